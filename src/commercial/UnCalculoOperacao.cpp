@@ -1464,7 +1464,6 @@ void AtualizacoesFinais(EstadoDocumento& e)
     if (const int pendencias = finance::ContaPendenciasCliente(trCalculo(), e.cab.idDestinatario, QDate::currentDate());
         pendencias > 0) {
         if (e.decisoes().perguntar(finance::PerguntaPendenciasCliente(pendencias), ui::Icon::Question))
-            // Pending: TfrmConsultarHistoricoFinanceiro - the financial history screen is another screen's work
             AbreTelaOperacao(QStringLiteral("TfrmConsultarHistoricoFinanceiro"),
                              {{QStringLiteral("CheckBoxContasPendentes"), true},
                               {QStringLiteral("ckbContasEmAtraso"), true},

@@ -1,5 +1,7 @@
 #include "finance/UnRecibo.h"
 
+#include "finance/UnGestaoFinanceiraRelatorios.h"
+
 #include "platform/db/Sql.h"
 #include "shared/UnExtenso.h"
 #include "shared/UnTexto.h"
@@ -79,32 +81,34 @@ QString RetornaCidadePessoa(Transaction& tr, int idPessoa)
     return cidade.trimmed().isEmpty() ? QString() : cidade.trimmed() + QLatin1Char(',');
 }
 
+QString MascaraCepRecibo(const QString& cep)
+{
+    QString d;
+    for (const QChar c : cep)
+        if (c.isDigit())
+            d += c;
+    if (d.isEmpty())
+        return QString();
+    d = d.leftJustified(8, QLatin1Char(' '), true);
+    return d.left(2) + QLatin1Char('.') + d.mid(2, 3) + QLatin1Char('-') + d.mid(5, 3);
+}
+
 CabecalhoRecibo LeCabecalhoRecibo(Transaction& tr, int idEmpresa)
 {
-    platform::db::Rows r = platform::db::open(
-        tr, QStringLiteral("select first 1 p.nm_pessoa, p.no_cnpj_cpf, p.no_ie_rg, p.nm_web_site, e.nm_logradouro, e.ds_numero,"
-                           " e.ds_complemento, e.nm_bairro, e.no_cep, c.nm_cidade || ' - ' || c.sg_estado, f.no_fone,"
-                           " (select first 1 x.no_fone from cad_contato_pessoa x where x.id_pessoa = p.id_pessoa"
-                           " and x.st_fax_principal = 'S'), f.nm_e_mail"
-                           " from cad_pessoa p join cad_end_pessoa e on e.id_pessoa = p.id_pessoa and e.st_fatura = 'S'"
-                           " left join tab_cidade c on c.id_cidade = e.id_cidade"
-                           " join cad_contato_pessoa f on f.id_pessoa = p.id_pessoa and f.st_fone_principal = 'S'"
-                           " where p.id_pessoa = :p"),
-        {{QStringLiteral("p"), idEmpresa}});
-    if (r.eof())
-        return {};
-    const auto t = [&r](int i) { return r[i].asString().trimmed(); };
+    // The same reader as the grouped receipt's: what the company lacks
+    // (billing address, main phone) prints empty beside what it has.
+    const EmissorRecibo e = LeEmissorRecibo(tr, idEmpresa);
     CabecalhoRecibo c;
-    c.nome = t(0);
-    c.cnpjCpf = FormataCNPJCPF(t(1));
-    c.ieRg = t(2);
-    c.site = t(3);
-    c.endereco = t(4) + QStringLiteral(", nº ") + t(5) + QStringLiteral(" - ") + t(6) + QStringLiteral(" - ") + t(7);
-    c.cep = t(8);
-    c.cidadeEstado = t(9);
-    c.fone = t(10);
-    c.fax = t(11);
-    c.email = t(12);
+    c.nome = e.nome;
+    c.cnpjCpf = e.cnpjCpf.isEmpty() ? QString() : FormataCNPJCPF(e.cnpjCpf);
+    c.ieRg = e.ieRg;
+    c.site = e.site;
+    c.endereco = e.endereco;
+    c.cep = MascaraCepRecibo(e.cep);
+    c.cidadeEstado = e.cidadeEstado;
+    c.fone = e.fone;
+    c.fax = e.fax;
+    c.email = e.email;
     return c;
 }
 

@@ -48,12 +48,16 @@ QString ObservacaoEventoRecibo(const platform::Decimal& valorDocumento, const QD
 // The city of a person's billing address followed by "," (empty when none).
 QString RetornaCidadePessoa(platform::db::Transaction& tr, int idPessoa);
 
-// The firm's header of a receivable's receipt; all empty when the company
-// has no billing address or no principal phone.
+// The firm's header of a receivable's receipt: the company's name and
+// numbers with its billing address (the street line "street, n° number -
+// complement - district", the CEP masked "01.310-100") and main phone when
+// it has them.
 struct CabecalhoRecibo {
     QString nome, endereco, cep, cidadeEstado, fone, fax, site, email, cnpjCpf, ieRg;
 };
 CabecalhoRecibo LeCabecalhoRecibo(platform::db::Transaction& tr, int idEmpresa);
+// Eight digits as "##.###-###" ("01310100" gives "01.310-100"); empty stays empty.
+QString MascaraCepRecibo(const QString& cep);
 
 // A person's name and CPF/CNPJ as the receipts print them.
 std::array<QString, 2> PessoaRecibo(platform::db::Transaction& tr, int idPessoa);

@@ -733,6 +733,9 @@ void TfrmMovimentoFinanceiro::encheListas()
 
 void TfrmMovimentoFinanceiro::FormShow()
 {
+    // The financial history open meanwhile is refreshed when this closes.
+    if (TfrmClassePrincipal* mw = principal())
+        bHistoricoFinanceiro = mw->findChild<QWidget*>(QStringLiteral("frmConsultarHistoricoFinanceiro")) != nullptr;
     restricaoLogin_ = shell::userDataRestrictions().restricaoFinanceiro;
     somenteLiberados_ = finance::RetornaCategoriaLiberadaUsuario(transacaoMovimento(), shared::logUser()) == QLatin1String("S");
     // Every statement of the documents' dataset keeps both conditions,
@@ -766,6 +769,9 @@ bool TfrmMovimentoFinanceiro::FormClose()
     if (NomeDataSet)
         NomeDataSet->setRowRestriction(QStringLiteral("mf"), restricaoLogin_);
     it_bAbrirTelaPesquisaPessoa = false;
+    if (TfrmClassePrincipal* mw = principal(); mw && bHistoricoFinanceiro)
+        if (QWidget* historico = mw->findChild<QWidget*>(QStringLiteral("frmConsultarHistoricoFinanceiro")))
+            QMetaObject::invokeMethod(historico, "sbPesquisarClick", Qt::QueuedConnection);
     return true;
 }
 

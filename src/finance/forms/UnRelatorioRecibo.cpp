@@ -64,20 +64,23 @@ TfrmRelatorioImpressaoRecibo::TfrmRelatorioImpressaoRecibo(const DadosRecibo& d,
     qr.source = linha_.get();
     const int largura = qr.page.printableWidth();
 
+    // The firm's letterhead: every label prints, with what the company has.
     Band& cab = qr.addBand(BandKind::Title, 373);
-    cab.name = QStringLiteral("QRBandEmpresa");
+    cab.name = QStringLiteral("PageHeaderBand1");
     cab.addText(0, 0, 1400, 70, e.nome).withSize(14).bold();
-    cab.addText(0, 80, 1400, 45, e.endereco).withSize(9);
-    cab.addText(0, 130, 1400, 45, e.nome.isEmpty() ? QString() : QStringLiteral("CEP: ") + e.cep + QStringLiteral("   ") + e.cidadeEstado)
-        .withSize(9);
-    cab.addText(0, 180, 1400, 45, e.nome.isEmpty() ? QString() : QStringLiteral("Fone: ") + e.fone + QStringLiteral("   Fax: ") + e.fax)
-        .withSize(9);
-    cab.addText(0, 230, 1400, 45,
-                e.nome.isEmpty() ? QString() : QStringLiteral("Web Site: ") + e.site + QStringLiteral("   e-mail: ") + e.email)
-        .withSize(9);
-    cab.addText(0, 280, 1400, 45,
-                e.nome.isEmpty() ? QString() : QStringLiteral("CNPJ: ") + e.cnpjCpf + QStringLiteral("   Inscr.Est: ") + e.ieRg)
-        .withSize(9);
+    cab.addText(0, 80, 1400, 45, e.endereco).withName(QStringLiteral("qrlEndereco")).withSize(9);
+    const struct {
+        int y;
+        const char *rotulo1, *rotulo2;
+        QString valor1, valor2;
+    } linhas[] = {
+        {130, "CEP: ", "   ", e.cep, e.cidadeEstado},
+        {180, "Fone: ", "   Fax: ", e.fone, e.fax},
+        {230, "Web Site: ", "   CNPJ: ", e.site, e.cnpjCpf},
+        {280, "e-mail: ", "   Inscr.Est: ", e.email, e.ieRg},
+    };
+    for (const auto& l : linhas)
+        cab.addText(0, l.y, 1400, 45, QString::fromUtf8(l.rotulo1) + l.valor1 + QString::fromUtf8(l.rotulo2) + l.valor2).withSize(9);
     // The firm's logo, read as the page starts.
     Element* logo = &cab.addImage(largura - 310, 0, 310, 200);
     logo->fit = ImageFit::Centre;
@@ -89,42 +92,50 @@ TfrmRelatorioImpressaoRecibo::TfrmRelatorioImpressaoRecibo(const DadosRecibo& d,
 
     Band& det = *DetailBand1;
     det.height = 270;
-    det.addText(0, 0, 1100, 90, finance::TituloRecibo(d.idFinanceiro)).withSize(18).bold();
+    det.addText(0, 0, 1100, 90, finance::TituloRecibo(d.idFinanceiro)).withName(QStringLiteral("qrlRecibo")).withSize(18).bold();
     det.addText(1150, 0, 200, 90, QStringLiteral("Valor:")).withSize(18).bold();
     det.addField(1350, 0, largura - 1350, 90, QStringLiteral("VL_PAGO"))
         .withMask(QStringLiteral("R$ ,0.00;"))
         .withSize(18)
         .bold()
         .align(Qt::AlignRight | Qt::AlignVCenter);
-    det.addText(0, 135, 1660, 120, d.texto).withSize(10).wrap().align(Qt::AlignLeft | Qt::AlignTop);
+    det.addText(0, 135, 1660, 120, d.texto).withName(QStringLiteral("qrlTextoRecibo")).withSize(10).wrap().align(Qt::AlignLeft | Qt::AlignTop);
 
-    // Under the text, in one summary: the values box, the cheque box with
-    // the signatures, and the complementary information.
-    Band& fim = qr.addBand(BandKind::Summary, 1355);
-    fim.name = QStringLiteral("QRBandValores");
-    caixaValoresRecibo(fim, 10, largura);
-    const int assinaturas = 380;
-    fim.addFrame(0, assinaturas + 20, 820, 420);
-    fim.addText(20, assinaturas + 40, 780, 100,
-                QStringLiteral("A quitação deste documento está condicionada à compensação do cheque abaixo:"))
+    // Under the text: the values box, the cheque box with the signatures,
+    // and the complementary information.
+    Band& valores = qr.addBand(BandKind::Summary, 340);
+    valores.name = QStringLiteral("ChildBand2");
+    caixaValoresRecibo(valores, 10, largura);
+
+    Band& assinaturas = qr.addChild(valores, 880);
+    assinaturas.name = QStringLiteral("ChildBand3");
+    assinaturas.addText(900, 20, largura - 900, 50, d.localData).withName(QStringLiteral("qrlData")).withSize(10);
+    assinaturas.addFrame(0, 20, 820, 420);
+    assinaturas.addText(20, 40, 780, 100,
+                        QStringLiteral("A quitação deste documento está condicionada à compensação do cheque abaixo:"))
         .withSize(8)
         .wrap();
     const char* const cheque[] = {"Cód. Banco:", "N° C/C:", "Cód. Agencia:", "Nº Cheque:"};
     for (int i = 0; i < 4; ++i) {
-        fim.addText(20, assinaturas + 170 + i * 65, 250, 45, QString::fromUtf8(cheque[i])).withSize(8);
-        fim.addLine(270, assinaturas + 210 + i * 65, 520, 0);
+        assinaturas.addText(20, 170 + i * 65, 250, 45, QString::fromUtf8(cheque[i])).withSize(8);
+        assinaturas.addLine(270, 210 + i * 65, 520, 0);
     }
-    fim.addText(900, assinaturas + 20, largura - 900, 50, d.localData).withSize(10);
+    // Recebedor 01 beside the cheque box; 02 and 03 side by side below.
+    const struct {
+        int x, y, w;
+    } recebedores[3] = {{900, 280, largura - 900}, {0, 640, 820}, {900, 640, largura - 900}};
     for (int i = 0; i < 3; ++i) {
-        const int y = assinaturas + 190 + i * 210;
-        fim.addLine(900, y, largura - 900, 0);
-        fim.addText(900, y + 5, 400, 40, QStringLiteral("Recebedor 0%1").arg(i + 1)).withSize(8);
-        fim.addText(900, y + 50, largura - 900, 40, QStringLiteral("Nome:")).withSize(8);
-        fim.addText(900, y + 95, largura - 900, 40, QStringLiteral("RG:")).withSize(8);
+        const auto& r = recebedores[i];
+        assinaturas.addLine(r.x, r.y, r.w, 0);
+        assinaturas.addText(r.x, r.y + 5, 400, 40, QStringLiteral("Recebedor 0%1").arg(i + 1)).withSize(8);
+        assinaturas.addText(r.x, r.y + 50, r.w, 40, QStringLiteral("Nome:")).withSize(8);
+        assinaturas.addText(r.x, r.y + 95, r.w, 40, QStringLiteral("RG:")).withSize(8);
     }
-    const int informacoes = assinaturas + 825;
-    fim.addText(0, informacoes, 800, 45, QStringLiteral("Informações Complementares")).bold();
-    fim.addField(0, informacoes + 50, 1780, 45, QStringLiteral("DS_OBSERVACAO")).wrap().align(Qt::AlignLeft | Qt::AlignTop);
+
+    Band& informacoes = qr.addChild(valores, 110);
+    informacoes.name = QStringLiteral("ChildBand1");
+    informacoes.addText(0, 5, 800, 45, QStringLiteral("Informações Complementares")).bold();
+    informacoes.addField(0, 55, 1780, 45, QStringLiteral("DS_OBSERVACAO")).wrap().align(Qt::AlignLeft | Qt::AlignTop);
 }
 
 TfrmRelatorioImpressaoRecibo::~TfrmRelatorioImpressaoRecibo() = default;

@@ -1366,13 +1366,12 @@ void TfrmSelecionarFormaPagto::btnHistoricoFinanceiroClick()
     const int pessoa = idPessoaAtual();
     if (pessoa == 0)
         return;
-    // Pending: TfrmConsultarHistoricoFinanceiro - the financial history opens on the row's person once its screen is registered
     QWidget* tela = gfAbreTela(principal(), QStringLiteral("TfrmConsultarHistoricoFinanceiro"), "FICHA");
     if (!tela)
         return;
     if (auto* combo = tela->findChild<QComboBox*>(QStringLiteral("lkCredorDevedor")))
         gfPoeChave(combo, pessoa);
-    QMetaObject::invokeMethod(tela, "btnPesquisarClick");
+    QMetaObject::invokeMethod(tela, "sbPesquisarClick");
 }
 
 void TfrmSelecionarFormaPagto::btnInstrucoesPagtoClick()

@@ -1044,7 +1044,8 @@ QWidget* TfrmCadastroPessoas::montaAcoes()
     btnConsultarLogEvento = botao(QStringLiteral("btnConsultarLogEvento"), QStringLiteral("Consultar Log de Eventos"), pagina);
     btnDuplicar = botao(QStringLiteral("btnDuplicar"), QStringLiteral("Copiar os dados desta Pessoa"), pagina);
     btnCadastro = botao(QStringLiteral("btnCadastro"), QStringLiteral("Imprimir Ficha Cadastral"), pagina);
-    for (QPushButton* b : {btnConsultarLogEvento, btnDuplicar, btnCadastro})
+    btnFichaFinanceira = botao(QStringLiteral("btnFichaFinanceira"), QStringLiteral("Ficha Financeira"), pagina);
+    for (QPushButton* b : {btnConsultarLogEvento, btnDuplicar, btnCadastro, btnFichaFinanceira})
         lc->addWidget(b);
     lc->addStretch();
     aoClicar(btnConsultarLogEvento, [this] { consultaLogEventos(); });
@@ -1055,6 +1056,7 @@ QWidget* TfrmCadastroPessoas::montaAcoes()
     });
     // Pending: TfrmRelCadastroPessoas - "Cadastro" says the routine is not available until the reports area registers it
     aoClicar(btnCadastro, [this] { abreTela(QStringLiteral("TfrmRelCadastroPessoas")); });
+    aoClicar(btnFichaFinanceira, [this] { btnFichaFinanceiraClick(); });
 
     auto* validacao = new QGroupBox(QStringLiteral("Validação do Cadastro"), pagina);
     auto* lv = new QFormLayout(validacao);
@@ -1179,6 +1181,24 @@ QWidget* TfrmCadastroPessoas::abreTela(const QString& classe)
         return nullptr;
     }
     return menu->AbreTelaRegistrada(classe);
+}
+
+void TfrmCadastroPessoas::btnFichaFinanceiraClick()
+{
+    salvaSeEditando();
+    const int id = idPessoa();
+    auto* menu = dynamic_cast<TfrmMenuPrincipal*>(principal());
+    if (id <= 0 || !menu)
+        return;
+    if (!shell::formFactory(QStringLiteral("TfrmConsultarHistoricoFinanceiro"))) {
+        rotinaIndisponivel();
+        return;
+    }
+    QWidget* tela = menu->AbreTelaRegistrada(QStringLiteral("TfrmConsultarHistoricoFinanceiro"), "FICHA");
+    if (!tela)
+        return;
+    tela->setProperty("lkCredorDevedor", id);
+    QMetaObject::invokeMethod(tela, "sbPesquisarClick");
 }
 
 QWidget* TfrmCadastroPessoas::AbreSatelite(const QString& classe, const QString& procura, bool desabilita)

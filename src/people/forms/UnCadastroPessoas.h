@@ -132,6 +132,7 @@ public:
     QPushButton* btnConsultarLogEvento = nullptr;
     QPushButton* btnDuplicar = nullptr;
     QPushButton* btnCadastro = nullptr;  // "Imprimir Ficha Cadastral"
+    QPushButton* btnFichaFinanceira = nullptr;  // the person's financial history
     QPushButton* btnValidarNFe = nullptr;
     QPushButton* btnVerificarCadastroReceitaFederal = nullptr;
     QPushButton* btnMarcarCategoriaEmpresaPessoa = nullptr;
@@ -187,6 +188,8 @@ public:
     QString NomeContatoAtual() const;
     bool painelRestrito() const { return painelRestrito_; }
 
+    // "Ficha Financeira": the person saved first, the financial history on it.
+    void btnFichaFinanceiraClick();
 protected:
     void FormCreate() override;
     void FormShow() override;

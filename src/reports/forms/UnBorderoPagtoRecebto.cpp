@@ -15,10 +15,11 @@ TfrmBorderoPagtoRecebto::TfrmBorderoPagtoRecebto(const finance::DadosBordero& d,
 
     linhas_ = std::make_unique<MemoryRowSource>(QStringList{QStringLiteral("NM_PESQUISA"), QStringLiteral("NO_DOCUMENTO"),
                                                             QStringLiteral("NO_DOC_COBRANCA"), QStringLiteral("DT_EMISSAO"),
-                                                            QStringLiteral("DT_VENCTO"), QStringLiteral("VL_BAIXA")});
+                                                            QStringLiteral("DT_VENCTO"), QStringLiteral("VL_BAIXA"),
+                                                            QStringLiteral("DS_HISTORICO")});
     for (const finance::LinhaBordero& l : d.linhas)
         linhas_->append({l.pessoa, l.documento, l.docCobranca, l.emissao.isValid() ? QVariant(l.emissao) : QVariant(),
-                         l.vencimento.isValid() ? QVariant(l.vencimento) : QVariant(), QVariant::fromValue(l.valor)});
+                         l.vencimento.isValid() ? QVariant(l.vencimento) : QVariant(), QVariant::fromValue(l.valor), l.historico});
     qr.source = linhas_.get();
 
     // Column x positions: person, document, collection document, issue, due, value.
@@ -44,6 +45,10 @@ TfrmBorderoPagtoRecebto::TfrmBorderoPagtoRecebto(const finance::DadosBordero& d,
     det.addField(x[5], 0, largura - x[5], 45, QStringLiteral("VL_BAIXA"))
         .withMask(QStringLiteral("###,##0.00"))
         .align(Qt::AlignRight | Qt::AlignVCenter);
+    Band& referencia = qr.addChild(det, 45);
+    referencia.name = QStringLiteral("ChildBand3");
+    referencia.addText(40, 0, 80, 40, QStringLiteral("Ref:")).withSize(7);
+    referencia.addField(130, 0, largura - 130, 40, QStringLiteral("DS_HISTORICO")).withSize(7);
 
     Band& resumo = qr.addBand(BandKind::Summary, 240);
     resumo.name = QStringLiteral("SummaryBand1");
@@ -60,6 +65,7 @@ TfrmBorderoPagtoRecebto::TfrmBorderoPagtoRecebto(const finance::DadosBordero& d,
 
     ChildBand1 = &qr.addChild(resumo, 330);
     ChildBand1->name = QStringLiteral("ChildBand1");
+    ChildBand1->addLine(0, 10, largura, 0);
     ChildBand1->addText(0, 20, largura, 50, QStringLiteral("LANÇAMENTO EM CONTA CORRENTE")).bold().withSize(9);
     const struct {
         int x, y;
@@ -83,11 +89,18 @@ TfrmBorderoPagtoRecebto::TfrmBorderoPagtoRecebto(const finance::DadosBordero& d,
     const bool contaCorrente = d.contaCorrente;
     ChildBand1->beforePrint = [contaCorrente](Band&) { return contaCorrente; };
 
-    Band& vistos = qr.addChild(resumo, 260);
+    // "Vistos" with three signature cells, and the box of who authorised.
+    Band& vistos = qr.addChild(resumo, 330);
     vistos.name = QStringLiteral("ChildBand2");
-    vistos.addText(0, 40, 300, 45, QStringLiteral("Vistos")).bold();
-    vistos.addLine(0, 190, 800, 0);
-    vistos.addText(0, 200, 800, 45, d.responsavel).withName(QStringLiteral("qrlResponsavel"));
+    vistos.addLine(0, 20, largura, 0);
+    const int caixa = (largura - 40) * 2 / 3;
+    vistos.addFrame(0, 50, caixa, 260);
+    vistos.addText(10, 55, 300, 45, QStringLiteral("Vistos")).bold();
+    for (int c = 1; c < 3; ++c)
+        vistos.addLine(caixa * c / 3, 100, 0, 210);
+    vistos.addLine(0, 100, caixa, 0);
+    vistos.addFrame(caixa + 40, 50, largura - caixa - 40, 260);
+    vistos.addText(caixa + 50, 55, largura - caixa - 60, 45, d.responsavel).withName(QStringLiteral("qrlResponsavel")).bold();
 }
 
 TfrmBorderoPagtoRecebto::~TfrmBorderoPagtoRecebto() = default;

@@ -17,6 +17,7 @@
 #include "reports/UnGerarRelatorio.h"
 #include "reports/forms/ReportsForms.h"
 #include "reports/forms/UnBorderoPagtoRecebto.h"
+#include "reports/forms/UnConsultarHistoricoFinanceiro.h"
 #include "reports/forms/UnDetalhesRelatorio.h"
 #include "reports/forms/UnRelReciboAgrupadoRecebto.h"
 #include "reports/forms/UnRelSaldoClientes.h"
@@ -281,6 +282,7 @@ void installReportsForms()
     installRelComissoes();
     installRelSaldoClientes();
     installRelMovimentoFinanceiro();
+    installConsultarHistoricoFinanceiro();
     shell::registerForm(QStringLiteral("TfrmParRelatorioEntradaSaida"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParRelatorioEntradaSaida(parent); });
 }
