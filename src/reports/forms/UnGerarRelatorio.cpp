@@ -6,6 +6,7 @@
 #include "reports/forms/UnRelContasPagasRecebidas.h"
 #include "reports/forms/UnRelContasCorrentes.h"
 #include "reports/forms/UnRelFluxoCaixaPrevisto.h"
+#include "reports/forms/UnRelResultadoVendas.h"
 #include "shell/forms/BotoesTela.h"
 
 #include "data/UndmLookUp.h"
@@ -277,6 +278,7 @@ void installReportsForms()
     installRelDocumentosFiscais();
     installPlanilhaFluxoCaixaConsolidado();
     installRelComissoes();
+    installRelResultadoVendas();
     shell::registerForm(QStringLiteral("TfrmParRelatorioEntradaSaida"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParRelatorioEntradaSaida(parent); });
 }

@@ -1,0 +1,413 @@
+#include "reports/forms/UnRelResultadoVendas.h"
+
+#include "data/UndmLookUp.h"
+#include "platform/core/Messages.h"
+#include "platform/core/Paths.h"
+#include "platform/db/DataSet.h"
+#include "platform/workbook/Workbook.h"
+#include "reports/UnSelecaoOperacoes.h"
+#include "shared/MainConnection.h"
+#include "shared/UnFuncaoQuorvel.h"
+#include "shared/UnLog.h"
+#include "shared/UnSeleciona.h"
+#include "shared/UnTexto.h"
+#include "shared/UnWeb.h"
+#include "shell/forms/Application.h"
+#include "shell/forms/FormRegistry.h"
+#include "shell/forms/UnSugestaoData.h"
+#include "stock/UnFuncoesEstoque.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QUrl>
+
+namespace res = reports::resultado;
+
+namespace {
+
+QDateEdit* dataRes(QWidget* pai, const char* nome)
+{
+    auto* e = new QDateEdit(pai);
+    e->setObjectName(QLatin1String(nome));
+    e->setCalendarPopup(true);
+    e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    return e;
+}
+
+QComboBox* comboRes(QWidget* pai, const char* nome)
+{
+    auto* c = new QComboBox(pai);
+    c->setObjectName(QLatin1String(nome));
+    c->setMinimumWidth(360);
+    return c;
+}
+
+QPushButton* botaoRes(QWidget* pai, const char* nome, const QString& dica)
+{
+    auto* b = new QPushButton(QStringLiteral("..."), pai);
+    b->setObjectName(QLatin1String(nome));
+    b->setToolTip(dica);
+    b->setFixedWidth(32);
+    return b;
+}
+
+// A lookup: "<TODOS>"-like entry (key 0) first, then the list's rows.
+void carregaLookupRes(QComboBox* combo, const QString& lista, const QString& chave, const QString& nome, const QString& todos)
+{
+    const QVariant atual = combo->currentData();
+    combo->clear();
+    combo->addItem(todos, 0);
+    platform::db::DataSet& ds = dmLookUp->Reabre(lista);
+    for (ds.first(); !ds.eof(); ds.next())
+        combo->addItem(ds.fieldByName(nome).asString().trimmed(), ds.fieldByName(chave).asInteger());
+    const int i = combo->findData(atual);
+    if (i >= 0)
+        combo->setCurrentIndex(i);
+    else if (atual.isValid() && atual.toInt() == -1)
+        TfrmParRelResultadoVendaProduto::defineChave(combo, -1);
+    else
+        combo->setCurrentIndex(0);
+}
+
+std::optional<int> chaveRes(const QComboBox* c)
+{
+    const int k = c->currentData().toInt();
+    return k == 0 ? std::nullopt : std::optional<int>(k);
+}
+
+QHBoxLayout* linhaRes(QWidget* a, QWidget* b = nullptr)
+{
+    auto* h = new QHBoxLayout;
+    h->addWidget(a);
+    if (b)
+        h->addWidget(b);
+    h->addStretch(1);
+    return h;
+}
+
+}  // namespace
+
+TfrmParRelResultadoVendaProduto::TfrmParRelResultadoVendaProduto(QWidget* parent) : TfrmParametroRelatorio(parent)
+{
+    setObjectName(QStringLiteral("frmParRelResultadoVendaProduto"));
+    setWindowTitle(QStringLiteral("Resultado das Vendas por Produto"));
+    btnConfirmar->setText(QStringLiteral("&Gerar Planilha"));
+    btnConfirmar->setFixedWidth(150);
+    auto* raiz = new QVBoxLayout(areaParametros());
+    PageControl1 = new QTabWidget(areaParametros());
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    raiz->addWidget(PageControl1);
+
+    auto* pagina1 = new QWidget;
+    pagina1->setObjectName(QStringLiteral("TabSheet1"));
+    auto* form = new QFormLayout(pagina1);
+    lkEmpresa = comboRes(pagina1, "lkEmpresa");
+    Label1 = new QLabel(QStringLiteral("Nossa Zodurad"), pagina1);
+    Label1->setBuddy(lkEmpresa);
+    form->addRow(Label1, lkEmpresa);
+    dtInicio = dataRes(pagina1, "dtInicio");
+    dtFinal = dataRes(pagina1, "dtFinal");
+    btnSugerirDataVenda = botaoRes(pagina1, "btnSugerirDataVenda", QStringLiteral("Criar Período de Vendas"));
+    auto* periodo = new QHBoxLayout;
+    periodo->addWidget(dtInicio);
+    auto* ate = new QLabel(QStringLiteral("até"), pagina1);
+    ate->setBuddy(dtFinal);
+    periodo->addWidget(ate);
+    periodo->addWidget(dtFinal);
+    periodo->addWidget(btnSugerirDataVenda);
+    periodo->addStretch(1);
+    auto* lVendas = new QLabel(QStringLiteral("&Vendas"), pagina1);
+    lVendas->setBuddy(dtInicio);
+    form->addRow(lVendas, periodo);
+    lkCliente = comboRes(pagina1, "lkCliente");
+    btnPesquisarCliente = botaoRes(pagina1, "btnPesquisarCliente", QStringLiteral("Pesquisar Cliente"));
+    Label4 = new QLabel(QStringLiteral("Cliente"), pagina1);
+    Label4->setBuddy(lkCliente);
+    form->addRow(Label4, linhaRes(lkCliente, btnPesquisarCliente));
+    lkVendedor = comboRes(pagina1, "lkVendedor");
+    btnPesquisarVendedor = botaoRes(pagina1, "btnPesquisarVendedor", QStringLiteral("Pesquisar Vendedor"));
+    Label5 = new QLabel(QStringLiteral("Vendedor"), pagina1);
+    Label5->setBuddy(lkVendedor);
+    form->addRow(Label5, linhaRes(lkVendedor, btnPesquisarVendedor));
+    lkProduto = comboRes(pagina1, "lkProduto");
+    btnPesquisarProduto = botaoRes(pagina1, "btnPesquisarProduto", QStringLiteral("Pesquisar Produto"));
+    auto* lProduto = new QLabel(QStringLiteral("&Produto"), pagina1);
+    lProduto->setBuddy(lkProduto);
+    form->addRow(lProduto, linhaRes(lkProduto, btnPesquisarProduto));
+    auto* grupo = new QGroupBox(QStringLiteral("Opção de Estoque"), pagina1);
+    grupo->setObjectName(QStringLiteral("rgpCustoConsiderado"));
+    rgpCustoConsiderado = grupo;
+    auto* hEstoque = new QHBoxLayout(grupo);
+    const QString opcoesEstoque[] = {QStringLiteral("Com Controle de Estoque"), QStringLiteral("Sem Controle de Estoque"),
+                                     QStringLiteral("Todos Produtos")};
+    for (int i = 0; i < 3; ++i) {
+        rbEstoque[i] = new QRadioButton(opcoesEstoque[i], grupo);
+        hEstoque->addWidget(rbEstoque[i]);
+    }
+    rbEstoque[2]->setChecked(true);
+    form->addRow(grupo);
+    cbCustoConsiderado = comboRes(pagina1, "cbCustoConsiderado");
+    cbCustoConsiderado->addItems({QStringLiteral("Custo Médio na data da venda"), QStringLiteral("Custo da tabela de produtos"),
+                                  QStringLiteral("Custo informado na venda")});
+    auto* lCusto = new QLabel(QStringLiteral("C&usto Considerado"), pagina1);
+    lCusto->setBuddy(cbCustoConsiderado);
+    form->addRow(lCusto, cbCustoConsiderado);
+    cbPrecoTabelaConsiderado = comboRes(pagina1, "cbPrecoTabelaConsiderado");
+    cbPrecoTabelaConsiderado->addItems({QStringLiteral("Preço de Atacado da Tabela de Produtos"),
+                                        QStringLiteral("Preço de Varejo da Tabela de Produtos"),
+                                        QStringLiteral("Menor Preço Disponível para Venda"), QStringLiteral("Tabela de Preços do Cliente")});
+    auto* lPreco = new QLabel(QStringLiteral("Preço de &Tabela Considerado"), pagina1);
+    lPreco->setBuddy(cbPrecoTabelaConsiderado);
+    form->addRow(lPreco, cbPrecoTabelaConsiderado);
+    mskNomeArquivo = new QLineEdit(QStringLiteral("Resultado das Vendas por Produto"), pagina1);
+    mskNomeArquivo->setObjectName(QStringLiteral("mskNomeArquivo"));
+    mskNomeArquivo->setFocusPolicy(Qt::ClickFocus);
+    auto* lNome = new QLabel(QStringLiteral("Nome da Planilha"), pagina1);
+    form->addRow(lNome, mskNomeArquivo);
+    PageControl1->addTab(pagina1, QStringLiteral("1. Parâmetros Gerais"));
+
+    auto* pagina2 = new QWidget;
+    pagina2->setObjectName(QStringLiteral("TabSheet2"));
+    auto* v2 = new QVBoxLayout(pagina2);
+    v2->addWidget(new QLabel(QStringLiteral("Selecione as colunas que serão geradas na  planilha"), pagina2));
+    auto* grade = new QGridLayout;
+    grade->setVerticalSpacing(1);
+    const auto& defs = res::ColunasResultadoVenda();
+    constexpr int kLinhasGrade = 17;
+    for (int i = 0; i < res::kColunasResultadoVenda; ++i) {
+        auto* c = new QCheckBox(QString::fromUtf8(defs[i].caption), pagina2);
+        c->setObjectName(QLatin1String(defs[i].checkBox));
+        c->setToolTip(QString::fromUtf8(defs[i].hint));
+        c->setChecked(defs[i].marcada);
+        c->setProperty("tag", 7);
+        colunas[i] = c;
+        grade->addWidget(c, i % kLinhasGrade, i / kLinhasGrade);
+    }
+    v2->addLayout(grade);
+    btnMarcarTodos = new QPushButton(QStringLiteral("&Marcar Todos"), pagina2);
+    btnMarcarTodos->setObjectName(QStringLiteral("btnMarcarTodos"));
+    btnDesmarcarTodos = new QPushButton(QStringLiteral("&Desmarcar Todos"), pagina2);
+    btnDesmarcarTodos->setObjectName(QStringLiteral("btnDesmarcarTodos"));
+    v2->addLayout(linhaRes(btnMarcarTodos, btnDesmarcarTodos));
+    v2->addStretch(1);
+    PageControl1->addTab(pagina2, QStringLiteral("2. Colunas da Planilha"));
+
+    lblAguarde = new QLabel(QStringLiteral("Aguarde"), Panel1);
+    lblAguarde->setObjectName(QStringLiteral("lblAguarde"));
+    lblAguarde->hide();
+    Gauge1 = new QProgressBar(Panel1);
+    Gauge1->setObjectName(QStringLiteral("Gauge1"));
+    Gauge1->hide();
+    btnAbrirPasta = new QPushButton(QStringLiteral("&Abrir Pasta"), Panel1);
+    btnAbrirPasta->setObjectName(QStringLiteral("btnAbrirPasta"));
+    if (QLayoutItem* item = Panel1->layout()->itemAt(1); item && qobject_cast<QBoxLayout*>(item->layout())) {
+        auto* barra = qobject_cast<QBoxLayout*>(item->layout());
+        barra->insertWidget(0, lblAguarde);
+        barra->insertWidget(1, Gauge1);
+        barra->insertWidget(barra->indexOf(btnFechar), btnAbrirPasta);
+    }
+
+    connect(btnConfirmar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnConfirmarClick(); }); });
+    connect(btnAbrirPasta, &QPushButton::clicked, this, [this] { btnAbrirPastaClick(); });
+    connect(btnPesquisarCliente, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnPesquisarClienteClick(); }); });
+    connect(btnPesquisarVendedor, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnPesquisarVendedorClick(); }); });
+    connect(btnPesquisarProduto, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnPesquisarProdutoClick(); }); });
+    connect(btnSugerirDataVenda, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnSugerirDataVendaClick(); }); });
+    connect(lkProduto, &QComboBox::currentIndexChanged, this, [this] { lkProdutoChange(); });
+    connect(dtInicio, &QDateEdit::editingFinished, this, [this] { dtInicioExit(); });
+    connect(dtFinal, &QDateEdit::editingFinished, this, [this] { dtFinalExit(); });
+    connect(btnMarcarTodos, &QPushButton::clicked, this, [this] { marcaColunas(true); });
+    connect(btnDesmarcarTodos, &QPushButton::clicked, this, [this] { marcaColunas(false); });
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {
+        if (i == 0)
+            captions();
+    });
+
+    setTabOrder(lkEmpresa, dtInicio);
+    setTabOrder(dtInicio, dtFinal);
+    setTabOrder(dtFinal, btnSugerirDataVenda);
+    setTabOrder(btnSugerirDataVenda, lkCliente);
+    setTabOrder(lkCliente, btnPesquisarCliente);
+    setTabOrder(btnPesquisarCliente, lkVendedor);
+    setTabOrder(lkVendedor, btnPesquisarVendedor);
+    setTabOrder(btnPesquisarVendedor, lkProduto);
+    setTabOrder(lkProduto, btnPesquisarProduto);
+    setTabOrder(btnPesquisarProduto, rbEstoque[0]);
+    setTabOrder(rbEstoque[0], rbEstoque[1]);
+    setTabOrder(rbEstoque[1], rbEstoque[2]);
+    setTabOrder(rbEstoque[2], cbCustoConsiderado);
+    setTabOrder(cbCustoConsiderado, cbPrecoTabelaConsiderado);
+}
+
+void TfrmParRelResultadoVendaProduto::captions()
+{
+    Label1->setText(NomeCategoriaPessoa(QStringLiteral("Nossa Zodurad")));
+    Label5->setText(NomeCategoriaPessoa(QStringLiteral("Vendedor")));
+}
+
+void TfrmParRelResultadoVendaProduto::FormActivate()
+{
+    TfrmParametroRelatorio::FormActivate();
+    carregaLookupRes(lkEmpresa, QStringLiteral("IBQ_Empresa"), QStringLiteral("ID_PESSOA"), QStringLiteral("NM_PESQUISA"),
+                     QStringLiteral("<TODAS>"));
+    carregaLookupRes(lkCliente, QStringLiteral("IBQ_Pessoas"), QStringLiteral("ID_PESSOA"), QStringLiteral("NM_PESQUISA"),
+                     QStringLiteral("<TODOS>"));
+    carregaLookupRes(lkVendedor, QStringLiteral("IBQ_Vendedor"), QStringLiteral("ID_PESSOA"), QStringLiteral("NM_PESQUISA"),
+                     QStringLiteral("<TODOS>"));
+    carregaLookupRes(lkProduto, QStringLiteral("IBQ_Produto"), QStringLiteral("ID_PRODUTO"), QStringLiteral("NM_PRODUTO"),
+                     QStringLiteral("<TODOS>"));
+}
+
+void TfrmParRelResultadoVendaProduto::FormShow()
+{
+    TfrmParametroRelatorio::FormShow();
+    FormActivate();
+    captions();
+    Label4->setText(NomeCategoriaPessoa(QStringLiteral("Cliente")));
+    dtInicio->setDate(QDate::currentDate());
+    dtFinal->setDate(QDate::currentDate());
+    cbCustoConsiderado->setCurrentIndex(0);
+    cbPrecoTabelaConsiderado->setCurrentIndex(0);
+    PageControl1->setCurrentIndex(0);
+    lkEmpresa->setFocus();
+}
+
+void TfrmParRelResultadoVendaProduto::defineChave(QComboBox* combo, int chave)
+{
+    int i = combo->findData(chave);
+    if (i < 0 && chave == -1) {
+        // No person was chosen: an entry that matches no document.
+        combo->addItem(QString(), -1);
+        i = combo->count() - 1;
+    }
+    if (i >= 0)
+        combo->setCurrentIndex(i);
+}
+
+void TfrmParRelResultadoVendaProduto::btnPesquisarClienteClick() { defineChave(lkCliente, SelecionaIDPessoa(QStringLiteral("C"))); }
+
+void TfrmParRelResultadoVendaProduto::btnPesquisarVendedorClick() { defineChave(lkVendedor, SelecionaIDPessoa(QStringLiteral("V"))); }
+
+void TfrmParRelResultadoVendaProduto::btnPesquisarProdutoClick()
+{
+    const int id = SelecionaProduto(true, false, 0);
+    if (id != 0 && lkProduto->findData(id) >= 0)
+        lkProduto->setCurrentIndex(lkProduto->findData(id));
+}
+
+void TfrmParRelResultadoVendaProduto::btnSugerirDataVendaClick()
+{
+    QDate inicio = dtInicio->date(), fim = dtFinal->date();
+    shell::forms::SugerePeriodo(inicio, fim, 1);
+    dtInicio->setDate(inicio);
+    dtFinal->setDate(fim);
+}
+
+void TfrmParRelResultadoVendaProduto::lkProdutoChange() { rgpCustoConsiderado->setEnabled(lkProduto->currentData().toInt() == 0); }
+
+void TfrmParRelResultadoVendaProduto::dtInicioExit()
+{
+    if (dtFinal->date() < dtInicio->date())
+        dtFinal->setDate(dtInicio->date());
+}
+
+void TfrmParRelResultadoVendaProduto::dtFinalExit()
+{
+    if (dtInicio->date() > dtFinal->date())
+        dtInicio->setDate(dtFinal->date());
+}
+
+void TfrmParRelResultadoVendaProduto::marcaColunas(bool marcar)
+{
+    for (QCheckBox* c : colunas)
+        c->setChecked(marcar);
+}
+
+void TfrmParRelResultadoVendaProduto::btnAbrirPastaClick()
+{
+    shared::openDesktopUrl(QUrl::fromLocalFile(QDir(platform::programFolder()).filePath(QStringLiteral("Excel"))));
+}
+
+QString TfrmParRelResultadoVendaProduto::btnConfirmarClick()
+{
+    if (!dtInicio->date().isValid())
+        platform::ui::refuse(QStringLiteral("Informe a Data Inicial"));
+    if (!dtFinal->date().isValid())
+        platform::ui::refuse(QStringLiteral("Informe a Data Final"));
+    platform::db::Transaction& tr = shared::mainConnection().IBTransaction;
+    res::FiltroResultadoVendaProduto f;
+    f.codusuario = shared::logUser();
+    const reports::RestricaoVendedor r = reports::LeRestricaoVendedor(tr, f.codusuario);
+    if (r.restrito) {
+        if (r.pessoa == 0)
+            platform::ui::refuse(QStringLiteral(
+                "Não será possível gerar este relatório, pois o acesso está restrito apenas às operações comerciais do "
+                "vendedor logado e o usuário logado não possui vendedor vinculado."));
+        f.vendedorRestrito = r.pessoa;
+    }
+    stock::RecalculaEstoqueCustoMedio(0, dtFinal->date(), shared::mainConnection().IBDezeridi);
+    const QString caminho = shared::workbookPath(platform::programFolder(), mskNomeArquivo->text().trimmed());
+    const QString pasta = QFileInfo(caminho).absolutePath();
+    if (!QDir().mkpath(pasta))
+        platform::ui::refuse(QStringLiteral("Não pode ser Criado o Diretório ") + QDir::toNativeSeparators(pasta), platform::ui::Icon::Error);
+    f.inicial = dtInicio->date();
+    f.final = dtFinal->date();
+    f.empresa = chaveRes(lkEmpresa);
+    f.cliente = chaveRes(lkCliente);
+    f.vendedor = chaveRes(lkVendedor);
+    f.produto = chaveRes(lkProduto);
+    for (int i = 0; i < 3; ++i)
+        if (rbEstoque[i]->isChecked())
+            f.estoque = static_cast<res::OpcaoEstoque>(i);
+    const std::vector<res::ItemResultadoVenda> itens = res::LeItensResultadoVenda(tr, f);
+    if (itens.empty())
+        platform::ui::refuse(QStringLiteral("Não foi encontrado nenhum registro para geração do arquivo."));
+    res::OpcoesPlanilhaResultado o;
+    for (int i = 0; i < res::kColunasResultadoVenda; ++i)
+        o.colunas[i] = colunas[i]->isChecked();
+    o.custo = static_cast<res::CustoConsiderado>(cbCustoConsiderado->currentIndex());
+    o.preco = static_cast<res::PrecoConsiderado>(cbPrecoTabelaConsiderado->currentIndex());
+    o.dataFinal = dtFinal->date();
+    o.mascaraQuantidade = shared::displayMasks().sMascaraQuantidade;
+    o.mascaraValor = shared::displayMasks().sMascaraValor;
+    Gauge1->setRange(0, int(itens.size()) + 1);
+    Gauge1->setValue(0);
+    lblAguarde->show();
+    Gauge1->show();
+    lblAguarde->repaint();
+    try {
+        res::GravaPlanilhaResultadoVenda(tr, caminho, itens, o, [this] { Gauge1->setValue(Gauge1->value() + 1); });
+    } catch (const std::exception& e) {
+        lblAguarde->hide();
+        Gauge1->hide();
+        platform::ui::refuse(QStringLiteral("O sistema não conseguiu criar o Arquivo, verifique se existe o\nprograma Excel instalado nesta maquina.")
+                             + QStringLiteral("\n\n") + QString::fromUtf8(e.what()));
+    }
+    lblAguarde->hide();
+    Gauge1->hide();
+    shared::openWorkbook(caminho);
+    return caminho;
+}
+
+namespace reports::forms {
+
+void installRelResultadoVendas()
+{
+    shell::registerForm(QStringLiteral("TfrmParRelResultadoVendaProduto"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmParRelResultadoVendaProduto(parent); });
+}
+
+}  // namespace reports::forms
