@@ -20,6 +20,8 @@ const Decimal kUmRes = Decimal::fromInt64(1);
 
 }  // namespace
 
+// Products are taken before quotients, so that a share such as 100 of 300
+// keeps its digits (30 x 100 / 300 is 10, not 30 x 0.3333).
 ValoresResultadoItem CalculaValores(const ItemResultadoVenda& it, Decimal custoUnitario, Decimal precoConsiderado)
 {
     ValoresResultadoItem v;
@@ -28,14 +30,14 @@ ValoresResultadoItem CalculaValores(const ItemResultadoVenda& it, Decimal custoU
     v.precoCobrado = freteIncluso ? it.vlUnitario - it.vlFreteUnit : it.vlUnitario;
     Decimal parteFrete;
     if (it.vlTotalAjustado > Decimal() && it.vlTotalNf > Decimal() && it.vlFrete > Decimal() && e != Decimal())
-        parteFrete = it.vlFrete * (it.vlTotalAjustado / it.vlTotalNf) / e;
+        parteFrete = it.vlFrete * it.vlTotalAjustado / it.vlTotalNf / e;
     v.freteCobrado = it.vlFreteUnit + parteFrete;
     v.totalCobrado = v.precoCobrado + v.freteCobrado;
     v.precoConsiderado = precoConsiderado;
     if (precoConsiderado > Decimal())
-        v.variacaoTabela = (v.precoCobrado - precoConsiderado) / precoConsiderado * kCemRes;
+        v.variacaoTabela = (v.precoCobrado - precoConsiderado) * kCemRes / precoConsiderado;
     if (it.vlTotalAjustado > Decimal() && it.vlTotalNf > Decimal() && e != Decimal())
-        v.fretePago = it.vlFretePago * (it.vlTotalAjustado / it.vlTotalNf) / e;
+        v.fretePago = it.vlFretePago * it.vlTotalAjustado / it.vlTotalNf / e;
     v.diferencaFrete = v.freteCobrado - v.fretePago;
     v.despesaFinanceira = TruncaDuasCasas(it.vlTotalAjustado * it.poDespesaFinanc / kCemRes);
     for (int i = 0; i < 4; ++i)
@@ -48,9 +50,9 @@ ValoresResultadoItem CalculaValores(const ItemResultadoVenda& it, Decimal custoU
     v.lucroBruto = TruncaDuasCasas(e * v.precoCobrado - v.custoProduto - v.despesaFinanceira - v.totalComissao);
     const Decimal precoTotal = e * v.precoCobrado;
     if (precoTotal > Decimal())
-        v.margemBruta = v.lucroBruto / precoTotal * kCemRes;
+        v.margemBruta = v.lucroBruto * kCemRes / precoTotal;
     if (v.custoProduto > Decimal())
-        v.margemCusto = v.lucroBruto / v.custoProduto * kCemRes;
+        v.margemCusto = v.lucroBruto * kCemRes / v.custoProduto;
     if (v.custoUnitario > Decimal())
         v.markupVenda = std::round(it.vlUnitario.toDouble() / v.custoUnitario.toDouble() * 1e6) / 1e6;
     return v;
@@ -73,14 +75,14 @@ std::optional<Decimal> TotaisResultadoVenda::margemPreco() const
 {
     if (!(valorTotalSemFrete > Decimal()))
         return std::nullopt;
-    return TruncaDuasCasas(lucroBruto / valorTotalSemFrete * kCemRes);
+    return TruncaDuasCasas(lucroBruto * kCemRes / valorTotalSemFrete);
 }
 
 std::optional<Decimal> TotaisResultadoVenda::margemCusto() const
 {
     if (!(custo > Decimal()))
         return std::nullopt;
-    return TruncaDuasCasas(lucroBruto / custo * kCemRes);
+    return TruncaDuasCasas(lucroBruto * kCemRes / custo);
 }
 
 std::vector<ItemResultadoVenda> LeItensResultadoVenda(Transaction& tr, const FiltroResultadoVendaProduto& f)
