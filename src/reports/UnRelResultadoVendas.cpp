@@ -429,4 +429,61 @@ TotaisResultadoVenda GravaPlanilhaResultadoVenda(Transaction& tr, const QString&
     return t;
 }
 
+std::vector<LinhaCustoSaida> LeCustoSaidas(Transaction& tr, const FiltroCustoSaidas& f)
+{
+    OpcoesOperacoes o;
+    o.empresa = f.empresa;
+    o.emissao = PeriodoOperacoes{f.inicial, f.final};
+    o.tiposEstoque = {2};
+    UsuarioOperacoes u;
+    u.codusuario = f.codusuario;
+    u.vendedor = f.vendedorRestrito;
+    const SelecaoOperacoes s = MontaSelecaoOperacoes(o, u);
+    // One row per class, product, company and sale date; the dates' costs
+    // are read in memory, every position of a company and day at once.
+    const QString sql =
+        QStringLiteral("select coalesce(tab.id_classe_operacao, 0), tco.ds_classe_operacao, cp.nm_produto, cp.cd_produto,"
+                       " mc.id_empresa, mci.id_produto, mc.dt_emissao, sum(mci.qt_produto)"
+                       " from mov_nf_comercio mc")
+        + s.juncoes
+        + QStringLiteral(" inner join mov_nf_comercio_item mci on (mci.id_nf_comercio = mc.id_nf_comercio)"
+                         " left join cad_produto cp on (cp.id_produto = mci.id_produto)"
+                         " left join tab_classe_operacao tco on (tco.id_classe_operacao = tab.id_classe_operacao)")
+        + s.condicao
+        + QStringLiteral(" group by 1, 2, 3, 4, 5, 6, 7");
+    CustosMediosDia custos(tr);
+    std::map<std::tuple<QString, QString, int, int, int>, LinhaCustoSaida> linhas;
+    for (Rows q = platform::db::stream(tr, sql, s.params); q; q.next()) {
+        LinhaCustoSaida l;
+        l.idClasse = q[0].asInteger();
+        l.classe = q[1].asString().trimmed();
+        l.nmProduto = q[2].asString().trimmed();
+        l.cdProduto = q[3].asString().trimmed();
+        l.idEmpresa = q[4].asInteger();
+        l.idProduto = q[5].asInteger();
+        const Decimal custo = custos.unitario(l.idEmpresa, l.idProduto, q[6].asDate());
+        auto [pos, novo] = linhas.try_emplace(std::make_tuple(l.classe, l.nmProduto, l.idClasse, l.idProduto, l.idEmpresa), l);
+        LinhaCustoSaida& destino = pos->second;
+        destino.qtde += q[7].asDecimal();
+        if (novo || custo > destino.custoUnitario)
+            destino.custoUnitario = custo;
+    }
+    std::vector<LinhaCustoSaida> r;
+    r.reserve(linhas.size());
+    for (auto& [chave, l] : linhas) {
+        l.custoTotal = Arredonda(l.custoUnitario * l.qtde, 2);
+        if (l.custoTotal == Decimal()) {
+            l.custoUnitario = custos.unitario(l.idEmpresa, l.idProduto, f.final);
+            l.custoTotal = Arredonda(l.qtde * l.custoUnitario, 4);
+        }
+        r.push_back(std::move(l));
+    }
+    return r;
+}
+
+QString NomeClasseCustoSaida(const QString& classe)
+{
+    return classe.trimmed().isEmpty() ? QStringLiteral("<Não Informado>") : classe.trimmed();
+}
+
 }  // namespace reports::resultado

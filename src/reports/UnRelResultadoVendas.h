@@ -156,4 +156,32 @@ TotaisResultadoVenda GravaPlanilhaResultadoVenda(platform::db::Transaction& tr, 
                                                  const std::vector<ItemResultadoVenda>& itens,
                                                  const OpcoesPlanilhaResultado& o, const std::function<void()>& avanca = {});
 
+// --- the cost of the goods that left stock ----------------------------------------
+
+struct FiltroCustoSaidas {
+    QDate inicial, final;
+    std::optional<int> empresa;
+    int codusuario = 0;
+    int vendedorRestrito = 0;
+};
+
+// One product of one company within an operation class.
+struct LinhaCustoSaida {
+    int idClasse = 0;  // 0: none
+    QString classe;    // empty: none
+    QString nmProduto, cdProduto;
+    int idEmpresa = 0, idProduto = 0;
+    Decimal qtde, custoUnitario, custoTotal;
+};
+
+// The exits of the period (documents of stock-movement type 2, whatever
+// their situation) by operation class, product and company: the greatest
+// average unit cost over the sale dates values the whole quantity (the
+// total to the cent); a product without one is valued at its average cost
+// at the final date (the total to four places). By class description, then
+// product name.
+std::vector<LinhaCustoSaida> LeCustoSaidas(platform::db::Transaction& tr, const FiltroCustoSaidas& f);
+// "<Não Informado>" for a class without description.
+QString NomeClasseCustoSaida(const QString& classe);
+
 }  // namespace reports::resultado

@@ -4,6 +4,8 @@
 #include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
 #include "platform/db/DataSet.h"
+#include "platform/report/Renderer.h"
+#include "platform/ui/ReportPreview.h"
 #include "platform/workbook/Workbook.h"
 #include "reports/UnSelecaoOperacoes.h"
 #include "shared/MainConnection.h"
@@ -402,10 +404,197 @@ QString TfrmParRelResultadoVendaProduto::btnConfirmarClick()
     return caminho;
 }
 
+// --- the cost of the goods that left stock ---------------------------------------------------
+
+namespace {
+
+const QStringList kColunasCustoSaida{QStringLiteral("ID_CLASSE_OPERACAO"), QStringLiteral("DS_CLASSE_OPERACAO"),
+                                     QStringLiteral("NM_PRODUTO"), QStringLiteral("CD_PRODUTO"), QStringLiteral("QTDE_VENDA"),
+                                     QStringLiteral("CUSTO_UNIT"), QStringLiteral("CUSTO_TOTAL")};
+const QString kMascaraCustoSaida = QStringLiteral("###,###,##0.00");
+
+QString classeLinhaCusto(const platform::report::Context& c)
+{
+    return res::NomeClasseCustoSaida(c.row().value(QStringLiteral("DS_CLASSE_OPERACAO")).toString());
+}
+
+}  // namespace
+
+TfrmRelatorioCustoVendas::TfrmRelatorioCustoVendas(const std::vector<res::LinhaCustoSaida>& linhas, const QString& titulo,
+                                                   const QString& rotuloEmpresa, const QString& empresa, const QString& periodo,
+                                                   const QString& nomeEmpresaParametro, const QString& mascaraQuantidade,
+                                                   QObject* parent)
+    : QObject(parent), fonte_(kColunasCustoSaida)
+{
+    using platform::report::BandKind;
+    using platform::report::SystemData;
+    for (const res::LinhaCustoSaida& l : linhas)
+        fonte_.append({l.idClasse, l.classe, l.nmProduto, l.cdProduto, QVariant::fromValue(l.qtde), QVariant::fromValue(l.custoUnitario),
+                       QVariant::fromValue(l.custoTotal)});
+    qr.title = titulo;
+    qr.source = &fonte_;
+    qr.baseFont = QFont(QStringLiteral("Arial"), 8);
+    const int w = qr.page.printableWidth();
+    const QString mascQ = mascaraQuantidade.trimmed().isEmpty() ? QStringLiteral("###,##0.000") : mascaraQuantidade.trimmed();
+    const Qt::Alignment direita = Qt::AlignRight | Qt::AlignVCenter;
+
+    auto& titulo1 = qr.addBand(BandKind::Title, 190);
+    lblTitulo = &titulo1.addText(0, 0, w, 70, titulo).withSize(12).bold().align(Qt::AlignCenter);
+    lblTitulo->name = QStringLiteral("lblTitulo");
+    titulo1.addText(0, 90, 350, 40, rotuloEmpresa + QStringLiteral(":")).bold();
+    qrlEmpresa = &titulo1.addText(360, 90, 1200, 40, empresa);
+    qrlEmpresa->name = QStringLiteral("qrlEmpresa");
+    titulo1.addText(0, 135, 350, 40, QStringLiteral("Emissão de:")).bold();
+    qrlPeriodo = &titulo1.addText(360, 135, 800, 40, periodo);
+    qrlPeriodo->name = QStringLiteral("qrlPeriodo");
+    titulo1.addLine(0, 185, w, 0);
+
+    // Columns: product, code, quantity, unit cost, cost.
+    const int xCod = 1000, xQt = 1300, xUnit = 1550, xTot = 1760, wNum = 230;
+    auto& grupo = qr.addGroup(QStringLiteral("ID_CLASSE_OPERACAO"), 110, 60);
+    grupo.header->addText(0, 10, 380, 40, QStringLiteral("Classe de Operação:")).bold();
+    grupo.header->addExpression(390, 10, 1200, 40, [](const platform::report::Context& c) { return classeLinhaCusto(c); }).bold();
+    grupo.header->addText(0, 60, 900, 40, QStringLiteral("Produto")).bold();
+    grupo.header->addText(xCod, 60, 280, 40, QStringLiteral("Código")).bold();
+    grupo.header->addText(xQt, 60, wNum, 40, QStringLiteral("Qtde")).bold().align(direita);
+    grupo.header->addText(xUnit, 60, wNum, 40, QStringLiteral("Custo Unit.")).bold().align(direita);
+    grupo.header->addText(xTot, 60, w - xTot, 40, QStringLiteral("Custo Total")).bold().align(direita);
+    grupo.header->addLine(0, 105, w, 0);
+
+    auto& detalhe = qr.addBand(BandKind::Detail, 42);
+    detalhe.addField(0, 0, 990, 40, QStringLiteral("NM_PRODUTO"));
+    detalhe.addField(xCod, 0, 290, 40, QStringLiteral("CD_PRODUTO"));
+    detalhe.addField(xQt, 0, wNum, 40, QStringLiteral("QTDE_VENDA")).withMask(mascQ).align(direita);
+    detalhe.addField(xUnit, 0, wNum, 40, QStringLiteral("CUSTO_UNIT")).withMask(kMascaraCustoSaida).align(direita);
+    detalhe.addField(xTot, 0, w - xTot, 40, QStringLiteral("CUSTO_TOTAL")).withMask(kMascaraCustoSaida).align(direita);
+
+    grupo.footer->addLine(xQt, 2, w - xQt, 0);
+    grupo.footer->addExpression(0, 10, 1290, 40, [](const platform::report::Context& c) {
+        return QStringLiteral("Total de ") + classeLinhaCusto(c) + QStringLiteral(" :");
+    }).bold();
+    grupo.footer->addSum(xQt, 10, wNum, 40, QStringLiteral("QTDE_VENDA"), 0).withMask(mascQ).align(direita).bold();
+    grupo.footer->addSum(xTot - 100, 10, w - xTot + 100, 40, QStringLiteral("CUSTO_TOTAL"), 0)
+        .withMask(kMascaraCustoSaida)
+        .align(direita)
+        .bold();
+
+    auto& resumo = qr.addBand(BandKind::Summary, 70);
+    resumo.addLine(0, 5, w, 0);
+    resumo.addText(0, 20, 600, 40, QStringLiteral("Total Geral:")).bold();
+    resumo.addSum(xQt, 20, wNum, 40, QStringLiteral("QTDE_VENDA")).withMask(mascQ).align(direita).bold();
+    resumo.addSum(xTot - 100, 20, w - xTot + 100, 40, QStringLiteral("CUSTO_TOTAL")).withMask(kMascaraCustoSaida).align(direita).bold();
+
+    auto& rodape = qr.addBand(BandKind::PageFooter, 60);
+    rodape.addLine(0, 5, w, 0);
+    rodape.addSystem(0, 15, 500, 40, SystemData::DateTime);
+    rodape.addText(520, 15, 900, 40, nomeEmpresaParametro).align(Qt::AlignCenter);
+    rodape.addSystem(w - 400, 15, 400, 40, SystemData::PageOfCount).align(direita);
+}
+
+QWidget* TfrmRelatorioCustoVendas::Preview(QWidget* parent)
+{
+    auto paginas = std::make_unique<platform::report::Pagination>(qr);
+    paginas->document().title = qr.title;
+    auto* preview = new platform::ui::ReportPreview(std::move(paginas), parent);
+    preview->setWindowFlag(Qt::Window);
+    preview->setAttribute(Qt::WA_DeleteOnClose);
+    preview->setWindowTitle(qr.title);
+    QObject::connect(preview, &QObject::destroyed, this, &QObject::deleteLater);
+    preview->showMaximized();
+    preview->fitPage();
+    return preview;
+}
+
+TfrmParRelCustoVendas::TfrmParRelCustoVendas(QWidget* parent) : TfrmParametroRelatorio(parent)
+{
+    setObjectName(QStringLiteral("frmParRelCustoVendas"));
+    setWindowTitle(QStringLiteral("Relatório de Custo das Saídas do Estoque"));
+    auto* form = new QFormLayout(areaParametros());
+    lkEmpresa = comboRes(areaParametros(), "lkEmpresa");
+    Label1 = new QLabel(QStringLiteral("Nossa Zodurad"), areaParametros());
+    Label1->setBuddy(lkEmpresa);
+    form->addRow(Label1, lkEmpresa);
+    dtInicio = dataRes(areaParametros(), "dtInicio");
+    dtFinal = dataRes(areaParametros(), "dtFinal");
+    auto* periodo = new QHBoxLayout;
+    periodo->addWidget(dtInicio);
+    auto* a = new QLabel(QStringLiteral("à"), areaParametros());
+    a->setBuddy(dtFinal);
+    periodo->addWidget(a);
+    periodo->addWidget(dtFinal);
+    periodo->addStretch(1);
+    auto* lEmissao = new QLabel(QStringLiteral("&Emissão de"), areaParametros());
+    lEmissao->setBuddy(dtInicio);
+    form->addRow(lEmissao, periodo);
+    EdtTitulo = new QLineEdit(QStringLiteral("Relatório de Custo das Saídas do Estoque"), areaParametros());
+    EdtTitulo->setObjectName(QStringLiteral("EdtTitulo"));
+    auto* lTitulo = new QLabel(QStringLiteral("&Título"), areaParametros());
+    lTitulo->setBuddy(EdtTitulo);
+    form->addRow(lTitulo, EdtTitulo);
+    connect(btnConfirmar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnConfirmarClick(); }); });
+    setTabOrder(lkEmpresa, dtInicio);
+    setTabOrder(dtInicio, dtFinal);
+    setTabOrder(dtFinal, EdtTitulo);
+    setTabOrder(EdtTitulo, btnConfirmar);
+}
+
+void TfrmParRelCustoVendas::FormActivate()
+{
+    TfrmParametroRelatorio::FormActivate();
+    carregaLookupRes(lkEmpresa, QStringLiteral("IBQ_Empresa"), QStringLiteral("ID_PESSOA"), QStringLiteral("NM_PESQUISA"),
+                     QStringLiteral("<TODAS>"));
+}
+
+void TfrmParRelCustoVendas::FormShow()
+{
+    TfrmParametroRelatorio::FormShow();
+    FormActivate();
+    Label1->setText(NomeCategoriaPessoa(QStringLiteral("Nossa Zodurad")));
+    dtInicio->setDate(QDate::currentDate());
+    dtFinal->setDate(QDate::currentDate());
+    lkEmpresa->setFocus();
+}
+
+TfrmRelatorioCustoVendas* TfrmParRelCustoVendas::btnConfirmarClick()
+{
+    if (!dtInicio->date().isValid())
+        platform::ui::refuse(QStringLiteral("Informe a data Inicial"));
+    if (!dtFinal->date().isValid())
+        platform::ui::refuse(QStringLiteral("Informe a data Final"));
+    platform::db::Transaction& tr = shared::mainConnection().IBTransaction;
+    res::FiltroCustoSaidas f;
+    f.codusuario = shared::logUser();
+    const reports::RestricaoVendedor r = reports::LeRestricaoVendedor(tr, f.codusuario);
+    if (r.restrito) {
+        if (r.pessoa == 0)
+            platform::ui::refuse(QStringLiteral(
+                "Não será possível gerar este relatório, pois o acesso está restrito apenas às operações comerciais do "
+                "vendedor logado e o usuário logado não possui vendedor vinculado."));
+        f.vendedorRestrito = r.pessoa;
+    }
+    stock::RecalculaEstoqueCustoMedio(0, dtFinal->date(), shared::mainConnection().IBDezeridi);
+    f.inicial = dtInicio->date();
+    f.final = dtFinal->date();
+    f.empresa = chaveRes(lkEmpresa);
+    const std::vector<res::LinhaCustoSaida> linhas = res::LeCustoSaidas(tr, f);
+    if (linhas.empty()) {
+        platform::ui::messageBox(QStringLiteral("Não existem dados que atendam as condições para geração deste relatório."));
+        return nullptr;
+    }
+    const QString nomeEmpresa = platform::db::scalarOr<QString>(tr, QStringLiteral("select first 1 nm_empresa from tab_parametro"), {}, QString());
+    auto* layout = new TfrmRelatorioCustoVendas(linhas, EdtTitulo->text(), Label1->text(), lkEmpresa->currentText(),
+                                                dtInicio->text() + QStringLiteral(" à ") + dtFinal->text(), nomeEmpresa,
+                                                shared::displayMasks().sMascaraQuantidade, this);
+    layout->Preview(this);
+    return layout;
+}
+
 namespace reports::forms {
 
 void installRelResultadoVendas()
 {
+    shell::registerForm(QStringLiteral("TfrmParRelCustoVendas"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmParRelCustoVendas(parent); });
     shell::registerForm(QStringLiteral("TfrmParRelResultadoVendaProduto"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParRelResultadoVendaProduto(parent); });
 }

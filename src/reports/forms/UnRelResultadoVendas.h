@@ -3,7 +3,12 @@
 #include "reports/UnRelResultadoVendas.h"
 #include "shell/forms/UnParametroRelatorio.h"
 
+#include "platform/report/Report.h"
+#include "platform/report/RowSource.h"
+
+#include <QObject>
 #include <array>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -70,6 +75,47 @@ protected:
 
 private:
     void captions();
+};
+
+// The layout of "Relatório de Custo das Saídas do Estoque": the rows of the
+// period by operation class, with class totals and "Total Geral:". It lives
+// as long as its preview.
+class TfrmRelatorioCustoVendas : public QObject {
+    Q_OBJECT
+public:
+    TfrmRelatorioCustoVendas(const std::vector<reports::resultado::LinhaCustoSaida>& linhas, const QString& titulo,
+                             const QString& rotuloEmpresa, const QString& empresa, const QString& periodo,
+                             const QString& nomeEmpresaParametro, const QString& mascaraQuantidade, QObject* parent = nullptr);
+
+    platform::report::Report qr;
+    platform::report::Element* lblTitulo = nullptr;
+    platform::report::Element* qrlEmpresa = nullptr;
+    platform::report::Element* qrlPeriodo = nullptr;
+
+    QWidget* Preview(QWidget* parent);
+
+private:
+    platform::report::MemoryRowSource fonte_;
+};
+
+// "Relatório de Custo das Saídas do Estoque".
+class TfrmParRelCustoVendas : public TfrmParametroRelatorio {
+    Q_OBJECT
+public:
+    explicit TfrmParRelCustoVendas(QWidget* parent = nullptr);
+
+    QLabel* Label1 = nullptr;
+    QComboBox* lkEmpresa = nullptr;
+    QDateEdit* dtInicio = nullptr;
+    QDateEdit* dtFinal = nullptr;
+    QLineEdit* EdtTitulo = nullptr;
+
+    // The layout shown, null when the run stopped.
+    TfrmRelatorioCustoVendas* btnConfirmarClick();
+
+protected:
+    void FormShow() override;
+    void FormActivate() override;
 };
 
 namespace reports::forms {
