@@ -297,4 +297,50 @@ TEST_F(RelResultadoVendasBanco, WorkbookRowsFormatsAndTotals)
     EXPECT_EQ(vazia.text(1, 0), QString());
 }
 
+// Cost of the goods that left stock: every document of stock type 2 counts,
+// returned, cancelled and non-sales ones too; 102 becomes an entry. Type 1
+// is in class 5 "VENDAS", type 2 in none. Document 106 sells product 1 in
+// company 4, which has no daily rows.
+TEST_F(RelResultadoVendasBanco, CostOfExitsByClassProductAndCompany)
+{
+    testsupport::execute({
+        "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA) values (4, '004', 'FILIAL', 'FILIAL', 'S')",
+        "insert into TAB_CLASSE_OPERACAO (ID_CLASSE_OPERACAO, DS_CLASSE_OPERACAO) values (5, 'VENDAS')",
+        "update TAB_NAT_OPERACAO set ID_CLASSE_OPERACAO = 5 where ID_NAT_OPERACAO = 1",
+        "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO,"
+        " NR_NOTA_FISCAL, DS_SERIE_NF, VL_TOTAL_NF, VL_PRODUTOS, ID_VENDEDOR, ST_DEVOLVIDO) values (106, 4, 1, 2, 3, '2026-03-05', 106,"
+        " '1', 25, 25, 10, 'N')",
+        "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, PO_COMISSAO, QT_PRODUTO,"
+        " VL_UNITARIO, VL_TOTAL_AJUSTADO) values (106, 106, 1, 'X', 0, 1, 10, 10)",
+        "update MOV_NF_COMERCIO set ID_TP_MOV_ESTOQUE = iif(ID_NF_COMERCIO = 102, 1, 2) where ID_NF_COMERCIO between 100 and 106",
+    });
+    res::FiltroCustoSaidas f{QDate(2026, 3, 1), QDate(2026, 3, 31), std::nullopt, 77, 0};
+    const auto linhas = res::LeCustoSaidas(tr(), f);
+    struct Esperado {
+        const char *classe, *produto;
+        int empresa;
+        const char *qtde, *unitario, *total;
+    } esperado[] = {
+        {"<Não Informado>", "PARAFUSO", 1, "2.5", "8", "20"},
+        {"VENDAS", "PARAFUSO", 1, "7.5", "8", "60"},  // 6.00 on the 5th, 8.00 later: the greatest for all
+        {"VENDAS", "PARAFUSO", 4, "1", "0", "0"},     // no cost in that company, none at the end either
+        {"VENDAS", "PORCA", 1, "2.5", "4", "10"},     // none on the 6th: the cost at the final date
+    };
+    ASSERT_EQ(linhas.size(), std::size(esperado));
+    for (std::size_t i = 0; i < linhas.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(res::NomeClasseCustoSaida(linhas[i].classe), QString::fromUtf8(esperado[i].classe));
+        EXPECT_EQ(linhas[i].nmProduto, QString::fromUtf8(esperado[i].produto));
+        EXPECT_EQ(linhas[i].idEmpresa, esperado[i].empresa);
+        EXPECT_EQ(linhas[i].qtde, dec(esperado[i].qtde));
+        EXPECT_EQ(linhas[i].custoUnitario, dec(esperado[i].unitario));
+        EXPECT_EQ(linhas[i].custoTotal, dec(esperado[i].total));
+    }
+    f.empresa = 4;
+    EXPECT_EQ(res::LeCustoSaidas(tr(), f).size(), 1u);
+    f.empresa.reset();
+    f.final = QDate(2026, 3, 4);
+    EXPECT_TRUE(res::LeCustoSaidas(tr(), f).empty());
+}
+
 }  // namespace rel_resultado_vendas
