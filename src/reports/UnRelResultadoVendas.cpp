@@ -1,5 +1,6 @@
 #include "reports/UnRelResultadoVendas.h"
 
+#include "platform/core/Format.h"
 #include "platform/workbook/Workbook.h"
 #include "reports/UnSelecaoOperacoes.h"
 #include "shared/UnNumeros.h"
@@ -484,6 +485,114 @@ std::vector<LinhaCustoSaida> LeCustoSaidas(Transaction& tr, const FiltroCustoSai
 QString NomeClasseCustoSaida(const QString& classe)
 {
     return classe.trimmed().isEmpty() ? QStringLiteral("<Não Informado>") : classe.trimmed();
+}
+
+QString CondicaoSituacaoResultado(bool calculado, bool impressoArquivado)
+{
+    QString texto;
+    if (calculado)
+        texto = QStringLiteral("mc.id_st_nf = 2");
+    if (impressoArquivado) {
+        if (!texto.isEmpty())
+            texto += QStringLiteral(" or ");
+        texto += QStringLiteral("( (mc.id_st_nf = 3) or (mc.id_st_nf = 5) )");
+    }
+    return texto.isEmpty() ? texto : QStringLiteral("(") + texto + QStringLiteral(")");
+}
+
+std::vector<DocumentoResultadoVenda> LeResultadoVendas(Transaction& tr, const FiltroResultadoVenda& f)
+{
+    std::vector<DocumentoResultadoVenda> docs;
+    const QString situacao = CondicaoSituacaoResultado(f.calculado, f.impressoArquivado);
+    if (situacao.isEmpty())
+        return docs;
+    OpcoesOperacoes o;
+    o.empresa = f.empresa;
+    o.emitente = f.cliente;
+    o.vendedor = f.vendedor;
+    o.emissao = PeriodoOperacoes{f.inicial, f.final};
+    o.devolvido = DevolucaoOperacoes::NaoDevolvido;
+    o.flags.venda = true;
+    UsuarioOperacoes u;
+    u.codusuario = f.codusuario;
+    u.vendedor = f.vendedorRestrito;
+    const SelecaoOperacoes s = MontaSelecaoOperacoes(o, u);
+    const QString sql =
+        QStringLiteral(
+            "select mc.id_nf_comercio, mc.dt_emissao, mc.ds_serie_nf, mc.nr_nota_fiscal, tab.cd_interno, tp.nm_plano_pagto,"
+            " mc.vl_total_nf, mc.vl_ipi, mc.vl_frete, mc.vl_seguro, mc.vl_out_despesas, mc.vl_desconto, mc.vl_icms,"
+            " mc.vl_impostos_servico, mc.vl_icms_subst, mc.id_empresa, tp.po_despesa_financ, mc.vl_produtos,"
+            " mc.po_comissao, mc.po_comissao2, mc.po_comissao3, mc.po_comissao4, mc.po_comissao5,"
+            " mc.st_comissao_ad2, mc.st_comissao_ad3, mc.st_comissao_ad4, mc.st_comissao_ad5,"
+            " mci.vl_total, mci.qt_produto, mci.vl_frete_unit, mci.st_frete_incluso, mci.vl_custo_venda, mci.id_produto, cp.vl_custo"
+            " from mov_nf_comercio mc")
+        + s.juncoes
+        + QStringLiteral(" inner join mov_nf_comercio_item mci on (mci.id_nf_comercio = mc.id_nf_comercio)"
+                         " left join cad_produto cp on (cp.id_produto = mci.id_produto)"
+                         " left join tab_plano_pagto tp on (tp.id_plano_pagto = mc.id_plano_pagto)")
+        + s.condicao + QStringLiteral(" and ") + situacao
+        + QStringLiteral(" order by mc.dt_emissao, mc.id_nf_comercio");
+    CustosMediosDia custos(tr);
+    struct Cabecalho {
+        Decimal ipi, frete, seguro, outras, desconto, icms, servico, st, despesaFinanc, produtos;
+        Decimal freteUnit;
+    } cab;
+    DocumentoResultadoVenda* atual = nullptr;
+    auto fecha = [&] {
+        if (!atual)
+            return;
+        DocumentoResultadoVenda& d = *atual;
+        d.impostos = cab.icms + cab.ipi + cab.st + cab.servico;
+        d.despesas = cab.frete + cab.seguro + cab.outras + cab.freteUnit + d.valorVenda * cab.despesaFinanc / kCemRes;
+        d.lucroBruto = d.valorVenda - (d.comissao + d.custoProduto + d.impostos + d.despesas);
+        d.margem = d.valorVenda > Decimal() ? d.lucroBruto * kCemRes / d.valorVenda : Decimal();
+    };
+    for (Rows q = platform::db::stream(tr, sql, s.params); q; q.next()) {
+        const int id = q[0].asInteger();
+        if (!atual || atual->idNfComercio != id) {
+            fecha();
+            DocumentoResultadoVenda d;
+            d.idNfComercio = id;
+            d.emissao = q[1].asDate();
+            d.serie = q[2].asString().trimmed();
+            d.numero = q[3].asInteger();
+            d.operacao = q[4].asString().trimmed();
+            d.planoPagto = q[5].asString().trimmed();
+            d.valorVenda = q[6].asDecimal();
+            cab = Cabecalho{q[7].asDecimal(),  q[8].asDecimal(),  q[9].asDecimal(),  q[10].asDecimal(), q[11].asDecimal(),
+                            q[12].asDecimal(), q[13].asDecimal(), q[14].asDecimal(), q[16].asDecimal(), q[17].asDecimal(), Decimal()};
+            docs.push_back(std::move(d));
+            atual = &docs.back();
+        }
+        DocumentoResultadoVenda& d = *atual;
+        const int idEmpresa = q[15].asInteger();
+        Decimal percentual = q[18].asDecimal();
+        for (int i = 0; i < 4; ++i)
+            if (q[23 + i].asString().trimmed() == QLatin1String("S"))
+                percentual += q[19 + i].asDecimal();
+        const Decimal total = q[27].asDecimal();
+        const Decimal qtde = q[28].asDecimal();
+        const Decimal freteItem = q[30].asString().trimmed() == QLatin1String("S") ? q[29].asDecimal() * qtde : Decimal();
+        const Decimal descontoItem = cab.produtos == Decimal() ? total : total * cab.desconto / cab.produtos;
+        d.comissao += percentual * (total - descontoItem - freteItem) / kCemRes;
+        cab.freteUnit += freteItem;
+        Decimal unitario;
+        switch (f.custo) {
+        case BaseCustoDocumento::CustoVenda: unitario = q[31].asDecimal(); break;
+        case BaseCustoDocumento::CustoMedio: unitario = custos.unitario(idEmpresa, q[32].asInteger(), d.emissao); break;
+        case BaseCustoDocumento::CustoTabela: unitario = q[33].asDecimal(); break;
+        }
+        d.custoProduto += qtde * unitario;
+    }
+    fecha();
+    return docs;
+}
+
+QString TextoMargemResultado(Decimal lucro, Decimal base)
+{
+    if (!(base > Decimal()))
+        return QStringLiteral("0.0%");
+    return platform::formatFloat(lucro * kCemRes / base, QStringLiteral("###0.0")) + QLatin1Char('%');
 }
 
 }  // namespace reports::resultado

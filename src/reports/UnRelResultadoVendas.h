@@ -184,4 +184,47 @@ std::vector<LinhaCustoSaida> LeCustoSaidas(platform::db::Transaction& tr, const 
 // "<Não Informado>" for a class without description.
 QString NomeClasseCustoSaida(const QString& classe);
 
+// --- the sales result report, one line per document --------------------------------
+
+// "Custo informado na venda", "Custo médio na data da venda", "Custo da
+// tabela de produtos".
+enum class BaseCustoDocumento { CustoVenda = 1, CustoMedio = 2, CustoTabela = 3 };
+
+struct FiltroResultadoVenda {
+    QDate inicial, final;
+    bool calculado = true;           // situation 2
+    bool impressoArquivado = true;   // situations 3 and 5
+    std::optional<int> empresa, cliente, vendedor;
+    BaseCustoDocumento custo = BaseCustoDocumento::CustoVenda;
+    int codusuario = 0;
+    int vendedorRestrito = 0;
+};
+
+// The situation condition: "(mc.id_st_nf = 2 or ( (mc.id_st_nf = 3) or
+// (mc.id_st_nf = 5) ))" or the one ticked; empty when neither is.
+QString CondicaoSituacaoResultado(bool calculado, bool impressoArquivado);
+
+struct DocumentoResultadoVenda {
+    int idNfComercio = 0;
+    QDate emissao;
+    QString serie, operacao, planoPagto;
+    int numero = 0;
+    Decimal valorVenda, custoProduto, comissao, impostos, despesas, lucroBruto;
+    // Lucro Bruto over the sale, percent (4 places); 0 when the sale is not
+    // above zero.
+    Decimal margem;
+};
+
+// The documents of the period with items, by emission date: each one's
+// product cost under the basis (each quantity times unit cost to four
+// places), commissions over the items without the discount and the
+// included freight, taxes (ICMS, IPI, ICMS ST and the services' taxes),
+// expenses (freight, insurance, other expenses, the included freight and
+// the payment plan's financial expense) and gross profit. One statement
+// over the items of the selected documents.
+std::vector<DocumentoResultadoVenda> LeResultadoVendas(platform::db::Transaction& tr, const FiltroResultadoVenda& f);
+
+// "40,0%" (one decimal, a literal "%"); "0.0%" when the base is not above zero.
+QString TextoMargemResultado(Decimal lucro, Decimal base);
+
 }  // namespace reports::resultado

@@ -589,10 +589,250 @@ TfrmRelatorioCustoVendas* TfrmParRelCustoVendas::btnConfirmarClick()
     return layout;
 }
 
+// --- the sales result report ---------------------------------------------------------------
+
+namespace {
+
+const QStringList kColunasResultadoDoc{
+    QStringLiteral("DT_EMISSAO"),   QStringLiteral("DS_SERIE_NF"), QStringLiteral("NR_NOTA_FISCAL"), QStringLiteral("CD_INTERNO"),
+    QStringLiteral("NM_PLANO_PAGTO"), QStringLiteral("VL_TOTAL_NF"), QStringLiteral("CUSTO_PRODUTO"), QStringLiteral("COMISSAO"),
+    QStringLiteral("IMPOSTOS"),     QStringLiteral("DESPESAS"),    QStringLiteral("LUCRO_BRUTO"),   QStringLiteral("MARGEM")};
+const QString kMascaraResultado = QStringLiteral("###,##0.00");
+
+}  // namespace
+
+TfrmRelatorioResultadoVenda::TfrmRelatorioResultadoVenda(const std::vector<res::DocumentoResultadoVenda>& docs, const Cabecalho& c,
+                                                         QObject* parent)
+    : QObject(parent), fonte_(kColunasResultadoDoc)
+{
+    using platform::report::BandKind;
+    using platform::report::SystemData;
+    for (const res::DocumentoResultadoVenda& d : docs)
+        fonte_.append({d.emissao, d.serie, d.numero, d.operacao, d.planoPagto, QVariant::fromValue(d.valorVenda),
+                       QVariant::fromValue(d.custoProduto), QVariant::fromValue(d.comissao), QVariant::fromValue(d.impostos),
+                       QVariant::fromValue(d.despesas), QVariant::fromValue(d.lucroBruto),
+                       res::TextoMargemResultado(d.lucroBruto, d.valorVenda)});
+    qr.title = c.titulo;
+    qr.source = &fonte_;
+    qr.page.landscape = true;
+    qr.baseFont = QFont(QStringLiteral("Arial"), 8);
+    const int w = qr.page.printableWidth();
+    const Qt::Alignment direita = Qt::AlignRight | Qt::AlignVCenter;
+
+    auto& cab = qr.addBand(BandKind::PageHeader, 230);
+    cab.addText(0, 0, w / 2, 40, c.nomeEmpresa).bold();
+    cab.addSystem(w - 500, 0, 500, 40, SystemData::PageOfCount).align(direita);
+    cab.addText(0, 45, w, 60, c.titulo).withSize(12).bold().align(Qt::AlignCenter);
+    cab.addText(0, 115, 300, 40, c.rotuloEmpresa + QStringLiteral(":")).bold();
+    cab.addText(310, 115, 900, 40, c.empresa);
+    cab.addText(1300, 115, 300, 40, c.rotuloVendedor + QStringLiteral(":")).bold();
+    cab.addText(1610, 115, w - 1610, 40, c.vendedor);
+    cab.addText(0, 160, 300, 40, c.rotuloCliente + QStringLiteral(":")).bold();
+    cab.addText(310, 160, 900, 40, c.cliente);
+    cab.addText(1300, 160, 300, 40, QStringLiteral("Vendas de:")).bold();
+    cab.addText(1610, 160, w - 1610, 40, c.periodo);
+    cab.addLine(0, 220, w, 0);
+
+    // Emissão, Série, Documento, Operação, Plano, then seven figures.
+    struct Col {
+        const char* titulo;
+        int x, largura;
+    };
+    const int xNum = 1120, wNum = (w - xNum) / 7;
+    const Col cols[] = {{"Emissão", 0, 170},        {"Série", 180, 80},  {"Documento", 270, 170}, {"Operação", 450, 170},
+                        {"Plano de Pagamento", 630, 480}};
+    const char* const numeros[] = {"Valor Venda", "Custo Produto", "Comissões", "Impostos", "Despesas", "Lucro Bruto", "Margem"};
+    auto& titulos = qr.addBand(BandKind::ColumnHeader, 50);
+    for (const Col& col : cols)
+        titulos.addText(col.x, 5, col.largura, 40, QString::fromUtf8(col.titulo)).bold();
+    for (int i = 0; i < 7; ++i)
+        titulos.addText(xNum + i * wNum, 5, wNum - 10, 40, QString::fromUtf8(numeros[i])).bold().align(direita);
+    titulos.addLine(0, 48, w, 0);
+
+    auto& detalhe = qr.addBand(BandKind::Detail, 42);
+    detalhe.addField(0, 0, 170, 40, QStringLiteral("DT_EMISSAO")).withMask(QStringLiteral("dd/mm/yyyy"));
+    detalhe.addField(180, 0, 80, 40, QStringLiteral("DS_SERIE_NF"));
+    detalhe.addField(270, 0, 170, 40, QStringLiteral("NR_NOTA_FISCAL"));
+    detalhe.addField(450, 0, 170, 40, QStringLiteral("CD_INTERNO"));
+    detalhe.addField(630, 0, 480, 40, QStringLiteral("NM_PLANO_PAGTO"));
+    const char* const campos[] = {"VL_TOTAL_NF", "CUSTO_PRODUTO", "COMISSAO", "IMPOSTOS", "DESPESAS", "LUCRO_BRUTO"};
+    for (int i = 0; i < 6; ++i)
+        detalhe.addField(xNum + i * wNum, 0, wNum - 10, 40, QLatin1String(campos[i])).withMask(kMascaraResultado).align(direita);
+    detalhe.addField(xNum + 6 * wNum, 0, wNum - 10, 40, QStringLiteral("MARGEM")).align(direita);
+
+    auto& resumo = qr.addBand(BandKind::Summary, 70);
+    resumo.addLine(0, 5, w, 0);
+    resumo.addText(0, 20, 200, 40, QStringLiteral("Total")).bold();
+    resumo.addExpression(630, 20, 480, 40, [](const platform::report::Context& ctx) {
+        return QStringLiteral("(") + QString::number(ctx.count()) + QStringLiteral(")");
+    }).bold();
+    for (int i = 0; i < 6; ++i)
+        resumo.addSum(xNum + i * wNum, 20, wNum - 10, 40, QLatin1String(campos[i])).withMask(kMascaraResultado).align(direita).bold();
+    resumo.addExpression(xNum + 6 * wNum, 20, wNum - 10, 40, [](const platform::report::Context& ctx) {
+        return res::TextoMargemResultado(ctx.sum(QStringLiteral("LUCRO_BRUTO")), ctx.sum(QStringLiteral("VL_TOTAL_NF")));
+    }).align(direita).bold();
+
+    auto& rodape = qr.addBand(BandKind::PageFooter, 50);
+    rodape.addLine(0, 5, w, 0);
+    rodape.addSystem(0, 10, 600, 40, SystemData::DateTime);
+}
+
+QWidget* TfrmRelatorioResultadoVenda::Preview(QWidget* parent)
+{
+    auto paginas = std::make_unique<platform::report::Pagination>(qr);
+    paginas->document().title = qr.title;
+    auto* preview = new platform::ui::ReportPreview(std::move(paginas), parent);
+    preview->setWindowFlag(Qt::Window);
+    preview->setAttribute(Qt::WA_DeleteOnClose);
+    preview->setWindowTitle(qr.title);
+    QObject::connect(preview, &QObject::destroyed, this, &QObject::deleteLater);
+    preview->showMaximized();
+    preview->fitPage();
+    return preview;
+}
+
+TfrmParRelResultadoVenda::TfrmParRelResultadoVenda(QWidget* parent) : TfrmParametroRelatorio(parent)
+{
+    setObjectName(QStringLiteral("frmParRelResultadoVenda"));
+    setWindowTitle(QStringLiteral("Relatório de Resultado das Vendas"));
+    QWidget* area = areaParametros();
+    auto* form = new QFormLayout(area);
+    lkEmpresa = comboRes(area, "lkEmpresa");
+    Label1 = new QLabel(QStringLiteral("Nossa Zodurad"), area);
+    Label1->setBuddy(lkEmpresa);
+    form->addRow(Label1, lkEmpresa);
+    dtInicio = dataRes(area, "dtInicio");
+    dtFinal = dataRes(area, "dtFinal");
+    auto* periodo = new QHBoxLayout;
+    periodo->addWidget(dtInicio);
+    auto* a = new QLabel(QStringLiteral("à"), area);
+    a->setBuddy(dtFinal);
+    periodo->addWidget(a);
+    periodo->addWidget(dtFinal);
+    periodo->addStretch(1);
+    auto* lVendas = new QLabel(QStringLiteral("&Vendas de"), area);
+    lVendas->setBuddy(dtInicio);
+    form->addRow(lVendas, periodo);
+    auto* situacao = new QGroupBox(QStringLiteral("Situação do Documento"), area);
+    auto* hs = new QHBoxLayout(situacao);
+    ckbFechado = new QCheckBox(QStringLiteral("Calculado"), situacao);
+    ckbFechado->setObjectName(QStringLiteral("ckbFechado"));
+    ckbImpresso = new QCheckBox(QStringLiteral("Impresso / Arquivado"), situacao);
+    ckbImpresso->setObjectName(QStringLiteral("ckbImpresso"));
+    hs->addWidget(ckbFechado);
+    hs->addWidget(ckbImpresso);
+    hs->addStretch(1);
+    form->addRow(situacao);
+    lkCliente = comboRes(area, "lkCliente");
+    Label4 = new QLabel(QStringLiteral("Cliente"), area);
+    Label4->setBuddy(lkCliente);
+    form->addRow(Label4, lkCliente);
+    lkVendedor = comboRes(area, "lkVendedor");
+    Label5 = new QLabel(QStringLiteral("Vendedor"), area);
+    Label5->setBuddy(lkVendedor);
+    form->addRow(Label5, lkVendedor);
+    cbCustoConsiderado = comboRes(area, "cbCustoConsiderado");
+    cbCustoConsiderado->addItems({QStringLiteral("Custo informado na venda"), QStringLiteral("Custo médio na data da venda"),
+                                  QStringLiteral("Custo da tabela de produtos")});
+    auto* lCusto = new QLabel(QStringLiteral("C&usto Considerado"), area);
+    lCusto->setBuddy(cbCustoConsiderado);
+    form->addRow(lCusto, cbCustoConsiderado);
+    mskNomeRelatorio = new QLineEdit(QStringLiteral("Relatório de Resultado das Vendas"), area);
+    mskNomeRelatorio->setObjectName(QStringLiteral("mskNomeRelatorio"));
+    auto* lNome = new QLabel(QStringLiteral("&Nome do Relatório"), area);
+    lNome->setBuddy(mskNomeRelatorio);
+    form->addRow(lNome, mskNomeRelatorio);
+    connect(btnConfirmar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnConfirmarClick(); }); });
+    setTabOrder(lkEmpresa, dtInicio);
+    setTabOrder(dtInicio, dtFinal);
+    setTabOrder(dtFinal, ckbFechado);
+    setTabOrder(ckbFechado, ckbImpresso);
+    setTabOrder(ckbImpresso, lkCliente);
+    setTabOrder(lkCliente, lkVendedor);
+    setTabOrder(lkVendedor, cbCustoConsiderado);
+    setTabOrder(cbCustoConsiderado, mskNomeRelatorio);
+    setTabOrder(mskNomeRelatorio, btnConfirmar);
+}
+
+void TfrmParRelResultadoVenda::FormActivate()
+{
+    TfrmParametroRelatorio::FormActivate();
+    carregaLookupRes(lkEmpresa, QStringLiteral("IBQ_Empresa"), QStringLiteral("ID_PESSOA"), QStringLiteral("NM_PESQUISA"),
+                     QStringLiteral("<Todas>"));
+    carregaLookupRes(lkCliente, QStringLiteral("IBQ_CLIENTE"), QStringLiteral("ID_PESSOA"), QStringLiteral("NM_PESQUISA"),
+                     QStringLiteral("<Todos>"));
+    carregaLookupRes(lkVendedor, QStringLiteral("IBQ_Vendedor"), QStringLiteral("ID_PESSOA"), QStringLiteral("NM_PESQUISA"),
+                     QStringLiteral("<Todos>"));
+}
+
+void TfrmParRelResultadoVenda::FormShow()
+{
+    TfrmParametroRelatorio::FormShow();
+    FormActivate();
+    Label1->setText(NomeCategoriaPessoa(QStringLiteral("Nossa Zodurad")));
+    Label4->setText(NomeCategoriaPessoa(QStringLiteral("Cliente")));
+    Label5->setText(NomeCategoriaPessoa(QStringLiteral("Vendedor")));
+    dtInicio->setDate(QDate::currentDate());
+    dtFinal->setDate(QDate::currentDate());
+    ckbFechado->setChecked(true);
+    ckbImpresso->setChecked(true);
+    cbCustoConsiderado->setCurrentIndex(0);
+    lkEmpresa->setFocus();
+}
+
+TfrmRelatorioResultadoVenda* TfrmParRelResultadoVenda::btnConfirmarClick()
+{
+    if (!ckbFechado->isChecked() && !ckbImpresso->isChecked())
+        platform::ui::refuse(QStringLiteral("Informe a Situação do Documento."));
+    platform::db::Transaction& tr = shared::mainConnection().IBTransaction;
+    res::FiltroResultadoVenda f;
+    f.codusuario = shared::logUser();
+    const reports::RestricaoVendedor r = reports::LeRestricaoVendedor(tr, f.codusuario);
+    if (r.restrito) {
+        if (r.pessoa == 0)
+            platform::ui::refuse(QStringLiteral(
+                "Não será possível gerar este relatório, pois o acesso está restrito apenas às operações comerciais do "
+                "vendedor logado e o usuário logado não possui vendedor vinculado."));
+        f.vendedorRestrito = r.pessoa;
+    }
+    f.inicial = dtInicio->date();
+    f.final = dtFinal->date();
+    f.calculado = ckbFechado->isChecked();
+    f.impressoArquivado = ckbImpresso->isChecked();
+    f.empresa = chaveRes(lkEmpresa);
+    f.cliente = chaveRes(lkCliente);
+    f.vendedor = chaveRes(lkVendedor);
+    f.custo = static_cast<res::BaseCustoDocumento>(cbCustoConsiderado->currentIndex() + 1);
+    // The average costs read below must be current up to the period's end.
+    if (f.custo == res::BaseCustoDocumento::CustoMedio)
+        stock::RecalculaEstoqueCustoMedio(0, f.final, shared::mainConnection().IBDezeridi);
+    const std::vector<res::DocumentoResultadoVenda> docs = res::LeResultadoVendas(tr, f);
+    if (docs.empty()) {
+        platform::ui::messageBox(QStringLiteral("Não existem dados que atendam as condições para geração deste relatório."));
+        return nullptr;
+    }
+    TfrmRelatorioResultadoVenda::Cabecalho c;
+    c.titulo = mskNomeRelatorio->text();
+    c.rotuloEmpresa = Label1->text();
+    c.empresa = lkEmpresa->currentText();
+    c.rotuloVendedor = Label5->text();
+    c.vendedor = lkVendedor->currentText();
+    c.rotuloCliente = Label4->text();
+    c.cliente = lkCliente->currentText();
+    c.periodo = dtInicio->date().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" à ")
+                + dtFinal->date().toString(QStringLiteral("dd/MM/yyyy"));
+    c.nomeEmpresa = platform::db::scalarOr<QString>(tr, QStringLiteral("select first 1 nm_empresa from tab_parametro"), {}, QString());
+    auto* layout = new TfrmRelatorioResultadoVenda(docs, c, this);
+    layout->Preview(this);
+    return layout;
+}
+
 namespace reports::forms {
 
 void installRelResultadoVendas()
 {
+    shell::registerForm(QStringLiteral("TfrmParRelResultadoVenda"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmParRelResultadoVenda(parent); });
     shell::registerForm(QStringLiteral("TfrmParRelCustoVendas"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParRelCustoVendas(parent); });
     shell::registerForm(QStringLiteral("TfrmParRelResultadoVendaProduto"),

@@ -118,6 +118,52 @@ protected:
     void FormActivate() override;
 };
 
+// The landscape layout of "Relatório de Resultado das Vendas": one line per
+// document and the period's totals. It lives as long as its preview.
+class TfrmRelatorioResultadoVenda : public QObject {
+    Q_OBJECT
+public:
+    struct Cabecalho {
+        QString titulo, rotuloEmpresa, empresa, rotuloVendedor, vendedor, rotuloCliente, cliente, periodo, nomeEmpresa;
+    };
+    TfrmRelatorioResultadoVenda(const std::vector<reports::resultado::DocumentoResultadoVenda>& docs, const Cabecalho& c,
+                                QObject* parent = nullptr);
+
+    platform::report::Report qr;
+
+    QWidget* Preview(QWidget* parent);
+
+private:
+    platform::report::MemoryRowSource fonte_;
+};
+
+// "Relatório de Resultado das Vendas".
+class TfrmParRelResultadoVenda : public TfrmParametroRelatorio {
+    Q_OBJECT
+public:
+    explicit TfrmParRelResultadoVenda(QWidget* parent = nullptr);
+
+    QLabel* Label1 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QComboBox* lkEmpresa = nullptr;
+    QDateEdit* dtInicio = nullptr;
+    QDateEdit* dtFinal = nullptr;
+    QCheckBox* ckbFechado = nullptr;
+    QCheckBox* ckbImpresso = nullptr;
+    QComboBox* lkCliente = nullptr;
+    QComboBox* lkVendedor = nullptr;
+    QLineEdit* mskNomeRelatorio = nullptr;
+    QComboBox* cbCustoConsiderado = nullptr;
+
+    // The layout shown, null when the run stopped.
+    TfrmRelatorioResultadoVenda* btnConfirmarClick();
+
+protected:
+    void FormShow() override;
+    void FormActivate() override;
+};
+
 namespace reports::forms {
 void installRelResultadoVendas();
 }
