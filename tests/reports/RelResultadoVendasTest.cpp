@@ -343,4 +343,65 @@ TEST_F(RelResultadoVendasBanco, CostOfExitsByClassProductAndCompany)
     EXPECT_TRUE(res::LeCustoSaidas(tr(), f).empty());
 }
 
+TEST(RelResultadoVendas, SituationConditionOfTheSalesResult)
+{
+    EXPECT_EQ(res::CondicaoSituacaoResultado(true, true),
+              QStringLiteral("(mc.id_st_nf = 2 or ( (mc.id_st_nf = 3) or (mc.id_st_nf = 5) ))"));
+    EXPECT_EQ(res::CondicaoSituacaoResultado(true, false), QStringLiteral("(mc.id_st_nf = 2)"));
+    EXPECT_EQ(res::CondicaoSituacaoResultado(false, true), QStringLiteral("(( (mc.id_st_nf = 3) or (mc.id_st_nf = 5) ))"));
+    EXPECT_EQ(res::CondicaoSituacaoResultado(false, false), QString());
+    EXPECT_EQ(res::TextoMargemResultado(dec("10"), dec("25")), QStringLiteral("40,0%"));
+    EXPECT_EQ(res::TextoMargemResultado(dec("10"), dec("0")), QStringLiteral("0.0%"));
+}
+
+// Document 100: ICMS 2.00, IPI 1.00, ISS 5.00 (not a tax here), freight
+// 3.00, commission 10 %, discount 2.50 of 25.00, its item's freight 1.00 a
+// unit included: commission 10 % of (25 - 2.5 - 2.5) = 2.00, expenses 3.00
+// + 2.50. Document 101, a service: its taxes are the services' 4.00.
+TEST_F(RelResultadoVendasBanco, SalesResultPerDocumentUnderEachCostBasis)
+{
+    testsupport::execute({
+        "update MOV_NF_COMERCIO_ITEM set VL_TOTAL = 25",
+        "update MOV_NF_COMERCIO_ITEM set ST_FRETE_INCLUSO = 'S' where ID_NF_COMERCIO = 100",
+        "update MOV_NF_COMERCIO set VL_ICMS = 2, VL_IPI = 1, VL_ISS = 5, VL_FRETE = 3, PO_COMISSAO = 10, VL_DESCONTO = 2.5"
+        " where ID_NF_COMERCIO = 100",
+        "update MOV_NF_COMERCIO set VL_IMPOSTOS_SERVICO = 4, VL_ISS = 1 where ID_NF_COMERCIO = 101",
+    });
+    res::FiltroResultadoVenda f;
+    f.inicial = QDate(2026, 3, 1);
+    f.final = QDate(2026, 3, 31);
+    f.codusuario = 77;
+    struct Caso {
+        res::BaseCustoDocumento base;
+        const char *custo100, *lucro100, *margem100;
+    } casos[] = {
+        {res::BaseCustoDocumento::CustoVenda, "17.5", "-3", "-12,0%"},
+        {res::BaseCustoDocumento::CustoMedio, "15", "-0.5", "-2,0%"},
+        {res::BaseCustoDocumento::CustoTabela, "12.5", "2", "8,0%"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(int(c.base));
+        f.custo = c.base;
+        const auto docs = res::LeResultadoVendas(tr(), f);
+        ASSERT_EQ(docs.size(), 3u);  // 100, 101 and the calculated 102
+        const auto& d = docs[0];
+        EXPECT_EQ(d.numero, 100);
+        EXPECT_EQ(d.valorVenda, dec("25"));
+        EXPECT_EQ(d.comissao, dec("2"));
+        EXPECT_EQ(d.impostos, dec("3"));
+        EXPECT_EQ(d.despesas, dec("5.5"));
+        EXPECT_EQ(d.custoProduto, dec(c.custo100));
+        EXPECT_EQ(d.lucroBruto, dec(c.lucro100));
+        EXPECT_EQ(res::TextoMargemResultado(d.lucroBruto, d.valorVenda), QString::fromUtf8(c.margem100));
+        EXPECT_EQ(docs[1].impostos, dec("4"));
+        EXPECT_EQ(docs[1].despesas, dec("0"));  // freight not included is no expense
+    }
+    f.calculado = false;
+    EXPECT_EQ(res::LeResultadoVendas(tr(), f).size(), 2u);
+    f.calculado = true;
+    f.impressoArquivado = false;
+    ASSERT_EQ(res::LeResultadoVendas(tr(), f).size(), 1u);
+    EXPECT_EQ(res::LeResultadoVendas(tr(), f)[0].numero, 102);
+}
+
 }  // namespace rel_resultado_vendas
