@@ -84,6 +84,14 @@ void carregaLookupRes(QComboBox* combo, const QString& lista, const QString& cha
         combo->setCurrentIndex(0);
 }
 
+// The configured name of a person category; the caption as designed when
+// none is configured.
+QString categoriaRes(const char* chave, const char* padrao)
+{
+    const QString nome = NomeCategoriaPessoa(QLatin1String(chave)).trimmed();
+    return nome.isEmpty() ? QString::fromUtf8(padrao) : nome;
+}
+
 std::optional<int> chaveRes(const QComboBox* c)
 {
     const int k = c->currentData().toInt();
@@ -183,6 +191,7 @@ TfrmParRelResultadoVendaProduto::TfrmParRelResultadoVendaProduto(QWidget* parent
 
     auto* pagina2 = new QWidget;
     pagina2->setObjectName(QStringLiteral("TabSheet2"));
+    pagina2->setMinimumWidth(900);
     auto* v2 = new QVBoxLayout(pagina2);
     v2->addWidget(new QLabel(QStringLiteral("Selecione as colunas que serão geradas na  planilha"), pagina2));
     auto* grade = new QGridLayout;
@@ -256,8 +265,8 @@ TfrmParRelResultadoVendaProduto::TfrmParRelResultadoVendaProduto(QWidget* parent
 
 void TfrmParRelResultadoVendaProduto::captions()
 {
-    Label1->setText(NomeCategoriaPessoa(QStringLiteral("Nossa Zodurad")));
-    Label5->setText(NomeCategoriaPessoa(QStringLiteral("Vendedor")));
+    Label1->setText(categoriaRes("NOSSA EMPRESA", "Nossa Zodurad"));
+    Label5->setText(categoriaRes("Vendedor", "Vendedor"));
 }
 
 void TfrmParRelResultadoVendaProduto::FormActivate()
@@ -278,7 +287,7 @@ void TfrmParRelResultadoVendaProduto::FormShow()
     TfrmParametroRelatorio::FormShow();
     FormActivate();
     captions();
-    Label4->setText(NomeCategoriaPessoa(QStringLiteral("Cliente")));
+    Label4->setText(categoriaRes("Cliente", "Cliente"));
     dtInicio->setDate(QDate::currentDate());
     dtFinal->setDate(QDate::currentDate());
     cbCustoConsiderado->setCurrentIndex(0);
@@ -450,26 +459,26 @@ TfrmRelatorioCustoVendas::TfrmRelatorioCustoVendas(const std::vector<res::LinhaC
     titulo1.addLine(0, 185, w, 0);
 
     // Columns: product, code, quantity, unit cost, cost.
-    const int xCod = 1000, xQt = 1300, xUnit = 1550, xTot = 1760, wNum = 230;
+    const int xCod = 900, xQt = 1150, xUnit = 1400, xTot = 1650, wNum = 230;
     auto& grupo = qr.addGroup(QStringLiteral("ID_CLASSE_OPERACAO"), 110, 60);
     grupo.header->addText(0, 10, 380, 40, QStringLiteral("Classe de Operação:")).bold();
     grupo.header->addExpression(390, 10, 1200, 40, [](const platform::report::Context& c) { return classeLinhaCusto(c); }).bold();
-    grupo.header->addText(0, 60, 900, 40, QStringLiteral("Produto")).bold();
-    grupo.header->addText(xCod, 60, 280, 40, QStringLiteral("Código")).bold();
+    grupo.header->addText(0, 60, 890, 40, QStringLiteral("Produto")).bold();
+    grupo.header->addText(xCod, 60, 240, 40, QStringLiteral("Código")).bold();
     grupo.header->addText(xQt, 60, wNum, 40, QStringLiteral("Qtde")).bold().align(direita);
     grupo.header->addText(xUnit, 60, wNum, 40, QStringLiteral("Custo Unit.")).bold().align(direita);
     grupo.header->addText(xTot, 60, w - xTot, 40, QStringLiteral("Custo Total")).bold().align(direita);
     grupo.header->addLine(0, 105, w, 0);
 
     auto& detalhe = qr.addBand(BandKind::Detail, 42);
-    detalhe.addField(0, 0, 990, 40, QStringLiteral("NM_PRODUTO"));
-    detalhe.addField(xCod, 0, 290, 40, QStringLiteral("CD_PRODUTO"));
+    detalhe.addField(0, 0, 890, 40, QStringLiteral("NM_PRODUTO"));
+    detalhe.addField(xCod, 0, 240, 40, QStringLiteral("CD_PRODUTO"));
     detalhe.addField(xQt, 0, wNum, 40, QStringLiteral("QTDE_VENDA")).withMask(mascQ).align(direita);
     detalhe.addField(xUnit, 0, wNum, 40, QStringLiteral("CUSTO_UNIT")).withMask(kMascaraCustoSaida).align(direita);
     detalhe.addField(xTot, 0, w - xTot, 40, QStringLiteral("CUSTO_TOTAL")).withMask(kMascaraCustoSaida).align(direita);
 
     grupo.footer->addLine(xQt, 2, w - xQt, 0);
-    grupo.footer->addExpression(0, 10, 1290, 40, [](const platform::report::Context& c) {
+    grupo.footer->addExpression(0, 10, 1140, 40, [](const platform::report::Context& c) {
         return QStringLiteral("Total de ") + classeLinhaCusto(c) + QStringLiteral(" :");
     }).bold();
     grupo.footer->addSum(xQt, 10, wNum, 40, QStringLiteral("QTDE_VENDA"), 0).withMask(mascQ).align(direita).bold();
@@ -549,7 +558,7 @@ void TfrmParRelCustoVendas::FormShow()
 {
     TfrmParametroRelatorio::FormShow();
     FormActivate();
-    Label1->setText(NomeCategoriaPessoa(QStringLiteral("Nossa Zodurad")));
+    Label1->setText(categoriaRes("NOSSA EMPRESA", "Nossa Zodurad"));
     dtInicio->setDate(QDate::currentDate());
     dtFinal->setDate(QDate::currentDate());
     lkEmpresa->setFocus();
@@ -769,9 +778,9 @@ void TfrmParRelResultadoVenda::FormShow()
 {
     TfrmParametroRelatorio::FormShow();
     FormActivate();
-    Label1->setText(NomeCategoriaPessoa(QStringLiteral("Nossa Zodurad")));
-    Label4->setText(NomeCategoriaPessoa(QStringLiteral("Cliente")));
-    Label5->setText(NomeCategoriaPessoa(QStringLiteral("Vendedor")));
+    Label1->setText(categoriaRes("NOSSA EMPRESA", "Nossa Zodurad"));
+    Label4->setText(categoriaRes("Cliente", "Cliente"));
+    Label5->setText(categoriaRes("Vendedor", "Vendedor"));
     dtInicio->setDate(QDate::currentDate());
     dtFinal->setDate(QDate::currentDate());
     ckbFechado->setChecked(true);
