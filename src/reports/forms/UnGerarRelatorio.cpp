@@ -7,6 +7,7 @@
 #include "reports/forms/UnRelContasCorrentes.h"
 #include "reports/forms/UnRelFluxoCaixaPrevisto.h"
 #include "reports/forms/UnRelMovimentoFinanceiro.h"
+#include "reports/forms/UnRelResultadoVendas.h"
 #include "shell/forms/BotoesTela.h"
 
 #include "data/UndmLookUp.h"
@@ -283,6 +284,7 @@ void installReportsForms()
     installRelSaldoClientes();
     installRelMovimentoFinanceiro();
     installConsultarHistoricoFinanceiro();
+    installRelResultadoVendas();
     shell::registerForm(QStringLiteral("TfrmParRelatorioEntradaSaida"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParRelatorioEntradaSaida(parent); });
 }
