@@ -1,5 +1,6 @@
 #include "reports/forms/UnGerarRelatorio.h"
 #include "reports/forms/UnPlanilhaFluxoCaixaConsolidado.h"
+#include "reports/forms/UnParRelCurvaABCClientes.h"
 #include "reports/forms/UnRelComissoes.h"
 #include "reports/forms/UnRelDocumentosFiscais.h"
 #include "reports/forms/UnRelContasPagarReceber.h"
@@ -277,6 +278,7 @@ void installReportsForms()
     installRelDocumentosFiscais();
     installPlanilhaFluxoCaixaConsolidado();
     installRelComissoes();
+    installCurvaABCClientes();
     shell::registerForm(QStringLiteral("TfrmParRelatorioEntradaSaida"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParRelatorioEntradaSaida(parent); });
 }
