@@ -764,7 +764,8 @@ SheetPlan MontaPlanilhaCurvaABC(Transaction& tr, const PlanilhaABC& p, const Lay
         const auto data = [&](bool mostra, const char* campo) {
             if (!mostra)
                 return;
-            const QDate d = r[campo].asDate();
+            // A person without a date leaves the cell empty.
+            const QDate d = r[campo].isNull() ? QDate() : r[campo].asDate();
             if (d.isValid())
                 s.date(linha, col, d, formato(QStringLiteral("dd/mm/yyyy"), fundo));
             else
@@ -998,7 +999,7 @@ SheetPlan MontaPlanilhaClientes(Transaction& tr, ListaClientes lista, const Plan
         int col = 1;
         const auto texto = [&](const char* campo) { s.text(linha, col++, r[campo].asString().trimmed()); };
         const auto data = [&](const char* campo) {
-            const QDate d = r[campo].asDate();
+            const QDate d = r[campo].isNull() ? QDate() : r[campo].asDate();
             if (d.isValid())
                 s.date(linha, col, d, formato(QStringLiteral("dd/mm/yyyy")));
             ++col;

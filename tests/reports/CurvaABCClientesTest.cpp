@@ -348,6 +348,7 @@ TEST_F(CurvaABCBanco, CustomersWhoDidNotBuyAndNewCustomers)
     EXPECT_EQ(s.at(5, 10)->text, QStringLiteral("Partic. Comissionado"));
     EXPECT_EQ(s.at(7, 1)->text, QStringLiteral("TRINTA"));
     EXPECT_EQ(s.at(7, 6)->date, QDate(2026, 6, 1));
+    EXPECT_EQ(s.at(7, 8), nullptr);  // no registration date: an empty cell, not a date of 1899
     EXPECT_EQ(s.at(7, 9)->number, Decimal(3));
     EXPECT_EQ(s.at(7, 10)->number, dec("0.33"));
     EXPECT_EQ(s.at(9, 1)->text, QStringLiteral("Total de Clientes Novos:"));

@@ -155,9 +155,9 @@ QStringList gravaPlanilhas(const QString& pasta, QLabel* mensagem, QProgressBar*
             plano.writeTo(w.addSheet());
             w.close();
             gravadas << caminho;
-        } catch (const platform::workbook::WorkbookError&) {
+        } catch (const platform::workbook::WorkbookError& e) {
             platform::ui::showWarning(QStringLiteral("O sistema não conseguiu criar o Arquivo ") + p.arquivo
-                                      + QStringLiteral(", verifique se a pasta permite gravação."));
+                                      + QStringLiteral(", verifique se a pasta permite gravação.\n") + QString::fromStdString(e.what()));
         }
     }
     return gravadas;
