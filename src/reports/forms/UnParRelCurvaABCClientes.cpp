@@ -194,7 +194,9 @@ TfrmParRelCurvaABCClientes::TfrmParRelCurvaABCClientes(QWidget* parent) : TfrmPa
     periodo->addWidget(new QLabel(QStringLiteral("a"), vendas));
     periodo->addWidget(dtFinal);
     periodo->addStretch(1);
-    fv->addRow(QStringLiteral("&Período de"), periodo);
+    auto* rotuloPeriodo = new QLabel(QStringLiteral("&Período de"), vendas);
+    rotuloPeriodo->setBuddy(dtInicial);
+    fv->addRow(rotuloPeriodo, periodo);
     lkRepresentante = comboABC(vendas, "lkRepresentante");
     fv->addRow(QStringLiteral("&Representante"), lkRepresentante);
     v1->addWidget(vendas);
@@ -473,7 +475,9 @@ TfrmParRelClientesLista::TfrmParRelClientesLista(abc::ListaClientes lista, QWidg
     periodo->addWidget(new QLabel(QStringLiteral("a"), vendas));
     periodo->addWidget(dtFinal);
     periodo->addStretch(1);
-    fv->addRow(QStringLiteral("&Período de"), periodo);
+    auto* rotuloPeriodo = new QLabel(QStringLiteral("&Período de"), vendas);
+    rotuloPeriodo->setBuddy(dtInicial);
+    fv->addRow(rotuloPeriodo, periodo);
     layout->addWidget(vendas);
     auto* clientes = new QGroupBox(QStringLiteral("Filtros para Clientes:"), area);
     auto* fc = new QFormLayout(clientes);
