@@ -354,6 +354,28 @@ TEST_F(CurvaABCBanco, CustomersWhoDidNotBuyAndNewCustomers)
     EXPECT_EQ(s.at(9, 1)->text, QStringLiteral("Total de Clientes Novos:"));
     EXPECT_EQ(s.at(9, 2)->number, Decimal(1));
     EXPECT_EQ(s.at(9, 10)->number, dec("0.33"));
+    {
+        // Read back by LibreOffice.
+        QTemporaryDir pasta;
+        const QString caminho = pasta.filePath(QStringLiteral("novos.xlsx"));
+        wb::Writer w(caminho);
+        s.writeTo(w.addSheet());
+        w.close();
+        QString erro;
+        const std::vector<QStringList> csv = testsupport::leComLibreOffice(caminho, pasta.path(), false, &erro);
+        ASSERT_GE(csv.size(), 9u) << erro.toStdString();
+        EXPECT_EQ(csv[0].value(0), QStringLiteral("Clientes Novos"));
+        EXPECT_EQ(csv[4].mid(0, 10).join(QLatin1Char('|')),
+                  QStringLiteral("Cliente|Código|Fone|Cidade|UF|Dt Primeira Compra|Vl Primeira Compra|Cadastro|Qt Comissionados|"
+                                 "Partic. Comissionado"));
+        const QStringList linha = csv[6];
+        EXPECT_EQ(QStringList({linha.value(0), linha.value(1), linha.value(6), linha.value(7), linha.value(8), linha.value(9)}),
+                  QStringList({QStringLiteral("TRINTA"), QStringLiteral("C30"), QStringLiteral("40"), QString(), QStringLiteral("3"),
+                               QStringLiteral("0.33")}));
+        EXPECT_EQ(csv[8].value(0), QStringLiteral("Total de Clientes Novos:"));
+        EXPECT_EQ(csv[8].value(1), QStringLiteral("1"));
+        EXPECT_EQ(csv[8].value(9), QStringLiteral("0.33"));
+    }
 
     // Per seller: 31 under BRUNO, 22 has no seller and is left out.
     f.opcao = abc::OpcaoEmissao::Representante;
