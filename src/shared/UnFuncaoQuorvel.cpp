@@ -46,6 +46,11 @@ void openWorkbook(const QString& path)
 
 QString workbookPath(const QString& programFolder, const QString& name)
 {
+    return workbookPath(programFolder, QStringLiteral("Excel"), name);
+}
+
+QString workbookPath(const QString& programFolder, const QString& folder, const QString& name)
+{
     QString safe;
     for (QChar c : name.trimmed()) {
         static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
@@ -56,7 +61,7 @@ QString workbookPath(const QString& programFolder, const QString& name)
         safe.remove(0, 1);
     if (safe.isEmpty())
         safe = QStringLiteral("Planilha");
-    return platform::joinPath(platform::joinPath(programFolder, QStringLiteral("Excel")), safe + QStringLiteral(".xlsx"));
+    return platform::joinPath(platform::joinPath(programFolder, folder), safe + QStringLiteral(".xlsx"));
 }
 
 }  // namespace shared

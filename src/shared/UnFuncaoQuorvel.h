@@ -108,5 +108,7 @@ void openWorkbook(const QString& path);
 // name with the characters a file name cannot hold (separators, "..",
 // control characters) replaced, so a model's name never leads elsewhere.
 QString workbookPath(const QString& programFolder, const QString& name);
+// The same in another folder of the program folder ("Curva ABC").
+QString workbookPath(const QString& programFolder, const QString& folder, const QString& name);
 
 }  // namespace shared

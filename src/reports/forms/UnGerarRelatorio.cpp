@@ -1,5 +1,6 @@
 #include "reports/forms/UnGerarRelatorio.h"
 #include "reports/forms/UnPlanilhaFluxoCaixaConsolidado.h"
+#include "reports/forms/UnParRelCurvaABCClientes.h"
 #include "reports/forms/UnRelComissoes.h"
 #include "reports/forms/UnRelDocumentosFiscais.h"
 #include "reports/forms/UnRelContasPagarReceber.h"
@@ -285,6 +286,7 @@ void installReportsForms()
     installRelMovimentoFinanceiro();
     installConsultarHistoricoFinanceiro();
     installRelResultadoVendas();
+    installCurvaABCClientes();
     shell::registerForm(QStringLiteral("TfrmParRelatorioEntradaSaida"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParRelatorioEntradaSaida(parent); });
 }
