@@ -11,7 +11,7 @@
 #include "reports/UnPlanilhaOperacoes.h"
 #include "shared/MainConnection.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -82,7 +82,7 @@ long picoMemoriaKb()
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     QTemporaryDir pasta;
     const QString ini = pasta.filePath(QStringLiteral("servidor.ini"));
     {
