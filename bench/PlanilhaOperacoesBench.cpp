@@ -7,6 +7,7 @@
 // statements sent, every statement whose plan reads a movement table in
 // full, and the peak memory. Target: under 20 s on the embedded engine.
 #include "BenchDatabase.h"
+#include "exchange/UnPastasNFe.h"
 #include "platform/db/StatementCount.h"
 #include "reports/UnPlanilhaOperacoes.h"
 #include "shared/MainConnection.h"

@@ -1148,11 +1148,17 @@ QString TfrmParRelatorioEntradaSaida::GerarPlanilhaOperacoes()
         TfrmParRelatorioEntradaSaida* f;
         ~Progresso()
         {
+            f->btnGeraPlanilha->setEnabled(true);
+            f->btnConfirmar->setEnabled(true);
             f->lblAguarde->hide();
             f->Gauge->hide();
             f->Gauge->setValue(0);
         }
     } progresso{this};
+    // The window stays responsive while the rows are written, but a second
+    // run cannot start inside the first.
+    btnGeraPlanilha->setEnabled(false);
+    btnConfirmar->setEnabled(false);
     lblAguarde->show();
     Gauge->setValue(0);
     Gauge->show();
