@@ -69,6 +69,16 @@ QString RetornaPastaUniNFe(int tipo, const QString& base)
     return comBarra(platform::joinPath(base, QString::fromLatin1(sufixos[tipo])));
 }
 
+QString CaminhoPastaBackupNFe(const QString& cnpj, const QString& subpasta, bool denegado)
+{
+    exigeNomeSimples(cnpj, "CNPJ inválido para a pasta de backup da NF-e: ", false);
+    exigeNomeSimples(subpasta, "Pasta inválida para o backup da NF-e: ", true);
+    const QString backup = comBarra(platform::joinPath(RetornaPastaDadosServidor(), QStringLiteral("Backup NFe")));
+    const QString empresa = comBarra(backup + cnpj);
+    const QString situacao = comBarra(empresa + (denegado ? QStringLiteral("Denegados") : QStringLiteral("Autorizados")));
+    return comBarra(situacao + subpasta);
+}
+
 QString RetornaPastaBackupNFe(const QString& cnpj, const QString& subpasta, int idEmpresa, bool denegado)
 {
     QString numero = cnpj;
@@ -76,18 +86,15 @@ QString RetornaPastaBackupNFe(const QString& cnpj, const QString& subpasta, int 
         numero = cnpjDaEmpresa(idEmpresa);
         exchange::nfeCompanyContext().CNPJEmpresaNFe = numero;
     }
-    exigeNomeSimples(numero, "CNPJ inválido para a pasta de backup da NF-e: ", false);
-    exigeNomeSimples(subpasta, "Pasta inválida para o backup da NF-e: ", true);
-
-    const QString backup = comBarra(platform::joinPath(RetornaPastaDadosServidor(), QStringLiteral("Backup NFe")));
-    const QString empresa = comBarra(backup + numero);
-    const QString situacao = comBarra(empresa + (denegado ? QStringLiteral("Denegados") : QStringLiteral("Autorizados")));
-    const QString pasta = comBarra(situacao + subpasta);
+    const QString pasta = CaminhoPastaBackupNFe(numero, subpasta, denegado);
     // One level at a time, each only when missing; a level that cannot be
     // made shows itself when the file is written there.
-    for (const QString& nivel : {backup, empresa, situacao, pasta})
-        if (!QDir(nivel).exists())
-            QDir().mkdir(nivel);
+    const QString backup = comBarra(platform::joinPath(RetornaPastaDadosServidor(), QStringLiteral("Backup NFe")));
+    for (const QString& n : {backup, comBarra(backup + numero),
+                             comBarra(comBarra(backup + numero) + (denegado ? QStringLiteral("Denegados") : QStringLiteral("Autorizados"))),
+                             pasta})
+        if (!QDir(n).exists())
+            QDir().mkdir(n);
     return pasta;
 }
 

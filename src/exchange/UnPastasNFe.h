@@ -43,6 +43,10 @@ QString RetornaPastaUniNFe(int tipo, const QString& base);
 // is not letters and digits only, would name another folder: it raises
 // std::runtime_error.
 QString RetornaPastaBackupNFe(const QString& cnpj, const QString& subpasta, int idEmpresa, bool denegado);
+// The same folder for a CNPJ already known, only named: nothing is created,
+// so whoever only looks for a file there leaves the disk as it was. The
+// same refusals as above.
+QString CaminhoPastaBackupNFe(const QString& cnpj, const QString& subpasta, bool denegado);
 
 namespace exchange {
 

@@ -13,7 +13,8 @@ int RetornaPrimeiroRelatorio(platform::db::Database& database)
     if (!padrao)
         throw platform::db::DatabaseError(QStringLiteral("Query has no transaction"));
     return platform::db::scalarOr<int>(*padrao,
-                                       QStringLiteral(" select min(te.id_relatorio) as ID from tab_relatorio te where te.id_relatorio > 0"),
+                                       QStringLiteral(" select min(te.id_relatorio) as ID from tab_relatorio te"
+                                                      " where te.id_relatorio > 0 and te.id_tp_relatorio = 1"),
                                        {}, 0);
 }
 

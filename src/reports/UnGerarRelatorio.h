@@ -7,7 +7,8 @@
 
 namespace reports {
 
-// The smallest positive model key of any kind; 0 when there is no model.
+// The smallest positive key of the commercial-operation spreadsheet models
+// (kind 1), the one the form preselects; 0 when there is none.
 int RetornaPrimeiroRelatorio(platform::db::Database& database);
 
 // Renames the sixteen person-category fields of the field catalogue

@@ -1,12 +1,14 @@
 #include "platform/ui/DataSetModel.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Sql.h"
+#include "reports/forms/UnGerarRelatorio.h"
 #include "reports/forms/UnRelatorioEntradaSaida.h"
 #include "screens/Programa.h"
 #include "shared/MainConnection.h"
 #include "shell/forms/UnMenuPrincipal.h"
 #include "support/TestDatabase.h"
 
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QAction>
@@ -86,6 +88,49 @@ TEST_F(RelatorioOperacoesTela, TheMenuEntryOpensTheFormWalkedByKeyboard)
     ASSERT_EQ(Script::shown().size(), 1u);
     EXPECT_EQ(Script::shown().back().text,
               QStringLiteral("Não existem dados que atendam as condições para geração deste relatório."));
+
+    // The workbook by keyboard: the numbering option on the last tab, then
+    // "&Gerar Arquivo do Excel"; no operation, no file.
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form, Qt::Key_5, Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form, Qt::Key_V, Qt::AltModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(form->ckbVerificarNumeracao->hasFocus());
+    QTest::keyClick(form->ckbVerificarNumeracao, Qt::Key_Space);
+    EXPECT_TRUE(form->ckbVerificarNumeracao->isChecked());
+    foto(QStringLiteral("5-planilha"));
+    Script::clearShown();
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form, Qt::Key_G, Qt::AltModifier);
+    testsupport::esperaCliques();
+    QApplication::processEvents();
+    ASSERT_EQ(Script::shown().size(), 1u);
+    EXPECT_EQ(Script::shown().back().text, QStringLiteral("Nenhum registro encontrado !"));
+    EXPECT_FALSE(form->Gauge->isVisible());
+}
+
+// "Comércio > Relatórios > Planilha de Operações Comerciais" on a new
+// installation's database: the form opens with no model to preselect (key
+// 0, no text), and "Gerar Planilha" by keyboard runs model 0, which has no
+// columns: nothing is written.
+TEST_F(RelatorioOperacoesTela, TheSpreadsheetMenuEntryOpensItsForm)
+{
+    QAction* acao = mw->acaoMenu(QStringLiteral("Comércio"), QStringLiteral("Relatórios|Planilha de Operações Comerciais"));
+    ASSERT_NE(acao, nullptr);
+    Script::clearShown();
+    acao->trigger();
+    QApplication::processEvents();
+    QMdiSubWindow* sub = mw->mdiArea->currentSubWindow();
+    ASSERT_NE(sub, nullptr);
+    auto* form = qobject_cast<TfrmGerarRelatorio*>(sub->widget());
+    ASSERT_NE(form, nullptr);
+    EXPECT_LE(form->window()->frameGeometry().height(), 768);
+    EXPECT_TRUE(form->lkRelatorio->currentText().isEmpty());
+    foto(QStringLiteral("planilha-operacoes"));
+    Script::clearShown();
+    form->btnConfirmar->setFocus();
+    QTest::keyClick(form->btnConfirmar, Qt::Key_Space);
+    testsupport::esperaCliques();
+    QApplication::processEvents();
+    EXPECT_TRUE(Script::shown().empty()) << Script::shown().front().text.toStdString();
 }
 
 TEST_F(RelatorioOperacoesTela, TheShortcutOpensTheFormOnThePersonWithSalesTicked)

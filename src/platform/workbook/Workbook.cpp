@@ -844,6 +844,17 @@ void Sheet::writeFormula(int row, int column, const QString& formula, double cac
     noteWidth(column, numberWidth(cachedValue, format.numberFormat), format.bold);
 }
 
+void Sheet::writeFormulaText(int row, int column, const QString& formula, const QString& cachedValue, const CellFormat& format)
+{
+    writer_->checkOpen();
+    checkCell(name_, row, column);
+    const QString text = formula.startsWith(QLatin1Char('=')) ? formula : QStringLiteral("=") + formula;
+    check(worksheet_write_formula_str(worksheet_, lxw_row_t(row), lxw_col_t(column), text.toUtf8().constData(),
+                                      writer_->format(format), cachedValue.toUtf8().constData()),
+          cellReference(row, column));
+    noteWidth(column, int(cachedValue.size()), format.bold);
+}
+
 void Sheet::writeDate(int row, int column, const QDateTime& value, const CellFormat& format)
 {
     writer_->checkOpen();

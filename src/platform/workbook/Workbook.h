@@ -90,6 +90,8 @@ public:
     // value it gives, kept in the file so that readers which do not
     // calculate (and the spreadsheet before it recalculates) show it.
     void writeFormula(int row, int column, const QString& formula, double cachedValue, const CellFormat& format = {});
+    // A formula whose value is a text (an empty text: the cell shows blank).
+    void writeFormulaText(int row, int column, const QString& formula, const QString& cachedValue, const CellFormat& format = {});
     // A date as a date cell; an empty number format writes "dd/mm/yyyy" (or
     // "dd/mm/yyyy hh:mm:ss" when the value has a time).
     void writeDate(int row, int column, const QDateTime& value, const CellFormat& format = {});

@@ -5,7 +5,11 @@
 #include "platform/core/Messages.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/ReportPreview.h"
+#include "platform/workbook/Workbook.h"
+#include "reports/UnPlanilhaOperacoes.h"
 #include "shared/MainConnection.h"
+#include "shared/UnFuncaoQuorvel.h"
+#include "shared/UnMsg.h"
 #include "shared/UnLog.h"
 #include "shared/UnNumeros.h"
 #include "shared/UnSeleciona.h"
@@ -15,12 +19,17 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -940,8 +949,31 @@ TfrmParRelatorioEntradaSaida::TfrmParRelatorioEntradaSaida(QWidget* parent) : Tf
     g5->addWidget(MaskEdit1, 2, 1);
     g5->addWidget(rotulo(QStringLiteral("Sé&rie"), edtSerie, t5), 3, 0);
     g5->addWidget(edtSerie, 3, 1, Qt::AlignLeft);
-    g5->setRowStretch(4, 1);
+    ckbVerificarNumeracao = relOpCaixa("ckbVerificarNumeracao", QStringLiteral("&Verificar numeração e XML"), t5);
+    ckbVerificarNumeracao->setToolTip(QStringLiteral("Apenas no arquivo do Excel"));
+    g5->addWidget(ckbVerificarNumeracao, 4, 0, 1, 2);
+    g5->setRowStretch(5, 1);
     PageControl1->addTab(t5, QStringLiteral("&5. Outras Opções"));
+
+    // The workbook's progress, shown while it is written.
+    auto* progresso = new QHBoxLayout;
+    lblAguarde = new QLabel(QStringLiteral("Aguarde ..."), areaParametros());
+    lblAguarde->setObjectName(QStringLiteral("lblAguarde"));
+    Gauge = new QProgressBar(areaParametros());
+    Gauge->setObjectName(QStringLiteral("Gauge"));
+    progresso->addWidget(lblAguarde);
+    progresso->addWidget(Gauge, 1);
+    raiz->addLayout(progresso);
+    lblAguarde->hide();
+    Gauge->hide();
+
+    btnGeraPlanilha = new QPushButton(QStringLiteral("&Gerar Arquivo do Excel"), Panel1);
+    btnGeraPlanilha->setObjectName(QStringLiteral("btnGeraPlanilha"));
+    if (QLayoutItem* item = Panel1->layout()->itemAt(1); item && qobject_cast<QBoxLayout*>(item->layout())) {
+        auto* barra = qobject_cast<QBoxLayout*>(item->layout());
+        barra->insertWidget(barra->indexOf(btnFechar), btnGeraPlanilha);
+    }
+    connect(btnGeraPlanilha, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnGeraPlanilhaClick(); }); });
 
     connect(btnPesquisarNaturezaOperacao, &QToolButton::clicked, this,
             [this] { shell::runGuarded([this] { btnPesquisarNaturezaOperacaoClick(); }); });
@@ -1066,7 +1098,7 @@ ImpressaoOperacoes TfrmParRelatorioEntradaSaida::Impressao() const
     return p;
 }
 
-TfrmRelatorioEntradaSaida* TfrmParRelatorioEntradaSaida::btnConfirmarClick()
+std::optional<reports::SelecaoOperacoes> TfrmParRelatorioEntradaSaida::Selecao()
 {
     platform::db::Transaction& tr = shared::mainConnection().IBTransaction;
     reports::UsuarioOperacoes u;
@@ -1081,7 +1113,15 @@ TfrmRelatorioEntradaSaida* TfrmParRelatorioEntradaSaida::btnConfirmarClick()
             QStringLiteral("Serão mostradas apenas as Operações Comerciais vinculadas ao Vendedor/Comprador que está logado."));
         u.vendedor = r.pessoa;
     }
-    const reports::SelecaoOperacoes s = reports::MontaSelecaoOperacoes(Opcoes(), u);
+    return reports::MontaSelecaoOperacoes(Opcoes(), u);
+}
+
+TfrmRelatorioEntradaSaida* TfrmParRelatorioEntradaSaida::btnConfirmarClick()
+{
+    const std::optional<reports::SelecaoOperacoes> selecao = Selecao();
+    if (!selecao)
+        return nullptr;
+    const reports::SelecaoOperacoes& s = *selecao;
     auto rel = std::make_unique<TfrmRelatorioEntradaSaida>();
     if (!rel->Carrega(shared::mainConnection().IBDezeridi, s, Impressao())) {
         platform::ui::messageBox(kRelOpSemDados, platform::ui::Icon::Information, platform::ui::Ok, QString());
@@ -1090,4 +1130,88 @@ TfrmRelatorioEntradaSaida* TfrmParRelatorioEntradaSaida::btnConfirmarClick()
     TfrmRelatorioEntradaSaida* shown = rel.release();
     shown->PreviewComposto();
     return shown;
+}
+
+void TfrmParRelatorioEntradaSaida::btnGeraPlanilhaClick() { GerarPlanilhaOperacoes(); }
+
+QString TfrmParRelatorioEntradaSaida::GerarPlanilhaOperacoes()
+{
+    const std::optional<reports::SelecaoOperacoes> selecao = Selecao();
+    if (!selecao)
+        return QString();
+    const reports::SelecaoOperacoes& s = *selecao;
+    platform::db::Transaction& tr = shared::mainConnection().IBTransaction;
+    const QString caminho = shared::workbookPath(platform::programFolder(), MaskEdit1->text().trimmed());
+    const QString aviso = QStringLiteral("Aviso do Sistema");
+
+    struct Progresso {
+        TfrmParRelatorioEntradaSaida* f;
+        ~Progresso()
+        {
+            f->btnGeraPlanilha->setEnabled(true);
+            f->btnConfirmar->setEnabled(true);
+            f->lblAguarde->hide();
+            f->Gauge->hide();
+            f->Gauge->setValue(0);
+        }
+    } progresso{this};
+    // The window stays responsive while the rows are written, but a second
+    // run cannot start inside the first.
+    btnGeraPlanilha->setEnabled(false);
+    btnConfirmar->setEnabled(false);
+    lblAguarde->show();
+    Gauge->setValue(0);
+    Gauge->show();
+    QCoreApplication::processEvents();
+
+    const int total = platform::db::scalarOr<int>(tr, reports::SqlContaPlanilhaOperacoes(s), s.params, 0);
+    if (total == 0) {
+        MostraMensagem(1);
+        return QString();
+    }
+    Gauge->setMaximum(total);
+    if (QFile::exists(caminho) && !QFile::remove(caminho)) {
+        platform::ui::messageBox(QStringLiteral("Não foi possivel deletar o arquivo.\nFeche este arquivo caso esteja em uso."),
+                                 platform::ui::Icon::Warning, platform::ui::Ok, aviso);
+        return QString();
+    }
+    const QString semExcel = QStringLiteral(
+        "O sistema não conseguiu criar o Arquivo, verifique se existe o\nprograma Excel instalado nesta maquina.");
+    if (!QDir().mkpath(QFileInfo(caminho).absolutePath())) {
+        platform::ui::messageBox(semExcel, platform::ui::Icon::Warning, platform::ui::Ok, aviso);
+        return QString();
+    }
+
+    reports::OpcoesPlanilhaOperacoes o;
+    o.verificarNumeracao = ckbVerificarNumeracao->isChecked();
+    o.ordem = Opcoes().ordem;
+    o.mascaraValor = shared::displayMasks().sMascaraValor;
+    o.progresso = [this](int linha, int) {
+        Gauge->setValue(linha);
+        if (linha % 50 == 0)
+            QCoreApplication::processEvents();
+    };
+    reports::ResultadoPlanilhaOperacoes res;
+    try {
+        res = reports::GravaPlanilhaOperacoes(tr, s, o, caminho, total);
+    } catch (const platform::workbook::WorkbookError&) {
+        platform::ui::messageBox(semExcel, platform::ui::Icon::Warning, platform::ui::Ok, aviso);
+        return QString();
+    }
+    const QString nativo = QDir::toNativeSeparators(caminho);
+    if (!res.erro.isEmpty()) {
+        platform::ui::messageBox(QStringLiteral("Ocorreu o seguinte erro no processamento: \n") + res.erro + QLatin1Char('\n')
+                                     + res.documento + QStringLiteral(" Entre em contato com o administrador do sistema.\n\n")
+                                     + QStringLiteral("O arquivo ") + nativo
+                                     + QStringLiteral(" ficou incompleto: contém apenas os documentos anteriores a este."),
+                                 platform::ui::Icon::Warning, platform::ui::Ok, aviso);
+    } else {
+        platform::ui::messageBox(QStringLiteral("O arquivo ") + nativo + QStringLiteral(" foi gravado com sucesso."),
+                                 platform::ui::Icon::Information, platform::ui::Ok, aviso);
+    }
+    if (res.avisos)
+        platform::ui::messageBox(QStringLiteral("IMPORTANTE:\n\nVerifique os avisos de alerta gerados na planilha!"),
+                                 platform::ui::Icon::Information, platform::ui::Ok, aviso);
+    shared::openWorkbook(caminho);
+    return caminho;
 }

@@ -7,6 +7,7 @@
 #include "shell/forms/UnRelatorioPadrao.h"
 
 #include <QHash>
+#include <optional>
 #include <memory>
 
 class QCheckBox;
@@ -14,6 +15,8 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
+class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QToolButton;
@@ -123,6 +126,10 @@ public:
     QComboBox* cbOrdenacao = nullptr;
     QLineEdit* MaskEdit1 = nullptr;
     QLineEdit* edtSerie = nullptr;
+    QCheckBox* ckbVerificarNumeracao = nullptr;
+    QPushButton* btnGeraPlanilha = nullptr;
+    QLabel* lblAguarde = nullptr;
+    QProgressBar* Gauge = nullptr;
 
     // The options as the controls hold them.
     reports::OpcoesOperacoes Opcoes() const;
@@ -131,8 +138,18 @@ public:
     // Runs the report: the seller restriction, the rows, the preview. The
     // layout form shown, or null when nothing runs.
     TfrmRelatorioEntradaSaida* btnConfirmarClick();
+    // "&Gerar Arquivo do Excel": the same documents, one row each, in
+    // "Excel/<Nome do Relatório>.xlsx", then opened. The path written, or
+    // empty when nothing was.
+    QString GerarPlanilhaOperacoes();
+    void btnGeraPlanilhaClick();
     void btnPesquisarNaturezaOperacaoClick();
 
 protected:
     void FormShow() override;
+
+private:
+    // The report's selection for the logged user: his seller restriction
+    // told (none when he is restricted without a person).
+    std::optional<reports::SelecaoOperacoes> Selecao();
 };

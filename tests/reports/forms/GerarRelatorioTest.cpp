@@ -43,6 +43,8 @@ protected:
             "insert into TAB_RELATORIO (ID_RELATORIO, NM_RELATORIO, ST_NAO_TOTALIZAR, ID_TP_RELATORIO)"
             " values (7, 'Tela Vendas por Cliente', 'S', 1)",
             "insert into TAB_RELATORIO (ID_RELATORIO, NM_RELATORIO, ID_TP_RELATORIO) values (9, 'Tela Outro Modelo', 1)",
+            // A model of the other kind with a smaller key: never preselected.
+            "insert into TAB_RELATORIO (ID_RELATORIO, NM_RELATORIO, ID_TP_RELATORIO) values (3, 'Tela Produtos a Venda', 2)",
             "insert into TAB_RELATORIO_COLUNA (ID_RELATORIO_COLUNA, ID_RELATORIO, ID_RELATORIO_CAMPO, NO_COLUNA) values (701, 7, 1, 1)",
             "insert into TAB_RELATORIO_COLUNA (ID_RELATORIO_COLUNA, ID_RELATORIO, ID_RELATORIO_CAMPO, NO_COLUNA) values (702, 7, 37, 2)",
             "insert into FIX_RELATORIO_CAMPO (ID_RELATORIO_CAMPO, NM_RELATORIO_CAMPO, NM_CAMPO_TABELA, DS_LEGENDA_COLUNA,"
@@ -93,7 +95,8 @@ TEST_F(GerarRelatorio, TheChosenModelIsWrittenOverThePeriodAndOpened)
     TfrmGerarRelatorio* tela = abreTela();
     ASSERT_NE(tela, nullptr);
     EXPECT_EQ(tela->btnConfirmar->text(), QStringLiteral("Gerar Planilha"));
-    // The smallest model comes chosen; "<TODAS>" the companies.
+    // The smallest model of its own kind comes chosen (not 3, of kind 2);
+    // "<TODAS>" the companies.
     EXPECT_EQ(tela->lkRelatorio->keyValue().toInt(), 7);
     EXPECT_EQ(tela->lkRelatorio->currentText(), QStringLiteral("Tela Vendas por Cliente"));
     EXPECT_TRUE(tela->lkEmpresa->keyValue().isNull());
