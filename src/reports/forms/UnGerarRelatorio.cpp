@@ -17,6 +17,7 @@
 #include "reports/forms/ReportsForms.h"
 #include "reports/forms/UnBorderoPagtoRecebto.h"
 #include "reports/forms/UnDetalhesRelatorio.h"
+#include "reports/forms/UnParticipacaoProprietarios.h"
 #include "reports/forms/UnRelReciboAgrupadoRecebto.h"
 #include "reports/forms/UnRelatorioEntradaSaida.h"
 #include "reports/forms/UnTabelaRelatorio.h"
@@ -277,6 +278,7 @@ void installReportsForms()
     installRelDocumentosFiscais();
     installPlanilhaFluxoCaixaConsolidado();
     installRelComissoes();
+    installParticipacaoProprietarios();
     shell::registerForm(QStringLiteral("TfrmParRelatorioEntradaSaida"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParRelatorioEntradaSaida(parent); });
 }
