@@ -18,6 +18,7 @@
 #include "reports/forms/UnBorderoPagtoRecebto.h"
 #include "reports/forms/UnDetalhesRelatorio.h"
 #include "reports/forms/UnParticipacaoProprietarios.h"
+#include "reports/forms/UnPlanilhaPagamentoRoyalties.h"
 #include "reports/forms/UnRelReciboAgrupadoRecebto.h"
 #include "reports/forms/UnRelatorioEntradaSaida.h"
 #include "reports/forms/UnTabelaRelatorio.h"
@@ -279,6 +280,7 @@ void installReportsForms()
     installPlanilhaFluxoCaixaConsolidado();
     installRelComissoes();
     installParticipacaoProprietarios();
+    installPlanilhaPagamentoRoyalties();
     shell::registerForm(QStringLiteral("TfrmParRelatorioEntradaSaida"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParRelatorioEntradaSaida(parent); });
 }
