@@ -1,15 +1,18 @@
 #include "platform/core/Paths.h"
 #include "reports/forms/UnParticipacaoProprietarios.h"
 #include "reports/forms/UnPlanilhaPagamentoRoyalties.h"
+#include "reports/forms/UnRelParticipacaoFornecedores.h"
 #include "screens/Programa.h"
 #include "shared/UnWeb.h"
 #include "support/TestDatabase.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -160,6 +163,33 @@ TEST_F(ParticipacaoTela, UpdateAndRoyaltiesWorkbookByKeyboard)
     EXPECT_TRUE(avisos().startsWith(QStringLiteral("As planilhas foram geradas na pasta: "))) << avisos().toStdString();
     EXPECT_EQ(abertas_, QStringList{pastaRoyalties});
     EXPECT_EQ(QDir(pastaRoyalties).entryList({QStringLiteral("Royalties - PROPRIETARIO TESTE - *SEMEN TOURO.xlsx")}, QDir::Files).size(), 1);
+}
+
+TEST_F(ParticipacaoTela, SupplierParticipationWorkbooksByKeyboard)
+{
+    auto* rel = qobject_cast<TfrmParRelParticipacaoFornecedores*>(abreMenu("Relatório de Participação de Fornecedores"));
+    ASSERT_NE(rel, nullptr) << avisos().toStdString();
+    EXPECT_TRUE(rel->ckbRecebimento->isChecked());
+    EXPECT_FALSE(rel->dtInicialEmissao->isEnabled());
+    EXPECT_EQ(rel->lkFornecedor->itemText(0), QStringLiteral("<Todos>"));
+    foto(QStringLiteral("3-participacao-fornecedores"));
+
+    // Today's settlements: none.
+    platform::ui::Script::clearShown();
+    tecla(rel->lkProduto, Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(avisos(), QStringLiteral("Não foi encontrado nenhum registro para geração do arquivo."));
+
+    // No period: every installment.
+    rel->ckbRecebimento->setFocus();
+    tecla(rel->ckbRecebimento, Qt::Key_Space);
+    EXPECT_FALSE(rel->ckbRecebimento->isChecked());
+    EXPECT_FALSE(rel->dtInicialRecebto->isEnabled());
+    platform::ui::Script::clearShown();
+    tecla(rel->lkProduto, Qt::Key_G, Qt::AltModifier);
+    const QString pastaParticipacao = QDir(platform::programFolder()).filePath(QStringLiteral("Excel/Participação de Fornecedores"));
+    EXPECT_EQ(avisos(), QStringLiteral("Processamento Concluído. As planilhas foram geradas na pasta ")
+                            + QDir::toNativeSeparators(pastaParticipacao));
+    EXPECT_TRUE(QFileInfo::exists(QDir(pastaParticipacao).filePath(QStringLiteral("Participação de PROPRIETARIO TESTE em SEMEN TOURO.xlsx"))));
 }
 
 }  // namespace participacao_tela

@@ -19,6 +19,7 @@
 #include "reports/forms/UnDetalhesRelatorio.h"
 #include "reports/forms/UnParticipacaoProprietarios.h"
 #include "reports/forms/UnPlanilhaPagamentoRoyalties.h"
+#include "reports/forms/UnRelParticipacaoFornecedores.h"
 #include "reports/forms/UnRelReciboAgrupadoRecebto.h"
 #include "reports/forms/UnRelatorioEntradaSaida.h"
 #include "reports/forms/UnTabelaRelatorio.h"
@@ -281,6 +282,7 @@ void installReportsForms()
     installRelComissoes();
     installParticipacaoProprietarios();
     installPlanilhaPagamentoRoyalties();
+    installRelParticipacaoFornecedores();
     shell::registerForm(QStringLiteral("TfrmParRelatorioEntradaSaida"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParRelatorioEntradaSaida(parent); });
 }
