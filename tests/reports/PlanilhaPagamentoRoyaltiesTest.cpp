@@ -1,6 +1,7 @@
 #include "platform/workbook/Workbook.h"
 #include "reports/UnPlanilhaPagamentoRoyalties.h"
 #include "shared/MainConnection.h"
+#include "support/PlanilhaLibreOffice.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>
@@ -210,6 +211,14 @@ TEST_F(RoyaltiesBanco, OneWorkbookPerPairHeaderOnlyWithoutDocuments)
         EXPECT_TRUE(c->bold);
     }
     EXPECT_EQ(f.cell(1, 7)->numberFormat, wb::maskFormatCode(QStringLiteral("R$ #.##0,00;\\(R$ #.##0,00\\)")));
+
+    // LibreOffice recalculates the totals to the same values.
+    QString erro;
+    const std::vector<QStringList> csv = testsupport::leComLibreOffice(r.arquivos[1], pasta.path(), true, &erro);
+    ASSERT_FALSE(csv.empty()) << erro.toStdString();
+    for (const Total& t : totais)
+        EXPECT_NEAR(testsupport::celulaCsv(csv, 5, t.coluna + 1).toDouble(), t.valor, 1e-9) << t.coluna;
+    EXPECT_EQ(testsupport::celulaCsv(csv, 2, 1), QStringLiteral("Consumidor Final"));
 
     // A second run replaces the same files.
     const roy::ResultadoRoyalties outra = roy::GeraPlanilhasRoyalties(tr(), marco(), pasta.path(), QString());

@@ -1,6 +1,7 @@
 #include "platform/workbook/Workbook.h"
 #include "reports/UnRelParticipacaoFornecedores.h"
 #include "shared/MainConnection.h"
+#include "support/PlanilhaLibreOffice.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>
@@ -175,6 +176,27 @@ TEST_F(ParticipacaoFornecedoresBanco, SettlementPeriodLeavesOpenInstallmentsOutA
     const pf::ResultadoParticipacaoFornecedores nada = pf::GeraPlanilhasParticipacaoFornecedores(tr(), filtro, outra.path());
     EXPECT_TRUE(nada.arquivos.isEmpty());
     EXPECT_FALSE(QDir(outra.path()).exists(QStringLiteral("Excel")));
+}
+
+TEST_F(ParticipacaoFornecedoresBanco, LibreOfficeRecalculatesTheSameValues)
+{
+    QTemporaryDir pasta;
+    pf::FiltroParticipacaoFornecedores filtro;
+    filtro.idFornecedor = 20;
+    filtro.idProduto = 2;
+    const pf::ResultadoParticipacaoFornecedores r = pf::GeraPlanilhasParticipacaoFornecedores(tr(), filtro, pasta.path());
+    ASSERT_EQ(r.arquivos.size(), 1);
+    QString erro;
+    const std::vector<QStringList> csv = testsupport::leComLibreOffice(r.arquivos[0], pasta.path(), true, &erro);
+    ASSERT_FALSE(csv.empty()) << erro.toStdString();
+    struct Caso {
+        int linha, coluna;
+        double valor;
+    } casos[] = {{6, 10, 5},  {6, 11, 0.3},  {7, 10, 8},   {7, 11, 1.6},  {8, 9, 12},  {8, 10, 6},
+                 {8, 11, 0.72}, {9, 7, 38},  {9, 8, 3},    {9, 11, 2.62}, {10, 2, 100}, {11, 2, 2.62}};
+    for (const Caso& c : casos)
+        EXPECT_NEAR(testsupport::celulaCsv(csv, c.linha, c.coluna).toDouble(), c.valor, 1e-9) << c.linha << "," << c.coluna;
+    EXPECT_EQ(testsupport::celulaCsv(csv, 9, 6), QStringLiteral("Total:"));
 }
 
 }  // namespace rel_participacao_fornecedores
