@@ -164,7 +164,7 @@ const Simples kSimples[] = {
     {"IBQ_ProdutoFornecedor", "cad_produto", "id_produto, nm_produto",
      "id_produto in (select id_produto from tab_produto_fornecedor where po_participacao > 0)", "", P},
     {"IBQ_ProprietarioProdutoFornecedor", "cad_pessoa", "id_pessoa, nm_pesquisa",
-     "id_pessoa in (select id_pessoa from tab_produto_fornecedor where po_participacao > 0)", "", P},
+     "id_pessoa in (select id_fornecedor from tab_produto_fornecedor where po_participacao > 0)", "", P},
     {"IBQ_Nat_Operacao_Venda", "tab_nat_operacao", "id_nat_operacao, nm_natureza_interno, cd_interno",
      "id_tp_mov_estoque in (2, 4, 6)"},
     {"IBQ_NaturezaOperacaoCTe", "tab_nat_operacao", "id_nat_operacao, nm_natureza_interno, cd_interno, ID_FINALIDADE_NFE",

@@ -21,6 +21,9 @@
 #include "reports/forms/UnBorderoPagtoRecebto.h"
 #include "reports/forms/UnConsultarHistoricoFinanceiro.h"
 #include "reports/forms/UnDetalhesRelatorio.h"
+#include "reports/forms/UnParticipacaoProprietarios.h"
+#include "reports/forms/UnPlanilhaPagamentoRoyalties.h"
+#include "reports/forms/UnRelParticipacaoFornecedores.h"
 #include "reports/forms/UnRelReciboAgrupadoRecebto.h"
 #include "reports/forms/UnRelSaldoClientes.h"
 #include "reports/forms/UnRelatorioEntradaSaida.h"
@@ -287,6 +290,9 @@ void installReportsForms()
     installConsultarHistoricoFinanceiro();
     installRelResultadoVendas();
     installCurvaABCClientes();
+    installParticipacaoProprietarios();
+    installPlanilhaPagamentoRoyalties();
+    installRelParticipacaoFornecedores();
     shell::registerForm(QStringLiteral("TfrmParRelatorioEntradaSaida"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParRelatorioEntradaSaida(parent); });
 }

@@ -1,0 +1,118 @@
+#include "reports/forms/UnParticipacaoProprietarios.h"
+
+#include "platform/ui/Messages.h"
+#include "reports/UnParticipacaoProprietarios.h"
+#include "shared/MainConnection.h"
+#include "shell/forms/Application.h"
+#include "shell/forms/FormRegistry.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace part = reports::participacao;
+
+// Pending: TfrmParRelVendasSemen - the owners' sales, receipts and pending-receipt PDFs with their e-mails, the semen stock report and the MAPA statement are not built: their menu entries say they are not available
+
+TfrmAtualizaParticipacaoProprietario::TfrmAtualizaParticipacaoProprietario(QWidget* parent) : TfrmParametroProcessamento(parent)
+{
+    setObjectName(QStringLiteral("frmAtualizaParticipacaoProprietario"));
+    setWindowTitle(QStringLiteral("Atualização da Participação dos Proprietários"));
+    QWidget* area = areaParametros();
+    auto* layout = new QVBoxLayout(area);
+    auto* form = new QFormLayout;
+    mskMes = new QLineEdit(area);
+    mskMes->setObjectName(QStringLiteral("mskMes"));
+    mskMes->setInputMask(QStringLiteral("99/9999;_"));
+    mskMes->setMaximumWidth(90);
+    auto* rotulo = new QLabel(QStringLiteral("&Mês / Ano"), area);
+    rotulo->setBuddy(mskMes);
+    form->addRow(rotulo, mskMes);
+    layout->addLayout(form);
+    layout->addStretch(1);
+
+    lblAguarde = new QLabel(QStringLiteral("Aguarde..."), Panel1);
+    lblAguarde->setObjectName(QStringLiteral("lblAguarde"));
+    Gauge1 = new QProgressBar(Panel1);
+    Gauge1->setObjectName(QStringLiteral("Gauge1"));
+    lblAguarde->hide();
+    Gauge1->hide();
+    if (auto* linha = qobject_cast<QBoxLayout*>(Panel1->layout()->itemAt(1)->layout())) {
+        linha->insertWidget(0, lblAguarde);
+        linha->insertWidget(1, Gauge1, 1);
+    }
+    connect(btnConfirmar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnConfirmarClick(); }); });
+    resize(460, 160);
+}
+
+void TfrmAtualizaParticipacaoProprietario::FormShow()
+{
+    TfrmParametroProcessamento::FormShow();
+    mskMes->setText(part::MesAnteriorAtualizacao(QDate::currentDate()));
+}
+
+void TfrmAtualizaParticipacaoProprietario::btnConfirmarClick()
+{
+    const QString texto = mskMes->text();
+    QString digitos = texto;
+    digitos.remove(QLatin1Char('_')).remove(QLatin1Char(' '));
+    if (digitos.trimmed() == QLatin1String("/") || digitos.trimmed().isEmpty()) {
+        platform::ui::showWarning(QStringLiteral("Informe o Mês/Ano para atualização"));
+        mskMes->setFocus();
+        return;
+    }
+    const auto [inicial, final] = part::PeriodoDoMes(digitos);
+    if (!inicial.isValid()) {
+        platform::ui::showWarning(QStringLiteral("'01/%1' não é uma data válida.").arg(digitos));
+        mskMes->setFocus();
+        return;
+    }
+    lblAguarde->show();
+    Gauge1->setValue(0);
+    Gauge1->show();
+    struct Esconde {
+        TfrmAtualizaParticipacaoProprietario* f;
+        ~Esconde()
+        {
+            f->Gauge1->setValue(0);
+            f->Gauge1->hide();
+            f->lblAguarde->hide();
+        }
+    };
+    part::ResultadoAtualizacao r;
+    {
+        Esconde esconde{this};
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        try {
+            r = part::AtualizaParticipacaoProprietarios(shared::mainConnection().IBDezeridi, inicial, final,
+                                                        [this](int feitos, int total) {
+                                                            Gauge1->setMaximum(total);
+                                                            Gauge1->setValue(feitos);
+                                                            if (feitos % 200 == 0 || feitos == total)
+                                                                QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                                                        });
+        } catch (const std::exception& e) {
+            platform::ui::showWarning(QStringLiteral("Ocorreram problemas no processamento.\n%1").arg(QString::fromUtf8(e.what())));
+            return;
+        }
+    }
+    if (r.itens == 0) {
+        platform::ui::showWarning(QStringLiteral("Nenhum registro encontrado."));
+        return;
+    }
+    platform::ui::showWarning(QStringLiteral("Processamento concluído com sucesso."));
+}
+
+namespace reports::forms {
+
+void installParticipacaoProprietarios()
+{
+    shell::registerForm(QStringLiteral("TfrmAtualizaParticipacaoProprietario"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmAtualizaParticipacaoProprietario(parent); });
+}
+
+}  // namespace reports::forms

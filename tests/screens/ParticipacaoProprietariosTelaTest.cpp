@@ -1,0 +1,195 @@
+#include "platform/core/Paths.h"
+#include "reports/forms/UnParticipacaoProprietarios.h"
+#include "reports/forms/UnPlanilhaPagamentoRoyalties.h"
+#include "reports/forms/UnRelParticipacaoFornecedores.h"
+#include "screens/Programa.h"
+#include "shared/UnWeb.h"
+#include "support/TestDatabase.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+namespace participacao_tela {
+
+// The owners' participation update and the royalties workbook on a new
+// installation's database, by keyboard at 1366x768. Owner 9601 holds the
+// whole of product 9605 (fixed 10 %); client 9603 bought 2 of it for 300
+// last month, one installment of 300 settled then.
+class ParticipacaoTela : public telas::ProgramaSuite {
+protected:
+    QString nomePasta() const override { return QStringLiteral("participacao-proprietarios"); }
+
+    void SetUp() override
+    {
+        ProgramaSuite::SetUp();
+        shared::setDesktopHooks({[this](const QUrl& u) {
+                                     abertas_ << u.toLocalFile();
+                                     return true;
+                                 },
+                                 {}});
+        static bool semeado = false;
+        if (semeado)
+            return;
+        semeado = true;
+        const QString d = mes_.addDays(4).toString(QStringLiteral("yyyy-MM-dd"));
+        for (const QString& sql : {
+                 QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_FORNECEDOR) values (9601, '9601',"
+                                " 'Proprietario Teste', 'PROPRIETARIO TESTE', 'S')"),
+                 QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA) values (9602, '9602',"
+                                " 'Empresa Royalties', 'EMPRESA ROYALTIES', 'S')"),
+                 QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_CATEGORIA) values (9603, '9603',"
+                                " 'Cliente', 'CLIENTE ROYALTIES', 'C')"),
+                 QStringLiteral("insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE,"
+                                " ST_ESTAT_VENDA, ST_PAGAR_ROYALTIES) values (9604, 'VR', 'VENDA ROYALTIES', 2, 'S', 'S')"),
+                 QStringLiteral("insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE, VL_VENDA, ID_TP_PARTICIPACAO,"
+                                " PO_PARTICIPACAO_FIXA) values (9605, 'R1', 'SEMEN TOURO', 'DS', 100, -1, 10)"),
+                 QStringLiteral("insert into TAB_PRODUTO_FORNECEDOR (ID_PRODUTO_FORNECEDOR, ID_PRODUTO, ID_FORNECEDOR, PO_PARTICIPACAO,"
+                                " ST_GERAR_ROYALTIES) values (9606, 9605, 9601, 100, 'S')"),
+                 QStringLiteral("insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE,"
+                                " ID_ST_NF, DT_EMISSAO, NR_NOTA_FISCAL, DS_SERIE_NF, VL_PRODUTOS, VL_TOTAL_NF, VL_FINANCEIRO,"
+                                " ST_DEVOLVIDO) values (9610, 9602, 9604, 9603, 3, '%1', 9610, '1', 300, 300, 300, 'N')")
+                     .arg(d),
+                 QStringLiteral("insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO,"
+                                " PO_COMISSAO, QT_PRODUTO, VL_UNITARIO, VL_TOTAL) values (9611, 9610, 9605, 'SEMEN TOURO', 0, 2, 150,"
+                                " 300)"),
+                 QStringLiteral("insert into MOV_FINANCEIRO (ID_FINANCEIRO, NO_DOCUMENTO, ID_PESSOA, ID_EMPRESA, ID_TP_MOV_FINANC,"
+                                " ID_MOTIVO_FINANC, DT_EMISSAO, DT_VENCTO, DT_BAIXA, VL_DOCUMENTO, VL_BAIXA, ID_NF_COMERCIO,"
+                                " ID_SITUACAO_COBRANCA) values (9612, '9610/1', 9603, 9602, 2, 1, '%1', '%1', '%1', 300, 300, 9610, 0)")
+                     .arg(d),
+             })
+            naOutraEstacao(sql);
+    }
+    void TearDown() override
+    {
+        shared::setDesktopHooks({});
+        QApplication::processEvents();
+        ProgramaSuite::TearDown();
+    }
+    QWidget* abreMenu(const char* entrada)
+    {
+        QAction* a = mw->acaoMenu(QStringLiteral("Comércio"), QStringLiteral("Pagto de Royalties|") + QString::fromUtf8(entrada));
+        if (!a)
+            return nullptr;
+        a->trigger();
+        QApplication::processEvents();
+        if (!QApplication::activeWindow()) {
+            mw->activateWindow();
+            QApplication::processEvents();
+        }
+        return mw->ActiveMDIChild();
+    }
+    void foto(const QString& nome) const
+    {
+        const QImage imagem = telas::fotoTela(*mw);
+        imagem.save(QDir(pasta).filePath(nome + QStringLiteral(".png")));
+        if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
+            imagem.save(QDir(outra).filePath(QStringLiteral("participacao-") + nome + QStringLiteral(".png")));
+    }
+    static void tecla(QWidget* alvo, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QTest::keyClick(alvo, k, m);
+        testsupport::esperaCliques();
+        QApplication::processEvents();
+    }
+    static void digita(QWidget* alvo, const QString& texto)
+    {
+        QTest::keyClicks(alvo, texto);
+        QApplication::processEvents();
+    }
+    static QString avisos() { return testsupport::mensagens().join(QLatin1Char('\n')); }
+
+    const QDate mes_ = QDate(QDate::currentDate().addMonths(-1).year(), QDate::currentDate().addMonths(-1).month(), 1);
+    QStringList abertas_;
+};
+
+TEST_F(ParticipacaoTela, UpdateAndRoyaltiesWorkbookByKeyboard)
+{
+    auto* atualiza = qobject_cast<TfrmAtualizaParticipacaoProprietario*>(abreMenu("Atualização da Participação dos Proprietários"));
+    ASSERT_NE(atualiza, nullptr) << avisos().toStdString();
+    EXPECT_EQ(atualiza->mskMes->text(), mes_.toString(QStringLiteral("MM/yyyy")));
+    EXPECT_FALSE(atualiza->Gauge1->isVisible());
+    foto(QStringLiteral("1-atualizacao"));
+
+    // Nothing typed.
+    atualiza->mskMes->setFocus();
+    atualiza->mskMes->selectAll();
+    tecla(atualiza->mskMes, Qt::Key_Delete);
+    platform::ui::Script::clearShown();
+    tecla(atualiza->mskMes, Qt::Key_P, Qt::AltModifier);
+    EXPECT_EQ(avisos(), QStringLiteral("Informe o Mês/Ano para atualização"));
+
+    atualiza->mskMes->setFocus();
+    tecla(atualiza->mskMes, Qt::Key_Home);
+    digita(atualiza->mskMes, mes_.toString(QStringLiteral("MMyyyy")));
+    platform::ui::Script::clearShown();
+    tecla(atualiza->mskMes, Qt::Key_P, Qt::AltModifier);
+    EXPECT_EQ(avisos(), QStringLiteral("Processamento concluído com sucesso."));
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select vl_participa from mov_participa_nf where id_nf_comercio = 9610")),
+              QStringLiteral("30"));
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
+
+    auto* planilha = qobject_cast<TfrmPlanilhaPagamentoRoyalties*>(abreMenu("Planilha de Pagamento de Royalties"));
+    ASSERT_NE(planilha, nullptr) << avisos().toStdString();
+    EXPECT_EQ(planilha->dtInicial->date(), mes_);
+    EXPECT_EQ(planilha->dtFinal->date(), mes_.addMonths(1).addDays(-1));
+    // Only owners are offered.
+    EXPECT_EQ(planilha->lkProprietario->itemText(0), QStringLiteral("<Todos>"));
+    EXPECT_GE(planilha->lkProprietario->findData(9601), 1);
+    EXPECT_EQ(planilha->lkProprietario->findData(9603), -1);
+    EXPECT_GE(planilha->lkProduto->findData(9605), 1);
+    foto(QStringLiteral("2-royalties"));
+
+    platform::ui::Script::clearShown();
+    tecla(planilha->ceCotacao, Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(avisos(), QStringLiteral("Informe a cotação do US$"));
+    EXPECT_TRUE(planilha->ceCotacao->hasFocus());
+    planilha->ceCotacao->selectAll();
+    digita(planilha->ceCotacao, QStringLiteral("5,25"));
+    platform::ui::Script::clearShown();
+    tecla(planilha->ceCotacao, Qt::Key_G, Qt::AltModifier);
+    const QString pastaRoyalties = QDir(platform::programFolder()).filePath(QStringLiteral("Excel/Pagto de Royalties"));
+    EXPECT_TRUE(avisos().startsWith(QStringLiteral("As planilhas foram geradas na pasta: "))) << avisos().toStdString();
+    EXPECT_EQ(abertas_, QStringList{pastaRoyalties});
+    EXPECT_EQ(QDir(pastaRoyalties).entryList({QStringLiteral("Royalties - PROPRIETARIO TESTE - *SEMEN TOURO.xlsx")}, QDir::Files).size(), 1);
+}
+
+TEST_F(ParticipacaoTela, SupplierParticipationWorkbooksByKeyboard)
+{
+    auto* rel = qobject_cast<TfrmParRelParticipacaoFornecedores*>(abreMenu("Relatório de Participação de Fornecedores"));
+    ASSERT_NE(rel, nullptr) << avisos().toStdString();
+    EXPECT_TRUE(rel->ckbRecebimento->isChecked());
+    EXPECT_FALSE(rel->dtInicialEmissao->isEnabled());
+    EXPECT_EQ(rel->lkFornecedor->itemText(0), QStringLiteral("<Todos>"));
+    foto(QStringLiteral("3-participacao-fornecedores"));
+
+    // Today's settlements: none.
+    platform::ui::Script::clearShown();
+    tecla(rel->lkProduto, Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(avisos(), QStringLiteral("Não foi encontrado nenhum registro para geração do arquivo."));
+
+    // No period: every installment.
+    rel->ckbRecebimento->setFocus();
+    tecla(rel->ckbRecebimento, Qt::Key_Space);
+    EXPECT_FALSE(rel->ckbRecebimento->isChecked());
+    EXPECT_FALSE(rel->dtInicialRecebto->isEnabled());
+    platform::ui::Script::clearShown();
+    tecla(rel->lkProduto, Qt::Key_G, Qt::AltModifier);
+    const QString pastaParticipacao = QDir(platform::programFolder()).filePath(QStringLiteral("Excel/Participação de Fornecedores"));
+    EXPECT_EQ(avisos(), QStringLiteral("Processamento Concluído. As planilhas foram geradas na pasta ")
+                            + QDir::toNativeSeparators(pastaParticipacao));
+    EXPECT_TRUE(QFileInfo::exists(QDir(pastaParticipacao).filePath(QStringLiteral("Participação de PROPRIETARIO TESTE em SEMEN TOURO.xlsx"))));
+}
+
+}  // namespace participacao_tela
