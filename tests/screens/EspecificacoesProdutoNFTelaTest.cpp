@@ -19,6 +19,10 @@
 #include <QMdiArea>
 #include <QScreen>
 #include <QTabWidget>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
