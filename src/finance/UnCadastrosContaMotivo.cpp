@@ -249,6 +249,7 @@ ItensEscolha itensLista(platform::db::Transaction& tr, const QString& nome)
         {"motivosContaDebito", "select id_motivo_conta, ds_motivo_conta from tab_motivo_conta where id_tp_mov_conta = 1 order by ds_motivo_conta"},
         {"motivosContaCredito", "select id_motivo_conta, ds_motivo_conta from tab_motivo_conta where id_tp_mov_conta = 2 order by ds_motivo_conta"},
         {"motivos", "select id_motivo_financ, ds_motivo_financ from tab_motivo_financ order by ds_motivo_financ"},
+        {"moedas", "select id_moeda, cd_moeda || ' - ' || trim(sb_moeda) || ' - ' || nm_moeda from tab_moeda order by cd_moeda, sb_moeda, nm_moeda"},
         {"motivosConta", "select id_motivo_conta, ds_motivo_conta from tab_motivo_conta order by ds_motivo_conta"},
         {"motivosRecebimento",
          "select id_motivo_financ, ds_motivo_financ from tab_motivo_financ where id_tp_mov_financ in (2,4,6) order by ds_motivo_financ"},

@@ -97,7 +97,8 @@ ItensEscolha itensEscolha(platform::db::Transaction& tr, const QString& sql, con
 // "formasPagto", "contas", "centrosCusto", "gruposCusto", "tiposRateio",
 // "situacoesCobranca", "cobradores",
 // "tiposCobranca", "gruposMotivo", "classificacoesDre", "tiposMovimento",
-// "fornecedores", "gruposConta", "motivosContaDebito", "motivosContaCredito".
+// "fornecedores", "gruposConta", "motivosContaDebito", "motivosContaCredito",
+// "moedas".
 ItensEscolha itensLista(platform::db::Transaction& tr, const QString& nome);
 // The collection models of a bank code (bound as text).
 ItensEscolha itensModelos(platform::db::Transaction& tr, const QString& codigoBanco);

@@ -20,20 +20,23 @@ using platform::ui::Icon;
 
 namespace finance {
 
-int TelasCadastrosFinanceiros::Dias_Uteis(const QDate& inicio, const QDate& fim)
+int Dias_Uteis(const QDate& DataI, const QDate& DataF)
 {
     int dias = 0;
-    for (QDate d = inicio; d.isValid() && d <= fim; d = d.addDays(1))
-        if (!VerificaDiaNaoUtil(d))
+    for (QDate d = DataI; d.isValid() && DataF.isValid() && d <= DataF; d = d.addDays(1))
+        if (d.dayOfWeek() != Qt::Saturday && d.dayOfWeek() != Qt::Sunday)
             ++dias;
     return dias;
 }
+
+int AnoFaturaPrevisto(int ano) { return ano >= 0 && ano < 100 ? ano + 2000 : ano; }
+
+int TelasCadastrosFinanceiros::Dias_Uteis(const QDate& inicio, const QDate& fim) { return finance::Dias_Uteis(inicio, fim); }
 
 namespace {
 
 TelasCadastrosFinanceiros* g_telas = nullptr;
 
-// Pending: TelasCadastrosFinanceiros - the billing-forecast screen is not built: without it working days come from UnDiasUteis (the motives register registers itself)
 TelasCadastrosFinanceiros& telas()
 {
     static TelasCadastrosFinanceiros semTela;
@@ -99,11 +102,9 @@ void antesGravarFaturaPrevisto(DataSet& ds)
     const int mes = inteiro(ds, "NO_MES");
     if (nulo(ds, "NO_MES") || mes < 1 || mes > 12)
         refuse(QStringLiteral("Informe um mês válido."), Icon::Warning);
-    int ano = inteiro(ds, "NO_ANO");
-    if (ano < 2000) {
-        ano += 2000;
+    const int ano = AnoFaturaPrevisto(inteiro(ds, "NO_ANO"));
+    if (ano != inteiro(ds, "NO_ANO"))
         poe(ds, "NO_ANO", ano);
-    }
     const QString mm = CompletaZerosEsquerda(QString::number(mes), 2);
     const QString aaaa = QString::number(ano);
     const int ultimo = DiasDoMes(mm + QLatin1Char('/') + aaaa);

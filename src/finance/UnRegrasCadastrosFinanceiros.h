@@ -17,10 +17,17 @@ public:
     virtual ~TelasCadastrosFinanceiros() = default;
     // The motives register shows its first tab (nothing without it).
     virtual void mostraPrimeiraAbaMotivo() {}
-    // The billing-forecast screen's working-day count between two dates;
-    // without it the business days of UnDiasUteis, both ends included.
+    // The working days the billing-forecast register counts; by default
+    // finance::Dias_Uteis.
     virtual int Dias_Uteis(const QDate& inicio, const QDate& fim);
 };
+// Working days of a billing forecast: the days from DataI to DataF, both
+// included, that are neither Saturday nor Sunday (holidays count); 0 when
+// DataI is after DataF.
+int Dias_Uteis(const QDate& DataI, const QDate& DataF);
+// The year a forecast row keeps: a two-digit year is of this century (25 is
+// 2025); any other is kept as typed.
+int AnoFaturaPrevisto(int ano);
 void setTelasCadastrosFinanceiros(TelasCadastrosFinanceiros* telas);
 
 // Attaches the rules to the register datasets of the module.

@@ -277,10 +277,14 @@ TEST_F(CadastrosFinanceiros, PrevisaoDeFaturamentoPorMes)
     } casos[] = {
         {13, 2026, {QStringLiteral("Informe um mês válido."), QStringLiteral("recusado")}, 0, {}, 0},
         {0, 2026, {QStringLiteral("Informe um mês válido."), QStringLiteral("recusado")}, 0, {}, 0},
-        // February 2024: 29 days, 19 business days (Carnival on the 12th and 13th).
-        {2, 24, {}, 2024, QDate(2024, 2, 29), 19},
+        // Weekdays only: Carnival (12 and 13 February 2024, 3 and 4 March
+        // 2025) and Tiradentes count.
+        {2, 24, {}, 2024, QDate(2024, 2, 29), 21},
+        {3, 25, {}, 2025, QDate(2025, 3, 31), 21},
         {2, 2025, {}, 2025, QDate(2025, 2, 28), 20},
-        {4, 2026, {}, 2026, QDate(2026, 4, 30), 20},
+        {4, 2026, {}, 2026, QDate(2026, 4, 30), 22},
+        // Only a two-digit year is completed.
+        {3, 1999, {}, 1999, QDate(1999, 3, 31), 23},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(QStringLiteral("%1/%2").arg(c.mes).arg(c.ano).toStdString());
@@ -346,3 +350,23 @@ TEST_F(CadastrosFinanceiros, PrevisaoDeVendaReparteAsPercentagens)
 }
 
 }  // namespace
+
+TEST(DiasUteisFaturamento, ContaOsDiasDeSemana)
+{
+    struct Caso {
+        QDate inicio, fim;
+        int dias;
+    } casos[] = {
+        {QDate(2025, 3, 1), QDate(2025, 3, 31), 21},
+        {QDate(2025, 3, 1), QDate(2025, 3, 2), 0},    // Saturday to Sunday
+        {QDate(2025, 3, 4), QDate(2025, 3, 3), 0},    // start after the end
+        {QDate(2025, 3, 3), QDate(2025, 3, 3), 1},    // a Monday
+        {QDate(2025, 3, 8), QDate(2025, 3, 8), 0},    // a Saturday
+        {QDate(2025, 12, 25), QDate(2025, 12, 25), 1},  // holidays count
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(finance::Dias_Uteis(c.inicio, c.fim), c.dias) << c.inicio.toString(Qt::ISODate).toStdString();
+    EXPECT_EQ(finance::AnoFaturaPrevisto(25), 2025);
+    EXPECT_EQ(finance::AnoFaturaPrevisto(1999), 1999);
+    EXPECT_EQ(finance::AnoFaturaPrevisto(2026), 2026);
+}

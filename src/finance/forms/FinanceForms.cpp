@@ -9,6 +9,7 @@
 #include "finance/forms/UnCadastroMotivoFinanceiro.h"
 #include "finance/forms/UnCadastroPlanosPagamento.h"
 #include "finance/forms/UnCadastrosCentroCusto.h"
+#include "finance/forms/UnCadastrosFinanceirosPequenos.h"
 #include "finance/forms/UnCadastrosComissao.h"
 #include "finance/forms/UnDetalhesComissaoVendedores.h"
 #include "finance/forms/UnGerarLancamentoComissao.h"
@@ -114,6 +115,7 @@ void installFinanceForms()
     installRecalcularRateioCentroCustoProduto();
     installInstrucoesPagtoPessoa();
     installGerarPlanilhaMovimento();
+    installCadastrosFinanceirosPequenos();
 }
 
 }  // namespace finance::forms

@@ -56,7 +56,6 @@ TfrmCadastroContasCorrentes::TfrmCadastroContasCorrentes(QWidget* parent)
     btnIncluirTitular = botaoConta(p1, "btnIncluirTitular", QStringLiteral("Incluir um novo Titular"));
     btnConsultarBanco = botaoConta(p1, "btnConsultarBanco", QStringLiteral("Consultar o Banco"));
     btnIncluirBanco = botaoConta(p1, "btnIncluirBanco", QStringLiteral("Incluir um novo Banco"));
-    // Pending: TfrmCadastroGrupoConta - "Incluir um novo Grupo de Conta" says the routine is not available until the account-group register exists
     btnIncluirGrupoConta = botaoConta(p1, "btnIncluirGrupoConta", QStringLiteral("Incluir um novo Grupo de Conta"));
     linha(p1, platform::ui::row({btnConsultarTitular, btnIncluirTitular, btnConsultarBanco, btnIncluirBanco, btnIncluirGrupoConta}), 0, 4);
     auto consulta = [this](const char* campo, const QString& aviso) {
@@ -143,7 +142,6 @@ TfrmCadastroContasCorrentes::TfrmCadastroContasCorrentes(QWidget* parent)
     }
     lista(p2, "ID_MOTIVO_CONTA_COBRANCA", QStringLiteral("Motivo para Crédito"), QStringLiteral("motivosContaCredito"));
     {
-        // Pending: TfrmCadastroMotivoConta - the account-motive buttons say the routine is not available until the account-motive register exists
         auto* consultar = botaoConta(p2, "btnConsultarMotivoCredito", QStringLiteral("Consultar o Motivo selecionado"));
         auto* incluir = botaoConta(p2, "btnIncluirMotivoCredito", QStringLiteral("Incluir um novo Motivo"));
         linha(p2, platform::ui::row({consultar, incluir}), 1);
@@ -151,11 +149,11 @@ TfrmCadastroContasCorrentes::TfrmCadastroContasCorrentes(QWidget* parent)
             shell::runGuarded([&] {
                 const int id = dsPadrao->dataSet()->fieldByName(QStringLiteral("ID_MOTIVO_CONTA_COBRANCA")).asInteger();
                 if (id != 0)
-                    abreTela(QStringLiteral("TfrmCadastroMotivoConta"), QStringLiteral("ID_MOTIVO_CONTA, ") + QString::number(id));
+                    abreTela(QStringLiteral("TfrmMotivoMovimentoConta"), QStringLiteral("ID_MOTIVO_CONTA, ") + QString::number(id));
             });
         });
         connect(incluir, &QPushButton::clicked, this,
-                [this] { shell::runGuarded([&] { abreTela(QStringLiteral("TfrmCadastroMotivoConta")); }); });
+                [this] { shell::runGuarded([&] { abreTela(QStringLiteral("TfrmMotivoMovimentoConta")); }); });
     }
     campo(p2, "QT_DIAS_FLOATING", QStringLiteral("Floating de Cobrança"));
 
@@ -224,11 +222,11 @@ TfrmCadastroContasCorrentes::TfrmCadastroContasCorrentes(QWidget* parent)
         connect(consultar, &QPushButton::clicked, this, [this] {
             shell::runGuarded([&] {
                 const int id = dsPadrao->dataSet()->fieldByName(QStringLiteral("ID_MOTIVO_CONTA")).asInteger();
-                abreTela(QStringLiteral("TfrmCadastroMotivoConta"), QStringLiteral("id_motivo_conta,") + QString::number(id));
+                abreTela(QStringLiteral("TfrmMotivoMovimentoConta"), QStringLiteral("id_motivo_conta,") + QString::number(id));
             });
         });
         connect(incluir, &QPushButton::clicked, this,
-                [this] { shell::runGuarded([&] { abreTela(QStringLiteral("TfrmCadastroMotivoConta")); }); });
+                [this] { shell::runGuarded([&] { abreTela(QStringLiteral("TfrmMotivoMovimentoConta")); }); });
         connect(lkMotivoDebito, &QComboBox::currentIndexChanged, consultar,
                 [this, consultar] { consultar->setEnabled(dsPadrao->dataSet() && dsPadrao->dataSet()->fieldByName(QStringLiteral("ID_MOTIVO_CONTA")).asInteger() != 0); });
     }
