@@ -16,6 +16,7 @@
 #include "finance/forms/UnMovimentoFinanceiroTela.h"
 #include "finance/forms/UnPagamentoComissao.h"
 #include "finance/forms/UnPrevisaoFluxoCaixa.h"
+#include "finance/forms/UnPrevisaoVendaRecebto.h"
 #include "finance/forms/UnSaldoContasCorrentes.h"
 #include "finance/forms/UnSelecionarFormaPagto.h"
 #include "finance/forms/UnSituacaoCreditoTelas.h"
@@ -101,6 +102,7 @@ void installFinanceForms()
     installBaixarContasPendentes();
     installTransferenciaEntreContaCorrente();
     installPrevisaoFluxoCaixa();
+    installPrevisaoVendaRecebto();
     installSaldoContasCorrentes();
 }
 
