@@ -463,7 +463,8 @@ QString GeraPlanilhaProjetadoRealizado(Transaction& tr, const QDate& inicial, co
         s.writeText(linha, 1, QStringLiteral("TOTAL"), rotulo);
         for (int c = 2; c < 9; ++c) {
             const QString col = wb::cellReference(0, c).left(1);
-            s.writeFormula(linha, c, QStringLiteral("=SUM(%12:%1%2)").arg(col).arg(linha), totais[size_t(c - 2)], total);
+            s.writeFormula(linha, c, QStringLiteral("=SUM(") + col + QStringLiteral("2:") + col + QString::number(linha) + QLatin1Char(')'),
+                           totais[size_t(c - 2)], total);
         }
     });
 }
