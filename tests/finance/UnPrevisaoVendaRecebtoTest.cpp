@@ -406,4 +406,47 @@ TEST_F(PrevisaoVenda, PlanilhaFluxoCaixaDiario)
               1);
 }
 
+// Outside check: LibreOffice reads each workbook, as written and with every
+// formula recalculated, and finds the values the writer stored.
+TEST_F(PrevisaoVenda, PlanilhasLidasPeloLibreOffice)
+{
+    finance::ProcessaPrevisaoVenda(banco(), dt("2027-02-08"), dt("2027-03-03"), mil());
+    grava({movimento(1, 3, 2, "2027-03-01", "450", -4), movimento(2, 4, 2, "2027-03-02", "100"), movimento(3, 3, 1, "2027-03-02", "70"),
+           movimento(4, 3, 2, "2027-02-20", "1000")});
+    const QString arquivos[] = {
+        finance::GeraPlanilhaPrevisaoVendas(leitura(), dt("2027-03-01"), dt("2027-03-03"), QStringLiteral("lo-previsao")),
+        finance::GeraPlanilhaProjetadoRealizado(leitura(), dt("2027-03-01"), dt("2027-03-03"), QStringLiteral("lo-projetado")),
+        finance::GeraPlanilhaProjetadoRealizado(leitura(), dt("2028-03-01"), dt("2028-03-03"), QStringLiteral("lo-vazia")),
+        finance::GeraPlanilhaFluxoCaixaDiario(leitura(), dt("2027-03-01"), dt("2027-03-03"), 0, QStringLiteral("lo-fluxo")),
+    };
+    for (const QString& arquivo : arquivos) {
+        SCOPED_TRACE(arquivo.toStdString());
+        const wb::SheetContents s = wb::Reader(arquivo).sheet(0);
+        for (bool recalcula : {false, true}) {
+            SCOPED_TRACE(recalcula ? "recalculated" : "as written");
+            // The totals of no lines, =SUM(C2:C1) on row 2, take in their
+            // own cell: recalculated they are a circular reference.
+            if (recalcula && arquivo.contains(QStringLiteral("vazia")))
+                continue;
+            QString erro;
+            const auto csv = testsupport::leComLibreOffice(arquivo, pasta_.path() + QStringLiteral("/lo"), recalcula, &erro);
+            ASSERT_FALSE(csv.empty()) << erro.toStdString();
+            int formulas = 0;
+            for (const wb::Cell& c : s.cells) {
+                const QString lido = testsupport::celulaCsv(csv, c.row + 1, c.column + 1);
+                if (c.type == wb::CellType::Text) {
+                    EXPECT_EQ(lido, c.text) << c.row << "," << c.column;
+                } else if (c.type == wb::CellType::Number) {
+                    bool ok = false;
+                    const double v = lido.toDouble(&ok);
+                    EXPECT_TRUE(ok && std::abs(v - c.number) < 0.005) << c.row << "," << c.column << ": " << lido.toStdString();
+                    formulas += c.formula.isEmpty() ? 0 : 1;
+                }
+            }
+            if (arquivo.contains(QStringLiteral("projetado")) || arquivo.contains(QStringLiteral("vazia")))
+                EXPECT_GT(formulas, 0);
+        }
+    }
+}
+
 }  // namespace
