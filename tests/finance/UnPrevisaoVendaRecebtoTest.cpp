@@ -5,9 +5,11 @@
 #include "platform/db/Sql.h"
 #include "platform/workbook/Workbook.h"
 #include "shared/MainConnection.h"
+#include "shared/UnProgresso.h"
 #include "support/PlanilhaLibreOffice.h"
 #include "support/TestDatabase.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <cmath>
@@ -404,6 +406,33 @@ TEST_F(PrevisaoVenda, PlanilhaFluxoCaixaDiario)
                   .sheet(0)
                   .rowCount(),
               1);
+}
+
+// A display whose gauge fails on the second line written.
+class ProgressoQueFalha : public shared::ProgressDisplay {
+public:
+    void show() override {}
+    void setUp(const QString&, const QString&, const QString&, int, int) override {}
+    void step() override
+    {
+        if (++passos == 2)
+            throw std::runtime_error("disco cheio");
+    }
+    void close() override {}
+    int passos = 0;
+};
+
+TEST_F(PrevisaoVenda, ErroAoPreencherDizQueOArquivoFicouIncompleto)
+{
+    finance::ProcessaPrevisaoVenda(banco(), dt("2027-03-01"), dt("2027-03-03"), mil());
+    ProgressoQueFalha falha;
+    shared::setProgressDisplay(shared::ProgressKind::Process, &falha);
+    const QString msg = recusa([] { finance::GeraPlanilhaPrevisaoVendas(leitura(), dt("2027-03-01"), dt("2027-03-03"), QStringLiteral("Falha")); });
+    shared::setProgressDisplay(shared::ProgressKind::Process, nullptr);
+    EXPECT_TRUE(msg.startsWith(QStringLiteral("Erro ao gerar a planilha: disco cheio"))) << msg.toStdString();
+    EXPECT_TRUE(msg.endsWith(QStringLiteral("Falha.xlsx está incompleto."))) << msg.toStdString();
+    // What was written before the failure is kept: the titles and one line.
+    EXPECT_EQ(wb::Reader(QDir(pasta_.path()).filePath(QStringLiteral("Excel/Falha.xlsx"))).sheet(0).rowCount(), 2);
 }
 
 // Outside check: LibreOffice reads each workbook, as written and with every
