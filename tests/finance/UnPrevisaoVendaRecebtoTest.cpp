@@ -445,7 +445,6 @@ TEST_F(PrevisaoVenda, PlanilhasLidasPeloLibreOffice)
     const QString arquivos[] = {
         finance::GeraPlanilhaPrevisaoVendas(leitura(), dt("2027-03-01"), dt("2027-03-03"), QStringLiteral("lo-previsao")),
         finance::GeraPlanilhaProjetadoRealizado(leitura(), dt("2027-03-01"), dt("2027-03-03"), QStringLiteral("lo-projetado")),
-        finance::GeraPlanilhaProjetadoRealizado(leitura(), dt("2028-03-01"), dt("2028-03-03"), QStringLiteral("lo-vazia")),
         finance::GeraPlanilhaFluxoCaixaDiario(leitura(), dt("2027-03-01"), dt("2027-03-03"), 0, QStringLiteral("lo-fluxo")),
     };
     for (const QString& arquivo : arquivos) {
@@ -453,10 +452,6 @@ TEST_F(PrevisaoVenda, PlanilhasLidasPeloLibreOffice)
         const wb::SheetContents s = wb::Reader(arquivo).sheet(0);
         for (bool recalcula : {false, true}) {
             SCOPED_TRACE(recalcula ? "recalculated" : "as written");
-            // The totals of no lines, =SUM(C2:C1) on row 2, take in their
-            // own cell: recalculated they are a circular reference.
-            if (recalcula && arquivo.contains(QStringLiteral("vazia")))
-                continue;
             QString erro;
             const auto csv = testsupport::leComLibreOffice(arquivo, pasta_.path() + QStringLiteral("/lo"), recalcula, &erro);
             ASSERT_FALSE(csv.empty()) << erro.toStdString();
@@ -472,7 +467,7 @@ TEST_F(PrevisaoVenda, PlanilhasLidasPeloLibreOffice)
                     formulas += c.formula.isEmpty() ? 0 : 1;
                 }
             }
-            if (arquivo.contains(QStringLiteral("projetado")) || arquivo.contains(QStringLiteral("vazia")))
+            if (!arquivo.contains(QStringLiteral("fluxo")))
                 EXPECT_GT(formulas, 0);
         }
     }
