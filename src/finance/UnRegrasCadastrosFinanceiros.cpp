@@ -1,5 +1,7 @@
 #include "finance/UnRegrasCadastrosFinanceiros.h"
+
 #include "finance/UnCheques.h"
+#include "finance/UnPrevisaoVendaRecebto.h"
 #include "platform/db/Campos.h"
 
 #include "finance/UnCotacaoMoeda.h"
@@ -178,11 +180,11 @@ void InstalaRegrasCadastrosFinanceiros(TdmFinanceiro& dm)
         poe(ds, "NO_DIA_SEMANA", 1);
     };
     dm.IBQ_ConsultarPrevisaoVenda.BeforePost = [](DataSet& ds) {
-        if (valor(ds, "PO_VENDA_CREDITO") + valor(ds, "PO_VENDA_DEBITO") > Decimal(100))
-            refuse(QStringLiteral("Corrigir as % de Venda"), Icon::Warning);
-        // Qt counts Monday 1 to Sunday 7; the column counts Sunday 1 to Saturday 7.
-        const QDate venda = ds.fieldByName(QStringLiteral("DT_VENDA")).asDate();
-        poe(ds, "NO_DIA_SEMANA", venda.dayOfWeek() % 7 + 1);
+        if (const QString erro = ValidaPercentuaisVenda(valor(ds, "PO_VENDA_CREDITO"), valor(ds, "PO_VENDA_DEBITO")); !erro.isEmpty())
+            refuse(erro, Icon::Warning);
+        // The amounts, receipt dates and weekday (1 Sunday .. 7 Saturday)
+        // follow the sale date, average and shares saved.
+        CalculaPrevisaoRegistro(ds);
     };
     dm.IBQ_ConsultarPrevisaoVenda.OnCalcFields = [](DataSet& ds) {
         poe(ds, "calcPO_VENDA_DINHEIRO", dec(Decimal(100) - valor(ds, "PO_VENDA_DEBITO") - valor(ds, "PO_VENDA_CREDITO")));

@@ -21,6 +21,7 @@
 #include "finance/forms/UnPagamentoComissao.h"
 #include "finance/forms/UnPrevisaoFluxoCaixa.h"
 #include "finance/forms/UnRecalcularRateioCentroCustoProduto.h"
+#include "finance/forms/UnPrevisaoVendaRecebto.h"
 #include "finance/forms/UnSaldoContasCorrentes.h"
 #include "finance/forms/UnSelecionarFormaPagto.h"
 #include "finance/forms/UnSituacaoCreditoTelas.h"
@@ -108,6 +109,7 @@ void installFinanceForms()
     installBaixarContasPendentes();
     installTransferenciaEntreContaCorrente();
     installPrevisaoFluxoCaixa();
+    installPrevisaoVendaRecebto();
     installSaldoContasCorrentes();
     installTabelaEscalonamentoComissao();
     installConsultaComissaoEscalonada();
