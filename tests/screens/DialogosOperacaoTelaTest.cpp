@@ -15,6 +15,7 @@
 #include "shared/MainConnection.h"
 #include "support/TestDatabase.h"
 
+#include <QComboBox>
 #include <QTableWidget>
 #include <QAction>
 #include <QApplication>

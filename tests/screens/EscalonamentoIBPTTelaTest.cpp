@@ -12,6 +12,7 @@
 #include "support/FakeWebServer.h"
 #include "support/TestDatabase.h"
 
+#include <QToolButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>

@@ -7,6 +7,11 @@
 #include "screens/Programa.h"
 #include "shared/UnFuncaoQuorvel.h"
 
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QGroupBox>
+#include <QCheckBox>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>

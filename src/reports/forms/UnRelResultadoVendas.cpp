@@ -11,6 +11,7 @@
 #include "shared/MainConnection.h"
 #include "shared/UnFuncaoQuorvel.h"
 #include "shared/UnLog.h"
+#include "shared/UnNumeros.h"
 #include "shared/UnSeleciona.h"
 #include "shared/UnTexto.h"
 #include "shared/UnWeb.h"

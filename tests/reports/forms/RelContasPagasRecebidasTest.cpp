@@ -11,6 +11,7 @@
 #include "support/forms/ReportOutput.h"
 #include "support/forms/ScreenSuite.h"
 
+#include <QLineEdit>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
