@@ -1,5 +1,6 @@
 #include "banking/UnPagamentoEletronico.h"
 
+#include "banking/UnCalculoBoleto.h"
 #include "banking/UnCnab240.h"
 
 #include <utility>
@@ -53,13 +54,11 @@ Decimal descontos(const PagamentoSispag& p)
 }
 Decimal acrescimos(const PagamentoSispag& p) { return p.vlMulta + p.vlMonetaria + p.vlJuros + p.vlOutrosAcrescimos; }
 
-// Registration number of J-52: 15 digits for a company, else the first 15
-// characters as text.
-CampoFixo inscricaoJ52(int inicio, const QString& tp, const QString& numero)
+// Registration number of J-52: a numeric field of the bank's layout, so a
+// CPF is zero-filled like a CNPJ (never left-aligned with blanks).
+CampoFixo inscricaoJ52(int inicio, const QString& numero)
 {
-    if (tp.trimmed() == QLatin1String("J"))
-        return n9(inicio, 15, numero);
-    return xx(inicio, 15, numero.trimmed().left(15));
+    return n9(inicio, 15, numero.trimmed().left(15));
 }
 
 }  // namespace
@@ -95,6 +94,22 @@ QString agenciaContaFavorecidoSispag(const QString& banco, const QString& agenci
     return zerosEsquerda(agencia, 5) + QLatin1Char(' ') + zerosEsquerda(conta, 12) + QLatin1Char(' ') + dv2.right(1);
 }
 
+namespace {
+bool soDigitosSispag(const QString& t)
+{
+    if (t.isEmpty())
+        return false;
+    for (QChar ch : t)
+        if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
+            return false;
+    return true;
+}
+}  // namespace
+
+QString Modulo10(const QString& digitos) { return soDigitosSispag(digitos) ? CalculaModulo10(digitos) : QString(); }
+
+QString Modulo11(const QString& digitos) { return soDigitosSispag(digitos) ? CalculaDVCodigoBarras(digitos) : QString(); }
+
 QString centavosSispag(Decimal valor, int digitos)
 {
     if (valor.isNegative())
@@ -124,7 +139,7 @@ QString ArquivoSispag::headerArquivo()
     const PessoaSispag& t = conta_.titular;
     return registro240({n9(1, 3, QStringLiteral("341")), n9(4, 4, QStringLiteral("0000")), n9(8, 1, QStringLiteral("0")),
                         brancos(9, 6), n9(15, 3, QStringLiteral("081")), n9(18, 1, tipoTitular(t.tpPessoa)),
-                        xx(19, 14, t.cnpjCpf), brancos(33, 20), n9(53, 5, conta_.agencia.trimmed().left(5)),
+                        n9(19, 14, t.cnpjCpf.trimmed().left(14)), brancos(33, 20), n9(53, 5, conta_.agencia.trimmed().left(5)),
                         brancos(58, 1), n9(59, 12, conta_.conta.trimmed().left(12)), brancos(71, 1),
                         n9(72, 1, dvUmDigito(conta_.dv)), xx(73, 30, t.nome), xx(103, 30, conta_.nmBanco),
                         brancos(133, 10), n9(143, 1, QStringLiteral("1")),
@@ -142,7 +157,7 @@ QString ArquivoSispag::headerLote(const PagamentoSispag& p)
     return registro240({n9(1, 3, QStringLiteral("341")), n9(4, 4, QString::number(e_.seqLote)), n9(8, 1, QStringLiteral("1")),
                         xx(9, 1, QStringLiteral("C")), n9(10, 2, QString::number(p.tpPagto).left(2)),
                         n9(12, 2, QString::number(p.formaPagto).left(2)), n9(14, 3, layoutLoteSispag(p.formaPagto)),
-                        brancos(17, 1), n9(18, 1, tipoTitular(t.tpPessoa)), xx(19, 14, t.cnpjCpf), brancos(33, 20),
+                        brancos(17, 1), n9(18, 1, tipoTitular(t.tpPessoa)), n9(19, 14, t.cnpjCpf.trimmed().left(14)), brancos(33, 20),
                         n9(53, 5, conta_.agencia.trimmed().left(5)), brancos(58, 1),
                         n9(59, 12, conta_.conta.trimmed().left(12)), brancos(71, 1), n9(72, 1, dvUmDigito(conta_.dv)),
                         xx(73, 30, t.nome), brancos(103, 40), xx(143, 30, t.logradouro),
@@ -234,9 +249,9 @@ QString ArquivoSispag::segmentoJ52(const PagamentoSispag& p)
     auto tipo = [](const QString& tp) { return tp.trimmed() == QLatin1String("J") ? QStringLiteral("2") : QStringLiteral("1"); };
     return com(inicio(e_.seqLote, e_.regLote, "J"),
                {zeros(15, 3), n9(18, 2, QStringLiteral("52")), n9(20, 1, tipo(pg.tpPessoa)),
-                inscricaoJ52(21, pg.tpPessoa, pg.cnpjCpf), xx(36, 40, pg.nome), n9(76, 1, tipo(bf.tpPessoa)),
-                inscricaoJ52(77, bf.tpPessoa, bf.cnpjCpf), xx(92, 40, bf.nome), n9(132, 1, tipo(sc.tpPessoa)),
-                inscricaoJ52(133, sc.tpPessoa, sc.cnpjCpf), xx(148, 40, sc.nome), brancos(188, 53)});
+                inscricaoJ52(21, pg.cnpjCpf), xx(36, 40, pg.nome), n9(76, 1, tipo(bf.tpPessoa)),
+                inscricaoJ52(77, bf.cnpjCpf), xx(92, 40, bf.nome), n9(132, 1, tipo(sc.tpPessoa)),
+                inscricaoJ52(133, sc.cnpjCpf), xx(148, 40, sc.nome), brancos(188, 53)});
 }
 
 QString ArquivoSispag::segmentoN(const PagamentoSispag& p)

@@ -80,6 +80,13 @@ QString agenciaContaFavorecidoSispag(const QString& banco, const QString& agenci
 // not fit.
 QString centavosSispag(platform::Decimal valor, int digitos);
 
+// Check digits of a boleto's digitable line as typed block by block: the
+// block digit (weights 2 and 1 from the right) and the bar code's general
+// digit (weights 2 to 9, 1 when the remainder is 0, 1 or 10). Anything but
+// digits gives an empty digit, so a block with a letter never matches.
+QString Modulo10(const QString& digitos);
+QString Modulo11(const QString& digitos);
+
 // One file under construction. `opcionais` adds the optional segments
 // (B, C, Z of payments; B and Z of taxes).
 class ArquivoSispag {

@@ -212,12 +212,11 @@ TEST(PagamentoEletronicoSispag, OpcionaisRepetemONumeroEBoletoNumeraJeJ52)
               QStringLiteral("341") + QStringLiteral("9") + QStringLiteral("2") + QStringLiteral("9107") +
                   QStringLiteral("0026000123"));
     EXPECT_EQ(j.mid(36, 25), QStringLiteral("17900") + QStringLiteral("0104351004") + QStringLiteral("9102015000"));
-    // J-52: payer company (15 digits), beneficiary without a type is "1"
-    // with its number as text.
+    // J-52: registrations zero-filled to 15; a party without a type is "1".
     const QString j52 = r[13];
     EXPECT_EQ(j52.mid(17, 2).toStdString(), "52");
     EXPECT_EQ(j52.mid(19, 16).toStdString(), "2011222333000181");
-    EXPECT_EQ(j52.mid(75, 16).toStdString(), "199888777000166 ");
+    EXPECT_EQ(j52.mid(75, 16).toStdString(), "1099888777000166");
     // Segment B of the boleto: empty type gives "0".
     EXPECT_EQ(r[14].mid(17, 1).toStdString(), "0");
 }
@@ -261,6 +260,22 @@ TEST(PagamentoEletronicoSispag, DarfDepoisCreditoAbreLote0002ComTrailerDeTributo
             "trailer de lote de tributos");
     EXPECT_EQ(r[4].left(8).toStdString(), "34100021");
     EXPECT_EQ(r[7].mid(17, 12).toStdString(), "000002000008");
+}
+
+TEST(PagamentoEletronicoSispag, DigitosDaLinhaDigitavel)
+{
+    // Block 1 of "34191.79001 ...": the tenth digit is Modulo10 of the nine.
+    EXPECT_EQ(banking::Modulo10(QStringLiteral("341917900")).toStdString(), "1");
+    EXPECT_NE(banking::Modulo10(QStringLiteral("341917900")).toStdString(), "2");
+    EXPECT_EQ(banking::Modulo10(QStringLiteral("34191A900")).toStdString(), "");
+    EXPECT_EQ(banking::Modulo10(QString()).toStdString(), "");
+    // Remainders 0, 1 and 10 all give 1: "0" sums to 0, "5" to 10 (10 mod 11),
+    // "6" to 12 (remainder 1).
+    EXPECT_EQ(banking::Modulo11(QStringLiteral("0")).toStdString(), "1");
+    EXPECT_EQ(banking::Modulo11(QStringLiteral("6")).toStdString(), "1");
+    EXPECT_EQ(banking::Modulo11(QStringLiteral("5")).toStdString(), "1");
+    EXPECT_EQ(banking::Modulo11(QStringLiteral("4")).toStdString(), "3");
+    EXPECT_EQ(banking::Modulo11(QStringLiteral("4x")).toStdString(), "");
 }
 
 }  // namespace
