@@ -198,4 +198,6 @@ void InstalaRegrasCadastrosFinanceiros(TdmFinanceiro& dm)
     };
 }
 
+QString CondicaoOpcoesTabela(int idTabela) { return QStringLiteral("where id_tabela = ") + QString::number(idTabela); }
+
 }  // namespace finance

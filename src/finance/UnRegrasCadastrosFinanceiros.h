@@ -33,4 +33,8 @@ void setTelasCadastrosFinanceiros(TelasCadastrosFinanceiros* telas);
 // Attaches the rules to the register datasets of the module.
 void InstalaRegrasCadastrosFinanceiros(TdmFinanceiro& dm);
 
+// The main window's filter of the option lists on one table of options
+// (the occurrence motives and situations share one register).
+QString CondicaoOpcoesTabela(int idTabela);
+
 }  // namespace finance

@@ -1,5 +1,6 @@
 #include "finance/forms/UnCadastrosFinanceirosPequenos.h"
 
+#include "finance/UnRegrasCadastrosFinanceiros.h"
 #include "data/UnDmDezeridi.h"
 #include "data/UnDmFinanceiro.h"
 #include "platform/core/Messages.h"
@@ -176,7 +177,7 @@ void TfrmOpcaoOcorrencia::FormActivate()
 {
     TfrmCadastroFinanceiro::FormActivate();
     if (TfrmClassePrincipal* mw = principal())
-        mw->mywhere = QStringLiteral("where id_tabela = ") + QString::number(tabela_);
+        mw->mywhere = finance::CondicaoOpcoesTabela(tabela_);
 }
 
 // --- collection situations ----------------------------------------------------------------------

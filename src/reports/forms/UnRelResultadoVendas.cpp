@@ -15,6 +15,7 @@
 #include "shared/UnSeleciona.h"
 #include "shared/UnTexto.h"
 #include "shared/UnWeb.h"
+#include "shell/UnErroSistema.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/FormRegistry.h"
 #include "shell/forms/UnSugestaoData.h"
@@ -591,7 +592,7 @@ TfrmRelatorioCustoVendas* TfrmParRelCustoVendas::btnConfirmarClick()
         platform::ui::messageBox(QStringLiteral("Não existem dados que atendam as condições para geração deste relatório."));
         return nullptr;
     }
-    const QString nomeEmpresa = platform::db::scalarOr<QString>(tr, QStringLiteral("select first 1 nm_empresa from tab_parametro"), {}, QString());
+    const QString nomeEmpresa = shell::NomeEmpresaRelatorio(tr);
     auto* layout = new TfrmRelatorioCustoVendas(linhas, EdtTitulo->text(), Label1->text(), lkEmpresa->currentText(),
                                                 dtInicio->text() + QStringLiteral(" à ") + dtFinal->text(), nomeEmpresa,
                                                 shared::displayMasks().sMascaraQuantidade, this);
@@ -831,7 +832,7 @@ TfrmRelatorioResultadoVenda* TfrmParRelResultadoVenda::btnConfirmarClick()
     c.cliente = lkCliente->currentText();
     c.periodo = dtInicio->date().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" à ")
                 + dtFinal->date().toString(QStringLiteral("dd/MM/yyyy"));
-    c.nomeEmpresa = platform::db::scalarOr<QString>(tr, QStringLiteral("select first 1 nm_empresa from tab_parametro"), {}, QString());
+    c.nomeEmpresa = shell::NomeEmpresaRelatorio(tr);
     auto* layout = new TfrmRelatorioResultadoVenda(docs, c, this);
     layout->Preview(this);
     return layout;

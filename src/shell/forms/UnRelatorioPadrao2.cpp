@@ -1,5 +1,6 @@
 #include "shell/forms/UnRelatorioPadrao2.h"
 
+#include "shell/UnMenuPrincipal.h"
 #include "platform/ui/ReportPreview.h"
 #include "shared/MainConnection.h"
 
@@ -60,7 +61,7 @@ TfrmRelatorioPadrao2::TfrmRelatorioPadrao2(QWidget* parent)
     QRSysData3 = &PageFooterBand1->addSystem(1844, 20, largura - 1844, 50, SystemData::PageNumber)
                       .withName(QStringLiteral("QRSysData3"));
 
-    IBQ_Parametros.setSql(QStringLiteral("select * from TAB_PARAMETRO"));
+    IBQ_Parametros.setSql(shell::sqlParametros());
 }
 
 TfrmRelatorioPadrao2::~TfrmRelatorioPadrao2() = default;

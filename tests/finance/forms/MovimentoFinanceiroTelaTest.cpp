@@ -454,12 +454,17 @@ TEST_F(ContasCorrentesTela, HolderAndBankOpenThePeopleRegister)
     clica(tela->btnConsultarTitular);
     EXPECT_EQ(aberta, QStringLiteral("TfrmCadastroPessoas"));
     EXPECT_EQ(procura, QStringLiteral("id_pessoa, 1"));
-    Script::clearShown();
+    // The motive buttons open the motives register.
+    shell::registerForm(QStringLiteral("TfrmMotivoMovimentoConta"), [&](QWidget* parent) -> QWidget* {
+        aberta = QStringLiteral("TfrmMotivoMovimentoConta");
+        return new QWidget(parent);
+    });
     clica(tela->findChild<QPushButton*>(QStringLiteral("btnIncluirMotivoDebito")));
-    EXPECT_TRUE(testsupport::mensagens().join(QLatin1Char('|')).contains(QStringLiteral("não está disponível"))) << avisos();
+    EXPECT_EQ(aberta, QStringLiteral("TfrmMotivoMovimentoConta")) << avisos();
     tecla(tela->edBanco, Qt::Key_Escape);
     testsupport::liberaFechadas();
     shell::unregisterForm(QStringLiteral("TfrmCadastroPessoas"));
+    shell::unregisterForm(QStringLiteral("TfrmMotivoMovimentoConta"));
 }
 
 // --- motives ---------------------------------------------------------------------------------
