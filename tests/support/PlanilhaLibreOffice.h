@@ -52,7 +52,8 @@ inline std::vector<QStringList> leComLibreOffice(const QString& arquivo, const Q
         QStringList campos;
         QString campo;
         bool aspas = false;
-        for (QChar c : QString(linha).remove(QLatin1Char('\r'))) {
+        const QString limpa = QString(linha).remove(QLatin1Char('\r'));
+        for (QChar c : limpa) {
             if (c == QLatin1Char('"'))
                 aspas = !aspas;
             else if (c == QLatin1Char(',') && !aspas)
