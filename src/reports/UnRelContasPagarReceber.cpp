@@ -228,6 +228,20 @@ std::vector<ItemListaRelatorio> ItensListaRelatorio(platform::db::Transaction& t
     return itens;
 }
 
+QString SqlDeducoesDocumento()
+{
+    return QStringLiteral(
+        "(coalesce(mf.VL_IRRF, 0) + coalesce(mf.VL_PIS_RETIDO, 0) + coalesce(mf.VL_COFINS_RETIDO, 0) + coalesce(mf.VL_CS_RETIDO, 0)"
+        " + coalesce(mf.VL_ISS_RETIDO, 0) + coalesce(mf.VL_DESCONTO, 0) + coalesce(mf.VL_ABATIMENTO, 0)"
+        " + coalesce(mf.VL_OUTRAS_REDUCOES, 0))");
+}
+
+QString SqlAcrescimosDocumento()
+{
+    return QStringLiteral(
+        "(coalesce(mf.VL_MONETARIA, 0) + coalesce(mf.VL_MULTA, 0) + coalesce(mf.VL_JUROS, 0) + coalesce(mf.VL_OUTROS_ACRESCIMOS, 0))");
+}
+
 bool PessoaCadastrada(platform::db::Transaction& tr, int idPessoa)
 {
     return platform::db::exists(tr, QStringLiteral("select 1 from CAD_PESSOA where ID_PESSOA = :id_pessoa"), {{"id_pessoa", idPessoa}});

@@ -94,6 +94,13 @@ struct ItemListaRelatorio {
 };
 std::vector<ItemListaRelatorio> ItensListaRelatorio(platform::db::Transaction& tr, ListaRelatorioFinanceiro lista);
 
+// A financial document's deductions (retained taxes, discount, rebate, other
+// reductions) and additions (monetary correction, fine, interest, other
+// additions) as SQL over the alias mf, each column coalesced on its own so a
+// null one never drops the others.
+QString SqlDeducoesDocumento();
+QString SqlAcrescimosDocumento();
+
 // Whether the person is registered.
 bool PessoaCadastrada(platform::db::Transaction& tr, int idPessoa);
 

@@ -27,13 +27,6 @@ void filtrosPagas(const FiltroRelatorioFinanceiro& f, QString& where, platform::
         where += QStringLiteral(" and (") + f.restricao + QLatin1Char(')');
 }
 
-const QString kDeducoes = QStringLiteral(
-    "coalesce(mf.VL_IRRF, 0) + coalesce(mf.VL_PIS_RETIDO, 0) + coalesce(mf.VL_COFINS_RETIDO, 0) + coalesce(mf.VL_CS_RETIDO, 0)"
-    " + coalesce(mf.VL_DESCONTO, 0) + coalesce(mf.VL_ABATIMENTO, 0) + coalesce(mf.VL_OUTRAS_REDUCOES, 0)"
-    " + coalesce(mf.VL_ISS_RETIDO, 0)");
-const QString kAcrescimos = QStringLiteral(
-    "coalesce(mf.VL_MONETARIA, 0) + coalesce(mf.VL_MULTA, 0) + coalesce(mf.VL_JUROS, 0) + coalesce(mf.VL_OUTROS_ACRESCIMOS, 0)");
-
 }  // namespace
 
 SelecaoFinanceira SelecaoContasPagas(const OpcoesContasPagas& o)
@@ -76,7 +69,7 @@ QString SqlContasPagas(const SelecaoFinanceira& s)
                " mf.DT_SITUACAO_COBRANCA, pe.NM_PESQUISA, tmf.DS_MOTIVO_FINANC, ftp.DS_TP_PAGTO, cc.NM_CONTA,"
                " sc.DS_SITUACAO_COBRANCA,"
                " coalesce(mf.VL_DOCUMENTO, 0) + coalesce(mf.VL_OUTROS, 0) as VL_ORIGINAL, ")
-           + kDeducoes + QStringLiteral(" as VL_DEDUCOES, ") + kAcrescimos
+           + SqlDeducoesDocumento() + QStringLiteral(" as VL_DEDUCOES, ") + SqlAcrescimosDocumento()
            + QStringLiteral(" as VL_ACRESCIMOS,"
                             " cast((mf.DT_BAIXA - mf.DT_VENCTO) * coalesce(mf.VL_DOCUMENTO, 0) as numeric(18, 4)) as ATRASO_MEDIO")
            + s.deOnde + QStringLiteral(" order by mf.DT_BAIXA, mf.NO_DOCUMENTO, mf.ID_FINANCEIRO");

@@ -11,12 +11,6 @@ namespace {
 // The document's amounts, each column coalesced on its own so a null one
 // never drops the others.
 const QString kOriginalMovimento = QStringLiteral("(coalesce(mf.VL_DOCUMENTO, 0) + coalesce(mf.VL_OUTROS, 0))");
-const QString kDeducoesMovimento = QStringLiteral(
-    "(coalesce(mf.VL_IRRF, 0) + coalesce(mf.VL_PIS_RETIDO, 0) + coalesce(mf.VL_COFINS_RETIDO, 0) + coalesce(mf.VL_CS_RETIDO, 0)"
-    " + coalesce(mf.VL_ISS_RETIDO, 0) + coalesce(mf.VL_DESCONTO, 0) + coalesce(mf.VL_ABATIMENTO, 0)"
-    " + coalesce(mf.VL_OUTRAS_REDUCOES, 0))");
-const QString kAcrescimosMovimento = QStringLiteral(
-    "(coalesce(mf.VL_MONETARIA, 0) + coalesce(mf.VL_MULTA, 0) + coalesce(mf.VL_JUROS, 0) + coalesce(mf.VL_OUTROS_ACRESCIMOS, 0))");
 
 void chave(QString& where, platform::db::Params& p, int valor, const QString& coluna, const char* nome)
 {
@@ -66,7 +60,7 @@ SelecaoFinanceira SelecaoMovimentoFinanceiro(const OpcoesMovimentoFinanceiro& o)
 QString SqlMovimentoFinanceiro(const SelecaoFinanceira& s)
 {
     return QStringLiteral("select mf.DT_EMISSAO, mf.NO_DOCUMENTO, pe.NM_PESQUISA, mf.DS_HISTORICO, mf.DT_VENCTO, ")
-           + kOriginalMovimento + QStringLiteral(" as VL_ORIGINAL, ") + kDeducoesMovimento + QStringLiteral(" as VL_DEDUCOES, ") + kAcrescimosMovimento
+           + kOriginalMovimento + QStringLiteral(" as VL_ORIGINAL, ") + SqlDeducoesDocumento() + QStringLiteral(" as VL_DEDUCOES, ") + SqlAcrescimosDocumento()
            + QStringLiteral(" as VL_ACRESCIMOS, mf.VL_BAIXA, mf.DT_BAIXA, cc.NM_CONTA, mf.NO_DOC_COBRANCA, mf.DS_OBSERVACAO")
            + s.deOnde
            + QStringLiteral(" order by mf.DT_EMISSAO, mf.NO_DOCUMENTO, pe.NM_PESQUISA");
@@ -76,8 +70,8 @@ QString SqlResumoMovimentoFinanceiro(const SelecaoFinanceira& s)
 {
     return QStringLiteral("select case when mf.ID_TP_MOV_FINANC in (1, 3, 5) then 1 else 2 end as GRUPO,"
                           " mf.ID_MOTIVO_FINANC, tmf.DS_MOTIVO_FINANC, count(mf.ID_MOTIVO_FINANC) as QUANTIDADE, sum(")
-           + kOriginalMovimento + QStringLiteral(") as VALOR_ORIGINAL, sum(") + kDeducoesMovimento + QStringLiteral(") as TOTAL_DEDUCOES, sum(")
-           + kAcrescimosMovimento
+           + kOriginalMovimento + QStringLiteral(") as VALOR_ORIGINAL, sum(") + SqlDeducoesDocumento() + QStringLiteral(") as TOTAL_DEDUCOES, sum(")
+           + SqlAcrescimosDocumento()
            + QStringLiteral(") as TOTAL_ACRESCIMOS, sum(coalesce(mf.VL_BAIXA, 0)) as VALOR_TOTAL,"
                             " sum(coalesce((mf.DT_VENCTO - mf.DT_EMISSAO) * mf.VL_DOCUMENTO, 0)) as PRAZO_MEDIO,"
                             " sum(coalesce(mf.VL_DOCUMENTO, 0)) as BASE_PRAZO")
@@ -121,7 +115,7 @@ QString SqlAlteracaoMovimento(const SelecaoComColuna& s)
     const QString& carimbo = s.coluna;
     return QStringLiteral("select ") + carimbo
            + QStringLiteral(" as DH_ATUALIZACAO, sis.NM_USUARIO, mf.NO_DOCUMENTO, pe.NM_PESQUISA, mf.DS_HISTORICO, mf.DT_VENCTO, ")
-           + kOriginalMovimento + QStringLiteral(" as VL_ORIGINAL, ") + kDeducoesMovimento + QStringLiteral(" as VL_DEDUCOES, ") + kAcrescimosMovimento
+           + kOriginalMovimento + QStringLiteral(" as VL_ORIGINAL, ") + SqlDeducoesDocumento() + QStringLiteral(" as VL_DEDUCOES, ") + SqlAcrescimosDocumento()
            + QStringLiteral(" as VL_ACRESCIMOS, mf.VL_BAIXA, mf.DT_BAIXA, mf.DS_OBSERVACAO") + s.deOnde + QStringLiteral(" order by ")
            + carimbo + QStringLiteral(", mf.ID_FINANCEIRO");
 }
@@ -129,7 +123,7 @@ QString SqlAlteracaoMovimento(const SelecaoComColuna& s)
 QString SqlResumoAlteracaoMovimento(const SelecaoComColuna& s)
 {
     return QStringLiteral("select tmf.DS_MOTIVO_FINANC, count(mf.ID_MOTIVO_FINANC) as QUANTIDADE, sum(") + kOriginalMovimento
-           + QStringLiteral(") as VALOR_ORIGINAL, sum(") + kDeducoesMovimento + QStringLiteral(") as TOTAL_DEDUCOES, sum(") + kAcrescimosMovimento
+           + QStringLiteral(") as VALOR_ORIGINAL, sum(") + SqlDeducoesDocumento() + QStringLiteral(") as TOTAL_DEDUCOES, sum(") + SqlAcrescimosDocumento()
            + QStringLiteral(") as TOTAL_ACRESCIMOS, sum(coalesce(mf.VL_BAIXA, 0)) as VALOR_TOTAL") + s.deOnde
            + QStringLiteral(" group by mf.ID_MOTIVO_FINANC, tmf.DS_MOTIVO_FINANC order by tmf.DS_MOTIVO_FINANC");
 }

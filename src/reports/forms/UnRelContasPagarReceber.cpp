@@ -296,6 +296,72 @@ QDateEdit* TfrmParRelFinanceiro::data(const char* nome)
     return d;
 }
 
+TGradeIgnorarSituacoes::TGradeIgnorarSituacoes(QWidget* parent) : QTableWidget(0, 2, parent)
+{
+    setObjectName(QStringLiteral("DBGrid1"));
+    setHorizontalHeaderLabels({QStringLiteral("Situação"), QStringLiteral("Ignorar")});
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTabKeyNavigation(false);  // Tab leaves the grid; arrows move in it
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    setColumnWidth(1, 70);
+    setMinimumSize(300, 160);
+    connect(this, &QTableWidget::cellClicked, this, [this](int linha, int coluna) {
+        if (coluna == 1)
+            alterna(linha);
+    });
+}
+
+void TGradeIgnorarSituacoes::carrega(const std::vector<reports::ItemListaRelatorio>& situacoes)
+{
+    setRowCount(0);
+    for (const reports::ItemListaRelatorio& situacao : situacoes) {
+        const int linha = rowCount();
+        insertRow(linha);
+        auto* nome = new QTableWidgetItem(situacao.texto);
+        nome->setData(Qt::UserRole, situacao.chave);
+        setItem(linha, 0, nome);
+        auto* marca = new QTableWidgetItem;
+        marca->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        marca->setCheckState(Qt::Unchecked);
+        marca->setData(Qt::UserRole, QString());
+        setItem(linha, 1, marca);
+    }
+    if (rowCount() > 0)
+        setCurrentCell(0, 0);
+}
+
+void TGradeIgnorarSituacoes::alterna(int linha)
+{
+    QTableWidgetItem* marca = item(linha, 1);
+    if (!marca)
+        return;
+    const bool ignorar = marca->data(Qt::UserRole).toString() != QLatin1String("S");
+    marca->setData(Qt::UserRole, ignorar ? QStringLiteral("S") : QStringLiteral("N"));
+    marca->setCheckState(ignorar ? Qt::Checked : Qt::Unchecked);
+}
+
+QList<int> TGradeIgnorarSituacoes::ignoradas() const
+{
+    QList<int> chaves;
+    for (int i = 0; i < rowCount(); ++i)
+        if (item(i, 1)->data(Qt::UserRole).toString() == QLatin1String("S"))
+            chaves << item(i, 0)->data(Qt::UserRole).toInt();
+    return chaves;
+}
+
+void TGradeIgnorarSituacoes::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space) {
+        if (currentRow() >= 0)
+            alterna(currentRow());
+        event->accept();
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
+}
+
 bool TfrmParRelFinanceiro::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && qobject_cast<QDateEdit*>(watched)) {
@@ -778,22 +844,8 @@ TfrmParRelContasAReceber::TfrmParRelContasAReceber(QWidget* parent)
 
     auto* direita = new QVBoxLayout;
     auto* lbGrade = new QLabel(QStringLiteral("Ignora&r as Situações de Cobrança Marcadas"), areaParametros());
-    DBGrid1 = new QTableWidget(0, 2, areaParametros());
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1 = new TGradeIgnorarSituacoes(areaParametros());
     lbGrade->setBuddy(DBGrid1);
-    DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Situação"), QStringLiteral("Ignorar")});
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setTabKeyNavigation(false);  // Tab leaves the grid; arrows move in it
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    DBGrid1->setColumnWidth(1, 70);
-    DBGrid1->setMinimumSize(300, 160);
-    DBGrid1->installEventFilter(this);
-    connect(DBGrid1, &QTableWidget::cellClicked, this, [this](int linha, int coluna) {
-        if (coluna == 1)
-            alternaIgnorar(linha);
-    });
     direita->addWidget(lbGrade);
     direita->addWidget(DBGrid1, 1);
     ckbMostrarRecebto = caixa("ckbMostrarRecebto", QStringLiteral("Imprimir Recebtos a Confirmar"));
@@ -822,42 +874,7 @@ void TfrmParRelContasAReceber::FormShow()
     TfrmParRelFinanceiro::FormShow();
     ckbConsiderarDataReferencia->setChecked(false);
     dtReferencia->setEnabled(false);
-    DBGrid1->setRowCount(0);
-    for (const reports::ItemListaRelatorio& situacao :
-         reports::ItensListaRelatorio(rcpTransacao(), reports::ListaRelatorioFinanceiro::SituacoesCobranca)) {
-        const int linha = DBGrid1->rowCount();
-        DBGrid1->insertRow(linha);
-        auto* nome = new QTableWidgetItem(situacao.texto);
-        nome->setData(Qt::UserRole, situacao.chave);
-        DBGrid1->setItem(linha, 0, nome);
-        auto* marca = new QTableWidgetItem;
-        marca->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        marca->setCheckState(Qt::Unchecked);
-        marca->setData(Qt::UserRole, QString());
-        DBGrid1->setItem(linha, 1, marca);
-    }
-    if (DBGrid1->rowCount() > 0)
-        DBGrid1->setCurrentCell(0, 0);
-}
-
-void TfrmParRelContasAReceber::alternaIgnorar(int linha)
-{
-    QTableWidgetItem* marca = DBGrid1->item(linha, 1);
-    if (!marca)
-        return;
-    const bool ignorar = marca->data(Qt::UserRole).toString() != QLatin1String("S");
-    marca->setData(Qt::UserRole, ignorar ? QStringLiteral("S") : QStringLiteral("N"));
-    marca->setCheckState(ignorar ? Qt::Checked : Qt::Unchecked);
-}
-
-bool TfrmParRelContasAReceber::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == DBGrid1 && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
-        if (DBGrid1->currentRow() >= 0)
-            alternaIgnorar(DBGrid1->currentRow());
-        return true;
-    }
-    return TfrmParRelFinanceiro::eventFilter(watched, event);
+    DBGrid1->carrega(reports::ItensListaRelatorio(rcpTransacao(), reports::ListaRelatorioFinanceiro::SituacoesCobranca));
 }
 
 reports::OpcoesContasAReceber TfrmParRelContasAReceber::opcoes() const
@@ -865,9 +882,7 @@ reports::OpcoesContasAReceber TfrmParRelContasAReceber::opcoes() const
     reports::OpcoesContasAReceber o;
     preencheFiltro(o);
     o.mostrarRecebto = ckbMostrarRecebto->isChecked();
-    for (int i = 0; i < DBGrid1->rowCount(); ++i)
-        if (DBGrid1->item(i, 1)->data(Qt::UserRole).toString() == QLatin1String("S"))
-            o.ignorar << DBGrid1->item(i, 0)->data(Qt::UserRole).toInt();
+    o.ignorar = DBGrid1->ignoradas();
     return o;
 }
 

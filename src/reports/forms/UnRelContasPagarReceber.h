@@ -27,6 +27,7 @@ class ReportPreview;
 }
 
 #include <QComboBox>
+#include <QTableWidget>
 #include <QVariant>
 
 // A lookup of the report dialogs: the key of each entry in its data; the
@@ -49,6 +50,21 @@ public:
 // for no lower bound, the reference date, the report name, the workbook
 // button, the no-data stop, the composite preview and the workbook steps.
 // The login's financial restriction applies to every selection.
+// The collection situations to leave out: a row per situation, its "Ignorar" mark toggled by Space
+// or a click on the mark; Tab leaves the grid, arrows move in it.
+class TGradeIgnorarSituacoes : public QTableWidget {
+    Q_OBJECT
+public:
+    explicit TGradeIgnorarSituacoes(QWidget* parent);
+    // A row per situation, none marked, the first current.
+    void carrega(const std::vector<reports::ItemListaRelatorio>& situacoes);
+    void alterna(int linha);
+    QList<int> ignoradas() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
 class TfrmParRelFinanceiro : public TfrmParametroRelatorio {
     Q_OBJECT
 public:
@@ -137,7 +153,7 @@ class TfrmParRelContasAReceber : public TfrmParRelFinanceiro {
 public:
     explicit TfrmParRelContasAReceber(QWidget* parent = nullptr);
 
-    QTableWidget* DBGrid1 = nullptr;
+    TGradeIgnorarSituacoes* DBGrid1 = nullptr;
     QCheckBox* ckbMostrarRecebto = nullptr;
     QCheckBox* chkHistorico = nullptr;
     QCheckBox* chkMotivo = nullptr;
@@ -150,12 +166,9 @@ public:
     reports::OpcoesContasAReceber opcoes() const;
     platform::ui::ReportPreview* BitBtn1Click();
     void BitBtn2Click();
-    // Toggles the "Ignorar" mark of a row.
-    void alternaIgnorar(int linha);
 
 protected:
     void FormShow() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 namespace reports::forms {

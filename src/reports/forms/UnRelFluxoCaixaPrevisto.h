@@ -17,7 +17,7 @@ class TfrmParRelFluxoCaixaPrevisto : public TfrmParRelFinanceiro {
 public:
     explicit TfrmParRelFluxoCaixaPrevisto(QWidget* parent = nullptr);
 
-    QTableWidget* DBGrid1 = nullptr;  // situations to ignore
+    TGradeIgnorarSituacoes* DBGrid1 = nullptr;  // situations to ignore
     QCheckBox* CheckBox1 = nullptr;   // day totals
     QCheckBox* ckbMostrarRecebto = nullptr;
     QCheckBox* chkHistorico = nullptr;
@@ -31,14 +31,11 @@ public:
     platform::ui::ReportPreview* BitBtn1Click();
     // Writes the workbook and opens it; the path written.
     QString BitBtn2Click();
-    // Toggles the "Ignorar" mark of a row.
-    void alternaIgnorar(int linha);
     // The coming Friday seen from `hoje` (a Saturday gives the next one).
     static QDate ProximaSextaFeira(const QDate& hoje);
 
 protected:
     void FormShow() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 namespace reports::forms {

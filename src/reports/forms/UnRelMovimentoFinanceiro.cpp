@@ -791,22 +791,9 @@ TfrmParRelPendenciaVendedor::TfrmParRelPendenciaVendedor(QWidget* parent)
     auto* direita = new QVBoxLayout;
     auto* lbGrade = new QLabel(QStringLiteral("Igno&rar as Situações de Cobrança Marcadas"), a);
     lbGrade->setObjectName(QStringLiteral("Label10"));
-    DBGrid1 = new QTableWidget(0, 2, a);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1 = new TGradeIgnorarSituacoes(a);
     lbGrade->setBuddy(DBGrid1);
-    DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Situação"), QStringLiteral("Ignorar")});
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setTabKeyNavigation(false);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    DBGrid1->setColumnWidth(1, 70);
-    DBGrid1->setMinimumSize(280, 160);
-    DBGrid1->installEventFilter(this);
-    connect(DBGrid1, &QTableWidget::cellClicked, this, [this](int linha, int coluna) {
-        if (coluna == 1)
-            alternaIgnorar(linha);
-    });
+    DBGrid1->setMinimumWidth(280);
     direita->addWidget(lbGrade);
     direita->addWidget(DBGrid1, 1);
     g->addLayout(direita, 0, 2, l, 1);
@@ -827,42 +814,7 @@ void TfrmParRelPendenciaVendedor::FormShow()
     Label6->setText(rotuloEmpresaMov() + QLatin1Char(':'));
     ckbVendedor->setText(QStringLiteral("Usar o ") + vendedor + QStringLiteral(" indicado no cadastro do cliente"));
     encheLookupMov(LK_Vendedor, reports::VendedoresRelatorio(transacaoMov()));
-    DBGrid1->setRowCount(0);
-    for (const reports::ItemListaRelatorio& situacao :
-         reports::ItensListaRelatorio(transacaoMov(), reports::ListaRelatorioFinanceiro::SituacoesCobranca)) {
-        const int linha = DBGrid1->rowCount();
-        DBGrid1->insertRow(linha);
-        auto* nome = new QTableWidgetItem(situacao.texto);
-        nome->setData(Qt::UserRole, situacao.chave);
-        DBGrid1->setItem(linha, 0, nome);
-        auto* marca = new QTableWidgetItem;
-        marca->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        marca->setCheckState(Qt::Unchecked);
-        marca->setData(Qt::UserRole, QString());
-        DBGrid1->setItem(linha, 1, marca);
-    }
-    if (DBGrid1->rowCount() > 0)
-        DBGrid1->setCurrentCell(0, 0);
-}
-
-void TfrmParRelPendenciaVendedor::alternaIgnorar(int linha)
-{
-    QTableWidgetItem* marca = DBGrid1->item(linha, 1);
-    if (!marca)
-        return;
-    const bool ignorar = marca->data(Qt::UserRole).toString() != QLatin1String("S");
-    marca->setData(Qt::UserRole, ignorar ? QStringLiteral("S") : QStringLiteral("N"));
-    marca->setCheckState(ignorar ? Qt::Checked : Qt::Unchecked);
-}
-
-bool TfrmParRelPendenciaVendedor::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == DBGrid1 && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
-        if (DBGrid1->currentRow() >= 0)
-            alternaIgnorar(DBGrid1->currentRow());
-        return true;
-    }
-    return TfrmParRelFinanceiro::eventFilter(watched, event);
+    DBGrid1->carrega(reports::ItensListaRelatorio(transacaoMov(), reports::ListaRelatorioFinanceiro::SituacoesCobranca));
 }
 
 reports::OpcoesPendenciaVendedor TfrmParRelPendenciaVendedor::opcoes() const
@@ -875,9 +827,7 @@ reports::OpcoesPendenciaVendedor TfrmParRelPendenciaVendedor::opcoes() const
     o.situacao = lkSituacaoCobranca->currentData().toInt();
     o.vendedorCliente = ckbVendedor->isChecked();
     o.mostrarRecebto = ckbMostrarRecebto->isChecked();
-    for (int i = 0; i < DBGrid1->rowCount(); ++i)
-        if (DBGrid1->item(i, 1)->data(Qt::UserRole).toString() == QLatin1String("S"))
-            o.ignorar << DBGrid1->item(i, 0)->data(Qt::UserRole).toInt();
+    o.ignorar = DBGrid1->ignoradas();
     o.restricao = restricaoMov();
     return o;
 }

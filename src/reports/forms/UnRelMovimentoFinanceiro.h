@@ -88,18 +88,16 @@ public:
 
     TRelLookup* LK_Vendedor = nullptr;
     QCheckBox* ckbVendedor = nullptr;
-    QTableWidget* DBGrid1 = nullptr;
+    TGradeIgnorarSituacoes* DBGrid1 = nullptr;
     QCheckBox* ckbMostrarRecebto = nullptr;
     QCheckBox* ckbContato = nullptr;
     QCheckBox* chkImprimirSituacaoCobranca = nullptr;
 
     reports::OpcoesPendenciaVendedor opcoes() const;
     platform::ui::ReportPreview* btnConfirmarClick();
-    void alternaIgnorar(int linha);
 
 protected:
     void FormShow() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 namespace reports::forms {

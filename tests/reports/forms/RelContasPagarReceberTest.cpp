@@ -319,7 +319,7 @@ TEST_F(RelContasPagarReceber, ReceivablesPdfWithTheSituationSummaryAndTheGrid)
     EXPECT_EQ(t->opcoes().ignorar, QList<int>{9101});
     QTest::keyClick(t->DBGrid1, Qt::Key_Space);
     EXPECT_TRUE(t->opcoes().ignorar.isEmpty());
-    t->alternaIgnorar(0);  // CARTORIO ignored
+    t->DBGrid1->alterna(0);  // CARTORIO ignored
     t->ckbEnderecoCobranca->setChecked(true);
     t->ckbSituacaoCobranca->setChecked(true);
     platform::ui::ReportPreview* p = t->BitBtn1Click();
