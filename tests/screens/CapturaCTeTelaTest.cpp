@@ -53,15 +53,7 @@ protected:
             QApplication::processEvents();
         }
         return qobject_cast<TfrmImportarCteXml*>(mw->ActiveMDIChild());
-    }
-    void foto(const char* nome) const
-    {
-        const QImage imagem = telas::fotoTela(*mw);
-        imagem.save(QDir(pasta).filePath(QString::fromLatin1(nome) + QStringLiteral(".png")));
-        if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
-            imagem.save(QDir(outra).filePath(QStringLiteral("captura-cte-") + QString::fromLatin1(nome) + QStringLiteral(".png")));
-    }
-    // The run window driven as it shows: it starts by itself about a second later.
+    }    // The run window driven as it shows: it starts by itself about a second later.
     void rodaCaptura(TfrmImportarCteXml* captura, const char* fotoExecucao = nullptr)
     {
         platform::ui::Script::clearShown();

@@ -119,16 +119,7 @@ protected:
         ASSERT_NE(ed, nullptr) << nome;
         mostraPagina(ed);
         digita(ed, texto);
-    }
-    void foto(const char* nome) const
-    {
-        const QImage imagem = telas::fotoTela(*mw);
-        const QString arquivo = QString::fromLatin1(nome) + QStringLiteral(".png");
-        imagem.save(QDir(pasta).filePath(arquivo));
-        if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
-            imagem.save(QDir(outra).filePath(QStringLiteral("cobranca-") + arquivo));
-    }
-    // The main window active again, as the desktop leaves it once a window
+    }    // The main window active again, as the desktop leaves it once a window
     // over it (the boleto's preview) has gone.
     void ativa() const
     {

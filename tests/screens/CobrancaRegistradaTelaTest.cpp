@@ -100,16 +100,7 @@ protected:
         QApplication::processEvents();
     }
     QString segundaEstacao(const QString& sql) const { return testsupport::readFromSecondAttachment(databasePath(), sql); }
-    static std::string avisos() { return testsupport::mensagens().join(QLatin1Char('\n')).toStdString(); }
-    void foto(const QString& nome) const
-    {
-        const QImage imagem = telas::fotoTela(*mw);
-        const QString arquivo = nome + QStringLiteral(".png");
-        imagem.save(QDir(pasta).filePath(arquivo));
-        if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
-            imagem.save(QDir(outra).filePath(QStringLiteral("cobranca-") + arquivo));
-    }
-    static void escreve(const QString& caminho, const QStringList& linhas)
+    static std::string avisos() { return testsupport::mensagens().join(QLatin1Char('\n')).toStdString(); }    static void escreve(const QString& caminho, const QStringList& linhas)
     {
         QFile f(caminho);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));

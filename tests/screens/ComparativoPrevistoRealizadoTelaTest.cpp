@@ -76,15 +76,6 @@ protected:
         testsupport::liberaFechadas();
         QApplication::processEvents();
     }
-
-    void foto(const QString& nome)
-    {
-        QApplication::processEvents();
-        const QImage imagem = telas::fotoTela(*mw);
-        imagem.save(QDir(pasta).filePath(nome + QStringLiteral(".png")));
-        if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
-            imagem.save(QDir(outra).filePath(nome + QStringLiteral(".png")));
-    }
 };
 
 TEST_F(ComparativoPrevistoRealizadoTela, OsDoisDialogosPeloTeclado)

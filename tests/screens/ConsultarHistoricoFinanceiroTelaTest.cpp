@@ -53,15 +53,6 @@ protected:
         });
         shared::mainConnection().IBTransaction.commit();
     }
-
-    void foto(const QString& nome) const
-    {
-        const QImage imagem = telas::fotoTela(*mw);
-        imagem.save(QDir(pasta).filePath(nome + QStringLiteral(".png")));
-        if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
-            imagem.save(QDir(outra).filePath(QStringLiteral("historico-financeiro-") + nome + QStringLiteral(".png")));
-        qInfo("screen: %s", qPrintable(QDir(pasta).filePath(nome + QStringLiteral(".png"))));
-    }
     TfrmConsultarHistoricoFinanceiro* historico() const
     {
         for (QMdiSubWindow* s : mw->mdiArea->subWindowList())

@@ -60,15 +60,6 @@ protected:
         // The inquiry reads on transactions of its own.
         shared::mainConnection().IBTransaction.commit();
     }
-
-    void foto(const QString& nome) const
-    {
-        const QImage imagem = telas::fotoTela(*mw);
-        imagem.save(QDir(pasta).filePath(nome + QStringLiteral(".png")));
-        if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
-            imagem.save(QDir(outra).filePath(QStringLiteral("consultar-historico-") + nome + QStringLiteral(".png")));
-        qInfo("screen: %s", qPrintable(QDir(pasta).filePath(nome + QStringLiteral(".png"))));
-    }
     TfrmConsultarHistoricoMovimento* inquiry() const
     {
         for (QMdiSubWindow* s : mw->mdiArea->subWindowList())

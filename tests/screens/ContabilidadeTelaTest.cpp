@@ -59,15 +59,7 @@ protected:
             QApplication::processEvents();
         }
         return mw->ActiveMDIChild();
-    }
-    void foto(const char* nome) const
-    {
-        const QImage imagem = telas::fotoTela(*mw);
-        imagem.save(QDir(pasta).filePath(QString::fromLatin1(nome) + QStringLiteral(".png")));
-        if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
-            imagem.save(QDir(outra).filePath(QString::fromLatin1(nome) + QStringLiteral(".png")));
-    }
-    void fecha()
+    }    void fecha()
     {
         mw->mdiArea->closeAllSubWindows();
         testsupport::liberaFechadas();

@@ -71,16 +71,7 @@ protected:
         ASSERT_EQ(lista->currentData(), valor) << lista->objectName().toStdString();
     }
     QString segundaEstacao(const QString& sql) const { return testsupport::readFromSecondAttachment(databasePath(), sql); }
-    static QString avisos() { return testsupport::mensagens().join(QLatin1Char('\n')); }
-    void foto(const char* nome) const
-    {
-        const QImage imagem = telas::fotoTela(*mw);
-        const QString arquivo = QString::fromLatin1(nome) + QStringLiteral(".png");
-        imagem.save(QDir(pasta).filePath(arquivo));
-        if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
-            imagem.save(QDir(outra).filePath(nomePasta() + QLatin1Char('-') + arquivo));
-    }
-    // The page of the operation form that holds the widget, opened with
+    static QString avisos() { return testsupport::mensagens().join(QLatin1Char('\n')); }    // The page of the operation form that holds the widget, opened with
     // Alt and its digit.
     static void abrePaginaDe(TfrmNFComercio* venda, QWidget* w)
     {

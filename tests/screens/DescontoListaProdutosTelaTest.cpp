@@ -89,15 +89,7 @@ protected:
         ASSERT_EQ(lista->currentData(), valor) << lista->objectName().toStdString();
     }
     QString segundaEstacao(const QString& sql) const { return testsupport::readFromSecondAttachment(databasePath(), sql); }
-    static QString avisos() { return testsupport::mensagens().join(QLatin1Char('\n')); }
-    void foto(const char* nome) const
-    {
-        const QImage imagem = telas::fotoTela(*mw);
-        imagem.save(QDir(pasta).filePath(QString::fromLatin1(nome) + QStringLiteral(".png")));
-        if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
-            imagem.save(QDir(outra).filePath(QStringLiteral("desconto-lista-") + QString::fromLatin1(nome) + QStringLiteral(".png")));
-    }
-    // A dialog the program shows modally, seen on the office screen.
+    static QString avisos() { return testsupport::mensagens().join(QLatin1Char('\n')); }    // A dialog the program shows modally, seen on the office screen.
     void fotoDialogo(QDialog& d, const char* nome) const
     {
         d.show();

@@ -67,16 +67,7 @@ protected:
             QApplication::processEvents();
         }
         return mw->ActiveMDIChild();
-    }
-    void foto(const QString& nome) const
-    {
-        QApplication::processEvents();
-        const QImage imagem = telas::fotoTela(*mw);
-        imagem.save(QDir(pasta).filePath(nome + QStringLiteral(".png")));
-        if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
-            imagem.save(QDir(outra).filePath(QStringLiteral("escalonamento-ibpt-") + nome + QStringLiteral(".png")));
-    }
-    QString segundaEstacao(const QString& sql) const { return testsupport::readFromSecondAttachment(databasePath(), sql); }
+    }    QString segundaEstacao(const QString& sql) const { return testsupport::readFromSecondAttachment(databasePath(), sql); }
     static QString avisos()
     {
         QStringList l;

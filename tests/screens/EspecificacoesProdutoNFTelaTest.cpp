@@ -55,15 +55,7 @@ protected:
         QTest::keyClick(alvo, k, m);
         QTest::qWait(150);
         testsupport::esperaCliques();
-    }
-    void foto(const QString& nome) const
-    {
-        const QImage imagem = telas::fotoTela(*mw);
-        imagem.save(QDir(pasta).filePath(nome + QStringLiteral(".png")));
-        if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
-            imagem.save(QDir(outra).filePath(nome + QStringLiteral(".png")));
-    }
-    static QString avisos()
+    }    static QString avisos()
     {
         QStringList l;
         for (const auto& m : platform::ui::Script::shown())

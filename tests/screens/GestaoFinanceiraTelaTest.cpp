@@ -34,15 +34,6 @@ class GestaoFinanceiraTela : public telas::ProgramaSuite {
 protected:
     QString nomePasta() const override { return QStringLiteral("gestao-financeira"); }
 
-    void foto(const char* nome) const
-    {
-        const QImage imagem = telas::fotoTela(*mw);
-        const QString arquivo = QString::fromLatin1(nome) + QStringLiteral(".png");
-        imagem.save(QDir(pasta).filePath(arquivo));
-        if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
-            imagem.save(QDir(outra).filePath(QStringLiteral("gestao-financeira-") + arquivo));
-    }
-
     static void tecla(QWidget* alvo, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
     {
         QTest::keyClick(alvo, k, m);

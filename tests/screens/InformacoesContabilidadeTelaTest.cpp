@@ -48,15 +48,6 @@ protected:
         return mw->ActiveMDIChild();
     }
 
-    void foto(const char* nome) const
-    {
-        const QImage imagem = telas::fotoTela(*mw);
-        imagem.save(QDir(pasta).filePath(QString::fromLatin1(nome) + QStringLiteral(".png")));
-        if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
-            imagem.save(QDir(outra).filePath(QString::fromLatin1(nome) + QStringLiteral(".png")));
-        qInfo("screen: %s", qPrintable(QDir(pasta).filePath(QString::fromLatin1(nome) + QStringLiteral(".png"))));
-    }
-
     // Tab from the first control reaches the confirm button through the
     // controls named, in order; each lies on the office screen.
     static void percorre(QWidget* primeiro, const QList<QWidget*>& ordem, QPushButton* alvo)

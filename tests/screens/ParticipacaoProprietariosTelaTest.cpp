@@ -88,15 +88,7 @@ protected:
             QApplication::processEvents();
         }
         return mw->ActiveMDIChild();
-    }
-    void foto(const QString& nome) const
-    {
-        const QImage imagem = telas::fotoTela(*mw);
-        imagem.save(QDir(pasta).filePath(nome + QStringLiteral(".png")));
-        if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
-            imagem.save(QDir(outra).filePath(QStringLiteral("participacao-") + nome + QStringLiteral(".png")));
-    }
-    static void tecla(QWidget* alvo, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    }    static void tecla(QWidget* alvo, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
     {
         QTest::keyClick(alvo, k, m);
         testsupport::esperaCliques();

@@ -51,15 +51,6 @@ protected:
         return tela;
     }
 
-    void foto(const QString& nome)
-    {
-        QApplication::processEvents();
-        const QImage imagem = telas::fotoTela(*mw);
-        imagem.save(QDir(pasta).filePath(nome + QStringLiteral(".png")));
-        if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
-            imagem.save(QDir(outra).filePath(nome + QStringLiteral(".png")));
-    }
-
     // Tabs from the current focus up to the widget (at most n keys).
     bool tabAte(QWidget* w, int n = 30)
     {

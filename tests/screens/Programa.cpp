@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QMdiArea>
@@ -171,6 +172,33 @@ void ProgramaSuite::TearDown()
     programa::encerra();
     shell::setErrorScreenEnabled(false);
     shared::mainConnection().IBTransaction.rollback();
+}
+
+void ProgramaSuite::foto(const QString& nome) const
+{
+    QApplication::processEvents();
+    const QImage imagem = fotoTela(*mw);
+    imagem.save(QDir(pasta).filePath(nome + QStringLiteral(".png")));
+    if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
+        imagem.save(QDir(outra).filePath(nomePasta() + QLatin1Char('-') + nome + QStringLiteral(".png")));
+}
+
+void ProgramaSuite::percorreComTab(QWidget* primeiro, QPushButton* alvo)
+{
+    primeiro->setFocus();
+    QApplication::processEvents();
+    const QRect escritorio(0, 0, 1366, 768);
+    QStringList passou;
+    for (int i = 0; i < 60 && QApplication::focusWidget() != alvo; ++i) {
+        QWidget* f = QApplication::focusWidget();
+        ASSERT_NE(f, nullptr) << alvo->window()->objectName().toStdString() << ": "
+                              << passou.join(QLatin1Char(' ')).toStdString();
+        passou << f->objectName() + QLatin1Char('/') + QString::fromLatin1(f->metaObject()->className());
+        EXPECT_TRUE(escritorio.contains(QRect(f->mapToGlobal(QPoint(0, 0)), f->size()))) << f->objectName().toStdString();
+        QTest::keyClick(f, Qt::Key_Tab);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), alvo) << alvo->window()->objectName().toStdString() << ": "
+                                                 << passou.mid(0, 30).join(QLatin1Char(' ')).toStdString();
 }
 
 QStringList ProgramaSuite::linhasAvisos() const

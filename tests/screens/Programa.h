@@ -8,8 +8,11 @@
 
 #include "support/forms/ScreenSuite.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QStringList>
+
+class QPushButton;
 #include <memory>
 
 namespace telas {
@@ -48,6 +51,25 @@ protected:
 
     // The lines of the warnings log of the data folder.
     QStringList linhasAvisos() const;
+
+    // The visible window (or widget) of the class, if one is open.
+    template <class T>
+    T* ativa()
+    {
+        QApplication::processEvents();
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* t = qobject_cast<T*>(w); t && t->isVisible())
+                return t;
+        return nullptr;
+    }
+
+    // The office screen saved as <nome>.png in the suite's folder, and as
+    // <suite folder>-<nome>.png in the folder ERP_TELAS_PNG names when set.
+    void foto(const QString& nome) const;
+
+    // Tab from the first control reaches the target button, and every
+    // control passed lies whole on the office screen.
+    static void percorreComTab(QWidget* primeiro, QPushButton* alvo);
 
 private:
     int usuario_ = 0;

@@ -136,15 +136,7 @@ protected:
             QApplication::processEvents();
         }
         return mw->ActiveMDIChild();
-    }
-    void foto(const QString& nome) const
-    {
-        const QImage imagem = telas::fotoTela(*mw);
-        imagem.save(QDir(pasta).filePath(nome + QStringLiteral(".png")));
-        if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
-            imagem.save(QDir(outra).filePath(QStringLiteral("rel-comissoes-") + nome + QStringLiteral(".png")));
-    }
-    static platform::ui::ReportPreview* previa()
+    }    static platform::ui::ReportPreview* previa()
     {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* p = qobject_cast<platform::ui::ReportPreview*>(w); p && p->isVisible())

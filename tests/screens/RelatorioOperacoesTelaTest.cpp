@@ -30,15 +30,7 @@ using platform::ui::Script;
 // control panel's shortcut opening it on a person.
 class RelatorioOperacoesTela : public telas::ProgramaSuite {
 protected:
-    QString nomePasta() const override { return QStringLiteral("relatorio-operacoes"); }
-    void foto(const QString& nome) const
-    {
-        const QImage imagem = telas::fotoTela(*mw);
-        imagem.save(QDir(pasta).filePath(nome + QStringLiteral(".png")));
-        if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
-            imagem.save(QDir(outra).filePath(QStringLiteral("relatorio-operacoes-") + nome + QStringLiteral(".png")));
-    }
-    TfrmParRelatorioEntradaSaida* formAberto() const
+    QString nomePasta() const override { return QStringLiteral("relatorio-operacoes"); }    TfrmParRelatorioEntradaSaida* formAberto() const
     {
         QMdiSubWindow* sub = mw->mdiArea->currentSubWindow();
         return sub ? qobject_cast<TfrmParRelatorioEntradaSaida*>(sub->widget()) : nullptr;

@@ -24,42 +24,6 @@ class RelatoriosContasCorrentesTela : public telas::ProgramaSuite {
 protected:
     QString nomePasta() const override { return QStringLiteral("relatorios-contas-correntes"); }
 
-    template <class T>
-    T* ativa()
-    {
-        QApplication::processEvents();
-        for (QWidget* w : QApplication::allWidgets())
-            if (auto* t = qobject_cast<T*>(w); t && t->isVisible())
-                return t;
-        return nullptr;
-    }
-
-    void foto(const QString& nome) const
-    {
-        const QImage imagem = telas::fotoTela(*mw);
-        imagem.save(QDir(pasta).filePath(nome + QStringLiteral(".png")));
-        if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
-            imagem.save(QDir(outra).filePath(nome + QStringLiteral(".png")));
-    }
-
-    // Tab from the first control reaches the confirm button over controls
-    // that all lie on the office screen.
-    static void percorreComTab(QWidget* primeiro, QPushButton* alvo)
-    {
-        primeiro->setFocus();
-        QApplication::processEvents();
-        const QRect escritorio(0, 0, 1366, 768);
-        QStringList passou;
-        for (int i = 0; i < 60 && QApplication::focusWidget() != alvo; ++i) {
-            QWidget* f = QApplication::focusWidget();
-            ASSERT_NE(f, nullptr) << primeiro->objectName().toStdString() << " enabled " << primeiro->isEnabled() << primeiro->isVisible() << " after " << passou.join(QLatin1Char(' ')).toStdString();
-            passou << f->objectName();
-            EXPECT_TRUE(escritorio.contains(QRect(f->mapToGlobal(QPoint(0, 0)), f->size()))) << f->objectName().toStdString();
-            QTest::keyClick(f, Qt::Key_Tab);
-        }
-        EXPECT_EQ(QApplication::focusWidget(), alvo) << passou.join(QLatin1Char(' ')).toStdString();
-    }
-
     // The confirm button pressed by keyboard: the messages it showed.
     static QStringList confirmaPorTeclado(QPushButton* botao)
     {

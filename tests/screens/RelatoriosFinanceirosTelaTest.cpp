@@ -25,44 +25,6 @@ namespace {
 class RelatoriosFinanceirosTela : public telas::ProgramaSuite {
 protected:
     QString nomePasta() const override { return QStringLiteral("relatorios-financeiros"); }
-
-    template <class T>
-    T* ativa()
-    {
-        QApplication::processEvents();
-        for (QWidget* w : QApplication::allWidgets())
-            if (auto* t = qobject_cast<T*>(w); t && t->isVisible())
-                return t;
-        return nullptr;
-    }
-
-    void foto(const char* nome) const
-    {
-        const QImage imagem = telas::fotoTela(*mw);
-        imagem.save(QDir(pasta).filePath(QString::fromLatin1(nome) + QStringLiteral(".png")));
-        if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
-            imagem.save(QDir(outra).filePath(QString::fromLatin1(nome) + QStringLiteral(".png")));
-    }
-
-    // Tab from the first control reaches the confirm button; every control
-    // passed lies on the office screen.
-    static void percorreComTab(QWidget* tela, QWidget* primeiro, QPushButton* alvo)
-    {
-        primeiro->setFocus();
-        QApplication::processEvents();
-        const QRect escritorio(0, 0, 1366, 768);
-        QStringList passou;
-        for (int i = 0; i < 60 && QApplication::focusWidget() != alvo; ++i) {
-            QWidget* f = QApplication::focusWidget();
-            ASSERT_NE(f, nullptr);
-            passou << f->objectName() + QLatin1Char('/') + QString::fromLatin1(f->metaObject()->className());
-            const QRect r(f->mapToGlobal(QPoint(0, 0)), f->size());
-            EXPECT_TRUE(escritorio.contains(r)) << f->objectName().toStdString();
-            QTest::keyClick(f, Qt::Key_Tab);
-        }
-        EXPECT_EQ(QApplication::focusWidget(), alvo) << tela->objectName().toStdString() << ": "
-                                                     << passou.mid(0, 30).join(QLatin1Char(' ')).toStdString();
-    }
 };
 
 TEST_F(RelatoriosFinanceirosTela, BothDialogsOpenFromTheMenuAndWalkByKeyboard)
@@ -82,10 +44,10 @@ TEST_F(RelatoriosFinanceirosTela, BothDialogsOpenFromTheMenuAndWalkByKeyboard)
     ASSERT_NE(p, nullptr);
     for (int aba = 0; aba < p->pc->count(); ++aba) {
         p->pc->setCurrentIndex(aba);
-        foto(qPrintable(QStringLiteral("contas-a-pagar-%1").arg(aba + 1)));
+        foto(QStringLiteral("contas-a-pagar-%1").arg(aba + 1));
     }
     p->pc->setCurrentIndex(3);
-    percorreComTab(p, p->chkInformacoes, p->btnConfirmar);
+    percorreComTab(p->chkInformacoes, p->btnConfirmar);
     // Space ticks a box as a click does.
     p->chkHistorico->setFocus();
     QTest::keyClick(p->chkHistorico, Qt::Key_Space);
@@ -98,7 +60,7 @@ TEST_F(RelatoriosFinanceirosTela, BothDialogsOpenFromTheMenuAndWalkByKeyboard)
     auto* c = ativa<TfrmParRelContasAReceber>();
     ASSERT_NE(c, nullptr);
     foto("contas-a-receber");
-    percorreComTab(c, c->dtInicial, c->btnConfirmar);
+    percorreComTab(c->dtInicial, c->btnConfirmar);
     // A new installation's database: nothing to list, the no-data stop.
     testsupport::mensagens();
     EXPECT_EQ(c->BitBtn1Click(), nullptr);
@@ -128,7 +90,7 @@ TEST_F(RelatoriosFinanceirosTela, TheControlPanelShortcutsOpenBothDialogs)
         ASSERT_NE(t, nullptr) << opcao;
         EXPECT_EQ(t->windowTitle(), QString::fromUtf8(opcao));
         EXPECT_EQ(t->lkCredor->currentText(), QStringLiteral("<Todos>"));
-        foto(qPrintable(QStringLiteral("atalho-") + t->objectName()));
+        foto(QStringLiteral("atalho-") + t->objectName());
         t->btnFechar->click();
         QApplication::processEvents();
         testsupport::liberaFechadas();
