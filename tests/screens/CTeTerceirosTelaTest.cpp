@@ -55,7 +55,8 @@ protected:
         QTest::keyClicks(lista, inicio);
         QTest::keyClick(lista, Qt::Key_Tab);
         QApplication::processEvents();
-    }    QString segundaEstacao(const QString& sql) const { return testsupport::readFromSecondAttachment(databasePath(), sql); }
+    }
+    QString segundaEstacao(const QString& sql) const { return testsupport::readFromSecondAttachment(databasePath(), sql); }
     static QString avisos() { return testsupport::mensagens().join(QLatin1Char('\n')); }
     static QString ultimaMensagem()
     {

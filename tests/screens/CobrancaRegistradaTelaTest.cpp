@@ -100,7 +100,8 @@ protected:
         QApplication::processEvents();
     }
     QString segundaEstacao(const QString& sql) const { return testsupport::readFromSecondAttachment(databasePath(), sql); }
-    static std::string avisos() { return testsupport::mensagens().join(QLatin1Char('\n')).toStdString(); }    static void escreve(const QString& caminho, const QStringList& linhas)
+    static std::string avisos() { return testsupport::mensagens().join(QLatin1Char('\n')).toStdString(); }
+    static void escreve(const QString& caminho, const QStringList& linhas)
     {
         QFile f(caminho);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));

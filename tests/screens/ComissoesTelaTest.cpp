@@ -69,7 +69,8 @@ protected:
             QApplication::processEvents();
         }
         return mw->ActiveMDIChild();
-    }    QString segundaEstacao(const QString& sql) const { return testsupport::readFromSecondAttachment(databasePath(), sql); }
+    }
+    QString segundaEstacao(const QString& sql) const { return testsupport::readFromSecondAttachment(databasePath(), sql); }
     static QString avisos()
     {
         QStringList l;

@@ -59,7 +59,8 @@ protected:
             QApplication::processEvents();
         }
         return mw->ActiveMDIChild();
-    }    void fecha()
+    }
+    void fecha()
     {
         mw->mdiArea->closeAllSubWindows();
         testsupport::liberaFechadas();

@@ -64,7 +64,8 @@ protected:
             QApplication::processEvents();
         }
         return mw->ActiveMDIChild();
-    }    QString segundaEstacao(const QString& sql) const { return testsupport::readFromSecondAttachment(databasePath(), sql); }
+    }
+    QString segundaEstacao(const QString& sql) const { return testsupport::readFromSecondAttachment(databasePath(), sql); }
     static QString avisos() { return testsupport::mensagens().join(QLatin1Char('\n')); }
 };
 

@@ -55,7 +55,8 @@ protected:
         QTest::keyClick(alvo, k, m);
         QTest::qWait(150);
         testsupport::esperaCliques();
-    }    static QString avisos()
+    }
+    static QString avisos()
     {
         QStringList l;
         for (const auto& m : platform::ui::Script::shown())

@@ -49,7 +49,8 @@ protected:
         lista->setFocus();
         QTest::keyClicks(lista, inicio);
         QApplication::processEvents();
-    }    QString segundaEstacao(const QString& sql) const { return testsupport::readFromSecondAttachment(databasePath(), sql); }
+    }
+    QString segundaEstacao(const QString& sql) const { return testsupport::readFromSecondAttachment(databasePath(), sql); }
     static QString avisos()
     {
         QStringList l;

@@ -88,7 +88,8 @@ protected:
             QApplication::processEvents();
         }
         return mw->ActiveMDIChild();
-    }    static void tecla(QWidget* alvo, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    }
+    static void tecla(QWidget* alvo, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
     {
         QTest::keyClick(alvo, k, m);
         testsupport::esperaCliques();

@@ -136,7 +136,8 @@ protected:
             QApplication::processEvents();
         }
         return mw->ActiveMDIChild();
-    }    static platform::ui::ReportPreview* previa()
+    }
+    static platform::ui::ReportPreview* previa()
     {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* p = qobject_cast<platform::ui::ReportPreview*>(w); p && p->isVisible())

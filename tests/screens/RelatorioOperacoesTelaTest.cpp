@@ -30,7 +30,8 @@ using platform::ui::Script;
 // control panel's shortcut opening it on a person.
 class RelatorioOperacoesTela : public telas::ProgramaSuite {
 protected:
-    QString nomePasta() const override { return QStringLiteral("relatorio-operacoes"); }    TfrmParRelatorioEntradaSaida* formAberto() const
+    QString nomePasta() const override { return QStringLiteral("relatorio-operacoes"); }
+    TfrmParRelatorioEntradaSaida* formAberto() const
     {
         QMdiSubWindow* sub = mw->mdiArea->currentSubWindow();
         return sub ? qobject_cast<TfrmParRelatorioEntradaSaida*>(sub->widget()) : nullptr;

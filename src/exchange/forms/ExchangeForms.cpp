@@ -17,6 +17,7 @@
 #include "exchange/forms/UnJanelasImpressaoNFe.h"
 #include "exchange/forms/UnCadastrarCIOTMDF.h"
 #include "exchange/forms/UnManifestoDocEletronico.h"
+#include "exchange/forms/UnParExportarNFEntradaSaida.h"
 #include "shell/forms/UnMSgCheck.h"
 
 #include <QCheckBox>
@@ -61,6 +62,7 @@ void installExchangeForms()
     installCadastrarCIOTMDF();
     installConhecimentoTransporteTerceiros();
     installConhecimentoTransporteEletronico();
+    installParExportarNFEntradaSaida();
 }
 
 }  // namespace exchange::forms
