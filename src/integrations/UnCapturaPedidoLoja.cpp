@@ -1,5 +1,8 @@
 #include "integrations/UnCapturaPedidoLoja.h"
 
+#include "integrations/UnItensPedidoLoja.h"
+#include "integrations/UnParcelasPedidoLoja.h"
+
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
@@ -84,15 +87,30 @@ ResultadoCapturaLoja CapturaPedidoLoja(const QString& numero, const std::functio
     const int usuario = shared::logUser();
     ResultadoCapturaLoja r;
     r.arquivo = endereco.arquivoLocal;
+    VerificaPedidoLoja(tr, pedido);
+    const NaturezaLoja natureza = LeNaturezaLoja(tr, par.natureza);
+    VerificaOperacaoPedidoLoja(tr, par.empresa, natureza, pedido);
     const ClientePedidoLoja cliente =
         GravaClientePedidoLoja(tr, pedido, valores, regras.exigeEndereco, usuario, agora);
     r.idPessoa = cliente.idPessoa;
     passo();
-    // Pending: OperacaoPedidoLoja - the operation, items and receivables of a captured order wait for their units; the capture stops after the customer
+    EstadoCapturaLoja estado;
+    OperacaoLoja operacao =
+        GravaCabecalhoPedidoLoja(tr, par.empresa, par.vendedor, natureza, pedido, valores, cliente, estado);
+    passo();
+    const SomasItensLoja somas =
+        GravaItensPedidoLoja(tr, operacao, natureza, par.converteComposto, pedido, valores, estado);
+    passo();
+    CompletaTotaisPedidoLoja(tr, operacao, pedido, valores, somas, estado);
+    passo();
+    // The number is the unit's last counter: its row is held only until the commit.
+    NumeraPedidoLoja(tr, operacao, natureza, usuario, agora);
+    passo();
+    if (operacao.tpPagto != 0 && natureza.financeiro && estado.parcelasPermitidas)
+        GeraParcelasPedido(tr, operacao, natureza);
+    passo();
+    r.idNfComercio = operacao.id;
     tr.commit();
-    platform::ui::messageBox(QStringLiteral("O cliente do pedido foi gravado; a criação da operação comercial do "
-                                            "pedido ainda não está disponível."),
-                             platform::ui::Icon::Warning);
     if (endereco.placeholder && endereco.arquivoFinal != endereco.arquivoLocal) {
         QFile::remove(endereco.arquivoFinal);
         QFile::rename(endereco.arquivoLocal, endereco.arquivoFinal);

@@ -16,91 +16,7 @@ using namespace lojafixture;
 
 namespace {
 
-class CapturaPedidoLojaTest : public testsupport::InstalledDatabaseSuite {
-public:
-    static void SetUpTestSuite()
-    {
-        InstalledDatabaseSuite::SetUpTestSuite();
-        loja_ = new testsupport::FakeWebServer;
-        preparaLoja(*loja_);
-    }
-    static void TearDownTestSuite()
-    {
-        delete loja_;
-        loja_ = nullptr;
-        InstalledDatabaseSuite::TearDownTestSuite();
-    }
-
-protected:
-    void SetUp() override
-    {
-        InstalledDatabaseSuite::SetUp();
-        platform::ui::Script::install();
-        for (const char* t : {"delete from mov_financeiro", "delete from mov_nf_comercio_item", "delete from mov_log_controle",
-                              "delete from mov_nf_comercio", "delete from cad_contato_pessoa", "delete from cad_end_pessoa"})
-            sql(QString::fromLatin1(t));
-        sql(QStringLiteral("delete from cad_pessoa where id_pessoa not in (%1, %2) and ct_empresa is distinct from 'S'"
-                           " and ct_transport is distinct from 'S'")
-                .arg(kEmpresaLoja)
-                .arg(kVendedorLoja));
-        commit();
-        QDir(pasta()).removeRecursively();
-    }
-    void TearDown() override
-    {
-        platform::ui::Script::uninstall();
-        InstalledDatabaseSuite::TearDown();
-    }
-
-    static QString pasta() { return platform::joinPath(platform::programFolder(), QStringLiteral("Pedido")); }
-
-    // Serves the order as "<numero>.xml" and captures it; true when refused.
-    static bool captura(const QByteArray& xml, const QString& numero = QStringLiteral("123"))
-    {
-        loja_->set(QStringLiteral("/pedidos/") + numero + QStringLiteral(".xml"), 200, xml);
-        platform::ui::Script::clearShown();
-        return recusado([&] { CapturaPedidoLoja(numero); });
-    }
-
-    static int pessoaCpf(const QString& cpf)
-    {
-        return le(QStringLiteral("select id_pessoa from cad_pessoa where no_cnpj_cpf = '%1'").arg(cpf)).toInt();
-    }
-
-    // A known customer with a billing address and its main contact.
-    static void clienteConhecido(const QString& nome, bool comFatura = true)
-    {
-        const int cidade = cidadeSaoPaulo();
-        sql(QStringLiteral("insert into cad_pessoa (id_pessoa, cd_pessoa, nm_pessoa, no_cnpj_cpf, no_ie_rg, id_st_credito,"
-                           " ct_cliente) values (777, 'C777', '%1', '12345678909', '123456', 1, 'S')")
-                .arg(nome));
-        if (comFatura)
-            sql(QStringLiteral("insert into cad_end_pessoa (id_end_pessoa, id_pessoa, id_cidade, no_cep, nm_logradouro,"
-                               " ds_numero, ds_complemento, nm_bairro, st_fatura, st_entrega) values (777, 777, %1,"
-                               " '01001000', 'Rua das Flores', '10', 'Apto 1', 'Centro', 'S', 'S')").arg(cidade));
-        sql(QStringLiteral("insert into cad_contato_pessoa (id_contato_pessoa, id_pessoa, nm_contato, no_fone, nm_e_mail,"
-                           " st_fone_principal, st_contato_cobranca, st_contato_comercial, st_email_principal,"
-                           " st_contato_entrega) values (777, 777, 'Maria da Silva', '(11) 1234-5678',"
-                           " 'velho@example.com', 'S', 'S', 'S', 'S', 'S')"));
-        commit();
-    }
-
-    // The city the capture finds for "SAO PAULO"/"SP", made when missing.
-    static int cidadeSaoPaulo()
-    {
-        const QString achada = le(QStringLiteral("select first 1 id_cidade from tab_cidade where upper(nm_cidade) ="
-                                                 " 'SAO PAULO' and upper(sg_estado) = 'SP' order by id_cidade"));
-        if (!achada.isEmpty())
-            return achada.toInt();
-        sql(QStringLiteral("insert into tab_cidade (id_cidade, nm_cidade, sg_estado) values (777001, 'SAO PAULO', 'SP')"));
-        commit();
-        return 777001;
-    }
-
-    static testsupport::FakeWebServer* loja_;
-};
-
-testsupport::FakeWebServer* CapturaPedidoLojaTest::loja_ = nullptr;
+using CapturaPedidoLojaTest = CapturaLojaSuite;
 
 TEST_F(CapturaPedidoLojaTest, AnswersThatAreNoOrderAreRefusedAndWriteNothing)
 {
@@ -179,8 +95,8 @@ TEST_F(CapturaPedidoLojaTest, NewCustomerWithOneAddressForBillingAndDelivery)
                                 " || dt_nascimento) from cad_contato_pessoa where id_pessoa = %1").arg(id)),
               QStringLiteral("(11) 1234-5678SSS1980-02-01"));
     EXPECT_TRUE(QFile::exists(pasta() + QStringLiteral("/123.xml")));
-    // The customer is written; the operation step says it is not there yet.
-    EXPECT_EQ(conta(QStringLiteral("mov_nf_comercio")), 0);
+    EXPECT_EQ(le(QStringLiteral("select id_destinatario_remetente from mov_nf_comercio where ds_pedido_cliente = '123'")).toInt(),
+              id);
 }
 
 TEST_F(CapturaPedidoLojaTest, NewCustomerCityAndDeliveryCases)

@@ -14,6 +14,8 @@
 #include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QAbstractItemModel>
+#include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -28,6 +30,10 @@ protected:
         ScreenSuite::SetUpTestSuite();
         loja_ = new testsupport::FakeWebServer;
         lojafixture::preparaLoja(*loja_);
+        // The operation types the logged-in user (7) may see.
+        lojafixture::sql(QStringLiteral("insert into tmp_nat_operacao_usuario (id_usuario, id_nat_operacao) values (7, %1)")
+                             .arg(lojafixture::kNaturezaLoja));
+        lojafixture::commit();
     }
     static void TearDownTestSuite()
     {
@@ -97,7 +103,23 @@ TEST_F(CapturarPedidoLojaVirtualTela, FromTheMenuByKeyboard)
     EXPECT_FALSE(lojafixture::le(QStringLiteral("select id_pessoa from cad_pessoa where no_cnpj_cpf = '47114711471'")).isEmpty());
     EXPECT_FALSE(tela->lblAguarde->isVisible());
     EXPECT_FALSE(tela->Gauge1->isVisible());
-    EXPECT_FALSE(testsupport::mensagens().isEmpty());
+    EXPECT_TRUE(testsupport::mensagens().contains(QStringLiteral("Processamento concluído com sucesso.")))
+        << testsupport::mensagens().join('|').toStdString();
+    const int id = lojafixture::le(QStringLiteral("select id_nf_comercio from mov_nf_comercio where ds_pedido_cliente = '4711'")).toInt();
+    ASSERT_NE(id, 0);
+    EXPECT_EQ(lojafixture::conta(QStringLiteral("mov_financeiro"), QStringLiteral("id_nf_comercio = %1").arg(id)), 3);
+
+    // The captured operation opens in the operation form, its items loaded.
+    tela->btnConsultarPedido->setFocus();
+    QTest::keyClick(tela->btnConsultarPedido, Qt::Key_Space);
+    testsupport::esperaCliques();
+    auto* nf = mw->findChild<TfrmNFComercio*>();
+    ASSERT_NE(nf, nullptr);
+    EXPECT_EQ(nf->operacaoMostrada(), id);
+    // The items page (Alt+2) lists the order's line.
+    tecla(nf->pc, Qt::Key_2, Qt::AltModifier);
+    ASSERT_NE(nf->RxDBGrid1->model(), nullptr);
+    EXPECT_EQ(nf->RxDBGrid1->model()->rowCount(), 1);
 }
 
 TEST_F(CapturarPedidoLojaVirtualTela, ConsultationOpensTheOperationOnce)
