@@ -184,4 +184,18 @@ TEST_F(CapturaPedidoLojaTest, InjectionTextIsStoredAsTyped)
     EXPECT_EQ(le(QStringLiteral("select nm_pessoa from cad_pessoa where id_pessoa = 888")), QStringLiteral("Outro"));
 }
 
+TEST_F(CapturaPedidoLojaTest, AddressWithThePlaceholderKeepsTheCopyAsXml)
+{
+    sql(QStringLiteral("update tab_parametro set nm_pasta_pedido_loja = '%1/xml?n=<no_pedido>&f=1'").arg(loja_->base()));
+    commit();
+    loja_->set(QStringLiteral("/xml?n=777&f=1"), 200, pedidoXml({{"NUMEROCOMPRA", "777"}}));
+    const bool recusada = recusado([] { CapturaPedidoLoja(QStringLiteral("777.xml")); });
+    sql(QStringLiteral("update tab_parametro set nm_pasta_pedido_loja = '%1/pedidos'").arg(loja_->base()));
+    commit();
+    ASSERT_FALSE(recusada) << mensagens().join('|').toStdString();
+    EXPECT_TRUE(QFile::exists(pasta() + QStringLiteral("/777.xml")));
+    EXPECT_FALSE(QFile::exists(pasta() + QStringLiteral("/777")));
+    EXPECT_EQ(conta(QStringLiteral("mov_nf_comercio"), QStringLiteral("ds_pedido_cliente = '777'")), 1);
+}
+
 }  // namespace

@@ -7,6 +7,11 @@
 #include "integrations/UnItensPedidoLoja.h"
 #include "integrations/UnParcelasPedidoLoja.h"
 
+#include "platform/db/Query.h"
+#include "shell/UnNumDocumento.h"
+
+#include <chrono>
+#include <thread>
 #include <gtest/gtest.h>
 
 using namespace integrations;
@@ -346,6 +351,30 @@ TEST_F(OperacaoPedidoLojaTest, AnOrderThatFailsMidwayLeavesNothing)
         sql(QStringLiteral("update tab_num_documento set id_modelo_doc = 99"));
         commit();
     }
+}
+
+TEST_F(OperacaoPedidoLojaTest, TwoCapturesAtOnceTakeTwoNumbers)
+{
+    // Another workstation's capture holds the numbering row (it took 100 and
+    // has not committed); this capture waits for it and takes 101.
+    platform::db::Database outra;
+    outra.setDatabaseName(databasePath());
+    outra.setOptions({});
+    platform::db::Transaction trOutra(&outra);
+    platform::db::Query q(&outra, &trOutra);
+    ASSERT_EQ(shell::TomaProximoNumero(q, kEmpresaLoja, 99, QStringLiteral("1")), 100);
+    std::thread termina([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        trOutra.commit();
+    });
+    const bool recusada = captura(pedidoXml({{"NUMEROCOMPRA", "123"}}));
+    termina.join();
+    outra.disconnect();
+    ASSERT_FALSE(recusada) << mensagens().join('|').toStdString();
+    EXPECT_EQ(operacao(QStringLiteral("nr_nota_fiscal")), QStringLiteral("101"));
+    EXPECT_EQ(le(QStringLiteral("select no_proximo_num from tab_num_documento where id_num_documento = 9001")),
+              QStringLiteral("102"));
+    EXPECT_EQ(conta(QStringLiteral("mov_financeiro"), QStringLiteral("no_documento starting with '101/'")), 3);
 }
 
 }  // namespace
