@@ -3,6 +3,8 @@
 // Pedido" opening the operation form once.
 
 #include "commercial/forms/NFComercioTelaSuite.h"
+#include "data/UnDmFinanceiro.h"
+#include "finance/UnRegrasFinanceiro.h"
 #include "integrations/PedidoLojaFixture.h"
 #include "integrations/forms/UnCapturarPedidoLojaVirtual.h"
 
@@ -44,7 +46,17 @@ protected:
     void SetUp() override
     {
         ScreenSuite::SetUp();
-        abreOperacoes([] { integrations::forms::installIntegrationsForms(); });
+        abreOperacoes([] {
+            dmFinanceiro = new TdmFinanceiro;
+            finance::InstalaRegrasFinanceiro(*dmFinanceiro);
+            integrations::forms::installIntegrationsForms();
+        });
+    }
+    void TearDown() override
+    {
+        NFComercioTelaSuite::TearDown();
+        delete dmFinanceiro;
+        dmFinanceiro = nullptr;
     }
 
     TfrmCapturarPedidoLojaVirtual* abreDoMenu()
@@ -120,6 +132,10 @@ TEST_F(CapturarPedidoLojaVirtualTela, FromTheMenuByKeyboard)
     tecla(nf->pc, Qt::Key_2, Qt::AltModifier);
     ASSERT_NE(nf->RxDBGrid1->model(), nullptr);
     EXPECT_EQ(nf->RxDBGrid1->model()->rowCount(), 1);
+    // The installments page (Alt+5) lists its three receivables.
+    tecla(nf->pc, Qt::Key_5, Qt::AltModifier);
+    ASSERT_NE(nf->RxDBGrid2->model(), nullptr);
+    EXPECT_EQ(nf->RxDBGrid2->model()->rowCount(), 3);
 }
 
 TEST_F(CapturarPedidoLojaVirtualTela, ConsultationOpensTheOperationOnce)
