@@ -122,7 +122,7 @@ int insereContato(Transaction& tr, int idPessoa, const QString& nome, const QStr
          {"pessoa", idPessoa},
          {"nome", nome},
          {"fone", fone.isEmpty() ? QVariant() : QVariant(fone)},
-         {"email", email.isEmpty() ? QVariant() : QVariant(email)},
+         {"email", email.trimmed().isEmpty() ? QVariant() : QVariant(email)},
          {"nascimento", nascimento ? QVariant(*nascimento) : QVariant()},
          {"fone_p", flag(f.fone)},
          {"fax_p", flag(f.fax)},
