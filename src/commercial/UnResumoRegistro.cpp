@@ -11,9 +11,9 @@ namespace {
 
 // The one row of the statement, read on the forms' transaction; empty when
 // there is none.
-Rows linhaResumo(const QString& statement, int id)
+Rows linhaResumo(const QString& statement, int id, Transaction* tr = nullptr)
 {
-    return firstRow(shared::mainConnection().IBTransaction, statement, {{"id", id}});
+    return firstRow(tr ? *tr : shared::mainConnection().IBTransaction, statement, {{"id", id}});
 }
 
 QString textoResumo(const Rows& r, const char* column) { return r[column].asString(); }
@@ -25,12 +25,14 @@ QString valorResumo(const Rows& r, const char* column)
 
 }  // namespace
 
-QString ResumoDocumento(int idNfComercio)
+QString ResumoDocumento(int idNfComercio) { return ResumoDocumento(idNfComercio, nullptr); }
+
+QString ResumoDocumento(int idNfComercio, Transaction* tr)
 {
     const Rows q = linhaResumo(
         QStringLiteral(
             "select ds_serie_nf, nr_nota_fiscal, dt_emissao, vl_total_nf from mov_nf_comercio where id_nf_comercio = :id"),
-        idNfComercio);
+        idNfComercio, tr);
     if (q.eof())
         return QString();
     return QStringLiteral("Documento: ") + textoResumo(q, "ds_serie_nf") + QStringLiteral(" - ")

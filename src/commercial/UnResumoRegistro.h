@@ -2,6 +2,10 @@
 
 #include <QString>
 
+namespace platform::db {
+class Transaction;
+}
+
 // One-line descriptions of a record for the event log, built from its id
 // when an operation, a person or a financial document is deleted,
 // duplicated, captured or changed. They read on the main connection's forms
@@ -12,6 +16,9 @@
 
 // "Documento: <series> - <number> - Emissão: <issue date> - Valor: <total>"
 QString ResumoDocumento(int idNfComercio);
+// The same read on the given transaction (a unit of work that wrote the
+// operation and has not committed it yet).
+QString ResumoDocumento(int idNfComercio, platform::db::Transaction* tr);
 
 // "Código: <code> - CNPJ/CPF: <document> - Nome: <search name>"
 QString ResumoPessoa(int idPessoa);

@@ -46,6 +46,7 @@
 #include "finance/UnRegrasPagamento.h"
 #include "finance/UnRegrasRegistrosFinanceiros.h"
 #include "finance/forms/FinanceForms.h"
+#include "integrations/forms/UnCapturarPedidoLojaVirtual.h"
 #include "fiscal/UnRegrasICMS.h"
 #include "people/UnRegrasPessoa.h"
 #include "people/UnRegrasTarefas.h"
@@ -124,6 +125,7 @@ void instalaTelas()
     products::forms::installProductsForms();
     stock::forms::installStockForms();
     reports::forms::installReportsForms();
+    integrations::forms::installIntegrationsForms();
     shell::forms::installAdministradorForms();
     shell::forms::installSearchDialogs();
     shell::forms::installFerramentasAdministrador();

@@ -137,6 +137,11 @@ Decimal RetornaEstoqueProduto(int idEmpresa, int idProduto, int modo, const QDat
 
 Decimal RetornaEstoqueProduto(int idEmpresa, int idProduto, int modo, const QDate& data, Database& database)
 {
+    return RetornaEstoqueProduto(idEmpresa, idProduto, modo, data, transacaoEstoque(database));
+}
+
+Decimal RetornaEstoqueProduto(int idEmpresa, int idProduto, int modo, const QDate& data, Transaction& transacao)
+{
     if (idProduto == 0)
         return Decimal();
     const QString coluna = modo == 5   ? QStringLiteral("qt_entrada_pend")
@@ -152,7 +157,7 @@ Decimal RetornaEstoqueProduto(int idEmpresa, int idProduto, int modo, const QDat
         sql += QStringLiteral("VW_PRODUTO_ESTOQUE_EMPRESA rpe where rpe.id_produto = :produto and rpe.id_empresa = :empresa");
     else
         sql += QStringLiteral("VW_PRODUTO_ESTOQUE rpe where rpe.id_produto = :produto");
-    return platform::db::scalarOr<Decimal>(transacaoEstoque(database), sql, params, Decimal()).rounded(4);
+    return platform::db::scalarOr<Decimal>(transacao, sql, params, Decimal()).rounded(4);
 }
 
 TResumoEstoque RetornaResumoEstoqueProduto(int idEmpresa, const QString& idProduto, const QDate& data)

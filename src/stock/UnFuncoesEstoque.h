@@ -41,6 +41,10 @@ struct TResumoEstoque {
 Decimal RetornaEstoqueProduto(int idEmpresa, int idProduto, int modo, const QDate& data);
 Decimal RetornaEstoqueProduto(int idEmpresa, int idProduto, int modo, const QDate& data,
                               platform::db::Database& database);
+// The same on the caller's transaction (a unit of work that wrote items it
+// has not committed yet sees them).
+Decimal RetornaEstoqueProduto(int idEmpresa, int idProduto, int modo, const QDate& data,
+                              platform::db::Transaction& transacao);
 
 // The product's latest daily row on or before the day, in the company (0:
 // any company); zeros when there is none.

@@ -1,0 +1,110 @@
+#include "integrations/forms/UnCapturarPedidoLojaVirtual.h"
+
+#include "integrations/UnCapturaPedidoLoja.h"
+#include "platform/core/Messages.h"
+#include "shell/forms/Application.h"
+#include "shell/forms/FormRegistry.h"
+#include "shell/forms/UnMenuPrincipal.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+TfrmCapturarPedidoLojaVirtual::TfrmCapturarPedidoLojaVirtual(QWidget* parent) : TfrmParametroProcessamento(parent)
+{
+    setObjectName(QStringLiteral("frmCapturarPedidoLojaVirtual"));
+    setWindowTitle(QStringLiteral("Capturar Pedido da Loja Virtual"));
+    QWidget* area = areaParametros();
+    auto* layout = new QVBoxLayout(area);
+    auto* linha = new QHBoxLayout;
+    Label1 = new QLabel(QStringLiteral("&Número do Pedido"), area);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    mskNomeArquivo = new QLineEdit(area);
+    mskNomeArquivo->setObjectName(QStringLiteral("mskNomeArquivo"));
+    mskNomeArquivo->setMaxLength(30);
+    mskNomeArquivo->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9A-Za-z._-]{0,30}")), mskNomeArquivo));
+    Label1->setBuddy(mskNomeArquivo);
+    linha->addWidget(Label1);
+    linha->addWidget(mskNomeArquivo, 1);
+    layout->addLayout(linha);
+    btnConsultarPedido = new QPushButton(QStringLiteral("C&onsultar Pedido"), area);
+    btnConsultarPedido->setObjectName(QStringLiteral("btnConsultarPedido"));
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch(1);
+    botoes->addWidget(btnConsultarPedido);
+    layout->addLayout(botoes);
+    layout->addStretch(1);
+
+    btnConfirmar->setText(QStringLiteral("&Capturar Pedido"));
+    lblAguarde = new QLabel(QStringLiteral("Aguarde..."), Panel1);
+    lblAguarde->setObjectName(QStringLiteral("lblAguarde"));
+    Gauge1 = new QProgressBar(Panel1);
+    Gauge1->setObjectName(QStringLiteral("Gauge1"));
+    lblAguarde->hide();
+    Gauge1->hide();
+    if (auto* barra = qobject_cast<QBoxLayout*>(Panel1->layout()->itemAt(1)->layout())) {
+        barra->insertWidget(0, lblAguarde);
+        barra->insertWidget(1, Gauge1, 1);
+    }
+    connect(btnConfirmar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnConfirmarClick(); }); });
+    connect(btnConsultarPedido, &QPushButton::clicked, this,
+            [this] { shell::runGuarded([this] { btnConsultarPedidoClick(); }); });
+    connect(mskNomeArquivo, &QLineEdit::returnPressed, btnConfirmar, &QPushButton::click);
+    setTabOrder(mskNomeArquivo, btnConsultarPedido);
+    setTabOrder(btnConsultarPedido, btnConfirmar);
+    resize(480, 170);
+}
+
+void TfrmCapturarPedidoLojaVirtual::btnConfirmarClick()
+{
+    struct Esconde {
+        TfrmCapturarPedidoLojaVirtual* f;
+        ~Esconde()
+        {
+            f->Gauge1->setValue(f->Gauge1->maximum());
+            f->Gauge1->hide();
+            f->lblAguarde->hide();
+        }
+    } esconde{this};
+    lblAguarde->show();
+    Gauge1->setRange(0, 15);
+    Gauge1->setValue(0);
+    Gauge1->show();
+    QApplication::processEvents();
+    integrations::CapturaPedidoLoja(mskNomeArquivo->text(), [this] {
+        Gauge1->setValue(std::min(Gauge1->value() + 1, Gauge1->maximum()));
+        Gauge1->repaint();
+        lblAguarde->repaint();
+    });
+    platform::ui::messageBox(QStringLiteral("Processamento concluído com sucesso."));
+    mskNomeArquivo->setFocus();
+}
+
+void TfrmCapturarPedidoLojaVirtual::btnConsultarPedidoClick()
+{
+    const QString numero = mskNomeArquivo->text().trimmed();
+    if (numero.isEmpty())
+        platform::ui::refuse(QStringLiteral("Informe o número do pedido para consultar"));
+    const int id = integrations::RetornaIDOperacaoPorPedido(numero);
+    if (id == 0)
+        platform::ui::refuse(QStringLiteral("Pedido não encontrado"));
+    auto* menu = dynamic_cast<TfrmMenuPrincipal*>(principal());
+    if (!menu || menu->VerificaFormAtivo(QStringLiteral("TfrmNFComercio"), QStringLiteral("frmNFComercio")))
+        return;
+    menu->AbreRegistro(QStringLiteral("TfrmNFComercio"), QStringLiteral("id_nf_comercio"), id, false);
+}
+
+namespace integrations::forms {
+
+void installIntegrationsForms()
+{
+    shell::registerForm(QStringLiteral("TfrmCapturarPedidoLojaVirtual"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmCapturarPedidoLojaVirtual(parent); });
+}
+
+}  // namespace integrations::forms
