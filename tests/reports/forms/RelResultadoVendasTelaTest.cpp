@@ -271,10 +271,12 @@ TEST_F(RelResultadoVendasTela, BothLayoutsPrintTheLogoWhenSet)
         platform::report::render(l2->qr).writePdf(pdf2);
         const QImage p2 = testsupport::pdfPageImage(pdf2, 1, 60);
         EXPECT_EQ(vermelhos(p2) > 50, comLogo);
-        if (comLogo) {
-            p1.save(pasta + QStringLiteral("/resultado-das-vendas-logo.png"));
-            p2.save(pasta + QStringLiteral("/custo-das-saidas-logo.png"));
-        }
+        if (comLogo)
+            for (const QString& dir : {pasta, qEnvironmentVariable("ERP_TEST_PNG_DIR")})
+                if (!dir.isEmpty()) {
+                    p1.save(dir + QStringLiteral("/resultado-das-vendas-logo.png"));
+                    p2.save(dir + QStringLiteral("/custo-das-saidas-logo.png"));
+                }
     }
 }
 
