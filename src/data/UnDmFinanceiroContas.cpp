@@ -138,10 +138,21 @@ void TdmFinanceiro::DeclaraCamposContas()
     IBQ_Situacao_Cobranca.fieldDef(QStringLiteral("ST_LIBERADO_FINANCEIRO")).displayLabel =
         QStringLiteral("Liberado pelo Financeiro");
     IBQ_ConsultarPrevisaoVenda.fieldDef(QStringLiteral("PO_FAT_MEDIO")).displayLabel = QStringLiteral("% de Aplicação");
-    // Every column of the forecast is required.
+    // Every column of the forecast is required; amounts, percentages, terms
+    // and dates each with their display format.
     for (const FieldDef& def : IBQ_ConsultarPrevisaoVenda.fieldDefs())
-        if (def.kind == FieldKind::Data)
-            IBQ_ConsultarPrevisaoVenda.fieldDef(def.name).required = true;
+        if (def.kind == FieldKind::Data) {
+            FieldDef& d = IBQ_ConsultarPrevisaoVenda.fieldDef(def.name);
+            d.required = true;
+            if (d.name.startsWith(QLatin1String("VL_")))
+                d.displayFormat = QStringLiteral("###,###,##0.00");
+            else if (d.name.startsWith(QLatin1String("PO_")))
+                d.displayFormat = QStringLiteral("#,##0.00");
+            else if (d.name.startsWith(QLatin1String("QT_")))
+                d.displayFormat = QStringLiteral("#,##0");
+            else if (d.name.startsWith(QLatin1String("DT_")))
+                d.displayFormat = QStringLiteral("dd/mm/yyyy");
+        }
 
     FieldDef dinheiro;
     dinheiro.name = QStringLiteral("calcPO_VENDA_DINHEIRO");
@@ -149,6 +160,7 @@ void TdmFinanceiro::DeclaraCamposContas()
     dinheiro.type = FieldType::Numeric;
     dinheiro.scale = 2;
     dinheiro.precision = 18;
+    dinheiro.displayFormat = QStringLiteral("#,##0.00");
     IBQ_ConsultarPrevisaoVenda.addField(dinheiro);
     FieldDef dia;
     dia.name = QStringLiteral("calcDiaSemana");

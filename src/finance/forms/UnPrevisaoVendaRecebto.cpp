@@ -7,6 +7,7 @@
 #include "platform/db/Campos.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DataSet.h"
+#include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/workbook/Workbook.h"
 #include "shared/MainConnection.h"
@@ -24,11 +25,13 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 using platform::Decimal;
@@ -298,7 +301,38 @@ TfrmConsultarPrevisaoVendaRecebto::TfrmConsultarPrevisaoVendaRecebto(QWidget* pa
     titulo("DT_RECEB_DINHEIRO", QStringLiteral("Data Recebto Dinheiro"));
     for (QLineEdit* e : {venda, media, aplicacao, poCredito, prazoCredito, poDebito, prazoDebito, prazoDinheiro})
         connect(e, &QLineEdit::editingFinished, this, [this] { shell::runGuarded([this] { CalculaPrevisao(); }); });
+    // The grid's columns are laid out by the view: the dataset keeps its
+    // key first, as the saving needs.
+    if (auto* modelo = qobject_cast<platform::ui::DataSetModel*>(DBGrid1->model()))
+        connect(modelo, &QAbstractItemModel::modelReset, this, [this] { OrdenaGrade(); });
+    OrdenaGrade();
     resize(820, 460);
+}
+
+void TfrmConsultarPrevisaoVendaRecebto::OrdenaGrade()
+{
+    static const char* const kColunasGradePrevisao[] = {
+        "DT_VENDA",        "calcDiaSemana",   "VL_FAT_MEDIO",          "PO_FAT_MEDIO",      "VL_PROJECAO_VENDA", "PO_VENDA_CREDITO",
+        "VL_VENDA_CREDITO", "QT_PRAZO_CREDITO", "DT_RECEB_CREDITO",      "PO_VENDA_DEBITO",   "VL_VENDA_DEBITO",   "QT_PRAZO_DEBITO",
+        "DT_RECEB_DEBITO", "calcPO_VENDA_DINHEIRO", "VL_VENDA_DINHEIRO", "QT_PRAZO_DINHEIRO", "DT_RECEB_DINHEIRO"};
+    auto* modelo = qobject_cast<platform::ui::DataSetModel*>(DBGrid1->model());
+    platform::db::DataSet* ds = NomeDataSet;
+    if (!modelo || !ds)
+        return;
+    QHeaderView* cabecalho = DBGrid1->horizontalHeader();
+    const int colunas = modelo->columnCount();
+    std::vector<int> posicao(size_t(std::max(colunas, 0)), -1);
+    for (int c = 0; c < colunas; ++c) {
+        for (int i = 0; i < int(std::size(kColunasGradePrevisao)); ++i)
+            if (modelo->datasetColumn(c) == ds->fieldIndex(QLatin1String(kColunasGradePrevisao[i])))
+                posicao[size_t(c)] = i;
+        // The key and the weekday number stay out of sight.
+        DBGrid1->setColumnHidden(c, posicao[size_t(c)] < 0);
+    }
+    for (int destino = 0; destino < int(std::size(kColunasGradePrevisao)); ++destino)
+        for (int c = 0; c < colunas; ++c)
+            if (posicao[size_t(c)] == destino)
+                cabecalho->moveSection(cabecalho->visualIndex(c), destino);
 }
 
 void TfrmConsultarPrevisaoVendaRecebto::CalculaPrevisao()

@@ -46,6 +46,9 @@ class TfrmConsultarPrevisaoVendaRecebto : public TfrmCadastroFinanceiro {
 public:
     explicit TfrmConsultarPrevisaoVendaRecebto(QWidget* parent = nullptr);
     void CalculaPrevisao();
+    // The grid shows the columns in the register's order, without the key
+    // and the weekday number (hidden in the view, not in the dataset).
+    void OrdenaGrade();
 };
 
 // The period and the workbook's name shared by the three workbook screens.

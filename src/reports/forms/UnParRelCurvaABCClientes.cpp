@@ -226,6 +226,8 @@ TfrmParRelCurvaABCClientes::TfrmParRelCurvaABCClientes(QWidget* parent) : TfrmPa
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Arrows move between the types; Tab leaves the grid for the next control.
+    DBGrid1->setTabKeyNavigation(false);
     DBGrid1->installEventFilter(this);
     connect(DBGrid1, &QTableWidget::cellClicked, this, [this](int linha, int coluna) {
         if (coluna == 1)

@@ -7,6 +7,7 @@
 #include "platform/report/Renderer.h"
 #include "platform/ui/ReportPreview.h"
 #include "platform/workbook/Workbook.h"
+#include "reports/UnRelComissoes.h"
 #include "reports/UnSelecaoOperacoes.h"
 #include "shared/MainConnection.h"
 #include "shared/UnFuncaoQuorvel.h"
@@ -424,6 +425,13 @@ const QStringList kColunasCustoSaida{QStringLiteral("ID_CLASSE_OPERACAO"), QStri
                                      QStringLiteral("CUSTO_UNIT"), QStringLiteral("CUSTO_TOTAL")};
 const QString kMascaraCustoSaida = QStringLiteral("###,###,##0.00");
 
+// The firm's logo of the parameters; none when not set or not a picture.
+QImage logoResultado(platform::db::Transaction& tr)
+{
+    const QByteArray bytes = reports::comissoes::LeParametrosImpressao(tr).logo;
+    return bytes.isEmpty() ? QImage() : QImage::fromData(bytes);
+}
+
 QString classeLinhaCusto(const platform::report::Context& c)
 {
     return res::NomeClasseCustoSaida(c.row().value(QStringLiteral("DS_CLASSE_OPERACAO")).toString());
@@ -450,10 +458,15 @@ TfrmRelatorioCustoVendas::TfrmRelatorioCustoVendas(const std::vector<res::LinhaC
     const Qt::Alignment direita = Qt::AlignRight | Qt::AlignVCenter;
 
     auto& titulo1 = qr.addBand(BandKind::Title, 190);
-    lblTitulo = &titulo1.addText(0, 0, w, 70, titulo).withSize(12).bold().align(Qt::AlignCenter);
+    // The firm's logo at the right of the title, when the parameters hold one.
+    const int largLogo = 330;
+    imgLogoMarca = &titulo1.addImage(w - largLogo, 0, largLogo, 130);
+    imgLogoMarca->name = QStringLiteral("imgLogoMarca");
+    imgLogoMarca->fit = platform::report::ImageFit::KeepAspect;
+    lblTitulo = &titulo1.addText(largLogo, 0, w - 2 * largLogo, 70, titulo).withSize(12).bold().align(Qt::AlignCenter);
     lblTitulo->name = QStringLiteral("lblTitulo");
     titulo1.addText(0, 90, 350, 40, rotuloEmpresa + QStringLiteral(":")).bold();
-    qrlEmpresa = &titulo1.addText(360, 90, 1200, 40, empresa);
+    qrlEmpresa = &titulo1.addText(360, 90, w - largLogo - 370, 40, empresa);
     qrlEmpresa->name = QStringLiteral("qrlEmpresa");
     titulo1.addText(0, 135, 350, 40, QStringLiteral("Emissão de:")).bold();
     qrlPeriodo = &titulo1.addText(360, 135, 800, 40, periodo);
@@ -596,6 +609,7 @@ TfrmRelatorioCustoVendas* TfrmParRelCustoVendas::btnConfirmarClick()
     auto* layout = new TfrmRelatorioCustoVendas(linhas, EdtTitulo->text(), Label1->text(), lkEmpresa->currentText(),
                                                 dtInicio->text() + QStringLiteral(" à ") + dtFinal->text(), nomeEmpresa,
                                                 shared::displayMasks().sMascaraQuantidade, this);
+    layout->imgLogoMarca->image = logoResultado(tr);
     layout->Preview(this);
     return layout;
 }
@@ -632,8 +646,14 @@ TfrmRelatorioResultadoVenda::TfrmRelatorioResultadoVenda(const std::vector<res::
 
     auto& cab = qr.addBand(BandKind::PageHeader, 230);
     cab.addText(0, 0, w / 2, 40, c.nomeEmpresa).bold();
-    cab.addSystem(w - 500, 0, 500, 40, SystemData::PageOfCount).align(direita);
-    cab.addText(0, 45, w, 60, c.titulo).withSize(12).bold().align(Qt::AlignCenter);
+    // The firm's logo at the right of every page's heading, when the
+    // parameters hold one; the page number goes to the footer.
+    const int largLogo = 360;
+    imgLogoMarca = &cab.addImage(w - largLogo, 0, largLogo, 105);
+    imgLogoMarca->name = QStringLiteral("imgLogoMarca");
+    imgLogoMarca->fit = platform::report::ImageFit::KeepAspect;
+    imgLogoMarca->image = c.logo;
+    cab.addText(largLogo + 10, 45, w - 2 * largLogo - 20, 60, c.titulo).withSize(12).bold().align(Qt::AlignCenter);
     cab.addText(0, 115, 300, 40, c.rotuloEmpresa + QStringLiteral(":")).bold();
     cab.addText(310, 115, 900, 40, c.empresa);
     cab.addText(1300, 115, 300, 40, c.rotuloVendedor + QStringLiteral(":")).bold();
@@ -686,6 +706,7 @@ TfrmRelatorioResultadoVenda::TfrmRelatorioResultadoVenda(const std::vector<res::
     auto& rodape = qr.addBand(BandKind::PageFooter, 50);
     rodape.addLine(0, 5, w, 0);
     rodape.addSystem(0, 10, 600, 40, SystemData::DateTime);
+    rodape.addSystem(w - 500, 10, 500, 40, SystemData::PageOfCount).align(direita);
 }
 
 QWidget* TfrmRelatorioResultadoVenda::Preview(QWidget* parent)
@@ -833,6 +854,7 @@ TfrmRelatorioResultadoVenda* TfrmParRelResultadoVenda::btnConfirmarClick()
     c.periodo = dtInicio->date().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" à ")
                 + dtFinal->date().toString(QStringLiteral("dd/MM/yyyy"));
     c.nomeEmpresa = shell::NomeEmpresaRelatorio(tr);
+    c.logo = logoResultado(tr);
     auto* layout = new TfrmRelatorioResultadoVenda(docs, c, this);
     layout->Preview(this);
     return layout;

@@ -91,6 +91,7 @@ public:
     platform::report::Element* lblTitulo = nullptr;
     platform::report::Element* qrlEmpresa = nullptr;
     platform::report::Element* qrlPeriodo = nullptr;
+    platform::report::Element* imgLogoMarca = nullptr;  // the firm's logo, set by the run
 
     QWidget* Preview(QWidget* parent);
 
@@ -125,11 +126,13 @@ class TfrmRelatorioResultadoVenda : public QObject {
 public:
     struct Cabecalho {
         QString titulo, rotuloEmpresa, empresa, rotuloVendedor, vendedor, rotuloCliente, cliente, periodo, nomeEmpresa;
+        QImage logo;  // the firm's logo, none when not set
     };
     TfrmRelatorioResultadoVenda(const std::vector<reports::resultado::DocumentoResultadoVenda>& docs, const Cabecalho& c,
                                 QObject* parent = nullptr);
 
     platform::report::Report qr;
+    platform::report::Element* imgLogoMarca = nullptr;
 
     QWidget* Preview(QWidget* parent);
 

@@ -18,9 +18,11 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -200,6 +202,34 @@ TEST_F(PrevisaoVendaRecebtoTela, RegistroMoveAsDatasERecusaPercentuais)
     EXPECT_EQ(valor(QStringLiteral("select NO_DIA_SEMANA || '|' || VL_VENDA_CREDITO || '|' || VL_VENDA_DEBITO || '|' || VL_VENDA_DINHEIRO "
                                    "|| '|' || DT_RECEB_DEBITO from MOV_PREV_VENDA_RECEB")),
               QStringLiteral("6|600.00|100.00|300.00|2027-03-13"));
+
+    // The grid: the register's columns in its order, without the key and
+    // the weekday number; the dataset keeps its key first, so a correction
+    // made after the grid was shown still saves.
+    clica(mw->bttFicha);
+    ASSERT_EQ(f->pc->currentIndex(), 1);
+    QStringList titulos;
+    const QHeaderView* cab = f->DBGrid1->horizontalHeader();
+    for (int v = 0; v < cab->count(); ++v)
+        if (const int c = cab->logicalIndex(v); !cab->isSectionHidden(c))
+            titulos << f->DBGrid1->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    EXPECT_EQ(titulos, (QStringList{QStringLiteral("Data da Venda"), QStringLiteral("Dia da Semana"), QStringLiteral("Faturamento Médio"),
+                                    QStringLiteral("% de Aplicação"), QStringLiteral("Projeção de Vendas"), QStringLiteral("% Venda Crédito"),
+                                    QStringLiteral("Venda Crédito"), QStringLiteral("Prazo Crédito"), QStringLiteral("Data Recbto Crédito"),
+                                    QStringLiteral("% Venda Débito"), QStringLiteral("Venda Débito"), QStringLiteral("Prazo Débito"),
+                                    QStringLiteral("Data Recebto Débito"), QStringLiteral("% Venda Dinheiro"), QStringLiteral("Venda Dinheiro"),
+                                    QStringLiteral("Prazo Dinheiro"), QStringLiteral("Data Recebto Dinheiro")}));
+    EXPECT_EQ(ds->fieldDefs().front().name, QStringLiteral("ID_PREV_VENDA_RECEB"));
+    foto(f, "previsao_venda_grade");
+    clica(mw->bttFicha);
+    ASSERT_EQ(f->pc->currentIndex(), 0);
+    digita(ed("VL_FAT_MEDIO"), QStringLiteral("2000"));
+    ASSERT_TRUE(platform::db::editando(*ds));
+    platform::ui::Script::clearShown();
+    clica(mw->bttSalvar);
+    EXPECT_FALSE(platform::db::editando(*ds)) << avisos();
+    EXPECT_EQ(valor(QStringLiteral("select count(*) || '|' || max(VL_VENDA_CREDITO) || '|' || max(VL_VENDA_DINHEIRO) from MOV_PREV_VENDA_RECEB")),
+              QStringLiteral("1|1200.00|600.00"));
 }
 
 }  // namespace

@@ -1,15 +1,19 @@
 #include "data/UndmLookUp.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
+#include "platform/db/Query.h"
 #include "platform/report/Renderer.h"
 #include "platform/workbook/Workbook.h"
 #include "reports/forms/ReportsForms.h"
 #include "reports/forms/UnRelResultadoVendas.h"
 #include "shared/UnFuncaoQuorvel.h"
 #include "shared/MainConnection.h"
+#include "support/PlanilhaLibreOffice.h"
+#include "support/Referencias.h"
 #include "support/forms/ReportOutput.h"
 #include "support/forms/ScreenSuite.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -22,6 +26,11 @@
 namespace {
 
 QString simplesRes(QString texto) { return texto.replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" ")); }
+// The text without the printing time, which differs between two prints.
+QString semHoraRes(QString texto)
+{
+    return texto.remove(QRegularExpression(QStringLiteral("\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d(:\\d\\d)?")));
+}
 
 // Company 1, client 2, seller 10; product 1 with daily rows (6.00 from
 // 1 March). Sales type 1 in class 5 "VENDAS", a shipment type 2 without
@@ -135,15 +144,39 @@ TEST_F(RelResultadoVendasTela, ResultByProductWritesTheWorkbook)
     const auto s = platform::workbook::Reader(caminho).sheet(0);
     EXPECT_EQ(s.text(1, 0), QStringLiteral("P1"));
     EXPECT_EQ(s.text(3, 0), QStringLiteral("Totais:"));
-    // LibreOffice reads the same cells.
-    const QString csv = testsupport::runTool(QStringLiteral("sh"),
-                                             {QStringLiteral("-c"), QStringLiteral("cd '%1' && soffice --headless --convert-to csv '%2'"
-                                                                                   " >/dev/null 2>&1; cat '%3'")
-                                                                        .arg(pasta, caminho, pasta + QStringLiteral("/")
-                                                                                                 + QFileInfo(caminho).completeBaseName()
-                                                                                                 + QStringLiteral(".csv"))});
-    if (!csv.isEmpty())
-        EXPECT_TRUE(csv.contains(QStringLiteral("Totais:"))) << csv.toStdString();
+    // LibreOffice reads the same cells: the item row and the totals row,
+    // every column, numbers as numbers.
+    QString erro;
+    const std::vector<QStringList> csv = testsupport::leComLibreOffice(caminho, pasta, false, &erro);
+    if (csv.empty()) {
+        if (const auto falta = testsupport::referenciaAusente(QStringLiteral("soffice (LibreOffice): ") + erro))
+            ADD_FAILURE() << falta->toStdString();
+        return;
+    }
+    ASSERT_EQ(csv.size(), 4u);
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < s.columnCount(); ++c) {
+            SCOPED_TRACE(QStringLiteral("row %1, column %2").arg(r + 1).arg(c + 1).toStdString());
+            const QString lido = testsupport::celulaCsv(csv, r + 1, c + 1);
+            const auto* celula = s.cell(r, c);
+            if (celula && celula->type == platform::workbook::CellType::Number)
+                EXPECT_NEAR(lido.toDouble(), celula->number, 1e-6) << lido.toStdString();
+            else
+                EXPECT_EQ(lido, s.text(r, c));
+        }
+    // 2.5 units at 10.00, average cost 6.00: E 2.5, F 6, G 15, H 10, W 10, X 40.
+    EXPECT_EQ(testsupport::celulaCsv(csv, 2, 1), QStringLiteral("P1"));
+    const struct {
+        const char* titulo;
+        double valor;
+    } esperados[] = {{"Qtde", 2.5},       {"Custo Unitário", 6}, {"Custo Total", 15},
+                     {"Unit sem Frete", 10}, {"Lucro Bruto", 10},   {"Margem sobre o Preço", 40}};
+    for (const auto& e : esperados) {
+        const int coluna = int(csv[0].indexOf(QString::fromUtf8(e.titulo))) + 1;
+        ASSERT_GT(coluna, 0) << e.titulo;
+        EXPECT_NEAR(testsupport::celulaCsv(csv, 2, coluna).toDouble(), e.valor, 1e-9) << e.titulo;
+    }
+    EXPECT_EQ(testsupport::celulaCsv(csv, 4, 1), QStringLiteral("Totais:"));
 }
 
 TEST_F(RelResultadoVendasTela, SalesResultPrintsTheSameTotalsTwice)
@@ -165,7 +198,7 @@ TEST_F(RelResultadoVendasTela, SalesResultPrintsTheSameTotalsTwice)
     EXPECT_TRUE(texto.contains(QStringLiteral("Total (2) 45,00 24,50 0,00 2,00 0,00 18,50 41,1%"))) << texto.toStdString();
     const QString pdf2 = pasta + QStringLiteral("/resultado2.pdf");
     platform::report::render(layout->qr).writePdf(pdf2);
-    EXPECT_EQ(simplesRes(testsupport::pdfText(pdf2)), texto);
+    EXPECT_EQ(semHoraRes(simplesRes(testsupport::pdfText(pdf2))), semHoraRes(texto));
     const QImage pagina = testsupport::pdfPageImage(pdf, 1, 60);
     EXPECT_TRUE(pagina.save(pasta + QStringLiteral("/resultado-das-vendas-pagina.png")));
 }
@@ -187,6 +220,64 @@ TEST_F(RelResultadoVendasTela, CostOfExitsByClass)
     EXPECT_TRUE(texto.contains(QStringLiteral("Total Geral: 7,500 45,00"))) << texto.toStdString();
     const QImage pagina = testsupport::pdfPageImage(pdf, 1, 60);
     EXPECT_TRUE(pagina.save(pasta + QStringLiteral("/custo-das-saidas-pagina.png")));
+}
+
+// Both layouts print the firm's logo of the parameters at the top right
+// when one is set, and nothing there when none is.
+TEST_F(RelResultadoVendasTela, BothLayoutsPrintTheLogoWhenSet)
+{
+    QImage vermelho(QSize(120, 60), QImage::Format_RGB32);
+    vermelho.fill(Qt::red);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    vermelho.save(&buffer, "JPG");
+    const auto logo = [](const QVariant& v) {
+        platform::db::Query q(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction);
+        q.setSql(QStringLiteral("update TAB_PARAMETRO set LOGO_EMPRESA = :logo where ID_PARAMETRO = 1"));
+        q.setParam(QStringLiteral("logo"), v);
+        q.exec();
+        shared::mainConnection().IBTransaction.commit();
+    };
+    // Red pixels in the page's upper right quarter.
+    const auto vermelhos = [](const QImage& pagina) {
+        int n = 0;
+        for (int y = 0; y < pagina.height() / 4; ++y)
+            for (int x = pagina.width() / 2; x < pagina.width(); ++x) {
+                const QColor c = pagina.pixelColor(x, y);
+                n += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+            }
+        return n;
+    };
+    mostra();
+    for (const bool comLogo : {true, false}) {
+        SCOPED_TRACE(comLogo ? "with logo" : "without logo");
+        logo(comLogo ? QVariant(jpeg) : QVariant());
+        auto* resultado = tela<TfrmParRelResultadoVenda>("TfrmParRelResultadoVenda");
+        ASSERT_TRUE(resultado);
+        TfrmRelatorioResultadoVenda* l1 = resultado->btnConfirmarClick();
+        ASSERT_TRUE(l1);
+        EXPECT_EQ(l1->imgLogoMarca->image.isNull(), !comLogo);
+        const QString pdf1 = pasta + QStringLiteral("/resultado-logo.pdf");
+        platform::report::render(l1->qr).writePdf(pdf1);
+        const QImage p1 = testsupport::pdfPageImage(pdf1, 1, 60);
+        EXPECT_EQ(vermelhos(p1) > 50, comLogo);
+        auto* custo = tela<TfrmParRelCustoVendas>("TfrmParRelCustoVendas");
+        ASSERT_TRUE(custo);
+        TfrmRelatorioCustoVendas* l2 = custo->btnConfirmarClick();
+        ASSERT_TRUE(l2);
+        EXPECT_EQ(l2->imgLogoMarca->image.isNull(), !comLogo);
+        const QString pdf2 = pasta + QStringLiteral("/custo-logo.pdf");
+        platform::report::render(l2->qr).writePdf(pdf2);
+        const QImage p2 = testsupport::pdfPageImage(pdf2, 1, 60);
+        EXPECT_EQ(vermelhos(p2) > 50, comLogo);
+        if (comLogo)
+            for (const QString& dir : {pasta, qEnvironmentVariable("ERP_TEST_PNG_DIR")})
+                if (!dir.isEmpty()) {
+                    p1.save(dir + QStringLiteral("/resultado-das-vendas-logo.png"));
+                    p2.save(dir + QStringLiteral("/custo-das-saidas-logo.png"));
+                }
+    }
 }
 
 }  // namespace
