@@ -227,7 +227,7 @@ void montaResumoPendentes(LayoutProprietario& l, platform::db::Transaction& tr, 
                            {{QStringLiteral("Mês"), c[0]}, {QStringLiteral("Vlr Pendente"), c[1]}, {QStringLiteral("Particip. Pend."), c[2]}},
                            60);
     for (const auto& e : g.header->elements())
-        if (e->kind == platform::report::ElementKind::Text && e->text != QLatin1String("Touro:") && e->text != QLatin1String("Mês"))
+        if (e->kind == platform::report::ElementKind::Text && e->text != QStringLiteral("Touro:") && e->text != QStringLiteral("Mês"))
             e->alignment = kPropDireita;
     g.header->elements().back()->width = 1000;  // the line under the titles
     auto* d = l.DetailBand1;
@@ -559,8 +559,8 @@ TfrmRelatorioComercializacaoMAPA::TfrmRelatorioComercializacaoMAPA(Dados dados, 
            propData(dados_.inicial) + QStringLiteral(" a ") + propData(dados_.final));
 
     // x and width of the eleven columns.
-    const std::pair<int, int> c[] = {{0, 420},    {420, 250},  {670, 250},  {920, 450},  {1370, 200}, {1570, 200},
-                                     {1770, 200}, {1970, 200}, {2170, 200}, {2370, 200}, {2570, 200}};
+    const std::pair<int, int> c[] = {{0, 380},    {380, 220},  {600, 200},  {800, 410},  {1210, 300}, {1510, 210},
+                                     {1720, 210}, {1930, 210}, {2140, 210}, {2350, 210}, {2560, 210}};
     auto& colunas = qr.addBand(BandKind::ColumnHeader, 110);
     const auto grupo = [&](int de, int ate, const QString& texto) {
         const int x = c[de].first;
