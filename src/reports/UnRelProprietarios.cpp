@@ -418,8 +418,10 @@ CabecalhoMapa LeCabecalhoMapa(Transaction& tr, int idEmpresa, int idResponsavel)
 
 QString LocalDataMapa(const QString& cidade, const QDate& hoje)
 {
-    return cidade + QStringLiteral(", ") + hoje.toString(QStringLiteral("dd")) + QStringLiteral(" de ")
-           + NomeMes(QString::number(hoje.month())) + QStringLiteral(" de ") + QString::number(hoje.year());
+    const QString data = hoje.toString(QStringLiteral("dd")) + QStringLiteral(" de ") + NomeMes(QString::number(hoje.month()))
+                         + QStringLiteral(" de ") + QString::number(hoje.year());
+    // A company without a billing address prints the date alone.
+    return cidade.isEmpty() ? data : cidade + QStringLiteral(", ") + data;
 }
 
 }  // namespace reports::proprietarios

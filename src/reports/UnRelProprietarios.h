@@ -141,7 +141,8 @@ struct CabecalhoMapa {
     QString registroMapa, estabelecimento, cidade, responsavel;
 };
 CabecalhoMapa LeCabecalhoMapa(platform::db::Transaction& tr, int idEmpresa, int idResponsavel);
-// "Cidade, dd de Mês de aaaa" under the statement.
+// "Cidade, dd de Mês de aaaa" under the statement (the date alone without a
+// city).
 QString LocalDataMapa(const QString& cidade, const QDate& hoje);
 
 }  // namespace reports::proprietarios

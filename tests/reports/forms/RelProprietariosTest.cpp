@@ -430,6 +430,7 @@ TEST_F(RelProprietariosTela, MapaStatementFigures)
     EXPECT_EQ(c.cidade, QStringLiteral("UBERABA"));
     EXPECT_EQ(c.responsavel, QStringLiteral("DRA. VETERINARIA"));
     EXPECT_EQ(prop::LocalDataMapa(QStringLiteral("UBERABA"), QDate(2026, 3, 5)), QStringLiteral("UBERABA, 05 de Março de 2026"));
+    EXPECT_EQ(prop::LocalDataMapa(QString(), QDate(2026, 3, 5)), QStringLiteral("05 de Março de 2026"));
     tr.rollback();
 
     // The layout: landscape, the titles on every page, a negative "Utilizadas"
