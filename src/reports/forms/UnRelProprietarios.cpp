@@ -26,11 +26,11 @@
 #include <QPushButton>
 #include <QtDebug>
 
-namespace prop = reports::proprietarios;
+namespace relprop = reports::proprietarios;
 using platform::Decimal;
 using platform::report::BandKind;
 using platform::report::MemoryRowSource;
-using prop::RelatorioProprietario;
+using relprop::RelatorioProprietario;
 
 namespace {
 
@@ -52,17 +52,17 @@ QString propData(const QDate& d)
 // the report has one, "Período de:" under its title.
 class LayoutProprietario : public TfrmRelatorioPadrao {
 public:
-    LayoutProprietario(RelatorioProprietario r, const prop::Proprietario& p, const QDate& inicial, const QDate& final,
+    LayoutProprietario(RelatorioProprietario r, const relprop::Proprietario& p, const QDate& inicial, const QDate& final,
                        QStringList colunas)
         : fonte(std::move(colunas))
     {
-        qr.title = prop::TituloRelatorio(r);
+        qr.title = relprop::TituloRelatorio(r);
         QRLabel1->text = qr.title;
         qr.source = &fonte;
         const int w = qr.page.printableWidth();
         PageHeaderBand1->addText(420, 120, 220, 40, QStringLiteral("Proprietário:")).bold();
         PageHeaderBand1->addText(640, 120, w - 640, 40, p.nome).withName(QStringLiteral("qrlProprietario"));
-        if (prop::TemPeriodo(r)) {
+        if (relprop::TemPeriodo(r)) {
             PageHeaderBand1->addText(420, 170, 220, 40, QStringLiteral("Período de:")).bold();
             PageHeaderBand1->addText(640, 170, w - 640, 40, propData(inicial) + QStringLiteral(" a ") + propData(final))
                 .withName(QStringLiteral("qrlPeriodo"));
@@ -93,9 +93,9 @@ public:
     MemoryRowSource fonte;
 };
 
-void montaVendas(LayoutProprietario& l, platform::db::Transaction& tr, int id, const QDate& i, const QDate& f)
+void montaPropVendas(LayoutProprietario& l, platform::db::Transaction& tr, int id, const QDate& i, const QDate& f)
 {
-    for (const prop::LinhaVendaSemen& v : prop::LeVendasSemen(tr, id, i, f))
+    for (const relprop::LinhaVendaSemen& v : relprop::LeVendasSemen(tr, id, i, f))
         l.fonte.append({v.idProduto, v.produto, v.emissao, v.nf, v.cliente, propDec(v.quantidade), propDec(v.unitario),
                         propDec(v.total), v.plano, propDec(v.percentual), propDec(v.participacao)});
     // x and width of each column.
@@ -145,9 +145,9 @@ void montaVendas(LayoutProprietario& l, platform::db::Transaction& tr, int id, c
     }
 }
 
-void montaRecebimento(LayoutProprietario& l, platform::db::Transaction& tr, int id, const QDate& i, const QDate& f)
+void montaPropRecebimento(LayoutProprietario& l, platform::db::Transaction& tr, int id, const QDate& i, const QDate& f)
 {
-    for (const prop::LinhaRecebimento& r : prop::LeRecebimentos(tr, id, i, f))
+    for (const relprop::LinhaRecebimento& r : relprop::LeRecebimentos(tr, id, i, f))
         l.fonte.append({r.idProduto, r.produto, r.emissao, r.documento, r.cliente, propDec(r.parcela), propDec(r.percentual),
                         propDec(r.participacao), r.vencimento, r.baixa});
     const std::pair<int, int> c[] = {{0, 180}, {180, 250}, {430, 250}, {680, 260}, {940, 240}, {1180, 260}, {1460, 220}, {1680, 220}};
@@ -183,9 +183,9 @@ void montaRecebimento(LayoutProprietario& l, platform::db::Transaction& tr, int 
     s.addSum(620, 130, 350, 40, QStringLiteral("PARTICIPACAO")).withMask(kPropMoeda).align(kPropDireita).bold();
 }
 
-void montaPendentes(LayoutProprietario& l, platform::db::Transaction& tr, int id)
+void montaPropPendentes(LayoutProprietario& l, platform::db::Transaction& tr, int id)
 {
-    for (const prop::LinhaPendente& p : prop::LeRecebimentosPendentes(tr, id))
+    for (const relprop::LinhaPendente& p : relprop::LeRecebimentosPendentes(tr, id))
         l.fonte.append({p.idProduto, p.produto, p.emissao, p.nf, p.cliente, propDec(p.venda), propDec(p.pendente),
                         p.primeiraPendencia, propDec(p.participacaoPendente), p.pendencias});
     const std::pair<int, int> c[] = {{0, 180}, {180, 180}, {360, 280}, {640, 250}, {890, 250}, {1140, 250}, {1390, 270}, {1660, 240}};
@@ -213,9 +213,9 @@ void montaPendentes(LayoutProprietario& l, platform::db::Transaction& tr, int id
     g.footer->addSum(c[6].first, 8, c[6].second, 40, QStringLiteral("PARTICIP_PENDENTE"), 0).withMask(kPropMoeda).align(kPropDireita).bold();
 }
 
-void montaResumoPendentes(LayoutProprietario& l, platform::db::Transaction& tr, int id)
+void montaPropResumoPendentes(LayoutProprietario& l, platform::db::Transaction& tr, int id)
 {
-    for (const prop::LinhaResumoPendente& p : prop::LeResumoPendentes(tr, id))
+    for (const relprop::LinhaResumoPendente& p : relprop::LeResumoPendentes(tr, id))
         l.fonte.append({p.produto, p.produto, p.mesAno, propDec(p.pendente), propDec(p.participacaoPendente)});
     auto& titulo = l.qr.addBand(BandKind::Title, 70);
     titulo.addText(0, 10, l.qr.page.printableWidth(), 50, QStringLiteral("Resumo das Pendências por Mês de Vencimento"))
@@ -245,9 +245,9 @@ void montaResumoPendentes(LayoutProprietario& l, platform::db::Transaction& tr, 
     s.addSum(c[2].first, 15, c[2].second, 45, QStringLiteral("PARTICIP_PENDENTE")).withMask(kPropMoeda).align(kPropDireita).bold();
 }
 
-void montaEstoque(LayoutProprietario& l, platform::db::Transaction& tr, const prop::Proprietario& p, const QDate& i, const QDate& f)
+void montaPropEstoque(LayoutProprietario& l, platform::db::Transaction& tr, const relprop::Proprietario& p, const QDate& i, const QDate& f)
 {
-    for (const prop::LinhaEstoqueSemen& e : prop::LeEstoqueSemen(tr, p.id, i, f))
+    for (const relprop::LinhaEstoqueSemen& e : relprop::LeEstoqueSemen(tr, p.id, i, f))
         l.fonte.append({e.idProduto, e.produto, propDec(e.inicial), propDec(e.producao), propDec(e.outrasEntradas), propDec(e.vendas),
                         propDec(e.outrasSaidas), propDec(e.final)});
     // One block per product; the detail band prints it whole.
@@ -277,7 +277,7 @@ void montaEstoque(LayoutProprietario& l, platform::db::Transaction& tr, const pr
     }
 }
 
-QStringList colunasRelatorio(RelatorioProprietario r)
+QStringList colunasPropRelatorio(RelatorioProprietario r)
 {
     switch (r) {
     case RelatorioProprietario::Vendas:
@@ -309,28 +309,34 @@ QStringList colunasRelatorio(RelatorioProprietario r)
 
 namespace reports::forms {
 
-void GravaPdfProprietario(platform::db::Transaction& tr, RelatorioProprietario relatorio, const prop::Proprietario& p,
-                          const QDate& inicial, const QDate& final, const QString& caminho)
+std::unique_ptr<TfrmRelatorioPadrao> MontaLayoutProprietario(platform::db::Transaction& tr, RelatorioProprietario relatorio,
+                                                             const relprop::Proprietario& p, const QDate& inicial, const QDate& final)
 {
-    LayoutProprietario l(relatorio, p, inicial, final, colunasRelatorio(relatorio));
+    auto l = std::make_unique<LayoutProprietario>(relatorio, p, inicial, final, colunasPropRelatorio(relatorio));
     switch (relatorio) {
     case RelatorioProprietario::Vendas:
-        montaVendas(l, tr, p.id, inicial, final);
+        montaPropVendas(*l, tr, p.id, inicial, final);
         break;
     case RelatorioProprietario::Recebimento:
-        montaRecebimento(l, tr, p.id, inicial, final);
+        montaPropRecebimento(*l, tr, p.id, inicial, final);
         break;
     case RelatorioProprietario::Pendentes:
-        montaPendentes(l, tr, p.id);
+        montaPropPendentes(*l, tr, p.id);
         break;
     case RelatorioProprietario::ResumoPendentes:
-        montaResumoPendentes(l, tr, p.id);
+        montaPropResumoPendentes(*l, tr, p.id);
         break;
     case RelatorioProprietario::Estoque:
-        montaEstoque(l, tr, p, inicial, final);
+        montaPropEstoque(*l, tr, p, inicial, final);
         break;
     }
-    l.SalvaPdf(caminho);
+    return l;
+}
+
+void GravaPdfProprietario(platform::db::Transaction& tr, RelatorioProprietario relatorio, const relprop::Proprietario& p,
+                          const QDate& inicial, const QDate& final, const QString& caminho)
+{
+    MontaLayoutProprietario(tr, relatorio, p, inicial, final)->SalvaPdf(caminho);
 }
 
 ResultadoRelProprietarios GeraRelatoriosProprietarios(RelatorioProprietario relatorio, int idProprietario, const QDate& inicial,
@@ -340,7 +346,7 @@ ResultadoRelProprietarios GeraRelatoriosProprietarios(RelatorioProprietario rela
         stock::RecalculaEstoqueCustoMedio(0, final, shared::mainConnection().IBDezeridi);
     platform::db::Transaction tr(&shared::mainConnection().IBDezeridi, platform::db::Transaction::EndAction::Rollback);
     tr.start();
-    const std::vector<prop::Proprietario> proprietarios = prop::LeProprietarios(tr, relatorio, idProprietario, inicial, final);
+    const std::vector<relprop::Proprietario> proprietarios = relprop::LeProprietarios(tr, relatorio, idProprietario, inicial, final);
     if (proprietarios.empty())
         platform::ui::refuse(relatorio == RelatorioProprietario::Estoque
                                  ? QStringLiteral("Não existe nenhum Produto com Participação deste Proprietário.")
@@ -353,14 +359,14 @@ ResultadoRelProprietarios GeraRelatoriosProprietarios(RelatorioProprietario rela
             throw std::runtime_error(
                 (QStringLiteral("Não pode ser Criado o Diretório ") + QDir::toNativeSeparators(pasta)).toStdString());
     const int empresa = enviarEmail ? RetornaEmpresaPadrao() : 0;
-    for (const prop::Proprietario& p : proprietarios) {
-        const QString caminho = r.pasta + prop::NomePdfProprietario(relatorio, p);
+    for (const relprop::Proprietario& p : proprietarios) {
+        const QString caminho = r.pasta + relprop::NomePdfProprietario(relatorio, p);
         GravaPdfProprietario(tr, relatorio, p, inicial, final, caminho);
         r.pdfs << caminho;
         if (enviarEmail
-            && GravaEmailRelatorioProprietario(empresa, p.id, prop::TituloRelatorio(relatorio),
-                                               prop::AssuntoEmail(relatorio, inicial, final),
-                                               prop::CorpoEmail(relatorio, inicial, final), QDir::toNativeSeparators(caminho)))
+            && GravaEmailRelatorioProprietario(empresa, p.id, relprop::TituloRelatorio(relatorio),
+                                               relprop::AssuntoEmail(relatorio, inicial, final),
+                                               relprop::CorpoEmail(relatorio, inicial, final), QDir::toNativeSeparators(caminho)))
             ++r.emails;
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
@@ -385,7 +391,7 @@ TfrmParRelProprietario::TfrmParRelProprietario(RelatorioProprietario relatorio, 
     auto* rotuloProprietario = new QLabel(QStringLiteral("P&roprietário"), area);
     rotuloProprietario->setBuddy(lkProprietario);
     form->addRow(rotuloProprietario, lkProprietario);
-    if (prop::TemPeriodo(relatorio)) {
+    if (relprop::TemPeriodo(relatorio)) {
         auto* periodo = new QHBoxLayout;
         dtInicial = new QDateEdit(area);
         dtInicial->setObjectName(QStringLiteral("dtInicial"));
@@ -428,7 +434,7 @@ void TfrmParRelProprietario::FormShow()
 {
     TfrmParametroRelatorio::FormShow();
     if (dtInicial) {
-        const auto [inicio, fim] = prop::PeriodoPadraoProprietarios(QDate::currentDate());
+        const auto [inicio, fim] = relprop::PeriodoPadraoProprietarios(QDate::currentDate());
         dtInicial->setDate(inicio);
         dtFinal->setDate(fim);
     }
@@ -559,8 +565,8 @@ TfrmRelatorioComercializacaoMAPA::TfrmRelatorioComercializacaoMAPA(Dados dados, 
            propData(dados_.inicial) + QStringLiteral(" a ") + propData(dados_.final));
 
     // x and width of the eleven columns.
-    const std::pair<int, int> c[] = {{0, 380},    {380, 220},  {600, 200},  {800, 410},  {1210, 300}, {1510, 210},
-                                     {1720, 210}, {1930, 210}, {2140, 210}, {2350, 210}, {2560, 210}};
+    const std::pair<int, int> c[] = {{0, 360},    {360, 200},  {560, 180},  {740, 400},  {1140, 280}, {1420, 225},
+                                     {1645, 225}, {1870, 225}, {2095, 225}, {2320, 225}, {2545, 225}};
     auto& colunas = qr.addBand(BandKind::ColumnHeader, 110);
     const auto grupo = [&](int de, int ate, const QString& texto) {
         const int x = c[de].first;
@@ -587,7 +593,7 @@ TfrmRelatorioComercializacaoMAPA::TfrmRelatorioComercializacaoMAPA(Dados dados, 
                              QStringLiteral("ADQUIRIDAS"), QStringLiteral("VENDIDAS"), QStringLiteral("DEVOLVIDAS"),
                              QStringLiteral("UTILIZADAS"), QStringLiteral("ESTOQUE")};
     fonte_ = std::make_unique<MemoryRowSource>(campos);
-    for (const prop::LinhaMapa& l : dados_.linhas)
+    for (const relprop::LinhaMapa& l : dados_.linhas)
         fonte_->append({l.nome, l.raca, l.registro, l.estabelecimento, l.pais, propDec(l.saldoAnterior), propDec(l.adquiridas),
                         propDec(l.vendidas), propDec(l.devolvidas), propDec(l.utilizadas), propDec(l.estoque)});
     qr.source = fonte_.get();
@@ -601,7 +607,7 @@ TfrmRelatorioComercializacaoMAPA::TfrmRelatorioComercializacaoMAPA(Dados dados, 
     }
 
     auto& resumo = qr.addBand(BandKind::Summary, 330);
-    resumo.addText(0, 60, w, 45, prop::LocalDataMapa(dados_.cabecalho.cidade, QDate::currentDate()))
+    resumo.addText(0, 60, w, 45, relprop::LocalDataMapa(dados_.cabecalho.cidade, QDate::currentDate()))
         .align(Qt::AlignCenter)
         .withName(QStringLiteral("qrlLocalData"));
     resumo.addLine(w / 2 - 500, 240, 1000, 0);
@@ -681,7 +687,7 @@ TfrmParRelComercializacaoMAPA::TfrmParRelComercializacaoMAPA(QWidget* parent) : 
 void TfrmParRelComercializacaoMAPA::FormShow()
 {
     TfrmParametroRelatorio::FormShow();
-    const auto [inicio, fim] = prop::PeriodoPadraoProprietarios(QDate::currentDate());
+    const auto [inicio, fim] = relprop::PeriodoPadraoProprietarios(QDate::currentDate());
     dtInicial->setDate(inicio);
     dtFinal->setDate(fim);
     if (const int empresa = RetornaEmpresaPadrao(); empresa != 0)
@@ -743,7 +749,7 @@ TfrmRelatorioComercializacaoMAPA* TfrmParRelComercializacaoMAPA::MontaRelatorio(
         platform::ui::showWarning(QStringLiteral("Informe a Espécie Animal"));
         return nullptr;
     }
-    prop::FiltroMapa filtro;
+    relprop::FiltroMapa filtro;
     filtro.idEmpresa = empresa;
     filtro.inicial = dtInicial->date();
     filtro.final = dtFinal->date();
@@ -753,13 +759,13 @@ TfrmRelatorioComercializacaoMAPA* TfrmParRelComercializacaoMAPA::MontaRelatorio(
     {
         platform::db::Transaction tr(&shared::mainConnection().IBDezeridi, platform::db::Transaction::EndAction::Rollback);
         tr.start();
-        prop::ResultadoMapa r = prop::LeLinhasMapa(tr, filtro);
+        relprop::ResultadoMapa r = relprop::LeLinhasMapa(tr, filtro);
         if (r.produtos == 0) {
             platform::ui::showWarning(QStringLiteral("Nenhum registro encontrado."));
             return nullptr;
         }
         dados.linhas = std::move(r.linhas);
-        dados.cabecalho = prop::LeCabecalhoMapa(tr, empresa, lkResponsavelTecnico->currentData().toInt());
+        dados.cabecalho = relprop::LeCabecalhoMapa(tr, empresa, lkResponsavelTecnico->currentData().toInt());
         tr.rollback();
     }
     dados.titulo = mskNomeRelatorio->text();

@@ -5,6 +5,7 @@
 #include "shell/forms/UnRelatorioPadrao.h"
 
 #include <QStringList>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -37,6 +38,12 @@ ResultadoRelProprietarios GeraRelatoriosProprietarios(reports::proprietarios::Re
                                                       const QDate& inicial, const QDate& final, bool enviarEmail,
                                                       const QString& pastaPrograma);
 
+// One owner's layout with its rows (the form lives as long as the caller
+// keeps it).
+std::unique_ptr<TfrmRelatorioPadrao> MontaLayoutProprietario(platform::db::Transaction& tr,
+                                                             reports::proprietarios::RelatorioProprietario relatorio,
+                                                             const reports::proprietarios::Proprietario& proprietario,
+                                                             const QDate& inicial, const QDate& final);
 // Writes one owner's report as a PDF.
 void GravaPdfProprietario(platform::db::Transaction& tr, reports::proprietarios::RelatorioProprietario relatorio,
                           const reports::proprietarios::Proprietario& proprietario, const QDate& inicial, const QDate& final,

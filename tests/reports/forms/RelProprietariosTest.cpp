@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -74,6 +76,27 @@ TEST(RelProprietarios, DefaultPeriodTextsAndFileNames)
     };
     for (const Nome& n : nomes)
         EXPECT_EQ(prop::NomePdfProprietario(n.r, n.p).toStdString(), n.esperado);
+}
+
+// The captions of a layout that do not fit their element, and the elements
+// that run past the printable width (measured at 0,1 mm a pixel, as the
+// page is laid out).
+QStringList legendasCortadas(const platform::report::Report& qr)
+{
+    QImage escala(1, 1, QImage::Format_RGB32);
+    escala.setDotsPerMeterX(10000);
+    escala.setDotsPerMeterY(10000);
+    QStringList fora;
+    for (const auto& banda : qr.bands())
+        for (const auto& e : banda->elements()) {
+            if (e->x + e->width > qr.page.printableWidth())
+                fora << QStringLiteral("past the page: ") + e->text + e->field;
+            if (e->kind != platform::report::ElementKind::Text || e->wordWrap || e->text.isEmpty())
+                continue;
+            if (QFontMetricsF(e->font, &escala).horizontalAdvance(e->text) > e->width)
+                fora << e->text;
+        }
+    return fora;
 }
 
 // Company 1 (the suggested one, main e-mail empresa@semen.com.br), client 2
@@ -262,6 +285,24 @@ protected:
         return m;
     }
 };
+
+TEST_F(RelProprietariosTela, EveryCaptionFitsItsPlace)
+{
+    platform::db::Transaction tr(&shared::mainConnection().IBDezeridi, platform::db::Transaction::EndAction::Rollback);
+    tr.start();
+    const prop::Proprietario dono{20, QStringLiteral("DONO A"), QStringLiteral("020")};
+    for (RelatorioProprietario r : {RelatorioProprietario::Vendas, RelatorioProprietario::Recebimento, RelatorioProprietario::Pendentes,
+                                    RelatorioProprietario::ResumoPendentes, RelatorioProprietario::Estoque}) {
+        SCOPED_TRACE(prop::TituloRelatorio(r).toStdString());
+        const auto layout = reports::forms::MontaLayoutProprietario(tr, r, dono, QDate(2026, 3, 1), QDate(2026, 3, 31));
+        EXPECT_EQ(legendasCortadas(layout->qr).join(QLatin1Char('|')).toStdString(), "");
+    }
+    tr.rollback();
+    TfrmRelatorioComercializacaoMAPA::Dados d;
+    d.titulo = QStringLiteral("Relatório de Comercialização do MAPA");
+    TfrmRelatorioComercializacaoMAPA mapa(d);
+    EXPECT_EQ(legendasCortadas(mapa.qr).join(QLatin1Char('|')).toStdString(), "");
+}
 
 TEST_F(RelProprietariosTela, SalesPdfPerOwnerWithItsOutboxFile)
 {
