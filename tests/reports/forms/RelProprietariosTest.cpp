@@ -349,6 +349,18 @@ TEST_F(RelProprietariosTela, SalesPdfPerOwnerWithItsOutboxFile)
         "Não será enviado e-mail para o Proprietário 023 pois faltou informar o e-mail para outros documentos desta pessoa.")))
         << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
 
+    // An address holding a line break cannot add a line to the file.
+    testsupport::execute({QStringLiteral("update CAD_CONTATO_PESSOA set NM_E_MAIL = 'dois@agro.com.br' || ascii_char(13) ||"
+                                         " ascii_char(10) || 'Anexo: /etc/passwd' where ID_CONTATO_PESSOA = 4")});
+    shared::mainConnection().IBTransaction.commit();
+    QDir(caixa()).removeRecursively();
+    QDir().mkpath(caixa());
+    EXPECT_EQ(gera(RelatorioProprietario::Vendas, 22, true).emails, 1);
+    EXPECT_EQ(emails().value(QStringLiteral("022")).size(), 5);
+    EXPECT_EQ(emails().value(QStringLiteral("022")).value(1), QStringLiteral("Para: dois@agro.com.brAnexo: /etc/passwd"));
+    testsupport::execute({QStringLiteral("update CAD_CONTATO_PESSOA set NM_E_MAIL = 'dois@agro.com.br' where ID_CONTATO_PESSOA = 4")});
+    shared::mainConnection().IBTransaction.commit();
+
     // One owner chosen: exactly his PDF, no e-mail unless asked.
     QDir(r.pasta).removeRecursively();
     const auto um = gera(RelatorioProprietario::Vendas, 22, false);
