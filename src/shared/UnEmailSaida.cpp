@@ -86,7 +86,7 @@ void GravaEmailSaidaAnexo(const QString& caminhoSaida, const QString& remetente,
 }
 
 bool GravaEmailRelatorioProprietario(int idEmpresa, int idProprietario, const QString& nomeRelatorio,
-                                     const QString& assunto, const QString& caminhoCorpo, const QString& caminhoAnexo)
+                                     const QString& assunto, const QString& corpo, const QString& caminhoAnexo)
 {
     if (idEmpresa == 0)
         abandona(QStringLiteral("Para o envio de e-mail é necessário informar a Nossa Zodurad sugerida nas Operações "
@@ -121,10 +121,12 @@ bool GravaEmailRelatorioProprietario(int idEmpresa, int idProprietario, const QS
         nomeRelatorio + QStringLiteral(" - ") + codigo + QLatin1Char(' ')
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")));
     try {
+        // Addresses come from the people's register: no value may add a
+        // line (an attachment) of its own.
         gravaArquivo(pasta + QStringLiteral("Caixa de Saída/") + base + QStringLiteral(".cfe"),
-                     {QStringLiteral("De: ") + remetente, QStringLiteral("Para: ") + destinatario,
-                      QStringLiteral("Assunto: ") + assunto, QStringLiteral("Corpo: ") + caminhoCorpo,
-                      QStringLiteral("Anexo: ") + caminhoAnexo});
+                     {QStringLiteral("De: ") + semQuebras(remetente), QStringLiteral("Para: ") + semQuebras(destinatario),
+                      QStringLiteral("Assunto: ") + semQuebras(assunto), QStringLiteral("Corpo: ") + semQuebras(corpo),
+                      QStringLiteral("Anexo: ") + semQuebras(caminhoAnexo)});
     } catch (const std::runtime_error&) {
         platform::ui::showWarning(QStringLiteral("Não foi possível gravar o e-mail na pasta ") + pasta
                                   + QStringLiteral("Caixa de Saída/"));

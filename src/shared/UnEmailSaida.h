@@ -33,13 +33,15 @@ void GravaEmailSaidaAnexo(const QString& caminhoSaida, const QString& remetente,
 QStringList LinhasEmailSaidaAnexo(const QString& remetente, const QString& destinatario, const QString& copiaOculta,
                                   const QString& assunto, const QString& corpo, const QString& anexo);
 
-// Mails a report to a product owner through an outbox file. Missing
-// configuration is reported; a missing recipient is reported and returns
-// false so the caller goes on with the next owner; the others abandon.
-// A file that cannot be written is reported. True when written.
+// Mails a report to a product owner through an outbox file in the e-mail
+// folder's "Caixa de Saída/", named report name + " - " + owner code + the
+// time, with the lines "De:", "Para:", "Assunto:", "Corpo:" (the body text
+// itself) and "Anexo:", each without line breaks. Missing configuration is
+// reported; a missing recipient is reported and returns false so the
+// caller goes on with the next owner; the others abandon. A file that
+// cannot be written is reported. True when written.
 bool GravaEmailRelatorioProprietario(int idEmpresa, int idProprietario, const QString& nomeRelatorio,
-                                     const QString& assunto, const QString& caminhoCorpo,
-                                     const QString& caminhoAnexo);
+                                     const QString& assunto, const QString& corpo, const QString& caminhoAnexo);
 
 // Hands one message to the desktop's mail program (xdg-email): lines
 // "to=", "subject=", "body=", "attachment0=", "attachment1=" ... (numbered

@@ -2,9 +2,14 @@
 #include "reports/forms/UnParticipacaoProprietarios.h"
 #include "reports/forms/UnPlanilhaPagamentoRoyalties.h"
 #include "reports/forms/UnRelParticipacaoFornecedores.h"
+#include "reports/forms/UnRelProprietarios.h"
+#include "reports/UnParticipacaoProprietarios.h"
+#include "platform/ui/ReportPreview.h"
+#include "shared/MainConnection.h"
 #include "screens/Programa.h"
 #include "shared/UnWeb.h"
 #include "support/TestDatabase.h"
+#include "support/forms/ReportOutput.h"
 
 #include <QAction>
 #include <QApplication>
@@ -76,9 +81,9 @@ protected:
         QApplication::processEvents();
         ProgramaSuite::TearDown();
     }
-    QWidget* abreMenu(const char* entrada)
+    QWidget* abreMenu(const char* entrada, const char* submenu = "Pagto de Royalties")
     {
-        QAction* a = mw->acaoMenu(QStringLiteral("Comércio"), QStringLiteral("Pagto de Royalties|") + QString::fromUtf8(entrada));
+        QAction* a = mw->acaoMenu(QStringLiteral("Comércio"), QString::fromUtf8(submenu) + QLatin1Char('|') + QString::fromUtf8(entrada));
         if (!a)
             return nullptr;
         a->trigger();
@@ -183,6 +188,148 @@ TEST_F(ParticipacaoTela, SupplierParticipationWorkbooksByKeyboard)
     EXPECT_EQ(avisos(), QStringLiteral("Processamento Concluído. As planilhas foram geradas na pasta ")
                             + QDir::toNativeSeparators(pastaParticipacao));
     EXPECT_TRUE(QFileInfo::exists(QDir(pastaParticipacao).filePath(QStringLiteral("Participação de PROPRIETARIO TESTE em SEMEN TOURO.xlsx"))));
+}
+
+// Types a date into a date edit from its first section, as a user does.
+void digitaData(QDateEdit* e, const QDate& d)
+{
+    e->setFocus();
+    QTest::keyClick(e, Qt::Key_Home);
+    QTest::keyClicks(e, d.toString(QStringLiteral("ddMMyyyy")));
+    QApplication::processEvents();
+}
+
+TEST_F(ParticipacaoTela, OwnerPdfsWithEmailAndMapaStatementByKeyboard)
+{
+    // Last month's participation, the suggested company with its main
+    // e-mail, the owner's address for other documents, the e-mail folder.
+    reports::participacao::AtualizaParticipacaoProprietarios(shared::mainConnection().IBDezeridi, mes_,
+                                                             mes_.addMonths(1).addDays(-1));
+    const QString pastaEmail = pasta + QStringLiteral("/email/");
+    QDir().mkpath(pastaEmail + QStringLiteral("Caixa de Saída"));
+    for (const QString& sql :
+         {QStringLiteral("update TAB_PARAMETRO set ID_EMPRESA = 9602, NM_PASTA_EMAIL = '%1'").arg(pastaEmail),
+          QStringLiteral("update or insert into CAD_CONTATO_PESSOA (ID_CONTATO_PESSOA, ID_PESSOA, NM_CONTATO, NM_E_MAIL,"
+                         " ST_EMAIL_PRINCIPAL) values (9630, 9602, 'GERAL', 'empresa@royalties.com.br', 'S') matching (ID_CONTATO_PESSOA)"),
+          QStringLiteral("update or insert into CAD_CONTATO_PESSOA (ID_CONTATO_PESSOA, ID_PESSOA, NM_CONTATO, NM_E_MAIL,"
+                         " ST_EMAIL_COMISSAO) values (9631, 9601, 'DONO', 'dono@touros.com.br', 'S') matching (ID_CONTATO_PESSOA)"),
+          QStringLiteral("update or insert into TAB_TIPO_PRODUTO (ID_TP_PRODUTO, NM_TP_PRODUTO) values (9650, 'AAA SEMEN BOVINO')"
+                         " matching (ID_TP_PRODUTO)"),
+          QStringLiteral("update CAD_PRODUTO set ID_TP_PRODUTO = 9650 where ID_PRODUTO = 9605"),
+          QStringLiteral("update MOV_NF_COMERCIO set ID_TP_MOV_ESTOQUE = 2, DT_SAIDA_ENTRADA = DT_EMISSAO where ID_NF_COMERCIO = 9610")})
+        naOutraEstacao(sql);
+    const QString pastaPdf = QDir(platform::programFolder()).filePath(QStringLiteral("PDF/Participação de Fornecedores")) + QLatin1Char('/');
+    QDir(pastaPdf).removeRecursively();
+
+    auto* vendas = qobject_cast<TfrmParRelVendasSemen*>(abreMenu("Relatório de Vendas por Fornecedor"));
+    ASSERT_NE(vendas, nullptr) << avisos().toStdString();
+    const auto [inicio, fim] = reports::proprietarios::PeriodoPadraoProprietarios(QDate::currentDate());
+    EXPECT_EQ(vendas->dtInicial->date(), inicio);
+    EXPECT_EQ(vendas->dtFinal->date(), fim);
+    EXPECT_EQ(vendas->lkProprietario->currentText(), QStringLiteral("<Todos>"));
+    EXPECT_GE(vendas->lkProprietario->findData(9601), 1);
+    EXPECT_FALSE(vendas->ckbEnviarEmail->isChecked());
+    foto(QStringLiteral("4-vendas-fornecedor"));
+    digitaData(vendas->dtInicial, mes_);
+    digitaData(vendas->dtFinal, mes_.addMonths(1).addDays(-1));
+    EXPECT_EQ(vendas->dtInicial->date(), mes_);
+    EXPECT_EQ(vendas->dtFinal->date(), mes_.addMonths(1).addDays(-1));
+    tecla(vendas->dtFinal, Qt::Key_E, Qt::AltModifier);
+    EXPECT_TRUE(vendas->ckbEnviarEmail->isChecked());
+    platform::ui::Script::clearShown();
+    tecla(vendas->ckbEnviarEmail, Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(avisos(), QStringLiteral("Processamento concluído com sucesso.\nOs arquivos PDF foram gerados na pasta: ")
+                            + QDir::toNativeSeparators(pastaPdf)
+                            + QStringLiteral("\nOs e-mail já estão na Caixa de Saída e serão enviados automaticamente pelo quorvel "
+                                             "Monitor de E-mail"));
+    const QString pdf = pastaPdf + QStringLiteral("Vendas de Sêmen - Proprietario Teste - 9601.pdf");
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    const QString texto = testsupport::pdfText(pdf).simplified();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Touro: SEMEN TOURO"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Valor Total da Participação: 30,00"))) << texto.toStdString();
+    const QStringList cfe = QDir(pastaEmail + QStringLiteral("Caixa de Saída")).entryList({QStringLiteral("*.cfe")}, QDir::Files);
+    ASSERT_EQ(cfe.size(), 1);
+    EXPECT_TRUE(cfe[0].startsWith(QStringLiteral("Relatório de Vendas de Sêmen - 9601 "))) << cfe[0].toStdString();
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
+
+    // The pending receipts take no period; the only installment is settled.
+    auto* pendentes = qobject_cast<TfrmParRelRecebimentosPendentes*>(abreMenu("Relatório de Recebimentos Pendentes"));
+    ASSERT_NE(pendentes, nullptr) << avisos().toStdString();
+    EXPECT_EQ(pendentes->dtInicial, nullptr);
+    foto(QStringLiteral("5-recebimentos-pendentes"));
+    platform::ui::Script::clearShown();
+    tecla(pendentes->lkProprietario, Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(avisos(), QStringLiteral("Nenhum registro encontrado"));
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
+
+    auto* recebimento = qobject_cast<TfrmParRelRecebimentoVendas*>(abreMenu("Relatório de Recebimento das Vendas"));
+    ASSERT_NE(recebimento, nullptr) << avisos().toStdString();
+    digitaData(recebimento->dtInicial, mes_);
+    digitaData(recebimento->dtFinal, mes_.addMonths(1).addDays(-1));
+    platform::ui::Script::clearShown();
+    tecla(recebimento->dtFinal, Qt::Key_G, Qt::AltModifier);
+    EXPECT_TRUE(avisos().startsWith(QStringLiteral("Processamento concluído com sucesso."))) << avisos().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(pastaPdf + QStringLiteral("Recebimento das Vendas - PROPRIETARIO TESTE - 9601.pdf")));
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
+
+    auto* resumo = qobject_cast<TfrmParRelResumoRecebimentoPendente*>(abreMenu("Relatório de Resumo dos Recebimentos Pendentes"));
+    ASSERT_NE(resumo, nullptr) << avisos().toStdString();
+    foto(QStringLiteral("6-resumo-pendentes"));
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
+
+    auto* estoque = qobject_cast<TfrmParRelEstoqueSemen*>(abreMenu("Relatório de Estoque por Fornecedor"));
+    ASSERT_NE(estoque, nullptr) << avisos().toStdString();
+    EXPECT_EQ(estoque->btnConfirmar->text(), QStringLiteral("&Gerar Relatórios"));
+    foto(QStringLiteral("7-estoque-fornecedor"));
+    digitaData(estoque->dtInicial, mes_);
+    digitaData(estoque->dtFinal, mes_.addMonths(1).addDays(-1));
+    platform::ui::Script::clearShown();
+    tecla(estoque->dtFinal, Qt::Key_G, Qt::AltModifier);
+    EXPECT_TRUE(avisos().startsWith(QStringLiteral("Processamento concluído com sucesso."))) << avisos().toStdString();
+    const QString pdfEstoque = pastaPdf + QStringLiteral("Estoque de Sêmen - Proprietario Teste - 9601.pdf");
+    ASSERT_TRUE(QFileInfo::exists(pdfEstoque));
+    EXPECT_TRUE(testsupport::pdfText(pdfEstoque).simplified().contains(QStringLiteral("Vendas no Período 2 Doses")));
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
+
+    // The MAPA statement: the required fields in turn, then the preview.
+    auto* mapa = qobject_cast<TfrmParRelComercializacaoMAPA*>(abreMenu("Relatório de Comercialização do MAPA", "Relatórios Técnicos"));
+    ASSERT_NE(mapa, nullptr) << avisos().toStdString();
+    EXPECT_EQ(mapa->lkEmpresa->currentData().toInt(), 9602);
+    EXPECT_EQ(mapa->dtInicial->date(), inicio);
+    EXPECT_EQ(mapa->lkTipoProduto1->currentText(), QStringLiteral("<Nenhum>"));
+    EXPECT_EQ(mapa->lkResponsavelTecnico->currentText(), QStringLiteral("<Nenhum>"));
+    foto(QStringLiteral("8-mapa"));
+    platform::ui::Script::clearShown();
+    tecla(mapa->lkEmpresa, Qt::Key_I, Qt::AltModifier);
+    EXPECT_EQ(avisos(), QStringLiteral("Informe o Tipo de Produto 1"));
+    EXPECT_TRUE(mapa->lkTipoProduto1->hasFocus());
+    digita(mapa->lkTipoProduto1, QStringLiteral("AAA"));
+    EXPECT_EQ(mapa->lkTipoProduto1->currentData().toInt(), 9650);
+    platform::ui::Script::clearShown();
+    tecla(mapa->lkTipoProduto1, Qt::Key_I, Qt::AltModifier);
+    EXPECT_EQ(avisos(), QStringLiteral("Informe a Espécie Animal"));
+    EXPECT_TRUE(mapa->edtEspecieAnimal->hasFocus());
+    digita(mapa->edtEspecieAnimal, QStringLiteral("BOVINA"));
+    tecla(mapa->edtEspecieAnimal, Qt::Key_N, Qt::AltModifier);
+    EXPECT_TRUE(mapa->mskNomeRelatorio->hasFocus());
+    digita(mapa->mskNomeRelatorio, QStringLiteral("MAPA - Semen Importado"));
+    digitaData(mapa->dtInicial, mes_);
+    digitaData(mapa->dtFinal, mes_.addMonths(1).addDays(-1));
+    platform::ui::Script::clearShown();
+    tecla(mapa->dtFinal, Qt::Key_I, Qt::AltModifier);
+    EXPECT_EQ(avisos(), QString());
+    auto* preview = mapa->findChild<platform::ui::ReportPreview*>();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_TRUE(preview->document().page.landscape);
+    foto(QStringLiteral("9-mapa-visualizacao"));
+    preview->close();
+    testsupport::liberaFechadas();
 }
 
 }  // namespace participacao_tela

@@ -24,6 +24,7 @@
 #include "reports/forms/UnParticipacaoProprietarios.h"
 #include "reports/forms/UnPlanilhaPagamentoRoyalties.h"
 #include "reports/forms/UnRelParticipacaoFornecedores.h"
+#include "reports/forms/UnRelProprietarios.h"
 #include "reports/forms/UnRelReciboAgrupadoRecebto.h"
 #include "reports/forms/UnRelSaldoClientes.h"
 #include "reports/forms/UnRelatorioEntradaSaida.h"
@@ -293,6 +294,7 @@ void installReportsForms()
     installParticipacaoProprietarios();
     installPlanilhaPagamentoRoyalties();
     installRelParticipacaoFornecedores();
+    installRelProprietarios();
     shell::registerForm(QStringLiteral("TfrmParRelatorioEntradaSaida"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParRelatorioEntradaSaida(parent); });
 }

@@ -16,8 +16,6 @@
 
 namespace part = reports::participacao;
 
-// Pending: TfrmParRelVendasSemen - the owners' sales, receipts and pending-receipt PDFs with their e-mails, the semen stock report and the MAPA statement are not built: their menu entries say they are not available
-
 TfrmAtualizaParticipacaoProprietario::TfrmAtualizaParticipacaoProprietario(QWidget* parent) : TfrmParametroProcessamento(parent)
 {
     setObjectName(QStringLiteral("frmAtualizaParticipacaoProprietario"));
