@@ -25,6 +25,7 @@
 #include "reports/forms/UnPlanilhaPagamentoRoyalties.h"
 #include "reports/forms/UnRelParticipacaoFornecedores.h"
 #include "reports/forms/UnRelReciboAgrupadoRecebto.h"
+#include "reports/forms/UnAvaliacaoComercial.h"
 #include "reports/forms/UnRelSaldoClientes.h"
 #include "reports/forms/UnRelatorioEntradaSaida.h"
 #include "reports/forms/UnTabelaRelatorio.h"
@@ -293,6 +294,7 @@ void installReportsForms()
     installParticipacaoProprietarios();
     installPlanilhaPagamentoRoyalties();
     installRelParticipacaoFornecedores();
+    installAvaliacaoComercial();
     shell::registerForm(QStringLiteral("TfrmParRelatorioEntradaSaida"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParRelatorioEntradaSaida(parent); });
 }
