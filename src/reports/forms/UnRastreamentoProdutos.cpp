@@ -51,7 +51,7 @@ TfrmRastreamentoProdutos::TfrmRastreamentoProdutos(QWidget* parent) : TfrmFormPa
     meSerie->setObjectName(QStringLiteral("meSerie"));
     meSerie->setMaxLength(20);
     meSerie->setValidator(new SerieMaiuscula(meSerie));
-    meSerie->setMinimumWidth(meSerie->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMMMMMMMMMMMMMM")) / 2 + 24);
+    meSerie->setMinimumWidth(meSerie->fontMetrics().horizontalAdvance(QString(20, QLatin1Char('W'))) + 16);
     auto* rotulo = new QLabel(QStringLiteral("&Nº de Série do Equipamento"), this);
     rotulo->setBuddy(meSerie);
     sbPesquisar = new QPushButton(QStringLiteral("&Pesquisar"), this);
@@ -83,6 +83,7 @@ TfrmRastreamentoProdutos::TfrmRastreamentoProdutos(QWidget* parent) : TfrmFormPa
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->verticalHeader()->hide();
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    DBGrid1->resizeColumnsToContents();
     coluna->addWidget(DBGrid1, 1);
     setTabOrder(meSerie, sbPesquisar);
     setTabOrder(sbPesquisar, btnPesquisaAbrangente);
@@ -95,7 +96,7 @@ TfrmRastreamentoProdutos::TfrmRastreamentoProdutos(QWidget* parent) : TfrmFormPa
             [this] { shell::runGuarded([this] { PesquisaNumeroSerie(reports::ModoRastreamento::Abrangente); }); });
     connect(btnConsultarDocumento, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnConsultarDocumentoClick(); }); });
     connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this] { shell::runGuarded([this] { DBGrid1DblClick(); }); });
-    resize(900, 420);
+    resize(1140, 440);
 }
 
 void TfrmRastreamentoProdutos::FormShow()
@@ -120,6 +121,8 @@ void TfrmRastreamentoProdutos::PesquisaNumeroSerie(reports::ModoRastreamento mod
             DBGrid1->setItem(i, c, new QTableWidgetItem(valores[c]));
     }
     DBGrid1->resizeColumnsToContents();
+    for (int c = 0; c < DBGrid1->columnCount(); ++c)
+        DBGrid1->setColumnWidth(c, std::max(DBGrid1->columnWidth(c), DBGrid1->horizontalHeader()->sectionSizeHint(c)));
     if (!linhas_.empty())
         DBGrid1->selectRow(0);
     lblQtdeRegistros->setText(QStringLiteral("Resultado da Pesquisa ( ") + QLocale(QLocale::Portuguese, QLocale::Brazil).toString(qlonglong(linhas_.size()))
