@@ -1,4 +1,7 @@
 #include "commercial/forms/UnCanalDivulgacao.h"
+#include "commercial/forms/UnNFComercio.h"
+#include "data/UnDmProdutos.h"
+#include "shared/MainConnection.h"
 #include "data/UnDmDezeridi.h"
 #include "people/forms/UnSubstituiVendedores.h"
 #include "platform/db/DataSet.h"
@@ -180,6 +183,52 @@ TEST_F(AvaliacaoComercialMenuTela, EachPathOpensFromTheMenuAndWalksByKeyboard)
     EXPECT_EQ(confirmaPorTeclado(substitui->btnConfirmar), QStringList{QStringLiteral("Informe a Dupla de Vendedores")});
     EXPECT_TRUE(substitui->RxDBLookupCombo1->hasFocus());
     fecha(substitui);
+}
+
+// A serial number traced to two documents: "Consultar o documento" opens
+// the first in the operation form, and a double click on the second keeps
+// the operation form on the first.
+TEST_F(AvaliacaoComercialMenuTela, TheTrackedDocumentOpensInTheOperationForm)
+{
+    testsupport::execute({
+        QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA) values (9919, 'E9919',"
+                       " 'EMPRESA RASTREADA', 'EMPRESA RASTREADA', 'S')"),
+        QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_CLIENTE) values (9920, 'C9920',"
+                       " 'CLIENTE RASTREADO', 'CLIENTE RASTREADO', 'S')"),
+        QStringLiteral("insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, ST_ATIVA)"
+                       " values (9921, 'VR', 'VENDA RASTREADA', 2, 'S')"),
+        QStringLiteral("insert into TMP_NAT_OPERACAO_USUARIO (ID_USUARIO, ID_NAT_OPERACAO) values (%1, 9921)").arg(usuario()),
+    });
+    for (int id : {9930, 9931})
+        testsupport::execute({QStringLiteral("insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO,"
+                                             " ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, DT_SAIDA_ENTRADA, NR_NOTA_FISCAL, DS_SERIE_NF)"
+                                             " values (%1, 9919, 9921, 9920, 1, current_date, current_date - %2, %1, '1')")
+                                  .arg(id)
+                                  .arg(9931 - id),
+                              QStringLiteral("insert into MOV_NF_COMERCIO_SERIE (ID_NF_COMERCIO_SERIE, ID_NF_COMERCIO, NO_SERIE)"
+                                             " values (%1, %1, 'RS-77')")
+                                  .arg(id)});
+    shared::mainConnection().IBTransaction.commit();
+
+    menu("Comércio", "Rastreamento de Produtos");
+    auto* rastreamento = ativa<TfrmRastreamentoProdutos>();
+    ASSERT_NE(rastreamento, nullptr);
+    rastreamento->meSerie->setFocus();
+    QTest::keyClicks(rastreamento->meSerie, QStringLiteral("rs-77"));
+    tecla(rastreamento->sbPesquisar, Qt::Key_Space);
+    ASSERT_EQ(rastreamento->DBGrid1->rowCount(), 2) << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
+    foto(QStringLiteral("rastreamento-resultado"));
+    rastreamento->DBGrid1->setCurrentCell(0, 0);
+    tecla(rastreamento->btnConsultarDocumento, Qt::Key_Space);
+    auto* venda = ativa<TfrmNFComercio>();
+    ASSERT_NE(venda, nullptr) << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(dmProdutos->IBQ_NF_Comercio.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger(), 9930);
+    foto(QStringLiteral("rastreamento-documento"));
+
+    rastreamento->DBGrid1->setCurrentCell(1, 0);
+    rastreamento->DBGrid1DblClick();
+    QApplication::processEvents();
+    EXPECT_EQ(dmProdutos->IBQ_NF_Comercio.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger(), 9930);
 }
 
 }  // namespace
