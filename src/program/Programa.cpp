@@ -56,6 +56,7 @@
 #include "people/forms/PeopleForms.h"
 #include "people/forms/UnCadastrosPessoasTabelas.h"
 #include "people/forms/UnRegistroOcorrencias.h"
+#include "people/forms/UnSubstituiVendedores.h"
 #include "platform/db/Connection.h"
 #include "products/UnDemandaProduto.h"
 #include "products/UnPrecosProduto.h"
@@ -113,6 +114,7 @@ void instalaTelas()
     people::forms::installAlteraVendedorClienteForms();
     people::forms::installPesquisaAvancadaPessoas();
     people::forms::installExcluirPessoasDuplicadas();
+    people::forms::installSubstituiVendedores();
     // The people register shows the finance area's restriction window.
     people::setVerificacaoRestricaoCredito([](int idPessoa, int tipo) { return VerificaRestricaoCreditoPessoa(idPessoa, tipo); });
     people::setLegendaValidadeCredito([](const QDateTime& validade, const QDate& hoje) {

@@ -6,6 +6,7 @@
 #include "commercial/UnAvisoNaturezas.h"
 #include "commercial/forms/UnNFComercioComponentes.h"
 
+#include "commercial/forms/UnCanalDivulgacao.h"
 #include "commercial/forms/UnClasseOperacao.h"
 #include "commercial/forms/UnDuplicaDocumento.h"
 #include "commercial/forms/UnNaturezaOperacao.h"
@@ -748,6 +749,7 @@ void installCommercialForms()
     installCadastrosIBSCBS();
     installDetalhesDeclaracaoImportacao();
     installDialogosSatelites();
+    installCanalDivulgacao();
     shell::registerForm(QStringLiteral("TfrmNFComercio"), [](QWidget* parent) -> QWidget* { return new TfrmNFComercio(parent); });
     shell::registerForm(QStringLiteral("TfrmNaturezaOperacao"),
                         [](QWidget* parent) -> QWidget* { return new TfrmNaturezaOperacao(parent); });

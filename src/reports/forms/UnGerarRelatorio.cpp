@@ -26,6 +26,7 @@
 #include "reports/forms/UnRelParticipacaoFornecedores.h"
 #include "reports/forms/UnRelProprietarios.h"
 #include "reports/forms/UnRelReciboAgrupadoRecebto.h"
+#include "reports/forms/UnAvaliacaoComercial.h"
 #include "reports/forms/UnRelSaldoClientes.h"
 #include "reports/forms/UnRelatorioEntradaSaida.h"
 #include "reports/forms/UnTabelaRelatorio.h"
@@ -295,6 +296,7 @@ void installReportsForms()
     installPlanilhaPagamentoRoyalties();
     installRelParticipacaoFornecedores();
     installRelProprietarios();
+    installAvaliacaoComercial();
     shell::registerForm(QStringLiteral("TfrmParRelatorioEntradaSaida"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParRelatorioEntradaSaida(parent); });
 }

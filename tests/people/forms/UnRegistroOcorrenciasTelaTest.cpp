@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using platform::db::DataSet;
