@@ -55,7 +55,7 @@ TfrmParExportarNFEntradaSaida::TfrmParExportarNFEntradaSaida(QWidget* parent) : 
     periodo->addWidget(label3);
     periodo->addWidget(dtFinal);
     periodo->addStretch(1);
-    auto* label2 = new QLabel(QStringLiteral("&Emissão de"), area);
+    auto* label2 = new QLabel(QStringLiteral("E&missão de"), area);
     label2->setObjectName(QStringLiteral("Label2"));
     label2->setBuddy(dtInicial);
     form->addRow(label2, periodo);
