@@ -24,6 +24,8 @@
 #include "reports/forms/UnParticipacaoProprietarios.h"
 #include "reports/forms/UnPlanilhaPagamentoRoyalties.h"
 #include "reports/forms/UnRelParticipacaoFornecedores.h"
+#include "reports/forms/UnRelVendas.h"
+#include "reports/forms/UnMetasVenda.h"
 #include "reports/forms/UnRelReciboAgrupadoRecebto.h"
 #include "reports/forms/UnRelSaldoClientes.h"
 #include "reports/forms/UnRelatorioEntradaSaida.h"
@@ -293,6 +295,8 @@ void installReportsForms()
     installParticipacaoProprietarios();
     installPlanilhaPagamentoRoyalties();
     installRelParticipacaoFornecedores();
+    installRelVendas();
+    installMetasVenda();
     shell::registerForm(QStringLiteral("TfrmParRelatorioEntradaSaida"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParRelatorioEntradaSaida(parent); });
 }
