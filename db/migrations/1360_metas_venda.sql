@@ -20,8 +20,6 @@ create table TAB_META_VENDA (
 );
 create index IX_TAB_META_VENDA_MES on TAB_META_VENDA (NO_ANO, NO_MES, ID_VENDEDOR);
 
-execute procedure SIS_GERADOR_CHAVE('TAB_META_VENDA', 'ID_META_VENDA', 'GEN_TAB_META_VENDA_ID', 'TAB_META_VENDA_BI', 1);
-
 set term ^ ;
 
 -- Average price = value / units; evaluation = obtained / target x 100;
