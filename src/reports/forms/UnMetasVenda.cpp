@@ -243,6 +243,14 @@ void TfrmAtualizarResuladosObtidos::FormShow()
     mskMesAno->setFocus();
 }
 
+// The progress window took the focus: back to the month, for another run.
+void TfrmAtualizarResuladosObtidos::devolveFoco()
+{
+    if (QWidget* janela = window())
+        janela->activateWindow();
+    mskMesAno->setFocus();
+}
+
 bool TfrmAtualizarResuladosObtidos::btnConfirmarClick()
 {
     namespace mts = reports::metas;
@@ -262,12 +270,14 @@ bool TfrmAtualizarResuladosObtidos::btnConfirmarClick()
         mts::AtualizaResultadosObtidos(db, *mes, dividir, p);
     } catch (const std::exception& e) {
         FechaProgresso();
+        devolveFoco();
         platform::ui::showWarning(QStringLiteral("Ocorreu o seguinte erro no processamento: \n%1\nEntre em contato com o "
                                                  "administrador do sistema.")
                                       .arg(QString::fromUtf8(e.what())));
         return false;
     }
     FechaProgresso();
+    devolveFoco();
     platform::ui::showWarning(QStringLiteral("Processamento concluído com sucesso!"));
     return true;
 }

@@ -56,6 +56,9 @@ public:
 
 protected:
     void FormShow() override;
+
+private:
+    void devolveFoco();
 };
 
 namespace reports::forms {

@@ -177,9 +177,9 @@ TfrmParRelVendasBase::TfrmParRelVendasBase(const char* nome, const QString& capt
     }
     auto* periodo = new QHBoxLayout;
     periodo->addWidget(dtInicio);
-    auto* a = new QLabel(QStringLiteral("à"), areaParametros());
-    a->setBuddy(dtFinal);
-    periodo->addWidget(a);
+    lblAte = new QLabel(QStringLiteral("à"), areaParametros());
+    lblAte->setBuddy(dtFinal);
+    periodo->addWidget(lblAte);
     periodo->addWidget(dtFinal);
     periodo->addStretch(1);
     auto* rotulo = new QLabel(rotuloPeriodo, areaParametros());
@@ -410,7 +410,7 @@ TfrmParRelResumoVendasProduto::TfrmParRelResumoVendasProduto(QWidget* parent)
     auto* l = new QLabel(QStringLiteral("&Ordem"), areaParametros());
     l->setBuddy(cbOrdem);
     form_->addRow(l, cbOrdem);
-    ckbCustoMargem = caixa("ckbCustoMargem", QStringLiteral("&Imprimir o lucro e a margem de venda"));
+    ckbCustoMargem = caixa("ckbCustoMargem", QStringLiteral("Imprimir o &lucro e a margem de venda"));
     nomeRelatorio(QStringLiteral("Relatório de Resumo das Vendas por Produto"));
 }
 
@@ -689,6 +689,7 @@ TfrmParRelResumoVendaGrupoProduto::TfrmParRelResumoVendaGrupoProduto(QWidget* pa
                                             "- Na Qtde Considerar as Operações do Tipo Venda e os Tipos de Operação Abaixo Marcadas:"),
                              areaParametros());
     form_->addRow(notas);
+    lblAte->setText(QStringLiteral("até"));
     ckbBonificacao = caixa("ckbBonificacao", QStringLiteral("&Bonificação"));
     ckbDoacao = caixa("ckbDoacao", QStringLiteral("&Doação"));
 }
@@ -760,6 +761,7 @@ TfrmParRelVendaProdutoBase::TfrmParRelVendaProdutoBase(QWidget* parent)
                             "NM_GR_PRODUTO", QStringLiteral("<TODOS>"));
     lkAplicacaoProduto = lookup("lkAplicacaoProduto", QStringLiteral("&Aplicação do Produto"), "IBQ_Atividade", "ID_ATIVIDADE",
                                 "NM_ATIVIDADE", QStringLiteral("<TODAS>"));
+    lblAte->setText(QStringLiteral("a"));
     nomeRelatorio(QStringLiteral("Relatório de Vendas por Produto Base"));
 }
 

@@ -73,6 +73,7 @@ public:
     QComboBox* lkEmpresa = nullptr;
     QDateEdit* dtInicio = nullptr;
     QDateEdit* dtFinal = nullptr;
+    QLabel* lblAte = nullptr;
     QLineEdit* mskNomeRelatorio = nullptr;
 
     // The layout shown, null when the run stopped.
