@@ -68,7 +68,7 @@ TfrmRelatorioVendas::TfrmRelatorioVendas(Descricao d, QObject* parent) : QObject
     for (int i = 0; i < int(d_.filtros.size()); ++i) {
         const int x = (i % 2) * (w / 2), y = 175 + (i / 2) * 45;
         cab.addText(x, y, 400, 40, d_.filtros[size_t(i)].first).bold();
-        cab.addText(x + 410, y, w / 2 - 420, 40, d_.filtros[size_t(i)].second);
+        cab.addText(x + 410, y, w / 2 - 420, 40, d_.filtros[size_t(i)].second).wrap();
     }
     cab.addLine(0, 175 + linhasFiltro * 45, w, 0);
 
@@ -122,6 +122,9 @@ TfrmRelatorioVendas::TfrmRelatorioVendas(Descricao d, QObject* parent) : QObject
 
     auto& resumo = qr.addBand(BandKind::Summary, 60);
     resumo.addLine(0, 5, w, 0);
+    // The engine keeps running sums of the fields its sum elements name.
+    for (const QString& campo : d_.somas)
+        resumo.addSum(0, 15, 10, 10, campo).visible = false;
     resumo.addText(0, 15, xs.size() > 1 ? xs[1] + d_.colunas[1].largura - 10 : 600, 40, d_.rotuloResumo).bold();
     for (size_t i = 0; i < d_.colunas.size(); ++i)
         if (d_.colunas[i].resumo)
@@ -373,6 +376,7 @@ TfrmRelatorioVendas* TfrmParRelatorioVendasProduto::btnConfirmarClick()
                  colunaVds(QStringLiteral("Cliente"), 520, QStringLiteral("NM_PESQUISA")), qtde, unitario, total};
     d.colunas.back().resumo = [](const Context& ctx) { return dv(ctx.sum(QStringLiteral("VL_TOTAL_AJUSTADO"))); };
     d.colunas.back().mascara = QStringLiteral("###,##0.00");
+    d.somas = {QStringLiteral("QT_PRODUTO"), QStringLiteral("VL_TOTAL_AJUSTADO")};
     d.campoGrupo = QStringLiteral("ID_PRODUTO");
     d.cabecalhoGrupo = [](const Context& ctx) { return QStringLiteral("Produto: ") + ctx.row().text(QStringLiteral("NM_PRODUTO")); };
     d.rotuloRodapeGrupo = [](const Context&) { return QStringLiteral("Total do Produto :"); };
@@ -455,6 +459,8 @@ TfrmRelatorioVendas* TfrmParRelResumoVendasProduto::btnConfirmarClick()
                  somaVds(QStringLiteral("Qtde Vendas"), 300, QStringLiteral("QTDE"), d.parametros.mascaraQuantidade),
                  somaVds(QStringLiteral("Valor Venda"), 340, QStringLiteral("VALOR"), kMascaraVds)};
     d.rotuloResumo = QStringLiteral("Total:");
+    d.somas = {QStringLiteral("QTDE"), QStringLiteral("VALOR"), QStringLiteral("VALORPRODUTOS"), QStringLiteral("DESCONTO"),
+               QStringLiteral("VALORCUSTO"), QStringLiteral("COMISSAO"), QStringLiteral("LUCRO")};
     if (margem) {
         auto linha = [](Decimal produtos, Decimal desconto, Decimal custo, Decimal comissao, Decimal lucro, Decimal valor) {
             return QStringLiteral("Vl. Produto: %1   Desc: %2   Custo: %3   Comiss: %4   Lucro: %5 %6")
@@ -499,6 +505,7 @@ TfrmRelatorioVendas::Descricao descricaoRegiaoVds(bool regiao, const vds::Parame
     valor.rodapeGrupo = [](const Context& ctx) { return dv(ctx.sum(QStringLiteral("VL_TOTAL_AJUSTADO"), 0)); };
     valor.resumo = [](const Context& ctx) { return dv(ctx.sum(QStringLiteral("VL_TOTAL_AJUSTADO"))); };
     d.colunas = {codigo, colunaVds(QStringLiteral("Produto"), 840, QStringLiteral("NM_PRODUTO")), qtde, valor};
+    d.somas = {QStringLiteral("VL_TOTAL_AJUSTADO")};
     d.campoGrupo = QStringLiteral("GRUPO");
     if (regiao) {
         d.cabecalhoGrupo = [](const Context& ctx) {
@@ -610,6 +617,7 @@ TfrmRelatorioVendas* TfrmParRelVendasPlanoPagamento::btnConfirmarClick()
     d.colunas = {colunaVds(QStringLiteral("Plano de Pagamento"), 900, QStringLiteral("NM_PLANO_PAGTO")), qtde,
                  somaVds(QStringLiteral("Valor das Vendas"), 380, QStringLiteral("SUM"), kMascaraVds), incid};
     d.rotuloResumo = QStringLiteral("Totais");
+    d.somas = {QStringLiteral("COUNT"), QStringLiteral("SUM")};
     TfrmRelatorioVendas* layout = mostra(std::move(d));
     for (const vds::LinhaVendas& l : linhas)
         layout->fonte().append({l.nome, dv(Decimal(l.vendas)), dv(l.valor),
@@ -666,6 +674,7 @@ TfrmRelatorioVendas* TfrmParRelResumoVendasVendedor::btnConfirmarClick()
                  somaVds(QStringLiteral("Qtde de Vendas"), 300, QStringLiteral("QTDE_VENDAS"), QStringLiteral("###,###,##0")),
                  somaVds(QStringLiteral("Valor das Vendas"), 380, QStringLiteral("VALOR_TOTAL"), kMascaraVds), part};
     d.rotuloResumo = QStringLiteral("Total do Período");
+    d.somas = {QStringLiteral("QTDE_VENDAS"), QStringLiteral("VALOR_TOTAL")};
     TfrmRelatorioVendas* layout = mostra(std::move(d));
     for (const vds::LinhaVendas& l : linhas)
         layout->fonte().append({vds::NomeVendedorVendas(l.nome), dv(Decimal(l.vendas)), dv(l.valor),
@@ -738,6 +747,7 @@ TfrmRelatorioVendas* TfrmParRelResumoVendaGrupoProduto::btnConfirmarClick()
     valor.rodapeGrupo = [](const Context& ctx) { return dv(ctx.sum(QStringLiteral("VALOR_TOTAL"), 0)); };
     d.colunas = {colunaVds(QStringLiteral("Grupo de Produto"), 700, QStringLiteral("NM_GR_PRODUTO")),
                  colunaVds(QStringLiteral("Sigla"), 200, QStringLiteral("SG_GR_PRODUTO")), qtde, valor, medio};
+    d.somas = {QStringLiteral("QTDE"), QStringLiteral("VALOR_TOTAL")};
     d.campoGrupo = QStringLiteral("ID_TP_PRODUTO");
     d.cabecalhoGrupo = [](const Context& ctx) { return QStringLiteral("Tipo de Produto: ") + ctx.row().text(QStringLiteral("NM_TP_PRODUTO")); };
     d.rotuloRodapeGrupo = [](const Context&) { return QStringLiteral("Total do Tipo de Produto:"); };
@@ -796,6 +806,7 @@ TfrmRelatorioVendas* TfrmParRelVendaProdutoBase::btnConfirmarClick()
     d.colunas = {colunaVds(QStringLiteral("Nome do Produto Base"), 880, QStringLiteral("NM_PRODUTO_BASE")),
                  colunaVds(QStringLiteral("Unidade"), 160, QStringLiteral("DS_UNIDADE")), qtde, medio, valor};
     d.rotuloResumo = QStringLiteral("Total:");
+    d.somas = {QStringLiteral("QTDE_VENDA"), QStringLiteral("VL_TOTAL_AJUSTADO")};
     TfrmRelatorioVendas* layout = mostra(std::move(d));
     for (const vds::LinhaVendas& l : linhas)
         layout->fonte().append({l.nome, l.sigla, dv(l.quantidade), dv(vds::DivideVendas(l.valor, l.quantidade)), dv(l.valor)});

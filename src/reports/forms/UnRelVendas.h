@@ -42,6 +42,7 @@ public:
         QString periodo;
         reports::vendas::ParametrosRelVendas parametros;
         QStringList campos;
+        QStringList somas;  // the fields the footers' and summary's figures sum
         std::vector<Coluna> colunas;
         QString campoGrupo;                // empty: no group
         Expressao cabecalhoGrupo;          // the group header's caption
