@@ -52,7 +52,7 @@ TfrmRelatorioVendas::TfrmRelatorioVendas(Descricao d, QObject* parent) : QObject
     qr.baseFont = QFont(QStringLiteral("Arial"), 8);
     const int w = qr.page.printableWidth();
     const Qt::Alignment direita = Qt::AlignRight | Qt::AlignVCenter;
-    const int linhasFiltro = (int(d_.filtros.size()) + 1) / 2;
+    const int linhasFiltro = (int(d_.filtros.size()) + 1) / 2 + int(d_.notas.size());
 
     auto& cab = qr.addBand(BandKind::PageHeader, 180 + linhasFiltro * 45);
     const QImage logo = QImage::fromData(d_.parametros.logo);
@@ -68,8 +68,10 @@ TfrmRelatorioVendas::TfrmRelatorioVendas(Descricao d, QObject* parent) : QObject
     for (int i = 0; i < int(d_.filtros.size()); ++i) {
         const int x = (i % 2) * (w / 2), y = 175 + (i / 2) * 45;
         cab.addText(x, y, 400, 40, d_.filtros[size_t(i)].first).bold();
-        cab.addText(x + 410, y, w / 2 - 420, 40, d_.filtros[size_t(i)].second).wrap();
+        cab.addText(x + 410, y, w / 2 - 420, 40, d_.filtros[size_t(i)].second);
     }
+    for (int i = 0; i < int(d_.notas.size()); ++i)
+        cab.addText(0, 175 + ((int(d_.filtros.size()) + 1) / 2 + i) * 45, w, 40, d_.notas[i]);
     cab.addLine(0, 175 + linhasFiltro * 45, w, 0);
 
     std::vector<int> xs;
@@ -731,9 +733,9 @@ TfrmRelatorioVendas* TfrmParRelResumoVendaGrupoProduto::btnConfirmarClick()
         nota += QStringLiteral(" e Doação.");
     d.filtros = {{QStringLiteral("Vendedor:"), lkVendedor->currentText()},
                  {QStringLiteral("Grupo Zodurad:"), lkGrupoEmpresa->currentText()},
-                 {QStringLiteral("Estado Cliente:"), lkEstadoCliente->currentText()},
-                 {QStringLiteral("Considerações:"), QStringLiteral("- No Valor Considerar Apenas as Operações do Tipo Venda")},
-                 {QString(), nota}};
+                 {QStringLiteral("Estado Cliente:"), lkEstadoCliente->currentText()}};
+    d.notas = {QStringLiteral("Considerações:   - No Valor Considerar Apenas as Operações do Tipo Venda"),
+               QStringLiteral("                         ") + nota};
     d.campos = {QStringLiteral("ID_TP_PRODUTO"), QStringLiteral("NM_TP_PRODUTO"), QStringLiteral("NM_GR_PRODUTO"),
                 QStringLiteral("SG_GR_PRODUTO"), QStringLiteral("QTDE"), QStringLiteral("VALOR_TOTAL")};
     TfrmRelatorioVendas::Coluna medio = colunaVds(QStringLiteral("Valor Médio"), 300, QString(), QStringLiteral("###,##0.00"), true);

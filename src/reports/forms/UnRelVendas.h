@@ -39,6 +39,7 @@ public:
     struct Descricao {
         QString titulo, tituloJob;
         std::vector<std::pair<QString, QString>> filtros;  // caption, chosen text
+        QStringList notas;                                 // full-width lines under the filters
         QString periodo;
         reports::vendas::ParametrosRelVendas parametros;
         QStringList campos;
