@@ -47,17 +47,24 @@ ResultadosObtidos CalculaResultadosObtidos(Transaction& tr, const MesAvaliacao& 
 {
     // The month's counted sales in one grouped statement: by the main
     // seller, or by the five sellers of the documents.
-    const QString vendedores = dividir ? QStringLiteral("mc.id_vendedor, mc.id_vendedor2, mc.id_vendedor3, mc.id_vendedor4, mc.id_vendedor5")
-                                       : QStringLiteral("mc.id_vendedor");
+    // The sellers grouped as expressions and the joins written "+ 0" on the
+    // document's side: the statement starts from the documents of the
+    // month through the issue-date index, whatever the statistics say,
+    // never walking a seller's, product's or customer's whole history.
+    const QString vendedores =
+        dividir ? QStringLiteral("coalesce(mc.id_vendedor, 0), coalesce(mc.id_vendedor2, 0), coalesce(mc.id_vendedor3, 0),"
+                                 " coalesce(mc.id_vendedor4, 0), coalesce(mc.id_vendedor5, 0)")
+                : QStringLiteral("coalesce(mc.id_vendedor, 0)");
+    const QString grupos = dividir ? QStringLiteral("1, 2, 3, 4, 5") : QStringLiteral("1");
     const QString sql =
         QStringLiteral("select ") + vendedores
         + QStringLiteral(", sum(mci.qt_produto), sum(mci.vl_total)"
                          " from mov_nf_comercio mc"
-                         " inner join mov_nf_comercio_item mci on (mci.id_nf_comercio = mc.id_nf_comercio)"
-                         " inner join tab_nat_operacao tno on (tno.id_nat_operacao = mc.id_nat_operacao)"
-                         " inner join cad_produto cp on (cp.id_produto = mci.id_produto)"
+                         " inner join mov_nf_comercio_item mci on (mci.id_nf_comercio = mc.id_nf_comercio + 0)"
+                         " inner join tab_nat_operacao tno on (tno.id_nat_operacao = mc.id_nat_operacao + 0)"
+                         " inner join cad_produto cp on (cp.id_produto = mci.id_produto + 0)"
                          " inner join tab_tipo_produto ttp on (ttp.id_tp_produto = cp.id_tp_produto)"
-                         " inner join cad_pessoa pe on (pe.id_pessoa = mc.id_destinatario_remetente)"
+                         " inner join cad_pessoa pe on (pe.id_pessoa = mc.id_destinatario_remetente + 0)"
                          " where mc.dt_emissao between :inicial and :final"
                          " and tno.st_estat_venda = 'S'"
                          " and ttp.ct_avaliacao_meta_venda <> 'N' and pe.ct_avaliacao_meta_venda <> 'N'"
@@ -65,7 +72,7 @@ ResultadosObtidos CalculaResultadosObtidos(Transaction& tr, const MesAvaliacao& 
                          " and (mc.id_st_nf = 3 or mc.id_st_nf = 5)"
                          " and mc.st_devolvido <> 'S'"
                          " group by ")
-        + vendedores;
+        + grupos;
     const int colunas = dividir ? 5 : 1;
     ResultadosObtidos r;
     for (Rows q = platform::db::stream(tr, sql, {{QStringLiteral("inicial"), m.inicial}, {QStringLiteral("final"), m.final}}); q;

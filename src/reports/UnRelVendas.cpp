@@ -61,8 +61,10 @@ SelecaoVendas selecao(const FiltroVendas& f, bool bonificacaoDoacao)
     return v;
 }
 
-const char* const kItensVendas = " inner join mov_nf_comercio_item mci on (mci.id_nf_comercio = mc.id_nf_comercio)"
-                                 " inner join cad_produto cp on (cp.id_produto = mci.id_produto)";
+// "+ 0" on the document's side: the items are reached from the selected
+// documents, never the documents from a product's items.
+const char* const kItensVendas = " inner join mov_nf_comercio_item mci on (mci.id_nf_comercio = mc.id_nf_comercio + 0)"
+                                 " inner join cad_produto cp on (cp.id_produto = mci.id_produto + 0)";
 
 // One grouping: its columns, joins beyond the selection's, grouping and order.
 struct EspecieVendas {

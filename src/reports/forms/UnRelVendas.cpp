@@ -12,6 +12,8 @@
 #include "shared/UnNumeros.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/FormRegistry.h"
+#include "shell/forms/UnCadastroPadrao.h"
+#include "shell/forms/UnMenuPrincipal.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -539,6 +541,15 @@ TfrmParRelVendasRegiao::TfrmParRelVendasRegiao(QWidget* parent)
     Lk_Produto = lookup("Lk_Produto", QStringLiteral("&Produto"), "IBQ_Produto", "ID_PRODUTO", "NM_PRODUTO", QStringLiteral("<TODOS>"));
     LkEstado = lookup("LkEstado", QStringLiteral("&Estado"), "IBQ_Estado", "SG_ESTADO", "NM_ESTADO", QStringLiteral("<TODOS>"));
     nomeRelatorio(QStringLiteral("Relatório de Vendas por Região"));
+}
+
+void TfrmParRelVendasRegiao::FormShow()
+{
+    TfrmParRelVendasBase::FormShow();
+    // "&Imprimir" only for a group granted this form's button.
+    if (auto* menu = dynamic_cast<TfrmMenuPrincipal*>(principal()))
+        btnConfirmar->setEnabled(
+            TfrmCadastroPadrao::EstadoBotao(QString::number(menu->grupousuario), objectName(), QStringLiteral("btnConfirmar")));
 }
 
 TfrmRelatorioVendas* TfrmParRelVendasRegiao::btnConfirmarClick()

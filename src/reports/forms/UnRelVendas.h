@@ -140,6 +140,9 @@ public:
     explicit TfrmParRelVendasRegiao(QWidget* parent = nullptr);
     QComboBox *Lk_Produto = nullptr, *LkEstado = nullptr;
     TfrmRelatorioVendas* btnConfirmarClick() override;
+
+protected:
+    void FormShow() override;
 };
 
 class TfrmParRelVendasPorEstado : public TfrmParRelVendasBase {
