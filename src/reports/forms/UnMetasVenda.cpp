@@ -163,6 +163,10 @@ void TfrmConsultarMetasVenda::FormShow()
             def.lookupKeyFields = QStringLiteral("ID_PESSOA");
             def.lookupResultField = QStringLiteral("NM_PESQUISA");
             ds->addField(def);
+        } else {
+            // The lookup module may have been made again since.
+            const_cast<FieldDef*>(ds->findFieldDef(QStringLiteral("lkVendedor")))->lookupDataSet =
+                &dmLookUp->Reabre(QStringLiteral("IBQ_Vendedor"));
         }
         if (!ds->active() || ds->state() == platform::db::DataSetState::Browse) {
             ds->close();
