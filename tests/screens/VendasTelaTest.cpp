@@ -89,10 +89,23 @@ TEST_F(VendasTela, EachReportOpensFromItsMenuEntryAndSaysWhenThereIsNoSale)
         EXPECT_LE(r.width(), 1366);
         EXPECT_LE(r.height(), 768);
         foto(QString::fromLatin1(c.foto));
-        // Tab walks every field in order and comes back to the buttons.
+        // Tab walks the form's fields and buttons and comes back to the first.
         QWidget* primeiro = QApplication::focusWidget();
         ASSERT_NE(primeiro, nullptr);
         EXPECT_TRUE(form->isAncestorOf(primeiro));
+        // (A date moves through its day, month and year first.)
+        bool imprimir = false, voltou = false, saiu = false;
+        for (int i = 0; i < 40 && !voltou; ++i) {
+            tecla(Qt::Key_Tab, Qt::NoModifier);
+            QWidget* foco = QApplication::focusWidget();
+            ASSERT_NE(foco, nullptr);
+            EXPECT_TRUE(form->isAncestorOf(foco)) << foco->objectName().toStdString();
+            imprimir = imprimir || foco == form->btnConfirmar;
+            saiu = saiu || foco != primeiro;
+            voltou = saiu && foco == primeiro;
+        }
+        EXPECT_TRUE(imprimir);
+        EXPECT_TRUE(voltou);
         // A new firm has no sale: "&Imprimir" says so.
         Script::clearShown();
         tecla(Qt::Key_I);
