@@ -39,7 +39,7 @@ struct SelecaoVendas {
     }
 };
 
-SelecaoVendas selecao(const FiltroVendas& f, bool bonificacaoDoacao)
+SelecaoVendas selecaoVendas(const FiltroVendas& f, bool bonificacaoDoacao)
 {
     OpcoesOperacoes o;
     o.empresa = f.empresa;
@@ -75,7 +75,7 @@ struct EspecieVendas {
     const char* ordem;
 };
 
-EspecieVendas especie(AgrupamentoVendas a)
+EspecieVendas especieVendas(AgrupamentoVendas a)
 {
     switch (a) {
     case AgrupamentoVendas::Regiao:
@@ -120,7 +120,7 @@ EspecieVendas especie(AgrupamentoVendas a)
 }
 
 // The product filters each report offers, in the columns of cad_produto cp.
-void filtrosProduto(SelecaoVendas& s, const FiltroVendas& f)
+void filtrosProdutoVendas(SelecaoVendas& s, const FiltroVendas& f)
 {
     s.chave("cp.id_gr_produto", f.grupoProduto);
     s.chave("cp.id_tp_produto", f.tipoProduto);
@@ -131,10 +131,10 @@ void filtrosProduto(SelecaoVendas& s, const FiltroVendas& f)
 
 // The summary by product: the profit components need the document's
 // discount, freight and commission rates per item, summed here exactly.
-std::vector<LinhaVendas> resumoProduto(Transaction& tr, const FiltroVendas& f)
+std::vector<LinhaVendas> resumoProdutoVendas(Transaction& tr, const FiltroVendas& f)
 {
-    SelecaoVendas s = selecao(f, false);
-    filtrosProduto(s, f);
+    SelecaoVendas s = selecaoVendas(f, false);
+    filtrosProdutoVendas(s, f);
     const QString sql =
         QStringLiteral("select cp.cd_produto, cp.nm_produto, mci.qt_produto, mci.vl_total_ajustado, mci.vl_total,"
                        " mci.st_frete_incluso, mci.vl_frete_unit, mci.vl_custo_venda, mc.vl_desconto, mc.vl_produtos,"
@@ -187,9 +187,9 @@ std::vector<LinhaVendas> resumoProduto(Transaction& tr, const FiltroVendas& f)
 std::vector<LinhaVendas> LeResumoVendas(Transaction& tr, AgrupamentoVendas a, const FiltroVendas& f)
 {
     if (a == AgrupamentoVendas::Produto)
-        return resumoProduto(tr, f);
-    const EspecieVendas e = especie(a);
-    SelecaoVendas s = selecao(f, a == AgrupamentoVendas::GrupoProduto);
+        return resumoProdutoVendas(tr, f);
+    const EspecieVendas e = especieVendas(a);
+    SelecaoVendas s = selecaoVendas(f, a == AgrupamentoVendas::GrupoProduto);
     switch (a) {
     case AgrupamentoVendas::Regiao:
         s.chave("mci.id_produto", f.produto);
@@ -201,7 +201,7 @@ std::vector<LinhaVendas> LeResumoVendas(Transaction& tr, AgrupamentoVendas a, co
         s.texto("tc.sg_estado", f.estado);
         break;
     case AgrupamentoVendas::ProdutoBase:
-        filtrosProduto(s, f);
+        filtrosProdutoVendas(s, f);
         break;
     default:
         break;
@@ -236,8 +236,8 @@ std::vector<LinhaVendas> LeResumoVendas(Transaction& tr, AgrupamentoVendas a, co
 
 std::vector<ItemVendido> LeItensVendidos(Transaction& tr, const FiltroVendas& f)
 {
-    SelecaoVendas s = selecao(f, false);
-    filtrosProduto(s, f);
+    SelecaoVendas s = selecaoVendas(f, false);
+    filtrosProdutoVendas(s, f);
     const QString sql = QStringLiteral("select mci.id_produto, mc.dt_emissao, mc.ds_serie_nf, cp.nm_produto, mc.nr_nota_fiscal,"
                                        " pe.nm_pesquisa, mci.qt_produto, mci.vl_total_ajustado from mov_nf_comercio mc")
                         + s.juncoes + QLatin1String(kItensVendas) + s.condicao

@@ -41,7 +41,7 @@ QString dataVds(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")
 // A figure of the current row as a Decimal.
 Decimal campoVds(const Context& ctx, const char* campo) { return ctx.row().decimal(QLatin1String(campo)); }
 
-QVariant dv(Decimal d) { return QVariant::fromValue(d); }
+QVariant dvVds(Decimal d) { return QVariant::fromValue(d); }
 
 }  // namespace
 
@@ -318,8 +318,8 @@ TfrmRelatorioVendas::Coluna colunaVds(const QString& titulo, int largura, const 
 TfrmRelatorioVendas::Coluna somaVds(const QString& titulo, int largura, const QString& campo, const QString& mascara)
 {
     TfrmRelatorioVendas::Coluna c = colunaVds(titulo, largura, campo, mascara, true);
-    c.rodapeGrupo = [campo](const Context& ctx) { return dv(ctx.sum(campo, 0)); };
-    c.resumo = [campo](const Context& ctx) { return dv(ctx.sum(campo)); };
+    c.rodapeGrupo = [campo](const Context& ctx) { return dvVds(ctx.sum(campo, 0)); };
+    c.resumo = [campo](const Context& ctx) { return dvVds(ctx.sum(campo)); };
     return c;
 }
 
@@ -368,17 +368,17 @@ TfrmRelatorioVendas* TfrmParRelatorioVendasProduto::btnConfirmarClick()
     TfrmRelatorioVendas::Coluna doc = colunaVds(QString(), 330, QStringLiteral("DOCUMENTO"));
     TfrmRelatorioVendas::Coluna unitario = colunaVds(QStringLiteral("Preço Unitário"), 260, QString(), QStringLiteral("###,##0.00"), true);
     unitario.detalhe = [](const Context& ctx) {
-        return dv(vds::DivideVendas(campoVds(ctx, "VL_TOTAL_AJUSTADO"), campoVds(ctx, "QT_PRODUTO")));
+        return dvVds(vds::DivideVendas(campoVds(ctx, "VL_TOTAL_AJUSTADO"), campoVds(ctx, "QT_PRODUTO")));
     };
     unitario.rodapeGrupo = [](const Context& ctx) {
-        return dv(vds::DivideVendas(ctx.sum(QStringLiteral("VL_TOTAL_AJUSTADO"), 0), ctx.sum(QStringLiteral("QT_PRODUTO"), 0)));
+        return dvVds(vds::DivideVendas(ctx.sum(QStringLiteral("VL_TOTAL_AJUSTADO"), 0), ctx.sum(QStringLiteral("QT_PRODUTO"), 0)));
     };
     TfrmRelatorioVendas::Coluna qtde = somaVds(QStringLiteral("Qtd"), 230, QStringLiteral("QT_PRODUTO"), mq);
     qtde.resumo = nullptr;
     TfrmRelatorioVendas::Coluna total = somaVds(QStringLiteral("Preço Total"), 290, QStringLiteral("VL_TOTAL_AJUSTADO"), QStringLiteral("###,##0.00"));
     d.colunas = {colunaVds(QStringLiteral("Data"), 200, QStringLiteral("DT_EMISSAO"), QStringLiteral("dd/mm/yyyy")), doc,
                  colunaVds(QStringLiteral("Cliente"), 520, QStringLiteral("NM_PESQUISA")), qtde, unitario, total};
-    d.colunas.back().resumo = [](const Context& ctx) { return dv(ctx.sum(QStringLiteral("VL_TOTAL_AJUSTADO"))); };
+    d.colunas.back().resumo = [](const Context& ctx) { return dvVds(ctx.sum(QStringLiteral("VL_TOTAL_AJUSTADO"))); };
     d.colunas.back().mascara = QStringLiteral("###,##0.00");
     d.somas = {QStringLiteral("QT_PRODUTO"), QStringLiteral("VL_TOTAL_AJUSTADO")};
     d.campoGrupo = QStringLiteral("ID_PRODUTO");
@@ -391,7 +391,7 @@ TfrmRelatorioVendas* TfrmParRelatorioVendasProduto::btnConfirmarClick()
     TfrmRelatorioVendas* layout = mostra(std::move(d));
     for (const vds::ItemVendido& it : itens)
         layout->fonte().append({it.idProduto, it.produto, it.emissao, QStringLiteral("Documento: %1 %2").arg(it.serie).arg(it.numero),
-                                it.cliente, dv(it.quantidade), dv(it.valor)});
+                                it.cliente, dvVds(it.quantidade), dvVds(it.valor)});
     layout->Preview(this);
     return layout;
 }
@@ -485,8 +485,8 @@ TfrmRelatorioVendas* TfrmParRelResumoVendasProduto::btnConfirmarClick()
     }
     TfrmRelatorioVendas* layout = mostra(std::move(d));
     for (const vds::LinhaVendas& l : linhas)
-        layout->fonte().append({l.codigo, l.nome, dv(l.quantidade), dv(l.valor), dv(l.valorProdutos), dv(l.desconto), dv(l.custo),
-                                dv(l.comissao), dv(l.lucro())});
+        layout->fonte().append({l.codigo, l.nome, dvVds(l.quantidade), dvVds(l.valor), dvVds(l.valorProdutos), dvVds(l.desconto), dvVds(l.custo),
+                                dvVds(l.comissao), dvVds(l.lucro())});
     layout->Preview(this);
     return layout;
 }
@@ -506,8 +506,8 @@ TfrmRelatorioVendas::Descricao descricaoRegiaoVds(bool regiao, const vds::Parame
     codigo.detalhe = [](const Context& ctx) { return QStringLiteral("Código: ") + ctx.row().text(QStringLiteral("CD_PRODUTO")); };
     TfrmRelatorioVendas::Coluna qtde = colunaVds(QStringLiteral("Quantidade"), 300, QStringLiteral("QUANTIDADE"), p.mascaraQuantidade, true);
     TfrmRelatorioVendas::Coluna valor = colunaVds(QStringLiteral("Valor da Venda"), 340, QStringLiteral("VL_TOTAL_AJUSTADO"), kMascaraVds, true);
-    valor.rodapeGrupo = [](const Context& ctx) { return dv(ctx.sum(QStringLiteral("VL_TOTAL_AJUSTADO"), 0)); };
-    valor.resumo = [](const Context& ctx) { return dv(ctx.sum(QStringLiteral("VL_TOTAL_AJUSTADO"))); };
+    valor.rodapeGrupo = [](const Context& ctx) { return dvVds(ctx.sum(QStringLiteral("VL_TOTAL_AJUSTADO"), 0)); };
+    valor.resumo = [](const Context& ctx) { return dvVds(ctx.sum(QStringLiteral("VL_TOTAL_AJUSTADO"))); };
     d.colunas = {codigo, colunaVds(QStringLiteral("Produto"), 840, QStringLiteral("NM_PRODUTO")), qtde, valor};
     d.somas = {QStringLiteral("VL_TOTAL_AJUSTADO")};
     d.campoGrupo = QStringLiteral("GRUPO");
@@ -529,7 +529,7 @@ TfrmRelatorioVendas::Descricao descricaoRegiaoVds(bool regiao, const vds::Parame
 void preencheRegiaoVds(TfrmRelatorioVendas* layout, const std::vector<vds::LinhaVendas>& linhas)
 {
     for (const vds::LinhaVendas& l : linhas)
-        layout->fonte().append({l.grupo, l.codigo, l.nome, dv(l.quantidade), dv(l.valor)});
+        layout->fonte().append({l.grupo, l.codigo, l.nome, dvVds(l.quantidade), dvVds(l.valor)});
 }
 
 }  // namespace
@@ -633,8 +633,8 @@ TfrmRelatorioVendas* TfrmParRelVendasPlanoPagamento::btnConfirmarClick()
     d.somas = {QStringLiteral("COUNT"), QStringLiteral("SUM")};
     TfrmRelatorioVendas* layout = mostra(std::move(d));
     for (const vds::LinhaVendas& l : linhas)
-        layout->fonte().append({l.nome, dv(Decimal(l.vendas)), dv(l.valor),
-                                dv(l.valor > Decimal() ? vds::PercentualVendas(l.valor, total) : Decimal())});
+        layout->fonte().append({l.nome, dvVds(Decimal(l.vendas)), dvVds(l.valor),
+                                dvVds(l.valor > Decimal() ? vds::PercentualVendas(l.valor, total) : Decimal())});
     layout->Preview(this);
     return layout;
 }
@@ -690,8 +690,8 @@ TfrmRelatorioVendas* TfrmParRelResumoVendasVendedor::btnConfirmarClick()
     d.somas = {QStringLiteral("QTDE_VENDAS"), QStringLiteral("VALOR_TOTAL")};
     TfrmRelatorioVendas* layout = mostra(std::move(d));
     for (const vds::LinhaVendas& l : linhas)
-        layout->fonte().append({vds::NomeVendedorVendas(l.nome), dv(Decimal(l.vendas)), dv(l.valor),
-                                dv(vds::PercentualVendas(l.valor, total))});
+        layout->fonte().append({vds::NomeVendedorVendas(l.nome), dvVds(Decimal(l.vendas)), dvVds(l.valor),
+                                dvVds(vds::PercentualVendas(l.valor, total))});
     layout->Preview(this);
     return layout;
 }
@@ -750,14 +750,14 @@ TfrmRelatorioVendas* TfrmParRelResumoVendaGrupoProduto::btnConfirmarClick()
     d.campos = {QStringLiteral("ID_TP_PRODUTO"), QStringLiteral("NM_TP_PRODUTO"), QStringLiteral("NM_GR_PRODUTO"),
                 QStringLiteral("SG_GR_PRODUTO"), QStringLiteral("QTDE"), QStringLiteral("VALOR_TOTAL")};
     TfrmRelatorioVendas::Coluna medio = colunaVds(QStringLiteral("Valor Médio"), 300, QString(), QStringLiteral("###,##0.00"), true);
-    medio.detalhe = [](const Context& ctx) { return dv(vds::DivideVendas(campoVds(ctx, "VALOR_TOTAL"), campoVds(ctx, "QTDE"))); };
+    medio.detalhe = [](const Context& ctx) { return dvVds(vds::DivideVendas(campoVds(ctx, "VALOR_TOTAL"), campoVds(ctx, "QTDE"))); };
     medio.rodapeGrupo = [](const Context& ctx) {
-        return dv(vds::DivideVendas(ctx.sum(QStringLiteral("VALOR_TOTAL"), 0), ctx.sum(QStringLiteral("QTDE"), 0)));
+        return dvVds(vds::DivideVendas(ctx.sum(QStringLiteral("VALOR_TOTAL"), 0), ctx.sum(QStringLiteral("QTDE"), 0)));
     };
     TfrmRelatorioVendas::Coluna qtde = somaVds(QStringLiteral("Qtde"), 300, QStringLiteral("QTDE"), mq);
     qtde.resumo = nullptr;
     TfrmRelatorioVendas::Coluna valor = somaVds(QStringLiteral("Valor Total"), 340, QStringLiteral("VALOR_TOTAL"), mv);
-    valor.rodapeGrupo = [](const Context& ctx) { return dv(ctx.sum(QStringLiteral("VALOR_TOTAL"), 0)); };
+    valor.rodapeGrupo = [](const Context& ctx) { return dvVds(ctx.sum(QStringLiteral("VALOR_TOTAL"), 0)); };
     d.colunas = {colunaVds(QStringLiteral("Grupo de Produto"), 700, QStringLiteral("NM_GR_PRODUTO")),
                  colunaVds(QStringLiteral("Sigla"), 200, QStringLiteral("SG_GR_PRODUTO")), qtde, valor, medio};
     d.somas = {QStringLiteral("QTDE"), QStringLiteral("VALOR_TOTAL")};
@@ -767,7 +767,7 @@ TfrmRelatorioVendas* TfrmParRelResumoVendaGrupoProduto::btnConfirmarClick()
     d.rotuloResumo = QStringLiteral("Total:");
     TfrmRelatorioVendas* layout = mostra(std::move(d));
     for (const vds::LinhaVendas& l : linhas)
-        layout->fonte().append({l.idGrupo, l.grupo, l.nome, l.sigla, dv(l.quantidade), dv(l.valor)});
+        layout->fonte().append({l.idGrupo, l.grupo, l.nome, l.sigla, dvVds(l.quantidade), dvVds(l.valor)});
     layout->Preview(this);
     return layout;
 }
@@ -807,14 +807,14 @@ TfrmRelatorioVendas* TfrmParRelVendaProdutoBase::btnConfirmarClick()
     d.campos = {QStringLiteral("NM_PRODUTO_BASE"), QStringLiteral("DS_UNIDADE"), QStringLiteral("QTDE_VENDA"),
                 QStringLiteral("PRECO_MEDIO"), QStringLiteral("VL_TOTAL_AJUSTADO")};
     TfrmRelatorioVendas::Coluna qtde = colunaVds(QStringLiteral("Qtde de Venda"), 300, QStringLiteral("QTDE_VENDA"), mq, true);
-    qtde.resumo = [](const Context& ctx) { return dv(ctx.sum(QStringLiteral("QTDE_VENDA"))); };
+    qtde.resumo = [](const Context& ctx) { return dvVds(ctx.sum(QStringLiteral("QTDE_VENDA"))); };
     TfrmRelatorioVendas::Coluna medio = colunaVds(QStringLiteral("Preço Médio"), 300, QStringLiteral("PRECO_MEDIO"), mv, true);
     medio.resumo = [](const Context& ctx) {
-        return dv(vds::DivideVendas(ctx.sum(QStringLiteral("VL_TOTAL_AJUSTADO")), ctx.sum(QStringLiteral("QTDE_VENDA"))));
+        return dvVds(vds::DivideVendas(ctx.sum(QStringLiteral("VL_TOTAL_AJUSTADO")), ctx.sum(QStringLiteral("QTDE_VENDA"))));
     };
     TfrmRelatorioVendas::Coluna valor = colunaVds(QStringLiteral("Valor da Venda"), 340, QStringLiteral("VL_TOTAL_AJUSTADO"),
                                                   QStringLiteral("###,##0.00"), true);
-    valor.resumo = [](const Context& ctx) { return dv(ctx.sum(QStringLiteral("VL_TOTAL_AJUSTADO"))); };
+    valor.resumo = [](const Context& ctx) { return dvVds(ctx.sum(QStringLiteral("VL_TOTAL_AJUSTADO"))); };
     valor.mascara = QStringLiteral("###,###,##0.00");
     d.colunas = {colunaVds(QStringLiteral("Nome do Produto Base"), 880, QStringLiteral("NM_PRODUTO_BASE")),
                  colunaVds(QStringLiteral("Unidade"), 160, QStringLiteral("DS_UNIDADE")), qtde, medio, valor};
@@ -822,7 +822,7 @@ TfrmRelatorioVendas* TfrmParRelVendaProdutoBase::btnConfirmarClick()
     d.somas = {QStringLiteral("QTDE_VENDA"), QStringLiteral("VL_TOTAL_AJUSTADO")};
     TfrmRelatorioVendas* layout = mostra(std::move(d));
     for (const vds::LinhaVendas& l : linhas)
-        layout->fonte().append({l.nome, l.sigla, dv(l.quantidade), dv(vds::DivideVendas(l.valor, l.quantidade)), dv(l.valor)});
+        layout->fonte().append({l.nome, l.sigla, dvVds(l.quantidade), dvVds(vds::DivideVendas(l.valor, l.quantidade)), dvVds(l.valor)});
     layout->Preview(this);
     return layout;
 }
