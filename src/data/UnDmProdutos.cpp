@@ -40,6 +40,7 @@ TdmProdutos::TdmProdutos()
       IBQ_EPI(bancoProdutos(), transacaoProdutos()),
       IBQ_SinalizacaoRisco(bancoProdutos(), transacaoProdutos()),
       IBQ_ReducaoComissao(bancoProdutos(), transacaoProdutos()),
+      IBQ_MetaVenda(bancoProdutos(), transacaoProdutos()),
       IBQ_Gen(bancoProdutos(), transacaoProdutos()),
       IBQ_Procura(bancoProdutos(), transacaoProdutos()),
       IBQ_PesquisaCodigoProduto(bancoProdutos(), transacaoProdutos()),
@@ -79,6 +80,7 @@ TdmProdutos::TdmProdutos()
         {&IBQ_EPI, "IBQ_EPI", "select * from tab_epi order by nm_epi"},
         {&IBQ_SinalizacaoRisco, "IBQ_SinalizacaoRisco", "select * from TAB_SINALIZACAO_RISCO order by nm_risco"},
         {&IBQ_ReducaoComissao, "IBQ_ReducaoComissao", "select * from tab_comissao_reducao order by po_desconto_maximo"},
+        {&IBQ_MetaVenda, "IBQ_MetaVenda", "select * from tab_meta_venda"},
     };
     for (const Declaracao& d : declaracoes) {
         d.ds->objectName = QString::fromLatin1(d.nome);
@@ -125,6 +127,13 @@ void TdmProdutos::DeclaraCampos()
     data::declareTableFields(IBQ_EPI, QStringLiteral("TAB_EPI"));
     data::declareTableFields(IBQ_SinalizacaoRisco, QStringLiteral("TAB_SINALIZACAO_RISCO"));
     data::declareTableFields(IBQ_ReducaoComissao, QStringLiteral("TAB_COMISSAO_REDUCAO"));
+    data::declareTableFields(IBQ_MetaVenda, QStringLiteral("TAB_META_VENDA"));
+    for (const char* campo : {"VL_META_VENDA", "VL_META_PRECO", "VL_OBTIDO_VENDA", "VL_OBTIDO_PRECO", "PO_META_VENDA",
+                              "PO_META_UNIDADE", "PO_META_PRECO"})
+        IBQ_MetaVenda.fieldDef(QLatin1String(campo)).displayFormat = QStringLiteral("###,###,##0.00");
+    for (const char* campo : {"VL_META_PRECO", "VL_OBTIDO_VENDA", "QT_OBTIDA_UNIDADE", "VL_OBTIDO_PRECO", "PO_META_VENDA",
+                              "PO_META_UNIDADE", "PO_META_PRECO"})
+        IBQ_MetaVenda.fieldDef(QLatin1String(campo)).readOnly = true;
     declarados_ = true;
     DeclaraCamposComposicaoClassificacao();
     DeclaraCamposTransporte();

@@ -64,6 +64,9 @@ public:
     platform::db::DataSet IBQ_EPI;
     platform::db::DataSet IBQ_SinalizacaoRisco;
     platform::db::DataSet IBQ_ReducaoComissao;  // the commission reductions by discount
+    // The sales targets of each seller per month (tab_meta_venda); the
+    // average prices and evaluations are the database's.
+    platform::db::DataSet IBQ_MetaVenda;
 
     // False when another row than `idPrecoTabela` (<= 0: none, a new row)
     // already prices the product in the table; true otherwise.

@@ -25,6 +25,8 @@
 #include "reports/forms/UnPlanilhaPagamentoRoyalties.h"
 #include "reports/forms/UnRelParticipacaoFornecedores.h"
 #include "reports/forms/UnRelProprietarios.h"
+#include "reports/forms/UnRelVendas.h"
+#include "reports/forms/UnMetasVenda.h"
 #include "reports/forms/UnRelReciboAgrupadoRecebto.h"
 #include "reports/forms/UnAvaliacaoComercial.h"
 #include "reports/forms/UnRelSaldoClientes.h"
@@ -297,6 +299,8 @@ void installReportsForms()
     installRelParticipacaoFornecedores();
     installRelProprietarios();
     installAvaliacaoComercial();
+    installRelVendas();
+    installMetasVenda();
     shell::registerForm(QStringLiteral("TfrmParRelatorioEntradaSaida"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParRelatorioEntradaSaida(parent); });
 }
