@@ -448,4 +448,32 @@ QString geraPagtoEletronico(const PedidoPagtoEletronico& pedido, const AcoesPagt
     return destino;
 }
 
+void cancelaArquivoPagtoEletronico(const QString& numeroDigitado, const QDate& geracao)
+{
+    const auto para = [](const QString& texto) { platform::ui::refuse(texto, platform::ui::Icon::Information); };
+    if (!geracao.isValid())
+        para(QStringLiteral("Informe a data da geração do arquivo"));
+    if (numeroDigitado.trimmed().isEmpty())
+        para(QStringLiteral("Informe o nº do arquivo"));
+    bool ok = false;
+    const int numero = numeroDigitado.trimmed().toInt(&ok);
+    if (!ok)
+        para(QStringLiteral("O nº do arquivo deve ser um número inteiro"));
+    Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
+    const platform::db::Params p{{QStringLiteral("n"), numero}, {QStringLiteral("d"), geracao}};
+    if (!platform::db::exists(tr, QStringLiteral("select 1 from MOV_FINANCEIRO where NO_EDI_ARQUIVO = :n"), {p[0]}))
+        para(QStringLiteral("Nº do Arquivo EDI não encontrado"));
+    const QString filtro = QStringLiteral(" from MOV_FINANCEIRO where NO_EDI_ARQUIVO = :n and DT_EDI_REMESSA = :d");
+    if (!platform::db::exists(tr, QStringLiteral("select 1") + filtro, p))
+        para(QStringLiteral("Data da Geração do arquivo incorreto"));
+    if (platform::db::exists(tr, QStringLiteral("select 1") + filtro + QStringLiteral(" and coalesce(trim(CD_EDI_RETORNO), '') <> ''"), p))
+        para(QStringLiteral("Cancelamento não permitido. Arquivo já processado pelo banco"));
+    platform::db::exec(tr,
+                       QStringLiteral("update MOV_FINANCEIRO set ST_EDI_GERAR_ARQUIVO = 'S', NO_EDI_ARQUIVO = null,"
+                                      " DT_EDI_REMESSA = null where NO_EDI_ARQUIVO = :n and DT_EDI_REMESSA = :d"),
+                       p);
+    tr.commit();
+    platform::ui::showInfo(QStringLiteral("Arquivo cancelado com sucesso."));
+}
+
 }  // namespace banking

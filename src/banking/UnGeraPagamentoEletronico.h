@@ -85,4 +85,10 @@ ResultadoPagtoEletronico avaliaPagtoEletronico(const PedidoPagtoEletronico& pedi
 // empty when none.
 QString geraPagtoEletronico(const PedidoPagtoEletronico& pedido, const AcoesPagtoEletronico& acoes);
 
+// Cancels a payment file the bank has not answered: its payables go back to
+// "to send" in one transaction of their own. The number typed must be an
+// integer; a file any of whose payables has a return code is refused.
+// Every outcome is told to the user.
+void cancelaArquivoPagtoEletronico(const QString& numeroDigitado, const QDate& geracao);
+
 }  // namespace banking
