@@ -1,7 +1,10 @@
 #include "banking/UnDetalhesPagtoEletronico.h"
 
 #include "banking/UnPagamentoEletronico.h"
+#include "data/UnDmDezeridi.h"
+#include "platform/db/DataSet.h"
 #include "platform/db/Sql.h"
+#include "shared/MainConnection.h"
 
 #include <map>
 
@@ -93,6 +96,20 @@ QString completaBloco4(const QString& digitos)
     if (digitos.isEmpty() || digitos.size() >= 14)
         return digitos;
     return QString(14 - digitos.size(), QLatin1Char('0')) + digitos;
+}
+
+void preparaFinalidades(platform::db::DataSet& ds, bool ted)
+{
+    auto& c = shared::mainConnection();
+    const QString tabela = ted ? QStringLiteral("TAB_EDI_FINALIDADE_TED") : QStringLiteral("TAB_EDI_FINALIDADE_DOC");
+    const QString sufixo = ted ? QStringLiteral("TED") : QStringLiteral("DOC");
+    ds.setDatabase(&c.IBDezeridi);
+    ds.setTransaction(&c.IBTransaction);
+    ds.objectName = QStringLiteral("IBQ_Finalidade_") + sufixo;
+    ds.setSql(QStringLiteral("select * from ") + tabela + QStringLiteral(" order by CD_EDI_FINALIDADE_") + sufixo);
+    data::declareTableFields(ds, tabela);
+    ds.showFields({{QStringLiteral("CD_EDI_FINALIDADE_") + sufixo, QStringLiteral("Código")},
+                   {QStringLiteral("DS_EDI_FINALIDADE_") + sufixo, QStringLiteral("Descrição")}});
 }
 
 }  // namespace banking

@@ -6,8 +6,9 @@
 #include <vector>
 
 namespace platform::db {
+class DataSet;
 class Transaction;
-}
+}  // namespace platform::db
 
 // What the electronic-payment details of a payable offer and check: the
 // payment types and the fixed forms of each, which boxes each form uses,
@@ -49,5 +50,10 @@ bool blocoLinhaValido(int bloco, const QString& digitos);
 bool bloco4LinhaValido(const BlocosLinhaDigitavel& b);
 // Block 4 zero-filled on the left to its 14 digits (empty stays empty).
 QString completaBloco4(const QString& digitos);
+
+// The purposes of DOC (`ted` false) or TED transfers as their register
+// shows them: the dataset on the main transaction, its fields declared,
+// the grid's columns "Código" and "Descrição".
+void preparaFinalidades(platform::db::DataSet& ds, bool ted);
 
 }  // namespace banking

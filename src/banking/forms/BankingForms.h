@@ -30,5 +30,7 @@ namespace banking::forms {
 void installPagamentoEletronicoForms();
 // The movement form's details of an electronic payment (payment form -1).
 void installDetalhesPagtoEletronico();
+// "Finalidades do DOC" and "Finalidades da TED".
+void installCadastroFinalidades();
 
 }  // namespace banking::forms

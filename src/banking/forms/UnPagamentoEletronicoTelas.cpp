@@ -283,6 +283,7 @@ namespace banking::forms {
 void installPagamentoEletronicoForms()
 {
     installDetalhesPagtoEletronico();
+    installCadastroFinalidades();
     shell::registerForm(QStringLiteral("TfrmGerarArquivoPagtoEletronico"),
                         [](QWidget* parent) -> QWidget* { return new TfrmGerarArquivoPagtoEletronico(parent); });
     shell::registerForm(QStringLiteral("TfrmArquivoEDIRetorno"),
