@@ -6,6 +6,7 @@
 #include "shell/forms/FormRegistry.h"
 #include "shell/forms/UnMenuPrincipal.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
@@ -28,7 +29,8 @@ TfrmCadastroFinalidade::TfrmCadastroFinalidade(QWidget* parent, bool ted)
     DBEdit2->setMaxLength(50);
     for (QLineEdit* e : {DBEdit1, DBEdit2})
         binder->setReadOnly(e, true);
-    DBGrid1->setColumnWidth(1, 280);
+    DBGrid1->horizontalHeader()->setMinimumSectionSize(80);
+    DBGrid1->horizontalHeader()->setStretchLastSection(true);
     connect(pc, &QTabWidget::currentChanged, this, [this] { OcultaBotoesEdicao(); });
     resize(620, 260);
 }
@@ -36,7 +38,7 @@ TfrmCadastroFinalidade::TfrmCadastroFinalidade(QWidget* parent, bool ted)
 void TfrmCadastroFinalidade::OcultaBotoesEdicao()
 {
     if (TfrmMenuPrincipal* mw = frmMenuPrincipal())
-        for (QToolButton* b : {mw->bttIncluir, mw->bttSalvar, mw->bttExcluir, mw->bttCancelar})
+        for (QToolButton* b : {mw->bttIncluir, mw->bttSalvar, mw->bttExcluir, mw->bttCancelar, mw->bttEditar})
             if (b)
                 b->setVisible(false);
 }
