@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -162,9 +163,20 @@ void TfrmGerarArquivoPagtoEletronico::executa(bool gerar)
     p.opcionais = ckOpcionais->isChecked();
     p.agora = QDateTime::currentDateTime();
     banking::AcoesPagtoEletronico acoes;
+    // The account register on the account, its page "6.Pagamento Eletrônico"
+    // shown and its motive list focused.
     acoes.abreContaCorrente = [this](int conta) {
-        if (auto* menu = dynamic_cast<TfrmMenuPrincipal*>(principal()))
-            menu->AbreRegistro(QStringLiteral("TfrmCadastroContasCorrentes"), QStringLiteral("ID_CONTA"), conta, false);
+        auto* menu = dynamic_cast<TfrmMenuPrincipal*>(principal());
+        QWidget* cadastro =
+            menu ? menu->AbreRegistro(QStringLiteral("TfrmCadastroContasCorrentes"), QStringLiteral("ID_CONTA"), conta, false)
+                 : nullptr;
+        auto* paginas = cadastro ? cadastro->findChild<QTabWidget*>(QStringLiteral("paginas")) : nullptr;
+        QWidget* pagina = cadastro ? cadastro->findChild<QWidget*>(QStringLiteral("TabSheet6")) : nullptr;
+        if (!paginas || !pagina)
+            return;
+        paginas->setCurrentWidget(pagina);
+        if (auto* motivo = pagina->findChild<QComboBox*>(QStringLiteral("ID_MOTIVO_CONTA")))
+            motivo->setFocus();
     };
     // The failing field takes the focus, as the user fixes it next.
     if (!p.dtInicial.isValid())
