@@ -391,4 +391,50 @@ TEST_F(PagtoEletronico, CancelamentoDevolveOsPagamentosParaEnviar)
     EXPECT_EQ(ultimaMensagem(), pgeU("Nº do Arquivo EDI não encontrado"));
 }
 
+// A boleto and a DARF of company 1 with the optional segments: a "030"
+// batch of J, J-52, B, C, Z and a tax batch of N, B, Z closed by the tax
+// trailer; the payable of another company stays out. The file is compared
+// byte for byte with the stored reference (fixed clock, payables 1 and 2).
+TEST_F(PagtoEletronico, BoletoETributoEmLotesPropriosIgualAReferencia)
+{
+    testsupport::execute({QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, TP_PESSOA,"
+                                         " NO_CNPJ_CPF) values (4, 'FILIAL', 'Filial', 'S', 'J', '44555666000199')")});
+    pagavel(1, 30, QStringLiteral(", NO_DOC_COBRANCA"), QStringLiteral(", '34191090080000000003400000000000410000000015000'"));
+    pagavel(2, 16);
+    pagavel(3, 1);
+    testsupport::execute({QStringLiteral("update MOV_FINANCEIRO set ID_EDI_TP_PAGTO = 22, VL_MULTA = 3, VL_JUROS = 1.5"
+                                         " where ID_FINANCEIRO = 2"),
+                          QStringLiteral("update MOV_FINANCEIRO set ID_EMPRESA = 4 where ID_FINANCEIRO = 3")});
+    commit();
+    auto p = pedido();
+    p.idEmpresa = 1;
+    p.opcionais = true;
+    Script::queueAnswer(platform::ui::No);
+    const QString arquivo = banking::geraPagtoEletronico(p, {});
+    const QStringList r = pgeLinhas(arquivo);
+    ASSERT_EQ(r.size(), 14);
+    EXPECT_EQ(r[1].mid(11, 5).toStdString(), "30030");
+    EXPECT_EQ((r[2].mid(13, 1) + r[3].mid(13, 1) + r[3].mid(17, 2) + r[4].mid(13, 1) + r[5].mid(13, 1) + r[6].mid(13, 1))
+                  .toStdString(),
+              "JJ52BCZ");
+    EXPECT_EQ(r[2].mid(17, 44).toStdString(), "34194100000000150001090000000000030000000000");
+    EXPECT_EQ(r[7].mid(17, 6).toStdString(), "000007");  // header, 5 segments, trailer
+    EXPECT_EQ(r[8].mid(3, 4).toStdString(), "0002");
+    EXPECT_EQ(r[8].mid(11, 5).toStdString(), "16030");
+    EXPECT_EQ((r[9].mid(13, 1) + r[10].mid(13, 1) + r[11].mid(13, 1)).toStdString(), "NBZ");
+    EXPECT_EQ(r[9].mid(19, 4).toStdString(), "0561");
+    EXPECT_EQ(r[12].mid(17, 6).toStdString(), "000005");
+    EXPECT_EQ(r[12].mid(23, 14).toStdString(), "00000000015000");  // the tax batch's total
+    EXPECT_EQ(r[12].mid(51, 14).toStdString(), "00000000000450");  // its additions
+    EXPECT_EQ(r[13].mid(17, 12).toStdString(), "000002000014");
+    EXPECT_EQ(marca(3), "S/0/-");
+
+    const QString referencia = QStringLiteral(ERP_SOURCE_DIR "/tests/fixtures/banking/sispag/BOLETO_DARF.txt");
+    QFile f(referencia);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "reference missing: " << referencia.toStdString();
+    QFile gravado(arquivo);
+    ASSERT_TRUE(gravado.open(QIODevice::ReadOnly));
+    EXPECT_EQ(gravado.readAll().toStdString(), f.readAll().toStdString()) << "written: " << arquivo.toStdString();
+}
+
 }  // namespace
