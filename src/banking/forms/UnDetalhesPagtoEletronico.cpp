@@ -121,7 +121,8 @@ TfrmDetalhesPagtoEletronico::TfrmDetalhesPagtoEletronico(TfrmMovimentoFinanceiro
     gg->addWidget(DBDateEdit1);
     gg->addStretch(1);
     binder_->bind(DBEdit1, QStringLiteral("NO_EDI_ARQUIVO"));
-    binder_->bind(cbGerarArquivo, QStringLiteral("ST_EDI_GERAR_ARQUIVO"));
+    // Unticked is "not marked" (empty), never "N", which means sent.
+    binder_->bind(cbGerarArquivo, QStringLiteral("ST_EDI_GERAR_ARQUIVO"), QStringLiteral("S"), QString());
     binder_->bind(DBDateEdit1, QStringLiteral("DT_EDI_REMESSA"));
     raiz->addWidget(gbGeracao);
 

@@ -240,6 +240,9 @@ TEST_F(PagtoEletronicoTela, TipoDeTributosOfereceSoDarfGpsESimples)
 {
     detalhes(23, [](TfrmDetalhesPagtoEletronico& d) {
         EXPECT_EQ(d.RxDBLookupCombo1->count(), 1);
+        // Ticked and unticked again: not marked, never "sent".
+        d.cbGerarArquivo->click();
+        d.cbGerarArquivo->click();
         d.lkEDI_TP_PAGTO->setCurrentIndex(d.lkEDI_TP_PAGTO->findData(22));
         ASSERT_EQ(d.RxDBLookupCombo1->count(), 4);
         EXPECT_EQ(d.RxDBLookupCombo1->itemData(1).toInt(), 16);
@@ -250,6 +253,7 @@ TEST_F(PagtoEletronicoTela, TipoDeTributosOfereceSoDarfGpsESimples)
     });
     EXPECT_EQ(coluna(23, "ID_EDI_FORMA_PAGTO"), QStringLiteral("nulo"));
     EXPECT_EQ(coluna(23, "ID_EDI_TP_PAGTO"), QStringLiteral("nulo"));
+    EXPECT_NE(coluna(23, "ST_EDI_GERAR_ARQUIVO"), QStringLiteral("N"));
 }
 
 TEST_F(PagtoEletronicoTela, TelasDoMenuAbremELevamOFocoEmOrdem)
