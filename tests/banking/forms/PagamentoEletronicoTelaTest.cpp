@@ -22,6 +22,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -312,6 +315,82 @@ TEST_F(PagtoEletronicoTela, TelasDoMenuAbremELevamOFocoEmOrdem)
         reg->close();
         QApplication::processEvents();
     }
+}
+
+// The road through the screens: a payable scheduled today is evaluated,
+// sent, answered by the bank as paid and then cannot be cancelled.
+TEST_F(PagtoEletronicoTela, GeraProcessaRetornoECancelaPelasTelas)
+{
+    testsupport::execute({
+        QStringLiteral("update or insert into TAB_MOTIVO_CONTA (ID_MOTIVO_CONTA, DS_MOTIVO_CONTA, ID_TP_MOV_CONTA) values (7, 'PAGTO', 1)"),
+        QStringLiteral("update CAD_CONTA set ID_MOTIVO_CONTA = 7, CD_AGENCIA = '0350', CD_CONTA = '12345', DV_CONTA = '6'"
+                       " where ID_CONTA = 1"),
+        QStringLiteral("update CAD_PESSOA set NO_CNPJ_CPF = '11222333000181', TP_PESSOA = 'J' where ID_PESSOA = 1"),
+        QStringLiteral("insert into MOV_FINANCEIRO (ID_FINANCEIRO, NO_DOCUMENTO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC,"
+                       " ID_TP_MOV_FINANC, DT_EMISSAO, DT_VENCTO, DT_BAIXA, VL_DOCUMENTO, VL_BAIXA, ID_SITUACAO_COBRANCA, ID_CONTA,"
+                       " ID_TP_PAGTO, ID_EDI_TP_PAGTO, ID_EDI_FORMA_PAGTO, CD_EDI_BANCO, CD_EDI_AGENCIA, CD_EDI_CONTA, DV_EDI_CONTA,"
+                       " ST_EDI_GERAR_ARQUIVO) values (24, 'D24', 2, 1, 1, 1, 'today', 'today', 'today', 80, 80, 0, 1, -1, 20,"
+                       " 1, '341', '123', '4567', '8', 'S')"),
+    });
+    shared::mainConnection().IBTransaction.commit();
+
+    auto* gerar = qobject_cast<TfrmGerarArquivoPagtoEletronico*>(abre(QStringLiteral("TfrmGerarArquivoPagtoEletronico")));
+    ASSERT_NE(gerar, nullptr);
+    QApplication::processEvents();
+    gerar->lkConta->setCurrentIndex(gerar->lkConta->findData(1));
+    Script::clearShown();
+    Script::queueAnswer(platform::ui::No);
+    gerar->BitBtn3->click();
+    EXPECT_TRUE(ultimaMensagem().startsWith(QStringLiteral("RESUMO DOS PAGAMENTOS: ")));
+    EXPECT_EQ(coluna(24, "ST_EDI_GERAR_ARQUIVO"), QStringLiteral("S"));
+    Script::queueAnswer(platform::ui::No);
+    gerar->BitBtn2->click();
+    const QString fechamento = ultimaMensagem();
+    ASSERT_TRUE(fechamento.contains(QStringLiteral("gerado com sucesso"))) << fechamento.toStdString();
+    EXPECT_EQ(coluna(24, "ST_EDI_GERAR_ARQUIVO"), QStringLiteral("N"));
+    const QString numero = coluna(24, "NO_EDI_ARQUIVO");
+    // The log's path closes the message; the file lies one folder up.
+    const QString log = fechamento.mid(fechamento.indexOf(QStringLiteral("Arquivo de Log ")) + 15).chopped(1);
+    const QFileInfo infoLog(log);
+    const QString arquivo = infoLog.dir().absoluteFilePath(QStringLiteral("../") + infoLog.completeBaseName() +
+                                                           QStringLiteral(".txt"));
+    gerar->close();
+
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << arquivo.toStdString();
+    QStringList linhas = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    f.close();
+    ASSERT_EQ(linhas.size(), 5);
+    linhas[0].replace(142, 1, QStringLiteral("2"));
+    linhas[2].replace(230, 10, QStringLiteral("00        "));
+    const QString retorno = QFileInfo(arquivo).absolutePath() + QStringLiteral("/RETORNO.txt");
+    QFile r(retorno);
+    ASSERT_TRUE(r.open(QIODevice::WriteOnly));
+    r.write((linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+    r.close();
+
+    auto* ret = qobject_cast<TfrmArquivoEDIRetorno*>(abre(QStringLiteral("TfrmArquivoEDIRetorno")));
+    ASSERT_NE(ret, nullptr);
+    QApplication::processEvents();
+    ret->nm_Arquivo->setFocus();
+    QTest::keyClicks(ret->nm_Arquivo, retorno);
+    Script::queueAnswer(platform::ui::No);
+    ret->BitBtn2->click();
+    EXPECT_TRUE(ultimaMensagem().startsWith(QStringLiteral("Arquivo processado com sucesso.")));
+    EXPECT_EQ(coluna(24, "CD_EDI_RETORNO"), QStringLiteral("00"));
+    EXPECT_EQ(testsupport::readFromSecondAttachment(databasePath(),
+                                                    QStringLiteral("select count(*) from MOV_CONTA where ID_MOV_FINANC = 24")),
+              QStringLiteral("1"));
+    ret->close();
+
+    auto* cancelar = qobject_cast<TfrmCancelarArquivoEDI*>(abre(QStringLiteral("TfrmCancelarArquivoEDI")));
+    ASSERT_NE(cancelar, nullptr);
+    QApplication::processEvents();
+    cancelar->edtNumArquivoEDI->setFocus();
+    QTest::keyClicks(cancelar->edtNumArquivoEDI, numero);
+    cancelar->BitBtn2->click();
+    EXPECT_EQ(ultimaMensagem(), QStringLiteral("Cancelamento não permitido. Arquivo já processado pelo banco"));
+    cancelar->close();
 }
 
 }  // namespace
