@@ -227,6 +227,19 @@ TEST_F(PagtoEletronicoTela, LinhaIncompletaPerguntaENaoGuarda)
     EXPECT_EQ(coluna(21, "NO_DOC_COBRANCA"), QString::fromLatin1(petLinha341));
 }
 
+TEST_F(PagtoEletronicoTela, OutraFormaTravaALinhaEAMantem)
+{
+    detalhes(21, [](TfrmDetalhesPagtoEletronico& d) {
+        EXPECT_FALSE(d.edtBloco1->isReadOnly());
+        d.RxDBLookupCombo1->setCurrentIndex(d.RxDBLookupCombo1->findData(41));
+        EXPECT_TRUE(d.edtBloco1->isReadOnly());
+        EXPECT_FALSE(d.Edt_CD_BANCO->isReadOnly());
+        EXPECT_EQ(banking::digitosBloco(d.edtBloco1->text()), QStringLiteral("3419109008"));
+    });
+    EXPECT_EQ(coluna(21, "NO_DOC_COBRANCA"), QString::fromLatin1(petLinha341));
+    EXPECT_EQ(coluna(21, "ID_EDI_FORMA_PAGTO"), QStringLiteral("41"));
+}
+
 TEST_F(PagtoEletronicoTela, PagamentoJaEnviadoAbreTravado)
 {
     detalhes(22, [](TfrmDetalhesPagtoEletronico& d) {
