@@ -5,6 +5,7 @@
 #include "banking/forms/BankingForms.h"
 #include "finance/UnCadastrosContaMotivo.h"
 #include "shared/MainConnection.h"
+#include "shared/UnPastaServidor.h"
 #include "shared/UnTexto.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/FormRegistry.h"
@@ -229,7 +230,10 @@ TfrmArquivoEDIRetorno::TfrmArquivoEDIRetorno(QWidget* parent) : TfrmFormPadrao(p
 
 void TfrmArquivoEDIRetorno::btnArquivoClick()
 {
-    const QString escolhido = QFileDialog::getOpenFileName(this, QStringLiteral("Arquivo EDI de retorno"), QString(),
+    // The bank's answers are usually saved beside the payment files.
+    const QString pasta = QDir(RetornaPastaDadosServidor()).filePath(QStringLiteral("EDI"));
+    const QString escolhido = QFileDialog::getOpenFileName(this, QStringLiteral("Arquivo EDI de retorno"),
+                                                           QDir(pasta).exists() ? pasta : QString(),
                                                            QStringLiteral("Arquivos Texto (*.txt);;Todos Arquivos (*)"));
     if (!escolhido.isEmpty())
         nm_Arquivo->setText(QDir::toNativeSeparators(escolhido));
