@@ -21,3 +21,16 @@ namespace banking::forms {
 void installRetornoForms();
 
 }  // namespace banking::forms
+
+namespace banking::forms {
+
+// The electronic payment screens of the main menu (generation, return,
+// cancellation, DOC and TED purposes) and the movement form's details of
+// an electronic payment.
+void installPagamentoEletronicoForms();
+// The movement form's details of an electronic payment (payment form -1).
+void installDetalhesPagtoEletronico();
+// "Finalidades do DOC" and "Finalidades da TED".
+void installCadastroFinalidades();
+
+}  // namespace banking::forms

@@ -309,6 +309,7 @@ void installBankingForms()
 {
     installRemessaForms();
     installRetornoForms();
+    installPagamentoEletronicoForms();
     installConciliacaoOFX();
     banking::InstalaRemessaInstrucoesItau();
     TfrmMovimentoFinanceiro::DetalhesCobranca() = [](TfrmMovimentoFinanceiro& movimento) {

@@ -121,6 +121,12 @@ std::function<void(TfrmMovimentoFinanceiro&)>& TfrmMovimentoFinanceiro::Detalhes
     return dialogo;
 }
 
+std::function<void(TfrmMovimentoFinanceiro&)>& TfrmMovimentoFinanceiro::DetalhesPagtoEletronico()
+{
+    static std::function<void(TfrmMovimentoFinanceiro&)> dialogo;
+    return dialogo;
+}
+
 std::function<void(TfrmMovimentoFinanceiro&)>& TfrmMovimentoFinanceiro::ImprimeBoleto()
 {
     static std::function<void(TfrmMovimentoFinanceiro&)> boleto;
@@ -292,9 +298,9 @@ TfrmMovimentoFinanceiro::TfrmMovimentoFinanceiro(QWidget* parent) : TfrmCadastro
     campo(a3, "DT_IMPRESSAO_RECIBO", QStringLiteral("Impressão do Recibo"), false);
     {
         auto* g = static_cast<QGridLayout*>(a3->layout());
-        // Pending: BitBtn4Click - the electronic-payment details dialog is not built here
         BitBtn4 = botaoPendenteMovimento(a3, QStringLiteral("Detalhes da Cobrança Bancária"), "BitBtn4");
-        // Bank collection (-2, -3): the details dialog the banking screens register.
+        // Bank collection (-2, -3) and electronic payment (-1): the details
+        // dialogs the banking screens register.
         QObject::disconnect(BitBtn4, &QPushButton::clicked, nullptr, nullptr);
         const int linhaDetalhes = g->rowCount();
         connect(BitBtn4, &QPushButton::clicked, this, [this] {
@@ -302,6 +308,8 @@ TfrmMovimentoFinanceiro::TfrmMovimentoFinanceiro(QWidget* parent) : TfrmCadastro
             if ((forma == -2 || forma == -3) && DetalhesCobranca()) {
                 DetalhesCobranca()(*this);
                 BloqueiaCobrancaEmitida();
+            } else if (forma == -1 && DetalhesPagtoEletronico()) {
+                DetalhesPagtoEletronico()(*this);
             } else {
                 shell::forms::AvisaRotinaIndisponivel();
             }

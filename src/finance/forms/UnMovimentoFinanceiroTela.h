@@ -67,6 +67,9 @@ public:
     // The collection-details dialog of the current receivable (payment forms
     // -2 and -3), registered by the banking screens.
     static std::function<void(TfrmMovimentoFinanceiro&)>& DetalhesCobranca();
+    // The electronic-payment details dialog of the current payable (payment
+    // form -1), registered by the banking screens.
+    static std::function<void(TfrmMovimentoFinanceiro&)>& DetalhesPagtoEletronico();
     // The boleto of the current receivable ("1. Boleto"), registered by the
     // banking screens: checks, builds and previews it, and leaves the row
     // reloaded with its numbers.
