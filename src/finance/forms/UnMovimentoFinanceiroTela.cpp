@@ -1,5 +1,7 @@
 #include "finance/forms/UnMovimentoFinanceiroTela.h"
 
+#include "finance/forms/UnAvisoVencimento.h"
+
 #include "data/UnDmFinanceiro.h"
 #include "finance/UnAcoesMovimentoFinanceiro.h"
 #include "finance/UnBaixaFinanceiro.h"
@@ -202,6 +204,9 @@ TfrmMovimentoFinanceiro::TfrmMovimentoFinanceiro(QWidget* parent) : TfrmCadastro
         linhaPrazo->addWidget(naEmissao);
         linhaPrazo->addWidget(btnFeriado);
         linhaPrazo->addStretch(1);
+        btnDetalhesPrincipal = botaoMovimento(a1, QStringLiteral("Detalhes do Valor Principal"), "btnDetalhesPrincipal");
+        linhaPrazo->addWidget(btnDetalhesPrincipal);
+        connect(btnDetalhesPrincipal, &QPushButton::clicked, this, [this] { shell::runGuarded([&] { btnDetalhesPrincipalClick(); }); });
         grade1->addLayout(linhaPrazo, grade1->rowCount(), 0, 1, 4);
         connect(mskPrazo, &QLineEdit::editingFinished, this, [this] { shell::runGuarded([&] { prazoDigitado(); }); });
         connect(menos, &QPushButton::clicked, this, [this] { shell::runGuarded([&] { giraPrazo(-1); }); });
@@ -563,8 +568,11 @@ TfrmMovimentoFinanceiro::TfrmMovimentoFinanceiro(QWidget* parent) : TfrmCadastro
     auto* impL = new QVBoxLayout(impressao);
     for (auto [t, n] : {std::pair{"1. Boleto", "btnBoleto"}, {"3. Recibo", "btnRecibo"}, {"4. Autenticação", "btnAutenticacao"}})
         impL->addWidget(botaoPendenteMovimento(impressao, QString::fromUtf8(t), n));
-    // Pending: TfrmImprimirAvisoVencimento - "2. Aviso" says the due-date notice is not available until its report is built
-    impL->insertWidget(1, botaoPendenteMovimento(impressao, QStringLiteral("2. Aviso"), "btnAviso"));
+    {
+        auto* aviso = botaoMovimento(impressao, QStringLiteral("2. Aviso"), "btnAviso");
+        impL->insertWidget(1, aviso);
+        connect(aviso, &QPushButton::clicked, this, [this] { shell::runGuarded([&] { btnAvisoClick(); }); });
+    }
     if (auto* autenticacao = impressao->findChild<QPushButton*>(QStringLiteral("btnAutenticacao"))) {
         autenticacao->setToolTip(QStringLiteral("Imprime texto de autenticação no documento"));
         QObject::disconnect(autenticacao, &QPushButton::clicked, nullptr, nullptr);
@@ -1016,6 +1024,8 @@ void TfrmMovimentoFinanceiro::BloqueiaCamposOrigem()
         trava(origem, true);
     else if (!b.baixado)
         trava(origem, false);
+    if (btnDetalhesPrincipal)
+        btnDetalhesPrincipal->setEnabled(!b.origem);
 }
 
 void TfrmMovimentoFinanceiro::atualizaTotais()
@@ -1435,6 +1445,36 @@ void TfrmMovimentoFinanceiro::btnImprimirReciboClick()
     binder_->refresh();
     if (TfrmClassePrincipal* mw = principal())
         mw->bttSalvarClick();
+}
+
+void TfrmMovimentoFinanceiro::btnDetalhesPrincipalClick()
+{
+    if (FSemRegistro())
+        return;
+    binder_->commitAll();
+    // The boxes follow the company's: read-only while the document is locked.
+    TfrmDetalhesValorPrincipal dialogo(ds(), binder_->isReadOnly(LkEmpresa), this);
+    if (platform::ui::execDialog(dialogo) == QDialog::Accepted) {
+        binder_->refresh();
+        atualizaTotais();
+    }
+}
+
+void TfrmMovimentoFinanceiro::btnAvisoClick()
+{
+    platform::db::DataSet& d = ds();
+    if (FSemRegistro())
+        return;
+    if (editando(d)) {
+        binder_->commitAll();
+        if (TfrmClassePrincipal* mw = principal())
+            mw->bttSalvarClick();
+        if (editando(d))
+            return;
+    }
+    const finance::AvisoVencimento aviso = finance::LeAvisoVencimento(transacaoMovimento(), inteiro(d, "ID_FINANCEIRO"));
+    if (aviso.existe)
+        (new TfrmImprimirAvisoVencimento(aviso))->Preview();
 }
 
 // --- tab 5: account movement and cheques ----------------------------------------------------

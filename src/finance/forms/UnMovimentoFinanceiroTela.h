@@ -50,6 +50,10 @@ public:
     void BloqueiaCobrancaEmitida();
     // "3. Recibo": the document's receipt, its print date and event 45.
     void btnImprimirReciboClick();
+    // "2. Aviso": the due-date notice of the document.
+    void btnAvisoClick();
+    // "Detalhes do Valor Principal": the principal from a base and a percentage.
+    void btnDetalhesPrincipalClick();
     void BloqueiaCamposOrigem();
     void fechar_campos();
     // Shows record tab n (1 to 6); does nothing without a record.
@@ -192,6 +196,7 @@ public:
     QLabel* Lbl_DiaSemana = nullptr;
     QLineEdit* mskPrazo = nullptr;
     QPushButton* btnFeriado = nullptr;
+    QPushButton* btnDetalhesPrincipal = nullptr;
     QPushButton* btnCopiarDataBaixa = nullptr;
     QPushButton* btnCancelarDataExtrato = nullptr;
     QList<QPair<QLabel*, const char*>> percentuais;
