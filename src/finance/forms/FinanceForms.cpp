@@ -28,6 +28,7 @@
 #include "finance/forms/UnTabelaEscalonamentoComissao.h"
 #include "finance/forms/UnConsultaComissaoEscalonada.h"
 #include "finance/forms/UnTransferenciaEntreContaCorrente.h"
+#include "finance/forms/UnViagens.h"
 #include "platform/ui/Messages.h"
 
 #include <QLabel>
@@ -118,6 +119,7 @@ void installFinanceForms()
     installInstrucoesPagtoPessoa();
     installGerarPlanilhaMovimento();
     installCadastrosFinanceirosPequenos();
+    installViagens();
 }
 
 }  // namespace finance::forms
