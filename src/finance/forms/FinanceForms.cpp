@@ -29,6 +29,7 @@
 #include "finance/forms/UnConsultaComissaoEscalonada.h"
 #include "finance/forms/UnTransferenciaEntreContaCorrente.h"
 #include "finance/forms/UnViagens.h"
+#include "finance/forms/UnNumeroEvento.h"
 #include "platform/ui/Messages.h"
 
 #include <QLabel>
@@ -120,6 +121,7 @@ void installFinanceForms()
     installGerarPlanilhaMovimento();
     installCadastrosFinanceirosPequenos();
     installViagens();
+    installNumeroEvento();
 }
 
 }  // namespace finance::forms

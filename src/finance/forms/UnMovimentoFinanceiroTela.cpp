@@ -1,6 +1,7 @@
 #include "finance/forms/UnMovimentoFinanceiroTela.h"
 
 #include "finance/forms/UnAvisoVencimento.h"
+#include "finance/forms/UnNumeroEvento.h"
 
 #include "data/UnDmFinanceiro.h"
 #include "finance/UnAcoesMovimentoFinanceiro.h"
@@ -275,6 +276,12 @@ TfrmMovimentoFinanceiro::TfrmMovimentoFinanceiro(QWidget* parent) : TfrmCadastro
         editaveis_ << obs;
         // Pending: GED - the attachments of a document are not built here: the four slots wait for their routine
         g->addWidget(botaoPendenteMovimento(a2, QStringLiteral("GED - Gestão Eletrônica de Documentos"), "btnGED"), linha + 1, 1);
+        auto* evento = botaoMovimento(a2, QStringLiteral("Alterar / Copiar o Nº do Evento"), "btnAlterarNrEvento");
+        auto* anotacoes = botaoMovimento(a2, QStringLiteral("Incluir Anotações"), "btnIncluirAnotacoes");
+        g->addWidget(evento, linha + 1, 2);
+        g->addWidget(anotacoes, linha + 1, 3);
+        connect(evento, &QPushButton::clicked, this, [this] { shell::runGuarded([&] { btnAlterarNrEventoClick(); }); });
+        connect(anotacoes, &QPushButton::clicked, this, [this] { shell::runGuarded([&] { btnIncluirAnotacoesClick(); }); });
     }
 
     // 3. Cobrança
@@ -1458,6 +1465,44 @@ void TfrmMovimentoFinanceiro::btnDetalhesPrincipalClick()
         binder_->refresh();
         atualizaTotais();
     }
+}
+
+void TfrmMovimentoFinanceiro::btnAlterarNrEventoClick()
+{
+    platform::db::DataSet& d = ds();
+    if (FSemRegistro())
+        return;
+    if (editando(d)) {
+        binder_->commitAll();
+        if (TfrmClassePrincipal* mw = principal())
+            mw->bttSalvarClick();
+        if (editando(d))
+            return;
+    }
+    TfrmAlterarNrViagem dialogo(this);
+    dialogo.setIdFinanceiro(inteiro(d, "ID_FINANCEIRO"));
+    dialogo.setIdNfComercio(inteiro(d, "ID_NF_COMERCIO"));
+    dialogo.setNrEvento(inteiro(d, "ID_ATUALIZA_KIT"));
+    platform::ui::execDialog(dialogo);
+    AtualizaDocumento();
+}
+
+void TfrmMovimentoFinanceiro::btnIncluirAnotacoesClick()
+{
+    platform::db::DataSet& d = ds();
+    if (FSemRegistro())
+        return;
+    TfrmIncluirAnotacoesMovimentoFinanceiro dialogo(this);
+    if (platform::ui::execDialog(dialogo) != QDialog::Accepted || dialogo.memAnotacoes->toPlainText().isEmpty())
+        return;
+    binder_->commitAll();
+    if (!editando(d))
+        d.edit();
+    poe(d, "DS_OBSERVACAO", finance::AnotacoesAcrescidas(d.fieldByName(QStringLiteral("DS_OBSERVACAO")).asString(),
+                                                         dialogo.memAnotacoes->toPlainText()));
+    binder_->refresh();
+    if (TfrmClassePrincipal* mw = principal())
+        mw->bttSalvarClick();
 }
 
 void TfrmMovimentoFinanceiro::btnAvisoClick()

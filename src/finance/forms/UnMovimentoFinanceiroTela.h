@@ -52,6 +52,9 @@ public:
     void btnImprimirReciboClick();
     // "2. Aviso": the due-date notice of the document.
     void btnAvisoClick();
+    // "Alterar / Copiar o Nº do Evento" and "Incluir Anotações" of tab 2.
+    void btnAlterarNrEventoClick();
+    void btnIncluirAnotacoesClick();
     // "Detalhes do Valor Principal": the principal from a base and a percentage.
     void btnDetalhesPrincipalClick();
     void BloqueiaCamposOrigem();
