@@ -5,6 +5,7 @@
 #include "data/UnDmFinanceiro.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
+#include "platform/ui/FieldBinder.h"
 #include "shared/MainConnection.h"
 #include "shared/UnWeb.h"
 #include "shell/forms/FormRegistry.h"

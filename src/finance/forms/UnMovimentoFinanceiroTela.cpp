@@ -274,8 +274,7 @@ TfrmMovimentoFinanceiro::TfrmMovimentoFinanceiro(QWidget* parent) : TfrmCadastro
         g->addWidget(new QLabel(QStringLiteral("Anotações"), a2), linha, 0);
         g->addWidget(obs, linha, 1, 1, 3);
         editaveis_ << obs;
-        // Pending: GED - the attachments of a document are not built here: the four slots wait for their routine
-        g->addWidget(botaoPendenteMovimento(a2, QStringLiteral("GED - Gestão Eletrônica de Documentos"), "btnGED"), linha + 1, 1);
+        g->addWidget(montaGED(a2), linha + 2, 0, 1, 4);
         auto* evento = botaoMovimento(a2, QStringLiteral("Alterar / Copiar o Nº do Evento"), "btnAlterarNrEvento");
         auto* anotacoes = botaoMovimento(a2, QStringLiteral("Incluir Anotações"), "btnIncluirAnotacoes");
         g->addWidget(evento, linha + 1, 2);
@@ -952,6 +951,7 @@ void TfrmMovimentoFinanceiro::HabilitaBotoes()
     btnCopiarDataBaixa->setEnabled(comBaixa && !comExtrato && concedidoMovimento(btnCopiarDataBaixa));
     btnCancelarDataExtrato->setEnabled(comChave && comExtrato && concedidoMovimento(btnCancelarDataExtrato));
     findChild<QPushButton*>(QStringLiteral("btnConsultarCTeTerceiros"))->setEnabled(comChave && inteiro(d, "ID_CT_TRANSPORTE") != 0);
+    HabilitaBotoesGED();
 }
 
 void TfrmMovimentoFinanceiro::aplicaLayoutCobranca()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "finance/UnRegrasFinanceiro.h"
 #include "shell/forms/Capacidades.h"
 #include "shell/forms/UnCadastroPadrao.h"
@@ -54,6 +56,10 @@ public:
     void btnAvisoClick();
     // "Alterar / Copiar o Nº do Evento" and "Incluir Anotações" of tab 2.
     void btnAlterarNrEventoClick();
+    // The attachments of tab 2: "G" name to the clipboard, "S" pick a file,
+    // "C" paste a link, "O" open, "D" unlink, for slot 1 to 4.
+    void pc_GestaoEletronicaDoc(QChar acao, int slot);
+    void HabilitaBotoesGED();
     void btnIncluirAnotacoesClick();
     // "Detalhes do Valor Principal": the principal from a base and a percentage.
     void btnDetalhesPrincipalClick();
@@ -211,6 +217,10 @@ protected:
     bool FormKeyPress(QKeyEvent* event) override;
 
 private:
+    // Slot by slot: name, pick, paste, open, unlink; and the slot's label.
+    std::array<std::array<QPushButton*, 5>, 4> botoesGED_{};
+    std::array<QLabel*, 4> rotulosGED_{};
+    QWidget* montaGED(QWidget* pai);
     platform::db::DataSet& ds() const;
     QWidget* aba(const QString& titulo, const char* nome);
     QLineEdit* campo(QWidget* pagina, const char* nomeCampo, const QString& rotulo, bool editavel = true, bool maiusculas = false);

@@ -222,3 +222,145 @@ TEST_F(NumeroEventoTela, DialogosDoDocumento)
 }
 
 }  // namespace
+
+#include "finance/UnAnexosDocumento.h"
+#include "shared/UnWeb.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
+
+namespace {
+
+TEST(AnexosDocumento, NomesLinksEArquivos)
+{
+    const QDate emissao(2024, 3, 5), vencto(2024, 4, 10), baixa(2024, 4, 12);
+    QString recusa;
+    const struct {
+        int slot, tipo;
+        QDate baixa;
+        const char* nome;
+    } casos[] = {
+        {1, 2, {}, "AB LTDA - Relatório 123 05-03-2024"},
+        {2, 2, {}, "AB LTDA - A Receber 123 10-04-2024"},
+        {3, 2, baixa, "AB LTDA - Recebido 123 10-04-2024"},
+        {2, 1, {}, "AB LTDA - A Pagar 123 10-04-2024"},
+        {3, 5, baixa, "AB LTDA - Pago 123 10-04-2024"},
+        {4, 1, {}, "AB LTDA - Doc Fiscal 123 05-03-2024"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(finance::NomeAnexo(c.slot, QStringLiteral(" A/B LTDA "), QStringLiteral("12/3"), c.tipo, emissao, vencto, c.baixa, &recusa),
+                  QString::fromUtf8(c.nome));
+    EXPECT_TRUE(recusa.isEmpty());
+    EXPECT_EQ(finance::NomeAnexo(3, QStringLiteral("X"), QStringLiteral("1"), 2, emissao, vencto, QDate(), &recusa), QString());
+    EXPECT_EQ(recusa, QStringLiteral("Faltou informar a data da baixa deste documento"));
+
+    EXPECT_TRUE(finance::LinkAnexoAceito(QStringLiteral("https://docs.example/a.pdf")));
+    EXPECT_FALSE(finance::LinkAnexoAceito(QStringLiteral("HTTP://DOCS.EXAMPLE/A.PDF")));
+    EXPECT_FALSE(finance::LinkAnexoAceito(QStringLiteral("file:///etc/passwd")));
+
+    // What opens: web addresses and plain existing files only.
+    QTemporaryDir pasta;
+    const auto cria = [&](const QString& nome, bool executavel) {
+        QFile f(pasta.filePath(nome));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+        f.close();
+        if (executavel)
+            f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+        return f.fileName();
+    };
+    const QString pdf = cria(QStringLiteral("nota.pdf"), false);
+    const QString programa = cria(QStringLiteral("nota.sh"), true);
+    const QString lancador = cria(QStringLiteral("nota.desktop"), false);
+    EXPECT_EQ(finance::EnderecoAnexo(QStringLiteral("https://docs.example/a.pdf"), &recusa), QUrl(QStringLiteral("https://docs.example/a.pdf")));
+    EXPECT_EQ(finance::EnderecoAnexo(pdf, &recusa), QUrl::fromLocalFile(pdf));
+    for (const QString& t : {QStringLiteral("httpx://docs.example/a"), QStringLiteral("http://"), programa, lancador,
+                             pasta.filePath(QStringLiteral("sumiu.pdf")), QStringLiteral("nota.pdf"), pasta.path()}) {
+        recusa.clear();
+        EXPECT_FALSE(finance::EnderecoAnexo(t, &recusa).isValid()) << t.toStdString();
+        EXPECT_FALSE(recusa.isEmpty()) << t.toStdString();
+    }
+}
+
+// The four slots from tab 2: a name to the clipboard, a file picked and
+// opened, a link pasted (capitals refused) and unlinked.
+TEST_F(NumeroEventoTela, AnexosDoDocumento)
+{
+    QStringList copiados;
+    QList<QUrl> abertos;
+    shared::setDesktopHooks({[&](const QUrl& u) {
+                                 abertos << u;
+                                 return true;
+                             },
+                             [&](const QString& t) { copiados << t; }});
+    QTemporaryDir pasta;
+    QFile arquivo(pasta.filePath(QStringLiteral("demonstrativo.pdf")));
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write("%PDF-1.4");
+    arquivo.close();
+    naOutraEstacao(QStringLiteral("update TAB_PARAMETRO set NM_PASTA_EDI = '%1'").arg(pasta.path()));
+    shared::mainConnection().IBTransaction.commit();
+
+    TfrmMovimentoFinanceiro* tela = documento(32);
+    ASSERT_NE(tela, nullptr) << avisos();
+    tela->PAba(2);
+    QApplication::processEvents();
+    const auto aperta = [&](const QString& nome) {
+        auto* b = tela->findChild<QPushButton*>(nome);
+        EXPECT_NE(b, nullptr) << nome.toStdString();
+        if (!b)
+            return;
+        EXPECT_TRUE(b->isEnabled()) << nome.toStdString();
+        b->setFocus();
+        QTest::keyClick(b, Qt::Key_Space);
+        QApplication::processEvents();
+    };
+    const auto guardado = [&](const char* coluna) {
+        return le(QStringLiteral("select coalesce(%1, '') from mov_financeiro where id_financeiro = 32").arg(QLatin1String(coluna)));
+    };
+    EXPECT_FALSE(tela->findChild<QPushButton*>(QStringLiteral("btnGEDO1"))->isEnabled());
+    aperta(QStringLiteral("btnGEDG1"));
+    EXPECT_EQ(copiados, QStringList{QStringLiteral("CLIENTE - Relatório D32 03-03-2026")});
+    // Slot 3 before the settlement.
+    Script::clearShown();
+    aperta(QStringLiteral("btnGEDG3"));
+    ASSERT_EQ(Script::shown().size(), 1u);
+    EXPECT_EQ(Script::shown().front().text, QStringLiteral("Faltou informar a data da baixa deste documento"));
+
+    QString inicio;
+    Script::queueDialog([&](QDialog& d) {
+        auto* f = qobject_cast<QFileDialog*>(&d);
+        if (!f)
+            return int(QDialog::Rejected);
+        inicio = f->directory().absolutePath();
+        f->selectFile(arquivo.fileName());
+        return int(QDialog::Accepted);
+    });
+    aperta(QStringLiteral("btnGEDS1"));
+    EXPECT_EQ(inicio, QDir(pasta.path()).absolutePath());
+    mw->bttSalvarClick();
+    QApplication::processEvents();
+    EXPECT_EQ(guardado("DS_DOC_ANEXO"), arquivo.fileName()) << avisos();
+    aperta(QStringLiteral("btnGEDO1"));
+    EXPECT_EQ(abertos.value(0), QUrl::fromLocalFile(arquivo.fileName()));
+
+    Script::clearShown();
+    QGuiApplication::clipboard()->setText(QStringLiteral("HTTP://DOCS.EXAMPLE/NF.PDF"));
+    aperta(QStringLiteral("btnGEDC4"));
+    ASSERT_EQ(Script::shown().size(), 1u);
+    EXPECT_EQ(Script::shown().front().text, QStringLiteral("Copie para a área de transferência o link do documento desejado"));
+    EXPECT_EQ(guardado("DS_DOC_FISCAL"), QString());
+    QGuiApplication::clipboard()->setText(QStringLiteral("https://docs.example/nf.pdf"));
+    aperta(QStringLiteral("btnGEDC4"));
+    EXPECT_EQ(guardado("DS_DOC_FISCAL"), QStringLiteral("https://docs.example/nf.pdf")) << avisos();
+    EXPECT_EQ(abertos.value(1), QUrl(QStringLiteral("https://docs.example/nf.pdf")));
+    if (const QString fotos = qEnvironmentVariable("ERP_TELAS_PNG"); !fotos.isEmpty() && QDir().mkpath(fotos))
+        mw->grab().save(QDir(fotos).filePath(QStringLiteral("anexos-aba2.png")));
+    aperta(QStringLiteral("btnGEDD4"));
+    EXPECT_EQ(guardado("DS_DOC_FISCAL"), QString());
+    EXPECT_TRUE(tela->findChild<QPushButton*>(QStringLiteral("btnGEDC4"))->isEnabled());
+    shared::setDesktopHooks({});
+}
+
+}  // namespace
