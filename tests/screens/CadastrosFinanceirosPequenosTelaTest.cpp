@@ -219,3 +219,55 @@ TEST_F(CadastrosPequenosTela, ContasCobrancaBloqueadasECotacaoFutura)
 }
 
 }  // namespace cadastros_pequenos_tela
+
+#include "finance/forms/UnCadastroFormasPagamento.h"
+
+namespace cadastros_pequenos_tela {
+
+// The payment forms from the menu: the system's forms keep their
+// description; a new form gets its key from the generator and the defaults.
+TEST_F(CadastrosPequenosTela, FormasDePagamento)
+{
+    auto* tela = qobject_cast<TfrmCadastroFormasPagamento*>(abreMenu("Tabelas", "Formas de Pagamento"));
+    ASSERT_NE(tela, nullptr) << avisos().toStdString();
+    auto* ds = tela->dsPadrao->dataSet();
+    tecla(tela->edDescricao, Qt::Key_F7);
+    ds->fetchAll();
+    bool viuSistema = false;
+    for (ds->first(); !ds->eof(); ds->next()) {
+        QApplication::processEvents();
+        if (ds->fieldByName(QStringLiteral("ID_TP_PAGTO")).asInteger() >= 0)
+            continue;
+        viuSistema = true;
+        EXPECT_TRUE(tela->edDescricao->isReadOnly());
+        EXPECT_FALSE(mw->bttSalvar->isVisible());
+        EXPECT_FALSE(mw->bttExcluir->isVisible());
+        EXPECT_TRUE(tela->windowTitle().startsWith(QStringLiteral("Formas de Pagamento - ")));
+    }
+    EXPECT_TRUE(viuSistema);
+    foto(QStringLiteral("formas-pagamento-sistema"));
+
+    tecla(tela->edDescricao, Qt::Key_F2);
+    ASSERT_EQ(ds->state(), DataSetState::Insert) << avisos().toStdString();
+    EXPECT_FALSE(tela->edDescricao->isReadOnly());
+    digita(tela->edDescricao, QStringLiteral("PIX DA LOJA"));
+    auto* nfe = tela->findChild<QComboBox*>(QStringLiteral("ID_TP_PAGTO_NFE"));
+    QTest::qWait(QApplication::keyboardInputInterval() + 100);
+    nfe->setFocus();
+    QTest::keyClicks(nfe, QStringLiteral("01"));
+    QApplication::processEvents();
+    EXPECT_EQ(nfe->currentData(), QVariant(-84001));
+    platform::ui::Script::clearShown();
+    EXPECT_TRUE(mw->bttSalvar->isVisible());
+    EXPECT_TRUE(mw->bttSalvar->isEnabled());
+    tecla(tela->edDescricao, Qt::Key_F3);
+    foto(QStringLiteral("formas-pagamento-nova"));
+    ASSERT_EQ(ds->state(), DataSetState::Browse) << avisos().toStdString() << linhasAvisos().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select count(*) || '|' || coalesce(min(ID_TP_PAGTO_NFE), 0) || '|' || coalesce(min(ST_USO_VENDEDOR), '')"
+                                            " || '|' || coalesce(min(ID_GRAVA_DT_EXTRATO), 0) from FIX_TP_PAGTO where DS_TP_PAGTO = 'PIX DA LOJA' and ID_TP_PAGTO > 0")),
+              QStringLiteral("1|-84001|S|2"));
+    EXPECT_EQ(tela->windowTitle(), QStringLiteral("Formas de Pagamento - PIX DA LOJA"));
+    fecha();
+}
+
+}  // namespace cadastros_pequenos_tela

@@ -30,6 +30,7 @@
 #include "finance/forms/UnTransferenciaEntreContaCorrente.h"
 #include "finance/forms/UnViagens.h"
 #include "finance/forms/UnNumeroEvento.h"
+#include "finance/forms/UnCadastroFormasPagamento.h"
 #include "platform/ui/Messages.h"
 
 #include <QLabel>
@@ -122,6 +123,7 @@ void installFinanceForms()
     installCadastrosFinanceirosPequenos();
     installViagens();
     installNumeroEvento();
+    installCadastroFormasPagamento();
 }
 
 }  // namespace finance::forms
