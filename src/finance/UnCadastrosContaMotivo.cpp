@@ -262,6 +262,7 @@ ItensEscolha itensLista(platform::db::Transaction& tr, const QString& nome)
         {"tabelasComissao", "select id_comissao_vendedor, nm_comissao_vendedor from tab_comissao_vendedor order by nm_comissao_vendedor"},
         {"tiposProgramacao", "select id_opcao_tabela, ds_opcao_tabela from tab_opcao_tabela where id_tabela = 46 order by ds_opcao_tabela"},
         {"diasSemana", "select cast(cd_opcao_tabela as integer), ds_opcao_tabela from tab_opcao_tabela where id_tabela = 47 order by 1"},
+        {"formasPagtoNFe", "select id_opcao_tabela, ds_opcao_tabela from tab_opcao_tabela where id_tabela = 84 order by ds_opcao_tabela"},
         {"situacoesApp",
          "select cd_situacao_app_forca_venda, ds_situacao_app_forca_venda from fix_situacao_app_forca_venda order by 1"},
     };

@@ -99,7 +99,6 @@ void TfrmNFComercio::btAlterarViagemClick()
     if (id == 0)
         return;
     const platform::db::DataSet& nf = dmProdutos->IBQ_NF_Comercio;
-    // Pending: TfrmAlterarNrViagem - the event-number window says it is not available until the financial area registers it
     commercial::AbreTelaOperacao(QStringLiteral("TfrmAlterarNrViagem"),
                                  {{QStringLiteral("idNfComercio"), id},
                                   {QStringLiteral("nrEvento"), campoInteiro(nf, "ID_ATUALIZA_KIT")}},

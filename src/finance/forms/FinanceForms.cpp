@@ -28,6 +28,9 @@
 #include "finance/forms/UnTabelaEscalonamentoComissao.h"
 #include "finance/forms/UnConsultaComissaoEscalonada.h"
 #include "finance/forms/UnTransferenciaEntreContaCorrente.h"
+#include "finance/forms/UnViagens.h"
+#include "finance/forms/UnNumeroEvento.h"
+#include "finance/forms/UnCadastroFormasPagamento.h"
 #include "platform/ui/Messages.h"
 
 #include <QLabel>
@@ -118,6 +121,9 @@ void installFinanceForms()
     installInstrucoesPagtoPessoa();
     installGerarPlanilhaMovimento();
     installCadastrosFinanceirosPequenos();
+    installViagens();
+    installNumeroEvento();
+    installCadastroFormasPagamento();
 }
 
 }  // namespace finance::forms

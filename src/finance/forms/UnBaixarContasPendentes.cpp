@@ -1,5 +1,7 @@
 #include "finance/forms/UnBaixarContasPendentes.h"
 
+#include "finance/UnRegrasFinanceiro.h"
+
 #include "finance/forms/CamposTelaFinanceiro.h"
 #include "finance/forms/ModeloGradeMarcacao.h"
 #include "finance/forms/UnDetalhesValorRecebidoPago.h"

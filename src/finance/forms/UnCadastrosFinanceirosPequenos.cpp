@@ -5,6 +5,7 @@
 #include "data/UnDmFinanceiro.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
+#include "platform/ui/FieldBinder.h"
 #include "shared/MainConnection.h"
 #include "shared/UnWeb.h"
 #include "shell/forms/FormRegistry.h"
@@ -114,7 +115,7 @@ void TfrmCadastroGrupoConta::AtualizaGrupoSistema()
     const bool sistema = ds && ds->active() && ds->state() != DataSetState::Insert && !ds->eof()
                          && !ds->fieldByName(QStringLiteral("ID_GRUPO_CONTA")).isNull()
                          && ds->fieldByName(QStringLiteral("ID_GRUPO_CONTA")).asInteger() < 0;
-    edNome->setReadOnly(sistema);
+    binder->setReadOnly(edNome, sistema);
     QPalette paleta = edNome->palette();
     paleta.setColor(QPalette::Base, sistema ? QColor(Qt::lightGray) : palette().color(QPalette::Base));
     edNome->setPalette(paleta);
@@ -256,7 +257,9 @@ TfrmFaturamentoPrevisto::TfrmFaturamentoPrevisto(QWidget* parent)
     campo(p, "NO_MES", QStringLiteral("Mês:"));
     campo(p, "NO_ANO", QStringLiteral("Ano:"));
     campo(p, "VL_FATURA", QStringLiteral("Faturamento Previsto:"));
-    campo(p, "QT_DIAS_UTEIS", QStringLiteral("Qtde de Dias Úteis:"))->setReadOnly(true);
+    // The working days follow month and year: the binder keeps the editor
+    // locked in every state, so Tab reaches it but typing does not.
+    binder->setReadOnly(campo(p, "QT_DIAS_UTEIS", QStringLiteral("Qtde de Dias Úteis:")), true);
     if (NomeDataSet)
         for (const char* c : {"ID_FATURA_PREVISTO", "DT_INICIAL", "DT_FINAL"})
             if (auto* def = const_cast<platform::db::FieldDef*>(NomeDataSet->findFieldDef(QLatin1String(c))))

@@ -134,7 +134,7 @@ TfrmConfirmaBaixaFinanceiro::TfrmConfirmaBaixaFinanceiro(TfrmMovimentoFinanceiro
     g->addWidget(lblVariacaoValor, linha++, 1, 1, 2);
 
     auto* anexos = new QHBoxLayout;
-    // Pending: pc_GestaoEletronicaDoc - the document to pay and the payment voucher attachments wait for the attachments routine
+    // Pending: pc_GestaoEletronicaDoc - capturing, showing and unlinking the document to pay and the payment voucher from the settlement dialog is not wired to the attachments of tab 2
     for (auto [t, n] : {std::pair{"Capturar Documento", "btnCapturarDocumento"}, {"Capturar Comprovante", "btnCapturarComprovante"}}) {
         auto* b = new QPushButton(QString::fromUtf8(t), this);
         b->setObjectName(QLatin1String(n));

@@ -1,5 +1,7 @@
 #include "finance/forms/UnMovimentoContas.h"
 
+#include "finance/forms/UnImpressaoCheque.h"
+
 #include "data/UnDmFinanceiro.h"
 #include "finance/UnMovimentoContas.h"
 #include "finance/UnRegrasContaCorrente.h"
@@ -64,13 +66,6 @@ QString maiusculasMovContas(const QString& t)
         if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
             c = QChar(c.unicode() - 32);
     return r;
-}
-
-QPushButton* pendenteMovContas(QWidget* pai, const QString& texto, const char* nome)
-{
-    auto* b = botaoMovContas(pai, texto, nome);
-    QObject::connect(b, &QPushButton::clicked, b, [] { shell::forms::AvisaRotinaIndisponivel(); });
-    return b;
 }
 
 void encheContasMovContas(QComboBox* combo, const QString& primeiro)
@@ -189,18 +184,33 @@ TfrmMovimentoContas::TfrmMovimentoContas(QWidget* parent)
                 abreTela(QStringLiteral("TfrmMovimentoFinanceiro"),
                          QStringLiteral("id_mov_conta,") + QString::number(platform::db::inteiro(*NomeDataSet, "ID_MOV_CONTA")));
         });
-        // Pending: ImpressaoCheques - the cheque prints wait for their screens
-        auto* cheque = pendenteMovContas(estado, QStringLiteral("Imprimir Cheque"), "btnImprimirCheque");
+        btnImprimirCheque = botaoMovContas(estado, QStringLiteral("Imprimir Cheque"), "btnImprimirCheque");
+        btnVersoCheque = botaoMovContas(estado, QStringLiteral("Imprimir Verso do Cheque"), "btnVersoCheque");
+        btnCopiaCheque = botaoMovContas(estado, QStringLiteral("Imprimir Cópia de Cheque"), "btnCopiaCheque");
+        connect(btnImprimirCheque, &QPushButton::clicked, this,
+                [this] { shell::runGuarded([&] { imprimeCheque(finance::PecaCheque::Frente); }); });
+        connect(btnVersoCheque, &QPushButton::clicked, this, [this] { shell::runGuarded([&] { imprimeCheque(finance::PecaCheque::Verso); }); });
+        connect(btnCopiaCheque, &QPushButton::clicked, this, [this] { shell::runGuarded([&] { imprimeCheque(finance::PecaCheque::Copia); }); });
         btnGerarCheque = botaoMovContas(estado, QStringLiteral("Gerar Cheque Pré-Datados"), "btnGerarCheque");
         auto* preDatado = btnGerarCheque;
         connect(btnGerarCheque, &QPushButton::clicked, this, [this] { shell::runGuarded([&] { btnGerarChequeClick(); }); });
         h->addWidget(new QLabel(QStringLiteral("Tipo de Movimento:"), estado));
         h->addWidget(lblTipoMovimento);
         h->addWidget(lblVinculo);
-        for (QPushButton* b : {bitGerar1, bitConsultarCC, cheque, preDatado})
+        for (QPushButton* b : {bitGerar1, bitConsultarCC})
             h->addWidget(b);
         h->addStretch(1);
         linha(p, estado, 0, 4);
+        // The cheque's buttons on a row of their own, wide enough for their captions.
+        auto* cheques = new QWidget(p);
+        auto* hc = new QHBoxLayout(cheques);
+        hc->setContentsMargins(0, 0, 0, 0);
+        for (QPushButton* b : {btnImprimirCheque, btnVersoCheque, btnCopiaCheque, preDatado}) {
+            b->setParent(cheques);
+            hc->addWidget(b);
+        }
+        hc->addStretch(1);
+        linha(p, cheques, 0, 4);
     }
 
     // Quick search and balances, under the record.
@@ -614,6 +624,48 @@ void TfrmMovimentoContas::bitGerar1Click()
     poe(f, "NO_DOC_COBRANCA", dialogo.edDocCobranca->text());
     if (dialogo.motivo() > 0)
         poe(f, "ID_MOTIVO_FINANC", dialogo.motivo());
+}
+
+// The three cheque prints of the current movement: the checks, the pending
+// changes saved, the sheet dialog for face and back, then the preview.
+void TfrmMovimentoContas::imprimeCheque(finance::PecaCheque peca)
+{
+    DataSet* d = NomeDataSet;
+    if (!d || !d->active() || d->isEmpty())
+        return;
+    binder->commitAll();
+    finance::MovimentoCheque m;
+    m.numero = platform::db::txt(*d, "NO_DOCUMENTO").trimmed();
+    m.valor = d->fieldByName(QStringLiteral("VL_MOVIMENTO")).asDecimal();
+    m.data = d->fieldByName(QStringLiteral("DT_MOVIMENTO")).asDate();
+    m.historico = platform::db::txt(*d, "DS_HISTORICO");
+    m.observacao = platform::db::txt(*d, "TX_OBSERVACAO");
+    m.conta = platform::db::inteiro(*d, "ID_CONTA");
+    m.favorecido = platform::db::inteiro(*d, "ID_FAVORECIDO");
+    const finance::ContaCheque conta = finance::contaCheque(transacaoMovContas(), m.conta);
+    if (const QString recusa = finance::RecusaImpressaoCheque(peca, m, conta); !recusa.isEmpty()) {
+        if (m.numero.isEmpty())
+            if (auto* numero = findChild<QLineEdit*>(QStringLiteral("NO_DOCUMENTO")))
+                numero->setFocus();
+        platform::ui::messageBox(recusa, platform::ui::Icon::Information, platform::ui::Ok, QStringLiteral("Aviso do Sistema"));
+        return;
+    }
+    salvaRegistro();
+    const QString favorecido = finance::nomePessoaCheque(transacaoMovContas(), m.favorecido);
+    TfrmRelatorioPadrao* relatorio = nullptr;
+    if (peca == finance::PecaCheque::Copia) {
+        relatorio = new TfrmRelCopiaCheque(m, conta, favorecido);
+    } else {
+        TfrmParImpressaoCheque dialogo(peca, m.numero, conta, this);
+        dialogo.sNmCidade = conta.cidadeTitular;
+        if (platform::ui::execDialog(dialogo) != QDialog::Accepted)
+            return;
+        if (peca == finance::PecaCheque::Frente)
+            relatorio = new TfrmRelImpressaoCheque(finance::MontaFrenteCheque(m, conta, favorecido), conta);
+        else
+            relatorio = new TfrmRelImpressaoVersoCheque(m, conta);
+    }
+    relatorio->Preview();
 }
 
 void TfrmMovimentoContas::btnGerarChequeClick()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "finance/UnImpressaoCheque.h"
 #include "finance/forms/UnCadastroFinanceiroBase.h"
 #include "shell/forms/Capacidades.h"
 
@@ -31,6 +32,9 @@ public:
     // "Gerar Cheque Pré-Datados": a new cheque on the cheque register,
     // filled from the movement and its account.
     void btnGerarChequeClick();
+    // "Imprimir Cheque", "Imprimir Verso do Cheque", "Imprimir Cópia de
+    // Cheque".
+    void imprimeCheque(finance::PecaCheque peca);
 
     // Opened from the financial document form: closing refreshes it.
     bool bChamadaTelaFinanceiro = false;
@@ -44,6 +48,9 @@ public:
     QPushButton* bitGerar1 = nullptr;
     QPushButton* bitConsultarCC = nullptr;
     QPushButton* btnGerarCheque = nullptr;
+    QPushButton* btnImprimirCheque = nullptr;
+    QPushButton* btnVersoCheque = nullptr;
+    QPushButton* btnCopiaCheque = nullptr;
     // Quick search.
     QComboBox* LK_ContaPesquisa = nullptr;
     QLineEdit* edMovimentoPesquisa = nullptr;

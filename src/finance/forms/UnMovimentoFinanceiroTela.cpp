@@ -1,5 +1,8 @@
 #include "finance/forms/UnMovimentoFinanceiroTela.h"
 
+#include "finance/forms/UnAvisoVencimento.h"
+#include "finance/forms/UnNumeroEvento.h"
+
 #include "data/UnDmFinanceiro.h"
 #include "finance/UnAcoesMovimentoFinanceiro.h"
 #include "finance/UnBaixaFinanceiro.h"
@@ -208,6 +211,9 @@ TfrmMovimentoFinanceiro::TfrmMovimentoFinanceiro(QWidget* parent) : TfrmCadastro
         linhaPrazo->addWidget(naEmissao);
         linhaPrazo->addWidget(btnFeriado);
         linhaPrazo->addStretch(1);
+        btnDetalhesPrincipal = botaoMovimento(a1, QStringLiteral("Detalhes do Valor Principal"), "btnDetalhesPrincipal");
+        linhaPrazo->addWidget(btnDetalhesPrincipal);
+        connect(btnDetalhesPrincipal, &QPushButton::clicked, this, [this] { shell::runGuarded([&] { btnDetalhesPrincipalClick(); }); });
         grade1->addLayout(linhaPrazo, grade1->rowCount(), 0, 1, 4);
         connect(mskPrazo, &QLineEdit::editingFinished, this, [this] { shell::runGuarded([&] { prazoDigitado(); }); });
         connect(menos, &QPushButton::clicked, this, [this] { shell::runGuarded([&] { giraPrazo(-1); }); });
@@ -274,8 +280,13 @@ TfrmMovimentoFinanceiro::TfrmMovimentoFinanceiro(QWidget* parent) : TfrmCadastro
         g->addWidget(new QLabel(QStringLiteral("Anotações"), a2), linha, 0);
         g->addWidget(obs, linha, 1, 1, 3);
         editaveis_ << obs;
-        // Pending: GED - the attachments of a document are not built here: the four slots wait for their routine
-        g->addWidget(botaoPendenteMovimento(a2, QStringLiteral("GED - Gestão Eletrônica de Documentos"), "btnGED"), linha + 1, 1);
+        g->addWidget(montaGED(a2), linha + 2, 0, 1, 4);
+        auto* evento = botaoMovimento(a2, QStringLiteral("Alterar / Copiar o Nº do Evento"), "btnAlterarNrEvento");
+        auto* anotacoes = botaoMovimento(a2, QStringLiteral("Incluir Anotações"), "btnIncluirAnotacoes");
+        g->addWidget(evento, linha + 1, 2);
+        g->addWidget(anotacoes, linha + 1, 3);
+        connect(evento, &QPushButton::clicked, this, [this] { shell::runGuarded([&] { btnAlterarNrEventoClick(); }); });
+        connect(anotacoes, &QPushButton::clicked, this, [this] { shell::runGuarded([&] { btnIncluirAnotacoesClick(); }); });
     }
 
     // 3. Cobrança
@@ -571,8 +582,11 @@ TfrmMovimentoFinanceiro::TfrmMovimentoFinanceiro(QWidget* parent) : TfrmCadastro
     auto* impL = new QVBoxLayout(impressao);
     for (auto [t, n] : {std::pair{"1. Boleto", "btnBoleto"}, {"3. Recibo", "btnRecibo"}, {"4. Autenticação", "btnAutenticacao"}})
         impL->addWidget(botaoPendenteMovimento(impressao, QString::fromUtf8(t), n));
-    // Pending: TfrmImprimirAvisoVencimento - "2. Aviso" says the due-date notice is not available until its report is built
-    impL->insertWidget(1, botaoPendenteMovimento(impressao, QStringLiteral("2. Aviso"), "btnAviso"));
+    {
+        auto* aviso = botaoMovimento(impressao, QStringLiteral("2. Aviso"), "btnAviso");
+        impL->insertWidget(1, aviso);
+        connect(aviso, &QPushButton::clicked, this, [this] { shell::runGuarded([&] { btnAvisoClick(); }); });
+    }
     if (auto* autenticacao = impressao->findChild<QPushButton*>(QStringLiteral("btnAutenticacao"))) {
         autenticacao->setToolTip(QStringLiteral("Imprime texto de autenticação no documento"));
         QObject::disconnect(autenticacao, &QPushButton::clicked, nullptr, nullptr);
@@ -945,6 +959,7 @@ void TfrmMovimentoFinanceiro::HabilitaBotoes()
     btnCopiarDataBaixa->setEnabled(comBaixa && !comExtrato && concedidoMovimento(btnCopiarDataBaixa));
     btnCancelarDataExtrato->setEnabled(comChave && comExtrato && concedidoMovimento(btnCancelarDataExtrato));
     findChild<QPushButton*>(QStringLiteral("btnConsultarCTeTerceiros"))->setEnabled(comChave && inteiro(d, "ID_CT_TRANSPORTE") != 0);
+    HabilitaBotoesGED();
 }
 
 void TfrmMovimentoFinanceiro::aplicaLayoutCobranca()
@@ -1024,6 +1039,8 @@ void TfrmMovimentoFinanceiro::BloqueiaCamposOrigem()
         trava(origem, true);
     else if (!b.baixado)
         trava(origem, false);
+    if (btnDetalhesPrincipal)
+        btnDetalhesPrincipal->setEnabled(!b.origem);
 }
 
 void TfrmMovimentoFinanceiro::atualizaTotais()
@@ -1443,6 +1460,74 @@ void TfrmMovimentoFinanceiro::btnImprimirReciboClick()
     binder_->refresh();
     if (TfrmClassePrincipal* mw = principal())
         mw->bttSalvarClick();
+}
+
+void TfrmMovimentoFinanceiro::btnDetalhesPrincipalClick()
+{
+    if (FSemRegistro())
+        return;
+    binder_->commitAll();
+    // The boxes follow the company's: read-only while the document is locked.
+    TfrmDetalhesValorPrincipal dialogo(ds(), binder_->isReadOnly(LkEmpresa), this);
+    if (platform::ui::execDialog(dialogo) == QDialog::Accepted) {
+        binder_->refresh();
+        atualizaTotais();
+    }
+}
+
+void TfrmMovimentoFinanceiro::btnAlterarNrEventoClick()
+{
+    platform::db::DataSet& d = ds();
+    if (FSemRegistro())
+        return;
+    if (editando(d)) {
+        binder_->commitAll();
+        if (TfrmClassePrincipal* mw = principal())
+            mw->bttSalvarClick();
+        if (editando(d))
+            return;
+    }
+    TfrmAlterarNrViagem dialogo(this);
+    dialogo.setIdFinanceiro(inteiro(d, "ID_FINANCEIRO"));
+    dialogo.setIdNfComercio(inteiro(d, "ID_NF_COMERCIO"));
+    dialogo.setNrEvento(inteiro(d, "ID_ATUALIZA_KIT"));
+    platform::ui::execDialog(dialogo);
+    AtualizaDocumento();
+}
+
+void TfrmMovimentoFinanceiro::btnIncluirAnotacoesClick()
+{
+    platform::db::DataSet& d = ds();
+    if (FSemRegistro())
+        return;
+    TfrmIncluirAnotacoesMovimentoFinanceiro dialogo(this);
+    if (platform::ui::execDialog(dialogo) != QDialog::Accepted || dialogo.memAnotacoes->toPlainText().isEmpty())
+        return;
+    binder_->commitAll();
+    if (!editando(d))
+        d.edit();
+    poe(d, "DS_OBSERVACAO", finance::AnotacoesAcrescidas(d.fieldByName(QStringLiteral("DS_OBSERVACAO")).asString(),
+                                                         dialogo.memAnotacoes->toPlainText()));
+    binder_->refresh();
+    if (TfrmClassePrincipal* mw = principal())
+        mw->bttSalvarClick();
+}
+
+void TfrmMovimentoFinanceiro::btnAvisoClick()
+{
+    platform::db::DataSet& d = ds();
+    if (FSemRegistro())
+        return;
+    if (editando(d)) {
+        binder_->commitAll();
+        if (TfrmClassePrincipal* mw = principal())
+            mw->bttSalvarClick();
+        if (editando(d))
+            return;
+    }
+    const finance::AvisoVencimento aviso = finance::LeAvisoVencimento(transacaoMovimento(), inteiro(d, "ID_FINANCEIRO"));
+    if (aviso.existe)
+        (new TfrmImprimirAvisoVencimento(aviso))->Preview();
 }
 
 // --- tab 5: account movement and cheques ----------------------------------------------------

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "finance/UnRegrasFinanceiro.h"
 #include "shell/forms/Capacidades.h"
 #include "shell/forms/UnCadastroPadrao.h"
@@ -50,6 +52,17 @@ public:
     void BloqueiaCobrancaEmitida();
     // "3. Recibo": the document's receipt, its print date and event 45.
     void btnImprimirReciboClick();
+    // "2. Aviso": the due-date notice of the document.
+    void btnAvisoClick();
+    // "Alterar / Copiar o Nº do Evento" and "Incluir Anotações" of tab 2.
+    void btnAlterarNrEventoClick();
+    // The attachments of tab 2: "G" name to the clipboard, "S" pick a file,
+    // "C" paste a link, "O" open, "D" unlink, for slot 1 to 4.
+    void pc_GestaoEletronicaDoc(QChar acao, int slot);
+    void HabilitaBotoesGED();
+    void btnIncluirAnotacoesClick();
+    // "Detalhes do Valor Principal": the principal from a base and a percentage.
+    void btnDetalhesPrincipalClick();
     void BloqueiaCamposOrigem();
     void fechar_campos();
     // Shows record tab n (1 to 6); does nothing without a record.
@@ -195,6 +208,7 @@ public:
     QLabel* Lbl_DiaSemana = nullptr;
     QLineEdit* mskPrazo = nullptr;
     QPushButton* btnFeriado = nullptr;
+    QPushButton* btnDetalhesPrincipal = nullptr;
     QPushButton* btnCopiarDataBaixa = nullptr;
     QPushButton* btnCancelarDataExtrato = nullptr;
     QList<QPair<QLabel*, const char*>> percentuais;
@@ -206,6 +220,10 @@ protected:
     bool FormKeyPress(QKeyEvent* event) override;
 
 private:
+    // Slot by slot: name, pick, paste, open, unlink; and the slot's label.
+    std::array<std::array<QPushButton*, 5>, 4> botoesGED_{};
+    std::array<QLabel*, 4> rotulosGED_{};
+    QWidget* montaGED(QWidget* pai);
     platform::db::DataSet& ds() const;
     QWidget* aba(const QString& titulo, const char* nome);
     QLineEdit* campo(QWidget* pagina, const char* nomeCampo, const QString& rotulo, bool editavel = true, bool maiusculas = false);
