@@ -3,6 +3,7 @@
 #include "data/UndmLookUp.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
+#include "platform/core/Paths.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/ReportPreview.h"
 #include "platform/workbook/Workbook.h"
