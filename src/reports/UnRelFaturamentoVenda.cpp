@@ -60,7 +60,7 @@ std::vector<ParcelaFaturamento> LeFaturamentoVendas(platform::db::Transaction& t
         p.numero = q[4].asInteger();
         p.cliente = q[5].asString().trimmed();
         p.valor = q[6].asDecimal();
-        p.vencimento = q[7].asDate();
+        p.vencimento = q[7].isNull() ? QDate() : q[7].asDate();
         p.devolvido = q[8].asString() == QLatin1String("S");
         r.push_back(std::move(p));
     }
@@ -95,7 +95,7 @@ std::vector<LinhaTransporte> LeConhecimentosTransporte(platform::db::Transaction
     std::vector<LinhaTransporte> r;
     for (Rows q = platform::db::stream(tr, sql, p); q; q.next()) {
         LinhaTransporte l;
-        l.emissao = q[0].asDate();
+        l.emissao = q[0].isNull() ? QDate() : q[0].asDate();
         l.cliente = q[1].asString().trimmed();
         l.motorista = q[2].asString().trimmed();
         l.cidade = q[3].asString().trimmed();

@@ -6,6 +6,16 @@ namespace reports::solicitacoes {
 
 using platform::db::Rows;
 
+namespace {
+
+// A date left empty stays empty.
+QDate dataSolicitacoes(const platform::db::Field& f)
+{
+    return f.isNull() ? QDate() : f.asDate();
+}
+
+}  // namespace
+
 std::vector<Solicitacao> LeSolicitacoesClientes(platform::db::Transaction& tr, const FiltroSolicitacoes& f)
 {
     OpcoesOperacoes o;
@@ -26,8 +36,8 @@ std::vector<Solicitacao> LeSolicitacoesClientes(platform::db::Transaction& tr, c
     std::vector<Solicitacao> r;
     for (Rows q = platform::db::stream(tr, sql, s.params); q; q.next()) {
         Solicitacao l;
-        l.solicitacao = q[0].asDate();
-        l.emissao = q[1].asDate();
+        l.solicitacao = dataSolicitacoes(q[0]);
+        l.emissao = dataSolicitacoes(q[1]);
         l.serie = q[2].asString().trimmed();
         l.temNumero = !q[3].isNull();
         l.numero = q[3].asInteger();
@@ -66,11 +76,11 @@ std::vector<ContatoVendedor> LeContatosVendedor(platform::db::Transaction& tr, c
         c.temNumero = !q[1].isNull();
         c.numero = q[1].asInteger();
         c.serie = q[2].asString().trimmed();
-        c.emissao = q[3].asDate();
+        c.emissao = dataSolicitacoes(q[3]);
         c.modo = q[4].asString().trimmed();
-        c.solicitacao = q[5].asDate();
+        c.solicitacao = dataSolicitacoes(q[5]);
         c.situacao = q[6].asString().trimmed();
-        c.dataSituacao = q[7].asDate();
+        c.dataSituacao = dataSolicitacoes(q[7]);
         c.motivo = q[8].asString().trimmed();
         c.cliente = q[9].asString().trimmed();
         c.potencial = q[10].asString().trimmed();

@@ -379,6 +379,8 @@ TEST_F(RelatoriosComercioTela, RequestsAndContactsWithTheirCounts)
         EXPECT_TRUE(contatos.contains(QStringLiteral("Contato: 10/03/2026 09:15 Assunto: LIGACAO"))) << contatos.toStdString();
         EXPECT_TRUE(contatos.contains(QStringLiteral("Contato: 31/03/2026 23:59 Assunto: VISITA"))) << contatos.toStdString();
         EXPECT_FALSE(contatos.contains(QStringLiteral("DEPOIS")));
+        // No phase: its date stays empty.
+        EXPECT_TRUE(contatos.contains(QStringLiteral("Situação: Data: Motivo:"))) << contatos.toStdString();
         EXPECT_TRUE(contatos.contains(QStringLiteral("Quantidade Total de Orçamentos : 1"))) << contatos.toStdString();
         EXPECT_TRUE(contatos.contains(QStringLiteral("Quantidade Total de Contatos : 2"))) << contatos.toStdString();
     }
