@@ -16,9 +16,7 @@ const char* const kCabecalhosArmazenagem[25] = {
 
 namespace {
 
-// The lines' joins after the operation selection. The prices are those of
-// the operation's first item (lowest key) of the line's product, each read
-// through the items' document index.
+// The lines' joins after the operation selection.
 const char* const kJuncoesArmazenagem =
     " inner join mov_armazena ma on (ma.id_nf_comercio = mc.id_nf_comercio)"
     " inner join mov_armazena_pro map on (map.id_armazena = ma.id_armazena)"
@@ -35,13 +33,15 @@ const char* const kColunasArmazenagem =
     " fn.nm_st_nf, tab.cd_interno, fme.ds_tp_mov_estoque, emp.nm_pesquisa, pe.nm_pesquisa, ven.nm_pesquisa,"
     " fso.ds_situacao_orcamento, mc.dt_situacao_orcamento, cp.cd_produto, cp.nm_produto, tpr.nm_tp_produto,"
     " tgp.nm_gr_produto, tap.sg_apres_produto, map.no_lote, tot.cd_opcao_tabela, tla.sg_local_armazena,"
-    " map.qt_armazena_pro,"
-    " (select first 1 i.vl_unitario from mov_nf_comercio_item i where i.id_nf_comercio = mc.id_nf_comercio"
-    "   and i.id_produto = map.id_produto order by i.id_nf_comercio_item),"
-    " (select first 1 i.vl_total from mov_nf_comercio_item i where i.id_nf_comercio = mc.id_nf_comercio"
-    "   and i.id_produto = map.id_produto order by i.id_nf_comercio_item)";
+    " map.qt_armazena_pro, pri.vl_unitario, pri.vl_total";
 
+// The first item is found as the lowest key among the operation's items
+// of the product (through the items' document index alone; "+ 0" keeps the
+// engine from walking the whole key index for the minimum), then read by
+// key.
 const char* const kNomesArmazenagem =
+    " left join mov_nf_comercio_item pri on (pri.id_nf_comercio_item = (select min(i.id_nf_comercio_item + 0)"
+    "   from mov_nf_comercio_item i where i.id_nf_comercio = mc.id_nf_comercio and i.id_produto + 0 = map.id_produto))"
     " left join cad_pessoa emp on (emp.id_pessoa = mc.id_empresa)"
     " left join cad_pessoa ven on (ven.id_pessoa = mc.id_vendedor)"
     " left join fix_situacao_orcamento fso on (fso.id_situacao_orcamento = mc.id_situacao_orcamento)"

@@ -77,13 +77,15 @@ Decimal TotalVendasDevolvidas(platform::db::Transaction& tr, const FiltroFaturam
 
 std::vector<LinhaTransporte> LeConhecimentosTransporte(platform::db::Transaction& tr, const FiltroTransporte& f)
 {
+    // The delivery address is the recipient's lowest key among his delivery
+    // ones ("+ 0": read through the person's index, not the key index).
     QString sql = QStringLiteral(
         "select mct.dt_emissao, cp.nm_pesquisa, mt.nm_pesquisa, cid.nm_cidade, cid.sg_estado, mct.vl_servico, mct.no_ct"
         " from mov_c_transporte mct"
         " left join cad_pessoa cp on (cp.id_pessoa = mct.id_destinatario)"
         " left join cad_pessoa mt on (mt.id_pessoa = mct.id_motorista)"
-        " left join cad_end_pessoa ende on (ende.id_end_pessoa = (select first 1 e.id_end_pessoa from cad_end_pessoa e"
-        "   where e.id_pessoa = mct.id_destinatario and e.st_entrega = 'S' order by e.id_end_pessoa))"
+        " left join cad_end_pessoa ende on (ende.id_end_pessoa = (select min(e.id_end_pessoa + 0) from cad_end_pessoa e"
+        "   where e.id_pessoa = mct.id_destinatario and e.st_entrega = 'S'))"
         " left join tab_cidade cid on (cid.id_cidade = ende.id_cidade)"
         " where mct.dt_emissao between :inicial and :final");
     platform::db::Params p{{"inicial", f.inicial}, {"final", f.final}};
