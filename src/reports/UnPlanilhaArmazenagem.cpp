@@ -16,9 +16,20 @@ const char* const kCabecalhosArmazenagem[25] = {
 
 namespace {
 
-// The lines' joins after the operation selection.
+// The selection's joins with the operation type reached from the document
+// only ("+ 0"), so the documents are found through the period's index, not
+// through every document of the user's types.
+QString juncoesArmazenagem(const QString& juncoes)
+{
+    QString j = juncoes;
+    j.replace(QStringLiteral("(tab.id_nat_operacao = mc.id_nat_operacao)"), QStringLiteral("(tab.id_nat_operacao = mc.id_nat_operacao + 0)"));
+    return j;
+}
+
+// The lines' joins after the operation selection; the documents lead ("+ 0"),
+// so a period reads its own documents through its index.
 const char* const kJuncoesArmazenagem =
-    " inner join mov_armazena ma on (ma.id_nf_comercio = mc.id_nf_comercio)"
+    " inner join mov_armazena ma on (ma.id_nf_comercio = mc.id_nf_comercio + 0)"
     " inner join mov_armazena_pro map on (map.id_armazena = ma.id_armazena)"
     " inner join cad_produto cp on (cp.id_produto = map.id_produto)"
     " inner join tab_local_armazena tla on (tla.id_local_armazena = map.id_local_armazena)"
@@ -63,6 +74,7 @@ ConsultaArmazenagem MontaConsultaArmazenagem(const FiltroArmazenagem& f)
     u.codusuario = f.codusuario;
     u.vendedor = f.vendedorRestrito;
     SelecaoOperacoes s = MontaSelecaoOperacoes(o, u);
+    s.juncoes = juncoesArmazenagem(s.juncoes);
     QString condicao = s.condicao;
     if (f.produto) {
         condicao += QStringLiteral(" and map.id_produto = :produto_arm");

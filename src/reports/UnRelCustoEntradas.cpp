@@ -10,13 +10,13 @@ using platform::db::Rows;
 
 std::vector<LinhaCustoEntrada> LeCustoEntradas(platform::db::Transaction& tr, const FiltroCustoEntradas& f)
 {
-    // The documents of the period are found through their stock date; the
-    // product, the operation type and its class may be missing.
+    // The documents of the period are found through their stock date ("+ 0":
+    // never the other way round, from every item); the product, the operation type and its class may be missing.
     QString sql = QStringLiteral(
         "select tno.id_classe_operacao, tco.ds_classe_operacao, cp.nm_produto, cp.cd_produto,"
         " sum(mci.qt_produto), sum(mci.vl_custo_real)"
         " from mov_nf_comercio mc"
-        " inner join mov_nf_comercio_item mci on (mci.id_nf_comercio = mc.id_nf_comercio)"
+        " inner join mov_nf_comercio_item mci on (mci.id_nf_comercio = mc.id_nf_comercio + 0)"
         " left join cad_produto cp on (cp.id_produto = mci.id_produto)"
         " left join tab_nat_operacao tno on (tno.id_nat_operacao = mc.id_nat_operacao)"
         " left join tab_classe_operacao tco on (tco.id_classe_operacao = tno.id_classe_operacao)"

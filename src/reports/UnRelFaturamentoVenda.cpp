@@ -9,6 +9,16 @@ using platform::db::Rows;
 
 namespace {
 
+// The selection's joins with the operation type reached from the document
+// only ("+ 0"), so the documents are found through the period's index, not
+// through every document of the user's types.
+QString juncoesFaturamento(const QString& juncoes)
+{
+    QString j = juncoes;
+    j.replace(QStringLiteral("(tab.id_nat_operacao = mc.id_nat_operacao)"), QStringLiteral("(tab.id_nat_operacao = mc.id_nat_operacao + 0)"));
+    return j;
+}
+
 // The sales of the period, printed or archived, with at least one item (of
 // the type, when chosen), under the user's operation types and seller.
 SelecaoOperacoes selecaoFaturamento(const FiltroFaturamento& f)
@@ -24,6 +34,7 @@ SelecaoOperacoes selecaoFaturamento(const FiltroFaturamento& f)
     u.codusuario = f.codusuario;
     u.vendedor = f.vendedorRestrito;
     SelecaoOperacoes s = MontaSelecaoOperacoes(o, u);
+    s.juncoes = juncoesFaturamento(s.juncoes);
     if (f.conta) {
         s.condicao += QStringLiteral(" and mc.id_conta = :conta_fat");
         s.params.emplace_back("conta_fat", *f.conta);
@@ -47,7 +58,7 @@ std::vector<ParcelaFaturamento> LeFaturamentoVendas(platform::db::Transaction& t
     const QString sql =
         QStringLiteral("select mf.no_documento, mc.id_nf_comercio, mc.dt_emissao, mc.ds_serie_nf, mc.nr_nota_fiscal, pe.nm_pesquisa,"
                        " mf.vl_documento, mf.dt_vencto, mc.st_devolvido from mov_nf_comercio mc")
-        + s.juncoes + QStringLiteral(" inner join mov_financeiro mf on (mf.id_nf_comercio = mc.id_nf_comercio)") + s.condicao
+        + s.juncoes + QStringLiteral(" inner join mov_financeiro mf on (mf.id_nf_comercio = mc.id_nf_comercio + 0)") + s.condicao
         + QStringLiteral(" order by mc.dt_emissao, mc.ds_serie_nf, mc.nr_nota_fiscal, mc.id_nf_comercio, mf.dt_vencto,"
                          " mf.id_financeiro");
     std::vector<ParcelaFaturamento> r;

@@ -8,6 +8,16 @@ using platform::db::Rows;
 
 namespace {
 
+// The selection's joins with the operation type reached from the document
+// only ("+ 0"), so the documents are found through the period's index, not
+// through every document of the user's types.
+QString juncoesSolicitacoes(const QString& juncoes)
+{
+    QString j = juncoes;
+    j.replace(QStringLiteral("(tab.id_nat_operacao = mc.id_nat_operacao)"), QStringLiteral("(tab.id_nat_operacao = mc.id_nat_operacao + 0)"));
+    return j;
+}
+
 // A date left empty stays empty.
 QDate dataSolicitacoes(const platform::db::Field& f)
 {
@@ -23,6 +33,7 @@ std::vector<Solicitacao> LeSolicitacoesClientes(platform::db::Transaction& tr, c
     o.vendedor = f.vendedor;
     UsuarioOperacoes u{f.codusuario, f.vendedorRestrito};
     SelecaoOperacoes s = MontaSelecaoOperacoes(o, u);
+    s.juncoes = juncoesSolicitacoes(s.juncoes);
     s.params.emplace_back("sol_inicial", f.inicial);
     s.params.emplace_back("sol_final", f.final);
     const QString sql =
@@ -51,10 +62,13 @@ std::vector<Solicitacao> LeSolicitacoesClientes(platform::db::Transaction& tr, c
 
 std::vector<ContatoVendedor> LeContatosVendedor(platform::db::Transaction& tr, const FiltroContatos& f)
 {
+    // The tasks of the period lead: the seller and the document are
+    // checked on each task's document.
     OpcoesOperacoes o;
-    o.vendedor = f.vendedor;
     UsuarioOperacoes u{f.codusuario, f.vendedorRestrito};
     SelecaoOperacoes s = MontaSelecaoOperacoes(o, u);
+    s.juncoes = juncoesSolicitacoes(s.juncoes);
+    s.params.emplace_back("con_vendedor", f.vendedor);
     s.params.emplace_back("con_inicio", QDateTime(f.inicial, QTime(0, 0)));
     s.params.emplace_back("con_fim", QDateTime(f.final.addDays(1), QTime(0, 0)));
     const QString sql =
@@ -63,11 +77,11 @@ std::vector<ContatoVendedor> LeContatosVendedor(platform::db::Transaction& tr, c
                        " pe.nm_pesquisa, fp.ds_potencial, tar.dh_conclusao, tar.ds_tarefa, tar.tx_detalhe, tar.id_tarefa"
                        " from mov_nf_comercio mc")
         + s.juncoes
-        + QStringLiteral(" inner join tab_tarefa tar on (tar.id_nf_comercio = mc.id_nf_comercio)"
+        + QStringLiteral(" inner join tab_tarefa tar on (tar.id_nf_comercio + 0 = mc.id_nf_comercio)"
                          " left join fix_solicitacao fs on (fs.id_solicitacao = mc.id_solicitacao)"
                          " left join fix_potencial fp on (fp.id_potencial = pe.id_potencial)"
                          " left join fix_situacao_orcamento fso on (fso.id_situacao_orcamento = mc.id_situacao_orcamento)")
-        + s.condicao + QStringLiteral(" and tar.dh_conclusao >= :con_inicio and tar.dh_conclusao < :con_fim")
+        + s.condicao + QStringLiteral(" and tar.dh_conclusao >= :con_inicio and tar.dh_conclusao < :con_fim and mc.id_vendedor + 0 = :con_vendedor")
         + QStringLiteral(" order by mc.id_nf_comercio, tar.dh_conclusao, tar.id_tarefa");
     std::vector<ContatoVendedor> r;
     for (Rows q = platform::db::stream(tr, sql, s.params); q; q.next()) {
