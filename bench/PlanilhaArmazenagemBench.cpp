@@ -4,7 +4,7 @@
 // statements sent, every statement whose plan reads a movement table in
 // full (with no period, reading every line is the point), and the peak
 // memory. "--consulta" times the statement alone ("--consulta plano" prints
-// its plan). Measured here: the statement 6 s, the whole workbook 32 s, 2
+// its plan). Measured here: the count 1.8 s, the whole workbook 25 s, 2
 // statements, 613 MB at the peak (the writer holds every cell until it
 // closes the file).
 #include "BenchDatabase.h"
