@@ -480,6 +480,17 @@ void Layouter::emitHeaders(int fromLevel)
         const Group& g = groups[std::size_t(level)];
         if (g.startOnNewPage && y_ > bodyTop_)
             newPage();
+        else if (g.keepWithFirstDetail && y_ > bodyTop_) {
+            // The nominal heights: a wrapped text may still grow its band.
+            qreal needed = g.header ? g.header->height : 0;
+            for (int inner = level + 1; inner < int(groups.size()); ++inner)
+                if (groups[std::size_t(inner)].header)
+                    needed += groups[std::size_t(inner)].header->height;
+            if (const Band* detail = r_.band(BandKind::Detail))
+                needed += detail->height;
+            if (y_ + needed > footerTop_)
+                newPage();
+        }
         place(*g.header);
         open_[std::size_t(level)] = true;
         starts_[std::size_t(level)].push_back(doc_.pageCount() - 1);

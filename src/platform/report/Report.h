@@ -198,6 +198,9 @@ struct Group {
     // at the top of the page, under the headers of the page and of the
     // outer groups, with the values of the group's current row.
     bool repeatHeader = false;
+    // The header moves to the next page when the first detail band after
+    // it would not fit under it on this one.
+    bool keepWithFirstDetail = false;
 };
 
 class Report {

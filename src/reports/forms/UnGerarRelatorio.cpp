@@ -32,6 +32,11 @@
 #include "reports/forms/UnRelSaldoClientes.h"
 #include "reports/forms/UnRelatorioEntradaSaida.h"
 #include "reports/forms/UnTabelaRelatorio.h"
+#include "reports/forms/UnRelCustoEntradas.h"
+#include "reports/forms/UnPlanilhaArmazenagem.h"
+#include "reports/forms/UnRelFaturamentoVenda.h"
+#include "reports/forms/UnRelProdutosGrupo.h"
+#include "reports/forms/UnRelSolicitacoesClientes.h"
 #include "shared/MainConnection.h"
 #include "shared/UnFuncaoQuorvel.h"
 #include "shared/UnTexto.h"
@@ -301,6 +306,11 @@ void installReportsForms()
     installAvaliacaoComercial();
     installRelVendas();
     installMetasVenda();
+    installRelCustoEntradas();
+    installPlanilhaArmazenagem();
+    installRelFaturamentoVenda();
+    installRelProdutosGrupo();
+    installRelSolicitacoesClientes();
     shell::registerForm(QStringLiteral("TfrmParRelatorioEntradaSaida"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParRelatorioEntradaSaida(parent); });
 }
