@@ -121,20 +121,20 @@ QString TfrmExportarProdutosLojaVirtual::btnConfirmarClick()
         }
     } esconde{this};
     const QString caminho = integrations::ExportaProdutosLojaVirtual(
-            shared::mainConnection().IBTransaction, o,
-            [this](int total) {
-                iQtdeRegistros = total;
-                lblAguarde->show();
-                lblAguarde->repaint();
-                Gauge1->setRange(0, total + 3);
-                Gauge1->setValue(2);
-                Gauge1->show();
-            },
-            [this](int feitos) {
-                Gauge1->setValue(feitos + 2);
-                if (feitos % 200 == 0)
-                    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            });
+        shared::mainConnection().IBTransaction, o,
+        [this](int total) {
+            iQtdeRegistros = total;
+            lblAguarde->show();
+            lblAguarde->repaint();
+            Gauge1->setRange(0, total + 3);
+            Gauge1->setValue(2);
+            Gauge1->show();
+        },
+        [this](int feitos) {
+            Gauge1->setValue(feitos + 2);
+            if (feitos % 200 == 0)
+                QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
     shared::openWorkbook(caminho);
     return caminho;
 }
