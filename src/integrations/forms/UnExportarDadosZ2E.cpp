@@ -71,6 +71,7 @@ TfrmExportarDadosZ2E::TfrmExportarDadosZ2E(QWidget* parent) : TfrmParametroRelat
     Andamento->hide();
 
     btnConfirmar->setText(QStringLiteral("&Gerar Arquivos"));
+    btnConfirmar->setFixedWidth(std::max(btnConfirmar->width(), btnConfirmar->sizeHint().width() + 12));
     connect(btnConfirmar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnConfirmarClick(); }); });
     setTabOrder(dtInicial, btnConfirmar);
     resize(520, 220);

@@ -32,6 +32,7 @@ TfrmExportarProdutosLojaVirtual::TfrmExportarProdutosLojaVirtual(QWidget* parent
     GroupBox1->setFont(negrito);
     auto* opcoes = new QVBoxLayout(GroupBox1);
     QFont normal = area->font();
+    normal.setBold(false);
     ckbProdutoLojaVirtual =
         new QCheckBox(QStringLiteral("Apenas os &produtos e preços disponíveis para venda na loja virtual."), GroupBox1);
     ckbProdutoLojaVirtual->setObjectName(QStringLiteral("ckbProdutoLojaVirtual"));
@@ -74,6 +75,7 @@ TfrmExportarProdutosLojaVirtual::TfrmExportarProdutosLojaVirtual(QWidget* parent
     layout->addStretch(1);
 
     btnConfirmar->setText(QStringLiteral("&Gerar Arquivo do Excel"));
+    btnConfirmar->setFixedWidth(std::max(btnConfirmar->width(), btnConfirmar->sizeHint().width() + 12));
     lblAguarde = new QLabel(QStringLiteral("Aguarde ..."), Panel1);
     lblAguarde->setObjectName(QStringLiteral("lblAguarde"));
     Gauge1 = new QProgressBar(Panel1);
