@@ -57,11 +57,21 @@ QByteArray TextoZ2E(const QStringList& linhas)
     QStringEncoder cp1252("Windows-1252");
     QByteArray bytes;
     for (const QString& linha : linhas) {
-        QString texto;
-        texto.reserve(linha.size());
-        for (char32_t c : linha.toUcs4())
-            texto += cabeEm1252(c) ? QString::fromUcs4(&c, 1) : QStringLiteral("?");
-        bytes += cp1252.encode(texto);
+        bool cabe = true;
+        for (QChar c : linha)
+            if (c.unicode() >= 0x80 && !cabeEm1252(c.unicode())) {
+                cabe = false;
+                break;
+            }
+        if (cabe) {
+            bytes += cp1252.encode(linha);
+        } else {
+            QString texto;
+            texto.reserve(linha.size());
+            for (char32_t c : linha.toUcs4())
+                texto += cabeEm1252(c) ? QString::fromUcs4(&c, 1) : QStringLiteral("?");
+            bytes += cp1252.encode(texto);
+        }
         bytes.append("\r\n", 2);
     }
     return bytes;
