@@ -47,6 +47,8 @@
 #include "finance/UnRegrasRegistrosFinanceiros.h"
 #include "finance/forms/FinanceForms.h"
 #include "integrations/forms/UnCapturarPedidoLojaVirtual.h"
+#include "integrations/forms/UnExportarDadosZ2E.h"
+#include "integrations/forms/UnExportarProdutosLojaVirtual.h"
 #include "fiscal/UnRegrasICMS.h"
 #include "people/UnRegrasPessoa.h"
 #include "people/UnRegrasTarefas.h"
@@ -128,6 +130,8 @@ void instalaTelas()
     stock::forms::installStockForms();
     reports::forms::installReportsForms();
     integrations::forms::installIntegrationsForms();
+    integrations::forms::installExportarDadosZ2E();
+    integrations::forms::installExportarProdutosLojaVirtual();
     shell::forms::installAdministradorForms();
     shell::forms::installSearchDialogs();
     shell::forms::installFerramentasAdministrador();
