@@ -18,6 +18,7 @@
 #include "printing/forms/UnImpressaoOC1.h"
 #include "printing/forms/UnImpressaoPD3.h"
 #include "printing/forms/UnImpressaoNFSe.h"
+#include "printing/forms/UnParImprimirEtiquetaProduto.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/FormRegistry.h"
 #include "shell/forms/UnMenuPrincipal.h"
@@ -116,6 +117,8 @@ void installPrintingForms()
 {
     shell::registerForm(QStringLiteral("TfrmParRelatorioAuxiliar"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParRelatorioAuxiliar(parent); });
+    shell::registerForm(QStringLiteral("TfrmParImprimirEtiquetaProduto"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmParImprimirEtiquetaProduto(parent); });
     registraRotina(QStringLiteral("ImprimeModeloPD2"), ImprimeModeloPD2);
     registraRotina(QStringLiteral("ImprimeModeloPD4"), ImprimeModeloPD4);
     registraRotina(QStringLiteral("ImprimeModeloPD6"), ImprimeModeloPD6);
