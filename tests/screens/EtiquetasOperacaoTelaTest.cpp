@@ -1,0 +1,191 @@
+// The operation form's label dialogs reached through the program's own
+// start-up on a new installation, from their buttons by keyboard, at
+// 1366x768, printing to a device file configured for LPT1.
+#include "commercial/forms/UnNFComercio.h"
+#include "data/UnDmProdutos.h"
+#include "platform/core/Messages.h"
+#include "platform/db/DataSet.h"
+#include "printing/UnEtiquetasTermicas.h"
+#include "printing/forms/UnParImprimirEtiquetaProduto.h"
+#include "screens/Programa.h"
+#include "shared/MainConnection.h"
+#include "shared/UnWeb.h"
+#include "support/TestDatabase.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using platform::ui::Script;
+
+namespace {
+
+// Company 9101 ("AGRO VALE") selling to 9102; operation E-9101 with two
+// lines: E1 x 3 and E2 x 1.
+class EtiquetasOperacaoTela : public telas::ProgramaSuite {
+protected:
+    QString nomePasta() const override { return QStringLiteral("etiquetas-operacao"); }
+
+    void SetUp() override
+    {
+        ProgramaSuite::SetUp();
+        testsupport::execute({
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, CT_FUNCIONARIO) "
+            "values (9101, '9101', 'Agro Vale Ltda', 'AGRO VALE', 'S', 'N')",
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_CLIENTE, CT_FUNCIONARIO) "
+            "values (9102, '9102', 'Cliente Etiqueta', 'CLIENTE ETIQUETA', 'S', 'N')",
+            "insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE) values (9101, 'E1', "
+            "'RACAO BOVINOS 25KG', 'UN')",
+            "insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE) values (9102, 'E2', "
+            "'SAL MINERAL', 'UN')",
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE)"
+            " values (9101, 'VE', 'Venda Etiqueta', 2)",
+            QStringLiteral("insert into TMP_NAT_OPERACAO_USUARIO (ID_USUARIO, ID_NAT_OPERACAO) values (%1, 9101)")
+                .arg(usuario()),
+            "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE,"
+            " ID_ST_NF, DT_EMISSAO, DS_SERIE_NF, NR_NOTA_FISCAL, ID_TP_MOV_ESTOQUE)"
+            " values (9101, 9101, 9101, 9102, 1, current_date, 'E', 9101, 2)",
+            "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, QT_PRODUTO,"
+            " PO_COMISSAO, NO_ITEM) values (91011, 9101, 9101, 'RACAO BOVINOS 25KG', 3, 0, 1)",
+            "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, QT_PRODUTO,"
+            " PO_COMISSAO, NO_ITEM) values (91012, 9101, 9102, 'SAL MINERAL', 1, 0, 2)",
+        });
+        shared::mainConnection().IBTransaction.commit();
+        lpt1 = QDir(pasta).filePath(QStringLiteral("lpt1"));
+        QFile::remove(lpt1);
+        shared::setSettingValue(QStringLiteral("ImpressorasMatriciais/Porta1"), QStringLiteral("LPT1"));
+        shared::setSettingValue(QStringLiteral("ImpressorasMatriciais/Destino1"), lpt1);
+        Script::clearShown();
+        QAction* operacoes = mw->acaoMenu(QStringLiteral("Comércio"), QStringLiteral("Operações Comerciais"));
+        ASSERT_NE(operacoes, nullptr);
+        operacoes->trigger();
+        QApplication::processEvents();
+        if (!QApplication::activeWindow()) {
+            mw->activateWindow();
+            QApplication::processEvents();
+        }
+        tela = qobject_cast<TfrmNFComercio*>(mw->ActiveMDIChild());
+        ASSERT_NE(tela, nullptr);
+        tela->edtBuscaSerie->setFocus();
+        QTest::keyClicks(tela->edtBuscaSerie, QStringLiteral("E"));
+        tela->edtBuscaNumero->setFocus();
+        QTest::keyClicks(tela->edtBuscaNumero, QStringLiteral("9101"));
+        QTest::keyClick(tela->edtBuscaNumero, Qt::Key_Return);
+        QApplication::processEvents();
+        ASSERT_EQ(dmProdutos->IBQ_NF_Comercio.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger(), 9101)
+            << avisos().toStdString();
+    }
+    void TearDown() override
+    {
+        shared::clearSettingValues();
+        ProgramaSuite::TearDown();
+    }
+
+    static void tecla(QWidget* alvo, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        alvo->setFocus();
+        QTest::keyClick(alvo, k, m);
+        QTest::qWait(100);
+        testsupport::esperaCliques();
+    }
+    static QString avisos()
+    {
+        QStringList l;
+        for (const auto& m : Script::shown())
+            l << m.text;
+        return l.join(QLatin1Char('\n'));
+    }
+    void foto(const QString& nome)
+    {
+        const QImage imagem = telas::fotoTela(*mw);
+        imagem.save(QDir(pasta).filePath(nome + QStringLiteral(".png")));
+        if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
+            imagem.save(QDir(outra).filePath(nome + QStringLiteral(".png")));
+    }
+    QByteArray enviado() const
+    {
+        QFile f(lpt1);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // Opens "Imprimir Etiqueta dos Produtos" from the products page.
+    TfrmParImprimirEtiquetaProduto* abreEtiquetasProdutos()
+    {
+        tecla(tela->pc, Qt::Key_2, Qt::AltModifier);
+        EXPECT_EQ(tela->pc->currentIndex(), 1);
+        EXPECT_TRUE(tela->btnImprimirEtiquetaProduto->isVisible());
+        EXPECT_TRUE(tela->btnImprimirEtiquetaProduto->isEnabled());
+        tecla(tela->btnImprimirEtiquetaProduto, Qt::Key_Space);
+        auto* d = mw->findChild<TfrmParImprimirEtiquetaProduto*>();
+        if (d) {
+            d->activateWindow();
+            QApplication::processEvents();
+        }
+        return d;
+    }
+
+    TfrmNFComercio* tela = nullptr;
+    QString lpt1;
+};
+
+TEST_F(EtiquetasOperacaoTela, EtiquetasDosProdutosPeloTeclado)
+{
+    {
+        QFile f(lpt1);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    // The selected line (the first) in 40 x 40: labels 1 and 2 in one job,
+    // the third alone.
+    auto* d = abreEtiquetasProdutos();
+    ASSERT_NE(d, nullptr) << avisos().toStdString();
+    EXPECT_LE(d->frameGeometry().width(), 1366);
+    EXPECT_LE(d->frameGeometry().height(), 768);
+    foto(QStringLiteral("etiquetas-produtos"));
+    EXPECT_EQ(d->property("idDocumentoEtiqueta").toInt(), 9101);
+    EXPECT_EQ(d->cboEtiqueta->currentText(), QStringLiteral("40 X 40mm"));
+    EXPECT_TRUE(d->rbProdutoSelecionado->isChecked());
+    Script::queueAnswer(platform::ui::Yes);
+    tecla(d->btnConfirmar, Qt::Key_Space);
+    const QByteArray quarenta = enviado();
+    EXPECT_EQ(quarenta.count("P1\r\n"), 2) << avisos().toStdString();
+    EXPECT_EQ(quarenta.count("B410,175,0,1E,2,5,100,N,\"E1\"\r\n"), 2);
+    EXPECT_EQ(quarenta.count("B70,175,4,1E,2,5,100,N,\"E1\"\r\n"), 1);
+    EXPECT_FALSE(quarenta.contains("E2"));
+
+    // All lines in 50 x 50, chosen by keys: one job per line.
+    QFile::resize(lpt1, 0);
+    tecla(d->cboEtiqueta, Qt::Key_Down);
+    EXPECT_EQ(d->cboEtiqueta->currentText(), QStringLiteral("50 X 50mm"));
+    tecla(d->rbProdutoSelecionado, Qt::Key_Down);
+    EXPECT_TRUE(d->rbProdutoTodos->isChecked());
+    Script::queueAnswer(platform::ui::Yes);
+    tecla(d->btnConfirmar, Qt::Key_Space);
+    EXPECT_EQ(enviado(),
+              printing::EtiquetaEPL2Produto(QStringLiteral("AGRO VALE"), QStringLiteral("RACAO BOVINOS 25KG"),
+                                            QStringLiteral("E1"), 3)
+                  + printing::EtiquetaEPL2Produto(QStringLiteral("AGRO VALE"), QStringLiteral("SAL MINERAL"),
+                                                  QStringLiteral("E2"), 1));
+
+    // Declined: nothing sent. The output gone: its message, nothing sent.
+    QFile::resize(lpt1, 0);
+    Script::queueAnswer(platform::ui::No);
+    tecla(d->btnConfirmar, Qt::Key_Space);
+    EXPECT_TRUE(enviado().isEmpty());
+    QFile::remove(lpt1);
+    Script::clearShown();
+    Script::queueAnswer(platform::ui::Yes);
+    tecla(d->btnConfirmar, Qt::Key_Space);
+    EXPECT_TRUE(avisos().contains(QStringLiteral("As etiquetas não foram impressas na porta LPT1"))) << avisos().toStdString();
+    EXPECT_FALSE(QFile::exists(lpt1));
+    tecla(d, Qt::Key_Escape);
+    EXPECT_EQ(mw->findChild<TfrmParImprimirEtiquetaProduto*>(), nullptr);
+}
+
+}  // namespace
