@@ -18,6 +18,7 @@
 #include "printing/forms/UnImpressaoOC1.h"
 #include "printing/forms/UnImpressaoPD3.h"
 #include "printing/forms/UnImpressaoNFSe.h"
+#include "printing/forms/UnEtiquetaTransporte.h"
 #include "printing/forms/UnParImprimirEtiquetaProduto.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/FormRegistry.h"
@@ -119,6 +120,8 @@ void installPrintingForms()
                         [](QWidget* parent) -> QWidget* { return new TfrmParRelatorioAuxiliar(parent); });
     shell::registerForm(QStringLiteral("TfrmParImprimirEtiquetaProduto"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParImprimirEtiquetaProduto(parent); });
+    shell::registerForm(QStringLiteral("TfrmParametroEtiquetaTransporte"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmParametroEtiquetaTransporte(parent); });
     registraRotina(QStringLiteral("ImprimeModeloPD2"), ImprimeModeloPD2);
     registraRotina(QStringLiteral("ImprimeModeloPD4"), ImprimeModeloPD4);
     registraRotina(QStringLiteral("ImprimeModeloPD6"), ImprimeModeloPD6);
