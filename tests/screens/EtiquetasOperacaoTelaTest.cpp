@@ -6,6 +6,7 @@
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
 #include "printing/UnEtiquetasTermicas.h"
+#include "printing/forms/UnEtiquetaTransporte.h"
 #include "printing/forms/UnParImprimirEtiquetaProduto.h"
 #include "screens/Programa.h"
 #include "shared/MainConnection.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -38,6 +40,12 @@ protected:
     {
         ProgramaSuite::SetUp();
         testsupport::execute({
+            "delete from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO = 9101",
+            "delete from MOV_NF_COMERCIO where ID_NF_COMERCIO = 9101",
+            "delete from TMP_NAT_OPERACAO_USUARIO where ID_NAT_OPERACAO = 9101",
+            "delete from TAB_NAT_OPERACAO where ID_NAT_OPERACAO = 9101",
+            "delete from CAD_PRODUTO where ID_PRODUTO in (9101, 9102)",
+            "delete from CAD_PESSOA where ID_PESSOA in (9101, 9102)",
             "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, CT_FUNCIONARIO) "
             "values (9101, '9101', 'Agro Vale Ltda', 'AGRO VALE', 'S', 'N')",
             "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_CLIENTE, CT_FUNCIONARIO) "
@@ -53,6 +61,7 @@ protected:
             "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE,"
             " ID_ST_NF, DT_EMISSAO, DS_SERIE_NF, NR_NOTA_FISCAL, ID_TP_MOV_ESTOQUE)"
             " values (9101, 9101, 9101, 9102, 1, current_date, 'E', 9101, 2)",
+            "update MOV_NF_COMERCIO set NO_VOLUMES = 4 where ID_NF_COMERCIO = 9101",
             "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, QT_PRODUTO,"
             " PO_COMISSAO, NO_ITEM) values (91011, 9101, 9101, 'RACAO BOVINOS 25KG', 3, 0, 1)",
             "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, QT_PRODUTO,"
@@ -186,6 +195,42 @@ TEST_F(EtiquetasOperacaoTela, EtiquetasDosProdutosPeloTeclado)
     EXPECT_FALSE(QFile::exists(lpt1));
     tecla(d, Qt::Key_Escape);
     EXPECT_EQ(mw->findChild<TfrmParImprimirEtiquetaProduto*>(), nullptr);
+}
+
+// The transport labels from the volumes' button: the volumes come in, the
+// simplified model is chosen by keys and its preview opens.
+TEST_F(EtiquetasOperacaoTela, EtiquetasDeTransportePeloTeclado)
+{
+    QPushButton* botao = tela->btnImprimirEtiquetaTransporte;
+    int aba = -1;
+    for (int i = 0; i < tela->pc->count(); ++i)
+        if (tela->pc->widget(i)->isAncestorOf(botao))
+            aba = i;
+    ASSERT_GE(aba, 0);
+    ASSERT_LT(aba, 9);
+    tecla(tela->pc, Qt::Key(Qt::Key_1 + aba), Qt::AltModifier);
+    EXPECT_EQ(tela->pc->currentIndex(), aba);
+    EXPECT_TRUE(botao->isVisible());
+    tecla(botao, Qt::Key_Space);
+    auto* d = mw->findChild<TfrmParametroEtiquetaTransporte*>();
+    ASSERT_NE(d, nullptr) << avisos().toStdString();
+    d->activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(d->edtQuantidade->value(), 4);
+    EXPECT_LE(d->frameGeometry().height(), 768);
+    foto(QStringLiteral("etiquetas-transporte"));
+    tecla(d->rbCompleto, Qt::Key_Down);
+    EXPECT_TRUE(d->rbSimplificado->isChecked());
+    tecla(d->btnConfirmar, Qt::Key_Space);
+    QWidget* preview = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("previewEtiquetaTransporte") && w->isVisible())
+            preview = w;
+    ASSERT_NE(preview, nullptr) << avisos().toStdString();
+    preview->close();
+    QApplication::processEvents();
+    tecla(d, Qt::Key_Escape);
+    EXPECT_EQ(mw->findChild<TfrmParametroEtiquetaTransporte*>(), nullptr);
 }
 
 }  // namespace
