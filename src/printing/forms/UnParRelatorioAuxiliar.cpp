@@ -20,6 +20,7 @@
 #include "printing/forms/UnImpressaoNFSe.h"
 #include "printing/forms/UnEtiquetaTransporte.h"
 #include "printing/forms/UnParImprimirEtiquetaProduto.h"
+#include "printing/forms/UnParRelEtiquetaProduto.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/FormRegistry.h"
 #include "shell/forms/UnMenuPrincipal.h"
@@ -122,6 +123,8 @@ void installPrintingForms()
                         [](QWidget* parent) -> QWidget* { return new TfrmParImprimirEtiquetaProduto(parent); });
     shell::registerForm(QStringLiteral("TfrmParametroEtiquetaTransporte"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParametroEtiquetaTransporte(parent); });
+    shell::registerForm(QStringLiteral("TfrmParRelEtiquetaProduto"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmParRelEtiquetaProduto(parent); });
     registraRotina(QStringLiteral("ImprimeModeloPD2"), ImprimeModeloPD2);
     registraRotina(QStringLiteral("ImprimeModeloPD4"), ImprimeModeloPD4);
     registraRotina(QStringLiteral("ImprimeModeloPD6"), ImprimeModeloPD6);
