@@ -8,6 +8,7 @@
 #include "printing/UnEtiquetasTermicas.h"
 #include "printing/forms/UnEtiquetaTransporte.h"
 #include "printing/forms/UnParImprimirEtiquetaProduto.h"
+#include "printing/forms/UnParRelEtiquetaProduto.h"
 #include "screens/Programa.h"
 #include "shared/MainConnection.h"
 #include "shared/UnWeb.h"
@@ -19,6 +20,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -231,6 +234,89 @@ TEST_F(EtiquetasOperacaoTela, EtiquetasDeTransportePeloTeclado)
     QApplication::processEvents();
     tecla(d, Qt::Key_Escape);
     EXPECT_EQ(mw->findChild<TfrmParametroEtiquetaTransporte*>(), nullptr);
+}
+
+// "Etiqueta de Produto" from the menu and from the product register's
+// button, walked by keys; the EPL2 model sends its job to LPT1.
+class EtiquetaProdutoTela : public telas::ProgramaSuite {
+protected:
+    QString nomePasta() const override { return QStringLiteral("etiqueta-produto"); }
+    void SetUp() override
+    {
+        ProgramaSuite::SetUp();
+        testsupport::execute({
+            "delete from CAD_PRODUTO where ID_PRODUTO = 9151",
+            "insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_PRODUTO_NF, DS_UNIDADE, CD_LOCAL) values "
+            "(9151, 'EP-1', 'SEMENTE MILHO', 'SEMENTE DE MILHO HIBRIDO 20 KG', 'UN', 'B-3')",
+        });
+        shared::mainConnection().IBTransaction.commit();
+        lpt1 = QDir(pasta).filePath(QStringLiteral("lpt1-produto"));
+        QFile f(lpt1);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        shared::setSettingValue(QStringLiteral("ImpressorasMatriciais/Porta1"), QStringLiteral("LPT1"));
+        shared::setSettingValue(QStringLiteral("ImpressorasMatriciais/Destino1"), lpt1);
+    }
+    void TearDown() override
+    {
+        shared::clearSettingValues();
+        ProgramaSuite::TearDown();
+    }
+    QString lpt1;
+};
+
+TEST_F(EtiquetaProdutoTela, PeloMenuEPeloCadastroDeProdutos)
+{
+    QAction* entrada = mw->acaoMenu(QStringLiteral("Produtos e Serviços"), QStringLiteral("Etiqueta de Produto"));
+    ASSERT_NE(entrada, nullptr);
+    entrada->trigger();
+    QApplication::processEvents();
+    auto* t = qobject_cast<TfrmParRelEtiquetaProduto*>(mw->ActiveMDIChild());
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), t->SpinEdt_QtdeEtiqueta);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
+    t->Lk_CDInterno->setFocus();
+    QTest::keyClicks(t->Lk_CDInterno, QStringLiteral("EP-1"));
+    QTest::keyClick(t->Lk_CDInterno, Qt::Key_Tab);
+    EXPECT_EQ(t->Memo1->toPlainText(), QStringLiteral("SEMENTE DE MILHO HIBRIDO 20 KG"));
+    t->lkEtiquetas->setFocus();
+    while (t->lkEtiquetas->currentData().toInt() != printing::kEtiquetaEPL2
+           && t->lkEtiquetas->currentIndex() < t->lkEtiquetas->count() - 1)
+        QTest::keyClick(t->lkEtiquetas, Qt::Key_Down);
+    ASSERT_EQ(t->lkEtiquetas->currentData().toInt(), printing::kEtiquetaEPL2);
+    const QImage imagem = telas::fotoTela(*mw);
+    imagem.save(QDir(pasta).filePath(QStringLiteral("etiqueta-produto.png")));
+    if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
+        imagem.save(QDir(outra).filePath(QStringLiteral("etiqueta-produto-tela.png")));
+    t->btnConfirmar->setFocus();
+    QTest::keyClick(t->btnConfirmar, Qt::Key_Space);
+    QApplication::processEvents();
+    QFile f(lpt1);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray job = f.readAll();
+    EXPECT_TRUE(job.contains("B120,300,0,1A,3,3,100,N,\"EP-1\"\r\nP3\r\n")) << job.toStdString();
+    t->parentWidget()->close();
+    QApplication::processEvents();
+
+    // The product register's button opens it on the register's product.
+    QWidget* produtos = mw->AbreRegistro(QStringLiteral("TfrmCadastroProdutos"), QStringLiteral("id_produto"), 9151, false);
+    ASSERT_NE(produtos, nullptr);
+    QApplication::processEvents();
+    auto* botao = produtos->findChild<QPushButton*>(QStringLiteral("btnImprimirEtiqueta"));
+    ASSERT_NE(botao, nullptr);
+    auto* abas = produtos->findChild<QTabWidget*>();
+    if (abas)
+        for (int i = 0; i < abas->count(); ++i)
+            if (abas->widget(i)->isAncestorOf(botao))
+                abas->setCurrentIndex(i);
+    QApplication::processEvents();
+    botao->setFocus();
+    QTest::keyClick(botao, Qt::Key_Space);
+    QApplication::processEvents();
+    auto* t2 = mw->findChild<TfrmParRelEtiquetaProduto*>();
+    ASSERT_NE(t2, nullptr);
+    EXPECT_EQ(t2->mskCodigoProduto->text(), QStringLiteral("EP-1"));
+    EXPECT_EQ(t2->mskLocal->text(), QStringLiteral("B-3"));
 }
 
 }  // namespace

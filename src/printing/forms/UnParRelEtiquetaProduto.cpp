@@ -66,9 +66,9 @@ public:
             if (!d.codigo.isEmpty())
                 texto(0, folha2 ? 225 : 172, 150, 35, d.codigo).withSize(7);
             if (!preco.isEmpty())
-                texto(0, folha2 ? 259 : 212, 150, 42, preco).withSize(10);
+                texto(0, folha2 ? 259 : 212, 200, 42, preco).withSize(10);
             if (!d.codigo.trimmed().isEmpty()) {
-                p.barras = &b.addBarcode(x + 230, folha2 ? 200 : 172, 370, folha2 ? 103 : 80, BarcodeType::Code128,
+                p.barras = &b.addBarcode(x + 260, folha2 ? 200 : 172, 340, folha2 ? 103 : 80, BarcodeType::Code128,
                                          QString(), d.codigo.trimmed());
             }
             posicoes_.push_back(p);
@@ -160,6 +160,7 @@ TfrmParRelEtiquetaProduto::TfrmParRelEtiquetaProduto(QWidget* parent) : QWidget(
     Memo1 = new QPlainTextEdit(this);
     Memo1->setTabChangesFocus(true);
     Memo1->setFixedHeight(70);
+    Memo1->setMinimumWidth(380);
     linha(direita, "&Descrição", Memo1, "Memo1");
     mskCodigoProduto = new QLineEdit(this);
     linha(direita, "Código", mskCodigoProduto, "mskCodigoProduto");
@@ -186,6 +187,8 @@ TfrmParRelEtiquetaProduto::TfrmParRelEtiquetaProduto(QWidget* parent) : QWidget(
     }
     grade->addLayout(botoes, 1, 0, 1, 2);
     grade->setRowStretch(2, 1);
+    grade->setColumnStretch(0, 1);
+    grade->setColumnStretch(1, 1);
 
     connect(lkEtiquetas, &QComboBox::currentIndexChanged, this, [this] { lkEtiquetasChange(); });
     connect(Lk_CDInterno, &QLineEdit::editingFinished, this, [this] {
