@@ -115,3 +115,32 @@ EtiquetaTransporteSimplificada LeEtiquetaTransporteSimplificada(int idNfComercio
 }
 
 }  // namespace printing
+
+namespace printing {
+
+EtiquetaVolumes LeEtiquetaVolumes(int idNfComercio)
+{
+    const platform::db::Rows r = platform::db::firstRow(
+        commercial::transacaoTelas(),
+        QStringLiteral("select cli.nm_pesquisa, cep.nm_logradouro, cep.ds_numero, cep.ds_complemento, cep.nm_bairro, "
+                       "cep.no_cep, tc.nm_cidade, tc.sg_estado, mc.nr_nota_fiscal from mov_nf_comercio mc left join "
+                       "cad_pessoa cli on (cli.id_pessoa = mc.id_destinatario_remetente) left join cad_end_pessoa cep "
+                       "on (cep.id_end_pessoa = mc.id_end_entrega) left join tab_cidade tc on (tc.id_cidade = "
+                       "cep.id_cidade) where mc.id_nf_comercio = :id"),
+        {{"id", idNfComercio}});
+    EtiquetaVolumes e;
+    if (r.eof())
+        return e;
+    e.destinatario = r[0].asString();
+    e.endereco = r[1].asString();
+    for (int i : {2, 3, 4})
+        if (!r[i].asString().isEmpty())
+            e.endereco += QStringLiteral(" - ") + r[i].asString();
+    const QString cep = r[5].asString();
+    e.cep = QStringLiteral("CEP: ") + cep.mid(0, 5) + QStringLiteral(" - ") + cep.mid(5, 3) + QStringLiteral(" - ")
+            + r[6].asString() + QStringLiteral(" - ") + r[7].asString();
+    e.numero = r[8].asString();
+    return e;
+}
+
+}  // namespace printing

@@ -39,3 +39,15 @@ struct EtiquetaTransporteSimplificada {
 EtiquetaTransporteSimplificada LeEtiquetaTransporteSimplificada(int idNfComercio);
 
 }  // namespace printing
+
+namespace printing {
+
+// The volume labels of packaging model 86: the recipient, its delivery
+// address (street, then " - " number, complement and district when not
+// empty), the CEP line and the document number.
+struct EtiquetaVolumes {
+    QString destinatario, endereco, cep, numero;
+};
+EtiquetaVolumes LeEtiquetaVolumes(int idNfComercio);
+
+}  // namespace printing

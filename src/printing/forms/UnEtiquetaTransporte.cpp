@@ -111,7 +111,44 @@ private:
     std::unique_ptr<platform::report::MemoryRowSource> linhas_;
 };
 
+// The volume labels: 190.2 x 104.8 mm, two a page, numbered per volume.
+class EtiquetaVolumesMod5 : public ParteLayout {
+public:
+    EtiquetaVolumesMod5(int idNfComercio, int volumes) : dados_(LeEtiquetaVolumes(idNfComercio))
+    {
+        qr.title = QStringLiteral("Etiqueta para Embalagem");
+        qr.page.leftMargin = qr.page.rightMargin = qr.page.topMargin = qr.page.bottomMargin = 99;
+        qr.source = &umaLinha();
+        Band& b = qr.addBand(BandKind::Loop, 1048);
+        b.printCount = volumes;
+        b.addText(0, 20, 1193, 233, dados_.destinatario).withSize(22).withName(QStringLiteral("qrlDestinatario"));
+        b.addText(0, 280, 1900, 150, dados_.endereco).withSize(16).wrap().align(Qt::AlignLeft | Qt::AlignTop);
+        b.addText(0, 450, 1900, 90, dados_.cep).withSize(16);
+        b.addText(0, 560, 1900, 90, QString()).withSize(16).withName(QStringLiteral("qrlVolume"));
+        b.addText(0, 980, 1900, 50, QString(150, QLatin1Char('-'))).withSize(8);
+        b.beforePrint = [this, volumes](Band& banda) {
+            banda.element(QStringLiteral("qrlVolume"))->text = QStringLiteral("VOLUME: %1/%2          NF: %3")
+                                                                   .arg(noVolume_++)
+                                                                   .arg(volumes)
+                                                                   .arg(dados_.numero);
+            return true;
+        };
+        qr.beforePrint = [this] { noVolume_ = 1; };
+    }
+
+private:
+    EtiquetaVolumes dados_;
+    int noVolume_ = 1;
+};
+
 }  // namespace
+
+PartesLayout PartesEtiquetaVolumes(int idNfComercio, int volumes)
+{
+    PartesLayout partes;
+    partes.push_back(std::make_unique<EtiquetaVolumesMod5>(idNfComercio, volumes));
+    return partes;
+}
 
 PartesLayout PartesEtiquetaTransporte(int idNfComercio, int modelo, int quantidade)
 {
@@ -192,4 +229,60 @@ void TfrmParametroEtiquetaTransporte::btnConfirmarClick()
     printing::forms::MostraPreviewComposto(
         printing::forms::PartesEtiquetaTransporte(documento, rbCompleto->isChecked() ? 0 : 1, edtQuantidade->value()),
         QStringLiteral("previewEtiquetaTransporte"));
+}
+
+TfrmParrelEtiquetaEmbalagemMod3::TfrmParrelEtiquetaEmbalagemMod3(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmParrelEtiquetaEmbalagemMod3"));
+    setWindowTitle(QStringLiteral("Imprimir Etiqueta para Embalagem Modelo 3"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* coluna = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    mskQtdeVolumes = new QSpinBox(this);
+    mskQtdeVolumes->setObjectName(QStringLiteral("mskQtdeVolumes"));
+    mskQtdeVolumes->setRange(0, 99999);
+    auto* rotulo = new QLabel(QStringLiteral("&Quantidade de Volumes"), this);
+    rotulo->setBuddy(mskQtdeVolumes);
+    form->addRow(rotulo, mskQtdeVolumes);
+    coluna->addLayout(form);
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    btnConfirmar = new QPushButton(QStringLiteral("&Imprimir"), this);
+    btnConfirmar->setObjectName(QStringLiteral("btnConfirmar"));
+    btnFechar = new QPushButton(QStringLiteral("&Fechar"), this);
+    btnFechar->setObjectName(QStringLiteral("btnFechar"));
+    for (QPushButton* b : {btnConfirmar, btnFechar}) {
+        b->setAutoDefault(false);
+        botoes->addWidget(b);
+    }
+    coluna->addLayout(botoes);
+    setFixedSize(sizeHint().expandedTo(QSize(360, 0)));
+    connect(btnConfirmar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnConfirmarClick(); }); });
+    connect(btnFechar, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void TfrmParrelEtiquetaEmbalagemMod3::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    mskQtdeVolumes->setValue(property("mskQtdeVolumes").toInt());
+    mskQtdeVolumes->setFocus();
+    mskQtdeVolumes->selectAll();
+}
+
+void TfrmParrelEtiquetaEmbalagemMod3::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void TfrmParrelEtiquetaEmbalagemMod3::btnConfirmarClick()
+{
+    if (property("iidModeloDoc").toInt() != 86)
+        return;
+    printing::forms::MostraPreviewComposto(
+        printing::forms::PartesEtiquetaVolumes(property("iidNfComercio").toInt(), mskQtdeVolumes->value()),
+        QStringLiteral("previewEtiquetaVolumes"));
 }

@@ -123,6 +123,8 @@ void installPrintingForms()
                         [](QWidget* parent) -> QWidget* { return new TfrmParImprimirEtiquetaProduto(parent); });
     shell::registerForm(QStringLiteral("TfrmParametroEtiquetaTransporte"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParametroEtiquetaTransporte(parent); });
+    shell::registerForm(QStringLiteral("TfrmParrelEtiquetaEmbalagemMod3"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmParrelEtiquetaEmbalagemMod3(parent); });
     shell::registerForm(QStringLiteral("TfrmParRelEtiquetaProduto"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParRelEtiquetaProduto(parent); });
     registraRotina(QStringLiteral("ImprimeModeloPD2"), ImprimeModeloPD2);

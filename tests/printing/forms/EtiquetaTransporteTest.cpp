@@ -110,3 +110,42 @@ TEST_F(EtiquetaTransporte, DialogoPeloTeclado)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(guarda.isNull());
 }
+
+namespace {
+
+// Five volumes of packaging model 86: three pages, 1/5 to 5/5; the
+// address joins only the parts that are there.
+TEST_F(EtiquetaTransporte, VolumesDoModelo86)
+{
+    const PartesLayout partes = PartesEtiquetaVolumes(9361, 5);
+    const platform::report::Document doc = GeraComposto(partes);
+    const QString pdf = QDir(testsupport::workFolder(QStringLiteral("etiqueta_transporte")))
+                            .filePath(QStringLiteral("volumes.pdf"));
+    doc.writePdf(pdf);
+    ASSERT_EQ(doc.pageCount(), 3);
+    const QString p1 = testsupport::pdfPageText(pdf, 1).simplified();
+    EXPECT_TRUE(p1.contains(QStringLiteral("Cliente Alfa"))) << p1.toStdString();
+    EXPECT_TRUE(p1.contains(QStringLiteral("Avenida Brasil - 55 - Jardim"))) << p1.toStdString();
+    EXPECT_TRUE(p1.contains(QStringLiteral("CEP: 13020 - 200 - Campinas - SP")));
+    EXPECT_TRUE(p1.contains(QStringLiteral("VOLUME: 1/5 NF: 1234")));
+    EXPECT_TRUE(p1.contains(QStringLiteral("VOLUME: 2/5 NF: 1234")));
+    EXPECT_TRUE(testsupport::pdfPageText(pdf, 3).simplified().contains(QStringLiteral("VOLUME: 5/5 NF: 1234")));
+
+    // The dialog prints only for model 86.
+    auto* d = new TfrmParrelEtiquetaEmbalagemMod3;
+    d->setProperty("iidModeloDoc", 85);
+    d->setProperty("iidNfComercio", 9361);
+    d->setProperty("mskQtdeVolumes", QStringLiteral("5"));
+    d->show();
+    QApplication::processEvents();
+    EXPECT_EQ(d->mskQtdeVolumes->value(), 5);
+    d->btnConfirmar->setFocus();
+    QTest::keyClick(d->btnConfirmar, Qt::Key_Space);
+    QApplication::processEvents();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_NE(w->objectName(), QStringLiteral("previewEtiquetaVolumes"));
+    QTest::keyClick(d, Qt::Key_Escape);
+    QApplication::processEvents();
+}
+
+}  // namespace
