@@ -236,6 +236,39 @@ TEST_F(EtiquetasOperacaoTela, EtiquetasDeTransportePeloTeclado)
     EXPECT_EQ(mw->findChild<TfrmParametroEtiquetaTransporte*>(), nullptr);
 }
 
+// The packaging button with the type's model 86: the volume labels' dialog
+// takes the document's volumes and opens its preview.
+TEST_F(EtiquetasOperacaoTela, VolumesDaEmbalagemPeloTeclado)
+{
+    testsupport::execute({
+        "update or insert into FIX_MODELO_DOC (ID_MODELO_DOC, CD_MODELO_DOC, DS_MODELO_DOC, QT_MAX_ITEM, "
+        "QT_MAX_PARCELA, QT_MAX_SERVICO, QT_COPIAS, TP_IMPRESSORA, ID_TP_DOCUMENTO) values (86, 'EV86', "
+        "'Etiqueta de volumes', 0, 0, 0, 1, 'L', 1) matching (ID_MODELO_DOC)",
+        "update TAB_NAT_OPERACAO set ID_MODELO_ETIQUETA_EMB = 86 where ID_NAT_OPERACAO = 9101",
+    });
+    shared::mainConnection().IBTransaction.commit();
+    tecla(tela->pc, Qt::Key_2, Qt::AltModifier);
+    tela->HabilitaEtiquetaEmbalagem();
+    ASSERT_TRUE(tela->btnImprimirEtiquetaEmbalagem->isEnabled());
+    tecla(tela->btnImprimirEtiquetaEmbalagem, Qt::Key_Space);
+    auto* d = mw->findChild<TfrmParrelEtiquetaEmbalagemMod3*>();
+    ASSERT_NE(d, nullptr) << avisos().toStdString();
+    d->activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(d->mskQtdeVolumes->value(), 4);
+    foto(QStringLiteral("etiquetas-volumes"));
+    tecla(d->btnConfirmar, Qt::Key_Space);
+    QWidget* preview = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("previewEtiquetaVolumes") && w->isVisible())
+            preview = w;
+    ASSERT_NE(preview, nullptr) << avisos().toStdString();
+    preview->close();
+    QApplication::processEvents();
+    tecla(d, Qt::Key_Escape);
+    EXPECT_EQ(mw->findChild<TfrmParrelEtiquetaEmbalagemMod3*>(), nullptr);
+}
+
 // "Etiqueta de Produto" from the menu and from the product register's
 // button, walked by keys; the EPL2 model sends its job to LPT1.
 class EtiquetaProdutoTela : public telas::ProgramaSuite {
