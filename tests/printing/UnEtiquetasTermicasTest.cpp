@@ -165,3 +165,40 @@ TEST_F(EtiquetasDocumento, EnviaOsJobsASaidaDaPortaOuDizPorQueNao)
     EXPECT_FALSE(printing::EnviaEtiquetas(QStringLiteral("LPT1"), jobs).isEmpty());
     EXPECT_FALSE(QFile::exists(lpt1));
 }
+
+#include "printing/UnEtiquetaEmbalagem.h"
+
+TEST(EtiquetaEmbalagem, NumeroInteiroComSeisDigitosNoMinimo)
+{
+    EXPECT_EQ(printing::NumeroEtiquetaEmbalagem(1234), QStringLiteral("001.234"));
+    EXPECT_EQ(printing::NumeroEtiquetaEmbalagem(1234567), QStringLiteral("1.234.567"));
+    EXPECT_EQ(printing::NumeroEtiquetaEmbalagem(0), QStringLiteral("000.000"));
+}
+
+TEST(EtiquetaEmbalagem, TextoMatricialComMargemEFragil)
+{
+    printing::DadosEtiquetaEmbalagem d;
+    d.empresa = QStringLiteral("Agropecuária");
+    d.destinatario = QStringLiteral("João");
+    d.cidade = QStringLiteral("Jundiaí - SP");
+    d.numero = printing::NumeroEtiquetaEmbalagem(1234567);
+    d.emissao = QStringLiteral("16/12/2026");
+    d.quantidade = QStringLiteral("3");
+    d.referencia = QStringLiteral("Ração");
+    d.cor = QStringLiteral("Azul");
+    d.volume = QStringLiteral("1/2");
+    d.fragil = true;
+    const printing::CodigosEmbalagem c{QStringLiteral("@"), QStringLiteral("<X>"), QStringLiteral("</X>"),
+                                       QStringLiteral("<B>"), QStringLiteral("</B>")};
+    const auto p = [](const char* s, int n) { return QByteArray(s).leftJustified(n, ' '); };
+    const QByteArray etiqueta = "<X>" + p("Agropecuaria", 29) + "\r\n" + "<B> \r\n" + "  PARA: " + p("Joao", 29)
+                                + "\r\n" + "CIDADE: " + p("Jundiai - SP", 30) + "\r\n" + " \r\n" + "N.F.  : "
+                                + p("1.234.567", 10) + "Emissao: 16/12/2026\r\n" + "QUANT.: " + p("3", 28) + "\r\n"
+                                + "REFER.: Ra\xe7\xe3o\r\n" + "COR   : Azul\r\n" + "VOLUME: " + p("1/2", 40) + "\r\n"
+                                + "</B> \r\n" + " \r\n" + QByteArray(18, ' ') + "<X><B> F R A G I L \r\n"
+                                + "</X></B> \r\n" + " \r\n \r\n \r\n \r\n";
+    EXPECT_EQ(printing::EtiquetasEmbalagemMatricial(d, 2, 2, c), "@\r\n\r\n" + etiqueta + etiqueta);
+    EXPECT_EQ(printing::EtiquetasEmbalagemMatricial(d, 0, 1, c), QByteArray("@\r\n"));
+    d.fragil = false;
+    EXPECT_EQ(printing::EtiquetasEmbalagemMatricial(d, 1, 0, c).count("\r\n"), 18);
+}

@@ -18,6 +18,7 @@
 #include "printing/forms/UnImpressaoOC1.h"
 #include "printing/forms/UnImpressaoPD3.h"
 #include "printing/forms/UnImpressaoNFSe.h"
+#include "printing/forms/UnEtiquetaEmbalagem.h"
 #include "printing/forms/UnEtiquetaTransporte.h"
 #include "printing/forms/UnParImprimirEtiquetaProduto.h"
 #include "printing/forms/UnParRelEtiquetaProduto.h"
@@ -125,6 +126,8 @@ void installPrintingForms()
                         [](QWidget* parent) -> QWidget* { return new TfrmParametroEtiquetaTransporte(parent); });
     shell::registerForm(QStringLiteral("TfrmParrelEtiquetaEmbalagemMod3"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParrelEtiquetaEmbalagemMod3(parent); });
+    shell::registerForm(QStringLiteral("TfrmParrelEtiquetaEmbalagem"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmParrelEtiquetaEmbalagem(parent); });
     shell::registerForm(QStringLiteral("TfrmParRelEtiquetaProduto"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParRelEtiquetaProduto(parent); });
     registraRotina(QStringLiteral("ImprimeModeloPD2"), ImprimeModeloPD2);
