@@ -6,6 +6,8 @@
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
 #include "printing/UnEtiquetasTermicas.h"
+#include "printing/UnEtiquetaEmbalagem.h"
+#include "printing/forms/UnEtiquetaEmbalagem.h"
 #include "printing/forms/UnEtiquetaTransporte.h"
 #include "printing/forms/UnParImprimirEtiquetaProduto.h"
 #include "printing/forms/UnParRelEtiquetaProduto.h"
@@ -16,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -267,6 +270,62 @@ TEST_F(EtiquetasOperacaoTela, VolumesDaEmbalagemPeloTeclado)
     QApplication::processEvents();
     tecla(d, Qt::Key_Escape);
     EXPECT_EQ(mw->findChild<TfrmParrelEtiquetaEmbalagemMod3*>(), nullptr);
+}
+
+// The packaging button with a matrix packaging model: the default label
+// of the current line goes to the model's port LPT3.
+TEST_F(EtiquetasOperacaoTela, EmbalagemMatricialPeloTeclado)
+{
+    const QString lpt3 = QDir(pasta).filePath(QStringLiteral("lpt3"));
+    {
+        QFile f(lpt3);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    }
+    shared::setSettingValue(QStringLiteral("ImpressorasMatriciais/Porta2"), QStringLiteral("LPT3"));
+    shared::setSettingValue(QStringLiteral("ImpressorasMatriciais/Destino2"), lpt3);
+    testsupport::execute({
+        "update or insert into FIX_IMPRESSORA (ID_IMPRESSORA, NM_IMPRESSORA, CD_RESET, CD_EXPANDIDO, "
+        "CD_DESEXPANDIDO, CD_NEGRITO, CD_DESNEGRITO) values (9101, 'EPSON EMBALAGEM', '27;64;', '14;', '20;', "
+        "'27;69;', '27;70;') matching (ID_IMPRESSORA)",
+        "update or insert into FIX_MODELO_DOC (ID_MODELO_DOC, CD_MODELO_DOC, DS_MODELO_DOC, QT_MAX_ITEM, "
+        "QT_MAX_PARCELA, QT_MAX_SERVICO, QT_COPIAS, TP_IMPRESSORA, ID_TP_DOCUMENTO, NM_IMPRESSORA, ID_IMPRESSORA, "
+        "VL_MARGEM_SUPERIOR) values (9101, 'EMB', 'Embalagem', 0, 0, 0, 1, 'M', 1, 'Epson na LPT3', 9101, 1) "
+        "matching (ID_MODELO_DOC)",
+        "update or insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO) values (9101, 'Jundiaí', 'SP') "
+        "matching (ID_CIDADE)",
+        "delete from CAD_END_PESSOA where ID_PESSOA = 9102",
+        "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, ST_FATURA, "
+        "ST_ENTREGA) values (9101, 9102, '13200000', 9101, 'Rua A', 'S', 'S')",
+        "update TAB_NAT_OPERACAO set ID_MODELO_ETIQUETA_EMB = 9101 where ID_NAT_OPERACAO = 9101",
+    });
+    shared::mainConnection().IBTransaction.commit();
+    tecla(tela->pc, Qt::Key_2, Qt::AltModifier);
+    tela->HabilitaEtiquetaEmbalagem();
+    ASSERT_TRUE(tela->btnImprimirEtiquetaEmbalagem->isEnabled());
+    tecla(tela->btnImprimirEtiquetaEmbalagem, Qt::Key_Space);
+    auto* d = mw->findChild<TfrmParrelEtiquetaEmbalagem*>();
+    ASSERT_NE(d, nullptr) << avisos().toStdString();
+    d->activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(d->mskReferencia->text(), QStringLiteral("RACAO BOVINOS 25KG"));
+    EXPECT_EQ(d->edtQuantidade->text(), QStringLiteral("3"));
+    EXPECT_LE(d->frameGeometry().height(), 768);
+    d->mskCor->setFocus();
+    QTest::keyClicks(d->mskCor, QStringLiteral("Verde"));
+    tecla(d->chkFragil, Qt::Key_Space);
+    EXPECT_TRUE(d->chkFragil->isChecked());
+    foto(QStringLiteral("etiqueta-embalagem"));
+    tecla(d->btnConfirmar, Qt::Key_Space);
+    QFile f(lpt3);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray enviado = f.readAll();
+    EXPECT_TRUE(enviado.startsWith("\x1b@\r\n\x0e" "AGRO VALE")) << enviado.toStdString() << avisos().toStdString();
+    EXPECT_TRUE(enviado.contains("  PARA: CLIENTE ETIQUETA"));
+    EXPECT_TRUE(enviado.contains("CIDADE: Jundiai - SP"));
+    EXPECT_TRUE(enviado.contains("N.F.  : 009.101   Emissao:"));
+    EXPECT_TRUE(enviado.contains("COR   : Verde\r\n"));
+    EXPECT_TRUE(enviado.contains(" F R A G I L "));
+    tecla(d, Qt::Key_Escape);
 }
 
 // "Etiqueta de Produto" from the menu and from the product register's
