@@ -18,6 +18,10 @@
 #include "printing/forms/UnImpressaoOC1.h"
 #include "printing/forms/UnImpressaoPD3.h"
 #include "printing/forms/UnImpressaoNFSe.h"
+#include "printing/forms/UnEtiquetaEmbalagem.h"
+#include "printing/forms/UnEtiquetaTransporte.h"
+#include "printing/forms/UnParImprimirEtiquetaProduto.h"
+#include "printing/forms/UnParRelEtiquetaProduto.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/FormRegistry.h"
 #include "shell/forms/UnMenuPrincipal.h"
@@ -116,6 +120,16 @@ void installPrintingForms()
 {
     shell::registerForm(QStringLiteral("TfrmParRelatorioAuxiliar"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParRelatorioAuxiliar(parent); });
+    shell::registerForm(QStringLiteral("TfrmParImprimirEtiquetaProduto"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmParImprimirEtiquetaProduto(parent); });
+    shell::registerForm(QStringLiteral("TfrmParametroEtiquetaTransporte"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmParametroEtiquetaTransporte(parent); });
+    shell::registerForm(QStringLiteral("TfrmParrelEtiquetaEmbalagemMod3"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmParrelEtiquetaEmbalagemMod3(parent); });
+    shell::registerForm(QStringLiteral("TfrmParrelEtiquetaEmbalagem"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmParrelEtiquetaEmbalagem(parent); });
+    shell::registerForm(QStringLiteral("TfrmParRelEtiquetaProduto"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmParRelEtiquetaProduto(parent); });
     registraRotina(QStringLiteral("ImprimeModeloPD2"), ImprimeModeloPD2);
     registraRotina(QStringLiteral("ImprimeModeloPD4"), ImprimeModeloPD4);
     registraRotina(QStringLiteral("ImprimeModeloPD6"), ImprimeModeloPD6);

@@ -635,7 +635,6 @@ QWidget* TfrmCadastroProdutos::montaAcoes()
         // Pending: TfrmAvaliacaoDemanda - "Consultar Demanda e Estoque" says the routine is not available
         {"btnDemandaEstoque", "Consultar Demanda e Estoque", "TfrmAvaliacaoDemanda"},
         {"btnDuplicar", "Duplicar este Produto", "TfrmParametroDuplicarProduto"},
-        // Pending: TfrmParRelEtiquetaProduto - "Imprimir Etiqueta" says the routine is not available
         {"btnImprimirEtiqueta", "Imprimir Etiqueta", "TfrmParRelEtiquetaProduto"},
         {"btnFichaTecnica", "Ficha Técnica", "TfrmPrecificacaoProduto"},
     };

@@ -1,0 +1,102 @@
+#include "printing/UnEtiquetaEmbalagem.h"
+
+#include "commercial/UnAcessoDados.h"
+#include "commercial/UnDuplicataMatricial.h"
+#include "commercial/UnTextosImpressao.h"
+#include "shared/UnCampoFixo.h"
+
+namespace printing {
+
+using platform::db::Rows;
+
+QString NumeroEtiquetaEmbalagem(qint64 numero)
+{
+    QString digitos = QString::number(std::max<qint64>(0, numero)).rightJustified(6, QLatin1Char('0'));
+    for (qsizetype i = digitos.size() - 3; i > 0; i -= 3)
+        digitos.insert(i, QLatin1Char('.'));
+    return digitos;
+}
+
+QByteArray EtiquetasEmbalagemMatricial(const DadosEtiquetaEmbalagem& d, int quantidade, int margem,
+                                       const CodigosEmbalagem& c)
+{
+    const auto pad = [](const QString& s, int n) { return CompletaEspacosDireitaTexto(s, n); };
+    QString t = c.reset;
+    const auto linha = [&](const QString& s) { t += s + QStringLiteral("\r\n"); };
+    for (int i = 0; i < margem; ++i)
+        linha(QString());
+    for (int n = 0; n < quantidade; ++n) {
+        linha(c.expandido + RemoveAcentos(pad(d.empresa, 29)));
+        linha(c.negrito + QLatin1Char(' '));
+        linha(pad(QStringLiteral("  PARA:"), 8) + RemoveAcentos(pad(d.destinatario, 29)));
+        linha(pad(QStringLiteral("CIDADE:"), 8) + RemoveAcentos(pad(d.cidade, 30)));
+        linha(QStringLiteral(" "));
+        linha(pad(QStringLiteral("N.F.  :"), 8) + pad(d.numero, 10) + pad(QStringLiteral("Emissao:"), 9)
+              + pad(d.emissao, 10));
+        linha(pad(QStringLiteral("QUANT.:"), 8) + RemoveAcentos(pad(d.quantidade, 28)));
+        linha(pad(QStringLiteral("REFER.:"), 8) + d.referencia.left(49));
+        linha(pad(QStringLiteral("COR   :"), 8) + d.cor.left(49));
+        linha(pad(QStringLiteral("VOLUME:"), 8) + RemoveAcentos(pad(d.volume, 40)));
+        linha(c.desnegrito + QLatin1Char(' '));
+        linha(QStringLiteral(" "));
+        if (d.fragil) {
+            linha(QString(18, QLatin1Char(' ')) + c.expandido + c.negrito + QStringLiteral(" F R A G I L "));
+            linha(c.desexpandido + c.desnegrito + QLatin1Char(' '));
+        } else {
+            linha(QStringLiteral(" "));
+            linha(QStringLiteral(" "));
+        }
+        for (int i = 0; i < 4; ++i)
+            linha(QStringLiteral(" "));
+    }
+    return t.toLatin1();
+}
+
+ImpressaoEmbalagem LeImpressaoEmbalagem(int idNfComercio)
+{
+    ImpressaoEmbalagem p;
+    const Rows r = platform::db::firstRow(
+        commercial::transacaoTelas(),
+        QStringLiteral("select fmd.nm_impressora, fmd.vl_margem_superior, fi.id_impressora, fi.cd_reset, "
+                       "fi.cd_expandido, fi.cd_desexpandido, fi.cd_negrito, fi.cd_desnegrito, mc.nr_nota_fiscal, "
+                       "mc.dt_emissao, emp.nm_pesquisa, cli.nm_pesquisa, mc.id_destinatario_remetente from "
+                       "mov_nf_comercio mc inner join tab_nat_operacao nat on (nat.id_nat_operacao = "
+                       "mc.id_nat_operacao) left join fix_modelo_doc fmd on (fmd.id_modelo_doc = "
+                       "nat.id_modelo_etiqueta_emb) left join fix_impressora fi on (fi.id_impressora = "
+                       "fmd.id_impressora) left join cad_pessoa emp on (emp.id_pessoa = mc.id_empresa) left join "
+                       "cad_pessoa cli on (cli.id_pessoa = mc.id_destinatario_remetente) where mc.id_nf_comercio = :id"),
+        {{"id", idNfComercio}});
+    if (r.eof()) {
+        p.erro = QStringLiteral("Não foi encontrado nenhuma impressora para este modelo de documento.");
+        return p;
+    }
+    p.argox = r[2].asInteger() == 10;
+    if (!p.argox && r[0].asString().trimmed().isEmpty()) {
+        p.erro = QStringLiteral("Não foi encontrado nenhuma impressora para este modelo de documento.");
+        return p;
+    }
+    p.porta = commercial::NomePortaDuplicata(r[0].asString().trimmed());
+    p.margem = std::max(0, r[1].asInteger());
+    p.codigos = {ConverteCodigosImpressora(r[3].asString()), ConverteCodigosImpressora(r[4].asString()),
+                 ConverteCodigosImpressora(r[5].asString()), ConverteCodigosImpressora(r[6].asString()),
+                 ConverteCodigosImpressora(r[7].asString())};
+    p.dados.numero = NumeroEtiquetaEmbalagem(r[8].asInteger());
+    p.dados.emissao = r[9].isNull() ? QString() : r[9].asDateTime().toString(QStringLiteral("dd/MM/yyyy"));
+    p.dados.empresa = r[10].asString();
+    p.dados.destinatario = r[11].asString();
+    const Rows end = platform::db::firstRow(
+        commercial::transacaoTelas(),
+        QStringLiteral("select first 1 tc.nm_cidade, tc.sg_estado from cad_end_pessoa cep inner join tab_cidade tc on "
+                       "(tc.id_cidade = cep.id_cidade) where cep.id_pessoa = :pessoa and cep.st_entrega = 'S' order "
+                       "by cep.id_end_pessoa"),
+        {{"pessoa", r[12].asInteger()}});
+    if (!p.argox && end.eof()) {
+        p.erro = QStringLiteral("Informe o Endereço de Entrega do Cliente!");
+        return p;
+    }
+    if (!end.eof())
+        p.dados.cidade = end[0].asString() + QStringLiteral(" - ") + end[1].asString();
+    return p;
+}
+
+}  // namespace printing

@@ -1,0 +1,338 @@
+#include "printing/forms/UnParRelEtiquetaProduto.h"
+
+#include "platform/core/Messages.h"
+#include "printing/UnEtiquetasTermicas.h"
+#include "shell/forms/Application.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QDynamicPropertyChangeEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+namespace printing::forms {
+
+using platform::report::Band;
+using platform::report::BandKind;
+using platform::report::BarcodeType;
+
+namespace {
+
+// A sheet of labels three a row: the loop band prints once per row and
+// fills its positions left to right, blank while positions are skipped or
+// after the last label.
+class FolhaEtiquetaProduto : public ParteLayout {
+public:
+    FolhaEtiquetaProduto(int modelo, const DadosEtiquetaProduto& d, int quantidade, int saltar,
+                         const QString& empresaParametros)
+        : quantidade_(quantidade), saltar_(saltar)
+    {
+        const bool folha2 = modelo == kEtiquetaFolha2a || modelo == kEtiquetaFolha2b;
+        qr.title = QStringLiteral("Etiqueta de Produto");
+        qr.page.rightMargin = 72;
+        qr.page.bottomMargin = 0;
+        qr.page.topMargin = modelo == kEtiquetaFolha1b ? 85 : modelo == kEtiquetaFolha2b ? 75 : 80;
+        qr.page.leftMargin = modelo == kEtiquetaFolha2a ? 105 : modelo == kEtiquetaFolha2b ? 70 : 65;
+        if (folha2)
+            qr.page.length = 3050;
+        qr.source = &umaLinha();
+        Band& b = qr.addBand(BandKind::Loop, folha2 ? 320 : 257);
+        b.printCount = LinhasEtiquetas(quantidade, saltar, 3);
+        const int colunas[2][3] = {{8, 669, 1336}, {16, 677, 1344}};
+        QFont courier(QStringLiteral("Courier New"));
+        courier.setPointSizeF(9);
+        const QString empresa = folha2 ? empresaParametros : d.empresa;
+        const QString preco = PrecoEtiquetaFolha(d.preco);
+        for (int c = 0; c < 3; ++c) {
+            const int x = colunas[folha2][c];
+            Posicao p;
+            const auto texto = [&](int ex, int ey, int w, int h, const QString& t) -> auto& {
+                auto& e = b.addText(x + ex, ey, w, h, QString());
+                p.textos.push_back({&e, t});
+                return e;
+            };
+            texto(0, folha2 ? 11 : 8, 609, 45, empresa).withSize(11).bold();
+            const int topos[2][3] = {{50, 90, 130}, {61, 101, 140}};
+            for (int l = 0; l < 3; ++l)
+                texto(0, topos[folha2][l], 609, 40, d.produto.mid(31 * l, 31)).withFont(courier);
+            if (folha2)
+                texto(0, 180, 150, 40, d.produto.mid(93, 7)).withFont(courier);
+            if (!d.codigo.isEmpty())
+                texto(0, folha2 ? 225 : 172, 150, 35, d.codigo).withSize(7);
+            if (!preco.isEmpty())
+                texto(0, folha2 ? 259 : 212, 200, 42, preco).withSize(10);
+            if (!d.codigo.trimmed().isEmpty()) {
+                p.barras = &b.addBarcode(x + 260, folha2 ? 200 : 172, 340, folha2 ? 103 : 80, BarcodeType::Code128,
+                                         QString(), d.codigo.trimmed());
+            }
+            posicoes_.push_back(p);
+        }
+        qr.beforePrint = [this] {
+            restamSaltar_ = saltar_;
+            impressas_ = 0;
+        };
+        b.beforePrint = [this](Band&) {
+            for (Posicao& p : posicoes_) {
+                bool preenche = false;
+                if (restamSaltar_ >= 1)
+                    --restamSaltar_;
+                else if (impressas_ < quantidade_) {
+                    preenche = true;
+                    ++impressas_;
+                }
+                for (auto& [e, t] : p.textos)
+                    e->text = preenche ? t : QString();
+                if (p.barras)
+                    p.barras->visible = preenche;
+            }
+            return true;
+        };
+    }
+
+private:
+    struct Posicao {
+        std::vector<std::pair<platform::report::Element*, QString>> textos;
+        platform::report::Element* barras = nullptr;
+    };
+    std::vector<Posicao> posicoes_;
+    int quantidade_, saltar_;
+    int restamSaltar_ = 0, impressas_ = 0;
+};
+
+}  // namespace
+
+PartesLayout PartesEtiquetaProdutoFolha(int modelo, const DadosEtiquetaProduto& d, int quantidade, int saltar,
+                                        const QString& empresaParametros)
+{
+    PartesLayout partes;
+    partes.push_back(std::make_unique<FolhaEtiquetaProduto>(modelo, d, quantidade, saltar, empresaParametros));
+    return partes;
+}
+
+}  // namespace printing::forms
+
+using namespace printing;
+
+TfrmParRelEtiquetaProduto::TfrmParRelEtiquetaProduto(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmParRelEtiquetaProduto"));
+    setWindowTitle(QStringLiteral("Etiqueta de Produto"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* grade = new QGridLayout(this);
+    auto* esquerda = new QFormLayout;
+    auto* direita = new QFormLayout;
+    grade->addLayout(esquerda, 0, 0);
+    grade->addLayout(direita, 0, 1);
+    const auto linha = [this](QFormLayout* f, const char* rotulo, QWidget* w, const char* nome) {
+        w->setObjectName(QLatin1String(nome));
+        auto* l = new QLabel(QString::fromUtf8(rotulo), this);
+        l->setBuddy(w);
+        f->addRow(l, w);
+    };
+    lkEtiquetas = new QComboBox(this);
+    linha(esquerda, "&Modelo da Etiqueta", lkEtiquetas, "lkEtiquetas");
+    RxDBLookupCombo1 = new QComboBox(this);
+    linha(esquerda, "Modelo da Im&pressora", RxDBLookupCombo1, "RxDBLookupCombo1");
+    SpinEdt_QtdeEtiqueta = new QSpinBox(this);
+    SpinEdt_QtdeEtiqueta->setRange(1, 1000);
+    linha(esquerda, "&Qtde de Etiquetas", SpinEdt_QtdeEtiqueta, "SpinEdt_QtdeEtiqueta");
+    SpinEdt_EtiquetaSaltar = new QSpinBox(this);
+    SpinEdt_EtiquetaSaltar->setRange(0, 99999);
+    linha(esquerda, "Etiquetas a &Saltar", SpinEdt_EtiquetaSaltar, "SpinEdt_EtiquetaSaltar");
+    Lk_CDInterno = new QLineEdit(this);
+    linha(esquerda, "Código &Interno", Lk_CDInterno, "Lk_CDInterno");
+    edtNomeProduto = new QLineEdit(this);
+    edtNomeProduto->setReadOnly(true);
+    edtNomeProduto->setFocusPolicy(Qt::NoFocus);
+    linha(esquerda, "Produto", edtNomeProduto, "edtNomeProduto");
+    lkPreco = new QComboBox(this);
+    linha(esquerda, "Pre&ço", lkPreco, "lkPreco");
+    mskPreco = new QLineEdit(this);
+    linha(esquerda, "Código do Preço", mskPreco, "mskPreco");
+    mskEmpresa = new QLineEdit(this);
+    linha(direita, "&Empresa", mskEmpresa, "mskEmpresa");
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setTabChangesFocus(true);
+    Memo1->setFixedHeight(70);
+    Memo1->setMinimumWidth(380);
+    linha(direita, "&Descrição", Memo1, "Memo1");
+    mskCodigoProduto = new QLineEdit(this);
+    linha(direita, "Código", mskCodigoProduto, "mskCodigoProduto");
+    mskQuantidade = new QLineEdit(this);
+    linha(direita, "Quantidade", mskQuantidade, "mskQuantidade");
+    mskCor = new QLineEdit(this);
+    linha(direita, "Cor", mskCor, "mskCor");
+    mskData = new QLineEdit(this);
+    linha(direita, "Data", mskData, "mskData");
+    mskLocal = new QLineEdit(this);
+    linha(direita, "Local", mskLocal, "mskLocal");
+    mskLote = new QLineEdit(this);
+    mskLote->setMaxLength(10);
+    linha(direita, "&Lote", mskLote, "mskLote");
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    btnConfirmar = new QPushButton(QStringLiteral("&Imprimir"), this);
+    btnConfirmar->setObjectName(QStringLiteral("btnConfirmar"));
+    btnFechar = new QPushButton(QStringLiteral("&Fechar"), this);
+    btnFechar->setObjectName(QStringLiteral("btnFechar"));
+    for (QPushButton* b : {btnConfirmar, btnFechar}) {
+        b->setAutoDefault(false);
+        botoes->addWidget(b);
+    }
+    grade->addLayout(botoes, 1, 0, 1, 2);
+    grade->setRowStretch(2, 1);
+    grade->setColumnStretch(0, 1);
+    grade->setColumnStretch(1, 1);
+
+    connect(lkEtiquetas, &QComboBox::currentIndexChanged, this, [this] { lkEtiquetasChange(); });
+    connect(Lk_CDInterno, &QLineEdit::editingFinished, this, [this] {
+        shell::runGuarded([this] {
+            if (!Lk_CDInterno->text().trimmed().isEmpty())
+                escolheProduto(ProdutoPorCodigo(Lk_CDInterno->text()));
+        });
+    });
+    connect(lkPreco, &QComboBox::currentIndexChanged, this, [this] {
+        shell::runGuarded([this] {
+            mskPreco->setText(CodigoPrecoEtiqueta(idProduto_, lkPreco->currentData().toInt(), mskPreco->text()));
+        });
+    });
+    connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
+        // At most 93 characters, one line.
+        QString t = Memo1->toPlainText();
+        QString limpo = t;
+        limpo.remove(QLatin1Char('\n'));
+        limpo.truncate(93);
+        if (limpo != t) {
+            Memo1->setPlainText(limpo);
+            QTextCursor c = Memo1->textCursor();
+            c.movePosition(QTextCursor::End);
+            Memo1->setTextCursor(c);
+        }
+    });
+    connect(mskCodigoProduto, &QLineEdit::textEdited, this,
+            [this](const QString& t) { mskCodigoProduto->setText(t.toUpper()); });
+    connect(btnConfirmar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnConfirmarClick(); }); });
+    connect(btnFechar, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void TfrmParRelEtiquetaProduto::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (lkEtiquetas->count() > 0)
+        return;
+    shell::runGuarded([this] {
+        for (const auto& [id, nome] : ModelosEtiquetaProduto())
+            lkEtiquetas->addItem(nome, id);
+        lkEtiquetas->setCurrentIndex(lkEtiquetas->findData(ModeloEtiquetaPadrao()));
+        for (const auto& [id, nome] : ImpressorasEtiqueta())
+            RxDBLookupCombo1->addItem(nome, id);
+        RxDBLookupCombo1->setCurrentIndex(-1);
+        lkPreco->addItem(QStringLiteral("<NENHUM>"), 0);
+        for (const auto& [id, nome] : TiposPrecoEtiqueta())
+            lkPreco->addItem(nome, id);
+        lkPreco->setEnabled(false);
+        mskEmpresa->setText(EmpresaEtiqueta());
+        mskData->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+        lkEtiquetasChange();
+        if (const int id = property("itIdProduto").toInt())
+            escolheProduto(id);
+    });
+    SpinEdt_QtdeEtiqueta->setFocus();
+}
+
+bool TfrmParRelEtiquetaProduto::event(QEvent* e)
+{
+    // The product register names its product after the screen is shown.
+    if (e->type() == QEvent::DynamicPropertyChange
+        && static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName() == "itIdProduto" && lkEtiquetas->count() > 0) {
+        const int id = property("itIdProduto").toInt();
+        shell::runGuarded([this, id] {
+            if (id != 0)
+                escolheProduto(id);
+        });
+        SpinEdt_QtdeEtiqueta->setFocus();
+    }
+    return QWidget::event(e);
+}
+
+void TfrmParRelEtiquetaProduto::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void TfrmParRelEtiquetaProduto::lkEtiquetasChange()
+{
+    RxDBLookupCombo1->setEnabled(lkEtiquetas->currentData().toInt() == kEtiquetaMatricial);
+}
+
+void TfrmParRelEtiquetaProduto::escolheProduto(int idProduto)
+{
+    DadosEtiquetaProduto d;
+    if (!LeProdutoEtiqueta(idProduto, lkEtiquetas->currentData().toInt() == kEtiquetaPPLA, d)) {
+        platform::ui::showWarning(QStringLiteral("Produto não encontrado."));
+        return;
+    }
+    idProduto_ = idProduto;
+    Memo1->setPlainText(d.produto);
+    mskLocal->setText(d.local);
+    mskCodigoProduto->setText(d.codigo);
+    Lk_CDInterno->setText(d.codigo);
+    edtNomeProduto->setText(d.produto);
+    mskLote->setText(d.lote);
+    lkPreco->setEnabled(true);
+}
+
+DadosEtiquetaProduto TfrmParRelEtiquetaProduto::dados() const
+{
+    return {mskEmpresa->text(), Memo1->toPlainText(), mskCodigoProduto->text(), mskQuantidade->text(), mskCor->text(),
+            mskData->text(), mskLocal->text(), mskLote->text(), mskPreco->text()};
+}
+
+void TfrmParRelEtiquetaProduto::btnConfirmarClick()
+{
+    const int modelo = lkEtiquetas->currentData().toInt();
+    const int quantidade = SpinEdt_QtdeEtiqueta->value();
+    const int saltar = SpinEdt_EtiquetaSaltar->value();
+    const DadosEtiquetaProduto d = dados();
+    QString erro;
+    switch (modelo) {
+    case kEtiquetaFolha1a:
+    case kEtiquetaFolha1b:
+    case kEtiquetaFolha2a:
+    case kEtiquetaFolha2b:
+        printing::forms::MostraPreviewComposto(
+            printing::forms::PartesEtiquetaProdutoFolha(modelo, d, quantidade, saltar, EmpresaEtiqueta()),
+            QStringLiteral("previewEtiquetaProduto"));
+        return;
+    case kEtiquetaMatricial:
+        if (RxDBLookupCombo1->currentText().trimmed().isEmpty())
+            platform::ui::refuse(QStringLiteral("Informe o Modelo de impressora."));
+        erro = ImprimeEtiquetaMatricial(RxDBLookupCombo1->currentData().toInt(), d, quantidade, saltar);
+        break;
+    case kEtiquetaEPL2:
+        erro = ImprimeEtiquetaTermica(EtiquetaEPL2Produto(d.empresa, d.produto, d.codigo, quantidade));
+        break;
+    case kEtiquetaPPLA:
+        erro = ImprimeEtiquetaTermica(EtiquetaPPLAProduto(d.produto, d.codigo, d.lote, quantidade));
+        break;
+    case kEtiquetaFoto:
+    case kEtiquetaPrateleira:
+        // Pending: TfrmRelEtiquetaProduto3 - the label models with the photo (-218) and the shelf cards (-219) say they are not available
+        platform::ui::showInfo(QStringLiteral("Esta rotina ainda não está disponível nesta versão do sistema."));
+        return;
+    default:
+        return;
+    }
+    if (!erro.isEmpty())
+        platform::ui::showError(erro);
+}
