@@ -10,9 +10,10 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMdiArea>
+#include <QPushButton>
 #include <QStringList>
 
-class QPushButton;
 #include <memory>
 
 namespace telas {
