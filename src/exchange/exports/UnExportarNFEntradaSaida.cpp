@@ -207,15 +207,49 @@ private:
     QSaveFile arquivo_;
 };
 
-// Runs the writer, a failure of the database or of a value reported as the
-// file's own failure.
-template <class Escreve>
-int exportaNF(const ExportacaoNF& e, Escreve&& escreve)
+// The frame of both files: the documents read whole (their number known
+// for the progress), then written each with its items, which one statement
+// walks beside them in the same order. A failure of the database or of a
+// value is reported as the file's own failure; the file takes its name only
+// once whole.
+template <class Documento, class Item>
+struct LeiauteNF {
+    QString sqlDocumentos;
+    QString sqlItens;  // its first column the document's key
+    Documento (*leDocumento)(Rows& r, const EmpresaNF& empresa);
+    Item (*leItem)(Rows& r);
+    QString (*linhaDocumento)(const Documento& d);
+    QString (*linhaItem)(const Item& i, int numero);
+};
+
+template <class Documento, class Item>
+int exportaNF(const ExportacaoNF& e, const QString& caminho, const LeiauteNF<Documento, Item>& leiaute)
 {
     if (!e.tr)
         throw std::logic_error("exportação de notas sem transação");
     try {
-        return escreve();
+        Transaction& tr = *e.tr;
+        const EmpresaNF empresa = empresaNF(tr, e.idEmpresa);
+        std::vector<Documento> documentos;
+        for (Rows r = platform::db::stream(tr, leiaute.sqlDocumentos, parametrosNF(e)); !r.eof(); r.next())
+            documentos.push_back(leiaute.leDocumento(r, empresa));
+        if (e.inicia)
+            e.inicia(int(documentos.size()));
+
+        ArquivoNF arquivo(caminho);
+        Rows itens = platform::db::stream(tr, leiaute.sqlItens, parametrosNF(e));
+        int feitos = 0;
+        for (const Documento& d : documentos) {
+            arquivo.linha(leiaute.linhaDocumento(d));
+            int numero = 0;
+            for (; !itens.eof() && itens[0].asInteger() == d.idNfComercio; itens.next())
+                arquivo.linha(leiaute.linhaItem(leiaute.leItem(itens), ++numero));
+            ++feitos;
+            if (e.avanca)
+                e.avanca(feitos);
+        }
+        arquivo.conclui();
+        return feitos;
     } catch (const ErroExportacaoNF&) {
         throw;
     } catch (const std::exception& erro) {
@@ -223,170 +257,140 @@ int exportaNF(const ExportacaoNF& e, Escreve&& escreve)
     }
 }
 
+// The items' statement of a direction: the documents' filter joined to the
+// items and their products, in the documents' order.
+QString sqlItensNF(const QString& colunas, const QString& movimentos)
+{
+    return QStringLiteral("select mci.id_nf_comercio, ") + colunas
+           + kFiltroNF.arg(QStringLiteral("inner join mov_nf_comercio_item mci on (mci.id_nf_comercio = mc.id_nf_comercio)"
+                                          " inner join cad_produto cp on (cp.id_produto = mci.id_produto)"),
+                           movimentos)
+           + kOrdemNF + QStringLiteral(", mci.id_nf_comercio_item");
+}
+
+DocumentoNFEntrada leDocumentoEntrada(Rows& r, const EmpresaNF& empresa)
+{
+    DocumentoNFEntrada d;
+    d.idNfComercio = r[0].asInteger();
+    d.cnpjEmpresa = empresa.cnpj;
+    d.cnpjParceiro = FormataCNPJCPF(textoNF(r[1]));
+    d.cfop = textoNF(r[2]);
+    d.numero = textoNF(r[3]);
+    d.modelo = textoNF(r[4]);
+    d.serie = textoNF(r[5]);
+    d.entrada = dataCampoNF(r[6]);
+    d.emissao = dataCampoNF(r[7]);
+    d.ufEmpresa = empresa.uf;
+    d.ufEntrega = textoNF(r[8]);
+    d.total = r[9].asDecimal();
+    d.baseIcms = r[10].asDecimal();
+    d.icms = r[11].asDecimal();
+    d.nsu = textoNF(r[12]);
+    d.mensagemFisco = textoNF(r[13]);
+    return d;
+}
+
+ItemNFEntrada leItemEntrada(Rows& r)
+{
+    ItemNFEntrada i;
+    i.produto = textoNF(r[1]);
+    i.quantidade = r[2].asDecimal();
+    i.total = r[3].asDecimal();
+    i.situacao = textoNF(r[4]);
+    i.aliquotaIpi = r[5].asDecimal();
+    i.ipi = r[6].asDecimal();
+    i.aliquotaIcms = r[7].asDecimal();
+    i.icms = r[8].asDecimal();
+    return i;
+}
+
+DocumentoNFSaida leDocumentoSaida(Rows& r, const EmpresaNF& empresa)
+{
+    DocumentoNFSaida d;
+    d.idNfComercio = r[0].asInteger();
+    d.cnpjEmpresa = empresa.cnpj;
+    d.cnpjParceiro = FormataCNPJCPF(textoNF(r[1]));
+    d.cfop = textoNF(r[2]);
+    d.numero = textoNF(r[3]);
+    d.modelo = textoNF(r[4]);
+    d.serie = textoNF(r[5]);
+    d.emissao = dataCampoNF(r[6]);
+    d.ufEntrega = textoNF(r[7]);
+    d.ufEmpresa = empresa.uf;
+    d.maiorAliquotaIcms = r[8].asDecimal();
+    d.total = r[9].asDecimal();
+    d.baseIcms = r[10].asDecimal();
+    d.icms = r[11].asDecimal();
+    d.cancelada = r[12].asInteger() == 4;
+    d.nsu = textoNF(r[13]);
+    d.baseIpi = r[14].asDecimal();
+    d.ipi = r[15].asDecimal();
+    d.cnpjTransportadora = FormataCNPJCPF(textoNF(r[16]));
+    d.volumes = textoNF(r[17]);
+    d.especie = textoNF(r[18]);
+    d.pesoBruto = r[19].asDecimal();
+    d.pesoLiquido = r[20].asDecimal();
+    d.placa = textoNF(r[21]);
+    d.ufPlaca = textoNF(r[22]);
+    d.mensagemFisco = textoNF(r[23]);
+    return d;
+}
+
+ItemNFSaida leItemSaida(Rows& r)
+{
+    ItemNFSaida i;
+    i.produto = textoNF(r[1]);
+    i.quantidade = r[2].asDecimal();
+    i.total = r[3].asDecimal();
+    i.situacao = textoNF(r[4]);
+    i.aliquotaIpi = r[5].asDecimal();
+    i.baseIpi = r[6].asDecimal();
+    i.ipi = r[7].asDecimal();
+    i.aliquotaIcms = r[8].asDecimal();
+    i.baseIcms = r[9].asDecimal();
+    i.icms = r[10].asDecimal();
+    i.tributacaoIcms = textoNF(r[11]);
+    return i;
+}
+
 }  // namespace
 
 int ExportaNFEntradas(const ExportacaoNF& e, const QString& caminho)
 {
-    return exportaNF(e, [&] {
-        Transaction& tr = *e.tr;
-        const EmpresaNF empresa = empresaNF(tr, e.idEmpresa);
-        const QString filtro = kFiltroNF.arg(QString(), QStringLiteral("1, 3, 5"));
-        std::vector<DocumentoNFEntrada> documentos;
-        for (Rows r = platform::db::stream(
-                 tr,
-                 QStringLiteral("select mc.id_nf_comercio, (select p.no_cnpj_cpf from cad_pessoa p where p.id_pessoa ="
-                                " mc.id_destinatario_remetente) as cnpj_parceiro, tno.cd_cfop, mc.nr_nota_fiscal,"
-                                " tno.id_modelo_doc_fiscal, mc.ds_serie_nf, mc.dt_saida_entrada, mc.dt_emissao, mc.sg_estado_entrega,"
-                                " mc.vl_total_nf, mc.vl_base_icms, mc.vl_icms, mc.no_nsu, mc.tx_msg_fisco")
-                     + filtro + kOrdemNF,
-                 parametrosNF(e));
-             !r.eof(); r.next()) {
-            DocumentoNFEntrada d;
-            d.idNfComercio = r[0].asInteger();
-            d.cnpjEmpresa = empresa.cnpj;
-            d.cnpjParceiro = FormataCNPJCPF(textoNF(r[1]));
-            d.cfop = textoNF(r[2]);
-            d.numero = textoNF(r[3]);
-            d.modelo = textoNF(r[4]);
-            d.serie = textoNF(r[5]);
-            d.entrada = dataCampoNF(r[6]);
-            d.emissao = dataCampoNF(r[7]);
-            d.ufEmpresa = empresa.uf;
-            d.ufEntrega = textoNF(r[8]);
-            d.total = r[9].asDecimal();
-            d.baseIcms = r[10].asDecimal();
-            d.icms = r[11].asDecimal();
-            d.nsu = textoNF(r[12]);
-            d.mensagemFisco = textoNF(r[13]);
-            documentos.push_back(std::move(d));
-        }
-        if (e.inicia)
-            e.inicia(int(documentos.size()));
-
-        ArquivoNF arquivo(caminho);
-        Rows itens = platform::db::stream(
-            tr,
-            QStringLiteral("select mci.id_nf_comercio, cp.cd_produto, mci.qt_produto, mci.vl_total, mci.cd_situacao_tributaria,"
-                           " mci.po_aliq_ipi, mci.vl_ipi, mci.po_aliq_icms, mci.vl_icms")
-                + kFiltroNF.arg(QStringLiteral("inner join mov_nf_comercio_item mci on (mci.id_nf_comercio = mc.id_nf_comercio)"
-                                               " inner join cad_produto cp on (cp.id_produto = mci.id_produto)"),
-                                QStringLiteral("1, 3, 5"))
-                + kOrdemNF + QStringLiteral(", mci.id_nf_comercio_item"),
-            parametrosNF(e));
-        int feitos = 0;
-        for (const DocumentoNFEntrada& d : documentos) {
-            arquivo.linha(LinhaDocumentoNFEntrada(d));
-            int numero = 0;
-            for (; !itens.eof() && itens[0].asInteger() == d.idNfComercio; itens.next()) {
-                ItemNFEntrada i;
-                i.produto = textoNF(itens[1]);
-                i.quantidade = itens[2].asDecimal();
-                i.total = itens[3].asDecimal();
-                i.situacao = textoNF(itens[4]);
-                i.aliquotaIpi = itens[5].asDecimal();
-                i.ipi = itens[6].asDecimal();
-                i.aliquotaIcms = itens[7].asDecimal();
-                i.icms = itens[8].asDecimal();
-                arquivo.linha(LinhaItemNFEntrada(i, ++numero));
-            }
-            ++feitos;
-            if (e.avanca)
-                e.avanca(feitos);
-        }
-        arquivo.conclui();
-        return feitos;
-    });
+    const QString movimentos = QStringLiteral("1, 3, 5");
+    const LeiauteNF<DocumentoNFEntrada, ItemNFEntrada> leiaute{
+        QStringLiteral("select mc.id_nf_comercio, (select p.no_cnpj_cpf from cad_pessoa p where p.id_pessoa ="
+                       " mc.id_destinatario_remetente), tno.cd_cfop, mc.nr_nota_fiscal, tno.id_modelo_doc_fiscal, mc.ds_serie_nf,"
+                       " mc.dt_saida_entrada, mc.dt_emissao, mc.sg_estado_entrega, mc.vl_total_nf, mc.vl_base_icms, mc.vl_icms,"
+                       " mc.no_nsu, mc.tx_msg_fisco")
+            + kFiltroNF.arg(QString(), movimentos) + kOrdemNF,
+        sqlItensNF(QStringLiteral("cp.cd_produto, mci.qt_produto, mci.vl_total, mci.cd_situacao_tributaria, mci.po_aliq_ipi,"
+                                  " mci.vl_ipi, mci.po_aliq_icms, mci.vl_icms"),
+                   movimentos),
+        leDocumentoEntrada, leItemEntrada, LinhaDocumentoNFEntrada, LinhaItemNFEntrada};
+    return exportaNF(e, caminho, leiaute);
 }
 
 int ExportaNFSaidas(const ExportacaoNF& e, const QString& caminho)
 {
-    return exportaNF(e, [&] {
-        Transaction& tr = *e.tr;
-        const EmpresaNF empresa = empresaNF(tr, e.idEmpresa);
-        std::vector<DocumentoNFSaida> documentos;
-        for (Rows r = platform::db::stream(
-                 tr,
-                 QStringLiteral(
-                     "select mc.id_nf_comercio, (select p.no_cnpj_cpf from cad_pessoa p where p.id_pessoa = mc.id_destinatario_remetente),"
-                     " tno.cd_cfop, mc.nr_nota_fiscal, tno.id_modelo_doc_fiscal, mc.ds_serie_nf, mc.dt_emissao, mc.sg_estado_entrega,"
-                     " (select max(x.po_aliq_icms) from mov_nf_comercio_item x where x.id_nf_comercio = mc.id_nf_comercio),"
-                     " mc.vl_total_nf, mc.vl_base_icms, mc.vl_icms, mc.id_st_nf, mc.no_nsu,"
-                     " (select sum(x.vl_base_ipi) from mov_nf_comercio_item x where x.id_nf_comercio = mc.id_nf_comercio),"
-                     " mc.vl_ipi, (select t.no_cnpj_cpf from cad_pessoa t where t.id_pessoa = mc.id_transportadora),"
-                     " mc.no_volumes, mc.ds_especie, mc.vl_total_peso_brut, mc.vl_total_peso_liq, mc.ds_placa_veiculo, mc.ds_uf_placa,"
-                     " mc.tx_msg_fisco")
-                     + kFiltroNF.arg(QString(), QStringLiteral("2, 4, 6")) + kOrdemNF,
-                 parametrosNF(e));
-             !r.eof(); r.next()) {
-            DocumentoNFSaida d;
-            d.idNfComercio = r[0].asInteger();
-            d.cnpjEmpresa = empresa.cnpj;
-            d.cnpjParceiro = FormataCNPJCPF(textoNF(r[1]));
-            d.cfop = textoNF(r[2]);
-            d.numero = textoNF(r[3]);
-            d.modelo = textoNF(r[4]);
-            d.serie = textoNF(r[5]);
-            d.emissao = dataCampoNF(r[6]);
-            d.ufEntrega = textoNF(r[7]);
-            d.ufEmpresa = empresa.uf;
-            d.maiorAliquotaIcms = r[8].asDecimal();
-            d.total = r[9].asDecimal();
-            d.baseIcms = r[10].asDecimal();
-            d.icms = r[11].asDecimal();
-            d.cancelada = r[12].asInteger() == 4;
-            d.nsu = textoNF(r[13]);
-            d.baseIpi = r[14].asDecimal();
-            d.ipi = r[15].asDecimal();
-            d.cnpjTransportadora = FormataCNPJCPF(textoNF(r[16]));
-            d.volumes = textoNF(r[17]);
-            d.especie = textoNF(r[18]);
-            d.pesoBruto = r[19].asDecimal();
-            d.pesoLiquido = r[20].asDecimal();
-            d.placa = textoNF(r[21]);
-            d.ufPlaca = textoNF(r[22]);
-            d.mensagemFisco = textoNF(r[23]);
-            documentos.push_back(std::move(d));
-        }
-        if (e.inicia)
-            e.inicia(int(documentos.size()));
-
-        ArquivoNF arquivo(caminho);
-        Rows itens = platform::db::stream(
-            tr,
-            QStringLiteral("select mci.id_nf_comercio, cp.cd_produto, mci.qt_produto, mci.vl_total, mci.cd_situacao_tributaria,"
-                           " mci.po_aliq_ipi, mci.vl_base_ipi, mci.vl_ipi, mci.po_aliq_icms, mci.vl_base_total_icms, mci.vl_icms,"
-                           " mci.id_tribut_icms")
-                + kFiltroNF.arg(QStringLiteral("inner join mov_nf_comercio_item mci on (mci.id_nf_comercio = mc.id_nf_comercio)"
-                                               " inner join cad_produto cp on (cp.id_produto = mci.id_produto)"),
-                                QStringLiteral("2, 4, 6"))
-                + kOrdemNF + QStringLiteral(", mci.id_nf_comercio_item"),
-            parametrosNF(e));
-        int feitos = 0;
-        for (const DocumentoNFSaida& d : documentos) {
-            arquivo.linha(LinhaDocumentoNFSaida(d));
-            int numero = 0;
-            for (; !itens.eof() && itens[0].asInteger() == d.idNfComercio; itens.next()) {
-                ItemNFSaida i;
-                i.produto = textoNF(itens[1]);
-                i.quantidade = itens[2].asDecimal();
-                i.total = itens[3].asDecimal();
-                i.situacao = textoNF(itens[4]);
-                i.aliquotaIpi = itens[5].asDecimal();
-                i.baseIpi = itens[6].asDecimal();
-                i.ipi = itens[7].asDecimal();
-                i.aliquotaIcms = itens[8].asDecimal();
-                i.baseIcms = itens[9].asDecimal();
-                i.icms = itens[10].asDecimal();
-                i.tributacaoIcms = textoNF(itens[11]);
-                arquivo.linha(LinhaItemNFSaida(i, ++numero));
-            }
-            ++feitos;
-            if (e.avanca)
-                e.avanca(feitos);
-        }
-        arquivo.conclui();
-        return feitos;
-    });
+    const QString movimentos = QStringLiteral("2, 4, 6");
+    const LeiauteNF<DocumentoNFSaida, ItemNFSaida> leiaute{
+        QStringLiteral(
+            "select mc.id_nf_comercio, (select p.no_cnpj_cpf from cad_pessoa p where p.id_pessoa = mc.id_destinatario_remetente),"
+            " tno.cd_cfop, mc.nr_nota_fiscal, tno.id_modelo_doc_fiscal, mc.ds_serie_nf, mc.dt_emissao, mc.sg_estado_entrega,"
+            " (select max(x.po_aliq_icms) from mov_nf_comercio_item x where x.id_nf_comercio = mc.id_nf_comercio),"
+            " mc.vl_total_nf, mc.vl_base_icms, mc.vl_icms, mc.id_st_nf, mc.no_nsu,"
+            " (select sum(x.vl_base_ipi) from mov_nf_comercio_item x where x.id_nf_comercio = mc.id_nf_comercio),"
+            " mc.vl_ipi, (select t.no_cnpj_cpf from cad_pessoa t where t.id_pessoa = mc.id_transportadora),"
+            " mc.no_volumes, mc.ds_especie, mc.vl_total_peso_brut, mc.vl_total_peso_liq, mc.ds_placa_veiculo, mc.ds_uf_placa,"
+            " mc.tx_msg_fisco")
+            + kFiltroNF.arg(QString(), movimentos) + kOrdemNF,
+        sqlItensNF(QStringLiteral("cp.cd_produto, mci.qt_produto, mci.vl_total, mci.cd_situacao_tributaria, mci.po_aliq_ipi,"
+                                  " mci.vl_base_ipi, mci.vl_ipi, mci.po_aliq_icms, mci.vl_base_total_icms, mci.vl_icms,"
+                                  " mci.id_tribut_icms"),
+                   movimentos),
+        leDocumentoSaida, leItemSaida, LinhaDocumentoNFSaida, LinhaItemNFSaida};
+    return exportaNF(e, caminho, leiaute);
 }
 
 }  // namespace exchange::exportacao
