@@ -7,6 +7,7 @@
 #include "platform/core/Paths.h"
 #include "platform/db/Sql.h"
 #include "platform/workbook/Workbook.h"
+#include "shared/MainConnection.h"
 
 #include <QDir>
 #include <QFile>
@@ -252,6 +253,18 @@ ResultadoExportacao ExportaDados(platform::db::Database& database, const FiltroE
     marca.commit();
     resultado.pasta = pasta;
     return resultado;
+}
+
+ParametroExportacao LeParametroExportacaoPrograma()
+{
+    Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
+    return LeParametroExportacao(tr);
+}
+
+ResultadoExportacao ExportaDadosPrograma(const FiltroExportacao& filtro, const ProgressoExportacao& progresso)
+{
+    return ExportaDados(shared::mainConnection().IBDezeridi, filtro, QDate::currentDate(), platform::programFolder(),
+                        progresso);
 }
 
 }  // namespace integrations

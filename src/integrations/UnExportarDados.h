@@ -90,6 +90,11 @@ struct ResultadoExportacao {
 ResultadoExportacao ExportaDados(platform::db::Database& database, const FiltroExportacao& filtro, const QDate& hoje,
                                  const QString& pastaPrograma, const ProgressoExportacao& progresso = {});
 
+// The same on the program's connection, folder and today's date, for the
+// screen.
+ParametroExportacao LeParametroExportacaoPrograma();
+ResultadoExportacao ExportaDadosPrograma(const FiltroExportacao& filtro, const ProgressoExportacao& progresso = {});
+
 // --- shared by the four workbooks -------------------------------------------
 
 // How a column shows its value.

@@ -47,6 +47,7 @@
 #include "finance/UnRegrasRegistrosFinanceiros.h"
 #include "finance/forms/FinanceForms.h"
 #include "integrations/forms/UnCapturarPedidoLojaVirtual.h"
+#include "integrations/forms/UnParExportarDados.h"
 #include "fiscal/UnRegrasICMS.h"
 #include "people/UnRegrasPessoa.h"
 #include "people/UnRegrasTarefas.h"
@@ -128,6 +129,7 @@ void instalaTelas()
     stock::forms::installStockForms();
     reports::forms::installReportsForms();
     integrations::forms::installIntegrationsForms();
+    integrations::forms::installExportarDadosForms();
     shell::forms::installAdministradorForms();
     shell::forms::installSearchDialogs();
     shell::forms::installFerramentasAdministrador();
