@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -344,6 +346,29 @@ TEST_F(ExportarDadosTest, FinancialMovementsWorkbook)
     EXPECT_EQ(t(s, 4, 47), QStringLiteral("Grupo 906"));
     EXPECT_DOUBLE_EQ(c(s, 4, 49)->number, 6);
     EXPECT_EQ(t(s, 4, 50), QStringLiteral("7"));
+
+    // LibreOffice opens the file under its ".xls" name and reads the same
+    // movements, the heading row first.
+    const QString pastaCsv = QFileInfo(caminho(3)).absolutePath() + QStringLiteral("/csv");
+    QDir().mkpath(pastaCsv);
+    QProcess lo;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), pasta_.path());
+    lo.setProcessEnvironment(env);
+    lo.start(QStringLiteral("soffice"), {QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                                         QStringLiteral("-env:UserInstallation=file://") + pasta_.path() + QStringLiteral("/lo"),
+                                         QStringLiteral("--convert-to"),
+                                         QStringLiteral("csv:Text - txt - csv (StarCalc):59,34,76,1,,1046,false,true,true,false,false"),
+                                         QStringLiteral("--outdir"), pastaCsv, caminho(3)});
+    ASSERT_TRUE(lo.waitForStarted(30000)) << "soffice (libreoffice-calc) is needed";
+    ASSERT_TRUE(lo.waitForFinished(180000));
+    QFile csv(QDir(pastaCsv).filePath(QFileInfo(caminho(3)).completeBaseName() + QStringLiteral(".csv")));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly)) << QDir(pastaCsv).entryList().join(QLatin1Char(' ')).toStdString();
+    const QStringList linhas = QString::fromUtf8(csv.readAll()).split(QLatin1Char('\n'));
+    ASSERT_GE(linhas.size(), 4);
+    EXPECT_TRUE(linhas[0].startsWith(titulos[0] + QLatin1Char(';') + titulos[1])) << linhas[0].toStdString();
+    EXPECT_TRUE(linhas[1].startsWith(QStringLiteral("0002;1;Vendas;Venda;0001;10/12/2026;;0001;20/12/2026;100.50")))
+        << linhas[1].toStdString();
 
     r = roda(QDateTime(QDate(2026, 12, 1), QTime(8, 0)), true);
     EXPECT_EQ(r.linhas[3], 2) << "accounting only: the motive not marked left out";
