@@ -49,6 +49,7 @@
 #include "integrations/forms/UnCapturarPedidoLojaVirtual.h"
 #include "integrations/forms/UnExportarDadosZ2E.h"
 #include "integrations/forms/UnExportarProdutosLojaVirtual.h"
+#include "integrations/forms/UnParExportarDados.h"
 #include "fiscal/UnRegrasICMS.h"
 #include "people/UnRegrasPessoa.h"
 #include "people/UnRegrasTarefas.h"
@@ -132,6 +133,7 @@ void instalaTelas()
     integrations::forms::installIntegrationsForms();
     integrations::forms::installExportarDadosZ2E();
     integrations::forms::installExportarProdutosLojaVirtual();
+    integrations::forms::installExportarDadosForms();
     shell::forms::installAdministradorForms();
     shell::forms::installSearchDialogs();
     shell::forms::installFerramentasAdministrador();

@@ -160,6 +160,16 @@ QByteArray transactionBlock(int lockTimeout, bool wait)
     return tpb.bytes();
 }
 
+// A read-only snapshot: every statement sees the committed state of the
+// moment the transaction started.
+QByteArray snapshotBlock()
+{
+    ParameterBlock tpb(IXpbBuilder::TPB);
+    for (unsigned char tag : {isc_tpb_read, isc_tpb_concurrency, isc_tpb_nowait})
+        tpb.tag(tag);
+    return tpb.bytes();
+}
+
 QByteArray fileName(const QString& name)
 {
     // Paths reach the engine in the platform's encoding.
@@ -344,7 +354,8 @@ void Transaction::start()
     if (!database_)
         throw DatabaseError(QStringLiteral("Transaction has no database"));
     IAttachment* att = database_->handle();
-    const QByteArray tpb = transactionBlock(database_->options().lockTimeout, waitForLocks_);
+    const QByteArray tpb =
+        readOnlySnapshot_ ? snapshotBlock() : transactionBlock(database_->options().lockTimeout, waitForLocks_);
     fb::Status status;
     ITransaction* t = att->startTransaction(status.get(), unsigned(tpb.size()), reinterpret_cast<const unsigned char*>(tpb.constData()));
     fb::check(status);

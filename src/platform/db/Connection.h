@@ -95,6 +95,10 @@ public:
     // Off: a write that meets a row another transaction holds fails at once
     // with a lock conflict. Read when the transaction starts.
     void setWaitForLocks(bool wait) { waitForLocks_ = wait; }
+    // On: a read-only snapshot, every statement sees the database as it was
+    // when the transaction started (a set of files that describe one
+    // moment). Read when the transaction starts.
+    void setReadOnlySnapshot(bool snapshot) { readOnlySnapshot_ = snapshot; }
     EndAction endAction() const { return endAction_; }
 
     bool active() const { return handle_ != nullptr; }
@@ -126,6 +130,7 @@ private:
     std::vector<Query*> cursors_;
     unsigned generation_ = 0;
     bool waitForLocks_ = true;
+    bool readOnlySnapshot_ = false;
 };
 
 // A savepoint in a transaction (started on demand). The work done after it

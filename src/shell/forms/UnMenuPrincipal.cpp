@@ -460,7 +460,9 @@ void TfrmMenuPrincipal::FormActivate()
 {
     if (!formShowDone_ || terminarSolicitado())
         return;
-    // The daily export comes before the day's first commercial operation.
+    // The daily export comes before the day's first commercial operation;
+    // the mark is read afresh, so a run just made clears the reminder.
+    leParametros();
     if (parametros_.isOpen() && parametros_.fieldByName(QStringLiteral("ST_EXPORTAR_DIARIAMENTE")).asString() == QLatin1String("S")
         && QDateTime(QDate::currentDate(), QTime(0, 0)) > parametros_.fieldByName(QStringLiteral("DH_ULTIMA_EXPORTACAO")).asDateTime()) {
         if (shell::operacoesComerciaisDesde(shared::mainConnection().IBT_Gen, QDate::currentDate()) == 0)
