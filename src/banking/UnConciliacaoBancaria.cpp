@@ -1,6 +1,7 @@
 #include "banking/UnConciliacaoBancaria.h"
 
 #include "platform/core/Messages.h"
+#include "platform/db/Keys.h"
 
 using platform::Decimal;
 using platform::db::FieldType;
@@ -237,6 +238,128 @@ std::vector<int> MovimentosConciliados(Transaction& tr, int idConta, const QStri
          !r.eof(); r.next())
         ids.push_back(r[0].asInteger());
     return ids;
+}
+
+finance::ItensEscolha MotivosContaDirecao(Transaction& tr, int direcao)
+{
+    finance::ItensEscolha m;
+    for (Rows r = platform::db::stream(tr, QStringLiteral("select id_motivo_conta, ds_motivo_conta from tab_motivo_conta"
+                                                          " where id_tp_mov_conta = :t order by ds_motivo_conta"),
+                                       {{QStringLiteral("t"), direcao}});
+         !r.eof(); r.next())
+        m.push_back({r[0].asInteger(), r[1].asString().trimmed()});
+    return m;
+}
+
+std::vector<MovimentoPesquisado> PesquisaMovimentosConciliacao(Transaction& tr, int idConta, const QDate& de, const QDate& ate,
+                                                               const Decimal& valor, int direcao, int idMotivo)
+{
+    platform::db::Params p{{QStringLiteral("c"), idConta},     {QStringLiteral("de"), de},
+                           {QStringLiteral("ate"), ate},       {QStringLiteral("v"), platform::db::dec(valor)},
+                           {QStringLiteral("t"), direcao}};
+    QString sql = QStringLiteral("select m.id_mov_conta, m.dt_movimento, m.ds_historico, t.ds_motivo_conta from mov_conta m"
+                                 " left join tab_motivo_conta t on (t.id_motivo_conta = m.id_motivo_conta)"
+                                 " where m.id_conta = :c and m.dt_movimento between :de and :ate and m.vl_movimento = :v"
+                                 " and m.id_tp_mov_conta = :t and m.id_ofx is null");
+    if (idMotivo > 0) {
+        sql += QStringLiteral(" and m.id_motivo_conta = :mo");
+        p.emplace_back(QStringLiteral("mo"), idMotivo);
+    }
+    sql += QStringLiteral(" order by m.dt_movimento, m.id_mov_conta");
+    std::vector<MovimentoPesquisado> v;
+    for (Rows r = platform::db::stream(tr, sql, p); !r.eof(); r.next())
+        v.push_back({r[0].asInteger(), r[1].asDate(), r[2].asString().trimmed(), r[3].asString().trimmed()});
+    return v;
+}
+
+std::optional<Decimal> LeValorTela(const QString& texto) { return Decimal::parseBrazilian(texto.trimmed()); }
+
+MovimentoCC NovoMovimentoDaLinha(int idConta, int direcao, const Decimal& valor, const LinhaConciliacao& linha)
+{
+    MovimentoCC m;
+    m.idConta = idConta;
+    m.data = m.extrato = linha.data;
+    m.direcao = direcao;
+    m.valor = valor;
+    m.historico = (linha.type + QStringLiteral(" - ") + linha.historico).left(50);
+    m.observacao = NotaConciliacao(linha.type, linha.historico, linha.idOfx).mid(1);
+    m.idOfx = linha.idOfx;
+    m.doExtrato = true;
+    return m;
+}
+
+std::optional<MovimentoCC> LeMovimentoCC(Transaction& tr, int idMovConta)
+{
+    Rows r = platform::db::open(tr, QStringLiteral("select id_conta, dt_movimento, dt_extrato, id_tp_mov_conta, vl_movimento,"
+                                                   " ds_historico, id_motivo_conta, id_favorecido, tx_observacao, id_ofx, st_ofx"
+                                                   " from mov_conta where id_mov_conta = :m"),
+                                {{QStringLiteral("m"), idMovConta}});
+    if (r.eof())
+        return std::nullopt;
+    MovimentoCC m;
+    m.id = idMovConta;
+    m.idConta = r[0].asInteger();
+    m.data = r[1].asDate();
+    m.extrato = r[2].isNull() ? QDate() : r[2].asDate();
+    m.direcao = r[3].asInteger();
+    m.valor = r[4].asDecimal();
+    m.historico = r[5].asString().trimmed();
+    m.idMotivo = r[6].asInteger();
+    m.idFavorecido = r[7].asInteger();
+    m.observacao = r[8].asString();
+    m.idOfx = r[9].asString();
+    m.doExtrato = r[10].asString() == QLatin1String("I");
+    return m;
+}
+
+int GravaMovimentoCC(Transaction& tr, MovimentoCC& m)
+{
+    if (m.idMotivo <= 0)
+        platform::ui::refuse(QStringLiteral("O Motivo do movimento é obrigatório!"));
+    if (m.historico.trimmed().isEmpty())
+        m.historico = platform::db::scalarOr<QString>(tr, QStringLiteral("select ds_historico from tab_motivo_conta where id_motivo_conta = :m"),
+                                                      {{QStringLiteral("m"), m.idMotivo}}, QString())
+                          .trimmed();
+    const QVariant favorecido = m.idFavorecido > 0 ? QVariant(m.idFavorecido) : QVariant();
+    if (m.id > 0) {
+        platform::db::exec(tr, QStringLiteral("update mov_conta set id_favorecido = :f, id_motivo_conta = :mo, tx_observacao = :o,"
+                                              " ds_historico = :h where id_mov_conta = :m"),
+                           {{QStringLiteral("f"), favorecido},
+                            {QStringLiteral("mo"), m.idMotivo},
+                            {QStringLiteral("o"), m.observacao},
+                            {QStringLiteral("h"), m.historico.left(50)},
+                            {QStringLiteral("m"), m.id}});
+        return m.id;
+    }
+    if (!m.idOfx.isEmpty() && !MovimentosConciliados(tr, m.idConta, m.idOfx).empty())
+        platform::ui::refuse(QStringLiteral("Este lançamento já foi conciliado em outra estação."));
+    m.id = int(platform::db::nextKey(tr, QStringLiteral("GEN_MOV_CONTA_ID")));
+    platform::db::exec(tr, QStringLiteral("insert into mov_conta (id_mov_conta, id_conta, dt_movimento, dt_extrato, id_motivo_conta,"
+                                          " id_tp_mov_conta, no_documento, vl_movimento, ds_historico, id_favorecido, tx_observacao,"
+                                          " id_mov_financ, st_ofx, id_ofx) values (:m, :c, :d, :e, :mo, :t, null, :v, :h, :f, :o,"
+                                          " null, :s, :x)"),
+                       {{QStringLiteral("m"), m.id},
+                        {QStringLiteral("c"), m.idConta},
+                        {QStringLiteral("d"), m.data},
+                        {QStringLiteral("e"), m.extrato.isValid() ? QVariant(m.extrato) : QVariant()},
+                        {QStringLiteral("mo"), m.idMotivo},
+                        {QStringLiteral("t"), m.direcao},
+                        {QStringLiteral("v"), platform::db::dec(m.valor)},
+                        {QStringLiteral("h"), m.historico.left(50)},
+                        {QStringLiteral("f"), favorecido},
+                        {QStringLiteral("o"), m.observacao},
+                        {QStringLiteral("s"), m.doExtrato ? QVariant(QStringLiteral("I")) : QVariant()},
+                        {QStringLiteral("x"), m.idOfx.isEmpty() ? QVariant() : QVariant(m.idOfx)}});
+    return m.id;
+}
+
+QString NomeFavorecido(Transaction& tr, int idPessoa)
+{
+    if (idPessoa <= 0)
+        return {};
+    return platform::db::scalarOr<QString>(tr, QStringLiteral("select nm_pesquisa from cad_pessoa where id_pessoa = :p"),
+                                           {{QStringLiteral("p"), idPessoa}}, QString())
+        .trimmed();
 }
 
 }  // namespace banking

@@ -95,4 +95,49 @@ void DesfazConciliacao(platform::db::Transaction& tr, int idConta, const QString
 // The movements of the account reconciled with the FITID.
 std::vector<int> MovimentosConciliados(platform::db::Transaction& tr, int idConta, const QString& idOfx);
 
+// --- a line handled by hand ---------------------------------------------
+
+// The motives of a direction (1 debit, 2 credit), by description.
+finance::ItensEscolha MotivosContaDirecao(platform::db::Transaction& tr, int direcao);
+
+// The unreconciled movements of the account dated within the range, of the
+// value and direction (and of the motive, when one above 0 is given), by
+// date.
+struct MovimentoPesquisado {
+    int id = 0;
+    QDate data;
+    QString historico, motivo;
+};
+std::vector<MovimentoPesquisado> PesquisaMovimentosConciliacao(platform::db::Transaction& tr, int idConta, const QDate& de,
+                                                               const QDate& ate, const platform::Decimal& valor, int direcao,
+                                                               int idMotivo);
+
+// A value typed as on screen, "1.234,56", read with the Brazilian format
+// whatever the system's; nothing when it is not one.
+std::optional<platform::Decimal> LeValorTela(const QString& texto);
+
+// A current-account movement as the entry dialog shows and saves it.
+struct MovimentoCC {
+    int id = 0;  // 0 for a new one
+    int idConta = 0;
+    QDate data, extrato;
+    int direcao = 0;
+    platform::Decimal valor;
+    QString historico;
+    int idMotivo = 0, idFavorecido = 0;
+    QString observacao, idOfx;
+    bool doExtrato = false;  // created from a statement line (ST_OFX "I")
+};
+// The movement a line creates: dated the line's day, its history the OFX
+// type, " - " and the memo (50 characters), its observation the note.
+MovimentoCC NovoMovimentoDaLinha(int idConta, int direcao, const platform::Decimal& valor, const LinhaConciliacao& linha);
+std::optional<MovimentoCC> LeMovimentoCC(platform::db::Transaction& tr, int idMovConta);
+// Saves it: a motive is required; a blank history takes the motive's. A new
+// one gets its key from the generator and is refused when the account
+// already holds its FITID; an existing one changes only history, motive,
+// payee and observation. The movement's key.
+int GravaMovimentoCC(platform::db::Transaction& tr, MovimentoCC& m);
+// The person's search name (empty when there is none).
+QString NomeFavorecido(platform::db::Transaction& tr, int idPessoa);
+
 }  // namespace banking

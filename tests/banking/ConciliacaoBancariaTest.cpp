@@ -28,6 +28,11 @@ protected:
         testsupport::execute({
             QStringLiteral("delete from MOV_CONTA where ID_CONTA in (8601, 8602, 8603)"),
             QStringLiteral("delete from CAD_CONTA where ID_CONTA in (8601, 8602, 8603)"),
+            QStringLiteral("delete from TAB_MOTIVO_CONTA where ID_MOTIVO_CONTA in (8801, 8802)"),
+            QStringLiteral("insert into TAB_MOTIVO_CONTA (ID_MOTIVO_CONTA, DS_MOTIVO_CONTA, ID_TP_MOV_CONTA, DS_HISTORICO)"
+                           " values (8801, 'TARIFAS', 1, 'TARIFA BANCARIA')"),
+            QStringLiteral("insert into TAB_MOTIVO_CONTA (ID_MOTIVO_CONTA, DS_MOTIVO_CONTA, ID_TP_MOV_CONTA, DS_HISTORICO)"
+                           " values (8802, 'DEPOSITOS', 2, 'DEPOSITO')"),
             QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_BANCO, CD_AGENCIA, CD_CONTA)"
                            " values (8601, 'ITAU', 1, '341', '1234 ', '567890')"),
             QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_BANCO, CD_AGENCIA, CD_CONTA)"
@@ -230,6 +235,87 @@ TEST_F(ConciliacaoBancaria, TwoWorkstationsReconcileOneMovement)
     banking::CarregaLinhasConciliacao(tr(), 8601, l, t);
     EXPECT_EQ(banking::ConciliacaoAutomatica(tr(), 8601, t), 0);
     EXPECT_EQ(situacoes(t), QStringLiteral("P"));
+}
+
+TEST_F(ConciliacaoBancaria, MatchDialogSearchAndNewMovement)
+{
+    testsupport::execute({QStringLiteral("update MOV_CONTA set ID_MOTIVO_CONTA = 8801 where ID_MOV_CONTA = 8703"),
+                          mov(8707, "2026-03-09", "null", 1, "50.00", "null")});
+    tr().commit();
+    auto ids = [](const std::vector<banking::MovimentoPesquisado>& v) {
+        QStringList s;
+        for (const auto& m : v)
+            s << QString::number(m.id);
+        return s.join(QLatin1Char(','));
+    };
+    struct Caso {
+        const char* nome;
+        QDate de, ate;
+        const char* valor;
+        int direcao, motivo;
+        const char* esperado;
+    };
+    const QDate d5(2026, 3, 5);
+    const Caso casos[] = {
+        {"value, direction and day", d5, d5, "50.00", 1, 0, "8702,8703"},
+        {"wider range, <Todos>", d5, QDate(2026, 3, 9), "50.00", 1, 0, "8702,8703,8707"},
+        {"one motive", d5, QDate(2026, 3, 9), "50.00", 1, 8801, "8703"},
+        {"other direction", d5, d5, "50.00", 2, 0, ""},
+        {"other value", d5, d5, "50.01", 1, 0, ""},
+        // 8704 has the statement date of the 5th, its own date the 4th.
+        {"statement date not searched", d5, d5, "20.00", 1, 0, ""},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        EXPECT_EQ(ids(banking::PesquisaMovimentosConciliacao(tr(), 8601, k.de, k.ate, dec(k.valor), k.direcao, k.motivo)),
+                  QLatin1String(k.esperado));
+    }
+    const finance::ItensEscolha debitos = banking::MotivosContaDirecao(tr(), 1);
+    auto tem = [&debitos](int id) { return std::any_of(debitos.begin(), debitos.end(), [id](const auto& m) { return m.chave == id; }); };
+    EXPECT_TRUE(tem(8801));
+    EXPECT_FALSE(tem(8802));
+
+    // Values typed on screen are Brazilian whatever the locale.
+    EXPECT_EQ(banking::LeValorTela(QStringLiteral("1.234,56")), dec("1234.56"));
+    EXPECT_EQ(banking::LeValorTela(QStringLiteral("0,5")), dec("0.5"));
+    EXPECT_FALSE(banking::LeValorTela(QStringLiteral("12a")));
+
+    // A new movement from a line: history "type - memo"; emptied, it takes
+    // the motive's; no motive refused; the line is then found.
+    const banking::LinhaConciliacao linha{QDate(2026, 3, 10), QStringLiteral("F77"), QStringLiteral("FEE"), QStringLiteral("TARIFA PACOTE")};
+    banking::MovimentoCC m = banking::NovoMovimentoDaLinha(8601, 1, dec("1234.56"), linha);
+    EXPECT_EQ(m.historico, QStringLiteral("FEE - TARIFA PACOTE"));
+    EXPECT_EQ(recusa([&] { banking::GravaMovimentoCC(tr(), m); }), QStringLiteral("O Motivo do movimento é obrigatório!"));
+    m.idMotivo = 8801;
+    m.historico = QStringLiteral("  ");
+    const int id = banking::GravaMovimentoCC(tr(), m);
+    tr().commit();
+    EXPECT_GT(id, 8707);
+    EXPECT_EQ(le1(QStringLiteral("select ds_historico || '|' || vl_movimento || '|' || st_ofx || '|' || id_ofx || '|' || dt_extrato"
+                                 " || '|' || tx_observacao from mov_conta where id_mov_conta = %1").arg(id)),
+              QStringLiteral("TARIFA BANCARIA|1234.56|I|F77|2026-03-10|#Tipo:FEE - Memo:TARIFA PACOTE - IDFOX:F77#"));
+    EXPECT_EQ(banking::MovimentosConciliados(tr(), 8601, QStringLiteral("F77")), std::vector<int>{id});
+    // The same line cannot create a second movement.
+    banking::MovimentoCC outro = banking::NovoMovimentoDaLinha(8601, 1, dec("1234.56"), linha);
+    outro.idMotivo = 8801;
+    EXPECT_EQ(recusa([&] { banking::GravaMovimentoCC(tr(), outro); }),
+              QStringLiteral("Este lançamento já foi conciliado em outra estação."));
+    tr().rollback();
+
+    // Editing changes history, motive, payee and observation only.
+    std::optional<banking::MovimentoCC> e = banking::LeMovimentoCC(tr(), 8701);
+    ASSERT_TRUE(e);
+    e->historico = QStringLiteral("NOVO");
+    e->idMotivo = 8802;
+    e->idFavorecido = 1;
+    e->observacao = QStringLiteral("OBS");
+    e->valor = dec("999");
+    e->data = QDate(2020, 1, 1);
+    banking::GravaMovimentoCC(tr(), *e);
+    tr().commit();
+    EXPECT_EQ(le1(QStringLiteral("select ds_historico || '|' || id_motivo_conta || '|' || id_favorecido || '|' || tx_observacao"
+                                 " || '|' || vl_movimento || '|' || dt_movimento from mov_conta where id_mov_conta = 8701")),
+              QStringLiteral("NOVO|8802|1|OBS|100.00|2026-03-05"));
 }
 
 }  // namespace
