@@ -1,5 +1,6 @@
 #include "banking/forms/UnParIncluirMovimentosFinanceirosOFX.h"
 #include "banking/forms/UnDetalhesCobranca.h"
+#include "banking/forms/UnConciliacaobancaria.h"
 
 #include "banking/UnDetalhesCobranca.h"
 #include "banking/forms/BankingForms.h"
@@ -310,6 +311,7 @@ void installBankingForms()
     installRemessaForms();
     installRetornoForms();
     installConciliacaoOFX();
+    installConciliacaoBancaria();
     banking::InstalaRemessaInstrucoesItau();
     TfrmMovimentoFinanceiro::DetalhesCobranca() = [](TfrmMovimentoFinanceiro& movimento) {
         const bool semArquivos = platform::db::inteiro(*movimento.dsPadrao->dataSet(), "ID_TP_PAGTO") == -3;
