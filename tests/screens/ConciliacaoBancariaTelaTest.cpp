@@ -1,4 +1,5 @@
 #include "banking/forms/UnConciliacaobancaria.h"
+#include "banking/forms/UnRemessaRecebimento.h"
 #include "platform/core/Messages.h"
 #include "screens/Programa.h"
 #include "support/TestDatabase.h"
@@ -176,6 +177,41 @@ TEST_F(ConciliacaoBancariaTela, ImportAutomaticManualAndUndoByKeyboard)
     EXPECT_EQ(tela->cdsOFX.value(QStringLiteral("SITUACAO")).toString(), QStringLiteral("Pendente"));
     EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from mov_conta where id_ofx = 'A2'")), QStringLiteral("0"));
     EXPECT_EQ(tela->rdPendente->text(), QStringLiteral("Apenas &Pendentes (1)"));
+}
+
+// "Remessa de Recebimentos" from its menu entry: nothing to send, then one
+// receivable written and its path shown.
+TEST_F(ConciliacaoBancariaTela, ReceivablesFileByKeyboard)
+{
+    QAction* entrada = mw->acaoMenu(QStringLiteral("Financeiro"), QStringLiteral("Remessa de Recebimentos"));
+    ASSERT_NE(entrada, nullptr);
+    entrada->trigger();
+    QApplication::processEvents();
+    auto* tela = ativa<TfrmRemessaRecebimento>();
+    ASSERT_NE(tela, nullptr);
+    EXPECT_EQ(tela->btnConfirmar->text(), QStringLiteral("&Gerar Remessa"));
+    foto(QStringLiteral("5-remessa-recebimentos"));
+    naOutraEstacao(QStringLiteral("delete from MOV_FINANCEIRO"));
+    Script::clearShown();
+    tela->btnConfirmar->setFocus();
+    tecla(tela->btnConfirmar, Qt::Key_Space);
+    ASSERT_FALSE(Script::shown().empty());
+    EXPECT_EQ(Script::shown().back().text, QStringLiteral("Não Existem Registro para atualização."));
+
+    naOutraEstacao(QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA) values (9121, 'CLIENTE', 'CLIENTE')"));
+    naOutraEstacao(QStringLiteral("insert into MOV_FINANCEIRO (ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, ID_TP_MOV_FINANC,"
+                                  " DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, ID_SITUACAO_COBRANCA) values (9131, 9121, 1, 1, 2,"
+                                  " current_date, current_date + 30, 10, 0)"));
+    Script::clearShown();
+    tecla(tela->btnConfirmar, Qt::Key_Space);
+    ASSERT_FALSE(Script::shown().empty());
+    EXPECT_TRUE(Script::shown().back().text.startsWith(QStringLiteral("Arquivo Gerado com sucesso. Arquivo: ")))
+        << Script::shown().back().text.toStdString();
+    ASSERT_FALSE(tela->arquivoGerado.isEmpty());
+    QFile f(tela->arquivoGerado);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().size(), 353 + 2);
+    EXPECT_FALSE(testsupport::readValue(QStringLiteral("select dh_remessa_equifax from mov_financeiro where id_financeiro = 9131")).isEmpty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "banking/forms/UnParIncluirMovimentosFinanceirosOFX.h"
 #include "banking/forms/UnDetalhesCobranca.h"
 #include "banking/forms/UnConciliacaobancaria.h"
+#include "banking/forms/UnRemessaRecebimento.h"
 
 #include "banking/UnDetalhesCobranca.h"
 #include "banking/forms/BankingForms.h"
@@ -312,6 +313,7 @@ void installBankingForms()
     installRetornoForms();
     installConciliacaoOFX();
     installConciliacaoBancaria();
+    installRemessaRecebimento();
     banking::InstalaRemessaInstrucoesItau();
     TfrmMovimentoFinanceiro::DetalhesCobranca() = [](TfrmMovimentoFinanceiro& movimento) {
         const bool semArquivos = platform::db::inteiro(*movimento.dsPadrao->dataSet(), "ID_TP_PAGTO") == -3;
