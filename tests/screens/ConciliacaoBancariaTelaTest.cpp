@@ -1,5 +1,6 @@
 #include "banking/forms/UnConciliacaobancaria.h"
 #include "banking/forms/UnRemessaRecebimento.h"
+#include "banking/forms/UnGerarDepositoIdentificado.h"
 #include "platform/core/Messages.h"
 #include "screens/Programa.h"
 #include "support/TestDatabase.h"
@@ -212,6 +213,44 @@ TEST_F(ConciliacaoBancariaTela, ReceivablesFileByKeyboard)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll().size(), 353 + 2);
     EXPECT_FALSE(testsupport::readValue(QStringLiteral("select dh_remessa_equifax from mov_financeiro where id_financeiro = 9131")).isEmpty());
+}
+
+// "Geração do Arquivo de Remessa" of "Depósito Identificado": the bank 001
+// account by the keys, DEPBB.TXT written into its folder.
+TEST_F(ConciliacaoBancariaTela, IdentifierFileByKeyboard)
+{
+    const QString envio = QDir(pasta).filePath(QStringLiteral("envio"));
+    QDir().mkpath(envio);
+    naOutraEstacao(QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA) values (9141, 'DEPOSITANTE',"
+                                  " 'DEPOSITANTE')"));
+    naOutraEstacao(QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_BANCO, CD_AGENCIA, CD_CONTA,"
+                                  " NO_DEPOSITO_RETIFICADO, DS_DIR_DEPOSITO_ENVIO) values (9151, 'BB DEPOSITOS', 9141, '001', '1234',"
+                                  " '56789', '001', '%1')").arg(envio));
+    naOutraEstacao(QStringLiteral("insert into MOV_DEPOSITO_IDENTIFICADO (ID_DEPOSITO_IDENTIFICADO, ID_PESSOA, VL_DEPOSITAR, DT_VALIDADE,"
+                                  " CD_DEPOSITO_INICIAL, ST_ENVIAR_BANCO) values (9161, 9141, 10, current_date, '00000000000000123', 'S')"));
+    QAction* entrada = mw->acaoMenu(QStringLiteral("Financeiro"), QStringLiteral("Depósito Identificado|Geração do Arquivo de Remessa"));
+    ASSERT_NE(entrada, nullptr);
+    entrada->trigger();
+    QApplication::processEvents();
+    auto* tela = ativa<TfrmGerarDepositoIdentificado>();
+    ASSERT_NE(tela, nullptr);
+    tela->lkConta->setFocus();
+    for (int i = 0; i < tela->lkConta->count() && tela->lkConta->currentData() != QVariant(9151); ++i)
+        tecla(tela->lkConta, Qt::Key_Down);
+    ASSERT_EQ(tela->lkConta->currentData(), QVariant(9151));
+    foto(QStringLiteral("6-deposito-identificado"));
+    tecla(tela->lkConta, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), tela->btnConfirmar);
+    Script::clearShown();
+    tecla(tela->btnConfirmar, Qt::Key_Space);
+    ASSERT_FALSE(Script::shown().empty());
+    EXPECT_TRUE(Script::shown().back().text.startsWith(QStringLiteral("Arquivo gerado com sucesso contendo 1 identificadores.")))
+        << Script::shown().back().text.toStdString();
+    QFile f(QDir(envio).filePath(QStringLiteral("DEPBB.TXT")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().size(), 3 * 202);
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select no_deposito_retificado from cad_conta where id_conta = 9151")),
+              QStringLiteral("002"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "banking/forms/UnDetalhesCobranca.h"
 #include "banking/forms/UnConciliacaobancaria.h"
 #include "banking/forms/UnRemessaRecebimento.h"
+#include "banking/forms/UnGerarDepositoIdentificado.h"
 
 #include "banking/UnDetalhesCobranca.h"
 #include "banking/forms/BankingForms.h"
@@ -314,6 +315,7 @@ void installBankingForms()
     installConciliacaoOFX();
     installConciliacaoBancaria();
     installRemessaRecebimento();
+    installGerarDepositoIdentificado();
     banking::InstalaRemessaInstrucoesItau();
     TfrmMovimentoFinanceiro::DetalhesCobranca() = [](TfrmMovimentoFinanceiro& movimento) {
         const bool semArquivos = platform::db::inteiro(*movimento.dsPadrao->dataSet(), "ID_TP_PAGTO") == -3;
