@@ -1,6 +1,7 @@
 #include "banking/forms/UnConciliacaobancaria.h"
 #include "banking/forms/UnRemessaRecebimento.h"
 #include "banking/forms/UnGerarDepositoIdentificado.h"
+#include "banking/forms/UnRetornoDepositoIdentificado.h"
 #include "platform/core/Messages.h"
 #include "screens/Programa.h"
 #include "support/TestDatabase.h"
@@ -251,6 +252,66 @@ TEST_F(ConciliacaoBancariaTela, IdentifierFileByKeyboard)
     EXPECT_EQ(f.readAll().size(), 3 * 202);
     EXPECT_EQ(testsupport::readValue(QStringLiteral("select no_deposito_retificado from cad_conta where id_conta = 9151")),
               QStringLiteral("002"));
+}
+
+// "Processamento do Retorno dos Identificadores": the file typed, the
+// answer written; the wrong kind given to the deposit screen is refused.
+TEST_F(ConciliacaoBancariaTela, IdentifierReturnByKeyboard)
+{
+    naOutraEstacao(QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA) values (9171, 'DEPOSITANTE',"
+                                  " 'DEPOSITANTE')"));
+    naOutraEstacao(QStringLiteral("insert into MOV_DEPOSITO_IDENTIFICADO (ID_DEPOSITO_IDENTIFICADO, ID_PESSOA, VL_DEPOSITAR, DT_VALIDADE,"
+                                  " CD_DEPOSITO_INICIAL) values (9181, 9171, 10, current_date, '00000000000000123')"));
+    auto linha = [](std::initializer_list<std::pair<int, QString>> campos) {
+        QString l(200, QLatin1Char(' '));
+        for (const auto& [pos, texto] : campos)
+            l.replace(pos - 1, texto.size(), texto);
+        return l;
+    };
+    const QString arquivo = QDir(pasta).filePath(QStringLiteral("SOLIDR.RET"));
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write((linha({{34, QStringLiteral("SOLIDR")}}) + QStringLiteral("\r\n")
+                 + linha({{16, QStringLiteral("1")}, {17, QStringLiteral("00000000000000123")}, {197, QStringLiteral("A001")}})
+                 + QStringLiteral("\r\n"))
+                    .toLatin1());
+    }
+    QAction* entrada = mw->acaoMenu(QStringLiteral("Financeiro"),
+                                    QStringLiteral("Depósito Identificado|Processamento do Retorno dos Identificadores"));
+    ASSERT_NE(entrada, nullptr);
+    entrada->trigger();
+    QApplication::processEvents();
+    auto* tela = ativa<TfrmProcessamentoRetornoIdentificadores>();
+    ASSERT_NE(tela, nullptr);
+    tela->edtArquivo->setFocus();
+    QTest::keyClicks(tela->edtArquivo, arquivo);
+    foto(QStringLiteral("7-retorno-identificadores"));
+    tecla(tela->edtArquivo, Qt::Key_Tab);
+    tecla(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), tela->btnConfirmar);
+    Script::clearShown();
+    tecla(tela->btnConfirmar, Qt::Key_Space);
+    ASSERT_FALSE(Script::shown().empty());
+    EXPECT_EQ(Script::shown().back().text, QStringLiteral("Arquivo processado com sucesso."));
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select tp_retorno || cd_retorno from mov_deposito_identificado"
+                                                    " where id_deposito_identificado = 9181")),
+              QStringLiteral("A001"));
+
+    QAction* deposito = mw->acaoMenu(QStringLiteral("Financeiro"),
+                                     QStringLiteral("Depósito Identificado|Processamento do Retorno dos Depósitos"));
+    ASSERT_NE(deposito, nullptr);
+    deposito->trigger();
+    QApplication::processEvents();
+    auto* outra = ativa<TfrmProcessamentoRetornoDeposito>();
+    ASSERT_NE(outra, nullptr);
+    outra->edtArquivo->setFocus();
+    QTest::keyClicks(outra->edtArquivo, arquivo);
+    Script::clearShown();
+    tecla(outra->btnConfirmar, Qt::Key_Space);
+    ASSERT_FALSE(Script::shown().empty());
+    EXPECT_EQ(Script::shown().back().text,
+              QStringLiteral("Este é um arquivo de identificadores. Utilize a rotina de Processamento de Retorno de Identificadores"));
 }
 
 }  // namespace

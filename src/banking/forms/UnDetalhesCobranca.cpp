@@ -3,6 +3,7 @@
 #include "banking/forms/UnConciliacaobancaria.h"
 #include "banking/forms/UnRemessaRecebimento.h"
 #include "banking/forms/UnGerarDepositoIdentificado.h"
+#include "banking/forms/UnRetornoDepositoIdentificado.h"
 
 #include "banking/UnDetalhesCobranca.h"
 #include "banking/forms/BankingForms.h"
@@ -316,6 +317,7 @@ void installBankingForms()
     installConciliacaoBancaria();
     installRemessaRecebimento();
     installGerarDepositoIdentificado();
+    installRetornoDepositoIdentificado();
     banking::InstalaRemessaInstrucoesItau();
     TfrmMovimentoFinanceiro::DetalhesCobranca() = [](TfrmMovimentoFinanceiro& movimento) {
         const bool semArquivos = platform::db::inteiro(*movimento.dsPadrao->dataSet(), "ID_TP_PAGTO") == -3;
