@@ -183,4 +183,22 @@ ResultadoRetornoDepositos ProcessaRetornoDepositos(Transaction& tr, const QStrin
     return r;
 }
 
+std::vector<DepositoRecebido> DepositosRecebidos(Transaction& tr, const QDate& de, const QDate& ate)
+{
+    std::vector<DepositoRecebido> v;
+    for (platform::db::Rows r = platform::db::stream(
+             tr,
+             QStringLiteral("select d.dt_deposito, d.vl_deposito, d.cd_deposito, i.no_documento, p.nm_pesquisa from"
+                            " (select distinct dt_deposito, cd_deposito, cd_agencia_recebedora, vl_deposito from mov_deposito_recebido"
+                            " where dt_deposito between :de and :ate) d"
+                            " left join mov_deposito_identificado i on (i.id_deposito_identificado = (select min(x.id_deposito_identificado)"
+                            " from mov_deposito_identificado x where x.cd_deposito_inicial = d.cd_deposito))"
+                            " left join cad_pessoa p on (p.id_pessoa = i.id_pessoa)"
+                            " order by d.dt_deposito, d.cd_deposito, d.cd_agencia_recebedora"),
+             {{QStringLiteral("de"), de}, {QStringLiteral("ate"), ate}});
+         !r.eof(); r.next())
+        v.push_back({r[0].asDate(), r[1].asDecimal(), r[2].asString().trimmed(), r[3].asString().trimmed(), r[4].asString().trimmed()});
+    return v;
+}
+
 }  // namespace banking

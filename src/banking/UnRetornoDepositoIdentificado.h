@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Decimal.h"
 #include "platform/db/Sql.h"
 
 #include <QDate>
@@ -34,5 +35,15 @@ struct ResultadoRetornoDepositos {
 };
 ResultadoRetornoDepositos ProcessaRetornoDepositos(platform::db::Transaction& tr, const QString& arquivo,
                                                    const std::function<bool()>& reprocessar);
+
+// The received deposits of the period for their report, each deposit once
+// (its cheques' rows share day, code, branch and total) with the document
+// and depositor of the first identifier of its code, by day and code.
+struct DepositoRecebido {
+    QDate data;
+    platform::Decimal valor;
+    QString codigo, documento, depositante;
+};
+std::vector<DepositoRecebido> DepositosRecebidos(platform::db::Transaction& tr, const QDate& de, const QDate& ate);
 
 }  // namespace banking

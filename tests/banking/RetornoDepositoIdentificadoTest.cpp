@@ -130,6 +130,13 @@ TEST_F(RetornoDepositoIdentificado, DepositReturnAndReload)
                                             "00000000000000123|250.00|4321|001|0000111|100.00|2,"
                                             "00000000000000123|250.00|4321|237|0000222|50.00|1");
     EXPECT_EQ(testsupport::readValue(consulta), esperado);
+    // The report counts the deposit once, its identifier's code being
+    // twice in the register.
+    const std::vector<banking::DepositoRecebido> rel = banking::DepositosRecebidos(tr(), QDate(2026, 12, 1), QDate(2026, 12, 31));
+    ASSERT_EQ(rel.size(), size_t(1));
+    EXPECT_EQ(rel[0].valor, testsupport::dec("250.00"));
+    EXPECT_EQ(rel[0].depositante, QStringLiteral("DEPOSITANTE"));
+    EXPECT_TRUE(banking::DepositosRecebidos(tr(), QDate(2026, 12, 16), QDate(2026, 12, 31)).empty());
     const QString chaves = testsupport::readValue(QStringLiteral("select list(id_deposito_recebido) from mov_deposito_recebido"));
 
     // Again: No keeps the first load, Yes replaces it with new keys.
