@@ -2,6 +2,7 @@
 #include "banking/forms/UnRemessaRecebimento.h"
 #include "banking/forms/UnGerarDepositoIdentificado.h"
 #include "banking/forms/UnRetornoDepositoIdentificado.h"
+#include "banking/forms/UnRelDepositosRecebidos.h"
 #include "platform/core/Messages.h"
 #include "screens/Programa.h"
 #include "support/TestDatabase.h"
@@ -312,6 +313,36 @@ TEST_F(ConciliacaoBancariaTela, IdentifierReturnByKeyboard)
     ASSERT_FALSE(Script::shown().empty());
     EXPECT_EQ(Script::shown().back().text,
               QStringLiteral("Este é um arquivo de identificadores. Utilize a rotina de Processamento de Retorno de Identificadores"));
+}
+
+// "Relatório de Depósitos Recebidos": a deposit of two cheques counted once.
+TEST_F(ConciliacaoBancariaTela, ReceivedDepositsReportByKeyboard)
+{
+    for (int id : {9191, 9192})
+        naOutraEstacao(QStringLiteral("insert into MOV_DEPOSITO_RECEBIDO (ID_DEPOSITO_RECEBIDO, CD_DEPOSITO, TP_DEPOSITO, DT_DEPOSITO,"
+                                      " VL_DEPOSITO, CD_AGENCIA_RECEBEDORA, CD_BANCO_CHEQUE, NO_CHEQUE, VL_CHEQUE) values (%1,"
+                                      " '00000000000000123', '1', current_date, 250, '4321', '001', '%1', 125)")
+                           .arg(id));
+    QAction* entrada = mw->acaoMenu(QStringLiteral("Financeiro"),
+                                    QStringLiteral("Depósito Identificado|Relatório de Depósitos Recebidos"));
+    ASSERT_NE(entrada, nullptr);
+    entrada->trigger();
+    QApplication::processEvents();
+    auto* tela = ativa<TfrmParRelDepositosRecebidos>();
+    ASSERT_NE(tela, nullptr);
+    EXPECT_EQ(tela->deInicial->date(), QDate::currentDate());
+    tela->deInicial->setFocus();
+    // Tab goes through the sections of each date, then on.
+    for (int i = 0; i < 8 && QApplication::focusWidget() != tela->btnConfirmar; ++i)
+        tecla(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), tela->btnConfirmar);
+    Script::clearShown();
+    tecla(tela->btnConfirmar, Qt::Key_Space);
+    EXPECT_TRUE(Script::shown().empty()) << Script::shown().back().text.toStdString();
+    ASSERT_NE(tela->relatorio, nullptr);
+    EXPECT_EQ(tela->relatorio->lblTotal->text, QStringLiteral("250,00"));
+    EXPECT_EQ(tela->relatorio->lblQtde->text, QStringLiteral("1"));
+    foto(QStringLiteral("8-depositos-recebidos"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "banking/forms/UnRemessaRecebimento.h"
 #include "banking/forms/UnGerarDepositoIdentificado.h"
 #include "banking/forms/UnRetornoDepositoIdentificado.h"
+#include "banking/forms/UnRelDepositosRecebidos.h"
 
 #include "banking/UnDetalhesCobranca.h"
 #include "banking/forms/BankingForms.h"
@@ -318,6 +319,7 @@ void installBankingForms()
     installRemessaRecebimento();
     installGerarDepositoIdentificado();
     installRetornoDepositoIdentificado();
+    installRelDepositosRecebidos();
     banking::InstalaRemessaInstrucoesItau();
     TfrmMovimentoFinanceiro::DetalhesCobranca() = [](TfrmMovimentoFinanceiro& movimento) {
         const bool semArquivos = platform::db::inteiro(*movimento.dsPadrao->dataSet(), "ID_TP_PAGTO") == -3;
