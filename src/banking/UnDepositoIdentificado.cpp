@@ -142,4 +142,17 @@ ResultadoDepositoIdentificado GeraArquivoDepositoIdentificado(Transaction& tr, i
     return {caminho, int(ids.size())};
 }
 
+std::vector<IdentificadorRelatorio> IdentificadoresDeposito(Transaction& tr)
+{
+    std::vector<IdentificadorRelatorio> v;
+    for (Rows r = platform::db::stream(tr, QStringLiteral("select p.nm_pesquisa, i.no_documento, i.cd_deposito_inicial, i.vl_depositar,"
+                                                          " i.dt_validade, i.st_valor_igual, i.st_data_igual, i.st_aceita_reutilizacao,"
+                                                          " i.st_enviar_banco from mov_deposito_identificado i join cad_pessoa p on"
+                                                          " (p.id_pessoa = i.id_pessoa) order by p.nm_pesquisa, i.no_documento"));
+         !r.eof(); r.next())
+        v.push_back({r[0].asString().trimmed(), r[1].asString().trimmed(), r[2].asString().trimmed(), r[3].asDecimal(),
+                     r[4].isNull() ? QDate() : r[4].asDate(), r[5].asString(), r[6].asString(), r[7].asString(), r[8].asString()});
+    return v;
+}
+
 }  // namespace banking

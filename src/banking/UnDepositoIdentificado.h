@@ -47,4 +47,14 @@ struct ResultadoDepositoIdentificado {
 // is refused before anything is written.
 ResultadoDepositoIdentificado GeraArquivoDepositoIdentificado(platform::db::Transaction& tr, int idConta, const QDate& hoje);
 
+// Every identifier with its depositor, by depositor's search name and
+// document, for "Relatório de Identificadores para Depósito".
+struct IdentificadorRelatorio {
+    QString depositante, documento, codigo;
+    platform::Decimal valor;
+    QDate validade;
+    QString valorIgual, dataIgual, reutiliza, envia;
+};
+std::vector<IdentificadorRelatorio> IdentificadoresDeposito(platform::db::Transaction& tr);
+
 }  // namespace banking

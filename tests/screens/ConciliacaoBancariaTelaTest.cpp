@@ -343,6 +343,36 @@ TEST_F(ConciliacaoBancariaTela, ReceivedDepositsReportByKeyboard)
     EXPECT_EQ(tela->relatorio->lblTotal->text, QStringLiteral("250,00"));
     EXPECT_EQ(tela->relatorio->lblQtde->text, QStringLiteral("1"));
     foto(QStringLiteral("8-depositos-recebidos"));
+    tela->relatorio->close();
+    QApplication::processEvents();
+}
+
+// "Relatório de Identificadores para Depósito": every identifier and the total.
+TEST_F(ConciliacaoBancariaTela, IdentifierReportByKeyboard)
+{
+    naOutraEstacao(QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA) values (9201, 'DEPOSITANTE',"
+                                  " 'DEPOSITANTE')"));
+    for (int id : {9211, 9212})
+        naOutraEstacao(QStringLiteral("insert into MOV_DEPOSITO_IDENTIFICADO (ID_DEPOSITO_IDENTIFICADO, ID_PESSOA, VL_DEPOSITAR,"
+                                      " DT_VALIDADE, CD_DEPOSITO_INICIAL, ST_ENVIAR_BANCO) values (%1, 9201, 150.75, current_date,"
+                                      " '000000000000%1', 'S')")
+                           .arg(id));
+    QAction* entrada = mw->acaoMenu(QStringLiteral("Financeiro"),
+                                    QStringLiteral("Depósito Identificado|Relatório de Identificadores para Depósito"));
+    ASSERT_NE(entrada, nullptr);
+    entrada->trigger();
+    QApplication::processEvents();
+    auto* tela = ativa<TfrmParRelDepositoIdentificado>();
+    ASSERT_NE(tela, nullptr);
+    tela->btnConfirmar->setFocus();
+    Script::clearShown();
+    tecla(tela->btnConfirmar, Qt::Key_Space);
+    EXPECT_TRUE(Script::shown().empty()) << Script::shown().back().text.toStdString();
+    ASSERT_NE(tela->relatorio, nullptr);
+    // The suite's database keeps the identifiers of the walks before.
+    EXPECT_EQ(tela->relatorio->lblTotal->text,
+              testsupport::readValue(QStringLiteral("select cast(sum(vl_depositar) as varchar(30)) from mov_deposito_identificado")).replace(QLatin1Char('.'), QLatin1Char(',')));
+    foto(QStringLiteral("9-identificadores"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "banking/forms/UnRelDepositosRecebidos.h"
 
+#include "banking/UnDepositoIdentificado.h"
 #include "banking/UnRetornoDepositoIdentificado.h"
 #include "platform/core/Messages.h"
 #include "platform/report/RowSource.h"
@@ -123,12 +124,91 @@ void TfrmParRelDepositosRecebidos::btnConfirmarClick()
     rel->Preview();
 }
 
+TfrmRelDepositoIdentificado::TfrmRelDepositoIdentificado(QWidget* parent) : TfrmRelatorioPadrao(parent)
+{
+    setObjectName(QStringLiteral("frmRelDepositoIdentificado"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    const QString titulo = QStringLiteral("Identificadores para Depósito");
+    setWindowTitle(titulo);
+    qr.title = titulo;
+    QRLabel1->text = titulo;
+    const int largura = qr.page.printableWidth();
+    const QStringList campos{QStringLiteral("NM_PESQUISA"),    QStringLiteral("NO_DOCUMENTO"),  QStringLiteral("VL_DEPOSITAR"),
+                             QStringLiteral("ST_VALOR_IGUAL"), QStringLiteral("DT_VALIDADE"),   QStringLiteral("ST_DATA_IGUAL"),
+                             QStringLiteral("CD_DEPOSITO"),    QStringLiteral("ST_REUTILIZA"), QStringLiteral("ST_ENVIAR")};
+    linhas_ = std::make_unique<MemoryRowSource>(campos);
+    qr.source = linhas_.get();
+    // Depositante, Documento, Valor, ( = ), Validade, ( = ), Identificação,
+    // Reutilizar, Enviar.
+    const int x[] = {0, 420, 640, 890, 980, 1180, 1270, 1600, 1760};
+    const int w[] = {410, 210, 220, 80, 190, 80, 320, 150, largura - 1760};
+    const char* const titulos[] = {"Depositante", "Documento", "Valor", "( = )", "Validade", "( = )", "Identificação", "Reutilizar", "Enviar"};
+    Band& cab = qr.addBand(BandKind::ColumnHeader, 60);
+    Band& d = *DetailBand1;
+    d.height = 50;
+    for (int i = 0; i < 9; ++i) {
+        Element& t = cab.addText(x[i], 5, w[i], 45, QString::fromUtf8(titulos[i])).bold();
+        Element& f = d.addField(x[i], 5, w[i], 45, campos[i]);
+        if (i == 2) {
+            t.align(Qt::AlignRight | Qt::AlignVCenter);
+            f.align(Qt::AlignRight | Qt::AlignVCenter);
+        }
+    }
+    cab.addLine(0, 55, largura, 0);
+    Band& s = qr.addBand(BandKind::Summary, 70);
+    s.addLine(0, 2, largura, 0);
+    s.addText(0, 15, 200, 45, QStringLiteral("Total:")).bold();
+    lblTotal = &s.addText(640, 15, 220, 45, QString()).withName(QStringLiteral("lblTotal")).align(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+TfrmRelDepositoIdentificado::~TfrmRelDepositoIdentificado() = default;
+
+bool TfrmRelDepositoIdentificado::Carrega()
+{
+    linhas_->clear();
+    platform::Decimal total;
+    const std::vector<banking::IdentificadorRelatorio> v = banking::IdentificadoresDeposito(shared::mainConnection().IBTransaction);
+    for (const banking::IdentificadorRelatorio& i : v) {
+        linhas_->append({i.depositante, i.documento, shared::formatMasked(i.valor, QStringLiteral("###,###,##0.00")), i.valorIgual,
+                         i.validade.toString(QStringLiteral("dd/MM/yyyy")), i.dataIgual, i.codigo, i.reutiliza, i.envia});
+        total += i.valor;
+    }
+    lblTotal->text = shared::formatMasked(total, QStringLiteral("###,###,##0.00"));
+    return !v.empty();
+}
+
+TfrmParRelDepositoIdentificado::TfrmParRelDepositoIdentificado(QWidget* parent) : TfrmParametroRelatorio(parent)
+{
+    setObjectName(QStringLiteral("frmParRelDepositoIdentificado"));
+    setWindowTitle(QStringLiteral("Relatório de Identificadores para Depósito"));
+    auto* grade = new QGridLayout(areaParametros());
+    auto* nota = new QLabel(QStringLiteral("Imprime todos Identificadoes para Depósitos cadastrados."), areaParametros());
+    nota->setWordWrap(true);
+    grade->addWidget(nota, 0, 0);
+    grade->setRowStretch(1, 1);
+    connect(btnConfirmar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnConfirmarClick(); }); });
+    resize(420, 150);
+}
+
+void TfrmParRelDepositoIdentificado::btnConfirmarClick()
+{
+    auto* rel = new TfrmRelDepositoIdentificado;
+    if (!rel->Carrega()) {
+        delete rel;
+        platform::ui::refuse(QStringLiteral("Nenhum registro encontrado."));
+    }
+    relatorio = rel;
+    rel->Preview();
+}
+
 namespace banking::forms {
 
 void installRelDepositosRecebidos()
 {
     shell::registerForm(QStringLiteral("TfrmParRelDepositosRecebidos"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParRelDepositosRecebidos(parent); });
+    shell::registerForm(QStringLiteral("TfrmParRelDepositoIdentificado"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmParRelDepositoIdentificado(parent); });
 }
 
 }  // namespace banking::forms

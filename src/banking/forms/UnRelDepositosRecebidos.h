@@ -41,6 +41,30 @@ protected:
     void FormShow() override;
 };
 
+// "Identificadores para Depósito": every identifier with its depositor and
+// the total to be deposited.
+class TfrmRelDepositoIdentificado : public TfrmRelatorioPadrao {
+    Q_OBJECT
+public:
+    explicit TfrmRelDepositoIdentificado(QWidget* parent = nullptr);
+    ~TfrmRelDepositoIdentificado() override;
+
+    platform::report::Element* lblTotal = nullptr;
+    bool Carrega();
+
+private:
+    std::unique_ptr<platform::report::MemoryRowSource> linhas_;
+};
+
+// "Relatório de Identificadores para Depósito".
+class TfrmParRelDepositoIdentificado : public TfrmParametroRelatorio {
+    Q_OBJECT
+public:
+    explicit TfrmParRelDepositoIdentificado(QWidget* parent = nullptr);
+    TfrmRelDepositoIdentificado* relatorio = nullptr;
+    void btnConfirmarClick();
+};
+
 namespace banking::forms {
 void installRelDepositosRecebidos();
 }
