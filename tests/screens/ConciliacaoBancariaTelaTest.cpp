@@ -51,10 +51,12 @@ TEST_F(ConciliacaoBancariaTela, ImportAutomaticManualAndUndoByKeyboard)
                                   " values (9511, 'ITAU MOVIMENTO', 9111, '341', '1234', '567890')"));
     naOutraEstacao(QStringLiteral("insert into TAB_MOTIVO_CONTA (ID_MOTIVO_CONTA, DS_MOTIVO_CONTA, ID_TP_MOV_CONTA, DS_HISTORICO)"
                                   " values (9811, 'AAA TARIFAS', 1, 'TARIFA')"));
+    naOutraEstacao(QStringLiteral("insert into TAB_MOTIVO_CONTA (ID_MOTIVO_CONTA, DS_MOTIVO_CONTA, ID_TP_MOV_CONTA, DS_HISTORICO)"
+                                  " values (9812, 'DEPOSITOS', 2, 'DEPOSITO')"));
     naOutraEstacao(QStringLiteral("insert into MOV_CONTA (ID_MOV_CONTA, ID_CONTA, DT_MOVIMENTO, ID_MOTIVO_CONTA, ID_TP_MOV_CONTA,"
-                                  " VL_MOVIMENTO, DS_HISTORICO) values (9711, 9511, '2026-03-05', 9811, 2, 100, 'DEPOSITO')"));
+                                  " VL_MOVIMENTO, DS_HISTORICO) values (9711, 9511, '2026-03-05', 9812, 2, 100, 'DEPOSITO')"));
     naOutraEstacao(QStringLiteral("insert into MOV_CONTA (ID_MOV_CONTA, ID_CONTA, DT_MOVIMENTO, ID_MOTIVO_CONTA, ID_TP_MOV_CONTA,"
-                                  " VL_MOVIMENTO, DS_HISTORICO) values (9712, 9511, '2026-03-02', 9811, 2, 40, 'CHEQUE DEPOSITADO')"));
+                                  " VL_MOVIMENTO, DS_HISTORICO) values (9712, 9511, '2026-03-02', 9812, 2, 40, 'CHEQUE DEPOSITADO')"));
     const QString arquivo = QDir(pasta).filePath(QStringLiteral("extrato.ofx"));
     {
         QFile f(arquivo);
@@ -172,6 +174,23 @@ TEST_F(ConciliacaoBancariaTela, ImportAutomaticManualAndUndoByKeyboard)
     EXPECT_EQ(tela->rdTodos->text(), QStringLiteral("&Todos Lançamentos (3)"));
     EXPECT_EQ(tela->rdApenasEncontrado->text(), QStringLiteral("Apenas &Encontrados (3)"));
     foto(QStringLiteral("4-conciliado"));
+
+    // "Consultar Movimento" on A3: the history edited, the value kept.
+    Script::queueDialog([](QDialog& d) {
+        auto* mov = qobject_cast<TfrmMovimentoCC*>(&d);
+        if (!mov)
+            return int(QDialog::Rejected);
+        d.show();
+        QApplication::processEvents();
+        EXPECT_EQ(mov->edtValor->text(), QStringLiteral("40,00"));
+        mov->edtHistorico->selectAll();
+        QTest::keyClicks(mov->edtHistorico, QStringLiteral("CHEQUE CONFERIDO"));
+        tecla(mov->btnConfirmar, Qt::Key_Space);
+        return d.result();
+    });
+    tecla(tela->btConsultar, Qt::Key_Space);
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select ds_historico || '|' || vl_movimento from mov_conta where id_mov_conta = 9712")),
+              QStringLiteral("CHEQUE CONFERIDO|40.00"));
 
     // Undo of A2: its created movement goes, the line is pending again.
     tecla(tela->grdOFX, Qt::Key_Up);
