@@ -1,5 +1,10 @@
 #include "banking/forms/UnParIncluirMovimentosFinanceirosOFX.h"
 #include "banking/forms/UnDetalhesCobranca.h"
+#include "banking/forms/UnConciliacaobancaria.h"
+#include "banking/forms/UnRemessaRecebimento.h"
+#include "banking/forms/UnGerarDepositoIdentificado.h"
+#include "banking/forms/UnRetornoDepositoIdentificado.h"
+#include "banking/forms/UnRelDepositosRecebidos.h"
 
 #include "banking/UnDetalhesCobranca.h"
 #include "banking/forms/BankingForms.h"
@@ -311,6 +316,11 @@ void installBankingForms()
     installRetornoForms();
     installPagamentoEletronicoForms();
     installConciliacaoOFX();
+    installConciliacaoBancaria();
+    installRemessaRecebimento();
+    installGerarDepositoIdentificado();
+    installRetornoDepositoIdentificado();
+    installRelDepositosRecebidos();
     banking::InstalaRemessaInstrucoesItau();
     TfrmMovimentoFinanceiro::DetalhesCobranca() = [](TfrmMovimentoFinanceiro& movimento) {
         const bool semArquivos = platform::db::inteiro(*movimento.dsPadrao->dataSet(), "ID_TP_PAGTO") == -3;
