@@ -428,9 +428,9 @@ QString GeraPlanilhaProjetadoRealizado(Transaction& tr, const QDate& inicial, co
             return f;
         }();
         const wb::CellFormat moeda = formato(kMoedaNegativo, kSemCor, false, QString());
-        double acumRealizado = 0, acumDiferenca = 0;
+        Decimal acumRealizado, acumDiferenca;
         int linha = 1;
-        std::array<double, 7> totais{};
+        std::array<Decimal, 7> totais{};
         for (const PrevisaoVendaDia& d : previsoes) {
             IncrementaProgresso();
             const auto it = recebimentos.find(d.venda);
@@ -439,20 +439,19 @@ QString GeraPlanilhaProjetadoRealizado(Transaction& tr, const QDate& inicial, co
             const Decimal realizado = rz == realizados.end() ? Decimal() : rz->second.first;
             const Decimal realizadoDinheiro = rz == realizados.end() ? Decimal() : rz->second.second;
             const QString n = QString::number(linha + 1), anterior = QString::number(linha);
-            const double diferenca = (realizado - rec.total()).toDouble();
-            acumRealizado += realizado.toDouble();
+            const Decimal diferenca = realizado - rec.total();
+            acumRealizado += realizado;
             acumDiferenca += diferenca;
             s.writeText(linha, 0, NomeDiaSemana(d.venda), texto);
             s.writeDate(linha, 1, d.venda, data);
             s.writeDecimal(linha, 2, rec.total(), moeda);
             s.writeDecimal(linha, 3, realizado, moeda);
-            s.writeFormula(linha, 4, linha == 1 ? QStringLiteral("=D2") : QStringLiteral("=D%1+E%2").arg(n, anterior), acumRealizado, moeda);
-            s.writeFormula(linha, 5, QStringLiteral("=D%1-C%1").arg(n), diferenca, moeda);
-            s.writeFormula(linha, 6, linha == 1 ? QStringLiteral("=F2") : QStringLiteral("=F%1+G%2").arg(n, anterior), acumDiferenca, moeda);
+            s.writeFormula(linha, 4, linha == 1 ? QStringLiteral("=D2") : QStringLiteral("=D%1+E%2").arg(n, anterior), acumRealizado.toDouble(), moeda);
+            s.writeFormula(linha, 5, QStringLiteral("=D%1-C%1").arg(n), diferenca.toDouble(), moeda);
+            s.writeFormula(linha, 6, linha == 1 ? QStringLiteral("=F2") : QStringLiteral("=F%1+G%2").arg(n, anterior), acumDiferenca.toDouble(), moeda);
             s.writeDecimal(linha, 7, rec.dinheiro, moeda);
             s.writeDecimal(linha, 8, realizadoDinheiro, moeda);
-            const double valores[] = {rec.total().toDouble(), realizado.toDouble(), acumRealizado, diferenca, acumDiferenca,
-                                      rec.dinheiro.toDouble(), realizadoDinheiro.toDouble()};
+            const Decimal valores[] = {rec.total(), realizado, acumRealizado, diferenca, acumDiferenca, rec.dinheiro, realizadoDinheiro};
             for (size_t i = 0; i < totais.size(); ++i)
                 totais[i] += valores[i];
             ++linha;
@@ -464,7 +463,7 @@ QString GeraPlanilhaProjetadoRealizado(Transaction& tr, const QDate& inicial, co
         for (int c = 2; c < 9; ++c) {
             const QString col = wb::cellReference(0, c).left(1);
             s.writeFormula(linha, c, QStringLiteral("=SUM(") + col + QStringLiteral("2:") + col + QString::number(linha) + QLatin1Char(')'),
-                           totais[size_t(c - 2)], total);
+                           totais[size_t(c - 2)].toDouble(), total);
         }
     });
 }
