@@ -253,6 +253,9 @@ QString Layouter::textOf(const Element& e) const
         if (!rows_)
             return {};
         const QVariant v = rows_->value(e.field);
+        // An amount already held as a decimal is formatted as it stands.
+        if (v.metaType() == QMetaType::fromType<platform::Decimal>())
+            return formatDecimal(v.value<platform::Decimal>(), e.mask);
         if (!e.mask.isEmpty() && v.isValid() && !v.isNull()
             && v.metaType().id() != QMetaType::QDate && v.metaType().id() != QMetaType::QDateTime
             && v.metaType().id() != QMetaType::QTime && v.metaType().id() != QMetaType::QString)
@@ -924,6 +927,18 @@ Document renderComposite(const std::vector<Report*>& reports, const QDateTime& p
     return Pagination(reports, printedAt).take();
 }
 
+const QFont& Document::PaintFonts::of(const Element& e)
+{
+    if (const auto it = byElement.constFind(&e); it != byElement.constEnd())
+        return **it;
+    const QFont font = paintFont(e.font);
+    auto same = std::find(distinct.begin(), distinct.end(), font);
+    if (same == distinct.end())
+        same = distinct.insert(distinct.end(), font);
+    byElement.insert(&e, &*same);
+    return *same;
+}
+
 void Document::paintPage(QPainter& p, int index, qreal dotsPerInch) const
 {
     if (index < 0 || index >= pageCount())
@@ -933,10 +948,10 @@ void Document::paintPage(QPainter& p, int index, qreal dotsPerInch) const
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     p.scale(dotsPerInch / kHundredthsPerInch, dotsPerInch / kHundredthsPerInch);
-    QHash<const Element*, QFont> fonts;
     // The painter's font and text colour change only when an item asks
-    // for others: the PDF then carries no state it already has.
-    std::optional<QFont> fontSet;
+    // for others: the PDF then carries no state it already has. Equal
+    // fonts are one object in the cache, so a pointer tells them apart.
+    const QFont* fontSet = nullptr;
     QColor textPen;
     bool textPenSet = false;
     for (const PlacedItem& item : pages[std::size_t(index)]) {
@@ -948,12 +963,10 @@ void Document::paintPage(QPainter& p, int index, qreal dotsPerInch) const
         if (isTextKind(e.kind)) {
             if (e.background.isValid())
                 p.fillRect(r, e.background);
-            auto font = fonts.find(&e);
-            if (font == fonts.end())
-                font = fonts.insert(&e, paintFont(e.font));
-            if (!fontSet || *fontSet != *font) {
-                p.setFont(*font);
-                fontSet = *font;
+            const QFont& font = paintFonts_.of(e);
+            if (fontSet != &font) {
+                p.setFont(font);
+                fontSet = &font;
             }
             if (!textPenSet || textPen != e.colour) {
                 p.setPen(e.colour);

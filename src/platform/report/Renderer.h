@@ -3,11 +3,14 @@
 #include "platform/report/Report.h"
 
 #include <QDateTime>
+#include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <limits>
+#include <list>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -76,6 +79,26 @@ public:
     void print(QPrinter& printer) const;
     // Sets the printer's paper, orientation, margins and copies to the report's.
     void preparePrinter(QPrinter& printer) const;
+
+private:
+    // The fonts as painted, made once per element; equal ones shared.
+    struct PaintFonts {
+        PaintFonts() = default;
+        // A copy starts empty: the pointers belong to the list they came from.
+        PaintFonts(const PaintFonts&) {}
+        PaintFonts& operator=(const PaintFonts&)
+        {
+            distinct.clear();
+            byElement.clear();
+            return *this;
+        }
+        PaintFonts(PaintFonts&&) noexcept = default;
+        PaintFonts& operator=(PaintFonts&&) noexcept = default;
+        std::list<QFont> distinct;
+        QHash<const Element*, const QFont*> byElement;
+        const QFont& of(const Element& e);
+    };
+    mutable PaintFonts paintFonts_;
 };
 
 // Lays out the report over its rows: groups, totals, bands growing with
