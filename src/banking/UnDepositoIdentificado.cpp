@@ -76,6 +76,15 @@ finance::ItensEscolha ContasDepositoIdentificado(Transaction& tr)
     return contas;
 }
 
+QString DescricaoOcorrenciaDeposito(Transaction& tr, const QString& codigo)
+{
+    if (codigo.trimmed().isEmpty())
+        return {};
+    Rows r = platform::db::stream(tr, QStringLiteral("select ds_ocorrencia from fix_edi_ocorrencia_deposito where cd_ocorrencia = :codigo"),
+                                  {{QStringLiteral("codigo"), codigo.trimmed()}});
+    return r.eof() ? QString() : r[0].asString().trimmed();
+}
+
 ResultadoDepositoIdentificado GeraArquivoDepositoIdentificado(Transaction& tr, int idConta, const QDate& hoje)
 {
     if (idConta <= 0)

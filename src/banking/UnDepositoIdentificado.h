@@ -38,6 +38,10 @@ QString TrailerDepositoIdentificado(const ContaDepositoIdentificado& c, int regi
 // The accounts of bank 001, by name.
 finance::ItensEscolha ContasDepositoIdentificado(platform::db::Transaction& tr);
 
+// The meaning of a bank answer code to the identifier file; empty for an
+// empty or unknown code.
+QString DescricaoOcorrenciaDeposito(platform::db::Transaction& tr, const QString& codigo);
+
 struct ResultadoDepositoIdentificado {
     QString arquivo;
     int identificadores = 0;

@@ -3,6 +3,9 @@
 #include "banking/forms/UnGerarDepositoIdentificado.h"
 #include "banking/forms/UnRetornoDepositoIdentificado.h"
 #include "banking/forms/UnRelDepositosRecebidos.h"
+#include "banking/forms/UnCadastrosDeposito.h"
+#include "platform/db/DataSet.h"
+#include "shell/forms/UnMenuPrincipal.h"
 #include "platform/core/Messages.h"
 #include "screens/Programa.h"
 #include "support/TestDatabase.h"
@@ -21,6 +24,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -392,6 +396,108 @@ TEST_F(ConciliacaoBancariaTela, IdentifierReportByKeyboard)
     EXPECT_EQ(tela->relatorio->lblTotal->text,
               testsupport::readValue(QStringLiteral("select cast(sum(vl_depositar) as varchar(30)) from mov_deposito_identificado")).replace(QLatin1Char('.'), QLatin1Char(',')));
     foto(QStringLiteral("9-identificadores"));
+}
+
+// "Identificadores para Depósito": a new identifier typed by keyboard
+// starts with its four marks off, takes digits only and is stored with
+// its code zero-filled to 17; the bank's answer code shows its meaning.
+TEST_F(ConciliacaoBancariaTela, IdentifierRegisterByKeyboard)
+{
+    using platform::db::DataSetState;
+    naOutraEstacao(QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA) values (9301, 'DEPOSITANTE CADASTRO',"
+                                  " 'XDEPOSITANTE CADASTRO')"));
+    naOutraEstacao(QStringLiteral("insert into FIX_EDI_OCORRENCIA_DEPOSITO (CD_OCORRENCIA, DS_OCORRENCIA) values ('001', 'IDENTIFICADOR ACEITO')"));
+    QAction* entrada = mw->acaoMenu(QStringLiteral("Financeiro"), QStringLiteral("Depósito Identificado|Identificadores para Depósito"));
+    ASSERT_NE(entrada, nullptr);
+    entrada->trigger();
+    QApplication::processEvents();
+    if (!QApplication::activeWindow()) {
+        mw->activateWindow();
+        QApplication::processEvents();
+    }
+    auto* tela = ativa<TfrmIdentificadoresDeposito>();
+    ASSERT_NE(tela, nullptr);
+    platform::db::DataSet* ds = tela->dsPadrao->dataSet();
+    // F2 from whichever page the register opened on.
+    QWidget* alvo = tela->DBGrid1->isVisible() ? static_cast<QWidget*>(tela->DBGrid1) : tela->lkDepositante;
+    alvo->setFocus();
+    Script::clearShown();
+    tecla(alvo, Qt::Key_F2);
+    testsupport::esperaCliques();
+    ASSERT_EQ(ds->state(), DataSetState::Insert) << (Script::shown().empty() ? std::string() : Script::shown().back().text.toStdString());
+    for (const char* marca : {"ST_VALOR_IGUAL", "ST_DATA_IGUAL", "ST_ACEITA_REUTILIZACAO", "ST_ENVIAR_BANCO"})
+        EXPECT_EQ(ds->fieldByName(QLatin1String(marca)).asString(), QStringLiteral("N")) << marca;
+    QTest::qWait(QApplication::keyboardInputInterval() + 100);
+    tela->lkDepositante->setFocus();
+    QTest::keyClicks(tela->lkDepositante, QStringLiteral("XDEPOSITANTE"));
+    QApplication::processEvents();
+    EXPECT_EQ(tela->lkDepositante->currentData(), QVariant(9301));
+    const auto digita = [](QWidget* w, const QString& texto) {
+        w->setFocus();
+        QTest::keyClicks(w, texto);
+        QTest::keyClick(w, Qt::Key_Tab);
+        QApplication::processEvents();
+    };
+    digita(tela->findChild<QLineEdit*>(QStringLiteral("NO_DOCUMENTO")), QStringLiteral("NF 77"));
+    digita(tela->findChild<QLineEdit*>(QStringLiteral("VL_DEPOSITAR")), QStringLiteral("1234,56"));
+    digita(tela->findChild<QLineEdit*>(QStringLiteral("DT_VALIDADE")), QStringLiteral("31/12/2026"));
+    // Letters and signs typed into the code are dropped.
+    digita(tela->edtCodigo, QStringLiteral("12a-3"));
+    EXPECT_EQ(tela->edtCodigo->text(), QStringLiteral("123"));
+    foto(QStringLiteral("8-identificador"));
+    Script::clearShown();
+    tecla(tela->edtCodigo, Qt::Key_F3);
+    testsupport::esperaCliques();
+    ASSERT_EQ(ds->state(), DataSetState::Browse);
+    EXPECT_EQ(testsupport::readFromSecondAttachment(databasePath(),
+                                                    QStringLiteral("select ID_PESSOA || '|' || VL_DEPOSITAR || '|' || CD_DEPOSITO_INICIAL"
+                                                                   " || '|' || ST_ENVIAR_BANCO from MOV_DEPOSITO_IDENTIFICADO"
+                                                                   " where NO_DOCUMENTO = 'NF 77'")),
+              QStringLiteral("9301|1234.56|00000000000000123|N"));
+    EXPECT_TRUE(tela->edtDescricaoRetorno->text().isEmpty());
+
+    // The bank answered: the code read back shows its meaning, read-only.
+    naOutraEstacao(QStringLiteral("update MOV_DEPOSITO_IDENTIFICADO set TP_RETORNO = 'A', CD_RETORNO = '001'"
+                                  " where NO_DOCUMENTO = 'NF 77'"));
+    tecla(tela->edtCodigo, Qt::Key_F4);  // "Atualizar"
+    testsupport::esperaCliques();
+    EXPECT_EQ(ds->fieldByName(QStringLiteral("CD_RETORNO")).asString(), QStringLiteral("001"));
+    EXPECT_EQ(tela->edtDescricaoRetorno->text(), QStringLiteral("IDENTIFICADOR ACEITO"));
+    EXPECT_TRUE(tela->findChild<QLineEdit*>(QStringLiteral("CD_RETORNO"))->isReadOnly());
+    tela->ExibeTabela();
+    QApplication::processEvents();
+    foto(QStringLiteral("8-identificador-tabela"));
+}
+
+// "Depósitos Recebidos": shown for reading only, on either page.
+TEST_F(ConciliacaoBancariaTela, ReceivedDepositsRegisterReadOnly)
+{
+    naOutraEstacao(QStringLiteral("insert into MOV_DEPOSITO_RECEBIDO (ID_DEPOSITO_RECEBIDO, CD_DEPOSITO, TP_DEPOSITO, DT_DEPOSITO,"
+                                  " VL_DEPOSITO, CD_AGENCIA_RECEBEDORA) values (9321, '00000000000000123', '1', current_date, 250, '4321')"));
+    QAction* entrada = mw->acaoMenu(QStringLiteral("Financeiro"), QStringLiteral("Depósito Identificado|Depósitos Recebidos"));
+    ASSERT_NE(entrada, nullptr);
+    entrada->trigger();
+    QApplication::processEvents();
+    if (!QApplication::activeWindow()) {
+        mw->activateWindow();
+        QApplication::processEvents();
+    }
+    auto* tela = ativa<TfrmDepositoRecebido>();
+    ASSERT_NE(tela, nullptr);
+    const auto escondidos = [this] {
+        for (QToolButton* b : {mw->bttIncluir, mw->bttSalvar, mw->bttEditar, mw->bttExcluir, mw->bttCancelar})
+            if (b->isVisible())
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(escondidos());
+    for (auto* e : tela->findChildren<QLineEdit*>())
+        if (e->objectName().startsWith(QStringLiteral("VL_")) || e->objectName().startsWith(QStringLiteral("CD_")))
+            EXPECT_TRUE(e->isReadOnly()) << e->objectName().toStdString();
+    tela->ExibeTabela();
+    QApplication::processEvents();
+    EXPECT_TRUE(escondidos());
+    foto(QStringLiteral("9-depositos-recebidos"));
 }
 
 }  // namespace

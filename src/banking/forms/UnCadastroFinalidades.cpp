@@ -4,13 +4,11 @@
 #include "banking/forms/BankingForms.h"
 #include "platform/ui/FieldBinder.h"
 #include "shell/forms/FormRegistry.h"
-#include "shell/forms/UnMenuPrincipal.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
-#include <QToolButton>
 
 TfrmCadastroFinalidade::TfrmCadastroFinalidade(QWidget* parent, bool ted)
     : TfrmCadastroFinanceiro(parent, ted ? QStringLiteral("frmCadastroFinalidadeTED") : QStringLiteral("frmCadastroFinalidadeDOC"),
@@ -31,16 +29,9 @@ TfrmCadastroFinalidade::TfrmCadastroFinalidade(QWidget* parent, bool ted)
         binder->setReadOnly(e, true);
     DBGrid1->horizontalHeader()->setMinimumSectionSize(80);
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
-    connect(pc, &QTabWidget::currentChanged, this, [this] { OcultaBotoesEdicao(); });
+    // Queued: the main window sets its buttons for the page after the page turns.
+    connect(pc, &QTabWidget::currentChanged, this, [this] { OcultaBotoesEdicao(); }, Qt::QueuedConnection);
     resize(620, 260);
-}
-
-void TfrmCadastroFinalidade::OcultaBotoesEdicao()
-{
-    if (TfrmMenuPrincipal* mw = frmMenuPrincipal())
-        for (QToolButton* b : {mw->bttIncluir, mw->bttSalvar, mw->bttExcluir, mw->bttCancelar, mw->bttEditar})
-            if (b)
-                b->setVisible(false);
 }
 
 void TfrmCadastroFinalidade::FormShow()

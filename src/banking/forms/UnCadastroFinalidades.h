@@ -16,8 +16,6 @@ public:
     QLineEdit* DBEdit1 = nullptr;  // code
     QLineEdit* DBEdit2 = nullptr;  // description
 
-    void OcultaBotoesEdicao();
-
 protected:
     void FormShow() override;
     void FormActivate() override;

@@ -8,6 +8,7 @@
 
 #include "banking/UnDetalhesCobranca.h"
 #include "banking/forms/BankingForms.h"
+#include "banking/forms/UnCadastrosDeposito.h"
 #include "banking/forms/UnParImprimirBoletoCobranca.h"
 #include "banking/UnImpressaoBoleto.h"
 #include "banking/UnRemessaInstrucoesItau.h"
@@ -321,6 +322,7 @@ void installBankingForms()
     installGerarDepositoIdentificado();
     installRetornoDepositoIdentificado();
     installRelDepositosRecebidos();
+    installCadastrosDeposito();
     banking::InstalaRemessaInstrucoesItau();
     TfrmMovimentoFinanceiro::DetalhesCobranca() = [](TfrmMovimentoFinanceiro& movimento) {
         const bool semArquivos = platform::db::inteiro(*movimento.dsPadrao->dataSet(), "ID_TP_PAGTO") == -3;

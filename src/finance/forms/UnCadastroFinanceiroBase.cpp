@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 TfrmCadastroFinanceiro::TfrmCadastroFinanceiro(QWidget* parent, const QString& nome, const QString& titulo)
@@ -190,4 +191,44 @@ QWidget* TfrmCadastroFinanceiro::abreTela(const QString& classe, const QString& 
     if (!procura.isEmpty())
         menu->ProcuraRegistro = procura;
     return menu->AbreTelaRegistrada(classe);
+}
+
+void TfrmCadastroFinanceiro::nomeNaGrade(const char* chave, const char* nome, const QString& rotulo, platform::db::Query* lista,
+                                         const char* chaveLista, const char* campoLista)
+{
+    if (!NomeDataSet || !lista)
+        return;
+    // The data module's datasets outlive the screen: the field is added once.
+    if (!NomeDataSet->findFieldDef(QLatin1String(nome))) {
+        platform::db::FieldDef def;
+        def.name = QLatin1String(nome);
+        def.kind = platform::db::FieldKind::Lookup;
+        def.size = 60;
+        def.displayLabel = rotulo;
+        def.keyFields = QLatin1String(chave);
+        def.lookupDataSet = lista;
+        def.lookupKeyFields = QLatin1String(chaveLista);
+        def.lookupResultField = QLatin1String(campoLista);
+        NomeDataSet->addField(def);
+    } else {
+        const_cast<platform::db::FieldDef*>(NomeDataSet->findFieldDef(QLatin1String(nome)))->displayLabel = rotulo;
+    }
+    escondeNaGrade({chave});
+}
+
+void TfrmCadastroFinanceiro::escondeNaGrade(std::initializer_list<const char*> campos)
+{
+    if (!NomeDataSet)
+        return;
+    for (const char* c : campos)
+        if (auto* def = const_cast<platform::db::FieldDef*>(NomeDataSet->findFieldDef(QLatin1String(c))))
+            def->visible = false;
+}
+
+void TfrmCadastroFinanceiro::OcultaBotoesEdicao()
+{
+    if (TfrmMenuPrincipal* mw = frmMenuPrincipal())
+        for (QToolButton* b : {mw->bttIncluir, mw->bttSalvar, mw->bttExcluir, mw->bttCancelar, mw->bttEditar})
+            if (b)
+                b->setVisible(false);
 }

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QPair>
+#include <initializer_list>
 
 class QCheckBox;
 class QComboBox;
@@ -17,6 +18,9 @@ class QTabWidget;
 class QTableView;
 namespace platform::ui {
 class FieldBinder;
+}
+namespace platform::db {
+class Query;
 }
 
 // The shape of the finance registers: a record view whose numbered pages
@@ -31,6 +35,9 @@ public:
     platform::ui::FieldBinder* binder = nullptr;
     // The label placed beside an editor.
     QLabel* rotuloDe(QWidget* editor) const;
+    // Hides the main window's Incluir, Salvar, Editar, Excluir and Cancelar
+    // buttons: a register shown for reading only.
+    void OcultaBotoesEdicao();
 
 protected:
     TfrmCadastroFinanceiro(QWidget* parent, const QString& nome, const QString& titulo);
@@ -45,6 +52,11 @@ protected:
     QPlainTextEdit* memo(QWidget* pagina, const char* nomeCampo, const QString& rotulo);
     // A widget on a row of its own under the page's editors.
     void linha(QWidget* pagina, QWidget* w, int coluna = 1, int colunas = 1);
+    // The grid shows the name `nome` of the key `chave` from the list
+    // dataset (its key and name columns) instead of the key.
+    void nomeNaGrade(const char* chave, const char* nome, const QString& rotulo, platform::db::Query* lista,
+                     const char* chaveLista, const char* campoLista);
+    void escondeNaGrade(std::initializer_list<const char*> campos);
     void titulo(const char* campo, const QString& rotulo);
     // Fills the list with the choices, after an empty first entry, keeping
     // the editor's value shown.

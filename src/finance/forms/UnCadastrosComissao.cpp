@@ -68,38 +68,6 @@ void TfrmCadastroComissao::encheTodas()
             combo->setItemText(0, texto);
 }
 
-void TfrmCadastroComissao::nomeNaGrade(const char* chave, const char* nome, const QString& rotulo, platform::db::Query* lista,
-                                       const char* chaveLista, const char* campoLista)
-{
-    if (!NomeDataSet || !lista)
-        return;
-    // The data module's datasets outlive the screen: the field is added once.
-    if (!NomeDataSet->findFieldDef(QLatin1String(nome))) {
-        FieldDef def;
-        def.name = QLatin1String(nome);
-        def.kind = FieldKind::Lookup;
-        def.size = 60;
-        def.displayLabel = rotulo;
-        def.keyFields = QLatin1String(chave);
-        def.lookupDataSet = lista;
-        def.lookupKeyFields = QLatin1String(chaveLista);
-        def.lookupResultField = QLatin1String(campoLista);
-        NomeDataSet->addField(def);
-    } else {
-        const_cast<FieldDef*>(NomeDataSet->findFieldDef(QLatin1String(nome)))->displayLabel = rotulo;
-    }
-    escondeNaGrade({chave});
-}
-
-void TfrmCadastroComissao::escondeNaGrade(std::initializer_list<const char*> campos)
-{
-    if (!NomeDataSet)
-        return;
-    for (const char* c : campos)
-        if (auto* def = const_cast<FieldDef*>(NomeDataSet->findFieldDef(QLatin1String(c))))
-            def->visible = false;
-}
-
 void TfrmCadastroComissao::FormShow()
 {
     reabreListas();

@@ -22,11 +22,6 @@ protected:
 
     // A list whose empty entry stands for every row ("<TODOS>").
     QComboBox* listaTodos(QWidget* pagina, const char* campo, const QString& rotulo, const QString& lista, const QString& todos);
-    // The grid shows the name `nome` of the key `chave` from the list
-    // dataset (its key and name columns) instead of the key.
-    void nomeNaGrade(const char* chave, const char* nome, const QString& rotulo, platform::db::Query* lista,
-                     const char* chaveLista, const char* campoLista);
-    void escondeNaGrade(std::initializer_list<const char*> campos);
     // The grid's columns, in order, with their titles (the others hidden);
     // applied as the screen shows, before the rows are read.
     void colunasGrade(std::vector<std::pair<QString, QString>> colunas) { colunas_ = std::move(colunas); }
