@@ -115,6 +115,9 @@ int duplicaCabecalho(Transaction& tr, const OrigemDuplicacao& o, const TipoDupli
                      QStringLiteral("dt_emissao = :emissao"),
                      QStringLiteral("dt_saida_entrada = :saida"),
                      QStringLiteral("nr_nota_fiscal = null"),
+                     // a new document, open: not the origin's print nor its NF-e
+                     QStringLiteral("id_st_nf = 1"),
+                     QStringLiteral("cd_chave_acesso_nfe = null"),
                      QStringLiteral("ds_nosso_pedido = :nosso"),
                      QStringLiteral("st_devolvido = 'N'"),
                      QStringLiteral("st_calc_comissao = 'N'"),

@@ -150,7 +150,7 @@ int GeraRetornoRemessa(Transaction& tr, int idNfComercio, const RetornoRemessaVa
                         " ds_nosso_pedido = :nosso, id_doc_origem = :origem, dt_doc_origem = :emissao, vl_frete = 0,"
                         " vl_seguro = 0, vl_out_despesas = 0, vl_produtos = 0, vl_total_nf = 0, no_volumes = 0,"
                         " vl_total_peso_liq = 0, vl_total_peso_brut = 0, dh_duplicado = null, dt_doc_gerado = null,"
-                        " id_doc_duplica1 = null where id_nf_comercio = :id"),
+                        " id_doc_duplica1 = null, cd_chave_acesso_nfe = null where id_nf_comercio = :id"),
          {{"nat", v.idNatDup},
           {"hoje", hoje},
           {"viagem", v.idViagem > 0 ? QVariant(v.idViagem) : QVariant()},

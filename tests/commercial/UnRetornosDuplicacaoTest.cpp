@@ -196,12 +196,12 @@ TEST_F(RetornosDuplicacao, DuplicationCopiesHeaderAndItemsAndMarksTheOrigin)
     const int novo = commercial::DuplicaOperacao(900, o, [&] { ++passos; });
     EXPECT_GT(novo, 900);
     EXPECT_EQ(passos, 4);
-    EXPECT_EQ(fixtures::linhas(QStringLiteral("select ID_NAT_OPERACAO, DS_SERIE_NF, ID_TP_MOV_ESTOQUE, DT_EMISSAO, DT_SAIDA_ENTRADA, "
-                                              "NR_NOTA_FISCAL, DS_NOSSO_PEDIDO, ID_NF_COMERCIO_ORIGEM, ID_DOC_ORIGEM, DT_DOC_ORIGEM, "
+    EXPECT_EQ(fixtures::linhas(QStringLiteral("select ID_NAT_OPERACAO, ID_ST_NF, DS_SERIE_NF, ID_TP_MOV_ESTOQUE, DT_EMISSAO, "
+                                              "DT_SAIDA_ENTRADA, NR_NOTA_FISCAL, DS_NOSSO_PEDIDO, ID_NF_COMERCIO_ORIGEM, ID_DOC_ORIGEM, DT_DOC_ORIGEM, "
                                               "ST_VERIFICAR_INTEGRIDADE_DOC, DH_DUPLICADO from MOV_NF_COMERCIO where "
                                               "ID_NF_COMERCIO = %1")
                                    .arg(novo)),
-              QStringLiteral("94|2|2|01/04/2026|02/04/2026|null|1 321|900|900|05/03/2026|S|null"));
+              QStringLiteral("94|1|2|2|01/04/2026|02/04/2026|null|1 321|900|900|05/03/2026|S|null"));
     // The origin: duplicated, its pending exit 3 cancelled into 5; phases
     // without configuration stay as they were.
     EXPECT_EQ(fixtures::linhas("select DT_DOC_GERADO, ID_TP_MOV_ESTOQUE, ID_SITUACAO_ORCAMENTO, iif(DH_DUPLICADO is null, 'N', "
@@ -287,11 +287,11 @@ TEST_F(RetornosDuplicacao, SeparationOrderStampsTheOriginAndCopiesItDatedToday)
     EXPECT_EQ(fixtures::linhas("select ID_LOCAL_ARMAZENA, DS_LOCAL_COMPLEMENTAR, ID_TP_MOV_ESTOQUE, ID_SITUACAO_ORCAMENTO, "
                                "ID_TECNICO_ORCAMENTO, DT_DOC_GERADO from MOV_NF_COMERCIO where ID_NF_COMERCIO = 900"),
               QStringLiteral("901|Prateleira 3|2|-3|9002|10/04/2026"));
-    EXPECT_EQ(fixtures::linhas(QStringLiteral("select ID_NAT_OPERACAO, DS_SERIE_NF, ID_TP_MOV_ESTOQUE, DT_EMISSAO, DT_SAIDA_ENTRADA, "
-                                              "DS_NOSSO_PEDIDO, ID_SITUACAO_ORCAMENTO, ID_DOC_ORIGEM, NR_NOTA_FISCAL from "
+    EXPECT_EQ(fixtures::linhas(QStringLiteral("select ID_NAT_OPERACAO, ID_ST_NF, DS_SERIE_NF, ID_TP_MOV_ESTOQUE, DT_EMISSAO, "
+                                              "DT_SAIDA_ENTRADA, DS_NOSSO_PEDIDO, ID_SITUACAO_ORCAMENTO, ID_DOC_ORIGEM, NR_NOTA_FISCAL from "
                                               "MOV_NF_COMERCIO where ID_NF_COMERCIO = %1")
                                    .arg(novo)),
-              QStringLiteral("91|R|1|10/04/2026|10/04/2026|1 321|null|900|null"));
+              QStringLiteral("91|1|R|1|10/04/2026|10/04/2026|1 321|null|900|null"));
     EXPECT_EQ(fixtures::linhas("select ID_LOG_EVENTO, ID_LOG_REGISTRO, ID_NOVO_CONTEUDO from MOV_LOG_CONTROLE order by "
                                "ID_LOG_EVENTO"),
               QStringLiteral("1|%1|null / 10|900|null / 13|900|-3").arg(novo));
