@@ -27,6 +27,7 @@ TfrmNFRetorno::TfrmNFRetorno(QWidget* parent) : TfrmParametroRelatorio(parent)
     QWidget* area = areaParametros();
     auto* coluna = new QVBoxLayout(area);
 
+    area->setMinimumWidth(580);
     auto* regras = new QGroupBox(QStringLiteral("Considerações para a geração do Retorno"), area);
     auto* r = new QVBoxLayout(regras);
     for (const QString& t :
