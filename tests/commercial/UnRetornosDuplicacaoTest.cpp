@@ -281,8 +281,15 @@ TEST_F(RetornosDuplicacao, SeparationOrderStampsTheOriginAndCopiesItDatedToday)
     EXPECT_EQ(recusa([&] { commercial::GeraOrdemSeparacao(900, o); }), QStringLiteral("O Local de Destino deve estar vazio."));
     EXPECT_EQ(contagens(), QStringLiteral("1|1|0|0"));
 
-    // No separator: the operation keeps its own.
+    // A failure after the origin is stamped leaves it as it was.
     o.idLocal = 901;
+    EXPECT_THROW(commercial::GeraOrdemSeparacao(900, o, [] { throw std::runtime_error("injected"); }), std::runtime_error);
+    EXPECT_EQ(contagens(), QStringLiteral("1|1|0|0"));
+    EXPECT_EQ(fixtures::le("select coalesce(ID_LOCAL_ARMAZENA, 0) || '|' || ID_SITUACAO_ORCAMENTO || '|' || ID_TP_MOV_ESTOQUE "
+                           "from MOV_NF_COMERCIO where ID_NF_COMERCIO = 900"),
+              QStringLiteral("0|-2|4"));
+
+    // No separator: the operation keeps its own.
     const int novo = commercial::GeraOrdemSeparacao(900, o);
     EXPECT_EQ(fixtures::linhas("select ID_LOCAL_ARMAZENA, DS_LOCAL_COMPLEMENTAR, ID_TP_MOV_ESTOQUE, ID_SITUACAO_ORCAMENTO, "
                                "ID_TECNICO_ORCAMENTO, DT_DOC_GERADO from MOV_NF_COMERCIO where ID_NF_COMERCIO = 900"),
