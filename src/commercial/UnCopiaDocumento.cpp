@@ -317,6 +317,12 @@ void copiaLinhas(Transaction& tr, const QString& tabela, const QString& chave, c
 
 }  // namespace
 
+void ComissoesOrigemCopia(Transaction& tr, int idOrigem)
+{
+    const OrigemCopia o = leOrigemCopia(tr, idOrigem);
+    comissoesOrigem(tr, o, leNaturezaCopia(tr, o.idNat));
+}
+
 OpcoesLista NaturezasCopia(Transaction& tr, bool porCodigo)
 {
     return LeOpcoes(tr, porCodigo ? QStringLiteral("select id_nat_operacao, cd_interno from tab_nat_operacao"

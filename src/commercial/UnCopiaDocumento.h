@@ -77,6 +77,11 @@ int CopiaDocumento(int idOrigem, const OpcoesCopiaDocumento& opcoes, const std::
 int CopiaDocumento(platform::db::Transaction& tr, int idOrigem, const OpcoesCopiaDocumento& opcoes,
                    const std::function<void()>& passo = {});
 
+// The origin's commissions as a copy leaves them: a printed origin whose
+// type passes the commission to its copies loses its commission rows, unless
+// some reached the financial side (then a warning, and they stay).
+void ComissoesOrigemCopia(platform::db::Transaction& tr, int idOrigem);
+
 // The operation types a copy may take, by internal code or by name.
 OpcoesLista NaturezasCopia(platform::db::Transaction& tr, bool porCodigo);
 

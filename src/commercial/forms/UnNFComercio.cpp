@@ -733,6 +733,9 @@ void installPesquisaOperacaoComercial();
 void installEspecificacoesProdutoNF();
 void installCadastrosIBSCBS();
 void installDetalhesDeclaracaoImportacao();
+void installDuplicarOperacaoComercial();
+void installOrdemSeparacao();
+void installNFRetorno();
 
 void installCommercialForms()
 {
@@ -750,6 +753,9 @@ void installCommercialForms()
     installDetalhesDeclaracaoImportacao();
     installDialogosSatelites();
     installCanalDivulgacao();
+    installDuplicarOperacaoComercial();
+    installOrdemSeparacao();
+    installNFRetorno();
     shell::registerForm(QStringLiteral("TfrmNFComercio"), [](QWidget* parent) -> QWidget* { return new TfrmNFComercio(parent); });
     shell::registerForm(QStringLiteral("TfrmNaturezaOperacao"),
                         [](QWidget* parent) -> QWidget* { return new TfrmNaturezaOperacao(parent); });

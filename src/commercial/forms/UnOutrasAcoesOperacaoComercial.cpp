@@ -1,6 +1,11 @@
 #include "commercial/forms/UnOutrasAcoesOperacaoComercial.h"
 
 #include "commercial/UnAcoesIndividuais.h"
+#include "commercial/UnRetornosDocumento.h"
+#include "commercial/forms/UnDuplicarOperacaoComercial.h"
+#include "commercial/forms/UnOrdemSeparacao.h"
+#include "shared/UnLog.h"
+#include "shell/forms/UnMenuPrincipal.h"
 #include "commercial/UnDespachoImpressao.h"
 #include "platform/core/Format.h"
 #include "platform/core/Messages.h"
@@ -10,7 +15,10 @@
 #include "shell/forms/Application.h"
 #include "shell/forms/FormRegistry.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QStandardPaths>
 #include <QTime>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -32,8 +40,13 @@ QPushButton* botao(const char* nome, const QString& texto, QWidget* pai)
     return b;
 }
 
-// An action whose window is still to come says so.
-void indisponivel() { platform::ui::showInfo(QStringLiteral("Esta rotina ainda não está disponível nesta versão do sistema.")); }
+// The operation form on a document just made: opened on it when it is not
+// open, else brought forward.
+void mostraOperacaoGerada(int idNfComercio)
+{
+    if (TfrmMenuPrincipal* mw = frmMenuPrincipal())
+        mw->AbreRegistro(QStringLiteral("TfrmNFComercio"), QStringLiteral("id_nf_comercio"), idNfComercio, false);
+}
 
 }  // namespace
 
@@ -133,14 +146,9 @@ TfrmOutrasAcoesOperacaoComercial::TfrmOutrasAcoesOperacaoComercial(QWidget* pare
     liga(btGravar, &TfrmOutrasAcoesOperacaoComercial::btGravarClick);
     liga(btCancelar, &TfrmOutrasAcoesOperacaoComercial::btCancelarClick);
     liga(btnFechar, &TfrmOutrasAcoesOperacaoComercial::btnFecharClick);
-    connect(BtnGerarCopias, &QPushButton::clicked, this, [this] {
-        // Pending: TfrmDuplicarOperacaoComercial - the duplication with flags says it is not available until it is registered
-        commercial::AbreTelaOperacao(QStringLiteral("TfrmDuplicarOperacaoComercial"),
-                                     {{QStringLiteral("iId_Nf_Comercio"), iId_Nf_Comercio}}, false);
-    });
-    // Pending: GeraRetornoRemessa - the return of a shipment and the raw-material write-off say they are not available yet
-    connect(btRemessa, &QPushButton::clicked, this, [] { indisponivel(); });
-    connect(btnBaixarEstoque, &QPushButton::clicked, this, [] { indisponivel(); });
+    liga(BtnGerarCopias, &TfrmOutrasAcoesOperacaoComercial::BtnGerarCopiasClick);
+    liga(btRemessa, &TfrmOutrasAcoesOperacaoComercial::btRemessaClick);
+    liga(btnBaixarEstoque, &TfrmOutrasAcoesOperacaoComercial::btnBaixarEstoqueClick);
     connect(BitBtn2, &QPushButton::clicked, this, [] {
         // Pending: TfrmReimprimirEtiquetaExpedicao - the tracking-code list says it is not available until it is registered
         commercial::AbreTelaOperacao(QStringLiteral("TfrmReimprimirEtiquetaExpedicao"), {}, false);
@@ -167,6 +175,7 @@ void TfrmOutrasAcoesOperacaoComercial::CarregaNfComercio()
                                               platform::formatFloat(o.total, QStringLiteral("###,###,##0.00")))
                                    : QString());
     mskCodigoRastreamento->setText(o.rastreamento);
+    rastreamentoLido_ = o.rastreamento;
 }
 
 void TfrmOutrasAcoesOperacaoComercial::BitBtn1Click()
@@ -179,9 +188,59 @@ void TfrmOutrasAcoesOperacaoComercial::BitBtn1Click()
         platform::ui::execDialog(log);
         return;
     }
-    // Pending: TfrmOrdemSeparacao - the separation order says it is not available until it is registered
-    commercial::AbreTelaOperacao(QStringLiteral("TfrmOrdemSeparacao"), {{QStringLiteral("IdNFComercio"), iId_Nf_Comercio}},
-                                 false);
+    TfrmOrdemSeparacao ordem(this);
+    ordem.IdNFComercio = iId_Nf_Comercio;
+    ordem.CarregaCampos();
+    platform::ui::execDialog(ordem);
+    if (!ordem.gerou)
+        return;
+    mostraOperacaoGerada(ordem.ID_PROXIMA_NF);
+    close();
+}
+
+void TfrmOutrasAcoesOperacaoComercial::BtnGerarCopiasClick()
+{
+    TfrmDuplicarOperacaoComercial duplicar(this);
+    duplicar.ID_NF = iId_Nf_Comercio;
+    platform::ui::execDialog(duplicar);
+    if (!duplicar.duplicou)
+        return;
+    mostraOperacaoGerada(duplicar.ID_PROXIMA_NF);
+    close();
+}
+
+void TfrmOutrasAcoesOperacaoComercial::btRemessaClick()
+{
+    const commercial::RetornoRemessaValidado v = commercial::VerificaRetornoRemessa(commercial::transacaoTelas(), iId_Nf_Comercio);
+    const int idNovo = commercial::GeraRetornoRemessa(iId_Nf_Comercio, v, shared::logUser(), QDate::currentDate());
+    CarregaNfComercio();
+    mostraOperacaoGerada(idNovo);
+}
+
+void TfrmOutrasAcoesOperacaoComercial::btnBaixarEstoqueClick()
+{
+    if (platform::ui::messageBox(QStringLiteral("Este processamento irá gerar um novo documento para fazer a baixa do estoque das "
+                                               "matérias-primas e produtos intermediários que estão na composição dos produtos "
+                                               "do documento original.Confirma o processamento?"),
+                                 platform::ui::Icon::Warning, platform::ui::Yes | platform::ui::No,
+                                 platform::ui::defaultTitle(), platform::ui::No)
+        != platform::ui::Yes)
+        return;
+    struct Aviso {
+        QLabel* l;
+        ~Aviso() { l->hide(); }
+    } aviso{lblAviso};
+    lblAviso->setText(QStringLiteral("Aguarde..."));
+    lblAviso->show();
+    const int idNovo = commercial::BaixaEstoqueMateriaPrima(iId_Nf_Comercio, [this](const QString& codigo) {
+        lblAviso->setText(QStringLiteral("Aguarde... Calculando a composição do produto ") + codigo);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+    // The new document is the dialog's from now on.
+    iId_Nf_Comercio = idNovo;
+    CarregaNfComercio();
+    platform::ui::showWarning(QStringLiteral("Processamento concluído com sucesso. O documento gerado será mostrado a seguir"));
+    mostraOperacaoGerada(idNovo);
 }
 
 void TfrmOutrasAcoesOperacaoComercial::btnCriarCartaCorrecaoClick()
@@ -217,7 +276,9 @@ void TfrmOutrasAcoesOperacaoComercial::btCancelarClick()
 
 void TfrmOutrasAcoesOperacaoComercial::btnFecharClick()
 {
-    commercial::GravaCodigoRastreamento(iId_Nf_Comercio, mskCodigoRastreamento->text());
+    // Only a code changed here is written: another workstation's code stays.
+    if (mskCodigoRastreamento->text().trimmed() != rastreamentoLido_)
+        commercial::GravaCodigoRastreamento(iId_Nf_Comercio, mskCodigoRastreamento->text());
     close();
 }
 
@@ -247,9 +308,12 @@ void TfrmLog::CarregaLog() { reLog->setPlainText(sLog.join(QLatin1Char('\n'))); 
 
 QString TfrmLog::BitBtn1Click()
 {
+    // The user's data folder: the program's folder is not the user's to write.
+    const QString pasta = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (pasta.isEmpty() || !QDir().mkpath(pasta))
+        throw std::runtime_error(QStringLiteral("Não foi possível criar a pasta %1").arg(pasta).toStdString());
     const QString arquivo =
-        platform::joinPath(platform::programFolder(),
-                           QStringLiteral("logErro_") + QTime::currentTime().toString(QStringLiteral("HHmm")) + QStringLiteral(".txt"));
+        platform::joinPath(pasta, QStringLiteral("logErro_") + QTime::currentTime().toString(QStringLiteral("HHmm")) + QStringLiteral(".txt"));
     QSaveFile f(arquivo);
     const QByteArray texto = reLog->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toLocal8Bit();
     if (!f.open(QIODevice::WriteOnly) || f.write(texto) < 0 || !f.commit())

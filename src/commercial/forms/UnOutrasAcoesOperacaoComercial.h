@@ -46,7 +46,12 @@ public:
 
     // The header of the current operation and its tracking code, again.
     void CarregaNfComercio();
+    void BtnGerarCopiasClick();
     void BitBtn1Click();
+    // The shipment's return and the raw-material write-off: the new
+    // document made in one unit of work and shown in the operation form.
+    void btRemessaClick();
+    void btnBaixarEstoqueClick();
     void btnCriarCartaCorrecaoClick();
     void btnConsultarCartaCorrecaoClick();
     void btnEnviarEmailClick();
@@ -56,10 +61,13 @@ public:
 
 protected:
     void FormShow() override;
+
+private:
+    QString rastreamentoLido_;  // the tracking code as last read
 };
 
 // "Log de Erro": the lines a check produced, saved on request as
-// "logErro_<hhmm>.txt" beside the program.
+// "logErro_<hhmm>.txt" in the user's data folder.
 class TfrmLog : public QDialog {
     Q_OBJECT
 public:

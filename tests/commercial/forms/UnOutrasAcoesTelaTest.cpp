@@ -60,6 +60,21 @@ TEST_F(OutrasAcoesTela, OpensOnTheChosenOperationAndKeepsItsTrackingCode)
     clica(tela->btGravar);
     EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("Nº Evento não encontrado")});
 
+    // Closing with the code as read keeps a code another workstation wrote
+    // meanwhile.
+    naOutraEstacao(QStringLiteral("update MOV_NF_COMERCIO set CD_RASTREAMENTO = 'OUTRA' where ID_NF_COMERCIO = 800"));
+    tela->btnFecharClick();
+    testsupport::liberaFechadas();
+    EXPECT_EQ(testsupport::readFromSecondAttachment(databasePath(),
+                                                    QStringLiteral("select CD_RASTREAMENTO from MOV_NF_COMERCIO where "
+                                                                   "ID_NF_COMERCIO = 800")),
+              QStringLiteral("OUTRA"));
+    ASSERT_TRUE(commercial::AbreTelaOperacao(QStringLiteral("TfrmOutrasAcoesOperacaoComercial"),
+                                             {{QStringLiteral("iId_Nf_Comercio"), 800}}, false));
+    tela = mw->findChild<TfrmOutrasAcoesOperacaoComercial*>();
+    ASSERT_NE(tela, nullptr);
+    EXPECT_EQ(tela->mskCodigoRastreamento->text(), QStringLiteral("OUTRA"));
+
     // A new tracking code typed is stored when the window closes.
     tela->mskCodigoRastreamento->setFocus();
     tela->mskCodigoRastreamento->selectAll();

@@ -1,0 +1,377 @@
+#include "commercial/forms/UnConfirmarExcluirDocArmazenagem.h"
+#include "commercial/forms/UnDuplicarOperacaoComercial.h"
+#include "commercial/forms/UnNFComercio.h"
+#include "commercial/forms/UnNFRetorno.h"
+#include "commercial/forms/UnOrdemSeparacao.h"
+#include "commercial/forms/UnOutrasAcoesOperacaoComercial.h"
+#include "commercial/forms/UnPesquisaOperacaoComercial.h"
+#include "platform/core/Messages.h"
+#include "screens/Programa.h"
+#include "shared/MainConnection.h"
+#include "support/TestDatabase.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using platform::ui::Script;
+
+namespace {
+
+// The actions on one operation of a new installation, each reached from the
+// operation search by keyboard: an order duplicated, a shortage shown in the
+// error log and saved, a separation order, a shipment's return, a
+// raw-material write-off; and the remittance return from the menu.
+class AcoesIndividuaisTela : public telas::ProgramaSuite {
+protected:
+    QString nomePasta() const override { return QStringLiteral("acoes-individuais"); }
+
+    void SetUp() override
+    {
+        ProgramaSuite::SetUp();
+        const QString hoje = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+        // The documents of an earlier test go; the registers stay.
+        testsupport::execute({"delete from MOV_NF_RETORNO_REMESSA",
+                              "delete from MOV_FINANCEIRO where ID_NF_COMERCIO in (9611, 9612)",
+                              "delete from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO in (select ID_NF_COMERCIO from "
+                              "MOV_NF_COMERCIO where ID_NAT_OPERACAO between 961 and 966)",
+                              "delete from MOV_NF_COMERCIO where ID_NAT_OPERACAO between 961 and 966"});
+        QStringList sql;
+        if (testsupport::readValue(QStringLiteral("select count(*) from CAD_PESSOA where ID_PESSOA = 9601")) == QLatin1String("0"))
+            sql = QStringList{
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA) values (9601, '9601', "
+            "'Ferragens Modelo Ltda', 'FERRAGENS MODELO', 'S')",
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_CLIENTE) values (9602, '9602', "
+            "'Construtora Horizonte', 'CONSTRUTORA HORIZONTE', 'S')",
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_FUNCIONARIO) values (9603, '9603', "
+            "'Joana Separadora', 'JOANA', 'S')",
+            "update or insert into FIX_SITUACAO_ORCAMENTO (ID_SITUACAO_ORCAMENTO, DS_SITUACAO_ORCAMENTO) values (-2, 'LIBERADO')",
+            "update or insert into FIX_SITUACAO_ORCAMENTO (ID_SITUACAO_ORCAMENTO, DS_SITUACAO_ORCAMENTO) values (-3, "
+            "'AGUARDANDO CONFERENCIA')",
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, ID_TP_MOV_ESTOQUE, CD_INTERNO, NM_NATUREZA_INTERNO, ID_NAT_OPER_DUP, "
+            "DS_SERIE_NF) values (961, 3, 'PED', 'PEDIDO DE VENDA', 962, '1')",
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, ID_TP_MOV_ESTOQUE, CD_INTERNO, NM_NATUREZA_INTERNO, DS_SERIE_NF) "
+            "values (962, 2, 'VEN', 'VENDA DE MERCADORIA', '2')",
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, ID_TP_MOV_ESTOQUE, CD_INTERNO, NM_NATUREZA_INTERNO, ST_REMESSA, "
+            "ID_NAT_OPER_DUP, DS_SERIE_NF) values (963, 4, 'REM', 'REMESSA PARA DEMONSTRACAO', 'S', 964, '1')",
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, ID_TP_MOV_ESTOQUE, CD_INTERNO, NM_NATUREZA_INTERNO, ST_RETORNO, "
+            "DS_SERIE_NF) values (964, 1, 'RET', 'RETORNO DE DEMONSTRACAO', 'S', '1')",
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, ID_TP_MOV_ESTOQUE, CD_INTERNO, NM_NATUREZA_INTERNO, ID_NAT_OPER_DUP, "
+            "ST_INCLUIR_PERDA_DUPLICA) values (965, 1, 'PRD', 'ORDEM DE PRODUCAO', 966, 'S')",
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, ID_TP_MOV_ESTOQUE, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_PRECO) "
+            "values (966, 2, 'BMP', 'BAIXA DE MATERIA-PRIMA', 2)",
+            "insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE, PO_PERDA_ESTOQUE) values (9601, 'MESA-01', "
+            "'MESA DE PINHO 1,20 M', 'UN', 10)",
+            "insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE, PO_PERDA_ESTOQUE, VL_CUSTO) values (9602, "
+            "'TAB-01', 'TABUA DE PINHO 2 M', 'UN', 5, 4)",
+            "insert into TAB_PRODUTO_MATERIA_PRIMA (ID_PRODUTO_MATERIA_PRIMA, ID_PRODUTO, ID_MATERIA_PRIMA, QT_UTILIZADA) values "
+            "(9601, 9601, 9602, 2)",
+            "insert into TAB_TP_ESTOQUE (ID_TP_ESTOQUE, DS_TP_ESTOQUE, ST_DISPONIVEL_VENDA) values (9601, 'DISPONIVEL', 'S')",
+            "insert into TAB_LOCAL_ARMAZENA (ID_LOCAL_ARMAZENA, DS_LOCAL_ARMAZENA, SG_LOCAL_ARMAZENA, ID_TP_ESTOQUE) values "
+            "(9601, 'DEPOSITO', 'DEP', 9601)",
+            "insert into TAB_LOCAL_ARMAZENA (ID_LOCAL_ARMAZENA, DS_LOCAL_ARMAZENA, SG_LOCAL_ARMAZENA, ID_TP_ESTOQUE) values "
+            "(9602, 'DOCA DE EXPEDICAO', 'DOCA', 9601)",
+            "insert into TAB_APRES_PRODUTO (ID_APRES_PRODUTO, DS_APRES_PRODUTO) values (9601, 'UNIDADE')",
+            "insert into MOV_EST_ARMAZENA (ID_EST_ARMAZENA, ID_PRODUTO, ID_APRES_PRODUTO, ID_LOCAL_ARMAZENA, QT_EST_ARMAZENA) "
+            "values (9601, 9601, 9601, 9601, 5)",
+            "update or insert into TAB_SITUACAO_COBRANCA (ID_SITUACAO_COBRANCA, DS_SITUACAO_COBRANCA, ST_LIBERADO_FINANCEIRO) "
+            "values (9601, 'LIBERADO', 'S')",
+            };
+        // 9611 an order of 3 tables (duplicated, then a separation order);
+        // 9612 an order of 8 (short of stock); 9613 a shipment; 9614 a
+        // production order of 3 tables.
+        const struct {
+            int id, nat, numero, qtde;
+        } docs[] = {{9611, 961, 501, 3}, {9612, 961, 502, 8}, {9613, 963, 503, 3}, {9614, 965, 504, 3}};
+        for (const auto& d : docs) {
+            sql << QStringLiteral("insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, "
+                                  "ID_DESTINATARIO_REMETENTE, ID_ST_NF, ID_TP_MOV_ESTOQUE, ID_SITUACAO_ORCAMENTO, DT_EMISSAO, "
+                                  "DT_SAIDA_ENTRADA, DS_SERIE_NF, NR_NOTA_FISCAL, VL_TOTAL_NF, DS_NOSSO_PEDIDO) values (%1, 9601, "
+                                  "%2, 9602, 3, (select ID_TP_MOV_ESTOQUE from TAB_NAT_OPERACAO where ID_NAT_OPERACAO = %2), -2, "
+                                  "'%3', '%3', '1', %4, %5, 'PED-%4')")
+                       .arg(d.id)
+                       .arg(d.nat)
+                       .arg(hoje)
+                       .arg(d.numero)
+                       .arg(d.qtde * 100)
+                    << QStringLiteral("insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, "
+                                      "NM_PRODUTO, PO_COMISSAO, QT_PRODUTO, VL_UNITARIO, VL_TOTAL) values (%1, %1, 9601, "
+                                      "'MESA DE PINHO 1,20 M', 0, %2, 100, %3)")
+                           .arg(d.id)
+                           .arg(d.qtde)
+                           .arg(d.qtde * 100);
+        }
+        for (int nat : {961, 962, 963, 964, 965, 966})
+            sql << QStringLiteral("update or insert into TMP_NAT_OPERACAO_USUARIO (ID_USUARIO, ID_NAT_OPERACAO) values (%1, %2) matching (ID_USUARIO, ID_NAT_OPERACAO)")
+                       .arg(usuario())
+                       .arg(nat);
+        testsupport::execute(sql);
+        shared::mainConnection().IBTransaction.commit();
+    }
+
+    static void tecla(QWidget* alvo, int k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        alvo->setFocus();
+        QTest::keyClick(alvo, Qt::Key(k), m);
+        QApplication::processEvents();
+        testsupport::esperaCliques();
+    }
+    QString segundaEstacao(const QString& sql) const { return testsupport::readFromSecondAttachment(databasePath(), sql); }
+    static QString avisos() { return testsupport::mensagens().join(QLatin1Char('\n')); }
+
+    // The search, the operation typed by its ID and Enter, then "Ações
+    // Individuais" by its key: the actions window on that operation.
+    TfrmOutrasAcoesOperacaoComercial* acoesDe(int id)
+    {
+        auto* pesquisa = ativa<TfrmPesquisaOperacaoComercial>();
+        if (!pesquisa) {
+            QAction* a = mw->acaoMenu(QStringLiteral("Comércio"), QStringLiteral("Pesquisar Operações Comerciais"));
+            if (!a)
+                return nullptr;
+            a->trigger();
+            QApplication::processEvents();
+            pesquisa = ativa<TfrmPesquisaOperacaoComercial>();
+            if (!pesquisa)
+                return nullptr;
+        }
+        mw->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(pesquisa->parentWidget()));
+        pesquisa->pcPrincipal->setCurrentIndex(0);
+        pesquisa->pcParametros->setCurrentIndex(0);
+        QApplication::processEvents();
+        pesquisa->mskID->setFocus();
+        pesquisa->mskID->selectAll();
+        QTest::keyClicks(pesquisa->mskID, QString::number(id));
+        tecla(pesquisa->mskID, Qt::Key_Return);
+        if (pesquisa->cdsOperacao.recordCount() != 1) {
+            ADD_FAILURE() << "search of " << id << ": " << pesquisa->cdsOperacao.recordCount() << " rows";
+            return nullptr;
+        }
+        tecla(pesquisa->btnOutrasAcoes, Qt::Key_Space);
+        auto* acoes = ativa<TfrmOutrasAcoesOperacaoComercial>();
+        if (acoes && acoes->iId_Nf_Comercio != id)
+            ADD_FAILURE() << "actions open on " << acoes->iId_Nf_Comercio;
+        return acoes && acoes->iId_Nf_Comercio == id ? acoes : nullptr;
+    }
+    // The operation form closed on the new document, still open: the
+    // "DOCUMENTO PENDENTE" notice acknowledged by keyboard.
+    void fechaOperacao()
+    {
+        auto* nf = ativa<TfrmNFComercio>();
+        ASSERT_NE(nf, nullptr);
+        bool ciente = false;
+        Script::queueDialog([&](QDialog& d) {
+            auto* aviso = qobject_cast<TfrmMensagemConfirmarSairOperacaoComercial*>(&d);
+            if (!aviso)
+                return int(QDialog::Rejected);
+            ciente = true;
+            d.show();
+            tecla(aviso->ckbConcordo, Qt::Key_Space);
+            tecla(aviso->ckbComprometo, Qt::Key_Space);
+            tecla(aviso->btnOk, Qt::Key_Space);
+            return d.result();
+        });
+        nf->parentWidget()->close();
+        testsupport::liberaFechadas();
+        EXPECT_TRUE(ciente);
+        EXPECT_EQ(ativa<TfrmNFComercio>(), nullptr);
+    }
+};
+
+TEST_F(AcoesIndividuaisTela, EachActionFromTheSearchByKeyboard)
+{
+    // Duplication: the parameters unlocked with Alt+A, the copy made.
+    TfrmOutrasAcoesOperacaoComercial* acoes = acoesDe(9611);
+    ASSERT_NE(acoes, nullptr) << avisos().toStdString();
+    foto("acoes-gerais");
+    percorreComTab(acoes->BtnGerarCopias, acoes->btnBaixarEstoque);
+    bool viuDuplicar = false;
+    Script::queueDialog([&](QDialog& d) {
+        auto* dup = qobject_cast<TfrmDuplicarOperacaoComercial*>(&d);
+        if (!dup)
+            return int(QDialog::Rejected);
+        viuDuplicar = true;
+        d.show();
+        QApplication::processEvents();
+        EXPECT_FALSE(dup->gbParametros->isEnabled());
+        EXPECT_EQ(dup->dblNatOperacao->currentText(), QStringLiteral("VENDA DE MERCADORIA"));
+        tecla(dup->BtnDuplicarDoc, Qt::Key_A, Qt::AltModifier);
+        EXPECT_TRUE(dup->gbParametros->isEnabled());
+        foto("duplicar");
+        percorreComTab(dup->dblNatOperacaoCodigo, dup->btnFechar);
+        tecla(dup->BtnDuplicarDoc, Qt::Key_Space);
+        return d.result();
+    });
+    tecla(acoes->BtnGerarCopias, Qt::Key_Space);
+    EXPECT_TRUE(viuDuplicar);
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select ID_NAT_OPERACAO || '|' || ID_ST_NF || '|' || DS_NOSSO_PEDIDO || '|' || "
+                                            "ID_DOC_ORIGEM from MOV_NF_COMERCIO where ID_DOC_ORIGEM = 9611")),
+              QStringLiteral("962|1|1 501|9611"))
+        << avisos().toStdString();
+    testsupport::liberaFechadas();
+    EXPECT_EQ(ativa<TfrmOutrasAcoesOperacaoComercial>(), nullptr);
+    EXPECT_NE(ativa<TfrmNFComercio>(), nullptr);
+    fechaOperacao();
+
+    // The shortage of stock in the error log, saved with Alt+S.
+    acoes = acoesDe(9612);
+    ASSERT_NE(acoes, nullptr) << avisos().toStdString();
+    testsupport::execute({"insert into MOV_FINANCEIRO (ID_FINANCEIRO, ID_NF_COMERCIO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, "
+                          "ID_TP_MOV_FINANC, ID_TP_RATEIO, DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, ID_SITUACAO_COBRANCA) values "
+                          "(9612, 9612, 9602, 9601, 1, 2, -1, current_date, current_date + 30, 800, 9601)",
+                          "insert into MOV_FINANCEIRO (ID_FINANCEIRO, ID_NF_COMERCIO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, "
+                          "ID_TP_MOV_FINANC, ID_TP_RATEIO, DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, ID_SITUACAO_COBRANCA) values "
+                          "(9611, 9611, 9602, 9601, 1, 2, -1, current_date, current_date + 30, 300, 9601)"});
+    shared::mainConnection().IBTransaction.commit();
+    QString salvo;
+    Script::queueDialog([&](QDialog& d) {
+        auto* log = qobject_cast<TfrmLog*>(&d);
+        if (!log)
+            return int(QDialog::Rejected);
+        d.show();
+        QApplication::processEvents();
+        EXPECT_EQ(log->reLog->toPlainText(), QStringLiteral("Produto: MESA-01 - MESA DE PINHO 1,20 M Falta a quantidade de 3,00 UN"));
+        foto("log-erro");
+        Script::clearShown();
+        tecla(log->reLog, Qt::Key_S, Qt::AltModifier);
+        salvo = testsupport::mensagens().join(QLatin1Char('\n'));
+        tecla(log->reLog, Qt::Key_Escape);
+        return d.result();
+    });
+    tecla(acoes->BitBtn1, Qt::Key_Space);
+    const QString pastaUsuario = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    ASSERT_TRUE(salvo.startsWith(QStringLiteral("Arquivo salvo com sucesso.\r\nLocal do arquivo: ") + pastaUsuario)) << salvo.toStdString();
+    QFile arquivo(salvo.mid(salvo.indexOf(pastaUsuario)));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(arquivo.readAll(), QByteArray("Produto: MESA-01 - MESA DE PINHO 1,20 M Falta a quantidade de 3,00 UN"));
+    arquivo.close();
+    arquivo.remove();
+    tecla(acoes->btnFechar, Qt::Key_Space);
+    testsupport::liberaFechadas();
+
+    // The separation order of the duplicated order, to the empty dock.
+    acoes = acoesDe(9611);
+    ASSERT_NE(acoes, nullptr) << avisos().toStdString();
+    bool viuSeparacao = false;
+    Script::queueDialog([&](QDialog& d) {
+        auto* ordem = qobject_cast<TfrmOrdemSeparacao*>(&d);
+        if (!ordem)
+            return int(QDialog::Rejected);
+        viuSeparacao = true;
+        d.show();
+        QApplication::processEvents();
+        // The storage in use is refused first.
+        ordem->lkLocalArmazenagem->setFocus();
+        QTest::keyClicks(ordem->lkLocalArmazenagem, QStringLiteral("DEP"));
+        Script::clearShown();
+        tecla(ordem->BtnGerarCopias, Qt::Key_Space);
+        EXPECT_EQ(avisos(), QStringLiteral("O Local de Destino deve estar vazio."));
+        tecla(ordem->lkLocalArmazenagem, Qt::Key_Down);
+        EXPECT_EQ(ordem->lkLocalArmazenagem->currentText(), QStringLiteral("DOCA"));
+        ordem->edtLocalCompl->setFocus();
+        QTest::keyClicks(ordem->edtLocalCompl, QStringLiteral("Corredor 4"));
+        ordem->lkNomeSeparador->setFocus();
+        QTest::keyClicks(ordem->lkNomeSeparador, QStringLiteral("JOANA"));
+        foto("ordem-separacao");
+        percorreComTab(ordem->lkLocalArmazenagem, ordem->btnFechar);
+        tecla(ordem->BtnGerarCopias, Qt::Key_Space);
+        return d.result();
+    });
+    tecla(acoes->BitBtn1, Qt::Key_Space);
+    EXPECT_TRUE(viuSeparacao) << avisos().toStdString();
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select ID_LOCAL_ARMAZENA || '|' || DS_LOCAL_COMPLEMENTAR || '|' || ID_TECNICO_ORCAMENTO "
+                                            "|| '|' || ID_SITUACAO_ORCAMENTO || '|' || ID_TP_MOV_ESTOQUE from MOV_NF_COMERCIO "
+                                            "where ID_NF_COMERCIO = 9611")),
+              QStringLiteral("9602|Corredor 4|9603|-3|2"))
+        << avisos().toStdString();
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select count(*) from MOV_NF_COMERCIO where ID_DOC_ORIGEM = 9611")), QStringLiteral("2"));
+    testsupport::liberaFechadas();
+    fechaOperacao();
+
+    // The shipment's return: told it is whole, then made.
+    acoes = acoesDe(9613);
+    ASSERT_NE(acoes, nullptr) << avisos().toStdString();
+    Script::clearShown();
+    tecla(acoes->btRemessa, Qt::Key_Space);
+    EXPECT_EQ(avisos(), QStringLiteral("Este documento não está vinculado à nenhuma viagem e o retorno será integral de todos os "
+                                       "produtos"));
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select m.ID_NAT_OPERACAO || '|' || m.ID_ST_NF || '|' || cast(i.QT_PRODUTO as integer) "
+                                            "from MOV_NF_COMERCIO m join MOV_NF_COMERCIO_ITEM i on i.ID_NF_COMERCIO = "
+                                            "m.ID_NF_COMERCIO where m.ID_DOC_ORIGEM = 9613")),
+              QStringLiteral("964|1|3"));
+    fechaOperacao();
+    if (auto* a = ativa<TfrmOutrasAcoesOperacaoComercial>())
+        tecla(a->btnFechar, Qt::Key_Space);
+    testsupport::liberaFechadas();
+
+    // The raw-material write-off: asked, then made and shown.
+    acoes = acoesDe(9614);
+    ASSERT_NE(acoes, nullptr) << avisos().toStdString();
+    responde(platform::ui::Yes);
+    tecla(acoes->btnBaixarEstoque, Qt::Key_Space);
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select m.ID_NAT_OPERACAO || '|' || i.QT_PRODUTO || '|' || i.VL_TOTAL from MOV_NF_COMERCIO "
+                                            "m join MOV_NF_COMERCIO_ITEM i on i.ID_NF_COMERCIO = m.ID_NF_COMERCIO where "
+                                            "m.DS_NOSSO_PEDIDO = '1 504' and m.ID_NF_COMERCIO <> 9614")),
+              QStringLiteral("966|6.930|27.72"))
+        << avisos().toStdString();
+    fechaOperacao();
+    if (auto* a = ativa<TfrmOutrasAcoesOperacaoComercial>()) {
+        EXPECT_NE(a->iId_Nf_Comercio, 9614);
+        tecla(a->btnFechar, Qt::Key_Space);
+    }
+    testsupport::liberaFechadas();
+}
+
+TEST_F(AcoesIndividuaisTela, RemittanceReturnFromTheMenu)
+{
+    // Remittance 503 of 3 tables under "PED-503"; a sale of 1 under it.
+    testsupport::execute({"update MOV_NF_COMERCIO set ID_TP_MOV_ESTOQUE = 2 where ID_NF_COMERCIO = 9613",
+                          "update MOV_NF_COMERCIO set ID_TP_MOV_ESTOQUE = 2, DS_NOSSO_PEDIDO = 'PED-503', NR_NOTA_FISCAL = 601 "
+                          "where ID_NF_COMERCIO = 9612",
+                          "update MOV_NF_COMERCIO_ITEM set QT_PRODUTO = 1 where ID_NF_COMERCIO = 9612"});
+    shared::mainConnection().IBTransaction.commit();
+    QAction* a = mw->acaoMenu(QStringLiteral("Comércio"), QStringLiteral("Geração do Retorno da Remessa"));
+    ASSERT_NE(a, nullptr);
+    a->trigger();
+    QApplication::processEvents();
+    auto* tela = ativa<TfrmNFRetorno>();
+    ASSERT_NE(tela, nullptr) << avisos().toStdString();
+    EXPECT_FALSE(tela->btnConfirmar->isEnabled());
+    tela->lkEmpresa->setFocus();
+    QTest::keyClicks(tela->lkEmpresa, QStringLiteral("FERRAGENS"));
+    tela->Edit2->setFocus();
+    QTest::keyClicks(tela->Edit2, QStringLiteral("5x03"));
+    EXPECT_EQ(tela->Edit2->text(), QStringLiteral("503"));
+    tela->Edit1->setFocus();
+    QTest::keyClicks(tela->Edit1, QStringLiteral("1"));
+    tela->lkNatureza->setFocus();
+    QTest::keyClicks(tela->lkNatureza, QStringLiteral("RETORNO"));
+    QApplication::processEvents();
+    EXPECT_TRUE(tela->btnConfirmar->isEnabled());
+    foto("retorno-remessa");
+    percorreComTab(tela->lkEmpresa, tela->btnConfirmar);
+    Script::clearShown();
+    tecla(tela->btnConfirmar, Qt::Key_Space);
+    EXPECT_EQ(avisos(), QStringLiteral("Documento de Retorno de Remessa gerado com sucesso"));
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select m.ID_NAT_OPERACAO || '|' || m.ID_ST_NF || '|' || cast(i.QT_PRODUTO as integer) "
+                                            "|| '|' || m.VL_TOTAL_NF from MOV_NF_COMERCIO m join MOV_NF_COMERCIO_ITEM i on "
+                                            "i.ID_NF_COMERCIO = m.ID_NF_COMERCIO where m.ID_NAT_OPERACAO = 964")),
+              QStringLiteral("964|2|2|200.00"));
+    // Again: refused.
+    Script::clearShown();
+    tecla(tela->btnConfirmar, Qt::Key_Space);
+    EXPECT_EQ(avisos(), QStringLiteral("Este documento de Retorno de Remessa já foi gerado"));
+}
+
+}  // namespace
