@@ -45,24 +45,25 @@ int ImportaPessoas::LocalizaCadastro(Transaction& tr, Cadastro cadastro, const Q
         return *i;
     const pcaRegistro& r = pcaDe(cadastro);
     const QString tabela = QString::fromLatin1(r.tabela), chave = QString::fromLatin1(r.chave), campo = QString::fromLatin1(r.nome);
-    // The exact name, capitals and inner blanks included.
-    int id = platform::db::scalarOr<int>(tr,
+    // The exact name, capitals and inner blanks included. A name the
+    // register cannot hold (too long) finds nothing and cannot be written:
+    // the link stays empty and the row goes on.
+    int id = 0;
+    try {
+        id = platform::db::scalarOr<int>(tr,
                                          QStringLiteral("select first 1 ") + chave + QStringLiteral(" from ") + tabela
                                              + QStringLiteral(" where ") + campo + QStringLiteral(" = :n order by ") + chave,
                                          {{"n", nome}}, 0);
-    if (id == 0) {
-        // An entry that cannot be written (too long a name) leaves the link
-        // empty; the row goes on.
-        try {
+        if (id == 0) {
             const int novo = int(platform::db::nextKey(tr, QString::fromLatin1(r.gerador)));
             platform::db::exec(tr,
                                QStringLiteral("insert into ") + tabela + QStringLiteral(" (") + chave + QLatin1Char(',') + campo
                                    + QStringLiteral(") values (:id, :n)"),
                                {{"id", novo}, {"n", nome}});
             id = novo;
-        } catch (const platform::db::DatabaseError&) {
-            return 0;
         }
+    } catch (const std::exception&) {
+        return 0;
     }
     cadastros_.insert(chaveCache, id);
     return id;

@@ -84,7 +84,7 @@ void ImportaPessoas::ImportaContatos(QuadroImportacao& q, Transaction& tr, int i
                                " values (:id, :pessoa, :nome, :fone, :email, :nascimento, :nfe, :nfe, :cobranca, :cobranca,"
                                " :email_principal, :fone_principal, :fone_principal)"),
                 p);
-        } catch (const platform::db::DatabaseError&) {
+        } catch (const std::exception&) {
         }
     }
 }
@@ -106,18 +106,18 @@ int ImportaPessoas::localizaPais(QuadroImportacao& q, Transaction& tr, const QSt
         return 0;
     if (const auto i = paises_.constFind(nome); i != paises_.constEnd())
         return *i;
-    int id = platform::db::scalarOr<int>(
-        tr, QStringLiteral("select first 1 id_pais from tab_pais where upper(nm_pais) = :n order by id_pais"), {{"n", nome}}, 0);
-    if (id == 0) {
-        try {
+    int id = 0;
+    try {
+        id = platform::db::scalarOr<int>(
+            tr, QStringLiteral("select first 1 id_pais from tab_pais where upper(nm_pais) = :n order by id_pais"), {{"n", nome}}, 0);
+        if (id == 0) {
             const int novo = int(platform::db::nextKey(tr, QStringLiteral("GEN_TAB_PAIS_ID")));
             platform::db::exec(tr, QStringLiteral("insert into tab_pais (id_pais, nm_pais) values (:id, :n)"), {{"id", novo}, {"n", nome}});
             id = novo;
-        } catch (const platform::db::DatabaseError&) {
-            q.EscreveLog(QStringLiteral("Faltou Informação"),
-                         QStringLiteral("Não foi possível cadastrar o País do endereço %1").arg(bloco));
-            return 0;
         }
+    } catch (const std::exception&) {
+        q.EscreveLog(QStringLiteral("Faltou Informação"), QStringLiteral("Não foi possível cadastrar o País do endereço %1").arg(bloco));
+        return 0;
     }
     paises_.insert(nome, id);
     return id;
@@ -127,16 +127,15 @@ QString ImportaPessoas::localizaEstado(QuadroImportacao& q, Transaction& tr, con
 {
     if (sigla.isEmpty() || estados_.contains(sigla))
         return sigla;
-    if (!platform::db::exists(tr, QStringLiteral("select 1 from tab_estado where upper(sg_estado) = :s"), {{"s", sigla}})) {
-        try {
+    try {
+        if (!platform::db::exists(tr, QStringLiteral("select 1 from tab_estado where upper(sg_estado) = :s"), {{"s", sigla}}))
             platform::db::exec(tr,
                                QStringLiteral("insert into tab_estado (sg_estado, nm_estado, id_st_estado, id_pais)"
                                               " values (:s, :n, 3, :pais)"),
                                {{"s", sigla}, {"n", QStringLiteral("ESTADO ") + sigla}, {"pais", pais == 0 ? QVariant() : QVariant(pais)}});
-        } catch (const platform::db::DatabaseError&) {
-            q.EscreveLog(QStringLiteral("Faltou Informação"), pceFaltaCidade());
-            return sigla;
-        }
+    } catch (const std::exception&) {
+        q.EscreveLog(QStringLiteral("Faltou Informação"), pceFaltaCidade());
+        return sigla;
     }
     estados_.insert(sigla, true);
     return sigla;
@@ -149,20 +148,21 @@ int ImportaPessoas::localizaCidade(QuadroImportacao& q, Transaction& tr, const Q
     const QString chave = sigla + QLatin1Char('|') + nome;
     if (const auto i = cidades_.constFind(chave); i != cidades_.constEnd())
         return *i;
-    int id = platform::db::scalarOr<int>(tr,
+    int id = 0;
+    try {
+        id = platform::db::scalarOr<int>(tr,
                                          QStringLiteral("select first 1 id_cidade from tab_cidade where upper(nm_cidade) = :n"
                                                         " and upper(sg_estado) = :s order by id_cidade"),
                                          {{"n", nome}, {"s", sigla}}, 0);
-    if (id == 0) {
-        try {
+        if (id == 0) {
             const int novo = int(platform::db::nextKey(tr, QStringLiteral("GEN_TAB_CIDADE_ID")));
             platform::db::exec(tr, QStringLiteral("insert into tab_cidade (id_cidade, nm_cidade, sg_estado) values (:id, :n, :s)"),
                                {{"id", novo}, {"n", nome}, {"s", sigla}});
             id = novo;
-        } catch (const platform::db::DatabaseError&) {
-            q.EscreveLog(QStringLiteral("Faltou Informação"), pceFaltaCidade());
-            return 0;
         }
+    } catch (const std::exception&) {
+        q.EscreveLog(QStringLiteral("Faltou Informação"), pceFaltaCidade());
+        return 0;
     }
     cidades_.insert(chave, id);
     return id;
@@ -237,7 +237,7 @@ void ImportaPessoas::importaBlocoEndereco(QuadroImportacao& q, Transaction& tr, 
                             {"e", entrega ? sim : nao},
                             {"co", cobranca ? sim : nao},
                             {"praca", praca == 0 ? QVariant() : QVariant(praca)}});
-    } catch (const platform::db::DatabaseError&) {
+    } catch (const std::exception&) {
         novo = 0;
     }
     desmarcaOutros(novo);
