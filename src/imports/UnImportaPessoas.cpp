@@ -282,8 +282,8 @@ void ImportaPessoas::ImportaLinha(QuadroImportacao& q, Transaction& tr)
                            campos);
     }
     q.ContaGravado();
-    ImportaContatos(q, tr, idPessoa);
-    ImportaEnderecos(q, tr, idPessoa);
+    ImportaContatos(q, tr, idPessoa, insere);
+    ImportaEnderecos(q, tr, idPessoa, insere);
 }
 
 ResultadoQuadro ImportaPlanilhaPessoas(const QString& arquivo, const OpcoesImportaPessoas& opcoes, platform::db::Database& banco,

@@ -54,15 +54,14 @@ public:
     int LocalizaVendedorTransportadora(platform::db::Transaction& tr, const QString& numero, int tipo);
 
     // Contacts and addresses (UnImportaPessoasEnderecos), for a person this
-    // row inserted or updated.
-    void ImportaContatos(QuadroImportacao& q, platform::db::Transaction& tr, int idPessoa);
-    void ImportaEnderecos(QuadroImportacao& q, platform::db::Transaction& tr, int idPessoa);
+    // row inserted or updated; `novo`: inserted by this row, so without any.
+    void ImportaContatos(QuadroImportacao& q, platform::db::Transaction& tr, int idPessoa, bool novo);
+    void ImportaEnderecos(QuadroImportacao& q, platform::db::Transaction& tr, int idPessoa, bool novo);
 
     // Forgets every looked-up key (a row was undone).
     void esquece();
 
 private:
-    void importaBlocoEndereco(QuadroImportacao& q, platform::db::Transaction& tr, int idPessoa, int bloco);
     int localizaPais(QuadroImportacao& q, platform::db::Transaction& tr, const QString& nome, int bloco);
     QString localizaEstado(QuadroImportacao& q, platform::db::Transaction& tr, const QString& sigla, int pais);
     int localizaCidade(QuadroImportacao& q, platform::db::Transaction& tr, const QString& nome, const QString& sigla);

@@ -11,6 +11,8 @@
 #include "shared/UnCampoFixo.h"
 
 #include <QDate>
+#include <algorithm>
+#include <vector>
 #include <stdexcept>
 
 namespace imports {
@@ -37,11 +39,11 @@ QDate pceData(const QString& t)
 
 }  // namespace
 
-void ImportaPessoas::ImportaContatos(QuadroImportacao& q, Transaction& tr, int idPessoa)
+void ImportaPessoas::ImportaContatos(QuadroImportacao& q, Transaction& tr, int idPessoa, bool novo)
 {
     if (idPessoa == 0)
         return;
-    if (platform::db::exists(tr, QStringLiteral("select first 1 1 from cad_contato_pessoa where id_pessoa = :p"), {{"p", idPessoa}}))
+    if (!novo && platform::db::exists(tr, QStringLiteral("select first 1 1 from cad_contato_pessoa where id_pessoa = :p"), {{"p", idPessoa}}))
         return;
     for (int i = 0; i < 5; ++i) {
         const int base = 32 + 4 * i;
@@ -62,7 +64,6 @@ void ImportaPessoas::ImportaContatos(QuadroImportacao& q, Transaction& tr, int i
         const bool primeiro = i == 0;
         const QString sim = QStringLiteral("S"), nao = QStringLiteral("N");
         const platform::db::Params p{
-            {"id", qint64(platform::db::nextKey(tr, QStringLiteral("GEN_CAD_CONTATO_PESSOA_ID")))},
             {"pessoa", idPessoa},
             {"nome", nome},
             {"fone", fone.isEmpty() ? QVariant() : QVariant(fone)},
@@ -78,10 +79,10 @@ void ImportaPessoas::ImportaContatos(QuadroImportacao& q, Transaction& tr, int i
         try {
             platform::db::exec(
                 tr,
-                QStringLiteral("insert into cad_contato_pessoa (id_contato_pessoa, id_pessoa, nm_contato, no_fone, nm_e_mail,"
+                QStringLiteral("insert into cad_contato_pessoa (id_pessoa, nm_contato, no_fone, nm_e_mail,"
                                " dt_nascimento, st_email_nfe, st_email_comissao, st_contato_cobranca, st_contato_comercial,"
                                " st_email_principal, st_fone_principal, st_fax_principal)"
-                               " values (:id, :pessoa, :nome, :fone, :email, :nascimento, :nfe, :nfe, :cobranca, :cobranca,"
+                               " values (:pessoa, :nome, :fone, :email, :nascimento, :nfe, :nfe, :cobranca, :cobranca,"
                                " :email_principal, :fone_principal, :fone_principal)"),
                 p);
         } catch (const std::exception&) {
@@ -89,15 +90,106 @@ void ImportaPessoas::ImportaContatos(QuadroImportacao& q, Transaction& tr, int i
     }
 }
 
-void ImportaPessoas::ImportaEnderecos(QuadroImportacao& q, Transaction& tr, int idPessoa)
+namespace {
+
+// An address of the row as it will be stored: the blocks that name the same
+// street, number, complement and CEP share one, and each block's flag ends
+// on the last address that took it.
+struct pceEndereco {
+    QString logradouro, numero, complemento, bairro, cep;
+    int cidade = 0, praca = 0;
+    bool marcas[3] = {false, false, false};  // billing, delivery, collection
+};
+
+}  // namespace
+
+void ImportaPessoas::ImportaEnderecos(QuadroImportacao& q, Transaction& tr, int idPessoa, bool novo)
 {
     if (idPessoa == 0)
         return;
-    if (platform::db::exists(tr, QStringLiteral("select first 1 1 from cad_end_pessoa where id_pessoa = :p"), {{"p", idPessoa}}))
+    // Only a person without any address gets the row's: every address of
+    // the person is then one of this row, kept here until the end.
+    if (!novo && platform::db::exists(tr, QStringLiteral("select first 1 1 from cad_end_pessoa where id_pessoa = :p"), {{"p", idPessoa}}))
         return;
-    for (int bloco = 1; bloco <= 3; ++bloco)
-        if (!q.celulaAparada(52 + 9 * (bloco - 1)).isEmpty())
-            importaBlocoEndereco(q, tr, idPessoa, bloco);
+    std::vector<pceEndereco> enderecos;
+    for (int bloco = 1; bloco <= 3; ++bloco) {
+        const int c = 52 + 9 * (bloco - 1);
+        auto cel = [&](int deslocamento) { return q.celulaAparada(c + deslocamento); };
+        if (cel(0).isEmpty())
+            continue;
+        const int pais = localizaPais(q, tr, cel(7).toUpper(), bloco);
+        const QString estado = localizaEstado(q, tr, cel(6).toUpper(), pais);
+        const int cidade = localizaCidade(q, tr, cel(5).toUpper(), estado);
+        const int praca = localizaCidade(q, tr, cel(8).toUpper(), estado);
+        if (cidade == 0) {
+            // An address needs its city: without city or state it is left
+            // out and the row's log says so.
+            if (cel(5).isEmpty() || estado.isEmpty())
+                q.EscreveLog(QStringLiteral("Faltou Informação"), pceFaltaCidade());
+            continue;
+        }
+        pceEndereco e;
+        e.logradouro = cel(0);
+        e.numero = cel(1);
+        e.complemento = cel(2);
+        e.bairro = cel(3);
+        e.cep = SomenteNumeros(cel(4));
+        if (e.cep.size() > 8)
+            e.cep = e.cep.left(5) + e.cep.right(3);
+        e.cidade = cidade;
+        e.praca = praca;
+        const int marca = bloco - 1;
+        auto mesmo = [&e](const pceEndereco& o) {
+            return o.logradouro.toUpper() == e.logradouro.toUpper() && o.numero.toUpper() == e.numero.toUpper()
+                   && o.complemento.toUpper() == e.complemento.toUpper() && o.cep == e.cep;
+        };
+        auto existente = std::find_if(enderecos.begin(), enderecos.end(), mesmo);
+        size_t alvo;
+        if (existente != enderecos.end()) {
+            existente->marcas[marca] = true;
+            alvo = size_t(existente - enderecos.begin());
+        } else {
+            e.marcas[marca] = true;
+            // The billing address stands for the delivery and collection ones the row lacks.
+            if (bloco == 1) {
+                e.marcas[1] = q.celulaAparada(61).isEmpty();
+                e.marcas[2] = q.celulaAparada(70).isEmpty();
+            }
+            if (e.cep.isEmpty()) {
+                q.EscreveLog(QStringLiteral("Informação cadastrada com alteração"),
+                             QStringLiteral("O CEP não estava cadastrado, e foi preenchido com 00000000, no endereço 1"));
+                e.cep = QStringLiteral("00000000");
+            }
+            enderecos.push_back(e);
+            alvo = enderecos.size() - 1;
+        }
+        for (size_t i = 0; i < enderecos.size(); ++i)
+            if (i != alvo)
+                enderecos[i].marcas[marca] = false;
+    }
+    const QString sim = QStringLiteral("S"), nao = QStringLiteral("N");
+    for (const pceEndereco& e : enderecos) {
+        // An address that cannot be stored (a text too long) is left out.
+        try {
+            platform::db::exec(tr,
+                               QStringLiteral("insert into cad_end_pessoa (id_pessoa, nm_logradouro, ds_numero, ds_complemento,"
+                                              " nm_bairro, id_cidade, no_cep, st_fatura, st_entrega, st_cobranca, st_corresp,"
+                                              " st_residencial, st_comercial, st_conjuge, id_praca_pagto)"
+                                              " values (:p, :l, :n, :c, :b, :cidade, :cep, :f, :e, :co, 'N', 'N', 'N', 'N', :praca)"),
+                               {{"p", idPessoa},
+                                {"l", e.logradouro},
+                                {"n", e.numero},
+                                {"c", e.complemento},
+                                {"b", e.bairro},
+                                {"cidade", e.cidade},
+                                {"cep", e.cep},
+                                {"f", e.marcas[0] ? sim : nao},
+                                {"e", e.marcas[1] ? sim : nao},
+                                {"co", e.marcas[2] ? sim : nao},
+                                {"praca", e.praca == 0 ? QVariant() : QVariant(e.praca)}});
+        } catch (const std::exception&) {
+        }
+    }
 }
 
 int ImportaPessoas::localizaPais(QuadroImportacao& q, Transaction& tr, const QString& nome, int bloco)
@@ -166,81 +258,6 @@ int ImportaPessoas::localizaCidade(QuadroImportacao& q, Transaction& tr, const Q
     }
     cidades_.insert(chave, id);
     return id;
-}
-
-void ImportaPessoas::importaBlocoEndereco(QuadroImportacao& q, Transaction& tr, int idPessoa, int bloco)
-{
-    const int c = 52 + 9 * (bloco - 1);
-    auto cel = [&](int deslocamento) { return q.celulaAparada(c + deslocamento); };
-    const int pais = localizaPais(q, tr, cel(7).toUpper(), bloco);
-    const QString estado = localizaEstado(q, tr, cel(6).toUpper(), pais);
-    const int cidade = localizaCidade(q, tr, cel(5).toUpper(), estado);
-    const int praca = localizaCidade(q, tr, cel(8).toUpper(), estado);
-    if (cidade == 0) {
-        // An address needs its city: without city or state it is left out
-        // and the row's log says so.
-        if (cel(5).isEmpty() || estado.isEmpty())
-            q.EscreveLog(QStringLiteral("Faltou Informação"), pceFaltaCidade());
-        return;
-    }
-    const QString logradouro = cel(0), numero = cel(1), complemento = cel(2), bairro = cel(3);
-    QString cep = SomenteNumeros(cel(4));
-    if (cep.size() > 8)
-        cep = cep.left(5) + cep.right(3);
-    const char* marca = bloco == 1 ? "ST_FATURA" : bloco == 2 ? "ST_ENTREGA" : "ST_COBRANCA";
-    auto desmarcaOutros = [&](int idEndereco) {
-        platform::db::exec(tr,
-                           QStringLiteral("update cad_end_pessoa set ") + QString::fromLatin1(marca) + QStringLiteral(" = 'N' where ")
-                               + QString::fromLatin1(marca) + QStringLiteral(" = 'S' and id_pessoa = :p and id_end_pessoa <> :e"),
-                           {{"p", idPessoa}, {"e", idEndereco}});
-    };
-    const int existente = platform::db::scalarOr<int>(
-        tr,
-        QStringLiteral("select first 1 id_end_pessoa from cad_end_pessoa where upper(nm_logradouro) = :l and upper(ds_numero) = :n"
-                       " and upper(ds_complemento) = :c and upper(no_cep) = :cep and id_pessoa = :p order by id_end_pessoa"),
-        {{"l", logradouro.toUpper()}, {"n", numero.toUpper()}, {"c", complemento.toUpper()}, {"cep", cep}, {"p", idPessoa}}, 0);
-    if (existente != 0) {
-        platform::db::exec(tr,
-                           QStringLiteral("update cad_end_pessoa set ") + QString::fromLatin1(marca)
-                               + QStringLiteral(" = 'S' where id_end_pessoa = :e"),
-                           {{"e", existente}});
-        desmarcaOutros(existente);
-        return;
-    }
-    const QString sim = QStringLiteral("S"), nao = QStringLiteral("N");
-    // The billing address stands for the delivery and collection ones the row lacks.
-    const bool fatura = bloco == 1;
-    const bool entrega = bloco == 2 || (bloco == 1 && q.celulaAparada(61).isEmpty());
-    const bool cobranca = bloco == 3 || (bloco == 1 && q.celulaAparada(70).isEmpty());
-    if (cep.isEmpty()) {
-        q.EscreveLog(QStringLiteral("Informação cadastrada com alteração"),
-                     QStringLiteral("O CEP não estava cadastrado, e foi preenchido com 00000000, no endereço 1"));
-        cep = QStringLiteral("00000000");
-    }
-    int novo = 0;
-    try {
-        novo = int(platform::db::nextKey(tr, QStringLiteral("GEN_CAD_END_PESSOA_ID")));
-        platform::db::exec(tr,
-                           QStringLiteral("insert into cad_end_pessoa (id_end_pessoa, id_pessoa, nm_logradouro, ds_numero, ds_complemento,"
-                                          " nm_bairro, id_cidade, no_cep, st_fatura, st_entrega, st_cobranca, st_corresp,"
-                                          " st_residencial, st_comercial, st_conjuge, id_praca_pagto)"
-                                          " values (:id, :p, :l, :n, :c, :b, :cidade, :cep, :f, :e, :co, 'N', 'N', 'N', 'N', :praca)"),
-                           {{"id", novo},
-                            {"p", idPessoa},
-                            {"l", logradouro},
-                            {"n", numero},
-                            {"c", complemento},
-                            {"b", bairro},
-                            {"cidade", cidade},
-                            {"cep", cep},
-                            {"f", fatura ? sim : nao},
-                            {"e", entrega ? sim : nao},
-                            {"co", cobranca ? sim : nao},
-                            {"praca", praca == 0 ? QVariant() : QVariant(praca)}});
-    } catch (const std::exception&) {
-        novo = 0;
-    }
-    desmarcaOutros(novo);
 }
 
 }  // namespace imports

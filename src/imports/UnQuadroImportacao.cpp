@@ -2,6 +2,7 @@
 
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
+#include "platform/db/Query.h"
 #include "platform/workbook/Workbook.h"
 #include "products/UnPlanilhaEntrada.h"
 #include "shared/UnFuncaoQuorvel.h"
@@ -236,6 +237,8 @@ ResultadoQuadro QuadroImportacao::Executa(const QString& arquivo, const PassoLin
         gravadosAbertos = 0;
     };
     QString motivo;
+    // The same few statements for every row: each prepared once.
+    platform::db::StatementReuse reuso(banco_);
     while (!ValorParada.isEmpty()) {
         if (progresso)
             progresso(LinhaAtual, maximo);
@@ -248,14 +251,22 @@ ResultadoQuadro QuadroImportacao::Executa(const QString& arquivo, const PassoLin
             try {
                 if (!tr.active())
                     tr.start();
-                platform::db::Savepoint ponto(tr);
+                // Rows sharing a transaction are undone by a savepoint; a
+                // row alone on its transaction by the rollback.
+                std::optional<platform::db::Savepoint> ponto;
+                if (porTransacao > 1)
+                    ponto.emplace(tr);
                 passo(*this, tr);
                 if (LinhaRecusada) {
-                    ponto.undo();
+                    if (ponto)
+                        ponto->undo();
+                    else
+                        tr.rollback();
                     if (cfg_.aoDesfazerLinha)
                         cfg_.aoDesfazerLinha();
                 } else {
-                    ponto.release();
+                    if (ponto)
+                        ponto->release();
                     ++naTransacao;
                     if (gravadoNaLinha_)
                         ++gravadosAbertos;
