@@ -194,6 +194,40 @@ TEST_F(QuadroImportacao, ArquivoNaoInformadoRecusado)
     EXPECT_EQ(mensagens(), QStringList{imports::MensagemArquivoNaoInformado()});
 }
 
+// Another importer's values: rows shared by a transaction two at a time,
+// repeated heading rows skipped, "Linha" the sheet row, the loop ended by a
+// failing row with the count messages all the same.
+TEST_F(QuadroImportacao, ValoresDeOutroImportador)
+{
+    imports::ConfiguracaoQuadro c = configuracao();
+    c.linhasPorTransacao = 2;
+    c.primeiraLinha = {};
+    c.linhaLogOrdinal = false;
+    c.regraNomeLog = imports::NomeLog::SemUltimos4;
+    c.pulaLinha = [](const imports::QuadroImportacao& q) { return q.celulaAparada(1).startsWith(QLatin1String("Nome do Produto")); };
+    c.descricaoErroLinha = [](const QString& erro) { return QStringLiteral("Erro: ") + erro; };
+    c.continuaAposErro = [](const QString&) { return false; };
+    c.mensagensAposInterrupcao = true;
+    int desfeitas = 0;
+    c.aoDesfazerLinha = [&desfeitas] { ++desfeitas; };
+    const QString entrada = planilha(QStringLiteral("Produtos.xls"), {{"Nome do Produto", "Título"}, {"", "Ana"}, {"", "Bia", "R"},
+                                                                      {"Nome do Produto", "Título"}, {"", "Cid"}, {"", "Dan", "E"},
+                                                                      {"", "Eva"}});
+    imports::QuadroImportacao q(c, shared::mainConnection().IBDezeridi);
+    const imports::ResultadoQuadro r = q.Executa(entrada, passo);
+    EXPECT_EQ(r.fim, imports::ResultadoQuadro::Fim::Interrompido);
+    EXPECT_EQ(r.lidos, 4);
+    EXPECT_EQ(r.gravados, 2);
+    EXPECT_EQ(atividades(), (QStringList{"Ana", "Cid"}));
+    ASSERT_EQ(r.entradas.size(), 2u);
+    EXPECT_EQ(r.entradas[0].linha, 3);
+    EXPECT_EQ(r.entradas[1].linha, 6);
+    EXPECT_EQ(r.entradas[1].descricao, QStringLiteral("Erro: falha forçada"));
+    EXPECT_EQ(desfeitas, 2);
+    EXPECT_EQ(r.log, pasta_.filePath(QStringLiteral("Produtos_Log.xlsx")));
+    EXPECT_EQ(mensagens(), (QStringList{imports::MensagemOcorrencias(), imports::MensagemContagem(4, 2)}));
+}
+
 TEST(QuadroImportacaoNomes, NomeDoLogETextoDosNumeros)
 {
     using imports::NomeLog;
