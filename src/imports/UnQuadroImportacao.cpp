@@ -44,10 +44,16 @@ QString TextoNumeroPlanilha(double valor)
 
 QString NomeArquivoLog(const QString& entrada, NomeLog regra, const QString& sufixo)
 {
+    // Only the file's own name is cut, so the log stays in the input's
+    // folder: a "." of a folder is not the name's, and a name shorter than
+    // four characters leaves only the suffix there.
+    const qsizetype barra = std::max(entrada.lastIndexOf(QLatin1Char('/')), entrada.lastIndexOf(QLatin1Char('\\')));
+    const QString pasta = entrada.left(barra + 1);
+    const QString nome = entrada.mid(barra + 1);
     if (regra == NomeLog::SemUltimos4)
-        return entrada.left(std::max<qsizetype>(0, entrada.size() - 4)) + sufixo;
-    const qsizetype ponto = entrada.lastIndexOf(QLatin1Char('.'));
-    return (ponto < 0 ? QString() : entrada.left(ponto)) + sufixo;
+        return pasta + nome.left(std::max<qsizetype>(0, nome.size() - 4)) + sufixo;
+    const qsizetype ponto = nome.lastIndexOf(QLatin1Char('.'));
+    return pasta + (ponto < 0 ? QString() : nome.left(ponto)) + sufixo;
 }
 
 QString MensagemArquivoNaoInformado() { return QStringLiteral("Informe o arquivo para importação !"); }

@@ -42,7 +42,7 @@ QString TextoNumeroPlanilha(double valor);
 
 // How the log's file name is made from the input's.
 enum class NomeLog {
-    AteUltimoPonto,  // the name up to, not including, its last "." ("" when none), then the suffix
+    AteUltimoPonto,  // the name up to, not including, its last "." (none: ""), then the suffix, in the input's folder
     SemUltimos4,     // the name without its last four characters, then the suffix
 };
 QString NomeArquivoLog(const QString& entrada, NomeLog regra, const QString& sufixo);

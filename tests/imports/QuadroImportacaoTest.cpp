@@ -234,7 +234,10 @@ TEST(QuadroImportacaoNomes, NomeDoLogETextoDosNumeros)
     EXPECT_EQ(imports::NomeArquivoLog("/d/Clientes.xlsx", NomeLog::AteUltimoPonto, "_Log.xlsx"), "/d/Clientes_Log.xlsx");
     EXPECT_EQ(imports::NomeArquivoLog("/d/a.b/Clientes.v2.xlsx", NomeLog::AteUltimoPonto, "_Log.xlsx"), "/d/a.b/Clientes.v2_Log.xlsx");
     EXPECT_EQ(imports::NomeArquivoLog("Clientes", NomeLog::AteUltimoPonto, "_Log.xlsx"), "_Log.xlsx");
+    // A "." of a folder is not the name's: the log stays beside the input.
+    EXPECT_EQ(imports::NomeArquivoLog("/home/ana.souza/Clientes", NomeLog::AteUltimoPonto, "_Log.xlsx"), "/home/ana.souza/_Log.xlsx");
     EXPECT_EQ(imports::NomeArquivoLog("/d/Produtos.xls", NomeLog::SemUltimos4, "_Log.xlsx"), "/d/Produtos_Log.xlsx");
+    EXPECT_EQ(imports::NomeArquivoLog("/dados/ab", NomeLog::SemUltimos4, "_Log.xls"), "/dados/_Log.xls");
     const std::vector<std::pair<double, const char*>> numeros = {
         {12, "12"}, {-3, "-3"}, {1234.56, "1234,56"}, {0.1, "0,1"}, {12345678000199.0, "12345678000199"},
         {1e20, "100000000000000000000"}, {0.000001, "0,000001"}, {2.5e-16, "0"}};
