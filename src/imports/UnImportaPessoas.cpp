@@ -138,8 +138,9 @@ void ImportaPessoas::ImportaLinha(QuadroImportacao& q, Transaction& tr)
         condicao = QStringLiteral("no_cnpj_cpf = :v");
         valor = documento;
     } else if (opcoes_.busca == BuscaPessoa::Nome) {
+        // The name as it is stored (its first 50 characters).
         condicao = QStringLiteral("nm_pessoa = :v");
-        valor = nome;
+        valor = nome.left(50).trimmed();
     } else {
         condicao = QStringLiteral("cd_pessoa = :v");
         valor = codigo;

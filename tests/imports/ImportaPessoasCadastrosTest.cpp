@@ -20,6 +20,7 @@ struct CasoLigacao {
     std::vector<LinhaPessoa> linhas;
     const char* consulta;
     const char* esperado;
+    const char* antes = nullptr;  // a statement of the case's own fixture
 };
 
 TEST_F(ImportaPessoasSuite, CadastrosLigados)
@@ -27,6 +28,11 @@ TEST_F(ImportaPessoasSuite, CadastrosLigados)
     const std::vector<CasoLigacao> casos = {
         {"vendedor achado entre os vendedores", {{{2, "Nova"}, {82, "222.222.222-22"}}},
          "select id_vendedor from cad_pessoa where nm_pessoa = 'Nova'", "3"},
+        {"dois com o número, o vendedor ligado", {{{2, "Nova"}, {82, "222.222.222-22"}}},
+         "select p.id_vendedor || (select count(*) from cad_pessoa where no_cnpj_cpf = '22222222222' and ct_represent = 'S')"
+         " from cad_pessoa p where p.nm_pessoa = 'Nova'",
+         "31", "insert into cad_pessoa (id_pessoa, nm_pessoa, cd_pessoa, no_cnpj_cpf, tp_pessoa, ct_represent)"
+               " values (0, 'Antes', 'C0', '22222222222', 'F', 'N')"},
         {"pessoa achada vira vendedor", {{{2, "Nova"}, {82, "111.111.111-11"}}},
          "select p.id_vendedor || v.ct_represent || v.nm_pessoa from cad_pessoa p join cad_pessoa v on v.id_pessoa = p.id_vendedor"
          " where p.nm_pessoa = 'Nova'",
@@ -59,6 +65,10 @@ TEST_F(ImportaPessoasSuite, CadastrosLigados)
     for (const CasoLigacao& caso : casos) {
         SCOPED_TRACE(caso.nome);
         reinicia();
+        if (caso.antes) {
+            testsupport::execute({QString::fromUtf8(caso.antes)});
+            shared::mainConnection().IBDezeridi.defaultTransaction()->commit();
+        }
         const imports::ResultadoQuadro r = importa(caso.linhas);
         EXPECT_EQ(r.gravados, int(caso.linhas.size()));
         EXPECT_TRUE(r.entradas.empty()) << tipos(r).join(';').toStdString();
