@@ -246,3 +246,36 @@ TEST(QuadroImportacaoNomes, NomeDoLogETextoDosNumeros)
 }
 
 }  // namespace
+
+namespace {
+
+// The cells as the spreadsheet shows them to the row steps.
+TEST(QuadroImportacaoNomes, CelulasComoTexto)
+{
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("celulas.xlsx"));
+    {
+        wb::Writer w(caminho);
+        wb::Sheet& s = w.addSheet();
+        s.writeNumber(0, 0, 1234.56);
+        s.writeNumber(0, 1, 12345678000195.0);
+        s.writeDate(0, 2, QDate(2024, 3, 5));
+        s.writeText(0, 3, QStringLiteral("  texto  "));
+        s.writeText(2, 0, QStringLiteral("fim"));
+        w.close();
+    }
+    QString motivo;
+    const std::optional<imports::PlanilhaQuadro> p = imports::LePlanilhaQuadro(caminho, &motivo);
+    ASSERT_TRUE(p) << motivo.toStdString();
+    EXPECT_EQ(p->texto(1, 1), QStringLiteral("1234,56"));
+    EXPECT_EQ(p->texto(1, 2), QStringLiteral("12345678000195"));
+    EXPECT_EQ(p->texto(1, 3), QStringLiteral("05/03/2024"));
+    EXPECT_EQ(p->texto(1, 4), QStringLiteral("  texto  "));
+    EXPECT_EQ(p->texto(2, 1), QString());
+    EXPECT_EQ(p->texto(3, 1), QStringLiteral("fim"));
+    EXPECT_EQ(p->texto(9, 9), QString());
+    EXPECT_EQ(p->ultimaLinha(), 3);
+    EXPECT_EQ(p->ultimaColuna(), 4);
+}
+
+}  // namespace
