@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -97,6 +98,13 @@ TEST_F(ImportaTabelaPessoasTela, AbreRecusaSemArquivoENaoReentra)
         tela->btnConfirmar->click();
         sub->close();
         abertaNoMeio = tela->isVisible() && tela->Progressao->isVisible();
+        // The gauge and its label beside the buttons, none of them squeezed.
+        const QImage imagem = sub->grab().toImage();
+        imagem.save(pasta + QStringLiteral("/durante.png"));
+        if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty())
+            imagem.save(outra + QStringLiteral("/importa-pessoas-durante.png"));
+        EXPECT_GE(tela->btnConfirmar->width(), tela->btnConfirmar->sizeHint().width());
+        EXPECT_GE(tela->lblProg->width(), tela->lblProg->sizeHint().width());
     });
     relogio.start(0);
     tela->btnConfirmar->click();
