@@ -3,6 +3,7 @@
 #include "platform/core/Messages.h"
 #include "platform/workbook/Workbook.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <freexl.h>
 
@@ -146,6 +147,33 @@ std::optional<platform::Decimal> PlanilhaEntrada::decimal(int linha, int coluna)
         return std::nullopt;
     // "1.234,56" is Brazilian; "12.5" without a comma the plain form.
     return t.contains(QLatin1Char(',')) ? platform::Decimal::parseBrazilian(t) : platform::Decimal::parseSql(t);
+}
+
+std::optional<PlanilhaEntrada> LePlanilhaEntradaConteudo(const QString& caminho, QString* motivo)
+{
+    auto falha = [motivo](const QString& texto) -> std::optional<PlanilhaEntrada> {
+        if (motivo)
+            *motivo = texto;
+        return std::nullopt;
+    };
+    QFile arquivo(caminho);
+    if (!QFileInfo(caminho).isFile() || !arquivo.open(QIODevice::ReadOnly))
+        return falha(QStringLiteral("O arquivo não pode ser lido."));
+    static const QByteArray kAssinaturaOle("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+    const bool xls = arquivo.read(8) == kAssinaturaOle;
+    arquivo.close();
+    PlanilhaEntrada p;
+    if (xls) {
+        if (!pleLeXls(caminho, p))
+            return falha(QStringLiteral("O arquivo não é uma planilha do Excel (.xls) legível."));
+        return p;
+    }
+    try {
+        pleLeXlsx(caminho, p);
+    } catch (const platform::workbook::WorkbookError& e) {
+        return falha(QString::fromStdString(e.what()));
+    }
+    return p;
 }
 
 PlanilhaEntrada LePlanilhaEntrada(const QString& caminho, const QString& mensagemFalha)

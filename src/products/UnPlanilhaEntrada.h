@@ -38,4 +38,9 @@ public:
 // read as a workbook.
 PlanilhaEntrada LePlanilhaEntrada(const QString& caminho, const QString& mensagemFalha);
 
+// The same without a message, the kind told by the file's content (an
+// OLE2 compound file is the binary .xls, anything else is read as .xlsx):
+// none, with the reason, when it cannot be read.
+std::optional<PlanilhaEntrada> LePlanilhaEntradaConteudo(const QString& caminho, QString* motivo);
+
 }  // namespace products

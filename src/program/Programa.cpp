@@ -38,6 +38,7 @@
 #include "exchange/forms/ExchangeForms.h"
 #include "printing/forms/UnParRelatorioAuxiliar.h"
 #include "fiscal/forms/FiscalForms.h"
+#include "imports/forms/UnImportaTabelaPessoas.h"
 #include "finance/UnCreditoPessoa.h"
 #include "finance/UnRegrasCadastrosFinanceiros.h"
 #include "finance/UnRegrasComissao.h"
@@ -130,6 +131,7 @@ void instalaTelas()
     products::forms::installProductsForms();
     stock::forms::installStockForms();
     reports::forms::installReportsForms();
+    imports::forms::installImportsForms();
     integrations::forms::installIntegrationsForms();
     integrations::forms::installExportarDadosZ2E();
     integrations::forms::installExportarProdutosLojaVirtual();
