@@ -311,9 +311,11 @@ RespostaAppForcaVenda LeRespostaAppForcaVenda(const platform::net::HttpResult& h
     r.ok = sucesso && valorVerdadeiro(sucesso->valor);
     if (r.ok) {
         r.mensagem = textoSucesso;
-        if (const MembroJSON* dados = membroPorNome(membros, QLatin1String("data")))
-            if (const MembroJSON* id = membroPorNome(membrosEmOrdem(dados->valor), QLatin1String("id")))
+        if (const MembroJSON* dados = membroPorNome(membros, QLatin1String("data"))) {
+            const QList<MembroJSON> membrosDados = membrosEmOrdem(dados->valor);
+            if (const MembroJSON* id = membroPorNome(membrosDados, QLatin1String("id")))
                 r.idDados = textoValor(id->valor).trimmed();
+        }
     } else {
         const MembroJSON* m = membroPorNome(membros, QLatin1String("message"));
         r.mensagem = m ? textoValor(m->valor) : kErroNaoIdentificadoApp;
