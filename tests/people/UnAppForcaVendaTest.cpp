@@ -3,6 +3,7 @@
 // server with a test authority.
 
 #include "people/UnAppForcaVenda.h"
+#include "people/UnAppForcaVendaProduto.h"
 #include "people/UnAppForcaVendaRegistros.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
@@ -37,30 +38,35 @@ QString& pastaAppTeste()
 // The body of a recorded request.
 QByteArray corpoPedido(const QByteArray& pedido) { return pedido.mid(pedido.indexOf("\r\n\r\n") + 4); }
 
-// Reads every body with Python's json module (the reader of
-// `python3 -m json.tool`); one line per body: its member names in order, or
-// "ERRO" and the reason.
-QStringList leComPython(const QList<QByteArray>& corpos, const QString& pasta)
+// The bodies, one a line, through `python3 -m json.tool --json-lines`:
+// empty when it reads them all, else its complaint.
+QString validaComJsonTool(const QList<QByteArray>& corpos, const QString& pasta)
 {
-    QStringList arquivos;
-    for (int k = 0; k < corpos.size(); ++k) {
-        QFile f(QDir(pasta).filePath(QStringLiteral("corpo%1.json").arg(k)));
-        f.open(QIODevice::WriteOnly);
-        f.write(corpos[k]);
-        arquivos << f.fileName();
-    }
+    QFile f(QDir(pasta).filePath(QStringLiteral("corpos.jsonl")));
+    f.open(QIODevice::WriteOnly);
+    for (const QByteArray& c : corpos)
+        f.write(c + '\n');
+    f.close();
+    QProcess p;
+    p.start(QStringLiteral("python3"), {QStringLiteral("-m"), QStringLiteral("json.tool"), QStringLiteral("--json-lines"),
+                                        QStringLiteral("--compact"), f.fileName()});
+    p.waitForFinished(60000);
+    const QStringList lidos = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (p.exitCode() != 0 || lidos.size() != corpos.size())
+        return QString::fromUtf8(p.readAllStandardError()) + QStringLiteral(" (%1 of %2 read)").arg(lidos.size()).arg(corpos.size());
+    return {};
+}
+
+// The member names of a body in their written order, as Python reads them.
+QString ordemMembros(const QByteArray& corpo)
+{
     QProcess p;
     p.start(QStringLiteral("python3"),
-            QStringList{QStringLiteral("-c"),
-                        QStringLiteral("import json,sys\n"
-                                       "for f in sys.argv[1:]:\n"
-                                       "    try:\n"
-                                       "        print(','.join(json.load(open(f, encoding='utf-8')).keys()))\n"
-                                       "    except Exception as e:\n"
-                                       "        print('ERRO', f, e)\n")}
-                + arquivos);
+            {QStringLiteral("-c"), QStringLiteral("import json,sys; print(','.join(json.loads(sys.stdin.buffer.read()).keys()))")});
+    p.write(corpo);
+    p.closeWriteChannel();
     p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
 class AppForcaVenda : public testsupport::DatabaseSuite {
@@ -216,6 +222,8 @@ TEST_F(AppForcaVenda, TabelaDeRespostas)
          "5||False|" + longa.left(100)},
         {OperacaoApp::Inclusao, 400, R"({"success":false,"message":"Nome \"X\" já existe"})", "",
          "5||False|Nome \"X\" já existe"},
+        {OperacaoApp::Inclusao, 400, R"({"success":false,"message":"Preço ✓ não aceito"})", "",
+         "5||False|Preço ? não aceito"},
         {OperacaoApp::Inclusao, 502, "<html><head><title>502 Bad Gateway</title></head><body>nginx</body></html>", "",
          "5||False|<html><head><title>502 Bad Gateway</title></head><body>nginx</body></html>"},
         {OperacaoApp::Inclusao, 200, "[1,2]", "", "5||False|[1,2]"},
@@ -342,10 +350,13 @@ TEST_F(AppForcaVenda, CorposSaoJSONValido)
     server_->set(QStringLiteral("/api/grupos-icms"), 200, R"({"success":true,"data":{"id":1}})");
     server_->set(QStringLiteral("/api/formas-pagamento/X"), 200, R"({"success":true})");
     server_->set(QStringLiteral("/api/planos-pagamento"), 200, R"({"success":true})");
+    server_->set(QStringLiteral("/api/Categorias"), 200, R"({"success":true})");
+    const int porNome = 4;
     for (const QString& nome : nomes) {
         people::IncluiGrupoICMSAppForcaVenda(0, nome);
         people::AlteraFormaPagamentoAppForcaVenda(0, QStringLiteral("X"), nome);
         people::IncluiPlanoPagamentoAppForcaVenda(0, nome);
+        people::IncluiCategoriaAppForcaVenda(0, nome);
     }
     cliente(9800);
     testsupport::gravaComitado({QStringLiteral("update CAD_PESSOA set NM_PESSOA = 'Barra \\ aspas \" fim' || ascii_char(10) || 'x'"
@@ -353,20 +364,17 @@ TEST_F(AppForcaVenda, CorposSaoJSONValido)
     server_->set(QStringLiteral("/api/clientes"), 200, R"({"success":true,"data":{"id":5}})");
     EXPECT_EQ(people::IncluiClienteAppForcaVenda(9800), QStringLiteral("OK"));
     const QList<QByteArray> r = server_->requests();
-    ASSERT_EQ(r.size(), 3 * nomes.size() + 1);
+    ASSERT_EQ(r.size(), porNome * nomes.size() + 1);
     QList<QByteArray> corpos;
     for (int k = 0; k < r.size(); ++k) {
         corpos << corpoPedido(r[k]);
-        if (k < 3 * nomes.size())
-            EXPECT_EQ(QJsonDocument::fromJson(corpos[k]).object().value(QStringLiteral("nome")).toString(), nomes[k / 3]);
+        if (k < porNome * nomes.size())
+            EXPECT_EQ(QJsonDocument::fromJson(corpos[k]).object().value(QStringLiteral("nome")).toString(), nomes[k / porNome]);
         EXPECT_TRUE(r[k].contains("Content-Type: application/json; charset=utf-8\r\n"));
     }
-    const QStringList lidos = leComPython(corpos, pastaAppTeste());
-    ASSERT_EQ(lidos.size(), corpos.size()) << lidos.join(QLatin1Char('\n')).toStdString();
-    for (int k = 0; k + 1 < lidos.size(); ++k)
-        EXPECT_EQ(lidos[k], QStringLiteral("nome"));
+    EXPECT_EQ(validaComJsonTool(corpos, pastaAppTeste()), QString());
     EXPECT_EQ(ultimoCorpo().value(QStringLiteral("razao_social")).toString(), QStringLiteral("Barra \\ aspas \" fim\nx\t"));
-    EXPECT_EQ(lidos.last(),
+    EXPECT_EQ(ordemMembros(corpos.last()),
               QStringLiteral("razao_social,nome_fantasia,cnpj,cpf,inscricao_estadual,responsavel,contato_responsavel,email,"
                              "whatsapp,nome_financeiro,email_financeiro,whats_financeiro,rua,numero,complemento,bairro,"
                              "cidade,uf,cep,rua_entrega,numero_entrega,complemento_entrega,bairro_entrega,cidade_entrega,"
