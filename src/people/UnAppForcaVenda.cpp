@@ -178,8 +178,8 @@ bool valorVerdadeiro(const QByteArray& valor)
 
 const QString kErroNaoIdentificadoApp = QStringLiteral("Erro não identificado na API");
 
-// The person's client record: one statement, the first row when several
-// addresses or contacts carry a flag.
+// The person's client record: one statement; when several addresses or
+// contacts carry a flag, the first row, that of the lowest keys.
 const QString kConsultaClienteApp = QStringLiteral(
     "select pe.id_pessoa, pe.no_cnpj_cpf, pe.tp_pessoa, pe.nm_pessoa, pe.nm_pesquisa, pe.no_ie_rg, pe.cd_produtor,"
     " pe.ct_contribuinte_icms, pe.ct_categoria, pe.id_tabela_preco, ven.id_vendedor_app_forca_venda, pe.id_tp_pagto,"
@@ -208,7 +208,8 @@ const QString kConsultaClienteApp = QStringLiteral(
     " left join fix_tp_pagto ftp on (ftp.id_tp_pagto = pe.id_tp_pagto)"
     " left join tab_plano_pagto tpp on (tpp.id_plano_pagto = pe.id_plano_pagto)"
     " left join cad_pessoa ven on (ven.id_pessoa = pe.id_vendedor)"
-    " where pe.id_pessoa = :id");
+    " where pe.id_pessoa = :id"
+    " order by end_fat.id_end_pessoa, end_ent.id_end_pessoa, ccp_com.id_contato_pessoa, ccp_fin.id_contato_pessoa");
 
 }  // namespace
 

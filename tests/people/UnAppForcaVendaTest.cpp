@@ -481,6 +481,16 @@ TEST_F(AppForcaVenda, ClienteCasosDosMembros)
                              "uf_entrega", "cep_entrega", "nome_financeiro", "email_financeiro", "whats_financeiro"})
         EXPECT_EQ(o.value(QLatin1String(nulo)), QJsonValue(QJsonValue::Null)) << nulo;
     EXPECT_TRUE(corpoPedido(server_->requests().last()).contains(R"("rua_entrega":null,"numero_entrega":null)"));
+
+    // Two billing addresses and two commercial contacts: the first of each.
+    cliente(9940);
+    endereco(9941, 9940, "S", "N", "Rua Segunda");
+    endereco(9940, 9940, "S", "N", "Rua Primeira");
+    contato(9941, 9940, "S", "N", "Segundo");
+    contato(9940, 9940, "S", "N", "Primeiro");
+    people::IncluiClienteAppForcaVenda(9940);
+    EXPECT_EQ(ultimoCorpo().value(QStringLiteral("rua")).toString(), QStringLiteral("Rua Primeira"));
+    EXPECT_EQ(ultimoCorpo().value(QStringLiteral("responsavel")).toString(), QStringLiteral("Primeiro"));
 }
 
 TEST_F(AppForcaVenda, ClienteAlteracaoExclusaoEDesconhecido)
