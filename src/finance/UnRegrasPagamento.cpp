@@ -159,6 +159,49 @@ void ExcluiPlanoPagamentoApp(int idPlano)
         people::ExcluiPlanoPagamentoAppForcaVenda(idPlano, p.idApp);
 }
 
+namespace {
+
+struct FormaApp {
+    QString usoVendedor, idApp, nome, situacao;
+};
+
+FormaApp leFormaApp(int idForma)
+{
+    platform::db::Rows r = platform::db::open(shared::mainConnection().IBT_Gen,
+                                              QStringLiteral("select st_uso_vendedor, id_app_forca_venda, ds_tp_pagto,"
+                                                             " st_situacao_app from fix_tp_pagto where id_tp_pagto = :id"),
+                                              {{QStringLiteral("id"), idForma}});
+    if (r.eof())
+        return {};
+    return {r[0].asString().trimmed(), r[1].asString().trimmed(), r[2].asString().trimmed(), r[3].asString().trimmed()};
+}
+
+}  // namespace
+
+void AtualizaFormaPagamentoApp(int idForma)
+{
+    people::VerificaAppForcaVendaHabilitado();
+    const FormaApp f = leFormaApp(idForma);
+    if (f.usoVendedor != QLatin1String("S"))
+        refuse(QStringLiteral("Esta forma de pagamento não está disponível para venda"), Icon::Error);
+    if (!f.idApp.isEmpty())
+        people::AlteraFormaPagamentoAppForcaVenda(idForma, f.idApp, f.nome);
+    else
+        people::IncluiFormaPagamentoAppForcaVenda(idForma, f.nome);
+}
+
+void ExcluiFormaPagamentoApp(int idForma)
+{
+    people::VerificaAppForcaVendaHabilitado();
+    const FormaApp f = leFormaApp(idForma);
+    if (f.situacao.isEmpty())
+        refuse(QStringLiteral("Este registro não foi cadastrado no APP"), Icon::Error);
+    if (f.situacao == QLatin1String("4"))
+        refuse(QStringLiteral("Este registro já foi excluído no APP"), Icon::Error);
+    if (!f.idApp.isEmpty())
+        people::ExcluiFormaPagamentoAppForcaVenda(idForma, f.idApp);
+}
+
 QString TextoGravaDataExtrato(int id)
 {
     switch (id) {

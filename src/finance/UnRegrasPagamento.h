@@ -52,6 +52,11 @@ void AtualizaPlanoPagamentoApp(int idPlano);
 // not deleted yet; deleted in the app when it has an app id.
 void ExcluiPlanoPagamentoApp(int idPlano);
 
+// The same two actions for a saved payment form ("Esta forma de pagamento
+// não está disponível para venda" unless it is for sale).
+void AtualizaFormaPagamentoApp(int idForma);
+void ExcluiFormaPagamentoApp(int idForma);
+
 // Attaches the rules to IBQ_PlanoPagamento and IBQ_FormaPagamento.
 void InstalaRegrasPagamento(TDmDezeridi& dm);
 

@@ -1,8 +1,8 @@
 #include "people/UnAppForcaVenda.h"
-#include "people/UnAppForcaVendaRegistros.h"
 
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
+#include "platform/db/Error.h"
 #include "platform/db/Sql.h"
 #include "platform/net/Http.h"
 #include "shared/MainConnection.h"
@@ -11,8 +11,8 @@
 #include "shared/UnValoresPessoa.h"
 #include "shared/UnWeb.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonObject>
 #include <QUrl>
 
 using platform::db::Params;
@@ -44,24 +44,6 @@ QString campoPessoa(int idPessoa, const char* coluna) { return leCampo("cad_pess
 
 int inteiroPessoa(int idPessoa, const char* coluna) { return campoPessoa(idPessoa, coluna).toInt(); }
 
-// The outcome of a call, durable at once whatever the caller does next.
-void gravaResultado(int idPessoa, int situacao, int status, const QString& mensagem, const QString* idApp)
-{
-    auto& c = shared::mainConnection();
-    QString sql = QStringLiteral("update cad_pessoa set ST_SITUACAO_APP = :situacao, DS_RETORNO_API_APP = :retorno,"
-                                 " DS_MENSAGEM_API_APP = :mensagem");
-    if (idApp)
-        sql += QStringLiteral(", ID_APP_FORCA_VENDA = :idapp");
-    Params valores{{QStringLiteral("situacao"), QString::number(situacao)},
-                   {QStringLiteral("retorno"), status > 0 ? QVariant(QString::number(status).left(6)) : QVariant()},
-                   {QStringLiteral("mensagem"), mensagem.left(100)}};
-    if (idApp)
-        valores.emplace_back(QStringLiteral("idapp"), idApp->isEmpty() ? QVariant() : QVariant(idApp->left(50)));
-    valores.emplace_back(QStringLiteral("id"), idPessoa);
-    platform::db::exec(c.IBT_Gen, sql + QStringLiteral(" where id_pessoa = :id"), valores);
-    c.IBT_Gen.commitRetaining();
-}
-
 QString enderecoBase()
 {
     QString base = shared::settingValue(QStringLiteral("AppForcaVendas/EnderecoBase")).trimmed();
@@ -80,89 +62,154 @@ QString leToken()
         .trimmed();
 }
 
-// The client as the app receives it.
-QByteArray corpoCliente(int idPessoa)
-{
-    auto& c = shared::mainConnection();
-    const Rows q = platform::db::firstRow(
-        c.IBTransaction,
-        QStringLiteral("select ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, NO_CNPJ_CPF, ID_VENDEDOR,"
-                       " ID_TABELA_PRECO, ID_TP_PAGTO, ID_PLANO_PAGTO, CT_CONTRIBUINTE_ICMS, CT_CATEGORIA"
-                       " from cad_pessoa where id_pessoa = :id"),
-        {{QStringLiteral("id"), idPessoa}});
-    QJsonObject o;
-    if (q.eof())
-        return QJsonDocument(o).toJson(QJsonDocument::Compact);
-    auto texto = [&](const char* coluna) { return q[coluna].asString().trimmed(); };
-    o.insert(QStringLiteral("codigoExterno"), QString::number(idPessoa));
-    o.insert(QStringLiteral("codigo"), texto("CD_PESSOA"));
-    o.insert(QStringLiteral("nome"), texto("NM_PESSOA"));
-    o.insert(QStringLiteral("nomeFantasia"), texto("NM_PESQUISA"));
-    o.insert(QStringLiteral("tipoPessoa"), texto("TP_PESSOA"));
-    o.insert(QStringLiteral("cnpjCpf"), texto("NO_CNPJ_CPF"));
-    o.insert(QStringLiteral("contribuinteIcms"), texto("CT_CONTRIBUINTE_ICMS"));
-    o.insert(QStringLiteral("categoria"), texto("CT_CATEGORIA"));
-    const int vendedor = q["ID_VENDEDOR"].asInteger();
-    const int tabela = q["ID_TABELA_PRECO"].asInteger();
-    const int forma = q["ID_TP_PAGTO"].asInteger();
-    const int plano = q["ID_PLANO_PAGTO"].asInteger();
-    o.insert(QStringLiteral("vendedor"), RetornaIdVendedorApp(vendedor));
-    o.insert(QStringLiteral("tabelaPreco"), RetornaIdAppTabelaPreco(tabela));
-    o.insert(QStringLiteral("formaPagamento"), RetornaIdAppFormaPagamento(forma));
-    o.insert(QStringLiteral("planoPagamento"), RetornaIdAppPlanoPagamento(plano));
-    return QJsonDocument(o).toJson(QJsonDocument::Compact);
-}
-
-struct Resposta {
-    bool ok = false;
-    int status = 0;
-    QString mensagem;
-    QJsonObject corpo;
+// One member of a JSON object as written: its name and its value's text.
+struct MembroJSON {
+    QString nome;
+    QByteArray valor;
 };
 
-Resposta chama(const QString& metodo, const QString& caminho, const QByteArray& corpo)
+// The members of a JSON object text in their written order (QJsonObject
+// sorts them). The text was checked as JSON before; empty when it is not an
+// object.
+QList<MembroJSON> membrosEmOrdem(const QByteArray& texto)
 {
-    Resposta r;
-    const QString base = enderecoBase();
-    if (base.isEmpty()) {
-        r.mensagem = QStringLiteral("Endereço do APP Força de Vendas não configurado");
-        return r;
+    QList<MembroJSON> membros;
+    qsizetype i = 0;
+    const qsizetype n = texto.size();
+    auto pulaBrancos = [&] {
+        while (i < n && (texto[i] == ' ' || texto[i] == '\t' || texto[i] == '\n' || texto[i] == '\r'))
+            ++i;
+    };
+    // From an opening quote to just past its closing quote.
+    auto pulaTexto = [&] {
+        for (++i; i < n; ++i) {
+            if (texto[i] == '\\')
+                ++i;
+            else if (texto[i] == '"') {
+                ++i;
+                return;
+            }
+        }
+    };
+    if (texto.startsWith("\xEF\xBB\xBF"))
+        i = 3;
+    pulaBrancos();
+    if (i >= n || texto[i] != '{')
+        return {};
+    ++i;
+    for (;;) {
+        pulaBrancos();
+        if (i >= n || texto[i] != '"')
+            return membros;
+        const qsizetype inicioNome = i;
+        pulaTexto();
+        const QByteArray nome = texto.mid(inicioNome, i - inicioNome);
+        pulaBrancos();
+        if (i >= n || texto[i] != ':')
+            return membros;
+        ++i;
+        pulaBrancos();
+        const qsizetype inicioValor = i;
+        int profundidade = 0;
+        while (i < n) {
+            const char ch = texto[i];
+            if (ch == '"') {
+                pulaTexto();
+                continue;
+            }
+            if (ch == '{' || ch == '[')
+                ++profundidade;
+            else if (ch == '}' || ch == ']') {
+                if (profundidade == 0)
+                    break;
+                --profundidade;
+            } else if (ch == ',' && profundidade == 0)
+                break;
+            ++i;
+        }
+        const QJsonArray nomeLido = QJsonDocument::fromJson("[" + nome + "]").array();
+        membros.push_back({nomeLido.isEmpty() ? QString() : nomeLido.first().toString(),
+                           texto.mid(inicioValor, i - inicioValor).trimmed()});
+        if (i >= n || texto[i] != ',')
+            return membros;
+        ++i;
     }
-    const QString token = leToken();
-    if (token.isEmpty()) {
-        r.mensagem = QStringLiteral("Token do APP Força de Vendas não informado");
-        return r;
-    }
-    const platform::net::HttpResult h = platform::net::httpRequest(
-        metodo, base + caminho, corpo, QStringLiteral("application/json"),
-        {QByteArray("Accept: application/json"), QByteArray("Authorization: Bearer ") + token.toUtf8()},
-        shared::webOptions());
-    if (!h.completed) {
-        r.mensagem = h.error;
-        return r;
-    }
-    r.status = h.status;
-    r.ok = h.status >= 200 && h.status < 300;
-    const QJsonDocument doc = QJsonDocument::fromJson(h.body);
-    if (doc.isObject())
-        r.corpo = doc.object();
-    const QString texto = r.corpo.value(QStringLiteral("mensagem")).toString();
-    r.mensagem = !texto.isEmpty() ? texto
-                 : r.ok           ? QStringLiteral("OK")
-                                  : QString::number(h.status) + QLatin1Char(' ') + h.reason;
-    return r;
 }
 
-QString idDaResposta(const QJsonObject& o)
+// A member's value as a JSON value (undefined when unreadable).
+QJsonValue valorMembro(const QByteArray& valor)
 {
-    const QJsonValue v = o.value(QStringLiteral("id"));
-    return v.isDouble() ? QString::number(qint64(v.toDouble())) : v.toString().trimmed();  // a JSON number: the app's key
+    const QJsonArray a = QJsonDocument::fromJson("[" + valor + "]").array();
+    return a.isEmpty() ? QJsonValue(QJsonValue::Undefined) : a.first();
 }
 
-QString caminhoCliente(const QString& idApp)
+// The text of a value: a string as it is, a number in its digits, true or
+// false as words, null as nothing, an object or array as written.
+QString textoValor(const QByteArray& valor)
 {
-    return QStringLiteral("/clientes/") + QString::fromLatin1(QUrl::toPercentEncoding(idApp));
+    const QJsonValue v = valorMembro(valor);
+    if (v.isString())
+        return v.toString();
+    if (v.isBool())
+        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    if (v.isDouble()) {
+        const double d = v.toDouble();
+        return d == double(qint64(d)) ? QString::number(qint64(d)) : QString::fromUtf8(valor);
+    }
+    if (v.isNull())
+        return {};
+    return QString::fromUtf8(valor);
 }
+
+// The first member of that name in any letter case.
+const MembroJSON* membroPorNome(const QList<MembroJSON>& membros, QLatin1String nome)
+{
+    for (const MembroJSON& m : membros)
+        if (m.nome.compare(nome, Qt::CaseInsensitive) == 0)
+            return &m;
+    return nullptr;
+}
+
+bool valorVerdadeiro(const QByteArray& valor)
+{
+    const QJsonValue v = valorMembro(valor);
+    return v.isBool() ? v.toBool() : v.isString() && v.toString().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+}
+
+const QString kErroNaoIdentificadoApp = QStringLiteral("Erro não identificado na API");
+
+// The person's client record: one statement; when several addresses or
+// contacts carry a flag, the first row, that of the lowest keys.
+const QString kConsultaClienteApp = QStringLiteral(
+    "select pe.id_pessoa, pe.no_cnpj_cpf, pe.tp_pessoa, pe.nm_pessoa, pe.nm_pesquisa, pe.no_ie_rg, pe.cd_produtor,"
+    " pe.ct_contribuinte_icms, pe.ct_categoria, pe.id_tabela_preco, ven.id_vendedor_app_forca_venda, pe.id_tp_pagto,"
+    " ftp.ds_tp_pagto, pe.id_plano_pagto, tpp.nm_plano_pagto, ftf.ds_tp_frete, fsc.ds_st_credito,"
+    " end_fat.id_end_pessoa as end_fat_id_end_pessoa, end_fat.no_cep as end_fat_no_cep,"
+    " end_fat.nm_logradouro as end_fat_nm_logradouro, end_fat.ds_numero as end_fat_ds_numero,"
+    " end_fat.ds_complemento as end_fat_ds_complemento, end_fat.nm_bairro as end_fat_nm_bairro,"
+    " tc_fat.nm_cidade as tc_fat_nm_cidade, tc_fat.sg_estado as tc_fat_sg_estado,"
+    " end_ent.id_end_pessoa as end_ent_id_end_pessoa, end_ent.no_cep as end_ent_no_cep,"
+    " end_ent.nm_logradouro as end_ent_nm_logradouro, end_ent.ds_numero as end_ent_ds_numero,"
+    " end_ent.ds_complemento as end_ent_ds_complemento, end_ent.nm_bairro as end_ent_nm_bairro,"
+    " tc_ent.nm_cidade as tc_ent_nm_cidade, tc_ent.sg_estado as tc_ent_sg_estado,"
+    " ccp_com.id_contato_pessoa as ccp_com_id_contato_pessoa, ccp_com.no_fone as ccp_com_no_fone,"
+    " ccp_com.nm_contato as ccp_com_nm_contato, ccp_com.nm_e_mail as ccp_com_nm_e_mail,"
+    " ccp_fin.id_contato_pessoa as ccp_fin_id_contato_pessoa, ccp_fin.no_fone as ccp_fin_no_fone,"
+    " ccp_fin.nm_contato as ccp_fin_nm_contato, ccp_fin.nm_e_mail as ccp_fin_nm_e_mail"
+    " from cad_pessoa pe"
+    " left join fix_tp_frete ftf on (ftf.id_tp_frete = pe.id_tp_frete)"
+    " left join fix_st_credito fsc on (fsc.id_st_credito = pe.id_st_credito)"
+    " left join cad_end_pessoa end_fat on (end_fat.id_pessoa = pe.id_pessoa and end_fat.st_fatura = 'S')"
+    " left join tab_cidade tc_fat on (tc_fat.id_cidade = end_fat.id_cidade)"
+    " left join cad_end_pessoa end_ent on (end_ent.id_pessoa = pe.id_pessoa and end_ent.st_entrega = 'S')"
+    " left join tab_cidade tc_ent on (tc_ent.id_cidade = end_ent.id_cidade)"
+    " left join cad_contato_pessoa ccp_com on (ccp_com.id_pessoa = pe.id_pessoa and ccp_com.st_contato_comercial = 'S')"
+    " left join cad_contato_pessoa ccp_fin on (ccp_fin.id_pessoa = pe.id_pessoa and ccp_fin.st_contato_cobranca = 'S')"
+    " left join fix_tp_pagto ftp on (ftp.id_tp_pagto = pe.id_tp_pagto)"
+    " left join tab_plano_pagto tpp on (tpp.id_plano_pagto = pe.id_plano_pagto)"
+    " left join cad_pessoa ven on (ven.id_pessoa = pe.id_vendedor)"
+    " where pe.id_pessoa = :id"
+    " order by end_fat.id_end_pessoa, end_ent.id_end_pessoa, ccp_com.id_contato_pessoa, ccp_fin.id_contato_pessoa");
 
 }  // namespace
 
@@ -222,33 +269,268 @@ void ValidaDadosClienteApp(int idPessoa)
         recusa(QStringLiteral("Para atualizar o cliente no APP precisa informar a Opção de Uso dos Produtos na aba 2B"));
 }
 
-bool IncluiClienteAppForcaVenda(int idPessoa, QString& retorno)
+QString EscapaTextoJSON(const QString& texto)
 {
-    const Resposta r = chama(QStringLiteral("POST"), QStringLiteral("/clientes"), corpoCliente(idPessoa));
-    retorno = r.mensagem;
-    const QString id = idDaResposta(r.corpo);
-    const bool ok = r.ok && !id.isEmpty();
-    if (r.ok && id.isEmpty())
-        retorno = QStringLiteral("O APP não informou o ID do cliente");
-    gravaResultado(idPessoa, ok ? APP_INCLUIDO : APP_FALHA_INCLUSAO, r.status, retorno, ok ? &id : nullptr);
-    return ok;
+    const QByteArray a = QJsonDocument(QJsonArray{texto}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(a.mid(1, a.size() - 2));
 }
 
-bool AlteraClienteAppForcaVenda(int idPessoa, const QString& idApp, QString& retorno)
+QString TextoOuNuloJSON(const QString& texto)
 {
-    const Resposta r = chama(QStringLiteral("PUT"), caminhoCliente(idApp), corpoCliente(idPessoa));
-    retorno = r.mensagem;
-    gravaResultado(idPessoa, r.ok ? APP_ALTERADO : APP_FALHA_ALTERACAO, r.status, retorno, nullptr);
-    return r.ok;
+    return texto.trimmed().isEmpty() ? QStringLiteral("null") : EscapaTextoJSON(texto);
 }
 
-bool ExcluiClienteAppForcaVenda(int idPessoa, const QString& idApp, QString& retorno)
+QString BooleanoJSON(const QString& texto)
 {
-    const Resposta r = chama(QStringLiteral("DELETE"), caminhoCliente(idApp), {});
-    retorno = r.mensagem;
-    const QString semId;
-    gravaResultado(idPessoa, r.ok ? APP_EXCLUIDO : APP_FALHA_EXCLUSAO, r.status, retorno, r.ok ? &semId : nullptr);
-    return r.ok;
+    return texto.trimmed().compare(QLatin1String("S"), Qt::CaseInsensitive) == 0 ? QStringLiteral("true")
+                                                                                  : QStringLiteral("false");
+}
+
+RespostaAppForcaVenda LeRespostaAppForcaVenda(const platform::net::HttpResult& h, LeituraRespostaApp leitura,
+                                              const QString& textoSucesso)
+{
+    RespostaAppForcaVenda r;
+    if (!h.completed) {
+        r.mensagem = h.error;
+        return r;
+    }
+    r.status = h.status;
+    QJsonParseError erro{};
+    const QJsonDocument doc = QJsonDocument::fromJson(h.body, &erro);
+    if (erro.error != QJsonParseError::NoError || !doc.isObject()) {
+        r.mensagem = QString::fromUtf8(h.body.left(400)).left(100);
+        return r;
+    }
+    const QList<MembroJSON> membros = membrosEmOrdem(h.body);
+    if (leitura == LeituraRespostaApp::PorPosicao) {
+        r.ok = !membros.isEmpty() && membros.first().nome.compare(QLatin1String("success"), Qt::CaseInsensitive) == 0
+               && valorVerdadeiro(membros.first().valor);
+        r.mensagem = r.ok ? textoSucesso : membros.size() < 2 ? kErroNaoIdentificadoApp : textoValor(membros.at(1).valor);
+        return r;
+    }
+    const MembroJSON* sucesso = membroPorNome(membros, QLatin1String("success"));
+    r.ok = sucesso && valorVerdadeiro(sucesso->valor);
+    if (r.ok) {
+        r.mensagem = textoSucesso;
+        if (const MembroJSON* dados = membroPorNome(membros, QLatin1String("data"))) {
+            const QList<MembroJSON> membrosDados = membrosEmOrdem(dados->valor);
+            if (const MembroJSON* id = membroPorNome(membrosDados, QLatin1String("id")))
+                r.idDados = textoValor(id->valor).trimmed();
+        }
+    } else {
+        const MembroJSON* m = membroPorNome(membros, QLatin1String("message"));
+        r.mensagem = m ? textoValor(m->valor) : kErroNaoIdentificadoApp;
+    }
+    return r;
+}
+
+RespostaAppForcaVenda ChamaAppForcaVenda(const QString& metodo, const QString& caminho, const QByteArray& corpo,
+                                         LeituraRespostaApp leitura, const QString& textoSucesso, const QString& tipoConteudo)
+{
+    VerificaAppForcaVendaHabilitado();
+    RespostaAppForcaVenda r;
+    const QString base = enderecoBase();
+    if (base.isEmpty()) {
+        r.mensagem = QStringLiteral("Endereço do APP Força de Vendas não configurado");
+        return r;
+    }
+    const QString token = leToken();
+    if (token.isEmpty()) {
+        r.mensagem = QStringLiteral("Token do APP Força de Vendas não informado");
+        return r;
+    }
+    // The address rule of httpRequest keeps the token off anything but
+    // https (or the local test server); a token with a line break is refused there.
+    const platform::net::HttpResult h = platform::net::httpRequest(
+        metodo, base + caminho, corpo, tipoConteudo,
+        {QByteArray("Accept: application/json"), QByteArray("Authorization: Bearer ") + token.toUtf8()},
+        shared::webOptions());
+    return LeRespostaAppForcaVenda(h, leitura, textoSucesso);
+}
+
+QString CaminhoAppForcaVenda(const QString& recurso, const QString& idApp)
+{
+    return recurso + QLatin1Char('/') + QString::fromLatin1(QUrl::toPercentEncoding(idApp));
+}
+
+void GravaResultadoApp(const ResultadoApp& r)
+{
+    QString sql = QStringLiteral("update %1 set %2 = :retorno, %3 = :mensagem")
+                      .arg(QLatin1String(r.tabela), QLatin1String(r.colunaRetorno), QLatin1String(r.colunaMensagem));
+    Params p{{QStringLiteral("retorno"), r.ok ? QStringLiteral("True") : QStringLiteral("False")},
+             {QStringLiteral("mensagem"), r.mensagem.left(100).trimmed()}};
+    if (r.situacao > 0) {
+        sql += QStringLiteral(", ST_SITUACAO_APP = :situacao");
+        p.emplace_back(QStringLiteral("situacao"), QString::number(r.situacao));
+    }
+    if (r.idApp) {
+        sql += QStringLiteral(", ID_APP_FORCA_VENDA = :idapp");
+        const QVariant& v = *r.idApp;
+        p.emplace_back(QStringLiteral("idapp"), v.typeId() == QMetaType::QString ? QVariant(v.toString().left(50)) : v);
+    }
+    if (r.colunaExtra) {
+        sql += QStringLiteral(", %1 = :extra").arg(QLatin1String(r.colunaExtra));
+        p.emplace_back(QStringLiteral("extra"), r.valorExtra);
+    }
+    sql += QStringLiteral(" where %1 = :id").arg(QLatin1String(r.chave));
+    p.emplace_back(QStringLiteral("id"), r.id);
+    auto& c = shared::mainConnection();
+    // Once more when the write fails; after a call the app accepted, the
+    // user learns that the app holds the record before the action stops.
+    for (int tentativa = 1;; ++tentativa) {
+        try {
+            platform::db::exec(c.IBT_Gen, sql, p);
+            c.IBT_Gen.commitRetaining();
+            return;
+        } catch (const platform::db::DatabaseError& e) {
+            if (tentativa < 2)
+                continue;
+            if (!r.ok)
+                throw;
+            QString texto = QStringLiteral("O APP Força de Vendas concluiu a operação, mas o resultado não pôde ser gravado "
+                                           "neste registro.");
+            if (r.idApp && r.idApp->isValid() && !r.idApp->toString().isEmpty())
+                texto += QStringLiteral("\nID no APP: ") + r.idApp->toString();
+            recusa(texto + QStringLiteral("\n\n") + e.message());
+        }
+    }
+}
+
+QString TextoSucessoApp(OperacaoApp operacao)
+{
+    switch (operacao) {
+    case OperacaoApp::Inclusao: return QStringLiteral("Incluído com sucesso");
+    case OperacaoApp::Alteracao: return QStringLiteral("Atualizado com sucesso");
+    case OperacaoApp::Exclusao: break;
+    }
+    return QStringLiteral("Registro apagado com sucesso");
+}
+
+void GravaOperacaoApp(const char* tabela, const char* chave, int id, OperacaoApp operacao, const RespostaAppForcaVenda& r,
+                      const QString& idAppPassado)
+{
+    ResultadoApp g(tabela, chave, id, r.ok, r.mensagem);
+    switch (operacao) {
+    case OperacaoApp::Inclusao:
+        g.situacao = r.ok ? APP_INCLUIDO : APP_FALHA_INCLUSAO;
+        g.idApp = QVariant(r.ok ? r.idDados : QString(QLatin1String("")));
+        break;
+    case OperacaoApp::Alteracao:
+        g.situacao = r.ok ? APP_ALTERADO : APP_FALHA_ALTERACAO;
+        g.idApp = QVariant(r.ok && !r.idDados.isEmpty() ? r.idDados : idAppPassado);
+        break;
+    case OperacaoApp::Exclusao:
+        g.situacao = r.ok ? APP_EXCLUIDO : APP_FALHA_EXCLUSAO;
+        // A failed delete keeps the id: the record is still in the app.
+        if (r.ok)
+            g.idApp = QVariant();
+        break;
+    }
+    GravaResultadoApp(g);
+}
+
+QByteArray CorpoClienteApp(int idPessoa, bool inclusao)
+{
+    const Rows q = platform::db::firstRow(shared::mainConnection().IBTransaction, kConsultaClienteApp,
+                                          {{QStringLiteral("id"), idPessoa}});
+    if (q.eof())
+        return {};
+    auto texto = [&q](const char* coluna) { return q[coluna].isNull() ? QString() : q[coluna].asString(); };
+    auto valor = [&](const char* coluna) { return TextoOuNuloJSON(texto(coluna)); };
+    const bool juridica = texto("TP_PESSOA").trimmed().compare(QLatin1String("J"), Qt::CaseInsensitive) == 0;
+    const bool entregaSeparada = !q["END_ENT_ID_END_PESSOA"].isNull()
+                                 && (q["END_FAT_ID_END_PESSOA"].isNull()
+                                     || q["END_ENT_ID_END_PESSOA"].asInteger() != q["END_FAT_ID_END_PESSOA"].asInteger());
+    const bool cobrancaSeparada = !q["CCP_FIN_ID_CONTATO_PESSOA"].isNull()
+                                  && (q["CCP_COM_ID_CONTATO_PESSOA"].isNull()
+                                      || q["CCP_FIN_ID_CONTATO_PESSOA"].asInteger() != q["CCP_COM_ID_CONTATO_PESSOA"].asInteger());
+    auto entrega = [&](const char* coluna) { return entregaSeparada ? valor(coluna) : QStringLiteral("null"); };
+    auto cobranca = [&](const char* coluna) { return cobrancaSeparada ? valor(coluna) : QStringLiteral("null"); };
+    const QString credito = texto("DS_ST_CREDITO");
+    const QString situacaoFinanceira =
+        !credito.trimmed().isEmpty() ? EscapaTextoJSON(credito)
+                                     : EscapaTextoJSON(inclusao ? QStringLiteral("Em análise") : QStringLiteral("Em Análise"));
+    const QString categoria = texto("CT_CATEGORIA").trimmed();
+    const QString uso = categoria == QLatin1String("R")   ? EscapaTextoJSON(QStringLiteral("Revenda"))
+                        : categoria == QLatin1String("I") ? EscapaTextoJSON(QStringLiteral("Industrialização"))
+                        : categoria == QLatin1String("C") ? EscapaTextoJSON(QStringLiteral("Consumo Final"))
+                                                          : valor("CT_CATEGORIA");
+    const int tabela = q["ID_TABELA_PRECO"].isNull() ? 0 : q["ID_TABELA_PRECO"].asInteger();
+    const std::pair<const char*, QString> membros[] = {
+        {"razao_social", valor("NM_PESSOA")},
+        {"nome_fantasia", valor("NM_PESQUISA")},
+        {"cnpj", juridica ? valor("NO_CNPJ_CPF") : QStringLiteral("null")},
+        {"cpf", juridica ? QStringLiteral("null") : valor("NO_CNPJ_CPF")},
+        {"inscricao_estadual", juridica ? valor("NO_IE_RG") : valor("CD_PRODUTOR")},
+        {"responsavel", valor("CCP_COM_NM_CONTATO")},
+        {"contato_responsavel", valor("CCP_COM_NO_FONE")},
+        {"email", valor("CCP_COM_NM_E_MAIL")},
+        {"whatsapp", valor("CCP_COM_NO_FONE")},
+        {"nome_financeiro", cobranca("CCP_FIN_NM_CONTATO")},
+        {"email_financeiro", cobranca("CCP_FIN_NM_E_MAIL")},
+        {"whats_financeiro", cobranca("CCP_FIN_NO_FONE")},
+        {"rua", valor("END_FAT_NM_LOGRADOURO")},
+        {"numero", valor("END_FAT_DS_NUMERO")},
+        {"complemento", valor("END_FAT_DS_COMPLEMENTO")},
+        {"bairro", valor("END_FAT_NM_BAIRRO")},
+        {"cidade", valor("TC_FAT_NM_CIDADE")},
+        {"uf", valor("TC_FAT_SG_ESTADO")},
+        {"cep", valor("END_FAT_NO_CEP")},
+        {"rua_entrega", entrega("END_ENT_NM_LOGRADOURO")},
+        {"numero_entrega", entrega("END_ENT_DS_NUMERO")},
+        {"complemento_entrega", entrega("END_ENT_DS_COMPLEMENTO")},
+        {"bairro_entrega", entrega("END_ENT_NM_BAIRRO")},
+        {"cidade_entrega", entrega("TC_ENT_NM_CIDADE")},
+        {"uf_entrega", entrega("TC_ENT_SG_ESTADO")},
+        {"cep_entrega", entrega("END_ENT_NO_CEP")},
+        {"situacao_financeira", situacaoFinanceira},
+        {"obs_tipo_frete", valor("DS_TP_FRETE")},
+        {"uso_produtos", uso},
+        {"calcular_icms", BooleanoJSON(texto("CT_CONTRIBUINTE_ICMS"))},
+        {"tabela_id", TextoOuNuloJSON(RetornaIdAppTabelaPreco(tabela))},
+        {"vendedor_id", valor("ID_VENDEDOR_APP_FORCA_VENDA")},
+        {"obs_meio_pagamento", valor("DS_TP_PAGTO")},
+        {"obs_plano_pagamento", valor("NM_PLANO_PAGTO")},
+    };
+    QString json;
+    for (const auto& [nome, v] : membros)
+        json += (json.isEmpty() ? QStringLiteral("{\"") : QStringLiteral(",\"")) + QLatin1String(nome) + QStringLiteral("\":") + v;
+    return (json + QLatin1Char('}')).toUtf8();
+}
+
+namespace {
+
+const QString kPessoaNaoEncontradaApp = QStringLiteral("Pessoa não encontrada");
+
+QString enviaClienteApp(int idPessoa, OperacaoApp operacao, const QString& idApp)
+{
+    const bool inclusao = operacao == OperacaoApp::Inclusao;
+    const QByteArray corpo = CorpoClienteApp(idPessoa, inclusao);
+    if (corpo.isEmpty())
+        return kPessoaNaoEncontradaApp;
+    const RespostaAppForcaVenda r =
+        ChamaAppForcaVenda(inclusao ? QStringLiteral("POST") : QStringLiteral("PUT"),
+                           inclusao ? QStringLiteral("/clientes") : CaminhoAppForcaVenda(QStringLiteral("/clientes"), idApp),
+                           corpo, LeituraRespostaApp::PorNome, TextoSucessoApp(operacao));
+    GravaOperacaoApp("CAD_PESSOA", "ID_PESSOA", idPessoa, operacao, r, idApp);
+    return r.ok ? QStringLiteral("OK") : QString();
+}
+
+}  // namespace
+
+QString IncluiClienteAppForcaVenda(int idPessoa) { return enviaClienteApp(idPessoa, OperacaoApp::Inclusao, {}); }
+
+QString AlteraClienteAppForcaVenda(int idPessoa, const QString& idApp)
+{
+    return enviaClienteApp(idPessoa, OperacaoApp::Alteracao, idApp);
+}
+
+QString ExcluiClienteAppForcaVenda(int idPessoa, const QString& idApp)
+{
+    const RespostaAppForcaVenda r = ChamaAppForcaVenda(QStringLiteral("DELETE"), CaminhoAppForcaVenda(QStringLiteral("/clientes"), idApp),
+                                                       {}, LeituraRespostaApp::PorPosicao, TextoSucessoApp(OperacaoApp::Exclusao));
+    GravaOperacaoApp("CAD_PESSOA", "ID_PESSOA", idPessoa, OperacaoApp::Exclusao, r, idApp);
+    return r.ok ? QStringLiteral("OK") : QString();
 }
 
 void AtualizaPessoaApp(int idPessoa)
@@ -256,11 +538,10 @@ void AtualizaPessoaApp(int idPessoa)
     VerificaAppForcaVendaHabilitado();
     ValidaDadosClienteApp(idPessoa);
     const QString idApp = campoPessoa(idPessoa, "ID_APP_FORCA_VENDA");
-    QString retorno;
     if (!idApp.isEmpty())
-        AlteraClienteAppForcaVenda(idPessoa, idApp, retorno);
+        AlteraClienteAppForcaVenda(idPessoa, idApp);
     else
-        IncluiClienteAppForcaVenda(idPessoa, retorno);
+        IncluiClienteAppForcaVenda(idPessoa);
 }
 
 void ExcluiPessoaApp(int idPessoa)
@@ -272,9 +553,8 @@ void ExcluiPessoaApp(int idPessoa)
     if (situacao == QLatin1String("4"))
         recusa(QStringLiteral("Este registro já foi excluído no APP"));
     const QString idApp = campoPessoa(idPessoa, "ID_APP_FORCA_VENDA");
-    QString retorno;
     if (!idApp.isEmpty())
-        ExcluiClienteAppForcaVenda(idPessoa, idApp, retorno);
+        ExcluiClienteAppForcaVenda(idPessoa, idApp);
 }
 
 void IncluiClienteAuvo(int idPessoa)
@@ -333,26 +613,6 @@ void ConsultaClienteAuvo(int idPessoa)
         recusa(QStringLiteral("Não foi informado o endereço do Sistema Auvo nas configurações"),
                platform::ui::Icon::Warning);
     shared::openDesktopUrl(QUrl(endereco));
-}
-
-}  // namespace people
-
-// The call frame for the registers published by name
-// (people/UnAppForcaVendaRegistros.h).
-
-namespace people {
-
-RespostaAppForcaVenda ChamaAppForcaVenda(const QString& metodo, const QString& caminho, const QByteArray& corpo)
-{
-    const Resposta r = chama(metodo, caminho, corpo);
-    RespostaAppForcaVenda out;
-    out.ok = r.ok;
-    out.status = r.status;
-    out.mensagem = r.mensagem;
-    const QJsonValue dados = r.corpo.value(QStringLiteral("data"));
-    if (dados.isObject())
-        out.idDados = idDaResposta(dados.toObject());
-    return out;
 }
 
 }  // namespace people

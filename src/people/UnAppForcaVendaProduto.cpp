@@ -1,14 +1,9 @@
 #include "people/UnAppForcaVendaProduto.h"
+#include "people/UnAppForcaVendaRegistros.h"
 
 #include "platform/db/Sql.h"
-#include "platform/net/Http.h"
 #include "shared/MainConnection.h"
-#include "shared/UnSegredo.h"
-#include "shared/UnWeb.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QUrl>
 #include <QUuid>
 
 using platform::db::Params;
@@ -18,128 +13,18 @@ namespace people {
 
 namespace {
 
-const QString kAppApagado = QStringLiteral("Registro apagado com sucesso");
-
-struct RespostaProduto {
-    bool ok = false;
-    QString mensagem;
-    QString idApp;
-};
-
-QString appProdBase()
+// The product group keeps the app's key as a number: none when the app
+// gives something else.
+QVariant idCategoriaApp(const QString& id)
 {
-    QString base = shared::settingValue(QStringLiteral("AppForcaVendas/EnderecoBase")).trimmed();
-    while (base.endsWith(QLatin1Char('/')))
-        base.chop(1);
-    return base;
+    bool numero = false;
+    const int chave = id.trimmed().toInt(&numero);
+    return numero ? QVariant(chave) : QVariant();
 }
 
-QString appProdToken()
-{
-    return shared::decifraSegredo(platform::db::scalarOr<QString>(
-                                      shared::mainConnection().IBTransaction,
-                                      QStringLiteral("select DS_TOKEN_APP_FORCA_VENDA from tab_parametro where id_parametro = 1"),
-                                      {}, QString()))
-        .trimmed();
-}
-
-bool appProdVerdade(const QJsonValue& v)
-{
-    return v.isBool() ? v.toBool() : v.toVariant().toString().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
-}
-
-// One call; success read from the member "success" (any case of the name
-// for a delete), the app id from "data"."id", the message from "message".
-RespostaProduto appProdChama(const QString& metodo, const QString& caminho, const QByteArray& corpo,
-                             const QString& tipoConteudo, const QString& textoSucesso, bool exclusao)
-{
-    RespostaProduto r;
-    const QString base = appProdBase();
-    const QString token = appProdToken();
-    if (base.isEmpty() || token.isEmpty() || token.contains(QLatin1Char('\n')) || token.contains(QLatin1Char('\r'))) {
-        r.mensagem = base.isEmpty() ? QStringLiteral("Endereço do APP Força de Vendas não configurado")
-                                    : QStringLiteral("Token do APP Força de Vendas não informado");
-        return r;
-    }
-    const platform::net::HttpResult h = platform::net::httpRequest(
-        metodo, base + caminho, corpo, tipoConteudo,
-        {QByteArray("Accept: application/json"), QByteArray("Authorization: Bearer ") + token.toUtf8()},
-        shared::webOptions());
-    if (!h.completed) {
-        r.mensagem = h.error;
-        return r;
-    }
-    QJsonParseError erro;
-    const QJsonDocument doc = QJsonDocument::fromJson(h.body, &erro);
-    if (erro.error != QJsonParseError::NoError || !doc.isObject()) {
-        r.mensagem = QString::fromUtf8(h.body);
-        return r;
-    }
-    const QJsonObject o = doc.object();
-    QJsonValue sucesso = o.value(QStringLiteral("success"));
-    if (exclusao)
-        for (auto it = o.begin(); it != o.end(); ++it)
-            if (it.key().compare(QLatin1String("success"), Qt::CaseInsensitive) == 0)
-                sucesso = it.value();
-    r.ok = !sucesso.isUndefined() && appProdVerdade(sucesso);
-    if (r.ok) {
-        r.mensagem = textoSucesso;
-        const QJsonValue id = o.value(QStringLiteral("data")).toObject().value(QStringLiteral("id"));
-        r.idApp = id.isDouble() ? QString::number(qint64(id.toDouble())) : id.toString().trimmed();
-    } else {
-        const QString m = o.value(QStringLiteral("message")).toVariant().toString();
-        r.mensagem = m.isEmpty() ? QStringLiteral("Erro não identificado na API") : m;
-    }
-    return r;
-}
-
-QString appProdCaminho(const char* recurso, const QString& idApp)
-{
-    return QLatin1String(recurso) + QLatin1Char('/') + QString::fromLatin1(QUrl::toPercentEncoding(idApp));
-}
-
-// Only the double quotes escaped, as the app reads the names.
 QByteArray appProdJsonTexto(const char* membro, const QString& texto)
 {
-    QString t = texto;
-    t.replace(QLatin1Char('"'), QStringLiteral("\\\""));
-    return QByteArray("{\"") + membro + "\":\"" + t.toUtf8() + "\"}";
-}
-
-// The outcome columns of a register's row, committed at once. Table and key
-// come from the fixed calls below.
-void appProdGrava(const char* tabela, const char* chave, int id, const RespostaProduto& r, int situacao,
-                  const QString* idApp, const char* colunaRetorno = "DS_RETORNO_API_APP",
-                  const char* colunaMensagem = "DS_MENSAGEM_API_APP", const QString& extra = {}, const QVariant& valorExtra = {})
-{
-    auto& c = shared::mainConnection();
-    QString sql = QStringLiteral("update %1 set %2 = :retorno, %3 = :mensagem")
-                      .arg(QLatin1String(tabela), QLatin1String(colunaRetorno), QLatin1String(colunaMensagem));
-    Params p{{QStringLiteral("retorno"), r.ok ? QStringLiteral("True") : QStringLiteral("False")},
-             {QStringLiteral("mensagem"), r.mensagem.left(100).trimmed()}};
-    if (situacao > 0) {
-        sql += QStringLiteral(", ST_SITUACAO_APP = :situacao");
-        p.emplace_back(QStringLiteral("situacao"), QString::number(situacao));
-    }
-    if (idApp) {
-        sql += QStringLiteral(", ID_APP_FORCA_VENDA = :idapp");
-        QVariant valor = idApp->isNull() ? QVariant() : QVariant(idApp->left(50));
-        // The groups keep the app's key as a number: none when it is not one.
-        if (QLatin1String(tabela) == QLatin1String("TAB_GRUPO_PRODUTO")) {
-            bool numero = false;
-            const int chaveApp = idApp->toInt(&numero);
-            valor = numero ? QVariant(chaveApp) : QVariant();
-        }
-        p.emplace_back(QStringLiteral("idapp"), valor);
-    }
-    if (!extra.isEmpty()) {
-        sql += QStringLiteral(", ") + extra + QStringLiteral(" = :extra");
-        p.emplace_back(QStringLiteral("extra"), valorExtra);
-    }
-    sql += QStringLiteral(" where %1 = :id").arg(QLatin1String(chave));
-    p.emplace_back(QStringLiteral("id"), id);
-    platform::db::exec(c.IBT_Gen, sql, p);
-    c.IBT_Gen.commitRetaining();
+    return QByteArray("{\"") + membro + "\":" + EscapaTextoJSON(texto).toUtf8() + "}";
 }
 
 QString appProdLe(const char* sql, int id)
@@ -201,29 +86,31 @@ QString RetornaIdAppGrupoICMS(int idGrupoICMS)
 
 QString IncluiCategoriaAppForcaVenda(int idGrupo, const QString& nome)
 {
-    const RespostaProduto r = appProdChama(QStringLiteral("POST"), QStringLiteral("/Categorias"), appProdJsonTexto("nome", nome),
-                                           QStringLiteral("application/json"), QStringLiteral("Incluído com sucesso"), false);
-    const QString id = r.ok ? r.idApp : QString(QLatin1String(""));
-    appProdGrava("TAB_GRUPO_PRODUTO", "ID_GR_PRODUTO", idGrupo, r, r.ok ? 1 : 5, &id);
+    const RespostaAppForcaVenda r = ChamaAppForcaVenda(QStringLiteral("POST"), QStringLiteral("/Categorias"), CorpoNomeApp(nome),
+                                                       LeituraRespostaApp::PorNome, TextoSucessoApp(OperacaoApp::Inclusao));
+    ResultadoApp g{"TAB_GRUPO_PRODUTO", "ID_GR_PRODUTO", idGrupo, r.ok, r.mensagem, r.ok ? APP_INCLUIDO : APP_FALHA_INCLUSAO};
+    g.idApp = r.ok ? idCategoriaApp(r.idDados) : QVariant();
+    GravaResultadoApp(g);
     return r.ok ? QStringLiteral("OK") : QString();
 }
 
 QString AlteraCategoriaAppForcaVenda(int idGrupo, const QString& idApp, const QString& nome)
 {
-    const RespostaProduto r =
-        appProdChama(QStringLiteral("PUT"), appProdCaminho("/Categorias", idApp), appProdJsonTexto("nome", nome),
-                     QStringLiteral("application/json"), QStringLiteral("Registro atualizado com sucesso"), false);
-    const QString id = r.ok && !r.idApp.isEmpty() ? r.idApp : idApp;
-    appProdGrava("TAB_GRUPO_PRODUTO", "ID_GR_PRODUTO", idGrupo, r, r.ok ? 2 : 6, &id);
+    const RespostaAppForcaVenda r =
+        ChamaAppForcaVenda(QStringLiteral("PUT"), CaminhoAppForcaVenda(QStringLiteral("/Categorias"), idApp), CorpoNomeApp(nome),
+                           LeituraRespostaApp::PorNome, QStringLiteral("Registro atualizado com sucesso"));
+    ResultadoApp g{"TAB_GRUPO_PRODUTO", "ID_GR_PRODUTO", idGrupo, r.ok, r.mensagem, r.ok ? APP_ALTERADO : APP_FALHA_ALTERACAO};
+    g.idApp = idCategoriaApp(r.ok && !r.idDados.isEmpty() ? r.idDados : idApp);
+    GravaResultadoApp(g);
     return r.ok ? QStringLiteral("OK") : QString();
 }
 
 QString ExcluiCategoriaAppForcaVenda(int idGrupo, const QString& idApp)
 {
-    const RespostaProduto r = appProdChama(QStringLiteral("DELETE"), appProdCaminho("/Categorias", idApp), {},
-                                           QStringLiteral("application/json"), kAppApagado, true);
-    const QString nulo;
-    appProdGrava("TAB_GRUPO_PRODUTO", "ID_GR_PRODUTO", idGrupo, r, r.ok ? 4 : 7, &nulo);
+    const RespostaAppForcaVenda r =
+        ChamaAppForcaVenda(QStringLiteral("DELETE"), CaminhoAppForcaVenda(QStringLiteral("/Categorias"), idApp), {},
+                           LeituraRespostaApp::PorPosicao, TextoSucessoApp(OperacaoApp::Exclusao));
+    GravaOperacaoApp("TAB_GRUPO_PRODUTO", "ID_GR_PRODUTO", idGrupo, OperacaoApp::Exclusao, r, idApp);
     return r.ok ? QStringLiteral("OK") : QString();
 }
 
@@ -231,12 +118,11 @@ QString IncluiProdutoAppForcaVenda(int idProduto)
 {
     QByteArray fronteira;
     const QByteArray corpo = appProdFormulario(idProduto, fronteira);
-    const RespostaProduto r =
-        appProdChama(QStringLiteral("POST"), QStringLiteral("/produtos"), corpo,
-                     QStringLiteral("multipart/form-data; boundary=") + QString::fromLatin1(fronteira),
-                     QStringLiteral("Incluído com sucesso"), false);
-    const QString id = r.ok ? r.idApp : QString(QLatin1String(""));
-    appProdGrava("CAD_PRODUTO", "ID_PRODUTO", idProduto, r, r.ok ? 1 : 5, &id);
+    const RespostaAppForcaVenda r =
+        ChamaAppForcaVenda(QStringLiteral("POST"), QStringLiteral("/produtos"), corpo, LeituraRespostaApp::PorNome,
+                           TextoSucessoApp(OperacaoApp::Inclusao),
+                           QStringLiteral("multipart/form-data; boundary=") + QString::fromLatin1(fronteira));
+    GravaOperacaoApp("CAD_PRODUTO", "ID_PRODUTO", idProduto, OperacaoApp::Inclusao, r);
     return r.ok ? QStringLiteral("OK") : QString();
 }
 
@@ -244,43 +130,51 @@ QString AlteraProdutoAppForcaVenda(int idProduto, const QString& idApp)
 {
     QByteArray fronteira;
     const QByteArray corpo = appProdFormulario(idProduto, fronteira);
-    const RespostaProduto r =
-        appProdChama(QStringLiteral("PUT"), appProdCaminho("/produtos", idApp), corpo,
-                     QStringLiteral("multipart/form-data; boundary=") + QString::fromLatin1(fronteira),
-                     QStringLiteral("Atualizado com sucesso"), false);
-    appProdGrava("CAD_PRODUTO", "ID_PRODUTO", idProduto, r, r.ok ? 2 : 6, nullptr);
+    const RespostaAppForcaVenda r =
+        ChamaAppForcaVenda(QStringLiteral("PUT"), CaminhoAppForcaVenda(QStringLiteral("/produtos"), idApp), corpo,
+                           LeituraRespostaApp::PorNome, TextoSucessoApp(OperacaoApp::Alteracao),
+                           QStringLiteral("multipart/form-data; boundary=") + QString::fromLatin1(fronteira));
+    // The product's update never rewrites its app id.
+    GravaResultadoApp({"CAD_PRODUTO", "ID_PRODUTO", idProduto, r.ok, r.mensagem, r.ok ? APP_ALTERADO : APP_FALHA_ALTERACAO});
     return r.ok ? QStringLiteral("OK") : QString();
 }
 
 QString ExcluiProdutoAppForcaVenda(int idProduto, const QString& idApp)
 {
-    const RespostaProduto r = appProdChama(QStringLiteral("DELETE"), appProdCaminho("/produtos", idApp), {},
-                                           QStringLiteral("application/json"), kAppApagado, true);
-    const QString nulo;
-    appProdGrava("CAD_PRODUTO", "ID_PRODUTO", idProduto, r, r.ok ? 4 : 7, &nulo);
+    const RespostaAppForcaVenda r =
+        ChamaAppForcaVenda(QStringLiteral("DELETE"), CaminhoAppForcaVenda(QStringLiteral("/produtos"), idApp), {},
+                           LeituraRespostaApp::PorPosicao, TextoSucessoApp(OperacaoApp::Exclusao));
+    GravaOperacaoApp("CAD_PRODUTO", "ID_PRODUTO", idProduto, OperacaoApp::Exclusao, r, idApp);
     return r.ok ? QStringLiteral("OK") : QString();
 }
 
 QString AtualizaEstoqueAppForcaVenda(int idProduto, qint64 quantidade, const QString& idApp)
 {
-    const RespostaProduto r = appProdChama(
-        QStringLiteral("PATCH"), appProdCaminho("/produtos", idApp) + QStringLiteral("/estoque"),
-        QByteArray("{\"estoque\":") + QByteArray::number(quantidade) + "}", QStringLiteral("application/json"),
-        QStringLiteral("Estoque atualizado com sucesso"), false);
-    appProdGrava("CAD_PRODUTO", "ID_PRODUTO", idProduto, r, 0, nullptr, "DS_RETORNO_API_ESTOQUE_APP",
-                 "DS_MENSAGEM_API_ESTOQUE_APP", QStringLiteral("QT_ESTOQUE_PUBLICADO_APP"),
-                 r.ok ? QVariant(quantidade) : QVariant());
+    const RespostaAppForcaVenda r = ChamaAppForcaVenda(
+        QStringLiteral("PATCH"), CaminhoAppForcaVenda(QStringLiteral("/produtos"), idApp) + QStringLiteral("/estoque"),
+        QByteArray("{\"estoque\":") + QByteArray::number(quantidade) + "}", LeituraRespostaApp::PorNome,
+        QStringLiteral("Estoque atualizado com sucesso"));
+    ResultadoApp g{"CAD_PRODUTO", "ID_PRODUTO", idProduto, r.ok, r.mensagem};
+    g.colunaRetorno = "DS_RETORNO_API_ESTOQUE_APP";
+    g.colunaMensagem = "DS_MENSAGEM_API_ESTOQUE_APP";
+    g.colunaExtra = "QT_ESTOQUE_PUBLICADO_APP";
+    g.valorExtra = r.ok ? QVariant(quantidade) : QVariant();
+    GravaResultadoApp(g);
     return r.ok ? QStringLiteral("OK") : QString();
 }
 
 QString AtualizaEntradaPrevistaAppForcaVenda(int idProduto, const QString& texto, const QString& idApp)
 {
-    const RespostaProduto r = appProdChama(QStringLiteral("PATCH"), appProdCaminho("/produtos", idApp) + QStringLiteral("/estoque"),
-                                           appProdJsonTexto("infos_estoque", texto), QStringLiteral("application/json"),
-                                           QStringLiteral("Entrada prevista atualizada com sucesso"), false);
-    appProdGrava("CAD_PRODUTO", "ID_PRODUTO", idProduto, r, 0, nullptr, "DS_RETORNO_API_ENT_PREV_APP",
-                 "DS_MENSAGEM_API_ENT_PREV_APP", QStringLiteral("TX_ENTRADA_PREVISTA_PUBLIC_APP"),
-                 r.ok ? QVariant(texto) : QVariant());
+    const RespostaAppForcaVenda r = ChamaAppForcaVenda(
+        QStringLiteral("PATCH"), CaminhoAppForcaVenda(QStringLiteral("/produtos"), idApp) + QStringLiteral("/estoque"),
+        appProdJsonTexto("infos_estoque", texto), LeituraRespostaApp::PorNome,
+        QStringLiteral("Entrada prevista atualizada com sucesso"));
+    ResultadoApp g{"CAD_PRODUTO", "ID_PRODUTO", idProduto, r.ok, r.mensagem};
+    g.colunaRetorno = "DS_RETORNO_API_ENT_PREV_APP";
+    g.colunaMensagem = "DS_MENSAGEM_API_ENT_PREV_APP";
+    g.colunaExtra = "TX_ENTRADA_PREVISTA_PUBLIC_APP";
+    g.valorExtra = r.ok ? QVariant(texto) : QVariant();
+    GravaResultadoApp(g);
     return r.ok ? QStringLiteral("OK") : QString();
 }
 

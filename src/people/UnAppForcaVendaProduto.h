@@ -9,7 +9,7 @@
 // DS_MENSAGEM_API_APP (the operation's success text, the app's "message" or
 // the transfer's error, at most 100 characters) and ST_SITUACAO_APP (1
 // included, 5 inclusion failed, 2 updated, 6 update failed, 4 deleted, 7
-// deletion failed; a delete clears the app id either way). The stock and the
+// deletion failed; a failed delete keeps the app id). The stock and the
 // expected entries of a product have columns of their own and leave the
 // situation alone. Each returns "OK" on success and an empty text otherwise.
 

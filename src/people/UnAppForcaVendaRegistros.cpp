@@ -1,20 +1,8 @@
 #include "people/UnAppForcaVendaRegistros.h"
 
-#include "platform/db/Sql.h"
-#include "shared/MainConnection.h"
-
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QUrl>
-
 namespace people {
 
 namespace {
-
-QByteArray corpoNomeApp(const QString& nome)
-{
-    return QJsonDocument(QJsonObject{{QStringLiteral("nome"), nome}}).toJson(QJsonDocument::Compact);
-}
 
 // A register the app keeps by name: its table, key column and path, from
 // the fixed list below only.
@@ -22,88 +10,80 @@ struct RegistroNomeApp {
     const char* tabela;
     const char* chave;
     const char* caminho;
-    const char* falta;  // the message when the app gives no id back
 };
-constexpr RegistroNomeApp kGrupoICMSApp{"tab_grupo_icms", "id_grupo_icms", "/grupos-icms", "O APP não informou o ID do grupo"};
-constexpr RegistroNomeApp kPlanoPagamentoApp{"tab_plano_pagto", "id_plano_pagto", "/planos-pagamento",
-                                             "O APP não informou o ID do plano"};
+constexpr RegistroNomeApp kGrupoICMSApp{"TAB_GRUPO_ICMS", "ID_GRUPO_ICMS", "/grupos-icms"};
+constexpr RegistroNomeApp kFormaPagamentoApp{"FIX_TP_PAGTO", "ID_TP_PAGTO", "/formas-pagamento"};
+constexpr RegistroNomeApp kPlanoPagamentoApp{"TAB_PLANO_PAGTO", "ID_PLANO_PAGTO", "/planos-pagamento"};
 
-QString caminhoRegistroApp(const RegistroNomeApp& reg, const QString& idApp)
+QString enviaRegistroApp(const RegistroNomeApp& reg, int id, OperacaoApp operacao, const QString& idApp, const QString& nome)
 {
-    return QString::fromLatin1(reg.caminho) + QLatin1Char('/') + QString::fromLatin1(QUrl::toPercentEncoding(idApp));
-}
-
-QVariant idAppOuNulo(const QString& id) { return id.isEmpty() ? QVariant() : QVariant(id.left(50)); }
-
-// The outcome in the register's row; a null app id clears it.
-void gravaRegistroApp(const RegistroNomeApp& reg, int id, const QVariant& idApp, int situacao, bool ok, const QString& mensagem)
-{
-    auto& c = shared::mainConnection();
-    platform::db::exec(c.IBT_Gen,
-                       QStringLiteral("update %1 set id_app_forca_venda = :idapp, st_situacao_app = :situacao,"
-                                      " ds_retorno_api_app = :retorno, ds_mensagem_api_app = :mensagem"
-                                      " where %2 = :id")
-                           .arg(QLatin1String(reg.tabela), QLatin1String(reg.chave)),
-                       {{QStringLiteral("idapp"), idApp},
-                        {QStringLiteral("situacao"), QString::number(situacao)},
-                        {QStringLiteral("retorno"), ok ? QStringLiteral("True") : QStringLiteral("False")},
-                        {QStringLiteral("mensagem"), mensagem.left(100)},
-                        {QStringLiteral("id"), id}});
-    c.IBT_Gen.commitRetaining();
-}
-
-QString incluiRegistroApp(const RegistroNomeApp& reg, int id, const QString& nome)
-{
-    const RespostaAppForcaVenda r = ChamaAppForcaVenda(QStringLiteral("POST"), QLatin1String(reg.caminho), corpoNomeApp(nome));
-    const bool ok = r.ok && !r.idDados.isEmpty();
-    QString mensagem = r.mensagem;
-    if (ok)
-        mensagem = QStringLiteral("Incluído com sucesso");
-    else if (r.ok)
-        mensagem = QString::fromUtf8(reg.falta);
-    gravaRegistroApp(reg, id, idAppOuNulo(ok ? r.idDados : QString()), ok ? 1 : 5, ok, mensagem);
-    return ok ? QStringLiteral("OK") : QString();
-}
-
-QString alteraRegistroApp(const RegistroNomeApp& reg, int id, const QString& idApp, const QString& nome)
-{
-    const RespostaAppForcaVenda r = ChamaAppForcaVenda(QStringLiteral("PUT"), caminhoRegistroApp(reg, idApp), corpoNomeApp(nome));
-    const QString novo = r.ok && !r.idDados.isEmpty() ? r.idDados : idApp;
-    gravaRegistroApp(reg, id, idAppOuNulo(novo), r.ok ? 2 : 6, r.ok, r.ok ? QStringLiteral("Atualizado com sucesso") : r.mensagem);
-    return r.ok ? QStringLiteral("OK") : QString();
-}
-
-QString excluiRegistroApp(const RegistroNomeApp& reg, int id, const QString& idApp)
-{
-    const RespostaAppForcaVenda r = ChamaAppForcaVenda(QStringLiteral("DELETE"), caminhoRegistroApp(reg, idApp), {});
-    gravaRegistroApp(reg, id, QVariant(), r.ok ? 4 : 7, r.ok, r.ok ? QStringLiteral("Registro apagado com sucesso") : r.mensagem);
+    const QString recurso = QLatin1String(reg.caminho);
+    RespostaAppForcaVenda r;
+    switch (operacao) {
+    case OperacaoApp::Inclusao:
+        r = ChamaAppForcaVenda(QStringLiteral("POST"), recurso, CorpoNomeApp(nome), LeituraRespostaApp::PorNome,
+                               TextoSucessoApp(operacao));
+        break;
+    case OperacaoApp::Alteracao:
+        r = ChamaAppForcaVenda(QStringLiteral("PUT"), CaminhoAppForcaVenda(recurso, idApp), CorpoNomeApp(nome),
+                               LeituraRespostaApp::PorNome, TextoSucessoApp(operacao));
+        break;
+    case OperacaoApp::Exclusao:
+        r = ChamaAppForcaVenda(QStringLiteral("DELETE"), CaminhoAppForcaVenda(recurso, idApp), {},
+                               LeituraRespostaApp::PorPosicao, TextoSucessoApp(operacao));
+        break;
+    }
+    GravaOperacaoApp(reg.tabela, reg.chave, id, operacao, r, idApp);
     return r.ok ? QStringLiteral("OK") : QString();
 }
 
 }  // namespace
 
-QString IncluiGrupoICMSAppForcaVenda(int idGrupo, const QString& nome) { return incluiRegistroApp(kGrupoICMSApp, idGrupo, nome); }
+QByteArray CorpoNomeApp(const QString& nome) { return (QStringLiteral("{\"nome\":") + EscapaTextoJSON(nome) + QLatin1Char('}')).toUtf8(); }
+
+QString IncluiGrupoICMSAppForcaVenda(int idGrupo, const QString& nome)
+{
+    return enviaRegistroApp(kGrupoICMSApp, idGrupo, OperacaoApp::Inclusao, {}, nome);
+}
 
 QString AlteraGrupoICMSAppForcaVenda(int idGrupo, const QString& idApp, const QString& nome)
 {
-    return alteraRegistroApp(kGrupoICMSApp, idGrupo, idApp, nome);
+    return enviaRegistroApp(kGrupoICMSApp, idGrupo, OperacaoApp::Alteracao, idApp, nome);
 }
 
-QString ExcluiGrupoICMSAppForcaVenda(int idGrupo, const QString& idApp) { return excluiRegistroApp(kGrupoICMSApp, idGrupo, idApp); }
+QString ExcluiGrupoICMSAppForcaVenda(int idGrupo, const QString& idApp)
+{
+    return enviaRegistroApp(kGrupoICMSApp, idGrupo, OperacaoApp::Exclusao, idApp, {});
+}
+
+QString IncluiFormaPagamentoAppForcaVenda(int idFormaPagamento, const QString& nome)
+{
+    return enviaRegistroApp(kFormaPagamentoApp, idFormaPagamento, OperacaoApp::Inclusao, {}, nome);
+}
+
+QString AlteraFormaPagamentoAppForcaVenda(int idFormaPagamento, const QString& idApp, const QString& nome)
+{
+    return enviaRegistroApp(kFormaPagamentoApp, idFormaPagamento, OperacaoApp::Alteracao, idApp, nome);
+}
+
+QString ExcluiFormaPagamentoAppForcaVenda(int idFormaPagamento, const QString& idApp)
+{
+    return enviaRegistroApp(kFormaPagamentoApp, idFormaPagamento, OperacaoApp::Exclusao, idApp, {});
+}
 
 QString IncluiPlanoPagamentoAppForcaVenda(int idPlano, const QString& nome)
 {
-    return incluiRegistroApp(kPlanoPagamentoApp, idPlano, nome);
+    return enviaRegistroApp(kPlanoPagamentoApp, idPlano, OperacaoApp::Inclusao, {}, nome);
 }
 
 QString AlteraPlanoPagamentoAppForcaVenda(int idPlano, const QString& idApp, const QString& nome)
 {
-    return alteraRegistroApp(kPlanoPagamentoApp, idPlano, idApp, nome);
+    return enviaRegistroApp(kPlanoPagamentoApp, idPlano, OperacaoApp::Alteracao, idApp, nome);
 }
 
 QString ExcluiPlanoPagamentoAppForcaVenda(int idPlano, const QString& idApp)
 {
-    return excluiRegistroApp(kPlanoPagamentoApp, idPlano, idApp);
+    return enviaRegistroApp(kPlanoPagamentoApp, idPlano, OperacaoApp::Exclusao, idApp, {});
 }
 
 }  // namespace people

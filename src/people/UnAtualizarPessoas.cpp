@@ -257,11 +257,10 @@ ResultadoAppPessoas AtualizaPessoasSelecionadasApp(bool ignorarAtualizados, cons
             continue;
         const QString idApp = platform::db::scalarOr<QString>(
             tr, QStringLiteral("select id_app_forca_venda from cad_pessoa where id_pessoa = :pessoa"), {{"pessoa", id}}, QString());
-        QString retorno;
         if (idApp.trimmed().isEmpty())
-            IncluiClienteAppForcaVenda(id, retorno);
+            IncluiClienteAppForcaVenda(id);
         else
-            AlteraClienteAppForcaVenda(id, idApp.trimmed(), retorno);
+            AlteraClienteAppForcaVenda(id, idApp.trimmed());
     }
     res.processados = int(processados.size());
     // The failures among the processed persons, counted in slices so that

@@ -1,24 +1,20 @@
 #include "products/UnTabelaPrecoApp.h"
 
 #include "people/UnAppForcaVenda.h"
+#include "people/UnAppForcaVendaRegistros.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Decimal.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Sql.h"
-#include "platform/net/Http.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
-#include "shared/UnSegredo.h"
 #include "shared/UnShell.h"
 #include "shared/UnValoresProduto.h"
-#include "shared/UnWeb.h"
 
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonObject>
 #include <QLocale>
-#include <QUrl>
 
 using platform::Decimal;
 using platform::db::Params;
@@ -28,37 +24,11 @@ namespace products {
 
 namespace {
 
-struct RespostaApp {
-    bool ok = false;
-    QString mensagem;
-    QString id;
-};
+using people::LeituraRespostaApp;
+using people::OperacaoApp;
+using people::RespostaAppForcaVenda;
 
-QString baseAppTabela()
-{
-    QString base = shared::settingValue(QStringLiteral("AppForcaVendas/EnderecoBase")).trimmed();
-    while (base.endsWith(QLatin1Char('/')))
-        base.chop(1);
-    return base;
-}
-
-QString tokenAppTabela()
-{
-    auto& c = shared::mainConnection();
-    return shared::decifraSegredo(platform::db::scalarOr<QString>(
-                                      c.IBTransaction,
-                                      QStringLiteral("select DS_TOKEN_APP_FORCA_VENDA from tab_parametro where id_parametro = 1"),
-                                      {}, QString()))
-        .trimmed();
-}
-
-// A JSON string literal of the text (quotes, backslashes and control
-// characters escaped).
-QString textoJsonApp(const QString& texto)
-{
-    QString s = QString::fromUtf8(QJsonDocument(QJsonArray{texto}).toJson(QJsonDocument::Compact));
-    return s.mid(1, s.size() - 2);
-}
+QString textoJsonApp(const QString& texto) { return people::EscapaTextoJSON(texto); }
 
 // A number in plain decimal form, no trailing zeros.
 QString numeroJsonApp(const Decimal& v)
@@ -73,117 +43,7 @@ QString numeroJsonApp(const Decimal& v)
     return s;
 }
 
-// The first member's name of a JSON object text, as written.
-QString primeiroMembroApp(const QByteArray& corpo)
-{
-    const int abre = corpo.indexOf('{');
-    if (abre < 0)
-        return {};
-    int i = abre + 1;
-    while (i < corpo.size() && QChar::isSpace(uchar(corpo[i])))
-        ++i;
-    if (i >= corpo.size() || corpo[i] != '"')
-        return {};
-    const int fim = corpo.indexOf('"', i + 1);
-    return fim < 0 ? QString() : QString::fromUtf8(corpo.mid(i + 1, fim - i - 1));
-}
-
-QJsonValue valorSemCaixa(const QJsonObject& o, const QString& nome)
-{
-    for (auto it = o.begin(); it != o.end(); ++it)
-        if (it.key().compare(nome, Qt::CaseInsensitive) == 0)
-            return it.value();
-    return QJsonValue(QJsonValue::Undefined);
-}
-
-bool verdadeiro(const QJsonValue& v)
-{
-    if (v.isBool())
-        return v.toBool();
-    return v.isString() && v.toString().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
-}
-
-// One call; `porPosicao` reads a delete's reply, `sucesso` is the success
-// message of the others.
-RespostaApp chamaAppTabela(const QString& metodo, const QString& caminho, const QByteArray& corpo, bool porPosicao,
-                           const QString& sucesso)
-{
-    RespostaApp r;
-    const QString base = baseAppTabela();
-    if (base.isEmpty()) {
-        r.mensagem = QStringLiteral("Endereço do APP Força de Vendas não configurado");
-        return r;
-    }
-    const QString token = tokenAppTabela();
-    if (token.isEmpty()) {
-        r.mensagem = QStringLiteral("Token do APP Força de Vendas não informado");
-        return r;
-    }
-    const platform::net::HttpResult h = platform::net::httpRequest(
-        metodo, base + caminho, corpo, QStringLiteral("application/json"),
-        {QByteArray("Accept: application/json"), QByteArray("Authorization: Bearer ") + token.toUtf8()},
-        shared::webOptions());
-    if (!h.completed) {
-        r.mensagem = h.error;
-        return r;
-    }
-    QJsonParseError erro{};
-    const QJsonDocument doc = QJsonDocument::fromJson(h.body, &erro);
-    if (erro.error != QJsonParseError::NoError || !doc.isObject()) {
-        r.mensagem = QString::fromUtf8(h.body);
-        return r;
-    }
-    const QJsonObject o = doc.object();
-    if (porPosicao) {
-        r.ok = primeiroMembroApp(h.body).compare(QLatin1String("success"), Qt::CaseInsensitive) == 0
-               && verdadeiro(valorSemCaixa(o, QStringLiteral("success")));
-        if (r.ok) {
-            r.mensagem = QStringLiteral("Registro apagado com sucesso");
-        } else {
-            const QJsonValue m = valorSemCaixa(o, QStringLiteral("message"));
-            r.mensagem = m.isUndefined() ? QStringLiteral("Erro não identificado na API") : m.toVariant().toString();
-        }
-        return r;
-    }
-    r.ok = verdadeiro(valorSemCaixa(o, QStringLiteral("success")));
-    if (r.ok) {
-        r.mensagem = sucesso;
-        const QJsonValue data = valorSemCaixa(o, QStringLiteral("data"));
-        if (data.isObject()) {
-            const QJsonValue id = valorSemCaixa(data.toObject(), QStringLiteral("id"));
-            r.id = id.isDouble() ? QString::number(qint64(id.toDouble())) : id.toString().trimmed();
-        }
-    } else {
-        const QJsonValue m = valorSemCaixa(o, QStringLiteral("message"));
-        r.mensagem = m.isUndefined() ? QString::fromUtf8(h.body) : m.toVariant().toString();
-    }
-    return r;
-}
-
-QString caminhoTabelaApp(const QString& idApp)
-{
-    return QStringLiteral("/tabelas/") + QString::fromLatin1(QUrl::toPercentEncoding(idApp));
-}
-
-QByteArray corpoNomeApp(const QString& nome)
-{
-    return (QStringLiteral("{\"nome\":") + textoJsonApp(nome) + QLatin1Char('}')).toUtf8();
-}
-
-// The table's outcome, committed at once.
-void gravaTabelaApp(int idTabela, const RespostaApp& r, int situacao, const QVariant& idApp)
-{
-    auto& c = shared::mainConnection();
-    platform::db::exec(c.IBT_Gen,
-                       QStringLiteral("update TAB_TABELA_PRECO set ID_APP_FORCA_VENDA = :idapp, DS_RETORNO_API_APP = :ret,"
-                                      " DS_MENSAGEM_API_APP = :msg, ST_SITUACAO_APP = :sit where ID_TABELA_PRECO = :id"),
-                       {{QStringLiteral("idapp"), idApp},
-                        {QStringLiteral("ret"), r.ok ? QStringLiteral("True") : QStringLiteral("False")},
-                        {QStringLiteral("msg"), r.mensagem.left(100)},
-                        {QStringLiteral("sit"), QString::number(situacao)},
-                        {QStringLiteral("id"), idTabela}});
-    c.IBT_Gen.commitRetaining();
-}
+QString caminhoTabelaApp(const QString& idApp) { return people::CaminhoAppForcaVenda(QStringLiteral("/tabelas"), idApp); }
 
 QString campoTabelaApp(int idTabela, const char* coluna)
 {
@@ -204,32 +64,36 @@ QString campoTabelaApp(int idTabela, const char* coluna)
 
 QString IncluiTabelaPrecoAppForcaVenda(int idTabela, const QString& nome)
 {
-    const RespostaApp r = chamaAppTabela(QStringLiteral("POST"), QStringLiteral("/tabelas"), corpoNomeApp(nome), false,
-                                         QStringLiteral("Incluído com sucesso"));
-    gravaTabelaApp(idTabela, r, r.ok ? 1 : 5, r.ok ? QVariant(r.id.left(50)) : QVariant(QString()));
+    const RespostaAppForcaVenda r =
+        people::ChamaAppForcaVenda(QStringLiteral("POST"), QStringLiteral("/tabelas"), people::CorpoNomeApp(nome),
+                                   LeituraRespostaApp::PorNome, people::TextoSucessoApp(OperacaoApp::Inclusao));
+    people::GravaOperacaoApp("TAB_TABELA_PRECO", "ID_TABELA_PRECO", idTabela, OperacaoApp::Inclusao, r);
     return r.ok ? QStringLiteral("OK") : QString();
 }
 
 QString AlteraTabelaPrecoAppForcaVenda(int idTabela, const QString& idApp, const QString& nome)
 {
-    const RespostaApp r = chamaAppTabela(QStringLiteral("PUT"), caminhoTabelaApp(idApp), corpoNomeApp(nome), false,
-                                         QStringLiteral("Atualizado com sucesso"));
-    const QString id = r.ok && !r.id.isEmpty() ? r.id : idApp;
-    gravaTabelaApp(idTabela, r, r.ok ? 2 : 6, QVariant(id.left(50)));
+    const RespostaAppForcaVenda r =
+        people::ChamaAppForcaVenda(QStringLiteral("PUT"), caminhoTabelaApp(idApp), people::CorpoNomeApp(nome),
+                                   LeituraRespostaApp::PorNome, people::TextoSucessoApp(OperacaoApp::Alteracao));
+    people::GravaOperacaoApp("TAB_TABELA_PRECO", "ID_TABELA_PRECO", idTabela, OperacaoApp::Alteracao, r, idApp);
     return r.ok ? QStringLiteral("OK") : QString();
 }
 
 QString ExcluiTabelaPrecoAppForcaVenda(int idTabela, const QString& idApp)
 {
-    const RespostaApp r = chamaAppTabela(QStringLiteral("DELETE"), caminhoTabelaApp(idApp), {}, true, {});
-    gravaTabelaApp(idTabela, r, r.ok ? 4 : 7, QVariant());
+    const RespostaAppForcaVenda r =
+        people::ChamaAppForcaVenda(QStringLiteral("DELETE"), caminhoTabelaApp(idApp), {}, LeituraRespostaApp::PorPosicao,
+                                   people::TextoSucessoApp(OperacaoApp::Exclusao));
+    people::GravaOperacaoApp("TAB_TABELA_PRECO", "ID_TABELA_PRECO", idTabela, OperacaoApp::Exclusao, r, idApp);
     return r.ok ? QStringLiteral("OK") : QString();
 }
 
 QString ExcluiPrecoTabelaAppForcaVenda(const QString& idAppTabela)
 {
-    const RespostaApp r =
-        chamaAppTabela(QStringLiteral("DELETE"), caminhoTabelaApp(idAppTabela) + QStringLiteral("/precos/"), {}, true, {});
+    const RespostaAppForcaVenda r =
+        people::ChamaAppForcaVenda(QStringLiteral("DELETE"), caminhoTabelaApp(idAppTabela) + QStringLiteral("/precos/"), {},
+                                   LeituraRespostaApp::PorPosicao, people::TextoSucessoApp(OperacaoApp::Exclusao));
     return r.ok ? QStringLiteral("OK") : QString();
 }
 
@@ -281,16 +145,13 @@ QString PublicaPrecosTabelaAppForcaVenda(int idTabela, const QDate& hoje)
     int publicados = 0;
     for (const Linha& l : linhas) {
         ++processados;
-        const RespostaApp r = chamaAppTabela(QStringLiteral("POST"), caminhoTabelaApp(l.idAppTabela) + QStringLiteral("/precos"),
-                                             l.corpo, false, QStringLiteral("Incluído com sucesso"));
-        platform::db::exec(c.IBT_Gen,
-                           QStringLiteral("update TAB_PRECO_TABELA set ID_APP_FORCA_VENDA = :idapp, DS_RETORNO_API_APP = :ret,"
-                                          " DS_MENSAGEM_API_APP = :msg where ID_PRECO_TABELA = :id"),
-                           {{QStringLiteral("idapp"), r.ok ? r.id.left(50) : QString()},
-                            {QStringLiteral("ret"), r.ok ? QStringLiteral("True") : QStringLiteral("False")},
-                            {QStringLiteral("msg"), r.mensagem.left(100)},
-                            {QStringLiteral("id"), l.id}});
-        c.IBT_Gen.commitRetaining();
+        const RespostaAppForcaVenda r =
+            people::ChamaAppForcaVenda(QStringLiteral("POST"), caminhoTabelaApp(l.idAppTabela) + QStringLiteral("/precos"),
+                                       l.corpo, LeituraRespostaApp::PorNome, people::TextoSucessoApp(OperacaoApp::Inclusao));
+        // A price row has no situation of its own.
+        people::ResultadoApp g{"TAB_PRECO_TABELA", "ID_PRECO_TABELA", l.id, r.ok, r.mensagem};
+        g.idApp = QVariant(r.ok ? r.idDados : QString(QLatin1String("")));
+        people::GravaResultadoApp(g);
         if (r.ok)
             ++publicados;
     }

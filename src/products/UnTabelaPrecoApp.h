@@ -24,7 +24,7 @@ namespace products {
 QString IncluiTabelaPrecoAppForcaVenda(int idTabela, const QString& nome);
 // PUT /tabelas/<app id>: 2 or 6; a successful reply's id replaces the app id.
 QString AlteraTabelaPrecoAppForcaVenda(int idTabela, const QString& idApp, const QString& nome);
-// DELETE /tabelas/<app id>: 4 or 7, the app id cleared in both cases.
+// DELETE /tabelas/<app id>: 4 (the app id cleared) or 7 (the app id kept).
 QString ExcluiTabelaPrecoAppForcaVenda(int idTabela, const QString& idApp);
 // DELETE /tabelas/<app id>/precos/: every price of the table in the app;
 // writes nothing.

@@ -294,11 +294,11 @@ TEST_F(RegrasPagamento, PlanoPublicadoAlteradoEExcluidoNoApp)
     };
     EXPECT_THROW(finance::ExcluiPlanoPagamentoApp(2), platform::SilentAbort);
     EXPECT_EQ(Script::shown().back().text, QStringLiteral("Este registro não foi cadastrado no APP"));
-    server.set(QStringLiteral("/api/planos-pagamento"), 500, R"({"mensagem": "fora do ar"})");
+    server.set(QStringLiteral("/api/planos-pagamento"), 500, R"({"success": false, "message": "fora do ar"})");
     finance::AtualizaPlanoPagamentoApp(2);
-    EXPECT_EQ(plano(2), QStringLiteral("null|5"));
-    server.set(QStringLiteral("/api/planos-pagamento"), 201, R"({"data": {"id": 55}})");
-    server.set(QStringLiteral("/api/planos-pagamento/55"), 200, R"({"data": {}})");
+    EXPECT_EQ(plano(2), QStringLiteral("|5"));
+    server.set(QStringLiteral("/api/planos-pagamento"), 201, R"({"success": true, "data": {"id": 55}})");
+    server.set(QStringLiteral("/api/planos-pagamento/55"), 200, R"({"success": true, "data": {}})");
     finance::AtualizaPlanoPagamentoApp(2);
     EXPECT_EQ(plano(2), QStringLiteral("55|1"));
     EXPECT_TRUE(server.requests().back().endsWith(R"({"nome":"30/60"})"));

@@ -113,8 +113,8 @@ protected:
 
 TEST_F(CadastrosICMSApp, PublicaAlteraEExcluiOGrupo)
 {
-    server->set(QStringLiteral("/api/grupos-icms"), 201, R"({"data": {"id": 77}})");
-    server->set(QStringLiteral("/api/grupos-icms/77"), 200, R"({"data": {}})");
+    server->set(QStringLiteral("/api/grupos-icms"), 201, R"({"success": true, "data": {"id": 77}})");
+    server->set(QStringLiteral("/api/grupos-icms/77"), 200, R"({"success": true, "data": {}})");
     fiscal::AtualizaGrupoICMSApp(7);
     EXPECT_EQ(grupo(), "77|1|True|Incluído com sucesso");
     // The name goes as JSON, its quote escaped.
@@ -134,7 +134,7 @@ TEST_F(CadastrosICMSApp, FalhasERecusas)
     EXPECT_EQ(Script::shown().back().text, "Este registro não foi cadastrado no APP");
     testsupport::gravaComitado({"update tab_grupo_icms set id_app_forca_venda = 'X9', st_situacao_app = '3'"
                                 " where id_grupo_icms = 7"});
-    server->set(QStringLiteral("/api/grupos-icms/X9"), 422, R"({"mensagem": "nome invalido"})");
+    server->set(QStringLiteral("/api/grupos-icms/X9"), 422, R"({"success": false, "message": "nome invalido"})");
     fiscal::AtualizaGrupoICMSApp(7);
     EXPECT_EQ(grupo(), "X9|6|False|nome invalido");
     testsupport::gravaComitado({"update tab_parametro set ST_SINCRONIZAR_APP_FORCA_VENDA = 'N'"});

@@ -244,9 +244,9 @@ protected:
         AtualizarPessoas::SetUp();
         server_ = std::make_unique<testsupport::FakeWebServer>();
         shared::setSettingValue(QStringLiteral("AppForcaVendas/EnderecoBase"), server_->base() + QStringLiteral("/api"));
-        server_->set(QStringLiteral("/api/clientes"), 201, R"({"id": 555, "mensagem": "ok"})");
-        server_->set(QStringLiteral("/api/clientes/A1"), 200, R"({"mensagem": "ok"})");
-        server_->set(QStringLiteral("/api/clientes/555"), 200, R"({"mensagem": "ok"})");
+        server_->set(QStringLiteral("/api/clientes"), 201, R"({"success": true, "data": {"id": 555}})");
+        server_->set(QStringLiteral("/api/clientes/A1"), 200, R"({"success": true})");
+        server_->set(QStringLiteral("/api/clientes/555"), 200, R"({"success": true})");
         // Persons 30001..30004: a seller with its app id, a price table,
         // a payment form and plan known to the app. 30001 is in the app and
         // already updated (2); 30002 is new; 30003 and 30004 lack the price

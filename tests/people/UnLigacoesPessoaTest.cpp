@@ -92,7 +92,7 @@ protected:
 TEST_F(LigacoesPessoa, AppIncluiEnviaClienteComTokenEGravaId)
 {
     clienteCompleto(9100);
-    server_->set(QStringLiteral("/api/clientes"), 201, R"({"id": 4321, "mensagem": "Cliente criado"})");
+    server_->set(QStringLiteral("/api/clientes"), 201, R"({"success": true, "data": {"id": 4321}})");
 
     people::AtualizaPessoaApp(9100);
 
@@ -101,29 +101,28 @@ TEST_F(LigacoesPessoa, AppIncluiEnviaClienteComTokenEGravaId)
     EXPECT_TRUE(pedido.startsWith("POST /api/clientes "));
     EXPECT_TRUE(pedido.contains("Authorization: Bearer tok-123\r\n"));
     const QJsonObject corpo = QJsonDocument::fromJson(pedido.mid(pedido.indexOf("\r\n\r\n") + 4)).object();
-    EXPECT_EQ(corpo.value("nome").toString(), QStringLiteral("CLIENTE \"9100\" & CIA"));
-    EXPECT_EQ(corpo.value("vendedor").toString(), "V-77");
-    EXPECT_EQ(corpo.value("tabelaPreco").toString(), "T1");
-    EXPECT_EQ(corpo.value("planoPagamento").toString(), "P1");
-    EXPECT_EQ(corpo.value("codigoExterno").toString(), "9100");
+    EXPECT_EQ(corpo.value("razao_social").toString(), QStringLiteral("CLIENTE \"9100\" & CIA"));
+    EXPECT_EQ(corpo.value("vendedor_id").toString(), "V-77");
+    EXPECT_EQ(corpo.value("tabela_id").toString(), "T1");
+    EXPECT_EQ(corpo.value("obs_plano_pagamento").toString(), "A VISTA");
     EXPECT_EQ(testsupport::leComitado("select ID_APP_FORCA_VENDA from cad_pessoa where id_pessoa = 9100"), "4321");
     EXPECT_EQ(testsupport::leComitado("select ST_SITUACAO_APP from cad_pessoa where id_pessoa = 9100"), "1");
-    EXPECT_EQ(testsupport::leComitado("select DS_RETORNO_API_APP from cad_pessoa where id_pessoa = 9100"), "201");
-    EXPECT_EQ(testsupport::leComitado("select DS_MENSAGEM_API_APP from cad_pessoa where id_pessoa = 9100"), "Cliente criado");
+    EXPECT_EQ(testsupport::leComitado("select DS_RETORNO_API_APP from cad_pessoa where id_pessoa = 9100"), "True");
+    EXPECT_EQ(testsupport::leComitado("select DS_MENSAGEM_API_APP from cad_pessoa where id_pessoa = 9100"), "Incluído com sucesso");
 
     // With an app id the next call is an update of that client; a refusal
     // of the service is recorded as a failed update.
-    server_->set(QStringLiteral("/api/clientes/4321"), 422, R"({"mensagem": "CNPJ duplicado"})", "Unprocessable");
+    server_->set(QStringLiteral("/api/clientes/4321"), 422, R"({"success": false, "message": "CNPJ duplicado"})", "Unprocessable");
     people::AtualizaPessoaApp(9100);
     ASSERT_EQ(server_->requests().size(), 2);
     EXPECT_TRUE(server_->requests().at(1).startsWith("PUT /api/clientes/4321 "));
     EXPECT_EQ(testsupport::leComitado("select ST_SITUACAO_APP from cad_pessoa where id_pessoa = 9100"), "6");
-    EXPECT_EQ(testsupport::leComitado("select DS_RETORNO_API_APP from cad_pessoa where id_pessoa = 9100"), "422");
+    EXPECT_EQ(testsupport::leComitado("select DS_RETORNO_API_APP from cad_pessoa where id_pessoa = 9100"), "False");
     EXPECT_EQ(testsupport::leComitado("select DS_MENSAGEM_API_APP from cad_pessoa where id_pessoa = 9100"), "CNPJ duplicado");
 
     // Deletion clears the app id and marks the client deleted; a second
     // deletion is refused before any call.
-    server_->set(QStringLiteral("/api/clientes/4321"), 200, "{}");
+    server_->set(QStringLiteral("/api/clientes/4321"), 200, R"({"success": true})");
     people::ExcluiPessoaApp(9100);
     EXPECT_TRUE(server_->requests().at(2).startsWith("DELETE /api/clientes/4321 "));
     EXPECT_EQ(testsupport::leComitado("select ST_SITUACAO_APP from cad_pessoa where id_pessoa = 9100"), "4");
@@ -138,18 +137,17 @@ TEST_F(LigacoesPessoa, AppServicoForaDoArRegistraFalhaDaInclusao)
     testsupport::gravaComitado({QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA)"
                           " values (9200, 'C9200', 'CLIENTE', 'CLI', 'F')")});
     shared::setSettingValue(QStringLiteral("AppForcaVendas/EnderecoBase"), QStringLiteral("http://127.0.0.1:1/api"));
-    QString retorno;
-    EXPECT_FALSE(people::IncluiClienteAppForcaVenda(9200, retorno));
-    EXPECT_FALSE(retorno.isEmpty());
+    EXPECT_EQ(people::IncluiClienteAppForcaVenda(9200), QString());
     EXPECT_EQ(testsupport::leComitado("select ST_SITUACAO_APP from cad_pessoa where id_pessoa = 9200"), "5");
-    EXPECT_EQ(testsupport::leComitado("select ID_APP_FORCA_VENDA from cad_pessoa where id_pessoa = 9200"), "<null>");
+    EXPECT_EQ(testsupport::leComitado("select ID_APP_FORCA_VENDA from cad_pessoa where id_pessoa = 9200"), "");
+    EXPECT_NE(testsupport::leComitado("select DS_MENSAGEM_API_APP from cad_pessoa where id_pessoa = 9200"), "<null>");
 
-    // The service answered but with an error status.
+    // The service answered but with an error status and no JSON.
     shared::setSettingValue(QStringLiteral("AppForcaVendas/EnderecoBase"), server_->base() + QStringLiteral("/api"));
     server_->set(QStringLiteral("/api/clientes"), 500, "oops", "Internal");
-    EXPECT_FALSE(people::IncluiClienteAppForcaVenda(9200, retorno));
-    EXPECT_EQ(retorno, "500 Internal");
-    EXPECT_EQ(testsupport::leComitado("select DS_RETORNO_API_APP from cad_pessoa where id_pessoa = 9200"), "500");
+    EXPECT_EQ(people::IncluiClienteAppForcaVenda(9200), QString());
+    EXPECT_EQ(testsupport::leComitado("select DS_RETORNO_API_APP from cad_pessoa where id_pessoa = 9200"), "False");
+    EXPECT_EQ(testsupport::leComitado("select DS_MENSAGEM_API_APP from cad_pessoa where id_pessoa = 9200"), "oops");
 }
 
 // A token or header value carrying a line break never reaches the wire.
@@ -163,8 +161,7 @@ TEST_F(LigacoesPessoa, RequisicaoRecusaCabecalhoComQuebraDeLinha)
     testsupport::gravaComitado({QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, TP_PESSOA)"
                           " values (9250, 'C9250', 'CLIENTE', 'F')"),
            QStringLiteral("update tab_parametro set DS_TOKEN_APP_FORCA_VENDA = 'a' || ascii_char(10) || 'X: 1'")});
-    QString retorno;
-    EXPECT_FALSE(people::IncluiClienteAppForcaVenda(9250, retorno));
+    EXPECT_EQ(people::IncluiClienteAppForcaVenda(9250), QString());
     EXPECT_TRUE(server_->requests().isEmpty());
     EXPECT_EQ(testsupport::leComitado("select ST_SITUACAO_APP from cad_pessoa where id_pessoa = 9250"), "5");
 }

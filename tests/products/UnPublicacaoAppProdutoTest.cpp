@@ -116,19 +116,20 @@ TEST_F(PublicacaoApp, InclusaoEstoqueEExclusaoNoApp)
     EXPECT_EQ(produto("DS_MENSAGEM_API_ESTOQUE_APP"), QStringLiteral("Falhou"));
     EXPECT_EQ(produto("ST_SITUACAO_APP"), QStringLiteral("1"));
 
-    // A failed delete still clears the app id.
+    // A failed delete keeps the app id: the product is still in the app.
     server_->set(QStringLiteral("/api/produtos/77"), 404, R"({"success": false, "message": "Não existe"})");
     products::ExcluiProdutoApp(951);
     EXPECT_EQ(produto("ST_SITUACAO_APP"), QStringLiteral("7"));
-    EXPECT_EQ(produto("ID_APP_FORCA_VENDA"), QStringLiteral("<null>"));
+    EXPECT_EQ(produto("ID_APP_FORCA_VENDA"), QStringLiteral("77"));
     EXPECT_EQ(produto("DS_RETORNO_API_APP"), QStringLiteral("False"));
+    EXPECT_EQ(produto("DS_MENSAGEM_API_APP"), QStringLiteral("Não existe"));
 }
 
 TEST_F(PublicacaoApp, CategoriaEEntradasPrevistas)
 {
     server_->set(QStringLiteral("/api/Categorias"), 200, R"({"success": true, "data": {"id": 31}})");
     EXPECT_EQ(people::IncluiCategoriaAppForcaVenda(952, QStringLiteral("Tubo 1/2\" c\\ rosca")), QStringLiteral("OK"));
-    EXPECT_TRUE(server_->requests().last().endsWith(R"({"nome":"Tubo 1/2\" c\ rosca"})"));
+    EXPECT_TRUE(server_->requests().last().endsWith(R"({"nome":"Tubo 1/2\" c\\ rosca"})"));
     EXPECT_EQ(people::RetornaIdAppCategoria(952), QStringLiteral("31"));
 
     testsupport::gravaComitado(

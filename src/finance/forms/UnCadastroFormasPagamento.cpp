@@ -1,11 +1,14 @@
 #include "finance/forms/UnCadastroFormasPagamento.h"
 
 #include "data/UnDmDezeridi.h"
+#include "finance/UnRegrasPagamento.h"
+#include "platform/core/Abort.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/FieldBinder.h"
 #include "shell/forms/BotoesTela.h"
 #include "shell/forms/FormRegistry.h"
 #include "shell/forms/UnClassePrincipal.h"
+#include "shell/forms/Application.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -44,13 +47,12 @@ TfrmCadastroFormasPagamento::TfrmCadastroFormasPagamento(QWidget* parent)
     auto* app = new QWidget(p);
     auto* h = new QHBoxLayout(app);
     h->setContentsMargins(0, 0, 0, 0);
-    // Pending: AtualizaFormaPagtoApp - sending and removing payment forms in the sales-force app is not built
     btnAtualizarApp = new QPushButton(QStringLiteral("Atualizar no APP"), app);
     btnAtualizarApp->setObjectName(QStringLiteral("btnAtualizarApp"));
     btnExcluirApp = new QPushButton(QStringLiteral("Excluir no APP"), app);
     btnExcluirApp->setObjectName(QStringLiteral("btnExcluirApp"));
-    for (QPushButton* b : {btnAtualizarApp, btnExcluirApp})
-        connect(b, &QPushButton::clicked, b, [] { shell::forms::AvisaRotinaIndisponivel(); });
+    connect(btnAtualizarApp, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnAtualizarAppClick(); }); });
+    connect(btnExcluirApp, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnExcluirAppClick(); }); });
     h->addWidget(btnAtualizarApp);
     h->addWidget(btnExcluirApp);
     h->addStretch(1);
@@ -85,7 +87,59 @@ void TfrmCadastroFormasPagamento::AtualizaFormaSistema()
                 b->setVisible(!sistema);
     const QString descricao = comLinha ? ds->fieldByName(QStringLiteral("DS_TP_PAGTO")).asString().trimmed() : QString();
     setWindowTitle(descricao.isEmpty() ? QStringLiteral("Formas de Pagamento") : QStringLiteral("Formas de Pagamento - ") + descricao);
+    habilitaExcluirApp();
 }
+
+void TfrmCadastroFormasPagamento::habilitaExcluirApp()
+{
+    const platform::db::DataSet* ds = NomeDataSet;
+    const QString situacao = ds && ds->active() && !ds->isEmpty()
+                                 ? ds->fieldByName(QStringLiteral("ST_SITUACAO_APP")).asString().trimmed()
+                                 : QString();
+    shell::forms::habilitaPorDireito(btnExcluirApp, !situacao.isEmpty() && situacao != QLatin1String("E"));
+}
+
+// The row being typed is saved first; a save that is refused stops the call.
+bool TfrmCadastroFormasPagamento::salvaEdicao()
+{
+    platform::db::DataSet* ds = NomeDataSet;
+    auto editando = [ds] {
+        return ds && ds->active() && (ds->state() == DataSetState::Edit || ds->state() == DataSetState::Insert);
+    };
+    if (!editando())
+        return true;
+    binder->commitAll();
+    if (TfrmClassePrincipal* mw = principal())
+        mw->bttSalvarClick();
+    return !editando();
+}
+
+void TfrmCadastroFormasPagamento::acaoApp(void (*acao)(int))
+{
+    platform::db::DataSet* ds = NomeDataSet;
+    if (!ds || !ds->active() || ds->isEmpty() || !salvaEdicao())
+        return;
+    const int id = ds->fieldByName(QStringLiteral("ID_TP_PAGTO")).asInteger();
+    // The call writes its outcome in the row; the refresh shows it.
+    auto mostra = [this, ds, id] {
+        ds->refresh();
+        ds->locate(QStringLiteral("ID_TP_PAGTO"), id);
+        habilitaExcluirApp();
+    };
+    try {
+        acao(id);
+    } catch (const platform::SilentAbort&) {
+        throw;
+    } catch (...) {
+        mostra();
+        throw;
+    }
+    mostra();
+}
+
+void TfrmCadastroFormasPagamento::btnAtualizarAppClick() { acaoApp(finance::AtualizaFormaPagamentoApp); }
+
+void TfrmCadastroFormasPagamento::btnExcluirAppClick() { acaoApp(finance::ExcluiFormaPagamentoApp); }
 
 void TfrmCadastroFormasPagamento::FormShow()
 {
