@@ -171,6 +171,12 @@ public:
     }
     std::int64_t count(int level) const override { return totals(level).count; }
     int pageNumber() const override { return doc_.pageCount(); }
+    qreal printPosition() const override { return y_; }
+    ~Layouter() override
+    {
+        if (r_.layout == this)
+            r_.layout = nullptr;
+    }
 
 private:
     const Totals& totals(int level) const
@@ -540,6 +546,7 @@ void Layouter::emitSubDetails()
 void Layouter::begin()
 {
     stage_ = Stage::Done;
+    r_.layout = this;
     if (r_.beforePrint)
         r_.beforePrint();
     prepare();
@@ -601,6 +608,7 @@ void Layouter::end()
         place(*summary);
     finishPage(true);
     numberGroupPages();
+    r_.layout = nullptr;
 }
 
 }  // namespace layout
