@@ -152,6 +152,10 @@ public:
     }
     qreal endY() const { return y_; }
     bool printed() const { return printed_; }
+    // A band that ended its page with nothing after it in its report: the
+    // report that follows starts the new page.
+    bool pendingBreak() const { return breakPending_; }
+    void inheritBreak(bool pending) { breakPending_ = pending; }
     // Puts the footer on the last page of a report that left it open.
     void close()
     {
@@ -829,6 +833,7 @@ struct Pagination::State {
                 const int pages = doc.pageCount();
                 const qreal y = last ? last->endY() : 0;
                 parts.push_back(std::make_unique<layout::Layouter>(r, doc, pages > 0, y, false));
+                parts.back()->inheritBreak(last && last->pendingBreak());
             } else {
                 parts.push_back(std::make_unique<layout::Layouter>(r, doc));
             }

@@ -133,7 +133,7 @@ void TfrmOrcamentoVisitaTecnica::Abre(int idNfComercio)
         poe(campo, s(campo));
     const QString titulo = modelo_ == ModeloVisita::ORS1 ? c.NmImpressao : s("NM_IMPRESSAO");
     poe("lblTitulo", titulo + QStringLiteral(" - ") + s("DS_SERIE_NF") + QStringLiteral(" - Nº ") + s("NR_NOTA_FISCAL"));
-    poe("DT_EMISSAO", DataBr(doc["DT_EMISSAO"].asDate()));
+    poe("DT_EMISSAO", dataDe(doc, "DT_EMISSAO"));
 }
 
 TfrmOrcamentoVisitaTecnica3::TfrmOrcamentoVisitaTecnica3()

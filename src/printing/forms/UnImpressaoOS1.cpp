@@ -242,7 +242,7 @@ void TfrmImpressaoOS2::Abre(int idNfComercio)
     poe("NO_FONE_EMPRESA", fones.fone);
     poe("NO_FAX_EMPRESA", fones.fax);
     poe("lblSerieNumero", s("DS_SERIE_NF") + QStringLiteral(" - Nº ") + s("NR_NOTA_FISCAL"));
-    poe("DT_EMISSAO", DataBr(doc["DT_EMISSAO"].asDate()));
+    poe("DT_EMISSAO", dataDe(doc, "DT_EMISSAO"));
     poe("NOME_CLIENTE", s("PESQUISA_DESTINATARIO"));
     for (const char* campo : {"NM_CONTATO", "NO_FONE", "NO_FAX"})
         poe(campo, s(campo));
@@ -434,7 +434,7 @@ void TqrOS3::Abre(int idNfComercio)
         endereco += QStringLiteral(", n. ") + s("FAT_NUMERO");
     if (!s("FAT_COMPLEMENTO").isEmpty())
         endereco += QStringLiteral(" - ") + s("FAT_COMPLEMENTO");
-    const QDate emissao = doc["DT_EMISSAO"].asDate();
+    const QDate emissao = doc["DT_EMISSAO"].isNull() ? QDate() : doc["DT_EMISSAO"].asDate();
     const QString defeitos = DefeitosOS3(idNfComercio);
     const std::pair<const char*, QString> valores[] = {
         {"NR_NOTA_FISCAL", s("NR_NOTA_FISCAL")}, {"DT_EMISSAO", DataBr(emissao)},

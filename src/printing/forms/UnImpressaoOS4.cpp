@@ -18,13 +18,6 @@ namespace {
 const Qt::Alignment kDireitaOS4 = Qt::AlignRight | Qt::AlignVCenter;
 const QColor kCinzaOS4(225, 225, 225);
 
-QString horaOS4(const platform::db::Rows& r, const char* campo)
-{
-    return r.eof() || r[campo].isNull() ? QString() : r[campo].asTime().toString(QStringLiteral("hh:mm"));
-}
-
-QString dataOS4(const platform::db::Rows& r, const char* campo) { return r.eof() ? QString() : DataBr(r[campo].asDate()); }
-
 // A value with the parameters' mask ("#,##0.00" without one).
 QString valorOSE(const Decimal& v, const QString& mascara)
 {
@@ -164,11 +157,11 @@ void TfrmImpressaoOS4::Abre(int idNfComercio)
     poe("NR_RECIBO", s("NR_NOTA_FISCAL"));
     poe("NM_RECIBO", s("NM_DESTINATARIO"));
     poe("NOME_VENDEDOR", s("PESQUISA_VENDEDOR"));
-    poe("DT_EMISSAO", dataOS4(doc, "DT_EMISSAO"));
-    poe("DT_AGENDAMENTO", dataOS4(doc, "DT_AGENDAMENTO"));
-    poe("HR_AGENDAMENTO", horaOS4(doc, "HR_AGENDAMENTO"));
-    poe("DT_SOLICITACAO", dataOS4(doc, "DT_SOLICITACAO"));
-    poe("HR_SOLICITACAO", horaOS4(doc, "HR_SOLICITACAO"));
+    poe("DT_EMISSAO", dataDe(doc, "DT_EMISSAO"));
+    poe("DT_AGENDAMENTO", dataDe(doc, "DT_AGENDAMENTO"));
+    poe("HR_AGENDAMENTO", horaDe(doc, "HR_AGENDAMENTO"));
+    poe("DT_SOLICITACAO", dataDe(doc, "DT_SOLICITACAO"));
+    poe("HR_SOLICITACAO", horaDe(doc, "HR_SOLICITACAO"));
     poe("NM_PESQUISA", s("PESQUISA_DESTINATARIO"));
     poe("NM_LOGRADOURO", s("ENT_LOGRADOURO"));
     poe("DS_NUMERO", s("ENT_NUMERO"));
@@ -253,7 +246,7 @@ void TfrmImpressaoOSE_Novo::Abre(int idNfComercio)
     poe("NO_FONE_EMPRESA", fonesEmpresa.fone);
     poe("NO_FAX_EMPRESA", fonesEmpresa.fax);
     poe("QRLabel2", s("DS_SERIE_NF") + QStringLiteral(" - Nº ") + s("NR_NOTA_FISCAL"));
-    poe("DT_EMISSAO", DataBr(doc["DT_EMISSAO"].asDate()));
+    poe("DT_EMISSAO", dataDe(doc, "DT_EMISSAO"));
     poe("Nome_Cliente", s("PESQUISA_DESTINATARIO"));
     const int idDestinatario = doc["ID_DESTINATARIO_REMETENTE"].asInteger();
     const platform::db::Rows cli = AbreEmitenteLayout(idDestinatario);
@@ -378,12 +371,11 @@ TfrmImpressaoOSE_Materiais::TfrmImpressaoOSE_Materiais()
         poe("VL_TOTAL", valorOSE(r.decimal(QStringLiteral("VL_TOTAL")), pi.mascaraValor));
         return true;
     };
+    // The materials' subtotal (none without items), then the closing.
     Band& s = qr.addBand(BandKind::Summary, 55);
-    s.addLine(1400, 3, 500, 0).withPen(1);
+    s.addLine(1400, 3, 500, 0).withPen(1).withName(QStringLiteral("lnSubtotalMateriais"));
     texto(s, 1100, 10, 800, 40, "lblSubtotalMateriais").align(kDireitaOS4).bold();
-    s.beforePrint = [this](Band&) { return temItens_; };
     Band& usados = qr.addChild(s, 180);
-    usados.beforePrint = [](Band&) { return true; };
     usados.addLine(0, 5, 1900, 0).withPen(1);
     rotulo(usados, 0, 15, 500, QStringLiteral("Materiais Utilizados:"));
     for (int y : {100, 160})
@@ -435,8 +427,11 @@ void TfrmImpressaoOSE_Materiais::Abre(int idNfComercio)
             AjustaTextoManuscrito(*b, executados.trimmed().isEmpty());
     poe("TX_FINAL", textoDe(doc, "TX_FINAL"));
     const bool omite = textoDe(doc, "ST_OMITIR_VL_PRODUTO") == QLatin1String("S");
-    for (const char* nome : {"lblUnitMat", "lblTotalMat", "VL_UNITARIO_MAT", "VL_TOTAL", "lblSubtotalMateriais"})
+    for (const char* nome : {"lblUnitMat", "lblTotalMat", "VL_UNITARIO_MAT", "VL_TOTAL"})
         mostra(nome, !omite);
+    mostra("lblSubtotalMateriais", !omite && temItens_);
+    mostra("lnSubtotalMateriais", temItens_);
+    qr.band(BandKind::Summary)->height = temItens_ ? 55 : 0;
     Decimal soma;
     for (platform::db::Rows r = AbreItensServico(idNfComercio); !r.eof(); r.next())
         soma += r["VL_TOTAL"].asDecimal();

@@ -114,28 +114,28 @@ void TfrmImpressaoSeparacao::montaRM2()
     cabecalhoEmpresa(t, false);
     destinatario(t, true);
     Band& c = qr.addBand(BandKind::ColumnHeader, 55);
-    colunasSeparacao(c, {{0, 90, "Item"},
-                         {90, 640, "Descrição do Produto"},
-                         {730, 220, "Cod.Interno"},
-                         {950, 240, "Cod.Fabricante"},
-                         {1190, 170, "Qtde"},
-                         {1360, 130, "Unidade"},
-                         {1490, 150, "Saldo"},
-                         {1640, 150, "Localização"},
-                         {1790, 110, "Estoque"}});
+    colunasSeparacao(c, {{0, 80, "Item"},
+                         {80, 540, "Descrição do Produto"},
+                         {620, 200, "Cod.Interno"},
+                         {820, 240, "Cod.Fabricante"},
+                         {1060, 160, "Qtde"},
+                         {1220, 140, "Unidade"},
+                         {1360, 160, "Saldo"},
+                         {1530, 200, "Localização"},
+                         {1730, 170, "Estoque"}});
     Group& g = qr.addGroup(QStringLiteral("DS_OBSERVACOES"), 50, 0);
     g.header->name = QStringLiteral("grpLocalizacao");
     g.header->addField(0, 5, 1900, 40, QStringLiteral("DS_OBSERVACOES")).bold();
     Band& d = qr.addBand(BandKind::Detail, 45);
-    d.addField(0, 0, 90, 40, QStringLiteral("NO_ITEM"));
-    d.addField(90, 0, 640, 40, QStringLiteral("NM_PRODUTO")).wrap().align(Qt::AlignLeft | Qt::AlignTop);
-    d.addField(730, 0, 220, 40, QStringLiteral("CD_PRODUTO"));
-    d.addField(950, 0, 240, 40, QStringLiteral("CD_PRODUTO_FAB"));
-    d.addField(1190, 0, 170, 40, QStringLiteral("QT_PRODUTO")).withMask(mascaraQuantidade_).align(kDireitaSeparacao);
-    d.addField(1370, 0, 120, 40, QStringLiteral("DS_UNIDADE"));
-    d.addField(1490, 0, 150, 40, QStringLiteral("SALDO_ATUAL")).withMask(mascaraQuantidade_).align(kDireitaSeparacao);
-    d.addField(1650, 0, 140, 40, QStringLiteral("CD_LOCAL"));
-    d.addField(1790, 0, 110, 40, QStringLiteral("QT_ESTOQUE_ATUAL")).withMask(mascaraQuantidade_).align(kDireitaSeparacao);
+    d.addField(0, 0, 80, 40, QStringLiteral("NO_ITEM"));
+    d.addField(80, 0, 540, 40, QStringLiteral("NM_PRODUTO")).wrap().align(Qt::AlignLeft | Qt::AlignTop);
+    d.addField(620, 0, 200, 40, QStringLiteral("CD_PRODUTO"));
+    d.addField(820, 0, 240, 40, QStringLiteral("CD_PRODUTO_FAB"));
+    d.addField(1060, 0, 160, 40, QStringLiteral("QT_PRODUTO")).withMask(mascaraQuantidade_).align(kDireitaSeparacao);
+    d.addField(1240, 0, 120, 40, QStringLiteral("DS_UNIDADE"));
+    d.addField(1360, 0, 160, 40, QStringLiteral("SALDO_ATUAL")).withMask(mascaraQuantidade_).align(kDireitaSeparacao);
+    d.addField(1540, 0, 190, 40, QStringLiteral("CD_LOCAL"));
+    d.addField(1730, 0, 170, 40, QStringLiteral("QT_ESTOQUE_ATUAL")).withMask(mascaraQuantidade_).align(kDireitaSeparacao);
     Band& s = qr.addBand(BandKind::Summary, 110);
     s.addLine(0, 5, 1900, 0);
     campo(*this, s, 0, 20, QStringLiteral("Vendedor:"), 170, "VENDEDOR", 700);
@@ -160,8 +160,8 @@ void TfrmImpressaoSeparacao::montaRM4()
     Band& legenda = qr.addChild(codigo, 45);
     legenda.name = QStringLiteral("ChildBand3");
     const char* titulos[] = {"Tipo Estoque", "Local", "Qtde", "Lote", "Apresentação", "Padrão"};
-    const int xs[] = {100, 500, 800, 1050, 1350, 1650};
-    const int ws[] = {400, 300, 250, 300, 300, 250};
+    const int xs[] = {100, 500, 800, 1100, 1380, 1650};
+    const int ws[] = {400, 300, 220, 280, 270, 250};
     for (int k = 0; k < 6; ++k)
         rotulo(legenda, xs[k], 0, ws[k], QString::fromUtf8(titulos[k])).align(k == 2 ? kDireitaSeparacao : Qt::AlignLeft | Qt::AlignVCenter);
     // A product without storage prints only its description.
@@ -348,7 +348,7 @@ void TfrmImpressaoSeparacao::montaRM5()
     // The separator follows the item's last storage line only.
     Band& separador = qr.addChild(sub, 10);
     separador.name = QStringLiteral("qrsSeparador");
-    separador.addLine(0, 5, 1900, 0).withPen(1);
+    separador.addLine(0, 5, 1900, 0).withPen(1).withName(QStringLiteral("lnSeparador"));
     separador.beforePrint = [this](Band&) {
         if (it_iControleRegArm == it_iQtdeRegArm) {
             it_iControleRegArm = 1;
@@ -397,14 +397,14 @@ void TfrmImpressaoSeparacao::Abre(int idNfComercio)
         return;
     const auto s = [&](const char* campo) { return textoDe(doc, campo); };
     const ParametrosImpressao p = LeParametrosImpressao();
-    poe("DT_EMISSAO", DataBr(doc["DT_EMISSAO"].asDate()));
+    poe("DT_EMISSAO", dataDe(doc, "DT_EMISSAO"));
     poe("ID_NF_COMERCIO", s("ID_NF_COMERCIO"));
     for (const char* campo : {"NM_CONTATO", "DS_DEPARTAMENTO", "NO_FONE", "NO_FAX", "DS_PRAZO_ENTREGA", "DS_SERIE_NF",
                               "DS_PEDIDO_CLIENTE", "DS_NOSSO_PEDIDO", "TECNICO_ORCAMENTO", "DS_OBS_AGENDAMENTO", "TX_OBS_NF"})
         poe(campo, s(campo));
     poe("NR_NOTA_FISCAL", s("NR_NOTA_FISCAL"));
-    poe("DT_AGENDAMENTO", DataBr(doc["DT_AGENDAMENTO"].asDate()));
-    poe("HR_AGENDAMENTO", doc["HR_AGENDAMENTO"].isNull() ? QString() : doc["HR_AGENDAMENTO"].asTime().toString(QStringLiteral("hh:mm")));
+    poe("DT_AGENDAMENTO", dataDe(doc, "DT_AGENDAMENTO"));
+    poe("HR_AGENDAMENTO", horaDe(doc, "HR_AGENDAMENTO"));
     poe("VENDEDOR", s("PESQUISA_VENDEDOR"));
     // The addressee and its delivery address.
     poe("NM_PESQUISA", s("PESQUISA_DESTINATARIO"));

@@ -44,6 +44,16 @@ QString textoDe(const platform::db::Rows& r, const char* campo)
     return r.eof() ? QString() : r[campo].asString().trimmed();
 }
 
+QString dataDe(const platform::db::Rows& r, const char* campo)
+{
+    return r.eof() || r[campo].isNull() ? QString() : DataBr(r[campo].asDate());
+}
+
+QString horaDe(const platform::db::Rows& r, const char* campo)
+{
+    return r.eof() || r[campo].isNull() ? QString() : r[campo].asTime().toString(QStringLiteral("hh:mm"));
+}
+
 QString RuaNumeroComplemento(const QString& rua, const QString& numero, const QString& complemento)
 {
     return (rua.trimmed() + QStringLiteral(" Nº ") + numero.trimmed() + QLatin1Char(' ') + complemento.trimmed()).trimmed();

@@ -27,6 +27,9 @@ platform::report::Band& RodapeSistema(ParteLayout& p);
 
 // A row's text, trimmed.
 QString textoDe(const platform::db::Rows& r, const char* campo);
+// A row's date as "dd/MM/yyyy" and time as "hh:mm"; empty when null.
+QString dataDe(const platform::db::Rows& r, const char* campo);
+QString horaDe(const platform::db::Rows& r, const char* campo);
 
 // Street + " Nº " + number + " " + complement, trimmed each.
 QString RuaNumeroComplemento(const QString& rua, const QString& numero, const QString& complemento);
