@@ -103,10 +103,10 @@ protected:
     }
 };
 
-int ocorrencias(const QString& t, const char* trecho) { return int(t.count(QString::fromUtf8(trecho))); }
+int ocorrenciasServico(const QString& t, const char* trecho) { return int(t.count(QString::fromUtf8(trecho))); }
 
 // Placed items of the document whose element bears the name.
-int colocados(const Document& doc, const char* nome)
+int colocadosServico(const Document& doc, const char* nome)
 {
     int n = 0;
     for (const auto& pagina : doc.pages)
@@ -131,9 +131,9 @@ TEST_F(ImpressaoServicos, RM2HeadsTheFirstPageOnlyAndPrintsTheCompanysBalance)
                 "Item Descrição do Produto Cod.Interno Cod.Fabricante Qtde Unidade Saldo Localização Estoque",
                 "1 Produto Gamma P7 FAB-7 1,000 UN 37,500 A-01", "Setor B", "Vendedor: Vendedor",
                 "Prazo de Entrega: 5 dias"});
-    EXPECT_EQ(ocorrencias(t, "Empresa Modelo Ltda"), 1);
-    EXPECT_EQ(ocorrencias(t, "Cliente: Agro Gama"), 1);
-    EXPECT_EQ(ocorrencias(t, "SEPARACAO - "), 1);
+    EXPECT_EQ(ocorrenciasServico(t, "Empresa Modelo Ltda"), 1);
+    EXPECT_EQ(ocorrenciasServico(t, "Cliente: Agro Gama"), 1);
+    EXPECT_EQ(ocorrenciasServico(t, "SEPARACAO - "), 1);
 }
 
 TEST_F(ImpressaoServicos, RM4ProductWithoutStoragePrintsOnlyItsDescription)
@@ -153,7 +153,7 @@ TEST_F(ImpressaoServicos, RM5SeparatesAnItemAfterItsLastStorageLineOnly)
     PartesLayout partes = PartesSeparacao(9543, ModeloSeparacao::RM5);
     const Document doc = GeraComposto(partes);
     // Three lines of the first item and one of the second: two separators.
-    EXPECT_EQ(colocados(doc, "lnSeparador"), 2);
+    EXPECT_EQ(colocadosServico(doc, "lnSeparador"), 2);
     const QString t = texto(partes, QStringLiteral("rm5"));
     emOrdem(t, {"SEPARACAO", "Campinas - SP", "Nº Item Código p/ NF Descrição p/ NF Qtde Código Interno",
                 "1 FAB-7 Produto Gamma 6,000 P7", "Apresentação: SC25 Lote: L-1", "Lote: L-2", "Lote: L-3",
@@ -166,10 +166,10 @@ TEST_F(ImpressaoServicos, RM3PrintsNotesAndAdditionalDataOnlyWhenThereAreAny)
     emOrdem(com, {"SEPARACAO", "Observações:", "Observações:", "Separar com cuidado",
                   "Local Apresentação Qtde Observações Código Produto", "G1 Saco 25 kg 1,000 P7", "Gamma para NF",
                   "Fragil", "Quorvel Zodurad", "Empresa Modelo"});
-    EXPECT_EQ(ocorrencias(com, "Fragil"), 3);
+    EXPECT_EQ(ocorrenciasServico(com, "Fragil"), 3);
     // Without notes nor storage: neither band.
     const QString sem = rm(9544, ModeloSeparacao::RM3, QStringLiteral("rm3_sem"));
-    EXPECT_EQ(ocorrencias(sem, "Observações:"), 1) << sem.toStdString();
+    EXPECT_EQ(ocorrenciasServico(sem, "Observações:"), 1) << sem.toStdString();
     ausentes(sem, {"Fragil"});
 }
 
@@ -187,7 +187,7 @@ TEST_F(ImpressaoServicos, OS4AndOS5PrintOneBlockPerEquipmentAndTheirCaptions)
 {
     const QString os4 = texto(PartesOrdemServico(9551, ModeloOrdemServico::OS4), QStringLiteral("os4"));
     // DS_SOLICITANTE empty: the requester's caption is ":" alone.
-    emOrdem(os4, {"Nº OS: 4321", "Cliente: Agro Gama", "Endereço: Avenida Paulista", "Cidade: São Paulo - SP", ":",
+    emOrdem(os4, {"Nº OS: 4321", "Cliente: Agro Gama", "Endereço: Avenida Paulista", "Cidade: São Paulo - SP", "\n: Data:",
                   "DEFEITO RECLAMADO: Bomba dagua", "Nao liga", "DEFEITO ENCONTRADO:", "SERVIÇO EXECUTADO:",
                   "DEFEITO RECLAMADO: Motor eletrico", "Ruido alto", "Informações para Cobrança:",
                   "Li e concordo com os termos deste atendimento.", "RECIBO DA OS Nº: 4321",
@@ -206,7 +206,7 @@ TEST_F(ImpressaoServicos, OSEPrintsServicesAndMaterialsWithSubtotalsUnlessOmitte
     PartesLayout partes = PartesOSE(9551);
     const Document doc = GeraComposto(partes);
     // The defect found has a text (no ruled lines), the services executed too.
-    EXPECT_EQ(colocados(doc, "lnManuscrita1"), 0);
+    EXPECT_EQ(colocadosServico(doc, "lnManuscrita1"), 0);
     const QString t = texto(partes, QStringLiteral("ose"));
     emOrdem(t, {"Empresa Modelo", "SEPARACAO", "1 - Nº 4321", "Cliente: Agro Gama", "Endereço: Rua Faturamento, 10",
                 "Descrição do Equipamento:", "Bomba dagua", "Modelo: BX-1", "Nº Série: S-100", "Serviços Solicitados:",
@@ -225,7 +225,7 @@ TEST_F(ImpressaoServicos, OSEPrintsServicesAndMaterialsWithSubtotalsUnlessOmitte
     testsupport::execute({"update mov_nf_comercio set st_omitir_vl_servico = 'N' where id_nf_comercio = 9551"});
     PartesLayout vazias = PartesOSE(9552);
     const Document docVazio = GeraComposto(vazias);
-    EXPECT_EQ(colocados(docVazio, "lnManuscrita1"), 2);
+    EXPECT_EQ(colocadosServico(docVazio, "lnManuscrita1"), 2);
     const QString vazio = texto(vazias, QStringLiteral("ose_vazio"));
     emOrdem(vazio, {"Serviços Solicitados:", "Defeito Encontrado:", "Materiais Utilizados:", "Serviços Executados:"});
     ausentes(vazio, {"Serviços Previstos", "Materiais Previstos", "Sub-total ="});
@@ -252,7 +252,7 @@ TEST_F(ImpressaoServicos, ORS1ChainsItsFiveReports)
                 "Validade deste Orçamento: 15 dias.", "Estamos à sua disposição para os esclarecimentos que se",
                 "Vendedor Um", "Obs: Retornar via fax aprovação do orçamento devidamente assinado e com carimbo do CNPJ."});
     ausentes(t, {"Valor do Desconto:", "Defeito Encontrado ( Causa ): Ruido"});
-    EXPECT_EQ(ocorrencias(t, "Defeito Encontrado ( Causa ):"), 1);
+    EXPECT_EQ(ocorrenciasServico(t, "Defeito Encontrado ( Causa ):"), 1);
 }
 
 TEST_F(ImpressaoServicos, ORS1LeavesOutEmptySectionsAndReadsANaturalPerson)
@@ -314,8 +314,8 @@ TEST_F(ImpressaoServicos, OS2PrintsTwoCopiesTheFinalTextUnderTheFirstOnly)
     const QString pdf = arquivo(QStringLiteral("os2"));
     doc.writePdf(pdf);
     const QString t = testsupport::pdfText(pdf).simplified();
-    EXPECT_EQ(ocorrencias(t, "Garantia de 90 dias"), 1);
-    EXPECT_EQ(ocorrencias(t, "Defeito Reclamado: Nao gira"), 2) << t.toStdString();
+    EXPECT_EQ(ocorrenciasServico(t, "Garantia de 90 dias"), 1);
+    EXPECT_EQ(ocorrenciasServico(t, "Defeito Reclamado: Nao gira"), 2) << t.toStdString();
     // With items the parts come after each copy's equipment.
     ComposicaoOS2 comItens = MontaOS2(9551);
     EXPECT_EQ(comItens.nomes, (QStringList{"OS2", "OS2_3", "OS2_2", "OS2", "OS2_3", "OS2_2"}));
@@ -414,5 +414,5 @@ TEST_F(ImpressaoServicos, OS3PlacesBothCopiesAndOneDefectLinePerEquipment)
     const QString t = texto(partes, QStringLiteral("os3"));
     emOrdem(t, {"4321", "Agro Gama Ltda", "11222333000181", "Rua Faturamento, n. 10 - Bloco A", "Centro",
                 "Nao liga", "Ruido alto", "10", "03", "2025"});
-    EXPECT_EQ(ocorrencias(t, "Ruido alto"), 2);
+    EXPECT_EQ(ocorrenciasServico(t, "Ruido alto"), 2);
 }
