@@ -120,10 +120,13 @@ void TfrmOrcamentoVisitaTecnica::Abre(int idNfComercio)
     empresa_->preenche(doc["ID_EMPRESA"].asInteger(), doc["ID_NAT_OPERACAO"].asInteger());
     poe("NM_PESSOA", s("NM_DESTINATARIO"));
     poe("CD_PESSOA", s("CD_DESTINATARIO"));
-    poe("lblEndereco", s("FAT_LOGRADOURO") + QStringLiteral(" Nº ") + s("FAT_NUMERO") + QStringLiteral(", ")
-                           + s("FAT_COMPLEMENTO") + QStringLiteral(" - ") + s("FAT_BAIRRO"));
-    poe("lblCidade", s("FAT_CIDADE") + QStringLiteral(" - ") + s("FAT_UF"));
-    poe("lblCEP", s("FAT_CEP").left(5) + QLatin1Char('-') + s("FAT_CEP").mid(5, 3));
+    // Without the billing address the address lines stay blank.
+    if (!doc["ID_END_FATURAMENTO"].isNull() && !doc["FAT_LOGRADOURO"].isNull()) {
+        poe("lblEndereco", s("FAT_LOGRADOURO") + QStringLiteral(" Nº ") + s("FAT_NUMERO") + QStringLiteral(", ")
+                               + s("FAT_COMPLEMENTO") + QStringLiteral(" - ") + s("FAT_BAIRRO"));
+        poe("lblCidade", s("FAT_CIDADE") + QStringLiteral(" - ") + s("FAT_UF"));
+        poe("lblCEP", s("FAT_CEP").left(5) + QLatin1Char('-') + s("FAT_CEP").mid(5, 3));
+    }
     const bool fisica = s("TP_PESSOA") == QLatin1String("F");
     poe("lblCNPJ", fisica ? QStringLiteral("CPF :") : QStringLiteral("CNPJ :"));
     poe("lblIE", fisica ? QStringLiteral("RG :") : QStringLiteral("I.E :"));

@@ -263,6 +263,8 @@ TEST_F(ImpressaoServicos, ORS1LeavesOutEmptySectionsAndReadsANaturalPerson)
     // Four lines do not grow the frame.
     EXPECT_EQ(static_cast<TfrmOrcamentoVisitaTecnica2&>(*partes.back()).crescimentoObservacoes, 0);
     const QString t = texto(partes, QStringLiteral("ors1_vazio"));
+    // No billing address: its lines stay blank.
+    ausentes(t, {"Nº ,", "CEP: -"});
     emOrdem(t, {"Para: Maria Delta", "CPF : 123.456.789-09", "RG : MG123", "VALOR TOTAL: 0,00",
                 "Garantia dos Serviços:\n"});
     ausentes(t, {"Descrição do Equipamento", "Peças a Serem", "Serviço Executado", "CNPJ :", "Serviços: 0"});
@@ -378,6 +380,24 @@ TEST_F(ImpressaoServicos, OS1TakesFourTimesTheModelsMarginAndBreaksTheComplaint)
             primeiro = qMin(primeiro, item.rect.top());
         EXPECT_NEAR(primeiro, c.topo + 5, 1);  // the series and number, 0,5 mm into the block
     }
+    // Six blocks: four on the first page, the others 70 mm lower on the next.
+    QStringList series;
+    for (int k = 1; k <= 6; ++k)
+        series << QStringLiteral("insert into mov_nf_comercio_serie (id_nf_comercio_serie, id_nf_comercio, ds_produto, "
+                                 "tx_defeito_cliente) values (%1, 9545, 'Item %2', 'Defeito %2')")
+                      .arg(95450 + k)
+                      .arg(k);
+    testsupport::execute(series);
+    {
+        PartesLayout seis = PartesOS1(9545);
+        const Document doc = GeraComposto(seis);
+        ASSERT_EQ(doc.pageCount(), 2);
+        qreal topo = 1e9;
+        for (const auto& item : doc.pages[1])
+            topo = qMin(topo, item.rect.top());
+        EXPECT_NEAR(topo, 100 + 700 + 5, 1);  // the model margin is 0 by now
+    }
+    testsupport::execute({"delete from mov_nf_comercio_serie where id_nf_comercio = 9545"});
     const QString t = texto(PartesOS1(9551), QStringLiteral("os1"));
     emOrdem(t, {"1 - 4321", "Agro Gama Ltda", "Campinas", "SP", "Rua Faturamento, Nº 10 - Bloco A - Centro",
                 "Bomba dagua", "S-100", "Joana", "Nao liga", "Motor eletrico", "Ruido alto"});
