@@ -34,7 +34,8 @@ Rows AbreDocumentoServico(int idNfComercio)
             "so.ds_solicitacao, v.nm_pessoa as nm_vendedor, v.nm_pesquisa as pesquisa_vendedor, (select first 1 "
             "cv.nm_e_mail from cad_contato_pessoa cv where cv.id_pessoa = mc.id_vendedor order by "
             "cv.id_contato_pessoa) as email_vendedor, tor.nm_pesquisa as tecnico_orcamento, tco.nm_pesquisa as "
-            "tecnico_conserto, pp.nm_plano_pagto, tf.ds_tp_frete, t.nm_pesquisa as pesquisa_transportadora, coalesce(nullif(trim(emp.nm_pesquisa), ''), emp.nm_pessoa) "
+            "tecnico_conserto, pp.nm_plano_pagto, tf.ds_tp_frete, t.nm_pesquisa as pesquisa_transportadora, "
+            "coalesce(nullif(trim(emp.nm_pesquisa), ''), emp.nm_pessoa) "
             "as pesquisa_empresa from "
             "mov_nf_comercio mc left join tab_nat_operacao nat on (nat.id_nat_operacao = mc.id_nat_operacao) left "
             "join cad_pessoa d on (d.id_pessoa = mc.id_destinatario_remetente) left join cad_end_pessoa ee on "
@@ -48,45 +49,48 @@ Rows AbreDocumentoServico(int idNfComercio)
             "join cad_pessoa tor on (tor.id_pessoa = mc.id_tecnico_orcamento) left join cad_pessoa tco on "
             "(tco.id_pessoa = mc.id_tecnico_conserto) left join tab_plano_pagto pp on (pp.id_plano_pagto = "
             "mc.id_plano_pagto) left join fix_tp_frete tf on (tf.id_tp_frete = mc.id_tp_frete) left join cad_pessoa "
-            "t on (t.id_pessoa = mc.id_transportadora) left join cad_pessoa emp on (emp.id_pessoa = mc.id_empresa) where "
-                       "mc.id_nf_comercio = :id"),
+            "t on (t.id_pessoa = mc.id_transportadora) left join cad_pessoa emp on (emp.id_pessoa = mc.id_empresa) "
+            "where "
+            "mc.id_nf_comercio = :id"),
         {{"id", idNfComercio}});
 }
 
 Rows AbreItensRM2(int idNfComercio)
 {
-    return open(commercial::transacaoTelas(),
-                QStringLiteral("select mci.no_item, mci.nm_produto, mci.qt_produto, mci.tx_especificacoes, "
-                               "mci.ds_observacoes, (select qt_estoque_atual from rpe_individual(mc.id_empresa, "
-                               "mci.id_produto, current_date, 4)) as saldo_atual, cp.cd_produto, cp.cd_produto_fab, "
-                               "cp.ds_unidade, cp.cd_local, cpe.qt_estoque_atual from mov_nf_comercio_item mci inner "
-                               "join mov_nf_comercio mc on (mc.id_nf_comercio = mci.id_nf_comercio) inner join "
-                               "cad_produto cp on (cp.id_produto = mci.id_produto) left join cad_produto_estoque cpe on "
-                               "(cpe.id_produto = mci.id_produto) where mci.id_nf_comercio = :id order by "
-                               "mci.ds_observacoes, mci.no_item"),
-                {{"id", idNfComercio}});
+    return open(
+        commercial::transacaoTelas(),
+        QStringLiteral("select mci.no_item, mci.nm_produto, mci.qt_produto, mci.tx_especificacoes, "
+                       "mci.ds_observacoes, (select qt_estoque_atual from rpe_individual(mc.id_empresa, "
+                       "mci.id_produto, current_date, 4)) as saldo_atual, cp.cd_produto, cp.cd_produto_fab, "
+                       "cp.ds_unidade, cp.cd_local, cpe.qt_estoque_atual from mov_nf_comercio_item mci inner "
+                       "join mov_nf_comercio mc on (mc.id_nf_comercio = mci.id_nf_comercio) inner join "
+                       "cad_produto cp on (cp.id_produto = mci.id_produto) left join cad_produto_estoque cpe on "
+                       "(cpe.id_produto = mci.id_produto) where mci.id_nf_comercio = :id order by "
+                       "mci.ds_observacoes, mci.no_item"),
+        {{"id", idNfComercio}});
 }
 
 Rows AbreProdutosRM4(int idNfComercio)
 {
-    return open(commercial::transacaoTelas(),
-                QStringLiteral("select mci.id_produto, mci.nm_produto, cp.cd_produto, cp.cd_produto_fab, cp.ds_unidade, "
-                               "cp.cd_local, sum(mci.qt_produto) as qt_produto, ma.id_armazena from "
-                               "mov_nf_comercio_item mci inner join cad_produto cp on (cp.id_produto = mci.id_produto) "
-                               "left join mov_armazena ma on (ma.id_nf_comercio = mci.id_nf_comercio) where "
-                               "mci.id_nf_comercio = :id group by mci.id_produto, mci.nm_produto, cp.cd_produto, "
-                               "cp.cd_produto_fab, cp.ds_unidade, cp.cd_local, ma.id_armazena order by cp.cd_produto, "
-                               "mci.nm_produto"),
-                {{"id", idNfComercio}});
+    return open(
+        commercial::transacaoTelas(),
+        QStringLiteral("select mci.id_produto, mci.nm_produto, cp.cd_produto, cp.cd_produto_fab, cp.ds_unidade, "
+                       "cp.cd_local, sum(mci.qt_produto) as qt_produto, ma.id_armazena from "
+                       "mov_nf_comercio_item mci inner join cad_produto cp on (cp.id_produto = mci.id_produto) "
+                       "left join mov_armazena ma on (ma.id_nf_comercio = mci.id_nf_comercio) where "
+                       "mci.id_nf_comercio = :id group by mci.id_produto, mci.nm_produto, cp.cd_produto, "
+                       "cp.cd_produto_fab, cp.ds_unidade, cp.cd_local, ma.id_armazena order by cp.cd_produto, "
+                       "mci.nm_produto"),
+        {{"id", idNfComercio}});
 }
 
 Rows AbreLinhasArmazenagem(int idArmazena)
 {
     return open(commercial::transacaoTelas(),
                 QStringLiteral("select ap.id_produto, te.ds_tp_estoque, la.sg_local_armazena, ap.qt_armazena_pro, "
-                               "ap.no_lote, pr.sg_apres_produto, ot.cd_opcao_tabela from mov_armazena_pro ap")
-                    + QLatin1String(kJuncoesArmazenagem)
-                    + QStringLiteral("where ap.id_armazena = :armazena order by ap.id_produto, ap.id_armazena_pro"),
+                               "ap.no_lote, pr.sg_apres_produto, ot.cd_opcao_tabela from mov_armazena_pro ap") +
+                    QLatin1String(kJuncoesArmazenagem) +
+                    QStringLiteral("where ap.id_armazena = :armazena order by ap.id_produto, ap.id_armazena_pro"),
                 {{"armazena", idArmazena}});
 }
 
@@ -96,20 +100,21 @@ Rows AbreArmazenagemRM3(int idNfComercio)
                 QStringLiteral("select la.sg_local_armazena, pr.ds_apres_produto, ap.qt_armazena_pro, cp.cd_produto, "
                                "cp.tx_dados_adicionais, cp.ds_produto_nf from mov_armazena ma inner join "
                                "mov_armazena_pro ap on (ap.id_armazena = ma.id_armazena) inner join cad_produto cp on "
-                               "(cp.id_produto = ap.id_produto)")
-                    + QLatin1String(kJuncoesArmazenagem)
-                    + QStringLiteral("where ma.id_nf_comercio = :id and ma.tp_nf_comercio = 1 order by "
-                                     "la.sg_local_armazena, pr.ds_apres_produto, ap.id_armazena_pro"),
+                               "(cp.id_produto = ap.id_produto)") +
+                    QLatin1String(kJuncoesArmazenagem) +
+                    QStringLiteral("where ma.id_nf_comercio = :id and ma.tp_nf_comercio = 1 order by "
+                                   "la.sg_local_armazena, pr.ds_apres_produto, ap.id_armazena_pro"),
                 {{"id", idNfComercio}});
 }
 
 Rows AbreItensRM5(int idNfComercio)
 {
-    return open(commercial::transacaoTelas(),
-                QStringLiteral("select mci.no_item, mci.id_produto, cp.cd_produto, cp.cd_produto_fab, mci.nm_produto, "
-                               "mci.qt_produto from mov_nf_comercio_item mci inner join cad_produto cp on (cp.id_produto "
-                               "= mci.id_produto) where mci.id_nf_comercio = :id order by mci.no_item"),
-                {{"id", idNfComercio}});
+    return open(
+        commercial::transacaoTelas(),
+        QStringLiteral("select mci.no_item, mci.id_produto, cp.cd_produto, cp.cd_produto_fab, mci.nm_produto, "
+                       "mci.qt_produto from mov_nf_comercio_item mci inner join cad_produto cp on (cp.id_produto "
+                       "= mci.id_produto) where mci.id_nf_comercio = :id order by mci.no_item"),
+        {{"id", idNfComercio}});
 }
 
 Rows AbreArmazenagemRM5(int idNfComercio)
@@ -117,10 +122,10 @@ Rows AbreArmazenagemRM5(int idNfComercio)
     return open(commercial::transacaoTelas(),
                 QStringLiteral("select ap.id_produto, pr.sg_apres_produto, ap.no_lote, ot.cd_opcao_tabela, "
                                "la.sg_local_armazena, ap.qt_armazena_pro from mov_armazena ma inner join "
-                               "mov_armazena_pro ap on (ap.id_armazena = ma.id_armazena)")
-                    + QLatin1String(kJuncoesArmazenagem)
-                    + QStringLiteral("where ma.id_nf_comercio = :id and ma.tp_nf_comercio = 1 order by "
-                                     "ap.id_produto, la.ds_local_armazena, ap.no_lote"),
+                               "mov_armazena_pro ap on (ap.id_armazena = ma.id_armazena)") +
+                    QLatin1String(kJuncoesArmazenagem) +
+                    QStringLiteral("where ma.id_nf_comercio = :id and ma.tp_nf_comercio = 1 order by "
+                                   "ap.id_produto, la.ds_local_armazena, ap.no_lote"),
                 {{"id", idNfComercio}});
 }
 
@@ -131,31 +136,33 @@ Rows AbreArmazenagemRM6(int idNfComercio)
                                "cp.ds_unidade, ap.no_lote, pr.sg_apres_produto, ot.cd_opcao_tabela, cp.ds_produto_nf, "
                                "sum(ap.qt_armazena_pro) as qt_armazena_pro from mov_armazena ma inner join "
                                "mov_armazena_pro ap on (ap.id_armazena = ma.id_armazena) inner join cad_produto cp on "
-                               "(cp.id_produto = ap.id_produto)")
-                    + QLatin1String(kJuncoesArmazenagem)
-                    + QStringLiteral("where ma.id_nf_comercio = :id group by te.ds_tp_estoque, la.sg_local_armazena, "
-                                     "la.ds_local_armazena, cp.cd_produto, cp.ds_unidade, ap.no_lote, "
-                                     "pr.sg_apres_produto, ot.cd_opcao_tabela, cp.ds_produto_nf order by "
-                                     "te.ds_tp_estoque, la.sg_local_armazena desc, cp.cd_produto"),
+                               "(cp.id_produto = ap.id_produto)") +
+                    QLatin1String(kJuncoesArmazenagem) +
+                    QStringLiteral("where ma.id_nf_comercio = :id group by te.ds_tp_estoque, la.sg_local_armazena, "
+                                   "la.ds_local_armazena, cp.cd_produto, cp.ds_unidade, ap.no_lote, "
+                                   "pr.sg_apres_produto, ot.cd_opcao_tabela, cp.ds_produto_nf order by "
+                                   "te.ds_tp_estoque, la.sg_local_armazena desc, cp.cd_produto"),
                 {{"id", idNfComercio}});
 }
 
 Rows AbreSeriesServico(int idNfComercio)
 {
-    return open(commercial::transacaoTelas(),
-                QStringLiteral("select id_nf_comercio_serie, no_serie, ds_produto, nm_modelo, ds_voltagem, ds_acessorios, "
-                               "tx_defeito_cliente, tx_informacoes_tecnicas, tx_servicos_executados from "
-                               "mov_nf_comercio_serie where id_nf_comercio = :id order by id_nf_comercio_serie"),
-                {{"id", idNfComercio}});
+    return open(
+        commercial::transacaoTelas(),
+        QStringLiteral("select id_nf_comercio_serie, no_serie, ds_produto, nm_modelo, ds_voltagem, ds_acessorios, "
+                       "tx_defeito_cliente, tx_informacoes_tecnicas, tx_servicos_executados from "
+                       "mov_nf_comercio_serie where id_nf_comercio = :id order by id_nf_comercio_serie"),
+        {{"id", idNfComercio}});
 }
 
 Rows AbreItensServico(int idNfComercio)
 {
-    return open(commercial::transacaoTelas(),
-                QStringLiteral("select cp.cd_produto, mci.nm_produto, cp.ds_unidade, mci.qt_produto, mci.vl_unitario, "
-                               "mci.vl_total from mov_nf_comercio_item mci inner join cad_produto cp on (cp.id_produto = "
-                               "mci.id_produto) where mci.id_nf_comercio = :id order by mci.no_item"),
-                {{"id", idNfComercio}});
+    return open(
+        commercial::transacaoTelas(),
+        QStringLiteral("select cp.cd_produto, mci.nm_produto, cp.ds_unidade, mci.qt_produto, mci.vl_unitario, "
+                       "mci.vl_total from mov_nf_comercio_item mci inner join cad_produto cp on (cp.id_produto = "
+                       "mci.id_produto) where mci.id_nf_comercio = :id order by mci.no_item"),
+        {{"id", idNfComercio}});
 }
 
 Rows AbreServicosServico(int idNfComercio)

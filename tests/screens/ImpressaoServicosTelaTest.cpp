@@ -123,7 +123,8 @@ protected:
         tecla(tela->pc, Qt::Key_I, Qt::AltModifier);
         platform::ui::ReportPreview* previa = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* p = qobject_cast<platform::ui::ReportPreview*>(w); p && p->isVisible() && p->objectName() == preview)
+            if (auto* p = qobject_cast<platform::ui::ReportPreview*>(w);
+                p && p->isVisible() && p->objectName() == preview)
                 previa = p;
         EXPECT_NE(previa, nullptr) << avisos().toStdString();
         if (!previa)
@@ -152,7 +153,8 @@ protected:
                     sim->click();
                 return d.result();
             });
-        const QString texto = imprime(QStringLiteral("previewImpressao") + codigo(), codigo().toLower() + QStringLiteral("-preview"));
+        const QString texto =
+            imprime(QStringLiteral("previewImpressao") + codigo(), codigo().toLower() + QStringLiteral("-preview"));
         EXPECT_TRUE(texto.contains(QString::fromUtf8(trecho))) << texto.toStdString();
     }
 

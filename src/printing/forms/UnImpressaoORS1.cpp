@@ -28,7 +28,8 @@ const int kAlturaObservacoesORS = 200;
 void rodapeVisita(ParteLayout& p)
 {
     Band& f = RodapePadrao(p, false);
-    f.addImage(0, 110, 1900, 200).withName(QStringLiteral("imgRodape")).withFit(ImageFit::KeepAspect).lastPageOnly = true;
+    f.addImage(0, 110, 1900, 200).withName(QStringLiteral("imgRodape")).withFit(ImageFit::KeepAspect).lastPageOnly =
+        true;
 }
 
 void aplicaRodapeVisita(ParteLayout& p, int idNatOperacao)
@@ -38,7 +39,8 @@ void aplicaRodapeVisita(ParteLayout& p, int idNatOperacao)
     p.qr.band(BandKind::PageFooter)->height = imagem->visible ? 320 : 110;
 }
 
-void colunasVisita(ParteLayout& p, Band& b, int y, std::initializer_list<std::tuple<int, int, const char*, const char*>> colunas)
+void colunasVisita(ParteLayout& p, Band& b, int y,
+                   std::initializer_list<std::tuple<int, int, const char*, const char*>> colunas)
 {
     for (const auto& [x, w, t, nome] : colunas) {
         Element& e = rotulo(b, x, y, w, QString::fromUtf8(t)).withBackground(kCinzaORS);
@@ -122,8 +124,8 @@ void TfrmOrcamentoVisitaTecnica::Abre(int idNfComercio)
     poe("CD_PESSOA", s("CD_DESTINATARIO"));
     // Without the billing address the address lines stay blank.
     if (!doc["ID_END_FATURAMENTO"].isNull() && !doc["FAT_LOGRADOURO"].isNull()) {
-        poe("lblEndereco", s("FAT_LOGRADOURO") + QStringLiteral(" Nº ") + s("FAT_NUMERO") + QStringLiteral(", ")
-                               + s("FAT_COMPLEMENTO") + QStringLiteral(" - ") + s("FAT_BAIRRO"));
+        poe("lblEndereco", s("FAT_LOGRADOURO") + QStringLiteral(" Nº ") + s("FAT_NUMERO") + QStringLiteral(", ") +
+                               s("FAT_COMPLEMENTO") + QStringLiteral(" - ") + s("FAT_BAIRRO"));
         poe("lblCidade", s("FAT_CIDADE") + QStringLiteral(" - ") + s("FAT_UF"));
         poe("lblCEP", s("FAT_CEP").left(5) + QLatin1Char('-') + s("FAT_CEP").mid(5, 3));
     }
@@ -135,7 +137,8 @@ void TfrmOrcamentoVisitaTecnica::Abre(int idNfComercio)
     for (const char* campo : {"NM_CONTATO", "DS_DEPARTAMENTO", "NO_FONE", "NO_FAX", "DS_EMAIL"})
         poe(campo, s(campo));
     const QString titulo = modelo_ == ModeloVisita::ORS1 ? c.NmImpressao : s("NM_IMPRESSAO");
-    poe("lblTitulo", titulo + QStringLiteral(" - ") + s("DS_SERIE_NF") + QStringLiteral(" - Nº ") + s("NR_NOTA_FISCAL"));
+    poe("lblTitulo",
+        titulo + QStringLiteral(" - ") + s("DS_SERIE_NF") + QStringLiteral(" - Nº ") + s("NR_NOTA_FISCAL"));
     poe("DT_EMISSAO", dataDe(doc, "DT_EMISSAO"));
 }
 
@@ -321,12 +324,9 @@ TfrmOrcamentoVisitaTecnica2::TfrmOrcamentoVisitaTecnica2(ModeloVisita modelo) : 
         const char* nome;
     };
     const std::vector<Linha> linhas =
-        ors1 ? std::vector<Linha>{{"Condições de Pagto:", "NM_PLANO_PAGTO"},
-                                  {"Garantia dos Serviços:", "GARANTIA"},
-                                  {"Prazo de Entrega:", "DS_PRAZO_ENTREGA"},
-                                  {"Tipo de Frete:", "DS_TP_FRETE"},
-                                  {"Transportadora:", "NM_TRANSPORTADORA"},
-                                  {"Sua Referência:", "DS_PEDIDO_CLIENTE"},
+        ors1 ? std::vector<Linha>{{"Condições de Pagto:", "NM_PLANO_PAGTO"}, {"Garantia dos Serviços:", "GARANTIA"},
+                                  {"Prazo de Entrega:", "DS_PRAZO_ENTREGA"}, {"Tipo de Frete:", "DS_TP_FRETE"},
+                                  {"Transportadora:", "NM_TRANSPORTADORA"},  {"Sua Referência:", "DS_PEDIDO_CLIENTE"},
                                   {"Validade deste Orçamento:", "VALIDADE"}}
              : std::vector<Linha>{{"Plano de Pagto:", "NM_PLANO_PAGTO"},
                                   {"Tipo de Frete:", "DS_TP_FRETE"},
@@ -428,14 +428,16 @@ PartesLayout PartesVisita(int idNfComercio, ModeloVisita modelo, const ContextoV
 bool ImprimeORS1()
 {
     const int id = contextoImpressao().idNfComercio;
-    MostraPreviewComposto(PartesVisita(id, ModeloVisita::ORS1, LeContextoVisita(id)), QStringLiteral("previewImpressaoORS1"));
+    MostraPreviewComposto(PartesVisita(id, ModeloVisita::ORS1, LeContextoVisita(id)),
+                          QStringLiteral("previewImpressaoORS1"));
     return true;
 }
 
 bool ImprimeORS2()
 {
     const int id = contextoImpressao().idNfComercio;
-    MostraPreviewComposto(PartesVisita(id, ModeloVisita::ORS2, LeContextoVisita(id)), QStringLiteral("previewImpressaoORS2"));
+    MostraPreviewComposto(PartesVisita(id, ModeloVisita::ORS2, LeContextoVisita(id)),
+                          QStringLiteral("previewImpressaoORS2"));
     return true;
 }
 

@@ -387,10 +387,10 @@ TqrOS3::TqrOS3()
         double x1, y1, x2, y2, largura;
     };
     const Posicao posicoes[] = {
-        {"NR_NOTA_FISCAL", 155.3, 16.1, 155.3, 163.8, 40},  {"DT_EMISSAO", 40.2, 24.6, 37.0, 172.5, 40},
-        {"TECNICO", 84.9, 24.6, 81.8, 172.5, 60},           {"MARCA", 154.3, 23.5, 156.1, 171.7, 10},
-        {"RAZAO_SOCIAL", 25.7, 32.0, 27.0, 180.4, 120},     {"NO_CNPJ_CPF", 154.5, 31.8, 155.6, 180.4, 50},
-        {"ENDERECO", 25.7, 38.6, 27.3, 187.1, 120},         {"NM_BAIRRO", 25.9, 45.2, 27.5, 193.7, 55},
+        {"NR_NOTA_FISCAL", 155.3, 16.1, 155.3, 163.8, 40}, {"DT_EMISSAO", 40.2, 24.6, 37.0, 172.5, 40},
+        {"TECNICO", 84.9, 24.6, 81.8, 172.5, 60},          {"MARCA", 154.3, 23.5, 156.1, 171.7, 10},
+        {"RAZAO_SOCIAL", 25.7, 32.0, 27.0, 180.4, 120},    {"NO_CNPJ_CPF", 154.5, 31.8, 155.6, 180.4, 50},
+        {"ENDERECO", 25.7, 38.6, 27.3, 187.1, 120},        {"NM_BAIRRO", 25.9, 45.2, 27.5, 193.7, 55},
         {"NO_FONE", 85.7, 45.2, 83.9, 193.7, 55},
     };
     for (const Posicao& p : posicoes) {
@@ -406,7 +406,8 @@ TqrOS3::TqrOS3()
     const struct {
         const char* nome;
         double x1, y1, x2, y2, w, h;
-    } memos[] = {{"DEFEITOS", 37.0, 51.9, 37.0, 200.3, 90.5, 14.3}, {"TX_OBS_NF", 148.4, 44.5, 150.0, 192.6, 36.5, 23.3}};
+    } memos[] = {{"DEFEITOS", 37.0, 51.9, 37.0, 200.3, 90.5, 14.3},
+                 {"TX_OBS_NF", 148.4, 44.5, 150.0, 192.6, 36.5, 23.3}};
     for (const auto& m : memos)
         for (int copia = 0; copia < 2; ++copia)
             d.addText(mmOS(copia == 0 ? m.x1 : m.x2), mmOS(copia == 0 ? m.y1 : m.y2), mmOS(m.w), mmOS(m.h), QString())
@@ -437,11 +438,16 @@ void TqrOS3::Abre(int idNfComercio)
     const QDate emissao = doc["DT_EMISSAO"].isNull() ? QDate() : doc["DT_EMISSAO"].asDate();
     const QString defeitos = DefeitosOS3(idNfComercio);
     const std::pair<const char*, QString> valores[] = {
-        {"NR_NOTA_FISCAL", s("NR_NOTA_FISCAL")}, {"DT_EMISSAO", DataBr(emissao)},
-        {"TECNICO", s("TECNICO_CONSERTO")},      {"RAZAO_SOCIAL", s("NM_DESTINATARIO")},
-        {"NO_CNPJ_CPF", s("CNPJ_DESTINATARIO")}, {"ENDERECO", endereco},
-        {"NM_BAIRRO", s("FAT_BAIRRO")},          {"NO_FONE", s("NO_FONE")},
-        {"DEFEITOS", defeitos},                  {"TX_OBS_NF", doc["TX_OBS_NF"].asString()},
+        {"NR_NOTA_FISCAL", s("NR_NOTA_FISCAL")},
+        {"DT_EMISSAO", DataBr(emissao)},
+        {"TECNICO", s("TECNICO_CONSERTO")},
+        {"RAZAO_SOCIAL", s("NM_DESTINATARIO")},
+        {"NO_CNPJ_CPF", s("CNPJ_DESTINATARIO")},
+        {"ENDERECO", endereco},
+        {"NM_BAIRRO", s("FAT_BAIRRO")},
+        {"NO_FONE", s("NO_FONE")},
+        {"DEFEITOS", defeitos},
+        {"TX_OBS_NF", doc["TX_OBS_NF"].asString()},
     };
     for (const auto& [nome, valor] : valores)
         for (const char* copia : {"_1", "_2"})

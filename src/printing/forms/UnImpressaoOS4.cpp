@@ -174,7 +174,8 @@ void TfrmImpressaoOS4::Abre(int idNfComercio)
     } else {
         poe("qrlModoSolicitacao", p.modoSolicitacao.isEmpty() ? QStringLiteral("Modo de Solicitação:")
                                                               : p.modoSolicitacao + QLatin1Char(':'));
-        poe("qrlSolicitante", p.solicitante.isEmpty() ? QStringLiteral("Solicitante:") : p.solicitante + QLatin1Char(':'));
+        poe("qrlSolicitante",
+            p.solicitante.isEmpty() ? QStringLiteral("Solicitante:") : p.solicitante + QLatin1Char(':'));
     }
 }
 
@@ -251,13 +252,12 @@ void TfrmImpressaoOSE_Novo::Abre(int idNfComercio)
     const int idDestinatario = doc["ID_DESTINATARIO_REMETENTE"].asInteger();
     const platform::db::Rows cli = AbreEmitenteLayout(idDestinatario);
     const auto ce = [&](const char* campo) { return textoDe(cli, campo); };
-    poe("QRLabel22", QStringLiteral("Endereço:  ")
-                         + Juntos({{"", ce("NM_LOGRADOURO")},
-                                   {", ", ce("DS_NUMERO")},
-                                   {" - ", ce("DS_COMPLEMENTO")},
-                                   {" - ", ce("NM_BAIRRO")},
-                                   {" - ", ce("NM_CIDADE")},
-                                   {" - ", ce("SG_ESTADO")}}));
+    poe("QRLabel22", QStringLiteral("Endereço:  ") + Juntos({{"", ce("NM_LOGRADOURO")},
+                                                             {", ", ce("DS_NUMERO")},
+                                                             {" - ", ce("DS_COMPLEMENTO")},
+                                                             {" - ", ce("NM_BAIRRO")},
+                                                             {" - ", ce("NM_CIDADE")},
+                                                             {" - ", ce("SG_ESTADO")}}));
     const ContatosPessoa fonesCliente = LeContatosPessoa(idDestinatario);
     poe("SOLICITANTE", fonesCliente.contato);
     poe("FONE_SOLICITANTE", fonesCliente.fone);

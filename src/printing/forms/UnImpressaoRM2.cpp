@@ -29,8 +29,8 @@ void colunasSeparacao(Band& b, std::initializer_list<std::tuple<int, int, const 
 
 qint64 chaveArmazenagem(int idArmazena, int idProduto) { return (qint64(idArmazena) << 32) | quint32(idProduto); }
 
-const QStringList kColunasArmazenagem = {QStringLiteral("DS_TP_ESTOQUE"),     QStringLiteral("SG_LOCAL_ARMAZENA"),
-                                         QStringLiteral("QT_ARMAZENA_PRO"),   QStringLiteral("NO_LOTE"),
+const QStringList kColunasArmazenagem = {QStringLiteral("DS_TP_ESTOQUE"),    QStringLiteral("SG_LOCAL_ARMAZENA"),
+                                         QStringLiteral("QT_ARMAZENA_PRO"),  QStringLiteral("NO_LOTE"),
                                          QStringLiteral("SG_APRES_PRODUTO"), QStringLiteral("CD_OPCAO_TABELA")};
 
 }  // namespace
@@ -135,7 +135,9 @@ void TfrmImpressaoSeparacao::montaRM2()
     d.addField(1240, 0, 120, 40, QStringLiteral("DS_UNIDADE"));
     d.addField(1360, 0, 160, 40, QStringLiteral("SALDO_ATUAL")).withMask(mascaraQuantidade_).align(kDireitaSeparacao);
     d.addField(1540, 0, 190, 40, QStringLiteral("CD_LOCAL"));
-    d.addField(1730, 0, 170, 40, QStringLiteral("QT_ESTOQUE_ATUAL")).withMask(mascaraQuantidade_).align(kDireitaSeparacao);
+    d.addField(1730, 0, 170, 40, QStringLiteral("QT_ESTOQUE_ATUAL"))
+        .withMask(mascaraQuantidade_)
+        .align(kDireitaSeparacao);
     Band& s = qr.addBand(BandKind::Summary, 110);
     s.addLine(0, 5, 1900, 0);
     campo(*this, s, 0, 20, QStringLiteral("Vendedor:"), 170, "VENDEDOR", 700);
@@ -149,13 +151,17 @@ void TfrmImpressaoSeparacao::montaRM4()
     cabecalhoEmpresa(t, true);
     destinatario(t, false);
     Band& c = qr.addBand(BandKind::ColumnHeader, 55);
-    colunasSeparacao(c, {{0, 1100, "Descrição do Produto"}, {1100, 350, "Cod.Interno"}, {1450, 250, "Qtde"}, {1700, 200, "Unidade"}});
+    colunasSeparacao(
+        c,
+        {{0, 1100, "Descrição do Produto"}, {1100, 350, "Cod.Interno"}, {1450, 250, "Qtde"}, {1700, 200, "Unidade"}});
     Band& d = qr.addBand(BandKind::Detail, 45);
     d.addField(0, 0, 1900, 40, QStringLiteral("NM_PRODUTO")).wrap().align(Qt::AlignLeft | Qt::AlignTop).bold();
     Band& codigo = qr.addChild(d, 45);
     codigo.name = QStringLiteral("ChildBand2");
     codigo.addField(1100, 0, 350, 40, QStringLiteral("CD_PRODUTO"));
-    codigo.addField(1450, 0, 250, 40, QStringLiteral("QT_PRODUTO")).withMask(mascaraQuantidade_).align(kDireitaSeparacao);
+    codigo.addField(1450, 0, 250, 40, QStringLiteral("QT_PRODUTO"))
+        .withMask(mascaraQuantidade_)
+        .align(kDireitaSeparacao);
     codigo.addField(1710, 0, 190, 40, QStringLiteral("DS_UNIDADE"));
     Band& legenda = qr.addChild(codigo, 45);
     legenda.name = QStringLiteral("ChildBand3");
@@ -163,7 +169,8 @@ void TfrmImpressaoSeparacao::montaRM4()
     const int xs[] = {100, 500, 800, 1100, 1380, 1650};
     const int ws[] = {400, 300, 220, 280, 270, 250};
     for (int k = 0; k < 6; ++k)
-        rotulo(legenda, xs[k], 0, ws[k], QString::fromUtf8(titulos[k])).align(k == 2 ? kDireitaSeparacao : Qt::AlignLeft | Qt::AlignVCenter);
+        rotulo(legenda, xs[k], 0, ws[k], QString::fromUtf8(titulos[k]))
+            .align(k == 2 ? kDireitaSeparacao : Qt::AlignLeft | Qt::AlignVCenter);
     // A product without storage prints only its description.
     const auto comArmazenagem = [this](Band&) {
         const int id = qr.source->value(QStringLiteral("ID_ARMAZENA")).toInt();
@@ -186,14 +193,18 @@ void TfrmImpressaoSeparacao::montaRM4()
         if (idArmazena == 0)
             return;
         leArmazenagem(idArmazena);
-        for (const auto& l : linhasArmazenagem_.value(chaveArmazenagem(idArmazena, m.value(QStringLiteral("ID_PRODUTO")).toInt())))
+        for (const auto& l :
+             linhasArmazenagem_.value(chaveArmazenagem(idArmazena, m.value(QStringLiteral("ID_PRODUTO")).toInt())))
             armazenagem_->append(l);
     };
     fontesExtras_.push_back(std::move(linhas));
     Band& s = qr.addBand(BandKind::Summary, 330);
     s.addLine(0, 5, 1900, 0);
     rotulo(s, 1100, 15, 300, QStringLiteral("Qtde Total:"));
-    s.addSum(1450, 15, 250, 40, QStringLiteral("QT_PRODUTO")).withMask(mascaraQuantidade_).align(kDireitaSeparacao).bold();
+    s.addSum(1450, 15, 250, 40, QStringLiteral("QT_PRODUTO"))
+        .withMask(mascaraQuantidade_)
+        .align(kDireitaSeparacao)
+        .bold();
     assinaturas(s, 80);
     s.addText(0, 290, 1200, 40, QStringLiteral("Data do Recebimento: ____ / ____ / ____"));
     RodapePadrao(*this, false);
@@ -218,7 +229,12 @@ void TfrmImpressaoSeparacao::montaRM6()
     Band& h = qr.addBand(BandKind::PageHeader, 290);
     cabecalhoEmpresa(h, true);
     destinatario(h, false);
-    Group& g = qr.addGroup([](const RowSource& r) { return QVariant(r.text(QStringLiteral("DS_TP_ESTOQUE")) + QLatin1Char('|') + r.text(QStringLiteral("DS_LOCAL_ARMAZENA"))); }, 55, 0);
+    Group& g = qr.addGroup(
+        [](const RowSource& r) {
+            return QVariant(r.text(QStringLiteral("DS_TP_ESTOQUE")) + QLatin1Char('|') +
+                            r.text(QStringLiteral("DS_LOCAL_ARMAZENA")));
+        },
+        55, 0);
     g.header->name = QStringLiteral("grpLocalizacao");
     g.header->addField(0, 10, 900, 40, QStringLiteral("DS_TP_ESTOQUE")).bold().withBackground(kCinzaSeparacao);
     rotulo(*g.header, 950, 10, 100, QStringLiteral("Local:"));
@@ -226,7 +242,9 @@ void TfrmImpressaoSeparacao::montaRM6()
     Band& d = qr.addBand(BandKind::Detail, 45);
     d.addField(0, 0, 300, 40, QStringLiteral("CD_PRODUTO")).bold();
     rotulo(d, 310, 0, 90, QStringLiteral("Qtde:"));
-    d.addField(400, 0, 220, 40, QStringLiteral("QT_ARMAZENA_PRO")).withMask(mascaraQuantidade_).align(kDireitaSeparacao);
+    d.addField(400, 0, 220, 40, QStringLiteral("QT_ARMAZENA_PRO"))
+        .withMask(mascaraQuantidade_)
+        .align(kDireitaSeparacao);
     d.addField(640, 0, 100, 40, QStringLiteral("DS_UNIDADE"));
     rotulo(d, 760, 0, 90, QStringLiteral("Lote:"));
     d.addField(850, 0, 250, 40, QStringLiteral("NO_LOTE"));
@@ -239,7 +257,10 @@ void TfrmImpressaoSeparacao::montaRM6()
     Band& s = qr.addBand(BandKind::Summary, 360);
     s.addLine(0, 5, 1900, 0);
     rotulo(s, 0, 15, 200, QStringLiteral("Qtde Total:"));
-    s.addSum(200, 15, 220, 40, QStringLiteral("QT_ARMAZENA_PRO")).withMask(mascaraQuantidade_).align(kDireitaSeparacao).bold();
+    s.addSum(200, 15, 220, 40, QStringLiteral("QT_ARMAZENA_PRO"))
+        .withMask(mascaraQuantidade_)
+        .align(kDireitaSeparacao)
+        .bold();
     rotulo(s, 700, 15, 300, QStringLiteral("Peso Bruto Total:"));
     texto(s, 1000, 15, 250, 40, "VL_TOTAL_PESO_BRUT").align(kDireitaSeparacao);
     s.addText(1260, 15, 80, 40, QStringLiteral("Kg"));
@@ -271,14 +292,20 @@ void TfrmImpressaoSeparacao::montaRM3()
     obs.beforePrint = [this](Band&) { return !el("TX_OBS_NF")->text.trimmed().isEmpty(); };
     Band& c = qr.addBand(BandKind::ColumnHeader, 55);
     c.name = QStringLiteral("ChildBand3");
-    colunasSeparacao(c, {{0, 300, "Local"}, {300, 400, "Apresentação"}, {700, 250, "Qtde"}, {950, 600, "Observações"}, {1550, 350, "Código Produto"}});
+    colunasSeparacao(c, {{0, 300, "Local"},
+                         {300, 400, "Apresentação"},
+                         {700, 250, "Qtde"},
+                         {950, 600, "Observações"},
+                         {1550, 350, "Código Produto"}});
     for (const auto& e : c.elements())
         if (e->text == QStringLiteral("Apresentação"))
             e->name = QStringLiteral("lblApresentacao");
     Band& d = qr.addBand(BandKind::Detail, 45);
     d.addField(0, 0, 300, 40, QStringLiteral("SG_LOCAL_ARMAZENA"));
     d.addField(300, 0, 400, 40, QStringLiteral("DS_APRES_PRODUTO"));
-    d.addField(700, 0, 250, 40, QStringLiteral("QT_ARMAZENA_PRO")).withMask(mascaraQuantidade_).align(kDireitaSeparacao);
+    d.addField(700, 0, 250, 40, QStringLiteral("QT_ARMAZENA_PRO"))
+        .withMask(mascaraQuantidade_)
+        .align(kDireitaSeparacao);
     d.addLine(960, 38, 580, 0).withPen(1);
     d.addField(1550, 0, 350, 40, QStringLiteral("CD_PRODUTO")).bold();
     Band& nome = qr.addChild(d, 45);
@@ -287,7 +314,9 @@ void TfrmImpressaoSeparacao::montaRM3()
     Band& dados = qr.addChild(nome, 45);
     dados.name = QStringLiteral("ChildBand4");
     dados.addField(0, 0, 1900, 40, QStringLiteral("TX_DADOS_ADICIONAIS")).wrap().align(Qt::AlignLeft | Qt::AlignTop);
-    dados.beforePrint = [this](Band&) { return !qr.source->text(QStringLiteral("TX_DADOS_ADICIONAIS")).trimmed().isEmpty(); };
+    dados.beforePrint = [this](Band&) {
+        return !qr.source->text(QStringLiteral("TX_DADOS_ADICIONAIS")).trimmed().isEmpty();
+    };
     Band& sep = qr.addChild(dados, 8);
     sep.addLine(0, 4, 1900, 0).withPen(1);
     RodapeSistema(*this);
@@ -314,15 +343,20 @@ void TfrmImpressaoSeparacao::montaRM5()
     obs.beforePrint = [this](Band&) { return !el("TX_OBS_NF")->text.trimmed().isEmpty(); };
     Band& c = qr.addBand(BandKind::ColumnHeader, 55);
     c.name = QStringLiteral("ChildBand3");
-    colunasSeparacao(c, {{0, 150, "Nº Item"}, {150, 300, "Código p/ NF"}, {450, 900, "Descrição p/ NF"}, {1350, 250, "Qtde"}, {1600, 300, "Código Interno"}});
+    colunasSeparacao(c, {{0, 150, "Nº Item"},
+                         {150, 300, "Código p/ NF"},
+                         {450, 900, "Descrição p/ NF"},
+                         {1350, 250, "Qtde"},
+                         {1600, 300, "Código Interno"}});
     Band& d = qr.addBand(BandKind::Detail, 45);
     d.addField(0, 0, 150, 40, QStringLiteral("NO_ITEM"));
     d.addField(150, 0, 300, 40, QStringLiteral("CD_PRODUTO_FAB"));
     d.addField(450, 0, 900, 40, QStringLiteral("NM_PRODUTO")).wrap().align(Qt::AlignLeft | Qt::AlignTop);
     d.addField(1350, 0, 250, 40, QStringLiteral("QT_PRODUTO")).withMask(mascaraQuantidade_).align(kDireitaSeparacao);
     d.addField(1610, 0, 290, 40, QStringLiteral("CD_PRODUTO")).bold();
-    const QStringList colunas = {QStringLiteral("SG_APRES_PRODUTO"), QStringLiteral("NO_LOTE"), QStringLiteral("CD_OPCAO_TABELA"),
-                                 QStringLiteral("SG_LOCAL_ARMAZENA"), QStringLiteral("QT_ARMAZENA_PRO")};
+    const QStringList colunas = {QStringLiteral("SG_APRES_PRODUTO"), QStringLiteral("NO_LOTE"),
+                                 QStringLiteral("CD_OPCAO_TABELA"), QStringLiteral("SG_LOCAL_ARMAZENA"),
+                                 QStringLiteral("QT_ARMAZENA_PRO")};
     auto linhas = std::make_unique<MemoryRowSource>(colunas);
     armazenagem_ = linhas.get();
     fontesExtras_.push_back(std::move(linhas));
@@ -360,7 +394,10 @@ void TfrmImpressaoSeparacao::montaRM5()
     Band& s = qr.addBand(BandKind::Summary, 60);
     s.addLine(0, 5, 1900, 0);
     rotulo(s, 1100, 15, 250, QStringLiteral("Qtde Total:"));
-    s.addSum(1350, 15, 250, 40, QStringLiteral("QT_PRODUTO")).withMask(mascaraQuantidade_).align(kDireitaSeparacao).bold();
+    s.addSum(1350, 15, 250, 40, QStringLiteral("QT_PRODUTO"))
+        .withMask(mascaraQuantidade_)
+        .align(kDireitaSeparacao)
+        .bold();
     RodapeSistema(*this);
 }
 
@@ -399,8 +436,9 @@ void TfrmImpressaoSeparacao::Abre(int idNfComercio)
     const ParametrosImpressao p = LeParametrosImpressao();
     poe("DT_EMISSAO", dataDe(doc, "DT_EMISSAO"));
     poe("ID_NF_COMERCIO", s("ID_NF_COMERCIO"));
-    for (const char* campo : {"NM_CONTATO", "DS_DEPARTAMENTO", "NO_FONE", "NO_FAX", "DS_PRAZO_ENTREGA", "DS_SERIE_NF",
-                              "DS_PEDIDO_CLIENTE", "DS_NOSSO_PEDIDO", "TECNICO_ORCAMENTO", "DS_OBS_AGENDAMENTO", "TX_OBS_NF"})
+    for (const char* campo :
+         {"NM_CONTATO", "DS_DEPARTAMENTO", "NO_FONE", "NO_FAX", "DS_PRAZO_ENTREGA", "DS_SERIE_NF", "DS_PEDIDO_CLIENTE",
+          "DS_NOSSO_PEDIDO", "TECNICO_ORCAMENTO", "DS_OBS_AGENDAMENTO", "TX_OBS_NF"})
         poe(campo, s(campo));
     poe("NR_NOTA_FISCAL", s("NR_NOTA_FISCAL"));
     poe("DT_AGENDAMENTO", dataDe(doc, "DT_AGENDAMENTO"));
@@ -416,15 +454,17 @@ void TfrmImpressaoSeparacao::Abre(int idNfComercio)
     poe("NM_BAIRRO", s("ENT_BAIRRO"));
     poe("NM_CIDADE", s("ENT_CIDADE"));
     poe("SG_ESTADO", s("ENT_UF"));
-    poe("qrlEnderecoEntrega", s("ENT_LOGRADOURO") + QStringLiteral(", Nº ") + s("ENT_NUMERO") + QStringLiteral(" - ") + s("ENT_COMPLEMENTO"));
+    poe("qrlEnderecoEntrega",
+        s("ENT_LOGRADOURO") + QStringLiteral(", Nº ") + s("ENT_NUMERO") + QStringLiteral(" - ") + s("ENT_COMPLEMENTO"));
     poe("qrlCidadeEntrega", QStringLiteral("Cidade: ") + s("ENT_CIDADE") + QStringLiteral(" - ") + s("ENT_UF"));
     poe("CLIENTE", s("CD_DESTINATARIO") + QLatin1Char(' ') + s("PESQUISA_DESTINATARIO"));
-    poe("VL_TOTAL_PESO_BRUT", platform::formatFloat(doc["VL_TOTAL_PESO_BRUT"].asDecimal(), QStringLiteral("###,##0.000")));
+    poe("VL_TOTAL_PESO_BRUT",
+        platform::formatFloat(doc["VL_TOTAL_PESO_BRUT"].asDecimal(), QStringLiteral("###,##0.000")));
     if (modelo_ == ModeloSeparacao::RM3 || modelo_ == ModeloSeparacao::RM5) {
         poe("lbTitulo", c.NmImpressao);
         if (modelo_ == ModeloSeparacao::RM3) {
-            poe("qrlEntrega", s("ENT_CIDADE") + QStringLiteral(" - ") + s("ENT_UF") + QStringLiteral("      CEP: ")
-                                  + s("ENT_CEP").left(5) + QStringLiteral(" - ") + s("ENT_CEP").mid(5, 3));
+            poe("qrlEntrega", s("ENT_CIDADE") + QStringLiteral(" - ") + s("ENT_UF") + QStringLiteral("      CEP: ") +
+                                  s("ENT_CEP").left(5) + QStringLiteral(" - ") + s("ENT_CEP").mid(5, 3));
             const QString apresentacao = LeParametrosServico().apresentacao;
             if (!apresentacao.isEmpty())
                 el("lblApresentacao")->text = apresentacao;
@@ -436,7 +476,8 @@ void TfrmImpressaoSeparacao::Abre(int idNfComercio)
             // The company's photo, when there is one, is the logo.
             const QString codigo = textoDe(AbreEmitenteLayout(doc["ID_EMPRESA"].asInteger()), "CD_PESSOA");
             if (!codigo.isEmpty())
-                logo = QImage::fromData(LeImagem(ArquivoPastaDados({QStringLiteral("Pessoas"), codigo + QStringLiteral(".JPG")}), false));
+                logo = QImage::fromData(
+                    LeImagem(ArquivoPastaDados({QStringLiteral("Pessoas"), codigo + QStringLiteral(".JPG")}), false));
         }
         if (logo.isNull())
             logo = QImage::fromData(p.logo);

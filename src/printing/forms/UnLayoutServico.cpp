@@ -56,7 +56,8 @@ QString horaDe(const platform::db::Rows& r, const char* campo)
 
 QString RuaNumeroComplemento(const QString& rua, const QString& numero, const QString& complemento)
 {
-    return (rua.trimmed() + QStringLiteral(" Nº ") + numero.trimmed() + QLatin1Char(' ') + complemento.trimmed()).trimmed();
+    return (rua.trimmed() + QStringLiteral(" Nº ") + numero.trimmed() + QLatin1Char(' ') + complemento.trimmed())
+        .trimmed();
 }
 
 QString Juntos(std::initializer_list<std::pair<const char*, QString>> partes)

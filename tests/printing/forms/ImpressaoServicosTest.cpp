@@ -36,7 +36,8 @@ protected:
         for (int k = 0; k < 70; ++k)
             muitos << QStringLiteral("%1:1:10").arg(9101 + k % 7);
         layoutsfixture::documento(9541, 9211, 9010, QStringLiteral("ds_prazo_entrega = '5 dias'"), muitos);
-        layoutsfixture::documento(9542, 9211, 9010, QString(), {QStringLiteral("9101:2:10"), QStringLiteral("9102:3:10")});
+        layoutsfixture::documento(9542, 9211, 9010, QString(),
+                                  {QStringLiteral("9101:2:10"), QStringLiteral("9102:3:10")});
         layoutsfixture::documento(9543, 9211, 9010,
                                   QStringLiteral("tx_obs_nf = 'Separar com cuidado', vl_total_peso_brut = 12.5, "
                                                  "id_cidade_entrega = 9501"),
@@ -45,11 +46,12 @@ protected:
         layoutsfixture::documento(9545, 9211, 9010, QString(), {});
         layoutsfixture::documento(
             9551, 9211, 9010,
-            QStringLiteral("id_end_faturamento = 9611, tx_obs_nf = 'L1' || ascii_char(10) || 'L2' || ascii_char(10) || "
-                           "'L3' || ascii_char(10) || 'L4' || ascii_char(10) || 'L5' || ascii_char(10), "
-                           "qt_dias_garantia = 90, vl_produtos = 30, vl_servico = 150.5, vl_liquido = 180.5, "
-                           "vl_total_nf = 180.5, vl_desconto = 0, vl_ipi = 0, vl_frete = 0, ct_especificacoes_tecnicas = "
-                           "'S', id_tecnico_conserto = 9004, tx_informacao_impressao = 'Retirar no balcao'"),
+            QStringLiteral(
+                "id_end_faturamento = 9611, tx_obs_nf = 'L1' || ascii_char(10) || 'L2' || ascii_char(10) || "
+                "'L3' || ascii_char(10) || 'L4' || ascii_char(10) || 'L5' || ascii_char(10), "
+                "qt_dias_garantia = 90, vl_produtos = 30, vl_servico = 150.5, vl_liquido = 180.5, "
+                "vl_total_nf = 180.5, vl_desconto = 0, vl_ipi = 0, vl_frete = 0, ct_especificacoes_tecnicas = "
+                "'S', id_tecnico_conserto = 9004, tx_informacao_impressao = 'Retirar no balcao'"),
             {QStringLiteral("9103:2:10.5"), QStringLiteral("9104:1:9")});
         layoutsfixture::documento(
             9552, 9211, 9011,
@@ -124,8 +126,8 @@ TEST_F(ImpressaoServicos, RM2HeadsTheFirstPageOnlyAndPrintsTheCompanysBalance)
     ASSERT_EQ(paginas, 2);
     // The balance of the company at today is rpe_individual's, with the
     // quantity mask.
-    const QString saldo = testsupport::readValue(
-        QStringLiteral("select cast(qt_estoque_atual as varchar(20)) from rpe_individual(9001, 9101, current_date, 4)"));
+    const QString saldo = testsupport::readValue(QStringLiteral(
+        "select cast(qt_estoque_atual as varchar(20)) from rpe_individual(9001, 9101, current_date, 4)"));
     EXPECT_EQ(saldo, QStringLiteral("37.500"));
     emOrdem(t, {"Empresa Modelo Ltda", "SEPARACAO - 1- Nº 4.321", "Cliente: Agro Gama", "Avenida Paulista",
                 "Item Descrição do Produto Cod.Interno Cod.Fabricante Qtde Unidade Saldo Localização Estoque",
@@ -139,8 +141,8 @@ TEST_F(ImpressaoServicos, RM2HeadsTheFirstPageOnlyAndPrintsTheCompanysBalance)
 TEST_F(ImpressaoServicos, RM4ProductWithoutStoragePrintsOnlyItsDescription)
 {
     const QString sem = rm(9542, ModeloSeparacao::RM4, QStringLiteral("rm4_sem"));
-    emOrdem(sem, {"ID: 9542", "Produto Foxtrot", "Produto Gamma", "Qtde Total: 5,000", "Nome Legível:",
-                  "Depto / Setor:", "Assinatura:", "Data do Recebimento: ____ / ____ / ____"});
+    emOrdem(sem, {"ID: 9542", "Produto Foxtrot", "Produto Gamma", "Qtde Total: 5,000",
+                  "Nome Legível:", "Depto / Setor:", "Assinatura:", "Data do Recebimento: ____ / ____ / ____"});
     ausentes(sem, {"P7 2,000", "Tipo Estoque"});
     const QString com = rm(9543, ModeloSeparacao::RM4, QStringLiteral("rm4_com"));
     emOrdem(com, {"Produto Foxtrot", "P6 1,000 UN", "Tipo Estoque Local Qtde Lote Apresentação Padrão",
@@ -177,8 +179,8 @@ TEST_F(ImpressaoServicos, RM6SumsStorageLinesAndTotalsZeroWithoutThem)
 {
     const QString com = rm(9543, ModeloSeparacao::RM6, QStringLiteral("rm6_com"));
     emOrdem(com, {"Empresa Modelo Ltda", "ID: 9543", "Cliente: 310 Agro Gama", "Disponivel Local: G1",
-                  "P7 Qtde: 1,000 UN Lote: L-1", "Gamma para NF", "P7 Qtde: 3,000 UN Lote: L-3", "Qtde Total: 7,250", "Peso Bruto Total: 12,500 Kg",
-                  "Data da Separação: ____ / ____ / ____ Hora: ____ : ____"});
+                  "P7 Qtde: 1,000 UN Lote: L-1", "Gamma para NF", "P7 Qtde: 3,000 UN Lote: L-3", "Qtde Total: 7,250",
+                  "Peso Bruto Total: 12,500 Kg", "Data da Separação: ____ / ____ / ____ Hora: ____ : ____"});
     const QString sem = rm(9544, ModeloSeparacao::RM6, QStringLiteral("rm6_sem"));
     emOrdem(sem, {"Empresa Modelo Ltda", "Qtde Total: 0,000"});
 }
@@ -187,11 +189,12 @@ TEST_F(ImpressaoServicos, OS4AndOS5PrintOneBlockPerEquipmentAndTheirCaptions)
 {
     const QString os4 = texto(PartesOrdemServico(9551, ModeloOrdemServico::OS4), QStringLiteral("os4"));
     // DS_SOLICITANTE empty: the requester's caption is ":" alone.
-    emOrdem(os4, {"Nº OS: 4321", "Cliente: Agro Gama", "Endereço: Avenida Paulista", "Cidade: São Paulo - SP", "\n: Data:",
-                  "DEFEITO RECLAMADO: Bomba dagua", "Nao liga", "DEFEITO ENCONTRADO:", "SERVIÇO EXECUTADO:",
-                  "DEFEITO RECLAMADO: Motor eletrico", "Ruido alto", "Informações para Cobrança:",
-                  "Li e concordo com os termos deste atendimento.", "RECIBO DA OS Nº: 4321",
-                  "Recebi de Agro Gama Ltda", "referente aos produtos e serviços acima.", "Quorvel Zodurad"});
+    emOrdem(os4,
+            {"Nº OS: 4321", "Cliente: Agro Gama", "Endereço: Avenida Paulista", "Cidade: São Paulo - SP",
+             "\n: Data:", "DEFEITO RECLAMADO: Bomba dagua", "Nao liga",
+             "DEFEITO ENCONTRADO:", "SERVIÇO EXECUTADO:", "DEFEITO RECLAMADO: Motor eletrico", "Ruido alto",
+             "Informações para Cobrança:", "Li e concordo com os termos deste atendimento.", "RECIBO DA OS Nº: 4321",
+             "Recebi de Agro Gama Ltda", "referente aos produtos e serviços acima.", "Quorvel Zodurad"});
     const QString os5 = texto(PartesOrdemServico(9551, ModeloOrdemServico::OS5), QStringLiteral("os5"));
     emOrdem(os5, {"Nº OS: 4321", "Tipo de Serviço", "Canal:", "Solicitante:", "DEFEITO RECLAMADO: Bomba dagua",
                   "Li e concordo com os termos deste atendimento.", "Hora Inicial", "Hora Final", "Ass. Técnico:"});
@@ -208,14 +211,30 @@ TEST_F(ImpressaoServicos, OSEPrintsServicesAndMaterialsWithSubtotalsUnlessOmitte
     // The defect found has a text (no ruled lines), the services executed too.
     EXPECT_EQ(colocadosServico(doc, "lnManuscrita1"), 0);
     const QString t = texto(partes, QStringLiteral("ose"));
-    emOrdem(t, {"Empresa Modelo", "SEPARACAO", "1 - Nº 4321", "Cliente: Agro Gama", "Endereço: Rua Faturamento, 10",
-                "Descrição do Equipamento:", "Bomba dagua", "Modelo: BX-1", "Nº Série: S-100", "Serviços Solicitados:",
-                "Nao liga", "Código Serviços Previstos Qtde Val.Unit. Valor Total",
-                "S9 Reparo geral 2,00 75,2500 150,5000", "Inclui teste", "Sub-total = 150,5000",
-                "Defeito Encontrado: Capacitor queimado", "Código Materiais Previstos Qtde Val.Unit. Valor Total",
-                "P5 Produto Echo 2,000 10,5000 21,0000", "Sub-total = 30,0000", "Materiais Utilizados:",
-                "Serviços Executados: Troca do capacitor", "Total Geral: R$ ___________",
-                "Técnico Responsável:", "Declaro estar de acordo com as condições acima."});
+    emOrdem(t, {"Empresa Modelo",
+                "SEPARACAO",
+                "1 - Nº 4321",
+                "Cliente: Agro Gama",
+                "Endereço: Rua Faturamento, 10",
+                "Descrição do Equipamento:",
+                "Bomba dagua",
+                "Modelo: BX-1",
+                "Nº Série: S-100",
+                "Serviços Solicitados:",
+                "Nao liga",
+                "Código Serviços Previstos Qtde Val.Unit. Valor Total",
+                "S9 Reparo geral 2,00 75,2500 150,5000",
+                "Inclui teste",
+                "Sub-total = 150,5000",
+                "Defeito Encontrado: Capacitor queimado",
+                "Código Materiais Previstos Qtde Val.Unit. Valor Total",
+                "P5 Produto Echo 2,000 10,5000 21,0000",
+                "Sub-total = 30,0000",
+                "Materiais Utilizados:",
+                "Serviços Executados: Troca do capacitor",
+                "Total Geral: R$ ___________",
+                "Técnico Responsável:",
+                "Declaro estar de acordo com as condições acima."});
 
     // Omitted service values, no services, no items, no texts: the ruled lines.
     testsupport::execute({"update mov_nf_comercio set st_omitir_vl_servico = 'S' where id_nf_comercio = 9551"});
@@ -239,18 +258,45 @@ TEST_F(ImpressaoServicos, ORS1ChainsItsFiveReports)
     // Five lines of observations grow the frame by 45 units.
     EXPECT_EQ(static_cast<TfrmOrcamentoVisitaTecnica2&>(*partes.back()).crescimentoObservacoes, 45);
     const QString t = texto(partes, QStringLiteral("ors1"));
-    emOrdem(t, {"Empresa Modelo Ltda", "Para: Agro Gama Ltda", "Código: 310", "Rua Faturamento Nº 10, Bloco A - Centro",
-                "Campinas - SP", "CEP: 13010-200", "CNPJ : 11.222.333/0001-81", "I.E : 999888", "A / C: Joana",
-                "SEPARACAO - 1 - Nº 4321", "Emissão: 10/03/2025", "Descrição do Equipamento Bomba dagua",
-                "Modelo: BX-1", "Voltagem: 220V", "Defeito Reclamado ( Sintoma ):", "Nao liga",
-                "Defeito Encontrado ( Causa ):", "Capacitor queimado", "Descrição do Equipamento Motor eletrico",
-                "Ruido alto", "Peças a Serem Substituídas:", "Código Descrição Unid. Qtde Preço Unit. Preço Total",
-                "P5 Produto Echo UN 2,000 10,50 21,00", "P4 Produto Delta UN 1,000 9,00 9,00",
-                "Sub-Total de Peças: 30,00", "Serviço Executado ( Ação ):", "S9 Reparo geral HR", "75,25 150,50",
-                "Especificações Técnicas:", "Inclui teste", "Sub-Total de Serviços: 150,50", "VALOR TOTAL: 180,50",
-                "Observações:", "Condições de Pagto: 30/60 DIAS", "Garantia dos Serviços: 90 dias.",
-                "Validade deste Orçamento: 15 dias.", "Estamos à sua disposição para os esclarecimentos que se",
-                "Vendedor Um", "Obs: Retornar via fax aprovação do orçamento devidamente assinado e com carimbo do CNPJ."});
+    emOrdem(t, {"Empresa Modelo Ltda",
+                "Para: Agro Gama Ltda",
+                "Código: 310",
+                "Rua Faturamento Nº 10, Bloco A - Centro",
+                "Campinas - SP",
+                "CEP: 13010-200",
+                "CNPJ : 11.222.333/0001-81",
+                "I.E : 999888",
+                "A / C: Joana",
+                "SEPARACAO - 1 - Nº 4321",
+                "Emissão: 10/03/2025",
+                "Descrição do Equipamento Bomba dagua",
+                "Modelo: BX-1",
+                "Voltagem: 220V",
+                "Defeito Reclamado ( Sintoma ):",
+                "Nao liga",
+                "Defeito Encontrado ( Causa ):",
+                "Capacitor queimado",
+                "Descrição do Equipamento Motor eletrico",
+                "Ruido alto",
+                "Peças a Serem Substituídas:",
+                "Código Descrição Unid. Qtde Preço Unit. Preço Total",
+                "P5 Produto Echo UN 2,000 10,50 21,00",
+                "P4 Produto Delta UN 1,000 9,00 9,00",
+                "Sub-Total de Peças: 30,00",
+                "Serviço Executado ( Ação ):",
+                "S9 Reparo geral HR",
+                "75,25 150,50",
+                "Especificações Técnicas:",
+                "Inclui teste",
+                "Sub-Total de Serviços: 150,50",
+                "VALOR TOTAL: 180,50",
+                "Observações:",
+                "Condições de Pagto: 30/60 DIAS",
+                "Garantia dos Serviços: 90 dias.",
+                "Validade deste Orçamento: 15 dias.",
+                "Estamos à sua disposição para os esclarecimentos que se",
+                "Vendedor Um",
+                "Obs: Retornar via fax aprovação do orçamento devidamente assinado e com carimbo do CNPJ."});
     ausentes(t, {"Valor do Desconto:", "Defeito Encontrado ( Causa ): Ruido"});
     EXPECT_EQ(ocorrenciasServico(t, "Defeito Encontrado ( Causa ):"), 1);
 }
@@ -276,12 +322,9 @@ TEST_F(ImpressaoServicos, ObservationLinesBreakAtEachLineBreakAndPast38Character
         QString texto;
         int linhas;
     } casos[] = {
-        {QString(200, QLatin1Char('x')), 5},
-        {QString(38, QLatin1Char('x')), 0},
-        {QString(39, QLatin1Char('x')), 1},
-        {QStringLiteral("a\r\nb\r\nc\r\nd\r\ne\r\n"), 5},
-        {QStringLiteral("a\nb\nc\nd"), 3},
-        {QString(), 0},
+        {QString(200, QLatin1Char('x')), 5}, {QString(38, QLatin1Char('x')), 0},
+        {QString(39, QLatin1Char('x')), 1},  {QStringLiteral("a\r\nb\r\nc\r\nd\r\ne\r\n"), 5},
+        {QStringLiteral("a\nb\nc\nd"), 3},   {QString(), 0},
     };
     for (const auto& c : casos)
         EXPECT_EQ(LinhasObservacoes(c.texto), c.linhas) << c.texto.size();
@@ -359,18 +402,20 @@ TEST_F(ImpressaoServicos, OS2SecondCopySharesTheSheetWhenTheFirstEndsWithin140mm
 
 TEST_F(ImpressaoServicos, OS1TakesFourTimesTheModelsMarginAndBreaksTheComplaint)
 {
-    testsupport::execute({"insert into fix_modelo_doc (id_modelo_doc, cd_modelo_doc, ds_modelo_doc, qt_max_item, "
-                          "qt_max_parcela, tp_impressora, qt_copias, id_tp_documento, vl_margem_superior) values (9541, "
-                          "'OSX1', 'Ordem 1', 0, 0, 'L', 1, 1, 5)",
-                          "update tab_nat_operacao set id_modelo_doc = 9541 where id_nat_operacao = 9211"});
+    testsupport::execute(
+        {"insert into fix_modelo_doc (id_modelo_doc, cd_modelo_doc, ds_modelo_doc, qt_max_item, "
+         "qt_max_parcela, tp_impressora, qt_copias, id_tp_documento, vl_margem_superior) values (9541, "
+         "'OSX1', 'Ordem 1', 0, 0, 'L', 1, 1, 5)",
+         "update tab_nat_operacao set id_modelo_doc = 9541 where id_nat_operacao = 9211"});
     const struct {
         int margem;
         int topo;
     } casos[] = {{5, 200}, {0, 100}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.margem);
-        testsupport::execute({QStringLiteral("update fix_modelo_doc set vl_margem_superior = %1 where id_modelo_doc = 9541")
-                                  .arg(c.margem)});
+        testsupport::execute(
+            {QStringLiteral("update fix_modelo_doc set vl_margem_superior = %1 where id_modelo_doc = 9541")
+                 .arg(c.margem)});
         PartesLayout partes = PartesOS1(9551);
         EXPECT_EQ(partes.front()->qr.page.topMargin, c.topo);
         const Document doc = GeraComposto(partes);
@@ -403,8 +448,8 @@ TEST_F(ImpressaoServicos, OS1TakesFourTimesTheModelsMarginAndBreaksTheComplaint)
                 "Bomba dagua", "S-100", "Joana", "Nao liga", "Motor eletrico", "Ruido alto"});
     testsupport::execute({"update tab_nat_operacao set id_modelo_doc = null where id_nat_operacao = 9211"});
 
-    const QString longo = QStringLiteral("Aparelho com acentuação ") + QString(60, QLatin1Char('x')) + QStringLiteral(" fim\r\n")
-                          + QStringLiteral("palavra ").repeated(70);
+    const QString longo = QStringLiteral("Aparelho com acentuação ") + QString(60, QLatin1Char('x')) +
+                          QStringLiteral(" fim\r\n") + QStringLiteral("palavra ").repeated(70);
     const QStringList linhas = LinhasReclamacaoOS1(longo);
     ASSERT_EQ(linhas.size(), 4);
     const int limites[] = {140, 140, 140, 100};
@@ -432,7 +477,7 @@ TEST_F(ImpressaoServicos, OS3PlacesBothCopiesAndOneDefectLinePerEquipment)
     EXPECT_NEAR(numeros[0].second, 80 + 161, 1);
     EXPECT_NEAR(numeros[1].second, 80 + 1638, 1);
     const QString t = texto(partes, QStringLiteral("os3"));
-    emOrdem(t, {"4321", "Agro Gama Ltda", "11222333000181", "Rua Faturamento, n. 10 - Bloco A", "Centro",
-                "Nao liga", "Ruido alto", "10", "03", "2025"});
+    emOrdem(t, {"4321", "Agro Gama Ltda", "11222333000181", "Rua Faturamento, n. 10 - Bloco A", "Centro", "Nao liga",
+                "Ruido alto", "10", "03", "2025"});
     EXPECT_EQ(ocorrenciasServico(t, "Ruido alto"), 2);
 }
