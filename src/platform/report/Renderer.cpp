@@ -557,8 +557,10 @@ void Layouter::begin()
     RowSource* source = r_.source;
     rows_ = source;
     any_ = source && source->first();
-    if (!any_ && !r_.printIfEmpty)
+    if (!any_ && !r_.printIfEmpty) {
+        r_.layout = nullptr;
         return;
+    }
     printed_ = true;
     if (continues_)
         continuePage();
