@@ -77,7 +77,9 @@ Rows AbreProdutosRM4(int idNfComercio)
         QStringLiteral("select mci.id_produto, mci.nm_produto, cp.cd_produto, cp.cd_produto_fab, cp.ds_unidade, "
                        "cp.cd_local, sum(mci.qt_produto) as qt_produto, ma.id_armazena from "
                        "mov_nf_comercio_item mci inner join cad_produto cp on (cp.id_produto = mci.id_produto) "
-                       "left join mov_armazena ma on (ma.id_nf_comercio = mci.id_nf_comercio) where "
+                       "left join mov_armazena ma on (ma.id_armazena = (select first 1 a.id_armazena from "
+                       "mov_armazena a where a.id_nf_comercio = mci.id_nf_comercio order by a.tp_nf_comercio, "
+                       "a.id_armazena)) where "
                        "mci.id_nf_comercio = :id group by mci.id_produto, mci.nm_produto, cp.cd_produto, "
                        "cp.cd_produto_fab, cp.ds_unidade, cp.cd_local, ma.id_armazena order by cp.cd_produto, "
                        "mci.nm_produto"),

@@ -33,7 +33,8 @@ platform::db::Rows AbreDocumentoServico(int idNfComercio);
 // (QT_ESTOQUE_ATUAL).
 platform::db::Rows AbreItensRM2(int idNfComercio);
 // RM4: the items summed per product (QT_PRODUTO), by code and name, with the
-// document's storage id (ID_ARMAZENA, null without storage).
+// document's storage id (ID_ARMAZENA: its own storage, else its first; null
+// without storage), so a document with two storages lists each product once.
 platform::db::Rows AbreProdutosRM4(int idNfComercio);
 // The storage lines of a document's storage (RM4): DS_TP_ESTOQUE,
 // SG_LOCAL_ARMAZENA, QT_ARMAZENA_PRO, NO_LOTE, SG_APRES_PRODUTO,

@@ -148,6 +148,15 @@ TEST_F(ImpressaoServicos, RM4ProductWithoutStoragePrintsOnlyItsDescription)
     emOrdem(com, {"Produto Foxtrot", "P6 1,000 UN", "Tipo Estoque Local Qtde Lote Apresentação Padrão",
                   "Disponivel G1 1,250 L-9 SC25", "Produto Gamma", "P7 6,000 UN", "Disponivel G1 1,000 L-1 SC25",
                   "Disponivel G1 3,000 L-3 SC25", "Qtde Total: 7,000"});
+    // A counterpart storage of the document lists no product twice.
+    testsupport::execute({"insert into mov_armazena (id_armazena, id_nf_comercio, tp_nf_comercio) values (9549, 9543, 2)",
+                          "insert into mov_armazena_pro (id_armazena_pro, id_armazena, id_produto, id_local_armazena, "
+                          "qt_armazena_pro, vl_fator_mov, no_lote) values (95491, 9549, 9101, 9961, 6, 1, 'L-X')"});
+    const QString duas = rm(9543, ModeloSeparacao::RM4, QStringLiteral("rm4_duas"));
+    EXPECT_EQ(ocorrenciasServico(duas, "Produto Gamma"), 1) << duas.toStdString();
+    emOrdem(duas, {"Qtde Total: 7,000"});
+    ausentes(duas, {"L-X"});
+    testsupport::execute({"delete from mov_armazena where id_armazena = 9549"});
 }
 
 TEST_F(ImpressaoServicos, RM5SeparatesAnItemAfterItsLastStorageLineOnly)
