@@ -131,7 +131,9 @@ bool ImprimeModeloOS1(int idNfComercio, int idNatOperacao)
     const int margem = MargemSuperiorOS1(idNatOperacao);
     if (margem != 0)
         p.insert(QStringLiteral("margemSuperior"), margem);
-    // Pending: TfrmImpressaoOS1 - the service-order report OS1 says it is not available until the printing area registers it
+    // The program prints OS1 through the printing area's layout, which
+    // answers the code ahead of this path; without it the window is told
+    // not available.
     return AbreTelaOperacao(QStringLiteral("TfrmImpressaoOS1"), p, true);
 }
 

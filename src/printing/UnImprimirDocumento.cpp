@@ -29,7 +29,7 @@ void avisaIndisponivel()
 bool executaRotina(const QString& nome)
 {
     const RotinaImpressao rotina = rotinasImpressao().value(nome);
-    // Pending: RotinasImpressao - the layouts not registered yet (OS4, OS5, CL1, CL2, RM2-RM6, OCA1, RTA, OSE) say they are not available
+    // Pending: RotinasImpressao - the layouts not registered yet (CL1, CL2, OCA1, RTA) say they are not available
     if (!rotina) {
         avisaIndisponivel();
         return false;
@@ -57,7 +57,12 @@ bool modeloPorModelo(const QString& m)
 }
 
 // Codes whose routine the print action runs once per copy.
-bool modeloCadaCopia(const QString& m) { return m == QLatin1String("RTA") || m == QLatin1String("OSE"); }
+bool modeloCadaCopia(const QString& m)
+{
+    static const QSet<QString> codigos = {QStringLiteral("RTA"), QStringLiteral("OSE"), QStringLiteral("OS1"),
+                                          QStringLiteral("OS2"), QStringLiteral("OS3")};
+    return codigos.contains(m);
+}
 
 }  // namespace
 
@@ -107,6 +112,11 @@ QString RotinaDoModelo(const QString& modelo)
         {QStringLiteral("OC2"), QStringLiteral("ImprimeModeloOC2")},
         {QStringLiteral("OC1"), QStringLiteral("ImprimeModeloOC1")},
         {QStringLiteral("PD3"), QStringLiteral("ImprimeModeloPD3")},
+        {QStringLiteral("ORS1"), QStringLiteral("ImprimeORS1")},
+        {QStringLiteral("ORS2"), QStringLiteral("ImprimeORS2")},
+        {QStringLiteral("OS1"), QStringLiteral("ImprimeOS1")},
+        {QStringLiteral("OS2"), QStringLiteral("ImprimeOS2")},
+        {QStringLiteral("OS3"), QStringLiteral("ImprimeOS3")},
     };
     return rotinas.value(modelo);
 }

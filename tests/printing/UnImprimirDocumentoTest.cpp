@@ -29,7 +29,7 @@ protected:
         chamadas.clear();
         for (const char* codigo : {"PD2", "PD4", "PD6", "OS4", "OS5", "CL1", "CL2", "OR6", "OR4", "OR5", "RM2", "RM3",
                                    "RM4", "RM5", "RM6", "OCA1", "RTA", "OSE", "PD1", "PD3", "OC1", "OR1", "OR2",
-                                   "OR3", "RM1", "CT1", "OC2"}) {
+                                   "OR3", "RM1", "CT1", "OC2", "ORS1", "ORS2", "OS1", "OS2", "OS3"}) {
             const QString rotina = printing::RotinaDoModelo(QLatin1String(codigo));
             printing::registraRotina(rotina, [this, rotina] {
                 chamadas << rotina;
@@ -114,6 +114,8 @@ TEST_F(Despacho, EveryCodeReachesItsRoutine)
         {"PD1", "ImprimeModeloPD1", 1}, {"PD3", "ImprimeModeloPD3", 1},      {"OC1", "ImprimeModeloOC1", 1},
         {"OR1", "ImprimeModeloOR1", 1}, {"OR2", "ImprimeModeloOR2", 1},      {"OR3", "ImprimeModeloOR3", 1},
         {"RM1", "ImprimeModeloRM1", 1}, {"CT1", "ImprimeModeloCT1", 1},      {"OC2", "ImprimeModeloOC2", 1},
+        {"ORS1", "ImprimeORS1", 1},     {"ORS2", "ImprimeORS2", 1},          {"OS1", "ImprimeOS1", 2},
+        {"OS2", "ImprimeOS2", 2},       {"OS3", "ImprimeOS3", 2},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.codigo);
@@ -127,7 +129,7 @@ TEST_F(Despacho, EveryCodeReachesItsRoutine)
         EXPECT_EQ(chamadas, esperado);
     }
     // The operation form's own layouts are not answered here.
-    for (const char* outro : {"ORS1", "OS2", "MC1", "XML01"})
+    for (const char* outro : {"MC1", "XML01"})
         EXPECT_FALSE(printing::AtendeModelo(QLatin1String(outro))) << outro;
     modelo(QStringLiteral("PD2"), QStringLiteral("'L'"));
 }

@@ -152,6 +152,10 @@ public:
     }
     qreal endY() const { return y_; }
     bool printed() const { return printed_; }
+    // A band that ended its page with nothing after it in its report: the
+    // report that follows starts the new page.
+    bool pendingBreak() const { return breakPending_; }
+    void inheritBreak(bool pending) { breakPending_ = pending; }
     // Puts the footer on the last page of a report that left it open.
     void close()
     {
@@ -171,6 +175,12 @@ public:
     }
     std::int64_t count(int level) const override { return totals(level).count; }
     int pageNumber() const override { return doc_.pageCount(); }
+    qreal printPosition() const override { return y_; }
+    ~Layouter() override
+    {
+        if (r_.layout == this)
+            r_.layout = nullptr;
+    }
 
 private:
     const Totals& totals(int level) const
@@ -543,14 +553,17 @@ void Layouter::emitSubDetails()
 void Layouter::begin()
 {
     stage_ = Stage::Done;
+    r_.layout = this;
     if (r_.beforePrint)
         r_.beforePrint();
     prepare();
     RowSource* source = r_.source;
     rows_ = source;
     any_ = source && source->first();
-    if (!any_ && !r_.printIfEmpty)
+    if (!any_ && !r_.printIfEmpty) {
+        r_.layout = nullptr;
         return;
+    }
     printed_ = true;
     if (continues_)
         continuePage();
@@ -604,6 +617,7 @@ void Layouter::end()
         place(*summary);
     finishPage(true);
     numberGroupPages();
+    r_.layout = nullptr;
 }
 
 }  // namespace layout
@@ -824,6 +838,7 @@ struct Pagination::State {
                 const int pages = doc.pageCount();
                 const qreal y = last ? last->endY() : 0;
                 parts.push_back(std::make_unique<layout::Layouter>(r, doc, pages > 0, y, false));
+                parts.back()->inheritBreak(last && last->pendingBreak());
             } else {
                 parts.push_back(std::make_unique<layout::Layouter>(r, doc));
             }

@@ -114,9 +114,10 @@ Document render(Report& report, const QDateTime& printedAt = QDateTime::currentD
 // on the same page: a report continuing a page prints its title and column
 // header where the one before ended, its page header only on the pages it
 // starts; each page carries the footer of the report that finishes it.
-// Page numbers count the whole document; the copies are the first
-// report's. A report without rows that does not print when empty adds
-// nothing.
+// A band that asks for a new page at the end of one report moves the next
+// report to a new page. Page numbers count the whole document; the copies
+// are the first report's. A report without rows that does not print when
+// empty adds nothing.
 Document renderComposite(const std::vector<Report*>& reports,
                          const QDateTime& printedAt = QDateTime::currentDateTime());
 

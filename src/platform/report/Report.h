@@ -71,6 +71,10 @@ public:
     virtual platform::Decimal sum(const QString& field, int level = -1) const = 0;
     virtual std::int64_t count(int level = -1) const = 0;
     virtual int pageNumber() const = 0;
+    // Where the next band starts, in tenths of a millimetre from the top of
+    // the sheet (a band that does not fit there still moves to the next
+    // page after its before-print event).
+    virtual qreal printPosition() const = 0;
 };
 
 enum class ElementKind { Text, Field, Expression, Aggregate, System, Line, Frame, Image, Barcode };
@@ -220,6 +224,9 @@ public:
     std::function<void()> beforePrint;
     // Runs as each page starts, before its header prints.
     std::function<void(int page)> startPage;
+    // The layout in progress while the report is laid out (null before and
+    // after): a before-print event asks it for the print position.
+    const Context* layout = nullptr;
 
     Band& addBand(BandKind kind, int height);
     // A child band chained after `parent` (after the parent's last child).

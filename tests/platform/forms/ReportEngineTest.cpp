@@ -564,6 +564,50 @@ TEST(ReportEngine, CompositeReportsFollowOneAnother)
     EXPECT_GT(redPixels(1), 0);
 }
 
+// A band's handler reads where it would start (the print position, from
+// the top of the sheet), and a band ending its page at the end of one
+// report moves the next report of a composite to a new page: the report
+// that follows a short one shares its page, the one after a long one does
+// not.
+TEST(ReportEngine, PrintPositionAndABreakCarriedToTheNextReport)
+{
+    Report primeiro, segundo;
+    MemoryRowSource linhas({QStringLiteral("T")});
+    primeiro.source = &linhas;
+    primeiro.addBand(BandKind::Detail, 100).addField(0, 0, 1000, 60, QStringLiteral("T"));
+    std::vector<qreal> posicoes;
+    EXPECT_EQ(primeiro.layout, nullptr);
+    Band& fim = primeiro.addBand(BandKind::Summary, 0);
+    fim.beforePrint = [&](Band& b) {
+        posicoes.push_back(primeiro.layout ? primeiro.layout->printPosition() : -1);
+        b.newPageAfter = posicoes.back() > 1400;
+        return true;
+    };
+    segundo.printIfEmpty = true;
+    segundo.addBand(BandKind::Title, 60).addText(0, 0, 1000, 60, QStringLiteral("Segunda via"));
+    const struct {
+        int linhas;
+        qreal posicao;
+        int paginas;
+    } casos[] = {{5, 600, 1}, {14, 1500, 2}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.linhas);
+        linhas.clear();
+        for (int i = 0; i < c.linhas; ++i)
+            linhas.append({QStringLiteral("Linha %1").arg(i)});
+        posicoes.clear();
+        const Document doc = renderComposite({&primeiro, &segundo});
+        ASSERT_EQ(posicoes.size(), 1u);
+        EXPECT_EQ(posicoes[0], c.posicao);  // top margin 100 + 100 a line
+        EXPECT_EQ(doc.pageCount(), c.paginas);
+        const auto& ultima = doc.pages.back();
+        ASSERT_FALSE(ultima.empty());
+        EXPECT_EQ(ultima.back().text, QStringLiteral("Segunda via"));
+        EXPECT_EQ(ultima.back().rect.top(), c.paginas == 1 ? c.posicao : 100);
+        EXPECT_EQ(primeiro.layout, nullptr);
+    }
+}
+
 // A band's handler sets its height for each row (a picture row taller than
 // a plain one), and a memo filled by code keeps its lines and columns in a
 // fixed-pitch font.
