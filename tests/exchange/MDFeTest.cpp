@@ -477,7 +477,7 @@ TEST_F(MDFeEmissao, StandAloneClosingAndFolders)
     const QString base = QStringLiteral("4126031122233300018158001000000123100000045");
     const QString chave = base + QString::number(CalcularDigitoChaveAcesso(base));
     const QString caminho = exchange::GerarEncerramentoMDFeAvulso(tr(), chave + QStringLiteral(" "), QStringLiteral(" 941000000000009 "), 2);
-    EXPECT_TRUE(caminho.endsWith(QStringLiteral("/11222333000181/Envio/MDFe") + chave + QStringLiteral("-110112-01-ped-eve.xml")));
+    EXPECT_TRUE(caminho.endsWith(QStringLiteral("/11222333000181/Envio/MDFe") + chave + QStringLiteral("-ped-eve.xml")));
     const QString xml = lido(caminho);
     valida(xml, QStringLiteral("eventoMDFe_v3.00.xsd"));
     valida(grupoMDFe(xml, QStringLiteral("evEncMDFe")), QStringLiteral("evEncMDFe_v3.00.xsd"));
