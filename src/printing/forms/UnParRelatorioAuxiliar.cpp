@@ -18,6 +18,7 @@
 #include "printing/forms/UnImpressaoOC1.h"
 #include "printing/forms/UnImpressaoPD3.h"
 #include "printing/forms/UnImpressaoNFSe.h"
+#include "printing/forms/UnLayoutsServicos.h"
 #include "printing/forms/UnEtiquetaEmbalagem.h"
 #include "printing/forms/UnEtiquetaTransporte.h"
 #include "printing/forms/UnParImprimirEtiquetaProduto.h"
@@ -146,6 +147,7 @@ void installPrintingForms()
     registraRotina(QStringLiteral("ImprimeModeloOC1"), ImprimeModeloOC1);
     registraRotina(QStringLiteral("ImprimeModeloPD3"), ImprimeModeloPD3);
     InstalaImpressaoNFSe();
+    InstalaLayoutsServicos();
     // The print restarts on the operation form showing the document.
     reiniciaImpressao() = [](int idNfComercio, bool auxiliar, const QString& modelo) {
         TfrmMenuPrincipal* mw = frmMenuPrincipal();
