@@ -214,8 +214,8 @@ ComissaoRecebimento LeComissaoRecebimento(int idNfComercio)
         p.idFinanceiro = f[0].asInteger();
         p.documento = f[1].asString();
         p.cobranca = f[2].asString();
-        p.vencto = f[3].asDate();
-        p.baixa = f[4].asDate();
+        p.vencto = f[3].isNull() ? QDate() : f[3].asDate();
+        p.baixa = f[4].isNull() ? QDate() : f[4].asDate();
         p.valor = f[5].asDecimal();
         p.controle = f[7].asInteger();
         // An operation total of 0 gives no share instead of a division by zero.

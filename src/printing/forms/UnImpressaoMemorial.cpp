@@ -79,7 +79,7 @@ public:
         poe("CD_PESSOA", s("CD_DESTINATARIO"));
         poe("lblEndereco", es("NM_LOGRADOURO") + QStringLiteral(" Nº ") + es("DS_NUMERO") + QStringLiteral(", ") + es("DS_COMPLEMENTO")
                                + QStringLiteral(" - ") + es("NM_BAIRRO"));
-        poe("lblCidade", es("NM_CIDADE") + QStringLiteral(" - ") + es("SG_ESTADO"));
+        poe("lblCidade", es("CIDADEESTADO"));
         poe("lblCep", CepFormatado(es("NO_CEP")));
         const bool fisica = s("TP_PESSOA") == QLatin1String("F");
         poe("lblCnpj", fisica ? QStringLiteral("CPF :") : QStringLiteral("CNPJ :"));
