@@ -29,7 +29,7 @@ void avisaIndisponivel()
 bool executaRotina(const QString& nome)
 {
     const RotinaImpressao rotina = rotinasImpressao().value(nome);
-    // Pending: RotinasImpressao - the layouts not registered yet (OS4, OS5, CL1, CL2, RM2-RM6, OCA1, RTA, OSE) say they are not available
+    // Pending: RotinasImpressao - the layouts not registered yet (OS4, OS5, RM2-RM6, OSE) say they are not available
     if (!rotina) {
         avisaIndisponivel();
         return false;
