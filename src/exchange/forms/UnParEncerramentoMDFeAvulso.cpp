@@ -12,6 +12,7 @@
 #include "shell/forms/Application.h"
 #include "shell/forms/FormRegistry.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QFont>
 #include <QFormLayout>
@@ -80,10 +81,15 @@ TfrmParEncerramentoMDFeAvulso::TfrmParEncerramentoMDFeAvulso(QWidget* parent) : 
     v->addStretch(1);
 
     btnConfirmar->setText(QStringLiteral("&Solicitar Encerramento"));
-    btnAtualizarResposta = new QPushButton(QStringLiteral("&Atualizar Resposta"), btnConfirmar->parentWidget());
+    btnAtualizarResposta = new QPushButton(QStringLiteral("&Atualizar Resposta"), Panel1);
     btnAtualizarResposta->setObjectName(QStringLiteral("btnAtualizarResposta"));
-    if (auto* barra = qobject_cast<QBoxLayout*>(btnConfirmar->parentWidget()->layout()))
-        barra->insertWidget(barra->indexOf(btnConfirmar) + 1, btnAtualizarResposta);
+    btnAtualizarResposta->setFixedWidth(147);
+    // Beside the request, in the bottom panel's row of buttons.
+    for (QBoxLayout* barra : Panel1->findChildren<QBoxLayout*>())
+        if (const int i = barra->indexOf(btnConfirmar); i >= 0) {
+            barra->insertWidget(i + 1, btnAtualizarResposta);
+            break;
+        }
     connect(btnConfirmar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnSolicitarClick(); }); });
     connect(btnAtualizarResposta, &QPushButton::clicked, this,
             [this] { shell::runGuarded([this] { btnAtualizarRespostaClick(); }); });
