@@ -1,10 +1,20 @@
+#include "commercial/UnDespachoImpressao.h"
+#include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
+#include "platform/ui/ReportPreview.h"
+#include "printing/forms/UnParRelatorioAuxiliar.h"
 #include "printing/LayoutsFixture.h"
 #include "printing/UnImprimirDocumento.h"
 #include "printing/forms/TextoComposto.h"
 #include "printing/forms/UnLayoutsServicos.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <gtest/gtest.h>
+
+namespace commercial::forms {
+void instalaTelasOperacao();
+}
 
 using namespace printing::forms;
 using namespace textocomposto;
@@ -205,6 +215,74 @@ TEST_F(ImpressaoServicos, ContactsReportListsTasksByConclusion)
     const QString t = texto(PartesContatosComerciais(9708), QStringLiteral("contatos_9708"));
     emOrdem(t, {"Tarefas Cadastradas para este Documento", "Documento: 1 4321", "Cliente: Agro Gama", "Assunto: Enviar proposta",
                 "Assunto: Retornar a ligacao", "Cliente pediu desconto", "Qtde de Tarefas: 2", "Quorvel Zodurad"});
+}
+
+// The print of the operation reaches each layout: the dispatcher's codes
+// open their preview, the layouts opened by class name a window holding it.
+TEST_F(ImpressaoServicos, EachModelOpensItsPreviewFromThePrint)
+{
+    printing::forms::installPrintingForms();
+    commercial::forms::instalaTelasOperacao();
+    for (const char* codigo : {"CL1", "CL2", "OCA1", "RTA"}) {
+        SCOPED_TRACE(codigo);
+        testsupport::execute({QStringLiteral("update or insert into fix_modelo_doc (id_modelo_doc, cd_modelo_doc, ds_modelo_doc, "
+                                             "qt_max_item, qt_max_parcela, tp_impressora, qt_copias, id_tp_documento) values "
+                                             "((select coalesce(max(id_modelo_doc), 0) + 1 from fix_modelo_doc), '%1', '%1', 0, 0, "
+                                             "'L', 1, 1) matching (cd_modelo_doc)")
+                                  .arg(QLatin1String(codigo))});
+        EXPECT_TRUE(printing::ImprimeLayout(9702, QLatin1String(codigo), 1, QStringLiteral("TITULO")));
+        QWidget* preview = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<platform::ui::ReportPreview*>(w) && w->isVisible())
+                preview = w;
+        ASSERT_NE(preview, nullptr);
+        EXPECT_EQ(preview->objectName(), QStringLiteral("preview") + QLatin1String(codigo == QByteArray("RTA") ? "RTA2" : codigo));
+        preview->close();
+        QApplication::processEvents();
+    }
+    const auto janela = [](const char* classe, QVariantMap p) {
+        bool comPreview = false;
+        Script::queueDialog([&comPreview](QDialog& d) {
+            d.show();
+            comPreview = d.findChild<platform::ui::ReportPreview*>() != nullptr;
+            return int(QDialog::Accepted);
+        });
+        try {
+            EXPECT_TRUE(commercial::AbreTelaOperacao(QLatin1String(classe), p, true)) << classe;
+        } catch (const platform::SilentAbort&) {
+            ADD_FAILURE() << classe << ": " << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
+        }
+        return comPreview;
+    };
+    EXPECT_TRUE(janela("TfrmImpressaoMemorial1", {{QStringLiteral("idNfComercio"), 9703}, {QStringLiteral("copias"), 1}}));
+    EXPECT_TRUE(janela("TfrmRelatorioTecnico", {{QStringLiteral("idNfComercio"), 9704}}));
+    EXPECT_TRUE(janela("Tfrmrel_detalhesComissao_recebimento", {{QStringLiteral("idNfComercio"), 9707}}));
+    EXPECT_TRUE(janela("TfrmRelatorioContatoComercial", {{QStringLiteral("iidNfComercio"), 9708}}));
+    // Duplicata 07 from the type's model; a model whose digit is not a
+    // number is refused.
+    testsupport::execute({"update or insert into fix_modelo_dup (id_modelo_dup, cd_modelo_dup, ds_modelo_dup, tp_impressora) values "
+                          "(7, 'DUP7', 'DUPLICATA MODELO 7 - FOLHA A4', 'L') matching (id_modelo_dup)",
+                          "update tab_nat_operacao set id_modelo_dup = 7 where id_nat_operacao = 9211"});
+    shared::mainConnection().IBTransaction.commit();
+    bool duplicata = false;
+    Script::queueDialog([&duplicata](QDialog& d) {
+        d.show();
+        duplicata = d.findChild<platform::ui::ReportPreview*>() != nullptr && d.objectName() == QLatin1String("frmImpressaoDuplicata07");
+        return int(QDialog::Accepted);
+    });
+    Script::clearShown();
+    try {
+        EXPECT_EQ(commercial::ImprimeDuplicatas(9705, 9211), 7);
+    } catch (const platform::SilentAbort&) {
+        ADD_FAILURE() << testsupport::mensagens().join(QLatin1Char('|')).toStdString() << " "
+                      << testsupport::readValue(QStringLiteral("select '[' || cd_modelo_dup || ']' from fix_modelo_dup where id_modelo_dup = 7")).toStdString();
+    }
+    EXPECT_TRUE(duplicata);
+    testsupport::execute({"update fix_modelo_dup set cd_modelo_dup = 'DUPX' where id_modelo_dup = 7"});
+    shared::mainConnection().IBTransaction.commit();
+    Script::clearShown();
+    EXPECT_THROW(commercial::ImprimeDuplicatas(9705, 9211), platform::SilentAbort);
+    EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("Não foi encontrado nenhum modelo de Duplicata")});
 }
 
 }  // namespace
