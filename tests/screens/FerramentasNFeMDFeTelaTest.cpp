@@ -1,4 +1,6 @@
+#include "commercial/UnDespachoImpressao.h"
 #include "data/forms/UnCadastroImpressoras.h"
+#include "exchange/UnRotinasNFe.h"
 #include "exchange/forms/UnFerramentasNFe.h"
 #include "exchange/forms/UnParEncerramentoMDFeAvulso.h"
 #include "fiscal/UnTextoXML.h"
@@ -14,7 +16,11 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QToolButton>
+#include <QDialog>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -141,8 +147,60 @@ TEST_F(FerramentasNFeMDFeTela, MenuEntriesOpenAndWorkByKeyboard)
     auto* duplicatas = ativa<TfrmCadastroModeloDuplicata>();
     ASSERT_NE(duplicatas, nullptr);
     EXPECT_FALSE(mw->bttIncluir->isVisible());
+    // "Todos" (F7) lists the delivered models.
+    duplicatas->edtDescricao->setFocus();
+    QTest::keyClick(duplicatas->edtDescricao, Qt::Key_F7);
+    QApplication::processEvents();
+    testsupport::esperaCliques();
+    EXPECT_TRUE(duplicatas->lblUsoImpressora->text().contains(QStringLiteral("porta"))) << "model 1 is a matrix model";
     foto(QStringLiteral("modelos-duplicatas"));
     fecha(duplicatas);
+
+    // The document's XML copied to the desktop's "XML DFE".
+    const QString xml = QDir(pasta).filePath(QStringLiteral("NFe3526-procNFe.xml"));
+    QFile arquivo(xml);
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write("<nfeProc/>");
+    arquivo.close();
+    exchange::setPastaAreaTrabalho(QDir(pasta).filePath(QStringLiteral("desktop")));
+    QDir().mkpath(QDir(pasta).filePath(QStringLiteral("desktop")));
+    QString rotulo;
+    platform::ui::Script::queueDialog([&](QDialog& d) {
+        d.show();
+        QApplication::processEvents();
+        rotulo = static_cast<TfrmOpcoesArquivoXMLNF&>(d).lblTitulo->text();
+        foto(QStringLiteral("copiar-xml"));
+        static_cast<TfrmOpcoesArquivoXMLNF&>(d).btnEncerrar->click();
+        return d.result();
+    });
+    EXPECT_TRUE(commercial::AbreTelaOperacao(QStringLiteral("TfrmOpcoesArquivoXMLNF"), {{QStringLiteral("caminho"), xml}}, true));
+    EXPECT_TRUE(rotulo.startsWith(QStringLiteral("O arquivo foi copiado com sucesso."))) << rotulo.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(QDir(pasta).filePath(QStringLiteral("desktop/XML DFE/NFe3526-procNFe.xml"))));
+    exchange::setPastaAreaTrabalho(QString());
+
+    // A layout opened by class name: the window holds its preview.
+    testsupport::execute({
+        "insert into tab_nat_operacao (id_nat_operacao, cd_interno, nm_natureza_interno, id_tp_mov_estoque) values (9510, 'V9', "
+        "'VENDA TESTE', 2)",
+        "insert into mov_nf_comercio (id_nf_comercio, id_empresa, id_nat_operacao, id_destinatario_remetente, id_st_nf, dt_emissao, "
+        "id_tp_mov_estoque, sg_estado, nr_nota_fiscal, vl_total_nf, vl_produtos, id_vendedor, po_comissao) values (9511, 9501, 9510, "
+        "9501, 3, '2026-03-09', 2, 'SP', 77, 1000, 1000, 9501, 5)",
+        "insert into mov_financeiro (id_financeiro, id_pessoa, id_empresa, id_motivo_financ, id_tp_mov_financ, dt_emissao, dt_vencto, "
+        "vl_documento, vl_baixa, id_situacao_cobranca, id_nf_comercio, no_documento) values (9512, 9501, 9501, 40, 1, '2026-03-09', "
+        "'2026-04-09', 1000, 1000, 0, 9511, '1')",
+    });
+    shared::mainConnection().IBTransaction.commit();
+    bool comPreview = false;
+    platform::ui::Script::queueDialog([&](QDialog& d) {
+        d.showMaximized();
+        QApplication::processEvents();
+        comPreview = d.findChild<platform::ui::ReportPreview*>() != nullptr;
+        foto(QStringLiteral("comissao-recebimento"));
+        return int(QDialog::Accepted);
+    });
+    EXPECT_TRUE(commercial::AbreTelaOperacao(QStringLiteral("Tfrmrel_detalhesComissao_recebimento"),
+                                             {{QStringLiteral("idNfComercio"), 9511}}, true));
+    EXPECT_TRUE(comPreview) << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
 }
 
 }  // namespace
