@@ -99,16 +99,16 @@ public:
     platform::db::Rows IBQ_Contato_Comercial;
 };
 
-int inteiroPropriedade(const QObject& o, const char* nome) { return o.property(nome).toInt(); }
+int inteiroPropriedadeLayout(const QObject& o, const char* nome) { return o.property(nome).toInt(); }
 
-void registraJanela(const QString& classe, const QString& titulo, TfrmJanelaLayout::Montagem montagem)
+void registraJanelaLayout(const QString& classe, const QString& titulo, TfrmJanelaLayout::Montagem montagem)
 {
     shell::registerForm(classe, [classe, titulo, montagem](QWidget* parent) -> QWidget* {
         return new TfrmJanelaLayout(classe.mid(1), titulo, montagem, parent);
     });
 }
 
-bool abrePreview(PartesLayout partes, const QString& nome)
+bool abrePreviewLayout(PartesLayout partes, const QString& nome)
 {
     MostraPreviewComposto(std::move(partes), nome);
     return true;
@@ -162,38 +162,38 @@ void TfrmJanelaLayout::showEvent(QShowEvent* e)
 void InstalaLayoutsServicos()
 {
     registraRotina(QStringLiteral("ImprimeModeloCL1"), [] {
-        return abrePreview(PartesCheckList(contextoImpressao().idNfComercio, ModeloCheckList::CL1), QStringLiteral("previewCL1"));
+        return abrePreviewLayout(PartesCheckList(contextoImpressao().idNfComercio, ModeloCheckList::CL1), QStringLiteral("previewCL1"));
     });
     registraRotina(QStringLiteral("ImprimeModeloCL2"), [] {
-        return abrePreview(PartesCheckList(contextoImpressao().idNfComercio, ModeloCheckList::CL2), QStringLiteral("previewCL2"));
+        return abrePreviewLayout(PartesCheckList(contextoImpressao().idNfComercio, ModeloCheckList::CL2), QStringLiteral("previewCL2"));
     });
     registraRotina(QStringLiteral("ImprimeModeloOCA1"),
-                   [] { return abrePreview(PartesOCA1(contextoImpressao().idNfComercio), QStringLiteral("previewOCA1")); });
+                   [] { return abrePreviewLayout(PartesOCA1(contextoImpressao().idNfComercio), QStringLiteral("previewOCA1")); });
     registraRotina(QStringLiteral("ImprimeModeloRTA2"),
-                   [] { return abrePreview(PartesRTA2(contextoImpressao().idNfComercio), QStringLiteral("previewRTA2")); });
+                   [] { return abrePreviewLayout(PartesRTA2(contextoImpressao().idNfComercio), QStringLiteral("previewRTA2")); });
     // The layouts the operation form opens by class name; the print
     // context carries the title and copies of MC1 and RT1.
     const auto contexto = [](const QObject& o) {
         ContextoImpressao& c = contextoImpressao();
-        c.idNfComercio = inteiroPropriedade(o, "idNfComercio");
+        c.idNfComercio = inteiroPropriedadeLayout(o, "idNfComercio");
         c.modelodoc = o.property("modelodoc").toString();
         c.NmImpressao = o.property("NmImpressao").toString();
-        c.iCopias = std::max(1, inteiroPropriedade(o, "copias"));
+        c.iCopias = std::max(1, inteiroPropriedadeLayout(o, "copias"));
         return c.idNfComercio;
     };
-    registraJanela(QStringLiteral("TfrmImpressaoMemorial1"), QStringLiteral("Memorial de Cálculo"),
+    registraJanelaLayout(QStringLiteral("TfrmImpressaoMemorial1"), QStringLiteral("Memorial de Cálculo"),
                    [contexto](const QObject& o) { return PartesMemorialCalculo(contexto(o)); });
-    registraJanela(QStringLiteral("TfrmRelatorioTecnico"), QStringLiteral("Relatório Técnico"),
+    registraJanelaLayout(QStringLiteral("TfrmRelatorioTecnico"), QStringLiteral("Relatório Técnico"),
                    [contexto](const QObject& o) { return PartesRelatorioTecnico(contexto(o)); });
-    registraJanela(QStringLiteral("TfrmImpressaoDuplicata07"), QStringLiteral("Duplicata de Venda Mercantil"), [](const QObject& o) {
-        return PartesDuplicata07(inteiroPropriedade(o, "iidNfComercio"), inteiroPropriedade(o, "iidCliente"),
-                                 inteiroPropriedade(o, "iidEmpresa"));
+    registraJanelaLayout(QStringLiteral("TfrmImpressaoDuplicata07"), QStringLiteral("Duplicata de Venda Mercantil"), [](const QObject& o) {
+        return PartesDuplicata07(inteiroPropriedadeLayout(o, "iidNfComercio"), inteiroPropriedadeLayout(o, "iidCliente"),
+                                 inteiroPropriedadeLayout(o, "iidEmpresa"));
     });
-    registraJanela(QStringLiteral("Tfrmrel_detalhesComissao_recebimento"),
+    registraJanelaLayout(QStringLiteral("Tfrmrel_detalhesComissao_recebimento"),
                    QStringLiteral("Relatório de Detalhes da Comissão por Recebimento"),
-                   [](const QObject& o) { return PartesComissaoRecebimento(inteiroPropriedade(o, "idNfComercio")); });
-    registraJanela(QStringLiteral("TfrmRelatorioContatoComercial"), QStringLiteral("Relatório de Contatos Comerciais"),
-                   [](const QObject& o) { return PartesContatosComerciais(inteiroPropriedade(o, "iidNfComercio")); });
+                   [](const QObject& o) { return PartesComissaoRecebimento(inteiroPropriedadeLayout(o, "idNfComercio")); });
+    registraJanelaLayout(QStringLiteral("TfrmRelatorioContatoComercial"), QStringLiteral("Relatório de Contatos Comerciais"),
+                   [](const QObject& o) { return PartesContatosComerciais(inteiroPropriedadeLayout(o, "iidNfComercio")); });
 }
 
 }  // namespace printing::forms
