@@ -6,6 +6,7 @@
 #include "platform/db/Sql.h"
 #include "platform/workbook/Workbook.h"
 #include "shared/UnFuncaoQuorvel.h"
+#include "shared/UnProgresso.h"
 
 #include <QFileInfo>
 
@@ -64,11 +65,15 @@ QList<NFeSemXML> NFeSemXMLBackup(Transaction& tr, const QDate& inicio, const QDa
         p.push_back({QStringLiteral("empresa"), idEmpresa});
     }
     sql += QStringLiteral(" order by nfe.cd_chave_acesso_nfe");
-    for (Rows l = stream(tr, sql, p);
-         !l.eof(); l.next()) {
+    QList<QPair<QString, bool>> notas;
+    for (Rows l = stream(tr, sql, p); !l.eof(); l.next())
+        notas.append({l[0].asString().trimmed(), l[1].asInteger() == 100});
+    if (!notas.isEmpty())
+        IniciaProgresso(QStringLiteral("Aguarde ..."), QStringLiteral("Gerando a planilha ..."),
+                        QStringLiteral("Aguarde o processamento..."), 0, int(notas.size()));
+    for (const auto& [chave, autorizada] : notas) {
         ++n;
-        const QString chave = l[0].asString().trimmed();
-        const bool autorizada = l[1].asInteger() == 100;
+        IncrementaProgresso();
         if (xmlNoBackup(chave, autorizada))
             continue;
         r.append({chave.mid(9, 14), autorizada ? QStringLiteral("Autorizados") : QStringLiteral("Denegados"),

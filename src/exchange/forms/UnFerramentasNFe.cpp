@@ -8,6 +8,7 @@
 #include "platform/ui/FieldBinder.h"
 #include "shared/MainConnection.h"
 #include "shared/UnFuncaoQuorvel.h"
+#include "shared/UnProgresso.h"
 #include "shared/UnWeb.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/FormRegistry.h"
@@ -259,6 +260,12 @@ bool TfrmGerarPlanilhaXMLNFeNaoEncontrado::GerarPlanilha()
                                  Icon::Warning, platform::ui::Ok, kAvisoRegistroNFe);
         return false;
     }
+    MostraProgresso();
+    IniciaProgresso(QStringLiteral("Aguarde ..."), QStringLiteral("Gerando a planilha ..."), QStringLiteral("Aguarde o processamento..."),
+                    0, 0);
+    struct FechaProgressoPlanilha {
+        ~FechaProgressoPlanilha() { FechaProgresso(); }
+    } fechaProgresso;
     int lidas = 0;
     const QList<exchange::NFeSemXML> linhas = exchange::NFeSemXMLBackup(shared::mainConnection().IBTransaction, dtInicial->date(),
                                                                        dtFinal->date(), lkNossaEmpresa->currentData().toInt(), &lidas);
