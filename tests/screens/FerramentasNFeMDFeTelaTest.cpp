@@ -11,7 +11,9 @@
 #include "shared/MainConnection.h"
 #include "support/TestDatabase.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
+#include <QTableView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
@@ -133,6 +135,20 @@ TEST_F(FerramentasNFeMDFeTela, MenuEntriesOpenAndWorkByKeyboard)
     EXPECT_EQ(registro->IBQ_CONSULTA_MOV_NFE.recordCount(), 1);
     EXPECT_EQ(registro->campos.first()->text(), QStringLiteral("9999"));
     foto(QStringLiteral("registros-nfe"));
+    // The grid has the record page's columns, in its order.
+    registro->ExibeTabela();
+    QApplication::processEvents();
+    const QAbstractItemModel* grade = registro->DBGrid1->model();
+    QStringList titulos;
+    for (int c = 0; c < grade->columnCount(); ++c)
+        if (!registro->DBGrid1->isColumnHidden(c))
+            titulos << grade->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(titulos.size(), 14) << titulos.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(titulos.value(0), QStringLiteral("ID"));
+    EXPECT_EQ(titulos.value(13), QStringLiteral("Motivo Cancelamento"));
+    for (QToolButton* b : {mw->bttIncluir, mw->bttSalvar, mw->bttEditar, mw->bttExcluir, mw->bttCancelar})
+        EXPECT_FALSE(b->isVisible()) << b->text().toStdString();
+    foto(QStringLiteral("registros-nfe-tabela"));
     fecha(registro);
 
     menu("Comércio", "Informações para Contabilidade|Planilha de XML de NF-e Não Encontrados");

@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -101,8 +102,11 @@ TfrmConsultarRegistroNFe::TfrmConsultarRegistroNFe(QWidget* parent)
     connect(DBGrid1, &QTableView::doubleClicked, this, [this] { ExibeFicha(); });
     connect(btnRecuperar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnRecuperarClick(); }); });
     // Each page and each row keep the editing buttons hidden.
-    connect(pc, &QTabWidget::currentChanged, this, [this] { OcultarBotoesEdicao(); });
-    connect(dsPadrao, &platform::db::DataSource::dataChanged, this, [this] { OcultarBotoesEdicao(); });
+    // After the toolbar has followed the page or the row.
+    const auto oculta = [this] { QTimer::singleShot(0, this, [this] { OcultarBotoesEdicao(); }); };
+    connect(pc, &QTabWidget::currentChanged, this, oculta);
+    connect(dsPadrao, &platform::db::DataSource::dataChanged, this, oculta);
+    connect(dsPadrao, &platform::db::DataSource::stateChanged, this, oculta);
     resize(640, 560);
 }
 
