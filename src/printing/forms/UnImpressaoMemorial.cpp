@@ -243,15 +243,19 @@ public:
         const struct {
             const char* rotulo;
             const char* campo;
-            int y;
-        } valores[] = {{"Valor IPI:", "VL_IPI", 70}, {"Valor Frete:", "VL_FRETE", 115}, {"Valor do Desconto:", "VL_DESCONTO", 160}};
+        } valores[] = {{"Valor IPI:", "VL_IPI"}, {"Valor Frete:", "VL_FRETE"}, {"Valor do Desconto:", "VL_DESCONTO"}};
+        // Only the values above 0, one under the other.
+        int y = 70;
         for (const auto& x : valores) {
-            Element& r = rotuloMC(sm, 1100, x.y, 450, x.rotulo);
-            Element& e = sm.addText(1550, x.y, 350, 40, valorMC(v(x.campo))).align(kDireitaMC);
-            r.visible = e.visible = v(x.campo) > Decimal();
+            if (!(v(x.campo) > Decimal()))
+                continue;
+            rotuloMC(sm, 1100, y, 450, x.rotulo);
+            sm.addText(1550, y, 350, 40, valorMC(v(x.campo))).align(kDireitaMC);
+            y += 45;
         }
-        rotuloMC(sm, 1100, 210, 450, "VALOR TOTAL:").withSize(10);
-        sm.addText(1550, 210, 350, 40, valorMC(v("VL_LIQUIDO"))).bold().withSize(10).align(kDireitaMC);
+        rotuloMC(sm, 1100, y + 5, 450, "VALOR TOTAL:").withSize(10);
+        sm.addText(1550, y + 5, 350, 40, valorMC(v("VL_LIQUIDO"))).bold().withSize(10).align(kDireitaMC);
+        sm.height = y + 60;
         Band& info = qr.addChild(sm, 60);
         info.addText(0, 5, 1900, 40, s("TX_INFORMACAO_IMPRESSAO")).wrap().align(kMemoMC);
         info.beforePrint = [x = s("TX_INFORMACAO_IMPRESSAO")](Band&) { return !x.isEmpty(); };
