@@ -736,7 +736,7 @@ QString GerarEncerramentoMDFeAvulso(Transaction& tr, const QString& chave, const
     encerramentoMDFe(w, p, dhEvento, c[1].asString().trimmed(), c[0].asString().trimmed());
     w.fecha();
     w.fecha();
-    return gravaMDFe(tr, cnpj, QStringLiteral("MDFe") + k + QStringLiteral("-110112-01-ped-eve.xml"), w.fim());
+    return gravaMDFe(tr, cnpj, QStringLiteral("MDFe") + k + QStringLiteral("-ped-eve.xml"), w.fim());
 }
 
 bool IniciarMonitorMDFe(Transaction& tr, int idEmpresa)

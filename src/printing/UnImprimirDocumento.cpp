@@ -29,7 +29,7 @@ void avisaIndisponivel()
 bool executaRotina(const QString& nome)
 {
     const RotinaImpressao rotina = rotinasImpressao().value(nome);
-    // Pending: RotinasImpressao - the layouts not registered yet (CL1, CL2, OCA1, RTA) say they are not available
+    // A routine the table names but nothing registered says it is not available.
     if (!rotina) {
         avisaIndisponivel();
         return false;

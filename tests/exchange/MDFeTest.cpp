@@ -1,4 +1,6 @@
+#include "exchange/UnEncerramentoMDFeAvulso.h"
 #include "exchange/UnFluxoMDFe.h"
+#include "exchange/UnRegistroNFe.h"
 #include "exchange/UnMDFe.h"
 #include "exchange/UnMonitorRetornoMDFe.h"
 #include "exchange/UnNFeOperacao.h"
@@ -477,7 +479,7 @@ TEST_F(MDFeEmissao, StandAloneClosingAndFolders)
     const QString base = QStringLiteral("4126031122233300018158001000000123100000045");
     const QString chave = base + QString::number(CalcularDigitoChaveAcesso(base));
     const QString caminho = exchange::GerarEncerramentoMDFeAvulso(tr(), chave + QStringLiteral(" "), QStringLiteral(" 941000000000009 "), 2);
-    EXPECT_TRUE(caminho.endsWith(QStringLiteral("/11222333000181/Envio/MDFe") + chave + QStringLiteral("-110112-01-ped-eve.xml")));
+    EXPECT_TRUE(caminho.endsWith(QStringLiteral("/11222333000181/Envio/MDFe") + chave + QStringLiteral("-ped-eve.xml")));
     const QString xml = lido(caminho);
     valida(xml, QStringLiteral("eventoMDFe_v3.00.xsd"));
     valida(grupoMDFe(xml, QStringLiteral("evEncMDFe")), QStringLiteral("evEncMDFe_v3.00.xsd"));
@@ -892,6 +894,143 @@ TEST_F(FluxoMDFe, QuickSearchBindsItsValues)
     numero.serie = QStringLiteral(" 1 ");
     numero.numero = QStringLiteral("3");
     EXPECT_EQ(ids(numero), QStringList{QStringLiteral("3")});
+}
+
+}  // namespace
+
+namespace {
+
+// The checks of the stand-alone closing, in the order the dialog makes
+// them, then the answer the monitor stores and the MDF-e marked closed.
+TEST_F(MDFeEmissao, StandAloneClosingChecksAnswerAndClosedStatus)
+{
+    fecha();
+    const QString chave = mdfe("cd_chave_acesso_mdfe").mid(4);
+    ASSERT_EQ(chave.size(), 44);
+    const QString protocolo = QStringLiteral("941000000000009");
+    const QString letras = chave.left(10) + QStringLiteral("ABCD") + chave.mid(14);
+    const QString digitoErrado = chave.left(43) + QString::number((chave.right(1).toInt() + 1) % 10);
+    struct Caso {
+        const char* nome;
+        QString chave, protocolo;
+        int cidade;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"no key", QStringLiteral("  "), protocolo, 2, QStringLiteral("Informe a Chave de Acesso")},
+        {"no protocol", chave, QStringLiteral(" "), 2, QStringLiteral("Informe a Protocolo de Autorização")},
+        {"no city", chave, protocolo, 0, QStringLiteral("Informe o Município de Encerramento")},
+        {"letters", letras, protocolo, 2, QStringLiteral("modelo 58")},
+        {"check digit", digitoErrado, protocolo, 2, QStringLiteral("modelo 58")},
+        {"not our company", chave, protocolo, 2,
+         QStringLiteral("O CNPJ 11222333000181 não está cadastrado como Nossa Zodurad")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_TRUE(refusal([&] { exchange::ValidarDadosEncerramento(tr(), c.chave, c.protocolo, c.cidade); }).contains(c.mensagem));
+    }
+    EXPECT_FALSE(exchange::ChaveEncerramentoMDFeValida(letras));
+    EXPECT_TRUE(exchange::ChaveEncerramentoMDFeValida(QStringLiteral(" ") + chave + QStringLiteral(" ")));
+
+    sql(QStringLiteral("update cad_pessoa set ct_empresa = 'S' where id_pessoa = 100"));
+    sql(QStringLiteral("update TAB_PARAMETRO set NM_CAMINHO_RAIZ_MDFE = '%1/outra'").arg(pasta_));
+    EXPECT_TRUE(refusal([&] { exchange::ValidarDadosEncerramento(tr(), chave, protocolo, 2); })
+                    .contains(QStringLiteral("Não foi encontrada a pasta ") + pasta_
+                              + QStringLiteral("/outra/11222333000181/Envio/ para gravar o XML desta solicitação")));
+    sql(QStringLiteral("update TAB_PARAMETRO set NM_CAMINHO_RAIZ_MDFE = '%1/raiz'").arg(pasta_));
+    EXPECT_EQ(exchange::ValidarDadosEncerramento(tr(), QStringLiteral(" ") + chave, protocolo, 2), envio() + QLatin1Char('/'));
+    EXPECT_EQ(exchange::EmpresaEncerramento(tr(), chave).cnpj, QStringLiteral("11222333000181"));
+
+    // The request file validates against the closing event schema.
+    exchange::setRelogioMDFe([] { return QDateTime::currentDateTime(); });
+    const QString arquivo = exchange::GerarEncerramentoMDFeAvulso(tr(), chave, protocolo, 2);
+    EXPECT_EQ(QFileInfo(arquivo).fileName(), QStringLiteral("MDFe") + chave + QStringLiteral("-ped-eve.xml"));
+    valida(lido(arquivo), QStringLiteral("eventoMDFe_v3.00.xsd"));
+
+    // No answer yet, a rejection, then 135.
+    EXPECT_FALSE(exchange::LerRespostaEncerramento(tr(), chave).encerrado());
+    sql(QStringLiteral("update mov_mdfe set cd_st_enc_mdfe = '631', no_protocolo_enc_mdfe = null where id_mdf = 1"));
+    const exchange::RespostaEncerramentoMDFe rejeitada = exchange::LerRespostaEncerramento(tr(), chave);
+    EXPECT_EQ(rejeitada.resposta, QStringLiteral("631"));
+    EXPECT_FALSE(rejeitada.encerrado());
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select id_st_mdf from mov_mdf where id_mdf = 1")), QStringLiteral("2"));
+    sql(QStringLiteral("update mov_mdfe set cd_st_enc_mdfe = '135', no_protocolo_enc_mdfe = '941000000000077', "
+                       "dh_processa_enc_mdfe = '2026-03-12 08:30:00' where id_mdf = 1"));
+    const exchange::RespostaEncerramentoMDFe r = exchange::LerRespostaEncerramento(tr(), chave);
+    EXPECT_TRUE(r.encerrado());
+    EXPECT_EQ(r.protocolo, QStringLiteral("941000000000077"));
+    EXPECT_EQ(r.processado, QDateTime(QDate(2026, 3, 12), QTime(8, 30)));
+    EXPECT_TRUE(exchange::MarcarMDFeEncerrado(tr(), chave));
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select id_st_mdf from mov_mdf where id_mdf = 1")), QStringLiteral("5"));
+    EXPECT_FALSE(exchange::MarcarMDFeEncerrado(tr(), digitoErrado));
+}
+
+// The NF-e whose XML is missing from the backup: operations 500 to 503
+// (issued 09/03/2026 by company 100) and 504 without a key; NF-e 999 lost
+// its operation.
+TEST_F(MDFeEmissao, MissingXmlSheetAndRecoveryList)
+{
+    sql("update mov_nfe set id_ambiente_nfe = -262, id_finalidade_nfe = -264, cd_st_nfe = 100 where id_nfe between 500 and 503");
+    sql("update mov_nfe set id_ambiente_nfe = -263 where id_nfe = 502");
+    sql("update mov_nfe set cd_st_nfe = 303 where id_nfe = 503");
+    sql("insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO,"
+        " ID_TP_MOV_ESTOQUE, SG_ESTADO, NR_NOTA_FISCAL) values (504, 100, 21, 300, 3, '2026-03-09', 2, 'PR', 504)");
+    sql("insert into MOV_NFE (ID_NFE, ID_NF_COMERCIO, ID_AMBIENTE_NFE, ID_FINALIDADE_NFE, CD_ST_NFE) values (504, 504, -262, -264, 100)");
+    sql(QStringLiteral("insert into MOV_NFE (ID_NFE, ID_NF_COMERCIO, ID_AMBIENTE_NFE, ID_FINALIDADE_NFE, CD_ST_NFE, "
+                       "CD_CHAVE_ACESSO_NFE) values (999, 999, -262, -264, 100, 'NFe%1')").arg(chaveNFe(999)));
+    sql(QStringLiteral("insert into MOV_NFE (ID_NFE, ID_NF_COMERCIO, ID_AMBIENTE_NFE, ID_FINALIDADE_NFE, CD_ST_NFE, "
+                       "CD_CHAVE_ACESSO_NFE) values (998, 998, -262, -264, 303, 'NFe%1')").arg(chaveNFe(998)));
+    // NF-e 500's file is in the key's month folder (2603), case as the
+    // transmitter writes it.
+    const QString mes = pasta_ + QStringLiteral("/dados/Backup NFe/11222333000181/Autorizados/202603");
+    QDir().mkpath(mes);
+    QFile f(mes + QStringLiteral("/NFe") + chaveNFe(500) + QStringLiteral("-procNFe.xml"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+
+    int lidas = 0;
+    const QList<exchange::NFeSemXML> l =
+        exchange::NFeSemXMLBackup(tr(), QDate(2026, 3, 1), QDate(2026, 3, 31), 0, &lidas);
+    EXPECT_EQ(lidas, 3);
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(l[0].chave, chaveNFe(501));
+    EXPECT_EQ(l[0].situacao, QStringLiteral("Autorizados"));
+    EXPECT_EQ(l[0].cnpj, QStringLiteral("11222333000181"));
+    EXPECT_EQ(l[0].emissao, QStringLiteral("202603"));
+    EXPECT_EQ(l[1].chave, chaveNFe(503));
+    EXPECT_EQ(l[1].situacao, QStringLiteral("Denegados"));
+    EXPECT_TRUE(exchange::NFeSemXMLBackup(tr(), QDate(2026, 3, 1), QDate(2026, 3, 31), 110).isEmpty());
+    EXPECT_TRUE(exchange::NFeSemXMLBackup(tr(), QDate(2026, 4, 1), QDate(2026, 4, 30), 100).isEmpty());
+
+    // The workbook, read back by LibreOffice when it is installed.
+    const QString planilha = pasta_ + QStringLiteral("/Excel/XML de NF-e Não Encontrados.xlsx");
+    QDir().mkpath(pasta_ + QStringLiteral("/Excel"));
+    exchange::GravaPlanilhaXMLNFe(planilha, QStringLiteral(" XML de NF-e Não Encontrados"), l);
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty()) {
+        if (const auto falta = testsupport::referenciaAusente(QStringLiteral("soffice")))
+            ADD_FAILURE() << falta->toStdString();
+    } else {
+        QProcess p;
+        p.start(soffice, {QStringLiteral("-env:UserInstallation=file://") + pasta_ + QStringLiteral("/lo"), QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), QStringLiteral("--outdir"),
+                          pasta_ + QStringLiteral("/csv"), planilha});
+        p.waitForFinished(120000);
+        const QString csv = lido(pasta_ + QStringLiteral("/csv/XML de NF-e Não Encontrados.csv"));
+        EXPECT_TRUE(csv.startsWith(QStringLiteral("Emitente,Situação,Emissão,Chave de Acesso"))) << csv.toStdString();
+        EXPECT_TRUE(csv.contains(QStringLiteral("11222333000181,Autorizados,202603,") + chaveNFe(501))) << csv.toStdString();
+        EXPECT_TRUE(csv.contains(QStringLiteral("11222333000181,Denegados,202603,") + chaveNFe(503))) << csv.toStdString();
+    }
+
+    // The recovery list: production, a key, authorised or denied but not
+    // 303, and no operation.
+    QStringList recuperar;
+    for (platform::db::Rows r = platform::db::open(tr(), exchange::SqlRecuperacaoNFe()); !r.eof(); r.next())
+        recuperar << r["ID_NF_COMERCIO"].asString();
+    EXPECT_EQ(recuperar, QStringList{QStringLiteral("999")});
+    int todos = 0;
+    for (platform::db::Rows r = platform::db::open(tr(), exchange::SqlRegistroNFe()); !r.eof(); r.next())
+        ++todos;
+    EXPECT_GE(todos, 6);
 }
 
 }  // namespace

@@ -590,6 +590,25 @@ TEST_F(PrimeiraVendaTela, TheFirstSaleOfANewFirmByKeyboardOnly)
     tecla(venda->btnDetalheComissao, Qt::Key_Space);
     EXPECT_EQ(tituloComissao, QStringLiteral("Detalhes da Comissão de Venda")) << avisos().toStdString();
 
+    // "Comissão (2)": the commission on receipt per installment, previewed
+    // in its window.
+    bool detalhePorParcela = false;
+    platform::ui::Script::queueDialog([&](QDialog& d) {
+        d.showMaximized();
+        QApplication::processEvents();
+        detalhePorParcela = d.windowTitle() == QStringLiteral("Relatório de Detalhes da Comissão por Recebimento")
+                            && d.findChild<platform::ui::ReportPreview*>() != nullptr;
+        const QImage imagem = d.grab().toImage();
+        imagem.save(QDir(pasta).filePath(QStringLiteral("15b-comissao-recebimento.png")));
+        if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
+            imagem.save(QDir(outra).filePath(QStringLiteral("primeira-venda-15b-comissao-recebimento.png")));
+        d.reject();
+        return int(QDialog::Rejected);
+    });
+    venda->BitBtn11->setFocus();
+    tecla(venda->BitBtn11, Qt::Key_Space);
+    EXPECT_TRUE(detalhePorParcela) << avisos().toStdString();
+
     // "Gerar Lançamentos de Comissões" over the sale's day.
     QAction* lancamentos = mw->acaoMenu(QStringLiteral("Comércio"), QStringLiteral("Comissões das Vendas|Gerar Lançamentos de Comissões"));
     ASSERT_NE(lancamentos, nullptr);

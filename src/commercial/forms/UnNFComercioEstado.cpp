@@ -257,7 +257,6 @@ void TfrmNFComercio::btnConsultarCentroCustoClick()
 
 void TfrmNFComercio::BitBtn11Click()
 {
-    // Pending: Tfrmrel_detalhesComissao_recebimento - the commission by receipt report says it is not available until the commission reports register it
     abreJanela(QStringLiteral("Tfrmrel_detalhesComissao_recebimento"), {{QStringLiteral("idNfComercio"), operacaoMostrada()}});
 }
 

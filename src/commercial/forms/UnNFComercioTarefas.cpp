@@ -286,7 +286,6 @@ void TfrmNFComercio::btnImprimirTarefaClick()
     const int id = operacaoMostrada();
     if (id == 0 || ContaTarefasOperacao(id) <= 0)
         return;
-    // Pending: TfrmRelatorioContatoComercial - the commercial-contacts report is not built: "Imprimir (2)" says it is not available
     commercial::AbreTelaOperacao(QStringLiteral("TfrmRelatorioContatoComercial"),
                                  {{QStringLiteral("sqlContatos"), commercial::sqlRelatorioTarefasOperacao()},
                                   {QStringLiteral("iidNfComercio"), id}});

@@ -181,6 +181,12 @@ TfrmCadastroImpressoras::TfrmCadastroImpressoras(QWidget* parent, Modelos modelo
     coluna->addWidget(GroupBox1);
     coluna->addWidget(GroupBox2);
     coluna->addWidget(DBEdit8);
+    if (!documentos) {
+        lblUsoImpressora = new QLabel;
+        lblUsoImpressora->setObjectName(QStringLiteral("lblUsoImpressora"));
+        lblUsoImpressora->setWordWrap(true);
+        coluna->addWidget(lblUsoImpressora);
+    }
     coluna->addStretch();
     pc->addTab(ficha, QStringLiteral("Ficha"));
 
@@ -329,7 +335,16 @@ void TfrmCadastroImpressoras::MostraParametrosImpressora()
     DataSet* ds = dsPadrao->dataSet();
     if (!ds || !ds->active() || ds->isEmpty())
         return;
-    switch (data::CaixaParametrosImpressora(ds->fieldByName(QStringLiteral("TP_IMPRESSORA")).asString())) {
+    const data::CaixaImpressora caixa = data::CaixaParametrosImpressora(ds->fieldByName(QStringLiteral("TP_IMPRESSORA")).asString());
+    if (lblUsoImpressora)
+        lblUsoImpressora->setText(caixa == data::CaixaImpressora::Matricial
+                                      ? QStringLiteral("Modelo matricial: a impressora utilizada é a porta da estação que recebe "
+                                                       "a duplicata em modo texto.")
+                                      : caixa == data::CaixaImpressora::Laser
+                                            ? QStringLiteral("Modelo de página: a impressora utilizada é a impressora do sistema "
+                                                             "escolhida na visualização.")
+                                            : QString());
+    switch (caixa) {
     case data::CaixaImpressora::Matricial:
         GroupBox1->show();
         break;

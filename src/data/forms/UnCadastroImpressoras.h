@@ -4,6 +4,7 @@
 
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QTableView;
 class QToolButton;
@@ -55,6 +56,8 @@ public:
     QLineEdit* edtMargemEsquerda = nullptr;
     Setas SpinButton4;
     QLineEdit* DBEdit8 = nullptr;  // TP_IMPRESSORA, hidden
+    // Duplicata models: what the printer column names for the model's kind.
+    QLabel* lblUsoImpressora = nullptr;
     QTableView* DBGrid1 = nullptr;
 
     // Shows the box of the model's printer type (record view only).

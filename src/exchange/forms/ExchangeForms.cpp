@@ -12,6 +12,8 @@
 #include "exchange/forms/UnConversoesImportacao.h"
 #include "exchange/forms/UnDecisoesImportacaoTelas.h"
 #include "exchange/forms/UnDetalhesNFe.h"
+#include "exchange/forms/UnFerramentasNFe.h"
+#include "exchange/forms/UnParEncerramentoMDFeAvulso.h"
 #include "exchange/forms/UnDetalhesNFSe.h"
 #include "exchange/forms/UnInutilizacaoNumeracaoNFe.h"
 #include "exchange/forms/UnJanelasImpressaoNFe.h"
@@ -63,6 +65,8 @@ void installExchangeForms()
     installConhecimentoTransporteTerceiros();
     installConhecimentoTransporteEletronico();
     installParExportarNFEntradaSaida();
+    installFerramentasNFe();
+    installParEncerramentoMDFeAvulso();
 }
 
 }  // namespace exchange::forms

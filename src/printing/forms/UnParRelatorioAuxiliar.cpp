@@ -19,6 +19,7 @@
 #include "printing/forms/UnImpressaoPD3.h"
 #include "printing/forms/UnImpressaoNFSe.h"
 #include "printing/forms/UnLayoutServico.h"
+#include "printing/forms/UnLayoutsServicos.h"
 #include "printing/forms/UnEtiquetaEmbalagem.h"
 #include "printing/forms/UnEtiquetaTransporte.h"
 #include "printing/forms/UnParImprimirEtiquetaProduto.h"
@@ -148,6 +149,7 @@ void installPrintingForms()
     registraRotina(QStringLiteral("ImprimeModeloPD3"), ImprimeModeloPD3);
     InstalaImpressaoServicos();
     InstalaImpressaoNFSe();
+    InstalaLayoutsServicos();
     // The print restarts on the operation form showing the document.
     reiniciaImpressao() = [](int idNfComercio, bool auxiliar, const QString& modelo) {
         TfrmMenuPrincipal* mw = frmMenuPrincipal();
