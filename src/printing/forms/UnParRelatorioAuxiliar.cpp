@@ -1,4 +1,5 @@
 #include "printing/forms/UnParRelatorioAuxiliar.h"
+#include "printing/forms/UnEtiquetasPessoas.h"
 
 #include "commercial/forms/UnNFComercio.h"
 #include "data/UnDmProdutos.h"
@@ -118,6 +119,7 @@ namespace printing::forms {
 
 void installPrintingForms()
 {
+    installEtiquetasPessoas();
     shell::registerForm(QStringLiteral("TfrmParRelatorioAuxiliar"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParRelatorioAuxiliar(parent); });
     shell::registerForm(QStringLiteral("TfrmParImprimirEtiquetaProduto"),
