@@ -1,5 +1,7 @@
 #include "printing/forms/UnParRelatorioAuxiliar.h"
 #include "printing/forms/UnEtiquetasPessoas.h"
+#include "printing/forms/UnFichaPessoa.h"
+#include "printing/forms/UnRelProdutosFabricante.h"
 
 #include "commercial/forms/UnNFComercio.h"
 #include "data/UnDmProdutos.h"
@@ -120,6 +122,8 @@ namespace printing::forms {
 void installPrintingForms()
 {
     installEtiquetasPessoas();
+    installRelProdutosFabricante();
+    installFichaPessoa();
     shell::registerForm(QStringLiteral("TfrmParRelatorioAuxiliar"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParRelatorioAuxiliar(parent); });
     shell::registerForm(QStringLiteral("TfrmParImprimirEtiquetaProduto"),
