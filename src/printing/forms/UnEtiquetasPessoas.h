@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -57,7 +58,7 @@ public:
     QLineEdit* EditCEP = nullptr;
 
     // Lays the fields out in a form layout of `pai` and fills them.
-    void monta(QWidget* pai, class QFormLayout* form, const people::DadosEnvelope& dados);
+    void monta(QWidget* pai, QFormLayout* form, const people::DadosEnvelope& dados);
     pessoas::TextoEndereco texto() const;
 };
 

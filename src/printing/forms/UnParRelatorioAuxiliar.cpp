@@ -1,4 +1,5 @@
 #include "printing/forms/UnParRelatorioAuxiliar.h"
+#include "printing/forms/UnCarteirinha.h"
 #include "printing/forms/UnEtiquetasPessoas.h"
 #include "printing/forms/UnFichaPessoa.h"
 #include "printing/forms/UnRelProdutosFabricante.h"
@@ -124,6 +125,7 @@ void installPrintingForms()
     installEtiquetasPessoas();
     installRelProdutosFabricante();
     installFichaPessoa();
+    installCarteirinha();
     shell::registerForm(QStringLiteral("TfrmParRelatorioAuxiliar"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParRelatorioAuxiliar(parent); });
     shell::registerForm(QStringLiteral("TfrmParImprimirEtiquetaProduto"),
