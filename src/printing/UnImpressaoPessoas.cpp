@@ -70,9 +70,12 @@ QString FormataCEPDigitado(const QString& texto)
 
 FolhaEtiquetas FolhaModelo(ModeloEtiqueta modelo)
 {
+    // 6180: three labels of 66.7 mm, 3 mm apart, on Letter. 6281: two
+    // columns on A4 after the 4 mm margin and the 8 mm gap, 99 mm each, so
+    // the right label's text stays on the sheet.
     if (modelo == ModeloEtiqueta::Pimaco6180)
         return {3, 667, 30, 48, 127, 2159, 2794, UnidadesParaDecimos(230, 100), 9};
-    return {2, 1016, 80, 40, 127, 2100, 2970, UnidadesParaDecimos(360, 100), 10};
+    return {2, 990, 80, 40, 127, 2100, 2970, UnidadesParaDecimos(360, 100), 10};
 }
 
 std::vector<EnderecoCorrespondencia> LeEnderecosCorrespondencia(platform::db::Transaction& tr, bool apenasSelecionadas,
@@ -85,7 +88,7 @@ std::vector<EnderecoCorrespondencia> LeEnderecosCorrespondencia(platform::db::Tr
         " from cad_end_pessoa en"
         " join cad_pessoa pe on (pe.id_pessoa = en.id_pessoa)"
         " join tab_cidade ci on (ci.id_cidade = en.id_cidade)"
-        " where en.st_corresp = 'S' and (:rh = 'S' or pe.ct_funcionario = 'N')");
+        " where en.st_corresp = 'S' and (:rh = 'S' or coalesce(pe.ct_funcionario, 'N') <> 'S')");
     if (apenasSelecionadas)
         sql += QStringLiteral(" and pe.st_selecionado = 'S'");
     sql += QStringLiteral(" order by pe.nm_pesquisa, en.id_end_pessoa");
@@ -118,7 +121,7 @@ QString MemoEtiquetaCorrespondencia(const EnderecoCorrespondencia& e, int coluna
 
 int ContaPessoas(platform::db::Transaction& tr, bool apenasSelecionadas, bool veFuncionarios)
 {
-    QString sql = QStringLiteral("select count(*) from cad_pessoa pe where (:rh = 'S' or pe.ct_funcionario = 'N')");
+    QString sql = QStringLiteral("select count(*) from cad_pessoa pe where (:rh = 'S' or coalesce(pe.ct_funcionario, 'N') <> 'S')");
     if (apenasSelecionadas)
         sql += QStringLiteral(" and pe.st_selecionado = 'S'");
     return platform::db::scalarOr<int>(tr, sql, {{"rh", veFuncionarios ? QStringLiteral("S") : QStringLiteral("N")}}, 0);
@@ -211,12 +214,12 @@ FichaPessoa LeFichaPessoa(platform::db::Transaction& tr, int idPessoa)
                        " pe.nm_web_site, pe.no_reg_suframa, pe.no_reg_mapa, pe.no_reg_cons_regional, pe.cd_produtor,"
                        " pe.no_nire, pe.tp_pessoa, pe.ct_cliente, pe.ct_fornecedor, pe.ct_fabrica, pe.ct_transport,"
                        " pe.ct_empresa, pe.ct_funcionario, pe.ct_represent, pe.ct_categoria, rv.nm_regiao_venda,"
-                       " po.ds_potencial, at.nm_atividade, sc.ds_st_credito, pe.vl_limite_credito, ve.nm_pesquisa,"
+                       " po.ds_potencial, ati.nm_atividade, sc.ds_st_credito, pe.vl_limite_credito, ve.nm_pesquisa,"
                        " pe.tx_obs_pessoa"
                        " from cad_pessoa pe"
                        " left join tab_regiao_venda rv on (rv.id_regiao_venda = pe.id_regiao_venda)"
                        " left join fix_potencial po on (po.id_potencial = pe.id_potencial)"
-                       " left join tab_atividade at on (at.id_atividade = pe.id_atividade)"
+                       " left join tab_atividade ati on (ati.id_atividade = pe.id_atividade)"
                        " left join fix_st_credito sc on (sc.id_st_credito = pe.id_st_credito)"
                        " left join cad_pessoa ve on (ve.id_pessoa = pe.id_vendedor and ve.ct_represent = 'S')"
                        " where pe.id_pessoa = :id"),
@@ -438,7 +441,7 @@ std::vector<PessoaLista> LePessoasLista(platform::db::Transaction& tr, bool apen
         " left join cad_end_pessoa e on (pe.id_pessoa = e.id_pessoa and e.st_fatura = 'S')"
         " left join tab_cidade tab on (tab.id_cidade = e.id_cidade)"
         " left join tab_grupo_empresa gr on (pe.id_grupo_empresa = gr.id_grupo_empresa)"
-        " where (:rh = 'S' or pe.ct_funcionario = 'N')");
+        " where (:rh = 'S' or coalesce(pe.ct_funcionario, 'N') <> 'S')");
     if (apenasSelecionadas)
         sql += QStringLiteral(" and pe.st_selecionado = 'S'");
     sql += QStringLiteral(" order by pe.nm_pesquisa, pe.id_pessoa");

@@ -57,7 +57,8 @@ QString FormataCEPDigitado(const QString& texto);
 
 enum class ModeloEtiqueta { Pimaco6281 = 0, Pimaco6180 = 1 };
 
-// A model's sheet in tenths of a millimetre (column width is the label's).
+// A model's sheet in tenths of a millimetre: columns, their width and gap,
+// the margins, the paper.
 struct FolhaEtiquetas {
     int colunas, largura, intervalo, margemEsquerda, margemSuperior, papelLargura, papelAltura;
     int larguraTexto;  // name and address, in tenths
