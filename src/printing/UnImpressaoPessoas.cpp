@@ -230,7 +230,7 @@ FichaPessoa LeFichaPessoa(platform::db::Transaction& tr, int idPessoa)
     f.pesquisa = q[0].asString();
     f.nome = q[1].asString();
     f.codigo = q[2].asString();
-    f.cadastro = q[3].asDate();
+    f.cadastro = q[3].isNull() ? QDate() : q[3].asDate();
     f.cnpjCpf = q[4].asString();
     f.ieRg = q[5].asString();
     f.webSite = q[6].asString();
@@ -274,7 +274,7 @@ std::vector<ContatoFicha> LeContatosFicha(platform::db::Transaction& tr, int idP
         c.nome = q[0].asString();
         c.departamento = q[1].asString();
         c.fone = q[2].asString();
-        c.nascimento = q[3].asDate();
+        c.nascimento = q[3].isNull() ? QDate() : q[3].asDate();
         c.email = q[4].asString();
         c.cobranca = sim(q[5]);
         c.comercial = sim(q[6]);

@@ -1,6 +1,7 @@
 #include "printing/forms/UnFichaPessoa.h"
 
 #include "data/UnDmDezeridi.h"
+#include "people/forms/UnCadastroPessoas.h"
 #include "platform/core/Format.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
@@ -12,6 +13,7 @@
 #include "shared/UnTexto.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/FormRegistry.h"
+#include "shell/forms/UnMenuPrincipal.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -488,8 +490,17 @@ void installFichaPessoa()
                         [](QWidget* parent) -> QWidget* { return new TfrmParRelPessoas(parent); });
     // The sheet is a preview of its own: nothing is left to place.
     shell::registerForm(QStringLiteral("TfrmRelCadastroPessoas"), [](QWidget*) -> QWidget* {
+        // The person the register shows.
         int id = 0;
-        if (DmDezeridi && DmDezeridi->IBQ_Pessoas.active() && !DmDezeridi->IBQ_Pessoas.isEmpty())
+        if (TfrmMenuPrincipal* mw = frmMenuPrincipal())
+            for (QWidget* tela : mw->listaFormularios())
+                if (auto* registro = qobject_cast<TfrmCadastroPessoas*>(tela)) {
+                    platform::db::DataSet* ds = registro->dsPadrao ? registro->dsPadrao->dataSet() : nullptr;
+                    if (ds && ds->active() && !ds->isEmpty())
+                        id = ds->fieldValue(QStringLiteral("ID_PESSOA")).toInt();
+                    break;
+                }
+        if (id == 0 && DmDezeridi && DmDezeridi->IBQ_Pessoas.active() && !DmDezeridi->IBQ_Pessoas.isEmpty())
             id = DmDezeridi->IBQ_Pessoas.fieldByName(QStringLiteral("ID_PESSOA")).asInteger();
         ImprimeFichaCadastral(id);
         return nullptr;

@@ -37,7 +37,7 @@ public:
 
     // The first price column's left edge (476 pixels) and the second's.
     static constexpr int kXPreco1 = 1260;
-    static constexpr int kXPreco2 = 1600;
+    static constexpr int kXPreco2 = 1580;
 
 private:
     std::unique_ptr<platform::report::MemoryRowSource> linhas_;
