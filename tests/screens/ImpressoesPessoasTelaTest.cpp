@@ -147,7 +147,9 @@ TEST_F(ImpressoesPessoasTela, PersonPrintsByKeyboard)
     ASSERT_NE(etiqueta, nullptr);
     percorreComTab(etiqueta->EditNomePessoa, etiqueta->btnImprimir);
     etiqueta->SpinEdit1->setFocus();
+    QTest::keyClick(etiqueta->SpinEdit1, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(etiqueta->SpinEdit1, QStringLiteral("12"));
+    EXPECT_EQ(etiqueta->SpinEdit1->value(), 12);
     foto(QStringLiteral("etiqueta-endereco"));
     EXPECT_EQ(executa(etiqueta->btnImprimir), QStringList());
     fotoPrevia("etiqueta-endereco-previa");
