@@ -180,6 +180,16 @@ TEST_F(ImpressoesPessoasTela, PersonPrintsByKeyboard)
         QApplication::processEvents();
         fotoPrevia("envelope-previa");
         EXPECT_EQ(testsupport::readValue(QStringLiteral("select vl_margem_env_reme_sup from tab_parametro")), QStringLiteral("2"));
+        // Another model shows its own stored margins; back again, the ones written.
+        envelope->mskMargemSuperior->setValue(7);
+        envelope->lk_modelorelatorio->setFocus();
+        QTest::keyClick(envelope->lk_modelorelatorio, Qt::Key_Down);
+        EXPECT_EQ(envelope->lk_modelorelatorio->currentIndex(), 2);
+        EXPECT_EQ(envelope->mskMargemSuperior->value(), 0);
+        EXPECT_FALSE(envelope->cbLogoMarca->isEnabled());
+        QTest::keyClick(envelope->lk_modelorelatorio, Qt::Key_Up);
+        EXPECT_EQ(envelope->mskMargemSuperior->value(), 2);
+        EXPECT_TRUE(envelope->cbLogoMarca->isEnabled());
         return int(QDialog::Rejected);
     });
     people::ImprimeEnvelopeEndereco(people::TipoImpressaoEnvelope::Envelope, dados);
