@@ -975,7 +975,7 @@ void Document::paintPage(QPainter& p, int index, qreal dotsPerInch) const
         textPenSet = false;
         switch (e.kind) {
         case ElementKind::Line:
-            p.setPen(QPen(e.colour, e.penWidth * kUnitsPerTenth));
+            p.setPen(QPen(QBrush(e.colour), e.penWidth * kUnitsPerTenth, e.penStyle));
             if (e.height == 0)
                 p.drawLine(QPointF(r.left(), r.top()), QPointF(r.right(), r.top()));
             else

@@ -102,6 +102,7 @@ public:
     int level = -1;         // aggregate and page number scope: group level, -1 the report
     SystemData system = SystemData::PageNumber;
     int penWidth = 3;       // lines and frames, tenths of a millimetre
+    Qt::PenStyle penStyle = Qt::SolidLine;  // lines: solid, dashed, dash-dot-dot ...
     QImage image;           // Image: a picture set by code (a logo)
     QString imageFile;      // Image: a file read when the report starts
     ImageFit fit = ImageFit::Stretch;
@@ -122,6 +123,7 @@ public:
     Element& withColour(const QColor& c) { colour = c; return *this; }
     Element& withBackground(const QColor& c) { background = c; return *this; }
     Element& withPen(int tenths) { penWidth = tenths; return *this; }
+    Element& withPenStyle(Qt::PenStyle s) { penStyle = s; return *this; }
     Element& withFit(ImageFit f) { fit = f; return *this; }
 };
 

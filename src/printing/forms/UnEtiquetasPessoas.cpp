@@ -136,7 +136,7 @@ public:
         poe(xTexto, topos[5], w, t.cep, "qrCEP");
         if (dobras) {
             // The fold line and its note stay where they are.
-            b.addLine(0, u60(215) + u60(39) / 2, qr.page.printableWidth(), 0).withName(QStringLiteral("QRShape1")).withPen(2);
+            b.addLine(0, u60(215) + u60(39) / 2, qr.page.printableWidth(), 0).withName(QStringLiteral("QRShape1")).withPen(2).withPenStyle(Qt::DashDotDotLine);
             b.addText(u60(4), u60(223), u60(100), u60(10), QStringLiteral("Dobrar aqui"))
                 .withName(QStringLiteral("QRLabel2"))
                 .withSize(8);
