@@ -52,9 +52,9 @@ QImage ImagemCodigoCartao(const QString& codigo)
 
 namespace {
 
-class Carteirinhas : public ParteLayout {
+class CarteirinhasPessoas : public ParteLayout {
 public:
-    Carteirinhas(const std::vector<pp::PessoaCartao>& pessoas, const QByteArray& fundo, const QDate& validade,
+    CarteirinhasPessoas(const std::vector<pp::PessoaCartao>& pessoas, const QByteArray& fundo, const QDate& validade,
                  bool apenasCodigo)
         : pessoas_(pessoas), linhas_({QStringLiteral("I")})
     {
@@ -108,7 +108,7 @@ PartesLayout PartesCarteirinhas(const std::vector<pp::PessoaCartao>& pessoas, co
                                 const QDate& validade, bool apenasCodigo)
 {
     PartesLayout p;
-    p.push_back(std::make_unique<Carteirinhas>(pessoas, fundo, validade, apenasCodigo));
+    p.push_back(std::make_unique<CarteirinhasPessoas>(pessoas, fundo, validade, apenasCodigo));
     return p;
 }
 

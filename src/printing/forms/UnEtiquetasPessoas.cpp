@@ -28,7 +28,7 @@ namespace printing::forms {
 namespace {
 
 // Zoom-60 units of the label and envelope designs, in tenths of a millimetre.
-int u60(int unidades)
+int unidadesEnvelope(int unidades)
 {
     return pp::UnidadesParaDecimos(unidades, 60);
 }
@@ -48,16 +48,16 @@ public:
         b.name = QStringLiteral("TitleBand1");
         const pp::PosicaoEtiquetaPessoa p = pp::PosicaoEtiqueta(saltar);
         const pp::LinhasEndereco l = pp::MontaLinhasEndereco(t);
-        const int w = u60(225), h = u60(10);
+        const int w = unidadesEnvelope(225), h = unidadesEnvelope(10);
         const bool comContato = !t.contato.isEmpty();
-        b.addText(u60(p.x), u60(p.topos[0]), w, h, l.nome).withName(QStringLiteral("qrPessoa"));
-        b.addText(u60(p.x), u60(p.topos[1]), u60(p.xContato - p.x), h, comContato ? QStringLiteral("A/C:") : QString())
+        b.addText(unidadesEnvelope(p.x), unidadesEnvelope(p.topos[0]), w, h, l.nome).withName(QStringLiteral("qrPessoa"));
+        b.addText(unidadesEnvelope(p.x), unidadesEnvelope(p.topos[1]), unidadesEnvelope(p.xContato - p.x), h, comContato ? QStringLiteral("A/C:") : QString())
             .withName(QStringLiteral("qrAosCuidados"));
-        b.addText(u60(p.xContato), u60(p.topos[1]), w - u60(p.xContato - p.x), h, comContato ? l.contato : QString())
+        b.addText(unidadesEnvelope(p.xContato), unidadesEnvelope(p.topos[1]), w - unidadesEnvelope(p.xContato - p.x), h, comContato ? l.contato : QString())
             .withName(QStringLiteral("qrContato"));
-        b.addText(u60(p.x), u60(p.topos[2]), w, h, l.logradouro).withName(QStringLiteral("qrLogradouro"));
-        b.addText(u60(p.x), u60(p.topos[3]), w, h, l.complemento).withName(QStringLiteral("qrComplemento"));
-        b.addText(u60(p.x), u60(p.topos[4]), w, h, pp::CidadeEtiquetaPessoa(t)).withName(QStringLiteral("qrCidadeEstado"));
+        b.addText(unidadesEnvelope(p.x), unidadesEnvelope(p.topos[2]), w, h, l.logradouro).withName(QStringLiteral("qrLogradouro"));
+        b.addText(unidadesEnvelope(p.x), unidadesEnvelope(p.topos[3]), w, h, l.complemento).withName(QStringLiteral("qrComplemento"));
+        b.addText(unidadesEnvelope(p.x), unidadesEnvelope(p.topos[4]), w, h, pp::CidadeEtiquetaPessoa(t)).withName(QStringLiteral("qrCidadeEstado"));
         for (const auto& e : b.elements())
             e->alignment = Qt::AlignLeft | Qt::AlignTop;
     }
@@ -97,9 +97,9 @@ private:
     MemoryRowSource linhas_;
 };
 
-class Envelope : public ParteLayout {
+class EnvelopePessoa : public ParteLayout {
 public:
-    Envelope(const pp::TextoEndereco& t, pp::ModeloEnvelope modelo, pp::MargensEnvelope margens, const QByteArray& logo)
+    EnvelopePessoa(const pp::TextoEndereco& t, pp::ModeloEnvelope modelo, pp::MargensEnvelope margens, const QByteArray& logo)
     {
         const bool dobras = modelo == pp::ModeloEnvelope::CartaoA4;
         qr.title = dobras ? QStringLiteral("Impressão do Envelope de Destinatário - 2 Dobras")
@@ -108,7 +108,7 @@ public:
         qr.page.landscape = !dobras;
         qr.baseFont.setPointSizeF(10);
         qr.source = &umaLinha();
-        Band& b = qr.addBand(BandKind::Detail, dobras ? u60(262) : u60(90));
+        Band& b = qr.addBand(BandKind::Detail, dobras ? unidadesEnvelope(262) : unidadesEnvelope(90));
         b.name = QStringLiteral("DetailBand1");
         const pp::DeslocamentoEnvelope d = pp::DeslocamentoMargens(margens);
         const pp::LinhasEndereco l = pp::MontaLinhasEndereco(t);
@@ -117,18 +117,18 @@ public:
         const int topos[6] = {dobras ? 0 : 19, dobras ? 10 : 29, dobras ? 20 : 40, dobras ? 30 : 50, dobras ? 40 : 61,
                               dobras ? 50 : 71};
         const int topoContato = dobras ? 10 : 28;
-        const int w = u60(300), h = u60(10);
+        const int w = unidadesEnvelope(300), h = unidadesEnvelope(10);
         const auto poe = [&](int x, int y, int largura, const QString& texto, const char* nome) -> Element& {
-            return b.addText(u60(x + d.direita), u60(y + d.abaixo), largura, h, texto)
+            return b.addText(unidadesEnvelope(x + d.direita), unidadesEnvelope(y + d.abaixo), largura, h, texto)
                 .withName(QLatin1String(nome))
                 .align(Qt::AlignLeft | Qt::AlignTop);
         };
         const QString legenda = modelo == pp::ModeloEnvelope::Remetente ? QStringLiteral("Remetente:")
                                                                         : QStringLiteral("Destinatário:");
-        poe(xCaption, topos[0], u60(xTexto - xCaption), legenda, "QRLabel1");
+        poe(xCaption, topos[0], unidadesEnvelope(xTexto - xCaption), legenda, "QRLabel1");
         poe(xTexto, topos[0], w, l.nome, "qrPessoa");
         const bool comContato = !t.contato.trimmed().isEmpty();
-        poe(xTexto, topos[1], u60(xContato - xTexto), comContato ? QStringLiteral("A/C:") : QString(), "qrlAosCuidados");
+        poe(xTexto, topos[1], unidadesEnvelope(xContato - xTexto), comContato ? QStringLiteral("A/C:") : QString(), "qrlAosCuidados");
         poe(xContato, topoContato, w, l.contato, "qrContato");
         poe(xTexto, topos[2], w, l.logradouro, "qrLogradouro");
         poe(xTexto, topos[3], w, l.complemento, "qrComplemento");
@@ -136,12 +136,12 @@ public:
         poe(xTexto, topos[5], w, t.cep, "qrCEP");
         if (dobras) {
             // The fold line and its note stay where they are.
-            b.addLine(0, u60(215) + u60(39) / 2, qr.page.printableWidth(), 0).withName(QStringLiteral("QRShape1")).withPen(2).withPenStyle(Qt::DashDotDotLine);
-            b.addText(u60(4), u60(223), u60(100), u60(10), QStringLiteral("Dobrar aqui"))
+            b.addLine(0, unidadesEnvelope(215) + unidadesEnvelope(39) / 2, qr.page.printableWidth(), 0).withName(QStringLiteral("QRShape1")).withPen(2).withPenStyle(Qt::DashDotDotLine);
+            b.addText(unidadesEnvelope(4), unidadesEnvelope(223), unidadesEnvelope(100), unidadesEnvelope(10), QStringLiteral("Dobrar aqui"))
                 .withName(QStringLiteral("QRLabel2"))
                 .withSize(8);
         } else if (!logo.isEmpty()) {
-            Element& img = b.addImage(u60(d.direita), u60(d.abaixo), u60(111), u60(79)).withName(QStringLiteral("QRImage1"));
+            Element& img = b.addImage(unidadesEnvelope(d.direita), unidadesEnvelope(d.abaixo), unidadesEnvelope(111), unidadesEnvelope(79)).withName(QStringLiteral("QRImage1"));
             img.image = QImage::fromData(logo);
             img.fit = ImageFit::Stretch;
         }
@@ -169,7 +169,7 @@ PartesLayout PartesEnvelope(const pp::TextoEndereco& t, pp::ModeloEnvelope model
                             const QByteArray& logo)
 {
     PartesLayout p;
-    p.push_back(std::make_unique<Envelope>(t, modelo, margens, modelo == pp::ModeloEnvelope::CartaoA4 ? QByteArray() : logo));
+    p.push_back(std::make_unique<EnvelopePessoa>(t, modelo, margens, modelo == pp::ModeloEnvelope::CartaoA4 ? QByteArray() : logo));
     return p;
 }
 

@@ -32,7 +32,7 @@ namespace printing::forms {
 namespace {
 
 // Pixels of the record sheet's contact block (zoom 100), in tenths of a millimetre.
-int px(int pixels)
+int pixelsFicha(int pixels)
 {
     return pp::UnidadesParaDecimos(pixels, 100);
 }
@@ -124,14 +124,14 @@ public:
         Band& t = qr.addBand(BandKind::Title, 110);
         t.addLine(0, 10, w, 0);
         rotuloFicha(t, 0, 30, w, QStringLiteral("INFORMAÇÕES PARA CONTATO"), true).withSize(10);
-        Band& b = qr.addBand(BandKind::Detail, px(98));
+        Band& b = qr.addBand(BandKind::Detail, pixelsFicha(98));
         b.name = QStringLiteral("QRBand3");
-        papel_ = &b.addText(0, px(3), w, px(18), QString()).withName(QStringLiteral("lblPapel")).bold();
+        papel_ = &b.addText(0, pixelsFicha(3), w, pixelsFicha(18), QString()).withName(QStringLiteral("lblPapel")).bold();
         const auto campo = [&](int x, int linha, int largura, const char* rotulo) {
-            linhas0_.push_back(&b.addText(x, px(linha), largura, px(18), QString::fromUtf8(rotulo)));
+            linhas0_.push_back(&b.addText(x, pixelsFicha(linha), largura, pixelsFicha(18), QString::fromUtf8(rotulo)));
         };
         const auto valor = [&](int x, int linha, int largura, const char* nome) -> Element& {
-            Element& e = b.addText(x, px(linha), largura, px(18), QString()).withName(QLatin1String(nome));
+            Element& e = b.addText(x, pixelsFicha(linha), largura, pixelsFicha(18), QString()).withName(QLatin1String(nome));
             linhas0_.push_back(&e);
             return e;
         };
@@ -146,21 +146,21 @@ public:
         valor(1420, 50, w - 1420, "lblNascimento");
         campo(0, 74, 160, "Email:");
         valor(160, 74, w - 160, "lblEmail");
-        regua_ = &b.addLine(0, px(94), w, 0).withName(QStringLiteral("QRShape3"));
+        regua_ = &b.addLine(0, pixelsFicha(94), w, 0).withName(QStringLiteral("QRShape3"));
         for (Element* e : linhas0_)
             topos_.push_back(e->y);
         b.beforePrint = [this](Band& band) {
             const pp::ContatoFicha& c = contatos_[std::size_t(linhas_.value(QStringLiteral("I")).toInt())];
             // Each block starts again from the designed layout.
-            band.height = px(98);
-            regua_->y = px(94);
+            band.height = pixelsFicha(98);
+            regua_->y = pixelsFicha(94);
             for (std::size_t i = 0; i < linhas0_.size(); ++i)
                 linhas0_[i]->y = topos_[i];
             const QStringList papeis = pp::PapeisContato(c);
             papel_->text = papeis.join(QLatin1Char('\n'));
-            papel_->height = px(18) * std::max<int>(1, int(papeis.size()));
+            papel_->height = pixelsFicha(18) * std::max<int>(1, int(papeis.size()));
             // Each role line after the first makes the block 20 pixels taller.
-            const int extra = px(20) * std::max<int>(0, int(papeis.size()) - 1);
+            const int extra = pixelsFicha(20) * std::max<int>(0, int(papeis.size()) - 1);
             band.height += extra;
             regua_->y += extra;
             for (Element* e : linhas0_)

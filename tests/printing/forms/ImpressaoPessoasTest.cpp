@@ -31,7 +31,7 @@ struct PalavraPdf {
     double x, y;
 };
 
-std::vector<PalavraPdf> palavras(const QString& pdf, int pagina)
+std::vector<PalavraPdf> palavrasPdfPessoas(const QString& pdf, int pagina)
 {
     const QString html = testsupport::runTool(
         QStringLiteral("pdftotext"),
@@ -48,7 +48,7 @@ std::vector<PalavraPdf> palavras(const QString& pdf, int pagina)
 }
 
 // Every place of a word on the page.
-std::vector<PalavraPdf> onde(const std::vector<PalavraPdf>& ps, const QString& texto)
+std::vector<PalavraPdf> ondePdfPessoas(const std::vector<PalavraPdf>& ps, const QString& texto)
 {
     std::vector<PalavraPdf> r;
     for (const PalavraPdf& p : ps)
@@ -57,16 +57,16 @@ std::vector<PalavraPdf> onde(const std::vector<PalavraPdf>& ps, const QString& t
     return r;
 }
 
-QString pastaPessoas()
+QString pastaImpressaoPessoas()
 {
     static const QString pasta = testsupport::workFolder(QStringLiteral("impressao_pessoas"));
     return pasta;
 }
 
 // The parts laid out and written: the PDF's path.
-QString escreve(const PartesLayout& partes, const QString& nome)
+QString escrevePdfPessoas(const PartesLayout& partes, const QString& nome)
 {
-    const QString pdf = QDir(pastaPessoas()).filePath(nome + QStringLiteral(".pdf"));
+    const QString pdf = QDir(pastaImpressaoPessoas()).filePath(nome + QStringLiteral(".pdf"));
     GeraComposto(partes).writePdf(pdf);
     if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
         testsupport::pdfPageImage(pdf, 1, 60).save(QDir(outra).filePath(nome + QStringLiteral(".png")));
@@ -74,7 +74,7 @@ QString escreve(const PartesLayout& partes, const QString& nome)
 }
 
 // A layout unit of the zoom-60 designs in millimetres, as placed.
-double mm60(int unidades)
+double mm60Pessoas(int unidades)
 {
     return pp::UnidadesParaDecimos(unidades, 60) / 10.0;
 }
@@ -147,11 +147,11 @@ TEST_F(ImpressaoPessoas, SingleLabelGoesToTheFirstFreePosition)
     };
     for (const Caso c : {Caso{0, 14, 6}, Caso{12, 258, 123}, Caso{25, 14, 6}, Caso{-1, 14, 6}, Caso{10, 258, 6},
                          Caso{1, 16, 63}, Caso{19, 258, 525}}) {
-        const QString pdf = escreve(PartesEtiquetaPessoa(endereco(), c.saltar), QStringLiteral("etiqueta_%1").arg(c.saltar + 1));
-        const auto nome = onde(palavras(pdf, 1), QStringLiteral("Ana"));
+        const QString pdf = escrevePdfPessoas(PartesEtiquetaPessoa(endereco(), c.saltar), QStringLiteral("etiqueta_%1").arg(c.saltar + 1));
+        const auto nome = ondePdfPessoas(palavrasPdfPessoas(pdf, 1), QStringLiteral("Ana"));
         ASSERT_EQ(nome.size(), 1u) << c.saltar;
-        EXPECT_NEAR(nome[0].x, 3.8 + mm60(c.x), 0.4) << c.saltar;
-        EXPECT_NEAR(nome[0].y, 12.7 + mm60(c.topo), 1.0) << c.saltar;
+        EXPECT_NEAR(nome[0].x, 3.8 + mm60Pessoas(c.x), 0.4) << c.saltar;
+        EXPECT_NEAR(nome[0].y, 12.7 + mm60Pessoas(c.topo), 1.0) << c.saltar;
         if (c.saltar == 0) {
             // Custom paper: 215.9 x 297.4 mm.
             EXPECT_TRUE(testsupport::pdfInfo(pdf).value(QStringLiteral("Page size")).startsWith(QStringLiteral("612 x 843")))
@@ -165,12 +165,12 @@ TEST_F(ImpressaoPessoas, SingleLabelGoesToTheFirstFreePosition)
 
 TEST_F(ImpressaoPessoas, LabelContactAndPostalCode)
 {
-    EXPECT_FALSE(testsupport::pdfPageText(escreve(PartesEtiquetaPessoa(endereco(QString()), 0), QStringLiteral("sem_contato")), 1)
+    EXPECT_FALSE(testsupport::pdfPageText(escrevePdfPessoas(PartesEtiquetaPessoa(endereco(QString()), 0), QStringLiteral("sem_contato")), 1)
                      .contains(QStringLiteral("A/C:")));
     // Blanks are a contact for the label (the envelopes trim it).
-    EXPECT_TRUE(testsupport::pdfPageText(escreve(PartesEtiquetaPessoa(endereco(QStringLiteral("   ")), 0), QStringLiteral("brancos")), 1)
+    EXPECT_TRUE(testsupport::pdfPageText(escrevePdfPessoas(PartesEtiquetaPessoa(endereco(QStringLiteral("   ")), 0), QStringLiteral("brancos")), 1)
                     .contains(QStringLiteral("A/C:")));
-    EXPECT_FALSE(testsupport::pdfPageText(escreve(PartesEnvelope(endereco(QStringLiteral("   ")), pp::ModeloEnvelope::Destinatario, {}, {}),
+    EXPECT_FALSE(testsupport::pdfPageText(escrevePdfPessoas(PartesEnvelope(endereco(QStringLiteral("   ")), pp::ModeloEnvelope::Destinatario, {}, {}),
                                                   QStringLiteral("envelope_brancos")),
                                           1)
                      .contains(QStringLiteral("A/C:")));
@@ -236,13 +236,13 @@ TEST_F(ImpressaoPessoas, BulkLabelsReadTheVisibleAddressesOnTheSheetsPitch)
         for (int i = 0; i < 10 * f.colunas + 1; ++i)
             v.push_back({QStringLiteral("N%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("Rua"), QStringLiteral("1"),
                          QStringLiteral("13010100"), QString(), QStringLiteral("Campinas - SP")});
-        const QString pdf = escreve(PartesEtiquetasCorrespondencia(v, f.modelo), QStringLiteral("correspondencia_%1").arg(f.colunas));
+        const QString pdf = escrevePdfPessoas(PartesEtiquetasCorrespondencia(v, f.modelo), QStringLiteral("correspondencia_%1").arg(f.colunas));
         EXPECT_TRUE(testsupport::pdfInfo(pdf).value(QStringLiteral("Page size")).startsWith(QLatin1String(f.papel)));
         EXPECT_EQ(testsupport::pdfInfo(pdf).value(QStringLiteral("Pages")), QStringLiteral("2")) << "ten rows a sheet";
-        const auto ps = palavras(pdf, 1);
+        const auto ps = palavrasPdfPessoas(pdf, 1);
         // Down the first column, then the next: label i is row i % 10 of column i / 10.
         for (int i = 0; i < 10 * f.colunas; ++i) {
-            const auto w = onde(ps, QStringLiteral("N%1").arg(i, 2, 10, QLatin1Char('0')));
+            const auto w = ondePdfPessoas(ps, QStringLiteral("N%1").arg(i, 2, 10, QLatin1Char('0')));
             ASSERT_EQ(w.size(), 1u) << i;
             EXPECT_NEAR(w[0].x, f.esquerda + 2.4 + (i / 10) * f.passoHorizontal, 0.3) << i;
             EXPECT_NEAR(w[0].y, 12.7 + 1.6 + (i % 10) * 25.4, 0.8) << i;
@@ -277,25 +277,25 @@ TEST_F(ImpressaoPessoas, EnvelopeMarginsAndModels)
         b.open(QIODevice::WriteOnly);
         logo.save(&b, "PNG");
     }
-    const QString remetente = escreve(PartesEnvelope(endereco(), pp::ModeloEnvelope::Remetente, {10, 10}, png), QStringLiteral("remetente"));
+    const QString remetente = escrevePdfPessoas(PartesEnvelope(endereco(), pp::ModeloEnvelope::Remetente, {10, 10}, png), QStringLiteral("remetente"));
     const QString t = testsupport::pdfPageText(remetente, 1);
     EXPECT_TRUE(t.contains(QStringLiteral("Remetente:")));
     EXPECT_FALSE(t.contains(QStringLiteral("Destinatário:")));
     EXPECT_TRUE(testsupport::pdfInfo(remetente).value(QStringLiteral("Page size")).startsWith(QStringLiteral("842 x 595")));
     // The name at 175 units right and 19 down, moved 11 and 12 by the margins.
-    const auto nome = onde(palavras(remetente, 1), QStringLiteral("Ana"));
+    const auto nome = ondePdfPessoas(palavrasPdfPessoas(remetente, 1), QStringLiteral("Ana"));
     ASSERT_EQ(nome.size(), 1u);
-    EXPECT_NEAR(nome[0].x, 5 + mm60(175 + 11), 0.4);
-    EXPECT_NEAR(nome[0].y, 5 + mm60(19 + 12), 1.0);
+    EXPECT_NEAR(nome[0].x, 5 + mm60Pessoas(175 + 11), 0.4);
+    EXPECT_NEAR(nome[0].y, 5 + mm60Pessoas(19 + 12), 1.0);
     const QImage pagina = testsupport::pdfPageImage(remetente, 1, 72);
-    const QColor noLogo(pagina.pixel(int((5 + mm60(11) + 5) / 25.4 * 72), int((5 + mm60(12) + 5) / 25.4 * 72)));
+    const QColor noLogo(pagina.pixel(int((5 + mm60Pessoas(11) + 5) / 25.4 * 72), int((5 + mm60Pessoas(12) + 5) / 25.4 * 72)));
     EXPECT_TRUE(noLogo.red() > 200 && noLogo.green() < 60) << noLogo.name().toStdString();
 
-    EXPECT_TRUE(testsupport::pdfPageText(escreve(PartesEnvelope(endereco(), pp::ModeloEnvelope::Destinatario, {}, {}), QStringLiteral("destinatario")), 1)
+    EXPECT_TRUE(testsupport::pdfPageText(escrevePdfPessoas(PartesEnvelope(endereco(), pp::ModeloEnvelope::Destinatario, {}, {}), QStringLiteral("destinatario")), 1)
                     .contains(QStringLiteral("Destinatário:")));
     // The folded sheet: portrait, the fold note, never a logo.
     const PartesLayout dobras = PartesEnvelope(endereco(), pp::ModeloEnvelope::CartaoA4, {}, png);
-    const QString pdf = escreve(dobras, QStringLiteral("duas_dobras"));
+    const QString pdf = escrevePdfPessoas(dobras, QStringLiteral("duas_dobras"));
     EXPECT_TRUE(testsupport::pdfPageText(pdf, 1).contains(QStringLiteral("Dobrar aqui")));
     EXPECT_EQ(dobras.front()->qr.element(QStringLiteral("QRImage1")), nullptr);
     EXPECT_TRUE(testsupport::pdfInfo(pdf).value(QStringLiteral("Page size")).startsWith(QStringLiteral("595 x 842")));
@@ -305,7 +305,7 @@ TEST_F(ImpressaoPessoas, RecordSheetBandsRolesAndEmptyLists)
 {
     const auto texto = [](int id, const QString& nome) {
         const pp::FichaPessoa f = pp::LeFichaPessoa(tr(), id);
-        return testsupport::pdfText(escreve(PartesFichaCadastral(f, pp::LeContatosFicha(tr(), id), pp::LeEnderecosFicha(tr(), id),
+        return testsupport::pdfText(escrevePdfPessoas(PartesFichaCadastral(f, pp::LeContatosFicha(tr(), id), pp::LeEnderecosFicha(tr(), id),
                                                                  f.cnpjCpf, {}),
                                             nome))
             .simplified();
@@ -347,7 +347,7 @@ TEST_F(ImpressaoPessoas, RecordSheetBandsRolesAndEmptyLists)
     EXPECT_EQ(nomes[0] - papel[0], pp::UnidadesParaDecimos(42, 100));
     EXPECT_EQ(nomes[1] - papel[1], pp::UnidadesParaDecimos(22, 100));
     EXPECT_EQ(papel[1] - papel[0], pp::UnidadesParaDecimos(98, 100) + pp::UnidadesParaDecimos(20, 100));
-    const QString t = testsupport::pdfText(escreve(partes, QStringLiteral("ficha_ana")));
+    const QString t = testsupport::pdfText(escrevePdfPessoas(partes, QStringLiteral("ficha_ana")));
     for (const char* parte : {"Contato Cobrança:", "Administrador da Zodurad:", "CPF: 123.456.789-01", "Pessoa Física",
                               "Endereço para Faturamento, Correspondência:", "Fone Principal,", "joana@ana.com email Principal"})
         EXPECT_TRUE(t.simplified().contains(QString::fromUtf8(parte))) << parte << "\n" << t.toStdString();
@@ -359,7 +359,7 @@ TEST_F(ImpressaoPessoas, PersonsListHidesEmployeesAndNamesCategories)
     shared::categoryNames().NomeCategoriaOutros_3 = QStringLiteral("Natação");
     const auto gera = [](bool rh, const QString& nome) {
         TfrmRelPessoas layout(pp::LePessoasLista(tr(), false, rh), QStringLiteral("Relatório de Pessoas"), true, true, false);
-        const QString pdf = QDir(pastaPessoas()).filePath(nome + QStringLiteral(".pdf"));
+        const QString pdf = QDir(pastaImpressaoPessoas()).filePath(nome + QStringLiteral(".pdf"));
         layout.SalvaPdf(pdf);
         if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
             testsupport::pdfPageImage(pdf, 1, 60).save(QDir(outra).filePath(nome + QStringLiteral(".png")));
@@ -393,7 +393,7 @@ TEST_F(ImpressaoPessoas, CardsPhotoModalitiesAndBarcodes)
               QStringLiteral("Arquivo de imagem do Cartão de Identificação não encontrado.\rSelecione o arquivo em Configurações Gerais"));
 
     // Ana has a red photo; Bruno none; Carla a photo named in lower case.
-    const QString dados = QDir(pastaPessoas()).filePath(QStringLiteral("dados"));
+    const QString dados = QDir(pastaImpressaoPessoas()).filePath(QStringLiteral("dados"));
     QDir(dados).mkpath(QStringLiteral("pessoas"));
     QImage foto(60, 80, QImage::Format_RGB32);
     foto.fill(Qt::red);
@@ -412,7 +412,7 @@ TEST_F(ImpressaoPessoas, CardsPhotoModalitiesAndBarcodes)
     ASSERT_EQ(pessoas.size(), 3u);
     EXPECT_EQ(pp::ModalidadesCartao(pessoas[0]), QStringLiteral("Segmento 1 - Segmento 4"));
     EXPECT_EQ(pp::ModalidadesCartao(pessoas[1]), QString());
-    const QString pdf = escreve(PartesCarteirinhas(pessoas, jpg, QDate(2027, 3, 9), false), QStringLiteral("carteirinhas"));
+    const QString pdf = escrevePdfPessoas(PartesCarteirinhas(pessoas, jpg, QDate(2027, 3, 9), false), QStringLiteral("carteirinhas"));
     const QString t = testsupport::pdfPageText(pdf, 1).simplified();
     EXPECT_TRUE(t.contains(QStringLiteral("Modalidade: Segmento 1 - Segmento 4")));
     EXPECT_EQ(t.count(QStringLiteral("Válida até 09/03/2027")), 3);
@@ -426,11 +426,11 @@ TEST_F(ImpressaoPessoas, CardsPhotoModalitiesAndBarcodes)
             EXPECT_GT(c.green(), 150) << "card " << i;
         else
             EXPECT_TRUE(c.red() > 200 && c.green() < 80) << "card " << i;
-        const QString png = QDir(pastaPessoas()).filePath(QStringLiteral("cartao_%1.png").arg(i));
+        const QString png = QDir(pastaImpressaoPessoas()).filePath(QStringLiteral("cartao_%1.png").arg(i));
         pagina.copy(px(10 + 85), px(10 + i * 49.5 + 27), px(80), px(20)).save(png);
         EXPECT_EQ(testsupport::decodeBarcodes(png), QStringList{QStringLiteral("CODE-128:%1").arg(101 + i)}) << i;
     }
-    const QString soCodigo = testsupport::pdfPageText(escreve(PartesCarteirinhas(pessoas, jpg, QDate(2027, 3, 9), true),
+    const QString soCodigo = testsupport::pdfPageText(escrevePdfPessoas(PartesCarteirinhas(pessoas, jpg, QDate(2027, 3, 9), true),
                                                               QStringLiteral("carteirinhas_codigo")),
                                                       1);
     EXPECT_FALSE(soCodigo.contains(QStringLiteral("Válida")));
@@ -444,7 +444,7 @@ TEST_F(ImpressaoPessoas, ProductListPriceColumnsAndEmptyManufacturer)
     const auto gera = [&](int p1, int p2, const QString& nome) {
         auto layout = std::make_unique<TfrmRelatorioProdutos>(produtos, QStringLiteral("Relatório de Produtos por Fabricante"),
                                                               QStringLiteral("Fabricante"), p1, p2, QString());
-        const QString pdf = QDir(pastaPessoas()).filePath(nome + QStringLiteral(".pdf"));
+        const QString pdf = QDir(pastaImpressaoPessoas()).filePath(nome + QStringLiteral(".pdf"));
         layout->SalvaPdf(pdf);
         if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
             testsupport::pdfPageImage(pdf, 1, 60).save(QDir(outra).filePath(nome + QStringLiteral(".png")));
