@@ -136,12 +136,12 @@ QString LegendaQuantidade(const QString& legenda, int quantidade)
 
 namespace {
 
-struct ColunasMargem {
+struct ColunasMargemEnvelope {
     const char* superior;
     const char* esquerda;
 };
 
-ColunasMargem colunasMargem(ModeloEnvelope m)
+ColunasMargemEnvelope colunasMargemEnvelope(ModeloEnvelope m)
 {
     switch (m) {
     case ModeloEnvelope::Remetente:
@@ -157,7 +157,7 @@ ColunasMargem colunasMargem(ModeloEnvelope m)
 
 MargensEnvelope LeMargensEnvelope(platform::db::Transaction& tr, ModeloEnvelope modelo)
 {
-    const ColunasMargem c = colunasMargem(modelo);
+    const ColunasMargemEnvelope c = colunasMargemEnvelope(modelo);
     MargensEnvelope m;
     Rows q = platform::db::open(
         tr, QStringLiteral("select %1, %2 from tab_parametro").arg(QLatin1String(c.superior), QLatin1String(c.esquerda)));
@@ -170,7 +170,7 @@ MargensEnvelope LeMargensEnvelope(platform::db::Transaction& tr, ModeloEnvelope 
 
 void GravaMargensEnvelope(platform::db::Transaction& tr, ModeloEnvelope modelo, MargensEnvelope m)
 {
-    const ColunasMargem c = colunasMargem(modelo);
+    const ColunasMargemEnvelope c = colunasMargemEnvelope(modelo);
     platform::db::exec(tr,
                        QStringLiteral("update tab_parametro set %1 = :sup, %2 = :esq")
                            .arg(QLatin1String(c.superior), QLatin1String(c.esquerda)),
@@ -198,7 +198,7 @@ DeslocamentoEnvelope DeslocamentoMargens(MargensEnvelope m)
 
 namespace {
 
-bool sim(const platform::db::Field& f)
+bool marcaSimPessoa(const platform::db::Field& f)
 {
     return f.asString().trimmed() == QLatin1String("S");
 }
@@ -276,17 +276,17 @@ std::vector<ContatoFicha> LeContatosFicha(platform::db::Transaction& tr, int idP
         c.fone = q[2].asString();
         c.nascimento = q[3].isNull() ? QDate() : q[3].asDate();
         c.email = q[4].asString();
-        c.cobranca = sim(q[5]);
-        c.comercial = sim(q[6]);
-        c.controlador = sim(q[7]);
-        c.administrador = sim(q[8]);
-        c.procurador = sim(q[9]);
-        c.controladora = sim(q[10]);
-        c.controlada = sim(q[11]);
-        c.coligada = sim(q[12]);
-        c.fonePrincipal = sim(q[13]);
-        c.fone2 = sim(q[14]);
-        c.emailPrincipal = sim(q[15]);
+        c.cobranca = marcaSimPessoa(q[5]);
+        c.comercial = marcaSimPessoa(q[6]);
+        c.controlador = marcaSimPessoa(q[7]);
+        c.administrador = marcaSimPessoa(q[8]);
+        c.procurador = marcaSimPessoa(q[9]);
+        c.controladora = marcaSimPessoa(q[10]);
+        c.controlada = marcaSimPessoa(q[11]);
+        c.coligada = marcaSimPessoa(q[12]);
+        c.fonePrincipal = marcaSimPessoa(q[13]);
+        c.fone2 = marcaSimPessoa(q[14]);
+        c.emailPrincipal = marcaSimPessoa(q[15]);
         r.push_back(std::move(c));
     }
     return r;
@@ -311,10 +311,10 @@ std::vector<EnderecoFicha> LeEnderecosFicha(platform::db::Transaction& tr, int i
         e.cidade = q[4].asString();
         e.estado = q[5].asString();
         e.cep = q[6].asString();
-        e.fatura = sim(q[7]);
-        e.entrega = sim(q[8]);
-        e.cobranca = sim(q[9]);
-        e.correspondencia = sim(q[10]);
+        e.fatura = marcaSimPessoa(q[7]);
+        e.entrega = marcaSimPessoa(q[8]);
+        e.cobranca = marcaSimPessoa(q[9]);
+        e.correspondencia = marcaSimPessoa(q[10]);
         r.push_back(std::move(e));
     }
     return r;
@@ -535,7 +535,7 @@ std::vector<PessoaCartao> LePessoasCartao(platform::db::Transaction& tr, int idP
         c.nome = q[0].asString();
         c.codigo = q[1].asString();
         for (int i = 0; i < 9; ++i)
-            c.outros[std::size_t(i)] = sim(q[2 + i]);
+            c.outros[std::size_t(i)] = marcaSimPessoa(q[2 + i]);
         r.push_back(std::move(c));
     }
     return r;

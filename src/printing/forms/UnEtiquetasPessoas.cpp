@@ -261,7 +261,7 @@ void AbreSelecaoPessoas()
 
 namespace {
 
-QPushButton* botaoDialogo(QWidget* pai, const char* nome, const char* texto)
+QPushButton* botaoDialogoEndereco(QWidget* pai, const char* nome, const char* texto)
 {
     auto* b = new QPushButton(QString::fromUtf8(texto), pai);
     b->setObjectName(QLatin1String(nome));
@@ -305,8 +305,8 @@ TfrmImpressaoEnvelope::TfrmImpressaoEnvelope(const people::DadosEnvelope& dados,
     }
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
-    btnImprimir = botaoDialogo(this, "btnImprimir", "&Imprimir");
-    btnFechar = botaoDialogo(this, "btnFechar", "&Fechar");
+    btnImprimir = botaoDialogoEndereco(this, "btnImprimir", "&Imprimir");
+    btnFechar = botaoDialogoEndereco(this, "btnFechar", "&Fechar");
     botoes->addWidget(btnImprimir);
     botoes->addWidget(btnFechar);
     v->addLayout(botoes);
@@ -360,8 +360,8 @@ TfrmImpressaoEnvelopeNovo::TfrmImpressaoEnvelopeNovo(const people::DadosEnvelope
     margem(mskMargemEsquerda, "mskMargemEsquerda", "Margem Es&querda");
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
-    btnImprimir = botaoDialogo(this, "btnImprimir", "&Imprimir");
-    btnFechar = botaoDialogo(this, "btnFechar", "&Fechar");
+    btnImprimir = botaoDialogoEndereco(this, "btnImprimir", "&Imprimir");
+    btnFechar = botaoDialogoEndereco(this, "btnFechar", "&Fechar");
     botoes->addWidget(btnImprimir);
     botoes->addWidget(btnFechar);
     v->addLayout(botoes);
