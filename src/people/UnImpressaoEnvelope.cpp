@@ -14,7 +14,8 @@ AbreImpressaoEnvelope& abridor()
 
 void setAbreImpressaoEnvelope(AbreImpressaoEnvelope abre) { abridor() = std::move(abre); }
 
-// Pending: ImprimeEnvelopeEndereco - labels and envelopes say they are not available until a report area registers setAbreImpressaoEnvelope
+// Without an opener (a program that leaves the printing area out) the
+// user is told that labels and envelopes are not available.
 void ImprimeEnvelopeEndereco(TipoImpressaoEnvelope tipo, const DadosEnvelope& dados)
 {
     if (!abridor()) {

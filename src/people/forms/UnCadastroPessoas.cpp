@@ -1054,7 +1054,6 @@ QWidget* TfrmCadastroPessoas::montaAcoes()
         if (QWidget* tela = abreTela(QStringLiteral("TfrmDuplicarPessoa")))
             tela->setProperty("it_iidPessoaAtual", idPessoa());
     });
-    // Pending: TfrmRelCadastroPessoas - "Cadastro" says the routine is not available until the reports area registers it
     aoClicar(btnCadastro, [this] { abreTela(QStringLiteral("TfrmRelCadastroPessoas")); });
     aoClicar(btnFichaFinanceira, [this] { btnFichaFinanceiraClick(); });
 

@@ -227,6 +227,7 @@ private:
     qreal bodyTop_ = 0;
     qreal footerTop_ = 0;
     bool breakPending_ = false;             // a band asked for a new page after it
+    int column_ = 0;                        // the body's column being filled
     std::vector<bool> open_;                // group levels whose header printed and footer not yet
     std::vector<std::vector<int>> starts_;  // per group level, the page of each occurrence's header
 };
@@ -363,13 +364,19 @@ bool Layouter::placeOne(Band& band, bool pageBand)
     // to the next page, unless the page holds nothing but its headers (a
     // band taller than a page is cut, not looped).
     if (!pageBand && y_ > bodyTop_ && (breakPending_ || y_ + height > footerTop_)) {
-        newPage();
+        if (!breakPending_ && column_ + 1 < r_.columns) {
+            // The next column of the same page, from the top of the body.
+            ++column_;
+            y_ = bodyTop_;
+        } else {
+            newPage();
+        }
         items.clear();
         resolve(band, height, items);
     }
     if (!pageBand)
         breakPending_ = band.newPageAfter;
-    const QPointF offset(page_.leftMargin, y_);
+    const QPointF offset(page_.leftMargin + (pageBand ? 0 : column_ * r_.columnPitch()), y_);
     auto& page = doc_.pages.back();
     for (auto& item : items) {
         item.rect.translate(offset);
@@ -386,6 +393,7 @@ void Layouter::startPage()
     const std::size_t anterior = doc_.pages.empty() ? 0 : doc_.pages.back().size();
     doc_.pages.emplace_back();
     doc_.pages.back().reserve(std::max<std::size_t>(anterior, 64));
+    column_ = 0;
     const int number = doc_.pageCount();
     y_ = page_.topMargin;
     if (r_.startPage)
@@ -995,7 +1003,7 @@ void Document::paintPage(QPainter& p, int index, qreal dotsPerInch) const
         textPenSet = false;
         switch (e.kind) {
         case ElementKind::Line:
-            p.setPen(QPen(e.colour, e.penWidth * kUnitsPerTenth));
+            p.setPen(QPen(QBrush(e.colour), e.penWidth * kUnitsPerTenth, e.penStyle));
             if (e.height == 0)
                 p.drawLine(QPointF(r.left(), r.top()), QPointF(r.right(), r.top()));
             else

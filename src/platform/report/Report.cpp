@@ -2,6 +2,13 @@
 
 namespace platform::report {
 
+int Report::columnPitch() const
+{
+    const int n = columns < 1 ? 1 : columns;
+    const int width = columnWidth > 0 ? columnWidth : (page.printableWidth() - (n - 1) * columnGap) / n;
+    return width + columnGap;
+}
+
 Element* Band::element(const QString& name) const
 {
     for (const auto& e : elements_)

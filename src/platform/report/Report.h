@@ -106,6 +106,7 @@ public:
     int level = -1;         // aggregate and page number scope: group level, -1 the report
     SystemData system = SystemData::PageNumber;
     int penWidth = 3;       // lines and frames, tenths of a millimetre
+    Qt::PenStyle penStyle = Qt::SolidLine;  // lines: solid, dashed, dash-dot-dot ...
     QImage image;           // Image: a picture set by code (a logo)
     QString imageFile;      // Image: a file read when the report starts
     ImageFit fit = ImageFit::Stretch;
@@ -126,6 +127,7 @@ public:
     Element& withColour(const QColor& c) { colour = c; return *this; }
     Element& withBackground(const QColor& c) { background = c; return *this; }
     Element& withPen(int tenths) { penWidth = tenths; return *this; }
+    Element& withPenStyle(Qt::PenStyle s) { penStyle = s; return *this; }
     Element& withFit(ImageFit f) { fit = f; return *this; }
 };
 
@@ -220,6 +222,17 @@ public:
     RowSource* source = nullptr;
     // Copies the printer is asked for.
     int copies = 1;
+    // The body's bands (all but the page header and footer, the title and
+    // the column header) flow down `columns` columns, `columnGap` apart: a
+    // band that does not fit under the last one goes to the top of the
+    // next column, from the last column to a new page. A column is
+    // `columnWidth` wide, or, when it is 0, the printable width shared out
+    // after the gaps. Elements keep their places within the column.
+    int columns = 1;
+    int columnWidth = 0;
+    int columnGap = 0;
+    // The distance from a column's left edge to the next one's.
+    int columnPitch() const;
     // Runs before the first band each time the report is laid out.
     std::function<void()> beforePrint;
     // Runs as each page starts, before its header prints.

@@ -1,5 +1,7 @@
 #include "printing/forms/UnImpressaoPD6.h"
 
+#include "platform/core/Format.h"
+
 #include "printing/UnImprimirDocumento.h"
 #include "printing/UnMolduraLayout.h"
 #include "printing/forms/UnMolduraImpressao.h"

@@ -1,4 +1,8 @@
 #include "printing/forms/UnParRelatorioAuxiliar.h"
+#include "printing/forms/UnCarteirinha.h"
+#include "printing/forms/UnEtiquetasPessoas.h"
+#include "printing/forms/UnFichaPessoa.h"
+#include "printing/forms/UnRelProdutosFabricante.h"
 
 #include "commercial/forms/UnNFComercio.h"
 #include "data/UnDmProdutos.h"
@@ -120,6 +124,10 @@ namespace printing::forms {
 
 void installPrintingForms()
 {
+    installEtiquetasPessoas();
+    installRelProdutosFabricante();
+    installFichaPessoa();
+    installCarteirinha();
     shell::registerForm(QStringLiteral("TfrmParRelatorioAuxiliar"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParRelatorioAuxiliar(parent); });
     shell::registerForm(QStringLiteral("TfrmParImprimirEtiquetaProduto"),

@@ -653,6 +653,56 @@ TEST(ReportEngine, BandHeightPerRowAndFixedPitchMemo)
         << first[0].toStdString() << "\n" << second[0].toStdString();
 }
 
+// Labels down three columns of a given width and gap: a full column goes
+// on at the top of the next, the last one on a new page; the page header
+// spans the page and the band's own moves and height hold per row.
+TEST(ReportEngine, DetailFlowsDownColumnsWithTheirGap)
+{
+    MemoryRowSource rows({QStringLiteral("N")});
+    for (int i = 1; i <= 10; ++i)
+        rows.append({i});
+    Report report;
+    report.source = &rows;
+    report.page.topMargin = 100;
+    report.page.bottomMargin = 100;
+    report.page.length = 1000;  // 800 of body: three labels a column under the header
+    report.page.leftMargin = 50;
+    report.columns = 3;
+    report.columnWidth = 600;
+    report.columnGap = 30;
+    EXPECT_EQ(report.columnPitch(), 630);
+    report.addBand(BandKind::PageHeader, 100).addText(0, 0, 1900, 50, QStringLiteral("Cabeçalho"));
+    Band& label = report.addBand(BandKind::Detail, 220);
+    Element& n = label.addField(10, 0, 300, 50, QStringLiteral("N"));
+    label.beforePrint = [&](Band& b) {
+        // The fourth row moves its text and grows its band.
+        const bool quarta = rows.value(QStringLiteral("N")).toInt() == 4;
+        n.y = quarta ? 20 : 0;
+        b.height = quarta ? 240 : 220;
+        return true;
+    };
+    const Document doc = render(report);
+    ASSERT_EQ(doc.pageCount(), 2);
+    const auto where = [&](int page, const QString& text) {
+        for (const PlacedItem& item : doc.pages[std::size_t(page)])
+            if (item.text == text)
+                return item.rect.topLeft();
+        return QPointF(-1, -1);
+    };
+    EXPECT_EQ(where(0, QStringLiteral("Cabeçalho")), QPointF(50, 100));
+    EXPECT_EQ(where(0, QStringLiteral("1")), QPointF(60, 200));
+    EXPECT_EQ(where(0, QStringLiteral("2")), QPointF(60, 420));
+    EXPECT_EQ(where(0, QStringLiteral("3")), QPointF(60, 640));
+    EXPECT_EQ(where(0, QStringLiteral("4")), QPointF(690, 220));
+    EXPECT_EQ(where(0, QStringLiteral("5")), QPointF(690, 440));
+    EXPECT_EQ(where(0, QStringLiteral("6")), QPointF(690, 660));
+    EXPECT_EQ(where(0, QStringLiteral("7")), QPointF(1320, 200));
+    EXPECT_EQ(where(0, QStringLiteral("8")), QPointF(1320, 420));
+    EXPECT_EQ(where(0, QStringLiteral("9")), QPointF(1320, 640));
+    EXPECT_EQ(where(1, QStringLiteral("Cabeçalho")), QPointF(50, 100));
+    EXPECT_EQ(where(1, QStringLiteral("10")), QPointF(60, 200));
+}
+
 // An element in a bar code's quiet zone is refused with a message naming
 // both; white enough around the code (a linear code needs it only at its
 // sides) renders a code that reads.
