@@ -1,4 +1,5 @@
 #include "imports/forms/UnImportaTabelaPessoas.h"
+#include "imports/forms/UnImportaTabelaProdutos.h"
 
 #include "shared/MainConnection.h"
 #include "shell/forms/FormRegistry.h"
@@ -67,6 +68,8 @@ void installImportsForms()
 {
     shell::registerForm(QStringLiteral("TfrmImportaTabelaPessoas"),
                         [](QWidget* parent) -> QWidget* { return new TfrmImportaTabelaPessoas(parent); });
+    shell::registerForm(QStringLiteral("TfrmImportaTabelaProdutos1"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmImportaTabelaProdutos1(parent); });
 }
 
 }  // namespace imports::forms
