@@ -1,5 +1,6 @@
 #include "imports/forms/UnImportaTabelaPessoas.h"
 #include "imports/forms/UnImportaTabelaProdutos.h"
+#include "imports/forms/UnImportarPedidosSM.h"
 
 #include "shared/MainConnection.h"
 #include "shell/forms/FormRegistry.h"
@@ -70,6 +71,8 @@ void installImportsForms()
                         [](QWidget* parent) -> QWidget* { return new TfrmImportaTabelaPessoas(parent); });
     shell::registerForm(QStringLiteral("TfrmImportaTabelaProdutos1"),
                         [](QWidget* parent) -> QWidget* { return new TfrmImportaTabelaProdutos1(parent); });
+    shell::registerForm(QStringLiteral("TfrmImportarPedidosSM"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmImportarPedidosSM(parent); });
 }
 
 }  // namespace imports::forms
