@@ -35,6 +35,16 @@ platform::Decimal psmNumero(const PedidoSM& p, int coluna, const char* nome)
     return *v;
 }
 
+// The postal code as the register keeps it: its digits.
+QString psmSoDigitos(const QString& t)
+{
+    QString r;
+    for (QChar c : t)
+        if (c.isDigit())
+            r += c;
+    return r;
+}
+
 QVariant psmTextoOuNulo(const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); }
 
 int psmInsere(Transaction& tr, const char* tabela, const char* gerador, const char* chave, Params campos)
@@ -53,6 +63,8 @@ int psmInsere(Transaction& tr, const char* tabela, const char* gerador, const ch
     return id;
 }
 
+QVariant psmChave(int id) { return id == kSemEscolhaSM ? QVariant() : QVariant(id); }
+
 QString psmMensagemErro(const QString& erro)
 {
     return QStringLiteral("Ocorreu o seguinte erro no processamento: \n") + erro
@@ -63,13 +75,13 @@ QString psmMensagemErro(const QString& erro)
 
 QString ValidaParametrosSM(const OpcoesPedidosSM& o, const QString& arquivo)
 {
-    if (o.empresa == 0)
+    if (o.empresa == kSemEscolhaSM)
         return QStringLiteral("Informe a Nossa Zodurad");
-    if (o.natureza == 0)
+    if (o.natureza == kSemEscolhaSM)
         return QStringLiteral("Informe a Natureza de Operação");
-    if (o.vendedor == 0)
+    if (o.vendedor == kSemEscolhaSM)
         return QStringLiteral("Informe o Vendedor");
-    if (o.usuario == 0)
+    if (o.usuario == kSemEscolhaSM)
         return QStringLiteral("Informe o Usuário");
     if (arquivo.trimmed().isEmpty())
         return QStringLiteral("Selecione o arquivo para importação");
@@ -87,10 +99,10 @@ OpcoesPedidosSM BuscaParametrosSM(platform::db::Database& banco)
                            " where id_parametro = 1"));
     OpcoesPedidosSM o;
     if (!r.eof()) {
-        o.empresa = r[0].isNull() ? 0 : r[0].asInteger();
-        o.natureza = r[1].isNull() ? 0 : r[1].asInteger();
-        o.vendedor = r[2].isNull() ? 0 : r[2].asInteger();
-        o.usuario = r[3].isNull() ? 0 : r[3].asInteger();
+        o.empresa = r[0].isNull() ? kSemEscolhaSM : r[0].asInteger();
+        o.natureza = r[1].isNull() ? kSemEscolhaSM : r[1].asInteger();
+        o.vendedor = r[2].isNull() ? kSemEscolhaSM : r[2].asInteger();
+        o.usuario = r[3].isNull() ? kSemEscolhaSM : r[3].asInteger();
     }
     return o;
 }
@@ -102,7 +114,7 @@ void GravaParametrosSM(platform::db::Database& banco, const OpcoesPedidosSM& o)
     platform::db::exec(tr,
                        QStringLiteral("update tab_parametro set id_empresa_ped_sm = :e, id_nat_operacao_ped_sm = :n,"
                                       " id_vendedor_sm = :v, id_usuario_sm = :u where id_parametro = 1"),
-                       {{"e", o.empresa}, {"n", o.natureza}, {"v", o.vendedor}, {"u", o.usuario}});
+                       {{"e", psmChave(o.empresa)}, {"n", psmChave(o.natureza)}, {"v", psmChave(o.vendedor)}, {"u", psmChave(o.usuario)}});
     tr.commit();
 }
 
@@ -198,7 +210,7 @@ bool ImportaPedidoSM(Transaction& tr, const PedidoSM& p, const OpcoesPedidosSM& 
                {"DS_COMPLEMENTO", p.celula(8)},
                {"NM_BAIRRO", p.celula(9)},
                {"ID_CIDADE", idCidade},
-               {"NO_CEP", p.celula(12)},
+               {"NO_CEP", psmSoDigitos(p.celula(12))},
                {"ST_FATURA", QStringLiteral("S")},
                {"ST_ENTREGA", QStringLiteral("S")},
                {"ST_COBRANCA", QStringLiteral("S")},
@@ -218,7 +230,7 @@ bool ImportaPedidoSM(Transaction& tr, const PedidoSM& p, const OpcoesPedidosSM& 
         const QString sim = i == 0 ? QStringLiteral("S") : QStringLiteral("N");
         psmInsere(tr, "CAD_CONTATO_PESSOA", "GEN_CAD_CONTATO_PESSOA_ID", "ID_CONTATO_PESSOA",
                   {{"ID_PESSOA", idPessoa},
-                   {"NM_CONTATO", nome},
+                   {"NM_CONTATO", nome.left(40)},
                    {"NO_FONE", fone},
                    {"NM_E_MAIL", i == 0 ? psmTextoOuNulo(email) : QVariant()},
                    {"ST_FONE_PRINCIPAL", sim},

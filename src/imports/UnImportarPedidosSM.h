@@ -4,6 +4,7 @@
 #include "platform/db/Connection.h"
 
 #include <QDate>
+#include <limits>
 
 // "Importar Pedidos da Soft Marketing": the order sheet the outside sales
 // system exports as CSV, one order a row under a header row. Each order not
@@ -15,12 +16,15 @@
 
 namespace imports {
 
+// A list with nothing chosen (0 is a key: the administrator's user).
+constexpr int kSemEscolhaSM = std::numeric_limits<int>::min();
+
 // The four choices, remembered in the parameter row.
 struct OpcoesPedidosSM {
-    int empresa = 0;   // own company (cad_pessoa)
-    int natureza = 0;  // operation type (tab_nat_operacao)
-    int vendedor = 0;  // seller (cad_pessoa)
-    int usuario = 0;   // user (sis_usuario)
+    int empresa = kSemEscolhaSM;   // own company (cad_pessoa)
+    int natureza = kSemEscolhaSM;  // operation type (tab_nat_operacao)
+    int vendedor = kSemEscolhaSM;  // seller (cad_pessoa)
+    int usuario = kSemEscolhaSM;   // user (sis_usuario)
 };
 
 // The columns of the order sheet.
@@ -34,7 +38,7 @@ struct PedidoSM {
 
 // The first check that fails, as the screen shows it; empty when all pass.
 QString ValidaParametrosSM(const OpcoesPedidosSM& opcoes, const QString& arquivo);
-// The choices last stored (0 where none).
+// The choices last stored (kSemEscolhaSM where none).
 OpcoesPedidosSM BuscaParametrosSM(platform::db::Database& banco);
 // Stores the choices in the parameter row.
 void GravaParametrosSM(platform::db::Database& banco, const OpcoesPedidosSM& opcoes);

@@ -27,7 +27,7 @@ QComboBox* ipsmCombo(const char* nome)
 void ipsmLista(QComboBox* c, const char* lista, int id)
 {
     c->clear();
-    c->addItem(QString(), 0);
+    c->addItem(QString(), QVariant());
     if (dmLookUp) {
         const QString nome = QString::fromLatin1(lista);
         const data::ListaLookUp& d = dmLookUp->descricao(nome);
@@ -35,7 +35,7 @@ void ipsmLista(QComboBox* c, const char* lista, int id)
         for (ds.first(); !ds.eof(); ds.next())
             c->addItem(ds.fieldByName(d.exibe).asString().trimmed(), ds.fieldByName(d.chave).asInteger());
     }
-    c->setCurrentIndex(std::max(0, c->findData(id)));
+    c->setCurrentIndex(id == imports::kSemEscolhaSM ? 0 : std::max(0, c->findData(id)));
 }
 
 }  // namespace
@@ -75,11 +75,15 @@ void TfrmImportarPedidosSM::FormShow()
 
 imports::OpcoesPedidosSM TfrmImportarPedidosSM::opcoes() const
 {
+    auto chave = [](const QComboBox* c) {
+        const QVariant v = c->currentData();
+        return v.isValid() ? v.toInt() : imports::kSemEscolhaSM;
+    };
     imports::OpcoesPedidosSM o;
-    o.empresa = lkNossaEmpresa->currentData().toInt();
-    o.natureza = lkNaturezaOperacao->currentData().toInt();
-    o.vendedor = lkVendedor->currentData().toInt();
-    o.usuario = lkUsuario->currentData().toInt();
+    o.empresa = chave(lkNossaEmpresa);
+    o.natureza = chave(lkNaturezaOperacao);
+    o.vendedor = chave(lkVendedor);
+    o.usuario = chave(lkUsuario);
     return o;
 }
 
@@ -88,10 +92,11 @@ void TfrmImportarPedidosSM::btnConfirmarClick()
     const imports::OpcoesPedidosSM o = opcoes();
     const QString arquivo = feArquivo->arquivo();
     if (const QString erro = imports::ValidaParametrosSM(o, arquivo); !erro.isEmpty()) {
-        QWidget* foco = o.empresa == 0      ? static_cast<QWidget*>(lkNossaEmpresa)
-                        : o.natureza == 0   ? lkNaturezaOperacao
-                        : o.vendedor == 0   ? lkVendedor
-                        : o.usuario == 0    ? static_cast<QWidget*>(lkUsuario)
+        using imports::kSemEscolhaSM;
+        QWidget* foco = o.empresa == kSemEscolhaSM    ? static_cast<QWidget*>(lkNossaEmpresa)
+                        : o.natureza == kSemEscolhaSM ? lkNaturezaOperacao
+                        : o.vendedor == kSemEscolhaSM ? lkVendedor
+                        : o.usuario == kSemEscolhaSM  ? static_cast<QWidget*>(lkUsuario)
                                             : static_cast<QWidget*>(feArquivo->edtArquivo);
         foco->setFocus();
         platform::ui::refuse(erro, platform::ui::Icon::Warning);
