@@ -142,6 +142,9 @@ ConfiguracaoQuadro ImportaProdutos::configuracao()
             .arg(lidos)
             .arg(gravados);
     };
+    // Rows share a transaction committed every 100 rows, each under a
+    // savepoint: a refused or failing row still leaves nothing.
+    c.linhasPorTransacao = 100;
     c.aoDesfazerLinha = [this] { esquece(); };
     return c;
 }
@@ -175,18 +178,19 @@ void ImportaProdutos::ImportaLinha(QuadroImportacao& q, Transaction& tr)
     // The product: by its code, by its name when no product has the code.
     int idProduto = 0;
     if (segue) {
-        const int porCodigo = codigo.isEmpty() ? 0
-                                               : platform::db::scalarOr<int>(
-                                                     tr,
-                                                     QStringLiteral("select first 1 id_produto from cad_produto where cd_produto = :c "
-                                                                    "order by id_produto"),
-                                                     {{"c", codigo}}, 0);
-        const int porNome = nome.isEmpty() ? 0
-                                           : platform::db::scalarOr<int>(
-                                                 tr,
-                                                 QStringLiteral("select first 1 id_produto from cad_produto where nm_produto = :n "
-                                                                "order by id_produto"),
-                                                 {{"n", nome}}, 0);
+        // One statement: the product of the code and the product of the name.
+        int porCodigo = 0, porNome = 0;
+        {
+            platform::db::Rows r = platform::db::open(
+                tr,
+                QStringLiteral("select min(iif(cd_produto = :c, id_produto, null)), min(iif(nm_produto = :n, id_produto, null))"
+                               " from cad_produto where cd_produto = :c or nm_produto = :n"),
+                {{"c", codigo.isEmpty() ? QVariant() : QVariant(codigo)}, {"n", nome.isEmpty() ? QVariant() : QVariant(nome)}});
+            if (!r.eof()) {
+                porCodigo = r[0].isNull() ? 0 : r[0].asInteger();
+                porNome = r[1].isNull() ? 0 : r[1].asInteger();
+            }
+        }
         idProduto = porCodigo != 0 ? porCodigo : porNome;
         if (idProduto != 0 && !opcoes_.atualizar) {
             q.RecusaLinha(QStringLiteral("Não Atualizado"), QStringLiteral("Produto já cadastrado e não foram atualizados os dados"));

@@ -59,8 +59,8 @@ int ImportaProdutos::LocalizaCadastro(Transaction& tr, Cadastro cadastro, const 
     const QString tabela = QString::fromLatin1(r.tabela), chave = QString::fromLatin1(r.chave), campo = QString::fromLatin1(r.nome);
     // An error of the lookup itself is the run's (it stops there).
     int id = platform::db::scalarOr<int>(tr,
-                                         QStringLiteral("select first 1 ") + chave + QStringLiteral(" from ") + tabela
-                                             + QStringLiteral(" where ") + campo + QStringLiteral(" = :n order by ") + chave,
+                                         QStringLiteral("select min(") + chave + QStringLiteral(") from ") + tabela
+                                             + QStringLiteral(" where ") + campo + QStringLiteral(" = :n"),
                                          {{"n", nome}}, 0);
     if (id == 0) {
         // A register that cannot be written leaves the product's reference empty.
@@ -94,7 +94,7 @@ int ImportaProdutos::GrupoCustoGeral(Transaction& tr)
     if (grupoCusto_ >= 0)
         return grupoCusto_;
     int id = platform::db::scalarOr<int>(
-        tr, QStringLiteral("select first 1 id_grupo_custo from tab_grupo_custo where upper(nm_grupo_custo) = 'GERAL' order by id_grupo_custo"),
+        tr, QStringLiteral("select min(id_grupo_custo) from tab_grupo_custo where upper(nm_grupo_custo) = 'GERAL'"),
         {}, 0);
     if (id == 0) {
         try {
@@ -132,7 +132,7 @@ int ImportaProdutos::LocalizaPessoa(Transaction& tr, const QString& nome, bool f
     if (const auto i = cadastros_.constFind(chaveCache); i != cadastros_.constEnd())
         return *i;
     int id = platform::db::scalarOr<int>(
-        tr, QStringLiteral("select first 1 id_pessoa from cad_pessoa where nm_pessoa = :n order by id_pessoa"), {{"n", nome}}, 0);
+        tr, QStringLiteral("select min(id_pessoa) from cad_pessoa where nm_pessoa = :n"), {{"n", nome}}, 0);
     if (id == 0) {
         try {
             const int novo = int(platform::db::nextKey(tr, QStringLiteral("GEN_CAD_PESSOA_ID_PESSOA")));
