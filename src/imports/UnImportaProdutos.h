@@ -3,6 +3,7 @@
 #include "imports/UnQuadroImportacao.h"
 
 #include <QHash>
+#include <stdexcept>
 
 // "Importar Tabela de Produtos": one product a row of the first sheet, in
 // 42 fixed columns, with the registers it names (manufacturer, type, group,
