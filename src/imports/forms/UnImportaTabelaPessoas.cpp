@@ -1,4 +1,6 @@
 #include "imports/forms/UnImportaTabelaPessoas.h"
+#include "imports/forms/UnImportaTabelaProdutos.h"
+#include "imports/forms/UnImportarPedidosSM.h"
 
 #include "shared/MainConnection.h"
 #include "shell/forms/FormRegistry.h"
@@ -67,6 +69,10 @@ void installImportsForms()
 {
     shell::registerForm(QStringLiteral("TfrmImportaTabelaPessoas"),
                         [](QWidget* parent) -> QWidget* { return new TfrmImportaTabelaPessoas(parent); });
+    shell::registerForm(QStringLiteral("TfrmImportaTabelaProdutos1"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmImportaTabelaProdutos1(parent); });
+    shell::registerForm(QStringLiteral("TfrmImportarPedidosSM"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmImportarPedidosSM(parent); });
 }
 
 }  // namespace imports::forms

@@ -1,0 +1,45 @@
+#include "imports/forms/UnImportaTabelaProdutos.h"
+
+#include "shared/MainConnection.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+TfrmImportaTabelaProdutos1::TfrmImportaTabelaProdutos1(QWidget* parent)
+    : TfrmQuadroImportacao(QStringLiteral("Arquivos XLS (*.xls)"), parent)
+{
+    setObjectName(QStringLiteral("frmImportaTabelaProdutos1"));
+    setWindowTitle(QStringLiteral("Importar Tabela de Produtos"));
+    auto* v = new QVBoxLayout(areaOpcoes());
+    v->setContentsMargins(0, 0, 0, 0);
+    GroupBox1 = new QGroupBox(QStringLiteral("Opções para Tratar Cadastros com mesmo Código do Produto"));
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    auto* h = new QHBoxLayout(GroupBox1);
+    RadioButton1 = new QRadioButton(QStringLiteral("Manter Dados Existentes"));
+    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
+    rbAtualizar = new QRadioButton(QStringLiteral("Atualizar todos os Dados"));
+    rbAtualizar->setObjectName(QStringLiteral("rbAtualizar"));
+    h->addWidget(RadioButton1);
+    h->addWidget(rbAtualizar);
+    h->addStretch();
+    RadioButton1->setChecked(true);
+    v->addWidget(GroupBox1);
+    resize(sizeHint().expandedTo(QSize(560, 240)));
+}
+
+imports::OpcoesImportaProdutos TfrmImportaTabelaProdutos1::opcoes() const
+{
+    imports::OpcoesImportaProdutos o;
+    o.atualizar = rbAtualizar->isChecked();
+    return o;
+}
+
+imports::ResultadoQuadro TfrmImportaTabelaProdutos1::ExecutaImportacao(const QString& arquivo)
+{
+    imports::ImportaProdutos importa(opcoes());
+    imports::QuadroImportacao quadro(importa.configuracao(), shared::mainConnection().IBDezeridi);
+    return executaQuadro(quadro, arquivo,
+                         [&importa](imports::QuadroImportacao& q, platform::db::Transaction& tr) { importa.ImportaLinha(q, tr); });
+}
