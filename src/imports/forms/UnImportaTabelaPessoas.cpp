@@ -1,4 +1,5 @@
 #include "imports/forms/UnImportaTabelaPessoas.h"
+#include "imports/forms/UnImportarOperacaoComercial.h"
 
 #include "shared/MainConnection.h"
 #include "shell/forms/FormRegistry.h"
@@ -67,6 +68,7 @@ void installImportsForms()
 {
     shell::registerForm(QStringLiteral("TfrmImportaTabelaPessoas"),
                         [](QWidget* parent) -> QWidget* { return new TfrmImportaTabelaPessoas(parent); });
+    installImportsOperacoesForms();
 }
 
 }  // namespace imports::forms
