@@ -148,6 +148,8 @@ void ImportaItensOperacao::ImportaLinha(QuadroImportacao& q, Transaction& tr)
     const QString codigo = q.celulaAparada(2);
     if (codigo.isEmpty())
         return q.RecusaLinha(erroTipo, QStringLiteral("Código do produto não informado."));
+    if (codigo.size() > 60)
+        return q.RecusaLinha(erroTipo, QStringLiteral("Código do produto com mais de 60 caracteres."));
     const QString chave = codigo.toUpper();
     QPair<int, QString> produto{0, QString()};
     bool novo = false;

@@ -308,6 +308,10 @@ int ImportaOperacaoComercial::localizaTipoPagto(Transaction& tr, const QString& 
     const QString chave = descricao.toUpper();
     if (const auto i = tiposPagto_.constFind(chave); i != tiposPagto_.constEnd())
         return *i;
+    // The register holds 20 characters: a longer name is none of its rows
+    // and cannot be written (the operation then fails at its save).
+    if (chave.size() > 20)
+        return 0;
     int id = platform::db::scalarOr<int>(
         tr, QStringLiteral("select first 1 id_tp_pagto from fix_tp_pagto where upper(ds_tp_pagto) = :d order by id_tp_pagto"), {{"d", chave}},
         0);
@@ -404,8 +408,8 @@ void ImportaOperacaoComercial::ImportaLinha(QuadroImportacao& q, Transaction& tr
         return recusa(QStringLiteral("Documento já cadastrado."));
     // The type's code exactly as written: a match found only in capitals
     // or cut to five characters is not the same type.
-    if (!platform::db::exists(tr, QStringLiteral("select 1 from tab_nat_operacao where cd_interno = :c"), {{"c", q.celulaAparada(3)}})
-        || idNatureza == 0)
+    if (idNatureza == 0 || q.celulaAparada(3).size() > 5
+        || !platform::db::exists(tr, QStringLiteral("select 1 from tab_nat_operacao where cd_interno = :c"), {{"c", q.celulaAparada(3)}}))
         return recusa(QStringLiteral("Inclusão não realizada. CFOP ") + q.celulaAparada(3) + QStringLiteral(" não cadastrada."));
 
     const int idTpOperacao = localizaTipoOperacao(tr, q.celulaAparada(88).left(30));

@@ -2,6 +2,7 @@
 
 #include "imports/UnImportaItensOperacao.h"
 #include "imports/UnImportaOperacaoComercial.h"
+#include "imports/forms/UnImportaTabelaMovFinanceiro.h"
 #include "imports/forms/UnImportar_produto_operacao.h"
 #include "shared/MainConnection.h"
 #include "shell/forms/FormRegistry.h"
@@ -50,6 +51,8 @@ void installImportsOperacoesForms()
                         [](QWidget* parent) -> QWidget* { return new TfrmImportarOperacaoComercial(parent); });
     shell::registerForm(QStringLiteral("TfrmImportar_produto_operacao"),
                         [](QWidget* parent) -> QWidget* { return new TfrmImportar_produto_operacao(parent); });
+    shell::registerForm(QStringLiteral("TfrmImportaTabelaMovFinanceiro"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmImportaTabelaMovFinanceiro(parent); });
 }
 
 }  // namespace imports::forms
