@@ -161,7 +161,7 @@ void ImportaMovFinanceiro::ImportaLinha(QuadroImportacao& q, Transaction& tr)
     {
         const int empresa = LocalizaEmpresa(tr, q.celulaAparada(8));
         const int pessoa = LocalizaPessoa(tr, q.celulaAparada(1), tipoLido, false);
-        if (empresa > 0 && pessoa > 0 && emissao.isValid()) {
+        if (empresa != 0 && pessoa != 0 && emissao.isValid()) {
             QString sql = QStringLiteral("select 1 from mov_financeiro where id_empresa = :e and id_pessoa = :p and dt_emissao = :d and ");
             Params p{{"e", empresa}, {"p", pessoa}, {"d", emissao}};
             if (documento.isEmpty()) {
@@ -235,7 +235,8 @@ void ImportaMovFinanceiro::ImportaLinha(QuadroImportacao& q, Transaction& tr)
     v.juros = imfValor(valores, "VL_JUROS");
     v.outrosAcrescimos = imfValor(valores, "VL_OUTROS_ACRESCIMOS");
 
-    auto chave = [](int id) { return id > 0 ? QVariant(id) : QVariant(); };
+    // 0 is "none"; registers installed with the program have keys below zero.
+    auto chave = [](int id) { return id != 0 ? QVariant(id) : QVariant(); };
     const int idFinanceiro = int(platform::db::nextKey(tr, QStringLiteral("GEN_MOV_FINANCEIRO_ID_PRY")));
     Params p{
         {"id_financeiro", idFinanceiro},

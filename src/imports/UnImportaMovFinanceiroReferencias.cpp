@@ -142,7 +142,7 @@ int ImportaMovFinanceiro::LocalizaMotivo(Transaction& tr, int idGrupo, const QSt
     QString sql = QStringLiteral("select first 1 id_motivo_financ, id_tp_mov_financ from tab_motivo_financ where ds_motivo_financ = :d"
                                  " and id_tp_mov_financ = :t and ");
     Params p{{"d", ds}, {"t", tipo}};
-    if (idGrupo > 0) {
+    if (idGrupo != 0) {
         sql += QStringLiteral("id_grupo_motivo = :g");
         p.emplace_back("g", idGrupo);
     } else {
@@ -159,7 +159,7 @@ int ImportaMovFinanceiro::LocalizaMotivo(Transaction& tr, int idGrupo, const QSt
     *tipoMotivo = tipo;
     return criaRegistro(tr, QStringLiteral("TAB_MOTIVO_FINANC"), QStringLiteral("ID_MOTIVO_FINANC"),
                         {{QStringLiteral("DS_MOTIVO_FINANC"), ds},
-                         {QStringLiteral("ID_GRUPO_MOTIVO"), idGrupo > 0 ? QVariant(idGrupo) : QVariant()},
+                         {QStringLiteral("ID_GRUPO_MOTIVO"), idGrupo != 0 ? QVariant(idGrupo) : QVariant()},
                          {QStringLiteral("ID_TP_MOV_FINANC"), tipo}});
 }
 
@@ -194,7 +194,7 @@ int ImportaMovFinanceiro::LocalizaPessoa(Transaction& tr, const QString& texto, 
                                          {{"a", chave.left(40)}, {"b", chave.left(50)}, {"d", digitos.isEmpty() ? QVariant() : QVariant(digitos)}},
                                          0);
     }
-    if (id > 0 || !criar)
+    if (id != 0 || !criar)
         return id;
     const bool fornecedor = tipoMovimento == 1 || tipoMovimento == 3 || tipoMovimento == 5;
     const QString nome = texto.trimmed();

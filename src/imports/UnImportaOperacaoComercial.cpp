@@ -145,7 +145,8 @@ const QString& opcInsert()
     return sql;
 }
 
-QVariant opcChave(int id) { return id > 0 ? QVariant(id) : QVariant(); }
+// 0 is "none"; registers installed with the program have keys below zero.
+QVariant opcChave(int id) { return id != 0 ? QVariant(id) : QVariant(); }
 
 // A person's key by its code in capitals, among those of a category
 // ("" any); 0 when there is none or the code is empty.
@@ -265,7 +266,7 @@ bool ImportaOperacaoComercial::VerificaDocumentoCadastrado(Transaction& tr, int 
         sql += QStringLiteral(" and nf.nr_nota_fiscal = :n");
         p.emplace_back("n", numero);
     }
-    if (idPessoa > 0) {
+    if (idPessoa != 0) {
         sql += QStringLiteral(" and nf.id_destinatario_remetente = :p");
         p.emplace_back("p", idPessoa);
     }
