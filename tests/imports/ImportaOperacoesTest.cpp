@@ -7,7 +7,9 @@
 #include "shared/UnFuncaoQuorvel.h"
 #include "support/TestDatabase.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
@@ -294,6 +296,39 @@ TEST_F(ImportaOperacoesSuite, ItensDasOperacoes)
               QStringLiteral("xyz9|xyz9|UN|SS|1"));
     EXPECT_EQ(platform::ui::Script::shown().back().text,
               QStringLiteral("Processamento realizado com sucesso. \nQuantidade de registros lidos:8\nQuantidade de registros gravados: 4"));
+}
+
+TEST_F(ImportaOperacoesSuite, LogLidoPeloLibreOffice)
+{
+    // The log is named "_Log.xls" as users know it; LibreOffice reads it by its content.
+    const imports::ResultadoQuadro r = operacoes({operacao("1", "5", {{2, "E9"}})});
+    ASSERT_EQ(QFileInfo(r.log).fileName(), QStringLiteral("Operacoes_Log.xls"));
+    QTemporaryDir perfil, saida;
+    QProcess soffice;
+    soffice.start(QStringLiteral("soffice"), {QStringLiteral("-env:UserInstallation=file://") + perfil.path(), QStringLiteral("--headless"),
+                                              QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"),
+                                              QStringLiteral("--outdir"), saida.path(), r.log});
+    ASSERT_TRUE(soffice.waitForFinished(120000));
+    QFile csv(saida.filePath(QStringLiteral("Operacoes_Log.csv")));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QStringList linhas = QString::fromUtf8(csv.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(linhas.size(), 2);
+    EXPECT_EQ(linhas[0].trimmed(), QStringLiteral("Linha,Data Emissão,Nr Nota Fiscal,Tipo de Ocorrência,Descrição"));
+    EXPECT_EQ(linhas[1].trimmed(), QStringLiteral("1,10/03/2026,5,Erro na importação,Nossa empresa não cadastrada."));
+}
+
+TEST_F(ImportaOperacoesSuite, ArquivoGrandeDemaisRecusado)
+{
+    const QString grande = pasta_.filePath(QStringLiteral("Grande.xls"));
+    QFile f(grande);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.resize(imports::kTamanhoMaximoPlanilha + 1));
+    f.close();
+    platform::ui::Script::clearShown();
+    const imports::ResultadoQuadro r = imports::ImportaPlanilhaOperacoes(grande, shared::mainConnection().IBDezeridi);
+    EXPECT_EQ(r.fim, imports::ResultadoQuadro::Fim::Abandonado);
+    // Refused before the outside ids are touched.
+    EXPECT_EQ(valor("select id_externo from mov_nf_comercio where id_nf_comercio = 900"), QStringLiteral("77"));
 }
 
 TEST_F(ImportaOperacoesSuite, SituacaoTributaria)
