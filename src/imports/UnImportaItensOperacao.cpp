@@ -19,27 +19,27 @@ struct ItoColuna {
     TipoCelula tipo;
 };
 
-using T = TipoCelula;
+using ItoT = TipoCelula;
 const ItoColuna kItoColunas[] = {
-    {3, "QT_PRODUTO", T::Decimal},
-    {4, "VL_UNITARIO", T::Decimal},
-    {5, "VL_DESCONTO", T::Decimal},
-    {6, "VL_UNIT_TABELA", T::Decimal},
-    {7, "VL_CUSTO_VENDA", T::Decimal},
-    {8, "ID_ORIGEM_MERC", T::Inteiro},
-    {9, "ID_TRIBUT_ICMS", T::Inteiro},
-    {10, "PO_ALIQ_ICMS", T::Decimal},
-    {11, "PO_REDUCAO_ICMS", T::Decimal},
-    {12, "VL_BASE_TOTAL_ICMS", T::Decimal},
-    {13, "VL_ICMS", T::Decimal},
-    {14, "VL_BASE_ICMS_SUBST", T::Decimal},
-    {15, "VL_ICMS_SUBST", T::Decimal},
-    {16, "PO_ALIQ_IPI", T::Decimal},
-    {17, "VL_BASE_IPI", T::Decimal},
-    {18, "VL_IPI", T::Decimal},
-    {19, "PO_COMISSAO", T::Decimal},
-    {20, "CT_REVENDEDOR", T::Texto},
-    {21, "VL_CUSTO_REAL", T::Decimal},
+    {3, "QT_PRODUTO", ItoT::Decimal},
+    {4, "VL_UNITARIO", ItoT::Decimal},
+    {5, "VL_DESCONTO", ItoT::Decimal},
+    {6, "VL_UNIT_TABELA", ItoT::Decimal},
+    {7, "VL_CUSTO_VENDA", ItoT::Decimal},
+    {8, "ID_ORIGEM_MERC", ItoT::Inteiro},
+    {9, "ID_TRIBUT_ICMS", ItoT::Inteiro},
+    {10, "PO_ALIQ_ICMS", ItoT::Decimal},
+    {11, "PO_REDUCAO_ICMS", ItoT::Decimal},
+    {12, "VL_BASE_TOTAL_ICMS", ItoT::Decimal},
+    {13, "VL_ICMS", ItoT::Decimal},
+    {14, "VL_BASE_ICMS_SUBST", ItoT::Decimal},
+    {15, "VL_ICMS_SUBST", ItoT::Decimal},
+    {16, "PO_ALIQ_IPI", ItoT::Decimal},
+    {17, "VL_BASE_IPI", ItoT::Decimal},
+    {18, "VL_IPI", ItoT::Decimal},
+    {19, "PO_COMISSAO", ItoT::Decimal},
+    {20, "CT_REVENDEDOR", ItoT::Texto},
+    {21, "VL_CUSTO_REAL", ItoT::Decimal},
 };
 
 const QString& itoInsert()
@@ -140,7 +140,7 @@ void ImportaItensOperacao::ImportaLinha(QuadroImportacao& q, Transaction& tr)
                 unitario = v.value<platform::Decimal>();
             valores.emplace_back(QString::fromLatin1(c.campo).toLower(), std::move(v));
         }
-        valores.emplace_back("vl_total_ajustado", ConverteCelulaImportacao(q.celulaAparada(24).left(24), T::Decimal, 24));
+        valores.emplace_back("vl_total_ajustado", ConverteCelulaImportacao(q.celulaAparada(24).left(24), ItoT::Decimal, 24));
     } catch (const CelulaInvalida& e) {
         return q.RecusaLinha(erroTipo, e.texto());
     }

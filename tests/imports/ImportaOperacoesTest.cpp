@@ -16,7 +16,7 @@
 
 namespace {
 
-using Linha = std::map<int, QString>;
+using LinhaOp = std::map<int, QString>;
 
 // The operation and item imports on a copy of the template: own company
 // "E1" (1), client "CLI" (2) with a billing address, seller "VEND" (3),
@@ -65,13 +65,13 @@ protected:
         });
         shared::mainConnection().IBDezeridi.defaultTransaction()->commit();
     }
-    QString planilha(const std::vector<Linha>& linhas, const QString& nome)
+    QString planilha(const std::vector<LinhaOp>& linhas, const QString& nome)
     {
         const QString caminho = pasta_.filePath(nome);
         platform::workbook::Writer w(caminho);
         platform::workbook::Sheet& s = w.addSheet();
         int r = 0;
-        for (const Linha& l : linhas) {
+        for (const LinhaOp& l : linhas) {
             for (const auto& [c, v] : l)
                 s.writeText(r, c - 1, v);
             ++r;
@@ -79,13 +79,13 @@ protected:
         w.close();
         return caminho;
     }
-    imports::ResultadoQuadro operacoes(const std::vector<Linha>& linhas)
+    imports::ResultadoQuadro operacoes(const std::vector<LinhaOp>& linhas)
     {
         platform::ui::Script::clearShown();
         abertos_.clear();
         return imports::ImportaPlanilhaOperacoes(planilha(linhas, QStringLiteral("Operacoes.xls")), shared::mainConnection().IBDezeridi);
     }
-    imports::ResultadoQuadro itens(const std::vector<Linha>& linhas)
+    imports::ResultadoQuadro itens(const std::vector<LinhaOp>& linhas)
     {
         platform::ui::Script::clearShown();
         abertos_.clear();
@@ -109,18 +109,18 @@ protected:
         return t;
     }
     // A whole operation row: outside id, document number and changes.
-    static Linha operacao(const QString& externo, const QString& numero, const Linha& mudancas = {})
+    static LinhaOp operacao(const QString& externo, const QString& numero, const LinhaOp& mudancas = {})
     {
-        Linha l{{1, externo}, {2, "E1"},      {3, "V1"},          {4, "1"},     {5, numero},   {7, "2"},
+        LinhaOp l{{1, externo}, {2, "E1"},      {3, "V1"},          {4, "1"},     {5, numero},   {7, "2"},
                 {8, "CLI"},   {9, "10/03/2026"}, {11, "100,5"},    {37, "110,25"}, {38, "TRA"}, {56, "VEND"},
                 {61, "2,5"},  {84, "0"},       {88, "Venda"},      {89, "Boleto"}, {43, "12,3456"}};
         for (const auto& [c, v] : mudancas)
             l[c] = v;
         return l;
     }
-    static Linha item(const QString& externo, const QString& codigo, const Linha& mudancas = {})
+    static LinhaOp item(const QString& externo, const QString& codigo, const LinhaOp& mudancas = {})
     {
-        Linha l{{1, externo}, {2, codigo}, {3, "2,5"}, {4, "4,1234"}, {8, "0"}, {9, "40"}, {19, "1,5"}, {23, "Produto novo"}, {24, "10,3"}};
+        LinhaOp l{{1, externo}, {2, codigo}, {3, "2,5"}, {4, "4,1234"}, {8, "0"}, {9, "40"}, {19, "1,5"}, {23, "Produto novo"}, {24, "10,3"}};
         for (const auto& [c, v] : mudancas)
             l[c] = v;
         return l;
@@ -160,7 +160,7 @@ TEST_F(ImportaOperacoesSuite, LinhasRecusadas)
 {
     struct Caso {
         const char* nome;
-        std::vector<Linha> linhas;
+        std::vector<LinhaOp> linhas;
         int gravados;
         QStringList log;
         const char* consulta;
@@ -221,7 +221,7 @@ TEST_F(ImportaOperacoesSuite, LinhasRecusadas)
 
 TEST_F(ImportaOperacoesSuite, A1VazioAindaZeraEPlanilhaDeOutroLayoutNada)
 {
-    imports::ResultadoQuadro r = operacoes({Linha{{2, "E1"}}});
+    imports::ResultadoQuadro r = operacoes({LinhaOp{{2, "E1"}}});
     EXPECT_EQ(r.lidos, 0);
     EXPECT_EQ(valor("select id_externo from mov_nf_comercio where id_nf_comercio = 900"), QStringLiteral("0"));
     EXPECT_EQ(platform::ui::Script::shown().back().text,
@@ -230,7 +230,7 @@ TEST_F(ImportaOperacoesSuite, A1VazioAindaZeraEPlanilhaDeOutroLayoutNada)
     // The people workbook given to the operations import: refused before
     // the reset.
     reinicia();
-    r = operacoes({Linha{{1, "Tipo de Pessoa (F/J)"}, {2, "Nome"}}, Linha{{1, "F"}, {2, "Fulano"}}});
+    r = operacoes({LinhaOp{{1, "Tipo de Pessoa (F/J)"}, {2, "Nome"}}, LinhaOp{{1, "F"}, {2, "Fulano"}}});
     EXPECT_EQ(r.fim, imports::ResultadoQuadro::Fim::Abandonado);
     EXPECT_EQ(valor("select id_externo from mov_nf_comercio where id_nf_comercio = 900"), QStringLiteral("77"));
     EXPECT_TRUE(platform::ui::Script::shown().back().text.startsWith(QStringLiteral("A planilha não está no layout")));

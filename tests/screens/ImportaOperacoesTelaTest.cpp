@@ -76,7 +76,7 @@ protected:
     QStringList abertos_;
 };
 
-const QString kTelaOcorrencias = QStringLiteral("Algumas ocorrências foram registradas no log de processamento.");
+const QString kImpOpOcorrencias = QStringLiteral("Algumas ocorrências foram registradas no log de processamento.");
 
 TEST_F(ImportaOperacoesTela, TresImportacoesDoMenuPeloTeclado)
 {
@@ -88,7 +88,7 @@ TEST_F(ImportaOperacoesTela, TresImportacoesDoMenuPeloTeclado)
     ASSERT_NE(operacoes, nullptr);
     EXPECT_EQ(operacoes->btnFechar->text(), QStringLiteral("&Sair"));
     EXPECT_EQ(testsupport::mensagens(),
-              (QStringList{kTelaOcorrencias, QStringLiteral("Processamento realizado com sucesso.\nQuantidade de registros lidos: 1\n"
+              (QStringList{kImpOpOcorrencias, QStringLiteral("Processamento realizado com sucesso.\nQuantidade de registros lidos: 1\n"
                                                             "Quantidade de registros gravados: 0")}));
     EXPECT_EQ(abertos_, QStringList{pasta + QStringLiteral("/Operacoes_Log.xls")});
     ASSERT_EQ(operacoes->ultimoResultado().entradas.size(), 1u);
@@ -100,7 +100,7 @@ TEST_F(ImportaOperacoesTela, TresImportacoesDoMenuPeloTeclado)
         planilha(QStringLiteral("Itens.xls"), {{{1, "10"}, {2, "P1"}, {3, "1"}, {4, "2"}, {19, "0"}}}), QStringLiteral("itens"));
     ASSERT_NE(itens, nullptr);
     EXPECT_EQ(testsupport::mensagens(),
-              (QStringList{kTelaOcorrencias, QStringLiteral("Processamento realizado com sucesso. \nQuantidade de registros lidos:1\n"
+              (QStringList{kImpOpOcorrencias, QStringLiteral("Processamento realizado com sucesso. \nQuantidade de registros lidos:1\n"
                                                             "Quantidade de registros gravados: 0")}));
     EXPECT_EQ(abertos_, QStringList{pasta + QStringLiteral("/Itens_Log.xls")});
 
@@ -127,7 +127,7 @@ TEST_F(ImportaOperacoesTela, TresImportacoesDoMenuPeloTeclado)
     testsupport::esperaCliques();
     QApplication::processEvents();
     EXPECT_EQ(testsupport::mensagens(),
-              (QStringList{kTelaOcorrencias, QStringLiteral("Processamento realizado com sucesso.\nQuantidade de registros lidos: 1\n"
+              (QStringList{kImpOpOcorrencias, QStringLiteral("Processamento realizado com sucesso.\nQuantidade de registros lidos: 1\n"
                                                             "Quantidade de registros gravados: 0")}));
     EXPECT_EQ(abertos_, QStringList{pasta + QStringLiteral("/Financeiro_Log.xls")});
     ASSERT_EQ(financeiro->ultimoResultado().entradas.size(), 1u);
