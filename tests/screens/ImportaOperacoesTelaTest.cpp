@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -87,6 +88,7 @@ TEST_F(ImportaOperacoesTela, TresImportacoesDoMenuPeloTeclado)
         QStringLiteral("operacoes"));
     ASSERT_NE(operacoes, nullptr);
     EXPECT_EQ(operacoes->btnFechar->text(), QStringLiteral("&Sair"));
+    EXPECT_EQ(operacoes->lblProg->text(), QStringLiteral("Processando..."));
     EXPECT_EQ(testsupport::mensagens(),
               (QStringList{kImpOpOcorrencias, QStringLiteral("Processamento realizado com sucesso.\nQuantidade de registros lidos: 1\n"
                                                             "Quantidade de registros gravados: 0")}));

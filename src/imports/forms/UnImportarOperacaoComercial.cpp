@@ -7,6 +7,9 @@
 #include "shared/MainConnection.h"
 #include "shell/forms/FormRegistry.h"
 
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 
 TfrmImportarOperacaoComercial::TfrmImportarOperacaoComercial(QWidget* parent)
@@ -23,8 +26,19 @@ imports::ResultadoQuadro TfrmImportarOperacaoComercial::ExecutaImportacao(const 
 {
     imports::ImportaOperacaoComercial importa;
     imports::QuadroImportacao quadro(importa.configuracao(), shared::mainConnection().IBDezeridi);
-    return executaQuadro(quadro, arquivo,
-                         [&importa](imports::QuadroImportacao& q, platform::db::Transaction& tr) { importa.ImportaLinha(q, tr); });
+    // The label counts the sheet rows as they go.
+    const imports::ResultadoQuadro r = quadro.Executa(
+        arquivo, [&importa](imports::QuadroImportacao& q, platform::db::Transaction& tr) { importa.ImportaLinha(q, tr); },
+        [this](int posicao, int maximo) {
+            lblProg->setText(QStringLiteral("Importando dados...") + QString::number(posicao));
+            if (!Progressao->isVisible())
+                Progressao->show();
+            Progressao->setMaximum(std::max(1, maximo));
+            Progressao->setValue(std::min(posicao, std::max(1, maximo)));
+            QCoreApplication::processEvents();
+        });
+    lblProg->setText(QStringLiteral("Processando..."));
+    return r;
 }
 
 TfrmImportar_produto_operacao::TfrmImportar_produto_operacao(QWidget* parent)
