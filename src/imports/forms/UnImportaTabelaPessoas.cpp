@@ -1,6 +1,7 @@
 #include "imports/forms/UnImportaTabelaPessoas.h"
 #include "imports/forms/UnImportaTabelaProdutos.h"
 #include "imports/forms/UnImportarPedidosSM.h"
+#include "imports/forms/UnImportarOperacaoComercial.h"
 
 #include "shared/MainConnection.h"
 #include "shell/forms/FormRegistry.h"
@@ -73,6 +74,7 @@ void installImportsForms()
                         [](QWidget* parent) -> QWidget* { return new TfrmImportaTabelaProdutos1(parent); });
     shell::registerForm(QStringLiteral("TfrmImportarPedidosSM"),
                         [](QWidget* parent) -> QWidget* { return new TfrmImportarPedidosSM(parent); });
+    installImportsOperacoesForms();
 }
 
 }  // namespace imports::forms
