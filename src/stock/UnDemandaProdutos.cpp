@@ -795,3 +795,18 @@ int AtualizaVendaMedia(const FiltroVendaMedia& f, const AcompanhaDemanda& a)
 }
 
 }  // namespace stock
+
+namespace stock {
+
+std::vector<OpcaoLista> ListaFornecedoresDemanda()
+{
+    Transaction tr(&bancoDemanda(), Transaction::EndAction::Rollback);
+    std::vector<OpcaoLista> out;
+    for (Rows r = platform::db::stream(tr, QStringLiteral("select ID_PESSOA, NM_PESQUISA from CAD_PESSOA"
+                                                          " where CT_FORNECEDOR = 'S' order by NM_PESQUISA"));
+         !r.eof(); r.next())
+        out.push_back({r[0].asInteger(), r[1].asString().trimmed()});
+    return out;
+}
+
+}  // namespace stock

@@ -130,3 +130,8 @@ struct FiltroVendaMedia {
 int AtualizaVendaMedia(const FiltroVendaMedia& f, const AcompanhaDemanda& a = {});
 
 }  // namespace stock
+
+namespace stock {
+// The suppliers (people marked as such), by short name.
+std::vector<OpcaoLista> ListaFornecedoresDemanda();
+}  // namespace stock
