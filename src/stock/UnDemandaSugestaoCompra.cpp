@@ -79,12 +79,12 @@ std::vector<LinhaSugestaoCompra> LeProdutosSugestaoCompra(const FiltroSugestaoCo
              tr,
              QStringLiteral("select cp.ID_PRODUTO, cp.CD_PRODUTO, cp.NM_PRODUTO, cp.DS_UNIDADE, fa.NM_PESQUISA,"
                             " cp.QT_ESTOQUE_MAX, cp.QT_ESTOQUE_MIN, cp.VL_COMPRA, cp.QT_VENDA_MEDIA, tp.NM_TP_PRODUTO,"
-                            " gp.NM_GR_PRODUTO, at.NM_ATIVIDADE, td.DS_OPCAO_TABELA, ca.DS_OPCAO_TABELA,"
+                            " gp.NM_GR_PRODUTO, ap.NM_ATIVIDADE, td.DS_OPCAO_TABELA, ca.DS_OPCAO_TABELA,"
                             " cp.ST_DISPONIVEL_COMPRA, cp.QT_PRAZO_ENTREGA_COMPRA from CAD_PRODUTO cp"
                             " left join CAD_PESSOA fa on fa.ID_PESSOA = cp.ID_FABRICA"
                             " left join TAB_TIPO_PRODUTO tp on tp.ID_TP_PRODUTO = cp.ID_TP_PRODUTO"
                             " left join TAB_GRUPO_PRODUTO gp on gp.ID_GR_PRODUTO = cp.ID_GR_PRODUTO"
-                            " left join TAB_ATIVIDADE at on at.ID_ATIVIDADE = cp.ID_ATIVIDADE"
+                            " left join TAB_ATIVIDADE ap on ap.ID_ATIVIDADE = cp.ID_ATIVIDADE"
                             " left join TAB_OPCAO_TABELA td on td.ID_OPCAO_TABELA = cp.ID_TP_DEMANDA"
                             " left join TAB_OPCAO_TABELA ca on ca.ID_OPCAO_TABELA = cp.ID_CLASSE_ABC")
                  + w + (f.porNome ? QStringLiteral(" order by cp.NM_PRODUTO") : QStringLiteral(" order by cp.CD_PRODUTO")),
