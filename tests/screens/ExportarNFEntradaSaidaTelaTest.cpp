@@ -4,6 +4,7 @@
 #include "screens/Programa.h"
 #include "support/TestDatabase.h"
 
+#include <QLabel>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
