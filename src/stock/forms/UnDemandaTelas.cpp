@@ -790,6 +790,7 @@ TfrmParRelSugestaoCompra::TfrmParRelSugestaoCompra(QWidget* parent) : TfrmParame
     setObjectName(QStringLiteral("frmParRelSugestaoCompra"));
     setWindowTitle(QStringLiteral("Planilha de Sugestão de Compra"));
     btnConfirmar->setText(QStringLiteral("&Gerar Planilha"));
+    btnConfirmar->setMinimumWidth(btnConfirmar->fontMetrics().horizontalAdvance(QStringLiteral("Gerar Planilha")) + 32);
     QWidget* area = areaParametros();
     auto* coluna = new QVBoxLayout(area);
 
