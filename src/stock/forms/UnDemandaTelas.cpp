@@ -662,9 +662,7 @@ TfrmVendaMediaProdutos::TfrmVendaMediaProdutos(QWidget* parent) : TfrmParametroP
          {"Esta rotina irá atualizar o campo \"Venda Média Mensal\" dos produtos selecionados.",
           "A \"Venda Média Mensal\"  será utilizada para fazer a sugestão de compras do produto.",
           "Execute-a periodicamente, sobre um período de venda que compense a sazonalidade das vendas."}) {
-        auto* l = new QLabel(QString::fromUtf8(nota), area);
-        l->setWordWrap(true);
-        coluna->addWidget(l);
+        coluna->addWidget(new QLabel(QString::fromUtf8(nota), area));
     }
     auto* selecao = new QGroupBox(QStringLiteral("Seleção de Produtos:"), area);
     auto* grade = new QGridLayout(selecao);
