@@ -426,6 +426,10 @@ TfrmAtualizarClassificacaoABCProdutos::TfrmAtualizarClassificacaoABCProdutos(QWi
     li->addLayout(demanda, 2, 0, 1, 5);
     lblObs = new QLabel(info);
     lblObs->setObjectName(QStringLiteral("lblObs"));
+    lblObs->setMinimumWidth(lblObs->fontMetrics().horizontalAdvance(
+                                QStringLiteral("Obs: serão descontadas as vendas devolvidas e atípicas e compensados os "
+                                               "dias com falta do produto"))
+                            + 8);
     li->addWidget(lblObs, 3, 0, 1, 5);
     coluna->addWidget(info);
 
