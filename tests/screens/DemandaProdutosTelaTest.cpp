@@ -1,4 +1,5 @@
 #include "platform/core/Messages.h"
+#include "platform/workbook/Workbook.h"
 #include "screens/Programa.h"
 #include "shared/MainConnection.h"
 #include "shell/forms/UnMenuPrincipal.h"
@@ -267,6 +268,20 @@ TEST_F(DemandaProdutosTela, TheProductRegisterOpensTheProductsDemand)
     const auto planilha = tela->linhasPlanilha();
     ASSERT_FALSE(planilha.empty());
     EXPECT_EQ(planilha.back().titulo, QStringLiteral("Prev %1").arg(QDate::currentDate().year() + 1));
+    // The history workbook: the months in row 1, one row a checked box.
+    const QStringList gravada = confirma(tela->btnGeraPlanilha);
+    ASSERT_EQ(gravada.size(), 1);
+    EXPECT_TRUE(gravada.first().startsWith(QStringLiteral("O arquivo \"Histórico de Demanda-PD.xlsx\" foi gravado na pasta ")))
+        << gravada.first().toStdString();
+    {
+        platform::workbook::Reader leitor(tela->caminhoPlanilha());
+        const auto folha = leitor.sheet(0);
+        EXPECT_EQ(folha.text(0, 1), QStringLiteral("Jan"));
+        EXPECT_TRUE(folha.cell(0, 12)->bold);
+        EXPECT_EQ(folha.rowCount(), int(planilha.size()) + 1);
+        EXPECT_EQ(folha.text(int(planilha.size()), 0), planilha.back().titulo);
+    }
+    QFile::remove(tela->caminhoPlanilha());
     tela->btnSair->click();
     QApplication::processEvents();
 }
