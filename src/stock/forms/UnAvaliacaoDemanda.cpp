@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTableWidget>
@@ -95,6 +96,12 @@ TfrmAvaliacaoDemanda::TfrmAvaliacaoDemanda(QWidget* parent) : TfrmFormPadrao(par
     cab->addWidget(lblNome, 1, 1, 1, 7);
     cab->setColumnStretch(1, 1);
     cab->setColumnStretch(3, 1);
+    auto* foto = new QLabel(this);
+    foto->setObjectName(QStringLiteral("imgFoto"));
+    foto->setFixedSize(64, 48);
+    foto->setAlignment(Qt::AlignCenter);
+    cab->addWidget(new QLabel(QStringLiteral("Foto:"), this), 0, 8);
+    cab->addWidget(foto, 0, 9, 2, 1);
     raiz->addLayout(cab);
 
     auto* meio = new QHBoxLayout;
@@ -337,10 +344,14 @@ void TfrmAvaliacaoDemanda::Main()
     pnDiasEstoque->setText(cabecalho_.diasEstoque > 0 ? QString::number(cabecalho_.diasEstoque) : QStringLiteral("0"));
     pnSugestao->setText(inteiroAvaliacao(cabecalho_.sugestaoCompra));
     lblAcao->setText(cabecalho_.descricaoAcao);
-    btnMostrarFotoProduto->setEnabled(
-        !cabecalho_.codigoFabricante.isEmpty()
-        && QFile::exists(QDir(platform::programFolder())
-                             .filePath(QStringLiteral("Produtos/") + cabecalho_.codigoFabricante + QStringLiteral(".JPG"))));
+    const QString arquivoFoto =
+        QDir(platform::programFolder()).filePath(QStringLiteral("Produtos/") + cabecalho_.codigoFabricante + QStringLiteral(".JPG"));
+    const bool temFoto = !cabecalho_.codigoFabricante.isEmpty() && QFile::exists(arquivoFoto);
+    btnMostrarFotoProduto->setEnabled(temFoto);
+    if (auto* foto = findChild<QLabel*>(QStringLiteral("imgFoto"))) {
+        const QPixmap p = temFoto ? QPixmap(arquivoFoto) : QPixmap();
+        foto->setPixmap(p.isNull() ? QPixmap() : p.scaled(foto->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
     if (!cabecalho_.existe)
         return;
     carregaGrade();
