@@ -22,6 +22,7 @@ using namespace platform::db;
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IONBF, 0);  // each phase's line as it ends
     Database db;
     const bench::FixtureEstoque fixture = bench::enchePosicaoEstoque(db, QStringLiteral("erp-bench-demanda.fdb"));
     {
