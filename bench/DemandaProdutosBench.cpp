@@ -69,6 +69,9 @@ int main(int argc, char** argv)
     p.dias = QStringLiteral("7");
     QFile::remove(p.caminho);
     relogio.restart();
+    stock::RecalculaEstoqueCustoMedio(0, QDate::currentDate());
+    std::printf("stock recalculation up to today (the workbook's first step): %.1f s\n", relogio.elapsed() / 1000.0);
+    relogio.restart();
     const int produtos = stock::GeraSugestaoCompra(p);
     const double planilha = relogio.elapsed() / 1000.0;
     std::printf("purchase suggestion of %d products: %.1f s, %lld bytes (target < 30 s)\n", produtos, planilha,
