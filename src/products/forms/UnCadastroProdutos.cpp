@@ -632,7 +632,6 @@ QWidget* TfrmCadastroProdutos::montaAcoes()
         {"btnHistoricoVendas", "Consultar Histórico de Vendas", "TfrmConsultarHistoricoMovimento"},
         // Pending: TfrmConsultaResumoMovimento - "Consultar Resumo dos Movimentos" says the routine is not available
         {"btnResumoMovimentos", "Consultar Resumo dos Movimentos", "TfrmConsultaResumoMovimento"},
-        // Pending: TfrmAvaliacaoDemanda - "Consultar Demanda e Estoque" says the routine is not available
         {"btnDemandaEstoque", "Consultar Demanda e Estoque", "TfrmAvaliacaoDemanda"},
         {"btnDuplicar", "Duplicar este Produto", "TfrmParametroDuplicarProduto"},
         {"btnImprimirEtiqueta", "Imprimir Etiqueta", "TfrmParRelEtiquetaProduto"},

@@ -3,6 +3,7 @@
 #include "shell/forms/FormRegistry.h"
 #include "stock/forms/UnAtualizaEstoqueProdutos.h"
 #include "stock/forms/UnConsultarHistoricoMovimento.h"
+#include "stock/forms/UnDemandaTelas.h"
 #include "stock/forms/UnContagemEstoqueTelas.h"
 #include "stock/forms/UnPosicaoEstoqueTelas.h"
 #include "stock/forms/UnProdutosDuplicados.h"
@@ -116,6 +117,7 @@ void installStockForms()
     shell::registerForm(QStringLiteral("TfrmLancamentoContagemEstoque"),
                         [](QWidget* parent) -> QWidget* { return new TfrmLancamentoContagemEstoque(parent); });
     installConsultarHistoricoMovimento();
+    installDemandaForms();
 }
 
 }  // namespace stock::forms

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "stock/UnDemandaRegras.h"
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+// The demand of the products on the database: the monthly history
+// (MOV_DEMANDA_PRODUTO), the forecasts (MOV_DEMANDA_PREVISTA), the
+// evaluation of the stock of one product or many, the ABC classes and the
+// monthly average sales. Each run that clears and rebuilds is one unit of
+// work: a failure undoes all of it and says so (platform::ui::refuse).
+
+namespace stock {
+
+// What a run tells its screen as it goes.
+struct AcompanhaDemanda {
+    std::function<void(const QString&)> fase;         // a phase begins ("MM/YYYY", "Progresso 1/4")
+    std::function<void(int feitos, int total)> passo; // one more product done
+};
+
+// --- the history and the forecast ----------------------------------------------------------
+
+// Rebuilds the history of every product for sale for the months of the
+// period (already checked by ValidaPeriodoFechado); returns the rows written.
+int AtualizaHistoricoDemanda(MesAno de, MesAno ate, const OpcoesHistoricoDemanda& opcoes,
+                             const AcompanhaDemanda& a = {});
+
+// Checks the target month of the forecast ("mm/yyyy"); the message when it
+// is no month.
+std::optional<QString> ValidaMesPrevisao(const QString& texto);
+// Computes the forecast of every product for sale for the month; the rows written.
+int CalculaDemandaPrevista(MesAno alvo, const AcompanhaDemanda& a = {});
+
+// --- the evaluation of the stock ----------------------------------------------------------
+
+// The product's position summed over the own companies (each company's
+// stock, pending exits and entries as whole numbers).
+PosicaoDemanda PosicaoProdutoDemanda(int idProduto);
+// The product's forecast of the month, empty when none (read on the
+// general transaction).
+PrevisaoDoMes PrevisoesProduto(int idProduto, const QDate& hoje);
+
+// The evaluation of one product as its demand screen shows it; the product
+// is written (cover, suggestion, action, moment) when `grava` is set.
+struct AvaliacaoProduto {
+    PosicaoDemanda posicao;
+    Decimal estoqueMinimo;
+    AvaliacaoEstoque avaliacao;
+};
+AvaliacaoProduto AvaliaProduto(int idProduto, int diasProvisao, bool grava, const QDate& hoje = QDate::currentDate());
+
+struct FiltroAvaliacao {
+    bool disponivelVenda = true;
+    bool selecionados = false;
+    std::vector<int> tiposDemanda{-167, -168, -169, -170};
+};
+// Evaluates the products under the filter, each in a unit of work of its
+// own; the number evaluated. Refuses an empty list of demand types.
+int AtualizaSituacaoEstoque(const FiltroAvaliacao& filtro, const AcompanhaDemanda& a = {},
+                            const QDate& hoje = QDate::currentDate());
+
+// --- the product's demand screen ---------------------------------------------------------
+
+struct CabecalhoDemanda {
+    bool existe = false;
+    QString codigo, codigoFabricante, unidade, nome, classeAbc;
+    int tipoDemanda = 0, metodoPrevisao = 0, diasProvisao = 0, diasEstoque = 0, acao = 0;
+    Decimal estoqueMinimo, estoqueMaximo, sugestaoCompra;
+    QString descricaoAcao;
+};
+CabecalhoDemanda LeCabecalhoDemanda(int idProduto);
+// Saves the demand settings, only the columns that changed.
+void GravaConfiguracaoDemanda(int idProduto, const CabecalhoDemanda& antes, int tipoDemanda, int metodoPrevisao,
+                              int diasProvisao);
+
+struct LinhaDemanda {
+    int ano = 0, mes = 0;
+    std::optional<Decimal> previsto, realizado;
+};
+// History and forecasts of the years and months asked: a year's history
+// under `reais`, its forecast under `previstos`.
+std::vector<LinhaDemanda> CarregaDemandas(int idProduto, const std::vector<int>& anosPrevistos,
+                                          const std::vector<int>& anosReais, const std::vector<int>& meses);
+
+struct OpcaoLista {
+    int id = 0;
+    QString nome;
+};
+// The options of a list of TAB_OPCAO_TABELA (59 demand types, 60 ABC
+// classes, 61 forecast methods, 62 actions).
+std::vector<OpcaoLista> OpcoesTabela(int idTabela);
+
+// Writes the history workbook of the grid ("Histórico de Demanda-<code>.xlsx").
+struct LinhaPlanilhaDemanda {
+    QString titulo;  // "Prev 2024", "Real 2024"
+    std::array<QString, 12> meses;
+};
+void GravaPlanilhaDemanda(const QString& caminho, const std::vector<LinhaPlanilhaDemanda>& linhas);
+
+// --- the ABC classes ------------------------------------------------------------------------
+
+struct ParametrosAbc {
+    bool porDemanda = false;  // else the sales of the period
+    QDate inicio, fim;        // sales
+    MesAno mesInicio, mesFim; // demand
+    int criterio = 0;
+    bool disponivelVenda = false;
+    bool selecionados = false;
+    bool porValor = false;    // else by count of items
+    Decimal a = Decimal(20), b = Decimal(30);
+};
+// Checks the shares and, for the demand, the months; the message when wrong.
+std::optional<QString> ValidaParametrosAbc(const ParametrosAbc& p, const QString& mesInicio, const QString& mesFim,
+                                           const QDate& hoje = QDate::currentDate());
+// Ranks and classifies; the products classified.
+std::vector<ProdutoAbc> AtualizaClassificacaoAbc(const ParametrosAbc& p, const AcompanhaDemanda& a = {});
+
+// --- the average sales ----------------------------------------------------------------------
+
+struct FiltroVendaMedia {
+    int produto = 0, fabricante = 0, tipoProduto = 0, grupoProduto = 0, atividade = 0;
+    QDate inicio, fim;
+};
+// Stores every product's 30-day average over the period (0 for those
+// without sales or outside the filter); the products with sales.
+int AtualizaVendaMedia(const FiltroVendaMedia& f, const AcompanhaDemanda& a = {});
+
+}  // namespace stock
+
+namespace stock {
+// The suppliers (people marked as such), by short name.
+std::vector<OpcaoLista> ListaFornecedoresDemanda();
+}  // namespace stock

@@ -1,0 +1,289 @@
+#include "platform/core/Messages.h"
+#include "platform/workbook/Workbook.h"
+#include "screens/Programa.h"
+#include "shared/MainConnection.h"
+#include "shell/forms/UnMenuPrincipal.h"
+#include "stock/forms/UnAvaliacaoDemanda.h"
+#include "stock/forms/UnDemandaTelas.h"
+#include "support/TestDatabase.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::ui::Script;
+
+// "Produtos e Serviços > Avaliar Produtos" and "Estoque > Planilha de
+// Sugestão de Compra" on a database made as a new installation makes it,
+// walked by keyboard at 1366x768, and the product register's demand button.
+class DemandaProdutosTela : public telas::ProgramaSuite {
+protected:
+    QString nomePasta() const override { return QStringLiteral("demanda-produtos"); }
+
+    // A product for sale with a forecast for this month and the next, and
+    // a sale of 12 last month.
+    void SetUp() override
+    {
+        ProgramaSuite::SetUp();
+        const QDate hoje = QDate::currentDate();
+        const QDate mesPassado = QDate(hoje.year(), hoje.month(), 1).addMonths(-1).addDays(4);
+        testsupport::execute({QStringLiteral("delete from MOV_DEMANDA_PREVISTA where ID_PRODUTO = 9641"),
+                              QStringLiteral("delete from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO_ITEM = 9641"),
+                              QStringLiteral("delete from MOV_NF_COMERCIO where ID_NF_COMERCIO = 9641")});
+        QStringList previsoes;
+        for (int i = 0; i < 3; ++i)
+            previsoes << QStringLiteral("insert into MOV_DEMANDA_PREVISTA (ID_PRODUTO, NO_MES, NO_ANO, QT_DEMANDA_PREVISTA)"
+                                        " values (9641, %1, %2, %3)")
+                             .arg(hoje.addMonths(i).month())
+                             .arg(hoje.addMonths(i).year())
+                             .arg(60 + 30 * i);
+        testsupport::execute({
+            QStringLiteral("update or insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA) values (9641, 'Empresa Demanda', 'EMPRESA DEMANDA', 'S')"),
+            QStringLiteral("update or insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE,"
+                           " ID_CLASSE_OPERACAO, ST_ESTAT_VENDA) values (9641, 'VD', 'VENDA DEMANDA', 2, -2, 'S')"),
+            QStringLiteral("update or insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE, ST_VENDA,"
+                           " ID_PREVISAO_DEMANDA, ID_TP_DEMANDA, QT_DIAS_PROVISAO_ESTOQUE, QT_ESTOQUE_MIN, ST_DISPONIVEL_COMPRA,"
+                           " QT_VENDA_MEDIA, QT_PRAZO_ENTREGA_COMPRA, VL_COMPRA) values (9641, 'PD', 'Polia Demanda', 'UN', 'S', -174, -168, 45, 10, 'S', 30, 10, 4)"),
+            QStringLiteral("insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE,"
+                           " ID_ST_NF, DT_EMISSAO, DT_SAIDA_ENTRADA, ID_TP_MOV_ESTOQUE) values (9641, 9641, 9641, 9641, 3, '%1', '%1', 2)")
+                .arg(mesPassado.toString(Qt::ISODate)),
+            QStringLiteral("insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO,"
+                           " PO_COMISSAO, QT_PRODUTO, VL_TOTAL) values (9641, 9641, 9641, 'Polia Demanda', 0, 12, 120)"),
+        });
+        testsupport::execute(previsoes);
+        shared::mainConnection().IBTransaction.commit();
+    }
+    template <class T>
+    T* abre(const char* caminho, const char* menu = "Produtos e Serviços")
+    {
+        QAction* a = mw->acaoMenu(QString::fromUtf8(menu), QString::fromUtf8(caminho));
+        EXPECT_NE(a, nullptr) << caminho;
+        if (!a)
+            return nullptr;
+        a->trigger();
+        QApplication::processEvents();
+        if (!QApplication::activeWindow()) {
+            mw->activateWindow();
+            QApplication::processEvents();
+        }
+        return ativa<T>();
+    }
+    QStringList confirma(QPushButton* botao)
+    {
+        ativaJanela();
+        Script::clearShown();
+        botao->setFocus();
+        QTest::keyClick(botao, Qt::Key_Space);
+        QApplication::processEvents();
+        return testsupport::mensagens();
+    }
+    // The main window active again, as the window manager leaves it after
+    // a dialog or the desktop's opener.
+    void ativaJanela()
+    {
+        if (!QApplication::activeWindow()) {
+            mw->activateWindow();
+            QApplication::processEvents();
+        }
+    }
+    void fecha(QWidget* t)
+    {
+        mw->activateWindow();
+        QApplication::processEvents();
+        if (QWidget* sub = t->parentWidget(); sub && qobject_cast<QMdiSubWindow*>(sub))
+            sub->close();
+        else
+            t->close();
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(DemandaProdutosTela, TheEvaluationMenuRunsItsProcessesByKeyboard)
+{
+    const QString sucesso = QStringLiteral("Processamento executado com sucesso !");
+    // The history: a month not yet closed is refused, focus on the first
+    // field; the month before the current one is rebuilt.
+    auto* historico = abre<TfrmAtualizarHistoricoDemandaProdutos>("Avaliar Produtos|Atualizar Histórico de Demanda dos Produtos");
+    ASSERT_NE(historico, nullptr) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    const QString mesPassado = stock::TextoMesAno(stock::MesAnteriorAoAtual(QDate::currentDate()));
+    EXPECT_EQ(historico->meMesAno->text(), mesPassado);
+    EXPECT_TRUE(historico->rbIncPerdasLanc->isEnabled());
+    historico->cbPerdas->setFocus();
+    QTest::keyClick(historico->cbPerdas, Qt::Key_Space);
+    EXPECT_FALSE(historico->rbIncPerdasLanc->isEnabled());
+    QTest::keyClick(historico->cbPerdas, Qt::Key_Space);
+    foto(QStringLiteral("1-historico"));
+    percorreComTab(historico->meMesAno, historico->btnConfirmar);
+    historico->meMesAnoFim->setFocus();
+    historico->meMesAnoFim->selectAll();
+    QTest::keyClicks(historico->meMesAnoFim, stock::TextoMesAno(stock::MesDe(QDate::currentDate())).remove(QLatin1Char('/')));
+    EXPECT_EQ(confirma(historico->btnConfirmar),
+              QStringList{QStringLiteral("O cálculo da demanda só é possível para os meses já fechados.")});
+    EXPECT_EQ(QApplication::focusWidget(), historico->meMesAno);
+    historico->meMesAnoFim->setText(mesPassado);
+    EXPECT_EQ(confirma(historico->btnConfirmar), QStringList{sucesso});
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select cast(QT_VENDA as varchar(20)) from MOV_DEMANDA_PRODUTO where ID_PRODUTO = 9641")),
+              QStringLiteral("12.000"));
+    fecha(historico);
+
+    // The forecast of the next month: the last month's demand.
+    auto* previsao = abre<TfrmAtualizarDemandaPrevistaProdutos>("Avaliar Produtos|Calcular Demanda Prevista dos Produtos");
+    ASSERT_NE(previsao, nullptr);
+    foto(QStringLiteral("2-previsao"));
+    percorreComTab(previsao->meMesAno, previsao->btnConfirmar);
+    previsao->meMesAno->setText(QStringLiteral("13/2025"));
+    EXPECT_EQ(confirma(previsao->btnConfirmar), QStringList{QStringLiteral("Mes / Ano informado icorretamente !")});
+    previsao->meMesAno->setText(stock::TextoMesAno(stock::MesDe(QDate::currentDate().addMonths(2))));
+    EXPECT_EQ(confirma(previsao->btnConfirmar), QStringList{sucesso});
+    fecha(previsao);
+
+    // The stock situation: none of the demand types refused.
+    auto* situacao = abre<TfrmAvaliarEstoqueProdutos>("Avaliar Produtos|Atualizar a Situação do Estoque dos Produtos");
+    ASSERT_NE(situacao, nullptr);
+    foto(QStringLiteral("3-situacao"));
+    percorreComTab(situacao->cbDisponivelVenda, situacao->btnConfirmar);
+    for (QCheckBox* c : {situacao->cbEmAvaliacao, situacao->cbRegular, situacao->cbIrregular, situacao->cbAltoRisco})
+        c->setChecked(false);
+    EXPECT_EQ(confirma(situacao->btnConfirmar), QStringList{QStringLiteral("Selecione os tipos de demanda.")});
+    EXPECT_EQ(QApplication::focusWidget(), situacao->cbAltoRisco);
+    situacao->cbRegular->setChecked(true);
+    EXPECT_EQ(confirma(situacao->btnConfirmar), QStringList{sucesso});
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select ID_ACAO_SUGERIDA_ESTOQUE from CAD_PRODUTO where ID_PRODUTO = 9641")),
+              QStringLiteral("-184"));
+    fecha(situacao);
+
+    // The ABC classes: the menu initialises the sales period.
+    auto* abc = abre<TfrmAtualizarClassificacaoABCProdutos>("Avaliar Produtos|Atualizar Classificação ABC dos Produtos");
+    ASSERT_NE(abc, nullptr);
+    EXPECT_EQ(abc->Dt_Final->date(), QDate::currentDate().addDays(-1));
+    EXPECT_EQ(abc->lblA->text(), QStringLiteral("% (até 20,00 % da qtde de itens)"));
+    EXPECT_EQ(abc->ceC->text(), QStringLiteral("50,00"));
+    foto(QStringLiteral("4-abc"));
+    abc->rbInfoAvaliada->setFocus();
+    QTest::keyClick(abc->rbInfoAvaliada, Qt::Key_Space);
+    EXPECT_EQ(abc->ceA->text(), QStringLiteral("80,00"));
+    EXPECT_EQ(abc->lblB->text(), QStringLiteral("% (80,00 a 95,00 do valor acumulado)"));
+    abc->rbHistoricoDemanda->setChecked(true);
+    EXPECT_FALSE(abc->Dt_Inicial->isVisible());
+    EXPECT_TRUE(abc->meMesAno->isVisible());
+    foto(QStringLiteral("4-abc-demanda"));
+    percorreComTab(abc->rbHistoricoDemanda, abc->btnConfirmar);
+    EXPECT_EQ(confirma(abc->btnConfirmar), QStringList{sucesso});
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select ID_CLASSE_ABC from CAD_PRODUTO where ID_PRODUTO = 9641")),
+              QStringLiteral("-171"));
+    fecha(abc);
+
+    auto* media = abre<TfrmVendaMediaProdutos>("Avaliar Produtos|Atualizar a Venda Média dos Produtos ");
+    ASSERT_NE(media, nullptr);
+    EXPECT_EQ(media->lkProduto->currentText(), QStringLiteral("<TODOS>"));
+    EXPECT_TRUE(media->lblTotalDias->text().startsWith(QStringLiteral("( Totalizando 30 dias corridos )")));
+    foto(QStringLiteral("5-venda-media"));
+    percorreComTab(media->lkFabricante, media->btnConfirmar);
+    EXPECT_EQ(confirma(media->btnConfirmar), QStringList{QStringLiteral("Processamento executado com sucesso.")});
+    fecha(media);
+}
+
+TEST_F(DemandaProdutosTela, ThePurchaseSuggestionWritesItsWorkbook)
+{
+    auto* sugestao = abre<TfrmParRelSugestaoCompra>("Planilha de Sugestão de Compra", "Estoque");
+    ASSERT_NE(sugestao, nullptr) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(sugestao->mskNomeArquivo->text().startsWith(QStringLiteral("Planilha de Sugestão de Compra em ")));
+    EXPECT_EQ(sugestao->ckbCriarTarefa->text(),
+              stock::TextoTarefaSugestao(QDate::currentDate(), 7));
+    EXPECT_GE(sugestao->lkTipoDemanda->findText(QStringLiteral("Regular")), 1);
+    foto(QStringLiteral("6-sugestao-compra"));
+    percorreComTab(sugestao->mskNomeArquivo, sugestao->btnConfirmar);
+    sugestao->mskNomeArquivo->setText(QStringLiteral("../fora"));
+    EXPECT_EQ(confirma(sugestao->btnConfirmar).size(), 1);
+    sugestao->mskNomeArquivo->setText(QStringLiteral("Sugestao teste"));
+    sugestao->mskDias->setText(QStringLiteral("3"));
+    sugestao->mskDias->setFocus();
+    QTest::keyClick(sugestao->mskDias, Qt::Key_Tab);
+    EXPECT_EQ(sugestao->ckbCriarTarefa->text(), stock::TextoTarefaSugestao(QDate::currentDate(), 3));
+    sugestao->ckbCriarTarefa->setChecked(true);
+    EXPECT_TRUE(confirma(sugestao->btnConfirmar).isEmpty()) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(QFile::exists(sugestao->sNomeArquivo)) << sugestao->sNomeArquivo.toStdString();
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select cast(DT_AVISO as varchar(10)) from TAB_TAREFA where DS_TAREFA starting with 'COMPRAS:'")),
+              QDate::currentDate().addDays(4).toString(Qt::ISODate));
+    // Asked before an existing workbook is replaced; No keeps it.
+    Script::queueAnswer(platform::ui::No);
+    sugestao->mskNomeArquivo->setFocus();
+    EXPECT_EQ(confirma(sugestao->btnConfirmar),
+              QStringList{QStringLiteral("Já Existe um documento com este nome. Deseja sobrescrever o arquivo?")});
+    EXPECT_EQ(QApplication::focusWidget(), sugestao->mskNomeArquivo);
+    QFile::remove(sugestao->sNomeArquivo);
+}
+
+TEST_F(DemandaProdutosTela, TheProductRegisterOpensTheProductsDemand)
+{
+    QWidget* produtos = mw->AbreRegistro(QStringLiteral("TfrmCadastroProdutos"), QStringLiteral("id_produto"), 9641, false);
+    ASSERT_NE(produtos, nullptr) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    QApplication::processEvents();
+    auto* botao = produtos->findChild<QPushButton*>(QStringLiteral("btnDemandaEstoque"));
+    ASSERT_NE(botao, nullptr);
+    Script::clearShown();
+    botao->click();
+    QApplication::processEvents();
+    auto* tela = ativa<TfrmAvaliacaoDemanda>();
+    ASSERT_NE(tela, nullptr) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(tela->F_ID_PRODUTO, QStringLiteral("9641"));
+    EXPECT_EQ(tela->lblNome->text(), QStringLiteral("Polia Demanda"));
+    // No stock: the forecast over 45 days, the minimum of 10 to buy.
+    EXPECT_FALSE(tela->pnI->text().isEmpty());
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select ID_ACAO_SUGERIDA_ESTOQUE from CAD_PRODUTO where ID_PRODUTO = 9641")),
+              QStringLiteral("-184"));
+    EXPECT_GE(tela->grdDemanda->rowCount(), 2) << "this month's and next month's forecasts";
+    const QRect r = tela->parentWidget()->geometry();
+    EXPECT_LE(r.width(), mw->mdiArea->width());
+    EXPECT_LE(r.height(), mw->mdiArea->height());
+    foto(QStringLiteral("7-historico-produto"));
+
+    // The settings by keyboard: a provision of 0 is refused.
+    tela->edtDiasProvisao->setFocus();
+    tela->edtDiasProvisao->selectAll();
+    QTest::keyClicks(tela->edtDiasProvisao, QStringLiteral("0"));
+    EXPECT_EQ(confirma(tela->btnAvaliarEstoque), QStringList{QStringLiteral("Informe a quantidade de dias para provisionar !")});
+    tela->edtDiasProvisao->setText(QStringLiteral("30"));
+    tela->lkTipoDemanda->setCurrentIndex(tela->lkTipoDemanda->findData(-169));
+    EXPECT_TRUE(confirma(tela->btnAvaliarEstoque).isEmpty());
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select ID_TP_DEMANDA || '/' || QT_DIAS_PROVISAO_ESTOQUE from CAD_PRODUTO where ID_PRODUTO = 9641")),
+              QStringLiteral("-169/30"));
+    ativaJanela();
+    percorreComTab(tela->edtDiasProvisao, tela->btnAvaliarEstoque);
+    const auto planilha = tela->linhasPlanilha();
+    ASSERT_FALSE(planilha.empty());
+    EXPECT_EQ(planilha.back().titulo, QStringLiteral("Prev %1").arg(QDate::currentDate().year() + 1));
+    // The history workbook: the months in row 1, one row a checked box.
+    const QStringList gravada = confirma(tela->btnGeraPlanilha);
+    ASSERT_EQ(gravada.size(), 1);
+    EXPECT_TRUE(gravada.first().startsWith(QStringLiteral("O arquivo \"Histórico de Demanda-PD.xlsx\" foi gravado na pasta ")))
+        << gravada.first().toStdString();
+    {
+        platform::workbook::Reader leitor(tela->caminhoPlanilha());
+        const auto folha = leitor.sheet(0);
+        EXPECT_EQ(folha.text(0, 1), QStringLiteral("Jan"));
+        EXPECT_TRUE(folha.cell(0, 12)->bold);
+        EXPECT_EQ(folha.rowCount(), int(planilha.size()) + 1);
+        EXPECT_EQ(folha.text(int(planilha.size()), 0), planilha.back().titulo);
+    }
+    QFile::remove(tela->caminhoPlanilha());
+    tela->btnSair->click();
+    QApplication::processEvents();
+}
+
+}  // namespace
