@@ -159,6 +159,7 @@ TfrmAlterarOperacaoComercial::TfrmAlterarOperacaoComercial(QWidget* parent) : Tf
                                      QStringLiteral("Valor"), QStringLiteral("Cliente"), QStringLiteral("Fase"),
                                      QStringLiteral("Seleciona")});
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setTabKeyNavigation(false);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);

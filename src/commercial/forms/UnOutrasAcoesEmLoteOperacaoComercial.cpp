@@ -135,6 +135,7 @@ TfrmOutrasAcoesEmLoteOperacaoComercial::TfrmOutrasAcoesEmLoteOperacaoComercial(Q
     mskNomeRelatorio = new QLineEdit(QString::fromUtf8(commercial::kNomePlanilhaOperacoes));
     mskNomeRelatorio->setObjectName(QStringLiteral("mskNomeRelatorio"));
     mskNomeRelatorio->setMaxLength(100);
+    mskNomeRelatorio->setMinimumWidth(mskNomeRelatorio->fontMetrics().horizontalAdvance(QStringLiteral("Pesquisa de Operações Comerciais")) + 24);
     auto* nome = new QWidget;
     auto* fn = new QFormLayout(nome);
     fn->setContentsMargins(0, 0, 0, 0);
@@ -167,7 +168,12 @@ TfrmOutrasAcoesEmLoteOperacaoComercial::TfrmOutrasAcoesEmLoteOperacaoComercial(Q
     coluna->addLayout(rodape);
 
     auto liga = [this](QPushButton* b, std::function<void()> acao) {
-        connect(b, &QPushButton::clicked, this, [acao = std::move(acao)] { shell::runGuarded(acao); });
+        // The progress window closes over the dialog: the keys come back to it.
+        connect(b, &QPushButton::clicked, this, [this, acao = std::move(acao)] {
+            shell::runGuarded(acao);
+            if (isVisible())
+                activateWindow();
+        });
     };
     // Pending: TfrmOutrasAcoesEmLoteOperacaoComercial summary and grouping - "Resumir" and "Agrupar" say they are not available yet
     auto indisponivel = [] { platform::ui::showInfo(QStringLiteral("Esta rotina ainda não está disponível nesta versão do sistema.")); };
