@@ -7,7 +7,9 @@
 #include "platform/db/MemoryTable.h"
 #include "platform/db/Sql.h"
 #include "platform/workbook/Workbook.h"
+#include "platform/db/Keys.h"
 #include "shared/MainConnection.h"
+#include "shared/UnLog.h"
 #include "shared/UnProgressoGeral.h"
 
 #include <QTime>
@@ -259,6 +261,116 @@ ResultadoLote MarcaExportacaoTralvena(const std::vector<int>& ids)
     platform::ui::messageBox(TextoResultadoLote(QStringLiteral("Processamento concluído com sucesso."), r),
                              platform::ui::Icon::Warning, platform::ui::Ok, QStringLiteral("Aviso de Sistema"));
     return r;
+}
+
+// --- grouping ------------------------------------------------------------------------------------
+
+namespace {
+
+const char* const kValoresAgrupados[] = {"VL_BASE_ICMS", "VL_BASE_ICMS_SUBST", "VL_FINANCEIRO", "VL_ICMS", "VL_ICMS_SUBST",
+                                         "VL_IPI", "VL_PRODUTOS", "VL_TOTAL_NF", "VL_TOTAL_PESO_LIQ", "VL_TOTAL_PESO_BRUT",
+                                         "VL_DESC1", "VL_DESC2", "VL_DESC1_S", "VL_DESC2_S", "VL_FRETE", "VL_SEGURO",
+                                         "VL_OUT_DESPESAS"};
+constexpr int kQtdeValoresAgrupados = int(sizeof(kValoresAgrupados) / sizeof(kValoresAgrupados[0]));
+
+}  // namespace
+
+QString NumeroParcelaAgrupada(int n, int total)
+{
+    if (total < 27)
+        return QStringLiteral("/") + QChar(char16_t(u'A' + n - 1));
+    return QStringLiteral("/") + QString::number(n).rightJustified(QString::number(total).size(), QLatin1Char('0'));
+}
+
+int AgrupaOperacoes(const std::vector<int>& ids, int usuario)
+{
+    if (ids.empty())
+        platform::ui::refuse(QStringLiteral("Não foram encontrados documentos para serem agrupados"));
+    Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
+
+    QString colunas;
+    for (int i = 0; i < kQtdeValoresAgrupados; ++i)
+        colunas += QStringLiteral(", coalesce(%1, 0)").arg(QLatin1String(kValoresAgrupados[i]));
+    std::vector<Decimal> somas(kQtdeValoresAgrupados);
+    struct Referencia {
+        int empresa = 0, destinatario = 0, natureza = 0, tipo = 0;
+    } ref;
+    const QString prefixo = QStringLiteral("Não foi possível realizar o agrupamento dos documentos pois ");
+    for (size_t n = 0; n < ids.size(); ++n) {
+        Rows r = firstRow(tr,
+                          QStringLiteral("select id_empresa, id_destinatario_remetente, id_nat_operacao, id_tp_mov_estoque")
+                              + colunas + QStringLiteral(" from mov_nf_comercio where id_nf_comercio = :id"),
+                          {{"id", ids[n]}});
+        if (r.eof())
+            platform::ui::refuse(QStringLiteral("Não foram encontrados documentos para serem agrupados"));
+        const Referencia esta{r[0].asInteger(), r[1].asInteger(), r[2].asInteger(), r[3].asInteger()};
+        if (n == 0)
+            ref = esta;
+        for (int i = 0; i < kQtdeValoresAgrupados; ++i)
+            somas[size_t(i)] += r[4 + i].asDecimal();
+        if (esta.tipo != 3 && esta.tipo != 4)
+            platform::ui::refuse(prefixo + QStringLiteral("o Tipo de Movimento de Estoque deve ser Entrada Pendente ou Saída Pendente"));
+        if (esta.empresa != ref.empresa)
+            platform::ui::refuse(prefixo + QStringLiteral("a Nossa Zodurad deve ser a mesma em todos os documentos"));
+        if (esta.destinatario != ref.destinatario)
+            platform::ui::refuse(prefixo + QStringLiteral("o Destinatário / Remetente deve ser o mesmo em todos os documentos"));
+        if (esta.natureza != ref.natureza)
+            platform::ui::refuse(prefixo + QStringLiteral("a Natureza de Operação deve ser a mesma em todos os documentos"));
+        if (esta.tipo != ref.tipo)
+            platform::ui::refuse(prefixo + QStringLiteral("o Tipo de Movimento do Estoque deve ser o mesmo em todos os documentos"));
+    }
+
+    const int novo = static_cast<int>(platform::db::nextKey(tr, QStringLiteral("GEN_MOV_NF_COMERCIO_ID")));
+    exec(tr, QStringLiteral("execute procedure DUPLICA_NF_COMERCIO(:origem, :novo)"), {{"origem", ids.front()}, {"novo", novo}});
+    const QDateTime agora = QDateTime::currentDateTime();
+    QString sets = QStringLiteral("dt_emissao = :agora, dt_saida_entrada = :agora, nr_nota_fiscal = null");
+    platform::db::Params p{{"agora", agora}, {"id", novo}};
+    for (int i = 0; i < kQtdeValoresAgrupados; ++i) {
+        const QString nome = QStringLiteral("v%1").arg(i);
+        sets += QStringLiteral(", %1 = :%2").arg(QLatin1String(kValoresAgrupados[i]), nome);
+        p.emplace_back(nome, platform::db::dec(somas[size_t(i)]));
+    }
+    exec(tr, QStringLiteral("update mov_nf_comercio set ") + sets + QStringLiteral(" where id_nf_comercio = :id"), p);
+
+    for (int id : ids) {
+        Rows o = firstRow(tr, QStringLiteral("select ds_serie_nf, nr_nota_fiscal from mov_nf_comercio where id_nf_comercio = :id"),
+                          {{"id", id}});
+        const QString serie = o[0].asString();
+        const QVariant numero = o[1].isNull() ? QVariant() : QVariant(o[1].asInteger());
+        exec(tr, QStringLiteral("update mov_nf_comercio set id_tp_mov_estoque = case when id_tp_mov_estoque in (1, 3) then 5"
+                                " else 6 end where id_nf_comercio = :id and id_tp_mov_estoque in (1, 2, 3, 4)"),
+             {{"id", id}});
+        // The items say where they came from.
+        exec(tr, QStringLiteral("update mov_nf_comercio_item set id_nf_comercio = :novo,"
+                                " ds_observacoes = :prefixo || coalesce(ds_observacoes, '') where id_nf_comercio = :id"),
+             {{"novo", novo}, {"prefixo", serie + QLatin1Char(' ') + (numero.isNull() ? QString() : numero.toString())},
+              {"id", id}});
+        // An installment's reference is the source's number when it has one.
+        if (numero.isNull())
+            exec(tr, QStringLiteral("update mov_financeiro set id_nf_comercio = :novo, no_documento = null, dt_emissao = :agora"
+                                    " where id_nf_comercio = :id"),
+                 {{"novo", novo}, {"agora", agora.date()}, {"id", id}});
+        else
+            exec(tr, QStringLiteral("update mov_financeiro set id_nf_comercio = :novo, no_referencia = :numero,"
+                                    " no_documento = null, dt_emissao = :agora where id_nf_comercio = :id"),
+                 {{"novo", novo}, {"numero", numero}, {"agora", agora.date()}, {"id", id}});
+        GravaLogEvento(22, usuario, id, QVariant(), QVariant(), QDateTime(), agora,
+                       QStringLiteral("Gerado Novo Documento"), QString(), &tr);
+    }
+
+    std::vector<int> parcelas;
+    for (Rows r = platform::db::open(tr, QStringLiteral("select id_financeiro from mov_financeiro where id_nf_comercio = :id"
+                                                        " order by dt_vencto, id_financeiro"),
+                                     {{"id", novo}});
+         !r.eof(); r.next())
+        parcelas.push_back(r[0].asInteger());
+    for (size_t i = 0; i < parcelas.size(); ++i)
+        exec(tr, QStringLiteral("update mov_financeiro set no_documento = :doc where id_financeiro = :id"),
+             {{"doc", NumeroParcelaAgrupada(int(i) + 1, int(parcelas.size()))}, {"id", parcelas[i]}});
+    GravaLogEvento(23, usuario, novo, QVariant(), QVariant(), QDateTime(), agora, QStringLiteral("Agrupamento de Documentos"),
+                   QString(), &tr);
+    tr.commit();
+    return novo;
 }
 
 // --- the workbook ------------------------------------------------------------------------------

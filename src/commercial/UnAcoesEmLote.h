@@ -74,6 +74,23 @@ ResultadoLote MarcaAtualizacaoComissao(const std::vector<int>& ids, const QStrin
 // skipped (neither done nor refused).
 ResultadoLote MarcaExportacaoTralvena(const std::vector<int>& ids);
 
+// --- grouping ----------------------------------------------------------------------------------
+
+// "Agrupar": the marked operations (all pending, type 3 or 4, of one
+// company, sender/recipient, operation type and stock type, else refused
+// with its message before anything is written) go into one new operation,
+// a copy of the first one's header with the amounts of all of them added up
+// (a null amount as 0). Their items (observation prefixed with the source's
+// series, a blank and its number) and installments (renumbered "/A".."/Z",
+// or "/01".."/nn" from 27 on, by due date; NO_REFERENCIA the source's
+// number, else the installment's own) move to it; the sources become stock
+// type 5 or 6. Events 22 per source and 23 for the new operation. One unit
+// of work: a failure leaves every source as it was. Answers the new id.
+int AgrupaOperacoes(const std::vector<int>& ids, int usuario);
+
+// The document number of installment `n` (from 1) of `total`.
+QString NumeroParcelaAgrupada(int n, int total);
+
 // --- the workbook of the marked operations ---------------------------------------------------
 
 extern const char* const kNomePlanilhaOperacoes;  // "Pesquisa de Operações Comerciais"

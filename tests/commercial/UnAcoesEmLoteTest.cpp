@@ -65,7 +65,9 @@ protected:
                        " exception E_FALHA_LOTE; end",
                        "create trigger T_FALHA_LOTE_CONTA for MOV_NF_COMERCIO before update as begin"
                        " if (new.ID_CONTA = 99 and rdb$get_context('USER_SESSION', 'FALHA_LOTE') = '1') then"
-                       " exception E_FALHA_LOTE; end"});
+                       " exception E_FALHA_LOTE; end",
+                       "create trigger T_FALHA_LOTE_PARCELA for MOV_FINANCEIRO before update as begin"
+                       " if (rdb$get_context('USER_SESSION', 'FALHA_LOTE') = '2') then exception E_FALHA_LOTE; end"});
         fixtures::commit();
     }
 
@@ -86,10 +88,10 @@ protected:
         DatabaseSuite::TearDown();
     }
 
-    static void falhaInjetada(bool ligada)
+    static void falhaInjetada(bool ligada, int qual = 1)
     {
         fixtures::le(QStringLiteral("select rdb$set_context('USER_SESSION', 'FALHA_LOTE', '%1') from rdb$database")
-                         .arg(ligada ? 1 : 0));
+                         .arg(ligada ? qual : 0));
     }
 
     static void operacao(int id, int natureza, int situacao, int tipoMov, const char* numero, const char* valor,
@@ -259,6 +261,85 @@ TEST_F(AcoesEmLote, SiblingMarksSkipASellerNotMarkedAndAnOperationNotPrinted)
               QStringLiteral("140|S / 141|- / 142|-"));
     EXPECT_EQ(fixtures::le("select ST_ENVIAR_TRALVENA from CAD_PESSOA where ID_PESSOA = 2"), QStringLiteral("S"));
     EXPECT_EQ(fixtures::le("select ST_ENVIAR_TRALVENA from CAD_PRODUTO where ID_PRODUTO = 1"), QStringLiteral("S"));
+}
+
+// --- grouping ------------------------------------------------------------------------------------
+
+TEST_F(AcoesEmLote, GroupingMovesItemsAndInstallmentsIntoACopyWithTheSums)
+{
+    operacao(300, 31, 1, 4, "250", "10");
+    operacao(301, 31, 1, 4, "null", "15");
+    fixtures::sql({"update MOV_NF_COMERCIO set DS_SERIE_NF = '1', VL_IPI = 5, VL_FRETE = null where ID_NF_COMERCIO = 300",
+                   "update MOV_NF_COMERCIO set VL_IPI = null, VL_FRETE = 2 where ID_NF_COMERCIO = 301"});
+    item(3001, 300, 2);
+    item(3011, 301, 3);
+    fixtures::sql({"update MOV_NF_COMERCIO_ITEM set DS_OBSERVACOES = 'ABC' where ID_NF_COMERCIO_ITEM = 3001"});
+    parcela(30, 300, "2026-03-01", "2026-04-30");
+    parcela(31, 301, "2026-03-01", "2026-03-31");
+    fixtures::sql({"update MOV_FINANCEIRO set NO_REFERENCIA = 77"});
+    fixtures::commit();
+    const int novo = AgrupaOperacoes({300, 301}, 7);
+    ASSERT_GT(novo, 301);
+    EXPECT_EQ(fixtures::leOutraEstacao(QStringLiteral("select ID_NAT_OPERACAO || '|' || ID_TP_MOV_ESTOQUE || '|' ||"
+                                                      " coalesce(NR_NOTA_FISCAL, '-') || '|' || VL_TOTAL_NF || '|' || VL_IPI"
+                                                      " || '|' || VL_FRETE from MOV_NF_COMERCIO where ID_NF_COMERCIO = %1")
+                                           .arg(novo)),
+              QStringLiteral("31|4|-|25.00|5.00|2.00"));
+    EXPECT_EQ(fixtures::linhas(QStringLiteral("select ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, DS_OBSERVACOES from"
+                                              " MOV_NF_COMERCIO_ITEM order by 1")),
+              QStringLiteral("3001|%1|1 250ABC / 3011|%1|A ").arg(novo));
+    // By due date; the reference is the source's number, else its own.
+    EXPECT_EQ(fixtures::linhas(QStringLiteral("select ID_FINANCEIRO, ID_NF_COMERCIO, NO_DOCUMENTO, NO_REFERENCIA"
+                                              " from MOV_FINANCEIRO order by 1")),
+              QStringLiteral("30|%1|/B|250 / 31|%1|/A|77").arg(novo));
+    EXPECT_EQ(fixtures::linhas("select ID_NF_COMERCIO, ID_TP_MOV_ESTOQUE from MOV_NF_COMERCIO where ID_NF_COMERCIO in (300, 301)"
+                               " order by 1"),
+              QStringLiteral("300|6 / 301|6"));
+    EXPECT_EQ(fixtures::linhas(QStringLiteral("select ID_LOG_EVENTO, ID_LOG_REGISTRO, DS_LOG_OBSERVACAO from MOV_LOG_CONTROLE"
+                                              " order by ID_LOG_EVENTO, ID_LOG_REGISTRO")),
+              QStringLiteral("22|300|Gerado Novo Documento / 22|301|Gerado Novo Documento / 23|%1|Agrupamento de Documentos")
+                  .arg(novo));
+}
+
+TEST_F(AcoesEmLote, GroupingRefusesMixedSourcesAndAFailureLeavesThemAsTheyWere)
+{
+    operacao(310, 31, 1, 1, "1", "10");
+    operacao(311, 31, 1, 3, "2", "10");
+    operacao(312, 30, 1, 4, "3", "10");
+    operacao(313, 31, 1, 4, "4", "10");
+    item(3131, 313, 1);
+    parcela(32, 313, "2026-03-01", "2026-03-31");
+    fixtures::commit();
+    const struct {
+        std::vector<int> ids;
+        const char* mensagem;
+    } casos[] = {
+        {{311, 310}, "o Tipo de Movimento de Estoque deve ser Entrada Pendente ou Saída Pendente"},
+        {{311, 313}, "o Tipo de Movimento do Estoque deve ser o mesmo em todos os documentos"},
+        {{313, 312}, "a Natureza de Operação deve ser a mesma em todos os documentos"},
+    };
+    for (const auto& c : casos) {
+        Script::clearShown();
+        EXPECT_THROW(AgrupaOperacoes(c.ids, 7), platform::SilentAbort);
+        EXPECT_EQ(ultimaMensagemLote(),
+                  QStringLiteral("Não foi possível realizar o agrupamento dos documentos pois ") + QString::fromUtf8(c.mensagem));
+    }
+    falhaInjetada(true, 2);  // the installments cannot move, after the items did
+    EXPECT_ANY_THROW(AgrupaOperacoes({313}, 7));
+    EXPECT_EQ(fixtures::leOutraEstacao("select count(*) from MOV_NF_COMERCIO"), QStringLiteral("4"));
+    EXPECT_EQ(fixtures::leOutraEstacao("select ID_NF_COMERCIO from MOV_NF_COMERCIO_ITEM"), QStringLiteral("313"));
+    EXPECT_EQ(fixtures::leOutraEstacao("select ID_TP_MOV_ESTOQUE from MOV_NF_COMERCIO where ID_NF_COMERCIO = 313"),
+              QStringLiteral("4"));
+    EXPECT_EQ(fixtures::leOutraEstacao("select count(*) from MOV_LOG_CONTROLE"), QStringLiteral("0"));
+}
+
+TEST_F(AcoesEmLote, GroupedInstallmentNumbers)
+{
+    EXPECT_EQ(NumeroParcelaAgrupada(1, 26), QStringLiteral("/A"));
+    EXPECT_EQ(NumeroParcelaAgrupada(26, 26), QStringLiteral("/Z"));
+    EXPECT_EQ(NumeroParcelaAgrupada(1, 27), QStringLiteral("/01"));
+    EXPECT_EQ(NumeroParcelaAgrupada(27, 27), QStringLiteral("/27"));
+    EXPECT_EQ(NumeroParcelaAgrupada(7, 120), QStringLiteral("/007"));
 }
 
 // --- the workbook ------------------------------------------------------------------------------

@@ -10,6 +10,8 @@
 #include "shared/UnFuncaoQuorvel.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/FormRegistry.h"
+#include "shell/forms/UnMenuPrincipal.h"
+#include "shared/UnLog.h"
 
 #include <QDir>
 #include <QFile>
@@ -175,10 +177,9 @@ TfrmOutrasAcoesEmLoteOperacaoComercial::TfrmOutrasAcoesEmLoteOperacaoComercial(Q
                 activateWindow();
         });
     };
-    // Pending: TfrmOutrasAcoesEmLoteOperacaoComercial summary and grouping - "Resumir" and "Agrupar" say they are not available yet
-    auto indisponivel = [] { platform::ui::showInfo(QStringLiteral("Esta rotina ainda não está disponível nesta versão do sistema.")); };
-    liga(btnResumir, indisponivel);
-    liga(btAgrupar, indisponivel);
+    // Pending: TfrmOutrasAcoesEmLoteOperacaoComercial summary - "Resumir" says it is not available yet
+    liga(btnResumir, [] { platform::ui::showInfo(QStringLiteral("Esta rotina ainda não está disponível nesta versão do sistema.")); });
+    liga(btAgrupar, [this] { btAgruparClick(); });
     liga(btAtualizaEstoque, [this] { commercial::AtualizaEstoquePrevistoMarcados(idsMarcados()); });
     liga(btnAtualizarTipoMovEstoque, [this] { commercial::AtualizaTipoMovEstoqueMarcados(idsMarcados()); });
     liga(btnAtulizarMarcarComissao, [this] { commercial::MarcaAtualizacaoComissao(idsMarcados(), QStringLiteral("S")); });
@@ -278,6 +279,18 @@ QString TfrmOutrasAcoesEmLoteOperacaoComercial::GeraPlanilha()
     }
     shared::openWorkbook(caminho);
     return caminho;
+}
+
+int TfrmOutrasAcoesEmLoteOperacaoComercial::btAgruparClick()
+{
+    const int novo = commercial::AgrupaOperacoes(idsMarcados(), shared::logUser());
+    platform::ui::messageBox(
+        QStringLiteral("Agrupamento realizado com sucesso. O documento gerado será mostrado a seguir."), platform::ui::Icon::Warning);
+    // The operation form shows the new document unless it is already open.
+    if (TfrmMenuPrincipal* mw = frmMenuPrincipal())
+        mw->AbreRegistro(QStringLiteral("TfrmNFComercio"), QStringLiteral("id_nf_comercio"), novo, false);
+    reject();
+    return novo;
 }
 
 void TfrmOutrasAcoesEmLoteOperacaoComercial::btnFecharClick()

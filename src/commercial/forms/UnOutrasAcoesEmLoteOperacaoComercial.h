@@ -47,6 +47,8 @@ public:
     // "Gerar Planilha": the path written, empty when nothing was.
     QString GeraPlanilha();
     void btnFecharClick();
+    // "Agrupar": the new operation's id (shown in the operation form).
+    int btAgruparClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
