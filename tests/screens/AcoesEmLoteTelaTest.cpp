@@ -39,7 +39,8 @@ protected:
         ProgramaSuite::SetUp();
         const QString hoje = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
         testsupport::execute({"delete from MOV_FINANCEIRO where ID_NF_COMERCIO in (9701, 9702)",
-                              "delete from MOV_NF_COMERCIO where ID_NF_COMERCIO in (9701, 9702)"});
+                              "delete from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO_ITEM in (9703, 9704)",
+                              "delete from MOV_NF_COMERCIO where ID_NAT_OPERACAO in (971, 972)"});
         QStringList sql;
         if (testsupport::readValue(QStringLiteral("select count(*) from CAD_PESSOA where ID_PESSOA = 9701")) == QLatin1String("0"))
             sql = QStringList{
@@ -50,12 +51,28 @@ protected:
                 "insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE) values (9701, 'CX-01', 'CAIXA', 'UN')",
                 "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, ID_TP_MOV_ESTOQUE, CD_INTERNO, NM_NATUREZA_INTERNO,"
                 " DS_SERIE_NF, ST_IMPRIME_NOTA) values (971, 2, 'VDL', 'VENDA EM LOTE', 'L9', 'S')",
+                "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, ID_TP_MOV_ESTOQUE, CD_INTERNO, NM_NATUREZA_INTERNO,"
+                " DS_SERIE_NF) values (972, 4, 'PDL', 'PEDIDO EM LOTE', 'L8')",
                 "update or insert into FIX_SITUACAO_ORCAMENTO (ID_SITUACAO_ORCAMENTO, DS_SITUACAO_ORCAMENTO)"
                 " values (-2, 'LIBERADO')",
             };
         sql << QStringLiteral("update or insert into TMP_NAT_OPERACAO_USUARIO (ID_USUARIO, ID_NAT_OPERACAO) values (%1, 971)"
                               " matching (ID_USUARIO, ID_NAT_OPERACAO)")
+                   .arg(usuario())
+            << QStringLiteral("update or insert into TMP_NAT_OPERACAO_USUARIO (ID_USUARIO, ID_NAT_OPERACAO) values (%1, 972)"
+                              " matching (ID_USUARIO, ID_NAT_OPERACAO)")
                    .arg(usuario());
+        // 9703 and 9704 two pending orders of the same client.
+        for (int id : {9703, 9704})
+            sql << QStringLiteral("insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO,"
+                                  " ID_DESTINATARIO_REMETENTE, ID_ST_NF, ID_TP_MOV_ESTOQUE, DT_EMISSAO, DS_SERIE_NF,"
+                                  " NR_NOTA_FISCAL, VL_TOTAL_NF) values (%1, 9701, 972, 9702, 3, 4, '%2', 'L8', %1, 100)")
+                       .arg(id)
+                       .arg(hoje)
+                << QStringLiteral("insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO,"
+                                  " NM_PRODUTO, PO_COMISSAO, QT_PRODUTO, VL_UNITARIO, VL_TOTAL) values (%1, %1, 9701, 'CAIXA',"
+                                  " 0, 1, 100, 100)")
+                       .arg(id);
         // 9701 calculated with a number; 9702 a null document.
         for (const auto& [id, numero, valor] : {std::tuple{9701, QStringLiteral("701"), 150}, std::tuple{9702, QStringLiteral("null"), 0}})
             sql << QStringLiteral("insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO,"
@@ -147,6 +164,42 @@ TEST_F(AcoesEmLoteTela, SearchMarkAndEachTabByKeyboard)
     EXPECT_EQ(pesquisa->cdsOperacao.recordCount(), 1);
 }
 
+TEST_F(AcoesEmLoteTela, GroupingTwoMarkedOrdersByKeyboard)
+{
+    mw->acaoMenu(QStringLiteral("Comércio"), QStringLiteral("Pesquisar Operações Comerciais"))->trigger();
+    auto* pesquisa = ativa<TfrmPesquisaOperacaoComercial>();
+    ASSERT_NE(pesquisa, nullptr);
+    pesquisa->pcParametros->setCurrentIndex(0);
+    pesquisa->mskSerieDoc->setFocus();
+    QTest::keyClicks(pesquisa->mskSerieDoc, QStringLiteral("L8"));
+    tecla(pesquisa->mskSerieDoc, Qt::Key_Return);
+    ASSERT_EQ(pesquisa->cdsOperacao.recordCount(), 2) << avisos().toStdString();
+    tecla(pesquisa->btnMarcarTodos, Qt::Key_Space);
+    int novo = 0;
+    Script::queueDialog([&](QDialog& d) {
+        auto* lote = qobject_cast<TfrmOutrasAcoesEmLoteOperacaoComercial*>(&d);
+        if (!lote)
+            return int(QDialog::Rejected);
+        d.show();
+        d.activateWindow();
+        tecla(lote->pc->tabBar(), Qt::Key_Right);
+        EXPECT_EQ(lote->pc->currentIndex(), 1);
+        Script::clearShown();
+        tecla(lote->btAgrupar, Qt::Key_Space);
+        novo = testsupport::readValue(QStringLiteral("select max(ID_NF_COMERCIO) from MOV_NF_COMERCIO")).toInt();
+        return d.result();
+    });
+    tecla(pesquisa->BitBtn1, Qt::Key_Space);
+    EXPECT_TRUE(avisos().contains(QStringLiteral("Agrupamento realizado com sucesso. O documento gerado será mostrado a seguir.")))
+        << avisos().toStdString();
+    ASSERT_GT(novo, 9704);
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select count(*) from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO = %1").arg(novo)),
+              QStringLiteral("2"));
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select list(ID_TP_MOV_ESTOQUE) from MOV_NF_COMERCIO where ID_NF_COMERCIO in (9703, 9704)")),
+              QStringLiteral("6,6"));
+    foto("agrupado");
+}
+
 TEST_F(AcoesEmLoteTela, BatchChangeFromTheMenuByKeyboard)
 {
     QAction* menu = mw->acaoMenu(QStringLiteral("Comércio"), QStringLiteral("Alterar Operações Comerciais"));
@@ -158,8 +211,8 @@ TEST_F(AcoesEmLoteTela, BatchChangeFromTheMenuByKeyboard)
     percorreComTab(tela->RxDBLookupCombo1, tela->BitBtn4);
     tecla(tela->BitBtn4, Qt::Key_Space);
     ASSERT_EQ(tela->pcPaginas->currentIndex(), 1);
-    ASSERT_EQ(tela->lista.size(), 2u);
-    EXPECT_EQ(tela->edtQtdeNaoSel->text(), QStringLiteral("2"));
+    ASSERT_EQ(tela->lista.size(), 4u);
+    EXPECT_EQ(tela->edtQtdeNaoSel->text(), QStringLiteral("4"));
     tecla(tela->grid, Qt::Key_Space);  // the first row selected
     EXPECT_EQ(tela->edtQtdeSel->text(), QStringLiteral("1"));
     const int liberado = tela->RxDBLookupCombo6->findText(QStringLiteral("LIBERADO"));
