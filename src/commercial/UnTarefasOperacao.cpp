@@ -70,22 +70,31 @@ void AvisaPedidosPendentesPessoa(int idNfComercio)
 void MarcaPessoaEnviarTralvena(int idPessoa)
 {
     Transaction& geral = shared::mainConnection().IBT_Gen;
-    Rows r =
-        firstRow(geral, QStringLiteral("select st_enviar_tralvena from cad_pessoa where id_pessoa = :id"), {{"id", idPessoa}});
-    if (r.eof() || !r[0].isNull())
-        return;
-    exec(geral, QStringLiteral("update cad_pessoa set st_enviar_tralvena = 'S' where id_pessoa = :id"), {{"id", idPessoa}});
+    MarcaPessoaEnviarTralvena(geral, idPessoa);
     geral.commitRetaining();
 }
 
 void MarcaProdutosEnviarTralvena(int idNfComercio)
 {
     Transaction& geral = shared::mainConnection().IBT_Gen;
-    exec(geral,
+    MarcaProdutosEnviarTralvena(geral, idNfComercio);
+    geral.commitRetaining();
+}
+
+void MarcaPessoaEnviarTralvena(Transaction& tr, int idPessoa)
+{
+    Rows r = firstRow(tr, QStringLiteral("select st_enviar_tralvena from cad_pessoa where id_pessoa = :id"), {{"id", idPessoa}});
+    if (r.eof() || !r[0].isNull())
+        return;
+    exec(tr, QStringLiteral("update cad_pessoa set st_enviar_tralvena = 'S' where id_pessoa = :id"), {{"id", idPessoa}});
+}
+
+void MarcaProdutosEnviarTralvena(Transaction& tr, int idNfComercio)
+{
+    exec(tr,
          QStringLiteral("update cad_produto set st_enviar_tralvena = 'S' where st_enviar_tralvena is null and id_produto in"
                         " (select mci.id_produto from mov_nf_comercio_item mci where mci.id_nf_comercio = :doc)"),
          {{"doc", idNfComercio}});
-    geral.commitRetaining();
 }
 
 // --- the operation's field-service task ---------------------------------------------------------

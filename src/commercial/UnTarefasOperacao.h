@@ -3,6 +3,10 @@
 #include <QString>
 #include <QVariant>
 
+namespace platform::db {
+class Transaction;
+}
+
 // Side effects of working on a commercial operation: the purchasing task
 // when a sale leaves a product without available stock, the removal of an
 // operation's tasks, the warning about the client's other open orders and
@@ -24,6 +28,9 @@ void AvisaPedidosPendentesPessoa(int idNfComercio);
 void MarcaPessoaEnviarTralvena(int idPessoa);
 // Marks for export the operation's products never marked.
 void MarcaProdutosEnviarTralvena(int idNfComercio);
+// Both inside the caller's unit of work; nothing committed.
+void MarcaPessoaEnviarTralvena(platform::db::Transaction& tr, int idPessoa);
+void MarcaProdutosEnviarTralvena(platform::db::Transaction& tr, int idNfComercio);
 
 // --- the operation's field-service task -------------------------------------------------------
 //

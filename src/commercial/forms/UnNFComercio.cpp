@@ -736,6 +736,8 @@ void installDetalhesDeclaracaoImportacao();
 void installDuplicarOperacaoComercial();
 void installOrdemSeparacao();
 void installNFRetorno();
+void installOutrasAcoesEmLoteOperacao();
+void installAlterarOperacaoComercial();
 
 void installCommercialForms()
 {
@@ -756,6 +758,8 @@ void installCommercialForms()
     installDuplicarOperacaoComercial();
     installOrdemSeparacao();
     installNFRetorno();
+    installOutrasAcoesEmLoteOperacao();
+    installAlterarOperacaoComercial();
     shell::registerForm(QStringLiteral("TfrmNFComercio"), [](QWidget* parent) -> QWidget* { return new TfrmNFComercio(parent); });
     shell::registerForm(QStringLiteral("TfrmNaturezaOperacao"),
                         [](QWidget* parent) -> QWidget* { return new TfrmNaturezaOperacao(parent); });

@@ -896,7 +896,6 @@ void TfrmPesquisaOperacaoComercial::BitBtn1Click()
     }
     // The dialog works on the list filtered to the marked rows and takes the
     // filter off when it closes.
-    // Pending: TfrmOutrasAcoesEmLoteOperacaoComercial - the batch actions dialog says it is not available until it is registered
     const bool aberto = commercial::AbreTelaOperacao(QStringLiteral("TfrmOutrasAcoesEmLoteOperacaoComercial"),
                                                      {{QStringLiteral("pesquisa"), QVariant::fromValue<QObject*>(this)}},
                                                      true);
