@@ -29,7 +29,8 @@ std::vector<ProdutoFabricante> LeProdutosFabricante(platform::db::Transaction& t
     }
     if (f.apenasVenda)
         sql += QStringLiteral(" and cp.st_venda = 'S'");
-    sql += QStringLiteral(" order by fab.nm_pesquisa, ttp.nm_tp_produto, tgp.nm_gr_produto, ");
+    sql += f.agrupa == AgrupaProdutos::Grupo ? QStringLiteral(" order by tgp.nm_gr_produto, ")
+                                             : QStringLiteral(" order by fab.nm_pesquisa, ttp.nm_tp_produto, tgp.nm_gr_produto, ");
     sql += f.ordem == OrdemProdutos::Codigo ? QStringLiteral("cp.cd_produto, cp.id_produto")
                                             : QStringLiteral("cp.nm_produto, cp.id_produto");
     std::vector<ProdutoFabricante> r;
@@ -54,6 +55,13 @@ QString NomePrecoProduto(int tipoPreco)
     static const char* const nomes[6] = {"Preço de Compra", "Preço de Custo",   "Preço Mínimo",
                                          "Preço Máximo",    "Preço de Atacado", "Preço de Varejo"};
     return tipoPreco >= 1 && tipoPreco <= 6 ? QString::fromUtf8(nomes[tipoPreco - 1]) : QString();
+}
+
+std::optional<platform::Decimal> PrecoProduto(const ProdutoFabricante& p, int tipoPreco)
+{
+    if (tipoPreco < 1 || tipoPreco > 6)
+        return std::nullopt;
+    return p.precos[std::size_t(tipoPreco - 1)];
 }
 
 bool RestricaoProdutosVenda(platform::db::Transaction& tr, int codusuario)

@@ -13,11 +13,15 @@
 namespace printing::produtosfabricante {
 
 enum class OrdemProdutos { Nome = 0, Codigo = 1 };
+// The groups the list goes by: manufacturer, type and group (this report),
+// or the group alone (the products-by-group report).
+enum class AgrupaProdutos { FabricanteTipoGrupo, Grupo };
 
 struct FiltroProdutos {
     std::optional<int> fabricante, tipo, grupo;
     bool apenasVenda = false;  // "Apenas Produtos Disponíveis para Venda"
     OrdemProdutos ordem = OrdemProdutos::Nome;
+    AgrupaProdutos agrupa = AgrupaProdutos::FabricanteTipoGrupo;
 };
 
 struct ProdutoFabricante {
@@ -28,11 +32,13 @@ struct ProdutoFabricante {
 };
 
 // Products without manufacturer, type or group are kept (under empty
-// captions); by manufacturer, type, group, then name or code.
+// captions); by the filter's groups, then name or code.
 std::vector<ProdutoFabricante> LeProdutosFabricante(platform::db::Transaction& tr, const FiltroProdutos& f);
 
 // "Preço de Compra" .. "Preço de Varejo" for kinds 1..6; empty otherwise.
 QString NomePrecoProduto(int tipoPreco);
+// The product's price of a kind; empty outside 1..6.
+std::optional<platform::Decimal> PrecoProduto(const ProdutoFabricante& p, int tipoPreco);
 
 // True when the user starts restricted to the products for sale
 // (sis_usuario.st_restricao_pro "S").

@@ -1,31 +1,15 @@
 #pragma once
 
-#include "platform/core/Decimal.h"
-#include "platform/db/Sql.h"
-
-#include <QString>
-#include <array>
-#include <optional>
-#include <vector>
+#include "printing/UnRelProdutosFabricante.h"
 
 // "Relatório de Produtos por Grupo": the product register by product group
-// with up to two of the six prices a product carries.
+// with up to two of the six prices a product carries; the same reading as
+// the product list by manufacturer, grouped by the product group alone.
 namespace reports::produtosgrupo {
 
-enum class OrdemProdutosGrupo { Nome = 0, Codigo = 1 };
-
-struct FiltroProdutosGrupo {
-    std::optional<int> fabricante, tipo, grupo;
-    bool apenasVenda = false;  // "Apenas Produtos Disponíveis para Venda"
-    OrdemProdutosGrupo ordem = OrdemProdutosGrupo::Nome;
-};
-
-struct ProdutoGrupo {
-    QString fabricante, tipo, grupo;  // grupo empty: none
-    QString codigo, local, nome, unidade;
-    // By price type 1..6: purchase, cost, minimum, maximum, wholesale, retail.
-    std::array<platform::Decimal, 6> precos{};
-};
+using OrdemProdutosGrupo = printing::produtosfabricante::OrdemProdutos;
+using FiltroProdutosGrupo = printing::produtosfabricante::FiltroProdutos;
+using ProdutoGrupo = printing::produtosfabricante::ProdutoFabricante;
 
 // Products without manufacturer, type or group are kept; by group name and
 // then name or code.
@@ -33,12 +17,18 @@ std::vector<ProdutoGrupo> LeProdutosGrupo(platform::db::Transaction& tr, const F
 
 // The caption of a price type ("Preço de Compra" .. "Preço de Varejo");
 // empty outside 1..6.
-QString NomePrecoProdutosGrupo(int tipoPreco);
+inline QString NomePrecoProdutosGrupo(int tipoPreco) { return printing::produtosfabricante::NomePrecoProduto(tipoPreco); }
 // The product's price of a type; empty outside 1..6.
-std::optional<platform::Decimal> PrecoProdutosGrupo(const ProdutoGrupo& p, int tipoPreco);
+inline std::optional<platform::Decimal> PrecoProdutosGrupo(const ProdutoGrupo& p, int tipoPreco)
+{
+    return printing::produtosfabricante::PrecoProduto(p, tipoPreco);
+}
 
 // True when the user is restricted to the products for sale
 // (sis_usuario.st_restricao_pro "S").
-bool RestritoProdutosVenda(platform::db::Transaction& tr, int codusuario);
+inline bool RestritoProdutosVenda(platform::db::Transaction& tr, int codusuario)
+{
+    return printing::produtosfabricante::RestricaoProdutosVenda(tr, codusuario);
+}
 
 }  // namespace reports::produtosgrupo

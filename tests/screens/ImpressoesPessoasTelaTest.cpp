@@ -10,6 +10,7 @@
 #include "shared/MainConnection.h"
 #include "support/TestDatabase.h"
 
+#include <QDateEdit>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>

@@ -32,9 +32,9 @@ protected:
     void voltaAoPrograma()
     {
         QEvent sai(QEvent::WindowDeactivate);
-        QApplication::sendEvent(mw, &sai);
+        QApplication::sendEvent(mw.get(), &sai);
         QEvent volta(QEvent::WindowActivate);
-        QApplication::sendEvent(mw, &volta);
+        QApplication::sendEvent(mw.get(), &volta);
         QApplication::processEvents();
     }
     static bool avisou()
