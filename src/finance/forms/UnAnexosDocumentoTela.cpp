@@ -9,6 +9,8 @@
 #include "shared/MainConnection.h"
 #include "shared/UnWeb.h"
 #include "shell/forms/Application.h"
+#include "shell/forms/BotoesTela.h"
+#include "shell/forms/UnDireitos.h"
 #include "shell/forms/UnClassePrincipal.h"
 
 #include <QClipboard>
@@ -90,17 +92,30 @@ void TfrmMovimentoFinanceiro::HabilitaBotoesGED()
             continue;
         rotulosGED_[std::size_t(s - 1)]->setText(rotulos[s - 1]);
         const bool preenchido = !semRegistro && !platform::db::txt(ds(), finance::ColunaAnexo(s).toLatin1().constData()).trimmed().isEmpty();
-        b[0]->setEnabled(!semRegistro);
-        b[1]->setEnabled(!semRegistro && !preenchido);
-        b[2]->setEnabled(!semRegistro && !preenchido);
-        b[3]->setEnabled(preenchido);
-        b[4]->setEnabled(preenchido);
+        using shell::forms::habilitaPorDireito;
+        habilitaPorDireito(b[0], !semRegistro);
+        habilitaPorDireito(b[1], !semRegistro && !preenchido);
+        habilitaPorDireito(b[2], !semRegistro && !preenchido);
+        habilitaPorDireito(b[3], preenchido);
+        habilitaPorDireito(b[4], preenchido);
     }
 }
 
-void TfrmMovimentoFinanceiro::pc_GestaoEletronicaDoc(QChar acao, int slot)
+bool TfrmMovimentoFinanceiro::anexoConcedido(QChar acao, int slot) const
+{
+    static const QString acoes = QStringLiteral("GSCOD");
+    const qsizetype a = acoes.indexOf(acao);
+    if (a < 0 || slot < 1 || slot > 4)
+        return false;
+    return shell::TagComponente(botoesGED_[std::size_t(slot - 1)][std::size_t(a)]) == 1;
+}
+
+void TfrmMovimentoFinanceiro::pc_GestaoEletronicaDoc(QChar acao, int slot, bool naBaixa)
 {
     if (FSemRegistro() || slot < 1 || slot > 4)
+        return;
+    // A button the group does not hold does nothing, whichever screen shows it.
+    if (!anexoConcedido(acao, slot))
         return;
     platform::db::DataSet& d = ds();
     const QString coluna = finance::ColunaAnexo(slot);
@@ -144,8 +159,9 @@ void TfrmMovimentoFinanceiro::pc_GestaoEletronicaDoc(QChar acao, int slot)
             avisoAnexo(QStringLiteral("Copie para a área de transferência o link do documento desejado"));
             return;
         }
-        grava(link, true);
-        pc_GestaoEletronicaDoc(u'O', slot);
+        // During a settlement the toolbar's Save would store half of it.
+        grava(link, !naBaixa);
+        pc_GestaoEletronicaDoc(u'O', slot, naBaixa);
     } else if (acao == u'O') {
         QString recusa;
         const QUrl endereco = finance::EnderecoAnexo(platform::db::txt(d, campo.constData()), &recusa);
@@ -155,6 +171,6 @@ void TfrmMovimentoFinanceiro::pc_GestaoEletronicaDoc(QChar acao, int slot)
         }
         shared::openDesktopUrl(endereco);
     } else if (acao == u'D') {
-        grava(QVariant(), true);
+        grava(QVariant(), !naBaixa);
     }
 }

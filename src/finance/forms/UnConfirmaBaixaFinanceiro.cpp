@@ -1,6 +1,7 @@
 #include "finance/forms/UnConfirmaBaixaFinanceiro.h"
 
 #include "data/UnDmFinanceiro.h"
+#include "finance/UnAnexosDocumento.h"
 #include "finance/UnBaixaFinanceiro.h"
 #include "finance/UnCadastrosContaMotivo.h"
 #include "finance/forms/UnMovimentoFinanceiroTela.h"
@@ -11,7 +12,6 @@
 #include "shared/UnComandos.h"
 #include "shared/UnNumeros.h"
 #include "shell/forms/Application.h"
-#include "shell/forms/BotoesTela.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -133,15 +133,56 @@ TfrmConfirmaBaixaFinanceiro::TfrmConfirmaBaixaFinanceiro(TfrmMovimentoFinanceiro
     g->addWidget(lblVar, linha, 0);
     g->addWidget(lblVariacaoValor, linha++, 1, 1, 2);
 
-    auto* anexos = new QHBoxLayout;
-    // Pending: pc_GestaoEletronicaDoc - capturing, showing and unlinking the document to pay and the payment voucher from the settlement dialog is not wired to the attachments of tab 2
-    for (auto [t, n] : {std::pair{"Capturar Documento", "btnCapturarDocumento"}, {"Capturar Comprovante", "btnCapturarComprovante"}}) {
-        auto* b = new QPushButton(QString::fromUtf8(t), this);
-        b->setObjectName(QLatin1String(n));
-        b->setFocusPolicy(Qt::NoFocus);
-        connect(b, &QPushButton::clicked, b, [] { shell::forms::AvisaRotinaIndisponivel(); });
-        anexos->addWidget(b);
+    // The document to pay or receive (slot 2) and the payment voucher (slot
+    // 3) of the attachments of tab 2. A captured link or an unlink only
+    // changes the row: the confirmation stores it with the settlement.
+    auto* gAnexos = new QGridLayout;
+    raiz->addLayout(gAnexos);
+    const struct {
+        int slot;
+        const char* rotulo;
+        const char* capturar;
+        const char* mostrar;
+        const char* desvincular;
+        const char* nome;
+    } anexosBaixa[] = {
+        {2, pagar ? "Doc. p/ Pagto" : "Doc. p/ Recebto", "Capturar Documento", "Mostrar Documento", "Desvincular documento a Pagar / Receber",
+         "Documento"},
+        {3, pagar ? "Comprovante Pagto" : "Comprovante Recebto", "Capturar Comprovante", "Mostrar Comprovante",
+         "Desvincular Comprovante de Pagto", "Comprovante"},
+    };
+    int linhaAnexo = 0;
+    for (const auto& a : anexosBaixa) {
+        auto* rotulo = new QLabel(QString::fromUtf8(a.rotulo), this);
+        rotulo->setObjectName(QStringLiteral("lblAnexo%1").arg(a.slot));
+        gAnexos->addWidget(rotulo, linhaAnexo, 0);
+        const QString textos[3] = {QString::fromUtf8(a.capturar), QString::fromUtf8(a.mostrar), QStringLiteral("X")};
+        const QString nomes[3] = {QStringLiteral("btnCapturar"), QStringLiteral("btnMostrar"), QStringLiteral("btnDesvincular")};
+        const QChar acoes[3] = {u'C', u'O', u'D'};
+        for (int k = 0; k < 3; ++k) {
+            auto* b = new QPushButton(textos[k], this);
+            b->setObjectName(nomes[k] + QLatin1String(a.nome));
+            b->setAutoDefault(false);
+            if (k == 2) {
+                b->setToolTip(QString::fromUtf8(a.desvincular));
+                b->setMaximumWidth(32);
+            }
+            botoesAnexo_[std::size_t(a.slot - 2)][std::size_t(k)] = b;
+            gAnexos->addWidget(b, linhaAnexo, k + 1);
+            const QChar acao = acoes[k];
+            const int slot = a.slot;
+            connect(b, &QPushButton::clicked, this, [this, acao, slot] {
+                shell::runGuarded([&] {
+                    binder_->commitAll();
+                    movimento_.pc_GestaoEletronicaDoc(acao, slot, true);
+                    binder_->refresh();
+                    HabilitaBotoesAnexos();
+                });
+            });
+        }
+        ++linhaAnexo;
     }
+    auto* anexos = new QHBoxLayout;
     auto* instrucoes = new QPushButton(QStringLiteral("Instruções p/ Pagto"), this);
     instrucoes->setObjectName(QStringLiteral("btnInstrucoesPagto"));
     instrucoes->setFocusPolicy(Qt::NoFocus);
@@ -186,7 +227,20 @@ TfrmConfirmaBaixaFinanceiro::TfrmConfirmaBaixaFinanceiro(TfrmMovimentoFinanceiro
     colar1->setEnabled(!travado);
     binder_->refresh();
     MostraVariacaoValor();
+    HabilitaBotoesAnexos();
     btnHoje->setFocus();
+}
+
+void TfrmConfirmaBaixaFinanceiro::HabilitaBotoesAnexos()
+{
+    const DataSet& ds = *movimento_.dsPadrao->dataSet();
+    const QChar acoes[3] = {u'C', u'O', u'D'};
+    for (int slot = 2; slot <= 3; ++slot) {
+        const bool guardado = !platform::db::txt(ds, finance::ColunaAnexo(slot).toLatin1().constData()).trimmed().isEmpty();
+        for (int k = 0; k < 3; ++k)
+            if (QPushButton* b = botoesAnexo_[std::size_t(slot - 2)][std::size_t(k)])
+                b->setEnabled((k == 0 ? !guardado : guardado) && movimento_.anexoConcedido(acoes[k], slot));
+    }
 }
 
 void TfrmConfirmaBaixaFinanceiro::recalcula()
@@ -259,14 +313,18 @@ void TfrmConfirmaBaixaFinanceiro::btnConfirmarClick()
     shell::runGuarded([&] {
         binder_->commitAll();
         DataSet& ds = *movimento_.dsPadrao->dataSet();
-        if (platform::db::editando(ds))
-            movimento_.salvaRegistro();
+        const QDate data = QDate::fromString(dtDiaBaixa->text(), QStringLiteral("dd/MM/yyyy"));
         if (platform::db::inteiro(ds, "ID_CONTA") <= 0)
             lkTipoCobranca->setFocus();
-        finance::VerificaContaInformada(ds);
-        const QDate data = QDate::fromString(dtDiaBaixa->text(), QStringLiteral("dd/MM/yyyy"));
-        if (data.isValid())
+        if (data.isValid()) {
+            // The dialog's changes (values, attachments) are posted by the
+            // settlement itself: they are stored with it or not at all.
             finance::ConfirmaBaixa(*dmFinanceiro, data);
+        } else {
+            if (platform::db::editando(ds))
+                movimento_.salvaRegistro();
+            finance::VerificaContaInformada(ds);
+        }
         accept();
     });
 }

@@ -3,6 +3,7 @@
 #include "platform/core/Decimal.h"
 
 #include <QDate>
+#include <array>
 #include <QDialog>
 
 class QComboBox;
@@ -26,10 +27,14 @@ public:
     // Sets the settlement date and confirms (the "Hoje", "Ontem" and "No
     // Vencimento" buttons).
     void confirmaNaData(const QDate& data);
-    // "Confirmar": saves a pending edit, checks the account and settles on
-    // the typed date (without one it only saves).
+    // "Confirmar": settles on the typed date, the pending changes of the row
+    // posted by the settlement's own unit of work; without a date it only
+    // saves, then checks the account.
     void btnConfirmarClick();
     void MostraVariacaoValor();
+    // The attachment buttons from the row's stored path or link and the
+    // rights of the matching buttons of tab 2.
+    void HabilitaBotoesAnexos();
 
     QLineEdit* DBEdit4 = nullptr;   // principal
     QLineEdit* DBEdit11 = nullptr;  // fine
@@ -57,4 +62,6 @@ private:
     TfrmMovimentoFinanceiro& movimento_;
     platform::ui::FieldBinder* binder_ = nullptr;
     platform::Decimal valorBaixaAnterior_;
+    // Capture, show and unlink of slot 2 and slot 3.
+    std::array<std::array<QPushButton*, 3>, 2> botoesAnexo_{};
 };

@@ -1040,7 +1040,7 @@ void TfrmMovimentoFinanceiro::BloqueiaCamposOrigem()
     else if (!b.baixado)
         trava(origem, false);
     if (btnDetalhesPrincipal)
-        btnDetalhesPrincipal->setEnabled(!b.origem);
+        shell::forms::habilitaPorDireito(btnDetalhesPrincipal, !b.origem);
 }
 
 void TfrmMovimentoFinanceiro::atualizaTotais()

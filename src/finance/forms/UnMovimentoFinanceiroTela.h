@@ -57,9 +57,14 @@ public:
     // "Alterar / Copiar o Nº do Evento" and "Incluir Anotações" of tab 2.
     void btnAlterarNrEventoClick();
     // The attachments of tab 2: "G" name to the clipboard, "S" pick a file,
-    // "C" paste a link, "O" open, "D" unlink, for slot 1 to 4.
-    void pc_GestaoEletronicaDoc(QChar acao, int slot);
+    // "C" paste a link, "O" open, "D" unlink, for slot 1 to 4. From the
+    // settlement dialog (`naBaixa`) "C" and "D" only change the row: the
+    // settlement's confirmation stores them with the rest of the row.
+    void pc_GestaoEletronicaDoc(QChar acao, int slot, bool naBaixa = false);
     void HabilitaBotoesGED();
+    // Whether the user's group holds the tab-2 button of an attachment
+    // action ("G", "S", "C", "O" or "D") of slot 1 to 4.
+    bool anexoConcedido(QChar acao, int slot) const;
     void btnIncluirAnotacoesClick();
     // "Detalhes do Valor Principal": the principal from a base and a percentage.
     void btnDetalhesPrincipalClick();

@@ -6,6 +6,7 @@
 #include "shared/MainConnection.h"
 #include "shared/UnNumeros.h"
 #include "shell/forms/Application.h"
+#include "shell/forms/BotoesTela.h"
 #include "shell/forms/FormRegistry.h"
 #include "shell/forms/UnClassePrincipal.h"
 
@@ -425,7 +426,7 @@ void TfrmTransfSaldo::btAlterarClick()
 {
     lkMotivoSaida->setEnabled(true);
     lkMotivoEntrada->setEnabled(true);
-    btSalvar->setEnabled(true);
+    shell::forms::habilitaPorDireito(btSalvar, true);
     btAlterar->setEnabled(false);
     lkMotivoSaida->setFocus();
 }
@@ -449,7 +450,7 @@ void TfrmTransfSaldo::btSalvarClick()
     lkMotivoSaida->setEnabled(false);
     lkMotivoEntrada->setEnabled(false);
     btSalvar->setEnabled(false);
-    btAlterar->setEnabled(true);
+    shell::forms::habilitaPorDireito(btAlterar, true);
 }
 
 void TfrmTransfSaldo::btnConfirmarClick()

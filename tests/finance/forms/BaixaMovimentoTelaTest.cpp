@@ -13,9 +13,13 @@
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
 #include "shared/UnWeb.h"
+#include "shell/forms/UnDireitos.h"
 #include "support/forms/ScreenSuite.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -262,6 +266,115 @@ TEST_F(BaixaMovimentoTela, ReciboDoRecebivelImpressoDuasVezes)
               QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     EXPECT_EQ(segundaEstacao(QStringLiteral("select count(*) from MOV_LOG_CONTROLE where ID_LOG_EVENTO = 45 and ID_LOG_REGISTRO = 20")).trimmed(),
               QStringLiteral("2"));
+}
+
+// The document to receive and the voucher taken in the settlement dialog are
+// stored by the settlement itself: a settlement that fails after both links
+// were taken stores neither them nor the fine typed with them, and the dialog
+// keeps them for the next try. A button whose tab-2 twin the group does not
+// hold stays off.
+TEST_F(BaixaMovimentoTela, AnexosDaBaixaGuardadosComElaOuNada)
+{
+    testsupport::execute({QStringLiteral("insert into MOV_FINANCEIRO (ID_FINANCEIRO, NO_DOCUMENTO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC,"
+                                         " ID_TP_MOV_FINANC, DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, ID_SITUACAO_COBRANCA, ID_CONTA, ID_MOV_CONTA)"
+                                         " values (21, 'D21', 2, 1, 1, 2, '2026-04-01', '2026-05-06', 80, 0, 40, 0)"),
+                          QStringLiteral("create exception E_TESTE_BAIXA_ANEXO 'baixa recusada'")});
+    shared::mainConnection().IBTransaction.commit();
+    // The settlement of document 21 with a fine of 7,00 fails when written.
+    testsupport::execute({QStringLiteral("create trigger T_TESTE_BAIXA_ANEXO for MOV_FINANCEIRO before update as begin"
+                                         " if (new.ID_FINANCEIRO = 21 and new.DT_BAIXA is not null and new.VL_MULTA = 7)"
+                                         " then exception E_TESTE_BAIXA_ANEXO; end")});
+    shared::mainConnection().IBTransaction.commit();
+
+    auto* tela = qobject_cast<TfrmMovimentoFinanceiro*>(abreTela("TfrmMovimentoFinanceiro"));
+    ASSERT_NE(tela, nullptr) << avisos();
+    tela->FiltraMovimentos(QStringLiteral(" where id_financeiro = 21"));
+    auto* comprovanteAba2 = tela->findChild<QPushButton*>(QStringLiteral("btnGEDC3"));
+    ASSERT_NE(comprovanteAba2, nullptr);
+    const auto guardado = [&](const char* coluna) {
+        return segundaEstacao(QStringLiteral("select coalesce(%1, '') from mov_financeiro where id_financeiro = 21").arg(QLatin1String(coluna)));
+    };
+    const auto aperta = [](QDialog& d, const char* nome) {
+        auto* b = d.findChild<QPushButton*>(QLatin1String(nome));
+        EXPECT_NE(b, nullptr) << nome;
+        if (!b)
+            return;
+        EXPECT_TRUE(b->isEnabled()) << nome;
+        b->setFocus();
+        QTest::keyClick(b, Qt::Key_Space);
+        QApplication::processEvents();
+    };
+    const auto ligado = [](QDialog& d, const char* nome) { return d.findChild<QPushButton*>(QLatin1String(nome))->isEnabled(); };
+    const auto multa = [](QDialog& d, const char* valor) {
+        auto* ed = d.findChild<QLineEdit*>(QStringLiteral("DBEdit11"));
+        ed->setFocus();
+        ed->selectAll();
+        QTest::keyClicks(ed, QLatin1String(valor));
+        QTest::keyClick(ed, Qt::Key_Tab);
+        QApplication::processEvents();
+    };
+    const QString boleto = QStringLiteral("https://docs.example/boleto-21.pdf");
+    const QString recibo = QStringLiteral("https://docs.example/recibo-21.pdf");
+    bool falhouAberto = false;
+    Script::queueDialog([&](QDialog& d) {
+        EXPECT_EQ(d.findChild<QLabel*>(QStringLiteral("lblAnexo3"))->text(), QStringLiteral("Comprovante Recebto"));
+        EXPECT_FALSE(ligado(d, "btnMostrarDocumento"));
+        EXPECT_FALSE(ligado(d, "btnDesvincularDocumento"));
+        QGuiApplication::clipboard()->setText(boleto);
+        aperta(d, "btnCapturarDocumento");
+        QGuiApplication::clipboard()->setText(recibo);
+        aperta(d, "btnCapturarComprovante");
+        EXPECT_FALSE(ligado(d, "btnCapturarDocumento"));
+        EXPECT_TRUE(ligado(d, "btnMostrarDocumento"));
+        EXPECT_TRUE(ligado(d, "btnDesvincularComprovante"));
+        aperta(d, "btnMostrarDocumento");
+        // Nothing stored before the settlement.
+        EXPECT_EQ(guardado("DS_DOC_PAGAR_RECEBER"), QString());
+        multa(d, "7,00");
+        Script::clearShown();
+        aperta(d, "btnHoje");
+        falhouAberto = d.result() != QDialog::Accepted && !Script::shown().empty();
+        EXPECT_TRUE(Script::shown().empty() || Script::shown().back().text.contains(QStringLiteral("baixa recusada")))
+            << Script::shown().back().text.toStdString();
+        EXPECT_EQ(guardado("DT_BAIXA"), QString());
+        EXPECT_EQ(guardado("DS_DOC_PAGAR_RECEBER"), QString());
+        EXPECT_EQ(guardado("DS_DOC_PAGO_RECEBIDO"), QString());
+        EXPECT_EQ(guardado("VL_MULTA"), QString());
+        // The links wait in the dialog; without the fine it goes through.
+        EXPECT_TRUE(ligado(d, "btnMostrarComprovante"));
+        multa(d, "0,00");
+        aperta(d, "btnHoje");
+        return d.result();
+    });
+    tela->btnConfirmaBaixaClick();
+    QApplication::processEvents();
+    EXPECT_TRUE(falhouAberto) << avisos();
+    EXPECT_EQ(guardado("DT_BAIXA"), QDate::currentDate().toString(Qt::ISODate)) << avisos();
+    EXPECT_EQ(guardado("DS_DOC_PAGAR_RECEBER"), boleto);
+    EXPECT_EQ(guardado("DS_DOC_PAGO_RECEBIDO"), recibo);
+    EXPECT_EQ(abertas.value(0), QUrl(boleto));
+    EXPECT_EQ(abertas.value(1), QUrl(recibo));
+
+    // Without the right of "Anexar Comprovante" on tab 2 the dialog's capture
+    // stays off, and unlinking waits for the settlement as capturing does.
+    testsupport::execute({QStringLiteral("update MOV_FINANCEIRO set DT_BAIXA = null, DS_DOC_PAGO_RECEBIDO = null where ID_FINANCEIRO = 21")});
+    shared::mainConnection().IBTransaction.commit();
+    tela->FiltraMovimentos(QStringLiteral(" where id_financeiro = 21"));
+    shell::setTagComponente(comprovanteAba2, 0);
+    Script::queueDialog([&](QDialog& d) {
+        EXPECT_FALSE(ligado(d, "btnCapturarComprovante"));
+        aperta(d, "btnDesvincularDocumento");
+        EXPECT_TRUE(ligado(d, "btnCapturarDocumento"));
+        EXPECT_EQ(guardado("DS_DOC_PAGAR_RECEBER"), boleto);
+        if (const QString fotos = qEnvironmentVariable("ERP_TELAS_PNG"); !fotos.isEmpty() && QDir().mkpath(fotos))
+            d.grab().save(QDir(fotos).filePath(QStringLiteral("baixa-anexos.png")));
+        aperta(d, "btnSair");
+        return d.result();
+    });
+    tela->btnConfirmaBaixaClick();
+    QApplication::processEvents();
+    EXPECT_EQ(guardado("DS_DOC_PAGAR_RECEBER"), boleto) << avisos();
+    EXPECT_EQ(guardado("DT_BAIXA"), QString());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/db/DataSet.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
+#include "shell/forms/UnDireitos.h"
 #include "support/TestDatabase.h"
 #include "support/forms/ScreenSuite.h"
 
@@ -360,6 +361,20 @@ TEST_F(NumeroEventoTela, AnexosDoDocumento)
     aperta(QStringLiteral("btnGEDD4"));
     EXPECT_EQ(guardado("DS_DOC_FISCAL"), QString());
     EXPECT_TRUE(tela->findChild<QPushButton*>(QStringLiteral("btnGEDC4"))->isEnabled());
+
+    // A group without "Anexar Nota Fiscal" nor "Detalhes do Valor Principal":
+    // both stay off through the screen's refreshes, and the routine itself
+    // does nothing for it.
+    auto* anexarNota = tela->findChild<QPushButton*>(QStringLiteral("btnGEDC4"));
+    shell::setTagComponente(anexarNota, 0);
+    shell::setTagComponente(tela->btnDetalhesPrincipal, 0);
+    tela->HabilitaBotoesGED();
+    tela->fechar_campos();
+    EXPECT_FALSE(anexarNota->isEnabled());
+    EXPECT_TRUE(tela->findChild<QPushButton*>(QStringLiteral("btnGEDS4"))->isEnabled());
+    EXPECT_FALSE(tela->btnDetalhesPrincipal->isEnabled());
+    tela->pc_GestaoEletronicaDoc(u'C', 4);
+    EXPECT_EQ(guardado("DS_DOC_FISCAL"), QString());
     shared::setDesktopHooks({});
 }
 

@@ -9,6 +9,7 @@
 #include "platform/ui/ReportPreview.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
+#include "shell/forms/UnDireitos.h"
 #include "support/TestDatabase.h"
 #include "support/forms/ReportOutput.h"
 #include "support/forms/ScreenSuite.h"
@@ -347,6 +348,20 @@ TEST_F(ViagensTela, TransferenciaDeSaldoEntreViagens)
     shared::mainConnection().IBTransaction.commit();
     EXPECT_EQ(finance::SaldoViagemATransferir(finance::LeViagem(shared::mainConnection().IBTransaction, 100)), Decimal());
     EXPECT_EQ(executa("100", "101"), QStringLiteral("Não existe Saldo a Transferir desta viagem"));
+
+    // A group that may change the motives but not save them: "Salvar"
+    // stays off after "Alterar"; one that may save but not change them
+    // never gets "Alterar" back after a save.
+    shell::setTagComponente(tela->btSalvar, 0);
+    tela->PageControl1->setCurrentIndex(1);
+    tela->btAlterar->click();
+    EXPECT_FALSE(tela->btSalvar->isEnabled());
+    shell::setTagComponente(tela->btSalvar, 1);
+    shell::setTagComponente(tela->btAlterar, 0);
+    tela->btAlterarClick();
+    ASSERT_TRUE(tela->btSalvar->isEnabled());
+    aperta(tela->btSalvar);
+    EXPECT_FALSE(tela->btAlterar->isEnabled());
 }
 
 }  // namespace
