@@ -1,4 +1,5 @@
 #include "stock/forms/UnProgressaoAtualizaEstoque.h"
+#include "stock/forms/UnExcluirListaProdutos.h"
 
 #include "shell/forms/FormRegistry.h"
 #include "stock/forms/UnAtualizaEstoqueProdutos.h"
@@ -116,6 +117,7 @@ void installStockForms()
     shell::registerForm(QStringLiteral("TfrmLancamentoContagemEstoque"),
                         [](QWidget* parent) -> QWidget* { return new TfrmLancamentoContagemEstoque(parent); });
     installConsultarHistoricoMovimento();
+    installManutencaoEstoque();
 }
 
 }  // namespace stock::forms

@@ -1,0 +1,90 @@
+#include "platform/core/Messages.h"
+#include "screens/Programa.h"
+#include "shared/MainConnection.h"
+#include "stock/forms/UnExcluirListaProdutos.h"
+#include "support/TestDatabase.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::ui::Script;
+
+// The stock upkeep screens on a new installation's database, opened from
+// the menu and walked by keyboard on the office screen.
+class ManutencaoEstoqueTela : public telas::ProgramaSuite {
+protected:
+    QString nomePasta() const override { return QStringLiteral("manutencao-estoque"); }
+    QAction* menu(const char* topo, const char* item) const
+    {
+        return mw->acaoMenu(QString::fromUtf8(topo), QString::fromUtf8(item));
+    }
+    static void tecla(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QWidget* foco = QApplication::focusWidget();
+        ASSERT_NE(foco, nullptr);
+        QTest::keyClick(foco, k, m);
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(ManutencaoEstoqueTela, ExcluirListaProdutosSearchesMarksAndDeletesByKeyboard)
+{
+    testsupport::execute({
+        QStringLiteral("insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE) values (9811, 'T1', 'Parafuso Tela 1', 'UN')"),
+        QStringLiteral("insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE) values (9812, 'T2', 'PARAFUSO TELA 2', 'UN')"),
+        QStringLiteral("insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE) values (9813, 'T3', 'Porca Tela', 'UN')"),
+    });
+    shared::mainConnection().IBTransaction.commit();
+    QAction* acao = menu("Produtos e Serviços", "Excluir Lista de Produtos");
+    ASSERT_NE(acao, nullptr);
+    acao->trigger();
+    auto* t = ativa<TfrmExcluirlistaProdutos>();
+    ASSERT_NE(t, nullptr) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(t->lkTipoProduto->currentText(), QStringLiteral("<Todos>"));
+    const QRect r = t->parentWidget()->geometry();
+    EXPECT_LE(r.width(), mw->mdiArea->width());
+    EXPECT_LE(r.height(), mw->mdiArea->height());
+    percorreComTab(t->lkFabricante, t->BitBtn2);
+
+    // The keyword typed and Enter searches.
+    t->edPalavraChave->setFocus();
+    QTest::keyClicks(t->edPalavraChave, QStringLiteral("parafuso"));
+    tecla(Qt::Key_Return);
+    ASSERT_EQ(t->DBGrid1->rowCount(), 2);
+    foto(QStringLiteral("excluir-lista-produtos"));
+
+    // Nothing marked: the notice, nothing deleted.
+    Script::install();
+    Script::clearShown();
+    t->BitBtn1->click();
+    ASSERT_EQ(Script::shown().size(), 1u);
+    EXPECT_EQ(Script::shown().front().text, QStringLiteral("Selecione os Produtos para serem Deletados"));
+
+    // Marked by keyboard: the grid, Ctrl+A; then the question answered Yes.
+    t->DBGrid1->setFocus();
+    tecla(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(t->marcados().size(), 2);
+    Script::clearShown();
+    Script::queueAnswer(platform::ui::Yes);
+    t->BitBtn1->click();
+    QApplication::processEvents();
+    ASSERT_EQ(Script::shown().size(), 2u);
+    EXPECT_TRUE(Script::shown()[0].text.contains(QStringLiteral("todos os 2 produtos que foram marcados")));
+    EXPECT_EQ(Script::shown()[1].text, QStringLiteral("Processamento Concluído com Sucesso.\n2 Produtos Excluídos"));
+    EXPECT_EQ(t->DBGrid1->rowCount(), 0);
+    Script::uninstall();
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select list(ID_PRODUTO) from CAD_PRODUTO where ID_PRODUTO between 9811 and 9813")),
+              QStringLiteral("9813"));
+}
+
+}  // namespace
