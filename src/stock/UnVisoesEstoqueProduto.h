@@ -7,6 +7,7 @@
 // writes but the daily stock's recalculation before the position.
 namespace stock {
 
+using platform::Decimal;
 using products::Cor;
 using products::TextoCor;
 

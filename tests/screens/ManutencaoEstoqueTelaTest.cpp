@@ -2,11 +2,13 @@
 #include "screens/Programa.h"
 #include "shared/MainConnection.h"
 #include "stock/forms/UnExcluirListaProdutos.h"
+#include "stock/forms/UnPosicaoEstoqueTelas.h"
 #include "support/TestDatabase.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -85,6 +87,24 @@ TEST_F(ManutencaoEstoqueTela, ExcluirListaProdutosSearchesMarksAndDeletesByKeybo
     Script::uninstall();
     EXPECT_EQ(testsupport::readValue(QStringLiteral("select list(ID_PRODUTO) from CAD_PRODUTO where ID_PRODUTO between 9811 and 9813")),
               QStringLiteral("9813"));
+}
+
+TEST_F(ManutencaoEstoqueTela, PosicaoEstoqueReachesItsWorkbookButtonByTab)
+{
+    QAction* acao = menu("Estoque", "Relatório da Posição do Estoque");
+    ASSERT_NE(acao, nullptr);
+    acao->trigger();
+    auto* t = ativa<TfrmParRelPosicaoEstoque>();
+    ASSERT_NE(t, nullptr);
+    foto(QStringLiteral("posicao-estoque"));
+    percorreComTab(t->DateEdit1, t->btnGerarPlanilha);
+    // A new installation has no product: the notice, no file.
+    Script::install();
+    Script::clearShown();
+    EXPECT_EQ(t->ExportaPlanilha(), QString());
+    ASSERT_EQ(Script::shown().size(), 1u);
+    EXPECT_EQ(Script::shown().front().text, QStringLiteral("Nenhum Registro Encontrado"));
+    Script::uninstall();
 }
 
 }  // namespace
