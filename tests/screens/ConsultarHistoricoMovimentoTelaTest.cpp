@@ -4,6 +4,8 @@
 #include "shared/MainConnection.h"
 #include "shell/forms/UnMenuPrincipal.h"
 #include "stock/forms/UnConsultarHistoricoMovimento.h"
+#include "stock/forms/UnSaidasHistoricoMovimento.h"
+#include "support/forms/ReportOutput.h"
 #include "support/TestDatabase.h"
 
 #include <QAbstractButton>
@@ -257,6 +259,59 @@ TEST_F(ConsultarHistoricoMovimentoTela, TheShortcutPresetsPersonAndProduct)
     EXPECT_TRUE(tela->ckbProdutos->isChecked());
     EXPECT_TRUE(tela->Lk_Produto->isEnabled());
     EXPECT_EQ(tela->Lk_Produto->currentText(), QStringLiteral("Parafuso Histórico"));
+}
+
+// "Imprimir o Histórico" and the two workbooks of a searched inquiry; a
+// search without items turns the print and the product workbook off.
+TEST_F(ConsultarHistoricoMovimentoTela, PrintAndWorkbooksOfTheSearch)
+{
+    QWidget* produtos = mw->AbreRegistro(QStringLiteral("TfrmCadastroProdutos"), QStringLiteral("id_produto"), 9601, false);
+    ASSERT_NE(produtos, nullptr) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    QApplication::processEvents();
+    auto* vendas = produtos->findChild<QPushButton*>(QStringLiteral("btnHistoricoVendas"));
+    ASSERT_NE(vendas, nullptr);
+    vendas->click();
+    QApplication::processEvents();
+    TfrmConsultarHistoricoMovimento* tela = inquiry();
+    ASSERT_NE(tela, nullptr);
+    ASSERT_EQ(tela->produtos().size(), 1);
+    EXPECT_TRUE(tela->BitBtn12->isEnabled());
+    EXPECT_TRUE(tela->btnGeraPlanilha->isEnabled());
+
+    TfrmImpressaoHistoricoMovimento* relatorio = stock::forms::ImprimeHistorico(tela);
+    ASSERT_NE(relatorio, nullptr);
+    const QString pdf = QDir(pasta).filePath(QStringLiteral("historico.pdf"));
+    relatorio->SalvaPdf(pdf);
+    const QString texto = testsupport::pdfText(pdf);
+    for (const char* t : {"Histórico Comercial", "Parafuso Histórico", "RESUMO POR CLASSE DE OPERAÇÃO", "Classe de Operação",
+                          "Operações", "Qtde Total", "Valor Total", "Total:"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t;
+    const QString total = texto.section(QStringLiteral("Total:"), -1).section(QLatin1Char('\n'), 0, 0);
+    EXPECT_EQ(total.simplified(), QStringLiteral("1 5,000 0,00")) << total.toStdString();  // the item holds no stored total
+
+    Script::clearShown();
+    tela->btnGeraPlanilha->click();
+    QApplication::processEvents();
+    ASSERT_FALSE(Script::shown().empty());
+    EXPECT_TRUE(Script::shown().back().text.startsWith(QStringLiteral("O arquivo \"Consultar Histórico Comercial.xlsx\" foi gravado")))
+        << Script::shown().back().text.toStdString();
+    Script::clearShown();
+    tela->btnGerarExcelDocumento->click();
+    QApplication::processEvents();
+    ASSERT_FALSE(Script::shown().empty());
+    EXPECT_TRUE(Script::shown().back().text.contains(QStringLiteral("Consulta Histórico de Documentos.xlsx")));
+
+    // Purchases of the product: none; the buttons go off.
+    tela->pc->setCurrentIndex(0);
+    tela->lkClasseOperacao->setCurrentIndex(tela->lkClasseOperacao->findData(-1));
+    tela->sbPesquisarClick();
+    QApplication::processEvents();
+    EXPECT_TRUE(tela->produtos().isEmpty());
+    EXPECT_FALSE(tela->BitBtn12->isEnabled());
+    EXPECT_FALSE(tela->btnGeraPlanilha->isEnabled());
+    tela->parentWidget()->close();
+    produtos->parentWidget()->close();
+    QApplication::processEvents();
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "stock/forms/UnConsultarHistoricoMovimento.h"
+#include "stock/forms/UnSaidasHistoricoMovimento.h"
 
 #include "platform/core/Messages.h"
 #include "platform/ui/ElidedLabel.h"
@@ -570,8 +571,7 @@ QWidget* TfrmConsultarHistoricoMovimento::montaDocumentos()
     baixo->addStretch();
     baixo->addWidget(btnGerarExcelDocumento);
     l->addLayout(baixo);
-    // Pending: TfrmConsultarHistoricoMovimento.btnGerarExcelDocumentoClick - "Gerar planilha do histórico de documentos" says the routine is not available
-    shell::forms::aoClicar(this, btnGerarExcelDocumento, [] { shell::forms::AvisaRotinaIndisponivel(); });
+    shell::forms::aoClicar(this, btnGerarExcelDocumento, [this] { stock::forms::GeraPlanilhaHistorico(this, false); });
     return TabSheet6;
 }
 
@@ -684,10 +684,8 @@ QWidget* TfrmConsultarHistoricoMovimento::montaProdutos()
             tela->setProperty("iIdNfComercioItem", produtos_.inteiro(linha, QStringLiteral("ID_NF_COMERCIO_ITEM")));
         }
     });
-    // Pending: TfrmConsultarHistoricoMovimento.BitBtn12Click - "Imprimir o Histórico" says the routine is not available
-    shell::forms::aoClicar(this, BitBtn12, [] { shell::forms::AvisaRotinaIndisponivel(); });
-    // Pending: TfrmConsultarHistoricoMovimento.btnGeraPlanilhaClick - "Gerar planilha do histórico de produtos" says the routine is not available
-    shell::forms::aoClicar(this, btnGeraPlanilha, [] { shell::forms::AvisaRotinaIndisponivel(); });
+    shell::forms::aoClicar(this, BitBtn12, [this] { stock::forms::ImprimeHistorico(this); });
+    shell::forms::aoClicar(this, btnGeraPlanilha, [this] { stock::forms::GeraPlanilhaHistorico(this, true); });
     return TabSheet3;
 }
 
