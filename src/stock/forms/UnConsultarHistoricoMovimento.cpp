@@ -1,4 +1,5 @@
 #include "stock/forms/UnConsultarHistoricoMovimento.h"
+#include "stock/forms/UnEstoqueDisponivel.h"
 #include "stock/forms/UnSaidasHistoricoMovimento.h"
 
 #include "platform/core/Messages.h"
@@ -671,19 +672,7 @@ QWidget* TfrmConsultarHistoricoMovimento::montaProdutos()
     shell::forms::aoClicar(this, btnTransportador, [this] { abrePessoa(AbaProdutos, "ID_TRANSPORTADORA", false); });
     shell::forms::aoClicar(this, BitBtn4, [this] { abreNatureza(AbaProdutos); });
     shell::forms::aoClicar(this, btnAlteraQtde, [this] { btnAlteraQtdeClick(); });
-    shell::forms::aoClicar(this, btnEstoqueDisponivel, [this] {
-        const int linha = linhaAtual(DBGrid_Pesquisa);
-        auto* menu = dynamic_cast<TfrmMenuPrincipal*>(principal());
-        // Pending: TfrmEstoqueDisponivel - "E&stoque Disponível" says the routine is not available
-        if (linha < 0 || !menu || !shell::formFactory(QStringLiteral("TfrmEstoqueDisponivel"))) {
-            shell::forms::AvisaRotinaIndisponivel();
-            return;
-        }
-        if (QWidget* tela = menu->AbreTelaRegistrada(QStringLiteral("TfrmEstoqueDisponivel"))) {
-            tela->setProperty("iIdProduto", produtos_.inteiro(linha, QStringLiteral("ID_PRODUTO")));
-            tela->setProperty("iIdNfComercioItem", produtos_.inteiro(linha, QStringLiteral("ID_NF_COMERCIO_ITEM")));
-        }
-    });
+    shell::forms::aoClicar(this, btnEstoqueDisponivel, [this] { stock::forms::MostraEstoqueDisponivel(this); });
     shell::forms::aoClicar(this, BitBtn12, [this] { stock::forms::ImprimeHistorico(this); });
     shell::forms::aoClicar(this, btnGeraPlanilha, [this] { stock::forms::GeraPlanilhaHistorico(this, true); });
     return TabSheet3;
@@ -1292,13 +1281,7 @@ void TfrmConsultarHistoricoMovimento::btnAlteraQtdeClick()
             return;
         }
     }
-    auto* menu = dynamic_cast<TfrmMenuPrincipal*>(principal());
-    // Pending: TfrmAlteraQtdeHistoricoMovimento - "Alterar &Qtde" says the routine is not available after its gate
-    if (!menu || !shell::formFactory(QStringLiteral("TfrmAlteraQtdeHistoricoMovimento"))) {
-        shell::forms::AvisaRotinaIndisponivel();
-        return;
-    }
-    menu->AbreTelaRegistrada(QStringLiteral("TfrmAlteraQtdeHistoricoMovimento"));
+    stock::forms::AlteraQuantidadeHistorico(this);
 }
 
 namespace stock::forms {
