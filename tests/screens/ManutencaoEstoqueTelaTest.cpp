@@ -3,6 +3,11 @@
 #include "shared/MainConnection.h"
 #include "stock/forms/UnExcluirListaProdutos.h"
 #include "stock/forms/UnPosicaoEstoqueTelas.h"
+#include "stock/forms/UnResumoMovimentoEstoque.h"
+#include "shell/forms/UnMenuPrincipal.h"
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QLabel>
 #include "support/TestDatabase.h"
 
 #include <QAction>
@@ -105,6 +110,56 @@ TEST_F(ManutencaoEstoqueTela, PosicaoEstoqueReachesItsWorkbookButtonByTab)
     ASSERT_EQ(Script::shown().size(), 1u);
     EXPECT_EQ(Script::shown().front().text, QStringLiteral("Nenhum Registro Encontrado"));
     Script::uninstall();
+}
+
+TEST_F(ManutencaoEstoqueTela, ResumoMovimentosFromTheMenuAndTheProductRegister)
+{
+    testsupport::execute({
+        QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA) values (9821, 'Empresa R', 'EMPRESA R', 'S')"),
+        QStringLiteral("insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE) values (9821, 'R1', 'Rebite', 'UN')"),
+        QStringLiteral("insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF,"
+                       " DT_EMISSAO, DT_SAIDA_ENTRADA, ID_TP_MOV_ESTOQUE) values (9821, 9821, 1, 9821, 2, current_date - 3,"
+                       " current_date - 3, 1)"),
+        QStringLiteral("insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, PO_COMISSAO,"
+                       " QT_PRODUTO, VL_CUSTO_REAL) values (9821, 9821, 9821, 'Rebite', 0, 8, 16)"),
+    });
+    shared::mainConnection().IBTransaction.commit();
+    QAction* acao = menu("Estoque", "Consultar Resumo dos Movimentos");
+    ASSERT_NE(acao, nullptr);
+    acao->trigger();
+    auto* t = ativa<TfrmConsultaResumoMovimento>();
+    ASSERT_NE(t, nullptr) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(t->Lk_Produto->currentText(), QStringLiteral("<TODOS>"));
+    EXPECT_EQ(t->lbldias->text(), QStringLiteral("1 Dia"));
+    EXPECT_FALSE(t->ceNumRegistros->isEnabled());
+    percorreComTab(t->rbPeriodo, t->btnGeraPlanilha);
+    // "Últimos Movimentos" by keyboard, then the search.
+    t->rbUltimos->setFocus();
+    tecla(Qt::Key_Space);
+    EXPECT_TRUE(t->ceNumRegistros->isEnabled());
+    EXPECT_FALSE(t->Dt_Inicial->isEnabled());
+    t->sbPesquisar->setFocus();
+    tecla(Qt::Key_Space);
+    ASSERT_EQ(t->RxDBGrid1->rowCount(), 1) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(t->lblQtdeRegistros->text(), QStringLiteral("1"));
+    EXPECT_EQ(t->lblMedioEntradas->text(), QStringLiteral("2,00"));
+    foto(QStringLiteral("resumo-movimentos"));
+    t->parentWidget()->close();
+    QApplication::processEvents();
+
+    // The product register's button: its product, the last 90 days, searched.
+    QWidget* produtos = mw->AbreRegistro(QStringLiteral("TfrmCadastroProdutos"), QStringLiteral("id_produto"), 9821, false);
+    ASSERT_NE(produtos, nullptr);
+    QApplication::processEvents();
+    auto* b = produtos->findChild<QPushButton*>(QStringLiteral("btnResumoMovimentos"));
+    ASSERT_NE(b, nullptr);
+    b->click();
+    QApplication::processEvents();
+    t = ativa<TfrmConsultaResumoMovimento>();
+    ASSERT_NE(t, nullptr) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(t->Lk_Produto->currentData().toInt(), 9821);
+    EXPECT_EQ(t->Dt_Inicial->date(), QDate::currentDate().addDays(-90));
+    EXPECT_EQ(t->RxDBGrid1->rowCount(), 1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "shell/forms/Application.h"
 #include "shell/forms/FormRegistry.h"
 #include "stock/UnExcluirListaProdutos.h"
+#include "stock/forms/UnResumoMovimentoEstoque.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -244,6 +245,8 @@ void installManutencaoEstoque()
 {
     shell::registerForm(QStringLiteral("TfrmExcluirlistaProdutos"),
                         [](QWidget* parent) -> QWidget* { return new TfrmExcluirlistaProdutos(parent); });
+    shell::registerForm(QStringLiteral("TfrmConsultaResumoMovimento"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmConsultaResumoMovimento(parent); });
 }
 
 }  // namespace stock::forms
