@@ -6,6 +6,7 @@
 #include "shell/forms/FormRegistry.h"
 #include "stock/UnExcluirListaProdutos.h"
 #include "stock/forms/UnResumoMovimentoEstoque.h"
+#include "stock/forms/UnMovimentosEstoqueTelas.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -247,6 +248,8 @@ void installManutencaoEstoque()
                         [](QWidget* parent) -> QWidget* { return new TfrmExcluirlistaProdutos(parent); });
     shell::registerForm(QStringLiteral("TfrmConsultaResumoMovimento"),
                         [](QWidget* parent) -> QWidget* { return new TfrmConsultaResumoMovimento(parent); });
+    shell::registerForm(QStringLiteral("TfrmParRelMovimentosEstoque"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmParRelMovimentosEstoque(parent); });
 }
 
 }  // namespace stock::forms
