@@ -4,6 +4,8 @@
 #include "stock/forms/UnExcluirListaProdutos.h"
 #include "stock/forms/UnPosicaoEstoqueTelas.h"
 #include "stock/forms/UnResumoMovimentoEstoque.h"
+#include "stock/forms/UnMovimentosEstoqueTelas.h"
+#include "stock/forms/UnProdutosDisponiveisVenda.h"
 #include "shell/forms/UnMenuPrincipal.h"
 #include <QRadioButton>
 #include <QSpinBox>
@@ -160,6 +162,35 @@ TEST_F(ManutencaoEstoqueTela, ResumoMovimentosFromTheMenuAndTheProductRegister)
     EXPECT_EQ(t->Lk_Produto->currentData().toInt(), 9821);
     EXPECT_EQ(t->Dt_Inicial->date(), QDate::currentDate().addDays(-90));
     EXPECT_EQ(t->RxDBGrid1->rowCount(), 1);
+}
+
+TEST_F(ManutencaoEstoqueTela, MovementsAndAvailableForSaleReportsByKeyboard)
+{
+    QAction* acao = menu("Estoque", "Relatório de Movimentos no Estoque");
+    ASSERT_NE(acao, nullptr);
+    acao->trigger();
+    auto* m = ativa<TfrmParRelMovimentosEstoque>();
+    ASSERT_NE(m, nullptr) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    foto(QStringLiteral("movimentos-estoque"));
+    percorreComTab(m->lkEmpresa, m->btnConfirmar);
+    Script::install();
+    Script::clearShown();
+    m->btnConfirmar->setFocus();
+    tecla(Qt::Key_Space);
+    ASSERT_EQ(Script::shown().size(), 1u);
+    EXPECT_EQ(Script::shown().front().text, QStringLiteral("Não existem dados que atendam as condições para geração deste relatório."));
+    Script::uninstall();
+    m->btnFechar->click();
+    QApplication::processEvents();
+
+    acao = menu("Estoque", "Estoque Contábil Disponível para Venda");
+    ASSERT_NE(acao, nullptr);
+    acao->trigger();
+    auto* d = ativa<TfrmParRelProdutosDisponiveisVenda>();
+    ASSERT_NE(d, nullptr) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    foto(QStringLiteral("disponiveis-venda"));
+    percorreComTab(d->LkTpProduto, d->btnGerarExcel);
+    EXPECT_EQ(d->LkGrProduto->currentText(), QStringLiteral("<TODOS>"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "stock/UnExcluirListaProdutos.h"
 #include "stock/forms/UnResumoMovimentoEstoque.h"
 #include "stock/forms/UnMovimentosEstoqueTelas.h"
+#include "stock/forms/UnProdutosDisponiveisVenda.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -250,6 +251,8 @@ void installManutencaoEstoque()
                         [](QWidget* parent) -> QWidget* { return new TfrmConsultaResumoMovimento(parent); });
     shell::registerForm(QStringLiteral("TfrmParRelMovimentosEstoque"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParRelMovimentosEstoque(parent); });
+    shell::registerForm(QStringLiteral("TfrmParRelProdutosDisponiveisVenda"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmParRelProdutosDisponiveisVenda(parent); });
 }
 
 }  // namespace stock::forms
