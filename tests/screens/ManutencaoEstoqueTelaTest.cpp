@@ -6,6 +6,9 @@
 #include "stock/forms/UnResumoMovimentoEstoque.h"
 #include "stock/forms/UnMovimentosEstoqueTelas.h"
 #include "stock/forms/UnProdutosDisponiveisVenda.h"
+#include "stock/forms/UnCadastrosDemandaProduto.h"
+#include "platform/db/DataSet.h"
+#include "data/UnDmDezeridi.h"
 #include "shell/forms/UnMenuPrincipal.h"
 #include <QRadioButton>
 #include <QSpinBox>
@@ -191,6 +194,55 @@ TEST_F(ManutencaoEstoqueTela, MovementsAndAvailableForSaleReportsByKeyboard)
     foto(QStringLiteral("disponiveis-venda"));
     percorreComTab(d->LkTpProduto, d->btnGerarExcel);
     EXPECT_EQ(d->LkGrProduto->currentText(), QStringLiteral("<TODOS>"));
+}
+
+// The demand registers opened for a product, as the product selection opens
+// them: the history read only with its units and zero quotients, the
+// forecast's quantity the one field that edits, an insert undone at once.
+TEST_F(ManutencaoEstoqueTela, DemandRegistersForAProduct)
+{
+    testsupport::execute({
+        QStringLiteral("insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE) values (9841, 'D1', 'Prego Demanda', 'CX')"),
+        QStringLiteral("insert into MOV_DEMANDA_PRODUTO (ID_MOV_DEMANDA_PRODUTO, ID_PRODUTO, NO_MES, NO_ANO, QT_OPERACAO_VENDA,"
+                       " QT_OPERACAO_VENDA_ATACADO, QT_VENDA, QT_VENDA_ATACADO, VL_VENDA, QT_DIAS_ZERADO, VL_CMV)"
+                       " values (9841, 9841, 2, 2025, 2, 2, 0, 0, 0, 3, 0)"),
+        QStringLiteral("insert into MOV_DEMANDA_PREVISTA (ID_DEMANDA_PRODUTO, ID_PRODUTO, NO_MES, NO_ANO, QT_DEMANDA_PREVISTA)"
+                       " values (9841, 9841, 3, 2025, 12)"),
+    });
+    shared::mainConnection().IBTransaction.commit();
+    mw->ProcuraRegistro = QStringLiteral("ID_PRODUTO,9841");
+    QAction* acao = menu("Produtos e Serviços", "Avaliar Produtos|Demandas de Produtos");
+    ASSERT_NE(acao, nullptr);
+    acao->trigger();
+    auto* h = ativa<TfrmParConsultaHistoricoDemandaProduto>();
+    ASSERT_NE(h, nullptr) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(h->lblProduto->text(), QStringLiteral("Prego Demanda"));
+    ASSERT_EQ(h->campos.size(), 20);
+    EXPECT_EQ(h->campos[3]->text().remove(QLatin1Char(',')).toDouble(), 0.0);   // D with no sales
+    EXPECT_EQ(h->campos[6]->text(), QStringLiteral("25"));                         // G: 28 days less 3
+    EXPECT_EQ(h->campos[17]->text().remove(QLatin1Char(',')).toDouble(), 0.0);  // R with no retail sales
+    EXPECT_EQ(h->unidades[1]->text(), QStringLiteral("CX"));
+    EXPECT_EQ(h->unidades[14]->text(), QStringLiteral("CX / Vendas"));
+    EXPECT_TRUE(h->campos[1]->isReadOnly());
+    EXPECT_FALSE(mw->bttIncluir->isVisible());
+    foto(QStringLiteral("demandas-produtos"));
+    h->parentWidget()->close();
+    QApplication::processEvents();
+
+    mw->ProcuraRegistro = QStringLiteral("ID_PRODUTO,9841");
+    acao = menu("Produtos e Serviços", "Avaliar Produtos|Demandas Previstas de Produtos");
+    ASSERT_NE(acao, nullptr);
+    acao->trigger();
+    auto* p = ativa<TfrmConsultarDemandaPrevistaProduto>();
+    ASSERT_NE(p, nullptr) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(p->lblUnidade->text(), QStringLiteral("CX"));
+    EXPECT_FALSE(p->DBEditQtde->isReadOnly());
+    EXPECT_FALSE(p->cbMetodo->isEnabled());
+    foto(QStringLiteral("demandas-previstas"));
+    platform::db::DataSet& ds = DmDezeridi->IBQ_DemandaPrevistaProduto;
+    ds.append();
+    QApplication::processEvents();
+    EXPECT_EQ(ds.state(), platform::db::DataSetState::Browse);
 }
 
 }  // namespace

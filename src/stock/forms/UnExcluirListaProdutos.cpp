@@ -8,6 +8,7 @@
 #include "stock/forms/UnResumoMovimentoEstoque.h"
 #include "stock/forms/UnMovimentosEstoqueTelas.h"
 #include "stock/forms/UnProdutosDisponiveisVenda.h"
+#include "stock/forms/UnCadastrosDemandaProduto.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -253,6 +254,10 @@ void installManutencaoEstoque()
                         [](QWidget* parent) -> QWidget* { return new TfrmParRelMovimentosEstoque(parent); });
     shell::registerForm(QStringLiteral("TfrmParRelProdutosDisponiveisVenda"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParRelProdutosDisponiveisVenda(parent); });
+    shell::registerForm(QStringLiteral("TfrmParConsultaHistoricoDemandaProduto"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmParConsultaHistoricoDemandaProduto(parent); });
+    shell::registerForm(QStringLiteral("TfrmConsultarDemandaPrevistaProduto"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmConsultarDemandaPrevistaProduto(parent); });
 }
 
 }  // namespace stock::forms
