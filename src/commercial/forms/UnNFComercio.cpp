@@ -734,6 +734,8 @@ void installEspecificacoesProdutoNF();
 void installCadastrosIBSCBS();
 void installDetalhesDeclaracaoImportacao();
 
+void installFerramentasEstoqueComercial();
+
 void installCommercialForms()
 {
     instalaTelasOperacao();
@@ -750,6 +752,7 @@ void installCommercialForms()
     installDetalhesDeclaracaoImportacao();
     installDialogosSatelites();
     installCanalDivulgacao();
+    installFerramentasEstoqueComercial();
     shell::registerForm(QStringLiteral("TfrmNFComercio"), [](QWidget* parent) -> QWidget* { return new TfrmNFComercio(parent); });
     shell::registerForm(QStringLiteral("TfrmNaturezaOperacao"),
                         [](QWidget* parent) -> QWidget* { return new TfrmNaturezaOperacao(parent); });
