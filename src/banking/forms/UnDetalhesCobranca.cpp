@@ -310,6 +310,8 @@ void TfrmDetalhesCobrancaRegistrada::done(int result)
 
 namespace banking::forms {
 
+void installInstrucoesDuplicatasCobranca();
+
 void installBankingForms()
 {
     installRemessaForms();
@@ -321,6 +323,7 @@ void installBankingForms()
     installGerarDepositoIdentificado();
     installRetornoDepositoIdentificado();
     installRelDepositosRecebidos();
+    installInstrucoesDuplicatasCobranca();
     banking::InstalaRemessaInstrucoesItau();
     TfrmMovimentoFinanceiro::DetalhesCobranca() = [](TfrmMovimentoFinanceiro& movimento) {
         const bool semArquivos = platform::db::inteiro(*movimento.dsPadrao->dataSet(), "ID_TP_PAGTO") == -3;
