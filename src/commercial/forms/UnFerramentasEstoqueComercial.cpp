@@ -1,6 +1,7 @@
 #include "commercial/forms/UnFerramentasEstoqueComercial.h"
 
 #include "commercial/UnPlanilhaEstoquePrevisto.h"
+#include "commercial/forms/UnReparosOperacaoTelas.h"
 #include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
 #include "platform/workbook/Workbook.h"
@@ -102,6 +103,7 @@ void installFerramentasEstoqueComercial()
 {
     shell::registerForm(QStringLiteral("TfrmRelatorioEstoquePrevisto"),
                         [](QWidget* parent) -> QWidget* { return new TfrmRelatorioEstoquePrevisto(parent); });
+    installReparosOperacao();
 }
 
 }  // namespace commercial::forms
