@@ -2,6 +2,7 @@
 
 #include "commercial/UnPlanilhaEstoquePrevisto.h"
 #include "commercial/forms/UnReparosOperacaoTelas.h"
+#include "commercial/forms/UnCadastrosTransporteComercio.h"
 #include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
 #include "platform/workbook/Workbook.h"
@@ -104,6 +105,7 @@ void installFerramentasEstoqueComercial()
     shell::registerForm(QStringLiteral("TfrmRelatorioEstoquePrevisto"),
                         [](QWidget* parent) -> QWidget* { return new TfrmRelatorioEstoquePrevisto(parent); });
     installReparosOperacao();
+    installCadastrosTransporteComercio();
 }
 
 }  // namespace commercial::forms
