@@ -3,6 +3,7 @@
 #include "commercial/UnPlanilhaEstoquePrevisto.h"
 #include "commercial/forms/UnReparosOperacaoTelas.h"
 #include "commercial/forms/UnCadastrosTransporteComercio.h"
+#include "commercial/forms/UnPlanilhaOrdensCarregamento.h"
 #include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
 #include "platform/workbook/Workbook.h"
@@ -106,6 +107,8 @@ void installFerramentasEstoqueComercial()
                         [](QWidget* parent) -> QWidget* { return new TfrmRelatorioEstoquePrevisto(parent); });
     installReparosOperacao();
     installCadastrosTransporteComercio();
+    shell::registerForm(QStringLiteral("TfrmParRelPlanilhaOrdensCarregamento"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmParRelPlanilhaOrdensCarregamento(parent); });
 }
 
 }  // namespace commercial::forms
