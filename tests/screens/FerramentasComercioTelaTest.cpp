@@ -1,5 +1,7 @@
 #include "commercial/forms/UnFerramentasEstoqueComercial.h"
 #include "commercial/forms/UnReparosOperacaoTelas.h"
+#include "commercial/forms/UnPlanilhaOrdensCarregamento.h"
+#include <QLineEdit>
 #include "platform/core/Messages.h"
 #include "screens/Programa.h"
 #include "support/TestDatabase.h"
@@ -72,6 +74,17 @@ TEST_F(FerramentasComercioTela, ForecastWorkbookCostUpdateAndInstallmentNumbers)
     EXPECT_EQ(Script::shown().front().text, QStringLiteral("Processo concluído com Sucesso"));
     EXPECT_EQ(n->lblQuantidade->text(), QStringLiteral("0"));
     Script::uninstall();
+    n->parentWidget()->close();
+    QApplication::processEvents();
+
+    acao = mw->acaoMenu(QStringLiteral("Transporte"), QStringLiteral("Planilha de Ordens de Carregamento"));
+    ASSERT_NE(acao, nullptr);
+    acao->trigger();
+    auto* o = ativa<TfrmParRelPlanilhaOrdensCarregamento>();
+    ASSERT_NE(o, nullptr) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(o->mskNomeRelatorio->text(), QStringLiteral("Ordens de Carregamento"));
+    foto(QStringLiteral("planilha-ordens"));
+    percorreComTab(o->dtInicial, o->btnConfirmar);
 }
 
 }  // namespace
