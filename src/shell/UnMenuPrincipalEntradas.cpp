@@ -140,6 +140,7 @@ const EntradaMenu kEntradas[] = {
     {u"Comércio", u"Capturar Pedido da Loja Virtual", "TfrmCapturarPedidoLojaVirtual", nullptr, 0, 0},
     {u"Comércio", u"Geração do Retorno da Remessa", "TfrmNFRetorno", nullptr, 0, 0},
     {u"Comércio", u"Atualiza Custo das Operações Comerciais", "TfrmAtualizaCustoOperacaoComercial", nullptr, ChecaProdutos, 0},
+    {u"Comércio", u"Atualizar Número do Documento das Parcelas", "TfrmAtualzaNumeroDocumentoParcela", nullptr, 0, 0},
     {u"Comércio", u"Ratear Despesas Indiretas da Importação", "TfrmRatearDespesasIndiretasImportacao", nullptr, 0, 0},
     {u"Comércio", u"Alterar Operações Comerciais", "TfrmAlterarOperacaoComercial", nullptr, ChecaProdutos, 0},
     {u"Comércio", u"Tabelas Auxiliares|Naturezas de Operação", "TfrmNaturezaOperacao", "FICHA", 0, 0},

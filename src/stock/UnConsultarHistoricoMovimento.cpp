@@ -149,7 +149,9 @@ void sqlProdutos(MontagemHistorico& m, const FiltrosHistorico& f, const UsuarioH
         " pd.nm_pesquisa as NomeDestinatario, ttp.nm_tp_produto, tgp.nm_gr_produto, fso.ds_situacao_orcamento,"
         " mc.dt_situacao_orcamento, mc.ds_motivo_finalizacao, ven.nm_pesquisa as nm_vendedor,");
     m.texto += precoVisivel("mci.vl_unitario", "vl_unitario") + QLatin1Char(',')
-               + precoVisivel("mci.vl_frete_unit", "vl_frete_unit");
+               + precoVisivel("mci.vl_frete_unit", "vl_frete_unit") + QLatin1Char(',')
+               + precoVisivel("coalesce(mci.vl_total, 0)", "vl_total") + QLatin1Char(',')
+               + precoVisivel("'S'", "st_preco_visivel").replace(QStringLiteral("'S' * 0"), QStringLiteral("'N'"));
     m.texto += QStringLiteral(
         " from mov_nf_comercio_item mci"
         " inner join mov_nf_comercio mc on (mc.id_nf_comercio = mci.id_nf_comercio)"

@@ -4,6 +4,11 @@
 #include "shared/MainConnection.h"
 #include "shell/forms/UnMenuPrincipal.h"
 #include "stock/forms/UnConsultarHistoricoMovimento.h"
+#include "stock/forms/UnSaidasHistoricoMovimento.h"
+#include "stock/forms/UnEstoqueDisponivel.h"
+#include <QDialog>
+#include <QLabel>
+#include "support/forms/ReportOutput.h"
 #include "support/TestDatabase.h"
 
 #include <QAbstractButton>
@@ -257,6 +262,119 @@ TEST_F(ConsultarHistoricoMovimentoTela, TheShortcutPresetsPersonAndProduct)
     EXPECT_TRUE(tela->ckbProdutos->isChecked());
     EXPECT_TRUE(tela->Lk_Produto->isEnabled());
     EXPECT_EQ(tela->Lk_Produto->currentText(), QStringLiteral("Parafuso Histórico"));
+}
+
+// "Imprimir o Histórico" and the two workbooks of a searched inquiry; a
+// search without items turns the print and the product workbook off.
+TEST_F(ConsultarHistoricoMovimentoTela, PrintAndWorkbooksOfTheSearch)
+{
+    QWidget* produtos = mw->AbreRegistro(QStringLiteral("TfrmCadastroProdutos"), QStringLiteral("id_produto"), 9601, false);
+    ASSERT_NE(produtos, nullptr) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    QApplication::processEvents();
+    auto* vendas = produtos->findChild<QPushButton*>(QStringLiteral("btnHistoricoVendas"));
+    ASSERT_NE(vendas, nullptr);
+    vendas->click();
+    QApplication::processEvents();
+    TfrmConsultarHistoricoMovimento* tela = inquiry();
+    ASSERT_NE(tela, nullptr);
+    ASSERT_EQ(tela->produtos().size(), 1);
+    EXPECT_TRUE(tela->BitBtn12->isEnabled());
+    EXPECT_TRUE(tela->btnGeraPlanilha->isEnabled());
+
+    TfrmImpressaoHistoricoMovimento* relatorio = stock::forms::ImprimeHistorico(tela);
+    ASSERT_NE(relatorio, nullptr);
+    const QString pdf = QDir(pasta).filePath(QStringLiteral("historico.pdf"));
+    relatorio->SalvaPdf(pdf);
+    const QString texto = testsupport::pdfText(pdf);
+    for (const char* t : {"Histórico Comercial", "Parafuso Histórico", "RESUMO POR CLASSE DE OPERAÇÃO", "Classe de Operação",
+                          "Operações", "Qtde Total", "Valor Total", "Total:"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t;
+    const QString total = texto.section(QStringLiteral("Total:"), -1).section(QLatin1Char('\n'), 0, 0);
+    EXPECT_EQ(total.simplified(), QStringLiteral("1 5,000 0,00")) << total.toStdString();  // the item holds no stored total
+
+    Script::clearShown();
+    tela->btnGeraPlanilha->click();
+    QApplication::processEvents();
+    ASSERT_FALSE(Script::shown().empty());
+    EXPECT_TRUE(Script::shown().back().text.startsWith(QStringLiteral("O arquivo \"Consultar Histórico Comercial.xlsx\" foi gravado")))
+        << Script::shown().back().text.toStdString();
+    Script::clearShown();
+    tela->btnGerarExcelDocumento->click();
+    QApplication::processEvents();
+    ASSERT_FALSE(Script::shown().empty());
+    EXPECT_TRUE(Script::shown().back().text.contains(QStringLiteral("Consulta Histórico de Documentos.xlsx")));
+
+    // Purchases of the product: none; the buttons go off.
+    tela->pc->setCurrentIndex(0);
+    tela->lkClasseOperacao->setCurrentIndex(tela->lkClasseOperacao->findData(-1));
+    tela->sbPesquisarClick();
+    QApplication::processEvents();
+    EXPECT_TRUE(tela->produtos().isEmpty());
+    EXPECT_FALSE(tela->BitBtn12->isEnabled());
+    EXPECT_FALSE(tela->btnGeraPlanilha->isEnabled());
+    tela->parentWidget()->close();
+    produtos->parentWidget()->close();
+    QApplication::processEvents();
+}
+
+// "Estoque Disponível" and "Alterar &Qtde" on the item row: the summary,
+// then a new quantity by keyboard that sends the document back to "Aberto"
+// and searches again on the item.
+TEST_F(ConsultarHistoricoMovimentoTela, AvailableStockAndQuantityCorrection)
+{
+    testsupport::execute({QStringLiteral("update TAB_NAT_OPERACAO set ST_ALTERAR_DOCUMENTO = 'S' where ID_NAT_OPERACAO = 9601")});
+    shared::mainConnection().IBTransaction.commit();
+    QWidget* produtos = mw->AbreRegistro(QStringLiteral("TfrmCadastroProdutos"), QStringLiteral("id_produto"), 9601, false);
+    ASSERT_NE(produtos, nullptr);
+    QApplication::processEvents();
+    produtos->findChild<QPushButton*>(QStringLiteral("btnHistoricoVendas"))->click();
+    QApplication::processEvents();
+    TfrmConsultarHistoricoMovimento* tela = inquiry();
+    ASSERT_NE(tela, nullptr);
+    ASSERT_EQ(tela->produtos().size(), 1);
+    tela->DBGrid_Pesquisa->setCurrentIndex(tela->DBGrid_Pesquisa->model()->index(0, 0));
+
+    QString saidas, final;
+    Script::queueDialog([&](QDialog& d) {
+        auto* e = qobject_cast<TfrmEstoqueDisponivel*>(&d);
+        if (!e)
+            return int(QDialog::Rejected);
+        d.show();
+        QApplication::processEvents();
+        foto(QStringLiteral("estoque-disponivel"));
+        saidas = e->lblSaidasPendentes->text();
+        final = e->lblEstoqueFinal->text();
+        QTest::keyClick(e->BitBtn1, Qt::Key_Space);
+        return d.result();
+    });
+    tela->btnEstoqueDisponivel->click();
+    QApplication::processEvents();
+    EXPECT_EQ(saidas, QStringLiteral("0,000"));
+    EXPECT_EQ(final, QStringLiteral("-5,000"));  // the sale took 5 from nothing
+
+    Script::queueDialog([&](QDialog& d) {
+        auto* a = qobject_cast<TfrmAlteraQtdeHistoricoMovimento*>(&d);
+        if (!a)
+            return int(QDialog::Rejected);
+        d.show();
+        QApplication::processEvents();
+        foto(QStringLiteral("alterar-quantidade"));
+        a->ceQtde->setFocus();
+        a->ceQtde->selectAll();
+        QTest::keyClicks(a->ceQtde, QStringLiteral("7"));
+        QTest::keyClick(a->ceQtde, Qt::Key_Return);
+        return d.result();
+    });
+    tela->btnAlteraQtde->click();
+    QApplication::processEvents();
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select ID_ST_NF from MOV_NF_COMERCIO where ID_NF_COMERCIO = 9601")),
+              QStringLiteral("1"));
+    ASSERT_EQ(tela->produtos().size(), 1);
+    EXPECT_EQ(tela->produtos().decimal(0, QStringLiteral("QT_PRODUTO")).toSql(), QStringLiteral("7"));
+    EXPECT_EQ(tela->DBGrid_Pesquisa->currentIndex().row(), 0);
+    tela->parentWidget()->close();
+    produtos->parentWidget()->close();
+    QApplication::processEvents();
 }
 
 }  // namespace

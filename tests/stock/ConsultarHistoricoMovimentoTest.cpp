@@ -2,6 +2,11 @@
 
 #include "platform/db/Sql.h"
 #include "stock/UnConsultarHistoricoMovimento.h"
+#include "stock/UnSaidasHistoricoMovimento.h"
+#include "support/PlanilhaLibreOffice.h"
+
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -359,6 +364,79 @@ TEST_F(ConsultarHistoricoSuite, QuantityGateRefusesPrintedUnchangeableDocuments)
     EXPECT_FALSE(stock::PermiteAlterarQuantidade(tr, 9202));  // printed sale
     EXPECT_TRUE(stock::PermiteAlterarQuantidade(tr, 9209));   // printed, type may change
     EXPECT_TRUE(stock::PermiteAlterarQuantidade(tr, 9201));   // calculated
+}
+
+// The printed summary by class follows the searches: the seller
+// restriction drops documents, a price barred to the user adds 0 and hides
+// the class's amount and the total's.
+TEST_F(ConsultarHistoricoSuite, ClassSummaryKeepsThePriceVisibilityAndSellerRestriction)
+{
+    sql(QStringLiteral("update MOV_NF_COMERCIO_ITEM set VL_TOTAL = QT_PRODUTO * VL_UNITARIO"));
+    commit();
+    struct Caso {
+        const char* nome;
+        int usuario;
+        QStringList classes;  // class|items|quantity|amount ("-" hidden)
+        const char* total;
+    };
+    const Caso casos[] = {
+        {"all prices", 0, {"<Não Informada>|4|7,00|36,00", "COMPRAS|1|10,00|20,00", "VENDAS|1|4,00|20,00"}, "6|21,00|76,00"},
+        {"no purchase prices", 9102, {"<Não Informada>|4|7,00|-", "COMPRAS|1|10,00|-", "VENDAS|1|4,00|20,00"}, "6|21,00|-"},
+        {"seller restriction", 9103, {"<Não Informada>|1|1,00|9,00", "VENDAS|1|4,00|20,00"}, "2|5,00|29,00"},
+    };
+    const auto mostra = [](qint64 n, const Decimal& q, const Decimal& v, bool visivel) {
+        return QStringLiteral("%1|%2|%3").arg(n).arg(q.toBrazilian(2, false), visivel ? v.toBrazilian(2, false) : QStringLiteral("-"));
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const stock::ResumoClassesHistorico r = stock::ResumoClasses(pesquisa(TipoPesquisaHistorico::Produtos, produto(), c.usuario));
+        QStringList classes;
+        for (const stock::LinhaClasseHistorico& l : r.linhas)
+            classes << l.classe + QLatin1Char('|') + mostra(l.operacoes, l.quantidade, l.valor, l.valorVisivel);
+        EXPECT_EQ(classes, c.classes);
+        EXPECT_EQ(mostra(r.operacoes, r.quantidade, r.valor, r.valorVisivel), QString::fromUtf8(c.total));
+    }
+}
+
+// Both workbooks read back by LibreOffice: dates as dates, quantities and
+// amounts as numbers, a term that looks like a number as text; a barred
+// price is 0.
+TEST_F(ConsultarHistoricoSuite, WorkbooksOfTheProductAndDocumentTabs)
+{
+    sql(QStringLiteral("update MOV_NF_COMERCIO set DS_PRAZO_ENTREGA = '007' where ID_NF_COMERCIO = 9202"));
+    commit();
+    QTemporaryDir pasta;
+    FiltrosHistorico f = produto();
+    f.classeOperacao = -2;
+    const QString itens = QDir(pasta.path()).filePath(QStringLiteral("itens.xlsx"));
+    stock::GravaPlanilhaHistorico(stock::PlanilhaHistoricoProdutos(pesquisa(TipoPesquisaHistorico::Produtos, f, 9101),
+                                                                   QStringLiteral("#,##0.000")),
+                                  itens);
+    QString erro;
+    const auto csv = testsupport::leComLibreOffice(itens, pasta.path(), false, &erro);
+    ASSERT_EQ(csv.size(), 2u) << erro.toStdString();
+    using testsupport::celulaCsv;
+    EXPECT_EQ(celulaCsv(csv, 1, 1), QStringLiteral("Data"));
+    EXPECT_EQ(celulaCsv(csv, 2, 1), QStringLiteral("02/10/2025"));  // the exit date, as a date (US form in CSV)
+    EXPECT_EQ(celulaCsv(csv, 2, 3), QStringLiteral("H1"));
+    EXPECT_EQ(celulaCsv(csv, 2, 7), QStringLiteral("4"));
+    EXPECT_EQ(celulaCsv(csv, 2, 9), QStringLiteral("0"));  // sale price barred to the purchase user
+    EXPECT_EQ(celulaCsv(csv, 2, 18), QStringLiteral("007"));
+
+    const QString docs = QDir(pasta.path()).filePath(QStringLiteral("docs.xlsx"));
+    f.classeOperacao.reset();
+    stock::GravaPlanilhaHistorico(stock::PlanilhaHistoricoDocumentos(pesquisa(TipoPesquisaHistorico::Documentos, f, 0)), docs);
+    const auto d = testsupport::leComLibreOffice(docs, pasta.path(), false, &erro);
+    ASSERT_EQ(d.size(), 7u) << erro.toStdString();
+    EXPECT_EQ(celulaCsv(d, 1, 5), QStringLiteral("Valor Total"));
+    bool achou = false;
+    for (size_t i = 2; i <= d.size(); ++i)
+        if (celulaCsv(d, int(i), 3) == QLatin1String("9202")) {
+            achou = true;
+            EXPECT_EQ(celulaCsv(d, int(i), 5), QStringLiteral("60"));
+            EXPECT_EQ(celulaCsv(d, int(i), 8), QStringLiteral("VENDEDOR H"));
+        }
+    EXPECT_TRUE(achou);
 }
 
 }  // namespace

@@ -311,6 +311,8 @@ void TfrmDetalhesCobrancaRegistrada::done(int result)
 
 namespace banking::forms {
 
+void installInstrucoesDuplicatasCobranca();
+
 void installBankingForms()
 {
     installRemessaForms();
@@ -323,6 +325,7 @@ void installBankingForms()
     installRetornoDepositoIdentificado();
     installRelDepositosRecebidos();
     installCadastrosDeposito();
+    installInstrucoesDuplicatasCobranca();
     banking::InstalaRemessaInstrucoesItau();
     TfrmMovimentoFinanceiro::DetalhesCobranca() = [](TfrmMovimentoFinanceiro& movimento) {
         const bool semArquivos = platform::db::inteiro(*movimento.dsPadrao->dataSet(), "ID_TP_PAGTO") == -3;

@@ -739,6 +739,8 @@ void installNFRetorno();
 void installOutrasAcoesEmLoteOperacao();
 void installAlterarOperacaoComercial();
 
+void installFerramentasEstoqueComercial();
+
 void installCommercialForms()
 {
     instalaTelasOperacao();
@@ -760,6 +762,7 @@ void installCommercialForms()
     installNFRetorno();
     installOutrasAcoesEmLoteOperacao();
     installAlterarOperacaoComercial();
+    installFerramentasEstoqueComercial();
     shell::registerForm(QStringLiteral("TfrmNFComercio"), [](QWidget* parent) -> QWidget* { return new TfrmNFComercio(parent); });
     shell::registerForm(QStringLiteral("TfrmNaturezaOperacao"),
                         [](QWidget* parent) -> QWidget* { return new TfrmNaturezaOperacao(parent); });

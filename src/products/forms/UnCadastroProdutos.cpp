@@ -630,7 +630,6 @@ QWidget* TfrmCadastroProdutos::montaAcoes()
         {"btnIncluirOcorrencia", "Incluir Nova Ocorrência", "TfrmRegistroOcorrencias"},
         {"btnHistoricoCompras", "Consultar Histórico de Compras", "TfrmConsultarHistoricoMovimento"},
         {"btnHistoricoVendas", "Consultar Histórico de Vendas", "TfrmConsultarHistoricoMovimento"},
-        // Pending: TfrmConsultaResumoMovimento - "Consultar Resumo dos Movimentos" says the routine is not available
         {"btnResumoMovimentos", "Consultar Resumo dos Movimentos", "TfrmConsultaResumoMovimento"},
         {"btnDemandaEstoque", "Consultar Demanda e Estoque", "TfrmAvaliacaoDemanda"},
         {"btnDuplicar", "Duplicar este Produto", "TfrmParametroDuplicarProduto"},

@@ -1,4 +1,6 @@
 #include "stock/forms/UnConsultarHistoricoMovimento.h"
+#include "stock/forms/UnEstoqueDisponivel.h"
+#include "stock/forms/UnSaidasHistoricoMovimento.h"
 
 #include "platform/core/Messages.h"
 #include "platform/ui/ElidedLabel.h"
@@ -570,8 +572,7 @@ QWidget* TfrmConsultarHistoricoMovimento::montaDocumentos()
     baixo->addStretch();
     baixo->addWidget(btnGerarExcelDocumento);
     l->addLayout(baixo);
-    // Pending: TfrmConsultarHistoricoMovimento.btnGerarExcelDocumentoClick - "Gerar planilha do histórico de documentos" says the routine is not available
-    shell::forms::aoClicar(this, btnGerarExcelDocumento, [] { shell::forms::AvisaRotinaIndisponivel(); });
+    shell::forms::aoClicar(this, btnGerarExcelDocumento, [this] { stock::forms::GeraPlanilhaHistorico(this, false); });
     return TabSheet6;
 }
 
@@ -671,23 +672,9 @@ QWidget* TfrmConsultarHistoricoMovimento::montaProdutos()
     shell::forms::aoClicar(this, btnTransportador, [this] { abrePessoa(AbaProdutos, "ID_TRANSPORTADORA", false); });
     shell::forms::aoClicar(this, BitBtn4, [this] { abreNatureza(AbaProdutos); });
     shell::forms::aoClicar(this, btnAlteraQtde, [this] { btnAlteraQtdeClick(); });
-    shell::forms::aoClicar(this, btnEstoqueDisponivel, [this] {
-        const int linha = linhaAtual(DBGrid_Pesquisa);
-        auto* menu = dynamic_cast<TfrmMenuPrincipal*>(principal());
-        // Pending: TfrmEstoqueDisponivel - "E&stoque Disponível" says the routine is not available
-        if (linha < 0 || !menu || !shell::formFactory(QStringLiteral("TfrmEstoqueDisponivel"))) {
-            shell::forms::AvisaRotinaIndisponivel();
-            return;
-        }
-        if (QWidget* tela = menu->AbreTelaRegistrada(QStringLiteral("TfrmEstoqueDisponivel"))) {
-            tela->setProperty("iIdProduto", produtos_.inteiro(linha, QStringLiteral("ID_PRODUTO")));
-            tela->setProperty("iIdNfComercioItem", produtos_.inteiro(linha, QStringLiteral("ID_NF_COMERCIO_ITEM")));
-        }
-    });
-    // Pending: TfrmConsultarHistoricoMovimento.BitBtn12Click - "Imprimir o Histórico" says the routine is not available
-    shell::forms::aoClicar(this, BitBtn12, [] { shell::forms::AvisaRotinaIndisponivel(); });
-    // Pending: TfrmConsultarHistoricoMovimento.btnGeraPlanilhaClick - "Gerar planilha do histórico de produtos" says the routine is not available
-    shell::forms::aoClicar(this, btnGeraPlanilha, [] { shell::forms::AvisaRotinaIndisponivel(); });
+    shell::forms::aoClicar(this, btnEstoqueDisponivel, [this] { stock::forms::MostraEstoqueDisponivel(this); });
+    shell::forms::aoClicar(this, BitBtn12, [this] { stock::forms::ImprimeHistorico(this); });
+    shell::forms::aoClicar(this, btnGeraPlanilha, [this] { stock::forms::GeraPlanilhaHistorico(this, true); });
     return TabSheet3;
 }
 
@@ -1294,13 +1281,7 @@ void TfrmConsultarHistoricoMovimento::btnAlteraQtdeClick()
             return;
         }
     }
-    auto* menu = dynamic_cast<TfrmMenuPrincipal*>(principal());
-    // Pending: TfrmAlteraQtdeHistoricoMovimento - "Alterar &Qtde" says the routine is not available after its gate
-    if (!menu || !shell::formFactory(QStringLiteral("TfrmAlteraQtdeHistoricoMovimento"))) {
-        shell::forms::AvisaRotinaIndisponivel();
-        return;
-    }
-    menu->AbreTelaRegistrada(QStringLiteral("TfrmAlteraQtdeHistoricoMovimento"));
+    stock::forms::AlteraQuantidadeHistorico(this);
 }
 
 namespace stock::forms {

@@ -5,8 +5,15 @@
 #include "shared/UnNumeros.h"
 #include "shared/UnTexto.h"
 #include "shell/forms/Application.h"
+#include "platform/core/Paths.h"
+#include "platform/workbook/Workbook.h"
+#include "shared/UnFuncaoQuorvel.h"
+#include "stock/UnPlanilhaPosicaoEstoque.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -17,6 +24,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <stdexcept>
 
 using namespace platform::report;
 using platform::Decimal;
@@ -263,6 +272,13 @@ TfrmParRelPosicaoEstoque::TfrmParRelPosicaoEstoque(QWidget* parent) : TfrmParame
 
     connect(cbPrecoVenda, &QComboBox::currentIndexChanged, this, [this] { HabilitaTabelasPreco(); });
     connect(btnConfirmar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { ExecutaRelatorio(); }); });
+    btnGerarPlanilha = new QPushButton(QStringLiteral("&Gerar Planilha"), Panel1);
+    btnGerarPlanilha->setObjectName(QStringLiteral("btnGerarPlanilha"));
+    if (auto* botoes = qobject_cast<QBoxLayout*>(Panel1->layout()->itemAt(1)->layout()))
+        botoes->insertWidget(botoes->indexOf(btnConfirmar), btnGerarPlanilha);
+    setTabOrder(mskNomeArquivo, btnGerarPlanilha);
+    setTabOrder(btnGerarPlanilha, btnConfirmar);
+    connect(btnGerarPlanilha, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { ExportaPlanilha(); }); });
 }
 
 void TfrmParRelPosicaoEstoque::FormShow()
@@ -328,4 +344,38 @@ TfrmRelPosicaoEstoque* TfrmParRelPosicaoEstoque::ExecutaRelatorio()
     platform::ui::ReportPreview* preview = relatorio->Preview();
     preview->setObjectName(QStringLiteral("previewPosicaoEstoque"));
     return relatorio;
+}
+
+QString TfrmParRelPosicaoEstoque::ExportaPlanilha()
+{
+    const QString nome = mskNomeArquivo->text().trimmed();
+    if (nome.isEmpty() || nome.contains(QLatin1Char('/')) || nome.contains(QLatin1Char('\\'))) {
+        platform::ui::showWarning(QStringLiteral("Informe um Nome do Relatório sem os caracteres / e \\."));
+        mskNomeArquivo->setFocus();
+        return {};
+    }
+    const QString caminho = shared::workbookPath(platform::programFolder(), nome);
+    const QString pasta = QFileInfo(caminho).absolutePath();
+    if (!QDir().mkpath(pasta))
+        throw std::runtime_error((QStringLiteral("Não pode ser Criado o Diretório ") + pasta).toStdString());
+    if (QFileInfo::exists(caminho) && !QFile::remove(caminho)) {
+        platform::ui::showWarning(QStringLiteral("Não foi possivel deletar o arquivo ") + nome
+                                  + QStringLiteral("\nFeche este arquivo caso esteja em uso."));
+        return {};
+    }
+    int linhas = 0;
+    try {
+        linhas = stock::GeraPlanilhaPosicaoEstoque(parametros(), caminho);
+    } catch (const platform::workbook::WorkbookError& e) {
+        platform::ui::showWarning(QStringLiteral("O sistema não conseguiu criar o Arquivo, verifique se existe o\n"
+                                                 "programa Excel instalado nesta maquina.\n")
+                                  + QString::fromUtf8(e.what()));
+        return {};
+    }
+    if (linhas == 0) {
+        platform::ui::showWarning(QStringLiteral("Nenhum Registro Encontrado"));
+        return {};
+    }
+    shared::openWorkbook(caminho);
+    return caminho;
 }

@@ -10,6 +10,7 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 
 // The printed stock position: by product type and group, with the group
@@ -51,11 +52,15 @@ public:
     QComboBox* lkTabelaPrecoNormal = nullptr;
     QComboBox* lkTabelaPrecoPromocional = nullptr;
     QLineEdit* mskNomeArquivo = nullptr;
+    QPushButton* btnGerarPlanilha = nullptr;  // "&Gerar Planilha"
 
     stock::ParametrosPosicaoEstoque parametros() const;
     // Recalculates, reads the position and previews it; the layout is
     // handed back for the tests (null when there was nothing to print).
     TfrmRelPosicaoEstoque* ExecutaRelatorio();
+    // The position as a workbook in the "Excel" folder, named after the
+    // report, then opened; the path written (empty when nothing was).
+    QString ExportaPlanilha();
 
 protected:
     void FormShow() override;

@@ -1,4 +1,5 @@
 #include "stock/forms/UnProgressaoAtualizaEstoque.h"
+#include "stock/forms/UnExcluirListaProdutos.h"
 
 #include "shell/forms/FormRegistry.h"
 #include "stock/forms/UnAtualizaEstoqueProdutos.h"
@@ -118,6 +119,7 @@ void installStockForms()
                         [](QWidget* parent) -> QWidget* { return new TfrmLancamentoContagemEstoque(parent); });
     installConsultarHistoricoMovimento();
     installDemandaForms();
+    installManutencaoEstoque();
 }
 
 }  // namespace stock::forms

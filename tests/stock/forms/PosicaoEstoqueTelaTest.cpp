@@ -6,6 +6,10 @@
 #include "stock/forms/UnProdutosDuplicados.h"
 #include "stock/forms/UnProgressaoAtualizaEstoque.h"
 #include "support/forms/ReportOutput.h"
+#include "support/PlanilhaLibreOffice.h"
+#include "platform/core/Paths.h"
+#include "platform/workbook/Workbook.h"
+#include "shared/UnFuncaoQuorvel.h"
 #include "support/forms/ScreenSuite.h"
 
 #include <QCheckBox>
@@ -89,6 +93,56 @@ TEST_F(PosicaoEstoqueTela, PrintedPositionReadFromThePdf)
     EXPECT_EQ(tela->ExecutaRelatorio(), nullptr);
     EXPECT_TRUE(testsupport::mensagens().contains(
         QStringLiteral("Não existem dados que atendam as condições para geração deste relatório.")));
+}
+
+// "&Gerar Planilha": the same name replaces the file; a cost of
+// "<NENHUM>" gives 0 totals and margin; codes keep their zeros; the margin
+// formula uses ",".
+TEST_F(PosicaoEstoqueTela, WorkbookOfThePositionReadBackByLibreOffice)
+{
+    estoque::sql(QStringLiteral("update CAD_PRODUTO set CD_PRODUTO = '007', CD_PRODUTO_FAB = '0012', DS_CODIGO_IPI = '00112233',"
+                                " VL_COMPRA = 4 where ID_PRODUTO = 981"));
+    estoque::commit();
+    auto* tela = qobject_cast<TfrmParRelPosicaoEstoque*>(abre(QStringLiteral("TfrmParRelPosicaoEstoque")));
+    ASSERT_NE(tela, nullptr);
+    tela->DateEdit1->setDate(QDate(2025, 6, 30));
+    tela->mskNomeArquivo->setText(QStringLiteral("Posição Teste"));
+    const QString caminho = shared::workbookPath(platform::programFolder(), QStringLiteral("Posição Teste"));
+    QFile::remove(caminho);
+
+    tela->cbPrecoCusto->setCurrentIndex(int(stock::PrecoCusto::Compra));
+    ASSERT_EQ(tela->ExportaPlanilha(), caminho);
+    {
+        platform::workbook::Reader r(caminho);
+        const auto plan = r.sheet(0);
+        EXPECT_EQ(plan.text(0, 16), QStringLiteral("Nome do Produto"));
+        EXPECT_EQ(plan.text(1, 16), QStringLiteral("Arruela"));
+        EXPECT_EQ(plan.cell(1, 20)->number, 4.0);
+        EXPECT_EQ(plan.cell(1, 24)->formula, QStringLiteral("IF(OR(W2=0,U2=0),0,((W2-U2)/U2)*100)"));
+    }
+    // The second export with the same name replaces the first.
+    tela->cbPrecoCusto->setCurrentIndex(int(stock::PrecoCusto::Nenhum));
+    ASSERT_EQ(tela->ExportaPlanilha(), caminho);
+    QString erro;
+    const auto csv = testsupport::leComLibreOffice(caminho, pasta, true, &erro);
+    ASSERT_GE(csv.size(), 2u) << erro.toStdString();
+    using testsupport::celulaCsv;
+    EXPECT_EQ(celulaCsv(csv, 1, 25), QStringLiteral("% Lucro"));
+    EXPECT_EQ(celulaCsv(csv, 2, 15), QStringLiteral("007"));
+    EXPECT_EQ(celulaCsv(csv, 2, 16), QStringLiteral("0012"));
+    EXPECT_EQ(celulaCsv(csv, 2, 19), QStringLiteral("00112233"));
+    EXPECT_EQ(celulaCsv(csv, 2, 20), QStringLiteral("5"));
+    EXPECT_EQ(celulaCsv(csv, 2, 21), QString());
+    EXPECT_EQ(celulaCsv(csv, 2, 22), QStringLiteral("0"));
+    EXPECT_EQ(celulaCsv(csv, 2, 23), QStringLiteral("5"));
+    EXPECT_EQ(celulaCsv(csv, 2, 24), QStringLiteral("25"));
+    EXPECT_EQ(celulaCsv(csv, 2, 25), QStringLiteral("0"));
+
+    // A name with a separator is refused; nothing written.
+    tela->mskNomeArquivo->setText(QStringLiteral("../fora"));
+    platform::ui::Script::clearShown();
+    EXPECT_EQ(tela->ExportaPlanilha(), QString());
+    EXPECT_FALSE(testsupport::mensagens().isEmpty());
 }
 
 TEST_F(PosicaoEstoqueTela, MergeScreenEnablesOnBothProductsAndRuns)
