@@ -11,6 +11,8 @@
 #include <QElapsedTimer>
 #include <QStringList>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <utility>
 #include <vector>
@@ -423,6 +425,62 @@ void ColetaMarcasIncorporadas(Database& database)
     Transaction leitura(&database, Transaction::EndAction::Rollback);
     platform::db::scalarOr<int>(leitura, QStringLiteral("select count(*) from MOV_PRODUTO_ESTOQUE_MARCA"), {}, 0);
     leitura.rollback();
+}
+
+std::map<int, Decimal> EstoquesProdutos(Transaction& transacao, int modo)
+{
+    const QString coluna = modo == 5   ? QStringLiteral("qt_entrada_pend")
+                           : modo == 6 ? QStringLiteral("qt_saida_pend")
+                                       : QStringLiteral("qt_estoque_atual");
+    std::map<int, Decimal> estoques;
+    for (Rows r = platform::db::stream(transacao, QStringLiteral("select rpe.id_produto, rpe.") + coluna
+                                                      + QStringLiteral(" from VW_PRODUTO_ESTOQUE rpe"));
+         !r.eof(); r.next()) {
+        // One row per product; should there be two, the first counts, as
+        // the single read takes it.
+        if (!r[0].isNull() && !r[1].isNull())
+            estoques.try_emplace(r[0].asInteger(), r[1].asDecimal().rounded(4));
+    }
+    return estoques;
+}
+
+void CustosMediosPeriodo::carrega(int idEmpresa, const QDate& inicial, const QDate& final_)
+{
+    Empresa& e = empresas_[idEmpresa];
+    e = Empresa{inicial, final_, {}};
+    // The row in force on a day is the latest up to it (the newest of its
+    // day); every such row of a day of the period ends on or after the
+    // period's first day.
+    for (Rows q = platform::db::stream(tr_,
+                                       QStringLiteral("select m.id_produto, m.dt_movimento, m.id_produto_estoque,"
+                                                      " cast(coalesce(m.vl_custo_medio, 0) as numeric(18,4))"
+                                                      " from mov_produto_estoque m"
+                                                      " where m.id_empresa = :empresa and m.dt_fim_posicao >= :inicial"
+                                                      " and m.dt_movimento <= :final"),
+                                       {{"empresa", idEmpresa}, {"inicial", inicial}, {"final", final_}});
+         !q.eof(); q.next())
+        e.produtos[q[0].asInteger()].push_back({q[1].asDate(), q[2].asInt64(), q[3].asDecimal()});
+    for (auto& [produto, posicoes] : e.produtos)
+        std::sort(posicoes.begin(), posicoes.end(),
+                  [](const Posicao& a, const Posicao& b) { return a.dia < b.dia || (a.dia == b.dia && a.id < b.id); });
+}
+
+Decimal CustosMediosPeriodo::unitario(int idEmpresa, int idProduto, const QDate& dia)
+{
+    // Without a day the procedure finds no row.
+    if (!dia.isValid())
+        return Decimal();
+    const auto e = empresas_.find(idEmpresa);
+    if (e == empresas_.end() || dia < e->second.inicial || dia > e->second.final_)
+        return platform::db::scalarOr<Decimal>(
+            tr_, QStringLiteral("select first 1 r.vl_custo_medio_unit from rpe_individual(:empresa, :produto, :dia, 5) r"),
+            {{"empresa", idEmpresa}, {"produto", idProduto}, {"dia", dia}}, Decimal());
+    const auto p = e->second.produtos.find(idProduto);
+    if (p == e->second.produtos.end())
+        return Decimal();
+    const auto depois = std::upper_bound(p->second.begin(), p->second.end(), dia,
+                                         [](const QDate& d, const Posicao& pos) { return d < pos.dia; });
+    return depois == p->second.begin() ? Decimal() : std::prev(depois)->unitario;
 }
 
 }  // namespace stock
