@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -432,15 +433,32 @@ std::map<int, Decimal> EstoquesProdutos(Transaction& transacao, int modo)
     const QString coluna = modo == 5   ? QStringLiteral("qt_entrada_pend")
                            : modo == 6 ? QStringLiteral("qt_saida_pend")
                                        : QStringLiteral("qt_estoque_atual");
+    // VW_PRODUTO_ESTOQUE's two parts, added here: read whole, the view's
+    // per-product subqueries would walk the marks once per product. The
+    // summary row (0 when null) plus the product's marks; a product with
+    // marks only reads their sum.
+    std::map<int, std::optional<Decimal>> marcas;
+    for (Rows r = platform::db::stream(transacao, QStringLiteral("select m.id_produto, sum(m.") + coluna
+                                                      + QStringLiteral(") from MOV_PRODUTO_ESTOQUE_MARCA m group by m.id_produto"));
+         !r.eof(); r.next())
+        if (!r[0].isNull())
+            marcas.emplace(r[0].asInteger(), r[1].isNull() ? std::nullopt : std::optional<Decimal>(r[1].asDecimal()));
     std::map<int, Decimal> estoques;
-    for (Rows r = platform::db::stream(transacao, QStringLiteral("select rpe.id_produto, rpe.") + coluna
-                                                      + QStringLiteral(" from VW_PRODUTO_ESTOQUE rpe"));
+    for (Rows r = platform::db::stream(transacao, QStringLiteral("select e.id_produto, coalesce(e.") + coluna
+                                                      + QStringLiteral(", 0) from CAD_PRODUTO_ESTOQUE e"));
          !r.eof(); r.next()) {
-        // One row per product; should there be two, the first counts, as
-        // the single read takes it.
-        if (!r[0].isNull() && !r[1].isNull())
-            estoques.try_emplace(r[0].asInteger(), r[1].asDecimal().rounded(4));
+        const int produto = r[0].asInteger();
+        Decimal estoque = r[1].asDecimal();
+        if (const auto m = marcas.find(produto); m != marcas.end()) {
+            if (m->second)
+                estoque = estoque + *m->second;
+            marcas.erase(m);
+        }
+        estoques.emplace(produto, estoque.rounded(4));
     }
+    for (const auto& [produto, soma] : marcas)
+        if (soma)
+            estoques.emplace(produto, soma->rounded(4));
     return estoques;
 }
 

@@ -706,6 +706,11 @@ TEST_F(EstoqueSuite, LeiturasEmLoteIgualAsDeUmEmUm)
     saida(1502, 2, dia(20), 4, "1.5");
     entrada(1503, 1, dia(20), 6, "3", "7");
     commit();
+    // A product whose marks have no summary row.
+    sql(QStringLiteral("delete from CAD_PRODUTO_ESTOQUE where ID_PRODUTO = 6"));
+    commit();
+    ASSERT_EQ(valor("select count(*) from MOV_PRODUTO_ESTOQUE_MARCA where ID_PRODUTO = 6"), QStringLiteral("1"));
+    ASSERT_EQ(valor("select count(*) from MOV_PRODUTO_ESTOQUE_MARCA where ID_PRODUTO = 4"), QStringLiteral("1"));
 
     platform::db::Transaction& tr = shared::mainConnection().IBTransaction;
     for (int modo : {4, 5, 6, 0}) {
