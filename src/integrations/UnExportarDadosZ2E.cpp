@@ -3,11 +3,15 @@
 #include "platform/core/Format.h"
 #include "platform/core/Paths.h"
 #include "platform/db/Sql.h"
+#include "stock/UnFuncoesEstoque.h"
 
 #include <QDir>
 #include <QSaveFile>
 #include <QStringEncoder>
+#include <algorithm>
+#include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace integrations {
@@ -146,13 +150,14 @@ std::optional<QString> RecusaPeriodoZ2E(const QDate& inicial, const QDate& final
 namespace {
 
 // The sold items of the period, one row per item: the highest of the
-// product's price-table prices comes from one grouped read of the prices.
+// product's price-table prices comes from one grouped read of the prices;
+// the average cost on the exit day is read afterwards per company
+// (stock::CustosMediosPeriodo), not by a procedure call per item.
 const QString kVendasZ2E = QStringLiteral(
     "select nf.id_nf_comercio, item.id_nf_comercio_item, rep.cd_pessoa as cd_rep, rep.nm_pesquisa as nm_rep, cid.sg_estado,"
     " cid.nm_cidade, cli.nm_pesquisa as nm_cliente, endp.no_cep as cep, cli.no_cnpj_cpf as cnpj_cpf,"
     " endp.nm_logradouro as logradouro, endp.ds_numero as nr_end, tpro.nm_tp_produto, cc.cd_centro_custo, cc.nm_centro_custo,"
     " gpro.sg_gr_produto, gpro.nm_gr_produto, pro.cd_produto, pro.nm_produto, cli.dt_cadastro, nf.dt_emissao, nf.nr_nota_fiscal,"
-    " (select first 1 r.vl_custo_medio_unit from rpe_individual(nf.id_empresa, item.id_produto, nf.dt_saida_entrada, 5) r) as vl_custo,"
     " item.qt_produto, pre.vl_preco,"
     " (case when item.vl_unitario >= pre.vl_preco then 0"
     "  else ((pre.vl_preco - item.vl_unitario) / pre.vl_preco) * 100 end) as desconto,"
@@ -160,7 +165,8 @@ const QString kVendasZ2E = QStringLiteral(
     " item.vl_total, reg.nm_regiao_venda,"
     " (case when nat.st_comissao_pagar = 'S' then item.po_comissao else 0 end) as po_comissao_vendedor,"
     " nf.st_comissao_ad2, nf.st_comissao_ad3, nf.st_comissao_ad4, nf.st_comissao_ad5,"
-    " nf.po_comissao2, nf.po_comissao3, nf.po_comissao4, nf.po_comissao5, nat.st_comissao_pagar"
+    " nf.po_comissao2, nf.po_comissao3, nf.po_comissao4, nf.po_comissao5, nat.st_comissao_pagar,"
+    " nf.id_empresa, item.id_produto, nf.dt_saida_entrada"
     " from mov_nf_comercio nf"
     " left join mov_nf_comercio_item item on (nf.id_nf_comercio = item.id_nf_comercio)"
     " left join tab_nat_operacao nat on (nf.id_nat_operacao = nat.id_nat_operacao)"
@@ -207,6 +213,14 @@ ArquivosZ2E LeDadosZ2E(platform::db::Transaction& tr, const QDate& inicial, cons
     const platform::db::Params periodo{{QStringLiteral("dt_ini"), inicial}, {QStringLiteral("dt_fim"), final_}};
     ArquivosZ2E a;
     int feitos = 0;
+    struct ItemCustoZ2E {
+        int empresa = 0;
+        std::optional<int> produto;
+        QDate dia;
+    };
+    std::vector<VendaZ2E> vendas;
+    std::vector<ItemCustoZ2E> itens;
+    std::map<int, std::pair<QDate, QDate>> diasEmpresa;
     // An operation without items gives a row without an item key; it gives
     // a line (product fields empty, amounts zero) only right after an item.
     qint64 ultimoItem = 0;
@@ -237,22 +251,46 @@ ArquivosZ2E LeDadosZ2E(platform::db::Transaction& tr, const QDate& inicial, cons
         v.dtCadastro = dataCampoZ2E(r[18]);
         v.dtEmissao = dataCampoZ2E(r[19]);
         v.nrNotaFiscal = textoCampoZ2E(r[20]);
-        v.custo = r[21].asDecimal();
-        v.quantidade = r[22].asDecimal();
-        v.preco = r[23].asDecimal();
-        v.desconto = r[24].asDecimal();
-        v.descontoNF = r[25].asDecimal();
-        v.total = r[26].asDecimal();
-        v.nmRegiaoVenda = textoCampoZ2E(r[27]);
-        v.comissaoVendedor = r[28].asDecimal();
+        v.quantidade = r[21].asDecimal();
+        v.preco = r[22].asDecimal();
+        v.desconto = r[23].asDecimal();
+        v.descontoNF = r[24].asDecimal();
+        v.total = r[25].asDecimal();
+        v.nmRegiaoVenda = textoCampoZ2E(r[26]);
+        v.comissaoVendedor = r[27].asDecimal();
         v.comissaoAdicional = ComissaoAdicionalZ2E(
-            textoCampoZ2E(r[37]) == QLatin1String("S"),
-            {textoCampoZ2E(r[29]), textoCampoZ2E(r[30]), textoCampoZ2E(r[31]), textoCampoZ2E(r[32])},
-            {r[33].asDecimal(), r[34].asDecimal(), r[35].asDecimal(), r[36].asDecimal()});
-        a.vendas << LinhaVendaZ2E(v);
+            textoCampoZ2E(r[36]) == QLatin1String("S"),
+            {textoCampoZ2E(r[28]), textoCampoZ2E(r[29]), textoCampoZ2E(r[30]), textoCampoZ2E(r[31])},
+            {r[32].asDecimal(), r[33].asDecimal(), r[34].asDecimal(), r[35].asDecimal()});
+        ItemCustoZ2E c;
+        c.empresa = r[37].asInteger();
+        if (!r[38].isNull())
+            c.produto = r[38].asInteger();
+        c.dia = dataCampoZ2E(r[39]);
+        if (c.produto && c.dia.isValid()) {
+            auto [dias, novo] = diasEmpresa.try_emplace(c.empresa, c.dia, c.dia);
+            if (!novo) {
+                dias->second.first = std::min(dias->second.first, c.dia);
+                dias->second.second = std::max(dias->second.second, c.dia);
+            }
+        }
+        vendas.push_back(std::move(v));
+        itens.push_back(c);
     }
-    if (a.vendas.isEmpty())
+    if (vendas.empty())
         return a;
+    // The average unit cost of each item's product in its company at the
+    // end of the exit day, as rpe_individual gives it; an operation without
+    // items has no product and no cost.
+    stock::CustosMediosPeriodo custos(tr);
+    for (const auto& [empresa, dias] : diasEmpresa)
+        custos.carrega(empresa, dias.first, dias.second);
+    a.vendas.reserve(qsizetype(vendas.size()));
+    for (size_t i = 0; i < vendas.size(); ++i) {
+        if (itens[i].produto)
+            vendas[i].custo = custos.unitario(itens[i].empresa, *itens[i].produto, itens[i].dia);
+        a.vendas << LinhaVendaZ2E(vendas[i]);
+    }
 
     feitos = 0;
     for (Rows r = platform::db::stream(tr, kCidadesZ2E, periodo); !r.eof(); r.next()) {

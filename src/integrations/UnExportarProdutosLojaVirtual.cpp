@@ -145,7 +145,7 @@ std::vector<ProdutoLojaVirtual> LeProdutosLojaVirtual(platform::db::Transaction&
     if (produtos.empty())
         return produtos;
 
-    // The store's tiers and the pending quantities, each in one read.
+    // The store's tiers, the pending quantities and the stock, each in one read.
     QHash<int, std::vector<FaixaLojaVirtual>> faixas;
     for (Rows r = platform::db::open(tr, QStringLiteral("select p.id_produto, p.qt_minima, p.pc_venda from cad_produto_preco_qtd p"
                                                         " where p.st_loja_virtual = 'S' and p.qt_minima > 1"
@@ -162,10 +162,14 @@ std::vector<ProdutoLojaVirtual> LeProdutosLojaVirtual(platform::db::Transaction&
          !r.eof(); r.next())
         pendentes.insert(r[0].asInteger(), r[1].asDecimal());
 
+    // The stock of every product in one read, equal to RetornaEstoqueProduto
+    // product by product (every company, now).
+    const std::map<int, Decimal> estoques = stock::EstoquesProdutos(tr, 4);
     for (ProdutoLojaVirtual& p : produtos) {
         p.faixas = faixas.value(p.idProduto);
         if (p.mostraEstoque != QLatin1String("N")) {
-            p.estoque = stock::RetornaEstoqueProduto(0, p.idProduto, 4, QDate(), tr);
+            const auto estoque = estoques.find(p.idProduto);
+            p.estoque = estoque == estoques.end() || p.idProduto == 0 ? Decimal() : estoque->second;
             p.pendente = pendentes.value(p.idProduto);
         }
     }

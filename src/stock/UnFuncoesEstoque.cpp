@@ -11,7 +11,10 @@
 #include <QElapsedTimer>
 #include <QStringList>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -423,6 +426,79 @@ void ColetaMarcasIncorporadas(Database& database)
     Transaction leitura(&database, Transaction::EndAction::Rollback);
     platform::db::scalarOr<int>(leitura, QStringLiteral("select count(*) from MOV_PRODUTO_ESTOQUE_MARCA"), {}, 0);
     leitura.rollback();
+}
+
+std::map<int, Decimal> EstoquesProdutos(Transaction& transacao, int modo)
+{
+    const QString coluna = modo == 5   ? QStringLiteral("qt_entrada_pend")
+                           : modo == 6 ? QStringLiteral("qt_saida_pend")
+                                       : QStringLiteral("qt_estoque_atual");
+    // VW_PRODUTO_ESTOQUE's two parts, added here: read whole, the view's
+    // per-product subqueries would walk the marks once per product. The
+    // summary row (0 when null) plus the product's marks; a product with
+    // marks only reads their sum.
+    std::map<int, std::optional<Decimal>> marcas;
+    for (Rows r = platform::db::stream(transacao, QStringLiteral("select m.id_produto, sum(m.") + coluna
+                                                      + QStringLiteral(") from MOV_PRODUTO_ESTOQUE_MARCA m group by m.id_produto"));
+         !r.eof(); r.next())
+        if (!r[0].isNull())
+            marcas.emplace(r[0].asInteger(), r[1].isNull() ? std::nullopt : std::optional<Decimal>(r[1].asDecimal()));
+    std::map<int, Decimal> estoques;
+    for (Rows r = platform::db::stream(transacao, QStringLiteral("select e.id_produto, coalesce(e.") + coluna
+                                                      + QStringLiteral(", 0) from CAD_PRODUTO_ESTOQUE e"));
+         !r.eof(); r.next()) {
+        const int produto = r[0].asInteger();
+        Decimal estoque = r[1].asDecimal();
+        if (const auto m = marcas.find(produto); m != marcas.end()) {
+            if (m->second)
+                estoque = estoque + *m->second;
+            marcas.erase(m);
+        }
+        estoques.emplace(produto, estoque.rounded(4));
+    }
+    for (const auto& [produto, soma] : marcas)
+        if (soma)
+            estoques.emplace(produto, soma->rounded(4));
+    return estoques;
+}
+
+void CustosMediosPeriodo::carrega(int idEmpresa, const QDate& inicial, const QDate& final_)
+{
+    Empresa& e = empresas_[idEmpresa];
+    e = Empresa{inicial, final_, {}};
+    // The row in force on a day is the latest up to it (the newest of its
+    // day); every such row of a day of the period ends on or after the
+    // period's first day.
+    for (Rows q = platform::db::stream(tr_,
+                                       QStringLiteral("select m.id_produto, m.dt_movimento, m.id_produto_estoque,"
+                                                      " cast(coalesce(m.vl_custo_medio, 0) as numeric(18,4))"
+                                                      " from mov_produto_estoque m"
+                                                      " where m.id_empresa = :empresa and m.dt_fim_posicao >= :inicial"
+                                                      " and m.dt_movimento <= :final"),
+                                       {{"empresa", idEmpresa}, {"inicial", inicial}, {"final", final_}});
+         !q.eof(); q.next())
+        e.produtos[q[0].asInteger()].push_back({q[1].asDate(), q[2].asInt64(), q[3].asDecimal()});
+    for (auto& [produto, posicoes] : e.produtos)
+        std::sort(posicoes.begin(), posicoes.end(),
+                  [](const Posicao& a, const Posicao& b) { return a.dia < b.dia || (a.dia == b.dia && a.id < b.id); });
+}
+
+Decimal CustosMediosPeriodo::unitario(int idEmpresa, int idProduto, const QDate& dia)
+{
+    // Without a day the procedure finds no row.
+    if (!dia.isValid())
+        return Decimal();
+    const auto e = empresas_.find(idEmpresa);
+    if (e == empresas_.end() || dia < e->second.inicial || dia > e->second.final_)
+        return platform::db::scalarOr<Decimal>(
+            tr_, QStringLiteral("select first 1 r.vl_custo_medio_unit from rpe_individual(:empresa, :produto, :dia, 5) r"),
+            {{"empresa", idEmpresa}, {"produto", idProduto}, {"dia", dia}}, Decimal());
+    const auto p = e->second.produtos.find(idProduto);
+    if (p == e->second.produtos.end())
+        return Decimal();
+    const auto depois = std::upper_bound(p->second.begin(), p->second.end(), dia,
+                                         [](const QDate& d, const Posicao& pos) { return d < pos.dia; });
+    return depois == p->second.begin() ? Decimal() : std::prev(depois)->unitario;
 }
 
 }  // namespace stock

@@ -6,7 +6,9 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <vector>
 
 namespace platform::db {
 class Database;
@@ -107,5 +109,38 @@ void ColetaMarcasIncorporadas(platform::db::Database& database);
 // Once the fold has committed it reads those products' marks again, so the
 // engine collects the versions it deleted there.
 bool IncorporaMarcasOperacao(platform::db::Database& database, int idNfComercio);
+
+// The stock of every product over every company now, as
+// RetornaEstoqueProduto(0, product, mode, QDate()) gives it product by
+// product, in one read of the summary rows and marks. Mode 5 reads the
+// pending entries, 6 the pending exits, any other the stock. A product
+// missing from the map reads 0.
+std::map<int, Decimal> EstoquesProdutos(platform::db::Transaction& transacao, int modo);
+
+// The average unit cost of products on days, as rpe_individual gives it
+// (vl_custo_medio_unit) for one company: each company's daily rows in force
+// on some day of a period are read once (through their last day,
+// dt_fim_posicao), and a day is answered from them. A company or day outside
+// what was read asks the procedure itself; no day gives 0, as there.
+class CustosMediosPeriodo {
+public:
+    explicit CustosMediosPeriodo(platform::db::Transaction& transacao) : tr_(transacao) {}
+    // Reads the company's rows for the days from `inicial` to `final_`.
+    void carrega(int idEmpresa, const QDate& inicial, const QDate& final_);
+    Decimal unitario(int idEmpresa, int idProduto, const QDate& dia);
+
+private:
+    struct Posicao {
+        QDate dia;
+        qint64 id = 0;
+        Decimal unitario;
+    };
+    struct Empresa {
+        QDate inicial, final_;
+        std::map<int, std::vector<Posicao>> produtos;
+    };
+    platform::db::Transaction& tr_;
+    std::map<int, Empresa> empresas_;
+};
 
 }  // namespace stock

@@ -3,6 +3,7 @@
 // their references, and a failure half way that keeps the earlier files.
 
 #include "integrations/UnExportarDadosZ2E.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "support/Referencias.h"
 #include "support/TestDatabase.h"
@@ -231,6 +232,46 @@ TEST_F(Z2EBanco, AFailureHalfWayKeepsTheEarlierFiles)
     EXPECT_EQ(le(QDir(pasta).filePath(QStringLiteral("Cidades.txt"))), QByteArray("|cidade|\r\n"));
     EXPECT_EQ(QDir(pasta).entryList(QDir::Files | QDir::Hidden).size(), 2)
         << QDir(pasta).entryList(QDir::Files | QDir::Hidden).join(u' ').toStdString();
+}
+
+
+// The cost (field 24) is the product's average unit cost in the company at
+// the end of the exit day, as rpe_individual gives it: the latest daily row
+// up to that day, the newest of its day; none gives 0.
+TEST_F(Z2EBanco, AverageCostOfTheExitDayAsTheProcedure)
+{
+    const auto posicao = [](int id, int produto, const char* dia, const char* custo) {
+        return QStringLiteral("insert into MOV_PRODUTO_ESTOQUE (ID_PRODUTO_ESTOQUE, ID_PRODUTO, ID_EMPRESA, DT_MOVIMENTO,"
+                              " QT_ESTOQUE_ATUAL, VL_CUSTO_MEDIO) values (%1, %2, 15104, '%3', 10, %4)")
+            .arg(id)
+            .arg(produto)
+            .arg(QLatin1String(dia), QLatin1String(custo));
+    };
+    testsupport::execute(QStringList{posicao(915101, 15101, "2026-03-01", "4.5"), posicao(915102, 15101, "2026-03-05", "6.25"),
+                                     posicao(915103, 15101, "2026-03-05", "6.75"), posicao(915104, 15101, "2026-03-06", "99"),
+                                     posicao(915105, 15102, "2026-02-01", "3.3333"), posicao(915106, 15102, "2026-03-11", "8"),
+                                     // Another company's row is not this one's.
+                                     QStringLiteral("update MOV_PRODUTO_ESTOQUE set ID_EMPRESA = 15102 where ID_PRODUTO_ESTOQUE = 915101")});
+    const ArquivosZ2E a = marco();
+    ASSERT_EQ(a.vendas.size(), 4);
+    const struct {
+        int produto;
+        const char* dia;
+        const char* esperado;
+    } itens[] = {{15101, "2026-03-05", "6,75"}, {15102, "2026-03-05", "3,33"}, {15101, "2026-03-05", "6,75"}, {15102, "2026-03-10", "3,33"}};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        // Counted from the end: the seller's name holds a "|".
+        const QStringList campos = a.vendas[i].split(QLatin1Char('|'));
+        const QString custo = campos.at(campos.size() - 10);
+        EXPECT_EQ(custo, QLatin1String(itens[i].esperado));
+        const platform::Decimal procedimento = platform::db::scalarOr<platform::Decimal>(
+            shared::mainConnection().IBTransaction,
+            QStringLiteral("select first 1 vl_custo_medio_unit from rpe_individual(15104, :p, :d, 5)"),
+            {{"p", itens[i].produto}, {"d", QDate::fromString(QLatin1String(itens[i].dia), Qt::ISODate)}}, platform::Decimal());
+        EXPECT_EQ(custo, ValorZ2E(procedimento));
+    }
+    shared::mainConnection().IBTransaction.rollback();
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "EstoqueFixture.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Sql.h"
+#include "shared/MainConnection.h"
 #include "stock/UnFuncoesEstoque.h"
 
 #include <gtest/gtest.h>
@@ -682,6 +684,63 @@ TEST_F(EstoqueSuite, FalhaNoTerceiroProdutoDeixaOsDoisPrimeirosProntos)
     EXPECT_EQ(r.produtos, 2);
     EXPECT_EQ(linhasDiarias(), esperado);
     EXPECT_FALSE(stock::ExisteEstoqueAtualizar(dia(30)));
+}
+
+
+// The reads in bulk answer what the reads one by one answer: the stock of
+// every product now, and the average unit cost on the days of a period.
+TEST_F(EstoqueSuite, LeiturasEmLoteIgualAsDeUmEmUm)
+{
+    carteira();
+    // An exit after a day with entries, and a pending entry.
+    saida(1500, 1, dia(5), 2, "4");
+    operacao(1501, 2, 3, dia(6));
+    linha(1501, 1501, 3, "2", "0");
+    commit();
+    RecalculaEstoqueCustoMedio(0, dia(30));
+    // A second row of a day already kept: the newest of the day counts.
+    sql(QStringLiteral("insert into MOV_PRODUTO_ESTOQUE (ID_PRODUTO_ESTOQUE, ID_PRODUTO, ID_EMPRESA, DT_MOVIMENTO,"
+                       " QT_ESTOQUE_ATUAL, VL_CUSTO_MEDIO) values (900001, 1, 1, %1, 5, 12.3456)")
+            .arg(data(dia(4))));
+    // A change not folded yet, on the general transaction.
+    saida(1502, 2, dia(20), 4, "1.5");
+    entrada(1503, 1, dia(20), 6, "3", "7");
+    commit();
+    // A product whose marks have no summary row.
+    sql(QStringLiteral("delete from CAD_PRODUTO_ESTOQUE where ID_PRODUTO = 6"));
+    commit();
+    ASSERT_EQ(valor("select count(*) from MOV_PRODUTO_ESTOQUE_MARCA where ID_PRODUTO = 6"), QStringLiteral("1"));
+    ASSERT_EQ(valor("select count(*) from MOV_PRODUTO_ESTOQUE_MARCA where ID_PRODUTO = 4"), QStringLiteral("1"));
+
+    platform::db::Transaction& tr = shared::mainConnection().IBTransaction;
+    for (int modo : {4, 5, 6, 0}) {
+        const std::map<int, Decimal> estoques = stock::EstoquesProdutos(tr, modo);
+        for (int produto = 1; produto <= 7; ++produto) {
+            SCOPED_TRACE(QStringLiteral("modo %1 produto %2").arg(modo).arg(produto).toStdString());
+            const auto e = estoques.find(produto);
+            EXPECT_EQ(e == estoques.end() ? Decimal() : e->second, RetornaEstoqueProduto(0, produto, modo, QDate(), tr));
+        }
+    }
+
+    stock::CustosMediosPeriodo custos(tr);
+    custos.carrega(1, dia(1), dia(8));
+    custos.carrega(2, dia(0), dia(12));
+    custos.carrega(3, dia(0), dia(12));
+    int comCusto = 0;
+    // Days before, in and after the periods read (those ask the procedure).
+    for (int empresa = 1; empresa <= 4; ++empresa)
+        for (int produto = 1; produto <= 6; ++produto)
+            for (int n = -2; n <= 22; ++n) {
+                SCOPED_TRACE(QStringLiteral("empresa %1 produto %2 dia %3").arg(empresa).arg(produto).arg(n).toStdString());
+                const Decimal procedimento = platform::db::scalarOr<Decimal>(
+                    tr, QStringLiteral("select first 1 vl_custo_medio_unit from rpe_individual(:e, :p, :d, 5)"),
+                    {{"e", empresa}, {"p", produto}, {"d", dia(n)}}, Decimal());
+                EXPECT_EQ(custos.unitario(empresa, produto, dia(n)), procedimento);
+                comCusto += procedimento > Decimal() ? 1 : 0;
+            }
+    EXPECT_GT(comCusto, 50);
+    EXPECT_EQ(custos.unitario(1, 1, dia(4)), dec("12.3456"));
+    EXPECT_EQ(custos.unitario(1, 1, QDate()), Decimal());
 }
 
 }  // namespace
