@@ -143,6 +143,26 @@ void GravaDadosFabricacaoProduto(int idProduto, const QString& lote, const QDate
     tr.commitRetaining();
 }
 
+ProdutoEtiquetaEmbalagem LeProdutoEtiquetaEmbalagem(int idModeloDoc, int idProduto)
+{
+    auto& tr = commercial::transacaoTelas();
+    ProdutoEtiquetaEmbalagem r;
+    r.modelo = platform::db::scalarOr<QString>(
+        tr, QStringLiteral("select ds_modelo_doc from fix_modelo_doc where id_modelo_doc = :id"), {{"id", idModeloDoc}},
+        QString());
+    const Rows p = platform::db::firstRow(
+        tr, QStringLiteral("select dt_fabricacao, no_lote, dt_validade from cad_produto where id_produto = :id"),
+        {{"id", idProduto}});
+    if (!p.eof()) {
+        if (!p[0].isNull())
+            r.fabricacao = p[0].asDate();
+        r.lote = p[1].asString();
+        if (!p[2].isNull())
+            r.validade = p[2].asDate();
+    }
+    return r;
+}
+
 QString QuantidadeEtiquetasDocumento(int idNfComercio)
 {
     const platform::Decimal total = platform::db::scalarOr<platform::Decimal>(

@@ -43,6 +43,14 @@ QString PortaZebraZT231();
 // invalid date is stored as empty (NULL). Committed.
 void GravaDadosFabricacaoProduto(int idProduto, const QString& lote, const QDate& fabricacao, const QDate& validade);
 
+// What the dialog shows of the model and the product: the model's
+// description, the product's lot and dates (invalid when empty).
+struct ProdutoEtiquetaEmbalagem {
+    QString modelo, lote;
+    QDate fabricacao, validade;
+};
+ProdutoEtiquetaEmbalagem LeProdutoEtiquetaEmbalagem(int idModeloDoc, int idProduto);
+
 // The sum of the document's item quantities, for the question of "all
 // products" ("###,###,##0").
 QString QuantidadeEtiquetasDocumento(int idNfComercio);

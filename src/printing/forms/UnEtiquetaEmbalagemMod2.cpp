@@ -1,12 +1,10 @@
 #include "printing/forms/UnEtiquetaEmbalagemMod2.h"
 
-#include "commercial/UnAcessoDados.h"
 #include "data/UnDmProdutos.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/core/SaidaBruta.h"
 #include "platform/db/DataSet.h"
-#include "platform/db/Sql.h"
 #include "printing/UnEtiquetaEmbalagemProduto.h"
 #include "shared/UnPortasImpressora.h"
 #include "shared/UnWeb.h"
@@ -134,20 +132,13 @@ void TfrmParrelEtiquetaEmbalagemMod2::showEvent(QShowEvent* e)
         produto_ = item.fieldByName(QStringLiteral("ID_PRODUTO")).asInteger();
         edtQtdeEtiqueta->setValue(std::max(1, qRound(item.fieldByName(QStringLiteral("QT_PRODUTO")).asDecimal().toDouble())));
     }
-    auto& tr = commercial::transacaoTelas();
-    edtModeloEtiqueta->setText(platform::db::scalarOr<QString>(
-        tr, QStringLiteral("select ds_modelo_doc from fix_modelo_doc where id_modelo_doc = :id"), {{"id", iidModeloDoc}},
-        QString()));
-    const platform::db::Rows p = platform::db::firstRow(
-        tr, QStringLiteral("select dt_fabricacao, no_lote, dt_validade from cad_produto where id_produto = :id"),
-        {{"id", produto_}});
-    if (!p.eof()) {
-        if (!p[0].isNull())
-            dtfabricacao->setDate(p[0].asDate());
-        edtNumeroLote->setText(p[1].asString());
-        if (!p[2].isNull())
-            dtValidade->setDate(p[2].asDate());
-    }
+    const printing::ProdutoEtiquetaEmbalagem p = printing::LeProdutoEtiquetaEmbalagem(iidModeloDoc, produto_);
+    edtModeloEtiqueta->setText(p.modelo);
+    edtNumeroLote->setText(p.lote);
+    if (p.fabricacao.isValid())
+        dtfabricacao->setDate(p.fabricacao);
+    if (p.validade.isValid())
+        dtValidade->setDate(p.validade);
     // What the operation form handed to model 101 wins over the register.
     for (const char* nome : {"edtCodigoProduto", "edtNumeroLote"})
         if (property(nome).isValid())
