@@ -124,3 +124,66 @@ TEST_F(EtiquetaZT231Banco, LoteEDatasGravadosNoProdutoDataVaziaENula)
     EXPECT_EQ(r[1].asDate(), QDate(2026, 2, 1));
     EXPECT_TRUE(r[2].isNull());
 }
+
+#include "printing/UnEtiquetaEmbalagem.h"
+#include "shared/UnWeb.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+TEST(EtiquetaArgox, ArquivoDoMonitorLinhaALinha)
+{
+    printing::DadosEtiquetaEmbalagem d;
+    d.empresa = QStringLiteral("Agro Vale");
+    d.destinatario = QStringLiteral("José D'Ávila");
+    d.cidade = QStringLiteral("Jundiaí - SP");
+    d.numero = printing::NumeroEtiquetaEmbalagem(1234567);
+    d.emissao = QStringLiteral("10/03/2025");
+    d.quantidade = QStringLiteral("3");
+    d.referencia = QStringLiteral("Ração");
+    d.cor = QStringLiteral("Verde");
+    d.volume = QStringLiteral("1/2");
+    d.fragil = true;
+    const auto pad = [](const char* s, int n) { return QByteArray(s).leftJustified(n, ' '); };
+    const QByteArray esperado = "\x02L\r\nH17\r\nD11\r\n431100200600030" + pad("Agro Vale", 50)
+                                + "\r\n431100200600060PARA:\r\n431100201100060" + pad("Jose D Avila", 40)  // the plain text drops the apostrophe too
+                                + "\r\n431100200600100CIDADE:\r\n431100201300100" + pad("Jundiai - SP", 40)
+                                + "\r\n431100200600120N.F:\r\n4311002010001201.234.567\r\n431100200600140EMISSAO:\r\n"
+                                  "43110020130014010/03/2025\r\n431100200600160QUANT.:\r\n431100201250160"
+                                + pad("3", 40) + "\r\n431100200600180REFER.:\r\n431100201250180" + pad("Racao", 40)
+                                + "\r\n431100200600200COR:\r\n431100201050200" + pad("Verde", 40)
+                                + "\r\n431100200600220VOLUME:\r\n431100201250220" + pad("1/2", 40)
+                                + "\r\n461100202000270FRAGIL\r\nQ0005\r\nE\r\n";
+    EXPECT_EQ(printing::ArquivoMonitorArgox(d, 5), esperado);
+    d.fragil = false;
+    EXPECT_FALSE(printing::ArquivoMonitorArgox(d, 5).contains("FRAGIL"));
+    EXPECT_EQ(printing::NomeArquivoMonitorArgox(), QStringLiteral("Etiqueta_OS214Plus.txt"));
+}
+
+TEST(EtiquetaArgox, PastaDoMonitorSoUmNomeNaPastaDoUsuario)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    shared::clearSettingValues();
+    printing::DadosEtiquetaEmbalagem d;
+    d.empresa = QStringLiteral("Agro");
+    const QString semPasta = printing::GeraArquivoMonitorArgox(d, 1);
+    EXPECT_EQ(semPasta, QStringLiteral("Informe a pasta para Monitoramento de Etiquetas Argox nas configurações gerais do "
+                                       "sistema."));
+    for (const char* ruim : {"..", "../fora", "/tmp/argox", "C:\\argox", "a\\b"}) {
+        shared::setSettingValue(QStringLiteral("Etiquetas/PastaMonitorArgox"), QLatin1String(ruim));
+        EXPECT_EQ(printing::PastaMonitorArgox(), QString()) << ruim;
+    }
+    shared::setSettingValue(QStringLiteral("Etiquetas/PastaMonitorArgox"), QStringLiteral("MonitorArgoxTeste"));
+    const QString pasta = printing::PastaMonitorArgox();
+    EXPECT_EQ(pasta, QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                         .filePath(QStringLiteral("MonitorArgoxTeste")));
+    QDir(pasta).removeRecursively();
+    EXPECT_EQ(printing::GeraArquivoMonitorArgox(d, 2), QString());
+    QFile f(QDir(pasta).filePath(QStringLiteral("Etiqueta_OS214Plus.txt")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), printing::ArquivoMonitorArgox(d, 2));
+    QDir(pasta).removeRecursively();
+    shared::clearSettingValues();
+    QStandardPaths::setTestModeEnabled(false);
+}
