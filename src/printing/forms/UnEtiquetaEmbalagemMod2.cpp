@@ -182,13 +182,20 @@ void TfrmParrelEtiquetaEmbalagemMod2::btnConfirmarClick()
                                        + printing::QuantidadeEtiquetasDocumento(documento_)
                                        + QStringLiteral(" etiquetas para embalagem. Confirma a impressão?")))
             throw platform::SilentAbort();
-        const QList<printing::DadosEtiquetaZT231> etiquetas = printing::LeEtiquetasZT231(
+        QList<printing::DadosEtiquetaZT231> etiquetas = printing::LeEtiquetasZT231(
             documento_, item_, todos, QString::number(edtQtdeEtiqueta->value()),
             [](const QString& arquivo) {
                 const QString r = ConverteImagemZPL(arquivo);
                 // The service's error text is no picture: the seal is left out.
                 return r.startsWith(QLatin1String("Erro:")) ? QString() : r;
             });
+        // One product prints the lot and dates typed here, which are stored after the print.
+        if (!todos)
+            for (printing::DadosEtiquetaZT231& d : etiquetas) {
+                d.lote = edtNumeroLote->text();
+                d.fabricacao = dataOuNadaMod2(dtfabricacao);
+                d.validade = dataOuNadaMod2(dtValidade);
+            }
         const QString porta = printing::PortaZebraZT231();
         const platform::printer::DestinoBruto destino = shared::DestinoPortaImpressora(porta);
         if (!destino.configurado()) {
