@@ -7,6 +7,7 @@
 #include "printing/UnImprimirDocumento.h"
 #include "printing/forms/TextoComposto.h"
 #include "printing/forms/UnLayoutsServicos.h"
+#include "support/forms/ScreenSuite.h"
 
 #include <QApplication>
 #include <QDialog>
