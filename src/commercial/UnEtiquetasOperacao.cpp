@@ -37,8 +37,10 @@ TelaEtiqueta TelaEtiquetaEmbalagem(int modelo, int idProduto, Decimal quantidade
     TelaEtiqueta t;
     if (modelo == 53 || modelo == 54 || modelo == 55) {
         t.classe = QStringLiteral("TfrmParrelEtiquetaEmbalagemMod2");
+        t.propriedades.insert(QStringLiteral("iidModeloDoc"), modelo);
     } else if (modelo == 101) {
         t.classe = QStringLiteral("TfrmParrelEtiquetaEmbalagemMod2");
+        t.propriedades.insert(QStringLiteral("iidModeloDoc"), modelo);
         t.propriedades.insert(QStringLiteral("edtCodigoProduto"), RetornaCdProduto(idProduto));
         t.propriedades.insert(QStringLiteral("edtNumeroLote"), RetornaLoteProduto(idProduto));
         const QDateTime validade = RetornaDataValidadeProduto(idProduto);

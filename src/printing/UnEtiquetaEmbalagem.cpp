@@ -4,6 +4,12 @@
 #include "commercial/UnDuplicataMatricial.h"
 #include "commercial/UnTextosImpressao.h"
 #include "shared/UnCampoFixo.h"
+#include "shared/UnWeb.h"
+
+#include <QDir>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <algorithm>
 
 namespace printing {
 
@@ -50,6 +56,58 @@ QByteArray EtiquetasEmbalagemMatricial(const DadosEtiquetaEmbalagem& d, int quan
             linha(QStringLiteral(" "));
     }
     return t.toLatin1();
+}
+
+QByteArray ArquivoMonitorArgox(const DadosEtiquetaEmbalagem& d, int quantidade)
+{
+    const auto texto = [](const QString& s, int n) { return CompletaEspacosDireitaTexto(RemoveAcentos(s), n); };
+    QStringList l = {QStringLiteral("\x02L"), QStringLiteral("H17"), QStringLiteral("D11")};
+    l << QStringLiteral("431100200600030") + texto(d.empresa, 50);
+    l << QStringLiteral("431100200600060PARA:");
+    l << QStringLiteral("431100201100060") + texto(d.destinatario, 40);
+    l << QStringLiteral("431100200600100CIDADE:");
+    l << QStringLiteral("431100201300100") + texto(d.cidade, 40);
+    l << QStringLiteral("431100200600120N.F:");
+    l << QStringLiteral("431100201000120") + d.numero;
+    l << QStringLiteral("431100200600140EMISSAO:");
+    l << QStringLiteral("431100201300140") + d.emissao;
+    l << QStringLiteral("431100200600160QUANT.:");
+    l << QStringLiteral("431100201250160") + texto(d.quantidade, 40);
+    l << QStringLiteral("431100200600180REFER.:");
+    l << QStringLiteral("431100201250180") + texto(d.referencia, 40);
+    l << QStringLiteral("431100200600200COR:");
+    l << QStringLiteral("431100201050200") + texto(d.cor, 40);
+    l << QStringLiteral("431100200600220VOLUME:");
+    l << QStringLiteral("431100201250220") + texto(d.volume, 40);
+    if (d.fragil)
+        l << QStringLiteral("461100202000270FRAGIL");
+    l << QStringLiteral("Q") + QString::number(std::clamp(quantidade, 0, 9999)).rightJustified(4, QLatin1Char('0'));
+    l << QStringLiteral("E");
+    return (l.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1();
+}
+
+QString PastaMonitorArgox()
+{
+    const QString nome = shared::settingValue(QStringLiteral("Etiquetas/PastaMonitorArgox")).trimmed();
+    // One plain folder name inside the user's data folder, nothing more.
+    if (nome.isEmpty() || nome == QLatin1String(".") || nome == QLatin1String("..") || nome.contains(QLatin1Char('/'))
+        || nome.contains(QLatin1Char('\\')) || nome.contains(QLatin1Char(':')))
+        return QString();
+    const QString dados = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return dados.isEmpty() ? QString() : QDir(dados).filePath(nome);
+}
+
+QString GeraArquivoMonitorArgox(const DadosEtiquetaEmbalagem& d, int quantidade)
+{
+    const QString pasta = PastaMonitorArgox();
+    if (pasta.isEmpty())
+        return QStringLiteral("Informe a pasta para Monitoramento de Etiquetas Argox nas configurações gerais do sistema.");
+    const QString arquivo = QDir(pasta).filePath(NomeArquivoMonitorArgox());
+    QSaveFile f(arquivo);
+    const QByteArray bytes = ArquivoMonitorArgox(d, quantidade);
+    if (!QDir().mkpath(pasta) || !f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+        return QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(arquivo, f.errorString());
+    return QString();
 }
 
 ImpressaoEmbalagem LeImpressaoEmbalagem(int idNfComercio)

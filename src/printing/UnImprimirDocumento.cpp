@@ -5,6 +5,7 @@
 #include "commercial/UnImpressaoOperacao.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Sql.h"
+#include "printing/UnDocumentoMatricial.h"
 
 #include <QHash>
 #include <QSet>
@@ -131,7 +132,6 @@ bool ImprimeDocumentoPorModelo(int idNfComercio)
                                            {{"modelo", c.modelodoc.trimmed()}}, QString());
     if (tipo == QLatin1String("M")) {
         const auto& matricial = impressaoMatricial();
-        // Pending: impressaoMatricial - the matrix printers' preparation and document text
         if (!matricial) {
             avisaIndisponivel();
             return false;
@@ -229,6 +229,8 @@ std::function<void(int, bool, const QString&)>& reiniciaImpressao()
 
 void InstalaImpressaoDocumentos()
 {
+    if (!impressaoMatricial())
+        impressaoMatricial() = ImprimeMatricial;
     auto& membro = commercial::impressaoDocumentos().imprimeLayout;
     auto outros = membro;
     membro = [outros](int id, const QString& modelo, int copias) {

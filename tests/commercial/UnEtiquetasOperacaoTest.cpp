@@ -106,7 +106,9 @@ TEST_F(EtiquetasOperacao, FormsByModel)
     for (const Caso& c : casos) {
         t = TelaEtiquetaEmbalagem(c.modelo, 502, Decimal(1), 1);
         EXPECT_EQ(t.classe, QLatin1String(c.classe)) << c.modelo;
-        EXPECT_TRUE(t.propriedades.isEmpty()) << c.modelo;
+        // The model-2 form is told its model, the standard form nothing.
+        EXPECT_EQ(t.propriedades.keys(), c.modelo == 12 ? QStringList() : QStringList{QStringLiteral("iidModeloDoc")})
+            << c.modelo;
     }
 }
 

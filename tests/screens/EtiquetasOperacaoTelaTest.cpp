@@ -8,6 +8,7 @@
 #include "printing/UnEtiquetasTermicas.h"
 #include "printing/UnEtiquetaEmbalagem.h"
 #include "printing/forms/UnEtiquetaEmbalagem.h"
+#include "printing/forms/UnEtiquetaEmbalagemMod2.h"
 #include "printing/forms/UnEtiquetaTransporte.h"
 #include "printing/forms/UnParImprimirEtiquetaProduto.h"
 #include "printing/forms/UnParRelEtiquetaProduto.h"
@@ -20,8 +21,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPlainTextEdit>
@@ -270,6 +273,55 @@ TEST_F(EtiquetasOperacaoTela, VolumesDaEmbalagemPeloTeclado)
     QApplication::processEvents();
     tecla(d, Qt::Key_Escape);
     EXPECT_EQ(mw->findChild<TfrmParrelEtiquetaEmbalagemMod3*>(), nullptr);
+}
+
+// Packaging model 101: the ZPL job of the current line goes to the output
+// configured for the ZT231's share; the lot typed is stored on the product.
+TEST_F(EtiquetasOperacaoTela, EmbalagemZebraZT231PeloTeclado)
+{
+    const QString zt231 = QDir(pasta).filePath(QStringLiteral("zt231"));
+    {
+        QFile f(zt231);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    }
+    shared::setSettingValue(QStringLiteral("ImpressorasMatriciais/Porta2"), QStringLiteral("\\\\localhost\\ZebraZT231"));
+    shared::setSettingValue(QStringLiteral("ImpressorasMatriciais/Destino2"), zt231);
+    testsupport::execute({
+        "update TAB_NAT_OPERACAO set ID_MODELO_ETIQUETA_EMB = 101 where ID_NAT_OPERACAO = 9101",
+        "update CAD_PRODUTO set DS_FINALIDADE = 'Alimentacao animal', NO_LOTE = 'L-0' where ID_PRODUTO = 9101",
+    });
+    shared::mainConnection().IBTransaction.commit();
+    tecla(tela->pc, Qt::Key_2, Qt::AltModifier);
+    tela->HabilitaEtiquetaEmbalagem();
+    ASSERT_TRUE(tela->btnImprimirEtiquetaEmbalagem->isEnabled());
+    tecla(tela->btnImprimirEtiquetaEmbalagem, Qt::Key_Space);
+    auto* d = mw->findChild<TfrmParrelEtiquetaEmbalagemMod2*>();
+    ASSERT_NE(d, nullptr) << avisos().toStdString();
+    d->activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(d->edtModeloEtiqueta->text(), QStringLiteral("ETIQUETA DE EMBALAGEM ZEBRA ZT231"));
+    EXPECT_EQ(d->edtCodigoProduto->text(), QStringLiteral("E1"));
+    EXPECT_EQ(d->edtNumeroLote->text(), QStringLiteral("L-0"));
+    EXPECT_EQ(d->edtQtdeEtiqueta->value(), 3);
+    EXPECT_TRUE(d->lblInformacao->isVisible());
+    EXPECT_LE(d->frameGeometry().height(), 768);
+    d->edtNumeroLote->setFocus();
+    d->edtNumeroLote->selectAll();
+    QTest::keyClicks(d->edtNumeroLote, QStringLiteral("L-42"));
+    tecla(d->edtQtdeEtiqueta, Qt::Key_Down);
+    EXPECT_EQ(d->edtQtdeEtiqueta->value(), 2);
+    foto(QStringLiteral("etiqueta-embalagem-zt231"));
+    tecla(d->btnConfirmar, Qt::Key_I, Qt::AltModifier);
+    QFile f(zt231);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray job = f.readAll();
+    EXPECT_TRUE(job.startsWith("^XA^FWB\r\n^FT130,840^AD,30,10^FDRACAO BOVINOS 25KG^FS\r\n")) << job.toStdString()
+                                                                                              << avisos().toStdString();
+    EXPECT_TRUE(job.contains("^FT589,1140^AD,20,10^FDL-42^FS\r\n"));
+    EXPECT_TRUE(job.endsWith("^PQ2\r\n^XZ\r\n"));
+    EXPECT_EQ(mw->findChild<TfrmParrelEtiquetaEmbalagemMod2*>(), nullptr);
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select NO_LOTE from CAD_PRODUTO where ID_PRODUTO = 9101")),
+              QStringLiteral("L-42"));
 }
 
 // The packaging button with a matrix packaging model: the default label

@@ -47,7 +47,6 @@ void TfrmNFComercio::abreTelaEtiqueta(const QString& classe, const QVariantMap& 
     TfrmMenuPrincipal* mw = frmMenuPrincipal();
     if (mw && mw->VerificaFormAtivo(classe, classe.mid(1)))
         return;
-    // Pending: label forms - the packaging product labels (models 53, 54, 55, 101) say they are not available until the printing area registers them
     commercial::AbreTelaOperacao(classe, propriedades, false);
 }
 

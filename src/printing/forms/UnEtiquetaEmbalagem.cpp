@@ -97,16 +97,22 @@ void TfrmParrelEtiquetaEmbalagem::btnConfirmarClick()
         platform::ui::showError(p.erro);
         return;
     }
-    if (p.argox) {
-        // Pending: GeraArquivoMonitorArgox - the packaging label of the Argox family (monitor file) says it is not available
-        platform::ui::showInfo(QStringLiteral("Esta rotina ainda não está disponível nesta versão do sistema."));
-        return;
-    }
     p.dados.quantidade = edtQuantidade->text();
     p.dados.referencia = mskReferencia->text();
     p.dados.cor = mskCor->text();
     p.dados.volume = mskVolume->text();
     p.dados.fragil = chkFragil->isChecked();
+    if (p.argox) {
+        const QString erro = printing::GeraArquivoMonitorArgox(p.dados, mskQuantidade->value());
+        if (!erro.isEmpty()) {
+            platform::ui::showError(erro);
+            return;
+        }
+        platform::ui::showWarning(
+            QStringLiteral("Arquivo gerado com sucesso! Aguarde a impressão que será feita pelo quorvel monitor Argox."));
+        close();
+        return;
+    }
     const QString erro = printing::EnviaEtiquetas(
         p.porta, {printing::EtiquetasEmbalagemMatricial(p.dados, mskQuantidade->value(), p.margem, p.codigos)});
     if (!erro.isEmpty())

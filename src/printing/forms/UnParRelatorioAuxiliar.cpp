@@ -25,6 +25,7 @@
 #include "printing/forms/UnLayoutServico.h"
 #include "printing/forms/UnLayoutsServicos.h"
 #include "printing/forms/UnEtiquetaEmbalagem.h"
+#include "printing/forms/UnEtiquetaEmbalagemMod2.h"
 #include "printing/forms/UnEtiquetaTransporte.h"
 #include "printing/forms/UnParImprimirEtiquetaProduto.h"
 #include "printing/forms/UnParRelEtiquetaProduto.h"
@@ -136,6 +137,8 @@ void installPrintingForms()
                         [](QWidget* parent) -> QWidget* { return new TfrmParametroEtiquetaTransporte(parent); });
     shell::registerForm(QStringLiteral("TfrmParrelEtiquetaEmbalagemMod3"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParrelEtiquetaEmbalagemMod3(parent); });
+    shell::registerForm(QStringLiteral("TfrmParrelEtiquetaEmbalagemMod2"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmParrelEtiquetaEmbalagemMod2(parent); });
     shell::registerForm(QStringLiteral("TfrmParrelEtiquetaEmbalagem"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParrelEtiquetaEmbalagem(parent); });
     shell::registerForm(QStringLiteral("TfrmParRelEtiquetaProduto"),
