@@ -86,7 +86,7 @@ TfrmOutrasAcoesEmLoteOperacaoComercial::TfrmOutrasAcoesEmLoteOperacaoComercial(Q
         auto combo = [](const char* nome) {
             auto* c = new QComboBox;
             c->setObjectName(QLatin1String(nome));
-            c->setMinimumContentsLength(40);
+            c->setMinimumContentsLength(46);
             c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
             return c;
         };
