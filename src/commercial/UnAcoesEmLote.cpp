@@ -10,6 +10,7 @@
 #include "platform/db/Keys.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
+#include "shared/UnNumeros.h"
 #include "shared/UnProgressoGeral.h"
 
 #include <QTime>
@@ -261,6 +262,286 @@ ResultadoLote MarcaExportacaoTralvena(const std::vector<int>& ids)
     platform::ui::messageBox(TextoResultadoLote(QStringLiteral("Processamento concluído com sucesso."), r),
                              platform::ui::Icon::Warning, platform::ui::Ok, QStringLiteral("Aviso de Sistema"));
     return r;
+}
+
+// --- product summary -----------------------------------------------------------------------------
+
+const char* const kResumoNenhumGerado =
+    "Nenhum documento de resumo foi gerado: não há documentos marcados que possam ser resumidos"
+    " (os documentos cancelados são ignorados).";
+
+namespace {
+
+const QString& tituloResumo()
+{
+    static const QString t = QStringLiteral("Aviso do Sistema");
+    return t;
+}
+
+const QString& motivoResumo()
+{
+    static const QString t = QStringLiteral("Na geração do resumo dos produtos");
+    return t;
+}
+
+QVariant chaveOuNulo(int chave) { return chave ? QVariant(chave) : QVariant(); }
+
+// The process phase the operation type gives to the event, 0 when none.
+int faseEventoResumo(Transaction& tr, int natureza, int evento)
+{
+    return scalarOr(tr,
+                    QStringLiteral("select maf.id_situacao_orcamento from mov_atualizacao_fase_doc maf"
+                                   " where maf.id_nat_operacao = :nat and maf.id_evento_fase = :evento"),
+                    {{"nat", natureza}, {"evento", evento}}, 0);
+}
+
+// Rule 9: a summary of the K230 register takes only EFD item types 3 and 4.
+bool produtoPermitidoResumo(Transaction& tr, int registroSped, int produto)
+{
+    if (registroSped != -351)
+        return true;
+    const int tipo = scalarOr(tr,
+                              QStringLiteral("select ttp.id_tipo_item_efd from cad_produto cp"
+                                             " inner join tab_tipo_produto ttp on (ttp.id_tp_produto = cp.id_tp_produto)"
+                                             " where cp.id_produto = :p"),
+                              {{"p", produto}}, 0);
+    return tipo == 3 || tipo == 4;
+}
+
+void incluiItensResumo(Transaction& tr, int chave, int novo, bool usarCusto, const QDate& data, int natureza)
+{
+    const int registroSped =
+        scalarOr(tr, QStringLiteral("select id_tp_registro_sped from tab_nat_operacao where id_nat_operacao = :n"),
+                 {{"n", natureza}}, 0);
+    const QString porPreco = usarCusto ? QString() : QStringLiteral(", mci.vl_unitario");
+    std::vector<std::tuple<int, QString, Decimal, Decimal, Decimal>> linhas;
+    for (Rows r = platform::db::open(
+             tr,
+             QStringLiteral("select mci.id_produto, cp.ds_produto_nf, sum(mci.qt_produto), cp.vl_custo") + porPreco
+                 + QStringLiteral(" from mov_nf_comercio mc"
+                                  " inner join mov_nf_comercio_item mci on (mci.id_nf_comercio = mc.id_nf_comercio)"
+                                  " inner join cad_produto cp on (cp.id_produto = mci.id_produto)"
+                                  " where mc.id_doc_gerado = :chave and mc.id_nat_oper_ajustada = :nat"
+                                  " and mc.dt_emissao_ajustada = :data and mc.id_st_nf <> 4"
+                                  " group by mci.id_produto, cp.ds_produto_nf, cp.vl_custo")
+                 + porPreco + QStringLiteral(" order by mci.id_produto") + porPreco,
+             {{"chave", chave}, {"nat", natureza}, {"data", data}});
+         !r.eof(); r.next()) {
+        const Decimal custo = r[3].asDecimal();
+        linhas.emplace_back(r[0].asInteger(), r[1].asString(), r[2].asDecimal(), custo, usarCusto ? custo : r[4].asDecimal());
+    }
+    for (const auto& [produto, nome, qtde, custo, unitario] : linhas) {
+        if (!produtoPermitidoResumo(tr, registroSped, produto))
+            continue;
+        const Decimal vlUnitario = Arredonda(unitario, 2);
+        exec(tr,
+             QStringLiteral("insert into mov_nf_comercio_item (id_nf_comercio_item, id_nf_comercio, po_comissao, nm_produto,"
+                            " id_produto, qt_produto, vl_unitario, vl_total, vl_custo_venda)"
+                            " values (:id, :nf, 0, :nome, :produto, :qt, :unit, :total, :custo)"),
+             {{"id", platform::db::nextKey(tr, QStringLiteral("GEN_MOV_NF_COMERCIO_ITEM_ID"))},
+              {"nf", novo},
+              {"nome", nome},
+              {"produto", produto},
+              {"qt", platform::db::dec(qtde)},
+              {"unit", platform::db::dec(vlUnitario)},
+              {"total", platform::db::dec(Arredonda(qtde * vlUnitario, 2))},
+              {"custo", platform::db::dec(Arredonda(custo, 2))}});
+    }
+}
+
+}  // namespace
+
+OpcoesResumo LeOpcoesResumo()
+{
+    Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
+    Rows r = firstRow(tr, QStringLiteral("select id_pessoa_resumir, id_nat_operacao_resumir, id_nat_operacao_resumir_2,"
+                                         " st_apenas_horario_resumir, hr_ini_resumir, hr_fim_resumir, st_usar_custo_produto"
+                                         " from tab_parametro where id_parametro = 1"));
+    OpcoesResumo o;
+    if (r.eof())
+        return o;
+    o.destinatario = r[0].isNull() ? 0 : r[0].asInteger();
+    o.natureza1 = r[1].isNull() ? 0 : r[1].asInteger();
+    o.natureza2 = r[2].isNull() ? 0 : r[2].asInteger();
+    o.apenasHorario = r[3].asString() == QLatin1String("S");
+    if (!r[4].isNull())
+        o.horaInicio = r[4].asTime();
+    if (!r[5].isNull())
+        o.horaFim = r[5].asTime();
+    o.usarCusto = r[6].asString() == QLatin1String("S");
+    return o;
+}
+
+void ValidaHorarioResumo(const OpcoesResumo& o)
+{
+    if (!o.apenasHorario)
+        return;
+    if (!o.natureza2)
+        platform::ui::refuse(QStringLiteral("Informe a Natureza de Operação 2"), platform::ui::Icon::Warning, tituloResumo());
+    if (!o.horaInicio.isValid() || !o.horaFim.isValid())
+        platform::ui::refuse(QStringLiteral("Informe os horários inicial e final a serem considerados"),
+                             platform::ui::Icon::Warning, tituloResumo());
+    if (o.horaFim < o.horaInicio)
+        platform::ui::refuse(QStringLiteral("A Hora Final deve ser maior que a Hora Inicial"), platform::ui::Icon::Warning,
+                             tituloResumo());
+}
+
+void GravaOpcoesResumo(const OpcoesResumo& o)
+{
+    Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
+    const auto sn = [](bool b) { return b ? QStringLiteral("S") : QStringLiteral("N"); };
+    exec(tr, QStringLiteral("update tab_parametro set id_pessoa_resumir = :p, id_nat_operacao_resumir = :n1,"
+                            " st_apenas_horario_resumir = :h, st_usar_custo_produto = :c where id_parametro = 1"),
+         {{"p", chaveOuNulo(o.destinatario)}, {"n1", chaveOuNulo(o.natureza1)}, {"h", sn(o.apenasHorario)}, {"c", sn(o.usarCusto)}});
+    if (o.apenasHorario) {
+        exec(tr, QStringLiteral("update tab_parametro set id_nat_operacao_resumir_2 = :n2 where id_parametro = 1"),
+             {{"n2", chaveOuNulo(o.natureza2)}});
+        if (o.horaInicio.isValid())
+            exec(tr, QStringLiteral("update tab_parametro set hr_ini_resumir = :h where id_parametro = 1"), {{"h", o.horaInicio}});
+        if (o.horaFim.isValid())
+            exec(tr, QStringLiteral("update tab_parametro set hr_fim_resumir = :h where id_parametro = 1"), {{"h", o.horaFim}});
+    }
+    tr.commit();
+}
+
+std::vector<int> ResumeProdutos(const std::vector<int>& ids, const OpcoesResumo& o, int usuario)
+{
+    ValidaHorarioResumo(o);
+    Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
+    const auto recusa = [](const QString& texto) {
+        platform::ui::refuse(QStringLiteral("Não foi possível gerar o resumo dos documentos") + texto, platform::ui::Icon::Warning,
+                             tituloResumo());
+    };
+
+    // The reference is the first source that is not cancelled.
+    struct Referencia {
+        int empresa = 0, destinatario = 0, natureza = 0;
+    } ref;
+    bool temReferencia = false;
+    const int chave = static_cast<int>(platform::db::nextKey(tr, QStringLiteral("GEN_MOV_NF_COMERCIO_ID")));
+    const QTime fimJanela(o.horaFim.hour(), o.horaFim.minute());
+    std::vector<int> aceitos;
+    for (int id : ids) {
+        Rows r = firstRow(tr, QStringLiteral("select id_empresa, id_destinatario_remetente, id_nat_operacao, id_st_nf,"
+                                             " coalesce(id_doc_gerado, 0), dt_emissao, hr_impressao"
+                                             " from mov_nf_comercio where id_nf_comercio = :id"),
+                          {{"id", id}});
+        if (r.eof())
+            continue;
+        const int situacao = r[3].asInteger();
+        if (situacao == 4)
+            continue;
+        if (situacao != 3 && situacao != 5)
+            recusa(QStringLiteral(" pois a situação de todos os documentos deve ser IMPRESSO ou ARQUIVADO"));
+        if (!o.permitirProcessados && r[4].asInteger() != 0)
+            recusa(QStringLiteral(" pois alguns destes documentos já foram utilizados para gerar o resumo"));
+        const Referencia esta{r[0].asInteger(), r[1].asInteger(), r[2].asInteger()};
+        if (!temReferencia) {
+            ref = esta;
+            temReferencia = true;
+        }
+        if (esta.empresa != ref.empresa)
+            recusa(QStringLiteral(" pois a Nossa Zodurad deve ser a mesma em todos os documentos"));
+        if (!o.destinatario && esta.destinatario != ref.destinatario)
+            recusa(QStringLiteral(". Para manter o Destinatário / Remetente dos documentos de origem o Destinatário /"
+                                  " Remetente deve ser o mesmo em todos os documentos"));
+        if (!o.natureza1 && esta.natureza != ref.natureza)
+            recusa(QStringLiteral(". Para manter a Natureza de Operação dos documentos de origem a Natureza de Operação deve"
+                                  " ser a mesma em todos os documentos"));
+        // Rules 4 to 6: the print time of day decides the type and, before
+        // the window, the emission moves to the day before.
+        QDate data = r[5].asDate();
+        int natureza = o.natureza1 ? o.natureza1 : ref.natureza;
+        if (o.apenasHorario) {
+            const QTime impresso = r[6].isNull() ? QTime(0, 0) : r[6].asDateTime().time();
+            const QTime hora(impresso.hour(), impresso.minute(), impresso.second());
+            if (hora < o.horaInicio)
+                data = data.addDays(-1);
+            if (hora < o.horaInicio || hora > fimJanela)
+                natureza = o.natureza2;
+        }
+        exec(tr, QStringLiteral("update mov_nf_comercio set id_nat_oper_ajustada = :nat, dt_emissao_ajustada = :data,"
+                                " id_doc_gerado = :chave where id_nf_comercio = :id"),
+             {{"nat", natureza}, {"data", data}, {"chave", chave}, {"id", id}});
+        aceitos.push_back(id);
+    }
+
+    std::vector<int> resumos;
+    if (aceitos.empty())
+        return resumos;
+
+    const int destinatario = o.destinatario ? o.destinatario : ref.destinatario;
+    std::vector<std::pair<QDate, int>> grupos;
+    for (Rows g = platform::db::open(tr,
+                                     QStringLiteral("select mc.dt_emissao_ajustada, mc.id_nat_oper_ajustada from mov_nf_comercio mc"
+                                                    " where mc.id_doc_gerado = :chave and mc.id_st_nf <> 4"
+                                                    " group by mc.dt_emissao_ajustada, mc.id_nat_oper_ajustada"
+                                                    " order by mc.dt_emissao_ajustada, mc.id_nat_oper_ajustada"),
+                                     {{"chave", chave}});
+         !g.eof(); g.next())
+        grupos.emplace_back(g[0].asDate(), g[1].asInteger());
+
+    const QDateTime agora = QDateTime::currentDateTime();
+    for (const auto& [data, natureza] : grupos) {
+        const int novo = static_cast<int>(platform::db::nextKey(tr, QStringLiteral("GEN_MOV_NF_COMERCIO_ID")));
+        Rows n = firstRow(tr, QStringLiteral("select st_financeiro, id_tp_mov_estoque from tab_nat_operacao where id_nat_operacao = :n"),
+                          {{"n", natureza}});
+        QVariant financeiro, tipoMov;
+        if (!n.eof()) {
+            const QString f = n[0].asString().trimmed();
+            financeiro = f == QLatin1String("S") ? QVariant(QStringLiteral("N")) : f.isEmpty() ? QVariant() : QVariant(f);
+            tipoMov = n[1].isNull() ? QVariant() : QVariant(n[1].asInteger());
+        }
+        const int fase = faseEventoResumo(tr, natureza, -145);
+        exec(tr,
+             QStringLiteral("insert into mov_nf_comercio (id_nf_comercio, id_empresa, id_st_nf, id_destinatario_remetente,"
+                            " dt_emissao, id_nat_operacao, id_tp_mov_estoque, id_tp_pagto, dt_saida_entrada, vl_total_nf,"
+                            " vl_produtos, id_tp_frete, st_financeiro, id_situacao_orcamento, dt_situacao_orcamento,"
+                            " ds_motivo_finalizacao) values (:id, :empresa, 1, :dest, :data, :nat, :tipo, 0, :data, 0, 0, 4,"
+                            " :fin, :fase, :dtfase, :motivo)"),
+             {{"id", novo},
+              {"empresa", ref.empresa},
+              {"dest", destinatario},
+              {"data", data},
+              {"nat", natureza},
+              {"tipo", tipoMov},
+              {"fin", financeiro},
+              {"fase", chaveOuNulo(fase)},
+              {"dtfase", fase ? QVariant(agora.date()) : QVariant()},
+              {"motivo", fase ? QVariant(motivoResumo()) : QVariant()}});
+        GravaLogEvento(30, usuario, novo, QVariant(), QVariant(), QDateTime(), agora,
+                       QStringLiteral("Resumo dos produtos de documentos"), QString(), &tr);
+        incluiItensResumo(tr, chave, novo, o.usarCusto, data, natureza);
+        exec(tr, QStringLiteral("update mov_nf_comercio set id_doc_gerado = :novo where id_doc_gerado = :chave"
+                                " and id_nat_oper_ajustada = :nat and dt_emissao_ajustada = :data"),
+             {{"novo", novo}, {"chave", chave}, {"nat", natureza}, {"data", data}});
+        resumos.push_back(novo);
+    }
+
+    const int faseOrigem = faseEventoResumo(tr, o.natureza1 ? o.natureza1 : ref.natureza, -154);
+    for (int id : aceitos) {
+        GravaLogEvento(31, usuario, id, QVariant(), QVariant(), QDateTime(), agora,
+                       QStringLiteral("Gerado resumo dos produtos deste documento"), QString(), &tr);
+        if (faseOrigem)
+            exec(tr, QStringLiteral("update mov_nf_comercio set id_situacao_orcamento = :fase, dt_situacao_orcamento = current_date,"
+                                    " ds_motivo_finalizacao = :motivo where id_nf_comercio = :id"),
+                 {{"fase", faseOrigem}, {"motivo", motivoResumo()}, {"id", id}});
+    }
+    tr.commit();
+    return resumos;
+}
+
+std::vector<int> ResumirMarcados(const std::vector<int>& ids, const OpcoesResumo& o, int usuario)
+{
+    ValidaHorarioResumo(o);
+    GravaOpcoesResumo(o);
+    std::vector<int> resumos = ResumeProdutos(ids, o, usuario);
+    platform::ui::messageBox(resumos.empty() ? QString::fromUtf8(kResumoNenhumGerado)
+                                             : QStringLiteral("Resumo dos produtos gerado com sucesso. Os documentos gerados"
+                                                              " ficaram com a situação ABERTO e devem ser impressos ou arquivados"
+                                                              " pela rotina de Operações Comerciais."),
+                             platform::ui::Icon::Warning, platform::ui::Ok, tituloResumo());
+    return resumos;
 }
 
 // --- grouping ------------------------------------------------------------------------------------

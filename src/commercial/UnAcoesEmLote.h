@@ -3,6 +3,7 @@
 #include "platform/core/Decimal.h"
 
 #include <QString>
+#include <QTime>
 #include <QStringList>
 #include <vector>
 
@@ -73,6 +74,47 @@ ResultadoLote MarcaAtualizacaoComissao(const std::vector<int>& ids, const QStrin
 // st_enviar_tralvena "S", with their person and products. The others are
 // skipped (neither done nor refused).
 ResultadoLote MarcaExportacaoTralvena(const std::vector<int>& ids);
+
+// --- product summary ---------------------------------------------------------------------------
+
+// The rules of "1. Resumir". All but rule 7 are kept in the parameter row
+// (shared by every user); a key 0 means "keep the sources' own".
+struct OpcoesResumo {
+    int destinatario = 0;             // 1. the summaries' sender / recipient
+    int natureza1 = 0;                // 2. operation type 1
+    bool usarCusto = false;           // 3. the product's cost as unit value
+    bool apenasHorario = false;       // 4. print time window
+    QTime horaInicio, horaFim;        // 4. the window, both ends inside
+    int natureza2 = 0;                // 5. operation type outside the window
+    bool permitirProcessados = false; // 7. sources already summarised may go again
+};
+
+OpcoesResumo LeOpcoesResumo();
+// Rule 4's window checked: type 2, both hours, the end not before the
+// start; refuses with its message.
+void ValidaHorarioResumo(const OpcoesResumo& o);
+// Rules 1-5 into the parameter row; rule 4 unchecked keeps the window's
+// hours and type 2 as they were.
+void GravaOpcoesResumo(const OpcoesResumo& o);
+
+extern const char* const kResumoNenhumGerado;
+
+// "Resumir": one new operation (ABERTO, zero totals) per adjusted emission
+// date and operation type of the marked operations, its items their
+// products added up (one line per product and unit price, or per product
+// at its cost with rule 3; only EFD item types 3 and 4 for a type of the
+// K230 register). Cancelled sources are skipped; any other not printed or
+// filed, already summarised (without rule 7) or of another company,
+// sender/recipient (without rule 1) or type (without rule 2) refuses the
+// run. The sources point to their summary and take its phase. Events 30
+// per summary and 31 per source. One unit of work: a refusal or a failure
+// leaves nothing. Answers the summaries created, in date and type order.
+std::vector<int> ResumeProdutos(const std::vector<int>& ids, const OpcoesResumo& o, int usuario);
+
+// "Resumir" as the dialog runs it: the window checked, the options saved,
+// the summary made, then the closing message (or kResumoNenhumGerado when
+// no summary was made). Answers the summaries created.
+std::vector<int> ResumirMarcados(const std::vector<int>& ids, const OpcoesResumo& o, int usuario);
 
 // --- grouping ----------------------------------------------------------------------------------
 

@@ -571,3 +571,302 @@ TEST_F(AcoesEmLote, AFailureAfterTheEntriesChangedLeavesTheOperationAsItWas)
 }
 
 }  // namespace
+
+// --- product summary -----------------------------------------------------------------------------
+
+namespace {
+
+// Types 32 (another exit) and 33 (the K230 production register); product
+// types 91 (EFD 3) and 92 (EFD 0); products 2 (type 91, cost 4.5) and 3
+// (type 92). Phases: type 30 gives 51 to a new summary and 50 to a source.
+void fixtureResumo()
+{
+    fixtures::sql({
+        "update or insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE,"
+        " ST_IMPRIME_NOTA, ST_FINANCEIRO) values (32, 'V2', 'Venda Noite', 2, 'S', 'S')",
+        "update or insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE,"
+        " ST_IMPRIME_NOTA, ID_TP_REGISTRO_SPED) values (33, 'K', 'Producao', 1, 'N', -351)",
+        "update or insert into TAB_TIPO_PRODUTO (ID_TP_PRODUTO, NM_TP_PRODUTO, ID_TIPO_ITEM_EFD) values (91, 'Acabado', 3)",
+        "update or insert into TAB_TIPO_PRODUTO (ID_TP_PRODUTO, NM_TP_PRODUTO, ID_TIPO_ITEM_EFD) values (92, 'Revenda', 0)",
+        "update or insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_PRODUTO_NF, DS_UNIDADE, ID_TP_PRODUTO,"
+        " VL_CUSTO) values (2, 'P-2', 'Porca', 'Porca NF', 'UN', 91, 4.5)",
+        "update or insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_PRODUTO_NF, DS_UNIDADE, ID_TP_PRODUTO,"
+        " VL_CUSTO) values (3, 'P-3', 'Arruela', 'Arruela NF', 'UN', 92, 1)",
+        "update CAD_PRODUTO set DS_PRODUTO_NF = 'Parafuso NF', VL_CUSTO = 2 where ID_PRODUTO = 1",
+        "update or insert into MOV_ATUALIZACAO_FASE_DOC (ID_ATUALIZACAO_FASE_DOC, ID_NAT_OPERACAO, ID_EVENTO_FASE,"
+        " ID_SITUACAO_ORCAMENTO) values (9001, 30, -145, 51)",
+        "update or insert into MOV_ATUALIZACAO_FASE_DOC (ID_ATUALIZACAO_FASE_DOC, ID_NAT_OPERACAO, ID_EVENTO_FASE,"
+        " ID_SITUACAO_ORCAMENTO) values (9002, 30, -154, 50)",
+    });
+    fixtures::commit();
+    // The keys drawn stay clear of the fixture's.
+    fixtures::le(QStringLiteral("select gen_id(GEN_MOV_NF_COMERCIO_ID, 5000), gen_id(GEN_MOV_NF_COMERCIO_ITEM_ID, 5000)"
+                                " from rdb$database"));
+}
+
+// A source printed (3) at `impresso`, with the given situation, type and
+// recipient, issued on `emissao`.
+void origemResumo(int id, const char* emissao, const char* impresso, int natureza = 30, int situacao = 3,
+                  int destinatario = 2, int empresa = 1)
+{
+    fixtures::sql(QStringLiteral("insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO,"
+                                 " ID_DESTINATARIO_REMETENTE, ID_ST_NF, ID_TP_MOV_ESTOQUE, DT_EMISSAO, DT_SAIDA_ENTRADA,"
+                                 " HR_IMPRESSAO, VL_TOTAL_NF) values (%1, %2, %3, %4, %5, 2, '%6', '%6', '%7', 10)")
+                      .arg(id)
+                      .arg(empresa)
+                      .arg(natureza)
+                      .arg(destinatario)
+                      .arg(situacao)
+                      .arg(QLatin1String(emissao), QLatin1String(impresso)));
+}
+
+void itemResumo(int idItem, int idNf, int produto, const char* qtde, const char* unitario)
+{
+    fixtures::sql(QStringLiteral("insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO,"
+                                 " PO_COMISSAO, QT_PRODUTO, VL_UNITARIO, VL_TOTAL) values (%1, %2, %3, 'x', 0, %4, %5, 0)")
+                      .arg(idItem)
+                      .arg(idNf)
+                      .arg(produto)
+                      .arg(QLatin1String(qtde), QLatin1String(unitario)));
+}
+
+// The summaries' lines: "product qty unit total cost" per line, by product and price.
+QString linhasResumo(int idNf)
+{
+    QStringList linhas;
+    for (int n = 0;; ++n) {
+        const QString l = fixtures::le(QStringLiteral("select ID_PRODUTO || ' ' || NM_PRODUTO || ' ' || QT_PRODUTO || ' ' ||"
+                                                      " cast(VL_UNITARIO as numeric(18, 2)) || ' ' || VL_TOTAL || ' ' ||"
+                                                      " cast(VL_CUSTO_VENDA as numeric(18, 2))"
+                                                      " from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO = %1"
+                                                      " order by ID_PRODUTO, VL_UNITARIO offset %2 rows fetch next 1 rows only")
+                                           .arg(idNf)
+                                           .arg(n));
+        if (l.isEmpty())
+            break;
+        linhas << l;
+    }
+    return linhas.join(QStringLiteral("; "));
+}
+
+QString novasOperacoes()
+{
+    return fixtures::le(QStringLiteral("select count(*) from MOV_NF_COMERCIO where ID_NF_COMERCIO >= 5000"));
+}
+
+}  // namespace
+
+TEST_F(AcoesEmLote, RefusedSummariesShowWhyAndLeaveNothing)
+{
+    fixtureResumo();
+    struct Caso {
+        const char* nome;
+        int situacao2, natureza2, destinatario2, empresa2, docGerado2;
+        OpcoesResumo opcoes;
+        const char* mensagem;
+    };
+    OpcoesResumo janela;
+    janela.apenasHorario = true;
+    janela.natureza2 = 32;
+    janela.horaInicio = QTime(8, 0);
+    janela.horaFim = QTime(18, 0);
+    OpcoesResumo semNatureza2 = janela;
+    semNatureza2.natureza2 = 0;
+    OpcoesResumo semHora = janela;
+    semHora.horaFim = QTime();
+    OpcoesResumo invertida = janela;
+    invertida.horaInicio = QTime(18, 0);
+    invertida.horaFim = QTime(8, 0);
+    OpcoesResumo jaResumidoPermitido;
+    jaResumidoPermitido.permitirProcessados = true;
+    const Caso casos[] = {
+        {"calculated", 2, 30, 2, 1, 0, {}, "a situação de todos os documentos deve ser IMPRESSO ou ARQUIVADO"},
+        {"already summarised", 3, 30, 2, 1, 555, {}, "alguns destes documentos já foram utilizados para gerar o resumo"},
+        {"another company", 5, 30, 2, 6, 0, {}, "a Nossa Zodurad deve ser a mesma em todos os documentos"},
+        {"another recipient", 3, 30, 6, 1, 0, {}, "o Destinatário / Remetente deve ser o mesmo em todos os documentos"},
+        {"another type", 3, 32, 2, 1, 0, {}, "a Natureza de Operação deve ser a mesma em todos os documentos"},
+        {"no type 2", 3, 30, 2, 1, 0, semNatureza2, "Informe a Natureza de Operação 2"},
+        {"no final hour", 3, 30, 2, 1, 0, semHora, "Informe os horários inicial e final a serem considerados"},
+        {"hours reversed", 3, 30, 2, 1, 0, invertida, "A Hora Final deve ser maior que a Hora Inicial"},
+        // The same sources pass with rule 7.
+        {"already summarised, rule 7", 3, 30, 2, 1, 555, jaResumidoPermitido, nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        fixtures::limpa({"MOV_NF_COMERCIO_ITEM", "MOV_NF_COMERCIO", "MOV_LOG_CONTROLE"});
+        origemResumo(200, "2026-03-10", "2026-03-10 10:00:00");
+        itemResumo(2001, 200, 1, "1", "3");
+        origemResumo(201, "2026-03-10", "2026-03-10 10:00:00", c.natureza2, c.situacao2, c.destinatario2, c.empresa2);
+        itemResumo(2011, 201, 1, "2", "3");
+        if (c.docGerado2)
+            fixtures::sql(QStringLiteral("update MOV_NF_COMERCIO set ID_DOC_GERADO = %1 where ID_NF_COMERCIO = 201").arg(c.docGerado2));
+        fixtures::commit();
+        Script::clearShown();
+        if (!c.mensagem) {
+            const std::vector<int> r = ResumeProdutos({200, 201}, c.opcoes, 7);
+            ASSERT_EQ(r.size(), 1u);
+            EXPECT_EQ(fixtures::le(QStringLiteral("select count(*) from MOV_NF_COMERCIO where ID_DOC_GERADO = %1").arg(r[0])),
+                      QStringLiteral("2"));
+            continue;
+        }
+        EXPECT_THROW(ResumeProdutos({200, 201}, c.opcoes, 7), platform::SilentAbort);
+        EXPECT_TRUE(ultimaMensagemLote().contains(QString::fromUtf8(c.mensagem))) << ultimaMensagemLote().toStdString();
+        EXPECT_EQ(novasOperacoes(), QStringLiteral("0"));
+        EXPECT_EQ(fixtures::le(QStringLiteral("select count(*) from MOV_NF_COMERCIO where DT_EMISSAO_AJUSTADA is not null"
+                                              " or coalesce(ID_DOC_GERADO, 0) not in (0, 555)")),
+                  QStringLiteral("0"));
+        EXPECT_EQ(fixtures::le(QStringLiteral("select count(*) from MOV_LOG_CONTROLE")), QStringLiteral("0"));
+    }
+}
+
+TEST_F(AcoesEmLote, ThePrintTimeWindowGivesTheDateAndTypeOfEachSummary)
+{
+    fixtureResumo();
+    // 07:59 -> 9 March, type 2; 18:00 -> 10 March, type 1; 18:01 -> 10 March, type 2.
+    origemResumo(200, "2026-03-10", "2026-03-10 07:59:00");
+    itemResumo(2001, 200, 1, "1", "3");
+    origemResumo(201, "2026-03-10", "2026-03-10 18:00:00");
+    itemResumo(2011, 201, 1, "2", "3");
+    itemResumo(2012, 201, 2, "1", "5");
+    origemResumo(202, "2026-03-10", "2026-03-10 18:01:00");
+    itemResumo(2021, 202, 1, "4", "3");
+    origemResumo(203, "2026-03-10", "2026-03-10 09:00:00", 30, 4);  // cancelled: ignored
+    itemResumo(2031, 203, 1, "100", "3");
+    origemResumo(204, "2026-03-10", "2026-03-10 12:00:00", 30, 5);  // filed
+    itemResumo(2041, 204, 1, "3", "3");
+    fixtures::commit();
+    OpcoesResumo o;
+    o.natureza1 = 30;
+    o.apenasHorario = true;
+    o.natureza2 = 32;
+    o.horaInicio = QTime(8, 0);
+    o.horaFim = QTime(18, 0);
+    const std::vector<int> r = ResumeProdutos({200, 201, 202, 203, 204}, o, 7);
+    ASSERT_EQ(r.size(), 3u);
+    const struct {
+        const char* cabecalho;
+        const char* origens;
+        const char* linhas;
+    } esperado[] = {
+        {"2026-03-09 32 1 2 2 0.00 4 N null", "200", "1 Parafuso NF 1.000 3.00 3.00 2.00"},
+        {"2026-03-10 30 1 2 2 0.00 4 null 51", "201,204",
+         "1 Parafuso NF 5.000 3.00 15.00 2.00; 2 Porca NF 1.000 5.00 5.00 4.50"},
+        {"2026-03-10 32 1 2 2 0.00 4 N null", "202", "1 Parafuso NF 4.000 3.00 12.00 2.00"},
+    };
+    for (size_t i = 0; i < r.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(fixtures::le(QStringLiteral("select DT_EMISSAO || ' ' || ID_NAT_OPERACAO || ' ' || ID_ST_NF || ' ' ||"
+                                              " ID_DESTINATARIO_REMETENTE || ' ' || ID_TP_MOV_ESTOQUE || ' ' || VL_TOTAL_NF || ' ' ||"
+                                              " ID_TP_FRETE || ' ' || coalesce(trim(ST_FINANCEIRO), 'null') || ' ' ||"
+                                              " coalesce(ID_SITUACAO_ORCAMENTO, 'null') from MOV_NF_COMERCIO where ID_NF_COMERCIO = %1")
+                                   .arg(r[i])),
+                  QString::fromUtf8(esperado[i].cabecalho));
+        EXPECT_EQ(fixtures::le(QStringLiteral("select list(ID_NF_COMERCIO, ',') from (select ID_NF_COMERCIO from MOV_NF_COMERCIO"
+                                              " where ID_DOC_GERADO = %1 order by ID_NF_COMERCIO)")
+                                   .arg(r[i])),
+                  QString::fromUtf8(esperado[i].origens));
+        EXPECT_EQ(linhasResumo(r[i]), QString::fromUtf8(esperado[i].linhas));
+    }
+    EXPECT_EQ(fixtures::le(QStringLiteral("select ID_DOC_GERADO from MOV_NF_COMERCIO where ID_NF_COMERCIO = 203")),
+              QStringLiteral("null"));
+    // Events: 30 per summary, 31 per source; the sources take the phase of -154.
+    EXPECT_EQ(fixtures::le(QStringLiteral("select count(*) from MOV_LOG_CONTROLE where ID_LOG_EVENTO = 30")), QStringLiteral("3"));
+    EXPECT_EQ(fixtures::le(QStringLiteral("select list(ID_LOG_REGISTRO, ',') from (select ID_LOG_REGISTRO from MOV_LOG_CONTROLE"
+                                          " where ID_LOG_EVENTO = 31 order by ID_LOG_REGISTRO)")),
+              QStringLiteral("200,201,202,204"));
+    EXPECT_EQ(fixtures::le(QStringLiteral("select count(*) from MOV_NF_COMERCIO where ID_NF_COMERCIO in (200, 201, 202, 204)"
+                                          " and ID_SITUACAO_ORCAMENTO = 50")),
+              QStringLiteral("4"));
+}
+
+TEST_F(AcoesEmLote, SummaryLinesByPriceOrAtCostAndOnlyEfdTypes3And4ForK230)
+{
+    fixtureResumo();
+    const struct {
+        const char* nome;
+        int natureza;
+        bool custo;
+        const char* linhas;
+    } casos[] = {
+        {"by unit price", 30, false, "1 Parafuso NF 1.000 3.00 3.00 2.00; 1 Parafuso NF 2.000 3.50 7.00 2.00; 2 Porca NF 1.000 5.00 5.00 4.50; 3 Arruela NF 1.000 1.00 1.00 1.00"},
+        {"at cost", 30, true, "1 Parafuso NF 3.000 2.00 6.00 2.00; 2 Porca NF 1.000 4.50 4.50 4.50; 3 Arruela NF 1.000 1.00 1.00 1.00"},
+        {"K230", 33, false, "2 Porca NF 1.000 5.00 5.00 4.50"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        fixtures::limpa({"MOV_NF_COMERCIO_ITEM", "MOV_NF_COMERCIO", "MOV_LOG_CONTROLE"});
+        origemResumo(200, "2026-03-10", "2026-03-10 10:00:00", c.natureza);
+        itemResumo(2001, 200, 1, "1", "3");
+        itemResumo(2002, 200, 2, "1", "5");
+        itemResumo(2003, 200, 3, "1", "1");
+        origemResumo(201, "2026-03-10", "2026-03-10 11:00:00", c.natureza);
+        itemResumo(2011, 201, 1, "2", "3.5");
+        fixtures::commit();
+        OpcoesResumo o;
+        o.usarCusto = c.custo;
+        const std::vector<int> r = ResumeProdutos({200, 201}, o, 7);
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_EQ(linhasResumo(r[0]), QString::fromUtf8(c.linhas));
+    }
+}
+
+TEST_F(AcoesEmLote, OnlyCancelledSourcesCreateNothingAndTheOptionsComeBack)
+{
+    fixtureResumo();
+    origemResumo(200, "2026-03-10", "2026-03-10 10:00:00", 30, 4);
+    itemResumo(2001, 200, 1, "1", "3");
+    fixtures::commit();
+    OpcoesResumo o;
+    o.destinatario = 6;
+    o.natureza1 = 30;
+    o.usarCusto = true;
+    o.apenasHorario = true;
+    o.natureza2 = 32;
+    o.horaInicio = QTime(8, 0);
+    o.horaFim = QTime(18, 30);
+    EXPECT_TRUE(ResumirMarcados({200}, o, 7).empty());
+    EXPECT_EQ(ultimaMensagemLote(), QString::fromUtf8(kResumoNenhumGerado));
+    EXPECT_EQ(novasOperacoes(), QStringLiteral("0"));
+    OpcoesResumo lidas = LeOpcoesResumo();
+    EXPECT_EQ(lidas.destinatario, 6);
+    EXPECT_EQ(lidas.natureza1, 30);
+    EXPECT_TRUE(lidas.usarCusto);
+    EXPECT_TRUE(lidas.apenasHorario);
+    EXPECT_EQ(lidas.natureza2, 32);
+    EXPECT_EQ(lidas.horaInicio, QTime(8, 0));
+    EXPECT_EQ(lidas.horaFim, QTime(18, 30));
+    // Unchecking rule 4 is remembered; its hours and type 2 stay.
+    OpcoesResumo sem;
+    GravaOpcoesResumo(sem);
+    lidas = LeOpcoesResumo();
+    EXPECT_EQ(lidas.destinatario, 0);
+    EXPECT_FALSE(lidas.apenasHorario);
+    EXPECT_FALSE(lidas.usarCusto);
+    EXPECT_EQ(lidas.natureza2, 32);
+    EXPECT_EQ(lidas.horaFim, QTime(18, 30));
+}
+
+TEST_F(AcoesEmLote, AFailureWhileCreatingSummariesLeavesNoSummaryAndNoSourceKeyed)
+{
+    fixtureResumo();
+    fixtures::sql({"create or alter trigger T_FALHA_LOTE_RESUMO for MOV_NF_COMERCIO_ITEM before insert as begin"
+                   " if (new.ID_PRODUTO = 2 and rdb$get_context('USER_SESSION', 'FALHA_LOTE') = '3') then"
+                   " exception E_FALHA_LOTE; end"});
+    fixtures::commit();
+    // Two dates: the first summary is made before the second one fails.
+    origemResumo(200, "2026-03-09", "2026-03-09 10:00:00");
+    itemResumo(2001, 200, 1, "1", "3");
+    origemResumo(201, "2026-03-10", "2026-03-10 10:00:00");
+    itemResumo(2011, 201, 2, "1", "5");
+    fixtures::commit();
+    falhaInjetada(true, 3);
+    EXPECT_ANY_THROW(ResumeProdutos({200, 201}, OpcoesResumo{}, 7));
+    falhaInjetada(false);
+    EXPECT_EQ(novasOperacoes(), QStringLiteral("0"));
+    EXPECT_EQ(fixtures::le(QStringLiteral("select count(*) from MOV_NF_COMERCIO where ID_DOC_GERADO is not null"
+                                          " or DT_EMISSAO_AJUSTADA is not null")),
+              QStringLiteral("0"));
+    EXPECT_EQ(fixtures::le(QStringLiteral("select count(*) from MOV_LOG_CONTROLE")), QStringLiteral("0"));
+    // The same run goes through once the fault is gone.
+    EXPECT_EQ(ResumeProdutos({200, 201}, OpcoesResumo{}, 7).size(), 2u);
+}

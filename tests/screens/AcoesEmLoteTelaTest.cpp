@@ -40,6 +40,8 @@ protected:
         const QString hoje = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
         testsupport::execute({"delete from MOV_FINANCEIRO where ID_NF_COMERCIO in (9701, 9702)",
                               "delete from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO_ITEM in (9703, 9704)",
+                              "delete from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO in (select ID_NF_COMERCIO from"
+                              " MOV_NF_COMERCIO where ID_NAT_OPERACAO in (971, 972))",
                               "delete from MOV_NF_COMERCIO where ID_NAT_OPERACAO in (971, 972)"});
         QStringList sql;
         if (testsupport::readValue(QStringLiteral("select count(*) from CAD_PESSOA where ID_PESSOA = 9701")) == QLatin1String("0"))
@@ -231,6 +233,55 @@ TEST_F(AcoesEmLoteTela, BatchChangeFromTheMenuByKeyboard)
                                  .arg(primeira)),
               QStringLiteral("-2"));
     EXPECT_EQ(tela->edtQtdeSel->text(), QStringLiteral("0"));  // searched again: the selection is lost
+}
+
+TEST_F(AcoesEmLoteTela, SummaryOfTwoMarkedPrintedOrdersByKeyboard)
+{
+    mw->acaoMenu(QStringLiteral("Comércio"), QStringLiteral("Pesquisar Operações Comerciais"))->trigger();
+    auto* pesquisa = ativa<TfrmPesquisaOperacaoComercial>();
+    ASSERT_NE(pesquisa, nullptr);
+    pesquisa->pcParametros->setCurrentIndex(0);
+    pesquisa->mskSerieDoc->setFocus();
+    QTest::keyClicks(pesquisa->mskSerieDoc, QStringLiteral("L8"));
+    tecla(pesquisa->mskSerieDoc, Qt::Key_Return);
+    ASSERT_EQ(pesquisa->cdsOperacao.recordCount(), 2) << avisos().toStdString();
+    tecla(pesquisa->btnMarcarTodos, Qt::Key_Space);
+    bool viu = false;
+    Script::queueDialog([&](QDialog& d) {
+        auto* lote = qobject_cast<TfrmOutrasAcoesEmLoteOperacaoComercial*>(&d);
+        if (!lote)
+            return int(QDialog::Rejected);
+        viu = true;
+        d.show();
+        d.activateWindow();
+        QApplication::processEvents();
+        EXPECT_EQ(lote->pc->currentIndex(), 0);
+        // Rule 4 off: its hours and type 2 wait for it.
+        EXPECT_FALSE(lote->mskHoraInicio->isEnabled());
+        tecla(lote->ckbApenasHorario, Qt::Key_Space);
+        EXPECT_TRUE(lote->mskHoraInicio->isEnabled());
+        EXPECT_TRUE(lote->lkNaturezaOperacao2->isEnabled());
+        foto("lote-1-resumir-horario");
+        tecla(lote->ckbApenasHorario, Qt::Key_Space);
+        EXPECT_FALSE(lote->lkNaturezaOperacao2->isEnabled());
+        percorreComTab(lote->lkDestinatario, lote->btnResumir);
+        Script::clearShown();
+        tecla(lote->btnResumir, Qt::Key_Space);
+        return d.result();
+    });
+    tecla(pesquisa->BitBtn1, Qt::Key_Space);
+    ASSERT_TRUE(viu);
+    EXPECT_TRUE(avisos().contains(QStringLiteral("Resumo dos produtos gerado com sucesso."))) << avisos().toStdString();
+    const QString resumo =
+        segundaEstacao(QStringLiteral("select ID_DOC_GERADO from MOV_NF_COMERCIO where ID_NF_COMERCIO = 9703"));
+    ASSERT_FALSE(resumo.isEmpty());
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select ID_DOC_GERADO from MOV_NF_COMERCIO where ID_NF_COMERCIO = 9704")), resumo);
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select ID_ST_NF || ' ' || ID_NAT_OPERACAO from MOV_NF_COMERCIO"
+                                            " where ID_NF_COMERCIO = %1").arg(resumo)),
+              QStringLiteral("1 972"));
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select ID_PRODUTO || ' ' || QT_PRODUTO || ' ' || VL_TOTAL from MOV_NF_COMERCIO_ITEM"
+                                            " where ID_NF_COMERCIO = %1").arg(resumo)),
+              QStringLiteral("9701 2.000 200.00"));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "commercial/forms/UnOutrasAcoesEmLoteOperacaoComercial.h"
 
 #include "commercial/UnAcoesEmLote.h"
+#include "commercial/UnPesquisaOperacaoComercial.h"
+#include "shared/MainConnection.h"
 #include "commercial/forms/UnPesquisaOperacaoComercial.h"
 #include "platform/core/Format.h"
 #include "platform/core/Messages.h"
@@ -13,7 +15,10 @@
 #include "shell/forms/UnMenuPrincipal.h"
 #include "shared/UnLog.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QGridLayout>
 #include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -76,11 +81,88 @@ TfrmOutrasAcoesEmLoteOperacaoComercial::TfrmOutrasAcoesEmLoteOperacaoComercial(Q
     coluna->addWidget(pc);
 
     btnResumir = loteBotao("btnResumir", QStringLiteral("Resumir"));
-    lotePagina(pc, "tsResumir", QStringLiteral("1. Resumir"),
-               {loteGrupo(QStringLiteral("Resumo dos Produtos"),
-                          QStringLiteral("Ação: Criar um ou mais documentos, contendo um resumo dos produtos dos documentos"
-                                         " marcados, usando as regras indicadas abaixo."),
-                          {btnResumir})});
+    auto* regras = new QWidget;
+    {
+        auto combo = [](const char* nome) {
+            auto* c = new QComboBox;
+            c->setObjectName(QLatin1String(nome));
+            c->setMinimumContentsLength(46);
+            c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            return c;
+        };
+        auto hora = [](const char* nome) {
+            auto* e = new QLineEdit;
+            e->setObjectName(QLatin1String(nome));
+            e->setInputMask(QStringLiteral("90:00"));
+            e->setFixedWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00:00")) + 16);
+            return e;
+        };
+        auto rotulo = [](const QString& texto, QWidget* amigo) {
+            auto* l = new QLabel(texto);
+            l->setBuddy(amigo);
+            return l;
+        };
+        lkDestinatario = combo("lkDestinatario");
+        lkNaturezaOperacao = combo("lkNaturezaOperacao");
+        lkNaturezaOperacao2 = combo("lkNaturezaOperacao2");
+        ckbUsarCustoProduto = new QCheckBox(QStringLiteral("3. Usar o preço de custo dos produtos"));
+        ckbUsarCustoProduto->setObjectName(QStringLiteral("ckbUsarCustoProduto"));
+        ckbApenasHorario = new QCheckBox(QStringLiteral("4. Apenas para o horário"));
+        ckbApenasHorario->setObjectName(QStringLiteral("ckbApenasHorario"));
+        ckbPermitirProcessados = new QCheckBox(QStringLiteral("7. Permitir gerar o resumo de documentos já processados"));
+        ckbPermitirProcessados->setObjectName(QStringLiteral("ckbPermitirProcessados"));
+        mskHoraInicio = hora("mskHoraInicio");
+        mskHoraFim = hora("mskHoraFim");
+
+        auto* g = new QGridLayout(regras);
+        g->setContentsMargins(0, 0, 0, 0);
+        g->addWidget(rotulo(QStringLiteral("&1. Usar Destinatário / Remetente"), lkDestinatario), 0, 0);
+        g->addWidget(lkDestinatario, 0, 1);
+        g->addWidget(rotulo(QStringLiteral("&2. Usar Natureza de Operação 1"), lkNaturezaOperacao), 1, 0);
+        g->addWidget(lkNaturezaOperacao, 1, 1);
+        g->addWidget(ckbUsarCustoProduto, 2, 0, 1, 2);
+        auto* janela = new QHBoxLayout;
+        janela->addWidget(ckbApenasHorario);
+        janela->addWidget(rotulo(QStringLiteral("das"), mskHoraInicio));
+        janela->addWidget(mskHoraInicio);
+        janela->addWidget(rotulo(QStringLiteral("as"), mskHoraFim));
+        janela->addWidget(mskHoraFim);
+        janela->addWidget(new QLabel(QStringLiteral("h")));
+        janela->addStretch();
+        g->addLayout(janela, 3, 0, 1, 2);
+        g->addWidget(rotulo(QStringLiteral("5. Fora deste horário usar \nNatureza de Operação 2"), lkNaturezaOperacao2), 4, 0);
+        g->addWidget(lkNaturezaOperacao2, 4, 1);
+        auto texto = [](const QString& t) {
+            auto* l = new QLabel(t);
+            l->setWordWrap(true);
+            return l;
+        };
+        g->addWidget(texto(QStringLiteral("6. Antes deste horário, usar o dia anterior como data de emissão do documento gerado.")),
+                     5, 0, 1, 2);
+        g->addWidget(ckbPermitirProcessados, 6, 0, 1, 2);
+        g->addWidget(texto(QStringLiteral("8. Os documentos cancelados serão ignorados.")), 7, 0, 1, 2);
+        g->addWidget(texto(QStringLiteral("9. Na geração do documento para o K230 do Sped Fiscal serão incluídos apenas produtos"
+                                          " com Tipo para EFD 03 ou 04.")),
+                     8, 0, 1, 2);
+        g->setColumnStretch(1, 1);
+        for (QCheckBox* c : {ckbApenasHorario, ckbUsarCustoProduto, ckbPermitirProcessados})
+            connect(c, &QCheckBox::clicked, this, [this] { ckbApenasHorarioClick(); });
+    }
+    auto* grupoResumo = loteGrupo(QStringLiteral("Resumo dos Produtos"),
+                                  QStringLiteral("Ação: Criar um ou mais documentos, contendo um resumo dos produtos dos"
+                                                 " documentos marcados, usando as regras indicadas abaixo."),
+                                  {btnResumir});
+    {
+        // The rules under the action's text, the button beside them.
+        auto* h = static_cast<QHBoxLayout*>(grupoResumo->layout());
+        QLayoutItem* item = h->takeAt(0);
+        auto* coluna = new QVBoxLayout;
+        coluna->addWidget(item->widget());
+        delete item;
+        coluna->addWidget(regras);
+        h->insertLayout(0, coluna, 1);
+    }
+    lotePagina(pc, "tsResumir", QStringLiteral("1. Resumir"), {grupoResumo});
     btAgrupar = loteBotao("btAgrupar", QStringLiteral("Agrupar"));
     lotePagina(pc, "tsAgrupar", QStringLiteral("2. Agrupar"),
                {loteGrupo(QStringLiteral("Agrupamento de Operações Comerciais"),
@@ -177,8 +259,7 @@ TfrmOutrasAcoesEmLoteOperacaoComercial::TfrmOutrasAcoesEmLoteOperacaoComercial(Q
                 activateWindow();
         });
     };
-    // Pending: TfrmOutrasAcoesEmLoteOperacaoComercial summary - "Resumir" says it is not available yet
-    liga(btnResumir, [] { platform::ui::showInfo(QStringLiteral("Esta rotina ainda não está disponível nesta versão do sistema.")); });
+    liga(btnResumir, [this] { btnResumirClick(); });
     liga(btAgrupar, [this] { btAgruparClick(); });
     liga(btAtualizaEstoque, [this] { commercial::AtualizaEstoquePrevistoMarcados(idsMarcados()); });
     liga(btnAtualizarTipoMovEstoque, [this] { commercial::AtualizaTipoMovEstoqueMarcados(idsMarcados()); });
@@ -212,6 +293,7 @@ void TfrmOutrasAcoesEmLoteOperacaoComercial::showEvent(QShowEvent* event)
     if (!cdsAuxiliar)
         ligaPesquisa(qobject_cast<TfrmPesquisaOperacaoComercial*>(property("pesquisa").value<QObject*>()));
     pc->setCurrentIndex(0);
+    carregaOpcoesResumo();
     mostraTotais();
     QDialog::showEvent(event);
 }
@@ -291,6 +373,74 @@ int TfrmOutrasAcoesEmLoteOperacaoComercial::btAgruparClick()
         mw->AbreRegistro(QStringLiteral("TfrmNFComercio"), QStringLiteral("id_nf_comercio"), novo, false);
     reject();
     return novo;
+}
+
+namespace {
+
+void resumoEnche(QComboBox* c, const QString& vazio, const commercial::OpcoesLista& itens, int chave)
+{
+    c->clear();
+    c->addItem(vazio, QVariant());
+    for (const auto& i : itens)
+        c->addItem(i.texto, i.chave);
+    const int indice = chave ? c->findData(chave) : 0;
+    c->setCurrentIndex(indice < 0 ? 0 : indice);
+}
+
+int resumoChave(const QComboBox* c) { return c->currentData().isValid() ? c->currentData().toInt() : 0; }
+
+QTime resumoHora(const QLineEdit* e)
+{
+    const QString t = e->text().trimmed();
+    QTime h = QTime::fromString(t, QStringLiteral("H:mm"));
+    if (!h.isValid())
+        h = QTime::fromString(t, QStringLiteral("HH:mm"));
+    return h;
+}
+
+}  // namespace
+
+void TfrmOutrasAcoesEmLoteOperacaoComercial::carregaOpcoesResumo()
+{
+    const commercial::OpcoesResumo o = commercial::LeOpcoesResumo();
+    auto& tr = shared::mainConnection().IBT_Gen;
+    using commercial::ListaPesquisa;
+    resumoEnche(lkDestinatario, QStringLiteral("<Manter o Destinatário / Remetente dos documentos de origem>"),
+                commercial::LeListaPesquisa(tr, ListaPesquisa::Pessoas), o.destinatario);
+    const commercial::OpcoesLista naturezas = commercial::LeListaPesquisa(tr, ListaPesquisa::Naturezas);
+    resumoEnche(lkNaturezaOperacao, QStringLiteral("<Manter a Natureza de Operação dos documentos de origem>"), naturezas,
+                o.natureza1);
+    resumoEnche(lkNaturezaOperacao2, QString(), naturezas, o.natureza2);
+    ckbUsarCustoProduto->setChecked(o.usarCusto);
+    ckbApenasHorario->setChecked(o.apenasHorario);
+    mskHoraInicio->setText(o.horaInicio.isValid() ? o.horaInicio.toString(QStringLiteral("HH:mm")) : QString());
+    mskHoraFim->setText(o.horaFim.isValid() ? o.horaFim.toString(QStringLiteral("HH:mm")) : QString());
+    ckbApenasHorarioClick();
+}
+
+void TfrmOutrasAcoesEmLoteOperacaoComercial::ckbApenasHorarioClick()
+{
+    const bool ligado = ckbApenasHorario->isChecked();
+    mskHoraInicio->setEnabled(ligado);
+    mskHoraFim->setEnabled(ligado);
+    lkNaturezaOperacao2->setEnabled(ligado);
+}
+
+std::vector<int> TfrmOutrasAcoesEmLoteOperacaoComercial::btnResumirClick()
+{
+    commercial::OpcoesResumo o;
+    o.destinatario = resumoChave(lkDestinatario);
+    o.natureza1 = resumoChave(lkNaturezaOperacao);
+    o.natureza2 = resumoChave(lkNaturezaOperacao2);
+    o.usarCusto = ckbUsarCustoProduto->isChecked();
+    o.apenasHorario = ckbApenasHorario->isChecked();
+    o.horaInicio = resumoHora(mskHoraInicio);
+    o.horaFim = resumoHora(mskHoraFim);
+    o.permitirProcessados = ckbPermitirProcessados->isChecked();
+    const std::vector<int> resumos = commercial::ResumirMarcados(idsMarcados(), o, shared::logUser());
+    if (!resumos.empty())
+        reject();
+    return resumos;
 }
 
 void TfrmOutrasAcoesEmLoteOperacaoComercial::btnFecharClick()

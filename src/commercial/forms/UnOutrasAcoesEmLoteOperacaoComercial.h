@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <vector>
 
+class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -32,6 +34,10 @@ public:
     QTabWidget* pc = nullptr;
     QLabel *lblQtdeDocumentos = nullptr, *lblValorTotal = nullptr;
     QPushButton *btnResumir = nullptr, *btAgrupar = nullptr;
+    // The rules of "1. Resumir".
+    QComboBox *lkDestinatario = nullptr, *lkNaturezaOperacao = nullptr, *lkNaturezaOperacao2 = nullptr;
+    QCheckBox *ckbUsarCustoProduto = nullptr, *ckbApenasHorario = nullptr, *ckbPermitirProcessados = nullptr;
+    QLineEdit *mskHoraInicio = nullptr, *mskHoraFim = nullptr;
     QPushButton *btAtualizaEstoque = nullptr, *btnAtualizarTipoMovEstoque = nullptr, *btnAtulizarMarcarComissao = nullptr,
                 *BitBtn3 = nullptr;
     QPushButton *btnExcluirDocumentosNulos = nullptr, *btnAlterarSituacaoImpressoArquivado = nullptr,
@@ -49,6 +55,9 @@ public:
     void btnFecharClick();
     // "Agrupar": the new operation's id (shown in the operation form).
     int btAgruparClick();
+    // "Resumir": the summaries created (the dialog closes when there are any).
+    std::vector<int> btnResumirClick();
+    void ckbApenasHorarioClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -56,6 +65,7 @@ protected:
 
 private:
     void mostraTotais();
+    void carregaOpcoesResumo();
     QPointer<TfrmPesquisaOperacaoComercial> pesquisa_;
     bool fecharPesquisa_ = false;
 };
