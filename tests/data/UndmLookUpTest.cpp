@@ -121,6 +121,7 @@ TEST_F(ListasInstaladas, FixedTablesOfTheListsHaveRows)
         QStringLiteral("FIX_SITUACAO_ORCAMENTO"),  // Fases do Processo
         QStringLiteral("FIX_TP_OPERACAO"),         // Tipos de Serviço Técnico
         QStringLiteral("FIX_SOLICITACAO"),         // Modos de Solicitação
+        QStringLiteral("FIX_EDI_OCORRENCIA_DEPOSITO"),  // the bank's answer codes to the identified deposits
     };
     static const QRegularExpression tabelaFixa(QStringLiteral("\\bfrom\\s+(fix_\\w+)|\\bjoin\\s+(fix_\\w+)"),
                                                QRegularExpression::CaseInsensitiveOption);

@@ -12,7 +12,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QEvent>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QTest>
@@ -31,10 +30,9 @@ protected:
     // The user leaves the program for another one and comes back.
     void voltaAoPrograma()
     {
-        QEvent sai(QEvent::WindowDeactivate);
-        QApplication::sendEvent(mw.get(), &sai);
-        QEvent volta(QEvent::WindowActivate);
-        QApplication::sendEvent(mw.get(), &volta);
+        QApplication::setActiveWindow(nullptr);
+        QApplication::processEvents();
+        QApplication::setActiveWindow(mw.get());
         QApplication::processEvents();
     }
     static bool avisou()
