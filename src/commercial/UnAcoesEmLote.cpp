@@ -714,7 +714,7 @@ int GeraPlanilhaOperacoes(platform::db::MemoryTable& lista, const QString& camin
         s.writeText(linha, 1, texto("ds_serie_nf"));
         const QVariant numero = lista.value(QStringLiteral("nr_nota_fiscal"));
         if (numero.isValid() && !numero.isNull())
-            s.writeNumber(linha, 2, numero.toDouble());
+            s.writeDecimal(linha, 2, Decimal::fromInt64(numero.toLongLong()));
         s.writeText(linha, 3, texto("cd_interno"));
         s.writeText(linha, 4, texto("ds_classe_operacao"));
         s.writeText(linha, 5, texto("DS_SITUACAO_ORCAMENTO"));
@@ -735,7 +735,7 @@ int GeraPlanilhaOperacoes(platform::db::MemoryTable& lista, const QString& camin
             s.writeNumber(linha, 15, horaAgenda.msecsSinceStartOfDay() / 86400000.0, hora);
         const QVariant viagem = lista.value(QStringLiteral("id_atualiza_kit"));
         if (viagem.isValid() && !viagem.isNull())
-            s.writeNumber(linha, 16, viagem.toDouble());
+            s.writeDecimal(linha, 16, Decimal::fromInt64(viagem.toLongLong()));
         s.writeText(linha, 17, texto("ds_tp_mov_estoque"));
     }
     const int ultima = linha;  // the last data row, counted from 1 as the sheet shows it
@@ -744,7 +744,7 @@ int GeraPlanilhaOperacoes(platform::db::MemoryTable& lista, const QString& camin
         const QString coluna = platform::workbook::columnLetters(10 + i);
         const QString formula =
             QStringLiteral("=SUM(") + coluna + QStringLiteral("2:") + coluna + QString::number(ultima) + QLatin1Char(')');
-        s.writeFormula(linha, 9 + i, formula, totais[i].toDouble(), totalValor);
+        s.writeFormula(linha, 9 + i, formula, totais[i], totalValor);
     }
     lista.first();
     s.fitColumns();

@@ -108,8 +108,8 @@ void GravaPlanilhaFluxoCaixa(const QString& caminho, const std::vector<LinhaPrev
         }
         const Decimal saldoDia = soma[2] - soma[5];
         acumulado += saldoDia;
-        plan.writeFormula(r, 9, QStringLiteral("=F%1 - I%1").arg(linha), saldoDia.toDouble(), saldoCor);
-        plan.writeFormula(r, 10, QStringLiteral("=K%1 + J%2").arg(inicioDia - 1).arg(linha), acumulado.toDouble(), saldoCor);
+        plan.writeFormula(r, 9, QStringLiteral("=F%1 - I%1").arg(linha), saldoDia, saldoCor);
+        plan.writeFormula(r, 10, QStringLiteral("=K%1 + J%2").arg(inicioDia - 1).arg(linha), acumulado, saldoCor);
         for (Decimal& s : soma)
             s = Decimal();
         ++linha;

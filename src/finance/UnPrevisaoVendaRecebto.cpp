@@ -390,7 +390,7 @@ QString GeraPlanilhaPrevisaoVendas(Transaction& tr, const QDate& inicial, const 
             s.writeDecimal(linha, 11, Decimal(100) - d.poCredito - d.poDebito, percentual);
             s.writeDecimal(linha, 12, d.dinheiro, moeda);
             s.writeNumber(linha, 13, d.prazoDinheiro, prazo);
-            s.writeFormula(linha, 14, QStringLiteral("=P%1+Q%1+R%1").arg(n), rec.total().toDouble(), moedaAzul);
+            s.writeFormula(linha, 14, QStringLiteral("=P%1+Q%1+R%1").arg(n), rec.total(), moedaAzul);
             s.writeDecimal(linha, 15, rec.credito, moedaPalido);
             s.writeDecimal(linha, 16, rec.debito, moedaPalido);
             s.writeDecimal(linha, 17, rec.dinheiro, moedaPalido);
@@ -446,9 +446,9 @@ QString GeraPlanilhaProjetadoRealizado(Transaction& tr, const QDate& inicial, co
             s.writeDate(linha, 1, d.venda, data);
             s.writeDecimal(linha, 2, rec.total(), moeda);
             s.writeDecimal(linha, 3, realizado, moeda);
-            s.writeFormula(linha, 4, linha == 1 ? QStringLiteral("=D2") : QStringLiteral("=D%1+E%2").arg(n, anterior), acumRealizado.toDouble(), moeda);
-            s.writeFormula(linha, 5, QStringLiteral("=D%1-C%1").arg(n), diferenca.toDouble(), moeda);
-            s.writeFormula(linha, 6, linha == 1 ? QStringLiteral("=F2") : QStringLiteral("=F%1+G%2").arg(n, anterior), acumDiferenca.toDouble(), moeda);
+            s.writeFormula(linha, 4, linha == 1 ? QStringLiteral("=D2") : QStringLiteral("=D%1+E%2").arg(n, anterior), acumRealizado, moeda);
+            s.writeFormula(linha, 5, QStringLiteral("=D%1-C%1").arg(n), diferenca, moeda);
+            s.writeFormula(linha, 6, linha == 1 ? QStringLiteral("=F2") : QStringLiteral("=F%1+G%2").arg(n, anterior), acumDiferenca, moeda);
             s.writeDecimal(linha, 7, rec.dinheiro, moeda);
             s.writeDecimal(linha, 8, realizadoDinheiro, moeda);
             const Decimal valores[] = {rec.total(), realizado, acumRealizado, diferenca, acumDiferenca, rec.dinheiro, realizadoDinheiro};
@@ -463,7 +463,7 @@ QString GeraPlanilhaProjetadoRealizado(Transaction& tr, const QDate& inicial, co
         for (int c = 2; c < 9; ++c) {
             const QString col = wb::cellReference(0, c).left(1);
             s.writeFormula(linha, c, QStringLiteral("=SUM(") + col + QStringLiteral("2:") + col + QString::number(linha) + QLatin1Char(')'),
-                           totais[size_t(c - 2)].toDouble(), total);
+                           totais[size_t(c - 2)], total);
         }
     });
 }

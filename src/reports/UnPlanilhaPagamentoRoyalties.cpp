@@ -241,7 +241,7 @@ void EscrevePlanilhaRoyalties(const QString& caminho, const std::vector<LinhaRoy
         folha.writeText(linha, 5, QStringLiteral("Total:"), negrito);
         for (int c : {6, 11, 14, 15, 16, 17}) {
             const QString letra = wb::columnLetters(c + 1);
-            folha.writeFormula(linha, c, QStringLiteral("=SUM(%1%2:%1%3)").arg(letra).arg(2).arg(linha), totais[c].toDouble(),
+            folha.writeFormula(linha, c, QStringLiteral("=SUM(%1%2:%1%3)").arg(letra).arg(2).arg(linha), totais[c],
                                negrito);
         }
     }

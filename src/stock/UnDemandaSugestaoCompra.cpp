@@ -191,6 +191,7 @@ void GravaPlanilhaSugestaoCompra(const QString& caminho, const std::vector<Linha
     const QString somaDias = dias.trimmed().isEmpty() ? QString() : QString::number(provisao) + QLatin1Char('+');
 
     int linha = 1;
+    Decimal total;
     for (const LinhaSugestaoCompra& l : linhas) {
         const QString r = QString::number(linha + 1);
         const auto ref = [&](const char* coluna) { return QLatin1String(coluna) + r; };
@@ -215,13 +216,13 @@ void GravaPlanilhaSugestaoCompra(const QString& caminho, const std::vector<Linha
         s.writeDecimal(linha, 13, l.entradasPendentes, qtd);
         s.writeDecimal(linha, 14, l.saidasPendentes, qtd);
         const Decimal final = l.estoqueAtual + l.entradasPendentes - l.saidasPendentes;
-        s.writeFormula(linha, 15, QStringLiteral("=%1+%2-%3").arg(ref("L"), ref("N"), ref("O")), final.toDouble(), qtd);
+        s.writeFormula(linha, 15, QStringLiteral("=%1+%2-%3").arg(ref("L"), ref("N"), ref("O")), final, qtd);
         s.writeDecimal(linha, 16, l.estoqueMinimo, qtd);
         s.writeDecimal(linha, 17, l.estoqueMaximo, qtd);
         s.writeDecimal(linha, 18, l.vendaMedia, qtd);
-        const double S = l.vendaMedia.toDouble(), P = final.toDouble();
-        const double LO = (l.estoqueAtual - l.saidasPendentes).toDouble();
-        const auto seVazio = [&](int coluna, const QString& condicao, const QString& conta, double valor,
+        const Decimal S = l.vendaMedia, P = final;
+        const Decimal LO = l.estoqueAtual - l.saidasPendentes;
+        const auto seVazio = [&](int coluna, const QString& condicao, const QString& conta, const Decimal& valor,
                                  const CellFormat& fmt, bool vazio) {
             const QString f = QStringLiteral("=IF(%1,\"\",%2)").arg(condicao, conta);
             if (vazio)
@@ -229,32 +230,30 @@ void GravaPlanilhaSugestaoCompra(const QString& caminho, const std::vector<Linha
             else
                 s.writeFormula(linha, coluna, f, valor, fmt);
         };
+        const bool semVendaOuFinal = S.isZero() || P.isNegative();
         const QString semVenda = QStringLiteral("OR(%1=0,%2<0)").arg(ref("S"), ref("P"));
-        seVazio(19, semVenda, QStringLiteral("%1/%2*30").arg(ref("P"), ref("S")), S != 0 ? P / S * 30 : 0, dias0,
-                S == 0 || P < 0);
-        seVazio(20, semVenda, QStringLiteral("%1/%2").arg(ref("P"), ref("S")), S != 0 ? P / S : 0, meses1, S == 0 || P < 0);
+        seVazio(19, semVenda, QStringLiteral("%1/%2*30").arg(ref("P"), ref("S")), semVendaOuFinal ? Decimal() : P * 30 / S,
+                dias0, semVendaOuFinal);
+        seVazio(20, semVenda, QStringLiteral("%1/%2").arg(ref("P"), ref("S")), semVendaOuFinal ? Decimal() : P / S, meses1,
+                semVendaOuFinal);
+        const bool semVendaOuSaldo = S.isZero() || LO.isNegative();
         seVazio(21, QStringLiteral("OR(%1=0,%2-%3<0)").arg(ref("S"), ref("L"), ref("O")),
-                QStringLiteral("(%1-%2)/%3*30").arg(ref("L"), ref("O"), ref("S")), S != 0 ? LO / S * 30 : 0, dias0,
-                S == 0 || LO < 0);
+                QStringLiteral("(%1-%2)/%3*30").arg(ref("L"), ref("O"), ref("S")), semVendaOuSaldo ? Decimal() : LO * 30 / S,
+                dias0, semVendaOuSaldo);
         s.writeNumber(linha, 22, l.prazoEntrega, inteiro);
         const int x = provisao + l.prazoEntrega;
         s.writeFormula(linha, 23, QLatin1Char('=') + somaDias + ref("W"), x);
-        const double y = S / 30 * x;
+        const Decimal y = S * x / 30;
         s.writeFormula(linha, 24, QStringLiteral("=(%1/30)*%2").arg(ref("S"), ref("X")), y, qtd);
         s.writeFormula(linha, 25, QStringLiteral("=%1-%2").arg(ref("P"), ref("Y")), P - y, qtd);
-        const double sugestao = std::max(0.0, y - P + l.estoqueMinimo.toDouble());
+        const Decimal sugestao = std::max(Decimal(), y - P + l.estoqueMinimo);
         s.writeFormula(linha, 26,
                        QStringLiteral("=IF(%1-%2+%3<0,0,%1-%2+%3)").arg(ref("Y"), ref("P"), ref("Q")), sugestao, qtd);
         s.writeDecimal(linha, 27, l.precoCompra);
-        s.writeFormula(linha, 28, QStringLiteral("=%1*%2").arg(ref("AA"), ref("AB")), sugestao * l.precoCompra.toDouble(),
-                       moeda);
+        const Decimal compra = sugestao * l.precoCompra;
+        total += compra;
+        s.writeFormula(linha, 28, QStringLiteral("=%1*%2").arg(ref("AA"), ref("AB")), compra, moeda);
         ++linha;
-    }
-    double total = 0;
-    for (const LinhaSugestaoCompra& l : linhas) {
-        const double P = (l.estoqueAtual + l.entradasPendentes - l.saidasPendentes).toDouble();
-        const double y = l.vendaMedia.toDouble() / 30 * (provisao + l.prazoEntrega);
-        total += std::max(0.0, y - P + l.estoqueMinimo.toDouble()) * l.precoCompra.toDouble();
     }
     s.writeFormula(linha, 28, QStringLiteral("=SUM(AC2:AC%1)").arg(linha), total, moedaNegrito);
     s.fitColumns();

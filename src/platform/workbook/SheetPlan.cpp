@@ -53,7 +53,7 @@ void SheetPlan::writeTo(Sheet& sheet, const std::function<void(const QString&)>&
         case PlannedCell::Kind::Date: sheet.writeDate(row, column, cell.date, cell.format); break;
         case PlannedCell::Kind::Formula:
             try {
-                sheet.writeFormula(row, column, cell.text, cell.number.toDouble(), cell.format);
+                sheet.writeFormula(row, column, cell.text, cell.number, cell.format);
             } catch (const WorkbookError&) {
                 if (!formulaFailed)
                     throw;

@@ -844,6 +844,12 @@ void Sheet::writeFormula(int row, int column, const QString& formula, double cac
     noteWidth(column, numberWidth(cachedValue, format.numberFormat), format.bold);
 }
 
+void Sheet::writeFormula(int row, int column, const QString& formula, const platform::Decimal& cachedValue,
+                         const CellFormat& format)
+{
+    writeFormula(row, column, formula, cachedValue.toDouble(), format);
+}
+
 void Sheet::writeFormulaText(int row, int column, const QString& formula, const QString& cachedValue, const CellFormat& format)
 {
     writer_->checkOpen();

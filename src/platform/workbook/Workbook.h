@@ -90,6 +90,9 @@ public:
     // value it gives, kept in the file so that readers which do not
     // calculate (and the spreadsheet before it recalculates) show it.
     void writeFormula(int row, int column, const QString& formula, double cachedValue, const CellFormat& format = {});
+    // The same with an amount or quantity as its value (stored as writeDecimal stores it).
+    void writeFormula(int row, int column, const QString& formula, const platform::Decimal& cachedValue,
+                      const CellFormat& format = {});
     // A formula whose value is a text (an empty text: the cell shows blank).
     void writeFormulaText(int row, int column, const QString& formula, const QString& cachedValue, const CellFormat& format = {});
     // A date as a date cell; an empty number format writes "dd/mm/yyyy" (or

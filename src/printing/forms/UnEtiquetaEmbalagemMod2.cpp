@@ -20,8 +20,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <algorithm>
 
 namespace {
+
+// Labels for a quantity: the nearest whole number, at least one.
+int quantidadeEtiquetas(const platform::Decimal& quantidade)
+{
+    return int(std::max<std::int64_t>(1, quantidade.rounded(0).truncated()));
+}
 
 // The date edits show a blank at their minimum: no date.
 const QDate& semDataEmbalagemMod2()
@@ -130,7 +137,7 @@ void TfrmParrelEtiquetaEmbalagemMod2::showEvent(QShowEvent* e)
         item_ = item.fieldByName(QStringLiteral("ID_NF_COMERCIO_ITEM")).asInteger();
         documento_ = item.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger();
         produto_ = item.fieldByName(QStringLiteral("ID_PRODUTO")).asInteger();
-        edtQtdeEtiqueta->setValue(std::max(1, qRound(item.fieldByName(QStringLiteral("QT_PRODUTO")).asDecimal().toDouble())));
+        edtQtdeEtiqueta->setValue(quantidadeEtiquetas(item.fieldByName(QStringLiteral("QT_PRODUTO")).asDecimal()));
     }
     const printing::ProdutoEtiquetaEmbalagem p = printing::LeProdutoEtiquetaEmbalagem(iidModeloDoc, produto_);
     edtModeloEtiqueta->setText(p.modelo);
@@ -147,7 +154,8 @@ void TfrmParrelEtiquetaEmbalagemMod2::showEvent(QShowEvent* e)
         if (property(nome).isValid())
             findChild<QDateEdit*>(QLatin1String(nome))->setDate(property(nome).toDate());
     if (property("edtQtdeEtiqueta").isValid())
-        edtQtdeEtiqueta->setValue(std::max(1, qRound(property("edtQtdeEtiqueta").toString().replace(',', '.').toDouble())));
+        edtQtdeEtiqueta->setValue(
+            quantidadeEtiquetas(platform::Decimal::parseBrazilian(property("edtQtdeEtiqueta").toString()).value_or(platform::Decimal())));
     if (property("lblInformacao").isValid()) {
         lblInformacao->setText(property("lblInformacao").toString());
         lblInformacao->show();
