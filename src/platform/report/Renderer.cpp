@@ -318,16 +318,20 @@ void Layouter::resolve(const Band& band, qreal& height, std::vector<PlacedItem>&
                 h = qMax(h, std::ceil(box.height() / kUnitsPerTenth));
             }
         } else if (e.kind == ElementKind::Image) {
+            QImage image;
             if (!e.field.isEmpty() && rows_)
-                item.image = decodeImage(rows_->bytes(e.field));
+                image = decodeImage(rows_->bytes(e.field));
             else if (!e.image.isNull())
-                item.image = e.image;
+                image = e.image;
             else
-                item.image = files_.value(&e);
+                image = files_.value(&e);
+            if (!image.isNull())
+                item.graphic = std::make_shared<const PlacedGraphic>(PlacedGraphic{std::move(image), {}});
         } else if (e.kind == ElementKind::Barcode) {
             const QString data = !e.field.isEmpty() && rows_ ? rows_->text(e.field) : e.text;
             if (!data.isEmpty())
-                item.barcode = std::make_shared<const BarcodeShape>(encodeBarcode(e.barcode, data.toUtf8()));
+                item.graphic = std::make_shared<const PlacedGraphic>(
+                    PlacedGraphic{{}, encodeBarcode(e.barcode, data.toUtf8())});
         }
         item.rect = QRectF(e.x, e.y, e.width, h);
         height = qMax(height, qreal(e.y) + h);
@@ -689,8 +693,9 @@ int quietModules(BarcodeType type)
 QRectF quietZone(const PlacedItem& item)
 {
     const BarcodeType type = item.element->barcode;
-    const QRectF symbol = symbolRect(item.rect, *item.barcode, type);
-    const qreal margin = quietModules(type) * symbol.width() / qMax(1, item.barcode->modules);
+    const BarcodeShape& shape = item.graphic->barcode;
+    const QRectF symbol = symbolRect(item.rect, shape, type);
+    const qreal margin = quietModules(type) * symbol.width() / qMax(1, shape.modules);
     return type == BarcodeType::QrCode ? symbol.adjusted(-margin, -margin, margin, margin)
                                        : symbol.adjusted(-margin, 0, margin, 0);
 }
@@ -722,13 +727,13 @@ std::vector<QRectF> inkOf(const PlacedItem& item)
                 QRectF(r.left() - pen / 2, r.top() - pen / 2, pen, r.height() + pen),
                 QRectF(r.right() - pen / 2, r.top() - pen / 2, pen, r.height() + pen)};
     case ElementKind::Image:
-        if (item.image.isNull())
+        if (!item.graphic)
             return {};
-        return {imageRect(r, item.image, e.fit)};
+        return {imageRect(r, item.graphic->image, e.fit)};
     case ElementKind::Barcode:
-        if (!item.barcode)
+        if (!item.graphic)
             return {};
-        return {symbolRect(r, *item.barcode, e.barcode)};
+        return {symbolRect(r, item.graphic->barcode, e.barcode)};
     default:
         return {};
     }
@@ -745,7 +750,7 @@ QString describe(const Element& e)
 void checkQuietZones(const std::vector<PlacedItem>& page, int number)
 {
     for (const PlacedItem& code : page) {
-        if (code.element->kind != ElementKind::Barcode || !code.barcode || code.barcode->modules <= 0)
+        if (code.element->kind != ElementKind::Barcode || !code.graphic || code.graphic->barcode.modules <= 0)
             continue;
         const QRectF zone = quietZone(code);
         for (const PlacedItem& other : page) {
@@ -754,8 +759,8 @@ void checkQuietZones(const std::vector<PlacedItem>& page, int number)
             for (const QRectF& ink : inkOf(other))
                 if (ink.intersects(zone)) {
                     const qreal margin = quietModules(code.element->barcode)
-                                       * symbolRect(code.rect, *code.barcode, code.element->barcode).width()
-                                       / code.barcode->modules / 10.0;
+                                       * symbolRect(code.rect, code.graphic->barcode, code.element->barcode).width()
+                                       / code.graphic->barcode.modules / 10.0;
                     throw ReportError(
                         QStringLiteral("o código de barras %1 da página %2 precisa de %3 mm livres %4 "
                                        "para ser lido, e o elemento %5 ocupa esse espaço")
@@ -1016,11 +1021,12 @@ void Document::paintPage(QPainter& p, int index, qreal dotsPerInch) const
             p.setBrush(Qt::NoBrush);
             break;
         case ElementKind::Image:
-            drawImage(p, r, item.image, e.fit);
+            if (item.graphic)
+                drawImage(p, r, item.graphic->image, e.fit);
             break;
         case ElementKind::Barcode:
-            if (item.barcode)
-                drawBarcode(p, r, *item.barcode, e.barcode);
+            if (item.graphic)
+                drawBarcode(p, r, item.graphic->barcode, e.barcode);
             break;
         default:
             break;

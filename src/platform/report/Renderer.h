@@ -42,12 +42,20 @@ BarcodeShape encodeBarcode(BarcodeType type, const QByteArray& data);
 
 // One element placed on a page: its rectangle on the sheet (tenths of a
 // millimetre from the sheet's top left corner) and what it shows.
+// What a picture or bar-code element shows. Kept apart from the item: most
+// items are texts, and a long report holds hundreds of thousands of them.
+struct PlacedGraphic {
+    QImage image;
+    BarcodeShape barcode;
+};
+
 struct PlacedItem {
     const Element* element = nullptr;
     QRectF rect;
     QString text;
-    QImage image;
-    std::shared_ptr<const BarcodeShape> barcode;
+    // The picture or the encoded bar code; none for a missing picture or
+    // empty bar-code data.
+    std::shared_ptr<const PlacedGraphic> graphic;
 };
 
 // A report laid out into pages. The elements are the report's own, so the

@@ -233,7 +233,7 @@ TEST_F(ImpressaoPedidos, PD6LogoAndLetterheadPicture)
         const platform::report::Document d = l.Gera();
         for (const auto& item : d.pages.at(0))
             if (item.element == l.imgLogoMarca)
-                return item.image.size();
+                return item.graphic ? item.graphic->image.size() : QSize();
         return QSize();
     };
     {
