@@ -122,7 +122,7 @@ QByteArray EtiquetaExpedicaoDPL(const DadosEtiquetaExpedicao& d)
     l << QStringLiteral("121200001900005") + endereco.left(kLarguraEndereco).trimmed();
     l << QStringLiteral("121200001700005") + endereco.mid(kLarguraEndereco, kLarguraEndereco).trimmed();
     l << QStringLiteral("121200001500005") + semAcentos(postal(dest));
-    l << QStringLiteral("1E2305000800015C") + dest.cep.trimmed();
+    l << QStringLiteral("1E2305000800015C") + (dest.encontrado ? dest.cep.trimmed() : QString());
     l << QStringLiteral("121100000700005Remetente:");
     l << QStringLiteral("121100000550005") + semAcentos(rem.nome);
     l << QStringLiteral("111100000450005") + semAcentos(rem.texto());
