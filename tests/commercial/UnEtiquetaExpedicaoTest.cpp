@@ -191,8 +191,6 @@ protected:
     QString lpt1, dados;
 };
 
-}  // namespace
-
 TEST_F(EtiquetaExpedicaoBanco, VolumesOfTheOperationByTrackingCodeCancelledToo)
 {
     const QList<commercial::VolumeExpedicao> l = commercial::VolumesExpedicao(9701);
@@ -250,3 +248,5 @@ TEST_F(EtiquetaExpedicaoBanco, FailedOutputToldAndTheFileKept)
     EXPECT_TRUE(QFile::exists(arquivoDados()));
     EXPECT_FALSE(QFile::exists(lpt1));
 }
+
+}  // namespace
