@@ -5,9 +5,11 @@
 #include "commercial/forms/UnOrdemSeparacao.h"
 #include "commercial/forms/UnOutrasAcoesOperacaoComercial.h"
 #include "commercial/forms/UnPesquisaOperacaoComercial.h"
+#include "commercial/forms/UnReimprimirEtiquetaExpedicao.h"
 #include "platform/core/Messages.h"
 #include "screens/Programa.h"
 #include "shared/MainConnection.h"
+#include "shared/UnWeb.h"
 #include "support/TestDatabase.h"
 
 #include <QAction>
@@ -15,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -22,7 +25,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTabBar>
+#include <QTableWidget>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -372,6 +378,97 @@ TEST_F(AcoesIndividuaisTela, RemittanceReturnFromTheMenu)
     Script::clearShown();
     tecla(tela->btnConfirmar, Qt::Key_Space);
     EXPECT_EQ(avisos(), QStringLiteral("Este documento de Retorno de Remessa já foi gerado"));
+}
+
+TEST_F(AcoesIndividuaisTela, ShippingLabelReprintFromTheLogisticsTab)
+{
+    // Order 9611 shipped in two volumes, the first cancelled; the client's
+    // delivery and the company's billing address.
+    testsupport::execute(
+        {"update or insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO) values (9601, 'Belém', 'PA')",
+         "update or insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, DS_NUMERO, "
+         "NM_BAIRRO, ST_FATURA, ST_ENTREGA) values (9601, 9601, '66010000', 9601, 'Rua Manoel Barata', '12', 'Campina', 'S', 'N')",
+         "update or insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, DS_NUMERO, "
+         "NM_BAIRRO, ST_FATURA, ST_ENTREGA) values (9602, 9602, '66063000', 9601, 'Travessa Humaitá', '900', 'Marco', 'N', 'S')",
+         "update or insert into TAB_MODALIDADE_TRANSPORTE (ID_MODALIDADE_TRANSPORTE, NM_MODALIDADE, ID_TRANSPORTADOR, CD_PREFIXO, "
+         "NO_PROXIMO_NUMERO, CD_SUFIXO) values (9601, 'SEDEX CONTRATO', 9602, 'SX', 3, 'BR')",
+         "update MOV_NF_COMERCIO set DS_PEDIDO_CLIENTE = 'oc-778' where ID_NF_COMERCIO = 9611",
+         "insert into MOV_NF_EXPEDICAO (ID_NF_EXPEDICAO, ID_NF_COMERCIO, CD_RASTREAMENTO, NO_VOLUME, QT_VOLUME, ST_AR, DS_NUMERO_NF, "
+         "DT_IMPRESSAO, ID_MODALIDADE_TRANSPORTE, ST_CANCELADA) values (9621, 9611, 'SX000000001BR', 1, 2, 'N', '501', "
+         "'2026-12-01', 9601, 'S')",
+         "insert into MOV_NF_EXPEDICAO (ID_NF_EXPEDICAO, ID_NF_COMERCIO, CD_RASTREAMENTO, NO_VOLUME, QT_VOLUME, ST_AR, DS_NUMERO_NF, "
+         "DT_IMPRESSAO, ID_MODALIDADE_TRANSPORTE, ST_CANCELADA) values (9622, 9611, 'sx000000002br', 2, 2, 'S', '501', "
+         "'2026-12-02', 9601, 'N')"});
+    shared::mainConnection().IBTransaction.commit();
+    QTemporaryDir pasta;
+    const QString lpt1 = QDir(pasta.path()).filePath(QStringLiteral("lpt1"));
+    {
+        QFile f(lpt1);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    shared::setSettingValue(QStringLiteral("ImpressorasMatriciais/Porta1"), QStringLiteral("LPT1"));
+    shared::setSettingValue(QStringLiteral("ImpressorasMatriciais/Destino1"), lpt1);
+    const QString arquivo = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                                .filePath(QStringLiteral("etiqueta_expedicao.txt"));
+    QFile::remove(arquivo);
+    const auto impresso = [&] {
+        QFile f(lpt1);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("no device");
+    };
+
+    // "3. Logística" by keyboard, then "Consultar Códigos de Rastreamento".
+    TfrmOutrasAcoesOperacaoComercial* acoes = acoesDe(9611);
+    ASSERT_NE(acoes, nullptr) << avisos().toStdString();
+    tecla(acoes->pc->tabBar(), Qt::Key_Right);
+    tecla(acoes->pc->tabBar(), Qt::Key_Right);
+    ASSERT_EQ(acoes->pc->currentIndex(), 2);
+    tecla(acoes->BitBtn2, Qt::Key_Space);
+    auto* tela = ativa<TfrmReimprimirEtiquetaExpedicao>();
+    ASSERT_NE(tela, nullptr) << avisos().toStdString();
+    EXPECT_EQ(tela->windowTitle(), QStringLiteral("Consulta Códigos de Rastreamento"));
+    ASSERT_EQ(tela->DBGrid1->rowCount(), 2);
+    const QStringList linha0{QStringLiteral("SX000000001BR"), QStringLiteral("1"), QStringLiteral("N"), QStringLiteral("2"),
+                             QStringLiteral("501"), QStringLiteral("01/12/2026"), QStringLiteral("SEDEX CONTRATO")};
+    for (int c = 0; c < linha0.size(); ++c)
+        EXPECT_EQ(tela->DBGrid1->item(0, c)->text(), linha0[c]) << c;
+    EXPECT_EQ(tela->DBGrid1->item(1, 0)->text(), QStringLiteral("sx000000002br"));
+    EXPECT_EQ(tela->DBGrid1->currentRow(), 0);
+    foto("reimprimir-etiqueta-expedicao");
+    percorreComTab(tela->DBGrid1, tela->btnFechar);
+
+    // The cancelled volume prints nothing and says nothing.
+    Script::clearShown();
+    tecla(tela->DBGrid1, Qt::Key_R, Qt::AltModifier);
+    EXPECT_EQ(impresso(), QByteArray());
+    EXPECT_EQ(avisos(), QString());
+
+    // The second: its label on the printer, the code in capitals, the file gone.
+    tecla(tela->DBGrid1, Qt::Key_Down);
+    ASSERT_EQ(tela->volumeSelecionado(), 9622);
+    tecla(tela->DBGrid1, Qt::Key_R, Qt::AltModifier);
+    const QByteArray etiqueta = impresso();
+    EXPECT_TRUE(etiqueta.startsWith("\x02L\r\nH15\r\nD11\r\n")) << etiqueta.toStdString();
+    EXPECT_TRUE(etiqueta.contains("\r\n1E2405002500015BSX000000002BR\r\n"));
+    EXPECT_TRUE(etiqueta.contains("\r\n121200001900005Travessa Humaita, No 900,  - Marco\r\n"));
+    EXPECT_TRUE(etiqueta.contains("\r\n111100000450230- 66010000 - Belem - PA\r\n"));
+    EXPECT_TRUE(etiqueta.endsWith("\r\n1E2303000030015BOC-778\r\nQ0001\r\nE\r\n"));
+    EXPECT_EQ(avisos(), QString());
+    EXPECT_FALSE(QFile::exists(arquivo));
+
+    // The printer's output gone: told so, the file kept, nothing claimed sent.
+    QFile::remove(lpt1);
+    tecla(tela->DBGrid1, Qt::Key_R, Qt::AltModifier);
+    EXPECT_TRUE(avisos().startsWith(QStringLiteral("A etiqueta não foi impressa na porta LPT1: "))) << avisos().toStdString();
+    EXPECT_TRUE(QFile::exists(arquivo));
+    QFile::remove(arquivo);
+    shared::clearSettingValues();
+
+    tecla(tela->DBGrid1, Qt::Key_F, Qt::AltModifier);
+    testsupport::liberaFechadas();
+    EXPECT_EQ(ativa<TfrmReimprimirEtiquetaExpedicao>(), nullptr);
+    if (auto* a = ativa<TfrmOutrasAcoesOperacaoComercial>())
+        tecla(a->btnFechar, Qt::Key_Space);
+    testsupport::liberaFechadas();
 }
 
 }  // namespace

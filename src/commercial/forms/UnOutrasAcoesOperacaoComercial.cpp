@@ -4,6 +4,7 @@
 #include "commercial/UnRetornosDocumento.h"
 #include "commercial/forms/UnDuplicarOperacaoComercial.h"
 #include "commercial/forms/UnOrdemSeparacao.h"
+#include "commercial/forms/UnReimprimirEtiquetaExpedicao.h"
 #include "shared/UnLog.h"
 #include "shell/forms/UnMenuPrincipal.h"
 #include "commercial/UnDespachoImpressao.h"
@@ -149,9 +150,9 @@ TfrmOutrasAcoesOperacaoComercial::TfrmOutrasAcoesOperacaoComercial(QWidget* pare
     liga(BtnGerarCopias, &TfrmOutrasAcoesOperacaoComercial::BtnGerarCopiasClick);
     liga(btRemessa, &TfrmOutrasAcoesOperacaoComercial::btRemessaClick);
     liga(btnBaixarEstoque, &TfrmOutrasAcoesOperacaoComercial::btnBaixarEstoqueClick);
-    connect(BitBtn2, &QPushButton::clicked, this, [] {
-        // Pending: TfrmReimprimirEtiquetaExpedicao - the tracking-code list says it is not available until it is registered
-        commercial::AbreTelaOperacao(QStringLiteral("TfrmReimprimirEtiquetaExpedicao"), {}, false);
+    connect(BitBtn2, &QPushButton::clicked, this, [this] {
+        commercial::AbreTelaOperacao(QStringLiteral("TfrmReimprimirEtiquetaExpedicao"),
+                                     {{QStringLiteral("iidNfComercio"), iId_Nf_Comercio}}, false);
     });
     connect(Image2, &QPushButton::clicked, this,
             [] { AbreTutorialFormulario(QStringLiteral("frmOutrasAcoesOperacaoComercial"), 1); });
@@ -328,6 +329,7 @@ void installOutrasAcoesOperacao()
 {
     shell::registerForm(QStringLiteral("TfrmOutrasAcoesOperacaoComercial"),
                         [](QWidget* parent) -> QWidget* { return new TfrmOutrasAcoesOperacaoComercial(parent); });
+    installReimprimirEtiquetaExpedicao();
 }
 
 }  // namespace commercial::forms
