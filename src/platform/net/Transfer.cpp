@@ -88,21 +88,73 @@ bool failedToConnect(CURLcode code)
 
 // The session options every upload and delete shares: the protocols, TLS
 // before the login over ftp://, the known hosts of sftp and the login.
-void sessionOptions(CURL* c, const QByteArray& knownHosts, const QByteArray& user, const QByteArray& password)
+void sessionOptions(CURL* c, const QByteArray& knownHosts, const QByteArray& user, const QByteArray& password,
+                    bool allowPlainFtp = false)
 {
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp,ftps,sftp");
     // Over ftp:// the whole session must be protected (AUTH TLS before the
-    // login); a server that cannot fails the transfer.
-    curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+    // login); a server that cannot fails the transfer, unless the caller
+    // accepts a plain session (TLS is still tried first).
+    curl_easy_setopt(c, CURLOPT_USE_SSL, long(allowPlainFtp ? CURLUSESSL_TRY : CURLUSESSL_ALL));
     curl_easy_setopt(c, CURLOPT_SSH_KNOWNHOSTS, knownHosts.constData());
     curl_easy_setopt(c, CURLOPT_USERNAME, user.constData());
     curl_easy_setopt(c, CURLOPT_PASSWORD, password.constData());
+}
+
+// Renames a complete download over the target (rename replaces a name, it
+// never follows a link), readable as an ordinary new file would be (the
+// temporary one is private).
+bool keepDownload(QTemporaryFile& file, const QString& target)
+{
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                        | QFileDevice::ReadOther);
+    if (!file.flush() || QFileInfo(target).isSymLink())
+        return false;
+    if (::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(QFileInfo(target).absoluteFilePath()).constData())
+        != 0)
+        return false;
+    file.setAutoRemove(false);
+    return true;
 }
 
 QByteArray knownHostsOf(const UploadOptions& options)
 {
     return options.sshKnownHosts.isEmpty() ? QDir::home().filePath(QStringLiteral(".ssh/known_hosts")).toLocal8Bit()
                                            : options.sshKnownHosts.toLocal8Bit();
+}
+
+// A session that logs in at the folder's address and runs the command
+// there (none: only the login), transferring no body.
+TransferResult folderSession(const QString& folderUrl, const UploadOptions& options, const QByteArray& command)
+{
+    TransferResult result;
+    std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+    if (!curl) {
+        result.error = QStringLiteral("libcurl could not start");
+        return result;
+    }
+    const QByteArray address = folderUrl.toUtf8();
+    const QByteArray ca = options.caFile.toLocal8Bit();
+    const QByteArray user = options.user.toUtf8();
+    const QByteArray password = options.password.toUtf8();
+    const QByteArray knownHosts = knownHostsOf(options);
+    char errorText[CURL_ERROR_SIZE] = {};
+    CURL* c = curl.get();
+    commonOptions(c, address, ca, errorText, options.timeoutSeconds);
+    sessionOptions(c, knownHosts, user, password, command.isEmpty() && options.allowPlainFtp);
+    curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
+    std::unique_ptr<curl_slist, void (*)(curl_slist*)> commands(
+        command.isEmpty() ? nullptr : curl_slist_append(nullptr, command.constData()), curl_slist_free_all);
+    if (commands)
+        curl_easy_setopt(c, CURLOPT_POSTQUOTE, commands.get());
+    const CURLcode code = curl_easy_perform(c);
+    if (code != CURLE_OK) {
+        result.error = curlError(code, errorText);
+        result.notConnected = failedToConnect(code);
+        return result;
+    }
+    result.ok = true;
+    return result;
 }
 
 }  // namespace
@@ -162,18 +214,10 @@ TransferResult downloadToFile(const QString& url, const QString& target, const H
                                           : QStringLiteral("HTTP %1").arg(status);
         return result;
     }
-    // Readable as an ordinary new file would be (the temporary one is private).
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                        | QFileDevice::ReadOther);
-    if (!file.flush() || QFileInfo(target).isSymLink()) {
+    if (!keepDownload(file, target)) {
         result.error = QStringLiteral("the download could not be kept: ") + target;
         return result;
     }
-    if (::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(targetInfo.absoluteFilePath()).constData()) != 0) {
-        result.error = QStringLiteral("the download could not be kept: ") + target;
-        return result;
-    }
-    file.setAutoRemove(false);
     result.ok = true;
     return result;
 }
@@ -242,6 +286,62 @@ TransferResult uploadFile(const QString& url, const QString& localFile, const Up
     return result;
 }
 
+TransferResult downloadRemoteFile(const QString& url, const QString& target, const UploadOptions& options)
+{
+    TransferResult result;
+    if (!curlReady()) {
+        result.error = QStringLiteral("libcurl could not start");
+        return result;
+    }
+    if (!isAllowedUploadAddress(url) || url.endsWith(QLatin1Char('/'))) {
+        result.error = QStringLiteral("address refused (only a file over ftps, ftp or sftp): ") + url;
+        return result;
+    }
+    const QFileInfo targetInfo(target);
+    if (targetInfo.isSymLink()) {
+        result.error = QStringLiteral("the target is a symbolic link: ") + target;
+        return result;
+    }
+    QTemporaryFile file(targetInfo.absolutePath() + QStringLiteral("/.download-XXXXXX"));
+    if (!file.open()) {
+        result.error = file.errorString();
+        return result;
+    }
+    std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+    if (!curl) {
+        result.error = QStringLiteral("libcurl could not start");
+        return result;
+    }
+    const QByteArray address = url.toUtf8();
+    const QByteArray ca = options.caFile.toLocal8Bit();
+    const QByteArray user = options.user.toUtf8();
+    const QByteArray password = options.password.toUtf8();
+    const QByteArray knownHosts = knownHostsOf(options);
+    char errorText[CURL_ERROR_SIZE] = {};
+    CURL* c = curl.get();
+    FileSink sink{&file, options.maxBytes, 0, false};
+    commonOptions(c, address, ca, errorText, options.timeoutSeconds);
+    sessionOptions(c, knownHosts, user, password, options.allowPlainFtp);
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, writeToDevice);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
+    if (options.maxBytes > 0)
+        curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(options.maxBytes));
+
+    const CURLcode code = curl_easy_perform(c);
+    if (code != CURLE_OK) {
+        result.tooLarge = sink.tooLarge || code == CURLE_FILESIZE_EXCEEDED;
+        result.error = result.tooLarge ? tooLargeMessage(options.maxBytes) : curlError(code, errorText);
+        result.notConnected = failedToConnect(code);
+        return result;
+    }
+    if (!keepDownload(file, target)) {
+        result.error = QStringLiteral("the download could not be kept: ") + target;
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
 TransferResult deleteRemoteFile(const QString& url, const UploadOptions& options)
 {
     TransferResult result;
@@ -261,39 +361,30 @@ TransferResult deleteRemoteFile(const QString& url, const UploadOptions& options
         result.error = QStringLiteral("no file to delete at: ") + url;
         return result;
     }
-    std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
-    if (!curl) {
-        result.error = QStringLiteral("libcurl could not start");
-        return result;
-    }
     // The session goes to the file's folder and deletes the file there once
     // it stands in it; no body is transferred.
     const bool sftp = parsed.scheme().compare(QLatin1String("sftp"), Qt::CaseInsensitive) == 0;
     QUrl folder = parsed;
     folder.setPath(path.left(path.size() - name.size()));
-    const QByteArray address = folder.toString(QUrl::FullyEncoded).toUtf8();
     const QByteArray command = sftp ? (QStringLiteral("rm \"") + path + QLatin1Char('"')).toUtf8()
                                     : (QStringLiteral("DELE ") + name).toUtf8();
-    const QByteArray ca = options.caFile.toLocal8Bit();
-    const QByteArray user = options.user.toUtf8();
-    const QByteArray password = options.password.toUtf8();
-    const QByteArray knownHosts = knownHostsOf(options);
-    char errorText[CURL_ERROR_SIZE] = {};
-    CURL* c = curl.get();
-    commonOptions(c, address, ca, errorText, options.timeoutSeconds);
-    sessionOptions(c, knownHosts, user, password);
-    curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
-    std::unique_ptr<curl_slist, void (*)(curl_slist*)> commands(curl_slist_append(nullptr, command.constData()),
-                                                               curl_slist_free_all);
-    curl_easy_setopt(c, CURLOPT_POSTQUOTE, commands.get());
-    const CURLcode code = curl_easy_perform(c);
-    if (code != CURLE_OK) {
-        result.error = curlError(code, errorText);
-        result.notConnected = failedToConnect(code);
+    return folderSession(folder.toString(QUrl::FullyEncoded), options, command);
+}
+
+TransferResult checkRemoteLogin(const QString& url, const UploadOptions& options)
+{
+    TransferResult result;
+    if (!curlReady()) {
+        result.error = QStringLiteral("libcurl could not start");
         return result;
     }
-    result.ok = true;
-    return result;
+    if (!isAllowedUploadAddress(url)) {
+        result.error = QStringLiteral("address refused (only ftps, ftp or sftp): ") + url;
+        return result;
+    }
+    QUrl folder(url, QUrl::StrictMode);
+    folder.setPath(QStringLiteral("/"));
+    return folderSession(folder.toString(QUrl::FullyEncoded), options, {});
 }
 
 }  // namespace platform::net
