@@ -66,6 +66,7 @@ TfrmRatearDespesasIndiretasImportacao::TfrmRatearDespesasIndiretasImportacao(QWi
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->verticalHeader()->hide();
+    DBGrid1->setTabKeyNavigation(false);
     DBGrid1->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     docs->addWidget(DBGrid1);
     auto* rodapeDocs = new QHBoxLayout;
@@ -111,7 +112,7 @@ TfrmRatearDespesasIndiretasImportacao::TfrmRatearDespesasIndiretasImportacao(QWi
     g->addWidget(edDescricao, 0, 1, 1, 3);
     g->addWidget(rotulo(QStringLiteral("&Valor da Despesa"), edValor), 1, 0);
     g->addWidget(edValor, 1, 1);
-    g->addWidget(rotulo(QStringLiteral("D&ata da Despesa"), edData), 1, 2);
+    g->addWidget(rotulo(QStringLiteral("Da&ta da Despesa"), edData), 1, 2);
     g->addWidget(edData, 1, 3);
     g->addWidget(rotulo(QStringLiteral("Nº C&omprovante"), edComprovante), 2, 0);
     g->addWidget(edComprovante, 2, 1);

@@ -36,7 +36,7 @@ TFrmParImportacaoEstoqPrevisto::TFrmParImportacaoEstoqPrevisto(QWidget* parent) 
     lkFabricante = new QComboBox(tbsParametros);
     lkFabricante->setObjectName(QStringLiteral("lkFabricante"));
     lkFabricante->setMinimumContentsLength(32);
-    f1->addRow(QStringLiteral("F&abricante"), lkFabricante);
+    f1->addRow(QStringLiteral("Fa&bricante"), lkFabricante);
     PageControl1->addTab(tbsParametros, QStringLiteral("&1.Parâmetros Gerais"));
 
     tbsFTP = new QWidget(PageControl1);
@@ -63,7 +63,10 @@ TFrmParImportacaoEstoqPrevisto::TFrmParImportacaoEstoqPrevisto(QWidget* parent) 
     f2->addRow(QStringLiteral("&Portar FTP"), spPorta);
     btConectar = new QPushButton(QStringLiteral("&Testar Conexão"), tbsFTP);
     btConectar->setObjectName(QStringLiteral("btConectar"));
-    f2->addRow(QString(), btConectar);
+    auto* linhaBotao = new QHBoxLayout;
+    linhaBotao->addWidget(btConectar);
+    linhaBotao->addStretch(1);
+    f2->addRow(QString(), linhaBotao);
     lblSemTls = new QLabel(QStringLiteral("Este servidor está liberado sem criptografia: a senha trafega sem proteção."), tbsFTP);
     lblSemTls->setObjectName(QStringLiteral("lblSemTls"));
     lblSemTls->setWordWrap(true);
@@ -89,7 +92,7 @@ TFrmParImportacaoEstoqPrevisto::TFrmParImportacaoEstoqPrevisto(QWidget* parent) 
     setTabOrder(edConta, edSenha);
     setTabOrder(edSenha, spPorta);
     setTabOrder(spPorta, btConectar);
-    resize(520, 240);
+    resize(560, 300);
     shell::runGuarded([this] { CarregaParametrosFTP(); });
 }
 
