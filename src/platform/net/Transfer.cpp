@@ -123,6 +123,38 @@ QByteArray knownHostsOf(const UploadOptions& options)
                                            : options.sshKnownHosts.toLocal8Bit();
 }
 
+// The texts one ftp/sftp session hands to libcurl (kept alive while it
+// runs), with the common and session options set on the handle.
+struct FtpSession {
+    FtpSession(CURL* c, const QString& url, const UploadOptions& options, bool allowPlainFtp)
+        : address(url.toUtf8()), ca(options.caFile.toLocal8Bit()), user(options.user.toUtf8()),
+          password(options.password.toUtf8()), knownHosts(knownHostsOf(options))
+    {
+        commonOptions(c, address, ca, errorText, options.timeoutSeconds);
+        sessionOptions(c, knownHosts, user, password, allowPlainFtp);
+    }
+    const QByteArray address, ca, user, password, knownHosts;
+    char errorText[CURL_ERROR_SIZE] = {};
+};
+
+// The fresh temporary file beside the target a download goes to (made
+// exclusively, so a planted name or link is never written through); false
+// with the reason for a target that is a link or a folder that refuses it.
+bool openBeside(const QString& target, QTemporaryFile& file, TransferResult& result)
+{
+    const QFileInfo targetInfo(target);
+    if (targetInfo.isSymLink()) {
+        result.error = QStringLiteral("the target is a symbolic link: ") + target;
+        return false;
+    }
+    file.setFileTemplate(targetInfo.absolutePath() + QStringLiteral("/.download-XXXXXX"));
+    if (!file.open()) {
+        result.error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
 // A session that logs in at the folder's address and runs the command
 // there (none: only the login), transferring no body.
 TransferResult folderSession(const QString& folderUrl, const UploadOptions& options, const QByteArray& command)
@@ -133,15 +165,8 @@ TransferResult folderSession(const QString& folderUrl, const UploadOptions& opti
         result.error = QStringLiteral("libcurl could not start");
         return result;
     }
-    const QByteArray address = folderUrl.toUtf8();
-    const QByteArray ca = options.caFile.toLocal8Bit();
-    const QByteArray user = options.user.toUtf8();
-    const QByteArray password = options.password.toUtf8();
-    const QByteArray knownHosts = knownHostsOf(options);
-    char errorText[CURL_ERROR_SIZE] = {};
     CURL* c = curl.get();
-    commonOptions(c, address, ca, errorText, options.timeoutSeconds);
-    sessionOptions(c, knownHosts, user, password, command.isEmpty() && options.allowPlainFtp);
+    FtpSession session(c, folderUrl, options, command.isEmpty() && options.allowPlainFtp);
     curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> commands(
         command.isEmpty() ? nullptr : curl_slist_append(nullptr, command.constData()), curl_slist_free_all);
@@ -149,7 +174,7 @@ TransferResult folderSession(const QString& folderUrl, const UploadOptions& opti
         curl_easy_setopt(c, CURLOPT_POSTQUOTE, commands.get());
     const CURLcode code = curl_easy_perform(c);
     if (code != CURLE_OK) {
-        result.error = curlError(code, errorText);
+        result.error = curlError(code, session.errorText);
         result.notConnected = failedToConnect(code);
         return result;
     }
@@ -175,20 +200,11 @@ TransferResult downloadToFile(const QString& url, const QString& target, const H
         result.error = QStringLiteral("libcurl could not start");
         return result;
     }
-    // The answer goes to a fresh temporary file in the target's folder
-    // (created exclusively, so a planted name or link is never written
-    // through); only a complete answer is renamed over the target, and
-    // rename replaces a name, it never follows a link.
-    const QFileInfo targetInfo(target);
-    if (targetInfo.isSymLink()) {
-        result.error = QStringLiteral("the target is a symbolic link: ") + target;
+    // The answer goes to a fresh temporary file in the target's folder; only
+    // a complete answer is renamed over the target.
+    QTemporaryFile file;
+    if (!openBeside(target, file, result))
         return result;
-    }
-    QTemporaryFile file(targetInfo.absolutePath() + QStringLiteral("/.download-XXXXXX"));
-    if (!file.open()) {
-        result.error = file.errorString();
-        return result;
-    }
     const QByteArray address = url.toUtf8();
     const QByteArray ca = options.caFile.toLocal8Bit();
     char errorText[CURL_ERROR_SIZE] = {};
@@ -255,15 +271,8 @@ TransferResult uploadFile(const QString& url, const QString& localFile, const Up
     QString destination = url;
     if (destination.endsWith(QLatin1Char('/')))
         destination += QString::fromUtf8(QUrl::toPercentEncoding(QFileInfo(localFile).fileName()));
-    const QByteArray address = destination.toUtf8();
-    const QByteArray ca = options.caFile.toLocal8Bit();
-    const QByteArray user = options.user.toUtf8();
-    const QByteArray password = options.password.toUtf8();
-    const QByteArray knownHosts = knownHostsOf(options);
-    char errorText[CURL_ERROR_SIZE] = {};
     CURL* c = curl.get();
-    commonOptions(c, address, ca, errorText, options.timeoutSeconds);
-    sessionOptions(c, knownHosts, user, password);
+    FtpSession session(c, destination, options, false);
     curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(c, CURLOPT_FTP_CREATE_MISSING_DIRS, long(CURLFTP_CREATE_DIR));
     curl_easy_setopt(c, CURLOPT_READFUNCTION, readFromDevice);
@@ -272,7 +281,7 @@ TransferResult uploadFile(const QString& url, const QString& localFile, const Up
 
     const CURLcode code = curl_easy_perform(c);
     if (code != CURLE_OK) {
-        result.error = curlError(code, errorText);
+        result.error = curlError(code, session.errorText);
         result.notConnected = failedToConnect(code);
         return result;
     }
@@ -297,31 +306,17 @@ TransferResult downloadRemoteFile(const QString& url, const QString& target, con
         result.error = QStringLiteral("address refused (only a file over ftps, ftp or sftp): ") + url;
         return result;
     }
-    const QFileInfo targetInfo(target);
-    if (targetInfo.isSymLink()) {
-        result.error = QStringLiteral("the target is a symbolic link: ") + target;
+    QTemporaryFile file;
+    if (!openBeside(target, file, result))
         return result;
-    }
-    QTemporaryFile file(targetInfo.absolutePath() + QStringLiteral("/.download-XXXXXX"));
-    if (!file.open()) {
-        result.error = file.errorString();
-        return result;
-    }
     std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
     if (!curl) {
         result.error = QStringLiteral("libcurl could not start");
         return result;
     }
-    const QByteArray address = url.toUtf8();
-    const QByteArray ca = options.caFile.toLocal8Bit();
-    const QByteArray user = options.user.toUtf8();
-    const QByteArray password = options.password.toUtf8();
-    const QByteArray knownHosts = knownHostsOf(options);
-    char errorText[CURL_ERROR_SIZE] = {};
     CURL* c = curl.get();
+    FtpSession session(c, url, options, options.allowPlainFtp);
     FileSink sink{&file, options.maxBytes, 0, false};
-    commonOptions(c, address, ca, errorText, options.timeoutSeconds);
-    sessionOptions(c, knownHosts, user, password, options.allowPlainFtp);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, writeToDevice);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
     if (options.maxBytes > 0)
@@ -330,7 +325,7 @@ TransferResult downloadRemoteFile(const QString& url, const QString& target, con
     const CURLcode code = curl_easy_perform(c);
     if (code != CURLE_OK) {
         result.tooLarge = sink.tooLarge || code == CURLE_FILESIZE_EXCEEDED;
-        result.error = result.tooLarge ? tooLargeMessage(options.maxBytes) : curlError(code, errorText);
+        result.error = result.tooLarge ? tooLargeMessage(options.maxBytes) : curlError(code, session.errorText);
         result.notConnected = failedToConnect(code);
         return result;
     }
