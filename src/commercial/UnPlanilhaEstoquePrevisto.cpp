@@ -15,17 +15,6 @@ using platform::db::Transaction;
 using platform::workbook::CellFormat;
 using platform::workbook::SheetPlan;
 
-QList<FabricantePrevisao> ListaFabricantesPrevisao()
-{
-    Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
-    QList<FabricantePrevisao> out;
-    for (Rows r = platform::db::stream(tr, QStringLiteral("select id_pessoa, nm_pesquisa, cd_pessoa from cad_pessoa"
-                                                          " where ct_fabrica = 'S' order by nm_pesquisa"));
-         !r.eof(); r.next())
-        out.append({r[0].asInteger(), r[1].asString().trimmed(), r[2].asString().trimmed()});
-    return out;
-}
-
 QList<LinhaEstoquePrevisto> LinhasEstoquePrevisto(int idFabrica)
 {
     struct Chave {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Decimal.h"
 #include "platform/workbook/SheetPlan.h"
+#include "stock/UnEstoquePrevistoFabricante.h"
 
 #include <QDate>
 #include <QList>
@@ -11,11 +12,9 @@
 // forecast of its products' stock on each date with pending movements.
 namespace commercial {
 
-struct FabricantePrevisao {
-    int id = 0;
-    QString nome, codigo;
-};
-QList<FabricantePrevisao> ListaFabricantesPrevisao();
+// The manufacturers, as the forecast import lists them.
+using stock::FabricantePrevisao;
+using stock::ListaFabricantesPrevisao;
 
 struct LinhaEstoquePrevisto {
     QString codigo;

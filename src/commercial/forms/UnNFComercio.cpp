@@ -740,6 +740,7 @@ void installOutrasAcoesEmLoteOperacao();
 void installAlterarOperacaoComercial();
 
 void installFerramentasEstoqueComercial();
+void installRatearDespesasIndiretasImportacao();
 
 void installCommercialForms()
 {
@@ -768,6 +769,7 @@ void installCommercialForms()
                         [](QWidget* parent) -> QWidget* { return new TfrmNaturezaOperacao(parent); });
     shell::registerForm(QStringLiteral("TfrmClasseOperacao"),
                         [](QWidget* parent) -> QWidget* { return new TfrmClasseOperacao(parent); });
+    installRatearDespesasIndiretasImportacao();
 }
 
 }  // namespace commercial::forms

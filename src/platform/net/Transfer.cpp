@@ -88,21 +88,98 @@ bool failedToConnect(CURLcode code)
 
 // The session options every upload and delete shares: the protocols, TLS
 // before the login over ftp://, the known hosts of sftp and the login.
-void sessionOptions(CURL* c, const QByteArray& knownHosts, const QByteArray& user, const QByteArray& password)
+void sessionOptions(CURL* c, const QByteArray& knownHosts, const QByteArray& user, const QByteArray& password,
+                    bool allowPlainFtp = false)
 {
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp,ftps,sftp");
     // Over ftp:// the whole session must be protected (AUTH TLS before the
-    // login); a server that cannot fails the transfer.
-    curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+    // login); a server that cannot fails the transfer, unless the caller
+    // accepts a plain session (TLS is still tried first).
+    curl_easy_setopt(c, CURLOPT_USE_SSL, long(allowPlainFtp ? CURLUSESSL_TRY : CURLUSESSL_ALL));
     curl_easy_setopt(c, CURLOPT_SSH_KNOWNHOSTS, knownHosts.constData());
     curl_easy_setopt(c, CURLOPT_USERNAME, user.constData());
     curl_easy_setopt(c, CURLOPT_PASSWORD, password.constData());
+}
+
+// Renames a complete download over the target (rename replaces a name, it
+// never follows a link), readable as an ordinary new file would be (the
+// temporary one is private).
+bool keepDownload(QTemporaryFile& file, const QString& target)
+{
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                        | QFileDevice::ReadOther);
+    if (!file.flush() || QFileInfo(target).isSymLink())
+        return false;
+    if (::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(QFileInfo(target).absoluteFilePath()).constData())
+        != 0)
+        return false;
+    file.setAutoRemove(false);
+    return true;
 }
 
 QByteArray knownHostsOf(const UploadOptions& options)
 {
     return options.sshKnownHosts.isEmpty() ? QDir::home().filePath(QStringLiteral(".ssh/known_hosts")).toLocal8Bit()
                                            : options.sshKnownHosts.toLocal8Bit();
+}
+
+// The texts one ftp/sftp session hands to libcurl (kept alive while it
+// runs), with the common and session options set on the handle.
+struct FtpSession {
+    FtpSession(CURL* c, const QString& url, const UploadOptions& options, bool allowPlainFtp)
+        : address(url.toUtf8()), ca(options.caFile.toLocal8Bit()), user(options.user.toUtf8()),
+          password(options.password.toUtf8()), knownHosts(knownHostsOf(options))
+    {
+        commonOptions(c, address, ca, errorText, options.timeoutSeconds);
+        sessionOptions(c, knownHosts, user, password, allowPlainFtp);
+    }
+    const QByteArray address, ca, user, password, knownHosts;
+    char errorText[CURL_ERROR_SIZE] = {};
+};
+
+// The fresh temporary file beside the target a download goes to (made
+// exclusively, so a planted name or link is never written through); false
+// with the reason for a target that is a link or a folder that refuses it.
+bool openBeside(const QString& target, QTemporaryFile& file, TransferResult& result)
+{
+    const QFileInfo targetInfo(target);
+    if (targetInfo.isSymLink()) {
+        result.error = QStringLiteral("the target is a symbolic link: ") + target;
+        return false;
+    }
+    file.setFileTemplate(targetInfo.absolutePath() + QStringLiteral("/.download-XXXXXX"));
+    if (!file.open()) {
+        result.error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+// A session that logs in at the folder's address and runs the command
+// there (none: only the login), transferring no body.
+TransferResult folderSession(const QString& folderUrl, const UploadOptions& options, const QByteArray& command)
+{
+    TransferResult result;
+    std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+    if (!curl) {
+        result.error = QStringLiteral("libcurl could not start");
+        return result;
+    }
+    CURL* c = curl.get();
+    FtpSession session(c, folderUrl, options, command.isEmpty() && options.allowPlainFtp);
+    curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
+    std::unique_ptr<curl_slist, void (*)(curl_slist*)> commands(
+        command.isEmpty() ? nullptr : curl_slist_append(nullptr, command.constData()), curl_slist_free_all);
+    if (commands)
+        curl_easy_setopt(c, CURLOPT_POSTQUOTE, commands.get());
+    const CURLcode code = curl_easy_perform(c);
+    if (code != CURLE_OK) {
+        result.error = curlError(code, session.errorText);
+        result.notConnected = failedToConnect(code);
+        return result;
+    }
+    result.ok = true;
+    return result;
 }
 
 }  // namespace
@@ -123,20 +200,11 @@ TransferResult downloadToFile(const QString& url, const QString& target, const H
         result.error = QStringLiteral("libcurl could not start");
         return result;
     }
-    // The answer goes to a fresh temporary file in the target's folder
-    // (created exclusively, so a planted name or link is never written
-    // through); only a complete answer is renamed over the target, and
-    // rename replaces a name, it never follows a link.
-    const QFileInfo targetInfo(target);
-    if (targetInfo.isSymLink()) {
-        result.error = QStringLiteral("the target is a symbolic link: ") + target;
+    // The answer goes to a fresh temporary file in the target's folder; only
+    // a complete answer is renamed over the target.
+    QTemporaryFile file;
+    if (!openBeside(target, file, result))
         return result;
-    }
-    QTemporaryFile file(targetInfo.absolutePath() + QStringLiteral("/.download-XXXXXX"));
-    if (!file.open()) {
-        result.error = file.errorString();
-        return result;
-    }
     const QByteArray address = url.toUtf8();
     const QByteArray ca = options.caFile.toLocal8Bit();
     char errorText[CURL_ERROR_SIZE] = {};
@@ -162,18 +230,10 @@ TransferResult downloadToFile(const QString& url, const QString& target, const H
                                           : QStringLiteral("HTTP %1").arg(status);
         return result;
     }
-    // Readable as an ordinary new file would be (the temporary one is private).
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                        | QFileDevice::ReadOther);
-    if (!file.flush() || QFileInfo(target).isSymLink()) {
+    if (!keepDownload(file, target)) {
         result.error = QStringLiteral("the download could not be kept: ") + target;
         return result;
     }
-    if (::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(targetInfo.absoluteFilePath()).constData()) != 0) {
-        result.error = QStringLiteral("the download could not be kept: ") + target;
-        return result;
-    }
-    file.setAutoRemove(false);
     result.ok = true;
     return result;
 }
@@ -211,15 +271,8 @@ TransferResult uploadFile(const QString& url, const QString& localFile, const Up
     QString destination = url;
     if (destination.endsWith(QLatin1Char('/')))
         destination += QString::fromUtf8(QUrl::toPercentEncoding(QFileInfo(localFile).fileName()));
-    const QByteArray address = destination.toUtf8();
-    const QByteArray ca = options.caFile.toLocal8Bit();
-    const QByteArray user = options.user.toUtf8();
-    const QByteArray password = options.password.toUtf8();
-    const QByteArray knownHosts = knownHostsOf(options);
-    char errorText[CURL_ERROR_SIZE] = {};
     CURL* c = curl.get();
-    commonOptions(c, address, ca, errorText, options.timeoutSeconds);
-    sessionOptions(c, knownHosts, user, password);
+    FtpSession session(c, destination, options, false);
     curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(c, CURLOPT_FTP_CREATE_MISSING_DIRS, long(CURLFTP_CREATE_DIR));
     curl_easy_setopt(c, CURLOPT_READFUNCTION, readFromDevice);
@@ -228,7 +281,7 @@ TransferResult uploadFile(const QString& url, const QString& localFile, const Up
 
     const CURLcode code = curl_easy_perform(c);
     if (code != CURLE_OK) {
-        result.error = curlError(code, errorText);
+        result.error = curlError(code, session.errorText);
         result.notConnected = failedToConnect(code);
         return result;
     }
@@ -236,6 +289,48 @@ TransferResult uploadFile(const QString& url, const QString& localFile, const Up
     curl_easy_getinfo(c, CURLINFO_SIZE_UPLOAD_T, &sent);
     if (qint64(sent) != file.size()) {
         result.error = QStringLiteral("%1 of %2 bytes sent").arg(qint64(sent)).arg(file.size());
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+TransferResult downloadRemoteFile(const QString& url, const QString& target, const UploadOptions& options)
+{
+    TransferResult result;
+    if (!curlReady()) {
+        result.error = QStringLiteral("libcurl could not start");
+        return result;
+    }
+    if (!isAllowedUploadAddress(url) || url.endsWith(QLatin1Char('/'))) {
+        result.error = QStringLiteral("address refused (only a file over ftps, ftp or sftp): ") + url;
+        return result;
+    }
+    QTemporaryFile file;
+    if (!openBeside(target, file, result))
+        return result;
+    std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+    if (!curl) {
+        result.error = QStringLiteral("libcurl could not start");
+        return result;
+    }
+    CURL* c = curl.get();
+    FtpSession session(c, url, options, options.allowPlainFtp);
+    FileSink sink{&file, options.maxBytes, 0, false};
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, writeToDevice);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
+    if (options.maxBytes > 0)
+        curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(options.maxBytes));
+
+    const CURLcode code = curl_easy_perform(c);
+    if (code != CURLE_OK) {
+        result.tooLarge = sink.tooLarge || code == CURLE_FILESIZE_EXCEEDED;
+        result.error = result.tooLarge ? tooLargeMessage(options.maxBytes) : curlError(code, session.errorText);
+        result.notConnected = failedToConnect(code);
+        return result;
+    }
+    if (!keepDownload(file, target)) {
+        result.error = QStringLiteral("the download could not be kept: ") + target;
         return result;
     }
     result.ok = true;
@@ -261,39 +356,30 @@ TransferResult deleteRemoteFile(const QString& url, const UploadOptions& options
         result.error = QStringLiteral("no file to delete at: ") + url;
         return result;
     }
-    std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
-    if (!curl) {
-        result.error = QStringLiteral("libcurl could not start");
-        return result;
-    }
     // The session goes to the file's folder and deletes the file there once
     // it stands in it; no body is transferred.
     const bool sftp = parsed.scheme().compare(QLatin1String("sftp"), Qt::CaseInsensitive) == 0;
     QUrl folder = parsed;
     folder.setPath(path.left(path.size() - name.size()));
-    const QByteArray address = folder.toString(QUrl::FullyEncoded).toUtf8();
     const QByteArray command = sftp ? (QStringLiteral("rm \"") + path + QLatin1Char('"')).toUtf8()
                                     : (QStringLiteral("DELE ") + name).toUtf8();
-    const QByteArray ca = options.caFile.toLocal8Bit();
-    const QByteArray user = options.user.toUtf8();
-    const QByteArray password = options.password.toUtf8();
-    const QByteArray knownHosts = knownHostsOf(options);
-    char errorText[CURL_ERROR_SIZE] = {};
-    CURL* c = curl.get();
-    commonOptions(c, address, ca, errorText, options.timeoutSeconds);
-    sessionOptions(c, knownHosts, user, password);
-    curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
-    std::unique_ptr<curl_slist, void (*)(curl_slist*)> commands(curl_slist_append(nullptr, command.constData()),
-                                                               curl_slist_free_all);
-    curl_easy_setopt(c, CURLOPT_POSTQUOTE, commands.get());
-    const CURLcode code = curl_easy_perform(c);
-    if (code != CURLE_OK) {
-        result.error = curlError(code, errorText);
-        result.notConnected = failedToConnect(code);
+    return folderSession(folder.toString(QUrl::FullyEncoded), options, command);
+}
+
+TransferResult checkRemoteLogin(const QString& url, const UploadOptions& options)
+{
+    TransferResult result;
+    if (!curlReady()) {
+        result.error = QStringLiteral("libcurl could not start");
         return result;
     }
-    result.ok = true;
-    return result;
+    if (!isAllowedUploadAddress(url)) {
+        result.error = QStringLiteral("address refused (only ftps, ftp or sftp): ") + url;
+        return result;
+    }
+    QUrl folder(url, QUrl::StrictMode);
+    folder.setPath(QStringLiteral("/"));
+    return folderSession(folder.toString(QUrl::FullyEncoded), options, {});
 }
 
 }  // namespace platform::net

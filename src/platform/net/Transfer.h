@@ -36,6 +36,12 @@ struct UploadOptions {
     // Private keys for sftp (empty: libcurl's defaults); the host key is
     // checked against this known_hosts file (empty: ~/.ssh/known_hosts).
     QString sshKnownHosts;
+    // Downloads and login checks only: a plain ftp:// session (no TLS, the password in the
+    // clear) is accepted when the server offers no TLS. Callers set it only
+    // where the installation allows it for that server.
+    bool allowPlainFtp = false;
+    // Downloads only: a file over this size is refused (0: no limit).
+    qint64 maxBytes = 0;
 };
 
 // True when an upload may go to the address: "ftps://" (implicit TLS),
@@ -53,6 +59,18 @@ TransferResult uploadFile(const QString& url, const QString& localFile, const Up
 // the same rules as uploadFile: the address must be allowed, and over FTP
 // the session is protected by TLS before the login or nothing is sent. A
 // file name holding a line break or other control character is refused.
+// Fetches the file at the address (ftps://, ftp:// or sftp://) into a fresh
+// temporary file beside the target, which replaces the target only when
+// the whole file arrived: a failed download leaves an existing target as it
+// was, and a target that is a symbolic link is refused. Over ftp:// the
+// session is protected by TLS before the login unless options.allowPlainFtp.
+TransferResult downloadRemoteFile(const QString& url, const QString& target, const UploadOptions& options);
+
 TransferResult deleteRemoteFile(const QString& url, const UploadOptions& options);
+
+// Logs in at the server of the address and leaves, transferring nothing:
+// true when the server answered and took the login. The TLS rule is
+// downloadRemoteFile's.
+TransferResult checkRemoteLogin(const QString& url, const UploadOptions& options);
 
 }  // namespace platform::net

@@ -1,5 +1,6 @@
 #include "stock/forms/UnProgressaoAtualizaEstoque.h"
 #include "stock/forms/UnExcluirListaProdutos.h"
+#include "stock/forms/UnImportacaoEstoquePrevisto.h"
 
 #include "shell/forms/FormRegistry.h"
 #include "stock/forms/UnAtualizaEstoqueProdutos.h"
@@ -120,6 +121,7 @@ void installStockForms()
     installConsultarHistoricoMovimento();
     installDemandaForms();
     installManutencaoEstoque();
+    installImportacaoEstoquePrevisto();
 }
 
 }  // namespace stock::forms
