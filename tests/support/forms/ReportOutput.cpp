@@ -36,6 +36,17 @@ QString pdfPageText(const QString& pdf, int page)
                                                  pdf, QStringLiteral("-")});
 }
 
+QString pdfAreaText(const QString& pdf, int page, int x, int y, int width, int height)
+{
+    // At 254 dots an inch a dot is a tenth of a millimetre.
+    return runTool(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-x"), QString::number(x),
+                    QStringLiteral("-y"), QString::number(y), QStringLiteral("-W"), QString::number(width),
+                    QStringLiteral("-H"), QString::number(height), QStringLiteral("-f"), QString::number(page),
+                    QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")})
+        .simplified();
+}
+
 QMap<QString, QString> pdfInfo(const QString& pdf)
 {
     QMap<QString, QString> info;

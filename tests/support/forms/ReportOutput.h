@@ -19,6 +19,9 @@ QString runTool(const QString& program, const QStringList& arguments);
 QString pdfText(const QString& pdf);
 // The text of one page (from 1).
 QString pdfPageText(const QString& pdf, int page);
+// The text of one page inside a rectangle given in tenths of a millimetre
+// from the sheet's top left corner, blanks made single.
+QString pdfAreaText(const QString& pdf, int page, int x, int y, int width, int height);
 // "Pages", "Page size" ... as pdfinfo prints them.
 QMap<QString, QString> pdfInfo(const QString& pdf);
 // One page (from 1) as an image at the resolution given.
