@@ -189,6 +189,7 @@ TfrmParrelEtiquetaEmbalagemMod2::TfrmParrelEtiquetaEmbalagemMod2(QWidget* parent
         d->setMinimumDate(semDataEmbalagemMod2());
         d->setSpecialValueText(QStringLiteral(" "));
         d->setDate(semDataEmbalagemMod2());
+        d->installEventFilter(this);
         return d;
     };
     dtfabricacao = data("dtfabricacao");
@@ -271,6 +272,20 @@ void TfrmParrelEtiquetaEmbalagemMod2::showEvent(QShowEvent* e)
             w->hide();
     edtQtdeEtiqueta->setFocus();
     edtQtdeEtiqueta->selectAll();
+}
+
+bool TfrmParrelEtiquetaEmbalagemMod2::eventFilter(QObject* o, QEvent* e)
+{
+    // A date typed into a blank date edit: the digits start today's date,
+    // day first, so none of them is lost turning the blank into a date.
+    if (auto* d = qobject_cast<QDateEdit*>(o); d && e->type() == QEvent::KeyPress && d->date() == semDataEmbalagemMod2()) {
+        const QString texto = static_cast<QKeyEvent*>(e)->text();
+        if (texto.size() == 1 && texto.at(0).isDigit()) {
+            d->setDate(QDate::currentDate());
+            d->setSelectedSection(QDateTimeEdit::DaySection);
+        }
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 void TfrmParrelEtiquetaEmbalagemMod2::keyPressEvent(QKeyEvent* e)
