@@ -149,6 +149,22 @@ protected:
         return d;
     }
 
+    // Opens the packaging button's dialog from the products page.
+    template <class Dialogo>
+    Dialogo* abreEtiquetaEmbalagem()
+    {
+        tecla(tela->pc, Qt::Key_2, Qt::AltModifier);
+        tela->HabilitaEtiquetaEmbalagem();
+        EXPECT_TRUE(tela->btnImprimirEtiquetaEmbalagem->isEnabled());
+        tecla(tela->btnImprimirEtiquetaEmbalagem, Qt::Key_Space);
+        auto* d = mw->findChild<Dialogo*>();
+        if (d) {
+            d->activateWindow();
+            QApplication::processEvents();
+        }
+        return d;
+    }
+
     TfrmNFComercio* tela = nullptr;
     QString lpt1;
 };
@@ -253,14 +269,8 @@ TEST_F(EtiquetasOperacaoTela, VolumesDaEmbalagemPeloTeclado)
         "update TAB_NAT_OPERACAO set ID_MODELO_ETIQUETA_EMB = 86 where ID_NAT_OPERACAO = 9101",
     });
     shared::mainConnection().IBTransaction.commit();
-    tecla(tela->pc, Qt::Key_2, Qt::AltModifier);
-    tela->HabilitaEtiquetaEmbalagem();
-    ASSERT_TRUE(tela->btnImprimirEtiquetaEmbalagem->isEnabled());
-    tecla(tela->btnImprimirEtiquetaEmbalagem, Qt::Key_Space);
-    auto* d = mw->findChild<TfrmParrelEtiquetaEmbalagemMod3*>();
+    auto* d = abreEtiquetaEmbalagem<TfrmParrelEtiquetaEmbalagemMod3>();
     ASSERT_NE(d, nullptr) << avisos().toStdString();
-    d->activateWindow();
-    QApplication::processEvents();
     EXPECT_EQ(d->mskQtdeVolumes->value(), 4);
     foto(QStringLiteral("etiquetas-volumes"));
     tecla(d->btnConfirmar, Qt::Key_Space);
@@ -291,14 +301,8 @@ TEST_F(EtiquetasOperacaoTela, EmbalagemZebraZT231PeloTeclado)
         "update CAD_PRODUTO set DS_FINALIDADE = 'Alimentacao animal', NO_LOTE = 'L-0' where ID_PRODUTO = 9101",
     });
     shared::mainConnection().IBTransaction.commit();
-    tecla(tela->pc, Qt::Key_2, Qt::AltModifier);
-    tela->HabilitaEtiquetaEmbalagem();
-    ASSERT_TRUE(tela->btnImprimirEtiquetaEmbalagem->isEnabled());
-    tecla(tela->btnImprimirEtiquetaEmbalagem, Qt::Key_Space);
-    auto* d = mw->findChild<TfrmParrelEtiquetaEmbalagemMod2*>();
+    auto* d = abreEtiquetaEmbalagem<TfrmParrelEtiquetaEmbalagemMod2>();
     ASSERT_NE(d, nullptr) << avisos().toStdString();
-    d->activateWindow();
-    QApplication::processEvents();
     EXPECT_EQ(d->edtModeloEtiqueta->text(), QStringLiteral("ETIQUETA DE EMBALAGEM ZEBRA ZT231"));
     EXPECT_EQ(d->edtCodigoProduto->text(), QStringLiteral("E1"));
     EXPECT_EQ(d->edtNumeroLote->text(), QStringLiteral("L-0"));
@@ -334,14 +338,8 @@ TEST_F(EtiquetasOperacaoTela, EmbalagemA4PeloTeclado)
         "where ID_PRODUTO = 9101",
     });
     shared::mainConnection().IBTransaction.commit();
-    tecla(tela->pc, Qt::Key_2, Qt::AltModifier);
-    tela->HabilitaEtiquetaEmbalagem();
-    ASSERT_TRUE(tela->btnImprimirEtiquetaEmbalagem->isEnabled());
-    tecla(tela->btnImprimirEtiquetaEmbalagem, Qt::Key_Space);
-    auto* d = mw->findChild<TfrmParrelEtiquetaEmbalagemMod2*>();
+    auto* d = abreEtiquetaEmbalagem<TfrmParrelEtiquetaEmbalagemMod2>();
     ASSERT_NE(d, nullptr) << avisos().toStdString();
-    d->activateWindow();
-    QApplication::processEvents();
     EXPECT_EQ(d->edtModeloEtiqueta->text(), QStringLiteral("ETIQUETA DE EMBALAGEM DO PRODUTO (1 POR PÁGINA)"));
     EXPECT_EQ(d->edtNumeroLote->text(), QStringLiteral("L-0"));
     EXPECT_EQ(d->edtQtdeEtiqueta->value(), 3);
@@ -402,14 +400,8 @@ TEST_F(EtiquetasOperacaoTela, EmbalagemMatricialPeloTeclado)
         "update TAB_NAT_OPERACAO set ID_MODELO_ETIQUETA_EMB = 9101 where ID_NAT_OPERACAO = 9101",
     });
     shared::mainConnection().IBTransaction.commit();
-    tecla(tela->pc, Qt::Key_2, Qt::AltModifier);
-    tela->HabilitaEtiquetaEmbalagem();
-    ASSERT_TRUE(tela->btnImprimirEtiquetaEmbalagem->isEnabled());
-    tecla(tela->btnImprimirEtiquetaEmbalagem, Qt::Key_Space);
-    auto* d = mw->findChild<TfrmParrelEtiquetaEmbalagem*>();
+    auto* d = abreEtiquetaEmbalagem<TfrmParrelEtiquetaEmbalagem>();
     ASSERT_NE(d, nullptr) << avisos().toStdString();
-    d->activateWindow();
-    QApplication::processEvents();
     EXPECT_EQ(d->mskReferencia->text(), QStringLiteral("RACAO BOVINOS 25KG"));
     EXPECT_EQ(d->edtQuantidade->text(), QStringLiteral("3"));
     EXPECT_LE(d->frameGeometry().height(), 768);

@@ -8,7 +8,6 @@
 #include "support/forms/ReportOutput.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -186,16 +185,7 @@ void gravaFotoProduto(const QString& pasta, const QString& nome, const QByteArra
     f.write(dados);
 }
 
-QByteArray jpegPreto()
-{
-    QImage img(60, 40, QImage::Format_RGB32);
-    img.fill(Qt::black);
-    QByteArray bytes;
-    QBuffer b(&bytes);
-    b.open(QIODevice::WriteOnly);
-    img.save(&b, "JPG");
-    return bytes;
-}
+QByteArray jpegPreto() { return testsupport::pictureBytes(Qt::black, 60, 40, "JPG"); }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "support/forms/ReportOutput.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -57,6 +58,17 @@ QMap<QString, QString> pdfInfo(const QString& pdf)
             info.insert(line.left(colon).trimmed(), line.mid(colon + 1).trimmed());
     }
     return info;
+}
+
+QByteArray pictureBytes(const QColor& colour, int width, int height, const char* format)
+{
+    QImage img(width, height, QImage::Format_RGB32);
+    img.fill(colour);
+    QByteArray bytes;
+    QBuffer b(&bytes);
+    b.open(QIODevice::WriteOnly);
+    img.save(&b, format);
+    return bytes;
 }
 
 QImage pdfPageImage(const QString& pdf, int page, int dpi)
