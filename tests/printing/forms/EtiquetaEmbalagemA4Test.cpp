@@ -9,8 +9,6 @@
 
 using namespace printing::forms;
 
-namespace {
-
 // Document 9381 (number 4321) to 9002 with product 9101 on two lines and
 // 9102 on one; packaging models 53 to 55 with top margin 3 mm and left
 // margin 2 mm (pages at 8 and 7 mm).
@@ -66,8 +64,6 @@ protected:
         return testsupport::pdfAreaText(g.pdf, pagina, 70 + x, 80 + y, w, h);
     }
 };
-
-}  // namespace
 
 // Models 53 and 54: the first line of the product, each text in its box;
 // the memos cut to 210 (54: composition 140) characters and to their box;

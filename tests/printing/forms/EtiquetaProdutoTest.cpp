@@ -185,7 +185,25 @@ void gravaFotoProduto(const QString& pasta, const QString& nome, const QByteArra
     f.write(dados);
 }
 
-QByteArray jpegPreto() { return testsupport::pictureBytes(Qt::black, 60, 40, "JPG"); }
+// A new shared data folder holding a black photo under the file name.
+QString pastaComFoto(const QString& nome, const QString& arquivo)
+{
+    const QString pasta = testsupport::workFolder(nome);
+    QDir(pasta).removeRecursively();
+    QDir().mkpath(pasta);
+    shared::setServerIniSource([pasta] { return QDir(pasta).filePath(QStringLiteral("servidor.ini")); });
+    gravaFotoProduto(pasta, arquivo, testsupport::pictureBytes(Qt::black, 60, 40, "JPG"));
+    return pasta;
+}
+
+DadosEtiquetaProduto dadosComFoto()
+{
+    DadosEtiquetaProduto d;
+    d.produto = QStringLiteral("SAL MINERAL PROTEINADO PARA BOVINOS DE CORTE");
+    d.codigo = QStringLiteral("ET-451");
+    d.local = QStringLiteral("A-12");
+    return d;
+}
 
 }  // namespace
 
@@ -195,15 +213,8 @@ QByteArray jpegPreto() { return testsupport::pictureBytes(Qt::black, 60, 40, "JP
 // picture is told and the labels still print.
 TEST_F(EtiquetaProduto, FolhaComFotoDuasPorLinha)
 {
-    const QString pasta = testsupport::workFolder(QStringLiteral("etiqueta_produto_foto"));
-    QDir(pasta).removeRecursively();
-    QDir().mkpath(pasta);
-    shared::setServerIniSource([pasta] { return QDir(pasta).filePath(QStringLiteral("servidor.ini")); });
-    gravaFotoProduto(pasta, QStringLiteral("et-451.jpg"), jpegPreto());
-    DadosEtiquetaProduto d;
-    d.produto = QStringLiteral("SAL MINERAL PROTEINADO PARA BOVINOS DE CORTE");
-    d.codigo = QStringLiteral("ET-451");
-    d.local = QStringLiteral("A-12");
+    const QString pasta = pastaComFoto(QStringLiteral("etiqueta_produto_foto"), QStringLiteral("et-451.jpg"));
+    const DadosEtiquetaProduto d = dadosComFoto();
     const auto gera = [&](const QString& nome, int quantidade, int saltar) {
         const printing::forms::PartesLayout partes =
             printing::forms::PartesEtiquetaProdutoFolha(printing::kEtiquetaFoto, d, quantidade, saltar, QString());
@@ -266,15 +277,8 @@ TEST_F(EtiquetaProduto, FolhaComFotoDuasPorLinha)
 // their values, the bar code, the text and the movement grid's headings.
 TEST_F(EtiquetaProduto, CartoesDePrateleiraDoisPorPagina)
 {
-    const QString pasta = testsupport::workFolder(QStringLiteral("etiqueta_produto_cartao"));
-    QDir(pasta).removeRecursively();
-    QDir().mkpath(pasta);
-    shared::setServerIniSource([pasta] { return QDir(pasta).filePath(QStringLiteral("servidor.ini")); });
-    gravaFotoProduto(pasta, QStringLiteral("ET-451.JPG"), jpegPreto());
-    DadosEtiquetaProduto d;
-    d.produto = QStringLiteral("SAL MINERAL PROTEINADO PARA BOVINOS DE CORTE");
-    d.codigo = QStringLiteral("ET-451");
-    d.local = QStringLiteral("A-12");
+    const QString pasta = pastaComFoto(QStringLiteral("etiqueta_produto_cartao"), QStringLiteral("ET-451.JPG"));
+    DadosEtiquetaProduto d = dadosComFoto();
     d.quantidade = QStringLiteral("12");
     const printing::forms::PartesLayout partes =
         printing::forms::PartesEtiquetaProdutoFolha(printing::kEtiquetaPrateleira, d, 2, 1, QString());
