@@ -163,6 +163,48 @@ ProdutoEtiquetaEmbalagem LeProdutoEtiquetaEmbalagem(int idModeloDoc, int idProdu
     return r;
 }
 
+QList<EtiquetaEmbalagemA4> LeEtiquetasEmbalagemA4(int idNfComercio, int idProduto)
+{
+    QList<EtiquetaEmbalagemA4> r;
+    for (Rows q = platform::db::open(
+             commercial::transacaoTelas(),
+             QStringLiteral("select pe.nm_pessoa, mci.nm_produto, cp.ds_finalidade, mc.nr_nota_fiscal, cp.ds_modo_usar, "
+                            "cp.ds_composicao, cp.qt_validade, tot.cd_opcao_tabela from mov_nf_comercio_item mci inner "
+                            "join mov_nf_comercio mc on (mc.id_nf_comercio = mci.id_nf_comercio) inner join cad_produto "
+                            "cp on (cp.id_produto = mci.id_produto) left join cad_pessoa pe on (pe.id_pessoa = "
+                            "mc.id_destinatario_remetente) left join tab_opcao_tabela tot on (tot.id_opcao_tabela = "
+                            "cp.id_tp_validade) where mci.id_nf_comercio = :documento and mci.id_produto = :produto "
+                            "order by mci.id_nf_comercio_item"),
+             {{"documento", idNfComercio}, {"produto", idProduto}});
+         !q.eof(); q.next()) {
+        EtiquetaEmbalagemA4 e;
+        e.destinatario = q[0].asString();
+        e.produto = q[1].asString();
+        e.finalidade = q[2].asString();
+        e.campo3 = QStringLiteral("NF: ") + q[3].asString() + QStringLiteral(" - ") + e.destinatario;
+        e.modoUsar = q[4].asString();
+        e.composicao = q[5].asString();
+        if (!q[6].isNull())
+            e.validade = (q[6].asString() + QLatin1Char(' ') + q[7].asString()).trimmed();
+        r << e;
+    }
+    return r;
+}
+
+MargensEtiquetaEmbalagem LeMargensEtiquetaEmbalagem(int idModeloDoc)
+{
+    const Rows r = platform::db::firstRow(
+        commercial::transacaoTelas(),
+        QStringLiteral("select vl_margem_superior, vl_margem_esquerda from fix_modelo_doc where id_modelo_doc = :id"),
+        {{"id", idModeloDoc}});
+    MargensEtiquetaEmbalagem m;
+    if (!r.eof()) {
+        m.superior = (r[0].asInteger() + 5) * 10;
+        m.esquerda = (r[1].asInteger() + 5) * 10;
+    }
+    return m;
+}
+
 QString QuantidadeEtiquetasDocumento(int idNfComercio)
 {
     const platform::Decimal total = platform::db::scalarOr<platform::Decimal>(

@@ -51,6 +51,23 @@ struct ProdutoEtiquetaEmbalagem {
 };
 ProdutoEtiquetaEmbalagem LeProdutoEtiquetaEmbalagem(int idModeloDoc, int idProduto);
 
+// What the page layouts of packaging models 53, 54 and 55 print of a line
+// of the product in the document: the recipient, the line's product name,
+// the purpose, "NF: <number> - <recipient>", the directions, the
+// composition and the shelf life ("12 M": quantity and unit's code).
+struct EtiquetaEmbalagemA4 {
+    QString destinatario, produto, finalidade, campo3, modoUsar, composicao, validade;
+};
+// The lines of the product in the document, in their order.
+QList<EtiquetaEmbalagemA4> LeEtiquetasEmbalagemA4(int idNfComercio, int idProduto);
+
+// The page margins of a packaging model in tenths of a millimetre: the
+// model's top and left margins (whole millimetres) plus 5 mm each.
+struct MargensEtiquetaEmbalagem {
+    int superior = 50, esquerda = 50;
+};
+MargensEtiquetaEmbalagem LeMargensEtiquetaEmbalagem(int idModeloDoc);
+
 // The sum of the document's item quantities, for the question of "all
 // products" ("###,###,##0").
 QString QuantidadeEtiquetasDocumento(int idNfComercio);

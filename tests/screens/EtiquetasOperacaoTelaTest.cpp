@@ -149,6 +149,22 @@ protected:
         return d;
     }
 
+    // Opens the packaging button's dialog from the products page.
+    template <class Dialogo>
+    Dialogo* abreEtiquetaEmbalagem()
+    {
+        tecla(tela->pc, Qt::Key_2, Qt::AltModifier);
+        tela->HabilitaEtiquetaEmbalagem();
+        EXPECT_TRUE(tela->btnImprimirEtiquetaEmbalagem->isEnabled());
+        tecla(tela->btnImprimirEtiquetaEmbalagem, Qt::Key_Space);
+        auto* d = mw->findChild<Dialogo*>();
+        if (d) {
+            d->activateWindow();
+            QApplication::processEvents();
+        }
+        return d;
+    }
+
     TfrmNFComercio* tela = nullptr;
     QString lpt1;
 };
@@ -253,14 +269,8 @@ TEST_F(EtiquetasOperacaoTela, VolumesDaEmbalagemPeloTeclado)
         "update TAB_NAT_OPERACAO set ID_MODELO_ETIQUETA_EMB = 86 where ID_NAT_OPERACAO = 9101",
     });
     shared::mainConnection().IBTransaction.commit();
-    tecla(tela->pc, Qt::Key_2, Qt::AltModifier);
-    tela->HabilitaEtiquetaEmbalagem();
-    ASSERT_TRUE(tela->btnImprimirEtiquetaEmbalagem->isEnabled());
-    tecla(tela->btnImprimirEtiquetaEmbalagem, Qt::Key_Space);
-    auto* d = mw->findChild<TfrmParrelEtiquetaEmbalagemMod3*>();
+    auto* d = abreEtiquetaEmbalagem<TfrmParrelEtiquetaEmbalagemMod3>();
     ASSERT_NE(d, nullptr) << avisos().toStdString();
-    d->activateWindow();
-    QApplication::processEvents();
     EXPECT_EQ(d->mskQtdeVolumes->value(), 4);
     foto(QStringLiteral("etiquetas-volumes"));
     tecla(d->btnConfirmar, Qt::Key_Space);
@@ -291,14 +301,8 @@ TEST_F(EtiquetasOperacaoTela, EmbalagemZebraZT231PeloTeclado)
         "update CAD_PRODUTO set DS_FINALIDADE = 'Alimentacao animal', NO_LOTE = 'L-0' where ID_PRODUTO = 9101",
     });
     shared::mainConnection().IBTransaction.commit();
-    tecla(tela->pc, Qt::Key_2, Qt::AltModifier);
-    tela->HabilitaEtiquetaEmbalagem();
-    ASSERT_TRUE(tela->btnImprimirEtiquetaEmbalagem->isEnabled());
-    tecla(tela->btnImprimirEtiquetaEmbalagem, Qt::Key_Space);
-    auto* d = mw->findChild<TfrmParrelEtiquetaEmbalagemMod2*>();
+    auto* d = abreEtiquetaEmbalagem<TfrmParrelEtiquetaEmbalagemMod2>();
     ASSERT_NE(d, nullptr) << avisos().toStdString();
-    d->activateWindow();
-    QApplication::processEvents();
     EXPECT_EQ(d->edtModeloEtiqueta->text(), QStringLiteral("ETIQUETA DE EMBALAGEM ZEBRA ZT231"));
     EXPECT_EQ(d->edtCodigoProduto->text(), QStringLiteral("E1"));
     EXPECT_EQ(d->edtNumeroLote->text(), QStringLiteral("L-0"));
@@ -322,6 +326,51 @@ TEST_F(EtiquetasOperacaoTela, EmbalagemZebraZT231PeloTeclado)
     EXPECT_EQ(mw->findChild<TfrmParrelEtiquetaEmbalagemMod2*>(), nullptr);
     EXPECT_EQ(testsupport::readValue(QStringLiteral("select NO_LOTE from CAD_PRODUTO where ID_PRODUTO = 9101")),
               QStringLiteral("L-42"));
+}
+
+// Packaging model 53 (seeded): the dialog opens its A4 page in a preview
+// and stores the lot and the date typed on the line's product.
+TEST_F(EtiquetasOperacaoTela, EmbalagemA4PeloTeclado)
+{
+    testsupport::execute({
+        "update TAB_NAT_OPERACAO set ID_MODELO_ETIQUETA_EMB = 53 where ID_NAT_OPERACAO = 9101",
+        "update CAD_PRODUTO set DS_FINALIDADE = 'Alimentacao animal', NO_LOTE = 'L-0', DT_FABRICACAO = null "
+        "where ID_PRODUTO = 9101",
+    });
+    shared::mainConnection().IBTransaction.commit();
+    auto* d = abreEtiquetaEmbalagem<TfrmParrelEtiquetaEmbalagemMod2>();
+    ASSERT_NE(d, nullptr) << avisos().toStdString();
+    EXPECT_EQ(d->edtModeloEtiqueta->text(), QStringLiteral("ETIQUETA DE EMBALAGEM DO PRODUTO (1 POR PÁGINA)"));
+    EXPECT_EQ(d->edtNumeroLote->text(), QStringLiteral("L-0"));
+    EXPECT_EQ(d->edtQtdeEtiqueta->value(), 3);
+    EXPECT_FALSE(d->rbTodosProdutos->isEnabled());
+    EXPECT_LE(d->frameGeometry().height(), 768);
+    tecla(d, Qt::Key_L, Qt::AltModifier);
+    ASSERT_EQ(QApplication::focusWidget(), d->edtNumeroLote);
+    d->edtNumeroLote->selectAll();
+    QTest::keyClicks(d->edtNumeroLote, QStringLiteral("L-53"));
+    tecla(d, Qt::Key_F, Qt::AltModifier);
+    ASSERT_EQ(QApplication::focusWidget(), d->dtfabricacao);
+    QTest::keyClicks(d->dtfabricacao, QStringLiteral("15012026"));
+    foto(QStringLiteral("etiqueta-embalagem-a4"));
+    tecla(d->btnConfirmar, Qt::Key_I, Qt::AltModifier);
+    QWidget* preview = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("previewEtiquetaEmbalagem") && w->isVisible())
+            preview = w;
+    ASSERT_NE(preview, nullptr) << avisos().toStdString();
+    QApplication::processEvents();
+    const QImage imagem = preview->grab().toImage();
+    imagem.save(QDir(pasta).filePath(QStringLiteral("etiqueta-embalagem-a4-preview.png")));
+    if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
+        imagem.save(QDir(outra).filePath(QStringLiteral("etiqueta-embalagem-a4-preview.png")));
+    preview->close();
+    QApplication::processEvents();
+    EXPECT_EQ(mw->findChild<TfrmParrelEtiquetaEmbalagemMod2*>(), nullptr);
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select NO_LOTE from CAD_PRODUTO where ID_PRODUTO = 9101")),
+              QStringLiteral("L-53"));
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select cast(DT_FABRICACAO as varchar(10)) from CAD_PRODUTO where ID_PRODUTO = 9101")),
+              QStringLiteral("2026-01-15"));
 }
 
 // The packaging button with a matrix packaging model: the default label
@@ -351,14 +400,8 @@ TEST_F(EtiquetasOperacaoTela, EmbalagemMatricialPeloTeclado)
         "update TAB_NAT_OPERACAO set ID_MODELO_ETIQUETA_EMB = 9101 where ID_NAT_OPERACAO = 9101",
     });
     shared::mainConnection().IBTransaction.commit();
-    tecla(tela->pc, Qt::Key_2, Qt::AltModifier);
-    tela->HabilitaEtiquetaEmbalagem();
-    ASSERT_TRUE(tela->btnImprimirEtiquetaEmbalagem->isEnabled());
-    tecla(tela->btnImprimirEtiquetaEmbalagem, Qt::Key_Space);
-    auto* d = mw->findChild<TfrmParrelEtiquetaEmbalagem*>();
+    auto* d = abreEtiquetaEmbalagem<TfrmParrelEtiquetaEmbalagem>();
     ASSERT_NE(d, nullptr) << avisos().toStdString();
-    d->activateWindow();
-    QApplication::processEvents();
     EXPECT_EQ(d->mskReferencia->text(), QStringLiteral("RACAO BOVINOS 25KG"));
     EXPECT_EQ(d->edtQuantidade->text(), QStringLiteral("3"));
     EXPECT_LE(d->frameGeometry().height(), 768);
@@ -439,6 +482,35 @@ TEST_F(EtiquetaProdutoTela, PeloMenuEPeloCadastroDeProdutos)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray job = f.readAll();
     EXPECT_TRUE(job.contains("B120,300,0,1A,3,3,100,N,\"EP-1\"\r\nP3\r\n")) << job.toStdString();
+
+    // The label sheet with the photo and the shelf cards open their
+    // preview (the photo missing: an empty box, nothing told).
+    for (const int modelo : {printing::kEtiquetaFoto, printing::kEtiquetaPrateleira}) {
+        t->lkEtiquetas->setFocus();
+        while (t->lkEtiquetas->currentData().toInt() != modelo && t->lkEtiquetas->currentIndex() > 0)
+            QTest::keyClick(t->lkEtiquetas, Qt::Key_Up);
+        while (t->lkEtiquetas->currentData().toInt() != modelo
+               && t->lkEtiquetas->currentIndex() < t->lkEtiquetas->count() - 1)
+            QTest::keyClick(t->lkEtiquetas, Qt::Key_Down);
+        ASSERT_EQ(t->lkEtiquetas->currentData().toInt(), modelo);
+        Script::clearShown();
+        t->btnConfirmar->setFocus();
+        QTest::keyClick(t->btnConfirmar, Qt::Key_Space);
+        QApplication::processEvents();
+        QWidget* preview = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("previewEtiquetaProduto") && w->isVisible())
+                preview = w;
+        ASSERT_NE(preview, nullptr) << modelo;
+        EXPECT_TRUE(Script::shown().empty());
+        const QImage tela = preview->grab().toImage();
+        const QString nome = QStringLiteral("etiqueta-produto-preview%1.png").arg(-modelo);
+        tela.save(QDir(pasta).filePath(nome));
+        if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
+            tela.save(QDir(outra).filePath(nome));
+        preview->close();
+        QApplication::processEvents();
+    }
     t->parentWidget()->close();
     QApplication::processEvents();
 

@@ -6,6 +6,7 @@
 #include "platform/core/SaidaBruta.h"
 #include "platform/db/DataSet.h"
 #include "printing/UnEtiquetaEmbalagemProduto.h"
+#include "printing/UnEtiquetaProduto.h"
 #include "shared/UnPortasImpressora.h"
 #include "shared/UnWeb.h"
 #include "shell/forms/Application.h"
@@ -40,6 +41,108 @@ const QDate& semDataEmbalagemMod2()
 QDate dataOuNadaMod2(const QDateEdit* e) { return e->date() == semDataEmbalagemMod2() ? QDate() : e->date(); }
 
 }  // namespace
+
+namespace printing::forms {
+
+using platform::report::Band;
+using platform::report::BandKind;
+
+namespace {
+
+// Models 53 and 54: one label on the page, texts at the pre-printed
+// sheet's places (left, top, width, height in tenths of a millimetre).
+class EtiquetaEmbalagemUmaPorPagina : public ParteLayout {
+public:
+    EtiquetaEmbalagemUmaPorPagina(bool compacta, const EtiquetaEmbalagemA4& d, const QString& lote,
+                                  const QDate& fabricacao)
+    {
+        qr.title = QStringLiteral("Etiqueta para Embalagem");
+        qr.source = &umaLinha();
+        Band& b = qr.addBand(BandKind::Title, 1066);
+        struct Lugar {
+            int x, y, w, h;
+        };
+        // Product, purpose, "NF:", directions, composition, shelf life,
+        // manufacturing date and lot.
+        static const Lugar modelo53[] = {{614, 212, 892, 45}, {614, 310, 892, 45}, {106, 423, 1315, 45},
+                                         {13, 603, 788, 130},  {13, 815, 788, 130},  {180, 979, 66, 45},
+                                         {429, 979, 193, 45},  {704, 979, 214, 45}};
+        static const Lugar modelo54[] = {{614, 138, 892, 45}, {614, 214, 892, 45}, {106, 299, 1315, 45},
+                                         {13, 421, 730, 130},  {13, 593, 730, 77},   {106, 698, 66, 45},
+                                         {291, 698, 193, 45},  {516, 698, 214, 45}};
+        const Lugar* l = compacta ? modelo54 : modelo53;
+        const QString textos[] = {d.produto,
+                                  d.finalidade,
+                                  d.campo3,
+                                  d.modoUsar.left(210),
+                                  d.composicao.left(compacta ? 140 : 210),
+                                  d.validade,
+                                  fabricacao.isValid() ? fabricacao.toString(QStringLiteral("dd/MM/yy")) : QString(),
+                                  lote};
+        static const char* const nomes[] = {"NM_PRODUTO", "DS_FINALIDADE", "CAMPO_3",       "QRMemo1",
+                                            "QRMemo2",    "VALIDADE",      "qrlFabricacao", "qrlLote"};
+        for (int i = 0; i < 8; ++i) {
+            auto& e = texto(b, l[i].x, l[i].y, l[i].w, l[i].h, nomes[i]).wrap().align(Qt::AlignLeft | Qt::AlignTop);
+            e.withSize(i < 3 ? 10 : 8);
+            e.text = TextoQueCabe(e, textos[i]);
+        }
+    }
+};
+
+// Model 55: the label of each line four times, filling a page.
+class EtiquetaEmbalagemQuatroPorPagina : public ParteLayout {
+public:
+    explicit EtiquetaEmbalagemQuatroPorPagina(const QList<EtiquetaEmbalagemA4>& linhas)
+        : linhas_(QStringList{QStringLiteral("LINHA"), QStringLiteral("NM_PESSOA"), QStringLiteral("NM_PRODUTO"),
+                              QStringLiteral("DS_FINALIDADE"), QStringLiteral("DS_MODO_USAR")})
+    {
+        qr.title = QStringLiteral("Etiqueta para Embalagem");
+        qr.printIfEmpty = false;
+        qr.source = &linhas_;
+        // Each line's four labels fill a page of their own.
+        qr.addGroup(QStringLiteral("LINHA"), 0, 0).startOnNewPage = true;
+        Band& b = qr.addBand(BandKind::Loop, 521);
+        b.printCount = 4;
+        QList<platform::report::Element*> campos;
+        const auto campo = [&](int y, int w, int h, const QString& nome) {
+            auto& e = b.addField(85, y, w, h, nome).withName(nome).withSize(10).wrap().align(Qt::AlignLeft | Qt::AlignTop);
+            campos << &e;
+        };
+        campo(103, 892, 45, QStringLiteral("NM_PESSOA"));
+        campo(172, 892, 45, QStringLiteral("NM_PRODUTO"));
+        campo(235, 892, 45, QStringLiteral("DS_FINALIDADE"));
+        campo(299, 765, 85, QStringLiteral("DS_MODO_USAR"));
+        int linha = 0;
+        for (const EtiquetaEmbalagemA4& d : linhas)
+            linhas_.append({++linha, TextoQueCabe(*campos[0], d.destinatario), TextoQueCabe(*campos[1], d.produto),
+                            TextoQueCabe(*campos[2], d.finalidade), TextoQueCabe(*campos[3], d.modoUsar)});
+    }
+
+private:
+    platform::report::MemoryRowSource linhas_;
+};
+
+}  // namespace
+
+PartesLayout PartesEtiquetaEmbalagemA4(int modelo, int idNfComercio, int idProduto, const QString& lote,
+                                       const QDate& fabricacao, int quantidade)
+{
+    const QList<EtiquetaEmbalagemA4> linhas = LeEtiquetasEmbalagemA4(idNfComercio, idProduto);
+    PartesLayout partes;
+    if (modelo == 55)
+        partes.push_back(std::make_unique<EtiquetaEmbalagemQuatroPorPagina>(linhas));
+    else
+        partes.push_back(std::make_unique<EtiquetaEmbalagemUmaPorPagina>(
+            modelo == 54, linhas.isEmpty() ? EtiquetaEmbalagemA4() : linhas.first(), lote, fabricacao));
+    platform::report::Report& qr = partes.front()->qr;
+    const MargensEtiquetaEmbalagem m = LeMargensEtiquetaEmbalagem(modelo);
+    qr.page.topMargin = m.superior;
+    qr.page.leftMargin = m.esquerda;
+    qr.copies = modelo == 55 ? LinhasEtiquetas(quantidade, 0, 4) : std::max(1, quantidade);
+    return partes;
+}
+
+}  // namespace printing::forms
 
 TfrmParrelEtiquetaEmbalagemMod2::TfrmParrelEtiquetaEmbalagemMod2(QWidget* parent) : QDialog(parent)
 {
@@ -86,6 +189,7 @@ TfrmParrelEtiquetaEmbalagemMod2::TfrmParrelEtiquetaEmbalagemMod2(QWidget* parent
         d->setMinimumDate(semDataEmbalagemMod2());
         d->setSpecialValueText(QStringLiteral(" "));
         d->setDate(semDataEmbalagemMod2());
+        d->installEventFilter(this);
         return d;
     };
     dtfabricacao = data("dtfabricacao");
@@ -170,6 +274,20 @@ void TfrmParrelEtiquetaEmbalagemMod2::showEvent(QShowEvent* e)
     edtQtdeEtiqueta->selectAll();
 }
 
+bool TfrmParrelEtiquetaEmbalagemMod2::eventFilter(QObject* o, QEvent* e)
+{
+    // A date typed into a blank date edit: the digits start today's date,
+    // day first, so none of them is lost turning the blank into a date.
+    if (auto* d = qobject_cast<QDateEdit*>(o); d && e->type() == QEvent::KeyPress && d->date() == semDataEmbalagemMod2()) {
+        const QString texto = static_cast<QKeyEvent*>(e)->text();
+        if (texto.size() == 1 && texto.at(0).isDigit()) {
+            d->setDate(QDate::currentDate());
+            d->setSelectedSection(QDateTimeEdit::DaySection);
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
 void TfrmParrelEtiquetaEmbalagemMod2::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Escape) {
@@ -221,9 +339,12 @@ void TfrmParrelEtiquetaEmbalagemMod2::btnConfirmarClick()
                                         .arg(porta, QString::fromStdString(e.what())));
             return;
         }
+    } else if (iidModeloDoc == 53 || iidModeloDoc == 54 || iidModeloDoc == 55) {
+        printing::forms::MostraPreviewComposto(
+            printing::forms::PartesEtiquetaEmbalagemA4(iidModeloDoc, documento_, produto_, edtNumeroLote->text(),
+                                                       dataOuNadaMod2(dtfabricacao), edtQtdeEtiqueta->value()),
+            QStringLiteral("previewEtiquetaEmbalagem"));
     } else {
-        // Pending: TfrmRelEtiquetaEmbalagemMod2 - the page layouts of packaging models 53, 54 and 55 say they are not available
-        platform::ui::showInfo(QStringLiteral("Esta rotina ainda não está disponível nesta versão do sistema."));
         return;
     }
     printing::GravaDadosFabricacaoProduto(produto_, edtNumeroLote->text(), dataOuNadaMod2(dtfabricacao),

@@ -8,6 +8,7 @@
 #include "shared/UnTexto.h"
 
 #include <QFileInfo>
+#include <QFontMetricsF>
 
 using namespace platform::report;
 
@@ -190,5 +191,53 @@ QString CepFormatado(const QString& cep)
 }
 
 QString DataBr(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
+
+QString TextoQueCabe(const Element& e, const QString& texto)
+{
+    QString t = texto;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (t.isEmpty() || e.width <= 0 || e.height <= 0)
+        return t;
+    // Measured as the report paints: hundredths of a millimetre, the
+    // font's size in those units, unhinted.
+    QFont f(e.font);
+    const qreal pontos = e.font.pointSizeF() > 0 ? e.font.pointSizeF() : 10.0;
+    f.setPixelSize(qMax(1, qRound(pontos * 2540.0 / 72.0)));
+    f.setHintingPreference(QFont::PreferNoHinting);
+    const QFontMetricsF fm(f);
+    const int flags = int(e.alignment) | Qt::TextWordWrap;
+    const auto cabe = [&](const QString& s) {
+        return fm.boundingRect(QRectF(0, 0, e.width * 10.0, 1e7), flags, s).height() <= e.height * 10.0 + 0.5;
+    };
+    if (cabe(t))
+        return t;
+    qsizetype cabem = 0, naoCabem = t.size();
+    while (naoCabem - cabem > 1) {
+        const qsizetype meio = (cabem + naoCabem) / 2;
+        (cabe(t.left(meio)) ? cabem : naoCabem) = meio;
+    }
+    // Cut where a word ends, unless the line holds a single long word.
+    qsizetype fim = cabem;
+    while (fim > 0 && !t.at(fim).isSpace() && !t.at(fim - 1).isSpace())
+        --fim;
+    return (fim > 0 ? t.left(fim) : t.left(cabem)).trimmed();
+}
+
+Element& CodigoBarrasNaCaixa(Band& b, int x, int y, int w, int h, const QString& codigo)
+{
+    constexpr int kZonaQuieta = 10;  // narrow modules each side of a Code 128
+    int largura = w;
+    if (!codigo.isEmpty()) {
+        try {
+            const int modulos = encodeBarcode(BarcodeType::Code128, codigo.toUtf8()).modules;
+            if (modulos > 0)
+                largura = int(qint64(w) * modulos / (modulos + 2 * kZonaQuieta));
+        } catch (const ReportError&) {
+            // The report refuses the code with its reason when it renders.
+        }
+    }
+    return b.addBarcode(x + (w - largura) / 2, y, largura, h, BarcodeType::Code128, QString(), codigo);
+}
 
 }  // namespace printing::forms

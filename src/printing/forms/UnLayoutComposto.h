@@ -92,4 +92,15 @@ QString Mascara(const platform::Decimal& v, const QString& mascara);  // a param
 QString CepFormatado(const QString& cep);  // first five, "-", six to eight
 QString DataBr(const QDate& d);
 
+// The start of a wrapped text that fits the element's box, cut after the
+// last whole word that does: a label's box keeps its size (a text that
+// does not fit would grow the band and move the labels under it).
+QString TextoQueCabe(const platform::report::Element& e, const QString& texto);
+
+// A Code 128 of `codigo` in the box at x, y (w x h): the symbol is
+// centred in it and as wide as leaves its quiet zones inside the box, so
+// what lies next to the box never stands in the reader's way.
+platform::report::Element& CodigoBarrasNaCaixa(platform::report::Band& b, int x, int y, int w, int h,
+                                               const QString& codigo);
+
 }  // namespace printing::forms

@@ -29,9 +29,13 @@ bool AplicaPapelTimbrado(platform::report::Element& cabecalho,
     return usa;
 }
 
-QImage FotoProduto(const QString& codigo)
+QImage FotoProduto(const QString& codigo, bool* invalida)
 {
-    return QImage::fromData(LeImagem(ArquivoFotoProduto(codigo), false));
+    const QString arquivo = ArquivoFotoProduto(codigo);
+    QImage foto = QImage::fromData(LeImagem(arquivo, false));
+    if (invalida)
+        *invalida = !arquivo.isEmpty() && foto.isNull();
+    return foto;
 }
 
 QString Dinheiro(const platform::Decimal& valor) { return platform::formatFloat(valor, QStringLiteral("###,###,##0.00")); }

@@ -22,8 +22,8 @@ bool AplicaPapelTimbrado(platform::report::Element& cabecalho,
                          std::initializer_list<platform::report::Element*> blocoEmpresa, int idNatOperacao);
 
 // The product photo of a code: empty when the file is missing or cannot be
-// read as a picture.
-QImage FotoProduto(const QString& codigo);
+// read as a picture; `invalida` (when given) tells the second case.
+QImage FotoProduto(const QString& codigo, bool* invalida = nullptr);
 
 // Money as the layouts print it ("###,###,##0.00").
 QString Dinheiro(const platform::Decimal& valor);

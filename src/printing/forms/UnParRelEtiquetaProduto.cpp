@@ -2,6 +2,7 @@
 
 #include "platform/core/Messages.h"
 #include "printing/UnEtiquetasTermicas.h"
+#include "printing/forms/UnMolduraImpressao.h"
 #include "shell/forms/Application.h"
 
 #include <QComboBox>
@@ -15,68 +16,56 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <deque>
 
 namespace printing::forms {
 
 using platform::report::Band;
 using platform::report::BandKind;
 using platform::report::BarcodeType;
+using platform::report::ImageFit;
 
 namespace {
 
-// A sheet of labels three a row: the loop band prints once per row and
-// fills its positions left to right, blank while positions are skipped or
-// after the last label.
-class FolhaEtiquetaProduto : public ParteLayout {
-public:
-    FolhaEtiquetaProduto(int modelo, const DadosEtiquetaProduto& d, int quantidade, int saltar,
-                         const QString& empresaParametros)
-        : quantidade_(quantidade), saltar_(saltar)
+// Label positions filled left to right by a loop band printed once per row
+// (per page for the shelf cards): a position stays blank while positions
+// are skipped and after the last label; the counters restart each time the
+// report is laid out, so preview and print give the same sheet.
+class FolhaEtiquetas : public ParteLayout {
+protected:
+    FolhaEtiquetas(int quantidade, int saltar) : quantidade_(quantidade), saltar_(saltar)
     {
-        const bool folha2 = modelo == kEtiquetaFolha2a || modelo == kEtiquetaFolha2b;
         qr.title = QStringLiteral("Etiqueta de Produto");
-        qr.page.rightMargin = 72;
-        qr.page.bottomMargin = 0;
-        qr.page.topMargin = modelo == kEtiquetaFolha1b ? 85 : modelo == kEtiquetaFolha2b ? 75 : 80;
-        qr.page.leftMargin = modelo == kEtiquetaFolha2a ? 105 : modelo == kEtiquetaFolha2b ? 70 : 65;
-        if (folha2)
-            qr.page.length = 3050;
         qr.source = &umaLinha();
-        Band& b = qr.addBand(BandKind::Loop, folha2 ? 320 : 257);
-        b.printCount = LinhasEtiquetas(quantidade, saltar, 3);
-        const int colunas[2][3] = {{8, 669, 1336}, {16, 677, 1344}};
-        QFont courier(QStringLiteral("Courier New"));
-        courier.setPointSizeF(9);
-        const QString empresa = folha2 ? empresaParametros : d.empresa;
-        const QString preco = PrecoEtiquetaFolha(d.preco);
-        for (int c = 0; c < 3; ++c) {
-            const int x = colunas[folha2][c];
-            Posicao p;
-            const auto texto = [&](int ex, int ey, int w, int h, const QString& t) -> auto& {
-                auto& e = b.addText(x + ex, ey, w, h, QString());
-                p.textos.push_back({&e, t});
-                return e;
-            };
-            texto(0, folha2 ? 11 : 8, 609, 45, empresa).withSize(11).bold();
-            const int topos[2][3] = {{50, 90, 130}, {61, 101, 140}};
-            for (int l = 0; l < 3; ++l)
-                texto(0, topos[folha2][l], 609, 40, d.produto.mid(31 * l, 31)).withFont(courier);
-            if (folha2)
-                texto(0, 180, 150, 40, d.produto.mid(93, 7)).withFont(courier);
-            if (!d.codigo.isEmpty())
-                texto(0, folha2 ? 225 : 172, 150, 35, d.codigo).withSize(7);
-            if (!preco.isEmpty())
-                texto(0, folha2 ? 259 : 212, 200, 42, preco).withSize(10);
-            if (!d.codigo.trimmed().isEmpty()) {
-                p.barras = &b.addBarcode(x + 260, folha2 ? 200 : 172, 340, folha2 ? 103 : 80, BarcodeType::Code128,
-                                         QString(), d.codigo.trimmed());
-            }
-            posicoes_.push_back(p);
-        }
         qr.beforePrint = [this] {
             restamSaltar_ = saltar_;
             impressas_ = 0;
         };
+    }
+
+    // One label of the row: its texts (emptied on a blank position) and
+    // the other elements it shows only when filled.
+    struct Posicao {
+        std::vector<std::pair<platform::report::Element*, QString>> textos;
+        std::vector<platform::report::Element*> outros;
+        platform::report::Element& texto(Band& b, int x, int y, int w, int h, const QString& t)
+        {
+            auto& e = b.addText(x, y, w, h, QString());
+            textos.push_back({&e, t});
+            return e;
+        }
+        platform::report::Element& outro(platform::report::Element& e)
+        {
+            outros.push_back(&e);
+            return e;
+        }
+    };
+
+    // The row band, `porLinha` positions a row.
+    Band& linha(int altura, int porLinha)
+    {
+        Band& b = qr.addBand(BandKind::Loop, altura);
+        b.printCount = LinhasEtiquetas(quantidade_, saltar_, porLinha);
         b.beforePrint = [this](Band&) {
             for (Posicao& p : posicoes_) {
                 bool preenche = false;
@@ -88,21 +77,143 @@ public:
                 }
                 for (auto& [e, t] : p.textos)
                     e->text = preenche ? t : QString();
-                if (p.barras)
-                    p.barras->visible = preenche;
+                for (platform::report::Element* e : p.outros)
+                    e->visible = preenche;
             }
             return true;
         };
+        return b;
+    }
+    Posicao& posicao() { return posicoes_.emplace_back(); }
+
+    // The product photo of the code ("Produtos/<code>.JPG" of the shared
+    // data folder); none leaves its box empty, a file that is no picture
+    // is told and the labels print without it.
+    static QImage foto(const QString& codigo)
+    {
+        bool invalida = false;
+        QImage f = FotoProduto(codigo, &invalida);
+        if (invalida)
+            platform::ui::showInfo(QStringLiteral("A imagem deste Produto não é um arquivo válido!"));
+        return f;
     }
 
 private:
-    struct Posicao {
-        std::vector<std::pair<platform::report::Element*, QString>> textos;
-        platform::report::Element* barras = nullptr;
-    };
-    std::vector<Posicao> posicoes_;
+    std::deque<Posicao> posicoes_;
     int quantidade_, saltar_;
     int restamSaltar_ = 0, impressas_ = 0;
+};
+
+// Layouts 1 (A4) and 2 (210 x 305 mm): three labels a row with the
+// company, the product text, the code, the price code and the bar code.
+class FolhaEtiquetaProduto : public FolhaEtiquetas {
+public:
+    FolhaEtiquetaProduto(int modelo, const DadosEtiquetaProduto& d, int quantidade, int saltar,
+                         const QString& empresaParametros)
+        : FolhaEtiquetas(quantidade, saltar)
+    {
+        const bool folha2 = modelo == kEtiquetaFolha2a || modelo == kEtiquetaFolha2b;
+        qr.page.rightMargin = 72;
+        qr.page.bottomMargin = 0;
+        qr.page.topMargin = modelo == kEtiquetaFolha1b ? 85 : modelo == kEtiquetaFolha2b ? 75 : 80;
+        qr.page.leftMargin = modelo == kEtiquetaFolha2a ? 105 : modelo == kEtiquetaFolha2b ? 70 : 65;
+        if (folha2)
+            qr.page.length = 3050;
+        Band& b = linha(folha2 ? 320 : 257, 3);
+        const int colunas[2][3] = {{8, 669, 1336}, {16, 677, 1344}};
+        QFont courier(QStringLiteral("Courier New"));
+        courier.setPointSizeF(9);
+        const QString empresa = folha2 ? empresaParametros : d.empresa;
+        const QString preco = PrecoEtiquetaFolha(d.preco);
+        for (int c = 0; c < 3; ++c) {
+            const int x = colunas[folha2][c];
+            Posicao& p = posicao();
+            p.texto(b, x, folha2 ? 11 : 8, 609, 45, empresa).withSize(11).bold();
+            const int topos[2][3] = {{50, 90, 130}, {61, 101, 140}};
+            for (int l = 0; l < 3; ++l)
+                p.texto(b, x, topos[folha2][l], 609, 40, d.produto.mid(31 * l, 31)).withFont(courier);
+            if (folha2)
+                p.texto(b, x, 180, 150, 40, d.produto.mid(93, 7)).withFont(courier);
+            if (!d.codigo.isEmpty())
+                p.texto(b, x, folha2 ? 225 : 172, 150, 35, d.codigo).withSize(7);
+            if (!preco.isEmpty())
+                p.texto(b, x, folha2 ? 259 : 212, 200, 42, preco).withSize(10);
+            if (!d.codigo.trimmed().isEmpty())
+                p.outro(b.addBarcode(x + 260, folha2 ? 200 : 172, 340, folha2 ? 103 : 80, BarcodeType::Code128,
+                                     QString(), d.codigo.trimmed()));
+        }
+    }
+};
+
+// Layout 3 (A4, top 24 mm, left 20 mm): two labels a row with the code,
+// the location, the bar code, the photo and the whole product text.
+class FolhaEtiquetaFoto : public FolhaEtiquetas {
+public:
+    FolhaEtiquetaFoto(const DadosEtiquetaProduto& d, int quantidade, int saltar) : FolhaEtiquetas(quantidade, saltar)
+    {
+        qr.page.leftMargin = 200;
+        qr.page.topMargin = 240;
+        Band& b = linha(524, 2);
+        const QImage imagem = foto(d.codigo);
+        for (const int x : {5, 849}) {
+            Posicao& p = posicao();
+            p.texto(b, x, 5, 380, 45, QStringLiteral("Código:"));
+            p.texto(b, x, 63, 380, 50, d.codigo).withSize(10).bold();
+            p.texto(b, x, 122, 380, 45, QStringLiteral("Local:"));
+            p.texto(b, x, 177, 380, 50, d.local).withSize(10).bold();
+            p.outro(CodigoBarrasNaCaixa(b, x, 235, 386, 103, d.codigo.trimmed()));
+            p.outro(b.addImage(x + 402, 63, 376, 249)).withFit(ImageFit::Stretch).image = imagem;
+            auto& texto = p.texto(b, x, 355, 781, 140, QString()).withSize(10).bold().wrap().align(Qt::AlignLeft | Qt::AlignTop);
+            p.textos.back().second = TextoQueCabe(texto, d.produto);
+        }
+    }
+};
+
+// Layout 4, the shelf cards (A4, top 14 mm, left 18 mm): two cards a
+// page, the second 150.3 mm under the first; photo, code, box quantity,
+// location, bar code, product text and a ruled grid for the movements.
+class CartoesPrateleira : public FolhaEtiquetas {
+public:
+    CartoesPrateleira(const DadosEtiquetaProduto& d, int quantidade, int saltar) : FolhaEtiquetas(quantidade, saltar)
+    {
+        qr.page.leftMargin = 180;
+        qr.page.topMargin = 140;
+        qr.page.rightMargin = 20;
+        Band& b = linha(2720, 2);
+        const QImage imagem = foto(d.codigo);
+        QFont negrito10(QStringLiteral("Arial"));
+        negrito10.setPointSizeF(10);
+        negrito10.setBold(true);
+        for (const int y : {0, 1503}) {
+            Posicao& p = posicao();
+            p.outro(b.addImage(0, y, 749, 500)).withFit(ImageFit::Stretch).image = imagem;
+            const QString rotulos[] = {QStringLiteral("Código:"), QStringLiteral("Qtd. Cx:"), QStringLiteral("Local:")};
+            const QString valores[] = {d.codigo, d.quantidade, d.local};
+            for (int l = 0; l < 3; ++l) {
+                p.texto(b, 780, y + 90 * l, 330, 85, rotulos[l]).withSize(20);
+                p.texto(b, 1110, y + 90 * l, 687, 85, valores[l]).withSize(20).bold();
+            }
+            p.outro(CodigoBarrasNaCaixa(b, 900, y + 285, 802, y == 0 ? 201 : 169, d.codigo.trimmed()));
+            auto& texto = p.texto(b, 0, y + 520, 1797, 270, QString()).withSize(20).bold().wrap().align(Qt::AlignLeft | Qt::AlignTop);
+            p.textos.back().second = TextoQueCabe(texto, d.produto);
+            // The movements: two halves of "Nome", "Qtde" and "Data" over
+            // seven ruled lines.
+            const int topo = y + 800, altura = 415, metade = 1797 / 2, cabecalho = 55;
+            p.outro(b.addFrame(0, topo, 1797, altura)).withPen(3);
+            p.outro(b.addLine(metade, topo, 0, altura)).withPen(6);
+            for (const int x0 : {0, metade}) {
+                const int colunas[] = {x0, x0 + 500, x0 + 680};
+                const QString titulos[] = {QStringLiteral("Nome"), QStringLiteral("Qtde"), QStringLiteral("Data")};
+                for (int c = 0; c < 3; ++c) {
+                    p.texto(b, colunas[c] + 15, topo + 5, 170, cabecalho - 10, titulos[c]).withFont(negrito10);
+                    if (c > 0)
+                        p.outro(b.addLine(colunas[c], topo, 0, altura)).withPen(3);
+                }
+            }
+            for (int l = 0; l < 7; ++l)
+                p.outro(b.addLine(0, topo + cabecalho + l * (altura - cabecalho) / 7, 1797, 0)).withPen(3);
+        }
+    }
 };
 
 }  // namespace
@@ -111,7 +222,12 @@ PartesLayout PartesEtiquetaProdutoFolha(int modelo, const DadosEtiquetaProduto& 
                                         const QString& empresaParametros)
 {
     PartesLayout partes;
-    partes.push_back(std::make_unique<FolhaEtiquetaProduto>(modelo, d, quantidade, saltar, empresaParametros));
+    if (modelo == kEtiquetaFoto)
+        partes.push_back(std::make_unique<FolhaEtiquetaFoto>(d, quantidade, saltar));
+    else if (modelo == kEtiquetaPrateleira)
+        partes.push_back(std::make_unique<CartoesPrateleira>(d, quantidade, saltar));
+    else
+        partes.push_back(std::make_unique<FolhaEtiquetaProduto>(modelo, d, quantidade, saltar, empresaParametros));
     return partes;
 }
 
@@ -310,6 +426,8 @@ void TfrmParRelEtiquetaProduto::btnConfirmarClick()
     case kEtiquetaFolha1b:
     case kEtiquetaFolha2a:
     case kEtiquetaFolha2b:
+    case kEtiquetaFoto:
+    case kEtiquetaPrateleira:
         printing::forms::MostraPreviewComposto(
             printing::forms::PartesEtiquetaProdutoFolha(modelo, d, quantidade, saltar, EmpresaEtiqueta()),
             QStringLiteral("previewEtiquetaProduto"));
@@ -325,11 +443,6 @@ void TfrmParRelEtiquetaProduto::btnConfirmarClick()
     case kEtiquetaPPLA:
         erro = ImprimeEtiquetaTermica(EtiquetaPPLAProduto(d.produto, d.codigo, d.lote, quantidade));
         break;
-    case kEtiquetaFoto:
-    case kEtiquetaPrateleira:
-        // Pending: TfrmRelEtiquetaProduto3 - the label models with the photo (-218) and the shelf cards (-219) say they are not available
-        platform::ui::showInfo(QStringLiteral("Esta rotina ainda não está disponível nesta versão do sistema."));
-        return;
     default:
         return;
     }

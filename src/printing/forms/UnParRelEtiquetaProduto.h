@@ -14,9 +14,11 @@ class QSpinBox;
 namespace printing::forms {
 
 // The label sheets of one product: layout 1 (A4, models -212 and -213) or
-// layout 2 (210 x 305 mm, models -214 and -215), three labels a row, the
-// first `saltar` positions left blank. `empresaParametros` is the company
-// of layout 2 (the parameters' name).
+// layout 2 (210 x 305 mm, models -214 and -215), three labels a row;
+// layout 3 (-218, A4, two a row with the product photo); the shelf cards
+// (-219, two an A4 page with the photo and a ruled movement grid). The
+// first `saltar` positions are left blank. `empresaParametros` is the
+// company of layout 2 (the parameters' name).
 PartesLayout PartesEtiquetaProdutoFolha(int modelo, const DadosEtiquetaProduto& d, int quantidade, int saltar,
                                         const QString& empresaParametros);
 

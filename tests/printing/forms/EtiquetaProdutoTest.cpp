@@ -164,6 +164,154 @@ TEST_F(EtiquetaProduto, FolhaComPosicoesSaltadasECodigoDeBarras)
     EXPECT_TRUE(testsupport::pdfText(pdf2).contains(QStringLiteral("Outra")));
 }
 
+namespace {
+
+// The darkest grey inside a rectangle of a page image (mm at `dpi`).
+int cinzaMinimo(const QImage& pagina, int dpi, double x, double y, double w, double h)
+{
+    const auto px = [dpi](double mm) { return int(mm * dpi / 25.4); };
+    int minimo = 255;
+    for (int j = px(y); j < px(y + h) && j < pagina.height(); ++j)
+        for (int i = px(x); i < px(x + w) && i < pagina.width(); ++i)
+            minimo = std::min(minimo, qGray(pagina.pixel(i, j)));
+    return minimo;
+}
+
+void gravaFotoProduto(const QString& pasta, const QString& nome, const QByteArray& dados)
+{
+    QDir(pasta).mkpath(QStringLiteral("Produtos"));
+    QFile f(QDir(pasta).filePath(QStringLiteral("Produtos/") + nome));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(dados);
+}
+
+// A new shared data folder holding a black photo under the file name.
+QString pastaComFoto(const QString& nome, const QString& arquivo)
+{
+    const QString pasta = testsupport::workFolder(nome);
+    QDir(pasta).removeRecursively();
+    QDir().mkpath(pasta);
+    shared::setServerIniSource([pasta] { return QDir(pasta).filePath(QStringLiteral("servidor.ini")); });
+    gravaFotoProduto(pasta, arquivo, testsupport::pictureBytes(Qt::black, 60, 40, "JPG"));
+    return pasta;
+}
+
+DadosEtiquetaProduto dadosComFoto()
+{
+    DadosEtiquetaProduto d;
+    d.produto = QStringLiteral("SAL MINERAL PROTEINADO PARA BOVINOS DE CORTE");
+    d.codigo = QStringLiteral("ET-451");
+    d.local = QStringLiteral("A-12");
+    return d;
+}
+
+}  // namespace
+
+// Layout 3 (-218): two a row from 20 mm left and 24 mm down; 3 labels make
+// two rows, the last position blank; the photo of the shared folder fills
+// its box; without the photo the box stays empty; a file that is no
+// picture is told and the labels still print.
+TEST_F(EtiquetaProduto, FolhaComFotoDuasPorLinha)
+{
+    const QString pasta = pastaComFoto(QStringLiteral("etiqueta_produto_foto"), QStringLiteral("et-451.jpg"));
+    const DadosEtiquetaProduto d = dadosComFoto();
+    const auto gera = [&](const QString& nome, int quantidade, int saltar) {
+        const printing::forms::PartesLayout partes =
+            printing::forms::PartesEtiquetaProdutoFolha(printing::kEtiquetaFoto, d, quantidade, saltar, QString());
+        const platform::report::Document doc = printing::forms::GeraComposto(partes);
+        const QString pdf = QDir(pasta).filePath(nome + QStringLiteral(".pdf"));
+        doc.writePdf(pdf);
+        EXPECT_EQ(doc.pageCount(), 1);
+        return pdf;
+    };
+    const QString pdf = gera(QStringLiteral("foto"), 3, 0);
+    // Label k of row r starts at 20 + 0.5 + 84.4 k mm, 24 + 52.4 r mm.
+    const auto area = [&](int coluna, int linha, int dy, int h) {
+        return testsupport::pdfAreaText(pdf, 1, 200 + 5 + 844 * coluna, 240 + 524 * linha + dy, 390, h);
+    };
+    for (int k = 0; k < 3; ++k) {
+        const int c = k % 2, l = k / 2;
+        EXPECT_EQ(area(c, l, 0, 55), QStringLiteral("Código:")) << k;
+        EXPECT_EQ(area(c, l, 60, 55), QStringLiteral("ET-451")) << k;
+        EXPECT_EQ(area(c, l, 120, 55), QStringLiteral("Local:")) << k;
+        EXPECT_EQ(area(c, l, 175, 55), QStringLiteral("A-12")) << k;
+        EXPECT_TRUE(testsupport::pdfAreaText(pdf, 1, 200 + 5 + 844 * c, 240 + 524 * l + 350, 790, 150)
+                        .startsWith(QStringLiteral("SAL MINERAL PROTEINADO")))
+            << k;
+    }
+    EXPECT_EQ(area(1, 1, 0, 520), QString());
+    const QImage pagina = testsupport::pdfPageImage(pdf, 1, 300);
+    const QString png = QDir(pasta).filePath(QStringLiteral("foto.png"));
+    ASSERT_TRUE(pagina.save(png));
+    if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
+        testsupport::pdfPageImage(pdf, 1, 60).save(QDir(outra).filePath(QStringLiteral("etiqueta-foto.png")));
+    EXPECT_EQ(testsupport::decodeBarcodes(png), QStringList{QStringLiteral("CODE-128:ET-451")});
+    // The photo's box (left + 40.2 mm, 6.3 mm down, 37.6 x 24.9 mm) is
+    // black on the filled labels and white on the blank one.
+    EXPECT_LT(cinzaMinimo(pagina, 300, 20 + 0.5 + 40.2 + 5, 24 + 6.3 + 5, 20, 10), 60);
+    EXPECT_LT(cinzaMinimo(pagina, 300, 20 + 0.5 + 40.2 + 5, 24 + 52.4 + 6.3 + 5, 20, 10), 60);
+    EXPECT_EQ(cinzaMinimo(pagina, 300, 20 + 84.9, 24 + 52.4, 78, 50), 255);
+
+    // One skipped position: the first label in the second column.
+    const QString saltada = gera(QStringLiteral("foto-saltada"), 1, 1);
+    EXPECT_EQ(testsupport::pdfAreaText(saltada, 1, 205, 240, 780, 520), QString());
+    EXPECT_EQ(testsupport::pdfAreaText(saltada, 1, 200 + 849, 240 + 60, 390, 55), QStringLiteral("ET-451"));
+
+    // No photo: the box stays empty, nothing is told.
+    QFile::remove(QDir(pasta).filePath(QStringLiteral("Produtos/et-451.jpg")));
+    Script::clearShown();
+    const QImage semFoto = testsupport::pdfPageImage(gera(QStringLiteral("sem-foto"), 1, 0), 1, 150);
+    EXPECT_EQ(cinzaMinimo(semFoto, 150, 20 + 0.5 + 40.2 + 1, 24 + 6.3 + 1, 35, 22), 255);
+    EXPECT_TRUE(avisos().isEmpty()) << avisos().toStdString();
+
+    // A file that is no picture: told once, printed without it.
+    gravaFotoProduto(pasta, QStringLiteral("ET-451.JPG"), "not a picture");
+    const QString ruim = gera(QStringLiteral("foto-ruim"), 1, 0);
+    EXPECT_EQ(avisos(), QStringLiteral("A imagem deste Produto não é um arquivo válido!"));
+    EXPECT_EQ(testsupport::pdfAreaText(ruim, 1, 205, 300, 390, 55), QStringLiteral("ET-451"));
+    shared::setServerIniSource({});
+}
+
+// The shelf cards (-219): two an A4 page from 18 mm left and 14 mm down,
+// the second 150.3 mm under the first, with the photo, the captions and
+// their values, the bar code, the text and the movement grid's headings.
+TEST_F(EtiquetaProduto, CartoesDePrateleiraDoisPorPagina)
+{
+    const QString pasta = pastaComFoto(QStringLiteral("etiqueta_produto_cartao"), QStringLiteral("ET-451.JPG"));
+    DadosEtiquetaProduto d = dadosComFoto();
+    d.quantidade = QStringLiteral("12");
+    const printing::forms::PartesLayout partes =
+        printing::forms::PartesEtiquetaProdutoFolha(printing::kEtiquetaPrateleira, d, 2, 1, QString());
+    const platform::report::Document doc = printing::forms::GeraComposto(partes);
+    const QString pdf = QDir(pasta).filePath(QStringLiteral("cartoes.pdf"));
+    doc.writePdf(pdf);
+    // One skipped card and two cards: two pages, the first card blank.
+    ASSERT_EQ(doc.pageCount(), 2);
+    EXPECT_EQ(testsupport::pdfAreaText(pdf, 1, 180, 140, 1800, 1400), QString());
+    for (const auto& [pagina, topo] : {std::pair{1, 140 + 1503}, std::pair{2, 140}}) {
+        const auto area = [&, pagina = pagina, topo = topo](int x, int dy, int w, int h) {
+            return testsupport::pdfAreaText(pdf, pagina, 180 + x, topo + dy, w, h);
+        };
+        EXPECT_EQ(area(780, 0, 320, 90), QStringLiteral("Código:")) << pagina;
+        EXPECT_EQ(area(1110, 0, 680, 90), QStringLiteral("ET-451")) << pagina;
+        EXPECT_EQ(area(780, 90, 320, 90), QStringLiteral("Qtd. Cx:")) << pagina;
+        EXPECT_EQ(area(1110, 90, 680, 90), QStringLiteral("12")) << pagina;
+        EXPECT_EQ(area(1110, 180, 680, 90), QStringLiteral("A-12")) << pagina;
+        EXPECT_TRUE(area(0, 520, 1800, 280).startsWith(QStringLiteral("SAL MINERAL PROTEINADO"))) << pagina;
+        EXPECT_EQ(area(0, 800, 900, 55), QStringLiteral("Nome Qtde Data")) << pagina;
+        EXPECT_EQ(area(900, 800, 900, 55), QStringLiteral("Nome Qtde Data")) << pagina;
+    }
+    EXPECT_TRUE(testsupport::pdfAreaText(pdf, 2, 180, 140 + 1503, 1800, 1200).isEmpty());
+    const QImage pagina = testsupport::pdfPageImage(pdf, 2, 300);
+    const QString png = QDir(pasta).filePath(QStringLiteral("cartao.png"));
+    ASSERT_TRUE(pagina.save(png));
+    if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
+        testsupport::pdfPageImage(pdf, 2, 60).save(QDir(outra).filePath(QStringLiteral("etiqueta-cartao.png")));
+    EXPECT_EQ(testsupport::decodeBarcodes(png), QStringList{QStringLiteral("CODE-128:ET-451")});
+    EXPECT_LT(cinzaMinimo(pagina, 300, 18 + 10, 14 + 10, 50, 30), 60);  // the photo
+    shared::setServerIniSource({});
+}
+
 // The form: the product by its code, the models by keys, the jobs sent.
 TEST_F(EtiquetaProduto, FormularioEnviaOsModelosDeImpressora)
 {

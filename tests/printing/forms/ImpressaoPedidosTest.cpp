@@ -44,13 +44,7 @@ QString textoPdf(TfrmRelatorioPadrao& layout, const QString& nome)
 
 QByteArray jpeg(const QColor& cor, int largura, int altura)
 {
-    QImage img(largura, altura, QImage::Format_RGB32);
-    img.fill(cor);
-    QByteArray bytes;
-    QBuffer b(&bytes);
-    b.open(QIODevice::WriteOnly);
-    img.save(&b, "JPG");
-    return bytes;
+    return testsupport::pictureBytes(cor, largura, altura, "JPG");
 }
 
 class ImpressaoPedidos : public testsupport::DatabaseSuite {

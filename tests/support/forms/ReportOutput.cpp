@@ -1,5 +1,6 @@
 #include "support/forms/ReportOutput.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -36,6 +37,17 @@ QString pdfPageText(const QString& pdf, int page)
                                                  pdf, QStringLiteral("-")});
 }
 
+QString pdfAreaText(const QString& pdf, int page, int x, int y, int width, int height)
+{
+    // At 254 dots an inch a dot is a tenth of a millimetre.
+    return runTool(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-x"), QString::number(x),
+                    QStringLiteral("-y"), QString::number(y), QStringLiteral("-W"), QString::number(width),
+                    QStringLiteral("-H"), QString::number(height), QStringLiteral("-f"), QString::number(page),
+                    QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")})
+        .simplified();
+}
+
 QMap<QString, QString> pdfInfo(const QString& pdf)
 {
     QMap<QString, QString> info;
@@ -46,6 +58,17 @@ QMap<QString, QString> pdfInfo(const QString& pdf)
             info.insert(line.left(colon).trimmed(), line.mid(colon + 1).trimmed());
     }
     return info;
+}
+
+QByteArray pictureBytes(const QColor& colour, int width, int height, const char* format)
+{
+    QImage img(width, height, QImage::Format_RGB32);
+    img.fill(colour);
+    QByteArray bytes;
+    QBuffer b(&bytes);
+    b.open(QIODevice::WriteOnly);
+    img.save(&b, format);
+    return bytes;
 }
 
 QImage pdfPageImage(const QString& pdf, int page, int dpi)

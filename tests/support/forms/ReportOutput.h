@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QColor>
 #include <QImage>
 #include <QMap>
 #include <QString>
@@ -19,10 +21,15 @@ QString runTool(const QString& program, const QStringList& arguments);
 QString pdfText(const QString& pdf);
 // The text of one page (from 1).
 QString pdfPageText(const QString& pdf, int page);
+// The text of one page inside a rectangle given in tenths of a millimetre
+// from the sheet's top left corner, blanks made single.
+QString pdfAreaText(const QString& pdf, int page, int x, int y, int width, int height);
 // "Pages", "Page size" ... as pdfinfo prints them.
 QMap<QString, QString> pdfInfo(const QString& pdf);
 // One page (from 1) as an image at the resolution given.
 QImage pdfPageImage(const QString& pdf, int page, int dpi);
+// A picture of one colour as the bytes of a file of that format ("JPG").
+QByteArray pictureBytes(const QColor& colour, int width, int height, const char* format);
 // The symbols zbarimg finds in an image file, as "TYPE:data".
 QStringList decodeBarcodes(const QString& imageFile);
 // The share of pixels (0 to 1) whose grey differs by more than the
