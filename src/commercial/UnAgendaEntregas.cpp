@@ -61,7 +61,7 @@ QList<EntregaAgenda> LeAgendaEntregas(const FiltroAgendaEntregas& f, const QDate
         sql += QStringLiteral(" and nf.id_tp_mov_estoque = 4");
     }
     igual(usuario.vendedorRestrito, "nf.id_vendedor", "vendedor");
-    sql += QStringLiteral(" order by nf.dt_agendamento, nf.hr_agendamento, nf.id_nf_comercio");
+    sql += QStringLiteral(" order by nf.dt_agendamento, nf.hr_agendamento, nf.id_nf_comercio, nfi.id_nf_comercio_item");
 
     QList<EntregaAgenda> out;
     for (Rows r = platform::db::stream(tr, sql, p); !r.eof(); r.next()) {

@@ -90,7 +90,7 @@ void TdmProdutos::DeclaraCamposTransporte()
     rotuloTransporte(IBQ_OrdemCarregamento, "NR_ORDEM_CARREGAMENTO", "Nº Ordem de Carregamento");
     rotuloTransporte(IBQ_OrdemCarregamento, "DT_EMISSAO", "Emissão");
     IBQ_OrdemCarregamento.fieldDef(QStringLiteral("DT_EMISSAO")).displayFormat = QStringLiteral("dd/mm/yyyy");
-    IBQ_OrdemCarregamento.fieldDef(QStringLiteral("HR_EMISSAO")).displayFormat = QStringLiteral("hh:mm");
+    IBQ_OrdemCarregamento.fieldDef(QStringLiteral("HR_EMISSAO")).displayFormat = QStringLiteral("hh:nn");
     rotuloTransporte(IBQ_OrdemCarregamento, "ID_OPERADOR", "Expedição");
     rotuloTransporte(IBQ_OrdemCarregamento, "NM_RESPONSAVEL", "Carregamento");
     FieldDef situacao;

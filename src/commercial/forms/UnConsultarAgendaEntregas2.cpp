@@ -114,9 +114,10 @@ TfrmConsultarAgendaEntregas2::TfrmConsultarAgendaEntregas2(QWidget* parent) : Tf
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->verticalHeader()->hide();
     DBGrid1->verticalHeader()->setDefaultSectionSize(22);
-    const int larguras[] = {60, 80, 50, 200, 110, 120, 80, 250, 200, 70, 110};
+    const int larguras[] = {60, 80, 50, 170, 90, 100, 80, 200, 140, 70, 100};
     for (int c = 0; c < titulos.size(); ++c)
         DBGrid1->setColumnWidth(c, larguras[c]);
+    DBGrid1->setTabKeyNavigation(false);
     DBGrid1->installEventFilter(this);
     raiz->addWidget(DBGrid1, 1);
 

@@ -59,6 +59,7 @@ QTableWidget* listaOrdem(const char* nome, const QStringList& titulos)
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->verticalHeader()->hide();
+    t->setTabKeyNavigation(false);
     return t;
 }
 
@@ -281,6 +282,9 @@ void TfrmOrdemCarregamento::carregaListas()
     };
     enche(lkVeiculo, QStringLiteral("IBQ_Veiculo"));
     enche(lkMotorista, QStringLiteral("IBQ_Motorista"));
+    // The users the operator and the cancelling user are shown from.
+    if (dmLookUp && dmLookUp->possui(QStringLiteral("IBQ_Usuarios")))
+        dmLookUp->Reabre(QStringLiteral("IBQ_Usuarios")).fetchAll();
 }
 
 void TfrmOrdemCarregamento::FormShow()
