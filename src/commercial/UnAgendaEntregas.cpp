@@ -87,6 +87,12 @@ QList<EntregaAgenda> LeAgendaEntregas(const FiltroAgendaEntregas& f, const QDate
     return out;
 }
 
+QString MascaraQuantidadeEntrega(const QString& mascaraSistema)
+{
+    const QString m = mascaraSistema.trimmed();
+    return m.isEmpty() ? QStringLiteral("###,###,##0.000") : m;
+}
+
 int RetornaCasasDecimaisQtde(const QString& mascara)
 {
     // Only the first section of a mask counts ("0.00;(0.00)").

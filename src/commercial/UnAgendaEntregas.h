@@ -37,6 +37,10 @@ struct EntregaAgenda {
 // delivery address is listed (empty district) until a city is chosen.
 QList<EntregaAgenda> LeAgendaEntregas(const FiltroAgendaEntregas& filtro, const QDate& hoje);
 
+// The quantity mask the agenda and the loading orders show: the system's,
+// or "###,###,##0.000" when it has none.
+QString MascaraQuantidadeEntrega(const QString& mascaraSistema);
+
 // The characters after the decimal point of a quantity mask; 0 without one.
 int RetornaCasasDecimaisQtde(const QString& mascara);
 

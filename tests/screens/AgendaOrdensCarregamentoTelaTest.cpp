@@ -10,7 +10,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -67,6 +69,26 @@ TEST_F(AgendaOrdensTela, MarkOrderPrintLookUpAndCancelByKeyboard)
     EXPECT_EQ(a->DBGrid1->item(0, 10)->text(), QStringLiteral("VENDAS"));
     percorreComTab(a->lkNossaEmpresa, a->btnGerarPlanilha);
 
+    // "Editar Documento": the quantity typed and saved by Enter.
+    a->DBGrid1->setCurrentCell(0, 3);
+    a->btnAlteraQtde->click();
+    TfrmAlteraQtdeAgendaEntrega* e = a->dialogoEdicao();
+    ASSERT_NE(e, nullptr) << texto().toStdString();
+    EXPECT_EQ(e->ceQtde->text(), QStringLiteral("10,000"));
+    foto(QStringLiteral("editar"));
+    e->ceQtde->selectAll();
+    QTest::keyClicks(e->ceQtde, QStringLiteral("8"));
+    QTest::keyClick(e->ceQtde, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(platform::Decimal::fromSql(
+                  testsupport::readValue(QStringLiteral("select QT_PRODUTO from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO_ITEM = 9601"))),
+              platform::Decimal(8));
+    EXPECT_EQ(a->linhaAtual()->idNfComercioItem, 9601);
+    EXPECT_EQ(a->lblQtdeTotal->text(), QStringLiteral("13,000"));
+    // The workbook of the list.
+    const QString planilha = a->GeraPlanilhaAgenda();
+    EXPECT_TRUE(QFileInfo::exists(planilha)) << texto().toStdString();
+
     // None marked asks to mark.
     a->btnGerarOrdemCarregamento->click();
     EXPECT_EQ(texto(), QStringLiteral("Marque os produtos desejados para gerar a Ordem de Carregamento"));
@@ -87,7 +109,7 @@ TEST_F(AgendaOrdensTela, MarkOrderPrintLookUpAndCancelByKeyboard)
     ASSERT_EQ(o->grdProdutos->rowCount(), 2);
     EXPECT_EQ(o->grdProdutos->item(0, 3)->text(), QStringLiteral("Telha"));
     EXPECT_EQ(o->grdProdutos->item(1, 4)->text(), QStringLiteral("0"));  // no gross weight
-    EXPECT_EQ(o->lblPesoTotal->text(), QStringLiteral("20 kg"));
+    EXPECT_EQ(o->lblPesoTotal->text(), QStringLiteral("16 kg"));
     EXPECT_EQ(o->grdResumo->rowCount(), 2);
     EXPECT_FALSE(o->lblCancelada->isVisible());
     const int ordem = o->ordemAtual();

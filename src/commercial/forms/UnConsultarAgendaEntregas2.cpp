@@ -36,7 +36,7 @@ using commercial::EntregaAgenda;
 
 namespace {
 
-QString mascaraQtdeAgenda() { return shared::displayMasks().sMascaraQuantidade.trimmed(); }
+QString mascaraQtdeAgenda() { return commercial::MascaraQuantidadeEntrega(shared::displayMasks().sMascaraQuantidade); }
 
 QComboBox* filtroAgenda(const char* nome)
 {

@@ -1,5 +1,6 @@
 #include "commercial/forms/UnOrdemCarregamento.h"
 
+#include "commercial/UnAgendaEntregas.h"
 #include "commercial/UnRegrasFasesCarregamento.h"
 #include "data/UnDmProdutos.h"
 #include "data/UndmLookUp.h"
@@ -38,11 +39,7 @@ using namespace platform::report;
 
 namespace {
 
-QString mascaraQtdeOrdem()
-{
-    const QString m = shared::displayMasks().sMascaraQuantidade.trimmed();
-    return m.isEmpty() ? QStringLiteral("###,###,##0.000") : m;
-}
+QString mascaraQtdeOrdem() { return commercial::MascaraQuantidadeEntrega(shared::displayMasks().sMascaraQuantidade); }
 
 const QString& mascaraPeso()
 {
