@@ -538,7 +538,6 @@ void TfrmRelOrdemCarregamento::Abre(int idOrdem, const QString& numero)
             ? primeira.emissao.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" ") + primeira.hora.toString(QStringLiteral("hh:mm"))
             : QString();
     resumo->Abre(idOrdem);
-    qr.element(QStringLiteral("qrlMotorista"))->visible = true;
     // The signatures of layout 2 come from the same order row.
     resumo->qr.element(QStringLiteral("qrlExpedicao"))->text = primeira.expedicao;
     resumo->qr.element(QStringLiteral("qrlCarregamento"))->text = primeira.responsavel;
