@@ -186,7 +186,8 @@ QString TextoAgendaEntregas(const EntregaAgenda& e, int coluna, const QString& m
     }
 }
 
-platform::workbook::SheetPlan PlanilhaAgendaEntregas(const QList<EntregaAgenda>& linhas, const QString& mascaraQuantidade)
+platform::workbook::SheetPlan PlanilhaAgendaEntregas(const QList<EntregaAgenda>& linhas, const QString& mascaraQuantidade,
+                                                     const std::function<void()>& passo)
 {
     platform::workbook::SheetPlan s;
     platform::workbook::CellFormat titulo, quantidade;
@@ -205,6 +206,8 @@ platform::workbook::SheetPlan PlanilhaAgendaEntregas(const QList<EntregaAgenda>&
                 s.text(n, c + 1, TextoAgendaEntregas(e, c, mascaraQuantidade));
         }
         ++n;
+        if (passo)
+            passo();
     }
     return s;
 }

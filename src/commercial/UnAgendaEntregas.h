@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 
 // "Agenda de Entregas": the items of the operations waiting for delivery
@@ -69,7 +70,9 @@ void SalvaEdicaoAgenda(int idNfComercio, int idNfComercioItem, const QString& us
 // agenda row, the quantity as a number cut to the mask's decimals with the
 // mask as its format, every other cell the text the grid shows.
 QStringList TitulosAgendaEntregas();
-platform::workbook::SheetPlan PlanilhaAgendaEntregas(const QList<EntregaAgenda>& linhas, const QString& mascaraQuantidade);
+// `passo` runs once per row laid out (the progress).
+platform::workbook::SheetPlan PlanilhaAgendaEntregas(const QList<EntregaAgenda>& linhas, const QString& mascaraQuantidade,
+                                                     const std::function<void()>& passo = {});
 // A row's cell as the grid shows it (column as in TitulosAgendaEntregas).
 QString TextoAgendaEntregas(const EntregaAgenda& linha, int coluna, const QString& mascaraQuantidade);
 

@@ -11,6 +11,7 @@
 #include "shared/UnFuncaoQuorvel.h"
 #include "shared/UnLog.h"
 #include "shared/UnNumeros.h"
+#include "shared/UnProgresso.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/FormRegistry.h"
 #include "shell/forms/UnFormularios.h"
@@ -380,7 +381,13 @@ QString TfrmConsultarAgendaEntregas2::GeraPlanilhaAgenda()
     }
     try {
         platform::workbook::Writer w(caminho);
-        commercial::PlanilhaAgendaEntregas(linhas_, mascaraQtdeAgenda()).writeTo(w.addSheet(nome));
+        MostraProgresso();
+        IniciaProgresso(QStringLiteral("Aguarde ..."), QStringLiteral("Gerando a planilha ..."),
+                        QStringLiteral("Aguarde o processamento..."), 0, int(linhas_.size()));
+        struct Fecha {
+            ~Fecha() { FechaProgresso(); }
+        } fecha;
+        commercial::PlanilhaAgendaEntregas(linhas_, mascaraQtdeAgenda(), [] { IncrementaProgresso(); }).writeTo(w.addSheet(nome));
         w.close();
     } catch (const platform::workbook::WorkbookError&) {
         platform::ui::showWarning(QStringLiteral("O sistema não conseguiu criar o Arquivo, verifique se existe o\r"
