@@ -90,7 +90,7 @@ void TdmProdutos::DeclaraCamposTransporte()
     rotuloTransporte(IBQ_OrdemCarregamento, "NR_ORDEM_CARREGAMENTO", "Nº Ordem de Carregamento");
     rotuloTransporte(IBQ_OrdemCarregamento, "DT_EMISSAO", "Emissão");
     IBQ_OrdemCarregamento.fieldDef(QStringLiteral("DT_EMISSAO")).displayFormat = QStringLiteral("dd/mm/yyyy");
-    IBQ_OrdemCarregamento.fieldDef(QStringLiteral("HR_EMISSAO")).displayFormat = QStringLiteral("hh:mm");
+    IBQ_OrdemCarregamento.fieldDef(QStringLiteral("HR_EMISSAO")).displayFormat = QStringLiteral("hh:nn");
     rotuloTransporte(IBQ_OrdemCarregamento, "ID_OPERADOR", "Expedição");
     rotuloTransporte(IBQ_OrdemCarregamento, "NM_RESPONSAVEL", "Carregamento");
     FieldDef situacao;
@@ -102,7 +102,10 @@ void TdmProdutos::DeclaraCamposTransporte()
     IBQ_OrdemCarregamento.addField(situacao);
     lookupTransporte(IBQ_OrdemCarregamento, "lkOperador", "ID_OPERADOR", "IBQ_Usuarios", "Expedição");
     lookupTransporte(IBQ_OrdemCarregamento, "lkUsuarioCancelamento", "ID_USUARIO_CANCELAMENTO", "IBQ_Usuarios", "Cancelada por");
-    lookupTransporte(IBQ_OrdemCarregamento, "lkVeiculo", "ID_VEICULO", "IBQ_Veiculo", "Placa");
+    lookupTransporte(IBQ_OrdemCarregamento, "lkVeiculo", "ID_VEICULO", "IBQ_Veiculo", "Veículo");
+    lookupTransporte(IBQ_OrdemCarregamento, "lkCondutor", "ID_CONDUTOR", "IBQ_Motorista", "Motorista");
+    rotuloTransporte(IBQ_OrdemCarregamento, "HR_EMISSAO", "Hora");
+    rotuloTransporte(IBQ_OrdemCarregamento, "DS_OBSERVACOES", "Observações");
 
     // Weighing tickets: weights in the scale's unit.
     exigeTransporte(IBQ_RegistroPesagem, {"ID_EMPRESA", "ID_VEICULO", "NM_CONDUTOR", "ID_TRANSPORTADORA", "ID_CLIENTE_FORNECEDOR",

@@ -3,6 +3,7 @@
 #include "commercial/UnPlanilhaEstoquePrevisto.h"
 #include "commercial/forms/UnReparosOperacaoTelas.h"
 #include "commercial/forms/UnCadastrosTransporteComercio.h"
+#include "commercial/forms/UnConsultarAgendaEntregas2.h"
 #include "commercial/forms/UnPlanilhaOrdensCarregamento.h"
 #include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
@@ -109,6 +110,7 @@ void installFerramentasEstoqueComercial()
     installCadastrosTransporteComercio();
     shell::registerForm(QStringLiteral("TfrmParRelPlanilhaOrdensCarregamento"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParRelPlanilhaOrdensCarregamento(parent); });
+    installAgendaEntregas();
 }
 
 }  // namespace commercial::forms
