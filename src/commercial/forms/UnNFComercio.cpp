@@ -740,6 +740,7 @@ void installOutrasAcoesEmLoteOperacao();
 void installAlterarOperacaoComercial();
 
 void installFerramentasEstoqueComercial();
+void installRegistroPesagem();
 
 void installCommercialForms()
 {
@@ -763,6 +764,7 @@ void installCommercialForms()
     installOutrasAcoesEmLoteOperacao();
     installAlterarOperacaoComercial();
     installFerramentasEstoqueComercial();
+    installRegistroPesagem();
     shell::registerForm(QStringLiteral("TfrmNFComercio"), [](QWidget* parent) -> QWidget* { return new TfrmNFComercio(parent); });
     shell::registerForm(QStringLiteral("TfrmNaturezaOperacao"),
                         [](QWidget* parent) -> QWidget* { return new TfrmNaturezaOperacao(parent); });
