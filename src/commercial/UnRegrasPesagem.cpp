@@ -243,11 +243,14 @@ std::optional<TicketPesagem> LeTicketPesagem(Transaction& tr, int idPesagem)
     t.idEmpresa = r["id_empresa"].asInteger();
     t.codigoEmpresa = s("cd_pessoa");
     t.empresa = s("nm_pessoa");
-    t.endereco = s("nm_logradouro") + QStringLiteral(", ") + s("ds_numero");
-    if (!s("ds_complemento").isEmpty())
-        t.endereco += QStringLiteral(" - ") + s("ds_complemento") + QStringLiteral(" - ");
-    t.endereco += s("nm_bairro");
-    t.cidade = s("nm_cidade") + QStringLiteral(" - ") + s("sg_estado");
+    // A company without a delivery address prints those lines blank.
+    if (!s("nm_logradouro").isEmpty()) {
+        t.endereco = s("nm_logradouro") + QStringLiteral(", ") + s("ds_numero");
+        if (!s("ds_complemento").isEmpty())
+            t.endereco += QStringLiteral(" - ") + s("ds_complemento") + QStringLiteral(" - ");
+        t.endereco += s("nm_bairro");
+        t.cidade = s("nm_cidade") + QStringLiteral(" - ") + s("sg_estado");
+    }
     t.fone = QStringLiteral("Fone: ") + s("no_fone");
     t.cnpj = QStringLiteral("CNPJ: ") + FormataCNPJCPF(s("no_cnpj_cpf"));
     t.numero = r["nr_ticket"].asInteger();

@@ -279,8 +279,8 @@ TfrmRegistroPesagem::TfrmRegistroPesagem(QWidget* parent) : TfrmCadastroPadrao(p
     });
     // Leaving a weight recomputes the ticket; choosing a vehicle brings its data.
     for (QLineEdit* peso : {dbPesoInicial, dbDesconto, dbPesoFinal})
-        connect(peso, &QLineEdit::editingFinished, this, [this, peso] {
-            if (peso->isModified())
+        connect(peso, &QLineEdit::editingFinished, this, [this] {
+            if (DataSet* ds = ticket(); ds && emEdicao(*ds))
                 shell::runGuarded([this] { CalculaPesos(); });
         });
     connect(lkVeiculo, &QComboBox::activated, this, [this] { shell::runGuarded([this] { CarregaDadosVeiculo(); }); });
@@ -582,7 +582,7 @@ void TfrmRegistroPesagem::MostraSituacao()
     // A numbered ticket keeps its company.
     const bool empresaLivre = inteiro(*ds, "NR_TICKET") == 0 && situacao != commercial::PesagemArquivada
                               && situacao != commercial::PesagemCancelada;
-    lkEmpresa->setEnabled(empresaLivre);
+    binder_->setReadOnly(lkEmpresa, !empresaLivre);
     lkEmpresa->setFocusPolicy(empresaLivre ? Qt::StrongFocus : Qt::NoFocus);
 }
 
@@ -615,7 +615,11 @@ void TfrmRegistroPesagem::BloqueiaCampos(bool habilita)
             // button for the group with every right).
             b->setEnabled(habilita && permitido(b));
             b->setFocusPolicy(habilita ? Qt::StrongFocus : Qt::NoFocus);
-        } else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QPlainTextEdit*>(w)) {
+        } else if (qobject_cast<QComboBox*>(w)) {
+            // The binder keeps a list's enabled state: it is locked there.
+            binder_->setReadOnly(w, !habilita);
+            w->setFocusPolicy(habilita ? Qt::StrongFocus : Qt::NoFocus);
+        } else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w)) {
             w->setEnabled(habilita);
             w->setFocusPolicy(habilita ? Qt::StrongFocus : Qt::NoFocus);
         }
