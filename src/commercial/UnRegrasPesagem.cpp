@@ -138,6 +138,39 @@ void InstalaRegrasPesagem(TdmProdutos& dm)
     dm.IBQ_RegistroPesagem.BeforeDelete = pesagemAntesExcluir;
 }
 
+OpcoesLista LeListaPesagem(ListaPesagem lista)
+{
+    static const char* const sql[] = {
+        "select id_pessoa, nm_pesquisa from cad_pessoa where ct_empresa = 'S' order by nm_pesquisa",
+        "select id_veiculo, ds_placa_veiculo from cad_veiculo order by ds_placa_veiculo",
+        "select id_pessoa, nm_pesquisa from cad_pessoa where ct_transport = 'S' or ct_outros = 'S' order by nm_pesquisa",
+        "select id_pessoa, nm_pesquisa from cad_pessoa where ct_cliente = 'S' or ct_fornecedor = 'S' order by nm_pesquisa",
+        "select id_produto, nm_produto from cad_produto order by nm_produto",
+        "select id_usuario, nm_acesso from sis_usuario order by nm_acesso",
+        "select id_nat_operacao, nm_natureza_interno from tab_nat_operacao order by nm_natureza_interno",
+    };
+    return LeOpcoes(transacaoGeral(), QString::fromLatin1(sql[static_cast<int>(lista)]));
+}
+
+QString SqlPendenciasPesagem()
+{
+    return QStringLiteral("select * from mov_pesagem where coalesce(id_situacao, 0) not in (4, 5) order by id_pesagem desc");
+}
+
+QString NomeSituacaoPesagem(int situacao)
+{
+    return platform::db::scalarOr<QString>(transacaoGeral(),
+                                           QStringLiteral("select nm_st_pesagem from fix_st_pesagem where id_st_pesagem = :s"),
+                                           {{"s", situacao}}, QString())
+        .trimmed();
+}
+
+QByteArray LogoParametrosPesagem()
+{
+    return platform::db::scalarOr<QByteArray>(transacaoGeral(), QStringLiteral("select first 1 logo_empresa from tab_parametro"), {},
+                                              QByteArray());
+}
+
 ArquivoBalanca VerificaArquivoBalanca(const QString& pasta, const QString& arquivo)
 {
     if (pasta.trimmed().isEmpty() || arquivo.trimmed().isEmpty())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commercial/UnAcessoDados.h"
 #include "data/UnDmProdutos.h"
 #include "platform/core/Decimal.h"
 
@@ -35,6 +36,17 @@ enum SituacaoPesagem { PesagemAberta = 1, PesagemInicial = 2, PesagemFinal = 3, 
 // situation following the weights, the corrected net weight. The save runs
 // it too.
 void CalculaPesos(platform::db::DataSet& ds);
+
+// The lists of the register and of the operation dialog (key, name), by name.
+enum class ListaPesagem { Empresas, Veiculos, Transportadoras, ClientesFornecedores, Produtos, Operadores, Naturezas };
+OpcoesLista LeListaPesagem(ListaPesagem lista);
+// The register's statement for the tickets neither archived nor cancelled,
+// the newest first.
+QString SqlPendenciasPesagem();
+// The name of a situation (fix_st_pesagem); empty when unknown.
+QString NomeSituacaoPesagem(int situacao);
+// The parameters' logo (empty when none).
+QByteArray LogoParametrosPesagem();
 
 // The scale's reading file of the settings (folder and file name): its
 // path, or the refusal to show when a setting is empty or the file is not

@@ -122,12 +122,8 @@ TfrmGerarOperacaoComercialRegistroPesagem::TfrmGerarOperacaoComercialRegistroPes
 
 void TfrmGerarOperacaoComercialRegistroPesagem::carregaListas()
 {
-    carregaLista(lkNaturezaOperacao,
-                 commercial::LeOpcoes(commercial::transacaoGeral(),
-                                      QStringLiteral("select id_nat_operacao, nm_natureza_interno from tab_nat_operacao"
-                                                     " order by nm_natureza_interno")));
-    carregaLista(lkProduto, commercial::LeOpcoes(commercial::transacaoGeral(),
-                                                 QStringLiteral("select id_produto, nm_produto from cad_produto order by nm_produto")));
+    carregaLista(lkNaturezaOperacao, commercial::LeListaPesagem(commercial::ListaPesagem::Naturezas));
+    carregaLista(lkProduto, commercial::LeListaPesagem(commercial::ListaPesagem::Produtos));
 }
 
 void TfrmGerarOperacaoComercialRegistroPesagem::FormActivate()

@@ -40,15 +40,6 @@ using namespace commercial::forms::componentes;
 
 namespace {
 
-const char* const kSqlEmpresas = "select id_pessoa, nm_pesquisa from cad_pessoa where ct_empresa = 'S' order by nm_pesquisa";
-const char* const kSqlVeiculos = "select id_veiculo, ds_placa_veiculo from cad_veiculo order by ds_placa_veiculo";
-const char* const kSqlTransportadoras =
-    "select id_pessoa, nm_pesquisa from cad_pessoa where ct_transport = 'S' or ct_outros = 'S' order by nm_pesquisa";
-const char* const kSqlClientesFornecedores =
-    "select id_pessoa, nm_pesquisa from cad_pessoa where ct_cliente = 'S' or ct_fornecedor = 'S' order by nm_pesquisa";
-const char* const kSqlProdutos = "select id_produto, nm_produto from cad_produto order by nm_produto";
-const char* const kSqlOperadores = "select id_usuario, nm_acesso from sis_usuario order by nm_acesso";
-
 QString horaSaidaPesagem() { return QTime::currentTime().toString(QStringLiteral("hh:mm:ss")); }
 
 QLineEdit* leituraPesagem(const char* nome)
@@ -59,10 +50,7 @@ QLineEdit* leituraPesagem(const char* nome)
     return e;
 }
 
-void carregaPesagem(QComboBox* combo, const char* sql)
-{
-    carregaLista(combo, commercial::LeOpcoes(commercial::transacaoGeral(), QString::fromLatin1(sql)));
-}
+void carregaPesagem(QComboBox* combo, commercial::ListaPesagem lista) { carregaLista(combo, commercial::LeListaPesagem(lista)); }
 
 }  // namespace
 
@@ -333,12 +321,12 @@ void TfrmRegistroPesagem::FormActivate()
 
 void TfrmRegistroPesagem::carregaListas()
 {
-    carregaPesagem(lkEmpresa, kSqlEmpresas);
-    carregaPesagem(lkVeiculo, kSqlVeiculos);
-    carregaPesagem(lkTransportadora, kSqlTransportadoras);
-    carregaPesagem(lkClienteFornecedor, kSqlClientesFornecedores);
-    carregaPesagem(lkProduto, kSqlProdutos);
-    carregaPesagem(lkOperador, kSqlOperadores);
+    carregaPesagem(lkEmpresa, commercial::ListaPesagem::Empresas);
+    carregaPesagem(lkVeiculo, commercial::ListaPesagem::Veiculos);
+    carregaPesagem(lkTransportadora, commercial::ListaPesagem::Transportadoras);
+    carregaPesagem(lkClienteFornecedor, commercial::ListaPesagem::ClientesFornecedores);
+    carregaPesagem(lkProduto, commercial::ListaPesagem::Produtos);
+    carregaPesagem(lkOperador, commercial::ListaPesagem::Operadores);
 }
 
 void TfrmRegistroPesagem::salvaSeEditando()
@@ -517,7 +505,7 @@ void TfrmRegistroPesagem::MostraPendencias()
     if (!ds)
         return;
     ds->close();
-    ds->setSql(QStringLiteral("select * from mov_pesagem where coalesce(id_situacao, 0) not in (4, 5) order by id_pesagem desc"));
+    ds->setSql(commercial::SqlPendenciasPesagem());
     ds->open();
     if (TfrmClassePrincipal* mw = principal()) {
         mw->pc_AtualizaLegendaQtdeRegistros(dsPadrao);
@@ -570,11 +558,7 @@ void TfrmRegistroPesagem::MostraSituacao()
         return;
     const bool linha = temLinha(*ds);
     const int situacao = linha ? inteiro(*ds, "ID_SITUACAO") : 0;
-    const QString nome = situacao > 0 ? platform::db::scalarOr<QString>(
-                                            commercial::transacaoGeral(),
-                                            QStringLiteral("select nm_st_pesagem from fix_st_pesagem where id_st_pesagem = :s"),
-                                            {{"s", situacao}}, QString())
-                                      : QString();
+    const QString nome = situacao > 0 ? commercial::NomeSituacaoPesagem(situacao) : QString();
     lblSituacao->setText(nome.trimmed());
     static const char* const kCores[] = {"green", "green", "#b8a000", "blue", "black", "red"};
     lblSituacao->setStyleSheet(QStringLiteral("color: ") + QLatin1String(kCores[situacao >= 0 && situacao <= 5 ? situacao : 0]));
@@ -747,8 +731,7 @@ bool TfrmRelRegistroPesagem::Carrega(int idPesagem)
     if (!arquivo.isEmpty())
         imagem.load(arquivo);
     if (imagem.isNull()) {
-        const QByteArray bytes = platform::db::scalarOr<QByteArray>(
-            commercial::transacaoGeral(), QStringLiteral("select first 1 logo_empresa from tab_parametro"), {}, QByteArray());
+        const QByteArray bytes = commercial::LogoParametrosPesagem();
         imagem = QImage::fromData(bytes);
     }
     logo->image = imagem;
