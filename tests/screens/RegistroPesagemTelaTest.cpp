@@ -226,6 +226,23 @@ TEST_F(RegistroPesagemTela, TicketPesadoImpressoEOperacaoGeradaPeloTeclado)
     EXPECT_FALSE(volta->lkVeiculo->isEnabled());
     EXPECT_FALSE(volta->lkEmpresa->isEnabled());
     foto(QStringLiteral("ticket-da-operacao"));
+
+    // "Editar" reopens the archived ticket after the question; the company
+    // stays with its number, and the next print archives it again.
+    Script::queueAnswer(platform::ui::Yes);
+    tecla(volta->btnEditar, Qt::Key_Space);
+    EXPECT_EQ(volta->lblSituacao->text(), QStringLiteral("PESAGEM FINAL"));
+    EXPECT_TRUE(volta->lkVeiculo->isEnabled());
+    EXPECT_FALSE(volta->lkEmpresa->isEnabled());
+    tecla(volta->btnImprimir, Qt::Key_Space);
+    if (platform::ui::ReportPreview* outra = previa())
+        outra->close();
+    QApplication::processEvents();
+    EXPECT_EQ(le(QStringLiteral("select id_situacao || '|' || nr_ticket from mov_pesagem")), QStringLiteral("4|41"));
+    // The grid names the people, the vehicle and the product.
+    mw->bttFichaClick();
+    QApplication::processEvents();
+    foto(QStringLiteral("ticket-tabela"));
 }
 
 }  // namespace
