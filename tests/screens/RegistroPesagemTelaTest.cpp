@@ -239,8 +239,25 @@ TEST_F(RegistroPesagemTela, TicketPesadoImpressoEOperacaoGeradaPeloTeclado)
         outra->close();
     QApplication::processEvents();
     EXPECT_EQ(le(QStringLiteral("select id_situacao || '|' || nr_ticket from mov_pesagem")), QStringLiteral("4|41"));
-    // The grid names the people, the vehicle and the product.
-    mw->bttFichaClick();
+    // Cancelled after the question: locked, no print, and only the open
+    // tickets pending.
+    Script::queueAnswer(platform::ui::Yes);
+    tecla(volta->btnCancelar, Qt::Key_Space);
+    EXPECT_EQ(volta->lblSituacao->text(), QStringLiteral("CANCELADO"));
+    EXPECT_FALSE(volta->dbMotorista->isEnabled());
+    Script::clearShown();
+    tecla(volta->btnImprimir, Qt::Key_Space);
+    EXPECT_EQ(avisos(), QStringLiteral("Registro Cancelado. Não permite impressão"));
+    EXPECT_EQ(previa(), nullptr);
+    tecla(volta->btnMostrarPendencias, Qt::Key_Space);
+    EXPECT_EQ(volta->dsPadrao->dataSet()->recordCount(), 0);
+    // The toolbar's "Todos" brings every ticket back; the grid names the people, the
+    // vehicle and the product.
+    mw->bttMostrarTodosClick();
+    QApplication::processEvents();
+    ASSERT_EQ(volta->dsPadrao->dataSet()->recordCount(), 1);
+    if (volta->pc->currentIndex() == 0)
+        mw->bttFichaClick();
     QApplication::processEvents();
     foto(QStringLiteral("ticket-tabela"));
 }
