@@ -125,11 +125,15 @@ QString nomeSemCaixa(const QStringList& nomes, const QString& procurado)
 
 QString LocalizaFotoProduto(const QString& pastaDados, const QString& codigo)
 {
+    return LocalizaImagemPastaDados(pastaDados, QStringLiteral("Produtos"), codigo);
+}
+
+QString LocalizaImagemPastaDados(const QString& pastaDados, const QString& subpasta, const QString& codigo)
+{
     if (codigo.trimmed().isEmpty() || pastaDados.isEmpty())
         return QString();
     const QDir dados(pastaDados);
-    const QString pasta =
-        nomeSemCaixa(dados.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks), QStringLiteral("Produtos"));
+    const QString pasta = nomeSemCaixa(dados.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks), subpasta);
     if (pasta.isEmpty())
         return QString();
     const QString caminho = dados.filePath(pasta);

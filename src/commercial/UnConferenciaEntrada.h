@@ -70,6 +70,8 @@ void GravaConferencia(platform::db::Transaction& tr, int idProduto, const Confer
 // folder's and file's names matched without regard to letter case; empty
 // when there is no code or no such regular file.
 QString LocalizaFotoProduto(const QString& pastaDados, const QString& codigo);
+// The same for "<subpasta>/<code>.JPG" (a person's picture under "Pessoas").
+QString LocalizaImagemPastaDados(const QString& pastaDados, const QString& subpasta, const QString& codigo);
 
 // How "Abrir Anexo" treats the product's attachment text.
 enum class TipoAnexo { Nenhum, Endereco, Arquivo, Invalido };

@@ -99,6 +99,19 @@ Decimal custoRealItem(Decimal totalAjustado, Decimal totalDocumento, Decimal des
 
 }  // namespace
 
+namespace {
+
+Decimal precoNatureza(int tipoPreco, int natureza, int destinatario, int idProduto, Decimal quantidade)
+{
+    const Decimal base = precoBase(tipoPreco, idProduto, destinatario, quantidade);
+    // A NULL multiplier reads as 0 and proposes nothing.
+    const Decimal multiplicador = valorPreco(
+        QStringLiteral("select vl_multiplicador_preco from tab_nat_operacao where id_nat_operacao = :nat"), {{"nat", natureza}});
+    return shared::productHalfEven(base, multiplicador);
+}
+
+}  // namespace
+
 Decimal RetornaPrecoProdutoOperacao(int idNfComercio, int idProduto, Decimal quantidade)
 {
     const Rows operacao = firstRow(commercial::transacaoGeral(),
@@ -110,12 +123,15 @@ Decimal RetornaPrecoProdutoOperacao(int idNfComercio, int idProduto, Decimal qua
     const int destinatario = operacao["id_destinatario_remetente"].asInteger();
     const int tipoPreco = operacao["id_tp_preco"].asInteger();
     const int natureza = operacao["id_nat_operacao"].asInteger();
+    return precoNatureza(tipoPreco, natureza, destinatario, idProduto, quantidade);
+}
 
-    const Decimal base = precoBase(tipoPreco, idProduto, destinatario, quantidade);
-    // A NULL multiplier reads as 0 and proposes nothing.
-    const Decimal multiplicador = valorPreco(
-        QStringLiteral("select vl_multiplicador_preco from tab_nat_operacao where id_nat_operacao = :nat"), {{"nat", natureza}});
-    return shared::productHalfEven(base, multiplicador);
+Decimal RetornaPrecoProdutoNatureza(int idNatOperacao, int idDestinatario, int idProduto, Decimal quantidade)
+{
+    const int tipoPreco = platform::db::scalarOr<int>(
+        commercial::transacaoGeral(), QStringLiteral("select id_tp_preco from tab_nat_operacao where id_nat_operacao = :nat"),
+        {{"nat", idNatOperacao}}, 0);
+    return precoNatureza(tipoPreco, idNatOperacao, idDestinatario, idProduto, quantidade);
 }
 
 void CalculaCustoRealItem(int idNfComercioItem)

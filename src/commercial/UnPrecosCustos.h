@@ -29,6 +29,8 @@ class MergeBatch;
 // multiplier, rounded to four places with ties to even. A NULL multiplier
 // gives 0. The quantity matters only for kind 8; callers without one pass 0.
 platform::Decimal RetornaPrecoProdutoOperacao(int idNfComercio, int idProduto, platform::Decimal quantidade);
+// The same price for an operation not yet written: its type and recipient.
+platform::Decimal RetornaPrecoProdutoNatureza(int idNatOperacao, int idDestinatario, int idProduto, platform::Decimal quantidade);
 
 // Computes and stores the item's real cost (mov_nf_comercio_item.vl_custo_real,
 // the cost of the whole line): its adjusted total, plus its share of the

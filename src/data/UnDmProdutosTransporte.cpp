@@ -115,6 +115,26 @@ void TdmProdutos::DeclaraCamposTransporte()
     rotuloTransporte(IBQ_RegistroPesagem, "ID_EMPRESA", "Emitente");
     rotuloTransporte(IBQ_RegistroPesagem, "NM_CONDUTOR", "Motorista");
     lookupTransporte(IBQ_RegistroPesagem, "lkVeiculo", "ID_VEICULO", "IBQ_Veiculo", "Placa");
+    // The grid shows the names; the keys stay for the record view.
+    lookupTransporte(IBQ_RegistroPesagem, "lkEmpresa", "ID_EMPRESA", "IBQ_Empresa", "Emitente");
+    lookupTransporte(IBQ_RegistroPesagem, "lkTransportadora", "ID_TRANSPORTADORA", "IBQ_Transportador", "Transportadora");
+    lookupTransporte(IBQ_RegistroPesagem, "lkClienteFornecedor", "ID_CLIENTE_FORNECEDOR", "IBQ_ClienteFornecedor",
+                     "Cliente / Fornecedor");
+    lookupTransporte(IBQ_RegistroPesagem, "lkProduto", "ID_PRODUTO", "IBQ_Produto", "Produto");
+    lookupTransporte(IBQ_RegistroPesagem, "lkOperador", "ID_OPERADOR", "IBQ_Usuarios", "Operador");
+    rotuloTransporte(IBQ_RegistroPesagem, "NR_TICKET", "Nr do Ticket");
+    rotuloTransporte(IBQ_RegistroPesagem, "DT_ENTRADA", "Entrada");
+    rotuloTransporte(IBQ_RegistroPesagem, "HR_ENTRADA", "Hora Entrada");
+    rotuloTransporte(IBQ_RegistroPesagem, "DT_SAIDA", "Saída");
+    rotuloTransporte(IBQ_RegistroPesagem, "HR_SAIDA", "Hora Saída");
+    rotuloTransporte(IBQ_RegistroPesagem, "VL_PESO_INICIAL", "Peso Inicial");
+    rotuloTransporte(IBQ_RegistroPesagem, "VL_PESO_FINAL", "Peso Final");
+    rotuloTransporte(IBQ_RegistroPesagem, "VL_PESO_DESCONTO", "Desconto");
+    rotuloTransporte(IBQ_RegistroPesagem, "VL_PESO_LIQUIDO", "Líquido Corrigido");
+    rotuloTransporte(IBQ_RegistroPesagem, "ID_NF_COMERCIO", "ID Operação Comercial");
+    for (const char* oculto : {"ID_PESAGEM", "ID_EMPRESA", "ID_SITUACAO", "ID_VEICULO", "ID_TRANSPORTADORA", "ID_CLIENTE_FORNECEDOR",
+                               "ID_PRODUTO", "ID_OPERADOR", "DS_OBSERVACAO"})
+        IBQ_RegistroPesagem.fieldDef(QString::fromLatin1(oculto)).visible = false;
 
     // Transport documents.
     exigeTransporte(IBQ_MOV_CTE, {"ID_EMPRESA_CTE", "ID_REMETENTE_CTE", "ID_DESTINATARIO_CTE", "ID_NAT_OPERACAO_CTE", "ID_ST_CTE"});

@@ -741,6 +741,7 @@ void installAlterarOperacaoComercial();
 
 void installFerramentasEstoqueComercial();
 void installRatearDespesasIndiretasImportacao();
+void installRegistroPesagem();
 
 void installCommercialForms()
 {
@@ -764,6 +765,7 @@ void installCommercialForms()
     installOutrasAcoesEmLoteOperacao();
     installAlterarOperacaoComercial();
     installFerramentasEstoqueComercial();
+    installRegistroPesagem();
     shell::registerForm(QStringLiteral("TfrmNFComercio"), [](QWidget* parent) -> QWidget* { return new TfrmNFComercio(parent); });
     shell::registerForm(QStringLiteral("TfrmNaturezaOperacao"),
                         [](QWidget* parent) -> QWidget* { return new TfrmNaturezaOperacao(parent); });

@@ -430,7 +430,9 @@ public:
     QPushButton* btAlterarViagem = nullptr;         // "Alterar / Copiar o Nº do Evento"
     QPushButton* tbnAlterarPlacaVeiculo = nullptr;  // "Alterar o Transportador e Placa do Veículo"
     QPushButton* BitBtn14 = nullptr;                // "Gerar / Consultar CT-e"
+    QPushButton* btnConsultarRegistroPesagem = nullptr;  // "Consultar Registro de Pesagem"
     void btnGerarMDFeClick();
+    void btnConsultarRegistroPesagemClick();
     void BitBtn14Click();
     void btAlterarViagemClick();
     void tbnAlterarPlacaVeiculoClick();

@@ -1,7 +1,7 @@
 // The operation form's transport actions: "Gerar / Consultar MDF-e" (tab 7),
-// "Gerar / Consultar CT-e", "Alterar / Copiar o Nº do Evento" and "Alterar o
-// Transportador e Placa do Veículo" (tab 8). The rules are
-// commercial::UnDocumentosTransporteOperacao.
+// "Gerar / Consultar CT-e", "Alterar / Copiar o Nº do Evento", "Alterar o
+// Transportador e Placa do Veículo" and "Consultar Registro de Pesagem"
+// (tab 8). The rules are commercial::UnDocumentosTransporteOperacao.
 
 #include "commercial/UnDespachoImpressao.h"
 #include "commercial/UnDocumentosTransporteOperacao.h"
@@ -12,6 +12,7 @@
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/FieldBinder.h"
+#include "shared/UnValoresOperacao.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/UnMenuPrincipal.h"
 
@@ -42,6 +43,7 @@ void TfrmNFComercio::montaDocumentosTransporte(QWidget* abaComercial, QWidget* a
     btAlterarViagem = botao("btAlterarViagem", QStringLiteral("Alterar / Copiar o Nº do Evento"));
     tbnAlterarPlacaVeiculo = botao("tbnAlterarPlacaVeiculo", QStringLiteral("Alterar o Transportador e Placa do Veículo"));
     BitBtn14 = botao("BitBtn14", QStringLiteral("Gerar / Consultar CT-e"));
+    btnConsultarRegistroPesagem = botao("btnConsultarRegistroPesagem", QStringLiteral("Consultar Registro de Pesagem"));
     auto* transporte = new QGroupBox(QStringLiteral("Transporte"));
     transporte->setObjectName(QStringLiteral("grpTransporte"));
     auto* gt = new QGridLayout(transporte);
@@ -51,6 +53,7 @@ void TfrmNFComercio::montaDocumentosTransporte(QWidget* abaComercial, QWidget* a
     gt->addWidget(btAlterarViagem, 0, 1);
     gt->addWidget(tbnAlterarPlacaVeiculo, 1, 0);
     gt->addWidget(BitBtn14, 1, 1);
+    gt->addWidget(btnConsultarRegistroPesagem, 2, 0);
     gt->setColumnStretch(2, 1);
     poeNaPagina(abaAdicionais, transporte);
 
@@ -59,6 +62,20 @@ void TfrmNFComercio::montaDocumentosTransporte(QWidget* abaComercial, QWidget* a
     connect(tbnAlterarPlacaVeiculo, &QPushButton::clicked, this,
             [this] { shell::runGuarded([this] { tbnAlterarPlacaVeiculoClick(); }); });
     connect(BitBtn14, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { BitBtn14Click(); }); });
+    connect(btnConsultarRegistroPesagem, &QPushButton::clicked, this,
+            [this] { shell::runGuarded([this] { btnConsultarRegistroPesagemClick(); }); });
+}
+
+void TfrmNFComercio::btnConsultarRegistroPesagemClick()
+{
+    const int id = operacaoMostrada();
+    if (id == 0)
+        return;
+    const int pesagem = RetornaPesagemOperacao(id);
+    if (pesagem == 0)
+        platform::ui::refuse(QStringLiteral("Não foi encontrado o Registro de Pesagem desta operação"), platform::ui::Icon::Error);
+    if (TfrmMenuPrincipal* mw = frmMenuPrincipal())
+        mw->AbreRegistro(QStringLiteral("TfrmRegistroPesagem"), QStringLiteral("id_pesagem"), pesagem, false);
 }
 
 void TfrmNFComercio::atualizaRegistroTransporte()
