@@ -3,6 +3,7 @@
 #include "commercial/UnAcessoDados.h"
 #include "commercial/UnSituacoesOperacao.h"
 #include "commercial/UnValoresTotaisOperacao.h"
+#include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
 #include "platform/db/DataSet.h"

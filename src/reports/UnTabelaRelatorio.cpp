@@ -112,33 +112,10 @@ ConfiguracaoFtp ConfiguracaoFtpDoModelo(const DataSet& modelo)
 
 QString EnderecoPastaFtp(const ConfiguracaoFtp& config)
 {
-    QString servidor = config.servidor.trimmed();
-    QString esquema = QStringLiteral("ftp");
-    for (const char* prefixo : {"ftps", "sftp", "ftp"}) {
-        const QString p = QLatin1String(prefixo) + QStringLiteral("://");
-        if (servidor.startsWith(p, Qt::CaseInsensitive)) {
-            esquema = QLatin1String(prefixo);
-            servidor = servidor.mid(p.size());
-            break;
-        }
-    }
-    if (servidor.endsWith(QLatin1Char('/')))
-        servidor.chop(1);
-    static const QRegularExpression host(QStringLiteral("^[A-Za-z0-9]([A-Za-z0-9.-]*[A-Za-z0-9])?$"));
-    if (!host.match(servidor).hasMatch())
-        return {};
-    QString endereco = esquema + QStringLiteral("://") + servidor;
-    if (config.porta > 0)
-        endereco += QLatin1Char(':') + QString::number(config.porta);
-    endereco += QLatin1Char('/');
     QString pasta = config.pasta.trimmed();
     pasta.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    for (const QString& parte : pasta.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        if (parte == QLatin1String(".."))
-            return {};
-        endereco += QString::fromLatin1(QUrl::toPercentEncoding(parte)) + QLatin1Char('/');
-    }
-    return endereco;
+    return platform::net::fileServerAddress(platform::net::parseFileServer(config.servidor), config.porta,
+                                            pasta.split(QLatin1Char('/'), Qt::SkipEmptyParts), true);
 }
 
 bool TestaConexaoFTP(const ConfiguracaoFtp& config)

@@ -62,31 +62,9 @@ void GravaParametrosFTP(Database& database, const ParametrosFtpFabricante& p)
     tr.commit();
 }
 
-namespace {
-
-// The server typed, without a scheme, and the scheme it named ("ftp" when none).
-std::pair<QString, QString> servidorEsquema(const QString& typed)
-{
-    QString servidor = typed.trimmed();
-    QString esquema = QStringLiteral("ftp");
-    for (const char* prefixo : {"ftps", "sftp", "ftp"}) {
-        const QString p = QLatin1String(prefixo) + QStringLiteral("://");
-        if (servidor.startsWith(p, Qt::CaseInsensitive)) {
-            esquema = QLatin1String(prefixo);
-            servidor = servidor.mid(p.size());
-            break;
-        }
-    }
-    while (servidor.endsWith(QLatin1Char('/')))
-        servidor.chop(1);
-    return {servidor, esquema};
-}
-
-}  // namespace
-
 bool FtpSemTlsPermitido(const QString& servidor)
 {
-    const QString host = servidorEsquema(servidor).first;
+    const QString host = platform::net::parseFileServer(servidor).host;
     if (host.isEmpty())
         return false;
     static const QRegularExpression separador(QStringLiteral("[;,\\s]+"));
@@ -100,15 +78,13 @@ bool FtpSemTlsPermitido(const QString& servidor)
 
 QString EnderecoArquivoFabricante(const ParametrosFtpFabricante& p, const QString& arquivo)
 {
-    const auto [servidor, esquema] = servidorEsquema(p.servidor);
-    static const QRegularExpression host(QStringLiteral("^[A-Za-z0-9]([A-Za-z0-9.-]*[A-Za-z0-9])?$"));
-    if (!host.match(servidor).hasMatch() || arquivo.trimmed().isEmpty())
+    if (arquivo.trimmed().isEmpty())
         return {};
+    const platform::net::FileServer servidor = platform::net::parseFileServer(p.servidor);
     int porta = p.porta;
     if (porta <= 0)
-        porta = esquema == QLatin1String("sftp") ? 22 : esquema == QLatin1String("ftps") ? 990 : 21;
-    return esquema + QStringLiteral("://") + servidor + QLatin1Char(':') + QString::number(porta) + QLatin1Char('/')
-           + QString::fromLatin1(QUrl::toPercentEncoding(arquivo));
+        porta = servidor.scheme == QLatin1String("sftp") ? 22 : servidor.scheme == QLatin1String("ftps") ? 990 : 21;
+    return platform::net::fileServerAddress(servidor, porta, {arquivo}, false);
 }
 
 QString NomeArquivoPrevisao(const QString& codigoFabricante)
@@ -122,7 +98,7 @@ platform::net::UploadOptions OpcoesFtpFabricante(const ParametrosFtpFabricante& 
     o.user = p.conta.trimmed();
     o.password = p.senha.trimmed();
     o.caFile = shared::settingValue(QStringLiteral("Web/CertificadosCA"));
-    o.allowPlainFtp = servidorEsquema(p.servidor).second == QLatin1String("ftp") && FtpSemTlsPermitido(p.servidor);
+    o.allowPlainFtp = platform::net::parseFileServer(p.servidor).scheme == QLatin1String("ftp") && FtpSemTlsPermitido(p.servidor);
     o.timeoutSeconds = 60;
     o.maxBytes = shared::webOptions(shared::WebKind::Download).maxBytes;
     return o;

@@ -1,5 +1,8 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Decimal.h"
+#include "platform/core/Format.h"
+
+#include <QDateTime>
 
 #include <gtest/gtest.h>
 
@@ -245,3 +248,25 @@ TEST(Decimal, ComparesAndRefusesOverflow)
 }
 
 }  // namespace
+
+// The system's date and time display formats as Qt patterns: "mm" after an
+// hour is minutes, elsewhere the month; "nn" is always minutes.
+TEST(FormatDateTimePattern, MinutesAfterAnHourMonthsElsewhere)
+{
+    const QDateTime quando(QDate(2026, 3, 7), QTime(21, 45, 9));
+    const struct {
+        const char* formato;
+        const char* esperado;
+    } casos[] = {
+        {"hh:mm", "21:45"},
+        {"hh:nn", "21:45"},
+        {"dd/mm/yyyy", "07/03/2026"},
+        {"dd/mm/yyyy hh:mm:ss", "07/03/2026 21:45:09"},
+        {"DD/MM/YYYY HH:NN", "07/03/2026 21:45"},
+        {"mm/yyyy", "03/2026"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(quando.toString(platform::formatDateTimePattern(QString::fromLatin1(c.formato))),
+                  QString::fromLatin1(c.esperado))
+            << c.formato;
+}

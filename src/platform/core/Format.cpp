@@ -266,14 +266,20 @@ QString formatFloat(Decimal value, const QString& mask)
 
 QString formatDateTimePattern(const QString& format)
 {
-    // Minutes are "nn" in the system's patterns; months "mm" outside a time.
+    // Minutes are "nn" in the system's patterns, and "m"/"mm" right after
+    // an hour ("hh:mm"): the letters between count, the separators do not.
     QString out;
     const QString f = format;
+    QChar lastLetter;
     for (qsizetype i = 0; i < f.size();) {
-        const QChar c = f[i].toLower();
+        QChar c = f[i].toLower();
         qsizetype run = 1;
         while (i + run < f.size() && f[i + run].toLower() == c)
             ++run;
+        if (c == QLatin1Char('m') && lastLetter == QLatin1Char('h'))
+            c = QLatin1Char('n');
+        if (c.isLetter())
+            lastLetter = c;
         switch (c.unicode()) {
         case 'd': out += QString(run, QLatin1Char('d')); break;
         case 'm': out += QString(run, QLatin1Char('M')); break;

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QUrl>
 
@@ -183,6 +184,42 @@ TransferResult folderSession(const QString& folderUrl, const UploadOptions& opti
 }
 
 }  // namespace
+
+FileServer parseFileServer(const QString& typed)
+{
+    FileServer server{QStringLiteral("ftp"), typed.trimmed()};
+    for (const char* prefix : {"ftps", "sftp", "ftp"}) {
+        const QString p = QLatin1String(prefix) + QStringLiteral("://");
+        if (server.host.startsWith(p, Qt::CaseInsensitive)) {
+            server.scheme = QLatin1String(prefix);
+            server.host = server.host.mid(p.size());
+            break;
+        }
+    }
+    while (server.host.endsWith(QLatin1Char('/')))
+        server.host.chop(1);
+    static const QRegularExpression plainHost(QStringLiteral("^[A-Za-z0-9]([A-Za-z0-9.-]*[A-Za-z0-9])?$"));
+    if (!plainHost.match(server.host).hasMatch())
+        server.host.clear();
+    return server;
+}
+
+QString fileServerAddress(const FileServer& server, int port, const QStringList& pieces, bool folder)
+{
+    if (server.host.isEmpty())
+        return {};
+    QString address = server.scheme + QStringLiteral("://") + server.host;
+    if (port > 0)
+        address += QLatin1Char(':') + QString::number(port);
+    for (int i = 0; i < pieces.size(); ++i) {
+        if (pieces[i] == QLatin1String(".."))
+            return {};
+        address += QLatin1Char('/') + QString::fromLatin1(QUrl::toPercentEncoding(pieces[i]));
+    }
+    if (folder || pieces.isEmpty())
+        address += QLatin1Char('/');
+    return address;
+}
 
 TransferResult downloadToFile(const QString& url, const QString& target, const HttpOptions& options)
 {

@@ -3,6 +3,7 @@
 #include "platform/net/Http.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace platform::net {
 
@@ -43,6 +44,22 @@ struct UploadOptions {
     // Downloads only: a file over this size is refused (0: no limit).
     qint64 maxBytes = 0;
 };
+
+// A file server as a user types it ("host", "ftp://host/", "ftps://host",
+// "sftp://host"): its scheme ("ftp" when none is typed) and its host name.
+// The host is empty when what was typed is not a plain host name (blanks,
+// "/", "@", ":", ...), so nothing typed changes where a session goes.
+struct FileServer {
+    QString scheme;
+    QString host;
+};
+FileServer parseFileServer(const QString& typed);
+
+// The address of a file or folder on such a server: scheme://host[:port]/
+// followed by the pieces, each percent-encoded, and a closing "/" for a
+// folder. The port is left out when 0 or less. Empty when the host is not
+// valid or a piece is "..".
+QString fileServerAddress(const FileServer& server, int port, const QStringList& pieces, bool folder);
 
 // True when an upload may go to the address: "ftps://" (implicit TLS),
 // "ftp://" with TLS required before the login (explicit, AUTH TLS), or
