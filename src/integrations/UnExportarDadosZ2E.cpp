@@ -39,18 +39,16 @@ bool cabeEm1252(char32_t c)
 QString textoCampoZ2E(const Field& f) { return f.isNull() ? QString() : f.asString(); }
 QDate dataCampoZ2E(const Field& f) { return f.isNull() ? QDate() : f.asDate(); }
 
-}  // namespace
-
-namespace {
-
 // Each field followed by its "|".
-void acrescentaCampos(QString& linha, std::initializer_list<QString> campos)
+template <typename Campos>
+void acrescentaLista(QString& linha, const Campos& campos)
 {
     for (const QString& c : campos) {
         linha += c;
         linha += QLatin1Char('|');
     }
 }
+void acrescentaCampos(QString& linha, std::initializer_list<QString> campos) { acrescentaLista(linha, campos); }
 
 // An amount (2 places) or a quantity (none) followed by its "|".
 void acrescentaNumero(QString& linha, const Decimal& valor, int casas)
@@ -72,10 +70,7 @@ bool linhaCabeEm1252(const QString& linha)
 QString LinhaZ2E(const QStringList& campos)
 {
     QString linha(QLatin1Char('|'));
-    for (const QString& c : campos) {
-        linha += c;
-        linha += QLatin1Char('|');
-    }
+    acrescentaLista(linha, campos);
     return linha;
 }
 
