@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <sys/resource.h>
 
 using namespace platform::db;
 
@@ -24,6 +25,15 @@ void executaExportacoes(Database& db, Transaction& tr, const QString& sql)
 {
     Query q(&db, &tr);
     bench::executa(q, sql);
+}
+
+// The process's user + system seconds so far (the embedded engine runs in
+// it): the figure a busy machine disturbs least.
+double segundosCpu()
+{
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return double(uso.ru_utime.tv_sec + uso.ru_stime.tv_sec) + double(uso.ru_utime.tv_usec + uso.ru_stime.tv_usec) / 1e6;
 }
 
 void preencheExportacoes(Database& db)
@@ -96,6 +106,7 @@ int main(int argc, char** argv)
     bool ok = true;
     {
         const long long antes = statementsSent();
+        const double cpuAntes = segundosCpu();
         QElapsedTimer relogio;
         relogio.start();
         const integrations::ArquivosZ2E a =
@@ -103,9 +114,9 @@ int main(int argc, char** argv)
         std::printf("Z2E read in %.2f s\n", double(relogio.elapsed()) / 1000.0);
         integrations::GravaArquivosZ2E(QDir(pasta.path()).filePath(QStringLiteral("Exportação Z2E")), a);
         const double s = double(relogio.elapsed()) / 1000.0;
-        std::printf("Z2E: %lld sales lines, %lld cities, %lld clients in %.2f s; %lld statements\n",
+        std::printf("Z2E: %lld sales lines, %lld cities, %lld clients in %.2f s (cpu %.2f s); %lld statements\n",
                     static_cast<long long>(a.vendas.size()), static_cast<long long>(a.cidades.size()),
-                    static_cast<long long>(a.clientes.size()), s, statementsSent() - antes);
+                    static_cast<long long>(a.clientes.size()), s, segundosCpu() - cpuAntes, statementsSent() - antes);
         std::printf("target: under 10 s -> %s\n", s < 10.0 ? "met" : "MISSED");
         ok &= s < 10.0 && a.vendas.size() == 100000;
     }

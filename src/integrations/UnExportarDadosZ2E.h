@@ -26,18 +26,6 @@ public:
     explicit ErroArquivoZ2E(const QString& texto) : std::runtime_error(texto.toStdString()) {}
 };
 
-// One sold item as the line takes it (texts as the database gives them).
-struct VendaZ2E {
-    QString cdRep, nmRep, sgEstado, nmCidade, nmCliente, cep, cnpjCpf, logradouro, nrEnd;
-    QString nmTpProduto, cdCentroCusto, nmCentroCusto, sgGrProduto, nmGrProduto, cdProduto, nmProduto;
-    QDate dtCadastro;  // invalid: none
-    QDate dtEmissao;
-    QString nrNotaFiscal;
-    Decimal desconto, quantidade, preco, custo, total;
-    QString nmRegiaoVenda;
-    Decimal descontoNF, comissaoVendedor, comissaoAdicional;
-};
-
 struct ClienteZ2E {
     QString cdPessoa, nmPesquisa, cnpjCpf;
     QDate dtCadastro;
@@ -55,7 +43,6 @@ QString DataZ2E(const QDate& data);
 // ended by CR LF.
 QByteArray TextoZ2E(const QStringList& linhas);
 
-QString LinhaVendaZ2E(const VendaZ2E& v);
 QString LinhaCidadeZ2E(const QString& cidade, const QString& vendedor);
 QString LinhaClienteZ2E(const ClienteZ2E& c);
 

@@ -245,26 +245,36 @@ Decimal Decimal::rounded(int decimals, Rounding rounding) const
 
 QString Decimal::toBrazilian(int decimals, bool thousands) const
 {
+    // Written straight into a buffer: exports write hundreds of thousands.
     const Decimal r = rounded(decimals);
     const UWide magnitude = magnitudeOf(r.units_);
-    const QString integer = QString::number(std::uint64_t(magnitude / UWide(scale)));
-    QString out;
+    auto integer = std::uint64_t(magnitude / UWide(scale));
+    // The integer digits backwards, then turned around with their groups.
+    char digits[24];
+    int n = 0;
+    do {
+        digits[n++] = char('0' + integer % 10);
+        integer /= 10;
+    } while (integer != 0);
+    char text[40];
+    char* p = text;
     if (r.units_ < 0)
-        out += QLatin1Char('-');
-    if (thousands) {
-        for (qsizetype k = 0; k < integer.size(); ++k) {
-            if (k > 0 && (integer.size() - k) % 3 == 0)
-                out += QLatin1Char('.');
-            out += integer[k];
-        }
-    } else {
-        out += integer;
+        *p++ = '-';
+    for (int k = n - 1; k >= 0; --k) {
+        *p++ = digits[k];
+        if (thousands && k > 0 && k % 3 == 0)
+            *p++ = '.';
     }
     if (decimals > 0) {
-        const auto fraction = std::uint64_t(magnitude % UWide(scale)) / std::uint64_t(pow10(places - decimals));
-        out += QLatin1Char(',') + QString::number(fraction).rightJustified(decimals, QLatin1Char('0'));
+        auto fraction = std::uint64_t(magnitude % UWide(scale)) / std::uint64_t(pow10(places - decimals));
+        *p++ = ',';
+        for (int k = decimals - 1; k >= 0; --k) {
+            p[k] = char('0' + fraction % 10);
+            fraction /= 10;
+        }
+        p += decimals;
     }
-    return out;
+    return QString::fromLatin1(text, qsizetype(p - text));
 }
 
 QString Decimal::toSql() const
