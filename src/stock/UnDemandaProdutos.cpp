@@ -387,13 +387,19 @@ int CalculaDemandaPrevista(MesAno alvo, const AcompanhaDemanda& a)
 
 namespace {
 
-// The own companies: every company of a commercial operation.
+// The own companies: every company of a commercial operation, taken from
+// the index of company and document one step a company (never every
+// operation of the history).
 std::vector<int> empresasProprias(Transaction& tr)
 {
     std::vector<int> empresas;
-    for (Rows r = platform::db::stream(tr, QStringLiteral("select pe.ID_PESSOA from CAD_PESSOA pe where pe.ID_PESSOA in"
-                                                          " (select distinct ID_EMPRESA from MOV_NF_COMERCIO)"
-                                                          " order by pe.NM_PESQUISA"));
+    for (Rows r = platform::db::stream(
+             tr, QStringLiteral("with recursive EMPRESAS (ID_EMPRESA) as (select min(ID_EMPRESA) from MOV_NF_COMERCIO"
+                                " where ID_EMPRESA >= -2147483648 union all select (select min(x.ID_EMPRESA)"
+                                " from MOV_NF_COMERCIO x where x.ID_EMPRESA > e.ID_EMPRESA) from EMPRESAS e"
+                                " where e.ID_EMPRESA is not null)"
+                                " select pe.ID_PESSOA from EMPRESAS e join CAD_PESSOA pe on pe.ID_PESSOA = e.ID_EMPRESA"
+                                " order by pe.NM_PESQUISA"));
          !r.eof(); r.next())
         empresas.push_back(r[0].asInteger());
     return empresas;

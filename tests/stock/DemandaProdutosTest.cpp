@@ -403,6 +403,7 @@ TEST_F(DemandaSuite, TheRunsReadTheMonthsTheyServeNotTheHistory)
     {
         platform::db::PlanRecorder planos;
         stock::CalculaDemandaPrevista({7, 2025});
+        stock::AvaliaProduto(9631, 45, false, QDate(2025, 6, 10));
         confere(planos);
     }
     {
