@@ -7,6 +7,7 @@
 // and the purchase suggestion workbook of every product (target: under
 // 30 s, the stock recalculation included).
 #include "FixtureEstoqueBench.h"
+#include "platform/db/StatementCount.h"
 #include "shared/MainConnection.h"
 #include "stock/UnDemandaProdutos.h"
 #include "stock/UnDemandaSugestaoCompra.h"
@@ -16,8 +17,30 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <cstdio>
+#include <memory>
 
 using namespace platform::db;
+
+namespace {
+
+// Each statement of a phase once with the engine's plan (ERP_BENCH_PLANOS=1),
+// and what the phase sent.
+struct Fase {
+    long long antes = statementsSent();
+    std::unique_ptr<PlanRecorder> planos =
+        qEnvironmentVariableIntValue("ERP_BENCH_PLANOS") ? std::make_unique<PlanRecorder>() : nullptr;
+    void fim(const char* nome)
+    {
+        std::printf("  %s: %lld statements sent\n", nome, statementsSent() - antes);
+        if (planos)
+            for (const PlanRecorder::Statement& s : planos->statements())
+                std::printf("    %s\n      %s\n", qPrintable(s.sql.simplified()),
+                            qPrintable(QString(s.plan).replace(QLatin1Char('\n'), QStringLiteral("\n      "))));
+        planos.reset();
+    }
+};
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -48,18 +71,22 @@ int main(int argc, char** argv)
     const double produtoMes = double(fixture.produtos) * 24;
     QElapsedTimer relogio;
     relogio.start();
+    Fase fase;
     const int linhas = stock::AtualizaHistoricoDemanda({1, 2023}, {12, 2024}, stock::OpcoesHistoricoDemanda{});
     const double historico = relogio.elapsed() / 1000.0;
     std::printf("history of 24 months: %d rows, %.1f s (%.3f ms a product a month)\n", linhas, historico,
                 historico * 1000 / produtoMes);
+    fase.fim("history");
 
     relogio.restart();
+    fase = Fase{};
     int previsoes = 0;
     for (const stock::MesAno m : stock::MesesPeriodo({1, 2023}, {12, 2024}))
         previsoes += stock::CalculaDemandaPrevista(m);
     const double previsao = relogio.elapsed() / 1000.0;
     std::printf("forecast of 24 months: %d rows, %.1f s (%.3f ms a product a month)\n", previsoes, previsao,
                 previsao * 1000 / produtoMes);
+    fase.fim("forecast");
 
     const QString pasta = QDir::temp().filePath(QStringLiteral("erp-bench-demanda"));
     QDir().mkpath(pasta);
@@ -72,10 +99,12 @@ int main(int argc, char** argv)
     stock::RecalculaEstoqueCustoMedio(0, QDate::currentDate());
     std::printf("stock recalculation up to today (the workbook's first step): %.1f s\n", relogio.elapsed() / 1000.0);
     relogio.restart();
+    fase = Fase{};
     const int produtos = stock::GeraSugestaoCompra(p);
     const double planilha = relogio.elapsed() / 1000.0;
     std::printf("purchase suggestion of %d products: %.1f s, %lld bytes (target < 30 s)\n", produtos, planilha,
                 qlonglong(QFileInfo(p.caminho).size()));
+    fase.fim("purchase suggestion");
 
     c.IBDezeridi.disconnect();
     QDir(pasta).removeRecursively();

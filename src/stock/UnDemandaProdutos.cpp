@@ -65,6 +65,17 @@ const QString kItensVendaMes = QStringLiteral(
     " where n.DT_EMISSAO between :ini and :fim and coalesce(n.ST_DEVOLVIDO, 'N') <> 'S' and n.ID_ST_NF in (3, 5)"
     " and t.ST_ESTAT_VENDA = 'S' and p.ST_VENDA = 'S'");
 
+// The plan of the month's items, written out: the month's documents by
+// their day, then their operation type, items and products by key. Left to
+// the engine it may start from the index of every document of the type or
+// from every item (whatever the indexes' statistics say), reading the
+// whole history once a month.
+const QString kPlanoItensMes = QStringLiteral(
+    "join (n index (IX_MOV_NF_COMERCIO_EMISSAO), t index (PK_TAB_NAT_OPERACAO),"
+    " i index (IX_MOV_NF_COMERCIO_ITEM_NF), p index (PK_CAD_PRODUTO))");
+QString planoItensMes() { return QStringLiteral(" plan ") + kPlanoItensMes; }
+QString planoItensMesAgrupados() { return QStringLiteral(" plan sort (") + kPlanoItensMes + QLatin1Char(')'); }
+
 struct VendasMes {
     int operacoes = 0, operacoesAtacado = 0;
     Decimal vendido, valor, atacado, atipico, cmv;
@@ -88,7 +99,7 @@ void remarcaAtipicas(Transaction& tr, MesAno m, const Params& periodo)
                                        QStringLiteral("select i.ID_NF_COMERCIO_ITEM, i.ID_PRODUTO, i.QT_PRODUTO,"
                                                       " i.ST_VENDA_ATIPICA, t.ST_MARCAR_ATIPICA, t.ST_VENDA_ATACADO,"
                                                       " t.VL_FATOR_ATIPICA")
-                                           + kItensVendaMes,
+                                           + kItensVendaMes + planoItensMes(),
                                        periodo);
          !r.eof(); r.next()) {
         const bool marca = r[4].asString() == QLatin1String("S");
@@ -111,6 +122,25 @@ void remarcaAtipicas(Transaction& tr, MesAno m, const Params& periodo)
 }
 
 }  // namespace
+
+// The daily stock rows whose position lasts to the day :ini or later (or
+// has no end), found company by company through the index of company and
+// last day: the rows of the positions from that day on, never the daily
+// history before it. The companies come from the same index, one step a
+// company.
+QString DiariasEstoqueDesde()
+{
+    return QStringLiteral(
+        " from (with recursive EMPRESAS (ID_EMPRESA) as (select min(ID_EMPRESA) from MOV_PRODUTO_ESTOQUE"
+        " where ID_EMPRESA >= -2147483648"
+        " union all select (select min(x.ID_EMPRESA) from MOV_PRODUTO_ESTOQUE x where x.ID_EMPRESA > e.ID_EMPRESA)"
+        " from EMPRESAS e where e.ID_EMPRESA is not null)"
+        " select y.ID_PRODUTO_ESTOQUE from EMPRESAS e join MOV_PRODUTO_ESTOQUE y on y.ID_EMPRESA = e.ID_EMPRESA"
+        " where y.DT_FIM_POSICAO >= :ini or y.DT_FIM_POSICAO is null"
+        " union all select y.ID_PRODUTO_ESTOQUE from MOV_PRODUTO_ESTOQUE y where y.ID_EMPRESA is null"
+        " and (y.DT_FIM_POSICAO >= :ini or y.DT_FIM_POSICAO is null)) d"
+        " join MOV_PRODUTO_ESTOQUE m on m.ID_PRODUTO_ESTOQUE = d.ID_PRODUTO_ESTOQUE where 0 = 0");
+}
 
 // --- the history ----------------------------------------------------------------------------
 
@@ -141,9 +171,10 @@ int AtualizaHistoricoDemanda(MesAno de, MesAno ate, const OpcoesHistoricoDemanda
         QHash<int, std::vector<bool>> comEstoque;
         for (Rows r = platform::db::stream(
                  tr,
-                 QStringLiteral("select ID_PRODUTO, DT_MOVIMENTO, coalesce(DT_FIM_POSICAO, date '3000-12-31'),"
-                                " coalesce(QT_ESTOQUE_ATUAL, 0), coalesce(QT_TOTAL_SAIDA, 0) from MOV_PRODUTO_ESTOQUE"
-                                " where DT_MOVIMENTO + 0 <= :fim and coalesce(DT_FIM_POSICAO, date '3000-12-31') >= :ini"),
+                 QStringLiteral("select m.ID_PRODUTO, m.DT_MOVIMENTO, coalesce(m.DT_FIM_POSICAO, date '3000-12-31'),"
+                                " coalesce(m.QT_ESTOQUE_ATUAL, 0), coalesce(m.QT_TOTAL_SAIDA, 0)")
+                     + DiariasEstoqueDesde()
+                     + QStringLiteral(" and m.DT_MOVIMENTO + 0 <= :fim"),
                  {{QStringLiteral("ini"), ini}, {QStringLiteral("fim"), fim}});
              !r.eof(); r.next()) {
             std::vector<bool>& dias = comEstoque[r[0].asInteger()];
@@ -185,7 +216,7 @@ int AtualizaHistoricoDemanda(MesAno de, MesAno ate, const OpcoesHistoricoDemanda
                                     " sum(i.QT_PRODUTO * (select e.VL_CUSTO_MEDIO from MOV_PRODUTO_ESTOQUE e"
                                     " where e.ID_PRODUTO = i.ID_PRODUTO and e.ID_EMPRESA = n.ID_EMPRESA"
                                     " and e.DT_MOVIMENTO = n.DT_EMISSAO))")
-                         + kItensVendaMes + QStringLiteral(" group by i.ID_PRODUTO"),
+                         + kItensVendaMes + QStringLiteral(" group by i.ID_PRODUTO") + planoItensMesAgrupados(),
                      periodo);
                  !r.eof(); r.next())
                 vendas.insert(r[0].asInteger(), {r[1].asInteger(), r[4].asInteger(), decimalDe(r[2]), decimalDe(r[3]),
@@ -199,18 +230,23 @@ int AtualizaHistoricoDemanda(MesAno de, MesAno ate, const OpcoesHistoricoDemanda
                                         " join TAB_NAT_OPERACAO t on t.ID_NAT_OPERACAO = n.ID_NAT_OPERACAO"
                                         " join CAD_PRODUTO p on p.ID_PRODUTO = i.ID_PRODUTO"
                                         " where n.DT_EMISSAO between :ini and :fim and n.ID_ST_NF in (3, 5)"
-                                        " and t.ST_PERDA = 'S' and p.ST_VENDA = 'S' group by i.ID_PRODUTO"),
+                                        " and t.ST_PERDA = 'S' and p.ST_VENDA = 'S' group by i.ID_PRODUTO")
+                             + planoItensMesAgrupados(),
                          periodo);
                      !r.eof(); r.next())
                     perdas.insert(r[0].asInteger(), decimalDe(r[1]));
+            // The month's forecasts, the largest of a product (summed here:
+            // grouped by the engine, it walks the product index whole).
             QHash<int, Decimal> previsoes;
             for (Rows r = platform::db::stream(tr,
-                                               QStringLiteral("select ID_PRODUTO, max(QT_DEMANDA_PREVISTA) from MOV_DEMANDA_PREVISTA"
+                                               QStringLiteral("select ID_PRODUTO, QT_DEMANDA_PREVISTA from MOV_DEMANDA_PREVISTA"
                                                               " where NO_ANO = :ano and NO_MES = :mes"
-                                                              " and QT_DEMANDA_PREVISTA > 0 group by ID_PRODUTO"),
+                                                              " and QT_DEMANDA_PREVISTA > 0"),
                                                {{QStringLiteral("ano"), m.ano}, {QStringLiteral("mes"), m.mes}});
-                 !r.eof(); r.next())
-                previsoes.insert(r[0].asInteger(), decimalDe(r[1]));
+                 !r.eof(); r.next()) {
+                Decimal& maior = previsoes[r[0].asInteger()];
+                maior = std::max(maior, decimalDe(r[1]));
+            }
 
             const int diasMes = DiasDoMes(TextoMesAno(m));
             const qint64 deslocamento = ini.daysTo(primeiroDia(m));
@@ -273,12 +309,20 @@ int CalculaDemandaPrevista(MesAno alvo, const AcompanhaDemanda& a)
     int gravadas = 0;
     try {
         faseDemanda(a, TextoMesAno(alvo));
-        const Params anos{{QStringLiteral("de"), meses[12].ano}, {QStringLiteral("ate"), meses[0].ano}};
+        // The 13 months before the target and no other, through the index
+        // of year and month: the first year from its month on, the years
+        // between whole, the last year up to its month.
+        const Params anos{{QStringLiteral("anoDe"), meses[12].ano}, {QStringLiteral("mesDe"), meses[12].mes},
+                          {QStringLiteral("anoAte"), meses[0].ano}, {QStringLiteral("mesAte"), meses[0].mes}};
+        const QString doAno = QStringLiteral(
+            " ((NO_ANO = :anoDe and NO_MES >= :mesDe) or (NO_ANO > :anoDe and NO_ANO < :anoAte)"
+            " or (NO_ANO = :anoAte and NO_MES <= :mesAte))");
         const auto doPeriodo = [&](MesAno m) { return meses[12] <= m && m <= meses[0]; };
         QHash<qint64, Decimal> historico;
         for (Rows r = platform::db::stream(tr,
                                            QStringLiteral("select ID_PRODUTO, NO_ANO, NO_MES, QT_DEMANDA_CONSIDERADA"
-                                                          " from MOV_DEMANDA_PRODUTO where NO_ANO between :de and :ate"),
+                                                          " from MOV_DEMANDA_PRODUTO where")
+                                               + doAno,
                                            anos);
              !r.eof(); r.next()) {
             const MesAno m{r[2].asInteger(), r[1].asInteger()};
@@ -288,8 +332,8 @@ int CalculaDemandaPrevista(MesAno alvo, const AcompanhaDemanda& a)
         QHash<qint64, Decimal> anteriores;
         for (Rows r = platform::db::stream(tr,
                                            QStringLiteral("select ID_PRODUTO, NO_ANO, NO_MES, QT_DEMANDA_PREVISTA"
-                                                          " from MOV_DEMANDA_PREVISTA where NO_ANO between :de and :ate"
-                                                          " and QT_DEMANDA_PREVISTA is not null"),
+                                                          " from MOV_DEMANDA_PREVISTA where")
+                                               + doAno + QStringLiteral(" and QT_DEMANDA_PREVISTA is not null"),
                                            anos);
              !r.eof(); r.next()) {
             const MesAno m{r[2].asInteger(), r[1].asInteger()};
@@ -343,13 +387,19 @@ int CalculaDemandaPrevista(MesAno alvo, const AcompanhaDemanda& a)
 
 namespace {
 
-// The own companies: every company of a commercial operation.
+// The own companies: every company of a commercial operation, taken from
+// the index of company and document one step a company (never every
+// operation of the history).
 std::vector<int> empresasProprias(Transaction& tr)
 {
     std::vector<int> empresas;
-    for (Rows r = platform::db::stream(tr, QStringLiteral("select pe.ID_PESSOA from CAD_PESSOA pe where pe.ID_PESSOA in"
-                                                          " (select distinct ID_EMPRESA from MOV_NF_COMERCIO)"
-                                                          " order by pe.NM_PESQUISA"));
+    for (Rows r = platform::db::stream(
+             tr, QStringLiteral("with recursive EMPRESAS (ID_EMPRESA) as (select min(ID_EMPRESA) from MOV_NF_COMERCIO"
+                                " where ID_EMPRESA >= -2147483648 union all select (select min(x.ID_EMPRESA)"
+                                " from MOV_NF_COMERCIO x where x.ID_EMPRESA > e.ID_EMPRESA) from EMPRESAS e"
+                                " where e.ID_EMPRESA is not null)"
+                                " select pe.ID_PESSOA from EMPRESAS e join CAD_PESSOA pe on pe.ID_PESSOA = e.ID_EMPRESA"
+                                " order by pe.NM_PESQUISA"));
          !r.eof(); r.next())
         empresas.push_back(r[0].asInteger());
     return empresas;

@@ -22,6 +22,12 @@ struct AcompanhaDemanda {
     std::function<void(int feitos, int total)> passo; // one more product done
 };
 
+// The daily stock rows, alias m, whose position lasts to the day :ini or
+// later or has no end (" from ... where 0 = 0", for the caller's
+// conditions): found company by company through the index of company and
+// last day, the rows of the positions from that day on.
+QString DiariasEstoqueDesde();
+
 // --- the history and the forecast ----------------------------------------------------------
 
 // Rebuilds the history of every product for sale for the months of the

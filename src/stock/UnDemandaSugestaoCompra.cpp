@@ -6,6 +6,7 @@
 #include "platform/workbook/Workbook.h"
 #include "shared/MainConnection.h"
 #include "shared/UnFuncoes.h"
+#include "stock/UnDemandaProdutos.h"
 #include "stock/UnDemandaRegras.h"
 #include "stock/UnFuncoesEstoque.h"
 
@@ -114,17 +115,20 @@ std::vector<LinhaSugestaoCompra> LeProdutosSugestaoCompra(const FiltroSugestaoCo
         return linhas;
 
     // The stock of every company at the end of today: the daily rows in
-    // force today, in one pass (the position procedure's mode 4).
+    // force today (the position procedure's mode 4), summed here.
     for (Rows r = platform::db::stream(tr,
-                                       QStringLiteral("select m.ID_PRODUTO, sum(coalesce(m.QT_ESTOQUE_ATUAL, 0))"
-                                                      " from MOV_PRODUTO_ESTOQUE m where m.DT_MOVIMENTO + 0 <= :dia"
-                                                      " and m.DT_FIM_POSICAO >= :dia group by m.ID_PRODUTO"),
-                                       {{QStringLiteral("dia"), hoje}});
+                                       QStringLiteral("select m.ID_PRODUTO, coalesce(m.QT_ESTOQUE_ATUAL, 0)")
+                                           + DiariasEstoqueDesde()
+                                           + QStringLiteral(" and m.DT_FIM_POSICAO is not null and m.DT_MOVIMENTO + 0 <= :ini"),
+                                       {{QStringLiteral("ini"), hoje}});
          !r.eof(); r.next())
         if (const auto i = indice.constFind(r[0].asInteger()); i != indice.cend())
-            linhas[*i].estoqueAtual = decimalSugestao(r[1]);
+            linhas[*i].estoqueAtual += decimalSugestao(r[1]);
     // Pending entries (3) and exits (4) of operations with an existing
-    // recipient and company, whatever their date or situation.
+    // recipient and company, whatever their date or situation: the
+    // operations found through the index of pending movements, their items
+    // by the operation (the plan written out: left to the engine it may walk
+    // every item of the history).
     for (Rows r = platform::db::stream(
              tr,
              QStringLiteral("select i.ID_PRODUTO, sum(iif(n.ID_TP_MOV_ESTOQUE = 3, i.QT_PRODUTO, 0)),"
@@ -132,7 +136,9 @@ std::vector<LinhaSugestaoCompra> LeProdutosSugestaoCompra(const FiltroSugestaoCo
                             " join MOV_NF_COMERCIO_ITEM i on i.ID_NF_COMERCIO = n.ID_NF_COMERCIO"
                             " join CAD_PESSOA d on d.ID_PESSOA = n.ID_DESTINATARIO_REMETENTE"
                             " join CAD_PESSOA e on e.ID_PESSOA = n.ID_EMPRESA"
-                            " where n.ID_TP_MOV_ESTOQUE in (3, 4) group by i.ID_PRODUTO"));
+                            " where iif(n.ID_TP_MOV_ESTOQUE in (3, 4), n.ID_TP_MOV_ESTOQUE, null) in (3, 4)"
+                            " group by i.ID_PRODUTO plan sort (join (n index (IX_MOV_NF_COMERCIO_PENDENTE),"
+                            " i index (IX_MOV_NF_COMERCIO_ITEM_NF), d index (PK_CAD_PESSOA), e index (PK_CAD_PESSOA)))"));
          !r.eof(); r.next())
         if (const auto i = indice.constFind(r[0].asInteger()); i != indice.cend()) {
             linhas[*i].entradasPendentes = decimalSugestao(r[1]);

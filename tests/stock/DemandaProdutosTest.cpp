@@ -1,6 +1,7 @@
 #include "EstoqueFixture.h"
 
 #include "platform/core/Messages.h"
+#include "platform/db/StatementCount.h"
 #include "platform/workbook/Workbook.h"
 #include "stock/UnDemandaProdutos.h"
 #include "stock/UnDemandaSugestaoCompra.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -364,6 +366,56 @@ TEST_F(DemandaSuite, ThePurchaseSuggestionWorkbookKeepsItsFormulas)
     EXPECT_EQ(c[26], QStringLiteral("34.000"));
     EXPECT_EQ(c[28], QStringLiteral("R$ 85.00"));
     EXPECT_EQ(csv[2].split(QLatin1Char(';')).value(28), QStringLiteral("R$ 85.00"));
+}
+
+// What the runs read, asked of the engine: every movement table through an
+// index range, never walked whole (a table scanned or an index of a
+// movement table read from end to end); the month's sale items from the
+// documents of the month, the pending movements from their own index.
+TEST_F(DemandaSuite, TheRunsReadTheMonthsTheyServeNotTheHistory)
+{
+    static const QRegularExpression indiceInteiro(QStringLiteral("Index \"(IX|FK|PK)_MOV_[A-Z0-9_]*\" Full Scan"));
+    const auto confere = [](const platform::db::PlanRecorder& planos) {
+        for (const auto& [comando, tabelas] : planos.fullScans({QStringLiteral("MOV_")}))
+            ADD_FAILURE() << comando.sql.toStdString() << "\n" << comando.plan.toStdString();
+        for (const auto& c : planos.statements())
+            EXPECT_FALSE(c.plan.contains(indiceInteiro)) << c.sql.toStdString() << "\n" << c.plan.toStdString();
+    };
+    const auto planoDe = [](const platform::db::PlanRecorder& planos, const QString& trecho) {
+        for (const auto& c : planos.statements())
+            if (c.sql.contains(trecho))
+                return c.plan;
+        return QString();
+    };
+    stock::OpcoesHistoricoDemanda o;
+    o.marcaAtipicas = true;
+    {
+        platform::db::PlanRecorder planos;
+        stock::AtualizaHistoricoDemanda({5, 2025}, {6, 2025}, o);
+        confere(planos);
+        for (const char* trecho : {"count(*), sum(i.QT_PRODUTO)", "ST_PERDA = 'S'", "i.ST_VENDA_ATIPICA, t.ST_MARCAR_ATIPICA"}) {
+            const QString plano = planoDe(planos, QString::fromLatin1(trecho));
+            EXPECT_TRUE(plano.contains(QStringLiteral("IX_MOV_NF_COMERCIO_EMISSAO"))) << trecho << "\n" << plano.toStdString();
+            EXPECT_FALSE(plano.contains(QStringLiteral("IX_MOV_NF_COMERCIO_NAT"))) << trecho << "\n" << plano.toStdString();
+        }
+        EXPECT_TRUE(planoDe(planos, QStringLiteral("QT_TOTAL_SAIDA")).contains(QStringLiteral("IX_MOV_PRODUTO_ESTOQUE_EMP_FIM")));
+    }
+    {
+        platform::db::PlanRecorder planos;
+        stock::CalculaDemandaPrevista({7, 2025});
+        stock::AvaliaProduto(9631, 45, false, QDate(2025, 6, 10));
+        confere(planos);
+    }
+    {
+        platform::db::PlanRecorder planos;
+        const auto l = stock::LeProdutosSugestaoCompra(stock::FiltroSugestaoCompra{}, QDate(2025, 6, 30));
+        confere(planos);
+        const QString pendentes = planoDe(planos, QStringLiteral("ID_TP_MOV_ESTOQUE = 3"));
+        EXPECT_TRUE(pendentes.contains(QStringLiteral("IX_MOV_NF_COMERCIO_PENDENTE"))) << pendentes.toStdString();
+        ASSERT_EQ(l.size(), 1u);
+        EXPECT_EQ(l.front().estoqueAtual, platform::Decimal(-2));
+        EXPECT_EQ(l.front().saidasPendentes, platform::Decimal(5));
+    }
 }
 
 TEST_F(DemandaSuite, TheReminderTaskForTheNextPurchase)
