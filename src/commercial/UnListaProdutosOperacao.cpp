@@ -267,7 +267,7 @@ int SalvaListaProdutos(int idNfComercio, const QString& caminho, const OpcoesLis
             s.writeFormula(linha, kListaPrimeiraICMS + int(c),
                            QStringLiteral("=SUM(") + letra + QStringLiteral("2:") + letra + QString::number(linha)
                                + QLatin1Char(')'),
-                           somas[c].toDouble(), fValorTotal);
+                           somas[c], fValorTotal);
         }
         listaEscreveOperacao(*operacao, idNfComercio);
         operacao->fitColumns();

@@ -104,7 +104,7 @@ void GravaPlanilhaFluxoCaixa(const QString& caminho, const std::vector<LinhaPrev
             const QString col = QString(QChar(u'D' + k));
             plan.writeFormula(r, 3 + k,
                               QStringLiteral("=SUM(%1%2:%1%3)").arg(col).arg(inicioDia).arg(linha - 1),
-                              soma[k].toDouble(), cor);
+                              soma[k], cor);
         }
         const Decimal saldoDia = soma[2] - soma[5];
         acumulado += saldoDia;
