@@ -134,7 +134,7 @@ TEST_F(AgendaOrdensTela, MarkOrderPrintLookUpAndCancelByKeyboard)
     QStringList textos;
     for (const auto& pagina : composto.pages)
         for (const auto& item : pagina)
-            textos << item.text;
+            textos << item.text.toString();
     EXPECT_TRUE(textos.contains(QStringLiteral("ORDEM DE CARREGAMENTO - Nº %1").arg(ordem))) << textos.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(textos.contains(QStringLiteral("Resumo por Produto")));
     EXPECT_TRUE(textos.contains(QStringLiteral("Tijolo")));  // the summary lists the products

@@ -310,11 +310,12 @@ void Layouter::resolve(const Band& band, qreal& height, std::vector<PlacedItem>&
         item.element = &e;
         qreal h = e.height;
         if (isTextKind(e.kind)) {
-            item.text = textOf(e);
-            if (e.wordWrap && !item.text.isEmpty()) {
+            const QString text = textOf(e);
+            item.text = doc_.keepText(text);
+            if (e.wordWrap && !text.isEmpty()) {
                 const QFontMetricsF fm(fonts_.value(&e));
                 const QRectF box = fm.boundingRect(QRectF(0, 0, e.width * kUnitsPerTenth, 1e7),
-                                                   textFlags(e), item.text);
+                                                   textFlags(e), text);
                 h = qMax(h, std::ceil(box.height() / kUnitsPerTenth));
             }
         } else if (e.kind == ElementKind::Image) {
@@ -530,7 +531,7 @@ void Layouter::numberGroupPages()
             if (!dependsOnPageCount(e) || e.level < 0)
                 continue;
             if (e.level >= int(starts_.size())) {
-                item.text = pageText(e, index + 1, doc_.pageCount());
+                item.text = doc_.keepText(pageText(e, index + 1, doc_.pageCount()));
                 continue;
             }
             // The occurrence whose header printed last on or before this
@@ -541,7 +542,7 @@ void Layouter::numberGroupPages()
                 continue;
             const int first = *(next - 1);
             const int end = next == starts.end() ? doc_.pageCount() : *next;
-            item.text = pageText(e, index - first + 1, end - first);
+            item.text = doc_.keepText(pageText(e, index - first + 1, end - first));
         }
 }
 
@@ -955,6 +956,27 @@ Document renderComposite(const std::vector<Report*>& reports, const QDateTime& p
     return Pagination(reports, printedAt).take();
 }
 
+QStringView Document::keepText(QStringView text)
+{
+    if (text.isEmpty())
+        return {};
+    if (!texts_)
+        texts_ = std::make_shared<TextStore>();
+    TextStore& store = *texts_;
+    if (store.capacity - store.used < text.size()) {
+        // A block holds the texts of a few pages; a longer text gets one of its own.
+        constexpr qsizetype kBlock = 32 * 1024;
+        const qsizetype size = qMax(kBlock, text.size());
+        store.blocks.push_back(std::make_unique_for_overwrite<char16_t[]>(std::size_t(size)));
+        store.used = 0;
+        store.capacity = size;
+    }
+    char16_t* const at = store.blocks.back().get() + store.used;
+    std::copy_n(text.utf16(), text.size(), at);
+    store.used += text.size();
+    return QStringView(at, text.size());
+}
+
 const QFont& Document::PaintFonts::of(const Element& e)
 {
     if (const auto it = byElement.constFind(&e); it != byElement.constEnd())
@@ -1001,8 +1023,11 @@ void Document::paintPage(QPainter& p, int index, qreal dotsPerInch) const
                 textPen = e.colour;
                 textPenSet = true;
             }
-            const bool reportPages = dependsOnPageCount(e) && e.level < 0;
-            p.drawText(r, textFlags(e), reportPages ? pageText(e, index + 1, complete ? pageCount() : -1) : item.text);
+            if (dependsOnPageCount(e) && e.level < 0)
+                p.drawText(r, textFlags(e), pageText(e, index + 1, complete ? pageCount() : -1));
+            else if (!item.text.isEmpty())
+                p.drawText(r, textFlags(e), QString::fromRawData(reinterpret_cast<const QChar*>(item.text.utf16()),
+                                                                 item.text.size()));
             continue;
         }
         textPenSet = false;

@@ -52,7 +52,9 @@ struct PlacedGraphic {
 struct PlacedItem {
     const Element* element = nullptr;
     QRectF rect;
-    QString text;
+    // What a text element shows, held by its document (valid while the
+    // document or a copy of it lives).
+    QStringView text;
     // The picture or the encoded bar code; none for a missing picture or
     // empty bar-code data.
     std::shared_ptr<const PlacedGraphic> graphic;
@@ -87,8 +89,20 @@ public:
     void print(QPrinter& printer) const;
     // Sets the printer's paper, orientation, margins and copies to the report's.
     void preparePrinter(QPrinter& printer) const;
+    // Keeps a copy of a text for as long as the document (or a copy of it)
+    // lives: the texts of a long report lie end to end in a few large
+    // blocks instead of a block of their own each.
+    QStringView keepText(QStringView text);
 
 private:
+    // Blocks never move once made, so a text's view stays valid; copies of
+    // a document share them.
+    struct TextStore {
+        std::vector<std::unique_ptr<char16_t[]>> blocks;
+        qsizetype used = 0;      // of the last block
+        qsizetype capacity = 0;  // of the last block
+    };
+    std::shared_ptr<TextStore> texts_;
     // The fonts as painted, made once per element; equal ones shared.
     struct PaintFonts {
         PaintFonts() = default;

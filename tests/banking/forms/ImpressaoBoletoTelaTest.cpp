@@ -147,7 +147,7 @@ protected:
         QStringList textos;
         for (const auto& item : p.document().pages.at(std::size_t(pagina)))
             if (!item.text.isEmpty())
-                textos << item.text;
+                textos << item.text.toString();
         return textos;
     }
 
@@ -270,7 +270,7 @@ TEST_F(ImpressaoBoletoTela, PaginaDeCadaBoletoComOsSeusDados)
         QStringList t;
         for (const auto& item : d.pages.at(std::size_t(pagina)))
             if (!item.text.isEmpty())
-                t << item.text;
+                t << item.text.toString();
         return t;
     };
     const QStringList p1 = textos(0), p2 = textos(1);

@@ -254,7 +254,7 @@ TEST_F(BaixaMovimentoTela, ReciboDoRecebivelImpressoDuasVezes)
                 for (const auto& pagina : p->document().pages)
                     for (const auto& item : pagina)
                         if (!item.text.isEmpty())
-                            textos << item.text;
+                            textos << item.text.toString();
                 delete p;
             }
     }

@@ -62,7 +62,7 @@ protected:
                 for (const auto& pagina : p->document().pages)
                     for (const auto& item : pagina)
                         if (!item.text.isEmpty())
-                            textos << item.text;
+                            textos << item.text.toString();
         return textos;
     }
 };

@@ -936,6 +936,41 @@ TEST(ReportPagination, ReadyPagesAreFinalAndTheWholeIsWhatRenderGives)
     EXPECT_EQ(testsupport::imageDifference(doc.pageImage(0, 50), expected.pageImage(0, 50)), 0.0);
 }
 
+// The texts a document shows are its own: a copy keeps showing them once
+// the document it came from is gone, over many pages and with a text longer
+// than the blocks they are kept in.
+TEST(ReportPagination, ACopyKeepsItsTextsWhenTheOriginalIsGone)
+{
+    SalesAndSummary s(3000);
+    MemoryRowSource memo({QStringLiteral("OBS")});
+    QString longText;
+    for (int i = 0; longText.size() < 40000; ++i)
+        longText += QStringLiteral("palavra%1 ").arg(i);
+    memo.append({longText});
+    Report memoReport;
+    memoReport.source = &memo;
+    memoReport.addBand(BandKind::Detail, 50).addField(0, 0, 1900, 50, QStringLiteral("OBS"));
+    std::vector<Report*> reports = s.reports();
+    reports.push_back(&memoReport);
+
+    std::vector<QStringList> expected;
+    std::unique_ptr<Document> copy;
+    QImage firstPage;
+    {
+        auto original = std::make_unique<Document>(renderComposite(reports));
+        ASSERT_GE(original->pageCount(), 30);
+        for (const auto& page : original->pages)
+            expected.push_back(placed(page));
+        firstPage = original->pageImage(0, 50);
+        copy = std::make_unique<Document>(*original);
+    }
+    ASSERT_EQ(int(expected.size()), copy->pageCount());
+    for (int i = 0; i < copy->pageCount(); ++i)
+        ASSERT_EQ(placed(copy->pages[std::size_t(i)]), expected[std::size_t(i)]) << i;
+    EXPECT_EQ(copy->pages.back().back().text, longText);
+    EXPECT_EQ(testsupport::imageDifference(copy->pageImage(0, 50), firstPage), 0.0);
+}
+
 // The preview shows page 1 while the rest is still being laid out ("1 de
 // ..." until the count is known), lays the rest out from the event loop,
 // and ends with the pages render gives; a PDF asked for midway is whole.
