@@ -122,11 +122,15 @@ function(erp_add_area_tests area)
   if(TARGET erp_${area}_forms)
     list(APPEND ARG_FORMS_DEPS erp_${area}_forms)
   endif()
-  erp_add_test_program(test_${area} ${area} SUPPORT erp_test_support DEPS ${ARG_DEPS})
+  if(ERP_BUILD_LOGIC_TESTS)
+    erp_add_test_program(test_${area} ${area} SUPPORT erp_test_support DEPS ${ARG_DEPS})
+  endif()
   # The platform's screen tests need no area screens: they run wherever the
-  # platform's screens layer is built.
+  # platform's screens layer is built, with the logic tests.
   if(area STREQUAL "platform")
-    erp_add_test_program(test_${area}_forms ${area}/forms SUPPORT erp_test_support_widgets DEPS ${ARG_FORMS_DEPS})
+    if(ERP_BUILD_LOGIC_TESTS)
+      erp_add_test_program(test_${area}_forms ${area}/forms SUPPORT erp_test_support_widgets DEPS ${ARG_FORMS_DEPS})
+    endif()
   elseif(ERP_BUILD_SCREENS)
     erp_add_test_program(test_${area}_forms ${area}/forms SUPPORT erp_test_support_forms DEPS ${ARG_FORMS_DEPS})
   endif()
