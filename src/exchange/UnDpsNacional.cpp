@@ -374,7 +374,7 @@ Dps CarregarDps(platform::db::Transaction& tr, int idNfComercio)
                   {"ch", chave},
                   {"amb", h["id_ambiente_nfse"].value()},
                   {"lote", lote},
-                  {"envio", QDateTime::currentDateTime()}});
+                  {"envio", shared::agora().toLocalTime()}});
         }
         // The hold ends here too when the other workstation registered it.
         tr.commitRetaining();
@@ -623,7 +623,7 @@ QString GerarCancelamentoNFSeNacional(int idNfComercio, const QString& motivo)
     p.chNFSe = QString(chave).remove(QStringLiteral("NFS"));
     p.tpAmb = txt(r, "tipo_ambiente");
     p.verAplic = txt(r, "no_versao_emissor_nfe");
-    p.dhEvento = QDateTime::currentDateTime();
+    p.dhEvento = shared::agora();
     p.CNPJAutor = somenteDigitos(txt(r, "no_cnpj_cpf"));
     p.cLocEmi = txt(r, "cd_municipio");
     p.xMotivo = razao;

@@ -4,6 +4,7 @@
 #include "exchange/UnPartesNFe.h"
 #include "fiscal/UnLeitoresFiscais.h"
 #include "fiscal/UnTextoXML.h"
+#include "shared/UnDatas.h"
 #include "platform/core/Messages.h"
 #include "shared/MainConnection.h"
 #include "shared/UnCampoFixo.h"
@@ -879,7 +880,7 @@ void totais(QXmlStreamWriter& w, exchange::DocumentoNFe& d)
             w.writeEndElement();
             const bool aVista = n == 1 && pagamentos["DT_VENCTO"].asDate() == pagamentos["DT_EMISSAO"].asDate();
             if (!aVista) {
-                const QDate hoje = QDate::currentDate();
+                const QDate hoje = shared::DataHoraEmpresa().date();
                 int posicao = 1;
                 for (; !pagamentos.eof(); pagamentos.next(), ++posicao) {
                     const QDate vencto = pagamentos["DT_VENCTO"].asDate();

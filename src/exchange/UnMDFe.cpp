@@ -25,29 +25,11 @@ namespace {
 
 const QString kNamespaceMDFe = QStringLiteral("http://www.portalfiscal.inf.br/mdfe");
 
-std::function<QDateTime()>& relogioMDFe()
-{
-    static std::function<QDateTime()> r;
-    return r;
-}
-
 bool soDigitosMDFe(const QString& texto, int largura)
 {
     static const QRegularExpression digitos(QStringLiteral("^[0-9]+$"));
     return texto.size() == largura && digitos.match(texto).hasMatch();
 }
-
-// The date with the time of day of the clock (the network's unless a clock
-// was set) and the firm's offset.
-QString momentoXmlMDFe(const QDate& data)
-{
-    if (!relogioMDFe())
-        return RetornaDataHoraXML(data);
-    return FormatarDataXML(data) + QLatin1Char('T') + relogioMDFe()().time().toString(QStringLiteral("HH:mm:ss"))
-           + RetornaFusoHorarioXML();
-}
-
-QDate hojeMDFe() { return relogioMDFe() ? relogioMDFe()().date() : QDate::currentDate(); }
 
 QString limpoMDFe(const QString& texto, int tamanho = 60) { return TratarTextoXML(texto).left(tamanho).trimmed(); }
 
@@ -137,7 +119,6 @@ QString geraEventoMDFe(Transaction& tr, int idMdf, exchange::EventoMDFe evento, 
 
 namespace exchange {
 
-void setRelogioMDFe(std::function<QDateTime()> relogio) { relogioMDFe() = std::move(relogio); }
 
 QString NormalizarPercursoMDFe(const QString& percurso)
 {
@@ -276,8 +257,8 @@ DadosMDFe CarregarDadosMDFe(Transaction& tr, int idMdf)
     d.procEmi = QStringLiteral("0");
     d.verProc = QStringLiteral("4");
     d.nProt = c["no_protocolo_mdfe"].asString().trimmed();
-    d.dhEmi = momentoXmlMDFe(c["dt_emissao_mdf"].asDate());
-    d.dhEvento = momentoXmlMDFe(hojeMDFe());
+    d.dhEmi = RetornaDataHoraXML(c["dt_emissao_mdf"].asDate());
+    d.dhEvento = DataHoraRede();
     d.UFIni = c["sg_estado_ini"].asString().trimmed();
     d.UFFim = c["sg_estado_fim"].asString().trimmed();
     d.cUFFim = c["uf_fim"].asString().trimmed();
@@ -730,7 +711,7 @@ QString GerarEncerramentoMDFeAvulso(Transaction& tr, const QString& chave, const
                               .trimmed();
     if (tpAmb.isEmpty())
         platform::ui::refuse(QStringLiteral("Informe o ambiente da NF-e nos parâmetros do sistema: o MDF-e usa o mesmo."));
-    const QString dhEvento = momentoXmlMDFe(hojeMDFe());
+    const QString dhEvento = DataHoraRede();
     EscritorMDFe w(QStringLiteral("eventoMDFe"));
     eventoBaseMDFe(w, k, tpAmb, cnpj, dhEvento, EventoMDFe::Encerramento, 1);
     encerramentoMDFe(w, p, dhEvento, c[1].asString().trimmed(), c[0].asString().trimmed());

@@ -11,6 +11,7 @@
 #include "exchange/UnNFSeFintel.h"
 #include "exchange/UnNFSeIndaiatuba.h"
 #include "exchange/UnRotinasNFe.h"
+#include "shared/UnDatas.h"
 #include "platform/core/Format.h"
 #include "platform/core/Messages.h"
 #include "platform/db/ShortTransaction.h"
@@ -121,7 +122,7 @@ void registraSolicitacaoNFSeMunicipal(platform::db::Transaction& tr, int idNfCom
                                            {"ch", chave},
                                            {"amb", h["id_ambiente_nfse"].value()},
                                            {"lote", lote},
-                                           {"envio", QDateTime::currentDateTime()}};
+                                           {"envio", shared::agora().toLocalTime()}};
         if (h["id_nfse"].isNull())
             exec(tr,
                  QStringLiteral("insert into mov_nfse (id_nf_comercio, cd_chave_envio_dps, cd_chave_acesso_nfse, "
@@ -300,7 +301,7 @@ QString NamespaceNFSe(const QString& chave, const QString& padrao)
 QString DataHoraRpsNFSe(const QDate& data)
 {
     return data.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('T')
-           + QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
+           + shared::DataHoraEmpresa().time().toString(QStringLiteral("HH:mm:ss"));
 }
 
 QString ItemListaIndaiatuba(const QString& codigo)

@@ -87,7 +87,7 @@ QString ValorVirgulaNFSe(const platform::Decimal& valor);
 // else the provider's published one.
 QString NamespaceNFSe(const QString& chave, const QString& padrao);
 
-// The operation's date, "T" and the clock time.
+// The operation's date, "T" and the firm's time of day (shared::DataHoraEmpresa).
 QString DataHoraRpsNFSe(const QDate& data);
 
 // Service-list items: Indaiatuba (four characters "14.01", any other

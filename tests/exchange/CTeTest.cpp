@@ -616,18 +616,18 @@ TEST_F(SolicitacaoCTe, CancellationEventAndSituationQuery)
     EXPECT_TRUE(arquivos().isEmpty());
 
     sql(QStringLiteral("update mov_cte_ret set no_protocolo_cte = '141260000012345', cd_st_cte = '100' where id_cte = 1"));
+    // 23:30 in Brasília, already the next day by the machine's UTC clock.
+    shared::setRelogio([] { return QDateTime(QDate(2026, 3, 10), QTime(2, 30), Qt::UTC); });
     const QString evento = lidoCTe(exchange::GerarCancelamentoCTe(tr(), 1));
+    shared::setRelogio({});
     EXPECT_EQ(arquivos(), QStringList{chave + QStringLiteral("-ped-eve.xml")});
     const QRegularExpressionMatch id = QRegularExpression(QStringLiteral("Id=\"([^\"]*)\"")).match(evento);
     EXPECT_EQ(id.captured(1), QStringLiteral("ID110111") + chave.mid(3) + QStringLiteral("001"));
     EXPECT_EQ(id.captured(1).size(), 55);
     EXPECT_EQ(valoresCTe(evento, QStringLiteral("cOrgao")), QStringList{QStringLiteral("41")});
     EXPECT_EQ(valoresCTe(evento, QStringLiteral("nProt")), QStringList{QStringLiteral("141260000012345")});
-    // The event time carries the firm's offset, which the schema asks for.
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d[+-]\\d\\d:\\d\\d$"))
-                    .match(valoresCTe(evento, QStringLiteral("dhEvento")).value(0))
-                    .hasMatch())
-        << evento.toStdString();
+    // The event time is the firm's date and time with its offset.
+    EXPECT_EQ(valoresCTe(evento, QStringLiteral("dhEvento")), QStringList{QStringLiteral("2026-03-09T23:30:00-03:00")});
     EXPECT_FALSE(evento.contains(QRegularExpression(QStringLiteral("[^\r]\n"))));
     valida(evento, "eventoCTe_v4.00.xsd");
     const QString cancelamento =

@@ -180,7 +180,10 @@ TEST(ChaveEnvioDps, CheckDigitAndPadding)
 
 TEST_F(DpsNacional, LotRequestOfANationalCompanyRegistersOnceAndValidates)
 {
+    // 23:30 in Brasília, already the next day by the machine's UTC clock.
+    shared::setRelogio([] { return QDateTime(QDate(2026, 3, 10), QTime(2, 30), Qt::UTC); });
     const QString arquivo = GerarLoteDpsNacional(97010);
+    shared::setRelogio({});
     const QString chave = fixtures::le("select CD_CHAVE_ENVIO_DPS from MOV_NFSE where ID_NF_COMERCIO = 97010");
     // city, environment 2, type 2, CNPJ, document 1, 2603, random 1.
     const QString corpo = QStringLiteral("4106902221122233300018100000000000012603000000001");
@@ -190,7 +193,7 @@ TEST_F(DpsNacional, LotRequestOfANationalCompanyRegistersOnceAndValidates)
     const QString xml = texto(arquivo);
     EXPECT_TRUE(xml.contains(QStringLiteral("<DPS xmlns=\"http://www.sped.fazenda.gov.br/nfse\" versao=\"1.01\">")));
     EXPECT_TRUE(xml.contains(QStringLiteral("Id=\"DPS410690221122233300018100001000000000000001\"")));
-    EXPECT_TRUE(xml.contains(QStringLiteral("-03:00</dhEmi>")));
+    EXPECT_EQ(tag(xml, QStringLiteral("dhEmi")), QStringLiteral("2026-03-09T23:30:00-03:00"));
     EXPECT_EQ(tag(xml, QStringLiteral("IM")), QStringLiteral("123456"));
     EXPECT_EQ(tag(xml, QStringLiteral("opSimpNac")), QStringLiteral("2"));
     EXPECT_EQ(tag(xml, QStringLiteral("regEspTrib")), QStringLiteral("0"));  // none set
@@ -342,7 +345,9 @@ TEST_F(DpsNacional, CancellationEventChecksTheReasonAndValidates)
     EXPECT_THROW(GerarCancelamentoNFSeNacional(97010, QStringLiteral("12345678901234")), platform::SilentAbort);
     EXPECT_TRUE(mostrou(QStringLiteral("15 a 255")));
     EXPECT_FALSE(QFile::exists(QDir(pasta).filePath(QStringLiteral("11222333000181/Envio/NFSENVIO1-ped-cannfse.xml"))));
+    shared::setRelogio([] { return QDateTime(QDate(2026, 3, 10), QTime(2, 30), Qt::UTC); });
     const QString arquivo = GerarCancelamentoNFSeNacional(97010, QStringLiteral("123456789012345"));
+    shared::setRelogio({});
     EXPECT_EQ(arquivo, QDir(pasta).filePath(QStringLiteral("11222333000181/Envio/NFSENVIO1-ped-cannfse.xml")));
     const QString xml = texto(arquivo);
     const QString ch = QStringLiteral("41069022211222333000181000000000000126030000000017");
@@ -350,6 +355,7 @@ TEST_F(DpsNacional, CancellationEventChecksTheReasonAndValidates)
     EXPECT_TRUE(xml.contains(QStringLiteral("Id=\"PRE") + ch + QStringLiteral("101101\"")));
     EXPECT_EQ(tag(xml, QStringLiteral("xMotivo")), QStringLiteral("123456789012345"));
     EXPECT_EQ(tag(xml, QStringLiteral("cMotivo")), QStringLiteral("1"));
+    EXPECT_EQ(tag(xml, QStringLiteral("dhEvento")), QStringLiteral("2026-03-09T23:30:00-03:00"));
     ESPERA_VALIDO(arquivo, QStringLiteral("pedRegEvento_v1.01.xsd"));
 }
 

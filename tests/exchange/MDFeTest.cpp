@@ -204,7 +204,7 @@ protected:
     void TearDown() override
     {
         exchange::setGeradorCodigoNumerico({});
-        exchange::setRelogioMDFe({});
+        shared::setRelogio({});
         shared::setServerIniSource({});
         Script::uninstall();
         if (shared::mainConnection().IBTransaction.active())
@@ -425,15 +425,17 @@ TEST_F(MDFeEmissao, EventsAndSituationQuery)
     sql("update MOV_MDFE set NO_PROTOCOLO_MDFE = '941000000000001', CD_ST_MDFE = '100' where ID_MDF = 1");
     sql("insert into MOV_MDF_CONDUTOR (ID_MDF_CONDUTOR, ID_MDF, ID_CONDUTOR, NO_SEQ_EVENTO) values (1, 1, 200, 1)");
     sql("insert into MOV_MDF_CONDUTOR (ID_MDF_CONDUTOR, ID_MDF, ID_CONDUTOR, NO_SEQ_EVENTO) values (2, 1, 210, 2)");
-    const QDateTime agora = QDateTime::currentDateTime();
-    exchange::setRelogioMDFe([agora] { return agora; });
+    // 23:30 in Brasília on the 9th is already the 10th by the machine's UTC
+    // clock: the events are dated as the firm reads its own clock.
+    shared::setRelogio([] { return QDateTime(QDate(2026, 3, 10), QTime(2, 30), Qt::UTC); });
     const QString chave = mdfe("cd_chave_acesso_mdfe").mid(4);
 
     // The closing: today, in the unloading city (MG), not the emitter's.
     const QString enc = lido(exchange::GerarEncerramentoMDFe(tr(), 1));
     valida(enc, QStringLiteral("eventoMDFe_v3.00.xsd"));
     valida(grupoMDFe(enc, QStringLiteral("evEncMDFe")), QStringLiteral("evEncMDFe_v3.00.xsd"));
-    EXPECT_EQ(valores(enc, QStringLiteral("dtEnc")), QStringList{agora.date().toString(QStringLiteral("yyyy-MM-dd"))});
+    EXPECT_EQ(valores(enc, QStringLiteral("dtEnc")), QStringList{QStringLiteral("2026-03-09")});
+    EXPECT_EQ(valores(enc, QStringLiteral("dhEvento")), QStringList{QStringLiteral("2026-03-09T23:30:00-03:00")});
     EXPECT_EQ(valores(enc, QStringLiteral("cUF")), QStringList{QStringLiteral("31")});
     EXPECT_EQ(valores(enc, QStringLiteral("cMun")), QStringList{QStringLiteral("3106200")});
     EXPECT_EQ(valores(enc, QStringLiteral("cOrgao")), QStringList{QStringLiteral("41")});
@@ -443,6 +445,7 @@ TEST_F(MDFeEmissao, EventsAndSituationQuery)
     valida(can, QStringLiteral("eventoMDFe_v3.00.xsd"));
     valida(grupoMDFe(can, QStringLiteral("evCancMDFe")), QStringLiteral("evCancMDFe_v3.00.xsd"));
     EXPECT_EQ(valores(can, QStringLiteral("nProt")), QStringList{QStringLiteral("941000000000001")});
+    EXPECT_EQ(valores(can, QStringLiteral("dhEvento")), QStringList{QStringLiteral("2026-03-09T23:30:00-03:00")});
 
     // The second driver added: sequence 2, an Id ending in "02".
     const QString inc = lido(exchange::GerarInclusaoCondutorMDFe(tr(), 1, 210));
@@ -474,8 +477,7 @@ TEST_F(MDFeEmissao, EventsAndSituationQuery)
 
 TEST_F(MDFeEmissao, StandAloneClosingAndFolders)
 {
-    const QDateTime agora = QDateTime::currentDateTime();
-    exchange::setRelogioMDFe([agora] { return agora; });
+    shared::setRelogio([] { return QDateTime(QDate(2026, 3, 10), QTime(2, 30), Qt::UTC); });
     const QString base = QStringLiteral("4126031122233300018158001000000123100000045");
     const QString chave = base + QString::number(CalcularDigitoChaveAcesso(base));
     const QString caminho = exchange::GerarEncerramentoMDFeAvulso(tr(), chave + QStringLiteral(" "), QStringLiteral(" 941000000000009 "), 2);
@@ -487,6 +489,7 @@ TEST_F(MDFeEmissao, StandAloneClosingAndFolders)
     EXPECT_EQ(valores(xml, QStringLiteral("cMun")), QStringList{QStringLiteral("3550308")});
     EXPECT_EQ(valores(xml, QStringLiteral("cUF")), QStringList{QStringLiteral("35")});
     EXPECT_EQ(valores(xml, QStringLiteral("tpAmb")), QStringList{QStringLiteral("2")});
+    EXPECT_EQ(valores(xml, QStringLiteral("dtEnc")), QStringList{QStringLiteral("2026-03-09")});
 
     const QString nfe = QStringLiteral("4126031122233300018155001000000123100000045");
     for (const QString& recusada : {chave.left(43), chave.left(43) + QString::number((chave.right(1).toInt() + 1) % 10),
@@ -942,7 +945,6 @@ TEST_F(MDFeEmissao, StandAloneClosingChecksAnswerAndClosedStatus)
     EXPECT_EQ(exchange::EmpresaEncerramento(tr(), chave).cnpj, QStringLiteral("11222333000181"));
 
     // The request file validates against the closing event schema.
-    exchange::setRelogioMDFe([] { return QDateTime::currentDateTime(); });
     const QString arquivo = exchange::GerarEncerramentoMDFeAvulso(tr(), chave, protocolo, 2);
     EXPECT_EQ(QFileInfo(arquivo).fileName(), QStringLiteral("MDFe") + chave + QStringLiteral("-ped-eve.xml"));
     valida(lido(arquivo), QStringLiteral("eventoMDFe_v3.00.xsd"));

@@ -12,6 +12,7 @@
 #include "exchange/UnNFSeMunicipal.h"
 #include "exchange/UnMonitorRetornoNFSe.h"
 #include "shared/MainConnection.h"
+#include "shared/UnDatas.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "support/Referencias.h"
@@ -250,6 +251,24 @@ const CidadeEscritor kCidades[] = {
 };
 
 }  // namespace
+
+// The RPS's time is the firm's: at 23:30 in Brasília, already 02:30 of the
+// next day by the machine's UTC clock, the operation's date is written with
+// 23:30.
+TEST_F(NFSeMunicipal, RpsTimeIsTheFirmsTimeOfDay)
+{
+    fixtures::sql("update TAB_PARAMETRO set ID_FUSO_HORARIO = -284, ST_HORARIO_DE_VERAO = 'N'");
+    fixtures::commit();
+    shared::setRelogio([] { return QDateTime(QDate(2026, 3, 10), QTime(2, 30), Qt::UTC); });
+    int id = 98300;
+    for (const auto& c : kCidades) {
+        if (QByteArray(c.nome) == "Indaiatuba" || QByteArray(c.nome) == "Castro")
+            continue;  // their layouts state the date alone
+        const QString xml = texto(c.escreve(operacao(++id, c.n, 9821)));
+        EXPECT_TRUE(xml.contains(QStringLiteral("2026-03-05T23:30:00"))) << c.nome << "\n" << xml.toStdString();
+    }
+    shared::setRelogio({});
+}
 
 // Every writer: the request key and a lot of the model-95 counter go onto
 // the row the calculation made, the file is named by the key, well formed
