@@ -45,7 +45,7 @@ QString GerarNFSeBetha(int idNfComercio)
     auto& tr = commercial::transacaoTelas();
     const int idTomador = d.inteiro(doc, "id_destinatario_remetente");
     const int idEmpresa = d.inteiro(doc, "id_empresa");
-    const QString cnpj = CompletaEspacosDireita(d.txt(emp, "no_cnpj_cpf"), 14).trimmed();
+    const QString cnpj = SomenteNumerosNFe(d.txt(emp, "no_cnpj_cpf"));
     const int notaOrigem = RetornaNumeroNotaMesmaOrigem(idNfComercio, d.inteiro(doc, "id_doc_origem"));
     const QString entrega = entregaBetha(idTomador);
     const QString deducao = ::IncluirValorProdutosBaseISS(idTomador) == QLatin1String("S")

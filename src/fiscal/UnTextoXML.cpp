@@ -1,7 +1,9 @@
 #include "fiscal/UnTextoXML.h"
 
 #include "shared/MainConnection.h"
+#include "platform/core/Messages.h"
 #include "shared/UnDatas.h"
+#include "shared/UnValidaDocumento.h"
 
 #include <QRegularExpression>
 
@@ -96,6 +98,21 @@ QString SomenteNumerosNFe(const QString& texto)
         if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
             digitos += c;
     return digitos;
+}
+
+DocumentoParteXML DocumentoParte(const QString& documento, const QString& pessoa)
+{
+    DocumentoParteXML d;
+    for (QChar c : documento)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            d.numero += c;
+    d.cpf = d.numero.size() == 11;
+    const bool valido = d.cpf ? ValidaCPF(d.numero) : d.numero.size() == 14 && ValidaCNPJAlfanumerico(d.numero);
+    if (!valido)
+        platform::ui::refuse(QStringLiteral("O CPF ou CNPJ de %1 (\"%2\") não é válido: informe o CPF (11 dígitos) ou o CNPJ"
+                                            " (14 dígitos) com os dígitos verificadores corretos no cadastro da pessoa.")
+                                 .arg(pessoa.trimmed(), documento.trimmed()));
+    return d;
 }
 
 QString RetornaFusoHorarioXML() { return shared::timeZoneOffset(shared::readTimeZoneSetting()); }

@@ -28,6 +28,15 @@ QString TratarTextoNFe(const QString& texto);
 QString FormatarNumeroXML(int casas, const platform::Decimal& valor);
 QString FormatarNumeroXML(int casas, double valor);
 
+// A party's CPF or CNPJ as the layouts take it: its digits, a CPF when 11
+// and a CNPJ when 14, both check digits right. Any other number refuses
+// (platform::ui::refuse) naming the person, before any file is written.
+struct DocumentoParteXML {
+    QString numero;
+    bool cpf = false;
+};
+DocumentoParteXML DocumentoParte(const QString& documento, const QString& pessoa);
+
 // "yyyy-mm-dd".
 QString FormatarDataXML(const QDate& data);
 

@@ -119,6 +119,9 @@ protected:
                                      "NO_VERSAO_EMISSOR_NFSE = '1.0', NO_VERSAO_EMISSOR_NFE = '1.0', ID_FUSO_HORARIO = -284, "
                                      "ST_HORARIO_DE_VERAO = 'N'")
                           .arg(pasta));
+        // The documents some tests punctuate or spoil.
+        fixtures::sql({"update CAD_PESSOA set NO_CNPJ_CPF = '11222333000181' where ID_PESSOA = 9701",
+                       "update CAD_PESSOA set NO_CNPJ_CPF = '11444777000161', TP_PESSOA = 'J' where ID_PESSOA = 9710"});
         fixtures::sql({"delete from TAB_NUM_DOCUMENTO where ID_EMPRESA = 9702",
                        "insert into TAB_NUM_DOCUMENTO (ID_NUM_DOCUMENTO, ID_EMPRESA, ID_MODELO_DOC, NO_PROXIMO_NUM) values (9702, 9702, "
                        "95, 7)"});
@@ -265,12 +268,50 @@ TEST_F(DpsNacional, TransmitterNeverSeesAPartialRequest)
     EXPECT_TRUE(texto(arquivo).trimmed().endsWith(QStringLiteral("</DPS>")));
 }
 
-TEST_F(DpsNacional, KeyThatCannotBeCompleteIsRefused)
+// The parties' documents as typed in the register, punctuated: digits in
+// the DPS, the tag by their number whatever the register's kind of person.
+TEST_F(DpsNacional, PunctuatedDocumentsAreWrittenAsDigits)
 {
-    fixtures::sql("update CAD_PESSOA set NO_CNPJ_CPF = '1122233300018X' where ID_PESSOA = 9701");
-    EXPECT_THROW(GerarLoteDpsNacional(97010), platform::SilentAbort);
-    EXPECT_TRUE(mostrou(QStringLiteral("chave de envio")));
-    EXPECT_EQ(fixtures::le("select count(*) from MOV_NFSE"), QStringLiteral("0"));
+    // The column takes 14 characters: a punctuated CPF fits, a punctuated
+    // CNPJ does not.
+    fixtures::sql("update CAD_PESSOA set NO_CNPJ_CPF = '529.982.247-25', TP_PESSOA = 'J' where ID_PESSOA = 9710");
+    fixtures::commit();
+    const QString arquivo = GerarLoteDpsNacional(97010);
+    EXPECT_TRUE(arquivo.contains(QStringLiteral("/11222333000181/Envio/"))) << arquivo.toStdString();
+    const QString xml = texto(arquivo);
+    EXPECT_TRUE(xml.contains(QRegularExpression(QStringLiteral("<prest>\\s*<CNPJ>11222333000181</CNPJ>")))) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QRegularExpression(QStringLiteral("<toma>\\s*<CPF>52998224725</CPF>")))) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QStringLiteral("Id=\"DPS410690221122233300018100001000000000000001\"")));
+    ESPERA_VALIDO(arquivo, QStringLiteral("DPS_v1.01.xsd"));
+}
+
+// A document that is neither a CPF nor a CNPJ, or whose check digits are
+// wrong, is refused naming the person, before any row or file.
+TEST_F(DpsNacional, InvalidPartyDocumentIsRefusedNamingThePerson)
+{
+    struct Caso {
+        int pessoa;
+        const char* documento;
+        const char* nome;
+    } casos[] = {
+        {9710, "529.982.247-26", "Tomadora & Cia"},    // wrong check digit
+        {9710, "1234567890", "Tomadora & Cia"},        // 10 digits
+        {9710, "11444777000162", "Tomadora & Cia"},  // wrong check digit
+        {9701, "1122233300018X", "Prestadora"},        // 13 digits
+    };
+    for (const auto& c : casos) {
+        fixtures::sql({"update CAD_PESSOA set NO_CNPJ_CPF = '11222333000181' where ID_PESSOA = 9701",
+                       "update CAD_PESSOA set NO_CNPJ_CPF = '11444777000161' where ID_PESSOA = 9710"});
+        fixtures::sql(QStringLiteral("update CAD_PESSOA set NO_CNPJ_CPF = '%1' where ID_PESSOA = %2").arg(QLatin1String(c.documento)).arg(c.pessoa));
+        fixtures::commit();
+        Script::clearShown();
+        EXPECT_THROW(GerarLoteDpsNacional(97010), platform::SilentAbort) << c.documento;
+        EXPECT_TRUE(mostrou(QStringLiteral("O CPF ou CNPJ de %1 (\"%2\")").arg(QString::fromUtf8(c.nome), QLatin1String(c.documento))))
+            << c.documento;
+        EXPECT_EQ(fixtures::le("select count(*) from MOV_NFSE"), QStringLiteral("0"));
+        EXPECT_FALSE(QDir(pasta + QStringLiteral("/11222333000181/Envio")).exists()
+                     && !QDir(pasta + QStringLiteral("/11222333000181/Envio")).entryList(QDir::Files).isEmpty());
+    }
 }
 
 // A DPS of Curitiba with retained ISS, an IRRF retention, the site's
