@@ -20,6 +20,7 @@
 #include <stdexcept>
 
 using namespace platform::db;
+using platform::Decimal;
 
 namespace {
 
@@ -337,13 +338,15 @@ DadosMDFe CarregarDadosMDFe(Transaction& tr, int idMdf)
     // The NF-e carried, by unloading city (state, code, name), each with its
     // key.
     Rows n = open(tr,
-                  QStringLiteral("select mc.nr_nota_fiscal, tc.sg_estado, tc.cd_municipio, tc.nm_cidade,"
+                  QStringLiteral("select mc.nr_nota_fiscal, tc.sg_estado, tc.cd_municipio, tc.nm_cidade, mc.vl_total_nf,"
+                                 " mc.vl_total_peso_brut,"
                                  " (select first 1 nfe.cd_chave_acesso_nfe from mov_nfe nfe where nfe.id_nf_comercio = mc.id_nf_comercio"
                                  "   order by nfe.id_nfe desc) as chave"
                                  " from mov_mdf_doc md inner join mov_nf_comercio mc on (mc.id_nf_comercio = md.id_nf_comercio)"
                                  " left join tab_cidade tc on (tc.id_cidade = mc.id_cidade_entrega)"
                                  " where md.id_mdf = :id order by tc.sg_estado, tc.cd_municipio, tc.nm_cidade, md.id_mdf_doc"),
                   {{"id", idMdf}});
+    Decimal valorNotas, pesoNotas;
     for (; !n.eof(); n.next()) {
         const QString numero = n["nr_nota_fiscal"].asString().trimmed();
         const QString chave = n["chave"].asString().trimmed().mid(3);
@@ -352,6 +355,13 @@ DadosMDFe CarregarDadosMDFe(Transaction& tr, int idMdf)
             platform::ui::refuse(QStringLiteral("A NF-e %1 do MDF-e não tem uma chave de acesso válida.").arg(numero));
         if (municipio.isEmpty())
             platform::ui::refuse(QStringLiteral("A NF-e %1 do MDF-e não tem a cidade de entrega (com o código do IBGE).").arg(numero));
+        const QString uf = n["sg_estado"].asString().trimmed();
+        if (uf != d.UFFim)
+            platform::ui::refuse(QStringLiteral("A NF-e %1 do MDF-e é entregue em %2 (%3), fora da UF de descarregamento do MDF-e (%4):"
+                                                " um MDF-e só descarrega na sua UF final.")
+                                     .arg(numero, n["nm_cidade"].asString().trimmed(), uf, d.UFFim));
+        valorNotas += n["vl_total_nf"].asDecimal();
+        pesoNotas += n["vl_total_peso_brut"].asDecimal();
         if (d.descargas.empty() || d.descargas.back().cMunDescarga != municipio)
             d.descargas.push_back({municipio, limpoMDFe(n["nm_cidade"].asString()), {}});
         d.descargas.back().chNFe << chave;
@@ -372,8 +382,10 @@ DadosMDFe CarregarDadosMDFe(Transaction& tr, int idMdf)
     }
 
     d.qNFe = c["qt_nfe"].isNull() ? 0 : c["qt_nfe"].asInteger();
-    d.vCarga = c["vl_total_carga"].asDecimal();
-    d.qCarga = c["vl_peso_total_transp"].asDecimal();
+    // The cargo's value and gross weight as typed; when not typed, those of
+    // the NF-e carried.
+    d.vCarga = c["vl_total_carga"].asDecimal() > Decimal() ? c["vl_total_carga"].asDecimal() : valorNotas;
+    d.qCarga = c["vl_peso_total_transp"].asDecimal() > Decimal() ? c["vl_peso_total_transp"].asDecimal() : pesoNotas;
     d.infCpl = limpoMDFe(c["tx_observacoes"].asString(), 5000);
     d.infAdFisco = limpoMDFe(c["tx_msg_fisco"].asString(), 2000);
 
