@@ -616,7 +616,24 @@ TEST_F(NFSeMunicipal, BethaLot)
     EXPECT_EQ(tag(xml, QStringLiteral("Telefone")), QStringLiteral("4133334444"));
     EXPECT_EQ(tag(xml, QStringLiteral("NaturezaOperacao")), QStringLiteral("1"));
     EXPECT_EQ(tag(xml, QStringLiteral("ValorDeducoes")), QStringLiteral("30.00"));
-    EXPECT_EQ(tag(xml, QStringLiteral("Aliquota")), QStringLiteral("3.00"));  // the delivery city's
+    // The rate of ValorIss 5.00 on 100.00, not the delivery city's 3 % of
+    // withholding, which does not apply.
+    EXPECT_EQ(tag(xml, QStringLiteral("ValorIss")), QStringLiteral("5.00"));
+    EXPECT_EQ(tag(xml, QStringLiteral("Aliquota")), QStringLiteral("5.00"));
+    // Withheld: the delivery city's rate, with what it withholds.
+    fixtures::sql("update MOV_NF_COMERCIO set VL_RETENCAO_ISS = 3.00 where ID_NF_COMERCIO = 98901");
+    fixtures::commit();
+    const QString retido = texto(GerarNFSeBetha(98901));
+    EXPECT_EQ(tag(retido, QStringLiteral("Aliquota")), QStringLiteral("3.00"));
+    EXPECT_EQ(tag(retido, QStringLiteral("ValorIssRetido")), QStringLiteral("3.00"));
+    // A delivery city without a rate: the operation's rate, never 0.00 beside
+    // an amount.
+    fixtures::sql("update CAD_END_PESSOA set ID_CIDADE = 9807 where ID_END_PESSOA = 9821");
+    fixtures::commit();
+    EXPECT_EQ(tag(texto(GerarNFSeBetha(98901)), QStringLiteral("Aliquota")), QStringLiteral("5.00"));
+    fixtures::sql("update CAD_END_PESSOA set ID_CIDADE = 9806 where ID_END_PESSOA = 9821");
+    fixtures::sql("update MOV_NF_COMERCIO set VL_RETENCAO_ISS = 0 where ID_NF_COMERCIO = 98901");
+    fixtures::commit();
     EXPECT_EQ(tag(xml, QStringLiteral("OutrasInformacoes")), QStringLiteral("; Link:"));
     EXPECT_EQ(tag(xml, QStringLiteral("Discriminacao")), QStringLiteral("Consultoria mensal; -"));
 
