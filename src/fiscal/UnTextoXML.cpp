@@ -57,7 +57,8 @@ QString TratarTextoXML(const QString& texto)
     return limpo.mid(inicio, fim - inicio);
 }
 
-QString TratarTextoNFe(const QString& texto)
+namespace {
+QString tratarTextoNFe(const QString& texto, bool mantemAcentos)
 {
     static const QString marcas = QStringLiteral("áàãâäªéèêëíìîïóòõôöº°úùûüýÿçñÁÀÃÂÄÉÈÊËÍÌÎÏÓÒÕÔÖÚÙÛÜÝŸÇÑ");
     QString limpo;
@@ -69,7 +70,7 @@ QString TratarTextoNFe(const QString& texto)
             ++i;
         } else if (c == QLatin1Char('\n')) {
             continue;
-        } else if (marcas.contains(c)) {
+        } else if (!mantemAcentos && marcas.contains(c)) {
             limpo += semMarcaXML(c);
         } else {
             const ushort u = c.unicode();
@@ -78,6 +79,11 @@ QString TratarTextoNFe(const QString& texto)
     }
     return limpo.trimmed();
 }
+}  // namespace
+
+QString TratarTextoNFe(const QString& texto) { return tratarTextoNFe(texto, false); }
+
+QString TratarTextoAcentuadoNFe(const QString& texto) { return tratarTextoNFe(texto, true); }
 
 QString FormatarNumeroXML(int casas, const platform::Decimal& valor)
 {

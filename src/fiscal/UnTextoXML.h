@@ -22,6 +22,9 @@ QString TratarTextoXML(const QString& texto);
 // "§" and the like) is kept as it is, any other becomes a space; blanks
 // around are removed.
 QString TratarTextoNFe(const QString& texto);
+// The same keeping the accented letters, which the layout's text type takes
+// (the correction letter's text).
+QString TratarTextoAcentuadoNFe(const QString& texto);
 
 // The value with exactly `casas` decimals (a tie away from zero), a point
 // as separator, no thousands separator: 0.125 with 2 gives "0.13".

@@ -859,15 +859,16 @@ TEST_F(EventosNFe, CorrectionLetterSequenceFileAndRow)
     exchange::CartaCorrecao c = exchange::CarregarCartaCorrecao(1000);
     EXPECT_EQ(c.chave, kChave44);
     EXPECT_EQ(c.sequencia, 1);
-    const QString texto = QStringLiteral("Onde se lê \"caixa\", leia-se 'fardo'");
+    const QString texto = QStringLiteral("Onde se lê \"caixa\", leia-se 'fardo' & <ação>");
     const QString arquivo = tenta([&] { return exchange::EnviarCartaCorrecao(1000, 1, texto); });
     ASSERT_FALSE(arquivo.isEmpty()) << recusa_.toStdString();
     EXPECT_TRUE(arquivo.endsWith(QStringLiteral("/Envio/") + kChave44 + QStringLiteral("-01-env-cce.xml")));
     const QString xml = lerArquivoGrupos(arquivo);
     EXPECT_TRUE(xml.contains(QStringLiteral("Id=\"ID110110") + kChave44 + QStringLiteral("01\"")));
     EXPECT_EQ(valorGrupos(xml, QStringLiteral("nSeqEvento")), QStringLiteral("1"));
-    // The letter says what was typed: its quotes escaped, not blanked.
-    EXPECT_TRUE(xml.contains(QStringLiteral("<xCorrecao>Onde se le &quot;caixa&quot;, leia-se 'fardo'</xCorrecao>")))
+    // The letter says what was typed: its accents kept (the layout takes
+    // them), quotes and markup escaped, not blanked.
+    EXPECT_TRUE(xml.contains(QStringLiteral("<xCorrecao>Onde se lê &quot;caixa&quot;, leia-se 'fardo' &amp; &lt;ação&gt;</xCorrecao>")))
         << xml.toStdString();
     EXPECT_EQ(validaEsquemaGrupos(arquivo, xsd).value_or(QString()), QString());
     // The text is stored as typed, quotes and all.
