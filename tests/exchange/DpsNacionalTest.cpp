@@ -1,5 +1,6 @@
 #include "../commercial/Fixtures.h"
 
+#include "commercial/UnDocumentosTransporteOperacao.h"
 #include "exchange/UnCancelamentoNFe.h"
 #include "exchange/UnDespachoNFSe.h"
 #include "exchange/UnAcompanhamentoNFSe.h"
@@ -478,6 +479,14 @@ TEST_F(DpsNacional, PrintsFromTheBackupFolderOfTheAuthorisationMonth)
     EXPECT_TRUE(ImprimirNFSeRetornoLote(97010));
     for (const auto& m : Script::shown())
         ADD_FAILURE() << m.text.toStdString();
+    // Reprinted from the operation's print, with the routines the program
+    // registers at start-up: the lot's return of this company's NFS-e.
+    InstalaNFeOperacao();
+    EXPECT_TRUE(commercial::ImprimeNFSe(97010));
+    for (const auto& m : Script::shown())
+        ADD_FAILURE() << m.text.toStdString();
+    ASSERT_EQ(impressora->chamadas.size(), 2);
+    EXPECT_EQ(impressora->chamadas.takeLast().value(0), QStringLiteral("arquivo=") + mes + QStringLiteral("NFSENVIO1-ret-loterps.xml"));
     fixtures::sql("update MOV_NFSE set DH_AUTORIZACAO_CANCEL_NFSE = '2026-02-02 10:00:00' where ID_NF_COMERCIO = 97010");
     EXPECT_TRUE(ImprimirNFSeRetornoConsulta(97010));
     ASSERT_EQ(impressora->chamadas.size(), 2);
