@@ -867,9 +867,10 @@ void totais(QXmlStreamWriter& w, exchange::DocumentoNFe& d)
         if (!nome.isEmpty()) {
             const bool juridica = tp["TP_PESSOA"].asString().trimmed() == QLatin1String("J");
             w.writeStartElement(QStringLiteral("transporta"));
-            const QString doc = gnAjusta(tp["NO_CNPJ_CPF"].asString(), juridica ? 14 : 11);
-            if (!doc.isEmpty())
-                gnEl(w, juridica ? "CNPJ" : "CPF", doc);
+            if (!SomenteNumerosNFe(tp["NO_CNPJ_CPF"].asString()).isEmpty()) {
+                const DocumentoParteXML doc = DocumentoParte(tp["NO_CNPJ_CPF"].asString(), nome);
+                gnEl(w, doc.cpf ? "CPF" : "CNPJ", doc.numero);
+            }
             gnEl(w, "xNome", gnLimpa(tp["NM_PESSOA"].asString(), 60));
             if (juridica) {
                 const QString ie = tp["NO_IE_RG"].asString().trimmed();

@@ -722,6 +722,11 @@ TEST_F(GruposNFe, CompleteRequestsValidateAgainstTheSchema)
           " and DS_OPCAO_TABELA containing 'Fornec') where ID_NF_COMERCIO = 1000",
           ibs}},
         {"IBS/CBS", {ibs}},
+        // A person recipient whose CPF is stored punctuated: its digits
+        // under CPF.
+        {"person recipient, punctuated CPF",
+         {"update CAD_PESSOA set TP_PESSOA = 'F', NO_CNPJ_CPF = '529.982.247-25', NO_IE_RG = null,"
+          " CT_CONTRIBUINTE_ICMS = 'N' where ID_PESSOA = 200"}},
     };
     testsupport::TestTransmitter transmissor(pasta_ + QStringLiteral("/"), pasta_ + QStringLiteral("/dados"));
     for (const auto& c : casos) {
@@ -734,8 +739,19 @@ TEST_F(GruposNFe, CompleteRequestsValidateAgainstTheSchema)
         ASSERT_EQ(f.size(), 1) << c.nome;
         const auto erro = validaEsquemaGrupos(QDir(envio()).filePath(f.first()), xsd);
         EXPECT_EQ(erro.value_or(QString()), QString()) << c.nome;
+        if (QByteArray(c.nome).startsWith("person"))
+            EXPECT_EQ(grupo(xml, QStringLiteral("dest")).section(QLatin1Char(' '), 0, 0), QStringLiteral("CPF=52998224725"));
         EXPECT_EQ(transmissor.processa(), 1) << c.nome;
         QDir(envio()).removeRecursively();
+    }
+    // A document with a wrong check digit or of another length: refused
+    // naming the person, no file.
+    for (const char* documento : {"529.982.247-26", "1144477700016"}) {
+        const QString xml = caso({QStringLiteral("update CAD_PESSOA set NO_CNPJ_CPF = '%1' where ID_PESSOA = 200").arg(QLatin1String(documento))});
+        EXPECT_TRUE(xml.isEmpty()) << documento;
+        EXPECT_TRUE(recusa_.startsWith(QStringLiteral("O CPF ou CNPJ de Cliente Ltda (\"%1\")").arg(QLatin1String(documento))))
+            << recusa_.toStdString();
+        EXPECT_TRUE(QDir(envio()).entryList({QStringLiteral("*-nfe.xml")}).isEmpty()) << documento;
     }
 }
 
