@@ -4,11 +4,11 @@
 #include "exchange/UnMonitorRetornoNFe.h"
 #include "exchange/UnNFeOperacao.h"
 #include "fiscal/UnTextoXML.h"
-#include "shared/UnDatas.h"
 #include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SharedFile.h"
 #include "platform/db/Keys.h"
+#include "shared/UnDatas.h"
 #include "shared/UnMsg.h"
 #include "shared/UnPastaServidor.h"
 

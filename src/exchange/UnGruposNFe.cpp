@@ -4,10 +4,10 @@
 #include "exchange/UnPartesNFe.h"
 #include "fiscal/UnLeitoresFiscais.h"
 #include "fiscal/UnTextoXML.h"
-#include "shared/UnDatas.h"
 #include "platform/core/Messages.h"
 #include "shared/MainConnection.h"
 #include "shared/UnCampoFixo.h"
+#include "shared/UnDatas.h"
 #include "shared/UnNumeros.h"
 #include "shared/UnSegredo.h"
 
@@ -18,6 +18,8 @@
 #include <QRegularExpression>
 #include <QThread>
 #include <QXmlStreamReader>
+
+#include <stdexcept>
 
 using namespace platform::db;
 using platform::Decimal;
@@ -775,7 +777,9 @@ void totais(QXmlStreamWriter& w, exchange::DocumentoNFe& d)
 
     // Every sum of lines is the sum of the lines written above.
     auto* escrito = qobject_cast<QBuffer*>(w.device());
-    const SomasLinhasNFe s = somasDasLinhas(escrito ? escrito->data() : QByteArray());
+    if (!escrito)
+        throw std::logic_error("the NF-e request is not being written in memory");
+    const SomasLinhasNFe s = somasDasLinhas(escrito->data());
     w.writeStartElement(QStringLiteral("total"));
     w.writeStartElement(QStringLiteral("ICMSTot"));
     gnV2(w, "vBC", s["vBC"]);

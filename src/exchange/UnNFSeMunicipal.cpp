@@ -11,11 +11,11 @@
 #include "exchange/UnNFSeFintel.h"
 #include "exchange/UnNFSeIndaiatuba.h"
 #include "exchange/UnRotinasNFe.h"
-#include "shared/UnDatas.h"
 #include "platform/core/Format.h"
 #include "platform/core/Messages.h"
 #include "platform/db/ShortTransaction.h"
 #include "shared/UnCampoFixo.h"
+#include "shared/UnDatas.h"
 #include "shared/UnWeb.h"
 
 #include <QDir>
