@@ -439,6 +439,18 @@ TEST_F(GruposNFe, SimplesNacionalGroups)
     EXPECT_EQ(recusa_, QStringLiteral("Item 1 da NF-e: o código de situação do Simples Nacional \"1X1\" não é um número."));
 }
 
+// At 23:30 in Brasília the machine's UTC clock already reads the next day:
+// the request states the firm's time in its offset.
+TEST_F(GruposNFe, IssueTimeIsTheFirmsTime)
+{
+    shared::setRelogio([] { return QDateTime(QDate(2026, 3, 11), QTime(2, 30), Qt::UTC); });
+    const QString xml = emite();
+    shared::setRelogio({});
+    ASSERT_FALSE(xml.isEmpty()) << recusa_.toStdString();
+    EXPECT_EQ(valorGrupos(xml, QStringLiteral("dhEmi")), QStringLiteral("2026-03-10T23:30:00-03:00"));
+    EXPECT_EQ(valorGrupos(xml, QStringLiteral("dhSaiEnt")), QStringLiteral("2026-03-11T23:30:00-03:00"));
+}
+
 TEST_F(GruposNFe, InterstateShareForNonContributorsElsewhere)
 {
     const QString partilha = kItem.arg(QStringLiteral("PO_ICMS_INTER = 12, PO_ICMS_UF_DEST = 18, VL_BASE_ICMS_UF_DESTINO = 100,"
