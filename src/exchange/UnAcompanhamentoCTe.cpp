@@ -8,6 +8,7 @@
 #include "platform/core/Paths.h"
 #include "platform/core/SharedFile.h"
 #include "platform/db/Keys.h"
+#include "shared/UnDatas.h"
 #include "shared/UnMsg.h"
 #include "shared/UnPastaServidor.h"
 
@@ -119,7 +120,7 @@ QString GerarCancelamentoCTe(Transaction& tr, int idCte)
          QStringLiteral("<infEvento Id=\"ID110111") + chave + QStringLiteral("001\">"), QStringLiteral("<cOrgao>%1</cOrgao>").arg(chave.left(2)),
          QStringLiteral("<tpAmb>%1</tpAmb>").arg(e.tpAmb), QStringLiteral("<CNPJ>%1</CNPJ>").arg(e.cnpj),
          QStringLiteral("<chCTe>%1</chCTe>").arg(chave),
-         QStringLiteral("<dhEvento>%1</dhEvento>").arg(RetornaDataHoraXML(QDate::currentDate())),
+         QStringLiteral("<dhEvento>%1</dhEvento>").arg(DataHoraRede()),
          QStringLiteral("<tpEvento>110111</tpEvento>"), QStringLiteral("<nSeqEvento>1</nSeqEvento>"),
          QStringLiteral("<detEvento versaoEvento=\"4.00\">"), QStringLiteral("<evCancCTe>"),
          QStringLiteral("<descEvento>Cancelamento</descEvento>"), QStringLiteral("<nProt>%1</nProt>").arg(e.protocolo),

@@ -309,6 +309,11 @@ void localizaDocumentosCapCTe(LeituraCapturaCTe& c)
 
 QString mensagemChaveRepetidaCapCTe(const QString& chave) { return QStringLiteral("Chave de Acesso já encontrada. Chave: ") + chave; }
 
+// A key recorded already (here or by another workstation meanwhile): the
+// file is a copy of a captured CT-e and is filed as read, like a repeated
+// NF-e.
+struct ChaveJaCapturadaCTe {};
+
 // The row and its links, on the file's unit (the caller commits).
 void gravaCapCTe(LeituraCapturaCTe& c)
 {
@@ -338,7 +343,7 @@ void gravaCapCTe(LeituraCapturaCTe& c)
     } catch (const platform::db::DatabaseError& e) {
         // Another workstation recorded the same CT-e meanwhile.
         if (e.isUniqueViolation() || e.isLockConflict())
-            throw RecusaCaptura(mensagemChaveRepetidaCapCTe(c.chave));
+            throw ChaveJaCapturadaCTe{};
         throw;
     }
     for (int operacao : c.operacoes)
@@ -426,7 +431,7 @@ ArquivoCapturado CapturaCTe::capturaArquivo(const QString& nome)
     try {
         if (platform::db::exists(tr, QStringLiteral("select 1 from mov_c_transporte where no_chv_cte = :k"),
                                  {{QStringLiteral("k"), c.chave}})) {
-            a.erros << mensagemChaveRepetidaCapCTe(c.chave);
+            a.avisos << mensagemChaveRepetidaCapCTe(c.chave);
             return a;
         }
         leRemetenteCapCTe(c);
@@ -446,6 +451,8 @@ ArquivoCapturado CapturaCTe::capturaArquivo(const QString& nome)
         gravaCapCTe(c);
         tr.commit();
         a.capturado = true;
+    } catch (const ChaveJaCapturadaCTe&) {
+        a.avisos << mensagemChaveRepetidaCapCTe(c.chave);
     } catch (const RecusaCaptura& e) {
         a.erros << c.erros << e.texto;
     } catch (const std::exception& e) {

@@ -607,11 +607,16 @@ bool CapturaNFe::capturaArquivo(const QString& nome, QStringList& erros, QString
         }
 
     // The key: of the protocol, else of infNFe's Id.
+    // An Id without its "NFe" prefix is refused, told whole.
     d.chave = texto(d.infProt, "chNFe");
-    if (d.chave.isEmpty())
-        d.chave = infNFe->atributo(QStringLiteral("Id")).mid(3);
+    bool idSemPrefixo = false;
+    if (d.chave.isEmpty()) {
+        const QString id = infNFe->atributo(QStringLiteral("Id")).trimmed();
+        idSemPrefixo = !id.startsWith(QLatin1String("NFe"));
+        d.chave = idSemPrefixo ? id : id.mid(3);
+    }
     const QString docEmitente = documentoParte(d.emitente);
-    if (!ChaveAcessoValida(d.chave) || d.chave.mid(20, 2) != QLatin1String("55")
+    if (idSemPrefixo || !ChaveAcessoValida(d.chave) || d.chave.mid(20, 2) != QLatin1String("55")
         || d.chave.mid(6, 14) != docEmitente.rightJustified(14, QLatin1Char('0'))) {
         erros << QStringLiteral("Chave de acesso inválida: ") + d.chave;
         return false;

@@ -156,7 +156,7 @@ QString EnviarCartaCorrecao(int idNfComercio, int sequencia, const QString& text
         linha(9, QStringLiteral("<verEvento>1.00</verEvento>")),
         linha(9, QStringLiteral("<detEvento versao=\"1.00\">")),
         linha(12, QStringLiteral("<descEvento>Carta de Correcao</descEvento>")),
-        elementoCarta(12, "xCorrecao", TratarTextoNFe(texto)),
+        elementoCarta(12, "xCorrecao", TratarTextoAcentuadoNFe(texto)),
         elementoCarta(12, "xCondUso", CondicaoUsoCartaCorrecao()),
         linha(9, QStringLiteral("</detEvento>")),
         linha(6, QStringLiteral("</infEvento>")),

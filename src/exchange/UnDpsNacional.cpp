@@ -252,8 +252,7 @@ platform::Decimal aliquotaNBS(platform::db::Transaction& tr, const QString& colu
 const QString kCabecalho = QStringLiteral(
     "select first 1 mc.id_nf_comercio, mc.id_empresa, nfs.CD_CHAVE_ENVIO_DPS, amb.cd_opcao_tabela as cd_ambiente_nfse, "
     "mc.dt_emissao, tp.no_versao_emissor_nfse, mc.ds_serie_nf, mc.nr_nota_fiscal, tc.cd_municipio, emp.no_cnpj_cpf, "
-    "nfs.NO_LOTE_NFSE, nfs.DH_ENVIO_LOTE, tp.id_ambiente_nfse, "
-    "(case when char_length(emp.no_cnpj_cpf) > 11 then 2 else 1 end) as tipo_inscricao "
+    "nfs.NO_LOTE_NFSE, nfs.DH_ENVIO_LOTE, tp.id_ambiente_nfse "
     "from mov_nf_comercio mc inner join cad_pessoa emp on (emp.id_pessoa = mc.id_empresa) "
     "left join cad_end_pessoa cep on (cep.id_pessoa = mc.id_empresa and cep.st_fatura = 'S') "
     "left join tab_cidade tc on (tc.id_cidade = cep.id_cidade) "
@@ -342,8 +341,8 @@ Dps CarregarDps(platform::db::Transaction& tr, int idNfComercio)
     if (h.eof())
         throw std::runtime_error("operação não encontrada");
     const QString municipio = txt(h, "cd_municipio");
-    const QString cnpj = txt(h, "no_cnpj_cpf");
-    const QString tipo = h["tipo_inscricao"].asString().trimmed();
+    const QString cnpj = SomenteNumerosNFe(txt(h, "no_cnpj_cpf"));
+    const QString tipo = cnpj.size() > 11 ? QStringLiteral("2") : QStringLiteral("1");
     const QString numero = txt(h, "nr_nota_fiscal");
     if (txt(h, "CD_CHAVE_ENVIO_DPS").isEmpty()) {
         const QString chave = ComporChaveEnvioNFSe(municipio, txt(h, "cd_ambiente_nfse"), tipo, cnpj, numero,
@@ -374,7 +373,7 @@ Dps CarregarDps(platform::db::Transaction& tr, int idNfComercio)
                   {"ch", chave},
                   {"amb", h["id_ambiente_nfse"].value()},
                   {"lote", lote},
-                  {"envio", QDateTime::currentDateTime()}});
+                  {"envio", shared::agora().toLocalTime()}});
         }
         // The hold ends here too when the other workstation registered it.
         tr.commitRetaining();
@@ -408,7 +407,7 @@ Dps CarregarDps(platform::db::Transaction& tr, int idNfComercio)
                                            "emp.id_regime_apur_tribut_simp_nac) where mc.id_nf_comercio = :id order by "
                                            "cep.id_end_pessoa"),
                             id);
-    d.prest.CNPJ = txt(e, "no_cnpj_cpf");
+    d.prest.CNPJ = SomenteNumerosNFe(txt(e, "no_cnpj_cpf"));
     d.prest.IM = somenteDigitos(txt(e, "NO_INDICADOR_MUNICIPAL_NFSE"));
     d.prest.regTrib.opSimpNac = NormalizaOpSimpNac(txt(e, "cd_regime_tribut_serv"));
     // A company without a special municipal regime declares "0" (none),
@@ -435,8 +434,10 @@ Dps CarregarDps(platform::db::Transaction& tr, int idNfComercio)
                                            "ent on (ent.id_end_pessoa = mc.id_end_entrega) left join tab_cidade ce on "
                                            "(ce.id_cidade = ent.id_cidade) where mc.id_nf_comercio = :id"),
                             id);
-    d.toma.TipoPessoa = txt(t, "tp_pessoa");
-    (d.toma.TipoPessoa == QLatin1String("F") ? d.toma.CPF : d.toma.CNPJ) = txt(t, "no_cnpj_cpf");
+    // The tag follows the number of digits, whatever the register's kind.
+    const QString documentoTomador = SomenteNumerosNFe(txt(t, "no_cnpj_cpf"));
+    d.toma.TipoPessoa = documentoTomador.size() == 11 ? QStringLiteral("F") : QStringLiteral("J");
+    (d.toma.TipoPessoa == QLatin1String("F") ? d.toma.CPF : d.toma.CNPJ) = documentoTomador;
     d.toma.IM = somenteDigitos(txt(t, "no_insc_municipal"));
     d.toma.xNome = txt(t, "nm_pessoa");
     d.toma.endereco = {txt(t, "nm_logradouro_fat"), txt(t, "ds_numero_fat"), txt(t, "nm_bairro_fat"),
@@ -516,14 +517,19 @@ QByteArray GerarXmlDps(const Dps& d)
 QString GerarLoteDpsNacional(int idNfComercio)
 {
     auto& tr = transacaoTelas();
-    const Rows empresa = firstRow(tr,
-                                  QStringLiteral("select emp.no_cnpj_cpf from mov_nf_comercio mc inner join cad_pessoa emp "
-                                                 "on (emp.id_pessoa = mc.id_empresa) where mc.id_nf_comercio = :id"),
-                                  {{"id", idNfComercio}});
-    if (empresa.eof())
+    const Rows partes = firstRow(tr,
+                                 QStringLiteral("select emp.no_cnpj_cpf, emp.nm_pessoa, tom.no_cnpj_cpf as doc_tomador, "
+                                                "tom.nm_pessoa as nm_tomador from mov_nf_comercio mc inner join cad_pessoa emp "
+                                                "on (emp.id_pessoa = mc.id_empresa) left join cad_pessoa tom on "
+                                                "(tom.id_pessoa = mc.id_destinatario_remetente) where mc.id_nf_comercio = :id"),
+                                 {{"id", idNfComercio}});
+    if (partes.eof())
         return QString();
-    // The folder is checked before the request is registered.
-    const QString pasta = pastaEnvio(empresa[0].asString().trimmed());
+    // The parties' documents and the folder are checked before the request
+    // is registered.
+    const QString cnpj = DocumentoParte(txt(partes, "no_cnpj_cpf"), txt(partes, "nm_pessoa")).numero;
+    DocumentoParte(txt(partes, "doc_tomador"), txt(partes, "nm_tomador"));
+    const QString pasta = pastaEnvio(cnpj);
     const Dps d = CarregarDps(tr, idNfComercio);
     const QString chave = scalarOr<QString>(tr,
                                             QStringLiteral("select first 1 CD_CHAVE_ENVIO_DPS from mov_nfse where "
@@ -623,7 +629,7 @@ QString GerarCancelamentoNFSeNacional(int idNfComercio, const QString& motivo)
     p.chNFSe = QString(chave).remove(QStringLiteral("NFS"));
     p.tpAmb = txt(r, "tipo_ambiente");
     p.verAplic = txt(r, "no_versao_emissor_nfe");
-    p.dhEvento = QDateTime::currentDateTime();
+    p.dhEvento = shared::agora();
     p.CNPJAutor = somenteDigitos(txt(r, "no_cnpj_cpf"));
     p.cLocEmi = txt(r, "cd_municipio");
     p.xMotivo = razao;
@@ -631,7 +637,7 @@ QString GerarCancelamentoNFSeNacional(int idNfComercio, const QString& motivo)
     p.Id = QStringLiteral("PRE") + p.chNFSe + QStringLiteral("101101");
     if (p.cLocEmi == QLatin1String("4100400"))
         p.idEvento = QStringLiteral("EVT") + p.chNFSe;
-    const QString pasta = pastaEnvio(txt(r, "no_cnpj_cpf"));
+    const QString pasta = pastaEnvio(somenteDigitos(txt(r, "no_cnpj_cpf")));
     const QString caminho = QDir(pasta).filePath(txt(r, "CD_CHAVE_ENVIO_DPS") + QStringLiteral("-ped-cannfse.xml"));
     gravaInteiro(caminho, GerarXmlCancelamentoNFSe(p));
     return caminho;

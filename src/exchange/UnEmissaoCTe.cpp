@@ -163,20 +163,25 @@ QStringList CalcularCTe(Transaction& tr, int idCte)
     const Decimal fcp = RetornaPercentualFCP(ufFinal);
     const QDate emissao = c[5].asDate();
     const Decimal icmsFinal = RetornaAliquotaICMSUF(ufFinal, ufFinal, emissao);
-    // The destination's share is the internal rate less the same rate: 0,
-    // as the request sends it.
-    const Decimal icmsUfFim = Arredonda(prestacao * (icmsFinal - RetornaAliquotaICMSUF(ufFinal, ufFinal, emissao)) / Decimal(100), 2);
+    // Between two states the destination's share is its internal rate less
+    // the interstate rate of the two; within one state there is none.
+    const QString ufInicial = ufCidadeCTe(tr, inicial);
+    const bool interestadual = !ufInicial.isEmpty() && !ufFinal.isEmpty() && ufInicial != ufFinal;
+    const Decimal icmsInter = interestadual ? RetornaAliquotaICMSUF(ufInicial, ufFinal, emissao) : Decimal();
+    const Decimal diferenca = interestadual && icmsFinal > icmsInter ? icmsFinal - icmsInter : Decimal();
+    const Decimal icmsUfFim = Arredonda(prestacao * diferenca / Decimal(100), 2);
     const int natureza = c[2].asInteger();
     exec(tr,
          QStringLiteral("update mov_cte set id_cidade_final_cte = :final, id_cidade_emit_cte = :emit, id_cidade_inicial_cte = :ini,"
                         " cd_cst_icms = '90', vl_bc_uf_fim = vl_total_prest, po_fcp_uf_fim = :fcp, po_icms_uf_fim = :icms,"
-                        " po_icms_inter = 0, vl_fcp_uf_fim = :vfcp, vl_icms_uf_fim = :vicms, vl_icms_uf_ini = 0, ds_produto_pred = :prod"
+                        " po_icms_inter = :inter, vl_fcp_uf_fim = :vfcp, vl_icms_uf_fim = :vicms, vl_icms_uf_ini = 0, ds_produto_pred = :prod"
                         " where id_cte = :id"),
          {{"final", final},
           {"emit", cidadeFaturaCTe(tr, c[0].asInteger())},
           {"ini", inicial},
           {"fcp", QVariant::fromValue(fcp)},
           {"icms", QVariant::fromValue(icmsFinal)},
+          {"inter", QVariant::fromValue(icmsInter)},
           {"vfcp", QVariant::fromValue(Arredonda(prestacao * fcp / Decimal(100), 2))},
           {"vicms", QVariant::fromValue(icmsUfFim)},
           {"prod", RetornaProdutoPredominanteNatureza(tr, natureza).left(60)},
@@ -185,7 +190,6 @@ QStringList CalcularCTe(Transaction& tr, int idCte)
     const QString cfop = scalarOr<QString>(tr, QStringLiteral("select cd_cfop from tab_nat_operacao where id_nat_operacao = :id"),
                                            {{"id", natureza}}, QString())
                              .trimmed();
-    const QString ufInicial = ufCidadeCTe(tr, inicial);
     if (ufInicial == ufFinal && !cfop.startsWith(QLatin1Char('5')))
         erroEmissaoCTe(QStringLiteral("Quando a UF de destino for a mesma UF de início a CFOP da Natureza de Operação deve iniciar com 5."));
     if (ufInicial != ufFinal && !cfop.startsWith(QLatin1Char('6')))
@@ -278,13 +282,15 @@ int GerarFinanceiroCTe(Transaction& tr, int idCte, int idUsuario)
     return id;
 }
 
-bool EmitirCTe(Transaction& tr, int idCte, int idUsuario, QStringList* avisos)
+bool EmitirCTe(Transaction& tr, int idCte, int idUsuario, QStringList* avisos, const std::function<bool()>& certificadoValido)
 {
     if (inteiroCTe(tr, QStringLiteral("select id_st_cte from mov_cte where id_cte = :id"), idCte) == CTeAberto) {
         const QStringList a = CalcularCTe(tr, idCte);
         if (avisos)
             *avisos << a;
     }
+    if (certificadoValido && !certificadoValido())
+        throw platform::SilentAbort();
     const int empresa = inteiroCTe(tr, QStringLiteral("select id_empresa_cte from mov_cte where id_cte = :id"), idCte);
     VerificarEmitenteCTe(tr, empresa);
     NumerarCTe(tr, idCte, empresa);

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 // The steps that turn a CT-e being edited into an issued one: the freight
 // from the recipient's price per tonne, the calculation (checks, cargo
 // totals, fiscal fields, the CFOP check, status 2), and the issue (number,
@@ -55,11 +57,14 @@ void NumerarCTe(platform::db::Transaction& tr, int idCte, int idEmpresa);
 // the new id_financeiro, 0 when none was created.
 int GerarFinanceiroCTe(platform::db::Transaction& tr, int idCte, int idUsuario);
 
-// "Imprimir": calculated first when open, then number, receivable and key;
+// "Imprimir": calculated first when open, then the emitter's certificate
+// (`certificadoValido`, the form's check; false abandons silently before
+// any number, receivable or key), then number, receivable and key;
 // answers true when the CT-e is authorised already (CD_ST_CTE 100: print
 // it), false when the request was written ("CTe<key>-cte.xml"). The caller
 // commits the unit; the file is written after the rows.
-bool EmitirCTe(platform::db::Transaction& tr, int idCte, int idUsuario, QStringList* avisos = nullptr);
+bool EmitirCTe(platform::db::Transaction& tr, int idCte, int idUsuario, QStringList* avisos = nullptr,
+               const std::function<bool()>& certificadoValido = {});
 
 // ID_ST_CTE := status.
 void AlterarSituacaoCTe(platform::db::Transaction& tr, int idCte, int situacao);

@@ -7,14 +7,19 @@
 #include "platform/core/Messages.h"
 #include "shared/MainConnection.h"
 #include "shared/UnCampoFixo.h"
+#include "shared/UnDatas.h"
 #include "shared/UnNumeros.h"
 #include "shared/UnSegredo.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDate>
 #include <QHash>
 #include <QRegularExpression>
 #include <QThread>
+#include <QXmlStreamReader>
+
+#include <stdexcept>
 
 using namespace platform::db;
 using platform::Decimal;
@@ -680,6 +685,70 @@ QString modalidadeFrete(const Field& tipo)
     }
 }
 
+// The sums of ICMSTot taken from the lines as the request holds them, so the
+// header agrees with its lines whatever step wrote a line's value last.
+struct SomasLinhasNFe {
+    QHash<QString, Decimal> valor;
+    Decimal operator[](const char* campo) const { return valor.value(QString::fromLatin1(campo)); }
+};
+
+SomasLinhasNFe somasDasLinhas(const QByteArray& escrito)
+{
+    // The request so far (every det closed, the total not yet open): the
+    // reader stops at its unclosed end, which is expected.
+    SomasLinhasNFe s;
+    QXmlStreamReader r(escrito);
+    QStringList pilha;
+    QHash<QString, Decimal> prod;  // the line's prod values, until indTot is read
+    QString indTot;
+    auto soma = [&s](const QString& campo, const Decimal& v) { s.valor[campo] = s.valor.value(campo) + v; };
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement()) {
+            pilha << r.name().toString();
+            continue;
+        }
+        if (r.isEndElement()) {
+            const QString nome = pilha.isEmpty() ? QString() : pilha.takeLast();
+            if (nome == QLatin1String("prod")) {
+                for (auto it = prod.cbegin(); it != prod.cend(); ++it)
+                    if (it.key() != QLatin1String("vProd") || indTot == QLatin1String("1"))
+                        soma(it.key(), it.value());
+                prod.clear();
+                indTot.clear();
+            }
+            continue;
+        }
+        if (!r.isCharacters() || r.isWhitespace() || pilha.size() < 2 || !pilha.contains(QLatin1String("det")))
+            continue;
+        const QString campo = pilha.last();
+        const QString texto = r.text().toString().trimmed();
+        const QString pai = pilha.at(pilha.size() - 2);
+        if (pai == QLatin1String("prod")) {
+            if (campo == QLatin1String("indTot"))
+                indTot = texto;
+            else if (campo == QLatin1String("vProd") || campo == QLatin1String("vFrete") || campo == QLatin1String("vSeg")
+                     || campo == QLatin1String("vDesc") || campo == QLatin1String("vOutro"))
+                prod[campo] = prod.value(campo) + Decimal::fromSql(texto);
+        } else if (pilha.size() >= 3 && pilha.at(pilha.size() - 3) == QLatin1String("ICMS")) {
+            static const QStringList icms{QStringLiteral("vBC"),   QStringLiteral("vICMS"),  QStringLiteral("vICMSDeson"),
+                                          QStringLiteral("vFCP"),  QStringLiteral("vBCST"),  QStringLiteral("vICMSST"),
+                                          QStringLiteral("vFCPST"), QStringLiteral("vFCPSTRet")};
+            if (icms.contains(campo))
+                soma(campo, Decimal::fromSql(texto));
+        } else if (pai == QLatin1String("ICMSUFDest")) {
+            soma(campo, Decimal::fromSql(texto));
+        } else if (pai == QLatin1String("II") && campo == QLatin1String("vII")) {
+            soma(campo, Decimal::fromSql(texto));
+        } else if (pai == QLatin1String("IPITrib") && campo == QLatin1String("vIPI")) {
+            soma(campo, Decimal::fromSql(texto));
+        } else if (pai == QLatin1String("IPI") && campo == QLatin1String("vIPIDevol")) {
+            soma(campo, Decimal::fromSql(texto));
+        }
+    }
+    return s;
+}
+
 void totais(QXmlStreamWriter& w, exchange::DocumentoNFe& d)
 {
     ContextoGrupos& c = contextoGrupos(d);
@@ -706,29 +775,34 @@ void totais(QXmlStreamWriter& w, exchange::DocumentoNFe& d)
     if (modFrete.isEmpty())
         platform::ui::refuse(QStringLiteral("O tipo de frete do documento não tem modalidade de frete na NF-e. Informe o tipo de frete."));
 
+    // Every sum of lines is the sum of the lines written above.
+    auto* escrito = qobject_cast<QBuffer*>(w.device());
+    if (!escrito)
+        throw std::logic_error("the NF-e request is not being written in memory");
+    const SomasLinhasNFe s = somasDasLinhas(escrito->data());
     w.writeStartElement(QStringLiteral("total"));
     w.writeStartElement(QStringLiteral("ICMSTot"));
-    gnV2(w, "vBC", mc["VL_BASE_ICMS"].asDecimal());
-    gnV2(w, "vICMS", mc["VL_ICMS"].asDecimal());
-    gnEl(w, "vICMSDeson", QStringLiteral("0.00"));
-    if (gnPositivo(mc["VL_FCPUFDEST"].asDecimal()))
-        gnV2(w, "vFCPUFDest", mc["VL_FCPUFDEST"].asDecimal());
-    if (gnPositivo(mc["VL_ICMS_UF_DEST"].asDecimal()))
-        gnV2(w, "vICMSUFDest", mc["VL_ICMS_UF_DEST"].asDecimal());
-    if (gnPositivo(d.somaICMSUFRemet))
-        gnV2(w, "vICMSUFRemet", d.somaICMSUFRemet);
-    gnV2(w, "vFCP", mc["VL_FCP"].asDecimal());
-    gnV2(w, "vBCST", mc["VL_BASE_ICMS_SUBST"].asDecimal());
-    gnV2(w, "vST", mc["VL_ICMS_SUBST"].asDecimal());
-    gnV2(w, "vFCPST", mc["VL_FCPST"].asDecimal());
-    gnEl(w, "vFCPSTRet", QStringLiteral("0.00"));
-    gnV2(w, "vProd", mc["VL_PRODUTOS"].asDecimal());
-    gnV2(w, "vFrete", mc["VL_FRETE"].asDecimal());
-    gnV2(w, "vSeg", mc["VL_SEGURO"].asDecimal());
-    gnV2(w, "vDesc", mc["VL_DESCONTO"].asDecimal());
-    gnV2(w, "vII", mc["VL_IMPOSTO_IMPORTACAO"].asDecimal());
-    gnV2(w, "vIPI", mc["VL_IPI"].asDecimal());
-    gnV2(w, "vIPIDevol", mc["VL_IPIDEVOL"].asDecimal());
+    gnV2(w, "vBC", s["vBC"]);
+    gnV2(w, "vICMS", s["vICMS"]);
+    gnV2(w, "vICMSDeson", s["vICMSDeson"]);
+    if (gnPositivo(s["vFCPUFDest"]))
+        gnV2(w, "vFCPUFDest", s["vFCPUFDest"]);
+    if (gnPositivo(s["vICMSUFDest"]))
+        gnV2(w, "vICMSUFDest", s["vICMSUFDest"]);
+    if (gnPositivo(s["vICMSUFRemet"]))
+        gnV2(w, "vICMSUFRemet", s["vICMSUFRemet"]);
+    gnV2(w, "vFCP", s["vFCP"]);
+    gnV2(w, "vBCST", s["vBCST"]);
+    gnV2(w, "vST", s["vICMSST"]);
+    gnV2(w, "vFCPST", s["vFCPST"]);
+    gnV2(w, "vFCPSTRet", s["vFCPSTRet"]);
+    gnV2(w, "vProd", s["vProd"]);
+    gnV2(w, "vFrete", s["vFrete"]);
+    gnV2(w, "vSeg", s["vSeg"]);
+    gnV2(w, "vDesc", s["vDesc"]);
+    gnV2(w, "vII", s["vII"]);
+    gnV2(w, "vIPI", s["vIPI"]);
+    gnV2(w, "vIPIDevol", s["vIPIDevol"]);
     gnV2(w, "vPIS", d.somaPIS);
     gnV2(w, "vCOFINS", d.somaCOFINS);
     gnV2(w, "vOutro", mc["VL_OUT_DESPESAS"].asDecimal());
@@ -797,9 +871,10 @@ void totais(QXmlStreamWriter& w, exchange::DocumentoNFe& d)
         if (!nome.isEmpty()) {
             const bool juridica = tp["TP_PESSOA"].asString().trimmed() == QLatin1String("J");
             w.writeStartElement(QStringLiteral("transporta"));
-            const QString doc = gnAjusta(tp["NO_CNPJ_CPF"].asString(), juridica ? 14 : 11);
-            if (!doc.isEmpty())
-                gnEl(w, juridica ? "CNPJ" : "CPF", doc);
+            if (!SomenteNumerosNFe(tp["NO_CNPJ_CPF"].asString()).isEmpty()) {
+                const DocumentoParteXML doc = DocumentoParte(tp["NO_CNPJ_CPF"].asString(), nome);
+                gnEl(w, doc.cpf ? "CPF" : "CNPJ", doc.numero);
+            }
             gnEl(w, "xNome", gnLimpa(tp["NM_PESSOA"].asString(), 60));
             if (juridica) {
                 const QString ie = tp["NO_IE_RG"].asString().trimmed();
@@ -879,7 +954,7 @@ void totais(QXmlStreamWriter& w, exchange::DocumentoNFe& d)
             w.writeEndElement();
             const bool aVista = n == 1 && pagamentos["DT_VENCTO"].asDate() == pagamentos["DT_EMISSAO"].asDate();
             if (!aVista) {
-                const QDate hoje = QDate::currentDate();
+                const QDate hoje = shared::DataHoraEmpresa().date();
                 int posicao = 1;
                 for (; !pagamentos.eof(); pagamentos.next(), ++posicao) {
                     const QDate vencto = pagamentos["DT_VENCTO"].asDate();

@@ -20,34 +20,17 @@
 #include <stdexcept>
 
 using namespace platform::db;
+using platform::Decimal;
 
 namespace {
 
 const QString kNamespaceMDFe = QStringLiteral("http://www.portalfiscal.inf.br/mdfe");
-
-std::function<QDateTime()>& relogioMDFe()
-{
-    static std::function<QDateTime()> r;
-    return r;
-}
 
 bool soDigitosMDFe(const QString& texto, int largura)
 {
     static const QRegularExpression digitos(QStringLiteral("^[0-9]+$"));
     return texto.size() == largura && digitos.match(texto).hasMatch();
 }
-
-// The date with the time of day of the clock (the network's unless a clock
-// was set) and the firm's offset.
-QString momentoXmlMDFe(const QDate& data)
-{
-    if (!relogioMDFe())
-        return RetornaDataHoraXML(data);
-    return FormatarDataXML(data) + QLatin1Char('T') + relogioMDFe()().time().toString(QStringLiteral("HH:mm:ss"))
-           + RetornaFusoHorarioXML();
-}
-
-QDate hojeMDFe() { return relogioMDFe() ? relogioMDFe()().date() : QDate::currentDate(); }
 
 QString limpoMDFe(const QString& texto, int tamanho = 60) { return TratarTextoXML(texto).left(tamanho).trimmed(); }
 
@@ -137,7 +120,6 @@ QString geraEventoMDFe(Transaction& tr, int idMdf, exchange::EventoMDFe evento, 
 
 namespace exchange {
 
-void setRelogioMDFe(std::function<QDateTime()> relogio) { relogioMDFe() = std::move(relogio); }
 
 QString NormalizarPercursoMDFe(const QString& percurso)
 {
@@ -276,8 +258,8 @@ DadosMDFe CarregarDadosMDFe(Transaction& tr, int idMdf)
     d.procEmi = QStringLiteral("0");
     d.verProc = QStringLiteral("4");
     d.nProt = c["no_protocolo_mdfe"].asString().trimmed();
-    d.dhEmi = momentoXmlMDFe(c["dt_emissao_mdf"].asDate());
-    d.dhEvento = momentoXmlMDFe(hojeMDFe());
+    d.dhEmi = RetornaDataHoraXML(c["dt_emissao_mdf"].asDate());
+    d.dhEvento = DataHoraRede();
     d.UFIni = c["sg_estado_ini"].asString().trimmed();
     d.UFFim = c["sg_estado_fim"].asString().trimmed();
     d.cUFFim = c["uf_fim"].asString().trimmed();
@@ -356,13 +338,15 @@ DadosMDFe CarregarDadosMDFe(Transaction& tr, int idMdf)
     // The NF-e carried, by unloading city (state, code, name), each with its
     // key.
     Rows n = open(tr,
-                  QStringLiteral("select mc.nr_nota_fiscal, tc.sg_estado, tc.cd_municipio, tc.nm_cidade,"
+                  QStringLiteral("select mc.nr_nota_fiscal, tc.sg_estado, tc.cd_municipio, tc.nm_cidade, mc.vl_total_nf,"
+                                 " mc.vl_total_peso_brut,"
                                  " (select first 1 nfe.cd_chave_acesso_nfe from mov_nfe nfe where nfe.id_nf_comercio = mc.id_nf_comercio"
                                  "   order by nfe.id_nfe desc) as chave"
                                  " from mov_mdf_doc md inner join mov_nf_comercio mc on (mc.id_nf_comercio = md.id_nf_comercio)"
                                  " left join tab_cidade tc on (tc.id_cidade = mc.id_cidade_entrega)"
                                  " where md.id_mdf = :id order by tc.sg_estado, tc.cd_municipio, tc.nm_cidade, md.id_mdf_doc"),
                   {{"id", idMdf}});
+    Decimal valorNotas, pesoNotas;
     for (; !n.eof(); n.next()) {
         const QString numero = n["nr_nota_fiscal"].asString().trimmed();
         const QString chave = n["chave"].asString().trimmed().mid(3);
@@ -371,6 +355,13 @@ DadosMDFe CarregarDadosMDFe(Transaction& tr, int idMdf)
             platform::ui::refuse(QStringLiteral("A NF-e %1 do MDF-e não tem uma chave de acesso válida.").arg(numero));
         if (municipio.isEmpty())
             platform::ui::refuse(QStringLiteral("A NF-e %1 do MDF-e não tem a cidade de entrega (com o código do IBGE).").arg(numero));
+        const QString uf = n["sg_estado"].asString().trimmed();
+        if (uf != d.UFFim)
+            platform::ui::refuse(QStringLiteral("A NF-e %1 do MDF-e é entregue em %2 (%3), fora da UF de descarregamento do MDF-e (%4):"
+                                                " um MDF-e só descarrega na sua UF final.")
+                                     .arg(numero, n["nm_cidade"].asString().trimmed(), uf, d.UFFim));
+        valorNotas += n["vl_total_nf"].asDecimal();
+        pesoNotas += n["vl_total_peso_brut"].asDecimal();
         if (d.descargas.empty() || d.descargas.back().cMunDescarga != municipio)
             d.descargas.push_back({municipio, limpoMDFe(n["nm_cidade"].asString()), {}});
         d.descargas.back().chNFe << chave;
@@ -391,8 +382,10 @@ DadosMDFe CarregarDadosMDFe(Transaction& tr, int idMdf)
     }
 
     d.qNFe = c["qt_nfe"].isNull() ? 0 : c["qt_nfe"].asInteger();
-    d.vCarga = c["vl_total_carga"].asDecimal();
-    d.qCarga = c["vl_peso_total_transp"].asDecimal();
+    // The cargo's value and gross weight as typed; when not typed, those of
+    // the NF-e carried.
+    d.vCarga = c["vl_total_carga"].asDecimal() > Decimal() ? c["vl_total_carga"].asDecimal() : valorNotas;
+    d.qCarga = c["vl_peso_total_transp"].asDecimal() > Decimal() ? c["vl_peso_total_transp"].asDecimal() : pesoNotas;
     d.infCpl = limpoMDFe(c["tx_observacoes"].asString(), 5000);
     d.infAdFisco = limpoMDFe(c["tx_msg_fisco"].asString(), 2000);
 
@@ -730,7 +723,7 @@ QString GerarEncerramentoMDFeAvulso(Transaction& tr, const QString& chave, const
                               .trimmed();
     if (tpAmb.isEmpty())
         platform::ui::refuse(QStringLiteral("Informe o ambiente da NF-e nos parâmetros do sistema: o MDF-e usa o mesmo."));
-    const QString dhEvento = momentoXmlMDFe(hojeMDFe());
+    const QString dhEvento = DataHoraRede();
     EscritorMDFe w(QStringLiteral("eventoMDFe"));
     eventoBaseMDFe(w, k, tpAmb, cnpj, dhEvento, EventoMDFe::Encerramento, 1);
     encerramentoMDFe(w, p, dhEvento, c[1].asString().trimmed(), c[0].asString().trimmed());

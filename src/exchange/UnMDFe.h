@@ -145,8 +145,4 @@ bool IniciarMonitorMDFe(platform::db::Transaction& tr, int idEmpresa);
 // stops (SilentAbort); false when the printer did not start.
 bool ImprimirMDFe(platform::db::Transaction& tr, int idMdf);
 
-// The moment the events and the emission time are written with; the
-// network time by default. Tests set a clock.
-void setRelogioMDFe(std::function<QDateTime()> relogio);
-
 }  // namespace exchange

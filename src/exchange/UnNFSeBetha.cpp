@@ -45,7 +45,7 @@ QString GerarNFSeBetha(int idNfComercio)
     auto& tr = commercial::transacaoTelas();
     const int idTomador = d.inteiro(doc, "id_destinatario_remetente");
     const int idEmpresa = d.inteiro(doc, "id_empresa");
-    const QString cnpj = CompletaEspacosDireita(d.txt(emp, "no_cnpj_cpf"), 14).trimmed();
+    const QString cnpj = SomenteNumerosNFe(d.txt(emp, "no_cnpj_cpf"));
     const int notaOrigem = RetornaNumeroNotaMesmaOrigem(idNfComercio, d.inteiro(doc, "id_doc_origem"));
     const QString entrega = entregaBetha(idTomador);
     const QString deducao = ::IncluirValorProdutosBaseISS(idTomador) == QLatin1String("S")
@@ -104,7 +104,11 @@ QString GerarNFSeBetha(int idNfComercio)
     x.el(QStringLiteral("ValorIss"), ValorNFSe(d.dec(doc, "vl_iss")));
     x.el(QStringLiteral("OutrasRetencoes"), QStringLiteral("0.00"));
     x.el(QStringLiteral("BaseCalculo"), ValorNFSe(d.dec(doc, "vl_servico")));
-    x.el(QStringLiteral("Aliquota"), ValorNFSe(::RetornaRetencaoISSEntrega(idTomador)));
+    // The rate that goes with ValorIss: the delivery city's when the ISS is
+    // withheld there, otherwise the operation's own.
+    const Decimal retencaoEntrega = ::RetornaRetencaoISSEntrega(idTomador);
+    const bool retidoEntrega = d.dec(doc, "vl_retencao_iss") > Decimal() && retencaoEntrega > Decimal();
+    x.el(QStringLiteral("Aliquota"), ValorNFSe(retidoEntrega ? retencaoEntrega : d.dec(doc, "po_aliquota_iss")));
     x.el(QStringLiteral("ValorLiquidoNfse"), ValorNFSe(d.dec(doc, "vl_liquido")));
     x.el(QStringLiteral("ValorIssRetido"), ValorNFSe(d.dec(doc, "vl_retencao_iss")));
     x.el(QStringLiteral("DescontoCondicionado"), QStringLiteral("0.00"));

@@ -60,12 +60,12 @@ QString GerarNFSeCastro(int idNfComercio)
     x.el(QStringLiteral("observacao"), TratarTextoXML(doc["tx_obs_nf"].isNull() ? QString() : doc["tx_obs_nf"].asString()));
     x.fecha();
     x.abre(QStringLiteral("prestador"));
-    x.el(QStringLiteral("cpfcnpj"), CompletaEspacosDireita(d.txt(emp, "no_cnpj_cpf"), 14).trimmed());
+    x.el(QStringLiteral("cpfcnpj"), SomenteNumerosNFe(d.txt(emp, "no_cnpj_cpf")));
     x.el(QStringLiteral("cidade"), TratarTextoXML(d.txt(emp, "cd_municipio")));
     x.fecha();
     x.abre(QStringLiteral("tomador"));
     x.el(QStringLiteral("tipo"), d.txt(tom, "tp_pessoa"));
-    x.el(QStringLiteral("cpfcnpj"), CompletaEspacosDireita(d.txt(tom, "no_cnpj_cpf"), 14).trimmed());
+    x.el(QStringLiteral("cpfcnpj"), SomenteNumerosNFe(d.txt(tom, "no_cnpj_cpf")));
     x.el(QStringLiteral("ie"), d.txt(tom, "no_ie_rg"));
     x.el(QStringLiteral("nome_razao_social"), TratarTextoXML(d.txt(tom, "nm_pessoa")));
     x.el(QStringLiteral("sobrenome_nome_fantasia"), TratarTextoXML(d.txt(tom, "nm_pesquisa")));
@@ -116,7 +116,7 @@ QString GerarCancelamentoNFSeCastro(int idNfComercio, const QString& motivo)
     if (r.eof())
         platform::ui::refuse(QStringLiteral("Esta operação não tem registro de NFS-e para cancelar."),
                              platform::ui::Icon::Warning, kTituloCastro);
-    const QString cnpj = r["no_cnpj_cpf"].asString().trimmed();
+    const QString cnpj = SomenteNumerosNFe(r["no_cnpj_cpf"].asString());
     // The request goes under the key the transmitter's answers carry.
     QString chave = r["cd_chave_envio_dps"].asString().trimmed();
     if (chave.isEmpty())

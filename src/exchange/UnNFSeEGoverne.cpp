@@ -29,7 +29,7 @@ QString GerarNFSeEGoverne(int idNfComercio)
     if (aliquota > Decimal())
         aliquota = Arredonda(aliquota / Decimal(100), 4);
     const bool retido = d.txt(tom, "tp_pessoa") == QLatin1String("J") && d.dec(doc, "vl_retencao_iss") > Decimal();
-    const QString cnpj = CompletaEspacosDireita(d.txt(emp, "no_cnpj_cpf"), 14).trimmed();
+    const QString cnpj = SomenteNumerosNFe(d.txt(emp, "no_cnpj_cpf"));
     const QString regimeEspecial = CodigoOpcaoNFSe(commercial::transacaoTelas(), emp["id_regime_especial_tributacao"]);
     const int notaOrigem = RetornaNumeroNotaMesmaOrigem(idNfComercio, d.inteiro(doc, "id_doc_origem"));
 

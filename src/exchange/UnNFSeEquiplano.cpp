@@ -59,7 +59,7 @@ QString GerarNFSeEquiplano(int idNfComercio)
     x.el(QStringLiteral("qtRps"), QStringLiteral("1"));
     x.el(QStringLiteral("nrVersaoXml"), QStringLiteral("1"));
     x.abre(QStringLiteral("prestador"));
-    x.el(QStringLiteral("nrCnpj"), CompletaEspacosDireita(d.txt(emp, "no_cnpj_cpf"), 14).trimmed());
+    x.el(QStringLiteral("nrCnpj"), SomenteNumerosNFe(d.txt(emp, "no_cnpj_cpf")));
     x.el(QStringLiteral("nrInscricaoMunicipal"), d.txt(emp, "no_insc_municipal"));
     x.el(QStringLiteral("isOptanteSimplesNacional"), OptanteSimplesNFSe(d.inteiro(emp, "id_regime_tributario")));
     x.el(QStringLiteral("idEntidade"), entidade);

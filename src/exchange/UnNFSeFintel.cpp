@@ -25,7 +25,7 @@ DocumentoNFSe& documentoFintel()
 
 void cpfCnpjFintel(TextoNFSe& x, const QString& documento)
 {
-    const auto [tag, valor] = CpfCnpjNFSe(documento, false);
+    const auto [tag, valor] = CpfCnpjNFSe(documento);
     x.abre(QStringLiteral("CpfCnpj"));
     x.el(tag, valor);
     x.fecha();

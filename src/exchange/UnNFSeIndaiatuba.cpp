@@ -44,7 +44,7 @@ SubstituidaIndaiatuba leSubstituidaIndaiatuba(const DocumentoNFSe& d)
         return s;
     s.serie = d.txt(r, "ds_serie_nf");
     s.numero = d.txt(r, "nr_nota_fiscal");
-    s.cnpj = d.txt(r, "no_cnpj_cpf");
+    s.cnpj = SomenteNumerosNFe(d.txt(r, "no_cnpj_cpf"));
     s.inscricao = d.txt(r, "no_insc_municipal");
     s.municipio = QString::number(::RetornaMunicipioFatura(r["id_empresa"].asInteger()));
     return s;

@@ -15,6 +15,7 @@
 #include "platform/core/Messages.h"
 #include "platform/db/ShortTransaction.h"
 #include "shared/UnCampoFixo.h"
+#include "shared/UnDatas.h"
 #include "shared/UnWeb.h"
 
 #include <QDir>
@@ -121,7 +122,7 @@ void registraSolicitacaoNFSeMunicipal(platform::db::Transaction& tr, int idNfCom
                                            {"ch", chave},
                                            {"amb", h["id_ambiente_nfse"].value()},
                                            {"lote", lote},
-                                           {"envio", QDateTime::currentDateTime()}};
+                                           {"envio", shared::agora().toLocalTime()}};
         if (h["id_nfse"].isNull())
             exec(tr,
                  QStringLiteral("insert into mov_nfse (id_nf_comercio, cd_chave_envio_dps, cd_chave_acesso_nfse, "
@@ -157,12 +158,19 @@ int DocumentoNFSe::inteiro(const Rows& r, const char* campo) const
 DocumentoNFSe AbreDocumentoNFSe(int idNfComercio)
 {
     auto& tr = transacaoTelas();
-    const QString cnpj = scalarOr<QString>(tr,
-                                           QStringLiteral("select emp.no_cnpj_cpf from mov_nf_comercio mc inner join "
-                                                          "cad_pessoa emp on (emp.id_pessoa = mc.id_empresa) where "
-                                                          "mc.id_nf_comercio = :id"),
-                                           {{"id", idNfComercio}}, QString())
-                             .trimmed();
+    // The parties' documents as the layouts take them, checked before
+    // anything is registered or written.
+    const Rows partes = firstRow(tr,
+                                 QStringLiteral("select emp.no_cnpj_cpf, emp.nm_pessoa, tom.no_cnpj_cpf as doc_tomador, "
+                                                "tom.nm_pessoa as nm_tomador from mov_nf_comercio mc inner join cad_pessoa emp "
+                                                "on (emp.id_pessoa = mc.id_empresa) left join cad_pessoa tom on "
+                                                "(tom.id_pessoa = mc.id_destinatario_remetente) where mc.id_nf_comercio = :id"),
+                                 {{"id", idNfComercio}});
+    QString cnpj;
+    if (!partes.eof()) {
+        cnpj = DocumentoParte(partes["no_cnpj_cpf"].asString(), partes["nm_pessoa"].asString()).numero;
+        DocumentoParte(partes["doc_tomador"].asString(), partes["nm_tomador"].asString());
+    }
     if (!nomePastaNFSe(cnpj))
         platform::ui::refuse(QStringLiteral("O CNPJ da empresa não pode nomear a pasta da NFS-e: ") + cnpj,
                              platform::ui::Icon::Warning, kTituloNFSeMunicipal);
@@ -262,12 +270,10 @@ void TextoNFSe::linha(const QString& texto, int extra) { linhas_ << margem(extra
 
 QByteArray TextoNFSe::bytes() const { return (linhas_.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8(); }
 
-std::pair<QString, QString> CpfCnpjNFSe(const QString& documento, bool ajusta)
+std::pair<QString, QString> CpfCnpjNFSe(const QString& documento)
 {
-    const QString t = documento.trimmed();
-    if (t.length() < 12)
-        return {QStringLiteral("Cpf"), ajusta ? CompletaEspacosDireita(documento, 11).trimmed() : documento};
-    return {QStringLiteral("Cnpj"), ajusta ? CompletaEspacosDireita(documento, 14).trimmed() : documento};
+    const QString digitos = SomenteNumerosNFe(documento);
+    return {digitos.size() == 11 ? QStringLiteral("Cpf") : QStringLiteral("Cnpj"), digitos};
 }
 
 QString OptanteSimplesNFSe(int idRegimeTributario)
@@ -300,7 +306,7 @@ QString NamespaceNFSe(const QString& chave, const QString& padrao)
 QString DataHoraRpsNFSe(const QDate& data)
 {
     return data.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('T')
-           + QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
+           + shared::DataHoraEmpresa().time().toString(QStringLiteral("HH:mm:ss"));
 }
 
 QString ItemListaIndaiatuba(const QString& codigo)

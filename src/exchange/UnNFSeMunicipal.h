@@ -72,9 +72,9 @@ private:
 // & < > and quotes as entities.
 QString EscapaXmlNFSe(const QString& texto);
 
-// CPF (trimmed value under 12 characters, fitted to 11) or CNPJ (fitted to
-// 14): the element's name and value.
-std::pair<QString, QString> CpfCnpjNFSe(const QString& documento, bool ajusta = true);
+// The element's name and value of a party's document: its digits, "Cpf"
+// for 11 of them, else "Cnpj" (AbreDocumentoNFSe has refused any other).
+std::pair<QString, QString> CpfCnpjNFSe(const QString& documento);
 // "1" for the Simples Nacional regime (-158), else "2".
 QString OptanteSimplesNFSe(int idRegimeTributario);
 // CD_OPCAO_TABELA of an option row, or "1" when none or empty.
@@ -87,7 +87,7 @@ QString ValorVirgulaNFSe(const platform::Decimal& valor);
 // else the provider's published one.
 QString NamespaceNFSe(const QString& chave, const QString& padrao);
 
-// The operation's date, "T" and the clock time.
+// The operation's date, "T" and the firm's time of day (shared::DataHoraEmpresa).
 QString DataHoraRpsNFSe(const QDate& data);
 
 // Service-list items: Indaiatuba (four characters "14.01", any other

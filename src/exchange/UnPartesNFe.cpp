@@ -75,7 +75,7 @@ void EscrevePartesNFe(QXmlStreamWriter& w, DocumentoNFe& d, Rows& mc)
                                       + colunasEnderecoParte(),
                               {{"id", empresa}});
     w.writeStartElement(QStringLiteral("emit"));
-    elParte(w, "CNPJ", ajustaParte(emp["no_cnpj_cpf"].asString(), 14));
+    elParte(w, "CNPJ", SomenteNumerosNFe(emp["no_cnpj_cpf"].asString()));
     elParte(w, "xNome", limpaParte(emp["NM_PESSOA"].asString(), 60));
     const QString fantasia = limpaParte(emp["NM_PESQUISA"].asString(), 60);
     if (!fantasia.isEmpty())
@@ -133,11 +133,10 @@ void EscrevePartesNFe(QXmlStreamWriter& w, DocumentoNFe& d, Rows& mc)
         registro = produtor == QLatin1String("ISENTO") ? produtor : SomenteNumerosNFe(produtor);
     }
     w.writeStartElement(QStringLiteral("dest"));
+    // The document's digits, its tag by their number.
     auto documento = [&] {
-        if (juridica)
-            elParte(w, "CNPJ", ajustaParte(dst["no_cnpj_cpf"].asString(), 14));
-        else
-            elParte(w, "CPF", ajustaParte(dst["no_cnpj_cpf"].asString(), 11));
+        const DocumentoParteXML doc = DocumentoParte(dst["no_cnpj_cpf"].asString(), dst["NM_PESSOA"].asString());
+        elParte(w, doc.cpf ? "CPF" : "CNPJ", doc.numero);
     };
     if (d.tpAmb == 1) {
         if (!exterior && !importExport)
@@ -219,7 +218,7 @@ void EscrevePartesNFe(QXmlStreamWriter& w, DocumentoNFe& d, Rows& mc)
     if (idEntrega != 0 && QString::number(idEntrega) != fatura) {
         const Rows ent = firstRow(tr, QStringLiteral("select first 1 pe.no_cnpj_cpf, cep.nm_logradouro, cep.ds_numero, cep.nm_bairro,"
                                                      " tc.cd_municipio, tc.nm_cidade, tc.sg_estado, cep.no_cep, tp.cd_pais, tp.nm_pais,"
-                                                     " pe.tp_pessoa, cep.ds_complemento from cad_end_pessoa cep"
+                                                     " pe.tp_pessoa, cep.ds_complemento, pe.nm_pessoa from cad_end_pessoa cep"
                                                      " inner join cad_pessoa pe on (pe.id_pessoa = cep.id_pessoa)"
                                                      " left join tab_cidade tc on (tc.id_cidade = cep.id_cidade)"
                                                      " left join tab_estado te on (tc.sg_estado = te.sg_estado)"
@@ -230,18 +229,14 @@ void EscrevePartesNFe(QXmlStreamWriter& w, DocumentoNFe& d, Rows& mc)
                                       {{"id", destinatario}});
         w.writeStartElement(d.tpNF == QLatin1String("0") ? QStringLiteral("retirada") : QStringLiteral("entrega"));
         if (!rec.eof()) {
-            const QString doc = rec["no_cnpj_cpf"].asString().trimmed();
-            if (doc.size() == 14)
-                elParte(w, "CNPJ", doc);
-            else
-                elParte(w, "CPF", ajustaParte(doc, 11));
+            const DocumentoParteXML doc = DocumentoParte(rec["no_cnpj_cpf"].asString(), rec["nm_empresa"].asString());
+            elParte(w, doc.cpf ? "CPF" : "CNPJ", doc.numero);
             const QString nome = ajustaParte(rec["nm_empresa"].asString(), 60);
             if (!nome.isEmpty())
                 elParte(w, "xNome", nome);
-        } else if (ent["tp_pessoa"].asString().trimmed() == QLatin1String("J")) {
-            elParte(w, "CNPJ", ajustaParte(ent["no_cnpj_cpf"].asString(), 14));
         } else {
-            elParte(w, "CPF", ajustaParte(ent["no_cnpj_cpf"].asString(), 11));
+            const DocumentoParteXML doc = DocumentoParte(ent["no_cnpj_cpf"].asString(), ent["nm_pessoa"].asString());
+            elParte(w, doc.cpf ? "CPF" : "CNPJ", doc.numero);
         }
         enderecoParte(w, ent, "de entrega do destinatário");
         elParte(w, "cMun", ent["cd_municipio"].asString().trimmed());

@@ -265,7 +265,7 @@ QString GerarXMLNFe(int idNfComercio, int modo)
     el("procEmi", QString::number(proc < 0 ? 0 : proc));
     el("verProc", nfe.eof() ? QString() : nfe["NO_VERSAO_EMISSOR_NFE"].asString().trimmed());
     if (d.tpEmis == 3 || d.tpEmis == 5 || d.tpEmis == 6 || d.tpEmis == 7) {
-        el("dhCont", shared::formatNetworkDateTime(QDateTime::currentDateTime(), RetornaFusoHorarioXML()));
+        el("dhCont", DataHoraRede());
         el("xJust", QStringLiteral("Servico indisponivel na Receita Estadual"));
     }
     const QString chaveRef = mc["CD_CHAVE_ACESSO_NFE"].asString().trimmed();

@@ -242,6 +242,8 @@ void GravaTotalICMSUFDestino(platform::db::Transaction& tr, int idNfComercio)
 {
     exec(tr,
          QStringLiteral("update mov_nf_comercio mc set mc.vl_icms_uf_dest = (select coalesce(sum(mci.vl_icms_uf_dest), 0)"
+                        " from mov_nf_comercio_item mci where mci.id_nf_comercio = mc.id_nf_comercio),"
+                        " mc.vl_fcpufdest = (select coalesce(sum(mci.vl_fcpufdest), 0)"
                         " from mov_nf_comercio_item mci where mci.id_nf_comercio = mc.id_nf_comercio)"
                         " where mc.id_nf_comercio = :id"),
          {{QStringLiteral("id"), idNfComercio}});

@@ -52,7 +52,8 @@ void CalculaPartilhaICMSUFDestino(platform::db::Transaction& tr, int idNfComerci
 // The same for the lines named of one document: read at once, written in
 // batches.
 void CalculaPartilhaICMSUFDestinoDocumento(platform::db::Transaction& tr, int idNfComercio, const std::vector<int>& itens);
-// The header's total of the lines' shares.
+// The header's totals of the lines' shares and destination poverty funds,
+// after the lines were shared.
 void GravaTotalICMSUFDestino(platform::db::Transaction& tr, int idNfComercio);
 
 }  // namespace fiscal

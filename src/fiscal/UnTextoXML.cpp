@@ -1,7 +1,9 @@
 #include "fiscal/UnTextoXML.h"
 
 #include "shared/MainConnection.h"
+#include "platform/core/Messages.h"
 #include "shared/UnDatas.h"
+#include "shared/UnValidaDocumento.h"
 
 #include <QRegularExpression>
 
@@ -55,7 +57,8 @@ QString TratarTextoXML(const QString& texto)
     return limpo.mid(inicio, fim - inicio);
 }
 
-QString TratarTextoNFe(const QString& texto)
+namespace {
+QString tratarTextoNFe(const QString& texto, bool mantemAcentos)
 {
     static const QString marcas = QStringLiteral("áàãâäªéèêëíìîïóòõôöº°úùûüýÿçñÁÀÃÂÄÉÈÊËÍÌÎÏÓÒÕÔÖÚÙÛÜÝŸÇÑ");
     QString limpo;
@@ -67,7 +70,7 @@ QString TratarTextoNFe(const QString& texto)
             ++i;
         } else if (c == QLatin1Char('\n')) {
             continue;
-        } else if (marcas.contains(c)) {
+        } else if (!mantemAcentos && marcas.contains(c)) {
             limpo += semMarcaXML(c);
         } else {
             const ushort u = c.unicode();
@@ -76,6 +79,11 @@ QString TratarTextoNFe(const QString& texto)
     }
     return limpo.trimmed();
 }
+}  // namespace
+
+QString TratarTextoNFe(const QString& texto) { return tratarTextoNFe(texto, false); }
+
+QString TratarTextoAcentuadoNFe(const QString& texto) { return tratarTextoNFe(texto, true); }
 
 QString FormatarNumeroXML(int casas, const platform::Decimal& valor)
 {
@@ -96,6 +104,21 @@ QString SomenteNumerosNFe(const QString& texto)
         if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
             digitos += c;
     return digitos;
+}
+
+DocumentoParteXML DocumentoParte(const QString& documento, const QString& pessoa)
+{
+    DocumentoParteXML d;
+    for (QChar c : documento)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            d.numero += c;
+    d.cpf = d.numero.size() == 11;
+    const bool valido = d.cpf ? ValidaCPF(d.numero) : d.numero.size() == 14 && ValidaCNPJAlfanumerico(d.numero);
+    if (!valido)
+        platform::ui::refuse(QStringLiteral("O CPF ou CNPJ de %1 (\"%2\") não é válido: informe o CPF (11 dígitos) ou o CNPJ"
+                                            " (14 dígitos) com os dígitos verificadores corretos no cadastro da pessoa.")
+                                 .arg(pessoa.trimmed(), documento.trimmed()));
+    return d;
 }
 
 QString RetornaFusoHorarioXML() { return shared::timeZoneOffset(shared::readTimeZoneSetting()); }

@@ -22,11 +22,23 @@ QString TratarTextoXML(const QString& texto);
 // "§" and the like) is kept as it is, any other becomes a space; blanks
 // around are removed.
 QString TratarTextoNFe(const QString& texto);
+// The same keeping the accented letters, which the layout's text type takes
+// (the correction letter's text).
+QString TratarTextoAcentuadoNFe(const QString& texto);
 
 // The value with exactly `casas` decimals (a tie away from zero), a point
 // as separator, no thousands separator: 0.125 with 2 gives "0.13".
 QString FormatarNumeroXML(int casas, const platform::Decimal& valor);
 QString FormatarNumeroXML(int casas, double valor);
+
+// A party's CPF or CNPJ as the layouts take it: its digits, a CPF when 11
+// and a CNPJ when 14, both check digits right. Any other number refuses
+// (platform::ui::refuse) naming the person, before any file is written.
+struct DocumentoParteXML {
+    QString numero;
+    bool cpf = false;
+};
+DocumentoParteXML DocumentoParte(const QString& documento, const QString& pessoa);
 
 // "yyyy-mm-dd".
 QString FormatarDataXML(const QDate& data);

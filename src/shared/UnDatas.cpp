@@ -338,26 +338,47 @@ QString timeZoneOffset(const TimeZoneSetting& zone)
     }
 }
 
-QString formatNetworkDateTime(const QDateTime& moment, const QString& offset)
+QDateTime horaNaEmpresa(const QDateTime& moment, const QString& offset)
 {
     // "+hh:mm" or "-hh:mm": the moment is told in that offset, whatever the
     // machine's own zone; anything else leaves the local time as it is.
     static const QRegularExpression forma(QStringLiteral("^([+-])([0-9]{2}):([0-9]{2})$"));
     const QRegularExpressionMatch m = forma.match(offset);
-    QDateTime instante = moment;
-    if (m.hasMatch()) {
-        const int segundos = (m.captured(2).toInt() * 60 + m.captured(3).toInt()) * 60;
-        instante = moment.toOffsetFromUtc(m.captured(1) == QLatin1String("-") ? -segundos : segundos);
-    }
-    return instante.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")) + offset;
+    if (!m.hasMatch())
+        return moment.toLocalTime();
+    const int segundos = (m.captured(2).toInt() * 60 + m.captured(3).toInt()) * 60;
+    return moment.toOffsetFromUtc(m.captured(1) == QLatin1String("-") ? -segundos : segundos);
 }
+
+QString formatNetworkDateTime(const QDateTime& moment, const QString& offset)
+{
+    return horaNaEmpresa(moment, offset).toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")) + offset;
+}
+
+namespace {
+std::function<QDateTime()>& relogio()
+{
+    static std::function<QDateTime()> r;
+    return r;
+}
+}  // namespace
+
+QDateTime agora() { return relogio() ? relogio()() : QDateTime::currentDateTime(); }
+
+void setRelogio(std::function<QDateTime()> r) { relogio() = std::move(r); }
+
+QString fusoEmpresa() { return timeZoneOffset(readTimeZoneSetting()); }
+
+namespace {
+QDateTime momentoAtual()
+{
+    const std::optional<QDateTime> network = networkTime(networkTimeSettings());
+    return network ? *network : agora();
+}
+}  // namespace
+
+QDateTime DataHoraEmpresa() { return horaNaEmpresa(agora(), fusoEmpresa()); }
 
 }  // namespace shared
 
-QString DataHoraRede()
-{
-    const shared::TimeZoneSetting zone = shared::readTimeZoneSetting();
-    const std::optional<QDateTime> network = shared::networkTime(shared::networkTimeSettings());
-    const QDateTime moment = network ? *network : QDateTime::currentDateTime();
-    return shared::formatNetworkDateTime(moment, shared::timeZoneOffset(zone));
-}
+QString DataHoraRede() { return shared::formatNetworkDateTime(shared::momentoAtual(), shared::fusoEmpresa()); }

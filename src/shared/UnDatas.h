@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <optional>
 
 // Date routines: Portuguese month and weekday names, the greeting line,
@@ -39,10 +40,12 @@ QDate SubtraiDiasUteis(int days, const QDate& date);
 // "1 Dia", "5 Dias"; empty below 1.
 QString TextoDias(const QVariant& number);
 
-// Date and time from public time servers as "yyyy-mm-ddThh:mm:ss" in this
-// workstation's time, followed by the firm's time-zone offset from the
-// parameters (zone row of table 77 of tab_opcao_tabela); the local clock
-// when no server answers. Reads the zone on IBTransaction.
+// Date and time from public time servers as "yyyy-mm-ddThh:mm:ss" told in
+// the firm's time-zone offset from the parameters (zone row of table 77 of
+// tab_opcao_tabela), followed by it; the clock (shared::agora) when no
+// server answers. Reads the zone on IBTransaction. Every date and time an
+// electronic fiscal document states comes from here or from
+// shared::DataHoraEmpresa.
 QString DataHoraRede();
 
 namespace shared {
@@ -80,5 +83,20 @@ QString timeZoneOffset(const TimeZoneSetting& zone);
 // "yyyy-mm-ddThh:mm:ss" of the moment told in the offset ("-03:00"),
 // followed by it; an offset of another form keeps the local time.
 QString formatNetworkDateTime(const QDateTime& moment, const QString& offset);
+
+// The workstation's clock: the moment now. Tests set another one
+// (empty: the machine's again).
+QDateTime agora();
+void setRelogio(std::function<QDateTime()> relogio);
+
+// The clock's moment now as the firm reads it: told in its offset, so its
+// date is the firm's date whatever zone the machine runs in; with no offset
+// (a zone without a fixed one) the workstation's local time. DataHoraRede
+// is the same told by the time servers when one answers.
+QDateTime DataHoraEmpresa();
+// The offset DataHoraEmpresa and DataHoraRede state ("-03:00"), possibly empty.
+QString fusoEmpresa();
+// That moment told in the firm's offset.
+QDateTime horaNaEmpresa(const QDateTime& moment, const QString& offset);
 
 }  // namespace shared

@@ -616,18 +616,18 @@ TEST_F(SolicitacaoCTe, CancellationEventAndSituationQuery)
     EXPECT_TRUE(arquivos().isEmpty());
 
     sql(QStringLiteral("update mov_cte_ret set no_protocolo_cte = '141260000012345', cd_st_cte = '100' where id_cte = 1"));
+    // 23:30 in Brasília, already the next day by the machine's UTC clock.
+    shared::setRelogio([] { return QDateTime(QDate(2026, 3, 10), QTime(2, 30), Qt::UTC); });
     const QString evento = lidoCTe(exchange::GerarCancelamentoCTe(tr(), 1));
+    shared::setRelogio({});
     EXPECT_EQ(arquivos(), QStringList{chave + QStringLiteral("-ped-eve.xml")});
     const QRegularExpressionMatch id = QRegularExpression(QStringLiteral("Id=\"([^\"]*)\"")).match(evento);
     EXPECT_EQ(id.captured(1), QStringLiteral("ID110111") + chave.mid(3) + QStringLiteral("001"));
     EXPECT_EQ(id.captured(1).size(), 55);
     EXPECT_EQ(valoresCTe(evento, QStringLiteral("cOrgao")), QStringList{QStringLiteral("41")});
     EXPECT_EQ(valoresCTe(evento, QStringLiteral("nProt")), QStringList{QStringLiteral("141260000012345")});
-    // The event time carries the firm's offset, which the schema asks for.
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d[+-]\\d\\d:\\d\\d$"))
-                    .match(valoresCTe(evento, QStringLiteral("dhEvento")).value(0))
-                    .hasMatch())
-        << evento.toStdString();
+    // The event time is the firm's date and time with its offset.
+    EXPECT_EQ(valoresCTe(evento, QStringLiteral("dhEvento")), QStringList{QStringLiteral("2026-03-09T23:30:00-03:00")});
     EXPECT_FALSE(evento.contains(QRegularExpression(QStringLiteral("[^\r]\n"))));
     valida(evento, "eventoCTe_v4.00.xsd");
     const QString cancelamento =
@@ -760,7 +760,11 @@ TEST_F(EmissaoCTe, CalculationFillsTheFiscalFieldsAndRefuses)
     EXPECT_EQ(valor(QStringLiteral("select id_st_cte || '|' || cd_cst_icms || '|' || id_cidade_inicial_cte || '|' || id_cidade_final_cte"
                                    " || '|' || id_cidade_emit_cte || '|' || ds_produto_pred || '|' || qt_nfe || '|' || vl_icms_uf_fim"
                                    " from mov_cte where id_cte = 1")),
-              QStringLiteral("2|90|1|2|1|MILHO|3|0.00"));
+              QStringLiteral("2|90|1|2|1|MILHO|3|74.07"));
+    // From PR to SP: the destination's share is SP's 18 % less the 12 % between
+    // the two, on the service's 1234.50.
+    EXPECT_EQ(valor(QStringLiteral("select vl_total_prest || '|' || po_icms_uf_fim || '|' || po_icms_inter from mov_cte where id_cte = 1")),
+              QStringLiteral("1234.50|18.00|12.00"));
     EXPECT_TRUE(avisos.isEmpty() || avisos.size() == 1) << avisos.join(QLatin1Char('\n')).toStdString();
 
     struct Caso {
@@ -955,8 +959,15 @@ TEST_F(EmissaoCompletaCTe, IssueNumbersBillsKeysAndWrites)
     sql(QStringLiteral("update mov_cte set no_doc_cte = null, ds_serie_cte = null where id_cte = 1"));
     sql(QStringLiteral("insert into TAB_NUM_DOCUMENTO (ID_NUM_DOCUMENTO, ID_EMPRESA, ID_MODELO_DOC, DS_SERIE_NF, NO_PROXIMO_NUM)"
                        " values (91, 100, 97, '1', 777)"));
+    // A certificate the check refuses: nothing is numbered, billed or keyed.
+    EXPECT_THROW(exchange::EmitirCTe(tr(), 1, 1, nullptr, [] { return false; }), platform::SilentAbort);
+    EXPECT_EQ(valor(QStringLiteral("select coalesce(no_doc_cte, 'none') from mov_cte where id_cte = 1")), QStringLiteral("none"));
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from mov_financeiro where id_cte = 1")), QStringLiteral("0"));
+    EXPECT_EQ(valor(QStringLiteral("select no_proximo_num from tab_num_documento where id_num_documento = 91")), QStringLiteral("777"));
+    EXPECT_TRUE(arquivos().isEmpty());
+
     QStringList avisos;
-    EXPECT_FALSE(exchange::EmitirCTe(tr(), 1, 1, &avisos));
+    EXPECT_FALSE(exchange::EmitirCTe(tr(), 1, 1, &avisos, [] { return true; }));
     const QString chave = valor(QStringLiteral("select cd_chave_acesso_cte from mov_cte_ret where id_cte = 1"));
     EXPECT_EQ(chave.mid(3 + 22, 3 + 9), QStringLiteral("001000000777"));
     EXPECT_EQ(arquivos(), QStringList{chave + QStringLiteral("-cte.xml")});

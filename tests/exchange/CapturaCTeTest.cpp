@@ -435,15 +435,15 @@ TEST_F(CapturaCTeSuite, RefusedFilesLeaveNoRow)
     EXPECT_EQ(fixtures::le(QStringLiteral("select count(*) from mov_c_transporte")), QStringLiteral("1"));
     EXPECT_EQ(vinculos(), QStringLiteral("7501|1 / 7502|1 / 7503|0 / 7504|0"));
 
-    // captured again: the key already found, filed in "Erros" under a
-    // numbered name
+    // captured again: the key already found, filed in "Lidos" (as a
+    // repeated NF-e is) under a numbered name, its notice beside it
     poe(QStringLiteral("zzz-boa.xml"), envio);
     poe(QStringLiteral("vazio.xml"), QByteArray());
     const ResumoCaptura de_novo = roda();
     EXPECT_EQ(de_novo.capturados, 0);
     EXPECT_TRUE(mensagens("Erros", QStringLiteral("vazio.xml")).startsWith(QStringLiteral("XML mal formado")));
-    EXPECT_TRUE(em("Erros", QStringLiteral("zzz-boa.xml")));
-    EXPECT_EQ(mensagens("Erros", QStringLiteral("zzz-boa.xml")), QStringLiteral("Chave de Acesso já encontrada. Chave: ") + chave);
+    EXPECT_FALSE(em("Erros", QStringLiteral("zzz-boa.xml")));
+    EXPECT_EQ(mensagens("Lidos", QStringLiteral("zzz-boa (2).xml")), QStringLiteral("Chave de Acesso já encontrada. Chave: ") + chave);
     EXPECT_EQ(fixtures::le(QStringLiteral("select count(*) from mov_c_transporte")), QStringLiteral("1"));
 }
 
@@ -466,7 +466,7 @@ TEST_F(CapturaCTeSuite, ConflictsWithAnotherWorkstationLeaveNoRow)
         poe(QStringLiteral("mesma.xml"), envio);
         EXPECT_EQ(roda().capturados, 0);
         t2.commit();
-        EXPECT_EQ(mensagens("Erros", QStringLiteral("mesma.xml")), QStringLiteral("Chave de Acesso já encontrada. Chave: ") + chave);
+        EXPECT_EQ(mensagens("Lidos", QStringLiteral("mesma.xml")), QStringLiteral("Chave de Acesso já encontrada. Chave: ") + chave);
         EXPECT_EQ(fixtures::le(QStringLiteral("select count(*) from mov_c_transporte")), QStringLiteral("1"));
     }
     fixtures::limpa({"MOV_C_TRANSPORTE"});

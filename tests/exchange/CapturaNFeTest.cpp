@@ -317,6 +317,10 @@ TEST_F(CapturaNFeSuite, RefusedFilesLeaveNoRow)
     outraEmpresa.replace(chave.toLatin1(), outra.toLatin1());
     QByteArray deNinguem = terceiro;
     deNinguem.replace("<CNPJ>11222333000181</CNPJ>", "<CNPJ>11444777000242</CNPJ>");
+    // no protocol, and an Id without its "NFe" prefix
+    QByteArray semPrefixo = fixtureCaptura("terceiro-sem-protocolo.xml");
+    const QString chaveSemPrefixo = chaveDe(semPrefixo);
+    semPrefixo.replace("Id=\"NFe", "Id=\"");
     QByteArray semEmit = terceiro;
     semEmit.remove(semEmit.indexOf("<emit>"), semEmit.indexOf("</emit>") + 7 - semEmit.indexOf("<emit>"));
     struct Caso {
@@ -336,6 +340,7 @@ TEST_F(CapturaNFeSuite, RefusedFilesLeaveNoRow)
         {"digito-errado.xml", digitoErrado, "Chave de acesso inválida: "},
         {"outra-empresa.xml", outraEmpresa, "Chave de acesso inválida: "},
         {"de-ninguem.xml", deNinguem, "NF-e não pertence a nenhuma das nossas empresas."},
+        {"id-sem-prefixo.xml", semPrefixo, "Chave de acesso inválida: "},
     };
     for (const Caso& c : casos)
         poe(QString::fromLatin1(c.arquivo), c.xml);
@@ -357,6 +362,8 @@ TEST_F(CapturaNFeSuite, RefusedFilesLeaveNoRow)
             << mensagens("Erros", QString::fromLatin1(c.arquivo)).toStdString();
     }
     EXPECT_EQ(mensagens("Erros", QStringLiteral("grande.xml")), QStringLiteral("Arquivo maior que o limite de 10 MB."));
+    // the key told whole, as the Id holds it (44 digits, not 41)
+    EXPECT_EQ(mensagens("Erros", QStringLiteral("id-sem-prefixo.xml")), QStringLiteral("Chave de acesso inválida: ") + chaveSemPrefixo);
     EXPECT_TRUE(em("Lidos", QStringLiteral("zzz-boa.xml")));
     EXPECT_EQ(fixtures::le(QStringLiteral("select count(*) from mov_nf_comercio")), QStringLiteral("1"));
     EXPECT_EQ(fixtures::le(QStringLiteral("select count(*) from cad_pessoa where no_cnpj_cpf = '11444777000161'")), QStringLiteral("1"));

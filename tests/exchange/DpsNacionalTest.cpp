@@ -1,5 +1,6 @@
 #include "../commercial/Fixtures.h"
 
+#include "commercial/UnDocumentosTransporteOperacao.h"
 #include "exchange/UnCancelamentoNFe.h"
 #include "exchange/UnDespachoNFSe.h"
 #include "exchange/UnAcompanhamentoNFSe.h"
@@ -119,6 +120,9 @@ protected:
                                      "NO_VERSAO_EMISSOR_NFSE = '1.0', NO_VERSAO_EMISSOR_NFE = '1.0', ID_FUSO_HORARIO = -284, "
                                      "ST_HORARIO_DE_VERAO = 'N'")
                           .arg(pasta));
+        // The documents some tests punctuate or spoil.
+        fixtures::sql({"update CAD_PESSOA set NO_CNPJ_CPF = '11222333000181' where ID_PESSOA = 9701",
+                       "update CAD_PESSOA set NO_CNPJ_CPF = '11444777000161', TP_PESSOA = 'J' where ID_PESSOA = 9710"});
         fixtures::sql({"delete from TAB_NUM_DOCUMENTO where ID_EMPRESA = 9702",
                        "insert into TAB_NUM_DOCUMENTO (ID_NUM_DOCUMENTO, ID_EMPRESA, ID_MODELO_DOC, NO_PROXIMO_NUM) values (9702, 9702, "
                        "95, 7)"});
@@ -180,7 +184,10 @@ TEST(ChaveEnvioDps, CheckDigitAndPadding)
 
 TEST_F(DpsNacional, LotRequestOfANationalCompanyRegistersOnceAndValidates)
 {
+    // 23:30 in Brasília, already the next day by the machine's UTC clock.
+    shared::setRelogio([] { return QDateTime(QDate(2026, 3, 10), QTime(2, 30), Qt::UTC); });
     const QString arquivo = GerarLoteDpsNacional(97010);
+    shared::setRelogio({});
     const QString chave = fixtures::le("select CD_CHAVE_ENVIO_DPS from MOV_NFSE where ID_NF_COMERCIO = 97010");
     // city, environment 2, type 2, CNPJ, document 1, 2603, random 1.
     const QString corpo = QStringLiteral("4106902221122233300018100000000000012603000000001");
@@ -190,7 +197,7 @@ TEST_F(DpsNacional, LotRequestOfANationalCompanyRegistersOnceAndValidates)
     const QString xml = texto(arquivo);
     EXPECT_TRUE(xml.contains(QStringLiteral("<DPS xmlns=\"http://www.sped.fazenda.gov.br/nfse\" versao=\"1.01\">")));
     EXPECT_TRUE(xml.contains(QStringLiteral("Id=\"DPS410690221122233300018100001000000000000001\"")));
-    EXPECT_TRUE(xml.contains(QStringLiteral("-03:00</dhEmi>")));
+    EXPECT_EQ(tag(xml, QStringLiteral("dhEmi")), QStringLiteral("2026-03-09T23:30:00-03:00"));
     EXPECT_EQ(tag(xml, QStringLiteral("IM")), QStringLiteral("123456"));
     EXPECT_EQ(tag(xml, QStringLiteral("opSimpNac")), QStringLiteral("2"));
     EXPECT_EQ(tag(xml, QStringLiteral("regEspTrib")), QStringLiteral("0"));  // none set
@@ -262,12 +269,50 @@ TEST_F(DpsNacional, TransmitterNeverSeesAPartialRequest)
     EXPECT_TRUE(texto(arquivo).trimmed().endsWith(QStringLiteral("</DPS>")));
 }
 
-TEST_F(DpsNacional, KeyThatCannotBeCompleteIsRefused)
+// The parties' documents as typed in the register, punctuated: digits in
+// the DPS, the tag by their number whatever the register's kind of person.
+TEST_F(DpsNacional, PunctuatedDocumentsAreWrittenAsDigits)
 {
-    fixtures::sql("update CAD_PESSOA set NO_CNPJ_CPF = '1122233300018X' where ID_PESSOA = 9701");
-    EXPECT_THROW(GerarLoteDpsNacional(97010), platform::SilentAbort);
-    EXPECT_TRUE(mostrou(QStringLiteral("chave de envio")));
-    EXPECT_EQ(fixtures::le("select count(*) from MOV_NFSE"), QStringLiteral("0"));
+    // The column takes 14 characters: a punctuated CPF fits, a punctuated
+    // CNPJ does not.
+    fixtures::sql("update CAD_PESSOA set NO_CNPJ_CPF = '529.982.247-25', TP_PESSOA = 'J' where ID_PESSOA = 9710");
+    fixtures::commit();
+    const QString arquivo = GerarLoteDpsNacional(97010);
+    EXPECT_TRUE(arquivo.contains(QStringLiteral("/11222333000181/Envio/"))) << arquivo.toStdString();
+    const QString xml = texto(arquivo);
+    EXPECT_TRUE(xml.contains(QRegularExpression(QStringLiteral("<prest>\\s*<CNPJ>11222333000181</CNPJ>")))) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QRegularExpression(QStringLiteral("<toma>\\s*<CPF>52998224725</CPF>")))) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QStringLiteral("Id=\"DPS410690221122233300018100001000000000000001\"")));
+    ESPERA_VALIDO(arquivo, QStringLiteral("DPS_v1.01.xsd"));
+}
+
+// A document that is neither a CPF nor a CNPJ, or whose check digits are
+// wrong, is refused naming the person, before any row or file.
+TEST_F(DpsNacional, InvalidPartyDocumentIsRefusedNamingThePerson)
+{
+    struct Caso {
+        int pessoa;
+        const char* documento;
+        const char* nome;
+    } casos[] = {
+        {9710, "529.982.247-26", "Tomadora & Cia"},    // wrong check digit
+        {9710, "1234567890", "Tomadora & Cia"},        // 10 digits
+        {9710, "11444777000162", "Tomadora & Cia"},  // wrong check digit
+        {9701, "1122233300018X", "Prestadora"},        // 13 digits
+    };
+    for (const auto& c : casos) {
+        fixtures::sql({"update CAD_PESSOA set NO_CNPJ_CPF = '11222333000181' where ID_PESSOA = 9701",
+                       "update CAD_PESSOA set NO_CNPJ_CPF = '11444777000161' where ID_PESSOA = 9710"});
+        fixtures::sql(QStringLiteral("update CAD_PESSOA set NO_CNPJ_CPF = '%1' where ID_PESSOA = %2").arg(QLatin1String(c.documento)).arg(c.pessoa));
+        fixtures::commit();
+        Script::clearShown();
+        EXPECT_THROW(GerarLoteDpsNacional(97010), platform::SilentAbort) << c.documento;
+        EXPECT_TRUE(mostrou(QStringLiteral("O CPF ou CNPJ de %1 (\"%2\")").arg(QString::fromUtf8(c.nome), QLatin1String(c.documento))))
+            << c.documento;
+        EXPECT_EQ(fixtures::le("select count(*) from MOV_NFSE"), QStringLiteral("0"));
+        EXPECT_FALSE(QDir(pasta + QStringLiteral("/11222333000181/Envio")).exists()
+                     && !QDir(pasta + QStringLiteral("/11222333000181/Envio")).entryList(QDir::Files).isEmpty());
+    }
 }
 
 // A DPS of Curitiba with retained ISS, an IRRF retention, the site's
@@ -342,7 +387,9 @@ TEST_F(DpsNacional, CancellationEventChecksTheReasonAndValidates)
     EXPECT_THROW(GerarCancelamentoNFSeNacional(97010, QStringLiteral("12345678901234")), platform::SilentAbort);
     EXPECT_TRUE(mostrou(QStringLiteral("15 a 255")));
     EXPECT_FALSE(QFile::exists(QDir(pasta).filePath(QStringLiteral("11222333000181/Envio/NFSENVIO1-ped-cannfse.xml"))));
+    shared::setRelogio([] { return QDateTime(QDate(2026, 3, 10), QTime(2, 30), Qt::UTC); });
     const QString arquivo = GerarCancelamentoNFSeNacional(97010, QStringLiteral("123456789012345"));
+    shared::setRelogio({});
     EXPECT_EQ(arquivo, QDir(pasta).filePath(QStringLiteral("11222333000181/Envio/NFSENVIO1-ped-cannfse.xml")));
     const QString xml = texto(arquivo);
     const QString ch = QStringLiteral("41069022211222333000181000000000000126030000000017");
@@ -350,6 +397,7 @@ TEST_F(DpsNacional, CancellationEventChecksTheReasonAndValidates)
     EXPECT_TRUE(xml.contains(QStringLiteral("Id=\"PRE") + ch + QStringLiteral("101101\"")));
     EXPECT_EQ(tag(xml, QStringLiteral("xMotivo")), QStringLiteral("123456789012345"));
     EXPECT_EQ(tag(xml, QStringLiteral("cMotivo")), QStringLiteral("1"));
+    EXPECT_EQ(tag(xml, QStringLiteral("dhEvento")), QStringLiteral("2026-03-09T23:30:00-03:00"));
     ESPERA_VALIDO(arquivo, QStringLiteral("pedRegEvento_v1.01.xsd"));
 }
 
@@ -431,6 +479,14 @@ TEST_F(DpsNacional, PrintsFromTheBackupFolderOfTheAuthorisationMonth)
     EXPECT_TRUE(ImprimirNFSeRetornoLote(97010));
     for (const auto& m : Script::shown())
         ADD_FAILURE() << m.text.toStdString();
+    // Reprinted from the operation's print, with the routines the program
+    // registers at start-up: the lot's return of this company's NFS-e.
+    InstalaNFeOperacao();
+    EXPECT_TRUE(commercial::ImprimeNFSe(97010));
+    for (const auto& m : Script::shown())
+        ADD_FAILURE() << m.text.toStdString();
+    ASSERT_EQ(impressora->chamadas.size(), 2);
+    EXPECT_EQ(impressora->chamadas.takeLast().value(0), QStringLiteral("arquivo=") + mes + QStringLiteral("NFSENVIO1-ret-loterps.xml"));
     fixtures::sql("update MOV_NFSE set DH_AUTORIZACAO_CANCEL_NFSE = '2026-02-02 10:00:00' where ID_NF_COMERCIO = 97010");
     EXPECT_TRUE(ImprimirNFSeRetornoConsulta(97010));
     ASSERT_EQ(impressora->chamadas.size(), 2);

@@ -22,11 +22,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QHash>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 
@@ -43,6 +45,82 @@ QString lerArquivoGrupos(const QString& arquivo)
     QFile f(arquivo);
     f.open(QIODevice::ReadOnly);
     return QString::fromUtf8(f.readAll());
+}
+
+// Each ICMSTot field against the sum of the lines' field the layout's
+// validation rules name (vProd of the lines with indTot 1; vPIS and vCOFINS
+// of the lines without ISSQN; vTotTrib only when lines state it), read from
+// the file by paths alone: one text per difference.
+QStringList diferencasTotaisNFe(const QString& xml)
+{
+    // Line field paths ("*" any one element) for each total.
+    static const std::pair<const char*, const char*> regras[] = {
+        {"vBC", "imposto/ICMS/*/vBC"},           {"vICMS", "imposto/ICMS/*/vICMS"},
+        {"vICMSDeson", "imposto/ICMS/*/vICMSDeson"}, {"vFCPUFDest", "imposto/ICMSUFDest/vFCPUFDest"},
+        {"vICMSUFDest", "imposto/ICMSUFDest/vICMSUFDest"}, {"vICMSUFRemet", "imposto/ICMSUFDest/vICMSUFRemet"},
+        {"vFCP", "imposto/ICMS/*/vFCP"},         {"vBCST", "imposto/ICMS/*/vBCST"},
+        {"vST", "imposto/ICMS/*/vICMSST"},       {"vFCPST", "imposto/ICMS/*/vFCPST"},
+        {"vFCPSTRet", "imposto/ICMS/*/vFCPSTRet"}, {"vProd", "prod/vProd"},
+        {"vFrete", "prod/vFrete"},               {"vSeg", "prod/vSeg"},
+        {"vDesc", "prod/vDesc"},                 {"vII", "imposto/II/vII"},
+        {"vIPI", "imposto/IPI/IPITrib/vIPI"},    {"vIPIDevol", "impostoDevol/IPI/vIPIDevol"},
+        {"vPIS", "imposto/PIS/*/vPIS"},          {"vCOFINS", "imposto/COFINS/*/vCOFINS"},
+        {"vOutro", "prod/vOutro"},               {"vTotTrib", "imposto/vTotTrib"},
+    };
+    auto centavos = [](const QString& v) { return qRound64(v.toDouble() * 100); };
+    // Each line's leaves by path below det, and ICMSTot's leaves.
+    QList<QHash<QString, QString>> linhas;
+    QHash<QString, QString> total;
+    QXmlStreamReader r(xml);
+    QStringList caminho;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement()) {
+            caminho << r.name().toString();
+            if (r.name() == QLatin1String("det"))
+                linhas.append(QHash<QString, QString>());
+        } else if (r.isEndElement()) {
+            caminho.removeLast();
+        } else if (r.isCharacters() && !r.isWhitespace()) {
+            const int det = caminho.indexOf(QStringLiteral("det"));
+            if (det >= 0)
+                linhas.last()[caminho.mid(det + 1).join(QLatin1Char('/'))] = r.text().toString();
+            else if (caminho.size() >= 2 && caminho.at(caminho.size() - 2) == QLatin1String("ICMSTot"))
+                total[caminho.last()] = r.text().toString();
+        }
+    }
+    QStringList diferencas;
+    if (total.isEmpty())
+        return diferencas;
+    for (const auto& [campo, regra] : regras) {
+        const QRegularExpression padrao(QLatin1Char('^') + QString::fromLatin1(regra).replace(QLatin1String("*"), QLatin1String("[^/]+"))
+                                        + QLatin1Char('$'));
+        qint64 soma = 0;
+        bool algum = false;
+        for (const auto& linha : linhas) {
+            if (QByteArray(campo) == "vProd" && linha.value(QStringLiteral("prod/indTot")) != QLatin1String("1"))
+                continue;
+            const bool servico = std::any_of(linha.keyBegin(), linha.keyEnd(),
+                                             [](const QString& k) { return k.startsWith(QLatin1String("imposto/ISSQN/")); });
+            if ((QByteArray(campo) == "vPIS" || QByteArray(campo) == "vCOFINS") && servico)
+                continue;
+            for (auto it = linha.cbegin(); it != linha.cend(); ++it)
+                if (padrao.match(it.key()).hasMatch()) {
+                    soma += centavos(it.value());
+                    algum = true;
+                }
+        }
+        const QString escrito = total.value(QString::fromLatin1(campo));
+        if (QByteArray(campo) == "vTotTrib" && !algum)
+            continue;
+        // A group the layout leaves out when zero (vFCPUFDest...) is absent.
+        if ((escrito.isNull() && soma != 0) || (!escrito.isNull() && centavos(escrito) != soma))
+            diferencas << QStringLiteral("ICMSTot/%1 = %2, lines sum to %3.%4")
+                              .arg(QLatin1String(campo), escrito.isNull() ? QStringLiteral("(absent)") : escrito)
+                              .arg(soma / 100)
+                              .arg(soma % 100, 2, 10, QLatin1Char('0'));
+    }
+    return diferencas;
 }
 
 // The element's content flattened: "name=value" for a leaf, "name[...]" for a
@@ -237,7 +315,11 @@ protected:
         Script::clearShown();
         recusa_.clear();
         try {
-            return lerArquivoGrupos(GerarXMLNFe(1000, modo));
+            const QString xml = lerArquivoGrupos(GerarXMLNFe(1000, modo));
+            // Whatever the sale, the header's sums are the lines' sums.
+            for (const QString& d : diferencasTotaisNFe(xml))
+                ADD_FAILURE() << d.toStdString();
+            return xml;
         } catch (const platform::SilentAbort&) {
             recusa_ = Script::shown().empty() ? QStringLiteral("<silent>") : Script::shown().back().text;
         }
@@ -357,6 +439,18 @@ TEST_F(GruposNFe, SimplesNacionalGroups)
     EXPECT_EQ(recusa_, QStringLiteral("Item 1 da NF-e: o código de situação do Simples Nacional \"1X1\" não é um número."));
 }
 
+// At 23:30 in Brasília the machine's UTC clock already reads the next day:
+// the request states the firm's time in its offset.
+TEST_F(GruposNFe, IssueTimeIsTheFirmsTime)
+{
+    shared::setRelogio([] { return QDateTime(QDate(2026, 3, 11), QTime(2, 30), Qt::UTC); });
+    const QString xml = emite();
+    shared::setRelogio({});
+    ASSERT_FALSE(xml.isEmpty()) << recusa_.toStdString();
+    EXPECT_EQ(valorGrupos(xml, QStringLiteral("dhEmi")), QStringLiteral("2026-03-10T23:30:00-03:00"));
+    EXPECT_EQ(valorGrupos(xml, QStringLiteral("dhSaiEnt")), QStringLiteral("2026-03-11T23:30:00-03:00"));
+}
+
 TEST_F(GruposNFe, InterstateShareForNonContributorsElsewhere)
 {
     const QString partilha = kItem.arg(QStringLiteral("PO_ICMS_INTER = 12, PO_ICMS_UF_DEST = 18, VL_BASE_ICMS_UF_DESTINO = 100,"
@@ -368,6 +462,14 @@ TEST_F(GruposNFe, InterstateShareForNonContributorsElsewhere)
     EXPECT_EQ(grupo(xml, QStringLiteral("ICMSUFDest")),
               QStringLiteral("vBCUFDest=100.00 vBCFCPUFDest=0.00 pFCPUFDest=0.00 pICMSUFDest=18.00 pICMSInter=12.00 pICMSInterPart=0.00"
                              " vFCPUFDest=0.00 vICMSUFDest=6.00 vICMSUFRemet=0.00"));
+    // The lines' shares on the double base rewritten after the header was
+    // summed: the header's totals are the lines'.
+    const QString duplaBase = caso({partilha, naoContribuinte, emSP,
+                                    kItem.arg(QStringLiteral("VL_BCFCPUFDEST = 100, VL_FCPUFDEST = 11.41, VL_ICMS_UF_DEST = 6.76")),
+                                    QStringLiteral("update MOV_NF_COMERCIO set VL_FCPUFDEST = 11.07, VL_ICMS_UF_DEST = 6 where ID_NF_COMERCIO = 1000")});
+    ASSERT_FALSE(duplaBase.isEmpty()) << recusa_.toStdString();
+    EXPECT_TRUE(grupo(duplaBase, QStringLiteral("ICMSTot")).contains(QStringLiteral("vFCPUFDest=11.41 vICMSUFDest=6.76")))
+        << grupo(duplaBase, QStringLiteral("ICMSTot")).toStdString();
     EXPECT_TRUE(grupo(caso({partilha, emSP}), QStringLiteral("ICMSUFDest")).isNull());
     EXPECT_TRUE(grupo(caso({partilha, naoContribuinte}), QStringLiteral("ICMSUFDest")).isNull());
 }
@@ -632,6 +734,11 @@ TEST_F(GruposNFe, CompleteRequestsValidateAgainstTheSchema)
           " and DS_OPCAO_TABELA containing 'Fornec') where ID_NF_COMERCIO = 1000",
           ibs}},
         {"IBS/CBS", {ibs}},
+        // A person recipient whose CPF is stored punctuated: its digits
+        // under CPF.
+        {"person recipient, punctuated CPF",
+         {"update CAD_PESSOA set TP_PESSOA = 'F', NO_CNPJ_CPF = '529.982.247-25', NO_IE_RG = null,"
+          " CT_CONTRIBUINTE_ICMS = 'N' where ID_PESSOA = 200"}},
     };
     testsupport::TestTransmitter transmissor(pasta_ + QStringLiteral("/"), pasta_ + QStringLiteral("/dados"));
     for (const auto& c : casos) {
@@ -644,8 +751,19 @@ TEST_F(GruposNFe, CompleteRequestsValidateAgainstTheSchema)
         ASSERT_EQ(f.size(), 1) << c.nome;
         const auto erro = validaEsquemaGrupos(QDir(envio()).filePath(f.first()), xsd);
         EXPECT_EQ(erro.value_or(QString()), QString()) << c.nome;
+        if (QByteArray(c.nome).startsWith("person"))
+            EXPECT_EQ(grupo(xml, QStringLiteral("dest")).section(QLatin1Char(' '), 0, 0), QStringLiteral("CPF=52998224725"));
         EXPECT_EQ(transmissor.processa(), 1) << c.nome;
         QDir(envio()).removeRecursively();
+    }
+    // A document with a wrong check digit or of another length: refused
+    // naming the person, no file.
+    for (const char* documento : {"529.982.247-26", "1144477700016"}) {
+        const QString xml = caso({QStringLiteral("update CAD_PESSOA set NO_CNPJ_CPF = '%1' where ID_PESSOA = 200").arg(QLatin1String(documento))});
+        EXPECT_TRUE(xml.isEmpty()) << documento;
+        EXPECT_TRUE(recusa_.startsWith(QStringLiteral("O CPF ou CNPJ de Cliente Ltda (\"%1\")").arg(QLatin1String(documento))))
+            << recusa_.toStdString();
+        EXPECT_TRUE(QDir(envio()).entryList({QStringLiteral("*-nfe.xml")}).isEmpty()) << documento;
     }
 }
 
@@ -769,15 +887,16 @@ TEST_F(EventosNFe, CorrectionLetterSequenceFileAndRow)
     exchange::CartaCorrecao c = exchange::CarregarCartaCorrecao(1000);
     EXPECT_EQ(c.chave, kChave44);
     EXPECT_EQ(c.sequencia, 1);
-    const QString texto = QStringLiteral("Onde se lê \"caixa\", leia-se 'fardo'");
+    const QString texto = QStringLiteral("Onde se lê \"caixa\", leia-se 'fardo' & <ação>");
     const QString arquivo = tenta([&] { return exchange::EnviarCartaCorrecao(1000, 1, texto); });
     ASSERT_FALSE(arquivo.isEmpty()) << recusa_.toStdString();
     EXPECT_TRUE(arquivo.endsWith(QStringLiteral("/Envio/") + kChave44 + QStringLiteral("-01-env-cce.xml")));
     const QString xml = lerArquivoGrupos(arquivo);
     EXPECT_TRUE(xml.contains(QStringLiteral("Id=\"ID110110") + kChave44 + QStringLiteral("01\"")));
     EXPECT_EQ(valorGrupos(xml, QStringLiteral("nSeqEvento")), QStringLiteral("1"));
-    // The letter says what was typed: its quotes escaped, not blanked.
-    EXPECT_TRUE(xml.contains(QStringLiteral("<xCorrecao>Onde se le &quot;caixa&quot;, leia-se 'fardo'</xCorrecao>")))
+    // The letter says what was typed: its accents kept (the layout takes
+    // them), quotes and markup escaped, not blanked.
+    EXPECT_TRUE(xml.contains(QStringLiteral("<xCorrecao>Onde se lê &quot;caixa&quot;, leia-se 'fardo' &amp; &lt;ação&gt;</xCorrecao>")))
         << xml.toStdString();
     EXPECT_EQ(validaEsquemaGrupos(arquivo, xsd).value_or(QString()), QString());
     // The text is stored as typed, quotes and all.

@@ -137,6 +137,7 @@ protected:
             "insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO, CD_MUNICIPIO) values (1, 'CURITIBA', 'PR', 4106902)",
             "insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO, CD_MUNICIPIO) values (2, 'SÃO PAULO', 'SP', 3550308)",
             "insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO, CD_MUNICIPIO) values (3, 'BELO HORIZONTE', 'MG', 3106200)",
+            "insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO, CD_MUNICIPIO) values (5, 'UBERLANDIA', 'MG', 3170206)",
             "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, NO_CNPJ_CPF, NO_IE_RG, ST_EMITENTE_MDFE)"
             " values (100, 'Cereais & Grãos <Ltda>', 'CEREAIS', 'J', '11222333000181', '90.123.456-78', 'S')",
             "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, DS_NUMERO, NM_BAIRRO, ST_FATURA)"
@@ -171,7 +172,7 @@ protected:
                                " ID_ST_NF, DT_EMISSAO, ID_TP_MOV_ESTOQUE, SG_ESTADO, NR_NOTA_FISCAL, ID_CIDADE_ENTREGA, VL_TOTAL_PESO_BRUT,"
                                " VL_TOTAL_NF) values (%1, 100, 21, 300, 3, '2026-03-09', 2, 'PR', %1, %2, 245, %3)")
                     .arg(500 + i)
-                    .arg(i < 3 ? 2 : 3)
+                    .arg(i < 3 ? 5 : 3)
                     .arg(i < 3 ? QStringLiteral("2.5") : QStringLiteral("5")),
                 QStringLiteral("insert into MOV_NFE (ID_NFE, ID_NF_COMERCIO, CD_CHAVE_ACESSO_NFE) values (%1, %1, 'NFe%2')")
                     .arg(500 + i)
@@ -204,7 +205,7 @@ protected:
     void TearDown() override
     {
         exchange::setGeradorCodigoNumerico({});
-        exchange::setRelogioMDFe({});
+        shared::setRelogio({});
         shared::setServerIniSource({});
         Script::uninstall();
         if (shared::mainConnection().IBTransaction.active())
@@ -337,13 +338,19 @@ TEST_F(MDFeEmissao, RequestValidatesAndCarriesTheRecord)
     EXPECT_EQ(valores(xml, QStringLiteral("vCarga")), QStringList{QStringLiteral("12.50")});
     EXPECT_EQ(valores(xml, QStringLiteral("qCarga")), QStringList{QStringLiteral("980.0000")});
     EXPECT_EQ(valores(xml, QStringLiteral("cUnid")), QStringList{QStringLiteral("01")});
+    // Value and weight not typed: those of the four NF-e carried.
+    sql("update MOV_MDF set VL_TOTAL_CARGA = 0, VL_PESO_TOTAL_TRANSP = null where ID_MDF = 1");
+    sql("update MOV_NF_COMERCIO set VL_TOTAL_PESO_BRUT = 166.541 where ID_NF_COMERCIO = 500");
+    const QString semTotais = lido(exchange::GerarArquivoMDFe(tr(), 1));
+    EXPECT_EQ(valores(semTotais, QStringLiteral("vCarga")), QStringList{QStringLiteral("12.50")});
+    EXPECT_EQ(valores(semTotais, QStringLiteral("qCarga")), QStringList{QStringLiteral("901.5410")});
     EXPECT_EQ(valores(xml, QStringLiteral("serie")), QStringList{QStringLiteral("1")});
     EXPECT_EQ(valores(xml, QStringLiteral("tpRod")), QStringList{QStringLiteral("01")});
     EXPECT_EQ(valores(xml, QStringLiteral("tpCar")), QStringList{QStringLiteral("02")});
     EXPECT_EQ(valores(xml, QStringLiteral("CEP")), QStringList{QStringLiteral("01000000")});
     EXPECT_EQ(valores(xml, QStringLiteral("IE")), QStringList{QStringLiteral("9012345678")});
     EXPECT_EQ(valores(xml, QStringLiteral("cMunCarrega")), QStringList{QStringLiteral("4106902")});
-    EXPECT_EQ(valores(xml, QStringLiteral("cMunDescarga")), (QStringList{QStringLiteral("3106200"), QStringLiteral("3550308")}));
+    EXPECT_EQ(valores(xml, QStringLiteral("cMunDescarga")), (QStringList{QStringLiteral("3106200"), QStringLiteral("3170206")}));
     // Two municipalities with one and three NF-e.
     const QRegularExpression municipio(QStringLiteral("<infMunDescarga>(.*?)</infMunDescarga>"),
                                        QRegularExpression::DotMatchesEverythingOption);
@@ -400,6 +407,9 @@ TEST_F(MDFeEmissao, RefusedBeforeAnyFile)
     } casos[] = {
         {"delete from MOV_MDF_DOC where ID_MDF = 1", "Inclua no MDF-e as NF-e"},
         {"update MOV_NF_COMERCIO set ID_CIDADE_ENTREGA = null where ID_NF_COMERCIO = 503", "A NF-e 503"},
+        // Unloading in another state than the manifest's last one.
+        {"update MOV_NF_COMERCIO set ID_CIDADE_ENTREGA = 2 where ID_NF_COMERCIO = 501",
+         "A NF-e 501 do MDF-e é entregue em SÃO PAULO (SP), fora da UF de descarregamento do MDF-e (MG)"},
         {"delete from MOV_NFE where ID_NF_COMERCIO = 502", "A NF-e 502"},
         {"update CAD_PESSOA set NO_IE_RG = 'ISENTO' where ID_PESSOA = 100", "inscrição estadual"},
         {"update CAD_PESSOA set NO_IE_RG = '' where ID_PESSOA = 100", "inscrição estadual"},
@@ -425,15 +435,17 @@ TEST_F(MDFeEmissao, EventsAndSituationQuery)
     sql("update MOV_MDFE set NO_PROTOCOLO_MDFE = '941000000000001', CD_ST_MDFE = '100' where ID_MDF = 1");
     sql("insert into MOV_MDF_CONDUTOR (ID_MDF_CONDUTOR, ID_MDF, ID_CONDUTOR, NO_SEQ_EVENTO) values (1, 1, 200, 1)");
     sql("insert into MOV_MDF_CONDUTOR (ID_MDF_CONDUTOR, ID_MDF, ID_CONDUTOR, NO_SEQ_EVENTO) values (2, 1, 210, 2)");
-    const QDateTime agora = QDateTime::currentDateTime();
-    exchange::setRelogioMDFe([agora] { return agora; });
+    // 23:30 in Brasília on the 9th is already the 10th by the machine's UTC
+    // clock: the events are dated as the firm reads its own clock.
+    shared::setRelogio([] { return QDateTime(QDate(2026, 3, 10), QTime(2, 30), Qt::UTC); });
     const QString chave = mdfe("cd_chave_acesso_mdfe").mid(4);
 
     // The closing: today, in the unloading city (MG), not the emitter's.
     const QString enc = lido(exchange::GerarEncerramentoMDFe(tr(), 1));
     valida(enc, QStringLiteral("eventoMDFe_v3.00.xsd"));
     valida(grupoMDFe(enc, QStringLiteral("evEncMDFe")), QStringLiteral("evEncMDFe_v3.00.xsd"));
-    EXPECT_EQ(valores(enc, QStringLiteral("dtEnc")), QStringList{agora.date().toString(QStringLiteral("yyyy-MM-dd"))});
+    EXPECT_EQ(valores(enc, QStringLiteral("dtEnc")), QStringList{QStringLiteral("2026-03-09")});
+    EXPECT_EQ(valores(enc, QStringLiteral("dhEvento")), QStringList{QStringLiteral("2026-03-09T23:30:00-03:00")});
     EXPECT_EQ(valores(enc, QStringLiteral("cUF")), QStringList{QStringLiteral("31")});
     EXPECT_EQ(valores(enc, QStringLiteral("cMun")), QStringList{QStringLiteral("3106200")});
     EXPECT_EQ(valores(enc, QStringLiteral("cOrgao")), QStringList{QStringLiteral("41")});
@@ -443,6 +455,7 @@ TEST_F(MDFeEmissao, EventsAndSituationQuery)
     valida(can, QStringLiteral("eventoMDFe_v3.00.xsd"));
     valida(grupoMDFe(can, QStringLiteral("evCancMDFe")), QStringLiteral("evCancMDFe_v3.00.xsd"));
     EXPECT_EQ(valores(can, QStringLiteral("nProt")), QStringList{QStringLiteral("941000000000001")});
+    EXPECT_EQ(valores(can, QStringLiteral("dhEvento")), QStringList{QStringLiteral("2026-03-09T23:30:00-03:00")});
 
     // The second driver added: sequence 2, an Id ending in "02".
     const QString inc = lido(exchange::GerarInclusaoCondutorMDFe(tr(), 1, 210));
@@ -474,8 +487,7 @@ TEST_F(MDFeEmissao, EventsAndSituationQuery)
 
 TEST_F(MDFeEmissao, StandAloneClosingAndFolders)
 {
-    const QDateTime agora = QDateTime::currentDateTime();
-    exchange::setRelogioMDFe([agora] { return agora; });
+    shared::setRelogio([] { return QDateTime(QDate(2026, 3, 10), QTime(2, 30), Qt::UTC); });
     const QString base = QStringLiteral("4126031122233300018158001000000123100000045");
     const QString chave = base + QString::number(CalcularDigitoChaveAcesso(base));
     const QString caminho = exchange::GerarEncerramentoMDFeAvulso(tr(), chave + QStringLiteral(" "), QStringLiteral(" 941000000000009 "), 2);
@@ -487,6 +499,7 @@ TEST_F(MDFeEmissao, StandAloneClosingAndFolders)
     EXPECT_EQ(valores(xml, QStringLiteral("cMun")), QStringList{QStringLiteral("3550308")});
     EXPECT_EQ(valores(xml, QStringLiteral("cUF")), QStringList{QStringLiteral("35")});
     EXPECT_EQ(valores(xml, QStringLiteral("tpAmb")), QStringList{QStringLiteral("2")});
+    EXPECT_EQ(valores(xml, QStringLiteral("dtEnc")), QStringList{QStringLiteral("2026-03-09")});
 
     const QString nfe = QStringLiteral("4126031122233300018155001000000123100000045");
     for (const QString& recusada : {chave.left(43), chave.left(43) + QString::number((chave.right(1).toInt() + 1) % 10),
@@ -591,6 +604,7 @@ protected:
     {
         MDFeEmissao::SetUp();
         sql("insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO, CD_MUNICIPIO) values (4, 'CAMPINAS', 'SP', 3509502)");
+        sql("update MOV_NF_COMERCIO set ID_CIDADE_ENTREGA = 2 where ID_NF_COMERCIO in (500, 501, 502)");
         sql("update MOV_NF_COMERCIO set ID_CIDADE_ENTREGA = 4 where ID_NF_COMERCIO = 503");
         sql(QStringLiteral("update MOV_MDF set ID_ST_MDF = 1, DT_EMISSAO_MDF = '%1', NO_DOC_MDF = null, DS_PERCURSO = null,"
                            " ID_CIDADE_DESCARREGAMENTO = null, SG_ESTADO_FIM = null where ID_MDF = 1")
@@ -942,7 +956,6 @@ TEST_F(MDFeEmissao, StandAloneClosingChecksAnswerAndClosedStatus)
     EXPECT_EQ(exchange::EmpresaEncerramento(tr(), chave).cnpj, QStringLiteral("11222333000181"));
 
     // The request file validates against the closing event schema.
-    exchange::setRelogioMDFe([] { return QDateTime::currentDateTime(); });
     const QString arquivo = exchange::GerarEncerramentoMDFeAvulso(tr(), chave, protocolo, 2);
     EXPECT_EQ(QFileInfo(arquivo).fileName(), QStringLiteral("MDFe") + chave + QStringLiteral("-ped-eve.xml"));
     valida(lido(arquivo), QStringLiteral("eventoMDFe_v3.00.xsd"));

@@ -12,6 +12,7 @@
 #include "exchange/UnNFSeMunicipal.h"
 #include "exchange/UnMonitorRetornoNFSe.h"
 #include "shared/MainConnection.h"
+#include "shared/UnDatas.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "support/Referencias.h"
@@ -104,7 +105,7 @@ protected:
             "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, NO_CNPJ_CPF) values "
             "(9822, '9822', 'Fulano de Tal', 'Fulano', 'F', '12345678909')",
             "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, NO_CNPJ_CPF, NO_INSC_MUNICIPAL) values "
-            "(9823, '9823', 'Cliente PG Ltda', 'Cliente PG', 'J', '22555888000170', '5555')",
+            "(9823, '9823', 'Cliente PG Ltda', 'Cliente PG', 'J', '22555888000161', '5555')",
             "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, DS_NUMERO, NM_BAIRRO, ST_FATURA, "
             "ST_ENTREGA) values (9821, 9821, '01310100', 9802, 'Rua A', '10', 'Batel', 'S', 'S')",
             "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, DS_NUMERO, DS_COMPLEMENTO, "
@@ -135,8 +136,8 @@ protected:
             "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, ID_TP_MOV_ESTOQUE, CD_INTERNO, NM_NATUREZA_INTERNO, ID_MODELO_DOC_FISCAL, "
             "ST_NOTA_EMPRESA, DS_SERIE_NF, ID_CODIGO_OPERACAO_NFSE) values (9845, 2, 'SV5', 'Natureza 1', 99, 'S', 'A1', 9853)",
         });
-        const char* cnpjs[] = {"11222333000181", "22333444000190", "33444555000101", "44555666000102", "55666777000103",
-                               "66777888000104"};
+        const char* cnpjs[] = {"11222333000181", "22333444000181", "33444555000181", "44555666000181", "55666777000181",
+                               "66777888000181"};
         for (int n = 1; n <= 6; ++n) {
             fixtures::sql(QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, "
                                          "NO_CNPJ_CPF, NO_INSC_MUNICIPAL, CD_CNAE_FISCAL, ID_REGIME_ESPECIAL_TRIBUTACAO, "
@@ -166,6 +167,7 @@ protected:
                                          "NO_PROXIMO_NUM) values (%1, %1, 95, 57)")
                               .arg(9810 + n));
         fixtures::sql("update CAD_PESSOA set ID_REGIME_TRIBUTARIO = null where ID_PESSOA between 9811 and 9816");
+        fixtures::sql("update CAD_PESSOA set NO_CNPJ_CPF = '12345678909' where ID_PESSOA = 9822");
         fixtures::commit();
         setAleatorioChaveDps([] { return 1; });
         Script::install();
@@ -211,8 +213,8 @@ protected:
 
     QString envio(int n) const
     {
-        static const char* cnpjs[] = {"11222333000181", "22333444000190", "33444555000101", "44555666000102",
-                                      "55666777000103", "66777888000104"};
+        static const char* cnpjs[] = {"11222333000181", "22333444000181", "33444555000181", "44555666000181",
+                                      "55666777000181", "66777888000181"};
         return pasta + QLatin1Char('/') + QLatin1String(cnpjs[n - 1]) + QStringLiteral("/Envio/");
     }
 
@@ -250,6 +252,55 @@ const CidadeEscritor kCidades[] = {
 };
 
 }  // namespace
+
+// The RPS's time is the firm's: at 23:30 in Brasília, already 02:30 of the
+// next day by the machine's UTC clock, the operation's date is written with
+// 23:30.
+TEST_F(NFSeMunicipal, RpsTimeIsTheFirmsTimeOfDay)
+{
+    fixtures::sql("update TAB_PARAMETRO set ID_FUSO_HORARIO = -284, ST_HORARIO_DE_VERAO = 'N'");
+    fixtures::commit();
+    shared::setRelogio([] { return QDateTime(QDate(2026, 3, 10), QTime(2, 30), Qt::UTC); });
+    int id = 98300;
+    for (const auto& c : kCidades) {
+        if (QByteArray(c.nome) == "Indaiatuba" || QByteArray(c.nome) == "Castro")
+            continue;  // their layouts state the date alone
+        const QString xml = texto(c.escreve(operacao(++id, c.n, 9821)));
+        EXPECT_TRUE(xml.contains(QStringLiteral("2026-03-05T23:30:00"))) << c.nome << "\n" << xml.toStdString();
+    }
+    shared::setRelogio({});
+}
+
+// A person taker whose CPF is stored punctuated: every layout gets its
+// digits, under the CPF tag; a CPF with a wrong check digit is refused
+// naming the person, before a key, a lot or a file.
+TEST_F(NFSeMunicipal, PunctuatedCpfOfTheTakerIsWrittenAsDigits)
+{
+    fixtures::sql("update CAD_PESSOA set NO_CNPJ_CPF = '123.456.789-09' where ID_PESSOA = 9822");
+    fixtures::commit();
+    int id = 98400;
+    for (const auto& c : kCidades) {
+        const QString xml = texto(c.escreve(operacao(++id, c.n, 9822)));
+        EXPECT_FALSE(xml.contains(QStringLiteral("123.456"))) << c.nome;
+        const bool castro = QByteArray(c.nome) == "Castro";
+        const QRegularExpression cpf(castro ? QStringLiteral("<cpfcnpj>12345678909</cpfcnpj>")
+                                            : QStringLiteral("<(\\w+:)?Cpf>12345678909</(\\w+:)?Cpf>"));
+        if (QByteArray(c.nome) != "Equiplano")  // its taker carries no document
+            EXPECT_TRUE(xml.contains(cpf)) << c.nome << "\n" << xml.toStdString();
+    }
+
+    fixtures::sql("update CAD_PESSOA set NO_CNPJ_CPF = '123.456.789-00' where ID_PESSOA = 9822");
+    fixtures::commit();
+    for (const auto& c : kCidades) {
+        Script::clearShown();
+        operacao(++id, c.n, 9822);
+        EXPECT_THROW(c.escreve(id), platform::SilentAbort) << c.nome;
+        EXPECT_TRUE(mostrou(QStringLiteral("O CPF ou CNPJ de Fulano de Tal (\"123.456.789-00\")"))) << c.nome;
+        EXPECT_EQ(fixtures::le(QStringLiteral("select coalesce(CD_CHAVE_ENVIO_DPS, '') from MOV_NFSE where ID_NF_COMERCIO = %1").arg(id)),
+                  QString())
+            << c.nome;
+    }
+}
 
 // Every writer: the request key and a lot of the model-95 counter go onto
 // the row the calculation made, the file is named by the key, well formed
@@ -326,7 +377,7 @@ TEST_F(NFSeMunicipal, CommonRulesOfTheFrame)
     fixtures::commit();
     operacao(98303, 2, 9821, 9843);
     xml = texto(GerarNFSeEGoverne(98303));
-    EXPECT_EQ(tag(xml, QStringLiteral("Cnpj")), QStringLiteral("22333444000190"));  // the lot's
+    EXPECT_EQ(tag(xml, QStringLiteral("Cnpj")), QStringLiteral("22333444000181"));  // the lot's
     EXPECT_TRUE(xml.contains(QStringLiteral("<Cnpj>11444777000161</Cnpj>")));
     EXPECT_EQ(tag(xml, QStringLiteral("NaturezaOperacao")), QStringLiteral("3"));
     EXPECT_EQ(tag(xml, QStringLiteral("OptanteSimplesNacional")), QStringLiteral("1"));
@@ -404,7 +455,7 @@ TEST_F(NFSeMunicipal, AbrasfIndaiatuba)
 
     // Same city: no rate unless Simples Nacional with a rate.
     fixtures::sql("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, TP_PESSOA, NO_CNPJ_CPF) values (9824, '9824', "
-                  "'Vizinha', 'J', '33111222000144')");
+                  "'Vizinha', 'J', '33111222000130')");
     fixtures::sql("insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, DS_NUMERO, ST_FATURA, "
                   "ST_ENTREGA) values (9824, 9824, '13330000', 9801, 'Rua I', '2', 'S', 'S')");
     fixtures::commit();
@@ -544,7 +595,7 @@ TEST_F(NFSeMunicipal, PontaGrossaLot)
     EXPECT_EQ(tag(xml, QStringLiteral("IssRetido")), QStringLiteral("1"));
     EXPECT_EQ(tag(xml, QStringLiteral("ItemListaServico")), QStringLiteral("1.07"));
     EXPECT_TRUE(xml.contains(QStringLiteral("<Cpf>12345678909</Cpf>")));
-    EXPECT_EQ(xml.count(QStringLiteral("<Cnpj>44555666000102</Cnpj>")), 2);  // the lot and the provider
+    EXPECT_EQ(xml.count(QStringLiteral("<Cnpj>44555666000181</Cnpj>")), 2);  // the lot and the provider
     EXPECT_EQ(xml.count(QStringLiteral("<InscricaoMunicipal>")), 2);
 }
 
@@ -565,7 +616,24 @@ TEST_F(NFSeMunicipal, BethaLot)
     EXPECT_EQ(tag(xml, QStringLiteral("Telefone")), QStringLiteral("4133334444"));
     EXPECT_EQ(tag(xml, QStringLiteral("NaturezaOperacao")), QStringLiteral("1"));
     EXPECT_EQ(tag(xml, QStringLiteral("ValorDeducoes")), QStringLiteral("30.00"));
-    EXPECT_EQ(tag(xml, QStringLiteral("Aliquota")), QStringLiteral("3.00"));  // the delivery city's
+    // The rate of ValorIss 5.00 on 100.00, not the delivery city's 3 % of
+    // withholding, which does not apply.
+    EXPECT_EQ(tag(xml, QStringLiteral("ValorIss")), QStringLiteral("5.00"));
+    EXPECT_EQ(tag(xml, QStringLiteral("Aliquota")), QStringLiteral("5.00"));
+    // Withheld: the delivery city's rate, with what it withholds.
+    fixtures::sql("update MOV_NF_COMERCIO set VL_RETENCAO_ISS = 3.00 where ID_NF_COMERCIO = 98901");
+    fixtures::commit();
+    const QString retido = texto(GerarNFSeBetha(98901));
+    EXPECT_EQ(tag(retido, QStringLiteral("Aliquota")), QStringLiteral("3.00"));
+    EXPECT_EQ(tag(retido, QStringLiteral("ValorIssRetido")), QStringLiteral("3.00"));
+    // A delivery city without a rate: the operation's rate, never 0.00 beside
+    // an amount.
+    fixtures::sql("update CAD_END_PESSOA set ID_CIDADE = 9807 where ID_END_PESSOA = 9821");
+    fixtures::commit();
+    EXPECT_EQ(tag(texto(GerarNFSeBetha(98901)), QStringLiteral("Aliquota")), QStringLiteral("5.00"));
+    fixtures::sql("update CAD_END_PESSOA set ID_CIDADE = 9806 where ID_END_PESSOA = 9821");
+    fixtures::sql("update MOV_NF_COMERCIO set VL_RETENCAO_ISS = 0 where ID_NF_COMERCIO = 98901");
+    fixtures::commit();
     EXPECT_EQ(tag(xml, QStringLiteral("OutrasInformacoes")), QStringLiteral("; Link:"));
     EXPECT_EQ(tag(xml, QStringLiteral("Discriminacao")), QStringLiteral("Consultoria mensal; -"));
 
@@ -676,7 +744,7 @@ TEST_F(NFSeMunicipal, MonitorAppliesACancellationAnsweredByTheAccessKey)
     fixtures::commit();
     const QString arquivo = GerarCancelamentoNFSeArquivo(99201, 4106902);
     ASSERT_EQ(arquivo, envio(2) + QStringLiteral("NFSACESSO99201-ped-cannfse.xml"));
-    const QString retorno = pasta + QStringLiteral("/22333444000190/Retorno/");
+    const QString retorno = pasta + QStringLiteral("/22333444000181/Retorno/");
     QFile f(retorno + QStringLiteral("NFSACESSO99201-ret-cannfse.xml"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("<retNFSe><chaveEnvio>NFSACESSO99201</chaveEnvio><dhCancelamento>2026-03-06T08:00:00-03:00</dhCancelamento></retNFSe>");

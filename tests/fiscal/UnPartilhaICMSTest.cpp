@@ -149,6 +149,9 @@ TEST_F(PartilhaICMSBanco, DocumentoParaBahiaEDocumentoSemCidade)
     EXPECT_EQ(readValue("select vl_bcfcpufdest || '|' || vl_fcpufdest from mov_nf_comercio_item where id_nf_comercio_item = 10"),
               "1169.81|23.40");
     EXPECT_EQ(readValue("select vl_icms_uf_dest from mov_nf_comercio where id_nf_comercio = 1"), "169,81");
+    // The header's fund is the lines' once shared, not the single-base
+    // amount the header step summed before.
+    EXPECT_EQ(readValue("select vl_fcpufdest from mov_nf_comercio where id_nf_comercio = 1"), "23,4");
 }
 
 }  // namespace

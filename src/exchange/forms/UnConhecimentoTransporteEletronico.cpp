@@ -747,7 +747,9 @@ void TfrmConhecimentoTransporteEletronico::btnImprimirClick()
     const int usuario = principal() ? principal()->codusuario : 0;
     if (situacaoAtual() != exchange::CTeAutorizado && idAtual() != 0)
         exchange::IniciarMonitorCTe();
-    executa([&](Transaction& tr, int id) { autorizado = exchange::EmitirCTe(tr, id, usuario, &avisos); });
+    executa([&](Transaction& tr, int id) {
+        autorizado = exchange::EmitirCTe(tr, id, usuario, &avisos, [this] { return ValidarCertificadoEmitenteCTe(); });
+    });
     for (const QString& a : avisos)
         platform::ui::showWarning(a);
     if (autorizado)

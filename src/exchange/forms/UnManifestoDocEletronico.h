@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/UnDatas.h"
 #include "shell/forms/UnCadastroPadrao.h"
 
 #include <QDateTime>
@@ -108,7 +109,7 @@ public:
     void MostrarRegistro();
     // One pass of the status controller.
     void tickSituacao();
-    // The clock of the workflow (now by default).
+    // The clock of the workflow (the firm's date and time now by default).
     void setRelogio(std::function<QDateTime()> relogio) { relogio_ = std::move(relogio); }
 
     void btnCalcularClick();
@@ -150,7 +151,7 @@ private:
     // A new MDF-e with the operation's values, saved, its NF-e linked by
     // plate and date.
     void novoDaOperacao(const QVariantMap& valores);
-    QDateTime agora() const { return relogio_ ? relogio_() : QDateTime::currentDateTime(); }
+    QDateTime agora() const { return relogio_ ? relogio_() : shared::DataHoraEmpresa(); }
 
     platform::ui::FieldBinder* binder_ = nullptr;
     platform::ui::DataSetModel* modelo_ = nullptr;
