@@ -322,7 +322,7 @@ TEST_F(EfdContribArquivo, Register0145IsCopiedFromTheAccountantsFileOfTheSameCom
         const char* nome;
         QByteArray cnpj;
         QByteArray inicio;
-    } recusas[] = {{"another CNPJ", "99888777000166", "01032025"}, {"another period", "11222333000181", "01022025"}};
+    } recusas[] = {{"another CNPJ", "99888777000100", "01032025"}, {"another period", "11222333000181", "01022025"}};
     for (const auto& r : recusas) {
         QFile::remove(nome);
         GeracaoEfdContrib outra = geracao(pasta);
@@ -548,7 +548,7 @@ protected:
             " NO_IND_APRO_CRED, NO_COD_TIPO_CONT, CD_INC_TRIB, VL_REC_TOT, VL_REC_ATIV, VL_REC_DEMAIS_ATIV)"
             " values (10531, 10531, 'A', '2', 0, 1, 1, 1, '1', 1000, 600, 400)",
             "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, NO_CNPJ_CPF, NO_IE_RG)"
-            " values (10532, 'P1', 'FIRMA', 'FIRMA', 'J', '44555666000199', '110.042.490-114')",
+            " values (10532, 'P1', 'FIRMA', 'FIRMA', 'J', '44555666000262', '110.042.490-114')",
             "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, NO_CNPJ_CPF, NO_IE_RG)"
             " values (10533, 'P2', 'PESSOA', 'PESSOA', 'F', '12345678909', '12.345.678-9')",
             "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, NO_IE_RG) values (10534, 'P3', 'EXTERIOR', 'EXT', 'J', 'isento')",
@@ -645,7 +645,7 @@ TEST_F(EfdContribBloco0, DeclaresCompanyParticipantsUnitsItemsTypesAndAccounts)
     EXPECT_EQ(linhasDo(arquivo, "0145").value(0), "|0145|1|1000,00|600,00|400,00||");
     EXPECT_TRUE(arquivo.contains("\n|P001|"));
     const QList<QByteArray> participantes = linhasDo(arquivo, "0150");
-    EXPECT_EQ(participantes.value(0), "|0150|P1|FIRMA|1058|44555666000199||110042490114|3509502||RUA F||||");
+    EXPECT_EQ(participantes.value(0), "|0150|P1|FIRMA|1058|44555666000262||110042490114|3509502||RUA F||||");
     EXPECT_EQ(participantes.value(1), "|0150|P2|PESSOA|0||12345678909||||||||");
     EXPECT_EQ(participantes.value(2), "|0150|P3|EXTERIOR|434||||||CALLE||||");
     EXPECT_EQ(linhasDo(arquivo, "0200").value(0), "|0200|Q1|PRODUTO 1|||UN|00|84713011||84||0,00|");
@@ -719,9 +719,9 @@ protected:
             " NO_IND_APRO_CRED, NO_COD_TIPO_CONT, CD_INC_TRIB, VL_REC_TOT, VL_REC_ATIV, VL_REC_DEMAIS_ATIV, CD_CONTRIB_PREVIDENCIA)"
             " values (10601, 10601, 'A', '2', 0, 1, 1, 1, '1', 9000, 8000, 1000, '299101')",
             "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, NO_CNPJ_CPF)"
-            " values (10602, 'C1', 'CLIENTE', 'CLIENTE', 'J', '44555666000199')",
+            " values (10602, 'C1', 'CLIENTE', 'CLIENTE', 'J', '44555666000262')",
             "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, NO_CNPJ_CPF)"
-            " values (10603, 'F1', 'FORNECEDOR', 'FORNECEDOR', 'J', '77888999000155')",
+            " values (10603, 'F1', 'FORNECEDOR', 'FORNECEDOR', 'J', '77888999000181')",
             "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA) values (10604, 'X1', 'EXTERIOR', 'EXTERIOR', 'J')",
             "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, ST_FATURA) values (10602, 10602, 10601, '13000001', 'RUA C', 'S')",
             "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, DS_NUMERO, NM_BAIRRO, ST_FATURA)"
@@ -769,7 +769,7 @@ protected:
              " TX_MSG_FISCO = ' Pedido 77|A' || ascii_char(13) || ascii_char(10) || 'Entrega no local '"},
             {10602, 10601, 10602, 5, 2, 102, "1", "2025-03-10", ", ID_PLANO_PAGTO = 10602, VL_TOTAL_NF = 6243.85, VL_PRODUTOS = 6243.85,"
                                                                  " VL_PIS = 40, VL_COFINS = 184.62"},
-            {10603, 10602, 10603, 3, 1, 5001, "2", "2025-03-12", ", CD_CHAVE_ACESSO_NFE = ' 35250377888999000155550020000050011000050017 ',"
+            {10603, 10602, 10603, 3, 1, 5001, "2", "2025-03-12", ", CD_CHAVE_ACESSO_NFE = ' 35250377888999000181550020000050011000050013 ',"
                                                                   " VL_TOTAL_NF = 300, VL_PRODUTOS = 300, VL_PIS = 4.95, VL_COFINS = 22.80"},
             {10604, 10603, 10604, 3, 1, 103, "1", "2025-03-14", ", VL_TOTAL_NF = 500, VL_PRODUTOS = 500, TP_DI = 0, DS_DI = 'DI2025001',"
                                                                  " VL_PIS_IMP = 10.5, VL_COFINS_IMP = 48.25, NO_ACDRAW = '20250000001'"},
@@ -827,12 +827,12 @@ protected:
                        .arg(QLatin1String(i.doc == 10603 ? "1102" : i.doc == 10604 ? "3102" : "5102"))
                        .arg(QLatin1String(i.cstPis), QLatin1String(i.poPis), QLatin1String(i.bcPis), QLatin1String(i.vlPis),
                             QLatin1String(i.cstCofins), QLatin1String(i.poCofins), QLatin1String(i.bcCofins), QLatin1String(i.vlCofins));
-        sql << "insert into MOV_NFE (ID_NFE, ID_NF_COMERCIO, CD_CHAVE_ACESSO_NFE) values (10601, 10601, 'NFe35250311222333000181550010000001011000001010')"
-            << "insert into MOV_NFE (ID_NFE, ID_NF_COMERCIO, CD_CHAVE_ACESSO_NFE) values (10602, 10601, 'NFe35250311222333000181550010000001011000001028')"
-            << "insert into MOV_NFE (ID_NFE, ID_NF_COMERCIO, CD_CHAVE_ACESSO_NFE) values (10604, 10604, 'NFe35250311222333000181550010000001031000001033')"
-            << "insert into MOV_NFE (ID_NFE, ID_NF_COMERCIO, CD_CHAVE_ACESSO_NFE) values (10605, 10605, 'NFe35250311222333000181550010000000071000000076')"
+        sql << "insert into MOV_NFE (ID_NFE, ID_NF_COMERCIO, CD_CHAVE_ACESSO_NFE) values (10601, 10601, 'NFe35250311222333000181550010000001011000001019')"
+            << "insert into MOV_NFE (ID_NFE, ID_NF_COMERCIO, CD_CHAVE_ACESSO_NFE) values (10602, 10601, 'NFe35250311222333000181550010000001011000001027')"
+            << "insert into MOV_NFE (ID_NFE, ID_NF_COMERCIO, CD_CHAVE_ACESSO_NFE) values (10604, 10604, 'NFe35250311222333000181550010000001031000001030')"
+            << "insert into MOV_NFE (ID_NFE, ID_NF_COMERCIO, CD_CHAVE_ACESSO_NFE) values (10605, 10605, 'NFe35250311222333000181550010000000071000000070')"
             << "insert into MOV_NFE (ID_NFE, ID_NF_COMERCIO, CD_CHAVE_ACESSO_NFE, ID_FINALIDADE_NFE)"
-               " values (10606, 10606, 'NFe35250311222333000181550010000001041000001044', -265)"
+               " values (10606, 10606, 'NFe35250311222333000181550010000001041000001045', -265)"
             // The term sale's installment falls due after its issue.
             << "insert into MOV_FINANCEIRO (ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, ID_TP_MOV_FINANC, DT_EMISSAO, DT_VENCTO,"
                " VL_DOCUMENTO, ID_NF_COMERCIO, ID_SITUACAO_COBRANCA, ID_TP_PAGTO) values (10602, 10602, 10601, 1, 40, '2025-03-10',"
@@ -882,7 +882,7 @@ TEST_F(EfdContribMes, BlockCDocumentsWithTheirTextsImportsAndItems)
         QStringLiteral("|C010|11222333000181|2|"),
         // Own cash sale: the latest NF-e record's key, freight "1" (FOB),
         // the text with its line break as ";" and its "|" as a blank.
-        QStringLiteral("|C100|1|0|C1|55|00|1|101|35250311222333000181550010000001011000001028|03032025|03032025|3796,36|0|0,00|0,00|"
+        QStringLiteral("|C100|1|0|C1|55|00|1|101|35250311222333000181550010000001011000001027|03032025|03032025|3796,36|0|0,00|0,00|"
                        "3786,36|1|10,00|0,00|0,00|3786,36|681,54|0,00|0,00|0,00|60,00|276,36|0,00|0,00|"),
         QStringLiteral("|C110|000001|Pedido 77 A;Entrega no local|"),
         QStringLiteral("|C170|1|C3|PRODUTO C|2,00000|KG|3636,36||0|000|5102|V|3636,36|18,00|654,54|0,00|0,00|0,00|0|53||0,00|0,00|0,00|"
@@ -902,21 +902,21 @@ TEST_F(EfdContribMes, BlockCDocumentsWithTheirTextsImportsAndItems)
         QStringLiteral("|C170|3|B2|PRODUTO B|2,00000|UN|40,00||0|000|5102|V|40,00|18,00|7,20|0,00|0,00|0,00|0|53||0,00|0,00|0,00|"
                        "05|0,00|0,0000|||0,00|05|0,00|0,0000|||0,00|3.1.02|"),
         // Received purchase: the typed key trimmed, no plan, no freight type.
-        QStringLiteral("|C100|0|1|F1|55|00|2|5001|35250377888999000155550020000050011000050017|12032025|12032025|300,00|2|0,00|0,00|"
+        QStringLiteral("|C100|0|1|F1|55|00|2|5001|35250377888999000181550020000050011000050013|12032025|12032025|300,00|2|0,00|0,00|"
                        "300,00|9|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|4,95|22,80|0,00|0,00|"),
         QStringLiteral("|C110|000001||"),
         QStringLiteral("|C170|1|A1|PRODUTO A|2,00000|UN|300,00||0|000|1102|C|300,00|18,00|54,00|0,00|0,00|0,00|0|53||0,00|0,00|0,00|"
                        "50|300,00|1,6500|||4,95|50|300,00|7,6000|||22,80|3.1.01|"),
         // Own import: C120 after C110.
-        QStringLiteral("|C100|0|0|X1|55|00|1|103|35250311222333000181550010000001031000001033|14032025|14032025|500,00|2|0,00|0,00|"
+        QStringLiteral("|C100|0|0|X1|55|00|1|103|35250311222333000181550010000001031000001030|14032025|14032025|500,00|2|0,00|0,00|"
                        "500,00|9|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"),
         QStringLiteral("|C110|000001||"),
         QStringLiteral("|C120|0|DI2025001|10,50|48,25|20250000001|"),
         QStringLiteral("|C170|1|C3|PRODUTO C|2,00000|KG|500,00||0|000|3102|I|500,00|18,00|90,00|0,00|0,00|0,00|0|53||0,00|0,00|0,00|"
                        "50|0,00|0,0000|||0,00|50|0,00|0,0000|||0,00|3.1.01|"),
         // Denied and complementary: the short form, without children.
-        QStringLiteral("|C100|1|0||55|04|001|000000007|35250311222333000181550010000000071000000076|||||||||||||||||||||"),
-        QStringLiteral("|C100|1|0||55|06|001|000000104|35250311222333000181550010000001041000001044|||||||||||||||||||||"),
+        QStringLiteral("|C100|1|0||55|04|001|000000007|35250311222333000181550010000000071000000070|||||||||||||||||||||"),
+        QStringLiteral("|C100|1|0||55|06|001|000000104|35250311222333000181550010000001041000001045|||||||||||||||||||||"),
         QStringLiteral("|C990|22|"),
     };
     EXPECT_EQ(junta(linhas(arquivo, {QStringLiteral("C")})), junta(esperado));

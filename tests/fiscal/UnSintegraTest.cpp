@@ -300,9 +300,9 @@ protected:
             " CT_TRIBUTACAO_IPI, NM_PESSOA_SINTEGRA, DS_FONE_SINTEGRA) values (12201, '22', 'COMÉRCIO EXEMPLO LTDA', 'EXEMPLO', 'S', 'J',"
             " '11222333000181', '110.042.490.114', 'S', 'JOÃO DA SILVA', '(11)33334444')",
             "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, TP_PESSOA, NO_CNPJ_CPF)"
-            " values (12202, '23', 'OUTRA EMPRESA', 'OUTRA', 'S', 'J', '33444555000172')",
+            " values (12202, '23', 'OUTRA EMPRESA', 'OUTRA', 'S', 'J', '33444555000181')",
             "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, NO_CNPJ_CPF, NO_IE_RG)"
-            " values (12211, 'C1', 'CLIENTE RIO', 'CLIENTE RIO', 'J', '22333444000105', '98.765.432')",
+            " values (12211, 'C1', 'CLIENTE RIO', 'CLIENTE RIO', 'J', '22333444000181', '98.765.432')",
             "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, NO_CNPJ_CPF)"
             " values (12212, 'C2', 'CONSUMIDOR', 'CONSUMIDOR', 'F', '12345678909')",
             "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, NO_CNPJ_CPF, NO_IE_RG)"
@@ -617,7 +617,7 @@ TEST_F(SintegraArquivo, EveryFamilyFollowsTheLayoutOverTwoType90Lines)
     const QList<QByteArray> t71 = doTipo(linhas, "71");
     ASSERT_EQ(t71.size(), 1);
     EXPECT_EQ(t71[0].mid(2, 14), QByteArray("11222333000181"));
-    EXPECT_EQ(t71[0].mid(51, 16), QByteArray("RJ22333444000105"));
+    EXPECT_EQ(t71[0].mid(51, 16), QByteArray("RJ22333444000181"));
     EXPECT_EQ(t71[0].mid(100, 14), QByteArray("00000000022400"));
 }
 
