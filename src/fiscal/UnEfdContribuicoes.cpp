@@ -86,6 +86,7 @@ QMap<QString, BlocoEfdContrib>& escritores()
         {QStringLiteral("C"), GeraBlocoC},
         {QStringLiteral("D"), GeraBlocoD},
         {QStringLiteral("F"), GeraBlocoF},
+        {QStringLiteral("I"), GeraBlocoI},
         {QStringLiteral("M"), GeraBlocoM},
         {QStringLiteral("P"), GeraBlocoP},
         {QStringLiteral("1"), GeraBloco1},
@@ -163,7 +164,7 @@ platform::db::Params ParametrosPeriodoEfdContrib(const GeracaoEfdContrib& g)
 const QStringList& ordemBlocosEfdContrib()
 {
     static const QStringList ordem{QStringLiteral("0"), QStringLiteral("A"), QStringLiteral("C"),
-                                   QStringLiteral("D"), QStringLiteral("F"), QStringLiteral("M"),
+                                   QStringLiteral("D"), QStringLiteral("F"), QStringLiteral("I"), QStringLiteral("M"),
                                    QStringLiteral("P"), QStringLiteral("1"), QStringLiteral("9")};
     return ordem;
 }

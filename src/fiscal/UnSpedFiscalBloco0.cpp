@@ -165,7 +165,7 @@ void gravaRegistro0150(GeracaoSped& g)
         ieLimpa.remove(QLatin1Char('.')).remove(QLatin1Char('-'));
         g.arquivo.grava(QStringLiteral("0150"),
                         {c(r["CD_PESSOA"].asString(), 60), c(r["NM_PESSOA"].asString(), 100),
-                         c(pais, 5), c(documento.size() == 14 ? documento : QString(), 14),
+                         n(pais, 0), c(documento.size() == 14 ? documento : QString(), 14),
                          c(documento.size() == 14 ? QString() : documento, 11), c(temIE ? ieLimpa : QString(), 14),
                          c(r["CD_MUNICIPIO"].asString(), 7), c(r["NO_REG_SUFRAMA"].asString(), 9),
                          c(r["NM_LOGRADOURO"].asString(), 60), c(r["DS_NUMERO"].asString(), 10),

@@ -250,7 +250,10 @@ void confereCampo(Leitura& l, const Linha& linha, const Campo& c, const QString&
 
 // Fields, required flags, formats, block order, hierarchy and the
 // counting registers, for both books. Returns the lines by register.
-QHash<QString, std::vector<const Linha*>> confereEstrutura(Leitura& l, const Tabela& tabela, const QString& ordemBlocos)
+using BlocoOpcional = std::function<bool(QChar, const QHash<QString, std::vector<const Linha*>>&)>;
+
+QHash<QString, std::vector<const Linha*>> confereEstrutura(Leitura& l, const Tabela& tabela, const QString& ordemBlocos,
+                                                           const BlocoOpcional& blocoOpcional = {})
 {
     QHash<QString, std::vector<const Linha*>> porRegistro;
     QMap<QChar, int> porBloco;
@@ -296,7 +299,7 @@ QHash<QString, std::vector<const Linha*>> confereEstrutura(Leitura& l, const Tab
             l.falta(linha.numero, QStringLiteral("9999 counts %1, the file has %2").arg(linha.campos.value(1)).arg(total));
     }
     for (const QChar bloco : ordemBlocos)
-        if (!porBloco.contains(bloco))
+        if (!porBloco.contains(bloco) && !(blocoOpcional && blocoOpcional(bloco, porRegistro)))
             l.falta(0, QStringLiteral("block %1 missing (every block opens and closes, with or without data)").arg(bloco));
     for (auto it = porRegistro.cbegin(); it != porRegistro.cend(); ++it)
         if (declarados9900.value(it.key(), -1) != int(it.value().size()))
@@ -606,12 +609,16 @@ QStringList confereEfdContribuicoes(const QByteArray& arquivo)
     if (t.isEmpty())
         return {QStringLiteral("the EFD-Contribuições register table is missing")};
     Leitura l = leArquivoSped(arquivo);
-    auto regs = confereEstrutura(l, t, QStringLiteral("0ACDFIMP19"));
+    // Block P (the contribution on gross revenue) is kept to the files of
+    // companies under that regime, declared in 0145.
+    auto regs = confereEstrutura(l, t, QStringLiteral("0ACDFIMP19"), [](QChar bloco, const auto& porRegistro) {
+        return bloco == QLatin1Char('P') && !porRegistro.contains(QStringLiteral("0145"));
+    });
     if (!regs.value(QStringLiteral("0000")).empty()) {
         const Linha& abertura = *regs[QStringLiteral("0000")].front();
         const QDate inicio = dataSped(abertura.campo(t[QStringLiteral("0000")], QStringLiteral("DT_INI")));
-        if (inicio.year() >= 2019 && abertura.campos.value(1) != QLatin1String("006"))
-            l.falta(abertura.numero, QStringLiteral("0000 COD_VER %1: the layout of periods from 2019 is 006").arg(abertura.campos.value(1)));
+        if (inicio.year() >= 2020 && abertura.campos.value(1) != QLatin1String("006"))
+            l.falta(abertura.numero, QStringLiteral("0000 COD_VER %1: the layout of periods from 2020 is 006").arg(abertura.campos.value(1)));
     }
     QSet<QString> participantes, unidades, itens;
     for (const Linha* x : regs.value(QStringLiteral("0150")))
