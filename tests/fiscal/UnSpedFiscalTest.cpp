@@ -962,6 +962,55 @@ TEST_F(SpedFiscalMes, FiscalPrintersOfTheCompany)
     EXPECT_TRUE(linhas(outra, {QStringLiteral("C4")}).isEmpty());
 }
 
+// Refusals before any file, each naming the register and the row, where
+// the Guia requires what the registers lack (the Sintegra critique is the
+// model: the user learns what to mend).
+TEST_F(SpedFiscalMes, RefusesMissingRequiredDataNamingRegisterAndRow)
+{
+    const struct {
+        const char* nome;
+        const char* muda;
+        const char* desfaz;
+        const char* mensagem;
+    } casos[] = {
+        {"0000 company without IE", "update CAD_PESSOA set NO_IE_RG = null where ID_PESSOA = 9761",
+         "update CAD_PESSOA set NO_IE_RG = '987654321' where ID_PESSOA = 9761", "Registro 0000, empresa 16: falta a inscrição estadual"},
+        {"0000 CNPJ with wrong check digits", "update CAD_PESSOA set NO_CNPJ_CPF = '33444555000182' where ID_PESSOA = 9761",
+         "update CAD_PESSOA set NO_CNPJ_CPF = '33444555000181' where ID_PESSOA = 9761", "Registro 0000, empresa 16: o CNPJ"},
+        {"0150 party without billing address", "update CAD_END_PESSOA set ST_FATURA = 'N' where ID_END_PESSOA = 97151",
+         "update CAD_END_PESSOA set ST_FATURA = 'S' where ID_END_PESSOA = 97151", "Registro 0150, participante C1: falta o endereço"},
+        {"0150 CPF with wrong check digits", "update CAD_PESSOA set NO_CNPJ_CPF = '98765432101' where ID_PESSOA = 9715",
+         "update CAD_PESSOA set NO_CNPJ_CPF = '98765432100' where ID_PESSOA = 9715", "Registro 0150, participante C1: o CNPJ/CPF"},
+        {"0200 unit not registered", "update CAD_PRODUTO set DS_UNIDADE = 'XX' where ID_PRODUTO = 9771",
+         "update CAD_PRODUTO set DS_UNIDADE = 'ZZ9' where ID_PRODUTO = 9771", "Registro 0200, item MP: a unidade 'XX'"},
+        {"C100 without number", "update MOV_NF_COMERCIO set NR_NOTA_FISCAL = null where ID_NF_COMERCIO = 9782",
+         "update MOV_NF_COMERCIO set NR_NOTA_FISCAL = 77 where ID_NF_COMERCIO = 9782", "Registro C100, documento de 20/03/2025 série 1 (C1)"},
+        {"C100 key with wrong check digit",
+         "update MOV_NF_COMERCIO set CD_CHAVE_ACESSO_NFE = '35250377888999000181550020000005011000005013' where ID_NF_COMERCIO = 9781",
+         "update MOV_NF_COMERCIO set CD_CHAVE_ACESSO_NFE = '35250377888999000181550020000005011000005012' where ID_NF_COMERCIO = 9781",
+         "Registro C100, documento 501: a chave de acesso"},
+        {"D100 CT-e key with wrong check digit",
+         "update MOV_C_TRANSPORTE set NO_CHV_CTE = '35250377888999000181570010000009001000009006' where ID_C_TRANSPORTE = 9793",
+         "update MOV_C_TRANSPORTE set NO_CHV_CTE = '35250377888999000181570010000009001000009005' where ID_C_TRANSPORTE = 9793",
+         "Registro D100, conhecimento 900: a chave do CT-e"},
+        {"D100 without number", "update MOV_C_TRANSPORTE set NO_CT = null where ID_C_TRANSPORTE = 9792",
+         "update MOV_C_TRANSPORTE set NO_CT = 4567 where ID_C_TRANSPORTE = 9792", "Registro D100, conhecimento de 08/03/2025 série 3 (F1)"},
+    };
+    for (const auto& caso : casos) {
+        testsupport::execute({QString::fromLatin1(caso.muda)});
+        const QString pasta = testsupport::workFolder(QStringLiteral("sped-recusa"));
+        GeracaoSped g = mes(pasta);
+        try {
+            GeraArquivoSped(g);
+            ADD_FAILURE() << caso.nome << ": no refusal";
+        } catch (const std::runtime_error& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QString::fromUtf8(caso.mensagem))) << caso.nome << ": " << e.what();
+        }
+        EXPECT_TRUE(QDir(pasta).entryList(QDir::Files).isEmpty()) << caso.nome;
+        testsupport::execute({QString::fromLatin1(caso.desfaz)});
+    }
+}
+
 TEST_F(SpedFiscalMes, TheMonthFollowsTheLayoutAndTheGoldenFile)
 {
     GeracaoSped g = mes(testsupport::workFolder(QStringLiteral("sped-mes")));
