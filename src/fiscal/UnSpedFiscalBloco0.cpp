@@ -108,6 +108,11 @@ void gravaRegistro0100(GeracaoSped& g)
             + QLatin1String(" left join cad_pessoa ct on ct.id_pessoa = efd.id_contabilista"
                             " where efd.id_nossa_empresa = :empresa"),
         {{QStringLiteral("empresa"), g.idEmpresa}});
+    // The Guia's 0100: the accountant's name, CPF and CRC are required.
+    if (texto(r, "NM_CONTABILISTA").trimmed().isEmpty() || !ValidaCPF(DigitosSped(texto(r, "CPF_CONTABILISTA")))
+        || texto(r, "NO_REG_CONS_REGIONAL").trimmed().isEmpty())
+        RecusaSped(QStringLiteral("0100"), QStringLiteral("empresa %1").arg(g.sCodigoEmpresa.trimmed()),
+                   QStringLiteral("falta o contabilista nas informações para EFD, com nome, CPF (com os dígitos verificadores certos) e CRC."));
     g.arquivo.grava(QStringLiteral("0100"),
                     {c(texto(r, "NM_CONTABILISTA"), 100), c(seTamanho(texto(r, "CPF_CONTABILISTA"), 11), 11),
                      c(texto(r, "NO_REG_CONS_REGIONAL"), 15), c(seTamanho(texto(r, "NO_CNPJ_CPF"), 14), 14),

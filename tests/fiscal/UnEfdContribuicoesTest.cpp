@@ -647,7 +647,10 @@ protected:
     {
         QFile f(GeraArquivoEfdContrib(g));
         f.open(QIODevice::ReadOnly);
-        return f.readAll();
+        const QByteArray arquivo = f.readAll();
+        for (const QString& falta : conferencia::confereEfdContribuicoes(arquivo))
+            ADD_FAILURE() << falta.toStdString();
+        return arquivo;
     }
 };
 
@@ -904,7 +907,10 @@ protected:
     {
         QFile f(GeraArquivoEfdContrib(g));
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        return f.readAll();
+        const QByteArray arquivo = f.readAll();
+        for (const QString& falta : conferencia::confereEfdContribuicoes(arquivo))
+            ADD_FAILURE() << falta.toStdString();
+        return arquivo;
     }
     // The lines whose register starts with one of `prefixos`, CR LF removed.
     static QStringList linhas(const QByteArray& arquivo, const QStringList& prefixos)

@@ -273,8 +273,9 @@ protected:
 TEST_F(SpedFiscalArquivo, WritesWholeFileAndReplacesItOnlyOnSuccess)
 {
     const QString pasta = QDir(testsupport::workFolder(QStringLiteral("sped-fiscal"))).filePath(QStringLiteral("SPED Fiscal"));
+    testsupport::execute({"update CAD_PESSOA_EFD set ID_CONTABILISTA = 9712, ID_ESCRITORIO_CONTAB = 9713 where ID_PESSOA_EFD = 9701"});
     GeracaoSped g = geracao(pasta);
-    const QString nome = GeraArquivoSped(g);
+    const QString nome = geraConferido(g);
     EXPECT_EQ(QFileInfo(nome).fileName(), QStringLiteral("SPED-FISCAL-15-03-2025.txt"));
     EXPECT_EQ(g.sPerfilEmpresa, QStringLiteral("A"));
     QFile f(nome);
@@ -977,6 +978,8 @@ TEST_F(SpedFiscalMes, RefusesMissingRequiredDataNamingRegisterAndRow)
          "update CAD_PESSOA set NO_IE_RG = '987654321' where ID_PESSOA = 9761", "Registro 0000, empresa 16: falta a inscrição estadual"},
         {"0000 CNPJ with wrong check digits", "update CAD_PESSOA set NO_CNPJ_CPF = '33444555000182' where ID_PESSOA = 9761",
          "update CAD_PESSOA set NO_CNPJ_CPF = '33444555000181' where ID_PESSOA = 9761", "Registro 0000, empresa 16: o CNPJ"},
+        {"0100 without accountant", "update CAD_PESSOA_EFD set ID_CONTABILISTA = null where ID_PESSOA_EFD = 9761",
+         "update CAD_PESSOA_EFD set ID_CONTABILISTA = 9712 where ID_PESSOA_EFD = 9761", "Registro 0100, empresa 16: falta o contabilista"},
         {"0150 party without billing address", "update CAD_END_PESSOA set ST_FATURA = 'N' where ID_END_PESSOA = 97151",
          "update CAD_END_PESSOA set ST_FATURA = 'S' where ID_END_PESSOA = 97151", "Registro 0150, participante C1: falta o endereço"},
         {"0150 CPF with wrong check digits", "update CAD_PESSOA set NO_CNPJ_CPF = '98765432101' where ID_PESSOA = 9715",
