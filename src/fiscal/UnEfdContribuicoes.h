@@ -110,7 +110,11 @@ void CopiaLinhas(GeracaoEfdContrib& g, const QString& registro, const QStringLis
 // under the final name). Returns the file's full path.
 QString GeraArquivoEfdContrib(GeracaoEfdContrib& g);
 
-// tab_parametro.no_versao_sped_contrib as three digits; none gives "000".
-QString RetornaVersaoLayoutEfdContrib(platform::db::Transaction& tr);
+// The layout version (COD_VER) of the period starting `inicio`, three
+// digits: 006 for the periods from 2020 (the Guia's layout 006). A
+// tab_parametro.no_versao_sped_contrib above it serves a later layout; a
+// period before 2020 takes the setting, and without one the run is refused.
+QString VersaoLayoutEfdContribPeriodo(const QDate& inicio, int versaoConfigurada);
+QString RetornaVersaoLayoutEfdContrib(platform::db::Transaction& tr, const QDate& inicio);
 
 }  // namespace fiscal::efdcontrib

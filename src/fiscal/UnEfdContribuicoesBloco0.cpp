@@ -52,6 +52,8 @@ void grava0000(GeracaoEfdContrib& g)
     if (!ValidaCNPJAlfanumerico(fiscal::sped::DigitosSped(col("NO_CNPJ_CPF"))))
         RecusaEfdContrib(QStringLiteral("0000"), empresaLinha,
                          QStringLiteral("o CNPJ '%1' não tem 14 dígitos com os dígitos verificadores certos.").arg(col("NO_CNPJ_CPF").trimmed()));
+    if (col("CD_ATIVIDADE_EFD").trimmed().isEmpty())
+        RecusaEfdContrib(QStringLiteral("0000"), empresaLinha, QStringLiteral("falta o indicador de atividade nas informações para EFD."));
     // Only a rectifying file refers to the receipt of the one it replaces.
     const QString recibo = g.tipoEnvio == 1 ? g.numeroReciboAnterior : QString();
     g.arquivo.grava(QStringLiteral("0000"),

@@ -312,16 +312,20 @@ TEST_F(EfdContribArquivo, BlockMDefaultsComeFromTheCompanysSettings)
     EXPECT_EQ(semLinha.contribSocialPIS, 0);
 }
 
-TEST_F(EfdContribArquivo, LayoutVersionHasThreeDigits)
+// 0000 COD_VER of the period: 006 from 2020, whatever an empty or older
+// setting says; a later layout typed in the setting is kept.
+TEST_F(EfdContribArquivo, LayoutVersionOfThePeriodInThreeDigits)
 {
     const struct {
         const char* valor;
         QString esperado;
-    } casos[] = {{"null", QStringLiteral("000")}, {"0", QStringLiteral("000")}, {"6", QStringLiteral("006")}};
+    } casos[] = {{"null", QStringLiteral("006")}, {"0", QStringLiteral("006")}, {"5", QStringLiteral("006")}, {"7", QStringLiteral("007")}};
     for (const auto& caso : casos) {
         testsupport::execute({QStringLiteral("update TAB_PARAMETRO set NO_VERSAO_SPED_CONTRIB = %1").arg(QLatin1String(caso.valor))});
-        EXPECT_EQ(RetornaVersaoLayoutEfdContrib(shared::mainConnection().IBTransaction), caso.esperado) << caso.valor;
+        EXPECT_EQ(RetornaVersaoLayoutEfdContrib(shared::mainConnection().IBTransaction, QDate(2025, 3, 1)), caso.esperado) << caso.valor;
     }
+    EXPECT_EQ(VersaoLayoutEfdContribPeriodo(QDate(2019, 6, 1), 5), QStringLiteral("005"));
+    EXPECT_THROW(VersaoLayoutEfdContribPeriodo(QDate(2019, 6, 1), 0), std::runtime_error);
 }
 
 QString arquivoContabilTeste(const QString& nome, const QByteArray& cnpj, const QByteArray& inicio)

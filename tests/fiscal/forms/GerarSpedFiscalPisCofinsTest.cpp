@@ -4,6 +4,7 @@
 #include "fiscal/forms/UnGerarSpedFiscalPisCofins2.h"
 #include "platform/core/Messages.h"
 #include "shared/MainConnection.h"
+#include "support/ConferenciaFiscal.h"
 #include "support/forms/ScreenSuite.h"
 
 #include <QAbstractButton>
@@ -51,7 +52,7 @@ protected:
             " values (10512, '16', 'J', 'Filial Ltda', 'FILIAL', 'S')",
             "insert into CAD_PESSOA_EFD (ID_PESSOA_EFD, ID_NOSSA_EMPRESA, CD_PERFIL_EFD, NO_CAMPO_REG_M200, CD_RECEITA_PIS,"
             " CD_CONTRIBUICAO_SOCIAL_PIS, NO_CAMPO_REG_M600, CD_RECEITA_COFINS, CD_CONTRIBUICAO_SOCIAL_COFINS, ID_CONTABILISTA,"
-            " ID_ESCRITORIO_CONTAB) values (10511, 10511, 'A', 12, '691201', 1, 12, '585601', 1, 10513, 10514)",
+            " ID_ESCRITORIO_CONTAB, CD_ATIVIDADE_EFD) values (10511, 10511, 'A', 12, '691201', 1, 12, '585601', 1, 10513, 10514, '2')",
             "update TAB_PARAMETRO set ID_EMPRESA = 10511",
         });
         shared::mainConnection().IBTransaction.commit();
@@ -136,6 +137,8 @@ TEST_F(GerarSpedFiscalPisCofins, OpensFromTheMenuWithItsDefaultsAndTheReceiptOnl
     for (const char* linha : {"|C001|0|\r\n", "|M001|0|\r\n", "|M990|4|\r\n", "|9900|M200|1|\r\n"})
         EXPECT_TRUE(conteudo.contains(linha)) << linha;
     EXPECT_TRUE(conteudo.endsWith("|\r\n"));
+    for (const QString& falta : conferencia::confereEfdContribuicoes(conteudo))
+        ADD_FAILURE() << falta.toStdString();
 }
 
 }  // namespace
