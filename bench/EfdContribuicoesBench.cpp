@@ -65,7 +65,7 @@ void cronometraBlocos()
 {
     using namespace fiscal::efdcontrib;
     const std::pair<const char*, BlocoEfdContrib> blocos[] = {{"0", GeraBloco0}, {"A", GeraBlocoA}, {"C", GeraBlocoC},
-                                                              {"D", GeraBlocoD}, {"F", GeraBlocoF}, {"M", GeraBlocoM},
+                                                              {"D", GeraBlocoD}, {"F", GeraBlocoF}, {"I", GeraBlocoI}, {"M", GeraBlocoM},
                                                               {"P", GeraBlocoP}, {"1", GeraBloco1}, {"9", GeraBloco9}};
     for (const auto& [nome, escritor] : blocos)
         registraBlocoEfdContrib(QString::fromLatin1(nome), [nome, escritor](GeracaoEfdContrib& g) {

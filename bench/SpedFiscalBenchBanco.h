@@ -36,8 +36,10 @@ inline QString bancoSped(const QString& arquivo = QStringLiteral("erp-bench-sped
              " values (1, '1', 'EMPRESA', 'EMPRESA', 'S', 'J', '11222333000181', '9012345678')",
              "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, ST_FATURA, ST_ENTREGA)"
              " values (1, 1, 1, '80000000', 'RUA XV', 'S', 'S')",
-             "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, NO_CNPJ_CPF)"
-             " values (2, 'CT', 'CONTADOR', 'CONTADOR', 'F', '12345678909')",
+             "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, NO_CNPJ_CPF, NO_REG_CONS_REGIONAL)"
+             " values (2, 'CT', 'CONTADOR', 'CONTADOR', 'F', '12345678909', 'PR-012345')",
+             "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, ST_FATURA, ST_ENTREGA)"
+             " values (2, 2, 1, '80000001', 'RUA DO ESCRITORIO', 'S', 'N')",
              "insert into CAD_PESSOA_EFD (ID_PESSOA_EFD, ID_NOSSA_EMPRESA, CD_PERFIL_EFD, CD_ATIVIDADE_EFD, ID_CONTABILISTA,"
              " ID_ESCRITORIO_CONTAB, ST_BLOCO_K, ST_BLOCO_H) values (1, 1, 'A', '0', 2, 2, 'N', 'N')",
              "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, NM_CFOP, ID_TP_MOV_ESTOQUE, CD_CFOP,"
@@ -52,9 +54,19 @@ inline QString bancoSped(const QString& arquivo = QStringLiteral("erp-bench-sped
              " DS_CODIGO_IPI) values (:i, 'P' || :i, 'PRODUTO ' || :i, 'PRODUTO ' || :i, 'UN', 1, iif(:i <= 3000, 'S', 'N'), '7318.15.00');"
              " i = i + 1; end end",
              // Participants with their billing address.
-             "execute block as declare i integer = 10001; begin while (i <= 12000) do begin"
+             // Their CNPJs carry the right check digits (modulus 11, weights
+             // 543298765432 and 65432987654322).
+             "execute block as declare i integer = 10001; declare b varchar(14); declare s integer; declare k integer;"
+             " declare d integer; begin while (i <= 12000) do begin"
+             " b = lpad(:i, 8, '0') || '0001'; s = 0; k = 1;"
+             " while (k <= 12) do begin s = s + cast(substring(b from k for 1) as integer)"
+             " * cast(substring('543298765432' from k for 1) as integer); k = k + 1; end"
+             " d = mod(s, 11); b = b || iif(d < 2, 0, 11 - d); s = 0; k = 1;"
+             " while (k <= 13) do begin s = s + cast(substring(b from k for 1) as integer)"
+             " * cast(substring('6543298765432' from k for 1) as integer); k = k + 1; end"
+             " d = mod(s, 11); b = b || iif(d < 2, 0, 11 - d);"
              " insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, NO_CNPJ_CPF)"
-             " values (:i, 'C' || :i, 'PESSOA ' || :i, 'PESSOA ' || :i, 'J', lpad(:i, 14, '0'));"
+             " values (:i, 'C' || :i, 'PESSOA ' || :i, 'PESSOA ' || :i, 'J', :b);"
              " insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, ST_FATURA, ST_ENTREGA)"
              " values (:i, :i, 1, '80000000', 'RUA', 'S', 'S'); i = i + 1; end end",
          })
@@ -66,13 +78,18 @@ inline QString bancoSped(const QString& arquivo = QStringLiteral("erp-bench-sped
         executa(
             q, QStringLiteral(
                    "execute block as declare i integer = 0; declare d integer; declare j integer; declare dia date; declare k integer;"
-                   " declare compra integer; begin while (i < %2) do begin d = %1 + i; dia = date '%3' + mod(i, %4);"
+                   " declare compra integer; declare chave varchar(44); declare s integer; declare p integer;"
+                   " begin while (i < %2) do begin d = %1 + i; dia = date '%3' + mod(i, %4);"
                    " compra = iif(mod(i, 10) between 1 and 3, 1, 0);"
+                   // The NF-e key: 43 digits and its modulus-11 check digit.
+                   " chave = '412503112223330001815500' || '1' || lpad(:d, 9, '0') || '1' || lpad(:d, 8, '0');"
+                   " s = 0; k = 43; p = 2; while (k >= 1) do begin s = s + cast(substring(chave from k for 1) as integer) * p;"
+                   " p = iif(p = 9, 2, p + 1); k = k - 1; end k = mod(s, 11); chave = chave || iif(k < 2, 0, 11 - k);"
                    " insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF,"
                    " DT_EMISSAO, DT_SINTEGRA, DT_SAIDA_ENTRADA, ID_MODELO_DOC_FISCAL, ID_TP_MOV_ESTOQUE, DS_SERIE_NF, NR_NOTA_FISCAL,"
-                   " VL_TOTAL_NF, VL_PRODUTOS, VL_BASE_ICMS, VL_ICMS, ID_C_TRANSPORTE) values (:d, 1, iif(:compra = 1, 2, 1),"
+                   " VL_TOTAL_NF, VL_PRODUTOS, VL_BASE_ICMS, VL_ICMS, ID_C_TRANSPORTE, CD_CHAVE_ACESSO_NFE) values (:d, 1, iif(:compra = 1, 2, 1),"
                    " 10001 + mod(:d, 2000), iif(mod(:i, 10) = 0, 4, 3), :dia, :dia, :dia, 55, iif(:compra = 1, 1, 2), '1', :d,"
-                   " 600, 600, 600, 108, iif(:compra = 1 and mod(:i, 20) = 1, 1000000 + :d, null));"
+                   " 600, 600, 600, 108, iif(:compra = 1 and mod(:i, 20) = 1, 1000000 + :d, null), :chave);"
                    " j = 1; while (j <= 6) do begin k = 1 + mod(:d * 7 + :j * 13, 5000);"
                    " insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, PO_COMISSAO, NO_ITEM,"
                    " QT_PRODUTO, VL_TOTAL, VL_TOTAL_AJUSTADO, CD_SITUACAO_TRIBUTARIA, CD_CFOP, VL_BASE_TOTAL_ICMS, PO_ALIQ_ICMS, VL_ICMS,"
@@ -92,11 +109,15 @@ inline QString bancoSped(const QString& arquivo = QStringLiteral("erp-bench-sped
     std::printf("  the history's documents: %lld ms\n", static_cast<long long>(fase.restart()));
     // Freight bills: 500 in the month, 2,000 in the other months.
     executa(
-        q, QStringLiteral("execute block as declare i integer = 0; begin while (i < 2500) do begin"
+        q, QStringLiteral("execute block as declare i integer = 0; declare chave varchar(44); declare s integer; declare k integer;"
+                          " declare p integer; begin while (i < 2500) do begin"
+                          " chave = '4125031122233300018157001' || lpad(:i + 1, 9, '0') || '1' || lpad(:i + 1, 8, '0');"
+                          " s = 0; k = 43; p = 2; while (k >= 1) do begin s = s + cast(substring(chave from k for 1) as integer) * p;"
+                          " p = iif(p = 9, 2, p + 1); k = k - 1; end k = mod(s, 11); chave = chave || iif(k < 2, 0, 11 - k);"
                           " insert into MOV_C_TRANSPORTE (ID_C_TRANSPORTE, ID_EMPRESA, ID_TRANSPORTADORA, ID_NAT_OPERACAO, DS_SERIE_CT, NO_CT,"
                           " NO_CHV_CTE, DT_EMISSAO, DT_AQUISICAO_PRESTACAO, VL_SERVICO, CD_CST_ICMS, PO_ALIQ_ICMS, VL_BC_ICMS, VL_ICMS,"
                           " ID_REMETENTE, ID_DESTINATARIO) values (1000000 + :i * 20 + 1, 1, 10001 + mod(:i, 50), 3, '1', :i + 1,"
-                          " lpad(:i, 44, '0'), iif(:i < 500, date '2025-03-01' + mod(:i, 31), date '2024-01-01' + mod(:i, 366)),"
+                          " :chave, iif(:i < 500, date '2025-03-01' + mod(:i, 31), date '2024-01-01' + mod(:i, 366)),"
                           " iif(:i < 500, date '2025-03-01' + mod(:i, 31), date '2024-01-01' + mod(:i, 366)), 100, '000', 12, 100, 12,"
                           " 10001 + mod(:i, 2000), 1); i = i + 1; end end"));
     // A year of daily stock rows of the controlled products, their last

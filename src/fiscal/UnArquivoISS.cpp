@@ -48,7 +48,9 @@ QString linhaDocumento(const DocumentoISS& d, bool recebido, int cidadeEmpresa, 
     }
     l += zeros(centavos(d.vlServico), 15) + QString(15, QLatin1Char('0'));
     l += zeros(ApenasDigitos(d.inscMunicipal), 10);
-    const QString doc = d.cnpjCpf.trimmed();
+    // The layout's CNPJ and CPF are digits: a number typed with its mask
+    // ("123.456.789-01") is 11 digits, a CPF.
+    const QString doc = ApenasDigitos(d.cnpjCpf);
     l += doc.size() == 14 ? doc : QString(14, QLatin1Char('0'));
     l += doc.size() == 11 ? doc : QString(11, QLatin1Char('0'));
     l += brancos(d.nome, 100) + brancos(5);
@@ -85,7 +87,7 @@ QStringList LinhasArquivoISS(const DadosArquivoISS& dados)
     QStringList linhas;
     int sequencia = 0;
     const EmpresaISS& e = dados.empresa;
-    linhas << QStringLiteral("H") + zeros(ApenasDigitos(e.inscMunicipal), 10) + zeros(e.cnpjCpf, 14) + brancos(11) + brancos(e.nome, 100)
+    linhas << QStringLiteral("H") + zeros(ApenasDigitos(e.inscMunicipal), 10) + zeros(ApenasDigitos(e.cnpjCpf), 14) + brancos(11) + brancos(e.nome, 100)
                   + (dados.teste ? QStringLiteral("T") : QStringLiteral("N")) + zeros(QString::number(dados.mes), 2)
                   + zeros(QString::number(dados.ano), 4) + brancos(252) + zeros(QString::number(sequencia), 6) + QStringLiteral(".");
     ++sequencia;
@@ -201,7 +203,14 @@ QString GeraArquivoISS(platform::db::Transaction& tr, int idEmpresa, int mes, in
     for (const QString& p : {edi, pasta})
         if (!QDir().mkpath(p))
             throw ErroArquivoISS((QStringLiteral("Não pode ser Criado o Diretório ") + QDir::toNativeSeparators(p)).toStdString());
-    const QByteArray conteudo = BytesArquivoISS(LinhasArquivoISS(LeDadosArquivoISS(tr, idEmpresa, mes, ano, teste)));
+    const DadosArquivoISS dados = LeDadosArquivoISS(tr, idEmpresa, mes, ano, teste);
+    // The header (line H) identifies the company by its municipal
+    // registration: without it the city refuses the file.
+    if (ApenasDigitos(dados.empresa.inscMunicipal).isEmpty())
+        throw ErroArquivoISS(QStringLiteral("Arquivo não gerado. Linha H, empresa %1: falta a inscrição municipal.")
+                                 .arg(dados.empresa.nome.trimmed())
+                                 .toStdString());
+    const QByteArray conteudo = BytesArquivoISS(LinhasArquivoISS(dados));
     const QString nome = QDir(pasta).filePath(NomeArquivoISS(mes, ano));
     QSaveFile arquivo(nome);
     if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(conteudo) != conteudo.size() || !arquivo.commit())

@@ -86,6 +86,7 @@ QMap<QString, BlocoEfdContrib>& escritores()
         {QStringLiteral("C"), GeraBlocoC},
         {QStringLiteral("D"), GeraBlocoD},
         {QStringLiteral("F"), GeraBlocoF},
+        {QStringLiteral("I"), GeraBlocoI},
         {QStringLiteral("M"), GeraBlocoM},
         {QStringLiteral("P"), GeraBlocoP},
         {QStringLiteral("1"), GeraBloco1},
@@ -163,7 +164,7 @@ platform::db::Params ParametrosPeriodoEfdContrib(const GeracaoEfdContrib& g)
 const QStringList& ordemBlocosEfdContrib()
 {
     static const QStringList ordem{QStringLiteral("0"), QStringLiteral("A"), QStringLiteral("C"),
-                                   QStringLiteral("D"), QStringLiteral("F"), QStringLiteral("M"),
+                                   QStringLiteral("D"), QStringLiteral("F"), QStringLiteral("I"), QStringLiteral("M"),
                                    QStringLiteral("P"), QStringLiteral("1"), QStringLiteral("9")};
     return ordem;
 }
@@ -197,10 +198,25 @@ QString PastaEfdContrib(const QString& arquivoIni)
     return QDir::isAbsolutePath(pasta) ? QDir::cleanPath(pasta) : QDir::cleanPath(platform::joinPath(platform::programFolder(), pasta));
 }
 
-QString RetornaVersaoLayoutEfdContrib(Transaction& tr)
+QString VersaoLayoutEfdContribPeriodo(const QDate& inicio, int versaoConfigurada)
+{
+    constexpr int primeiroAno = 2020;
+    constexpr int versaoTabela = 6;
+    const auto tres = [](int v) { return QStringLiteral("%1").arg(v, 3, 10, QLatin1Char('0')); };
+    if (inicio.year() < primeiroAno) {
+        if (versaoConfigurada < 1)
+            throw std::runtime_error(QStringLiteral("Informe nos parâmetros a versão do leiaute da EFD-Contribuições do período %1.")
+                                         .arg(inicio.toString(QStringLiteral("MM/yyyy")))
+                                         .toStdString());
+        return tres(versaoConfigurada);
+    }
+    return tres(std::max(versaoConfigurada, versaoTabela));
+}
+
+QString RetornaVersaoLayoutEfdContrib(Transaction& tr, const QDate& inicio)
 {
     const int versao = platform::db::scalarOr<int>(tr, QStringLiteral("select first 1 no_versao_sped_contrib from tab_parametro"), {}, 0);
-    return QStringLiteral("%1").arg(std::max(versao, 0), 3, 10, QLatin1Char('0'));
+    return VersaoLayoutEfdContribPeriodo(inicio, versao);
 }
 
 QStringList LinhasArquivoContabil(const GeracaoEfdContrib& g, const QString& registro, bool sequencia)
@@ -287,7 +303,7 @@ QString GeraArquivoEfdContrib(GeracaoEfdContrib& g)
     leEmpresa(g);
     // The accounts are stamped and committed before the file is written.
     g.documentosAtualizados = AtualizaContaDocumentos(g);
-    g.sVersaoLayout = RetornaVersaoLayoutEfdContrib(*g.tr);
+    g.sVersaoLayout = RetornaVersaoLayoutEfdContrib(*g.tr, g.dtInicial);
     g.arquivo = fiscal::sped::ArquivoSped();
 
     const QString pasta = g.pasta.isEmpty() ? PastaEfdContrib() : g.pasta;

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <stdexcept>
 
 // The EFD-Contribuições file (PIS/Pasep, COFINS and the contribution on
 // gross revenue) of one own company and one period. It shares the line, the
@@ -27,6 +28,14 @@ inline QString c(const QVariant& v, int tamanho) { return FormataCampoEfdContrib
 inline QString n(const QVariant& v, int decimais) { return FormataCampoEfdContrib(v, QLatin1Char('N'), 0, decimais); }
 inline QString d(const QVariant& v) { return FormataCampoEfdContrib(v, QLatin1Char('D')); }
 }  // namespace campo
+
+// A refusal before any file is written, naming the register and the row:
+// "Arquivo EFD-Contribuições não gerado. Registro 0150, participante X1: ...".
+[[noreturn]] inline void RecusaEfdContrib(const QString& registro, const QString& linha, const QString& motivo)
+{
+    throw std::runtime_error(
+        QStringLiteral("Arquivo EFD-Contribuições não gerado. Registro %1, %2: %3").arg(registro, linha, motivo).toStdString());
+}
 
 // The amounts and codes of the tabs "2. PIS" and "3. COFINS" (block M).
 struct ParametrosBlocoM {
@@ -101,7 +110,11 @@ void CopiaLinhas(GeracaoEfdContrib& g, const QString& registro, const QStringLis
 // under the final name). Returns the file's full path.
 QString GeraArquivoEfdContrib(GeracaoEfdContrib& g);
 
-// tab_parametro.no_versao_sped_contrib as three digits; none gives "000".
-QString RetornaVersaoLayoutEfdContrib(platform::db::Transaction& tr);
+// The layout version (COD_VER) of the period starting `inicio`, three
+// digits: 006 for the periods from 2020 (the Guia's layout 006). A
+// tab_parametro.no_versao_sped_contrib above it serves a later layout; a
+// period before 2020 takes the setting, and without one the run is refused.
+QString VersaoLayoutEfdContribPeriodo(const QDate& inicio, int versaoConfigurada);
+QString RetornaVersaoLayoutEfdContrib(platform::db::Transaction& tr, const QDate& inicio);
 
 }  // namespace fiscal::efdcontrib

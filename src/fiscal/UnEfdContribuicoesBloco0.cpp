@@ -2,7 +2,9 @@
 
 #include "fiscal/UnEfdContribuicoesBlocos.h"
 #include "platform/db/Sql.h"
+#include "fiscal/UnSpedFiscalLinha.h"
 #include "shared/UnRegrasFiscais.h"
+#include "shared/UnValidaDocumento.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -42,6 +44,16 @@ void grava0000(GeracaoEfdContrib& g)
         empresa(g));
     const bool tem = !r.eof();
     const auto col = [&](const char* c) { return tem ? texto(r, c) : QString(); };
+    // The Guia's 0000: the company's CNPJ, UF and city are required.
+    const QString empresaLinha = QStringLiteral("empresa %1").arg(g.sCodigoEmpresa.trimmed());
+    if (!tem)
+        RecusaEfdContrib(QStringLiteral("0000"), empresaLinha,
+                         QStringLiteral("falta o endereço de faturamento com a cidade, de que saem a UF e o município."));
+    if (!ValidaCNPJAlfanumerico(fiscal::sped::DigitosSped(col("NO_CNPJ_CPF"))))
+        RecusaEfdContrib(QStringLiteral("0000"), empresaLinha,
+                         QStringLiteral("o CNPJ '%1' não tem 14 dígitos com os dígitos verificadores certos.").arg(col("NO_CNPJ_CPF").trimmed()));
+    if (col("CD_ATIVIDADE_EFD").trimmed().isEmpty())
+        RecusaEfdContrib(QStringLiteral("0000"), empresaLinha, QStringLiteral("falta o indicador de atividade nas informações para EFD."));
     // Only a rectifying file refers to the receipt of the one it replaces.
     const QString recibo = g.tipoEnvio == 1 ? g.numeroReciboAnterior : QString();
     g.arquivo.grava(QStringLiteral("0000"),
@@ -69,13 +81,23 @@ void grava0100(GeracaoEfdContrib& g)
         empresa(g));
     const bool tem = !r.eof();
     const auto col = [&](const char* c) { return tem ? texto(r, c).trimmed() : QString(); };
-    const QString cpf = col("CPF_CONTADOR");
-    const QString cnpj = col("CNPJ_ESCRITORIO");
+    const QString cpf = fiscal::sped::DigitosSped(col("CPF_CONTADOR"));
+    const QString cnpj = fiscal::sped::DigitosSped(col("CNPJ_ESCRITORIO"));
+    // The Guia's 0100: the accountant's name, CPF and CRC, and the office's
+    // CEP and city, are required.
+    const QString empresaLinha = QStringLiteral("empresa %1").arg(g.sCodigoEmpresa.trimmed());
+    if (col("NM_PESSOA").isEmpty() || !ValidaCPF(cpf) || col("NO_REG_CONS_REGIONAL").isEmpty())
+        RecusaEfdContrib(QStringLiteral("0100"), empresaLinha,
+                         QStringLiteral("falta o contabilista nas informações para EFD, com nome, CPF (com os dígitos verificadores "
+                                        "certos) e CRC."));
+    if (fiscal::sped::DigitosSped(col("NO_CEP")).size() != 8 || col("CD_MUNICIPIO").isEmpty())
+        RecusaEfdContrib(QStringLiteral("0100"), empresaLinha,
+                         QStringLiteral("falta o escritório contábil com o endereço de faturamento (CEP e cidade)."));
     g.arquivo.grava(QStringLiteral("0100"),
                     {c(col("NM_PESSOA"), 100), c(cpf.size() == 11 ? cpf : QString(), 11), c(col("NO_REG_CONS_REGIONAL"), 15),
-                     c(cnpj.size() == 14 ? cnpj : QString(), 14), n(col("NO_CEP"), 0), c(col("NM_LOGRADOURO"), 60),
+                     c(cnpj.size() == 14 ? cnpj : QString(), 14), c(fiscal::sped::DigitosSped(col("NO_CEP")), 8), c(col("NM_LOGRADOURO"), 60),
                      c(col("DS_NUMERO"), 10), c(col("DS_COMPLEMENTO"), 60), c(col("NM_BAIRRO"), 60), c(col("FONE"), 10),
-                     c(col("FAX"), 10), c(col("EMAIL"), 50), n(col("CD_MUNICIPIO"), 0)});
+                     c(col("FAX"), 10), c(col("EMAIL"), 50), c(col("CD_MUNICIPIO"), 7)});
 }
 
 void grava0110(GeracaoEfdContrib& g)
@@ -151,6 +173,20 @@ void grava0150(GeracaoEfdContrib& g)
         const QString ie = texto(r, "NO_IE_RG").trimmed();
         const bool semIE = ie.toUpper() == QLatin1String("ISENTO") || texto(r, "TP_PESSOA").trimmed() != QLatin1String("J");
         const QString pais = texto(r, "CD_PAIS").trimmed();
+        // The Guia's 0150: the country always, and for a Brazilian party its
+        // city and its CNPJ or CPF with their check digits.
+        const QString participante = QStringLiteral("participante %1").arg(texto(r, "CD_PESSOA").trimmed());
+        if (pais.isEmpty() || pais.toInt() == 0)
+            RecusaEfdContrib(QStringLiteral("0150"), participante,
+                             QStringLiteral("falta o endereço de faturamento com a cidade, de que saem o país e o município."));
+        if (pais == QLatin1String("1058")) {
+            const QString digitos = fiscal::sped::DigitosSped(doc);
+            if (texto(r, "CD_MUNICIPIO").trimmed().isEmpty())
+                RecusaEfdContrib(QStringLiteral("0150"), participante, QStringLiteral("a cidade do endereço de faturamento não tem o código do IBGE."));
+            if (digitos.size() == 14 ? !ValidaCNPJAlfanumerico(digitos) : !ValidaCPF(digitos))
+                RecusaEfdContrib(QStringLiteral("0150"), participante,
+                                 QStringLiteral("o CNPJ/CPF '%1' falta ou tem dígitos verificadores errados.").arg(doc));
+        }
         g.arquivo.grava(QStringLiteral("0150"),
                         {c(texto(r, "CD_PESSOA"), 60), c(texto(r, "NM_PESSOA"), 100), n(pais, 0), doc.size() == 14 ? c(doc, 14) : QString(),
                          doc.size() == 14 ? QString() : c(doc, 11), semIE ? QString() : c(soDigitosIE(ie), 14),

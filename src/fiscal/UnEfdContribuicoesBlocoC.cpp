@@ -3,6 +3,7 @@
 #include "fiscal/UnEfdContribuicoesBlocos.h"
 #include "fiscal/UnEfdContribuicoesVerificacoes.h"
 #include "fiscal/UnSpedFiscalLinha.h"
+#include "fiscal/UnTextoXML.h"
 #include "platform/db/Sql.h"
 
 #include <QCoreApplication>
@@ -130,10 +131,22 @@ void gravaRegistroC100(GeracaoEfdContrib& g)
         const QString indOper = fiscal::sped::MovimentoEntradaSped(r["ID_TP_MOV_ESTOQUE"].asInteger()) ? QStringLiteral("0") : QStringLiteral("1");
         const QString indEmit = r["ST_NOTA_EMPRESA"].asString().trimmed() == QLatin1String("S") ? QStringLiteral("0") : QStringLiteral("1");
         const QString modelo = c(r["ID_MODELO_DOC_FISCAL"].asString(), 2).rightJustified(2, QLatin1Char('0'));
+        const QString serie = fiscal::sped::SerieDocumentoSped(r["ID_MODELO_DOC_FISCAL"].asInteger(), r["DS_SERIE_NF"].asString(), 3);
+        // The Guia's C100: a number, and an NF-e's key with its check digit.
+        if (r["NR_NOTA_FISCAL"].isNull() || r["NR_NOTA_FISCAL"].asString().trimmed().toLongLong() <= 0)
+            RecusaEfdContrib(QStringLiteral("C100"),
+                             QStringLiteral("documento de %1 série %2 (%3)")
+                                 .arg(r["DT_EMISSAO"].isNull() ? QString() : r["DT_EMISSAO"].asDate().toString(QStringLiteral("dd/MM/yyyy")),
+                                      r["DS_SERIE_NF"].asString().trimmed(), r["CD_PESSOA"].asString().trimmed()),
+                             QStringLiteral("o documento não tem número."));
+        if (modelo == QLatin1String("55") && !ChaveAcessoValida(chaveAcesso(r)))
+            RecusaEfdContrib(QStringLiteral("C100"), QStringLiteral("documento %1").arg(r["NR_NOTA_FISCAL"].asString().trimmed()),
+                             QStringLiteral("a chave de acesso '%1' não tem 44 dígitos com o dígito verificador certo.").arg(chaveAcesso(r)));
         QStringList campos{c(indOper, 1), c(indEmit, 1)};
-        if (denegado || complementar) {
-            campos << QString() << modelo << c(denegado ? QStringLiteral("04") : QStringLiteral("06"), 2)
-                   << c(r["DS_SERIE_NF"].asString(), 3).rightJustified(3, QLatin1Char('0'))
+        // A denied NF-e carries only its identification (the Guia's
+        // exception); a complementary one (06) is written whole with its items.
+        if (denegado) {
+            campos << QString() << modelo << c(QStringLiteral("04"), 2) << serie
                    << n(r["NR_NOTA_FISCAL"].asString(), 0).rightJustified(9, QLatin1Char('0')) << chaveAcesso(r);
             for (int i = 10; i <= 29; ++i)
                 campos << QString();
@@ -147,7 +160,7 @@ void gravaRegistroC100(GeracaoEfdContrib& g)
         else if (r["ID_PLANO_PAGTO"].asInteger() > 0)
             indPgto = QStringLiteral("1");
         const QString frete = r["ID_TP_FRETE"].isNull() ? QStringLiteral("9") : r["DS_TP_FRETE"].asString().trimmed().left(1);
-        campos << c(r["CD_PESSOA"].asString(), 60) << modelo << c(QStringLiteral("00"), 2) << c(r["DS_SERIE_NF"].asString(), 3)
+        campos << c(r["CD_PESSOA"].asString(), 60) << modelo << c(complementar ? QStringLiteral("06") : QStringLiteral("00"), 2) << serie
                << n(r["NR_NOTA_FISCAL"].asString(), 0) << chaveAcesso(r) << data(r, "DT_EMISSAO") << data(r, "DT_SAIDA_ENTRADA")
                << n(valor(r, "VL_TOTAL_NF"), 2) << c(indPgto, 1) << n(valor(r, "VL_DESCONTO"), 2) << n(0, 2)
                << n(valor(r, "VL_PRODUTOS"), 2) << c(frete, 1) << n(valor(r, "VL_FRETE"), 2) << n(valor(r, "VL_SEGURO"), 2)

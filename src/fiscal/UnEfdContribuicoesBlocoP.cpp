@@ -6,6 +6,7 @@
 #include "shared/UnNumeros.h"
 
 #include <QCoreApplication>
+#include <vector>
 
 namespace fiscal::efdcontrib {
 
@@ -25,11 +26,11 @@ const char* const itensContribuicao =
     " and tno.st_sped_pis_cofins = 'S' and mc.dt_sintegra between :ini and :fim"
     " and cp.cd_atividade_previdencia is not null and coalesce(cp.po_contrib_previdencia, 0) > 0";
 
-// P100 by activity and rate; returns the sum of their contributions, each
-// rounded to the cent as written, which P200 carries.
-Decimal gravaRegistroP100(GeracaoEfdContrib& g)
+// P100 by activity and rate, each with its contribution rounded to the cent
+// as written; `total` gets their sum, which P200 carries.
+std::vector<QStringList> leRegistroP100(GeracaoEfdContrib& g, Decimal& total)
 {
-    Decimal total;
+    std::vector<QStringList> linhas;
     for (Rows r = platform::db::open(
              *g.tr,
              QStringLiteral("select cp.cd_atividade_previdencia, cp.po_contrib_previdencia, sum(mci.vl_total_ajustado) as vl_total_ajustado,"
@@ -44,13 +45,12 @@ Decimal gravaRegistroP100(GeracaoEfdContrib& g)
         // Exact: the base times the rate, over 100, rounded once.
         const Decimal contribuicao = shared::proportionRoundedHalfUp(base, aliquota, Decimal(100), 2);
         total += contribuicao;
-        g.arquivo.grava(QStringLiteral("P100"),
-                        {d(g.dtInicial), d(g.dtFinal), n(fiscal::sped::campo::valor(r, "VL_TOTAL_AJUSTADO"), 2),
+        linhas.push_back({d(g.dtInicial), d(g.dtFinal), n(fiscal::sped::campo::valor(r, "VL_TOTAL_AJUSTADO"), 2),
                          c(r["CD_ATIVIDADE_PREVIDENCIA"].asString(), 8), n(QVariant::fromValue(base), 2), QString(),
                          n(QVariant::fromValue(base), 2), n(QVariant::fromValue(aliquota), 2), n(QVariant::fromValue(contribuicao), 2),
                          QString(), QString()});
     }
-    return total;
+    return linhas;
 }
 
 }  // namespace
@@ -61,15 +61,25 @@ void GeraBlocoP(GeracaoEfdContrib& g)
         return;
     if (QCoreApplication::instance())
         QCoreApplication::processEvents();
-    g.arquivo.grava(QStringLiteral("P001"), {c(QStringLiteral("0"), 1)});
-    g.arquivo.grava(QStringLiteral("P010"), {c(g.sCnpjEmpresa, 14)});
+    // P010 opens the establishment's P100 lines: without any, the block has
+    // no data (IND_MOV 1) and no P010.
     if (!g.arquivoContabil.isEmpty()) {
         // The accountant's lines as they are.
-        CopiaLinhas(g, QStringLiteral("P100"), LinhasArquivoContabil(g, QStringLiteral("P100"), true));
-        CopiaLinhas(g, QStringLiteral("P200"), LinhasArquivoContabil(g, QStringLiteral("P200"), true));
+        const QStringList p100 = LinhasArquivoContabil(g, QStringLiteral("P100"), true);
+        g.arquivo.grava(QStringLiteral("P001"), {c(p100.isEmpty() ? QStringLiteral("1") : QStringLiteral("0"), 1)});
+        if (!p100.isEmpty()) {
+            g.arquivo.grava(QStringLiteral("P010"), {c(g.sCnpjEmpresa, 14)});
+            CopiaLinhas(g, QStringLiteral("P100"), p100);
+            CopiaLinhas(g, QStringLiteral("P200"), LinhasArquivoContabil(g, QStringLiteral("P200"), true));
+        }
     } else {
-        const Decimal total = gravaRegistroP100(g);
-        if (g.arquivo.linhasRegistro(QStringLiteral("P100")) > 0) {
+        Decimal total;
+        const std::vector<QStringList> p100 = leRegistroP100(g, total);
+        g.arquivo.grava(QStringLiteral("P001"), {c(p100.empty() ? QStringLiteral("1") : QStringLiteral("0"), 1)});
+        if (!p100.empty()) {
+            g.arquivo.grava(QStringLiteral("P010"), {c(g.sCnpjEmpresa, 14)});
+            for (const QStringList& linha : p100)
+                g.arquivo.grava(QStringLiteral("P100"), linha);
             // The company's revenue code; without EFD settings no P200.
             Rows r = platform::db::open(*g.tr, QStringLiteral("select cd_contrib_previdencia from cad_pessoa_efd where id_nossa_empresa = :empresa"),
                                         {{QStringLiteral("empresa"), g.idEmpresa}});

@@ -3,13 +3,15 @@
 #include "fiscal/UnEfdContribuicoes.h"
 
 // The blocks of the EFD-Contribuições file the system always declares empty
-// (A, D, F and 1), the opening of block C (C001 and C010) and block 9 with
+// (A, D, F, I and 1; block I, of the financial entities, opens and closes in
+// every file of a period from July 2013), the opening of block C (C001 and C010) and block 9 with
 // the register list.
 namespace fiscal::efdcontrib {
 
 void GeraBlocoA(GeracaoEfdContrib& g);
 void GeraBlocoD(GeracaoEfdContrib& g);
 void GeraBlocoF(GeracaoEfdContrib& g);
+void GeraBlocoI(GeracaoEfdContrib& g);
 void GeraBloco1(GeracaoEfdContrib& g);
 void GeraBloco9(GeracaoEfdContrib& g);
 // C001 "0" and C010 with the company's CNPJ; the block C writer calls them.

@@ -8,6 +8,7 @@
 #include "platform/core/Latin1.h"
 #include "platform/core/Paths.h"
 #include "shared/UnCampoFixo.h"
+#include "shared/UnValidaDocumento.h"
 #include "shell/UnConfiguracaoBanco.h"
 
 #include <QCoreApplication>
@@ -282,6 +283,29 @@ QStringList CriticaDocumentos(GeracaoSintegra& g)
         linhas << secaoCritica(QStringLiteral("Documentos com valor negativo, que o arquivo não aceita."),
                                QStringLiteral("Corrigir os valores destes documentos pela rotina de Operações Comerciais."), negativos);
     }
+    // Records 50, 54 and 70 carry the party's CNPJ (or CPF): its check
+    // digits must hold.
+    std::vector<QStringList> documentosErrados;
+    for (Rows r = platform::db::open(*g.tr,
+                                     QStringLiteral("select nf.dt_emissao, nf.ds_serie_nf, nf.nr_nota_fiscal, p.cd_pessoa, p.no_cnpj_cpf"
+                                                    " from mov_nf_comercio nf join cad_pessoa p on p.id_pessoa = nf.id_destinatario_remetente"
+                                                    " where")
+                                         + QLatin1String(documentosDoArquivo)
+                                         + QStringLiteral(" order by nf.dt_emissao, nf.ds_serie_nf, nf.nr_nota_fiscal"),
+                                     ParametrosPeriodo(g));
+         !r.eof(); r.next()) {
+        const QString documento = ApenasDigitos(r[4].asString());
+        if (documento.isEmpty() || (documento.size() == 14 ? ValidaCNPJAlfanumerico(documento) : ValidaCPF(documento)))
+            continue;
+        documentosErrados.push_back({r[0].asDate().toString(QStringLiteral("dd.MM.yyyy")), r[1].asString().trimmed(), r[2].asString().trimmed(),
+                                     QStringLiteral("Pessoa %1, CNPJ/CPF %2").arg(r[3].asString().trimmed(), r[4].asString().trimmed())});
+    }
+    if (!documentosErrados.empty()) {
+        if (!linhas.isEmpty())
+            linhas << QString();
+        linhas << secaoCritica(QStringLiteral("Documentos de pessoas cujo CNPJ/CPF tem os dígitos verificadores errados."),
+                               QStringLiteral("Corrigir o CNPJ/CPF destas pessoas pelo cadastro de pessoas."), documentosErrados);
+    }
     if (!linhas.isEmpty())
         linhas.prepend(QStringLiteral("RELATÓRIO DE CRÍTICAS PARA GERAÇÃO DO ARQUIVO SINTEGRA"));
     return linhas;
@@ -368,6 +392,15 @@ ResultadoSintegra GeraArquivoSintegra(GeracaoSintegra& g)
     if (g.sResponsavel.isEmpty() || g.sFoneResponsavel.isEmpty())
         throw ErroSintegra(
             QStringLiteral("Arquivo não gerado. Informe o nome e telefone da pessoa responsável pelo Sintegra da nossa empresa.").toStdString());
+    // Record 10 identifies the company by its CNPJ and its IE.
+    if (!ValidaCNPJAlfanumerico(ApenasDigitos(g.sCnpj)))
+        throw ErroSintegra(QStringLiteral("Arquivo não gerado. Registro 10, empresa %1: o CNPJ '%2' não tem 14 dígitos com os dígitos "
+                                          "verificadores certos.")
+                               .arg(g.sCodigoEmpresa, g.sCnpj.trimmed())
+                               .toStdString());
+    if (ApenasDigitos(g.sInscricao).isEmpty())
+        throw ErroSintegra(
+            QStringLiteral("Arquivo não gerado. Registro 10, empresa %1: falta a inscrição estadual.").arg(g.sCodigoEmpresa).toStdString());
 
     const QString pasta = g.pasta.isEmpty() ? PastaSintegra() : g.pasta;
     if (!QDir().mkpath(pasta))

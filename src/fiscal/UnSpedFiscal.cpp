@@ -151,10 +151,29 @@ int RetornaEmpresaParametro(Transaction& tr)
     return platform::db::scalarOr<int>(tr, QStringLiteral("select first 1 id_empresa from tab_parametro"), {}, 0);
 }
 
-QString RetornaVersaoLayoutSped(Transaction& tr)
+QString VersaoLayoutSpedPeriodo(const QDate& inicio, int versaoConfigurada)
+{
+    // The Guia's version table: 013 from January 2019, one a year since.
+    constexpr int primeiroAno = 2019;
+    constexpr int ultimoAno = 2025;
+    const auto tres = [](int v) { return QStringLiteral("%1").arg(v, 3, 10, QLatin1Char('0')); };
+    if (inicio.year() < primeiroAno) {
+        if (versaoConfigurada < 1)
+            throw std::runtime_error(QStringLiteral("Informe nos parâmetros a versão do leiaute do SPED Fiscal do período %1.")
+                                         .arg(inicio.toString(QStringLiteral("MM/yyyy")))
+                                         .toStdString());
+        return tres(versaoConfigurada);
+    }
+    const int daTabela = 13 + std::min(inicio.year(), ultimoAno) - primeiroAno;
+    if (inicio.year() > ultimoAno && versaoConfigurada > daTabela)
+        return tres(versaoConfigurada);
+    return tres(daTabela);
+}
+
+QString RetornaVersaoLayoutSped(Transaction& tr, const QDate& inicio)
 {
     const int versao = platform::db::scalarOr<int>(tr, QStringLiteral("select first 1 no_versao_sped from tab_parametro"), {}, 0);
-    return versao >= 1 ? QStringLiteral("%1").arg(versao, 3, 10, QLatin1Char('0')) : QStringLiteral("009");
+    return VersaoLayoutSpedPeriodo(inicio, versao);
 }
 
 const QHash<int, PosicaoEstoqueSped>& PosicoesEstoqueSped(GeracaoSped& g, const QDate& data)
@@ -241,9 +260,11 @@ QString GeraArquivoSped(GeracaoSped& g)
         *g.tr, QStringLiteral("select cd_pessoa from cad_pessoa where id_pessoa = :empresa"),
         {{QStringLiteral("empresa"), g.idEmpresa}}, g.sCodigoEmpresa);
     lePerfilEmpresa(g);
-    g.sVersaoLayoutSped = RetornaVersaoLayoutSped(*g.tr);
+    g.sVersaoLayoutSped = RetornaVersaoLayoutSped(*g.tr, g.dtInicial);
     g.idEmpresaPadrao = RetornaEmpresaParametro(*g.tr);
     g.cValorTotalICMSE110 = platform::Decimal();
+    g.cDebitosICMSE110 = platform::Decimal();
+    g.ipiE510.clear();
     g.arquivo = ArquivoSped();
     g.posicoes.clear();
     g.produtosEstoque.clear();

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <array>
 #include <map>
 #include <utility>
 #include <vector>
@@ -82,7 +83,10 @@ struct GeracaoSped {
     QString sBlocoGerarH;   // cad_pessoa_efd.st_bloco_h
     QString sVersaoLayoutSped;
     int idEmpresaPadrao = 0;
-    platform::Decimal cValorTotalICMSE110;
+    platform::Decimal cValorTotalICMSE110;  // E110 VL_TOT_CREDITOS: C190 and D190 of CFOP 1, 2 and 3
+    platform::Decimal cDebitosICMSE110;     // E110 VL_TOT_DEBITOS: C190 and D190 of CFOP 5, 6 and 7, and C490
+    // E510: the items' IPI by CFOP and CST (accounting value, base, IPI).
+    std::map<std::pair<QString, QString>, std::array<platform::Decimal, 3>> ipiE510;
     ArquivoSped arquivo;
     // Read once per run (PosicoesEstoqueSped, ProdutosEstoqueSped).
     std::map<QDate, QHash<int, PosicaoEstoqueSped>> posicoes;
@@ -129,8 +133,13 @@ QString PastaSped(const QString& arquivoIni = {});
 std::vector<std::pair<int, QString>> EmpresasSped(platform::db::Transaction& tr);
 int RetornaEmpresaParametro(platform::db::Transaction& tr);
 
-// tab_parametro.no_versao_sped as three digits; 0 or null gives "009".
-QString RetornaVersaoLayoutSped(platform::db::Transaction& tr);
+// The layout version (COD_VER) of the period starting `inicio`, three
+// digits: 013 for 2019 and one more each year, 019 for 2025 on. A
+// tab_parametro.no_versao_sped above that serves periods after the last year
+// the table knows (a newer layout published later); a period before 2019
+// takes the setting, and without one the run is refused.
+QString VersaoLayoutSpedPeriodo(const QDate& inicio, int versaoConfigurada);
+QString RetornaVersaoLayoutSped(platform::db::Transaction& tr, const QDate& inicio);
 
 // Writes the file: reads the company's code, profile and layout version,
 // zeroes the counters, runs every block writer in order and replaces the

@@ -2,7 +2,9 @@
 
 #include "fiscal/UnSpedFiscalLinha.h"
 #include "platform/db/Sql.h"
+#include "fiscal/UnTextoXML.h"
 #include "shared/UnRegrasFiscais.h"
+#include "shared/UnValidaDocumento.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -43,10 +45,22 @@ void gravaRegistro0000(GeracaoSped& g)
                             " where p.id_pessoa = :empresa and e.id_end_pessoa is not null and cid.id_cidade is not null"),
         {{QStringLiteral("empresa"), g.idEmpresa}});
     g.sCdAtividadeEfd = texto(r, "CD_ATIVIDADE_EFD").trimmed();
+    // The Guia's 0000: the company's IE and CNPJ are required.
+    const QString empresa = QStringLiteral("empresa %1").arg(g.sCodigoEmpresa.trimmed());
+    if (r.eof())
+        RecusaSped(QStringLiteral("0000"), empresa,
+                   QStringLiteral("falta o endereço de faturamento com a cidade, de que saem a UF e o município."));
+    const QString cnpj = DigitosSped(texto(r, "NO_CNPJ_CPF"));
+    if (!ValidaCNPJAlfanumerico(cnpj))
+        RecusaSped(QStringLiteral("0000"), empresa,
+                   QStringLiteral("o CNPJ '%1' não tem 14 dígitos com os dígitos verificadores certos.").arg(texto(r, "NO_CNPJ_CPF").trimmed()));
+    const QString ie = DigitosSped(texto(r, "NO_IE_RG"));
+    if (ie.isEmpty())
+        RecusaSped(QStringLiteral("0000"), empresa, QStringLiteral("falta a inscrição estadual da empresa."));
     g.arquivo.grava(QStringLiteral("0000"),
                     {c(g.sVersaoLayoutSped, 3), n(g.tipoEnvio, 0), d(g.dtInicial), d(g.dtFinal),
-                     c(texto(r, "NM_PESSOA"), 100), c(texto(r, "NO_CNPJ_CPF"), 14), c(QString(), 8),
-                     c(texto(r, "SG_ESTADO"), 2), c(texto(r, "NO_IE_RG"), 14), c(texto(r, "CD_MUNICIPIO"), 7),
+                     c(texto(r, "NM_PESSOA"), 100), c(cnpj, 14), c(QString(), 8),
+                     c(texto(r, "SG_ESTADO"), 2), c(ie, 14), c(texto(r, "CD_MUNICIPIO"), 7),
                      c(texto(r, "DS_INSCRICAO_MUNICIPAL"), 14), c(texto(r, "NO_REG_SUFRAMA"), 9),
                      c(texto(r, "CD_PERFIL_EFD"), 1),
                      c(g.sCdAtividadeEfd == QLatin1String("0") ? QStringLiteral("0") : QStringLiteral("1"), 1)});
@@ -61,7 +75,7 @@ void gravaRegistro0005(GeracaoSped& g)
             + QLatin1String(" where p.id_pessoa = :empresa"),
         {{QStringLiteral("empresa"), g.idEmpresa}});
     g.arquivo.grava(QStringLiteral("0005"),
-                    {c(texto(r, "NM_PESQUISA"), 60), n(texto(r, "NO_CEP"), 0), c(texto(r, "NM_LOGRADOURO"), 60),
+                    {c(texto(r, "NM_PESQUISA"), 60), c(DigitosSped(texto(r, "NO_CEP")), 8), c(texto(r, "NM_LOGRADOURO"), 60),
                      c(texto(r, "DS_NUMERO"), 10), c(texto(r, "DS_COMPLEMENTO"), 60), c(texto(r, "NM_BAIRRO"), 60),
                      c(texto(r, "FONE"), 11), c(texto(r, "FAX"), 11), c(texto(r, "EMAIL"), 0)});
 }
@@ -94,12 +108,17 @@ void gravaRegistro0100(GeracaoSped& g)
             + QLatin1String(" left join cad_pessoa ct on ct.id_pessoa = efd.id_contabilista"
                             " where efd.id_nossa_empresa = :empresa"),
         {{QStringLiteral("empresa"), g.idEmpresa}});
+    // The Guia's 0100: the accountant's name, CPF and CRC are required.
+    if (texto(r, "NM_CONTABILISTA").trimmed().isEmpty() || !ValidaCPF(DigitosSped(texto(r, "CPF_CONTABILISTA")))
+        || texto(r, "NO_REG_CONS_REGIONAL").trimmed().isEmpty())
+        RecusaSped(QStringLiteral("0100"), QStringLiteral("empresa %1").arg(g.sCodigoEmpresa.trimmed()),
+                   QStringLiteral("falta o contabilista nas informações para EFD, com nome, CPF (com os dígitos verificadores certos) e CRC."));
     g.arquivo.grava(QStringLiteral("0100"),
                     {c(texto(r, "NM_CONTABILISTA"), 100), c(seTamanho(texto(r, "CPF_CONTABILISTA"), 11), 11),
                      c(texto(r, "NO_REG_CONS_REGIONAL"), 15), c(seTamanho(texto(r, "NO_CNPJ_CPF"), 14), 14),
-                     n(texto(r, "NO_CEP"), 0), c(texto(r, "NM_LOGRADOURO"), 60), c(texto(r, "DS_NUMERO"), 10),
+                     c(DigitosSped(texto(r, "NO_CEP")), 8), c(texto(r, "NM_LOGRADOURO"), 60), c(texto(r, "DS_NUMERO"), 10),
                      c(texto(r, "DS_COMPLEMENTO"), 60), c(texto(r, "NM_BAIRRO"), 60), c(texto(r, "FONE"), 11),
-                     c(texto(r, "FAX"), 11), c(texto(r, "EMAIL"), 0), n(texto(r, "CD_MUNICIPIO"), 0)});
+                     c(texto(r, "FAX"), 11), c(texto(r, "EMAIL"), 0), c(texto(r, "CD_MUNICIPIO"), 7)});
 }
 
 // Parties of the period's documents and carriers of its freight bills, each
@@ -128,16 +147,32 @@ void gravaRegistro0150(GeracaoSped& g)
                                  " order by p.cd_pessoa, p.id_pessoa"),
              ParametrosPeriodo(g));
          !r.eof(); r.next()) {
-        const QString documento = r["NO_CNPJ_CPF"].asString().trimmed();
+        const QString documento = DigitosSped(r["NO_CNPJ_CPF"].asString());
         const QString ie = r["NO_IE_RG"].asString().trimmed();
+        // The Guia's 0150: the country always, and for a Brazilian party its
+        // city and its CNPJ or CPF, with their check digits.
+        const QString participante = QStringLiteral("participante %1").arg(r["CD_PESSOA"].asString().trimmed());
+        const QString pais = r["CD_PAIS"].asString().trimmed();
+        if (pais.isEmpty() || pais.toInt() == 0)
+            RecusaSped(QStringLiteral("0150"), participante,
+                       QStringLiteral("falta o endereço de faturamento com a cidade, de que saem o país e o município."));
+        if (pais.toInt() == 1058) {
+            if (r["CD_MUNICIPIO"].asString().trimmed().isEmpty())
+                RecusaSped(QStringLiteral("0150"), participante, QStringLiteral("a cidade do endereço de faturamento não tem o código do IBGE."));
+            if (documento.isEmpty())
+                RecusaSped(QStringLiteral("0150"), participante, QStringLiteral("falta o CNPJ ou o CPF."));
+            if (documento.size() == 14 ? !ValidaCNPJAlfanumerico(documento) : !ValidaCPF(documento))
+                RecusaSped(QStringLiteral("0150"), participante,
+                           QStringLiteral("o CNPJ/CPF '%1' tem dígitos verificadores errados.").arg(r["NO_CNPJ_CPF"].asString().trimmed()));
+        }
         const bool temIE = ie.toUpper() != QLatin1String("ISENTO") && r["TP_PESSOA"].asString().trimmed() == QLatin1String("J");
         QString ieLimpa = ie;
         ieLimpa.remove(QLatin1Char('.')).remove(QLatin1Char('-'));
         g.arquivo.grava(QStringLiteral("0150"),
                         {c(r["CD_PESSOA"].asString(), 60), c(r["NM_PESSOA"].asString(), 100),
-                         n(r["CD_PAIS"].asString(), 0), c(documento.size() == 14 ? documento : QString(), 14),
+                         n(pais, 0), c(documento.size() == 14 ? documento : QString(), 14),
                          c(documento.size() == 14 ? QString() : documento, 11), c(temIE ? ieLimpa : QString(), 14),
-                         n(r["CD_MUNICIPIO"].asString(), 0), c(r["NO_REG_SUFRAMA"].asString(), 9),
+                         c(r["CD_MUNICIPIO"].asString(), 7), c(r["NO_REG_SUFRAMA"].asString(), 9),
                          c(r["NM_LOGRADOURO"].asString(), 60), c(r["DS_NUMERO"].asString(), 10),
                          c(r["DS_COMPLEMENTO"].asString(), 60), c(r["NM_BAIRRO"].asString(), 60)});
     }
@@ -301,13 +336,21 @@ void gravaRegistro0200(GeracaoSped& g, const QDate& dataInventario)
         for (Rows r = platform::db::stream(
                  tr,
                  QStringLiteral("select p.id_produto, p.cd_produto, p.ds_produto_nf, p.cd_produto_fab, p.ds_unidade,"
-                                " t.id_tipo_item_efd, p.ds_codigo_ipi, p.cd_ex_tipi, p.cd_cest, p.id_grupo_icms, p.id_origem_merc"
+                                " t.id_tipo_item_efd, p.ds_codigo_ipi, p.cd_ex_tipi, p.cd_cest, p.id_grupo_icms, p.id_origem_merc,"
+                                " u.id_unid_medida"
                                 " from cad_produto p"
                                 " join sp_lista_ids(:lista) l on l.id = p.id_produto"
+                                " left join tab_unid_medida u on u.cd_unid_medida = p.ds_unidade"
                                 " left join tab_tipo_produto t on t.id_tp_produto = p.id_tp_produto"
                                 " order by p.id_produto"),
                  {{QStringLiteral("lista"), parte}});
              !r.eof(); r.next()) {
+            // The Guia's 0200 UNID_INV must be a unit of 0190: the units
+            // come from the register of units.
+            if (r["ID_UNID_MEDIDA"].isNull())
+                RecusaSped(QStringLiteral("0200"), QStringLiteral("item %1").arg(r["CD_PRODUTO"].asString().trimmed()),
+                           QStringLiteral("a unidade '%1' não está no cadastro de unidades (registro 0190).")
+                               .arg(r["DS_UNIDADE"].asString().trimmed()));
             QString ncm = r["DS_CODIGO_IPI"].asString();
             ncm.remove(QLatin1Char('.'));
             QString cest = r["CD_CEST"].asString();

@@ -2,6 +2,7 @@
 
 #include "fiscal/UnSpedFiscalECF.h"
 #include "fiscal/UnSpedFiscalLinha.h"
+#include "fiscal/UnTextoXML.h"
 #include "platform/core/Abort.h"
 #include "platform/db/Sql.h"
 
@@ -84,7 +85,7 @@ QHash<int, std::vector<QStringList>> leC170(GeracaoSped& g)
                             " p.ds_unidade, i.vl_total, i.vl_desconto_ajustado, i.cd_situacao_tributaria, i.cd_cfop,"
                             " tno.cd_interno, i.vl_base_total_icms, i.po_aliq_icms, i.vl_icms, i.vl_base_icms_subst,"
                             " i.po_icms_subst, i.vl_icms_subst, p.cd_cst_ipi_ent, p.cd_cst_ipi_sai, i.vl_base_ipi,"
-                            " i.po_aliq_ipi, i.vl_ipi, p.cd_cst_pis_ent, p.cd_cst_pis_sai, i.vl_total_ajustado, i.po_pis,"
+                            " i.po_aliq_ipi, i.vl_ipi, p.cd_cst_pis_ent, p.cd_cst_pis_sai, i.vl_bc_pis, i.po_pis,"
                             " i.vl_pis, p.cd_cst_cofins_ent, p.cd_cst_cofins_sai, i.vl_bc_cofins, i.po_cofins, i.vl_cofins"
                             " from mov_nf_comercio_item i join mov_nf_comercio nf on nf.id_nf_comercio = i.id_nf_comercio"
                             " join tab_nat_operacao tno on tno.id_nat_operacao = nf.id_nat_operacao"
@@ -108,7 +109,7 @@ QHash<int, std::vector<QStringList>> leC170(GeracaoSped& g)
              c(QStringLiteral("0"), 1), c(r[ent ? "CD_CST_IPI_ENT" : "CD_CST_IPI_SAI"].asString(), 2), c(QString(), 3),
              n(valor(r, "VL_BASE_IPI"), 2), n(valor(r, "PO_ALIQ_IPI"), 2), n(valor(r, "VL_IPI"), 2),
              c(r[ent ? "CD_CST_PIS_ENT" : "CD_CST_PIS_SAI"].asString(), 2),
-             n(poPis > platform::Decimal() ? valor(r, "VL_TOTAL_AJUSTADO") : QVariant(0), 2), n(QVariant::fromValue(poPis), 4),
+             n(valor(r, "VL_BC_PIS"), 2), n(QVariant::fromValue(poPis), 4),
              c(QString(), 3), c(QString(), 4), n(valor(r, "VL_PIS"), 2),
              c(r[ent ? "CD_CST_COFINS_ENT" : "CD_CST_COFINS_SAI"].asString(), 2), n(valor(r, "VL_BC_COFINS"), 2),
              n(valor(r, "PO_COFINS"), 4), c(QString(), 3), c(QString(), 4), n(valor(r, "VL_COFINS"), 2), c(QString(), 60),
@@ -161,10 +162,24 @@ void gravaRegistroC100(GeracaoSped& g)
         const QString indOper = MovimentoEntradaSped(r["ID_TP_MOV_ESTOQUE"].asInteger()) ? QStringLiteral("0") : QStringLiteral("1");
         const QString indEmit = r["ST_NOTA_EMPRESA"].asString().trimmed() == QLatin1String("S") ? QStringLiteral("0") : QStringLiteral("1");
         const QString modelo = c(r["ID_MODELO_DOC_FISCAL"].asString(), 2).rightJustified(2, QLatin1Char('0'));
+        // The Guia's C100: a number from 1 to 999999999 and, for an NF-e, its
+        // key with the right check digit.
+        const QString documento = QStringLiteral("documento de %1 série %2 (%3)")
+                                      .arg(r["DT_EMISSAO"].isNull() ? QString() : r["DT_EMISSAO"].asDate().toString(QStringLiteral("dd/MM/yyyy")),
+                                           r["DS_SERIE_NF"].asString().trimmed(), r["CD_PESSOA"].asString().trimmed());
+        if (r["NR_NOTA_FISCAL"].isNull() || r["NR_NOTA_FISCAL"].asString().trimmed().toLongLong() <= 0)
+            RecusaSped(QStringLiteral("C100"), documento, QStringLiteral("o documento não tem número."));
+        const QString chave = chaveAcesso(r);
+        if (modelo == QLatin1String("55") && !ChaveAcessoValida(chave))
+            RecusaSped(QStringLiteral("C100"), QStringLiteral("documento %1").arg(r["NR_NOTA_FISCAL"].asString().trimmed()),
+                       QStringLiteral("a chave de acesso '%1' não tem 44 dígitos com o dígito verificador certo.").arg(chave));
+        const QString serie = SerieDocumentoSped(r["ID_MODELO_DOC_FISCAL"].asInteger(), r["DS_SERIE_NF"].asString(), 3);
         QStringList campos{c(indOper, 1), c(indEmit, 1)};
-        if (cancelado || denegado || complementar) {
-            campos << c(QString(), 60) << modelo << c(situacao, 2)
-                   << c(r["DS_SERIE_NF"].asString(), 3).rightJustified(3, QLatin1Char('0'))
+        // The Guia's exception 1: a cancelled or denied document carries
+        // only its identification. A complementary one (06, exception 3) is
+        // written whole, with its participant and dates.
+        if (cancelado || denegado) {
+            campos << c(QString(), 60) << modelo << c(situacao, 2) << serie
                    << n(r["NR_NOTA_FISCAL"].asString(), 0).rightJustified(9, QLatin1Char('0')) << chaveAcesso(r);
             for (int i = 0; i < 20; ++i)
                 campos << QString();
@@ -175,7 +190,7 @@ void gravaRegistroC100(GeracaoSped& g)
             else if (r["ID_PLANO_PAGTO"].asInteger() > 0)
                 indPgto = QStringLiteral("1");
             const QString frete = r["ID_TP_FRETE"].isNull() ? QStringLiteral("9") : r["DS_TP_FRETE"].asString().trimmed().left(1);
-            campos << c(r["CD_PESSOA"].asString(), 60) << modelo << c(situacao, 2) << c(r["DS_SERIE_NF"].asString(), 3)
+            campos << c(r["CD_PESSOA"].asString(), 60) << modelo << c(situacao, 2) << serie
                    << n(r["NR_NOTA_FISCAL"].asString(), 0) << chaveAcesso(r) << data(r, "DT_EMISSAO")
                    << data(r, "DT_SAIDA_ENTRADA") << n(valor(r, "VL_TOTAL_NF"), 2) << c(indPgto, 1)
                    << n(valor(r, "VL_DESCONTO"), 2) << n(QString(), 2) << n(valor(r, "VL_PRODUTOS"), 2) << c(frete, 1)
@@ -191,14 +206,41 @@ void gravaRegistroC100(GeracaoSped& g)
             g.arquivo.grava(QStringLiteral("C170"), item);
         for (const GrupoC190& grupo : grupos.value(id)) {
             g.arquivo.grava(QStringLiteral("C190"), grupo.campos);
-            const QChar primeiro = grupo.cfop.at(0);
-            if (primeiro == QLatin1Char('1') || primeiro == QLatin1Char('2') || primeiro == QLatin1Char('3'))
+            if (CfopEntradaSped(grupo.cfop))
                 g.cValorTotalICMSE110 += grupo.icms;
+            else if (CfopSaidaSped(grupo.cfop))
+                g.cDebitosICMSE110 += grupo.icms;
         }
     }
 }
 
 }  // namespace
+
+void LeIpiE510(GeracaoSped& g)
+{
+    g.ipiE510.clear();
+    for (Rows r = platform::db::stream(
+             *g.tr,
+             QStringLiteral("select i.cd_cfop, nf.id_tp_mov_estoque, p.cd_cst_ipi_ent, p.cd_cst_ipi_sai, sum(i.vl_total_ajustado) vl_cont,"
+                            " sum(i.vl_base_ipi) vl_bc, sum(i.vl_ipi) vl_ipi"
+                            " from mov_nf_comercio_item i join mov_nf_comercio nf on nf.id_nf_comercio = i.id_nf_comercio"
+                            " join tab_nat_operacao tno on tno.id_nat_operacao = nf.id_nat_operacao"
+                            " join cad_produto p on p.id_produto = i.id_produto where")
+                 + QLatin1String(condicoesDocumentos) + QLatin1String(naoCanceladoNemDenegado)
+                 + QLatin1String(" group by i.cd_cfop, nf.id_tp_mov_estoque, p.cd_cst_ipi_ent, p.cd_cst_ipi_sai"),
+             ParametrosPeriodo(g));
+         !r.eof(); r.next()) {
+        const platform::Decimal bc = r["VL_BC"].isNull() ? platform::Decimal() : r["VL_BC"].asDecimal();
+        const platform::Decimal ipi = r["VL_IPI"].isNull() ? platform::Decimal() : r["VL_IPI"].asDecimal();
+        if (bc == platform::Decimal() && ipi == platform::Decimal())
+            continue;
+        const bool ent = MovimentoEntradaSped(r["ID_TP_MOV_ESTOQUE"].asInteger());
+        auto& soma = g.ipiE510[{r["CD_CFOP"].asString().trimmed(), r[ent ? "CD_CST_IPI_ENT" : "CD_CST_IPI_SAI"].asString().trimmed()}];
+        soma[0] += r["VL_CONT"].isNull() ? platform::Decimal() : r["VL_CONT"].asDecimal();
+        soma[1] += bc;
+        soma[2] += ipi;
+    }
+}
 
 void GeraBlocoC(GeracaoSped& g)
 {

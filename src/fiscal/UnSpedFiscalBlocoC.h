@@ -11,4 +11,8 @@ namespace fiscal::sped {
 
 void GeraBlocoC(GeracaoSped& g);
 
+// The IPI of the period's items (the documents of block C, neither
+// cancelled nor denied) by CFOP and CST_IPI, into `g.ipiE510` for E510.
+void LeIpiE510(GeracaoSped& g);
+
 }  // namespace fiscal::sped

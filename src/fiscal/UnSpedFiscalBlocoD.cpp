@@ -1,6 +1,7 @@
 #include "fiscal/UnSpedFiscalBlocoD.h"
 
 #include "fiscal/UnSpedFiscalLinha.h"
+#include "fiscal/UnTextoXML.h"
 #include "platform/core/Abort.h"
 #include "platform/db/Sql.h"
 
@@ -105,13 +106,28 @@ void GeraBlocoD(GeracaoSped& g)
                                "de gerar o arquivo.")
                     .arg(r["NO_CT"].asString(), r["DS_SERIE_CT"].asString().trimmed(), cfop)
                     .toStdString());
+        // The Guia's D100: a number, and a CT-e's key with its check digit.
+        if (r["NO_CT"].isNull() || r["NO_CT"].asInteger() <= 0)
+            RecusaSped(QStringLiteral("D100"),
+                       QStringLiteral("conhecimento de %1 série %2 (%3)")
+                           .arg(r["DT_AQUISICAO_PRESTACAO"].asDate().toString(QStringLiteral("dd/MM/yyyy")),
+                                r["DS_SERIE_CT"].asString().trimmed(), r["CD_PESSOA"].asString().trimmed()),
+                       QStringLiteral("o conhecimento não tem número."));
+        if (mod == 57 && !ChaveAcessoValida(r["NO_CHV_CTE"].asString().trimmed()))
+            RecusaSped(QStringLiteral("D100"), QStringLiteral("conhecimento %1").arg(r["NO_CT"].asInteger()),
+                       QStringLiteral("a chave do CT-e '%1' não tem 44 dígitos com o dígito verificador certo.")
+                           .arg(r["NO_CHV_CTE"].asString().trimmed()));
         const QString frete = r["ID_TP_FRETE"].isNull() ? QStringLiteral("9") : r["DS_TP_FRETE"].asString().trimmed().left(1);
-        QStringList campos{c(MovimentoEntradaSped(r["ID_TP_MOV_ESTOQUE"].asInteger()) ? QStringLiteral("0") : QStringLiteral("1"), 1),
-                           c(r["ST_NOTA_EMPRESA"].asString().trimmed() == QLatin1String("S") ? QStringLiteral("0") : QStringLiteral("1"), 1),
+        // A bill issued by a third party is a service the company bought
+        // (IND_EMIT 1 requires IND_OPER 0), whatever the goods' movement.
+        const bool emissaoPropria = r["ST_NOTA_EMPRESA"].asString().trimmed() == QLatin1String("S");
+        const bool aquisicao = !emissaoPropria || MovimentoEntradaSped(r["ID_TP_MOV_ESTOQUE"].asInteger());
+        QStringList campos{c(aquisicao ? QStringLiteral("0") : QStringLiteral("1"), 1),
+                           c(emissaoPropria ? QStringLiteral("0") : QStringLiteral("1"), 1),
                            c(r["CD_PESSOA"].asString(), 60),
                            modelo(mod),
                            c(QStringLiteral("00"), 2),
-                           c(r["DS_SERIE_CT"].asString(), 4),
+                           SerieDocumentoSped(mod, r["DS_SERIE_CT"].asString(), 4),
                            QString(),
                            n(r["NO_CT"].isNull() ? QVariant() : QVariant(r["NO_CT"].asInteger()), 0),
                            c(r["NO_CHV_CTE"].asString(), 44),
@@ -160,9 +176,10 @@ void GeraBlocoD(GeracaoSped& g)
         a.grava(QStringLiteral("D190"), {c(r["CD_CST_ICMS"].asString(), 3), c(cfop, 4), n(valor(r, "PO_ALIQ_ICMS"), 2),
                                          n(valor(r, "VL_SERVICO"), 2), n(valor(r, "VL_BC_ICMS"), 2), n(valor(r, "VL_ICMS"), 2),
                                          n(0, 2), QString()});
-        const QChar primeiro = cfop.at(0);
-        if (primeiro == QLatin1Char('1') || primeiro == QLatin1Char('2') || primeiro == QLatin1Char('3'))
+        if (CfopEntradaSped(cfop))
             g.cValorTotalICMSE110 += r["VL_ICMS"].asDecimal();
+        else if (CfopSaidaSped(cfop))
+            g.cDebitosICMSE110 += r["VL_ICMS"].asDecimal();
     }
     a.gravaEncerramento(QStringLiteral("D990"));
 }

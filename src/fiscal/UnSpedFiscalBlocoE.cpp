@@ -1,5 +1,6 @@
 #include "fiscal/UnSpedFiscalBlocoE.h"
 
+#include "fiscal/UnSpedFiscalBlocoC.h"
 #include "fiscal/UnSpedFiscalLinha.h"
 #include "platform/db/Sql.h"
 
@@ -16,25 +17,17 @@ QString valorE(const Decimal& v) { return n(QVariant::fromValue(v), 2); }
 
 }  // namespace
 
-Decimal DebitosICMSSped(GeracaoSped& g)
-{
-    return platform::db::scalarOr<Decimal>(
-        *g.tr,
-        QStringLiteral("select sum(mci.vl_icms) from mov_nf_comercio_item mci"
-                       " join mov_nf_comercio mc on mc.id_nf_comercio = mci.id_nf_comercio"
-                       " join tab_nat_operacao tno on tno.id_nat_operacao = mc.id_nat_operacao"
-                       " where mc.id_st_nf in (3, 5) and mc.id_modelo_doc_fiscal in (1, 4, 55) and tno.st_sped_fiscal = 'S'"
-                       " and mc.id_empresa = :empresa and mc.dt_sintegra between :ini and :fim and mc.id_tp_mov_estoque in (2, 4, 6)"),
-        ParametrosPeriodo(g), Decimal());
-}
-
 void GeraBlocoE(GeracaoSped& g)
 {
     if (QCoreApplication::instance())
         QCoreApplication::processEvents();
     ArquivoSped& a = g.arquivo;
     const Decimal zero;
-    const Decimal debitos = DebitosICMSSped(g);
+    // The Guia's E110: VL_TOT_DEBITOS is the ICMS of the exits' analytic
+    // lines (C190 and D190 of CFOP 5, 6 and 7, and the printers' C490),
+    // VL_TOT_CREDITOS that of the entries (CFOP 1, 2 and 3); blocks C and D
+    // gathered both as they wrote those lines.
+    const Decimal debitos = g.cDebitosICMSE110;
     const Decimal creditos = g.cValorTotalICMSE110;
     const Decimal saldo = debitos - creditos;
     const bool aRecolher = saldo > zero;
@@ -50,8 +43,24 @@ void GeraBlocoE(GeracaoSped& g)
                                          c(QStringLiteral("1015"), 4), QString(), QString(), QString(), QString(),
                                          c(g.dtFinal.toString(QStringLiteral("MMyyyy")), 6)});
     if (g.sCdAtividadeEfd == QLatin1String("0")) {
+        // IPI of an industrial company: E510 by CFOP and CST_IPI of the
+        // items, E520 with the exits' IPI as debits and the entries' as
+        // credits.
+        LeIpiE510(g);
         a.grava(QStringLiteral("E500"), {c(QStringLiteral("0"), 1), d(g.dtInicial), d(g.dtFinal)});
-        a.grava(QStringLiteral("E520"), QStringList(7, valorE(zero)));
+        Decimal debitosIpi;
+        Decimal creditosIpi;
+        for (const auto& [chave, valores] : g.ipiE510) {
+            a.grava(QStringLiteral("E510"), {c(chave.first, 4), c(chave.second, 2), valorE(valores[0]), valorE(valores[1]),
+                                             valorE(valores[2])});
+            if (CfopSaidaSped(chave.first))
+                debitosIpi += valores[2];
+            else
+                creditosIpi += valores[2];
+        }
+        const Decimal saldoIpi = debitosIpi - creditosIpi;
+        a.grava(QStringLiteral("E520"), {valorE(zero), valorE(debitosIpi), valorE(creditosIpi), valorE(zero), valorE(zero),
+                                         valorE(saldoIpi < zero ? saldoIpi.abs() : zero), valorE(saldoIpi > zero ? saldoIpi : zero)});
     }
     a.gravaEncerramento(QStringLiteral("E990"));
 }

@@ -41,13 +41,14 @@ QStringList RegistrosBloco9(const QString& atividadeEfd)
     static const QStringList todos = QStringLiteral(
         "0000 0001 0005 0015 0100 0150 0190 0200 0400 0450 0460 0990 B001 B990 C001 C100 C110 C113 C115 C120 C140"
         " C141 C160 C170 C190 C300 C310 C320 C321 C350 C370 C390 C400 C405 C420 C490 C500 C510 C590 C990 D001"
-        " D100 D130 D150 D160 D162 D190 D195 D990 E001 E100 E110 E116 E500 E520 E990 G001 G990 H001 H005 H010"
+        " D100 D130 D150 D160 D162 D190 D195 D990 E001 E100 E110 E116 E500 E510 E520 E990 G001 G990 H001 H005 H010"
         " H990 K001 K100 K200 K230 K235 K280 K990 1001 1010 1990 9001 9900 9990 9999")
                                          .split(QLatin1Char(' '));
     if (atividadeEfd.trimmed() == QLatin1String("0"))
         return todos;
     QStringList lista = todos;
     lista.removeAll(QStringLiteral("E500"));
+    lista.removeAll(QStringLiteral("E510"));
     lista.removeAll(QStringLiteral("E520"));
     return lista;
 }

@@ -97,6 +97,7 @@ void GravaRegistroC400(GeracaoSped& g)
 
     // The printers' sales of each day by tax situation, CFOP and rate.
     QHash<QString, std::vector<QStringList>> analiticos;
+    QHash<QString, std::vector<platform::Decimal>> icmsAnaliticos;  // each C490's ICMS, a debit of E110
     for (Rows r = platform::db::stream(
              *g.tr,
              QStringLiteral("select nf.no_pdv_serie, nf.dt_emissao, i.cd_situacao_tributaria, tno.cd_cfop, i.po_aliq_icms,"
@@ -112,7 +113,9 @@ void GravaRegistroC400(GeracaoSped& g)
         const QString cst = r["CD_SITUACAO_TRIBUTARIA"].asString().trimmed();
         const bool isento = semTributacao(cst);
         const QString zero = n(0, 2);
-        analiticos[chaveDia(r["NO_PDV_SERIE"].asString(), r["DT_EMISSAO"].asDate())].push_back(
+        const QString dia = chaveDia(r["NO_PDV_SERIE"].asString(), r["DT_EMISSAO"].asDate());
+        icmsAnaliticos[dia].push_back(isento || r["VL_ICMS"].isNull() ? platform::Decimal() : r["VL_ICMS"].asDecimal());
+        analiticos[dia].push_back(
             {c(cst, 3), c(r["CD_CFOP"].asString(), 4), isento ? zero : n(valor(r, "PO_ALIQ_ICMS"), 2), n(valor(r, "VL_OPR"), 2),
              isento ? zero : n(valor(r, "VL_BC"), 2), isento ? zero : n(valor(r, "VL_ICMS"), 2), QString()});
     }
@@ -134,6 +137,8 @@ void GravaRegistroC400(GeracaoSped& g)
                 g.arquivo.grava(QStringLiteral("C420"), total);
             for (const QStringList& analitico : analiticos.value(chave))
                 g.arquivo.grava(QStringLiteral("C490"), analitico);
+            for (const platform::Decimal& icms : icmsAnaliticos.value(chave))
+                g.cDebitosICMSE110 += icms;
         }
     }
 }

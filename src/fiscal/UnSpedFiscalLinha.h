@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <stdexcept>
+
 // The line of the EFD ICMS/IPI file and its field formatter. Numbers and
 // dates follow fixed pt-BR rules (decimal comma, no thousands separator,
 // "ddmmyyyy"); the OS locale is never consulted.
@@ -46,6 +48,52 @@ inline QString data(const platform::db::Rows& r, const char* coluna)
     return r[coluna].isNull() ? QString() : d(r[coluna].asDate());
 }
 }  // namespace campo
+
+// SER of a document: models 55, 57 and 65 take three digits, "000" when the
+// document has no series; other models keep the series as typed, cut to
+// `tamanho`.
+inline QString SerieDocumentoSped(int modelo, const QString& serie, int tamanho)
+{
+    const QString s = serie.trimmed();
+    if (modelo == 55 || modelo == 57 || modelo == 65) {
+        bool numero = false;
+        const int v = s.toInt(&numero);
+        if (s.isEmpty())
+            return QStringLiteral("000");
+        if (numero && v >= 0 && v <= 999)
+            return QStringLiteral("%1").arg(v, 3, 10, QLatin1Char('0'));
+    }
+    return campo::c(s, tamanho);
+}
+
+// CFOP families: 1, 2 and 3 are entries, 5, 6 and 7 exits.
+inline bool CfopEntradaSped(const QString& cfop)
+{
+    return cfop.startsWith(QLatin1Char('1')) || cfop.startsWith(QLatin1Char('2')) || cfop.startsWith(QLatin1Char('3'));
+}
+inline bool CfopSaidaSped(const QString& cfop)
+{
+    return cfop.startsWith(QLatin1Char('5')) || cfop.startsWith(QLatin1Char('6')) || cfop.startsWith(QLatin1Char('7'));
+}
+
+// Digits only (a CEP or a document typed with its mask).
+inline QString DigitosSped(const QString& texto)
+{
+    QString d;
+    for (const QChar ch : texto)
+        if (ch.isDigit())
+            d += ch;
+    return d;
+}
+
+// A refusal before any file is written, naming the register and the row
+// the user must mend: "Arquivo Sped não gerado. Registro 0150, participante
+// C1: <motivo>".
+[[noreturn]] inline void RecusaSped(const QString& registro, const QString& linha, const QString& motivo)
+{
+    throw std::runtime_error(
+        QStringLiteral("Arquivo Sped não gerado. Registro %1, %2: %3").arg(registro, linha, motivo).toStdString());
+}
 
 // Stock movements 1, 3 and 5 are entries.
 inline bool MovimentoEntradaSped(int tipoMovimento) { return tipoMovimento == 1 || tipoMovimento == 3 || tipoMovimento == 5; }

@@ -84,6 +84,7 @@ TEST(ArquivoISSLinhas, DocumentLinesFieldByField)
     dados.canceladas.push_back(cancelada);
     dados.emitidos.push_back(documento("12345678901", "1234.56", 10));  // CPF
     dados.emitidos.push_back(documento("11222333000181", "0.44", 10));  // CNPJ
+    dados.emitidos.push_back(documento("123.456.789-01", "0.01", 10));  // CPF typed with its mask
     DocumentoISS semDoc = documento("", "1", 10);
     semDoc.aliquotaIss = dec("5");
     dados.emitidos.push_back(semDoc);
@@ -91,8 +92,11 @@ TEST(ArquivoISSLinhas, DocumentLinesFieldByField)
     retido.retencaoPis = dec("0.01");
     dados.recebidos.push_back(retido);
     dados.recebidos.push_back(documento("11222333000181", "50.5", 99));  // elsewhere, nothing retained
-    const QStringList l = LinhasArquivoISS(dados);
-    ASSERT_EQ(l.size(), 8);
+    QStringList l = LinhasArquivoISS(dados);
+    ASSERT_EQ(l.size(), 9);
+    // The masked CPF is written as its digits, in the CPF's place.
+    EXPECT_EQ(l[4].mid(76, 25), QStringLiteral("0000000000000012345678901"));
+    l.removeAt(4);
 
     const QString c = l[1];
     EXPECT_EQ(c.size(), 396);
@@ -119,13 +123,13 @@ TEST(ArquivoISSLinhas, DocumentLinesFieldByField)
     EXPECT_EQ(r.size(), 396);
     EXPECT_EQ(r.left(35), QStringLiteral("R0703202500000042        1A1 RD    "));
     EXPECT_EQ(r.mid(35, 15), QStringLiteral("000000000010000"));
-    EXPECT_EQ(r.mid(385, 11), QStringLiteral("00000502,5."));
+    EXPECT_EQ(r.mid(385, 11), QStringLiteral("00000602,5."));  // the sixth line
     EXPECT_EQ(l[6].mid(29, 2), QStringLiteral("NF"));
 
-    // Count: 1 + 3 + 2 document lines + 3; totals in cents, issued and received apart.
+    // Count: 1 + 4 + 2 document lines + 3; totals in cents, issued and received apart.
     const QString t = l[7];
     EXPECT_EQ(t.size(), 396);
-    EXPECT_EQ(t.left(69), QStringLiteral("T00000009") + QStringLiteral("000000000123600") + QString(15, QLatin1Char('0'))
+    EXPECT_EQ(t.left(69), QStringLiteral("T00000010") + QStringLiteral("000000000123601") + QString(15, QLatin1Char('0'))
                               + QStringLiteral("000000000015050") + QString(15, QLatin1Char('0')));
 
     // A two-digit type shifts the rest of the line.
@@ -239,6 +243,17 @@ TEST_F(ArquivoISSBanco, MarchFileFromTheDatabase)
     QFile v(GeraArquivoISS(tr, 12601, 4, 2025, false, pasta));
     ASSERT_TRUE(v.open(QIODevice::ReadOnly));
     EXPECT_EQ(v.readAll().count('\n'), 2);
+
+    // A company without municipal registration is refused before any file.
+    testsupport::execute({"update CAD_PESSOA set NO_INSC_MUNICIPAL = null where ID_PESSOA = 12601"});
+    const QString semInscricao = testsupport::workFolder(QStringLiteral("arquivo-iss-sem-im"));
+    try {
+        GeraArquivoISS(tr, 12601, 3, 2025, false, semInscricao);
+        ADD_FAILURE() << "no refusal";
+    } catch (const ErroArquivoISS& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("Linha H, empresa"))) << e.what();
+    }
+    EXPECT_FALSE(QFile::exists(semInscricao + QStringLiteral("/EDI/ISS/PMC_03_2025.TXT")));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Paths.h"
 #include "shared/MainConnection.h"
+#include "support/ConferenciaFiscal.h"
 #include "support/Referencias.h"
 #include "support/TestDatabase.h"
 
@@ -98,33 +99,36 @@ TEST(BlocosEfdContrib, EmptyBlocksAndBlock9Counts)
     GeraBlocoA(g);
     GeraBlocoD(g);
     GeraBlocoF(g);
+    GeraBlocoI(g);
     GeraBloco1(g);
     GeraBloco9(g);
     const QByteArray& c = g.arquivo.conteudo();
-    for (const char* bloco : {"A", "D", "F", "1"}) {
+    // Block I (I001/I990) opens and closes in every file from July 2013.
+    for (const char* bloco : {"A", "D", "F", "I", "1"}) {
         EXPECT_TRUE(c.contains(QByteArray("|") + bloco + "001|1|\r\n")) << bloco;
         EXPECT_TRUE(c.contains(QByteArray("|") + bloco + "990|2|\r\n")) << bloco;
     }
-    // No conditional entry present: 40 lines of 9900.
-    EXPECT_EQ(g.arquivo.linhasRegistro(QStringLiteral("9900")), 40);
-    EXPECT_TRUE(c.contains("|9900|9900|40|\r\n"));
+    // No conditional entry present: 42 lines of 9900.
+    EXPECT_EQ(g.arquivo.linhasRegistro(QStringLiteral("9900")), 42);
+    EXPECT_TRUE(c.contains("|9900|9900|42|\r\n"));
+    EXPECT_TRUE(c.contains("|9900|F990|1|\r\n|9900|I001|1|\r\n|9900|I990|1|\r\n|9900|M001|"));
     EXPECT_TRUE(c.contains("|9900|0145|0|\r\n"));
     EXPECT_TRUE(c.contains("|9900|P100|0|\r\n"));
     EXPECT_TRUE(c.contains("|9900|A001|1|\r\n"));
     EXPECT_TRUE(c.contains("|9900|9990|1|\r\n|9900|9999|1|\r\n"));
     EXPECT_FALSE(c.contains("|9900|C120|"));
     const auto ultimo = ultimasLinhasEfdContrib(c);
-    EXPECT_EQ(ultimo["9990"], "|9990|43|\r");  // 1 + 40 + 2
-    const int total = 2 + 4 * 2 + 43;
+    EXPECT_EQ(ultimo["9990"], "|9990|45|\r");  // 1 + 42 + 2
+    const int total = 2 + 5 * 2 + 45;
     EXPECT_EQ(ultimo["9999"], QByteArray("|9999|") + QByteArray::number(total) + "|\r");
     EXPECT_EQ(c.count("\r\n"), total);
 
-    // C120 and M210 present: 42 entries.
+    // C120 and M210 present: 44 entries.
     GeracaoEfdContrib com;
     com.arquivo.grava(QStringLiteral("C120"), {});
     com.arquivo.grava(QStringLiteral("M210"), {});
     GeraBloco9(com);
-    EXPECT_TRUE(com.arquivo.conteudo().contains("|9900|9900|42|\r\n"));
+    EXPECT_TRUE(com.arquivo.conteudo().contains("|9900|9900|44|\r\n"));
     EXPECT_TRUE(com.arquivo.conteudo().contains("|9900|C120|1|\r\n"));
     EXPECT_TRUE(com.arquivo.conteudo().contains("|9900|M210|1|\r\n"));
 }
@@ -137,7 +141,7 @@ const QMap<QByteArray, int>& camposLayoutEfdContrib()
         {"0000", 14}, {"0001", 2}, {"0100", 14}, {"0110", 5}, {"0140", 9}, {"0145", 6}, {"0150", 13}, {"0190", 3},
         {"0200", 12}, {"0400", 3}, {"0450", 3}, {"0500", 9}, {"0990", 2}, {"A001", 2}, {"A990", 2}, {"C001", 2},
         {"C010", 3}, {"C100", 29}, {"C110", 3}, {"C120", 6}, {"C170", 37}, {"C990", 2}, {"D001", 2}, {"D990", 2},
-        {"F001", 2}, {"F990", 2}, {"M001", 2}, {"M200", 13}, {"M205", 4}, {"M210", 16}, {"M400", 5}, {"M410", 5},
+        {"F001", 2}, {"F990", 2}, {"I001", 2}, {"I990", 2}, {"M001", 2}, {"M200", 13}, {"M205", 4}, {"M210", 16}, {"M400", 5}, {"M410", 5},
         {"M600", 13}, {"M605", 4}, {"M610", 16}, {"M800", 5}, {"M810", 5}, {"M990", 2}, {"P001", 2}, {"P010", 2},
         {"P100", 12}, {"P200", 7}, {"P990", 2}, {"1001", 2}, {"1990", 2}, {"9001", 2}, {"9900", 3}, {"9990", 2},
         {"9999", 2},
@@ -145,12 +149,35 @@ const QMap<QByteArray, int>& camposLayoutEfdContrib()
     return campos;
 }
 
-// Framing, CR LF, block order, field counts, the x990 counts and 9999.
+// The accountant (CPF, CRC) and the office (CNPJ, billing address in the
+// city given) the Guia's 0100 requires, for `empresa`; keys from `base`.
+QStringList contabilistaEfd(int empresa, int base, int cidade)
+{
+    return {QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, NO_CNPJ_CPF, NO_REG_CONS_REGIONAL)"
+                           " values (%1, 'CT%1', 'CONTADOR', 'CONTADOR', 'F', '12345678909', 'SP-123456')")
+                .arg(base),
+            QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, NO_CNPJ_CPF)"
+                           " values (%1, 'ES%1', 'ESCRITORIO', 'ESCRITORIO', 'J', '55666777000181')")
+                .arg(base + 1),
+            QStringLiteral("insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, ST_FATURA)"
+                           " values (%1, %1, %2, '13000090', 'RUA DO ESCRITORIO', 'S')")
+                .arg(base + 1)
+                .arg(cidade),
+            QStringLiteral("update CAD_PESSOA_EFD set ID_CONTABILISTA = %1, ID_ESCRITORIO_CONTAB = %2 where ID_NOSSA_EMPRESA = %3")
+                .arg(base)
+                .arg(base + 1)
+                .arg(empresa)};
+}
+
+// Framing, CR LF, block order, field counts, the x990 counts and 9999,
+// then the independent check of the Guia's layout and rules.
 void confereLayoutEfdContrib(const QByteArray& arquivo)
 {
     ASSERT_TRUE(arquivo.endsWith("\r\n"));
     EXPECT_EQ(arquivo.count('\n'), arquivo.count("\r\n"));
-    const QByteArray ordem = "0ACDFMP19";
+    for (const QString& falta : conferencia::confereEfdContribuicoes(arquivo))
+        ADD_FAILURE() << falta.toStdString();
+    const QByteArray ordem = "0ACDFIMP19";
     QList<QByteArray> linhas = arquivo.split('\n');
     linhas.removeLast();
     int posicaoBloco = 0;
@@ -182,9 +209,19 @@ protected:
             "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, TP_PESSOA, NO_CNPJ_CPF)"
             " values (10501, '15', 'EMPRESA', 'EMPRESA', 'S', 'J', '11222333000181')",
             "insert into CAD_PESSOA_EFD (ID_PESSOA_EFD, ID_NOSSA_EMPRESA, CD_PERFIL_EFD, NO_CAMPO_REG_M200, CD_RECEITA_PIS,"
-            " CD_CONTRIBUICAO_SOCIAL_PIS, CD_CONTRIBUICAO_SOCIAL_COFINS) values (10501, 10501, 'A', 12, '691201', 1, 51)",
+            " CD_CONTRIBUICAO_SOCIAL_PIS, CD_CONTRIBUICAO_SOCIAL_COFINS, CD_ATIVIDADE_EFD) values (10501, 10501, 'A', 12, '691201', 1, 51, '2')",
+            "update or insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_ST_ESTADO, CD_ESTADO) values ('SP', 'SAO PAULO', 2, 35)",
+            "insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO, CD_MUNICIPIO) values (10509, 'CAMPINAS', 'SP', 3509502)",
+            "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, ST_FATURA) values (10501, 10501, 10509, '13000000', 'RUA E', 'S')",
         });
+        testsupport::execute(contabilistaEfd(10501, 10597, 10509));
         shared::mainConnection().IBTransaction.commit();
+    }
+
+    void SetUp() override
+    {
+        DatabaseSuite::SetUp();
+        testsupport::execute({"update TAB_PARAMETRO set NO_VERSAO_SPED_CONTRIB = 6"});
     }
 
     GeracaoEfdContrib geracao(const QString& pasta)
@@ -275,16 +312,20 @@ TEST_F(EfdContribArquivo, BlockMDefaultsComeFromTheCompanysSettings)
     EXPECT_EQ(semLinha.contribSocialPIS, 0);
 }
 
-TEST_F(EfdContribArquivo, LayoutVersionHasThreeDigits)
+// 0000 COD_VER of the period: 006 from 2020, whatever an empty or older
+// setting says; a later layout typed in the setting is kept.
+TEST_F(EfdContribArquivo, LayoutVersionOfThePeriodInThreeDigits)
 {
     const struct {
         const char* valor;
         QString esperado;
-    } casos[] = {{"null", QStringLiteral("000")}, {"0", QStringLiteral("000")}, {"6", QStringLiteral("006")}};
+    } casos[] = {{"null", QStringLiteral("006")}, {"0", QStringLiteral("006")}, {"5", QStringLiteral("006")}, {"7", QStringLiteral("007")}};
     for (const auto& caso : casos) {
         testsupport::execute({QStringLiteral("update TAB_PARAMETRO set NO_VERSAO_SPED_CONTRIB = %1").arg(QLatin1String(caso.valor))});
-        EXPECT_EQ(RetornaVersaoLayoutEfdContrib(shared::mainConnection().IBTransaction), caso.esperado) << caso.valor;
+        EXPECT_EQ(RetornaVersaoLayoutEfdContrib(shared::mainConnection().IBTransaction, QDate(2025, 3, 1)), caso.esperado) << caso.valor;
     }
+    EXPECT_EQ(VersaoLayoutEfdContribPeriodo(QDate(2019, 6, 1), 5), QStringLiteral("005"));
+    EXPECT_THROW(VersaoLayoutEfdContribPeriodo(QDate(2019, 6, 1), 0), std::runtime_error);
 }
 
 QString arquivoContabilTeste(const QString& nome, const QByteArray& cnpj, const QByteArray& inicio)
@@ -322,7 +363,7 @@ TEST_F(EfdContribArquivo, Register0145IsCopiedFromTheAccountantsFileOfTheSameCom
         const char* nome;
         QByteArray cnpj;
         QByteArray inicio;
-    } recusas[] = {{"another CNPJ", "99888777000166", "01032025"}, {"another period", "11222333000181", "01022025"}};
+    } recusas[] = {{"another CNPJ", "99888777000100", "01032025"}, {"another period", "11222333000181", "01022025"}};
     for (const auto& r : recusas) {
         QFile::remove(nome);
         GeracaoEfdContrib outra = geracao(pasta);
@@ -548,12 +589,13 @@ protected:
             " NO_IND_APRO_CRED, NO_COD_TIPO_CONT, CD_INC_TRIB, VL_REC_TOT, VL_REC_ATIV, VL_REC_DEMAIS_ATIV)"
             " values (10531, 10531, 'A', '2', 0, 1, 1, 1, '1', 1000, 600, 400)",
             "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, NO_CNPJ_CPF, NO_IE_RG)"
-            " values (10532, 'P1', 'FIRMA', 'FIRMA', 'J', '44555666000199', '110.042.490-114')",
+            " values (10532, 'P1', 'FIRMA', 'FIRMA', 'J', '44555666000262', '110.042.490-114')",
             "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, NO_CNPJ_CPF, NO_IE_RG)"
             " values (10533, 'P2', 'PESSOA', 'PESSOA', 'F', '12345678909', '12.345.678-9')",
             "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, NO_IE_RG) values (10534, 'P3', 'EXTERIOR', 'EXT', 'J', 'isento')",
             "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, ST_FATURA) values (10532, 10532, 10531, '13000001', 'RUA F', 'S')",
             "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, ST_FATURA) values (10534, 10534, 10532, '00000000', 'CALLE', 'S')",
+            "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, ST_FATURA) values (10533, 10533, 10531, '13000003', 'RUA P', 'S')",
             "insert into TAB_PLANO_CONTA_CONTAB (ID_PLANO_CONTA_CONTAB, CD_NAT_CC, CD_IND_CTA, NO_NIVEL_CTA, CD_CTA, NM_CTA, ST_CTA_EMPRESA)"
             " values (10531, '01', 'A', 4, '3.1.01', 'RECEITA', 'S')",
         };
@@ -589,6 +631,7 @@ protected:
                        .arg(10531 + n++)
                        .arg(i[0])
                        .arg(i[1]);
+        sql << contabilistaEfd(10531, 10597, 10531);
         testsupport::execute(sql);
         shared::mainConnection().IBTransaction.commit();
     }
@@ -608,7 +651,10 @@ protected:
     {
         QFile f(GeraArquivoEfdContrib(g));
         f.open(QIODevice::ReadOnly);
-        return f.readAll();
+        const QByteArray arquivo = f.readAll();
+        for (const QString& falta : conferencia::confereEfdContribuicoes(arquivo))
+            ADD_FAILURE() << falta.toStdString();
+        return arquivo;
     }
 };
 
@@ -645,8 +691,8 @@ TEST_F(EfdContribBloco0, DeclaresCompanyParticipantsUnitsItemsTypesAndAccounts)
     EXPECT_EQ(linhasDo(arquivo, "0145").value(0), "|0145|1|1000,00|600,00|400,00||");
     EXPECT_TRUE(arquivo.contains("\n|P001|"));
     const QList<QByteArray> participantes = linhasDo(arquivo, "0150");
-    EXPECT_EQ(participantes.value(0), "|0150|P1|FIRMA|1058|44555666000199||110042490114|3509502||RUA F||||");
-    EXPECT_EQ(participantes.value(1), "|0150|P2|PESSOA|0||12345678909||||||||");
+    EXPECT_EQ(participantes.value(0), "|0150|P1|FIRMA|1058|44555666000262||110042490114|3509502||RUA F||||");
+    EXPECT_EQ(participantes.value(1), "|0150|P2|PESSOA|1058||12345678909||3509502||RUA P||||");
     EXPECT_EQ(participantes.value(2), "|0150|P3|EXTERIOR|434||||||CALLE||||");
     EXPECT_EQ(linhasDo(arquivo, "0200").value(0), "|0200|Q1|PRODUTO 1|||UN|00|84713011||84||0,00|");
     EXPECT_EQ(linhasDo(arquivo, "0450").value(0), "|0450|000001|INFORMACOES COMPLEMENTARES:|");
@@ -672,13 +718,14 @@ TEST_F(EfdContribBloco0, OpeningRegisterKindSituationAndReceipt)
         g.numeroReciboAnterior = QStringLiteral("REC-123");
         EXPECT_TRUE(linhasDo(gera(g), "0000").value(0).startsWith(caso.inicio)) << caso.nome;
     }
-    // Without the settings row the version is "000".
+    // Without the settings row no 0000 can be written: refused, naming it.
     testsupport::execute({"update CAD_PESSOA_EFD set ID_NOSSA_EMPRESA = 10599 where ID_PESSOA_EFD = 10531"});
     GeracaoEfdContrib g = geracao();
     try {
-        EXPECT_TRUE(linhasDo(gera(g), "0000").value(0).startsWith("|0000|000|0|||01032025|31032025||||||||"));
-    } catch (...) {
-        ADD_FAILURE() << "run failed";
+        gera(g);
+        ADD_FAILURE() << "no refusal";
+    } catch (const std::runtime_error& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("Registro 0000, empresa"))) << e.what();
     }
     testsupport::execute({"update CAD_PESSOA_EFD set ID_NOSSA_EMPRESA = 10531 where ID_PESSOA_EFD = 10531"});
 }
@@ -719,10 +766,14 @@ protected:
             " NO_IND_APRO_CRED, NO_COD_TIPO_CONT, CD_INC_TRIB, VL_REC_TOT, VL_REC_ATIV, VL_REC_DEMAIS_ATIV, CD_CONTRIB_PREVIDENCIA)"
             " values (10601, 10601, 'A', '2', 0, 1, 1, 1, '1', 9000, 8000, 1000, '299101')",
             "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, NO_CNPJ_CPF)"
-            " values (10602, 'C1', 'CLIENTE', 'CLIENTE', 'J', '44555666000199')",
+            " values (10602, 'C1', 'CLIENTE', 'CLIENTE', 'J', '44555666000262')",
             "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, NO_CNPJ_CPF)"
-            " values (10603, 'F1', 'FORNECEDOR', 'FORNECEDOR', 'J', '77888999000155')",
+            " values (10603, 'F1', 'FORNECEDOR', 'FORNECEDOR', 'J', '77888999000181')",
             "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA) values (10604, 'X1', 'EXTERIOR', 'EXTERIOR', 'J')",
+            "insert into TAB_PAIS (ID_PAIS, NM_PAIS, CD_PAIS) values (10602, 'ARGENTINA', '0639')",
+            "update or insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_ST_ESTADO, CD_ESTADO, ID_PAIS) values ('EX', 'EXTERIOR', 2, 99, 10602)",
+            "insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO, CD_MUNICIPIO) values (10602, 'BUENOS AIRES', 'EX', 9999999)",
+            "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, ST_FATURA) values (10604, 10604, 10602, '00000000', 'CALLE', 'S')",
             "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, ST_FATURA) values (10602, 10602, 10601, '13000001', 'RUA C', 'S')",
             "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, DS_NUMERO, NM_BAIRRO, ST_FATURA)"
             " values (10603, 10603, 10601, '13000002', 'RUA F', '12', 'CENTRO', 'S')",
@@ -768,8 +819,9 @@ protected:
              " VL_BASE_ICMS = 3786.36, VL_ICMS = 681.54, VL_PIS = 60, VL_COFINS = 276.36,"
              " TX_MSG_FISCO = ' Pedido 77|A' || ascii_char(13) || ascii_char(10) || 'Entrega no local '"},
             {10602, 10601, 10602, 5, 2, 102, "1", "2025-03-10", ", ID_PLANO_PAGTO = 10602, VL_TOTAL_NF = 6243.85, VL_PRODUTOS = 6243.85,"
+                                                                 " CD_CHAVE_ACESSO_NFE = '35250311222333000181550010000001021000001024',"
                                                                  " VL_PIS = 40, VL_COFINS = 184.62"},
-            {10603, 10602, 10603, 3, 1, 5001, "2", "2025-03-12", ", CD_CHAVE_ACESSO_NFE = ' 35250377888999000155550020000050011000050017 ',"
+            {10603, 10602, 10603, 3, 1, 5001, "2", "2025-03-12", ", CD_CHAVE_ACESSO_NFE = ' 35250377888999000181550020000050011000050013 ',"
                                                                   " VL_TOTAL_NF = 300, VL_PRODUTOS = 300, VL_PIS = 4.95, VL_COFINS = 22.80"},
             {10604, 10603, 10604, 3, 1, 103, "1", "2025-03-14", ", VL_TOTAL_NF = 500, VL_PRODUTOS = 500, TP_DI = 0, DS_DI = 'DI2025001',"
                                                                  " VL_PIS_IMP = 10.5, VL_COFINS_IMP = 48.25, NO_ACDRAW = '20250000001'"},
@@ -827,16 +879,17 @@ protected:
                        .arg(QLatin1String(i.doc == 10603 ? "1102" : i.doc == 10604 ? "3102" : "5102"))
                        .arg(QLatin1String(i.cstPis), QLatin1String(i.poPis), QLatin1String(i.bcPis), QLatin1String(i.vlPis),
                             QLatin1String(i.cstCofins), QLatin1String(i.poCofins), QLatin1String(i.bcCofins), QLatin1String(i.vlCofins));
-        sql << "insert into MOV_NFE (ID_NFE, ID_NF_COMERCIO, CD_CHAVE_ACESSO_NFE) values (10601, 10601, 'NFe35250311222333000181550010000001011000001010')"
-            << "insert into MOV_NFE (ID_NFE, ID_NF_COMERCIO, CD_CHAVE_ACESSO_NFE) values (10602, 10601, 'NFe35250311222333000181550010000001011000001028')"
-            << "insert into MOV_NFE (ID_NFE, ID_NF_COMERCIO, CD_CHAVE_ACESSO_NFE) values (10604, 10604, 'NFe35250311222333000181550010000001031000001033')"
-            << "insert into MOV_NFE (ID_NFE, ID_NF_COMERCIO, CD_CHAVE_ACESSO_NFE) values (10605, 10605, 'NFe35250311222333000181550010000000071000000076')"
+        sql << "insert into MOV_NFE (ID_NFE, ID_NF_COMERCIO, CD_CHAVE_ACESSO_NFE) values (10601, 10601, 'NFe35250311222333000181550010000001011000001019')"
+            << "insert into MOV_NFE (ID_NFE, ID_NF_COMERCIO, CD_CHAVE_ACESSO_NFE) values (10602, 10601, 'NFe35250311222333000181550010000001011000001027')"
+            << "insert into MOV_NFE (ID_NFE, ID_NF_COMERCIO, CD_CHAVE_ACESSO_NFE) values (10604, 10604, 'NFe35250311222333000181550010000001031000001030')"
+            << "insert into MOV_NFE (ID_NFE, ID_NF_COMERCIO, CD_CHAVE_ACESSO_NFE) values (10605, 10605, 'NFe35250311222333000181550010000000071000000070')"
             << "insert into MOV_NFE (ID_NFE, ID_NF_COMERCIO, CD_CHAVE_ACESSO_NFE, ID_FINALIDADE_NFE)"
-               " values (10606, 10606, 'NFe35250311222333000181550010000001041000001044', -265)"
+               " values (10606, 10606, 'NFe35250311222333000181550010000001041000001045', -265)"
             // The term sale's installment falls due after its issue.
             << "insert into MOV_FINANCEIRO (ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, ID_TP_MOV_FINANC, DT_EMISSAO, DT_VENCTO,"
                " VL_DOCUMENTO, ID_NF_COMERCIO, ID_SITUACAO_COBRANCA, ID_TP_PAGTO) values (10602, 10602, 10601, 1, 40, '2025-03-10',"
                " '2025-04-09', 6243.85, 10602, 0, 1)";
+        sql << contabilistaEfd(10601, 10697, 10601);
         testsupport::execute(sql);
         shared::mainConnection().IBTransaction.commit();
     }
@@ -858,7 +911,10 @@ protected:
     {
         QFile f(GeraArquivoEfdContrib(g));
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        return f.readAll();
+        const QByteArray arquivo = f.readAll();
+        for (const QString& falta : conferencia::confereEfdContribuicoes(arquivo))
+            ADD_FAILURE() << falta.toStdString();
+        return arquivo;
     }
     // The lines whose register starts with one of `prefixos`, CR LF removed.
     static QStringList linhas(const QByteArray& arquivo, const QStringList& prefixos)
@@ -882,7 +938,7 @@ TEST_F(EfdContribMes, BlockCDocumentsWithTheirTextsImportsAndItems)
         QStringLiteral("|C010|11222333000181|2|"),
         // Own cash sale: the latest NF-e record's key, freight "1" (FOB),
         // the text with its line break as ";" and its "|" as a blank.
-        QStringLiteral("|C100|1|0|C1|55|00|1|101|35250311222333000181550010000001011000001028|03032025|03032025|3796,36|0|0,00|0,00|"
+        QStringLiteral("|C100|1|0|C1|55|00|001|101|35250311222333000181550010000001011000001027|03032025|03032025|3796,36|0|0,00|0,00|"
                        "3786,36|1|10,00|0,00|0,00|3786,36|681,54|0,00|0,00|0,00|60,00|276,36|0,00|0,00|"),
         QStringLiteral("|C110|000001|Pedido 77 A;Entrega no local|"),
         QStringLiteral("|C170|1|C3|PRODUTO C|2,00000|KG|3636,36||0|000|5102|V|3636,36|18,00|654,54|0,00|0,00|0,00|0|53||0,00|0,00|0,00|"
@@ -892,7 +948,7 @@ TEST_F(EfdContribMes, BlockCDocumentsWithTheirTextsImportsAndItems)
         QStringLiteral("|C170|3|B2|PRODUTO B|2,00000|UN|30,00||0|000|5102|V|30,00|18,00|5,40|0,00|0,00|0,00|0|53||0,00|0,00|0,00|"
                        "06|0,00|0,0000|||0,00|06|0,00|0,0000|||0,00|3.1.01|"),
         // Own term sale: no text, the term-sale account.
-        QStringLiteral("|C100|1|0|C1|55|00|1|102||10032025|10032025|6243,85|1|0,00|0,00|6243,85|9|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"
+        QStringLiteral("|C100|1|0|C1|55|00|001|102|35250311222333000181550010000001021000001024|10032025|10032025|6243,85|1|0,00|0,00|6243,85|9|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"
                        "0,00|40,00|184,62|0,00|0,00|"),
         QStringLiteral("|C110|000001||"),
         QStringLiteral("|C170|1|C3|PRODUTO C|2,00000|KG|6153,85||0|000|5102|V|6153,85|18,00|1107,69|0,00|0,00|0,00|0|53||0,00|0,00|0,00|"
@@ -902,22 +958,28 @@ TEST_F(EfdContribMes, BlockCDocumentsWithTheirTextsImportsAndItems)
         QStringLiteral("|C170|3|B2|PRODUTO B|2,00000|UN|40,00||0|000|5102|V|40,00|18,00|7,20|0,00|0,00|0,00|0|53||0,00|0,00|0,00|"
                        "05|0,00|0,0000|||0,00|05|0,00|0,0000|||0,00|3.1.02|"),
         // Received purchase: the typed key trimmed, no plan, no freight type.
-        QStringLiteral("|C100|0|1|F1|55|00|2|5001|35250377888999000155550020000050011000050017|12032025|12032025|300,00|2|0,00|0,00|"
+        QStringLiteral("|C100|0|1|F1|55|00|002|5001|35250377888999000181550020000050011000050013|12032025|12032025|300,00|2|0,00|0,00|"
                        "300,00|9|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|4,95|22,80|0,00|0,00|"),
         QStringLiteral("|C110|000001||"),
         QStringLiteral("|C170|1|A1|PRODUTO A|2,00000|UN|300,00||0|000|1102|C|300,00|18,00|54,00|0,00|0,00|0,00|0|53||0,00|0,00|0,00|"
                        "50|300,00|1,6500|||4,95|50|300,00|7,6000|||22,80|3.1.01|"),
         // Own import: C120 after C110.
-        QStringLiteral("|C100|0|0|X1|55|00|1|103|35250311222333000181550010000001031000001033|14032025|14032025|500,00|2|0,00|0,00|"
+        QStringLiteral("|C100|0|0|X1|55|00|001|103|35250311222333000181550010000001031000001030|14032025|14032025|500,00|2|0,00|0,00|"
                        "500,00|9|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"),
         QStringLiteral("|C110|000001||"),
         QStringLiteral("|C120|0|DI2025001|10,50|48,25|20250000001|"),
         QStringLiteral("|C170|1|C3|PRODUTO C|2,00000|KG|500,00||0|000|3102|I|500,00|18,00|90,00|0,00|0,00|0,00|0|53||0,00|0,00|0,00|"
                        "50|0,00|0,0000|||0,00|50|0,00|0,0000|||0,00|3.1.01|"),
         // Denied and complementary: the short form, without children.
-        QStringLiteral("|C100|1|0||55|04|001|000000007|35250311222333000181550010000000071000000076|||||||||||||||||||||"),
-        QStringLiteral("|C100|1|0||55|06|001|000000104|35250311222333000181550010000001041000001044|||||||||||||||||||||"),
-        QStringLiteral("|C990|22|"),
+        QStringLiteral("|C100|1|0||55|04|001|000000007|35250311222333000181550010000000071000000070|||||||||||||||||||||"),
+        // The complementary NF-e (COD_SIT 06) whole, with its participant,
+        // day and items (the Guia's exception 3).
+        QStringLiteral("|C100|1|0|C1|55|06|001|104|35250311222333000181550010000001041000001045|21032025|21032025|10,00|2|0,00|0,00|"
+                       "0,00|9|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"),
+        QStringLiteral("|C110|000001||"),
+        QStringLiteral("|C170|1|C3|PRODUTO C|2,00000|KG|10,00||0|000|5102|V|10,00|18,00|1,80|0,00|0,00|0,00|0|53||0,00|0,00|0,00|01|0,00|"
+                       "0,0000|||0,00|01|0,00|0,0000|||0,00|3.1.01|"),
+        QStringLiteral("|C990|24|"),
     };
     EXPECT_EQ(junta(linhas(arquivo, {QStringLiteral("C")})), junta(esperado));
 
@@ -1106,6 +1168,62 @@ TEST_F(EfdContribMes, BlockPByActivityAndRateOrCopiedFromTheAccountant)
                      QStringLiteral("|P100|01032025|31032025|200,00|23456789|200,00||200,00|2,00|4,00|||"),
                      QStringLiteral("|P200|032025|16,00|||16,00|299101|"), QStringLiteral("|P990|6|")}));
     confereLayoutEfdContrib(copiado);
+
+    // An accountant's file without P100: P010 opens no establishment's lines,
+    // so the block has no data and no P010.
+    {
+        QFile f(contabil);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("|0000|006|0|||01032025|31032025|EMPRESA MES|11222333000181|SP|3509502||00|2|\r\n"
+                "|0145|1|9000,00|8000,00|1000,00||\r\n|P001|1|\r\n|P990|2|\r\n");
+    }
+    GeracaoEfdContrib semP100 = geracao();
+    semP100.arquivoContabil = contabil;
+    const QByteArray vazio = gera(semP100);
+    EXPECT_EQ(junta(linhas(vazio, {QStringLiteral("P")})), junta({QStringLiteral("|P001|1|"), QStringLiteral("|P990|2|")}));
+    confereLayoutEfdContrib(vazio);
+}
+
+// Refusals before any file, each naming the register and the row, as the
+// Guia's required fields ask.
+TEST_F(EfdContribMes, RefusesMissingRequiredDataNamingRegisterAndRow)
+{
+    const struct {
+        const char* nome;
+        const char* muda;
+        const char* desfaz;
+        const char* mensagem;
+    } casos[] = {
+        {"0100 without accountant", "update CAD_PESSOA_EFD set ID_CONTABILISTA = null where ID_PESSOA_EFD = 10601",
+         "update CAD_PESSOA_EFD set ID_CONTABILISTA = 10697 where ID_PESSOA_EFD = 10601", "Registro 0100, empresa 61"},
+        {"0150 foreign party without address", "update CAD_END_PESSOA set ST_FATURA = 'N' where ID_END_PESSOA = 10604",
+         "update CAD_END_PESSOA set ST_FATURA = 'S' where ID_END_PESSOA = 10604", "Registro 0150, participante X1"},
+        {"0150 CNPJ with wrong check digits", "update CAD_PESSOA set NO_CNPJ_CPF = '44555666000263' where ID_PESSOA = 10602",
+         "update CAD_PESSOA set NO_CNPJ_CPF = '44555666000262' where ID_PESSOA = 10602", "Registro 0150, participante C1"},
+        {"0000 company CNPJ with wrong check digits", "update CAD_PESSOA set NO_CNPJ_CPF = '11222333000182' where ID_PESSOA = 10601",
+         "update CAD_PESSOA set NO_CNPJ_CPF = '11222333000181' where ID_PESSOA = 10601", "Registro 0000, empresa 61"},
+        {"C100 key with wrong check digit",
+         "update MOV_NF_COMERCIO set CD_CHAVE_ACESSO_NFE = '35250311222333000181550010000001021000001025' where ID_NF_COMERCIO = 10602",
+         "update MOV_NF_COMERCIO set CD_CHAVE_ACESSO_NFE = '35250311222333000181550010000001021000001024' where ID_NF_COMERCIO = 10602",
+         "Registro C100, documento 102"},
+        {"C100 without number", "update MOV_NF_COMERCIO set NR_NOTA_FISCAL = null where ID_NF_COMERCIO = 10603",
+         "update MOV_NF_COMERCIO set NR_NOTA_FISCAL = 5001 where ID_NF_COMERCIO = 10603", "Registro C100, documento de 12/03/2025 série 2 (F1)"},
+    };
+    for (const auto& caso : casos) {
+        testsupport::execute({QString::fromLatin1(caso.muda)});
+        GeracaoEfdContrib g = geracao();
+        g.pasta = testsupport::workFolder(QStringLiteral("efd-contrib-recusa"));
+        try {
+            gera(g);
+            ADD_FAILURE() << caso.nome << ": no refusal";
+        } catch (const std::runtime_error& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QString::fromUtf8(caso.mensagem))) << caso.nome << ": " << e.what();
+        }
+        EXPECT_TRUE(QDir(g.pasta).entryList(QDir::Files).isEmpty()) << caso.nome;
+        // The run commits the accounts it stamps: the fixture is put back for good.
+        testsupport::execute({QString::fromLatin1(caso.desfaz)});
+        shared::mainConnection().IBTransaction.commit();
+    }
 }
 
 TEST_F(EfdContribMes, TheMonthFollowsTheLayoutAndTheGoldenFile)
@@ -1115,9 +1233,10 @@ TEST_F(EfdContribMes, TheMonthFollowsTheLayoutAndTheGoldenFile)
     confereLayoutEfdContrib(arquivo);
     // The conditional entries of 9900 are there with their counts.
     for (const char* entrada : {"|9900|C120|1|", "|9900|M205|1|", "|9900|M210|2|", "|9900|M400|2|", "|9900|M410|3|", "|9900|M605|1|",
-                                "|9900|M610|2|", "|9900|M800|2|", "|9900|M810|3|", "|9900|C100|6|", "|9900|C170|8|", "|9900|P100|2|"})
+                                "|9900|M610|2|", "|9900|M800|2|", "|9900|M810|3|", "|9900|C100|6|", "|9900|C170|9|", "|9900|P100|2|",
+                                "|9900|I001|1|", "|9900|I990|1|"})
         EXPECT_TRUE(arquivo.contains(QByteArray(entrada) + "\r\n")) << entrada;
-    EXPECT_EQ(linhasDo(arquivo, "9900").size(), 49);
+    EXPECT_EQ(linhasDo(arquivo, "9900").size(), 51);
     const QString referencia = QStringLiteral(ERP_SOURCE_DIR "/tests/fixtures/fiscal/EFD-CONTRIB-61-03-2025.txt");
     QFile golden(referencia);
     if (!golden.open(QIODevice::ReadOnly)) {

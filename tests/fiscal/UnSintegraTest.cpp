@@ -5,6 +5,7 @@
 #include "fiscal/UnSintegraPreparacao.h"
 #include "platform/core/Paths.h"
 #include "shared/MainConnection.h"
+#include "support/ConferenciaFiscal.h"
 #include "support/Referencias.h"
 #include "support/TestDatabase.h"
 
@@ -192,6 +193,8 @@ QString chaveLayout(const QByteArray& linha)
 // Returns the lines.
 QList<QByteArray> confereLayoutSintegra(const QByteArray& arquivo)
 {
+    for (const QString& falta : conferencia::confereSintegra(arquivo))
+        ADD_FAILURE() << falta.toStdString();
     QList<QByteArray> linhas;
     EXPECT_TRUE(arquivo.endsWith("\r\n"));
     EXPECT_EQ(arquivo.size() % 128, 0);
@@ -300,9 +303,9 @@ protected:
             " CT_TRIBUTACAO_IPI, NM_PESSOA_SINTEGRA, DS_FONE_SINTEGRA) values (12201, '22', 'COMÉRCIO EXEMPLO LTDA', 'EXEMPLO', 'S', 'J',"
             " '11222333000181', '110.042.490.114', 'S', 'JOÃO DA SILVA', '(11)33334444')",
             "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, TP_PESSOA, NO_CNPJ_CPF)"
-            " values (12202, '23', 'OUTRA EMPRESA', 'OUTRA', 'S', 'J', '33444555000172')",
+            " values (12202, '23', 'OUTRA EMPRESA', 'OUTRA', 'S', 'J', '33444555000181')",
             "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, NO_CNPJ_CPF, NO_IE_RG)"
-            " values (12211, 'C1', 'CLIENTE RIO', 'CLIENTE RIO', 'J', '22333444000105', '98.765.432')",
+            " values (12211, 'C1', 'CLIENTE RIO', 'CLIENTE RIO', 'J', '22333444000181', '98.765.432')",
             "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, NO_CNPJ_CPF)"
             " values (12212, 'C2', 'CONSUMIDOR', 'CONSUMIDOR', 'F', '12345678909')",
             "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, NO_CNPJ_CPF, NO_IE_RG)"
@@ -617,7 +620,7 @@ TEST_F(SintegraArquivo, EveryFamilyFollowsTheLayoutOverTwoType90Lines)
     const QList<QByteArray> t71 = doTipo(linhas, "71");
     ASSERT_EQ(t71.size(), 1);
     EXPECT_EQ(t71[0].mid(2, 14), QByteArray("11222333000181"));
-    EXPECT_EQ(t71[0].mid(51, 16), QByteArray("RJ22333444000105"));
+    EXPECT_EQ(t71[0].mid(51, 16), QByteArray("RJ22333444000181"));
     EXPECT_EQ(t71[0].mid(100, 14), QByteArray("00000000022400"));
 }
 
@@ -647,6 +650,48 @@ TEST_F(SintegraArquivo, DocumentsToCorrectGiveTheCritiqueAndNoFile)
         EXPECT_EQ(QString::fromUtf8(e.what()),
                   QStringLiteral("Arquivo não gerado. Informe o nome e telefone da pessoa responsável pelo Sintegra da nossa empresa."));
     }
+}
+
+// Record 10 names the company by CNPJ and IE: without them, or with a CNPJ
+// whose check digits are wrong, nothing runs; a party's CNPJ/CPF with wrong
+// check digits goes to the critique with its documents, and no file.
+TEST_F(SintegraArquivo, WrongCheckDigitsAndTheMissingIeAreRefused)
+{
+    const QString pasta = testsupport::workFolder(QStringLiteral("sintegra-digitos"));
+    const struct {
+        const char* muda;
+        const char* desfaz;
+        const char* mensagem;
+    } empresa[] = {
+        {"update CAD_PESSOA set NO_IE_RG = null where ID_PESSOA = 12201", "update CAD_PESSOA set NO_IE_RG = '110.042.490.114' where ID_PESSOA = 12201",
+         "Arquivo não gerado. Registro 10, empresa 22: falta a inscrição estadual."},
+        {"update CAD_PESSOA set NO_CNPJ_CPF = '11222333000182' where ID_PESSOA = 12201",
+         "update CAD_PESSOA set NO_CNPJ_CPF = '11222333000181' where ID_PESSOA = 12201", "Arquivo não gerado. Registro 10, empresa 22: o CNPJ"},
+    };
+    for (const auto& caso : empresa) {
+        testsupport::execute({QString::fromLatin1(caso.muda)});
+        GeracaoSintegra g = geracao(3, pasta);
+        try {
+            GeraArquivoSintegra(g);
+            ADD_FAILURE() << caso.mensagem << ": no refusal";
+        } catch (const ErroSintegra& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QString::fromUtf8(caso.mensagem))) << e.what();
+        }
+        testsupport::execute({QString::fromLatin1(caso.desfaz)});
+        shared::mainConnection().IBTransaction.commit();
+    }
+    EXPECT_TRUE(QDir(pasta).entryList(QDir::Files).isEmpty());
+
+    testsupport::execute({"update CAD_PESSOA set NO_CNPJ_CPF = '22333444000182' where ID_PESSOA = 12211"});
+    GeracaoSintegra g = geracao(3, pasta);
+    const ResultadoSintegra r = GeraArquivoSintegra(g);
+    testsupport::execute({"update CAD_PESSOA set NO_CNPJ_CPF = '22333444000181' where ID_PESSOA = 12211"});
+    shared::mainConnection().IBTransaction.commit();
+    EXPECT_TRUE(r.arquivo.isEmpty());
+    const QString texto = QString::fromLatin1(le(r.criticas));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Problema: Documentos de pessoas cujo CNPJ/CPF tem os dígitos verificadores errados.")))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Pessoa C1, CNPJ/CPF 22333444000182"))) << texto.toStdString();
 }
 
 TEST_F(SintegraArquivo, AFailingFamilyIsNamedAndNoFileIsWritten)

@@ -13,6 +13,7 @@
 #include "shared/MainConnection.h"
 #include "shared/UnWeb.h"
 #include "stock/UnFuncoesEstoque.h"
+#include "support/ConferenciaFiscal.h"
 #include "support/Referencias.h"
 #include "support/TestDatabase.h"
 
@@ -29,6 +30,19 @@ namespace {
 using namespace fiscal::sped;
 using platform::Decimal;
 using testsupport::dec;
+
+// Generates the file and reads it back with the independent check of the
+// Guia's layout and rules.
+QString geraConferido(GeracaoSped& g)
+{
+    const QString nome = GeraArquivoSped(g);
+    QFile f(nome);
+    if (!f.open(QIODevice::ReadOnly))
+        ADD_FAILURE() << "no file " << nome.toStdString();
+    for (const QString& falta : conferencia::confereEfdIcmsIpi(f.readAll()))
+        ADD_FAILURE() << QFileInfo(nome).fileName().toStdString() << " " << falta.toStdString();
+    return nome;
+}
 
 struct CasoCampo {
     const char* nome;
@@ -104,8 +118,8 @@ TEST(ArquivoSped, CountsFeedEveryClosingLine)
     GeracaoSped industria;
     industria.sCdAtividadeEfd = QStringLiteral("0");
     GeraBloco9(industria);
-    EXPECT_TRUE(industria.arquivo.conteudo().contains("|9900|9900|76|\r\n"));
-    EXPECT_TRUE(industria.arquivo.conteudo().contains("|9990|79|\r\n"));
+    EXPECT_TRUE(industria.arquivo.conteudo().contains("|9900|9900|77|\r\n"));
+    EXPECT_TRUE(industria.arquivo.conteudo().contains("|9990|80|\r\n"));
 }
 
 TEST(NomeArquivoSped, CodeAndMonthSeparatorsCleaned)
@@ -122,7 +136,8 @@ protected:
     {
         DatabaseSuite::SetUpTestSuite();
         testsupport::execute({
-            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA) values (9701, '15', 'EMPRESA', 'EMPRESA', 'S')",
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, TP_PESSOA, NO_CNPJ_CPF, NO_IE_RG)"
+            " values (9701, '15', 'EMPRESA', 'EMPRESA', 'S', 'J', '55666777000181', '111222333')",
             "insert into CAD_PESSOA_EFD (ID_PESSOA_EFD, ID_NOSSA_EMPRESA, CD_PERFIL_EFD, CD_ATIVIDADE_EFD) values (9701, 9701, 'A', '1')",
             // Block 0 fixture: company 9711 with accountant 9712 and office
             // 9713; 9714 is both the supplier of a received document and the
@@ -132,14 +147,16 @@ protected:
             "insert into TAB_PAIS (ID_PAIS, NM_PAIS, CD_PAIS) values (9701, 'BRASIL TESTE', '1058')",
             "update TAB_ESTADO set ID_PAIS = 9701 where SG_ESTADO = 'SP'",
             "insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO, CD_MUNICIPIO) values (9701, 'CAMPINAS', 'SP', 3509502)",
+            "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, ST_FATURA)"
+            " values (97011, 9701, 9701, '13000009', 'RUA UM', 'S')",
             "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, TP_PESSOA, NO_CNPJ_CPF, NO_IE_RG)"
             " values (9711, 'E1', 'EMPRESA SPED', 'FANTASIA', 'S', 'J', '11222333000181', '123456789')",
             "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, NO_CNPJ_CPF, NO_REG_CONS_REGIONAL)"
             " values (9712, 'CT', 'CONTADOR', 'CONTADOR', 'F', '12345678909', 'SP-123456')",
             "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, NO_CNPJ_CPF)"
-            " values (9713, 'ESC', 'ESCRITORIO', 'ESCRITORIO', 'J', '44555666000199')",
+            " values (9713, 'ESC', 'ESCRITORIO', 'ESCRITORIO', 'J', '44555666000262')",
             "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, NO_CNPJ_CPF, NO_IE_RG)"
-            " values (9714, 'F1', 'FORNECEDOR|TRANSP', 'F1', 'J', '77888999000155', '110.042.490-114')",
+            " values (9714, 'F1', 'FORNECEDOR|TRANSP', 'F1', 'J', '77888999000181', '110.042.490-114')",
             "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, NO_CNPJ_CPF, NO_IE_RG)"
             " values (9715, 'C1', 'CONSUMIDOR', 'C1', 'F', '98765432100', 'ISENTO')",
             "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, DS_NUMERO, NM_BAIRRO, ST_FATURA)"
@@ -148,6 +165,8 @@ protected:
             " values (97131, 9713, 9701, '13000000', 'RUA DO ESCRITORIO', 'S')",
             "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, ST_FATURA)"
             " values (97141, 9714, 9701, '13000001', 'RUA F', 'S')",
+            "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, DS_NUMERO, ST_FATURA)"
+            " values (97151, 9715, 9701, '13000002', 'RUA DO CONSUMIDOR', '7', 'S')",
             "insert into CAD_CONTATO_PESSOA (ID_CONTATO_PESSOA, ID_PESSOA, NM_CONTATO, NM_E_MAIL, ST_EMAIL_PRINCIPAL)"
             " values (97131, 9713, 'FISCAL', ' fiscal@escritorio.com.br ', 'S')",
             "insert into CAD_PESSOA_EFD (ID_PESSOA_EFD, ID_NOSSA_EMPRESA, CD_PERFIL_EFD, CD_ATIVIDADE_EFD, ID_CONTABILISTA, ID_ESCRITORIO_CONTAB)"
@@ -172,37 +191,41 @@ protected:
             " values (9743, 9711, 9731, 9715, 3, '2025-04-01', '2025-04-01', 55)",
             "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, PO_COMISSAO) values (97411, 9741, 9721, 'PRODUTO', 0)",
             "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, PO_COMISSAO) values (97421, 9742, 9722, 'VENDIDO', 0)",
-            "insert into MOV_C_TRANSPORTE (ID_C_TRANSPORTE, ID_EMPRESA, ID_TRANSPORTADORA, ID_NAT_OPERACAO, DT_AQUISICAO_PRESTACAO)"
-            " values (9751, 9711, 9714, 9733, '2025-03-12')",
+            "insert into MOV_C_TRANSPORTE (ID_C_TRANSPORTE, ID_EMPRESA, ID_TRANSPORTADORA, ID_NAT_OPERACAO, DT_AQUISICAO_PRESTACAO,"
+            " DS_SERIE_CT, NO_CT, NO_CHV_CTE, DT_EMISSAO, VL_SERVICO, CD_CST_ICMS, PO_ALIQ_ICMS, VL_BC_ICMS, VL_ICMS)"
+            " values (9751, 9711, 9714, 9733, '2025-03-12', '1', 55, '35250377888999000181570010000000551000000554', '2025-03-12', 10,"
+            " '040', 0, 0, 0)",
             // Block C: 9741 received with a typed key (two CST/CFOP/rate
             // groups), 9742 issued, 9744 issued and cancelled, 9745 a
             // complementary NF-e issued.
             "update MOV_NF_COMERCIO set ID_TP_MOV_ESTOQUE = 1, DS_SERIE_NF = '1', NR_NOTA_FISCAL = 123, DT_SAIDA_ENTRADA = '2025-03-10',"
             " VL_TOTAL_NF = 1234.5, VL_PRODUTOS = 1234.5, VL_BASE_ICMS = 1000, VL_ICMS = 180,"
-            " CD_CHAVE_ACESSO_NFE = ' 35250377888999000155550010000001231000000019 ' where ID_NF_COMERCIO = 9741",
+            " CD_CHAVE_ACESSO_NFE = ' 35250377888999000181550010000001231000000010 ' where ID_NF_COMERCIO = 9741",
             "update MOV_NF_COMERCIO_ITEM set NO_ITEM = 1, QT_PRODUTO = 2, VL_TOTAL = 1000, VL_TOTAL_AJUSTADO = 1000, CD_SITUACAO_TRIBUTARIA = '000',"
-            " CD_CFOP = '1102', VL_BASE_TOTAL_ICMS = 1000, PO_ALIQ_ICMS = 18, VL_ICMS = 180, PO_PIS = 1.65, VL_PIS = 16.5"
+            " CD_CFOP = '1102', VL_BASE_TOTAL_ICMS = 1000, PO_ALIQ_ICMS = 18, VL_ICMS = 180, PO_PIS = 1.65, VL_BC_PIS = 1000, VL_PIS = 16.5"
             " where ID_NF_COMERCIO_ITEM = 97411",
             "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, PO_COMISSAO, NO_ITEM, QT_PRODUTO,"
             " VL_TOTAL, VL_TOTAL_AJUSTADO, CD_SITUACAO_TRIBUTARIA, CD_CFOP, PO_ALIQ_ICMS, PO_PIS)"
             " values (97412, 9741, 9721, 'PRODUTO', 0, 2, 1.5, 234.5, 234.5, '060', '1403', 0, 0)",
-            "update MOV_NF_COMERCIO set ID_TP_MOV_ESTOQUE = 2, DS_SERIE_NF = '1', NR_NOTA_FISCAL = 124, VL_TOTAL_NF = 50 where ID_NF_COMERCIO = 9742",
+            "update MOV_NF_COMERCIO set ID_TP_MOV_ESTOQUE = 2, DS_SERIE_NF = '1', NR_NOTA_FISCAL = 124, VL_TOTAL_NF = 50, VL_PRODUTOS = 50,"
+            " VL_BASE_ICMS = 50, VL_ICMS = 9, DT_SAIDA_ENTRADA = '2025-03-11' where ID_NF_COMERCIO = 9742",
             "update MOV_NF_COMERCIO_ITEM set NO_ITEM = 1, VL_TOTAL_AJUSTADO = 50, CD_SITUACAO_TRIBUTARIA = '000', CD_CFOP = '5102',"
             " PO_ALIQ_ICMS = 18, VL_BASE_TOTAL_ICMS = 50, VL_ICMS = 9 where ID_NF_COMERCIO_ITEM = 97421",
-            "insert into MOV_NFE (ID_NFE, ID_NF_COMERCIO, CD_CHAVE_ACESSO_NFE) values (9742, 9742, 'NFe35250311222333000181550010000001241000000010')",
+            "insert into MOV_NFE (ID_NFE, ID_NF_COMERCIO, CD_CHAVE_ACESSO_NFE) values (9742, 9742, 'NFe35250311222333000181550010000001241000000017')",
             "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO,"
             " DT_SINTEGRA, ID_MODELO_DOC_FISCAL, ID_TP_MOV_ESTOQUE, DS_SERIE_NF, NR_NOTA_FISCAL)"
             " values (9744, 9711, 9732, 9715, 4, '2025-03-12', '2025-03-12', 55, 2, '1', 125)",
             "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, PO_COMISSAO, CD_CFOP, CD_SITUACAO_TRIBUTARIA)"
             " values (97441, 9744, 9722, 'VENDIDO', 0, '5102', '000')",
-            "insert into MOV_NFE (ID_NFE, ID_NF_COMERCIO, CD_CHAVE_ACESSO_NFE) values (9744, 9744, 'NFe35250311222333000181550010000001251000000015')",
+            "insert into MOV_NFE (ID_NFE, ID_NF_COMERCIO, CD_CHAVE_ACESSO_NFE) values (9744, 9744, 'NFe35250311222333000181550010000001251000000014')",
             "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO,"
-            " DT_SINTEGRA, ID_MODELO_DOC_FISCAL, ID_TP_MOV_ESTOQUE, DS_SERIE_NF, NR_NOTA_FISCAL)"
-            " values (9745, 9711, 9732, 9715, 3, '2025-03-13', '2025-03-13', 55, 2, '1', 126)",
+            " DT_SINTEGRA, ID_MODELO_DOC_FISCAL, ID_TP_MOV_ESTOQUE, DS_SERIE_NF, NR_NOTA_FISCAL, DT_SAIDA_ENTRADA, VL_TOTAL_NF,"
+            " VL_PRODUTOS, VL_ICMS)"
+            " values (9745, 9711, 9732, 9715, 3, '2025-03-13', '2025-03-13', 55, 2, '1', 126, '2025-03-13', 10, 10, 1.8)",
             "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, PO_COMISSAO, CD_CFOP,"
             " CD_SITUACAO_TRIBUTARIA, VL_TOTAL_AJUSTADO, VL_ICMS, PO_ALIQ_ICMS) values (97451, 9745, 9722, 'VENDIDO', 0, '5102', '000', 10, 1.8, 18)",
             "insert into MOV_NFE (ID_NFE, ID_NF_COMERCIO, CD_CHAVE_ACESSO_NFE, ID_FINALIDADE_NFE)"
-            " values (9745, 9745, 'NFe35250311222333000181550010000001261000000010', -265)",
+            " values (9745, 9745, 'NFe35250311222333000181550010000001261000000011', -265)",
         });
         shared::mainConnection().IBTransaction.commit();
     }
@@ -250,8 +273,9 @@ protected:
 TEST_F(SpedFiscalArquivo, WritesWholeFileAndReplacesItOnlyOnSuccess)
 {
     const QString pasta = QDir(testsupport::workFolder(QStringLiteral("sped-fiscal"))).filePath(QStringLiteral("SPED Fiscal"));
+    testsupport::execute({"update CAD_PESSOA_EFD set ID_CONTABILISTA = 9712, ID_ESCRITORIO_CONTAB = 9713 where ID_PESSOA_EFD = 9701"});
     GeracaoSped g = geracao(pasta);
-    const QString nome = GeraArquivoSped(g);
+    const QString nome = geraConferido(g);
     EXPECT_EQ(QFileInfo(nome).fileName(), QStringLiteral("SPED-FISCAL-15-03-2025.txt"));
     EXPECT_EQ(g.sPerfilEmpresa, QStringLiteral("A"));
     QFile f(nome);
@@ -299,16 +323,32 @@ TEST_F(SpedFiscalArquivo, MissingBlockWritersRefuseBeforeAnyFile)
     registraBlocoSped(QStringLiteral("K"), GeraBlocoK);
 }
 
-TEST_F(SpedFiscalArquivo, LayoutVersionHasThreeDigits)
+// 0000 COD_VER is the layout of the period (the Guia's version table: 013
+// for 2019, 018 for 2024, 019 for 2025); the setting no longer states a
+// retired layout for a new installation.
+TEST(VersaoLayoutSpedPeriodo, TheGuiasVersionOfThePeriod)
+{
+    const struct {
+        QDate inicio;
+        int configurada;
+        QString esperado;
+    } casos[] = {
+        {QDate(2019, 1, 1), 0, QStringLiteral("013")},  {QDate(2024, 6, 1), 9, QStringLiteral("018")},
+        {QDate(2025, 3, 1), 0, QStringLiteral("019")},  {QDate(2025, 3, 1), 17, QStringLiteral("019")},
+        {QDate(2026, 1, 1), 0, QStringLiteral("019")},  {QDate(2026, 1, 1), 20, QStringLiteral("020")},
+        {QDate(2018, 5, 1), 12, QStringLiteral("012")},
+    };
+    for (const auto& caso : casos)
+        EXPECT_EQ(VersaoLayoutSpedPeriodo(caso.inicio, caso.configurada), caso.esperado) << caso.inicio.toString().toStdString();
+    EXPECT_THROW(VersaoLayoutSpedPeriodo(QDate(2018, 5, 1), 0), std::runtime_error);
+}
+
+TEST_F(SpedFiscalArquivo, LayoutVersionOfTheRunsPeriod)
 {
     auto& tr = shared::mainConnection().IBTransaction;
-    const struct {
-        const char* valor;
-        QString esperado;
-    } casos[] = {{"null", QStringLiteral("009")}, {"0", QStringLiteral("009")}, {"17", QStringLiteral("017")}};
-    for (const auto& caso : casos) {
-        testsupport::execute({QStringLiteral("update TAB_PARAMETRO set NO_VERSAO_SPED = %1").arg(QLatin1String(caso.valor))});
-        EXPECT_EQ(RetornaVersaoLayoutSped(tr), caso.esperado) << caso.valor;
+    for (const char* valor : {"null", "0", "9", "17"}) {
+        testsupport::execute({QStringLiteral("update TAB_PARAMETRO set NO_VERSAO_SPED = %1").arg(QLatin1String(valor))});
+        EXPECT_EQ(RetornaVersaoLayoutSped(tr, QDate(2025, 3, 1)), QStringLiteral("019")) << valor;
     }
 }
 
@@ -317,20 +357,20 @@ TEST_F(SpedFiscalArquivo, Block0DeclaresCompanyParticipantsUnitsAndItems)
     const QString pasta = testsupport::workFolder(QStringLiteral("sped-bloco0"));
     GeracaoSped g = geracao(pasta);
     g.idEmpresa = 9711;
-    GeraArquivoSped(g);
+    geraConferido(g);
     QStringList bloco0;
     for (const QByteArray& l : g.arquivo.conteudo().split('\n'))
         if (l.startsWith("|0"))
             bloco0 << QString::fromLatin1(l.chopped(1));
-    const QString versao = RetornaVersaoLayoutSped(shared::mainConnection().IBTransaction);
+    const QString versao = RetornaVersaoLayoutSped(shared::mainConnection().IBTransaction, g.dtInicial);
     const QStringList esperado{
         QStringLiteral("|0000|%1|0|01032025|31032025|EMPRESA SPED|11222333000181||SP|123456789|3509502|||A|0|").arg(versao),
         QStringLiteral("|0001|0|"),
-        QStringLiteral("|0005|FANTASIA|1300000|RUA DA EMPRESA|10||CENTRO||||"),
+        QStringLiteral("|0005|FANTASIA|01300000|RUA DA EMPRESA|10||CENTRO||||"),
         QStringLiteral("|0015|RJ|87654321|"),
-        QStringLiteral("|0100|CONTADOR|12345678909|SP-123456|44555666000199|13000000|RUA DO ESCRITORIO||||||fiscal@escritorio.com.br|3509502|"),
-        QStringLiteral("|0150|C1|CONSUMIDOR|0||98765432100||0||||||"),
-        QStringLiteral("|0150|F1|FORNECEDOR TRANSP|1058|77888999000155||110042490114|3509502||RUA F||||"),
+        QStringLiteral("|0100|CONTADOR|12345678909|SP-123456|44555666000262|13000000|RUA DO ESCRITORIO||||||fiscal@escritorio.com.br|3509502|"),
+        QStringLiteral("|0150|C1|CONSUMIDOR|1058||98765432100||3509502||RUA DO CONSUMIDOR|7|||"),
+        QStringLiteral("|0150|F1|FORNECEDOR TRANSP|1058|77888999000181||110042490114|3509502||RUA F||||"),
         QStringLiteral("|0190|ZZ9|UNIDADE TESTE|"),
         QStringLiteral("|0200|P1|PRODUTO COMPRADO|||ZZ9|00|84713012||84||0,00|0100100|"),
         QStringLiteral("|0400|E1|COMPRA PARA REVENDA|"),
@@ -344,7 +384,7 @@ TEST_F(SpedFiscalArquivo, BlockCDocumentsItemsAndAnalyticTotals)
 {
     GeracaoSped g = geracao(testsupport::workFolder(QStringLiteral("sped-blococ")));
     g.idEmpresa = 9711;
-    GeraArquivoSped(g);
+    geraConferido(g);
     QStringList blocoC;
     for (const QByteArray& l : g.arquivo.conteudo().split('\n'))
         if (l.startsWith("|C"))
@@ -352,7 +392,7 @@ TEST_F(SpedFiscalArquivo, BlockCDocumentsItemsAndAnalyticTotals)
     const QString vazios = QString(20, QLatin1Char('|'));
     const QStringList esperado{
         QStringLiteral("|C001|0|"),
-        QStringLiteral("|C100|0|1|F1|55|00|1|123|35250377888999000155550010000001231000000019|10032025|10032025|1234,50|2|0,00|0,00|"
+        QStringLiteral("|C100|0|1|F1|55|00|001|123|35250377888999000181550010000001231000000010|10032025|10032025|1234,50|2|0,00|0,00|"
                        "1234,50|9|0,00|0,00|0,00|1000,00|180,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"),
         QStringLiteral("|C170|1|P1|PRODUTO|2,00000|ZZ9|1000,00|0,00|0|000|1102|E1|1000,00|18,00|180,00|0,00|0,00|0,00|0|||0,00|"
                        "0,00|0,00||1000,00|1,6500|||16,50||0,00|0,0000|||0,00||0,00|"),
@@ -360,11 +400,13 @@ TEST_F(SpedFiscalArquivo, BlockCDocumentsItemsAndAnalyticTotals)
                        "0,00|0,00||0,00|0,0000|||0,00||0,00|0,0000|||0,00||0,00|"),
         QStringLiteral("|C190|000|1102|18,00|1000,00|1000,00|180,00|0,00|0,00|0,00|0,00||"),
         QStringLiteral("|C190|060|1403|0,00|234,50|0,00|0,00|0,00|0,00|0,00|0,00||"),
-        QStringLiteral("|C100|1|0|C1|55|00|1|124|35250311222333000181550010000001241000000010|11032025||50,00|2|0,00|0,00|"
-                       "0,00|9|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"),
+        QStringLiteral("|C100|1|0|C1|55|00|001|124|35250311222333000181550010000001241000000017|11032025|11032025|50,00|2|0,00|0,00|"
+                       "50,00|9|0,00|0,00|0,00|50,00|9,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"),
         QStringLiteral("|C190|000|5102|18,00|50,00|50,00|9,00|0,00|0,00|0,00|0,00||"),
-        QStringLiteral("|C100|1|0||55|02|001|000000125|35250311222333000181550010000001251000000015") + vazios + QLatin1Char('|'),
-        QStringLiteral("|C100|1|0||55|06|001|000000126|35250311222333000181550010000001261000000010") + vazios + QLatin1Char('|'),
+        QStringLiteral("|C100|1|0||55|02|001|000000125|35250311222333000181550010000001251000000014") + vazios + QLatin1Char('|'),
+        // The complementary NF-e (exception 3) whole, with its participant and day.
+        QStringLiteral("|C100|1|0|C1|55|06|001|126|35250311222333000181550010000001261000000011|13032025|13032025|10,00|2|0,00|0,00|"
+                       "10,00|9|0,00|0,00|0,00|0,00|1,80|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"),
         QStringLiteral("|C190|000|5102|18,00|10,00|0,00|1,80|0,00|0,00|0,00|0,00||"),
         QStringLiteral("|C990|12|"),
     };
@@ -406,6 +448,7 @@ TEST_F(SpedFiscalArquivo, ChecksStopTheRunWithTheirMessageInOrder)
         // 9715 bought from 9711 and has no billing address.
         {9711, nullptr, QStringLiteral("Arquivo Sped não gerado. Faltou informar o endereço de faturamento da pessoa com código C1")},
     };
+    testsupport::execute({"delete from CAD_END_PESSOA where ID_END_PESSOA = 97151"});
     for (const auto& caso : casos) {
         if (caso.ajuste)
             testsupport::execute({QString::fromLatin1(caso.ajuste)});
@@ -417,12 +460,11 @@ TEST_F(SpedFiscalArquivo, ChecksStopTheRunWithTheirMessageInOrder)
         EXPECT_EQ(Script::shown()[0].text.toStdString(), caso.mensagem.toStdString());
     }
     // With the address in place the checks pass (block K is off).
-    testsupport::execute({"insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, ST_FATURA)"
-                          " values (97151, 9715, 9701, '13000002', 'RUA C', 'S')"});
+    testsupport::execute({"insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, DS_NUMERO, ST_FATURA)"
+                          " values (97151, 9715, 9701, '13000002', 'RUA DO CONSUMIDOR', '7', 'S')"});
     GeracaoSped g = geracao(QString());
     g.idEmpresa = 9711;
     EXPECT_NO_THROW(VerificaDadosGeracao(g));
-    testsupport::execute({"delete from CAD_END_PESSOA where ID_END_PESSOA = 97151"});
     if (!roteiro)
         Script::uninstall();
 }
@@ -447,7 +489,7 @@ const QMap<QByteArray, RegistroLayout>& registrosLayout()
         {"C990", {2, 1, nullptr}},  {"D001", {2, 1, nullptr}},  {"D100", {25, 2, nullptr}}, {"D150", {11, 3, "D100"}},
         {"D160", {8, 3, "D100"}},   {"D162", {10, 4, "D160"}},  {"D190", {9, 3, "D100"}},   {"D990", {2, 1, nullptr}},
         {"E001", {2, 1, nullptr}},  {"E100", {3, 2, nullptr}},  {"E110", {15, 3, "E100"}},  {"E116", {10, 4, "E110"}},
-        {"E500", {4, 2, nullptr}},  {"E520", {8, 3, "E500"}},   {"E990", {2, 1, nullptr}},  {"G001", {2, 1, nullptr}},
+        {"E500", {4, 2, nullptr}},  {"E510", {6, 3, "E500"}},   {"E520", {8, 3, "E500"}},   {"E990", {2, 1, nullptr}},  {"G001", {2, 1, nullptr}},
         {"G990", {2, 1, nullptr}},  {"H001", {2, 1, nullptr}},  {"H005", {4, 2, nullptr}},  {"H010", {11, 3, "H005"}},
         {"H990", {2, 1, nullptr}},  {"K001", {2, 1, nullptr}},  {"K100", {3, 2, nullptr}},  {"K200", {6, 3, "K100"}},
         {"K230", {6, 3, "K100"}},   {"K235", {5, 4, "K230"}},   {"K280", {7, 3, "K100"}},   {"K990", {2, 1, nullptr}},
@@ -527,7 +569,10 @@ TEST_F(SpedFiscalArquivo, TheWholeFileFollowsTheLayout)
     g.idEmpresa = 9711;
     QFile f(GeraArquivoSped(g));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    confereLayout(f.readAll());
+    const QByteArray arquivo = f.readAll();
+    confereLayout(arquivo);
+    for (const QString& falta : conferencia::confereEfdIcmsIpi(arquivo))
+        ADD_FAILURE() << falta.toStdString();
 }
 
 TEST(DataInventarioSped, YearEndOrThePeriodsEnd)
@@ -561,7 +606,7 @@ protected:
         testsupport::execute({
             "update or insert into FIX_TP_FRETE (ID_TP_FRETE, DS_TP_FRETE) values (9761, '1 - POR CONTA DO DESTINATARIO (FOB)')",
             "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, TP_PESSOA, NO_CNPJ_CPF, NO_IE_RG)"
-            " values (9761, '16', 'INDUSTRIA SPED', 'INDUSTRIA', 'S', 'J', '33444555000172', '987654321')",
+            " values (9761, '16', 'INDUSTRIA SPED', 'INDUSTRIA', 'S', 'J', '33444555000181', '987654321')",
             "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, DS_NUMERO, NM_BAIRRO, ST_FATURA, ST_ENTREGA)"
             " values (97611, 9761, 9701, '13000003', 'RUA DA FABRICA', '5', 'DISTRITO', 'S', 'S')",
             "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, ST_ENTREGA)"
@@ -618,18 +663,21 @@ protected:
             "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, DT_SINTEGRA,"
             " DT_SAIDA_ENTRADA, ID_MODELO_DOC_FISCAL, ID_TP_MOV_ESTOQUE, DS_SERIE_NF, NR_NOTA_FISCAL, VL_TOTAL_NF, VL_PRODUTOS, VL_BASE_ICMS, VL_ICMS,"
             " NO_VOLUMES, VL_TOTAL_PESO_BRUT, VL_TOTAL_PESO_LIQ, ID_C_TRANSPORTE, CD_CHAVE_ACESSO_NFE)"
-            " values (9781, 9761, 9731, 9714, 3, '2025-03-04', '2025-03-05', '2025-03-05', 55, 1, '2', 501, 100, 100, 100, 18, 3, 120.5, 118.25, 9791,"
-            " '35250377888999000155550020000005011000005012')",
+            " values (9781, 9761, 9731, 9714, 3, '2025-03-04', '2025-03-05', '2025-03-05', 55, 1, '2', 501, 110, 100, 100, 18, 3, 120.5, 118.25, 9791,"
+            " '35250377888999000181550020000005011000005012')",
             "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, PO_COMISSAO, NO_ITEM, QT_PRODUTO, VL_TOTAL,"
-            " VL_TOTAL_AJUSTADO, CD_SITUACAO_TRIBUTARIA, CD_CFOP, VL_BASE_TOTAL_ICMS, PO_ALIQ_ICMS, VL_ICMS)"
-            " values (97811, 9781, 9771, 'MATERIA', 0, 1, 10, 100, 100, '000', '1101', 100, 18, 18)",
+            " VL_TOTAL_AJUSTADO, CD_SITUACAO_TRIBUTARIA, CD_CFOP, VL_BASE_TOTAL_ICMS, PO_ALIQ_ICMS, VL_ICMS, VL_BASE_IPI, PO_ALIQ_IPI, VL_IPI)"
+            " values (97811, 9781, 9771, 'MATERIA', 0, 1, 10, 100, 110, '000', '1101', 100, 18, 18, 100, 10, 10)",
+            // The purchase carries IPI: the raw material's entry CST 00.
+            "update MOV_NF_COMERCIO set VL_IPI = 10 where ID_NF_COMERCIO = 9781",
+            "update CAD_PRODUTO set CD_CST_IPI_ENT = '00' where ID_PRODUTO = 9771",
             "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, DT_SINTEGRA,"
             " DT_SAIDA_ENTRADA, ID_MODELO_DOC_FISCAL, ID_TP_MOV_ESTOQUE, DS_SERIE_NF, NR_NOTA_FISCAL, VL_TOTAL_NF, VL_PRODUTOS, VL_BASE_ICMS, VL_ICMS)"
             " values (9782, 9761, 9761, 9715, 3, '2025-03-20', '2025-03-20', '2025-03-20', 55, 2, '1', 77, 200, 200, 200, 36)",
             "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, PO_COMISSAO, NO_ITEM, QT_PRODUTO, VL_TOTAL,"
             " VL_TOTAL_AJUSTADO, CD_SITUACAO_TRIBUTARIA, CD_CFOP, VL_BASE_TOTAL_ICMS, PO_ALIQ_ICMS, VL_ICMS)"
             " values (97821, 9782, 9772, 'ACABADO', 0, 1, 1, 200, 200, '000', '5101', 200, 18, 36)",
-            "insert into MOV_NFE (ID_NFE, ID_NF_COMERCIO, CD_CHAVE_ACESSO_NFE) values (9782, 9782, 'NFe35250333444555000172550010000000771000000776')",
+            "insert into MOV_NFE (ID_NFE, ID_NF_COMERCIO, CD_CHAVE_ACESSO_NFE) values (9782, 9782, 'NFe35250333444555000181550010000000771000000775')",
             // Production 9783 with its consumption 9784; 9785 cancelled with
             // consumption; 9787 whose only consumption 9788 is cancelled.
             "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, DT_SINTEGRA,"
@@ -673,7 +721,7 @@ protected:
             " 'PR-ABC', 'G3 1234', 1, 15.5, 2, 1.5, 0.75, 0.25)",
             "insert into MOV_C_TRANSPORTE (ID_C_TRANSPORTE, ID_EMPRESA, ID_TRANSPORTADORA, ID_NAT_OPERACAO, DS_SERIE_CT, NO_CT, NO_CHV_CTE,"
             " DT_EMISSAO, DT_AQUISICAO_PRESTACAO, VL_SERVICO, CD_CST_ICMS, PO_ALIQ_ICMS, VL_BC_ICMS, VL_ICMS, ID_REMETENTE, ID_DESTINATARIO)"
-            " values (9793, 9761, 9714, 9768, '1', 900, '35250377888999000155570010000009001000009005', '2025-03-21', '2025-03-21', 50, '000',"
+            " values (9793, 9761, 9714, 9768, '1', 900, '35250377888999000181570010000009001000009005', '2025-03-21', '2025-03-21', 50, '000',"
             " 12, 50, 6, 9761, 9715)",
             "insert into MOV_C_TRANSPORTE (ID_C_TRANSPORTE, ID_EMPRESA, ID_TRANSPORTADORA, ID_NAT_OPERACAO, DS_SERIE_CT, NO_CT, DT_EMISSAO,"
             " DT_AQUISICAO_PRESTACAO, VL_SERVICO, CD_CST_ICMS, PO_ALIQ_ICMS, VL_BC_ICMS, VL_ICMS)"
@@ -747,17 +795,17 @@ protected:
 TEST_F(SpedFiscalMes, BlockDBillsTheirCargoAndAnalyticLines)
 {
     GeracaoSped g = mes(testsupport::workFolder(QStringLiteral("sped-blocod")));
-    GeraArquivoSped(g);
+    geraConferido(g);
     const QStringList esperado{
         QStringLiteral("|D001|0|"),
         QStringLiteral("|D100|0|1|F1|08|00|1||123||05032025|06032025|||100,00||9|100,00|100,00|12,00|0,00|||||"),
-        QStringLiteral("|D160||77888999000155|110042490114|3509502|33444555000172|987654321|3509502|"),
-        QStringLiteral("|D162|55|2|501|04032025|100,00|100,00|3|120,50|118,25|"),
+        QStringLiteral("|D160||77888999000181|110042490114|3509502|33444555000181|987654321|3509502|"),
+        QStringLiteral("|D162|55|2|501|04032025|110,00|100,00|3|120,50|118,25|"),
         QStringLiteral("|D190|000|1353|12,00|100,00|100,00|12,00|0,00||"),
         QStringLiteral("|D100|0|1|F1|10|00|3||4567||07032025|08032025|||80,50||1|80,50|0,00|0,00|0,00|||||"),
         QStringLiteral("|D150|3509502|3509502|PR-ABC|G3 1234|1|15,50|2,00|1,50|0,75|0,25|"),
         QStringLiteral("|D190|040|2353|0,00|80,50|0,00|0,00|0,00||"),
-        QStringLiteral("|D100|1|1|F1|57|00|1||900|35250377888999000155570010000009001000009005|21032025|21032025|0||50,00||9|50,00|50,00|"
+        QStringLiteral("|D100|0|1|F1|57|00|001||900|35250377888999000181570010000009001000009005|21032025|21032025|0||50,00||9|50,00|50,00|"
                        "6,00|0,00|||3509502||"),
         QStringLiteral("|D190|000|5353|12,00|50,00|50,00|6,00|0,00||"),
         QStringLiteral("|D990|11|"),
@@ -766,14 +814,15 @@ TEST_F(SpedFiscalMes, BlockDBillsTheirCargoAndAnalyticLines)
     // C190 1101 (18,00) and D190 1353 (12,00); 2353 carries no ICMS, 5353 is an exit.
     EXPECT_EQ(g.cValorTotalICMSE110, dec("30"));
 
-    // Layout 011 ends D100 after COD_CTA; profile C gets no D150, D160, D162.
+    // Profile C gets no D150, D160, D162; a setting of layout 011 no longer
+    // shortens the D100 of a 2025 period (its layout is 019).
     testsupport::execute({"update TAB_PARAMETRO set NO_VERSAO_SPED = 11",
                           "update CAD_PESSOA_EFD set CD_PERFIL_EFD = 'C' where ID_PESSOA_EFD = 9761"});
     GeracaoSped antiga = mes(testsupport::workFolder(QStringLiteral("sped-blocod-011")));
-    GeraArquivoSped(antiga);
+    geraConferido(antiga);
     const QStringList d = linhas(antiga, {QStringLiteral("D")});
     ASSERT_EQ(d.size(), 8);
-    EXPECT_EQ(d[1].count(QLatin1Char('|')) - 1, 23) << d[1].toStdString();
+    EXPECT_EQ(d[1].count(QLatin1Char('|')) - 1, 25) << d[1].toStdString();
     EXPECT_EQ(d[2], QStringLiteral("|D190|000|1353|12,00|100,00|100,00|12,00|0,00||"));
     EXPECT_EQ(d[7], QStringLiteral("|D990|8|"));
 }
@@ -781,30 +830,35 @@ TEST_F(SpedFiscalMes, BlockDBillsTheirCargoAndAnalyticLines)
 TEST_F(SpedFiscalMes, BlockEDebitsCreditsAndTheIcmsToPay)
 {
     GeracaoSped g = mes(testsupport::workFolder(QStringLiteral("sped-blocoe")));
-    GeraArquivoSped(g);
-    // Debits: the sale's 36,00 (coupons of model 2 and the production
-    // documents stay out); credits 30,00.
+    geraConferido(g);
+    // The Guia's E110 VL_TOT_DEBITOS: the ICMS of C190 and D190 of CFOP 5, 6
+    // and 7 and of the printers' C490: the sale's 36,00, the coupons' 14,40
+    // and the CT-e on a sale's 6,00 (the production documents stay out);
+    // credits 30,00 (C190 1101 and D190 1353). E510/E520: the purchase's
+    // IPI of 10,00 is a credit of CFOP 1101, CST 00.
     const QStringList esperado{
         QStringLiteral("|E001|0|"),
         QStringLiteral("|E100|01032025|31032025|"),
-        QStringLiteral("|E110|36,00|0,00|0,00|0,00|30,00|0,00|0,00|0,00|0,00|6,00|0,00|6,00|0,00|0,00|"),
-        QStringLiteral("|E116|000|6,00|10042025|1015|||||032025|"),
+        QStringLiteral("|E110|56,40|0,00|0,00|0,00|30,00|0,00|0,00|0,00|0,00|26,40|0,00|26,40|0,00|0,00|"),
+        QStringLiteral("|E116|000|26,40|10042025|1015|||||032025|"),
         QStringLiteral("|E500|0|01032025|31032025|"),
-        QStringLiteral("|E520|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"),
-        QStringLiteral("|E990|7|"),
+        QStringLiteral("|E510|1101|00|110,00|100,00|10,00|"),
+        QStringLiteral("|E520|0,00|0,00|10,00|0,00|0,00|10,00|0,00|"),
+        QStringLiteral("|E990|8|"),
     };
     EXPECT_EQ(linhas(g, {QStringLiteral("E")}).join(QLatin1Char(0x0a)).toStdString(), esperado.join(QLatin1Char(0x0a)).toStdString());
-    EXPECT_EQ(g.arquivo.linhasRegistro(QStringLiteral("9900")), 76);
-    EXPECT_TRUE(g.arquivo.conteudo().contains("|9990|79|\r\n"));
+    EXPECT_EQ(g.arquivo.linhasRegistro(QStringLiteral("9900")), 77);
+    EXPECT_TRUE(g.arquivo.conteudo().contains("|9990|80|\r\n"));
 
     // Credits above the debits, activity "1": no E116, E500 nor E520.
-    testsupport::execute({"update MOV_NF_COMERCIO_ITEM set VL_ICMS = 10 where ID_NF_COMERCIO_ITEM = 97821",
+    testsupport::execute({"update MOV_NF_COMERCIO_ITEM set VL_ICMS = 5 where ID_NF_COMERCIO_ITEM = 97821",
+                          "update MOV_NF_COMERCIO set VL_ICMS = 5 where ID_NF_COMERCIO = 9782",
                           "update CAD_PESSOA_EFD set CD_ATIVIDADE_EFD = '1' where ID_PESSOA_EFD = 9761"});
     GeracaoSped credor = mes(testsupport::workFolder(QStringLiteral("sped-blocoe-credor")));
-    GeraArquivoSped(credor);
+    geraConferido(credor);
     const QStringList e = linhas(credor, {QStringLiteral("E")});
     ASSERT_EQ(e.size(), 4);
-    EXPECT_EQ(e[2], QStringLiteral("|E110|10,00|0,00|0,00|0,00|30,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|20,00|0,00|"));
+    EXPECT_EQ(e[2], QStringLiteral("|E110|25,40|0,00|0,00|0,00|30,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|4,60|0,00|"));
     EXPECT_EQ(e[3], QStringLiteral("|E990|4|"));
     EXPECT_EQ(credor.arquivo.linhasRegistro(QStringLiteral("9900")), 74);
     EXPECT_TRUE(credor.arquivo.conteudo().contains("|9990|77|\r\n"));
@@ -813,7 +867,7 @@ TEST_F(SpedFiscalMes, BlockEDebitsCreditsAndTheIcmsToPay)
 TEST_F(SpedFiscalMes, BlocksHAndKFromTheStockProcedures)
 {
     GeracaoSped g = mes(testsupport::workFolder(QStringLiteral("sped-blocoshk")));
-    GeraArquivoSped(g);
+    geraConferido(g);
     // MP 6,5 x 2,5 = 16,25 and PA 3 x 7,1235 = 21,37; ZERO (no stock) and
     // T7 (not an inventory type) stay out.
     const QStringList esperado{
@@ -860,7 +914,7 @@ TEST_F(SpedFiscalMes, BlocksHAndKFromTheStockProcedures)
     testsupport::execute({"update CAD_PESSOA_EFD set ST_BLOCO_K = 'N' where ID_PESSOA_EFD = 9761"});
     GeracaoSped anual = mes(testsupport::workFolder(QStringLiteral("sped-blocoshk-anual")));
     anual.inventario = 1;
-    GeraArquivoSped(anual);
+    geraConferido(anual);
     EXPECT_EQ(linhas(anual, {QStringLiteral("H"), QStringLiteral("K")}),
               (QStringList{QStringLiteral("|H001|0|"), QStringLiteral("|H005|31122024|6,00|01|"),
                            QStringLiteral("|H010|MP|ZZ9|3,000|2,000000|6,00|0|||1.1.4.01|6,00|"), QStringLiteral("|H990|4|"),
@@ -883,7 +937,7 @@ TEST_F(SpedFiscalMes, FiscalPrintersOfTheCompany)
 {
     EXPECT_EQ(CodigoTotalizadorSped(QStringLiteral("0700")), QStringLiteral("T0700"));
     GeracaoSped g = mes(testsupport::workFolder(QStringLiteral("sped-ecf")));
-    GeraArquivoSped(g);
+    geraConferido(g);
     const QStringList esperado{
         QStringLiteral("|C400|2D|ECF1|ECF1|1|"),
         QStringLiteral("|C405|10032025|1|41|120|15000,50|129,00|"),
@@ -905,8 +959,59 @@ TEST_F(SpedFiscalMes, FiscalPrintersOfTheCompany)
     // Not the default company: no printer registers.
     testsupport::execute({"update TAB_PARAMETRO set ID_EMPRESA = 9701"});
     GeracaoSped outra = mes(testsupport::workFolder(QStringLiteral("sped-ecf-outra")));
-    GeraArquivoSped(outra);
+    geraConferido(outra);
     EXPECT_TRUE(linhas(outra, {QStringLiteral("C4")}).isEmpty());
+}
+
+// Refusals before any file, each naming the register and the row, where
+// the Guia requires what the registers lack (the Sintegra critique is the
+// model: the user learns what to mend).
+TEST_F(SpedFiscalMes, RefusesMissingRequiredDataNamingRegisterAndRow)
+{
+    const struct {
+        const char* nome;
+        const char* muda;
+        const char* desfaz;
+        const char* mensagem;
+    } casos[] = {
+        {"0000 company without IE", "update CAD_PESSOA set NO_IE_RG = null where ID_PESSOA = 9761",
+         "update CAD_PESSOA set NO_IE_RG = '987654321' where ID_PESSOA = 9761", "Registro 0000, empresa 16: falta a inscrição estadual"},
+        {"0000 CNPJ with wrong check digits", "update CAD_PESSOA set NO_CNPJ_CPF = '33444555000182' where ID_PESSOA = 9761",
+         "update CAD_PESSOA set NO_CNPJ_CPF = '33444555000181' where ID_PESSOA = 9761", "Registro 0000, empresa 16: o CNPJ"},
+        {"0100 without accountant", "update CAD_PESSOA_EFD set ID_CONTABILISTA = null where ID_PESSOA_EFD = 9761",
+         "update CAD_PESSOA_EFD set ID_CONTABILISTA = 9712 where ID_PESSOA_EFD = 9761", "Registro 0100, empresa 16: falta o contabilista"},
+        {"0150 party without billing address", "update CAD_END_PESSOA set ST_FATURA = 'N' where ID_END_PESSOA = 97151",
+         "update CAD_END_PESSOA set ST_FATURA = 'S' where ID_END_PESSOA = 97151", "Registro 0150, participante C1: falta o endereço"},
+        {"0150 CPF with wrong check digits", "update CAD_PESSOA set NO_CNPJ_CPF = '98765432101' where ID_PESSOA = 9715",
+         "update CAD_PESSOA set NO_CNPJ_CPF = '98765432100' where ID_PESSOA = 9715", "Registro 0150, participante C1: o CNPJ/CPF"},
+        {"0200 unit not registered", "update CAD_PRODUTO set DS_UNIDADE = 'XX' where ID_PRODUTO = 9771",
+         "update CAD_PRODUTO set DS_UNIDADE = 'ZZ9' where ID_PRODUTO = 9771", "Registro 0200, item MP: a unidade 'XX'"},
+        {"C100 without number", "update MOV_NF_COMERCIO set NR_NOTA_FISCAL = null where ID_NF_COMERCIO = 9782",
+         "update MOV_NF_COMERCIO set NR_NOTA_FISCAL = 77 where ID_NF_COMERCIO = 9782", "Registro C100, documento de 20/03/2025 série 1 (C1)"},
+        {"C100 key with wrong check digit",
+         "update MOV_NF_COMERCIO set CD_CHAVE_ACESSO_NFE = '35250377888999000181550020000005011000005013' where ID_NF_COMERCIO = 9781",
+         "update MOV_NF_COMERCIO set CD_CHAVE_ACESSO_NFE = '35250377888999000181550020000005011000005012' where ID_NF_COMERCIO = 9781",
+         "Registro C100, documento 501: a chave de acesso"},
+        {"D100 CT-e key with wrong check digit",
+         "update MOV_C_TRANSPORTE set NO_CHV_CTE = '35250377888999000181570010000009001000009006' where ID_C_TRANSPORTE = 9793",
+         "update MOV_C_TRANSPORTE set NO_CHV_CTE = '35250377888999000181570010000009001000009005' where ID_C_TRANSPORTE = 9793",
+         "Registro D100, conhecimento 900: a chave do CT-e"},
+        {"D100 without number", "update MOV_C_TRANSPORTE set NO_CT = null where ID_C_TRANSPORTE = 9792",
+         "update MOV_C_TRANSPORTE set NO_CT = 4567 where ID_C_TRANSPORTE = 9792", "Registro D100, conhecimento de 08/03/2025 série 3 (F1)"},
+    };
+    for (const auto& caso : casos) {
+        testsupport::execute({QString::fromLatin1(caso.muda)});
+        const QString pasta = testsupport::workFolder(QStringLiteral("sped-recusa"));
+        GeracaoSped g = mes(pasta);
+        try {
+            GeraArquivoSped(g);
+            ADD_FAILURE() << caso.nome << ": no refusal";
+        } catch (const std::runtime_error& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QString::fromUtf8(caso.mensagem))) << caso.nome << ": " << e.what();
+        }
+        EXPECT_TRUE(QDir(pasta).entryList(QDir::Files).isEmpty()) << caso.nome;
+        testsupport::execute({QString::fromLatin1(caso.desfaz)});
+    }
 }
 
 TEST_F(SpedFiscalMes, TheMonthFollowsTheLayoutAndTheGoldenFile)
@@ -916,6 +1021,8 @@ TEST_F(SpedFiscalMes, TheMonthFollowsTheLayoutAndTheGoldenFile)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray arquivo = f.readAll();
     confereLayout(arquivo);
+    for (const QString& falta : conferencia::confereEfdIcmsIpi(arquivo))
+        ADD_FAILURE() << falta.toStdString();
     const QString referencia = QStringLiteral(ERP_SOURCE_DIR "/tests/fixtures/fiscal/SPED-FISCAL-16-03-2025.txt");
     QFile golden(referencia);
     if (!golden.open(QIODevice::ReadOnly)) {

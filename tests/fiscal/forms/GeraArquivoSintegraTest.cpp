@@ -3,6 +3,7 @@
 #include "fiscal/forms/UnGeraArquivoSintegra.h"
 #include "platform/core/Messages.h"
 #include "shared/MainConnection.h"
+#include "support/ConferenciaFiscal.h"
 #include "support/forms/ScreenSuite.h"
 
 #include <QAction>
@@ -117,6 +118,8 @@ TEST_F(GeraArquivoSintegra, FromTheMenuByKeyboardToTheFile)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray conteudo = f.readAll();
     EXPECT_EQ(conteudo.size(), 3 * 128);
+    for (const QString& falta : conferencia::confereSintegra(conteudo))
+        ADD_FAILURE() << falta.toStdString();
     // A street number without digits gives zeros.
     EXPECT_EQ(conteudo.mid(128 + 36, 5), QByteArray("00000"));
     EXPECT_FALSE(tela->Gauge1->isVisible());

@@ -4,6 +4,7 @@
 #include "fiscal/forms/UnGerarSpedFiscalPisCofins2.h"
 #include "platform/core/Messages.h"
 #include "shared/MainConnection.h"
+#include "support/ConferenciaFiscal.h"
 #include "support/forms/ScreenSuite.h"
 
 #include <QAbstractButton>
@@ -33,13 +34,25 @@ protected:
     {
         ScreenSuite::SetUpTestSuite();
         testsupport::execute({
-            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, TP_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA)"
-            " values (10511, '15', 'J', 'Matriz Ltda', 'MATRIZ', 'S')",
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, TP_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, NO_CNPJ_CPF)"
+            " values (10511, '15', 'J', 'Matriz Ltda', 'MATRIZ', 'S', '11222333000181')",
+            // The billing city, the accountant (CPF, CRC) and the office the
+            // file's 0000 and 0100 require.
+            "update or insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_ST_ESTADO, CD_ESTADO) values ('SP', 'SAO PAULO', 2, 35)",
+            "insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO, CD_MUNICIPIO) values (10511, 'CAMPINAS', 'SP', 3509502)",
+            "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, ST_FATURA)"
+            " values (10511, 10511, 10511, '13000000', 'RUA E', 'S')",
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, TP_PESSOA, NM_PESSOA, NM_PESQUISA, NO_CNPJ_CPF, NO_REG_CONS_REGIONAL)"
+            " values (10513, 'CT', 'F', 'Contador', 'CONTADOR', '12345678909', 'SP-123456')",
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, TP_PESSOA, NM_PESSOA, NM_PESQUISA, NO_CNPJ_CPF)"
+            " values (10514, 'ES', 'J', 'Escritorio', 'ESCRITORIO', '55666777000181')",
+            "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, ST_FATURA)"
+            " values (10514, 10514, 10511, '13000090', 'RUA DO ESCRITORIO', 'S')",
             "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, TP_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA)"
             " values (10512, '16', 'J', 'Filial Ltda', 'FILIAL', 'S')",
             "insert into CAD_PESSOA_EFD (ID_PESSOA_EFD, ID_NOSSA_EMPRESA, CD_PERFIL_EFD, NO_CAMPO_REG_M200, CD_RECEITA_PIS,"
-            " CD_CONTRIBUICAO_SOCIAL_PIS, NO_CAMPO_REG_M600, CD_RECEITA_COFINS, CD_CONTRIBUICAO_SOCIAL_COFINS)"
-            " values (10511, 10511, 'A', 12, '691201', 1, 12, '585601', 1)",
+            " CD_CONTRIBUICAO_SOCIAL_PIS, NO_CAMPO_REG_M600, CD_RECEITA_COFINS, CD_CONTRIBUICAO_SOCIAL_COFINS, ID_CONTABILISTA,"
+            " ID_ESCRITORIO_CONTAB, CD_ATIVIDADE_EFD) values (10511, 10511, 'A', 12, '691201', 1, 12, '585601', 1, 10513, 10514, '2')",
             "update TAB_PARAMETRO set ID_EMPRESA = 10511",
         });
         shared::mainConnection().IBTransaction.commit();
@@ -124,6 +137,8 @@ TEST_F(GerarSpedFiscalPisCofins, OpensFromTheMenuWithItsDefaultsAndTheReceiptOnl
     for (const char* linha : {"|C001|0|\r\n", "|M001|0|\r\n", "|M990|4|\r\n", "|9900|M200|1|\r\n"})
         EXPECT_TRUE(conteudo.contains(linha)) << linha;
     EXPECT_TRUE(conteudo.endsWith("|\r\n"));
+    for (const QString& falta : conferencia::confereEfdContribuicoes(conteudo))
+        ADD_FAILURE() << falta.toStdString();
 }
 
 }  // namespace
