@@ -145,7 +145,7 @@ bool ImprimeModelo(int idNfComercio, const QString& modelo, int iCopias, const Q
                 return false;
         return true;
     }
-    // Pending: ImprimeModelo - the layouts of the other print models wait for their layout windows
+    // A code no layout serves.
     if (layout.classe.isEmpty()) {
         platform::ui::showInfo(QStringLiteral("Esta rotina ainda não está disponível nesta versão do sistema."));
         return false;

@@ -168,8 +168,7 @@ void VerificaOcorrenciaProduto(int idProduto, const QString& nmProduto)
         return;
     if (g_mostraOcorrencias)
         g_mostraOcorrencias(idProduto);
-    else
-        // Pending: MostraOcorrenciasProduto - says the routine is not available until the occurrences screen registers it
+    else  // no occurrences screen installed
         platform::ui::showInfo(QStringLiteral("Esta rotina ainda não está disponível nesta versão do sistema."));
 }
 

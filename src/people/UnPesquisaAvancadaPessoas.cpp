@@ -3,11 +3,8 @@
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
-#include "shared/UnFuncoes.h"
 #include "shared/UnValoresPessoa.h"
 #include "shell/UnRestricoesUsuario.h"
-
-using platform::db::quotedSql;
 
 namespace people {
 
@@ -25,32 +22,28 @@ const CategoriaPesq kCategoriasPesquisa[PesqNumCategorias] = {
     {"CT_OUTROS_9", "Outros 9"},
 };
 
-QString pesqContem(const QString& texto) { return quotedSql(QLatin1Char('%') + texto + QLatin1Char('%')); }
-
 // The conditions both lists share: seller, financial group, city, state,
 // phone, e-mail, categories and the user's restriction.
-QString pesqComuns(const CriteriosPesquisaPessoa& c, const QString& restricao)
+void pesqComuns(shell::PesquisaSql& s, const CriteriosPesquisaPessoa& c, const QString& restricao)
 {
-    QString s;
     if (c.representante > 0)
-        s += QStringLiteral(" AND cad_pessoa.ID_VENDEDOR = ") + quotedSql(QString::number(c.representante));
+        s.text += QStringLiteral(" AND cad_pessoa.ID_VENDEDOR = ") + s.bind(c.representante);
     if (c.grupoFinanceiro > 0)
-        s += QStringLiteral(" AND cad_pessoa.ID_GRUPO_EMPRESA = ") + quotedSql(QString::number(c.grupoFinanceiro));
+        s.text += QStringLiteral(" AND cad_pessoa.ID_GRUPO_EMPRESA = ") + s.bind(c.grupoFinanceiro);
     if (c.cidade > 0)
-        s += QStringLiteral(" AND CIDADE.ID_CIDADE = ") + quotedSql(QString::number(c.cidade));
+        s.text += QStringLiteral(" AND CIDADE.ID_CIDADE = ") + s.bind(c.cidade);
     if (!c.estado.trimmed().isEmpty())
-        s += QStringLiteral(" AND ESTADO.SG_ESTADO = ") + quotedSql(c.estado.trimmed());
+        s.text += QStringLiteral(" AND ESTADO.SG_ESTADO = ") + s.bind(c.estado.trimmed());
     if (!c.fone.trimmed().isEmpty())
-        s += QStringLiteral(" AND CONTATO.NO_FONE LIKE ") + pesqContem(c.fone.trimmed());
+        s.text += QStringLiteral(" AND CONTATO.NO_FONE") + s.likeContem(c.fone.trimmed());
     if (!c.email.trimmed().isEmpty())
-        s += QStringLiteral(" AND CONTATO.NM_E_MAIL LIKE ") + pesqContem(c.email.trimmed());
+        s.text += QStringLiteral(" AND CONTATO.NM_E_MAIL") + s.likeContem(c.email.trimmed());
     if (c.apenasCategorias)
         for (int i = 0; i < PesqNumCategorias; ++i)
             if (c.categorias[i])
-                s += QStringLiteral(" And (cad_pessoa.%1 = 'S')").arg(QLatin1String(kCategoriasPesquisa[i].coluna));
+                s.text += QStringLiteral(" And (cad_pessoa.%1 = 'S')").arg(QLatin1String(kCategoriasPesquisa[i].coluna));
     if (!restricao.trimmed().isEmpty())
-        s += QStringLiteral(" and ") + restricao;
-    return s;
+        s.text += QStringLiteral(" and ") + restricao;
 }
 
 QString pesqContato(const CriteriosPesquisaPessoa& c)
@@ -77,38 +70,44 @@ PesquisaPessoas MontaPesquisaAvancadaPessoas(const CriteriosPesquisaPessoa& c, c
     PesquisaPessoas p;
     p.endereco = c.mostrarEnderecos || !c.endereco.trimmed().isEmpty() || !c.cep.trimmed().isEmpty()
                  || !c.numero.trimmed().isEmpty() || !c.bairro.trimmed().isEmpty();
+    shell::PesquisaSql& s = p.sql;
     const QString nome = c.nome.trimmed();
     if (!p.endereco) {
-        p.sql = QStringLiteral(" SELECT distinct cad_pessoa.id_pessoa, cad_pessoa.nm_pesquisa, cad_pessoa.no_cnpj_cpf,"
-                               " cad_pessoa.ct_funcionario, cd_pessoa, nm_pessoa, id_st_credito FROM cad_pessoa"
-                               " LEFT JOIN cad_end_pessoa CEP ON (CEP.id_pessoa = cad_pessoa.id_pessoa)"
-                               " LEFT JOIN tab_cidade CIDADE ON (CIDADE.id_cidade = CEP.id_cidade AND CEP.st_fatura = 'S')")
-                + pesqContato(c)
-                + QStringLiteral(" LEFT JOIN tab_estado ESTADO ON ESTADO.sg_estado = CIDADE.sg_estado WHERE 1=1 ");
-        if (!nome.isEmpty())
-            p.sql += QStringLiteral(" AND ") + FiltroPalavrasLike(nome.toUpper(), QStringLiteral("Upper(cad_pessoa.nm_pessoa)"));
-        p.sql += pesqComuns(c, restricao) + QStringLiteral(" ORDER BY cad_pessoa.nm_pesquisa");
+        s.text = QStringLiteral(" SELECT distinct cad_pessoa.id_pessoa, cad_pessoa.nm_pesquisa, cad_pessoa.no_cnpj_cpf,"
+                                " cad_pessoa.ct_funcionario, cd_pessoa, nm_pessoa, id_st_credito FROM cad_pessoa"
+                                " LEFT JOIN cad_end_pessoa CEP ON (CEP.id_pessoa = cad_pessoa.id_pessoa)"
+                                " LEFT JOIN tab_cidade CIDADE ON (CIDADE.id_cidade = CEP.id_cidade AND CEP.st_fatura = 'S')")
+                 + pesqContato(c)
+                 + QStringLiteral(" LEFT JOIN tab_estado ESTADO ON ESTADO.sg_estado = CIDADE.sg_estado WHERE 1=1 ");
+        // Every blank-separated word somewhere in the name.
+        for (const QString& palavra : nome.toUpper().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            s.text += QStringLiteral(" AND Upper(cad_pessoa.nm_pessoa)") + s.likeContem(palavra);
+        pesqComuns(s, c, restricao);
+        s.text += QStringLiteral(" ORDER BY cad_pessoa.nm_pesquisa");
         return p;
     }
-    p.sql = QStringLiteral("SELECT cad_pessoa.id_pessoa, CEP.nm_logradouro, cep.ds_numero, cep.ds_complemento, cidade.nm_cidade,"
-                           " cad_pessoa.nm_pessoa, cad_pessoa.no_cnpj_cpf, cad_pessoa.ct_funcionario, cep.nm_bairro,"
-                           " id_st_credito FROM cad_pessoa"
-                           " LEFT JOIN cad_end_pessoa CEP ON CEP.id_pessoa = cad_pessoa.id_pessoa"
-                           " LEFT JOIN tab_cidade CIDADE ON CIDADE.id_cidade = CEP.id_cidade AND CEP.st_fatura = 'S'")
-            + pesqContato(c)
-            + QStringLiteral(" LEFT JOIN tab_estado ESTADO ON ESTADO.sg_estado = CIDADE.sg_estado WHERE 1=1 ");
+    s.text = QStringLiteral("SELECT cad_pessoa.id_pessoa, CEP.nm_logradouro, cep.ds_numero, cep.ds_complemento, cidade.nm_cidade,"
+                            " cad_pessoa.nm_pessoa, cad_pessoa.no_cnpj_cpf, cad_pessoa.ct_funcionario, cep.nm_bairro,"
+                            " id_st_credito FROM cad_pessoa"
+                            " LEFT JOIN cad_end_pessoa CEP ON CEP.id_pessoa = cad_pessoa.id_pessoa"
+                            " LEFT JOIN tab_cidade CIDADE ON CIDADE.id_cidade = CEP.id_cidade AND CEP.st_fatura = 'S'")
+             + pesqContato(c)
+             + QStringLiteral(" LEFT JOIN tab_estado ESTADO ON ESTADO.sg_estado = CIDADE.sg_estado WHERE 1=1 ");
     if (!c.endereco.trimmed().isEmpty())
-        p.sql += QStringLiteral(" AND UPPER(CEP.nm_logradouro) LIKE ") + pesqContem(c.endereco.trimmed().toUpper());
+        s.text += QStringLiteral(" AND UPPER(CEP.nm_logradouro)") + s.likeContem(c.endereco.trimmed().toUpper());
     if (!c.numero.trimmed().isEmpty())
-        p.sql += QStringLiteral(" AND Upper(CEP.ds_numero) = ") + quotedSql(c.numero.trimmed().toUpper());
+        s.text += QStringLiteral(" AND Upper(CEP.ds_numero) = ") + s.bind(c.numero.trimmed().toUpper());
     if (!c.cep.trimmed().isEmpty())
-        p.sql += QStringLiteral(" AND Upper(CEP.no_cep) LIKE ") + pesqContem(c.cep.trimmed());
+        s.text += QStringLiteral(" AND Upper(CEP.no_cep)") + s.likeContem(c.cep.trimmed());
     if (!c.bairro.trimmed().isEmpty())
-        p.sql += QStringLiteral(" AND Upper(cep.nm_bairro) like ") + pesqContem(c.bairro.trimmed().toUpper());
-    if (!nome.isEmpty())
-        p.sql += QStringLiteral(" AND (Upper(cad_pessoa.nm_pessoa) LIKE ") + pesqContem(nome.toUpper())
-                 + QStringLiteral(" or cad_pessoa.nm_pesquisa LIKE ") + pesqContem(nome) + QLatin1Char(')');
-    p.sql += pesqComuns(c, restricao) + QStringLiteral(" ORDER BY CEP.nm_logradouro");
+        s.text += QStringLiteral(" AND Upper(cep.nm_bairro)") + s.likeContem(c.bairro.trimmed().toUpper());
+    // The whole name as one pattern, in the name or as typed in the search name.
+    if (!nome.isEmpty()) {
+        s.text += QStringLiteral(" AND (Upper(cad_pessoa.nm_pessoa)") + s.likeContem(nome.toUpper());
+        s.text += QStringLiteral(" or cad_pessoa.nm_pesquisa") + s.likeContem(nome) + QLatin1Char(')');
+    }
+    pesqComuns(s, c, restricao);
+    s.text += QStringLiteral(" ORDER BY CEP.nm_logradouro");
     return p;
 }
 
@@ -119,7 +118,7 @@ std::vector<OpcaoPesquisaPessoa> OpcoesPesquisaPessoa(ListaPesquisaPessoa lista)
     case ListaPesquisaPessoa::Cidades:
         sql = QStringLiteral("select id_cidade, nm_cidade || ' - ' || coalesce(sg_estado, '') from tab_cidade order by nm_cidade");
         break;
-    case ListaPesquisaPessoa::Estados: sql = QStringLiteral("select sg_estado, sg_estado from tab_estado order by sg_estado"); break;
+    case ListaPesquisaPessoa::Estados: sql = QStringLiteral("select sg_estado, sg_estado from tab_estado order by 1"); break;
     case ListaPesquisaPessoa::Representantes:
         sql = QStringLiteral("select id_pessoa, nm_pessoa from cad_pessoa where ct_represent = 'S' order by nm_pessoa");
         break;

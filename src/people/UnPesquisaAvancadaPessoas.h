@@ -1,14 +1,16 @@
 #pragma once
 
+#include "shell/UnPesquisaDialogos.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <vector>
 
 // The statement of the advanced person search of the main window: a list of
-// persons, or of persons with their addresses. The typed texts enter the
-// statement only as quoted literals; the category columns come from a
-// fixed list.
+// persons, or of persons with their addresses. Whatever the user typed or
+// chose reaches the engine as a parameter (a "%" or "_" typed matches
+// itself); the category columns come from a fixed list.
 namespace people {
 
 // The boxes of "Categorias da Pessoa" and "Segmentos de Atuação", in the
@@ -32,7 +34,7 @@ struct CriteriosPesquisaPessoa {
 };
 
 struct PesquisaPessoas {
-    QString sql;
+    shell::PesquisaSql sql;
     bool endereco = false;  // the address list: the main window shows it in its address grid
 };
 

@@ -118,36 +118,6 @@ PesquisaSql SqlProdutoPorCodigo(const QString& codigo, const RestricoesPesquisaP
     return s;
 }
 
-QString TextoComValores(const PesquisaSql& sql)
-{
-    // One pass from left to right, so a value written in is never read again
-    // as a marker; markers stand only outside literals.
-    const QString& t = sql.text;
-    QString out;
-    out.reserve(t.size());
-    bool literal = false;
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        const QChar ch = t.at(i);
-        if (ch == QLatin1Char('\''))
-            literal = !literal;
-        if (!literal && ch == QLatin1Char(':') && i + 1 < t.size() && t.at(i + 1) == QLatin1Char('p')) {
-            qsizetype j = i + 2;
-            while (j < t.size() && t.at(j).isDigit())
-                ++j;
-            const QString nome = t.mid(i + 1, j - i - 1);
-            const auto it = std::find_if(sql.params.begin(), sql.params.end(),
-                                         [&](const auto& p) { return p.first == nome; });
-            if (j > i + 2 && it != sql.params.end()) {
-                out += platform::db::quotedSql(it->second.toString());
-                i = j - 1;
-                continue;
-            }
-        }
-        out += ch;
-    }
-    return out;
-}
-
 bool SugereApenasDisponivelVenda(int idUsuario, Database& database)
 {
     const Rows r = platform::db::firstRow(transacaoPesquisaProduto(database),

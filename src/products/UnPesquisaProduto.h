@@ -12,9 +12,9 @@
 // one product (`TfrmPesquisaProdutoComercio`) and the advanced search that
 // hands its statement to the main window's product grid
 // (`TfrmPesquisaAvancadaProduto`). Both read the same criteria; whatever the
-// user typed reaches the engine as a parameter (the advanced search's text
-// carries it as a quoted literal, see TextoComValores), and a "%" or "_"
-// typed in a box matches itself. Keys and fixed texts are the only
+// user typed reaches the engine as a parameter (the advanced search hands
+// its statement with the values to the main window, which binds them), and
+// a "%" or "_" typed in a box matches itself. Keys and fixed texts are the only
 // statement text.
 
 namespace products {
@@ -64,10 +64,6 @@ shell::PesquisaSql SqlProdutoPorCodigo(const QString& codigo, const RestricoesPe
 // DS_PRODUTO_NF of the alias, as MontaFiltroNomeProduto splits them, with
 // the words bound as parameters: " (...)", or empty for a text without words.
 QString FiltroNomeProdutoParametros(shell::PesquisaSql& sql, const QString& alias, const QString& texto);
-
-// The statement with every parameter written in as a quoted literal, for a
-// caller that runs SQL text (the main window's product grid).
-QString TextoComValores(const shell::PesquisaSql& sql);
 
 // Whether the user's ST_RESTRICAO_PRO is "S": the dialogs then start with
 // "Apenas produtos disponíveis para venda" marked.

@@ -195,6 +195,23 @@ bool PreparaBuscaPessoaCodigo(Query& query, const QString& texto, const Contexto
     return true;
 }
 
+void PreparaPesquisaAvancada(Query& query, const PesquisaSql& sql)
+{
+    query.close();
+    query.clearParams();
+    query.setSql(sql.text);
+    for (const auto& [nome, valor] : sql.params)
+        query.setParam(nome, valor);
+}
+
+void PreparaPesquisaAvancadaPessoas(Query& query, const PesquisaSql& sql)
+{
+    PesquisaSql comContato = sql;
+    comContato.text = QStringLiteral(" SELECT p.*,") + QLatin1String(kContatoPrincipal) + QStringLiteral(" FROM (") + sql.text
+                      + QStringLiteral(") p");
+    PreparaPesquisaAvancada(query, comContato);
+}
+
 bool PreparaBuscaProdutoNome(Query& query, const QString& texto, const ContextoBusca& contexto)
 {
     const QStringList palavras = texto.toUpper().split(QLatin1Char(' '), Qt::SkipEmptyParts);

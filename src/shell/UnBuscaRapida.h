@@ -2,6 +2,7 @@
 
 #include "platform/core/Decimal.h"
 #include "platform/db/DataSet.h"
+#include "shell/UnPesquisaDialogos.h"
 
 #include <QString>
 
@@ -37,6 +38,11 @@ bool PreparaBuscaPessoaNome(platform::db::Query& query, const QString& texto, co
 // By code or document number: the code as typed, or the document number's
 // letters and digits; equal or starting with, by the parameter.
 bool PreparaBuscaPessoaCodigo(platform::db::Query& query, const QString& texto, const ContextoBusca& contexto);
+// The statement an advanced search left, with its values, on a result
+// query, closed. A person list (ID_PESSOA among its columns) gains, in the
+// person grid, the main contact's name and phone the quick search shows.
+void PreparaPesquisaAvancada(platform::db::Query& query, const PesquisaSql& sql);
+void PreparaPesquisaAvancadaPessoas(platform::db::Query& query, const PesquisaSql& sql);
 // By every word of the product's name or invoice description.
 bool PreparaBuscaProdutoNome(platform::db::Query& query, const QString& texto, const ContextoBusca& contexto);
 // By any of the product's identification codes.

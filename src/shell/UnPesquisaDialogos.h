@@ -2,6 +2,7 @@
 
 #include "platform/db/Query.h"
 
+#include <QMetaType>
 #include <QString>
 #include <QVariant>
 #include <utility>
@@ -24,6 +25,8 @@ struct PesquisaSql {
     // "%", "_" and "\" found literally: from the column's start or anywhere.
     QString likeComecaCom(const QString& texto);
     QString likeContem(const QString& texto);
+
+    bool operator==(const PesquisaSql&) const = default;
 };
 
 // Opens the statement on the query with its parameters and fetches every
@@ -120,3 +123,7 @@ enum class ListaPesquisa {
 QString SqlListaPesquisa(ListaPesquisa lista);
 
 }  // namespace shell
+
+// A statement with its values travels as a property: the advanced searches
+// hand theirs to the main window, which runs it.
+Q_DECLARE_METATYPE(shell::PesquisaSql)

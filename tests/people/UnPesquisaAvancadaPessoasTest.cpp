@@ -1,5 +1,5 @@
 #include "people/UnPesquisaAvancadaPessoas.h"
-#include "platform/db/Sql.h"
+#include "platform/db/Query.h"
 #include "shared/MainConnection.h"
 #include "support/Comitado.h"
 #include "support/TestDatabase.h"
@@ -10,8 +10,9 @@ using people::CriteriosPesquisaPessoa;
 
 namespace {
 
-// 9701 "JOAO DA SILVA" client and supplier, billed in city 9901, phone
-// 5555-1234; 9702 "MARIA D'AVILA" client only, at "RUA D'OURO" (CEP
+// 9701 "JOAO DA SILVA" client and supplier, billed in city 9901 at "AV
+// BRASIL" 12A, Centro, phone 5555-1234, joao@alfa.com.br; 9702 "MARIA
+// D'AVILA" client only, seller 9703, group 9801, at "RUA D'OURO" (CEP
 // 01234000) in city 9902; 9703 "OFICINA SILVA" not a client. User 97 is
 // restricted to his clients and has no person.
 class PesquisaAvancadaPessoas : public testsupport::DatabaseSuite {
@@ -25,18 +26,19 @@ protected:
             QStringLiteral("insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO) values (9902, 'Beta', 'ZY')"),
             QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_CLIENTE, CT_FORNECEDOR) values"
                            " (9701, 'JOAO DA SILVA', 'Joao', 'S', 'S')"),
-            QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_CLIENTE, CT_FORNECEDOR) values"
-                           " (9702, 'MARIA D''AVILA', 'Maria', 'S', 'N')"),
+            QStringLiteral("insert into TAB_GRUPO_EMPRESA (ID_GRUPO_EMPRESA, NM_GRUPO_EMPRESA) values (9801, 'GRUPO D')"),
+            QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_CLIENTE, CT_FORNECEDOR, ID_VENDEDOR,"
+                           " ID_GRUPO_EMPRESA) values (9702, 'MARIA D''AVILA', 'Maria', 'S', 'N', 9703, 9801)"),
             QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_CLIENTE, CT_FORNECEDOR) values"
                            " (9703, 'OFICINA SILVA', 'Oficina', 'N', 'S')"),
-            QStringLiteral("insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, ST_FATURA)"
-                           " values (9701, 9701, '09999000', 9901, 'AV BRASIL', 'S')"),
+            QStringLiteral("insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, DS_NUMERO,"
+                           " NM_BAIRRO, ST_FATURA) values (9701, 9701, '09999000', 9901, 'AV BRASIL', '12A', 'Centro', 'S')"),
             QStringLiteral("insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, ST_FATURA)"
                            " values (9702, 9702, '01234000', 9902, 'RUA D''OURO', 'S')"),
             QStringLiteral("insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, ST_FATURA)"
                            " values (9703, 9703, '01234000', 9901, 'RUA D''OURO II', 'N')"),
-            QStringLiteral("insert into CAD_CONTATO_PESSOA (ID_CONTATO_PESSOA, ID_PESSOA, NM_CONTATO, NO_FONE) values"
-                           " (9701, 9701, 'Joao', '5555-1234')"),
+            QStringLiteral("insert into CAD_CONTATO_PESSOA (ID_CONTATO_PESSOA, ID_PESSOA, NM_CONTATO, NO_FONE, NM_E_MAIL) values"
+                           " (9701, 9701, 'Joao', '5555-1234', 'joao@alfa.com.br')"),
             QStringLiteral("insert into SIS_USUARIO (ID_USUARIO, NM_USUARIO, ID_GR_USUARIO, NM_ACESSO, ST_RESTRICAO_CLI)"
                            " values (97, 'Restrito', 1, 'RESTRITO', 'S')"),
         });
@@ -44,9 +46,11 @@ protected:
     // The persons the statement lists (ids of this suite only, in order).
     static QStringList lista(const people::PesquisaPessoas& p)
     {
+        platform::db::Query q(&shared::mainConnection().IBDezeridi);
+        shell::AbrePesquisa(q, p.sql);
         QStringList ids;
-        for (platform::db::Rows r = platform::db::open(shared::mainConnection().IBTransaction, p.sql); !r.eof(); r.next()) {
-            const int id = r["ID_PESSOA"].asInteger();
+        for (q.first(); !q.eof(); q.next()) {
+            const int id = q.fieldByName(QStringLiteral("ID_PESSOA")).asInteger();
             if (id >= 9701 && id <= 9703)
                 ids << QString::number(id);
         }
@@ -86,6 +90,21 @@ TEST_F(PesquisaAvancadaPessoas, ListaDePessoasEDeEnderecos)
          }),
          false, {"9701"}},
         {"fone", criterio([](auto& c) { c.fone = QStringLiteral("1234"); }), false, {"9701"}},
+        {"um % digitado é só um caractere", criterio([](auto& c) { c.nome = QStringLiteral("%"); }), false, {}},
+        {"número inteiro, com bairro",
+         criterio([](auto& c) {
+             c.numero = QStringLiteral("12a");
+             c.bairro = QStringLiteral("centro");
+         }),
+         true, {"9701"}},
+        {"vendedor, grupo e estado escolhidos",
+         criterio([](auto& c) {
+             c.representante = 9703;
+             c.grupoFinanceiro = 9801;
+             c.estado = QStringLiteral("ZY");
+         }),
+         false, {"9702"}},
+        {"e-mail", criterio([](auto& c) { c.email = QStringLiteral("@alfa"); }), false, {"9701"}},
         {"fone nos endereços",
          criterio([](auto& c) {
              c.fone = QStringLiteral("1234");
@@ -97,6 +116,11 @@ TEST_F(PesquisaAvancadaPessoas, ListaDePessoasEDeEnderecos)
         const people::PesquisaPessoas p = people::MontaPesquisaAvancadaPessoas(k.c, QString());
         EXPECT_EQ(p.endereco, k.endereco) << k.nome;
         EXPECT_EQ(lista(p), k.ids) << k.nome;
+        // What was typed is a value, never statement text.
+        for (const QString& digitado : {k.c.nome, k.c.endereco, k.c.numero, k.c.cep, k.c.bairro, k.c.fone, k.c.email, k.c.estado})
+            if (!digitado.trimmed().isEmpty()) {
+                EXPECT_FALSE(p.sql.text.contains(digitado.trimmed(), Qt::CaseInsensitive)) << k.nome;
+            }
     }
 }
 

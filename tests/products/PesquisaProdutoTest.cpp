@@ -71,15 +71,6 @@ protected:
             out << QString::number(q.fieldByName(QStringLiteral("ID_PRODUTO")).asInteger());
         return out.join(QLatin1Char(','));
     }
-
-    // The advanced search's statement as the main window runs it: text only.
-    static QString chavesTexto(const shell::PesquisaSql& sql)
-    {
-        shell::PesquisaSql texto;
-        texto.text = products::TextoComValores(sql);
-        EXPECT_FALSE(texto.text.contains(QStringLiteral(":p"))) << texto.text.toStdString();
-        return chaves(texto);
-    }
 };
 
 struct Caso {
@@ -131,7 +122,7 @@ TEST_F(PesquisaProduto_, CadaCriterioNasDuasPesquisas)
         const RestricoesPesquisaProduto livre;
         EXPECT_EQ(chaves(products::SqlPesquisaProduto(PesquisaProduto::Comercio, c, livre)),
                   QLatin1String(caso.esperado));
-        EXPECT_EQ(chavesTexto(products::SqlPesquisaProduto(PesquisaProduto::Avancada, c, livre)),
+        EXPECT_EQ(chaves(products::SqlPesquisaProduto(PesquisaProduto::Avancada, c, livre)),
                   QLatin1String(caso.esperado));
     }
 }
@@ -146,13 +137,13 @@ TEST_F(PesquisaProduto_, TextosDigitadosNuncaViramTextoDoComando)
     EXPECT_FALSE(sql.text.contains(QLatin1Char('\'') + QStringLiteral(" or 1=1")));
     EXPECT_FALSE(sql.text.contains(QStringLiteral("A'B")));
     EXPECT_EQ(chaves(sql), QString());
-    // The advanced text quotes them, also a value that looks like a marker.
+    // The advanced statement binds them too, also a value that looks like a marker.
     c = {};
     c.inicioNome = QStringLiteral(":p1");
     c.codigoFabricante = QStringLiteral("'");
-    const QString texto = products::TextoComValores(products::SqlPesquisaProduto(PesquisaProduto::Avancada, c, {}));
-    EXPECT_TRUE(texto.contains(QStringLiteral("like ':P1%' escape")));
-    EXPECT_TRUE(texto.contains(QStringLiteral("like '''%' escape")));
+    const auto avancada = products::SqlPesquisaProduto(PesquisaProduto::Avancada, c, {});
+    EXPECT_FALSE(avancada.text.contains(QLatin1Char('\'') + QStringLiteral("%")));
+    EXPECT_EQ(chaves(avancada), QString());
 }
 
 // The operation type's flags, read from its row, and the user's list, by name
@@ -200,7 +191,7 @@ TEST_F(PesquisaProduto_, RestricoesDaNaturezaEDoUsuario)
     RestricoesPesquisaProduto r;
     r.apenasVendaNatureza = true;
     r.usuarioComLista = 50;
-    EXPECT_EQ(chavesTexto(products::SqlPesquisaProduto(PesquisaProduto::Avancada, {}, r)), QStringLiteral("3,1"));
+    EXPECT_EQ(chaves(products::SqlPesquisaProduto(PesquisaProduto::Avancada, {}, r)), QStringLiteral("3,1"));
 }
 
 TEST_F(PesquisaProduto_, SugestaoDaCaixaDeVendaPeloUsuario)

@@ -236,7 +236,6 @@ void TfrmNFComercio::RxDBLookupCombo6Change()
     commercial::AlteraTransportadora(nf);
 }
 
-// Pending: dblVendedorChange - the seller's commission split waits for the commission screens; the seller alone is kept
 void TfrmNFComercio::dblVendedorChange()
 {
     // The commissioned persons of slots 2 to 5 from the client's or the

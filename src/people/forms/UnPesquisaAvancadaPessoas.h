@@ -11,15 +11,17 @@ class QLineEdit;
 class QPushButton;
 
 // "Pesquisa Avançada de Pessoas": composes the people statement of the
-// main window's search and hands it over in `gsSQL_Pes`; the address list
-// also raises the main window's bPesquisaEndereco.
+// main window's search and hands it over, with its values, in `gsSQL_Pes`;
+// the address list also raises the main window's bPesquisaEndereco.
 class TfrmPesquisaAvancadaPessoas : public QDialog {
     Q_OBJECT
-    Q_PROPERTY(QString gsSQL_Pes MEMBER gsSQL_Pes)
+    // The main window clears and reads it by name.
+    Q_PROPERTY(shell::PesquisaSql gsSQL_Pes MEMBER gsSQL_Pes)
 public:
     explicit TfrmPesquisaAvancadaPessoas(QWidget* parent = nullptr);
 
-    QString gsSQL_Pes;
+    // The statement of the last search; empty until one is run.
+    shell::PesquisaSql gsSQL_Pes;
     int it_iidUsuario = 0;
 
     QLineEdit *edtNome = nullptr, *edtEndereco = nullptr, *edtNumero = nullptr, *edtCEP = nullptr, *edtBairro = nullptr,

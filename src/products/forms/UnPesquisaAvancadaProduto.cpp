@@ -120,9 +120,7 @@ void TfrmPesquisaAvancadaProduto::Pesquisar()
     protegidoAvancada([this] {
         products::RestricoesPesquisaProduto r;
         r.usuarioComLista = products::UsuarioComListaProdutos(it_iidUsuario, shared::mainConnection().IBDezeridi);
-        // The main window runs SQL text: the typed values go in as quoted literals.
-        sSqlProduto = products::TextoComValores(
-            products::SqlPesquisaProduto(products::PesquisaProduto::Avancada, campos_.criterios(), r));
+        sSqlProduto = products::SqlPesquisaProduto(products::PesquisaProduto::Avancada, campos_.criterios(), r);
         accept();
     });
 }

@@ -11,18 +11,18 @@ class QLineEdit;
 class QPushButton;
 
 // "Pesquisa Avançada de Produtos": builds the product statement out of the
-// same criteria as the product search and hands it to the main window in
-// `sSqlProduto`, which runs it in its own product grid. The user's product
-// list bounds the statement whatever the boxes say.
+// same criteria as the product search and hands it, with its values, to
+// the main window in `sSqlProduto`, which runs it in its own product grid.
+// The user's product list bounds the statement whatever the boxes say.
 class TfrmPesquisaAvancadaProduto : public QDialog {
     Q_OBJECT
     // The main window clears and reads it by name.
-    Q_PROPERTY(QString sSqlProduto MEMBER sSqlProduto)
+    Q_PROPERTY(shell::PesquisaSql sSqlProduto MEMBER sSqlProduto)
 public:
     explicit TfrmPesquisaAvancadaProduto(QWidget* parent = nullptr);
 
     // The statement of the last search; empty until one is run.
-    QString sSqlProduto;
+    shell::PesquisaSql sSqlProduto;
     // The logged-in user (the main window's, when there is one).
     int it_iidUsuario = 0;
 

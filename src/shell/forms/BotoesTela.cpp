@@ -27,7 +27,7 @@ void habilitaPorDireito(QAbstractButton* b, bool ligar)
         b->setEnabled(ligar && shell::TagComponente(b) == 1);
 }
 
-// Pending: AvisaRotinaIndisponivel - the message every routine not yet built shows ("ainda não está disponível")
+// The message of a routine whose screen or step no area has registered.
 void AvisaRotinaIndisponivel()
 {
     platform::ui::showInfo(QStringLiteral("Esta rotina ainda não está disponível nesta versão do sistema."));

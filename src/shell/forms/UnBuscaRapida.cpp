@@ -241,19 +241,17 @@ void TfrmBuscaRapida::bttConsultaClick()
     if (mw.bPesquisaEndereco) {
         mw.bAuxiliar = true;
         ExibeGradePesquisa();
-        IBQ_PesquisaEndereco.close();
-        IBQ_PesquisaEndereco.setSql(mw.sSQL_Pes);
-        mw.sSQL_Pes.clear();
+        shell::PreparaPesquisaAvancada(IBQ_PesquisaEndereco, mw.sSQL_Pes);
+        mw.sSQL_Pes = {};
         mw.bPesquisaEndereco = false;
         abreResultado(IBQ_PesquisaEndereco);
         return;
     }
-    if (!mw.sSQL_Pes.isEmpty()) {
+    if (!mw.sSQL_Pes.text.isEmpty()) {
         mw.bAuxiliar = true;
         ExibeGradePesquisa();
-        IBQ_PesquisaCliente.close();
-        IBQ_PesquisaCliente.setSql(mw.sSQL_Pes);
-        mw.sSQL_Pes.clear();
+        shell::PreparaPesquisaAvancadaPessoas(IBQ_PesquisaCliente, mw.sSQL_Pes);
+        mw.sSQL_Pes = {};
         abreResultado(IBQ_PesquisaCliente);
     }
     const shell::ContextoBusca c = contexto();
@@ -319,7 +317,7 @@ void TfrmBuscaRapida::btnPesquisaAvancadaClick()
     for (QLineEdit* box : {edtCliente, edtCodigoCli, edtCodigoEve, edtEvento})
         box->clear();
     principal_->sSQL_Pes = principal_->AbrePesquisaAvancada(QStringLiteral("TfrmPesquisaAvancadaPessoas"), "gsSQL_Pes");
-    if (!principal_->sSQL_Pes.isEmpty())
+    if (!principal_->sSQL_Pes.text.isEmpty())
         bttConsultaClick();
 }
 
@@ -328,13 +326,12 @@ void TfrmBuscaRapida::btnPesquisaAvancadaProdutoClick()
     for (QLineEdit* box : {edtCliente, edtCodigoCli, edtCodigoEve, edtEvento})
         box->clear();
     principal_->sSQL_Pro = principal_->AbrePesquisaAvancada(QStringLiteral("TfrmPesquisaAvancadaProduto"), "sSqlProduto");
-    if (principal_->sSQL_Pro.isEmpty())
+    if (principal_->sSQL_Pro.text.isEmpty())
         return;
     principal_->iIdGrid = -1;
     principal_->bAuxiliar = false;
     ExibeGradePesquisa();
-    IBQ_PesquisaProduto.close();
-    IBQ_PesquisaProduto.setSql(principal_->sSQL_Pro);
+    shell::PreparaPesquisaAvancada(IBQ_PesquisaProduto, principal_->sSQL_Pro);
     abreResultado(IBQ_PesquisaProduto);
 }
 

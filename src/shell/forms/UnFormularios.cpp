@@ -87,7 +87,7 @@ void AbreFormulario(const QString& classe, QPointer<QWidget>& referencia, int mo
     if (modo != 1 && !(modo == 2 && valorChave != 0))
         return;
     if (!shell::formFactory(classe)) {
-        // Pending: AbreFormulario - a screen class no area has registered says the routine is not available
+        // A screen class no area has registered.
         shell::forms::AvisaRotinaIndisponivel();
         return;
     }

@@ -260,7 +260,7 @@ void TfrmMenuPrincipal::abreEntrada(const shell::EntradaMenu& e)
                                            ? shell::formFactory(QString::fromLatin1(e.classe))
                                            : shell::FormFactory();
     if (!factory) {
-        // Pending: TfrmMenuPrincipal::abreEntrada - a menu entry whose screen no area has registered says the routine is not available
+        // A menu entry whose screen no area has registered.
         shell::forms::AvisaRotinaIndisponivel();
         return;
     }
@@ -693,7 +693,7 @@ QWidget* TfrmMenuPrincipal::abreComoMenu(const QString& classe)
         }
     // A screen without a menu entry opens as the plain pattern does.
     if (!shell::formFactory(classe)) {
-        // Pending: TfrmMenuPrincipal::abreComoMenu - a screen class no area has registered says the routine is not available
+        // A screen class no area has registered.
         shell::forms::AvisaRotinaIndisponivel();
         return nullptr;
     }
@@ -786,7 +786,6 @@ void TfrmMenuPrincipal::RxDBGrid1CellClick()
     QWidget* tela = nullptr;
     if (nmForm == QLatin1String("frmMovimentoContas")) {
         if (!shell::formFactory(classe)) {
-            // Pending: TfrmMenuPrincipal::RxDBGrid1CellClick - "frmMovimentoContas" says the routine is not available until its area registers it
             shell::forms::AvisaRotinaIndisponivel();
             return;
         }
@@ -861,7 +860,6 @@ QWidget* TfrmMenuPrincipal::AbreRegistro(const QString& classe, const QString& c
     if (checaProdutos && VerificaRestricaoCadastroProdutos())
         return nullptr;
     if (!shell::formFactory(classe)) {
-        // Pending: TfrmMenuPrincipal::AbreRegistro - a register no area has registered says the routine is not available
         shell::forms::AvisaRotinaIndisponivel();
         return nullptr;
     }
@@ -871,21 +869,20 @@ QWidget* TfrmMenuPrincipal::AbreRegistro(const QString& classe, const QString& c
     return AbreTelaRegistrada(classe);
 }
 
-QString TfrmMenuPrincipal::AbrePesquisaAvancada(const QString& classe, const char* propriedade)
+shell::PesquisaSql TfrmMenuPrincipal::AbrePesquisaAvancada(const QString& classe, const char* propriedade)
 {
     const shell::FormFactory factory = shell::formFactory(classe);
     if (!factory) {
-        // Pending: TfrmMenuPrincipal::AbrePesquisaAvancada - an advanced search no area has registered says the routine is not available
         shell::forms::AvisaRotinaIndisponivel();
-        return QString();
+        return {};
     }
     std::unique_ptr<QWidget> tela(factory(this));
     auto* dialogo = qobject_cast<QDialog*>(tela.get());
     if (!dialogo)
-        return QString();
-    dialogo->setProperty(propriedade, QString());
+        return {};
+    dialogo->setProperty(propriedade, QVariant::fromValue(shell::PesquisaSql{}));
     ui::execDialog(*dialogo);
-    return dialogo->property(propriedade).toString();
+    return dialogo->property(propriedade).value<shell::PesquisaSql>();
 }
 
 void TfrmMenuPrincipal::DBGrid2DblClick()
@@ -918,7 +915,6 @@ void TfrmMenuPrincipal::BtnMensagemRecebidaClick()
         return;
     const shell::FormFactory factory = shell::formFactory(QStringLiteral("TfrmCorreioInterno"));
     if (!factory) {
-        // Pending: TfrmMenuPrincipal::BtnMensagemRecebidaClick - the internal mail (TfrmCorreioInterno) says the routine is not available until registered
         shell::forms::AvisaRotinaIndisponivel();
         return;
     }
@@ -931,7 +927,6 @@ void TfrmMenuPrincipal::BtnMensagemRecebidaClick()
 void TfrmMenuPrincipal::BtnCorreioInternoClick()
 {
     if (!shell::formFactory(QStringLiteral("TfrmCorreioInterno"))) {
-        // Pending: TfrmMenuPrincipal::BtnCorreioInternoClick - the internal mail (TfrmCorreioInterno) says the routine is not available until registered
         shell::forms::AvisaRotinaIndisponivel();
         return;
     }
@@ -1061,8 +1056,7 @@ void TfrmMenuPrincipal::abreEntradaEspecial(const QString& caminho)
         AbrePaginaSuporte(QStringLiteral("Suporte/CentralAtendimento"));
     else if (caminho == QLatin1String("Outras opções de suporte técnico"))
         AbrePaginaSuporte(QStringLiteral("Suporte/OutrasOpcoes"));
-    else
-        // Pending: TfrmMenuPrincipal::abreEntradaEspecial - a special entry with no routine of its own says the routine is not available
+    else  // a special entry without a routine of its own
         shell::forms::AvisaRotinaIndisponivel();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/UnPesquisaDialogos.h"
 #include "shell/forms/Capacidades.h"
 #include "shell/forms/UnClassePrincipal.h"
 
@@ -61,7 +62,8 @@ public:
 
     int iIdGrid = -1;
     int iIdGridProdutos = -1;
-    QString sSQL_Pes, sSQL_Pro;
+    // The statements the advanced searches left, with their values.
+    shell::PesquisaSql sSQL_Pes, sSQL_Pro;
     bool bAuxiliar = false;
     bool bPesquisaEndereco = false;
     bool bMostrarMensagemDocumentosPendentes = false;
@@ -96,9 +98,10 @@ public:
     // screen nobody built answers with the menu's "not available" message;
     // checaProdutos refuses users with product restrictions first.
     QWidget* AbreRegistro(const QString& classe, const QString& campo, int id, bool checaProdutos);
-    // Runs an advanced search dialog modally and returns the SQL it leaves in
-    // that property; empty when closed without a search or not built.
-    QString AbrePesquisaAvancada(const QString& classe, const char* propriedade);
+    // Runs an advanced search dialog modally and returns the statement (a
+    // shell::PesquisaSql) it leaves in that property; empty when closed
+    // without a search or not built.
+    shell::PesquisaSql AbrePesquisaAvancada(const QString& classe, const char* propriedade);
     void setControlPanelVisible(bool visible) override;
     // The plain menu pattern for the financial management.
     void AbreGestaoFinanceira();

@@ -9,8 +9,6 @@
 
 using namespace platform::report;
 
-// Pending: TfrmRelatorioPadrao2 - no layout descends from it yet: its first user is the report of receivables for collection
-
 TfrmRelatorioPadrao2::TfrmRelatorioPadrao2(QWidget* parent)
     : QWidget(parent),
       IBQ_Parametros(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction)

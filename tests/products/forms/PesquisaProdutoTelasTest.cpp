@@ -212,11 +212,11 @@ TEST_F(PesquisaProdutoTelas, UsuarioSugeridoComecaComCaixaDeVenda)
         EXPECT_TRUE(d.ckbProdutoInativo->isChecked());
         return int(QDialog::Rejected);
     });
-    EXPECT_EQ(mw->AbrePesquisaAvancada(QStringLiteral("TfrmPesquisaAvancadaProduto"), "sSqlProduto"), QString());
+    EXPECT_EQ(mw->AbrePesquisaAvancada(QStringLiteral("TfrmPesquisaAvancadaProduto"), "sSqlProduto").text, QString());
 }
 
-// The advanced search hands back a statement the main window runs as text,
-// within the user's list.
+// The advanced search hands back a statement with its values, within the
+// user's list; the typed text is a value, never statement text.
 TEST_F(PesquisaProdutoTelas, PesquisaAvancadaDevolveOComando)
 {
     mw->codusuario = 50;
@@ -229,11 +229,11 @@ TEST_F(PesquisaProdutoTelas, PesquisaAvancadaDevolveOComando)
         QTest::keyClick(d.mePalavraChave, Qt::Key_Return);
         return d.result();
     });
-    const QString sql = mw->AbrePesquisaAvancada(QStringLiteral("TfrmPesquisaAvancadaProduto"), "sSqlProduto");
-    ASSERT_FALSE(sql.isEmpty());
+    const shell::PesquisaSql sql = mw->AbrePesquisaAvancada(QStringLiteral("TfrmPesquisaAvancadaProduto"), "sSqlProduto");
+    ASSERT_FALSE(sql.text.isEmpty());
+    EXPECT_FALSE(sql.text.contains(QStringLiteral("AGUA"), Qt::CaseInsensitive));
     platform::db::Query q(&shared::mainConnection().IBDezeridi);
-    q.setSql(sql);
-    q.open();
+    shell::AbrePesquisa(q, sql);
     ASSERT_FALSE(q.isEmpty());
     EXPECT_EQ(q.fieldByName(QStringLiteral("ID_PRODUTO")).asInteger(), 3);
     q.next();
