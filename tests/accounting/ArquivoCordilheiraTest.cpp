@@ -254,7 +254,7 @@ protected:
 
 TEST_F(ArquivoCordilheira, TheMonthEqualsTheGoldenFile)
 {
-    const QString referencia = QStringLiteral(ERP_SOURCE_DIR "/tests/accounting/golden/NOTASAI-03-2026.txt");
+    const QString referencia = testsupport::caminhoFonte("/tests/accounting/golden/NOTASAI-03-2026.txt");
     QFile golden(referencia);
     if (!golden.open(QIODevice::ReadOnly)) {
         if (auto falta = testsupport::referenciaAusente(referencia))

@@ -1,4 +1,5 @@
 #include "banking/UnRemessaBradesco.h"
+#include "support/Referencias.h"
 #include "banking/UnRemessaCaixa240.h"
 #include "banking/UnRemessaItau.h"
 #include "banking/UnRemessaSantander240.h"
@@ -27,7 +28,7 @@ using platform::Decimal;
 
 QStringList amLinhas(const char* nome)
 {
-    QFile f(QStringLiteral(ERP_SOURCE_DIR "/tests/fixtures/banking/amostras/") + QLatin1String(nome));
+    QFile f(testsupport::caminhoFonte("/tests/fixtures/banking/amostras/") + QLatin1String(nome));
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return QString::fromLatin1(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);

@@ -1,4 +1,5 @@
 #include "banking/UnDepositoIdentificado.h"
+#include "support/Referencias.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "shared/MainConnection.h"
@@ -63,7 +64,7 @@ TEST_F(DepositoIdentificado, FileAsTheLayoutThenMarksAndNumber)
     const banking::ResultadoDepositoIdentificado r = banking::GeraArquivoDepositoIdentificado(tr(), 8651, hoje());
     tr().commit();
     EXPECT_EQ(r.identificadores, 3);
-    QFile gerado(r.arquivo), golden(QStringLiteral(ERP_SOURCE_DIR "/tests/fixtures/banking/deposito_identificado/DEPBB.TXT"));
+    QFile gerado(r.arquivo), golden(testsupport::caminhoFonte("/tests/fixtures/banking/deposito_identificado/DEPBB.TXT"));
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << "golden file missing";
     ASSERT_TRUE(gerado.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromLatin1(gerado.readAll()), QString::fromLatin1(golden.readAll()));

@@ -287,7 +287,7 @@ TEST(LeitorOFX, LibraryOfxSamples)
     const auto txt = [](const QString& s) { return s.toStdString(); };
     for (const AmostraOFX& a : amostras) {
         SCOPED_TRACE(a.arquivo);
-        const QString caminho = QStringLiteral(ERP_SOURCE_DIR "/tests/fixtures/banking/ofx/libofx/") + QLatin1String(a.arquivo);
+        const QString caminho = testsupport::caminhoFonte("/tests/fixtures/banking/ofx/libofx/") + QLatin1String(a.arquivo);
         if (!QFile::exists(caminho)) {
             if (const auto falta = testsupport::referenciaAusente(caminho))
                 ADD_FAILURE() << falta->toStdString();

@@ -1,4 +1,5 @@
 #include "banking/UnGeraPagamentoEletronico.h"
+#include "support/Referencias.h"
 #include "banking/UnRetornoPagamentoEletronico.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
@@ -429,7 +430,7 @@ TEST_F(PagtoEletronico, BoletoETributoEmLotesPropriosIgualAReferencia)
     EXPECT_EQ(r[13].mid(17, 12).toStdString(), "000002000014");
     EXPECT_EQ(marca(3), "S/0/-");
 
-    const QString referencia = QStringLiteral(ERP_SOURCE_DIR "/tests/fixtures/banking/sispag/BOLETO_DARF.txt");
+    const QString referencia = testsupport::caminhoFonte("/tests/fixtures/banking/sispag/BOLETO_DARF.txt");
     QFile f(referencia);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "reference missing: " << referencia.toStdString();
     QFile gravado(arquivo);

@@ -80,7 +80,7 @@ void riConfere(const QString& gravado, const std::vector<CampoRi>& campos, const
 
 QByteArray riGolden(const QString& acao)
 {
-    QFile f(QStringLiteral(ERP_SOURCE_DIR "/tests/fixtures/banking/itau/instrucoes/acao%1.REM").arg(acao));
+    QFile f(testsupport::caminhoFonte("/tests/fixtures/banking/itau/instrucoes/acao%1.REM").arg(acao));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 

@@ -1,4 +1,5 @@
 #include "banking/UnRemessaRecebimento.h"
+#include "support/Referencias.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "shared/MainConnection.h"
@@ -82,7 +83,7 @@ TEST_F(RemessaRecebimento, FileAsTheLayoutAndMarks)
     tr().commit();
     EXPECT_EQ(r.registros, 3);
     EXPECT_EQ(r.arquivo, QDir(pasta).filePath(QStringLiteral("Equifax.txt")));
-    QFile gerado(r.arquivo), golden(QStringLiteral(ERP_SOURCE_DIR "/tests/fixtures/banking/equifax/Equifax.txt"));
+    QFile gerado(r.arquivo), golden(testsupport::caminhoFonte("/tests/fixtures/banking/equifax/Equifax.txt"));
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << "golden file missing";
     ASSERT_TRUE(gerado.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromLatin1(gerado.readAll()), QString::fromLatin1(golden.readAll()));

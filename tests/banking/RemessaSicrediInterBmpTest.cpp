@@ -140,7 +140,7 @@ protected:
     // The file against its stored reference, byte for byte.
     static void confereReferencia(const QString& caminho, const char* referencia)
     {
-        const QString ref = QStringLiteral(ERP_SOURCE_DIR "/tests/fixtures/banking/") + QLatin1String(referencia);
+        const QString ref = testsupport::caminhoFonte("/tests/fixtures/banking/") + QLatin1String(referencia);
         if (!QFile::exists(ref)) {
             if (const auto falta = testsupport::referenciaAusente(ref))
                 FAIL() << falta->toStdString();

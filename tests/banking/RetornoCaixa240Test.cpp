@@ -1,4 +1,5 @@
 #include "banking/UnRetornoCaixa240.h"
+#include "support/Referencias.h"
 #include "banking/UnRetornoSantander240.h"
 #include "platform/core/Latin1.h"
 #include "platform/core/Messages.h"
@@ -283,7 +284,7 @@ TEST_F(RetornoCaixa240, ArquivoPelaTelaLiquida)
 // and segment U.
 TEST_F(RetornoCaixa240, AmostraPublica)
 {
-    QFile f(QStringLiteral(ERP_SOURCE_DIR "/tests/fixtures/banking/amostras/caixa240.ret"));
+    QFile f(testsupport::caminhoFonte("/tests/fixtures/banking/amostras/caixa240.ret"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "reference missing: tests/fixtures/banking/amostras/caixa240.ret";
     const QStringList amostra = QString::fromLatin1(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(amostra.size(), 8);

@@ -1,4 +1,5 @@
 #include "banking/UnCancelaRemessa.h"
+#include "support/Referencias.h"
 #include "banking/UnRemessa.h"
 #include "banking/UnRemessaBancoBrasil.h"
 #include "banking/UnRetorno.h"
@@ -537,7 +538,7 @@ TEST_F(Remessa, ContaItauGeraArquivoIgualAReferencia)
     EXPECT_EQ(marca(102), "S/0");
     EXPECT_EQ(proxima(), "41");
 
-    const QString referencia = QStringLiteral(ERP_SOURCE_DIR "/tests/fixtures/banking/itau/CH100340.REM");
+    const QString referencia = testsupport::caminhoFonte("/tests/fixtures/banking/itau/CH100340.REM");
     QFile f(referencia);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "reference missing: " << referencia.toStdString();
     QFile gravado(caminho);
@@ -580,7 +581,7 @@ TEST_F(Remessa, ContaBradescoGeraArquivoIgualAReferencia)
     EXPECT_EQ(marca(101), "N/40");
     EXPECT_EQ(proxima(), "41");
 
-    const QString referencia = QStringLiteral(ERP_SOURCE_DIR "/tests/fixtures/banking/bradesco/CH100340.REM");
+    const QString referencia = testsupport::caminhoFonte("/tests/fixtures/banking/bradesco/CH100340.REM");
     QFile f(referencia);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "reference missing: " << referencia.toStdString();
     QFile gravado(caminho);
@@ -613,7 +614,7 @@ TEST_F(Remessa, ContaCaixa400GeraArquivoIgualAReferencia)
     EXPECT_EQ(caminho, platform::joinPath(pasta, QStringLiteral("CH100340.REM")));
     EXPECT_EQ(marca(100), "N/40");
 
-    const QString referencia = QStringLiteral(ERP_SOURCE_DIR "/tests/fixtures/banking/caixa400/CH100340.REM");
+    const QString referencia = testsupport::caminhoFonte("/tests/fixtures/banking/caixa400/CH100340.REM");
     QFile f(referencia);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "reference missing: " << referencia.toStdString();
     QFile gravado(caminho);
@@ -648,7 +649,7 @@ TEST_F(Remessa, ContaUniprimeGeraArquivoIgualAReferencia)
     const QString caminho = gera();
     EXPECT_EQ(marca(100), "N/40");
 
-    const QString referencia = QStringLiteral(ERP_SOURCE_DIR "/tests/fixtures/banking/uniprime/CH100340.REM");
+    const QString referencia = testsupport::caminhoFonte("/tests/fixtures/banking/uniprime/CH100340.REM");
     QFile f(referencia);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "reference missing: " << referencia.toStdString();
     QFile gravado(caminho);
@@ -733,7 +734,7 @@ TEST_F(Remessa, ContasCnab240GeramArquivosIguaisAsReferencias)
         const QByteArray dados = gravado.readAll();
         EXPECT_EQ(dados.size(), c.registros * 242) << c.modelo;
         const QString referencia =
-            QStringLiteral(ERP_SOURCE_DIR "/tests/fixtures/banking/") + QLatin1String(c.pasta) + QLatin1Char('/') + QFileInfo(caminho).fileName();
+            testsupport::caminhoFonte("/tests/fixtures/banking/") + QLatin1String(c.pasta) + QLatin1Char('/') + QFileInfo(caminho).fileName();
         QFile f(referencia);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "reference missing: " << referencia.toStdString() << " (written: "
                                                  << caminho.toStdString() << ")";

@@ -1,4 +1,5 @@
 #include "Fixtures.h"
+#include "support/Referencias.h"
 
 #include "commercial/UnDespachoImpressao.h"
 #include "commercial/UnDuplicataMatricial.h"
@@ -21,7 +22,7 @@ namespace {
 // The bytes an expected form file stands for (see its LEIAME.txt).
 QByteArray formularioEsperado(const QString& nome)
 {
-    QFile f(QStringLiteral(ERP_SOURCE_DIR "/tests/fixtures/commercial/duplicata/") + nome);
+    QFile f(testsupport::caminhoFonte("/tests/fixtures/commercial/duplicata/") + nome);
     if (!f.open(QIODevice::ReadOnly))
         return "missing " + nome.toLatin1();
     QStringList linhas = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));

@@ -1,4 +1,5 @@
 #include "Fixtures.h"
+#include "support/Referencias.h"
 
 #include "commercial/UnEtiquetaExpedicao.h"
 #include "shared/UnWeb.h"
@@ -16,7 +17,7 @@ namespace {
 // The expected stream, written by hand line by line (see its LEIAME.txt).
 QByteArray etiquetaEsperada(const QString& nome)
 {
-    QFile f(QStringLiteral(ERP_SOURCE_DIR "/tests/fixtures/commercial/expedicao/") + nome);
+    QFile f(testsupport::caminhoFonte("/tests/fixtures/commercial/expedicao/") + nome);
     if (!f.open(QIODevice::ReadOnly))
         return "missing " + nome.toLatin1();
     return f.readAll();

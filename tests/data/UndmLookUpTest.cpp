@@ -1,4 +1,5 @@
 #include "data/UndmLookUp.h"
+#include "support/Referencias.h"
 #include "platform/db/Error.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLogAcesso.h"
@@ -97,7 +98,7 @@ QSet<QString> tabelasFixasDasTelas()
 {
     static const QRegularExpression tabelaFixa(QStringLiteral("\\bfix_\\w+"), QRegularExpression::CaseInsensitiveOption);
     QSet<QString> tabelas;
-    QDirIterator it(QStringLiteral(ERP_SOURCE_DIR "/src"), {QStringLiteral("*.cpp")}, QDir::Files,
+    QDirIterator it(testsupport::caminhoFonte("/src"), {QStringLiteral("*.cpp")}, QDir::Files,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString caminho = it.next();

@@ -208,7 +208,7 @@ TEST_F(SeguimentoNFe, SituationQueryNamedByTheKeyAndValid)
     EXPECT_TRUE(xml.contains(QStringLiteral("\r\n  <chNFe>") + QLatin1String(kChaveAcomp + 3) + QStringLiteral("</chNFe>\r\n")));
     EXPECT_TRUE(xml.contains(QStringLiteral("<tpAmb>2</tpAmb>")));
     EXPECT_EQ(consultasNoLog(), 1);
-    const auto erro = validaContra(arquivo, QStringLiteral(ERP_SOURCE_DIR "/../shared/xsd/nfe-v4_0/consSitNFe_v4.00.xsd"));
+    const auto erro = validaContra(arquivo, testsupport::caminhoFonte("/../shared/xsd/nfe-v4_0/consSitNFe_v4.00.xsd"));
     if (erro) {
         EXPECT_EQ(*erro, QString());
     }
@@ -402,7 +402,7 @@ TEST_F(SeguimentoNFe, NFeCancellationEvent)
     EXPECT_TRUE(operacao.cancelamentos.isEmpty());  // the answer completes it
 
     // The schema with the signature made optional (the transmitter signs).
-    const QDir origem(QStringLiteral(ERP_SOURCE_DIR "/../shared/xsd/nfe_evento_cancel-v1_0"));
+    const QDir origem(testsupport::caminhoFonte("/../shared/xsd/nfe_evento_cancel-v1_0"));
     const QString copia = pasta + QStringLiteral("/xsd");
     QDir().mkpath(copia);
     for (const QString& f : origem.entryList({QStringLiteral("*.xsd")})) {

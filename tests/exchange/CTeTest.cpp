@@ -241,7 +241,7 @@ TEST_F(CTeEmissao, RootSettingAndLookups)
 // transmitter signs the request, so the unsigned file is checked as it is.
 QString esquemaCTeSemAssinatura(const QString& pasta)
 {
-    const QDir origem(QStringLiteral(ERP_SOURCE_DIR "/../shared/xsd/cte-v4_0"));
+    const QDir origem(testsupport::caminhoFonte("/../shared/xsd/cte-v4_0"));
     if (!origem.exists())
         return {};
     QDir().mkpath(pasta);
@@ -264,7 +264,7 @@ std::optional<QString> validaCTe(const QString& arquivo, const QString& xsd)
     if (xmllint.isEmpty())
         return testsupport::referenciaAusente(QStringLiteral("xmllint"));
     if (xsd.isEmpty())
-        return testsupport::referenciaAusente(QStringLiteral(ERP_SOURCE_DIR "/../shared/xsd/cte-v4_0"));
+        return testsupport::referenciaAusente(testsupport::caminhoFonte("/../shared/xsd/cte-v4_0"));
     QProcess p;
     p.start(xmllint, {QStringLiteral("--noout"), QStringLiteral("--schema"), xsd, arquivo});
     p.waitForFinished(30000);

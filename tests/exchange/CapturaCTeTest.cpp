@@ -18,8 +18,8 @@ using namespace exchange;
 
 namespace {
 
-const QString kFixturesCTe = QStringLiteral(ERP_SOURCE_DIR "/tests/exchange/fixtures/cte/");
-const QString kXsdCTe = QStringLiteral(ERP_SOURCE_DIR "/../shared/xsd/cte-v4_0/procCTe_v4.00.xsd");
+const QString kFixturesCTe = testsupport::caminhoFonte("/tests/exchange/fixtures/cte/");
+const QString kXsdCTe = testsupport::caminhoFonte("/../shared/xsd/cte-v4_0/procCTe_v4.00.xsd");
 
 QByteArray fixtureCTe(const char* nome)
 {
@@ -363,7 +363,7 @@ TEST_F(CapturaCTeSuite, RefusedFilesLeaveNoRow)
     digitoErrado.replace(chave.toLatin1(), (chave.left(43) + QString::number((chave.right(1).toInt() + 1) % 10)).toLatin1());
     QByteArray nfe;
     {
-        QFile f(QStringLiteral(ERP_SOURCE_DIR "/tests/exchange/fixtures/nfe/terceiro-autorizada.xml"));
+        QFile f(testsupport::caminhoFonte("/tests/exchange/fixtures/nfe/terceiro-autorizada.xml"));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         nfe = f.readAll();
     }

@@ -21,8 +21,8 @@ using namespace exchange;
 
 namespace {
 
-const QString kFixturesCaptura = QStringLiteral(ERP_SOURCE_DIR "/tests/exchange/fixtures/nfe/");
-const QString kXsdCaptura = QStringLiteral(ERP_SOURCE_DIR "/../shared/xsd/nfe-v4_0/");
+const QString kFixturesCaptura = testsupport::caminhoFonte("/tests/exchange/fixtures/nfe/");
+const QString kXsdCaptura = testsupport::caminhoFonte("/../shared/xsd/nfe-v4_0/");
 
 QByteArray fixtureCaptura(const char* nome)
 {

@@ -31,7 +31,7 @@ using platform::ui::Script;
 
 namespace {
 
-const QString kXsd = QStringLiteral(ERP_SOURCE_DIR "/../shared/xsd/nfse-v1_01");
+const QString kXsd = testsupport::caminhoFonte("/../shared/xsd/nfse-v1_01");
 
 // xmllint against a schema of the national layout; nullopt when a
 // reference is missing outside CI.
@@ -504,7 +504,7 @@ TEST_F(DpsNacional, BethaEnvelopeMatchesTheReferenceFile)
 {
     Dps d = arvoreCompleta();
     d.cLocEmi = QStringLiteral("4100400");
-    const QString referencia = QStringLiteral(ERP_SOURCE_DIR "/tests/fixtures/exchange/dps-betha.xml");
+    const QString referencia = testsupport::caminhoFonte("/tests/fixtures/exchange/dps-betha.xml");
     QFile f(referencia);
     if (!f.open(QIODevice::ReadOnly)) {
         const auto ausente = testsupport::referenciaAusente(referencia);

@@ -239,7 +239,7 @@ protected:
 
     static void confereReferencia(const QByteArray& escrito, const char* nome)
     {
-        const QString referencia = QStringLiteral(ERP_SOURCE_DIR "/tests/fixtures/exchange/") + QString::fromUtf8(nome);
+        const QString referencia = testsupport::caminhoFonte("/tests/fixtures/exchange/") + QString::fromUtf8(nome);
         QFile golden(referencia);
         if (!golden.open(QIODevice::ReadOnly)) {
             if (const auto falta = testsupport::referenciaAusente(referencia))

@@ -190,7 +190,7 @@ QString valorGrupos(const QString& xml, const QString& tag, int ocorrencia = 0)
 // request is checked unsigned.
 QString esquemaNFeSemAssinatura(const QString& pasta)
 {
-    const QDir origem(QStringLiteral(ERP_SOURCE_DIR "/../shared/xsd/nfe-v4_0"));
+    const QDir origem(testsupport::caminhoFonte("/../shared/xsd/nfe-v4_0"));
     if (!origem.exists())
         return {};
     QDir().mkpath(pasta);
@@ -822,7 +822,7 @@ namespace {
 // is made optional (the transmitter signs what the system writes).
 QString esquemaEventoSemAssinatura(const QString& origemNome, const QString& arquivo, const QString& raiz, const QString& pasta)
 {
-    const QDir origem(QStringLiteral(ERP_SOURCE_DIR "/../shared/xsd/") + origemNome);
+    const QDir origem(testsupport::caminhoFonte("/../shared/xsd/") + origemNome);
     if (!origem.exists())
         return {};
     QDir().mkpath(pasta);

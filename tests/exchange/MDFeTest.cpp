@@ -38,7 +38,7 @@ using platform::ui::Script;
 // are written.
 QString esquemaMDFeSemAssinatura(const QString& pasta)
 {
-    const QDir origem(QStringLiteral(ERP_SOURCE_DIR "/../shared/xsd/mdfe-v3_0"));
+    const QDir origem(testsupport::caminhoFonte("/../shared/xsd/mdfe-v3_0"));
     if (!origem.exists())
         return {};
     QDir().mkpath(pasta);
@@ -63,7 +63,7 @@ std::optional<QString> validaXml(const QString& pasta, const QString& xml, const
         return testsupport::referenciaAusente(QStringLiteral("xmllint"));
     const QString esquemas = esquemaMDFeSemAssinatura(pasta + QStringLiteral("/xsd"));
     if (esquemas.isEmpty())
-        return testsupport::referenciaAusente(QStringLiteral(ERP_SOURCE_DIR "/../shared/xsd/mdfe-v3_0"));
+        return testsupport::referenciaAusente(testsupport::caminhoFonte("/../shared/xsd/mdfe-v3_0"));
     const QString arquivo = pasta + QStringLiteral("/valida.xml");
     QFile f(arquivo);
     f.open(QIODevice::WriteOnly);

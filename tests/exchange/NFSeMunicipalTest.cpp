@@ -32,7 +32,7 @@ using platform::ui::Script;
 
 namespace {
 
-const QString kGolden = QStringLiteral(ERP_SOURCE_DIR "/tests/exchange/fixtures/nfse");
+const QString kGolden = testsupport::caminhoFonte("/tests/exchange/fixtures/nfse");
 
 QString texto(const QString& arquivo)
 {

@@ -35,7 +35,7 @@ const QString kInutilRecusada = QStringLiteral("35") + QStringLiteral("24") + kC
 // or no schema here.
 std::optional<QString> validaEsquema(const QString& arquivo, const QString& esquema)
 {
-    const QString xsd = QStringLiteral(ERP_SOURCE_DIR "/../shared/xsd/") + esquema;
+    const QString xsd = testsupport::caminhoFonte("/../shared/xsd/") + esquema;
     const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
     if (xmllint.isEmpty())
         return testsupport::referenciaAusente(QStringLiteral("xmllint"));

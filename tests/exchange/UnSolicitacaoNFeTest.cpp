@@ -84,7 +84,7 @@ void gruposDeTeste()
 // the request; the copy lets an unsigned request be checked as it is).
 QString esquemaSemAssinatura(const QString& pasta)
 {
-    const QDir origem(QStringLiteral(ERP_SOURCE_DIR "/../shared/xsd/nfe-v4_0"));
+    const QDir origem(testsupport::caminhoFonte("/../shared/xsd/nfe-v4_0"));
     if (!origem.exists())
         return {};
     QDir().mkpath(pasta);
@@ -109,7 +109,7 @@ std::optional<QString> validaNFe(const QString& arquivo, const QString& xsd)
     if (xmllint.isEmpty())
         return testsupport::referenciaAusente(QStringLiteral("xmllint"));
     if (xsd.isEmpty())
-        return testsupport::referenciaAusente(QStringLiteral(ERP_SOURCE_DIR "/../shared/xsd/nfe-v4_0"));
+        return testsupport::referenciaAusente(testsupport::caminhoFonte("/../shared/xsd/nfe-v4_0"));
     QProcess p;
     p.start(xmllint, {QStringLiteral("--noout"), QStringLiteral("--schema"), xsd, arquivo});
     p.waitForFinished(30000);

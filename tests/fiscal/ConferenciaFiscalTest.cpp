@@ -27,7 +27,7 @@ namespace {
 
 QByteArray golden(const char* nome)
 {
-    QFile f(QStringLiteral(ERP_SOURCE_DIR "/tests/fixtures/fiscal/") + QLatin1String(nome));
+    QFile f(testsupport::caminhoFonte("/tests/fixtures/fiscal/") + QLatin1String(nome));
     if (!f.open(QIODevice::ReadOnly)) {
         if (const auto falta = testsupport::referenciaAusente(f.fileName()))
             ADD_FAILURE() << falta->toStdString();

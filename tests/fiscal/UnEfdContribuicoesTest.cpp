@@ -1237,7 +1237,7 @@ TEST_F(EfdContribMes, TheMonthFollowsTheLayoutAndTheGoldenFile)
                                 "|9900|I001|1|", "|9900|I990|1|"})
         EXPECT_TRUE(arquivo.contains(QByteArray(entrada) + "\r\n")) << entrada;
     EXPECT_EQ(linhasDo(arquivo, "9900").size(), 51);
-    const QString referencia = QStringLiteral(ERP_SOURCE_DIR "/tests/fixtures/fiscal/EFD-CONTRIB-61-03-2025.txt");
+    const QString referencia = testsupport::caminhoFonte("/tests/fixtures/fiscal/EFD-CONTRIB-61-03-2025.txt");
     QFile golden(referencia);
     if (!golden.open(QIODevice::ReadOnly)) {
         if (const auto falta = testsupport::referenciaAusente(referencia))

@@ -503,7 +503,7 @@ TEST_F(SintegraArquivo, TwoInvoicesWithSixProductsAndTheGoldenFile)
     EXPECT_EQ(valor("select count(*) from CAD_PRODUTO where ST_GERAR_SINTEGRA is not null and ID_PRODUTO between 12231 and 12236"),
               QStringLiteral("0"));
 
-    const QString referencia = QStringLiteral(ERP_SOURCE_DIR "/tests/fixtures/fiscal/SINTEGRA-22-03-2025.txt");
+    const QString referencia = testsupport::caminhoFonte("/tests/fixtures/fiscal/SINTEGRA-22-03-2025.txt");
     QFile golden(referencia);
     if (!golden.open(QIODevice::ReadOnly)) {
         if (const auto falta = testsupport::referenciaAusente(referencia))

@@ -1023,7 +1023,7 @@ TEST_F(SpedFiscalMes, TheMonthFollowsTheLayoutAndTheGoldenFile)
     confereLayout(arquivo);
     for (const QString& falta : conferencia::confereEfdIcmsIpi(arquivo))
         ADD_FAILURE() << falta.toStdString();
-    const QString referencia = QStringLiteral(ERP_SOURCE_DIR "/tests/fixtures/fiscal/SPED-FISCAL-16-03-2025.txt");
+    const QString referencia = testsupport::caminhoFonte("/tests/fixtures/fiscal/SPED-FISCAL-16-03-2025.txt");
     QFile golden(referencia);
     if (!golden.open(QIODevice::ReadOnly)) {
         if (const auto falta = testsupport::referenciaAusente(referencia))

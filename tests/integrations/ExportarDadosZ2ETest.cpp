@@ -159,7 +159,7 @@ protected:
 
     static void confereReferencia(const QByteArray& escrito, const QString& nome)
     {
-        const QString referencia = QStringLiteral(ERP_SOURCE_DIR "/tests/fixtures/integrations/") + nome;
+        const QString referencia = testsupport::caminhoFonte("/tests/fixtures/integrations/") + nome;
         QFile golden(referencia);
         if (!golden.open(QIODevice::ReadOnly)) {
             if (const auto falta = testsupport::referenciaAusente(referencia))

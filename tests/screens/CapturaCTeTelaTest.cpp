@@ -1,4 +1,5 @@
 #include "exchange/forms/UnCapturaCTeTelas.h"
+#include "support/Referencias.h"
 #include "exchange/forms/UnConhecimentoTransporteTerceiros.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-const char* const kFixturesCapturaCTe = ERP_SOURCE_DIR "/tests/exchange/fixtures/cte/";
+const QString kFixturesCapturaCTe = testsupport::caminhoFonte("/tests/exchange/fixtures/cte/");
 
 // "Transporte > Capturar CT-e de Terceiros via XML" on a new installation's
 // database, by keyboard at 1366x768: the folder chosen, a run, and the
@@ -85,7 +86,7 @@ TEST_F(CapturaCTeTela, ARefusedFileAndTheRegisterOnToday)
 {
     const QString leitura = QDir(pasta).filePath(QStringLiteral("leitura-cte"));
     QDir().mkpath(leitura);
-    QFile::copy(QString::fromLatin1(kFixturesCapturaCTe) + QStringLiteral("cte-envio.xml"),
+    QFile::copy(kFixturesCapturaCTe + QStringLiteral("cte-envio.xml"),
                 QDir(leitura).filePath(QStringLiteral("envio.xml")));
     shared::setFolderChooser([leitura](const QString&, const QString&) -> std::optional<QString> { return leitura; });
     QStringList abertas;
@@ -167,7 +168,7 @@ TEST_F(CapturaCTeTela, AReceiptCapturedAndShownInTheRegister)
     shared::mainConnection().IBTransaction.commit();
     const QString leitura = QDir(pasta).filePath(QStringLiteral("leitura-recebo"));
     QDir().mkpath(leitura);
-    QFile::copy(QString::fromLatin1(kFixturesCapturaCTe) + QStringLiteral("cte-recebo.xml"),
+    QFile::copy(kFixturesCapturaCTe + QStringLiteral("cte-recebo.xml"),
                 QDir(leitura).filePath(QStringLiteral("recebo.xml")));
     testsupport::execute({QStringLiteral("update tab_parametro set nm_pasta_cte = '%1\\'").arg(leitura)});
     shared::mainConnection().IBTransaction.commit();

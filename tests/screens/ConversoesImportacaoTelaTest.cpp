@@ -1,4 +1,5 @@
 #include "data/UnDmDezeridi.h"
+#include "support/Referencias.h"
 #include "exchange/forms/UnConversoesImportacao.h"
 #include "commercial/forms/UnPesquisaOperacaoComercial.h"
 #include "exchange/forms/UnCapturaNFeTelas.h"
@@ -178,7 +179,7 @@ TEST_F(ConversoesImportacaoTela, CaptureFromTheMenuByKeyboard)
 {
     const QString leitura = QDir(pasta).filePath(QStringLiteral("leitura"));
     QDir().mkpath(leitura);
-    QFile::copy(QStringLiteral(ERP_SOURCE_DIR "/tests/exchange/fixtures/nfe/terceiro-autorizada.xml"),
+    QFile::copy(testsupport::caminhoFonte("/tests/exchange/fixtures/nfe/terceiro-autorizada.xml"),
                 QDir(leitura).filePath(QStringLiteral("terceiro-autorizada.xml")));
     shared::setFolderChooser([leitura](const QString&, const QString&) -> std::optional<QString> { return leitura; });
     QStringList abertas;
@@ -246,7 +247,7 @@ TEST_F(ConversoesImportacaoTela, AnOwnNFeCapturedAndSearched)
     shared::mainConnection().IBTransaction.commit();
     const QString leitura = QDir(pasta).filePath(QStringLiteral("leitura-propria"));
     QDir().mkpath(leitura);
-    QFile::copy(QStringLiteral(ERP_SOURCE_DIR "/tests/exchange/fixtures/nfe/propria-204.xml"), QDir(leitura).filePath(QStringLiteral("propria.xml")));
+    QFile::copy(testsupport::caminhoFonte("/tests/exchange/fixtures/nfe/propria-204.xml"), QDir(leitura).filePath(QStringLiteral("propria.xml")));
     testsupport::execute({QStringLiteral("update tab_parametro set nm_pasta_nfe = '%1'").arg(leitura)});
     shared::mainConnection().IBTransaction.commit();
     shared::setDesktopHooks({[](const QUrl&) { return true; }, {}});

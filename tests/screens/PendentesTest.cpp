@@ -1,4 +1,5 @@
 #include "screens/Programa.h"
+#include "support/Referencias.h"
 
 #include "commercial/UnDespachoImpressao.h"
 #include "commercial/UnDocumentosTransporteOperacao.h"
@@ -18,7 +19,7 @@ namespace {
 // The stand-ins of the table of pending steps, as it stands in docs/.
 QStringList pendentes()
 {
-    QFile f(QStringLiteral(ERP_SOURCE_DIR "/docs/PENDING.md"));
+    QFile f(testsupport::caminhoFonte("/docs/PENDING.md"));
     if (!f.open(QIODevice::ReadOnly))
         return {};
     QStringList nomes;

@@ -1,4 +1,5 @@
 #include "support/ConferenciaFiscal.h"
+#include "support/Referencias.h"
 
 #include <QDate>
 #include <QFile>
@@ -42,7 +43,7 @@ using Tabela = QMap<QString, Registro>;
 
 QByteArray leLeiaute(const char* nome)
 {
-    QFile f(QStringLiteral(ERP_SOURCE_DIR "/tests/fixtures/fiscal/leiautes/") + QLatin1String(nome));
+    QFile f(testsupport::caminhoFonte("/tests/fixtures/fiscal/leiautes/") + QLatin1String(nome));
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return f.readAll();

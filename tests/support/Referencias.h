@@ -8,6 +8,12 @@
 
 namespace testsupport {
 
+// A path under the source tree ("/tests/fixtures/..."; "/../shared/..." for
+// the references beside it). The tree's folder is compiled into one unit
+// only, so every other test unit compiles the same in any clone and the
+// compiler cache serves them all.
+QString caminhoFonte(const char* relativo);
+
 // A reference a check needs (a schema, its validator, a golden file) that
 // is not on this machine. Under CI=true the check fails, naming it; on a
 // developer's machine the check is left out and says so on stderr.

@@ -1,4 +1,5 @@
 #include "platform/report/Renderer.h"
+#include "support/Referencias.h"
 #include "platform/ui/ReportPreview.h"
 #include "shared/MainConnection.h"
 #include "support/TestDatabase.h"
@@ -332,7 +333,7 @@ TEST(ReportEngine, RenderedPageMatchesTheStoredImage)
     const QString pdf = outFile(QStringLiteral("imagem.pdf"));
     render(report).writePdf(pdf);
     const QImage page = testsupport::pdfPageImage(pdf, 1, 50);
-    const QString stored = QStringLiteral(ERP_SOURCE_DIR "/tests/fixtures/relatorio_prova.png");
+    const QString stored = testsupport::caminhoFonte("/tests/fixtures/relatorio_prova.png");
     if (qEnvironmentVariableIsSet("ERP_WRITE_FIXTURES"))
         page.save(stored);
     const QImage expected(stored);
