@@ -341,6 +341,11 @@ struct ParSantander {
     const char* liquido = "0";
 };
 
+// The file header and trailer of a Santander return (agency and account
+// left blank: the header names no other account).
+QString r4HeaderSantander() { return r4Registro({{1, QStringLiteral("03300000")}, {143, QStringLiteral("2")}}); }
+QString r4TrailerSantander() { return r4Registro({{1, QStringLiteral("03399999")}}); }
+
 QString r4TSantander(const ParSantander& p)
 {
     return r4Registro({{1, QStringLiteral("03300013")},
@@ -380,7 +385,8 @@ TEST_F(RetornoCaixa240, SantanderPorParesComLogProprio)
     const ParSantander outraConta{QStringLiteral("505"), QStringLiteral("SN505"), QStringLiteral("06")};
     const ParSantander longo{QStringLiteral("X"), QStringLiteral("SN507"), QStringLiteral("06"), QStringLiteral("D502/1X")};
     const ParSantander ilegivel{QStringLiteral("504"), QStringLiteral("SN506"), QStringLiteral("0X")};
-    const QStringList arquivo{r4TSantander(desconto),
+    const QStringList arquivo{r4HeaderSantander(),
+                              r4TSantander(desconto),
                               r4USantander(desconto),
                               r4TSantander({QStringLiteral("503"), QStringLiteral("SN503"), QStringLiteral("06")}),
                               r4TSantander(abaixo),
@@ -392,7 +398,8 @@ TEST_F(RetornoCaixa240, SantanderPorParesComLogProprio)
                               r4TSantander(outraConta),
                               r4USantander(outraConta),
                               r4TSantander(longo),
-                              r4USantander(longo)};
+                              r4USantander(longo),
+                              r4TrailerSantander()};
     const QStringList log = roda(arquivo, {}, 3, 12);
 
     EXPECT_EQ(estado(501), "87.66|0.00|0.00|2025-03-17|06|2025-03-16|N");
@@ -412,7 +419,7 @@ TEST_F(RetornoCaixa240, SantanderPorParesComLogProprio)
     const std::pair<const char*, const char*> linhas[] = {
         {"SN501", "Título Baixado"},
         {"SN502", "Título Baixado"},
-        {"SN503", "Linha 3: segmento T sem o segmento U que o completa."},
+        {"SN503", "Linha 4: segmento T sem o segmento U que o completa."},
         {"SN504", "Existe algum erro que impediu o recebimento"},
         {"SN505", "Título não encontrado: SN505"},
         {"SN507", "Título não encontrado: SN507"},

@@ -154,7 +154,7 @@ TEST_F(RetornoItau, CabecalhoDeOutroBancoOuAgenciaRecusado)
     EXPECT_TRUE(banking::modeloComRetorno(9));
     const auto mensagem = [](int conta, const QString& header) {
         try {
-            roda(conta, {header});
+            roda(conta, {header, testsupport::registro400({{1, QStringLiteral("9")}})});
         } catch (const banking::CabecalhoRecusado& e) {
             return QString::fromStdString(e.what());
         }
@@ -251,7 +251,8 @@ TEST_F(RetornoItau, BancoQueImprimeGravaSeuNossoNumero)
     roda(3, {riHeader(), riLinha({QStringLiteral("1250"), QStringLiteral("02"), "100", "0", "100", "0", QStringLiteral("200325"),
                                   QStringLiteral("87654321")}),
              riLinha({QStringLiteral("1251"), QStringLiteral("06"), "100", "0", "100", "0", QStringLiteral("000000"),
-                      QStringLiteral("11112222")})});
+                      QStringLiteral("11112222")}),
+             testsupport::registro400({{1, QStringLiteral("9")}})});
     EXPECT_EQ(estado(1250), "100.00|0.00|0.00|0.00|0.00|-|-|02|2025-03-15|N|87654321");
     EXPECT_EQ(estado(1251), "100.00|0.00|0.00|0.00|0.00|2025-03-15|2025-03-17|06-        -    |2025-03-15|N|11112222");
 }
