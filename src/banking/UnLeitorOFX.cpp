@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <stdexcept>
 
 namespace banking {
 
@@ -146,7 +147,12 @@ bool LeitorOFX::Process(QIODevice& origem)
             return;
         if (!temValor)
             ofxRecusa(item.linha, QStringLiteral("o lançamento não traz o valor (TRNAMT)."));
-        soma += item.Value;
+        try {
+            soma += item.Value;
+        } catch (const std::overflow_error&) {
+            ofxRecusa(item.linha, QStringLiteral("o valor %1 leva a soma dos lançamentos além do que o sistema guarda.")
+                                      .arg(item.Value.toBrazilian()));
+        }
         itens_.push_back(item);
         bloco = false;
     };
@@ -279,7 +285,12 @@ bool LeitorOFX::Process(QIODevice& origem)
     if (!fimOfx)
         ofxRecusa(n, QStringLiteral("o arquivo termina antes de </OFX>; está incompleto."));
     FinalBalance = ledger ? *ledger : saldoLedgerBal.value_or(Decimal());
-    InitialBalance = FinalBalance - soma;
+    try {
+        InitialBalance = FinalBalance - soma;
+    } catch (const std::overflow_error&) {
+        ofxRecusa(n, QStringLiteral("o saldo %1 menos a soma dos lançamentos, %2, passa do que o sistema guarda.")
+                         .arg(FinalBalance.toBrazilian(), soma.toBrazilian()));
+    }
     return true;
 }
 
