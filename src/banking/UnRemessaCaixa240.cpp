@@ -103,7 +103,6 @@ QString sgSegmentoP(const ContaRemessa& c, const TituloRemessa& t, int sequencia
     const bool baixa = t.idInstrucao1 == 130 || t.idInstrucao2 == 130;
     const QString diasProtesto = sgVariante(t.codInstrucao1) == QLatin1String("1") ? sgVariante(t.dias1) : QString();
     const QString diasBaixa = t.idInstrucao2 == 130 ? sgVariante(t.dias2) : t.idInstrucao1 == 130 ? sgVariante(t.dias1) : QString();
-    const QString aplicacao = c.aplicacao.trimmed();
     return textoArquivoBanco(registro240({
         {1, 8, '9', QStringLiteral("10400013")},
         {9, 5, '9', QString::number(sequencia)},
@@ -114,10 +113,12 @@ QString sgSegmentoP(const ContaRemessa& c, const TituloRemessa& t, int sequencia
         {23, 1, '9', sgDvAgencia(c)},
         {24, 6, 'X', sgCedente(c)},
         {30, 11, '9', {}},
-        {41, 2, '9', c.carteira},
+        // The modality of the nosso número: registered ("1"), issued by the
+        // bank ("1") or by the beneficiary ("4").
+        {41, 2, '9', sgBancoImprime(c) ? QStringLiteral("11") : QStringLiteral("14")},
         {43, 15, 'X', sgNossoNumero(c, t)},
         {58, 1, '9', QStringLiteral("1")},
-        {59, 1, '9', aplicacao.isEmpty() ? QStringLiteral("0") : aplicacao.right(1)},
+        {59, 1, '9', QStringLiteral("1")},  // registered: with the bank's record
         {60, 1, '9', QStringLiteral("2")},
         {61, 1, '9', sgBancoImprime(c) ? QStringLiteral("1") : QStringLiteral("2")},
         {62, 1, '9', sgBancoImprime(c) ? QStringLiteral("1") : QStringLiteral("0")},

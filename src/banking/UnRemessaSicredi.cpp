@@ -122,7 +122,7 @@ QString rmsiSegmentoP(const ContaRemessa& c, const TituloRemessa& t, int sequenc
         {15, 1, 'X', {}},
         {16, 2, '9', QStringLiteral("01")},
         {18, 5, '9', c.agencia},
-        {23, 1, '9', rmsiUltimo(c.dvAgencia)},
+        {23, 1, 'X', {}},  // the agency's digit: blank at Sicredi
         {24, 12, '9', c.conta},
         {36, 1, '9', c.dvConta},
         {37, 1, 'X', {}},
@@ -201,7 +201,9 @@ QString rmsiSegmentoR(const ContaRemessa& c, const TituloRemessa& t, int sequenc
         {90, 110, 'X', {}},
         {200, 16, '9', {}},
         {216, 1, 'X', {}},
-        {217, 15, '9', {}},
+        {217, 12, '9', {}},
+        {229, 2, 'X', {}},  // the debit account's digits: blank without automatic debit
+        {231, 1, '9', {}},
         {232, 9, 'X', {}},
     }));
 }
