@@ -35,7 +35,7 @@ struct Variante {
 
 const Variante& scSicoob()
 {
-    static const Variante v{QStringLiteral("756"), QStringLiteral("SICOOB"), QStringLiteral("081"), QStringLiteral("040"), false, 8, 147,
+    static const Variante v{QStringLiteral("756"), QStringLiteral("SICOOB"), QStringLiteral("081"), QStringLiteral("040"), false, 8, 167,
                             QStringLiteral("0"), QStringLiteral("0"), QString(), QStringLiteral("0"), QStringLiteral("0"),
                             QStringLiteral("Qtde de Títulos:")};
     return v;
@@ -43,7 +43,7 @@ const Variante& scSicoob()
 
 const Variante& scAilos()
 {
-    static const Variante v{QStringLiteral("085"), QStringLiteral("AILOS"), QStringLiteral("087"), QStringLiteral("045"), true, 17, 151,
+    static const Variante v{QStringLiteral("085"), QStringLiteral("AILOS"), QStringLiteral("087"), QStringLiteral("045"), true, 17, 168,
                             QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("2"),
                             QStringLiteral("Qtde de Títulos:")};
     return v;

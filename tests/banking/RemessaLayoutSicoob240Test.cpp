@@ -65,7 +65,7 @@ TEST(RemessaLayoutSicoob240, SegmentosContagensECampos)
 {
     // Fine charged, no texts: P, Q and R per title.
     TituloRemessa a = scTitulo(1, QStringLiteral("12345678"));
-    a.idInstrucao1 = 147;
+    a.idInstrucao1 = 167;
     a.dias1 = 5;
     const banking::ArquivoRemessa r = banking::remessaSicoob240(scConta(2), {a, scTitulo(2, QStringLiteral("12345679"))},
                                                                 scCabecalho());
@@ -120,10 +120,10 @@ TEST(RemessaLayoutAilos240, DiferencasDoSicoob)
     conta.cdBanco = QStringLiteral("085");
     conta.poJuros = Decimal();
     TituloRemessa a = scTitulo(1, QStringLiteral("12345678901234567"));
-    a.idInstrucao1 = 151;
+    a.idInstrucao1 = 168;
     a.dias1 = 10;
     TituloRemessa b = scTitulo(2, QStringLiteral("12345678901234568"));
-    b.idInstrucao1 = 147;  // Sicoob's protest id
+    b.idInstrucao1 = 167;  // Sicoob's protest id
     const banking::ArquivoRemessa r =
         banking::remessaAilos240(conta, {a, b, scTitulo(3, QStringLiteral("1234567890123456"))}, scCabecalho());
     EXPECT_EQ(r.aceitos, (std::vector<int>{1, 2}));
