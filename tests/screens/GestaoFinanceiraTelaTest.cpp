@@ -1,6 +1,7 @@
 #include "banking/forms/UnConverteHistoricoConta.h"
 #include "banking/forms/UnParIncluirMovimentosFinanceirosOFX.h"
 #include "banking/forms/UnProcurarDivergenciasArquivoOFX.h"
+#include "finance/forms/UnCadastroMotivoFinanceiro.h"
 #include "finance/forms/UnMovimentoFinanceiroTela.h"
 #include "finance/forms/UnSelecionarFormaPagto.h"
 #include "finance/forms/UnTransferenciaEntreContaCorrente.h"
@@ -316,6 +317,28 @@ TEST_F(ConciliacaoOFXTela, ReadIdentifyAndImportByKeyboard)
     EXPECT_EQ(testsupport::readFromSecondAttachment(databasePath(), QStringLiteral("select ID_MOTIVO_FINANC from"
                                                                                    " TAB_CONVERTE_HISTORICO_CONTA where DS_HISTORICO = 'DEPOSITO'")),
               QStringLiteral("9602"));
+    // The rule's motive can be looked up; a new rule without a type is
+    // offered the motives of both types, and the saved credit rule again
+    // only the credit ones.
+    EXPECT_EQ(regras->btnIncluirMotivoMovimento->toolTip(), QStringLiteral("Incluir um novo Motivo de Movimento"));
+    EXPECT_TRUE(regras->btnConsultarMotivoMovimento->isEnabled());
+    mw->bttIncluirClick();
+    QApplication::processEvents();
+    EXPECT_GE(regras->lkMotivoMovimento->findData(9601), 0);
+    EXPECT_GE(regras->lkMotivoMovimento->findData(9602), 0);
+    EXPECT_FALSE(regras->btnConsultarMotivoMovimento->isEnabled());
+    mw->bttCancelarClick();
+    QApplication::processEvents();
+    EXPECT_LT(regras->lkMotivoMovimento->findData(9601), 0);
+    EXPECT_TRUE(regras->btnConsultarMotivoMovimento->isEnabled());
+    regras->btnConsultarMotivoMovimento->click();
+    QApplication::processEvents();
+    auto* motivos = qobject_cast<TfrmCadastroMotivoFinanceiro*>(mw->ActiveMDIChild());
+    ASSERT_NE(motivos, nullptr);
+    ASSERT_NE(motivos->NomeDataSet, nullptr);
+    EXPECT_EQ(motivos->NomeDataSet->fieldValue(QStringLiteral("ID_MOTIVO_FINANC")).toInt(), 9602);
+    motivos->close();
+    QApplication::processEvents();
     regras->close();
     QApplication::processEvents();
     tela->btnPreencherMotivo->setFocus();
@@ -363,6 +386,19 @@ TEST_F(ConciliacaoOFXTela, ReadIdentifyAndImportByKeyboard)
     EXPECT_EQ(gestao->ceValorInicial->text(), QStringLiteral("300,00"));
     ASSERT_FALSE(platform::ui::Script::shown().empty());
     EXPECT_EQ(platform::ui::Script::shown().back().text, QStringLiteral("Nada consta."));
+    gestao->close();
+    QApplication::processEvents();
+
+    // "Fazer Transferência entre Contas": the transfer filled from the
+    // group, the credit coming into the account.
+    divergencias->btnIncluirTransferenciaConta->click();
+    QApplication::processEvents();
+    auto* transferencia = qobject_cast<TfrmTransferenciaEntreContaCorrente*>(mw->ActiveMDIChild());
+    ASSERT_NE(transferencia, nullptr);
+    EXPECT_EQ(transferencia->lkContaCorrenteDestino->currentData(), QVariant(9501));
+    EXPECT_EQ(transferencia->ceValorTransferido->text(), QStringLiteral("300,00"));
+    EXPECT_EQ(transferencia->dtTransferencia->text(), QStringLiteral("06/03/2026"));
+    EXPECT_EQ(transferencia->edtHistorico->text(), QStringLiteral("DEPOSITO"));
 }
 
 }  // namespace
