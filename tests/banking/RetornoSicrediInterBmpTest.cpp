@@ -229,6 +229,18 @@ TEST_F(RetornoNovosBancos, Sicredi240LiquidaAvisaERegistra)
     EXPECT_EQ(estado(901), "101.00|1.00|0.00|0.00|2025-10-21|2025-10-21|06|N|25/200901-1");
 }
 
+// Paid in full, credited less the bank's fee (T 199-213): the fee is booked
+// in the title's reductions and the settlement is what the bank credited.
+TEST_F(RetornoNovosBancos, Sicredi240TarifaDoBanco)
+{
+    QString t = s240T(QStringLiteral("901"), "D901");
+    t.replace(198, 15, c15("1.50"));
+    QString u = s240U("06", "100", "98.50");
+    u.replace(145, 8, QStringLiteral("23102025"));
+    roda(8, {s240Header(), t, u, r240({{1, QStringLiteral("74899999")}})});
+    EXPECT_EQ(estado(901), "98.50|0.00|1.50|0.00|2025-10-21|2025-10-21|06|N|25/200901-1");
+}
+
 TEST_F(RetornoNovosBancos, Sicredi240DataEscolhida)
 {
     roda(8, {s240Header(), s240T(QStringLiteral("901"), "D901"), s240U("06"), r240({{1, QStringLiteral("74899999")}})},
