@@ -206,7 +206,10 @@ LinhaRetorno leSegmentosCaixa240(const QString& t, const QString& u, const std::
     l.desconto = pu.valor(33, 13, QStringLiteral("desconto"));
     l.abatimento = pu.valor(48, 13, QStringLiteral("abatimento"));
     l.valorRecebido = pu.valor(78, 13, QStringLiteral("valor pago"));
+    l.valorLiquido = pu.valor(93, 13, QStringLiteral("valor líquido"));
+    l.tarifa = pt.valor(199, 13, QStringLiteral("tarifa/custas"));
     l.liquidacao = pu.data8(138, QStringLiteral("data da ocorrência"));
+    l.credito = pu.data8(146, QStringLiteral("data do crédito"));
     l.dataLiquidacao = rcDdMmAa(l.liquidacao);
     l.geracao = dataLote;
     l.dataGeracao = rcDdMmAa(dataLote);
@@ -266,7 +269,9 @@ void retornoCaixa240(ExecucaoRetorno& e, const QStringList& linhas)
                        QStringLiteral("Linhas %1 e %2 não puderam ser lidas: %3.").arg(primeira + 1).arg(n + 1).arg(l.falha));
             continue;
         }
-        trataPar240(e, l, vencto, l.liquidacao, {});
+        Regras240 regras;
+        regras.tarifaNoCredito = true;
+        trataPar240(e, l, vencto, l.liquidacao, regras);
     }
     semU();
     if (!e.ids.isEmpty()) {

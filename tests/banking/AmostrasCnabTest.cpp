@@ -312,6 +312,11 @@ TEST(AmostrasCnab, RetornosLidosPelasPosicoes)
     EXPECT_EQ(p1.valorOriginal, amD("80"));
     EXPECT_EQ(p1.idFinanceiro.toInt(), 0);
     EXPECT_EQ(p1.complemento, QStringLiteral("020101    "));
+    // The fee of T 199-213, the net credit of U 093-107, paid on U 138-145, credited on U 146-153.
+    EXPECT_EQ(p1.tarifa, amD("1.25"));
+    EXPECT_EQ(p1.valorLiquido, amD("80"));
+    EXPECT_EQ(p1.liquidacao, QDate(2014, 1, 6));
+    EXPECT_EQ(p1.credito, QDate(2014, 1, 7));
     EXPECT_EQ(p1.valorRecebido, amD("80"));
     EXPECT_EQ(p1.liquidacao, QDate(2014, 1, 6));
     const banking::LinhaRetorno p2 = banking::leSegmentosCaixa240(caixa240[4], caixa240[5], dataLote);
@@ -332,6 +337,10 @@ TEST(AmostrasCnab, RetornosLidosPelasPosicoes)
     EXPECT_EQ(s.valorLiquido, amD("11"));
     EXPECT_EQ(s.geracao, QDate(2014, 6, 4));
     EXPECT_EQ(s.credito, QDate(2014, 6, 5));
+    // Its face value (T 078-092) and fee (T 194-208); settled on the day paid.
+    EXPECT_EQ(s.valorOriginal, amD("10"));
+    EXPECT_EQ(s.tarifa, amD("3.24"));
+    EXPECT_EQ(s.liquidacao, QDate(2014, 6, 4));
 
     // Itaú: header of agency 0111 and account 12345; a settlement with its fee.
     const QStringList itau = amLinhas("itau400.ret");
