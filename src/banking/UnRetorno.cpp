@@ -707,7 +707,8 @@ QString rtCabecalhoDoModelo(int modelo, const QString& h, const ContaArquivoReto
         return m;
     for (const CampoContaCabecalho& campo : rtCamposConta(modelo)) {
         const QString doArquivo = rtNumero(h.mid(campo.inicio - 1, campo.largura));
-        const QString daConta = rtNumero(c.*campo.valor);
+        // The account as the remittance writes it: its last digits that fit.
+        const QString daConta = rtNumero(ApenasDigitos(c.*campo.valor).right(campo.largura));
         // A field the bank leaves blank, or an account without it, says nothing.
         if (!doArquivo.isEmpty() && !daConta.isEmpty() && doArquivo != daConta)
             return QStringLiteral("Este arquivo de retorno não é da conta escolhida (%1 %2 no arquivo, %3 na conta): nada foi"

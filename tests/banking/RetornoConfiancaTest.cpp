@@ -118,6 +118,10 @@ TEST(RetornoConfianca, OutraContaNomeadaNaMensagem)
     const Leitor bb = rcfLeitores().front();
     EXPECT_EQ(rcfVerifica(1, {bb.outraConta, rcfTrailer(1, 400)}),
               rcfU("Este arquivo de retorno não é da conta escolhida (agência 9999 no arquivo, 1234 na conta): nada foi alterado."));
+    // An account number longer than the header's field: its last digits, as the remittance writes them.
+    EXPECT_EQ(banking::verificaArquivoRetorno(1, {bb.header, rcfTrailer(1, 400)}, rcfAgencia, QStringLiteral("9900056789"), rcfCedente)
+                  .toStdString(),
+              "");
     // An account without its agency stored: the agency says nothing.
     EXPECT_EQ(banking::verificaArquivoRetorno(1, {bb.outraConta, rcfTrailer(1, 400)}, QString(), rcfConta, rcfCedente).toStdString(), "");
 }
