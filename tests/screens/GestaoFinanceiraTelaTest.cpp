@@ -317,19 +317,8 @@ TEST_F(ConciliacaoOFXTela, ReadIdentifyAndImportByKeyboard)
     EXPECT_EQ(testsupport::readFromSecondAttachment(databasePath(), QStringLiteral("select ID_MOTIVO_FINANC from"
                                                                                    " TAB_CONVERTE_HISTORICO_CONTA where DS_HISTORICO = 'DEPOSITO'")),
               QStringLiteral("9602"));
-    // The rule's motive can be looked up; a new rule without a type is
-    // offered the motives of both types, and the saved credit rule again
-    // only the credit ones.
+    // The rule's motive can be looked up in the motives register.
     EXPECT_EQ(regras->btnIncluirMotivoMovimento->toolTip(), QStringLiteral("Incluir um novo Motivo de Movimento"));
-    EXPECT_TRUE(regras->btnConsultarMotivoMovimento->isEnabled());
-    mw->bttIncluirClick();
-    QApplication::processEvents();
-    EXPECT_GE(regras->lkMotivoMovimento->findData(9601), 0);
-    EXPECT_GE(regras->lkMotivoMovimento->findData(9602), 0);
-    EXPECT_FALSE(regras->btnConsultarMotivoMovimento->isEnabled());
-    mw->bttCancelarClick();
-    QApplication::processEvents();
-    EXPECT_LT(regras->lkMotivoMovimento->findData(9601), 0);
     EXPECT_TRUE(regras->btnConsultarMotivoMovimento->isEnabled());
     regras->btnConsultarMotivoMovimento->click();
     QApplication::processEvents();

@@ -81,7 +81,7 @@ void TfrmConverteHistoricoConta::AtualizaMotivosTipo()
 int TfrmConverteHistoricoConta::motivoAtual() const
 {
     const int daLista = lkMotivoMovimento->currentData().toInt();
-    if (daLista != 0 || !NomeDataSet)
+    if (daLista != 0 || !NomeDataSet || !NomeDataSet->active() || NomeDataSet->isEmpty())
         return daLista;
     return NomeDataSet->fieldValue(QStringLiteral("ID_MOTIVO_FINANC")).toInt();
 }
@@ -90,7 +90,8 @@ void TfrmConverteHistoricoConta::habilitaConsulta() { btnConsultarMotivoMoviment
 
 void TfrmConverteHistoricoConta::RegraAtualMudou()
 {
-    if (!NomeDataSet)
+    // A dataset closed or without rules has no current rule.
+    if (!NomeDataSet || !NomeDataSet->active() || NomeDataSet->isEmpty())
         return;
     // The list shows the current rule's type before its motives are offered.
     const int tipo = NomeDataSet->fieldValue(QStringLiteral("ID_TP_MOV_FINANC")).toInt();
