@@ -120,8 +120,11 @@ bool ofxDeclaraUtf8(const QByteArray& dados)
     static const QRegularExpression sgml(QStringLiteral("(?:^|[\\r\\n])\\s*ENCODING\\s*:\\s*([A-Z0-9_-]+)"));
     for (const QRegularExpression* re : {&xml, &sgml}) {
         const QRegularExpressionMatch m = re->match(cabecalho);
-        if (m.hasMatch())
-            return m.captured(1).remove(QLatin1Char('-')).remove(QLatin1Char('_')) == QLatin1String("UTF8");
+        if (m.hasMatch()) {
+            // OFX 1.x names UTF-8 "UNICODE" as well.
+            const QString nome = m.captured(1).remove(QLatin1Char('-')).remove(QLatin1Char('_'));
+            return nome == QLatin1String("UTF8") || nome == QLatin1String("UNICODE");
+        }
     }
     return false;
 }

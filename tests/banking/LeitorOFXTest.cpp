@@ -406,6 +406,7 @@ TEST(LeitorOFX, AsTheStandardWritesIt)
         {"XML 2.x UTF-8 with a mark", "\xEF\xBB\xBF" + xmlUtf8},
         {"XML 2.x a tag a line", quebrado},
         {"SGML 1.x declaring UTF-8", sgmlUtf8},
+        {"SGML 1.x declaring UNICODE", QByteArray(sgmlUtf8).replace("ENCODING:UTF-8", "ENCODING:UNICODE")},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
