@@ -251,7 +251,7 @@ void retorno(benchmark::State& state, int modelo, const QStringList& linhas)
         p.arquivo = QStringLiteral("BENCH.RET");
         p.gerarCredito = true;
         p.hoje = kHoje;
-        banking::ExecucaoRetorno e{p, banking::bancoDoModelo(modelo), {}, {}, {}};
+        banking::ExecucaoRetorno e{p, banking::bancoDoModelo(modelo), {}, {}, {}, 0};
         {
             Transaction tr(&c.IBDezeridi, Transaction::EndAction::Rollback);
             e.ocorrencias = banking::ocorrenciasModelo(tr, modelo);

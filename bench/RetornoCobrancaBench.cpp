@@ -139,7 +139,7 @@ void BM_RetornoBancoBrasilComCredito(benchmark::State& state)
         p.arquivo = QStringLiteral("BENCH.RET");
         p.gerarCredito = true;
         p.hoje = QDate(2025, 3, 17);
-        banking::ExecucaoRetorno e{p, QStringLiteral("001"), {}, {}, {}};
+        banking::ExecucaoRetorno e{p, QStringLiteral("001"), {}, {}, {}, 0};
         {
             Transaction tr(&c.IBDezeridi, Transaction::EndAction::Rollback);
             e.ocorrencias = banking::ocorrenciasBanco(tr, e.banco);

@@ -135,7 +135,7 @@ void BM_RetornoInterComCredito(benchmark::State& state)
         p.arquivo = QStringLiteral("BENCH.RET");
         p.gerarCredito = true;
         p.hoje = QDate(2025, 3, 17);
-        banking::ExecucaoRetorno e{p, QStringLiteral("077"), {}, {}, {}};
+        banking::ExecucaoRetorno e{p, QStringLiteral("077"), {}, {}, {}, 0};
         {
             Transaction tr(&c.IBDezeridi, Transaction::EndAction::Rollback);
             e.ocorrencias = banking::ocorrenciasBanco(tr, e.banco);

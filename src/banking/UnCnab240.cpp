@@ -8,7 +8,7 @@ QString registro240(std::vector<CampoFixo> campos)
 {
     for (CampoFixo& c : campos)
         c.valor = shared::trimBlanksAndControls(c.valor);
-    return montaRegistro(campos, 240);
+    return textoArquivoBanco(montaRegistro(campos, 240));
 }
 
 std::pair<QString, QString> inscricao240(const QString& cnpjCpf)

@@ -15,7 +15,8 @@
 namespace banking {
 
 // A record of 240 characters from its fields (see montaRegistro). Every
-// value is trimmed first, as the layouts ask of each field.
+// value is trimmed first, as the layouts ask of each field; the record's
+// text is the banks' (textoArquivoBanco).
 QString registro240(std::vector<CampoFixo> campos);
 
 // Registration type and number of a CPF (11) or CNPJ (14): "1" or "2" and

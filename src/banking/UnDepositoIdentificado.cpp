@@ -39,7 +39,7 @@ QString CabecalhoDepositoIdentificado(const ContaDepositoIdentificado& c, const 
     f.push_back({60, 9, '9', c.contrato});
     f.push_back({69, 129, 'X', QString()});
     f.push_back({198, 3, '9', QString()});
-    return montaRegistro(f, 200);
+    return textoArquivoBanco(montaRegistro(f, 200));
 }
 
 QString DetalheDepositoIdentificado(const ContaDepositoIdentificado& c, const IdentificadorDeposito& i)
@@ -55,7 +55,7 @@ QString DetalheDepositoIdentificado(const ContaDepositoIdentificado& c, const Id
     f.push_back({71, 8, '9', i.dataIgual && i.validade.isValid() ? i.validade.toString(QStringLiteral("yyyyMMdd")) : QString()});
     f.push_back({79, 1, 'X', i.reutiliza ? QStringLiteral("1") : QStringLiteral("0")});
     f.push_back({80, 121, 'X', QString()});
-    return montaRegistro(f, 200);
+    return textoArquivoBanco(montaRegistro(f, 200));
 }
 
 QString TrailerDepositoIdentificado(const ContaDepositoIdentificado& c, int registros)
@@ -64,7 +64,7 @@ QString TrailerDepositoIdentificado(const ContaDepositoIdentificado& c, int regi
     f.push_back({16, 18, 'X', QString(18, QLatin1Char('9'))});
     f.push_back({34, 15, '9', QString::number(registros)});
     f.push_back({49, 152, 'X', QString()});
-    return montaRegistro(f, 200);
+    return textoArquivoBanco(montaRegistro(f, 200));
 }
 
 finance::ItensEscolha ContasDepositoIdentificado(Transaction& tr)

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <stdexcept>
 
 namespace banking {
 
@@ -27,19 +28,6 @@ QString ofxDeCp1252(const QByteArray& bytes)
         s.append(b >= 0x80 && b < 0xA0 ? QChar(kOfxCp1252[b - 0x80]) : QChar(char16_t(b)));
     }
     return s;
-}
-
-// The elements and aggregates the reader takes; a line holding one of them
-// and another opening tag cannot be read.
-bool ofxMarcaLida(const QString& tag)
-{
-    static const QStringList marcas = {
-        QStringLiteral("STMTTRN"), QStringLiteral("TRNTYPE"), QStringLiteral("DTPOSTED"), QStringLiteral("TRNAMT"),
-        QStringLiteral("FITID"),   QStringLiteral("CHKNUM"),  QStringLiteral("MEMO"),     QStringLiteral("BANKID"),
-        QStringLiteral("ACCTID"),  QStringLiteral("ACCTTYPE"), QStringLiteral("LEDGER"),  QStringLiteral("BALAMT"),
-        QStringLiteral("DTSTART"), QStringLiteral("DTEND"),   QStringLiteral("LEDGERBAL"),
-    };
-    return marcas.contains(tag);
 }
 
 // The line without its SGML comments ("<!-- ... -->"), which may follow a
@@ -68,6 +56,77 @@ QString ofxSemComentarios(const QString& linha, bool& emComentario)
         i = inicio + 4;
     }
     return r;
+}
+
+// The text with its character references decoded: the five XML entities
+// and numeric references (&#233; &#xE9;); anything else stays as written.
+QString ofxEntidades(const QString& texto)
+{
+    if (!texto.contains(QLatin1Char('&')))
+        return texto;
+    static const std::pair<const char*, char16_t> nomeadas[] = {
+        {"amp", u'&'}, {"lt", u'<'}, {"gt", u'>'}, {"quot", u'"'}, {"apos", u'\''}, {"nbsp", u' '},
+    };
+    QString r;
+    r.reserve(texto.size());
+    int i = 0;
+    while (i < texto.size()) {
+        const QChar c = texto.at(i);
+        const int fim = c == QLatin1Char('&') ? texto.indexOf(QLatin1Char(';'), i) : -1;
+        if (fim < 0 || fim - i > 10) {
+            r += c;
+            ++i;
+            continue;
+        }
+        const QString nome = texto.mid(i + 1, fim - i - 1);
+        bool feito = false;
+        if (nome.startsWith(QLatin1Char('#'))) {
+            bool ok = false;
+            const uint codigo = nome.startsWith(QLatin1String("#x"), Qt::CaseInsensitive) ? nome.mid(2).toUInt(&ok, 16)
+                                                                                         : nome.mid(1).toUInt(&ok, 10);
+            if (ok && codigo > 0 && codigo <= 0x10FFFF) {
+                r += QString::fromUcs4(reinterpret_cast<const char32_t*>(&codigo), 1);
+                feito = true;
+            }
+        } else {
+            for (const auto& [n, ch] : nomeadas)
+                if (nome.compare(QLatin1String(n), Qt::CaseInsensitive) == 0) {
+                    r += QChar(ch);
+                    feito = true;
+                    break;
+                }
+        }
+        if (feito) {
+            i = fim + 1;
+        } else {
+            r += c;
+            ++i;
+        }
+    }
+    return r;
+}
+
+// The encoding the file declares before <OFX>: UTF-8 after a byte-order
+// mark, in an XML declaration (encoding="UTF-8") or in the SGML header
+// (ENCODING:UTF-8); Windows-1252 otherwise.
+bool ofxDeclaraUtf8(const QByteArray& dados)
+{
+    if (dados.startsWith("\xEF\xBB\xBF"))
+        return true;
+    const QByteArray inicio = dados.left(65536).toUpper();
+    const qsizetype ofx = inicio.indexOf("<OFX");
+    const QString cabecalho = QString::fromLatin1(ofx >= 0 ? inicio.left(ofx) : inicio);
+    static const QRegularExpression xml(QStringLiteral("ENCODING\\s*=\\s*[\"']([^\"']+)[\"']"));
+    static const QRegularExpression sgml(QStringLiteral("(?:^|[\\r\\n])\\s*ENCODING\\s*:\\s*([A-Z0-9_-]+)"));
+    for (const QRegularExpression* re : {&xml, &sgml}) {
+        const QRegularExpressionMatch m = re->match(cabecalho);
+        if (m.hasMatch()) {
+            // OFX 1.x names UTF-8 "UNICODE" as well.
+            const QString nome = m.captured(1).remove(QLatin1Char('-')).remove(QLatin1Char('_'));
+            return nome == QLatin1String("UTF8") || nome == QLatin1String("UNICODE");
+        }
+    }
+    return false;
 }
 
 bool ofxExtrato(const QString& tag)
@@ -128,94 +187,45 @@ bool LeitorOFX::Process()
 bool LeitorOFX::Process(QIODevice& origem)
 {
     itens_.clear();
-    if (origem.size() > kTamanhoMaximoArquivo)
+    const auto grandeDemais = [] {
         platform::ui::refuse(QStringLiteral("O arquivo OFX tem mais de %1 MB e não será lido.").arg(kTamanhoMaximoArquivo / (1024 * 1024)));
-    bool ofx = false, fimOfx = false, utf8 = false, dentroLedgerBal = false, emComentario = false;
-    bool temInicio = false, temFim = false;
+    };
+    if (origem.size() > kTamanhoMaximoArquivo)
+        grandeDemais();
+    QByteArray dados = origem.read(kTamanhoMaximoArquivo + 1);
+    if (dados.size() > kTamanhoMaximoArquivo)
+        grandeDemais();
+    const bool utf8 = ofxDeclaraUtf8(dados);
+    if (dados.startsWith("\xEF\xBB\xBF"))
+        dados.remove(0, 3);
+    const QString texto = utf8 ? QString::fromUtf8(dados) : ofxDeCp1252(dados);
+    dados = QByteArray();
+
+    bool ofx = false, fimOfx = false, dentroLedgerBal = false;
+    bool temInicio = false, temFim = false, temCheckNum = false;
     int extratos = 0;
     std::optional<Decimal> ledger, saldoLedgerBal;
     Decimal soma;
     bool bloco = false, temValor = false;
     ItemOFX item;
-    qint64 lidos = 0;
-    int n = 0;
-    static const QRegularExpression abertura(QStringLiteral("<([A-Za-z0-9_.]+)>"));
 
     auto fechaBloco = [&] {
         if (!bloco)
             return;
         if (!temValor)
             ofxRecusa(item.linha, QStringLiteral("o lançamento não traz o valor (TRNAMT)."));
-        soma += item.Value;
+        try {
+            soma += item.Value;
+        } catch (const std::overflow_error&) {
+            ofxRecusa(item.linha, QStringLiteral("o valor %1 leva a soma dos lançamentos além do que o sistema guarda.")
+                                      .arg(item.Value.toBrazilian()));
+        }
         itens_.push_back(item);
         bloco = false;
     };
 
-    while (!origem.atEnd()) {
-        QByteArray bytes = origem.readLine(kTamanhoMaximoLinha + 2);
-        ++n;
-        lidos += bytes.size();
-        if (lidos > kTamanhoMaximoArquivo)
-            platform::ui::refuse(QStringLiteral("O arquivo OFX tem mais de %1 MB e não será lido.").arg(kTamanhoMaximoArquivo / (1024 * 1024)));
-        if (bytes.size() > kTamanhoMaximoLinha && !bytes.endsWith('\n'))
-            ofxRecusa(n, QStringLiteral("a linha tem mais de %1 caracteres.").arg(kTamanhoMaximoLinha));
-        if (n == 1 && bytes.startsWith("\xEF\xBB\xBF")) {
-            utf8 = true;
-            bytes.remove(0, 3);
-        }
-        while (bytes.endsWith('\n') || bytes.endsWith('\r'))
-            bytes.chop(1);
-        const QString linha = ofxSemComentarios(utf8 ? QString::fromUtf8(bytes) : ofxDeCp1252(bytes), emComentario);
-        const QString maiusculas = linha.toUpper();
-        if (!ofx) {
-            if (!maiusculas.contains(QStringLiteral("<OFX>")))
-                continue;
-            ofx = true;
-        }
-        if (fimOfx)
-            continue;
-        // The opening tags of the line.
-        QStringList tags;
-        for (auto it = abertura.globalMatch(maiusculas); it.hasNext();)
-            tags << it.next().captured(1);
-        const QString t = maiusculas.trimmed();
-        if (tags.isEmpty()) {
-            if (t.startsWith(QStringLiteral("</"))) {
-                const QString fecha = t.mid(2).section(QLatin1Char('>'), 0, 0);
-                if (fecha == QLatin1String("STMTTRN") || fecha == QLatin1String("BANKTRANLIST"))
-                    fechaBloco();
-                else if (fecha == QLatin1String("LEDGERBAL"))
-                    dentroLedgerBal = false;
-                else if (fecha == QLatin1String("OFX")) {
-                    fechaBloco();
-                    fimOfx = true;
-                }
-            }
-            continue;
-        }
-        // One file, one statement: the fields of a second one would
-        // overwrite the first's account while its transactions stay.
-        for (const QString& tag : std::as_const(tags))
-            if (ofxExtrato(tag) && ++extratos > 1)
-                ofxRecusa(n, QStringLiteral("o arquivo traz mais de um extrato (<%1>); cada arquivo deve trazer o extrato de uma só"
-                                            " conta.")
-                                 .arg(tag));
-        if (tags.size() > 1) {
-            for (const QString& tag : std::as_const(tags))
-                if (ofxMarcaLida(tag))
-                    ofxRecusa(n, QStringLiteral("a marca <%1> divide a linha com outras; cada marca deve estar em uma linha.").arg(tag));
-            continue;
-        }
-        const QString tag = tags.first();
-        const QString valor = LeValorTagOFX(linha, tag);
-        if (tag == QLatin1String("STMTTRN")) {
-            fechaBloco();
-            item = ItemOFX{};
-            item.linha = n;
-            bloco = true;
-            temValor = false;
-            continue;
-        }
+    // The value of an element (SGML leaves its end tag out, XML writes it).
+    auto elemento = [&](const QString& tag, const QString& valor, int n) {
         if (bloco) {
             if (tag == QLatin1String("TRNTYPE")) {
                 item.MovType = valor.trimmed();
@@ -233,13 +243,18 @@ bool LeitorOFX::Process(QIODevice& origem)
                 temValor = true;
             } else if (tag == QLatin1String("FITID")) {
                 item.ID = valor.trimmed();
-            } else if (tag == QLatin1String("CHKNUM")) {
+            } else if (tag == QLatin1String("CHECKNUM")) {
+                // The standard's cheque number; some banks write CHKNUM.
                 item.Document = valor.trimmed();
+                temCheckNum = true;
+            } else if (tag == QLatin1String("CHKNUM")) {
+                if (!temCheckNum)
+                    item.Document = valor.trimmed();
             } else if (tag == QLatin1String("MEMO")) {
                 // Leading blanks of the history count for the rules.
                 item.Desc = valor;
             }
-            continue;
+            return;
         }
         if (tag == QLatin1String("BANKID")) {
             bool ok = false;
@@ -255,8 +270,6 @@ bool LeitorOFX::Process(QIODevice& origem)
             if (!v)
                 ofxRecusa(n, QStringLiteral("o saldo \"%1\" não é um número.").arg(valor.trimmed()));
             ledger = *v;
-        } else if (tag == QLatin1String("LEDGERBAL")) {
-            dentroLedgerBal = true;
         } else if (tag == QLatin1String("BALAMT") && dentroLedgerBal) {
             const auto v = ValorOFX(valor);
             if (!v)
@@ -271,7 +284,115 @@ bool LeitorOFX::Process(QIODevice& origem)
             DtEnd = valor.trimmed();
             temFim = true;
         }
+    };
+
+    // The markup read as tags and text wherever the lines break: one tag a
+    // line (SGML as most banks write it), several, or the whole file on one.
+    int n = 1;           // the line at `pos`
+    qsizetype pos = 0;
+    const auto avanca = [&](qsizetype ate) {
+        for (; pos < ate; ++pos) {
+            const QChar c = texto.at(pos);
+            if (c == QLatin1Char('\n') || (c == QLatin1Char('\r') && (pos + 1 >= texto.size() || texto.at(pos + 1) != QLatin1Char('\n'))))
+                ++n;
+        }
+    };
+    QString aberta;      // the tag whose value may follow
+    int linhaAberta = 0;
+    const auto semValor = [&] {
+        if (!aberta.isEmpty() && ofx && !fimOfx)
+            elemento(aberta, QString(), linhaAberta);
+        aberta.clear();
+    };
+    while (pos < texto.size()) {
+        const qsizetype menor = texto.indexOf(QLatin1Char('<'), pos);
+        const qsizetype fimTexto = menor < 0 ? texto.size() : menor;
+        if (fimTexto > pos) {
+            const QStringView trecho = QStringView(texto).mid(pos, fimTexto - pos);
+            if (!trecho.trimmed().isEmpty() && ofx && !fimOfx) {
+                const int linhaTexto = n;
+                if (trecho.size() > kTamanhoMaximoLinha)
+                    ofxRecusa(linhaAberta ? linhaAberta : linhaTexto,
+                              QStringLiteral("o texto de <%1> tem mais de %2 caracteres.").arg(aberta).arg(kTamanhoMaximoLinha));
+                if (!aberta.isEmpty()) {
+                    // Line breaks before and blanks after the value are the layout's, not the value's.
+                    QString valor = trecho.toString();
+                    while (!valor.isEmpty() && (valor.front() == QLatin1Char('\r') || valor.front() == QLatin1Char('\n')))
+                        valor.remove(0, 1);
+                    while (!valor.isEmpty() && valor.back().isSpace())
+                        valor.chop(1);
+                    elemento(aberta, ofxEntidades(valor), linhaAberta);
+                    aberta.clear();
+                }
+            }
+            avanca(fimTexto);
+        }
+        if (menor < 0)
+            break;
+        // Comments, declarations and processing instructions say nothing.
+        if (QStringView(texto).mid(menor, 4) == QLatin1String("<!--")) {
+            const qsizetype fim = texto.indexOf(QStringLiteral("-->"), menor + 4);
+            avanca(fim < 0 ? texto.size() : fim + 3);
+            continue;
+        }
+        const qsizetype maior = texto.indexOf(QLatin1Char('>'), menor + 1);
+        if (maior < 0) {
+            avanca(texto.size());
+            break;
+        }
+        const QString marca = texto.mid(menor + 1, maior - menor - 1).trimmed().toUpper();
+        const int linhaMarca = n;
+        avanca(maior + 1);
+        if (marca.startsWith(QLatin1Char('?')) || marca.startsWith(QLatin1Char('!')) || marca.isEmpty())
+            continue;
+        const bool fecha = marca.startsWith(QLatin1Char('/'));
+        const QString nome = (fecha ? marca.mid(1) : marca).section(QLatin1Char(' '), 0, 0).remove(QLatin1Char('/'));
+        if (!ofx) {
+            if (fecha || nome != QLatin1String("OFX"))
+                continue;
+            ofx = true;
+            continue;
+        }
+        if (fimOfx)
+            continue;
+        if (fecha) {
+            if (aberta == nome)
+                semValor();  // <MEMO></MEMO>: an empty value
+            aberta.clear();
+            if (nome == QLatin1String("STMTTRN") || nome == QLatin1String("BANKTRANLIST")) {
+                fechaBloco();
+            } else if (nome == QLatin1String("LEDGERBAL")) {
+                dentroLedgerBal = false;
+            } else if (nome == QLatin1String("OFX")) {
+                fechaBloco();
+                fimOfx = true;
+            }
+            continue;
+        }
+        semValor();
+        // One file, one statement: the fields of a second one would
+        // overwrite the first's account while its transactions stay.
+        if (ofxExtrato(nome) && ++extratos > 1)
+            ofxRecusa(linhaMarca, QStringLiteral("o arquivo traz mais de um extrato (<%1>); cada arquivo deve trazer o extrato de uma só"
+                                                 " conta.")
+                                      .arg(nome));
+        if (nome == QLatin1String("STMTTRN")) {
+            fechaBloco();
+            item = ItemOFX{};
+            item.linha = linhaMarca;
+            bloco = true;
+            temValor = false;
+            temCheckNum = false;
+            continue;
+        }
+        if (nome == QLatin1String("LEDGERBAL")) {
+            dentroLedgerBal = true;
+            continue;
+        }
+        aberta = nome;
+        linhaAberta = linhaMarca;
     }
+    semValor();
     if (!ofx)
         return false;
     if (bloco)
@@ -279,7 +400,12 @@ bool LeitorOFX::Process(QIODevice& origem)
     if (!fimOfx)
         ofxRecusa(n, QStringLiteral("o arquivo termina antes de </OFX>; está incompleto."));
     FinalBalance = ledger ? *ledger : saldoLedgerBal.value_or(Decimal());
-    InitialBalance = FinalBalance - soma;
+    try {
+        InitialBalance = FinalBalance - soma;
+    } catch (const std::overflow_error&) {
+        ofxRecusa(n, QStringLiteral("o saldo %1 menos a soma dos lançamentos, %2, passa do que o sistema guarda.")
+                         .arg(FinalBalance.toBrazilian(), soma.toBrazilian()));
+    }
     return true;
 }
 

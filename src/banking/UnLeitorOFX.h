@@ -8,15 +8,18 @@
 #include <optional>
 #include <vector>
 
-// The bank statement in OFX 1.x (SGML, one tag per line): the statement's
-// bank, account, period and balances and its transactions, read line by
-// line from a stream. Tags are matched without regard to case and
-// indentation, the elements of a transaction in any order; amounts become
-// exact Decimals whether written with a decimal point or a comma; the text
-// is UTF-8 after a byte-order mark, Windows-1252 otherwise; SGML comments
-// ("<!-- ... -->") are left out. A file larger
-// than kTamanhoMaximoArquivo or a line longer than kTamanhoMaximoLinha is
-// refused before it is read further, so memory stays bounded.
+// The bank statement in OFX, SGML 1.x or XML 2.x: the statement's bank,
+// account, period and balances and its transactions. The markup is read as
+// tags and text wherever the lines break (a tag a line, several, the whole
+// file on one); tags are matched without regard to case and indentation,
+// the elements of a transaction in any order; SGML leaves out end tags, XML
+// writes them. Amounts become exact Decimals whether written with a decimal
+// point or a comma; the text is UTF-8 after a byte-order mark or when the
+// header declares it (encoding="UTF-8", ENCODING:UTF-8), Windows-1252
+// otherwise; character references (&amp; &lt; &#233; ...) are decoded;
+// comments, declarations and processing instructions are left out. A file
+// larger than kTamanhoMaximoArquivo or a text longer than
+// kTamanhoMaximoLinha is refused, so memory stays bounded.
 
 namespace banking {
 
@@ -25,7 +28,7 @@ struct ItemOFX {
     QDate MovDate;             // date part of DTPOSTED
     platform::Decimal Value;   // TRNAMT, negative for a debit
     QString ID;                // FITID
-    QString Document;          // CHKNUM
+    QString Document;          // CHECKNUM, else CHKNUM
     QString Desc;              // MEMO
     int linha = 0;             // the line of its <STMTTRN>
 };
@@ -37,12 +40,11 @@ public:
 
     QString OFXFile;  // the path Process reads
 
-    // Reads OFXFile: false when the file does not exist or holds no <OFX>
-    // line. A statement that cannot be read (a file or line over its
-    // limit, a transaction without its amount or with a date or amount
-    // that is not one, a tag sharing its line with another, a statement
-    // cut before its end, a second statement in the same file) is refused
-    // naming the line.
+    // Reads OFXFile: false when the file does not exist or holds no <OFX>.
+    // A statement that cannot be read (a file or text over its limit, a
+    // transaction without its amount or with a date or amount that is not
+    // one, amounts whose sum does not fit, a statement cut before its end,
+    // a second statement in the same file) is refused naming the line.
     bool Process();
     bool Process(QIODevice& origem);
 

@@ -23,12 +23,18 @@ QString montaRegistro(const std::vector<CampoFixo>& campos, int tamanho)
     return registro;
 }
 
-QString maiusculasAscii(const QString& texto)
+QString textoArquivoBanco(const QString& texto)
 {
-    QString r = texto;
-    for (QChar& ch : r)
+    static const QString pontuacao = QStringLiteral(" .,-/():;@_+*%=");
+    // The marks go first, so what they leave is capitalised like any letter.
+    QString r = RemoveAcentos(texto);
+    for (QChar& ch : r) {
         if (ch >= QLatin1Char('a') && ch <= QLatin1Char('z'))
             ch = QChar(ch.unicode() - 32);
+        else if (!(ch >= QLatin1Char('A') && ch <= QLatin1Char('Z')) && !(ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) &&
+                 !pontuacao.contains(ch))
+            ch = QLatin1Char(' ');
+    }
     return r;
 }
 

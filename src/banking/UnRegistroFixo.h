@@ -23,7 +23,12 @@ struct CampoFixo {
 // a layout that does not is a programming error (std::logic_error).
 QString montaRegistro(const std::vector<CampoFixo>& campos, int tamanho);
 
-// Upper-cases the letters a to z only; accented letters stay as they are.
-QString maiusculasAscii(const QString& texto);
+// The text of a bank file as the banks read it: capitals A to Z, digits,
+// blanks and the punctuation the layouts use (. , - / ( ) : ; @ _ + * % =).
+// Accented letters and the cedilla lose their marks and are capitalised
+// ("ção" is "CAO"), "º" and "°" become "O", "ª" becomes "A", "&" becomes
+// "E"; anything else is a blank. Every character becomes exactly one, so a
+// record keeps its positions.
+QString textoArquivoBanco(const QString& texto);
 
 }  // namespace banking

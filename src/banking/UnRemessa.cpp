@@ -341,7 +341,8 @@ QString linhaLogRemessa(const QString& ocorrencia, const TituloRemessa& t, const
     const QString b2(2, QLatin1Char(' '));
     const auto z2 = [](const QVariant& v) { return CompletaZerosEsquerda(v.isNull() ? QString() : v.toString(), 2); };
     const QString data = QStringLiteral("dd/MM/yyyy");
-    return CompletaEspacosDireita(ocorrencia, 62) + CompletaEspacosDireita(t.documento, 10) + b2 +
+    // A longer occurrence is written whole: its line's columns move, its text stays.
+    return ocorrencia.leftJustified(62) + CompletaEspacosDireita(t.documento, 10) + b2 +
            CompletaEspacosDireita(t.devedorNome, 40) + b2 +
            CompletaEspacosEsquerda(platform::formatFloat(t.valor, QStringLiteral("##,###,###,##0.00")), 18) + b2 +
            CompletaEspacosEsquerda(t.vencto.toString(data), 10) + b2 + CompletaEspacosEsquerda(t.emissao.toString(data), 10) + b2 +
@@ -521,8 +522,8 @@ QString geraRemessa(const PedidoRemessa& pedido, const AcoesRemessa& acoes)
     if (conta.cdBanco != QLatin1String("001") && conta.imprimeBoleto != QLatin1String("B") && !conta.proximoNum) {
         tr.commit();
         const int r = platform::ui::messageBox(
-            QStringLiteral("Informe o número de sequência do arquivo de remessa no cadastro desta Conta Corrente, na aba de Arquivos "
-                           "de Cobrança.\rAtualizar agora?"),
+            QStringLiteral("Informe a parte variável do nosso número no cadastro desta Conta Corrente, na aba de Boleto Bancário.\r"
+                           "Atualizar agora?"),
             Icon::Information, platform::ui::Yes | platform::ui::No, rmTituloAviso());
         if (r == platform::ui::Yes && acoes.abreContaCorrente)
             acoes.abreContaCorrente(conta.idConta);

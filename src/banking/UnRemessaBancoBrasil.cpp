@@ -48,14 +48,11 @@ QString bbEndereco(const TituloRemessa& t)
     return (t.logradouro + (cabe > 0 ? resto.left(cabe) : QString())).trimmed();
 }
 
-// The bank reads the records in capitals without accents or cedilla.
-QString bbTexto(const QString& registro) { return maiusculasAscii(RemoveAcentos(registro)); }
-
 QString bbSequencia(int n) { return CompletaZerosEsquerda(QString::number(n), 6); }
 
 QString bbHeader(const ContaRemessa& c, int noArquivo, const QDate& hoje)
 {
-    return bbTexto(montaRegistro(
+    return textoArquivoBanco(montaRegistro(
         {
             {1, 11, 'X', QStringLiteral("01REMESSA01")},
             {12, 8, 'X', QStringLiteral("COBRANCA")},
@@ -90,7 +87,7 @@ QString bbDetalhe(const ContaRemessa& c, const TituloRemessa& t, int sequencia)
                                            : QString();
     const Decimal jurosDia = jurosDiarios(t.valor, c.poJuros);
     const QString tpTitular = c.tpTitular == QLatin1String("J") ? QStringLiteral("2") : QStringLiteral("1");
-    return bbTexto(montaRegistro(
+    return textoArquivoBanco(montaRegistro(
         {
             {1, 1, '9', QStringLiteral("7")},
             {2, 2, '9', tpTitular},
@@ -243,7 +240,7 @@ QString bb1NossoNumero(const QString& docCobranca)
 
 QString bb1Header(const ContaRemessa& c, int noArquivo, const QDate& hoje)
 {
-    return maiusculasAscii(montaRegistro(
+    return textoArquivoBanco(montaRegistro(
         {
             {1, 11, 'X', QStringLiteral("01REMESSA01")},
             {12, 8, 'X', QStringLiteral("COBRANCA")},
@@ -269,7 +266,7 @@ QString bb1Detalhe(const ContaRemessa& c, const TituloRemessa& t, int sequencia)
     const QString blocoAvalista =
         avalista ? (t.empresaNome.left(20) + QStringLiteral(" CNPJ ") + t.empresaCnpj.left(14)).trimmed() : QString();
     const Decimal jurosDia = jurosDiarios(t.valor, c.poJuros);
-    return maiusculasAscii(RemoveAcentos(montaRegistro(
+    return textoArquivoBanco((montaRegistro(
         {
             {1, 1, '9', QStringLiteral("1")},
             {2, 2, '9', bb1Inscricao(c.cnpjTitular)},
@@ -348,7 +345,7 @@ ArquivoRemessa remessaBancoBrasil400Tipo1(const ContaRemessa& conta, const std::
         a.total += t.valor;
     }
     a.log << fechamentoLogRemessa(static_cast<int>(a.aceitos.size()), a.total);
-    a.registros << maiusculasAscii(
+    a.registros << textoArquivoBanco(
         montaRegistro({{1, 1, '9', QStringLiteral("9")}, {2, 393, 'X', {}}, {395, 6, '9', bbSequencia(++sequencia)}}, 400));
     return a;
 }

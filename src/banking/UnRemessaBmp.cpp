@@ -11,8 +11,6 @@ namespace banking {
 
 namespace {
 
-QString bmpTexto(const QString& registro) { return maiusculasAscii(RemoveAcentos(registro)); }
-
 QString bmpNossoNumero(const QString& doc)
 {
     QString n = doc;
@@ -32,7 +30,7 @@ QString bmpSacador(const TituloRemessa& t)
 
 QString bmpHeader(const ContaRemessa& c, const CabecalhoRemessa& cab)
 {
-    return bmpTexto(montaRegistro(
+    return textoArquivoBanco(montaRegistro(
         {
             {1, 2, '9', QStringLiteral("01")},
             {3, 7, 'X', QStringLiteral("REMESSA")},
@@ -56,7 +54,7 @@ QString bmpDetalhe(const ContaRemessa& c, const TituloRemessa& t, const QString&
 {
     const bool multa = c.poMulta > Decimal();
     const QString cep = t.cep.trimmed();
-    return bmpTexto(montaRegistro(
+    return textoArquivoBanco(montaRegistro(
         {
             {1, 1, '9', QStringLiteral("1")},
             {2, 19, 'X', {}},
@@ -99,7 +97,7 @@ QString bmpDetalhe(const ContaRemessa& c, const TituloRemessa& t, const QString&
 
 QString bmpEnderecoSacador(const ContaRemessa& c, const TituloRemessa& t, const QString& nossoNumero, int sequencia)
 {
-    return bmpTexto(montaRegistro(
+    return textoArquivoBanco(montaRegistro(
         {
             {1, 1, '9', QStringLiteral("7")},
             {2, 45, 'X',

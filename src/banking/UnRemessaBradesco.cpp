@@ -24,7 +24,7 @@ QString brSegundaInstrucao(const TituloRemessa& t)
 
 QString brHeader(const ContaRemessa& c, int noArquivo, const QDate& hoje)
 {
-    return maiusculasAscii(montaRegistro(
+    return textoArquivoBanco(montaRegistro(
         {
             {1, 26, 'X', QStringLiteral("01REMESSA01COBRANCA")},
             {27, 20, '9', c.cedente.trimmed()},
@@ -45,7 +45,7 @@ QString brDetalhe(const ContaRemessa& c, const TituloRemessa& t, int sequencia)
 {
     const bool bancoImprime = c.imprimeBoleto == QLatin1String("B");
     const QString proximo = c.proximoNum ? QString::number(*c.proximoNum) : QString();
-    return maiusculasAscii(montaRegistro(
+    return textoArquivoBanco(montaRegistro(
         {
             {1, 1, '9', QStringLiteral("1")},
             {2, 5, '9', t.ediAgencia},

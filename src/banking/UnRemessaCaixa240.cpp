@@ -10,9 +10,6 @@ namespace banking {
 
 namespace {
 
-// The bank reads capitals without accents.
-QString sgTexto(const QString& registro) { return maiusculasAscii(RemoveAcentos(registro)); }
-
 QString sgDvAgencia(const ContaRemessa& c)
 {
     const QString dv = c.dvAgencia.trimmed();
@@ -37,7 +34,7 @@ QString sgVariante(const QVariant& v) { return v.isNull() ? QString() : v.toStri
 
 QString sgCabecalhoArquivo(const ContaRemessa& c, const CabecalhoRemessa& cab)
 {
-    return sgTexto(registro240({
+    return textoArquivoBanco(registro240({
         {1, 3, '9', QStringLiteral("104")},
         {4, 4, '9', QStringLiteral("0000")},
         {8, 1, '9', QStringLiteral("0")},
@@ -66,7 +63,7 @@ QString sgCabecalhoArquivo(const ContaRemessa& c, const CabecalhoRemessa& cab)
 
 QString sgCabecalhoLote(const ContaRemessa& c, const CabecalhoRemessa& cab)
 {
-    return sgTexto(registro240({
+    return textoArquivoBanco(registro240({
         {1, 11, 'X', QStringLiteral("10400011R01")},
         {12, 2, '9', QStringLiteral("00")},
         {14, 3, '9', QStringLiteral("030")},
@@ -106,8 +103,7 @@ QString sgSegmentoP(const ContaRemessa& c, const TituloRemessa& t, int sequencia
     const bool baixa = t.idInstrucao1 == 130 || t.idInstrucao2 == 130;
     const QString diasProtesto = sgVariante(t.codInstrucao1) == QLatin1String("1") ? sgVariante(t.dias1) : QString();
     const QString diasBaixa = t.idInstrucao2 == 130 ? sgVariante(t.dias2) : t.idInstrucao1 == 130 ? sgVariante(t.dias1) : QString();
-    const QString aplicacao = c.aplicacao.trimmed();
-    return sgTexto(registro240({
+    return textoArquivoBanco(registro240({
         {1, 8, '9', QStringLiteral("10400013")},
         {9, 5, '9', QString::number(sequencia)},
         {14, 1, 'X', QStringLiteral("P")},
@@ -117,10 +113,12 @@ QString sgSegmentoP(const ContaRemessa& c, const TituloRemessa& t, int sequencia
         {23, 1, '9', sgDvAgencia(c)},
         {24, 6, 'X', sgCedente(c)},
         {30, 11, '9', {}},
-        {41, 2, '9', c.carteira},
+        // The modality of the nosso número: registered ("1"), issued by the
+        // bank ("1") or by the beneficiary ("4").
+        {41, 2, '9', sgBancoImprime(c) ? QStringLiteral("11") : QStringLiteral("14")},
         {43, 15, 'X', sgNossoNumero(c, t)},
         {58, 1, '9', QStringLiteral("1")},
-        {59, 1, '9', aplicacao.isEmpty() ? QStringLiteral("0") : aplicacao.right(1)},
+        {59, 1, '9', QStringLiteral("1")},  // registered: with the bank's record
         {60, 1, '9', QStringLiteral("2")},
         {61, 1, '9', sgBancoImprime(c) ? QStringLiteral("1") : QStringLiteral("2")},
         {62, 1, '9', sgBancoImprime(c) ? QStringLiteral("1") : QStringLiteral("0")},
@@ -157,7 +155,7 @@ QString sgSegmentoQ(const ContaRemessa& c, const TituloRemessa& t, int sequencia
     const auto [tipoSacador, sacador] = proprio ? std::pair<QString, QString>{QStringLiteral("0"), QString()}
                                                 : std::pair<QString, QString>{inscricao240(t.empresaCnpj).first, t.empresaCnpj};
     const QString cep = t.cep.trimmed();
-    return sgTexto(registro240({
+    return textoArquivoBanco(registro240({
         {1, 8, '9', QStringLiteral("10400013")},
         {9, 5, '9', QString::number(sequencia)},
         {14, 1, 'X', QStringLiteral("Q")},
@@ -182,7 +180,7 @@ QString sgSegmentoQ(const ContaRemessa& c, const TituloRemessa& t, int sequencia
 
 QString sgSegmentoR(const ContaRemessa& c, const TituloRemessa& t, int sequencia)
 {
-    return sgTexto(registro240({
+    return textoArquivoBanco(registro240({
         {1, 8, '9', QStringLiteral("10400013")},
         {9, 5, '9', QString::number(sequencia)},
         {14, 1, 'X', QStringLiteral("R")},

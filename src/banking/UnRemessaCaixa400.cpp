@@ -15,7 +15,6 @@ namespace {
 QString cxData(const QDate& d) { return d.toString(QStringLiteral("ddMMyy")); }
 QString cxCentavos(Decimal v) { return QString::number(v.rounded(2).toScaled(-2)); }
 QString cxSequencia(int n) { return CompletaZerosEsquerda(QString::number(n), 6); }
-QString cxTexto(const QString& registro) { return maiusculasAscii(RemoveAcentos(registro)); }
 
 QString cxEndereco(const TituloRemessa& t)
 {
@@ -26,7 +25,7 @@ QString cxEndereco(const TituloRemessa& t)
 
 QString cxHeader(const ContaRemessa& c, int noArquivo, const QDate& hoje)
 {
-    return cxTexto(montaRegistro(
+    return textoArquivoBanco(montaRegistro(
         {
             {1, 2, '9', QStringLiteral("01")},
             {3, 7, 'X', c.transmissao.trimmed().left(7)},
@@ -54,7 +53,7 @@ QString cxDetalhe(const ContaRemessa& c, const TituloRemessa& t, const QString& 
     const int codigo1 = t.codInstrucao1.isNull() ? 0 : t.codInstrucao1.toInt();
     const QString dias = (codigo1 == 1 || codigo1 == 2) && !t.dias1.isNull() ? t.dias1.toString() : QStringLiteral("00");
     const Decimal base = t.valor + t.outros;
-    return cxTexto(montaRegistro(
+    return textoArquivoBanco(montaRegistro(
         {
             {1, 3, '9', QStringLiteral("102")},
             {4, 14, '9', c.cnpjTitular.trimmed()},

@@ -37,7 +37,7 @@ QString hsDiasGrupo(const TituloRemessa& t, std::initializer_list<int> grupo)
 
 QString hsHeader(const ContaRemessa& c, const QDate& hoje)
 {
-    return maiusculasAscii(montaRegistro(
+    return textoArquivoBanco(montaRegistro(
         {
             {1, 11, 'X', QStringLiteral("01REMESSA01")},
             {12, 15, 'X', QStringLiteral("COBRANCA")},
@@ -65,7 +65,7 @@ QString hsDetalhe(const ContaRemessa& c, const TituloRemessa& t, int sequencia)
     const MultaHSBC multa = multaHSBC(c, t);
     // The drawer: blank for the account holder's own titles.
     const QString sacador = t.idEmpresa == c.idTitular ? QString() : t.empresaNome.trimmed();
-    return maiusculasAscii(montaRegistro(
+    return textoArquivoBanco(montaRegistro(
         {
             {1, 1, '9', QStringLiteral("1")},
             {2, 2, '9', hsInscricao(c.cnpjTitular)},

@@ -27,8 +27,6 @@ namespace banking {
 
 namespace {
 
-QString inTexto(const QString& registro) { return maiusculasAscii(RemoveAcentos(registro)); }
-
 // The eight digits of the nosso número: characters 5 to 12 of the stored
 // collection number ("109/12345678-9").
 QString inNossoNumero(const QString& docCobranca) { return docCobranca.mid(4, 8).trimmed(); }
@@ -59,7 +57,7 @@ QString diasInstrucao(const QString& codigo, const TituloInstrucao& t)
 
 QString headerRemessaInstrucoes(const ContaRemessa& c, const QDate& hoje)
 {
-    return inTexto(montaRegistro(
+    return textoArquivoBanco(montaRegistro(
         {
             {1, 1, '9', QStringLiteral("0")},
             {2, 1, '9', QStringLiteral("1")},
@@ -92,7 +90,7 @@ QString detalheRemessaInstrucoes(const ContaRemessa& c, const TituloInstrucao& t
     // número", which only occurrence 08 changes) and 140-142 for the bank's
     // clearing number 341. They are written as the collection remittance
     // writes them, not as blanks and zeros.
-    return inTexto(montaRegistro(
+    return textoArquivoBanco(montaRegistro(
         {
             {1, 1, '9', QStringLiteral("1")},
             {2, 2, '9', inTipoInscricao(c.cnpjTitular)},

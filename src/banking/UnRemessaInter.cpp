@@ -13,11 +13,9 @@ namespace banking {
 
 namespace {
 
-QString interTexto(const QString& registro) { return maiusculasAscii(RemoveAcentos(registro)); }
-
 QString interHeader(const ContaRemessa& c, const CabecalhoRemessa& cab)
 {
-    return interTexto(montaRegistro(
+    return textoArquivoBanco(montaRegistro(
         {
             {1, 2, '9', QStringLiteral("01")},
             {3, 7, 'X', QStringLiteral("REMESSA")},
@@ -42,7 +40,7 @@ QString interDetalhe(const ContaRemessa& c, const TituloRemessa& t, const QStrin
     const bool juros = c.poJuros > Decimal();
     const QString diaSeguinte = remessaData(t.vencto.addDays(1));
     const QString cep = t.cep.trimmed();
-    return interTexto(montaRegistro(
+    return textoArquivoBanco(montaRegistro(
         {
             {1, 1, '9', QStringLiteral("1")},
             {2, 19, 'X', {}},
@@ -86,7 +84,7 @@ QString interDetalhe(const ContaRemessa& c, const TituloRemessa& t, const QStrin
 
 QString interMensagens(const QStringList& linhas, int sequencia)
 {
-    return interTexto(montaRegistro(
+    return textoArquivoBanco(montaRegistro(
         {
             {1, 1, '9', QStringLiteral("2")},
             {2, 78, 'X', linhas.value(1)},
@@ -153,7 +151,7 @@ ArquivoRemessa remessaInter400(const ContaRemessa& conta, const std::vector<Titu
             a.registros << interMensagens(linhas, ++sequencia);
     }
     a.log << fechamentoLogRemessa(static_cast<int>(a.aceitos.size()), a.total, {.tracos = 223, .brancos = 22});
-    a.registros << maiusculasAscii(montaRegistro({{1, 1, '9', QStringLiteral("9")},
+    a.registros << textoArquivoBanco(montaRegistro({{1, 1, '9', QStringLiteral("9")},
                                                   {2, 6, '9', QString::number(a.aceitos.size())},
                                                   {8, 387, 'X', {}},
                                                   {395, 6, '9', remessaSequencia(++sequencia)}},

@@ -14,7 +14,6 @@ QString itData(const QDate& d) { return d.toString(QStringLiteral("ddMMyy")); }
 QString itCentavos(Decimal v) { return QString::number(v.rounded(2).toScaled(-2)); }
 QString itVariante(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 QString itSequencia(int n) { return CompletaZerosEsquerda(QString::number(n), 6); }
-QString itTexto(const QString& registro) { return maiusculasAscii(RemoveAcentos(registro)); }
 
 QString itInscricao(const QString& cnpjCpf)
 {
@@ -46,7 +45,7 @@ QString itEndereco(const TituloRemessa& t)
 
 QString itHeader(const ContaRemessa& c, const QDate& hoje)
 {
-    return itTexto(montaRegistro(
+    return textoArquivoBanco(montaRegistro(
         {
             {1, 11, 'X', QStringLiteral("01REMESSA01")},
             {12, 15, 'X', QStringLiteral("COBRANCA")},
@@ -69,7 +68,7 @@ QString itDetalhe(const ContaRemessa& c, const TituloRemessa& t, int sequencia)
 {
     // The drawer: the title's own company when it is not the account's holder.
     const QString sacador = t.idEmpresa != c.idTitular ? t.empresaNome.trimmed() : QString();
-    return itTexto(montaRegistro(
+    return textoArquivoBanco(montaRegistro(
         {
             {1, 1, '9', QStringLiteral("1")},
             {2, 2, '9', itInscricao(c.cnpjTitular)},

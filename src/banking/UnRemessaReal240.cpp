@@ -10,14 +10,11 @@ namespace banking {
 
 namespace {
 
-// The bank reads capitals without accents.
-QString reTexto(const QString& registro) { return maiusculasAscii(RemoveAcentos(registro)); }
-
 QString reTipoTitular(const ContaRemessa& c) { return c.tpTitular == QLatin1String("J") ? QStringLiteral("2") : QStringLiteral("1"); }
 
 QString reCabecalhoArquivo(const ContaRemessa& c, const CabecalhoRemessa& cab)
 {
-    return reTexto(registro240({
+    return textoArquivoBanco(registro240({
         {1, 8, '9', QStringLiteral("35600000")},
         {9, 9, 'X', {}},
         {18, 1, '9', reTipoTitular(c)},
@@ -44,7 +41,7 @@ QString reCabecalhoArquivo(const ContaRemessa& c, const CabecalhoRemessa& cab)
 
 QString reCabecalhoLote(const ContaRemessa& c, const CabecalhoRemessa& cab)
 {
-    return reTexto(registro240({
+    return textoArquivoBanco(registro240({
         {1, 11, 'X', QStringLiteral("35600011R01")},
         {12, 2, 'X', {}},
         {14, 3, '9', QStringLiteral("040")},
@@ -77,7 +74,7 @@ QString reRecusa(const ContaRemessa& c, const TituloRemessa& t)
 QString reSegmentoP(const ContaRemessa& c, const TituloRemessa& t, int sequencia)
 {
     const QString identificacao = t.identificacao.trimmed();
-    return reTexto(registro240({
+    return textoArquivoBanco(registro240({
         {1, 8, '9', QStringLiteral("35600013")},
         {9, 5, '9', QString::number(sequencia)},
         {14, 1, 'X', QStringLiteral("P")},
@@ -138,12 +135,12 @@ QString reSegmentoQ(const ContaRemessa& c, const TituloRemessa& t, int sequencia
         {210, 3, '9', QStringLiteral("000")},
         {213, 28, 'X', {}},
     });
-    return reTexto(registro240(std::move(campos)));
+    return textoArquivoBanco(registro240(std::move(campos)));
 }
 
 QString reSegmentoR(const ContaRemessa& c, const TituloRemessa& t, int sequencia)
 {
-    return reTexto(registro240({
+    return textoArquivoBanco(registro240({
         {1, 8, '9', QStringLiteral("35600013")},
         {9, 5, '9', QString::number(sequencia)},
         {14, 1, 'X', QStringLiteral("R")},
@@ -187,7 +184,7 @@ ArquivoRemessa remessaReal240(const ContaRemessa& conta, const std::vector<Titul
         return QStringList{p, q, reSegmentoR(c, t, lote.proximo())};
     };
     real.trailerLote = [](const ContaRemessa&, const Lote240& lote) {
-        return reTexto(registro240({
+        return textoArquivoBanco(registro240({
             {1, 8, '9', QStringLiteral("35600015")},
             {9, 9, 'X', {}},
             {18, 6, '9', QString::number(lote.registrosLote())},
@@ -196,7 +193,7 @@ ArquivoRemessa remessaReal240(const ContaRemessa& conta, const std::vector<Titul
         }));
     };
     real.trailerArquivo = [](const ContaRemessa&, const Lote240& lote) {
-        return reTexto(registro240({
+        return textoArquivoBanco(registro240({
             {1, 8, '9', QStringLiteral("35699999")},
             {9, 9, 'X', {}},
             {18, 6, '9', QStringLiteral("000001")},

@@ -8,9 +8,6 @@ namespace banking {
 
 namespace {
 
-// The bank reads capitals without accents.
-QString stTexto(const QString& registro) { return maiusculasAscii(RemoveAcentos(registro)); }
-
 QString stTipoTitular(const ContaRemessa& c) { return c.tpTitular == QLatin1String("J") ? QStringLiteral("2") : QStringLiteral("1"); }
 
 QString stVariante(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
@@ -43,7 +40,7 @@ QString stEndereco(const TituloRemessa& t)
 
 QString stCabecalhoArquivo(const ContaRemessa& c, const CabecalhoRemessa& cab)
 {
-    return stTexto(registro240({
+    return textoArquivoBanco(registro240({
         {1, 8, '9', QStringLiteral("03300000")},
         {9, 8, 'X', {}},
         {17, 1, '9', stTipoTitular(c)},
@@ -64,7 +61,7 @@ QString stCabecalhoArquivo(const ContaRemessa& c, const CabecalhoRemessa& cab)
 
 QString stCabecalhoLote(const ContaRemessa& c, const CabecalhoRemessa& cab)
 {
-    return stTexto(registro240({
+    return textoArquivoBanco(registro240({
         {1, 11, 'X', QStringLiteral("03300011R01")},
         {12, 2, 'X', {}},
         {14, 3, '9', QStringLiteral("030")},
@@ -98,7 +95,7 @@ QString stRecusa(const ContaRemessa& c, const TituloRemessa& t)
 QString stSegmentoP(const ContaRemessa& c, const TituloRemessa& t, int sequencia)
 {
     const QString tpCobranca = c.tpCobranca.trimmed();
-    return stTexto(registro240({
+    return textoArquivoBanco(registro240({
         {1, 8, '9', QStringLiteral("03300013")},
         {9, 5, '9', QString::number(sequencia)},
         {14, 1, 'X', QStringLiteral("P")},
@@ -150,7 +147,7 @@ QString stSegmentoQ(const ContaRemessa& c, const TituloRemessa& t, int sequencia
     const bool proprio = t.idEmpresa == c.idTitular;
     const QString tipoSacador = proprio ? QStringLiteral("0") : inscricao240(t.empresaCnpj).first;
     const QString cep = t.cep.trimmed();
-    return stTexto(registro240({
+    return textoArquivoBanco(registro240({
         {1, 8, '9', QStringLiteral("03300013")},
         {9, 5, '9', QString::number(sequencia)},
         {14, 1, 'X', QStringLiteral("Q")},
@@ -179,7 +176,7 @@ QString stSegmentoQ(const ContaRemessa& c, const TituloRemessa& t, int sequencia
 QString stSegmentoR(const ContaRemessa& c, const TituloRemessa& t, int sequencia)
 {
     const QString instrucoes = instrucoesUmaLinha(t.instrucoesTexto).trimmed();
-    return stTexto(registro240({
+    return textoArquivoBanco(registro240({
         {1, 8, '9', QStringLiteral("03300013")},
         {9, 5, '9', QString::number(sequencia)},
         {14, 1, 'X', QStringLiteral("R")},

@@ -10,10 +10,6 @@ namespace banking {
 
 namespace {
 
-// Capitals first, accents removed after: what the removal turns into small
-// letters stays small, as the bank has always received it.
-QString scTexto(const QString& registro) { return RemoveAcentos(maiusculasAscii(registro)); }
-
 QString scUltimo(const QString& v)
 {
     const QString t = v.trimmed();
@@ -39,7 +35,7 @@ struct Variante {
 
 const Variante& scSicoob()
 {
-    static const Variante v{QStringLiteral("756"), QStringLiteral("SICOOB"), QStringLiteral("081"), QStringLiteral("040"), false, 8, 147,
+    static const Variante v{QStringLiteral("756"), QStringLiteral("SICOOB"), QStringLiteral("081"), QStringLiteral("040"), false, 8, 167,
                             QStringLiteral("0"), QStringLiteral("0"), QString(), QStringLiteral("0"), QStringLiteral("0"),
                             QStringLiteral("Qtde de Títulos:")};
     return v;
@@ -47,7 +43,7 @@ const Variante& scSicoob()
 
 const Variante& scAilos()
 {
-    static const Variante v{QStringLiteral("085"), QStringLiteral("AILOS"), QStringLiteral("087"), QStringLiteral("045"), true, 17, 151,
+    static const Variante v{QStringLiteral("085"), QStringLiteral("AILOS"), QStringLiteral("087"), QStringLiteral("045"), true, 17, 168,
                             QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("2"),
                             QStringLiteral("Qtde de Títulos:")};
     return v;
@@ -55,7 +51,7 @@ const Variante& scAilos()
 
 QString scCabecalhoArquivo(const Variante& v, const ContaRemessa& c, const CabecalhoRemessa& cab)
 {
-    return scTexto(registro240({
+    return textoArquivoBanco(registro240({
         {1, 3, '9', v.banco},
         {4, 4, '9', QStringLiteral("0000")},
         {8, 1, '9', QStringLiteral("0")},
@@ -83,7 +79,7 @@ QString scCabecalhoArquivo(const Variante& v, const ContaRemessa& c, const Cabec
 
 QString scCabecalhoLote(const Variante& v, const ContaRemessa& c, const CabecalhoRemessa& cab)
 {
-    return scTexto(registro240({
+    return textoArquivoBanco(registro240({
         {1, 3, '9', v.banco},
         {4, 4, '9', QStringLiteral("0001")},
         {8, 1, '9', QStringLiteral("1")},
@@ -174,7 +170,7 @@ QString scSegmentoP(const Variante& v, const ContaRemessa& c, const TituloRemess
         {240, 1, 'X', {}},
     };
     campos.insert(campos.end(), resto.begin(), resto.end());
-    return scTexto(registro240(campos));
+    return textoArquivoBanco(registro240(campos));
 }
 
 QString scSegmentoQ(const Variante& v, const ContaRemessa& c, const TituloRemessa& t, int sequencia)
@@ -186,7 +182,7 @@ QString scSegmentoQ(const Variante& v, const ContaRemessa& c, const TituloRemess
                                 : empresa.size() == 11     ? QStringLiteral("1")
                                                            : QStringLiteral("0");
     const QString cep = t.cep.trimmed();
-    return scTexto(registro240({
+    return textoArquivoBanco(registro240({
         {1, 3, '9', v.banco},
         {4, 4, '9', QStringLiteral("0001")},
         {8, 1, '9', QStringLiteral("3")},
@@ -213,7 +209,7 @@ QString scSegmentoQ(const Variante& v, const ContaRemessa& c, const TituloRemess
 
 QString scSegmentoR(const Variante& v, const ContaRemessa& c, const TituloRemessa& t, int sequencia)
 {
-    return scTexto(registro240({
+    return textoArquivoBanco(registro240({
         {1, 3, '9', v.banco},
         {4, 4, '9', QStringLiteral("0001")},
         {8, 1, '9', QStringLiteral("3")},
@@ -239,7 +235,7 @@ QString scSegmentoS(const Variante& v, const TituloRemessa& t, int sequencia)
 {
     // One line: a break left in the text would split the record.
     const QString texto = instrucoesUmaLinha(RemoveQuebrasLinha(t.instrucoesTexto.trimmed()));
-    return scTexto(registro240({
+    return textoArquivoBanco(registro240({
         {1, 3, '9', v.banco},
         {4, 4, '9', QStringLiteral("0001")},
         {8, 1, '9', QStringLiteral("3")},
@@ -277,7 +273,7 @@ Banco240 scBanco(const Variante& v)
         return r;
     };
     b.trailerLote = [&v](const ContaRemessa&, const Lote240& lote) {
-        return scTexto(registro240({
+        return textoArquivoBanco(registro240({
             {1, 3, '9', v.banco},
             {4, 4, '9', QStringLiteral("0001")},
             {8, 1, '9', QStringLiteral("5")},
@@ -290,7 +286,7 @@ Banco240 scBanco(const Variante& v)
         }));
     };
     b.trailerArquivo = [&v](const ContaRemessa&, const Lote240& lote) {
-        return scTexto(registro240({
+        return textoArquivoBanco(registro240({
             {1, 3, '9', v.banco},
             {4, 4, '9', QStringLiteral("9999")},
             {8, 1, '9', QStringLiteral("9")},

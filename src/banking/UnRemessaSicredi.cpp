@@ -13,9 +13,6 @@ namespace banking {
 
 namespace {
 
-// The bank reads capitals without accents.
-QString rmsiTexto(const QString& registro) { return maiusculasAscii(RemoveAcentos(registro)); }
-
 QString rmsiTipoTitular(const ContaRemessa& c) { return c.tpTitular == QLatin1String("J") ? QStringLiteral("2") : QStringLiteral("1"); }
 
 // The last character of a trimmed field ("" when empty: the numeric field gives "0").
@@ -54,7 +51,7 @@ QString rmsiEndereco240(const TituloRemessa& t)
 
 QString rmsiCabecalhoArquivo(const ContaRemessa& c, const CabecalhoRemessa& cab)
 {
-    return rmsiTexto(registro240({
+    return textoArquivoBanco(registro240({
         {1, 8, '9', QStringLiteral("74800000")},
         {9, 9, 'X', {}},
         {18, 1, '9', rmsiTipoTitular(c)},
@@ -80,7 +77,7 @@ QString rmsiCabecalhoArquivo(const ContaRemessa& c, const CabecalhoRemessa& cab)
 
 QString rmsiCabecalhoLote(const ContaRemessa& c, const CabecalhoRemessa& cab)
 {
-    return rmsiTexto(registro240({
+    return textoArquivoBanco(registro240({
         {1, 11, 'X', QStringLiteral("74800011R01")},
         {12, 2, 'X', {}},
         {14, 3, '9', QStringLiteral("040")},
@@ -118,14 +115,14 @@ QString rmsiSegmentoP(const ContaRemessa& c, const TituloRemessa& t, int sequenc
 {
     const bool juros = c.poJuros > Decimal();
     const bool desconto = t.desconto > Decimal();
-    return rmsiTexto(registro240({
+    return textoArquivoBanco(registro240({
         {1, 8, '9', QStringLiteral("74800013")},
         {9, 5, '9', QString::number(sequencia)},
         {14, 1, 'X', QStringLiteral("P")},
         {15, 1, 'X', {}},
         {16, 2, '9', QStringLiteral("01")},
         {18, 5, '9', c.agencia},
-        {23, 1, '9', rmsiUltimo(c.dvAgencia)},
+        {23, 1, 'X', {}},  // the agency's digit: blank at Sicredi
         {24, 12, '9', c.conta},
         {36, 1, '9', c.dvConta},
         {37, 1, 'X', {}},
@@ -166,7 +163,7 @@ QString rmsiSegmentoQ(const ContaRemessa& c, const TituloRemessa& t, int sequenc
     const bool sacador = t.idEmpresa != c.idTitular;
     const QString tipoSacador = sacador ? inscricao240(t.empresaCnpj).first : QStringLiteral("0");
     const QString cep = t.cep.trimmed();
-    return rmsiTexto(registro240({
+    return textoArquivoBanco(registro240({
         {1, 8, '9', QStringLiteral("74800013")},
         {9, 5, '9', QString::number(sequencia)},
         {14, 1, 'X', QStringLiteral("Q")},
@@ -191,7 +188,7 @@ QString rmsiSegmentoQ(const ContaRemessa& c, const TituloRemessa& t, int sequenc
 
 QString rmsiSegmentoR(const ContaRemessa& c, const TituloRemessa& t, int sequencia)
 {
-    return rmsiTexto(registro240({
+    return textoArquivoBanco(registro240({
         {1, 8, '9', QStringLiteral("74800013")},
         {9, 5, '9', QString::number(sequencia)},
         {14, 1, 'X', QStringLiteral("R")},
@@ -204,7 +201,9 @@ QString rmsiSegmentoR(const ContaRemessa& c, const TituloRemessa& t, int sequenc
         {90, 110, 'X', {}},
         {200, 16, '9', {}},
         {216, 1, 'X', {}},
-        {217, 15, '9', {}},
+        {217, 12, '9', {}},
+        {229, 2, 'X', {}},  // the debit account's digits: blank without automatic debit
+        {231, 1, '9', {}},
         {232, 9, 'X', {}},
     }));
 }
@@ -234,7 +233,7 @@ QString rmsiEnderecoCompleto(const QString& logradouro, const QString& numero, c
 
 QString rmsiHeader400(const ContaRemessa& c, const CabecalhoRemessa& cab)
 {
-    return rmsiTexto(montaRegistro(
+    return textoArquivoBanco(montaRegistro(
         {
             {1, 2, '9', QStringLiteral("01")},
             {3, 7, 'X', QStringLiteral("REMESSA")},
@@ -260,7 +259,7 @@ QString rmsiDetalhe400(const ContaRemessa& c, const TituloRemessa& t, const QStr
     const bool sacador = t.idEmpresa != c.idTitular;
     const QString cep = t.cep.trimmed();
     const QString juros = c.poJuros > Decimal() ? remessaCentavos(jurosDiarios(t.vlDocumento, c.poJuros)) : QString();
-    return rmsiTexto(montaRegistro(
+    return textoArquivoBanco(montaRegistro(
         {
             {1, 4, 'X', QStringLiteral("1AAA")},
             {5, 12, 'X', {}},
@@ -307,7 +306,7 @@ QString rmsiDetalhe400(const ContaRemessa& c, const TituloRemessa& t, const QStr
 
 QString rmsiSacador400(const TituloRemessa& t, const QString& nossoNumero, int sequencia)
 {
-    return rmsiTexto(montaRegistro(
+    return textoArquivoBanco(montaRegistro(
         {
             {1, 1, '9', QStringLiteral("6")},
             {2, 15, 'X', nossoNumero},
@@ -425,7 +424,7 @@ ArquivoRemessa remessaSicredi400(const ContaRemessa& conta, const std::vector<Ti
         a.total += t.valor;
     }
     a.log << fechamentoLogRemessa(static_cast<int>(a.aceitos.size()), a.total, {.tracos = 223, .brancos = 22});
-    a.registros << maiusculasAscii(montaRegistro({{1, 5, '9', QStringLiteral("91748")},
+    a.registros << textoArquivoBanco(montaRegistro({{1, 5, '9', QStringLiteral("91748")},
                                                   {6, 5, '9', conta.cedente.trimmed()},
                                                   {11, 384, 'X', {}},
                                                   {395, 6, '9', remessaSequencia(++sequencia)}},

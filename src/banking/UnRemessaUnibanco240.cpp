@@ -10,9 +10,6 @@ namespace banking {
 
 namespace {
 
-// The bank reads capitals without accents.
-QString ubTexto(const QString& registro) { return maiusculasAscii(RemoveAcentos(registro)); }
-
 QString ubTipoTitular(const ContaRemessa& c) { return c.tpTitular == QLatin1String("J") ? QStringLiteral("2") : QStringLiteral("1"); }
 
 int ubCodigo(const QVariant& v) { return v.isNull() ? -1 : v.toInt(); }
@@ -22,7 +19,7 @@ QString ubDvAgencia(const ContaRemessa& c) { return c.dvAgencia.trimmed().right(
 
 QString ubCabecalhoArquivo(const ContaRemessa& c, const CabecalhoRemessa& cab)
 {
-    return ubTexto(registro240({
+    return textoArquivoBanco(registro240({
         {1, 8, '9', QStringLiteral("40900000")},
         {9, 9, 'X', {}},
         {18, 1, '9', ubTipoTitular(c)},
@@ -48,7 +45,7 @@ QString ubCabecalhoArquivo(const ContaRemessa& c, const CabecalhoRemessa& cab)
 
 QString ubCabecalhoLote(const ContaRemessa& c, const CabecalhoRemessa& cab)
 {
-    return ubTexto(registro240({
+    return textoArquivoBanco(registro240({
         {1, 11, 'X', QStringLiteral("40900011R01")},
         {12, 2, 'X', {}},
         {14, 3, '9', QStringLiteral("020")},
@@ -84,7 +81,7 @@ QString ubSegmentoP(const ContaRemessa& c, const TituloRemessa& t, int sequencia
 {
     const QString carteira = c.carteira.trimmed().right(1);
     const QString aplicacao = c.aplicacao.trimmed().right(1);
-    return ubTexto(registro240({
+    return textoArquivoBanco(registro240({
         {1, 8, '9', QStringLiteral("40900013")},
         {9, 5, '9', QString::number(sequencia)},
         {14, 1, 'X', QStringLiteral("P")},
@@ -146,7 +143,7 @@ QString ubSegmentoQ(const ContaRemessa& c, const TituloRemessa& t, int sequencia
         {200, 13, '9', {}},
         {213, 28, 'X', {}},
     });
-    return ubTexto(registro240(std::move(campos)));
+    return textoArquivoBanco(registro240(std::move(campos)));
 }
 
 }  // namespace
@@ -187,7 +184,7 @@ ArquivoRemessa remessaUnibanco240(const ContaRemessa& conta, const std::vector<T
     };
     unibanco.valorLote = [](const TituloRemessa& t) { return t.vlDocumento + t.outros; };
     unibanco.trailerLote = [ultimoDocumento](const ContaRemessa&, const Lote240& lote) {
-        return maiusculasAscii(registro240({
+        return textoArquivoBanco(registro240({
             {1, 8, '9', QStringLiteral("40900015")},
             {9, 9, 'X', {}},
             {18, 6, '9', QString::number(lote.registrosLote())},
@@ -199,7 +196,7 @@ ArquivoRemessa remessaUnibanco240(const ContaRemessa& conta, const std::vector<T
         }));
     };
     unibanco.trailerArquivo = [](const ContaRemessa&, const Lote240& lote) {
-        return maiusculasAscii(registro240({
+        return textoArquivoBanco(registro240({
             {1, 8, '9', QStringLiteral("40999999")},
             {9, 9, 'X', {}},
             {18, 6, '9', QStringLiteral("000001")},

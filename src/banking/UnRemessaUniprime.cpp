@@ -22,7 +22,7 @@ QString upNossoNumero(const QString& docCobranca)
 
 QString upHeader(const ContaRemessa& c, int noArquivo, const QDate& hoje)
 {
-    return maiusculasAscii(montaRegistro(
+    return textoArquivoBanco(montaRegistro(
         {
             {1, 11, 'X', QStringLiteral("01REMESSA01")},
             {12, 15, 'X', QStringLiteral("COBRANCA")},
@@ -46,7 +46,7 @@ QString upDetalhe(const ContaRemessa& c, const TituloRemessa& t, int sequencia)
     const QString segunda = codigo1 == 5 || codigo1 == 6 || codigo1 == 7 || codigo1 == 18 ? remessaVariante(t.dias1)
                                                                                              : remessaVariante(t.codInstrucao2);
     const QString cnpj = t.devedorCnpj.trimmed();
-    return maiusculasAscii(montaRegistro(
+    return textoArquivoBanco(montaRegistro(
         {
             {1, 1, '9', QStringLiteral("1")},
             {2, 5, '9', {}},

@@ -74,18 +74,19 @@ struct RtGrupo {
     int linha = 0;            // the line under way
     int feita = 0;            // the line of the last unit ended
     int gravada = 0;          // the line of the last unit committed
+    int total = 0;            // the file's lines
     bool andamento = false;   // a progress row of this file exists
     QElapsedTimer relogio;
 
     // Commits the open group with the progress; `fim`: the run ended, its
-    // progress row goes.
+    // row records the whole file as read.
     void grava(bool fim)
     {
         // A transaction that ended underneath (a lost connection) took the
         // group's titles with it: no progress is recorded for them.
         if (unidades > 0 && !tr.active())
             throw platform::db::DatabaseError(QStringLiteral("a transação do grupo de títulos foi desfeita"));
-        if (unidades > 0 && !fim) {
+        if (unidades > 0 || fim) {
             platform::db::exec(tr,
                                QStringLiteral("update or insert into MOV_RETORNO_ANDAMENTO (ID_CONTA, CD_ARQUIVO, NM_ARQUIVO,"
                                               " NO_LINHA, DH_GRAVACAO) values (:conta, :chave, :arquivo, :linha,"
@@ -93,13 +94,8 @@ struct RtGrupo {
                                {{QStringLiteral("conta"), idConta},
                                 {QStringLiteral("chave"), chave},
                                 {QStringLiteral("arquivo"), arquivo.right(255)},
-                                {QStringLiteral("linha"), feita}});
+                                {QStringLiteral("linha"), fim ? total : feita}});
             andamento = true;
-        }
-        if (fim && andamento) {
-            platform::db::exec(tr, QStringLiteral("delete from MOV_RETORNO_ANDAMENTO where ID_CONTA = :conta and CD_ARQUIVO = :chave"),
-                               {{QStringLiteral("conta"), idConta}, {QStringLiteral("chave"), chave}});
-            andamento = false;
         }
         if (tr.active())
             tr.commit();
@@ -144,13 +140,13 @@ QStringList linhasArquivoRetorno(const QByteArray& dados)
     QStringList linhas;
     qsizetype inicio = 0;
     while (inicio < dados.size()) {
-        qsizetype fim = dados.indexOf('\n', inicio);
-        if (fim < 0)
-            fim = dados.size();
-        qsizetype corte = fim;
-        if (corte > inicio && dados.at(corte - 1) == '\r')
-            --corte;
-        linhas << QString::fromLatin1(dados.constData() + inicio, corte - inicio);
+        qsizetype fim = inicio;
+        while (fim < dados.size() && dados.at(fim) != '\n' && dados.at(fim) != '\r')
+            ++fim;
+        linhas << QString::fromLatin1(dados.constData() + inicio, fim - inicio);
+        // CR LF, LF and CR alone each end one line.
+        if (fim + 1 < dados.size() && dados.at(fim) == '\r' && dados.at(fim + 1) == '\n')
+            ++fim;
         inicio = fim + 1;
     }
     return linhas;
@@ -630,7 +626,145 @@ const std::map<int, LeitorRetorno>& rtLeitores()
     return leitores;
 }
 
+// What the header of a return is checked against: the chosen account.
+struct ContaArquivoRetorno {
+    QString agencia, conta, cedente;
+};
+
+ContaArquivoRetorno rtContaArquivo(int idConta)
+{
+    Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
+    Rows r = platform::db::open(tr, QStringLiteral("select CD_AGENCIA, CD_CONTA, CD_CEDENTE from CAD_CONTA where ID_CONTA = :c"),
+                                {{QStringLiteral("c"), idConta}});
+    const auto texto = [&](const char* campo) { return r.eof() || r[campo].isNull() ? QString() : r[campo].asString().trimmed(); };
+    return {texto("CD_AGENCIA"), texto("CD_CONTA"), texto("CD_CEDENTE")};
+}
+
+// The digits of a code without its leading zeros.
+QString rtNumero(const QString& texto)
+{
+    QString d = ApenasDigitos(texto);
+    while (d.startsWith(QLatin1Char('0')))
+        d.remove(0, 1);
+    return d;
+}
+
+// Where a header names the account, for the readers whose own check does
+// not: agency, account or the code the bank gives the company.
+struct CampoContaCabecalho {
+    int inicio;
+    int largura;
+    QString ContaArquivoRetorno::*valor;
+    const char* nome;
+};
+
+const std::vector<CampoContaCabecalho>& rtCamposConta(int modelo)
+{
+    using C = ContaArquivoRetorno;
+    static const std::vector<CampoContaCabecalho> nenhum;
+    static const std::map<int, std::vector<CampoContaCabecalho>> campos{
+        {1, {{27, 4, &C::agencia, "agência"}, {32, 8, &C::conta, "conta"}}},
+        {2, {{27, 4, &C::agencia, "agência"}, {32, 8, &C::conta, "conta"}}},
+        {3, {{28, 4, &C::agencia, "agência"}}},
+        {4, {{27, 20, &C::cedente, "código da empresa"}}},
+        {5, {{53, 5, &C::agencia, "agência"}, {59, 12, &C::conta, "conta"}}},
+        {12, {{33, 4, &C::agencia, "agência"}, {38, 9, &C::conta, "conta"}}},
+        {21, {{27, 20, &C::cedente, "código da empresa"}}},
+    };
+    const auto it = campos.find(modelo);
+    return it == campos.end() ? nenhum : it->second;
+}
+
+QString verificaCabecalhoSantander240(const QString& linha)
+{
+    if (linha.left(3) != QLatin1String("033"))
+        return QStringLiteral("Este não é um arquivo de retorno do Santander.");
+    return {};
+}
+
+// The reader's own check of the header, then the account it names.
+QString rtCabecalhoDoModelo(int modelo, const QString& h, const ContaArquivoRetorno& c)
+{
+    QString dataGeracao, m;
+    switch (modelo) {
+    case 1: m = verificaCabecalhoBancoBrasilTipo7(h, dataGeracao); break;
+    case 2: m = verificaCabecalhoBancoBrasilTipo1(h, dataGeracao); break;
+    case 3: m = verificaCabecalhoHSBC(h); break;
+    case 4: m = verificaCabecalhoBradesco(h); break;
+    case 5: m = verificaCabecalhoUnibanco(h); break;
+    case 8: m = verificaCabecalhoSicredi240(h, c.agencia, c.conta); break;
+    case 9: m = verificaCabecalhoItau(h, c.agencia, c.conta); break;
+    case 12: m = verificaCabecalhoSantander240(h); break;
+    case 13: m = verificaCabecalhoCaixa400(h, c.cedente); break;
+    case 15: m = verificaCabecalhoCaixa240(h, c.cedente); break;
+    case 16: m = verificaCabecalhoSicredi400(h, c.cedente); break;
+    case 19: m = verificaCabecalhoBmp(h, c.conta); break;
+    case 20: m = verificaCabecalhoInter(h); break;
+    case 21: m = verificaCabecalhoUniprime(h); break;
+    default: break;
+    }
+    if (!m.isEmpty())
+        return m;
+    for (const CampoContaCabecalho& campo : rtCamposConta(modelo)) {
+        const QString doArquivo = rtNumero(h.mid(campo.inicio - 1, campo.largura));
+        // The account as the remittance writes it: its last digits that fit.
+        const QString daConta = rtNumero(ApenasDigitos(c.*campo.valor).right(campo.largura));
+        // A field the bank leaves blank, or an account without it, says nothing.
+        if (!doArquivo.isEmpty() && !daConta.isEmpty() && doArquivo != daConta)
+            return QStringLiteral("Este arquivo de retorno não é da conta escolhida (%1 %2 no arquivo, %3 na conta): nada foi"
+                                  " alterado.")
+                .arg(QString::fromUtf8(campo.nome), doArquivo, daConta);
+    }
+    return {};
+}
+
+bool rtLinhaEmBranco(const QString& l) { return l.trimmed().isEmpty(); }
+
 }  // namespace
+
+int linhasDeTitulosRetorno(int layout, const QStringList& linhas)
+{
+    int n = 0;
+    for (const QString& l : linhas) {
+        if (rtLinhaEmBranco(l))
+            continue;
+        if (layout == 240 ? l.mid(7, 1) == QLatin1String("3") : (l.left(1) != QLatin1String("0") && l.left(1) != QLatin1String("9")))
+            ++n;
+    }
+    return n;
+}
+
+QString verificaArquivoRetorno(int modelo, const QStringList& linhas, const QString& agencia, const QString& conta,
+                               const QString& cedente)
+{
+    const auto it = rtLeitores().find(modelo);
+    if (it == rtLeitores().end())
+        return {};
+    QStringList cheias;
+    for (const QString& l : linhas)
+        if (!rtLinhaEmBranco(l))
+            cheias << l;
+    if (cheias.isEmpty())
+        return QStringLiteral("O arquivo de retorno está vazio: nada foi alterado.");
+    const int layout = it->second.layout;
+    const QString& header = cheias.first();
+    if (const QString m = rtCabecalhoDoModelo(modelo, header, {agencia, conta, cedente}); !m.isEmpty())
+        return m;
+    // Whatever the reader's own check lets pass: record type 0 of a return
+    // ("2") in the positions of its layout.
+    const bool cnab = layout == 240 ? (header.size() >= 143 && ApenasDigitos(header.left(8)) == header.left(8) &&
+                                       header.mid(3, 5) == QLatin1String("00000") && header.mid(142, 1) == QLatin1String("2"))
+                                    : header.startsWith(QLatin1String("02"));
+    if (!cnab)
+        return QStringLiteral("Este arquivo não é um retorno de cobrança CNAB %1: nada foi alterado.").arg(layout);
+    const QString& trailer = cheias.last();
+    const bool fecha = cheias.size() > 1 && (layout == 240 ? trailer.mid(3, 5) == QLatin1String("99999")
+                                                           : trailer.startsWith(QLatin1Char('9')));
+    if (!fecha)
+        return QStringLiteral("O arquivo de retorno não termina com o registro trailer (pode ter sido cortado): nada foi"
+                              " alterado.");
+    return {};
+}
 
 bool modeloComRetorno(int modelo) { return rtLeitores().count(modelo) != 0; }
 
@@ -653,6 +787,12 @@ void executaRetorno(ExecucaoRetorno& execucao, int modelo, const QStringList& li
     const auto it = rtLeitores().find(modelo);
     if (it == rtLeitores().end())
         return;
+    {
+        const ContaArquivoRetorno conta = rtContaArquivo(execucao.pedido.idConta);
+        if (const QString m = verificaArquivoRetorno(modelo, linhas, conta.agencia, conta.conta, conta.cedente); !m.isEmpty())
+            throw CabecalhoRecusado(m.toStdString());
+    }
+    execucao.detalhes = linhasDeTitulosRetorno(it->second.layout, linhas);
     auto& db = shared::mainConnection().IBDezeridi;
     // The same few statements run for every line: each is prepared once.
     platform::db::StatementReuse reuse(db);
@@ -661,6 +801,7 @@ void executaRetorno(ExecucaoRetorno& execucao, int modelo, const QStringList& li
     grupo.arquivo = execucao.pedido.arquivo;
     grupo.chave = QString::fromLatin1(
         QCryptographicHash::hash(platform::toLatin1(linhas.join(QLatin1Char('\n'))), QCryptographicHash::Sha256).toHex());
+    grupo.total = static_cast<int>(linhas.size());
     grupo.relogio.start();
     {
         Transaction tr(&db, Transaction::EndAction::Rollback);
@@ -668,7 +809,12 @@ void executaRetorno(ExecucaoRetorno& execucao, int modelo, const QStringList& li
                                     QStringLiteral("select NO_LINHA, DH_GRAVACAO from MOV_RETORNO_ANDAMENTO"
                                                    " where ID_CONTA = :conta and CD_ARQUIVO = :chave"),
                                     {{QStringLiteral("conta"), grupo.idConta}, {QStringLiteral("chave"), grupo.chave}});
-        if (!r.eof()) {
+        if (!r.eof() && r["NO_LINHA"].asInteger() >= grupo.total) {
+            grupo.andamento = true;
+            execucao.log << QStringLiteral("Este arquivo já foi processado por inteiro em %1: os títulos baixados por ele"
+                                           " não são baixados de novo.")
+                                .arg(r["DH_GRAVACAO"].asDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
+        } else if (!r.eof()) {
             grupo.andamento = true;
             execucao.log << QStringLiteral("Execução anterior deste arquivo interrompida em %1 após a linha %2:"
                                            " os títulos gravados por ela não são baixados de novo.")
@@ -683,7 +829,8 @@ void executaRetorno(ExecucaoRetorno& execucao, int modelo, const QStringList& li
         if (original)
             original(linha, total);
     };
-    ExecucaoRetorno e{pedido, execucao.banco, std::move(execucao.ocorrencias), std::move(execucao.log), std::move(execucao.ids)};
+    ExecucaoRetorno e{pedido, execucao.banco, std::move(execucao.ocorrencias), std::move(execucao.log), std::move(execucao.ids),
+                      execucao.detalhes};
     const auto devolve = [&] {
         execucao.ocorrencias = std::move(e.ocorrencias);
         execucao.log = std::move(e.log);
@@ -741,6 +888,10 @@ QString processaRetorno(const PedidoRetorno& pedido)
     if (!modeloComRetorno(modelo))
         refuse(QStringLiteral("Não existe tratamento de retorno para este banco."), Icon::Warning, titulo);
 
+    if (QFileInfo(caminho).size() > kTamanhoMaximoRetorno)
+        refuse(QStringLiteral("O arquivo de retorno tem mais de %1 MB e não será lido: não é um retorno de cobrança.")
+                   .arg(kTamanhoMaximoRetorno / (1024 * 1024)),
+               Icon::Warning, titulo);
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly))
         refuse(QStringLiteral("Arquivo Texto não encontrado."), Icon::Warning, titulo);
@@ -748,7 +899,7 @@ QString processaRetorno(const PedidoRetorno& pedido)
     f.close();
 
     // The codes of the model's bank and layout describe the lines.
-    ExecucaoRetorno execucao{pedido, bancoDoModelo(modelo), {}, {}, {}};
+    ExecucaoRetorno execucao{pedido, bancoDoModelo(modelo), {}, {}, {}, 0};
     {
         Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
         execucao.ocorrencias = ocorrenciasModelo(tr, modelo);
@@ -772,8 +923,10 @@ QString processaRetorno(const PedidoRetorno& pedido)
     }
     if (!salvaLog())
         refuse(QStringLiteral("O log do retorno não pôde ser gravado em %1.").arg(log), Icon::Warning, titulo);
-    if (platform::ui::messageBox(QStringLiteral("Arquivo processado com sucesso\rDeseja abrir o arquivo de log:\r%1 ?").arg(log),
-                                 Icon::Information, platform::ui::Yes | platform::ui::No, titulo) == platform::ui::Yes)
+    const QString resultado = execucao.detalhes > 0 ? QStringLiteral("Arquivo processado com sucesso")
+                                                    : QStringLiteral("O arquivo não tem linhas de títulos: nada foi alterado.");
+    if (platform::ui::messageBox(QStringLiteral("%1\rDeseja abrir o arquivo de log:\r%2 ?").arg(resultado, log), Icon::Information,
+                                 platform::ui::Yes | platform::ui::No, titulo) == platform::ui::Yes)
         shared::openDesktopUrl(QUrl::fromLocalFile(log));
     return log;
 }

@@ -34,9 +34,22 @@ namespace banking {
 
 // --- reading ---------------------------------------------------------------
 
-// The lines of a return file: Latin-1 bytes, lines ended by CR LF or LF
-// (line ends removed; a last empty line dropped).
+// The lines of a return file: Latin-1 bytes, lines ended by CR LF, LF or
+// CR alone (line ends removed; a last empty line dropped).
 QStringList linhasArquivoRetorno(const QByteArray& dados);
+
+// The largest return file read (a larger one is no collection return).
+inline constexpr qint64 kTamanhoMaximoRetorno = 64LL * 1024 * 1024;
+
+// Why a file cannot be trusted as a return of the model for the account of
+// this agency, number and beneficiary code; empty when it can: an empty
+// file, one whose first line is no return header of the model's layout,
+// the reader's own refusal of the header, a header naming another agency,
+// account or company code, a file without its trailer.
+QString verificaArquivoRetorno(int modelo, const QStringList& linhas, const QString& agencia, const QString& conta,
+                               const QString& cedente);
+// The title lines of a file (not header, batch records or trailer).
+int linhasDeTitulosRetorno(int layout, const QStringList& linhas);
 
 // The title id of a line's control field: the digits as read, "0" when the
 // field is empty, holds anything but digits or does not fit a key.
@@ -198,6 +211,7 @@ struct ExecucaoRetorno {
     TabelaOcorrencias ocorrencias;
     QStringList log;
     QStringList ids;  // the id of every detail line, for the summary
+    int detalhes = 0;  // the file's title lines
 
     // Logs one line of the run.
     void registra(const LinhaRetorno& l, const QString& devedor, const QString& tipo, const QString& observacao);
@@ -223,7 +237,10 @@ QString processaRetorno(const PedidoRetorno& pedido);
 
 // The run without the screen's checks: the lines of the file through the
 // parser of `modelo`; the log lines, the summary included, in `log`.
-// Throws CabecalhoRecusado for a file of another layout or bank.
+// Throws CabecalhoRecusado, before anything is changed, for a file that
+// cannot be trusted (verificaArquivoRetorno). A file already read to its
+// end for the account is read again with a note: its settled titles are
+// told as settled, never settled twice.
 void executaRetorno(ExecucaoRetorno& execucao, int modelo, const QStringList& linhas);
 
 // The titles a run commits at once (500; the tests set fewer).

@@ -27,13 +27,14 @@ struct CandidatoRetorno {
     int tipo = 0;
     QDate vencto;
     std::optional<Decimal> vlBaixa;
+    std::optional<Decimal> vlDocumento;
 };
 
 std::optional<CandidatoRetorno> rbPrimeiro(Transaction& tr, const QString& condicao, const Params& p)
 {
     Rows r = platform::db::open(tr,
-                                QStringLiteral("select first 1 MF.ID_FINANCEIRO, MF.ID_TP_MOV_FINANC, MF.DT_VENCTO, MF.VL_BAIXA"
-                                               " from MOV_FINANCEIRO MF where ") +
+                                QStringLiteral("select first 1 MF.ID_FINANCEIRO, MF.ID_TP_MOV_FINANC, MF.DT_VENCTO, MF.VL_BAIXA,"
+                                               " MF.VL_DOCUMENTO from MOV_FINANCEIRO MF where ") +
                                     condicao + QStringLiteral(" order by MF.ID_FINANCEIRO + 0"),
                                 p);
     if (r.eof())
@@ -44,6 +45,8 @@ std::optional<CandidatoRetorno> rbPrimeiro(Transaction& tr, const QString& condi
     c.vencto = r["DT_VENCTO"].asDate();
     if (!r["VL_BAIXA"].isNull())
         c.vlBaixa = r["VL_BAIXA"].asDecimal();
+    if (!r["VL_DOCUMENTO"].isNull())
+        c.vlDocumento = r["VL_DOCUMENTO"].asDecimal();
     return c;
 }
 
@@ -56,7 +59,9 @@ bool rbConfere(const CandidatoRetorno& c, const LinhaRetorno& l, bool exigeTipo)
         return false;
     if (!semVencimento(l) && c.vencto.toString(QStringLiteral("ddMMyy")) != l.dataVencto)
         return false;
-    return c.vlBaixa && *c.vlBaixa == l.valorOriginal;
+    // The amount to collect, or the face value: a settled title's amount is
+    // what the bank credited, and it is still the title the line names.
+    return (c.vlBaixa && *c.vlBaixa == l.valorOriginal) || (c.vlDocumento && *c.vlDocumento == l.valorOriginal);
 }
 
 // By id, by nosso número, by document number: each key only while nothing

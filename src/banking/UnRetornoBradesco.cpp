@@ -13,9 +13,10 @@ namespace banking {
 namespace {
 
 // The title of the account with this id, confirmed by its document number
-// and due date; without a title of the id, the one receivable of the
-// account whose document's first six characters are the line's document
-// number and that is due on the line's date.
+// and due date (when the line has one); without a title of the id, the one
+// receivable of the account with the line's nosso número, else the one
+// whose document's first six characters are the line's document number and
+// that is due on the line's date.
 std::optional<TituloRetorno> rdLocaliza(Transaction& tr, int idConta, const LinhaRetorno& l, const QDate& vencto)
 {
     Rows r = platform::db::open(tr,
@@ -24,11 +25,26 @@ std::optional<TituloRetorno> rdLocaliza(Transaction& tr, int idConta, const Linh
                                 {{QStringLiteral("id"), l.idFinanceiro.toInt()}, {QStringLiteral("conta"), idConta}});
     if (!r.eof()) {
         const QString documento = r["NO_DOCUMENTO"].isNull() ? QString() : r["NO_DOCUMENTO"].asString().trimmed();
-        if (documento != l.numeroDocumento || r["DT_VENCTO"].asDate() != vencto)
+        if (documento != l.numeroDocumento || (vencto.isValid() && r["DT_VENCTO"].asDate() != vencto))
             return std::nullopt;
         return carregaTituloRetorno(tr, l.idFinanceiro.toInt());
     }
-    if (l.numeroDocumento.isEmpty())
+    // The nosso número as the bank returns it (071-082), under any wallet
+    // of the stored "cc/nnnnnnnnnnn-d".
+    const QString nosso = l.nossoNumero.left(11);
+    if (nosso.size() == 11 && nosso != QString(11, QLatin1Char('0'))) {
+        Rows n = platform::db::open(tr,
+                                    QStringLiteral("select first 2 ID_FINANCEIRO from MOV_FINANCEIRO where ID_CONTA = :conta"
+                                                   " and ID_TP_MOV_FINANC in (2, 8) and NO_DOC_COBRANCA like :padrao"),
+                                    {{QStringLiteral("conta"), idConta}, {QStringLiteral("padrao"), QStringLiteral("%/") + l.nossoNumero}});
+        if (!n.eof()) {
+            const int id = n["ID_FINANCEIRO"].asInteger();
+            n.next();
+            if (n.eof())
+                return carregaTituloRetorno(tr, id);
+        }
+    }
+    if (l.numeroDocumento.isEmpty() || !vencto.isValid())
         return std::nullopt;
     Rows f = platform::db::open(tr,
                                 QStringLiteral("select first 2 ID_FINANCEIRO from MOV_FINANCEIRO where ID_CONTA = :conta"
@@ -85,9 +101,10 @@ void retornoBradesco400(ExecucaoRetorno& e, const QStringList& linhas)
         throw CabecalhoRecusado(m.toStdString());
     e.log << cabecalhoLogRetorno(e.pedido.conta, e.pedido.arquivo, e.pedido.hoje);
     percorreDetalhes400(e, linhas, leDetalheBradesco400, [&](LinhaRetorno& l, const QString& linha) {
-        const QDate vencto = semVencimento(l) ? QDate(1900, 1, 1) : LeitorPosicoes(linha).data(147, {}).value_or(QDate());
+        // A line without due date is found by its keys alone.
+        const QDate vencto = semVencimento(l) ? QDate() : LeitorPosicoes(linha).data(147, {}).value_or(QDate());
         std::optional<TituloRetorno> t;
-        if (vencto.isValid()) {
+        {
             Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
             t = rdLocaliza(tr, e.pedido.idConta, l, vencto);
         }
@@ -97,7 +114,14 @@ void retornoBradesco400(ExecucaoRetorno& e, const QStringList& linhas)
         }
         e.ids.back() = QString::number(t->idFinanceiro);
         RegrasOcorrencia regras;
-        regras.dataBaixa = l.credito;
+        // Settled on the day paid (the occurrence, 111-116); the account is
+        // credited on the credit date (296-301).
+        regras.dataBaixa = l.geracao;
+        regras.dataCredito = l.credito;
+        regras.liquidacao = [](TituloRetorno& titulo, const LinhaRetorno& linha) {
+            liquidacaoPadrao(titulo, linha);
+            titulo.extrato = linha.credito;
+        };
         regras.codigoDesconhecido = l.comando;
         trataOcorrencia(e, l, *t, regras);
     });

@@ -37,7 +37,7 @@ QString rcCedenteConta(int idConta)
 }  // namespace
 
 std::optional<int> localizaTituloRetorno(Transaction& tr, int idConta, const LinhaRetorno& l, const std::optional<QDate>& vencto,
-                              bool seisPrimeiros)
+                              bool seisPrimeiros, bool porNossoNumero)
 {
     if (l.idFinanceiro != QLatin1String("0")) {
         Rows r = platform::db::open(tr,
@@ -46,6 +46,18 @@ std::optional<int> localizaTituloRetorno(Transaction& tr, int idConta, const Lin
                                     {{QStringLiteral("id"), l.idFinanceiro.toInt()}, {QStringLiteral("conta"), idConta}});
         if (!r.eof())
             return r["ID_FINANCEIRO"].asInteger();
+    }
+    if (porNossoNumero && !l.nossoNumero.isEmpty() && l.nossoNumero.size() <= 20) {
+        Rows r = platform::db::open(tr,
+                                    QStringLiteral("select first 2 ID_FINANCEIRO from MOV_FINANCEIRO where ID_CONTA = :conta"
+                                                   " and ID_TP_MOV_FINANC in (2, 8) and NO_DOC_COBRANCA = :nn"),
+                                    {{QStringLiteral("conta"), idConta}, {QStringLiteral("nn"), l.nossoNumero}});
+        if (!r.eof()) {
+            const int id = r["ID_FINANCEIRO"].asInteger();
+            r.next();
+            if (r.eof())
+                return id;
+        }
     }
     // A document longer than what is compared (the ten characters the
     // title holds, or their first six) matches none; binding it would be
@@ -81,7 +93,7 @@ void trataPar240(ExecucaoRetorno& e, LinhaRetorno& l, const std::optional<QDate>
     std::optional<TituloRetorno> t;
     {
         Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
-        if (const auto id = localizaTituloRetorno(tr, e.pedido.idConta, l, vencto, regras.seisPrimeiros))
+        if (const auto id = localizaTituloRetorno(tr, e.pedido.idConta, l, vencto, regras.seisPrimeiros, regras.porNossoNumero))
             t = carregaTituloRetorno(tr, *id);
     }
     if (!t) {
@@ -120,7 +132,14 @@ void trataPar240(ExecucaoRetorno& e, LinhaRetorno& l, const std::optional<QDate>
         }
         const Decimal reducoesAntes = t->outrasReducoes;
         liquidacaoPadrao(*t, l);
-        if (regras.creditoLiquidoAbaixo && t->outrasReducoes > reducoesAntes && l.valorLiquido > Decimal()) {
+        if (regras.tarifaNoCredito) {
+            try {
+                descontaTarifaBanco(*t, l);
+            } catch (const RecusaTitulo& r) {
+                registra(t->devedor, QStringLiteral("ERRO"), QString::fromStdString(r.what()));
+                return;
+            }
+        } else if (regras.creditoLiquidoAbaixo && t->outrasReducoes > reducoesAntes && l.valorLiquido > Decimal()) {
             // Paid below the balance: the settlement is what the bank credited.
             try {
                 descontaTarifaBanco(*t, l);
@@ -148,7 +167,9 @@ void trataPar240(ExecucaoRetorno& e, LinhaRetorno& l, const std::optional<QDate>
     const bool ok = e.unidadeTitulo(
         [&](Transaction& tr) {
             gravaTituloRetorno(tr, *t, liquida);
-            if (liquida)
+            if (liquida && regras.tarifaNoCredito)
+                e.depoisDaLiquidacao(tr, t->idFinanceiro, creditoLiquido(l), l.credito);
+            else if (liquida)
                 e.depoisDaLiquidacao(tr, t->idFinanceiro, l.valorRecebido);
         },
         motivo);
@@ -185,7 +206,10 @@ LinhaRetorno leSegmentosCaixa240(const QString& t, const QString& u, const std::
     l.desconto = pu.valor(33, 13, QStringLiteral("desconto"));
     l.abatimento = pu.valor(48, 13, QStringLiteral("abatimento"));
     l.valorRecebido = pu.valor(78, 13, QStringLiteral("valor pago"));
+    l.valorLiquido = pu.valor(93, 13, QStringLiteral("valor líquido"));
+    l.tarifa = pt.valor(199, 13, QStringLiteral("tarifa/custas"));
     l.liquidacao = pu.data8(138, QStringLiteral("data da ocorrência"));
+    l.credito = pu.data8(146, QStringLiteral("data do crédito"));
     l.dataLiquidacao = rcDdMmAa(l.liquidacao);
     l.geracao = dataLote;
     l.dataGeracao = rcDdMmAa(dataLote);
@@ -245,7 +269,9 @@ void retornoCaixa240(ExecucaoRetorno& e, const QStringList& linhas)
                        QStringLiteral("Linhas %1 e %2 não puderam ser lidas: %3.").arg(primeira + 1).arg(n + 1).arg(l.falha));
             continue;
         }
-        trataPar240(e, l, vencto, l.liquidacao, {});
+        Regras240 regras;
+        regras.tarifaNoCredito = true;
+        trataPar240(e, l, vencto, l.liquidacao, regras);
     }
     semU();
     if (!e.ids.isEmpty()) {
@@ -305,7 +331,7 @@ void percorrePares240(ExecucaoRetorno& e, const QStringList& linhas,
             continue;
         }
         const std::optional<QDate> vencto = LeitorPosicoes(linhas[n - 1]).data8(inicioVencto, {});
-        trataPar240(e, l, vencto, l.credito, regras);
+        trataPar240(e, l, vencto, l.liquidacao, regras);
     }
 }
 

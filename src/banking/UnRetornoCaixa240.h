@@ -23,6 +23,13 @@ struct Regras240 {
     bool seisPrimeiros = false;
     // A payment below the balance settles at the net amount credited.
     bool creditoLiquidoAbaixo = false;
+    // Without the title's id, the nosso número as the bank returns it
+    // before the document number.
+    bool porNossoNumero = false;
+    // The bank's fee and other charges are booked: the settlement and the
+    // account's credit are the net amount credited, the credit dated the
+    // bank's credit date.
+    bool tarifaNoCredito = false;
     QString avisoDocumento = QStringLiteral("Aviso sobre o documento");
     QString dataRetornoIncorreta = QStringLiteral("Data do retorno incorreta");
     // The layout's own log line; the return log's line when not set.
@@ -33,7 +40,7 @@ struct Regras240 {
 // receivable of the account due on `vencto` whose document is the line's
 // document number (with `seisPrimeiros`, whose first six characters are).
 std::optional<int> localizaTituloRetorno(platform::db::Transaction& tr, int idConta, const LinhaRetorno& l,
-                                         const std::optional<QDate>& vencto, bool seisPrimeiros);
+                                         const std::optional<QDate>& vencto, bool seisPrimeiros, bool porNossoNumero = false);
 
 // The log of the returns that keep their own: the heading (file, date and
 // the column line) and one CNAB 240 pair's line (debtor, amount paid,

@@ -2,6 +2,7 @@
 
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
+#include "shared/UnCampoFixo.h"
 
 using platform::Decimal;
 using platform::db::Rows;
@@ -53,6 +54,27 @@ int riPorDocumento(Transaction& tr, int idConta, const QString& documento, const
 }
 
 // The title of the id, only when it belongs to the account.
+// The one receivable of the account with the nosso número as the bank
+// returns it (063-070): stored "carteira/nnnnnnnn-d" under the line's
+// carteira (083-085), or the bank's own eight digits; 0 when none or several.
+int riPorNossoNumero(Transaction& tr, int idConta, const QString& carteira, const QString& nosso)
+{
+    if (nosso.size() != 8 || ApenasDigitos(nosso) != nosso || nosso == QLatin1String("00000000"))
+        return 0;
+    Rows r = platform::db::open(tr,
+                                QStringLiteral("select first 2 ID_FINANCEIRO from MOV_FINANCEIRO where ID_CONTA = :conta"
+                                               " and ID_TP_MOV_FINANC in (2, 8) and (NO_DOC_COBRANCA starting with :prefixo"
+                                               " or NO_DOC_COBRANCA = :nosso)"),
+                                {{QStringLiteral("conta"), idConta},
+                                 {QStringLiteral("prefixo"), carteira + QLatin1Char('/') + nosso + QLatin1Char('-')},
+                                 {QStringLiteral("nosso"), nosso}});
+    if (r.eof())
+        return 0;
+    const int id = r["ID_FINANCEIRO"].asInteger();
+    r.next();
+    return r.eof() ? id : 0;
+}
+
 std::optional<TituloRetorno> riTituloDaConta(Transaction& tr, int idConta, int idFinanceiro)
 {
     if (!platform::db::exists(tr, QStringLiteral("select 1 from MOV_FINANCEIRO where ID_FINANCEIRO = :id and ID_CONTA + 0 = :conta"),
@@ -107,7 +129,10 @@ void liquidacaoItau(TituloRetorno& t, const LinhaRetorno& l)
     t.descontoTit += l.desconto;
     t.multa += l.valorJuros;
     t.juros = Decimal();
-    t.vlBaixa = l.valorRecebido;
+    // The settlement is what the bank credited; its fee goes to the other
+    // reductions, so the title shows both.
+    t.outrasReducoes += l.tarifa;
+    t.vlBaixa = l.valorLiquido;
     const Decimal reducoes = t.abatimento + t.descontoTit + t.outrasReducoes + t.irrf + t.pis + t.cofins + t.cs;
     const Decimal acrescimos = t.multa + t.juros + t.monetaria + t.outrosAcrescimos;
     const Decimal diferenca = (t.documento + t.outros - reducoes + acrescimos - t.vlBaixa).rounded(2);
@@ -150,10 +175,15 @@ void retornoItau400(ExecucaoRetorno& e, const QStringList& linhas)
             e.registra(l, devedor, QStringLiteral("ERRO"), QStringLiteral("Linha %1 não pôde ser lida: %2.").arg(n + 1).arg(l.falha));
             continue;
         }
-        const QDate vencto = semVencimento(l) ? QDate(1900, 1, 1) : LeitorPosicoes(linha).data(147, {}).value_or(QDate());
+        // A line without due date is looked up by its keys alone.
+        const QDate vencto = semVencimento(l) ? QDate() : LeitorPosicoes(linha).data(147, {}).value_or(QDate());
         std::optional<TituloRetorno> t;
         {
             Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
+            // Without the id the remittance sent, the nosso número as the bank returns it.
+            if (l.idFinanceiro == QLatin1String("0"))
+                if (const int id = riPorNossoNumero(tr, e.pedido.idConta, linha.mid(82, 3).trimmed(), l.nossoNumero); id != 0)
+                    l.idFinanceiro = QString::number(id);
             if (l.idFinanceiro == QLatin1String("0")) {
                 const QString achado = vencto.isValid() ? riPorValorVencimento(tr, e.pedido.idConta, l.valorOriginal, vencto)
                                                         : QStringLiteral("0");

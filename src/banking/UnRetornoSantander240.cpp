@@ -12,7 +12,9 @@ LinhaRetorno leSegmentosSantander240(const QString& t, const QString& u)
     l.numeroDocumento = pt.texto(55, 15);
     const std::optional<QDate> vencto = pt.data8(70, QStringLiteral("vencimento"));
     l.dataVencto = vencto ? vencto->toString(QStringLiteral("ddMMyy")) : QString();
+    l.valorOriginal = pt.valor(78, 13, QStringLiteral("valor nominal"));
     l.idFinanceiro = idFinanceiroDaLinha(pt.texto(101, 25));
+    l.tarifa = pt.valor(194, 13, QStringLiteral("tarifa/custas"));
     LeitorPosicoes pu(u);
     l.comando = pu.texto(16, 2);
     l.valorJuros = pu.valor(18, 13, QStringLiteral("juros/multa/encargos"));
@@ -23,8 +25,10 @@ LinhaRetorno leSegmentosSantander240(const QString& t, const QString& u)
     l.geracao = pu.data8(138, QStringLiteral("data da ocorrência"));
     l.dataGeracao = l.geracao ? l.geracao->toString(QStringLiteral("ddMMyy")) : QString();
     l.credito = pu.data8(146, QStringLiteral("data do crédito"));
-    l.liquidacao = l.credito;
-    l.dataLiquidacao = l.credito ? l.credito->toString(QStringLiteral("ddMMyy")) : QString();
+    // The title is settled on the day it was paid; the account is credited
+    // on the bank's credit date.
+    l.liquidacao = l.geracao;
+    l.dataLiquidacao = l.dataGeracao;
     if (codigoOcorrencia(l.comando) < 0 && pu.falha().isEmpty())
         l.falha = QStringLiteral("código de ocorrência \"%1\" não é um número").arg(l.comando);
     if (l.falha.isEmpty())
@@ -39,6 +43,8 @@ void retornoSantander240(ExecucaoRetorno& e, const QStringList& linhas)
     Regras240 regras;
     regras.seisPrimeiros = true;
     regras.creditoLiquidoAbaixo = true;
+    regras.porNossoNumero = true;
+    regras.tarifaNoCredito = true;
     regras.avisoDocumento = QStringLiteral("Aviso sobre o documento.");
     regras.dataRetornoIncorreta = QStringLiteral("Data do retorno incorreta.");
     percorrePares240(e, linhas, leSegmentosSantander240, 70, regras);

@@ -132,10 +132,10 @@ void rtsTrataPar240(ExecucaoRetorno& e, const LinhaRetorno& l, const Par240& par
             registra(QStringLiteral("Data do arquivo de retorno incorreta."));
             return;
         }
-        const Decimal reducoesAntes = novo.outrasReducoes;
         liquidacaoPadrao(novo, l);
-        if (novo.outrasReducoes > reducoesAntes && l.valorLiquido > Decimal()) {
-            // Paid below the expected amount: the settlement is what the bank credited.
+        {
+            // The bank's fee and charges (the amount paid less the net
+            // credit): the settlement is what the bank credited.
             try {
                 descontaTarifaBanco(novo, l);
             } catch (const RecusaTitulo& r) {
@@ -161,7 +161,7 @@ void rtsTrataPar240(ExecucaoRetorno& e, const LinhaRetorno& l, const Par240& par
         [&](Transaction& tr) {
             gravaTituloRetorno(tr, novo, liquida);
             if (liquida)
-                e.depoisDaLiquidacao(tr, novo.idFinanceiro, l.valorRecebido);
+                e.depoisDaLiquidacao(tr, novo.idFinanceiro, creditoLiquido(l), l.credito);
         },
         motivo);
     if (ok)
@@ -241,6 +241,8 @@ LinhaRetorno leSegmentosSicredi240(const QString& t, const QString& u)
     l.idFinanceiro = idFinanceiroDaLinha(pt.texto(106, 25));
     l.numeroDocumento = pt.texto(114, 6);
     l.complemento = pt.texto(214, 10);
+    l.valorOriginal = pt.valor(82, 13, QStringLiteral("valor nominal"));
+    l.tarifa = pt.valor(199, 13, QStringLiteral("tarifa/custas"));
     LeitorPosicoes pu(u);
     l.comando = pu.texto(16, 2);
     l.valorJuros = pu.valor(18, 13, QStringLiteral("juros/multa/encargos"));
@@ -250,6 +252,7 @@ LinhaRetorno leSegmentosSicredi240(const QString& t, const QString& u)
     l.valorLiquido = pu.valor(93, 13, QStringLiteral("valor líquido"));
     l.geracao = pu.data8(138, QStringLiteral("data da ocorrência"));
     l.liquidacao = l.geracao;
+    l.credito = pu.data8(146, QStringLiteral("data do crédito"));
     l.dataGeracao = rtsData(l.geracao, QStringLiteral("ddMMyy"));
     l.dataLiquidacao = l.dataGeracao;
     if (codigoOcorrencia(l.comando) < 0 && pu.falha().isEmpty())

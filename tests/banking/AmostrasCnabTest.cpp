@@ -182,8 +182,9 @@ TEST(AmostrasCnab, Remessas240NasPosicoesDasAmostras)
           {1, 1, c240Lote + std::vector<Campo>{{34, 6, Como::Digitos}, {54, 5, Como::Digitos}, {60, 6, Como::Digitos},
                                                {66, 8, Como::Igual}, {200, 8, Como::Igual}, {208, 33, Como::Brancos}}},
           {2, 2, c240P + std::vector<Campo>{{15, 1, Como::Brancos}, {18, 5, Como::Digitos}, {24, 6, Como::Digitos},
-                                            {30, 11, Como::Igual}, {43, 15, Como::Digitos}, {58, 1, Como::Igual},
-                                            {61, 2, Como::Igual}, {101, 6, Como::Igual}, {109, 1, Como::Igual},
+                                            {30, 11, Como::Igual}, {41, 2, Como::Igual}, {43, 15, Como::Digitos},
+                                            {58, 2, Como::Igual}, {61, 2, Como::Igual}, {101, 6, Como::Igual},
+                                            {109, 1, Como::Igual},
                                             {151, 45, Como::Igual}, {222, 2, Como::Digitos}, {225, 3, Como::Digitos},
                                             {228, 13, Como::Igual}}},
           {3, 3, c240Q + std::vector<Campo>{{154, 16, Como::Digitos}, {210, 31, Como::Igual}}},
@@ -312,6 +313,11 @@ TEST(AmostrasCnab, RetornosLidosPelasPosicoes)
     EXPECT_EQ(p1.valorOriginal, amD("80"));
     EXPECT_EQ(p1.idFinanceiro.toInt(), 0);
     EXPECT_EQ(p1.complemento, QStringLiteral("020101    "));
+    // The fee of T 199-213, the net credit of U 093-107, paid on U 138-145, credited on U 146-153.
+    EXPECT_EQ(p1.tarifa, amD("1.25"));
+    EXPECT_EQ(p1.valorLiquido, amD("80"));
+    EXPECT_EQ(p1.liquidacao, QDate(2014, 1, 6));
+    EXPECT_EQ(p1.credito, QDate(2014, 1, 7));
     EXPECT_EQ(p1.valorRecebido, amD("80"));
     EXPECT_EQ(p1.liquidacao, QDate(2014, 1, 6));
     const banking::LinhaRetorno p2 = banking::leSegmentosCaixa240(caixa240[4], caixa240[5], dataLote);
@@ -332,6 +338,10 @@ TEST(AmostrasCnab, RetornosLidosPelasPosicoes)
     EXPECT_EQ(s.valorLiquido, amD("11"));
     EXPECT_EQ(s.geracao, QDate(2014, 6, 4));
     EXPECT_EQ(s.credito, QDate(2014, 6, 5));
+    // Its face value (T 078-092) and fee (T 194-208); settled on the day paid.
+    EXPECT_EQ(s.valorOriginal, amD("10"));
+    EXPECT_EQ(s.tarifa, amD("3.24"));
+    EXPECT_EQ(s.liquidacao, QDate(2014, 6, 4));
 
     // Itaú: header of agency 0111 and account 12345; a settlement with its fee.
     const QStringList itau = amLinhas("itau400.ret");

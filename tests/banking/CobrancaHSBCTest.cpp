@@ -367,11 +367,12 @@ TEST_F(CobrancaHSBC, TheReturnSettlesRejectsAndNotesItsTitles)
     EXPECT_EQ(primeira.mid(132), QStringLiteral("Título Baixado"));
 }
 
-TEST_F(CobrancaHSBC, NoHeaderSettlesTodayAndAnotherBanksHeaderIsRefused)
+TEST_F(CobrancaHSBC, NoHeaderOrAnotherBanksHeaderIsRefused)
 {
     titulo(21);
-    const QStringList log = roda({linha(QStringLiteral("21"), "06", "100")});
-    EXPECT_EQ(estado(21), "100.00|0.00|0.00|0.00|2025-03-18|06|2025-03-15|N") << log.join(QLatin1Char('\n')).toStdString();
+    // Detail lines without the header that names the bank prove nothing.
+    EXPECT_THROW(roda({linha(QStringLiteral("21"), "06", "100")}), banking::CabecalhoRecusado);
+    EXPECT_EQ(estado(21), "100.00|0.00|0.00|0.00|-|-|-|S");
     titulo(22);
     EXPECT_THROW(roda({header("237"), linha(QStringLiteral("22"), "06", "100")}), banking::CabecalhoRecusado);
     EXPECT_EQ(estado(22), "100.00|0.00|0.00|0.00|-|-|-|S");

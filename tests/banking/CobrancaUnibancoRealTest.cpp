@@ -309,9 +309,10 @@ TEST_F(RetornoUnibanco, PairsSettleAndATWithoutUIsLogged)
         platform::db::Transaction tr(&shared::mainConnection().IBDezeridi, platform::db::Transaction::EndAction::Rollback);
         e.ocorrencias = banking::ocorrenciasModelo(tr, 5);
     }
-    banking::executaRetorno(e, 5, {segmento({{1, QStringLiteral("40900000")}}), t(QStringLiteral("41")), u("06", "100", "100"),
-                                   t(QStringLiteral("42")), u("06", "98", "97.50"), t(QStringLiteral("43")),
-                                   segmento({{1, QStringLiteral("40900013")}, {14, QStringLiteral("Q")}})});
+    banking::executaRetorno(e, 5, {segmento({{1, QStringLiteral("40900000")}, {143, QStringLiteral("2")}}), t(QStringLiteral("41")),
+                                   u("06", "100", "100"), t(QStringLiteral("42")), u("06", "98", "97.50"), t(QStringLiteral("43")),
+                                   segmento({{1, QStringLiteral("40900013")}, {14, QStringLiteral("Q")}}),
+                                   segmento({{1, QStringLiteral("40999999")}})});
     EXPECT_EQ(estado(41), "100.00|0.00|2025-03-17|06");
     // Paid below the balance: the reduction and the net amount credited.
     EXPECT_EQ(estado(42), "97.50|2.50|2025-03-17|06");

@@ -176,18 +176,25 @@ TEST(LeitorOFX, RefusesWhatItCannotRead)
         lixo.append(char((i * 7919) % 256));
     const QByteArray completo = extrato({kCredito});
     const Caso casos[] = {
-        {"one line", QByteArray("<OFX><BANKMSGSRSV1><STMTTRNRS><STMTRS><BANKTRANLIST><STMTTRN><TRNTYPE>CREDIT<TRNAMT>1</STMTTRN></OFX>"),
-         "Linha 1 do arquivo OFX: a marca <STMTTRN> divide a linha"},
         {"truncated", completo.left(completo.indexOf("<FITID>")), "Linha 18 do arquivo OFX: o lançamento não termina"},
         {"cut before </OFX>", completo.left(completo.indexOf("</STMTRS>")), "o arquivo termina antes de </OFX>"},
         {"no amount", extrato({QStringLiteral("<TRNTYPE>CREDIT|<DTPOSTED>20260305|<FITID>A1")}),
          "Linha 18 do arquivo OFX: o lançamento não traz o valor (TRNAMT)."},
         {"amount not a number", extrato({QStringLiteral("<TRNAMT>1O0|<DTPOSTED>20260305")}), "o valor \"1O0\" não é um número."},
         {"bad date", extrato({QStringLiteral("<TRNAMT>1|<DTPOSTED>20261305")}), "não é uma data"},
+        {"amounts whose sum does not fit",
+         extrato({QStringLiteral("<TRNAMT>900000000000000.00|<DTPOSTED>20260305"),
+                  QStringLiteral("<TRNAMT>900000000000000.00|<DTPOSTED>20260305")}),
+         "Linha 22 do arquivo OFX: o valor 900.000.000.000.000,00 leva a soma dos lançamentos além do que o sistema guarda."},
+        {"a balance less the sum that does not fit",
+         extrato({QStringLiteral("<TRNAMT>900000000000000.00|<DTPOSTED>20260305")}, QStringLiteral("<LEDGER>-900000000000000.00")),
+         "o saldo -900.000.000.000.000,00 menos a soma dos lançamentos"},
+        {"an amount past what is kept", extrato({QStringLiteral("<TRNAMT>99999999999999999999.00|<DTPOSTED>20260305")}),
+         "não é um número"},
         {"garbage", lixo, nullptr},
         {"empty", QByteArray(), nullptr},
         {"a line of 1 MB", QByteArray("<OFX>\n<MEMO>") + QByteArray(1024 * 1024, 'x') + "\n</OFX>\n",
-         "Linha 2 do arquivo OFX: a linha tem mais de"},
+         "Linha 2 do arquivo OFX: o texto de <MEMO> tem mais de 65536 caracteres."},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -265,12 +272,13 @@ TEST(LeitorOFX, LibraryOfxSamples)
          " conta.",
          123, "123456", "CHECKING", "20050801", "20050831165153.000[-7:PDT]", "0", "0",
          {{"POS", QDate(2005, 8, 24), "-80", "219378", "", ""}}},
-        // Two accounts' statements; CHECKNUM and NAME are not the tags read.
+        // Two accounts' statements; the standard's CHECKNUM is the cheque
+        // number, NAME is not a tag read.
         {"ofx-2.1.1-sect-16.5.4.2.ofx",
          "Linha 59 do arquivo OFX: o arquivo traz mais de um extrato (<STMTRS>); cada arquivo deve trazer o extrato de uma só"
          " conta.",
          123, "123456", "CHECKING", "20050801", "20050831165056.000[-7:PDT]", "0", "0",
-         {{"PAYMENT", QDate(2005, 8, 24), "-80.32", "219378", "", ""}}},
+         {{"PAYMENT", QDate(2005, 8, 24), "-80.32", "219378", "1044", ""}}},
         // Investment statements: their FITID and MEMO lie outside any
         // STMTTRN and are not transactions.
         {"ofx-2.1.1-sect-16.5.6.2.ofx", nullptr, 0, "1256734", "", "20050801", "20050831", "0", "0", {}, kOutroBanco},
@@ -366,6 +374,62 @@ TEST(LeitorOFX, RefusesAHugeStream)
     EXPECT_THROW(l.Process(g), platform::SilentAbort);
     ASSERT_FALSE(Script::shown().empty());
     EXPECT_EQ(Script::shown().back().text, QStringLiteral("O arquivo OFX tem mais de 64 MB e não será lido."));
+}
+
+// The statement as the standard writes it: SGML 1.x or XML 2.x, the
+// encoding its header declares, character references decoded, CHECKNUM or
+// CHKNUM, the tags one a line, several a line or all on one.
+TEST(LeitorOFX, AsTheStandardWritesIt)
+{
+    const QByteArray transacoes =
+        "<STMTTRN><TRNTYPE>CREDIT</TRNTYPE><DTPOSTED>20260305</DTPOSTED><TRNAMT>100.00</TRNAMT><FITID>A1</FITID>"
+        "<CHECKNUM>1044</CHECKNUM><MEMO>JO\xC3\x83O &amp; FILHOS &lt;PIX&gt; &#233;</MEMO></STMTTRN>"
+        "<STMTTRN><TRNTYPE>DEBIT</TRNTYPE><DTPOSTED>20260306</DTPOSTED><TRNAMT>-30.00</TRNAMT><FITID>A2</FITID>"
+        "<CHKNUM>77</CHKNUM><MEMO></MEMO></STMTTRN>";
+    const QByteArray corpoXml = "<OFX><BANKMSGSRSV1><STMTTRNRS><STMTRS><CURDEF>BRL</CURDEF><BANKACCTFROM><BANKID>0001</BANKID>"
+                                "<ACCTID>12345-6</ACCTID><ACCTTYPE>CHECKING</ACCTTYPE></BANKACCTFROM><BANKTRANLIST>"
+                                "<DTSTART>20260301</DTSTART><DTEND>20260331</DTEND>" +
+                                transacoes +
+                                "</BANKTRANLIST><LEDGERBAL><BALAMT>500.00</BALAMT><DTASOF>20260331</DTASOF></LEDGERBAL>"
+                                "</STMTRS></STMTTRNRS></BANKMSGSRSV1></OFX>";
+    const QByteArray xmlUtf8 = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
+                               "<?OFX OFXHEADER=\"200\" VERSION=\"211\" SECURITY=\"NONE\" OLDFILEUID=\"NONE\" NEWFILEUID=\"NONE\"?>\n" +
+                               corpoXml;
+    QByteArray quebrado = xmlUtf8;
+    quebrado.replace("><", ">\r\n<");
+    QByteArray sgmlUtf8 = "OFXHEADER:100\r\nDATA:OFXSGML\r\nVERSION:102\r\nENCODING:UTF-8\r\nCHARSET:NONE\r\n\r\n" + corpoXml;
+    const struct {
+        const char* nome;
+        QByteArray dados;
+    } casos[] = {
+        {"XML 2.x UTF-8 without a mark, one line", xmlUtf8},
+        {"XML 2.x UTF-8 with a mark", "\xEF\xBB\xBF" + xmlUtf8},
+        {"XML 2.x a tag a line", quebrado},
+        {"SGML 1.x declaring UTF-8", sgmlUtf8},
+        {"SGML 1.x declaring UNICODE", QByteArray(sgmlUtf8).replace("ENCODING:UTF-8", "ENCODING:UNICODE")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const Lido r = le(c.dados);
+        ASSERT_TRUE(r.ok) << r.recusa.toStdString();
+        EXPECT_EQ(r.leitor.BankID, 1);
+        EXPECT_EQ(r.leitor.AccountID, QStringLiteral("12345-6"));
+        EXPECT_EQ(r.leitor.DtStart, QStringLiteral("20260301"));
+        EXPECT_EQ(r.leitor.FinalBalance, Decimal::fromInt64(500));
+        EXPECT_EQ(r.leitor.InitialBalance, Decimal::fromInt64(430));
+        ASSERT_EQ(r.leitor.Count(), 2);
+        EXPECT_EQ(r.leitor.Get(0).Desc, QString::fromUtf8("JOÃO & FILHOS <PIX> é"));
+        EXPECT_EQ(r.leitor.Get(0).Document, QStringLiteral("1044"));
+        EXPECT_EQ(r.leitor.Get(1).Document, QStringLiteral("77"));
+        EXPECT_EQ(r.leitor.Get(1).Desc, QString());
+        EXPECT_EQ(r.leitor.Get(1).Value, -Decimal::fromInt64(30));
+    }
+    // Without a declaration the text is Windows-1252.
+    QByteArray cp1252 = "OFXHEADER:100\r\nDATA:OFXSGML\r\nENCODING:USASCII\r\nCHARSET:1252\r\n\r\n" + corpoXml;
+    cp1252.replace("JO\xC3\x83O", "JO\xC3O");
+    const Lido r = le(cp1252);
+    ASSERT_TRUE(r.ok) << r.recusa.toStdString();
+    EXPECT_EQ(r.leitor.Get(0).Desc, QString::fromUtf8("JOÃO & FILHOS <PIX> é"));
 }
 
 }  // namespace

@@ -161,8 +161,8 @@ TEST(RemessaLayoutBradesco, HeaderDetalheETrailerCampoACampo)
             {"tipo de inscricao do pagador", 219, 2, inscricao},
             {"inscricao do pagador", 221, 14, cnpj},
             {"nome do pagador", 235, 40, bdX(QStringLiteral("MARIA SOUZA"), 40)},
-            // A 43-character street leaves its first 24 before ", Nº 12 - APTO 3".
-            {"endereco", 275, 40, QStringLiteral("AVENIDA PRESIDENTE JUSCE") + bdU(", Nº 12 - APTO 3")},
+            // A 43-character street leaves its first 24 before ", NO 12 - APTO 3" ("Nº" spelled as the bank reads it).
+            {"endereco", 275, 40, QStringLiteral("AVENIDA PRESIDENTE JUSCE") + QStringLiteral(", NO 12 - APTO 3")},
             {"primeira mensagem", 315, 12, bdB(12)},
             {"cep", 327, 5, QStringLiteral("01310")},
             {"sufixo do cep", 332, 3, QStringLiteral("100")},

@@ -65,7 +65,7 @@ TEST(RemessaLayoutSicoob240, SegmentosContagensECampos)
 {
     // Fine charged, no texts: P, Q and R per title.
     TituloRemessa a = scTitulo(1, QStringLiteral("12345678"));
-    a.idInstrucao1 = 147;
+    a.idInstrucao1 = 167;
     a.dias1 = 5;
     const banking::ArquivoRemessa r = banking::remessaSicoob240(scConta(2), {a, scTitulo(2, QStringLiteral("12345679"))},
                                                                 scCabecalho());
@@ -83,7 +83,7 @@ TEST(RemessaLayoutSicoob240, SegmentosContagensECampos)
     EXPECT_EQ(p.mid(117, 24), QStringLiteral("1") + QStringLiteral("11032025") + QStringLiteral("000000000000100"));
     EXPECT_EQ(p.mid(220, 3), QStringLiteral("105"));
     EXPECT_EQ(r.registros[5].mid(220, 3), QStringLiteral("300"));
-    EXPECT_EQ(r.registros[3].mid(17, 56), QStringLiteral("2044555666000199") + QStringLiteral("JOaO e CIA").leftJustified(40));
+    EXPECT_EQ(r.registros[3].mid(17, 56), QStringLiteral("2044555666000199") + QStringLiteral("JOAO E CIA").leftJustified(40));
     EXPECT_EQ(r.registros[4].mid(65, 24), QStringLiteral("2") + QStringLiteral("10032025") + QStringLiteral("000000000000200"));
     EXPECT_EQ(r.registros[8].mid(17, 29), QStringLiteral("000008000002") + QStringLiteral("00000000000200000"));
     EXPECT_EQ(r.registros[9].mid(17, 18), QStringLiteral("000001000010000000"));
@@ -102,7 +102,7 @@ TEST(RemessaLayoutSicoob240, SemMultaComTextoESemJuros)
     EXPECT_TRUE(r.log.join(QLatin1Char('\n')).contains(scU("Nosso número fora do padrão")));
     ASSERT_EQ(r.registros.size(), 7);
     EXPECT_EQ(r.registros[4].mid(8, 6), QStringLiteral("00003S"));
-    EXPECT_EQ(r.registros[4].mid(17, 41), QStringLiteral("3") + QStringLiteral("NaO RECEBER APoS O VENCIMENTO").leftJustified(40));
+    EXPECT_EQ(r.registros[4].mid(17, 41), QStringLiteral("3") + QStringLiteral("NAO RECEBER APOS O VENCIMENTO").leftJustified(40));
     EXPECT_EQ(r.registros[2].mid(117, 24), QString(24, QLatin1Char('0')));
     EXPECT_EQ(r.registros[5].mid(17, 6), QStringLiteral("000005"));
     EXPECT_EQ(r.registros[6].mid(23, 6), QStringLiteral("000007"));
@@ -120,10 +120,10 @@ TEST(RemessaLayoutAilos240, DiferencasDoSicoob)
     conta.cdBanco = QStringLiteral("085");
     conta.poJuros = Decimal();
     TituloRemessa a = scTitulo(1, QStringLiteral("12345678901234567"));
-    a.idInstrucao1 = 151;
+    a.idInstrucao1 = 168;
     a.dias1 = 10;
     TituloRemessa b = scTitulo(2, QStringLiteral("12345678901234568"));
-    b.idInstrucao1 = 147;  // Sicoob's protest id
+    b.idInstrucao1 = 167;  // Sicoob's protest id
     const banking::ArquivoRemessa r =
         banking::remessaAilos240(conta, {a, b, scTitulo(3, QStringLiteral("1234567890123456"))}, scCabecalho());
     EXPECT_EQ(r.aceitos, (std::vector<int>{1, 2}));

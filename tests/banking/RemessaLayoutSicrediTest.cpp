@@ -181,7 +181,7 @@ TEST(RemessaLayoutSicredi240, TituloCampoACampo)
                   {"branco", 15, 1, siB(1)},
                   {"movimento", 16, 2, QStringLiteral("01")},
                   {"agencia", 18, 5, QStringLiteral("00165")},
-                  {"dv agencia", 23, 1, QStringLiteral("2")},
+                  {"dv agencia", 23, 1, siB(1)},  // blank at Sicredi
                   {"conta", 24, 12, QStringLiteral("000000000623")},
                   {"dv conta", 36, 1, QStringLiteral("8")},
                   {"branco", 37, 1, siB(1)},
@@ -253,7 +253,9 @@ TEST(RemessaLayoutSicredi240, TituloCampoACampo)
                   {"brancos", 90, 110, siB(110)},
                   {"zeros", 200, 16, siZ(16)},
                   {"branco", 216, 1, siB(1)},
-                  {"zeros", 217, 15, siZ(15)},
+                  {"conta debito", 217, 12, siZ(12)},
+                  {"dv conta debito", 229, 2, siB(2)},
+                  {"aviso debito", 231, 1, QStringLiteral("0")},
                   {"brancos", 232, 9, siB(9)},
               },
               240, "segmento R");

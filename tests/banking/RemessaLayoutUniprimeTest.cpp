@@ -140,8 +140,8 @@ TEST(RemessaLayoutUniprime, HeaderDetalheETrailerCampoACampo)
             {"tipo de inscricao", 219, 2, inscricao},
             {"inscricao", 221, 14, cnpj},
             {"nome do pagador", 235, 40, upX(QStringLiteral("MARIA SOUZA"), 40)},
-            // ", Nº 123 - " (11) after the street's first 29.
-            {"endereco", 275, 40, QStringLiteral("AVENIDA DE CINQUENTA CARACTER") + QString::fromUtf8(", Nº 123 - ")},
+            // ", NO 123 - " (11) after the street's first 29.
+            {"endereco", 275, 40, QStringLiteral("AVENIDA DE CINQUENTA CARACTER") + QStringLiteral(", NO 123 - ")},
             {"primeira mensagem", 315, 12, upB(12)},
             {"cep", 327, 5, QStringLiteral("01310")},
             {"sufixo do cep", 332, 3, QStringLiteral("100")},

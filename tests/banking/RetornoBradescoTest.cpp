@@ -147,10 +147,11 @@ TEST_F(RetornoBradesco, LocalizaNaContaLiquidaERegistraOcorrencias)
     const QStringList log = roda(arquivo);
 
     const QString motivo = QStringLiteral("00        ");
+    // Settled on the day paid (111-116), on the statement of the credit date (296-301).
     const std::pair<int, std::string> titulos[] = {
-        {701, ("101.50|0.00|1.50|0.00|2025-03-17|2025-03-17|06-" + motivo + "|2025-03-15|N").toStdString()},
-        {702, ("99.00|0.00|0.00|1.00|2025-03-17|2025-03-17|06-" + motivo + "|2025-03-15|N").toStdString()},
-        {703, ("102.00|2.00|0.00|0.00|2025-03-17|2025-03-17|06-" + motivo + "|2025-03-15|N").toStdString()},
+        {701, ("101.50|0.00|1.50|0.00|2025-03-15|2025-03-17|06-" + motivo + "|2025-03-15|N").toStdString()},
+        {702, ("99.00|0.00|0.00|1.00|2025-03-15|2025-03-17|06-" + motivo + "|2025-03-15|N").toStdString()},
+        {703, ("102.00|2.00|0.00|0.00|2025-03-15|2025-03-17|06-" + motivo + "|2025-03-15|N").toStdString()},
         {704, "100.00|0.00|0.00|0.00|-|-|-|-|N"},
         {705, ("100.00|0.00|0.00|0.00|-|-|02-" + motivo + "|2025-03-15|N").toStdString()},
         {706, ("100.00|0.00|0.00|0.00|-|-|03-" + motivo + "|2025-03-15|S").toStdString()},
@@ -172,7 +173,7 @@ TEST_F(RetornoBradesco, LocalizaNaContaLiquidaERegistraOcorrencias)
     };
     for (const auto& [chave, esperado] : linhas)
         EXPECT_EQ(doLog(log, QLatin1String(chave)), esperado) << chave;
-    // The credit is the amount paid, on the settlement date.
+    // The credit is the amount paid, on the credit date.
     EXPECT_EQ(testsupport::readValue(QStringLiteral("select list(VL_MOVIMENTO || '@' || DT_MOVIMENTO, ' ') from (select VL_MOVIMENTO,"
                                                     " DT_MOVIMENTO from MOV_CONTA order by ID_MOV_FINANC)"))
                   .toStdString(),
@@ -189,6 +190,18 @@ TEST_F(RetornoBradesco, LocalizaNaContaLiquidaERegistraOcorrencias)
     } catch (const banking::CabecalhoRecusado& e) {
         EXPECT_EQ(QString::fromStdString(e.what()), testsupport::utf8("Este não é um arquivo de retorno do Banco Bradesco."));
     }
+}
+
+// A line without the title's id is found by the nosso número as the bank
+// returns it (071-082), under the wallet the title stores.
+TEST_F(RetornoBradesco, SemIdPeloNossoNumero)
+{
+    titulo(710);
+    titulo(711);
+    shared::mainConnection().IBTransaction.commit();
+    roda({rdHeader(), rdLinha({QString(), QStringLiteral("710")}), testsupport::registro400({{1, QStringLiteral("9")}})});
+    EXPECT_EQ(estado(710), "100.00|0.00|0.00|0.00|2025-03-15|2025-03-17|06-00        |2025-03-15|N");
+    EXPECT_EQ(estado(711), "100.00|0.00|0.00|0.00|-|-|-|-|N");
 }
 
 }  // namespace

@@ -342,6 +342,11 @@ struct ParSantander {
     const char* liquido = "0";
 };
 
+// The file header and trailer of a Santander return (agency and account
+// left blank: the header names no other account).
+QString r4HeaderSantander() { return r4Registro({{1, QStringLiteral("03300000")}, {143, QStringLiteral("2")}}); }
+QString r4TrailerSantander() { return r4Registro({{1, QStringLiteral("03399999")}}); }
+
 QString r4TSantander(const ParSantander& p)
 {
     return r4Registro({{1, QStringLiteral("03300013")},
@@ -381,7 +386,8 @@ TEST_F(RetornoCaixa240, SantanderPorParesComLogProprio)
     const ParSantander outraConta{QStringLiteral("505"), QStringLiteral("SN505"), QStringLiteral("06")};
     const ParSantander longo{QStringLiteral("X"), QStringLiteral("SN507"), QStringLiteral("06"), QStringLiteral("D502/1X")};
     const ParSantander ilegivel{QStringLiteral("504"), QStringLiteral("SN506"), QStringLiteral("0X")};
-    const QStringList arquivo{r4TSantander(desconto),
+    const QStringList arquivo{r4HeaderSantander(),
+                              r4TSantander(desconto),
                               r4USantander(desconto),
                               r4TSantander({QStringLiteral("503"), QStringLiteral("SN503"), QStringLiteral("06")}),
                               r4TSantander(abaixo),
@@ -393,14 +399,16 @@ TEST_F(RetornoCaixa240, SantanderPorParesComLogProprio)
                               r4TSantander(outraConta),
                               r4USantander(outraConta),
                               r4TSantander(longo),
-                              r4USantander(longo)};
+                              r4USantander(longo),
+                              r4TrailerSantander()};
     const QStringList log = roda(arquivo, {}, 3, 12);
 
-    EXPECT_EQ(estado(501), "87.66|0.00|0.00|2025-03-17|06|2025-03-16|N");
+    // Settled on the day paid (U 138-145), not the credit date.
+    EXPECT_EQ(estado(501), "87.66|0.00|0.00|2025-03-16|06|2025-03-16|N");
     EXPECT_EQ(testsupport::readValue(QStringLiteral("select VL_DESCONTO from MOV_FINANCEIRO where ID_FINANCEIRO = 501")).toStdString(),
               "12,34");
     // Paid 90,00 of 100,00 and credited 88,00: the settlement is the credit.
-    EXPECT_EQ(estado(502), "88.00|0.00|12.00|2025-03-17|06|2025-03-16|N");
+    EXPECT_EQ(estado(502), "88.00|0.00|12.00|2025-03-16|06|2025-03-16|N");
     EXPECT_EQ(estado(503), "100.00|0.00|0.00|-|-|-|N");
     EXPECT_EQ(estado(504), "100.00|0.00|0.00|-|03|2025-03-16|S");
     EXPECT_EQ(estado(505), "100.00|0.00|0.00|-|-|-|N");
@@ -413,7 +421,7 @@ TEST_F(RetornoCaixa240, SantanderPorParesComLogProprio)
     const std::pair<const char*, const char*> linhas[] = {
         {"SN501", "Título Baixado"},
         {"SN502", "Título Baixado"},
-        {"SN503", "Linha 3: segmento T sem o segmento U que o completa."},
+        {"SN503", "Linha 4: segmento T sem o segmento U que o completa."},
         {"SN504", "Existe algum erro que impediu o recebimento"},
         {"SN505", "Título não encontrado: SN505"},
         {"SN507", "Título não encontrado: SN507"},
@@ -429,6 +437,43 @@ TEST_F(RetornoCaixa240, SantanderPorParesComLogProprio)
     for (const QString& l : log)
         ilegivelLogada = ilegivelLogada || (l.contains(QStringLiteral("SN506")) && l.contains(QStringLiteral("não puderam ser lidas")));
     EXPECT_TRUE(ilegivelLogada);
+}
+
+// A public Santander file: no id in T 101-125, the nosso número in T 41-53
+// as stored, the fee in T 194-208 and the net credit in U 93-107. The title
+// is settled on the payment date of U 138-145 at what the bank credited, the
+// fee among its reductions; the account is credited on U 146-153.
+TEST_F(RetornoCaixa240, SantanderPeloNossoNumeroComTarifaEDatas)
+{
+    testsupport::execute(
+        {QStringLiteral("update or insert into TAB_MOTIVO_CONTA (ID_MOTIVO_CONTA, DS_MOTIVO_CONTA, ID_TP_MOV_CONTA) values (7, 'COBRANCA', 2)"),
+         QStringLiteral("update CAD_CONTA set ID_MOTIVO_CONTA_COBRANCA = 7 where ID_CONTA = 3")});
+    titulo(601, 3);
+    titulo(602, 3);
+    testsupport::execute({QStringLiteral("update MOV_FINANCEIRO set NO_DOC_COBRANCA = '0000000012347' where ID_FINANCEIRO = 601"),
+                          QStringLiteral("update MOV_FINANCEIRO set NO_DOC_COBRANCA = '0000000012355' where ID_FINANCEIRO = 602")});
+    commit();
+    const ParSantander pago{QString(), QStringLiteral("0000000012347"), QStringLiteral("06"), QStringLiteral("NF601"), "100", "0",
+                            "97.90"};
+    QString t = r4TSantander(pago);
+    t.replace(77, 15, r4Centavos("100"));     // face value
+    t.replace(193, 15, r4Centavos("2.10"));   // the bank's fee
+    banking::PedidoRetorno p;
+    p.idConta = 3;
+    p.conta = QStringLiteral("SANTANDER");
+    p.arquivo = QStringLiteral("SANT.RET");
+    p.gerarCredito = true;
+    p.hoje = QDate(2025, 3, 17);
+    banking::ExecucaoRetorno e{p, banking::bancoDoModelo(12), {}, {}, {}, 0};
+    {
+        platform::db::Transaction tr(&shared::mainConnection().IBDezeridi, platform::db::Transaction::EndAction::Rollback);
+        e.ocorrencias = banking::ocorrenciasModelo(tr, 12);
+    }
+    banking::executaRetorno(e, 12, {r4HeaderSantander(), t, r4USantander(pago), r4TrailerSantander()});
+    EXPECT_EQ(estado(601), "97.90|0.00|2.10|2025-03-16|06|2025-03-16|N") << e.log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(estado(602), "100.00|0.00|0.00|-|-|-|N");
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select list(VL_MOVIMENTO || '@' || DT_MOVIMENTO) from MOV_CONTA")).toStdString(),
+              "97.90@2025-03-17");
 }
 
 }  // namespace

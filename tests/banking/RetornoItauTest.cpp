@@ -32,13 +32,14 @@ struct LinhaItau {
     QString venc = QStringLiteral("200325");
     QString nossoBanco = QStringLiteral("00000000");
     QString erros;
+    QString nosso = QStringLiteral("00001234");  // positions 063-070
 };
 
 QString riLinha(const LinhaItau& l)
 {
     return testsupport::registro400({{1, QStringLiteral("1")},
                                      {38, l.empresa},
-                                     {63, QStringLiteral("00001234")},
+                                     {63, l.nosso},
                                      {83, QStringLiteral("109")},
                                      {86, l.nossoBanco},
                                      {108, QStringLiteral("I")},
@@ -154,7 +155,7 @@ TEST_F(RetornoItau, CabecalhoDeOutroBancoOuAgenciaRecusado)
     EXPECT_TRUE(banking::modeloComRetorno(9));
     const auto mensagem = [](int conta, const QString& header) {
         try {
-            roda(conta, {header});
+            roda(conta, {header, testsupport::registro400({{1, QStringLiteral("9")}})});
         } catch (const banking::CabecalhoRecusado& e) {
             return QString::fromStdString(e.what());
         }
@@ -200,8 +201,9 @@ TEST_F(RetornoItau, LocalizaLiquidaComTarifaERegistraOcorrencias)
     const QStringList log = roda(1, arquivo, true);
 
     const std::pair<int, const char*> titulos[] = {
-        {1234, "100.00|0.00|0.00|0.00|0.00|2025-03-15|2025-03-17|06-AA      -    |2025-03-15|N|109/1234-0"},
-        {1235, "97.50|0.00|0.00|0.00|2.50|2025-03-15|2025-03-17|06-        -    |2025-03-15|N|109/1235-0"},
+        // The settlement is what the bank credited, its fee in the other reductions.
+        {1234, "97.50|0.00|0.00|0.00|2.50|2025-03-15|2025-03-17|06-AA      -    |2025-03-15|N|109/1234-0"},
+        {1235, "95.00|0.00|0.00|0.00|5.00|2025-03-15|2025-03-17|06-        -    |2025-03-15|N|109/1235-0"},
         {1236, "150.00|0.00|0.00|0.00|0.00|-|-|02|2025-03-15|N|109/1236-0"},
         {1237, "200.00|0.00|0.00|0.00|0.00|-|-|-|-|N|109/1237-0"},
         {1239, "100.00|0.00|0.00|0.00|0.00|-|-|-|-|N|109/1239-0"},
@@ -251,9 +253,34 @@ TEST_F(RetornoItau, BancoQueImprimeGravaSeuNossoNumero)
     roda(3, {riHeader(), riLinha({QStringLiteral("1250"), QStringLiteral("02"), "100", "0", "100", "0", QStringLiteral("200325"),
                                   QStringLiteral("87654321")}),
              riLinha({QStringLiteral("1251"), QStringLiteral("06"), "100", "0", "100", "0", QStringLiteral("000000"),
-                      QStringLiteral("11112222")})});
+                      QStringLiteral("11112222")}),
+             testsupport::registro400({{1, QStringLiteral("9")}})});
     EXPECT_EQ(estado(1250), "100.00|0.00|0.00|0.00|0.00|-|-|02|2025-03-15|N|87654321");
     EXPECT_EQ(estado(1251), "100.00|0.00|0.00|0.00|0.00|2025-03-15|2025-03-17|06-        -    |2025-03-15|N|11112222");
+}
+
+// A public return's lines carry no company field and, for some wallets, no
+// due date: the title is found by the nosso número as the bank returns it
+// (063-070 under the carteira of 083-085), and the fee is booked.
+TEST_F(RetornoItau, SemIdPeloNossoNumeroComATarifa)
+{
+    titulo(1270, 1);
+    titulo(1271, 1);
+    testsupport::execute({QStringLiteral("update MOV_FINANCEIRO set NO_DOC_COBRANCA = '109/00004321-5' where ID_FINANCEIRO = 1270"),
+                          QStringLiteral("update MOV_FINANCEIRO set NO_DOC_COBRANCA = '109/00004322-3' where ID_FINANCEIRO = 1271")});
+    commit();
+    LinhaItau semVencimento{QString(), QStringLiteral("06"), "100", "2.10", "97.90"};
+    semVencimento.venc = QStringLiteral("000000");
+    semVencimento.nosso = QStringLiteral("00004321");
+    LinhaItau outroNosso{QString(), QStringLiteral("06"), "100", "2.10", "97.90"};
+    outroNosso.nosso = QStringLiteral("00009999");
+    const QStringList log = roda(1, {riHeader(), riLinha(semVencimento), riLinha(outroNosso), testsupport::registro400({{1, QStringLiteral("9")}})},
+                                 true);
+    EXPECT_EQ(estado(1270), "97.90|0.00|0.00|0.00|2.10|2025-03-15|2025-03-17|06-        -    |2025-03-15|N|109/00004321-5");
+    EXPECT_EQ(estado(1271), "100.00|0.00|0.00|0.00|0.00|-|-|-|-|N|109/00004322-3");
+    // The account receives what the bank credited, on its credit date.
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select list(VL_MOVIMENTO || '@' || DT_MOVIMENTO) from MOV_CONTA")).toStdString(),
+              "97.90@2025-03-17");
 }
 
 }  // namespace

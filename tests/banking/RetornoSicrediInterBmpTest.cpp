@@ -229,9 +229,22 @@ TEST_F(RetornoNovosBancos, Sicredi240LiquidaAvisaERegistra)
     EXPECT_EQ(estado(901), "101.00|1.00|0.00|0.00|2025-10-21|2025-10-21|06|N|25/200901-1");
 }
 
+// Paid in full, credited less the bank's fee (T 199-213): the fee is booked
+// in the title's reductions and the settlement is what the bank credited.
+TEST_F(RetornoNovosBancos, Sicredi240TarifaDoBanco)
+{
+    QString t = s240T(QStringLiteral("901"), "D901");
+    t.replace(198, 15, c15("1.50"));
+    QString u = s240U("06", "100", "98.50");
+    u.replace(145, 8, QStringLiteral("23102025"));
+    roda(8, {s240Header(), t, u, r240({{1, QStringLiteral("74899999")}})});
+    EXPECT_EQ(estado(901), "98.50|0.00|1.50|0.00|2025-10-21|2025-10-21|06|N|25/200901-1");
+}
+
 TEST_F(RetornoNovosBancos, Sicredi240DataEscolhida)
 {
-    roda(8, {s240Header(), s240T(QStringLiteral("901"), "D901"), s240U("06")}, QDate(2025, 10, 30));
+    roda(8, {s240Header(), s240T(QStringLiteral("901"), "D901"), s240U("06"), r240({{1, QStringLiteral("74899999")}})},
+         QDate(2025, 10, 30));
     // The settlement takes the chosen day; the return keeps the occurrence's.
     EXPECT_EQ(estado(901), "100.00|0.00|0.00|0.00|2025-10-30|2025-10-21|06|N|25/200901-1");
     EXPECT_EQ(testsupport::readValue(QStringLiteral("select cast(DT_EXTRATO as varchar(10)) from MOV_FINANCEIRO where ID_FINANCEIRO = 901")).toStdString(),
@@ -343,7 +356,9 @@ TEST_F(RetornoNovosBancos, Bmp)
     EXPECT_EQ(estado(902), "99.00|0.00|2.00|1.00|2025-10-21|2025-10-21|06|N|12345679021-1");
     EXPECT_EQ(estado(903), "100.00|0.00|0.00|0.00|-|-|77|N|12345679031-1");
     EXPECT_EQ(r.ids, (QStringList{QStringLiteral("901"), QStringLiteral("0"), QStringLiteral("903")}));
-    EXPECT_TRUE(noLog(roda(19, {bmpHeader(), bmpLinha(QStringLiteral("901"), "123456790111", "06", "104", "3")}).log,
+    EXPECT_TRUE(noLog(roda(19, {bmpHeader(), bmpLinha(QStringLiteral("901"), "123456790111", "06", "104", "3"),
+                                registro400({{1, QStringLiteral("9")}})})
+                          .log,
                       utf8("Movimento Financeiro já baixado")));
 }
 
@@ -373,9 +388,10 @@ TEST_F(RetornoNovosBancos, Inter)
     EXPECT_EQ(recusa(20, {QStringLiteral("01") + interHeader().mid(2)}), utf8("Este arquivo não é de retorno de cobrança do Inter"));
     EXPECT_EQ(recusa(20, {interHeader().left(76) + QStringLiteral("748") + interHeader().mid(79)}), utf8("Este arquivo não é do Inter"));
 
-    // An empty file: the log's heading alone, no summary.
-    const Resultado vazio = roda(20, {});
-    EXPECT_EQ(vazio.log, banking::cabecalhoLogRetorno(QStringLiteral("COBRANCA"), QStringLiteral("RET.TXT"), QDate(2025, 10, 22)));
+    // An empty file is refused, and so is a header without its trailer.
+    EXPECT_EQ(recusa(20, {}), utf8("O arquivo de retorno está vazio: nada foi alterado."));
+    EXPECT_EQ(recusa(20, {interHeader()}), utf8("O arquivo de retorno não termina com o registro trailer (pode ter sido cortado): nada foi"
+                                                " alterado."));
 
     const Resultado r = roda(20, {interHeader(),
                                   interLinha(QStringLiteral("901"), "06", "102.50"),

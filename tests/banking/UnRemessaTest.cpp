@@ -1,5 +1,6 @@
 #include "banking/UnCancelaRemessa.h"
 #include "support/Referencias.h"
+#include "banking/UnDetalhesCobranca.h"
 #include "banking/UnRemessa.h"
 #include "banking/UnRemessaBancoBrasil.h"
 #include "banking/UnRetorno.h"
@@ -284,6 +285,11 @@ TEST(RemessaLog, CabecalhoLinhasEFechamento)
     EXPECT_EQ(l.mid(136, 24), QStringLiteral("10/03/2025  01/03/2025  "));
     EXPECT_EQ(l.mid(182, 40), rmtEsp(9) + QStringLiteral("06") + rmtEsp(6) + QStringLiteral("05") + rmtEsp(11) +
                                   QStringLiteral("00") + rmtEsp(6) + QStringLiteral("00"));
+
+    // An occurrence longer than its column is written whole.
+    const QString longa = QStringLiteral("Código de protesto da instrução de cobrança fora do padrão do banco ok");
+    ASSERT_GT(longa.size(), 62);
+    EXPECT_TRUE(banking::linhaLogRemessa(longa, t, QStringLiteral("NN")).startsWith(longa + QStringLiteral("123 ")));
 
     const QStringList f = banking::fechamentoLogRemessa(1, Decimal::fromSql(QStringLiteral("1234.56")));
     EXPECT_EQ(f[0], QString(210, QLatin1Char('-')));
@@ -740,6 +746,42 @@ TEST_F(Remessa, ContasCnab240GeramArquivosIguaisAsReferencias)
                                                  << caminho.toStdString() << ")";
         EXPECT_EQ(dados.toStdString(), f.readAll().toStdString()) << "written: " << caminho.toStdString();
     }
+}
+
+// An account whose boletos the firm prints and without the nosso número's
+// variable part is told to fill that part, not the file's sequence.
+TEST_F(Remessa, SemParteVariavelDoNossoNumeroPedeEssaParte)
+{
+    testsupport::execute({QStringLiteral("update or insert into FIX_MODELO_COB_BANCO (ID_MODELO_COB_BANCO, CD_BANCO, DS_MODELO_COB_BANCO)"
+                                         " values (4, '237', 'BRADESCO CNAB 400')"),
+                          QStringLiteral("update CAD_CONTA set ID_MODELO_COB_BANCO = 4, CD_BANCO = '237', NO_PROXIMO_NUM = null"
+                                         " where ID_CONTA = 1")});
+    titulo(1);
+    commit();
+    Script::queueAnswer(platform::ui::No);
+    EXPECT_THROW(gera(), platform::SilentAbort);
+    EXPECT_EQ(ultimaMensagem(), rmtU("Informe a parte variável do nosso número no cadastro desta Conta Corrente, na aba de Boleto"
+                                     " Bancário.\rAtualizar agora?"));
+}
+
+// Sicoob's and Ailos' accounts are offered their own protest instruction,
+// and the writers protest with it.
+TEST_F(Remessa, InstrucoesDeProtestoDoSicoobEDaAilos)
+{
+    testsupport::execute({QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_BANCO) values (7, 'SICOOB', 1, '756')"),
+                          QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_BANCO) values (8, 'AILOS', 1, '085')"),
+                          QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_BANCO) values (9, 'SICREDI', 1, '748')")});
+    commit();
+    platform::db::Transaction tr(&shared::mainConnection().IBDezeridi, platform::db::Transaction::EndAction::Rollback);
+    const auto protesto = [&tr](int conta) {
+        for (const banking::InstrucaoCobranca& i : banking::instrucoesDaConta(tr, conta))
+            if (i.descricao == QLatin1String("Protestar"))
+                return i.id;
+        return 0;
+    };
+    EXPECT_EQ(protesto(7), 167);
+    EXPECT_EQ(protesto(8), 168);
+    EXPECT_EQ(protesto(9), 147);  // Sicredi keeps its own
 }
 
 }  // namespace

@@ -283,13 +283,14 @@ TEST_F(Retorno, Tipo7LocalizaLiquidaERegistraCadaOcorrencia)
         EXPECT_EQ(linhasResumo[i].size(), 100);
     }
 
-    // A second run of the same file changes nothing: a settled title no
-    // longer holds the face value as its amount, and one that still does is
-    // already settled.
+    // A second run of the same file changes nothing and says so: a settled
+    // title no longer holds the face value as its amount, but it is still
+    // found by its face value, already settled.
     const QStringList segundo = roda(1, arquivo);
     EXPECT_EQ(estado(101), "103.00|2.00|1.00|0.00|0.00|2025-03-15|06-00|2025-03-16|N");
     EXPECT_EQ(estado(102), "98.00|0.00|0.00|2.00|0.00|2025-03-15|06-00|2025-03-16|N");
-    EXPECT_EQ(doLog(segundo, QStringLiteral("N101")), rtU("ERRO | Não encontrado documento com este vencto e valor.").toStdString());
+    EXPECT_TRUE(segundo.value(0).startsWith(rtU("Este arquivo já foi processado por inteiro em "))) << segundo.value(0).toStdString();
+    EXPECT_EQ(doLog(segundo, QStringLiteral("N101")), rtU("AVISO | Documento já baixado em 15/03/2025").toStdString());
 }
 
 // The bank fills the due date only for some wallets: the files of wallets
@@ -428,6 +429,8 @@ TEST_F(Retorno, GruposDeTitulosSobrevivemAUmaExecucaoInterrompida)
 {
     for (int id : {401, 402, 403, 404, 405, 406})
         titulo(id, 1, QStringLiteral("N%1").arg(id));
+    // The files other tests read to their end stay recorded: this one's row alone.
+    testsupport::execute({QStringLiteral("delete from MOV_RETORNO_ANDAMENTO")});
     commit();
     banking::defineTitulosPorGrupoRetorno(3);
     struct Restaura {
@@ -480,7 +483,9 @@ TEST_F(Retorno, GruposDeTitulosSobrevivemAUmaExecucaoInterrompida)
     EXPECT_EQ(creditos(), QStringLiteral("6"));
     EXPECT_EQ(doLog(log, QStringLiteral("N401")), rtU("AVISO | Documento já baixado em 15/03/2025").toStdString());
     EXPECT_EQ(doLog(log, QStringLiteral("N402")), "BAIXA | Titulo Baixado.");
-    EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from MOV_RETORNO_ANDAMENTO")), QStringLiteral("0"));
+    // The finished run records the whole file as read.
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select NO_LINHA from MOV_RETORNO_ANDAMENTO where ID_CONTA = 1")),
+              QString::number(arquivo.size()));
 
     // Within one run: the second line of 406 finds it settled by the first.
     testsupport::execute({QStringLiteral("delete from MOV_CONTA"),
@@ -597,6 +602,24 @@ TEST_F(Retorno, RecusasAntesDeQualquerLinha)
                                    rtLinha7({QStringLiteral("501"), QStringLiteral("N501"), QStringLiteral("06")})});
     const QString outroBanco =
         grava(QStringLiteral("OUTRO.RET"), {rtRegistro({{1, QStringLiteral("02RETORNO01COBRANCA")}, {77, QStringLiteral("237")}})});
+    // The account's agency and number, and a file of another agency whose
+    // title has the same nosso número and value.
+    testsupport::execute({QStringLiteral("update CAD_CONTA set CD_AGENCIA = '1234', CD_CONTA = '56789' where ID_CONTA = 1")});
+    commit();
+    QString deOutraAgencia = rtHeader;
+    deOutraAgencia.replace(26, 4, QStringLiteral("4321"));
+    const QString outraAgencia = grava(QStringLiteral("AGENCIA.RET"), {deOutraAgencia, rtLinha7({QString(), QStringLiteral("N501"),
+                                                                                                   QStringLiteral("06")}),
+                                                                        rtTrailer});
+    const QString vazio = grava(QStringLiteral("VAZIO.RET"), {});
+    const QString cortado = grava(QStringLiteral("CORTADO.RET"), {rtHeader, rtLinha7({QStringLiteral("501"), QStringLiteral("N501"),
+                                                                                     QStringLiteral("06")})});
+    const QString grande = platform::joinPath(pasta, QStringLiteral("GRANDE.RET"));
+    {
+        QFile f(grande);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(banking::kTamanhoMaximoRetorno + 1));
+    }
     struct Caso {
         int conta;
         QString arquivo;
@@ -611,6 +634,11 @@ TEST_F(Retorno, RecusasAntesDeQualquerLinha)
         {4, bom, true, QStringLiteral("Não foi informado o Motivo para Crédito da conta corrente selecionada.")},
         {1, remessa, false, QStringLiteral("Este Arquivo não esta no padrão CBR643.")},
         {1, outroBanco, false, QStringLiteral("Este arquivo não é do Banco do Brasil.")},
+        {1, outraAgencia, false,
+         rtU("Este arquivo de retorno não é da conta escolhida (agência 4321 no arquivo, 1234 na conta): nada foi alterado.")},
+        {1, vazio, false, rtU("O arquivo de retorno está vazio: nada foi alterado.")},
+        {1, cortado, false, rtU("O arquivo de retorno não termina com o registro trailer (pode ter sido cortado): nada foi alterado.")},
+        {1, grande, false, rtU("O arquivo de retorno tem mais de 64 MB e não será lido: não é um retorno de cobrança.")},
     };
     for (const Caso& c : casos) {
         Script::clearShown();
@@ -625,6 +653,38 @@ TEST_F(Retorno, RecusasAntesDeQualquerLinha)
     }
     EXPECT_EQ(estado(501), "100.00|0.00|0.00|0.00|0.00|-|-|-|N");
     EXPECT_FALSE(QFileInfo::exists(platform::joinPath(pasta, QStringLiteral("CH100301.log"))));
+    QFile::remove(grande);
+}
+
+// Lines ended by CR alone read as lines; success is said only of a file
+// with title lines.
+TEST_F(Retorno, FinsDeLinhaCrEArquivoSemTitulos)
+{
+    titulo(601, 1, QStringLiteral("N601"));
+    commit();
+    const auto processa = [this](const QString& nome, const QByteArray& dados) {
+        const QString arquivo = platform::joinPath(pasta, nome);
+        QFile f(arquivo);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(dados);
+        f.close();
+        banking::PedidoRetorno p;
+        p.idConta = 1;
+        p.arquivo = arquivo;
+        p.hoje = QDate(2025, 3, 17);
+        Script::clearShown();
+        Script::queueAnswer(platform::ui::No);
+        banking::processaRetorno(p);
+        return Script::shown().empty() ? QString() : Script::shown().back().text;
+    };
+    const QByteArray cr = platform::toLatin1(rtHeader) + '\r' +
+                          platform::toLatin1(rtLinha7({QStringLiteral("601"), QStringLiteral("N601"), QStringLiteral("06")})) + '\r' +
+                          platform::toLatin1(rtTrailer) + '\r';
+    EXPECT_TRUE(processa(QStringLiteral("CR.RET"), cr).startsWith(QStringLiteral("Arquivo processado com sucesso\r")));
+    EXPECT_EQ(estado(601), "100.00|0.00|0.00|0.00|0.00|2025-03-15|06-00|2025-03-16|N");
+    const QByteArray semTitulos = platform::toLatin1(rtHeader) + "\r\n" + platform::toLatin1(rtTrailer) + "\r\n";
+    EXPECT_TRUE(processa(QStringLiteral("SEM.RET"), semTitulos)
+                    .startsWith(rtU("O arquivo não tem linhas de títulos: nada foi alterado.\r")));
 }
 
 }  // namespace

@@ -165,7 +165,8 @@ QStringList cnRetorno(const ContaDoModelo& c, int id, const QString& nn, const Q
                 cnPoe(cnTexto(240), {{1, QStringLiteral("4090001300001T 06")}, {74, QDate::currentDate().addDays(30).toString(QStringLiteral("ddMMyyyy"))},
                                      {106, ids}}),
                 cnPoe(cnTexto(240), {{1, QStringLiteral("4090001300002U 06")}, {18, cnTexto(45, QLatin1Char('0'))},
-                                     {78, QStringLiteral("00") + cem}, {93, QStringLiteral("00") + cem}, {138, dd8}, {146, dd8}})};
+                                     {78, QStringLiteral("00") + cem}, {93, QStringLiteral("00") + cem}, {138, dd8}, {146, dd8}}),
+                cnPoe(cnTexto(240), {{1, QStringLiteral("40999999")}})};
     if (c.modelo == 3)
         return {cnPoe(cnTexto(400), {{1, QStringLiteral("02RETORNO01COBRANCA")}, {77, QStringLiteral("399")}, {120, dd6}}),
                 cnPoe(cnTexto(400), {{1, QStringLiteral("1")}, {38, ids}, {109, QStringLiteral("06")}, {111, dd6},
@@ -178,7 +179,8 @@ QStringList cnRetorno(const ContaDoModelo& c, int id, const QString& nn, const Q
                 cnPoe(cnTexto(240), {{1, QStringLiteral("7480001300001T 06")}, {59, QStringLiteral("D1")}, {74, QStringLiteral("20122099")},
                                      {106, ids}, {149, QStringLiteral("CLIENTE")}}),
                 cnPoe(cnTexto(240), {{1, QStringLiteral("7480001300002U 06")}, {78, QStringLiteral("00") + cem},
-                                     {138, ontem.toString(QStringLiteral("ddMMyyyy"))}})};
+                                     {138, ontem.toString(QStringLiteral("ddMMyyyy"))}}),
+                cnPoe(cnTexto(240), {{1, QStringLiteral("74899999")}})};
     QString detalhe = cnTexto(400);
     QString cabecalho = cnPoe(cnTexto(400), {{1, QStringLiteral("02RETORNO01COBRANCA")}, {77, QLatin1String(c.banco)}});
     if (c.modelo == 16) {

@@ -230,10 +230,12 @@ TEST_F(CobrancaRegistradaTela, EachModelFromAccountToReturnByKeyboard)
         {12, "SANTANDER COBRANCA", "033", "3456", "7", "1304567", "8", "", "", "", "", "5", "345600001304567", 0, "0000000012347",
          [&](const TituloArquivo& t) {
              return QStringList{
+                 cnab240({{1, QStringLiteral("03300000")}, {143, QStringLiteral("2")}}),
                  cnab240({{1, QStringLiteral("03300013")}, {14, QStringLiteral("T")}, {41, QStringLiteral("0000000012347")},
                           {55, t.documento}, {70, t.vencto.toString(QStringLiteral("ddMMyyyy"))}, {101, QString::number(t.id)}}),
                  cnab240({{1, QStringLiteral("03300013")}, {14, QStringLiteral("U")}, {16, QStringLiteral("06")},
-                          {18, cbCentavos(45, 0)}, {78, cbCentavos(15, valor)}, {93, cbCentavos(15, valor)}, {138, d8}, {146, d8}})};
+                          {18, cbCentavos(45, 0)}, {78, cbCentavos(15, valor)}, {93, cbCentavos(15, valor)}, {138, d8}, {146, d8}}),
+                 cnab240({{1, QStringLiteral("03399999")}})};
          }},
         {17, "SICOOB COBRANCA", "756", "3069", "", "123456", "7", "1", "", "01", "", "", "", 0, "12345678", {}},
         {18, "AILOS COBRANCA", "085", "0101", "5", "123456", "7", "1", "", "01", "123456", "", "", 0, "12345678901234567", {}},
@@ -363,7 +365,8 @@ TEST_F(CobrancaRegistradaTela, EachModelFromAccountToReturnByKeyboard)
             EXPECT_EQ(segundaEstacao(QStringLiteral("select coalesce(cast(DT_BAIXA as varchar(10)), '-') || ' ' || VL_BAIXA"
                                                     " from MOV_FINANCEIRO where ID_FINANCEIRO = %1")
                                          .arg(titulo)),
-                      hoje.toString(Qt::ISODate) + QStringLiteral(" 150.00"))
+                      // Itaú's fee of 2,50 is booked: the settlement is what the bank credited.
+                      hoje.toString(Qt::ISODate) + (m.modelo == 9 ? QStringLiteral(" 147.50") : QStringLiteral(" 150.00")))
                 << m.modelo << " " << avisos();
             EXPECT_TRUE(QFileInfo::exists(QDir(receb).filePath(QStringLiteral("RETORNO%1.log").arg(sufixo)))) << m.modelo;
         } else {

@@ -1,6 +1,7 @@
 #include "banking/forms/UnConverteHistoricoConta.h"
 #include "banking/forms/UnParIncluirMovimentosFinanceirosOFX.h"
 #include "banking/forms/UnProcurarDivergenciasArquivoOFX.h"
+#include "finance/forms/UnCadastroMotivoFinanceiro.h"
 #include "finance/forms/UnMovimentoFinanceiroTela.h"
 #include "finance/forms/UnSelecionarFormaPagto.h"
 #include "finance/forms/UnTransferenciaEntreContaCorrente.h"
@@ -316,6 +317,17 @@ TEST_F(ConciliacaoOFXTela, ReadIdentifyAndImportByKeyboard)
     EXPECT_EQ(testsupport::readFromSecondAttachment(databasePath(), QStringLiteral("select ID_MOTIVO_FINANC from"
                                                                                    " TAB_CONVERTE_HISTORICO_CONTA where DS_HISTORICO = 'DEPOSITO'")),
               QStringLiteral("9602"));
+    // The rule's motive can be looked up in the motives register.
+    EXPECT_EQ(regras->btnIncluirMotivoMovimento->toolTip(), QStringLiteral("Incluir um novo Motivo de Movimento"));
+    EXPECT_TRUE(regras->btnConsultarMotivoMovimento->isEnabled());
+    regras->btnConsultarMotivoMovimento->click();
+    QApplication::processEvents();
+    auto* motivos = qobject_cast<TfrmCadastroMotivoFinanceiro*>(mw->ActiveMDIChild());
+    ASSERT_NE(motivos, nullptr);
+    ASSERT_NE(motivos->NomeDataSet, nullptr);
+    EXPECT_EQ(motivos->NomeDataSet->fieldValue(QStringLiteral("ID_MOTIVO_FINANC")).toInt(), 9602);
+    motivos->close();
+    QApplication::processEvents();
     regras->close();
     QApplication::processEvents();
     tela->btnPreencherMotivo->setFocus();
@@ -363,6 +375,70 @@ TEST_F(ConciliacaoOFXTela, ReadIdentifyAndImportByKeyboard)
     EXPECT_EQ(gestao->ceValorInicial->text(), QStringLiteral("300,00"));
     ASSERT_FALSE(platform::ui::Script::shown().empty());
     EXPECT_EQ(platform::ui::Script::shown().back().text, QStringLiteral("Nada consta."));
+    gestao->close();
+    QApplication::processEvents();
+
+    // "Fazer Transferência entre Contas": the transfer filled from the
+    // group, the credit coming into the account.
+    divergencias->btnIncluirTransferenciaConta->click();
+    QApplication::processEvents();
+    auto* transferencia = qobject_cast<TfrmTransferenciaEntreContaCorrente*>(mw->ActiveMDIChild());
+    ASSERT_NE(transferencia, nullptr);
+    EXPECT_EQ(transferencia->lkContaCorrenteDestino->currentData(), QVariant(9501));
+    EXPECT_EQ(transferencia->ceValorTransferido->text(), QStringLiteral("300,00"));
+    EXPECT_EQ(transferencia->dtTransferencia->text(), QStringLiteral("06/03/2026"));
+    EXPECT_EQ(transferencia->edtHistorico->text(), QStringLiteral("DEPOSITO"));
+}
+
+// "Conversão do Histórico de Conta Corrente" over three rules: a payment
+// rule, a credit rule and one without a type. Each rule made current is
+// offered the motives of its own type (both without one), and the motive of
+// a rule that has one can be looked up.
+class ConverteHistoricoContaTela : public telas::ProgramaSuite {
+protected:
+    QString nomePasta() const override { return QStringLiteral("converte-historico"); }
+};
+
+TEST_F(ConverteHistoricoContaTela, CadaRegraOfereceOsMotivosDoSeuTipo)
+{
+    naOutraEstacao(QStringLiteral("insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO, ID_TP_MOV_FINANC)"
+                                  " values (9801, 'TARIFAS', 1, 1)"));
+    naOutraEstacao(QStringLiteral("insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO, ID_TP_MOV_FINANC)"
+                                  " values (9802, 'DEPOSITOS', 1, 2)"));
+    naOutraEstacao(QStringLiteral("insert into TAB_CONVERTE_HISTORICO_CONTA (ID_CONVERTE_HISTORICO_CONTA, CD_BANCO, DS_HISTORICO,"
+                                  " ID_TP_MOV_FINANC, ID_MOTIVO_FINANC) values (9901, '001', 'A TARIFA', 1, 9801)"));
+    naOutraEstacao(QStringLiteral("insert into TAB_CONVERTE_HISTORICO_CONTA (ID_CONVERTE_HISTORICO_CONTA, CD_BANCO, DS_HISTORICO,"
+                                  " ID_TP_MOV_FINANC, ID_MOTIVO_FINANC) values (9902, '001', 'B DEPOSITO', 2, 9802)"));
+    naOutraEstacao(QStringLiteral("insert into TAB_CONVERTE_HISTORICO_CONTA (ID_CONVERTE_HISTORICO_CONTA, CD_BANCO, DS_HISTORICO)"
+                                  " values (9903, '001', 'C SEM TIPO')"));
+    auto* tela = qobject_cast<TfrmConverteHistoricoConta*>(mw->AbreTelaRegistrada(QStringLiteral("TfrmConverteHistoricoConta")));
+    ASSERT_NE(tela, nullptr);
+    QApplication::processEvents();
+    ASSERT_NE(tela->NomeDataSet, nullptr);
+    // Every rule, as a search of the register brings them.
+    tela->NomeDataSet->close();
+    tela->NomeDataSet->setSql(QStringLiteral("select * from TAB_CONVERTE_HISTORICO_CONTA order by ds_historico"));
+    tela->NomeDataSet->open();
+    QApplication::processEvents();
+    ASSERT_EQ(tela->NomeDataSet->recordCount(), 3) << tela->NomeDataSet->sqlText().toStdString();
+    const struct {
+        const char* historico;
+        bool pagamento, deposito, consulta;
+    } casos[] = {
+        {"A TARIFA", true, false, true},
+        {"B DEPOSITO", false, true, true},
+        {"C SEM TIPO", true, true, false},
+        {"A TARIFA", true, false, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.historico);
+        ASSERT_TRUE(tela->NomeDataSet->locate(QStringLiteral("DS_HISTORICO"), QLatin1String(c.historico)));
+        QApplication::processEvents();
+        EXPECT_EQ(tela->lkMotivoMovimento->findData(9801) >= 0, c.pagamento);
+        EXPECT_EQ(tela->lkMotivoMovimento->findData(9802) >= 0, c.deposito);
+        EXPECT_EQ(tela->btnConsultarMotivoMovimento->isEnabled(), c.consulta);
+    }
+    EXPECT_EQ(tela->btnConsultarMotivoMovimento->toolTip(), QStringLiteral("Consultar o Motivo de Movimento"));
 }
 
 }  // namespace

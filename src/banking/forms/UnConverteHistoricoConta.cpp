@@ -1,6 +1,7 @@
 #include "banking/forms/UnConverteHistoricoConta.h"
 
 #include "banking/UnImportaOFX.h"
+#include "banking/forms/UnParIncluirMovimentosFinanceirosOFX.h"
 #include "data/UnDmFinanceiro.h"
 #include "finance/UnCadastrosContaMotivo.h"
 #include "platform/db/DataSet.h"
@@ -10,6 +11,8 @@
 #include "shell/forms/UnClassePrincipal.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
+#include <QPushButton>
 
 TfrmConverteHistoricoConta::TfrmConverteHistoricoConta(QWidget* parent)
     : TfrmCadastroFinanceiro(parent, QStringLiteral("frmConverteHistoricoConta"),
@@ -22,10 +25,35 @@ TfrmConverteHistoricoConta::TfrmConverteHistoricoConta(QWidget* parent)
     campo(p, "DS_HISTORICO", QStringLiteral("Histórico:"));
     lkTipoMovimento = lista(p, "ID_TP_MOV_FINANC", QStringLiteral("Tipo de Movimento:"), QString());
     lkMotivoMovimento = lista(p, "ID_MOTIVO_FINANC", QStringLiteral("Motivo do Movimento:"), QString());
+    auto* botoes = new QWidget(p);
+    auto* lb = new QHBoxLayout(botoes);
+    lb->setContentsMargins(0, 0, 0, 0);
+    btnIncluirMotivoMovimento = new QPushButton(QStringLiteral("&Incluir Motivo"), botoes);
+    btnIncluirMotivoMovimento->setObjectName(QStringLiteral("btnIncluirMotivoMovimento"));
+    btnIncluirMotivoMovimento->setToolTip(QStringLiteral("Incluir um novo Motivo de Movimento"));
+    btnConsultarMotivoMovimento = new QPushButton(QStringLiteral("C&onsultar Motivo"), botoes);
+    btnConsultarMotivoMovimento->setObjectName(QStringLiteral("btnConsultarMotivoMovimento"));
+    btnConsultarMotivoMovimento->setToolTip(QStringLiteral("Consultar o Motivo de Movimento"));
+    btnConsultarMotivoMovimento->setEnabled(false);
+    lb->addWidget(btnIncluirMotivoMovimento);
+    lb->addWidget(btnConsultarMotivoMovimento);
+    lb->addStretch();
+    linha(p, botoes);
     titulo("ID_CONVERTE_HISTORICO_CONTA", QStringLiteral("Código"));
     titulo("CD_BANCO", QStringLiteral("Banco"));
     titulo("DS_HISTORICO", QStringLiteral("Histórico"));
     connect(lkTipoMovimento, &QComboBox::activated, this, [this] { shell::runGuarded([this] { AtualizaMotivosTipo(); }); });
+    connect(lkMotivoMovimento, &QComboBox::currentIndexChanged, this, [this] { habilitaConsulta(); });
+    connect(btnIncluirMotivoMovimento, &QPushButton::clicked, this,
+            [this] { shell::runGuarded([this] { btnIncluirMotivoMovimentoClick(); }); });
+    connect(btnConsultarMotivoMovimento, &QPushButton::clicked, this,
+            [this] { shell::runGuarded([this] { btnConsultarMotivoMovimentoClick(); }); });
+    // Another rule current (a move, a search, a new rule): its own motives.
+    if (dsPadrao)
+        connect(dsPadrao, &platform::db::DataSource::dataChanged, this, [this](int coluna) {
+            if (coluna < 0)
+                shell::runGuarded([this] { RegraAtualMudou(); });
+        });
     resize(680, 300);
 }
 
@@ -47,6 +75,52 @@ void TfrmConverteHistoricoConta::FormActivate()
 void TfrmConverteHistoricoConta::AtualizaMotivosTipo()
 {
     enche(lkMotivoMovimento, banking::MotivosConversao(shared::mainConnection().IBTransaction, lkTipoMovimento->currentData().toInt()));
+    habilitaConsulta();
+}
+
+int TfrmConverteHistoricoConta::motivoAtual() const
+{
+    const int daLista = lkMotivoMovimento->currentData().toInt();
+    if (daLista != 0 || !NomeDataSet || !NomeDataSet->active() || NomeDataSet->isEmpty())
+        return daLista;
+    return NomeDataSet->fieldValue(QStringLiteral("ID_MOTIVO_FINANC")).toInt();
+}
+
+void TfrmConverteHistoricoConta::habilitaConsulta() { btnConsultarMotivoMovimento->setEnabled(motivoAtual() != 0); }
+
+void TfrmConverteHistoricoConta::RegraAtualMudou()
+{
+    // A dataset closed or without rules has no current rule.
+    if (!NomeDataSet || !NomeDataSet->active() || NomeDataSet->isEmpty())
+        return;
+    // The list shows the current rule's type before its motives are offered.
+    const int tipo = NomeDataSet->fieldValue(QStringLiteral("ID_TP_MOV_FINANC")).toInt();
+    const int i = lkTipoMovimento->findData(tipo);
+    if (i >= 0 && tipo != 0)
+        lkTipoMovimento->setCurrentIndex(i);
+    else if (tipo == 0 && lkTipoMovimento->count() > 0)
+        lkTipoMovimento->setCurrentIndex(0);
+    AtualizaMotivosTipo();
+}
+
+void TfrmConverteHistoricoConta::btnIncluirMotivoMovimentoClick() { abreTela(QStringLiteral("TfrmCadastroMotivoFinanceiro")); }
+
+void TfrmConverteHistoricoConta::btnConsultarMotivoMovimentoClick()
+{
+    const int motivo = motivoAtual();
+    if (motivo == 0)
+        return;
+    abreTela(QStringLiteral("TfrmCadastroMotivoFinanceiro"), QStringLiteral("ID_MOTIVO_FINANC,%1").arg(motivo));
+}
+
+bool TfrmConverteHistoricoConta::FormClose()
+{
+    if (!TfrmCadastroFinanceiro::FormClose())
+        return false;
+    if (TfrmClassePrincipal* mw = principal())
+        for (auto* importacao : mw->findChildren<TfrmParIncluirMovimentosFinanceirosOFX*>())
+            shell::runGuarded([importacao] { importacao->pc_PreencheResumo(); });
+    return true;
 }
 
 void TfrmConverteHistoricoConta::novaRegra(const QString& banco, const QString& historico, int tipo)

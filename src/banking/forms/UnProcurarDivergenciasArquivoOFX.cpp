@@ -1,6 +1,8 @@
 #include "banking/forms/UnProcurarDivergenciasArquivoOFX.h"
 
+#include "finance/forms/CamposTelaFinanceiro.h"
 #include "finance/forms/UnSelecionarFormaPagto.h"
+#include "finance/forms/UnTransferenciaEntreContaCorrente.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Sql.h"
@@ -370,7 +372,21 @@ void TfrmProcurarDivergenciasArquivoOFX::btnIncluirTransferenciaContaClick()
         return;
     if (menu->VerificaFormAtivo(QStringLiteral("TfrmTransferenciaEntreContaCorrente"), QStringLiteral("frmTransferenciaEntreContaCorrente")))
         return;
-    menu->AbreTelaRegistrada(QStringLiteral("TfrmTransferenciaEntreContaCorrente"));
+    auto* tela = qobject_cast<TfrmTransferenciaEntreContaCorrente*>(
+        menu->AbreTelaRegistrada(QStringLiteral("TfrmTransferenciaEntreContaCorrente")));
+    if (!tela || grupos.eof())
+        return;
+    // The group fills the transfer: a credit came into the account, a debit left it.
+    finance::forms::campos::gfPoeChave(grupos.value(QStringLiteral("Tipo")).toString() == QStringLiteral("Crédito") ? tela->lkContaCorrenteDestino
+                                                                                            : tela->lkContaCorrenteOrigem,
+               it_iIDContaCorrente);
+    tela->ceValorTransferido->setText(finance::forms::campos::gfDinheiro(grupos.value(QStringLiteral("Valor")).value<Decimal>()));
+    finance::forms::campos::gfEscreveData(tela->dtTransferencia, grupos.value(QStringLiteral("Data")).toDate());
+    if (!linhasGrupo.isEmpty()) {
+        const QString historico = linhasGrupo.valueAt(0, linhasGrupo.fieldIndex(QStringLiteral("HISTORICO"))).toString();
+        if (!historico.isEmpty())
+            tela->edtHistorico->setText(historico);
+    }
 }
 
 void TfrmProcurarDivergenciasArquivoOFX::btnPesquisarMovimentoFinanceiroClick()

@@ -82,7 +82,8 @@ TEST_F(RetornoCobrancaTela, ExecutarLiquidaECreditaPelaTela)
                               {147, QStringLiteral("200325")},
                               {153, QStringLiteral("0000000008000")},
                               {254, QStringLiteral("0000000008000")},
-                              {267, QStringLiteral("0000000000000")}})})
+                              {267, QStringLiteral("0000000000000")}}),
+              rtTelaRegistro({{1, QStringLiteral("9")}})})
             f.write(platform::toLatin1(l) + "\n");
     }
     auto* tela =

@@ -1,0 +1,152 @@
+#include "banking/UnRetorno.h"
+
+#include <gtest/gtest.h>
+
+// Returns that cannot be trusted, for every bank's reader: an empty file,
+// bytes that are no CNAB file, another bank's or another account's header,
+// a file cut before its trailer. Each is refused before any line is read;
+// the sound file of the account passes.
+namespace {
+
+QString rcfU(const char* s) { return QString::fromUtf8(s); }
+
+QString rcfRegistro(int tamanho, std::initializer_list<std::pair<int, QString>> campos)
+{
+    QString l(tamanho, QLatin1Char(' '));
+    for (const auto& [pos, valor] : campos)
+        l.replace(pos - 1, valor.size(), valor);
+    return l;
+}
+
+// The account every case reads for: agency 1234, account 56789, beneficiary code 4321.
+const QString rcfAgencia = QStringLiteral("1234");
+const QString rcfConta = QStringLiteral("56789");
+const QString rcfCedente = QStringLiteral("4321");
+
+struct Leitor {
+    int modelo;
+    int layout;
+    QString header;      // a sound header of the account
+    QString outraConta;  // the same header naming another account
+};
+
+QString rcf400(std::initializer_list<std::pair<int, QString>> campos) { return rcfRegistro(400, campos); }
+QString rcf240(std::initializer_list<std::pair<int, QString>> campos) { return rcfRegistro(240, campos); }
+
+std::vector<Leitor> rcfLeitores()
+{
+    const QString cob = QStringLiteral("02RETORNO01COBRANCA");
+    return {
+        {1, 400, rcf400({{1, cob}, {27, QStringLiteral("1234")}, {32, QStringLiteral("00056789")}, {77, QStringLiteral("001")}}),
+         rcf400({{1, cob}, {27, QStringLiteral("9999")}, {32, QStringLiteral("00056789")}, {77, QStringLiteral("001")}})},
+        {2, 400, rcf400({{1, cob}, {27, QStringLiteral("1234")}, {32, QStringLiteral("00056789")}, {77, QStringLiteral("001")}}),
+         rcf400({{1, cob}, {27, QStringLiteral("1234")}, {32, QStringLiteral("00011111")}, {77, QStringLiteral("001")}})},
+        {3, 400, rcf400({{1, cob}, {28, QStringLiteral("1234")}, {77, QStringLiteral("399")}}),
+         rcf400({{1, cob}, {28, QStringLiteral("4321")}, {77, QStringLiteral("399")}})},
+        {4, 400, rcf400({{1, cob}, {27, QStringLiteral("00000000000000004321")}, {77, QStringLiteral("237")}}),
+         rcf400({{1, cob}, {27, QStringLiteral("00000000000000004322")}, {77, QStringLiteral("237")}})},
+        {5, 240, rcf240({{1, QStringLiteral("40900000")}, {53, QStringLiteral("01234")}, {59, QStringLiteral("000000056789")}, {143, QStringLiteral("2")}}),
+         rcf240({{1, QStringLiteral("40900000")}, {53, QStringLiteral("01234")}, {59, QStringLiteral("000000056788")}, {143, QStringLiteral("2")}})},
+        {8, 240, rcf240({{1, QStringLiteral("74800000")}, {53, QStringLiteral("01234")}, {59, QStringLiteral("000000056789")}, {143, QStringLiteral("2")}}),
+         rcf240({{1, QStringLiteral("74800000")}, {53, QStringLiteral("01235")}, {59, QStringLiteral("000000056789")}, {143, QStringLiteral("2")}})},
+        {9, 400, rcf400({{1, cob}, {27, QStringLiteral("1234")}, {33, QStringLiteral("56789")}, {77, QStringLiteral("341")}}),
+         rcf400({{1, cob}, {27, QStringLiteral("1234")}, {33, QStringLiteral("56780")}, {77, QStringLiteral("341")}})},
+        {12, 240, rcf240({{1, QStringLiteral("03300000")}, {33, QStringLiteral("1234")}, {38, QStringLiteral("000056789")}, {143, QStringLiteral("2")}}),
+         rcf240({{1, QStringLiteral("03300000")}, {33, QStringLiteral("4567")}, {38, QStringLiteral("011111111")}, {143, QStringLiteral("2")}})},
+        {13, 400, rcf400({{1, cob}, {27, QStringLiteral("0000000000004321")}, {77, QStringLiteral("104")}}),
+         rcf400({{1, cob}, {27, QStringLiteral("0000000000004320")}, {77, QStringLiteral("104")}})},
+        {15, 240, rcf240({{1, QStringLiteral("10400000")}, {59, QStringLiteral("4321")}, {143, QStringLiteral("2")}, {164, QStringLiteral("040")}}),
+         rcf240({{1, QStringLiteral("10400000")}, {59, QStringLiteral("4322")}, {143, QStringLiteral("2")}, {164, QStringLiteral("040")}})},
+        {16, 400, rcf400({{1, cob}, {27, QStringLiteral("04321")}, {77, QStringLiteral("748")}}),
+         rcf400({{1, cob}, {27, QStringLiteral("04320")}, {77, QStringLiteral("748")}})},
+        {19, 400, rcf400({{1, cob}, {27, QStringLiteral("00000000000000056789")}, {77, QStringLiteral("274")}}),
+         rcf400({{1, cob}, {27, QStringLiteral("00000000000000056780")}, {77, QStringLiteral("274")}})},
+        {20, 400, rcf400({{1, cob}, {77, QStringLiteral("077")}}), QString()},
+        {21, 400, rcf400({{1, cob}, {27, QStringLiteral("00000000000000004321")}, {77, QStringLiteral("099")}}),
+         rcf400({{1, cob}, {27, QStringLiteral("00000000000000001234")}, {77, QStringLiteral("099")}})},
+    };
+}
+
+QString rcfTrailer(int modelo, int layout)
+{
+    if (layout == 400)
+        return rcf400({{1, QStringLiteral("9")}});
+    const QString banco = modelo == 5 ? QStringLiteral("409") : modelo == 8 ? QStringLiteral("748")
+                                                           : modelo == 12 ? QStringLiteral("033")
+                                                                          : QStringLiteral("104");
+    return rcf240({{1, banco + QStringLiteral("99999")}});
+}
+
+QString rcfVerifica(int modelo, const QStringList& linhas)
+{
+    return banking::verificaArquivoRetorno(modelo, linhas, rcfAgencia, rcfConta, rcfCedente);
+}
+
+TEST(RetornoConfianca, CadaLeitorRecusaOQueNaoEDaConta)
+{
+    // Bytes of no CNAB file: not one record type of any layout.
+    QString lixo;
+    for (int i = 0; i < 400; ++i)
+        lixo += QChar(static_cast<char16_t>(0x21 + (i * 37) % 0xDE));
+    for (const Leitor& l : rcfLeitores()) {
+        SCOPED_TRACE("model " + std::to_string(l.modelo));
+        const QString trailer = rcfTrailer(l.modelo, l.layout);
+        const QString detalhe = l.layout == 400 ? rcf400({{1, QStringLiteral("1")}})
+                                                : rcf240({{1, l.header.left(3) + QStringLiteral("00013")}, {14, QStringLiteral("T")}});
+        EXPECT_EQ(rcfVerifica(l.modelo, {l.header, detalhe, trailer}).toStdString(), "");
+        EXPECT_EQ(rcfVerifica(l.modelo, {}), rcfU("O arquivo de retorno está vazio: nada foi alterado."));
+        EXPECT_EQ(rcfVerifica(l.modelo, {QString(), QStringLiteral("   ")}), rcfU("O arquivo de retorno está vazio: nada foi alterado."));
+        EXPECT_FALSE(rcfVerifica(l.modelo, {lixo, lixo, lixo}).isEmpty());
+        EXPECT_FALSE(rcfVerifica(l.modelo, {detalhe, trailer}).isEmpty());
+        EXPECT_EQ(rcfVerifica(l.modelo, {l.header, detalhe}),
+                  rcfU("O arquivo de retorno não termina com o registro trailer (pode ter sido cortado): nada foi alterado."));
+        // Another bank's header.
+        QString outroBanco = l.header;
+        if (l.layout == 400)
+            outroBanco.replace(76, 3, QStringLiteral("422"));
+        else
+            outroBanco.replace(0, 3, QStringLiteral("422"));
+        EXPECT_FALSE(rcfVerifica(l.modelo, {outroBanco, detalhe, trailer}).isEmpty());
+        if (!l.outraConta.isEmpty()) {
+            EXPECT_FALSE(rcfVerifica(l.modelo, {l.outraConta, detalhe, trailer}).isEmpty());
+        }
+    }
+}
+
+TEST(RetornoConfianca, OutraContaNomeadaNaMensagem)
+{
+    const Leitor bb = rcfLeitores().front();
+    EXPECT_EQ(rcfVerifica(1, {bb.outraConta, rcfTrailer(1, 400)}),
+              rcfU("Este arquivo de retorno não é da conta escolhida (agência 9999 no arquivo, 1234 na conta): nada foi alterado."));
+    // An account number longer than the header's field: its last digits, as the remittance writes them.
+    EXPECT_EQ(banking::verificaArquivoRetorno(1, {bb.header, rcfTrailer(1, 400)}, rcfAgencia, QStringLiteral("9900056789"), rcfCedente)
+                  .toStdString(),
+              "");
+    // An account without its agency stored: the agency says nothing.
+    EXPECT_EQ(banking::verificaArquivoRetorno(1, {bb.outraConta, rcfTrailer(1, 400)}, QString(), rcfConta, rcfCedente).toStdString(), "");
+}
+
+TEST(RetornoConfianca, FinsDeLinhaCrLfLfECrLidosIgual)
+{
+    const QStringList esperado{QStringLiteral("0A"), QStringLiteral("1B"), QStringLiteral("9C")};
+    for (const char* fim : {"\r\n", "\n", "\r"}) {
+        const QByteArray dados = QByteArray("0A") + fim + "1B" + fim + "9C" + fim;
+        EXPECT_EQ(banking::linhasArquivoRetorno(dados), esperado) << QByteArray(fim).toHex().toStdString();
+    }
+    // Without the last line end, and a blank line kept where it stands.
+    EXPECT_EQ(banking::linhasArquivoRetorno("0A\r\r1B"), (QStringList{QStringLiteral("0A"), QString(), QStringLiteral("1B")}));
+}
+
+TEST(RetornoConfianca, LinhasDeTitulosDeCadaLayout)
+{
+    EXPECT_EQ(banking::linhasDeTitulosRetorno(400, {rcf400({{1, QStringLiteral("0")}}), rcf400({{1, QStringLiteral("9")}})}), 0);
+    EXPECT_EQ(banking::linhasDeTitulosRetorno(400, {rcf400({{1, QStringLiteral("0")}}), rcf400({{1, QStringLiteral("7")}}), QString(),
+                                                    rcf400({{1, QStringLiteral("9")}})}),
+              1);
+    EXPECT_EQ(banking::linhasDeTitulosRetorno(240, {rcf240({{1, QStringLiteral("03300000")}}), rcf240({{1, QStringLiteral("03300011")}}),
+                                                    rcf240({{1, QStringLiteral("03300013")}}), rcf240({{1, QStringLiteral("03300013")}}),
+                                                    rcf240({{1, QStringLiteral("03300015")}}), rcf240({{1, QStringLiteral("03399999")}})}),
+              2);
+}
+
+}  // namespace
