@@ -9,7 +9,6 @@
 #include "commercial/UnManutencaoOperacao.h"
 #include "commercial/UnPrecosCustos.h"
 #include "commercial/UnParticipantesOperacao.h"
-#include "commercial/UnPassosPendentesCalculo.h"
 #include "commercial/UnSituacoesOperacao.h"
 #include "finance/UnParcelasPlano.h"
 #include "commercial/UnTextosImpressao.h"
@@ -1365,7 +1364,8 @@ void GeraParcelas(EstadoDocumento& e)
 {
     ContextoCalculoDocumento& ctx = e.ctx;
     const int id = e.id;
-    pendentes::VerificaIESubstituto(id);
+    // The company's substitute registration for the destination state is no
+    // value of the document: the NF-e writer reads it when it writes IEST.
     // "Gerar Parcelas" replaces the open installments first; the check
     // below then finds them in agreement with the header.
     if (const auto& gera = passosCalculo().GeraParcelasPlanoPagto;
