@@ -1464,11 +1464,11 @@ void AtualizacoesFinais(EstadoDocumento& e)
     if (const int pendencias = finance::ContaPendenciasCliente(trCalculo(), e.cab.idDestinatario, QDate::currentDate());
         pendencias > 0) {
         if (e.decisoes().perguntar(finance::PerguntaPendenciasCliente(pendencias), ui::Icon::Question))
-            AbreTelaOperacao(QStringLiteral("TfrmConsultarHistoricoFinanceiro"),
-                             {{QStringLiteral("CheckBoxContasPendentes"), true},
-                              {QStringLiteral("ckbContasEmAtraso"), true},
-                              {QStringLiteral("lkCredorDevedor"), e.cab.idDestinatario}},
-                             false);
+            // An open history is brought forward as it is, never opened twice.
+            AbreTelaUnicaOperacao(QStringLiteral("TfrmConsultarHistoricoFinanceiro"),
+                                  {{QStringLiteral("CheckBoxContasPendentes"), true},
+                                   {QStringLiteral("ckbContasEmAtraso"), true},
+                                   {QStringLiteral("lkCredorDevedor"), e.cab.idDestinatario}});
     }
     fiscal::AtualizaLoteFabricacaoProdutos(trCalculo(), id);
     fiscal::AtualizaLoteVendaProdutos(trCalculo(), id);
