@@ -277,6 +277,9 @@ TEST_F(GestaoRelatoriosTela, ReceiptBordereauWorkbookAndRemittanceByKeyboard)
     EXPECT_EQ(linhas[1].mid(62, 8), QByteArray("12345678"));
     EXPECT_EQ(testsupport::readFromSecondAttachment(databasePath(), QStringLiteral("select no_prox_remessa from cad_conta where id_conta = 9401")),
               QStringLiteral("8"));
+    // The result shows the title with the remittance's number.
+    vaiPara(tela, 9304);
+    EXPECT_EQ(tela->mt.value(QStringLiteral("NO_EDI_ARQUIVO_COB")).toInt(), 7);
 
     // The current row's attachments: a document opens, a program does not run.
     const QString documento = QDir(pasta).filePath(QStringLiteral("boleto 9304.pdf"));
