@@ -258,14 +258,14 @@ TEST_F(BalancoPatrimonial, ValuesAreStoredWithTwoDecimalsAndItemsKeepTheirIds)
 }
 
 // A share is the value times 100 over the base, exact, rounded half up to
-// four places: 0.35 of 20,000.00 is 0.00175 %, stored 0.0018 (worked out in
-// binary floating point it falls just under the half and becomes 0.0017).
+// four places: 2.57 of 20,000.00 is 0.01285 %, stored 0.0129 (worked out in
+// binary floating point it falls just under the half and becomes 0.0128).
 TEST_F(BalancoPatrimonial, SharesAreExactToFourPlaces)
 {
     platform::db::Transaction& tr = shared::mainConnection().IBTransaction;
     TabelaAvalPatrimonio t(tr, EscopoMes(9002, QStringLiteral("07"), QStringLiteral("2022")));
-    t.GravaValor(item::Receber30, dec2("0.35"));
-    t.GravaValor(item::Receber60, dec2("19999.65"));
+    t.GravaValor(item::Receber30, dec2("2.57"));
+    t.GravaValor(item::Receber60, dec2("19997.43"));
     t.GravaPercentuais(1, 0);
     const auto po = [&](int item) {
         return platform::db::scalarOr<Decimal>(tr,
@@ -273,8 +273,8 @@ TEST_F(BalancoPatrimonial, SharesAreExactToFourPlaces)
                                                               " and no_ano = 2022 and no_mes = 7 and id_empresa = 9002"),
                                                {{"i", item}}, Decimal(-1));
     };
-    EXPECT_EQ(po(item::Receber30), dec2("0.0018"));
-    EXPECT_EQ(po(item::Receber60), dec2("99.9983"));
+    EXPECT_EQ(po(item::Receber30), dec2("0.0129"));
+    EXPECT_EQ(po(item::Receber60), dec2("99.9872"));
     tr.rollback();
 }
 
