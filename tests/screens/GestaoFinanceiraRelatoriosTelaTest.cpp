@@ -153,6 +153,9 @@ TEST_F(GestaoRelatoriosTela, ReceiptBordereauWorkbookAndRemittanceByKeyboard)
 {
     const QString remessas = QDir(pasta).filePath(QStringLiteral("remessas"));
     for (const QString& sql : {
+             // The firm's name, which the receipt's letterhead needs.
+             QStringLiteral("update or insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA) values"
+                            " (1, 'FIRMA DA INSTALACAO', 'FIRMA', 'S') matching (ID_PESSOA)"),
              QStringLiteral("update or insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, NO_CNPJ_CPF) values"
                             " (9001, 'CLIENTE BOM LTDA', 'CLIENTE BOM', '44555666000199')"),
              QStringLiteral("update or insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA) values (9002, 'FORNECEDOR UM',"
