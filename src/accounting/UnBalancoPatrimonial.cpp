@@ -182,16 +182,26 @@ void TabelaAvalPatrimonio::GravaPercentuais(int grupo, int subGrupo)
                                           " tab_item_aval_patrimonio tip where tip.id_grupo = :g")
                            + (subGrupo >= 1 ? QStringLiteral(" and tip.id_sub_grupo = %1").arg(subGrupo) : QString())
                            + QStringLiteral(") and map.no_ano = :a and map.no_mes = :m") + empresa;
-    if (base.isZero())
-        exec(tr_, QStringLiteral("update mov_aval_patrimonio map set po_item = 0") + linhas,
-             {{"g", grupo}, {"a", e_.ano()}, {"m", e_.mes()}});
-    else
-        exec(tr_,
-             QStringLiteral("update mov_aval_patrimonio map set po_item = ((cast(map.vl_item as double precision) / :t) * 100)"
-                            " * (select tip.vl_fator_planilha from tab_item_aval_patrimonio tip where tip.id_item_aval_patrimonio ="
-                            " map.id_item_aval_patrimonio)")
-                 + linhas,
-             {{"t", dec(Arredonda(base, 2))}, {"g", grupo}, {"a", e_.ano()}, {"m", e_.mes()}});
+    const Params escopo{{"g", grupo}, {"a", e_.ano()}, {"m", e_.mes()}};
+    if (base.isZero()) {
+        exec(tr_, QStringLiteral("update mov_aval_patrimonio map set po_item = 0") + linhas, escopo);
+        return;
+    }
+    // Each share worked out exactly, rounded half up to the column's four
+    // places: the value times 100 over the base, times the sheet factor.
+    const Decimal total = Arredonda(base, 2);
+    std::vector<std::pair<int, Decimal>> percentuais;
+    for (Rows r = open(tr_,
+                       QStringLiteral("select map.id_aval_patrimonio, map.vl_item, (select tip.vl_fator_planilha from"
+                                      " tab_item_aval_patrimonio tip where tip.id_item_aval_patrimonio = map.id_item_aval_patrimonio)"
+                                      " from mov_aval_patrimonio map")
+                           + linhas,
+                       escopo);
+         !r.eof(); r.next())
+        percentuais.emplace_back(r[0].asInteger(), (r[1].asDecimal() * Decimal(100)) / total * r[2].asDecimal());
+    for (const auto& [id, percentual] : percentuais)
+        exec(tr_, QStringLiteral("update mov_aval_patrimonio set po_item = :p where id_aval_patrimonio = :id"),
+             {{"p", dec(percentual)}, {"id", id}});
 }
 
 void TabelaAvalPatrimonio::GravaPatrimonioLiquido()

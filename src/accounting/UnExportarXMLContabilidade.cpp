@@ -24,10 +24,12 @@ namespace {
 
 using platform::ui::Icon;
 
+// A symbolic link planted in the shared backup folder is no file of the
+// system's: it is left out, whatever it points to.
 QStringList arquivosDaPasta(const QString& pasta, const QStringList& sufixos)
 {
     QStringList saida;
-    const QFileInfoList lista = QDir(pasta).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
+    const QFileInfoList lista = QDir(pasta).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
     for (const QFileInfo& f : lista) {
         const QString nome = f.fileName();
         if (std::any_of(sufixos.begin(), sufixos.end(), [&](const QString& s) {

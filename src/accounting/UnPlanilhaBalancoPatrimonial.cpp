@@ -183,7 +183,8 @@ constexpr int kCorPiorou = rgb(255, 0, 0);
 
 class Montagem {
 public:
-    explicit Montagem(const DadosPlanilhaBalanco& d) : d_(d), n_(QtdeMesesPlanilha(d.inicial, d.final))
+    Montagem(const DadosPlanilhaBalanco& d, const std::function<void()>& avanca)
+        : d_(d), n_(QtdeMesesPlanilha(d.inicial, d.final)), avanca_(avanca)
     {
         const QDate primeiro(d.inicial.year(), d.inicial.month(), 1);
         for (int k = 0; k < n_; ++k)
@@ -201,20 +202,34 @@ public:
         int linha = 5;
         m_.linhaAtivo = linha;
         linha = secao(linha, QStringLiteral("ATIVO"), 1, true);
+        passo();
         m_.linhaPassivo = linha;
         linha = secao(linha, QStringLiteral("PASSIVO"), 2, true);
+        passo();
         m_.linhaDre = linha;
         linha = secao(linha, QStringLiteral("DRE"), 3, false);
+        passo();
         m_.linhaIndicadores = linha;
         linha = indicadores(linha);
+        passo();
         m_.linhaMetaVenda = linha;
         linha = metaVenda(linha);
+        passo();
         m_.linhaCmv = linha;
         cmv(linha);
+        passo();
         return std::move(m_);
     }
 
 private:
+    // A section done: three steps of the gauge.
+    void passo() const
+    {
+        if (avanca_)
+            for (int i = 0; i < 3; ++i)
+                avanca_();
+    }
+
     // The month headings of a section: the month, and "%" over the
     // percentages (or nothing where the section has none).
     void cabecalhoMeses(int linha, bool percentual)
@@ -408,6 +423,7 @@ private:
 
     const DadosPlanilhaBalanco& d_;
     int n_;
+    std::function<void()> avanca_;
     std::vector<QDate> meses_;
     ModeloPlanilhaBalanco m_;
 };
@@ -436,7 +452,10 @@ void gravaFolha(platform::workbook::Sheet& s, const FolhaPlanilha& f)
 }  // namespace detalhe_planilha_balanco
 using namespace detalhe_planilha_balanco;
 
-ModeloPlanilhaBalanco MontaPlanilhaBalanco(const DadosPlanilhaBalanco& d) { return Montagem(d).monta(); }
+ModeloPlanilhaBalanco MontaPlanilhaBalanco(const DadosPlanilhaBalanco& d, const std::function<void()>& avanca)
+{
+    return Montagem(d, avanca).monta();
+}
 
 void GravaPlanilhaBalanco(const ModeloPlanilhaBalanco& m, const QString& caminho)
 {
@@ -463,7 +482,7 @@ QString CaminhoPlanilhaBalanco(const QString& codigoEmpresa, const QDate& inicia
 }
 
 QString GeraPlanilhaBalancoPatrimonial(Transaction& tr, int idEmpresa, const QString& empresa, const QDate& inicial,
-                                       const QDate& final, const QString& periodo)
+                                       const QDate& final, const QString& periodo, const std::function<void()>& avanca)
 {
     const QString codigo =
         idEmpresa > 0 ? platform::db::scalarOr<QString>(tr, QStringLiteral("select cd_pessoa from cad_pessoa where id_pessoa = :id"),
@@ -473,7 +492,7 @@ QString GeraPlanilhaBalancoPatrimonial(Transaction& tr, int idEmpresa, const QSt
     d.empresa = empresa;
     d.periodo = periodo;
     const QString caminho = CaminhoPlanilhaBalanco(codigo, inicial, final);
-    GravaPlanilhaBalanco(MontaPlanilhaBalanco(d), caminho);
+    GravaPlanilhaBalanco(MontaPlanilhaBalanco(d, avanca), caminho);
     return caminho;
 }
 

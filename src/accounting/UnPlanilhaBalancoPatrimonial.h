@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -98,7 +99,9 @@ struct ModeloPlanilhaBalanco {
 // The nine indicators of a month, in the order of their rows.
 std::vector<platform::Decimal> IndicadoresMes(const DadosPlanilhaBalanco& d, int ano, int mes);
 
-ModeloPlanilhaBalanco MontaPlanilhaBalanco(const DadosPlanilhaBalanco& d);
+// `avanca` is told three times after each of the six sections (18 steps,
+// the screen's gauge).
+ModeloPlanilhaBalanco MontaPlanilhaBalanco(const DadosPlanilhaBalanco& d, const std::function<void()>& avanca = {});
 
 // Writes the model as an .xlsx file (columns fitted).
 void GravaPlanilhaBalanco(const ModeloPlanilhaBalanco& m, const QString& caminho);
@@ -111,6 +114,7 @@ QString CaminhoPlanilhaBalanco(const QString& codigoEmpresa, const QDate& inicia
 // The whole generation: the company's code, the values, the model, the
 // file. Returns the file's path.
 QString GeraPlanilhaBalancoPatrimonial(platform::db::Transaction& tr, int idEmpresa, const QString& empresa,
-                                       const QDate& inicial, const QDate& final, const QString& periodo);
+                                       const QDate& inicial, const QDate& final, const QString& periodo,
+                                       const std::function<void()>& avanca = {});
 
 }  // namespace accounting

@@ -9,7 +9,6 @@
 #include "commercial/UnManutencaoOperacao.h"
 #include "commercial/UnPrecosCustos.h"
 #include "commercial/UnParticipantesOperacao.h"
-#include "commercial/UnPassosPendentesCalculo.h"
 #include "commercial/UnSituacoesOperacao.h"
 #include "finance/UnParcelasPlano.h"
 #include "commercial/UnTextosImpressao.h"
@@ -1365,7 +1364,8 @@ void GeraParcelas(EstadoDocumento& e)
 {
     ContextoCalculoDocumento& ctx = e.ctx;
     const int id = e.id;
-    pendentes::VerificaIESubstituto(id);
+    // The company's substitute registration for the destination state is no
+    // value of the document: the NF-e writer reads it when it writes IEST.
     // "Gerar Parcelas" replaces the open installments first; the check
     // below then finds them in agreement with the header.
     if (const auto& gera = passosCalculo().GeraParcelasPlanoPagto;
@@ -1464,11 +1464,11 @@ void AtualizacoesFinais(EstadoDocumento& e)
     if (const int pendencias = finance::ContaPendenciasCliente(trCalculo(), e.cab.idDestinatario, QDate::currentDate());
         pendencias > 0) {
         if (e.decisoes().perguntar(finance::PerguntaPendenciasCliente(pendencias), ui::Icon::Question))
-            AbreTelaOperacao(QStringLiteral("TfrmConsultarHistoricoFinanceiro"),
-                             {{QStringLiteral("CheckBoxContasPendentes"), true},
-                              {QStringLiteral("ckbContasEmAtraso"), true},
-                              {QStringLiteral("lkCredorDevedor"), e.cab.idDestinatario}},
-                             false);
+            // An open history is brought forward as it is, never opened twice.
+            AbreTelaUnicaOperacao(QStringLiteral("TfrmConsultarHistoricoFinanceiro"),
+                                  {{QStringLiteral("CheckBoxContasPendentes"), true},
+                                   {QStringLiteral("ckbContasEmAtraso"), true},
+                                   {QStringLiteral("lkCredorDevedor"), e.cab.idDestinatario}});
     }
     fiscal::AtualizaLoteFabricacaoProdutos(trCalculo(), id);
     fiscal::AtualizaLoteVendaProdutos(trCalculo(), id);

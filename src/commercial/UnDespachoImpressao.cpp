@@ -34,6 +34,13 @@ bool AbreTelaOperacao(const QString& classe, const QVariantMap& propriedades, bo
     return true;
 }
 
+bool AbreTelaUnicaOperacao(const QString& classe, const QVariantMap& propriedades)
+{
+    if (const auto& mostra = telasOperacao().mostraAberta; mostra && mostra(classe))
+        return true;
+    return AbreTelaOperacao(classe, propriedades, false);
+}
+
 bool VerificaModeloAuxiliar(int idNfComercio, int idNatOperacao, bool respondido)
 {
     const int aux = scalarOr<int>(transacaoTelas(),

@@ -22,6 +22,8 @@ struct TelasOperacao {
     // Opens the registered window `classe` with the properties given (modal
     // or not); false when no such window is registered.
     std::function<bool(const QString& classe, const QVariantMap& propriedades, bool modal)> abre;
+    // Brings an open window of the class to the front; false when none is open.
+    std::function<bool(const QString& classe)> mostraAberta;
     // Puts the text on the clipboard (an empty text clears it).
     std::function<void(const QString& texto)> areaTransferencia;
     // Opens a web address with the desktop's browser.
@@ -32,6 +34,9 @@ TelasOperacao& telasOperacao();
 // Opens a window by class name; a window not registered is told as not
 // available and answers false.
 bool AbreTelaOperacao(const QString& classe, const QVariantMap& propriedades = {}, bool modal = true);
+// A window kept once: an open one is brought to the front as it is, else it
+// is opened as above.
+bool AbreTelaUnicaOperacao(const QString& classe, const QVariantMap& propriedades = {});
 
 // VerificaModeloAuxiliar: true when the operation type has an auxiliary
 // print model; when the chooser was not answered yet (`respondido` false)

@@ -4,6 +4,10 @@
 #include <QStringList>
 #include <memory>
 
+namespace platform::db {
+class Transaction;
+}
+
 // The questions an NF-e capture asks its user while it reads a file: our
 // operation type for the supplier's nature, our CFOP for the supplier's
 // CFOP, the recipient of one of our own NF-e that could not be matched.
@@ -63,6 +67,9 @@ struct PedidoProduto {
     int idFornecedor = 0;
     QString codigo, descricao, ncm, unidade, precoUnitario, cest;
     bool existeGenerico = false;  // the generic product -99 is registered
+    // The capture's unit of work: the picker searches through it, so a
+    // product the capture created for an earlier item is found.
+    platform::db::Transaction* tr = nullptr;
 };
 
 // The answer of the product picker: a registered product, a new product of

@@ -250,7 +250,7 @@ platform::Decimal aliquotaNBS(platform::db::Transaction& tr, const QString& colu
 }
 
 const QString kCabecalho = QStringLiteral(
-    "select first 1 mc.id_nf_comercio, mc.id_empresa, nfs.CD_CHAVE_ENVIO_DPS, amb.cd_opcao_tabela as cd_ambiente_nfse, "
+    "select first 1 mc.id_nf_comercio, mc.id_empresa, nfs.id_nfse, nfs.CD_CHAVE_ENVIO_DPS, amb.cd_opcao_tabela as cd_ambiente_nfse, "
     "mc.dt_emissao, tp.no_versao_emissor_nfse, mc.ds_serie_nf, mc.nr_nota_fiscal, tc.cd_municipio, emp.no_cnpj_cpf, "
     "nfs.NO_LOTE_NFSE, nfs.DH_ENVIO_LOTE, tp.id_ambiente_nfse "
     "from mov_nf_comercio mc inner join cad_pessoa emp on (emp.id_pessoa = mc.id_empresa) "
@@ -366,14 +366,24 @@ Dps CarregarDps(platform::db::Transaction& tr, int idNfComercio)
         h = firstRow(tr, kCabecalho, id);
         if (txt(h, "CD_CHAVE_ENVIO_DPS").isEmpty()) {
             const QString lote = loteDoContador ? ProximoLoteNFSe(tr, h["id_empresa"].asInteger()) : numero;
-            exec(tr,
-                 QStringLiteral("insert into mov_nfse (id_nf_comercio, CD_CHAVE_ENVIO_DPS, ID_AMBIENTE_NFSE, NO_LOTE_NFSE, "
-                                "DH_ENVIO_LOTE) values (:id, :ch, :amb, :lote, :envio)"),
-                 {{"id", idNfComercio},
-                  {"ch", chave},
-                  {"amb", h["id_ambiente_nfse"].value()},
-                  {"lote", lote},
-                  {"envio", shared::agora().toLocalTime()}});
+            const platform::db::Params valores{{"id", idNfComercio},
+                                               {"nfse", h["id_nfse"].value()},
+                                               {"ch", chave},
+                                               {"amb", h["id_ambiente_nfse"].value()},
+                                               {"lote", lote},
+                                               {"envio", shared::agora().toLocalTime()}};
+            // The calculation may have made the operation's row already: the
+            // request goes into it, so an operation keeps one row.
+            if (h["id_nfse"].isNull())
+                exec(tr,
+                     QStringLiteral("insert into mov_nfse (id_nf_comercio, CD_CHAVE_ENVIO_DPS, ID_AMBIENTE_NFSE, NO_LOTE_NFSE, "
+                                    "DH_ENVIO_LOTE) values (:id, :ch, :amb, :lote, :envio)"),
+                     valores);
+            else
+                exec(tr,
+                     QStringLiteral("update mov_nfse set CD_CHAVE_ENVIO_DPS = :ch, ID_AMBIENTE_NFSE = :amb, NO_LOTE_NFSE = :lote, "
+                                    "DH_ENVIO_LOTE = :envio where id_nfse = :nfse and id_nf_comercio = :id"),
+                     valores);
         }
         // The hold ends here too when the other workstation registered it.
         tr.commitRetaining();
@@ -653,8 +663,9 @@ QString RetornaPastaBackupNFSe(const QString& chaveAcesso, int tipoBase)
                             {{"ch", chaveAcesso}});
     if (r.eof() || r[1].isNull())
         return QString();
+    // The provider's CNPJ, or the CPF of a provider that is a person.
     const QString cnpj = r[0].asString().trimmed();
-    if (cnpj.length() != 14 || !nomePasta(cnpj))
+    if ((cnpj.length() != 14 && cnpj.length() != 11) || !nomePasta(cnpj))
         return QString();
     const QString base = tipoBase == 1 ? RetornaPastaDadosServidor()
                                        : shared::settingValue(QStringLiteral("NFSe/pastaBackup")).trimmed();

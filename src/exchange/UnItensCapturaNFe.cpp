@@ -118,6 +118,7 @@ ProdutoItem produtoItem(DocumentoCaptura& d, const ElementoXml* prod, const Elem
     pedido.precoUnitario = txt(prod, "vUnCom");
     pedido.cest = txt(prod, "CEST");
     pedido.existeGenerico = existeGenerico;
+    pedido.tr = &d.tr;
     const Resposta<EscolhaProduto> r = d.decisoes.produto(pedido);
     if (!r.escolhida)
         throw RecusaCaptura(MensagemAbortoUsuario(d.opcoes.nomeUsuario));

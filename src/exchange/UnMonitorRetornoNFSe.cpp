@@ -119,7 +119,8 @@ QString gravaRetornoNFSe(platform::db::Transaction& tr, const RetornoNFSe& r)
 // when it could not be written (told once).
 bool guardaNFSeAutorizada(const RetornoNFSe& r, const QString& cnpj, const QByteArray& dados)
 {
-    if (cnpj.length() != 14 || !cnpjPastaNFSe(cnpj))
+    // The folder of the provider's CNPJ, or of its CPF.
+    if ((cnpj.length() != 14 && cnpj.length() != 11) || !cnpjPastaNFSe(cnpj))
         return false;
     QString base = shared::settingValue(QStringLiteral("NFSe/pastaBackup")).trimmed();
     if (base.isEmpty())

@@ -10,6 +10,8 @@
 #include "platform/core/SharedFile.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QXmlStreamWriter>
 
@@ -448,6 +450,12 @@ QString GerarXmlCTe(Transaction& tr, const RegistroCTe& r, const QString& cnpjEm
         platform::ui::refuse(QStringLiteral("O CNPJ do emitente do CT-e (%1) deve ter 14 dígitos.").arg(cnpjEmitente));
     const QByteArray xml = MontarXmlCTe(r);
     const QString pasta = RetornaPastaCTe(1, RetornaCaminhoRaizCTe(tr), cnpjEmitente);
+    // The exchange folder is the transmitter's: it is not made here, and its
+    // absence is said by name.
+    if (!QFileInfo(pasta).isDir())
+        platform::ui::refuse(QStringLiteral("A pasta de envio do CT-e não existe: %1\rConfira a pasta raiz do CT-e nos parâmetros "
+                                            "e a instalação do transmissor.")
+                                 .arg(QDir::toNativeSeparators(QDir::cleanPath(pasta))));
     const QString caminho = platform::joinPath(pasta, r.chave + QStringLiteral("-cte.xml"));
     QString erro;
     if (!platform::writeFileNoFollow(caminho, xml, &erro))

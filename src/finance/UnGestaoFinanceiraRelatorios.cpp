@@ -199,6 +199,8 @@ DadosReciboAgrupado MontaReciboAgrupado(Transaction& tr, const MemoryTable& mt, 
     d.idPessoa = firmaRecebe ? empresa : pessoa;
     d.texto = MontaTextoRecibo(tr, firmaRecebe ? pessoa : empresa, valor);
     d.emissor = LeEmissorRecibo(tr, d.idPessoa);
+    if (d.cabecalho)
+        VerificaEmpresaRecibo(d.emissor.nome);
     const QDate baixa = rgData(mt, 0, "dt_baixa");
     d.localData = LinhaDataReciboAgrupado(d.emissor.cidade, baixa.isValid() ? baixa : hoje);
     for (int i = 0; i < mt.recordCount(); ++i)

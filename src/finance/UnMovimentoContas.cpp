@@ -95,13 +95,13 @@ SaldosConta saldosConta(Transaction& tr, int conta, const QDate& referencia)
     Params comData = comConta;
     comData.emplace_back(QStringLiteral("referencia"), referencia);
     s.ultimoMovimento = maiorDataMovConta(tr,
-                                  QStringLiteral("select max(dt_movimento) from mov_conta where id_tp_mov_conta in (1, 2)") + daConta
+                                  QStringLiteral("select max(dt_movimento) from mov_conta where id_tp_mov_conta <> 0") + daConta
                                       + QStringLiteral(" and dt_movimento <= :referencia"),
                                   comData);
     s.ultimoMovimentoFuturo =
-        maiorDataMovConta(tr, QStringLiteral("select max(dt_movimento) from mov_conta where id_tp_mov_conta in (1, 2)") + daConta, comConta);
+        maiorDataMovConta(tr, QStringLiteral("select max(dt_movimento) from mov_conta where id_tp_mov_conta <> 0") + daConta, comConta);
     s.ultimoExtrato = maiorDataMovConta(tr,
-                                QStringLiteral("select max(dt_extrato) from mov_conta where id_tp_mov_conta in (1, 2)") + daConta
+                                QStringLiteral("select max(dt_extrato) from mov_conta where id_tp_mov_conta <> 0") + daConta
                                     + QStringLiteral(" and dt_extrato <= :referencia"),
                                 comData);
     return s;

@@ -22,10 +22,19 @@ const QStringList& ColunasValorDocumento()
     return colunas;
 }
 
+const QStringList& ColunasValorOpcionais()
+{
+    static const QStringList colunas = {QStringLiteral("VL_BASE_CALCULO"), QStringLiteral("VL_COMISS_REPRE"),
+                                        QStringLiteral("VL_COMISS_SUPER")};
+    return colunas;
+}
+
 int InsereDocumentoFinanceiro(platform::db::Transaction& tr, const NovoDocumentoFinanceiro& d)
 {
     const int id = int(platform::db::nextKey(tr, QStringLiteral("GEN_MOV_FINANCEIRO_ID_PRY")));
-    const QString numero = d.numero ? *d.numero : QString::number(platform::db::nextKey(tr, QStringLiteral("GEN_MOV_FINANCEIRO_DOC")));
+    const QVariant numero = d.semNumero ? QVariant()
+                            : d.numero  ? QVariant(*d.numero)
+                                        : QVariant(QString::number(platform::db::nextKey(tr, QStringLiteral("GEN_MOV_FINANCEIRO_DOC"))));
     auto nulo = [](int v) { return v == 0 ? QVariant() : QVariant(v); };
     auto data = [](const QDate& x) { return x.isValid() ? QVariant(x) : QVariant(); };
     auto opcional = [](const std::optional<int>& v) { return v ? QVariant(*v) : QVariant(); };
@@ -66,6 +75,11 @@ int InsereDocumentoFinanceiro(platform::db::Transaction& tr, const NovoDocumento
         colunas << c;
         p.push_back({c, QVariant::fromValue(d.valores.value(c).rounded(2))});
     }
+    for (const QString& c : ColunasValorOpcionais())
+        if (d.valores.contains(c)) {
+            colunas << c;
+            p.push_back({c, QVariant::fromValue(d.valores.value(c).rounded(2))});
+        }
     QStringList marcas;
     for (const QString& c : colunas)
         marcas << QLatin1Char(':') + c;

@@ -224,6 +224,12 @@ ResultadoPagamentoComissao GeraContasPagarComissao(Database& database, const Par
         d.documento = c.total;
         d.valorBaixa = c.liquido;
         d.valores.insert(QStringLiteral("VL_IRRF"), c.irrf);
+        // A payable of commissions has no number of its own and no
+        // commission or base of its own; none is taken from the shared
+        // document counter.
+        d.semNumero = true;
+        for (const QString& coluna : ColunasValorOpcionais())
+            d.valores.insert(coluna, Decimal());
         d.usuario = p.idUsuario;
         d.comissaoGerada = res.protocolo;
         d.situacaoCobranca = p.situacaoCobranca;
@@ -255,13 +261,16 @@ void CancelaComissaoGerada(Database& database, int protocolo)
         QStringLiteral("select first 1 no_documento, id_financeiro from mov_financeiro where id_comissao_gerada = :p"
                        " and id_nf_comercio is null and dt_baixa is not null order by id_financeiro"),
         porProtocolo);
-    if (!baixada.eof())
-        refuse(QStringLiteral("Não é possível cancelar a comissão gerada Nº Protocolo %1: o documento financeiro Nº %2 "
+    if (!baixada.eof()) {
+        // The run's payables carry no number; one given later is shown.
+        const QString numero = baixada[0].isNull() ? QString() : baixada[0].asString().trimmed();
+        refuse(QStringLiteral("Não é possível cancelar a comissão gerada Nº Protocolo %1: o documento financeiro %2"
                               "(código %3) já foi baixado.\rCancele a baixa do documento antes de cancelar a comissão gerada.")
                    .arg(protocolo)
-                   .arg(baixada[0].asString().trimmed())
+                   .arg(numero.isEmpty() ? QString() : QStringLiteral("Nº %1 ").arg(numero))
                    .arg(baixada[1].asInteger()),
                Icon::Warning);
+    }
 
     exec(tr, QStringLiteral("delete from mov_financeiro where id_comissao_gerada = :p and id_nf_comercio is null"), porProtocolo);
     exec(tr, QStringLiteral("update mov_financeiro set id_comissao_gerada = null where id_comissao_gerada = :p"), porProtocolo);

@@ -456,13 +456,17 @@ QString GeraPlanilhaProjetadoRealizado(Transaction& tr, const QDate& inicial, co
                 totais[i] += valores[i];
             ++linha;
         }
-        // The totals row after the last line (=SUM(C2:C1) for no lines).
+        // The totals row after the last line; with no line there is nothing
+        // to add up (a range ending above its start would take in the total's
+        // own cell).
         const wb::CellFormat rotulo = formato({}, kLinha, true, QString()), total = formato(kMoedaNegativo, kTotal, true, QString());
         s.writeText(linha, 0, QString(), rotulo);
         s.writeText(linha, 1, QStringLiteral("TOTAL"), rotulo);
         for (int c = 2; c < 9; ++c) {
             const QString col = wb::cellReference(0, c).left(1);
-            s.writeFormula(linha, c, QStringLiteral("=SUM(") + col + QStringLiteral("2:") + col + QString::number(linha) + QLatin1Char(')'),
+            s.writeFormula(linha, c,
+                           linha > 1 ? QStringLiteral("=SUM(") + col + QStringLiteral("2:") + col + QString::number(linha) + QLatin1Char(')')
+                                     : QStringLiteral("=0"),
                            totais[size_t(c - 2)], total);
         }
     });

@@ -2,6 +2,7 @@
 
 #include "finance/UnGestaoFinanceiraRelatorios.h"
 
+#include "platform/core/Messages.h"
 #include "platform/db/Sql.h"
 #include "shared/UnExtenso.h"
 #include "shared/UnTexto.h"
@@ -91,6 +92,15 @@ QString MascaraCepRecibo(const QString& cep)
         return QString();
     d = d.leftJustified(8, QLatin1Char(' '), true);
     return d.left(2) + QLatin1Char('.') + d.mid(2, 3) + QLatin1Char('-') + d.mid(5, 3);
+}
+
+void VerificaEmpresaRecibo(const QString& nomeEmpresa)
+{
+    if (nomeEmpresa.trimmed().isEmpty())
+        platform::ui::refuse(QStringLiteral("O recibo sai com o nome e o endereço da Nossa Zodurad, que ainda não foram informados. "
+                                            "Preencha-os no cadastro de pessoas (menu Pessoas > Pessoas), na ficha da Nossa Zodurad, "
+                                            "e imprima o recibo novamente."),
+                             platform::ui::Icon::Warning);
 }
 
 CabecalhoRecibo LeCabecalhoRecibo(Transaction& tr, int idEmpresa)

@@ -58,6 +58,10 @@ struct CabecalhoRecibo {
 CabecalhoRecibo LeCabecalhoRecibo(platform::db::Transaction& tr, int idEmpresa);
 // Eight digits as "##.###-###" ("01310100" gives "01.310-100"); empty stays empty.
 QString MascaraCepRecibo(const QString& cep);
+// A receipt's letterhead is the firm's: an own company without a name (a
+// new installation's) is refused before anything prints, saying where its
+// data are filled in.
+void VerificaEmpresaRecibo(const QString& nomeEmpresa);
 
 // A person's name and CPF/CNPJ as the receipts print them.
 std::array<QString, 2> PessoaRecibo(platform::db::Transaction& tr, int idPessoa);

@@ -5,6 +5,7 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Decimal.h"
 #include "platform/core/Messages.h"
+#include "platform/db/Error.h"
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnTexto.h"
@@ -78,7 +79,15 @@ void antesGravarAcerto(DataSet& ds)
                              porId))
         refuse(QStringLiteral("Não é possivel alterar este registro pois já foram gerados pagamentos deste acerto de comissão."),
                Icon::Warning);
-    platform::db::exec(tr, QStringLiteral(" delete from mov_comissao where id_acerto_comissao = :id"), porId);
+    // Another workstation saving the same adjustment holds its postings:
+    // the save is refused as every register refuses a row changed meanwhile.
+    try {
+        platform::db::exec(tr, QStringLiteral(" delete from mov_comissao where id_acerto_comissao = :id"), porId);
+    } catch (const platform::db::DatabaseError& e) {
+        if (!e.isLockConflict())
+            throw;
+        throw platform::db::RowChangedError();
+    }
     poe(ds, "ST_CALC_COMISSAO", QStringLiteral("S"));
 }
 

@@ -42,11 +42,25 @@ TelaContasCorrentes& telaContasCorrentes()
     return g_telaContasCorrentes ? *g_telaContasCorrentes : semTela;
 }
 
-// Pending: ReposicionaFinanceiro - no screen registers it yet: a document whose link or settlement date changed is not shown again
-void reposiciona(int idFinanceiro)
+// The documents' dataset shows again what a movement changed in a document
+// (its link, its settlement date) and stands on it. A closed dataset shows
+// nothing; one being edited, or holding changes not yet saved, is left to
+// its user.
+void reposicionaDocumento(TdmFinanceiro& dm, int idFinanceiro)
+{
+    DataSet& documentos = dm.IBQ_Financeiro;
+    if (!documentos.active() || documentos.state() != DataSetState::Browse || documentos.updatesPending())
+        return;
+    documentos.refresh();
+    documentos.locate(QStringLiteral("ID_FINANCEIRO"), idFinanceiro);
+}
+
+void reposiciona(TdmFinanceiro& dm, int idFinanceiro)
 {
     if (g_servicos.ReposicionaFinanceiro)
         g_servicos.ReposicionaFinanceiro(idFinanceiro);
+    else
+        reposicionaDocumento(dm, idFinanceiro);
 }
 
 platform::db::Transaction& formulariosContas() { return shared::mainConnection().IBTransaction; }
@@ -93,7 +107,7 @@ void antesGravarMovimento(DataSet& ds)
     }
 }
 
-void depoisGravarMovimento(DataSet& ds)
+void depoisGravarMovimento(TdmFinanceiro& dm, DataSet& ds)
 {
     const int idFinanceiro = inteiro(ds, "ID_MOV_FINANC");
     if (idFinanceiro <= 0)
@@ -111,7 +125,7 @@ void depoisGravarMovimento(DataSet& ds)
     if (ligados == 0
         && platform::db::exists(tr, QStringLiteral("select 1 from mov_financeiro where id_financeiro = :id"), {{"id", idFinanceiro}}))
         refuse(QStringLiteral("Este documento financeiro já está vinculado a outro movimento de conta corrente."), Icon::Warning);
-    reposiciona(idFinanceiro);
+    reposiciona(dm, idFinanceiro);
     Rows documento = firstRow(tr, QStringLiteral("select DT_BAIXA from mov_financeiro where id_financeiro = :id_financeiro"),
                               {{"id_financeiro", idFinanceiro}});
     if (documento.eof())
@@ -123,10 +137,10 @@ void depoisGravarMovimento(DataSet& ds)
     exec(tr, QStringLiteral("update mov_financeiro\nset dt_baixa = :dt_baixa\nwhere id_financeiro = :id_financeiro"),
          {{"dt_baixa", movimento}, {"id_financeiro", idFinanceiro}});
     platform::ui::showWarning(QStringLiteral("A data da baixa foi atualizada automaticamente no movimento financeiro."));
-    reposiciona(idFinanceiro);
+    reposiciona(dm, idFinanceiro);
 }
 
-void antesExcluirMovimento(DataSet& ds)
+void antesExcluirMovimento(TdmFinanceiro& dm, DataSet& ds)
 {
     const int id = inteiro(ds, "ID_MOV_CONTA");
     if (id > 0 && ContaVinculosMovConta(QStringLiteral("mov_financeiro"), id)) {
@@ -139,7 +153,7 @@ void antesExcluirMovimento(DataSet& ds)
     if (idFinanceiro > 0) {
         exec(formulariosContas(), QStringLiteral("update mov_financeiro\nset id_mov_conta = Null\nwhere id_financeiro = :id_financeiro"),
              {{"id_financeiro", idFinanceiro}});
-        reposiciona(idFinanceiro);
+        reposiciona(dm, idFinanceiro);
     }
 }
 
@@ -209,8 +223,8 @@ void InstalaRegrasContaCorrente(TdmFinanceiro& dm)
         poe(ds, "DT_EXTRATO", hoje);
     };
     dm.IBQ_MOV_CONTA.BeforePost = antesGravarMovimento;
-    dm.IBQ_MOV_CONTA.AfterPost = depoisGravarMovimento;
-    dm.IBQ_MOV_CONTA.BeforeDelete = antesExcluirMovimento;
+    dm.IBQ_MOV_CONTA.AfterPost = [&dm](DataSet& ds) { depoisGravarMovimento(dm, ds); };
+    dm.IBQ_MOV_CONTA.BeforeDelete = [&dm](DataSet& ds) { antesExcluirMovimento(dm, ds); };
     dm.IBQ_CAD_CONTA.OnNewRecord = [](DataSet& ds) { poe(ds, "VL_ADICIONAL_MULTA", QVariant::fromValue(Decimal(0))); };
     dm.IBQ_CAD_CONTA.BeforePost = antesGravarConta;
 }
@@ -225,7 +239,7 @@ void SalvaMovConta(TdmFinanceiro& dm)
     else if (ds.updatesPending() && ds.recordCount() > 0)
         // A row kept in the cache by a failed save: its link to the
         // document was taken back with that save, so it is written again.
-        depoisGravarMovimento(ds);
+        depoisGravarMovimento(dm, ds);
     ds.applyUpdates();
     unidade.commit();
 }

@@ -27,10 +27,11 @@ public:
 };
 void setTelaContasCorrentes(TelaContasCorrentes* tela);
 
-// The financial documents' side, which the document datasets register: the
-// documents' dataset is refreshed (reopened when closed) and set on a
-// document after a movement changed its link or settlement date. Unset,
-// nothing is shown again.
+// The financial documents' side: after a movement changed a document's
+// link or settlement date, the documents' dataset (IBQ_Financeiro of the
+// movement's data module) is read again and set on the document. A closed
+// dataset stays closed (no screen shows it), one in edit or with unsaved
+// changes is left alone. A routine set here takes its place.
 struct ServicosMovContaFinanceiro {
     std::function<void(int idFinanceiro)> ReposicionaFinanceiro;
 };

@@ -7,6 +7,8 @@
 #include "fiscal/UnSintegraPreparacao.h"
 #include "platform/core/Latin1.h"
 #include "platform/core/Paths.h"
+#include "platform/db/Error.h"
+#include "platform/db/Sql.h"
 #include "shared/UnCampoFixo.h"
 #include "shared/UnValidaDocumento.h"
 #include "shell/UnConfiguracaoBanco.h"
@@ -380,6 +382,27 @@ void gravaTexto(const QString& nome, const QByteArray& conteudo)
                                .toStdString());
 }
 
+// Takes the run's lock row for the company and period, on a transaction of
+// its own that does not wait: another workstation's run of the same company
+// and period holding it is said at once. Held until the run ends.
+void tomaTravaSintegra(Transaction& trava, const GeracaoSintegra& g)
+{
+    try {
+        platform::db::exec(trava,
+                           QStringLiteral("update or insert into SIS_TRAVA_SINTEGRA (NM_TRAVA, DH_INICIO) values (:nome, current_timestamp)"
+                                          " matching (NM_TRAVA)"),
+                           {{QStringLiteral("nome"), QStringLiteral("SINTEGRA %1 %2 %3")
+                                                         .arg(g.idEmpresa)
+                                                         .arg(g.dtInicial.toString(Qt::ISODate), g.dtFinal.toString(Qt::ISODate))}});
+    } catch (const platform::db::DatabaseError& e) {
+        if (!e.isLockConflict() && !e.isUpdateConflict() && !e.isUniqueViolation())
+            throw;
+        throw ErroSintegra(QStringLiteral("O arquivo Sintegra desta empresa e período já está sendo gerado em outra estação. Aguarde o "
+                                          "fim dessa geração e tente novamente.")
+                               .toStdString());
+    }
+}
+
 }  // namespace
 
 ResultadoSintegra GeraArquivoSintegra(GeracaoSintegra& g)
@@ -412,6 +435,10 @@ ResultadoSintegra GeraArquivoSintegra(GeracaoSintegra& g)
         if (QCoreApplication::instance())
             QCoreApplication::processEvents();
     };
+    Transaction trava(g.tr->database(), Transaction::EndAction::Rollback);
+    trava.setWaitForLocks(false);
+    tomaTravaSintegra(trava, g);
+
     // The preparation is one unit of work, committed before the file's reads.
     avanca(3);
     PreparaDocumentos(g);

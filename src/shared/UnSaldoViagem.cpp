@@ -144,7 +144,9 @@ Decimal CalculaSaldoAnteriorViagem(int idAtualizaKit, const QDate& inicio)
         else
             recebimentos = v;
     }
-    const Decimal vendasCaixa = vendas("-4,-5").viagem("mc.id_atualiza_kit", idAtualizaKit).ate("mf.dt_baixa", corte).valor();
+    // The trip's sales by issue date, as the period counts them: a sale issued
+    // before the start belongs to the balance before it whenever it is paid.
+    const Decimal vendasCaixa = vendas("-4,-5").viagem("mc.id_atualiza_kit", idAtualizaKit).ate("mf.dt_emissao", corte).valor();
     const Decimal retirado = retiradas().viagem("mf.id_atualiza_kit", idAtualizaKit).ate("mf.dt_baixa", corte).valor();
     const Decimal cobrado = cobrados("-4,-5").viagem("mf.id_atualiza_kit", idAtualizaKit).ate("mf.dt_baixa", corte).valor();
     return pagamentos - recebimentos + vendasCaixa - retirado + cobrado;

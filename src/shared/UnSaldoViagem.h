@@ -32,7 +32,9 @@ platform::Decimal SomaRecebimentosCobradorViagem(int tipo, int idAtualizaKit, co
 // Trip sales paid with the payment type (tipo as above), by the
 // installment's issue date, the end only when given.
 platform::Decimal SomaRecebimentosDocumentosViagem(int tipo, int idAtualizaKit, const QDate& inicio, const QDate& fim);
-// The balance carried from before the start (everything settled up to the
-// day before): loose payments - loose receipts + trip sales in -4/-5 -
-// cash withdrawals + collections in -4/-5. 0 without a start date.
+// The balance carried from before the start (everything up to the day
+// before): loose payments - loose receipts + trip sales in -4/-5 (by issue
+// date, as the period counts them, so a sale issued before the start and
+// paid later is counted once) - cash withdrawals + collections in -4/-5
+// (these by settlement date). 0 without a start date.
 platform::Decimal CalculaSaldoAnteriorViagem(int idAtualizaKit, const QDate& inicio);

@@ -2,6 +2,7 @@
 
 #include "platform/db/Error.h"
 #include "platform/db/Sql.h"
+#include "shared/MainConnection.h"
 #include "shared/UnValorUnico.h"
 #include "shared/UnValoresNatureza.h"
 
@@ -231,9 +232,11 @@ Decimal RetornaSaldoInicial(int idEmpresa, const QDate& data)
     QString sql = QStringLiteral("select ( Sum(mf.vl_baixa * (mf.id_tp_mov_financ - 1))"
                                  " - Sum(mf.vl_baixa * ( 2 - mf.id_tp_mov_financ))) as Saldo_inicial"
                                  " from mov_financeiro mf"
-                                 " where mf.id_tp_mov_financ in (1,2) and mf.dt_baixa < %1")
-                      .arg(sqlText(data.toString(QStringLiteral("dd.MM.yyyy"))));
-    if (idEmpresa != 0)
-        sql += QStringLiteral(" and mf.id_empresa = ") + sqlId(idEmpresa);
-    return shared::SingleRow(sql).amount(QStringLiteral("Saldo_inicial"));
+                                 " where mf.id_tp_mov_financ in (1,2) and mf.dt_baixa < :data");
+    platform::db::Params params{{QStringLiteral("data"), data}};
+    if (idEmpresa != 0) {
+        sql += QStringLiteral(" and mf.id_empresa = :empresa");
+        params.emplace_back(QStringLiteral("empresa"), idEmpresa);
+    }
+    return shared::SingleRow(sql, shared::mainConnection().IBT_Gen, params).amount(QStringLiteral("Saldo_inicial"));
 }

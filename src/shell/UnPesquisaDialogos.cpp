@@ -198,7 +198,7 @@ PesquisaSql SqlCentroCustoPorCodigo(const QString& codigo)
 PesquisaSql SqlPesquisaPessoa(const FiltroPessoa& filtro, bool mostrarTodos)
 {
     static const char* const colunas[QtdeCategoriasPessoa] = {
-        "ct_cliente", "ct_fornecedor", "ct_fabrica", "ct_transport", "ct_empresa", "ct_funcionario", "ct_represent"};
+        "ct_cliente", "ct_fornecedor", "ct_fabrica", "ct_transport", "ct_empresa", "ct_funcionario", "ct_represent", "ct_outros"};
     PesquisaSql s;
     QStringList linhas;
     if (mostrarTodos) {

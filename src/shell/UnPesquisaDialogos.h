@@ -94,9 +94,10 @@ PesquisaSql SqlPesquisaCentroCusto(const FiltroCentroCusto& filtro);
 // The cost centre of an exact code.
 PesquisaSql SqlCentroCustoPorCodigo(const QString& codigo);
 
-// Persons. The categories in the order of their boxes.
+// Persons. The categories in the order of their boxes; Motorista is the
+// driver (CT_OUTROS).
 enum CategoriaPessoa {
-    Cliente, Fornecedor, Fabricante, Transportadora, Empresa, Funcionario, Representante, QtdeCategoriasPessoa
+    Cliente, Fornecedor, Fabricante, Transportadora, Empresa, Funcionario, Representante, Motorista, QtdeCategoriasPessoa
 };
 struct FiltroPessoa {
     QString nomeCompleto;

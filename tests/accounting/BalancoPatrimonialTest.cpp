@@ -257,6 +257,27 @@ TEST_F(BalancoPatrimonial, ValuesAreStoredWithTwoDecimalsAndItemsKeepTheirIds)
     tr.commit();
 }
 
+// A share is the value times 100 over the base, exact, rounded half up to
+// four places: 2.57 of 20,000.00 is 0.01285 %, stored 0.0129 (worked out in
+// binary floating point it falls just under the half and becomes 0.0128).
+TEST_F(BalancoPatrimonial, SharesAreExactToFourPlaces)
+{
+    platform::db::Transaction& tr = shared::mainConnection().IBTransaction;
+    TabelaAvalPatrimonio t(tr, EscopoMes(9002, QStringLiteral("07"), QStringLiteral("2022")));
+    t.GravaValor(item::Receber30, dec2("2.57"));
+    t.GravaValor(item::Receber60, dec2("19997.43"));
+    t.GravaPercentuais(1, 0);
+    const auto po = [&](int item) {
+        return platform::db::scalarOr<Decimal>(tr,
+                                               QStringLiteral("select po_item from mov_aval_patrimonio where id_item_aval_patrimonio = :i"
+                                                              " and no_ano = 2022 and no_mes = 7 and id_empresa = 9002"),
+                                               {{"i", item}}, Decimal(-1));
+    };
+    EXPECT_EQ(po(item::Receber30), dec2("0.0129"));
+    EXPECT_EQ(po(item::Receber60), dec2("99.9872"));
+    tr.rollback();
+}
+
 TEST_F(BalancoPatrimonial, WithoutFixedAssetTypesTheTotalIsStillWritten)
 {
     testsupport::execute({"update TAB_TIPO_PRODUTO set ID_TIPO_ITEM_EFD = 7 where ID_TP_PRODUTO = 9702"});

@@ -83,7 +83,8 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(conteudo);
     }
-    // March 2026 of 9101: the four kinds, files of other kinds, a sub-folder.
+    // March 2026 of 9101: the four kinds, files of other kinds, a sub-folder,
+    // a symbolic link.
     QStringList preparaMes()
     {
         const QString a = pasta("11222333000181", "202603", false);
@@ -100,6 +101,9 @@ protected:
         for (const char* outro : {"35260311222333000181550010000000011000000011-nfe.xml", "lote-procNFe.txt", "leia.txt"})
             grava(a + QLatin1String(outro), "x");
         grava(d + QStringLiteral("x-procNFe.xml"), "x");
+        // A link planted in the shared folder, to a file of someone else's.
+        grava(dados_.filePath(QStringLiteral("segredo.txt")), "segredo");
+        QFile::link(dados_.filePath(QStringLiteral("segredo.txt")), a + QStringLiteral("35260311222333000181550010000000099000000099-procNFe.xml"));
         QDir(a).mkdir(QStringLiteral("sub-procNFe.xml"));
         QDir(a).mkdir(QStringLiteral("velhos"));
         grava(a + QStringLiteral("velhos/antigo-procNFe.xml"), "x");

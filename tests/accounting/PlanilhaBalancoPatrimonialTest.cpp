@@ -102,7 +102,10 @@ TEST(PlanilhaBalancoPatrimonial, IndicatorsComputedByHand)
 
 TEST(PlanilhaBalancoPatrimonial, SectionsMarksAndSummary)
 {
-    const ModeloPlanilhaBalanco m = MontaPlanilhaBalanco(doisMeses());
+    // The gauge moves three steps a section, 18 in all (its range).
+    int passos = 0;
+    const ModeloPlanilhaBalanco m = MontaPlanilhaBalanco(doisMeses(), [&passos] { ++passos; });
+    EXPECT_EQ(passos, 18);
     const FolhaPlanilha& z = m.zodurad;
     EXPECT_EQ(m.linhaAtivo, 5);
     EXPECT_EQ(z.celula(5, 1)->texto, QStringLiteral("ATIVO"));

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "commercial/UnPassosPendentesCalculo.h"
 #include "fiscal/UnMotorFiscal.h"
 #include "platform/db/Query.h"
 #include "shared/MainConnection.h"
@@ -16,12 +15,12 @@
 namespace fixtures {
 
 // The steps a calculation passes through whose routines are not built yet:
-// the stand-ins and the product step's hooks left unset by
+// the product step's hooks left unset by
 // commercial::InstalaPassosCalculo. A suite that runs Calcular declares them
 // pending (platform::PendingSteps); any other step reached unset fails it.
 inline QStringList passosNaoConstruidos()
 {
-    QStringList nomes = commercial::pendentes::PassosPendentes() + fiscal::NomesGanchosCalculo();
+    QStringList nomes = fiscal::NomesGanchosCalculo();
     for (const char* instalado : {"VerificaOcorrenciaProduto", "ValidaCategoriasProdutoPessoa", "CalculaBaseComissao",
                                   "RetornaEstoqueProduto", "ExcluiIBSCBSDocumento", "AplicarRegrasIBSCBS",
                                   "GravaAliquotaICMSUFDestino", "ZeraIPIItens", "SugereComissaoFaixaPreco",

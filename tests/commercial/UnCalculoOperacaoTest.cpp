@@ -501,12 +501,10 @@ TEST_F(CalculoDocumento, ServiceLinesJoinTheTotalAndAModelLimitStopsTheCalculati
 
 TEST(PassosNaoConstruidos, AStepNotBuiltFailsTheTestThatReachesItUndeclared)
 {
-    EXPECT_NONFATAL_FAILURE(pendentes::VerificaIESubstituto(1), "VerificaIESubstituto");
     EXPECT_NONFATAL_FAILURE(fiscal::ganchoPronto(fiscal::GanchosCalculo().ExcluiDocArmazenagem, "ExcluiDocArmazenagem"),
                             "ExcluiDocArmazenagem");
     // Declared, it is passed through in silence.
-    const platform::PendingSteps declarados({QStringLiteral("VerificaIESubstituto"), QStringLiteral("ExcluiDocArmazenagem")});
-    pendentes::VerificaIESubstituto(1);
+    const platform::PendingSteps declarados({QStringLiteral("ExcluiDocArmazenagem")});
     EXPECT_FALSE(fiscal::ganchoPronto(fiscal::GanchosCalculo().ExcluiDocArmazenagem, "ExcluiDocArmazenagem"));
 }
 

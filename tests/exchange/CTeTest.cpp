@@ -520,6 +520,17 @@ TEST_F(SolicitacaoCTe, RefusalsLeaveEnvioEmpty)
     }
 }
 
+// The transmitter's "Envio" folder missing: a message naming it, no file
+// anywhere, and nothing made in its place.
+TEST_F(SolicitacaoCTe, MissingEnvioFolderIsNamed)
+{
+    QDir(envio()).removeRecursively();
+    EXPECT_EQ(refusal(), QStringLiteral("A pasta de envio do CT-e não existe: %1\rConfira a pasta raiz do CT-e nos parâmetros e a "
+                                        "instalação do transmissor.")
+                             .arg(QDir::toNativeSeparators(envio())));
+    EXPECT_FALSE(QFileInfo::exists(envio()));
+}
+
 // Carrier 100 bills company 110: bill 1 under an operation type that
 // generates payables (motive 5, a payable with its history), bill 2 under
 // one that does not.

@@ -220,6 +220,18 @@ TEST_F(DpsNacional, LotRequestOfANationalCompanyRegistersOnceAndValidates)
     EXPECT_EQ(fixtures::le("select count(*) from MOV_NFSE where ID_NF_COMERCIO = 97010"), QStringLiteral("1"));
 }
 
+// The calculation registers the operation's NFS-e row before anything is
+// sent; the request goes into that row, and the operation keeps one.
+TEST_F(DpsNacional, RequestGoesIntoTheRowTheCalculationMade)
+{
+    fixtures::sql("insert into MOV_NFSE (ID_NFSE, ID_NF_COMERCIO) values (4321, 97010)");
+    GerarLoteDpsNacional(97010);
+    EXPECT_EQ(fixtures::le("select count(*) from MOV_NFSE where ID_NF_COMERCIO = 97010"), QStringLiteral("1"));
+    EXPECT_EQ(fixtures::le("select ID_NFSE || '|' || NO_LOTE_NFSE || '|' || iif(CD_CHAVE_ENVIO_DPS starting with 'NFS', 'S', 'N')"
+                           " || '|' || iif(DH_ENVIO_LOTE is null, 'N', 'S') from MOV_NFSE where ID_NF_COMERCIO = 97010"),
+              QStringLiteral("4321|1|S|S"));
+}
+
 TEST_F(DpsNacional, BethaCompanyOfACpfTakesALotAndWritesTheEnvelope)
 {
     const QString arquivo = GerarLoteDpsNacional(97020);
@@ -466,6 +478,11 @@ TEST_F(DpsNacional, PrintsFromTheBackupFolderOfTheAuthorisationMonth)
     const QString mes = pasta + QStringLiteral("/servidor/Backup NFSe/11222333000181/Autorizados/202602/");
     EXPECT_EQ(RetornaPastaBackupNFSe(QStringLiteral("CHAVE1"), 0), mes);
     EXPECT_EQ(RetornaPastaBackupNFSe(QStringLiteral("OUTRA"), 0), QString());
+    // A provider that is a person keeps its NFS-e under its CPF.
+    fixtures::sql({"insert into MOV_NFSE (ID_NF_COMERCIO, CD_CHAVE_ENVIO_DPS, CD_CHAVE_ACESSO_NFSE, DH_AUTORIZACAO_NFSE) values "
+                   "(97020, 'NFSENVIO2', 'CHAVE2', '2026-02-03 10:00:00')"});
+    EXPECT_EQ(RetornaPastaBackupNFSe(QStringLiteral("CHAVE2"), 0),
+              pasta + QStringLiteral("/servidor/Backup NFSe/12345678909/Autorizados/202602/"));
 
     EXPECT_FALSE(ImprimirNFSeRetornoLote(97010));  // no file yet
     EXPECT_TRUE(mostrou(QStringLiteral("NFSENVIO1-ret-loterps.xml")));

@@ -1,4 +1,6 @@
 #include "finance/UnGestaoFinanceiraRelatorios.h"
+#include "platform/core/Abort.h"
+#include "platform/core/Messages.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Sql.h"
 #include "platform/workbook/Workbook.h"
@@ -107,6 +109,19 @@ TEST_F(RelatoriosGestao, GroupedReceiptOfTheScope)
         EXPECT_EQ(r.idPessoa, p.pessoa);
         EXPECT_EQ(r.texto, grU(p.texto));
     }
+    // A new installation's own company has no name yet: the receipt is
+    // refused before printing, saying where the data go.
+    testsupport::execute({QStringLiteral("update or insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA) values"
+                                         " (9204, '', 'NOVA', 'S')")});
+    MemoryTable nova = grTabela();
+    grLinha(nova, {{QStringLiteral("id_empresa"), 9204}, {QStringLiteral("id_pessoa"), 9201}, {QStringLiteral("id_tp_mov_financ"), 2},
+                   {QStringLiteral("vlbaixa"), grDec("10")}});
+    platform::ui::Script::clearShown();
+    EXPECT_THROW(finance::MontaReciboAgrupado(shared::mainConnection().IBTransaction, nova, QStringLiteral("RECIBO"), dia),
+                 platform::SilentAbort);
+    ASSERT_FALSE(platform::ui::Script::shown().empty());
+    EXPECT_TRUE(platform::ui::Script::shown().back().text.contains(QStringLiteral("menu Pessoas > Pessoas")));
+    shared::mainConnection().IBTransaction.rollback();
     EXPECT_EQ(finance::MontaTextoRecibo(tr(), 9202, grV("1.5")),
               grU(" Recebemos de JOAO FORNECEDOR, inscrita no CPF com o número 123.456.789-09, a importância de Um Real, e Cinquenta "
                   "Centavos , referente aos documentos abaixo:"));

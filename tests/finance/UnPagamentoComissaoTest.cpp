@@ -197,6 +197,7 @@ TEST_F(PagamentoComissao, UmPagavelPorVendedorComARetencao)
         SCOPED_TRACE(c.nome);
         reinicia();
         taxa(c.taxa, c.minimo);
+        const QString contadorDocumentos = le(QStringLiteral("select gen_id(GEN_MOV_FINANCEIRO_DOC, 0) from RDB$DATABASE"));
         const auto r = gera();
         ASSERT_EQ(r.vendedores.size(), 2u);
         EXPECT_EQ(r.vendedores[0].nome, QStringLiteral("ANA"));
@@ -207,6 +208,14 @@ TEST_F(PagamentoComissao, UmPagavelPorVendedorComARetencao)
         EXPECT_EQ(le(QStringLiteral("select count(*) from MOV_FINANCEIRO where ID_COMISSAO_GERADA = %1 and ID_NF_COMERCIO is null")
                          .arg(r.protocolo)),
                   QStringLiteral("2"));
+        // The payables take no number from the shared document counter and
+        // carry zero commission and base values.
+        EXPECT_EQ(le(QStringLiteral("select list(coalesce(NO_DOCUMENTO, '-') || '|' || VL_COMISS_REPRE || '|' || VL_COMISS_SUPER"
+                                    " || '|' || VL_BASE_CALCULO, ',') from MOV_FINANCEIRO where ID_COMISSAO_GERADA = %1"
+                                    " and ID_NF_COMERCIO is null")
+                         .arg(r.protocolo)),
+                  QStringLiteral("-|0.00|0.00|0.00,-|0.00|0.00|0.00"));
+        EXPECT_EQ(le(QStringLiteral("select gen_id(GEN_MOV_FINANCEIRO_DOC, 0) from RDB$DATABASE")), contadorDocumentos);
         EXPECT_EQ(le(QStringLiteral("select DT_COMISSAO_GERADA || '|' || DT_INICIAL || '|' || DT_FINAL || '|' || ID_EMPRESA || '|' ||"
                                     " DT_VENCTO from MOV_COMISSAO_GERADA where ID_COMISSAO_GERADA = %1")
                          .arg(r.protocolo)),
@@ -294,14 +303,26 @@ TEST_F(PagamentoComissao, CancelarDesfazAGeracaoEOPeriodoGeraDeNovo)
 TEST_F(PagamentoComissao, CancelarRecusaComPagavelBaixado)
 {
     const auto r = gera();
-    const QString numero = le(QStringLiteral("select trim(NO_DOCUMENTO) from MOV_FINANCEIRO where ID_PESSOA = 11"));
     const QString id = le(QStringLiteral("select ID_FINANCEIRO from MOV_FINANCEIRO where ID_PESSOA = 11"));
     commit({QStringLiteral("update MOV_FINANCEIRO set DT_BAIXA = '2026-04-10' where ID_PESSOA = 11")});
-    Script::clearShown();
-    EXPECT_TRUE(recusado([&] { finance::CancelaComissaoGerada(shared::mainConnection().IBDezeridi, r.protocolo); }));
-    ASSERT_EQ(Script::shown().size(), 1u);
-    EXPECT_TRUE(Script::shown().front().text.contains(QStringLiteral("documento financeiro Nº %1 (código %2) já foi baixado").arg(numero, id)))
-        << Script::shown().front().text.toStdString();
+    // The payable has no number of its own; one the user gave it is named.
+    struct Caso {
+        const char* nome;
+        const char* numero;
+        QString texto;
+    } casos[] = {
+        {"sem_numero", nullptr, QStringLiteral("documento financeiro (código %1) já foi baixado").arg(id)},
+        {"numero_dado", "'C-77'", QStringLiteral("documento financeiro Nº C-77 (código %1) já foi baixado").arg(id)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (c.numero)
+            commit({QStringLiteral("update MOV_FINANCEIRO set NO_DOCUMENTO = %1 where ID_PESSOA = 11").arg(QLatin1String(c.numero))});
+        Script::clearShown();
+        EXPECT_TRUE(recusado([&] { finance::CancelaComissaoGerada(shared::mainConnection().IBDezeridi, r.protocolo); }));
+        ASSERT_EQ(Script::shown().size(), 1u);
+        EXPECT_TRUE(Script::shown().front().text.contains(c.texto)) << Script::shown().front().text.toStdString();
+    }
     // Nothing of the run was undone.
     EXPECT_EQ(le(QStringLiteral("select count(*) from MOV_COMISSAO_GERADA")), QStringLiteral("1"));
     EXPECT_EQ(le(QStringLiteral("select count(*) from MOV_FINANCEIRO where ID_COMISSAO_GERADA = %1").arg(r.protocolo)),

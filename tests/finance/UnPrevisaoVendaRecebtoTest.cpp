@@ -375,7 +375,9 @@ TEST_F(PrevisaoVenda, PlanilhaProjetadoRealizado)
     const QString vazia = finance::GeraPlanilhaProjetadoRealizado(leitura(), dt("2028-01-01"), dt("2028-01-31"), QStringLiteral("Vazia"));
     const wb::SheetContents v = wb::Reader(vazia).sheet(0);
     EXPECT_EQ(celula(v, 1, 1), QStringLiteral("TOTAL"));
-    EXPECT_EQ(formula(v, 1, 2), QStringLiteral("SUM(C2:C1)"));
+    // Nothing to add up: no range that would take in the total's own cell.
+    EXPECT_EQ(formula(v, 1, 2), QStringLiteral("0"));
+    EXPECT_EQ(celula(v, 1, 2), QStringLiteral("0.00"));
 }
 
 TEST_F(PrevisaoVenda, PlanilhaFluxoCaixaDiario)
@@ -446,6 +448,8 @@ TEST_F(PrevisaoVenda, PlanilhasLidasPeloLibreOffice)
         finance::GeraPlanilhaPrevisaoVendas(leitura(), dt("2027-03-01"), dt("2027-03-03"), QStringLiteral("lo-previsao")),
         finance::GeraPlanilhaProjetadoRealizado(leitura(), dt("2027-03-01"), dt("2027-03-03"), QStringLiteral("lo-projetado")),
         finance::GeraPlanilhaFluxoCaixaDiario(leitura(), dt("2027-03-01"), dt("2027-03-03"), 0, QStringLiteral("lo-fluxo")),
+        // A period without a line: its totals row recalculates to 0, not to an error.
+        finance::GeraPlanilhaProjetadoRealizado(leitura(), dt("2028-01-01"), dt("2028-01-31"), QStringLiteral("lo-projetado-vazio")),
     };
     for (const QString& arquivo : arquivos) {
         SCOPED_TRACE(arquivo.toStdString());

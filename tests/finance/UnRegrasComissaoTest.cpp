@@ -461,4 +461,53 @@ TEST_F(ExclusaoAcertoConcorrente, AcertoPresoPorOutraEstacaoMantemOsMovimentos)
               QStringLiteral("0"));
 }
 
+// Two workstations saving one adjustment: the first holds its postings in
+// its unfinished save; the second is refused with the message every
+// register gives for a row changed meanwhile, not the engine's, and keeps
+// what was typed.
+TEST_F(ExclusaoAcertoConcorrente, SalvarAcertoPresoPorOutraEstacaoDizQueFoiAlterado)
+{
+    testsupport::execute({
+        QStringLiteral("insert into MOV_ACERTO_COMISSAO (ID_ACERTO_COMISSAO, DT_PAGAMENTO, ID_VENDEDOR, VL_ACERTO, "
+                       "TP_ACERTO, ST_IRRF, DS_ACERTO, ID_EMPRESA) values (2, '2024-03-10', 30, 80, 'D', 'N', 'VALE', 7)"),
+        QStringLiteral("insert into MOV_COMISSAO (ID_COMISSAO, ID_ACERTO_COMISSAO, TP_REGISTRO, VL_COMISSAO) values (21, 2, '3', -80)"),
+        QStringLiteral("insert into MOV_COMISSAO (ID_COMISSAO, ID_ACERTO_COMISSAO, TP_REGISTRO, VL_COMISSAO) values (22, 2, '3', -80)"),
+    });
+    shared::mainConnection().IBTransaction.commit();
+    auto dm = std::make_unique<TDmDezeridi>();
+    finance::InstalaRegrasComissao(*dm);
+    auto& a = dm->IBQ_AcertoComissao;
+    a.open();
+    ASSERT_TRUE(a.locate(QStringLiteral("ID_ACERTO_COMISSAO"), 2));
+
+    platform::db::ConnectOptions curta;
+    curta.lockTimeout = 1;
+    platform::db::Database outra;
+    platform::db::Transaction trOutra(&outra);
+    outra.setDatabaseName(databasePath());
+    outra.setOptions(curta);
+    outra.setDefaultTransaction(&trOutra);
+    platform::db::Query salvamento(&outra, &trOutra);
+    salvamento.setSql(QStringLiteral("delete from MOV_COMISSAO where ID_ACERTO_COMISSAO = 2"));
+    salvamento.exec();
+
+    a.edit();
+    a.setFieldValue(QStringLiteral("DS_ACERTO"), QStringLiteral("VALE 3"));
+    try {
+        a.post();
+        FAIL() << "the adjustment held by another workstation was saved";
+    } catch (const platform::db::DatabaseError& e) {
+        EXPECT_EQ(e.message(), platform::db::kRowChangedMessage);
+    }
+    EXPECT_EQ(a.fieldByName(QStringLiteral("DS_ACERTO")).asString(), QStringLiteral("VALE 3"));
+    trOutra.rollback();
+    outra.disconnect();
+    a.cancel();
+    shared::mainConnection().IBTransaction.commitRetaining();
+    EXPECT_EQ(testsupport::readFromSecondAttachment(
+                  databasePath(), QStringLiteral("select list(ID_COMISSAO, ',') from (select ID_COMISSAO from MOV_COMISSAO "
+                                                 "where ID_ACERTO_COMISSAO = 2 order by ID_COMISSAO)")),
+              QStringLiteral("21,22"));
+}
+
 }  // namespace

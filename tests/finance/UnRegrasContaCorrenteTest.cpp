@@ -160,6 +160,45 @@ TEST_F(ContaCorrente, NovoMovimentoDeUmDocumentoLigaOsDoisLadosECopiaAData)
     EXPECT_TRUE(reposicionados.contains(102));
 }
 
+// Without a routine of its own, the documents' dataset open on a screen
+// shows the document a movement settled as it now is, and stands on it; a
+// closed one stays closed, one in edit is left to its user.
+TEST_F(ContaCorrente, DocumentoMostradoDeNovoDepoisDoMovimento)
+{
+    finance::setServicosMovContaFinanceiro({});
+    auto& documentos = dm->IBQ_Financeiro;
+    auto novoMovimento = [&](int documento) {
+        auto& m = dm->IBQ_MOV_CONTA;
+        m.insert();
+        poe(m, "ID_CONTA", 1);
+        poe(m, "ID_MOTIVO_CONTA", 1);
+        poe(m, "ID_TP_MOV_CONTA", documento == 103 ? 1 : 2);
+        poe(m, "DT_MOVIMENTO", QDate(2026, 3, 15));
+        poe(m, "VL_MOVIMENTO", QVariant::fromValue(dec("25.00")));
+        poe(m, "ID_MOV_FINANC", documento);
+        executa([&] { finance::SalvaMovConta(*dm); });
+        return campo(m, "ID_MOV_CONTA");
+    };
+
+    documentos.open();
+    ASSERT_TRUE(documentos.locate(QStringLiteral("ID_FINANCEIRO"), 100));
+    const QString movimento = novoMovimento(102);
+    EXPECT_EQ(campo(documentos, "ID_FINANCEIRO"), QStringLiteral("102"));
+    EXPECT_EQ(documentos.fieldByName(QStringLiteral("DT_BAIXA")).asDate(), QDate(2026, 3, 15));
+    EXPECT_EQ(campo(documentos, "ID_MOV_CONTA"), movimento);
+
+    // Being edited: neither read again nor moved.
+    ASSERT_TRUE(documentos.locate(QStringLiteral("ID_FINANCEIRO"), 100));
+    documentos.edit();
+    novoMovimento(103);
+    EXPECT_EQ(campo(documentos, "ID_FINANCEIRO"), QStringLiteral("100"));
+    documentos.cancel();
+
+    documentos.close();
+    EXPECT_NO_THROW(novoMovimento(101));
+    EXPECT_FALSE(documentos.active());
+}
+
 TEST_F(ContaCorrente, NovoMovimentoQueFalhaAoGravarNaoLigaODocumento)
 {
     auto& m = dm->IBQ_MOV_CONTA;

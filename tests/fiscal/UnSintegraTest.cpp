@@ -735,6 +735,43 @@ TEST_F(SintegraArquivo, TwoRunsAtOnceKeepTheirOwnProducts)
     trOutra.rollback();
 }
 
+// A second workstation starting the same company and period while the
+// first one runs is told so at once, and its run touches nothing; another
+// period of the same company runs beside it.
+TEST_F(SintegraArquivo, TheSameCompanyAndPeriodTwiceAtOnceIsSaid)
+{
+    platform::db::Database segunda;
+    segunda.setDatabaseName(shared::mainConnection().IBDezeridi.databaseName());
+    segunda.setOptions(shared::mainConnection().IBDezeridi.options());
+    segunda.connect();
+    platform::db::Transaction trOutra(&segunda);
+    QString recusa;
+    bool outroPeriodo = false;
+    GeracaoSintegra g = geracao(4, testsupport::workFolder(QStringLiteral("sintegra-trava")));
+    g.progresso = [&](int passo) {
+        if (passo != 3 || !recusa.isEmpty())
+            return;
+        GeracaoSintegra outra = geracao(4, testsupport::workFolder(QStringLiteral("sintegra-trava-outra")));
+        outra.tr = &trOutra;
+        try {
+            GeraArquivoSintegra(outra);
+            recusa = QStringLiteral("<não recusou>");
+        } catch (const ErroSintegra& e) {
+            recusa = QString::fromUtf8(e.what());
+        }
+        GeracaoSintegra maio = geracao(5, testsupport::workFolder(QStringLiteral("sintegra-trava-maio")));
+        maio.tr = &trOutra;
+        outroPeriodo = !GeraArquivoSintegra(maio).arquivo.isEmpty();
+    };
+    const ResultadoSintegra r = GeraArquivoSintegra(g);
+    EXPECT_FALSE(r.arquivo.isEmpty());
+    EXPECT_EQ(recusa, QStringLiteral("O arquivo Sintegra desta empresa e período já está sendo gerado em outra estação. Aguarde o fim "
+                                     "dessa geração e tente novamente."));
+    EXPECT_TRUE(outroPeriodo);
+    trOutra.rollback();
+    segunda.disconnect();
+}
+
 TEST_F(SintegraArquivo, TheRuleOfRecord75ByGroupStateAndType)
 {
     auto& tr = shared::mainConnection().IBTransaction;

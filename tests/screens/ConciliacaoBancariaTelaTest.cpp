@@ -365,6 +365,7 @@ TEST_F(ConciliacaoBancariaTela, ReceivedDepositsReportByKeyboard)
     ASSERT_NE(tela->relatorio, nullptr);
     EXPECT_EQ(tela->relatorio->lblTotal->text, QStringLiteral("250,00"));
     EXPECT_EQ(tela->relatorio->lblQtde->text, QStringLiteral("1"));
+    EXPECT_EQ(tela->relatorio->QRLabel15->text, QStringLiteral("quorvel Zodurad"));
     foto(QStringLiteral("8-depositos-recebidos"));
     tela->relatorio->close();
     QApplication::processEvents();
@@ -395,6 +396,7 @@ TEST_F(ConciliacaoBancariaTela, IdentifierReportByKeyboard)
     // The suite's database keeps the identifiers of the walks before.
     EXPECT_EQ(tela->relatorio->lblTotal->text,
               testsupport::readValue(QStringLiteral("select cast(sum(vl_depositar) as varchar(30)) from mov_deposito_identificado")).replace(QLatin1Char('.'), QLatin1Char(',')));
+    EXPECT_EQ(tela->relatorio->QRLabel15->text, QStringLiteral("quorvel Zodurad"));
     foto(QStringLiteral("9-identificadores"));
 }
 

@@ -1,3 +1,4 @@
+#include "commercial/UnDespachoImpressao.h"
 #include "platform/core/Messages.h"
 #include "reports/forms/UnConsultarHistoricoFinanceiro.h"
 #include "screens/Programa.h"
@@ -120,6 +121,33 @@ TEST_F(ConsultarHistoricoFinanceiroTela, TheMenuEntryOpensItAndThePersonIsChosen
     EXPECT_EQ(tela->pc->currentIndex(), 1);
     EXPECT_EQ(tela->findChild<QLineEdit*>(QStringLiteral("Cedt_VL_TOTAL_C"))->text(), QStringLiteral("120,00"));
     foto(QStringLiteral("2-resumo"));
+    tela->parentWidget()->close();
+    QApplication::processEvents();
+}
+
+// The operation's question about the client's pending accounts opens the
+// history once: asked again with the history open, it brings that window
+// forward as it is, and no second history appears.
+TEST_F(ConsultarHistoricoFinanceiroTela, TheOperationOpensItOnceAndThenBringsItForward)
+{
+    const QVariantMap pedido{{QStringLiteral("CheckBoxContasPendentes"), true},
+                             {QStringLiteral("ckbContasEmAtraso"), true},
+                             {QStringLiteral("lkCredorDevedor"), 9702}};
+    ASSERT_TRUE(commercial::AbreTelaUnicaOperacao(QStringLiteral("TfrmConsultarHistoricoFinanceiro"), pedido));
+    QApplication::processEvents();
+    TfrmConsultarHistoricoFinanceiro* tela = historico();
+    ASSERT_NE(tela, nullptr) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(tela->lkCredorDevedor->currentData().toInt(), 9702);
+    tela->CheckBoxContasPendentes->setChecked(false);
+
+    ASSERT_TRUE(commercial::AbreTelaUnicaOperacao(QStringLiteral("TfrmConsultarHistoricoFinanceiro"), pedido));
+    QApplication::processEvents();
+    int historicos = 0;
+    for (QMdiSubWindow* s : mw->mdiArea->subWindowList())
+        historicos += qobject_cast<TfrmConsultarHistoricoFinanceiro*>(s->widget()) ? 1 : 0;
+    EXPECT_EQ(historicos, 1);
+    EXPECT_EQ(mw->mdiArea->activeSubWindow(), tela->parentWidget());
+    EXPECT_FALSE(tela->CheckBoxContasPendentes->isChecked()) << "the open history keeps what its user set";
     tela->parentWidget()->close();
     QApplication::processEvents();
 }

@@ -153,6 +153,9 @@ TEST_F(GestaoRelatoriosTela, ReceiptBordereauWorkbookAndRemittanceByKeyboard)
 {
     const QString remessas = QDir(pasta).filePath(QStringLiteral("remessas"));
     for (const QString& sql : {
+             // The firm's name, which the receipt's letterhead needs.
+             QStringLiteral("update or insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA) values"
+                            " (1, 'FIRMA DA INSTALACAO', 'FIRMA', 'S') matching (ID_PESSOA)"),
              QStringLiteral("update or insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, NO_CNPJ_CPF) values"
                             " (9001, 'CLIENTE BOM LTDA', 'CLIENTE BOM', '44555666000199')"),
              QStringLiteral("update or insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA) values (9002, 'FORNECEDOR UM',"
@@ -277,6 +280,9 @@ TEST_F(GestaoRelatoriosTela, ReceiptBordereauWorkbookAndRemittanceByKeyboard)
     EXPECT_EQ(linhas[1].mid(62, 8), QByteArray("12345678"));
     EXPECT_EQ(testsupport::readFromSecondAttachment(databasePath(), QStringLiteral("select no_prox_remessa from cad_conta where id_conta = 9401")),
               QStringLiteral("8"));
+    // The result shows the title with the remittance's number.
+    vaiPara(tela, 9304);
+    EXPECT_EQ(tela->mt.value(QStringLiteral("NO_EDI_ARQUIVO_COB")).toInt(), 7);
 
     // The current row's attachments: a document opens, a program does not run.
     const QString documento = QDir(pasta).filePath(QStringLiteral("boleto 9304.pdf"));

@@ -67,6 +67,7 @@ public:
             {30, 1, 40, "null", "50", "'2024-02-10'", "'2024-02-10'", "null", "1", "null"},
             {31, 2, 40, "null", "8", "'2024-02-29'", "'2024-02-29'", "null", "1", "null"},
             {32, 2, 41, "null", "12", "'2024-02-01'", "'2024-02-15'", "700", "null", "null"},
+            {35, 2, 41, "null", "13", "'2024-02-20'", "'2024-03-10'", "700", "null", "null"},  // issued before, paid in the period
             {33, 3, 40, "-4", "3", "'2024-02-20'", "'2024-02-20'", "null", "1", "null"},
             {34, 2, 41, "-5", "7", "'2024-02-01'", "'2024-02-20'", "null", "1", "30"},
             // trip 2
@@ -114,10 +115,11 @@ TEST_F(UnSaldoViagemDb, CalculaSaldoViagem)
     } rows[] = {
         // 100 - (10 + 20) + 200 + 300 - 5 + 60 + 40
         {"period", 1, false, kInicio, kFim, "665"},
-        // plus 50 - 8 + 12 - 3 + 7 settled up to the day before the start
-        {"with_previous_balance", 1, true, kInicio, kFim, "723"},
+        // plus 50 - 8 + 12 + 13 - 3 + 7 up to the day before the start (the
+        // sales issued by then, whenever paid)
+        {"with_previous_balance", 1, true, kInicio, kFim, "736"},
         // no lower bound and no previous balance: the same rows, read directly
-        {"without_start", 1, true, QDate(), kFim, "723"},
+        {"without_start", 1, true, QDate(), kFim, "736"},
         // trip 2 adds a payment of 1.5 and a collection of 2.25
         {"every_trip", 0, false, kInicio, kFim, "668.75"},
         {"trip_without_rows", 9, true, kInicio, kFim, "0"},
@@ -130,7 +132,7 @@ TEST_F(UnSaldoViagemDb, CalculaSaldoViagem)
 
 TEST_F(UnSaldoViagemDb, Parts)
 {
-    EXPECT_EQ(CalculaSaldoAnteriorViagem(1, kInicio), platform::Decimal::fromSql(QStringLiteral("58.0")));
+    EXPECT_EQ(CalculaSaldoAnteriorViagem(1, kInicio), platform::Decimal::fromSql(QStringLiteral("71.0")));
     EXPECT_EQ(CalculaSaldoAnteriorViagem(1, QDate()), platform::Decimal::fromSql(QStringLiteral("0.0")));
 
     EXPECT_EQ(SomaRecebimentosCobradorViagem(2, 1, kInicio, kFim), platform::Decimal::fromSql(QStringLiteral("60.0")));

@@ -1,6 +1,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
+#include "shared/UnValorUnico.h"
 #include "shared/UnValoresFinanceiro.h"
 #include "support/TestDatabase.h"
 
@@ -259,6 +260,9 @@ TEST_F(UnValoresFinanceiroDb, SaldoInicial)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(show(RetornaSaldoInicial(row.empresa, row.data)), QLatin1String(row.expected));
+        // The date and the company are bound, never written into the statement.
+        EXPECT_FALSE(sSQLGeral.contains(row.data.toString(QStringLiteral("dd.MM.yyyy")))) << sSQLGeral.toStdString();
+        EXPECT_FALSE(sSQLGeral.contains(QStringLiteral("id_empresa = %1").arg(row.empresa))) << sSQLGeral.toStdString();
     }
 }
 

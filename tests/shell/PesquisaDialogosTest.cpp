@@ -78,12 +78,13 @@ protected:
             " values (2, 'Fábrica', 2, '2.01')",
             "insert into TAB_CENTRO_CUSTO (ID_CENTRO_CUSTO, NM_CENTRO_CUSTO, ID_GRUPO_CUSTO, CD_CENTRO_CUSTO)"
             " values (3, 'Escritório O''Brien', 1, 'O''B')",
-            // Persons: 1 client, 2 supplier, 3 both, 4 carrier, 5 a maker.
+            // Persons: 1 client, 2 supplier, 3 both, 4 carrier, 5 a maker, 6 a driver.
             "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, NO_CNPJ_CPF, CT_CLIENTE) values (1, 'Ana Souza', 'ANA', '11111111111', 'S')",
             "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_FORNECEDOR) values (2, 'Bruno O''Brien', 'OBRIEN', 'S')",
             "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_CLIENTE, CT_FORNECEDOR) values (3, 'Carla Lima', 'CARLA', 'S', 'S')",
             "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_TRANSPORT) values (4, 'Anapolis Transportes', 'ANATRANS', 'S')",
             "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_FABRICA) values (5, 'Ômega Peças', 'OMEGA', 'S')",
+            "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_OUTROS) values (6, 'Zeca Motorista', 'ZECA', 'S')",
         };
         testsupport::execute(s);
     }
@@ -246,6 +247,13 @@ TEST_F(PesquisaDialogos, PessoaPorCadaCriterio)
          },
          false, "1,2,3"},
         {"fabricante", [](FiltroPessoa& f) { f.categorias[Fabricante] = true; }, false, "5"},
+        {"motorista", [](FiltroPessoa& f) { f.categorias[Motorista] = true; }, false, "6"},
+        {"transportadora ou motorista",
+         [](FiltroPessoa& f) {
+             f.categorias[Transportadora] = true;
+             f.categorias[Motorista] = true;
+         },
+         false, "4,6"},
         {"mostrar todos ignora os textos",
          [](FiltroPessoa& f) {
              f.nomeCompleto = QStringLiteral("zzz");

@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QCoreApplication>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
@@ -248,7 +249,10 @@ void TfrmGerarPlanilhaBalancoPatrimonial::btnConfirmarClick()
     Gauge1->setValue(1);
     sNomeArquivo = accounting::GeraPlanilhaBalancoPatrimonial(
         shared::mainConnection().IBTransaction, lkNossaEmpresa->currentData().toInt(), lkNossaEmpresa->currentText(),
-        dtInicial->date(), dtFinal->date(), dtInicial->text() + QStringLiteral(" a ") + dtFinal->text());
+        dtInicial->date(), dtFinal->date(), dtInicial->text() + QStringLiteral(" a ") + dtFinal->text(), [this] {
+            Gauge1->setValue(std::min(Gauge1->value() + 1, Gauge1->maximum()));
+            QCoreApplication::processEvents();
+        });
     ExecutaShell(sNomeArquivo);
 }
 

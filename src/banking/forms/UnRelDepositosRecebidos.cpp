@@ -24,6 +24,8 @@ TfrmRelDepositosRecebidos::TfrmRelDepositosRecebidos(QWidget* parent) : TfrmRela
     setWindowTitle(titulo);
     qr.title = titulo;
     QRLabel1->text = titulo;
+    // The footer's label of the deposit layouts is the system's name.
+    QRLabel15->text = QStringLiteral("quorvel Zodurad");
     const int largura = qr.page.printableWidth();
     linhas_ = std::make_unique<MemoryRowSource>(QStringList{QStringLiteral("DT_DEPOSITO"), QStringLiteral("VL_DEPOSITO"),
                                                             QStringLiteral("CD_DEPOSITO"), QStringLiteral("NO_DOCUMENTO"),
@@ -132,6 +134,8 @@ TfrmRelDepositoIdentificado::TfrmRelDepositoIdentificado(QWidget* parent) : Tfrm
     setWindowTitle(titulo);
     qr.title = titulo;
     QRLabel1->text = titulo;
+    // The footer's label of the deposit layouts is the system's name.
+    QRLabel15->text = QStringLiteral("quorvel Zodurad");
     const int largura = qr.page.printableWidth();
     const QStringList campos{QStringLiteral("NM_PESQUISA"),    QStringLiteral("NO_DOCUMENTO"),  QStringLiteral("VL_DEPOSITAR"),
                              QStringLiteral("ST_VALOR_IGUAL"), QStringLiteral("DT_VALIDADE"),   QStringLiteral("ST_DATA_IGUAL"),

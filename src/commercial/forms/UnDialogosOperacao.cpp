@@ -9,6 +9,7 @@
 #include "shared/UnValoresPessoa.h"
 #include "shared/UnValoresProduto.h"
 #include "platform/core/Format.h"
+#include "shell/UnExecutarInstrucaoSQL.h"
 #include "shell/forms/UnMenuPrincipal.h"
 #include "shell/forms/Application.h"
 
@@ -558,9 +559,15 @@ void TfrmEntradaPendenteFornecedor::showEvent(QShowEvent* event)
     if (event->spontaneous())
         return;
     shell::runGuarded([this] {
-        if (grupoUsuario == 0)
-            if (TfrmMenuPrincipal* mw = frmMenuPrincipal())
+        if (TfrmMenuPrincipal* mw = frmMenuPrincipal()) {
+            if (grupoUsuario == 0)
                 grupoUsuario = mw->grupousuario;
+            // Shown to the support user, the dialog lists its buttons in the
+            // rights editor as every screen does, so the cancel can be
+            // granted to a group.
+            if (mw->codusuario == shell::kUsuarioSuporte)
+                mw->IncluiObjetos(this);
+        }
         if (!carrega())
             QMetaObject::invokeMethod(this, [this] { reject(); }, Qt::QueuedConnection);
     });

@@ -12,6 +12,7 @@
 #include "platform/ui/Messages.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/FormRegistry.h"
+#include "shell/forms/UnFormularios.h"
 #include "shell/forms/UnMenuPrincipal.h"
 #include "shell/forms/UnRegistroAlteracoesDados.h"
 
@@ -233,6 +234,7 @@ void instalaTelasOperacao()
         }
         return true;
     };
+    t.mostraAberta = [](const QString& classe) { return FormularioAberto(classe, classe.mid(1), true); };
     t.areaTransferencia = [](const QString& texto) {
         if (auto* area = QGuiApplication::clipboard())
             area->setText(texto);

@@ -374,6 +374,7 @@ TfPesquisaProduto::TfPesquisaProduto(const exchange::PedidoProduto& pedido, QWid
                            QStringLiteral("ID_PRODUTO"), parent)
 {
     setObjectName(QStringLiteral("fPesquisaProduto"));
+    tr_ = pedido.tr;
     QStringList linhas = exchange::LinhasInformacoesXML(pedido.xml, true);
     linhas << QStringLiteral("Código do Produto: ") + pedido.codigo << QStringLiteral("NCM: ") + pedido.ncm
            << QStringLiteral("Preço Unitário: ") + pedido.precoUnitario << QStringLiteral("Unidade: ") + pedido.unidade;
@@ -492,6 +493,8 @@ void TfPesquisaProduto::showEvent(QShowEvent* event)
     mePalavraChave->setFocus();
 }
 
+platform::db::Transaction* TfPesquisaProduto::transacao() { return tr_ ? tr_ : TfrmPesquisaRegistro::transacao(); }
+
 shell::PesquisaSql TfPesquisaProduto::montaSql()
 {
     exchange::FiltroProdutoImportacao f;
@@ -570,7 +573,7 @@ void TfPesquisaProduto::IncluirNovoProduto()
 void TfPesquisaProduto::IncluirProduto()
 {
     const QString nome = edtDescricaoNovo->text();
-    if (const QString erro = exchange::ValidaNomeNovoProduto(shared::mainConnection().IBT_Gen, nome); !erro.isEmpty()) {
+    if (const QString erro = exchange::ValidaNomeNovoProduto(*transacao(), nome); !erro.isEmpty()) {
         platform::ui::messageBox(erro, platform::ui::Icon::Warning);
         edtDescricaoNovo->setFocus();
         return;

@@ -138,9 +138,12 @@ protected:
     void reabreListas() override;
     void teclaEnter() override;
     void showEvent(QShowEvent* event) override;
+    // The capture's transaction, when it gives one.
+    platform::db::Transaction* transacao() override;
 
 private:
     void mostraNovoProduto(bool mostra);
+    platform::db::Transaction* tr_ = nullptr;
 };
 
 namespace exchange::forms {

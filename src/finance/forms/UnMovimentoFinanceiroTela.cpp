@@ -1447,7 +1447,9 @@ void TfrmMovimentoFinanceiro::btnImprimirReciboClick()
     } else {
         const auto pagador = finance::PessoaRecibo(tr, idPessoa);
         r.texto = finance::TextoRecibo(pagador[0], pagador[1], false, r.valorPago, r.historico, r.documento, r.emissao);
-        (new TfrmRelatorioImpressaoRecibo(r, finance::LeCabecalhoRecibo(tr, idEmpresa)))->Preview();
+        const finance::CabecalhoRecibo cabecalho = finance::LeCabecalhoRecibo(tr, idEmpresa);
+        finance::VerificaEmpresaRecibo(cabecalho.nome);
+        (new TfrmRelatorioImpressaoRecibo(r, cabecalho))->Preview();
     }
     // The print is recorded even when the preview is only looked at.
     if (!editando(d))

@@ -1056,9 +1056,13 @@ void TfrmSelecionarFormaPagto::pc_PesquisarRegistros()
     }
     auto& tr = gfTransacao();
     if (!finance::ExisteFiltroInformado(f)) {
-        LimpaFiltros();
-        setWindowTitle(QStringLiteral("Gestão Financeira"));
-        f = filtros();
+        // A ready-made search without a filter ("Lançados Hoje") was reset as
+        // it was applied; resetting again would drop its ordering.
+        if (!pesquisaPronta_) {
+            LimpaFiltros();
+            setWindowTitle(QStringLiteral("Gestão Financeira"));
+            f = filtros();
+        }
         const qint64 qtde = finance::ContaDocumentosPesquisa(tr, f, acesso_);
         if (qtde > finance::kLimitePesquisaSemPergunta
             && platform::ui::messageBox(finance::PerguntaPesquisaCompleta(qtde), platform::ui::Icon::Warning,

@@ -182,6 +182,8 @@ public:
     // reset with the search's settings and the search.
     void ExecutaFiltroPreDefinido(int numero);
     void AplicaFiltroPreDefinido(int numero, bool pesquisar);
+    // Runs the search of a ready-made search just applied.
+    void pesquisaPronta();
     void cbFiltroPreDefinidoChange(int indice);
     void btnLancadosHojeClick();
     void btnPesquisarBoletosPendentesClick();
@@ -269,6 +271,9 @@ private:
     finance::forms::ModeloGradeMarcacao* modelo_ = nullptr;
     finance::AcessoGestao acesso_;
     bool acessoLido_ = false;
+    // A ready-made search is running: it reset the filters itself, and its
+    // ordering is part of it.
+    bool pesquisaPronta_ = false;
 };
 
 namespace finance::forms {

@@ -150,7 +150,17 @@ void TfrmSelecionarFormaPagto::AplicaFiltroPreDefinido(int numero, bool pesquisa
     aplicaFiltros(finance::FiltroPreDefinido(numero, QDate::currentDate()));
     cbOrdenacaoAba1A->setCurrentIndex(cbOrdenacaoAba2->currentIndex());
     if (pesquisar)
-        btnPesquisarClick();
+        pesquisaPronta();
+}
+
+void TfrmSelecionarFormaPagto::pesquisaPronta()
+{
+    pesquisaPronta_ = true;
+    struct Fim {
+        bool& b;
+        ~Fim() { b = false; }
+    } fim{pesquisaPronta_};
+    btnPesquisarClick();
 }
 
 void TfrmSelecionarFormaPagto::ExecutaFiltroPreDefinido(int numero)
@@ -161,7 +171,7 @@ void TfrmSelecionarFormaPagto::ExecutaFiltroPreDefinido(int numero)
     const QString nome = finance::NomeFiltroPreDefinido(numero);
     cbFiltroPreDefinido->setCurrentIndex(nome.isEmpty() ? -1 : cbFiltroPreDefinido->findText(nome));
     AplicaFiltroPreDefinido(numero, false);
-    btnPesquisarClick();
+    pesquisaPronta();
 }
 
 void TfrmSelecionarFormaPagto::cbFiltroPreDefinidoChange(int indice)

@@ -232,6 +232,9 @@ void TfrmSelecionarFormaPagto::btnGerarArquivoRemessaClick()
                                                   "conteúdo deste arquivo."),
                              platform::ui::Icon::Warning);
     shared::openDesktopUrl(QUrl::fromLocalFile(r.log));
+    // The titles now carry the remittance's number and date: shown again,
+    // as after every other action.
+    btnPesquisarClick();
 }
 
 // --- the result page ------------------------------------------------------------------------------

@@ -714,9 +714,8 @@ void TfrmParRelMovCC_P_Motivo::FormShow()
 void TfrmParRelMovCC_P_Motivo::FormActivate()
 {
     TfrmParametroRelatorio::FormActivate();
-    // The period starts again whenever the dialog becomes active.
-    DateEdit1->setDate(QDate::currentDate().addDays(-30));
-    DateEdit2->setDate(QDate::currentDate());
+    // The period is set once, as the dialog shows: coming back to it from
+    // another window keeps the dates the user typed.
 }
 
 void TfrmParRelMovCC_P_Motivo::RxDBLookupCombo2Change()

@@ -1,6 +1,7 @@
 #include "reports/forms/UnRelReciboAgrupadoRecebto.h"
 
 #include "reports/forms/UnRelBorderoDocumentoFinanceiro.h"
+#include "finance/UnRecibo.h"
 #include "platform/ui/ReportPreview.h"
 #include "shared/UnTexto.h"
 
@@ -29,7 +30,7 @@ TfrmRelReciboAgrupadoRecebto::TfrmRelReciboAgrupadoRecebto(const finance::DadosR
     } linhasCabecalho[] = {
         {10, e.nome, true},
         {60, e.endereco, false},
-        {100, QStringLiteral("CEP: ") + e.cep + QStringLiteral("   ") + e.cidadeEstado, false},
+        {100, QStringLiteral("CEP: ") + finance::MascaraCepRecibo(e.cep) + QStringLiteral("   ") + e.cidadeEstado, false},
         {140, QStringLiteral("Fone: ") + e.fone + QStringLiteral("   Fax: ") + e.fax, false},
         {180, QStringLiteral("Web Site: ") + e.site + QStringLiteral("   e-mail: ") + e.email, false},
         {220,

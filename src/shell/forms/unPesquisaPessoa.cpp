@@ -24,10 +24,10 @@
 namespace {
 
 const char16_t* const kTitulosCategoria[shell::QtdeCategoriasPessoa] = {
-    u"Cliente", u"Fornecedor", u"Fabricante", u"Transportadora", u"Zodurad", u"Funcionário", u"Representante"};
+    u"Cliente", u"Fornecedor", u"Fabricante", u"Transportadora", u"Zodurad", u"Funcionário", u"Representante", u"Motorista"};
 const char* const kNomesCategoria[shell::QtdeCategoriasPessoa] = {
     "ckbCliente", "ckbFornecedor", "ckbFabricante", "ckbTransportadora", "ckbEmpresa", "ckbFuncionario",
-    "ckbRepresentante"};
+    "ckbRepresentante", "ckbMotorista"};
 
 }  // namespace
 
@@ -260,8 +260,14 @@ QList<CategoriaPessoa> CategoriasDoTipoPesquisa(const QString& tipoPesquisa)
         return {Empresa};
     if (tipo == QLatin1String("EM"))
         return {Transportadora, Empresa};
-    if (tipo == QLatin1String("T"))
-        return {Transportadora};
+    if (tipo == QLatin1String("T") || tipo == QLatin1String("PR"))
+        return {Transportadora, Motorista};
+    if (tipo == QLatin1String("TE"))
+        return {Transportadora, Motorista, Empresa};
+    if (tipo == QLatin1String("M"))
+        return {Motorista};
+    if (tipo == QLatin1String("V"))
+        return {Representante};
     return {};
 }
 

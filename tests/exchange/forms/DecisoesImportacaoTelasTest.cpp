@@ -296,4 +296,38 @@ TEST_F(DecisoesImportacaoTelas, ProductPickerListsNarrowTheSearchAndTheGenericPr
     EXPECT_TRUE(r.valor.fixarGenerico);
 }
 
+// A product the capture made for an earlier item of the same NF-e is not
+// committed yet: the picker searches on the capture's unit of work and
+// finds it (and a new name equal to it is refused there, not later).
+TEST_F(DecisoesImportacaoTelas, ProductPickerSeesWhatTheCaptureMade)
+{
+    platform::db::exec(unidade, QStringLiteral("insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE) values "
+                                               "(851, 'CAP-1', 'CAPTURADO AGORA', 'UN')"));
+    PedidoProduto p;
+    p.xml = xml();
+    p.codigo = QStringLiteral("SUP-9");
+    p.tr = &unidade;
+    QString achado;
+    QStringList recusas;
+    Script::queueDialog([&](QDialog& d) {
+        auto& f = dynamic_cast<TfPesquisaProduto&>(d);
+        d.show();
+        QApplication::processEvents();
+        f.mePalavraChave->setText(QStringLiteral("CAPTURADO"));
+        f.btnPesquisar->click();
+        if (f.grdResultado->rowCount() > 0)
+            achado = f.grdResultado->item(0, 0)->text();
+        f.btnIncluirNovo->click();
+        f.edtDescricaoNovo->setText(QStringLiteral("CAPTURADO AGORA"));
+        Script::clearShown();
+        f.btnIncluirProduto->click();
+        recusas = textos();
+        d.reject();
+        return d.result();
+    });
+    decisoesImportacao()->produto(p);
+    EXPECT_EQ(achado, QStringLiteral("CAP-1"));
+    EXPECT_EQ(recusas, QStringList{QStringLiteral("Já existe produto com o mesmo nome.")});
+}
+
 }  // namespace

@@ -184,6 +184,25 @@ TEST_F(GestaoFinanceiraTela, GuardWarningsEmptyResultAndRowWithoutPerson)
     EXPECT_TRUE(Script::shown().empty());
 }
 
+// "Lançados Hoje" sets no filter, only its ordering: the search keeps that
+// ordering (it is not reset as a search without filters is) and the title
+// of its button.
+TEST_F(GestaoFinanceiraTela, LancadosHojeKeepsItsOrdering)
+{
+    documentos(1, 3);
+    TfrmSelecionarFormaPagto* f = tela();
+    ASSERT_NE(f, nullptr);
+    f->btnLancadosHojeClick();
+    EXPECT_EQ(f->cbOrdenacaoAba2->currentIndex(), 3);
+    EXPECT_EQ(f->cbOrdenacaoAba1A->currentIndex(), 3);
+    EXPECT_EQ(semMnemonico(f->pc->tabText(1)), QStringLiteral("2. Resultado (3)"));
+    // A search of the user's with no filter is still reset.
+    clica(f->btnNovaPesquisa);
+    f->cbOrdenacaoAba2->setCurrentIndex(3);
+    clica(f->btnPesquisar);
+    EXPECT_NE(f->cbOrdenacaoAba2->currentIndex(), 3);
+}
+
 }  // namespace
 
 namespace {

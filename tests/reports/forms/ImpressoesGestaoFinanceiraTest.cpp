@@ -98,7 +98,7 @@ TEST_F(ImpressoesGestao, ReciboAgrupado)
     // Receivables: the firm's letterhead and signature, the client pays.
     TfrmRelReciboAgrupadoRecebto receber(recibo(9301, 2));
     const QString r = igTexto(receber, pasta.filePath(QStringLiteral("receber.pdf")));
-    for (const char* t : {"FIRMA MODELO LTDA", "AV PAULISTA, n° 1000 - SALA 5 - BELA VISTA", "CEP: 01310100", "SAO PAULO - SP",
+    for (const char* t : {"FIRMA MODELO LTDA", "AV PAULISTA, n° 1000 - SALA 5 - BELA VISTA", "CEP: 01.310-100", "SAO PAULO - SP",
                           "Fone: 1133334444", "CNPJ: 11.222.333/0001-81", "Inscr.Est.: 123456", "RECIBO", "200,00",
                           "Recebemos de CLIENTE BOM LTDA", "Duzentos Reais", "DOC150", "DOC50", "SAO PAULO, 10 de Março de 2025."})
         EXPECT_TRUE(r.contains(igU(t))) << t << "\n" << r.toStdString();

@@ -30,6 +30,8 @@
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -454,6 +456,14 @@ TEST_F(RelContasCorrentes, MovementsByMotive)
     EXPECT_EQ(t->EdtNmRelatorio->text(), QStringLiteral("Relatório de TARIFA"));
     t->DateEdit1->setDate(QDate(2025, 3, 1));
     t->DateEdit2->setDate(QDate(2025, 3, 31));
+    // Another screen, then back to this one: the typed period stays.
+    auto* sub = qobject_cast<QMdiSubWindow*>(t->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    ASSERT_NE(abreTela<TfrmParRelSaldoContaCorrentes>("TfrmParRelSaldoContaCorrentes"), nullptr);
+    sub->mdiArea()->setActiveSubWindow(sub);
+    QApplication::processEvents();
+    EXPECT_EQ(t->DateEdit1->date(), QDate(2025, 3, 1));
+    EXPECT_EQ(t->DateEdit2->date(), QDate(2025, 3, 31));
     QTemporaryDir dir;
     const QString texto = pdfDe(t->btnConfirmarClick(), dir.filePath(QStringLiteral("motivo.pdf")));
     for (const char* p : {"Relatório de TARIFA", "Motivo do Movimento: +TARIFA", "Movimentos de +01/03/2025 a 31/03/2025",

@@ -131,6 +131,32 @@ TEST_F(PesquisaPessoa, TheOpenerIsDisabledWhileTheSearchIsOpen)
 
 // The launchers: the search opens over the active screen, the test plays the
 // user once it is up, and the call returns the person confirmed.
+// The type code a caller passes ticks the categories of the role chosen;
+// a code of no role ticks none.
+TEST(TipoPesquisaPessoa, CadaCodigoMarcaAsCategoriasDoPapel)
+{
+    using namespace shell;
+    const struct {
+        const char* codigo;
+        QList<CategoriaPessoa> categorias;
+    } casos[] = {
+        {"C", {Cliente}},
+        {"CF", {Cliente, Fornecedor}},
+        {"R", {Cliente, Fornecedor, Empresa}},
+        {"E", {Empresa}},
+        {"EM", {Transportadora, Empresa}},
+        {"T", {Transportadora, Motorista}},
+        {"TE", {Transportadora, Motorista, Empresa}},
+        {"M", {Motorista}},
+        {"PR", {Transportadora, Motorista}},
+        {"V", {Representante}},
+        {"RDD", {}},
+        {"", {}},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(shell::forms::CategoriasDoTipoPesquisa(QString::fromLatin1(c.codigo)), c.categorias) << c.codigo;
+}
+
 TEST_F(PesquisaPessoa, LaunchersHandBackTheChosenPerson)
 {
     auto usuario = [this](std::function<void(TfrmPesquisarPessoas*)> faz) {
