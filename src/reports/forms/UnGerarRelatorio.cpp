@@ -199,7 +199,9 @@ void TfrmGerarRelatorio::FormShow()
     setData(dtFinal, QDate::currentDate());
     Label4->setText(NomeCategoriaPessoa(QStringLiteral("NOSSA EMPRESA")));
     auto& conexao = shared::mainConnection();
-    lkRelatorio->setKeyValue(reports::RetornaPrimeiroRelatorio(conexao.IBDezeridi));
+    // No model of this kind: none chosen (0 names no model).
+    const int primeiro = reports::RetornaPrimeiroRelatorio(conexao.IBDezeridi);
+    lkRelatorio->setKeyValue(primeiro > 0 ? QVariant(primeiro) : QVariant());
     reports::AtualizaNomesCategorias(conexao.IBDezeridi, conexao.IBT_Gen);
 }
 
@@ -210,7 +212,7 @@ void TfrmGerarRelatorio::btnConfirmarClick()
         throw platform::SilentAbort();
     };
     const QVariant relatorio = lkRelatorio->keyValue();
-    if (relatorio.isNull())
+    if (relatorio.isNull() || relatorio.toInt() <= 0)
         recusa(QStringLiteral("Informe o relatório para geração."));
     const QDate inicial = data(dtInicial);
     if (!inicial.isValid())
