@@ -1,5 +1,6 @@
 #include "platform/core/Messages.h"
 #include "platform/workbook/Workbook.h"
+#include "products/UnRegrasProduto.h"
 #include "screens/Programa.h"
 #include "shared/MainConnection.h"
 #include "shell/forms/UnMenuPrincipal.h"
@@ -14,6 +15,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -21,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -231,6 +234,14 @@ TEST_F(DemandaProdutosTela, ThePurchaseSuggestionWritesItsWorkbook)
 
 TEST_F(DemandaProdutosTela, TheProductRegisterOpensTheProductsDemand)
 {
+    // The product's photo, named after its code for invoices.
+    QTemporaryDir fotos;
+    QImage imagem(40, 30, QImage::Format_RGB32);
+    imagem.fill(Qt::blue);
+    ASSERT_TRUE(imagem.save(fotos.filePath(QStringLiteral("POL-9.JPG")), "JPG"));
+    products::setPastaFotosProdutos([p = fotos.path()] { return p; });
+    testsupport::execute({QStringLiteral("update CAD_PRODUTO set CD_PRODUTO_FAB = 'POL-9' where ID_PRODUTO = 9641")});
+    shared::mainConnection().IBTransaction.commit();
     QWidget* produtos = mw->AbreRegistro(QStringLiteral("TfrmCadastroProdutos"), QStringLiteral("id_produto"), 9641, false);
     ASSERT_NE(produtos, nullptr) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
     QApplication::processEvents();
@@ -252,6 +263,21 @@ TEST_F(DemandaProdutosTela, TheProductRegisterOpensTheProductsDemand)
     EXPECT_LE(r.width(), mw->mdiArea->width());
     EXPECT_LE(r.height(), mw->mdiArea->height());
     foto(QStringLiteral("7-historico-produto"));
+
+    // "Mostrar Foto": the program's photo window, not the desktop's viewer.
+    ASSERT_TRUE(tela->btnMostrarFotoProduto->isEnabled());
+    QString aberta;
+    QSize tamanho;
+    Script::queueDialog([&](QDialog& d) {
+        aberta = d.objectName() + QLatin1Char('|') + d.windowTitle();
+        if (auto* img = d.findChild<QLabel*>(QStringLiteral("imgFoto")); img && !img->pixmap().isNull())
+            tamanho = img->pixmap().size();
+        return int(QDialog::Rejected);
+    });
+    tela->btnMostrarFotoProduto->click();
+    products::setPastaFotosProdutos([] { return QCoreApplication::applicationDirPath() + QStringLiteral("/Produtos"); });
+    EXPECT_EQ(aberta, QStringLiteral("frmFotoProduto|POL-9.JPG"));
+    EXPECT_EQ(tamanho, QSize(40, 30));
 
     // The settings by keyboard: a provision of 0 is refused.
     tela->edtDiasProvisao->setFocus();

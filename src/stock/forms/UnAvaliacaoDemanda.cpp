@@ -2,7 +2,10 @@
 
 #include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
+#include "platform/ui/Messages.h"
 #include "platform/workbook/Workbook.h"
+#include "products/UnFotoAnexoProduto.h"
+#include "products/forms/UnFotoAnexoProdutoAbas.h"
 #include "shared/UnFuncaoQuorvel.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/UnClassePrincipal.h"
@@ -10,7 +13,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -278,11 +280,13 @@ TfrmAvaliacaoDemanda::TfrmAvaliacaoDemanda(QWidget* parent) : TfrmFormPadrao(par
         if (!carregando_)
             shell::runGuarded([this] { salva(); });
     });
+    // The program's photo window, modal, at the photo's size.
     connect(btnMostrarFotoProduto, &QPushButton::clicked, this, [this] {
-        const QString foto = QDir(platform::programFolder())
-                                 .filePath(QStringLiteral("Produtos/") + cabecalho_.codigoFabricante + QStringLiteral(".JPG"));
-        if (!cabecalho_.codigoFabricante.isEmpty() && QFile::exists(foto))
-            QDesktopServices::openUrl(QUrl::fromLocalFile(foto));
+        if (products::ArquivoFotoProduto(products::PastaFotosProdutos(), cabecalho_.codigoFabricante).isEmpty())
+            return;
+        TfrmFotoProduto foto(this);
+        foto.mostra(cabecalho_.codigoFabricante);
+        platform::ui::execDialog(foto);
     });
 }
 
@@ -344,9 +348,8 @@ void TfrmAvaliacaoDemanda::Main()
     pnDiasEstoque->setText(cabecalho_.diasEstoque > 0 ? QString::number(cabecalho_.diasEstoque) : QStringLiteral("0"));
     pnSugestao->setText(inteiroAvaliacao(cabecalho_.sugestaoCompra));
     lblAcao->setText(cabecalho_.descricaoAcao);
-    const QString arquivoFoto =
-        QDir(platform::programFolder()).filePath(QStringLiteral("Produtos/") + cabecalho_.codigoFabricante + QStringLiteral(".JPG"));
-    const bool temFoto = !cabecalho_.codigoFabricante.isEmpty() && QFile::exists(arquivoFoto);
+    const QString arquivoFoto = products::ArquivoFotoProduto(products::PastaFotosProdutos(), cabecalho_.codigoFabricante);
+    const bool temFoto = !arquivoFoto.isEmpty();
     btnMostrarFotoProduto->setEnabled(temFoto);
     if (auto* foto = findChild<QLabel*>(QStringLiteral("imgFoto"))) {
         const QPixmap p = temFoto ? QPixmap(arquivoFoto) : QPixmap();
