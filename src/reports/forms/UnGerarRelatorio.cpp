@@ -41,6 +41,7 @@
 #include "shared/UnFuncaoQuorvel.h"
 #include "shared/UnTexto.h"
 #include "shell/UnSugestaoData.h"
+#include "shell/forms/Application.h"
 #include "shell/forms/FormRegistry.h"
 #include "shell/forms/UnSugestaoData.h"
 #include "shell/forms/UnMenuPrincipal.h"
@@ -162,7 +163,7 @@ TfrmGerarRelatorio::TfrmGerarRelatorio(QWidget* parent) : TfrmParametroRelatorio
     lkEmpresa->setObjectName(QStringLiteral("lkEmpresa"));
     grade->addWidget(lkEmpresa, 2, 1, 1, 3);
 
-    connect(btnConfirmar, &QPushButton::clicked, this, [this] { btnConfirmarClick(); });
+    connect(btnConfirmar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnConfirmarClick(); }); });
     connect(sbIncluir, &QToolButton::clicked, this, [this] { sbIncluirClick(); });
     connect(sbDetalhes, &QToolButton::clicked, this, [this] { sbDetalhesClick(); });
     connect(btnSugerirDataEmissao, &QPushButton::clicked, this, [this] { btnSugerirDataEmissaoClick(); });
