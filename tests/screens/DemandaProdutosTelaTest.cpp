@@ -3,6 +3,7 @@
 #include "products/UnRegrasProduto.h"
 #include "screens/Programa.h"
 #include "shared/MainConnection.h"
+#include "shared/UnProgresso.h"
 #include "shell/forms/UnMenuPrincipal.h"
 #include "stock/forms/UnAvaliacaoDemanda.h"
 #include "stock/forms/UnDemandaTelas.h"
@@ -294,8 +295,27 @@ TEST_F(DemandaProdutosTela, TheProductRegisterOpensTheProductsDemand)
     const auto planilha = tela->linhasPlanilha();
     ASSERT_FALSE(planilha.empty());
     EXPECT_EQ(planilha.back().titulo, QStringLiteral("Prev %1").arg(QDate::currentDate().year() + 1));
-    // The history workbook: the months in row 1, one row a checked box.
+    // The history workbook: the months in row 1, one row a checked box,
+    // with the progress window stepping once a row and closed at the end.
+    struct Registro : shared::ProgressDisplay {
+        QStringList eventos;
+        void show() override { eventos << QStringLiteral("show"); }
+        void setUp(const QString& caption, const QString& title, const QString&, int minimo, int maximo) override
+        {
+            eventos << QStringLiteral("%1|%2|%3-%4").arg(caption, title).arg(minimo).arg(maximo);
+        }
+        void step() override { eventos << QStringLiteral("step"); }
+        void close() override { eventos << QStringLiteral("close"); }
+    } registro;
+    shared::ProgressDisplay* anterior = shared::progressDisplay(shared::ProgressKind::Process);
+    shared::setProgressDisplay(shared::ProgressKind::Process, &registro);
     const QStringList gravada = confirma(tela->btnGeraPlanilha);
+    shared::setProgressDisplay(shared::ProgressKind::Process, anterior);
+    QStringList esperados{QStringLiteral("show"), QStringLiteral("Aviso Sistema|Processando...|0-%1").arg(planilha.size())};
+    for (size_t i = 0; i < planilha.size(); ++i)
+        esperados << QStringLiteral("step");
+    esperados << QStringLiteral("close");
+    EXPECT_EQ(registro.eventos, esperados);
     ASSERT_EQ(gravada.size(), 1);
     EXPECT_TRUE(gravada.first().startsWith(QStringLiteral("O arquivo \"Histórico de Demanda-PD.xlsx\" foi gravado na pasta ")))
         << gravada.first().toStdString();

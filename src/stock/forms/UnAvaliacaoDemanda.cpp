@@ -7,6 +7,7 @@
 #include "products/UnFotoAnexoProduto.h"
 #include "products/forms/UnFotoAnexoProdutoAbas.h"
 #include "shared/UnFuncaoQuorvel.h"
+#include "shared/UnProgresso.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/UnClassePrincipal.h"
 #include "stock/UnFuncoesEstoque.h"
@@ -531,7 +532,15 @@ void TfrmAvaliacaoDemanda::btnGeraPlanilhaClick()
     }
     QDir().mkpath(QFileInfo(caminho).absolutePath());
     try {
-        stock::GravaPlanilhaDemanda(caminho, linhasPlanilha());
+        const std::vector<stock::LinhaPlanilhaDemanda> linhas = linhasPlanilha();
+        // The shared progress window, a step per row, closed however the
+        // writing ends.
+        MostraProgresso();
+        IniciaProgresso(QStringLiteral("Aviso Sistema"), QStringLiteral("Processando..."), QString(), 0, int(linhas.size()));
+        struct Fecha {
+            ~Fecha() { FechaProgresso(); }
+        } fecha;
+        stock::GravaPlanilhaDemanda(caminho, linhas, [] { IncrementaProgresso(); });
     } catch (const platform::workbook::WorkbookError&) {
         platform::ui::messageBox(QStringLiteral("Houve um erro durante o processamento !"), Icon::Error);
         return;
