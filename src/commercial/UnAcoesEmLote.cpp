@@ -604,7 +604,10 @@ int AgrupaOperacoes(const std::vector<int>& ids, int usuario)
     const int novo = static_cast<int>(platform::db::nextKey(tr, QStringLiteral("GEN_MOV_NF_COMERCIO_ID")));
     exec(tr, QStringLiteral("execute procedure DUPLICA_NF_COMERCIO(:origem, :novo)"), {{"origem", ids.front()}, {"novo", novo}});
     const QDateTime agora = QDateTime::currentDateTime();
-    QString sets = QStringLiteral("dt_emissao = :agora, dt_saida_entrada = :agora, nr_nota_fiscal = null");
+    // Without a number the new document is not printed, archived or
+    // cancelled, whatever the first source was: it opens again.
+    QString sets = QStringLiteral("dt_emissao = :agora, dt_saida_entrada = :agora, nr_nota_fiscal = null,"
+                                  " id_st_nf = case when id_st_nf in (1, 2) then id_st_nf else 1 end");
     platform::db::Params p{{"agora", agora}, {"id", novo}};
     for (int i = 0; i < kQtdeValoresAgrupados; ++i) {
         const QString nome = QStringLiteral("v%1").arg(i);

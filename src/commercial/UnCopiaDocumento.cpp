@@ -271,6 +271,11 @@ int CopiaCabecalho(Transaction& tr, const OrigemCopia& o, const OpcoesCopiaDocum
              {"chave", chave},
              {"origem", op.naoCriarVinculo ? QVariant() : QVariant(o.id)},
              {"obs", QVariant(observacao)}};
+    // A copy is a new document without a number: open, whatever the
+    // origin's situation; the inter-company copy is the same invoice and
+    // keeps it.
+    if (!entreEmpresas)
+        sets << QStringLiteral("id_st_nf = 1");
     if (destino.existe || entreEmpresas) {
         sets << QStringLiteral("ds_serie_nf = :serie");
         p.emplace_back(QStringLiteral("serie"), serie);

@@ -56,7 +56,7 @@ QList<LinhaEstoquePrevisto> LinhasEstoquePrevisto(int idFabrica)
 
 QString NomePlanilhaEstoquePrevisto(const QString& codigoFabricante)
 {
-    return QStringLiteral("Previsão do Estoque - ") + codigoFabricante.trimmed() + QStringLiteral(".xlsx");
+    return QStringLiteral("Previsão do Estoque - ") + codigoFabricante.trimmed() + QStringLiteral(".xls");
 }
 
 SheetPlan PlanilhaEstoquePrevisto(const QList<LinhaEstoquePrevisto>& linhas, const QString& mascaraQuantidade)

@@ -28,7 +28,8 @@ struct LinhaEstoquePrevisto {
 // listed date.
 QList<LinhaEstoquePrevisto> LinhasEstoquePrevisto(int idFabrica);
 
-// "Previsão do Estoque - <code>.xlsx".
+// "Previsão do Estoque - <code>.xls" (xlsx content: the
+// manufacturer's import downloads that name and reads the file by content).
 QString NomePlanilhaEstoquePrevisto(const QString& codigoFabricante);
 
 // Titles in bold; the date as a date cell; the quantities as the text the

@@ -5,6 +5,20 @@
 
 namespace exchange {
 
+ElementoXml::~ElementoXml()
+{
+    // The descendants are taken out one by one, each left without children
+    // before it is destroyed, so no destructor reaches a second level.
+    std::vector<std::unique_ptr<ElementoXml>> pendentes = std::move(filhos);
+    while (!pendentes.empty()) {
+        std::unique_ptr<ElementoXml> e = std::move(pendentes.back());
+        pendentes.pop_back();
+        for (auto& f : e->filhos)
+            pendentes.push_back(std::move(f));
+        e->filhos.clear();
+    }
+}
+
 const ElementoXml* ElementoXml::filho(const QString& n) const
 {
     for (const auto& f : filhos)
@@ -58,6 +72,7 @@ std::unique_ptr<ElementoXml> LeXml(const QByteArray& conteudo, QString* erro)
     r.setNamespaceProcessing(true);
     std::unique_ptr<ElementoXml> raiz;
     std::vector<ElementoXml*> pilha;
+    int elementos = 0;
     auto falha = [&](const QString& motivo) {
         if (erro)
             *erro = motivo;
@@ -70,6 +85,12 @@ std::unique_ptr<ElementoXml> LeXml(const QByteArray& conteudo, QString* erro)
         case QXmlStreamReader::EntityReference:
             return falha(QStringLiteral("XML com referência a entidade não é aceito"));
         case QXmlStreamReader::StartElement: {
+            if (int(pilha.size()) >= kProfundidadeMaximaXml)
+                return falha(QStringLiteral("XML com elementos aninhados em mais de %1 níveis não é aceito (linha %2)")
+                                 .arg(kProfundidadeMaximaXml)
+                                 .arg(r.lineNumber()));
+            if (++elementos > kElementosMaximosXml)
+                return falha(QStringLiteral("XML com mais de %1 elementos não é aceito").arg(kElementosMaximosXml));
             auto e = std::make_unique<ElementoXml>();
             e->nome = r.name().toString();
             e->namespaceUri = r.namespaceUri().toString();

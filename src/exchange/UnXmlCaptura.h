@@ -10,11 +10,22 @@
 // their prefix, in the file's order, with their text and attributes. It is
 // read with QXmlStreamReader; a document type declaration, an entity
 // reference or a document that is not well-formed is refused, so nothing
-// in the file is expanded or fetched.
+// in the file is expanded or fetched. A document nested deeper than
+// kProfundidadeMaximaXml or with more than kElementosMaximosXml elements is
+// refused too: fiscal documents stay far below both, and the tree is freed
+// level by level in a loop, not by one call per level.
 
 namespace exchange {
 
+inline constexpr int kProfundidadeMaximaXml = 64;
+inline constexpr int kElementosMaximosXml = 250000;
+
 struct ElementoXml {
+    ElementoXml() = default;
+    ElementoXml(const ElementoXml&) = delete;
+    ElementoXml& operator=(const ElementoXml&) = delete;
+    ~ElementoXml();
+
     QString nome;        // local name
     QString namespaceUri;
     QString texto;       // the element's own text

@@ -248,7 +248,7 @@ void ImportaMovFinanceiro::ImportaLinha(QuadroImportacao& q, Transaction& tr)
         // The movement requires a situation: none named gives 0.
         {"id_situacao_cobranca", LocalizaCadastro(tr, Cadastro::SituacaoCobranca, q.celulaAparada(13))},
         {"id_tp_pagto", LocalizaCadastro(tr, Cadastro::FormaPagto, q.celulaAparada(28))},
-        {"id_conta", chave(LocalizaCadastro(tr, Cadastro::Conta, q.celulaAparada(29)))},
+        {"id_conta", chave(LocalizaCadastro(tr, Cadastro::Conta, q.celulaAparada(29), idEmpresa))},
         {"id_tp_rateio", chave(LocalizaCadastro(tr, Cadastro::TipoRateio, q.celulaAparada(30)))},
         {"id_nf_comercio", idOperacao},
         {"st_calc_comissao", calcComissao.isEmpty() ? QVariant() : QVariant(calcComissao)},

@@ -53,7 +53,8 @@ public:
     // to 4. `tipoInvalido` is set for a missing motive of another type.
     int LocalizaMotivo(platform::db::Transaction& tr, int idGrupo, const QString& descricao, int tipo, int* tipoMotivo, bool* tipoInvalido);
     enum class Cadastro { GrupoMotivo, SituacaoCobranca, FormaPagto, Conta, TipoRateio, GrupoCusto };
-    int LocalizaCadastro(platform::db::Transaction& tr, Cadastro cadastro, const QString& nome);
+    // `idTitular`: the own company a new current account belongs to.
+    int LocalizaCadastro(platform::db::Transaction& tr, Cadastro cadastro, const QString& nome, int idTitular = 0);
     int LocalizaCentroCusto(platform::db::Transaction& tr, const QString& nome, int idGrupo);
     // The cost-centre shares of columns 32 to 49 of a stored movement.
     void GravaRateios(QuadroImportacao& q, platform::db::Transaction& tr, int idFinanceiro, const platform::Decimal& documento);

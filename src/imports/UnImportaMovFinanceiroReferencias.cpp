@@ -75,7 +75,7 @@ int ImportaMovFinanceiro::criaRegistro(Transaction& tr, const QString& tabela, c
     }
 }
 
-int ImportaMovFinanceiro::LocalizaCadastro(Transaction& tr, Cadastro cadastro, const QString& texto)
+int ImportaMovFinanceiro::LocalizaCadastro(Transaction& tr, Cadastro cadastro, const QString& texto, int idTitular)
 {
     const ImfRegistro& r = imfDe(cadastro);
     const QString nome = texto.left(r.tamanho);
@@ -98,10 +98,14 @@ int ImportaMovFinanceiro::LocalizaCadastro(Transaction& tr, Cadastro cadastro, c
             colunas.emplace_back(QStringLiteral("ST_USO_VENDEDOR"), QStringLiteral("N"));
         }
         if (cadastro == Cadastro::Conta)
-            // The account of the first own company.
+            // The account of the row's own company (the first own company
+            // when none is given).
             colunas.emplace_back(QStringLiteral("ID_TITULAR"),
-                                 platform::db::scalarOr<int>(
-                                     tr, QStringLiteral("select first 1 id_pessoa from cad_pessoa where ct_empresa = 'S' order by id_pessoa"), {}, 0));
+                                 idTitular != 0 ? idTitular
+                                                : platform::db::scalarOr<int>(
+                                                      tr, QStringLiteral("select first 1 id_pessoa from cad_pessoa where ct_empresa = 'S'"
+                                                                         " order by id_pessoa"),
+                                                      {}, 0));
         id = criaRegistro(tr, tabela, chave, colunas);
         if (id == 0)
             return 0;

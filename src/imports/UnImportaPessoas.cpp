@@ -150,9 +150,14 @@ void ImportaPessoas::ImportaLinha(QuadroImportacao& q, Transaction& tr)
         {{"v", valor}}, 0);
 
     const bool insere = idEncontrado == 0;
-    if (!insere && !opcoes_.atualizar)
+    // A seller or carrier an earlier row of this run created from its
+    // number is this row's person: filled as a new one, whatever the
+    // update option, so its name, date and defaults are the sheet's.
+    const bool completa = !insere && provisorias_.contains(idEncontrado);
+    const bool nova = insere || completa;
+    if (!nova && !opcoes_.atualizar)
         return;  // found, left untouched: no contacts or addresses either
-    if (!insere) {
+    if (!nova) {
         // The update refusal check.
         if (opcoes_.busca == BuscaPessoa::Nome || opcoes_.busca == BuscaPessoa::Nenhum)
             return q.RecusaLinha(QStringLiteral("Não Atualizada"),
@@ -181,12 +186,16 @@ void ImportaPessoas::ImportaLinha(QuadroImportacao& q, Transaction& tr)
     poe("TP_PESSOA", pesTexto(cel(1)));
     poe("NM_PESSOA", nome.left(50).trimmed());
     poe("NM_PESQUISA", pesTexto(cel(3).left(40).trimmed()));
-    if (insere) {
+    if (nova) {
         QString novo;
-        if (opcoes_.busca == BuscaPessoa::Codigo && !opcoes_.atualizar && !codigo.isEmpty())
+        if (completa && codigo.isEmpty())
+            novo = platform::db::scalarOr<QString>(tr, QStringLiteral("select cd_pessoa from cad_pessoa where id_pessoa = :id"),
+                                                   {{"id", idEncontrado}}, QString());
+        else if (opcoes_.busca == BuscaPessoa::Codigo && !opcoes_.atualizar && !codigo.isEmpty())
             novo = codigo;
         else if (!codigo.isEmpty()
-                 && !platform::db::exists(tr, QStringLiteral("select 1 from cad_pessoa where cd_pessoa = :c"), {{"c", codigo}}))
+                 && !platform::db::exists(tr, QStringLiteral("select 1 from cad_pessoa where cd_pessoa = :c and id_pessoa <> :id"),
+                                          {{"c", codigo}, {"id", idEncontrado}}))
             novo = codigo;
         else
             novo = ProximoCodigoPessoaImportacao(tr);
@@ -198,15 +207,25 @@ void ImportaPessoas::ImportaLinha(QuadroImportacao& q, Transaction& tr)
                                              "CT_TRANSPORT", "CT_FUNCIONARIO", "CT_REPRESENT", "CT_OUTROS_2", "CT_OUTROS_3",
                                              "CT_OUTROS_4", "CT_OUTROS_5",   "CT_OUTROS_6",  "CT_OUTROS_7", "CT_OUTROS_8",
                                              "CT_OUTROS_9"};
+    // A person an earlier row made seller or carrier stays one.
+    QStringList marcasMantidas;
+    if (completa)
+        for (const char* c : {"CT_REPRESENT", "CT_TRANSPORT"})
+            if (platform::db::exists(tr, QStringLiteral("select 1 from cad_pessoa where id_pessoa = :id and ") + QString::fromLatin1(c)
+                                             + QStringLiteral(" = 'S'"),
+                                     {{"id", idEncontrado}}))
+                marcasMantidas << QString::fromLatin1(c);
     for (int i = 0; i < 16; ++i)
-        poe(kPesMarcas[i], pesMarca(cel(5 + i)));
+        poe(kPesMarcas[i], marcasMantidas.contains(QLatin1String(kPesMarcas[i])) ? QStringLiteral("S") : pesMarca(cel(5 + i)));
     poe("NO_CNPJ_CPF", pesTexto(documento));
     poe("NO_IE_RG", pesTexto(cel(22)));
     poe("ST_SELECIONADO", QStringLiteral("N"));
     poe("NO_NIRE", pesTexto(cel(23)));
     poe("NO_INSC_MUNICIPAL", pesTexto(cel(24)));
     poe("CD_PRODUTOR", pesTexto(cel(25)));
-    poe("CT_CONTRIBUINTE_ICMS", pesTexto(cel(26)));
+    // The export writes the ICMS flag under this heading: its own sheet
+    // puts it back there; the users' layout holds the taxpayer category.
+    poe(layout91_ ? "CT_TRIBUTACAO_ICMS" : "CT_CONTRIBUINTE_ICMS", pesTexto(cel(26)));
     poe("CT_CATEGORIA", pesTexto(cel(27)));
     poe("CD_CONTABIL", pesTexto(cel(28)));
     poe("NM_WEB_SITE", pesTexto(cel(29)));
@@ -246,11 +265,12 @@ void ImportaPessoas::ImportaLinha(QuadroImportacao& q, Transaction& tr)
         const std::optional<platform::Decimal> valorCelula = platform::Decimal::parseBrazilian(cel(89));
         if (!valorCelula)
             throw std::runtime_error("amount is not a number");
-        poe(insere ? "VL_LIMITE_CREDITO" : "VL_SALDO", platform::db::dec(*valorCelula));
+        // The export's last column is the balance, whatever its heading.
+        poe(nova && !layout91_ ? "VL_LIMITE_CREDITO" : "VL_SALDO", platform::db::dec(*valorCelula));
     }
 
     int idPessoa = idEncontrado;
-    if (insere) {
+    if (nova) {
         for (const char* c : {"ST_TRIB_COFINS", "ST_TRIB_CSLL", "ST_TRIB_IRPJ", "ST_TRIB_PIS", "CT_AVALIACAO_META_VENDA"})
             poe(c, QStringLiteral("S"));
         for (const char* c :
@@ -259,8 +279,11 @@ void ImportaPessoas::ImportaLinha(QuadroImportacao& q, Transaction& tr)
               "ST_CREDITO_FAT4", "ST_CREDITO_FAT5", "ST_DEDUZIR_ICMS_CUSTO", "ST_TRIB_ISS", "ST_ATUALIZAR_POTENCIAL",
               "ST_EMITENTE_NFE", "ST_EMITENTE_NFSE", "ST_EMITENTE_NFCE", "ST_EMITENTE_MDFE", "CD_OP_PRECO_PRODUTO",
               "ST_CLAU_23_CONV_52_2017", "ST_GENERICO_CAPTURA_XML"})
-            poe(c, QStringLiteral("N"));
+            if (!(layout91_ && qstrcmp(c, "CT_TRIBUTACAO_ICMS") == 0))
+                poe(c, QStringLiteral("N"));
         poe("VL_AVALIACAO_GERAL", 0);
+    }
+    if (insere) {
         idPessoa = int(platform::db::nextKey(tr, QStringLiteral("GEN_CAD_PESSOA_ID_PESSOA")));
         poe("ID_PESSOA", idPessoa);
         QStringList colunas, marcas;
@@ -283,8 +306,9 @@ void ImportaPessoas::ImportaLinha(QuadroImportacao& q, Transaction& tr)
                            campos);
     }
     q.ContaGravado();
-    ImportaContatos(q, tr, idPessoa, insere);
-    ImportaEnderecos(q, tr, idPessoa, insere);
+    provisorias_.remove(idPessoa);
+    ImportaContatos(q, tr, idPessoa, nova);
+    ImportaEnderecos(q, tr, idPessoa, nova);
 }
 
 ResultadoQuadro ImportaPlanilhaPessoas(const QString& arquivo, const OpcoesImportaPessoas& opcoes, platform::db::Database& banco,

@@ -3,6 +3,7 @@
 #include "imports/UnQuadroImportacao.h"
 
 #include <QHash>
+#include <QSet>
 
 // "Importar Tabela de Pessoas": one person a row of the first sheet, in the
 // 89 columns users fill or the 91 of the people export (people/
@@ -71,6 +72,9 @@ private:
     QHash<QString, int> cadastros_;  // "<kind>|name" -> key
     QHash<QString, int> paises_, cidades_;
     QHash<QString, bool> estados_;
+    // The sellers and carriers this run created from another row's link:
+    // the person's own row, when it comes, fills them as a new person.
+    QSet<int> provisorias_;
 };
 
 // The next free person code, checked on the row's transaction.

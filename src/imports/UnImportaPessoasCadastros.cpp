@@ -122,6 +122,7 @@ int ImportaPessoas::LocalizaVendedorTransportadora(Transaction& tr, const QStrin
                            + QStringLiteral(", DT_CADASTRO) values (") + marcas.join(QLatin1Char(','))
                            + QStringLiteral(", current_date)"),
                        p);
+    provisorias_.insert(id);
     return id;
 }
 

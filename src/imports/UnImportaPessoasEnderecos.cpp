@@ -75,7 +75,7 @@ void ImportaPessoas::ImportaContatos(QuadroImportacao& q, Transaction& tr, int i
             {"fone_principal", primeiro && !fone.isEmpty() ? sim : nao},
         };
         // A contact that cannot be stored (a name or phone too long) is
-        // dropped; the next follows.
+        // left out with a line in the log; the next follows.
         try {
             platform::db::exec(
                 tr,
@@ -86,6 +86,8 @@ void ImportaPessoas::ImportaContatos(QuadroImportacao& q, Transaction& tr, int i
                                " :email_principal, :fone_principal, :fone_principal)"),
                 p);
         } catch (const std::exception&) {
+            q.EscreveLog(QStringLiteral("Informação não cadastrada"),
+                         QStringLiteral("O contato %1 (%2) não pôde ser gravado e ficou de fora").arg(i + 1).arg(nome));
         }
     }
 }
@@ -136,6 +138,12 @@ void ImportaPessoas::ImportaEnderecos(QuadroImportacao& q, Transaction& tr, int 
         e.cep = SomenteNumeros(cel(4));
         if (e.cep.size() > 8)
             e.cep = e.cep.left(5) + e.cep.right(3);
+        // An empty CEP is stored as 00000000: the blocks are compared as
+        // they will be stored, so a second block without CEP at the same
+        // street is the same address.
+        const bool semCep = e.cep.isEmpty();
+        if (semCep)
+            e.cep = QStringLiteral("00000000");
         e.cidade = cidade;
         e.praca = praca;
         const int marca = bloco - 1;
@@ -155,11 +163,9 @@ void ImportaPessoas::ImportaEnderecos(QuadroImportacao& q, Transaction& tr, int 
                 e.marcas[1] = q.celulaAparada(61).isEmpty();
                 e.marcas[2] = q.celulaAparada(70).isEmpty();
             }
-            if (e.cep.isEmpty()) {
+            if (semCep)
                 q.EscreveLog(QStringLiteral("Informação cadastrada com alteração"),
                              QStringLiteral("O CEP não estava cadastrado, e foi preenchido com 00000000, no endereço 1"));
-                e.cep = QStringLiteral("00000000");
-            }
             enderecos.push_back(e);
             alvo = enderecos.size() - 1;
         }
@@ -168,8 +174,10 @@ void ImportaPessoas::ImportaEnderecos(QuadroImportacao& q, Transaction& tr, int 
                 enderecos[i].marcas[marca] = false;
     }
     const QString sim = QStringLiteral("S"), nao = QStringLiteral("N");
-    for (const pceEndereco& e : enderecos) {
-        // An address that cannot be stored (a text too long) is left out.
+    for (size_t i = 0; i < enderecos.size(); ++i) {
+        const pceEndereco& e = enderecos[i];
+        // An address that cannot be stored (a text too long) is left out,
+        // with a line in the log.
         try {
             platform::db::exec(tr,
                                QStringLiteral("insert into cad_end_pessoa (id_pessoa, nm_logradouro, ds_numero, ds_complemento,"
@@ -188,6 +196,8 @@ void ImportaPessoas::ImportaEnderecos(QuadroImportacao& q, Transaction& tr, int 
                                 {"co", e.marcas[2] ? sim : nao},
                                 {"praca", e.praca == 0 ? QVariant() : QVariant(e.praca)}});
         } catch (const std::exception&) {
+            q.EscreveLog(QStringLiteral("Informação não cadastrada"),
+                         QStringLiteral("O endereço %1 (%2) não pôde ser gravado e ficou de fora").arg(i + 1).arg(e.logradouro));
         }
     }
 }

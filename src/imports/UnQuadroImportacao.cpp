@@ -50,8 +50,13 @@ QString NomeArquivoLog(const QString& entrada, NomeLog regra, const QString& suf
     const qsizetype barra = std::max(entrada.lastIndexOf(QLatin1Char('/')), entrada.lastIndexOf(QLatin1Char('\\')));
     const QString pasta = entrada.left(barra + 1);
     const QString nome = entrada.mid(barra + 1);
-    if (regra == NomeLog::SemUltimos4)
-        return pasta + nome.left(std::max<qsizetype>(0, nome.size() - 4)) + sufixo;
+    if (regra == NomeLog::SemUltimos4) {
+        // The last four characters are the ".xls" these imports were made
+        // for; a workbook saved as ".xlsx" loses its whole extension, not
+        // all but its dot.
+        const qsizetype corte = nome.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive) ? 5 : 4;
+        return pasta + nome.left(std::max<qsizetype>(0, nome.size() - corte)) + sufixo;
+    }
     const qsizetype ponto = nome.lastIndexOf(QLatin1Char('.'));
     return pasta + (ponto < 0 ? QString() : nome.left(ponto)) + sufixo;
 }

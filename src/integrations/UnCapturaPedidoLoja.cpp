@@ -111,6 +111,8 @@ ResultadoCapturaLoja CapturaPedidoLoja(const QString& numero, const std::functio
     passo();
     r.idNfComercio = operacao.id;
     tr.commit();
+    for (const QString& aviso : cliente.avisos)
+        platform::ui::messageBox(aviso, platform::ui::Icon::Warning);
     if (endereco.placeholder && endereco.arquivoFinal != endereco.arquivoLocal) {
         QFile::remove(endereco.arquivoFinal);
         QFile::rename(endereco.arquivoLocal, endereco.arquivoFinal);

@@ -17,11 +17,13 @@ namespace {
 
 QString cepPedido(const QString& texto) { return ApenasDigitos(texto).left(8); }
 
-void bloqueiaCredito(Transaction& tr, int idPessoa, const QString& mensagem)
+// The block is written on the capture's transaction; its message waits in
+// `avisos` until the order is saved, so no dialog stands over open locks.
+void bloqueiaCredito(Transaction& tr, int idPessoa, const QString& mensagem, QStringList& avisos)
 {
     platform::db::exec(tr, QStringLiteral("update cad_pessoa set id_st_credito = 3 where id_pessoa = :p"),
                        {{"p", idPessoa}});
-    platform::ui::messageBox(mensagem, platform::ui::Icon::Warning);
+    avisos << mensagem;
 }
 
 struct EnderecoNovo {
@@ -214,10 +216,10 @@ void clienteConhecido(Transaction& tr, int id, const PedidoLoja& p, const Valore
         const Rows r = platform::db::firstRow(
             tr, QStringLiteral("select nm_pessoa, no_ie_rg from cad_pessoa where id_pessoa = :p"), pessoa);
         if (r[QStringLiteral("NM_PESSOA")].asString() != p.NOMECOMPRADOR.trimmed())
-            bloqueiaCredito(tr, id, QStringLiteral("Este cliente foi bloqueado pois seu CPF está cadastrado com outro nome."));
+            bloqueiaCredito(tr, id, QStringLiteral("Este cliente foi bloqueado pois seu CPF está cadastrado com outro nome."), c.avisos);
         const QString rg = r[QStringLiteral("NO_IE_RG")].asString().trimmed();
         if (!rg.isEmpty() && !p.RGCOMPRADOR.trimmed().isEmpty() && rg != p.RGCOMPRADOR.trimmed())
-            bloqueiaCredito(tr, id, QStringLiteral("Este cliente foi bloqueado pois no cadastro existe outro RG."));
+            bloqueiaCredito(tr, id, QStringLiteral("Este cliente foi bloqueado pois no cadastro existe outro RG."), c.avisos);
     }
     // Billing address.
     bool faturaMantida = false;
@@ -246,7 +248,7 @@ void clienteConhecido(Transaction& tr, int id, const PedidoLoja& p, const Valore
             c.idEnderecoFatura = insereEndereco(tr, id, e, p, usuario, agora);
         }
         bloqueiaCredito(tr, id,
-                        QStringLiteral("Este cliente foi bloqueado pois no cadastro existe outro endereço de faturamento."));
+                        QStringLiteral("Este cliente foi bloqueado pois no cadastro existe outro endereço de faturamento."), c.avisos);
     }
     // Delivery address.
     if (!p.RUAENTREGA.isEmpty()) {
@@ -266,7 +268,7 @@ void clienteConhecido(Transaction& tr, int id, const PedidoLoja& p, const Valore
                                pessoa);
             insereEndereco(tr, id, entregaPedido(p, c.cidadeEntrega), p, usuario, agora);
             bloqueiaCredito(tr, id,
-                            QStringLiteral("Este cliente foi bloqueado pois no cadastro existe outro endereço de entrega."));
+                            QStringLiteral("Este cliente foi bloqueado pois no cadastro existe outro endereço de entrega."), c.avisos);
         }
     }
     const QString contato = p.NOMECOMPRADOR.left(40);
@@ -380,6 +382,10 @@ void clienteConhecido(Transaction& tr, int id, const PedidoLoja& p, const Valore
 
 void VerificaPedidoLoja(Transaction& tr, const PedidoLoja& p)
 {
+    // Without the store's number an order could be neither told from the
+    // next one without it nor found again: refused before the duplicate check.
+    if (p.NUMEROCOMPRA.trimmed().isEmpty())
+        platform::ui::refuse(QStringLiteral("Este pedido foi rejeitado pois não foi informado o número da compra."));
     if (platform::db::exists(tr, QStringLiteral("select 1 from mov_nf_comercio where ds_pedido_cliente = :n"),
                              {{"n", p.NUMEROCOMPRA}}))
         platform::ui::refuse(QStringLiteral("Este pedido foi rejeitado pois este documento ja existe nas operações "

@@ -4,6 +4,7 @@
 #include "platform/db/Connection.h"
 
 #include <QDateTime>
+#include <QStringList>
 
 // The customer of a store order: the checks that refuse the order, the
 // buyer's and delivery cities, the customer found by CPF or registered, and
@@ -21,6 +22,8 @@ struct ClientePedidoLoja {
     bool enderecoIncompleto = false;
     bool semEntrega = false;
     bool novo = false;
+    // The blocks' messages, told once the order is saved.
+    QStringList avisos;
 };
 
 // The order's refusals, before anything is written: a number already in an

@@ -82,6 +82,18 @@ void setPostalCodeTimeout(int seconds) { tempoLimite() = seconds > 0 ? seconds :
 
 // --- Municipalities database ---------------------------------------------------
 
+namespace {
+
+// "servidor:caminho" (or "servidor/porta:caminho") names a database on a
+// server; a local path has no colon past a drive letter.
+bool bancoNoServidor(const QString& banco)
+{
+    const int doisPontos = int(banco.indexOf(QLatin1Char(':')));
+    return doisPontos > 1 && !banco.startsWith(QLatin1Char('/'));
+}
+
+}  // namespace
+
 BancoMunicipios::BancoMunicipios() = default;
 
 BancoMunicipios::~BancoMunicipios()
@@ -105,10 +117,21 @@ bool BancoMunicipios::conecta()
                                               "município não será consultado nele."));
         return false;
     }
+    const QString usuario = shared::settingValue(QStringLiteral("MunicipiosIBGE/Usuario")).trimmed();
+    // The embedded engine checks no password and its administrator is the
+    // usual account there; a server is reached only as the user named,
+    // never as its administrator.
+    const bool noServidor = bancoNoServidor(banco);
+    if (noServidor && (usuario.isEmpty() || usuario.compare(QLatin1String("SYSDBA"), Qt::CaseInsensitive) == 0)) {
+        platform::ui::showWarning(QStringLiteral("O banco de municípios do IBGE está em um servidor: informe na configuração "
+                                                 "MunicipiosIBGE/Usuario o usuário do Firebird criado para o sistema (o "
+                                                 "administrador SYSDBA não é usado). O código do município não será consultado "
+                                                 "nele."));
+        return false;
+    }
     auto db = std::make_unique<platform::db::Database>();
     db->setDatabaseName(banco);
     platform::db::ConnectOptions opcoes;
-    const QString usuario = shared::settingValue(QStringLiteral("MunicipiosIBGE/Usuario")).trimmed();
     opcoes.user = usuario.isEmpty() ? QStringLiteral("SYSDBA") : usuario;
     opcoes.password = shared::settingValue(QStringLiteral("MunicipiosIBGE/Senha"));
     opcoes.sqlDialect = 1;
@@ -163,10 +186,8 @@ bool BancoMunicipios::arquivoAusente()
     const QString banco = shared::settingValue(QStringLiteral("MunicipiosIBGE/Banco")).trimmed();
     if (banco.isEmpty())
         return true;
-    // "servidor:caminho" names a file on a server, which only the
-    // connection can check.
-    const int doisPontos = int(banco.indexOf(QLatin1Char(':')));
-    if (doisPontos > 1 && !banco.startsWith(QLatin1Char('/')))
+    // A file on a server only the connection can check.
+    if (bancoNoServidor(banco))
         return false;
     return !QFileInfo(banco).isFile();
 }

@@ -41,8 +41,9 @@ struct RetornoCEP {
 
 // The second attachment to the municipalities database ("tab_municipio").
 // Its location, user and password are settings ("MunicipiosIBGE/Banco",
-// "MunicipiosIBGE/Usuario" (SYSDBA when empty), "MunicipiosIBGE/Senha");
-// nothing is built in. Connected on demand; unconfigured or unreachable, it
+// "MunicipiosIBGE/Usuario", "MunicipiosIBGE/Senha"); nothing is built in.
+// A local file is opened by the embedded engine (SYSDBA when no user is
+// set); a database on a server needs its user, and SYSDBA is refused there. Connected on demand; unconfigured or unreachable, it
 // stays unconnected and the lookup goes without it.
 class BancoMunicipios {
 public:

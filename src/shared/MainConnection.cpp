@@ -1,5 +1,7 @@
 #include "shared/MainConnection.h"
 
+#include "platform/core/SharedFile.h"
+
 #include <QFileInfo>
 
 namespace shared {
@@ -32,7 +34,19 @@ platform::db::Database& connectionForLogin()
     return loginConnection ? *loginConnection : mainConnection().IBDezeridi;
 }
 
-void setServerIniSource(std::function<QString()> source) { serverIniSource = std::move(source); }
+void setServerIniSource(std::function<QString()> source)
+{
+    serverIniSource = std::move(source);
+    // The server ini's folder is the share: the files written under it
+    // follow no link planted anywhere below it.
+    if (serverIniSource)
+        platform::setSharedRootSource([] {
+            const QString pasta = serverIniFolder();
+            return pasta.isEmpty() ? QStringList() : QStringList{pasta};
+        });
+    else
+        platform::setSharedRootSource({});
+}
 
 QString serverIniPath() { return serverIniSource ? serverIniSource() : QString(); }
 

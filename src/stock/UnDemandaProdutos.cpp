@@ -663,7 +663,8 @@ std::vector<OpcaoLista> OpcoesTabela(int idTabela)
     return out;
 }
 
-void GravaPlanilhaDemanda(const QString& caminho, const std::vector<LinhaPlanilhaDemanda>& linhas)
+void GravaPlanilhaDemanda(const QString& caminho, const std::vector<LinhaPlanilhaDemanda>& linhas,
+                          const std::function<void()>& passo)
 {
     static const char* const kMesesPlanilha[12] = {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun",
                                                    "Jul", "Ago", "Set", "Out", "Nov", "Dez"};
@@ -680,6 +681,8 @@ void GravaPlanilhaDemanda(const QString& caminho, const std::vector<LinhaPlanilh
         for (int m = 0; m < 12; ++m)
             s.writeText(linha, m + 1, l.meses[size_t(m)]);
         ++linha;
+        if (passo)
+            passo();
     }
     s.fitColumns();
     w.close();

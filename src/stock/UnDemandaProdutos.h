@@ -105,7 +105,9 @@ struct LinhaPlanilhaDemanda {
     QString titulo;  // "Prev 2024", "Real 2024"
     std::array<QString, 12> meses;
 };
-void GravaPlanilhaDemanda(const QString& caminho, const std::vector<LinhaPlanilhaDemanda>& linhas);
+// `passo` runs once per row written (the progress).
+void GravaPlanilhaDemanda(const QString& caminho, const std::vector<LinhaPlanilhaDemanda>& linhas,
+                          const std::function<void()>& passo = {});
 
 // --- the ABC classes ------------------------------------------------------------------------
 

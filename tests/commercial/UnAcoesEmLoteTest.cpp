@@ -267,7 +267,8 @@ TEST_F(AcoesEmLote, SiblingMarksSkipASellerNotMarkedAndAnOperationNotPrinted)
 
 TEST_F(AcoesEmLote, GroupingMovesItemsAndInstallmentsIntoACopyWithTheSums)
 {
-    operacao(300, 31, 1, 4, "250", "10");
+    // the first source printed: the new document, without a number, is not
+    operacao(300, 31, 3, 4, "250", "10");
     operacao(301, 31, 1, 4, "null", "15");
     fixtures::sql({"update MOV_NF_COMERCIO set DS_SERIE_NF = '1', VL_IPI = 5, VL_FRETE = null where ID_NF_COMERCIO = 300",
                    "update MOV_NF_COMERCIO set VL_IPI = null, VL_FRETE = 2 where ID_NF_COMERCIO = 301"});
@@ -282,9 +283,10 @@ TEST_F(AcoesEmLote, GroupingMovesItemsAndInstallmentsIntoACopyWithTheSums)
     ASSERT_GT(novo, 301);
     EXPECT_EQ(fixtures::leOutraEstacao(QStringLiteral("select ID_NAT_OPERACAO || '|' || ID_TP_MOV_ESTOQUE || '|' ||"
                                                       " coalesce(NR_NOTA_FISCAL, '-') || '|' || VL_TOTAL_NF || '|' || VL_IPI"
-                                                      " || '|' || VL_FRETE from MOV_NF_COMERCIO where ID_NF_COMERCIO = %1")
+                                                      " || '|' || VL_FRETE || '|' || ID_ST_NF from MOV_NF_COMERCIO"
+                                                      " where ID_NF_COMERCIO = %1")
                                            .arg(novo)),
-              QStringLiteral("31|4|-|25.00|5.00|2.00"));
+              QStringLiteral("31|4|-|25.00|5.00|2.00|1"));
     EXPECT_EQ(fixtures::linhas(QStringLiteral("select ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, DS_OBSERVACOES from"
                                               " MOV_NF_COMERCIO_ITEM order by 1")),
               QStringLiteral("3001|%1|1 250ABC / 3011|%1|A ").arg(novo));

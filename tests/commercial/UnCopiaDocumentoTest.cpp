@@ -300,6 +300,8 @@ TEST_F(CopiaDocumentoTeste, HeaderRulesByDestinationAndOptions)
                   QLatin1String(c.origem));
         EXPECT_EQ(le(QStringLiteral("select count(*) from mov_nf_comercio_servico where id_nf_comercio = ") + id).toInt(),
                   c.servicos);
+        // the origin was printed; the copy, without a number, opens
+        EXPECT_EQ(le(QStringLiteral("select id_st_nf from mov_nf_comercio where id_nf_comercio = ") + id), QStringLiteral("1"));
         EXPECT_EQ(le(QStringLiteral("select tx_informacao_impressao from mov_nf_comercio where id_nf_comercio = ") + id),
                   QString::fromUtf8(c.informacao));
     }
@@ -316,6 +318,8 @@ TEST_F(CopiaDocumentoTeste, AnInterCompanyCopyIsTheSameInvoiceSeenFromTheReceivi
                                     " from mov_nf_comercio where id_nf_comercio = ")
                      + id),
               QStringLiteral("A|555|10/03/2025|11/03/2025|35250300000000000191550010000005551000000010|3|1|41"));
+    // the same printed invoice, with its number
+    EXPECT_EQ(le(QStringLiteral("select id_st_nf from mov_nf_comercio where id_nf_comercio = ") + id), QStringLiteral("3"));
 }
 
 TEST_F(CopiaDocumentoTeste, TheNoteFillsTheTypesObservation)

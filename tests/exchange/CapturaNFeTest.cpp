@@ -321,6 +321,13 @@ TEST_F(CapturaNFeSuite, RefusedFilesLeaveNoRow)
     QByteArray semPrefixo = fixtureCaptura("terceiro-sem-protocolo.xml");
     const QString chaveSemPrefixo = chaveDe(semPrefixo);
     semPrefixo.replace("Id=\"NFe", "Id=\"");
+    // a file of 1.8 MB nested 262,500 levels deep, and a flat one one element
+    // over the cap: refused with their reason, the program still standing
+    QByteArray profundo;
+    profundo.reserve(262500 * 7);
+    profundo += QByteArray("<a>").repeated(262500);
+    profundo += QByteArray("</a>").repeated(262500);
+    const QByteArray muitos = "<nfeProc>" + QByteArray("<b/>").repeated(kElementosMaximosXml) + "</nfeProc>";
     QByteArray semEmit = terceiro;
     semEmit.remove(semEmit.indexOf("<emit>"), semEmit.indexOf("</emit>") + 7 - semEmit.indexOf("<emit>"));
     struct Caso {
@@ -341,6 +348,8 @@ TEST_F(CapturaNFeSuite, RefusedFilesLeaveNoRow)
         {"outra-empresa.xml", outraEmpresa, "Chave de acesso inválida: "},
         {"de-ninguem.xml", deNinguem, "NF-e não pertence a nenhuma das nossas empresas."},
         {"id-sem-prefixo.xml", semPrefixo, "Chave de acesso inválida: "},
+        {"profundo.xml", profundo, "XML com elementos aninhados em mais de 64 níveis não é aceito"},
+        {"muitos.xml", muitos, "XML com mais de 250000 elementos não é aceito"},
     };
     for (const Caso& c : casos)
         poe(QString::fromLatin1(c.arquivo), c.xml);
@@ -783,3 +792,18 @@ TEST_F(CapturaItensNFe, PaymentTypesMotivesAndTheRecordLinked)
 }
 
 }  // namespace
+
+// A tree deeper than any the reader builds is still freed in a loop: one
+// destructor call per level would overflow the stack here.
+TEST(XmlCaptura, ADeepTreeIsFreedWithoutRecursion)
+{
+    auto raiz = std::make_unique<ElementoXml>();
+    ElementoXml* folha = raiz.get();
+    for (int i = 0; i < 1000000; ++i) {
+        folha->filhos.push_back(std::make_unique<ElementoXml>());
+        folha = folha->filhos.back().get();
+    }
+    folha->texto = QStringLiteral("fim");
+    raiz.reset();
+    EXPECT_FALSE(raiz);
+}

@@ -193,6 +193,21 @@ TEST_F(ImportaMovFinanceiroSuite, Casos)
     }
 }
 
+// An account the sheet names for the second own company is that company's,
+// not the first one's.
+TEST_F(ImportaMovFinanceiroSuite, ContaCriadaPertenceAEmpresaDaLinha)
+{
+    reinicia();
+    testsupport::execute({QStringLiteral("insert into cad_pessoa (id_pessoa, nm_pessoa, cd_pessoa, tp_pessoa, ct_empresa)"
+                                         " values (5, 'Filial', 'E5', 'J', 'S')")});
+    shared::mainConnection().IBDezeridi.defaultTransaction()->commit();
+    const imports::ResultadoQuadro r = importa({documento("D1", {{8, "E5"}, {29, "Caixa Filial"}})}, true);
+    EXPECT_EQ(r.gravados, 1) << tipos(r).join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(valor("select f.id_empresa || '|' || c.nm_conta || '|' || c.id_titular from mov_financeiro f"
+                    " join cad_conta c on c.id_conta = f.id_conta"),
+              QStringLiteral("5|Caixa Filial|5"));
+}
+
 TEST_F(ImportaMovFinanceiroSuite, LinhaQueFalhaNaoDeixaMovimentoNemRateios)
 {
     testsupport::execute({QStringLiteral("create exception EX_IMPORTA_FIN_TESTE 'falha forçada'")});

@@ -42,6 +42,14 @@ TEST_F(ImportaPessoasSuite, CadastrosLigados)
          " || '|' || iif(coalesce(v.cd_pessoa, '') = '', 'sem código', 'com código') from cad_pessoa p"
          " join cad_pessoa v on v.id_pessoa = p.id_vendedor where p.nm_pessoa = 'Nova'",
          "Vendedor 12345678901|Vendedor 12345678901|FSNS|com código"},
+        {"vendedor criado e depois a sua linha: completado por ela",
+         {{{2, "Nova"}, {82, "12345678901"}},
+          {{2, "Vera Vendas"}, {4, "V9"}, {21, "123.456.789-01"}, {30, "05/06/2019"}, {31, "S"}, {32, "Vera"}}},
+         "select count(*) || '|' || max(v.nm_pessoa) || '|' || max(v.cd_pessoa) || '|' || max(v.dt_cadastro) || '|'"
+         " || max(v.ct_represent) || max(v.st_trib_pis) || '|' || max(p.id_vendedor - v.id_pessoa)"
+         " || '|' || (select count(*) from cad_contato_pessoa c where c.id_pessoa = max(v.id_pessoa))"
+         " from cad_pessoa v join cad_pessoa p on p.nm_pessoa = 'Nova' where v.no_cnpj_cpf = '12345678901'",
+         "1|Vera Vendas|V9|2019-06-05|SS|0|1"},
         {"transportadora de 14 caracteres é jurídica", {{{2, "Nova"}, {85, "12.345.678/0001-99"}}},
          "select t.nm_pessoa || '|' || t.tp_pessoa || t.ct_transport || t.ct_represent from cad_pessoa p"
          " join cad_pessoa t on t.id_pessoa = p.id_transportadora where p.nm_pessoa = 'Nova'",
@@ -142,6 +150,12 @@ TEST_F(ImportaPessoasSuite, EnderecosEContatos)
         bloco(l, 1, "Rua A", "");
         casos.push_back({"sem CEP", l, "Rua A|00000000|SSS|São Paulo|SP", {cepVazio}});
     }
+    {
+        LinhaPessoa l{{2, "Nova"}};
+        bloco(l, 1, "Rua A", "");
+        bloco(l, 2, "Rua A", "");
+        casos.push_back({"sem CEP na mesma rua, um endereço", l, "Rua A|00000000|SSS|São Paulo|SP", {cepVazio}});
+    }
     for (const CasoEndereco& caso : casos) {
         SCOPED_TRACE(caso.nome);
         reinicia();
@@ -172,6 +186,18 @@ TEST_F(ImportaPessoasSuite, EnderecosEContatos)
                     " || coalesce(cast(c.dt_nascimento as varchar(10)), '-'), ';') from (select * from cad_contato_pessoa"
                     " order by id_contato_pessoa) c"),
               QStringLiteral("Ana:SSSSSSS:1990-01-02;Bia:NNNNNNN:-"));
+
+    // A contact the register cannot hold is left out with a line in the log.
+    reinicia();
+    {
+        const QString longo = QString(300, QLatin1Char('X'));
+        const imports::ResultadoQuadro r = importa({{{2, "Nova"}, {32, "Ana"}, {36, longo}, {40, "Cid"}}});
+        EXPECT_EQ(r.gravados, 1);
+        EXPECT_EQ(tipos(r), QStringList{QStringLiteral("Informação não cadastrada / O contato 2 (") + longo
+                                        + QStringLiteral(") não pôde ser gravado e ficou de fora")});
+        EXPECT_EQ(valor("select list(nm_contato, ';') from (select * from cad_contato_pessoa order by id_contato_pessoa)"),
+                  QStringLiteral("Ana;Cid"));
+    }
 
     // A person with a contact and an address gets neither from the sheet.
     reinicia();

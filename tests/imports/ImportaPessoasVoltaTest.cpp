@@ -19,7 +19,8 @@ QString retrato()
         " p.ct_empresa, p.ct_outros, p.ct_transport, p.ct_funcionario, p.ct_represent, p.ct_outros_2, p.ct_outros_9,"
         " p.no_cnpj_cpf, p.no_ie_rg, p.no_nire, p.no_insc_municipal, p.cd_produtor, p.ct_categoria, p.cd_contabil, p.nm_web_site,"
         " p.dt_cadastro, p.st_ativo_inativo, a.nm_atividade, r1.nm_regiao_venda, r2.nm_regiao_venda, v.no_cnpj_cpf,"
-        " g.nm_grupo_empresa, t.ds_tabela_preco, tr.no_cnpj_cpf, p.id_st_credito, p.tx_restricao, p.tx_obs_pessoa"
+        " g.nm_grupo_empresa, t.ds_tabela_preco, tr.no_cnpj_cpf, p.id_st_credito, p.tx_restricao, p.tx_obs_pessoa,"
+        " p.ct_tributacao_icms, p.vl_saldo"
         " from cad_pessoa p left join tab_atividade a on a.id_atividade = p.id_atividade"
         " left join tab_regiao_venda r1 on r1.id_regiao_venda = p.id_regiao_venda"
         " left join tab_regiao_venda r2 on r2.id_regiao_venda = p.id_regiao_venda2"
@@ -28,7 +29,7 @@ QString retrato()
         " order by p.cd_pessoa");
     for (platform::db::Rows r = platform::db::open(tr, pessoa); !r.eof(); r.next()) {
         QStringList campos;
-        for (int c = 1; c < 35; ++c)
+        for (int c = 1; c < 37; ++c)
             campos << (r[c].isNull() ? QString() : r[c].asString().trimmed());
         linhas << campos.join(QLatin1Char('|'));
         const platform::db::Params id{{"id", r[0].asInteger()}};
@@ -80,7 +81,8 @@ TEST_F(ImportaPessoasSuite, VoltaDaPlanilhaExportada)
                        " cd_produtor = 'P7', ct_categoria = 'R', cd_contabil = '1.1.2', nm_web_site = 'alfa.com.br',"
                        " dt_cadastro = '2024-03-05', st_ativo_inativo = 'S', id_atividade = 1, id_regiao_venda = 1,"
                        " id_regiao_venda2 = 2, id_vendedor = 3, id_grupo_empresa = 1, id_tabela_preco = 1, id_transportadora = 2,"
-                       " id_st_credito = 2, tx_restricao = 'Cheque', tx_obs_pessoa = 'Cliente antigo' where id_pessoa = 1"),
+                       " id_st_credito = 2, tx_restricao = 'Cheque', tx_obs_pessoa = 'Cliente antigo',"
+                       " ct_tributacao_icms = 'S', vl_saldo = 1234.56 where id_pessoa = 1"),
         QStringLiteral("insert into cad_contato_pessoa (id_contato_pessoa, id_pessoa, nm_contato, no_fone, nm_e_mail, dt_nascimento,"
                        " st_contato_cobranca) values (1, 1, 'Ana', '1133334444', 'ana@alfa.com.br', '1990-01-02', 'S')"),
         QStringLiteral("insert into cad_contato_pessoa (id_contato_pessoa, id_pessoa, nm_contato, no_fone) values (2, 1, 'Bia', '119')"),
@@ -102,19 +104,26 @@ TEST_F(ImportaPessoasSuite, VoltaDaPlanilhaExportada)
         tr.start();
         ASSERT_EQ(people::GeraPlanilhaPadrao(tr, arquivo, {}), 3);
     }
-    testsupport::execute({QStringLiteral("delete from cad_end_pessoa"), QStringLiteral("delete from cad_contato_pessoa"),
-                          QStringLiteral("delete from cad_pessoa"), QStringLiteral("delete from tab_cidade"),
-                          QStringLiteral("delete from tab_estado"), QStringLiteral("delete from tab_pais"),
-                          QStringLiteral("delete from tab_atividade"), QStringLiteral("delete from tab_regiao_venda"),
-                          QStringLiteral("delete from tab_grupo_empresa"), QStringLiteral("delete from tab_tabela_preco")});
-    shared::mainConnection().IBDezeridi.defaultTransaction()->commit();
-    platform::ui::Script::clearShown();
-    const imports::ResultadoQuadro r = imports::ImportaPlanilhaPessoas(
-        arquivo, imports::OpcoesImportaPessoas{imports::BuscaPessoa::CnpjCpf, true}, shared::mainConnection().IBDezeridi);
-    EXPECT_EQ(r.lidos, 3);
-    EXPECT_EQ(r.gravados, 3);
-    EXPECT_TRUE(r.entradas.empty()) << tipos(r).join(';').toStdString();
-    EXPECT_EQ(retrato().toStdString(), antes.toStdString());
+    // With the update option or without it: the seller and the carrier the
+    // first row creates from their numbers are filled by their own rows.
+    for (const bool atualizar : {true, false}) {
+        SCOPED_TRACE(atualizar ? "atualizando" : "sem atualizar");
+        testsupport::execute({QStringLiteral("delete from cad_end_pessoa"), QStringLiteral("delete from cad_contato_pessoa"),
+                              QStringLiteral("delete from cad_pessoa"), QStringLiteral("delete from tab_cidade"),
+                              QStringLiteral("delete from tab_estado"), QStringLiteral("delete from tab_pais"),
+                              QStringLiteral("delete from tab_atividade"), QStringLiteral("delete from tab_regiao_venda"),
+                              QStringLiteral("delete from tab_grupo_empresa"), QStringLiteral("delete from tab_tabela_preco")});
+        shared::mainConnection().IBDezeridi.defaultTransaction()->commit();
+        platform::ui::Script::clearShown();
+        const imports::ResultadoQuadro r = imports::ImportaPlanilhaPessoas(
+            arquivo, imports::OpcoesImportaPessoas{imports::BuscaPessoa::CnpjCpf, atualizar}, shared::mainConnection().IBDezeridi);
+        EXPECT_EQ(r.lidos, 3);
+        EXPECT_EQ(r.gravados, 3);
+        EXPECT_TRUE(r.entradas.empty()) << tipos(r).join(';').toStdString();
+        EXPECT_EQ(retrato().toStdString(), antes.toStdString());
+        // the export's balance column is the balance, not the credit limit
+        EXPECT_EQ(valor("select vl_limite_credito from cad_pessoa where nm_pessoa = 'Alfa'"), QStringLiteral("null"));
+    }
 }
 
 // The log as LibreOffice reads it: sheet "Pessoas", headings bold, column 1 numbers.

@@ -237,6 +237,9 @@ TEST(QuadroImportacaoNomes, NomeDoLogETextoDosNumeros)
     // A "." of a folder is not the name's: the log stays beside the input.
     EXPECT_EQ(imports::NomeArquivoLog("/home/ana.souza/Clientes", NomeLog::AteUltimoPonto, "_Log.xlsx"), "/home/ana.souza/_Log.xlsx");
     EXPECT_EQ(imports::NomeArquivoLog("/d/Produtos.xls", NomeLog::SemUltimos4, "_Log.xlsx"), "/d/Produtos_Log.xlsx");
+    // a workbook saved as .xlsx loses its whole extension
+    EXPECT_EQ(imports::NomeArquivoLog("/d/Produtos.XLSX", NomeLog::SemUltimos4, "_Log.xlsx"), "/d/Produtos_Log.xlsx");
+    EXPECT_EQ(imports::NomeArquivoLog("/d/Notas.xlsx", NomeLog::SemUltimos4, "_Log.xls"), "/d/Notas_Log.xls");
     EXPECT_EQ(imports::NomeArquivoLog("/dados/ab", NomeLog::SemUltimos4, "_Log.xls"), "/dados/_Log.xls");
     const std::vector<std::pair<double, const char*>> numeros = {
         {12, "12"}, {-3, "-3"}, {1234.56, "1234,56"}, {0.1, "0,1"}, {12345678000199.0, "12345678000199"},

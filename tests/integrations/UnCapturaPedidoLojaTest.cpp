@@ -63,6 +63,14 @@ TEST_F(CapturaPedidoLojaTest, OrderRefusals)
     EXPECT_TRUE(captura(pedidoXml({{"CPFCOMPRADOR", "99999999999"}})));
     EXPECT_EQ(mensagens().constLast(),
               QStringLiteral("Este pedido foi rejeitado pois este documento ja existe nas operações comerciais."));
+    // No number: refused as such, not taken for a duplicate of another
+    // order without one, and nothing written.
+    const int operacoes = conta(QStringLiteral("mov_nf_comercio"));
+    for (const char* numero : {"", " "}) {
+        EXPECT_TRUE(captura(pedidoXml({{"NUMEROCOMPRA", QString::fromLatin1(numero)}, {"CPFCOMPRADOR", "99999999999"}})));
+        EXPECT_EQ(mensagens().constLast(), QStringLiteral("Este pedido foi rejeitado pois não foi informado o número da compra."));
+    }
+    EXPECT_EQ(conta(QStringLiteral("mov_nf_comercio")), operacoes);
     EXPECT_TRUE(captura(pedidoXml({{"NUMEROCOMPRA", "124"}, {"NOMECOMPRADOR", " "}})));
     EXPECT_EQ(mensagens().constLast(), QStringLiteral("Este pedido foi rejeitado pois não foi informado o nome do cliente."));
     EXPECT_TRUE(captura(pedidoXml({{"NUMEROCOMPRA", "124"}, {"CPFCOMPRADOR", ""}})));
@@ -120,6 +128,28 @@ TEST_F(CapturaPedidoLojaTest, NewCustomerCityAndDeliveryCases)
         EXPECT_EQ(conta(QStringLiteral("cad_end_pessoa"), QStringLiteral("id_pessoa = %1").arg(id)), enderecos);
         EXPECT_EQ(conta(QStringLiteral("cad_end_pessoa"), QStringLiteral("id_pessoa = %1 and st_entrega = 'S'").arg(id)), 1);
     }
+}
+
+// The customer's block is told once the order is saved: while the message
+// is on the screen nothing of the capture is held open.
+TEST_F(CapturaPedidoLojaTest, BlockMessagesComeAfterTheOrderIsSaved)
+{
+    clienteConhecido(QStringLiteral("MARIA DA SILVA"));
+    QStringList vistos;
+    platform::ui::Script::uninstall();
+    platform::ui::setMessagePresenter([&vistos](const platform::ui::ShownMessage& m, int) {
+        if (m.text.contains(QStringLiteral("bloqueado")))
+            vistos << m.text + QLatin1Char('|')
+                          + testsupport::readFromSecondAttachment(
+                              databasePath(), QStringLiteral("select count(*) || (select id_st_credito from cad_pessoa where id_pessoa"
+                                                             " = 777) from mov_nf_comercio where ds_pedido_cliente = '123'"));
+        return int(platform::ui::Ok);
+    });
+    const bool recusada = recusado([] { integrations::CapturaPedidoLoja(QStringLiteral("123")); });
+    platform::ui::setMessagePresenter({});
+    platform::ui::Script::install();
+    EXPECT_FALSE(recusada);
+    EXPECT_EQ(vistos, QStringList{QStringLiteral("Este cliente foi bloqueado pois seu CPF está cadastrado com outro nome.|13")});
 }
 
 TEST_F(CapturaPedidoLojaTest, KnownCustomerIsKeptInLineAndBlockedWhereItDiffers)

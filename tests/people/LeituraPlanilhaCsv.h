@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/PlanilhaLibreOffice.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -12,29 +14,17 @@
 namespace testsupport {
 
 // The spreadsheet's own reading of a workbook: sheet 1 as CSV rows (UTF-8,
-// cells as shown), converted by a headless office. The office profile is made
-// once per test process and reused: making it costs more than a conversion.
-inline QString perfilEscritorio()
-{
-    static QTemporaryDir perfil;
-    return perfil.path() + QStringLiteral("/perfil");
-}
-
+// cells as shown), converted by a headless office (the process's one
+// profile, waited for as long as the office takes: support/PlanilhaLibreOffice.h).
 inline QList<QStringList> leCsvPlanilha(const QString& xlsx, const QString& pasta)
 {
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (soffice.isEmpty()) {
+    if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty()) {
         ADD_FAILURE() << "soffice not found: scripts/setup installs libreoffice-calc-nogui";
         return {};
     }
-    QProcess p;
-    p.setProgram(soffice);
-    p.setArguments({QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(perfilEscritorio()).toString(),
-                    QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-                    QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1"), QStringLiteral("--outdir"), pasta, xlsx});
-    p.start();
-    if (!p.waitForFinished(120000) || p.exitCode() != 0) {
-        ADD_FAILURE() << "soffice failed: " << p.readAllStandardError().toStdString();
+    QString erro;
+    if (!converteComLibreOffice(xlsx, pasta, QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1"), false, &erro)) {
+        ADD_FAILURE() << "soffice failed: " << erro.toStdString();
         return {};
     }
     QFile f(pasta + QLatin1Char('/') + QFileInfo(xlsx).completeBaseName() + QStringLiteral(".csv"));

@@ -80,6 +80,24 @@ TEST_F(AtualizaCodigoCidade, UnconfiguredChangesNothing)
     EXPECT_EQ(codigos(), antes);
 }
 
+// A database on a server is never reached as its administrator: without a
+// user, or with SYSDBA, nothing is attempted and the user is told why.
+TEST_F(AtualizaCodigoCidade, AServerDatabaseNeedsItsOwnUser)
+{
+    shared::setSettingValue(QStringLiteral("MunicipiosIBGE/Banco"), QStringLiteral("127.0.0.1:/dados/MunicipiosIBGE.fdb"));
+    for (const char* usuario : {"", "sysdba"}) {
+        SCOPED_TRACE(usuario);
+        shared::setSettingValue(QStringLiteral("MunicipiosIBGE/Usuario"), QString::fromLatin1(usuario));
+        Script::clearShown();
+        people::BancoMunicipios banco;
+        EXPECT_FALSE(banco.conecta());
+        ASSERT_EQ(Script::shown().size(), 1u);
+        EXPECT_TRUE(Script::shown().front().text.startsWith(
+            QStringLiteral("O banco de municípios do IBGE está em um servidor: informe na configuração MunicipiosIBGE/Usuario")));
+    }
+    shared::setSettingValue(QStringLiteral("MunicipiosIBGE/Usuario"), QString());
+}
+
 TEST_F(AtualizaCodigoCidade, FillsByNameAndStateThenReportsWhatIsLeft)
 {
     shared::setSettingValue(QStringLiteral("MunicipiosIBGE/Banco"), *municipios_);

@@ -1,3 +1,4 @@
+#include "platform/core/Paths.h"
 #include "platform/core/SharedFile.h"
 
 #include <QDir>
@@ -63,29 +64,70 @@ TEST(SharedFile, ALinkInTheFilesOrTheFoldersPlaceIsRefused)
              return ok;
          }},
     };
+    // The link in the file's place, in its folder's, or in a folder above
+    // it under the share's root.
+    enum Onde { Arquivo, Pasta, Acima };
     for (const auto& [name, routine] : routines) {
-        for (const bool folder : {false, true}) {
-            SCOPED_TRACE(std::string(name) + (folder ? " folder" : " file"));
+        for (const Onde onde : {Arquivo, Pasta, Acima}) {
+            SCOPED_TRACE(std::string(name) + (onde == Arquivo ? " file" : onde == Pasta ? " folder" : " above"));
             QTemporaryDir dir;
             ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("share/real")));
-            ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("home")));
-            const QString target = dir.filePath(QStringLiteral("home/.bashrc"));
+            ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("home/sub")));
+            const QString alvo = onde == Acima ? QStringLiteral("home/sub") : QStringLiteral("home");
+            const QString target = dir.filePath(alvo + QStringLiteral("/.bashrc"));
             put(target, "mine");
             QString path;
-            if (folder) {
+            if (onde == Pasta) {
                 ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("home")), dir.filePath(QStringLiteral("share/log"))));
                 path = dir.filePath(QStringLiteral("share/log/.bashrc"));
+            } else if (onde == Acima) {
+                ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("home")), dir.filePath(QStringLiteral("share/up"))));
+                path = dir.filePath(QStringLiteral("share/up/sub/.bashrc"));
+                platform::setSharedRootSource([raiz = dir.filePath(QStringLiteral("share"))] { return QStringList{raiz}; });
             } else {
                 ASSERT_TRUE(QFile::link(target, dir.filePath(QStringLiteral("share/real/x.log"))));
                 path = dir.filePath(QStringLiteral("share/real/x.log"));
             }
             QString error;
             EXPECT_FALSE(routine(path, &error));
+            platform::setSharedRootSource({});
             EXPECT_TRUE(error.contains(QStringLiteral("link simbólico"))) << error.toStdString();
             EXPECT_EQ(bytes(target), QByteArray("mine"));
-            EXPECT_EQ(QDir(dir.filePath(QStringLiteral("home"))).entryList(QDir::Files | QDir::Hidden),
-                      QStringList{QStringLiteral(".bashrc")});
+            EXPECT_EQ(QDir(dir.filePath(alvo)).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral(".bashrc")});
         }
+    }
+}
+
+// Under the share's root reached through a link of the administrator's, a
+// file in a real folder is written.
+TEST(SharedFile, TheRootMayBeALinkAndItsRealFoldersAreWritten)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("share/real")));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("share")), dir.filePath(QStringLiteral("montagem"))));
+    platform::setSharedRootSource([raiz = dir.filePath(QStringLiteral("montagem/"))] { return QStringList{raiz}; });
+    QString error;
+    EXPECT_TRUE(platform::writeFileNoFollow(dir.filePath(QStringLiteral("montagem/real/x.log")), "ok", &error)) << error.toStdString();
+    EXPECT_TRUE(platform::appendFileNoFollow(dir.filePath(QStringLiteral("montagem/y.log")), "ok", &error)) << error.toStdString();
+    platform::setSharedRootSource({});
+    EXPECT_EQ(bytes(dir.filePath(QStringLiteral("share/real/x.log"))), QByteArray("ok"));
+    EXPECT_EQ(bytes(dir.filePath(QStringLiteral("share/y.log"))), QByteArray("ok"));
+}
+
+// The program ini holds passwords: only its owner should read it.
+TEST(SharedFile, APrivateFileReadableByOthersIsToldOf)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("programa.ini"));
+    EXPECT_EQ(platform::privateFileWarning(ini), QString());
+    put(ini, "[Suporte]\n");
+    for (const auto& [modo, avisa] : std::vector<std::pair<mode_t, bool>>{{0600, false}, {0400, false}, {0640, true}, {0604, true}}) {
+        SCOPED_TRACE(modo);
+        ASSERT_EQ(::chmod(QFile::encodeName(ini).constData(), modo), 0);
+        const QString aviso = platform::privateFileWarning(ini);
+        EXPECT_EQ(!aviso.isEmpty(), avisa);
+        if (avisa)
+            EXPECT_TRUE(aviso.contains(QStringLiteral("chmod 600 \"") + ini + QLatin1Char('"'))) << aviso.toStdString();
     }
 }
 

@@ -7,11 +7,11 @@
 #include "shared/UnWeb.h"
 #include "support/Comitado.h"
 #include "support/FakeWebServer.h"
+#include "support/PlanilhaLibreOffice.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -129,13 +129,11 @@ TEST_F(ExportarSelecao, PrecosPorQuantidadeComDescontoVazio)
     EXPECT_EQ(s.cell(2, 4), nullptr);  // no markup
 
     // What the spreadsheet program reads of it.
-    QTemporaryDir perfil;
-    QProcess soffice;
-    soffice.start(QStringLiteral("soffice"), {QStringLiteral("-env:UserInstallation=file://") + perfil.path(),
-                                              QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("csv"),
-                                              QStringLiteral("--outdir"), perfil.path(), caminho});
-    ASSERT_TRUE(soffice.waitForFinished(120000));
-    QFile csv(perfil.path() + QStringLiteral("/Preços por Quantidade.csv"));
+    QTemporaryDir saida;
+    QString erro;
+    ASSERT_TRUE(testsupport::converteComLibreOffice(caminho, saida.path(), QStringLiteral("csv"), false, &erro))
+        << erro.toStdString();
+    QFile csv(saida.path() + QStringLiteral("/Preços por Quantidade.csv"));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QStringList linhas = QString::fromUtf8(csv.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(linhas.size(), 3);

@@ -1,7 +1,9 @@
 #include "platform/core/Messages.h"
 #include "platform/workbook/Workbook.h"
+#include "products/UnRegrasProduto.h"
 #include "screens/Programa.h"
 #include "shared/MainConnection.h"
+#include "shared/UnProgresso.h"
 #include "shell/forms/UnMenuPrincipal.h"
 #include "stock/forms/UnAvaliacaoDemanda.h"
 #include "stock/forms/UnDemandaTelas.h"
@@ -14,6 +16,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -21,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -231,6 +235,14 @@ TEST_F(DemandaProdutosTela, ThePurchaseSuggestionWritesItsWorkbook)
 
 TEST_F(DemandaProdutosTela, TheProductRegisterOpensTheProductsDemand)
 {
+    // The product's photo, named after its code for invoices.
+    QTemporaryDir fotos;
+    QImage imagem(40, 30, QImage::Format_RGB32);
+    imagem.fill(Qt::blue);
+    ASSERT_TRUE(imagem.save(fotos.filePath(QStringLiteral("POL-9.JPG")), "JPG"));
+    products::setPastaFotosProdutos([p = fotos.path()] { return p; });
+    testsupport::execute({QStringLiteral("update CAD_PRODUTO set CD_PRODUTO_FAB = 'POL-9' where ID_PRODUTO = 9641")});
+    shared::mainConnection().IBTransaction.commit();
     QWidget* produtos = mw->AbreRegistro(QStringLiteral("TfrmCadastroProdutos"), QStringLiteral("id_produto"), 9641, false);
     ASSERT_NE(produtos, nullptr) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
     QApplication::processEvents();
@@ -253,6 +265,21 @@ TEST_F(DemandaProdutosTela, TheProductRegisterOpensTheProductsDemand)
     EXPECT_LE(r.height(), mw->mdiArea->height());
     foto(QStringLiteral("7-historico-produto"));
 
+    // "Mostrar Foto": the program's photo window, not the desktop's viewer.
+    ASSERT_TRUE(tela->btnMostrarFotoProduto->isEnabled());
+    QString aberta;
+    QSize tamanho;
+    Script::queueDialog([&](QDialog& d) {
+        aberta = d.objectName() + QLatin1Char('|') + d.windowTitle();
+        if (auto* img = d.findChild<QLabel*>(QStringLiteral("imgFoto")); img && !img->pixmap().isNull())
+            tamanho = img->pixmap().size();
+        return int(QDialog::Rejected);
+    });
+    tela->btnMostrarFotoProduto->click();
+    products::setPastaFotosProdutos([] { return QCoreApplication::applicationDirPath() + QStringLiteral("/Produtos"); });
+    EXPECT_EQ(aberta, QStringLiteral("frmFotoProduto|POL-9.JPG"));
+    EXPECT_EQ(tamanho, QSize(40, 30));
+
     // The settings by keyboard: a provision of 0 is refused.
     tela->edtDiasProvisao->setFocus();
     tela->edtDiasProvisao->selectAll();
@@ -268,8 +295,27 @@ TEST_F(DemandaProdutosTela, TheProductRegisterOpensTheProductsDemand)
     const auto planilha = tela->linhasPlanilha();
     ASSERT_FALSE(planilha.empty());
     EXPECT_EQ(planilha.back().titulo, QStringLiteral("Prev %1").arg(QDate::currentDate().year() + 1));
-    // The history workbook: the months in row 1, one row a checked box.
+    // The history workbook: the months in row 1, one row a checked box,
+    // with the progress window stepping once a row and closed at the end.
+    struct Registro : shared::ProgressDisplay {
+        QStringList eventos;
+        void show() override { eventos << QStringLiteral("show"); }
+        void setUp(const QString& caption, const QString& title, const QString&, int minimo, int maximo) override
+        {
+            eventos << QStringLiteral("%1|%2|%3-%4").arg(caption, title).arg(minimo).arg(maximo);
+        }
+        void step() override { eventos << QStringLiteral("step"); }
+        void close() override { eventos << QStringLiteral("close"); }
+    } registro;
+    shared::ProgressDisplay* anterior = shared::progressDisplay(shared::ProgressKind::Process);
+    shared::setProgressDisplay(shared::ProgressKind::Process, &registro);
     const QStringList gravada = confirma(tela->btnGeraPlanilha);
+    shared::setProgressDisplay(shared::ProgressKind::Process, anterior);
+    QStringList esperados{QStringLiteral("show"), QStringLiteral("Aviso Sistema|Processando...|0-%1").arg(planilha.size())};
+    for (size_t i = 0; i < planilha.size(); ++i)
+        esperados << QStringLiteral("step");
+    esperados << QStringLiteral("close");
+    EXPECT_EQ(registro.eventos, esperados);
     ASSERT_EQ(gravada.size(), 1);
     EXPECT_TRUE(gravada.first().startsWith(QStringLiteral("O arquivo \"Histórico de Demanda-PD.xlsx\" foi gravado na pasta ")))
         << gravada.first().toStdString();

@@ -123,7 +123,9 @@ TEST_F(RelatorioOperacoesTela, TheSpreadsheetMenuEntryOpensItsForm)
     QTest::keyClick(form->btnConfirmar, Qt::Key_Space);
     testsupport::esperaCliques();
     QApplication::processEvents();
-    EXPECT_TRUE(Script::shown().empty()) << Script::shown().front().text.toStdString();
+    // A new installation has no model: generating asks for one.
+    ASSERT_EQ(Script::shown().size(), 1u);
+    EXPECT_EQ(Script::shown().front().text, QStringLiteral("Informe o relatório para geração."));
 }
 
 TEST_F(RelatorioOperacoesTela, TheShortcutOpensTheFormOnThePersonWithSalesTicked)

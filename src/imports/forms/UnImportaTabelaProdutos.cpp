@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 TfrmImportaTabelaProdutos1::TfrmImportaTabelaProdutos1(QWidget* parent)
-    : TfrmQuadroImportacao(QStringLiteral("Arquivos XLS (*.xls)"), parent)
+    : TfrmQuadroImportacao(QStringLiteral("Arquivos XLS (*.xls *.xlsx)"), parent)
 {
     setObjectName(QStringLiteral("frmImportaTabelaProdutos1"));
     setWindowTitle(QStringLiteral("Importar Tabela de Produtos"));

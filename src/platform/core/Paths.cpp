@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+
+#include <sys/stat.h>
 
 namespace platform {
 
@@ -45,6 +48,18 @@ QString programFolder()
     if (!dir.endsWith(QLatin1Char('/')))
         dir += QLatin1Char('/');
     return dir;
+}
+
+QString privateFileWarning(const QString& path)
+{
+    struct stat st {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    if ((st.st_mode & (S_IRGRP | S_IROTH)) == 0)
+        return {};
+    return QStringLiteral("O arquivo de configuração %1 guarda senhas e pode ser lido por outros usuários deste computador.\n"
+                          "Deixe-o legível só pelo seu usuário (chmod 600 \"%1\").")
+        .arg(path);
 }
 
 }  // namespace platform

@@ -17,4 +17,9 @@ QString joinPath(const QString& folder, const QString& name);
 QString programFolder();
 void setProgramFolder(const QString& folder);
 
+// The warning for a settings file that holds passwords and that other
+// users of the machine can read (group or others may read it); empty when
+// the file is missing or only its owner can read it.
+QString privateFileWarning(const QString& path);
+
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/core/SharedFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -35,8 +36,52 @@ struct Folder {
     }
 };
 
+std::function<QStringList()>& sharedRoots()
+{
+    static std::function<QStringList()> source;
+    return source;
+}
+
+// A path made absolute and clean, without a trailing separator.
+QString cleanFolder(const QString& path)
+{
+    QString p = QDir::cleanPath(QDir(path).absolutePath());
+    while (p.size() > 1 && p.endsWith(QLatin1Char('/')))
+        p.chop(1);
+    return p;
+}
+
+// Opens `dir`, under the share's `root`, one folder at a time from the
+// root without following a link in any step.
+bool openUnderRoot(const QString& root, const QString& dir, const QString& path, Folder& folder, QString* error)
+{
+    folder.fd = ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder.fd < 0) {
+        setError(error, systemError(path));
+        return false;
+    }
+    QString walked = root;
+    const QStringList steps = dir.mid(root.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString& step : steps) {
+        walked += QLatin1Char('/') + step;
+        const QByteArray name = QFile::encodeName(step);
+        const int next = ::openat(folder.fd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (next < 0) {
+            struct stat st {};
+            const bool link = (errno == ELOOP || errno == ENOTDIR)
+                              && ::fstatat(folder.fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode);
+            setError(error, link ? linkRefusedText(walked) : systemError(path));
+            return false;
+        }
+        ::close(folder.fd);
+        folder.fd = next;
+    }
+    return true;
+}
+
 // Opens the file's folder without following a link in its last step, so a
-// folder replaced by a link is refused too. `name` gets the file's name.
+// folder replaced by a link is refused too; under a root of the share, no
+// step from the root down follows one. `name` gets the file's name.
 bool openFolder(const QString& path, Folder& folder, QByteArray& name, QString* error)
 {
     const QFileInfo info(path);
@@ -48,6 +93,16 @@ bool openFolder(const QString& path, Folder& folder, QByteArray& name, QString* 
     QString dir = info.path();
     while (dir.size() > 1 && dir.endsWith(QLatin1Char('/')))
         dir.chop(1);
+    if (sharedRoots()) {
+        const QString absolute = cleanFolder(dir);
+        for (const QString& r : sharedRoots()()) {
+            if (r.trimmed().isEmpty())
+                continue;
+            const QString root = cleanFolder(r);
+            if (absolute == root || absolute.startsWith(root == QLatin1String("/") ? root : root + QLatin1Char('/')))
+                return openUnderRoot(root, absolute, path, folder, error);
+        }
+    }
     folder.fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (folder.fd < 0) {
         struct stat st {};
@@ -88,6 +143,8 @@ bool writeAll(int fd, const QByteArray& data)
 }
 
 }  // namespace
+
+void setSharedRootSource(std::function<QStringList()> source) { sharedRoots() = std::move(source); }
 
 QString linkRefusedText(const QString& path)
 {

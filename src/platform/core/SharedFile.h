@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 // Files the program writes on folders other people can write too: the
 // server's data folder and everything under it (logs, outboxes, exchange
@@ -13,6 +15,14 @@
 // with nothing written anywhere. Every writer of such a file goes through
 // them.
 namespace platform {
+
+// The roots of the share (the server's data folder): under one of them
+// every folder of a file's path, from the root down, is opened without
+// following a link, so a link planted in a folder above the file's own is
+// refused as well. The root itself may be reached through links (the
+// administrator's mounts). Outside every root only the file's folder and
+// the file are checked.
+void setSharedRootSource(std::function<QStringList()> source);
 
 // The message of a refusal (or a failure), to show the user.
 // "<path> é um link simbólico e não foi gravado ..."

@@ -388,7 +388,9 @@ void TfrmOrcamentoVisitaTecnica2::Abre(int idNfComercio, const ContextoVisita& c
         poe("DS_TP_FRETE", contexto.tipoFrete);
     }
     poe("DS_PEDIDO_CLIENTE", s("DS_PEDIDO_CLIENTE"));
-    poe("VALIDADE", s("QT_DIAS_VALIDADE") + QStringLiteral(" dias."));
+    // No validity given: the line stays blank, not " dias.".
+    const QString validade = s("QT_DIAS_VALIDADE").trimmed();
+    poe("VALIDADE", validade.isEmpty() ? QString() : validade + QStringLiteral(" dias."));
     poe("NM_VENDEDOR", s("NM_VENDEDOR"));
     poe("NM_E_MAIL", s("EMAIL_VENDEDOR"));
     // More than four lines of observations grow the frame and its band by

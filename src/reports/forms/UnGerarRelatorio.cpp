@@ -41,6 +41,7 @@
 #include "shared/UnFuncaoQuorvel.h"
 #include "shared/UnTexto.h"
 #include "shell/UnSugestaoData.h"
+#include "shell/forms/Application.h"
 #include "shell/forms/FormRegistry.h"
 #include "shell/forms/UnSugestaoData.h"
 #include "shell/forms/UnMenuPrincipal.h"
@@ -162,7 +163,7 @@ TfrmGerarRelatorio::TfrmGerarRelatorio(QWidget* parent) : TfrmParametroRelatorio
     lkEmpresa->setObjectName(QStringLiteral("lkEmpresa"));
     grade->addWidget(lkEmpresa, 2, 1, 1, 3);
 
-    connect(btnConfirmar, &QPushButton::clicked, this, [this] { btnConfirmarClick(); });
+    connect(btnConfirmar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnConfirmarClick(); }); });
     connect(sbIncluir, &QToolButton::clicked, this, [this] { sbIncluirClick(); });
     connect(sbDetalhes, &QToolButton::clicked, this, [this] { sbDetalhesClick(); });
     connect(btnSugerirDataEmissao, &QPushButton::clicked, this, [this] { btnSugerirDataEmissaoClick(); });
@@ -199,7 +200,9 @@ void TfrmGerarRelatorio::FormShow()
     setData(dtFinal, QDate::currentDate());
     Label4->setText(NomeCategoriaPessoa(QStringLiteral("NOSSA EMPRESA")));
     auto& conexao = shared::mainConnection();
-    lkRelatorio->setKeyValue(reports::RetornaPrimeiroRelatorio(conexao.IBDezeridi));
+    // No model of this kind: none chosen (0 names no model).
+    const int primeiro = reports::RetornaPrimeiroRelatorio(conexao.IBDezeridi);
+    lkRelatorio->setKeyValue(primeiro > 0 ? QVariant(primeiro) : QVariant());
     reports::AtualizaNomesCategorias(conexao.IBDezeridi, conexao.IBT_Gen);
 }
 
@@ -210,7 +213,7 @@ void TfrmGerarRelatorio::btnConfirmarClick()
         throw platform::SilentAbort();
     };
     const QVariant relatorio = lkRelatorio->keyValue();
-    if (relatorio.isNull())
+    if (relatorio.isNull() || relatorio.toInt() <= 0)
         recusa(QStringLiteral("Informe o relatório para geração."));
     const QDate inicial = data(dtInicial);
     if (!inicial.isValid())

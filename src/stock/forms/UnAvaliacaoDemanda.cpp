@@ -2,15 +2,18 @@
 
 #include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
+#include "platform/ui/Messages.h"
 #include "platform/workbook/Workbook.h"
+#include "products/UnFotoAnexoProduto.h"
+#include "products/forms/UnFotoAnexoProdutoAbas.h"
 #include "shared/UnFuncaoQuorvel.h"
+#include "shared/UnProgresso.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/UnClassePrincipal.h"
 #include "stock/UnFuncoesEstoque.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -278,11 +281,13 @@ TfrmAvaliacaoDemanda::TfrmAvaliacaoDemanda(QWidget* parent) : TfrmFormPadrao(par
         if (!carregando_)
             shell::runGuarded([this] { salva(); });
     });
+    // The program's photo window, modal, at the photo's size.
     connect(btnMostrarFotoProduto, &QPushButton::clicked, this, [this] {
-        const QString foto = QDir(platform::programFolder())
-                                 .filePath(QStringLiteral("Produtos/") + cabecalho_.codigoFabricante + QStringLiteral(".JPG"));
-        if (!cabecalho_.codigoFabricante.isEmpty() && QFile::exists(foto))
-            QDesktopServices::openUrl(QUrl::fromLocalFile(foto));
+        if (products::ArquivoFotoProduto(products::PastaFotosProdutos(), cabecalho_.codigoFabricante).isEmpty())
+            return;
+        TfrmFotoProduto foto(this);
+        foto.mostra(cabecalho_.codigoFabricante);
+        platform::ui::execDialog(foto);
     });
 }
 
@@ -344,9 +349,8 @@ void TfrmAvaliacaoDemanda::Main()
     pnDiasEstoque->setText(cabecalho_.diasEstoque > 0 ? QString::number(cabecalho_.diasEstoque) : QStringLiteral("0"));
     pnSugestao->setText(inteiroAvaliacao(cabecalho_.sugestaoCompra));
     lblAcao->setText(cabecalho_.descricaoAcao);
-    const QString arquivoFoto =
-        QDir(platform::programFolder()).filePath(QStringLiteral("Produtos/") + cabecalho_.codigoFabricante + QStringLiteral(".JPG"));
-    const bool temFoto = !cabecalho_.codigoFabricante.isEmpty() && QFile::exists(arquivoFoto);
+    const QString arquivoFoto = products::ArquivoFotoProduto(products::PastaFotosProdutos(), cabecalho_.codigoFabricante);
+    const bool temFoto = !arquivoFoto.isEmpty();
     btnMostrarFotoProduto->setEnabled(temFoto);
     if (auto* foto = findChild<QLabel*>(QStringLiteral("imgFoto"))) {
         const QPixmap p = temFoto ? QPixmap(arquivoFoto) : QPixmap();
@@ -528,7 +532,15 @@ void TfrmAvaliacaoDemanda::btnGeraPlanilhaClick()
     }
     QDir().mkpath(QFileInfo(caminho).absolutePath());
     try {
-        stock::GravaPlanilhaDemanda(caminho, linhasPlanilha());
+        const std::vector<stock::LinhaPlanilhaDemanda> linhas = linhasPlanilha();
+        // The shared progress window, a step per row, closed however the
+        // writing ends.
+        MostraProgresso();
+        IniciaProgresso(QStringLiteral("Aviso Sistema"), QStringLiteral("Processando..."), QString(), 0, int(linhas.size()));
+        struct Fecha {
+            ~Fecha() { FechaProgresso(); }
+        } fecha;
+        stock::GravaPlanilhaDemanda(caminho, linhas, [] { IncrementaProgresso(); });
     } catch (const platform::workbook::WorkbookError&) {
         platform::ui::messageBox(QStringLiteral("Houve um erro durante o processamento !"), Icon::Error);
         return;

@@ -3,6 +3,7 @@
 #include "platform/core/Paths.h"
 #include "shared/MainConnection.h"
 #include "shared/UnFuncaoQuorvel.h"
+#include "stock/UnEstoquePrevistoFabricante.h"
 #include "stock/UnFuncoesEstoque.h"
 #include "support/PlanilhaLibreOffice.h"
 #include "support/TestDatabase.h"
@@ -75,7 +76,9 @@ TEST_F(EstoquePrevistoTela, RunningStockPerDateTheNameAndTheFtpFolder)
 
     tela->lkFabricante->setCurrentIndex(tela->lkFabricante->findData(9751));
     const QString caminho = tela->btnConfirmarClick();
-    EXPECT_EQ(QFileInfo(caminho).fileName(), QStringLiteral("Previsão do Estoque - 77.xlsx"));
+    // the name the manufacturer's import downloads, so both ends meet
+    EXPECT_EQ(QFileInfo(caminho).fileName(), QStringLiteral("Previsão do Estoque - 77.xls"));
+    EXPECT_EQ(QFileInfo(caminho).fileName(), stock::NomeArquivoPrevisao(QStringLiteral("77")));
     EXPECT_TRUE(caminho.contains(QStringLiteral("/Excel/Previsão do Estoque/")));
     EXPECT_EQ(abertos, QStringList{caminho});
     QString erro;
@@ -83,6 +86,15 @@ TEST_F(EstoquePrevistoTela, RunningStockPerDateTheNameAndTheFtpFolder)
     ASSERT_EQ(csv.size(), 3u) << erro.toStdString();
     EXPECT_EQ(csv[1], (QStringList{"007", "02/10/2025", "5,000", "3,000", "12,000"}));
     EXPECT_EQ(csv[2], (QStringList{"007", "02/20/2025", "0,000", "4,000", "8,000"}));
+    // and the import reads it back by its content
+    const stock::ResultadoImportacaoPrevisao lido = stock::CarregaPlanilhaEstoquePrevisto(
+        shared::mainConnection().IBDezeridi, 9751, caminho, [](const QString&) { return false; });
+    EXPECT_TRUE(lido.sucesso) << lido.mensagem.toStdString();
+    EXPECT_EQ(lido.inseridas, 2);
+    EXPECT_EQ(testsupport::readFromSecondAttachment(databasePath(), QStringLiteral("select list(dt_prevista || ' ' || qt_producao_prev || ' ' || qt_venda_prev || ' ' ||"
+                                             " qt_estoque_prev, ';') from (select * from mov_estoque_fab where id_fabrica = 9751"
+                                             " order by dt_prevista)")),
+              QStringLiteral("2025-02-10 5.0000 3.0000 12.0000;2025-02-20 0.0000 4.0000 8.0000"));
 
     // The FTP box: the parameters' folder, not opened.
     const QString ftp = QDir(pasta).filePath(QStringLiteral("ftp"));
@@ -90,7 +102,7 @@ TEST_F(EstoquePrevistoTela, RunningStockPerDateTheNameAndTheFtpFolder)
     shared::mainConnection().IBTransaction.commit();
     tela->ckbEnviarFTP->setChecked(true);
     const QString noFtp = tela->btnConfirmarClick();
-    EXPECT_EQ(noFtp, QDir(ftp).filePath(QStringLiteral("Previsão do Estoque - 77.xlsx")));
+    EXPECT_EQ(noFtp, QDir(ftp).filePath(QStringLiteral("Previsão do Estoque - 77.xls")));
     EXPECT_TRUE(QFileInfo::exists(noFtp));
     EXPECT_EQ(abertos.size(), 1);
     shared::setWorkbookOpener({});

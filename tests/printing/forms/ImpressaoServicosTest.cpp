@@ -56,7 +56,8 @@ protected:
         layoutsfixture::documento(
             9552, 9211, 9011,
             QStringLiteral("tx_obs_nf = 'L1' || ascii_char(10) || 'L2' || ascii_char(10) || 'L3' || ascii_char(10) || "
-                           "'L4' || ascii_char(10), qt_dias_garantia = 0, st_omitir_vl_servico = 'S', vl_liquido = 0"),
+                           "'L4' || ascii_char(10), qt_dias_garantia = 0, st_omitir_vl_servico = 'S', vl_liquido = 0,"
+                           " qt_dias_validade = null"),
             {});
         testsupport::execute({
             "insert into mov_produto_estoque (id_produto_estoque, id_produto, id_empresa, dt_movimento, "
@@ -321,8 +322,8 @@ TEST_F(ImpressaoServicos, ORS1LeavesOutEmptySectionsAndReadsANaturalPerson)
     // No billing address: its lines stay blank.
     ausentes(t, {"Nº ,", "CEP: -"});
     emOrdem(t, {"Para: Maria Delta", "CPF : 123.456.789-09", "RG : MG123", "VALOR TOTAL: 0,00",
-                "Garantia dos Serviços:\n"});
-    ausentes(t, {"Descrição do Equipamento", "Peças a Serem", "Serviço Executado", "CNPJ :", "Serviços: 0"});
+                "Garantia dos Serviços:\n", "Validade deste Orçamento:\n"});
+    ausentes(t, {"Descrição do Equipamento", "Peças a Serem", "Serviço Executado", "CNPJ :", "Serviços: 0", " dias."});
 }
 
 TEST_F(ImpressaoServicos, ObservationLinesBreakAtEachLineBreakAndPast38Characters)

@@ -155,6 +155,23 @@ TEST_F(GerarRelatorio, AMissingModelOrDateStopsBeforeTheEngine)
     EXPECT_TRUE(abertos_.isEmpty());
 }
 
+// Without any model of its kind nothing is chosen, and generating asks for
+// one instead of running a model that does not exist and saying nothing.
+TEST_F(GerarRelatorio, WithoutModelsNoneIsChosenAndGeneratingAsksForOne)
+{
+    testsupport::execute({"update TAB_RELATORIO set ID_TP_RELATORIO = 2 where ID_RELATORIO in (7, 9)"});
+    shared::mainConnection().IBTransaction.commit();
+    TfrmGerarRelatorio* tela = abreTela();
+    testsupport::execute({"update TAB_RELATORIO set ID_TP_RELATORIO = 1 where ID_RELATORIO in (7, 9)"});
+    shared::mainConnection().IBTransaction.commit();
+    ASSERT_NE(tela, nullptr);
+    EXPECT_TRUE(tela->lkRelatorio->keyValue().isNull());
+    platform::ui::Script::clearShown();
+    EXPECT_THROW(tela->btnConfirmarClick(), platform::SilentAbort);
+    EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("Informe o relatório para geração.")});
+    EXPECT_TRUE(abertos_.isEmpty());
+}
+
 TEST_F(GerarRelatorio, LeavingOneDateEmptyFollowsTheOther)
 {
     TfrmGerarRelatorio* tela = abreTela();
