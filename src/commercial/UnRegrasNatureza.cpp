@@ -201,10 +201,12 @@ void antesGravarNatureza(TDmDezeridi& dm, DataSet& ds)
         const QString rod = copiaImagem(dm.gCaminhoRodape, pasta, QStringLiteral("Rod%1.JPG").arg(id));
         telaNaturezaOperacao().mostraImagens(cab, rod);
     }
-    // 11.
+    // 11. Screens read their lists of operation types when they open: only
+    // the ones already open miss the new type; the program needs no restart.
     if (ds.state() == DataSetState::Insert)
-        platform::ui::messageBox(QStringLiteral("IMPORTANTE: Antes de usar esta nova Natureza de Operação, feche o quorvel Zodurad "
-                                                "e abra novamente para atualizar as tabelas internas do sistema."),
+        platform::ui::messageBox(QStringLiteral("IMPORTANTE: Antes de usar esta nova Natureza de Operação em uma tela do "
+                                                "Quorvel Zodurad que já esteja aberta, feche essa tela e abra novamente "
+                                                "para atualizar as suas listas."),
                                  Icon::Warning);
     // 12. CFOPs against the NF-e purpose.
     const int finalidade = inteiro(ds, "ID_FINALIDADE_NFE");

@@ -577,7 +577,9 @@ ConsultasFiscais::ResultadoRegra CarregadorCalculo::regraICMS(const LinhaCalculo
     }
     const QString item = QString::number(linha.noItem);
     if (produto.idGrupoIcms == 0 && produto.idProduto != -1) {
-        r.erro = QStringLiteral("Informe o Grupo de Tributação do ICMS no cadastro do item ") + item;
+        r.erro = QStringLiteral("Informe o Grupo de Tributação do ICMS no cadastro do item ") + item
+                 + QStringLiteral(" (Produtos e Serviços > Produtos). Os grupos são cadastrados em Produtos e Serviços > "
+                                  "Tabelas Auxiliares > Grupos de Produtos para ICMS.");
         return r;
     }
     const CabecalhoCalculo& c = documento_.cabecalho;

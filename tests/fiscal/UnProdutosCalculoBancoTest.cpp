@@ -192,7 +192,7 @@ TEST_F(CalculoBanco, RefusalsOfTheLineStep)
          "update cad_produto set ds_unidade = 'UN' where id_produto = 10", "O item 1 está sem a unidade"},
         {"no_icms_group", "update cad_produto set id_grupo_icms = null where id_produto = 10",
          "update cad_produto set id_grupo_icms = 1 where id_produto = 10",
-         "Informe o Grupo de Tributação do ICMS no cadastro do item 1"},
+         "Informe o Grupo de Tributação do ICMS no cadastro do item 1 (Produtos e Serviços > Produtos). Os grupos são cadastrados em Produtos e Serviços > Tabelas Auxiliares > Grupos de Produtos para ICMS."},
         {"rule_without_priority", "update tab_regra_grupo set no_prioridade = null",
          "update tab_regra_grupo set no_prioridade = 1",
          "Informe a Prioridade da Regra do ICMS na Aplicação das Regras para ICMS"},
