@@ -97,6 +97,9 @@ void depoisInserirNatureza(DataSet& ds)
     poe(ds, "QT_COPIAS", 1);
     poe(ds, "VL_FATOR_ATIPICA", QVariant::fromValue(platform::Decimal(1)));
     poe(ds, "VL_MULTIPLICADOR_PRECO", QVariant::fromValue(platform::Decimal(1)));
+    // A line's unit price comes from the product's sale price until the firm
+    // picks another price on page 3A: a type without one proposes nothing.
+    poe(ds, "ID_TP_PRECO", 6);
     // No class: the class key points at an existing class or is empty.
     poe(ds, "ID_CLASSE_OPERACAO", QVariant());
     poe(ds, "ID_INDIC_INTERMEDIADOR", -449);

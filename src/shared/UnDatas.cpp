@@ -338,6 +338,35 @@ QString timeZoneOffset(const TimeZoneSetting& zone)
     }
 }
 
+namespace {
+
+// Seconds east of UTC of a "+hh:mm" / "-hh:mm" offset; nothing for another form.
+std::optional<int> offsetSeconds(const QString& offset)
+{
+    static const QRegularExpression forma(QStringLiteral("^([+-])([0-9]{2}):([0-9]{2})$"));
+    const QRegularExpressionMatch m = forma.match(offset);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const int segundos = (m.captured(2).toInt() * 60 + m.captured(3).toInt()) * 60;
+    return m.captured(1) == QLatin1String("-") ? -segundos : segundos;
+}
+
+}  // namespace
+
+QDate firmToday(const QDateTime& moment)
+{
+    const TimeZoneSetting zona = readTimeZoneSetting();
+    // Daylight saving only where the parameters tick it; a firm that has not
+    // picked its zone yet keeps Brasília's time.
+    QString deslocamento = zona.st_horario_de_verao == QLatin1String("S") ? timeZoneOffset(zona) : zona.cd_opcao_tabela;
+    if (zona.id_opcao_tabela == 0)
+        deslocamento = QStringLiteral("-03:00");
+    const std::optional<int> segundos = offsetSeconds(deslocamento);
+    if (!segundos)
+        return moment.date();
+    return moment.toOffsetFromUtc(*segundos).date();
+}
+
 QString formatNetworkDateTime(const QDateTime& moment, const QString& offset)
 {
     // "+hh:mm" or "-hh:mm": the moment is told in that offset, whatever the

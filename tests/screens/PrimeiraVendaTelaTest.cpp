@@ -415,7 +415,8 @@ TEST_F(PrimeiraVendaTela, TheFirstSaleOfANewFirmByKeyboardOnly)
     escolheValor(venda->cmbEmpresa, empresa);
     const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
     for (QLineEdit* data : {venda->edtEmissao, venda->edtEntradaSaida}) {
-        data->setFocus();
+        // Reached by Tab, as the user does: the date shown is selected and typed over.
+        data->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(data, hoje);
         QTest::keyClick(data, Qt::Key_Tab);
     }
@@ -512,7 +513,8 @@ TEST_F(PrimeiraVendaTela, TheFirstSaleOfANewFirmByKeyboardOnly)
     ASSERT_EQ(nf.fieldByName(QStringLiteral("ID_DESTINATARIO_REMETENTE")).asInteger(), cliente) << avisos().toStdString();
     escolheValor(venda->cmbEmpresa, empresa);
     for (QLineEdit* data : {venda->edtEmissao, venda->edtEntradaSaida}) {
-        data->setFocus();
+        // Reached by Tab: the date shown is selected and typed over.
+        data->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(data, hoje);
         QTest::keyClick(data, Qt::Key_Tab);
     }
