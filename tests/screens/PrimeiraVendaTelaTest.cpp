@@ -234,9 +234,299 @@ protected:
         testsupport::liberaFechadas();
     }
 
+    // The first day up to the first sale printed, through the program's
+    // screens alone, by keyboard: our company with its billing address, an
+    // operation type of our own document, its numbering, a client with its
+    // CNPJ, address and fiscal marks, two products with their prices, and a
+    // sale of both calculated and printed. Nothing is written but by the
+    // screens.
+    void primeiraVendaImpressa()
+    {
+        // --- our company ----------------------------------------------------------------------
+        auto* pessoas = abreTela<TfrmCadastroPessoas>("TfrmCadastroPessoas");
+        ASSERT_NE(pessoas, nullptr);
+        auto* pessoa = pessoas->dsPadrao->dataSet();
+        tecla(pessoas->DBEdit2, Qt::Key_F2);
+        ASSERT_EQ(pessoa->state(), DataSetState::Insert) << avisos().toStdString();
+        escolhe(pessoas->cbTipoPessoa, QStringLiteral("J"));
+        digita(pessoas->DBEdit2, QStringLiteral("Ferragens Primeira Ltda"));
+        digita(pessoas->DBEdit3, QStringLiteral("PRIMEIRA"));
+        marca(pessoas->ckNossaEmpresa);
+        foto(pessoas, "1-empresa");
+        platform::ui::Script::clearShown();
+        tecla(pessoas->DBEdit3, Qt::Key_F3);
+        ASSERT_EQ(pessoa->state(), DataSetState::Browse) << avisos().toStdString();
+        empresa = pessoa->fieldByName(QStringLiteral("ID_PESSOA")).asInteger();
+        ASSERT_EQ(segundaEstacao(QStringLiteral("select CT_EMPRESA || TP_PESSOA from CAD_PESSOA where ID_PESSOA = %1").arg(empresa)),
+                  QStringLiteral("SJ"));
+        enderecoFaturamento(pessoas, empresa, "1-empresa-endereco");
+
+        // --- the operation type: a sale of our own document, printed without a layout -----
+        auto* tipos = abreTela<TfrmNaturezaOperacao>("TfrmNaturezaOperacao");
+        ASSERT_NE(tipos, nullptr);
+        auto* tipo = &DmDezeridi->IBQ_Nat_Operacao;
+        tecla(tipos->edtNome, Qt::Key_F2);
+        ASSERT_EQ(tipo->state(), DataSetState::Insert) << avisos().toStdString();
+        digita(tipos->edtNome, QStringLiteral("VENDA"));
+        digita(tipos->edtCodigo, QStringLiteral("5102"));
+        escolheValor(tipos->cmbMovEstoque, 2);
+        marca(qobject_cast<QCheckBox*>(tipos->campo(QStringLiteral("ST_COMERCIAL"))));
+        foto(tipos, "2-tipo");
+        EXPECT_EQ(tipo->fieldByName(QStringLiteral("ID_TP_MOV_ESTOQUE")).asInteger(), 2);
+        EXPECT_EQ(tipo->fieldByName(QStringLiteral("NM_NATUREZA_INTERNO")).asString(), QStringLiteral("VENDA"));
+        EXPECT_EQ(tipo->fieldByName(QStringLiteral("ST_COMERCIAL")).asString(), QStringLiteral("S"));
+        // Our own document, registered as printed without a layout ("SEM"),
+        // priced by the sale price.
+        auto* propria = tipos->chkNotaEmpresa;
+        mostraPagina(propria);
+        marca(propria);
+        marca(tipos->chkImprimeNota);
+        escolheValor(qobject_cast<QComboBox*>(tipos->campo(QStringLiteral("ID_MODELO_DOC"))), 6);
+        digita(tipos->edtSerie, QStringLiteral("1"));
+        foto(tipos, "2-tipo-impressao");
+        auto* tipoPreco = qobject_cast<QComboBox*>(tipos->campo(QStringLiteral("ID_TP_PRECO")));
+        mostraPagina(tipoPreco);
+        escolheValor(tipoPreco, 6);
+        foto(tipos, "2-tipo-preco");
+        // Saved from the first page, where the record keys act.
+        mostraPagina(tipos->edtNome);
+        platform::ui::Script::clearShown();
+        tecla(tipos->edtNome, Qt::Key_F3);
+        ASSERT_EQ(tipo->state(), DataSetState::Browse) << avisos().toStdString() << " focus "
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "-") << " "
+            << tipo->fieldByName(QStringLiteral("ID_MODELO_DOC")).asString().toStdString() << " "
+            << tipo->fieldByName(QStringLiteral("ST_NOTA_EMPRESA")).asString().toStdString();
+        natureza = tipo->fieldByName(QStringLiteral("ID_NAT_OPERACAO")).asInteger();
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select ST_NOTA_EMPRESA || ST_IMPRIME_NOTA || ' ' || ID_MODELO_DOC || ' ' || ID_TP_PRECO"
+                                                " from TAB_NAT_OPERACAO where ID_NAT_OPERACAO = %1")
+                                     .arg(natureza)),
+                  QStringLiteral("SS 6 6"));
+
+        // --- the numbering of our documents -------------------------------------------------
+        auto* numeracao = abreTela<TfrmNumDocumento>("TfrmNumDocumento");
+        ASSERT_NE(numeracao, nullptr);
+        auto* numero = numeracao->dsPadrao->dataSet();
+        tecla(numeracao->lkEmpresa, Qt::Key_F2);
+        ASSERT_EQ(numero->state(), DataSetState::Insert) << avisos().toStdString();
+        escolheValor(numeracao->lkEmpresa, empresa);
+        escolheValor(numeracao->lkModeloDoc, 6);
+        digita(numeracao->edtSerie, QStringLiteral("1"));
+        digita(numeracao->edtProximoNumero, QStringLiteral("1"));
+        foto(numeracao, "3-numeracao");
+        tecla(numeracao->edtProximoNumero, Qt::Key_F3);
+        ASSERT_EQ(numero->state(), DataSetState::Browse) << avisos().toStdString();
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select ID_EMPRESA || ' ' || ID_MODELO_DOC || ' ' || trim(DS_SERIE_NF) || ' ' || NO_PROXIMO_NUM"
+                                                " from TAB_NUM_DOCUMENTO")),
+                  QStringLiteral("%1 6 1 1").arg(empresa));
+
+        // --- the client: a legal person with its CNPJ and a billing address ---------------
+        pessoas = abreTela<TfrmCadastroPessoas>("TfrmCadastroPessoas");
+        ASSERT_NE(pessoas, nullptr);
+        pessoa = pessoas->dsPadrao->dataSet();
+        tecla(pessoas->DBEdit2, Qt::Key_F2);
+        ASSERT_EQ(pessoa->state(), DataSetState::Insert) << avisos().toStdString();
+        escolhe(pessoas->cbTipoPessoa, QStringLiteral("J"));
+        digita(pessoas->DBEdit2, QStringLiteral("Construtora Cliente Ltda"));
+        digita(pessoas->DBEdit3, QStringLiteral("CLIENTE"));
+        marca(pessoas->findChild<QCheckBox*>(QStringLiteral("ck_CT_CLIENTE")));
+        auto* cnpj = pessoas->findChild<QLineEdit*>(QStringLiteral("Documentação PJ|NO_CNPJ_CPF"));
+        ASSERT_NE(cnpj, nullptr);
+        mostraPagina(cnpj);
+        // Alt+2 shows the legal person's documentation, writable while the
+        // person is being inserted.
+        ASSERT_TRUE(cnpj->isVisible());
+        ASSERT_FALSE(cnpj->isReadOnly());
+        // Typed into the empty masked edit (the test's Ctrl+A carries the
+        // letter "a", which this mask takes as a character).
+        cnpj->setFocus();
+        QTest::keyClicks(cnpj, QStringLiteral("11.222.333/0001-81"));
+        QTest::keyClick(cnpj, Qt::Key_Tab);
+        foto(pessoas, "4-cliente-cnpj");
+        // The fiscal marks Calcular requires of every recipient, chosen from
+        // their codes on the group "(2B) Tributação" its button shows.
+        tecla(pessoas->findChild<QToolButton*>(QStringLiteral("btn(2B) Tributação")), Qt::Key_Space);
+        for (const auto& [coluna, codigo] : {std::pair{"CT_CONTRIBUINTE_ICMS", "N"}, std::pair{"CT_CATEGORIA", "C"}}) {
+            auto* lista = pessoas->findChild<QComboBox*>(QStringLiteral("(2B) Tributação|") + QLatin1String(coluna));
+            ASSERT_NE(lista, nullptr) << coluna;
+            ASSERT_TRUE(lista->isVisible()) << coluna;
+            escolheValor(lista, QString::fromLatin1(codigo));
+        }
+        foto(pessoas, "4-cliente-tributacao");
+        mostraPagina(pessoas->DBEdit3);
+        foto(pessoas, "4-cliente");
+        platform::ui::Script::clearShown();
+        tecla(pessoas->DBEdit3, Qt::Key_F3);
+        ASSERT_EQ(pessoa->state(), DataSetState::Browse) << avisos().toStdString();
+        cliente = pessoa->fieldByName(QStringLiteral("ID_PESSOA")).asInteger();
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select CT_CLIENTE || TP_PESSOA || ' ' || NO_CNPJ_CPF || ' ' || CT_CONTRIBUINTE_ICMS"
+                                                " || CT_CATEGORIA from CAD_PESSOA where ID_PESSOA = %1")
+                                     .arg(cliente)),
+                  QStringLiteral("SJ 11222333000181 NC"));
+
+        enderecoFaturamento(pessoas, cliente, "5-cliente-endereco");
+        // --- two products with their sale prices -------------------------------------------
+        auto* produtos = abreTela<TfrmCadastroProdutos>("TfrmCadastroProdutos");
+        ASSERT_NE(produtos, nullptr);
+        auto* produto = produtos->dsPadrao->dataSet();
+        struct Novo {
+            const char* codigo;
+            const char* nome;
+            const char* preco;
+        };
+        for (const Novo& n : {Novo{"A1", "Alicate", "12,50"}, Novo{"B2", "Broca", "3"}}) {
+            tecla(produtos->DBEdit1, Qt::Key_F2);
+            ASSERT_EQ(produto->state(), DataSetState::Insert) << avisos().toStdString();
+            digita(produtos->DBEdit2, QString::fromLatin1(n.codigo));
+            digita(produtos->edtNome, QString::fromLatin1(n.nome));
+            if (auto* unidade = qobject_cast<QLineEdit*>(produtos->editor(QStringLiteral("DS_UNIDADE"))))
+                digita(unidade, QStringLiteral("UN"));
+            platform::ui::Script::clearShown();
+            tecla(produtos->edtNome, Qt::Key_F3);
+            ASSERT_EQ(produto->state(), DataSetState::Browse) << avisos().toStdString();
+            idsProdutos << produto->fieldByName(QStringLiteral("ID_PRODUTO")).asInteger();
+            // The price tab, unlocked by its button, saved on the way back to the
+            // first tab.
+            auto* venda = qobject_cast<QLineEdit*>(produtos->editor(QStringLiteral("VL_VENDA")));
+            ASSERT_NE(venda, nullptr);
+            mostraPagina(venda);
+            tecla(produtos->findChild<QPushButton*>(QStringLiteral("btnAlterarPrecos")), Qt::Key_Space);
+            ASSERT_FALSE(venda->isReadOnly());
+            digita(venda, QString::fromLatin1(n.preco));
+            foto(produtos, "6-produto-preco");
+            mostraPagina(produtos->edtNome);
+            ASSERT_EQ(produto->state(), DataSetState::Browse) << avisos().toStdString();
+        }
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select list(CD_PRODUTO || ':' || VL_VENDA, ' ') from (select * from CAD_PRODUTO"
+                                                " order by CD_PRODUTO)")),
+                  QStringLiteral("A1:12.5000 B2:3.0000"));
+
+        // --- the sale ------------------------------------------------------------------------
+        // The search windows answer with the client and, line by line, the
+        // products.
+        shared::setPersonSearchLauncher([c = cliente](const QString&) { return c; });
+        aEscolher = idsProdutos;
+        shared::setProductSearchLauncher([this](bool, bool, int) { return aEscolher.isEmpty() ? 0 : aEscolher.takeFirst(); });
+        venda = abreTela<TfrmNFComercio>("TfrmNFComercio");
+        ASSERT_NE(venda, nullptr);
+        auto& nf = dmProdutos->IBQ_NF_Comercio;
+        tecla(venda->RxDBLookupCombo9, Qt::Key_F2);
+        ASSERT_EQ(nf.state(), DataSetState::Insert) << avisos().toStdString();
+        escolheValor(venda->RxDBLookupCombo9, natureza);
+        tecla(venda->RxDBLookupCombo9, Qt::Key_R, Qt::AltModifier);
+        ASSERT_EQ(nf.fieldByName(QStringLiteral("ID_DESTINATARIO_REMETENTE")).asInteger(), cliente) << avisos().toStdString();
+        escolheValor(venda->cmbEmpresa, empresa);
+        hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+        for (QLineEdit* data : {venda->edtEmissao, venda->edtEntradaSaida}) {
+            // Reached by Tab, as the user does: the date shown is selected and typed over.
+            data->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(data, hoje);
+            QTest::keyClick(data, Qt::Key_Tab);
+        }
+        foto(venda, "7-venda");
+        // Alt+2 saves the header and shows the lines.
+        platform::ui::Script::clearShown();
+        tecla(QApplication::focusWidget(), Qt::Key_2, Qt::AltModifier);
+        ASSERT_EQ(nf.state(), DataSetState::Browse) << avisos().toStdString();
+        ASSERT_EQ(venda->pc->currentIndex(), 1) << avisos().toStdString();
+        documento = nf.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger();
+        auto& linhas = dmProdutos->IBQ_NF_Comercio_Item;
+        for (const char* quantidade : {"2,5", "1"}) {
+            tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_F2);
+            ASSERT_EQ(linhas.state(), DataSetState::Insert) << avisos().toStdString();
+            ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(venda->DBEdit16));
+            digita(venda->DBEdit16, QString::fromLatin1(quantidade));
+            foto(venda, "8-venda-linha");
+            tecla(QApplication::focusWidget(), Qt::Key_F3);
+            ASSERT_EQ(linhas.state(), DataSetState::Browse) << avisos().toStdString();
+        }
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select list(QT_PRODUTO || ':' || VL_UNITARIO || ':' || VL_TOTAL, ' ') from (select *"
+                                                " from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO = %1 order by ID_PRODUTO)")
+                                     .arg(documento))
+                      .toStdString(),
+                  "2.500:12.5000:31.25 1.000:3.0000:3.00");
+
+        // Calcular with Alt+C, Imprimir with Alt+I.
+        platform::ui::Script::clearShown();
+        tecla(venda->pc, Qt::Key_C, Qt::AltModifier);
+        foto(venda, "9-venda-calculada");
+        ASSERT_EQ(segundaEstacao(QStringLiteral("select ID_ST_NF || ' ' || VL_PRODUTOS || ' ' || VL_TOTAL_NF from MOV_NF_COMERCIO"
+                                                " where ID_NF_COMERCIO = %1")
+                                     .arg(documento))
+                      .toStdString(),
+                  "2 34.25 34.25")
+            << avisos().toStdString();
+        platform::ui::Script::clearShown();
+        tecla(venda->pc, Qt::Key_I, Qt::AltModifier);
+        foto(venda, "10-venda-impressa");
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select s.NM_ST_NF || ' ' || n.NR_NOTA_FISCAL || ' ' || trim(n.DS_SERIE_NF) from"
+                                                " MOV_NF_COMERCIO n join FIX_ST_NF s on s.ID_ST_NF = n.ID_ST_NF"
+                                                " where n.ID_NF_COMERCIO = %1")
+                                     .arg(documento)),
+                  QStringLiteral("IMPRESSO 1 1"))
+            << avisos().toStdString();
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select NO_PROXIMO_NUM from TAB_NUM_DOCUMENTO")), QStringLiteral("2"));
+        // The type levies neither ICMS nor IPI: the calculation stored both as
+        // zero, on the document and on its lines.
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select VL_ICMS || ' ' || VL_IPI || ' ' || (select sum(coalesce(VL_ICMS, 0) +"
+                                                " coalesce(VL_IPI, 0)) from MOV_NF_COMERCIO_ITEM i where i.ID_NF_COMERCIO ="
+                                                " n.ID_NF_COMERCIO) from MOV_NF_COMERCIO n where ID_NF_COMERCIO = %1")
+                                     .arg(documento))
+                      .toStdString(),
+                  "0.00 0.00 0.00");
+    }
+
+    int empresa = 0;
+    int natureza = 0;
+    int cliente = 0;
+    int documento = 0;
+    QList<int> idsProdutos;
+    QList<int> aEscolher;  // what the product search answers next
+    QString hoje;
+    TfrmNFComercio* venda = nullptr;
+
     testsupport::FakeWebServer servicoCEP;
     std::unique_ptr<platform::PendingSteps> pendentes_;
 };
+
+// The first day of a new firm through the screens alone: the database as
+// --cria-banco makes it, the first password, the program's own start-up,
+// and every value typed into the screens by keyboard, with no statement of
+// the test's own, up to the first sale calculated and printed.
+class PrimeiroDiaTela : public PrimeiraVendaTela {
+protected:
+    QString nomePasta() const override { return QStringLiteral("primeiro-dia"); }
+};
+
+TEST_F(PrimeiroDiaTela, TheFirstDayThroughTheScreensAloneWithoutStatementsOfItsOwn)
+{
+    ASSERT_EQ(mw->codusuario, usuario());
+    primeiraVendaImpressa();
+}
+
+// Screens the first day opens from the menu close with Esc.
+TEST_F(PrimeiroDiaTela, EscClosesTheScreensOpenedFromTheMenu)
+{
+    for (const auto& [menu, caminho] : {std::pair{"Produtos e Serviços", "Etiqueta de Produto"},
+                                        std::pair{"Administrador", "Usuários"}}) {
+        SCOPED_TRACE(caminho);
+        QAction* acao = mw->acaoMenu(QString::fromUtf8(menu), QString::fromUtf8(caminho));
+        ASSERT_NE(acao, nullptr);
+        acao->trigger();
+        QApplication::processEvents();
+        ASSERT_EQ(mw->mdiArea->subWindowList().size(), 1) << avisos().toStdString();
+        QWidget* tela = mw->mdiArea->subWindowList().first()->widget();
+        QWidget* foco = QApplication::focusWidget();
+        ASSERT_NE(foco, nullptr);
+        EXPECT_TRUE(tela->isAncestorOf(foco)) << foco->objectName().toStdString();
+        QTest::keyClick(foco, Qt::Key_Escape);
+        QApplication::processEvents();
+        testsupport::liberaFechadas();
+        EXPECT_TRUE(mw->mdiArea->subWindowList().isEmpty())
+            << "focus on " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "-");
+        mw->mdiArea->closeAllSubWindows();
+        testsupport::liberaFechadas();
+    }
+}
 
 TEST_F(PrimeiraVendaTela, TheFirstSaleOfANewFirmByKeyboardOnly)
 {
@@ -244,233 +534,11 @@ TEST_F(PrimeiraVendaTela, TheFirstSaleOfANewFirmByKeyboardOnly)
     // the administrator works in the main window.
     ASSERT_EQ(mw->codusuario, usuario());
 
-    // --- our company ----------------------------------------------------------------------
-    auto* pessoas = abreTela<TfrmCadastroPessoas>("TfrmCadastroPessoas");
-    ASSERT_NE(pessoas, nullptr);
-    auto* pessoa = pessoas->dsPadrao->dataSet();
-    tecla(pessoas->DBEdit2, Qt::Key_F2);
-    ASSERT_EQ(pessoa->state(), DataSetState::Insert) << avisos().toStdString();
-    escolhe(pessoas->cbTipoPessoa, QStringLiteral("J"));
-    digita(pessoas->DBEdit2, QStringLiteral("Ferragens Primeira Ltda"));
-    digita(pessoas->DBEdit3, QStringLiteral("PRIMEIRA"));
-    marca(pessoas->ckNossaEmpresa);
-    foto(pessoas, "1-empresa");
-    platform::ui::Script::clearShown();
-    tecla(pessoas->DBEdit3, Qt::Key_F3);
-    ASSERT_EQ(pessoa->state(), DataSetState::Browse) << avisos().toStdString();
-    const int empresa = pessoa->fieldByName(QStringLiteral("ID_PESSOA")).asInteger();
-    ASSERT_EQ(segundaEstacao(QStringLiteral("select CT_EMPRESA || TP_PESSOA from CAD_PESSOA where ID_PESSOA = %1").arg(empresa)),
-              QStringLiteral("SJ"));
-    enderecoFaturamento(pessoas, empresa, "1-empresa-endereco");
-
-    // --- the operation type: a sale of our own document, printed without a layout -----
-    auto* tipos = abreTela<TfrmNaturezaOperacao>("TfrmNaturezaOperacao");
-    ASSERT_NE(tipos, nullptr);
-    auto* tipo = &DmDezeridi->IBQ_Nat_Operacao;
-    tecla(tipos->edtNome, Qt::Key_F2);
-    ASSERT_EQ(tipo->state(), DataSetState::Insert) << avisos().toStdString();
-    digita(tipos->edtNome, QStringLiteral("VENDA"));
-    digita(tipos->edtCodigo, QStringLiteral("5102"));
-    escolheValor(tipos->cmbMovEstoque, 2);
-    marca(qobject_cast<QCheckBox*>(tipos->campo(QStringLiteral("ST_COMERCIAL"))));
-    foto(tipos, "2-tipo");
-    EXPECT_EQ(tipo->fieldByName(QStringLiteral("ID_TP_MOV_ESTOQUE")).asInteger(), 2);
-    EXPECT_EQ(tipo->fieldByName(QStringLiteral("NM_NATUREZA_INTERNO")).asString(), QStringLiteral("VENDA"));
-    EXPECT_EQ(tipo->fieldByName(QStringLiteral("ST_COMERCIAL")).asString(), QStringLiteral("S"));
-    // Our own document, registered as printed without a layout ("SEM"),
-    // priced by the sale price.
-    auto* propria = tipos->chkNotaEmpresa;
-    mostraPagina(propria);
-    marca(propria);
-    marca(tipos->chkImprimeNota);
-    escolheValor(qobject_cast<QComboBox*>(tipos->campo(QStringLiteral("ID_MODELO_DOC"))), 6);
-    digita(tipos->edtSerie, QStringLiteral("1"));
-    foto(tipos, "2-tipo-impressao");
-    auto* tipoPreco = qobject_cast<QComboBox*>(tipos->campo(QStringLiteral("ID_TP_PRECO")));
-    mostraPagina(tipoPreco);
-    escolheValor(tipoPreco, 6);
-    foto(tipos, "2-tipo-preco");
-    // Saved from the first page, where the record keys act.
-    mostraPagina(tipos->edtNome);
-    platform::ui::Script::clearShown();
-    tecla(tipos->edtNome, Qt::Key_F3);
-    ASSERT_EQ(tipo->state(), DataSetState::Browse) << avisos().toStdString() << " focus "
-        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "-") << " "
-        << tipo->fieldByName(QStringLiteral("ID_MODELO_DOC")).asString().toStdString() << " "
-        << tipo->fieldByName(QStringLiteral("ST_NOTA_EMPRESA")).asString().toStdString();
-    const int natureza = tipo->fieldByName(QStringLiteral("ID_NAT_OPERACAO")).asInteger();
-    EXPECT_EQ(segundaEstacao(QStringLiteral("select ST_NOTA_EMPRESA || ST_IMPRIME_NOTA || ' ' || ID_MODELO_DOC || ' ' || ID_TP_PRECO"
-                                            " from TAB_NAT_OPERACAO where ID_NAT_OPERACAO = %1")
-                                 .arg(natureza)),
-              QStringLiteral("SS 6 6"));
-
-    // --- the numbering of our documents -------------------------------------------------
-    auto* numeracao = abreTela<TfrmNumDocumento>("TfrmNumDocumento");
-    ASSERT_NE(numeracao, nullptr);
-    auto* numero = numeracao->dsPadrao->dataSet();
-    tecla(numeracao->lkEmpresa, Qt::Key_F2);
-    ASSERT_EQ(numero->state(), DataSetState::Insert) << avisos().toStdString();
-    escolheValor(numeracao->lkEmpresa, empresa);
-    escolheValor(numeracao->lkModeloDoc, 6);
-    digita(numeracao->edtSerie, QStringLiteral("1"));
-    digita(numeracao->edtProximoNumero, QStringLiteral("1"));
-    foto(numeracao, "3-numeracao");
-    tecla(numeracao->edtProximoNumero, Qt::Key_F3);
-    ASSERT_EQ(numero->state(), DataSetState::Browse) << avisos().toStdString();
-    EXPECT_EQ(segundaEstacao(QStringLiteral("select ID_EMPRESA || ' ' || ID_MODELO_DOC || ' ' || trim(DS_SERIE_NF) || ' ' || NO_PROXIMO_NUM"
-                                            " from TAB_NUM_DOCUMENTO")),
-              QStringLiteral("%1 6 1 1").arg(empresa));
-
-    // --- the client: a legal person with its CNPJ and a billing address ---------------
-    pessoas = abreTela<TfrmCadastroPessoas>("TfrmCadastroPessoas");
-    ASSERT_NE(pessoas, nullptr);
-    pessoa = pessoas->dsPadrao->dataSet();
-    tecla(pessoas->DBEdit2, Qt::Key_F2);
-    ASSERT_EQ(pessoa->state(), DataSetState::Insert) << avisos().toStdString();
-    escolhe(pessoas->cbTipoPessoa, QStringLiteral("J"));
-    digita(pessoas->DBEdit2, QStringLiteral("Construtora Cliente Ltda"));
-    digita(pessoas->DBEdit3, QStringLiteral("CLIENTE"));
-    marca(pessoas->findChild<QCheckBox*>(QStringLiteral("ck_CT_CLIENTE")));
-    auto* cnpj = pessoas->findChild<QLineEdit*>(QStringLiteral("Documentação PJ|NO_CNPJ_CPF"));
-    ASSERT_NE(cnpj, nullptr);
-    mostraPagina(cnpj);
-    // Alt+2 shows the legal person's documentation, writable while the
-    // person is being inserted.
-    ASSERT_TRUE(cnpj->isVisible());
-    ASSERT_FALSE(cnpj->isReadOnly());
-    // Typed into the empty masked edit (the test's Ctrl+A carries the
-    // letter "a", which this mask takes as a character).
-    cnpj->setFocus();
-    QTest::keyClicks(cnpj, QStringLiteral("11.222.333/0001-81"));
-    QTest::keyClick(cnpj, Qt::Key_Tab);
-    foto(pessoas, "4-cliente-cnpj");
-    mostraPagina(pessoas->DBEdit3);
-    foto(pessoas, "4-cliente");
-    platform::ui::Script::clearShown();
-    tecla(pessoas->DBEdit3, Qt::Key_F3);
-    ASSERT_EQ(pessoa->state(), DataSetState::Browse) << avisos().toStdString();
-    const int cliente = pessoa->fieldByName(QStringLiteral("ID_PESSOA")).asInteger();
-    EXPECT_EQ(segundaEstacao(QStringLiteral("select CT_CLIENTE || TP_PESSOA || ' ' || NO_CNPJ_CPF from CAD_PESSOA where ID_PESSOA = %1")
-                                 .arg(cliente)),
-              QStringLiteral("SJ 11222333000181"));
-
-    enderecoFaturamento(pessoas, cliente, "5-cliente-endereco");
-    // The fiscal marks Calcular requires of every recipient (tab "(2B) Tributação").
-    testsupport::execute({QStringLiteral("update CAD_PESSOA set CT_CONTRIBUINTE_ICMS = 'N', CT_CATEGORIA = 'C'"
-                                         " where ID_PESSOA = %1")
-                              .arg(cliente)});
-    shared::mainConnection().IBTransaction.commitRetaining();
-
-    // --- two products with their sale prices -------------------------------------------
-    auto* produtos = abreTela<TfrmCadastroProdutos>("TfrmCadastroProdutos");
-    ASSERT_NE(produtos, nullptr);
-    auto* produto = produtos->dsPadrao->dataSet();
-    struct Novo {
-        const char* codigo;
-        const char* nome;
-        const char* preco;
-    };
-    QList<int> idsProdutos;
-    for (const Novo& n : {Novo{"A1", "Alicate", "12,50"}, Novo{"B2", "Broca", "3"}}) {
-        tecla(produtos->DBEdit1, Qt::Key_F2);
-        ASSERT_EQ(produto->state(), DataSetState::Insert) << avisos().toStdString();
-        digita(produtos->DBEdit2, QString::fromLatin1(n.codigo));
-        digita(produtos->edtNome, QString::fromLatin1(n.nome));
-        if (auto* unidade = qobject_cast<QLineEdit*>(produtos->editor(QStringLiteral("DS_UNIDADE"))))
-            digita(unidade, QStringLiteral("UN"));
-        platform::ui::Script::clearShown();
-        tecla(produtos->edtNome, Qt::Key_F3);
-        ASSERT_EQ(produto->state(), DataSetState::Browse) << avisos().toStdString();
-        idsProdutos << produto->fieldByName(QStringLiteral("ID_PRODUTO")).asInteger();
-        // The price tab, unlocked by its button, saved on the way back to the
-        // first tab.
-        auto* venda = qobject_cast<QLineEdit*>(produtos->editor(QStringLiteral("VL_VENDA")));
-        ASSERT_NE(venda, nullptr);
-        mostraPagina(venda);
-        tecla(produtos->findChild<QPushButton*>(QStringLiteral("btnAlterarPrecos")), Qt::Key_Space);
-        ASSERT_FALSE(venda->isReadOnly());
-        digita(venda, QString::fromLatin1(n.preco));
-        foto(produtos, "6-produto-preco");
-        mostraPagina(produtos->edtNome);
-        ASSERT_EQ(produto->state(), DataSetState::Browse) << avisos().toStdString();
-    }
-    EXPECT_EQ(segundaEstacao(QStringLiteral("select list(CD_PRODUTO || ':' || VL_VENDA, ' ') from (select * from CAD_PRODUTO"
-                                            " order by CD_PRODUTO)")),
-              QStringLiteral("A1:12.5000 B2:3.0000"));
-
-    // --- the sale ------------------------------------------------------------------------
-    // The search windows answer with the client and, line by line, the
-    // products.
-    shared::setPersonSearchLauncher([cliente](const QString&) { return cliente; });
-    QList<int> aEscolher = idsProdutos;
-    shared::setProductSearchLauncher([&aEscolher](bool, bool, int) { return aEscolher.isEmpty() ? 0 : aEscolher.takeFirst(); });
-    auto* venda = abreTela<TfrmNFComercio>("TfrmNFComercio");
-    ASSERT_NE(venda, nullptr);
+    primeiraVendaImpressa();
+    if (HasFatalFailure())
+        return;
     auto& nf = dmProdutos->IBQ_NF_Comercio;
-    tecla(venda->RxDBLookupCombo9, Qt::Key_F2);
-    ASSERT_EQ(nf.state(), DataSetState::Insert) << avisos().toStdString();
-    escolheValor(venda->RxDBLookupCombo9, natureza);
-    tecla(venda->RxDBLookupCombo9, Qt::Key_R, Qt::AltModifier);
-    ASSERT_EQ(nf.fieldByName(QStringLiteral("ID_DESTINATARIO_REMETENTE")).asInteger(), cliente) << avisos().toStdString();
-    escolheValor(venda->cmbEmpresa, empresa);
-    const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
-    for (QLineEdit* data : {venda->edtEmissao, venda->edtEntradaSaida}) {
-        // Reached by Tab, as the user does: the date shown is selected and typed over.
-        data->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(data, hoje);
-        QTest::keyClick(data, Qt::Key_Tab);
-    }
-    foto(venda, "7-venda");
-    // Alt+2 saves the header and shows the lines.
-    platform::ui::Script::clearShown();
-    tecla(QApplication::focusWidget(), Qt::Key_2, Qt::AltModifier);
-    ASSERT_EQ(nf.state(), DataSetState::Browse) << avisos().toStdString();
-    ASSERT_EQ(venda->pc->currentIndex(), 1) << avisos().toStdString();
-    const int documento = nf.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger();
     auto& linhas = dmProdutos->IBQ_NF_Comercio_Item;
-    for (const char* quantidade : {"2,5", "1"}) {
-        tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_F2);
-        ASSERT_EQ(linhas.state(), DataSetState::Insert) << avisos().toStdString();
-        ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(venda->DBEdit16));
-        digita(venda->DBEdit16, QString::fromLatin1(quantidade));
-        foto(venda, "8-venda-linha");
-        tecla(QApplication::focusWidget(), Qt::Key_F3);
-        ASSERT_EQ(linhas.state(), DataSetState::Browse) << avisos().toStdString();
-    }
-    EXPECT_EQ(segundaEstacao(QStringLiteral("select list(QT_PRODUTO || ':' || VL_UNITARIO || ':' || VL_TOTAL, ' ') from (select *"
-                                            " from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO = %1 order by ID_PRODUTO)")
-                                 .arg(documento))
-                  .toStdString(),
-              "2.500:12.5000:31.25 1.000:3.0000:3.00");
-
-    // Calcular with Alt+C, Imprimir with Alt+I.
-    platform::ui::Script::clearShown();
-    tecla(venda->pc, Qt::Key_C, Qt::AltModifier);
-    foto(venda, "9-venda-calculada");
-    ASSERT_EQ(segundaEstacao(QStringLiteral("select ID_ST_NF || ' ' || VL_PRODUTOS || ' ' || VL_TOTAL_NF from MOV_NF_COMERCIO"
-                                            " where ID_NF_COMERCIO = %1")
-                                 .arg(documento))
-                  .toStdString(),
-              "2 34.25 34.25")
-        << avisos().toStdString();
-    platform::ui::Script::clearShown();
-    tecla(venda->pc, Qt::Key_I, Qt::AltModifier);
-    foto(venda, "10-venda-impressa");
-    EXPECT_EQ(segundaEstacao(QStringLiteral("select s.NM_ST_NF || ' ' || n.NR_NOTA_FISCAL || ' ' || trim(n.DS_SERIE_NF) from"
-                                            " MOV_NF_COMERCIO n join FIX_ST_NF s on s.ID_ST_NF = n.ID_ST_NF"
-                                            " where n.ID_NF_COMERCIO = %1")
-                                 .arg(documento)),
-              QStringLiteral("IMPRESSO 1 1"))
-        << avisos().toStdString();
-    EXPECT_EQ(segundaEstacao(QStringLiteral("select NO_PROXIMO_NUM from TAB_NUM_DOCUMENTO")), QStringLiteral("2"));
-    // The type levies neither ICMS nor IPI: the calculation stored both as
-    // zero, on the document and on its lines.
-    EXPECT_EQ(segundaEstacao(QStringLiteral("select VL_ICMS || ' ' || VL_IPI || ' ' || (select sum(coalesce(VL_ICMS, 0) +"
-                                            " coalesce(VL_IPI, 0)) from MOV_NF_COMERCIO_ITEM i where i.ID_NF_COMERCIO ="
-                                            " n.ID_NF_COMERCIO) from MOV_NF_COMERCIO n where ID_NF_COMERCIO = %1")
-                                 .arg(documento))
-                  .toStdString(),
-              "0.00 0.00 0.00");
 
     // --- a sale in installments by boleto ------------------------------------------------
     // The registers it reads beyond the first sale's: the receivables
