@@ -46,6 +46,8 @@
 #include "shell/forms/FerramentasAdministrador.h"
 #include "shell/forms/UnSplash.h"
 #include "screens/Programa.h"
+#include "finance/forms/UnCadastroMotivoFinanceiro.h"
+#include "finance/forms/UnCadastroPlanosPagamento.h"
 #include "finance/forms/UnGerarLancamentoComissao.h"
 #include "finance/forms/UnMovimentoFinanceiroTela.h"
 #include "platform/ui/ReportPreview.h"
@@ -351,6 +353,8 @@ protected:
             ASSERT_TRUE(lista->isVisible()) << coluna;
             escolheValor(lista, QString::fromLatin1(codigo));
         }
+        // The federal regime from the installation's list: another regime than the simplified one.
+        escolheValor(pessoas->findChild<QComboBox*>(QStringLiteral("(2B) Tributação|ID_REGIME_TRIBUTARIO_FEDERAL")), -252);
         foto(pessoas, "4-cliente-tributacao");
         mostraPagina(pessoas->DBEdit3);
         foto(pessoas, "4-cliente");
@@ -359,9 +363,10 @@ protected:
         ASSERT_EQ(pessoa->state(), DataSetState::Browse) << avisos().toStdString();
         cliente = pessoa->fieldByName(QStringLiteral("ID_PESSOA")).asInteger();
         EXPECT_EQ(segundaEstacao(QStringLiteral("select CT_CLIENTE || TP_PESSOA || ' ' || NO_CNPJ_CPF || ' ' || CT_CONTRIBUINTE_ICMS"
-                                                " || CT_CATEGORIA from CAD_PESSOA where ID_PESSOA = %1")
+                                                " || CT_CATEGORIA || ' ' || ID_REGIME_TRIBUTARIO_FEDERAL from CAD_PESSOA"
+                                                " where ID_PESSOA = %1")
                                      .arg(cliente)),
-                  QStringLiteral("SJ 11222333000181 NC"));
+                  QStringLiteral("SJ 11222333000181 NC -252"));
 
         enderecoFaturamento(pessoas, cliente, "5-cliente-endereco");
         // --- two products with their sale prices -------------------------------------------
@@ -475,6 +480,85 @@ protected:
                   "0.00 0.00 0.00");
     }
 
+    // The registers a sale in installments reads, typed into their screens:
+    // the receivables' motive with its group, and a 30/60 payment plan.
+    void registrosDoPrazo()
+    {
+        // --- the group of the motives of the receivables -----------------------------
+        auto* grupos = abreTela<TfrmCadastroGruposMotivo>("TfrmCadastroGruposMotivo");
+        ASSERT_NE(grupos, nullptr);
+        auto* nomeGrupo = grupos->findChild<QLineEdit*>(QStringLiteral("NM_GRUPO_MOTIVO"));
+        ASSERT_NE(nomeGrupo, nullptr);
+        auto* grupo = grupos->NomeDataSet;
+        ASSERT_NE(grupo, nullptr);
+        tecla(nomeGrupo, Qt::Key_F2);
+        ASSERT_EQ(grupo->state(), DataSetState::Insert) << avisos().toStdString();
+        digita(nomeGrupo, QStringLiteral("RECEITAS"));
+        escolheValor(grupos->findChild<QComboBox*>(QStringLiteral("CD_GRUPO_CONTABIL")), QStringLiteral("R"));
+        foto(grupos, "20-grupo-motivo");
+        platform::ui::Script::clearShown();
+        tecla(nomeGrupo, Qt::Key_F3);
+        ASSERT_EQ(grupo->state(), DataSetState::Browse) << avisos().toStdString();
+        idGrupoMotivo = grupo->fieldByName(QStringLiteral("ID_GRUPO_MOTIVO")).asInteger();
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select NM_GRUPO_MOTIVO || ' ' || CD_GRUPO_CONTABIL from TAB_GRUPO_MOTIVO"
+                                                " where ID_GRUPO_MOTIVO = %1")
+                                     .arg(idGrupoMotivo)),
+                  QStringLiteral("RECEITAS R"));
+        tecla(nomeGrupo, Qt::Key_Escape);
+        testsupport::liberaFechadas();
+
+        // --- the motive of the sales' receivables -------------------------------------
+        auto* motivos = abreTela<TfrmCadastroMotivoFinanceiro>("TfrmCadastroMotivoFinanceiro");
+        ASSERT_NE(motivos, nullptr);
+        auto* motivo = motivos->NomeDataSet;
+        ASSERT_NE(motivo, nullptr);
+        tecla(motivos->edDescricao, Qt::Key_F2);
+        ASSERT_EQ(motivo->state(), DataSetState::Insert) << avisos().toStdString();
+        digita(motivos->edDescricao, QStringLiteral("VENDAS"));
+        escolheValor(motivos->lkGrupo, idGrupoMotivo);
+        escolheValor(motivos->findChild<QComboBox*>(QStringLiteral("ID_TP_MOV_FINANC")), 2);
+        foto(motivos, "21-motivo");
+        mostraPagina(motivos->edHistorico);
+        digita(motivos->edHistorico, QStringLiteral("VENDA"));
+        mostraPagina(motivos->edDescricao);
+        platform::ui::Script::clearShown();
+        tecla(motivos->edDescricao, Qt::Key_F3);
+        ASSERT_EQ(motivo->state(), DataSetState::Browse) << avisos().toStdString();
+        idMotivo = motivo->fieldByName(QStringLiteral("ID_MOTIVO_FINANC")).asInteger();
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select DS_MOTIVO_FINANC || ' ' || ID_GRUPO_MOTIVO || ' ' || ID_TP_MOV_FINANC"
+                                                " || ' ' || DS_HISTORICO from TAB_MOTIVO_FINANC where ID_MOTIVO_FINANC = %1")
+                                     .arg(idMotivo)),
+                  QStringLiteral("VENDAS %1 2 VENDA").arg(idGrupoMotivo));
+        tecla(motivos->edDescricao, Qt::Key_Escape);
+        testsupport::liberaFechadas();
+
+        // --- a payment plan of two installments, at 30 and 60 days --------------------
+        auto* planos = abreTela<TfrmCadastroPlanosPagamento>("TfrmCadastroPlanosPagamento");
+        ASSERT_NE(planos, nullptr);
+        auto* plano = planos->NomeDataSet;
+        ASSERT_NE(plano, nullptr);
+        tecla(planos->dbNome, Qt::Key_F2);
+        ASSERT_EQ(plano->state(), DataSetState::Insert) << avisos().toStdString();
+        digita(planos->dbNome, QStringLiteral("30/60"));
+        digita(planos->dbParcelas, QStringLiteral("2"));
+        digita(planos->dbDias[1], QStringLiteral("30"));
+        digita(planos->dbDias[2], QStringLiteral("60"));
+        foto(planos, "22-plano-pagamento");
+        platform::ui::Script::clearShown();
+        tecla(planos->dbNome, Qt::Key_F3);
+        ASSERT_EQ(plano->state(), DataSetState::Browse) << avisos().toStdString();
+        idPlano = plano->fieldByName(QStringLiteral("ID_PLANO_PAGTO")).asInteger();
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select NM_PLANO_PAGTO || ' ' || QT_PARCELAS || ' ' || QT_PRAZO1 || ' ' || QT_PRAZO2"
+                                                " from TAB_PLANO_PAGTO where ID_PLANO_PAGTO = %1")
+                                     .arg(idPlano)),
+                  QStringLiteral("30/60 2 30 60"));
+        tecla(planos->dbNome, Qt::Key_Escape);
+        testsupport::liberaFechadas();
+    }
+
+    int idGrupoMotivo = 0;
+    int idMotivo = 0;
+    int idPlano = 0;
     int empresa = 0;
     int natureza = 0;
     int cliente = 0;
@@ -501,6 +585,11 @@ TEST_F(PrimeiroDiaTela, TheFirstDayThroughTheScreensAloneWithoutStatementsOfItsO
 {
     ASSERT_EQ(mw->codusuario, usuario());
     primeiraVendaImpressa();
+    if (HasFatalFailure())
+        return;
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
+    registrosDoPrazo();
 }
 
 // Screens the first day opens from the menu close with Esc.
