@@ -46,6 +46,7 @@
 #include "shell/forms/FerramentasAdministrador.h"
 #include "shell/forms/UnSplash.h"
 #include "screens/Programa.h"
+#include "finance/forms/UnCadastroContasCorrentes.h"
 #include "finance/forms/UnCadastroMotivoFinanceiro.h"
 #include "finance/forms/UnCadastroPlanosPagamento.h"
 #include "finance/forms/UnGerarLancamentoComissao.h"
@@ -63,6 +64,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QPlainTextEdit>
 #include <QToolButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -556,6 +558,81 @@ protected:
         testsupport::liberaFechadas();
     }
 
+    // The bank, a supplier of the firm, and the account that collects by
+    // boleto on its collection model, typed into the people and account
+    // registers.
+    void contaCobranca()
+    {
+        // --- the bank ---------------------------------------------------------------------
+        auto* pessoas = abreTela<TfrmCadastroPessoas>("TfrmCadastroPessoas");
+        ASSERT_NE(pessoas, nullptr);
+        auto* pessoa = pessoas->dsPadrao->dataSet();
+        tecla(pessoas->DBEdit2, Qt::Key_F2);
+        ASSERT_EQ(pessoa->state(), DataSetState::Insert) << avisos().toStdString();
+        escolhe(pessoas->cbTipoPessoa, QStringLiteral("J"));
+        digita(pessoas->DBEdit2, QStringLiteral("Banco do Brasil S.A."));
+        digita(pessoas->DBEdit3, QStringLiteral("BANCO DO BRASIL"));
+        marca(pessoas->findChild<QCheckBox*>(QStringLiteral("ck_CT_FORNECEDOR")));
+        platform::ui::Script::clearShown();
+        tecla(pessoas->DBEdit3, Qt::Key_F3);
+        ASSERT_EQ(pessoa->state(), DataSetState::Browse) << avisos().toStdString();
+        idBanco = pessoa->fieldByName(QStringLiteral("ID_PESSOA")).asInteger();
+        tecla(pessoas->DBEdit3, Qt::Key_Escape);
+        testsupport::liberaFechadas();
+
+        // --- the account ------------------------------------------------------------------
+        auto* contas = abreTela<TfrmCadastroContasCorrentes>("TfrmCadastroContasCorrentes");
+        ASSERT_NE(contas, nullptr);
+        auto* conta = contas->dsPadrao->dataSet();
+        tecla(contas->edBanco, Qt::Key_F2);
+        ASSERT_EQ(conta->state(), DataSetState::Insert) << avisos().toStdString();
+        const auto campo = [&](const char* nome, const QString& texto) {
+            auto* ed = contas->findChild<QLineEdit*>(QString::fromLatin1(nome));
+            ASSERT_NE(ed, nullptr) << nome;
+            mostraPagina(ed);
+            digita(ed, texto);
+        };
+        campo("NM_CONTA", QStringLiteral("BB COBRANCA"));
+        escolheValor(contas->findChild<QComboBox*>(QStringLiteral("ID_TITULAR")), empresa);
+        escolheValor(contas->findChild<QComboBox*>(QStringLiteral("ID_BANCO")), idBanco);
+        campo("CD_BANCO", QStringLiteral("001"));
+        campo("DV_BANCO", QStringLiteral("9"));
+        campo("CD_AGENCIA", QStringLiteral("1234"));
+        campo("DV_AGENCIA", QStringLiteral("5"));
+        campo("CD_CONTA", QStringLiteral("67890"));
+        campo("DV_CONTA", QStringLiteral("1"));
+        mostraPagina(contas->lkModelo);
+        escolheValor(contas->lkModelo, 1);
+        campo("CD_CEDENTE", QStringLiteral("1234567"));
+        campo("CD_CARTEIRA", QStringLiteral("17"));
+        escolheValor(contas->findChild<QComboBox*>(QStringLiteral("CD_EDI_IDENTIFICACAO")), QStringLiteral("N"));
+        mostraPagina(contas->lkImprime);
+        escolheValor(contas->lkImprime, QStringLiteral("E"));
+        campo("NO_PROXIMO_NUM", QStringLiteral("1"));
+        {
+            auto* local = contas->findChild<QPlainTextEdit*>(QStringLiteral("DS_LOCAL_PAGTO"));
+            ASSERT_NE(local, nullptr);
+            mostraPagina(local);
+            local->setFocus();
+            QTest::keyClicks(local, QStringLiteral("PAGAVEL EM QUALQUER BANCO"));
+        }
+        mostraPagina(contas->lkModelo);
+        foto(contas, "23-conta-cobranca");
+        platform::ui::Script::clearShown();
+        tecla(contas->edCedente, Qt::Key_F3);
+        ASSERT_EQ(conta->state(), DataSetState::Browse) << avisos().toStdString();
+        idConta = conta->fieldByName(QStringLiteral("ID_CONTA")).asInteger();
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select ID_TITULAR || ' ' || ID_BANCO || ' ' || CD_BANCO || ' ' || ID_MODELO_COB_BANCO"
+                                                " || ' ' || trim(CD_CEDENTE) || ' ' || trim(CD_CARTEIRA) || ' ' || ST_IMPRIME_BOLETO"
+                                                " from CAD_CONTA where ID_CONTA = %1")
+                                     .arg(idConta)),
+                  QStringLiteral("%1 %2 001 1 1234567 17 E").arg(empresa).arg(idBanco));
+        tecla(contas->edCedente, Qt::Key_Escape);
+        testsupport::liberaFechadas();
+    }
+
+    int idBanco = 0;
+    int idConta = 0;
     int idGrupoMotivo = 0;
     int idMotivo = 0;
     int idPlano = 0;
@@ -590,6 +667,9 @@ TEST_F(PrimeiroDiaTela, TheFirstDayThroughTheScreensAloneWithoutStatementsOfItsO
     mw->mdiArea->closeAllSubWindows();
     testsupport::liberaFechadas();
     registrosDoPrazo();
+    if (HasFatalFailure())
+        return;
+    contaCobranca();
 }
 
 // Screens the first day opens from the menu close with Esc.
