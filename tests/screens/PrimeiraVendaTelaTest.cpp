@@ -65,6 +65,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QPlainTextEdit>
+#include <QTabBar>
 #include <QToolButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -171,7 +172,17 @@ protected:
                 continue;
             const QString titulo = abas->tabText(i);
             const int marca = titulo.indexOf(QLatin1Char('&'));
-            ASSERT_GE(marca, 0) << "no key reaches the page " << titulo.toStdString();
+            if (marca < 0) {
+                // A page whose title underlines no key: its tab bar, reached
+                // with Tab, turns with the arrow keys.
+                QTabBar* barra = abas->tabBar();
+                barra->setFocus(Qt::TabFocusReason);
+                for (int n = 0; n < abas->count() && abas->currentIndex() != i; ++n)
+                    QTest::keyClick(barra, abas->currentIndex() < i ? Qt::Key_Right : Qt::Key_Left);
+                QApplication::processEvents();
+                ASSERT_EQ(abas->currentIndex(), i) << "the arrows did not reach " << titulo.toStdString();
+                continue;
+            }
             QWidget* foco = QApplication::focusWidget() ? QApplication::focusWidget() : abas;
             QTest::keyClick(foco, Qt::Key(titulo.at(marca + 1).toUpper().unicode()), Qt::AltModifier);
             QApplication::processEvents();
@@ -631,6 +642,243 @@ protected:
         testsupport::liberaFechadas();
     }
 
+    // A sale of eight of the first product in installments by boleto, on
+    // the plan, account and motive the members name: Calcular makes the
+    // installments, Imprimir prints the sale; its commission, the
+    // commission entries, the installments on Movimentos Financeiros and
+    // the boleto of the first as PDF.
+    void vendaAPrazo()
+    {
+        auto& nf = dmProdutos->IBQ_NF_Comercio;
+        auto& linhas = dmProdutos->IBQ_NF_Comercio_Item;
+        aEscolher = {idsProdutos.first()};
+        // The sale screen opened again from the menu.
+        mw->mdiArea->closeAllSubWindows();
+        testsupport::liberaFechadas();
+        QAction* operacoes = mw->acaoMenu(QStringLiteral("Comércio"), QStringLiteral("Operações Comerciais"));
+        ASSERT_NE(operacoes, nullptr);
+        operacoes->trigger();
+        QApplication::processEvents();
+        if (!QApplication::activeWindow()) {
+            mw->activateWindow();
+            QApplication::processEvents();
+        }
+        venda = qobject_cast<TfrmNFComercio*>(mw->ActiveMDIChild());
+        ASSERT_NE(venda, nullptr) << avisos().toStdString();
+        tecla(venda->RxDBLookupCombo9, Qt::Key_F2);
+        ASSERT_EQ(nf.state(), DataSetState::Insert) << avisos().toStdString();
+        escolheValor(venda->RxDBLookupCombo9, natureza);
+        tecla(venda->RxDBLookupCombo9, Qt::Key_R, Qt::AltModifier);
+        ASSERT_EQ(nf.fieldByName(QStringLiteral("ID_DESTINATARIO_REMETENTE")).asInteger(), cliente) << avisos().toStdString();
+        escolheValor(venda->cmbEmpresa, empresa);
+        for (QLineEdit* data : {venda->edtEmissao, venda->edtEntradaSaida}) {
+            // Reached by Tab: the date shown is selected and typed over.
+            data->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(data, hoje);
+            QTest::keyClick(data, Qt::Key_Tab);
+        }
+        platform::ui::Script::clearShown();
+        tecla(QApplication::focusWidget(), Qt::Key_2, Qt::AltModifier);
+        ASSERT_EQ(nf.state(), DataSetState::Browse) << avisos().toStdString();
+        const int aPrazo = nf.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger();
+        ASSERT_NE(aPrazo, documento);
+        tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_F2);
+        ASSERT_EQ(linhas.state(), DataSetState::Insert) << avisos().toStdString();
+        digita(venda->DBEdit16, QStringLiteral("8"));
+        tecla(QApplication::focusWidget(), Qt::Key_F3);
+        ASSERT_EQ(linhas.state(), DataSetState::Browse) << avisos().toStdString();
+
+        // "5.Pagamentos": the plan, the boleto and the account that collects.
+        tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_5, Qt::AltModifier);
+        ASSERT_EQ(venda->pc->currentIndex(), 4) << avisos().toStdString();
+        escolheValor(venda->cmbContaCobranca, idConta);
+        escolheValor(venda->RxDBLookupCombo5, idPlano);
+        escolheValor(venda->cmbFormaPagto, -2);
+        foto(venda, "11-venda-a-prazo");
+
+        // Calcular makes the installments of the plan; Imprimir prints the sale.
+        platform::ui::Script::clearShown();
+        tecla(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+        ASSERT_EQ(segundaEstacao(QStringLiteral("select ID_ST_NF || ' ' || VL_TOTAL_NF || ' ' || ID_PLANO_PAGTO || ' ' || ID_TP_PAGTO"
+                                                " || ' ' || ID_CONTA from MOV_NF_COMERCIO where ID_NF_COMERCIO = %1")
+                                     .arg(aPrazo))
+                      .toStdString(),
+                  QStringLiteral("2 100.00 %1 -2 %2").arg(idPlano).arg(idConta).toStdString())
+            << avisos().toStdString();
+        const QString parcelasSql = QStringLiteral("select list(VL_DOCUMENTO || ':' || ID_TP_PAGTO || ':' || ID_CONTA || ':' || ID_PESSOA"
+                                                   " || ':' || ID_MOTIVO_FINANC || ':' || datediff(day from DT_EMISSAO to DT_VENCTO),"
+                                                   " ' ') from (select * from MOV_FINANCEIRO where ID_NF_COMERCIO = %1"
+                                                   " order by DT_VENCTO)")
+                                        .arg(aPrazo);
+        EXPECT_EQ(segundaEstacao(parcelasSql), QStringLiteral("50.00:-2:%2:%1:%3:30 50.00:-2:%2:%1:%3:60").arg(cliente).arg(idConta).arg(idMotivo))
+            << avisos().toStdString();
+        tecla(venda->pc, Qt::Key_5, Qt::AltModifier);
+        foto(venda, "12-venda-parcelas");
+        // The installments grid: number, due date and amount first, in number order.
+        const QAbstractItemModel* grade = venda->RxDBGrid2->model();
+        ASSERT_GE(grade->columnCount(), 3);
+        QStringList titulos;
+        for (int c = 0; c < grade->columnCount(); ++c)
+            titulos << grade->headerData(c, Qt::Horizontal).toString();
+        EXPECT_EQ(titulos.join(QLatin1Char('|')), QStringLiteral("Parcela|Vencimento|Valor|Doc. Cobrança|Data Baixa|Valor Baixa"));
+        ASSERT_EQ(grade->rowCount(), 2);
+        EXPECT_LT(grade->index(0, 0).data().toString(), grade->index(1, 0).data().toString());
+        EXPECT_EQ(grade->index(0, 2).data().toString(), QStringLiteral("50,00"));
+        platform::ui::Script::clearShown();
+        tecla(venda->pc, Qt::Key_I, Qt::AltModifier);
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select s.NM_ST_NF || ' ' || n.NR_NOTA_FISCAL from MOV_NF_COMERCIO n join FIX_ST_NF s"
+                                                " on s.ID_ST_NF = n.ID_ST_NF where n.ID_NF_COMERCIO = %1")
+                                     .arg(aPrazo)),
+                  QStringLiteral("IMPRESSO 2"))
+            << avisos().toStdString();
+
+        // "Comissão (1)" on the printed sale: the split of its commission.
+        tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_1, Qt::AltModifier);
+        ASSERT_TRUE(venda->btnDetalheComissao->isEnabled()) << avisos().toStdString();
+        QString tituloComissao;
+        platform::ui::Script::queueDialog([&](QDialog& d) {
+            tituloComissao = d.windowTitle();
+            d.show();
+            QApplication::processEvents();
+            const QImage imagem = d.grab().toImage();
+            imagem.save(QDir(pasta).filePath(QStringLiteral("15-comissao.png")));
+            if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
+                imagem.save(QDir(outra).filePath(QStringLiteral("primeira-venda-15-comissao.png")));
+            d.reject();
+            return int(QDialog::Rejected);
+        });
+        venda->btnDetalheComissao->setFocus();
+        tecla(venda->btnDetalheComissao, Qt::Key_Space);
+        EXPECT_EQ(tituloComissao, QStringLiteral("Detalhes da Comissão de Venda")) << avisos().toStdString();
+
+        // "Comissão (2)": the commission on receipt per installment, previewed
+        // in its window.
+        bool detalhePorParcela = false;
+        platform::ui::Script::queueDialog([&](QDialog& d) {
+            d.showMaximized();
+            QApplication::processEvents();
+            detalhePorParcela = d.windowTitle() == QStringLiteral("Relatório de Detalhes da Comissão por Recebimento")
+                                && d.findChild<platform::ui::ReportPreview*>() != nullptr;
+            const QImage imagem = d.grab().toImage();
+            imagem.save(QDir(pasta).filePath(QStringLiteral("15b-comissao-recebimento.png")));
+            if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
+                imagem.save(QDir(outra).filePath(QStringLiteral("primeira-venda-15b-comissao-recebimento.png")));
+            d.reject();
+            return int(QDialog::Rejected);
+        });
+        venda->BitBtn11->setFocus();
+        tecla(venda->BitBtn11, Qt::Key_Space);
+        EXPECT_TRUE(detalhePorParcela) << avisos().toStdString();
+
+        // "Gerar Lançamentos de Comissões" over the sale's day.
+        QAction* lancamentos = mw->acaoMenu(QStringLiteral("Comércio"), QStringLiteral("Comissões das Vendas|Gerar Lançamentos de Comissões"));
+        ASSERT_NE(lancamentos, nullptr);
+        lancamentos->trigger();
+        QApplication::processEvents();
+        auto* geracao = qobject_cast<TfrmGerarLancamentoComissao*>(QApplication::activeWindow());
+        if (!geracao)
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* g = qobject_cast<TfrmGerarLancamentoComissao*>(w); g && g->isVisible())
+                    geracao = g;
+        if (!geracao)
+            geracao = mw->findChild<TfrmGerarLancamentoComissao*>();
+        ASSERT_NE(geracao, nullptr) << avisos().toStdString();
+        EXPECT_EQ(geracao->lkEmpresa->currentText(), QStringLiteral("<TODAS>"));
+        foto(geracao, "16-gerar-lancamentos-comissao");
+        platform::ui::Script::clearShown();
+        tecla(geracao->btnConfirmar, Qt::Key_Space);
+        EXPECT_TRUE(avisos().contains(QStringLiteral("Processamento concluído com sucesso.")) ||
+                    avisos().contains(QStringLiteral("Não foi encontrado NFs para geração da comissão de venda.")))
+            << avisos().toStdString();
+        geracao->close();
+        QApplication::processEvents();
+
+        // --- the installments on Movimentos Financeiros, the boleto of the first --------
+        const int primeira = segundaEstacao(QStringLiteral("select first 1 ID_FINANCEIRO from MOV_FINANCEIRO where ID_NF_COMERCIO = %1"
+                                                           " order by DT_VENCTO")
+                                                .arg(aPrazo))
+                                 .toInt();
+        ASSERT_GT(primeira, 0);
+        QAction* movimentos = mw->acaoMenu(QStringLiteral("Financeiro"), QStringLiteral("Movimentos Financeiros"));
+        ASSERT_NE(movimentos, nullptr);
+        platform::ui::Script::clearShown();
+        movimentos->trigger();
+        QApplication::processEvents();
+        if (!QApplication::activeWindow()) {
+            mw->activateWindow();
+            QApplication::processEvents();
+        }
+        auto* financeiro = qobject_cast<TfrmMovimentoFinanceiro*>(mw->ActiveMDIChild());
+        ASSERT_NE(financeiro, nullptr) << avisos().toStdString();
+        financeiro->FiltraMovimentos(QStringLiteral(" where id_financeiro = %1").arg(primeira));
+        QApplication::processEvents();
+        ASSERT_EQ(financeiro->dsPadrao->dataSet()->fieldByName(QStringLiteral("ID_FINANCEIRO")).asInteger(), primeira)
+            << avisos().toStdString();
+        foto(financeiro, "13-movimento-financeiro");
+        auto* boleto = financeiro->findChild<QPushButton*>(QStringLiteral("btnBoleto"));
+        ASSERT_NE(boleto, nullptr);
+        platform::ui::Script::clearShown();
+        tecla(boleto, Qt::Key_Space);
+        platform::ui::ReportPreview* previa = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<platform::ui::ReportPreview*>(w); p && p->isVisible())
+                previa = p;
+        ASSERT_NE(previa, nullptr) << avisos().toStdString();
+        foto(previa, "14-boleto");
+        // "Salvar PDF" of the preview, into the work folder.
+        const QString pdf = QDir(pasta).filePath(QStringLiteral("boleto.pdf"));
+        platform::ui::Script::queueDialog([&pdf](QDialog& d) {
+            auto* arquivo = qobject_cast<QFileDialog*>(&d);
+            if (!arquivo)
+                return int(QDialog::Rejected);
+            arquivo->selectFile(pdf);
+            return int(QDialog::Accepted);
+        });
+        auto* salvar = previa->findChild<QToolButton*>(QStringLiteral("btnSalvarPdf"));
+        ASSERT_NE(salvar, nullptr);
+        salvar->click();
+        QApplication::processEvents();
+        ASSERT_TRUE(QFileInfo::exists(pdf)) << avisos().toStdString();
+        EXPECT_GT(QFileInfo(pdf).size(), 1000);
+        const QString textoPdf = testsupport::pdfText(pdf);
+        EXPECT_TRUE(textoPdf.contains(QStringLiteral("CONSTRUTORA CLIENTE LTDA"), Qt::CaseInsensitive)) << textoPdf.toStdString();
+        EXPECT_TRUE(textoPdf.contains(QStringLiteral("50,00"))) << textoPdf.toStdString();
+        delete previa;
+    }
+
+    // The operation type moves the receivables now: "Informar Parcelas para
+    // Recebimento" ticked with its motive, in the type's register.
+    void tipoComParcelas()
+    {
+        auto* tipos = abreTela<TfrmNaturezaOperacao>("TfrmNaturezaOperacao");
+        ASSERT_NE(tipos, nullptr);
+        auto* tipo = &DmDezeridi->IBQ_Nat_Operacao;
+        // F7 shows the registered types: the sale's only.
+        tecla(tipos->edtNome, Qt::Key_F7);
+        ASSERT_EQ(tipo->fieldByName(QStringLiteral("ID_NAT_OPERACAO")).asInteger(), natureza) << avisos().toStdString();
+        platform::ui::Script::clearShown();
+        // Ticking the box puts the type in edit.
+        auto* parcelas = qobject_cast<QCheckBox*>(tipos->campo(QStringLiteral("ST_FINANCEIRO")));
+        ASSERT_NE(parcelas, nullptr);
+        mostraPagina(parcelas);
+        marca(parcelas);
+        ASSERT_EQ(tipo->state(), DataSetState::Edit) << avisos().toStdString();
+        auto* motivo = qobject_cast<QComboBox*>(tipos->campo(QStringLiteral("ID_MOTIVO_FINANC")));
+        mostraPagina(motivo);
+        escolheValor(motivo, idMotivo);
+        foto(tipos, "24-tipo-parcelas");
+        mostraPagina(tipos->edtNome);
+        platform::ui::Script::clearShown();
+        tecla(tipos->edtNome, Qt::Key_F3);
+        ASSERT_EQ(tipo->state(), DataSetState::Browse) << avisos().toStdString();
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select ST_FINANCEIRO || ' ' || ID_MOTIVO_FINANC from TAB_NAT_OPERACAO"
+                                                " where ID_NAT_OPERACAO = %1")
+                                     .arg(natureza)),
+                  QStringLiteral("S %1").arg(idMotivo));
+        mw->mdiArea->closeAllSubWindows();
+        testsupport::liberaFechadas();
+    }
+
     int idBanco = 0;
     int idConta = 0;
     int idGrupoMotivo = 0;
@@ -670,6 +918,12 @@ TEST_F(PrimeiroDiaTela, TheFirstDayThroughTheScreensAloneWithoutStatementsOfItsO
     if (HasFatalFailure())
         return;
     contaCobranca();
+    if (HasFatalFailure())
+        return;
+    tipoComParcelas();
+    if (HasFatalFailure())
+        return;
+    vendaAPrazo();
 }
 
 // Screens the first day opens from the menu close with Esc.
@@ -706,8 +960,6 @@ TEST_F(PrimeiraVendaTela, TheFirstSaleOfANewFirmByKeyboardOnly)
     primeiraVendaImpressa();
     if (HasFatalFailure())
         return;
-    auto& nf = dmProdutos->IBQ_NF_Comercio;
-    auto& linhas = dmProdutos->IBQ_NF_Comercio_Item;
 
     // --- a sale in installments by boleto ------------------------------------------------
     // The registers it reads beyond the first sale's: the receivables
@@ -729,199 +981,12 @@ TEST_F(PrimeiraVendaTela, TheFirstSaleOfANewFirmByKeyboardOnly)
     });
     shared::mainConnection().IBTransaction.commitRetaining();
 
-    aEscolher = {idsProdutos.first()};
-    // The sale screen opened again from the menu.
-    mw->mdiArea->closeAllSubWindows();
-    testsupport::liberaFechadas();
-    QAction* operacoes = mw->acaoMenu(QStringLiteral("Comércio"), QStringLiteral("Operações Comerciais"));
-    ASSERT_NE(operacoes, nullptr);
-    operacoes->trigger();
-    QApplication::processEvents();
-    if (!QApplication::activeWindow()) {
-        mw->activateWindow();
-        QApplication::processEvents();
-    }
-    venda = qobject_cast<TfrmNFComercio*>(mw->ActiveMDIChild());
-    ASSERT_NE(venda, nullptr) << avisos().toStdString();
-    tecla(venda->RxDBLookupCombo9, Qt::Key_F2);
-    ASSERT_EQ(nf.state(), DataSetState::Insert) << avisos().toStdString();
-    escolheValor(venda->RxDBLookupCombo9, natureza);
-    tecla(venda->RxDBLookupCombo9, Qt::Key_R, Qt::AltModifier);
-    ASSERT_EQ(nf.fieldByName(QStringLiteral("ID_DESTINATARIO_REMETENTE")).asInteger(), cliente) << avisos().toStdString();
-    escolheValor(venda->cmbEmpresa, empresa);
-    for (QLineEdit* data : {venda->edtEmissao, venda->edtEntradaSaida}) {
-        // Reached by Tab: the date shown is selected and typed over.
-        data->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(data, hoje);
-        QTest::keyClick(data, Qt::Key_Tab);
-    }
-    platform::ui::Script::clearShown();
-    tecla(QApplication::focusWidget(), Qt::Key_2, Qt::AltModifier);
-    ASSERT_EQ(nf.state(), DataSetState::Browse) << avisos().toStdString();
-    const int aPrazo = nf.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger();
-    ASSERT_NE(aPrazo, documento);
-    tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_F2);
-    ASSERT_EQ(linhas.state(), DataSetState::Insert) << avisos().toStdString();
-    digita(venda->DBEdit16, QStringLiteral("8"));
-    tecla(QApplication::focusWidget(), Qt::Key_F3);
-    ASSERT_EQ(linhas.state(), DataSetState::Browse) << avisos().toStdString();
-
-    // "5.Pagamentos": the plan, the boleto and the account that collects.
-    tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_5, Qt::AltModifier);
-    ASSERT_EQ(venda->pc->currentIndex(), 4) << avisos().toStdString();
-    escolheValor(venda->cmbContaCobranca, 900);
-    escolheValor(venda->RxDBLookupCombo5, 900);
-    escolheValor(venda->cmbFormaPagto, -2);
-    foto(venda, "11-venda-a-prazo");
-
-    // Calcular makes the installments of the plan; Imprimir prints the sale.
-    platform::ui::Script::clearShown();
-    tecla(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
-    ASSERT_EQ(segundaEstacao(QStringLiteral("select ID_ST_NF || ' ' || VL_TOTAL_NF || ' ' || ID_PLANO_PAGTO || ' ' || ID_TP_PAGTO"
-                                            " || ' ' || ID_CONTA from MOV_NF_COMERCIO where ID_NF_COMERCIO = %1")
-                                 .arg(aPrazo))
-                  .toStdString(),
-              "2 100.00 900 -2 900")
-        << avisos().toStdString();
-    const QString parcelasSql = QStringLiteral("select list(VL_DOCUMENTO || ':' || ID_TP_PAGTO || ':' || ID_CONTA || ':' || ID_PESSOA"
-                                               " || ':' || ID_MOTIVO_FINANC || ':' || datediff(day from DT_EMISSAO to DT_VENCTO),"
-                                               " ' ') from (select * from MOV_FINANCEIRO where ID_NF_COMERCIO = %1"
-                                               " order by DT_VENCTO)")
-                                    .arg(aPrazo);
-    EXPECT_EQ(segundaEstacao(parcelasSql), QStringLiteral("50.00:-2:900:%1:900:30 50.00:-2:900:%1:900:60").arg(cliente))
-        << avisos().toStdString();
-    tecla(venda->pc, Qt::Key_5, Qt::AltModifier);
-    foto(venda, "12-venda-parcelas");
-    // The installments grid: number, due date and amount first, in number order.
-    const QAbstractItemModel* grade = venda->RxDBGrid2->model();
-    ASSERT_GE(grade->columnCount(), 3);
-    QStringList titulos;
-    for (int c = 0; c < grade->columnCount(); ++c)
-        titulos << grade->headerData(c, Qt::Horizontal).toString();
-    EXPECT_EQ(titulos.join(QLatin1Char('|')), QStringLiteral("Parcela|Vencimento|Valor|Doc. Cobrança|Data Baixa|Valor Baixa"));
-    ASSERT_EQ(grade->rowCount(), 2);
-    EXPECT_LT(grade->index(0, 0).data().toString(), grade->index(1, 0).data().toString());
-    EXPECT_EQ(grade->index(0, 2).data().toString(), QStringLiteral("50,00"));
-    platform::ui::Script::clearShown();
-    tecla(venda->pc, Qt::Key_I, Qt::AltModifier);
-    EXPECT_EQ(segundaEstacao(QStringLiteral("select s.NM_ST_NF || ' ' || n.NR_NOTA_FISCAL from MOV_NF_COMERCIO n join FIX_ST_NF s"
-                                            " on s.ID_ST_NF = n.ID_ST_NF where n.ID_NF_COMERCIO = %1")
-                                 .arg(aPrazo)),
-              QStringLiteral("IMPRESSO 2"))
-        << avisos().toStdString();
-
-    // "Comissão (1)" on the printed sale: the split of its commission.
-    tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_1, Qt::AltModifier);
-    ASSERT_TRUE(venda->btnDetalheComissao->isEnabled()) << avisos().toStdString();
-    QString tituloComissao;
-    platform::ui::Script::queueDialog([&](QDialog& d) {
-        tituloComissao = d.windowTitle();
-        d.show();
-        QApplication::processEvents();
-        const QImage imagem = d.grab().toImage();
-        imagem.save(QDir(pasta).filePath(QStringLiteral("15-comissao.png")));
-        if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
-            imagem.save(QDir(outra).filePath(QStringLiteral("primeira-venda-15-comissao.png")));
-        d.reject();
-        return int(QDialog::Rejected);
-    });
-    venda->btnDetalheComissao->setFocus();
-    tecla(venda->btnDetalheComissao, Qt::Key_Space);
-    EXPECT_EQ(tituloComissao, QStringLiteral("Detalhes da Comissão de Venda")) << avisos().toStdString();
-
-    // "Comissão (2)": the commission on receipt per installment, previewed
-    // in its window.
-    bool detalhePorParcela = false;
-    platform::ui::Script::queueDialog([&](QDialog& d) {
-        d.showMaximized();
-        QApplication::processEvents();
-        detalhePorParcela = d.windowTitle() == QStringLiteral("Relatório de Detalhes da Comissão por Recebimento")
-                            && d.findChild<platform::ui::ReportPreview*>() != nullptr;
-        const QImage imagem = d.grab().toImage();
-        imagem.save(QDir(pasta).filePath(QStringLiteral("15b-comissao-recebimento.png")));
-        if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
-            imagem.save(QDir(outra).filePath(QStringLiteral("primeira-venda-15b-comissao-recebimento.png")));
-        d.reject();
-        return int(QDialog::Rejected);
-    });
-    venda->BitBtn11->setFocus();
-    tecla(venda->BitBtn11, Qt::Key_Space);
-    EXPECT_TRUE(detalhePorParcela) << avisos().toStdString();
-
-    // "Gerar Lançamentos de Comissões" over the sale's day.
-    QAction* lancamentos = mw->acaoMenu(QStringLiteral("Comércio"), QStringLiteral("Comissões das Vendas|Gerar Lançamentos de Comissões"));
-    ASSERT_NE(lancamentos, nullptr);
-    lancamentos->trigger();
-    QApplication::processEvents();
-    auto* geracao = qobject_cast<TfrmGerarLancamentoComissao*>(QApplication::activeWindow());
-    if (!geracao)
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* g = qobject_cast<TfrmGerarLancamentoComissao*>(w); g && g->isVisible())
-                geracao = g;
-    if (!geracao)
-        geracao = mw->findChild<TfrmGerarLancamentoComissao*>();
-    ASSERT_NE(geracao, nullptr) << avisos().toStdString();
-    EXPECT_EQ(geracao->lkEmpresa->currentText(), QStringLiteral("<TODAS>"));
-    foto(geracao, "16-gerar-lancamentos-comissao");
-    platform::ui::Script::clearShown();
-    tecla(geracao->btnConfirmar, Qt::Key_Space);
-    EXPECT_TRUE(avisos().contains(QStringLiteral("Processamento concluído com sucesso.")) ||
-                avisos().contains(QStringLiteral("Não foi encontrado NFs para geração da comissão de venda.")))
-        << avisos().toStdString();
-    geracao->close();
-    QApplication::processEvents();
-
-    // --- the installments on Movimentos Financeiros, the boleto of the first --------
-    const int primeira = segundaEstacao(QStringLiteral("select first 1 ID_FINANCEIRO from MOV_FINANCEIRO where ID_NF_COMERCIO = %1"
-                                                       " order by DT_VENCTO")
-                                            .arg(aPrazo))
-                             .toInt();
-    ASSERT_GT(primeira, 0);
-    QAction* movimentos = mw->acaoMenu(QStringLiteral("Financeiro"), QStringLiteral("Movimentos Financeiros"));
-    ASSERT_NE(movimentos, nullptr);
-    platform::ui::Script::clearShown();
-    movimentos->trigger();
-    QApplication::processEvents();
-    if (!QApplication::activeWindow()) {
-        mw->activateWindow();
-        QApplication::processEvents();
-    }
-    auto* financeiro = qobject_cast<TfrmMovimentoFinanceiro*>(mw->ActiveMDIChild());
-    ASSERT_NE(financeiro, nullptr) << avisos().toStdString();
-    financeiro->FiltraMovimentos(QStringLiteral(" where id_financeiro = %1").arg(primeira));
-    QApplication::processEvents();
-    ASSERT_EQ(financeiro->dsPadrao->dataSet()->fieldByName(QStringLiteral("ID_FINANCEIRO")).asInteger(), primeira)
-        << avisos().toStdString();
-    foto(financeiro, "13-movimento-financeiro");
-    auto* boleto = financeiro->findChild<QPushButton*>(QStringLiteral("btnBoleto"));
-    ASSERT_NE(boleto, nullptr);
-    platform::ui::Script::clearShown();
-    tecla(boleto, Qt::Key_Space);
-    platform::ui::ReportPreview* previa = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* p = qobject_cast<platform::ui::ReportPreview*>(w); p && p->isVisible())
-            previa = p;
-    ASSERT_NE(previa, nullptr) << avisos().toStdString();
-    foto(previa, "14-boleto");
-    // "Salvar PDF" of the preview, into the work folder.
-    const QString pdf = QDir(pasta).filePath(QStringLiteral("boleto.pdf"));
-    platform::ui::Script::queueDialog([&pdf](QDialog& d) {
-        auto* arquivo = qobject_cast<QFileDialog*>(&d);
-        if (!arquivo)
-            return int(QDialog::Rejected);
-        arquivo->selectFile(pdf);
-        return int(QDialog::Accepted);
-    });
-    auto* salvar = previa->findChild<QToolButton*>(QStringLiteral("btnSalvarPdf"));
-    ASSERT_NE(salvar, nullptr);
-    salvar->click();
-    QApplication::processEvents();
-    ASSERT_TRUE(QFileInfo::exists(pdf)) << avisos().toStdString();
-    EXPECT_GT(QFileInfo(pdf).size(), 1000);
-    const QString textoPdf = testsupport::pdfText(pdf);
-    EXPECT_TRUE(textoPdf.contains(QStringLiteral("CONSTRUTORA CLIENTE LTDA"), Qt::CaseInsensitive)) << textoPdf.toStdString();
-    EXPECT_TRUE(textoPdf.contains(QStringLiteral("50,00"))) << textoPdf.toStdString();
-    delete previa;
+    idMotivo = 900;
+    idPlano = 900;
+    idConta = 900;
+    vendaAPrazo();
+    if (HasFatalFailure())
+        return;
 
     // --- every menu entry again, now that the registers hold a row --------------------
     mw->mdiArea->closeAllSubWindows();
