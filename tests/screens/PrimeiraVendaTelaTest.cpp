@@ -1,3 +1,4 @@
+#include "banking/forms/UnRemessaCobranca.h"
 #include "commercial/Fixtures.h"
 #include "commercial/UnCalculoOperacao.h"
 #include "commercial/UnPrecosCustos.h"
@@ -620,6 +621,14 @@ protected:
         mostraPagina(contas->lkImprime);
         escolheValor(contas->lkImprime, QStringLiteral("E"));
         campo("NO_PROXIMO_NUM", QStringLiteral("1"));
+        // The folders of the bank's files, and the first remittance's number.
+        pastaRemessa = QDir(pasta).filePath(QStringLiteral("remessas"));
+        pastaRetorno = QDir(pasta).filePath(QStringLiteral("retornos"));
+        QDir().mkpath(pastaRemessa);
+        QDir().mkpath(pastaRetorno);
+        campo("DS_DIRETORIO_ENVIO", pastaRemessa);
+        campo("DS_DIRETORIO_RECEB", pastaRetorno);
+        campo("NO_PROX_REMESSA", QStringLiteral("1"));
         {
             auto* local = contas->findChild<QPlainTextEdit*>(QStringLiteral("DS_LOCAL_PAGTO"));
             ASSERT_NE(local, nullptr);
@@ -879,6 +888,43 @@ protected:
         testsupport::liberaFechadas();
     }
 
+    // The remittance of the account's titles, made on its screen into the
+    // account's folder.
+    void remessa()
+    {
+        auto* tela = abreTela<TfrmGerarArquivoCobrancaRegistrada>("TfrmGerarArquivoCobrancaRegistrada");
+        ASSERT_NE(tela, nullptr) << avisos().toStdString();
+        escolheValor(tela->lkConta, idConta);
+        digita(tela->dtFim, QDate::currentDate().addDays(1).toString(QStringLiteral("dd/MM/yyyy")));
+        foto(tela, "25-remessa");
+        platform::ui::Script::clearShown();
+        responde(platform::ui::No);
+        tecla(tela->bttGerarArquivo, Qt::Key_Space);
+        const QStringList arquivos = QDir(pastaRemessa).entryList({QStringLiteral("*.REM")}, QDir::Files);
+        ASSERT_EQ(arquivos.size(), 1) << avisos().toStdString();
+        // The file as the bank reads it (CNAB 400): a header of a remittance
+        // of collection for bank 001, every record 400 characters long.
+        QFile arquivo(QDir(pastaRemessa).filePath(arquivos.first()));
+        ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+        const QList<QByteArray> registros = arquivo.readAll().split('\n');
+        ASSERT_GE(registros.size(), 3);
+        EXPECT_TRUE(registros.first().startsWith("01REMESSA01")) << registros.first().constData();
+        EXPECT_EQ(registros.first().mid(76, 3), QByteArray("001"));
+        for (const QByteArray& r : registros)
+            if (!r.trimmed().isEmpty())
+                EXPECT_EQ(r.size() - (r.endsWith('\r') ? 1 : 0), 400);
+        // The title whose boleto was printed went, marked with the remittance's number.
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select list(ST_EDI_GERAR_ARQUIVO || NO_EDI_ARQUIVO_COB, ' ') from MOV_FINANCEIRO"
+                                                " where ID_CONTA = %1 and NO_EDI_ARQUIVO_COB is not null")
+                                     .arg(idConta)),
+                  QStringLiteral("N1"))
+            << avisos().toStdString();
+        tecla(tela->bttGerarArquivo, Qt::Key_Escape);
+        testsupport::liberaFechadas();
+    }
+
+    QString pastaRemessa;
+    QString pastaRetorno;
     int idBanco = 0;
     int idConta = 0;
     int idGrupoMotivo = 0;
@@ -924,6 +970,11 @@ TEST_F(PrimeiroDiaTela, TheFirstDayThroughTheScreensAloneWithoutStatementsOfItsO
     if (HasFatalFailure())
         return;
     vendaAPrazo();
+    if (HasFatalFailure())
+        return;
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
+    remessa();
 }
 
 // Screens the first day opens from the menu close with Esc.
