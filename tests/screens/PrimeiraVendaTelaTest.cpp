@@ -1,4 +1,5 @@
 #include "banking/forms/UnRemessaCobranca.h"
+#include "banking/forms/UnRetornoCobranca.h"
 #include "commercial/Fixtures.h"
 #include "commercial/UnCalculoOperacao.h"
 #include "commercial/UnPrecosCustos.h"
@@ -923,6 +924,64 @@ protected:
         testsupport::liberaFechadas();
     }
 
+    // The bank's return file of the remitted title, paid yesterday (CNAB
+    // 400 of Banco do Brasil, detail record 7, written here from the bank's
+    // layout), read on its screen: the title is settled.
+    void retorno()
+    {
+        const QString titulo = segundaEstacao(QStringLiteral("select first 1 ID_FINANCEIRO from MOV_FINANCEIRO where ID_CONTA = %1"
+                                                             " and NO_EDI_ARQUIVO_COB is not null")
+                                                  .arg(idConta));
+        ASSERT_FALSE(titulo.isEmpty());
+        const QString nosso = segundaEstacao(
+            QStringLiteral("select trim(NO_DOC_COBRANCA) from MOV_FINANCEIRO where ID_FINANCEIRO = %1").arg(titulo));
+        const QString venc = QDate::fromString(segundaEstacao(QStringLiteral("select cast(DT_VENCTO as varchar(10)) from MOV_FINANCEIRO"
+                                                                             " where ID_FINANCEIRO = %1")
+                                                                  .arg(titulo)),
+                                               QStringLiteral("yyyy-MM-dd"))
+                                 .toString(QStringLiteral("ddMMyy"));
+        const QDate pago = QDate::currentDate().addDays(-1);
+        const auto registro = [](std::initializer_list<std::pair<int, QString>> campos) {
+            QString l(400, QLatin1Char(' '));
+            for (const auto& [pos, valor] : campos)
+                l.replace(pos - 1, valor.size(), valor);
+            return l;
+        };
+        const QString arquivo = QDir(pastaRetorno).filePath(QStringLiteral("RETORNO.RET"));
+        {
+            QFile f(arquivo);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            const QString linhas[] = {
+                registro({{1, QStringLiteral("02RETORNO01COBRANCA")}, {77, QStringLiteral("001")},
+                          {95, pago.toString(QStringLiteral("ddMMyy"))}}),
+                registro({{1, QStringLiteral("7")}, {39, titulo}, {64, nosso}, {87, QStringLiteral("00")},
+                          {107, QStringLiteral("17")}, {109, QStringLiteral("06")}, {111, pago.toString(QStringLiteral("ddMMyy"))},
+                          {147, venc}, {153, QStringLiteral("0000000005000")}, {176, QStringLiteral("000000")},
+                          {182, QStringLiteral("0000000")}, {254, QStringLiteral("0000000005000")},
+                          {267, QStringLiteral("0000000000000")}, {306, QStringLiteral("0000000000000")}}),
+                registro({{1, QStringLiteral("9")}}),
+            };
+            for (const QString& l : linhas)
+                f.write(l.toLatin1() + "\r\n");
+        }
+        auto* tela = abreTela<TfrmProcessarRetornoCobrancaRegistrada>("TfrmProcessarRetornoCobrancaRegistrada");
+        ASSERT_NE(tela, nullptr) << avisos().toStdString();
+        escolheValor(tela->lkContaCobranca, idConta);
+        digita(tela->fedtArquivoRetorno, arquivo);
+        foto(tela, "26-retorno");
+        platform::ui::Script::clearShown();
+        responde(platform::ui::No);
+        tecla(tela->BitBtn2, Qt::Key_Space);
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select cast(DT_BAIXA as varchar(10)) || ' ' || VL_BAIXA from MOV_FINANCEIRO"
+                                                " where ID_FINANCEIRO = %1")
+                                     .arg(titulo))
+                      .toStdString(),
+                  (pago.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 50.00")).toStdString())
+            << avisos().toStdString();
+        tecla(tela->BitBtn2, Qt::Key_Escape);
+        testsupport::liberaFechadas();
+    }
+
     QString pastaRemessa;
     QString pastaRetorno;
     int idBanco = 0;
@@ -975,6 +1034,9 @@ TEST_F(PrimeiroDiaTela, TheFirstDayThroughTheScreensAloneWithoutStatementsOfItsO
     mw->mdiArea->closeAllSubWindows();
     testsupport::liberaFechadas();
     remessa();
+    if (HasFatalFailure())
+        return;
+    retorno();
 }
 
 // Screens the first day opens from the menu close with Esc.
