@@ -611,7 +611,9 @@ ConsultasFiscais::ResultadoRegra CarregadorCalculo::regraICMS(const LinhaCalculo
     }
     if (achada == 0) {
         r.erro = QStringLiteral("Não foi encontrada uma regra para a tributação do ICMS do item ") + item
-                 + QStringLiteral(". A seguir serão mostradas as informações utilizadas para a pesquisa.")
+                 + QStringLiteral(". As regras são cadastradas em Comércio > Tabelas Auxiliares > Regras de Cálculo do ICMS e "
+                                  "aplicadas em Comércio > Tabelas Auxiliares > Aplicações das Regras de ICMS.")
+                 + QStringLiteral(" A seguir serão mostradas as informações utilizadas para a pesquisa.")
                  + QStringLiteral(" Verifique se todas as informações estão corretas e, se tiver dúvida, envie um print "
                                   "da próxima tela para o suporte da quorvel avaliar.");
         return r;
