@@ -404,12 +404,19 @@ void ItensOperacao::ProdutoEscolhido(int idProduto)
             poeValor(ds, aliquota, Decimal());
     if (!produto["id_origem_merc"].isNull())
         poe(ds, "ID_ORIGEM_MERC", produto["id_origem_merc"].asInteger());
-    if (nulo(ds, "VL_UNITARIO"))
+    // A line without a price of its own (a new line shows 0) gets the one
+    // the operation type proposes.
+    if (nulo(ds, "VL_UNITARIO") || valor(ds, "VL_UNITARIO").isZero())
         SugerePrecoItem();
     const int natureza = inteiro(dm_.IBQ_NF_Comercio, "ID_NAT_OPERACAO");
     if (RetornaNatOperacaoComissaoSupervVariaProd(natureza) == QLatin1String("S"))
         poeValor(ds, "PO_COMISSAO_SUPERVISOR", RetornaComissaoSupervisorProduto(idProduto));
-    poe(ds, "NO_ITEM", Kit.noItem);
+    // A new line follows the document's lines in order; a line already stored
+    // keeps its number.
+    if (ds.state() == DataSetState::Insert || inteiro(ds, "NO_ITEM") <= 0)
+        poe(ds, "NO_ITEM", ProximoNumeroItem(doc));
+    else
+        poe(ds, "NO_ITEM", Kit.noItem);
     if (Kit.noKit != 0)
         poe(ds, "NO_KIT", Kit.noKit);
     poe(ds, "QT_KIT", Kit.qtKit);
@@ -420,6 +427,16 @@ void ItensOperacao::ProdutoEscolhido(int idProduto)
         poeValor(ds, "QT_PRODUTO_KIT", valor(ds, "QT_PRODUTO") / Decimal(Kit.qtKit));
     // 3.
     poe(ds, "CT_REVENDEDOR", RetornaCategoriaPessoa(inteiro(dm_.IBQ_NF_Comercio, "ID_DESTINATARIO_REMETENTE")));
+}
+
+int ItensOperacao::ProximoNumeroItem(int idNfComercio)
+{
+    const Rows ultimo = firstRow(transacaoTelas(),
+                                 QStringLiteral("select coalesce(max(no_item), 0) as maior from mov_nf_comercio_item "
+                                                "where id_nf_comercio = :doc"),
+                                 {{QStringLiteral("doc"), idNfComercio}});
+    ++g_comandos;
+    return ultimo["maior"].asInteger() + 1;
 }
 
 void ItensOperacao::SugerePrecoItem()

@@ -179,6 +179,8 @@ public:
     void ReposicionaItem();
     // The largest line key of the document.
     static int RetornaMaiorIdItem(int idNfComercio);
+    // The number of a new line: one past the document's largest stored.
+    static int ProximoNumeroItem(int idNfComercio);
     // After another window changed lines: reopened on Kit.idItem, which is
     // then cleared. Nothing when Kit.idItem is 0.
     void AtualizaGrid();

@@ -97,6 +97,9 @@ void depoisInserirNatureza(DataSet& ds)
     poe(ds, "QT_COPIAS", 1);
     poe(ds, "VL_FATOR_ATIPICA", QVariant::fromValue(platform::Decimal(1)));
     poe(ds, "VL_MULTIPLICADOR_PRECO", QVariant::fromValue(platform::Decimal(1)));
+    // A line's unit price comes from the product's sale price until the firm
+    // picks another price on page 3A: a type without one proposes nothing.
+    poe(ds, "ID_TP_PRECO", 6);
     // No class: the class key points at an existing class or is empty.
     poe(ds, "ID_CLASSE_OPERACAO", QVariant());
     poe(ds, "ID_INDIC_INTERMEDIADOR", -449);
@@ -201,10 +204,12 @@ void antesGravarNatureza(TDmDezeridi& dm, DataSet& ds)
         const QString rod = copiaImagem(dm.gCaminhoRodape, pasta, QStringLiteral("Rod%1.JPG").arg(id));
         telaNaturezaOperacao().mostraImagens(cab, rod);
     }
-    // 11.
+    // 11. Screens read their lists of operation types when they open: only
+    // the ones already open miss the new type; the program needs no restart.
     if (ds.state() == DataSetState::Insert)
-        platform::ui::messageBox(QStringLiteral("IMPORTANTE: Antes de usar esta nova Natureza de Operação, feche o quorvel Zodurad "
-                                                "e abra novamente para atualizar as tabelas internas do sistema."),
+        platform::ui::messageBox(QStringLiteral("IMPORTANTE: Antes de usar esta nova Natureza de Operação em uma tela do "
+                                                "Quorvel Zodurad que já esteja aberta, feche essa tela e abra novamente "
+                                                "para atualizar as suas listas."),
                                  Icon::Warning);
     // 12. CFOPs against the NF-e purpose.
     const int finalidade = inteiro(ds, "ID_FINALIDADE_NFE");

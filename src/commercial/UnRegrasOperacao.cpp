@@ -14,6 +14,7 @@
 #include "platform/core/Messages.h"
 #include "platform/db/Connection.h"
 #include "shared/MainConnection.h"
+#include "shared/UnDatas.h"
 #include "shared/UnLog.h"
 #include "shared/UnNumeros.h"
 #include "shared/UnValoresFinanceiro.h"
@@ -80,6 +81,10 @@ void depoisInserirOperacao(TdmProdutos&, DataSet& ds)
         "PO_CREDITO_FAT4", "PO_CREDITO_FAT5"};
     for (const char* c : zeros)
         poeValor(ds, c, Decimal());
+    // The emission and exit dates start at the firm's day.
+    const QDate hoje = shared::firmToday();
+    poe(ds, "DT_EMISSAO", hoje);
+    poe(ds, "DT_SAIDA_ENTRADA", hoje);
     // 5. to the second
     const QTime agora = QTime::currentTime();
     poe(ds, "HR_SOLICITACAO", QTime(agora.hour(), agora.minute(), agora.second()));

@@ -185,7 +185,9 @@ const Simples kSimples[] = {
      "ct_transferencia = 'S' and id_tp_mov_financ = 1"},
     {"IBQ_MotivoMovimentoEntrada", "TAB_MOTIVO_MOV", "id_motivo_mov, ds_motivo_mov", "TP_MOV = 'E'"},
     {"IBQ_MotivoMovimentoSaida", "TAB_MOTIVO_MOV", "id_motivo_mov, ds_motivo_mov", "TP_MOV = 'S'"},
-    {"IBQ_ModeloDocNF", "fix_modelo_doc", "id_modelo_doc, ds_modelo_doc, cd_modelo_doc", "id_tp_documento = 1"},
+    // An operation type prints a document of its own or issues the NF-e,
+    // NFC-e or NFS-e: their models are offered beside the documents'.
+    {"IBQ_ModeloDocNF", "fix_modelo_doc", "id_modelo_doc, ds_modelo_doc, cd_modelo_doc", "id_tp_documento in (1, 4, 6)"},
     {"IBQ_Etiqueta_Embalagem", "fix_modelo_doc", "id_modelo_doc, ds_modelo_doc", "id_tp_documento = 3"},
     {"IBQ_Fix_Modelo_Doc", "fix_modelo_doc", "id_modelo_doc, ds_modelo_doc, cd_modelo_doc",
      "id_tp_documento in (1, 4, 5, 6, 8)"},

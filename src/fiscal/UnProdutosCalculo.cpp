@@ -467,11 +467,17 @@ void Passo::exigenciasNFe(const LinhaCalculo& l, const ProdutoCalculo& p)
         recusa(QStringLiteral("Não foi informado o CST do IPI de ") + direcao + QStringLiteral(" do item ") + n,
                Icon::Warning, id);
     if (!doc.parametros.xmlImportado) {
+        // Every item of the document carries its PIS and COFINS situation,
+        // taxed or not (an operation that does not tax them still names why):
+        // the refusal says where the product's codes are typed.
+        const QString onde = QStringLiteral(" (Produtos e Serviços > Produtos, aba 3C. PIS / COFINS; o documento leva "
+                                            "o CST mesmo quando a operação não tributa o imposto)");
         if ((ent ? p.cdCstPisEnt : p.cdCstPisSai).trimmed().isEmpty())
-            recusa(QStringLiteral("Não foi informado o CST do PIS de ") + direcao + QStringLiteral(" do item ") + n,
+            recusa(QStringLiteral("Não foi informado o CST do PIS de ") + direcao + QStringLiteral(" do item ") + n + onde,
                    Icon::Warning, id);
         if ((ent ? p.cdCstCofinsEnt : p.cdCstCofinsSai).trimmed().isEmpty())
-            recusa(QStringLiteral("Não foi informado o CST do COFINS de ") + direcao + QStringLiteral(" do item ") + n,
+            recusa(QStringLiteral("Não foi informado o CST do COFINS de ") + direcao + QStringLiteral(" do item ") + n
+                       + onde,
                    Icon::Warning, id);
     }
 }

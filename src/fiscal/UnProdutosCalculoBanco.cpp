@@ -577,7 +577,9 @@ ConsultasFiscais::ResultadoRegra CarregadorCalculo::regraICMS(const LinhaCalculo
     }
     const QString item = QString::number(linha.noItem);
     if (produto.idGrupoIcms == 0 && produto.idProduto != -1) {
-        r.erro = QStringLiteral("Informe o Grupo de Tributação do ICMS no cadastro do item ") + item;
+        r.erro = QStringLiteral("Informe o Grupo de Tributação do ICMS no cadastro do item ") + item
+                 + QStringLiteral(" (Produtos e Serviços > Produtos). Os grupos são cadastrados em Produtos e Serviços > "
+                                  "Tabelas Auxiliares > Grupos de Produtos para ICMS.");
         return r;
     }
     const CabecalhoCalculo& c = documento_.cabecalho;
@@ -609,7 +611,9 @@ ConsultasFiscais::ResultadoRegra CarregadorCalculo::regraICMS(const LinhaCalculo
     }
     if (achada == 0) {
         r.erro = QStringLiteral("Não foi encontrada uma regra para a tributação do ICMS do item ") + item
-                 + QStringLiteral(". A seguir serão mostradas as informações utilizadas para a pesquisa.")
+                 + QStringLiteral(". As regras são cadastradas em Comércio > Tabelas Auxiliares > Regras de Cálculo do ICMS e "
+                                  "aplicadas em Comércio > Tabelas Auxiliares > Aplicações das Regras de ICMS.")
+                 + QStringLiteral(" A seguir serão mostradas as informações utilizadas para a pesquisa.")
                  + QStringLiteral(" Verifique se todas as informações estão corretas e, se tiver dúvida, envie um print "
                                   "da próxima tela para o suporte da quorvel avaliar.");
         return r;

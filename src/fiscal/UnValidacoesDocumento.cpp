@@ -140,7 +140,9 @@ int ValidaNaturezaDocumento(platform::db::Transaction& tr, int id, DecisoesCalcu
         refuse(QStringLiteral("Este documento não pode ser calculado pois a Natureza de Operação está inativa."));
     if (modelo == 55) {
         if (!SerieNFeValida(q[8].asString()))
-            refuse(QStringLiteral("A Série deve estar na faixa de 0 a 999."));
+            refuse(QStringLiteral("A Série deve estar na faixa de 0 a 999. A série vem da Natureza de Operação (Comércio > "
+                                  "Tabelas Auxiliares > Naturezas de Operação, aba 4. Opções para Impressão, com "
+                                  "\"Usar Documento Próprio\" marcado)."));
         if (q[2].asInteger() == 0)
             refuse(QStringLiteral("Informe a finalidade de emissão da NFe na natureza de operação."), Icon::Error);
     }

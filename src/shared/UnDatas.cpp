@@ -350,6 +350,17 @@ QDateTime horaNaEmpresa(const QDateTime& moment, const QString& offset)
     return moment.toOffsetFromUtc(m.captured(1) == QLatin1String("-") ? -segundos : segundos);
 }
 
+QDate firmToday(const QDateTime& moment)
+{
+    // The offset every fiscal XML states; a firm that has not picked its
+    // zone yet keeps Brasília's time.
+    const TimeZoneSetting zona = readTimeZoneSetting();
+    const QString offset = zona.id_opcao_tabela == 0 ? QStringLiteral("-03:00") : timeZoneOffset(zona);
+    return horaNaEmpresa(moment, offset).date();
+}
+
+QDate firmToday() { return firmToday(agora()); }
+
 QString formatNetworkDateTime(const QDateTime& moment, const QString& offset)
 {
     return horaNaEmpresa(moment, offset).toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")) + offset;

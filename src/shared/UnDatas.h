@@ -80,6 +80,13 @@ TimeZoneSetting readTimeZoneSetting();
 // "N") by zone row, -283 "-01:00", -284 "-02:00", -285 "-03:00", other zones
 // none; without it the row's offset text.
 QString timeZoneOffset(const TimeZoneSetting& zone);
+// The firm's day: the moment's date told in the firm's offset (the one
+// fusoEmpresa gives every fiscal XML), Brasília's (-03:00) while no zone is
+// picked, the machine's own date for an offset of another form. A machine
+// kept in UTC says tomorrow from 21:00 in Brasília; the firm's screens take
+// their "today" here (without a moment: the clock's, shared::agora).
+QDate firmToday(const QDateTime& moment);
+QDate firmToday();
 // "yyyy-mm-ddThh:mm:ss" of the moment told in the offset ("-03:00"),
 // followed by it; an offset of another form keeps the local time.
 QString formatNetworkDateTime(const QDateTime& moment, const QString& offset);

@@ -97,6 +97,7 @@ TEST_F(RegrasNatureza, NovaNaturezaTemOsPadroes)
     EXPECT_EQ(dm->IBQ_Nat_Operacao.fieldByName(QStringLiteral("VL_FATOR_ATIPICA")).asDecimal(), platform::Decimal(1));
     EXPECT_TRUE(dm->IBQ_Nat_Operacao.fieldByName(QStringLiteral("ID_CLASSE_OPERACAO")).isNull()) << "no class";
     EXPECT_EQ(campo("ID_INDIC_INTERMEDIADOR"), QStringLiteral("-449"));
+    EXPECT_EQ(campo("ID_TP_PRECO"), QStringLiteral("6")) << "the product's sale price";
     for (const char* c : {"ST_EXIGIR_LOTE_FABRIC", "ST_EXPORTAR_TRALVENA", "ST_FINANCEIRO", "ST_TRIB_ICMS", "ST_TRIB_IBS_CBS",
                           "ST_RH", "ST_NAO_CRIAR_VINCULO_DO_ORIGEM", "ST_DEVOLUCAO_COMPRA"})
         EXPECT_EQ(campo(c), QStringLiteral("N")) << c;
@@ -258,6 +259,9 @@ TEST_F(RegrasNatureza, GravarCorrigeEAvisaSemRecusar)
     ASSERT_EQ(textos.size(), 4) << textos.join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(textos[0], QStringLiteral("A opção de exigir endereço de faturamento foi marcada para fazer o cálculo do ICMS"));
     EXPECT_TRUE(textos[1].startsWith(QStringLiteral("IMPORTANTE: Antes de usar esta nova Natureza de Operação")));
+    // Only a screen already open misses the new type: no restart of the program.
+    EXPECT_TRUE(textos[1].contains(QStringLiteral("em uma tela do Quorvel Zodurad que já esteja aberta, feche essa tela")))
+        << textos[1].toStdString();
     EXPECT_TRUE(textos[2].startsWith(QStringLiteral("A partir de 01/01/2026 as NF-e precisam apresentar")));
     EXPECT_TRUE(textos[3].startsWith(QStringLiteral("IMPORTANTE: o atual usuário logado não pertence")));
     EXPECT_EQ(campo("ST_EXIGIR_ENDERECO"), QStringLiteral("S"));

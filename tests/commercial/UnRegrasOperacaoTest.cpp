@@ -3,6 +3,7 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "shared/MainConnection.h"
+#include "shared/UnDatas.h"
 #include "shared/UnLog.h"
 #include "support/TestDatabase.h"
 
@@ -190,6 +191,11 @@ TEST_F(RegrasOperacao, NovaOperacaoTemOsPadroes)
     EXPECT_EQ(hora.msec(), 0);
     EXPECT_EQ(tela.preparadas, 1);
     EXPECT_EQ(tela.iIdNfComercio, 0);
+    op.cancel();
+    // The dates start at the firm's day (Brasília's while no zone is picked).
+    op.insert();
+    EXPECT_EQ(op.fieldByName(QStringLiteral("DT_EMISSAO")).asDate(), shared::firmToday());
+    EXPECT_EQ(op.fieldByName(QStringLiteral("DT_SAIDA_ENTRADA")).asDate(), shared::firmToday());
     op.cancel();
 }
 

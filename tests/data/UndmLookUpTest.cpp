@@ -196,6 +196,42 @@ TEST_F(ListasInstaladas, TheNFeMeansOfPaymentAreTheLayoutsCodes)
     EXPECT_EQ(formas.join(QLatin1Char(' ')), QStringLiteral("-2=15 -4=01 -5=02 -6=02 -8=03 -9=04"));
 }
 
+// The lists a new firm meets on its way to the first sale and cannot fill on
+// its screens: the federal tax regimes (table 76) with the keys the CNPJ
+// lookup and the ICMS rules use, a product type for each item type of the
+// fiscal books, every IBGE municipality once in the city list, and the
+// NF-e's print model among the operation type's print models.
+TEST_F(ListasInstaladas, TheFirstSalesListsAreFilled)
+{
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select list(ID_OPCAO_TABELA, ' ') from (select ID_OPCAO_TABELA from "
+                                                    "TAB_OPCAO_TABELA where ID_TABELA = 76 order by ID_OPCAO_TABELA)")),
+              QStringLiteral("-252 -251 -250 -249"));
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select list(ID_TIPO_ITEM_EFD, ' ') from (select ID_TIPO_ITEM_EFD "
+                                                    "from TAB_TIPO_PRODUTO order by ID_TIPO_ITEM_EFD)")),
+              QStringLiteral("0 1 2 3 4 5 6 7 8 9 10 99"));
+    const QString municipios = testsupport::readValue(QStringLiteral("select count(*) from TAB_MUNICIPIO"));
+    EXPECT_EQ(municipios, QStringLiteral("5570"));
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(distinct c.CD_MUNICIPIO) from TAB_CIDADE c join "
+                                                    "TAB_MUNICIPIO m on m.ID_MUNICIPIO = c.CD_MUNICIPIO and "
+                                                    "m.SG_ESTADO = c.SG_ESTADO")),
+              municipios);
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from TAB_CIDADE")), municipios);
+    // Named as the capitals are: upper case, no accents.
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select NM_CIDADE from TAB_CIDADE where CD_MUNICIPIO = 3509502")),
+              QStringLiteral("CAMPINAS"));
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select NM_CIDADE from TAB_CIDADE where CD_MUNICIPIO = 1100098")),
+              QStringLiteral("ESPIGAO D'OESTE"));
+
+    TdmLookUp dm;
+    DataSet& ds = dm.Reabre(QStringLiteral("IBQ_ModeloDocNF"));
+    QStringList codigos;
+    for (ds.first(); !ds.eof(); ds.next())
+        codigos << ds.fieldByName(QStringLiteral("CD_MODELO_DOC")).asString();
+    EXPECT_TRUE(codigos.contains(QStringLiteral("XML01"))) << codigos.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(codigos.contains(QStringLiteral("NFSE"))) << codigos.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(codigos.contains(QStringLiteral("PD1"))) << codigos.join(QLatin1Char(' ')).toStdString();
+}
+
 // The firm's departments (list 86) hold every key a user's department
 // marks stand for, so the phases of the process can name them.
 TEST_F(ListasInstaladas, TheDepartmentsHoldEveryKeyOfAUsersMarks)

@@ -154,7 +154,8 @@ TEST(ValidarProdutosCalculo, RefusalsOfTheLinesFiscalData)
         {"ex_1_char", [](DocumentoCalculo& d) { d.produtos[10].cdExTipi = QStringLiteral("1"); },
          "O código EX da TIPI do item 1 é inválido. Deve ter 2 ou 3 dígitos."},
         {"no_pis_cst", [](DocumentoCalculo& d) { d.produtos[10].cdCstPisSai.clear(); },
-         "Não foi informado o CST do PIS de Saída do item 1"},
+         "Não foi informado o CST do PIS de Saída do item 1 (Produtos e Serviços > Produtos, aba 3C. PIS / COFINS; o "
+         "documento leva o CST mesmo quando a operação não tributa o imposto)"},
         {"model_without_products", [](DocumentoCalculo& d) { d.natureza.qtMaxItem = 0; },
          "Esse Modelo não aceita o Comércio de Produtos."},
         {"model_limit", [](DocumentoCalculo& d) { d.natureza.qtMaxItem = 2; },

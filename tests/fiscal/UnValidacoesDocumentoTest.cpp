@@ -167,15 +167,19 @@ TEST_F(ValidacoesDocumento, NaturezaDoDocumento)
         const char* natureza;  // an update of the type, or empty
         QString recusa;
     };
+    // The refusal says where the series is typed.
+    const QString kSerieForaDaFaixa = QStringLiteral(
+        "A Série deve estar na faixa de 0 a 999. A série vem da Natureza de Operação (Comércio > Tabelas Auxiliares > "
+        "Naturezas de Operação, aba 4. Opções para Impressão, com \"Usar Documento Próprio\" marcado).");
     const Caso casos[] = {
         {"passa", "", "", QString()},
         {"inativa", "", "ST_ATIVA = 'N'",
          QStringLiteral("Este documento não pode ser calculado pois a Natureza de Operação está inativa.")},
         {"NF-e série 001", "ID_NAT_OPERACAO = 71, DS_SERIE_NF = '001'", "", QString()},
         {"NF-e série ABC", "ID_NAT_OPERACAO = 71, DS_SERIE_NF = 'ABC'", "",
-         QStringLiteral("A Série deve estar na faixa de 0 a 999.")},
+         kSerieForaDaFaixa},
         {"NF-e série -1", "ID_NAT_OPERACAO = 71, DS_SERIE_NF = '-1'", "",
-         QStringLiteral("A Série deve estar na faixa de 0 a 999.")},
+         kSerieForaDaFaixa},
         {"sem NF-e a série não conta", "DS_SERIE_NF = 'ABC'", "", QString()},
         {"sem finalidade", "ID_NAT_OPERACAO = 71, DS_SERIE_NF = '1'", "ID_FINALIDADE_NFE = 0",
          QStringLiteral("Informe a finalidade de emissão da NFe na natureza de operação.")},

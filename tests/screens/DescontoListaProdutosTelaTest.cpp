@@ -114,7 +114,8 @@ protected:
         escolheValor(venda->cmbEmpresa, empresa);
         const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
         for (QLineEdit* data : {venda->edtEmissao, venda->edtEntradaSaida}) {
-            data->setFocus();
+            // Reached by Tab, as the user does: the date shown is selected and typed over.
+            data->setFocus(Qt::TabFocusReason);
             QTest::keyClicks(data, hoje);
             QTest::keyClick(data, Qt::Key_Tab);
         }

@@ -1,3 +1,5 @@
+#include "banking/forms/UnRemessaCobranca.h"
+#include "banking/forms/UnRetornoCobranca.h"
 #include "commercial/Fixtures.h"
 #include "commercial/UnCalculoOperacao.h"
 #include "commercial/UnPrecosCustos.h"
@@ -46,6 +48,9 @@
 #include "shell/forms/FerramentasAdministrador.h"
 #include "shell/forms/UnSplash.h"
 #include "screens/Programa.h"
+#include "finance/forms/UnCadastroContasCorrentes.h"
+#include "finance/forms/UnCadastroMotivoFinanceiro.h"
+#include "finance/forms/UnCadastroPlanosPagamento.h"
 #include "finance/forms/UnGerarLancamentoComissao.h"
 #include "finance/forms/UnMovimentoFinanceiroTela.h"
 #include "platform/ui/ReportPreview.h"
@@ -61,6 +66,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QPlainTextEdit>
+#include <QTabBar>
 #include <QToolButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -167,7 +174,17 @@ protected:
                 continue;
             const QString titulo = abas->tabText(i);
             const int marca = titulo.indexOf(QLatin1Char('&'));
-            ASSERT_GE(marca, 0) << "no key reaches the page " << titulo.toStdString();
+            if (marca < 0) {
+                // A page whose title underlines no key: its tab bar, reached
+                // with Tab, turns with the arrow keys.
+                QTabBar* barra = abas->tabBar();
+                barra->setFocus(Qt::TabFocusReason);
+                for (int n = 0; n < abas->count() && abas->currentIndex() != i; ++n)
+                    QTest::keyClick(barra, abas->currentIndex() < i ? Qt::Key_Right : Qt::Key_Left);
+                QApplication::processEvents();
+                ASSERT_EQ(abas->currentIndex(), i) << "the arrows did not reach " << titulo.toStdString();
+                continue;
+            }
             QWidget* foco = QApplication::focusWidget() ? QApplication::focusWidget() : abas;
             QTest::keyClick(foco, Qt::Key(titulo.at(marca + 1).toUpper().unicode()), Qt::AltModifier);
             QApplication::processEvents();
@@ -234,9 +251,818 @@ protected:
         testsupport::liberaFechadas();
     }
 
+    // The first day up to the first sale printed, through the program's
+    // screens alone, by keyboard: our company with its billing address, an
+    // operation type of our own document, its numbering, a client with its
+    // CNPJ, address and fiscal marks, two products with their prices, and a
+    // sale of both calculated and printed. Nothing is written but by the
+    // screens.
+    void primeiraVendaImpressa()
+    {
+        // --- our company ----------------------------------------------------------------------
+        auto* pessoas = abreTela<TfrmCadastroPessoas>("TfrmCadastroPessoas");
+        ASSERT_NE(pessoas, nullptr);
+        auto* pessoa = pessoas->dsPadrao->dataSet();
+        tecla(pessoas->DBEdit2, Qt::Key_F2);
+        ASSERT_EQ(pessoa->state(), DataSetState::Insert) << avisos().toStdString();
+        escolhe(pessoas->cbTipoPessoa, QStringLiteral("J"));
+        digita(pessoas->DBEdit2, QStringLiteral("Ferragens Primeira Ltda"));
+        digita(pessoas->DBEdit3, QStringLiteral("PRIMEIRA"));
+        marca(pessoas->ckNossaEmpresa);
+        foto(pessoas, "1-empresa");
+        platform::ui::Script::clearShown();
+        tecla(pessoas->DBEdit3, Qt::Key_F3);
+        ASSERT_EQ(pessoa->state(), DataSetState::Browse) << avisos().toStdString();
+        empresa = pessoa->fieldByName(QStringLiteral("ID_PESSOA")).asInteger();
+        ASSERT_EQ(segundaEstacao(QStringLiteral("select CT_EMPRESA || TP_PESSOA from CAD_PESSOA where ID_PESSOA = %1").arg(empresa)),
+                  QStringLiteral("SJ"));
+        enderecoFaturamento(pessoas, empresa, "1-empresa-endereco");
+
+        // --- the operation type: a sale of our own document, printed without a layout -----
+        auto* tipos = abreTela<TfrmNaturezaOperacao>("TfrmNaturezaOperacao");
+        ASSERT_NE(tipos, nullptr);
+        auto* tipo = &DmDezeridi->IBQ_Nat_Operacao;
+        tecla(tipos->edtNome, Qt::Key_F2);
+        ASSERT_EQ(tipo->state(), DataSetState::Insert) << avisos().toStdString();
+        digita(tipos->edtNome, QStringLiteral("VENDA"));
+        digita(tipos->edtCodigo, QStringLiteral("5102"));
+        escolheValor(tipos->cmbMovEstoque, 2);
+        marca(qobject_cast<QCheckBox*>(tipos->campo(QStringLiteral("ST_COMERCIAL"))));
+        foto(tipos, "2-tipo");
+        EXPECT_EQ(tipo->fieldByName(QStringLiteral("ID_TP_MOV_ESTOQUE")).asInteger(), 2);
+        EXPECT_EQ(tipo->fieldByName(QStringLiteral("NM_NATUREZA_INTERNO")).asString(), QStringLiteral("VENDA"));
+        EXPECT_EQ(tipo->fieldByName(QStringLiteral("ST_COMERCIAL")).asString(), QStringLiteral("S"));
+        // Our own document, registered as printed without a layout ("SEM"),
+        // priced by the sale price.
+        auto* propria = tipos->chkNotaEmpresa;
+        mostraPagina(propria);
+        marca(propria);
+        marca(tipos->chkImprimeNota);
+        escolheValor(qobject_cast<QComboBox*>(tipos->campo(QStringLiteral("ID_MODELO_DOC"))), 6);
+        digita(tipos->edtSerie, QStringLiteral("1"));
+        foto(tipos, "2-tipo-impressao");
+        auto* tipoPreco = qobject_cast<QComboBox*>(tipos->campo(QStringLiteral("ID_TP_PRECO")));
+        mostraPagina(tipoPreco);
+        escolheValor(tipoPreco, 6);
+        foto(tipos, "2-tipo-preco");
+        // Saved from the first page, where the record keys act.
+        mostraPagina(tipos->edtNome);
+        platform::ui::Script::clearShown();
+        tecla(tipos->edtNome, Qt::Key_F3);
+        ASSERT_EQ(tipo->state(), DataSetState::Browse) << avisos().toStdString() << " focus "
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "-") << " "
+            << tipo->fieldByName(QStringLiteral("ID_MODELO_DOC")).asString().toStdString() << " "
+            << tipo->fieldByName(QStringLiteral("ST_NOTA_EMPRESA")).asString().toStdString();
+        natureza = tipo->fieldByName(QStringLiteral("ID_NAT_OPERACAO")).asInteger();
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select ST_NOTA_EMPRESA || ST_IMPRIME_NOTA || ' ' || ID_MODELO_DOC || ' ' || ID_TP_PRECO"
+                                                " from TAB_NAT_OPERACAO where ID_NAT_OPERACAO = %1")
+                                     .arg(natureza)),
+                  QStringLiteral("SS 6 6"));
+
+        // --- the numbering of our documents -------------------------------------------------
+        auto* numeracao = abreTela<TfrmNumDocumento>("TfrmNumDocumento");
+        ASSERT_NE(numeracao, nullptr);
+        auto* numero = numeracao->dsPadrao->dataSet();
+        tecla(numeracao->lkEmpresa, Qt::Key_F2);
+        ASSERT_EQ(numero->state(), DataSetState::Insert) << avisos().toStdString();
+        escolheValor(numeracao->lkEmpresa, empresa);
+        escolheValor(numeracao->lkModeloDoc, 6);
+        digita(numeracao->edtSerie, QStringLiteral("1"));
+        digita(numeracao->edtProximoNumero, QStringLiteral("1"));
+        foto(numeracao, "3-numeracao");
+        tecla(numeracao->edtProximoNumero, Qt::Key_F3);
+        ASSERT_EQ(numero->state(), DataSetState::Browse) << avisos().toStdString();
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select ID_EMPRESA || ' ' || ID_MODELO_DOC || ' ' || trim(DS_SERIE_NF) || ' ' || NO_PROXIMO_NUM"
+                                                " from TAB_NUM_DOCUMENTO")),
+                  QStringLiteral("%1 6 1 1").arg(empresa));
+
+        // --- the client: a legal person with its CNPJ and a billing address ---------------
+        pessoas = abreTela<TfrmCadastroPessoas>("TfrmCadastroPessoas");
+        ASSERT_NE(pessoas, nullptr);
+        pessoa = pessoas->dsPadrao->dataSet();
+        tecla(pessoas->DBEdit2, Qt::Key_F2);
+        ASSERT_EQ(pessoa->state(), DataSetState::Insert) << avisos().toStdString();
+        escolhe(pessoas->cbTipoPessoa, QStringLiteral("J"));
+        digita(pessoas->DBEdit2, QStringLiteral("Construtora Cliente Ltda"));
+        digita(pessoas->DBEdit3, QStringLiteral("CLIENTE"));
+        marca(pessoas->findChild<QCheckBox*>(QStringLiteral("ck_CT_CLIENTE")));
+        auto* cnpj = pessoas->findChild<QLineEdit*>(QStringLiteral("Documentação PJ|NO_CNPJ_CPF"));
+        ASSERT_NE(cnpj, nullptr);
+        mostraPagina(cnpj);
+        // Alt+2 shows the legal person's documentation, writable while the
+        // person is being inserted.
+        ASSERT_TRUE(cnpj->isVisible());
+        ASSERT_FALSE(cnpj->isReadOnly());
+        // Typed into the empty masked edit (the test's Ctrl+A carries the
+        // letter "a", which this mask takes as a character).
+        cnpj->setFocus();
+        QTest::keyClicks(cnpj, QStringLiteral("11.222.333/0001-81"));
+        QTest::keyClick(cnpj, Qt::Key_Tab);
+        foto(pessoas, "4-cliente-cnpj");
+        // The fiscal marks Calcular requires of every recipient, chosen from
+        // their codes on the group "(2B) Tributação" its button shows.
+        tecla(pessoas->findChild<QToolButton*>(QStringLiteral("btn(2B) Tributação")), Qt::Key_Space);
+        for (const auto& [coluna, codigo] : {std::pair{"CT_CONTRIBUINTE_ICMS", "N"}, std::pair{"CT_CATEGORIA", "C"}}) {
+            auto* lista = pessoas->findChild<QComboBox*>(QStringLiteral("(2B) Tributação|") + QLatin1String(coluna));
+            ASSERT_NE(lista, nullptr) << coluna;
+            ASSERT_TRUE(lista->isVisible()) << coluna;
+            escolheValor(lista, QString::fromLatin1(codigo));
+        }
+        // The federal regime from the installation's list: another regime than the simplified one.
+        escolheValor(pessoas->findChild<QComboBox*>(QStringLiteral("(2B) Tributação|ID_REGIME_TRIBUTARIO_FEDERAL")), -252);
+        foto(pessoas, "4-cliente-tributacao");
+        mostraPagina(pessoas->DBEdit3);
+        foto(pessoas, "4-cliente");
+        platform::ui::Script::clearShown();
+        tecla(pessoas->DBEdit3, Qt::Key_F3);
+        ASSERT_EQ(pessoa->state(), DataSetState::Browse) << avisos().toStdString();
+        cliente = pessoa->fieldByName(QStringLiteral("ID_PESSOA")).asInteger();
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select CT_CLIENTE || TP_PESSOA || ' ' || NO_CNPJ_CPF || ' ' || CT_CONTRIBUINTE_ICMS"
+                                                " || CT_CATEGORIA || ' ' || ID_REGIME_TRIBUTARIO_FEDERAL from CAD_PESSOA"
+                                                " where ID_PESSOA = %1")
+                                     .arg(cliente)),
+                  QStringLiteral("SJ 11222333000181 NC -252"));
+
+        enderecoFaturamento(pessoas, cliente, "5-cliente-endereco");
+        // --- two products with their sale prices -------------------------------------------
+        auto* produtos = abreTela<TfrmCadastroProdutos>("TfrmCadastroProdutos");
+        ASSERT_NE(produtos, nullptr);
+        auto* produto = produtos->dsPadrao->dataSet();
+        struct Novo {
+            const char* codigo;
+            const char* nome;
+            const char* preco;
+        };
+        for (const Novo& n : {Novo{"A1", "Alicate", "12,50"}, Novo{"B2", "Broca", "3"}}) {
+            tecla(produtos->DBEdit1, Qt::Key_F2);
+            ASSERT_EQ(produto->state(), DataSetState::Insert) << avisos().toStdString();
+            digita(produtos->DBEdit2, QString::fromLatin1(n.codigo));
+            digita(produtos->edtNome, QString::fromLatin1(n.nome));
+            if (auto* unidade = qobject_cast<QLineEdit*>(produtos->editor(QStringLiteral("DS_UNIDADE"))))
+                digita(unidade, QStringLiteral("UN"));
+            platform::ui::Script::clearShown();
+            tecla(produtos->edtNome, Qt::Key_F3);
+            ASSERT_EQ(produto->state(), DataSetState::Browse) << avisos().toStdString();
+            idsProdutos << produto->fieldByName(QStringLiteral("ID_PRODUTO")).asInteger();
+            // The price tab, unlocked by its button, saved on the way back to the
+            // first tab.
+            auto* venda = qobject_cast<QLineEdit*>(produtos->editor(QStringLiteral("VL_VENDA")));
+            ASSERT_NE(venda, nullptr);
+            mostraPagina(venda);
+            tecla(produtos->findChild<QPushButton*>(QStringLiteral("btnAlterarPrecos")), Qt::Key_Space);
+            ASSERT_FALSE(venda->isReadOnly());
+            digita(venda, QString::fromLatin1(n.preco));
+            foto(produtos, "6-produto-preco");
+            mostraPagina(produtos->edtNome);
+            ASSERT_EQ(produto->state(), DataSetState::Browse) << avisos().toStdString();
+        }
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select list(CD_PRODUTO || ':' || VL_VENDA, ' ') from (select * from CAD_PRODUTO"
+                                                " order by CD_PRODUTO)")),
+                  QStringLiteral("A1:12.5000 B2:3.0000"));
+
+        // --- the sale ------------------------------------------------------------------------
+        // The search windows answer with the client and, line by line, the
+        // products.
+        shared::setPersonSearchLauncher([c = cliente](const QString&) { return c; });
+        aEscolher = idsProdutos;
+        shared::setProductSearchLauncher([this](bool, bool, int) { return aEscolher.isEmpty() ? 0 : aEscolher.takeFirst(); });
+        venda = abreTela<TfrmNFComercio>("TfrmNFComercio");
+        ASSERT_NE(venda, nullptr);
+        auto& nf = dmProdutos->IBQ_NF_Comercio;
+        tecla(venda->RxDBLookupCombo9, Qt::Key_F2);
+        ASSERT_EQ(nf.state(), DataSetState::Insert) << avisos().toStdString();
+        escolheValor(venda->RxDBLookupCombo9, natureza);
+        tecla(venda->RxDBLookupCombo9, Qt::Key_R, Qt::AltModifier);
+        ASSERT_EQ(nf.fieldByName(QStringLiteral("ID_DESTINATARIO_REMETENTE")).asInteger(), cliente) << avisos().toStdString();
+        escolheValor(venda->cmbEmpresa, empresa);
+        hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+        for (QLineEdit* data : {venda->edtEmissao, venda->edtEntradaSaida}) {
+            // Reached by Tab, as the user does: the date shown is selected and typed over.
+            data->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(data, hoje);
+            QTest::keyClick(data, Qt::Key_Tab);
+        }
+        foto(venda, "7-venda");
+        // Alt+2 saves the header and shows the lines.
+        platform::ui::Script::clearShown();
+        tecla(QApplication::focusWidget(), Qt::Key_2, Qt::AltModifier);
+        ASSERT_EQ(nf.state(), DataSetState::Browse) << avisos().toStdString();
+        ASSERT_EQ(venda->pc->currentIndex(), 1) << avisos().toStdString();
+        documento = nf.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger();
+        auto& linhas = dmProdutos->IBQ_NF_Comercio_Item;
+        for (const char* quantidade : {"2,5", "1"}) {
+            tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_F2);
+            ASSERT_EQ(linhas.state(), DataSetState::Insert) << avisos().toStdString();
+            ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(venda->DBEdit16));
+            digita(venda->DBEdit16, QString::fromLatin1(quantidade));
+            foto(venda, "8-venda-linha");
+            tecla(QApplication::focusWidget(), Qt::Key_F3);
+            ASSERT_EQ(linhas.state(), DataSetState::Browse) << avisos().toStdString();
+        }
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select list(QT_PRODUTO || ':' || VL_UNITARIO || ':' || VL_TOTAL, ' ') from (select *"
+                                                " from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO = %1 order by ID_PRODUTO)")
+                                     .arg(documento))
+                      .toStdString(),
+                  "2.500:12.5000:31.25 1.000:3.0000:3.00");
+
+        // Calcular with Alt+C, Imprimir with Alt+I.
+        platform::ui::Script::clearShown();
+        tecla(venda->pc, Qt::Key_C, Qt::AltModifier);
+        foto(venda, "9-venda-calculada");
+        ASSERT_EQ(segundaEstacao(QStringLiteral("select ID_ST_NF || ' ' || VL_PRODUTOS || ' ' || VL_TOTAL_NF from MOV_NF_COMERCIO"
+                                                " where ID_NF_COMERCIO = %1")
+                                     .arg(documento))
+                      .toStdString(),
+                  "2 34.25 34.25")
+            << avisos().toStdString();
+        platform::ui::Script::clearShown();
+        tecla(venda->pc, Qt::Key_I, Qt::AltModifier);
+        foto(venda, "10-venda-impressa");
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select s.NM_ST_NF || ' ' || n.NR_NOTA_FISCAL || ' ' || trim(n.DS_SERIE_NF) from"
+                                                " MOV_NF_COMERCIO n join FIX_ST_NF s on s.ID_ST_NF = n.ID_ST_NF"
+                                                " where n.ID_NF_COMERCIO = %1")
+                                     .arg(documento)),
+                  QStringLiteral("IMPRESSO 1 1"))
+            << avisos().toStdString();
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select NO_PROXIMO_NUM from TAB_NUM_DOCUMENTO")), QStringLiteral("2"));
+        // The type levies neither ICMS nor IPI: the calculation stored both as
+        // zero, on the document and on its lines.
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select VL_ICMS || ' ' || VL_IPI || ' ' || (select sum(coalesce(VL_ICMS, 0) +"
+                                                " coalesce(VL_IPI, 0)) from MOV_NF_COMERCIO_ITEM i where i.ID_NF_COMERCIO ="
+                                                " n.ID_NF_COMERCIO) from MOV_NF_COMERCIO n where ID_NF_COMERCIO = %1")
+                                     .arg(documento))
+                      .toStdString(),
+                  "0.00 0.00 0.00");
+    }
+
+    // The registers a sale in installments reads, typed into their screens:
+    // the receivables' motive with its group, and a 30/60 payment plan.
+    void registrosDoPrazo()
+    {
+        // --- the group of the motives of the receivables -----------------------------
+        auto* grupos = abreTela<TfrmCadastroGruposMotivo>("TfrmCadastroGruposMotivo");
+        ASSERT_NE(grupos, nullptr);
+        auto* nomeGrupo = grupos->findChild<QLineEdit*>(QStringLiteral("NM_GRUPO_MOTIVO"));
+        ASSERT_NE(nomeGrupo, nullptr);
+        auto* grupo = grupos->NomeDataSet;
+        ASSERT_NE(grupo, nullptr);
+        tecla(nomeGrupo, Qt::Key_F2);
+        ASSERT_EQ(grupo->state(), DataSetState::Insert) << avisos().toStdString();
+        digita(nomeGrupo, QStringLiteral("RECEITAS"));
+        escolheValor(grupos->findChild<QComboBox*>(QStringLiteral("CD_GRUPO_CONTABIL")), QStringLiteral("R"));
+        foto(grupos, "20-grupo-motivo");
+        platform::ui::Script::clearShown();
+        tecla(nomeGrupo, Qt::Key_F3);
+        ASSERT_EQ(grupo->state(), DataSetState::Browse) << avisos().toStdString();
+        idGrupoMotivo = grupo->fieldByName(QStringLiteral("ID_GRUPO_MOTIVO")).asInteger();
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select NM_GRUPO_MOTIVO || ' ' || CD_GRUPO_CONTABIL from TAB_GRUPO_MOTIVO"
+                                                " where ID_GRUPO_MOTIVO = %1")
+                                     .arg(idGrupoMotivo)),
+                  QStringLiteral("RECEITAS R"));
+        tecla(nomeGrupo, Qt::Key_Escape);
+        testsupport::liberaFechadas();
+
+        // --- the motive of the sales' receivables -------------------------------------
+        auto* motivos = abreTela<TfrmCadastroMotivoFinanceiro>("TfrmCadastroMotivoFinanceiro");
+        ASSERT_NE(motivos, nullptr);
+        auto* motivo = motivos->NomeDataSet;
+        ASSERT_NE(motivo, nullptr);
+        tecla(motivos->edDescricao, Qt::Key_F2);
+        ASSERT_EQ(motivo->state(), DataSetState::Insert) << avisos().toStdString();
+        digita(motivos->edDescricao, QStringLiteral("VENDAS"));
+        escolheValor(motivos->lkGrupo, idGrupoMotivo);
+        escolheValor(motivos->findChild<QComboBox*>(QStringLiteral("ID_TP_MOV_FINANC")), 2);
+        foto(motivos, "21-motivo");
+        mostraPagina(motivos->edHistorico);
+        digita(motivos->edHistorico, QStringLiteral("VENDA"));
+        mostraPagina(motivos->edDescricao);
+        platform::ui::Script::clearShown();
+        tecla(motivos->edDescricao, Qt::Key_F3);
+        ASSERT_EQ(motivo->state(), DataSetState::Browse) << avisos().toStdString();
+        idMotivo = motivo->fieldByName(QStringLiteral("ID_MOTIVO_FINANC")).asInteger();
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select DS_MOTIVO_FINANC || ' ' || ID_GRUPO_MOTIVO || ' ' || ID_TP_MOV_FINANC"
+                                                " || ' ' || DS_HISTORICO from TAB_MOTIVO_FINANC where ID_MOTIVO_FINANC = %1")
+                                     .arg(idMotivo)),
+                  QStringLiteral("VENDAS %1 2 VENDA").arg(idGrupoMotivo));
+        tecla(motivos->edDescricao, Qt::Key_Escape);
+        testsupport::liberaFechadas();
+
+        // --- a payment plan of two installments, at 30 and 60 days --------------------
+        auto* planos = abreTela<TfrmCadastroPlanosPagamento>("TfrmCadastroPlanosPagamento");
+        ASSERT_NE(planos, nullptr);
+        auto* plano = planos->NomeDataSet;
+        ASSERT_NE(plano, nullptr);
+        tecla(planos->dbNome, Qt::Key_F2);
+        ASSERT_EQ(plano->state(), DataSetState::Insert) << avisos().toStdString();
+        digita(planos->dbNome, QStringLiteral("30/60"));
+        digita(planos->dbParcelas, QStringLiteral("2"));
+        digita(planos->dbDias[1], QStringLiteral("30"));
+        digita(planos->dbDias[2], QStringLiteral("60"));
+        foto(planos, "22-plano-pagamento");
+        platform::ui::Script::clearShown();
+        tecla(planos->dbNome, Qt::Key_F3);
+        ASSERT_EQ(plano->state(), DataSetState::Browse) << avisos().toStdString();
+        idPlano = plano->fieldByName(QStringLiteral("ID_PLANO_PAGTO")).asInteger();
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select NM_PLANO_PAGTO || ' ' || QT_PARCELAS || ' ' || QT_PRAZO1 || ' ' || QT_PRAZO2"
+                                                " from TAB_PLANO_PAGTO where ID_PLANO_PAGTO = %1")
+                                     .arg(idPlano)),
+                  QStringLiteral("30/60 2 30 60"));
+        tecla(planos->dbNome, Qt::Key_Escape);
+        testsupport::liberaFechadas();
+    }
+
+    // The bank, a supplier of the firm, and the account that collects by
+    // boleto on its collection model, typed into the people and account
+    // registers.
+    void contaCobranca()
+    {
+        // --- the bank ---------------------------------------------------------------------
+        auto* pessoas = abreTela<TfrmCadastroPessoas>("TfrmCadastroPessoas");
+        ASSERT_NE(pessoas, nullptr);
+        auto* pessoa = pessoas->dsPadrao->dataSet();
+        tecla(pessoas->DBEdit2, Qt::Key_F2);
+        ASSERT_EQ(pessoa->state(), DataSetState::Insert) << avisos().toStdString();
+        escolhe(pessoas->cbTipoPessoa, QStringLiteral("J"));
+        digita(pessoas->DBEdit2, QStringLiteral("Banco do Brasil S.A."));
+        digita(pessoas->DBEdit3, QStringLiteral("BANCO DO BRASIL"));
+        marca(pessoas->findChild<QCheckBox*>(QStringLiteral("ck_CT_FORNECEDOR")));
+        platform::ui::Script::clearShown();
+        tecla(pessoas->DBEdit3, Qt::Key_F3);
+        ASSERT_EQ(pessoa->state(), DataSetState::Browse) << avisos().toStdString();
+        idBanco = pessoa->fieldByName(QStringLiteral("ID_PESSOA")).asInteger();
+        tecla(pessoas->DBEdit3, Qt::Key_Escape);
+        testsupport::liberaFechadas();
+
+        // --- the account ------------------------------------------------------------------
+        auto* contas = abreTela<TfrmCadastroContasCorrentes>("TfrmCadastroContasCorrentes");
+        ASSERT_NE(contas, nullptr);
+        auto* conta = contas->dsPadrao->dataSet();
+        tecla(contas->edBanco, Qt::Key_F2);
+        ASSERT_EQ(conta->state(), DataSetState::Insert) << avisos().toStdString();
+        const auto campo = [&](const char* nome, const QString& texto) {
+            auto* ed = contas->findChild<QLineEdit*>(QString::fromLatin1(nome));
+            ASSERT_NE(ed, nullptr) << nome;
+            mostraPagina(ed);
+            digita(ed, texto);
+        };
+        campo("NM_CONTA", QStringLiteral("BB COBRANCA"));
+        escolheValor(contas->findChild<QComboBox*>(QStringLiteral("ID_TITULAR")), empresa);
+        escolheValor(contas->findChild<QComboBox*>(QStringLiteral("ID_BANCO")), idBanco);
+        campo("CD_BANCO", QStringLiteral("001"));
+        campo("DV_BANCO", QStringLiteral("9"));
+        campo("CD_AGENCIA", QStringLiteral("1234"));
+        campo("DV_AGENCIA", QStringLiteral("5"));
+        campo("CD_CONTA", QStringLiteral("67890"));
+        campo("DV_CONTA", QStringLiteral("1"));
+        mostraPagina(contas->lkModelo);
+        escolheValor(contas->lkModelo, 1);
+        campo("CD_CEDENTE", QStringLiteral("1234567"));
+        campo("CD_CARTEIRA", QStringLiteral("17"));
+        escolheValor(contas->findChild<QComboBox*>(QStringLiteral("CD_EDI_IDENTIFICACAO")), QStringLiteral("N"));
+        mostraPagina(contas->lkImprime);
+        escolheValor(contas->lkImprime, QStringLiteral("E"));
+        campo("NO_PROXIMO_NUM", QStringLiteral("1"));
+        // The folders of the bank's files, and the first remittance's number.
+        pastaRemessa = QDir(pasta).filePath(QStringLiteral("remessas"));
+        pastaRetorno = QDir(pasta).filePath(QStringLiteral("retornos"));
+        QDir().mkpath(pastaRemessa);
+        QDir().mkpath(pastaRetorno);
+        campo("DS_DIRETORIO_ENVIO", pastaRemessa);
+        campo("DS_DIRETORIO_RECEB", pastaRetorno);
+        campo("NO_PROX_REMESSA", QStringLiteral("1"));
+        {
+            auto* local = contas->findChild<QPlainTextEdit*>(QStringLiteral("DS_LOCAL_PAGTO"));
+            ASSERT_NE(local, nullptr);
+            mostraPagina(local);
+            local->setFocus();
+            QTest::keyClicks(local, QStringLiteral("PAGAVEL EM QUALQUER BANCO"));
+        }
+        mostraPagina(contas->lkModelo);
+        foto(contas, "23-conta-cobranca");
+        platform::ui::Script::clearShown();
+        tecla(contas->edCedente, Qt::Key_F3);
+        ASSERT_EQ(conta->state(), DataSetState::Browse) << avisos().toStdString();
+        idConta = conta->fieldByName(QStringLiteral("ID_CONTA")).asInteger();
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select ID_TITULAR || ' ' || ID_BANCO || ' ' || CD_BANCO || ' ' || ID_MODELO_COB_BANCO"
+                                                " || ' ' || trim(CD_CEDENTE) || ' ' || trim(CD_CARTEIRA) || ' ' || ST_IMPRIME_BOLETO"
+                                                " from CAD_CONTA where ID_CONTA = %1")
+                                     .arg(idConta)),
+                  QStringLiteral("%1 %2 001 1 1234567 17 E").arg(empresa).arg(idBanco));
+        tecla(contas->edCedente, Qt::Key_Escape);
+        testsupport::liberaFechadas();
+    }
+
+    // A sale of eight of the first product in installments by boleto, on
+    // the plan, account and motive the members name: Calcular makes the
+    // installments, Imprimir prints the sale; its commission, the
+    // commission entries, the installments on Movimentos Financeiros and
+    // the boleto of the first as PDF.
+    void vendaAPrazo()
+    {
+        auto& nf = dmProdutos->IBQ_NF_Comercio;
+        auto& linhas = dmProdutos->IBQ_NF_Comercio_Item;
+        aEscolher = {idsProdutos.first()};
+        // The sale screen opened again from the menu.
+        mw->mdiArea->closeAllSubWindows();
+        testsupport::liberaFechadas();
+        QAction* operacoes = mw->acaoMenu(QStringLiteral("Comércio"), QStringLiteral("Operações Comerciais"));
+        ASSERT_NE(operacoes, nullptr);
+        operacoes->trigger();
+        QApplication::processEvents();
+        if (!QApplication::activeWindow()) {
+            mw->activateWindow();
+            QApplication::processEvents();
+        }
+        venda = qobject_cast<TfrmNFComercio*>(mw->ActiveMDIChild());
+        ASSERT_NE(venda, nullptr) << avisos().toStdString();
+        tecla(venda->RxDBLookupCombo9, Qt::Key_F2);
+        ASSERT_EQ(nf.state(), DataSetState::Insert) << avisos().toStdString();
+        escolheValor(venda->RxDBLookupCombo9, natureza);
+        tecla(venda->RxDBLookupCombo9, Qt::Key_R, Qt::AltModifier);
+        ASSERT_EQ(nf.fieldByName(QStringLiteral("ID_DESTINATARIO_REMETENTE")).asInteger(), cliente) << avisos().toStdString();
+        escolheValor(venda->cmbEmpresa, empresa);
+        for (QLineEdit* data : {venda->edtEmissao, venda->edtEntradaSaida}) {
+            // Reached by Tab: the date shown is selected and typed over.
+            data->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(data, hoje);
+            QTest::keyClick(data, Qt::Key_Tab);
+        }
+        platform::ui::Script::clearShown();
+        tecla(QApplication::focusWidget(), Qt::Key_2, Qt::AltModifier);
+        ASSERT_EQ(nf.state(), DataSetState::Browse) << avisos().toStdString();
+        const int aPrazo = nf.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger();
+        ASSERT_NE(aPrazo, documento);
+        tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_F2);
+        ASSERT_EQ(linhas.state(), DataSetState::Insert) << avisos().toStdString();
+        digita(venda->DBEdit16, QStringLiteral("8"));
+        tecla(QApplication::focusWidget(), Qt::Key_F3);
+        ASSERT_EQ(linhas.state(), DataSetState::Browse) << avisos().toStdString();
+
+        // "5.Pagamentos": the plan, the boleto and the account that collects.
+        tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_5, Qt::AltModifier);
+        ASSERT_EQ(venda->pc->currentIndex(), 4) << avisos().toStdString();
+        escolheValor(venda->cmbContaCobranca, idConta);
+        escolheValor(venda->RxDBLookupCombo5, idPlano);
+        escolheValor(venda->cmbFormaPagto, -2);
+        foto(venda, "11-venda-a-prazo");
+
+        // Calcular makes the installments of the plan; Imprimir prints the sale.
+        platform::ui::Script::clearShown();
+        tecla(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+        ASSERT_EQ(segundaEstacao(QStringLiteral("select ID_ST_NF || ' ' || VL_TOTAL_NF || ' ' || ID_PLANO_PAGTO || ' ' || ID_TP_PAGTO"
+                                                " || ' ' || ID_CONTA from MOV_NF_COMERCIO where ID_NF_COMERCIO = %1")
+                                     .arg(aPrazo))
+                      .toStdString(),
+                  QStringLiteral("2 100.00 %1 -2 %2").arg(idPlano).arg(idConta).toStdString())
+            << avisos().toStdString();
+        const QString parcelasSql = QStringLiteral("select list(VL_DOCUMENTO || ':' || ID_TP_PAGTO || ':' || ID_CONTA || ':' || ID_PESSOA"
+                                                   " || ':' || ID_MOTIVO_FINANC || ':' || datediff(day from DT_EMISSAO to DT_VENCTO),"
+                                                   " ' ') from (select * from MOV_FINANCEIRO where ID_NF_COMERCIO = %1"
+                                                   " order by DT_VENCTO)")
+                                        .arg(aPrazo);
+        EXPECT_EQ(segundaEstacao(parcelasSql), QStringLiteral("50.00:-2:%2:%1:%3:30 50.00:-2:%2:%1:%3:60").arg(cliente).arg(idConta).arg(idMotivo))
+            << avisos().toStdString();
+        tecla(venda->pc, Qt::Key_5, Qt::AltModifier);
+        foto(venda, "12-venda-parcelas");
+        // The installments grid: number, due date and amount first, in number order.
+        const QAbstractItemModel* grade = venda->RxDBGrid2->model();
+        ASSERT_GE(grade->columnCount(), 3);
+        QStringList titulos;
+        for (int c = 0; c < grade->columnCount(); ++c)
+            titulos << grade->headerData(c, Qt::Horizontal).toString();
+        EXPECT_EQ(titulos.join(QLatin1Char('|')), QStringLiteral("Parcela|Vencimento|Valor|Doc. Cobrança|Data Baixa|Valor Baixa"));
+        ASSERT_EQ(grade->rowCount(), 2);
+        EXPECT_LT(grade->index(0, 0).data().toString(), grade->index(1, 0).data().toString());
+        EXPECT_EQ(grade->index(0, 2).data().toString(), QStringLiteral("50,00"));
+        platform::ui::Script::clearShown();
+        tecla(venda->pc, Qt::Key_I, Qt::AltModifier);
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select s.NM_ST_NF || ' ' || n.NR_NOTA_FISCAL from MOV_NF_COMERCIO n join FIX_ST_NF s"
+                                                " on s.ID_ST_NF = n.ID_ST_NF where n.ID_NF_COMERCIO = %1")
+                                     .arg(aPrazo)),
+                  QStringLiteral("IMPRESSO 2"))
+            << avisos().toStdString();
+
+        // "Comissão (1)" on the printed sale: the split of its commission.
+        tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_1, Qt::AltModifier);
+        ASSERT_TRUE(venda->btnDetalheComissao->isEnabled()) << avisos().toStdString();
+        QString tituloComissao;
+        platform::ui::Script::queueDialog([&](QDialog& d) {
+            tituloComissao = d.windowTitle();
+            d.show();
+            QApplication::processEvents();
+            const QImage imagem = d.grab().toImage();
+            imagem.save(QDir(pasta).filePath(QStringLiteral("15-comissao.png")));
+            if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
+                imagem.save(QDir(outra).filePath(QStringLiteral("primeira-venda-15-comissao.png")));
+            d.reject();
+            return int(QDialog::Rejected);
+        });
+        venda->btnDetalheComissao->setFocus();
+        tecla(venda->btnDetalheComissao, Qt::Key_Space);
+        EXPECT_EQ(tituloComissao, QStringLiteral("Detalhes da Comissão de Venda")) << avisos().toStdString();
+
+        // "Comissão (2)": the commission on receipt per installment, previewed
+        // in its window.
+        bool detalhePorParcela = false;
+        platform::ui::Script::queueDialog([&](QDialog& d) {
+            d.showMaximized();
+            QApplication::processEvents();
+            detalhePorParcela = d.windowTitle() == QStringLiteral("Relatório de Detalhes da Comissão por Recebimento")
+                                && d.findChild<platform::ui::ReportPreview*>() != nullptr;
+            const QImage imagem = d.grab().toImage();
+            imagem.save(QDir(pasta).filePath(QStringLiteral("15b-comissao-recebimento.png")));
+            if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
+                imagem.save(QDir(outra).filePath(QStringLiteral("primeira-venda-15b-comissao-recebimento.png")));
+            d.reject();
+            return int(QDialog::Rejected);
+        });
+        venda->BitBtn11->setFocus();
+        tecla(venda->BitBtn11, Qt::Key_Space);
+        EXPECT_TRUE(detalhePorParcela) << avisos().toStdString();
+
+        // "Gerar Lançamentos de Comissões" over the sale's day.
+        QAction* lancamentos = mw->acaoMenu(QStringLiteral("Comércio"), QStringLiteral("Comissões das Vendas|Gerar Lançamentos de Comissões"));
+        ASSERT_NE(lancamentos, nullptr);
+        lancamentos->trigger();
+        QApplication::processEvents();
+        auto* geracao = qobject_cast<TfrmGerarLancamentoComissao*>(QApplication::activeWindow());
+        if (!geracao)
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* g = qobject_cast<TfrmGerarLancamentoComissao*>(w); g && g->isVisible())
+                    geracao = g;
+        if (!geracao)
+            geracao = mw->findChild<TfrmGerarLancamentoComissao*>();
+        ASSERT_NE(geracao, nullptr) << avisos().toStdString();
+        EXPECT_EQ(geracao->lkEmpresa->currentText(), QStringLiteral("<TODAS>"));
+        foto(geracao, "16-gerar-lancamentos-comissao");
+        platform::ui::Script::clearShown();
+        tecla(geracao->btnConfirmar, Qt::Key_Space);
+        EXPECT_TRUE(avisos().contains(QStringLiteral("Processamento concluído com sucesso.")) ||
+                    avisos().contains(QStringLiteral("Não foi encontrado NFs para geração da comissão de venda.")))
+            << avisos().toStdString();
+        geracao->close();
+        QApplication::processEvents();
+
+        // --- the installments on Movimentos Financeiros, the boleto of the first --------
+        const int primeira = segundaEstacao(QStringLiteral("select first 1 ID_FINANCEIRO from MOV_FINANCEIRO where ID_NF_COMERCIO = %1"
+                                                           " order by DT_VENCTO")
+                                                .arg(aPrazo))
+                                 .toInt();
+        ASSERT_GT(primeira, 0);
+        QAction* movimentos = mw->acaoMenu(QStringLiteral("Financeiro"), QStringLiteral("Movimentos Financeiros"));
+        ASSERT_NE(movimentos, nullptr);
+        platform::ui::Script::clearShown();
+        movimentos->trigger();
+        QApplication::processEvents();
+        if (!QApplication::activeWindow()) {
+            mw->activateWindow();
+            QApplication::processEvents();
+        }
+        auto* financeiro = qobject_cast<TfrmMovimentoFinanceiro*>(mw->ActiveMDIChild());
+        ASSERT_NE(financeiro, nullptr) << avisos().toStdString();
+        financeiro->FiltraMovimentos(QStringLiteral(" where id_financeiro = %1").arg(primeira));
+        QApplication::processEvents();
+        ASSERT_EQ(financeiro->dsPadrao->dataSet()->fieldByName(QStringLiteral("ID_FINANCEIRO")).asInteger(), primeira)
+            << avisos().toStdString();
+        foto(financeiro, "13-movimento-financeiro");
+        auto* boleto = financeiro->findChild<QPushButton*>(QStringLiteral("btnBoleto"));
+        ASSERT_NE(boleto, nullptr);
+        platform::ui::Script::clearShown();
+        tecla(boleto, Qt::Key_Space);
+        platform::ui::ReportPreview* previa = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<platform::ui::ReportPreview*>(w); p && p->isVisible())
+                previa = p;
+        ASSERT_NE(previa, nullptr) << avisos().toStdString();
+        foto(previa, "14-boleto");
+        // "Salvar PDF" of the preview, into the work folder.
+        const QString pdf = QDir(pasta).filePath(QStringLiteral("boleto.pdf"));
+        platform::ui::Script::queueDialog([&pdf](QDialog& d) {
+            auto* arquivo = qobject_cast<QFileDialog*>(&d);
+            if (!arquivo)
+                return int(QDialog::Rejected);
+            arquivo->selectFile(pdf);
+            return int(QDialog::Accepted);
+        });
+        auto* salvar = previa->findChild<QToolButton*>(QStringLiteral("btnSalvarPdf"));
+        ASSERT_NE(salvar, nullptr);
+        salvar->click();
+        QApplication::processEvents();
+        ASSERT_TRUE(QFileInfo::exists(pdf)) << avisos().toStdString();
+        EXPECT_GT(QFileInfo(pdf).size(), 1000);
+        const QString textoPdf = testsupport::pdfText(pdf);
+        EXPECT_TRUE(textoPdf.contains(QStringLiteral("CONSTRUTORA CLIENTE LTDA"), Qt::CaseInsensitive)) << textoPdf.toStdString();
+        EXPECT_TRUE(textoPdf.contains(QStringLiteral("50,00"))) << textoPdf.toStdString();
+        delete previa;
+    }
+
+    // The operation type moves the receivables now: "Informar Parcelas para
+    // Recebimento" ticked with its motive, in the type's register.
+    void tipoComParcelas()
+    {
+        auto* tipos = abreTela<TfrmNaturezaOperacao>("TfrmNaturezaOperacao");
+        ASSERT_NE(tipos, nullptr);
+        auto* tipo = &DmDezeridi->IBQ_Nat_Operacao;
+        // F7 shows the registered types: the sale's only.
+        tecla(tipos->edtNome, Qt::Key_F7);
+        ASSERT_EQ(tipo->fieldByName(QStringLiteral("ID_NAT_OPERACAO")).asInteger(), natureza) << avisos().toStdString();
+        platform::ui::Script::clearShown();
+        // Ticking the box puts the type in edit.
+        auto* parcelas = qobject_cast<QCheckBox*>(tipos->campo(QStringLiteral("ST_FINANCEIRO")));
+        ASSERT_NE(parcelas, nullptr);
+        mostraPagina(parcelas);
+        marca(parcelas);
+        ASSERT_EQ(tipo->state(), DataSetState::Edit) << avisos().toStdString();
+        auto* motivo = qobject_cast<QComboBox*>(tipos->campo(QStringLiteral("ID_MOTIVO_FINANC")));
+        mostraPagina(motivo);
+        escolheValor(motivo, idMotivo);
+        foto(tipos, "24-tipo-parcelas");
+        mostraPagina(tipos->edtNome);
+        platform::ui::Script::clearShown();
+        tecla(tipos->edtNome, Qt::Key_F3);
+        ASSERT_EQ(tipo->state(), DataSetState::Browse) << avisos().toStdString();
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select ST_FINANCEIRO || ' ' || ID_MOTIVO_FINANC from TAB_NAT_OPERACAO"
+                                                " where ID_NAT_OPERACAO = %1")
+                                     .arg(natureza)),
+                  QStringLiteral("S %1").arg(idMotivo));
+        mw->mdiArea->closeAllSubWindows();
+        testsupport::liberaFechadas();
+    }
+
+    // The remittance of the account's titles, made on its screen into the
+    // account's folder.
+    void remessa()
+    {
+        auto* tela = abreTela<TfrmGerarArquivoCobrancaRegistrada>("TfrmGerarArquivoCobrancaRegistrada");
+        ASSERT_NE(tela, nullptr) << avisos().toStdString();
+        escolheValor(tela->lkConta, idConta);
+        digita(tela->dtFim, QDate::currentDate().addDays(1).toString(QStringLiteral("dd/MM/yyyy")));
+        foto(tela, "25-remessa");
+        platform::ui::Script::clearShown();
+        responde(platform::ui::No);
+        tecla(tela->bttGerarArquivo, Qt::Key_Space);
+        const QStringList arquivos = QDir(pastaRemessa).entryList({QStringLiteral("*.REM")}, QDir::Files);
+        ASSERT_EQ(arquivos.size(), 1) << avisos().toStdString();
+        // The file as the bank reads it (CNAB 400): a header of a remittance
+        // of collection for bank 001, every record 400 characters long.
+        QFile arquivo(QDir(pastaRemessa).filePath(arquivos.first()));
+        ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+        const QList<QByteArray> registros = arquivo.readAll().split('\n');
+        ASSERT_GE(registros.size(), 3);
+        EXPECT_TRUE(registros.first().startsWith("01REMESSA01")) << registros.first().constData();
+        EXPECT_EQ(registros.first().mid(76, 3), QByteArray("001"));
+        for (const QByteArray& r : registros)
+            if (!r.trimmed().isEmpty())
+                EXPECT_EQ(r.size() - (r.endsWith('\r') ? 1 : 0), 400);
+        // The title whose boleto was printed went, marked with the remittance's number.
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select list(ST_EDI_GERAR_ARQUIVO || NO_EDI_ARQUIVO_COB, ' ') from MOV_FINANCEIRO"
+                                                " where ID_CONTA = %1 and NO_EDI_ARQUIVO_COB is not null")
+                                     .arg(idConta)),
+                  QStringLiteral("N1"))
+            << avisos().toStdString();
+        tecla(tela->bttGerarArquivo, Qt::Key_Escape);
+        testsupport::liberaFechadas();
+    }
+
+    // The bank's return file of the remitted title, paid yesterday (CNAB
+    // 400 of Banco do Brasil, detail record 7, written here from the bank's
+    // layout), read on its screen: the title is settled.
+    void retorno()
+    {
+        const QString titulo = segundaEstacao(QStringLiteral("select first 1 ID_FINANCEIRO from MOV_FINANCEIRO where ID_CONTA = %1"
+                                                             " and NO_EDI_ARQUIVO_COB is not null")
+                                                  .arg(idConta));
+        ASSERT_FALSE(titulo.isEmpty());
+        const QString nosso = segundaEstacao(
+            QStringLiteral("select trim(NO_DOC_COBRANCA) from MOV_FINANCEIRO where ID_FINANCEIRO = %1").arg(titulo));
+        const QString venc = QDate::fromString(segundaEstacao(QStringLiteral("select cast(DT_VENCTO as varchar(10)) from MOV_FINANCEIRO"
+                                                                             " where ID_FINANCEIRO = %1")
+                                                                  .arg(titulo)),
+                                               QStringLiteral("yyyy-MM-dd"))
+                                 .toString(QStringLiteral("ddMMyy"));
+        const QDate pago = QDate::currentDate().addDays(-1);
+        const auto registro = [](std::initializer_list<std::pair<int, QString>> campos) {
+            QString l(400, QLatin1Char(' '));
+            for (const auto& [pos, valor] : campos)
+                l.replace(pos - 1, valor.size(), valor);
+            return l;
+        };
+        const QString arquivo = QDir(pastaRetorno).filePath(QStringLiteral("RETORNO.RET"));
+        {
+            QFile f(arquivo);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            const QString linhas[] = {
+                registro({{1, QStringLiteral("02RETORNO01COBRANCA")}, {77, QStringLiteral("001")},
+                          {95, pago.toString(QStringLiteral("ddMMyy"))}}),
+                registro({{1, QStringLiteral("7")}, {39, titulo}, {64, nosso}, {87, QStringLiteral("00")},
+                          {107, QStringLiteral("17")}, {109, QStringLiteral("06")}, {111, pago.toString(QStringLiteral("ddMMyy"))},
+                          {147, venc}, {153, QStringLiteral("0000000005000")}, {176, QStringLiteral("000000")},
+                          {182, QStringLiteral("0000000")}, {254, QStringLiteral("0000000005000")},
+                          {267, QStringLiteral("0000000000000")}, {306, QStringLiteral("0000000000000")}}),
+                registro({{1, QStringLiteral("9")}}),
+            };
+            for (const QString& l : linhas)
+                f.write(l.toLatin1() + "\r\n");
+        }
+        auto* tela = abreTela<TfrmProcessarRetornoCobrancaRegistrada>("TfrmProcessarRetornoCobrancaRegistrada");
+        ASSERT_NE(tela, nullptr) << avisos().toStdString();
+        escolheValor(tela->lkContaCobranca, idConta);
+        digita(tela->fedtArquivoRetorno, arquivo);
+        foto(tela, "26-retorno");
+        platform::ui::Script::clearShown();
+        responde(platform::ui::No);
+        tecla(tela->BitBtn2, Qt::Key_Space);
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select cast(DT_BAIXA as varchar(10)) || ' ' || VL_BAIXA from MOV_FINANCEIRO"
+                                                " where ID_FINANCEIRO = %1")
+                                     .arg(titulo))
+                      .toStdString(),
+                  (pago.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 50.00")).toStdString())
+            << avisos().toStdString();
+        tecla(tela->BitBtn2, Qt::Key_Escape);
+        testsupport::liberaFechadas();
+    }
+
+    QString pastaRemessa;
+    QString pastaRetorno;
+    int idBanco = 0;
+    int idConta = 0;
+    int idGrupoMotivo = 0;
+    int idMotivo = 0;
+    int idPlano = 0;
+    int empresa = 0;
+    int natureza = 0;
+    int cliente = 0;
+    int documento = 0;
+    QList<int> idsProdutos;
+    QList<int> aEscolher;  // what the product search answers next
+    QString hoje;
+    TfrmNFComercio* venda = nullptr;
+
     testsupport::FakeWebServer servicoCEP;
     std::unique_ptr<platform::PendingSteps> pendentes_;
 };
+
+// The first day of a new firm through the screens alone: the database as
+// --cria-banco makes it, the first password, the program's own start-up,
+// and every value typed into the screens by keyboard, with no statement of
+// the test's own, up to the first sale calculated and printed.
+class PrimeiroDiaTela : public PrimeiraVendaTela {
+protected:
+    QString nomePasta() const override { return QStringLiteral("primeiro-dia"); }
+};
+
+TEST_F(PrimeiroDiaTela, TheFirstDayThroughTheScreensAloneWithoutStatementsOfItsOwn)
+{
+    ASSERT_EQ(mw->codusuario, usuario());
+    primeiraVendaImpressa();
+    if (HasFatalFailure())
+        return;
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
+    registrosDoPrazo();
+    if (HasFatalFailure())
+        return;
+    contaCobranca();
+    if (HasFatalFailure())
+        return;
+    tipoComParcelas();
+    if (HasFatalFailure())
+        return;
+    vendaAPrazo();
+    if (HasFatalFailure())
+        return;
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
+    remessa();
+    if (HasFatalFailure())
+        return;
+    retorno();
+}
+
+// Screens the first day opens from the menu close with Esc.
+TEST_F(PrimeiroDiaTela, EscClosesTheScreensOpenedFromTheMenu)
+{
+    for (const auto& [menu, caminho] : {std::pair{"Produtos e Serviços", "Etiqueta de Produto"},
+                                        std::pair{"Administrador", "Usuários"}}) {
+        SCOPED_TRACE(caminho);
+        QAction* acao = mw->acaoMenu(QString::fromUtf8(menu), QString::fromUtf8(caminho));
+        ASSERT_NE(acao, nullptr);
+        acao->trigger();
+        QApplication::processEvents();
+        ASSERT_EQ(mw->mdiArea->subWindowList().size(), 1) << avisos().toStdString();
+        QWidget* tela = mw->mdiArea->subWindowList().first()->widget();
+        QWidget* foco = QApplication::focusWidget();
+        ASSERT_NE(foco, nullptr);
+        EXPECT_TRUE(tela->isAncestorOf(foco)) << foco->objectName().toStdString();
+        QTest::keyClick(foco, Qt::Key_Escape);
+        QApplication::processEvents();
+        testsupport::liberaFechadas();
+        EXPECT_TRUE(mw->mdiArea->subWindowList().isEmpty())
+            << "focus on " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "-");
+        mw->mdiArea->closeAllSubWindows();
+        testsupport::liberaFechadas();
+    }
+}
 
 TEST_F(PrimeiraVendaTela, TheFirstSaleOfANewFirmByKeyboardOnly)
 {
@@ -244,232 +1070,9 @@ TEST_F(PrimeiraVendaTela, TheFirstSaleOfANewFirmByKeyboardOnly)
     // the administrator works in the main window.
     ASSERT_EQ(mw->codusuario, usuario());
 
-    // --- our company ----------------------------------------------------------------------
-    auto* pessoas = abreTela<TfrmCadastroPessoas>("TfrmCadastroPessoas");
-    ASSERT_NE(pessoas, nullptr);
-    auto* pessoa = pessoas->dsPadrao->dataSet();
-    tecla(pessoas->DBEdit2, Qt::Key_F2);
-    ASSERT_EQ(pessoa->state(), DataSetState::Insert) << avisos().toStdString();
-    escolhe(pessoas->cbTipoPessoa, QStringLiteral("J"));
-    digita(pessoas->DBEdit2, QStringLiteral("Ferragens Primeira Ltda"));
-    digita(pessoas->DBEdit3, QStringLiteral("PRIMEIRA"));
-    marca(pessoas->ckNossaEmpresa);
-    foto(pessoas, "1-empresa");
-    platform::ui::Script::clearShown();
-    tecla(pessoas->DBEdit3, Qt::Key_F3);
-    ASSERT_EQ(pessoa->state(), DataSetState::Browse) << avisos().toStdString();
-    const int empresa = pessoa->fieldByName(QStringLiteral("ID_PESSOA")).asInteger();
-    ASSERT_EQ(segundaEstacao(QStringLiteral("select CT_EMPRESA || TP_PESSOA from CAD_PESSOA where ID_PESSOA = %1").arg(empresa)),
-              QStringLiteral("SJ"));
-    enderecoFaturamento(pessoas, empresa, "1-empresa-endereco");
-
-    // --- the operation type: a sale of our own document, printed without a layout -----
-    auto* tipos = abreTela<TfrmNaturezaOperacao>("TfrmNaturezaOperacao");
-    ASSERT_NE(tipos, nullptr);
-    auto* tipo = &DmDezeridi->IBQ_Nat_Operacao;
-    tecla(tipos->edtNome, Qt::Key_F2);
-    ASSERT_EQ(tipo->state(), DataSetState::Insert) << avisos().toStdString();
-    digita(tipos->edtNome, QStringLiteral("VENDA"));
-    digita(tipos->edtCodigo, QStringLiteral("5102"));
-    escolheValor(tipos->cmbMovEstoque, 2);
-    marca(qobject_cast<QCheckBox*>(tipos->campo(QStringLiteral("ST_COMERCIAL"))));
-    foto(tipos, "2-tipo");
-    EXPECT_EQ(tipo->fieldByName(QStringLiteral("ID_TP_MOV_ESTOQUE")).asInteger(), 2);
-    EXPECT_EQ(tipo->fieldByName(QStringLiteral("NM_NATUREZA_INTERNO")).asString(), QStringLiteral("VENDA"));
-    EXPECT_EQ(tipo->fieldByName(QStringLiteral("ST_COMERCIAL")).asString(), QStringLiteral("S"));
-    // Our own document, registered as printed without a layout ("SEM"),
-    // priced by the sale price.
-    auto* propria = tipos->chkNotaEmpresa;
-    mostraPagina(propria);
-    marca(propria);
-    marca(tipos->chkImprimeNota);
-    escolheValor(qobject_cast<QComboBox*>(tipos->campo(QStringLiteral("ID_MODELO_DOC"))), 6);
-    digita(tipos->edtSerie, QStringLiteral("1"));
-    foto(tipos, "2-tipo-impressao");
-    auto* tipoPreco = qobject_cast<QComboBox*>(tipos->campo(QStringLiteral("ID_TP_PRECO")));
-    mostraPagina(tipoPreco);
-    escolheValor(tipoPreco, 6);
-    foto(tipos, "2-tipo-preco");
-    // Saved from the first page, where the record keys act.
-    mostraPagina(tipos->edtNome);
-    platform::ui::Script::clearShown();
-    tecla(tipos->edtNome, Qt::Key_F3);
-    ASSERT_EQ(tipo->state(), DataSetState::Browse) << avisos().toStdString() << " focus "
-        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "-") << " "
-        << tipo->fieldByName(QStringLiteral("ID_MODELO_DOC")).asString().toStdString() << " "
-        << tipo->fieldByName(QStringLiteral("ST_NOTA_EMPRESA")).asString().toStdString();
-    const int natureza = tipo->fieldByName(QStringLiteral("ID_NAT_OPERACAO")).asInteger();
-    EXPECT_EQ(segundaEstacao(QStringLiteral("select ST_NOTA_EMPRESA || ST_IMPRIME_NOTA || ' ' || ID_MODELO_DOC || ' ' || ID_TP_PRECO"
-                                            " from TAB_NAT_OPERACAO where ID_NAT_OPERACAO = %1")
-                                 .arg(natureza)),
-              QStringLiteral("SS 6 6"));
-
-    // --- the numbering of our documents -------------------------------------------------
-    auto* numeracao = abreTela<TfrmNumDocumento>("TfrmNumDocumento");
-    ASSERT_NE(numeracao, nullptr);
-    auto* numero = numeracao->dsPadrao->dataSet();
-    tecla(numeracao->lkEmpresa, Qt::Key_F2);
-    ASSERT_EQ(numero->state(), DataSetState::Insert) << avisos().toStdString();
-    escolheValor(numeracao->lkEmpresa, empresa);
-    escolheValor(numeracao->lkModeloDoc, 6);
-    digita(numeracao->edtSerie, QStringLiteral("1"));
-    digita(numeracao->edtProximoNumero, QStringLiteral("1"));
-    foto(numeracao, "3-numeracao");
-    tecla(numeracao->edtProximoNumero, Qt::Key_F3);
-    ASSERT_EQ(numero->state(), DataSetState::Browse) << avisos().toStdString();
-    EXPECT_EQ(segundaEstacao(QStringLiteral("select ID_EMPRESA || ' ' || ID_MODELO_DOC || ' ' || trim(DS_SERIE_NF) || ' ' || NO_PROXIMO_NUM"
-                                            " from TAB_NUM_DOCUMENTO")),
-              QStringLiteral("%1 6 1 1").arg(empresa));
-
-    // --- the client: a legal person with its CNPJ and a billing address ---------------
-    pessoas = abreTela<TfrmCadastroPessoas>("TfrmCadastroPessoas");
-    ASSERT_NE(pessoas, nullptr);
-    pessoa = pessoas->dsPadrao->dataSet();
-    tecla(pessoas->DBEdit2, Qt::Key_F2);
-    ASSERT_EQ(pessoa->state(), DataSetState::Insert) << avisos().toStdString();
-    escolhe(pessoas->cbTipoPessoa, QStringLiteral("J"));
-    digita(pessoas->DBEdit2, QStringLiteral("Construtora Cliente Ltda"));
-    digita(pessoas->DBEdit3, QStringLiteral("CLIENTE"));
-    marca(pessoas->findChild<QCheckBox*>(QStringLiteral("ck_CT_CLIENTE")));
-    auto* cnpj = pessoas->findChild<QLineEdit*>(QStringLiteral("Documentação PJ|NO_CNPJ_CPF"));
-    ASSERT_NE(cnpj, nullptr);
-    mostraPagina(cnpj);
-    // Alt+2 shows the legal person's documentation, writable while the
-    // person is being inserted.
-    ASSERT_TRUE(cnpj->isVisible());
-    ASSERT_FALSE(cnpj->isReadOnly());
-    // Typed into the empty masked edit (the test's Ctrl+A carries the
-    // letter "a", which this mask takes as a character).
-    cnpj->setFocus();
-    QTest::keyClicks(cnpj, QStringLiteral("11.222.333/0001-81"));
-    QTest::keyClick(cnpj, Qt::Key_Tab);
-    foto(pessoas, "4-cliente-cnpj");
-    mostraPagina(pessoas->DBEdit3);
-    foto(pessoas, "4-cliente");
-    platform::ui::Script::clearShown();
-    tecla(pessoas->DBEdit3, Qt::Key_F3);
-    ASSERT_EQ(pessoa->state(), DataSetState::Browse) << avisos().toStdString();
-    const int cliente = pessoa->fieldByName(QStringLiteral("ID_PESSOA")).asInteger();
-    EXPECT_EQ(segundaEstacao(QStringLiteral("select CT_CLIENTE || TP_PESSOA || ' ' || NO_CNPJ_CPF from CAD_PESSOA where ID_PESSOA = %1")
-                                 .arg(cliente)),
-              QStringLiteral("SJ 11222333000181"));
-
-    enderecoFaturamento(pessoas, cliente, "5-cliente-endereco");
-    // The fiscal marks Calcular requires of every recipient (tab "(2B) Tributação").
-    testsupport::execute({QStringLiteral("update CAD_PESSOA set CT_CONTRIBUINTE_ICMS = 'N', CT_CATEGORIA = 'C'"
-                                         " where ID_PESSOA = %1")
-                              .arg(cliente)});
-    shared::mainConnection().IBTransaction.commitRetaining();
-
-    // --- two products with their sale prices -------------------------------------------
-    auto* produtos = abreTela<TfrmCadastroProdutos>("TfrmCadastroProdutos");
-    ASSERT_NE(produtos, nullptr);
-    auto* produto = produtos->dsPadrao->dataSet();
-    struct Novo {
-        const char* codigo;
-        const char* nome;
-        const char* preco;
-    };
-    QList<int> idsProdutos;
-    for (const Novo& n : {Novo{"A1", "Alicate", "12,50"}, Novo{"B2", "Broca", "3"}}) {
-        tecla(produtos->DBEdit1, Qt::Key_F2);
-        ASSERT_EQ(produto->state(), DataSetState::Insert) << avisos().toStdString();
-        digita(produtos->DBEdit2, QString::fromLatin1(n.codigo));
-        digita(produtos->edtNome, QString::fromLatin1(n.nome));
-        if (auto* unidade = qobject_cast<QLineEdit*>(produtos->editor(QStringLiteral("DS_UNIDADE"))))
-            digita(unidade, QStringLiteral("UN"));
-        platform::ui::Script::clearShown();
-        tecla(produtos->edtNome, Qt::Key_F3);
-        ASSERT_EQ(produto->state(), DataSetState::Browse) << avisos().toStdString();
-        idsProdutos << produto->fieldByName(QStringLiteral("ID_PRODUTO")).asInteger();
-        // The price tab, unlocked by its button, saved on the way back to the
-        // first tab.
-        auto* venda = qobject_cast<QLineEdit*>(produtos->editor(QStringLiteral("VL_VENDA")));
-        ASSERT_NE(venda, nullptr);
-        mostraPagina(venda);
-        tecla(produtos->findChild<QPushButton*>(QStringLiteral("btnAlterarPrecos")), Qt::Key_Space);
-        ASSERT_FALSE(venda->isReadOnly());
-        digita(venda, QString::fromLatin1(n.preco));
-        foto(produtos, "6-produto-preco");
-        mostraPagina(produtos->edtNome);
-        ASSERT_EQ(produto->state(), DataSetState::Browse) << avisos().toStdString();
-    }
-    EXPECT_EQ(segundaEstacao(QStringLiteral("select list(CD_PRODUTO || ':' || VL_VENDA, ' ') from (select * from CAD_PRODUTO"
-                                            " order by CD_PRODUTO)")),
-              QStringLiteral("A1:12.5000 B2:3.0000"));
-
-    // --- the sale ------------------------------------------------------------------------
-    // The search windows answer with the client and, line by line, the
-    // products.
-    shared::setPersonSearchLauncher([cliente](const QString&) { return cliente; });
-    QList<int> aEscolher = idsProdutos;
-    shared::setProductSearchLauncher([&aEscolher](bool, bool, int) { return aEscolher.isEmpty() ? 0 : aEscolher.takeFirst(); });
-    auto* venda = abreTela<TfrmNFComercio>("TfrmNFComercio");
-    ASSERT_NE(venda, nullptr);
-    auto& nf = dmProdutos->IBQ_NF_Comercio;
-    tecla(venda->RxDBLookupCombo9, Qt::Key_F2);
-    ASSERT_EQ(nf.state(), DataSetState::Insert) << avisos().toStdString();
-    escolheValor(venda->RxDBLookupCombo9, natureza);
-    tecla(venda->RxDBLookupCombo9, Qt::Key_R, Qt::AltModifier);
-    ASSERT_EQ(nf.fieldByName(QStringLiteral("ID_DESTINATARIO_REMETENTE")).asInteger(), cliente) << avisos().toStdString();
-    escolheValor(venda->cmbEmpresa, empresa);
-    const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
-    for (QLineEdit* data : {venda->edtEmissao, venda->edtEntradaSaida}) {
-        data->setFocus();
-        QTest::keyClicks(data, hoje);
-        QTest::keyClick(data, Qt::Key_Tab);
-    }
-    foto(venda, "7-venda");
-    // Alt+2 saves the header and shows the lines.
-    platform::ui::Script::clearShown();
-    tecla(QApplication::focusWidget(), Qt::Key_2, Qt::AltModifier);
-    ASSERT_EQ(nf.state(), DataSetState::Browse) << avisos().toStdString();
-    ASSERT_EQ(venda->pc->currentIndex(), 1) << avisos().toStdString();
-    const int documento = nf.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger();
-    auto& linhas = dmProdutos->IBQ_NF_Comercio_Item;
-    for (const char* quantidade : {"2,5", "1"}) {
-        tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_F2);
-        ASSERT_EQ(linhas.state(), DataSetState::Insert) << avisos().toStdString();
-        ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(venda->DBEdit16));
-        digita(venda->DBEdit16, QString::fromLatin1(quantidade));
-        foto(venda, "8-venda-linha");
-        tecla(QApplication::focusWidget(), Qt::Key_F3);
-        ASSERT_EQ(linhas.state(), DataSetState::Browse) << avisos().toStdString();
-    }
-    EXPECT_EQ(segundaEstacao(QStringLiteral("select list(QT_PRODUTO || ':' || VL_UNITARIO || ':' || VL_TOTAL, ' ') from (select *"
-                                            " from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO = %1 order by ID_PRODUTO)")
-                                 .arg(documento))
-                  .toStdString(),
-              "2.500:12.5000:31.25 1.000:3.0000:3.00");
-
-    // Calcular with Alt+C, Imprimir with Alt+I.
-    platform::ui::Script::clearShown();
-    tecla(venda->pc, Qt::Key_C, Qt::AltModifier);
-    foto(venda, "9-venda-calculada");
-    ASSERT_EQ(segundaEstacao(QStringLiteral("select ID_ST_NF || ' ' || VL_PRODUTOS || ' ' || VL_TOTAL_NF from MOV_NF_COMERCIO"
-                                            " where ID_NF_COMERCIO = %1")
-                                 .arg(documento))
-                  .toStdString(),
-              "2 34.25 34.25")
-        << avisos().toStdString();
-    platform::ui::Script::clearShown();
-    tecla(venda->pc, Qt::Key_I, Qt::AltModifier);
-    foto(venda, "10-venda-impressa");
-    EXPECT_EQ(segundaEstacao(QStringLiteral("select s.NM_ST_NF || ' ' || n.NR_NOTA_FISCAL || ' ' || trim(n.DS_SERIE_NF) from"
-                                            " MOV_NF_COMERCIO n join FIX_ST_NF s on s.ID_ST_NF = n.ID_ST_NF"
-                                            " where n.ID_NF_COMERCIO = %1")
-                                 .arg(documento)),
-              QStringLiteral("IMPRESSO 1 1"))
-        << avisos().toStdString();
-    EXPECT_EQ(segundaEstacao(QStringLiteral("select NO_PROXIMO_NUM from TAB_NUM_DOCUMENTO")), QStringLiteral("2"));
-    // The type levies neither ICMS nor IPI: the calculation stored both as
-    // zero, on the document and on its lines.
-    EXPECT_EQ(segundaEstacao(QStringLiteral("select VL_ICMS || ' ' || VL_IPI || ' ' || (select sum(coalesce(VL_ICMS, 0) +"
-                                            " coalesce(VL_IPI, 0)) from MOV_NF_COMERCIO_ITEM i where i.ID_NF_COMERCIO ="
-                                            " n.ID_NF_COMERCIO) from MOV_NF_COMERCIO n where ID_NF_COMERCIO = %1")
-                                 .arg(documento))
-                  .toStdString(),
-              "0.00 0.00 0.00");
+    primeiraVendaImpressa();
+    if (HasFatalFailure())
+        return;
 
     // --- a sale in installments by boleto ------------------------------------------------
     // The registers it reads beyond the first sale's: the receivables
@@ -491,198 +1094,12 @@ TEST_F(PrimeiraVendaTela, TheFirstSaleOfANewFirmByKeyboardOnly)
     });
     shared::mainConnection().IBTransaction.commitRetaining();
 
-    aEscolher = {idsProdutos.first()};
-    // The sale screen opened again from the menu.
-    mw->mdiArea->closeAllSubWindows();
-    testsupport::liberaFechadas();
-    QAction* operacoes = mw->acaoMenu(QStringLiteral("Comércio"), QStringLiteral("Operações Comerciais"));
-    ASSERT_NE(operacoes, nullptr);
-    operacoes->trigger();
-    QApplication::processEvents();
-    if (!QApplication::activeWindow()) {
-        mw->activateWindow();
-        QApplication::processEvents();
-    }
-    venda = qobject_cast<TfrmNFComercio*>(mw->ActiveMDIChild());
-    ASSERT_NE(venda, nullptr) << avisos().toStdString();
-    tecla(venda->RxDBLookupCombo9, Qt::Key_F2);
-    ASSERT_EQ(nf.state(), DataSetState::Insert) << avisos().toStdString();
-    escolheValor(venda->RxDBLookupCombo9, natureza);
-    tecla(venda->RxDBLookupCombo9, Qt::Key_R, Qt::AltModifier);
-    ASSERT_EQ(nf.fieldByName(QStringLiteral("ID_DESTINATARIO_REMETENTE")).asInteger(), cliente) << avisos().toStdString();
-    escolheValor(venda->cmbEmpresa, empresa);
-    for (QLineEdit* data : {venda->edtEmissao, venda->edtEntradaSaida}) {
-        data->setFocus();
-        QTest::keyClicks(data, hoje);
-        QTest::keyClick(data, Qt::Key_Tab);
-    }
-    platform::ui::Script::clearShown();
-    tecla(QApplication::focusWidget(), Qt::Key_2, Qt::AltModifier);
-    ASSERT_EQ(nf.state(), DataSetState::Browse) << avisos().toStdString();
-    const int aPrazo = nf.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger();
-    ASSERT_NE(aPrazo, documento);
-    tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_F2);
-    ASSERT_EQ(linhas.state(), DataSetState::Insert) << avisos().toStdString();
-    digita(venda->DBEdit16, QStringLiteral("8"));
-    tecla(QApplication::focusWidget(), Qt::Key_F3);
-    ASSERT_EQ(linhas.state(), DataSetState::Browse) << avisos().toStdString();
-
-    // "5.Pagamentos": the plan, the boleto and the account that collects.
-    tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_5, Qt::AltModifier);
-    ASSERT_EQ(venda->pc->currentIndex(), 4) << avisos().toStdString();
-    escolheValor(venda->cmbContaCobranca, 900);
-    escolheValor(venda->RxDBLookupCombo5, 900);
-    escolheValor(venda->cmbFormaPagto, -2);
-    foto(venda, "11-venda-a-prazo");
-
-    // Calcular makes the installments of the plan; Imprimir prints the sale.
-    platform::ui::Script::clearShown();
-    tecla(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
-    ASSERT_EQ(segundaEstacao(QStringLiteral("select ID_ST_NF || ' ' || VL_TOTAL_NF || ' ' || ID_PLANO_PAGTO || ' ' || ID_TP_PAGTO"
-                                            " || ' ' || ID_CONTA from MOV_NF_COMERCIO where ID_NF_COMERCIO = %1")
-                                 .arg(aPrazo))
-                  .toStdString(),
-              "2 100.00 900 -2 900")
-        << avisos().toStdString();
-    const QString parcelasSql = QStringLiteral("select list(VL_DOCUMENTO || ':' || ID_TP_PAGTO || ':' || ID_CONTA || ':' || ID_PESSOA"
-                                               " || ':' || ID_MOTIVO_FINANC || ':' || datediff(day from DT_EMISSAO to DT_VENCTO),"
-                                               " ' ') from (select * from MOV_FINANCEIRO where ID_NF_COMERCIO = %1"
-                                               " order by DT_VENCTO)")
-                                    .arg(aPrazo);
-    EXPECT_EQ(segundaEstacao(parcelasSql), QStringLiteral("50.00:-2:900:%1:900:30 50.00:-2:900:%1:900:60").arg(cliente))
-        << avisos().toStdString();
-    tecla(venda->pc, Qt::Key_5, Qt::AltModifier);
-    foto(venda, "12-venda-parcelas");
-    // The installments grid: number, due date and amount first, in number order.
-    const QAbstractItemModel* grade = venda->RxDBGrid2->model();
-    ASSERT_GE(grade->columnCount(), 3);
-    QStringList titulos;
-    for (int c = 0; c < grade->columnCount(); ++c)
-        titulos << grade->headerData(c, Qt::Horizontal).toString();
-    EXPECT_EQ(titulos.join(QLatin1Char('|')), QStringLiteral("Parcela|Vencimento|Valor|Doc. Cobrança|Data Baixa|Valor Baixa"));
-    ASSERT_EQ(grade->rowCount(), 2);
-    EXPECT_LT(grade->index(0, 0).data().toString(), grade->index(1, 0).data().toString());
-    EXPECT_EQ(grade->index(0, 2).data().toString(), QStringLiteral("50,00"));
-    platform::ui::Script::clearShown();
-    tecla(venda->pc, Qt::Key_I, Qt::AltModifier);
-    EXPECT_EQ(segundaEstacao(QStringLiteral("select s.NM_ST_NF || ' ' || n.NR_NOTA_FISCAL from MOV_NF_COMERCIO n join FIX_ST_NF s"
-                                            " on s.ID_ST_NF = n.ID_ST_NF where n.ID_NF_COMERCIO = %1")
-                                 .arg(aPrazo)),
-              QStringLiteral("IMPRESSO 2"))
-        << avisos().toStdString();
-
-    // "Comissão (1)" on the printed sale: the split of its commission.
-    tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_1, Qt::AltModifier);
-    ASSERT_TRUE(venda->btnDetalheComissao->isEnabled()) << avisos().toStdString();
-    QString tituloComissao;
-    platform::ui::Script::queueDialog([&](QDialog& d) {
-        tituloComissao = d.windowTitle();
-        d.show();
-        QApplication::processEvents();
-        const QImage imagem = d.grab().toImage();
-        imagem.save(QDir(pasta).filePath(QStringLiteral("15-comissao.png")));
-        if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
-            imagem.save(QDir(outra).filePath(QStringLiteral("primeira-venda-15-comissao.png")));
-        d.reject();
-        return int(QDialog::Rejected);
-    });
-    venda->btnDetalheComissao->setFocus();
-    tecla(venda->btnDetalheComissao, Qt::Key_Space);
-    EXPECT_EQ(tituloComissao, QStringLiteral("Detalhes da Comissão de Venda")) << avisos().toStdString();
-
-    // "Comissão (2)": the commission on receipt per installment, previewed
-    // in its window.
-    bool detalhePorParcela = false;
-    platform::ui::Script::queueDialog([&](QDialog& d) {
-        d.showMaximized();
-        QApplication::processEvents();
-        detalhePorParcela = d.windowTitle() == QStringLiteral("Relatório de Detalhes da Comissão por Recebimento")
-                            && d.findChild<platform::ui::ReportPreview*>() != nullptr;
-        const QImage imagem = d.grab().toImage();
-        imagem.save(QDir(pasta).filePath(QStringLiteral("15b-comissao-recebimento.png")));
-        if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
-            imagem.save(QDir(outra).filePath(QStringLiteral("primeira-venda-15b-comissao-recebimento.png")));
-        d.reject();
-        return int(QDialog::Rejected);
-    });
-    venda->BitBtn11->setFocus();
-    tecla(venda->BitBtn11, Qt::Key_Space);
-    EXPECT_TRUE(detalhePorParcela) << avisos().toStdString();
-
-    // "Gerar Lançamentos de Comissões" over the sale's day.
-    QAction* lancamentos = mw->acaoMenu(QStringLiteral("Comércio"), QStringLiteral("Comissões das Vendas|Gerar Lançamentos de Comissões"));
-    ASSERT_NE(lancamentos, nullptr);
-    lancamentos->trigger();
-    QApplication::processEvents();
-    auto* geracao = qobject_cast<TfrmGerarLancamentoComissao*>(QApplication::activeWindow());
-    if (!geracao)
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* g = qobject_cast<TfrmGerarLancamentoComissao*>(w); g && g->isVisible())
-                geracao = g;
-    if (!geracao)
-        geracao = mw->findChild<TfrmGerarLancamentoComissao*>();
-    ASSERT_NE(geracao, nullptr) << avisos().toStdString();
-    EXPECT_EQ(geracao->lkEmpresa->currentText(), QStringLiteral("<TODAS>"));
-    foto(geracao, "16-gerar-lancamentos-comissao");
-    platform::ui::Script::clearShown();
-    tecla(geracao->btnConfirmar, Qt::Key_Space);
-    EXPECT_TRUE(avisos().contains(QStringLiteral("Processamento concluído com sucesso.")) ||
-                avisos().contains(QStringLiteral("Não foi encontrado NFs para geração da comissão de venda.")))
-        << avisos().toStdString();
-    geracao->close();
-    QApplication::processEvents();
-
-    // --- the installments on Movimentos Financeiros, the boleto of the first --------
-    const int primeira = segundaEstacao(QStringLiteral("select first 1 ID_FINANCEIRO from MOV_FINANCEIRO where ID_NF_COMERCIO = %1"
-                                                       " order by DT_VENCTO")
-                                            .arg(aPrazo))
-                             .toInt();
-    ASSERT_GT(primeira, 0);
-    QAction* movimentos = mw->acaoMenu(QStringLiteral("Financeiro"), QStringLiteral("Movimentos Financeiros"));
-    ASSERT_NE(movimentos, nullptr);
-    platform::ui::Script::clearShown();
-    movimentos->trigger();
-    QApplication::processEvents();
-    if (!QApplication::activeWindow()) {
-        mw->activateWindow();
-        QApplication::processEvents();
-    }
-    auto* financeiro = qobject_cast<TfrmMovimentoFinanceiro*>(mw->ActiveMDIChild());
-    ASSERT_NE(financeiro, nullptr) << avisos().toStdString();
-    financeiro->FiltraMovimentos(QStringLiteral(" where id_financeiro = %1").arg(primeira));
-    QApplication::processEvents();
-    ASSERT_EQ(financeiro->dsPadrao->dataSet()->fieldByName(QStringLiteral("ID_FINANCEIRO")).asInteger(), primeira)
-        << avisos().toStdString();
-    foto(financeiro, "13-movimento-financeiro");
-    auto* boleto = financeiro->findChild<QPushButton*>(QStringLiteral("btnBoleto"));
-    ASSERT_NE(boleto, nullptr);
-    platform::ui::Script::clearShown();
-    tecla(boleto, Qt::Key_Space);
-    platform::ui::ReportPreview* previa = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* p = qobject_cast<platform::ui::ReportPreview*>(w); p && p->isVisible())
-            previa = p;
-    ASSERT_NE(previa, nullptr) << avisos().toStdString();
-    foto(previa, "14-boleto");
-    // "Salvar PDF" of the preview, into the work folder.
-    const QString pdf = QDir(pasta).filePath(QStringLiteral("boleto.pdf"));
-    platform::ui::Script::queueDialog([&pdf](QDialog& d) {
-        auto* arquivo = qobject_cast<QFileDialog*>(&d);
-        if (!arquivo)
-            return int(QDialog::Rejected);
-        arquivo->selectFile(pdf);
-        return int(QDialog::Accepted);
-    });
-    auto* salvar = previa->findChild<QToolButton*>(QStringLiteral("btnSalvarPdf"));
-    ASSERT_NE(salvar, nullptr);
-    salvar->click();
-    QApplication::processEvents();
-    ASSERT_TRUE(QFileInfo::exists(pdf)) << avisos().toStdString();
-    EXPECT_GT(QFileInfo(pdf).size(), 1000);
-    const QString textoPdf = testsupport::pdfText(pdf);
-    EXPECT_TRUE(textoPdf.contains(QStringLiteral("CONSTRUTORA CLIENTE LTDA"), Qt::CaseInsensitive)) << textoPdf.toStdString();
-    EXPECT_TRUE(textoPdf.contains(QStringLiteral("50,00"))) << textoPdf.toStdString();
-    delete previa;
+    idMotivo = 900;
+    idPlano = 900;
+    idConta = 900;
+    vendaAPrazo();
+    if (HasFatalFailure())
+        return;
 
     // --- every menu entry again, now that the registers hold a row --------------------
     mw->mdiArea->closeAllSubWindows();

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <csignal>
 #include <QProcess>
+#include <QMap>
 #include <gtest/gtest.h>
 
 namespace {
@@ -127,10 +128,19 @@ TEST_F(UnComandosDb, StatesAndCities)
     IncluiCidade(0, QStringLiteral("São José"), QStringLiteral("SC"), QStringLiteral("4216602"));
     IncluiCidade(0, QStringLiteral("Sem código"), QStringLiteral("SC"), QString());
     IncluiCidade(40, QStringLiteral("Quarenta"), QStringLiteral("SP"), QStringLiteral("3550308"));
+    // In key order: the generator may stand past 40 (the installation's
+    // cities moved it).
+    const QMap<int, QString> linhas{{base + 1, QStringLiteral("São José:SC:4216602")},
+                                    {base + 2, QStringLiteral("Sem código:SC:0")},
+                                    {40, QStringLiteral("Quarenta:SP:3550308")}};
+    QStringList partes;
+    for (auto it = linhas.cbegin(); it != linhas.cend(); ++it)
+        partes << QString::number(it.key()) + QLatin1Char(':') + it.value();
+    const QString esperado = partes.join(QLatin1Char('|'));
     EXPECT_EQ(testsupport::readFromSecondAttachment(
                   databasePath(), QStringLiteral("select list(id_cidade || ':' || nm_cidade || ':' || sg_estado || ':' || coalesce(cd_municipio, 0), '|')"
                                                  " from (select * from tab_cidade order by id_cidade)")),
-              QStringLiteral("%1:São José:SC:4216602|%2:Sem código:SC:0|40:Quarenta:SP:3550308").arg(base + 1).arg(base + 2))
+              esperado)
         << "new cities take the generator's next keys; committed";
 
     IncluiEstado(QStringLiteral("X'"), QStringLiteral("D'Estado"), 1058, 3);

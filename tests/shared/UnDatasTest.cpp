@@ -418,6 +418,34 @@ TEST(UnDatas, TheMomentIsToldInTheFirmsOffsetWhateverTheMachinesZone)
               QStringLiteral("2026-03-09T23:30:00-02:00"));
 }
 
+// The firm's day at 01:30 UTC of the 17th: still the 16th in Brazil, in the
+// zone picked or in Brasília's while none is; daylight saving only when
+// ticked "S".
+TEST_F(DataHoraRedeDb, TheFirmsDayIsToldInItsZone)
+{
+    const QDateTime utc(QDate(2026, 12, 17), QTime(1, 30), Qt::UTC);
+    struct {
+        const char* name;
+        int zone;
+        const char* daylightSaving;
+        QDate dia;
+    } const rows[] = {
+        {"no_zone_is_brasilia", 0, "N", QDate(2026, 12, 16)},
+        {"no_zone_flag_unset", 0, "", QDate(2026, 12, 16)},
+        {"brasilia", -284, "N", QDate(2026, 12, 16)},
+        {"noronha_with_daylight_saving", -283, "S", QDate(2026, 12, 17)},
+        {"noronha", -283, "N", QDate(2026, 12, 16)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        setZone(row.zone, QString::fromUtf8(row.daylightSaving));
+        EXPECT_EQ(shared::firmToday(utc), row.dia);
+        EXPECT_EQ(shared::firmToday(utc.toOffsetFromUtc(5 * 3600)), row.dia) << "whatever the machine's zone";
+    }
+    setZone(-284, QStringLiteral("N"));
+    EXPECT_EQ(shared::firmToday(QDateTime(QDate(2026, 12, 17), QTime(3, 0), Qt::UTC)), QDate(2026, 12, 17));
+}
+
 TEST_F(DataHoraRedeDb, LocalClockWhenNoServerAnswers)
 {
     SntpResponder silent(SntpResponder::Silent);

@@ -413,6 +413,9 @@ void TfrmNFComercio::FormActivate()
     mw->bttSalvar->setText(QStringLiteral("Salvar (F3)"));
     mw->bttSalvar->setToolTip(QStringLiteral("Salva as Alterações do Registro Atual (F3)"));
     sST_Pedir_Confirmacao = commercial::ConfirmaSairParametro(commercial::transacaoTelas());
+    // Back from a register its "Incluir" buttons opened: the new row is in
+    // the lists.
+    carregaListasPagamento();
     AtualizaBarraRegistro();
     mw->TotalRegistros();
 }

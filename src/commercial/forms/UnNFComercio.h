@@ -577,6 +577,9 @@ public:
     void btnConsultarPlanoPagtoClick();
     void btnConsultarFormaPagtoClick();
     void BitBtn1Click();
+    // The accounts, payment plans and payment forms of the installments'
+    // lists, read again (a register opened from the screen may have added one).
+    void carregaListasPagamento();
     void btnTipoCobrancaClick();
     void BtnBancoCobrancaClick();
     void RxDBLookupCombo5Change();

@@ -263,14 +263,8 @@ void TfrmNFComercio::montaAbaParcelas(QWidget* aba)
 
 // --- lists and loading ---------------------------------------------------------------------------------
 
-void TfrmNFComercio::abreParcelas(bool recarrega)
+void TfrmNFComercio::carregaListasPagamento()
 {
-    DataSet* ds = parcelasDs();
-    if (!ds)
-        return;
-    const int id = operacaoMostrada();
-    if (!recarrega && ds->active() && ds->param(QStringLiteral("id_nf_comercio")).toInt() == id)
-        return;
     auto& tr = commercial::transacaoTelas();
     const commercial::OpcoesLista contas = commercial::LeLista(tr, commercial::ListaOperacao::Contas);
     carregaLista(cmbContaCobranca, contas);
@@ -280,6 +274,18 @@ void TfrmNFComercio::abreParcelas(bool recarrega)
     carregaLista(cmbFormaPagto, tipos);
     carregaLista(cmbTipoPagtoParcela, tipos);
     binder_->refresh();
+    binderParcelas_->refresh();
+}
+
+void TfrmNFComercio::abreParcelas(bool recarrega)
+{
+    DataSet* ds = parcelasDs();
+    if (!ds)
+        return;
+    const int id = operacaoMostrada();
+    if (!recarrega && ds->active() && ds->param(QStringLiteral("id_nf_comercio")).toInt() == id)
+        return;
+    carregaListasPagamento();
     if (ds->active()) {
         if (emEdicao(*ds))
             ds->cancel();

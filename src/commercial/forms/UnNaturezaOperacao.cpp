@@ -481,14 +481,30 @@ TfrmNaturezaOperacao::TfrmNaturezaOperacao(QWidget* parent) : TfrmCadastroPadrao
     connect(btnCopiasMais, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnCopiasClick(1); }); });
     connect(btnCopiasMenos, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnCopiasClick(-1); }); });
     const char* cfops[] = {"CD_CFOP", "CD_CFOP2", "CD_CFOP3", "CD_CFOP4", "CD_CFOP5"};
+    const char* rotulosCfop[] = {"CFOP", "2º CFOP", "3º CFOP", "4º CFOP", "5º CFOP"};
     for (int i = 0; i < 5; ++i) {
         edtCfop[i] = new QLineEdit;
         edtCfop[i]->setObjectName(QStringLiteral("edt") + QLatin1String(cfops[i]));
         // Digits only.
         edtCfop[i]->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtCfop[i]));
-        f4->addRow(QLatin1String(cfops[i]), edtCfop[i]);
+        edtCfop[i]->setMaxLength(4);
         binder_->bind(edtCfop[i], QLatin1String(cfops[i]));
         campos_.insert(QLatin1String(cfops[i]), edtCfop[i]);
+        if (i > 0) {
+            f4->addRow(QString::fromUtf8(rotulosCfop[i]), edtCfop[i]);
+            continue;
+        }
+        // The first CFOP goes with the description the document prints as its operation.
+        edtNmCfop = new QLineEdit;
+        edtNmCfop->setObjectName(QStringLiteral("edtNM_CFOP"));
+        edtNmCfop->setMaxLength(60);
+        binder_->bind(edtNmCfop, QStringLiteral("NM_CFOP"));
+        campos_.insert(QStringLiteral("NM_CFOP"), edtNmCfop);
+        auto* linhaCfop = new QHBoxLayout;
+        linhaCfop->addWidget(edtCfop[i]);
+        linhaCfop->addWidget(new QLabel(QStringLiteral("Descrição da Natureza de Operação")));
+        linhaCfop->addWidget(edtNmCfop, 1);
+        f4->addRow(QString::fromUtf8(rotulosCfop[i]), linhaCfop);
     }
     // Leaving CD_CFOP4 fills the empty CFOPs with it.
     connect(edtCfop[3], &QLineEdit::editingFinished, this, [this] {

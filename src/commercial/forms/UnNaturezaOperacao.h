@@ -45,6 +45,7 @@ public:
     QCheckBox* chkImprimeNota = nullptr;
     QLineEdit* edtSerie = nullptr;
     QLineEdit* edtCfop[5] = {};  // CD_CFOP, CD_CFOP2 ... CD_CFOP5
+    QLineEdit* edtNmCfop = nullptr;  // NM_CFOP, beside CD_CFOP
     QLabel* imgCabecalho = nullptr;
     QLabel* imgRodape = nullptr;
     QPushButton* btnDuplicar = nullptr;

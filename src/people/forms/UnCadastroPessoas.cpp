@@ -178,7 +178,8 @@ TfrmCadastroPessoas::TfrmCadastroPessoas(QWidget* parent) : TfrmCadastroPadrao(p
                               "VL_FATURAMENTO|Faturamento"}},
                             {QStringLiteral("(2B) Tributação"),
                              {"ID_REGIME_TRIBUTARIO_FEDERAL|Regime Tributário Federal|IBQ_RegimeTributarioFederal",
-                              "CT_CONTRIBUINTE_ICMS|Contribuinte ICMS", "CT_CATEGORIA|Revenda/Indústria/Consumo",
+                              "CT_CONTRIBUINTE_ICMS|Contribuinte ICMS|codigos:S=Sim;N=Não",
+                              "CT_CATEGORIA|Revenda/Indústria/Consumo|codigos:R=Revenda;I=Indústria;C=Consumo",
                               "PO_CARGA_MEDIA|Carga Média (%)", "ST_TRIB_PIS|Tributa PIS", "PO_ALIQUOTA_PIS|Alíquota PIS",
                               "ST_TRIB_COFINS|Tributa COFINS", "PO_ALIQUOTA_COFINS|Alíquota COFINS",
                               "ST_TRIB_CSLL|Tributa CSLL", "PO_ALIQUOTA_CSLL|Alíquota CSLL",
@@ -599,7 +600,16 @@ QWidget* TfrmCadastroPessoas::montaPagina(const QString& titulo, QStackedWidget*
             if (partes.size() > 2) {
                 auto* combo = new QComboBox(g.pagina);
                 combo->setMinimumContentsLength(30);
-                combos_.push_back({combo, partes.at(2)});
+                // "codigos:S=Sim;N=Não": a coded column offers its codes, each
+                // with its meaning; any other name is a list of dmLookUp.
+                if (partes.at(2).startsWith(QLatin1String("codigos:"))) {
+                    for (const QString& par : partes.at(2).mid(8).split(QLatin1Char(';'))) {
+                        const QString codigo = par.section(QLatin1Char('='), 0, 0);
+                        combo->addItem(codigo + QStringLiteral(" - ") + par.section(QLatin1Char('='), 1), codigo);
+                    }
+                } else {
+                    combos_.push_back({combo, partes.at(2)});
+                }
                 binder_->bind(combo, nomeCampo);
                 editor = combo;
                 form->addRow(rotulo + QLatin1Char(':'), editor);

@@ -34,7 +34,8 @@ int showMessageBox(const ShownMessage& message, int defaultButton)
     const Icon icon = message.icon;
     const int buttons = message.buttons;
     QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(title);
+    // A box never shows the program's file name for a title.
+    box.setWindowTitle(title.isEmpty() ? defaultTitle() : title);
     box.setText(text);
     switch (icon) {
     case Icon::Information: box.setIcon(QMessageBox::Information); break;

@@ -13,8 +13,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSpinBox>
 #include <deque>
 
@@ -239,6 +241,11 @@ TfrmParRelEtiquetaProduto::TfrmParRelEtiquetaProduto(QWidget* parent) : QWidget(
 {
     setObjectName(QStringLiteral("frmParRelEtiquetaProduto"));
     setWindowTitle(QStringLiteral("Etiqueta de Produto"));
+    // Esc closes the screen from any of its fields (the quantity's spin box
+    // keeps the key to itself otherwise).
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(esc, &QShortcut::activated, this, [this] { fecha(); });
     setAttribute(Qt::WA_DeleteOnClose);
     auto* grade = new QGridLayout(this);
     auto* esquerda = new QFormLayout;
@@ -380,10 +387,19 @@ bool TfrmParRelEtiquetaProduto::event(QEvent* e)
 void TfrmParRelEtiquetaProduto::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Escape) {
-        close();
+        fecha();
         return;
     }
     QWidget::keyPressEvent(e);
+}
+
+void TfrmParRelEtiquetaProduto::fecha()
+{
+    // Shown in the main window, the screen's frame closes with it.
+    if (auto* moldura = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        moldura->close();
+    else
+        close();
 }
 
 void TfrmParRelEtiquetaProduto::lkEtiquetasChange()

@@ -59,6 +59,7 @@ protected:
     bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void fecha();
 
 private:
     int idProduto_ = 0;

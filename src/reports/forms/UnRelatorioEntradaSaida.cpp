@@ -1125,7 +1125,7 @@ TfrmRelatorioEntradaSaida* TfrmParRelatorioEntradaSaida::btnConfirmarClick()
     const reports::SelecaoOperacoes& s = *selecao;
     auto rel = std::make_unique<TfrmRelatorioEntradaSaida>();
     if (!rel->Carrega(shared::mainConnection().IBDezeridi, s, Impressao())) {
-        platform::ui::messageBox(kRelOpSemDados, platform::ui::Icon::Information, platform::ui::Ok, QString());
+        platform::ui::messageBox(kRelOpSemDados, platform::ui::Icon::Information);
         return nullptr;
     }
     TfrmRelatorioEntradaSaida* shown = rel.release();

@@ -1,5 +1,7 @@
 #include "shell/forms/Application.h"
 
+#include <QLocale>
+
 #include "platform/core/Abort.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Messages.h"
@@ -65,7 +67,9 @@ void handleError(std::exception_ptr error) noexcept
     }
 }
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+void aplicaIdiomaDoPrograma() { QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil)); }
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) { aplicaIdiomaDoPrograma(); }
 
 namespace {
 

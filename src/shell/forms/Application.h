@@ -38,6 +38,12 @@ void runGuarded(F&& action) noexcept
 // The application object: one catcher around the event loop, so an
 // exception thrown by any event or slot reaches the error handler and the
 // loop goes on.
+// The program speaks Brazilian Portuguese whatever the machine's language:
+// the calendars of the date fields name the months and days in Portuguese,
+// the date fields read dd/mm/yyyy and the number fields a decimal comma.
+// The application's constructor applies it before any window exists.
+void aplicaIdiomaDoPrograma();
+
 class Application : public QApplication {
 public:
     Application(int& argc, char** argv);

@@ -12,6 +12,7 @@
 #include "shell/forms/UnDireitos.h"
 #include "shell/forms/UnMenuPrincipal.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -333,6 +334,10 @@ void TfrmCadastroUsuarios::FormShow()
     gbOpcoesGerais->setVisible(true);
     gbBuscaRapida->setVisible(true);
     dsPadraoDataChange();
+    // The keys go to the screen from the start (Esc closes it): the name
+    // takes the focus when nothing of the screen has it.
+    if (!isAncestorOf(QApplication::focusWidget()))
+        DBEdtNome->setFocus();
 }
 
 void TfrmCadastroUsuarios::FormActivate()

@@ -191,7 +191,9 @@ TEST_F(NFComercioCabecalhoTela, ATypeARecipientAndTwoItemsByKeyboardOnly)
     tecla(tela->RxDBLookupCombo9, Qt::Key_R, Qt::AltModifier);
     ASSERT_EQ(nf.fieldByName(QStringLiteral("ID_DESTINATARIO_REMETENTE")).asInteger(), 2);
     for (QLineEdit* data : {tela->edtEmissao, tela->edtEntradaSaida}) {
-        data->setFocus();
+        // The dates start at today's: reached by Tab, the date shown is
+        // selected and typed over.
+        data->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(data, QStringLiteral("15/03/2025"));
         QTest::keyClick(data, Qt::Key_Tab);
     }

@@ -103,6 +103,10 @@ TEST_F(NFComercioItensTela, TwoItemsAddedThroughF2AndF3ByKeyboardOnly)
     EXPECT_EQ(leItens(QStringLiteral("select list(ID_PRODUTO || ':' || QT_PRODUTO || ':' || VL_UNITARIO || ':' || VL_TOTAL, ' ') "
                                 "from (select * from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO = 500 order by ID_PRODUTO)")),
               QStringLiteral("30:2.000:12.5000:25.00 31:3.000:3.0000:9.00"));
+    // The lines are numbered in the order they were added.
+    EXPECT_EQ(leItens(QStringLiteral("select list(ID_PRODUTO || ':' || NO_ITEM, ' ') from (select * from "
+                                     "MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO = 500 order by ID_NF_COMERCIO_ITEM)")),
+              QStringLiteral("30:1 31:2"));
     EXPECT_EQ(tela->lblItens->text(), QStringLiteral("Itens: 2")) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
 }
 

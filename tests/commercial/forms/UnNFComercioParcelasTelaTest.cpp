@@ -8,6 +8,7 @@
 #include "data/UnDmProdutos.h"
 #include "finance/UnRegrasFinanceiro.h"
 #include "platform/db/DataSet.h"
+#include "platform/db/Query.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
 #include "shared/UnWeb.h"
@@ -19,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QComboBox>
 #include <QDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -328,6 +331,36 @@ TEST_F(NFComercioParcelasTela, ChoosingAnotherPlanTakesItsFlagsAndMarksTheChange
     EXPECT_FALSE(tela->edtValorPrimeiraParc->isReadOnly());
     EXPECT_FALSE(tela->Mudou_Plano_Pagto);
     EXPECT_FALSE(tela->bAvisoParcela);
+}
+
+// A plan saved in the register the "Incluir" button opens is in the list
+// once the sale screen is active again, without closing it.
+TEST_F(NFComercioParcelasTela, APlanSavedMeanwhileIsInTheListWhenTheScreenIsActiveAgain)
+{
+    auto* tela = abreNaAbaParcelas();
+    ASSERT_TRUE(tela);
+    ASSERT_LT(tela->RxDBLookupCombo5->findData(77), 0);
+    {
+        platform::db::Database outra;
+        outra.setDatabaseName(databasePath());
+        outra.setOptions({});
+        platform::db::Transaction tr(&outra);
+        platform::db::Query q(&outra, &tr);
+        q.setSql(QStringLiteral("insert into TAB_PLANO_PAGTO (ID_PLANO_PAGTO, NM_PLANO_PAGTO, QT_PARCELAS, QT_PRAZO1) "
+                                "values (77, '90 DIAS', 1, 90)"));
+        q.exec();
+        tr.commit();
+        outra.disconnect();
+    }
+    // The register's window was the active one; closed, the sale's is again.
+    auto* propria = qobject_cast<QMdiSubWindow*>(tela->parentWidget());
+    ASSERT_TRUE(propria);
+    QMdiSubWindow cadastro;
+    emit mw->mdiArea->subWindowActivated(&cadastro);
+    emit mw->mdiArea->subWindowActivated(propria);
+    EXPECT_GE(tela->RxDBLookupCombo5->findData(77), 0);
+    // The document's own plan stays chosen.
+    EXPECT_EQ(tela->RxDBLookupCombo5->currentData().toInt(), 1);
 }
 
 TEST_F(NFComercioParcelasTela, LeavingTheDocumentNumberRenumbersTheInstallments)

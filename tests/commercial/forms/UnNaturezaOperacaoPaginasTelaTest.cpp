@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -136,6 +137,7 @@ TEST_F(NaturezaPaginas, EveryPageSavesWhatIsTypedOnIt)
         {"3E", "DS_PRODUTO_PRED", "SOJA", "SOJA"},
         {"3F", "TX_OBSERVACOES", "entregar cedo", "entregar cedo"},
         {"4", "NM_IMPRESSAO_AUX", "Romaneio", "Romaneio"},
+        {"4", "NM_CFOP", "Venda de mercadoria", "Venda de mercadoria"},
         {"4", "ST_IMPRIMIR_VALOR", nullptr, "S"},
         {"5", "TX_INICIAL", "Prezado cliente", "Prezado cliente"},
         {"5", "ST_IMPRIMIR_USO_INTERNO", nullptr, "S"},
@@ -164,6 +166,23 @@ TEST_F(NaturezaPaginas, EveryPageSavesWhatIsTypedOnIt)
     for (const Caso& c : casos)
         EXPECT_EQ(gravado(QLatin1String(c.coluna)), QString::fromUtf8(c.esperado)) << c.pagina << " " << c.coluna;
     EXPECT_EQ(gravado(QStringLiteral("ID_CLASSE_OPERACAO")), QStringLiteral("3"));
+}
+
+// The print page names its CFOPs for the user (no column names), and the
+// operation's description the document prints stands beside the first.
+TEST_F(NaturezaPaginas, ThePrintPageCaptionsItsCFOPs)
+{
+    QStringList rotulos;
+    for (QLabel* l : tela->findChildren<QLabel*>())
+        rotulos << l->text();
+    for (const QString& r : rotulos)
+        EXPECT_FALSE(r.startsWith(QLatin1String("CD_CFOP"))) << r.toStdString();
+    for (const char* r : {"CFOP", "2º CFOP", "3º CFOP", "4º CFOP", "5º CFOP", "Descrição da Natureza de Operação"})
+        EXPECT_TRUE(rotulos.contains(QString::fromUtf8(r))) << r;
+    QWidget* cfop = tela->campo(QStringLiteral("CD_CFOP"));
+    QWidget* descricao = tela->campo(QStringLiteral("NM_CFOP"));
+    ASSERT_TRUE(cfop && descricao);
+    EXPECT_EQ(cfop->parentWidget(), descricao->parentWidget());
 }
 
 // The installments' caption and the bonus/donation flags follow the stock

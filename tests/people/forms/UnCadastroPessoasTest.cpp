@@ -225,6 +225,30 @@ TEST_F(CadastroPessoas, PersonTypedAndSavedWithTheToolbar)
     EXPECT_EQ(situacao->itemData(item).toInt(), 5);
     situacao->setCurrentIndex(item);
     emit situacao->activated(item);  // the user's choice
+    // The coded columns of the tax page offer their codes, each with its meaning.
+    struct Codificado {
+        const char* coluna;
+        QStringList itens;
+        const char* escolhido;
+    } codificados[] = {
+        {"CT_CONTRIBUINTE_ICMS", {QStringLiteral("S - Sim"), QStringLiteral("N - Não")}, "N"},
+        {"CT_CATEGORIA",
+         {QStringLiteral("R - Revenda"), QStringLiteral("I - Indústria"), QStringLiteral("C - Consumo")},
+         "C"},
+    };
+    for (const Codificado& c : codificados) {
+        SCOPED_TRACE(c.coluna);
+        auto* lista = tela->findChild<QComboBox*>(QStringLiteral("(2B) Tributação|") + QLatin1String(c.coluna));
+        ASSERT_TRUE(lista);
+        QStringList itens;
+        for (int i = 0; i < lista->count(); ++i)
+            itens << lista->itemText(i);
+        EXPECT_EQ(itens, c.itens);
+        const int pos = lista->findData(QLatin1String(c.escolhido));
+        ASSERT_GE(pos, 0);
+        lista->setCurrentIndex(pos);
+        emit lista->activated(pos);
+    }
     platform::ui::Script::clearShown();
     clica(mw->bttSalvar);
     EXPECT_TRUE(testsupport::mensagens().isEmpty()) << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
@@ -233,9 +257,9 @@ TEST_F(CadastroPessoas, PersonTypedAndSavedWithTheToolbar)
     const QString id = testsupport::readFromSecondAttachment(
         databasePath(), QStringLiteral("select ID_PESSOA from CAD_PESSOA where NM_PESSOA = 'Maria da Silva'"));
     ASSERT_FALSE(id.isEmpty()) << um(QStringLiteral("select list(NM_PESSOA, '|') from CAD_PESSOA")).toStdString();
-    EXPECT_EQ(um(QStringLiteral("select CT_CLIENTE || '/' || ID_ST_PESSOA || '/' || NM_PESQUISA from CAD_PESSOA "
-                                "where ID_PESSOA = ") + id),
-              QStringLiteral("S/5/MARIA"));
+    EXPECT_EQ(um(QStringLiteral("select CT_CLIENTE || '/' || ID_ST_PESSOA || '/' || NM_PESQUISA || '/' || "
+                                "CT_CONTRIBUINTE_ICMS || '/' || CT_CATEGORIA from CAD_PESSOA where ID_PESSOA = ") + id),
+              QStringLiteral("S/5/MARIA/N/C"));
     EXPECT_EQ(testsupport::readFromSecondAttachment(
                   databasePath(), QStringLiteral("select count(*) from MOV_LOG_CONTROLE where ID_LOG_EVENTO = 38 and "
                                                  "ID_LOG_REGISTRO = ") + id),

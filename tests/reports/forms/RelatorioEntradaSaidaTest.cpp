@@ -325,7 +325,8 @@ TEST_F(RelatorioEntradaSaida, MenuOpensTheFormAndRestrictedUsersAreHandled)
     ASSERT_EQ(Script::shown().size(), 1u);
     EXPECT_EQ(Script::shown().back().text,
               QStringLiteral("Não existem dados que atendam as condições para geração deste relatório."));
-    EXPECT_TRUE(Script::shown().back().title.isEmpty());
+    // Titled as every box of the system, not with the program's file name.
+    EXPECT_EQ(Script::shown().back().title, QStringLiteral("Aviso do Sistema"));
 }
 
 }  // namespace
