@@ -192,7 +192,7 @@ TEST_F(ExportarDadosTest, PeopleWorkbook)
     sqlDiario(QStringLiteral("insert into tab_pais (id_pais, nm_pais) values (900, 'ARGENTINA')"));
     sqlDiario(QStringLiteral("insert into tab_estado (sg_estado, nm_estado, id_pais, id_st_estado) select 'BX', 'Buenos Aires', 900,"
                              " id_st_estado from tab_estado where sg_estado = 'SP'"));
-    sqlDiario(QStringLiteral("insert into tab_cidade (id_cidade, nm_cidade, sg_estado) values (900, 'LA PLATA', 'BX')"));
+    sqlDiario(QStringLiteral("insert into tab_cidade (id_cidade, nm_cidade, sg_estado) values (900900, 'LA PLATA', 'BX')"));
     // Created before the start, changed after it; with seven contacts, an
     // address abroad, category "R" and a seller that does not exist.
     sqlDiario(QStringLiteral("insert into cad_pessoa (id_pessoa, cd_pessoa, nm_pessoa, nm_pesquisa, tp_pessoa, no_cnpj_cpf,"
@@ -208,7 +208,7 @@ TEST_F(ExportarDadosTest, PeopleWorkbook)
                       .arg(k == 4 ? QStringLiteral("S") : QStringLiteral("N"))
                       .arg(k));
     sqlDiario(QStringLiteral("insert into cad_end_pessoa (id_end_pessoa, id_pessoa, nm_logradouro, ds_numero, no_cep, id_cidade,"
-                             " st_fatura) values (900, 900010, 'Calle 7', '0012', '01900', 900, 'S')"));
+                             " st_fatura) values (900, 900010, 'Calle 7', '0012', '01900', 900900, 'S')"));
     // Changed exactly at the start (not strictly later) and created after it.
     sqlDiario(QStringLiteral("insert into cad_pessoa (id_pessoa, cd_pessoa, nm_pessoa, nm_pesquisa, tp_pessoa, ct_categoria,"
                              " dh_log_inc, dh_log) values (900011, '0011', 'Beta', 'BETA', 'J', 'I', '2026-12-01 08:00',"

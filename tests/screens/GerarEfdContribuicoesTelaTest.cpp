@@ -87,11 +87,25 @@ TEST_F(GerarEfdContribuicoesTela, WalkedByKeyboardUpToTheFileWritten)
     tecla(Qt::Key_Space);
     EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("Informe a empresa.")});
 
-    // The firm registers itself as our company; the screen opened again
-    // lists it, it is picked by keyboard and the whole file is written.
+    // The firm registers itself as our company, with the billing address,
+    // the profile and the accountant the file's 0000 and 0100 require; the
+    // screen opened again lists it, it is picked by keyboard and the whole
+    // file is written.
     testsupport::execute({
         QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, TP_PESSOA, NO_CNPJ_CPF)"
-                       " values (gen_id(GEN_CAD_PESSOA_ID_PESSOA, 1), '901', 'NOSSA FIRMA LTDA', 'NOSSA FIRMA', 'S', 'J', '11222333000181')"),
+                       " values (90100, '901', 'NOSSA FIRMA LTDA', 'NOSSA FIRMA', 'S', 'J', '11222333000181')"),
+        QStringLiteral("update or insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_ST_ESTADO, CD_ESTADO) values ('SP', 'SAO PAULO', 2, 35)"),
+        QStringLiteral("insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO, CD_MUNICIPIO) values (90100, 'CAMPINAS', 'SP', 3509502)"),
+        QStringLiteral("insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, ST_FATURA)"
+                       " values (90100, 90100, 90100, '13000000', 'RUA E', 'S')"),
+        QStringLiteral("insert into CAD_PESSOA_EFD (ID_PESSOA_EFD, ID_NOSSA_EMPRESA, CD_PERFIL_EFD, NO_COD_INC_TRIB, CD_ATIVIDADE_EFD) values (90100, 90100, 'A', 1, '2')"),
+        QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, NO_CNPJ_CPF, NO_REG_CONS_REGIONAL)"
+                       " values (90101, 'CT901', 'CONTADOR', 'CONTADOR', 'F', '12345678909', 'SP-123456')"),
+        QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, NO_CNPJ_CPF)"
+                       " values (90102, 'ES901', 'ESCRITORIO', 'ESCRITORIO', 'J', '55666777000181')"),
+        QStringLiteral("insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, ST_FATURA)"
+                       " values (90102, 90102, 90100, '13000090', 'RUA DO ESCRITORIO', 'S')"),
+        QStringLiteral("update CAD_PESSOA_EFD set ID_CONTABILISTA = 90101, ID_ESCRITORIO_CONTAB = 90102 where ID_NOSSA_EMPRESA = 90100"),
     });
     shared::mainConnection().IBTransaction.commitRetaining();
     mw->mdiArea->closeAllSubWindows();

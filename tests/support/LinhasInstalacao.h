@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+#include "platform/db/Keys.h"
 #include "platform/db/Query.h"
 
 #include <QString>
@@ -36,6 +38,25 @@ inline void removeLinhasInstalacao(platform::db::Database& db)
         q.exec();
     }
     tr.commit();
+    // Their keys start afresh, as if the installation had made none: a
+    // suite's fixture reads the same keys however many rows it installed.
+    platform::db::Transaction geradores(&db);
+    QStringList nomes;
+    for (const QString& tabela : tabelasSemLinhasInstalacao()) {
+        try {
+            nomes << platform::db::keyGeneratorOf(geradores, tabela);
+        } catch (const platform::db::DatabaseError&) {
+            // a table keyed otherwise
+        }
+    }
+    geradores.commit();
+    for (const QString& gerador : nomes) {
+        platform::db::Transaction ddl(&db);
+        platform::db::Query reinicia(&db, &ddl);
+        reinicia.setSql(QStringLiteral("alter sequence ") + gerador + QStringLiteral(" restart with 0"));
+        reinicia.exec();
+        ddl.commit();
+    }
 }
 
 // "template.fdb" -> "template-instalado.fdb", in the same folder.
