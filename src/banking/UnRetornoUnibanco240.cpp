@@ -19,6 +19,7 @@ LinhaRetorno leSegmentosUnibanco240(const QString& t, const QString& u)
     // looked up by it as a number.
     l.nossoNumero = pt.texto(106, 25);
     l.idFinanceiro = idFinanceiroDaLinha(l.nossoNumero);
+    l.nossoNumeroBanco = pt.texto(38, 20);
     l.numeroDocumento = pt.texto(114, 6);
     const std::optional<QDate> vencto = pt.data8(74, QStringLiteral("vencimento"));
     l.dataVencto = vencto ? vencto->toString(QStringLiteral("ddMMyy")) : QString();
@@ -55,6 +56,10 @@ void retornoUnibanco240(ExecucaoRetorno& e, const QStringList& linhas)
     regras.seisPrimeiros = true;
     regras.creditoLiquidoAbaixo = true;
     regras.tarifaNoCredito = true;
+    // Without the id, the bank's nosso número (T 038-057): the eleven
+    // characters of the stored one the remittance sends from its third.
+    regras.porNossoNumero = true;
+    regras.nossoNumeroDe = 3;
     regras.dataRetornoIncorreta = QStringLiteral("Data do retorno incorreta.");
     percorrePares240(e, linhas, leSegmentosUnibanco240, 74, regras);
 }
