@@ -81,6 +81,8 @@ private:
 struct LinhaRetorno {
     QString idFinanceiro = QStringLiteral("0");
     QString nossoNumero;
+    // The bank's nosso número, where `nossoNumero` holds another key.
+    QString nossoNumeroBanco;
     QString complemento;
     QString comando;         // occurrence code, two digits
     QString dataLiquidacao;  // DDMMYY as read

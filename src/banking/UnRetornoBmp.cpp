@@ -65,8 +65,9 @@ void retornoBmp400(ExecucaoRetorno& e, const QStringList& linhas)
         throw CabecalhoRecusado(m.toStdString());
     e.log << cabecalhoLogRetorno(e.pedido.conta, e.pedido.arquivo, e.pedido.hoje);
     percorreDetalhes400(e, linhas, leDetalheBmp400, [&](LinhaRetorno& l, const QString&) {
+        // The id the remittance sent (038-062), else the nosso número.
         int encontrados = 0;
-        std::optional<TituloRetorno> t = tituloPorNossoNumero(e.pedido.idConta, l.nossoNumero, encontrados);
+        std::optional<TituloRetorno> t = localizaTitulo400(e.pedido.idConta, l, l.nossoNumero, false, encontrados);
         if (!t) {
             e.registra(l, {}, QStringLiteral("ERRO"),
                        encontrados == 0 ? QStringLiteral("Título não encontrado") : QStringLiteral("Diversos títulos encontrados"));
@@ -77,6 +78,7 @@ void retornoBmp400(ExecucaoRetorno& e, const QStringList& linhas)
         regras.gravaDesconhecida = true;
         regras.codigoDesconhecido = l.comando;
         regras.codigoSemComplemento = true;
+        e.ids.back() = QString::number(t->idFinanceiro);
         trataOcorrencia(e, l, *t, regras);
     });
 }

@@ -37,7 +37,7 @@ QString rcCedenteConta(int idConta)
 }  // namespace
 
 std::optional<int> localizaTituloRetorno(Transaction& tr, int idConta, const LinhaRetorno& l, const std::optional<QDate>& vencto,
-                              bool seisPrimeiros, bool porNossoNumero)
+                              bool seisPrimeiros, bool porNossoNumero, int nossoNumeroDe)
 {
     if (l.idFinanceiro != QLatin1String("0")) {
         Rows r = platform::db::open(tr,
@@ -47,11 +47,20 @@ std::optional<int> localizaTituloRetorno(Transaction& tr, int idConta, const Lin
         if (!r.eof())
             return r["ID_FINANCEIRO"].asInteger();
     }
-    if (porNossoNumero && !l.nossoNumero.isEmpty() && l.nossoNumero.size() <= 20) {
+    const QString& nosso = l.nossoNumeroBanco.isEmpty() ? l.nossoNumero : l.nossoNumeroBanco;
+    if (porNossoNumero && !nosso.isEmpty() && nosso.size() <= 20) {
+        platform::db::Params p{{QStringLiteral("conta"), idConta}, {QStringLiteral("nn"), nosso}};
+        if (nossoNumeroDe > 0) {
+            p.emplace_back(QStringLiteral("de"), nossoNumeroDe);
+            p.emplace_back(QStringLiteral("tamanho"), static_cast<int>(nosso.size()));
+        }
         Rows r = platform::db::open(tr,
                                     QStringLiteral("select first 2 ID_FINANCEIRO from MOV_FINANCEIRO where ID_CONTA = :conta"
-                                                   " and ID_TP_MOV_FINANC in (2, 8) and NO_DOC_COBRANCA = :nn"),
-                                    {{QStringLiteral("conta"), idConta}, {QStringLiteral("nn"), l.nossoNumero}});
+                                                   " and ID_TP_MOV_FINANC in (2, 8) and ") +
+                                        (nossoNumeroDe > 0 ? QStringLiteral("substring(NO_DOC_COBRANCA from cast(:de as integer) for"
+                                                                            " cast(:tamanho as integer)) = cast(:nn as varchar(20))")
+                                                           : QStringLiteral("NO_DOC_COBRANCA = :nn")),
+                                    p);
         if (!r.eof()) {
             const int id = r["ID_FINANCEIRO"].asInteger();
             r.next();
@@ -93,7 +102,8 @@ void trataPar240(ExecucaoRetorno& e, LinhaRetorno& l, const std::optional<QDate>
     std::optional<TituloRetorno> t;
     {
         Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
-        if (const auto id = localizaTituloRetorno(tr, e.pedido.idConta, l, vencto, regras.seisPrimeiros, regras.porNossoNumero))
+        if (const auto id = localizaTituloRetorno(tr, e.pedido.idConta, l, vencto, regras.seisPrimeiros, regras.porNossoNumero,
+                                                    regras.nossoNumeroDe))
             t = carregaTituloRetorno(tr, *id);
     }
     if (!t) {

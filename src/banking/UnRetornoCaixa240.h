@@ -26,6 +26,9 @@ struct Regras240 {
     // Without the title's id, the nosso número as the bank returns it
     // before the document number.
     bool porNossoNumero = false;
+    // Where in the stored nosso número (1-based) the characters the
+    // remittance sends, and the bank returns, start; 0: the whole number.
+    int nossoNumeroDe = 0;
     // The bank's fee and other charges are booked: the settlement and the
     // account's credit are the net amount credited, the credit dated the
     // bank's credit date.
@@ -39,8 +42,11 @@ struct Regras240 {
 // The title of the account with the line's id; without one, the one
 // receivable of the account due on `vencto` whose document is the line's
 // document number (with `seisPrimeiros`, whose first six characters are).
+// With `porNossoNumero`, before the document the one receivable whose
+// stored nosso número (from `nossoNumeroDe`, see Regras240) is the bank's.
 std::optional<int> localizaTituloRetorno(platform::db::Transaction& tr, int idConta, const LinhaRetorno& l,
-                                         const std::optional<QDate>& vencto, bool seisPrimeiros, bool porNossoNumero = false);
+                                         const std::optional<QDate>& vencto, bool seisPrimeiros, bool porNossoNumero = false,
+                                         int nossoNumeroDe = 0);
 
 // The log of the returns that keep their own: the heading (file, date and
 // the column line) and one CNAB 240 pair's line (debtor, amount paid,

@@ -6,7 +6,6 @@
 #include "shared/UnCampoFixo.h"
 
 using platform::Decimal;
-using platform::db::Rows;
 using platform::db::Transaction;
 
 namespace banking {
@@ -64,27 +63,12 @@ void retornoCaixa400(ExecucaoRetorno& e, const QStringList& linhas)
         throw CabecalhoRecusado(m.toStdString());
     e.log << cabecalhoLogRetorno(e.pedido.conta, e.pedido.arquivo, e.pedido.hoje);
     percorreDetalhes400(e, linhas, leDetalheCaixa400, [&](LinhaRetorno& l, const QString&) {
-        std::optional<TituloRetorno> t;
-        {
-            Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
-            Rows r = platform::db::open(tr,
-                                        QStringLiteral("select first 2 ID_FINANCEIRO from MOV_FINANCEIRO where ID_CONTA = :conta"
-                                                       " and NO_DOC_COBRANCA = :nn and ID_TP_MOV_FINANC in (2, 8)"),
-                                        {{QStringLiteral("conta"), e.pedido.idConta}, {QStringLiteral("nn"), l.nossoNumero}});
-            if (r.eof()) {
-                e.registra(l, {}, QStringLiteral("ERRO"), QStringLiteral("Título não encontrado"));
-                return;
-            }
-            const int id = r["ID_FINANCEIRO"].asInteger();
-            r.next();
-            if (!r.eof()) {
-                e.registra(l, {}, QStringLiteral("ERRO"), QStringLiteral("Diversos títulos encontrados"));
-                return;
-            }
-            t = carregaTituloRetorno(tr, id);
-        }
+        // The id the remittance sent (038-062), else the nosso número.
+        int encontrados = 0;
+        std::optional<TituloRetorno> t = localizaTitulo400(e.pedido.idConta, l, l.nossoNumero, false, encontrados);
         if (!t) {
-            e.registra(l, {}, QStringLiteral("ERRO"), QStringLiteral("Título não encontrado"));
+            e.registra(l, {}, QStringLiteral("ERRO"),
+                       encontrados > 1 ? QStringLiteral("Diversos títulos encontrados") : QStringLiteral("Título não encontrado"));
             return;
         }
         e.ids.back() = QString::number(t->idFinanceiro);

@@ -35,8 +35,11 @@ LinhaRetorno leDetalheInter400(const QString& linha)
     l.dataVencto = p.texto(119, 6);
     l.valorOriginal = p.valor(125, 11, QStringLiteral("valor do título"));
     l.valorRecebido = p.valor(160, 11, QStringLiteral("valor pago"));
-    l.dataLiquidacao = p.texto(173, 6);
-    l.liquidacao = p.data(173, QStringLiteral("data do crédito"));
+    // Settled on the day of the occurrence (the payment); the account is
+    // credited on the credit date.
+    l.dataLiquidacao = l.dataGeracao;
+    l.liquidacao = l.geracao;
+    l.credito = p.data(173, QStringLiteral("data do crédito"));
     l.complemento = p.texto(241, 17);
     if (codigoOcorrencia(l.comando) < 0 && p.falha().isEmpty())
         l.falha = QStringLiteral("código de ocorrência \"%1\" não é um número").arg(l.comando);
@@ -87,7 +90,11 @@ void retornoInter400(ExecucaoRetorno& e, const QStringList& linhas)
         regras.gravaDesconhecida = true;
         regras.codigoDesconhecido = linha.mid(89, 2);
         regras.exigeGeracao = false;
-        regras.liquidacao = liquidacaoInter;
+        regras.liquidacao = [](TituloRetorno& titulo, const LinhaRetorno& linha) {
+            liquidacaoInter(titulo, linha);
+            titulo.extrato = linha.credito;
+        };
+        regras.dataCredito = l.credito;
         trataOcorrencia(e, l, *t, regras);
     });
 }

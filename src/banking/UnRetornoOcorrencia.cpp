@@ -1,10 +1,43 @@
 #include "banking/UnRetornoOcorrencia.h"
 
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 
+using platform::db::Rows;
 using platform::db::Transaction;
 
 namespace banking {
+
+std::optional<TituloRetorno> localizaTitulo400(int idConta, const LinhaRetorno& l, const QString& nossoNumero, bool semSeparadores,
+                                               int& encontrados)
+{
+    encontrados = 0;
+    Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
+    const int id = l.idFinanceiro.toInt();
+    if (id != 0 && platform::db::exists(tr,
+                                        QStringLiteral("select 1 from MOV_FINANCEIRO where ID_FINANCEIRO = :id and ID_CONTA + 0 = :conta"
+                                                       " and ID_TP_MOV_FINANC in (2, 8)"),
+                                        {{QStringLiteral("id"), id}, {QStringLiteral("conta"), idConta}})) {
+        encontrados = 1;
+        return carregaTituloRetorno(tr, id);
+    }
+    if (nossoNumero.trimmed().isEmpty())
+        return std::nullopt;
+    Rows r = platform::db::open(tr,
+                                QStringLiteral("select first 2 ID_FINANCEIRO from MOV_FINANCEIRO where ID_CONTA = :conta"
+                                               " and ID_TP_MOV_FINANC in (2, 8) and ") +
+                                    (semSeparadores ? QStringLiteral("replace(replace(NO_DOC_COBRANCA, '-', ''), '/', '') = :nn")
+                                                    : QStringLiteral("NO_DOC_COBRANCA = :nn")),
+                                {{QStringLiteral("conta"), idConta}, {QStringLiteral("nn"), nossoNumero.trimmed()}});
+    int achado = 0;
+    for (; !r.eof(); r.next()) {
+        ++encontrados;
+        achado = r["ID_FINANCEIRO"].asInteger();
+    }
+    if (encontrados != 1)
+        return std::nullopt;
+    return carregaTituloRetorno(tr, achado);
+}
 
 void trataOcorrencia(ExecucaoRetorno& e, const LinhaRetorno& l, TituloRetorno& t, const RegrasOcorrencia& regras)
 {

@@ -29,6 +29,14 @@ struct RegrasOcorrencia {
     std::optional<QDate> dataCredito;
 };
 
+// The title of a CNAB 400 line among the account's receivables: by the id
+// the remittance sent (the line's `idFinanceiro`), else by the nosso número
+// as the bank returns it, equal to the stored one (with `semSeparadores`,
+// to the stored one without its "-" and "/"). `encontrados` counts the
+// titles of the nosso número; none when it is not exactly one.
+std::optional<TituloRetorno> localizaTitulo400(int idConta, const LinhaRetorno& l, const QString& nossoNumero, bool semSeparadores,
+                                               int& encontrados);
+
 void trataOcorrencia(ExecucaoRetorno& e, const LinhaRetorno& l, TituloRetorno& t, const RegrasOcorrencia& regras);
 
 // The detail lines (type "1") after a CNAB 400 return's header, with the

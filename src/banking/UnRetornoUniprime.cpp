@@ -64,19 +64,17 @@ void retornoUniprime400(ExecucaoRetorno& e, const QStringList& linhas)
         l.dataGeracao = dataGeracao;
         return l;
     }, [&](LinhaRetorno& l, const QString& linha) {
-        std::optional<TituloRetorno> t;
-        {
-            Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
-            if (platform::db::exists(tr,
-                                     QStringLiteral("select 1 from MOV_FINANCEIRO where ID_FINANCEIRO = :id and ID_CONTA + 0 = :conta"
-                                                    " and ID_TP_MOV_FINANC in (2, 8)"),
-                                     {{QStringLiteral("id"), l.idFinanceiro.toInt()}, {QStringLiteral("conta"), e.pedido.idConta}}))
-                t = carregaTituloRetorno(tr, l.idFinanceiro.toInt());
-        }
+        // The id the remittance sent (038-047), else the nosso número as the
+        // bank returns it (071-082), the stored one without its separators.
+        int encontrados = 0;
+        std::optional<TituloRetorno> t =
+            localizaTitulo400(e.pedido.idConta, l, linha.mid(70, 12).trimmed(), true, encontrados);
         if (!t) {
-            e.registra(l, {}, QStringLiteral("ERRO"), QStringLiteral("Título não encontrado"));
+            e.registra(l, {}, QStringLiteral("ERRO"),
+                       encontrados > 1 ? QStringLiteral("Diversos títulos encontrados") : QStringLiteral("Título não encontrado"));
             return;
         }
+        e.ids.back() = QString::number(t->idFinanceiro);
         RegrasOcorrencia regras;
         regras.dataBaixa = l.liquidacao;
         regras.gravaDesconhecida = true;

@@ -261,7 +261,7 @@ protected:
             QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_BANCO, ID_MODELO_COB_BANCO)"
                            " values (1, 'UNIBANCO', 1, '409', 5)"),
         });
-        for (int id : {41, 42, 43})
+        for (int id : {41, 42, 43, 44, 45})
             testsupport::execute({QStringLiteral("insert into MOV_FINANCEIRO (ID_SITUACAO_COBRANCA, ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA,"
                                                  " ID_MOTIVO_FINANC, ID_TP_MOV_FINANC, ID_TP_PAGTO, ST_EDI_GERAR_ARQUIVO, DT_EMISSAO,"
                                                  " DT_VENCTO, VL_DOCUMENTO, VL_BAIXA, ID_CONTA, NO_DOCUMENTO)"
@@ -281,7 +281,13 @@ protected:
     {
         return QStringLiteral("%1").arg(Decimal::fromSql(QLatin1String(v)).toScaled(-2), 15, 10, QLatin1Char('0'));
     }
-    static QString t(const QString& id) { return segmento({{1, QStringLiteral("40900013")}, {14, QStringLiteral("T")}, {74, QStringLiteral("20032025")}, {106, id}}); }
+    // FEBRABAN's segment T: due date 074-081, face value 082-096, the
+    // company's own id 106-130, the bank's fee 199-213.
+    static QString t(const QString& id, const char* tarifa = "0")
+    {
+        return segmento({{1, QStringLiteral("40900013")}, {14, QStringLiteral("T")}, {74, QStringLiteral("20032025")},
+                         {82, valor15("100")}, {106, id}, {199, valor15(tarifa)}});
+    }
     static QString u(const char* cmd, const char* pago, const char* liquido)
     {
         return segmento({{1, QStringLiteral("40900013")}, {14, QStringLiteral("U")}, {16, QLatin1String(cmd)}, {18, valor15("0")},
@@ -300,9 +306,15 @@ protected:
 
 TEST_F(RetornoUnibanco, PairsSettleAndATWithoutUIsLogged)
 {
+    testsupport::execute(
+        {QStringLiteral("update or insert into TAB_MOTIVO_CONTA (ID_MOTIVO_CONTA, DS_MOTIVO_CONTA, ID_TP_MOV_CONTA) values (7, 'COBRANCA', 2)"),
+         QStringLiteral("update CAD_CONTA set ID_MOTIVO_CONTA_COBRANCA = 7 where ID_CONTA = 1"),
+         QStringLiteral("update MOV_FINANCEIRO set NO_DOC_COBRANCA = '0912345678901-4' where ID_FINANCEIRO = 45")});
+    shared::mainConnection().IBTransaction.commit();
     banking::PedidoRetorno p;
     p.idConta = 1;
     p.arquivo = QStringLiteral("RET.TXT");
+    p.gerarCredito = true;
     p.hoje = QDate(2025, 3, 18);
     banking::ExecucaoRetorno e{p, banking::bancoDoModelo(5), {}, {}, {}};
     {
@@ -310,13 +322,26 @@ TEST_F(RetornoUnibanco, PairsSettleAndATWithoutUIsLogged)
         e.ocorrencias = banking::ocorrenciasModelo(tr, 5);
     }
     banking::executaRetorno(e, 5, {segmento({{1, QStringLiteral("40900000")}, {143, QStringLiteral("2")}}), t(QStringLiteral("41")),
-                                   u("06", "100", "100"), t(QStringLiteral("42")), u("06", "98", "97.50"), t(QStringLiteral("43")),
+                                   u("06", "100", "100"), t(QStringLiteral("42")), u("06", "98", "97.50"),
+                                   t(QStringLiteral("44"), "1.50"), u("06", "100", "0"),
+                                   // No id: the bank's nosso número (T 038-057), as the remittance sent it.
+                                   t({}).replace(37, 11, QStringLiteral("12345678901")), u("06", "100", "100"),
+                                   t(QStringLiteral("43")),
                                    segmento({{1, QStringLiteral("40900013")}, {14, QStringLiteral("Q")}}),
                                    segmento({{1, QStringLiteral("40999999")}})});
-    EXPECT_EQ(estado(41), "100.00|0.00|2025-03-17|06");
+    // Settled on the day paid (U 138-145), not the credit date (U 146-153).
+    EXPECT_EQ(estado(41), "100.00|0.00|2025-03-15|06");
     // Paid below the balance: the reduction and the net amount credited.
-    EXPECT_EQ(estado(42), "97.50|2.50|2025-03-17|06");
+    EXPECT_EQ(estado(42), "97.50|2.50|2025-03-15|06");
+    // The bank's fee (T 199-213) without a net credit: deducted and booked.
+    EXPECT_EQ(estado(44), "98.50|1.50|2025-03-15|06");
+    EXPECT_EQ(estado(45), "100.00|0.00|2025-03-15|06");
     EXPECT_EQ(estado(43), "100.00|0.00|-|-");
+    // The account is credited with what the bank credited, on its credit date.
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select list(VL_MOVIMENTO || '@' || DT_MOVIMENTO, ' ') from"
+                                                    " (select VL_MOVIMENTO, DT_MOVIMENTO from MOV_CONTA order by VL_MOVIMENTO)"))
+                  .toStdString(),
+              "97.50@2025-03-17 98.50@2025-03-17 100.00@2025-03-17 100.00@2025-03-17");
     const QString log = e.log.join(QLatin1Char('\n'));
     EXPECT_TRUE(log.contains(QStringLiteral("segmento T sem o segmento U"))) << log.toStdString();
     EXPECT_EQ(e.log.value(0), QStringLiteral("Arquivo de retorno"));

@@ -163,4 +163,30 @@ TEST_F(RetornoCaixa400, LocalizaPeloNossoNumeroDaConta)
               testsupport::utf8("Este arquivo de retorno não é da conta informada"));
 }
 
+// The id the remittance sent (038-062) finds the title first; without it,
+// or with the id of another account's title, the nosso número does.
+TEST_F(RetornoCaixa400, LocalizaPeloIdSenaoPeloNossoNumero)
+{
+    titulo(811, 1, QStringLiteral("0000000811-1"));
+    titulo(812, 1, QStringLiteral("0000000812-2"));
+    titulo(813, 1, QStringLiteral("0000000813-3"));
+    titulo(814, 2, QStringLiteral("0000000814-4"));
+    shared::mainConnection().IBTransaction.commit();
+    const auto linha = [](const QString& id, const QString& nosso) {
+        return rcLinha(nosso, QStringLiteral("21")).replace(37, 25, id.leftJustified(25));
+    };
+    roda({rcHeader(),
+          linha(QStringLiteral("811"), QStringLiteral("00000008122")),  // the id wins over the nosso número
+          linha(QStringLiteral("814"), QStringLiteral("00000008133")),  // another account's id: the nosso número
+          testsupport::registro400({{1, QStringLiteral("9")}})});
+    const std::pair<int, const char*> casos[] = {
+        {811, "100.00|0.00|2025-03-15|21-007|2025-03-15|N"},
+        {812, "100.00|0.00|-|-|-|N"},
+        {813, "100.00|0.00|2025-03-15|21-007|2025-03-15|N"},
+        {814, "100.00|0.00|-|-|-|N"},
+    };
+    for (const auto& [id, esperado] : casos)
+        EXPECT_EQ(estado(id), esperado) << id;
+}
+
 }  // namespace

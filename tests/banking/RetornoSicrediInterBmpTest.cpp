@@ -355,11 +355,15 @@ TEST_F(RetornoNovosBancos, Bmp)
     EXPECT_EQ(estado(901), "104.00|1.00|0.00|3.00|2025-10-21|2025-10-21|06|N|12345679011-1");
     EXPECT_EQ(estado(902), "99.00|0.00|2.00|1.00|2025-10-21|2025-10-21|06|N|12345679021-1");
     EXPECT_EQ(estado(903), "100.00|0.00|0.00|0.00|-|-|77|N|12345679031-1");
-    EXPECT_EQ(r.ids, (QStringList{QStringLiteral("901"), QStringLiteral("0"), QStringLiteral("903")}));
+    // The summary reads the title found, whatever key found it.
+    EXPECT_EQ(r.ids, (QStringList{QStringLiteral("901"), QStringLiteral("902"), QStringLiteral("903")}));
     EXPECT_TRUE(noLog(roda(19, {bmpHeader(), bmpLinha(QStringLiteral("901"), "123456790111", "06", "104", "3"),
                                 registro400({{1, QStringLiteral("9")}})})
                           .log,
                       utf8("Movimento Financeiro já baixado")));
+    // The id the remittance sent (038-062) wins over the nosso número.
+    roda(19, {bmpHeader(), bmpLinha(QStringLiteral("903"), "123456790211", "06", "100", "0"), registro400({{1, QStringLiteral("9")}})});
+    EXPECT_EQ(estado(903), "100.00|0.00|0.00|0.00|2025-10-21|2025-10-21|06|N|12345679031-1");
 }
 
 // --- Banco Inter ---------------------------------------------------------------
@@ -400,10 +404,15 @@ TEST_F(RetornoNovosBancos, Inter)
                                   interLinha(QStringLiteral("904"), "03", "0"),
                                   interLinha(QStringLiteral("906"), "06", "100"),
                                   registro400({{1, QStringLiteral("9")}})});
-    // Settled on the credit date, the bank's nosso número stored.
-    EXPECT_EQ(estado(901), "102.50|2.50|0.00|0.00|2025-10-23|2025-10-21|06-OK|N|00000901777");
-    EXPECT_EQ(estado(902), "95.00|0.00|5.00|0.00|2025-10-23|2025-10-21|06-OK|N|00000902777");
-    EXPECT_EQ(estado(903), "100.00|0.00|0.00|0.00|2025-10-23|2025-10-21|06-OK|N|00000903777");
+    // Settled on the day of the occurrence (092-097), the statement on the
+    // credit date (173-178), the bank's nosso número stored.
+    EXPECT_EQ(estado(901), "102.50|2.50|0.00|0.00|2025-10-21|2025-10-21|06-OK|N|00000901777");
+    EXPECT_EQ(estado(902), "95.00|0.00|5.00|0.00|2025-10-21|2025-10-21|06-OK|N|00000902777");
+    EXPECT_EQ(estado(903), "100.00|0.00|0.00|0.00|2025-10-21|2025-10-21|06-OK|N|00000903777");
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select list(cast(DT_EXTRATO as varchar(10))) from MOV_FINANCEIRO"
+                                                    " where ID_FINANCEIRO in (901, 902, 903)"))
+                  .toStdString(),
+              "2025-10-23,2025-10-23,2025-10-23");
     EXPECT_EQ(estado(904), "100.00|0.00|0.00|0.00|-|2025-10-21|03-OK|S|00000904777");
     EXPECT_EQ(estado(906), "100.00|0.00|0.00|0.00|-|-|-|N|25/200906-1");
     EXPECT_TRUE(noLog(r.log, QStringLiteral("RESUMO DO RETORNO")));

@@ -121,4 +121,39 @@ TEST_F(RetornoUniprime, LiquidaPeloIdEGuardaONossoNumero)
     }
 }
 
+// A title is found by the id the remittance sent (038-047), else by the
+// nosso número as the bank returns it (071-082): the stored one without its
+// "/" and "-", as the remittance writes it.
+TEST_F(RetornoUniprime, LocalizaPeloIdSenaoPeloNossoNumero)
+{
+    for (int id : {904, 905, 906})
+        testsupport::execute({QStringLiteral("insert into MOV_FINANCEIRO (ID_SITUACAO_COBRANCA, ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA,"
+                                             " ID_MOTIVO_FINANC, ID_TP_MOV_FINANC, ID_TP_PAGTO, ST_EDI_GERAR_ARQUIVO, DT_EMISSAO,"
+                                             " DT_VENCTO, VL_DOCUMENTO, VL_BAIXA, ID_CONTA, NO_DOCUMENTO, NO_DOC_COBRANCA)"
+                                             " values (1, %1, 2, 2, 1, 2, -2, 'N', '2025-03-01', '2025-03-20', 100, 100, 1,"
+                                             " 'D%1', '09/12345%1-1')")
+                                  .arg(id)});
+    shared::mainConnection().IBTransaction.commit();
+    const auto linha = [](const QString& id, const QString& nosso) {
+        QString l = ruLinha(QStringLiteral("000"), QStringLiteral("06"));
+        l.replace(37, 10, id.leftJustified(10));
+        l.replace(70, 12, nosso.leftJustified(12));
+        return l;
+    };
+    const QString header = testsupport::registro400({{1, QStringLiteral("02RETORNO01COBRANCA")}, {77, QStringLiteral("099UNIPRIME")},
+                                                     {95, QStringLiteral("160325")}});
+    roda({header,
+          linha({}, QStringLiteral("09123459041")),                      // no id: the nosso número
+          linha(QStringLiteral("905"), QStringLiteral("09123459061")),  // the id wins over the nosso número
+          linha({}, QStringLiteral("09123459991")),                      // neither
+          testsupport::registro400({{1, QStringLiteral("9")}})});
+    const std::pair<int, const char*> casos[] = {
+        {904, "100.00|0.00|2025-03-15|2025-03-17|06-AB|2025-03-15|N|09/12345904-1"},
+        {905, "100.00|0.00|2025-03-15|2025-03-17|06-AB|2025-03-15|N|09/12345905-1"},
+        {906, "100.00|0.00|-|-|-|-|N|09/12345906-1"},
+    };
+    for (const auto& [id, esperado] : casos)
+        EXPECT_EQ(estado(id), esperado) << id;
+}
+
 }  // namespace
