@@ -773,7 +773,9 @@ void totais(QXmlStreamWriter& w, exchange::DocumentoNFe& d)
     // The freight modality first: an unknown one writes nothing.
     const QString modFrete = modalidadeFrete(mc["ID_TP_FRETE"]);
     if (modFrete.isEmpty())
-        platform::ui::refuse(QStringLiteral("O tipo de frete do documento não tem modalidade de frete na NF-e. Informe o tipo de frete."));
+        platform::ui::refuse(QStringLiteral("O tipo de frete do documento não tem modalidade de frete na NF-e. Informe o Tipo de Frete "
+                                           "no tipo de operação (Comércio > Tabelas Auxiliares > Naturezas de Operação, aba "
+                                           "\"3D. Transporte\") ou no cliente (Pessoas, aba \"(2E) Operações Comerciais\")."));
 
     // Every sum of lines is the sum of the lines written above.
     auto* escrito = qobject_cast<QBuffer*>(w.device());

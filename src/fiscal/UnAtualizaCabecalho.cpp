@@ -117,7 +117,9 @@ void atualizaRegistroNFe(int idNfComercio, const Rows& cab, const Rows& nat)
                                                " where tp.id_parametro = 1"));
     for (const char* coluna : {"ID_FORMATO_IMP_DANFE", "ID_AMBIENTE_NFE", "NO_VERSAO_EMISSOR_NFE", "ID_FORMA_EMISSAO_NFE"})
         if (param[coluna].asString().trimmed().isEmpty())
-            refuse(QStringLiteral("Informe as configurações gerais para Nota Fiscal Eletrônica."));
+            refuse(QStringLiteral("Informe as configurações gerais para Nota Fiscal Eletrônica (Arquivo > Configurações Gerais, "
+                                  "aba 5. Documentos Fiscais > 5A. NF-e: formato da DANFE, ambiente, versão do emissor e "
+                                  "tipo de emissão)."));
 
     const Rows nfe = firstRow(formulariosCabecalho(),
                               QStringLiteral(" select first 1 ID_NFE, CD_CHAVE_ACESSO_NFE, ID_FORMA_EMISSAO_NFE from mov_nfe"
