@@ -263,8 +263,6 @@ struct Impressao {
                                 {{QStringLiteral("nat"), nat}});
         e.sLancarNF = l[0].asString();
         e.modelodoc = ctx.bShowImprimirDocAux ? ctx.modelodoc : l[1].asString().trimmed();
-        if (ganchosImpressao().carregaNomesImpressao)
-            ganchosImpressao().carregaNomesImpressao(id);
         if (ctx.bImprimirDocAux)
             return;
         const int fiscal = inteiro("ID_MODELO_DOC_FISCAL");
@@ -492,8 +490,6 @@ struct Impressao {
         if (e.iCopias == 0)
             e.iCopias = 1;
         e.bImpressaoOk = false;
-        if (inteiro("ID_MODELO_DOC") != 0 && ganchosImpressao().verificaEmailNFe)
-            ganchosImpressao().verificaEmailNFe(id);
     }
 
     void confirmacao()

@@ -83,8 +83,6 @@ struct GanchosImpressao {
     std::function<void(int idNfComercio, int situacao, int idProduto, int noItem, bool imprimirDocAux)> validaQtdeArmazenagem;
     std::function<bool(int idEmpresa)> validarParametrosNFe;
     std::function<bool(int idEmpresa)> emissorNacionalNFSe;
-    std::function<void(int idNfComercio)> carregaNomesImpressao;
-    std::function<void(int idNfComercio)> verificaEmailNFe;
     std::function<void(int idNfComercio)> gravaLogImpressao;           // GravaLog(4)
     std::function<void(int idNfComercio)> defineCalculoComissaoDocumento;
     std::function<void(int idNfComercio)> copiaComissaoDocOrigem;

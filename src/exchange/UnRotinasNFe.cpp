@@ -100,13 +100,13 @@ bool ValidarParametrosNFe(int idEmpresa, bool validar, exchange::NfeCompanyConte
 
     if (validar) {
         if (semParametros || parametros["ID_FUSO_HORARIO"].isNull()) {
-            avisaAtencao(QStringLiteral("Procedimento não realizado. Faltou informar o Fuso Horário para NF-e em Arquivos / "
-                                        "Configurações Gerais / Aba 7 / Parâmetros para NF-e."));
+            avisaAtencao(QStringLiteral("Procedimento não realizado. Faltou informar o Fuso Horário para NF-e em Arquivo / "
+                                        "Configurações Gerais / 5. Documentos Fiscais / 5A. NF-e."));
             resultado = false;
         }
         if (semParametros || parametros["ST_HORARIO_DE_VERAO"].isNull()) {
             avisaAtencao(QStringLiteral("Procedimento não realizado. Faltou marcar ou desmarcar a opção de Horário de Verão em "
-                                        "Arquivos / Configurações Gerais / Aba 7 / Parâmetros para NF-e."));
+                                        "Arquivo / Configurações Gerais / 5. Documentos Fiscais / 5A. NF-e."));
             resultado = false;
         }
         const bool raizVazia = ctx.PastaRaizNFe.trimmed().isEmpty();

@@ -10,6 +10,7 @@
 #include "exchange/UnTipoEmissaoUniNFe.h"
 #include "fiscal/UnLeitoresFiscais.h"
 #include "fiscal/UnTextoXML.h"
+#include "fiscal/UnValoresEmissao.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
@@ -356,6 +357,11 @@ namespace exchange {
 void InstalaSolicitacaoNFe()
 {
     commercial::impressaoDocumentos().geraSolicitacaoNFe = [](int id, bool xml01) { return GerarSolicitacaoNFe(id, xml01); };
+    // Printing an NF-e checks the NF-e's settings first (time zone, summer
+    // time, the issuer mark, its folders), and numbers an NFS-e by the way
+    // the company issues it.
+    commercial::ganchosImpressao().validarParametrosNFe = [](int empresa) { return ValidarParametrosNFe(empresa, true); };
+    commercial::ganchosImpressao().emissorNacionalNFSe = [](int empresa) { return fiscal::EmissorNacionalNFSe(empresa); };
 }
 
 }  // namespace exchange

@@ -11,6 +11,7 @@
 #include "platform/core/Messages.h"
 #include "shared/MainConnection.h"
 #include "shared/UnDatas.h"
+#include "support/Esquemas.h"
 #include "support/Referencias.h"
 #include "support/TestTransmitter.h"
 
@@ -55,20 +56,6 @@ QString leTexto(const QString& arquivo)
     QFile f(arquivo);
     f.open(QIODevice::ReadOnly);
     return QString::fromUtf8(f.readAll());
-}
-
-// xmllint against a schema; nullopt when xmllint is missing.
-std::optional<QString> validaContra(const QString& arquivo, const QString& xsd)
-{
-    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
-    if (xmllint.isEmpty())
-        return testsupport::referenciaAusente(QStringLiteral("xmllint"));
-    if (!QFileInfo::exists(xsd))
-        return testsupport::referenciaAusente(xsd);
-    QProcess p;
-    p.start(xmllint, {QStringLiteral("--noout"), QStringLiteral("--schema"), xsd, arquivo});
-    p.waitForFinished(30000);
-    return p.exitCode() == 0 ? QString() : QString::fromUtf8(p.readAllStandardError());
 }
 
 // Company 9501 (SP, issuing NF-e), recipient 9503, carrier 9504; operation
@@ -208,7 +195,7 @@ TEST_F(SeguimentoNFe, SituationQueryNamedByTheKeyAndValid)
     EXPECT_TRUE(xml.contains(QStringLiteral("\r\n  <chNFe>") + QLatin1String(kChaveAcomp + 3) + QStringLiteral("</chNFe>\r\n")));
     EXPECT_TRUE(xml.contains(QStringLiteral("<tpAmb>2</tpAmb>")));
     EXPECT_EQ(consultasNoLog(), 1);
-    const auto erro = validaContra(arquivo, testsupport::caminhoFonte("/../shared/xsd/nfe-v4_0/consSitNFe_v4.00.xsd"));
+    const auto erro = testsupport::validaEsquema(arquivo, testsupport::caminhoFonte("/../shared/xsd/nfe-v4_0/consSitNFe_v4.00.xsd"));
     if (erro) {
         EXPECT_EQ(*erro, QString());
     }
@@ -414,7 +401,7 @@ TEST_F(SeguimentoNFe, NFeCancellationEvent)
         out.open(QIODevice::WriteOnly);
         out.write(t);
     }
-    const auto erro = validaContra(arquivo, copia + QStringLiteral("/envEventoCancNFe_v1.00.xsd"));
+    const auto erro = testsupport::validaEsquema(arquivo, copia + QStringLiteral("/envEventoCancNFe_v1.00.xsd"));
     if (erro) {
         EXPECT_EQ(*erro, QString());
     }

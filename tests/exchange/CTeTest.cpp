@@ -12,6 +12,7 @@
 #include "platform/core/Messages.h"
 #include "shared/MainConnection.h"
 #include "shared/UnDatas.h"
+#include "support/Esquemas.h"
 #include "support/Referencias.h"
 #include "support/TestDatabase.h"
 
@@ -260,15 +261,7 @@ QString esquemaCTeSemAssinatura(const QString& pasta)
 
 std::optional<QString> validaCTe(const QString& arquivo, const QString& xsd)
 {
-    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
-    if (xmllint.isEmpty())
-        return testsupport::referenciaAusente(QStringLiteral("xmllint"));
-    if (xsd.isEmpty())
-        return testsupport::referenciaAusente(testsupport::caminhoFonte("/../shared/xsd/cte-v4_0"));
-    QProcess p;
-    p.start(xmllint, {QStringLiteral("--noout"), QStringLiteral("--schema"), xsd, arquivo});
-    p.waitForFinished(30000);
-    return p.exitCode() == 0 ? QString() : QString::fromUtf8(p.readAllStandardError());
+    return testsupport::validaEsquema(arquivo, xsd.isEmpty() ? testsupport::caminhoFonte("/../shared/xsd/cte-v4_0") : xsd);
 }
 
 QString lidoCTe(const QString& arquivo)

@@ -5,6 +5,7 @@
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnWeb.h"
+#include "support/Esquemas.h"
 #include "support/Referencias.h"
 
 #include <QDir>
@@ -66,22 +67,12 @@ QByteArray comTransportadora(const QByteArray& xml, const char* cnpj)
 // Runs xmllint on the text; empty when it validates.
 std::optional<QString> validaCTe(const QByteArray& xml, const QString& pasta)
 {
-    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
-    if (xmllint.isEmpty())
-        return testsupport::referenciaAusente(QStringLiteral("xmllint"));
-    if (!QFileInfo::exists(kXsdCTe))
-        return testsupport::referenciaAusente(kXsdCTe);
     const QString arquivo = QDir(pasta).filePath(QStringLiteral("valida.xml"));
     QFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly))
+    if (!f.open(QIODevice::WriteOnly) || f.write(xml) < 0)
         return QStringLiteral("cannot write ") + arquivo;
-    f.write(xml);
     f.close();
-    QProcess p;
-    p.start(xmllint, {QStringLiteral("--noout"), QStringLiteral("--schema"), kXsdCTe, arquivo});
-    p.waitForFinished(30000);
-    QFile::remove(arquivo);
-    return p.exitCode() == 0 ? QString() : QString::fromUtf8(p.readAllStandardError());
+    return testsupport::validaEsquema(arquivo, kXsdCTe);
 }
 
 // Our company 7001 (CNPJ 11222333000181), the client 7002 (CPF

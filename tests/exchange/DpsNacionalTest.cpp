@@ -7,6 +7,7 @@
 #include "exchange/UnDpsNacional.h"
 #include "exchange/UnMonitorRetornoNFSe.h"
 #include "shared/MainConnection.h"
+#include "support/Esquemas.h"
 #include "support/TestTransmitter.h"
 #include "exchange/UnMonitorNFe.h"
 #include "exchange/UnNFeOperacao.h"
@@ -37,16 +38,7 @@ const QString kXsd = testsupport::caminhoFonte("/../shared/xsd/nfse-v1_01");
 // reference is missing outside CI.
 std::optional<QString> valida(const QString& arquivo, const QString& esquema)
 {
-    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
-    if (xmllint.isEmpty())
-        return testsupport::referenciaAusente(QStringLiteral("xmllint"));
-    const QString xsd = QDir(kXsd).filePath(esquema);
-    if (!QFile::exists(xsd))
-        return testsupport::referenciaAusente(xsd);
-    QProcess p;
-    p.start(xmllint, {QStringLiteral("--noout"), QStringLiteral("--schema"), xsd, arquivo});
-    p.waitForFinished(30000);
-    return p.exitCode() == 0 ? QString() : QString::fromUtf8(p.readAllStandardError());
+    return testsupport::validaEsquema(arquivo, QDir(kXsd).filePath(esquema));
 }
 
 #define ESPERA_VALIDO(arquivo, esquema)                                  \

@@ -14,6 +14,7 @@
 #include "shared/UnDatas.h"
 #include "shared/UnNumeros.h"
 #include "shared/UnSegredo.h"
+#include "support/Esquemas.h"
 #include "support/Referencias.h"
 #include "support/TestDatabase.h"
 #include "support/TestTransmitter.h"
@@ -207,19 +208,6 @@ QString esquemaNFeSemAssinatura(const QString& pasta)
         out.write(texto);
     }
     return QDir(pasta).filePath(QStringLiteral("nfe_v4.00.xsd"));
-}
-
-std::optional<QString> validaEsquemaGrupos(const QString& arquivo, const QString& xsd)
-{
-    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
-    if (xmllint.isEmpty())
-        return testsupport::referenciaAusente(QStringLiteral("xmllint"));
-    if (xsd.isEmpty() || !QFileInfo::exists(xsd))
-        return testsupport::referenciaAusente(xsd.isEmpty() ? QStringLiteral("the schema under ../shared/xsd") : xsd);
-    QProcess p;
-    p.start(xmllint, {QStringLiteral("--noout"), QStringLiteral("--schema"), xsd, arquivo});
-    p.waitForFinished(30000);
-    return p.exitCode() == 0 ? QString() : QString::fromUtf8(p.readAllStandardError());
 }
 
 // Company 100 (PR, normal regime) sells operation 1000 (one line, 100.00)
@@ -749,7 +737,7 @@ TEST_F(GruposNFe, CompleteRequestsValidateAgainstTheSchema)
         ASSERT_FALSE(xml.isEmpty()) << c.nome << ": " << recusa_.toStdString();
         const QStringList f = QDir(envio()).entryList({QStringLiteral("*-nfe.xml")});
         ASSERT_EQ(f.size(), 1) << c.nome;
-        const auto erro = validaEsquemaGrupos(QDir(envio()).filePath(f.first()), xsd);
+        const auto erro = testsupport::validaEsquema(QDir(envio()).filePath(f.first()), xsd);
         EXPECT_EQ(erro.value_or(QString()), QString()) << c.nome;
         if (QByteArray(c.nome).startsWith("person"))
             EXPECT_EQ(grupo(xml, QStringLiteral("dest")).section(QLatin1Char(' '), 0, 0), QStringLiteral("CPF=52998224725"));
@@ -898,7 +886,7 @@ TEST_F(EventosNFe, CorrectionLetterSequenceFileAndRow)
     // them), quotes and markup escaped, not blanked.
     EXPECT_TRUE(xml.contains(QStringLiteral("<xCorrecao>Onde se lê &quot;caixa&quot;, leia-se 'fardo' &amp; &lt;ação&gt;</xCorrecao>")))
         << xml.toStdString();
-    EXPECT_EQ(validaEsquemaGrupos(arquivo, xsd).value_or(QString()), QString());
+    EXPECT_EQ(testsupport::validaEsquema(arquivo, xsd).value_or(QString()), QString());
     // The text is stored as typed, quotes and all.
     EXPECT_EQ(platform::db::scalarOr<QString>(shared::mainConnection().IBTransaction,
                                               QStringLiteral("select ds_correcao from mov_nfe_correcao where id_nf_comercio = 1000"), {}, QString()),
@@ -986,7 +974,7 @@ TEST_F(EventosNFe, NumberVoiding)
     EXPECT_EQ(valorGrupos(xml, QStringLiteral("nNFIni")), QStringLiteral("10"));
     EXPECT_EQ(valorGrupos(xml, QStringLiteral("nNFFin")), QStringLiteral("12"));
     EXPECT_EQ(valorGrupos(xml, QStringLiteral("xJust")), QStringLiteral("Falha que pulou a numeracao"));
-    EXPECT_EQ(validaEsquemaGrupos(arquivo, xsd).value_or(QString()), QString());
+    EXPECT_EQ(testsupport::validaEsquema(arquivo, xsd).value_or(QString()), QString());
     EXPECT_EQ(platform::db::scalarOr<QString>(shared::mainConnection().IBTransaction,
                                               QStringLiteral("select CD_IDENTIFICADOR from MOV_NFE_INUTIL where ID_NFE_INUTIL = 5"), {}, QString()),
               QStringLiteral("41251122233300018155001000000010000000012"));

@@ -10,6 +10,7 @@
 #include "platform/core/Messages.h"
 #include "shared/MainConnection.h"
 #include "shared/UnDatas.h"
+#include "support/Esquemas.h"
 #include "support/Referencias.h"
 #include "support/TestDatabase.h"
 #include "support/TestTransmitter.h"
@@ -33,46 +34,17 @@ namespace {
 
 using platform::ui::Script;
 
-// The MDF-e schemas with ds:Signature made optional in a copy: the
-// transmitter signs the requests, so the unsigned files are checked as they
-// are written.
-QString esquemaMDFeSemAssinatura(const QString& pasta)
-{
-    const QDir origem(testsupport::caminhoFonte("/../shared/xsd/mdfe-v3_0"));
-    if (!origem.exists())
-        return {};
-    QDir().mkpath(pasta);
-    for (const QString& f : origem.entryList({QStringLiteral("*.xsd")})) {
-        QFile in(origem.filePath(f));
-        in.open(QIODevice::ReadOnly);
-        QByteArray texto = in.readAll();
-        texto.replace("<xs:element ref=\"ds:Signature\"/>", "<xs:element ref=\"ds:Signature\" minOccurs=\"0\"/>");
-        QFile out(QDir(pasta).filePath(f));
-        out.open(QIODevice::WriteOnly);
-        out.write(texto);
-    }
-    return pasta;
-}
-
 // Empty when the text validates against the schema; the validator's
 // complaint otherwise; nullopt when the check is left out (see Referencias).
 std::optional<QString> validaXml(const QString& pasta, const QString& xml, const QString& esquema)
 {
-    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
-    if (xmllint.isEmpty())
-        return testsupport::referenciaAusente(QStringLiteral("xmllint"));
-    const QString esquemas = esquemaMDFeSemAssinatura(pasta + QStringLiteral("/xsd"));
-    if (esquemas.isEmpty())
-        return testsupport::referenciaAusente(testsupport::caminhoFonte("/../shared/xsd/mdfe-v3_0"));
+    const QString esquemas = testsupport::esquemasSemAssinatura(QStringLiteral("mdfe-v3_0"), pasta + QStringLiteral("/xsd"));
     const QString arquivo = pasta + QStringLiteral("/valida.xml");
     QFile f(arquivo);
-    f.open(QIODevice::WriteOnly);
-    f.write(xml.toUtf8());
+    if (!f.open(QIODevice::WriteOnly) || f.write(xml.toUtf8()) < 0)
+        return QStringLiteral("cannot write ") + arquivo;
     f.close();
-    QProcess p;
-    p.start(xmllint, {QStringLiteral("--noout"), QStringLiteral("--schema"), esquemas + QLatin1Char('/') + esquema, arquivo});
-    p.waitForFinished(30000);
-    return p.exitCode() == 0 ? QString() : QString::fromUtf8(p.readAllStandardError());
+    return testsupport::validaEsquema(arquivo, esquemas.isEmpty() ? QString() : esquemas + QLatin1Char('/') + esquema);
 }
 
 // A group of a request as a document of its own in the MDF-e namespace

@@ -5,6 +5,7 @@
 #include "platform/db/Query.h"
 #include "shared/MainConnection.h"
 #include "shared/UnWeb.h"
+#include "support/Esquemas.h"
 #include "support/Referencias.h"
 #include "support/TestDatabase.h"
 #include "support/TestTransmitter.h"
@@ -35,16 +36,7 @@ const QString kInutilRecusada = QStringLiteral("35") + QStringLiteral("24") + kC
 // or no schema here.
 std::optional<QString> validaEsquema(const QString& arquivo, const QString& esquema)
 {
-    const QString xsd = testsupport::caminhoFonte("/../shared/xsd/") + esquema;
-    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
-    if (xmllint.isEmpty())
-        return testsupport::referenciaAusente(QStringLiteral("xmllint"));
-    if (!QFileInfo::exists(xsd))
-        return testsupport::referenciaAusente(xsd);
-    QProcess p;
-    p.start(xmllint, {QStringLiteral("--noout"), QStringLiteral("--schema"), xsd, arquivo});
-    p.waitForFinished(30000);
-    return p.exitCode() == 0 ? QString() : QString::fromUtf8(p.readAllStandardError());
+    return testsupport::validaEsquema(arquivo, testsupport::caminhoFonte("/../shared/xsd/") + esquema);
 }
 
 #define EXPECT_SCHEMA_VALID(arquivo, esquema)                        \

@@ -70,10 +70,10 @@ protected:
     QString pasta_;
 };
 
-const QString kFuso = QStringLiteral("Procedimento não realizado. Faltou informar o Fuso Horário para NF-e em Arquivos / "
-                                     "Configurações Gerais / Aba 7 / Parâmetros para NF-e.");
+const QString kFuso = QStringLiteral("Procedimento não realizado. Faltou informar o Fuso Horário para NF-e em Arquivo / "
+                                     "Configurações Gerais / 5. Documentos Fiscais / 5A. NF-e.");
 const QString kVerao = QStringLiteral("Procedimento não realizado. Faltou marcar ou desmarcar a opção de Horário de Verão em "
-                                      "Arquivos / Configurações Gerais / Aba 7 / Parâmetros para NF-e.");
+                                      "Arquivo / Configurações Gerais / 5. Documentos Fiscais / 5A. NF-e.");
 const QString kEmitente = QStringLiteral("Esta Nossa Zodurad não está marcada como Emitente de NF-e.");
 const QString kSemPasta = QStringLiteral("Não foi informada a Pasta para controle da NF-e. Verifique em Configurações Gerais.");
 const QString kPastaInvalida = QStringLiteral("A Pasta para controle da NF-e não é válida para este computador. Verifique em "

@@ -9,6 +9,7 @@
 #include "shared/MainConnection.h"
 #include "shared/UnDatas.h"
 #include "shared/UnNumeros.h"
+#include "support/Esquemas.h"
 #include "support/Referencias.h"
 #include "support/TestDatabase.h"
 #include "support/TestTransmitter.h"
@@ -78,42 +79,6 @@ void gruposDeTeste()
         w.writeEndElement();
     };
     g.fechamento = [](QXmlStreamWriter&, exchange::DocumentoNFe&) {};
-}
-
-// The NF-e schema with ds:Signature made optional (the transmitter signs
-// the request; the copy lets an unsigned request be checked as it is).
-QString esquemaSemAssinatura(const QString& pasta)
-{
-    const QDir origem(testsupport::caminhoFonte("/../shared/xsd/nfe-v4_0"));
-    if (!origem.exists())
-        return {};
-    QDir().mkpath(pasta);
-    for (const QString& f : origem.entryList({QStringLiteral("*.xsd")})) {
-        QFile in(origem.filePath(f));
-        in.open(QIODevice::ReadOnly);
-        QByteArray texto = in.readAll();
-        if (f == QLatin1String("leiauteNFe_v4.00.xsd")) {
-            const QByteArray obrigatoria = "<xs:element ref=\"ds:Signature\"/>";
-            texto.replace(texto.indexOf(obrigatoria), obrigatoria.size(), "<xs:element ref=\"ds:Signature\" minOccurs=\"0\"/>");
-        }
-        QFile out(QDir(pasta).filePath(f));
-        out.open(QIODevice::WriteOnly);
-        out.write(texto);
-    }
-    return QDir(pasta).filePath(QStringLiteral("nfe_v4.00.xsd"));
-}
-
-std::optional<QString> validaNFe(const QString& arquivo, const QString& xsd)
-{
-    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
-    if (xmllint.isEmpty())
-        return testsupport::referenciaAusente(QStringLiteral("xmllint"));
-    if (xsd.isEmpty())
-        return testsupport::referenciaAusente(testsupport::caminhoFonte("/../shared/xsd/nfe-v4_0"));
-    QProcess p;
-    p.start(xmllint, {QStringLiteral("--noout"), QStringLiteral("--schema"), xsd, arquivo});
-    p.waitForFinished(30000);
-    return p.exitCode() == 0 ? QString() : QString::fromUtf8(p.readAllStandardError());
 }
 
 QString texto(const QString& arquivo)
@@ -549,7 +514,8 @@ TEST_F(SolicitacaoNFe, UnavailableUntilTheLaterGroupsExist)
 // answered by the test transmitter, which only ever sees whole files.
 TEST_F(SolicitacaoNFe, RequestsValidateAgainstTheSchema)
 {
-    const QString xsd = esquemaSemAssinatura(pasta_ + QStringLiteral("/xsd"));
+    const QString esquemas = testsupport::esquemasSemAssinatura(QStringLiteral("nfe-v4_0"), pasta_ + QStringLiteral("/xsd"));
+    const QString xsd = esquemas.isEmpty() ? QString() : esquemas + QStringLiteral("/nfe_v4.00.xsd");
     sql("insert into TAB_SERVICO (ID_SERVICO, CD_SERVICO, NM_SERVICO, DS_SERVICO_NF, ID_GRUPO_SERVICO, DS_UNIDADE, CD_SERVICO_NFE)"
         " values (1, 'S1', 'Montagem', 'Montagem', 1, '', '1401')");
     sql("insert into TAB_UNID_MEDIDA (ID_UNID_MEDIDA, CD_UNID_MEDIDA, DS_UNID_MEDIDA) values (1, 'KG', 'QUILO')");
@@ -593,7 +559,7 @@ TEST_F(SolicitacaoNFe, RequestsValidateAgainstTheSchema)
         const QStringList f = QDir(envio()).entryList({QStringLiteral("*-nfe.xml")});
         ASSERT_EQ(f.size(), 1) << c.nome;
         const QString arquivo = QDir(envio()).filePath(f.first());
-        const auto erro = validaNFe(arquivo, xsd);
+        const auto erro = testsupport::validaEsquema(arquivo, xsd);
         EXPECT_EQ(erro.value_or(QString()), QString()) << c.nome;
         if (QLatin1String(c.nome) == QLatin1String("services")) {
             EXPECT_TRUE(xml.contains(QStringLiteral("<det nItem=\"3\">")));

@@ -44,6 +44,7 @@
 #include "shared/UnLog.h"
 #include "shared/UnSeleciona.h"
 #include "shared/UnWeb.h"
+#include "support/Esquemas.h"
 #include "support/FakeWebServer.h"
 #include "shell/LoginContext.h"
 #include "shell/UnSenha.h"
@@ -1148,7 +1149,8 @@ protected:
         mostraPagina(tipos->chkNotaEmpresa);
         marca(tipos->chkNotaEmpresa);
         marca(tipos->chkImprimeNota);
-        escolheValor(qobject_cast<QComboBox*>(tipos->campo(QStringLiteral("ID_MODELO_DOC"))), 1);
+        escolheTexto(qobject_cast<QComboBox*>(tipos->campo(QStringLiteral("ID_MODELO_DOC"))),
+                     QStringLiteral("NF-E - NOTA FISCAL ELETRÔNICA (MODELO 55)"));
         digita(tipos->edtSerie, QStringLiteral("1"));
         auto* modeloFiscal = qobject_cast<QComboBox*>(tipos->campo(QStringLiteral("ID_MODELO_DOC_FISCAL")));
         ASSERT_NE(modeloFiscal, nullptr);
@@ -1188,10 +1190,11 @@ protected:
         tecla(tipos->edtNome, Qt::Key_F3);
         ASSERT_EQ(tipo->state(), DataSetState::Browse) << avisos().toStdString();
         const int tipoNFe = tipo->fieldByName(QStringLiteral("ID_NAT_OPERACAO")).asInteger();
-        EXPECT_EQ(segundaEstacao(QStringLiteral("select ID_MODELO_DOC || ' ' || ID_MODELO_DOC_FISCAL || ' ' || CD_CFOP || ' ' || NM_CFOP from TAB_NAT_OPERACAO"
-                                                " where ID_NAT_OPERACAO = %1")
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select trim(m.CD_MODELO_DOC) || ' ' || n.ID_MODELO_DOC_FISCAL || ' ' || n.CD_CFOP || ' ' || n.NM_CFOP"
+                                                " from TAB_NAT_OPERACAO n join FIX_MODELO_DOC m on m.ID_MODELO_DOC = n.ID_MODELO_DOC"
+                                                " where n.ID_NAT_OPERACAO = %1")
                                      .arg(tipoNFe)),
-                  QStringLiteral("1 55 5102 Venda de mercadoria"));
+                  QStringLiteral("NFE55 55 5102 Venda de mercadoria"));
         mw->mdiArea->closeAllSubWindows();
         testsupport::liberaFechadas();
 
@@ -1201,7 +1204,7 @@ protected:
         tecla(numeracao->lkEmpresa, Qt::Key_F2);
         ASSERT_EQ(numero->state(), DataSetState::Insert) << avisos().toStdString();
         escolheValor(numeracao->lkEmpresa, empresa);
-        escolheValor(numeracao->lkModeloDoc, 1);
+        escolheTexto(numeracao->lkModeloDoc, QStringLiteral("NF-E - NOTA FISCAL ELETRÔNICA (MODELO 55)"));
         digita(numeracao->edtSerie, QStringLiteral("1"));
         digita(numeracao->edtProximoNumero, QStringLiteral("1"));
         platform::ui::Script::clearShown();
@@ -1223,6 +1226,8 @@ protected:
         for (const auto& [coluna, valor] : {std::pair{"ID_FORMATO_IMP_DANFE", -272}, std::pair{"ID_AMBIENTE_NFE", -263},
                                             std::pair{"ID_FORMA_EMISSAO_NFE", -255}})
             escolheValor(parametros->findChild<QComboBox*>(QLatin1String(coluna)), valor);
+        // The firm's time zone, which every date and time of its NF-e states.
+        escolheValor(parametros->findChild<QComboBox*>(QStringLiteral("ID_FUSO_HORARIO")), -284);  // Brasília
         auto* versao = parametros->findChild<QLineEdit*>(QStringLiteral("NO_VERSAO_EMISSOR_NFE"));
         ASSERT_NE(versao, nullptr);
         digita(versao, QStringLiteral("1.0"));
@@ -1275,9 +1280,40 @@ protected:
                       .toStdString(),
                   "2 40.00 7.20")
             << avisos().toStdString();
-        // Imprimir does not yet leave the request in "Envio" on this walk
-        // (the document keeps situation 2 with no message); the walk stops
-        // at the calculated NF-e, left pending: "sair mesmo assim".
+        // Imprimir numbers the NF-e, writes its request into the
+        // transmitter's "Envio" and follows it on the NF-e's details window.
+        QString tituloDetalhes;
+        platform::ui::Script::queueDialog([&](QDialog& d) {
+            tituloDetalhes = d.windowTitle();
+            d.show();
+            QApplication::processEvents();
+            const QImage imagem = d.grab().toImage();
+            imagem.save(QDir(pasta).filePath(QStringLiteral("37-detalhes-nfe.png")));
+            if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
+                imagem.save(QDir(outra).filePath(QStringLiteral("primeira-venda-37-detalhes-nfe.png")));
+            d.reject();
+            return int(QDialog::Rejected);
+        });
+        platform::ui::Script::clearShown();
+        responde(platform::ui::Yes);  // issued in the test environment, as the parameters say
+        responde(platform::ui::No);   // leaving the details before the authority answered: do not wait
+        tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_I, Qt::AltModifier);
+        foto(venda, "38-nfe-solicitada");
+        EXPECT_FALSE(tituloDetalhes.isEmpty()) << avisos().toStdString();
+        const QStringList pedidos = QDir(pastaEmpresa + QStringLiteral("/Envio")).entryList({QStringLiteral("*-nfe.xml")}, QDir::Files);
+        ASSERT_EQ(pedidos.size(), 1) << pedidos.join(QLatin1Char(' ')).toStdString() << "\n" << avisos().toStdString();
+        const QString chaveNFe = segundaEstacao(QStringLiteral("select CD_CHAVE_ACESSO_NFE from MOV_NFE where ID_NF_COMERCIO = %1").arg(nota));
+        EXPECT_EQ(pedidos.first(), chaveNFe + QStringLiteral("-nfe.xml"));
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select NR_NOTA_FISCAL || ' ' || trim(DS_SERIE_NF) from MOV_NF_COMERCIO where ID_NF_COMERCIO = %1")
+                                     .arg(nota)),
+                  QStringLiteral("1 1"));
+        // The request as the authority's schema reads it (the transmitter signs it).
+        const QString esquemas = testsupport::esquemasSemAssinatura(QStringLiteral("nfe-v4_0"), QDir(pasta).filePath(QStringLiteral("xsd")));
+        const auto erro = testsupport::validaEsquema(QDir(pastaEmpresa + QStringLiteral("/Envio")).filePath(pedidos.first()),
+                                                     esquemas.isEmpty() ? QString() : esquemas + QStringLiteral("/nfe_v4.00.xsd"));
+        if (erro)
+            EXPECT_EQ(erro->toStdString(), "");
+        // The NF-e waits for the transmitter's answer: leaving the sale says so.
         platform::ui::Script::queueDialog([](QDialog&) { return int(QDialog::Accepted); });
         mw->mdiArea->closeAllSubWindows();
         testsupport::liberaFechadas();
