@@ -72,7 +72,8 @@ bool HabilitaInclusaoServico(TdmProdutos& dm)
     const DataSet& nf = dm.IBQ_NF_Comercio;
     if (RetornaRetencaoISSEntrega(platform::db::inteiro(nf, "ID_DESTINATARIO_REMETENTE")).isZero()) {
         ui::showWarning(QStringLiteral("Não foi informada a alíquota do ISS da cidade do endereço de entrega do"
-                                       " remetente/destinatário"));
+                                       " remetente/destinatário. Informe-a em Tabelas > Cidades, no campo"
+                                       " Retenção do ISS da cidade."));
         return false;
     }
     Rows q = open(transacaoTelas(),

@@ -253,7 +253,8 @@ ResultadoDadosFiscais ValidaDadosDocumentoFiscal(platform::db::Transaction& tr, 
 
     if (modelo == 99) {
         if (!EmitenteNFSe(tr, empresa))
-            refuse(QStringLiteral("Esta empresa não é emitente de NFs-e."));
+            refuse(QStringLiteral("Esta empresa não é emitente de NFs-e. Marque \"Zodurad Emitente de NFS-e\" na página"
+                                  " (3E) Nossa empresa do seu cadastro, em Pessoas > Pessoas."));
         const bool clienteJuridico =
             platform::db::scalarOr<QString>(tr, QStringLiteral("select tp_pessoa from cad_pessoa where id_pessoa = :p"),
                                             pessoaFiscal(cliente), QString())

@@ -110,7 +110,9 @@ ResultadoServicos ValidaServicosCalculo(platform::db::Transaction& tr, int idNfC
     }
     // The service CFOP of a fiscal document.
     if (temModeloFiscal && cfopServico.isEmpty())
-        ui::refuse(QStringLiteral("Informe a CFOP de serviços na natureza de operação."), ui::Icon::Error);
+        ui::refuse(QStringLiteral("Informe a CFOP de serviços na natureza de operação (\"3º CFOP (Serviços)\", na aba"
+                                  " 4. Opções para Impressão do tipo de operação)."),
+                   ui::Icon::Error);
 
     r.nPoImpostos = CalculaPercentualImpostosServicos(tr, idEmpresa, c);
     const bool incluirProdutosBase = IncluirValorProdutosBaseISS(idDestinatario) == kS;

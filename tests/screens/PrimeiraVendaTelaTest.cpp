@@ -28,6 +28,7 @@
 #include "people/UnRegrasPessoa.h"
 #include "people/forms/PeopleForms.h"
 #include "people/forms/UnCadastroEnderecoPessoas.h"
+#include "people/forms/UnCadastroCidades.h"
 #include "people/forms/UnCadastroPessoas.h"
 #include "platform/core/Messages.h"
 #include "platform/core/Pending.h"
@@ -40,12 +41,14 @@
 #include "products/UnRegrasTipoGrupoProduto.h"
 #include "products/forms/ProductsForms.h"
 #include "products/forms/UnCadastroProdutos.h"
+#include "products/forms/UnCadastrosClassificacao.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
 #include "shared/UnSeleciona.h"
 #include "shared/UnWeb.h"
 #include "support/Esquemas.h"
 #include "support/FakeWebServer.h"
+#include "support/Referencias.h"
 #include "shell/LoginContext.h"
 #include "shell/UnSenha.h"
 #include "shell/forms/FerramentasAdministrador.h"
@@ -128,12 +131,18 @@ protected:
         QTest::qWait(200);
         testsupport::esperaCliques();
     }
-    // The text typed into the widget, left with Tab.
+    // The text typed into the widget, left with Tab; accented letters come
+    // as the keyboard sends them, a key event with their text.
     static void digita(QWidget* alvo, const QString& texto)
     {
         alvo->setFocus();
         QTest::keyClick(alvo, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(alvo, texto);
+        for (const QChar c : texto) {
+            if (c.unicode() < 128)
+                QTest::keyClick(alvo, c.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, alvo, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
         QTest::keyClick(alvo, Qt::Key_Tab);
         QApplication::processEvents();
     }
@@ -293,6 +302,11 @@ protected:
         marca(pessoas->findChild<QCheckBox*>(QStringLiteral("(3E) Nossa empresa|ST_EMITENTE_NFE")));
         marca(pessoas->findChild<QCheckBox*>(QStringLiteral("(3E) Nossa empresa|CT_TRIBUTACAO_ICMS")));
         escolheValor(pessoas->findChild<QComboBox*>(QStringLiteral("(3E) Nossa empresa|ID_REGIME_TRIBUTARIO")), -160);
+        // Its services go by the national NFS-e, outside the Simples Nacional.
+        marca(pessoas->findChild<QCheckBox*>(QStringLiteral("(3E) Nossa empresa|ST_EMITENTE_NFSE")));
+        marca(pessoas->findChild<QCheckBox*>(QStringLiteral("(3E) Nossa empresa|ST_EMISSOR_NACIONAL_NFSE")));
+        escolheTexto(pessoas->findChild<QComboBox*>(QStringLiteral("(3E) Nossa empresa|ID_REGIME_TRIBUTACAO_SERVICOS")),
+                     QStringLiteral("Não Optante"));
         foto(pessoas, "1-empresa-emitente");
         mostraPagina(pessoas->DBEdit3);
         platform::ui::Script::clearShown();
@@ -1232,6 +1246,16 @@ protected:
         ASSERT_NE(versao, nullptr);
         digita(versao, QStringLiteral("1.0"));
         foto(parametros, "35-parametros-nfe");
+        // The NFS-e's folder and settings, on the page beside it.
+        auto* pastaNFSe = parametros->findChild<QLineEdit*>(QStringLiteral("NM_CAMINHO_RAIZ_NFSE"));
+        ASSERT_NE(pastaNFSe, nullptr);
+        mostraPagina(pastaNFSe);
+        digita(pastaNFSe, raizNFSe());
+        escolheValor(parametros->findChild<QComboBox*>(QStringLiteral("ID_AMBIENTE_NFSE")), -263);
+        auto* versaoNFSe = parametros->findChild<QLineEdit*>(QStringLiteral("NO_VERSAO_EMISSOR_NFSE"));
+        ASSERT_NE(versaoNFSe, nullptr);
+        digita(versaoNFSe, QStringLiteral("1.0"));
+        foto(parametros, "35-parametros-nfse");
         platform::ui::Script::clearShown();
         parametros->close();
         testsupport::liberaFechadas();
@@ -1313,10 +1337,233 @@ protected:
                                                      esquemas.isEmpty() ? QString() : esquemas + QStringLiteral("/nfe_v4.00.xsd"));
         if (erro)
             EXPECT_EQ(erro->toStdString(), "");
-        // The NF-e waits for the transmitter's answer: leaving the sale says so.
-        platform::ui::Script::queueDialog([](QDialog&) { return int(QDialog::Accepted); });
+        // The NF-e waits for the transmitter's answer: leaving the sale says
+        // it is still pending, and the clerk says he knows.
+        saiDoPendente();
         mw->mdiArea->closeAllSubWindows();
         testsupport::liberaFechadas();
+        EXPECT_EQ(mw->findChild<TfrmNFComercio*>(), nullptr) << avisos().toStdString();
+    }
+
+    QString raizNFSe() const { return QDir(pasta).filePath(QStringLiteral("nfse")); }
+
+    // "DOCUMENTO PENDENTE", answered as the clerk does: both marks ticked,
+    // then "Estou ciente e resolverei em breve".
+    void saiDoPendente()
+    {
+        platform::ui::Script::queueDialog([](QDialog& d) {
+            d.show();
+            QApplication::processEvents();
+            for (const char* marca : {"ckbConcordo", "ckbComprometo"})
+                if (auto* c = d.findChild<QCheckBox*>(QLatin1String(marca)); c && !c->isChecked())
+                    tecla(c, Qt::Key_Space);
+            if (auto* ok = d.findChild<QPushButton*>(QStringLiteral("btnOk")))
+                tecla(ok, Qt::Key_Space);
+            return d.result();
+        });
+    }
+
+    // A service sold to the customer and its NFS-e request: a group of
+    // services and the service with its national code and ISSQN taxation,
+    // an operation type of the NFS-e (model 99), the sale of the service,
+    // calculated and printed: the DPS lands in the NFS-e folder's "Envio".
+    void notaServico()
+    {
+        // --- the service and its group --------------------------------------------------------
+        auto* grupos = abreTela<TfrmGrupoServico>("TfrmGrupoServico");
+        ASSERT_NE(grupos, nullptr) << avisos().toStdString();
+        auto* nomeGrupo = grupos->findChild<QLineEdit*>(QStringLiteral("NM_GRUPO_SERVICO"));
+        ASSERT_NE(nomeGrupo, nullptr);
+        tecla(nomeGrupo, Qt::Key_F2);
+        ASSERT_EQ(grupos->dsPadrao->dataSet()->state(), DataSetState::Insert) << avisos().toStdString();
+        digita(nomeGrupo, QStringLiteral("MANUTENÇÃO"));
+        platform::ui::Script::clearShown();
+        tecla(nomeGrupo, Qt::Key_F3);
+        ASSERT_EQ(grupos->dsPadrao->dataSet()->state(), DataSetState::Browse) << avisos().toStdString();
+        const int grupoServico = grupos->dsPadrao->dataSet()->fieldByName(QStringLiteral("ID_GRUPO_SERVICO")).asInteger();
+        tecla(nomeGrupo, Qt::Key_Escape);
+        testsupport::liberaFechadas();
+
+        auto* servicos = abreTela<TfrmCadastroServicos>("TfrmCadastroServicos");
+        ASSERT_NE(servicos, nullptr) << avisos().toStdString();
+        auto* servico = servicos->dsPadrao->dataSet();
+        tecla(servicos->DBEdit1, Qt::Key_F2);
+        ASSERT_EQ(servico->state(), DataSetState::Insert) << avisos().toStdString();
+        digita(servicos->DBEdit1, QStringLiteral("Manutenção de ferramentas"));
+        for (const auto& [coluna, valor] : {std::pair{"CD_SERVICO", "M1"}, std::pair{"DS_SERVICO_NF", "Manutenção de ferramentas"},
+                                            std::pair{"DS_UNIDADE", "UN"}, std::pair{"VL_SERVICO", "150"},
+                                            std::pair{"CD_SERVICO_NFE", "140101"}, std::pair{"CD_NBS", "1.2001.10.00"}}) {
+            auto* ed = servicos->findChild<QLineEdit*>(QLatin1String(coluna));
+            ASSERT_NE(ed, nullptr) << coluna;
+            digita(ed, QString::fromLatin1(valor));
+        }
+        escolheValor(servicos->lkGrupo, grupoServico);
+        escolheTexto(servicos->lkTributacao, QStringLiteral("Operação tributável"));
+        foto(servicos, "40-servico");
+        platform::ui::Script::clearShown();
+        tecla(servicos->DBEdit1, Qt::Key_F3);
+        ASSERT_EQ(servico->state(), DataSetState::Browse) << avisos().toStdString();
+        const int idServico = servico->fieldByName(QStringLiteral("ID_SERVICO")).asInteger();
+        tecla(servicos->DBEdit1, Qt::Key_Escape);
+        testsupport::liberaFechadas();
+
+        // --- the operation type of the NFS-e, numbered by the national system -------------------
+        auto* tipos = abreTela<TfrmNaturezaOperacao>("TfrmNaturezaOperacao");
+        ASSERT_NE(tipos, nullptr);
+        auto* tipo = &DmDezeridi->IBQ_Nat_Operacao;
+        tecla(tipos->edtNome, Qt::Key_F2);
+        ASSERT_EQ(tipo->state(), DataSetState::Insert) << avisos().toStdString();
+        digita(tipos->edtNome, QStringLiteral("SERVIÇO NFS-E"));
+        digita(tipos->edtCodigo, QStringLiteral("99"));
+        escolheValor(tipos->cmbMovEstoque, 2);
+        marca(qobject_cast<QCheckBox*>(tipos->campo(QStringLiteral("ST_COMERCIAL"))));
+        mostraPagina(tipos->chkNotaEmpresa);
+        marca(tipos->chkNotaEmpresa);
+        marca(tipos->chkImprimeNota);
+        escolheTexto(qobject_cast<QComboBox*>(tipos->campo(QStringLiteral("ID_MODELO_DOC"))),
+                     QStringLiteral("NFS-E - NOTA FISCAL DE SERVIÇO ELETRÔNICA"));
+        digita(tipos->edtSerie, QStringLiteral("1"));
+        auto* modeloFiscal = qobject_cast<QComboBox*>(tipos->campo(QStringLiteral("ID_MODELO_DOC_FISCAL")));
+        ASSERT_NE(modeloFiscal, nullptr);
+        mostraPagina(modeloFiscal);
+        escolheValor(modeloFiscal, 99);
+        // The CFOP of its services: a service taxed by the ISSQN.
+        auto* cfopServico = qobject_cast<QLineEdit*>(tipos->campo(QStringLiteral("CD_CFOP3")));
+        ASSERT_NE(cfopServico, nullptr);
+        mostraPagina(cfopServico);
+        digita(cfopServico, QStringLiteral("5933"));
+        auto* iss = qobject_cast<QCheckBox*>(tipos->campo(QStringLiteral("ST_TRIB_ISS")));
+        ASSERT_NE(iss, nullptr);
+        mostraPagina(iss);
+        marca(iss);
+        foto(tipos, "41-tipo-nfse");
+        mostraPagina(tipos->edtNome);
+        platform::ui::Script::clearShown();
+        tecla(tipos->edtNome, Qt::Key_F3);
+        ASSERT_EQ(tipo->state(), DataSetState::Browse) << avisos().toStdString();
+        const int tipoNFSe = tipo->fieldByName(QStringLiteral("ID_NAT_OPERACAO")).asInteger();
+        mw->mdiArea->closeAllSubWindows();
+        testsupport::liberaFechadas();
+        // The transmitter's exchange folders of the company.
+        const QString envio = raizNFSe() + QStringLiteral("/11444777000161/Envio");
+        ASSERT_TRUE(QDir().mkpath(envio));
+        ASSERT_TRUE(QDir().mkpath(raizNFSe() + QStringLiteral("/11444777000161/Retorno")));
+
+        // --- the ISS rate of the customer's city, found with F8 on the cities' register -----------
+        auto* cidades = abreTela<TfrmCadastroCidades>("TfrmCadastroCidades");
+        ASSERT_NE(cidades, nullptr) << avisos().toStdString();
+        auto* nomeCidade = cidades->findChild<QLineEdit*>(QStringLiteral("NM_CIDADE"));
+        ASSERT_NE(nomeCidade, nullptr);
+        bool pesquisou = false;
+        platform::ui::Script::queueDialog([&](QDialog& d) {
+            d.show();
+            QApplication::processEvents();
+            auto* campo = d.findChild<QComboBox*>(QStringLiteral("cb1"));
+            if (!campo)
+                return int(QDialog::Rejected);
+            escolheTexto(campo, QStringLiteral("Nome da Cidade"));
+            auto* conteudo = d.findChild<QLineEdit*>(QStringLiteral("me1"));
+            if (!conteudo)
+                return int(QDialog::Rejected);
+            digita(conteudo, QStringLiteral("SAO PAULO"));
+            tecla(d.findChild<QPushButton*>(QStringLiteral("bttPesquisar")), Qt::Key_Space);
+            pesquisou = true;
+            return d.result();
+        });
+        tecla(nomeCidade, Qt::Key_F8);
+        ASSERT_TRUE(pesquisou) << avisos().toStdString();
+        // The main window active again once the dialog has gone, as the desktop leaves it.
+        if (!QApplication::activeWindow()) {
+            mw->activateWindow();
+            QApplication::processEvents();
+        }
+        auto* cidade = cidades->dsPadrao->dataSet();
+        ASSERT_EQ(cidade->fieldByName(QStringLiteral("ID_CIDADE")).asInteger(), 20) << avisos().toStdString();
+        auto* retencao = cidades->findChild<QLineEdit*>(QStringLiteral("PO_RETENCAO_ISS"));
+        ASSERT_NE(retencao, nullptr);
+        digita(retencao, QStringLiteral("5"));
+        foto(cidades, "47-cidade-iss");
+        platform::ui::Script::clearShown();
+        tecla(retencao, Qt::Key_F3);
+        ASSERT_EQ(cidade->state(), DataSetState::Browse) << avisos().toStdString();
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select PO_RETENCAO_ISS from TAB_CIDADE where ID_CIDADE = 20")), QStringLiteral("5"));
+        tecla(retencao, Qt::Key_Escape);
+        testsupport::liberaFechadas();
+
+        // --- the service sale --------------------------------------------------------------------
+        venda = abreTela<TfrmNFComercio>("TfrmNFComercio");
+        ASSERT_NE(venda, nullptr);
+        auto& nf = dmProdutos->IBQ_NF_Comercio;
+        tecla(venda->RxDBLookupCombo9, Qt::Key_F2);
+        ASSERT_EQ(nf.state(), DataSetState::Insert) << avisos().toStdString();
+        escolheValor(venda->RxDBLookupCombo9, tipoNFSe);
+        tecla(venda->RxDBLookupCombo9, Qt::Key_R, Qt::AltModifier);
+        escolheValor(venda->cmbEmpresa, empresa);
+        for (QLineEdit* data : {venda->edtEmissao, venda->edtEntradaSaida}) {
+            data->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(data, hoje);
+            QTest::keyClick(data, Qt::Key_Tab);
+        }
+        platform::ui::Script::clearShown();
+        tecla(QApplication::focusWidget(), Qt::Key_2, Qt::AltModifier);
+        ASSERT_EQ(nf.state(), DataSetState::Browse) << avisos().toStdString();
+        const int nota = nf.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger();
+        // The service on the page of services (Alt+3): F2, the service, F3.
+        tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_3, Qt::AltModifier);
+        ASSERT_EQ(venda->pc->currentIndex(), 2) << avisos().toStdString();
+        auto& linhas = dmProdutos->IBQ_Comercio_Servico;
+        tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_F2);
+        ASSERT_EQ(linhas.state(), DataSetState::Insert) << avisos().toStdString();
+        escolheValor(venda->lkCodigoServico, idServico);
+        digita(venda->DBEdit51, QStringLiteral("1"));
+        tecla(QApplication::focusWidget(), Qt::Key_F3);
+        ASSERT_EQ(linhas.state(), DataSetState::Browse) << avisos().toStdString();
+        foto(venda, "42-servico-lancado");
+        // Paid in cash.
+        tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_5, Qt::AltModifier);
+        ASSERT_EQ(venda->pc->currentIndex(), 4) << avisos().toStdString();
+        escolheValor(venda->cmbFormaPagto, -4);
+        platform::ui::Script::clearShown();
+        tecla(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+        foto(venda, "43-nfse-calculada");
+        ASSERT_EQ(segundaEstacao(QStringLiteral("select ID_ST_NF || ' ' || VL_SERVICO || ' ' || VL_TOTAL_NF from MOV_NF_COMERCIO"
+                                                " where ID_NF_COMERCIO = %1")
+                                     .arg(nota))
+                      .toStdString(),
+                  "2 150.00 150.00")
+            << avisos().toStdString();
+        // Imprimir writes the DPS into the NFS-e folder's "Envio" and
+        // follows it on the NFS-e's details window.
+        QString tituloDetalhes;
+        platform::ui::Script::queueDialog([&](QDialog& d) {
+            tituloDetalhes = d.windowTitle();
+            d.show();
+            QApplication::processEvents();
+            const QImage imagem = d.grab().toImage();
+            imagem.save(QDir(pasta).filePath(QStringLiteral("44-detalhes-nfse.png")));
+            if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
+                imagem.save(QDir(outra).filePath(QStringLiteral("primeira-venda-44-detalhes-nfse.png")));
+            d.reject();
+            return int(QDialog::Rejected);
+        });
+        platform::ui::Script::clearShown();
+        tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_I, Qt::AltModifier);
+        foto(venda, "45-nfse-solicitada");
+        EXPECT_FALSE(tituloDetalhes.isEmpty()) << avisos().toStdString();
+        const QStringList pedidos = QDir(envio).entryList({QStringLiteral("*-env-loterps.xml")}, QDir::Files);
+        ASSERT_EQ(pedidos.size(), 1) << pedidos.join(QLatin1Char(' ')).toStdString() << "\n" << avisos().toStdString();
+        EXPECT_EQ(pedidos.first(),
+                  segundaEstacao(QStringLiteral("select CD_CHAVE_ENVIO_DPS from MOV_NFSE where ID_NF_COMERCIO = %1").arg(nota))
+                      + QStringLiteral("-env-loterps.xml"));
+        // The DPS as the national system's schema reads it.
+        const auto erro = testsupport::validaEsquema(QDir(envio).filePath(pedidos.first()),
+                                                     testsupport::caminhoFonte("/../shared/xsd/nfse-v1_01/DPS_v1.01.xsd"));
+        if (erro)
+            EXPECT_EQ(erro->toStdString(), "");
+        saiDoPendente();
+        mw->mdiArea->closeAllSubWindows();
+        testsupport::liberaFechadas();
+        EXPECT_EQ(mw->findChild<TfrmNFComercio*>(), nullptr) << avisos().toStdString();
     }
 
     QString pastaRemessa;
@@ -1377,6 +1624,9 @@ TEST_F(PrimeiroDiaTela, TheFirstDayThroughTheScreensAloneWithoutStatementsOfItsO
     if (HasFatalFailure())
         return;
     notaEletronica();
+    if (HasFatalFailure())
+        return;
+    notaServico();
 }
 
 // Screens the first day opens from the menu close with Esc.

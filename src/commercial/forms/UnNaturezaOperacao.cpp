@@ -481,7 +481,8 @@ TfrmNaturezaOperacao::TfrmNaturezaOperacao(QWidget* parent) : TfrmCadastroPadrao
     connect(btnCopiasMais, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnCopiasClick(1); }); });
     connect(btnCopiasMenos, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnCopiasClick(-1); }); });
     const char* cfops[] = {"CD_CFOP", "CD_CFOP2", "CD_CFOP3", "CD_CFOP4", "CD_CFOP5"};
-    const char* rotulosCfop[] = {"CFOP", "2º CFOP", "3º CFOP", "4º CFOP", "5º CFOP"};
+    // The third is the CFOP of the services a document lists.
+    const char* rotulosCfop[] = {"CFOP", "2º CFOP", "3º CFOP (Serviços)", "4º CFOP", "5º CFOP"};
     for (int i = 0; i < 5; ++i) {
         edtCfop[i] = new QLineEdit;
         edtCfop[i]->setObjectName(QStringLiteral("edt") + QLatin1String(cfops[i]));
@@ -698,10 +699,18 @@ void TfrmNaturezaOperacao::pcNaturezaChange(int indice)
         bool& f;
         ~Fim() { f = false; }
     } fim{trocandoAba_};
+    // The record toolbar follows the page shown, even when the save of the
+    // page left is refused: the record stays in edit and needs its Save.
+    struct Barra {
+        TfrmNaturezaOperacao* tela;
+        ~Barra()
+        {
+            if (TfrmClassePrincipal* mw = tela->principal())
+                mw->MostraBarraRegistro(tela->pcNatureza->currentIndex() == 0);
+        }
+    } barra{this};
     if (!salvaEdicao())
         return;
-    if (TfrmClassePrincipal* mw = principal())
-        mw->MostraBarraRegistro(indice == 0);
     if (indice == 1)
         pcRegras->setCurrentIndex(0);
 }

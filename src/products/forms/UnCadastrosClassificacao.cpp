@@ -335,7 +335,6 @@ TfrmCadastroServicos::TfrmCadastroServicos(QWidget* parent)
     cresceParaAFicha();
 
     // Leaving the name: by focus or by Enter.
-    DBEdit1->installEventFilter(this);
     connect(DBEdit1, &QLineEdit::editingFinished, this, [this] { DBEdit1Exit(); });
     connect(Btn_TipoProduto, &QPushButton::clicked, this, [this] { abreTela(QStringLiteral("TfrmGrupoServico")); });
     connect(btnConsultaGrupo, &QPushButton::clicked, this, [this] { consulta("ID_GRUPO_SERVICO", QStringLiteral("TfrmGrupoServico")); });
@@ -384,9 +383,10 @@ void TfrmCadastroServicos::DBEdit1Exit()
 
 bool TfrmCadastroServicos::eventFilter(QObject* alvo, QEvent* evento)
 {
-    if (alvo == DBEdit1 && evento->type() == QEvent::FocusOut) {
-        DBEdit1Exit();
-    } else if (alvo == DBEdit7 && evento->type() == QEvent::KeyPress) {
+    // Leaving the name is told by editingFinished, once the binder has
+    // written the typed name into the record: a focus-out filter ran before
+    // it and put the empty field back into the editor.
+    if (alvo == DBEdit7 && evento->type() == QEvent::KeyPress) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
         const QString t = tecla->text();
         // Digits and backspace; the other keys that type something are ignored.

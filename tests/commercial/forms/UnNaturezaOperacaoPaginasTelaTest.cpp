@@ -177,12 +177,42 @@ TEST_F(NaturezaPaginas, ThePrintPageCaptionsItsCFOPs)
         rotulos << l->text();
     for (const QString& r : rotulos)
         EXPECT_FALSE(r.startsWith(QLatin1String("CD_CFOP"))) << r.toStdString();
-    for (const char* r : {"CFOP", "2º CFOP", "3º CFOP", "4º CFOP", "5º CFOP", "Descrição da Natureza de Operação"})
+    for (const char* r : {"CFOP", "2º CFOP", "3º CFOP (Serviços)", "4º CFOP", "5º CFOP", "Descrição da Natureza de Operação"})
         EXPECT_TRUE(rotulos.contains(QString::fromUtf8(r))) << r;
     QWidget* cfop = tela->campo(QStringLiteral("CD_CFOP"));
     QWidget* descricao = tela->campo(QStringLiteral("NM_CFOP"));
     ASSERT_TRUE(cfop && descricao);
     EXPECT_EQ(cfop->parentWidget(), descricao->parentWidget());
+}
+
+// Leaving a page saves what was typed; when that save is refused the record
+// stays in edit with the text, and back on the first page the toolbar is
+// there to save it once mended.
+TEST_F(NaturezaPaginas, ARefusedSaveOnLeavingAPageKeepsTheToolbarOfTheFirstPage)
+{
+    // On the second page the record toolbar hides; a CFOP the table does
+    // not know is then in the record when the first page is asked back.
+    tela->pcNatureza->setCurrentIndex(1);
+    QApplication::processEvents();
+    ASSERT_TRUE(mw->bttSalvar->isHidden());
+    ds->edit();
+    ds->setFieldValue(QStringLiteral("CD_CFOP3"), QStringLiteral("9999"));
+    platform::ui::Script::clearShown();
+    tela->pcNatureza->setCurrentIndex(0);
+    QApplication::processEvents();
+    EXPECT_TRUE(testsupport::mensagens().join(QLatin1Char('|')).contains(QStringLiteral("A CFOP 9999 na aba 4 não é válida")))
+        << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(ds->state(), DataSetState::Edit);
+    EXPECT_FALSE(mw->bttSalvar->isHidden());
+    auto* cfop3 = qobject_cast<QLineEdit*>(tela->campo(QStringLiteral("CD_CFOP3")));
+    ASSERT_TRUE(cfop3);
+    cfop3->selectAll();
+    QTest::keyClick(cfop3, Qt::Key_Delete);
+    QTest::keyClick(cfop3, Qt::Key_Return);
+    digita(QStringLiteral("NM_CFOP"), QStringLiteral("Venda"));
+    clica(mw->bttSalvar);
+    ASSERT_EQ(ds->state(), DataSetState::Browse) << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(gravado(QStringLiteral("NM_CFOP")), QStringLiteral("Venda"));
 }
 
 // The installments' caption and the bonus/donation flags follow the stock
