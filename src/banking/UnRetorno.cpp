@@ -398,6 +398,7 @@ void liquidacaoPadrao(TituloRetorno& t, const LinhaRetorno& l)
     t.abatimento += l.abatimento;
     t.descontoTit += l.desconto;
     t.juros += l.valorJuros;
+    t.multa += l.valorMulta;
     const Decimal reducoes = (t.abatimento + t.descontoTit + t.outrasReducoes + t.irrf + t.pis + t.cofins + t.cs + t.iss).rounded(2);
     const Decimal acrescimos = (t.juros + t.multa + t.monetaria + t.outrosAcrescimos).rounded(2);
     t.vlBaixa = (t.outros + t.documento - reducoes + acrescimos).rounded(2);
@@ -628,16 +629,18 @@ const std::map<int, LeitorRetorno>& rtLeitores()
 
 // What the header of a return is checked against: the chosen account.
 struct ContaArquivoRetorno {
-    QString agencia, conta, cedente;
+    QString agencia, conta, cedente, convenio;
 };
 
 ContaArquivoRetorno rtContaArquivo(int idConta)
 {
     Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
-    Rows r = platform::db::open(tr, QStringLiteral("select CD_AGENCIA, CD_CONTA, CD_CEDENTE from CAD_CONTA where ID_CONTA = :c"),
+    Rows r = platform::db::open(tr,
+                                QStringLiteral("select CD_AGENCIA, CD_CONTA, CD_CEDENTE, CD_CONVENIO_LIDER from CAD_CONTA"
+                                               " where ID_CONTA = :c"),
                                 {{QStringLiteral("c"), idConta}});
     const auto texto = [&](const char* campo) { return r.eof() || r[campo].isNull() ? QString() : r[campo].asString().trimmed(); };
-    return {texto("CD_AGENCIA"), texto("CD_CONTA"), texto("CD_CEDENTE")};
+    return {texto("CD_AGENCIA"), texto("CD_CONTA"), texto("CD_CEDENTE"), texto("CD_CONVENIO_LIDER")};
 }
 
 // The digits of a code without its leading zeros.
@@ -650,29 +653,67 @@ QString rtNumero(const QString& texto)
 }
 
 // Where a header names the account, for the readers whose own check does
-// not: agency, account or the code the bank gives the company.
+// not: agency, account, the code the bank gives the company or the
+// agreement. A field the account holds in either of two of its own fields
+// (`outro`) matches either.
 struct CampoContaCabecalho {
     int inicio;
     int largura;
     QString ContaArquivoRetorno::*valor;
     const char* nome;
+    QString ContaArquivoRetorno::*outro = nullptr;
 };
 
 const std::vector<CampoContaCabecalho>& rtCamposConta(int modelo)
 {
     using C = ContaArquivoRetorno;
     static const std::vector<CampoContaCabecalho> nenhum;
+    // Banco do Brasil: the agreement of the header is the leading one
+    // (7 digits at 150-156 of the CBR643 header of 7-digit agreements, 6 at
+    // 041-046 of the 6-digit one), which some accounts share with the
+    // collection agreement of the title lines. Inter: the account at
+    // 027-046, its digits right-aligned.
     static const std::map<int, std::vector<CampoContaCabecalho>> campos{
-        {1, {{27, 4, &C::agencia, "agência"}, {32, 8, &C::conta, "conta"}}},
-        {2, {{27, 4, &C::agencia, "agência"}, {32, 8, &C::conta, "conta"}}},
+        {1, {{27, 4, &C::agencia, "agência"}, {32, 8, &C::conta, "conta"}, {150, 7, &C::convenio, "convênio", &C::cedente}}},
+        {2, {{27, 4, &C::agencia, "agência"}, {32, 8, &C::conta, "conta"}, {41, 6, &C::convenio, "convênio", &C::cedente}}},
         {3, {{28, 4, &C::agencia, "agência"}}},
         {4, {{27, 20, &C::cedente, "código da empresa"}}},
         {5, {{53, 5, &C::agencia, "agência"}, {59, 12, &C::conta, "conta"}}},
         {12, {{33, 4, &C::agencia, "agência"}, {38, 9, &C::conta, "conta"}}},
+        {20, {{27, 20, &C::conta, "conta"}}},
         {21, {{27, 20, &C::cedente, "código da empresa"}}},
     };
     const auto it = campos.find(modelo);
     return it == campos.end() ? nenhum : it->second;
+}
+
+// Where the title lines of a layout repeat the account (checked on every
+// title line, for a header that may leave it blank): Inter's 028-037.
+const std::vector<CampoContaCabecalho>& rtCamposContaDetalhe(int modelo)
+{
+    using C = ContaArquivoRetorno;
+    static const std::vector<CampoContaCabecalho> nenhum;
+    static const std::vector<CampoContaCabecalho> inter{{28, 10, &C::conta, "conta"}};
+    return modelo == 20 ? inter : nenhum;
+}
+
+// The message when the field of the line names another account than the
+// chosen one; empty when it names it, or when the field is blank or the
+// account does not hold it.
+QString rtCampoDeOutraConta(const CampoContaCabecalho& campo, const QString& linha, const ContaArquivoRetorno& c)
+{
+    const QString doArquivo = rtNumero(linha.mid(campo.inicio - 1, campo.largura));
+    // The account as the remittance writes it: its last digits that fit.
+    const auto daConta = [&](QString ContaArquivoRetorno::*valor) {
+        return valor ? rtNumero(ApenasDigitos(c.*valor).right(campo.largura)) : QString();
+    };
+    const QString principal = daConta(campo.valor);
+    const QString outro = daConta(campo.outro);
+    // A field the bank leaves blank, or an account without it, says nothing.
+    if (doArquivo.isEmpty() || (principal.isEmpty() && outro.isEmpty()) || doArquivo == principal || doArquivo == outro)
+        return {};
+    return QStringLiteral("Este arquivo de retorno não é da conta escolhida (%1 %2 no arquivo, %3 na conta): nada foi alterado.")
+        .arg(QString::fromUtf8(campo.nome), doArquivo, principal.isEmpty() ? outro : principal);
 }
 
 QString verificaCabecalhoSantander240(const QString& linha)
@@ -705,16 +746,9 @@ QString rtCabecalhoDoModelo(int modelo, const QString& h, const ContaArquivoReto
     }
     if (!m.isEmpty())
         return m;
-    for (const CampoContaCabecalho& campo : rtCamposConta(modelo)) {
-        const QString doArquivo = rtNumero(h.mid(campo.inicio - 1, campo.largura));
-        // The account as the remittance writes it: its last digits that fit.
-        const QString daConta = rtNumero(ApenasDigitos(c.*campo.valor).right(campo.largura));
-        // A field the bank leaves blank, or an account without it, says nothing.
-        if (!doArquivo.isEmpty() && !daConta.isEmpty() && doArquivo != daConta)
-            return QStringLiteral("Este arquivo de retorno não é da conta escolhida (%1 %2 no arquivo, %3 na conta): nada foi"
-                                  " alterado.")
-                .arg(QString::fromUtf8(campo.nome), doArquivo, daConta);
-    }
+    for (const CampoContaCabecalho& campo : rtCamposConta(modelo))
+        if (const QString m = rtCampoDeOutraConta(campo, h, c); !m.isEmpty())
+            return m;
     return {};
 }
 
@@ -735,7 +769,7 @@ int linhasDeTitulosRetorno(int layout, const QStringList& linhas)
 }
 
 QString verificaArquivoRetorno(int modelo, const QStringList& linhas, const QString& agencia, const QString& conta,
-                               const QString& cedente)
+                               const QString& cedente, const QString& convenio)
 {
     const auto it = rtLeitores().find(modelo);
     if (it == rtLeitores().end())
@@ -748,8 +782,15 @@ QString verificaArquivoRetorno(int modelo, const QStringList& linhas, const QStr
         return QStringLiteral("O arquivo de retorno está vazio: nada foi alterado.");
     const int layout = it->second.layout;
     const QString& header = cheias.first();
-    if (const QString m = rtCabecalhoDoModelo(modelo, header, {agencia, conta, cedente}); !m.isEmpty())
+    const ContaArquivoRetorno daConta{agencia, conta, cedente, convenio};
+    if (const QString m = rtCabecalhoDoModelo(modelo, header, daConta); !m.isEmpty())
         return m;
+    // The title lines that name the account name the chosen one.
+    for (const CampoContaCabecalho& campo : rtCamposContaDetalhe(modelo))
+        for (const QString& l : cheias)
+            if (l.startsWith(QLatin1Char('1')))
+                if (const QString m = rtCampoDeOutraConta(campo, l, daConta); !m.isEmpty())
+                    return m;
     // Whatever the reader's own check lets pass: record type 0 of a return
     // ("2") in the positions of its layout.
     const bool cnab = layout == 240 ? (header.size() >= 143 && ApenasDigitos(header.left(8)) == header.left(8) &&
@@ -789,7 +830,8 @@ void executaRetorno(ExecucaoRetorno& execucao, int modelo, const QStringList& li
         return;
     {
         const ContaArquivoRetorno conta = rtContaArquivo(execucao.pedido.idConta);
-        if (const QString m = verificaArquivoRetorno(modelo, linhas, conta.agencia, conta.conta, conta.cedente); !m.isEmpty())
+        if (const QString m = verificaArquivoRetorno(modelo, linhas, conta.agencia, conta.conta, conta.cedente, conta.convenio);
+            !m.isEmpty())
             throw CabecalhoRecusado(m.toStdString());
     }
     execucao.detalhes = linhasDeTitulosRetorno(it->second.layout, linhas);

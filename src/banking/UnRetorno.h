@@ -42,12 +42,14 @@ QStringList linhasArquivoRetorno(const QByteArray& dados);
 inline constexpr qint64 kTamanhoMaximoRetorno = 64LL * 1024 * 1024;
 
 // Why a file cannot be trusted as a return of the model for the account of
-// this agency, number and beneficiary code; empty when it can: an empty
+// this agency, number, beneficiary code and agreement (the leading
+// agreement of a Banco do Brasil account); empty when it can: an empty
 // file, one whose first line is no return header of the model's layout,
-// the reader's own refusal of the header, a header naming another agency,
-// account or company code, a file without its trailer.
+// the reader's own refusal of the header, a header (or, where the layout
+// repeats it, a title line) naming another agency, account, company code
+// or agreement, a file without its trailer.
 QString verificaArquivoRetorno(int modelo, const QStringList& linhas, const QString& agencia, const QString& conta,
-                               const QString& cedente);
+                               const QString& cedente, const QString& convenio = {});
 // The title lines of a file (not header, batch records or trailer).
 int linhasDeTitulosRetorno(int layout, const QStringList& linhas);
 
@@ -90,6 +92,7 @@ struct LinhaRetorno {
     QString dataVencto;      // DDMMYY as read
     QString dataGeracao;     // DDMMYY: the file date or the occurrence date
     platform::Decimal valorOriginal, valorRecebido, valorJuros, abatimento, desconto;
+    platform::Decimal valorMulta;     // the fine paid, where the line states it apart from the interest
     platform::Decimal tarifa;         // the bank's fee on the title
     platform::Decimal valorLiquido;   // what the bank credits; zero when the line does not say
     std::optional<QDate> credito;     // the day the bank credits the account
@@ -152,8 +155,8 @@ struct TituloRetorno {
 // The title with its debtor; none when either is missing.
 std::optional<TituloRetorno> carregaTituloRetorno(platform::db::Transaction& tr, int idFinanceiro);
 
-// Standard settlement of an amount paid: the line's rebate, discount and
-// interest added to the title, the expected amount worked out, and a
+// Standard settlement of an amount paid: the line's rebate, discount,
+// interest and fine added to the title, the expected amount worked out, and a
 // difference to the amount paid added to the other additions or reductions.
 void liquidacaoPadrao(TituloRetorno& t, const LinhaRetorno& l);
 // The settlement of the type 7 return: the amount paid becomes the

@@ -20,8 +20,17 @@ QString verificaCabecalhoCaixa400(const QString& linha, const QString& cedente)
         return QStringLiteral("Este arquivo não é de serviço de cobrança da CEF");
     if (linha.mid(76, 3) != QLatin1String("104"))
         return QStringLiteral("Este arquivo não é da CEF");
-    // The code as the remittance writes it: zero-filled to its 16 digits.
-    if (linha.mid(26, 16) != CompletaZerosEsquerda(cedente.trimmed(), 16))
+    // The code as the remittance writes it, zero-filled to its 16 digits;
+    // the bank returns the same digits left-aligned, blanks after them.
+    const auto digitos = [](const QString& t) {
+        QString d = t.trimmed();
+        while (d.startsWith(QLatin1Char('0')))
+            d.remove(0, 1);
+        return d;
+    };
+    const QString doArquivo = linha.mid(26, 16).trimmed();
+    if (doArquivo.isEmpty() || ApenasDigitos(doArquivo) != doArquivo ||
+        digitos(doArquivo) != digitos(CompletaZerosEsquerda(cedente.trimmed(), 16)))
         return QStringLiteral("Este arquivo de retorno não é da conta informada");
     return {};
 }
@@ -40,12 +49,17 @@ LinhaRetorno leDetalheCaixa400(const QString& linha)
     l.numeroDocumento = p.texto(117, 10);
     l.dataVencto = p.texto(147, 6);
     l.valorOriginal = p.valor(153, 11, QStringLiteral("valor do título"));
+    l.tarifa = p.valor(176, 11, QStringLiteral("tarifa"));
     l.abatimento = p.valor(228, 11, QStringLiteral("abatimento"));
     l.desconto = p.valor(241, 11, QStringLiteral("desconto"));
     l.valorRecebido = p.valor(254, 11, QStringLiteral("valor pago"));
     l.valorJuros = p.valor(267, 11, QStringLiteral("juros"));
+    l.valorMulta = p.valor(280, 11, QStringLiteral("multa"));
+    // Paid on the day of the occurrence (111-116); the bank credits the
+    // account on the credit date (294-299).
     l.liquidacao = p.data(111, QStringLiteral("data da ocorrência"));
     l.geracao = l.liquidacao;
+    l.credito = p.data(294, QStringLiteral("data do crédito"));
     l.falha = p.falha();
     return l;
 }
@@ -74,6 +88,7 @@ void retornoCaixa400(ExecucaoRetorno& e, const QStringList& linhas)
         e.ids.back() = QString::number(t->idFinanceiro);
         RegrasOcorrencia regras;
         regras.dataBaixa = l.liquidacao;
+        regras.tarifaNoCredito = true;
         regras.gravaDesconhecida = true;
         regras.codigoDesconhecido = l.comando + QLatin1Char('-') + l.complemento;
         trataOcorrencia(e, l, *t, regras);

@@ -75,6 +75,16 @@ void trataOcorrencia(ExecucaoRetorno& e, const LinhaRetorno& l, TituloRetorno& t
             regras.liquidacao(t, l);
         else
             liquidacaoPadrao(t, l);
+        if (regras.tarifaNoCredito) {
+            try {
+                descontaTarifaBanco(t, l);
+            } catch (const RecusaTitulo& r) {
+                e.registra(l, t.devedor, QStringLiteral("ERRO"), QString::fromStdString(r.what()));
+                return;
+            }
+            if (!t.extrato)
+                t.extrato = l.credito ? l.credito : t.baixa;
+        }
     } else if (regras.exigeGeracao && !l.geracao) {
         e.registra(l, t.devedor, QStringLiteral("ERRO"), QStringLiteral("Data do retorno incorreta"));
         return;
@@ -86,7 +96,9 @@ void trataOcorrencia(ExecucaoRetorno& e, const LinhaRetorno& l, TituloRetorno& t
     const bool ok = e.unidadeTitulo(
         [&](Transaction& tr) {
             gravaTituloRetorno(tr, t, liquida);
-            if (liquida)
+            if (liquida && regras.tarifaNoCredito)
+                e.depoisDaLiquidacao(tr, t.idFinanceiro, creditoLiquido(l), regras.dataCredito ? regras.dataCredito : l.credito);
+            else if (liquida)
                 e.depoisDaLiquidacao(tr, t.idFinanceiro, l.valorRecebido, regras.dataCredito);
         },
         motivo);

@@ -27,6 +27,10 @@ struct RegrasOcorrencia {
     std::function<void(TituloRetorno&, const LinhaRetorno&)> liquidacao;
     // The credit date handed to the settlement's booking.
     std::optional<QDate> dataCredito;
+    // The bank's fee and other charges are booked (descontaTarifaBanco):
+    // the settlement and the account's credit are the net amount credited,
+    // the statement and the credit dated the line's credit date.
+    bool tarifaNoCredito = false;
 };
 
 // The title of a CNAB 400 line among the account's receivables: by the id

@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
+#include "support/AmostrasRetorno400.h"
 #include "support/Registro400.h"
 #include "support/TestDatabase.h"
 
@@ -187,6 +188,74 @@ TEST_F(RetornoCaixa400, LocalizaPeloIdSenaoPeloNossoNumero)
     };
     for (const auto& [id, esperado] : casos)
         EXPECT_EQ(estado(id), esperado) << id;
+}
+
+// The bank's own lines: two titles paid on 25/11/2020, the fee of 3,00
+// (176-188) in each title's other reductions, so the settlement, on the day
+// paid (111-116), is what the bank credits, and the account is credited with
+// it on the credit date (294-299). The file read again settles nothing twice.
+TEST_F(RetornoCaixa400, AmostraDoBancoLiquidaComATarifaNaDataDoCredito)
+{
+    titulo(821, 1, QStringLiteral("0000001183-4"));
+    titulo(822, 1, QStringLiteral("0000001183-5"));
+    testsupport::execute({
+        QStringLiteral("delete from MOV_CONTA"),
+        QStringLiteral("update or insert into TAB_MOTIVO_CONTA (ID_MOTIVO_CONTA, DS_MOTIVO_CONTA, ID_TP_MOV_CONTA) values (7, 'COBRANCA', 2)"),
+        QStringLiteral("update CAD_CONTA set ID_MOTIVO_CONTA_COBRANCA = 7 where ID_CONTA = 1"),
+        QStringLiteral("update MOV_FINANCEIRO set VL_DOCUMENTO = 461.16, VL_BAIXA = 461.16 where ID_FINANCEIRO = 821"),
+        QStringLiteral("update MOV_FINANCEIRO set VL_DOCUMENTO = 179.80, VL_BAIXA = 179.80 where ID_FINANCEIRO = 822"),
+    });
+    shared::mainConnection().IBTransaction.commit();
+    const QStringList arquivo{rcHeader(), testsupport::amostras::caixa400Sigcb1(), testsupport::amostras::caixa400Sigcb2(),
+                              testsupport::registro400({{1, QStringLiteral("9")}})};
+    const auto roda = [&] {
+        banking::PedidoRetorno p;
+        p.idConta = 1;
+        p.conta = QStringLiteral("CAIXA");
+        p.arquivo = QStringLiteral("RET.TXT");
+        p.gerarCredito = true;
+        p.hoje = QDate(2020, 11, 30);
+        banking::ExecucaoRetorno e{p, banking::bancoDoModelo(13), {}, {}, {}};
+        {
+            platform::db::Transaction tr(&shared::mainConnection().IBDezeridi, platform::db::Transaction::EndAction::Rollback);
+            e.ocorrencias = banking::ocorrenciasBanco(tr, e.banco);
+        }
+        banking::executaRetorno(e, 13, arquivo);
+        return e.log;
+    };
+    const auto titulos = [] {
+        return testsupport::readValue(
+                   QStringLiteral("select list(VL_BAIXA || '|' || VL_OUTRAS_REDUCOES || '|' || DT_BAIXA || '|' || DT_EXTRATO, ' ')"
+                                  " from (select * from MOV_FINANCEIRO where ID_FINANCEIRO in (821, 822) order by ID_FINANCEIRO)"))
+            .toStdString();
+    };
+    const auto movimentos = [] {
+        return testsupport::readValue(QStringLiteral("select list(VL_MOVIMENTO || '@' || DT_MOVIMENTO, ' ') from"
+                                                     " (select VL_MOVIMENTO, DT_MOVIMENTO from MOV_CONTA order by ID_MOV_FINANC)"))
+            .toStdString();
+    };
+    roda();
+    EXPECT_EQ(titulos(), "458.16|3.00|2020-11-25|2020-11-27 176.80|3.00|2020-11-25|2020-11-27");
+    EXPECT_EQ(movimentos(), "458.16@2020-11-27 176.80@2020-11-27");
+    const QStringList segundo = roda();
+    EXPECT_EQ(doLog(segundo, QStringLiteral("0000001183-4")), "AVISO | Movimento Financeiro já baixado");
+    EXPECT_EQ(titulos(), "458.16|3.00|2020-11-25|2020-11-27 176.80|3.00|2020-11-25|2020-11-27");
+    EXPECT_EQ(movimentos(), "458.16@2020-11-27 176.80@2020-11-27");
+}
+
+// The bank's header returns the agency and beneficiary code left-aligned
+// with blanks after them; the remittance writes them zero-filled to 16
+// digits: the same code, and another one refused.
+TEST(RetornoCaixa400Cabecalho, CodigoDoBeneficiarioComoOBancoDevolve)
+{
+    const QString header = testsupport::amostras::caixa400SigcbCabecalho();
+    EXPECT_EQ(banking::verificaCabecalhoCaixa400(header, QStringLiteral("33371103388")), QString());
+    EXPECT_EQ(banking::verificaCabecalhoCaixa400(header, QStringLiteral("0000033371103388")), QString());
+    EXPECT_EQ(banking::verificaCabecalhoCaixa400(header, QStringLiteral("3337110338")),
+              testsupport::utf8("Este arquivo de retorno não é da conta informada"));
+    EXPECT_EQ(banking::verificaCabecalhoCaixa400(QString(header).replace(26, 16, QString(16, QLatin1Char(' '))),
+                                                 QStringLiteral("33371103388")),
+              testsupport::utf8("Este arquivo de retorno não é da conta informada"));
 }
 
 }  // namespace
