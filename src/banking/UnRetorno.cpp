@@ -435,10 +435,14 @@ Decimal creditoLiquido(const LinhaRetorno& l)
 void descontaTarifaBanco(TituloRetorno& t, const LinhaRetorno& l)
 {
     const Decimal liquido = creditoLiquido(l);
-    if (liquido < Decimal() || liquido > l.valorRecebido)
+    if (liquido > l.valorRecebido)
         throw RecusaTitulo(QStringLiteral("o crédito líquido %1 não cabe no valor recebido %2")
                                .arg(liquido.toBrazilian(), l.valorRecebido.toBrazilian())
                                .toStdString());
+    // A fee above the amount paid: the title was paid all the same, and is
+    // settled at what was paid; the fee is the account's (creditaLiquidacao).
+    if (liquido < Decimal())
+        return;
     const Decimal deducoes = l.valorRecebido - liquido;
     t.outrasReducoes += deducoes;
     t.vlBaixa -= deducoes;
@@ -516,6 +520,36 @@ int geraCreditoContaCorrente(Transaction& tr, int idFinanceiro, Decimal valor, c
          {QStringLiteral("fin"), idFinanceiro}});
     platform::db::exec(tr, QStringLiteral("update MOV_FINANCEIRO set ID_MOV_CONTA = :m where ID_FINANCEIRO = :id"),
                        {{QStringLiteral("m"), id}, {QStringLiteral("id"), idFinanceiro}});
+    return id;
+}
+
+int geraDebitoTarifaBanco(Transaction& tr, int idFinanceiro, Decimal valor, const std::optional<QDate>& dataCredito)
+{
+    Rows r = platform::db::open(tr,
+                                QStringLiteral("select MF.ID_CONTA, MF.DT_BAIXA, CC.ID_MOTIVO_CONTA_COBRANCA, MF.NO_DOC_COBRANCA,"
+                                               " MF.NO_DOCUMENTO from MOV_FINANCEIRO MF"
+                                               " join CAD_CONTA CC on CC.ID_CONTA = MF.ID_CONTA"
+                                               " join TAB_MOTIVO_CONTA TMC on TMC.ID_MOTIVO_CONTA = CC.ID_MOTIVO_CONTA_COBRANCA"
+                                               " where MF.ID_FINANCEIRO = :id"),
+                                {{QStringLiteral("id"), idFinanceiro}});
+    if (r.eof())
+        throw RecusaTitulo(QStringLiteral("tarifa do banco não debitada: a conta não tem motivo para crédito").toStdString());
+    // The account's one collection motive, with the debit's kind: the
+    // balances count the movement as the debit it is.
+    const int id = static_cast<int>(platform::db::nextKey(tr, QStringLiteral("GEN_MOV_CONTA_ID")));
+    platform::db::exec(
+        tr,
+        QStringLiteral("insert into MOV_CONTA (ID_MOV_CONTA, ID_CONTA, DT_MOVIMENTO, DT_EXTRATO, ID_MOTIVO_CONTA, ID_TP_MOV_CONTA,"
+                       " NO_DOCUMENTO, VL_MOVIMENTO, DS_HISTORICO, ID_FAVORECIDO, TX_OBSERVACAO, ID_MOV_FINANC, ST_OFX, ID_OFX)"
+                       " values (:id, :conta, :dt, :dt, :motivo, 1, :doc, :vl, :hist, null, :obs, null, null, null)"),
+        {{QStringLiteral("id"), id},
+         {QStringLiteral("conta"), r["ID_CONTA"].asInteger()},
+         {QStringLiteral("dt"), rtDataParam(dataCredito ? dataCredito : rtData(r, "DT_BAIXA"))},
+         {QStringLiteral("motivo"), r["ID_MOTIVO_CONTA_COBRANCA"].asInteger()},
+         {QStringLiteral("doc"), rtTexto(r, "NO_DOCUMENTO").trimmed().right(10)},
+         {QStringLiteral("vl"), platform::db::dec(valor)},
+         {QStringLiteral("hist"), QStringLiteral("TARIFA DE COBRANCA")},
+         {QStringLiteral("obs"), QStringLiteral("Tarifa de cobrança acima do valor pago - Nosso Número: ") + rtTexto(r, "NO_DOC_COBRANCA")}});
     return id;
 }
 
@@ -598,6 +632,20 @@ void ExecucaoRetorno::depoisDaLiquidacao(Transaction& tr, int idFinanceiro, Deci
         geraCreditoContaCorrente(tr, idFinanceiro, recebido, dataCredito);
 }
 
+void ExecucaoRetorno::creditaLiquidacao(Transaction& tr, int idFinanceiro, const LinhaRetorno& l,
+                                        const std::optional<QDate>& dataCredito)
+{
+    const Decimal liquido = creditoLiquido(l);
+    if (liquido >= Decimal()) {
+        depoisDaLiquidacao(tr, idFinanceiro, liquido, dataCredito);
+        return;
+    }
+    // The title's credit is what was paid, as its settlement; the fee beside it.
+    depoisDaLiquidacao(tr, idFinanceiro, l.valorRecebido, dataCredito);
+    if (pedido.gerarCredito)
+        geraDebitoTarifaBanco(tr, idFinanceiro, l.valorRecebido - liquido, dataCredito);
+}
+
 namespace {
 
 struct LeitorRetorno {
@@ -630,17 +678,25 @@ const std::map<int, LeitorRetorno>& rtLeitores()
 // What the header of a return is checked against: the chosen account.
 struct ContaArquivoRetorno {
     QString agencia, conta, cedente, convenio;
+    // The account followed by its check digit; empty without the digit.
+    QString contaComDigito;
 };
+
+QString rtContaComDigito(const QString& conta, const QString& dvConta)
+{
+    return dvConta.trimmed().isEmpty() ? QString() : conta.trimmed() + dvConta.trimmed();
+}
 
 ContaArquivoRetorno rtContaArquivo(int idConta)
 {
     Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
     Rows r = platform::db::open(tr,
-                                QStringLiteral("select CD_AGENCIA, CD_CONTA, CD_CEDENTE, CD_CONVENIO_LIDER from CAD_CONTA"
+                                QStringLiteral("select CD_AGENCIA, CD_CONTA, CD_CEDENTE, CD_CONVENIO_LIDER, DV_CONTA from CAD_CONTA"
                                                " where ID_CONTA = :c"),
                                 {{QStringLiteral("c"), idConta}});
     const auto texto = [&](const char* campo) { return r.eof() || r[campo].isNull() ? QString() : r[campo].asString().trimmed(); };
-    return {texto("CD_AGENCIA"), texto("CD_CONTA"), texto("CD_CEDENTE"), texto("CD_CONVENIO_LIDER")};
+    return {texto("CD_AGENCIA"), texto("CD_CONTA"), texto("CD_CEDENTE"), texto("CD_CONVENIO_LIDER"),
+            rtContaComDigito(texto("CD_CONTA"), texto("DV_CONTA"))};
 }
 
 // The digits of a code without its leading zeros.
@@ -671,12 +727,14 @@ const std::vector<CampoContaCabecalho>& rtCamposConta(int modelo)
     // Banco do Brasil: the agreement of the header is the leading one
     // (7 digits at 150-156 of the CBR643 header of 7-digit agreements, 6 at
     // 041-046 of the 6-digit one), which some accounts share with the
-    // collection agreement of the title lines. Inter: the account at
+    // collection agreement of the title lines. HSBC: the agency at 028-031,
+    // the account with its check digit at 038-044 (the remittance writes
+    // agency, account and digit at 034-044). Inter: the account at
     // 027-046, its digits right-aligned.
     static const std::map<int, std::vector<CampoContaCabecalho>> campos{
         {1, {{27, 4, &C::agencia, "agência"}, {32, 8, &C::conta, "conta"}, {150, 7, &C::convenio, "convênio", &C::cedente}}},
         {2, {{27, 4, &C::agencia, "agência"}, {32, 8, &C::conta, "conta"}, {41, 6, &C::convenio, "convênio", &C::cedente}}},
-        {3, {{28, 4, &C::agencia, "agência"}}},
+        {3, {{28, 4, &C::agencia, "agência"}, {38, 7, &C::contaComDigito, "conta"}}},
         {4, {{27, 20, &C::cedente, "código da empresa"}}},
         {5, {{53, 5, &C::agencia, "agência"}, {59, 12, &C::conta, "conta"}}},
         {12, {{33, 4, &C::agencia, "agência"}, {38, 9, &C::conta, "conta"}}},
@@ -768,8 +826,9 @@ int linhasDeTitulosRetorno(int layout, const QStringList& linhas)
     return n;
 }
 
-QString verificaArquivoRetorno(int modelo, const QStringList& linhas, const QString& agencia, const QString& conta,
-                               const QString& cedente, const QString& convenio)
+namespace {
+
+QString rtVerificaArquivo(int modelo, const QStringList& linhas, const ContaArquivoRetorno& daConta)
 {
     const auto it = rtLeitores().find(modelo);
     if (it == rtLeitores().end())
@@ -782,7 +841,6 @@ QString verificaArquivoRetorno(int modelo, const QStringList& linhas, const QStr
         return QStringLiteral("O arquivo de retorno está vazio: nada foi alterado.");
     const int layout = it->second.layout;
     const QString& header = cheias.first();
-    const ContaArquivoRetorno daConta{agencia, conta, cedente, convenio};
     if (const QString m = rtCabecalhoDoModelo(modelo, header, daConta); !m.isEmpty())
         return m;
     // The title lines that name the account name the chosen one.
@@ -805,6 +863,14 @@ QString verificaArquivoRetorno(int modelo, const QStringList& linhas, const QStr
         return QStringLiteral("O arquivo de retorno não termina com o registro trailer (pode ter sido cortado): nada foi"
                               " alterado.");
     return {};
+}
+
+}  // namespace
+
+QString verificaArquivoRetorno(int modelo, const QStringList& linhas, const QString& agencia, const QString& conta,
+                               const QString& cedente, const QString& convenio, const QString& dvConta)
+{
+    return rtVerificaArquivo(modelo, linhas, {agencia, conta, cedente, convenio, rtContaComDigito(conta, dvConta)});
 }
 
 bool modeloComRetorno(int modelo) { return rtLeitores().count(modelo) != 0; }
@@ -830,8 +896,7 @@ void executaRetorno(ExecucaoRetorno& execucao, int modelo, const QStringList& li
         return;
     {
         const ContaArquivoRetorno conta = rtContaArquivo(execucao.pedido.idConta);
-        if (const QString m = verificaArquivoRetorno(modelo, linhas, conta.agencia, conta.conta, conta.cedente, conta.convenio);
-            !m.isEmpty())
+        if (const QString m = rtVerificaArquivo(modelo, linhas, conta); !m.isEmpty())
             throw CabecalhoRecusado(m.toStdString());
     }
     execucao.detalhes = linhasDeTitulosRetorno(it->second.layout, linhas);

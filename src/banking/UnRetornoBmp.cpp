@@ -69,7 +69,7 @@ void retornoBmp400(ExecucaoRetorno& e, const QStringList& linhas)
     percorreDetalhes400(e, linhas, leDetalheBmp400, [&](LinhaRetorno& l, const QString&) {
         // The id the remittance sent (038-062), else the nosso número.
         int encontrados = 0;
-        std::optional<TituloRetorno> t = localizaTitulo400(e.pedido.idConta, l, l.nossoNumero, false, encontrados);
+        std::optional<TituloRetorno> t = localizaTitulo400(e.pedido.idConta, l, l.nossoNumero, ComparaNossoNumero::Igual, encontrados);
         if (!t) {
             e.registra(l, {}, QStringLiteral("ERRO"),
                        encontrados == 0 ? QStringLiteral("Título não encontrado") : QStringLiteral("Diversos títulos encontrados"));

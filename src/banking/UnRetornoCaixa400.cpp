@@ -35,13 +35,39 @@ QString verificaCabecalhoCaixa400(const QString& linha, const QString& cedente)
     return {};
 }
 
+QString idDaRemessaCaixa400(const QString& linha)
+{
+    // The company's field (032-056) comes back as the remittance wrote it;
+    // ours writes there the beneficiary code's last two digits, two blanks
+    // and "00" before the id (038). Another writer's text in the field is no
+    // id of ours.
+    if (linha.size() < 56 || !linha.mid(33, 2).trimmed().isEmpty())
+        return QStringLiteral("0");
+    return idFinanceiroDaLinha(linha.mid(37, 19).trimmed());
+}
+
+QString nossoNumeroCaixa400Retorno(const QString& linha)
+{
+    // The modality (057-058) and the number (059-073); a model-13 number is
+    // its ten digits and check digit, the last eleven.
+    QString numero = linha.mid(58, 15).trimmed();
+    if (numero.isEmpty() || ApenasDigitos(numero) != numero)
+        return {};
+    while (numero.startsWith(QLatin1Char('0')))
+        numero.remove(0, 1);
+    if (numero.isEmpty())
+        return {};
+    if (numero.size() < 11)
+        numero = CompletaZerosEsquerda(numero, 11);
+    return numero.left(numero.size() - 1) + QLatin1Char('-') + numero.right(1);
+}
+
 LinhaRetorno leDetalheCaixa400(const QString& linha)
 {
     LeitorPosicoes p(linha);
     LinhaRetorno l;
-    l.idFinanceiro = idFinanceiroDaLinha(p.texto(38, 25));
-    const QString nosso = p.texto(63, 11);
-    l.nossoNumero = nosso.isEmpty() ? QString() : nosso.left(nosso.size() - 1) + QLatin1Char('-') + nosso.right(1);
+    l.idFinanceiro = idDaRemessaCaixa400(linha);
+    l.nossoNumero = nossoNumeroCaixa400Retorno(linha);
     l.complemento = p.texto(80, 3);
     l.comando = p.texto(109, 2);
     l.dataGeracao = linha.mid(110, 6);
@@ -77,9 +103,10 @@ void retornoCaixa400(ExecucaoRetorno& e, const QStringList& linhas)
         throw CabecalhoRecusado(m.toStdString());
     e.log << cabecalhoLogRetorno(e.pedido.conta, e.pedido.arquivo, e.pedido.hoje);
     percorreDetalhes400(e, linhas, leDetalheCaixa400, [&](LinhaRetorno& l, const QString&) {
-        // The id the remittance sent (038-062), else the nosso número.
+        // The id the remittance sent, else the nosso número by its digits.
         int encontrados = 0;
-        std::optional<TituloRetorno> t = localizaTitulo400(e.pedido.idConta, l, l.nossoNumero, false, encontrados);
+        std::optional<TituloRetorno> t =
+            localizaTitulo400(e.pedido.idConta, l, l.nossoNumero, ComparaNossoNumero::Digitos, encontrados);
         if (!t) {
             e.registra(l, {}, QStringLiteral("ERRO"),
                        encontrados > 1 ? QStringLiteral("Diversos títulos encontrados") : QStringLiteral("Título não encontrado"));

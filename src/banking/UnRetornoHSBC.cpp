@@ -160,7 +160,7 @@ void retornoHSBC400(ExecucaoRetorno& e, const QStringList& linhas)
             [&](Transaction& tr) {
                 gravaTituloRetorno(tr, *t, liquida);
                 if (liquida)
-                    e.depoisDaLiquidacao(tr, t->idFinanceiro, creditoLiquido(l), l.credito);
+                    e.creditaLiquidacao(tr, t->idFinanceiro, l, l.credito);
             },
             motivo);
         if (!ok)

@@ -79,7 +79,7 @@ void retornoUniprime400(ExecucaoRetorno& e, const QStringList& linhas)
         // bank returns it (071-082), the stored one without its separators.
         int encontrados = 0;
         std::optional<TituloRetorno> t =
-            localizaTitulo400(e.pedido.idConta, l, linha.mid(70, 12).trimmed(), true, encontrados);
+            localizaTitulo400(e.pedido.idConta, l, linha.mid(70, 12).trimmed(), ComparaNossoNumero::SemSeparadores, encontrados);
         if (!t) {
             e.registra(l, {}, QStringLiteral("ERRO"),
                        encontrados > 1 ? QStringLiteral("Diversos títulos encontrados") : QStringLiteral("Título não encontrado"));

@@ -395,7 +395,7 @@ TEST(AmostrasCnab, RetornosLidosPelasPosicoes)
 // value, the amount paid, the day paid and the day the bank credits the
 // account. The banks' public lines where there are (Caixa SIGCB, Inter,
 // Uniprime); lines laid out by the bank's layout for the settlements with a
-// fee that no public file shows (Uniprime and BMP, the Bradesco layout: fee
+// fee that no public file shows (Bradesco, Uniprime and BMP, the Bradesco layout: fee
 // 176-188, credit date 296-301; HSBC: fee 176-188, the header's credit
 // date 120-125).
 TEST(AmostrasCnab, RetornosTarifaValorEDatasDeCadaBanco)
@@ -446,6 +446,8 @@ TEST(AmostrasCnab, RetornosTarifaValorEDatasDeCadaBanco)
         {"Uniprime 06", banking::leDetalheUniprime400(bradescoLayout), "2.95", "250", "253.10", QDate(2025, 3, 14),
          QDate(2025, 3, 17)},
         {"BMP 06", banking::leDetalheBmp400(bradescoLayout), "2.95", "250", "253.10", QDate(2025, 3, 14), QDate(2025, 3, 17)},
+        {"Bradesco 06", banking::leDetalheBradesco400(bradescoLayout), "2.95", "250", "253.10", QDate(2025, 3, 14),
+         QDate(2025, 3, 17)},
         {"HSBC 06", banking::leDetalheHSBC400(hsbc, QDate(2025, 3, 18)), "1.80", "250", "250", QDate(2025, 3, 14),
          QDate(2025, 3, 18)},
     };

@@ -162,6 +162,35 @@ TEST(RetornoConfianca, ConvenioDoBancoDoBrasilNoCabecalho)
             << c.modelo << " " << c.noArquivo.toStdString();
 }
 
+// HSBC: after the agency (028-031), the header's account with its check
+// digit (038-044; the remittance writes agency, account and digit at
+// 034-044) is the account's; a blank field, or an account without its
+// check digit stored, says nothing.
+TEST(RetornoConfianca, ContaDoHsbcNoCabecalho)
+{
+    const auto header = [](const QString& conta) {
+        return rcf400({{1, QStringLiteral("02RETORNO01COBRANCA")}, {28, QStringLiteral("1234")}, {32, QStringLiteral("55")},
+                       {34, QStringLiteral("1234") + conta}, {77, QStringLiteral("399")}});
+    };
+    struct Caso {
+        QString noArquivo, conta, dv;
+        const char* mensagem;
+    };
+    const char* outra = "Este arquivo de retorno não é da conta escolhida (conta 5678902 no arquivo, 5678901 na conta): nada foi alterado.";
+    const Caso casos[] = {
+        {QStringLiteral("5678901"), QStringLiteral("56789"), QStringLiteral("01"), ""},
+        {QStringLiteral("5678902"), QStringLiteral("56789"), QStringLiteral("01"), outra},
+        {QStringLiteral("5678902"), QStringLiteral("0056789"), QStringLiteral("01"), outra},
+        {QStringLiteral("       "), QStringLiteral("56789"), QStringLiteral("01"), ""},
+        {QStringLiteral("5678902"), QStringLiteral("56789"), QString(), ""},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(banking::verificaArquivoRetorno(3, {header(c.noArquivo), rcfTrailer(3, 400)}, rcfAgencia, c.conta, rcfCedente, {},
+                                                  c.dv),
+                  rcfU(c.mensagem))
+            << c.noArquivo.toStdString() << " " << c.conta.toStdString() << c.dv.toStdString();
+}
+
 // Inter: a header without the account leaves the title lines to name it
 // (028-037); one of another account refuses the file.
 TEST(RetornoConfianca, InterContaNasLinhasDeTitulos)

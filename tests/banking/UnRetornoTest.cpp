@@ -360,6 +360,26 @@ TEST_F(Retorno, SemVencimentoLiquidaPorNossoNumeroComTarifaECreditoLiquido)
     EXPECT_TRUE(linhasResumo.contains(QStringLiteral("1 100,00 100,00"))) << linhasResumo.join('\n').toStdString();
 }
 
+// The bank's fee above the amount paid (1,15 on 1,13): the title was paid
+// and settles at the amount paid, which the account is credited with; the
+// fee is debited beside it, so the account moves by the net amount.
+TEST_F(Retorno, TarifaAcimaDoValorPagoDebitadaNaConta)
+{
+    titulo(306, 1, QStringLiteral("12345670000000306"), {}, {}, "1.13");
+    commit();
+    const Linha7 l{{}, QStringLiteral("12345670000000306"), QStringLiteral("06"), {}, "1.13", "1.13", "0", QStringLiteral("00"),
+                   QStringLiteral("000000"), QStringLiteral("18"), "1.15", "0", QStringLiteral("170325")};
+    const QStringList log = roda(1, {rtHeader, rtLinha7(l), rtTrailer}, true);
+    EXPECT_EQ(estado(306), "1.13|0.00|0.00|0.00|0.00|2025-03-15|06-00|2025-03-16|N");
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select list(ID_TP_MOV_CONTA || '|' || VL_MOVIMENTO || '|' || DT_MOVIMENTO || '|' ||"
+                                                    " coalesce(cast(ID_MOV_FINANC as varchar(10)), '-'), ' ') from"
+                                                    " (select * from MOV_CONTA order by ID_TP_MOV_CONTA desc)"))
+                  .toStdString(),
+              "2|1.13|2025-03-17|306 1|1.15|2025-03-17|-");
+    EXPECT_EQ(doLog(log, QStringLiteral("12345670000000306")),
+              rtU("BAIXA | Titulo Baixado. Tarifa/despesas: 1,15; crédito líquido: -0,02 em 17/03/2025.").toStdString());
+}
+
 TEST_F(Retorno, CreditoPorTituloNaMesmaUnidadeDeTrabalho)
 {
     titulo(201, 1, QStringLiteral("N201"));
