@@ -398,6 +398,7 @@ void liquidacaoPadrao(TituloRetorno& t, const LinhaRetorno& l)
     t.abatimento += l.abatimento;
     t.descontoTit += l.desconto;
     t.juros += l.valorJuros;
+    t.multa += l.valorMulta;
     const Decimal reducoes = (t.abatimento + t.descontoTit + t.outrasReducoes + t.irrf + t.pis + t.cofins + t.cs + t.iss).rounded(2);
     const Decimal acrescimos = (t.juros + t.multa + t.monetaria + t.outrosAcrescimos).rounded(2);
     t.vlBaixa = (t.outros + t.documento - reducoes + acrescimos).rounded(2);
@@ -434,10 +435,14 @@ Decimal creditoLiquido(const LinhaRetorno& l)
 void descontaTarifaBanco(TituloRetorno& t, const LinhaRetorno& l)
 {
     const Decimal liquido = creditoLiquido(l);
-    if (liquido < Decimal() || liquido > l.valorRecebido)
+    if (liquido > l.valorRecebido)
         throw RecusaTitulo(QStringLiteral("o crédito líquido %1 não cabe no valor recebido %2")
                                .arg(liquido.toBrazilian(), l.valorRecebido.toBrazilian())
                                .toStdString());
+    // A fee above the amount paid: the title was paid all the same, and is
+    // settled at what was paid; the fee is the account's (creditaLiquidacao).
+    if (liquido < Decimal())
+        return;
     const Decimal deducoes = l.valorRecebido - liquido;
     t.outrasReducoes += deducoes;
     t.vlBaixa -= deducoes;
@@ -515,6 +520,36 @@ int geraCreditoContaCorrente(Transaction& tr, int idFinanceiro, Decimal valor, c
          {QStringLiteral("fin"), idFinanceiro}});
     platform::db::exec(tr, QStringLiteral("update MOV_FINANCEIRO set ID_MOV_CONTA = :m where ID_FINANCEIRO = :id"),
                        {{QStringLiteral("m"), id}, {QStringLiteral("id"), idFinanceiro}});
+    return id;
+}
+
+int geraDebitoTarifaBanco(Transaction& tr, int idFinanceiro, Decimal valor, const std::optional<QDate>& dataCredito)
+{
+    Rows r = platform::db::open(tr,
+                                QStringLiteral("select MF.ID_CONTA, MF.DT_BAIXA, CC.ID_MOTIVO_CONTA_COBRANCA, MF.NO_DOC_COBRANCA,"
+                                               " MF.NO_DOCUMENTO from MOV_FINANCEIRO MF"
+                                               " join CAD_CONTA CC on CC.ID_CONTA = MF.ID_CONTA"
+                                               " join TAB_MOTIVO_CONTA TMC on TMC.ID_MOTIVO_CONTA = CC.ID_MOTIVO_CONTA_COBRANCA"
+                                               " where MF.ID_FINANCEIRO = :id"),
+                                {{QStringLiteral("id"), idFinanceiro}});
+    if (r.eof())
+        throw RecusaTitulo(QStringLiteral("tarifa do banco não debitada: a conta não tem motivo para crédito").toStdString());
+    // The account's one collection motive, with the debit's kind: the
+    // balances count the movement as the debit it is.
+    const int id = static_cast<int>(platform::db::nextKey(tr, QStringLiteral("GEN_MOV_CONTA_ID")));
+    platform::db::exec(
+        tr,
+        QStringLiteral("insert into MOV_CONTA (ID_MOV_CONTA, ID_CONTA, DT_MOVIMENTO, DT_EXTRATO, ID_MOTIVO_CONTA, ID_TP_MOV_CONTA,"
+                       " NO_DOCUMENTO, VL_MOVIMENTO, DS_HISTORICO, ID_FAVORECIDO, TX_OBSERVACAO, ID_MOV_FINANC, ST_OFX, ID_OFX)"
+                       " values (:id, :conta, :dt, :dt, :motivo, 1, :doc, :vl, :hist, null, :obs, null, null, null)"),
+        {{QStringLiteral("id"), id},
+         {QStringLiteral("conta"), r["ID_CONTA"].asInteger()},
+         {QStringLiteral("dt"), rtDataParam(dataCredito ? dataCredito : rtData(r, "DT_BAIXA"))},
+         {QStringLiteral("motivo"), r["ID_MOTIVO_CONTA_COBRANCA"].asInteger()},
+         {QStringLiteral("doc"), rtTexto(r, "NO_DOCUMENTO").trimmed().right(10)},
+         {QStringLiteral("vl"), platform::db::dec(valor)},
+         {QStringLiteral("hist"), QStringLiteral("TARIFA DE COBRANCA")},
+         {QStringLiteral("obs"), QStringLiteral("Tarifa de cobrança acima do valor pago - Nosso Número: ") + rtTexto(r, "NO_DOC_COBRANCA")}});
     return id;
 }
 
@@ -597,6 +632,20 @@ void ExecucaoRetorno::depoisDaLiquidacao(Transaction& tr, int idFinanceiro, Deci
         geraCreditoContaCorrente(tr, idFinanceiro, recebido, dataCredito);
 }
 
+void ExecucaoRetorno::creditaLiquidacao(Transaction& tr, int idFinanceiro, const LinhaRetorno& l,
+                                        const std::optional<QDate>& dataCredito)
+{
+    const Decimal liquido = creditoLiquido(l);
+    if (liquido >= Decimal()) {
+        depoisDaLiquidacao(tr, idFinanceiro, liquido, dataCredito);
+        return;
+    }
+    // The title's credit is what was paid, as its settlement; the fee beside it.
+    depoisDaLiquidacao(tr, idFinanceiro, l.valorRecebido, dataCredito);
+    if (pedido.gerarCredito)
+        geraDebitoTarifaBanco(tr, idFinanceiro, l.valorRecebido - liquido, dataCredito);
+}
+
 namespace {
 
 struct LeitorRetorno {
@@ -628,16 +677,26 @@ const std::map<int, LeitorRetorno>& rtLeitores()
 
 // What the header of a return is checked against: the chosen account.
 struct ContaArquivoRetorno {
-    QString agencia, conta, cedente;
+    QString agencia, conta, cedente, convenio;
+    // The account followed by its check digit; empty without the digit.
+    QString contaComDigito;
 };
+
+QString rtContaComDigito(const QString& conta, const QString& dvConta)
+{
+    return dvConta.trimmed().isEmpty() ? QString() : conta.trimmed() + dvConta.trimmed();
+}
 
 ContaArquivoRetorno rtContaArquivo(int idConta)
 {
     Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
-    Rows r = platform::db::open(tr, QStringLiteral("select CD_AGENCIA, CD_CONTA, CD_CEDENTE from CAD_CONTA where ID_CONTA = :c"),
+    Rows r = platform::db::open(tr,
+                                QStringLiteral("select CD_AGENCIA, CD_CONTA, CD_CEDENTE, CD_CONVENIO_LIDER, DV_CONTA from CAD_CONTA"
+                                               " where ID_CONTA = :c"),
                                 {{QStringLiteral("c"), idConta}});
     const auto texto = [&](const char* campo) { return r.eof() || r[campo].isNull() ? QString() : r[campo].asString().trimmed(); };
-    return {texto("CD_AGENCIA"), texto("CD_CONTA"), texto("CD_CEDENTE")};
+    return {texto("CD_AGENCIA"), texto("CD_CONTA"), texto("CD_CEDENTE"), texto("CD_CONVENIO_LIDER"),
+            rtContaComDigito(texto("CD_CONTA"), texto("DV_CONTA"))};
 }
 
 // The digits of a code without its leading zeros.
@@ -650,29 +709,69 @@ QString rtNumero(const QString& texto)
 }
 
 // Where a header names the account, for the readers whose own check does
-// not: agency, account or the code the bank gives the company.
+// not: agency, account, the code the bank gives the company or the
+// agreement. A field the account holds in either of two of its own fields
+// (`outro`) matches either.
 struct CampoContaCabecalho {
     int inicio;
     int largura;
     QString ContaArquivoRetorno::*valor;
     const char* nome;
+    QString ContaArquivoRetorno::*outro = nullptr;
 };
 
 const std::vector<CampoContaCabecalho>& rtCamposConta(int modelo)
 {
     using C = ContaArquivoRetorno;
     static const std::vector<CampoContaCabecalho> nenhum;
+    // Banco do Brasil: the agreement of the header is the leading one
+    // (7 digits at 150-156 of the CBR643 header of 7-digit agreements, 6 at
+    // 041-046 of the 6-digit one), which some accounts share with the
+    // collection agreement of the title lines. HSBC: the agency at 028-031,
+    // the account with its check digit at 038-044 (the remittance writes
+    // agency, account and digit at 034-044). Inter: the account at
+    // 027-046, its digits right-aligned.
     static const std::map<int, std::vector<CampoContaCabecalho>> campos{
-        {1, {{27, 4, &C::agencia, "agência"}, {32, 8, &C::conta, "conta"}}},
-        {2, {{27, 4, &C::agencia, "agência"}, {32, 8, &C::conta, "conta"}}},
-        {3, {{28, 4, &C::agencia, "agência"}}},
+        {1, {{27, 4, &C::agencia, "agência"}, {32, 8, &C::conta, "conta"}, {150, 7, &C::convenio, "convênio", &C::cedente}}},
+        {2, {{27, 4, &C::agencia, "agência"}, {32, 8, &C::conta, "conta"}, {41, 6, &C::convenio, "convênio", &C::cedente}}},
+        {3, {{28, 4, &C::agencia, "agência"}, {38, 7, &C::contaComDigito, "conta"}}},
         {4, {{27, 20, &C::cedente, "código da empresa"}}},
         {5, {{53, 5, &C::agencia, "agência"}, {59, 12, &C::conta, "conta"}}},
         {12, {{33, 4, &C::agencia, "agência"}, {38, 9, &C::conta, "conta"}}},
+        {20, {{27, 20, &C::conta, "conta"}}},
         {21, {{27, 20, &C::cedente, "código da empresa"}}},
     };
     const auto it = campos.find(modelo);
     return it == campos.end() ? nenhum : it->second;
+}
+
+// Where the title lines of a layout repeat the account (checked on every
+// title line, for a header that may leave it blank): Inter's 028-037.
+const std::vector<CampoContaCabecalho>& rtCamposContaDetalhe(int modelo)
+{
+    using C = ContaArquivoRetorno;
+    static const std::vector<CampoContaCabecalho> nenhum;
+    static const std::vector<CampoContaCabecalho> inter{{28, 10, &C::conta, "conta"}};
+    return modelo == 20 ? inter : nenhum;
+}
+
+// The message when the field of the line names another account than the
+// chosen one; empty when it names it, or when the field is blank or the
+// account does not hold it.
+QString rtCampoDeOutraConta(const CampoContaCabecalho& campo, const QString& linha, const ContaArquivoRetorno& c)
+{
+    const QString doArquivo = rtNumero(linha.mid(campo.inicio - 1, campo.largura));
+    // The account as the remittance writes it: its last digits that fit.
+    const auto daConta = [&](QString ContaArquivoRetorno::*valor) {
+        return valor ? rtNumero(ApenasDigitos(c.*valor).right(campo.largura)) : QString();
+    };
+    const QString principal = daConta(campo.valor);
+    const QString outro = daConta(campo.outro);
+    // A field the bank leaves blank, or an account without it, says nothing.
+    if (doArquivo.isEmpty() || (principal.isEmpty() && outro.isEmpty()) || doArquivo == principal || doArquivo == outro)
+        return {};
+    return QStringLiteral("Este arquivo de retorno não é da conta escolhida (%1 %2 no arquivo, %3 na conta): nada foi alterado.")
+        .arg(QString::fromUtf8(campo.nome), doArquivo, principal.isEmpty() ? outro : principal);
 }
 
 QString verificaCabecalhoSantander240(const QString& linha)
@@ -705,16 +804,9 @@ QString rtCabecalhoDoModelo(int modelo, const QString& h, const ContaArquivoReto
     }
     if (!m.isEmpty())
         return m;
-    for (const CampoContaCabecalho& campo : rtCamposConta(modelo)) {
-        const QString doArquivo = rtNumero(h.mid(campo.inicio - 1, campo.largura));
-        // The account as the remittance writes it: its last digits that fit.
-        const QString daConta = rtNumero(ApenasDigitos(c.*campo.valor).right(campo.largura));
-        // A field the bank leaves blank, or an account without it, says nothing.
-        if (!doArquivo.isEmpty() && !daConta.isEmpty() && doArquivo != daConta)
-            return QStringLiteral("Este arquivo de retorno não é da conta escolhida (%1 %2 no arquivo, %3 na conta): nada foi"
-                                  " alterado.")
-                .arg(QString::fromUtf8(campo.nome), doArquivo, daConta);
-    }
+    for (const CampoContaCabecalho& campo : rtCamposConta(modelo))
+        if (const QString m = rtCampoDeOutraConta(campo, h, c); !m.isEmpty())
+            return m;
     return {};
 }
 
@@ -734,8 +826,9 @@ int linhasDeTitulosRetorno(int layout, const QStringList& linhas)
     return n;
 }
 
-QString verificaArquivoRetorno(int modelo, const QStringList& linhas, const QString& agencia, const QString& conta,
-                               const QString& cedente)
+namespace {
+
+QString rtVerificaArquivo(int modelo, const QStringList& linhas, const ContaArquivoRetorno& daConta)
 {
     const auto it = rtLeitores().find(modelo);
     if (it == rtLeitores().end())
@@ -748,8 +841,14 @@ QString verificaArquivoRetorno(int modelo, const QStringList& linhas, const QStr
         return QStringLiteral("O arquivo de retorno está vazio: nada foi alterado.");
     const int layout = it->second.layout;
     const QString& header = cheias.first();
-    if (const QString m = rtCabecalhoDoModelo(modelo, header, {agencia, conta, cedente}); !m.isEmpty())
+    if (const QString m = rtCabecalhoDoModelo(modelo, header, daConta); !m.isEmpty())
         return m;
+    // The title lines that name the account name the chosen one.
+    for (const CampoContaCabecalho& campo : rtCamposContaDetalhe(modelo))
+        for (const QString& l : cheias)
+            if (l.startsWith(QLatin1Char('1')))
+                if (const QString m = rtCampoDeOutraConta(campo, l, daConta); !m.isEmpty())
+                    return m;
     // Whatever the reader's own check lets pass: record type 0 of a return
     // ("2") in the positions of its layout.
     const bool cnab = layout == 240 ? (header.size() >= 143 && ApenasDigitos(header.left(8)) == header.left(8) &&
@@ -764,6 +863,14 @@ QString verificaArquivoRetorno(int modelo, const QStringList& linhas, const QStr
         return QStringLiteral("O arquivo de retorno não termina com o registro trailer (pode ter sido cortado): nada foi"
                               " alterado.");
     return {};
+}
+
+}  // namespace
+
+QString verificaArquivoRetorno(int modelo, const QStringList& linhas, const QString& agencia, const QString& conta,
+                               const QString& cedente, const QString& convenio, const QString& dvConta)
+{
+    return rtVerificaArquivo(modelo, linhas, {agencia, conta, cedente, convenio, rtContaComDigito(conta, dvConta)});
 }
 
 bool modeloComRetorno(int modelo) { return rtLeitores().count(modelo) != 0; }
@@ -789,7 +896,7 @@ void executaRetorno(ExecucaoRetorno& execucao, int modelo, const QStringList& li
         return;
     {
         const ContaArquivoRetorno conta = rtContaArquivo(execucao.pedido.idConta);
-        if (const QString m = verificaArquivoRetorno(modelo, linhas, conta.agencia, conta.conta, conta.cedente); !m.isEmpty())
+        if (const QString m = rtVerificaArquivo(modelo, linhas, conta); !m.isEmpty())
             throw CabecalhoRecusado(m.toStdString());
     }
     execucao.detalhes = linhasDeTitulosRetorno(it->second.layout, linhas);

@@ -42,12 +42,15 @@ QStringList linhasArquivoRetorno(const QByteArray& dados);
 inline constexpr qint64 kTamanhoMaximoRetorno = 64LL * 1024 * 1024;
 
 // Why a file cannot be trusted as a return of the model for the account of
-// this agency, number and beneficiary code; empty when it can: an empty
+// this agency, number, beneficiary code, agreement (the leading agreement
+// of a Banco do Brasil account) and account check digit; empty when it
+// can: an empty
 // file, one whose first line is no return header of the model's layout,
-// the reader's own refusal of the header, a header naming another agency,
-// account or company code, a file without its trailer.
+// the reader's own refusal of the header, a header (or, where the layout
+// repeats it, a title line) naming another agency, account, company code
+// or agreement, a file without its trailer.
 QString verificaArquivoRetorno(int modelo, const QStringList& linhas, const QString& agencia, const QString& conta,
-                               const QString& cedente);
+                               const QString& cedente, const QString& convenio = {}, const QString& dvConta = {});
 // The title lines of a file (not header, batch records or trailer).
 int linhasDeTitulosRetorno(int layout, const QStringList& linhas);
 
@@ -90,6 +93,7 @@ struct LinhaRetorno {
     QString dataVencto;      // DDMMYY as read
     QString dataGeracao;     // DDMMYY: the file date or the occurrence date
     platform::Decimal valorOriginal, valorRecebido, valorJuros, abatimento, desconto;
+    platform::Decimal valorMulta;     // the fine paid, where the line states it apart from the interest
     platform::Decimal tarifa;         // the bank's fee on the title
     platform::Decimal valorLiquido;   // what the bank credits; zero when the line does not say
     std::optional<QDate> credito;     // the day the bank credits the account
@@ -152,8 +156,8 @@ struct TituloRetorno {
 // The title with its debtor; none when either is missing.
 std::optional<TituloRetorno> carregaTituloRetorno(platform::db::Transaction& tr, int idFinanceiro);
 
-// Standard settlement of an amount paid: the line's rebate, discount and
-// interest added to the title, the expected amount worked out, and a
+// Standard settlement of an amount paid: the line's rebate, discount,
+// interest and fine added to the title, the expected amount worked out, and a
 // difference to the amount paid added to the other additions or reductions.
 void liquidacaoPadrao(TituloRetorno& t, const LinhaRetorno& l);
 // The settlement of the type 7 return: the amount paid becomes the
@@ -170,8 +174,11 @@ public:
 
 // The bank's deductions (fee and other charges: the amount paid less the
 // net credit) go to the title's other reductions, so the settlement is the
-// amount credited. A net credit above the amount paid or below zero is
-// refused (RecusaTitulo).
+// amount credited. Deductions above the amount paid (a net credit below
+// zero) cannot reduce the title below nothing: the title is settled at the
+// amount paid and the deductions are the bank's charge on the account
+// (ExecucaoRetorno::creditaLiquidacao). A net credit above the amount paid
+// is refused (RecusaTitulo).
 void descontaTarifaBanco(TituloRetorno& t, const LinhaRetorno& l);
 
 // Writes the occurrence (and, with `liquida`, the settlement) of the title.
@@ -186,6 +193,13 @@ void gravaTituloRetorno(platform::db::Transaction& tr, const TituloRetorno& t, b
 // else the title's settlement date.
 int geraCreditoContaCorrente(platform::db::Transaction& tr, int idFinanceiro, platform::Decimal valor,
                              const std::optional<QDate>& dataCredito = std::nullopt);
+// Books the bank's charge on a settled title that the amount paid did not
+// cover as a debit of the title's account, with the account's collection
+// motive, on `dataCredito` (else the settlement date); the movement names
+// the title's nosso número and is linked to no document (the title's own
+// movement is its credit). Returns the movement's key.
+int geraDebitoTarifaBanco(platform::db::Transaction& tr, int idFinanceiro, platform::Decimal valor,
+                          const std::optional<QDate>& dataCredito = std::nullopt);
 
 // --- the screen's lists ----------------------------------------------------
 
@@ -224,6 +238,12 @@ struct ExecucaoRetorno {
     // the title's unit of work.
     void depoisDaLiquidacao(platform::db::Transaction& tr, int idFinanceiro, platform::Decimal recebido,
                             const std::optional<QDate>& dataCredito = std::nullopt);
+    // The same for a settlement whose bank's fee is booked
+    // (descontaTarifaBanco): the account is credited with the net amount;
+    // when the fee exceeds the amount paid, with the amount paid, and the
+    // fee is debited beside it, so the account moves by the net amount.
+    void creditaLiquidacao(platform::db::Transaction& tr, int idFinanceiro, const LinhaRetorno& l,
+                           const std::optional<QDate>& dataCredito);
 };
 
 // A header that is not the parser's: its message, and nothing is changed.

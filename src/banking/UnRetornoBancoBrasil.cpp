@@ -117,11 +117,13 @@ void rbLeCredito(LeitorPosicoes& p, LinhaRetorno& l)
     l.valorLiquido = p.valor(306, 11, QStringLiteral("valor do crédito"));
 }
 
-// Before a settlement: a net credit that does not fit the amount paid.
+// Before a settlement: a net credit above the amount paid. One below zero
+// (deductions above the amount paid) settles at the amount paid, the
+// deductions debited on the account (descontaTarifaBanco).
 QString rbCreditoInvalido(const LinhaRetorno& l)
 {
     const Decimal liquido = creditoLiquido(l);
-    if (liquido >= Decimal() && liquido <= l.valorRecebido)
+    if (liquido <= l.valorRecebido)
         return {};
     return QStringLiteral("Crédito líquido %1 incompatível com o valor recebido %2.")
         .arg(liquido.toBrazilian(), l.valorRecebido.toBrazilian());
@@ -279,7 +281,7 @@ void retornoBancoBrasil400Tipo7(ExecucaoRetorno& e, const QStringList& linhas)
             [&](Transaction& tr) {
                 gravaTituloRetorno(tr, *t, liquida);
                 if (liquida)
-                    e.depoisDaLiquidacao(tr, t->idFinanceiro, creditoLiquido(l), l.credito);
+                    e.creditaLiquidacao(tr, t->idFinanceiro, l, l.credito);
             },
             motivo);
         if (!ok)
@@ -405,7 +407,7 @@ void retornoBancoBrasil400Tipo1(ExecucaoRetorno& e, const QStringList& linhas)
             [&](Transaction& tr) {
                 gravaTituloRetorno(tr, *t, liquida);
                 if (liquida)
-                    e.depoisDaLiquidacao(tr, t->idFinanceiro, creditoLiquido(l), l.credito);
+                    e.creditaLiquidacao(tr, t->idFinanceiro, l, l.credito);
             },
             motivo);
         if (ok)

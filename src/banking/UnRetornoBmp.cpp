@@ -39,11 +39,13 @@ LinhaRetorno leDetalheBmp400(const QString& linha)
     l.numeroDocumento = p.texto(117, 10);
     l.dataVencto = p.texto(147, 6);
     l.valorOriginal = p.valor(153, 11, QStringLiteral("valor do título"));
+    l.tarifa = p.valor(176, 11, QStringLiteral("tarifa"));
     l.abatimento = p.valor(228, 11, QStringLiteral("abatimento"));
     l.desconto = p.valor(241, 11, QStringLiteral("desconto"));
     l.complemento = p.texto(241, 17);
     l.valorRecebido = p.valor(254, 11, QStringLiteral("valor pago"));
     l.valorJuros = p.valor(267, 11, QStringLiteral("juros"));
+    l.credito = p.data(296, QStringLiteral("data do crédito"));
     if (codigoOcorrencia(l.comando) < 0 && p.falha().isEmpty())
         l.falha = QStringLiteral("código de ocorrência \"%1\" não é um número").arg(l.comando);
     if (l.falha.isEmpty())
@@ -67,14 +69,17 @@ void retornoBmp400(ExecucaoRetorno& e, const QStringList& linhas)
     percorreDetalhes400(e, linhas, leDetalheBmp400, [&](LinhaRetorno& l, const QString&) {
         // The id the remittance sent (038-062), else the nosso número.
         int encontrados = 0;
-        std::optional<TituloRetorno> t = localizaTitulo400(e.pedido.idConta, l, l.nossoNumero, false, encontrados);
+        std::optional<TituloRetorno> t = localizaTitulo400(e.pedido.idConta, l, l.nossoNumero, ComparaNossoNumero::Igual, encontrados);
         if (!t) {
             e.registra(l, {}, QStringLiteral("ERRO"),
                        encontrados == 0 ? QStringLiteral("Título não encontrado") : QStringLiteral("Diversos títulos encontrados"));
             return;
         }
         RegrasOcorrencia regras;
+        // Settled on the day paid (111-116); the bank's fee (176-188) booked,
+        // the account credited at the net amount on the credit date (296-301).
         regras.dataBaixa = l.liquidacao;
+        regras.tarifaNoCredito = true;
         regras.gravaDesconhecida = true;
         regras.codigoDesconhecido = l.comando;
         regras.codigoSemComplemento = true;

@@ -80,6 +80,7 @@ LinhaRetorno leDetalheBradesco400(const QString& linha)
     l.numeroDocumento = p.texto(117, 10);
     l.dataVencto = p.texto(147, 6);
     l.valorOriginal = p.valor(153, 11, QStringLiteral("valor do título"));
+    l.tarifa = p.valor(176, 11, QStringLiteral("despesas de cobrança"));
     l.abatimento = p.valor(228, 11, QStringLiteral("abatimento"));
     l.desconto = p.valor(241, 11, QStringLiteral("desconto"));
     l.valorRecebido = p.valor(254, 11, QStringLiteral("valor pago"));
@@ -87,9 +88,10 @@ LinhaRetorno leDetalheBradesco400(const QString& linha)
     l.credito = p.data(296, QStringLiteral("data do crédito"));
     l.complemento = linha.mid(318, 10);
     p.texto(319, 10);
+    // Paid on the day of the occurrence (111-116); credited on the credit date.
     l.geracao = p.data(111, QStringLiteral("data da ocorrência"));
-    l.liquidacao = l.credito;
-    l.dataLiquidacao = linha.mid(295, 6);
+    l.liquidacao = l.geracao;
+    l.dataLiquidacao = l.dataGeracao;
     l.falha = p.falha();
     return l;
 }
@@ -114,14 +116,11 @@ void retornoBradesco400(ExecucaoRetorno& e, const QStringList& linhas)
         }
         e.ids.back() = QString::number(t->idFinanceiro);
         RegrasOcorrencia regras;
-        // Settled on the day paid (the occurrence, 111-116); the account is
-        // credited on the credit date (296-301).
-        regras.dataBaixa = l.geracao;
-        regras.dataCredito = l.credito;
-        regras.liquidacao = [](TituloRetorno& titulo, const LinhaRetorno& linha) {
-            liquidacaoPadrao(titulo, linha);
-            titulo.extrato = linha.credito;
-        };
+        // Settled on the day paid (the occurrence, 111-116); the bank's fee
+        // (176-188) booked, the account credited at the net amount on the
+        // credit date (296-301).
+        regras.dataBaixa = l.liquidacao;
+        regras.tarifaNoCredito = true;
         regras.codigoDesconhecido = l.comando;
         trataOcorrencia(e, l, *t, regras);
     });

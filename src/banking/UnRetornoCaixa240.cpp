@@ -178,7 +178,7 @@ void trataPar240(ExecucaoRetorno& e, LinhaRetorno& l, const std::optional<QDate>
         [&](Transaction& tr) {
             gravaTituloRetorno(tr, *t, liquida);
             if (liquida && regras.tarifaNoCredito)
-                e.depoisDaLiquidacao(tr, t->idFinanceiro, creditoLiquido(l), l.credito);
+                e.creditaLiquidacao(tr, t->idFinanceiro, l, l.credito);
             else if (liquida)
                 e.depoisDaLiquidacao(tr, t->idFinanceiro, l.valorRecebido);
         },

@@ -39,14 +39,36 @@ QString linhaLogHSBC(const QString& linha, const QString& devedor, const QString
            + rhDDMMYY(linha.mid(110, 6)) + QString(9, QLatin1Char(' ')) + observacao;
 }
 
+LinhaRetorno leDetalheHSBC400(const QString& linha, const std::optional<QDate>& credito)
+{
+    LeitorPosicoes p(linha);
+    LinhaRetorno l;
+    l.comando = p.texto(109, 2);
+    l.geracao = p.data(111, QStringLiteral("data da ocorrência"));
+    l.liquidacao = l.geracao;
+    l.dataGeracao = linha.mid(110, 6);
+    l.dataLiquidacao = l.dataGeracao;
+    l.dataVencto = p.texto(147, 6);
+    l.credito = credito;
+    l.valorOriginal = p.valor(153, 11, QStringLiteral("valor do título"));
+    l.tarifa = p.valor(176, 11, QStringLiteral("despesa de cobrança"));
+    l.abatimento = p.valor(228, 11, QStringLiteral("abatimento"));
+    l.desconto = p.valor(241, 11, QStringLiteral("desconto"));
+    l.valorRecebido = p.valor(254, 11, QStringLiteral("valor pago"));
+    l.valorJuros = p.valor(267, 11, QStringLiteral("juros"));
+    l.falha = p.falha();
+    return l;
+}
+
 void retornoHSBC400(ExecucaoRetorno& e, const QStringList& linhas)
 {
     e.ids.clear();
     if (const QString m = verificaCabecalhoHSBC(linhas.value(0)); !m.isEmpty())
         throw CabecalhoRecusado(m.toStdString());
     e.log << cabecalhoLogProprio(e.pedido.arquivo, e.pedido.hoje);
-    // The settlement date: the header's (120-125), today without one.
-    std::optional<QDate> dataArquivo = e.pedido.hoje;
+    // The day the bank credits the account: the header's (120-125); without
+    // one, the settlement's.
+    std::optional<QDate> dataCredito;
     const int total = static_cast<int>(linhas.size());
     for (int n = 0; n < total; ++n) {
         if (e.pedido.progresso)
@@ -55,7 +77,7 @@ void retornoHSBC400(ExecucaoRetorno& e, const QStringList& linhas)
         const QString tipo = linha.trimmed().left(1);
         if (tipo == QLatin1String("0")) {
             LeitorPosicoes p(linha);
-            dataArquivo = p.data(120, QString());
+            dataCredito = p.data(120, QString());
             continue;
         }
         if (tipo != QLatin1String("1"))
@@ -85,18 +107,12 @@ void retornoHSBC400(ExecucaoRetorno& e, const QStringList& linhas)
             e.log << linhaLogHSBC(linha, {}, QStringLiteral("Título não encontrado: ") + idTexto);
             continue;
         }
-        LinhaRetorno l;
+        LinhaRetorno l = leDetalheHSBC400(linha, dataCredito);
         l.idFinanceiro = QString::number(t->idFinanceiro);
-        l.comando = p.texto(109, 2);
-        l.geracao = p.data(111, QStringLiteral("data da ocorrência"));
-        l.abatimento = p.valor(228, 11, QStringLiteral("abatimento"));
-        l.desconto = p.valor(241, 11, QStringLiteral("desconto"));
-        l.valorRecebido = p.valor(254, 11, QStringLiteral("valor pago"));
-        l.valorJuros = p.valor(267, 11, QStringLiteral("juros"));
         const QString devedor = t->devedor;
         auto registra = [&](const QString& observacao) { e.log << linhaLogHSBC(linha, devedor, observacao); };
-        if (!p.falha().isEmpty() && !p.falha().startsWith(QLatin1String("data da ocorrência"))) {
-            registra(QStringLiteral("Linha %1 não pôde ser lida: %2.").arg(n + 1).arg(p.falha()));
+        if (!l.falha.isEmpty() && !l.falha.startsWith(QLatin1String("data da ocorrência"))) {
+            registra(QStringLiteral("Linha %1 não pôde ser lida: %2.").arg(n + 1).arg(l.falha));
             continue;
         }
         const auto o = e.ocorrencias.find(codigoOcorrencia(l.comando));
@@ -115,16 +131,22 @@ void retornoHSBC400(ExecucaoRetorno& e, const QStringList& linhas)
                 registra(QStringLiteral("Documento não baixado - Valor Zerado"));
                 continue;
             }
-            t->baixa = e.pedido.dataBaixa ? e.pedido.dataBaixa : dataArquivo;
-            if (!t->baixa) {
-                registra(QStringLiteral("Data da baixa incorreta."));
-                continue;
-            }
+            // Settled on the day paid (111-116); the bank's fee (176-188) in
+            // the title's other reductions, so the settlement is what the
+            // bank credits, on the header's credit date.
             if (!l.geracao) {
                 registra(QStringLiteral("Data do arquivo de retorno incorreta."));
                 continue;
             }
+            t->baixa = e.pedido.dataBaixa ? e.pedido.dataBaixa : l.geracao;
             liquidacaoPadrao(*t, l);
+            try {
+                descontaTarifaBanco(*t, l);
+            } catch (const RecusaTitulo& r) {
+                registra(QString::fromStdString(r.what()));
+                continue;
+            }
+            t->extrato = l.credito ? l.credito : t->baixa;
         } else if (!l.geracao) {
             // A rejection or a notice whose date does not read leaves the title as it was.
             registra(QStringLiteral("Data do retorno incorreta."));
@@ -138,7 +160,7 @@ void retornoHSBC400(ExecucaoRetorno& e, const QStringList& linhas)
             [&](Transaction& tr) {
                 gravaTituloRetorno(tr, *t, liquida);
                 if (liquida)
-                    e.depoisDaLiquidacao(tr, t->idFinanceiro, l.valorRecebido);
+                    e.creditaLiquidacao(tr, t->idFinanceiro, l, l.credito);
             },
             motivo);
         if (!ok)

@@ -16,6 +16,12 @@ QString verificaCabecalhoHSBC(const QString& linha);
 // cabecalhoLogProprio.
 QString linhaLogHSBC(const QString& linha, const QString& devedor, const QString& observacao);
 
+// One detail's values: the occurrence (109-110) and its date (111-116, the
+// day paid), face value (153-165), the bank's fee (176-188), rebate,
+// discount, amount paid and interest (228, 241, 254, 267); `credito` is the
+// header's credit date (120-125), the day the bank credits the account.
+LinhaRetorno leDetalheHSBC400(const QString& linha, const std::optional<QDate>& credito);
+
 void retornoHSBC400(ExecucaoRetorno& execucao, const QStringList& linhas);
 
 }  // namespace banking

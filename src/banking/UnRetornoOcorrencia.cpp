@@ -8,8 +8,8 @@ using platform::db::Transaction;
 
 namespace banking {
 
-std::optional<TituloRetorno> localizaTitulo400(int idConta, const LinhaRetorno& l, const QString& nossoNumero, bool semSeparadores,
-                                               int& encontrados)
+std::optional<TituloRetorno> localizaTitulo400(int idConta, const LinhaRetorno& l, const QString& nossoNumero,
+                                               ComparaNossoNumero compara, int& encontrados)
 {
     encontrados = 0;
     Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
@@ -21,14 +21,24 @@ std::optional<TituloRetorno> localizaTitulo400(int idConta, const LinhaRetorno& 
         encontrados = 1;
         return carregaTituloRetorno(tr, id);
     }
-    if (nossoNumero.trimmed().isEmpty())
+    QString chave = nossoNumero.trimmed();
+    QString condicao = QStringLiteral("NO_DOC_COBRANCA = :nn");
+    if (compara == ComparaNossoNumero::SemSeparadores) {
+        condicao = QStringLiteral("replace(replace(NO_DOC_COBRANCA, '-', ''), '/', '') = :nn");
+    } else if (compara == ComparaNossoNumero::Digitos) {
+        chave.remove(QLatin1Char('-'));
+        chave.remove(QLatin1Char('/'));
+        while (chave.startsWith(QLatin1Char('0')))
+            chave.remove(0, 1);
+        condicao = QStringLiteral("trim(leading '0' from replace(replace(NO_DOC_COBRANCA, '-', ''), '/', '')) = :nn");
+    }
+    if (chave.isEmpty())
         return std::nullopt;
     Rows r = platform::db::open(tr,
                                 QStringLiteral("select first 2 ID_FINANCEIRO from MOV_FINANCEIRO where ID_CONTA = :conta"
                                                " and ID_TP_MOV_FINANC in (2, 8) and ") +
-                                    (semSeparadores ? QStringLiteral("replace(replace(NO_DOC_COBRANCA, '-', ''), '/', '') = :nn")
-                                                    : QStringLiteral("NO_DOC_COBRANCA = :nn")),
-                                {{QStringLiteral("conta"), idConta}, {QStringLiteral("nn"), nossoNumero.trimmed()}});
+                                    condicao,
+                                {{QStringLiteral("conta"), idConta}, {QStringLiteral("nn"), chave}});
     int achado = 0;
     for (; !r.eof(); r.next()) {
         ++encontrados;
@@ -75,6 +85,16 @@ void trataOcorrencia(ExecucaoRetorno& e, const LinhaRetorno& l, TituloRetorno& t
             regras.liquidacao(t, l);
         else
             liquidacaoPadrao(t, l);
+        if (regras.tarifaNoCredito) {
+            try {
+                descontaTarifaBanco(t, l);
+            } catch (const RecusaTitulo& r) {
+                e.registra(l, t.devedor, QStringLiteral("ERRO"), QString::fromStdString(r.what()));
+                return;
+            }
+            if (!t.extrato)
+                t.extrato = l.credito ? l.credito : t.baixa;
+        }
     } else if (regras.exigeGeracao && !l.geracao) {
         e.registra(l, t.devedor, QStringLiteral("ERRO"), QStringLiteral("Data do retorno incorreta"));
         return;
@@ -86,7 +106,9 @@ void trataOcorrencia(ExecucaoRetorno& e, const LinhaRetorno& l, TituloRetorno& t
     const bool ok = e.unidadeTitulo(
         [&](Transaction& tr) {
             gravaTituloRetorno(tr, t, liquida);
-            if (liquida)
+            if (liquida && regras.tarifaNoCredito)
+                e.creditaLiquidacao(tr, t.idFinanceiro, l, regras.dataCredito ? regras.dataCredito : l.credito);
+            else if (liquida)
                 e.depoisDaLiquidacao(tr, t.idFinanceiro, l.valorRecebido, regras.dataCredito);
         },
         motivo);

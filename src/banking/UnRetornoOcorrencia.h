@@ -27,15 +27,26 @@ struct RegrasOcorrencia {
     std::function<void(TituloRetorno&, const LinhaRetorno&)> liquidacao;
     // The credit date handed to the settlement's booking.
     std::optional<QDate> dataCredito;
+    // The bank's fee and other charges are booked (descontaTarifaBanco):
+    // the settlement and the account's credit are the net amount credited,
+    // the statement and the credit dated the line's credit date.
+    bool tarifaNoCredito = false;
+};
+
+// How a line's nosso número is compared with the stored one.
+enum class ComparaNossoNumero {
+    Igual,           // equal to the stored one
+    SemSeparadores,  // equal to the stored one without its "-" and "/"
+    Digitos,         // the same digits, the stored one without its "-" and "/", both without leading zeros
 };
 
 // The title of a CNAB 400 line among the account's receivables: by the id
 // the remittance sent (the line's `idFinanceiro`), else by the nosso número
-// as the bank returns it, equal to the stored one (with `semSeparadores`,
-// to the stored one without its "-" and "/"). `encontrados` counts the
-// titles of the nosso número; none when it is not exactly one.
-std::optional<TituloRetorno> localizaTitulo400(int idConta, const LinhaRetorno& l, const QString& nossoNumero, bool semSeparadores,
-                                               int& encontrados);
+// as the bank returns it, compared with the stored one as `compara` says.
+// `encontrados` counts the titles of the nosso número; none when it is not
+// exactly one.
+std::optional<TituloRetorno> localizaTitulo400(int idConta, const LinhaRetorno& l, const QString& nossoNumero,
+                                               ComparaNossoNumero compara, int& encontrados);
 
 void trataOcorrencia(ExecucaoRetorno& e, const LinhaRetorno& l, TituloRetorno& t, const RegrasOcorrencia& regras);
 

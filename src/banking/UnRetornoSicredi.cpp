@@ -161,7 +161,7 @@ void rtsTrataPar240(ExecucaoRetorno& e, const LinhaRetorno& l, const Par240& par
         [&](Transaction& tr) {
             gravaTituloRetorno(tr, novo, liquida);
             if (liquida)
-                e.depoisDaLiquidacao(tr, novo.idFinanceiro, creditoLiquido(l), l.credito);
+                e.creditaLiquidacao(tr, novo.idFinanceiro, l, l.credito);
         },
         motivo);
     if (ok)

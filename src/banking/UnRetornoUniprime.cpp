@@ -32,7 +32,11 @@ LinhaRetorno leDetalheUniprime400(const QString& linha)
     l.numeroDocumento = p.texto(117, 10);
     l.dataVencto = p.texto(147, 6);
     l.valorOriginal = p.valor(153, 11, QStringLiteral("valor do título"));
+    l.tarifa = p.valor(176, 11, QStringLiteral("despesas de cobrança"));
+    l.abatimento = p.valor(228, 11, QStringLiteral("abatimento"));
+    l.desconto = p.valor(241, 11, QStringLiteral("desconto"));
     l.valorRecebido = p.valor(254, 11, QStringLiteral("valor pago"));
+    l.valorJuros = p.valor(267, 11, QStringLiteral("juros de mora"));
     l.complemento = p.texto(319, 10);
     l.liquidacao = p.data(111, QStringLiteral("data da ocorrência"));
     l.geracao = l.liquidacao;
@@ -44,11 +48,18 @@ LinhaRetorno leDetalheUniprime400(const QString& linha)
 
 void liquidacaoUniprime(TituloRetorno& t, const LinhaRetorno& l)
 {
+    // The line's rebate, discount and interest on the title's current
+    // amount; what the payment differs from that, to the other additions or
+    // reductions.
+    t.abatimento += l.abatimento;
+    t.descontoTit += l.desconto;
+    t.juros += l.valorJuros;
+    const Decimal esperado = (t.vlBaixa - l.abatimento - l.desconto + l.valorJuros).rounded(2);
     const Decimal pago = l.valorRecebido.rounded(2);
-    if (t.vlBaixa < pago)
-        t.outrosAcrescimos += pago - t.vlBaixa;
-    else if (t.vlBaixa > pago)
-        t.outrasReducoes += t.vlBaixa - pago;
+    if (esperado < pago)
+        t.outrosAcrescimos += pago - esperado;
+    else if (esperado > pago)
+        t.outrasReducoes += esperado - pago;
     t.vlBaixa = pago;
 }
 
@@ -68,7 +79,7 @@ void retornoUniprime400(ExecucaoRetorno& e, const QStringList& linhas)
         // bank returns it (071-082), the stored one without its separators.
         int encontrados = 0;
         std::optional<TituloRetorno> t =
-            localizaTitulo400(e.pedido.idConta, l, linha.mid(70, 12).trimmed(), true, encontrados);
+            localizaTitulo400(e.pedido.idConta, l, linha.mid(70, 12).trimmed(), ComparaNossoNumero::SemSeparadores, encontrados);
         if (!t) {
             e.registra(l, {}, QStringLiteral("ERRO"),
                        encontrados > 1 ? QStringLiteral("Diversos títulos encontrados") : QStringLiteral("Título não encontrado"));
@@ -84,6 +95,9 @@ void retornoUniprime400(ExecucaoRetorno& e, const QStringList& linhas)
             t.extrato = linha.credito;
             liquidacaoUniprime(t, linha);
         };
+        // The bank's fee (176-188) in the title's other reductions: settled
+        // and credited at the net amount, on the credit date (296-301).
+        regras.tarifaNoCredito = true;
         regras.dataCredito = l.credito;
         trataOcorrencia(e, l, *t, regras);
     });

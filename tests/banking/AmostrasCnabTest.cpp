@@ -4,11 +4,17 @@
 #include "banking/UnRemessaItau.h"
 #include "banking/UnRemessaSantander240.h"
 #include "banking/UnRemessaSicoob240.h"
+#include "banking/UnRetornoBmp.h"
 #include "banking/UnRetornoBradesco.h"
 #include "banking/UnRetornoCaixa240.h"
 #include "banking/UnRetornoCaixa400.h"
+#include "banking/UnRetornoHSBC.h"
+#include "banking/UnRetornoInter.h"
 #include "banking/UnRetornoItau.h"
 #include "banking/UnRetornoSantander240.h"
+#include "banking/UnRetornoUniprime.h"
+#include "support/AmostrasRetorno400.h"
+#include "support/Registro400.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -383,6 +389,86 @@ TEST(AmostrasCnab, RetornosLidosPelasPosicoes)
     EXPECT_EQ(c.valorOriginal, amD("100"));
     EXPECT_EQ(c.valorRecebido, amD("100"));
     EXPECT_EQ(c.liquidacao, QDate(2016, 10, 20));
+}
+
+// What each CNAB 400 reader reads of a settlement: the bank's fee, the face
+// value, the amount paid, the day paid and the day the bank credits the
+// account. The banks' public lines where there are (Caixa SIGCB, Inter,
+// Uniprime); lines laid out by the bank's layout for the settlements with a
+// fee that no public file shows (Bradesco, Uniprime and BMP, the Bradesco layout: fee
+// 176-188, credit date 296-301; HSBC: fee 176-188, the header's credit
+// date 120-125).
+TEST(AmostrasCnab, RetornosTarifaValorEDatasDeCadaBanco)
+{
+    using testsupport::centavos13;
+    using testsupport::registro400;
+    const QString bradescoLayout = registro400({{1, QStringLiteral("1")},
+                                                {109, QStringLiteral("06")},
+                                                {111, QStringLiteral("140325")},
+                                                {147, QStringLiteral("100325")},
+                                                {153, centavos13("250")},
+                                                {176, centavos13("2.95")},
+                                                {228, centavos13("0")},
+                                                {241, centavos13("0")},
+                                                {254, centavos13("253.10")},
+                                                {267, centavos13("3.10")},
+                                                {296, QStringLiteral("170325")}});
+    const QString hsbc = registro400({{1, QStringLiteral("1")},
+                                      {109, QStringLiteral("06")},
+                                      {111, QStringLiteral("140325")},
+                                      {147, QStringLiteral("100325")},
+                                      {153, centavos13("250")},
+                                      {176, centavos13("1.80")},
+                                      {254, centavos13("250")}});
+    const QStringList inter = testsupport::amostras::inter400();
+    ASSERT_EQ(inter.size(), 10);
+    struct Caso {
+        const char* nome;
+        banking::LinhaRetorno l;
+        const char* tarifa;
+        const char* valor;
+        const char* pago;
+        QDate pagoEm;
+        QDate creditoEm;
+    };
+    const Caso casos[] = {
+        {"Caixa SIGCB 1", banking::leDetalheCaixa400(testsupport::amostras::caixa400Sigcb1()), "3", "461.16", "461.16",
+         QDate(2020, 11, 25), QDate(2020, 11, 27)},
+        {"Caixa SIGCB 2", banking::leDetalheCaixa400(testsupport::amostras::caixa400Sigcb2()), "3", "179.80", "179.80",
+         QDate(2020, 11, 25), QDate(2020, 11, 27)},
+        {"Caixa SIGCB 3", banking::leDetalheCaixa400(testsupport::amostras::caixa400Sigcb3()), "1.15", "1.13", "1.13",
+         QDate(2021, 2, 1), QDate(2021, 2, 2)},
+        // Paid a day late, with interest, in the same day's credit.
+        {"Inter 06", banking::leDetalheInter400(inter[6]), "0", "180", "183.90", QDate(2026, 7, 21), QDate(2026, 7, 21)},
+        {"Inter 02", banking::leDetalheInter400(inter[1]), "0", "180", "0", QDate(2026, 7, 21), QDate()},
+        {"Uniprime 02", banking::leDetalheUniprime400(testsupport::amostras::uniprime400Entrada()), "0", "2", "0",
+         QDate(2019, 6, 22), QDate()},
+        {"Uniprime 06", banking::leDetalheUniprime400(bradescoLayout), "2.95", "250", "253.10", QDate(2025, 3, 14),
+         QDate(2025, 3, 17)},
+        {"BMP 06", banking::leDetalheBmp400(bradescoLayout), "2.95", "250", "253.10", QDate(2025, 3, 14), QDate(2025, 3, 17)},
+        {"Bradesco 06", banking::leDetalheBradesco400(bradescoLayout), "2.95", "250", "253.10", QDate(2025, 3, 14),
+         QDate(2025, 3, 17)},
+        {"HSBC 06", banking::leDetalheHSBC400(hsbc, QDate(2025, 3, 18)), "1.80", "250", "250", QDate(2025, 3, 14),
+         QDate(2025, 3, 18)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(c.l.falha, QString());
+        EXPECT_EQ(c.l.tarifa, amD(c.tarifa));
+        EXPECT_EQ(c.l.valorOriginal, amD(c.valor));
+        EXPECT_EQ(c.l.valorRecebido, amD(c.pago));
+        EXPECT_EQ(c.l.liquidacao.value_or(QDate()), c.pagoEm);
+        EXPECT_EQ(c.l.credito.value_or(QDate()), c.creditoEm);
+    }
+    // What the bank credits: the amount paid less its fee.
+    EXPECT_EQ(banking::creditoLiquido(casos[0].l), amD("458.16"));
+    EXPECT_EQ(banking::creditoLiquido(casos[6].l), amD("250.15"));
+    // The Caixa fine (280-292) apart from the interest (267-279), and the
+    // Uniprime interest (267-279).
+    EXPECT_EQ(banking::leDetalheCaixa400(registro400({{1, QStringLiteral("1")}, {267, centavos13("1.20")}, {280, centavos13("5")}}))
+                  .valorMulta,
+              amD("5"));
+    EXPECT_EQ(casos[6].l.valorJuros, amD("3.10"));
 }
 
 }  // namespace

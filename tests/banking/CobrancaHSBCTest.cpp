@@ -303,12 +303,13 @@ protected:
         return testsupport::registro400({{1, QStringLiteral("02RETORNO01COBRANCA")}, {77, QLatin1String(banco)}, {120, QLatin1String(data)}});
     }
 
-    static QStringList roda(const QStringList& linhas)
+    static QStringList roda(const QStringList& linhas, bool credito = false)
     {
         banking::PedidoRetorno p;
         p.idConta = 1;
         p.conta = QStringLiteral("HSBC");
         p.arquivo = QStringLiteral("RET.TXT");
+        p.gerarCredito = credito;
         p.hoje = QDate(2025, 3, 18);
         banking::ExecucaoRetorno e{p, banking::bancoDoModelo(3), {}, {}, {}};
         {
@@ -343,12 +344,13 @@ TEST_F(CobrancaHSBC, TheReturnSettlesRejectsAndNotesItsTitles)
         linha(QStringLiteral("11"), "99", "100"),
         QStringLiteral("9") + hsB(399),
     });
-    EXPECT_EQ(estado(11), "101.50|0.00|1.50|0.00|2025-03-17|06|2025-03-15|N");
-    EXPECT_EQ(estado(12), "99.00|0.00|0.00|1.00|2025-03-17|06|2025-03-15|N");
+    // Settled on the day paid (111-116), not the header's credit date.
+    EXPECT_EQ(estado(11), "101.50|0.00|1.50|0.00|2025-03-15|06|2025-03-15|N");
+    EXPECT_EQ(estado(12), "99.00|0.00|0.00|1.00|2025-03-15|06|2025-03-15|N");
     EXPECT_EQ(estado(13), "100.00|0.00|0.00|0.00|-|-|-|S");
     EXPECT_EQ(estado(14), "100.00|0.00|0.00|0.00|-|03|2025-03-15|S");
     EXPECT_EQ(estado(15), "100.00|0.00|0.00|0.00|-|-|-|S");
-    EXPECT_EQ(estado(16), "100.00|0.00|0.00|0.00|2025-03-17|06|2025-03-15|N");
+    EXPECT_EQ(estado(16), "100.00|0.00|0.00|0.00|2025-03-15|06|2025-03-15|N");
     EXPECT_EQ(estado(17), "100.00|0.00|0.00|0.00|-|-|-|S");
     const QString texto = log.join(QLatin1Char('\n'));
     EXPECT_EQ(log.value(0), QStringLiteral("Arquivo de retorno"));
@@ -365,6 +367,23 @@ TEST_F(CobrancaHSBC, TheReturnSettlesRejectsAndNotesItsTitles)
     EXPECT_EQ(primeira.mid(100, 10), QStringLiteral("    101,50"));
     EXPECT_EQ(primeira.mid(115, 8), QStringLiteral("15/03/25"));
     EXPECT_EQ(primeira.mid(132), QStringLiteral("Título Baixado"));
+}
+
+// The bank's fee (176-188) goes to the title's other reductions, so the
+// settlement, on the day paid (111-116), is what the bank credits; the
+// account is credited with it on the header's credit date (120-125).
+TEST_F(CobrancaHSBC, TheSettlementBooksTheFeeAndCreditsOnTheHeadersCreditDate)
+{
+    titulo(41);
+    QString pago = linha(QStringLiteral("41"), "06", "100");
+    pago.replace(175, 13, testsupport::centavos13("1.80"));
+    roda({header("399", "180325"), pago, QStringLiteral("9") + hsB(399)}, true);
+    EXPECT_EQ(estado(41), "98.20|0.00|0.00|1.80|2025-03-15|06|2025-03-15|N");
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select cast(DT_EXTRATO as varchar(10)) from MOV_FINANCEIRO where ID_FINANCEIRO = 41"))
+                  .toStdString(),
+              "2025-03-18");
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select list(VL_MOVIMENTO || '@' || DT_MOVIMENTO) from MOV_CONTA")).toStdString(),
+              "98.20@2025-03-18");
 }
 
 TEST_F(CobrancaHSBC, NoHeaderOrAnotherBanksHeaderIsRefused)

@@ -23,6 +23,7 @@ struct LinhaBradesco {
     const char* valor = "100";
     const char* pago = "100";
     const char* juros = "0";
+    const char* tarifa = "0";
 };
 
 QString rdLinha(const LinhaBradesco& l)
@@ -36,6 +37,7 @@ QString rdLinha(const LinhaBradesco& l)
                                      {117, l.doc},
                                      {147, QStringLiteral("200325")},
                                      {153, testsupport::centavos13(l.valor)},
+                                     {176, testsupport::centavos13(l.tarifa)},
                                      {228, testsupport::centavos13("0")},
                                      {241, testsupport::centavos13("0")},
                                      {254, testsupport::centavos13(l.pago)},
@@ -202,6 +204,25 @@ TEST_F(RetornoBradesco, SemIdPeloNossoNumero)
     roda({rdHeader(), rdLinha({QString(), QStringLiteral("710")}), testsupport::registro400({{1, QStringLiteral("9")}})});
     EXPECT_EQ(estado(710), "100.00|0.00|0.00|0.00|2025-03-15|2025-03-17|06-00        |2025-03-15|N");
     EXPECT_EQ(estado(711), "100.00|0.00|0.00|0.00|-|-|-|-|N");
+}
+
+// The bank's fee (176-188): each title settles on the day paid at what the
+// bank credits, the fee in its other reductions, and the account receives
+// that net amount on the credit date (296-301).
+TEST_F(RetornoBradesco, TarifaDoBancoNoCreditoLiquido)
+{
+    titulo(712);
+    titulo(713);
+    shared::mainConnection().IBTransaction.commit();
+    roda({rdHeader(), rdLinha({QStringLiteral("712"), QStringLiteral("D712"), QStringLiteral("06"), "100", "100", "0", "2.95"}),
+          rdLinha({QStringLiteral("713"), QStringLiteral("D713"), QStringLiteral("06"), "100", "102", "2", "1.50"}),
+          testsupport::registro400({{1, QStringLiteral("9")}})});
+    EXPECT_EQ(estado(712), "97.05|0.00|0.00|2.95|2025-03-15|2025-03-17|06-00        |2025-03-15|N");
+    EXPECT_EQ(estado(713), "100.50|2.00|0.00|1.50|2025-03-15|2025-03-17|06-00        |2025-03-15|N");
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select list(VL_MOVIMENTO || '@' || DT_MOVIMENTO || '@' || ID_MOV_FINANC, ' ')"
+                                                    " from (select * from MOV_CONTA order by ID_MOV_FINANC)"))
+                  .toStdString(),
+              "97.05@2025-03-17@712 100.50@2025-03-17@713");
 }
 
 }  // namespace

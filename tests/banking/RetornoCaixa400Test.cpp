@@ -1,8 +1,10 @@
+#include "banking/UnRemessaCaixa400.h"
 #include "banking/UnRetorno.h"
 #include "banking/UnRetornoCaixa400.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
+#include "support/AmostrasRetorno400.h"
 #include "support/Registro400.h"
 #include "support/TestDatabase.h"
 
@@ -187,6 +189,214 @@ TEST_F(RetornoCaixa400, LocalizaPeloIdSenaoPeloNossoNumero)
     };
     for (const auto& [id, esperado] : casos)
         EXPECT_EQ(estado(id), esperado) << id;
+}
+
+// The bank's own lines: two titles paid on 25/11/2020, the fee of 3,00
+// (176-188) in each title's other reductions, so the settlement, on the day
+// paid (111-116), is what the bank credits, and the account is credited with
+// it on the credit date (294-299). The file read again settles nothing twice.
+TEST_F(RetornoCaixa400, AmostraDoBancoLiquidaComATarifaNaDataDoCredito)
+{
+    titulo(821, 1, QStringLiteral("0000001183-4"));
+    titulo(822, 1, QStringLiteral("0000001183-5"));
+    testsupport::execute({
+        QStringLiteral("delete from MOV_CONTA"),
+        QStringLiteral("update or insert into TAB_MOTIVO_CONTA (ID_MOTIVO_CONTA, DS_MOTIVO_CONTA, ID_TP_MOV_CONTA) values (7, 'COBRANCA', 2)"),
+        QStringLiteral("update CAD_CONTA set ID_MOTIVO_CONTA_COBRANCA = 7 where ID_CONTA = 1"),
+        QStringLiteral("update MOV_FINANCEIRO set VL_DOCUMENTO = 461.16, VL_BAIXA = 461.16 where ID_FINANCEIRO = 821"),
+        QStringLiteral("update MOV_FINANCEIRO set VL_DOCUMENTO = 179.80, VL_BAIXA = 179.80 where ID_FINANCEIRO = 822"),
+    });
+    shared::mainConnection().IBTransaction.commit();
+    const QStringList arquivo{rcHeader(), testsupport::amostras::caixa400Sigcb1(), testsupport::amostras::caixa400Sigcb2(),
+                              testsupport::registro400({{1, QStringLiteral("9")}})};
+    const auto roda = [&] {
+        banking::PedidoRetorno p;
+        p.idConta = 1;
+        p.conta = QStringLiteral("CAIXA");
+        p.arquivo = QStringLiteral("RET.TXT");
+        p.gerarCredito = true;
+        p.hoje = QDate(2020, 11, 30);
+        banking::ExecucaoRetorno e{p, banking::bancoDoModelo(13), {}, {}, {}};
+        {
+            platform::db::Transaction tr(&shared::mainConnection().IBDezeridi, platform::db::Transaction::EndAction::Rollback);
+            e.ocorrencias = banking::ocorrenciasBanco(tr, e.banco);
+        }
+        banking::executaRetorno(e, 13, arquivo);
+        return e.log;
+    };
+    const auto titulos = [] {
+        return testsupport::readValue(
+                   QStringLiteral("select list(VL_BAIXA || '|' || VL_OUTRAS_REDUCOES || '|' || DT_BAIXA || '|' || DT_EXTRATO, ' ')"
+                                  " from (select * from MOV_FINANCEIRO where ID_FINANCEIRO in (821, 822) order by ID_FINANCEIRO)"))
+            .toStdString();
+    };
+    const auto movimentos = [] {
+        return testsupport::readValue(QStringLiteral("select list(VL_MOVIMENTO || '@' || DT_MOVIMENTO, ' ') from"
+                                                     " (select VL_MOVIMENTO, DT_MOVIMENTO from MOV_CONTA order by ID_MOV_FINANC)"))
+            .toStdString();
+    };
+    roda();
+    EXPECT_EQ(titulos(), "458.16|3.00|2020-11-25|2020-11-27 176.80|3.00|2020-11-25|2020-11-27");
+    EXPECT_EQ(movimentos(), "458.16@2020-11-27 176.80@2020-11-27");
+    const QStringList segundo = roda();
+    EXPECT_EQ(doLog(segundo, QStringLiteral("0000001183-4")), "AVISO | Movimento Financeiro já baixado");
+    EXPECT_EQ(titulos(), "458.16|3.00|2020-11-25|2020-11-27 176.80|3.00|2020-11-25|2020-11-27");
+    EXPECT_EQ(movimentos(), "458.16@2020-11-27 176.80@2020-11-27");
+}
+
+// The SIGCB layout returns the company's field the remittance wrote at
+// 032-056 and the nosso número at 057-073 (modality, 15 digits). A title
+// our remittance sent is found by the id it wrote there, whatever the
+// nosso número; another writer's text in that field (the bank's sample:
+// "73110483") is no id of ours, and its title is found by the nosso
+// número as the bank returns it.
+TEST_F(RetornoCaixa400, SigcbIdDaRemessaSenaoNossoNumero)
+{
+    titulo(831, 1, QStringLiteral("0000000831-1"));
+    titulo(832, 1, QStringLiteral("0000000832-2"));
+    titulo(83, 1, QStringLiteral("0000000083-0"));
+    titulo(833, 1, QStringLiteral("0007311048-3"));
+    shared::mainConnection().IBTransaction.commit();
+
+    // The detail our remittance writes for title 831, and the company's
+    // field of it as the bank echoes it.
+    banking::ContaRemessa conta;
+    conta.cnpjTitular = QStringLiteral("11222333000181");
+    conta.cedente = QStringLiteral("0000000000123456");
+    conta.carteira = QStringLiteral("14");
+    banking::TituloRemessa t;
+    t.idFinanceiro = 831;
+    t.docCobranca = QStringLiteral("0000000831-1");
+    t.documento = QStringLiteral("D831");
+    t.emissao = QDate(2025, 3, 1);
+    t.vencto = QDate(2025, 3, 20);
+    t.valor = Decimal(100);
+    const banking::ArquivoRemessa remessa = banking::remessaCaixa400(conta, {t}, {});
+    ASSERT_EQ(remessa.registros.size(), 3);
+    const QString usoDaEmpresa = remessa.registros[1].mid(31, 25);
+
+    const auto sigcb = [](const QString& uso, const QString& nosso) {
+        return rcLinha(QString(), QStringLiteral("21")).replace(31, 42, uso.leftJustified(25) + nosso);
+    };
+    roda({rcHeader(),
+          // Our id, and a nosso número of no title: the id finds 831.
+          sigcb(usoDaEmpresa, QStringLiteral("14000000000099999")),
+          // Another writer's field: the nosso número finds 833, and
+          // nothing is read as the id 83.
+          sigcb(QStringLiteral("73110483"), QStringLiteral("14000000073110483")),
+          // No id: the nosso número, its fifteen digits after the modality.
+          sigcb(QString(), QStringLiteral("14000000000008322")),
+          testsupport::registro400({{1, QStringLiteral("9")}})});
+    const std::pair<int, const char*> casos[] = {
+        {831, "100.00|0.00|2025-03-15|21-007|2025-03-15|N"},
+        {832, "100.00|0.00|2025-03-15|21-007|2025-03-15|N"},
+        {833, "100.00|0.00|2025-03-15|21-007|2025-03-15|N"},
+        {83, "100.00|0.00|-|-|-|N"},
+    };
+    for (const auto& [id, esperado] : casos)
+        EXPECT_EQ(estado(id), esperado) << id;
+}
+
+// What a SIGCB line says of the title: the id our remittance wrote in the
+// company's field, the nosso número as a model-13 boleto stores it.
+TEST(RetornoCaixa400Detalhe, IdENossoNumeroDoLeiauteSigcb)
+{
+    struct Caso {
+        const char* nome;
+        QString linha;
+        const char* id;
+        const char* nosso;
+    };
+    const auto linha = [](const char* uso, const char* nosso) {
+        return testsupport::registro400({{1, QStringLiteral("1")}, {32, QLatin1String(uso)}, {57, QLatin1String(nosso)}});
+    };
+    const Caso casos[] = {
+        {"bank's sample 1", testsupport::amostras::caixa400Sigcb1(), "0", "0000001183-4"},
+        {"bank's sample 3", testsupport::amostras::caixa400Sigcb3(), "0", "0007311048-3"},
+        {"our remittance's field", linha("56  00123", "14000000000012345"), "123", "0000001234-5"},
+        {"field blank", linha("", "14000000000012345"), "0", "0000001234-5"},
+        {"fifteen digits", linha("", "14123456789012345"), "0", "12345678901234-5"},
+        {"older layout: id 038-062, number 063-073", linha("      777", "      00000007771"), "777", "0000000777-1"},
+        {"no number", linha("56  00123", "14000000000000000"), "123", ""},
+        {"not digits", linha("56  00ABC", "14000000000A12345"), "0", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(banking::idDaRemessaCaixa400(c.linha), QLatin1String(c.id));
+        EXPECT_EQ(banking::nossoNumeroCaixa400Retorno(c.linha), QLatin1String(c.nosso));
+    }
+}
+
+// The bank's own line of a fee (1,15) above the amount paid (1,13): the
+// title was paid, and settles on the day paid at the amount paid; the
+// account is credited with it and debited with the fee on the credit date,
+// so it moves by the net -0,02. Read again, nothing is booked twice.
+TEST_F(RetornoCaixa400, TarifaAcimaDoValorPagoDebitadaNaConta)
+{
+    titulo(841, 1, QStringLiteral("0007311048-3"));
+    testsupport::execute({
+        QStringLiteral("update or insert into TAB_MOTIVO_CONTA (ID_MOTIVO_CONTA, DS_MOTIVO_CONTA, ID_TP_MOV_CONTA) values (7, 'COBRANCA', 2)"),
+        QStringLiteral("update CAD_CONTA set ID_MOTIVO_CONTA_COBRANCA = 7, CD_CEDENTE = '33371103388' where ID_CONTA = 1"),
+        QStringLiteral("update MOV_FINANCEIRO set VL_DOCUMENTO = 1.13, VL_BAIXA = 1.13, DT_VENCTO = '2021-02-08' where ID_FINANCEIRO = 841"),
+    });
+    shared::mainConnection().IBTransaction.commit();
+    const QStringList arquivo{testsupport::amostras::caixa400SigcbCabecalho(), testsupport::amostras::caixa400Sigcb3(),
+                              testsupport::registro400({{1, QStringLiteral("9")}})};
+    const auto rodaComCredito = [&] {
+        banking::PedidoRetorno p;
+        p.idConta = 1;
+        p.conta = QStringLiteral("CAIXA");
+        p.arquivo = QStringLiteral("RET.TXT");
+        p.gerarCredito = true;
+        p.hoje = QDate(2021, 2, 3);
+        banking::ExecucaoRetorno e{p, banking::bancoDoModelo(13), {}, {}, {}};
+        {
+            platform::db::Transaction tr(&shared::mainConnection().IBDezeridi, platform::db::Transaction::EndAction::Rollback);
+            e.ocorrencias = banking::ocorrenciasBanco(tr, e.banco);
+        }
+        banking::executaRetorno(e, 13, arquivo);
+        return e.log;
+    };
+    const auto estadoTitulo = [] {
+        return testsupport::readValue(QStringLiteral("select VL_BAIXA || '|' || VL_OUTRAS_REDUCOES || '|' || DT_BAIXA || '|' || DT_EXTRATO"
+                                                     " from MOV_FINANCEIRO where ID_FINANCEIRO = 841"))
+            .toStdString();
+    };
+    // Kind, amount, date, the document it is linked to.
+    const auto movimentos = [] {
+        return testsupport::readValue(
+                   QStringLiteral("select list(ID_TP_MOV_CONTA || '|' || VL_MOVIMENTO || '|' || DT_MOVIMENTO || '|' ||"
+                                  " coalesce(cast(ID_MOV_FINANC as varchar(10)), '-'), ' ') from (select * from MOV_CONTA order by ID_TP_MOV_CONTA desc)"))
+            .toStdString();
+    };
+    const QStringList log = rodaComCredito();
+    EXPECT_EQ(doLog(log, QStringLiteral("0007311048-3")), testsupport::utf8("BAIXA | Título Baixado").toStdString());
+    EXPECT_EQ(estadoTitulo(), "1.13|0.00|2021-02-01|2021-02-02");
+    EXPECT_EQ(movimentos(), "2|1.13|2021-02-02|841 1|1.15|2021-02-02|-");
+    // The title's movement is its credit; the account's balance moves by the net.
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select cast(M.VL_MOVIMENTO as varchar(20)) from MOV_FINANCEIRO F join MOV_CONTA M"
+                                                    " on M.ID_MOV_CONTA = F.ID_MOV_CONTA where F.ID_FINANCEIRO = 841")),
+              QStringLiteral("1.13"));
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select cast(SALDO_FUTURO as varchar(20)) from ATUALIZA_SALDO_FUTURO(1)")), QStringLiteral("-0.02"));
+
+    const QStringList segundo = rodaComCredito();
+    EXPECT_EQ(doLog(segundo, QStringLiteral("0007311048-3")), "AVISO | Movimento Financeiro já baixado");
+    EXPECT_EQ(movimentos(), "2|1.13|2021-02-02|841 1|1.15|2021-02-02|-");
+}
+
+// The bank's header returns the agency and beneficiary code left-aligned
+// with blanks after them; the remittance writes them zero-filled to 16
+// digits: the same code, and another one refused.
+TEST(RetornoCaixa400Cabecalho, CodigoDoBeneficiarioComoOBancoDevolve)
+{
+    const QString header = testsupport::amostras::caixa400SigcbCabecalho();
+    EXPECT_EQ(banking::verificaCabecalhoCaixa400(header, QStringLiteral("33371103388")), QString());
+    EXPECT_EQ(banking::verificaCabecalhoCaixa400(header, QStringLiteral("0000033371103388")), QString());
+    EXPECT_EQ(banking::verificaCabecalhoCaixa400(header, QStringLiteral("3337110338")),
+              testsupport::utf8("Este arquivo de retorno não é da conta informada"));
+    EXPECT_EQ(banking::verificaCabecalhoCaixa400(QString(header).replace(26, 16, QString(16, QLatin1Char(' '))),
+                                                 QStringLiteral("33371103388")),
+              testsupport::utf8("Este arquivo de retorno não é da conta informada"));
 }
 
 }  // namespace

@@ -61,7 +61,8 @@ std::vector<Leitor> rcfLeitores()
          rcf400({{1, cob}, {27, QStringLiteral("04320")}, {77, QStringLiteral("748")}})},
         {19, 400, rcf400({{1, cob}, {27, QStringLiteral("00000000000000056789")}, {77, QStringLiteral("274")}}),
          rcf400({{1, cob}, {27, QStringLiteral("00000000000000056780")}, {77, QStringLiteral("274")}})},
-        {20, 400, rcf400({{1, cob}, {77, QStringLiteral("077")}}), QString()},
+        {20, 400, rcf400({{1, cob}, {37, QStringLiteral("0000056789")}, {77, QStringLiteral("077")}}),
+         rcf400({{1, cob}, {37, QStringLiteral("0000056780")}, {77, QStringLiteral("077")}})},
         {21, 400, rcf400({{1, cob}, {27, QStringLiteral("00000000000000004321")}, {77, QStringLiteral("099")}}),
          rcf400({{1, cob}, {27, QStringLiteral("00000000000000001234")}, {77, QStringLiteral("099")}})},
     };
@@ -124,6 +125,84 @@ TEST(RetornoConfianca, OutraContaNomeadaNaMensagem)
               "");
     // An account without its agency stored: the agency says nothing.
     EXPECT_EQ(banking::verificaArquivoRetorno(1, {bb.outraConta, rcfTrailer(1, 400)}, QString(), rcfConta, rcfCedente).toStdString(), "");
+}
+
+// Banco do Brasil: the header's agreement (150-156 of the CBR643 header of
+// 7-digit agreements, 041-046 of the 6-digit one) is the account's leading
+// agreement or its collection agreement; another one refuses the file.
+TEST(RetornoConfianca, ConvenioDoBancoDoBrasilNoCabecalho)
+{
+    const QString cob = QStringLiteral("02RETORNO01COBRANCA");
+    const auto header = [&](int modelo, const QString& convenio) {
+        return rcf400({{1, cob}, {27, QStringLiteral("1234")}, {32, QStringLiteral("00056789")}, {77, QStringLiteral("001")},
+                       {modelo == 1 ? 150 : 41, convenio}});
+    };
+    struct Caso {
+        int modelo;
+        QString noArquivo, lider, cobranca;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {1, QStringLiteral("1234567"), QStringLiteral("1234567"), QStringLiteral("7777777"), ""},
+        {1, QStringLiteral("7777777"), QStringLiteral("1234567"), QStringLiteral("7777777"), ""},
+        {1, QStringLiteral("7654321"), QStringLiteral("1234567"), QStringLiteral("7777777"),
+         "Este arquivo de retorno não é da conta escolhida (convênio 7654321 no arquivo, 1234567 na conta): nada foi alterado."},
+        {1, QStringLiteral("7654321"), QString(), QStringLiteral("1234567"),
+         "Este arquivo de retorno não é da conta escolhida (convênio 7654321 no arquivo, 1234567 na conta): nada foi alterado."},
+        {1, QStringLiteral("       "), QStringLiteral("1234567"), QString(), ""},
+        {1, QStringLiteral("7654321"), QString(), QString(), ""},
+        {2, QStringLiteral("123456"), QStringLiteral("123456"), QString(), ""},
+        {2, QStringLiteral("654321"), QStringLiteral("123456"), QString(),
+         "Este arquivo de retorno não é da conta escolhida (convênio 654321 no arquivo, 123456 na conta): nada foi alterado."},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(banking::verificaArquivoRetorno(c.modelo, {header(c.modelo, c.noArquivo), rcfTrailer(c.modelo, 400)}, rcfAgencia,
+                                                  rcfConta, c.cobranca, c.lider),
+                  rcfU(c.mensagem))
+            << c.modelo << " " << c.noArquivo.toStdString();
+}
+
+// HSBC: after the agency (028-031), the header's account with its check
+// digit (038-044; the remittance writes agency, account and digit at
+// 034-044) is the account's; a blank field, or an account without its
+// check digit stored, says nothing.
+TEST(RetornoConfianca, ContaDoHsbcNoCabecalho)
+{
+    const auto header = [](const QString& conta) {
+        return rcf400({{1, QStringLiteral("02RETORNO01COBRANCA")}, {28, QStringLiteral("1234")}, {32, QStringLiteral("55")},
+                       {34, QStringLiteral("1234") + conta}, {77, QStringLiteral("399")}});
+    };
+    struct Caso {
+        QString noArquivo, conta, dv;
+        const char* mensagem;
+    };
+    const char* outra = "Este arquivo de retorno não é da conta escolhida (conta 5678902 no arquivo, 5678901 na conta): nada foi alterado.";
+    const Caso casos[] = {
+        {QStringLiteral("5678901"), QStringLiteral("56789"), QStringLiteral("01"), ""},
+        {QStringLiteral("5678902"), QStringLiteral("56789"), QStringLiteral("01"), outra},
+        {QStringLiteral("5678902"), QStringLiteral("0056789"), QStringLiteral("01"), outra},
+        {QStringLiteral("       "), QStringLiteral("56789"), QStringLiteral("01"), ""},
+        {QStringLiteral("5678902"), QStringLiteral("56789"), QString(), ""},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(banking::verificaArquivoRetorno(3, {header(c.noArquivo), rcfTrailer(3, 400)}, rcfAgencia, c.conta, rcfCedente, {},
+                                                  c.dv),
+                  rcfU(c.mensagem))
+            << c.noArquivo.toStdString() << " " << c.conta.toStdString() << c.dv.toStdString();
+}
+
+// Inter: a header without the account leaves the title lines to name it
+// (028-037); one of another account refuses the file.
+TEST(RetornoConfianca, InterContaNasLinhasDeTitulos)
+{
+    const QString header = rcf400({{1, QStringLiteral("02RETORNO01COBRANCA")}, {77, QStringLiteral("077")}});
+    const auto titulo = [](const QString& conta) {
+        return rcf400({{1, QStringLiteral("1")}, {21, QStringLiteral("1120001")}, {28, conta}});
+    };
+    const QString trailer = rcfTrailer(20, 400);
+    EXPECT_EQ(rcfVerifica(20, {header, titulo(QStringLiteral("0000056789")), trailer}).toStdString(), "");
+    EXPECT_EQ(rcfVerifica(20, {header, titulo(QStringLiteral("0000056789")), titulo(QStringLiteral("0000012345")), trailer}),
+              rcfU("Este arquivo de retorno não é da conta escolhida (conta 12345 no arquivo, 56789 na conta): nada foi alterado."));
 }
 
 TEST(RetornoConfianca, FinsDeLinhaCrLfLfECrLidosIgual)

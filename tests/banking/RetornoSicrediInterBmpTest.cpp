@@ -4,6 +4,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
+#include "support/AmostrasRetorno400.h"
 #include "support/Registro400.h"
 #include "support/TestDatabase.h"
 
@@ -366,6 +367,39 @@ TEST_F(RetornoNovosBancos, Bmp)
     EXPECT_EQ(estado(903), "100.00|0.00|0.00|0.00|2025-10-21|2025-10-21|06|N|12345679031-1");
 }
 
+// The bank's fee (176-188) in the title's other reductions, so the
+// settlement, on the day paid (111-116), is what the bank credits; the
+// account is credited with it on the credit date (296-301).
+TEST_F(RetornoNovosBancos, BmpTarifaNoCreditoDoDia)
+{
+    conta(QStringLiteral("ID_MODELO_COB_BANCO = 19, CD_BANCO = '274', CD_CONTA = '1234567', ID_MOTIVO_CONTA_COBRANCA = 7"));
+    nossosNumerosBmp();
+    testsupport::execute({QStringLiteral("delete from MOV_CONTA"),
+                          QStringLiteral("update or insert into TAB_MOTIVO_CONTA (ID_MOTIVO_CONTA, DS_MOTIVO_CONTA, ID_TP_MOV_CONTA)"
+                                         " values (7, 'COBRANCA', 2)")});
+    shared::mainConnection().IBTransaction.commit();
+    QString linha = bmpLinha(QStringLiteral("901"), "123456790111", "06", "100", "0");
+    linha.replace(175, 13, centavos13("1.50")).replace(295, 6, QStringLiteral("231025"));
+    banking::PedidoRetorno p;
+    p.idConta = 1;
+    p.conta = QStringLiteral("COBRANCA");
+    p.arquivo = QStringLiteral("RET.TXT");
+    p.gerarCredito = true;
+    p.hoje = QDate(2025, 10, 24);
+    banking::ExecucaoRetorno e{p, banking::bancoDoModelo(19), {}, {}, {}};
+    {
+        platform::db::Transaction tr(&shared::mainConnection().IBDezeridi, platform::db::Transaction::EndAction::Rollback);
+        e.ocorrencias = banking::ocorrenciasBanco(tr, e.banco);
+    }
+    banking::executaRetorno(e, 19, {bmpHeader(), linha, registro400({{1, QStringLiteral("9")}})});
+    EXPECT_EQ(estado(901), "98.50|0.00|1.50|0.00|2025-10-21|2025-10-21|06|N|12345679011-1");
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select cast(DT_EXTRATO as varchar(10)) from MOV_FINANCEIRO where ID_FINANCEIRO = 901"))
+                  .toStdString(),
+              "2025-10-23");
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select list(VL_MOVIMENTO || '@' || DT_MOVIMENTO) from MOV_CONTA")).toStdString(),
+              "98.50@2025-10-23");
+}
+
 // --- Banco Inter ---------------------------------------------------------------
 
 QString interHeader() { return registro400({{1, QStringLiteral("02RETORNO01COBRANCA")}, {77, QStringLiteral("077INTER")}}); }
@@ -416,6 +450,68 @@ TEST_F(RetornoNovosBancos, Inter)
     EXPECT_EQ(estado(904), "100.00|0.00|0.00|0.00|-|2025-10-21|03-OK|S|00000904777");
     EXPECT_EQ(estado(906), "100.00|0.00|0.00|0.00|-|-|-|N|25/200906-1");
     EXPECT_TRUE(noLog(r.log, QStringLiteral("RESUMO DO RETORNO")));
+}
+
+// A real Inter return, of account 0318631490 (027-046 of its header, 028-037
+// of its title lines): on an account of another number it is refused whole
+// and nothing changes; on its own account the three titles paid are settled
+// on the day paid (092-097) at the amount paid (interest and all), the
+// account credited on the credit date (173-178); the title entered (02)
+// takes the bank's nosso número.
+TEST_F(RetornoNovosBancos, InterAmostraDoBancoSoNaSuaConta)
+{
+    testsupport::execute({
+        QStringLiteral("delete from MOV_CONTA"),
+        QStringLiteral("update or insert into TAB_MOTIVO_CONTA (ID_MOTIVO_CONTA, DS_MOTIVO_CONTA, ID_TP_MOV_CONTA) values (7, 'COBRANCA', 2)"),
+    });
+    for (const auto& [id, valor] : {std::pair{3016, "180"}, {3012, "180"}, {2975, "150"}, {3011, "180"}})
+        testsupport::execute({QStringLiteral("insert into MOV_FINANCEIRO (ID_SITUACAO_COBRANCA, ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA,"
+                                             " ID_MOTIVO_FINANC, ID_TP_MOV_FINANC, ID_TP_PAGTO, ST_EDI_GERAR_ARQUIVO, DT_EMISSAO,"
+                                             " DT_VENCTO, VL_DOCUMENTO, VL_BAIXA, ID_CONTA, NO_DOCUMENTO, NO_DOC_COBRANCA)"
+                                             " values (1, %1, 2, 2, 1, 2, -2, 'N', '2026-07-01', '2026-07-20', %2, %2, 1, 'D%1', '')")
+                                  .arg(id)
+                                  .arg(QLatin1String(valor))});
+    conta(QStringLiteral("ID_MODELO_COB_BANCO = 20, CD_BANCO = '077', CD_CONTA = '0318631491', ID_MOTIVO_CONTA_COBRANCA = 7"));
+    const QStringList arquivo = testsupport::amostras::inter400();
+    const auto roda = [&] {
+        banking::PedidoRetorno p;
+        p.idConta = 1;
+        p.conta = QStringLiteral("INTER");
+        p.arquivo = QStringLiteral("RET.TXT");
+        p.gerarCredito = true;
+        p.hoje = QDate(2026, 7, 24);
+        banking::ExecucaoRetorno e{p, banking::bancoDoModelo(20), {}, {}, {}};
+        {
+            platform::db::Transaction tr(&shared::mainConnection().IBDezeridi, platform::db::Transaction::EndAction::Rollback);
+            e.ocorrencias = banking::ocorrenciasBanco(tr, e.banco);
+        }
+        banking::executaRetorno(e, 20, arquivo);
+    };
+    try {
+        roda();
+        ADD_FAILURE() << "a file of another account was read";
+    } catch (const banking::CabecalhoRecusado& e) {
+        EXPECT_EQ(QString::fromStdString(e.what()),
+                  utf8("Este arquivo de retorno não é da conta escolhida (conta 318631490 no arquivo, 318631491 na conta): nada foi"
+                       " alterado."));
+    }
+    EXPECT_EQ(estado(3016), "180.00|0.00|0.00|0.00|-|-|-|N|");
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from MOV_CONTA")).toStdString(), "0");
+
+    conta(QStringLiteral("CD_CONTA = '0318631490'"));
+    roda();
+    const std::pair<int, const char*> titulos[] = {
+        {3016, "183.90|3.90|0.00|0.00|2026-07-21|2026-07-21|06-|N|90748479261"},
+        {3012, "180.00|0.00|0.00|0.00|2026-07-20|2026-07-20|06-|N|90748479873"},
+        {2975, "150.00|0.00|0.00|0.00|2026-07-20|2026-07-20|06-|N|90748479188"},
+        {3011, "180.00|0.00|0.00|0.00|-|2026-07-21|02-|N|90748479303"},
+    };
+    for (const auto& [id, esperado] : titulos)
+        EXPECT_EQ(estado(id), esperado) << id;
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select list(VL_MOVIMENTO || '@' || DT_MOVIMENTO, ' ') from"
+                                                    " (select VL_MOVIMENTO, DT_MOVIMENTO from MOV_CONTA order by ID_MOV_FINANC)"))
+                  .toStdString(),
+              "150.00@2026-07-20 180.00@2026-07-20 183.90@2026-07-21");
 }
 
 }  // namespace

@@ -156,4 +156,40 @@ TEST_F(RetornoUniprime, LocalizaPeloIdSenaoPeloNossoNumero)
         EXPECT_EQ(estado(id), esperado) << id;
 }
 
+// A settlement with the bank's fee (176-188) and interest (267-279), as the
+// Uniprime layout (Bradesco's) lays them out: the interest on the title, the
+// fee in its other reductions, so the settlement is what the bank credits;
+// settled on the day paid (111-116), credited on the credit date (296-301).
+TEST_F(RetornoUniprime, LiquidaComATarifaEOsJurosNoCreditoDoDia)
+{
+    testsupport::execute({
+        QStringLiteral("delete from MOV_CONTA"),
+        QStringLiteral("update or insert into TAB_MOTIVO_CONTA (ID_MOTIVO_CONTA, DS_MOTIVO_CONTA, ID_TP_MOV_CONTA) values (7, 'COBRANCA', 2)"),
+        QStringLiteral("update CAD_CONTA set ID_MOTIVO_CONTA_COBRANCA = 7 where ID_CONTA = 1"),
+    });
+    shared::mainConnection().IBTransaction.commit();
+    QString linha = ruLinha(QStringLiteral("901"), QStringLiteral("06"), "102.50");
+    linha.replace(175, 13, testsupport::centavos13("2.95")).replace(266, 13, testsupport::centavos13("2.50"));
+    banking::PedidoRetorno p;
+    p.idConta = 1;
+    p.conta = QStringLiteral("UNIPRIME");
+    p.arquivo = QStringLiteral("RET.TXT");
+    p.gerarCredito = true;
+    p.hoje = QDate(2025, 3, 17);
+    banking::ExecucaoRetorno e{p, banking::bancoDoModelo(21), {}, {}, {}};
+    {
+        platform::db::Transaction tr(&shared::mainConnection().IBDezeridi, platform::db::Transaction::EndAction::Rollback);
+        e.ocorrencias = banking::ocorrenciasBanco(tr, e.banco);
+    }
+    banking::executaRetorno(e, 21, {testsupport::registro400({{1, QStringLiteral("02RETORNO01COBRANCA")}, {77, QStringLiteral("099UNIPRIME")}}),
+                                    linha, testsupport::registro400({{1, QStringLiteral("9")}})});
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select VL_BAIXA || '|' || VL_JUROS || '|' || VL_OUTROS_ACRESCIMOS || '|' ||"
+                                                    " VL_OUTRAS_REDUCOES || '|' || DT_BAIXA || '|' || DT_EXTRATO from MOV_FINANCEIRO"
+                                                    " where ID_FINANCEIRO = 901"))
+                  .toStdString(),
+              "99.55|2.50|0.00|2.95|2025-03-15|2025-03-17");
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select list(VL_MOVIMENTO || '@' || DT_MOVIMENTO) from MOV_CONTA")).toStdString(),
+              "99.55@2025-03-17");
+}
+
 }  // namespace

@@ -360,6 +360,26 @@ TEST_F(Retorno, SemVencimentoLiquidaPorNossoNumeroComTarifaECreditoLiquido)
     EXPECT_TRUE(linhasResumo.contains(QStringLiteral("1 100,00 100,00"))) << linhasResumo.join('\n').toStdString();
 }
 
+// The bank's fee above the amount paid (1,15 on 1,13): the title was paid
+// and settles at the amount paid, which the account is credited with; the
+// fee is debited beside it, so the account moves by the net amount.
+TEST_F(Retorno, TarifaAcimaDoValorPagoDebitadaNaConta)
+{
+    titulo(306, 1, QStringLiteral("12345670000000306"), {}, {}, "1.13");
+    commit();
+    const Linha7 l{{}, QStringLiteral("12345670000000306"), QStringLiteral("06"), {}, "1.13", "1.13", "0", QStringLiteral("00"),
+                   QStringLiteral("000000"), QStringLiteral("18"), "1.15", "0", QStringLiteral("170325")};
+    const QStringList log = roda(1, {rtHeader, rtLinha7(l), rtTrailer}, true);
+    EXPECT_EQ(estado(306), "1.13|0.00|0.00|0.00|0.00|2025-03-15|06-00|2025-03-16|N");
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select list(ID_TP_MOV_CONTA || '|' || VL_MOVIMENTO || '|' || DT_MOVIMENTO || '|' ||"
+                                                    " coalesce(cast(ID_MOV_FINANC as varchar(10)), '-'), ' ') from"
+                                                    " (select * from MOV_CONTA order by ID_TP_MOV_CONTA desc)"))
+                  .toStdString(),
+              "2|1.13|2025-03-17|306 1|1.15|2025-03-17|-");
+    EXPECT_EQ(doLog(log, QStringLiteral("12345670000000306")),
+              rtU("BAIXA | Titulo Baixado. Tarifa/despesas: 1,15; crédito líquido: -0,02 em 17/03/2025.").toStdString());
+}
+
 TEST_F(Retorno, CreditoPorTituloNaMesmaUnidadeDeTrabalho)
 {
     titulo(201, 1, QStringLiteral("N201"));
@@ -604,13 +624,19 @@ TEST_F(Retorno, RecusasAntesDeQualquerLinha)
         grava(QStringLiteral("OUTRO.RET"), {rtRegistro({{1, QStringLiteral("02RETORNO01COBRANCA")}, {77, QStringLiteral("237")}})});
     // The account's agency and number, and a file of another agency whose
     // title has the same nosso número and value.
-    testsupport::execute({QStringLiteral("update CAD_CONTA set CD_AGENCIA = '1234', CD_CONTA = '56789' where ID_CONTA = 1")});
+    testsupport::execute({QStringLiteral("update CAD_CONTA set CD_AGENCIA = '1234', CD_CONTA = '56789', CD_CONVENIO_LIDER = '1234567'"
+                                         " where ID_CONTA = 1")});
     commit();
     QString deOutraAgencia = rtHeader;
     deOutraAgencia.replace(26, 4, QStringLiteral("4321"));
     const QString outraAgencia = grava(QStringLiteral("AGENCIA.RET"), {deOutraAgencia, rtLinha7({QString(), QStringLiteral("N501"),
                                                                                                    QStringLiteral("06")}),
                                                                         rtTrailer});
+    // The same agency and account under another agreement (150-156).
+    QString deOutroConvenio = rtHeader;
+    deOutroConvenio.replace(26, 4, QStringLiteral("1234")).replace(31, 8, QStringLiteral("00056789")).replace(149, 7, QStringLiteral("7654321"));
+    const QString outroConvenio = grava(QStringLiteral("CONVENIO.RET"),
+                                        {deOutroConvenio, rtLinha7({QString(), QStringLiteral("N501"), QStringLiteral("06")}), rtTrailer});
     const QString vazio = grava(QStringLiteral("VAZIO.RET"), {});
     const QString cortado = grava(QStringLiteral("CORTADO.RET"), {rtHeader, rtLinha7({QStringLiteral("501"), QStringLiteral("N501"),
                                                                                      QStringLiteral("06")})});
@@ -636,6 +662,8 @@ TEST_F(Retorno, RecusasAntesDeQualquerLinha)
         {1, outroBanco, false, QStringLiteral("Este arquivo não é do Banco do Brasil.")},
         {1, outraAgencia, false,
          rtU("Este arquivo de retorno não é da conta escolhida (agência 4321 no arquivo, 1234 na conta): nada foi alterado.")},
+        {1, outroConvenio, false,
+         rtU("Este arquivo de retorno não é da conta escolhida (convênio 7654321 no arquivo, 1234567 na conta): nada foi alterado.")},
         {1, vazio, false, rtU("O arquivo de retorno está vazio: nada foi alterado.")},
         {1, cortado, false, rtU("O arquivo de retorno não termina com o registro trailer (pode ter sido cortado): nada foi alterado.")},
         {1, grande, false, rtU("O arquivo de retorno tem mais de 64 MB e não será lido: não é um retorno de cobrança.")},
