@@ -225,9 +225,12 @@ void TfrmNFComercio::montaAbasServicosDespesas(QWidget* abaServicos, QWidget* ab
     connect(btnPesquisaServico, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnPesquisaServicoClick(); }); });
     connect(lkCodigoServico, &QComboBox::activated, this, [this](int i) {
         const int id = lkCodigoServico->itemData(i).toInt();
+        // The blank entry stays chosen, not shown again as no choice at all:
+        // Home then Down goes on from it to the first service.
+        if (id == 0)
+            return;
         shell::runGuarded([this, id] {
-            if (id != 0)
-                commercial::SugestaoServico(*dmProdutos, commercial::CodigoServico(id));
+            commercial::SugestaoServico(*dmProdutos, commercial::CodigoServico(id));
             telaServicos_->binderServico->refresh();
         });
     });

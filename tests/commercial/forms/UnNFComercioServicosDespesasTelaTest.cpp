@@ -117,15 +117,17 @@ TEST_F(NFComercioServicosDespesasTela, AServiceLineIsAddedSpecifiedAndDeletedByK
     ASSERT_EQ(tela->pc->currentIndex(), 2);
     platform::db::DataSet& servicos = dmProdutos->IBQ_Comercio_Servico;
 
-    // F2: a new line, the service combo focused; choosing S1 fills it.
+    // F2: a new line, the service combo focused; Home and Down choose S1,
+    // which fills it.
     tecla(tela->pc, Qt::Key_F2);
     ASSERT_EQ(servicos.state(), DataSetState::Insert) << vistasSD();
     ASSERT_EQ(QApplication::focusWidget(), tela->lkCodigoServico);
-    const int s1 = tela->lkCodigoServico->findData(1);
-    ASSERT_GE(s1, 0);
-    tela->lkCodigoServico->setCurrentIndex(s1);
-    emit tela->lkCodigoServico->activated(s1);
-    QApplication::processEvents();
+    ASSERT_EQ(tela->lkCodigoServico->findData(1), 1);
+    tecla(tela->lkCodigoServico, Qt::Key_Home);
+    EXPECT_EQ(tela->lkCodigoServico->currentIndex(), 0);
+    tecla(tela->lkCodigoServico, Qt::Key_Down);
+    EXPECT_EQ(tela->lkCodigoServico->currentData(), QVariant(1));
+    EXPECT_EQ(servicos.fieldByName(QStringLiteral("ID_SERVICO")).asInteger(), 1) << vistasSD();
     EXPECT_EQ(tela->DBEdit60->text(), QStringLiteral("MONTAGEM"));
     tela->DBEdit51->setFocus();
     digita(tela->DBEdit51, QStringLiteral("2"));
