@@ -23,7 +23,7 @@ namespace {
 // The settlement dialog's attachments on a new installation's database:
 // "Gestão Financeira" from the menu, the document opened by Enter, "Receber"
 // by keyboard, the document to receive and the voucher taken from the
-// clipboard and stored with the settlement on the office screen.
+// clipboard, each stored when taken, and the settlement on the office screen.
 class AnexosBaixaTela : public telas::ProgramaSuite {
 protected:
     QString nomePasta() const override { return QStringLiteral("anexos-baixa"); }
@@ -103,7 +103,7 @@ TEST_F(AnexosBaixaTela, DocumentoEComprovantePelaBaixaPorTeclado)
         QGuiApplication::clipboard()->setText(recibo);
         teclaAnexos(capturaComp, Qt::Key_Space);
         foto(QStringLiteral("baixa-com-anexos"));
-        EXPECT_EQ(le(QStringLiteral("select coalesce(ds_doc_pagar_receber, '') from mov_financeiro where id_financeiro = 9321")), QString());
+        EXPECT_EQ(le(QStringLiteral("select coalesce(ds_doc_pagar_receber, '') from mov_financeiro where id_financeiro = 9321")), boleto);
         hoje->setFocus();
         teclaAnexos(hoje, Qt::Key_Space);
         return d.result();

@@ -235,15 +235,25 @@ void TfrmGerarPlanilhaBalancoPatrimonial::FormActivate()
 
 void TfrmGerarPlanilhaBalancoPatrimonial::btnConfirmarClick()
 {
+    // While the workbook is written the gauge lets the screen repaint, so
+    // "Gerar Planilha" and "Fechar" stay off: Alt+G or a click then starts
+    // no second workbook inside the first, and the form is not closed
+    // under it.
     struct Espera {
         TfrmGerarPlanilhaBalancoPatrimonial* f;
+        bool confirmar = f->btnConfirmar->isEnabled();
+        bool fechar = f->btnFechar->isEnabled();
         ~Espera()
         {
             f->Gauge1->setValue(f->Gauge1->maximum());
             f->Gauge1->hide();
             f->lblAguarde->hide();
+            f->btnConfirmar->setEnabled(confirmar);
+            f->btnFechar->setEnabled(fechar);
         }
     } espera{this};
+    btnConfirmar->setEnabled(false);
+    btnFechar->setEnabled(false);
     lblAguarde->show();
     Gauge1->show();
     Gauge1->setValue(1);
@@ -251,7 +261,7 @@ void TfrmGerarPlanilhaBalancoPatrimonial::btnConfirmarClick()
         shared::mainConnection().IBTransaction, lkNossaEmpresa->currentData().toInt(), lkNossaEmpresa->currentText(),
         dtInicial->date(), dtFinal->date(), dtInicial->text() + QStringLiteral(" a ") + dtFinal->text(), [this] {
             Gauge1->setValue(std::min(Gauge1->value() + 1, Gauge1->maximum()));
-            QCoreApplication::processEvents();
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         });
     ExecutaShell(sNomeArquivo);
 }

@@ -250,6 +250,10 @@ public:
     void ConfiguraTelaNatureza();
     void RxDBLookupCombo2Change();  // the operation type changed
     void RxDBLookupCombo3Change();  // the recipient/sender changed
+    // A recipient with a service of its own, for an operation type marked
+    // to suggest it: header saved, the service line suggested and saved,
+    // the document calculated.
+    void SugereServicoDestinatario();
     void RxDBLookupCombo6Change();  // the carrier changed
     void dblVendedorChange();       // the seller changed
     void DBEdit25Change();          // another document shown

@@ -4,6 +4,7 @@
 // decided in commercial/UnCabecalhoOperacao; this file moves the controls.
 
 #include "commercial/forms/UnNFComercio.h"
+#include "commercial/UnLinhasServicoDespesa.h"
 #include "commercial/UnComissaoDocumento.h"
 #include "commercial/forms/UnNFComercioComponentes.h"
 
@@ -222,8 +223,21 @@ void TfrmNFComercio::RxDBLookupCombo3Change()
     if (r.vendedorMudou)
         dblVendedorChange();
     if (r.sugerirServico)
-        platform::ui::showInfo(QStringLiteral("A sugestão de serviços deste cliente com o cálculo do documento ainda não "
-                                              "está disponível."));
+        SugereServicoDestinatario();
+}
+
+void TfrmNFComercio::SugereServicoDestinatario()
+{
+    // The header is stored first, so the service line belongs to a saved
+    // document; then the person's service becomes a saved line and the
+    // document is calculated with it.
+    salvaBarra();
+    if (operacaoMostrada() == 0)
+        return;
+    commercial::AbreServicosOperacao(*dmProdutos);
+    btnSugerirServicoClick();
+    Btn_SalvarServicoClick();
+    btnCalcularClick();
 }
 
 void TfrmNFComercio::RxDBLookupCombo6Change()

@@ -110,7 +110,7 @@ bool TfrmMovimentoFinanceiro::anexoConcedido(QChar acao, int slot) const
     return shell::TagComponente(botoesGED_[std::size_t(slot - 1)][std::size_t(a)]) == 1;
 }
 
-void TfrmMovimentoFinanceiro::pc_GestaoEletronicaDoc(QChar acao, int slot, bool naBaixa)
+void TfrmMovimentoFinanceiro::pc_GestaoEletronicaDoc(QChar acao, int slot)
 {
     if (FSemRegistro() || slot < 1 || slot > 4)
         return;
@@ -159,9 +159,8 @@ void TfrmMovimentoFinanceiro::pc_GestaoEletronicaDoc(QChar acao, int slot, bool 
             avisoAnexo(QStringLiteral("Copie para a área de transferência o link do documento desejado"));
             return;
         }
-        // During a settlement the toolbar's Save would store half of it.
-        grava(link, !naBaixa);
-        pc_GestaoEletronicaDoc(u'O', slot, naBaixa);
+        grava(link, true);
+        pc_GestaoEletronicaDoc(u'O', slot);
     } else if (acao == u'O') {
         QString recusa;
         const QUrl endereco = finance::EnderecoAnexo(platform::db::txt(d, campo.constData()), &recusa);
@@ -171,6 +170,6 @@ void TfrmMovimentoFinanceiro::pc_GestaoEletronicaDoc(QChar acao, int slot, bool 
         }
         shared::openDesktopUrl(endereco);
     } else if (acao == u'D') {
-        grava(QVariant(), !naBaixa);
+        grava(QVariant(), true);
     }
 }

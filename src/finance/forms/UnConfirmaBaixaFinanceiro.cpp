@@ -134,8 +134,8 @@ TfrmConfirmaBaixaFinanceiro::TfrmConfirmaBaixaFinanceiro(TfrmMovimentoFinanceiro
     g->addWidget(lblVariacaoValor, linha++, 1, 1, 2);
 
     // The document to pay or receive (slot 2) and the payment voucher (slot
-    // 3) of the attachments of tab 2. A captured link or an unlink only
-    // changes the row: the confirmation stores it with the settlement.
+    // 3) of the attachments of tab 2. A captured link or an unlink saves the
+    // row as on tab 2, so "Sair" keeps it as a settlement would.
     auto* gAnexos = new QGridLayout;
     raiz->addLayout(gAnexos);
     const struct {
@@ -174,7 +174,7 @@ TfrmConfirmaBaixaFinanceiro::TfrmConfirmaBaixaFinanceiro(TfrmMovimentoFinanceiro
             connect(b, &QPushButton::clicked, this, [this, acao, slot] {
                 shell::runGuarded([&] {
                     binder_->commitAll();
-                    movimento_.pc_GestaoEletronicaDoc(acao, slot, true);
+                    movimento_.pc_GestaoEletronicaDoc(acao, slot);
                     binder_->refresh();
                     HabilitaBotoesAnexos();
                 });

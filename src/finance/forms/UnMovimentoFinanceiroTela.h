@@ -57,10 +57,10 @@ public:
     // "Alterar / Copiar o Nº do Evento" and "Incluir Anotações" of tab 2.
     void btnAlterarNrEventoClick();
     // The attachments of tab 2: "G" name to the clipboard, "S" pick a file,
-    // "C" paste a link, "O" open, "D" unlink, for slot 1 to 4. From the
-    // settlement dialog (`naBaixa`) "C" and "D" only change the row: the
-    // settlement's confirmation stores them with the rest of the row.
-    void pc_GestaoEletronicaDoc(QChar acao, int slot, bool naBaixa = false);
+    // "C" paste a link, "O" open, "D" unlink, for slot 1 to 4. "C" and "D"
+    // save the row at once, from tab 2 and from the settlement dialog alike:
+    // a link taken there stays whether the document is settled or not.
+    void pc_GestaoEletronicaDoc(QChar acao, int slot);
     void HabilitaBotoesGED();
     // Whether the user's group holds the tab-2 button of an attachment
     // action ("G", "S", "C", "O" or "D") of slot 1 to 4.

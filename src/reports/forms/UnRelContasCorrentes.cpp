@@ -297,7 +297,10 @@ public:
             c.addField(800, 0, largura - 800, 45, QStringLiteral("DS_MOTIVO_CONTA"));
         }
 
+        // The day's header prints nothing: it only starts the statement date.
         Group& dia = qr.addGroup(QStringLiteral("DT_EXTRATO"), 0, 110);
+        dia.header->name = QStringLiteral("QRGroup1");
+        dia.repeatHeader = true;
         Band& f = *dia.footer;
         f.name = QStringLiteral("QRBandGroupFooter");
         f.addLine(0, 2, largura, 0);

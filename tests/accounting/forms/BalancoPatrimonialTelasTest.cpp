@@ -2,6 +2,7 @@
 #include "accounting/forms/UnBalancoPatrimonialTelas.h"
 #include "platform/ui/ReportPreview.h"
 #include "shared/MainConnection.h"
+#include "shared/UnWeb.h"
 #include "support/TestDatabase.h"
 #include "support/forms/ReportOutput.h"
 #include "support/forms/ScreenSuite.h"
@@ -13,9 +14,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -215,11 +218,36 @@ TEST_F(BalancoPatrimonialTelas, TheDialogsByKeyboard)
     p->dtInicial->setDate(QDate(2024, 3, 1));
     p->dtFinal->setDate(QDate(2024, 3, 31));
     p->lkNossaEmpresa->setCurrentIndex(p->lkNossaEmpresa->findData(9001));
-    p->btnConfirmar->setFocus();
-    QTest::keyClick(p->btnConfirmar, Qt::Key_Space);
+    if (!QApplication::activeWindow()) {
+        mw->activateWindow();
+        QApplication::processEvents();
+    }
+    // Alt+G writes the workbook; pressed again while it is being written it
+    // starts no second one inside the first.
+    QList<QUrl> abertos;
+    shared::setDesktopHooks({[&](const QUrl& u) {
+                                 abertos << u;
+                                 return true;
+                             },
+                             {}});
+    bool duranteAGeracao = false;
+    const auto conexao = QObject::connect(p->Gauge1, &QProgressBar::valueChanged, p, [&](int passo) {
+        if (passo != 2 || duranteAGeracao)
+            return;
+        duranteAGeracao = true;
+        QTest::keyClick(p, Qt::Key_G, Qt::AltModifier);
+    });
+    p->dtFinal->setFocus();
+    QTest::keyClick(p, Qt::Key_G, Qt::AltModifier);
     testsupport::esperaCliques();
+    QObject::disconnect(conexao);
+    shared::setDesktopHooks({});
+    EXPECT_TRUE(duranteAGeracao);
+    EXPECT_EQ(abertos.size(), 1);
+    EXPECT_TRUE(p->btnConfirmar->isEnabled());
     EXPECT_EQ(QFileInfo(p->sNomeArquivo).fileName(), QStringLiteral("Planilha de Balanço Patrimonial--01-03-2024-31-03-2024.xlsx"));
     EXPECT_TRUE(QFileInfo::exists(p->sNomeArquivo));
+    EXPECT_EQ(abertos.value(0), QUrl::fromLocalFile(p->sNomeArquivo));
     p->btnFecharClick();
     testsupport::liberaFechadas();
 

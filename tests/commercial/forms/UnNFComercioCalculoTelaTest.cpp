@@ -171,4 +171,55 @@ TEST_F(NFComercioCalculoTela, AnOrderIsCalculatedWithAltCAndPrintedWithAltIByKey
     commercial::impressaoDocumentos() = {};
 }
 
+// A client with a service of its own, chosen on an order whose type is
+// marked to suggest it: the header is saved, the client's service becomes a
+// saved line and the document is calculated with it, all from the choice.
+TEST_F(NFComercioCalculoTela, AClientWithAServiceIsSuggestedSavedAndCalculated)
+{
+    testsupport::execute({
+        "update or insert into TAB_SERVICO (ID_SERVICO, CD_SERVICO, NM_SERVICO, DS_SERVICO_NF, ID_GRUPO_SERVICO, VL_SERVICO,"
+        " DS_UNIDADE) values (1, 'S1', 'MONTAGEM', 'MONTAGEM', 1, 25, 'H') matching (ID_SERVICO)",
+        "update or insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_CLIENTE, CT_FUNCIONARIO,"
+        " CT_CATEGORIA, CT_CONTRIBUINTE_ICMS, TP_PESSOA, NO_CNPJ_CPF, NO_IE_RG, ID_SERVICO, QT_SERVICO) values (3, '3',"
+        " 'Cliente Servico', 'CLIENTE SERVICO', 'S', 'N', 'R', 'S', 'J', '11444777000161', '654321', 1, 2) matching (ID_PESSOA)",
+        "update or insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, NM_BAIRRO, ST_FATURA,"
+        " ST_ENTREGA) values (3, 3, '20000000', 2, 'RUA C', 'CENTRO', 'S', 'S') matching (ID_END_PESSOA)",
+        "update TAB_NAT_OPERACAO set ST_SUGERIR_SERVICO_CLIENTE_CALC = 'S', CD_CFOP3 = '5933' where ID_NAT_OPERACAO = 51",
+        "update FIX_MODELO_DOC set QT_MAX_SERVICO = 2 where ID_MODELO_DOC = 2",
+        "update MOV_NF_COMERCIO set ID_NAT_OPERACAO = 51, ID_MODELO_DOC = 2, ID_MODELO_DOC_FISCAL = 0, DS_SERIE_NF = '1',"
+        " DT_SAIDA_ENTRADA = '2025-03-10' where ID_NF_COMERCIO = 800",
+    });
+    shared::mainConnection().IBTransaction.commit();
+    struct Desmarca {
+        ~Desmarca()
+        {
+            testsupport::execute({"update TAB_NAT_OPERACAO set ST_SUGERIR_SERVICO_CLIENTE_CALC = 'N', CD_CFOP3 = null where ID_NAT_OPERACAO = 51",
+                                  "update FIX_MODELO_DOC set QT_MAX_SERVICO = null where ID_MODELO_DOC = 2"});
+            shared::mainConnection().IBTransaction.commit();
+        }
+    } desmarca;
+
+    mw->resize(1366, 768);
+    mw->ProcuraRegistro = QStringLiteral("id_nf_comercio,800");
+    auto* tela = qobject_cast<TfrmNFComercio*>(abre(QStringLiteral("TfrmNFComercio")));
+    ASSERT_TRUE(tela);
+    QApplication::processEvents();
+    const int cliente = tela->cmbDestinatario->findData(3);
+    ASSERT_GE(cliente, 0);
+    tela->cmbDestinatario->setFocus();
+    tela->cmbDestinatario->setCurrentIndex(cliente);
+    emit tela->cmbDestinatario->activated(cliente);
+    testsupport::esperaCliques();
+
+    const std::string avisos = testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(leCalculo(QStringLiteral("select ds_servico_nf || ':' || qt_servico || ':' || vl_total_servico"
+                                       " from mov_nf_comercio_servico where id_nf_comercio = 800")),
+              QStringLiteral("MONTAGEM:2.0000:50.00"))
+        << avisos;
+    EXPECT_EQ(leCalculo(QStringLiteral("select id_destinatario_remetente || ' ' || id_st_nf || ' ' || vl_servico"
+                                       " from mov_nf_comercio where id_nf_comercio = 800")),
+              QStringLiteral("3 2 50.00"))
+        << avisos;
+}
+
 }  // namespace

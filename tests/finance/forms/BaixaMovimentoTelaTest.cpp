@@ -269,11 +269,11 @@ TEST_F(BaixaMovimentoTela, ReciboDoRecebivelImpressoDuasVezes)
 }
 
 // The document to receive and the voucher taken in the settlement dialog are
-// stored by the settlement itself: a settlement that fails after both links
-// were taken stores neither them nor the fine typed with them, and the dialog
-// keeps them for the next try. A button whose tab-2 twin the group does not
+// saved when taken, as on tab 2: a settlement that fails afterwards keeps
+// them (not the fine typed later), and "Sair" keeps a link taken or
+// dropped without settling. A button whose tab-2 twin the group does not
 // hold stays off.
-TEST_F(BaixaMovimentoTela, AnexosDaBaixaGuardadosComElaOuNada)
+TEST_F(BaixaMovimentoTela, AnexosDaBaixaGuardadosAoCapturar)
 {
     testsupport::execute({QStringLiteral("insert into MOV_FINANCEIRO (ID_FINANCEIRO, NO_DOCUMENTO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC,"
                                          " ID_TP_MOV_FINANC, DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, ID_SITUACAO_COBRANCA, ID_CONTA, ID_MOV_CONTA)"
@@ -328,8 +328,9 @@ TEST_F(BaixaMovimentoTela, AnexosDaBaixaGuardadosComElaOuNada)
         EXPECT_TRUE(ligado(d, "btnMostrarDocumento"));
         EXPECT_TRUE(ligado(d, "btnDesvincularComprovante"));
         aperta(d, "btnMostrarDocumento");
-        // Nothing stored before the settlement.
-        EXPECT_EQ(guardado("DS_DOC_PAGAR_RECEBER"), QString());
+        EXPECT_EQ(guardado("DS_DOC_PAGAR_RECEBER"), boleto);
+        EXPECT_EQ(guardado("DS_DOC_PAGO_RECEBIDO"), recibo);
+        EXPECT_EQ(guardado("DT_BAIXA"), QString());
         multa(d, "7,00");
         Script::clearShown();
         aperta(d, "btnHoje");
@@ -337,10 +338,10 @@ TEST_F(BaixaMovimentoTela, AnexosDaBaixaGuardadosComElaOuNada)
         EXPECT_TRUE(Script::shown().empty() || Script::shown().back().text.contains(QStringLiteral("baixa recusada")))
             << Script::shown().back().text.toStdString();
         EXPECT_EQ(guardado("DT_BAIXA"), QString());
-        EXPECT_EQ(guardado("DS_DOC_PAGAR_RECEBER"), QString());
-        EXPECT_EQ(guardado("DS_DOC_PAGO_RECEBIDO"), QString());
-        EXPECT_EQ(guardado("VL_MULTA"), QString());
-        // The links wait in the dialog; without the fine it goes through.
+        EXPECT_EQ(guardado("DS_DOC_PAGAR_RECEBER"), boleto);
+        EXPECT_EQ(guardado("DS_DOC_PAGO_RECEBIDO"), recibo);
+        EXPECT_NE(guardado("VL_MULTA").toDouble(), 7.0);
+        // Without the fine it goes through.
         EXPECT_TRUE(ligado(d, "btnMostrarComprovante"));
         multa(d, "0,00");
         aperta(d, "btnHoje");
@@ -356,16 +357,17 @@ TEST_F(BaixaMovimentoTela, AnexosDaBaixaGuardadosComElaOuNada)
     EXPECT_EQ(abertas.value(1), QUrl(recibo));
 
     // Without the right of "Anexar Comprovante" on tab 2 the dialog's capture
-    // stays off, and unlinking waits for the settlement as capturing does.
+    // stays off; a link dropped and another taken are kept after "Sair".
     testsupport::execute({QStringLiteral("update MOV_FINANCEIRO set DT_BAIXA = null, DS_DOC_PAGO_RECEBIDO = null where ID_FINANCEIRO = 21")});
     shared::mainConnection().IBTransaction.commit();
     tela->FiltraMovimentos(QStringLiteral(" where id_financeiro = 21"));
     shell::setTagComponente(comprovanteAba2, 0);
+    const QString outro = QStringLiteral("https://docs.example/boleto-21-novo.pdf");
     Script::queueDialog([&](QDialog& d) {
         EXPECT_FALSE(ligado(d, "btnCapturarComprovante"));
         aperta(d, "btnDesvincularDocumento");
         EXPECT_TRUE(ligado(d, "btnCapturarDocumento"));
-        EXPECT_EQ(guardado("DS_DOC_PAGAR_RECEBER"), boleto);
+        EXPECT_EQ(guardado("DS_DOC_PAGAR_RECEBER"), QString());
         if (const QString fotos = qEnvironmentVariable("ERP_TELAS_PNG"); !fotos.isEmpty() && QDir().mkpath(fotos))
             d.grab().save(QDir(fotos).filePath(QStringLiteral("baixa-anexos.png")));
         aperta(d, "btnSair");
@@ -373,7 +375,17 @@ TEST_F(BaixaMovimentoTela, AnexosDaBaixaGuardadosComElaOuNada)
     });
     tela->btnConfirmaBaixaClick();
     QApplication::processEvents();
-    EXPECT_EQ(guardado("DS_DOC_PAGAR_RECEBER"), boleto) << avisos();
+    EXPECT_EQ(guardado("DS_DOC_PAGAR_RECEBER"), QString()) << avisos();
+    Script::queueDialog([&](QDialog& d) {
+        QGuiApplication::clipboard()->setText(outro);
+        aperta(d, "btnCapturarDocumento");
+        aperta(d, "btnSair");
+        return d.result();
+    });
+    tela->btnConfirmaBaixaClick();
+    QApplication::processEvents();
+    EXPECT_EQ(guardado("DS_DOC_PAGAR_RECEBER"), outro) << avisos();
+    EXPECT_EQ(tela->dsPadrao->dataSet()->fieldByName(QStringLiteral("DS_DOC_PAGAR_RECEBER")).asString(), outro);
     EXPECT_EQ(guardado("DT_BAIXA"), QString());
 }
 
