@@ -28,6 +28,17 @@ constexpr int kLarguraEndereco = 63;
 
 QString semAcentos(const QString& texto) { return ::RemoveAcentos(texto).trimmed(); }
 
+// "2 / 3"; a missing number prints nothing (no "0"): "2" without the
+// count, "/ 3" without the volume's number, an empty line without either.
+QString volumeDe(const DadosEtiquetaExpedicao& d)
+{
+    if (!d.quantidadeVolumes)
+        return d.volume ? QString::number(*d.volume) : QString();
+    return ((d.volume ? QString::number(*d.volume) : QString()) + QStringLiteral(" / ")
+            + QString::number(*d.quantidadeVolumes))
+        .trimmed();
+}
+
 // The party's name and, when it has one, its address of the kind asked.
 EnderecoEtiqueta leParte(Transaction& tr, int idPessoa, bool entrega)
 {
@@ -109,7 +120,7 @@ QByteArray EtiquetaExpedicaoDPL(const DadosEtiquetaExpedicao& d)
     QStringList l;
     l << QChar(2) + QStringLiteral("L") << QStringLiteral("H15") << QStringLiteral("D11");
     l << QStringLiteral("121200003550150Volume:");
-    l << QStringLiteral("121200003550210") + QStringLiteral("%1 / %2").arg(d.volume).arg(d.quantidadeVolumes);
+    l << QStringLiteral("121200003550210") + volumeDe(d);
     l << QStringLiteral("121200003350150Pedido:");
     l << QStringLiteral("121200003350210") + semAcentos(d.pedidoCliente);
     l << QStringLiteral("121200003150150NF:");
@@ -145,8 +156,10 @@ std::optional<DadosEtiquetaExpedicao> LeEtiquetaExpedicao(int idNfComercio, int 
     if (r.eof())
         return std::nullopt;
     DadosEtiquetaExpedicao d;
-    d.volume = r[0].asInteger();
-    d.quantidadeVolumes = r[1].asInteger();
+    if (!r[0].isNull())
+        d.volume = r[0].asInteger();
+    if (!r[1].isNull())
+        d.quantidadeVolumes = r[1].asInteger();
     d.numeroNf = r[2].asString();
     d.rastreamento = r[3].asString();
     d.postagem = r[4].asDate();

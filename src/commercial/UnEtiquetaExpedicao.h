@@ -46,8 +46,10 @@ struct EnderecoEtiqueta {
 };
 
 struct DadosEtiquetaExpedicao {
-    int volume = 0;
-    int quantidadeVolumes = 0;
+    // The volume's number and the operation's count of volumes; either may
+    // be missing, and then prints as nothing rather than as 0.
+    std::optional<int> volume;
+    std::optional<int> quantidadeVolumes;
     QString pedidoCliente;
     QString numeroNf;
     QString rastreamento;

@@ -228,7 +228,7 @@ void ExigeDetalhesArmazenagem(platform::db::Transaction& tr, int id)
     if (contaDoc(tr,
                  QStringLiteral("select count(*) from mov_armazena_pro map"
                                 " inner join mov_armazena ma on (ma.id_armazena = map.id_armazena)"
-                                " where ma.id_nf_comercio = :id"),
+                                " where ma.id_nf_comercio = :id and ma.tp_nf_comercio = 1"),
                  docParam(id))
         == 0)
         refuse(QStringLiteral("Este documento não será impresso pois não existem os detalhes de armazenagem necessários de"

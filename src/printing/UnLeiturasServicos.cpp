@@ -140,7 +140,8 @@ Rows AbreArmazenagemRM6(int idNfComercio)
                                "mov_armazena_pro ap on (ap.id_armazena = ma.id_armazena) inner join cad_produto cp on "
                                "(cp.id_produto = ap.id_produto)") +
                     QLatin1String(kJuncoesArmazenagem) +
-                    QStringLiteral("where ma.id_nf_comercio = :id group by te.ds_tp_estoque, la.sg_local_armazena, "
+                    QStringLiteral("where ma.id_nf_comercio = :id and ma.tp_nf_comercio = 1 group by te.ds_tp_estoque, "
+                                   "la.sg_local_armazena, "
                                    "la.ds_local_armazena, cp.cd_produto, cp.ds_unidade, ap.no_lote, "
                                    "pr.sg_apres_produto, ot.cd_opcao_tabela, cp.ds_produto_nf order by "
                                    "te.ds_tp_estoque, la.sg_local_armazena desc, cp.cd_produto"),

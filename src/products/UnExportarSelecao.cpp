@@ -303,12 +303,14 @@ int ExportaPrecosQuantidade(Transaction& tr, const std::vector<int>& ids, const 
 
 // --- labels ---
 
-std::vector<EtiquetaProduto> EtiquetasSelecionados(Transaction& tr, const QString& pastaFotos, bool precosQtde)
+std::vector<EtiquetaProduto> EtiquetasSelecionados(Transaction& tr, int usuario, const QString& pastaFotos, bool precosQtde)
 {
     std::vector<EtiquetaProduto> r;
-    for (Rows q = platform::db::stream(tr, QStringLiteral("select id_produto, cd_produto, cd_produto_fab, cd_local, nm_produto,"
-                                                          " vl_atacado, dh_preco_atacado, qt_da_caixa from cad_produto"
-                                                          " where st_selecionado = 'S'"));
+    for (Rows q = platform::db::stream(tr,
+                                       QStringLiteral("select id_produto, cd_produto, cd_produto_fab, cd_local, nm_produto,"
+                                                      " vl_atacado, dh_preco_atacado, qt_da_caixa from cad_produto pro where ")
+                                           + CondicaoSelecionado(QStringLiteral("pro.id_produto"), QStringLiteral(":u")),
+                                       {{QStringLiteral("u"), usuario}});
          !q.eof(); q.next()) {
         EtiquetaProduto e;
         e.idProduto = q["ID_PRODUTO"].asInteger();

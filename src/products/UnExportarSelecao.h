@@ -68,8 +68,9 @@ struct EtiquetaProduto {
     QString foto;
     std::vector<std::pair<platform::Decimal, platform::Decimal>> precosQtde;  // minimum, price
 };
-// The listed products (st_selecionado = "S") in the database's row order.
-std::vector<EtiquetaProduto> EtiquetasSelecionados(platform::db::Transaction& tr, const QString& pastaFotos, bool precosQtde);
+// The products of the user's list in the database's row order.
+std::vector<EtiquetaProduto> EtiquetasSelecionados(platform::db::Transaction& tr, int usuario, const QString& pastaFotos,
+                                                   bool precosQtde);
 
 // --- the sales-force app ---
 

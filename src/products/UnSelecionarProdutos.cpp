@@ -230,59 +230,74 @@ void CondicoesSelecao(PesquisaSql& s, const FiltroSelecaoProdutos& f, int idProd
 namespace {
 
 // The filter's statement of marks: the products the filter matches that are
-// not listed yet (a product already listed is not written again).
-void selMarca(Transaction& tr, const FiltroSelecaoProdutos& f, int idProduto)
+// not in the user's list yet (a product already listed is not written
+// again).
+void selMarca(Transaction& tr, int usuario, const FiltroSelecaoProdutos& f, int idProduto)
 {
     if (f.comEstoque && idProduto <= 0 && !FiltroEstoqueDisponivel(tr))
         platform::ui::refuse(QStringLiteral("A posição de estoque não está disponível neste banco de dados."));
     PesquisaSql s;
-    s.text = QStringLiteral("update cad_produto pro set pro.st_selecionado = 'S'"
-                            " where coalesce(pro.st_selecionado, 'N') <> 'S'");
+    const QString u = s.bind(usuario);
+    s.text = QStringLiteral("insert into tab_produto_selecionado (id_usuario, id_produto) select cast(%1 as integer), pro.id_produto"
+                            " from cad_produto pro where not exists (select 1 from tab_produto_selecionado ps"
+                            " where ps.id_usuario = %1 and ps.id_produto = pro.id_produto)")
+                 .arg(u);
     CondicoesSelecao(s, f, idProduto);
     platform::db::exec(tr, s.text, s.params);
 }
 
 }  // namespace
 
-void CriaNovaLista(Transaction& tr, const FiltroSelecaoProdutos& f)
+QString CondicaoSelecionado(const QString& produto, const QString& usuario)
+{
+    return QStringLiteral("exists (select 1 from tab_produto_selecionado ps where ps.id_produto = %1 and ps.id_usuario = %2)")
+        .arg(produto, usuario);
+}
+
+void CriaNovaLista(Transaction& tr, int usuario, const FiltroSelecaoProdutos& f)
 {
     if (f.comEstoque && !FiltroEstoqueDisponivel(tr))
         platform::ui::refuse(QStringLiteral("A posição de estoque não está disponível neste banco de dados."));
     PesquisaSql fora;
-    fora.text = QStringLiteral("update cad_produto x set x.st_selecionado = 'N' where x.st_selecionado = 'S'"
-                               " and not exists (select 1 from cad_produto pro where pro.id_produto = x.id_produto");
+    fora.text = QStringLiteral("delete from tab_produto_selecionado x where x.id_usuario = %1"
+                               " and not exists (select 1 from cad_produto pro where pro.id_produto = x.id_produto")
+                    .arg(fora.bind(usuario));
     CondicoesSelecao(fora, f);
     fora.text += QLatin1Char(')');
     platform::db::Savepoint ponto(tr);
     // Only the rows that change are written: those listed that no longer
     // match leave, those that match and were not listed come in.
     platform::db::exec(tr, fora.text, fora.params);
-    selMarca(tr, f, 0);
+    selMarca(tr, usuario, f, 0);
     ponto.release();
     tr.commitRetaining();
 }
 
-void IncluiNaLista(Transaction& tr, const FiltroSelecaoProdutos& f, int idProduto)
+void IncluiNaLista(Transaction& tr, int usuario, const FiltroSelecaoProdutos& f, int idProduto)
 {
     platform::db::Savepoint ponto(tr);
-    selMarca(tr, f, idProduto);
+    selMarca(tr, usuario, f, idProduto);
     ponto.release();
     tr.commitRetaining();
 }
 
-void ExcluiDaLista(Transaction& tr, const std::vector<int>& ids)
+void ExcluiDaLista(Transaction& tr, int usuario, const std::vector<int>& ids)
 {
-    AplicaNosProdutos(tr, ids, [&tr](const QString& lista) {
-        platform::db::exec(tr, selMescla(QStringLiteral("cp.st_selecionado = 'N'")), {{QStringLiteral("ids"), lista}});
+    AplicaNosProdutos(tr, ids, [&tr, usuario](const QString& lista) {
+        platform::db::exec(tr,
+                           QStringLiteral("delete from tab_produto_selecionado ps where ps.id_usuario = :u"
+                                          " and ps.id_produto in (select l.id from sp_lista_ids(:ids) l)"),
+                           {{QStringLiteral("u"), usuario}, {QStringLiteral("ids"), lista}});
     });
 }
 
-TotaisSelecao ContaProdutosSelecao(Transaction& tr)
+TotaisSelecao ContaProdutosSelecao(Transaction& tr, int usuario)
 {
     TotaisSelecao t;
     t.total = platform::db::scalarOr<int>(tr, QStringLiteral("select count(*) from cad_produto"), {}, 0);
     t.selecionados = platform::db::scalarOr<int>(
-        tr, QStringLiteral("select count(*) from cad_produto where st_selecionado = 'S'"), {}, 0);
+        tr, QStringLiteral("select count(*) from tab_produto_selecionado where id_usuario = :u"), {{QStringLiteral("u"), usuario}},
+        0);
     return t;
 }
 
@@ -294,7 +309,7 @@ QStringList TextosOrdemLista()
             QStringLiteral("Aplicação do Produto + Nome")};
 }
 
-std::vector<ProdutoSelecionado> CarregaListaSelecionados(Transaction& tr, OrdemLista ordem)
+std::vector<ProdutoSelecionado> CarregaListaSelecionados(Transaction& tr, int usuario, OrdemLista ordem)
 {
     static const char* const ordens[7] = {
         " order by pro.cd_produto",
@@ -316,10 +331,10 @@ std::vector<ProdutoSelecionado> CarregaListaSelecionados(Transaction& tr, OrdemL
                        " left join tab_grupo_produto gr on gr.id_gr_produto = pro.id_gr_produto"
                        " left join tab_atividade ati on ati.id_atividade = pro.id_atividade"
                        " left join cad_pessoa fab on fab.id_pessoa = pro.id_fabrica"
-                       " where pro.st_selecionado = 'S'")
-        + selLatin(ordens[std::clamp(int(ordem), 0, 6)]);
+                       " where ")
+        + CondicaoSelecionado(QStringLiteral("pro.id_produto"), QStringLiteral(":u")) + selLatin(ordens[std::clamp(int(ordem), 0, 6)]);
     std::vector<ProdutoSelecionado> lista;
-    for (platform::db::Rows r = platform::db::stream(tr, sql); !r.eof(); r.next()) {
+    for (platform::db::Rows r = platform::db::stream(tr, sql, {{QStringLiteral("u"), usuario}}); !r.eof(); r.next()) {
         ProdutoSelecionado p;
         p.idProduto = r["ID_PRODUTO"].asInteger();
         p.codInterno = r["CD_PRODUTO"].asString();

@@ -20,8 +20,9 @@ namespace shell {
 struct PesquisaSql;
 }  // namespace shell
 
-// The product selection list (CAD_PRODUTO.ST_SELECIONADO = "S", one list for
-// the whole database) and the bulk changes of the listed products. Every
+// The product selection list (TAB_PRODUTO_SELECIONADO: one list a user, so
+// two users choosing products never change each other's) and the bulk
+// changes of the listed products. Every
 // action is one unit of work on the transaction given: it commits whole or,
 // failing, leaves every product as it was and names the product at fault.
 
@@ -103,17 +104,22 @@ void CondicoesSelecao(shell::PesquisaSql& sql, const FiltroSelecaoProdutos& f, i
 
 // "Criar Nova Lista": the list emptied and filled with the matches.
 // "Incluir na Lista": the matches (or the one product) added.
-void CriaNovaLista(platform::db::Transaction& tr, const FiltroSelecaoProdutos& f);
-void IncluiNaLista(platform::db::Transaction& tr, const FiltroSelecaoProdutos& f, int idProduto = 0);
+// Each acts on the list of `usuario` only.
+void CriaNovaLista(platform::db::Transaction& tr, int usuario, const FiltroSelecaoProdutos& f);
+void IncluiNaLista(platform::db::Transaction& tr, int usuario, const FiltroSelecaoProdutos& f, int idProduto = 0);
 // "Excluir da Lista": the products given leave the list.
-void ExcluiDaLista(platform::db::Transaction& tr, const std::vector<int>& ids);
+void ExcluiDaLista(platform::db::Transaction& tr, int usuario, const std::vector<int>& ids);
+// The condition "the product is in the user's list", for a statement that
+// reads the listed products (`produto` its product id column, `usuario`
+// the marker the user is bound to).
+QString CondicaoSelecionado(const QString& produto, const QString& usuario);
 
 struct TotaisSelecao {
     int total = 0;
     int selecionados = 0;
     int naoSelecionados() const { return total - selecionados; }
 };
-TotaisSelecao ContaProdutosSelecao(platform::db::Transaction& tr);
+TotaisSelecao ContaProdutosSelecao(platform::db::Transaction& tr, int usuario);
 
 // The orders of the list, in the order box's order.
 enum class OrdemLista { CodigoInterno = 0, CodigoFabricante, Nome, FabricanteNome, TipoNome, GrupoNome, AplicacaoNome };
@@ -129,7 +135,7 @@ struct ProdutoSelecionado {
     QString ncm, stVenda;
     bool excluir = false;
 };
-std::vector<ProdutoSelecionado> CarregaListaSelecionados(platform::db::Transaction& tr, OrdemLista ordem);
+std::vector<ProdutoSelecionado> CarregaListaSelecionados(platform::db::Transaction& tr, int usuario, OrdemLista ordem);
 
 // The batches the bulk changes write: 1,401 ids in the first, 1,400 in each
 // later one, the rest in the last; nothing for no id.

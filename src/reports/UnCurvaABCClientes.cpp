@@ -494,18 +494,19 @@ int ProcessaCurvaABC(Transaction& tr, const FiltroCurvaABC& f, const std::functi
     loteProdutos.send();
     avanca(passo, 7);
 
-    // New customers: none of their documents counted before the period
-    // (any status; the company's only when one is chosen).
-    Params novos{{"inicial", f.inicial}};
-    QString empresa;
-    if (f.empresa)
-        empresa = QStringLiteral(" and mc.id_empresa = ") + bindExtra(novos, QStringLiteral("empresa"), *f.empresa);
+    // New customers: no purchase before the period, a purchase being what
+    // the curve and the new-customers list count (a sale of the statistics,
+    // not returned, in situation 3 or 5, of the user's types); the company's
+    // only when one is chosen.
+    const SelecaoOperacoes anteriores = MontaSelecaoOperacoes(opcoesVendas(f.empresa, std::nullopt), f.usuario);
+    Params novos = anteriores.params;
+    const QString inicial = bindExtra(novos, QStringLiteral("inicial"), f.inicial);
     platform::db::exec(tr,
-                       QStringLiteral("update tmp_abc_cliente t set t.cd_classe_compra = 'N' where not exists (select 1 from mov_nf_comercio mc"
-                                      " inner join tab_nat_operacao tno on (tno.id_nat_operacao = mc.id_nat_operacao)"
-                                      " where mc.id_destinatario_remetente = t.id_cliente and mc.dt_emissao < :inicial"
-                                      " and tno.st_estat_venda = 'S' and mc.st_devolvido <> 'S'")
-                           + empresa + QLatin1Char(')'),
+                       QStringLiteral("update tmp_abc_cliente t set t.cd_classe_compra = 'N' where not exists (select 1"
+                                      " from mov_nf_comercio mc")
+                           + anteriores.juncoes + anteriores.condicao
+                           + QStringLiteral(" and mc.id_destinatario_remetente = t.id_cliente and mc.dt_emissao < ") + inicial
+                           + QLatin1Char(')'),
                        novos);
     avanca(passo, 9);
     gravaFones(tr);

@@ -107,9 +107,12 @@ std::vector<Proprietario> LeProprietarios(Transaction& tr, RelatorioProprietario
         params = {{QStringLiteral("inicial"), inicial}, {QStringLiteral("final"), final}};
         break;
     case RelatorioProprietario::Recebimento:
+        // The owners whose report has lines: an operation without a total
+        // has no share of its installments to tell.
         sql = QStringLiteral(" from mov_financeiro mf inner join mov_participa_nf mp on (mp.id_nf_comercio = mf.id_nf_comercio)"
+                             " inner join mov_nf_comercio mc on (mc.id_nf_comercio = mf.id_nf_comercio)"
                              " inner join cad_pessoa pe on (pe.id_pessoa = mp.id_fornecedor)"
-                             " where mf.dt_baixa between :inicial and :final");
+                             " where mf.dt_baixa between :inicial and :final and mc.vl_total_nf > 0");
         params = {{QStringLiteral("inicial"), inicial}, {QStringLiteral("final"), final}};
         break;
     case RelatorioProprietario::Pendentes:

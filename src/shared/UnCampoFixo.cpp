@@ -97,7 +97,9 @@ const CharTable& accentTable()
         addPairs(t, u"ÝŸ", QStringLiteral("Y"));
         addPairs(t, u"Ç", QStringLiteral("C"));
         addPairs(t, u"Ñ", QStringLiteral("N"));
-        addPairs(t, u"'\"", QStringLiteral(" "));
+        // The double quote would end a printer's or a sheet's text; an
+        // apostrophe is kept, part of names such as D'Oeste.
+        addPairs(t, u"\"", QStringLiteral(" "));
         addPairs(t, u"<", QStringLiteral("("));
         addPairs(t, u">", QStringLiteral(")"));
         return t;

@@ -25,8 +25,8 @@ QString CompletaZerosEsquerda(const QString& text, int width);
 // The text repeated count times (empty for a count of 0 or less).
 QString ReplicaTexto(const QString& text, int count);
 
-// Accented letters to plain ones, "&" to "e", ° º ª to o/a, quotes to
-// blanks, "<" ">" to "(" ")".
+// Accented letters to plain ones, "&" to "e", ° º ª to o/a, the double
+// quote to a blank (an apostrophe is kept), "<" ">" to "(" ")".
 QString RemoveAcentos(const QString& text);
 // Without punctuation, symbols and a few foreign letters; trimmed.
 QString RemoveCaracteresEspeciais(const QString& text);

@@ -30,13 +30,19 @@ struct MontagemHistorico {
     }
 };
 
-// The price a user may see as itself, any other as 0, under its own name.
-QString precoVisivel(const char* coluna, const char* nome)
+// The price a user may see as itself, any other as 0.
+QString valorVisivel(const char* coluna)
 {
     return QStringLiteral(" case when (sis.st_compra = 'S' and mc.id_tp_mov_estoque in (1,3,5))"
                           " or (sis.st_comercial = 'S' and mc.id_tp_mov_estoque in (2,4,6))"
-                          " then %1 else %1 * 0 end as %2")
-        .arg(QLatin1String(coluna), QLatin1String(nome));
+                          " then %1 else %1 * 0 end")
+        .arg(QLatin1String(coluna));
+}
+
+// The same under its own name.
+QString precoVisivel(const char* coluna, const char* nome)
+{
+    return valorVisivel(coluna) + QStringLiteral(" as ") + QLatin1String(nome);
 }
 
 // The user's operation types and his row for the prices.
@@ -125,8 +131,10 @@ QString ordemHistorico(TipoPesquisaHistorico tipo, const FiltrosHistorico& f)
                : tipo == T::Servicos ? QStringLiteral(" order by mcs.qt_servico")
                                      : porData;
     case OrdemHistorico::PrecoUnitario:
-        return tipo == T::Produtos   ? QStringLiteral(" order by mci.vl_unitario")
-               : tipo == T::Servicos ? QStringLiteral(" order by mcs.vl_unitario")
+        // By the price as the user sees it: the order of the prices he may
+        // not see would tell them.
+        return tipo == T::Produtos   ? QStringLiteral(" order by") + valorVisivel("mci.vl_unitario")
+               : tipo == T::Servicos ? QStringLiteral(" order by") + valorVisivel("mcs.vl_unitario")
                                      : porData;
     case OrdemHistorico::DataHoraSolicitacao:
         return solicitacao;

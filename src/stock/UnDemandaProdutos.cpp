@@ -4,6 +4,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/Sql.h"
 #include "platform/workbook/Workbook.h"
+#include "products/UnSelecionarProdutos.h"
 #include "shared/MainConnection.h"
 #include "shared/UnDatas.h"
 
@@ -509,9 +510,11 @@ int AtualizaSituacaoEstoque(const FiltroAvaliacao& filtro, const AcompanhaDemand
                                  " from CAD_PRODUTO where ID_PRODUTO <> 0");
     if (filtro.disponivelVenda)
         sql += QStringLiteral(" and ST_VENDA = 'S'");
-    if (filtro.selecionados)
-        sql += QStringLiteral(" and ST_SELECIONADO = 'S'");
     Params p;
+    if (filtro.selecionados) {
+        sql += QStringLiteral(" and ") + products::CondicaoSelecionado(QStringLiteral("CAD_PRODUTO.ID_PRODUTO"), QStringLiteral(":usuario"));
+        p.push_back({QStringLiteral("usuario"), filtro.usuario});
+    }
     QStringList nomes;
     for (size_t i = 0; i < filtro.tiposDemanda.size(); ++i) {
         const QString nome = QStringLiteral("tipo%1").arg(i);
@@ -705,17 +708,26 @@ std::optional<QString> ValidaParametrosAbc(const ParametrosAbc& p, const QString
 std::vector<ProdutoAbc> AtualizaClassificacaoAbc(const ParametrosAbc& p, const AcompanhaDemanda& a)
 {
     QString filtro;
+    Params valoresFiltro;
     if (p.disponivelVenda)
         filtro += QStringLiteral(" and p.ST_VENDA = 'S'");
-    if (p.selecionados)
-        filtro += QStringLiteral(" and p.ST_SELECIONADO = 'S'");
+    if (p.selecionados) {
+        filtro += QStringLiteral(" and ") + products::CondicaoSelecionado(QStringLiteral("p.ID_PRODUTO"), QStringLiteral(":usuario"));
+        valoresFiltro.push_back({QStringLiteral("usuario"), p.usuario});
+    }
+    // The filter's values after the statement's own.
+    const auto com = [&valoresFiltro](Params proprios) {
+        proprios.insert(proprios.end(), valoresFiltro.begin(), valoresFiltro.end());
+        return proprios;
+    };
     Transaction tr(&bancoDemanda(), Transaction::EndAction::Rollback);
     std::vector<ProdutoAbc> classificados;
     try {
         faseDemanda(a, QStringLiteral("Progresso 1/4"));
         QHash<int, Decimal> medidas;
         std::vector<int> ids;
-        for (Rows r = platform::db::stream(tr, QStringLiteral("select p.ID_PRODUTO from CAD_PRODUTO p where 0 = 0") + filtro);
+        for (Rows r = platform::db::stream(tr, QStringLiteral("select p.ID_PRODUTO from CAD_PRODUTO p where 0 = 0") + filtro,
+                                           valoresFiltro);
              !r.eof(); r.next())
             ids.push_back(r[0].asInteger());
         passoDemanda(a, 25, 100);
@@ -733,7 +745,7 @@ std::vector<ProdutoAbc> AtualizaClassificacaoAbc(const ParametrosAbc& p, const A
                                     " where n.DT_EMISSAO between :ini and :fim and t.ST_ESTAT_VENDA = 'S'")
                              .arg(QLatin1String(kMedidaVenda[criterio]))
                          + filtro + QStringLiteral(" group by i.ID_PRODUTO"),
-                     {{QStringLiteral("ini"), p.inicio}, {QStringLiteral("fim"), p.fim}});
+                     com({{QStringLiteral("ini"), p.inicio}, {QStringLiteral("fim"), p.fim}}));
                  !r.eof(); r.next())
                 medidas.insert(r[0].asInteger(), decimalDe(r[1]));
         } else {
@@ -743,7 +755,7 @@ std::vector<ProdutoAbc> AtualizaClassificacaoAbc(const ParametrosAbc& p, const A
                                     " d.VL_VENDA, d.VL_CMV from MOV_DEMANDA_PRODUTO d join CAD_PRODUTO p"
                                     " on p.ID_PRODUTO = d.ID_PRODUTO where d.NO_ANO between :de and :ate")
                          + filtro,
-                     {{QStringLiteral("de"), p.mesInicio.ano}, {QStringLiteral("ate"), p.mesFim.ano}});
+                     com({{QStringLiteral("de"), p.mesInicio.ano}, {QStringLiteral("ate"), p.mesFim.ano}}));
                  !r.eof(); r.next()) {
                 const MesAno m{r[2].asInteger(), r[1].asInteger()};
                 if (m < p.mesInicio || p.mesFim < m)

@@ -61,7 +61,8 @@ AvaliacaoProduto AvaliaProduto(int idProduto, int diasProvisao, bool grava, cons
 
 struct FiltroAvaliacao {
     bool disponivelVenda = true;
-    bool selecionados = false;
+    bool selecionados = false;  // the products of the list of `usuario`
+    int usuario = 0;
     std::vector<int> tiposDemanda{-167, -168, -169, -170};
 };
 // Evaluates the products under the filter, each in a unit of work of its
@@ -117,7 +118,8 @@ struct ParametrosAbc {
     MesAno mesInicio, mesFim; // demand
     int criterio = 0;
     bool disponivelVenda = false;
-    bool selecionados = false;
+    bool selecionados = false;  // the products of the list of `usuario`
+    int usuario = 0;
     bool porValor = false;    // else by count of items
     Decimal a = Decimal(20), b = Decimal(30);
 };

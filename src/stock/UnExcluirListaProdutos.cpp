@@ -56,6 +56,7 @@ constexpr ReferenciaExclusao kReferenciasExclusao[] = {
     {"CAD_PRODUTO_SINAL_RISCO", "ID_PRODUTO"},
     {"CAD_PRODUTO_USUARIO", "ID_PRODUTO"},
     {"TMP_PRODUTO_SELECIONADO_USUARIO", "ID_PRODUTO"},
+    {"TAB_PRODUTO_SELECIONADO", "ID_PRODUTO"},
     {"TMP_SINTEGRA_PRODUTO", "ID_PRODUTO"},
 };
 

@@ -63,6 +63,7 @@ constexpr ReferenciaChave kReferenciasChave[] = {
     {"CAD_PRODUTO_EPI", "ID_EPI"},
     {"CAD_PRODUTO_SINAL_RISCO", "ID_SINALIZACAO_RISCO"},
     {"CAD_PRODUTO_USUARIO", "ID_USUARIO"},
+    {"TAB_PRODUTO_SELECIONADO", "ID_USUARIO"},
     {"MOV_DEMANDA_PRODUTO", "NO_ANO, NO_MES"},
 };
 

@@ -24,7 +24,7 @@ struct ProdutoLista {
 QList<ProdutoLista> ListaProdutosMesclagem(bool somentePositivos);
 
 // The number of steps SubstituiProduto reports.
-constexpr int kPassosSubstituiProduto = 18;
+constexpr int kPassosSubstituiProduto = 19;
 
 // Moves every reference of `excluir` to `manter` and deletes `excluir`, in
 // one unit of work: a failure leaves both products as they were. Refuses a

@@ -113,6 +113,20 @@ TEST(EtiquetaExpedicao, CodesInCapitalsAndMissingAddressesEmpty)
     EXPECT_EQ(dpl.count("\r\n"), 25);
 }
 
+TEST(EtiquetaExpedicao, VolumeWithoutNumberPrintsNoZero)
+{
+    const struct {
+        std::optional<int> volume, quantidade;
+        const char* linha;
+    } casos[] = {{2, 3, "2 / 3"}, {std::nullopt, std::nullopt, ""}, {4, std::nullopt, "4"}, {std::nullopt, 3, "/ 3"}};
+    for (const auto& c : casos) {
+        DadosEtiquetaExpedicao d = etiquetaModelo();
+        d.volume = c.volume;
+        d.quantidadeVolumes = c.quantidade;
+        EXPECT_EQ(registro(commercial::EtiquetaExpedicaoDPL(d), "121200003550210"), QString::fromLatin1(c.linha)) << c.linha;
+    }
+}
+
 namespace {
 
 // Operation 9701 of company 9701 to client 9702 with four volumes: 9711 the

@@ -288,27 +288,30 @@ TEST_F(ValidacoesDocumento, ImpressaoDoModeloDeArmazenagemExigeOsDetalhes)
                              "QT_MAX_PARCELA, ID_TP_DOCUMENTO) values (96, 'RM6 ', 'ARMAZENAGEM', 99, 9, 1)"));
     sqlValDoc(QStringLiteral("insert into FIX_MODELO_DOC (ID_MODELO_DOC, CD_MODELO_DOC, DS_MODELO_DOC, QT_MAX_ITEM, "
                              "QT_MAX_PARCELA, ID_TP_DOCUMENTO) values (97, 'PD2', 'PEDIDO', 99, 9, 1)"));
-    sqlValDoc(QStringLiteral("insert into MOV_ARMAZENA (ID_ARMAZENA, ID_NF_COMERCIO) values (5, 80)"));
+    // Storage 5 is the document's own, 6 its counterpart's.
+    sqlValDoc(QStringLiteral("insert into MOV_ARMAZENA (ID_ARMAZENA, ID_NF_COMERCIO, TP_NF_COMERCIO) values (5, 80, 1)"));
+    sqlValDoc(QStringLiteral("insert into MOV_ARMAZENA (ID_ARMAZENA, ID_NF_COMERCIO, TP_NF_COMERCIO) values (6, 80, 2)"));
     struct Caso {
         const char* nome;
         int modeloTipo;
         const char* auxiliar;
-        bool linhas;
+        int armazenagem;  // of the line, 0 for none
         QString recusa;
     };
     const Caso casos[] = {
-        {"storage model without lines", 96, "", false, semDetalhes},
-        {"storage model with lines", 96, "", true, QString()},
-        {"other model without lines", 97, "", false, QString()},
-        {"auxiliary storage model", 97, "RM6", false, semDetalhes},
-        {"auxiliary other model", 96, "PD2", false, QString()},
+        {"storage model without lines", 96, "", 0, semDetalhes},
+        {"storage model with lines", 96, "", 5, QString()},
+        {"storage model with the counterpart's lines only", 96, "", 6, semDetalhes},
+        {"other model without lines", 97, "", 0, QString()},
+        {"auxiliary storage model", 97, "RM6", 0, semDetalhes},
+        {"auxiliary other model", 96, "PD2", 0, QString()},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         sqlValDoc(QStringLiteral("update TAB_NAT_OPERACAO set ID_MODELO_DOC = %1 where ID_NAT_OPERACAO = 70").arg(c.modeloTipo));
         sqlValDoc(QStringLiteral("delete from MOV_ARMAZENA_PRO"));
-        if (c.linhas)
-            sqlValDoc(QStringLiteral("insert into MOV_ARMAZENA_PRO (ID_ARMAZENA_PRO, ID_ARMAZENA) values (1, 5)"));
+        if (c.armazenagem)
+            sqlValDoc(QStringLiteral("insert into MOV_ARMAZENA_PRO (ID_ARMAZENA_PRO, ID_ARMAZENA) values (1, %1)").arg(c.armazenagem));
         EXPECT_EQ(recusaValDoc([&](auto& tr) {
                       fiscal::ValidaImpressaoDocumento(tr, 80, QString::fromLatin1(c.auxiliar), hoje);
                   }),

@@ -51,11 +51,15 @@ protected:
         return testsupport::readValue(
             QStringLiteral("select coalesce(%1 || '', '<null>') from CAD_PRODUTO where ID_PRODUTO = %2").arg(QLatin1String(coluna)).arg(id));
     }
-    static QString listados()
+    // The products in the user's list.
+    static QString listados(int usuario = kUsuario)
     {
         return testsupport::readValue(QStringLiteral("select coalesce(list(ID_PRODUTO, ','), '') from (select ID_PRODUTO from"
-                                                     " CAD_PRODUTO where ST_SELECIONADO = 'S' order by ID_PRODUTO)"));
+                                                     " TAB_PRODUTO_SELECIONADO where ID_USUARIO = %1 order by ID_PRODUTO)")
+                                          .arg(usuario));
     }
+    static bool listado(int id) { return listados().split(QLatin1Char(',')).contains(QString::number(id)); }
+    static constexpr int kUsuario = 7;
     const std::vector<int> ids{901, 902, 903};
 };
 
@@ -176,12 +180,13 @@ TEST_F(SelecionarProdutos, CadaCriterioSeparaQuemCasaDeQuemNao)
         SCOPED_TRACE(c.nome);
         testsupport::execute({QStringLiteral("update CAD_PRODUTO set %1 where ID_PRODUTO = 901").arg(QLatin1String(c.casa)),
                               QStringLiteral("update CAD_PRODUTO set %1 where ID_PRODUTO = 902").arg(QLatin1String(c.falha)),
-                              QStringLiteral("update CAD_PRODUTO set ST_SELECIONADO = 'S' where ID_PRODUTO = 902")});
+                              QStringLiteral("insert into TAB_PRODUTO_SELECIONADO (ID_USUARIO, ID_PRODUTO) values (%1, 902)")
+                                  .arg(kUsuario)});
         FiltroSelecaoProdutos f;
         c.pede(f);
-        products::CriaNovaLista(tr(), f);
-        EXPECT_EQ(valor(901, "ST_SELECIONADO"), QStringLiteral("S"));
-        EXPECT_EQ(valor(902, "ST_SELECIONADO"), QStringLiteral("N"));
+        products::CriaNovaLista(tr(), kUsuario, f);
+        EXPECT_TRUE(listado(901));
+        EXPECT_FALSE(listado(902));
         // Each row starts again from the same product.
         testsupport::execute({QStringLiteral("delete from CAD_PRODUTO where ID_PRODUTO in (901, 902)"),
                               QStringLiteral("insert into CAD_PRODUTO (ID_PRODUTO, NM_PRODUTO, CD_PRODUTO, CD_PRODUTO_FAB, DS_UNIDADE)"
@@ -194,39 +199,62 @@ TEST_F(SelecionarProdutos, CadaCriterioSeparaQuemCasaDeQuemNao)
 TEST_F(SelecionarProdutos, ListaContadoresEUmProdutoSo)
 {
     FiltroSelecaoProdutos nada;
-    products::CriaNovaLista(tr(), nada);
+    products::CriaNovaLista(tr(), kUsuario, nada);
     EXPECT_EQ(listados(), QStringLiteral("901,902,903"));
 
-    testsupport::execute({QStringLiteral("update CAD_PRODUTO set ST_SELECIONADO = 'N'"),
+    testsupport::execute({QStringLiteral("delete from TAB_PRODUTO_SELECIONADO"),
                           QStringLiteral("update CAD_PRODUTO set ID_FABRICA = 7 where ID_PRODUTO = 903")});
-    products::IncluiNaLista(tr(), nada, 902);  // the single product only
+    products::IncluiNaLista(tr(), kUsuario, nada, 902);  // the single product only
     EXPECT_EQ(listados(), QStringLiteral("902"));
     FiltroSelecaoProdutos fab;
     fab.fabricante = 7;
-    products::IncluiNaLista(tr(), fab);  // adds; 902 stays
+    products::IncluiNaLista(tr(), kUsuario, fab);  // adds; 902 stays
     EXPECT_EQ(listados(), QStringLiteral("902,903"));
 
-    const auto t = products::ContaProdutosSelecao(tr());
+    const auto t = products::ContaProdutosSelecao(tr(), kUsuario);
     EXPECT_EQ(t.total, 3);
     EXPECT_EQ(t.selecionados, 2);
     EXPECT_EQ(t.naoSelecionados(), 1);
 
-    auto lista = products::CarregaListaSelecionados(tr(), products::OrdemLista::CodigoInterno);
+    auto lista = products::CarregaListaSelecionados(tr(), kUsuario, products::OrdemLista::CodigoInterno);
     ASSERT_EQ(lista.size(), 2u);
     EXPECT_EQ(lista[0].codInterno, QStringLiteral("C902"));
-    products::ExcluiDaLista(tr(), {903});
+    products::ExcluiDaLista(tr(), kUsuario, {903});
     EXPECT_EQ(listados(), QStringLiteral("902"));
 
     FiltroSelecaoProdutos ambos;
     ambos.disponivelVenda = ambos.naoDisponivelVenda = true;
-    products::CriaNovaLista(tr(), ambos);
+    products::CriaNovaLista(tr(), kUsuario, ambos);
     EXPECT_EQ(listados(), QString());
 
     FiltroSelecaoProdutos semSegmento;
     semSegmento.apenasSegmentos = true;
-    EXPECT_THROW(products::CriaNovaLista(tr(), semSegmento), platform::SilentAbort);
+    EXPECT_THROW(products::CriaNovaLista(tr(), kUsuario, semSegmento), platform::SilentAbort);
     ASSERT_FALSE(platform::ui::Script::shown().empty());
     EXPECT_EQ(platform::ui::Script::shown().back().text, QStringLiteral("Selecione pelo menos um dos Segmentos de Mercado."));
+}
+
+// Each user has a list of his own: what one makes, adds or takes out never
+// touches another's.
+TEST_F(SelecionarProdutos, CadaUsuarioTemSuaLista)
+{
+    testsupport::execute({QStringLiteral("update CAD_PRODUTO set ID_FABRICA = 7 where ID_PRODUTO = 903")});
+    products::CriaNovaLista(tr(), kUsuario, {});
+    FiltroSelecaoProdutos fab;
+    fab.fabricante = 7;
+    products::CriaNovaLista(tr(), 8, fab);
+    EXPECT_EQ(listados(), QStringLiteral("901,902,903"));
+    EXPECT_EQ(listados(8), QStringLiteral("903"));
+    products::ExcluiDaLista(tr(), 8, {903});
+    products::IncluiNaLista(tr(), 8, {}, 901);
+    EXPECT_EQ(listados(), QStringLiteral("901,902,903"));
+    EXPECT_EQ(listados(8), QStringLiteral("901"));
+    EXPECT_EQ(products::ContaProdutosSelecao(tr(), kUsuario).selecionados, 3);
+    EXPECT_EQ(products::ContaProdutosSelecao(tr(), 8).selecionados, 1);
+    EXPECT_EQ(products::CarregaListaSelecionados(tr(), 8, products::OrdemLista::Nome).size(), 1u);
+    // A product removed leaves every list.
+    testsupport::execute({QStringLiteral("delete from CAD_PRODUTO where ID_PRODUTO = 901")});
+    EXPECT_EQ(listados(8), QString());
 }
 
 TEST_F(SelecionarProdutos, LotesDe1401E1400)

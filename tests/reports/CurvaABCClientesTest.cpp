@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <set>
+
 using platform::Decimal;
 using testsupport::dec;
 namespace abc = reports::abc;
@@ -218,6 +220,34 @@ TEST_F(CurvaABCBanco, GeneralCurveRanksClassesAndLastPurchase)
     EXPECT_EQ(valor(QStringLiteral("select no_fone from tmp_abc_cliente where id_cliente = 21")), QStringLiteral("1111"));
     EXPECT_EQ(valor(QStringLiteral("select count(*) from tmp_abc_produto")), QStringLiteral("3"));
     EXPECT_EQ(valor(QStringLiteral("select nm_arquivo from tmp_abc_planilha")), QStringLiteral("Curva ABC Geral.xlsx"));
+}
+
+// The curve's class "N" and the new-customers list count the same
+// purchases: a document cancelled before the period makes nobody old.
+TEST_F(CurvaABCBanco, NewClassAgreesWithTheNewCustomersList)
+{
+    testsupport::execute({"insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE,"
+                          " ID_ST_NF, DT_EMISSAO, NR_NOTA_FISCAL, DS_SERIE_NF, VL_TOTAL_NF, ID_VENDEDOR, ST_DEVOLVIDO, ID_TP_MOV_ESTOQUE)"
+                          " values (120, 1, 1, 22, 4, '2025-03-01', 120, '1', 80, 11, 'N', 2)"});
+    tr().commit();
+    ASSERT_EQ(abc::ProcessaCurvaABC(tr(), filtroAno()), 1);
+    std::set<int> curva;
+    for (const LinhaCliente& l : clientes(tr()))
+        if (l.classe == QLatin1String("N"))
+            curva.insert(l.cliente);
+    abc::FiltroClientes f;
+    f.inicial = QDate(2026, 1, 1);
+    f.final = QDate(2026, 12, 31);
+    f.usuario.codusuario = 1;
+    ASSERT_EQ(abc::ProcessaClientes(tr(), abc::ListaClientes::Novos, f), std::optional<int>(1));
+    std::set<int> lista;
+    for (const LinhaCliente& l : clientes(tr()))
+        if (l.cliente >= 20 && l.cliente <= 22)  // the curve's customers
+            lista.insert(l.cliente);
+    testsupport::execute({"delete from MOV_NF_COMERCIO where ID_NF_COMERCIO = 120"});
+    tr().commit();
+    EXPECT_EQ(curva, (std::set<int>{20, 22}));
+    EXPECT_EQ(lista, curva);
 }
 
 TEST_F(CurvaABCBanco, PerSellerACustomerIsInBothWorkbooks)

@@ -92,8 +92,9 @@ struct CleanRow {
 const CleanRow cleanRows[] = {
     {"accents_example", RemoveAcentos, u"São Paulo & Cia", u"Sao Paulo e Cia"},
     {"accents_whole_table", RemoveAcentos,
-     u"°óòõôöºáàãâäªéèêë&íìîïúùûüýÿçñÁÀÃÂÄÉÈÊËÍÌÎÏÓÒÕÔÖÚÙÛÜÝŸÇÑ'\"<>",
-     u"oooooooaaaaaaeeeeeiiiiuuuuyycnAAAAAEEEEIIIIOOOOOUUUUYYCN  ()"},
+     u"°óòõôöºáàãâäªéèêë&íìîïúùûüýÿçñÁÀÃÂÄÉÈÊËÍÌÎÏÓÒÕÔÖÚÙÛÜÝŸÇÑ\"<>",
+     u"oooooooaaaaaaeeeeeiiiiuuuuyycnAAAAAEEEEIIIIOOOOOUUUUYYCN ()"},
+    {"accents_apostrophe_kept", RemoveAcentos, u"Espigão D'Oeste", u"Espigao D'Oeste"},
     {"accents_other_characters_kept", RemoveAcentos, u"ß€ x-1", u"ß€ x-1"},
     {"specials_all_removed_and_trimmed", RemoveCaracteresEspeciais,
      u"  a<>!@#$%¨&*()_+={}[]?;:,|\"~^´`æÆø£Øƒªº¿®½¼ßµþýÝ-./b  ", u"ab"},

@@ -356,6 +356,22 @@ TEST_F(ConsultarHistoricoSuite, EveryOrderRunsOnEverySearch)
     EXPECT_EQ(itens.inteiro(0, QStringLiteral("ID_NF_COMERCIO")), 9206);
 }
 
+// Sorted by unit price, the rows follow the prices the user sees: the
+// prices hidden from him (shown as 0) come together, in no order their
+// values would give away.
+TEST_F(ConsultarHistoricoSuite, PriceOrderRevealsNoHiddenPrice)
+{
+    for (int usuario : {9101, 9102}) {
+        FiltrosHistorico f = produto();
+        f.ordem = stock::OrdemHistorico::PrecoUnitario;
+        const TabelaHistorico t = pesquisa(TipoPesquisaHistorico::Produtos, f, usuario);
+        ASSERT_EQ(t.size(), 6) << usuario;
+        for (int i = 1; i < t.size(); ++i)
+            EXPECT_LE(t.decimal(i - 1, QStringLiteral("VL_UNITARIO")), t.decimal(i, QStringLiteral("VL_UNITARIO")))
+                << usuario << " row " << i;
+    }
+}
+
 // The quantity-correction gate refuses only a printed document of a type
 // that may not be changed.
 TEST_F(ConsultarHistoricoSuite, QuantityGateRefusesPrintedUnchangeableDocuments)

@@ -62,6 +62,11 @@ protected:
                  " values (9633, 'D3', 'Fora de linha', 'UN', 'N', 'S')",
                  "update or insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE, ST_VENDA, ID_CLASSE_ABC)"
                  " values (9634, 'D4', 'Sem método', 'UN', 'S', -171)",
+                 // User 5's list holds the first three; 9634 is in user 6's only.
+                 "delete from TAB_PRODUTO_SELECIONADO",
+                 "insert into TAB_PRODUTO_SELECIONADO (ID_USUARIO, ID_PRODUTO) select 5, ID_PRODUTO from CAD_PRODUTO"
+                 " where ID_PRODUTO between 9631 and 9633",
+                 "insert into TAB_PRODUTO_SELECIONADO (ID_USUARIO, ID_PRODUTO) values (6, 9634)",
              })
             sql(QString::fromUtf8(s));
         // June 2025: 30 in on the 1st (cost 150), sold 10 retail and 20
@@ -233,6 +238,7 @@ TEST_F(DemandaSuite, ClassesAverageSalesAndDemandSettings)
     p.inicio = QDate(2025, 6, 1);
     p.fim = QDate(2025, 6, 30);
     p.selecionados = true;
+    p.usuario = 5;
     p.a = platform::Decimal(34);
     p.b = platform::Decimal(33);
     std::vector<stock::ProdutoAbc> abc;

@@ -915,7 +915,7 @@ std::vector<int> TfrmSelecionarProdutos::idsDaLista() const
 
 void TfrmSelecionarProdutos::CarregaGradeSelecionados()
 {
-    lista = products::CarregaListaSelecionados(tspTransacao(), products::OrdemLista(std::max(0, cboOrdem->currentIndex())));
+    lista = products::CarregaListaSelecionados(tspTransacao(), shared::logUser(), products::OrdemLista(std::max(0, cboOrdem->currentIndex())));
     DBGrid1->setRowCount(0);
     DBGrid1->setRowCount(int(lista.size()));
     for (int i = 0; i < int(lista.size()); ++i) {
@@ -934,7 +934,7 @@ void TfrmSelecionarProdutos::CarregaGradeSelecionados()
 
 void TfrmSelecionarProdutos::AtualizaTotais()
 {
-    const auto t = products::ContaProdutosSelecao(tspTransacao());
+    const auto t = products::ContaProdutosSelecao(tspTransacao(), shared::logUser());
     const auto numero = [](int n) { return Decimal(n).toBrazilian(0, true); };
     lblSelecionados->setText(numero(t.selecionados));
     lblNaoSelecionados->setText(numero(t.naoSelecionados()));
@@ -953,7 +953,7 @@ void TfrmSelecionarProdutos::AlternaExcluir(int linha)
 void TfrmSelecionarProdutos::btnCriarNovaListaClick()
 {
     const auto f = filtro();
-    products::CriaNovaLista(tspTransacao(), f);
+    products::CriaNovaLista(tspTransacao(), shared::logUser(), f);
     CarregaGradeSelecionados();
     AtualizaTotais();
     pcMain->setCurrentIndex(1);
@@ -962,7 +962,7 @@ void TfrmSelecionarProdutos::btnCriarNovaListaClick()
 void TfrmSelecionarProdutos::btnIncluirListaClick()
 {
     const auto f = filtro();
-    products::IncluiNaLista(tspTransacao(), f);
+    products::IncluiNaLista(tspTransacao(), shared::logUser(), f);
     CarregaGradeSelecionados();
     AtualizaTotais();
     pcMain->setCurrentIndex(1);
@@ -973,7 +973,7 @@ void TfrmSelecionarProdutos::btnIncluirProdutoClick()
     const int id = SelecionaProduto(false, false, 0);
     if (id <= 0)
         return;
-    products::IncluiNaLista(tspTransacao(), {}, id);
+    products::IncluiNaLista(tspTransacao(), shared::logUser(), {}, id);
     CarregaGradeSelecionados();
     AtualizaTotais();
     pcMain->setCurrentIndex(1);
@@ -986,7 +986,7 @@ void TfrmSelecionarProdutos::btnExcluirProdutoMarcadoClick()
         if (p.excluir)
             ids.push_back(p.idProduto);
     if (!ids.empty())
-        products::ExcluiDaLista(tspTransacao(), ids);
+        products::ExcluiDaLista(tspTransacao(), shared::logUser(), ids);
     CarregaGradeSelecionados();
     AtualizaTotais();
 }

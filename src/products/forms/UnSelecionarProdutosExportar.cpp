@@ -1,4 +1,5 @@
 #include "products/forms/UnSelecionarProdutosExportar.h"
+#include "shared/UnLog.h"
 
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
@@ -117,7 +118,7 @@ void TfraImprimirSelecao::btnImprimirClick()
 {
     spxIdsOuRecusa(ids_);
     const auto modelo = products::forms::ModeloEtiqueta(std::max(0, cboModeloEtiqueta->currentIndex()));
-    const auto etiquetas = products::EtiquetasSelecionados(spxTransacao(), products::PastaFotosProdutos(),
+    const auto etiquetas = products::EtiquetasSelecionados(spxTransacao(), shared::logUser(), products::PastaFotosProdutos(),
                                                            modelo == products::forms::ModeloEtiqueta::PrecosQtde);
     if (etiquetas.empty())
         platform::ui::refuse(QStringLiteral("Nenhum registro encontrado !"), platform::ui::Icon::Information);

@@ -343,6 +343,7 @@ stock::FiltroAvaliacao TfrmAvaliarEstoqueProdutos::filtro() const
     stock::FiltroAvaliacao f;
     f.disponivelVenda = cbDisponivelVenda->isChecked();
     f.selecionados = cbProdutosSelecionados->isChecked();
+    f.usuario = shared::logUser();
     f.tiposDemanda.clear();
     const std::pair<QCheckBox*, int> tipos[] = {{cbEmAvaliacao, -167}, {cbRegular, -168}, {cbIrregular, -169}, {cbAltoRisco, -170}};
     for (const auto& [c, id] : tipos)
@@ -617,6 +618,7 @@ stock::ParametrosAbc TfrmAtualizarClassificacaoABCProdutos::parametros() const
     p.criterio = cboInfoAvaliada->currentIndex();
     p.disponivelVenda = chkDisponivelVenda->isChecked();
     p.selecionados = chkProdutoSelecionado->isChecked();
+    p.usuario = shared::logUser();
     p.porValor = rbInfoAvaliada->isChecked();
     p.a = Decimal::parseBrazilian(ceA->text()).value_or(Decimal(-1));
     p.b = Decimal::parseBrazilian(ceB->text()).value_or(Decimal(-1));

@@ -193,6 +193,14 @@ TEST_F(ImpressaoServicos, RM6SumsStorageLinesAndTotalsZeroWithoutThem)
                   "Peso Bruto Total: 12,500 Kg", "Data da Separação: ____ / ____ / ____ Hora: ____ : ____"});
     const QString sem = rm(9544, ModeloSeparacao::RM6, QStringLiteral("rm6_sem"));
     emOrdem(sem, {"Empresa Modelo Ltda", "Qtde Total: 0,000"});
+    // The counterpart's storage of the document is not summed with its own.
+    testsupport::execute({"insert into mov_armazena (id_armazena, id_nf_comercio, tp_nf_comercio) values (9549, 9543, 2)",
+                          "insert into mov_armazena_pro (id_armazena_pro, id_armazena, id_produto, id_apres_produto, "
+                          "id_local_armazena, qt_armazena_pro, vl_fator_mov, no_lote) values (95491, 9549, 9101, 9962, 9961, "
+                          "1, 1, 'L-1')"});
+    const QString duas = rm(9543, ModeloSeparacao::RM6, QStringLiteral("rm6_duas"));
+    testsupport::execute({"delete from mov_armazena where id_armazena = 9549"});
+    emOrdem(duas, {"P7 Qtde: 1,000 UN Lote: L-1", "Qtde Total: 7,250"});
 }
 
 TEST_F(ImpressaoServicos, OS4AndOS5PrintOneBlockPerEquipmentAndTheirCaptions)

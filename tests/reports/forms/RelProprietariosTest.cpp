@@ -389,6 +389,34 @@ TEST_F(RelProprietariosTela, NothingToReportAndMissingConfiguration)
     EXPECT_TRUE(emails().isEmpty());
 }
 
+// An owner whose only installment settled in the period is of an operation
+// without a total gets no receipts report: it would have no line.
+TEST_F(RelProprietariosTela, ReceiptsListLeavesOutOperationsWithoutTotal)
+{
+    testsupport::execute(
+        {"insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF,"
+         " DT_EMISSAO, DT_SAIDA_ENTRADA, ID_TP_MOV_ESTOQUE, NR_NOTA_FISCAL, DS_SERIE_NF, VL_TOTAL_NF, VL_PRODUTOS, ST_DEVOLVIDO)"
+         " values (104, 1, 1, 2, 3, '2026-03-12', '2026-03-12', 2, 104, '1', 0, 0, 'N')",
+         "insert into MOV_PARTICIPA_NF (ID_PARTICIPA_NF, ID_FORNECEDOR, ID_PRODUTO, ID_NF_COMERCIO, DT_EMISSAO, NO_NF, ID_CLIENTE,"
+         " ID_PLANO_PAGTO, QT_VENDA, VL_UNITARIO, VL_TOTAL, VL_PARTICIPA) values (7, 24, 3, 104, '2026-03-12', 104, 2, 9001, 1, 0,"
+         " 0, 0)",
+         "insert into MOV_FINANCEIRO (ID_FINANCEIRO, NO_DOCUMENTO, DT_VENCTO, DT_BAIXA, ID_PESSOA, ID_EMPRESA, ID_TP_MOV_FINANC,"
+         " ID_MOTIVO_FINANC, DT_EMISSAO, VL_DOCUMENTO, VL_DESCONTO, ID_NF_COMERCIO, ID_SITUACAO_COBRANCA) values (6, 'D104/6',"
+         " '2026-03-15', '2026-03-15', 2, 1, 2, 7, '2026-03-12', 10, 0, 104, 0)"});
+    shared::mainConnection().IBTransaction.commit();
+    QList<int> donos;
+    {
+        platform::db::Transaction tr(&shared::mainConnection().IBDezeridi, platform::db::Transaction::EndAction::Rollback);
+        for (const prop::Proprietario& p :
+             prop::LeProprietarios(tr, RelatorioProprietario::Recebimento, 0, QDate(2026, 3, 1), QDate(2026, 3, 31)))
+            donos << p.id;
+    }
+    testsupport::execute({"delete from MOV_FINANCEIRO where ID_FINANCEIRO = 6", "delete from MOV_PARTICIPA_NF where ID_PARTICIPA_NF = 7",
+                          "delete from MOV_NF_COMERCIO where ID_NF_COMERCIO = 104"});
+    shared::mainConnection().IBTransaction.commit();
+    EXPECT_EQ(donos, (QList<int>{20, 21, 23}));
+}
+
 TEST_F(RelProprietariosTela, ReceiptsAndPendingReceiptsPdfs)
 {
     const auto rec = gera(RelatorioProprietario::Recebimento, 0, false);
