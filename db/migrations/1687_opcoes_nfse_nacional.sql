@@ -1,7 +1,8 @@
--- The option lists of the national NFS-e that a firm cannot fill on its
--- own screens, with the codes the DPS states (the national layout's
--- simple types). The company's page "Opções para NFS-e (Serviços)" and
--- the service register offer them. Keys are -<list><code>. Only a list the
+-- Option lists that a firm cannot fill on its own screens, with the codes
+-- the documents state: those of the national NFS-e (the DPS layout's
+-- simple types), which the company's page "Opções para NFS-e (Serviços)"
+-- and the service register offer, and those of a government purchase on
+-- the NF-e (group gCompraGov), which the operation type offers. Keys are -<list><code>. Only a list the
 -- firm has not filled yet gets them.
 
 -- List 96: the special taxation regimes of the national NFS-e (regEspTrib).
@@ -83,3 +84,31 @@ insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OP
   select -99003, 99, '3', 'Tributos federais e municipal por fora do SN', null from RDB$DATABASE
   where not exists (select 1 from TAB_OPCAO_TABELA where ID_TABELA = 99 and ID_OPCAO_TABELA > 0)
     and not exists (select 1 from TAB_OPCAO_TABELA where ID_OPCAO_TABELA = -99003);
+
+-- List 103: the government entity of a purchase (tpEnteGov).
+insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS)
+  select -103001, 103, '1', 'União', null from RDB$DATABASE
+  where not exists (select 1 from TAB_OPCAO_TABELA where ID_TABELA = 103 and ID_OPCAO_TABELA > 0)
+    and not exists (select 1 from TAB_OPCAO_TABELA where ID_OPCAO_TABELA = -103001);
+insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS)
+  select -103002, 103, '2', 'Estados', null from RDB$DATABASE
+  where not exists (select 1 from TAB_OPCAO_TABELA where ID_TABELA = 103 and ID_OPCAO_TABELA > 0)
+    and not exists (select 1 from TAB_OPCAO_TABELA where ID_OPCAO_TABELA = -103002);
+insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS)
+  select -103003, 103, '3', 'Distrito Federal', null from RDB$DATABASE
+  where not exists (select 1 from TAB_OPCAO_TABELA where ID_TABELA = 103 and ID_OPCAO_TABELA > 0)
+    and not exists (select 1 from TAB_OPCAO_TABELA where ID_OPCAO_TABELA = -103003);
+insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS)
+  select -103004, 103, '4', 'Municípios', null from RDB$DATABASE
+  where not exists (select 1 from TAB_OPCAO_TABELA where ID_TABELA = 103 and ID_OPCAO_TABELA > 0)
+    and not exists (select 1 from TAB_OPCAO_TABELA where ID_OPCAO_TABELA = -103004);
+
+-- List 104: the kind of operation with a government entity (tpOperGov).
+insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS)
+  select -104001, 104, '1', 'Fornecimento', null from RDB$DATABASE
+  where not exists (select 1 from TAB_OPCAO_TABELA where ID_TABELA = 104 and ID_OPCAO_TABELA > 0)
+    and not exists (select 1 from TAB_OPCAO_TABELA where ID_OPCAO_TABELA = -104001);
+insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS)
+  select -104002, 104, '2', 'Recebimento do Pagamento', null from RDB$DATABASE
+  where not exists (select 1 from TAB_OPCAO_TABELA where ID_TABELA = 104 and ID_OPCAO_TABELA > 0)
+    and not exists (select 1 from TAB_OPCAO_TABELA where ID_OPCAO_TABELA = -104002);

@@ -233,7 +233,10 @@ QString MantemLetrasDigitos(const QString& texto)
     QString r;
     for (const QChar c : RemoveAcentos(texto)) {
         const char16_t u = c.unicode();
-        if (u == 8 || u == 127 || u == ' ' || (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z'))
+        // An apostrophe parts the words ("D'ALIANCA" is looked up as "D ALIANCA").
+        if (u == '\'')
+            r += QLatin1Char(' ');
+        else if (u == 8 || u == 127 || u == ' ' || (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z'))
             r += c;
     }
     return r;

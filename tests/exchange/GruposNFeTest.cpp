@@ -716,10 +716,10 @@ TEST_F(GruposNFe, CompleteRequestsValidateAgainstTheSchema)
           "update MOV_NF_COMERCIO set CD_CHAVE_ACESSO_NFE = '41260311222333000181550010000000401000000014', VL_BASE_ICMS = 100,"
           " VL_ICMS = 19.5 where ID_NF_COMERCIO = 1000"}},
         {"government purchase",
-         {"update MOV_NF_COMERCIO set ID_TP_ENTE_GOVERNAMENTAL = (select first 1 ID_OPCAO_TABELA from TAB_OPCAO_TABELA where"
-          " CD_OPCAO_TABELA = '1' and DS_OPCAO_TABELA containing 'Uni'), PO_REDUCAO_ALIQ_ENTE_GOVERN = 10,"
-          " ID_TP_OPERACAO_GOVERNAMENTAL = (select first 1 ID_OPCAO_TABELA from TAB_OPCAO_TABELA where CD_OPCAO_TABELA = '1'"
-          " and DS_OPCAO_TABELA containing 'Fornec') where ID_NF_COMERCIO = 1000",
+         {"update MOV_NF_COMERCIO set ID_TP_ENTE_GOVERNAMENTAL = (select ID_OPCAO_TABELA from TAB_OPCAO_TABELA where"
+          " ID_TABELA = 103 and CD_OPCAO_TABELA = '1'), PO_REDUCAO_ALIQ_ENTE_GOVERN = 10,"
+          " ID_TP_OPERACAO_GOVERNAMENTAL = (select ID_OPCAO_TABELA from TAB_OPCAO_TABELA where ID_TABELA = 104"
+          " and CD_OPCAO_TABELA = '1') where ID_NF_COMERCIO = 1000",
           ibs}},
         {"IBS/CBS", {ibs}},
         // A person recipient whose CPF is stored punctuated: its digits

@@ -147,7 +147,7 @@ TEST(EtiquetaArgox, ArquivoDoMonitorLinhaALinha)
     d.fragil = true;
     const auto pad = [](const char* s, int n) { return QByteArray(s).leftJustified(n, ' '); };
     const QByteArray esperado = "\x02L\r\nH17\r\nD11\r\n431100200600030" + pad("Agro Vale", 50)
-                                + "\r\n431100200600060PARA:\r\n431100201100060" + pad("Jose D Avila", 40)  // the plain text drops the apostrophe too
+                                + "\r\n431100200600060PARA:\r\n431100201100060" + pad("Jose D'Avila", 40)  // the apostrophe kept, as the printer takes it
                                 + "\r\n431100200600100CIDADE:\r\n431100201300100" + pad("Jundiai - SP", 40)
                                 + "\r\n431100200600120N.F:\r\n4311002010001201.234.567\r\n431100200600140EMISSAO:\r\n"
                                   "43110020130014010/03/2025\r\n431100200600160QUANT.:\r\n431100201250160"
