@@ -68,6 +68,7 @@
 #include <QDate>
 #include <QDir>
 #include <QMdiArea>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -1395,7 +1396,7 @@ protected:
                                             std::pair{"CD_SERVICO_NFE", "140101"}, std::pair{"CD_NBS", "1.2001.10.00"}}) {
             auto* ed = servicos->findChild<QLineEdit*>(QLatin1String(coluna));
             ASSERT_NE(ed, nullptr) << coluna;
-            digita(ed, QString::fromLatin1(valor));
+            digita(ed, QString::fromUtf8(valor));
         }
         escolheValor(servicos->lkGrupo, grupoServico);
         escolheTexto(servicos->lkTributacao, QStringLiteral("Operação tributável"));
@@ -1404,6 +1405,10 @@ protected:
         tecla(servicos->DBEdit1, Qt::Key_F3);
         ASSERT_EQ(servico->state(), DataSetState::Browse) << avisos().toStdString();
         const int idServico = servico->fieldByName(QStringLiteral("ID_SERVICO")).asInteger();
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select NM_SERVICO || '|' || DS_SERVICO_NF || '|' || CD_SERVICO_NFE from TAB_SERVICO"
+                                                " where ID_SERVICO = %1")
+                                     .arg(idServico)),
+                  QStringLiteral("Manutenção de ferramentas|Manutenção de ferramentas|140101"));
         tecla(servicos->DBEdit1, Qt::Key_Escape);
         testsupport::liberaFechadas();
 
@@ -1560,6 +1565,12 @@ protected:
                                                      testsupport::caminhoFonte("/../shared/xsd/nfse-v1_01/DPS_v1.01.xsd"));
         if (erro)
             EXPECT_EQ(erro->toStdString(), "");
+        QFile dps(QDir(envio).filePath(pedidos.first()));
+        ASSERT_TRUE(dps.open(QIODevice::ReadOnly));
+        const QString xml = QString::fromUtf8(dps.readAll());
+        for (const char* esperado : {"<xDescServ>Manutenção de ferramentas</xDescServ>", "<cTribNac>140101</cTribNac>",
+                                     "<tribISSQN>1</tribISSQN>", "<opSimpNac>1</opSimpNac>"})
+            EXPECT_TRUE(xml.contains(QString::fromUtf8(esperado))) << esperado;
         saiDoPendente();
         mw->mdiArea->closeAllSubWindows();
         testsupport::liberaFechadas();
