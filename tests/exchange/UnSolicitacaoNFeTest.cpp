@@ -398,6 +398,36 @@ TEST_F(SolicitacaoNFe, Parties)
     EXPECT_TRUE(texto(GerarXMLNFe(1000, NFeEmissao)).contains(QStringLiteral("<retirada>")));
 }
 
+// The company's IE-ST: the registration of the document's state, else the
+// one kept for any state, else no IEST at all.
+TEST_F(SolicitacaoNFe, SubstituteRegistrationOfTheDocumentsState)
+{
+    struct Caso {
+        const char* nome;
+        QStringList linhas;
+        QString iest;
+    } casos[] = {
+        {"sem_inscricao", {}, QString()},
+        {"qualquer_estado", {QStringLiteral("(1, 100, null, '11.111.111')")}, QStringLiteral("11111111")},
+        {"estado_do_documento",
+         {QStringLiteral("(2, 100, 'SP', '22.222.222')"), QStringLiteral("(3, 100, 'PR', '33.333.333-3')"),
+          QStringLiteral("(4, 100, null, '11.111.111')")},
+         QStringLiteral("333333333")},
+        {"so_outro_estado", {QStringLiteral("(5, 100, 'SP', '22.222.222')")}, QString()},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql("delete from TAB_IE_ST");
+        for (const QString& linha : c.linhas)
+            sql(QStringLiteral("insert into TAB_IE_ST (ID_IE_ST, ID_NOSSA_EMPRESA, SG_ESTADO, NO_IE) values %1").arg(linha));
+        const QString xml = emite();
+        if (c.iest.isNull())
+            EXPECT_FALSE(xml.contains(QStringLiteral("<IEST>"))) << xml.toStdString();
+        else
+            EXPECT_EQ(valor(xml, "IEST"), c.iest);
+    }
+}
+
 TEST_F(SolicitacaoNFe, RecipientRegistration)
 {
     emite();
