@@ -30,9 +30,14 @@ struct RespostaAuvo {
     Icon icone = Icon::Information;
 };
 
+// The messages are caught by the script whatever an earlier suite of the
+// same process left installed.
 template <typename F>
 RespostaAuvo respostaAuvo(F&& acao)
 {
+    const bool instalado = Script::installed();
+    if (!instalado)
+        Script::install();
     Script::clearShown();
     RespostaAuvo r;
     try {
@@ -44,6 +49,8 @@ RespostaAuvo respostaAuvo(F&& acao)
         r.texto = Script::shown().back().text;
         r.icone = Script::shown().back().icon;
     }
+    if (!instalado)
+        Script::uninstall();
     return r;
 }
 
