@@ -1555,6 +1555,16 @@ protected:
         tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_I, Qt::AltModifier);
         foto(venda, "45-nfse-solicitada");
         EXPECT_FALSE(tituloDetalhes.isEmpty()) << avisos().toStdString();
+        // The window's title names the series and number the print gave it.
+        const QStringList serieNumero =
+            segundaEstacao(QStringLiteral("select trim(DS_SERIE_NF) || '|' || trim(NR_NOTA_FISCAL) from MOV_NF_COMERCIO"
+                                          " where ID_NF_COMERCIO = %1")
+                               .arg(nota))
+                .split(QLatin1Char('|'));
+        ASSERT_EQ(serieNumero.size(), 2);
+        EXPECT_FALSE(serieNumero[1].isEmpty());
+        EXPECT_TRUE(venda->windowTitle().contains(QStringLiteral("Série: %1 - Nº Doc: %2").arg(serieNumero[0], serieNumero[1])))
+            << venda->windowTitle().toStdString();
         const QStringList pedidos = QDir(envio).entryList({QStringLiteral("*-env-loterps.xml")}, QDir::Files);
         ASSERT_EQ(pedidos.size(), 1) << pedidos.join(QLatin1Char(' ')).toStdString() << "\n" << avisos().toStdString();
         EXPECT_EQ(pedidos.first(),

@@ -51,13 +51,18 @@ void TfrmNFComercio::btnImprimirClick()
     tela.statusBotoes = [this](int st) { StatusBotoes(st); };
     tela.desabilitaEdicaoLinhas = [this] { habilitaBotoesDetalhe(); };
     tela.configuraTelaNatureza = [this] { ConfiguraTelaNatureza(); };
-    tela.atualiza = [this] { binder_->refresh(); };
+    // The print may number the document: the caption follows the fields.
+    tela.atualiza = [this] {
+        binder_->refresh();
+        CaptionForm();
+    };
     tela.fim = [this] {
         btnImprimir->setEnabled(true);
         bImprimirDocAux = false;
         bShowImprimirDocAux = false;
         imprimindo = false;
         binder_->refresh();
+        CaptionForm();
         StatusBotoes(0);
     };
     const auto calcular = [this] { return executaCalculo(); };
