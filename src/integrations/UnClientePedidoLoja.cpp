@@ -406,8 +406,12 @@ int CidadePedidoLoja(Transaction& tr, const QString& nome, const QString& estado
         return 0;
     const int achada = platform::db::scalarOr<int>(
         tr,
+        // The store's text comes without apostrophes ("ESPIGAO DOESTE"):
+        // the installed "ESPIGAO D'OESTE" is the same city.
         QStringLiteral("select first 1 id_cidade from tab_cidade where upper(sg_estado) = upper(cast(:uf as varchar(30)))"
-                       " and upper(nm_cidade) = upper(cast(:nome as varchar(60))) order by id_cidade"),
+                       " and (upper(nm_cidade) = upper(cast(:nome as varchar(60)))"
+                       " or replace(upper(nm_cidade), ascii_char(39), '') = replace(upper(cast(:nome as varchar(60))), ascii_char(39), ''))"
+                       " order by iif(upper(nm_cidade) = upper(cast(:nome as varchar(60))), 0, 1), id_cidade"),
         {{"uf", uf}, {"nome", n}}, 0);
     if (achada != 0)
         return achada;

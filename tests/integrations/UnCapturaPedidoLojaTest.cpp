@@ -130,6 +130,26 @@ TEST_F(CapturaPedidoLojaTest, NewCustomerCityAndDeliveryCases)
     }
 }
 
+// A city whose name has an apostrophe comes without it from the store's
+// text; the installed municipality is found all the same, no second one made.
+TEST_F(CapturaPedidoLojaTest, ACityWithAnApostropheFindsTheInstalledOne)
+{
+    const QString instalada = QStringLiteral("select first 1 id_cidade from tab_cidade where nm_cidade = 'ESPIGAO D''OESTE'"
+                                             " and sg_estado = 'RO' order by id_cidade");
+    if (le(instalada).isEmpty())
+        sql(QStringLiteral("insert into tab_cidade (id_cidade, nm_cidade, sg_estado, cd_municipio) values (777101,"
+                           " 'ESPIGAO D''OESTE', 'RO', 1100098)"));
+    const QString idCidade = le(instalada);
+    const int cidades = conta(QStringLiteral("tab_cidade"), QStringLiteral("1 = 1"));
+    EXPECT_FALSE(captura(pedidoXml({{"CIDADECOMPRADOR", "Espigão D'Oeste"}, {"ESTADOCOMPRADOR", "RO"},
+                                    {"CIDADEENTREGA", "Espigão D'Oeste"}, {"ESTADOENTREGA", "RO"}})));
+    const int id = pessoaCpf(QStringLiteral("12345678909"));
+    ASSERT_NE(id, 0);
+    EXPECT_EQ(le(QStringLiteral("select list(distinct id_cidade) from cad_end_pessoa where id_pessoa = %1").arg(id)),
+              idCidade);
+    EXPECT_EQ(conta(QStringLiteral("tab_cidade"), QStringLiteral("1 = 1")), cidades);
+}
+
 // The customer's block is told once the order is saved: while the message
 // is on the screen nothing of the capture is held open.
 TEST_F(CapturaPedidoLojaTest, BlockMessagesComeAfterTheOrderIsSaved)
