@@ -87,6 +87,11 @@ TEST(ConferenciaFiscal, StoredMonthsPassAndTheMendedFaultsAreCaught)
         {"D100 DT_DOC of model 10 before 2019", Sped, "|D100|0|1|F1|08|", "|D100|0|1|F1|10|",
          "D100 COD_MOD 10: a document of this model is dated before 01/01/2019"},
         {"1010 IND_REST_RESSARC_COMPL_ICMS from layout 014", Sped, "|0000|019|", "|0000|013|", "1010 has 14 fields, the layout 13"},
+        {"0000 IE required", Sped, "|SP|987654321|3509502|", "|SP||3509502|", "0000 IE \"\": required field empty"},
+        {"0200 UNID_INV registered in 0190", Sped, "|0200|MP|MATERIA PRIMA|||ZZ9|", "|0200|MP|MATERIA PRIMA|||XX|", "0200 UNID_INV XX not in 0190"},
+        {"C100 NUM_DOC from 1", Sped, "|55|00|001|77|", "|55|00|001|0|", "C100 NUM_DOC \"0\""},
+        {"9999 counts every line", Sped, "|9999|150|", "|9999|151|", "9999 counts 151, the file has 150"},
+        {"9900 counts each register", Sped, "|9900|C190|2|", "|9900|C190|3|", "9900 of C190 declares 3, the file has 2"},
         {"block I in every file", Contrib, "|I001|1|\r\n|I990|2|\r\n", "", "block I missing"},
         {"0100 accountant's name, CPF and CRC", Contrib,
          "|0100|CONTADOR|12345678909|SP-123456|55666777000181|13000090|RUA DO ESCRITORIO|||||||3509502|", "|0100|||||0||||||||0|",
@@ -97,6 +102,10 @@ TEST(ConferenciaFiscal, StoredMonthsPassAndTheMendedFaultsAreCaught)
         {"P010 with its P100 lines", Contrib,
          "|P100|01032025|31032025|70,00|12345678|70,00||70,00|1,00|0,70|||\r\n|P100|01032025|31032025|150,00|12345678|150,00||150,00|2,50|3,75|||\r\n",
          "", "P010 without P100"},
+        {"C100 COD_SIT 06 carries its items in C170 (EFD-Contribuicoes)", Contrib,
+         "|\r\n|C170|1|C3|PRODUTO C|2,00000|KG|10,00||0|000|5102|V|10,00|18,00|1,80|0,00|0,00|0,00|0|53||0,00|0,00|0,00|01|0,00|0,0000|||0,00|01|0,00|0,0000|||0,00|3.1.01|\r\n",
+         "|\r\n", "C100 COD_SIT 06 carries its items in C170"},
+        {"record 10 carries the company's IE", Sintegra, "1011222333000181110042490114  ", "1011222333000181              ", "record 10 carries the company's IE"},
         {"record 50 CNPJ with its check digits", Sintegra, "5022333444000181", "5022333444000105", "record 50 CNPJ/CPF 22333444000105"},
     };
     for (const auto& caso : casos) {
