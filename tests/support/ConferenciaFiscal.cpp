@@ -381,11 +381,13 @@ bool entrada(const QString& cfop) { return cfop.startsWith(QLatin1Char('1')) || 
 //     COD_MOD, COD_SIT, NUM_DOC, CHV_NFE and DT_DOC, the rest is optional;
 //  4: special regimes (08) require IND_OPER, IND_EMIT, COD_PART, COD_MOD,
 //     COD_SIT, NUM_DOC and DT_DOC;
-//  9: an NFC-e (65) names no participant and no ST, IPI, PIS or Cofins;
+//  9: an NFC-e (65) names no participant and no ST, IPI, PIS or Cofins (in
+//     EFD-Contribuicoes they "need not" be filled: only the participant is
+//     then optional);
 // every other situation fills what the table marks O (COD_PART, DT_DOC,
 // VL_DOC, IND_PGTO, IND_FRT). CHV_NFE is required for models 55 and 65
 // but for an unused number (05); SER of models 55 and 65 takes three digits.
-void confereC100(Leitura& l, const Registro& c100, const Linha& linha)
+void confereC100(Leitura& l, const Registro& c100, const Linha& linha, bool icmsIpi)
 {
     const QString sit = linha.campo(c100, QStringLiteral("COD_SIT"));
     const QString modelo = linha.campo(c100, QStringLiteral("COD_MOD"));
@@ -415,7 +417,7 @@ void confereC100(Leitura& l, const Registro& c100, const Linha& linha)
     for (const QString& nome : exigidos)
         if (!(nfce && nome == QLatin1String("COD_PART")) && linha.campo(c100, nome).isEmpty())
             l.falta(linha.numero, QStringLiteral("C100 COD_SIT %1 requires %2").arg(sit, nome));
-    if (nfce)
+    if (nfce && icmsIpi)
         for (const char* nome : {"COD_PART", "VL_BC_ICMS_ST", "VL_ICMS_ST", "VL_IPI", "VL_PIS", "VL_COFINS", "VL_PIS_ST", "VL_COFINS_ST"})
             if (!linha.campo(c100, QLatin1String(nome)).isEmpty())
                 l.falta(linha.numero, QStringLiteral("C100 of an NFC-e (exception 9) leaves %1 empty").arg(QLatin1String(nome)));
@@ -528,7 +530,7 @@ QStringList confereEfdIcmsIpi(const QByteArray& arquivo)
     std::vector<Documento> documentos;
     comPais(l, t, [&](const Linha& linha, const Linha* pai) {
         if (linha.reg == QLatin1String("C100")) {
-            confereC100(l, c100, linha);
+            confereC100(l, c100, linha, true);
             const QString part = linha.campo(c100, QStringLiteral("COD_PART"));
             if (!part.isEmpty() && !participantes.contains(part))
                 l.falta(linha.numero, QStringLiteral("C100 COD_PART %1 not in 0150").arg(part));
@@ -724,7 +726,7 @@ QStringList confereEfdContribuicoes(const QByteArray& arquivo)
     std::vector<Documento> documentos;
     for (const Linha& linha : l.linhas) {
         if (linha.reg == QLatin1String("C100")) {
-            confereC100(l, c100, linha);
+            confereC100(l, c100, linha, false);
             const QString part = linha.campo(c100, QStringLiteral("COD_PART"));
             if (!part.isEmpty() && !participantes.contains(part))
                 l.falta(linha.numero, QStringLiteral("C100 COD_PART %1 not in 0150").arg(part));
@@ -756,7 +758,8 @@ QStringList confereEfdContribuicoes(const QByteArray& arquivo)
         const bool curto = sit == QLatin1String("02") || sit == QLatin1String("03") || sit == QLatin1String("04") || sit == QLatin1String("05");
         if (curto && doc.c170)
             l.falta(doc.linha->numero, QStringLiteral("C100 COD_SIT %1 has no C170").arg(sit));
-        if (!curto && doc.c170 == 0)
+        // An NFC-e (65) carries C175 in place of C170 (the Guia's "Atencao" 1).
+        if (!curto && doc.c170 == 0 && doc.linha->campo(c100, QStringLiteral("COD_MOD")) != QLatin1String("65"))
             l.falta(doc.linha->numero, QStringLiteral("C100 COD_SIT %1 carries its items in C170").arg(sit));
     }
 
