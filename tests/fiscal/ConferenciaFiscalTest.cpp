@@ -82,6 +82,9 @@ TEST(ConferenciaFiscal, StoredMonthsPassAndTheMendedFaultsAreCaught)
          "|\r\n|C170|1|PA|ACABADO|1,00000|ZZ8|200,00|0,00|0|000|5101||200,00|18,00|36,00|0,00|0,00|0,00|0|||0,00|0,00|0,00||0,00|0,0000|||0,00||0,00|"
          "0,0000|||0,00||0,00|\r\n|C190|000|5101|",
          "C100 of an NF-e of own issue (exception 2) has no C170"},
+        {"C100 of a third party's NF-e carries C170 (profile A)", Sped,
+         "|C170|1|MP|MATERIA|10,00000|ZZ9|100,00|0,00|0|000|1101|E1|100,00|18,00|18,00|0,00|0,00|0,00|0|00||100,00|10,00|10,00||0,00|0,0000|||0,00||0,00|0,0000|||0,00||0,00|\r\n",
+         "", "C100 COD_SIT 00 of model 55 carries its items in C170"},
         {"D100 COD_MUN_DEST of a CT-e bought", Sped, "|3509502|3509502|\r\n|D190|000|5353|", "|3509502||\r\n|D190|000|5353|",
          "D100 COD_MUN_DEST is required on the entry of model 57"},
         {"D100 DT_DOC of model 10 before 2019", Sped, "|D100|0|1|F1|08|", "|D100|0|1|F1|10|",

@@ -490,6 +490,9 @@ QStringList confereEfdIcmsIpi(const QByteArray& arquivo)
             l.falta(abertura.numero, QStringLiteral("0000 COD_VER %1: the period's layout is %2").arg(versao).arg(esperada, 3, 10, QLatin1Char('0')));
     }
 
+    const QString perfil = regs.value(QStringLiteral("0000")).empty() ? QString()
+                                                                       : regs[QStringLiteral("0000")].front()->campo(t[QStringLiteral("0000")], QStringLiteral("IND_PERFIL"));
+
     // The tables the documents point into.
     QSet<QString> participantes, unidades, itens;
     for (const Linha* x : regs.value(QStringLiteral("0150")))
@@ -603,6 +606,17 @@ QStringList confereEfdIcmsIpi(const QByteArray& arquivo)
             continue;
         if (doc.c190 == 0)
             l.falta(doc.linha->numero, QStringLiteral("C100 COD_SIT %1 has its C190 lines").arg(sit));
+        // C170 (the Guia's table of registers by profile: O for profiles A
+        // and B where C100 exists, N for profile C) for a regular document
+        // (00, 01) but an own NF-e (exception 2) and an NFC-e (exception 9);
+        // optional for 06, 07 and 08 (exceptions 3 and 4).
+        const QString modeloDoc = doc.linha->campo(c100, QStringLiteral("COD_MOD"));
+        const bool nfePropria = doc.linha->campo(c100, QStringLiteral("IND_EMIT")) == QLatin1String("0") && modeloDoc == QLatin1String("55");
+        if (perfil == QLatin1String("C") && doc.c170)
+            l.falta(doc.linha->numero, QStringLiteral("C100 of profile C has no C170"));
+        else if (perfil != QLatin1String("C") && (sit == QLatin1String("00") || sit == QLatin1String("01")) && !nfePropria
+                 && modeloDoc != QLatin1String("65") && doc.c170 == 0)
+            l.falta(doc.linha->numero, QStringLiteral("C100 COD_SIT %1 of model %2 carries its items in C170").arg(sit, modeloDoc));
         // Exception 2: an NF-e of the company's own issue carries C190 only;
         // C170 is admitted with C176, C177, C180 or C181, which this book
         // does not write.
