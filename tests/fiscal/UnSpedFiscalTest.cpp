@@ -839,12 +839,23 @@ TEST_F(SpedFiscalMes, BlockDBillsTheirCargoAndAnalyticLines)
 // D150) that the Guia admits only before 2019.
 TEST_F(SpedFiscalMes, APeriodOf2018InItsLayoutWithTheAirBillAndD150)
 {
-    testsupport::execute({"update TAB_PARAMETRO set NO_VERSAO_SPED = 12"});
+    // 9796 bought in March 2018, only for this run (a movement of 2018 would
+    // send the other runs' stock recalculation back to that year).
+    testsupport::execute({
+        "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, DT_SINTEGRA,"
+        " DT_SAIDA_ENTRADA, ID_MODELO_DOC_FISCAL, ID_TP_MOV_ESTOQUE, DS_SERIE_NF, NR_NOTA_FISCAL, VL_TOTAL_NF, VL_PRODUTOS, VL_BASE_ICMS, VL_ICMS,"
+        " CD_CHAVE_ACESSO_NFE) values (9796, 9761, 9731, 9714, 3, '2018-03-05', '2018-03-05', '2018-03-05', 55, 1, '2', 601, 50, 50, 50, 9,"
+        " '35180377888999000181550020000006011000006011')",
+        "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, PO_COMISSAO, NO_ITEM, QT_PRODUTO, VL_TOTAL,"
+        " VL_TOTAL_AJUSTADO, CD_SITUACAO_TRIBUTARIA, CD_CFOP, VL_BASE_TOTAL_ICMS, PO_ALIQ_ICMS, VL_ICMS)"
+        " values (97961, 9796, 9771, 'MATERIA', 0, 1, 5, 50, 50, '000', '1102', 50, 18, 9)",
+        "update TAB_PARAMETRO set NO_VERSAO_SPED = 12"});
     GeracaoSped g = mes(testsupport::workFolder(QStringLiteral("sped-2018")));
     g.dtInicial = QDate(2018, 3, 1);
     g.dtFinal = QDate(2018, 3, 31);
     g.hoje = QDate(2018, 4, 10);
     geraConferido(g);
+    testsupport::execute({"delete from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO_ITEM = 97961", "delete from MOV_NF_COMERCIO where ID_NF_COMERCIO = 9796"});
     EXPECT_TRUE(linhas(g, {QStringLiteral("0000")}).value(0).startsWith(QStringLiteral("|0000|012|0|01032018|31032018|")));
     const QStringList esperado{
         QStringLiteral("|D001|0|"),
@@ -855,6 +866,9 @@ TEST_F(SpedFiscalMes, APeriodOf2018InItsLayoutWithTheAirBillAndD150)
     };
     EXPECT_EQ(linhas(g, {QStringLiteral("D")}).join(QLatin1Char(0x0a)).toStdString(), esperado.join(QLatin1Char(0x0a)).toStdString());
     EXPECT_EQ(linhas(g, {QStringLiteral("1010")}), QStringList{QStringLiteral("|1010|N|N|N|N|N|N|N|N|N|N|N|N|")});
+    const QStringList c170 = linhas(g, {QStringLiteral("C170")});
+    ASSERT_EQ(c170.size(), 1);
+    EXPECT_EQ(c170[0].count(QLatin1Char('|')) - 1, 37) << c170[0].toStdString();
 }
 
 TEST_F(SpedFiscalMes, BlockEDebitsCreditsAndTheIcmsToPay)
