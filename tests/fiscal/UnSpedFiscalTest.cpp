@@ -833,6 +833,19 @@ TEST_F(SpedFiscalMes, BlockDBillsTheirCargoAndAnalyticLines)
     EXPECT_EQ(d[5], QStringLiteral("|D990|6|"));
 }
 
+// The Guia's D100 fields 24 and 25: a bill the company issued (an exit)
+// carries the origin and destination cities whatever its model.
+TEST_F(SpedFiscalMes, D100OfAnExitCarriesBothCitiesWhateverTheModel)
+{
+    testsupport::execute({"update TAB_NAT_OPERACAO set ID_TP_MOV_ESTOQUE = 2, ST_NOTA_EMPRESA = 'S', CD_CFOP = '5353' where ID_NAT_OPERACAO = 9766"});
+    GeracaoSped g = mes(testsupport::workFolder(QStringLiteral("sped-d100-saida")));
+    geraConferido(g);
+    testsupport::execute({"update TAB_NAT_OPERACAO set ID_TP_MOV_ESTOQUE = 1, ST_NOTA_EMPRESA = 'N', CD_CFOP = '1353' where ID_NAT_OPERACAO = 9766"});
+    const QStringList d100 = linhas(g, {QStringLiteral("D100|1|0|F1|08")});
+    ASSERT_EQ(d100.size(), 1);
+    EXPECT_TRUE(d100[0].endsWith(QStringLiteral("|||3509502|3509502|"))) << d100[0].toStdString();
+}
+
 // The Guia's layout column: a period of 2018 is written in its layout (012),
 // without the fields later layouts brought (C170 VL_ABAT_NT in 013, 1010
 // IND_REST_RESSARC_COMPL_ICMS in 014), and takes the air bill (model 10,
