@@ -54,8 +54,12 @@ void grava0000(GeracaoEfdContrib& g)
                          QStringLiteral("o CNPJ '%1' não tem 14 dígitos com os dígitos verificadores certos.").arg(col("NO_CNPJ_CPF").trimmed()));
     if (col("CD_ATIVIDADE_EFD").trimmed().isEmpty())
         RecusaEfdContrib(QStringLiteral("0000"), empresaLinha, QStringLiteral("falta o indicador de atividade nas informações para EFD."));
-    // Only a rectifying file refers to the receipt of the one it replaces.
-    const QString recibo = g.tipoEnvio == 1 ? g.numeroReciboAnterior : QString();
+    // Only a rectifying file refers to the receipt of the one it replaces:
+    // the Guia's 0000 field 05 takes its 41 characters, in capitals.
+    const QString recibo = g.tipoEnvio == 1 ? g.numeroReciboAnterior.trimmed().toUpper() : QString();
+    if (g.tipoEnvio == 1 && recibo.size() != 41)
+        RecusaEfdContrib(QStringLiteral("0000"), empresaLinha,
+                         QStringLiteral("o número do recibo da escrituração a retificar tem 41 caracteres ('%1').").arg(recibo));
     g.arquivo.grava(QStringLiteral("0000"),
                     {c(tem ? g.sVersaoLayout : QStringLiteral("000"), 3), n(g.tipoEnvio, 0),
                      g.tipoOperacao >= 0 && g.tipoOperacao <= 4 ? n(g.tipoOperacao, 0) : QString(), c(recibo, 41), d(g.dtInicial),

@@ -74,6 +74,12 @@ void gravaRegistro0005(GeracaoSped& g)
             + QLatin1String(contatosPrincipais) + QLatin1String(" from cad_pessoa p") + QLatin1String(enderecoFatura)
             + QLatin1String(" where p.id_pessoa = :empresa"),
         {{QStringLiteral("empresa"), g.idEmpresa}});
+    // The Guia's 0005: the trade name, CEP, street and district are required.
+    const QString empresa = QStringLiteral("empresa %1").arg(g.sCodigoEmpresa.trimmed());
+    if (texto(r, "NM_PESQUISA").trimmed().isEmpty())
+        RecusaSped(QStringLiteral("0005"), empresa, QStringLiteral("falta o nome fantasia (nome de pesquisa) da empresa."));
+    if (DigitosSped(texto(r, "NO_CEP")).size() != 8 || texto(r, "NM_LOGRADOURO").trimmed().isEmpty() || texto(r, "NM_BAIRRO").trimmed().isEmpty())
+        RecusaSped(QStringLiteral("0005"), empresa, QStringLiteral("o endereço de faturamento da empresa precisa de CEP, logradouro e bairro."));
     g.arquivo.grava(QStringLiteral("0005"),
                     {c(texto(r, "NM_PESQUISA"), 60), c(DigitosSped(texto(r, "NO_CEP")), 8), c(texto(r, "NM_LOGRADOURO"), 60),
                      c(texto(r, "DS_NUMERO"), 10), c(texto(r, "DS_COMPLEMENTO"), 60), c(texto(r, "NM_BAIRRO"), 60),
@@ -113,6 +119,14 @@ void gravaRegistro0100(GeracaoSped& g)
         || texto(r, "NO_REG_CONS_REGIONAL").trimmed().isEmpty())
         RecusaSped(QStringLiteral("0100"), QStringLiteral("empresa %1").arg(g.sCodigoEmpresa.trimmed()),
                    QStringLiteral("falta o contabilista nas informações para EFD, com nome, CPF (com os dígitos verificadores certos) e CRC."));
+    // Its e-mail and city are required too (the office's principal contact
+    // and billing address).
+    if (texto(r, "EMAIL").trimmed().isEmpty())
+        RecusaSped(QStringLiteral("0100"), QStringLiteral("empresa %1").arg(g.sCodigoEmpresa.trimmed()),
+                   QStringLiteral("falta o e-mail principal do escritório contábil."));
+    if (texto(r, "CD_MUNICIPIO").trimmed().size() != 7)
+        RecusaSped(QStringLiteral("0100"), QStringLiteral("empresa %1").arg(g.sCodigoEmpresa.trimmed()),
+                   QStringLiteral("falta a cidade, com o código do IBGE, no endereço de faturamento do escritório contábil."));
     g.arquivo.grava(QStringLiteral("0100"),
                     {c(texto(r, "NM_CONTABILISTA"), 100), c(seTamanho(texto(r, "CPF_CONTABILISTA"), 11), 11),
                      c(texto(r, "NO_REG_CONS_REGIONAL"), 15), c(seTamanho(texto(r, "NO_CNPJ_CPF"), 14), 14),
@@ -165,6 +179,8 @@ void gravaRegistro0150(GeracaoSped& g)
                 RecusaSped(QStringLiteral("0150"), participante,
                            QStringLiteral("o CNPJ/CPF '%1' tem dígitos verificadores errados.").arg(r["NO_CNPJ_CPF"].asString().trimmed()));
         }
+        if (r["NM_LOGRADOURO"].asString().trimmed().isEmpty())
+            RecusaSped(QStringLiteral("0150"), participante, QStringLiteral("falta o logradouro do endereço de faturamento."));
         const bool temIE = ie.toUpper() != QLatin1String("ISENTO") && r["TP_PESSOA"].asString().trimmed() == QLatin1String("J");
         QString ieLimpa = ie;
         ieLimpa.remove(QLatin1Char('.')).remove(QLatin1Char('-'));

@@ -202,8 +202,10 @@ void gravaRegistroC100(GeracaoSped& g)
         g.arquivo.grava(QStringLiteral("C100"), campos);
         if (cancelado || denegado)
             continue;
+        // C170 VL_ABAT_NT, the 37th field, came with layout 013.
+        const bool semAbatimento = g.sVersaoLayoutSped.toInt() > 0 && g.sVersaoLayoutSped.toInt() < 13;
         for (const QStringList& item : itens.value(id))
-            g.arquivo.grava(QStringLiteral("C170"), item);
+            g.arquivo.grava(QStringLiteral("C170"), semAbatimento ? item.mid(0, item.size() - 1) : item);
         for (const GrupoC190& grupo : grupos.value(id)) {
             g.arquivo.grava(QStringLiteral("C190"), grupo.campos);
             if (CfopEntradaSped(grupo.cfop))

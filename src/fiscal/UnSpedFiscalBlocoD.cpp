@@ -6,6 +6,7 @@
 #include "platform/db/Sql.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QHash>
 #include <vector>
 
@@ -28,11 +29,13 @@ QString inscricao(const Rows& r, const char* campo)
     return ie.remove(QLatin1Char('.')).remove(QLatin1Char('-')).remove(QLatin1Char('/'));
 }
 
-// The IBGE code of a person's delivery-address city (the first one).
+// The IBGE code of a person's city: its delivery address, else its billing
+// address, else the first address it has.
 QString municipioEntrega(const char* pessoa)
 {
     return QStringLiteral("(select first 1 tc.cd_municipio from cad_end_pessoa cep join tab_cidade tc on tc.id_cidade = cep.id_cidade"
-                          " where cep.id_pessoa = %1 and cep.st_entrega = 'S' order by cep.id_end_pessoa)")
+                          " where cep.id_pessoa = %1 and tc.cd_municipio is not null"
+                          " order by case when cep.st_entrega = 'S' then 0 when cep.st_fatura = 'S' then 1 else 2 end, cep.id_end_pessoa)")
         .arg(QLatin1String(pessoa));
 }
 
@@ -117,6 +120,12 @@ void GeraBlocoD(GeracaoSped& g)
             RecusaSped(QStringLiteral("D100"), QStringLiteral("conhecimento %1").arg(r["NO_CT"].asInteger()),
                        QStringLiteral("a chave do CT-e '%1' não tem 44 dígitos com o dígito verificador certo.")
                            .arg(r["NO_CHV_CTE"].asString().trimmed()));
+        // The Guia's D100 field 11: models 07, 09, 10, 11, 26 and 27 are
+        // taken only for documents issued before 2019.
+        if ((mod == 7 || mod == 9 || mod == 10 || mod == 11 || mod == 26 || mod == 27) && r["DT_EMISSAO"].asDate() >= QDate(2019, 1, 1))
+            RecusaSped(QStringLiteral("D100"), QStringLiteral("conhecimento %1").arg(r["NO_CT"].asInteger()),
+                       QStringLiteral("o modelo %1 só é aceito em documentos emitidos até 31/12/2018; escriture-o como CT-e (modelo 57).")
+                           .arg(mod, 2, 10, QLatin1Char('0')));
         const QString frete = r["ID_TP_FRETE"].isNull() ? QStringLiteral("9") : r["DS_TP_FRETE"].asString().trimmed().left(1);
         // A bill issued by a third party is a service the company bought
         // (IND_EMIT 1 requires IND_OPER 0), whatever the goods' movement.
@@ -145,9 +154,17 @@ void GeraBlocoD(GeracaoSped& g)
                            QString(),
                            QString()};
         if (comMunicipios) {
+            // Fields 24 and 25: the origin and destination cities on every
+            // exit and on the entry of a CT-e (models 57, 63, 67).
             const bool cte = mod == 57 || mod == 63 || mod == 67;
-            campos << (cte ? c(r["MUN_REMETENTE"].asString(), 7) : QString())
-                   << (cte ? c(r["MUN_DESTINATARIO"].asString(), 7) : QString());
+            const bool exigidos = cte || !aquisicao;
+            const QString origem = r["MUN_REMETENTE"].asString().trimmed();
+            const QString destino = r["MUN_DESTINATARIO"].asString().trimmed();
+            if (exigidos && (origem.size() != 7 || destino.size() != 7))
+                RecusaSped(QStringLiteral("D100"), QStringLiteral("conhecimento %1").arg(r["NO_CT"].asInteger()),
+                           QStringLiteral("o remetente e o destinatário precisam de endereço com a cidade (código do IBGE), de que saem os "
+                                          "municípios de origem e de destino."));
+            campos << (exigidos ? c(origem, 7) : QString()) << (exigidos ? c(destino, 7) : QString());
         }
         a.grava(QStringLiteral("D100"), campos);
 

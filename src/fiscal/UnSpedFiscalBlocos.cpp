@@ -32,7 +32,9 @@ void GeraBloco1(GeracaoSped& g)
 {
     processaEventos();
     g.arquivo.grava(QStringLiteral("1001"), {c(QStringLiteral("0"), 1)});
-    g.arquivo.grava(QStringLiteral("1010"), QStringList(13, QStringLiteral("N")));
+    // IND_REST_RESSARC_COMPL_ICMS, the 13th answer, came with layout 014.
+    const int versao = g.sVersaoLayoutSped.toInt();
+    g.arquivo.grava(QStringLiteral("1010"), QStringList(versao > 0 && versao < 14 ? 12 : 13, QStringLiteral("N")));
     g.arquivo.gravaEncerramento(QStringLiteral("1990"));
 }
 

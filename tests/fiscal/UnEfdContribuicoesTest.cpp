@@ -708,15 +708,29 @@ TEST_F(EfdContribBloco0, OpeningRegisterKindSituationAndReceipt)
         QByteArray inicio;
     } casos[] = {
         {"original keeps the receipt out", 0, 5, "|0000|006|0|||01032025|"},
-        {"rectifying writes it", 1, 2, "|0000|006|1|2|REC-123|01032025|"},
+        // The Guia's field 05: the receipt's 41 characters, in capitals.
+        {"rectifying writes it", 1, 2, "|0000|006|1|2|0A1B2C3D4E5F6A7B8C9D0E1F2A3B4C5D6E7F8A9B0|01032025|"},
     };
     testsupport::execute({"update TAB_PARAMETRO set NO_VERSAO_SPED_CONTRIB = 6"});
     for (const auto& caso : casos) {
         GeracaoEfdContrib g = geracao();
         g.tipoEnvio = caso.tipoEnvio;
         g.tipoOperacao = caso.situacao;
-        g.numeroReciboAnterior = QStringLiteral("REC-123");
+        g.numeroReciboAnterior = QStringLiteral(" 0A1B2C3D4E5F6A7B8C9D0E1F2A3B4C5D6E7F8A9B0 ").toLower();
         EXPECT_TRUE(linhasDo(gera(g), "0000").value(0).startsWith(caso.inicio)) << caso.nome;
+    }
+    {
+        // A receipt not of 41 characters is refused, naming 0000.
+        GeracaoEfdContrib g = geracao();
+        g.tipoEnvio = 1;
+        g.numeroReciboAnterior = QStringLiteral("REC-123");
+        try {
+            gera(g);
+            ADD_FAILURE() << "no refusal";
+        } catch (const std::runtime_error& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("Registro 0000, empresa"))) << e.what();
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("41 caracteres ('REC-123')"))) << e.what();
+        }
     }
     // Without the settings row no 0000 can be written: refused, naming it.
     testsupport::execute({"update CAD_PESSOA_EFD set ID_NOSSA_EMPRESA = 10599 where ID_PESSOA_EFD = 10531"});

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -22,8 +23,11 @@ namespace {
 struct Campo {
     QString nome;
     bool obrigatorio = false;
-    int tamanho = 0;    // exact width of a code field, 0 when free
-    int decimais = -1;  // most decimals a number may carry, -1 by name
+    bool vedado = false;  // the Guia's "N": never filled
+    int tamanho = 0;      // exact width of a code field, 0 when free
+    int maximo = 0;       // most characters, 0 when free
+    int decimais = -1;    // most decimals a number may carry, -1 by name
+    int desde = 0;        // the layout (COD_VER) that brought the field
 };
 
 struct Registro {
@@ -63,6 +67,10 @@ Tabela carregaTabela(const char* nome)
         for (qsizetype i = 3; i < p.size(); ++i) {
             QString s = p[i];
             Campo c;
+            if (const qsizetype v = s.indexOf(QLatin1Char('@')); v >= 0) {
+                c.desde = s.mid(v + 1).toInt();
+                s.truncate(v);
+            }
             if (const qsizetype v = s.indexOf(QLatin1Char(',')); v >= 0) {
                 c.decimais = s.mid(v + 1).toInt();
                 s.truncate(v);
@@ -71,8 +79,15 @@ Tabela carregaTabela(const char* nome)
                 c.tamanho = s.mid(d + 1).toInt();
                 s.truncate(d);
             }
+            if (const qsizetype d = s.indexOf(QLatin1Char('<')); d >= 0) {
+                c.maximo = s.mid(d + 1).toInt();
+                s.truncate(d);
+            }
             if (s.endsWith(QLatin1Char('*'))) {
                 c.obrigatorio = true;
+                s.chop(1);
+            } else if (s.endsWith(QLatin1Char('!'))) {
+                c.vedado = true;
                 s.chop(1);
             }
             c.nome = s;
@@ -83,10 +98,26 @@ Tabela carregaTabela(const char* nome)
     return t;
 }
 
-const Tabela& tabelaIcmsIpi()
+// The registers as a layout has them: the fields that came after it left
+// out. Layout 0 (not known) keeps every field.
+Tabela daVersao(const Tabela& completa, int versao)
 {
-    static const Tabela t = carregaTabela("efd-icms-ipi.txt");
+    if (versao <= 0)
+        return completa;
+    Tabela t = completa;
+    for (Registro& r : t)
+        r.campos.erase(std::remove_if(r.campos.begin(), r.campos.end(), [versao](const Campo& c) { return c.desde > versao; }),
+                       r.campos.end());
     return t;
+}
+
+const Tabela& tabelaIcmsIpi(int versao = 0)
+{
+    static const Tabela completa = carregaTabela("efd-icms-ipi.txt");
+    static QMap<int, Tabela> porVersao;
+    if (!porVersao.contains(versao))
+        porVersao.insert(versao, daVersao(completa, versao));
+    return porVersao[versao];
 }
 
 const Tabela& tabelaContribuicoes()
@@ -211,9 +242,13 @@ void confereCampo(Leitura& l, const Linha& linha, const Campo& c, const QString&
             falta(QStringLiteral("required field empty"));
         return;
     }
+    if (c.vedado)
+        falta(QStringLiteral("a field the Guia leaves empty"));
     const QString& nome = c.nome;
     if (c.tamanho > 0 && v.size() != c.tamanho)
         falta(QStringLiteral("takes %1 positions").arg(c.tamanho));
+    if (c.maximo > 0 && v.size() > c.maximo)
+        falta(QStringLiteral("takes at most %1 positions").arg(c.maximo));
     if (nome.startsWith(QLatin1String("DT_")) && !dataSped(v).isValid())
         falta(QStringLiteral("a date ddmmaaaa"));
     const bool numerico = nome.startsWith(QLatin1String("VL_")) || nome.startsWith(QLatin1String("ALIQ_")) || nome.startsWith(QLatin1String("QTD"))
@@ -338,18 +373,30 @@ void comPais(const Leitura& l, const Tabela& t, F f)
 bool saida(const QString& cfop) { return cfop.startsWith(QLatin1Char('5')) || cfop.startsWith(QLatin1Char('6')) || cfop.startsWith(QLatin1Char('7')); }
 bool entrada(const QString& cfop) { return cfop.startsWith(QLatin1Char('1')) || cfop.startsWith(QLatin1Char('2')) || cfop.startsWith(QLatin1Char('3')); }
 
-// C100 (both books) by COD_SIT. Exception 1 of the Guia: documents 02, 03,
-// 04 and 05 carry only REG, IND_OPER, IND_EMIT, COD_MOD, COD_SIT, SER,
-// NUM_DOC and CHV_NFE. Every other situation names its participant and its
-// day (exception 3: the complementary NF-e, 06, carries COD_PART and DT_DOC).
-void confereC100(Leitura& l, const Registro& c100, const Linha& linha)
+// C100 (both books) by COD_SIT, after the Guia's exceptions to the
+// register's table:
+//  1: cancelled, denied and unused numbers (02 to 05) carry only REG,
+//     IND_OPER, IND_EMIT, COD_MOD, COD_SIT, SER, NUM_DOC and CHV_NFE;
+//  3: the complementary documents (06, 07) require IND_EMIT, COD_PART,
+//     COD_MOD, COD_SIT, NUM_DOC, CHV_NFE and DT_DOC, the rest is optional;
+//  4: special regimes (08) require IND_OPER, IND_EMIT, COD_PART, COD_MOD,
+//     COD_SIT, NUM_DOC and DT_DOC;
+//  9: an NFC-e (65) names no participant and no ST, IPI, PIS or Cofins (in
+//     EFD-Contribuicoes they "need not" be filled: only the participant is
+//     then optional);
+// every other situation fills what the table marks O (COD_PART, DT_DOC,
+// VL_DOC, IND_PGTO, IND_FRT). CHV_NFE is required for models 55 and 65
+// but for an unused number (05); SER of models 55 and 65 takes three digits.
+void confereC100(Leitura& l, const Registro& c100, const Linha& linha, bool icmsIpi)
 {
     const QString sit = linha.campo(c100, QStringLiteral("COD_SIT"));
     const QString modelo = linha.campo(c100, QStringLiteral("COD_MOD"));
     const QString ser = linha.campo(c100, QStringLiteral("SER"));
-    if ((modelo == QLatin1String("55") || modelo == QLatin1String("65") || modelo == QLatin1String("57"))
-        && (ser.size() != 3 || !soDigitos(ser)))
-        l.falta(linha.numero, QStringLiteral("C100 SER \"%1\": models 55, 57 and 65 take three digits, \"000\" when none").arg(ser));
+    const bool eletronico = modelo == QLatin1String("55") || modelo == QLatin1String("65");
+    if (eletronico && (ser.size() != 3 || !soDigitos(ser)))
+        l.falta(linha.numero, QStringLiteral("C100 SER \"%1\": models 55 and 65 take three digits, \"000\" when none").arg(ser));
+    if (eletronico && sit != QLatin1String("05") && linha.campo(c100, QStringLiteral("CHV_NFE")).isEmpty())
+        l.falta(linha.numero, QStringLiteral("C100 of model %1 requires CHV_NFE (but for COD_SIT 05)").arg(modelo));
     const bool curto = sit == QLatin1String("02") || sit == QLatin1String("03") || sit == QLatin1String("04") || sit == QLatin1String("05");
     const QSet<QString> curtos{QStringLiteral("IND_OPER"), QStringLiteral("IND_EMIT"), QStringLiteral("COD_MOD"), QStringLiteral("COD_SIT"),
                                QStringLiteral("SER"), QStringLiteral("NUM_DOC"), QStringLiteral("CHV_NFE")};
@@ -359,9 +406,21 @@ void confereC100(Leitura& l, const Registro& c100, const Linha& linha)
                 l.falta(linha.numero, QStringLiteral("C100 COD_SIT %1 (exception 1) leaves %2 empty").arg(sit, c.nome));
         return;
     }
-    for (const char* nome : {"COD_PART", "DT_DOC", "VL_DOC", "IND_PGTO", "IND_FRT"})
-        if (linha.campo(c100, QLatin1String(nome)).isEmpty())
-            l.falta(linha.numero, QStringLiteral("C100 COD_SIT %1 requires %2").arg(sit, QLatin1String(nome)));
+    const bool nfce = modelo == QLatin1String("65");
+    QStringList exigidos;
+    if (sit == QLatin1String("06") || sit == QLatin1String("07"))
+        exigidos = {QStringLiteral("COD_PART"), QStringLiteral("DT_DOC")};
+    else if (sit == QLatin1String("08"))
+        exigidos = {QStringLiteral("COD_PART"), QStringLiteral("DT_DOC")};
+    else
+        exigidos = {QStringLiteral("COD_PART"), QStringLiteral("DT_DOC"), QStringLiteral("VL_DOC"), QStringLiteral("IND_PGTO"), QStringLiteral("IND_FRT")};
+    for (const QString& nome : exigidos)
+        if (!(nfce && nome == QLatin1String("COD_PART")) && linha.campo(c100, nome).isEmpty())
+            l.falta(linha.numero, QStringLiteral("C100 COD_SIT %1 requires %2").arg(sit, nome));
+    if (nfce && icmsIpi)
+        for (const char* nome : {"COD_PART", "VL_BC_ICMS_ST", "VL_ICMS_ST", "VL_IPI", "VL_PIS", "VL_COFINS", "VL_PIS_ST", "VL_COFINS_ST"})
+            if (!linha.campo(c100, QLatin1String(nome)).isEmpty())
+                l.falta(linha.numero, QStringLiteral("C100 of an NFC-e (exception 9) leaves %1 empty").arg(QLatin1String(nome)));
     const QString numeroDoc = linha.campo(c100, QStringLiteral("NUM_DOC"));
     if (numeroDoc.isEmpty() || valorDe(numeroDoc) == 0)
         l.falta(linha.numero, QStringLiteral("C100 NUM_DOC \"%1\": a document's number is from 1 to 999999999").arg(numeroDoc));
@@ -411,7 +470,11 @@ bool chaveAcessoValida(const QString& chave)
 
 QStringList confereEfdIcmsIpi(const QByteArray& arquivo)
 {
-    const Tabela& t = tabelaIcmsIpi();
+    // The register table of the layout the file declares (0000 COD_VER):
+    // a field a later layout brought is not in an earlier file.
+    const QList<QByteArray> abertura = arquivo.left(arquivo.indexOf('\n')).split('|');
+    const int versaoDeclarada = abertura.value(1) == "0000" ? abertura.value(2).toInt() : 0;
+    const Tabela& t = tabelaIcmsIpi(versaoDeclarada);
     if (t.isEmpty())
         return {QStringLiteral("the EFD ICMS/IPI register table is missing")};
     Leitura l = leArquivoSped(arquivo);
@@ -426,6 +489,9 @@ QStringList confereEfdIcmsIpi(const QByteArray& arquivo)
         if (esperada > 0 && versao.toInt() != esperada)
             l.falta(abertura.numero, QStringLiteral("0000 COD_VER %1: the period's layout is %2").arg(versao).arg(esperada, 3, 10, QLatin1Char('0')));
     }
+
+    const QString perfil = regs.value(QStringLiteral("0000")).empty() ? QString()
+                                                                       : regs[QStringLiteral("0000")].front()->campo(t[QStringLiteral("0000")], QStringLiteral("IND_PERFIL"));
 
     // The tables the documents point into.
     QSet<QString> participantes, unidades, itens;
@@ -467,7 +533,7 @@ QStringList confereEfdIcmsIpi(const QByteArray& arquivo)
     std::vector<Documento> documentos;
     comPais(l, t, [&](const Linha& linha, const Linha* pai) {
         if (linha.reg == QLatin1String("C100")) {
-            confereC100(l, c100, linha);
+            confereC100(l, c100, linha, true);
             const QString part = linha.campo(c100, QStringLiteral("COD_PART"));
             if (!part.isEmpty() && !participantes.contains(part))
                 l.falta(linha.numero, QStringLiteral("C100 COD_PART %1 not in 0150").arg(part));
@@ -505,6 +571,19 @@ QStringList confereEfdIcmsIpi(const QByteArray& arquivo)
                 l.falta(linha.numero, QStringLiteral("D100 SER \"%1\": a CT-e's series takes three digits, \"000\" when none").arg(ser));
             if (linha.campo(d100, QStringLiteral("IND_EMIT")) == QLatin1String("1") && linha.campo(d100, QStringLiteral("IND_OPER")) != QLatin1String("0"))
                 l.falta(linha.numero, QStringLiteral("D100 IND_EMIT 1 (third-party issue) requires IND_OPER 0 (a service bought)"));
+            // Fields 24 and 25 (layout 012 on): both cities on every exit
+            // (the table's "Saida" column, field 24 "a partir de 2022"), and
+            // on an entry of a CT-e, BP-e or CT-e OS (57, 63, 67).
+            const bool cte = modelo == QLatin1String("57") || modelo == QLatin1String("63") || modelo == QLatin1String("67");
+            const bool saidaD100 = linha.campo(d100, QStringLiteral("IND_OPER")) == QLatin1String("1");
+            if (d100.indice(QStringLiteral("COD_MUN_ORIG")) > 0 && (saidaD100 || cte))
+                for (const char* nome : {"COD_MUN_ORIG", "COD_MUN_DEST"})
+                    if (linha.campo(d100, QLatin1String(nome)).isEmpty())
+                        l.falta(linha.numero, QStringLiteral("D100 %1 is required on %2").arg(QLatin1String(nome), saidaD100 ? QStringLiteral("an exit") : QStringLiteral("the entry of model ") + modelo));
+            // Field 11: models 07, 09, 10, 11, 26 and 27 end with 2018.
+            static const QSet<QString> extintos{QStringLiteral("07"), QStringLiteral("09"), QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("26"), QStringLiteral("27")};
+            if (extintos.contains(modelo) && dataSped(linha.campo(d100, QStringLiteral("DT_DOC"))) >= QDate(2019, 1, 1))
+                l.falta(linha.numero, QStringLiteral("D100 COD_MOD %1: a document of this model is dated before 01/01/2019").arg(modelo));
             const QString part = linha.campo(d100, QStringLiteral("COD_PART"));
             if (!participantes.contains(part))
                 l.falta(linha.numero, QStringLiteral("D100 COD_PART %1 not in 0150").arg(part));
@@ -527,6 +606,22 @@ QStringList confereEfdIcmsIpi(const QByteArray& arquivo)
             continue;
         if (doc.c190 == 0)
             l.falta(doc.linha->numero, QStringLiteral("C100 COD_SIT %1 has its C190 lines").arg(sit));
+        // C170 (the Guia's table of registers by profile: O for profiles A
+        // and B where C100 exists, N for profile C) for a regular document
+        // (00, 01) but an own NF-e (exception 2) and an NFC-e (exception 9);
+        // optional for 06, 07 and 08 (exceptions 3 and 4).
+        const QString modeloDoc = doc.linha->campo(c100, QStringLiteral("COD_MOD"));
+        const bool nfePropria = doc.linha->campo(c100, QStringLiteral("IND_EMIT")) == QLatin1String("0") && modeloDoc == QLatin1String("55");
+        if (perfil == QLatin1String("C") && doc.c170)
+            l.falta(doc.linha->numero, QStringLiteral("C100 of profile C has no C170"));
+        else if (perfil != QLatin1String("C") && (sit == QLatin1String("00") || sit == QLatin1String("01")) && !nfePropria
+                 && modeloDoc != QLatin1String("65") && doc.c170 == 0)
+            l.falta(doc.linha->numero, QStringLiteral("C100 COD_SIT %1 of model %2 carries its items in C170").arg(sit, modeloDoc));
+        // Exception 2: an NF-e of the company's own issue carries C190 only;
+        // C170 is admitted with C176, C177, C180 or C181, which this book
+        // does not write.
+        if (doc.linha->campo(c100, QStringLiteral("IND_EMIT")) == QLatin1String("0") && doc.linha->campo(c100, QStringLiteral("COD_MOD")) == QLatin1String("55") && doc.c170)
+            l.falta(doc.linha->numero, QStringLiteral("C100 of an NF-e of own issue (exception 2) has no C170"));
         if (!mesmoValor(doc.opr, valorDe(doc.linha->campo(c100, QStringLiteral("VL_DOC")))))
             l.falta(doc.linha->numero, QStringLiteral("C100 VL_DOC %1, the C190 VL_OPR add up to %2").arg(doc.linha->campo(c100, QStringLiteral("VL_DOC")), centavos(doc.opr)));
         if (!mesmoValor(doc.icms, valorDe(doc.linha->campo(c100, QStringLiteral("VL_ICMS")))))
@@ -584,6 +679,13 @@ QStringList confereEfdIcmsIpi(const QByteArray& arquivo)
         }
     }
 
+    // K280 fields 04 and 05: one of QTD_COR_POS and QTD_COR_NEG, not both.
+    for (const Linha* x : regs.value(QStringLiteral("K280"))) {
+        const Registro& k280 = t[QStringLiteral("K280")];
+        if (!x->campo(k280, QStringLiteral("QTD_COR_POS")).isEmpty() && !x->campo(k280, QStringLiteral("QTD_COR_NEG")).isEmpty())
+            l.falta(x->numero, QStringLiteral("K280 fills only one of QTD_COR_POS and QTD_COR_NEG"));
+    }
+
     // H005 VL_INV is the sum of its H010 VL_ITEM.
     const Linha* h005 = nullptr;
     qint64 inventario = 0;
@@ -638,7 +740,7 @@ QStringList confereEfdContribuicoes(const QByteArray& arquivo)
     std::vector<Documento> documentos;
     for (const Linha& linha : l.linhas) {
         if (linha.reg == QLatin1String("C100")) {
-            confereC100(l, c100, linha);
+            confereC100(l, c100, linha, false);
             const QString part = linha.campo(c100, QStringLiteral("COD_PART"));
             if (!part.isEmpty() && !participantes.contains(part))
                 l.falta(linha.numero, QStringLiteral("C100 COD_PART %1 not in 0150").arg(part));
@@ -670,7 +772,8 @@ QStringList confereEfdContribuicoes(const QByteArray& arquivo)
         const bool curto = sit == QLatin1String("02") || sit == QLatin1String("03") || sit == QLatin1String("04") || sit == QLatin1String("05");
         if (curto && doc.c170)
             l.falta(doc.linha->numero, QStringLiteral("C100 COD_SIT %1 has no C170").arg(sit));
-        if (!curto && doc.c170 == 0)
+        // An NFC-e (65) carries C175 in place of C170 (the Guia's "Atencao" 1).
+        if (!curto && doc.c170 == 0 && doc.linha->campo(c100, QStringLiteral("COD_MOD")) != QLatin1String("65"))
             l.falta(doc.linha->numero, QStringLiteral("C100 COD_SIT %1 carries its items in C170").arg(sit));
     }
 
