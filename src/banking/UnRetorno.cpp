@@ -429,7 +429,7 @@ bool semVencimento(const LinhaRetorno& l)
 
 Decimal creditoLiquido(const LinhaRetorno& l)
 {
-    return l.valorLiquido > Decimal() ? l.valorLiquido : l.valorRecebido - l.tarifa;
+    return l.valorLiquido > Decimal() ? l.valorLiquido : l.valorRecebido - l.tarifa - l.outrasDespesas;
 }
 
 void descontaTarifaBanco(TituloRetorno& t, const LinhaRetorno& l)
@@ -526,16 +526,19 @@ int geraCreditoContaCorrente(Transaction& tr, int idFinanceiro, Decimal valor, c
 int geraDebitoTarifaBanco(Transaction& tr, int idFinanceiro, Decimal valor, const std::optional<QDate>& dataCredito)
 {
     Rows r = platform::db::open(tr,
-                                QStringLiteral("select MF.ID_CONTA, MF.DT_BAIXA, CC.ID_MOTIVO_CONTA_COBRANCA, MF.NO_DOC_COBRANCA,"
-                                               " MF.NO_DOCUMENTO from MOV_FINANCEIRO MF"
+                                QStringLiteral("select MF.ID_CONTA, MF.DT_BAIXA, CC.ID_MOTIVO_CONTA_TARIFA, TMC.ID_TP_MOV_CONTA,"
+                                               " TMC.DS_HISTORICO, MF.NO_DOC_COBRANCA, MF.NO_DOCUMENTO from MOV_FINANCEIRO MF"
                                                " join CAD_CONTA CC on CC.ID_CONTA = MF.ID_CONTA"
-                                               " join TAB_MOTIVO_CONTA TMC on TMC.ID_MOTIVO_CONTA = CC.ID_MOTIVO_CONTA_COBRANCA"
+                                               " left join TAB_MOTIVO_CONTA TMC on TMC.ID_MOTIVO_CONTA = CC.ID_MOTIVO_CONTA_TARIFA"
                                                " where MF.ID_FINANCEIRO = :id"),
                                 {{QStringLiteral("id"), idFinanceiro}});
-    if (r.eof())
-        throw RecusaTitulo(QStringLiteral("tarifa do banco não debitada: a conta não tem motivo para crédito").toStdString());
-    // The account's one collection motive, with the debit's kind: the
-    // balances count the movement as the debit it is.
+    if (r.eof() || r["ID_TP_MOV_CONTA"].isNull())
+        throw RecusaTitulo(
+            QStringLiteral("tarifa do banco não debitada: a conta não tem motivo para débito da tarifa de cobrança").toStdString());
+    if (r["ID_TP_MOV_CONTA"].asInteger() != 1)
+        throw RecusaTitulo(
+            QStringLiteral("tarifa do banco não debitada: o motivo da tarifa de cobrança da conta não é de débito").toStdString());
+    const QString historico = rtTexto(r, "DS_HISTORICO").trimmed();
     const int id = static_cast<int>(platform::db::nextKey(tr, QStringLiteral("GEN_MOV_CONTA_ID")));
     platform::db::exec(
         tr,
@@ -545,10 +548,10 @@ int geraDebitoTarifaBanco(Transaction& tr, int idFinanceiro, Decimal valor, cons
         {{QStringLiteral("id"), id},
          {QStringLiteral("conta"), r["ID_CONTA"].asInteger()},
          {QStringLiteral("dt"), rtDataParam(dataCredito ? dataCredito : rtData(r, "DT_BAIXA"))},
-         {QStringLiteral("motivo"), r["ID_MOTIVO_CONTA_COBRANCA"].asInteger()},
+         {QStringLiteral("motivo"), r["ID_MOTIVO_CONTA_TARIFA"].asInteger()},
          {QStringLiteral("doc"), rtTexto(r, "NO_DOCUMENTO").trimmed().right(10)},
          {QStringLiteral("vl"), platform::db::dec(valor)},
-         {QStringLiteral("hist"), QStringLiteral("TARIFA DE COBRANCA")},
+         {QStringLiteral("hist"), historico.isEmpty() ? QStringLiteral("TARIFA DE COBRANCA") : historico.left(50)},
          {QStringLiteral("obs"), QStringLiteral("Tarifa de cobrança acima do valor pago - Nosso Número: ") + rtTexto(r, "NO_DOC_COBRANCA")}});
     return id;
 }

@@ -40,6 +40,7 @@ LinhaRetorno leDetalheBmp400(const QString& linha)
     l.dataVencto = p.texto(147, 6);
     l.valorOriginal = p.valor(153, 11, QStringLiteral("valor do título"));
     l.tarifa = p.valor(176, 11, QStringLiteral("tarifa"));
+    l.outrasDespesas = p.valor(189, 11, QStringLiteral("outras despesas"));
     l.abatimento = p.valor(228, 11, QStringLiteral("abatimento"));
     l.desconto = p.valor(241, 11, QStringLiteral("desconto"));
     l.complemento = p.texto(241, 17);

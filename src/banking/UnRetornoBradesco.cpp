@@ -81,6 +81,7 @@ LinhaRetorno leDetalheBradesco400(const QString& linha)
     l.dataVencto = p.texto(147, 6);
     l.valorOriginal = p.valor(153, 11, QStringLiteral("valor do título"));
     l.tarifa = p.valor(176, 11, QStringLiteral("despesas de cobrança"));
+    l.outrasDespesas = p.valor(189, 11, QStringLiteral("outras despesas"));
     l.abatimento = p.valor(228, 11, QStringLiteral("abatimento"));
     l.desconto = p.valor(241, 11, QStringLiteral("desconto"));
     l.valorRecebido = p.valor(254, 11, QStringLiteral("valor pago"));
@@ -117,8 +118,8 @@ void retornoBradesco400(ExecucaoRetorno& e, const QStringList& linhas)
         e.ids.back() = QString::number(t->idFinanceiro);
         RegrasOcorrencia regras;
         // Settled on the day paid (the occurrence, 111-116); the bank's fee
-        // (176-188) booked, the account credited at the net amount on the
-        // credit date (296-301).
+        // (176-188) and other charges or protest costs (189-201) booked, the
+        // account credited at the net amount on the credit date (296-301).
         regras.dataBaixa = l.liquidacao;
         regras.tarifaNoCredito = true;
         regras.codigoDesconhecido = l.comando;

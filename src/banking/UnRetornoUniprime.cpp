@@ -33,6 +33,7 @@ LinhaRetorno leDetalheUniprime400(const QString& linha)
     l.dataVencto = p.texto(147, 6);
     l.valorOriginal = p.valor(153, 11, QStringLiteral("valor do título"));
     l.tarifa = p.valor(176, 11, QStringLiteral("despesas de cobrança"));
+    l.outrasDespesas = p.valor(189, 11, QStringLiteral("outras despesas"));
     l.abatimento = p.valor(228, 11, QStringLiteral("abatimento"));
     l.desconto = p.valor(241, 11, QStringLiteral("desconto"));
     l.valorRecebido = p.valor(254, 11, QStringLiteral("valor pago"));

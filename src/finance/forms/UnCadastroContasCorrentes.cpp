@@ -155,6 +155,8 @@ TfrmCadastroContasCorrentes::TfrmCadastroContasCorrentes(QWidget* parent)
         connect(incluir, &QPushButton::clicked, this,
                 [this] { shell::runGuarded([&] { abreTela(QStringLiteral("TfrmMotivoMovimentoConta")); }); });
     }
+    // The debit motive of the bank's fees that a return books apart.
+    lista(p2, "ID_MOTIVO_CONTA_TARIFA", QStringLiteral("Motivo para Débito da Tarifa"), QStringLiteral("motivosContaDebito"));
     campo(p2, "QT_DIAS_FLOATING", QStringLiteral("Floating de Cobrança"));
 
     QWidget* p3 = pagina(QStringLiteral("3.Boleto Bancário"), "TabSheet3");
