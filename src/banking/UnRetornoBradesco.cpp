@@ -99,11 +99,7 @@ LinhaRetorno leDetalheBradesco400(const QString& linha)
 
 void retornoBradesco400(ExecucaoRetorno& e, const QStringList& linhas)
 {
-    e.ids.clear();
-    if (const QString m = verificaCabecalhoBradesco(linhas.value(0)); !m.isEmpty())
-        throw CabecalhoRecusado(m.toStdString());
-    e.log << cabecalhoLogRetorno(e.pedido.conta, e.pedido.arquivo, e.pedido.hoje);
-    percorreDetalhes400(e, linhas, leDetalheBradesco400, [&](LinhaRetorno& l, const QString& linha) {
+    percorreRetorno400(e, linhas, leDetalheBradesco400, [&](LinhaRetorno& l, const QString& linha) {
         // A line without due date is found by its keys alone.
         const QDate vencto = semVencimento(l) ? QDate() : LeitorPosicoes(linha).data(147, {}).value_or(QDate());
         std::optional<TituloRetorno> t;

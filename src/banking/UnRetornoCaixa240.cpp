@@ -22,18 +22,6 @@ bool rcSegmento(const QString& linha, QChar letra)
 
 QString rcDdMmAa(const std::optional<QDate>& d) { return d ? d->toString(QStringLiteral("ddMMyy")) : QString(); }
 
-// The title of the segment T: by its id, else by document number and due
-// date; always within the account, and a document that several titles
-// share finds none.
-
-QString rcCedenteConta(int idConta)
-{
-    Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
-    Rows r = platform::db::open(tr, QStringLiteral("select CD_CEDENTE from CAD_CONTA where ID_CONTA = :c"),
-                                {{QStringLiteral("c"), idConta}});
-    return r.eof() || r["CD_CEDENTE"].isNull() ? QString() : r["CD_CEDENTE"].asString().trimmed();
-}
-
 }  // namespace
 
 std::optional<int> localizaTituloRetorno(Transaction& tr, int idConta, const LinhaRetorno& l, const std::optional<QDate>& vencto,
@@ -229,10 +217,9 @@ LinhaRetorno leSegmentosCaixa240(const QString& t, const QString& u, const std::
 
 void retornoCaixa240(ExecucaoRetorno& e, const QStringList& linhas)
 {
+    // The header and its beneficiary code were checked before the run
+    // (verificaArquivoRetorno).
     e.ids.clear();
-    if (!linhas.isEmpty())
-        if (const QString m = verificaCabecalhoCaixa240(linhas.first(), rcCedenteConta(e.pedido.idConta)); !m.isEmpty())
-            throw CabecalhoRecusado(m.toStdString());
     e.log << cabecalhoLogRetorno(e.pedido.conta, e.pedido.arquivo, e.pedido.hoje);
     std::optional<QDate> dataLote;
     QString dataLoteFalha;

@@ -11,15 +11,7 @@ namespace banking {
 
 QString verificaCabecalhoInter(const QString& linha)
 {
-    if (linha.size() != 400)
-        return QStringLiteral("Este arquivo está fora do padrão esperado");
-    if (linha.mid(0, 2) != QLatin1String("02"))
-        return QStringLiteral("Este arquivo não é de retorno de cobrança do Inter");
-    if (linha.mid(9, 2) != QLatin1String("01"))
-        return QStringLiteral("Este arquivo não é de serviço de cobrança do Inter");
-    if (linha.mid(76, 3) != QLatin1String("077"))
-        return QStringLiteral("Este arquivo não é do Inter");
-    return {};
+    return verificaCabecalhoCobranca400(linha, QStringLiteral("077"), QStringLiteral("do Inter"));
 }
 
 LinhaRetorno leDetalheInter400(const QString& linha)
@@ -60,13 +52,7 @@ void liquidacaoInter(TituloRetorno& t, const LinhaRetorno& l)
 
 void retornoInter400(ExecucaoRetorno& e, const QStringList& linhas)
 {
-    e.ids.clear();
-    // An empty file has no header to check: its log is the heading alone.
-    if (!linhas.isEmpty())
-        if (const QString m = verificaCabecalhoInter(linhas.first()); !m.isEmpty())
-            throw CabecalhoRecusado(m.toStdString());
-    e.log << cabecalhoLogRetorno(e.pedido.conta, e.pedido.arquivo, e.pedido.hoje);
-    percorreDetalhes400(e, linhas, leDetalheInter400, [&](LinhaRetorno& l, const QString& linha) {
+    percorreRetorno400(e, linhas, leDetalheInter400, [&](LinhaRetorno& l, const QString& linha) {
         std::optional<TituloRetorno> t;
         {
             Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);

@@ -20,19 +20,6 @@ bool rtsSegmento(const QString& linha, QChar letra) { return rtsCampo(linha, 14,
 
 QString rtsData(const std::optional<QDate>& d, const QString& formato) { return d ? d->toString(formato) : QString(); }
 
-struct ContaSicredi {
-    QString agencia, conta, cedente;
-};
-
-ContaSicredi rtsConta(int idConta)
-{
-    Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
-    Rows r = platform::db::open(tr, QStringLiteral("select CD_AGENCIA, CD_CONTA, CD_CEDENTE from CAD_CONTA where ID_CONTA = :c"),
-                                {{QStringLiteral("c"), idConta}});
-    const auto texto = [&](const char* campo) { return r.eof() || r[campo].isNull() ? QString() : r[campo].asString().trimmed(); };
-    return {texto("CD_AGENCIA"), texto("CD_CONTA"), texto("CD_CEDENTE")};
-}
-
 // --- CNAB 240 ----------------------------------------------------------------
 
 // What the log shows of a pair besides the title.
@@ -218,14 +205,8 @@ QString verificaCabecalhoSicredi240(const QString& linha, const QString& agencia
 
 QString verificaCabecalhoSicredi400(const QString& linha, const QString& cedente)
 {
-    if (linha.size() != 400)
-        return QStringLiteral("Este arquivo está fora do padrão esperado");
-    if (linha.mid(0, 2) != QLatin1String("02"))
-        return QStringLiteral("Este arquivo não é de retorno de cobrança do Sicred");
-    if (linha.mid(9, 2) != QLatin1String("01"))
-        return QStringLiteral("Este arquivo não é de serviço de cobrança do Sicred");
-    if (linha.mid(76, 3) != QLatin1String("748"))
-        return QStringLiteral("Este arquivo não é do Sicred");
+    if (QString m = verificaCabecalhoCobranca400(linha, QStringLiteral("748"), QStringLiteral("do Sicred")); !m.isEmpty())
+        return m;
     if (linha.mid(26, 5).trimmed() != CompletaZerosEsquerda(cedente, 5))
         return QStringLiteral("Este arquivo de retorno não é da conta informada");
     return {};
@@ -264,10 +245,9 @@ LinhaRetorno leSegmentosSicredi240(const QString& t, const QString& u)
 
 void retornoSicredi240(ExecucaoRetorno& e, const QStringList& linhas)
 {
+    // The header and its agency and account were checked before the run
+    // (verificaArquivoRetorno).
     e.ids.clear();
-    const ContaSicredi conta = rtsConta(e.pedido.idConta);
-    if (const QString m = verificaCabecalhoSicredi240(linhas.value(0), conta.agencia, conta.conta); !m.isEmpty())
-        throw CabecalhoRecusado(m.toStdString());
     {
         Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
         e.ocorrencias = ocorrenciasBanco(tr, QStringLiteral("748"), 240);
@@ -340,15 +320,11 @@ LinhaRetorno leDetalheSicredi400(const QString& linha)
 
 void retornoSicredi400(ExecucaoRetorno& e, const QStringList& linhas)
 {
-    e.ids.clear();
-    if (const QString m = verificaCabecalhoSicredi400(linhas.value(0), rtsConta(e.pedido.idConta).cedente); !m.isEmpty())
-        throw CabecalhoRecusado(m.toStdString());
     {
         Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
         e.ocorrencias = ocorrenciasBanco(tr, QStringLiteral("748"), 400);
     }
-    e.log << cabecalhoLogRetorno(e.pedido.conta, e.pedido.arquivo, e.pedido.hoje);
-    percorreDetalhes400(e, linhas, leDetalheSicredi400, [&](LinhaRetorno& l, const QString&) {
+    percorreRetorno400(e, linhas, leDetalheSicredi400, [&](LinhaRetorno& l, const QString&) {
         int encontrados = 0;
         std::optional<TituloRetorno> t = tituloPorNossoNumero(e.pedido.idConta, l.nossoNumero, encontrados);
         if (!t) {

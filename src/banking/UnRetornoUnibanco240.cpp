@@ -48,9 +48,8 @@ LinhaRetorno leSegmentosUnibanco240(const QString& t, const QString& u)
 
 void retornoUnibanco240(ExecucaoRetorno& e, const QStringList& linhas)
 {
+    // The header was checked before the run (verificaArquivoRetorno).
     e.ids.clear();
-    if (const QString m = verificaCabecalhoUnibanco(linhas.value(0)); !m.isEmpty())
-        throw CabecalhoRecusado(m.toStdString());
     e.log << cabecalhoLogProprio(e.pedido.arquivo, e.pedido.hoje);
     Regras240 regras;
     regras.seisPrimeiros = true;
