@@ -1,12 +1,7 @@
 #include "banking/UnRetornoCaixa400.h"
 #include "banking/UnRetornoOcorrencia.h"
 
-#include "platform/db/Sql.h"
-#include "shared/MainConnection.h"
 #include "shared/UnCampoFixo.h"
-
-using platform::Decimal;
-using platform::db::Transaction;
 
 namespace banking {
 

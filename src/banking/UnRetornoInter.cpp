@@ -1,11 +1,8 @@
 #include "banking/UnRetornoInter.h"
 
 #include "banking/UnRetornoOcorrencia.h"
-#include "platform/db/Sql.h"
-#include "shared/MainConnection.h"
 
 using platform::Decimal;
-using platform::db::Transaction;
 
 namespace banking {
 
@@ -53,19 +50,10 @@ void liquidacaoInter(TituloRetorno& t, const LinhaRetorno& l)
 void retornoInter400(ExecucaoRetorno& e, const QStringList& linhas)
 {
     percorreRetorno400(e, linhas, leDetalheInter400, [&](LinhaRetorno& l, const QString& linha) {
-        std::optional<TituloRetorno> t;
-        {
-            Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
-            if (platform::db::exists(tr,
-                                     QStringLiteral("select 1 from MOV_FINANCEIRO where ID_FINANCEIRO = :id and ID_CONTA + 0 = :conta"
-                                                    " and ID_TP_MOV_FINANC in (2, 8)"),
-                                     {{QStringLiteral("id"), l.idFinanceiro.toInt()}, {QStringLiteral("conta"), e.pedido.idConta}}))
-                t = carregaTituloRetorno(tr, l.idFinanceiro.toInt());
-        }
-        if (!t) {
-            e.registra(l, {}, QStringLiteral("ERRO"), QStringLiteral("Título não encontrado"));
+        // The title is the one whose id the remittance sent as seu número.
+        std::optional<TituloRetorno> t = tituloDaLinha400(e, l, {}, ComparaNossoNumero::Igual);
+        if (!t)
             return;
-        }
         // The bank's nosso número goes with every occurrence the system knows.
         const auto o = e.ocorrencias.find(codigoOcorrencia(l.comando));
         const QString categoria = o == e.ocorrencias.end() ? QString() : o->second.categoria;
