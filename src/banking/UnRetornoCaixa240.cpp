@@ -200,11 +200,7 @@ LinhaRetorno leSegmentosCaixa240(const QString& t, const QString& u, const std::
     l.idFinanceiro = idFinanceiroDaLinha(pt.texto(106, 25));
     l.complemento = t.mid(213, 10);
     LeitorPosicoes pu(u);
-    l.valorJuros = pu.valor(18, 13, QStringLiteral("juros/multa/encargos"));
-    l.desconto = pu.valor(33, 13, QStringLiteral("desconto"));
-    l.abatimento = pu.valor(48, 13, QStringLiteral("abatimento"));
-    l.valorRecebido = pu.valor(78, 13, QStringLiteral("valor pago"));
-    l.valorLiquido = pu.valor(93, 13, QStringLiteral("valor líquido"));
+    valoresSegmentoU240(pu, l);
     l.tarifa = pt.valor(199, 13, QStringLiteral("tarifa/custas"));
     l.liquidacao = pu.data8(138, QStringLiteral("data da ocorrência"));
     l.credito = pu.data8(146, QStringLiteral("data do crédito"));
@@ -213,6 +209,31 @@ LinhaRetorno leSegmentosCaixa240(const QString& t, const QString& u, const std::
     l.dataGeracao = rcDdMmAa(dataLote);
     l.falha = !pt.falha().isEmpty() ? pt.falha() : pu.falha();
     return l;
+}
+
+void valoresSegmentoU240(LeitorPosicoes& pu, LinhaRetorno& l)
+{
+    l.valorJuros = pu.valor(18, 13, QStringLiteral("juros/multa/encargos"));
+    l.desconto = pu.valor(33, 13, QStringLiteral("desconto"));
+    l.abatimento = pu.valor(48, 13, QStringLiteral("abatimento"));
+    l.valorRecebido = pu.valor(78, 13, QStringLiteral("valor pago"));
+    l.valorLiquido = pu.valor(93, 13, QStringLiteral("valor líquido"));
+}
+
+void datasSegmentoU240(LeitorPosicoes& pu, LinhaRetorno& l)
+{
+    l.geracao = pu.data8(138, QStringLiteral("data da ocorrência"));
+    l.dataGeracao = l.geracao ? l.geracao->toString(QStringLiteral("ddMMyy")) : QString();
+    l.liquidacao = l.geracao;
+    l.dataLiquidacao = l.dataGeracao;
+    l.credito = pu.data8(146, QStringLiteral("data do crédito"));
+}
+
+QString falhaPar240(const LinhaRetorno& l, const LeitorPosicoes& pt, const LeitorPosicoes& pu)
+{
+    if (codigoOcorrencia(l.comando) < 0 && pu.falha().isEmpty())
+        return QStringLiteral("código de ocorrência \"%1\" não é um número").arg(l.comando);
+    return !pt.falha().isEmpty() ? pt.falha() : pu.falha();
 }
 
 void retornoCaixa240(ExecucaoRetorno& e, const QStringList& linhas)
