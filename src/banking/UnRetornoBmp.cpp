@@ -1,5 +1,6 @@
 #include "banking/UnRetornoBmp.h"
 
+#include "banking/UnRetornoBradesco.h"
 #include "banking/UnRetornoOcorrencia.h"
 #include "shared/UnCampoFixo.h"
 
@@ -27,14 +28,8 @@ LinhaRetorno leDetalheBmp400(const QString& linha)
     l.liquidacao = l.geracao;
     l.numeroDocumento = p.texto(117, 10);
     l.dataVencto = p.texto(147, 6);
-    l.valorOriginal = p.valor(153, 11, QStringLiteral("valor do título"));
-    l.tarifa = p.valor(176, 11, QStringLiteral("tarifa"));
-    l.outrasDespesas = p.valor(189, 11, QStringLiteral("outras despesas"));
-    l.abatimento = p.valor(228, 11, QStringLiteral("abatimento"));
-    l.desconto = p.valor(241, 11, QStringLiteral("desconto"));
+    valoresLeiauteBradesco400(p, l);
     l.complemento = p.texto(241, 17);
-    l.valorRecebido = p.valor(254, 11, QStringLiteral("valor pago"));
-    l.valorJuros = p.valor(267, 11, QStringLiteral("juros"));
     l.credito = p.data(296, QStringLiteral("data do crédito"));
     if (codigoOcorrencia(l.comando) < 0 && p.falha().isEmpty())
         l.falha = QStringLiteral("código de ocorrência \"%1\" não é um número").arg(l.comando);

@@ -69,6 +69,17 @@ QString verificaCabecalhoBradesco(const QString& linha)
     return {};
 }
 
+void valoresLeiauteBradesco400(LeitorPosicoes& p, LinhaRetorno& l)
+{
+    l.valorOriginal = p.valor(153, 11, QStringLiteral("valor do título"));
+    l.tarifa = p.valor(176, 11, QStringLiteral("despesas de cobrança"));
+    l.outrasDespesas = p.valor(189, 11, QStringLiteral("outras despesas"));
+    l.abatimento = p.valor(228, 11, QStringLiteral("abatimento"));
+    l.desconto = p.valor(241, 11, QStringLiteral("desconto"));
+    l.valorRecebido = p.valor(254, 11, QStringLiteral("valor pago"));
+    l.valorJuros = p.valor(267, 11, QStringLiteral("juros"));
+}
+
 LinhaRetorno leDetalheBradesco400(const QString& linha)
 {
     LeitorPosicoes p(linha);
@@ -79,13 +90,7 @@ LinhaRetorno leDetalheBradesco400(const QString& linha)
     l.dataGeracao = linha.mid(110, 6);
     l.numeroDocumento = p.texto(117, 10);
     l.dataVencto = p.texto(147, 6);
-    l.valorOriginal = p.valor(153, 11, QStringLiteral("valor do título"));
-    l.tarifa = p.valor(176, 11, QStringLiteral("despesas de cobrança"));
-    l.outrasDespesas = p.valor(189, 11, QStringLiteral("outras despesas"));
-    l.abatimento = p.valor(228, 11, QStringLiteral("abatimento"));
-    l.desconto = p.valor(241, 11, QStringLiteral("desconto"));
-    l.valorRecebido = p.valor(254, 11, QStringLiteral("valor pago"));
-    l.valorJuros = p.valor(267, 11, QStringLiteral("juros"));
+    valoresLeiauteBradesco400(p, l);
     l.credito = p.data(296, QStringLiteral("data do crédito"));
     l.complemento = linha.mid(318, 10);
     p.texto(319, 10);

@@ -1,4 +1,5 @@
 #include "banking/UnRetornoUniprime.h"
+#include "banking/UnRetornoBradesco.h"
 #include "banking/UnRetornoOcorrencia.h"
 
 using platform::Decimal;
@@ -19,13 +20,7 @@ LinhaRetorno leDetalheUniprime400(const QString& linha)
     l.comando = p.texto(109, 2);
     l.numeroDocumento = p.texto(117, 10);
     l.dataVencto = p.texto(147, 6);
-    l.valorOriginal = p.valor(153, 11, QStringLiteral("valor do título"));
-    l.tarifa = p.valor(176, 11, QStringLiteral("despesas de cobrança"));
-    l.outrasDespesas = p.valor(189, 11, QStringLiteral("outras despesas"));
-    l.abatimento = p.valor(228, 11, QStringLiteral("abatimento"));
-    l.desconto = p.valor(241, 11, QStringLiteral("desconto"));
-    l.valorRecebido = p.valor(254, 11, QStringLiteral("valor pago"));
-    l.valorJuros = p.valor(267, 11, QStringLiteral("juros de mora"));
+    valoresLeiauteBradesco400(p, l);
     l.complemento = p.texto(319, 10);
     l.liquidacao = p.data(111, QStringLiteral("data da ocorrência"));
     l.geracao = l.liquidacao;
