@@ -429,7 +429,7 @@ bool semVencimento(const LinhaRetorno& l)
 
 Decimal creditoLiquido(const LinhaRetorno& l)
 {
-    return l.valorLiquido > Decimal() ? l.valorLiquido : l.valorRecebido - l.tarifa;
+    return l.valorLiquido > Decimal() ? l.valorLiquido : l.valorRecebido - l.tarifa - l.outrasDespesas;
 }
 
 void descontaTarifaBanco(TituloRetorno& t, const LinhaRetorno& l)
@@ -526,16 +526,19 @@ int geraCreditoContaCorrente(Transaction& tr, int idFinanceiro, Decimal valor, c
 int geraDebitoTarifaBanco(Transaction& tr, int idFinanceiro, Decimal valor, const std::optional<QDate>& dataCredito)
 {
     Rows r = platform::db::open(tr,
-                                QStringLiteral("select MF.ID_CONTA, MF.DT_BAIXA, CC.ID_MOTIVO_CONTA_COBRANCA, MF.NO_DOC_COBRANCA,"
-                                               " MF.NO_DOCUMENTO from MOV_FINANCEIRO MF"
+                                QStringLiteral("select MF.ID_CONTA, MF.DT_BAIXA, CC.ID_MOTIVO_CONTA_TARIFA, TMC.ID_TP_MOV_CONTA,"
+                                               " TMC.DS_HISTORICO, MF.NO_DOC_COBRANCA, MF.NO_DOCUMENTO from MOV_FINANCEIRO MF"
                                                " join CAD_CONTA CC on CC.ID_CONTA = MF.ID_CONTA"
-                                               " join TAB_MOTIVO_CONTA TMC on TMC.ID_MOTIVO_CONTA = CC.ID_MOTIVO_CONTA_COBRANCA"
+                                               " left join TAB_MOTIVO_CONTA TMC on TMC.ID_MOTIVO_CONTA = CC.ID_MOTIVO_CONTA_TARIFA"
                                                " where MF.ID_FINANCEIRO = :id"),
                                 {{QStringLiteral("id"), idFinanceiro}});
-    if (r.eof())
-        throw RecusaTitulo(QStringLiteral("tarifa do banco não debitada: a conta não tem motivo para crédito").toStdString());
-    // The account's one collection motive, with the debit's kind: the
-    // balances count the movement as the debit it is.
+    if (r.eof() || r["ID_TP_MOV_CONTA"].isNull())
+        throw RecusaTitulo(
+            QStringLiteral("tarifa do banco não debitada: a conta não tem motivo para débito da tarifa de cobrança").toStdString());
+    if (r["ID_TP_MOV_CONTA"].asInteger() != 1)
+        throw RecusaTitulo(
+            QStringLiteral("tarifa do banco não debitada: o motivo da tarifa de cobrança da conta não é de débito").toStdString());
+    const QString historico = rtTexto(r, "DS_HISTORICO").trimmed();
     const int id = static_cast<int>(platform::db::nextKey(tr, QStringLiteral("GEN_MOV_CONTA_ID")));
     platform::db::exec(
         tr,
@@ -545,10 +548,10 @@ int geraDebitoTarifaBanco(Transaction& tr, int idFinanceiro, Decimal valor, cons
         {{QStringLiteral("id"), id},
          {QStringLiteral("conta"), r["ID_CONTA"].asInteger()},
          {QStringLiteral("dt"), rtDataParam(dataCredito ? dataCredito : rtData(r, "DT_BAIXA"))},
-         {QStringLiteral("motivo"), r["ID_MOTIVO_CONTA_COBRANCA"].asInteger()},
+         {QStringLiteral("motivo"), r["ID_MOTIVO_CONTA_TARIFA"].asInteger()},
          {QStringLiteral("doc"), rtTexto(r, "NO_DOCUMENTO").trimmed().right(10)},
          {QStringLiteral("vl"), platform::db::dec(valor)},
-         {QStringLiteral("hist"), QStringLiteral("TARIFA DE COBRANCA")},
+         {QStringLiteral("hist"), historico.isEmpty() ? QStringLiteral("TARIFA DE COBRANCA") : historico.left(50)},
          {QStringLiteral("obs"), QStringLiteral("Tarifa de cobrança acima do valor pago - Nosso Número: ") + rtTexto(r, "NO_DOC_COBRANCA")}});
     return id;
 }
@@ -648,33 +651,6 @@ void ExecucaoRetorno::creditaLiquidacao(Transaction& tr, int idFinanceiro, const
 
 namespace {
 
-struct LeitorRetorno {
-    QString banco;
-    void (*parser)(ExecucaoRetorno&, const QStringList&);
-    int layout = 400;  // whose occurrence codes the parser reads
-};
-
-const std::map<int, LeitorRetorno>& rtLeitores()
-{
-    static const std::map<int, LeitorRetorno> leitores{
-        {1, {QStringLiteral("001"), retornoBancoBrasil400Tipo7}},
-        {2, {QStringLiteral("001"), retornoBancoBrasil400Tipo1}},
-        {3, {QStringLiteral("399"), retornoHSBC400}},
-        {4, {QStringLiteral("237"), retornoBradesco400}},
-        {5, {QStringLiteral("409"), retornoUnibanco240, 240}},
-        {8, {QStringLiteral("748"), retornoSicredi240, 240}},
-        {9, {QStringLiteral("341"), retornoItau400}},
-        {12, {QStringLiteral("033"), retornoSantander240, 240}},
-        {13, {QStringLiteral("104"), retornoCaixa400}},
-        {15, {QStringLiteral("104"), retornoCaixa240, 240}},
-        {16, {QStringLiteral("748"), retornoSicredi400}},
-        {19, {QStringLiteral("274"), retornoBmp400}},
-        {20, {QStringLiteral("077"), retornoInter400}},
-        {21, {QStringLiteral("099"), retornoUniprime400}},
-    };
-    return leitores;
-}
-
 // What the header of a return is checked against: the chosen account.
 struct ContaArquivoRetorno {
     QString agencia, conta, cedente, convenio;
@@ -708,10 +684,9 @@ QString rtNumero(const QString& texto)
     return d;
 }
 
-// Where a header names the account, for the readers whose own check does
-// not: agency, account, the code the bank gives the company or the
-// agreement. A field the account holds in either of two of its own fields
-// (`outro`) matches either.
+// Where a line names the account: agency, account, the code the bank
+// gives the company or the agreement. A field the account holds in either
+// of two of its own fields (`outro`) matches either.
 struct CampoContaCabecalho {
     int inicio;
     int largura;
@@ -719,41 +694,6 @@ struct CampoContaCabecalho {
     const char* nome;
     QString ContaArquivoRetorno::*outro = nullptr;
 };
-
-const std::vector<CampoContaCabecalho>& rtCamposConta(int modelo)
-{
-    using C = ContaArquivoRetorno;
-    static const std::vector<CampoContaCabecalho> nenhum;
-    // Banco do Brasil: the agreement of the header is the leading one
-    // (7 digits at 150-156 of the CBR643 header of 7-digit agreements, 6 at
-    // 041-046 of the 6-digit one), which some accounts share with the
-    // collection agreement of the title lines. HSBC: the agency at 028-031,
-    // the account with its check digit at 038-044 (the remittance writes
-    // agency, account and digit at 034-044). Inter: the account at
-    // 027-046, its digits right-aligned.
-    static const std::map<int, std::vector<CampoContaCabecalho>> campos{
-        {1, {{27, 4, &C::agencia, "agência"}, {32, 8, &C::conta, "conta"}, {150, 7, &C::convenio, "convênio", &C::cedente}}},
-        {2, {{27, 4, &C::agencia, "agência"}, {32, 8, &C::conta, "conta"}, {41, 6, &C::convenio, "convênio", &C::cedente}}},
-        {3, {{28, 4, &C::agencia, "agência"}, {38, 7, &C::contaComDigito, "conta"}}},
-        {4, {{27, 20, &C::cedente, "código da empresa"}}},
-        {5, {{53, 5, &C::agencia, "agência"}, {59, 12, &C::conta, "conta"}}},
-        {12, {{33, 4, &C::agencia, "agência"}, {38, 9, &C::conta, "conta"}}},
-        {20, {{27, 20, &C::conta, "conta"}}},
-        {21, {{27, 20, &C::cedente, "código da empresa"}}},
-    };
-    const auto it = campos.find(modelo);
-    return it == campos.end() ? nenhum : it->second;
-}
-
-// Where the title lines of a layout repeat the account (checked on every
-// title line, for a header that may leave it blank): Inter's 028-037.
-const std::vector<CampoContaCabecalho>& rtCamposContaDetalhe(int modelo)
-{
-    using C = ContaArquivoRetorno;
-    static const std::vector<CampoContaCabecalho> nenhum;
-    static const std::vector<CampoContaCabecalho> inter{{28, 10, &C::conta, "conta"}};
-    return modelo == 20 ? inter : nenhum;
-}
 
 // The message when the field of the line names another account than the
 // chosen one; empty when it names it, or when the field is blank or the
@@ -781,30 +721,90 @@ QString verificaCabecalhoSantander240(const QString& linha)
     return {};
 }
 
-// The reader's own check of the header, then the account it names.
-QString rtCabecalhoDoModelo(int modelo, const QString& h, const ContaArquivoRetorno& c)
+// A return reader: the bank whose occurrence codes its lines carry, the
+// parser, the file layout, its own check of the header and, for the
+// readers whose own check does not name the account, where the header (and
+// each title line, for a header that may leave it blank) names it.
+struct LeitorRetorno {
+    QString banco;
+    void (*parser)(ExecucaoRetorno&, const QStringList&);
+    int layout = 400;  // whose occurrence codes the parser reads
+    QString (*cabecalho)(const QString&, const ContaArquivoRetorno&) = nullptr;
+    std::vector<CampoContaCabecalho> camposConta = {};
+    std::vector<CampoContaCabecalho> camposDetalhe = {};
+};
+
+// Banco do Brasil: the agreement of the header is the leading one (7 digits
+// at 150-156 of the CBR643 header of 7-digit agreements, 6 at 041-046 of
+// the 6-digit one), which some accounts share with the collection agreement
+// of the title lines. HSBC: the agency at 028-031, the account with its
+// check digit at 038-044 (the remittance writes agency, account and digit
+// at 034-044). Inter: the account at 027-046, its digits right-aligned, and
+// at 028-037 of every title line.
+const std::map<int, LeitorRetorno>& rtLeitores()
 {
-    QString dataGeracao, m;
-    switch (modelo) {
-    case 1: m = verificaCabecalhoBancoBrasilTipo7(h, dataGeracao); break;
-    case 2: m = verificaCabecalhoBancoBrasilTipo1(h, dataGeracao); break;
-    case 3: m = verificaCabecalhoHSBC(h); break;
-    case 4: m = verificaCabecalhoBradesco(h); break;
-    case 5: m = verificaCabecalhoUnibanco(h); break;
-    case 8: m = verificaCabecalhoSicredi240(h, c.agencia, c.conta); break;
-    case 9: m = verificaCabecalhoItau(h, c.agencia, c.conta); break;
-    case 12: m = verificaCabecalhoSantander240(h); break;
-    case 13: m = verificaCabecalhoCaixa400(h, c.cedente); break;
-    case 15: m = verificaCabecalhoCaixa240(h, c.cedente); break;
-    case 16: m = verificaCabecalhoSicredi400(h, c.cedente); break;
-    case 19: m = verificaCabecalhoBmp(h, c.conta); break;
-    case 20: m = verificaCabecalhoInter(h); break;
-    case 21: m = verificaCabecalhoUniprime(h); break;
-    default: break;
-    }
-    if (!m.isEmpty())
-        return m;
-    for (const CampoContaCabecalho& campo : rtCamposConta(modelo))
+    using C = ContaArquivoRetorno;
+    static const std::map<int, LeitorRetorno> leitores{
+        {1,
+         {QStringLiteral("001"), retornoBancoBrasil400Tipo7, 400,
+          [](const QString& h, const C&) {
+              QString data;
+              return verificaCabecalhoBancoBrasilTipo7(h, data);
+          },
+          {{27, 4, &C::agencia, "agência"}, {32, 8, &C::conta, "conta"}, {150, 7, &C::convenio, "convênio", &C::cedente}}}},
+        {2,
+         {QStringLiteral("001"), retornoBancoBrasil400Tipo1, 400,
+          [](const QString& h, const C&) {
+              QString data;
+              return verificaCabecalhoBancoBrasilTipo1(h, data);
+          },
+          {{27, 4, &C::agencia, "agência"}, {32, 8, &C::conta, "conta"}, {41, 6, &C::convenio, "convênio", &C::cedente}}}},
+        {3,
+         {QStringLiteral("399"), retornoHSBC400, 400, [](const QString& h, const C&) { return verificaCabecalhoHSBC(h); },
+          {{28, 4, &C::agencia, "agência"}, {38, 7, &C::contaComDigito, "conta"}}}},
+        {4,
+         {QStringLiteral("237"), retornoBradesco400, 400, [](const QString& h, const C&) { return verificaCabecalhoBradesco(h); },
+          {{27, 20, &C::cedente, "código da empresa"}}}},
+        {5,
+         {QStringLiteral("409"), retornoUnibanco240, 240, [](const QString& h, const C&) { return verificaCabecalhoUnibanco(h); },
+          {{53, 5, &C::agencia, "agência"}, {59, 12, &C::conta, "conta"}}}},
+        {8,
+         {QStringLiteral("748"), retornoSicredi240, 240,
+          [](const QString& h, const C& c) { return verificaCabecalhoSicredi240(h, c.agencia, c.conta); }}},
+        {9,
+         {QStringLiteral("341"), retornoItau400, 400,
+          [](const QString& h, const C& c) { return verificaCabecalhoItau(h, c.agencia, c.conta); }}},
+        {12,
+         {QStringLiteral("033"), retornoSantander240, 240, [](const QString& h, const C&) { return verificaCabecalhoSantander240(h); },
+          {{33, 4, &C::agencia, "agência"}, {38, 9, &C::conta, "conta"}}}},
+        {13,
+         {QStringLiteral("104"), retornoCaixa400, 400,
+          [](const QString& h, const C& c) { return verificaCabecalhoCaixa400(h, c.cedente); }}},
+        {15,
+         {QStringLiteral("104"), retornoCaixa240, 240,
+          [](const QString& h, const C& c) { return verificaCabecalhoCaixa240(h, c.cedente); }}},
+        {16,
+         {QStringLiteral("748"), retornoSicredi400, 400,
+          [](const QString& h, const C& c) { return verificaCabecalhoSicredi400(h, c.cedente); }}},
+        {19,
+         {QStringLiteral("274"), retornoBmp400, 400, [](const QString& h, const C& c) { return verificaCabecalhoBmp(h, c.conta); }}},
+        {20,
+         {QStringLiteral("077"), retornoInter400, 400, [](const QString& h, const C&) { return verificaCabecalhoInter(h); },
+          {{27, 20, &C::conta, "conta"}}, {{28, 10, &C::conta, "conta"}}}},
+        {21,
+         {QStringLiteral("099"), retornoUniprime400, 400, [](const QString& h, const C&) { return verificaCabecalhoUniprime(h); },
+          {{27, 20, &C::cedente, "código da empresa"}}}},
+    };
+    return leitores;
+}
+
+// The reader's own check of the header, then the account it names.
+QString rtCabecalhoDoLeitor(const LeitorRetorno& leitor, const QString& h, const ContaArquivoRetorno& c)
+{
+    if (leitor.cabecalho)
+        if (const QString m = leitor.cabecalho(h, c); !m.isEmpty())
+            return m;
+    for (const CampoContaCabecalho& campo : leitor.camposConta)
         if (const QString m = rtCampoDeOutraConta(campo, h, c); !m.isEmpty())
             return m;
     return {};
@@ -841,10 +841,10 @@ QString rtVerificaArquivo(int modelo, const QStringList& linhas, const ContaArqu
         return QStringLiteral("O arquivo de retorno está vazio: nada foi alterado.");
     const int layout = it->second.layout;
     const QString& header = cheias.first();
-    if (const QString m = rtCabecalhoDoModelo(modelo, header, daConta); !m.isEmpty())
+    if (const QString m = rtCabecalhoDoLeitor(it->second, header, daConta); !m.isEmpty())
         return m;
     // The title lines that name the account name the chosen one.
-    for (const CampoContaCabecalho& campo : rtCamposContaDetalhe(modelo))
+    for (const CampoContaCabecalho& campo : it->second.camposDetalhe)
         for (const QString& l : cheias)
             if (l.startsWith(QLatin1Char('1')))
                 if (const QString m = rtCampoDeOutraConta(campo, l, daConta); !m.isEmpty())

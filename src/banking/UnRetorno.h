@@ -95,6 +95,7 @@ struct LinhaRetorno {
     platform::Decimal valorOriginal, valorRecebido, valorJuros, abatimento, desconto;
     platform::Decimal valorMulta;     // the fine paid, where the line states it apart from the interest
     platform::Decimal tarifa;         // the bank's fee on the title
+    platform::Decimal outrasDespesas; // the bank's other charges on the title (protest costs and the like)
     platform::Decimal valorLiquido;   // what the bank credits; zero when the line does not say
     std::optional<QDate> credito;     // the day the bank credits the account
     std::optional<QDate> liquidacao;  // the settlement date's digits as a date
@@ -106,7 +107,7 @@ struct LinhaRetorno {
 // fills it only for some wallets.
 bool semVencimento(const LinhaRetorno& l);
 // What the bank credits for a settled line: the net amount it states, else
-// the amount paid less its fee.
+// the amount paid less its fee and other charges.
 platform::Decimal creditoLiquido(const LinhaRetorno& l);
 // The occurrence codes of one bank in one file layout (400 or 240):
 // description and category ("B" settlement, "E" error, "A" notice).
@@ -194,10 +195,12 @@ void gravaTituloRetorno(platform::db::Transaction& tr, const TituloRetorno& t, b
 int geraCreditoContaCorrente(platform::db::Transaction& tr, int idFinanceiro, platform::Decimal valor,
                              const std::optional<QDate>& dataCredito = std::nullopt);
 // Books the bank's charge on a settled title that the amount paid did not
-// cover as a debit of the title's account, with the account's collection
-// motive, on `dataCredito` (else the settlement date); the movement names
-// the title's nosso número and is linked to no document (the title's own
-// movement is its credit). Returns the movement's key.
+// cover as a debit of the title's account, under the account's fee motive
+// (ID_MOTIVO_CONTA_TARIFA, a debit motive) and its history, on
+// `dataCredito` (else the settlement date); the movement names the title's
+// nosso número and is linked to no document (the title's own movement is
+// its credit). Refused (RecusaTitulo) when the account has no fee motive or
+// it is not a debit's. Returns the movement's key.
 int geraDebitoTarifaBanco(platform::db::Transaction& tr, int idFinanceiro, platform::Decimal valor,
                           const std::optional<QDate>& dataCredito = std::nullopt);
 

@@ -1,25 +1,15 @@
 #include "banking/UnRetornoBmp.h"
 
+#include "banking/UnRetornoBradesco.h"
 #include "banking/UnRetornoOcorrencia.h"
-#include "banking/UnRetornoSicredi.h"
-#include "platform/db/Sql.h"
-#include "shared/MainConnection.h"
 #include "shared/UnCampoFixo.h"
-
-using platform::db::Transaction;
 
 namespace banking {
 
 QString verificaCabecalhoBmp(const QString& linha, const QString& conta)
 {
-    if (linha.size() != 400)
-        return QStringLiteral("Este arquivo está fora do padrão esperado");
-    if (linha.mid(0, 2) != QLatin1String("02"))
-        return QStringLiteral("Este arquivo não é de retorno de cobrança do Grafeno");
-    if (linha.mid(9, 2) != QLatin1String("01"))
-        return QStringLiteral("Este arquivo não é de serviço de cobrança do Grafeno");
-    if (linha.mid(76, 3) != QLatin1String("274"))
-        return QStringLiteral("Este arquivo não é do Grafeno");
+    if (QString m = verificaCabecalhoCobranca400(linha, QStringLiteral("274"), QStringLiteral("do Grafeno")); !m.isEmpty())
+        return m;
     if (linha.mid(26, 20).trimmed() != CompletaZerosEsquerda(conta, 20))
         return QStringLiteral("Este arquivo de retorno não é da conta informada");
     return {};
@@ -38,13 +28,8 @@ LinhaRetorno leDetalheBmp400(const QString& linha)
     l.liquidacao = l.geracao;
     l.numeroDocumento = p.texto(117, 10);
     l.dataVencto = p.texto(147, 6);
-    l.valorOriginal = p.valor(153, 11, QStringLiteral("valor do título"));
-    l.tarifa = p.valor(176, 11, QStringLiteral("tarifa"));
-    l.abatimento = p.valor(228, 11, QStringLiteral("abatimento"));
-    l.desconto = p.valor(241, 11, QStringLiteral("desconto"));
+    valoresLeiauteBradesco400(p, l);
     l.complemento = p.texto(241, 17);
-    l.valorRecebido = p.valor(254, 11, QStringLiteral("valor pago"));
-    l.valorJuros = p.valor(267, 11, QStringLiteral("juros"));
     l.credito = p.data(296, QStringLiteral("data do crédito"));
     if (codigoOcorrencia(l.comando) < 0 && p.falha().isEmpty())
         l.falha = QStringLiteral("código de ocorrência \"%1\" não é um número").arg(l.comando);
@@ -55,35 +40,20 @@ LinhaRetorno leDetalheBmp400(const QString& linha)
 
 void retornoBmp400(ExecucaoRetorno& e, const QStringList& linhas)
 {
-    e.ids.clear();
-    QString conta;
-    {
-        Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
-        conta = platform::db::scalarOr<QString>(tr, QStringLiteral("select CD_CONTA from CAD_CONTA where ID_CONTA = :c"),
-                                                {{QStringLiteral("c"), e.pedido.idConta}}, QString())
-                    .trimmed();
-    }
-    if (const QString m = verificaCabecalhoBmp(linhas.value(0), conta); !m.isEmpty())
-        throw CabecalhoRecusado(m.toStdString());
-    e.log << cabecalhoLogRetorno(e.pedido.conta, e.pedido.arquivo, e.pedido.hoje);
-    percorreDetalhes400(e, linhas, leDetalheBmp400, [&](LinhaRetorno& l, const QString&) {
+    percorreRetorno400(e, linhas, leDetalheBmp400, [&](LinhaRetorno& l, const QString&) {
         // The id the remittance sent (038-062), else the nosso número.
-        int encontrados = 0;
-        std::optional<TituloRetorno> t = localizaTitulo400(e.pedido.idConta, l, l.nossoNumero, ComparaNossoNumero::Igual, encontrados);
-        if (!t) {
-            e.registra(l, {}, QStringLiteral("ERRO"),
-                       encontrados == 0 ? QStringLiteral("Título não encontrado") : QStringLiteral("Diversos títulos encontrados"));
+        std::optional<TituloRetorno> t = tituloDaLinha400(e, l, l.nossoNumero, ComparaNossoNumero::Igual);
+        if (!t)
             return;
-        }
         RegrasOcorrencia regras;
-        // Settled on the day paid (111-116); the bank's fee (176-188) booked,
-        // the account credited at the net amount on the credit date (296-301).
+        // Settled on the day paid (111-116); the bank's fee (176-188) and
+        // other charges (189-201) booked, the account credited at the net
+        // amount on the credit date (296-301).
         regras.dataBaixa = l.liquidacao;
         regras.tarifaNoCredito = true;
         regras.gravaDesconhecida = true;
         regras.codigoDesconhecido = l.comando;
         regras.codigoSemComplemento = true;
-        e.ids.back() = QString::number(t->idFinanceiro);
         trataOcorrencia(e, l, *t, regras);
     });
 }

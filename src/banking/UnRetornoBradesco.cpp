@@ -69,6 +69,17 @@ QString verificaCabecalhoBradesco(const QString& linha)
     return {};
 }
 
+void valoresLeiauteBradesco400(LeitorPosicoes& p, LinhaRetorno& l)
+{
+    l.valorOriginal = p.valor(153, 11, QStringLiteral("valor do título"));
+    l.tarifa = p.valor(176, 11, QStringLiteral("despesas de cobrança"));
+    l.outrasDespesas = p.valor(189, 11, QStringLiteral("outras despesas"));
+    l.abatimento = p.valor(228, 11, QStringLiteral("abatimento"));
+    l.desconto = p.valor(241, 11, QStringLiteral("desconto"));
+    l.valorRecebido = p.valor(254, 11, QStringLiteral("valor pago"));
+    l.valorJuros = p.valor(267, 11, QStringLiteral("juros"));
+}
+
 LinhaRetorno leDetalheBradesco400(const QString& linha)
 {
     LeitorPosicoes p(linha);
@@ -79,12 +90,7 @@ LinhaRetorno leDetalheBradesco400(const QString& linha)
     l.dataGeracao = linha.mid(110, 6);
     l.numeroDocumento = p.texto(117, 10);
     l.dataVencto = p.texto(147, 6);
-    l.valorOriginal = p.valor(153, 11, QStringLiteral("valor do título"));
-    l.tarifa = p.valor(176, 11, QStringLiteral("despesas de cobrança"));
-    l.abatimento = p.valor(228, 11, QStringLiteral("abatimento"));
-    l.desconto = p.valor(241, 11, QStringLiteral("desconto"));
-    l.valorRecebido = p.valor(254, 11, QStringLiteral("valor pago"));
-    l.valorJuros = p.valor(267, 11, QStringLiteral("juros"));
+    valoresLeiauteBradesco400(p, l);
     l.credito = p.data(296, QStringLiteral("data do crédito"));
     l.complemento = linha.mid(318, 10);
     p.texto(319, 10);
@@ -98,11 +104,7 @@ LinhaRetorno leDetalheBradesco400(const QString& linha)
 
 void retornoBradesco400(ExecucaoRetorno& e, const QStringList& linhas)
 {
-    e.ids.clear();
-    if (const QString m = verificaCabecalhoBradesco(linhas.value(0)); !m.isEmpty())
-        throw CabecalhoRecusado(m.toStdString());
-    e.log << cabecalhoLogRetorno(e.pedido.conta, e.pedido.arquivo, e.pedido.hoje);
-    percorreDetalhes400(e, linhas, leDetalheBradesco400, [&](LinhaRetorno& l, const QString& linha) {
+    percorreRetorno400(e, linhas, leDetalheBradesco400, [&](LinhaRetorno& l, const QString& linha) {
         // A line without due date is found by its keys alone.
         const QDate vencto = semVencimento(l) ? QDate() : LeitorPosicoes(linha).data(147, {}).value_or(QDate());
         std::optional<TituloRetorno> t;
@@ -117,8 +119,8 @@ void retornoBradesco400(ExecucaoRetorno& e, const QStringList& linhas)
         e.ids.back() = QString::number(t->idFinanceiro);
         RegrasOcorrencia regras;
         // Settled on the day paid (the occurrence, 111-116); the bank's fee
-        // (176-188) booked, the account credited at the net amount on the
-        // credit date (296-301).
+        // (176-188) and other charges or protest costs (189-201) booked, the
+        // account credited at the net amount on the credit date (296-301).
         regras.dataBaixa = l.liquidacao;
         regras.tarifaNoCredito = true;
         regras.codigoDesconhecido = l.comando;

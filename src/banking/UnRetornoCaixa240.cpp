@@ -22,18 +22,6 @@ bool rcSegmento(const QString& linha, QChar letra)
 
 QString rcDdMmAa(const std::optional<QDate>& d) { return d ? d->toString(QStringLiteral("ddMMyy")) : QString(); }
 
-// The title of the segment T: by its id, else by document number and due
-// date; always within the account, and a document that several titles
-// share finds none.
-
-QString rcCedenteConta(int idConta)
-{
-    Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
-    Rows r = platform::db::open(tr, QStringLiteral("select CD_CEDENTE from CAD_CONTA where ID_CONTA = :c"),
-                                {{QStringLiteral("c"), idConta}});
-    return r.eof() || r["CD_CEDENTE"].isNull() ? QString() : r["CD_CEDENTE"].asString().trimmed();
-}
-
 }  // namespace
 
 std::optional<int> localizaTituloRetorno(Transaction& tr, int idConta, const LinhaRetorno& l, const std::optional<QDate>& vencto,
@@ -212,11 +200,7 @@ LinhaRetorno leSegmentosCaixa240(const QString& t, const QString& u, const std::
     l.idFinanceiro = idFinanceiroDaLinha(pt.texto(106, 25));
     l.complemento = t.mid(213, 10);
     LeitorPosicoes pu(u);
-    l.valorJuros = pu.valor(18, 13, QStringLiteral("juros/multa/encargos"));
-    l.desconto = pu.valor(33, 13, QStringLiteral("desconto"));
-    l.abatimento = pu.valor(48, 13, QStringLiteral("abatimento"));
-    l.valorRecebido = pu.valor(78, 13, QStringLiteral("valor pago"));
-    l.valorLiquido = pu.valor(93, 13, QStringLiteral("valor líquido"));
+    valoresSegmentoU240(pu, l);
     l.tarifa = pt.valor(199, 13, QStringLiteral("tarifa/custas"));
     l.liquidacao = pu.data8(138, QStringLiteral("data da ocorrência"));
     l.credito = pu.data8(146, QStringLiteral("data do crédito"));
@@ -227,12 +211,36 @@ LinhaRetorno leSegmentosCaixa240(const QString& t, const QString& u, const std::
     return l;
 }
 
+void valoresSegmentoU240(LeitorPosicoes& pu, LinhaRetorno& l)
+{
+    l.valorJuros = pu.valor(18, 13, QStringLiteral("juros/multa/encargos"));
+    l.desconto = pu.valor(33, 13, QStringLiteral("desconto"));
+    l.abatimento = pu.valor(48, 13, QStringLiteral("abatimento"));
+    l.valorRecebido = pu.valor(78, 13, QStringLiteral("valor pago"));
+    l.valorLiquido = pu.valor(93, 13, QStringLiteral("valor líquido"));
+}
+
+void datasSegmentoU240(LeitorPosicoes& pu, LinhaRetorno& l)
+{
+    l.geracao = pu.data8(138, QStringLiteral("data da ocorrência"));
+    l.dataGeracao = l.geracao ? l.geracao->toString(QStringLiteral("ddMMyy")) : QString();
+    l.liquidacao = l.geracao;
+    l.dataLiquidacao = l.dataGeracao;
+    l.credito = pu.data8(146, QStringLiteral("data do crédito"));
+}
+
+QString falhaPar240(const LinhaRetorno& l, const LeitorPosicoes& pt, const LeitorPosicoes& pu)
+{
+    if (codigoOcorrencia(l.comando) < 0 && pu.falha().isEmpty())
+        return QStringLiteral("código de ocorrência \"%1\" não é um número").arg(l.comando);
+    return !pt.falha().isEmpty() ? pt.falha() : pu.falha();
+}
+
 void retornoCaixa240(ExecucaoRetorno& e, const QStringList& linhas)
 {
+    // The header and its beneficiary code were checked before the run
+    // (verificaArquivoRetorno).
     e.ids.clear();
-    if (!linhas.isEmpty())
-        if (const QString m = verificaCabecalhoCaixa240(linhas.first(), rcCedenteConta(e.pedido.idConta)); !m.isEmpty())
-            throw CabecalhoRecusado(m.toStdString());
     e.log << cabecalhoLogRetorno(e.pedido.conta, e.pedido.arquivo, e.pedido.hoje);
     std::optional<QDate> dataLote;
     QString dataLoteFalha;

@@ -17,6 +17,18 @@ LinhaRetorno leSegmentosCaixa240(const QString& t, const QString& u, const std::
 
 void retornoCaixa240(ExecucaoRetorno& execucao, const QStringList& linhas);
 
+// The amounts of a segment U as FEBRABAN's CNAB 240 places them: interest,
+// fine and charges (018-032), discount (033-047), rebate (048-062), amount
+// paid (078-092) and net credit (093-107).
+void valoresSegmentoU240(LeitorPosicoes& pu, LinhaRetorno& l);
+// The dates of a segment U: the occurrence (138-145), the day the title is
+// settled and the return's date, and the bank's credit (146-153).
+void datasSegmentoU240(LeitorPosicoes& pu, LinhaRetorno& l);
+// Why a pair cannot be read: a movement code that is no number, else the
+// first field of the T, then of the U, that could not be read; empty when
+// it can.
+QString falhaPar240(const LinhaRetorno& l, const LeitorPosicoes& pt, const LeitorPosicoes& pu);
+
 // What the CNAB 240 returns do differently with a pair of segments.
 struct Regras240 {
     // The fallback search compares the document's first six characters.

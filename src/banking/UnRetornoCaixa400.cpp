@@ -1,25 +1,14 @@
 #include "banking/UnRetornoCaixa400.h"
 #include "banking/UnRetornoOcorrencia.h"
 
-#include "platform/db/Sql.h"
-#include "shared/MainConnection.h"
 #include "shared/UnCampoFixo.h"
-
-using platform::Decimal;
-using platform::db::Transaction;
 
 namespace banking {
 
 QString verificaCabecalhoCaixa400(const QString& linha, const QString& cedente)
 {
-    if (linha.size() != 400)
-        return QStringLiteral("Este arquivo está fora do padrão esperado");
-    if (linha.mid(0, 2) != QLatin1String("02"))
-        return QStringLiteral("Este arquivo não é de retorno de cobrança da CEF");
-    if (linha.mid(9, 2) != QLatin1String("01"))
-        return QStringLiteral("Este arquivo não é de serviço de cobrança da CEF");
-    if (linha.mid(76, 3) != QLatin1String("104"))
-        return QStringLiteral("Este arquivo não é da CEF");
+    if (QString m = verificaCabecalhoCobranca400(linha, QStringLiteral("104"), QStringLiteral("da CEF")); !m.isEmpty())
+        return m;
     // The code as the remittance writes it, zero-filled to its 16 digits;
     // the bank returns the same digits left-aligned, blanks after them.
     const auto digitos = [](const QString& t) {
@@ -92,27 +81,11 @@ LinhaRetorno leDetalheCaixa400(const QString& linha)
 
 void retornoCaixa400(ExecucaoRetorno& e, const QStringList& linhas)
 {
-    e.ids.clear();
-    QString cedente;
-    {
-        Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
-        cedente = platform::db::scalarOr<QString>(tr, QStringLiteral("select CD_CEDENTE from CAD_CONTA where ID_CONTA = :c"),
-                                                  {{QStringLiteral("c"), e.pedido.idConta}}, QString());
-    }
-    if (const QString m = verificaCabecalhoCaixa400(linhas.value(0), cedente); !m.isEmpty())
-        throw CabecalhoRecusado(m.toStdString());
-    e.log << cabecalhoLogRetorno(e.pedido.conta, e.pedido.arquivo, e.pedido.hoje);
-    percorreDetalhes400(e, linhas, leDetalheCaixa400, [&](LinhaRetorno& l, const QString&) {
+    percorreRetorno400(e, linhas, leDetalheCaixa400, [&](LinhaRetorno& l, const QString&) {
         // The id the remittance sent, else the nosso número by its digits.
-        int encontrados = 0;
-        std::optional<TituloRetorno> t =
-            localizaTitulo400(e.pedido.idConta, l, l.nossoNumero, ComparaNossoNumero::Digitos, encontrados);
-        if (!t) {
-            e.registra(l, {}, QStringLiteral("ERRO"),
-                       encontrados > 1 ? QStringLiteral("Diversos títulos encontrados") : QStringLiteral("Título não encontrado"));
+        std::optional<TituloRetorno> t = tituloDaLinha400(e, l, l.nossoNumero, ComparaNossoNumero::Digitos);
+        if (!t)
             return;
-        }
-        e.ids.back() = QString::number(t->idFinanceiro);
         RegrasOcorrencia regras;
         regras.dataBaixa = l.liquidacao;
         regras.tarifaNoCredito = true;

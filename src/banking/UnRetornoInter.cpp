@@ -1,25 +1,14 @@
 #include "banking/UnRetornoInter.h"
 
 #include "banking/UnRetornoOcorrencia.h"
-#include "platform/db/Sql.h"
-#include "shared/MainConnection.h"
 
 using platform::Decimal;
-using platform::db::Transaction;
 
 namespace banking {
 
 QString verificaCabecalhoInter(const QString& linha)
 {
-    if (linha.size() != 400)
-        return QStringLiteral("Este arquivo está fora do padrão esperado");
-    if (linha.mid(0, 2) != QLatin1String("02"))
-        return QStringLiteral("Este arquivo não é de retorno de cobrança do Inter");
-    if (linha.mid(9, 2) != QLatin1String("01"))
-        return QStringLiteral("Este arquivo não é de serviço de cobrança do Inter");
-    if (linha.mid(76, 3) != QLatin1String("077"))
-        return QStringLiteral("Este arquivo não é do Inter");
-    return {};
+    return verificaCabecalhoCobranca400(linha, QStringLiteral("077"), QStringLiteral("do Inter"));
 }
 
 LinhaRetorno leDetalheInter400(const QString& linha)
@@ -60,26 +49,11 @@ void liquidacaoInter(TituloRetorno& t, const LinhaRetorno& l)
 
 void retornoInter400(ExecucaoRetorno& e, const QStringList& linhas)
 {
-    e.ids.clear();
-    // An empty file has no header to check: its log is the heading alone.
-    if (!linhas.isEmpty())
-        if (const QString m = verificaCabecalhoInter(linhas.first()); !m.isEmpty())
-            throw CabecalhoRecusado(m.toStdString());
-    e.log << cabecalhoLogRetorno(e.pedido.conta, e.pedido.arquivo, e.pedido.hoje);
-    percorreDetalhes400(e, linhas, leDetalheInter400, [&](LinhaRetorno& l, const QString& linha) {
-        std::optional<TituloRetorno> t;
-        {
-            Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
-            if (platform::db::exists(tr,
-                                     QStringLiteral("select 1 from MOV_FINANCEIRO where ID_FINANCEIRO = :id and ID_CONTA + 0 = :conta"
-                                                    " and ID_TP_MOV_FINANC in (2, 8)"),
-                                     {{QStringLiteral("id"), l.idFinanceiro.toInt()}, {QStringLiteral("conta"), e.pedido.idConta}}))
-                t = carregaTituloRetorno(tr, l.idFinanceiro.toInt());
-        }
-        if (!t) {
-            e.registra(l, {}, QStringLiteral("ERRO"), QStringLiteral("Título não encontrado"));
+    percorreRetorno400(e, linhas, leDetalheInter400, [&](LinhaRetorno& l, const QString& linha) {
+        // The title is the one whose id the remittance sent as seu número.
+        std::optional<TituloRetorno> t = tituloDaLinha400(e, l, {}, ComparaNossoNumero::Igual);
+        if (!t)
             return;
-        }
         // The bank's nosso número goes with every occurrence the system knows.
         const auto o = e.ocorrencias.find(codigoOcorrencia(l.comando));
         const QString categoria = o == e.ocorrencias.end() ? QString() : o->second.categoria;

@@ -145,20 +145,15 @@ void liquidacaoItau(TituloRetorno& t, const LinhaRetorno& l)
 void retornoItau400(ExecucaoRetorno& e, const QStringList& linhas)
 {
     e.ids.clear();
-    QString agencia, conta;
+    // The header and its agency and account were checked before the run
+    // (verificaArquivoRetorno).
     bool bancoImprime = false;
     {
         Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
-        Rows r = platform::db::open(tr, QStringLiteral("select CD_AGENCIA, CD_CONTA, ST_IMPRIME_BOLETO from CAD_CONTA where ID_CONTA = :c"),
-                                    {{QStringLiteral("c"), e.pedido.idConta}});
-        if (!r.eof()) {
-            agencia = r["CD_AGENCIA"].isNull() ? QString() : r["CD_AGENCIA"].asString();
-            conta = r["CD_CONTA"].isNull() ? QString() : r["CD_CONTA"].asString();
-            bancoImprime = !r["ST_IMPRIME_BOLETO"].isNull() && r["ST_IMPRIME_BOLETO"].asString().trimmed() == QLatin1String("B");
-        }
+        bancoImprime = platform::db::scalarOr<QString>(tr, QStringLiteral("select ST_IMPRIME_BOLETO from CAD_CONTA where ID_CONTA = :c"),
+                                                       {{QStringLiteral("c"), e.pedido.idConta}}, QString())
+                           .trimmed() == QLatin1String("B");
     }
-    if (const QString m = verificaCabecalhoItau(linhas.value(0), agencia, conta); !m.isEmpty())
-        throw CabecalhoRecusado(m.toStdString());
     e.log << cabecalhoLogRetorno(e.pedido.conta, e.pedido.arquivo, e.pedido.hoje);
     const int total = static_cast<int>(linhas.size());
     for (int n = 1; n < total; ++n) {

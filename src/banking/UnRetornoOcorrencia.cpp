@@ -8,6 +8,19 @@ using platform::db::Transaction;
 
 namespace banking {
 
+QString verificaCabecalhoCobranca400(const QString& linha, const QString& banco, const QString& nome)
+{
+    if (linha.size() != 400)
+        return QStringLiteral("Este arquivo está fora do padrão esperado");
+    if (linha.mid(0, 2) != QLatin1String("02"))
+        return QStringLiteral("Este arquivo não é de retorno de cobrança ") + nome;
+    if (linha.mid(9, 2) != QLatin1String("01"))
+        return QStringLiteral("Este arquivo não é de serviço de cobrança ") + nome;
+    if (linha.mid(76, 3) != banco)
+        return QStringLiteral("Este arquivo não é ") + nome;
+    return {};
+}
+
 std::optional<TituloRetorno> localizaTitulo400(int idConta, const LinhaRetorno& l, const QString& nossoNumero,
                                                ComparaNossoNumero compara, int& encontrados)
 {
@@ -47,6 +60,20 @@ std::optional<TituloRetorno> localizaTitulo400(int idConta, const LinhaRetorno& 
     if (encontrados != 1)
         return std::nullopt;
     return carregaTituloRetorno(tr, achado);
+}
+
+std::optional<TituloRetorno> tituloDaLinha400(ExecucaoRetorno& e, const LinhaRetorno& l, const QString& nossoNumero,
+                                              ComparaNossoNumero compara)
+{
+    int encontrados = 0;
+    std::optional<TituloRetorno> t = localizaTitulo400(e.pedido.idConta, l, nossoNumero, compara, encontrados);
+    if (!t) {
+        e.registra(l, {}, QStringLiteral("ERRO"),
+                   encontrados > 1 ? QStringLiteral("Diversos títulos encontrados") : QStringLiteral("Título não encontrado"));
+        return std::nullopt;
+    }
+    e.ids.back() = QString::number(t->idFinanceiro);
+    return t;
 }
 
 void trataOcorrencia(ExecucaoRetorno& e, const LinhaRetorno& l, TituloRetorno& t, const RegrasOcorrencia& regras)
@@ -145,6 +172,14 @@ void percorreDetalhes400(ExecucaoRetorno& e, const QStringList& linhas,
         Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
         e.log << resumoRetorno(tr, e.pedido.idConta, e.ids, e.ocorrencias);
     }
+}
+
+void percorreRetorno400(ExecucaoRetorno& e, const QStringList& linhas, const std::function<LinhaRetorno(const QString&)>& le,
+                        const std::function<void(LinhaRetorno&, const QString&)>& trata)
+{
+    e.ids.clear();
+    e.log << cabecalhoLogRetorno(e.pedido.conta, e.pedido.arquivo, e.pedido.hoje);
+    percorreDetalhes400(e, linhas, le, trata);
 }
 
 }  // namespace banking

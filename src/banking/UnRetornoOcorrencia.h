@@ -4,9 +4,12 @@
 
 #include <functional>
 
-// The treatment of a CNAB 400 return line once its title is found: the
-// occurrence's category, the settlement's checks, the title's unit of work
-// and the closing log line.
+// The frame of the CNAB 400 returns: the header most banks write, the walk
+// over the detail lines, the title of a line and the treatment of a line
+// once its title is found (the occurrence's category, the settlement's
+// checks, the title's unit of work and the closing log line). A bank's
+// reader is its positions (leDetalhe...), how it finds a title and the
+// rules below.
 namespace banking {
 
 // What differs between the banks' returns.
@@ -33,6 +36,12 @@ struct RegrasOcorrencia {
     bool tarifaNoCredito = false;
 };
 
+// The header of a CNAB 400 collection return as most banks write it: 400
+// characters, a return's header "02" at 001-002, the collection service
+// "01" at 010-011 and the bank's code `banco` at 077-079. `nome` names the
+// bank in the messages ("do Inter", "da CEF"). Empty when it is one.
+QString verificaCabecalhoCobranca400(const QString& linha, const QString& banco, const QString& nome);
+
 // How a line's nosso número is compared with the stored one.
 enum class ComparaNossoNumero {
     Igual,           // equal to the stored one
@@ -48,6 +57,12 @@ enum class ComparaNossoNumero {
 std::optional<TituloRetorno> localizaTitulo400(int idConta, const LinhaRetorno& l, const QString& nossoNumero,
                                                ComparaNossoNumero compara, int& encontrados);
 
+// The title of a line as localizaTitulo400 finds it, its id kept for the
+// summary; none, and the line logged ("Título não encontrado", "Diversos
+// títulos encontrados"), when there is not exactly one.
+std::optional<TituloRetorno> tituloDaLinha400(ExecucaoRetorno& e, const LinhaRetorno& l, const QString& nossoNumero,
+                                              ComparaNossoNumero compara);
+
 void trataOcorrencia(ExecucaoRetorno& e, const LinhaRetorno& l, TituloRetorno& t, const RegrasOcorrencia& regras);
 
 // The detail lines (type "1") after a CNAB 400 return's header, with the
@@ -57,5 +72,11 @@ void trataOcorrencia(ExecucaoRetorno& e, const LinhaRetorno& l, TituloRetorno& t
 void percorreDetalhes400(ExecucaoRetorno& e, const QStringList& linhas,
                          const std::function<LinhaRetorno(const QString&)>& le,
                          const std::function<void(LinhaRetorno&, const QString&)>& trata);
+
+// A CNAB 400 return whose header and account were checked before the run
+// (verificaArquivoRetorno): the log's heading, then the detail lines
+// (percorreDetalhes400).
+void percorreRetorno400(ExecucaoRetorno& e, const QStringList& linhas, const std::function<LinhaRetorno(const QString&)>& le,
+                        const std::function<void(LinhaRetorno&, const QString&)>& trata);
 
 }  // namespace banking

@@ -17,22 +17,10 @@ LinhaRetorno leSegmentosSantander240(const QString& t, const QString& u)
     l.tarifa = pt.valor(194, 13, QStringLiteral("tarifa/custas"));
     LeitorPosicoes pu(u);
     l.comando = pu.texto(16, 2);
-    l.valorJuros = pu.valor(18, 13, QStringLiteral("juros/multa/encargos"));
-    l.desconto = pu.valor(33, 13, QStringLiteral("desconto"));
-    l.abatimento = pu.valor(48, 13, QStringLiteral("abatimento"));
-    l.valorRecebido = pu.valor(78, 13, QStringLiteral("valor pago"));
-    l.valorLiquido = pu.valor(93, 13, QStringLiteral("valor líquido"));
-    l.geracao = pu.data8(138, QStringLiteral("data da ocorrência"));
-    l.dataGeracao = l.geracao ? l.geracao->toString(QStringLiteral("ddMMyy")) : QString();
-    l.credito = pu.data8(146, QStringLiteral("data do crédito"));
-    // The title is settled on the day it was paid; the account is credited
-    // on the bank's credit date.
-    l.liquidacao = l.geracao;
-    l.dataLiquidacao = l.dataGeracao;
-    if (codigoOcorrencia(l.comando) < 0 && pu.falha().isEmpty())
-        l.falha = QStringLiteral("código de ocorrência \"%1\" não é um número").arg(l.comando);
-    if (l.falha.isEmpty())
-        l.falha = !pt.falha().isEmpty() ? pt.falha() : pu.falha();
+    valoresSegmentoU240(pu, l);
+    // Settled on the day paid, credited on the bank's credit date.
+    datasSegmentoU240(pu, l);
+    l.falha = falhaPar240(l, pt, pu);
     return l;
 }
 

@@ -1,5 +1,6 @@
 #include "banking/UnRetornoSicredi.h"
 
+#include "banking/UnRetornoCaixa240.h"
 #include "banking/UnRetornoOcorrencia.h"
 #include "platform/core/Format.h"
 #include "platform/db/Sql.h"
@@ -19,19 +20,6 @@ QString rtsCampo(const QString& linha, int inicio, int largura) { return linha.m
 bool rtsSegmento(const QString& linha, QChar letra) { return rtsCampo(linha, 14, 1).trimmed() == letra; }
 
 QString rtsData(const std::optional<QDate>& d, const QString& formato) { return d ? d->toString(formato) : QString(); }
-
-struct ContaSicredi {
-    QString agencia, conta, cedente;
-};
-
-ContaSicredi rtsConta(int idConta)
-{
-    Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
-    Rows r = platform::db::open(tr, QStringLiteral("select CD_AGENCIA, CD_CONTA, CD_CEDENTE from CAD_CONTA where ID_CONTA = :c"),
-                                {{QStringLiteral("c"), idConta}});
-    const auto texto = [&](const char* campo) { return r.eof() || r[campo].isNull() ? QString() : r[campo].asString().trimmed(); };
-    return {texto("CD_AGENCIA"), texto("CD_CONTA"), texto("CD_CEDENTE")};
-}
 
 // --- CNAB 240 ----------------------------------------------------------------
 
@@ -218,14 +206,8 @@ QString verificaCabecalhoSicredi240(const QString& linha, const QString& agencia
 
 QString verificaCabecalhoSicredi400(const QString& linha, const QString& cedente)
 {
-    if (linha.size() != 400)
-        return QStringLiteral("Este arquivo está fora do padrão esperado");
-    if (linha.mid(0, 2) != QLatin1String("02"))
-        return QStringLiteral("Este arquivo não é de retorno de cobrança do Sicred");
-    if (linha.mid(9, 2) != QLatin1String("01"))
-        return QStringLiteral("Este arquivo não é de serviço de cobrança do Sicred");
-    if (linha.mid(76, 3) != QLatin1String("748"))
-        return QStringLiteral("Este arquivo não é do Sicred");
+    if (QString m = verificaCabecalhoCobranca400(linha, QStringLiteral("748"), QStringLiteral("do Sicred")); !m.isEmpty())
+        return m;
     if (linha.mid(26, 5).trimmed() != CompletaZerosEsquerda(cedente, 5))
         return QStringLiteral("Este arquivo de retorno não é da conta informada");
     return {};
@@ -245,29 +227,18 @@ LinhaRetorno leSegmentosSicredi240(const QString& t, const QString& u)
     l.tarifa = pt.valor(199, 13, QStringLiteral("tarifa/custas"));
     LeitorPosicoes pu(u);
     l.comando = pu.texto(16, 2);
-    l.valorJuros = pu.valor(18, 13, QStringLiteral("juros/multa/encargos"));
-    l.desconto = pu.valor(33, 13, QStringLiteral("desconto"));
-    l.abatimento = pu.valor(48, 13, QStringLiteral("abatimento"));
-    l.valorRecebido = pu.valor(78, 13, QStringLiteral("valor pago"));
-    l.valorLiquido = pu.valor(93, 13, QStringLiteral("valor líquido"));
-    l.geracao = pu.data8(138, QStringLiteral("data da ocorrência"));
-    l.liquidacao = l.geracao;
-    l.credito = pu.data8(146, QStringLiteral("data do crédito"));
-    l.dataGeracao = rtsData(l.geracao, QStringLiteral("ddMMyy"));
-    l.dataLiquidacao = l.dataGeracao;
-    if (codigoOcorrencia(l.comando) < 0 && pu.falha().isEmpty())
-        l.falha = QStringLiteral("código de ocorrência \"%1\" não é um número").arg(l.comando);
-    if (l.falha.isEmpty())
-        l.falha = !pt.falha().isEmpty() ? pt.falha() : pu.falha();
+    valoresSegmentoU240(pu, l);
+    // Settled on the day paid, credited on the bank's credit date.
+    datasSegmentoU240(pu, l);
+    l.falha = falhaPar240(l, pt, pu);
     return l;
 }
 
 void retornoSicredi240(ExecucaoRetorno& e, const QStringList& linhas)
 {
+    // The header and its agency and account were checked before the run
+    // (verificaArquivoRetorno).
     e.ids.clear();
-    const ContaSicredi conta = rtsConta(e.pedido.idConta);
-    if (const QString m = verificaCabecalhoSicredi240(linhas.value(0), conta.agencia, conta.conta); !m.isEmpty())
-        throw CabecalhoRecusado(m.toStdString());
     {
         Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
         e.ocorrencias = ocorrenciasBanco(tr, QStringLiteral("748"), 240);
@@ -340,15 +311,11 @@ LinhaRetorno leDetalheSicredi400(const QString& linha)
 
 void retornoSicredi400(ExecucaoRetorno& e, const QStringList& linhas)
 {
-    e.ids.clear();
-    if (const QString m = verificaCabecalhoSicredi400(linhas.value(0), rtsConta(e.pedido.idConta).cedente); !m.isEmpty())
-        throw CabecalhoRecusado(m.toStdString());
     {
         Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
         e.ocorrencias = ocorrenciasBanco(tr, QStringLiteral("748"), 400);
     }
-    e.log << cabecalhoLogRetorno(e.pedido.conta, e.pedido.arquivo, e.pedido.hoje);
-    percorreDetalhes400(e, linhas, leDetalheSicredi400, [&](LinhaRetorno& l, const QString&) {
+    percorreRetorno400(e, linhas, leDetalheSicredi400, [&](LinhaRetorno& l, const QString&) {
         int encontrados = 0;
         std::optional<TituloRetorno> t = tituloPorNossoNumero(e.pedido.idConta, l.nossoNumero, encontrados);
         if (!t) {

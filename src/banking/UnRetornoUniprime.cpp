@@ -1,25 +1,14 @@
 #include "banking/UnRetornoUniprime.h"
+#include "banking/UnRetornoBradesco.h"
 #include "banking/UnRetornoOcorrencia.h"
 
-#include "platform/db/Sql.h"
-#include "shared/MainConnection.h"
-
 using platform::Decimal;
-using platform::db::Transaction;
 
 namespace banking {
 
 QString verificaCabecalhoUniprime(const QString& linha)
 {
-    if (linha.size() != 400)
-        return QStringLiteral("Este arquivo está fora do padrão esperado");
-    if (linha.mid(0, 2) != QLatin1String("02"))
-        return QStringLiteral("Este arquivo não é de retorno de cobrança da Uniprime");
-    if (linha.mid(9, 2) != QLatin1String("01"))
-        return QStringLiteral("Este arquivo não é de serviço de cobrança da Uniprime");
-    if (linha.mid(76, 3) != QLatin1String("099"))
-        return QStringLiteral("Este arquivo não é da Uniprime");
-    return {};
+    return verificaCabecalhoCobranca400(linha, QStringLiteral("099"), QStringLiteral("da Uniprime"));
 }
 
 LinhaRetorno leDetalheUniprime400(const QString& linha)
@@ -31,12 +20,7 @@ LinhaRetorno leDetalheUniprime400(const QString& linha)
     l.comando = p.texto(109, 2);
     l.numeroDocumento = p.texto(117, 10);
     l.dataVencto = p.texto(147, 6);
-    l.valorOriginal = p.valor(153, 11, QStringLiteral("valor do título"));
-    l.tarifa = p.valor(176, 11, QStringLiteral("despesas de cobrança"));
-    l.abatimento = p.valor(228, 11, QStringLiteral("abatimento"));
-    l.desconto = p.valor(241, 11, QStringLiteral("desconto"));
-    l.valorRecebido = p.valor(254, 11, QStringLiteral("valor pago"));
-    l.valorJuros = p.valor(267, 11, QStringLiteral("juros de mora"));
+    valoresLeiauteBradesco400(p, l);
     l.complemento = p.texto(319, 10);
     l.liquidacao = p.data(111, QStringLiteral("data da ocorrência"));
     l.geracao = l.liquidacao;
@@ -65,27 +49,17 @@ void liquidacaoUniprime(TituloRetorno& t, const LinhaRetorno& l)
 
 void retornoUniprime400(ExecucaoRetorno& e, const QStringList& linhas)
 {
-    e.ids.clear();
-    if (const QString m = verificaCabecalhoUniprime(linhas.value(0)); !m.isEmpty())
-        throw CabecalhoRecusado(m.toStdString());
     const QString dataGeracao = linhas.value(0).mid(94, 6);
-    e.log << cabecalhoLogRetorno(e.pedido.conta, e.pedido.arquivo, e.pedido.hoje);
-    percorreDetalhes400(e, linhas, [&](const QString& linha) {
+    percorreRetorno400(e, linhas, [&](const QString& linha) {
         LinhaRetorno l = leDetalheUniprime400(linha);
         l.dataGeracao = dataGeracao;
         return l;
     }, [&](LinhaRetorno& l, const QString& linha) {
         // The id the remittance sent (038-047), else the nosso número as the
         // bank returns it (071-082), the stored one without its separators.
-        int encontrados = 0;
-        std::optional<TituloRetorno> t =
-            localizaTitulo400(e.pedido.idConta, l, linha.mid(70, 12).trimmed(), ComparaNossoNumero::SemSeparadores, encontrados);
-        if (!t) {
-            e.registra(l, {}, QStringLiteral("ERRO"),
-                       encontrados > 1 ? QStringLiteral("Diversos títulos encontrados") : QStringLiteral("Título não encontrado"));
+        std::optional<TituloRetorno> t = tituloDaLinha400(e, l, linha.mid(70, 12).trimmed(), ComparaNossoNumero::SemSeparadores);
+        if (!t)
             return;
-        }
-        e.ids.back() = QString::number(t->idFinanceiro);
         RegrasOcorrencia regras;
         regras.dataBaixa = l.liquidacao;
         regras.gravaDesconhecida = true;
@@ -95,8 +69,9 @@ void retornoUniprime400(ExecucaoRetorno& e, const QStringList& linhas)
             t.extrato = linha.credito;
             liquidacaoUniprime(t, linha);
         };
-        // The bank's fee (176-188) in the title's other reductions: settled
-        // and credited at the net amount, on the credit date (296-301).
+        // The bank's fee (176-188) and other charges (189-201) in the
+        // title's other reductions: settled and credited at the net amount,
+        // on the credit date (296-301).
         regras.tarifaNoCredito = true;
         regras.dataCredito = l.credito;
         trataOcorrencia(e, l, *t, regras);

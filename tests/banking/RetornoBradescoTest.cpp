@@ -1,4 +1,7 @@
 #include "banking/UnRetorno.h"
+#include "banking/UnRetornoBmp.h"
+#include "banking/UnRetornoBradesco.h"
+#include "banking/UnRetornoUniprime.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
@@ -24,6 +27,7 @@ struct LinhaBradesco {
     const char* pago = "100";
     const char* juros = "0";
     const char* tarifa = "0";
+    const char* outras = "0";
 };
 
 QString rdLinha(const LinhaBradesco& l)
@@ -38,6 +42,7 @@ QString rdLinha(const LinhaBradesco& l)
                                      {147, QStringLiteral("200325")},
                                      {153, testsupport::centavos13(l.valor)},
                                      {176, testsupport::centavos13(l.tarifa)},
+                                     {189, testsupport::centavos13(l.outras)},
                                      {228, testsupport::centavos13("0")},
                                      {241, testsupport::centavos13("0")},
                                      {254, testsupport::centavos13(l.pago)},
@@ -223,6 +228,40 @@ TEST_F(RetornoBradesco, TarifaDoBancoNoCreditoLiquido)
                                                     " from (select * from MOV_CONTA order by ID_MOV_FINANC)"))
                   .toStdString(),
               "97.05@2025-03-17@712 100.50@2025-03-17@713");
+}
+
+// Other charges or protest costs (189-201, Bradesco's CNAB 400 return,
+// also read by the readers of its layout) are the bank's as the fee is:
+// the title settles at what the bank credits, both in its other
+// reductions, and the account receives the net amount.
+TEST_F(RetornoBradesco, OutrasDespesasDescontadasComATarifa)
+{
+    const QString linha = rdLinha({QStringLiteral("714"), QStringLiteral("D714"), QStringLiteral("15"), "100", "104", "4", "2.95", "8.40"});
+    const struct {
+        const char* leitor;
+        banking::LinhaRetorno l;
+    } leitores[] = {
+        {"Bradesco", banking::leDetalheBradesco400(linha)},
+        {"BMP", banking::leDetalheBmp400(linha)},
+        {"Uniprime", banking::leDetalheUniprime400(linha)},
+    };
+    for (const auto& c : leitores) {
+        SCOPED_TRACE(c.leitor);
+        EXPECT_EQ(c.l.falha, QString());
+        EXPECT_EQ(c.l.tarifa, Decimal::fromSql(QStringLiteral("2.95")));
+        EXPECT_EQ(c.l.outrasDespesas, Decimal::fromSql(QStringLiteral("8.40")));
+        EXPECT_EQ(banking::creditoLiquido(c.l), Decimal::fromSql(QStringLiteral("92.65")));
+    }
+
+    titulo(714);
+    shared::mainConnection().IBTransaction.commit();
+    roda({rdHeader(), rdLinha({QStringLiteral("714"), QStringLiteral("D714"), QStringLiteral("06"), "100", "104", "4", "2.95", "8.40"}),
+          testsupport::registro400({{1, QStringLiteral("9")}})});
+    EXPECT_EQ(estado(714), "92.65|4.00|0.00|11.35|2025-03-15|2025-03-17|06-00        |2025-03-15|N");
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select list(VL_MOVIMENTO || '@' || DT_MOVIMENTO || '@' || ID_MOV_FINANC, ' ')"
+                                                    " from MOV_CONTA"))
+                  .toStdString(),
+              "92.65@2025-03-17@714");
 }
 
 }  // namespace

@@ -336,7 +336,9 @@ TEST_F(RetornoCaixa400, TarifaAcimaDoValorPagoDebitadaNaConta)
     titulo(841, 1, QStringLiteral("0007311048-3"));
     testsupport::execute({
         QStringLiteral("update or insert into TAB_MOTIVO_CONTA (ID_MOTIVO_CONTA, DS_MOTIVO_CONTA, ID_TP_MOV_CONTA) values (7, 'COBRANCA', 2)"),
-        QStringLiteral("update CAD_CONTA set ID_MOTIVO_CONTA_COBRANCA = 7, CD_CEDENTE = '33371103388' where ID_CONTA = 1"),
+        QStringLiteral("update or insert into TAB_MOTIVO_CONTA (ID_MOTIVO_CONTA, DS_MOTIVO_CONTA, ID_TP_MOV_CONTA) values (8, 'TARIFAS', 1)"),
+        QStringLiteral("update CAD_CONTA set ID_MOTIVO_CONTA_COBRANCA = 7, ID_MOTIVO_CONTA_TARIFA = 8, CD_CEDENTE = '33371103388'"
+                       " where ID_CONTA = 1"),
         QStringLiteral("update MOV_FINANCEIRO set VL_DOCUMENTO = 1.13, VL_BAIXA = 1.13, DT_VENCTO = '2021-02-08' where ID_FINANCEIRO = 841"),
     });
     shared::mainConnection().IBTransaction.commit();

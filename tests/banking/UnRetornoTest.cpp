@@ -113,12 +113,14 @@ protected:
                            " values (1, 'VENDAS', 1, 2)"),
             QStringLiteral("update or insert into TAB_MOTIVO_CONTA (ID_MOTIVO_CONTA, DS_MOTIVO_CONTA, ID_TP_MOV_CONTA)"
                            " values (7, 'COBRANCA', 2)"),
+            QStringLiteral("update or insert into TAB_MOTIVO_CONTA (ID_MOTIVO_CONTA, DS_MOTIVO_CONTA, ID_TP_MOV_CONTA, DS_HISTORICO)"
+                           " values (8, 'TARIFAS', 1, 'TARIFAS BANCARIAS')"),
             QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, TP_PESSOA)"
                            " values (1, 'EMPRESA', 'EMPRESA', 'S', 'J')"),
             QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, TP_PESSOA)"
                            " values (2, 'Cliente D''Avila Ltda', 'Cliente D''Avila', 'N', 'J')"),
-            QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_BANCO, ID_MODELO_COB_BANCO, ID_MOTIVO_CONTA_COBRANCA)"
-                           " values (1, 'BB TIPO 7', 1, '001', 1, 7)"),
+            QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_BANCO, ID_MODELO_COB_BANCO, ID_MOTIVO_CONTA_COBRANCA,"
+                           " ID_MOTIVO_CONTA_TARIFA) values (1, 'BB TIPO 7', 1, '001', 1, 7, 8)"),
             QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_BANCO, ID_MODELO_COB_BANCO, ID_MOTIVO_CONTA_COBRANCA)"
                            " values (2, 'BB TIPO 1', 1, '001', 2, 7)"),
             QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_BANCO, ID_MODELO_COB_BANCO)"
@@ -378,6 +380,46 @@ TEST_F(Retorno, TarifaAcimaDoValorPagoDebitadaNaConta)
               "2|1.13|2025-03-17|306 1|1.15|2025-03-17|-");
     EXPECT_EQ(doLog(log, QStringLiteral("12345670000000306")),
               rtU("BAIXA | Titulo Baixado. Tarifa/despesas: 1,15; crédito líquido: -0,02 em 17/03/2025.").toStdString());
+    // The credit under the account's collection motive, the fee under its
+    // fee motive (a debit's) with that motive's history.
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select list(ID_MOTIVO_CONTA || '|' || ID_TP_MOV_CONTA || '|' || trim(DS_HISTORICO), ' ')"
+                                                    " from (select * from MOV_CONTA order by ID_TP_MOV_CONTA desc)"))
+                  .toStdString(),
+              "7|2|Cliente D'Avila 8|1|TARIFAS BANCARIAS");
+}
+
+// A fee above the amount paid on an account without a debit motive for its
+// fees cannot be booked: the title is refused whole, nothing is moved, and
+// it settles on the next run once the motive is chosen.
+TEST_F(Retorno, TarifaAcimaDoValorPagoSemMotivoDeDebitoRecusada)
+{
+    const struct {
+        const char* motivo;
+        const char* mensagem;
+    } casos[] = {
+        {"null", "a conta não tem motivo para débito da tarifa de cobrança"},
+        {"7", "o motivo da tarifa de cobrança da conta não é de débito"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.motivo);
+        testsupport::execute({QStringLiteral("delete from MOV_CONTA"), QStringLiteral("delete from MOV_FINANCEIRO"),
+                              QStringLiteral("update CAD_CONTA set ID_MOTIVO_CONTA_TARIFA = %1 where ID_CONTA = 1").arg(c.motivo)});
+        titulo(306, 1, QStringLiteral("12345670000000306"), {}, {}, "1.13");
+        commit();
+        const Linha7 l{{}, QStringLiteral("12345670000000306"), QStringLiteral("06"), {}, "1.13", "1.13", "0", QStringLiteral("00"),
+                       QStringLiteral("000000"), QStringLiteral("18"), "1.15", "0", QStringLiteral("170325")};
+        const QStringList log = roda(1, {rtHeader, rtLinha7(l), rtTrailer}, true);
+        EXPECT_EQ(estado(306), "1.13|0.00|0.00|0.00|0.00|-|-|-|N");
+        EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from MOV_CONTA")), QStringLiteral("0"));
+        EXPECT_NE(doLog(log, QStringLiteral("12345670000000306")).find(rtU(c.mensagem).toStdString()), std::string::npos)
+            << doLog(log, QStringLiteral("12345670000000306"));
+    }
+    testsupport::execute({QStringLiteral("update CAD_CONTA set ID_MOTIVO_CONTA_TARIFA = 8 where ID_CONTA = 1")});
+    commit();
+    const Linha7 l{{}, QStringLiteral("12345670000000306"), QStringLiteral("06"), {}, "1.13", "1.13", "0", QStringLiteral("00"),
+                   QStringLiteral("000000"), QStringLiteral("18"), "1.15", "0", QStringLiteral("170325")};
+    roda(1, {rtHeader, rtLinha7(l), rtTrailer}, true);
+    EXPECT_EQ(estado(306), "1.13|0.00|0.00|0.00|0.00|2025-03-15|06-00|2025-03-16|N");
 }
 
 TEST_F(Retorno, CreditoPorTituloNaMesmaUnidadeDeTrabalho)

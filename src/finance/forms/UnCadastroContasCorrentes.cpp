@@ -155,6 +155,8 @@ TfrmCadastroContasCorrentes::TfrmCadastroContasCorrentes(QWidget* parent)
         connect(incluir, &QPushButton::clicked, this,
                 [this] { shell::runGuarded([&] { abreTela(QStringLiteral("TfrmMotivoMovimentoConta")); }); });
     }
+    // The debit motive of the bank's fees that a return books apart.
+    lkMotivoTarifa = lista(p2, "ID_MOTIVO_CONTA_TARIFA", QStringLiteral("Motivo para Débito da Tarifa"), QStringLiteral("motivosContaDebito"));
     campo(p2, "QT_DIAS_FLOATING", QStringLiteral("Floating de Cobrança"));
 
     QWidget* p3 = pagina(QStringLiteral("3.Boleto Bancário"), "TabSheet3");
@@ -228,7 +230,11 @@ TfrmCadastroContasCorrentes::TfrmCadastroContasCorrentes(QWidget* parent)
         connect(incluir, &QPushButton::clicked, this,
                 [this] { shell::runGuarded([&] { abreTela(QStringLiteral("TfrmMotivoMovimentoConta")); }); });
         connect(lkMotivoDebito, &QComboBox::currentIndexChanged, consultar,
-                [this, consultar] { consultar->setEnabled(dsPadrao->dataSet() && dsPadrao->dataSet()->fieldByName(QStringLiteral("ID_MOTIVO_CONTA")).asInteger() != 0); });
+                [this, consultar] {
+                    // The lists are filled before the account's row is open.
+                    auto* ds = dsPadrao->dataSet();
+                    consultar->setEnabled(ds && ds->active() && ds->fieldByName(QStringLiteral("ID_MOTIVO_CONTA")).asInteger() != 0);
+                });
     }
     linha(p6, new QLabel(QStringLiteral("Banco disponível: Itaú"), p6), 1);
 

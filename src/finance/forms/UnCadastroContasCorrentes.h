@@ -38,6 +38,7 @@ public:
     QLineEdit* edDias2 = nullptr;
     QLabel* lbl2 = nullptr;
     QComboBox* lkImprime = nullptr;
+    QComboBox* lkMotivoTarifa = nullptr;
     QLineEdit* edCarteira = nullptr;
     QLineEdit* edCedente = nullptr;
     QLineEdit* edAplicacao = nullptr;

@@ -430,6 +430,30 @@ TEST_F(ContasCorrentesTela, SaveRefusals)
     }
 }
 
+// The bank's fees of a collection account are booked under a debit motive
+// of its own, chosen among the debit motives on "2.Cobrança Bancária".
+TEST_F(ContasCorrentesTela, MotivoDebitoDaTarifaDeCobranca)
+{
+    testsupport::execute({
+        QStringLiteral("update or insert into TAB_MOTIVO_CONTA (ID_MOTIVO_CONTA, DS_MOTIVO_CONTA, ID_TP_MOV_CONTA) values (7, 'COBRANCA', 2)"),
+        QStringLiteral("update or insert into TAB_MOTIVO_CONTA (ID_MOTIVO_CONTA, DS_MOTIVO_CONTA, ID_TP_MOV_CONTA) values (8, 'TARIFAS', 1)"),
+        QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_BANCO, ID_MOTIVO_CONTA_COBRANCA)"
+                       " values (33, 'BRADESCO', 1, '237', 7)"),
+    });
+    shared::mainConnection().IBTransaction.commit();
+    auto* tela = abreContas(33);
+    ASSERT_NE(tela, nullptr) << avisos();
+    ASSERT_NE(tela->lkMotivoTarifa, nullptr);
+    EXPECT_GE(tela->lkMotivoTarifa->findData(8), 0);
+    EXPECT_EQ(tela->lkMotivoTarifa->findData(7), -1);
+    tela->paginas->setCurrentIndex(1);
+    escolhe(tela->lkMotivoTarifa, tela->lkMotivoTarifa->itemText(tela->lkMotivoTarifa->findData(8)));
+    Script::clearShown();
+    tecla(tela->edBanco, Qt::Key_F3);
+    EXPECT_EQ(tela->dsPadrao->dataSet()->state(), DataSetState::Browse) << avisos();
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select ID_MOTIVO_CONTA_TARIFA from CAD_CONTA where ID_CONTA = 33")), QStringLiteral("8"));
+}
+
 // The holder and the bank are consulted on the people register at the chosen
 // person; nothing chosen asks for one; the account-motive register, not there
 // yet, says it is not available.
