@@ -13,8 +13,6 @@ namespace banking {
 
 namespace {
 
-QString rmsiTipoTitular(const ContaRemessa& c) { return c.tpTitular == QLatin1String("J") ? QStringLiteral("2") : QStringLiteral("1"); }
-
 // The last character of a trimmed field ("" when empty: the numeric field gives "0").
 QString rmsiUltimo(const QString& s) { return s.trimmed().right(1); }
 
@@ -44,61 +42,6 @@ Decimal rmsiJurosDia240(const ContaRemessa& c, const TituloRemessa& t)
     return (juros < minimo ? minimo : juros).rounded(2);
 }
 
-QString rmsiEndereco240(const TituloRemessa& t)
-{
-    return t.logradouro.trimmed().left(30) + QStringLiteral(", n.") + t.numero.trimmed().left(7);
-}
-
-QString rmsiCabecalhoArquivo(const ContaRemessa& c, const CabecalhoRemessa& cab)
-{
-    return textoArquivoBanco(registro240({
-        {1, 8, '9', QStringLiteral("74800000")},
-        {9, 9, 'X', {}},
-        {18, 1, '9', rmsiTipoTitular(c)},
-        {19, 14, '9', c.cnpjTitular},
-        {33, 20, 'X', {}},
-        {53, 5, '9', c.agencia},
-        {58, 1, 'X', {}},
-        {59, 12, '9', c.conta},
-        {71, 1, '9', c.dvConta},
-        {72, 1, 'X', {}},
-        {73, 30, 'X', c.nmTitular},
-        {103, 30, 'X', QStringLiteral("SICREDI")},
-        {133, 10, 'X', {}},
-        {143, 1, '9', QStringLiteral("1")},
-        {144, 8, '9', data240(cab.hoje)},
-        {152, 6, '9', cab.agora.isValid() ? cab.agora.toString(QStringLiteral("HHmmss")) : QString()},
-        {158, 6, '9', QString::number(cab.noArquivo)},
-        {164, 3, '9', QStringLiteral("081")},
-        {167, 5, '9', QStringLiteral("01600")},
-        {172, 69, 'X', {}},
-    }));
-}
-
-QString rmsiCabecalhoLote(const ContaRemessa& c, const CabecalhoRemessa& cab)
-{
-    return textoArquivoBanco(registro240({
-        {1, 11, 'X', QStringLiteral("74800011R01")},
-        {12, 2, 'X', {}},
-        {14, 3, '9', QStringLiteral("040")},
-        {17, 1, 'X', {}},
-        {18, 1, '9', rmsiTipoTitular(c)},
-        {19, 15, '9', c.cnpjTitular},
-        {34, 20, 'X', {}},
-        {54, 5, '9', c.agencia},
-        {59, 1, '9', rmsiUltimo(c.dvAgencia)},
-        {60, 12, '9', c.conta},
-        {72, 1, '9', c.dvConta},
-        {73, 1, 'X', {}},
-        {74, 30, 'X', c.nmTitular},
-        {104, 80, 'X', {}},
-        {184, 8, '9', QString::number(cab.noArquivo)},
-        {192, 8, '9', data240(cab.hoje)},
-        {200, 8, '9', {}},
-        {208, 33, 'X', {}},
-    }));
-}
-
 QString rmsiRecusa240(const ContaRemessa& c, const TituloRemessa& t)
 {
     if (t.docCobranca.isEmpty())
@@ -111,34 +54,19 @@ QString rmsiRecusa240(const ContaRemessa& c, const TituloRemessa& t)
     return {};
 }
 
-QString rmsiSegmentoP(const ContaRemessa& c, const TituloRemessa& t, int sequencia)
+Campos rmsiSegmentoP(const ContaRemessa& c, const TituloRemessa& t)
 {
     const bool juros = c.poJuros > Decimal();
     const bool desconto = t.desconto > Decimal();
-    return textoArquivoBanco(registro240({
-        {1, 8, '9', QStringLiteral("74800013")},
-        {9, 5, '9', QString::number(sequencia)},
-        {14, 1, 'X', QStringLiteral("P")},
-        {15, 1, 'X', {}},
-        {16, 2, '9', QStringLiteral("01")},
-        {18, 5, '9', c.agencia},
+    return {
         {23, 1, 'X', {}},  // the agency's digit: blank at Sicredi
-        {24, 12, '9', c.conta},
-        {36, 1, '9', c.dvConta},
-        {37, 1, 'X', {}},
         {38, 20, 'X', RetiraZerosEsquerda(rmsiNoveDigitos(t.docCobranca))},
         {58, 1, '9', rmsiUltimo(c.carteira)},
         {59, 1, '9', QStringLiteral("1")},
         {60, 1, '9', rmsiUltimo(c.aplicacao)},
         {61, 2, '9', QStringLiteral("22")},
-        {63, 15, 'X', t.documento},
-        {78, 8, '9', data240(t.vencto)},
         {86, 15, '9', centavos240(t.valor.rounded(2))},
-        {101, 5, '9', QStringLiteral("00000")},
-        {106, 1, '9', rmsiUltimo(c.dvAgencia)},
-        {107, 2, '9', t.especie},
-        {109, 1, 'X', t.identificacao},
-        {110, 8, '9', data240(t.emissao)},
+        {106, 1, '9', c.dvAgencia},
         {118, 1, '9', juros ? QStringLiteral("1") : QStringLiteral("0")},
         {119, 8, '9', juros ? data240(t.vencto.addDays(1)) : QString()},
         {127, 15, '9', juros ? centavos240(rmsiJurosDia240(c, t)) : QString()},
@@ -146,66 +74,11 @@ QString rmsiSegmentoP(const ContaRemessa& c, const TituloRemessa& t, int sequenc
         {143, 8, '9', desconto ? data240(t.vencto) : QString()},
         {151, 15, '9', desconto ? centavos240(t.desconto.rounded(2)) : QString()},
         {166, 30, '9', {}},
-        {196, 25, 'X', QString::number(t.idFinanceiro)},
         {221, 1, '9', rmsiProtesto(t)},
         {222, 2, '9', rmsiDiasProtesto(t)},
         {224, 1, '9', QStringLiteral("1")},
         {225, 3, '9', QStringLiteral("060")},
-        {228, 2, '9', QStringLiteral("09")},
-        {230, 10, '9', {}},
-        {240, 1, 'X', {}},
-    }));
-}
-
-QString rmsiSegmentoQ(const ContaRemessa& c, const TituloRemessa& t, int sequencia)
-{
-    const auto [tipoPagador, pagador] = inscricao240(t.devedorCnpj);
-    const bool sacador = t.idEmpresa != c.idTitular;
-    const QString tipoSacador = sacador ? inscricao240(t.empresaCnpj).first : QStringLiteral("0");
-    const QString cep = t.cep.trimmed();
-    return textoArquivoBanco(registro240({
-        {1, 8, '9', QStringLiteral("74800013")},
-        {9, 5, '9', QString::number(sequencia)},
-        {14, 1, 'X', QStringLiteral("Q")},
-        {15, 1, 'X', {}},
-        {16, 2, '9', QStringLiteral("01")},
-        {18, 1, '9', tipoPagador},
-        {19, 15, '9', pagador},
-        {34, 40, 'X', t.devedorNome},
-        {74, 40, 'X', rmsiEndereco240(t)},
-        {114, 15, 'X', t.bairro},
-        {129, 5, '9', cep.left(5)},
-        {134, 3, '9', cep.mid(5, 3)},
-        {137, 15, 'X', t.cidade},
-        {152, 2, 'X', t.uf},
-        {154, 1, '9', tipoSacador},
-        {155, 15, '9', sacador ? t.empresaCnpj : QString()},
-        {170, 40, 'X', sacador ? t.empresaNome : QString()},
-        {210, 3, '9', QStringLiteral("000")},
-        {213, 28, 'X', {}},
-    }));
-}
-
-QString rmsiSegmentoR(const ContaRemessa& c, const TituloRemessa& t, int sequencia)
-{
-    return textoArquivoBanco(registro240({
-        {1, 8, '9', QStringLiteral("74800013")},
-        {9, 5, '9', QString::number(sequencia)},
-        {14, 1, 'X', QStringLiteral("R")},
-        {15, 1, 'X', {}},
-        {16, 2, '9', QStringLiteral("01")},
-        {18, 48, '9', {}},
-        {66, 1, '9', QStringLiteral("2")},
-        {67, 8, '9', data240(t.vencto)},
-        {75, 15, '9', centavos240(c.poMulta.rounded(2))},
-        {90, 110, 'X', {}},
-        {200, 16, '9', {}},
-        {216, 1, 'X', {}},
-        {217, 12, '9', {}},
-        {229, 2, 'X', {}},  // the debit account's digits: blank without automatic debit
-        {231, 1, '9', {}},
-        {232, 9, 'X', {}},
-    }));
+    };
 }
 
 // --- CNAB 400 ----------------------------------------------------------------
@@ -360,37 +233,19 @@ QString RetiraZerosEsquerda(const QString& texto)
 ArquivoRemessa remessaSicredi240(const ContaRemessa& conta, const std::vector<TituloRemessa>& titulos,
                                  const CabecalhoRemessa& cabecalho)
 {
-    Banco240 sicredi;
-    sicredi.cabecalhoArquivo = rmsiCabecalhoArquivo;
-    sicredi.cabecalhoLote = rmsiCabecalhoLote;
+    Banco240 sicredi{QStringLiteral("748"), QStringLiteral("SICREDI"), QStringLiteral("081"), QStringLiteral("040")};
+    sicredi.cabecalhoArquivo = [](const ContaRemessa&, const CabecalhoRemessa&) {
+        return Campos{{58, 1, 'X', {}}, {167, 5, '9', QStringLiteral("01600")}};
+    };
     sicredi.recusa = rmsiRecusa240;
-    sicredi.segmentos = [](const ContaRemessa& c, const TituloRemessa& t, Lote240& lote) {
-        QStringList s;
-        s << rmsiSegmentoP(c, t, lote.proximo());
-        s << rmsiSegmentoQ(c, t, lote.proximo());
+    sicredi.segmentos = [](const ContaRemessa& c, const TituloRemessa& t) {
+        std::vector<Segmento240> s{{'P', rmsiSegmentoP(c, t)}, {'Q', {}}};
+        // R only with a fine; its 229-230, a debit account's digits, stay blank.
         if (c.poMulta > Decimal())
-            s << rmsiSegmentoR(c, t, lote.proximo());
+            s.push_back({'R', {{75, 15, '9', centavos240(c.poMulta.rounded(2))}}});
         return s;
     };
-    sicredi.trailerLote = [](const ContaRemessa&, const Lote240& lote) {
-        return registro240({
-            {1, 8, '9', QStringLiteral("74800015")},
-            {9, 9, 'X', {}},
-            {18, 6, '9', QString::number(lote.registrosLote())},
-            {24, 92, '9', {}},
-            {116, 125, 'X', {}},
-        });
-    };
-    sicredi.trailerArquivo = [](const ContaRemessa&, const Lote240& lote) {
-        return registro240({
-            {1, 8, '9', QStringLiteral("74899999")},
-            {9, 9, 'X', {}},
-            {18, 6, '9', QStringLiteral("000001")},
-            {24, 6, '9', QString::number(lote.registrosArquivo())},
-            {30, 6, '9', QStringLiteral("000000")},
-            {36, 205, 'X', {}},
-        });
-    };
+    sicredi.trailerLote = [](const Lote240&) { return Campos{{24, 92, '9', {}}}; };
     ArquivoRemessa a = remessa240(sicredi, conta, titulos, cabecalho);
     rmsiNomes(a, conta, cabecalho);
     return a;
