@@ -2,8 +2,6 @@
 
 #include "shared/UnCampoFixo.h"
 
-#include <algorithm>
-
 namespace banking {
 
 namespace {
@@ -199,19 +197,6 @@ QString registro240(std::vector<CampoFixo> campos)
     for (CampoFixo& c : campos)
         c.valor = shared::trimBlanksAndControls(c.valor);
     return textoArquivoBanco(montaRegistro(campos, 240));
-}
-
-Campos sobrepoe(Campos padrao, const Campos& banco)
-{
-    const auto coberto = [&banco](const CampoFixo& p) {
-        return std::any_of(banco.begin(), banco.end(), [&p](const CampoFixo& b) {
-            return b.inicio < p.inicio + p.largura && p.inicio < b.inicio + b.largura;
-        });
-    };
-    padrao.erase(std::remove_if(padrao.begin(), padrao.end(), coberto), padrao.end());
-    padrao.insert(padrao.end(), banco.begin(), banco.end());
-    std::stable_sort(padrao.begin(), padrao.end(), [](const CampoFixo& a, const CampoFixo& b) { return a.inicio < b.inicio; });
-    return padrao;
 }
 
 std::pair<QString, QString> inscricao240(const QString& cnpjCpf)

@@ -20,16 +20,10 @@
 // counts and the total the trailers carry and fills the log.
 namespace banking {
 
-using Campos = std::vector<CampoFixo>;
-
 // A record of 240 characters from its fields (see montaRegistro). Every
 // value is trimmed first, as the layouts ask of each field; the record's
 // text is the banks' (textoArquivoBanco).
 QString registro240(std::vector<CampoFixo> campos);
-
-// The standard fields with the bank's in their place, in position order: a
-// standard field that any of the bank's overlaps is left out.
-Campos sobrepoe(Campos padrao, const Campos& banco);
 
 // Registration type and number of a CPF (11) or CNPJ (14): "1" or "2" and
 // the number; "0" and no number (zeros) otherwise.

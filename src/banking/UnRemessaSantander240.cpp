@@ -2,6 +2,7 @@
 
 #include "banking/UnCalculoBoleto.h"
 #include "banking/UnCnab240.h"
+#include "banking/UnRemessaCampos.h"
 
 namespace banking {
 
@@ -25,14 +26,6 @@ QString stProtesto(const TituloRemessa& t)
 {
     const QString codigo = stVariante(t.codInstrucao1);
     return codigo.isEmpty() ? QStringLiteral("3") : codigo;
-}
-
-// ", Nº " number " - " complement, after as much of the street as fits in 40.
-QString stEndereco(const TituloRemessa& t)
-{
-    const QString sufixo = QStringLiteral(", Nº ") + t.numero.trimmed() + QStringLiteral(" - ") + t.complemento.trimmed();
-    const int cabe = 40 - static_cast<int>(sufixo.size());
-    return (cabe > 0 ? t.logradouro.trimmed().left(cabe) : QString()) + sufixo;
 }
 
 QString stRecusa(const ContaRemessa& c, const TituloRemessa& t)
@@ -121,7 +114,7 @@ ArquivoRemessa remessaSantander240(const ContaRemessa& conta, const std::vector<
         // The street keeps ", Nº " number " - " complement whole; 213-221 are zeros.
         return std::vector<Segmento240>{
             {'P', stSegmentoP(c, t)},
-            {'Q', {{74, 40, 'X', stEndereco(t)}, {213, 9, '9', {}}, {222, 19, 'X', {}}}},
+            {'Q', {{74, 40, 'X', enderecoBradesco(t)}, {213, 9, '9', {}}, {222, 19, 'X', {}}}},
             {'R', stSegmentoR(t)},
         };
     };

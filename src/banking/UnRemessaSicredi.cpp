@@ -2,7 +2,7 @@
 
 #include "banking/UnCalculoBoleto.h"
 #include "banking/UnCnab240.h"
-#include "banking/UnRegistroFixo.h"
+#include "banking/UnCnab400.h"
 #include "banking/UnRemessaCampos.h"
 #include "shared/UnCampoFixo.h"
 #include "shared/UnNumeros.h"
@@ -104,97 +104,68 @@ QString rmsiEnderecoCompleto(const QString& logradouro, const QString& numero, c
     return logradouro.trimmed() + QStringLiteral(", ") + numero.trimmed() + QStringLiteral(", ") + complemento.trimmed();
 }
 
-QString rmsiHeader400(const ContaRemessa& c, const CabecalhoRemessa& cab)
-{
-    return textoArquivoBanco(montaRegistro(
-        {
-            {1, 2, '9', QStringLiteral("01")},
-            {3, 7, 'X', QStringLiteral("REMESSA")},
-            {10, 2, '9', QStringLiteral("01")},
-            {12, 15, 'X', QStringLiteral("COBRANCA")},
-            {27, 5, '9', c.cedente.trimmed()},
-            {32, 14, '9', c.cnpjTitular.trimmed()},
-            {46, 31, 'X', {}},
-            {77, 3, '9', QStringLiteral("748")},
-            {80, 15, 'X', QStringLiteral("SICREDI")},
-            {95, 8, '9', rmsiData8(cab.hoje)},
-            {103, 8, 'X', {}},
-            {111, 7, '9', QString::number(cab.noArquivo)},
-            {118, 273, 'X', {}},
-            {391, 4, 'X', QStringLiteral("2.00")},
-            {395, 6, '9', QStringLiteral("000001")},
-        },
-        400));
-}
-
-QString rmsiDetalhe400(const ContaRemessa& c, const TituloRemessa& t, const QString& nossoNumero, int sequencia)
+Campos rmsiDetalhe400(const ContaRemessa& c, const TituloRemessa& t, const QString& nossoNumero)
 {
     const bool sacador = t.idEmpresa != c.idTitular;
     const QString cep = t.cep.trimmed();
     const QString juros = c.poJuros > Decimal() ? remessaCentavos(jurosDiarios(t.vlDocumento, c.poJuros)) : QString();
-    return textoArquivoBanco(montaRegistro(
-        {
-            {1, 4, 'X', QStringLiteral("1AAA")},
-            {5, 12, 'X', {}},
-            {17, 3, 'X', QStringLiteral("AAA")},
-            {20, 28, 'X', {}},
-            {48, 9, 'X', nossoNumero},
-            {57, 6, 'X', {}},
-            {63, 8, '9', rmsiData8(t.vencto)},
-            {71, 1, 'X', {}},
-            {72, 1, 'X', QStringLiteral("N")},
-            {73, 1, 'X', {}},
-            {74, 1, 'X', QStringLiteral("B")},
-            {75, 8, 'X', {}},
-            {83, 10, '9', {}},
-            {93, 4, '9', remessaCentavos(c.poMulta)},
-            {97, 12, 'X', {}},
-            {109, 2, '9', QStringLiteral("01")},
-            {111, 10, 'X', QString::number(t.idFinanceiro)},
-            {121, 6, '9', remessaData(t.vencto)},
-            {127, 13, '9', remessaCentavos(t.valor)},
-            {140, 9, 'X', {}},
-            {149, 1, 'X', t.especie.trimmed()},
-            {150, 1, 'X', t.identificacao.trimmed() == QLatin1String("A") ? QStringLiteral("S") : QStringLiteral("N")},
-            {151, 6, '9', remessaData(t.emissao)},
-            {157, 2, '9', t.codInstrucao1.isNull() ? QStringLiteral("00") : rmsiVariante(t.codInstrucao1)},
-            {159, 2, '9', rmsiVariante(t.dias1)},
-            {161, 13, '9', juros},
-            {174, 45, '9', {}},
-            {219, 1, 'X', rmsiTipoPagador400(t.devedorCnpj)},
-            {220, 1, '9', QStringLiteral("0")},
-            {221, 14, '9', t.devedorCnpj.trimmed()},
-            {235, 40, 'X', t.devedorNome.trimmed()},
-            {275, 40, 'X', rmsiEnderecoCompleto(t.logradouro, t.numero, t.complemento)},
-            {315, 11, '9', {}},
-            {326, 1, 'X', {}},
-            {327, 8, '9', cep.left(5) + cep.mid(5, 3)},
-            {335, 5, '9', {}},
-            {340, 14, '9', sacador ? t.empresaCnpj.trimmed() : QString()},
-            {354, 41, 'X', sacador ? t.empresaNome.trimmed() : QString()},
-            {395, 6, '9', remessaSequencia(sequencia)},
-        },
-        400));
+    return {
+        {1, 4, 'X', QStringLiteral("1AAA")},
+        {5, 12, 'X', {}},
+        {17, 3, 'X', QStringLiteral("AAA")},
+        {20, 28, 'X', {}},
+        {48, 9, 'X', nossoNumero},
+        {57, 6, 'X', {}},
+        {63, 8, '9', rmsiData8(t.vencto)},
+        {71, 1, 'X', {}},
+        {72, 1, 'X', QStringLiteral("N")},
+        {73, 1, 'X', {}},
+        {74, 1, 'X', QStringLiteral("B")},
+        {75, 8, 'X', {}},
+        {83, 10, '9', {}},
+        {93, 4, '9', remessaCentavos(c.poMulta)},
+        {97, 12, 'X', {}},
+        {109, 2, '9', QStringLiteral("01")},
+        {111, 10, 'X', QString::number(t.idFinanceiro)},
+        {121, 6, '9', remessaData(t.vencto)},
+        {127, 13, '9', remessaCentavos(t.valor)},
+        {140, 9, 'X', {}},
+        {149, 1, 'X', t.especie.trimmed()},
+        {150, 1, 'X', t.identificacao.trimmed() == QLatin1String("A") ? QStringLiteral("S") : QStringLiteral("N")},
+        {151, 6, '9', remessaData(t.emissao)},
+        {157, 2, '9', t.codInstrucao1.isNull() ? QStringLiteral("00") : rmsiVariante(t.codInstrucao1)},
+        {159, 2, '9', rmsiVariante(t.dias1)},
+        {161, 13, '9', juros},
+        {174, 45, '9', {}},
+        {219, 1, 'X', rmsiTipoPagador400(t.devedorCnpj)},
+        {220, 1, '9', QStringLiteral("0")},
+        {221, 14, '9', t.devedorCnpj.trimmed()},
+        {235, 40, 'X', t.devedorNome.trimmed()},
+        {275, 40, 'X', rmsiEnderecoCompleto(t.logradouro, t.numero, t.complemento)},
+        {315, 11, '9', {}},
+        {326, 1, 'X', {}},
+        {327, 8, '9', cep.left(5) + cep.mid(5, 3)},
+        {335, 5, '9', {}},
+        {340, 14, '9', sacador ? t.empresaCnpj.trimmed() : QString()},
+        {354, 41, 'X', sacador ? t.empresaNome.trimmed() : QString()},
+    };
 }
 
-QString rmsiSacador400(const TituloRemessa& t, const QString& nossoNumero, int sequencia)
+Campos rmsiSacador400(const TituloRemessa& t, const QString& nossoNumero)
 {
-    return textoArquivoBanco(montaRegistro(
-        {
-            {1, 1, '9', QStringLiteral("6")},
-            {2, 15, 'X', nossoNumero},
-            {17, 10, 'X', QString::number(t.idFinanceiro)},
-            {27, 5, '9', {}},
-            {32, 14, '9', t.empresaCnpj.trimmed()},
-            {46, 41, 'X', t.empresaNome.trimmed()},
-            {87, 45, 'X', rmsiEnderecoCompleto(t.empresaLogradouro, t.empresaNumero, t.empresaComplemento)},
-            {132, 20, 'X', t.empresaCidade.trimmed()},
-            {152, 8, 'X', t.empresaCep.trimmed()},
-            {160, 2, 'X', t.empresaUf.trimmed()},
-            {162, 233, 'X', {}},
-            {395, 6, '9', remessaSequencia(sequencia)},
-        },
-        400));
+    return {
+        {1, 1, '9', QStringLiteral("6")},
+        {2, 15, 'X', nossoNumero},
+        {17, 10, 'X', QString::number(t.idFinanceiro)},
+        {27, 5, '9', {}},
+        {32, 14, '9', t.empresaCnpj.trimmed()},
+        {46, 41, 'X', t.empresaNome.trimmed()},
+        {87, 45, 'X', rmsiEnderecoCompleto(t.empresaLogradouro, t.empresaNumero, t.empresaComplemento)},
+        {132, 20, 'X', t.empresaCidade.trimmed()},
+        {152, 8, 'X', t.empresaCep.trimmed()},
+        {160, 2, 'X', t.empresaUf.trimmed()},
+        {162, 233, 'X', {}},
+    };
 }
 
 void rmsiNomes(ArquivoRemessa& a, const ContaRemessa& c, const CabecalhoRemessa& cab)
@@ -254,36 +225,40 @@ ArquivoRemessa remessaSicredi240(const ContaRemessa& conta, const std::vector<Ti
 ArquivoRemessa remessaSicredi400(const ContaRemessa& conta, const std::vector<TituloRemessa>& titulos,
                                  const CabecalhoRemessa& cabecalho)
 {
-    ArquivoRemessa a;
-    rmsiNomes(a, conta, cabecalho);
-    a.log = cabecalhoLogRemessa(cabecalho);
-    a.registros << rmsiHeader400(conta, cabecalho);
-    int sequencia = 1;
-    for (const TituloRemessa& t : titulos) {
-        ++a.lidos;
-        if (t.docCobranca.isEmpty()) {
-            a.log << linhaLogRemessa(QStringLiteral("Número do Documento de Cobrança não informado, ou boleto não impresso"), t,
-                                     t.docCobranca);
-            continue;
-        }
+    Banco400 sicredi{QStringLiteral("748"), QStringLiteral("SICREDI")};
+    sicredi.cabecalho = [](const ContaRemessa& c, const CabecalhoRemessa& cab) {
+        return Campos{
+            {27, 5, '9', c.cedente.trimmed()},
+            {32, 14, '9', c.cnpjTitular.trimmed()},
+            {46, 31, 'X', {}},
+            {95, 8, '9', rmsiData8(cab.hoje)},
+            {103, 8, 'X', {}},
+            {111, 7, '9', QString::number(cab.noArquivo)},
+            {118, 273, 'X', {}},
+            {391, 4, 'X', QStringLiteral("2.00")},
+        };
+    };
+    sicredi.avalia = [](const ContaRemessa& c, const TituloRemessa& t) {
+        if (t.docCobranca.isEmpty())
+            return Avaliacao400{QStringLiteral("Número do Documento de Cobrança não informado, ou boleto não impresso"), {}};
         const QString nossoNumero = rmsiNossoNumero400(t.docCobranca);
-        if (nossoNumero.size() != 9 && conta.imprimeBoleto == QLatin1String("E")) {
-            a.log << linhaLogRemessa(QStringLiteral("Nosso número fora do padrão"), t, nossoNumero);
-            continue;
-        }
-        a.registros << rmsiDetalhe400(conta, t, nossoNumero, ++sequencia);
-        if (t.idEmpresa != conta.idTitular)
-            a.registros << rmsiSacador400(t, nossoNumero, ++sequencia);
-        a.log << linhaLogRemessa(QStringLiteral("Documento incluido na remessa"), t, nossoNumero);
-        a.aceitos.push_back(t.idFinanceiro);
-        a.total += t.valor;
-    }
-    a.log << fechamentoLogRemessa(static_cast<int>(a.aceitos.size()), a.total, {.tracos = 223, .brancos = 22});
-    a.registros << textoArquivoBanco(montaRegistro({{1, 5, '9', QStringLiteral("91748")},
-                                                  {6, 5, '9', conta.cedente.trimmed()},
-                                                  {11, 384, 'X', {}},
-                                                  {395, 6, '9', remessaSequencia(++sequencia)}},
-                                                 400));
+        if (nossoNumero.size() != 9 && c.imprimeBoleto == QLatin1String("E"))
+            return Avaliacao400{QStringLiteral("Nosso número fora do padrão"), nossoNumero};
+        return Avaliacao400{{}, nossoNumero};
+    };
+    // The drawer (type 6) follows another company's title.
+    sicredi.registros = [](const ContaRemessa& c, const TituloRemessa& t, const QString& nossoNumero) {
+        std::vector<Campos> r{rmsiDetalhe400(c, t, nossoNumero)};
+        if (t.idEmpresa != c.idTitular)
+            r.push_back(rmsiSacador400(t, nossoNumero));
+        return r;
+    };
+    sicredi.trailer = [](const ContaRemessa& c, const ArquivoRemessa&) {
+        return Campos{{1, 5, '9', QStringLiteral("91748")}, {6, 5, '9', c.cedente.trimmed()}, {11, 384, 'X', {}}};
+    };
+    sicredi.fechamento = {.tracos = 223, .brancos = 22};
+    ArquivoRemessa a = remessa400(sicredi, conta, titulos, cabecalho);
+    rmsiNomes(a, conta, cabecalho);
     return a;
 }
 
