@@ -8,68 +8,64 @@ namespace {
 
 QString c240TipoTitular(const ContaRemessa& c) { return c.tpTitular == QLatin1String("J") ? QStringLiteral("2") : QStringLiteral("1"); }
 
-// 001-008 of every record: the bank, the batch and the record type.
-Campos c240Controle(const Banco240& b, const QString& lote, const QString& tipo)
-{
-    return {{1, 3, '9', b.banco}, {4, 4, '9', lote}, {8, 1, '9', tipo}};
-}
-
-Campos c240Junta(Campos a, const Campos& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
+// The file header: the holder and its account, the bank, the date, time and
+// number of the file, the layout's version.
 Campos c240CabecalhoArquivo(const Banco240& b, const ContaRemessa& c, const CabecalhoRemessa& cab)
 {
-    return c240Junta(c240Controle(b, QStringLiteral("0000"), QStringLiteral("0")),
-                     {
-                         {9, 9, 'X', {}},
-                         {18, 1, '9', c240TipoTitular(c)},
-                         {19, 14, '9', c.cnpjTitular},
-                         {33, 20, 'X', {}},
-                         {53, 5, '9', c.agencia},
-                         {58, 1, '9', c.dvAgencia},
-                         {59, 12, '9', c.conta},
-                         {71, 1, '9', c.dvConta},
-                         {72, 1, 'X', {}},
-                         {73, 30, 'X', c.nmTitular},
-                         {103, 30, 'X', b.nomeBanco},
-                         {133, 10, 'X', {}},
-                         {143, 1, '9', QStringLiteral("1")},  // remittance
-                         {144, 8, '9', data240(cab.hoje)},
-                         {152, 6, '9', cab.agora.toString(QStringLiteral("HHmmss"))},
-                         {158, 6, '9', QString::number(cab.noArquivo)},
-                         {164, 3, '9', b.versaoArquivo},
-                         {167, 5, '9', QStringLiteral("00000")},
-                         {172, 69, 'X', {}},
-                     });
+    return {
+        {1, 3, '9', b.banco},
+        {4, 4, '9', QStringLiteral("0000")},
+        {8, 1, '9', QStringLiteral("0")},
+        {9, 9, 'X', {}},
+        {18, 1, '9', c240TipoTitular(c)},
+        {19, 14, '9', c.cnpjTitular},
+        {33, 20, 'X', {}},
+        {53, 5, '9', c.agencia},
+        {58, 1, '9', c.dvAgencia},
+        {59, 12, '9', c.conta},
+        {71, 1, '9', c.dvConta},
+        {72, 1, 'X', {}},
+        {73, 30, 'X', c.nmTitular},
+        {103, 30, 'X', b.nomeBanco},
+        {133, 10, 'X', {}},
+        {143, 1, '9', QStringLiteral("1")},  // remittance
+        {144, 8, '9', data240(cab.hoje)},
+        {152, 6, '9', cab.agora.toString(QStringLiteral("HHmmss"))},
+        {158, 6, '9', QString::number(cab.noArquivo)},
+        {164, 3, '9', b.versaoArquivo},
+        {167, 5, '9', QStringLiteral("00000")},
+        {172, 69, 'X', {}},
+    };
 }
 
+// The batch header of collection ("R", entry "01"): the holder and its
+// account, no messages, the file number and date.
 Campos c240CabecalhoLote(const Banco240& b, const ContaRemessa& c, const CabecalhoRemessa& cab)
 {
-    return c240Junta(c240Controle(b, QStringLiteral("0001"), QStringLiteral("1")),
-                     {
-                         {9, 1, 'X', QStringLiteral("R")},
-                         {10, 2, '9', QStringLiteral("01")},
-                         {12, 2, 'X', {}},
-                         {14, 3, '9', b.versaoLote},
-                         {17, 1, 'X', {}},
-                         {18, 1, '9', c240TipoTitular(c)},
-                         {19, 15, '9', c.cnpjTitular},
-                         {34, 20, 'X', {}},
-                         {54, 5, '9', c.agencia},
-                         {59, 1, '9', c.dvAgencia},
-                         {60, 12, '9', c.conta},
-                         {72, 1, '9', c.dvConta},
-                         {73, 1, 'X', {}},
-                         {74, 30, 'X', c.nmTitular},
-                         {104, 80, 'X', {}},
-                         {184, 8, '9', QString::number(cab.noArquivo)},
-                         {192, 8, '9', data240(cab.hoje)},
-                         {200, 8, '9', {}},
-                         {208, 33, 'X', {}},
-                     });
+    return {
+        {1, 3, '9', b.banco},
+        {4, 4, '9', QStringLiteral("0001")},
+        {8, 1, '9', QStringLiteral("1")},
+        {9, 1, 'X', QStringLiteral("R")},
+        {10, 2, '9', QStringLiteral("01")},
+        {12, 2, 'X', {}},
+        {14, 3, '9', b.versaoLote},
+        {17, 1, 'X', {}},
+        {18, 1, '9', c240TipoTitular(c)},
+        {19, 15, '9', c.cnpjTitular},
+        {34, 20, 'X', {}},
+        {54, 5, '9', c.agencia},
+        {59, 1, '9', c.dvAgencia},
+        {60, 12, '9', c.conta},
+        {72, 1, '9', c.dvConta},
+        {73, 1, 'X', {}},
+        {74, 30, 'X', c.nmTitular},
+        {104, 80, 'X', {}},
+        {184, 8, '9', QString::number(cab.noArquivo)},
+        {192, 8, '9', data240(cab.hoje)},
+        {200, 8, '9', {}},
+        {208, 33, 'X', {}},
+    };
 }
 
 // Segment P from 018: the account, the title's document, due date, amount,
@@ -149,39 +145,50 @@ QString c240Segmento(const Banco240& b, const ContaRemessa& c, const TituloRemes
                           : s.letra == 'Q' ? c240SegmentoQ(c, t)
                           : s.letra == 'R' ? c240SegmentoR(c, t)
                                            : Campos();
-    Campos campos = c240Controle(b, QStringLiteral("0001"), QStringLiteral("3"));
-    campos.insert(campos.end(), {
-                                    {9, 5, '9', QString::number(sequencia)},
-                                    {14, 1, 'X', QString(QLatin1Char(s.letra))},
-                                    {15, 1, 'X', {}},
-                                    {16, 2, '9', QStringLiteral("01")},  // entry of the title
-                                });
-    return registro240(c240Junta(campos, sobrepoe(padrao, s.campos)));
+    Campos campos{
+        {1, 3, '9', b.banco},
+        {4, 4, '9', QStringLiteral("0001")},
+        {8, 1, '9', QStringLiteral("3")},
+        {9, 5, '9', QString::number(sequencia)},
+        {14, 1, 'X', QString(QLatin1Char(s.letra))},
+        {15, 1, 'X', {}},
+        {16, 2, '9', QStringLiteral("01")},  // entry of the title
+    };
+    const Campos resto = sobrepoe(padrao, s.campos);
+    campos.insert(campos.end(), resto.begin(), resto.end());
+    return registro240(campos);
 }
 
+// The batch trailer: its records, titles and total, nothing of the other
+// collection kinds.
 Campos c240TrailerLote(const Banco240& b, const Lote240& lote)
 {
-    return c240Junta(c240Controle(b, QStringLiteral("0001"), QStringLiteral("5")),
-                     {
-                         {9, 9, 'X', {}},
-                         {18, 6, '9', QString::number(lote.registrosLote())},
-                         {24, 6, '9', QString::number(lote.titulos)},
-                         {30, 17, '9', centavos240(lote.total)},
-                         {47, 69, '9', {}},
-                         {116, 125, 'X', {}},
-                     });
+    return {
+        {1, 3, '9', b.banco},
+        {4, 4, '9', QStringLiteral("0001")},
+        {8, 1, '9', QStringLiteral("5")},
+        {9, 9, 'X', {}},
+        {18, 6, '9', QString::number(lote.registrosLote())},
+        {24, 6, '9', QString::number(lote.titulos)},
+        {30, 17, '9', centavos240(lote.total)},
+        {47, 69, '9', {}},
+        {116, 125, 'X', {}},
+    };
 }
 
+// The file trailer: one batch and the file's records.
 Campos c240TrailerArquivo(const Banco240& b, const Lote240& lote)
 {
-    return c240Junta(c240Controle(b, QStringLiteral("9999"), QStringLiteral("9")),
-                     {
-                         {9, 9, 'X', {}},
-                         {18, 6, '9', QStringLiteral("000001")},
-                         {24, 6, '9', QString::number(lote.registrosArquivo())},
-                         {30, 6, '9', QStringLiteral("000000")},
-                         {36, 205, 'X', {}},
-                     });
+    return {
+        {1, 3, '9', b.banco},
+        {4, 4, '9', QStringLiteral("9999")},
+        {8, 1, '9', QStringLiteral("9")},
+        {9, 9, 'X', {}},
+        {18, 6, '9', QStringLiteral("000001")},
+        {24, 6, '9', QString::number(lote.registrosArquivo())},
+        {30, 6, '9', QStringLiteral("000000")},
+        {36, 205, 'X', {}},
+    };
 }
 
 template <typename F, typename... A>
