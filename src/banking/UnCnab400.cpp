@@ -24,6 +24,16 @@ Campos c400Cabecalho(const Banco400& b, const ContaRemessa& c, const CabecalhoRe
 
 }  // namespace
 
+Avaliacao400 avaliaNossoNumero400(const ContaRemessa& conta, const TituloRemessa& titulo, int tamanho)
+{
+    if (titulo.docCobranca.isEmpty())
+        return {QStringLiteral("Número do Documento de Cobrança não informado, ou boleto não impresso"), {}};
+    const QString nossoNumero = remessaSemSeparadores(titulo.docCobranca);
+    if (nossoNumero.size() != tamanho && conta.imprimeBoleto == QLatin1String("E"))
+        return {QStringLiteral("Nosso número fora do padrão"), nossoNumero};
+    return {{}, nossoNumero};
+}
+
 QString registro400(Campos campos, int sequencia)
 {
     campos.push_back({395, 6, '9', remessaSequencia(sequencia)});

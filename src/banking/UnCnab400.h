@@ -20,6 +20,11 @@ struct Avaliacao400 {
     QString nossoNumero;  // the nosso número as the records and the log show it
 };
 
+// The check of the layouts whose nosso número is the stored one without
+// its separators: a title without one is left out, and so is one whose
+// number is not of `tamanho` characters while the firm prints the boletos.
+Avaliacao400 avaliaNossoNumero400(const ContaRemessa& conta, const TituloRemessa& titulo, int tamanho);
+
 // One bank's layout.
 struct Banco400 {
     Banco400(QString codigo, QString nome) : banco(std::move(codigo)), nomeBanco(std::move(nome)) {}

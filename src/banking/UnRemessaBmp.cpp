@@ -11,14 +11,6 @@ namespace banking {
 
 namespace {
 
-QString bmpNossoNumero(const QString& doc)
-{
-    QString n = doc;
-    n.remove(QLatin1Char('-'));
-    n.remove(QLatin1Char('/'));
-    return n;
-}
-
 // The drawer of 335-394: the registration rearranged as the bank reads it
 // (characters 13-14, 9-12, "0", 1-8), two blanks and the name.
 QString bmpSacador(const TituloRemessa& t)
@@ -103,14 +95,7 @@ ArquivoRemessa remessaBmp400(const ContaRemessa& conta, const std::vector<Titulo
     bmp.cabecalho = [](const ContaRemessa& c, const CabecalhoRemessa& cab) {
         return sobrepoe(cabecalhoBradesco400(c, cab), {{27, 20, '9', c.conta.trimmed()}, {47, 30, 'X', c.nmTitular}});
     };
-    bmp.avalia = [](const ContaRemessa& c, const TituloRemessa& t) {
-        if (t.docCobranca.isEmpty())
-            return Avaliacao400{QStringLiteral("Número do Documento de Cobrança não informado, ou boleto não impresso"), {}};
-        const QString nossoNumero = bmpNossoNumero(t.docCobranca);
-        if (nossoNumero.size() != 12 && c.imprimeBoleto == QLatin1String("E"))
-            return Avaliacao400{QStringLiteral("Nosso número fora do padrão"), nossoNumero};
-        return Avaliacao400{{}, nossoNumero};
-    };
+    bmp.avalia = [](const ContaRemessa& c, const TituloRemessa& t) { return avaliaNossoNumero400(c, t, 12); };
     // The drawer's address follows another company's title.
     bmp.registros = [](const ContaRemessa& c, const TituloRemessa& t, const QString& nossoNumero) {
         std::vector<Campos> r{bmpDetalhe(c, t, nossoNumero)};

@@ -36,6 +36,15 @@ inline QString remessaMulta(platform::Decimal poMulta)
     return QStringLiteral("2") + CompletaZerosEsquerda(remessaCentavos(poMulta), 4);
 }
 
+// The stored nosso número without its separators "-" and "/".
+inline QString remessaSemSeparadores(const QString& docCobranca)
+{
+    QString n = docCobranca;
+    n.remove(QLatin1Char('-'));
+    n.remove(QLatin1Char('/'));
+    return n;
+}
+
 // The payer's address in 40 positions, the street shortened so that ", Nº "
 // number " - " complement always stays whole (Bradesco's layout, also
 // Uniprime's, Caixa's CNAB 400 and Santander's CNAB 240).

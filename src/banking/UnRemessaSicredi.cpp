@@ -85,14 +85,6 @@ Campos rmsiSegmentoP(const ContaRemessa& c, const TituloRemessa& t)
 
 QString rmsiData8(const QDate& d) { return d.toString(QStringLiteral("yyyyMMdd")); }
 
-QString rmsiNossoNumero400(const QString& doc)
-{
-    QString n = doc;
-    n.remove(QLatin1Char('-'));
-    n.remove(QLatin1Char('/'));
-    return n;
-}
-
 QString rmsiTipoPagador400(const QString& cnpjCpf)
 {
     const qsizetype n = cnpjCpf.trimmed().size();
@@ -238,14 +230,7 @@ ArquivoRemessa remessaSicredi400(const ContaRemessa& conta, const std::vector<Ti
             {391, 4, 'X', QStringLiteral("2.00")},
         };
     };
-    sicredi.avalia = [](const ContaRemessa& c, const TituloRemessa& t) {
-        if (t.docCobranca.isEmpty())
-            return Avaliacao400{QStringLiteral("Número do Documento de Cobrança não informado, ou boleto não impresso"), {}};
-        const QString nossoNumero = rmsiNossoNumero400(t.docCobranca);
-        if (nossoNumero.size() != 9 && c.imprimeBoleto == QLatin1String("E"))
-            return Avaliacao400{QStringLiteral("Nosso número fora do padrão"), nossoNumero};
-        return Avaliacao400{{}, nossoNumero};
-    };
+    sicredi.avalia = [](const ContaRemessa& c, const TituloRemessa& t) { return avaliaNossoNumero400(c, t, 9); };
     // The drawer (type 6) follows another company's title.
     sicredi.registros = [](const ContaRemessa& c, const TituloRemessa& t, const QString& nossoNumero) {
         std::vector<Campos> r{rmsiDetalhe400(c, t, nossoNumero)};

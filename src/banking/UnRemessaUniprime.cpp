@@ -8,14 +8,6 @@ namespace banking {
 
 namespace {
 
-QString upNossoNumero(const QString& docCobranca)
-{
-    QString n = docCobranca.trimmed();
-    n.remove(QLatin1Char('-'));
-    n.remove(QLatin1Char('/'));
-    return n;
-}
-
 // Where the detail departs from Bradesco's: no debit account, the agency in
 // four digits, the nosso número whole, no document counter, no acceptance,
 // instruction 7 with days too.
@@ -54,7 +46,7 @@ ArquivoRemessa remessaUniprime400(const ContaRemessa& conta, const std::vector<T
             return Avaliacao400{QStringLiteral("Nosso número fora do padrão"), t.docCobranca};
         if (c.imprimeBoleto != QLatin1String("B") && t.docCobranca.isEmpty())
             return Avaliacao400{QStringLiteral("Número do Documento de Cobrança não informado"), {}};
-        return Avaliacao400{{}, upNossoNumero(t.docCobranca)};
+        return Avaliacao400{{}, remessaSemSeparadores(t.docCobranca.trimmed())};
     };
     uniprime.registros = [](const ContaRemessa& c, const TituloRemessa& t, const QString& nossoNumero) {
         return std::vector<Campos>{upDetalhe(c, t, nossoNumero)};
