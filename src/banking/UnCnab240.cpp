@@ -220,6 +220,18 @@ QString centavos240(platform::Decimal valor) { return QString::number(valor.toSc
 
 QString data240(const QDate& data) { return data.isValid() ? data.toString(QStringLiteral("ddMMyyyy")) : QString(); }
 
+QString recusaTitulo240(const ContaRemessa& conta, const TituloRemessa& titulo, int tamanho, const QString& protesto)
+{
+    if (titulo.docCobranca.isEmpty())
+        return QStringLiteral("Número do Documento de Cobrança não informado, ou boleto não impresso");
+    if (titulo.docCobranca.size() != tamanho && conta.imprimeBoleto == QLatin1String("E"))
+        return QStringLiteral("Nosso número fora do padrão");
+    // The protest code has one position: a longer bank code would shift the record.
+    if (protesto.size() != 1)
+        return QStringLiteral("Código de protesto da instrução de cobrança fora do padrão");
+    return {};
+}
+
 ArquivoRemessa remessa240(const Banco240& banco, const ContaRemessa& conta, const std::vector<TituloRemessa>& titulos,
                           const CabecalhoRemessa& cabecalho)
 {

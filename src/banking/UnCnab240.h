@@ -77,6 +77,12 @@ struct Banco240 {
     LarguraFechamento fechamento;  // the log's closing lines
 };
 
+// The check most layouts make of a title: it is left out without a nosso
+// número, with one not of `tamanho` characters while the firm prints the
+// boletos, or when the protest code it writes does not fit its one position.
+QString recusaTitulo240(const ContaRemessa& conta, const TituloRemessa& titulo, int tamanho,
+                        const QString& protesto = QStringLiteral("3"));
+
 // The whole file of one bank: records, log, accepted titles and totals.
 ArquivoRemessa remessa240(const Banco240& banco, const ContaRemessa& conta, const std::vector<TituloRemessa>& titulos,
                           const CabecalhoRemessa& cabecalho);

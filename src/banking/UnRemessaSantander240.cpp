@@ -28,18 +28,6 @@ QString stProtesto(const TituloRemessa& t)
     return codigo.isEmpty() ? QStringLiteral("3") : codigo;
 }
 
-QString stRecusa(const ContaRemessa& c, const TituloRemessa& t)
-{
-    if (t.docCobranca.isEmpty())
-        return QStringLiteral("Número do Documento de Cobrança não informado, ou boleto não impresso");
-    if (t.docCobranca.size() != 13 && c.imprimeBoleto == QLatin1String("E"))
-        return QStringLiteral("Nosso número fora do padrão");
-    // The protest code has one position: a longer bank code would shift the record.
-    if (stProtesto(t).size() != 1)
-        return QStringLiteral("Código de protesto da instrução de cobrança fora do padrão");
-    return {};
-}
-
 Campos stSegmentoP(const ContaRemessa& c, const TituloRemessa& t)
 {
     const QString tpCobranca = c.tpCobranca.trimmed();
@@ -109,7 +97,7 @@ ArquivoRemessa remessaSantander240(const ContaRemessa& conta, const std::vector<
     santander.cabecalhoLote = [](const ContaRemessa& c, const CabecalhoRemessa&) {
         return Campos{{54, 15, '9', c.transmissao}, {69, 5, 'X', {}}, {200, 41, 'X', {}}};
     };
-    santander.recusa = stRecusa;
+    santander.recusa = [](const ContaRemessa& c, const TituloRemessa& t) { return recusaTitulo240(c, t, 13, stProtesto(t)); };
     santander.segmentos = [](const ContaRemessa& c, const TituloRemessa& t) {
         // The street keeps ", Nº " number " - " complement whole; 213-221 are zeros.
         return std::vector<Segmento240>{

@@ -42,18 +42,6 @@ Decimal rmsiJurosDia240(const ContaRemessa& c, const TituloRemessa& t)
     return (juros < minimo ? minimo : juros).rounded(2);
 }
 
-QString rmsiRecusa240(const ContaRemessa& c, const TituloRemessa& t)
-{
-    if (t.docCobranca.isEmpty())
-        return QStringLiteral("Número do Documento de Cobrança não informado, ou boleto não impresso");
-    if (t.docCobranca.size() != 11 && c.imprimeBoleto == QLatin1String("E"))
-        return QStringLiteral("Nosso número fora do padrão");
-    // The protest code has one position: a longer bank code would shift the record.
-    if (rmsiProtesto(t).size() != 1)
-        return QStringLiteral("Código de protesto da instrução de cobrança fora do padrão");
-    return {};
-}
-
 Campos rmsiSegmentoP(const ContaRemessa& c, const TituloRemessa& t)
 {
     const bool juros = c.poJuros > Decimal();
@@ -200,7 +188,7 @@ ArquivoRemessa remessaSicredi240(const ContaRemessa& conta, const std::vector<Ti
     sicredi.cabecalhoArquivo = [](const ContaRemessa&, const CabecalhoRemessa&) {
         return Campos{{58, 1, 'X', {}}, {167, 5, '9', QStringLiteral("01600")}};
     };
-    sicredi.recusa = rmsiRecusa240;
+    sicredi.recusa = [](const ContaRemessa& c, const TituloRemessa& t) { return recusaTitulo240(c, t, 11, rmsiProtesto(t)); };
     sicredi.segmentos = [](const ContaRemessa& c, const TituloRemessa& t) {
         std::vector<Segmento240> s{{'P', rmsiSegmentoP(c, t)}, {'Q', {}}};
         // R only with a fine; its 229-230, a debit account's digits, stay blank.

@@ -10,15 +10,6 @@ namespace {
 
 int ubCodigo(const QVariant& v) { return v.isNull() ? -1 : v.toInt(); }
 
-QString ubRecusa(const ContaRemessa& c, const TituloRemessa& t)
-{
-    if (t.docCobranca.isEmpty())
-        return QStringLiteral("Número do Documento de Cobrança não informado, ou boleto não impresso");
-    if (t.docCobranca.size() != 15 && c.imprimeBoleto == QLatin1String("E"))
-        return QStringLiteral("Nosso número fora do padrão");
-    return {};
-}
-
 Campos ubSegmentoP(const ContaRemessa& c, const TituloRemessa& t)
 {
     const QString carteira = c.carteira.trimmed().right(1);
@@ -83,7 +74,7 @@ ArquivoRemessa remessaUnibanco240(const ContaRemessa& conta, const std::vector<T
                       QStringLiteral("020")};
     unibanco.cabecalhoArquivo = [](const ContaRemessa& c, const CabecalhoRemessa&) { return Campos{{33, 20, 'X', c.cedente}}; };
     unibanco.cabecalhoLote = [](const ContaRemessa& c, const CabecalhoRemessa&) { return Campos{{34, 20, 'X', c.cedente}}; };
-    unibanco.recusa = ubRecusa;
+    unibanco.recusa = [](const ContaRemessa& c, const TituloRemessa& t) { return recusaTitulo240(c, t, 15); };
     unibanco.segmentos = [](const ContaRemessa& c, const TituloRemessa& t) {
         return std::vector<Segmento240>{{'P', ubSegmentoP(c, t)}, {'Q', ubSegmentoQ(c, t)}};
     };
