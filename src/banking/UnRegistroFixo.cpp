@@ -2,6 +2,7 @@
 
 #include "shared/UnCampoFixo.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace banking {
@@ -21,6 +22,19 @@ QString montaRegistro(const std::vector<CampoFixo>& campos, int tamanho)
     if (proximo != tamanho + 1)
         throw std::logic_error("fixed-width layout ends at " + std::to_string(proximo - 1) + ", not " + std::to_string(tamanho));
     return registro;
+}
+
+Campos sobrepoe(Campos padrao, const Campos& banco)
+{
+    const auto coberto = [&banco](const CampoFixo& p) {
+        return std::any_of(banco.begin(), banco.end(), [&p](const CampoFixo& b) {
+            return b.inicio < p.inicio + p.largura && p.inicio < b.inicio + b.largura;
+        });
+    };
+    padrao.erase(std::remove_if(padrao.begin(), padrao.end(), coberto), padrao.end());
+    padrao.insert(padrao.end(), banco.begin(), banco.end());
+    std::stable_sort(padrao.begin(), padrao.end(), [](const CampoFixo& a, const CampoFixo& b) { return a.inicio < b.inicio; });
+    return padrao;
 }
 
 QString textoArquivoBanco(const QString& texto)

@@ -18,10 +18,17 @@ struct CampoFixo {
     QString valor;
 };
 
+using Campos = std::vector<CampoFixo>;
+
 // The record of the fields given in position order. The fields must follow
 // one another without gap or overlap from position 1 and end at `tamanho`;
 // a layout that does not is a programming error (std::logic_error).
 QString montaRegistro(const std::vector<CampoFixo>& campos, int tamanho);
+
+// A layout's standard fields with a bank's own in their place, in position
+// order: a standard field that any of the bank's overlaps is left out. So a
+// bank's table names only what it writes elsewhere or otherwise.
+Campos sobrepoe(Campos padrao, const Campos& banco);
 
 // The text of a bank file as the banks read it: capitals A to Z, digits,
 // blanks and the punctuation the layouts use (. , - / ( ) : ; @ _ + * % =).

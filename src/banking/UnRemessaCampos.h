@@ -7,8 +7,9 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <algorithm>
 
-// Fields written the same way by the CNAB 400 remittances of models 4 and 21.
+// Fields the CNAB 400 remittances write alike.
 namespace banking {
 
 // A date as ddMMyy.
@@ -19,11 +20,12 @@ inline QString remessaVariante(const QVariant& v) { return v.isNull() ? QString(
 // A record's sequence number in six digits.
 inline QString remessaSequencia(int n) { return CompletaZerosEsquerda(QString::number(n), 6); }
 
-// The payer's registration type: "02" CNPJ, "01" CPF, "99" neither.
-inline QString remessaInscricao(const QString& cnpjCpf)
+// The registration type: "02" CNPJ, "01" CPF, the layout's code for neither
+// ("99" unless given).
+inline QString remessaInscricao(const QString& cnpjCpf, const QString& nenhum = QStringLiteral("99"))
 {
     const qsizetype n = cnpjCpf.trimmed().size();
-    return n == 14 ? QStringLiteral("02") : n == 11 ? QStringLiteral("01") : QStringLiteral("99");
+    return n == 14 ? QStringLiteral("02") : n == 11 ? QStringLiteral("01") : nenhum;
 }
 
 // "2" and the percentage in four digits (2 % gives 20200); zeros without fine.
@@ -34,10 +36,23 @@ inline QString remessaMulta(platform::Decimal poMulta)
     return QStringLiteral("2") + CompletaZerosEsquerda(remessaCentavos(poMulta), 4);
 }
 
-// The closing record: "9", blanks and the sequence.
-inline QString trailerRemessa400(int sequencia)
+// The stored nosso número without its separators "-" and "/".
+inline QString remessaSemSeparadores(const QString& docCobranca)
 {
-    return montaRegistro({{1, 1, '9', QStringLiteral("9")}, {2, 393, 'X', {}}, {395, 6, '9', remessaSequencia(sequencia)}}, 400);
+    QString n = docCobranca;
+    n.remove(QLatin1Char('-'));
+    n.remove(QLatin1Char('/'));
+    return n;
+}
+
+// The payer's address in 40 positions, the street shortened so that ", Nº "
+// number " - " complement always stays whole (Bradesco's layout, also
+// Uniprime's, Caixa's CNAB 400 and Santander's CNAB 240).
+inline QString enderecoBradesco(const TituloRemessa& t)
+{
+    const QString sufixo = QStringLiteral(", Nº ") + t.numero.trimmed() + QStringLiteral(" - ") + t.complemento.trimmed();
+    const qsizetype cabe = std::max<qsizetype>(0, 40 - sufixo.size());
+    return (t.logradouro.trimmed().left(cabe) + sufixo).left(40);
 }
 
 }  // namespace banking

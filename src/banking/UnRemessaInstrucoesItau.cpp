@@ -1,6 +1,5 @@
 #include "banking/UnRemessaInstrucoesItau.h"
 
-#include "banking/UnRegistroFixo.h"
 #include "banking/UnRemessaCampos.h"
 #include "banking/UnRemessaItau.h"
 #include "platform/core/Abort.h"
@@ -31,12 +30,6 @@ namespace {
 // collection number ("109/12345678-9").
 QString inNossoNumero(const QString& docCobranca) { return docCobranca.mid(4, 8).trimmed(); }
 
-QString inTipoInscricao(const QString& cnpjCpf)
-{
-    const qsizetype n = cnpjCpf.trimmed().size();
-    return n == 14 ? QStringLiteral("02") : n == 11 ? QStringLiteral("01") : QStringLiteral("00");
-}
-
 const QString b2 = QStringLiteral("  ");
 
 }  // namespace
@@ -57,26 +50,9 @@ QString diasInstrucao(const QString& codigo, const TituloInstrucao& t)
 
 QString headerRemessaInstrucoes(const ContaRemessa& c, const QDate& hoje)
 {
-    return textoArquivoBanco(montaRegistro(
-        {
-            {1, 1, '9', QStringLiteral("0")},
-            {2, 1, '9', QStringLiteral("1")},
-            {3, 7, 'X', QStringLiteral("REMESSA")},
-            {10, 2, '9', QStringLiteral("01")},
-            {12, 15, 'X', QStringLiteral("COBRANCA")},
-            {27, 4, '9', c.agencia.trimmed()},
-            {31, 2, '9', QStringLiteral("00")},
-            {33, 5, '9', c.conta.trimmed()},
-            {38, 1, '9', c.dvConta.trimmed()},
-            {39, 8, 'X', {}},
-            {47, 30, 'X', c.nmTitular.trimmed()},
-            {77, 3, '9', QStringLiteral("341")},
-            {80, 15, 'X', QStringLiteral("BANCO ITAU SA")},
-            {95, 6, '9', remessaData(hoje)},
-            {101, 294, 'X', {}},
-            {395, 6, '9', QStringLiteral("000001")},
-        },
-        400));
+    CabecalhoRemessa cabecalho;
+    cabecalho.hoje = hoje;
+    return cabecalho400(bancoItau400(), c, cabecalho);
 }
 
 QString detalheRemessaInstrucoes(const ContaRemessa& c, const TituloInstrucao& t, const QString& codigo, int sequencia)
@@ -90,56 +66,45 @@ QString detalheRemessaInstrucoes(const ContaRemessa& c, const TituloInstrucao& t
     // número", which only occurrence 08 changes) and 140-142 for the bank's
     // clearing number 341. They are written as the collection remittance
     // writes them, not as blanks and zeros.
-    return textoArquivoBanco(montaRegistro(
-        {
-            {1, 1, '9', QStringLiteral("1")},
-            {2, 2, '9', inTipoInscricao(c.cnpjTitular)},
-            {4, 14, '9', c.cnpjTitular.trimmed()},
-            {18, 4, '9', c.agencia.trimmed()},
-            {22, 2, '9', QStringLiteral("00")},
-            {24, 5, '9', c.conta.trimmed()},
-            {29, 1, '9', c.dvConta.trimmed()},
-            {30, 4, 'X', {}},
-            {34, 4, '9', QStringLiteral("0000")},
-            {38, 25, 'X', QString::number(t.idFinanceiro)},
-            {63, 8, '9', inNossoNumero(t.docCobranca)},
-            {71, 13, '9', {}},
-            {84, 3, '9', c.carteira.trimmed()},
-            {87, 21, 'X', {}},
-            {108, 1, 'X', codigoCarteiraItau(c.carteira)},
-            {109, 2, '9', codigo},
-            {111, 10, 'X', t.documento.trimmed()},
-            {121, 6, '9', vencimentoInstrucao(codigo, t)},
-            {127, 13, '9', remessaCentavos(t.valor)},
-            {140, 3, '9', QStringLiteral("341")},
-            {143, 5, '9', {}},
-            {148, 2, 'X', {}},
-            {150, 1, 'X', {}},
-            {151, 6, '9', {}},
-            {157, 2, 'X', {}},
-            {159, 2, 'X', {}},
-            {161, 13, '9', {}},
-            {174, 6, '9', {}},
-            {180, 13, '9', {}},
-            {193, 13, '9', {}},
-            {206, 13, '9', {}},
-            {219, 2, '9', {}},
-            {221, 14, '9', {}},
-            {235, 30, 'X', {}},
-            {265, 10, 'X', {}},
-            {275, 40, 'X', {}},
-            {315, 12, 'X', {}},
-            {327, 8, '9', {}},
-            {335, 15, 'X', {}},
-            {350, 2, 'X', {}},
-            {352, 30, 'X', {}},
-            {382, 4, 'X', {}},
-            {386, 6, '9', {}},
-            {392, 2, '9', diasInstrucao(codigo, t)},
-            {394, 1, 'X', {}},
-            {395, 6, '9', remessaSequencia(sequencia)},
-        },
-        400));
+    const Campos campos{
+        {38, 25, 'X', QString::number(t.idFinanceiro)},
+        {63, 8, '9', inNossoNumero(t.docCobranca)},
+        {71, 13, '9', {}},
+        {84, 3, '9', c.carteira.trimmed()},
+        {87, 21, 'X', {}},
+        {108, 1, 'X', codigoCarteiraItau(c.carteira)},
+        {109, 2, '9', codigo},
+        {111, 10, 'X', t.documento.trimmed()},
+        {121, 6, '9', vencimentoInstrucao(codigo, t)},
+        {127, 13, '9', remessaCentavos(t.valor)},
+        {140, 3, '9', QStringLiteral("341")},
+        {143, 5, '9', {}},
+        {148, 2, 'X', {}},
+        {150, 1, 'X', {}},
+        {151, 6, '9', {}},
+        {157, 2, 'X', {}},
+        {159, 2, 'X', {}},
+        {161, 13, '9', {}},
+        {174, 6, '9', {}},
+        {180, 13, '9', {}},
+        {193, 13, '9', {}},
+        {206, 13, '9', {}},
+        {219, 2, '9', {}},
+        {221, 14, '9', {}},
+        {235, 30, 'X', {}},
+        {265, 10, 'X', {}},
+        {275, 40, 'X', {}},
+        {315, 12, 'X', {}},
+        {327, 8, '9', {}},
+        {335, 15, 'X', {}},
+        {350, 2, 'X', {}},
+        {352, 30, 'X', {}},
+        {382, 4, 'X', {}},
+        {386, 6, '9', {}},
+        {392, 2, '9', diasInstrucao(codigo, t)},
+        {394, 1, 'X', {}},
+    };
+    return registro400(sobrepoe(contaItau400(c), campos), sequencia);
 }
 
 QStringList cabecalhoLogInstrucoes(const ContaRemessa& conta, int numero, const QDate& hoje)
@@ -181,7 +146,7 @@ ArquivoInstrucoes montaRemessaInstrucoes(const ContaRemessa& conta, int numero, 
         a.registros << detalheRemessaInstrucoes(conta, t, codigo, ++sequencia);
         a.log << linhaLogInstrucoes(acao, t, diasInstrucao(codigo, t));
     }
-    a.registros << trailerRemessa400(++sequencia);
+    a.registros << trailer400(bancoItau400(), conta, {}, ++sequencia);
     return a;
 }
 

@@ -15,7 +15,7 @@ ArquivoRemessa remessaSicoob240(const ContaRemessa& conta, const std::vector<Tit
 
 // Ailos, CNAB 240 (layout 087): collection model 18, the Sicoob layout with
 // its own bank code, versions, agreement in the headers, a nosso número of
-// 17 digits, protest instruction 151 and a few codes of its own.
+// 17 digits, protest instruction 168 and a few codes of its own.
 Banco240 bancoAilos240();
 ArquivoRemessa remessaAilos240(const ContaRemessa& conta, const std::vector<TituloRemessa>& titulos,
                                const CabecalhoRemessa& cabecalho);

@@ -2,7 +2,7 @@
 
 #include "banking/UnCalculoBoleto.h"
 #include "banking/UnCnab240.h"
-#include "banking/UnRegistroFixo.h"
+#include "banking/UnCnab400.h"
 #include "banking/UnRemessaCampos.h"
 #include "shared/UnCampoFixo.h"
 #include "shared/UnNumeros.h"
@@ -12,8 +12,6 @@ using platform::Decimal;
 namespace banking {
 
 namespace {
-
-QString rmsiTipoTitular(const ContaRemessa& c) { return c.tpTitular == QLatin1String("J") ? QStringLiteral("2") : QStringLiteral("1"); }
 
 // The last character of a trimmed field ("" when empty: the numeric field gives "0").
 QString rmsiUltimo(const QString& s) { return s.trimmed().right(1); }
@@ -44,101 +42,19 @@ Decimal rmsiJurosDia240(const ContaRemessa& c, const TituloRemessa& t)
     return (juros < minimo ? minimo : juros).rounded(2);
 }
 
-QString rmsiEndereco240(const TituloRemessa& t)
-{
-    return t.logradouro.trimmed().left(30) + QStringLiteral(", n.") + t.numero.trimmed().left(7);
-}
-
-QString rmsiCabecalhoArquivo(const ContaRemessa& c, const CabecalhoRemessa& cab)
-{
-    return textoArquivoBanco(registro240({
-        {1, 8, '9', QStringLiteral("74800000")},
-        {9, 9, 'X', {}},
-        {18, 1, '9', rmsiTipoTitular(c)},
-        {19, 14, '9', c.cnpjTitular},
-        {33, 20, 'X', {}},
-        {53, 5, '9', c.agencia},
-        {58, 1, 'X', {}},
-        {59, 12, '9', c.conta},
-        {71, 1, '9', c.dvConta},
-        {72, 1, 'X', {}},
-        {73, 30, 'X', c.nmTitular},
-        {103, 30, 'X', QStringLiteral("SICREDI")},
-        {133, 10, 'X', {}},
-        {143, 1, '9', QStringLiteral("1")},
-        {144, 8, '9', data240(cab.hoje)},
-        {152, 6, '9', cab.agora.isValid() ? cab.agora.toString(QStringLiteral("HHmmss")) : QString()},
-        {158, 6, '9', QString::number(cab.noArquivo)},
-        {164, 3, '9', QStringLiteral("081")},
-        {167, 5, '9', QStringLiteral("01600")},
-        {172, 69, 'X', {}},
-    }));
-}
-
-QString rmsiCabecalhoLote(const ContaRemessa& c, const CabecalhoRemessa& cab)
-{
-    return textoArquivoBanco(registro240({
-        {1, 11, 'X', QStringLiteral("74800011R01")},
-        {12, 2, 'X', {}},
-        {14, 3, '9', QStringLiteral("040")},
-        {17, 1, 'X', {}},
-        {18, 1, '9', rmsiTipoTitular(c)},
-        {19, 15, '9', c.cnpjTitular},
-        {34, 20, 'X', {}},
-        {54, 5, '9', c.agencia},
-        {59, 1, '9', rmsiUltimo(c.dvAgencia)},
-        {60, 12, '9', c.conta},
-        {72, 1, '9', c.dvConta},
-        {73, 1, 'X', {}},
-        {74, 30, 'X', c.nmTitular},
-        {104, 80, 'X', {}},
-        {184, 8, '9', QString::number(cab.noArquivo)},
-        {192, 8, '9', data240(cab.hoje)},
-        {200, 8, '9', {}},
-        {208, 33, 'X', {}},
-    }));
-}
-
-QString rmsiRecusa240(const ContaRemessa& c, const TituloRemessa& t)
-{
-    if (t.docCobranca.isEmpty())
-        return QStringLiteral("Número do Documento de Cobrança não informado, ou boleto não impresso");
-    if (t.docCobranca.size() != 11 && c.imprimeBoleto == QLatin1String("E"))
-        return QStringLiteral("Nosso número fora do padrão");
-    // The protest code has one position: a longer bank code would shift the record.
-    if (rmsiProtesto(t).size() != 1)
-        return QStringLiteral("Código de protesto da instrução de cobrança fora do padrão");
-    return {};
-}
-
-QString rmsiSegmentoP(const ContaRemessa& c, const TituloRemessa& t, int sequencia)
+Campos rmsiSegmentoP(const ContaRemessa& c, const TituloRemessa& t)
 {
     const bool juros = c.poJuros > Decimal();
     const bool desconto = t.desconto > Decimal();
-    return textoArquivoBanco(registro240({
-        {1, 8, '9', QStringLiteral("74800013")},
-        {9, 5, '9', QString::number(sequencia)},
-        {14, 1, 'X', QStringLiteral("P")},
-        {15, 1, 'X', {}},
-        {16, 2, '9', QStringLiteral("01")},
-        {18, 5, '9', c.agencia},
+    return {
         {23, 1, 'X', {}},  // the agency's digit: blank at Sicredi
-        {24, 12, '9', c.conta},
-        {36, 1, '9', c.dvConta},
-        {37, 1, 'X', {}},
         {38, 20, 'X', RetiraZerosEsquerda(rmsiNoveDigitos(t.docCobranca))},
         {58, 1, '9', rmsiUltimo(c.carteira)},
         {59, 1, '9', QStringLiteral("1")},
         {60, 1, '9', rmsiUltimo(c.aplicacao)},
         {61, 2, '9', QStringLiteral("22")},
-        {63, 15, 'X', t.documento},
-        {78, 8, '9', data240(t.vencto)},
         {86, 15, '9', centavos240(t.valor.rounded(2))},
-        {101, 5, '9', QStringLiteral("00000")},
-        {106, 1, '9', rmsiUltimo(c.dvAgencia)},
-        {107, 2, '9', t.especie},
-        {109, 1, 'X', t.identificacao},
-        {110, 8, '9', data240(t.emissao)},
+        {106, 1, '9', c.dvAgencia},
         {118, 1, '9', juros ? QStringLiteral("1") : QStringLiteral("0")},
         {119, 8, '9', juros ? data240(t.vencto.addDays(1)) : QString()},
         {127, 15, '9', juros ? centavos240(rmsiJurosDia240(c, t)) : QString()},
@@ -146,79 +62,16 @@ QString rmsiSegmentoP(const ContaRemessa& c, const TituloRemessa& t, int sequenc
         {143, 8, '9', desconto ? data240(t.vencto) : QString()},
         {151, 15, '9', desconto ? centavos240(t.desconto.rounded(2)) : QString()},
         {166, 30, '9', {}},
-        {196, 25, 'X', QString::number(t.idFinanceiro)},
         {221, 1, '9', rmsiProtesto(t)},
         {222, 2, '9', rmsiDiasProtesto(t)},
         {224, 1, '9', QStringLiteral("1")},
         {225, 3, '9', QStringLiteral("060")},
-        {228, 2, '9', QStringLiteral("09")},
-        {230, 10, '9', {}},
-        {240, 1, 'X', {}},
-    }));
-}
-
-QString rmsiSegmentoQ(const ContaRemessa& c, const TituloRemessa& t, int sequencia)
-{
-    const auto [tipoPagador, pagador] = inscricao240(t.devedorCnpj);
-    const bool sacador = t.idEmpresa != c.idTitular;
-    const QString tipoSacador = sacador ? inscricao240(t.empresaCnpj).first : QStringLiteral("0");
-    const QString cep = t.cep.trimmed();
-    return textoArquivoBanco(registro240({
-        {1, 8, '9', QStringLiteral("74800013")},
-        {9, 5, '9', QString::number(sequencia)},
-        {14, 1, 'X', QStringLiteral("Q")},
-        {15, 1, 'X', {}},
-        {16, 2, '9', QStringLiteral("01")},
-        {18, 1, '9', tipoPagador},
-        {19, 15, '9', pagador},
-        {34, 40, 'X', t.devedorNome},
-        {74, 40, 'X', rmsiEndereco240(t)},
-        {114, 15, 'X', t.bairro},
-        {129, 5, '9', cep.left(5)},
-        {134, 3, '9', cep.mid(5, 3)},
-        {137, 15, 'X', t.cidade},
-        {152, 2, 'X', t.uf},
-        {154, 1, '9', tipoSacador},
-        {155, 15, '9', sacador ? t.empresaCnpj : QString()},
-        {170, 40, 'X', sacador ? t.empresaNome : QString()},
-        {210, 3, '9', QStringLiteral("000")},
-        {213, 28, 'X', {}},
-    }));
-}
-
-QString rmsiSegmentoR(const ContaRemessa& c, const TituloRemessa& t, int sequencia)
-{
-    return textoArquivoBanco(registro240({
-        {1, 8, '9', QStringLiteral("74800013")},
-        {9, 5, '9', QString::number(sequencia)},
-        {14, 1, 'X', QStringLiteral("R")},
-        {15, 1, 'X', {}},
-        {16, 2, '9', QStringLiteral("01")},
-        {18, 48, '9', {}},
-        {66, 1, '9', QStringLiteral("2")},
-        {67, 8, '9', data240(t.vencto)},
-        {75, 15, '9', centavos240(c.poMulta.rounded(2))},
-        {90, 110, 'X', {}},
-        {200, 16, '9', {}},
-        {216, 1, 'X', {}},
-        {217, 12, '9', {}},
-        {229, 2, 'X', {}},  // the debit account's digits: blank without automatic debit
-        {231, 1, '9', {}},
-        {232, 9, 'X', {}},
-    }));
+    };
 }
 
 // --- CNAB 400 ----------------------------------------------------------------
 
 QString rmsiData8(const QDate& d) { return d.toString(QStringLiteral("yyyyMMdd")); }
-
-QString rmsiNossoNumero400(const QString& doc)
-{
-    QString n = doc;
-    n.remove(QLatin1Char('-'));
-    n.remove(QLatin1Char('/'));
-    return n;
-}
 
 QString rmsiTipoPagador400(const QString& cnpjCpf)
 {
@@ -231,97 +84,68 @@ QString rmsiEnderecoCompleto(const QString& logradouro, const QString& numero, c
     return logradouro.trimmed() + QStringLiteral(", ") + numero.trimmed() + QStringLiteral(", ") + complemento.trimmed();
 }
 
-QString rmsiHeader400(const ContaRemessa& c, const CabecalhoRemessa& cab)
-{
-    return textoArquivoBanco(montaRegistro(
-        {
-            {1, 2, '9', QStringLiteral("01")},
-            {3, 7, 'X', QStringLiteral("REMESSA")},
-            {10, 2, '9', QStringLiteral("01")},
-            {12, 15, 'X', QStringLiteral("COBRANCA")},
-            {27, 5, '9', c.cedente.trimmed()},
-            {32, 14, '9', c.cnpjTitular.trimmed()},
-            {46, 31, 'X', {}},
-            {77, 3, '9', QStringLiteral("748")},
-            {80, 15, 'X', QStringLiteral("SICREDI")},
-            {95, 8, '9', rmsiData8(cab.hoje)},
-            {103, 8, 'X', {}},
-            {111, 7, '9', QString::number(cab.noArquivo)},
-            {118, 273, 'X', {}},
-            {391, 4, 'X', QStringLiteral("2.00")},
-            {395, 6, '9', QStringLiteral("000001")},
-        },
-        400));
-}
-
-QString rmsiDetalhe400(const ContaRemessa& c, const TituloRemessa& t, const QString& nossoNumero, int sequencia)
+Campos rmsiDetalhe400(const ContaRemessa& c, const TituloRemessa& t, const QString& nossoNumero)
 {
     const bool sacador = t.idEmpresa != c.idTitular;
     const QString cep = t.cep.trimmed();
     const QString juros = c.poJuros > Decimal() ? remessaCentavos(jurosDiarios(t.vlDocumento, c.poJuros)) : QString();
-    return textoArquivoBanco(montaRegistro(
-        {
-            {1, 4, 'X', QStringLiteral("1AAA")},
-            {5, 12, 'X', {}},
-            {17, 3, 'X', QStringLiteral("AAA")},
-            {20, 28, 'X', {}},
-            {48, 9, 'X', nossoNumero},
-            {57, 6, 'X', {}},
-            {63, 8, '9', rmsiData8(t.vencto)},
-            {71, 1, 'X', {}},
-            {72, 1, 'X', QStringLiteral("N")},
-            {73, 1, 'X', {}},
-            {74, 1, 'X', QStringLiteral("B")},
-            {75, 8, 'X', {}},
-            {83, 10, '9', {}},
-            {93, 4, '9', remessaCentavos(c.poMulta)},
-            {97, 12, 'X', {}},
-            {109, 2, '9', QStringLiteral("01")},
-            {111, 10, 'X', QString::number(t.idFinanceiro)},
-            {121, 6, '9', remessaData(t.vencto)},
-            {127, 13, '9', remessaCentavos(t.valor)},
-            {140, 9, 'X', {}},
-            {149, 1, 'X', t.especie.trimmed()},
-            {150, 1, 'X', t.identificacao.trimmed() == QLatin1String("A") ? QStringLiteral("S") : QStringLiteral("N")},
-            {151, 6, '9', remessaData(t.emissao)},
-            {157, 2, '9', t.codInstrucao1.isNull() ? QStringLiteral("00") : rmsiVariante(t.codInstrucao1)},
-            {159, 2, '9', rmsiVariante(t.dias1)},
-            {161, 13, '9', juros},
-            {174, 45, '9', {}},
-            {219, 1, 'X', rmsiTipoPagador400(t.devedorCnpj)},
-            {220, 1, '9', QStringLiteral("0")},
-            {221, 14, '9', t.devedorCnpj.trimmed()},
-            {235, 40, 'X', t.devedorNome.trimmed()},
-            {275, 40, 'X', rmsiEnderecoCompleto(t.logradouro, t.numero, t.complemento)},
-            {315, 11, '9', {}},
-            {326, 1, 'X', {}},
-            {327, 8, '9', cep.left(5) + cep.mid(5, 3)},
-            {335, 5, '9', {}},
-            {340, 14, '9', sacador ? t.empresaCnpj.trimmed() : QString()},
-            {354, 41, 'X', sacador ? t.empresaNome.trimmed() : QString()},
-            {395, 6, '9', remessaSequencia(sequencia)},
-        },
-        400));
+    return {
+        {1, 4, 'X', QStringLiteral("1AAA")},
+        {5, 12, 'X', {}},
+        {17, 3, 'X', QStringLiteral("AAA")},
+        {20, 28, 'X', {}},
+        {48, 9, 'X', nossoNumero},
+        {57, 6, 'X', {}},
+        {63, 8, '9', rmsiData8(t.vencto)},
+        {71, 1, 'X', {}},
+        {72, 1, 'X', QStringLiteral("N")},
+        {73, 1, 'X', {}},
+        {74, 1, 'X', QStringLiteral("B")},
+        {75, 8, 'X', {}},
+        {83, 10, '9', {}},
+        {93, 4, '9', remessaCentavos(c.poMulta)},
+        {97, 12, 'X', {}},
+        {109, 2, '9', QStringLiteral("01")},
+        {111, 10, 'X', QString::number(t.idFinanceiro)},
+        {121, 6, '9', remessaData(t.vencto)},
+        {127, 13, '9', remessaCentavos(t.valor)},
+        {140, 9, 'X', {}},
+        {149, 1, 'X', t.especie.trimmed()},
+        {150, 1, 'X', t.identificacao.trimmed() == QLatin1String("A") ? QStringLiteral("S") : QStringLiteral("N")},
+        {151, 6, '9', remessaData(t.emissao)},
+        {157, 2, '9', t.codInstrucao1.isNull() ? QStringLiteral("00") : rmsiVariante(t.codInstrucao1)},
+        {159, 2, '9', rmsiVariante(t.dias1)},
+        {161, 13, '9', juros},
+        {174, 45, '9', {}},
+        {219, 1, 'X', rmsiTipoPagador400(t.devedorCnpj)},
+        {220, 1, '9', QStringLiteral("0")},
+        {221, 14, '9', t.devedorCnpj.trimmed()},
+        {235, 40, 'X', t.devedorNome.trimmed()},
+        {275, 40, 'X', rmsiEnderecoCompleto(t.logradouro, t.numero, t.complemento)},
+        {315, 11, '9', {}},
+        {326, 1, 'X', {}},
+        {327, 8, '9', cep.left(5) + cep.mid(5, 3)},
+        {335, 5, '9', {}},
+        {340, 14, '9', sacador ? t.empresaCnpj.trimmed() : QString()},
+        {354, 41, 'X', sacador ? t.empresaNome.trimmed() : QString()},
+    };
 }
 
-QString rmsiSacador400(const TituloRemessa& t, const QString& nossoNumero, int sequencia)
+Campos rmsiSacador400(const TituloRemessa& t, const QString& nossoNumero)
 {
-    return textoArquivoBanco(montaRegistro(
-        {
-            {1, 1, '9', QStringLiteral("6")},
-            {2, 15, 'X', nossoNumero},
-            {17, 10, 'X', QString::number(t.idFinanceiro)},
-            {27, 5, '9', {}},
-            {32, 14, '9', t.empresaCnpj.trimmed()},
-            {46, 41, 'X', t.empresaNome.trimmed()},
-            {87, 45, 'X', rmsiEnderecoCompleto(t.empresaLogradouro, t.empresaNumero, t.empresaComplemento)},
-            {132, 20, 'X', t.empresaCidade.trimmed()},
-            {152, 8, 'X', t.empresaCep.trimmed()},
-            {160, 2, 'X', t.empresaUf.trimmed()},
-            {162, 233, 'X', {}},
-            {395, 6, '9', remessaSequencia(sequencia)},
-        },
-        400));
+    return {
+        {1, 1, '9', QStringLiteral("6")},
+        {2, 15, 'X', nossoNumero},
+        {17, 10, 'X', QString::number(t.idFinanceiro)},
+        {27, 5, '9', {}},
+        {32, 14, '9', t.empresaCnpj.trimmed()},
+        {46, 41, 'X', t.empresaNome.trimmed()},
+        {87, 45, 'X', rmsiEnderecoCompleto(t.empresaLogradouro, t.empresaNumero, t.empresaComplemento)},
+        {132, 20, 'X', t.empresaCidade.trimmed()},
+        {152, 8, 'X', t.empresaCep.trimmed()},
+        {160, 2, 'X', t.empresaUf.trimmed()},
+        {162, 233, 'X', {}},
+    };
 }
 
 void rmsiNomes(ArquivoRemessa& a, const ContaRemessa& c, const CabecalhoRemessa& cab)
@@ -360,37 +184,19 @@ QString RetiraZerosEsquerda(const QString& texto)
 ArquivoRemessa remessaSicredi240(const ContaRemessa& conta, const std::vector<TituloRemessa>& titulos,
                                  const CabecalhoRemessa& cabecalho)
 {
-    Banco240 sicredi;
-    sicredi.cabecalhoArquivo = rmsiCabecalhoArquivo;
-    sicredi.cabecalhoLote = rmsiCabecalhoLote;
-    sicredi.recusa = rmsiRecusa240;
-    sicredi.segmentos = [](const ContaRemessa& c, const TituloRemessa& t, Lote240& lote) {
-        QStringList s;
-        s << rmsiSegmentoP(c, t, lote.proximo());
-        s << rmsiSegmentoQ(c, t, lote.proximo());
+    Banco240 sicredi{QStringLiteral("748"), QStringLiteral("SICREDI"), QStringLiteral("081"), QStringLiteral("040")};
+    sicredi.cabecalhoArquivo = [](const ContaRemessa&, const CabecalhoRemessa&) {
+        return Campos{{58, 1, 'X', {}}, {167, 5, '9', QStringLiteral("01600")}};
+    };
+    sicredi.recusa = [](const ContaRemessa& c, const TituloRemessa& t) { return recusaTitulo240(c, t, 11, rmsiProtesto(t)); };
+    sicredi.segmentos = [](const ContaRemessa& c, const TituloRemessa& t) {
+        std::vector<Segmento240> s{{'P', rmsiSegmentoP(c, t)}, {'Q', {}}};
+        // R only with a fine; its 229-230, a debit account's digits, stay blank.
         if (c.poMulta > Decimal())
-            s << rmsiSegmentoR(c, t, lote.proximo());
+            s.push_back({'R', {{75, 15, '9', centavos240(c.poMulta.rounded(2))}}});
         return s;
     };
-    sicredi.trailerLote = [](const ContaRemessa&, const Lote240& lote) {
-        return registro240({
-            {1, 8, '9', QStringLiteral("74800015")},
-            {9, 9, 'X', {}},
-            {18, 6, '9', QString::number(lote.registrosLote())},
-            {24, 92, '9', {}},
-            {116, 125, 'X', {}},
-        });
-    };
-    sicredi.trailerArquivo = [](const ContaRemessa&, const Lote240& lote) {
-        return registro240({
-            {1, 8, '9', QStringLiteral("74899999")},
-            {9, 9, 'X', {}},
-            {18, 6, '9', QStringLiteral("000001")},
-            {24, 6, '9', QString::number(lote.registrosArquivo())},
-            {30, 6, '9', QStringLiteral("000000")},
-            {36, 205, 'X', {}},
-        });
-    };
+    sicredi.trailerLote = [](const Lote240&) { return Campos{{24, 92, '9', {}}}; };
     ArquivoRemessa a = remessa240(sicredi, conta, titulos, cabecalho);
     rmsiNomes(a, conta, cabecalho);
     return a;
@@ -399,36 +205,33 @@ ArquivoRemessa remessaSicredi240(const ContaRemessa& conta, const std::vector<Ti
 ArquivoRemessa remessaSicredi400(const ContaRemessa& conta, const std::vector<TituloRemessa>& titulos,
                                  const CabecalhoRemessa& cabecalho)
 {
-    ArquivoRemessa a;
+    Banco400 sicredi{QStringLiteral("748"), QStringLiteral("SICREDI")};
+    sicredi.cabecalho = [](const ContaRemessa& c, const CabecalhoRemessa& cab) {
+        return Campos{
+            {27, 5, '9', c.cedente.trimmed()},
+            {32, 14, '9', c.cnpjTitular.trimmed()},
+            {46, 31, 'X', {}},
+            {95, 8, '9', rmsiData8(cab.hoje)},
+            {103, 8, 'X', {}},
+            {111, 7, '9', QString::number(cab.noArquivo)},
+            {118, 273, 'X', {}},
+            {391, 4, 'X', QStringLiteral("2.00")},
+        };
+    };
+    sicredi.avalia = [](const ContaRemessa& c, const TituloRemessa& t) { return avaliaNossoNumero400(c, t, 9); };
+    // The drawer (type 6) follows another company's title.
+    sicredi.registros = [](const ContaRemessa& c, const TituloRemessa& t, const QString& nossoNumero) {
+        std::vector<Campos> r{rmsiDetalhe400(c, t, nossoNumero)};
+        if (t.idEmpresa != c.idTitular)
+            r.push_back(rmsiSacador400(t, nossoNumero));
+        return r;
+    };
+    sicredi.trailer = [](const ContaRemessa& c, const ArquivoRemessa&) {
+        return Campos{{1, 5, '9', QStringLiteral("91748")}, {6, 5, '9', c.cedente.trimmed()}, {11, 384, 'X', {}}};
+    };
+    sicredi.fechamento = {.tracos = 223, .brancos = 22};
+    ArquivoRemessa a = remessa400(sicredi, conta, titulos, cabecalho);
     rmsiNomes(a, conta, cabecalho);
-    a.log = cabecalhoLogRemessa(cabecalho);
-    a.registros << rmsiHeader400(conta, cabecalho);
-    int sequencia = 1;
-    for (const TituloRemessa& t : titulos) {
-        ++a.lidos;
-        if (t.docCobranca.isEmpty()) {
-            a.log << linhaLogRemessa(QStringLiteral("Número do Documento de Cobrança não informado, ou boleto não impresso"), t,
-                                     t.docCobranca);
-            continue;
-        }
-        const QString nossoNumero = rmsiNossoNumero400(t.docCobranca);
-        if (nossoNumero.size() != 9 && conta.imprimeBoleto == QLatin1String("E")) {
-            a.log << linhaLogRemessa(QStringLiteral("Nosso número fora do padrão"), t, nossoNumero);
-            continue;
-        }
-        a.registros << rmsiDetalhe400(conta, t, nossoNumero, ++sequencia);
-        if (t.idEmpresa != conta.idTitular)
-            a.registros << rmsiSacador400(t, nossoNumero, ++sequencia);
-        a.log << linhaLogRemessa(QStringLiteral("Documento incluido na remessa"), t, nossoNumero);
-        a.aceitos.push_back(t.idFinanceiro);
-        a.total += t.valor;
-    }
-    a.log << fechamentoLogRemessa(static_cast<int>(a.aceitos.size()), a.total, {.tracos = 223, .brancos = 22});
-    a.registros << textoArquivoBanco(montaRegistro({{1, 5, '9', QStringLiteral("91748")},
-                                                  {6, 5, '9', conta.cedente.trimmed()},
-                                                  {11, 384, 'X', {}},
-                                                  {395, 6, '9', remessaSequencia(++sequencia)}},
-                                                 400));
     return a;
 }
 
