@@ -288,4 +288,39 @@ TEST_F(DialogosOperacaoTela, EachDialogOpensFromItsButtonByKeyboard)
     EXPECT_FALSE(operacao.isNull()) << "Esc keeps the document on the screen";
 }
 
+// A new installation brings the approval and archiving phases: the open
+// operation is archived from its phase dialog by keyboard, the reason
+// asked for before it is saved.
+TEST_F(DialogosOperacaoTela, TheInstalledPhasesArchiveAnOperation)
+{
+    EXPECT_EQ(testsupport::readFromSecondAttachment(
+                  databasePath(), QStringLiteral("select list(ID_SITUACAO_ORCAMENTO || ' ' || DS_SITUACAO_ORCAMENTO, '|')"
+                                                 " from (select * from FIX_SITUACAO_ORCAMENTO where ID_SITUACAO_ORCAMENTO < 9000"
+                                                 " order by ID_SITUACAO_ORCAMENTO)")),
+              QStringLiteral("2 APROVADO|3 ARQUIVADO"));
+    pagina(Qt::Key_9);
+    QString recusa;
+    EXPECT_TRUE(dialogo<TfrmAlterarFaseProcesso>(tela->btnAlterarFaseProcesso, "dialogo-arquivar",
+                                                 [&](TfrmAlterarFaseProcesso& d) {
+                                                     EXPECT_GE(d.lkFase->findText(QStringLiteral("APROVADO")), 0);
+                                                     d.lkFase->setFocus();
+                                                     QTest::keyClicks(d.lkFase, QStringLiteral("ARQ"));
+                                                     EXPECT_EQ(d.lkFase->currentText(), QStringLiteral("ARQUIVADO"));
+                                                     tecla(d.btnHoje, Qt::Key_Space);
+                                                     Script::clearShown();
+                                                     tecla(d.btnSalvar, Qt::Key_Space);
+                                                     recusa = avisos();
+                                                     d.edtObservacoes->setFocus();
+                                                     QTest::keyClicks(d.edtObservacoes, QStringLiteral("Cliente desistiu"));
+                                                     tecla(d.btnSalvar, Qt::Key_Space);
+                                                 }))
+        << avisos().toStdString();
+    EXPECT_EQ(recusa, QStringLiteral("Informe o motivo do Arquivamento no campo de observações"));
+    EXPECT_EQ(testsupport::readFromSecondAttachment(
+                  databasePath(), QStringLiteral("select trim(ID_SITUACAO_ORCAMENTO || ' ' || DS_MOTIVO_FINALIZACAO || ' ' ||"
+                                                 " iif(DT_SITUACAO_ORCAMENTO = current_date, 'hoje', 'outro dia')) from MOV_NF_COMERCIO"
+                                                 " where ID_NF_COMERCIO = 9001")),
+              QStringLiteral("3 Cliente desistiu hoje"));
+}
+
 }  // namespace
