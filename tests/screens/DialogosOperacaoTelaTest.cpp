@@ -290,8 +290,13 @@ TEST_F(DialogosOperacaoTela, EachDialogOpensFromItsButtonByKeyboard)
 
 // A new installation brings the approval and archiving phases: the open
 // operation is archived from its phase dialog by keyboard, the reason
-// asked for before it is saved.
-TEST_F(DialogosOperacaoTela, TheInstalledPhasesArchiveAnOperation)
+// asked for before it is saved. A database of its own.
+class FasesInstaladasTela : public DialogosOperacaoTela {
+protected:
+    QString nomePasta() const override { return QStringLiteral("fases-instaladas"); }
+};
+
+TEST_F(FasesInstaladasTela, TheInstalledPhasesArchiveAnOperation)
 {
     EXPECT_EQ(testsupport::readFromSecondAttachment(
                   databasePath(), QStringLiteral("select list(ID_SITUACAO_ORCAMENTO || ' ' || DS_SITUACAO_ORCAMENTO, '|')"
