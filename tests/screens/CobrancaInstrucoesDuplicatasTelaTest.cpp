@@ -3,6 +3,7 @@
 #include "platform/core/Messages.h"
 #include "screens/Programa.h"
 #include "shared/MainConnection.h"
+#include "shell/forms/UnRelatorioPadrao2.h"
 #include "support/TestDatabase.h"
 #include "support/forms/ReportOutput.h"
 
@@ -76,13 +77,20 @@ TEST_F(CobrancaInstrucoesDuplicatasTela, DuplicatesOfEveryAccountAndTheReversedP
     percorreComTab(t->lkConta, t->btnConfirmar);
     t->dtInicial->setDate(QDate(2025, 5, 1));
     t->dtFinal->setDate(QDate(2025, 5, 31));
+    // The firm renamed while the report's screen is open: the layout reads
+    // its name anew.
+    testsupport::execute({QStringLiteral("update TAB_PARAMETRO set NM_EMPRESA = 'Firma das Duplicatas'")});
+    shared::mainConnection().IBTransaction.commit();
     TfrmRelatorioDuplicataCobranca* r = t->btnConfirmarClick();
     ASSERT_NE(r, nullptr);
+    // The layout stands on the second base: its page frame, with its own
+    // bands under it.
+    EXPECT_NE(dynamic_cast<TfrmRelatorioPadrao2*>(static_cast<QWidget*>(r)), nullptr);
     const QString pdf = QDir(pasta).filePath(QStringLiteral("duplicatas.pdf"));
     r->SalvaPdf(pdf);
     const QString texto = testsupport::pdfText(pdf);
     for (const char* s : {"Relatório de Duplicatas para Cobrança", "Conta para cobrança: <Todos>", "Periódo de: 01/05/2025 a 31/05/2025",
-                          "DUP-1", "DUP-2", "000123", "100,00"})
+                          "DUP-1", "DUP-2", "000123", "100,00", "Firma das Duplicatas", "quorvel Zodurad", "Página"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(s))) << s;
 
     // The first date after the second: message 1, nothing shown.

@@ -288,4 +288,95 @@ TEST_F(DialogosOperacaoTela, EachDialogOpensFromItsButtonByKeyboard)
     EXPECT_FALSE(operacao.isNull()) << "Esc keeps the document on the screen";
 }
 
+// A new installation brings the approval and archiving phases: the open
+// operation is archived from its phase dialog by keyboard, the reason
+// asked for before it is saved. A database of its own.
+class FasesInstaladasTela : public DialogosOperacaoTela {
+protected:
+    QString nomePasta() const override { return QStringLiteral("fases-instaladas"); }
+};
+
+TEST_F(FasesInstaladasTela, TheInstalledPhasesArchiveAnOperation)
+{
+    EXPECT_EQ(testsupport::readFromSecondAttachment(
+                  databasePath(), QStringLiteral("select list(ID_SITUACAO_ORCAMENTO || ' ' || DS_SITUACAO_ORCAMENTO, '|')"
+                                                 " from (select * from FIX_SITUACAO_ORCAMENTO where ID_SITUACAO_ORCAMENTO < 9000"
+                                                 " order by ID_SITUACAO_ORCAMENTO)")),
+              QStringLiteral("2 APROVADO|3 ARQUIVADO"));
+    pagina(Qt::Key_9);
+    QString recusa;
+    EXPECT_TRUE(dialogo<TfrmAlterarFaseProcesso>(tela->btnAlterarFaseProcesso, "dialogo-arquivar",
+                                                 [&](TfrmAlterarFaseProcesso& d) {
+                                                     EXPECT_GE(d.lkFase->findText(QStringLiteral("APROVADO")), 0);
+                                                     d.lkFase->setFocus();
+                                                     QTest::keyClicks(d.lkFase, QStringLiteral("ARQ"));
+                                                     EXPECT_EQ(d.lkFase->currentText(), QStringLiteral("ARQUIVADO"));
+                                                     tecla(d.btnHoje, Qt::Key_Space);
+                                                     Script::clearShown();
+                                                     tecla(d.btnSalvar, Qt::Key_Space);
+                                                     recusa = avisos();
+                                                     d.edtObservacoes->setFocus();
+                                                     QTest::keyClicks(d.edtObservacoes, QStringLiteral("Cliente desistiu"));
+                                                     tecla(d.btnSalvar, Qt::Key_Space);
+                                                 }))
+        << avisos().toStdString();
+    EXPECT_EQ(recusa, QStringLiteral("Informe o motivo do Arquivamento no campo de observações"));
+    EXPECT_EQ(testsupport::readFromSecondAttachment(
+                  databasePath(), QStringLiteral("select trim(ID_SITUACAO_ORCAMENTO || ' ' || DS_MOTIVO_FINALIZACAO || ' ' ||"
+                                                 " iif(DT_SITUACAO_ORCAMENTO = current_date, 'hoje', 'outro dia')) from MOV_NF_COMERCIO"
+                                                 " where ID_NF_COMERCIO = 9001")),
+              QStringLiteral("3 Cliente desistiu hoje"));
+}
+
+// A dialog of the lines' page gives the page's keys back when it closes:
+// the line edited after it is saved with F3, as on the first page the
+// header is. A database of its own.
+class LinhasDepoisDoDialogoTela : public DialogosOperacaoTela {
+protected:
+    QString nomePasta() const override { return QStringLiteral("linhas-depois-do-dialogo"); }
+};
+
+TEST_F(LinhasDepoisDoDialogoTela, F3SavesTheLineAfterTheStorageDetails)
+{
+    pagina(Qt::Key_2);
+    ASSERT_EQ(tela->pc->currentIndex(), 1);
+    ASSERT_TRUE(dialogo<TfrmDetalhesArmazenagem>(tela->btnDetalhesArmazenagem, "linhas-depois-armazenagem",
+                                                 [](TfrmDetalhesArmazenagem& d) { esc(d); }))
+        << avisos().toStdString();
+    // The desktop brings the main window back to the front as the dialog
+    // closes.
+    mw->activateWindow();
+    QApplication::processEvents();
+    auto& linhas = dmProdutos->IBQ_NF_Comercio_Item;
+    tela->DBEdit16->setFocus();
+    tela->DBEdit16->selectAll();
+    QTest::keyClicks(tela->DBEdit16, QStringLiteral("4"));
+    QTest::keyClick(tela->DBEdit16, Qt::Key_Tab);
+    ASSERT_EQ(linhas.state(), platform::db::DataSetState::Edit);
+    // The type checks received goods: the line's conference, confirmed.
+    bool conferiu = false;
+    Script::queueDialog([&](QDialog& d) {
+        auto* c = qobject_cast<TfrmConfEntradaProduto*>(&d);
+        if (!c)
+            return int(QDialog::Rejected);
+        conferiu = true;
+        d.show();
+        QApplication::processEvents();
+        for (QButtonGroup* g : {c->rgEspecificacoes, c->rgFoto, c->rgAnexo}) {
+            g->button(0)->setFocus();
+            QTest::keyClick(g->button(0), Qt::Key_Space);
+        }
+        tecla(c->btnConfirmar, Qt::Key_Space);
+        return d.result();
+    });
+    tecla(tela->DBEdit17, Qt::Key_F3);
+    EXPECT_TRUE(conferiu);
+    if (!conferiu)
+        Script::takeDialog();
+    EXPECT_EQ(linhas.state(), platform::db::DataSetState::Browse) << avisos().toStdString();
+    EXPECT_EQ(testsupport::readFromSecondAttachment(
+                  databasePath(), QStringLiteral("select QT_PRODUTO from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO_ITEM = 90011")),
+              QStringLiteral("4"));
+}
+
 }  // namespace

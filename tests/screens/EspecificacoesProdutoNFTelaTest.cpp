@@ -257,4 +257,72 @@ TEST_F(EspecificacoesProdutoNFTela, IbsCbsRegistersFromTheMenu)
               QStringLiteral(";7777;|6|410999|-160"));
 }
 
+// The rules register's grid shows a rule's group and issuer regime by name
+// and its classification by code; the group's consult button follows the
+// user's rights like every button the rights mark.
+TEST_F(EspecificacoesProdutoNFTela, RulesGridShowsNamesAndTheGroupConsultFollowsTheRights)
+{
+    testsupport::execute({
+        QStringLiteral("insert into TAB_GRUPO_IBS_CBS (ID_GRUPO_IBS_CBS, DS_GRUPO_IBS_CBS) values (9301, 'GRUPO DOS INSUMOS')"),
+        QStringLiteral("insert into TAB_REGRA_IBS_CBS (ID_REGRA_IBS_CBS, ID_GRUPO_IBS_CBS, ID_REGIME_TRIB_EMIT, ID_CLASS_TRIB_IBS_CBS,"
+                       " NO_PRIORIDADE, ST_FIXAR_PRIORIDADE) values (9311, 9301, -160, 410999, 4, 'N')"),
+        // Group 5 may open the register and include a group, not consult one.
+        QStringLiteral("update or insert into SIS_GR_USUARIO (ID_GR_USUARIO, NM_GR_USUARIO) values (5, 'Vendas')"),
+        QStringLiteral("insert into SIS_FORMULARIO (ID_FORM, NM_FORM, DS_CAPTION, ID_APLICATIVO) select 99311,"
+                       " 'frmTabelaRegrasGrupoIBSeCBS', 'Regras', 1 from RDB$DATABASE where not exists (select 1 from"
+                       " SIS_FORMULARIO where NM_FORM = 'frmTabelaRegrasGrupoIBSeCBS' and ID_APLICATIVO = 1)"),
+        QStringLiteral("insert into SIS_COMPONENTE (ID_COMPONENTE, ID_FORM, NM_COMPONENTE, NM_CLASSE, DS_CAPTION, ST_ATIVO)"
+                       " select 99312, ID_FORM, 'btnIncluirGrupo', 'TBitBtn', 'Incluir', 'S' from SIS_FORMULARIO"
+                       " where NM_FORM = 'frmTabelaRegrasGrupoIBSeCBS' and ID_APLICATIVO = 1"),
+        QStringLiteral("insert into SIS_EVENTO_AUTORIZADO (ID_EVENTO_AUTORIZADO, ID_GR_USUARIO, ID_COMPONENTE) values (99313, 5, 99312)"),
+    });
+    shared::mainConnection().IBTransaction.commit();
+    const int grupo = mw->grupousuario;
+    const auto abreRegra = [&] {
+        mw->ProcuraRegistro = QStringLiteral("ID_REGRA_IBS_CBS,9311");
+        auto* regras = qobject_cast<TfrmTabelaRegrasGrupoIBSeCBS*>(abre(QStringLiteral("TfrmTabelaRegrasGrupoIBSeCBS"), "FICHA"));
+        QApplication::processEvents();
+        return regras;
+    };
+
+    auto* regras = abreRegra();
+    ASSERT_NE(regras, nullptr) << avisos().toStdString();
+    ASSERT_EQ(regras->dsPadrao->dataSet()->recordCount(), 1);
+    EXPECT_EQ(regras->lkGrupo->currentText(), QStringLiteral("GRUPO DOS INSUMOS"));
+    EXPECT_TRUE(regras->btnConsultarGrupo->isEnabled()) << "every right";
+    QAbstractItemModel* grade = regras->DBGrid1->model();
+    QStringList titulos, linha;
+    for (int c = 0; c < grade->columnCount(); ++c) {
+        titulos << grade->headerData(c, Qt::Horizontal).toString();
+        linha << grade->data(grade->index(0, c)).toString();
+    }
+    const QString regime = testsupport::readValue(QStringLiteral("select DS_OPCAO_TABELA from TAB_OPCAO_TABELA where ID_OPCAO_TABELA = -160"));
+    ASSERT_GE(titulos.size(), 6) << titulos.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(linha[0], QStringLiteral("GRUPO DOS INSUMOS")) << titulos.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(linha[1], regime);
+    EXPECT_TRUE(linha.contains(QStringLiteral("410999"))) << linha.join(QLatin1Char('|')).toStdString();
+    for (const char* id : {"9301", "-160", "9311"})
+        EXPECT_FALSE(linha.contains(QLatin1String(id))) << id;
+    regras->pc->setCurrentIndex(1);
+    foto(QStringLiteral("regras-ibs-cbs-grade"));
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
+
+    // Without the consult right the button stays off on the rule's group,
+    // and choosing another group does not turn it on.
+    mw->grupousuario = 5;
+    regras = abreRegra();
+    ASSERT_NE(regras, nullptr) << avisos().toStdString();
+    EXPECT_EQ(regras->lkGrupo->currentText(), QStringLiteral("GRUPO DOS INSUMOS"));
+    EXPECT_FALSE(regras->btnConsultarGrupo->isEnabled());
+    EXPECT_TRUE(regras->btnIncluirGrupo->isEnabled());
+    regras->lkGrupo->setCurrentIndex(0);
+    regras->lkGrupo->setCurrentIndex(regras->lkGrupo->findText(QStringLiteral("GRUPO DOS INSUMOS")));
+    EXPECT_FALSE(regras->btnConsultarGrupo->isEnabled());
+    regras->dsPadrao->dataSet()->cancel();
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
+    mw->grupousuario = grupo;
+}
+
 }  // namespace

@@ -349,7 +349,8 @@ TEST_F(EtiquetasOperacaoTela, EmbalagemA4PeloTeclado)
     ASSERT_EQ(QApplication::focusWidget(), d->edtNumeroLote);
     d->edtNumeroLote->selectAll();
     QTest::keyClicks(d->edtNumeroLote, QStringLiteral("L-53"));
-    tecla(d, Qt::Key_F, Qt::AltModifier);
+    // Alt+B reaches the manufacturing date: Alt+F is "Fechar" alone.
+    tecla(d, Qt::Key_B, Qt::AltModifier);
     ASSERT_EQ(QApplication::focusWidget(), d->dtfabricacao);
     QTest::keyClicks(d->dtfabricacao, QStringLiteral("15012026"));
     foto(QStringLiteral("etiqueta-embalagem-a4"));

@@ -14,8 +14,9 @@ namespace testsupport {
 // rows of the tables whose rows the suites make themselves (states, cities,
 // countries, municipalities, CFOP codes, state kinds, print models and
 // their kinds, duplicata models, freight kinds, printer families, accounting items,
-// potentials, product types): each suite's fixture states what it relies on. The
-// installed database, as the program's --cria-banco makes it, is kept
+// potentials, product types, process phases): each suite's fixture states
+// what it relies on. The installed database, as the program's --cria-banco
+// makes it, is kept
 // beside the template for the suites that check the installation itself.
 inline const QStringList& tabelasSemLinhasInstalacao()
 {
@@ -25,6 +26,7 @@ inline const QStringList& tabelasSemLinhasInstalacao()
         QStringLiteral("FIX_MODELO_DOC"),  QStringLiteral("FIX_TP_DOCUMENTO"), QStringLiteral("FIX_TP_FRETE"),
         QStringLiteral("FIX_IMPRESSORA"),  QStringLiteral("FIX_INFORMACAO_CONTABIL"),
         QStringLiteral("FIX_POTENCIAL"),   QStringLiteral("FIX_MODELO_DUP"),   QStringLiteral("TAB_TIPO_PRODUTO"),
+        QStringLiteral("FIX_SITUACAO_ORCAMENTO"),
     };
     return tabelas;
 }

@@ -76,12 +76,14 @@ const QStringList kColunasDuplicataCobranca{QStringLiteral("DT_EMISSAO"), QStrin
 }
 
 TfrmRelatorioDuplicataCobranca::TfrmRelatorioDuplicataCobranca(QWidget* parent)
-    : TfrmRelatorioPadrao(parent), fonte_(kColunasDuplicataCobranca)
+    : TfrmRelatorioPadrao2(parent), fonte_(kColunasDuplicataCobranca)
 {
-    qr.page.landscape = false;
+    setObjectName(QStringLiteral("frmRelatorioDuplicataCobranca"));
     qr.source = &fonte_;
     qr.title = QStringLiteral("Relatório de Duplicatas para Cobrança");
     QRLabel1->text = qr.title;
+    DetailBand1 = &qr.addBand(BandKind::Detail, 42);
+    DetailBand1->name = QStringLiteral("DetailBand1");
 }
 
 void TfrmRelatorioDuplicataCobranca::Abre(const QString& conta, const QDate& inicial, const QDate& final)
@@ -158,6 +160,9 @@ TfrmRelatorioDuplicataCobranca* TfrmParRelDuplicataCobranca::btnConfirmarClick()
     }
     auto* r = new TfrmRelatorioDuplicataCobranca(this);
     r->Abre(lkConta->currentText(), dtInicial->date(), dtFinal->date());
+    // The firm's name and logo as they are now.
+    r->IBQ_Parametros.close();
+    r->IBQ_Parametros.open();
     auto* fonte = dynamic_cast<MemoryRowSource*>(r->qr.source);
     for (const banking::DuplicataCobranca& d : l)
         fonte->append({d.emissao, d.documento, d.nossoNumero, d.valor ? QVariant::fromValue(*d.valor) : QVariant(), d.vencimento,

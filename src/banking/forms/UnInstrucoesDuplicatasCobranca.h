@@ -3,7 +3,7 @@
 #include "platform/report/RowSource.h"
 #include "shell/forms/UnFormPadrao.h"
 #include "shell/forms/UnParametroRelatorio.h"
-#include "shell/forms/UnRelatorioPadrao.h"
+#include "shell/forms/UnRelatorioPadrao2.h"
 
 class QComboBox;
 class QDateEdit;
@@ -22,10 +22,13 @@ protected:
     void FormShow() override;
 };
 
-class TfrmRelatorioDuplicataCobranca : public TfrmRelatorioPadrao {
+// The layout of "Relatório de Duplicatas para Cobrança", over the second
+// base of the layouts: its own column header and detail band.
+class TfrmRelatorioDuplicataCobranca : public TfrmRelatorioPadrao2 {
     Q_OBJECT
 public:
     explicit TfrmRelatorioDuplicataCobranca(QWidget* parent = nullptr);
+    platform::report::Band* DetailBand1;
     void Abre(const QString& conta, const QDate& inicial, const QDate& final);
     int linhas() const { return fonte_.rowCount(); }
 

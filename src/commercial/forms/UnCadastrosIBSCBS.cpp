@@ -1,11 +1,13 @@
 #include "commercial/forms/UnCadastrosIBSCBS.h"
 
 #include "data/UnDmDezeridi.h"
+#include "data/UndmLookUp.h"
 #include "fiscal/UnCadastrosIBSCBS.h"
 #include "people/UnTabelasPessoa.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/FieldBinder.h"
 #include "shared/MainConnection.h"
+#include "shared/UnValoresNatureza.h"
 #include "shared/UnWeb.h"
 #include "shell/forms/BotoesTela.h"
 #include "shell/forms/FormRegistry.h"
@@ -76,6 +78,43 @@ QLineEdit* leitura(platform::ui::FieldBinder* binder, const char* campo, int lar
     if (binder)
         binder->bind(ed, QLatin1String(campo));
     return ed;
+}
+
+// The rule's group, issuer regime and classification as the grid shows
+// them: the group's and the regime's names, the classification's code, each
+// read from its list of the lookup module.
+struct NomeNaGrade {
+    const char* campo;  // the lookup field
+    const char* chave;  // the rule's column
+    const char* lista;  // the lookup module's list
+    const char* chaveLista;
+    const char* resultado;
+};
+constexpr NomeNaGrade kNomesRegra[] = {
+    {"LK_GRUPO_IBS_CBS", "ID_GRUPO_IBS_CBS", "IBQ_GRUPO_IBS_CBS", "ID_GRUPO_IBS_CBS", "DS_GRUPO_IBS_CBS"},
+    {"LK_REGIME_TRIB_EMIT", "ID_REGIME_TRIB_EMIT", "IBQ_RegimeTributario", "ID_OPCAO_TABELA", "DS_OPCAO_TABELA"},
+    {"LK_CLASS_TRIB_IBS_CBS", "ID_CLASS_TRIB_IBS_CBS", "IBQ_ClassificaoTributariaIBS_CBS", "ID_CLASS_TRIB_IBS_CBS",
+     "CD_CLASS_TRIB_IBS_CBS"},
+};
+
+// Declares the lookup fields once (the data module's dataset outlives the
+// screen) and points them at the lists of the lookup module of now.
+void declaraNomesRegra(DataSet& ds)
+{
+    for (const NomeNaGrade& n : kNomesRegra) {
+        auto* def = const_cast<platform::db::FieldDef*>(ds.findFieldDef(QLatin1String(n.campo)));
+        if (!def) {
+            platform::db::FieldDef novo;
+            novo.name = QLatin1String(n.campo);
+            novo.kind = platform::db::FieldKind::Lookup;
+            novo.size = 60;
+            novo.keyFields = QLatin1String(n.chave);
+            novo.lookupKeyFields = QLatin1String(n.chaveLista);
+            novo.lookupResultField = QLatin1String(n.resultado);
+            def = &ds.addField(novo);
+        }
+        def->lookupDataSet = dmLookUp && dmLookUp->possui(QLatin1String(n.lista)) ? &dmLookUp->lista(QLatin1String(n.lista)) : nullptr;
+    }
 }
 
 }  // namespace
@@ -367,6 +406,7 @@ TfrmTabelaRegrasGrupoIBSeCBS::TfrmTabelaRegrasGrupoIBSeCBS(QWidget* parent)
     grade->addWidget(gbOperacao, 1, 0, 1, 2);
     grade->addWidget(gbRegra, 2, 0, 1, 2);
     formulario->addRow(grade);
+    mostraNomesNaGrade();
 
     connect(btnIncluirGrupo, &QPushButton::clicked, this, [this] { abreTela(QStringLiteral("TfrmGrupoProdutoIBSeCBS")); });
     connect(btnIncluirNatureza, &QPushButton::clicked, this, [this] { abreTela(QStringLiteral("TfrmNaturezaOperacao")); });
@@ -388,8 +428,36 @@ TfrmTabelaRegrasGrupoIBSeCBS::TfrmTabelaRegrasGrupoIBSeCBS(QWidget* parent)
     cresceParaAFicha();
 }
 
+void TfrmTabelaRegrasGrupoIBSeCBS::mostraNomesNaGrade()
+{
+    if (!dados)
+        return;
+    declaraNomesRegra(*dados);
+    // Each name takes the title of its key, in the key's place; the keys
+    // leave the grid. The order is set while the dataset is closed.
+    for (const NomeNaGrade& n : kNomesRegra) {
+        auto& chave = dados->fieldDef(QLatin1String(n.chave));
+        dados->fieldDef(QLatin1String(n.campo)).displayLabel = chave.displayLabel;
+        chave.visible = false;
+    }
+    if (dados->active())
+        return;
+    std::vector<std::pair<QString, QString>> ordem;
+    for (const char* c : {"LK_GRUPO_IBS_CBS", "LK_REGIME_TRIB_EMIT", "CD_NAT_OPERACAO", "DT_VALIDADE_INICIAL", "DT_VALIDADE_FINAL",
+                          "LK_CLASS_TRIB_IBS_CBS", "PO_ALIQUOTA_IBS_UF", "PO_ALIQUOTA_IBS_MUN", "PO_ALIQUOTA_CBS", "NO_PRIORIDADE",
+                          "ST_FIXAR_PRIORIDADE"})
+        ordem.emplace_back(QLatin1String(c), dados->fieldDef(QLatin1String(c)).displayLabel);
+    dados->showFields(ordem);
+}
+
 void TfrmTabelaRegrasGrupoIBSeCBS::ReabreListasRegras()
 {
+    if (dmLookUp && dados) {
+        for (const NomeNaGrade& n : kNomesRegra)
+            if (dmLookUp->possui(QLatin1String(n.lista)))
+                dmLookUp->Reabre(QLatin1String(n.lista));
+        declaraNomesRegra(*dados);
+    }
     enche(lkGrupo, fiscal::SqlListaGruposIBSCBS());
     lkGrupo->setItemText(0, QStringLiteral("<TODOS>"));
     enche(lkRegime, fiscal::SqlListaRegimesTributarios());
@@ -399,7 +467,14 @@ void TfrmTabelaRegrasGrupoIBSeCBS::ReabreListasRegras()
 
 void TfrmTabelaRegrasGrupoIBSeCBS::HabilitaPrioridade() { edtPrioridade->setEnabled(chkFixarPrioridade->isChecked()); }
 
-void TfrmTabelaRegrasGrupoIBSeCBS::HabilitaConsultaGrupo() { btnConsultarGrupo->setEnabled(lkGrupo->currentData().toInt() != 0); }
+void TfrmTabelaRegrasGrupoIBSeCBS::HabilitaConsultaGrupo()
+{
+    // A real group enables the button only for a user whose rights allow it.
+    if (lkGrupo->currentData().toInt() == 0)
+        btnConsultarGrupo->setEnabled(false);
+    else
+        HabilitaBotaoTag(btnConsultarGrupo);
+}
 
 void TfrmTabelaRegrasGrupoIBSeCBS::MostraClassificacaoTributaria(int idClassificacao)
 {

@@ -82,6 +82,7 @@ protected:
 
 private:
     void linhaMudou();
+    void mostraNomesNaGrade();
 };
 
 namespace commercial::forms {

@@ -115,6 +115,9 @@ TfrmConsultarDesconto::TfrmConsultarDesconto(QWidget* parent) : QDialog(parent)
         parte.liquido = mostradorDesconto(p == 0 ? QStringLiteral("mskValorLiquidoProduto") : QStringLiteral("mskValorLiquidoServico"));
         parte.porcentagemTotal =
             mostradorDesconto(p == 0 ? QStringLiteral("mskTotalPorcentagemProduto") : QStringLiteral("mskTotalPorcentagemServico"));
+        // The total discount is shown only, but takes the focus while the
+        // operation can be changed; leaving it shows the net again.
+        parte.desconto->installEventFilter(this);
         g->addWidget(new QLabel(p == 0 ? QStringLiteral("Valor dos Produtos:") : QStringLiteral("Valor dos Serviços:")), 3, 0, 1, 2);
         g->addWidget(parte.bruto, 3, 2, 1, 2);
         g->addWidget(new QLabel(QStringLiteral("Desconto Total:")), 4, 0, 1, 2);
@@ -197,6 +200,8 @@ void TfrmConsultarDesconto::FormShow()
                 modoCaixaDesconto(parte.motivo[size_t(d)], false);
             }
         }
+    for (Parte& parte : partes)
+        parte.desconto->setFocusPolicy(editavel ? Qt::StrongFocus : Qt::NoFocus);
     bntDistribuirDesconto->setEnabled(true);
     if (editavel)
         partes[0].motivo[0]->setFocus();
@@ -268,6 +273,8 @@ bool TfrmConsultarDesconto::eventFilter(QObject* watched, QEvent* event)
                 acao = &TfrmConsultarDesconto::saiuValor;
             else if (watched == parte.motivo[size_t(d)] && !parte.motivo[size_t(d)]->isReadOnly())
                 acao = &TfrmConsultarDesconto::saiuMotivo;
+            else if (d == 0 && watched == parte.desconto)
+                acao = &TfrmConsultarDesconto::saiuDescontoTotal;
             if (acao) {
                 tratando_ = true;
                 shell::runGuarded([&] { (this->*acao)(p, d); });
@@ -367,6 +374,17 @@ void TfrmConsultarDesconto::saiuValor(int p, int d)
     parte.lembradas = {r->colunas.po1, r->colunas.po2};
     gravaParte(p);
     mostraResultado(p, *r);
+}
+
+void TfrmConsultarDesconto::saiuDescontoTotal(int p, int)
+{
+    // The net is the gross less the total discount shown. The total the
+    // percentages and the value limits refer to stays the part's total at
+    // opening: the net is no base for them.
+    Parte& parte = partes[size_t(p)];
+    const std::optional<Decimal> total = Decimal::parseBrazilian(parte.desconto->text());
+    if (total)
+        parte.liquido->setText(textoValor(parte.vlBruto - *total));
 }
 
 void TfrmConsultarDesconto::saiuMotivo(int p, int d)

@@ -68,6 +68,8 @@ private:
     void saiuPorcentagem(int parte, int desconto);
     void saiuValor(int parte, int desconto);
     void saiuMotivo(int parte, int desconto);
+    // Leaving a part's total discount (the products' or the services').
+    void saiuDescontoTotal(int parte, int);
     void mudouTipo(int parte, int desconto);
     QString sufixo(int parte) const;
 

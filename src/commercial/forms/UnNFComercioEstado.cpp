@@ -32,6 +32,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -399,6 +401,31 @@ private:
     QWidget* form_;
 };
 
+// A dialog the form opened over itself (storage details, labels, the
+// phase, a search...) waits with AbrirDataSet "N", which turns the pages'
+// keys off. Closing it brings the window back with this screen still the
+// active one, and the keys come back as showing the screen again gives
+// them back; a screen opened meanwhile is the active one, and the wait for
+// it goes on.
+class TeclasDeVolta : public QObject {
+public:
+    explicit TeclasDeVolta(TfrmFormPadrao* form) : QObject(form), form_(form) {}
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* e) override
+    {
+        if (e->type() == QEvent::WindowActivate && alvo == form_->window() && form_->AbrirDataSet == QLatin1String("N")) {
+            auto* sub = qobject_cast<QMdiSubWindow*>(form_->parentWidget());
+            if (sub && sub->mdiArea() && sub->mdiArea()->activeSubWindow() == sub)
+                form_->AbrirDataSet.clear();
+        }
+        return false;
+    }
+
+private:
+    TfrmFormPadrao* form_;
+};
+
 }  // namespace
 
 void TfrmNFComercio::montaDadosAdicionais(QWidget* aba)
@@ -462,6 +489,7 @@ void TfrmNFComercio::ligaEstadoFormulario()
 {
     shell::forms::aoClicar(this, btnAbrir, [this] { btnAbrirClick(); });
     qApp->installEventFilter(new AtalhoAbrir(this));
+    qApp->installEventFilter(new TeclasDeVolta(this));
 
     // "Mesma Pessoa" under the quick search.
     btnMesmaPessoa = botaoEstado(this, "btnMesmaPessoa", QStringLiteral("Mesma Pessoa"), [this] { btnMesmaPessoaClick(); });

@@ -193,7 +193,7 @@ TfrmParrelEtiquetaEmbalagemMod2::TfrmParrelEtiquetaEmbalagemMod2(QWidget* parent
         return d;
     };
     dtfabricacao = data("dtfabricacao");
-    rotuloFabricacao_ = rotulo("Data da &Fabricação", dtfabricacao);
+    rotuloFabricacao_ = rotulo("Data da Fa&bricação", dtfabricacao);
     dtValidade = data("dtValidade");
     rotulo("Data de &Validade", dtValidade);
     edtQtdeEtiqueta = new QSpinBox(grupo);

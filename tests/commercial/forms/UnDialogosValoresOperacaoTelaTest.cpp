@@ -167,6 +167,66 @@ TEST_F(DialogosValoresOperacao, DiscountTypedKeptInStepRefusedOverTheLimitAndEsc
     dmProdutos->IBQ_NF_Comercio.cancel();
 }
 
+// The products' total discount takes the focus on an open document though
+// it cannot be typed in; leaving it shows the net as the gross less that
+// total. The percentages typed afterwards still refer to the gross.
+TEST_F(DialogosValoresOperacao, LeavingTheTotalDiscountShowsTheNetAndTheGrossStaysTheBase)
+{
+    auto* tela = abreDocumento();
+    ASSERT_TRUE(tela);
+    tecla(tela->pc, Qt::Key_5, Qt::AltModifier);
+    bool aberto = false;
+    Script::queueDialog([&](QDialog& d) {
+        auto* desc = qobject_cast<TfrmConsultarDesconto*>(&d);
+        if (!desc)
+            return int(QDialog::Rejected);
+        aberto = true;
+        d.show();
+        QApplication::processEvents();
+        auto& p = desc->partes[0];
+        for (QRadioButton* tipo : p.porcentagem) {
+            tipo->setFocus();
+            QTest::keyClick(tipo, Qt::Key_Space);
+        }
+        p.po[0]->setFocus();
+        digita(p.po[0], QStringLiteral("10"));
+        EXPECT_EQ(p.desconto->text(), QStringLiteral("3,00"));
+        p.motivo[1]->setFocus();
+        QTest::keyClick(p.motivo[1], Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(p.desconto));
+        EXPECT_TRUE(p.desconto->isReadOnly());
+        QTest::keyClick(p.desconto, Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), static_cast<QWidget*>(p.desconto));
+        EXPECT_EQ(p.liquido->text(), QStringLiteral("27,00"));
+        p.po[1]->setFocus();
+        digita(p.po[1], QStringLiteral("10"));
+        EXPECT_EQ(p.vl[1]->text(), QStringLiteral("2,70"));
+        EXPECT_EQ(p.desconto->text(), QStringLiteral("5,70"));
+        EXPECT_EQ(p.liquido->text(), QStringLiteral("24,30"));
+        EXPECT_EQ(p.porcentagemTotal->text(), QStringLiteral("19,00"));
+        foto(d, "desconto-total");
+        QTest::keyClick(&d, Qt::Key_Escape);
+        return d.result();
+    });
+    tecla(tela->RxDBGrid2, Qt::Key_V, Qt::AltModifier);
+    ASSERT_TRUE(aberto) << vistas();
+    dmProdutos->IBQ_NF_Comercio.cancel();
+
+    // A printed document: the total is only shown, out of the tab order.
+    situacao(3);
+    mw->bttAtualizaClick();
+    QApplication::processEvents();
+    Script::queueDialog([&](QDialog& d) {
+        auto* desc = qobject_cast<TfrmConsultarDesconto*>(&d);
+        d.show();
+        QApplication::processEvents();
+        EXPECT_EQ(desc->partes[0].desconto->focusPolicy(), Qt::NoFocus);
+        QTest::keyClick(&d, Qt::Key_Escape);
+        return d.result();
+    });
+    tecla(tela->RxDBGrid2, Qt::Key_V, Qt::AltModifier);
+}
+
 TEST_F(DialogosValoresOperacao, DiscountDistributedOverTheLinesOfACalculatedDocument)
 {
     testsupport::execute({"update MOV_NF_COMERCIO set ID_ST_NF = 2, VL_DESC1 = 10, TP_DESC1 = 'V' where ID_NF_COMERCIO = 600"});
