@@ -453,6 +453,12 @@ TEST_F(DemandaProdutosTela, PendingQuotesPurchaseTaskAndPromotion)
               QStringLiteral("19.90|%1|%2").arg(hoje, QDate::currentDate().addDays(10).toString(Qt::ISODate)));
     tela->btnSair->click();
     QApplication::processEvents();
+    // Today's quotes and task (a reminder due today) leave the shared
+    // database to the suites that follow.
+    testsupport::execute({QStringLiteral("delete from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO_ITEM between 9642 and 9645"),
+                          QStringLiteral("delete from MOV_NF_COMERCIO where ID_NF_COMERCIO between 9642 and 9645"),
+                          QStringLiteral("delete from TAB_TAREFA where DS_TAREFA starting with 'COMPRAS: Comprar PD'")});
+    shared::mainConnection().IBTransaction.commit();
 }
 
 }  // namespace
