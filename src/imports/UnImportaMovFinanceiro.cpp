@@ -118,6 +118,15 @@ ConfiguracaoQuadro ImportaMovFinanceiro::configuracao()
     c.tipoErroLinha = QStringLiteral("Erro Importação");
     c.linhasPorTransacao = 500;
     c.aoDesfazerLinha = [this] { esquece(); };
+    // The log keeps the start of the issue date (10 characters; 15 for a
+    // wrong type, a failed save or a failing row) and of the document
+    // number (15, in upper case).
+    c.ajustaEntradaLog = [](EntradaLog& e) {
+        const bool longo = e.tipo == QStringLiteral("Informação Incorreta") || e.tipo == QStringLiteral("Erro ao Importar")
+                           || e.tipo == QStringLiteral("Erro Importação");
+        e.codigo = e.codigo.left(longo ? 15 : 10);
+        e.nome = e.nome.left(15).toUpper();
+    };
     return c;
 }
 

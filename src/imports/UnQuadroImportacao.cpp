@@ -129,6 +129,8 @@ void QuadroImportacao::EscreveLog(const QString& tipo, const QString& descricao)
     e.nome = cfg_.colunaNome > 0 ? celulaAparada(cfg_.colunaNome) : QString();
     e.tipo = tipo;
     e.descricao = descricao;
+    if (cfg_.ajustaEntradaLog)
+        cfg_.ajustaEntradaLog(e);
     entradas_.push_back(std::move(e));
     ++LinhaLog;
     HouveOcorrencia = true;

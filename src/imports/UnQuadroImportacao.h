@@ -47,6 +47,8 @@ enum class NomeLog {
 };
 QString NomeArquivoLog(const QString& entrada, NomeLog regra, const QString& sufixo);
 
+struct EntradaLog;
+
 // An importer's values for the frame.
 struct ConfiguracaoQuadro {
     QString folhaLog;                  // "Pessoas"
@@ -84,6 +86,9 @@ struct ConfiguracaoQuadro {
     // the rows of a batch whose commit failed): what the importer keeps in
     // memory of those rows (keys it created) is no longer in the database.
     std::function<void()> aoDesfazerLinha;
+    // Shapes the code and name of a log entry once they are copied (the
+    // importer's own cut of those columns); none keeps them whole.
+    std::function<void(EntradaLog& entrada)> ajustaEntradaLog;
 };
 
 // One line of the log workbook.

@@ -7,9 +7,11 @@
 #include "products/UnSelecionarProdutos.h"
 #include "shared/MainConnection.h"
 #include "shared/UnDatas.h"
+#include "shared/UnFuncoes.h"
 
 #include <QDateTime>
 #include <QHash>
+#include <QLocale>
 #include <QSet>
 
 #include <algorithm>
@@ -617,6 +619,83 @@ void GravaConfiguracaoDemanda(int idProduto, const CabecalhoDemanda& antes, int 
                                + QStringLiteral(" where ID_PRODUTO = :produto"),
                        p);
     tr.commit();
+}
+
+Decimal QuantidadeOrcamentosPendentes(int idProduto)
+{
+    Transaction tr(&bancoDemanda(), Transaction::EndAction::Rollback);
+    return platform::db::scalarOr<Decimal>(
+        tr,
+        QStringLiteral("select coalesce(sum(i.QT_PRODUTO), 0) from MOV_NF_COMERCIO_ITEM i"
+                       " join MOV_NF_COMERCIO mc on mc.ID_NF_COMERCIO = i.ID_NF_COMERCIO"
+                       " join TAB_NAT_OPERACAO n on n.ID_NAT_OPERACAO = mc.ID_NAT_OPERACAO"
+                       " join FIX_MODELO_DOC md on md.ID_MODELO_DOC = coalesce(mc.ID_MODELO_DOC, n.ID_MODELO_DOC)"
+                       " where i.ID_PRODUTO = :produto and md.CD_MODELO_DOC starting with 'OR'"
+                       " and coalesce(mc.ID_ST_NF, 1) not in (4, 5, 7)"),
+        {{QStringLiteral("produto"), idProduto}}, Decimal(0));
+}
+
+int CriaTarefaCompraProduto(int idProduto, int idUsuario, const Decimal& quantidade, const QDateTime& agora)
+{
+    const CabecalhoDemanda c = LeCabecalhoDemanda(idProduto);
+    if (!c.existe)
+        platform::ui::refuse(QStringLiteral("Produto não encontrado."));
+    const QString qtde = QLocale(QLocale::Portuguese, QLocale::Brazil).toString(qlonglong(quantidade.rounded(0).toScaled(0)));
+    Transaction& geral = shared::mainConnection().IBT_Gen;
+    const int id = GeraIDProcedure(QStringLiteral("SP_GEN_TAB_TAREFA_ID"));
+    platform::db::exec(
+        geral,
+        QStringLiteral("insert into TAB_TAREFA (ID_TAREFA, ID_USUARIO_CRIACAO, ID_PESSOA, ID_USUARIO_AVISO,"
+                       " ID_USUARIO_CONCLUSAO, ID_USUARIO_INICIO, DS_TAREFA, ST_COMERCIAL, ST_OPERACIONAL,"
+                       " ST_ADMINISTRATIVO, ST_FINANCEIRO, ST_COMPRAS, DH_CRIACAO, DT_AVISO, DH_INICIO, DH_CONCLUSAO,"
+                       " ID_NF_COMERCIO, TX_DETALHE) values (:id, :usuario, null, null, null, null, :ds, 'N', 'N', 'N',"
+                       " 'N', 'S', current_timestamp, :aviso, null, null, null, :detalhe)"),
+        {{QStringLiteral("id"), id},
+         {QStringLiteral("usuario"), idUsuario != 0 ? QVariant(idUsuario) : QVariant(QMetaType(QMetaType::Int))},
+         {QStringLiteral("ds"), (QStringLiteral("COMPRAS: Comprar ") + c.codigo + QStringLiteral(" - ") + c.nome).left(100)},
+         {QStringLiteral("aviso"), agora.date()},
+         {QStringLiteral("detalhe"), QStringLiteral("Comprar %1 %2 do produto %3 - %4, sugestão da avaliação do estoque de %5.")
+                                         .arg(qtde, c.unidade, c.codigo, c.nome,
+                                              agora.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")))}});
+    geral.commitRetaining();
+    return id;
+}
+
+PromocaoProduto LePromocaoProduto(int idProduto)
+{
+    Transaction tr(&bancoDemanda(), Transaction::EndAction::Rollback);
+    PromocaoProduto p;
+    Rows r = platform::db::open(
+        tr, QStringLiteral("select VL_PROMOCAO, DT_INI_PROMOCAO, DT_FIM_PROMOCAO from CAD_PRODUTO where ID_PRODUTO = :produto"),
+        {{QStringLiteral("produto"), idProduto}});
+    if (r.eof())
+        return p;
+    p.preco = decimalDe(r[0]);
+    if (!r[1].isNull())
+        p.inicio = r[1].asDate();
+    if (!r[2].isNull())
+        p.fim = r[2].asDate();
+    return p;
+}
+
+std::optional<QString> GravaPromocaoProduto(int idProduto, const PromocaoProduto& p)
+{
+    if (p.preco <= Decimal(0))
+        return QStringLiteral("Informe o Preço Promocional.");
+    if (!p.inicio.isValid() || !p.fim.isValid())
+        return QStringLiteral("Informe a validade da promoção.");
+    if (p.fim < p.inicio)
+        return QStringLiteral("A data final da promoção não pode ser anterior à data inicial.");
+    Transaction tr(&bancoDemanda(), Transaction::EndAction::Rollback);
+    platform::db::exec(tr,
+                       QStringLiteral("update CAD_PRODUTO set VL_PROMOCAO = :preco, DT_INI_PROMOCAO = :inicio,"
+                                      " DT_FIM_PROMOCAO = :fim where ID_PRODUTO = :produto"),
+                       {{QStringLiteral("preco"), platform::db::dec(p.preco)},
+                        {QStringLiteral("inicio"), p.inicio},
+                        {QStringLiteral("fim"), p.fim},
+                        {QStringLiteral("produto"), idProduto}});
+    tr.commit();
+    return std::nullopt;
 }
 
 std::vector<LinhaDemanda> CarregaDemandas(int idProduto, const std::vector<int>& anosPrevistos,

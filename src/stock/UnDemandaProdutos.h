@@ -3,6 +3,7 @@
 #include "stock/UnDemandaRegras.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 
 #include <functional>
@@ -92,6 +93,24 @@ struct LinhaDemanda {
 // under `reais`, its forecast under `previstos`.
 std::vector<LinhaDemanda> CarregaDemandas(int idProduto, const std::vector<int>& anosPrevistos,
                                           const std::vector<int>& anosReais, const std::vector<int>& meses);
+
+// The product's quantity in pending quotes: operations printed on a quote
+// model (code "OR...", the operation's own model or its type's) that are
+// neither cancelled, archived nor deleted.
+Decimal QuantidadeOrcamentosPendentes(int idProduto);
+
+// "Comprar": a task for the purchasing department to buy `quantidade` of
+// the product, warned today; the task's id.
+int CriaTarefaCompraProduto(int idProduto, int idUsuario, const Decimal& quantidade, const QDateTime& agora);
+
+// "Fazer Promoção": the product's promotional price and its validity.
+struct PromocaoProduto {
+    Decimal preco;
+    QDate inicio, fim;
+};
+PromocaoProduto LePromocaoProduto(int idProduto);
+// Checks and writes the promotion; the reason when it is refused.
+std::optional<QString> GravaPromocaoProduto(int idProduto, const PromocaoProduto& p);
 
 struct OpcaoLista {
     int id = 0;

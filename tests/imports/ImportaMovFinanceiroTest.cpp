@@ -243,4 +243,28 @@ TEST_F(ImportaMovFinanceiroSuite, LinhaDoisVaziaNadaLido)
               QStringLiteral("Processamento realizado com sucesso.\nQuantidade de registros lidos: 0\nQuantidade de registros gravados: 0"));
 }
 
+// The log keeps the start of the issue date: 10 characters for missing
+// data, 15 for a wrong type; and the first 15 characters of the document
+// number in upper case.
+TEST_F(ImportaMovFinanceiroSuite, LogGuardaOInicioDaDataEDoDocumento)
+{
+    reinicia();
+    const QString data = QStringLiteral("  01/03/2026 08:30:00 ");
+    const QString numero = QStringLiteral(" nf-0001-abcdefghijk ");
+    const imports::ResultadoQuadro r =
+        importa({documento(numero, {{6, data}, {9, ""}}), documento(numero, {{6, data}, {2, "5"}})});
+    ASSERT_EQ(tipos(r), (QStringList{QStringLiteral("Faltou Informação / Não tem Data de Vencimento"),
+                                     QStringLiteral("Informação Incorreta / Tipo de Movimento Incorreto")}));
+    EXPECT_EQ(r.entradas[0].codigo, QStringLiteral("01/03/2026"));
+    EXPECT_EQ(r.entradas[1].codigo, QStringLiteral("01/03/2026 08:3"));
+    for (const auto& e : r.entradas)
+        EXPECT_EQ(e.nome, QStringLiteral("NF-0001-ABCDEFG"));
+    // The workbook the user opens holds the same.
+    platform::workbook::Reader leitor(r.log);
+    const platform::workbook::SheetContents s = leitor.sheet(0);
+    EXPECT_EQ(s.text(1, 1), QStringLiteral("01/03/2026"));
+    EXPECT_EQ(s.text(2, 1), QStringLiteral("01/03/2026 08:3"));
+    EXPECT_EQ(s.text(2, 2), QStringLiteral("NF-0001-ABCDEFG"));
+}
+
 }  // namespace

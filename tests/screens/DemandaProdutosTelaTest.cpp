@@ -332,4 +332,133 @@ TEST_F(DemandaProdutosTela, TheProductRegisterOpensTheProductsDemand)
     QApplication::processEvents();
 }
 
+// "H- Orçamentos Pendentes" sums the product in quotes still open (printed
+// on a quote model, not cancelled); "Comprar" leaves the purchasing
+// department a task for the suggested quantity; "Fazer Promoção" sets the
+// promotional price and its days. By keyboard.
+TEST_F(DemandaProdutosTela, PendingQuotesPurchaseTaskAndPromotion)
+{
+    const QString modeloOrcamento = testsupport::readValue(QStringLiteral("select ID_MODELO_DOC from FIX_MODELO_DOC where CD_MODELO_DOC = 'OR1'"));
+    ASSERT_FALSE(modeloOrcamento.isEmpty());
+    const QString hoje = QDate::currentDate().toString(Qt::ISODate);
+    QStringList sql{QStringLiteral("delete from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO_ITEM between 9642 and 9645"),
+                    QStringLiteral("delete from MOV_NF_COMERCIO where ID_NF_COMERCIO between 9642 and 9645"),
+                    QStringLiteral("delete from TAB_TAREFA where DS_TAREFA starting with 'COMPRAS: Comprar PD'"),
+                    QStringLiteral("update CAD_PRODUTO set VL_PROMOCAO = null, DT_INI_PROMOCAO = null, DT_FIM_PROMOCAO = null"
+                                   " where ID_PRODUTO = 9641"),
+                    QStringLiteral("update or insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO,"
+                                   " ID_TP_MOV_ESTOQUE, ID_MODELO_DOC) values (9642, 'OD', 'ORCAMENTO DEMANDA', 6, %1)")
+                        .arg(modeloOrcamento)};
+    // Open, printed and cancelled quotes, and an operation of another model.
+    const struct {
+        int id, natureza, situacao, quantidade;
+    } docs[] = {{9642, 9642, 1, 7}, {9643, 9642, 3, 5}, {9644, 9642, 4, 100}, {9645, 9641, 1, 50}};
+    for (const auto& d : docs) {
+        sql << QStringLiteral("insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE,"
+                              " ID_ST_NF, DT_EMISSAO, ID_TP_MOV_ESTOQUE) values (%1, 9641, %2, 9641, %3, '%4', 6)")
+                   .arg(d.id)
+                   .arg(d.natureza)
+                   .arg(d.situacao)
+                   .arg(hoje);
+        sql << QStringLiteral("insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO,"
+                              " PO_COMISSAO, QT_PRODUTO, VL_TOTAL) values (%1, %1, 9641, 'Polia Demanda', 0, %2, 0)")
+                   .arg(d.id)
+                   .arg(d.quantidade);
+    }
+    testsupport::execute(sql);
+    shared::mainConnection().IBTransaction.commit();
+
+    QWidget* produtos = mw->AbreRegistro(QStringLiteral("TfrmCadastroProdutos"), QStringLiteral("id_produto"), 9641, false);
+    ASSERT_NE(produtos, nullptr) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    QApplication::processEvents();
+    auto* botao = produtos->findChild<QPushButton*>(QStringLiteral("btnDemandaEstoque"));
+    ASSERT_NE(botao, nullptr);
+    Script::clearShown();
+    botao->click();
+    QApplication::processEvents();
+    auto* tela = ativa<TfrmAvaliacaoDemanda>();
+    ASSERT_NE(tela, nullptr) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(tela->pnH->text(), QStringLiteral("12"));
+    foto(QStringLiteral("8-orcamentos-comprar-promocao"));
+    ativaJanela();
+    percorreComTab(tela->edtDiasProvisao, tela->btnFazerPromocao);
+
+    // The buttons' letters click as the keyboard does, a moment later.
+    const auto alt = [this](QWidget* alvo, Qt::Key k) {
+        ativaJanela();
+        QTest::keyClick(alvo, k, Qt::AltModifier);
+        testsupport::esperaCliques();
+        QApplication::processEvents();
+    };
+
+    // "Comprar": asked first; no leaves nothing, yes leaves the task.
+    const QString sugestao = tela->pnSugestao->text();
+    ASSERT_NE(sugestao, QStringLiteral("0"));
+    const auto tarefas = [] {
+        return testsupport::readValue(QStringLiteral("select count(*) from TAB_TAREFA where DS_TAREFA starting with 'COMPRAS: Comprar PD'"));
+    };
+    Script::clearShown();
+    Script::queueAnswer(platform::ui::No);
+    alt(tela->edtDiasProvisao, Qt::Key_C);
+    EXPECT_EQ(tarefas(), QStringLiteral("0"));
+    EXPECT_EQ(testsupport::mensagens(),
+              QStringList{QStringLiteral("Criar uma tarefa para o setor de Compras comprar %1 UN deste produto?").arg(sugestao)});
+    Script::clearShown();
+    Script::queueAnswer(platform::ui::Yes);
+    alt(tela->edtDiasProvisao, Qt::Key_C);
+    EXPECT_EQ(testsupport::mensagens().value(1), QStringLiteral("A tarefa de compra foi criada para o setor de Compras."));
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select DS_TAREFA || '|' || ST_COMPRAS || '|' || coalesce(DT_AVISO, '') || '|' ||"
+                                                    " coalesce(ID_USUARIO_CRIACAO, 0) from TAB_TAREFA where DS_TAREFA starting with"
+                                                    " 'COMPRAS: Comprar PD'")),
+              QStringLiteral("COMPRAS: Comprar PD - Polia Demanda|S|%1|%2").arg(hoje).arg(usuario()));
+    EXPECT_TRUE(testsupport::readValue(QStringLiteral("select TX_DETALHE from TAB_TAREFA where DS_TAREFA starting with"
+                                                      " 'COMPRAS: Comprar PD'"))
+                    .startsWith(QStringLiteral("Comprar %1 UN do produto PD - Polia Demanda, sugestão da avaliação do estoque de ")
+                                    .arg(sugestao)));
+
+    // "Fazer Promoção": the price and the days are checked, then saved.
+    QStringList avisos;
+    Script::clearShown();
+    Script::queueDialog([&](QDialog& d) {
+        auto* tp = qobject_cast<TfrmPromocaoProduto*>(&d);
+        if (!tp)
+            return int(QDialog::Rejected);
+        tp->show();
+        tp->activateWindow();
+        QApplication::processEvents();
+        EXPECT_EQ(tp->edtPrecoPromocional->text(), QString());
+        EXPECT_EQ(tp->dtInicioPromocao->date(), QDate::currentDate());
+        EXPECT_EQ(tp->dtFimPromocao->date(), QDate::currentDate().addDays(30));
+        foto(QStringLiteral("9-fazer-promocao"));
+        const auto grava = [tp] {
+            QTest::keyClick(tp->edtPrecoPromocional, Qt::Key_G, Qt::AltModifier);
+            testsupport::esperaCliques();
+            QApplication::processEvents();
+        };
+        grava();
+        QTest::keyClicks(tp->edtPrecoPromocional, QStringLiteral("19,90"));
+        tp->dtFimPromocao->setDate(QDate::currentDate().addDays(-1));
+        grava();
+        EXPECT_FALSE(tp->isHidden());
+        tp->dtFimPromocao->setDate(QDate::currentDate().addDays(10));
+        grava();
+        avisos = testsupport::mensagens();
+        return tp->result();
+    });
+    alt(tela->edtDiasProvisao, Qt::Key_Z);
+    EXPECT_EQ(avisos, (QStringList{QStringLiteral("Informe o Preço Promocional."),
+                                   QStringLiteral("A data final da promoção não pode ser anterior à data inicial.")}));
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select cast(VL_PROMOCAO as numeric(18,2)) || '|' || DT_INI_PROMOCAO || '|' ||"
+                                                    " DT_FIM_PROMOCAO from CAD_PRODUTO where ID_PRODUTO = 9641")),
+              QStringLiteral("19.90|%1|%2").arg(hoje, QDate::currentDate().addDays(10).toString(Qt::ISODate)));
+    tela->btnSair->click();
+    QApplication::processEvents();
+    // Today's quotes and task (a reminder due today) leave the shared
+    // database to the suites that follow.
+    testsupport::execute({QStringLiteral("delete from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO_ITEM between 9642 and 9645"),
+                          QStringLiteral("delete from MOV_NF_COMERCIO where ID_NF_COMERCIO between 9642 and 9645"),
+                          QStringLiteral("delete from TAB_TAREFA where DS_TAREFA starting with 'COMPRAS: Comprar PD'")});
+    shared::mainConnection().IBTransaction.commit();
+}
+
 }  // namespace

@@ -22,6 +22,7 @@
 #include <QMdiArea>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -297,9 +298,28 @@ TEST_F(ParticipacaoTela, OwnerPdfsWithEmailAndMapaStatementByKeyboard)
     mw->mdiArea->closeAllSubWindows();
     testsupport::liberaFechadas();
 
+    // A purchase of 5 doses typed on another station after the stock was
+    // last brought up to date: the statement counts it in its stock.
+    const QString compra = mes_.addDays(9).toString(QStringLiteral("yyyy-MM-dd"));
+    for (const QString& sql :
+         {QStringLiteral("insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE)"
+                         " values (9660, 'CR', 'COMPRA ROYALTIES', 1)"),
+          QStringLiteral("insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE,"
+                         " ID_ST_NF, DT_EMISSAO, DT_SAIDA_ENTRADA, ID_TP_MOV_ESTOQUE, NR_NOTA_FISCAL, DS_SERIE_NF, VL_PRODUTOS,"
+                         " VL_TOTAL_NF) values (9661, 9602, 9660, 9601, 3, '%1', '%1', 1, 9661, '1', 500, 500)")
+              .arg(compra),
+          QStringLiteral("insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO,"
+                         " PO_COMISSAO, QT_PRODUTO, VL_UNITARIO, VL_TOTAL) values (9662, 9661, 9605, 'SEMEN TOURO', 0, 5, 100,"
+                         " 500)")})
+        naOutraEstacao(sql);
+
     // The MAPA statement: the required fields in turn, then the preview.
     auto* mapa = qobject_cast<TfrmParRelComercializacaoMAPA*>(abreMenu("Relatório de Comercialização do MAPA", "Relatórios Técnicos"));
     ASSERT_NE(mapa, nullptr) << avisos().toStdString();
+    // A new installation offers the statement's model, its title suggested.
+    ASSERT_GE(mapa->lkModeloRelatorio->count(), 1);
+    EXPECT_EQ(mapa->lkModeloRelatorio->itemText(0), QStringLiteral("Relatório de Comercialização do MAPA"));
+    EXPECT_EQ(mapa->mskNomeRelatorio->text(), QStringLiteral("Relatório de Comercialização do MAPA"));
     EXPECT_EQ(mapa->lkEmpresa->currentData().toInt(), 9602);
     EXPECT_EQ(mapa->dtInicial->date(), inicio);
     EXPECT_EQ(mapa->lkTipoProduto1->currentText(), QStringLiteral("<Nenhum>"));
@@ -329,6 +349,18 @@ TEST_F(ParticipacaoTela, OwnerPdfsWithEmailAndMapaStatementByKeyboard)
     EXPECT_TRUE(preview->isVisible());
     EXPECT_TRUE(preview->document().page.landscape);
     foto(QStringLiteral("9-mapa-visualizacao"));
+    // Previous balance 0, acquired 5, sold 2, returned 0, used 0, stock 3.
+    const QString pdfMapa = pasta + QStringLiteral("/mapa.pdf");
+    preview->document().writePdf(pdfMapa);
+    const QString textoMapa = testsupport::pdfText(pdfMapa).simplified();
+    const QString n = QStringLiteral("(-?[0-9.,]+)");
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("SEMEN TOURO.*?") + QStringList(6, n).join(QLatin1Char(' '))).match(textoMapa);
+    ASSERT_TRUE(m.hasMatch()) << textoMapa.toStdString();
+    QList<double> figuras;
+    for (int i = 1; i <= 6; ++i)
+        figuras << m.captured(i).remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    EXPECT_EQ(figuras, (QList<double>{0, 5, 2, 0, 0, 3})) << textoMapa.toStdString();
     preview->close();
     testsupport::liberaFechadas();
 }

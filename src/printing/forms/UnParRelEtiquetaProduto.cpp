@@ -24,7 +24,6 @@ namespace printing::forms {
 
 using platform::report::Band;
 using platform::report::BandKind;
-using platform::report::BarcodeType;
 using platform::report::ImageFit;
 
 namespace {
@@ -140,9 +139,10 @@ public:
                 p.texto(b, x, folha2 ? 225 : 172, 150, 35, d.codigo).withSize(7);
             if (!preco.isEmpty())
                 p.texto(b, x, folha2 ? 259 : 212, 200, 42, preco).withSize(10);
+            // Sized from the code, so a short one keeps its quiet zones
+            // inside the box and off the texts beside it.
             if (!d.codigo.trimmed().isEmpty())
-                p.outro(b.addBarcode(x + 260, folha2 ? 200 : 172, 340, folha2 ? 103 : 80, BarcodeType::Code128,
-                                     QString(), d.codigo.trimmed()));
+                p.outro(CodigoBarrasNaCaixa(b, x + 260, folha2 ? 200 : 172, 340, folha2 ? 103 : 80, d.codigo.trimmed()));
         }
     }
 };

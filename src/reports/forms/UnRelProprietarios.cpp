@@ -727,6 +727,13 @@ void TfrmParRelComercializacaoMAPA::FormActivate()
         for (ds.first(); !ds.eof(); ds.next())
             lkModeloRelatorio->addItem(ds.fieldByName(QStringLiteral("DS_OPCAO_TABELA")).asString(),
                                        ds.fieldByName(QStringLiteral("ID_OPCAO_TABELA")).asInteger());
+        // The first model, its title suggested (the list fills after the
+        // form shows).
+        if (lkModeloRelatorio->count() > 0) {
+            lkModeloRelatorio->setCurrentIndex(0);
+            if (mskNomeRelatorio->text().isEmpty())
+                mskNomeRelatorio->setText(lkModeloRelatorio->itemText(0));
+        }
     }
 }
 
@@ -756,6 +763,10 @@ TfrmRelatorioComercializacaoMAPA* TfrmParRelComercializacaoMAPA::MontaRelatorio(
     filtro.idTipoProduto1 = tipo1;
     filtro.idTipoProduto2 = lkTipoProduto2->currentData().toInt();
     TfrmRelatorioComercializacaoMAPA::Dados dados;
+    // The balances come from the daily stock rows: brought up to the end
+    // of the period first, as the owners' stock report does.
+    if (stock::ExisteEstoqueAtualizar(filtro.final, shared::mainConnection().IBDezeridi))
+        stock::RecalculaEstoqueCustoMedio(0, filtro.final, shared::mainConnection().IBDezeridi);
     {
         platform::db::Transaction tr(&shared::mainConnection().IBDezeridi, platform::db::Transaction::EndAction::Rollback);
         tr.start();

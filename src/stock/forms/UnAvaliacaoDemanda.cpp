@@ -7,6 +7,7 @@
 #include "products/UnFotoAnexoProduto.h"
 #include "products/forms/UnFotoAnexoProdutoAbas.h"
 #include "shared/UnFuncaoQuorvel.h"
+#include "shared/UnLog.h"
 #include "shared/UnProgresso.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/UnClassePrincipal.h"
@@ -14,6 +15,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,6 +29,7 @@
 #include <QLocale>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QTableWidget>
 #include <QUrl>
@@ -130,7 +134,7 @@ TfrmAvaliacaoDemanda::TfrmAvaliacaoDemanda(QWidget* parent) : TfrmFormPadrao(par
     auto* la = new QGridLayout(avaliacao);
     pnF = painelAvaliacao(avaliacao, "pnF");
     pnG = painelAvaliacao(avaliacao, "pnG");
-    pnH = painelAvaliacao(avaliacao, "pnH");
+    pnH = painelAvaliacao(avaliacao, "pnH", QStringLiteral("Quantidade do produto em orçamentos pendentes"));
     pnI = painelAvaliacao(avaliacao, "pnI", QStringLiteral("Demanda prevista para o período solicitado"));
     pnJ = painelAvaliacao(avaliacao, "pnJ", QStringLiteral("J = E - F - I"));
     const std::pair<const char*, QLabel*> pa[] = {{"F- Estoque Mínimo", pnF}, {"G- Estoque Máximo", pnG},
@@ -252,11 +256,17 @@ TfrmAvaliacaoDemanda::TfrmAvaliacaoDemanda(QWidget* parent) : TfrmFormPadrao(par
     btnGeraPlanilha->setObjectName(QStringLiteral("btnGeraPlanilha"));
     btnMostrarFotoProduto = new QPushButton(QStringLiteral("Mostrar Fo&to"), this);
     btnMostrarFotoProduto->setObjectName(QStringLiteral("btnMostrarFotoProduto"));
+    btnComprar = new QPushButton(QStringLiteral("&Comprar"), this);
+    btnComprar->setObjectName(QStringLiteral("btnComprar"));
+    btnFazerPromocao = new QPushButton(QStringLiteral("Fa&zer Promoção"), this);
+    btnFazerPromocao->setObjectName(QStringLiteral("btnFazerPromocao"));
     btnSair = new QPushButton(QStringLiteral("&Fechar"), this);
     btnSair->setObjectName(QStringLiteral("btnSair"));
     botoes->addWidget(btnAvaliarEstoque);
     botoes->addWidget(btnGeraPlanilha);
     botoes->addWidget(btnMostrarFotoProduto);
+    botoes->addWidget(btnComprar);
+    botoes->addWidget(btnFazerPromocao);
     botoes->addStretch(1);
     botoes->addWidget(btnSair);
     raiz->addLayout(botoes);
@@ -266,6 +276,8 @@ TfrmAvaliacaoDemanda::TfrmAvaliacaoDemanda(QWidget* parent) : TfrmFormPadrao(par
     connect(btnAvaliarEstoque, &QPushButton::clicked, this, guardado(&TfrmAvaliacaoDemanda::btnAvaliarEstoqueClick));
     connect(sbPesquisar, &QPushButton::clicked, this, guardado(&TfrmAvaliacaoDemanda::sbPesquisarClick));
     connect(btnGeraPlanilha, &QPushButton::clicked, this, guardado(&TfrmAvaliacaoDemanda::btnGeraPlanilhaClick));
+    connect(btnComprar, &QPushButton::clicked, this, guardado(&TfrmAvaliacaoDemanda::btnComprarClick));
+    connect(btnFazerPromocao, &QPushButton::clicked, this, guardado(&TfrmAvaliacaoDemanda::btnFazerPromocaoClick));
     connect(btnSair, &QPushButton::clicked, this, [this] {
         if (QWidget* w = parentWidget(); w && w->inherits("QMdiSubWindow"))
             w->close();
@@ -343,7 +355,10 @@ void TfrmAvaliacaoDemanda::Main()
     edtDiasProvisao->setText(QString::number(cabecalho_.diasProvisao));
     pnF->setText(inteiroAvaliacao(cabecalho_.estoqueMinimo));
     pnG->setText(inteiroAvaliacao(cabecalho_.estoqueMaximo));
-    pnH->setText(QStringLiteral("0"));
+    pnH->setText(inteiroAvaliacao(cabecalho_.existe ? stock::QuantidadeOrcamentosPendentes(id) : Decimal(0)));
+    sugestao_ = cabecalho_.sugestaoCompra;
+    btnComprar->setEnabled(cabecalho_.existe);
+    btnFazerPromocao->setEnabled(cabecalho_.existe);
     pnI->setText(QStringLiteral("0"));
     pnJ->setText(inteiroAvaliacao(posicao_.estoqueFinal - cabecalho_.estoqueMinimo));
     pnDiasEstoque->setText(cabecalho_.diasEstoque > 0 ? QString::number(cabecalho_.diasEstoque) : QStringLiteral("0"));
@@ -461,6 +476,8 @@ void TfrmAvaliacaoDemanda::btnAvaliarEstoqueClick()
     }
     pnDiasEstoque->setText(QString::number(r.avaliacao.diasEstoque));
     pnSugestao->setText(inteiroAvaliacao(r.avaliacao.sugestaoCompra));
+    sugestao_ = r.avaliacao.sugestaoCompra;
+    pnH->setText(inteiroAvaliacao(stock::QuantidadeOrcamentosPendentes(idProduto())));
     QString acao;
     for (const stock::OpcaoLista& o : stock::OpcoesTabela(62))
         if (o.id == r.avaliacao.acao)
@@ -550,4 +567,102 @@ void TfrmAvaliacaoDemanda::btnGeraPlanilhaClick()
                                  + QStringLiteral("\" foi gravado na pasta ")
                                  + QDir::toNativeSeparators(QFileInfo(caminho).absolutePath() + QLatin1Char('/')),
                              Icon::Warning);
+}
+
+void TfrmAvaliacaoDemanda::btnComprarClick()
+{
+    if (!cabecalho_.existe)
+        return;
+    if (sugestao_ <= Decimal(0)) {
+        platform::ui::messageBox(QStringLiteral("Não há sugestão de compra para este produto."), Icon::Warning);
+        return;
+    }
+    const QString qtde = inteiroAvaliacao(sugestao_);
+    if (!platform::ui::askYesNo(QStringLiteral("Criar uma tarefa para o setor de Compras comprar ") + qtde + QLatin1Char(' ')
+                                + cabecalho_.unidade + QStringLiteral(" deste produto?")))
+        return;
+    stock::CriaTarefaCompraProduto(idProduto(), shared::logUser(), sugestao_, QDateTime::currentDateTime());
+    platform::ui::messageBox(QStringLiteral("A tarefa de compra foi criada para o setor de Compras."), Icon::Information);
+}
+
+void TfrmAvaliacaoDemanda::btnFazerPromocaoClick()
+{
+    if (!cabecalho_.existe)
+        return;
+    TfrmPromocaoProduto d(idProduto(), cabecalho_.codigo + QStringLiteral(" - ") + cabecalho_.nome, this);
+    platform::ui::execDialog(d);
+}
+
+TfrmPromocaoProduto::TfrmPromocaoProduto(int idProduto, const QString& produto, QWidget* parent)
+    : QDialog(parent), idProduto_(idProduto)
+{
+    setObjectName(QStringLiteral("frmPromocaoProduto"));
+    setWindowTitle(QStringLiteral("Fazer Promoção"));
+    auto* raiz = new QVBoxLayout(this);
+    auto* nome = new QLabel(produto, this);
+    nome->setObjectName(QStringLiteral("lblProduto"));
+    QFont negrito = nome->font();
+    negrito.setBold(true);
+    nome->setFont(negrito);
+    raiz->addWidget(nome);
+    auto* grade = new QGridLayout;
+    edtPrecoPromocional = new QLineEdit(this);
+    edtPrecoPromocional->setObjectName(QStringLiteral("edtPrecoPromocional"));
+    edtPrecoPromocional->setAlignment(Qt::AlignRight);
+    edtPrecoPromocional->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}([,][0-9]{0,4})?")), edtPrecoPromocional));
+    dtInicioPromocao = new QDateEdit(this);
+    dtInicioPromocao->setObjectName(QStringLiteral("dtInicioPromocao"));
+    dtFimPromocao = new QDateEdit(this);
+    dtFimPromocao->setObjectName(QStringLiteral("dtFimPromocao"));
+    for (QDateEdit* e : {dtInicioPromocao, dtFimPromocao}) {
+        e->setCalendarPopup(true);
+        e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    }
+    auto* lp = new QLabel(QStringLiteral("&Preço Promocional"), this);
+    lp->setBuddy(edtPrecoPromocional);
+    auto* lv = new QLabel(QStringLiteral("&Validade de"), this);
+    lv->setBuddy(dtInicioPromocao);
+    grade->addWidget(lp, 0, 0);
+    grade->addWidget(edtPrecoPromocional, 0, 1);
+    grade->addWidget(lv, 1, 0);
+    grade->addWidget(dtInicioPromocao, 1, 1);
+    grade->addWidget(new QLabel(QStringLiteral("a"), this), 1, 2);
+    grade->addWidget(dtFimPromocao, 1, 3);
+    raiz->addLayout(grade);
+    auto* botoes = new QHBoxLayout;
+    btnGravar = new QPushButton(QStringLiteral("&Gravar"), this);
+    btnGravar->setObjectName(QStringLiteral("btnGravar"));
+    btnGravar->setDefault(true);
+    btnCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
+    btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
+    botoes->addStretch(1);
+    botoes->addWidget(btnGravar);
+    botoes->addWidget(btnCancelar);
+    raiz->addLayout(botoes);
+
+    // The promotion in force, or today and the next 30 days.
+    const stock::PromocaoProduto atual = stock::LePromocaoProduto(idProduto);
+    const QDate hoje = QDate::currentDate();
+    if (atual.preco > Decimal(0))
+        edtPrecoPromocional->setText(atual.preco.toBrazilian(2, false));
+    dtInicioPromocao->setDate(atual.inicio.isValid() && atual.fim.isValid() && atual.fim >= hoje ? atual.inicio : hoje);
+    dtFimPromocao->setDate(atual.fim.isValid() && atual.fim >= hoje ? atual.fim : hoje.addDays(30));
+
+    connect(btnGravar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnGravarClick(); }); });
+    connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TfrmPromocaoProduto::btnGravarClick()
+{
+    stock::PromocaoProduto p;
+    p.preco = platform::Decimal::parseBrazilian(edtPrecoPromocional->text().trimmed()).value_or(platform::Decimal(0));
+    p.inicio = dtInicioPromocao->date();
+    p.fim = dtFimPromocao->date();
+    if (const std::optional<QString> erro = stock::GravaPromocaoProduto(idProduto_, p)) {
+        platform::ui::messageBox(*erro, Icon::Warning);
+        (p.preco <= platform::Decimal(0) ? static_cast<QWidget*>(edtPrecoPromocional) : dtFimPromocao)->setFocus();
+        return;
+    }
+    accept();
 }

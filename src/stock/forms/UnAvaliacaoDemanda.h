@@ -3,6 +3,7 @@
 #include "shell/forms/UnFormPadrao.h"
 #include "stock/UnDemandaProdutos.h"
 
+#include <QDialog>
 #include <QStringList>
 
 class QCheckBox;
@@ -10,6 +11,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QDateEdit;
 class QTableWidget;
 
 // "Histórico de Demanda do Produto": one product's stock across the own
@@ -64,6 +66,8 @@ public:
     QPushButton* sbPesquisar = nullptr;
     QPushButton* btnGeraPlanilha = nullptr;
     QPushButton* btnMostrarFotoProduto = nullptr;
+    QPushButton* btnComprar = nullptr;
+    QPushButton* btnFazerPromocao = nullptr;
     QPushButton* btnSair = nullptr;
 
     // Loads the product F_ID_PRODUTO and evaluates it.
@@ -71,6 +75,10 @@ public:
     void btnAvaliarEstoqueClick();
     void sbPesquisarClick();
     void btnGeraPlanilhaClick();
+    // A task for the purchasing department to buy the suggested quantity.
+    void btnComprarClick();
+    // The product's promotional price and validity, in a dialog.
+    void btnFazerPromocaoClick();
     const std::vector<stock::LinhaDemanda>& linhas() const { return linhas_; }
     // The workbook's rows from the boxes and the grid.
     std::vector<stock::LinhaPlanilhaDemanda> linhasPlanilha() const;
@@ -93,5 +101,23 @@ private:
     stock::CabecalhoDemanda cabecalho_;
     stock::PosicaoDemanda posicao_;
     std::vector<stock::LinhaDemanda> linhas_;
+    platform::Decimal sugestao_;  // the last suggested purchase
     bool carregando_ = false;
+};
+
+// "Fazer Promoção": the product's promotional price and the days it holds.
+class TfrmPromocaoProduto : public QDialog {
+    Q_OBJECT
+public:
+    TfrmPromocaoProduto(int idProduto, const QString& produto, QWidget* parent = nullptr);
+    QLineEdit* edtPrecoPromocional = nullptr;
+    QDateEdit* dtInicioPromocao = nullptr;
+    QDateEdit* dtFimPromocao = nullptr;
+    QPushButton* btnGravar = nullptr;
+    QPushButton* btnCancelar = nullptr;
+    // Checks and saves; closes the dialog when saved.
+    void btnGravarClick();
+
+private:
+    int idProduto_;
 };

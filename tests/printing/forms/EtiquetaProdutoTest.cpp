@@ -164,6 +164,37 @@ TEST_F(EtiquetaProduto, FolhaComPosicoesSaltadasECodigoDeBarras)
     EXPECT_TRUE(testsupport::pdfText(pdf2).contains(QStringLiteral("Outra")));
 }
 
+// Sheets 1 and 2, each placement: a one-character code (and a long one)
+// prints with the price and the next column beside it and reads back.
+TEST_F(EtiquetaProduto, FolhasUmEDoisComCodigoCurtoOuLongo)
+{
+    const QString pasta = testsupport::workFolder(QStringLiteral("etiqueta_produto"));
+    for (const int modelo : {printing::kEtiquetaFolha1a, printing::kEtiquetaFolha1b, printing::kEtiquetaFolha2a,
+                             printing::kEtiquetaFolha2b})
+        for (const QString& codigo : {QStringLiteral("7"), QStringLiteral("ET-451-AB")}) {
+            if (codigo.size() > 1 && (modelo == printing::kEtiquetaFolha1b || modelo == printing::kEtiquetaFolha2b))
+                continue;  // the same box as the other placement
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(modelo).arg(codigo).toStdString());
+            DadosEtiquetaProduto d;
+            d.empresa = QStringLiteral("Agro Vale");
+            d.produto = QStringLiteral("SAL MINERAL PROTEINADO PARA BOVINOS DE CORTE");
+            d.codigo = codigo;
+            d.preco = QStringLiteral("1990");
+            const QString pdf = QDir(pasta).filePath(QStringLiteral("folha-codigo.pdf"));
+            try {
+                const printing::forms::PartesLayout partes =
+                    printing::forms::PartesEtiquetaProdutoFolha(modelo, d, 3, 0, QStringLiteral("Outra"));
+                printing::forms::GeraComposto(partes).writePdf(pdf);
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << e.what();
+                continue;
+            }
+            const QString png = QDir(pasta).filePath(QStringLiteral("folha-codigo.png"));
+            ASSERT_TRUE(testsupport::pdfPageImage(pdf, 1, 300).save(png));
+            EXPECT_EQ(testsupport::decodeBarcodes(png), QStringList{QStringLiteral("CODE-128:") + codigo});
+        }
+}
+
 namespace {
 
 // The darkest grey inside a rectangle of a page image (mm at `dpi`).
