@@ -386,6 +386,9 @@ void VerificaPedidoLoja(Transaction& tr, const PedidoLoja& p)
     // next one without it nor found again: refused before the duplicate check.
     if (p.NUMEROCOMPRA.trimmed().isEmpty())
         platform::ui::refuse(QStringLiteral("Este pedido foi rejeitado pois não foi informado o número da compra."));
+    // The operation keeps the number in 30 characters: a longer one is no order of the store.
+    if (p.NUMEROCOMPRA.size() > 30)
+        platform::ui::refuse(QStringLiteral("Este pedido foi rejeitado pois o número da compra tem mais de 30 caracteres."));
     if (platform::db::exists(tr, QStringLiteral("select 1 from mov_nf_comercio where ds_pedido_cliente = :n"),
                              {{"n", p.NUMEROCOMPRA}}))
         platform::ui::refuse(QStringLiteral("Este pedido foi rejeitado pois este documento ja existe nas operações "
