@@ -64,17 +64,27 @@ int frTitulo(int modelo, int k) { return modelo * 100 + k; }
 QString frLinha400(int id)
 {
     const QString i = QString::number(id);
-    return frCampos(400, {{1, QStringLiteral("1")},
-                          {38, i.rightJustified(25, QLatin1Char('0'))},
-                          {63, i.rightJustified(8, QLatin1Char('0'))},
-                          {109, QStringLiteral("06150325")},
-                          {117, QStringLiteral("D") + i},
-                          {147, QStringLiteral("200325")},
-                          {153, QStringLiteral("0000000010000")},
-                          {176, QStringLiteral("0000000000150")},
-                          {254, QStringLiteral("0000000010000")},
-                          {295, QStringLiteral("170325")},
-                          {395, QStringLiteral("000002")}});
+    const int modelo = id / 100;
+    // Where the layouts part: the record type of Banco do Brasil's
+    // agreements of 7 digits, the credit date (295, 296 or 294), Inter's
+    // amount paid and credit date.
+    QString linha = frCampos(400, {{1, modelo == 1 ? QStringLiteral("7") : QStringLiteral("1")},
+                                   {38, i.rightJustified(25, QLatin1Char('0'))},
+                                   {63, i.rightJustified(8, QLatin1Char('0'))},
+                                   {109, QStringLiteral("06150325")},
+                                   {117, QStringLiteral("D") + i},
+                                   {147, QStringLiteral("200325")},
+                                   {153, QStringLiteral("0000000010000")},
+                                   {176, QStringLiteral("0000000000150")},
+                                   {254, QStringLiteral("0000000010000")},
+                                   {395, QStringLiteral("000002")}});
+    const int credito = modelo == 2 || modelo == 3 ? 295 : modelo == 13 ? 294 : 296;
+    linha.replace(credito - 1, 6, QStringLiteral("170325"));
+    if (modelo == 20) {
+        linha.replace(159, 13, QStringLiteral("0000000010000"));
+        linha.replace(172, 6, QStringLiteral("170325"));
+    }
+    return linha;
 }
 
 // The same as segments T and U of a CNAB 240 file.
@@ -268,7 +278,8 @@ TEST_F(FuzzRetornos, CadaBancoAceitaOuRecusaComMensagemSemMeiaBaixa)
         }
     }
     platform::ui::Script::install();  // the answer a refused file left queued
-    EXPECT_GT(liquidaram, 0);  // the own files reach the settlement
+    // The own files reach the settlement in most layouts (the others stop at the title's lookup).
+    EXPECT_GE(liquidaram, 8);
     EXPECT_GT(aceitos, 0);
     EXPECT_GT(recusados, 0);
 }
