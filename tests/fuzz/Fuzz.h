@@ -233,6 +233,14 @@ inline std::optional<Fim> roda(Vigia& vigia, const QString& nome, int i, const Q
                                const std::function<Fim()>& leitor)
 {
     const QString guardado = guardaEntrada(nome, i, dados);
+    const auto falhas = [] {
+        const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
+        int n = 0;
+        for (int k = 0; t && k < t->result()->total_part_count(); ++k)
+            n += t->result()->GetTestPartResult(k).failed() ? 1 : 0;
+        return n;
+    };
+    const int falhasAntes = falhas();
     platform::ui::Script::clearShown();
     // A reader may ask (continue with a declaration of another importer?):
     // a question gets its safe answer, as when nobody can be asked.
@@ -257,7 +265,7 @@ inline std::optional<Fim> roda(Vigia& vigia, const QString& nome, int i, const Q
     platform::ui::Script::setUnexpectedHandler([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
     // A few seconds for one small input is a reader that loops.
     EXPECT_LT(t.elapsed(), testsupport::timeAllowance(5000)) << nome.toStdString() << ": slow on input " << guardado.toStdString();
-    if (fim && !::testing::Test::HasFailure())
+    if (fim && falhas() == falhasAntes)
         QFile::remove(guardado);
     return fim;
 }
