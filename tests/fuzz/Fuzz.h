@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
 #include <QRegularExpression>
 #include <QString>
@@ -37,7 +38,8 @@
 //
 // The suite runs a short pass (a few seconds in all); the bench
 // (bench/FuzzLeitoresBench.cpp) runs the same cases longer by setting
-// ERP_FUZZ_ESCALA, and ERP_FUZZ_SEMENTE changes the seed.
+// ERP_FUZZ_ESCALA, ERP_FUZZ_SEMENTE changes the seed and ERP_FUZZ_FALHAS
+// names a folder that keeps the failing inputs.
 namespace fuzz {
 
 inline int escala()
@@ -265,8 +267,13 @@ inline std::optional<Fim> roda(Vigia& vigia, const QString& nome, int i, const Q
     platform::ui::Script::setUnexpectedHandler([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
     // A few seconds for one small input is a reader that loops.
     EXPECT_LT(t.elapsed(), testsupport::timeAllowance(5000)) << nome.toStdString() << ": slow on input " << guardado.toStdString();
-    if (fim && falhas() == falhasAntes)
+    if (fim && falhas() == falhasAntes) {
         QFile::remove(guardado);
+    } else if (const QString fora = qEnvironmentVariable("ERP_FUZZ_FALHAS"); !fora.isEmpty()) {
+        // The bench's failing inputs outlive the run's work folder.
+        QDir().mkpath(fora);
+        QFile::copy(guardado, QDir(fora).filePath(QFileInfo(guardado).fileName()));
+    }
     return fim;
 }
 
