@@ -2,7 +2,9 @@
 // with ERP_FUZZ_ESCALA inputs for each short one (50 unless set), then the
 // memory of each reader on an input of 3 MB, each in a process of its own
 // (the peak resident set, VmHWM, before and after the reader). Target:
-// no reader above 400 MB on 3 MB.
+// no reader above 400 MB on 3 MB. Measured here (8 cores, load average 8
+// to 12): each reader's peak on 3 MB between 44 MB (OFX) and 89 MB (the
+// NF-e capture's tree); a run of scale 60 takes about 260 s.
 //
 //   bench_fuzz_leitores                 both parts
 //   bench_fuzz_leitores --so-memoria    only the memory part

@@ -7,7 +7,11 @@
 //  - a workbook of 20,000 and of 200,000 rows of 12 cells, written with
 //    its rows in order (RowOrder::InOrder) and keeping every cell.
 // Target: the same memory at both sizes for the page-by-page report and
-// the rows-in-order workbook.
+// the rows-in-order workbook. Measured here (8 cores, load average 17 to 9):
+// workbook keeping every cell 53.6 MB at 20,000 rows and 307.6 MB at
+// 200,000; rows in order 22.8 and 22.9 MB (0.8 and 5.2 s). Report laid out
+// whole at 5,000 pages 128.0 MB (34.6 s); page by page 27.1 MB at 5,000
+// pages (20.4 s) and 31.3 MB at 50,000 (292.7 s, a 168 MB PDF).
 //
 //   bench_memoria_saidas                     every case
 //   bench_memoria_saidas relatorio <paginas> pagina|inteiro
