@@ -6,7 +6,9 @@
 // memory. "--consulta" times the statement alone ("--consulta plano" prints
 // its plan). Measured here: the count 1.8 s, the whole workbook 25 s, 2
 // statements, 613 MB at the peak while the writer held every cell until it
-// closed the file; it now holds one row at a time (RowOrder::InOrder).
+// closed the file. Holding one row at a time (RowOrder::InOrder): the
+// count 2.4 s, the whole workbook 18.5 s, 126 MB at the peak (load average
+// about 7 on 8 cores).
 #include "BenchDatabase.h"
 #include "platform/db/StatementCount.h"
 #include "reports/UnPlanilhaArmazenagem.h"
