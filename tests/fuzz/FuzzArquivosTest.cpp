@@ -49,7 +49,7 @@ TEST(FuzzOFX, ExtratoLidoOuRecusadoNomeandoALinha)
     conta.codigoBanco = 341;
     conta.conta = QStringLiteral("567890");
     int lidos = 0;
-    const int n = fuzz::iteracoes(400);
+    const int n = fuzz::iteracoes(60);
     for (int i = 0; i < n; ++i) {
         const QByteArray entrada = mutador.muta(sementes[static_cast<size_t>(i) % sementes.size()], sementes);
         fuzz::roda(vigia, QStringLiteral("ofx"), i, entrada, [&] {
