@@ -5,8 +5,10 @@
 // full (with no period, reading every line is the point), and the peak
 // memory. "--consulta" times the statement alone ("--consulta plano" prints
 // its plan). Measured here: the count 1.8 s, the whole workbook 25 s, 2
-// statements, 613 MB at the peak (the writer holds every cell until it
-// closes the file).
+// statements, 613 MB at the peak while the writer held every cell until it
+// closed the file. Holding one row at a time (RowOrder::InOrder): the
+// count 2.4 s, the whole workbook 18.5 s, 126 MB at the peak (load average
+// about 7 on 8 cores).
 #include "BenchDatabase.h"
 #include "platform/db/StatementCount.h"
 #include "reports/UnPlanilhaArmazenagem.h"

@@ -44,7 +44,8 @@ std::optional<TituloRetorno> rdLocaliza(Transaction& tr, int idConta, const Linh
                 return carregaTituloRetorno(tr, id);
         }
     }
-    if (l.numeroDocumento.isEmpty() || !vencto.isValid())
+    // A number longer than the six characters compared names no document.
+    if (l.numeroDocumento.isEmpty() || l.numeroDocumento.size() > 6 || !vencto.isValid())
         return std::nullopt;
     Rows f = platform::db::open(tr,
                                 QStringLiteral("select first 2 ID_FINANCEIRO from MOV_FINANCEIRO where ID_CONTA = :conta"

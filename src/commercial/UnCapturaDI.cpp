@@ -170,7 +170,8 @@ DeclaracaoDI LeRespostaDI(const QByteArray& utf8)
         p.adicao = l.inteiro("adicao");
         p.itemAdicao = l.inteiro("item_adicao");
         const std::optional<Decimal> quantidade = l.numero("quantidade");
-        if (!quantidade || *quantidade <= Decimal(0))
+        // The item keeps its quantity below a million (numeric(9,3)).
+        if (!quantidade || *quantidade <= Decimal(0) || *quantidade >= Decimal(1000000))
             l.recusa("quantidade", l.texto("quantidade"));
         p.quantidade = *quantidade;
         p.valorAduaneiro = l.numero("valor_aduaneiro");
@@ -184,6 +185,12 @@ DeclaracaoDI LeRespostaDI(const QByteArray& utf8)
         p.aliquotaCOFINS = l.numero("cofins_aliquota");
         p.valorCOFINS = l.numero("valor_cofins");
         p.pesoLiquido = l.numero("peso_liquido");
+        // Amounts, rates and weights the item's columns can hold (numeric(18,4) at the most).
+        for (const char* chave : {"valor_aduaneiro", "valor_ii", "base_calculo_ipi", "ipi_aliquota", "valor_ipi", "base_calculo_pis",
+                                  "pis_pasep_aliquota", "valor_pis_pasep", "cofins_aliquota", "valor_cofins", "peso_liquido"})
+            if (const std::optional<Decimal> v = l.numero(chave); v && (*v >= Decimal::fromInt64(100000000000000LL) ||
+                                                                         *v <= Decimal::fromInt64(-100000000000000LL)))
+                l.recusa(chave, l.texto(chave));
         p.ncm = l.texto("ncm").trimmed();
         p.fornecedor = l.texto("fornecedor");
         p.cnpjImportador = l.texto("cnpj_importador").trimmed();

@@ -386,6 +386,9 @@ void VerificaPedidoLoja(Transaction& tr, const PedidoLoja& p)
     // next one without it nor found again: refused before the duplicate check.
     if (p.NUMEROCOMPRA.trimmed().isEmpty())
         platform::ui::refuse(QStringLiteral("Este pedido foi rejeitado pois não foi informado o número da compra."));
+    // The operation keeps the number in 30 characters: a longer one is no order of the store.
+    if (p.NUMEROCOMPRA.size() > 30)
+        platform::ui::refuse(QStringLiteral("Este pedido foi rejeitado pois o número da compra tem mais de 30 caracteres."));
     if (platform::db::exists(tr, QStringLiteral("select 1 from mov_nf_comercio where ds_pedido_cliente = :n"),
                              {{"n", p.NUMEROCOMPRA}}))
         platform::ui::refuse(QStringLiteral("Este pedido foi rejeitado pois este documento ja existe nas operações "
@@ -396,6 +399,15 @@ void VerificaPedidoLoja(Transaction& tr, const PedidoLoja& p)
         platform::ui::refuse(QStringLiteral("Este pedido foi rejeitado pois não foi informado o CPF do cliente."));
     if (ApenasDigitos(p.CEPCOMPRADOR).size() > 8 || ApenasDigitos(p.CEPENTREGA).size() > 8)
         platform::ui::refuse(QStringLiteral("Este pedido foi rejeitado pois o CEP tem mais de 8 algarismos."));
+    // The contacts and the operation keep a phone in 20 characters.
+    const std::pair<QString, const char*> fones[] = {{TextoFone(p.DDDCOMPRADOR, p.TELEFONECOMPRADOR), "do comprador"},
+                                                     {TextoFone(p.DDDCELULARCOMPRADOR, p.TELEFONECELULARCOMPRADOR),
+                                                      "celular do comprador"},
+                                                     {TextoFone(p.DDDENTREGA, p.TELEFONEENTREGA), "de entrega"}};
+    for (const auto& [fone, qual] : fones)
+        if (fone.size() > 20)
+            platform::ui::refuse(QStringLiteral("Este pedido foi rejeitado pois o telefone %1 (%2) tem mais de 20 caracteres.")
+                                     .arg(QString::fromUtf8(qual), fone));
 }
 
 int CidadePedidoLoja(Transaction& tr, const QString& nome, const QString& estado)

@@ -297,15 +297,17 @@ RespostaAppForcaVenda LeRespostaAppForcaVenda(const platform::net::HttpResult& h
     r.status = h.status;
     QJsonParseError erro{};
     const QJsonDocument doc = QJsonDocument::fromJson(h.body, &erro);
+    // A failure always says why: a blank reason reads as the unidentified error.
+    const auto motivo = [](const QString& texto) { return texto.trimmed().isEmpty() ? kErroNaoIdentificadoApp : texto; };
     if (erro.error != QJsonParseError::NoError || !doc.isObject()) {
-        r.mensagem = QString::fromUtf8(h.body.left(400)).left(100);
+        r.mensagem = motivo(QString::fromUtf8(h.body.left(400)).left(100));
         return r;
     }
     const QList<MembroJSON> membros = membrosEmOrdem(h.body);
     if (leitura == LeituraRespostaApp::PorPosicao) {
         r.ok = !membros.isEmpty() && membros.first().nome.compare(QLatin1String("success"), Qt::CaseInsensitive) == 0
                && valorVerdadeiro(membros.first().valor);
-        r.mensagem = r.ok ? textoSucesso : membros.size() < 2 ? kErroNaoIdentificadoApp : textoValor(membros.at(1).valor);
+        r.mensagem = r.ok ? textoSucesso : membros.size() < 2 ? kErroNaoIdentificadoApp : motivo(textoValor(membros.at(1).valor));
         return r;
     }
     const MembroJSON* sucesso = membroPorNome(membros, QLatin1String("success"));
@@ -319,7 +321,7 @@ RespostaAppForcaVenda LeRespostaAppForcaVenda(const platform::net::HttpResult& h
         }
     } else {
         const MembroJSON* m = membroPorNome(membros, QLatin1String("message"));
-        r.mensagem = m ? textoValor(m->valor) : kErroNaoIdentificadoApp;
+        r.mensagem = m ? motivo(textoValor(m->valor)) : kErroNaoIdentificadoApp;
     }
     return r;
 }

@@ -106,7 +106,8 @@ int GravaPlanilhaArmazenagem(platform::db::Transaction& tr, const QString& camin
     if (o.inicio)
         o.inicio(total);
 
-    wb::Writer escritor(caminho);
+    // The rows go out in the order the statement gives them: one row in memory at a time.
+    wb::Writer escritor(caminho, wb::RowOrder::InOrder);
     wb::Sheet& folha = escritor.addSheet();
     wb::CellFormat negrito;
     negrito.bold = true;

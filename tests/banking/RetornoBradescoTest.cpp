@@ -209,6 +209,12 @@ TEST_F(RetornoBradesco, SemIdPeloNossoNumero)
     roda({rdHeader(), rdLinha({QString(), QStringLiteral("710")}), testsupport::registro400({{1, QStringLiteral("9")}})});
     EXPECT_EQ(estado(710), "100.00|0.00|0.00|0.00|2025-03-15|2025-03-17|06-00        |2025-03-15|N");
     EXPECT_EQ(estado(711), "100.00|0.00|0.00|0.00|-|-|-|-|N");
+    // A document number longer than the six characters compared finds no
+    // title (and is no database error).
+    const QStringList log =
+        roda({rdHeader(), rdLinha({QString(), QStringLiteral("7110000000")}), testsupport::registro400({{1, QStringLiteral("9")}})});
+    EXPECT_EQ(estado(711), "100.00|0.00|0.00|0.00|-|-|-|-|N");
+    EXPECT_TRUE(log.join(QLatin1Char('\n')).contains(QStringLiteral("Título não encontrado"))) << log.join(QLatin1Char('\n')).toStdString();
 }
 
 // The bank's fee (176-188): each title settles on the day paid at what the

@@ -343,6 +343,19 @@ TEST_F(CapturaDITest, RecusasNaoGravamNada)
     EXPECT_TRUE(Script::shown().back().text.contains(QStringLiteral("\"adicao\" no produto 2"))) << mensagens().toStdString();
     confere("adicao");
 
+    // A quantity or an amount the document's item cannot hold: refused naming it, not a database error.
+    for (const auto& [chave, valor] : {std::pair{"quantidade", "1000000,000"}, std::pair{"valor_ii", "100000000000000,00"}}) {
+        QJsonArray grande = declaracaoPadrao();
+        QJsonObject primeiro = grande[0].toObject();
+        primeiro[QLatin1String(chave)] = QLatin1String(valor);
+        grande[0] = primeiro;
+        Script::clearShown();
+        EXPECT_THROW(commercial::CapturaDadosDI(kDoc, commercial::LeRespostaDI(json(grande))), platform::SilentAbort) << chave;
+        EXPECT_TRUE(mostrou(QStringLiteral("o valor \"%1\" de \"%2\" no produto 1").arg(QLatin1String(valor), QLatin1String(chave))))
+            << mensagens().toStdString();
+        confere(chave);
+    }
+
     // Not an array, an empty array.
     for (const QByteArray& ruim : {QByteArray("{\"error\": false}"), QByteArray("[]"), QByteArray("não é json")}) {
         Script::clearShown();

@@ -70,6 +70,13 @@ TEST_F(CapturaPedidoLojaTest, OrderRefusals)
         EXPECT_TRUE(captura(pedidoXml({{"NUMEROCOMPRA", QString::fromLatin1(numero)}, {"CPFCOMPRADOR", "99999999999"}})));
         EXPECT_EQ(mensagens().constLast(), QStringLiteral("Este pedido foi rejeitado pois não foi informado o número da compra."));
     }
+    // A number longer than the operation keeps: refused, not a database error.
+    EXPECT_TRUE(captura(pedidoXml({{"NUMEROCOMPRA", QString(31, QLatin1Char('7'))}})));
+    EXPECT_EQ(mensagens().constLast(), QStringLiteral("Este pedido foi rejeitado pois o número da compra tem mais de 30 caracteres."));
+    // A phone longer than a contact keeps (a broken element read whole).
+    EXPECT_TRUE(captura(pedidoXml({{"NUMEROCOMPRA", "125"}, {"DDDCELULARCOMPRADOR", "11</DDDCELULARCOMPRADOR"}})));
+    EXPECT_EQ(mensagens().constLast(), QStringLiteral("Este pedido foi rejeitado pois o telefone celular do comprador"
+                                                      " ((11</DDDCELULARCOMPRADOR) 9876-5432) tem mais de 20 caracteres."));
     EXPECT_EQ(conta(QStringLiteral("mov_nf_comercio")), operacoes);
     EXPECT_TRUE(captura(pedidoXml({{"NUMEROCOMPRA", "124"}, {"NOMECOMPRADOR", " "}})));
     EXPECT_EQ(mensagens().constLast(), QStringLiteral("Este pedido foi rejeitado pois não foi informado o nome do cliente."));

@@ -212,6 +212,68 @@ TEST(WorkbookTest, AFileIsReplacedWholeOrLeftAlone)
               (QStringList{QStringLiteral("ocupado.xlsx"), QStringLiteral("relatorio.xlsx"), QStringLiteral("sem-fechar.xlsx")}));
 }
 
+// Rows written in order: the same cells, formats and widths as a workbook
+// that keeps every cell, with two sheets written side by side; a cell
+// above the row being written is refused naming it, and the file is
+// written whole or left alone. The library's files of the rows lie
+// beside the target while it is written and are gone afterwards.
+TEST(WorkbookTest, RowsInOrderReadBackAsAnyOrder)
+{
+    const QString base = folder();
+    const auto escreve = [&](const QString& path, RowOrder ordem) {
+        Writer book(path, ordem);
+        Sheet& a = book.addSheet();
+        Sheet& b = book.addSheet(QStringLiteral("Resumo"));
+        a.writeText(0, 0, QStringLiteral("Código"), {QString(), true});
+        a.writeText(0, 1, QStringLiteral("Valor"), {QString(), true});
+        for (int r = 1; r <= 300; ++r) {
+            a.writeNumber(r, 1, r * 1.5, {.numberFormat = QStringLiteral("#,##0.00")});
+            a.writeText(r, 0, QStringLiteral("%1 ação").arg(r, 5, 10, QLatin1Char('0')));
+            a.writeDate(r, 2, QDate(2024, 1, 1).addDays(r));
+            if (r % 100 == 0)
+                b.writeText(r / 100, 0, QStringLiteral("bloco %1").arg(r / 100));
+        }
+        a.fitColumns();
+        book.close();
+    };
+    escreve(base + QStringLiteral("/qualquer.xlsx"), RowOrder::Any);
+    escreve(base + QStringLiteral("/em-ordem.xlsx"), RowOrder::InOrder);
+    const auto celulas = [](const SheetContents& s) {
+        QStringList l;
+        for (const Cell c : s.cells)
+            l << QStringLiteral("%1,%2:%3:%4:%5:%6").arg(c.row).arg(c.column).arg(int(c.type)).arg(c.text, c.numberFormat).arg(c.bold);
+        return l;
+    };
+    const Reader qualquer(base + QStringLiteral("/qualquer.xlsx"));
+    const Reader emOrdem(base + QStringLiteral("/em-ordem.xlsx"));
+    EXPECT_EQ(emOrdem.sheetNames(), qualquer.sheetNames());
+    for (int i = 0; i < 2; ++i) {
+        const SheetContents q = qualquer.sheet(i), o = emOrdem.sheet(i);
+        EXPECT_EQ(celulas(o), celulas(q));
+        EXPECT_EQ(o.columnWidths, q.columnWidths);
+    }
+    EXPECT_EQ(emOrdem.sheet(0).text(300, 0), QStringLiteral("00300 ação"));
+
+    // A cell above the row being written: refused, the old file kept.
+    const QString path = base + QStringLiteral("/em-ordem.xlsx");
+    {
+        Writer book(path, RowOrder::InOrder);
+        Sheet& s = book.addSheet();
+        s.writeText(0, 0, QStringLiteral("a"));
+        s.writeText(5, 3, QStringLiteral("b"));
+        s.writeText(5, 1, QStringLiteral("c"));  // the same row, another column: fine
+        try {
+            s.writeText(4, 0, QStringLiteral("d"));
+            ADD_FAILURE() << "a row above was written";
+        } catch (const WorkbookError& e) {
+            EXPECT_EQ(std::string(e.what()), "Plan1: A5: row 5 is already written (this workbook writes its rows in order)");
+        }
+    }
+    EXPECT_EQ(Reader(path).sheet(0).text(5, 1), QStringLiteral("c"));
+    EXPECT_EQ(QDir(base).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+              (QStringList{QStringLiteral("em-ordem.xlsx"), QStringLiteral("qualquer.xlsx")}));
+}
+
 TEST(WorkbookTest, FittedColumnsFollowTheWidestCell)
 {
     const QString path = folder() + QStringLiteral("/larguras.xlsx");

@@ -17,6 +17,7 @@
 #include <QRandomGenerator>
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <zint.h>
 
@@ -977,6 +978,24 @@ QStringView Document::keepText(QStringView text)
     return QStringView(at, text.size());
 }
 
+void Document::releasePage(int index)
+{
+    if (index >= 0 && index < pageCount())
+        std::vector<PlacedItem>().swap(pages[std::size_t(index)]);
+}
+
+int Document::textBlocks() const { return texts_ ? int(texts_->blocks.size()) : 0; }
+
+void Document::releaseTextBlocksBefore(int keptBlock)
+{
+    if (!texts_)
+        return;
+    // The last block is still being filled: it is never let go here.
+    const int limit = qMin(keptBlock, int(texts_->blocks.size()) - 1);
+    for (int i = 0; i < limit; ++i)
+        texts_->blocks[std::size_t(i)].reset();
+}
+
 const QFont& Document::PaintFonts::of(const Element& e)
 {
     if (const auto it = byElement.constFind(&e); it != byElement.constEnd())
@@ -1006,7 +1025,8 @@ void Document::paintPage(QPainter& p, int index, qreal dotsPerInch) const
     bool textPenSet = false;
     for (const PlacedItem& item : pages[std::size_t(index)]) {
         const Element& e = *item.element;
-        if (e.lastPageOnly && (!complete || index != pageCount() - 1))
+        const int total = complete ? pageCount() : knownPageCount;
+        if (e.lastPageOnly && (total < 0 || index != total - 1))
             continue;
         const QRectF r(item.rect.x() * kUnitsPerTenth, item.rect.y() * kUnitsPerTenth,
                        item.rect.width() * kUnitsPerTenth, item.rect.height() * kUnitsPerTenth);
@@ -1024,7 +1044,7 @@ void Document::paintPage(QPainter& p, int index, qreal dotsPerInch) const
                 textPenSet = true;
             }
             if (dependsOnPageCount(e) && e.level < 0)
-                p.drawText(r, textFlags(e), pageText(e, index + 1, complete ? pageCount() : -1));
+                p.drawText(r, textFlags(e), pageText(e, index + 1, total));
             else if (!item.text.isEmpty())
                 p.drawText(r, textFlags(e), QString::fromRawData(reinterpret_cast<const QChar*>(item.text.utf16()),
                                                                  item.text.size()));
@@ -1082,12 +1102,16 @@ QPageLayout pageLayout(const Page& page)
 
 }  // namespace
 
-void Document::writePdf(const QString& fileName) const
+namespace {
+
+// Writes a PDF through `paint` (which paints its pages on the writer and
+// tells whether it did), to a new file of its own beside the target moved
+// over the name once whole: the file may lie on a shared folder (e-mail
+// attachments), where a link in its place is refused, and a reader never
+// sees half a PDF. The pages go to the disk as they are painted.
+void writePdfFile(const QString& fileName, const QString& title, const Page& page,
+                  const std::function<bool(QPdfWriter&, QPainter&)>& paint)
 {
-    // Written to a new file of its own beside the target and moved over the
-    // name once whole: the file may lie on a shared folder (e-mail
-    // attachments), where a link in its place is refused, and a reader
-    // never sees half a PDF. The pages go to the disk as they are painted.
     const QFileInfo target(fileName);
     QFile file;
     do {
@@ -1099,7 +1123,7 @@ void Document::writePdf(const QString& fileName) const
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         throw ReportError("não foi possível gravar o arquivo " + fileName.toStdString());
     bool painted = false;
-    {
+    try {
         QPdfWriter writer(&file);
         writer.setTitle(title);
         writer.setCreator(QCoreApplication::applicationName());
@@ -1107,13 +1131,13 @@ void Document::writePdf(const QString& fileName) const
         writer.setPageLayout(pageLayout(page));
         QPainter p;
         if (p.begin(&writer)) {
-            for (int i = 0; i < pageCount(); ++i) {
-                if (i > 0)
-                    writer.newPage();
-                paintPage(p, i, writer.resolution());
-            }
-            painted = p.end();
+            painted = paint(writer, p);
+            painted = p.end() && painted;
         }
+    } catch (...) {
+        file.close();
+        file.remove();
+        throw;
     }
     painted = painted && file.error() == QFileDevice::NoError;
     file.close();
@@ -1127,6 +1151,112 @@ void Document::writePdf(const QString& fileName) const
     QString error;
     if (!platform::replaceNoFollow(file.fileName(), fileName, &error))
         throw ReportError(error.toStdString());
+}
+
+// What of the reports' elements ties a page to the whole document.
+struct NeedsOfPages {
+    bool count = false;   // the page count, or the last page
+    bool groups = false;  // the page numbers of groups
+};
+
+NeedsOfPages needsOfPages(const std::vector<Report*>& reports)
+{
+    NeedsOfPages n;
+    for (const Report* r : reports)
+        for (const auto& band : r->bands())
+            for (const auto& e : band->elements()) {
+                if (e->lastPageOnly)
+                    n.count = true;
+                if (dependsOnPageCount(*e)) {
+                    if (e->level >= 0)
+                        n.groups = true;
+                    else if (e->system != SystemData::PageNumber)
+                        n.count = true;
+                }
+            }
+    return n;
+}
+
+// Lays the document out page by page, handing each page once ready to
+// `page` and then letting it go; returns the page count.
+int byPage(Pagination& pagination, const std::function<void(Document&, int)>& page)
+{
+    Document& doc = pagination.document();
+    int handed = 0;
+    // The text blocks when the layout stopped before: the open page was
+    // just started then, so every text of the pages after it lies in the
+    // block being filled at that moment or in a later one.
+    int blocksBefore = 0;
+    for (;;) {
+        const bool done = pagination.advance(-1, handed + 1);
+        for (const int ready = pagination.readyPages(); handed < ready; ++handed) {
+            page(doc, handed);
+            doc.releasePage(handed);
+        }
+        doc.releaseTextBlocksBefore(blocksBefore - 1);
+        blocksBefore = doc.textBlocks();
+        if (done)
+            return doc.pageCount();
+    }
+}
+
+void writePdfByPage(const std::vector<Report*>& reports, bool composite, const QString& fileName,
+                    const QDateTime& printedAt)
+{
+    const auto pagination = [&] {
+        return composite ? std::make_unique<Pagination>(reports, printedAt)
+                         : std::make_unique<Pagination>(*reports.front(), printedAt);
+    };
+    const NeedsOfPages needs = needsOfPages(reports);
+    if (needs.groups) {
+        // The pages of a group are numbered once the whole document is laid out.
+        pagination()->take().writePdf(fileName);
+        return;
+    }
+    int total = -1;
+    if (needs.count) {
+        auto counting = pagination();
+        total = byPage(*counting, [](Document&, int) {});
+    }
+    auto laying = pagination();
+    const Document& doc = laying->document();
+    writePdfFile(fileName, doc.title, doc.page, [&](QPdfWriter& writer, QPainter& p) {
+        laying->document().knownPageCount = total;
+        byPage(*laying, [&](Document& d, int index) {
+            if (index > 0)
+                writer.newPage();
+            d.paintPage(p, index, writer.resolution());
+        });
+        return true;
+    });
+}
+
+}  // namespace
+
+void writePdf(Report& report, const QString& fileName, const QDateTime& printedAt)
+{
+    writePdfByPage({&report}, false, fileName, printedAt);
+}
+
+void writePdfComposite(const std::vector<Report*>& reports, const QString& fileName, const QDateTime& printedAt)
+{
+    if (reports.empty()) {
+        Document().writePdf(fileName);
+        return;
+    }
+    writePdfByPage(reports, true, fileName, printedAt);
+}
+
+void Document::writePdf(const QString& fileName) const
+{
+    writePdfFile(fileName, title, page, [this](QPdfWriter& writer, QPainter& p) {
+        for (int i = 0; i < pageCount(); ++i) {
+            if (i > 0)
+                writer.newPage();
+            paintPage(p, i, writer.resolution());
+        }
+        return true;
+    });
 }
 
 void Document::preparePrinter(QPrinter& printer) const

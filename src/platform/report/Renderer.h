@@ -74,6 +74,10 @@ public:
     // is not known yet, so "x de y" shows "..." for y, a page count "...",
     // the numbers of group pages nothing, and no page is the last.
     bool complete = true;
+    // The page count of the whole document when it is known before the
+    // layout ends (a counting pass of writePdf): painting an incomplete
+    // document shows it and knows the last page; -1 when not known.
+    int knownPageCount = -1;
 
     int pageCount() const { return int(pages.size()); }
     // Paints a page with the painter's origin at the sheet's top left
@@ -93,6 +97,12 @@ public:
     // lives: the texts of a long report lie end to end in a few large
     // blocks instead of a block of their own each.
     QStringView keepText(QStringView text);
+    // Frees the items of a page already painted (the page stays, empty),
+    // and the blocks of texts before `keptBlock` (textBlocks() as it was
+    // before the pages still held were laid out).
+    void releasePage(int index);
+    int textBlocks() const;
+    void releaseTextBlocksBefore(int keptBlock);
 
 private:
     // Blocks never move once made, so a text's view stays valid; copies of
@@ -150,6 +160,18 @@ Document renderComposite(const std::vector<Report*>& reports,
 // The finished document is the one render gives. The reports and their
 // row sources must outlive the pagination; everything runs on the thread
 // that made it (the sources read the database as they go).
+// Writes a report (or reports laid out as one document, as
+// renderComposite lays them) into a PDF a page at a time: each page is
+// painted once laid out and then let go, so memory is the same whatever
+// the number of pages. A report that shows the page count or prints on
+// its last page only is laid out twice (the first time to count its
+// pages; its row sources are read again from their first row); one that
+// numbers the pages of its groups is laid out whole first. Throws
+// ReportError as render and Document::writePdf do.
+void writePdf(Report& report, const QString& fileName, const QDateTime& printedAt = QDateTime::currentDateTime());
+void writePdfComposite(const std::vector<Report*>& reports, const QString& fileName,
+                       const QDateTime& printedAt = QDateTime::currentDateTime());
+
 class Pagination {
 public:
     explicit Pagination(Report& report, const QDateTime& printedAt = QDateTime::currentDateTime());

@@ -780,6 +780,17 @@ void Sheet::check(int error, const QString& where) const
         throw WorkbookError(QStringLiteral("%1: %2: %3").arg(name_, where, libraryError(lxw_error(error))));
 }
 
+void Sheet::checkRow(int row, int column)
+{
+    if (writer_->order_ != RowOrder::InOrder)
+        return;
+    if (row < currentRow_)
+        throw WorkbookError(QStringLiteral("%1: %2: row %3 is already written (this workbook writes its rows in order)")
+                                .arg(name_, cellReference(row, column))
+                                .arg(row + 1));
+    currentRow_ = row;
+}
+
 void Sheet::noteWidth(int column, int characters, bool bold)
 {
     const double width = bold ? characters * 1.1 : characters;
@@ -791,6 +802,7 @@ void Sheet::writeText(int row, int column, const QString& text, const CellFormat
 {
     writer_->checkOpen();
     checkCell(name_, row, column);
+    checkRow(row, column);
     const CellText value = cellText(text);
     check(worksheet_write_string(worksheet_, lxw_row_t(row), lxw_col_t(column), value.utf8.constData(),
                                  writer_->format(format)),
@@ -802,6 +814,7 @@ void Sheet::writeNumber(int row, int column, double value, const CellFormat& for
 {
     writer_->checkOpen();
     checkCell(name_, row, column);
+    checkRow(row, column);
     if (!std::isfinite(value))
         throw WorkbookError(QStringLiteral("%1: %2 is not a number the sheet can hold").arg(cellReference(row, column), numberText(value)));
     check(worksheet_write_number(worksheet_, lxw_row_t(row), lxw_col_t(column), value, writer_->format(format)),
@@ -818,6 +831,7 @@ void Sheet::writeBlank(int row, int column, const CellFormat& format)
 {
     writer_->checkOpen();
     checkCell(name_, row, column);
+    checkRow(row, column);
     lxw_format* f = writer_->format(format);
     if (f)
         check(worksheet_write_blank(worksheet_, lxw_row_t(row), lxw_col_t(column), f), cellReference(row, column));
@@ -827,6 +841,7 @@ void Sheet::writeComment(int row, int column, const QString& text)
 {
     writer_->checkOpen();
     checkCell(name_, row, column);
+    checkRow(row, column);
     check(worksheet_write_comment(worksheet_, lxw_row_t(row), lxw_col_t(column), text.toUtf8().constData()),
           cellReference(row, column));
 }
@@ -835,6 +850,7 @@ void Sheet::writeFormula(int row, int column, const QString& formula, double cac
 {
     writer_->checkOpen();
     checkCell(name_, row, column);
+    checkRow(row, column);
     if (!std::isfinite(cachedValue))
         throw WorkbookError(QStringLiteral("%1: %2 is not a number the sheet can hold").arg(cellReference(row, column), numberText(cachedValue)));
     const QString text = formula.startsWith(QLatin1Char('=')) ? formula : QStringLiteral("=") + formula;
@@ -854,6 +870,7 @@ void Sheet::writeFormulaText(int row, int column, const QString& formula, const 
 {
     writer_->checkOpen();
     checkCell(name_, row, column);
+    checkRow(row, column);
     const QString text = formula.startsWith(QLatin1Char('=')) ? formula : QStringLiteral("=") + formula;
     check(worksheet_write_formula_str(worksheet_, lxw_row_t(row), lxw_col_t(column), text.toUtf8().constData(),
                                       writer_->format(format), cachedValue.toUtf8().constData()),
@@ -865,6 +882,7 @@ void Sheet::writeDate(int row, int column, const QDateTime& value, const CellFor
 {
     writer_->checkOpen();
     checkCell(name_, row, column);
+    checkRow(row, column);
     dateSerial(value);  // refuses dates before the workbook's first day
     const QDate date = value.date();
     if (date.year() > 9999)
@@ -908,7 +926,7 @@ void Sheet::applyWidths()
               QStringLiteral("column %1").arg(column + 1));
 }
 
-Writer::Writer(const QString& path) : path_(path)
+Writer::Writer(const QString& path, RowOrder order) : path_(path), order_(order)
 {
     // The library writes the whole file when closed; it goes to a name of
     // its own beside the target and is moved over it once complete.
@@ -918,7 +936,18 @@ Writer::Writer(const QString& path) : path_(path)
                              .arg(target.absolutePath(), target.fileName())
                              .arg(QRandomGenerator::global()->generate64(), 0, 36);
     } while (QFileInfo::exists(temporaryPath_));
-    workbook_ = workbook_new(QFile::encodeName(temporaryPath_).constData());
+    if (order_ == RowOrder::InOrder) {
+        // Each row goes to the library's file of the sheet as the next one
+        // starts; those files lie beside the target (the system's temporary
+        // folder may be held in memory).
+        temporaryFolder_ = QFile::encodeName(target.absolutePath());
+        lxw_workbook_options options{};
+        options.constant_memory = LXW_TRUE;
+        options.tmpdir = temporaryFolder_.data();
+        workbook_ = workbook_new_opt(QFile::encodeName(temporaryPath_).constData(), &options);
+    } else {
+        workbook_ = workbook_new(QFile::encodeName(temporaryPath_).constData());
+    }
     if (!workbook_)
         throw WorkbookError(QStringLiteral("%1: %2").arg(path_, libraryError(LXW_ERROR_MEMORY_MALLOC_FAILED)));
 }

@@ -116,6 +116,8 @@ private:
     // Throws WorkbookError when a call of the library on `where` (a cell,
     // a column) failed.
     void check(int error, const QString& where) const;
+    // Refuses a cell above the row being written, when rows go in order.
+    void checkRow(int row, int column);
     void noteWidth(int column, int characters, bool bold);
     // Hands the column widths to the workbook.
     void applyWidths();
@@ -125,6 +127,7 @@ private:
     QString name_;
     std::map<int, double> widths_;
     std::map<int, double> widest_;
+    int currentRow_ = 0;  // the row being written, when rows go in order
 };
 
 // The "A1" reference of a cell ("B3" for row 2, column 1).
@@ -134,11 +137,19 @@ QString cellReference(int row, int column);
 // gives an empty text.
 QString columnLetters(int column);
 
+// How a writer holds its cells. Any order: every cell is kept until the
+// workbook is closed, so cells may go anywhere at any time. Rows in order:
+// each sheet's rows are written top to bottom (cells of a row in any
+// order), each row leaves memory once the next one starts, so memory stays
+// the same whatever the number of rows; a cell above the row being written
+// is refused (WorkbookError). Texts are kept in their cells, not shared.
+enum class RowOrder { Any, InOrder };
+
 // A new workbook written to `path` when closed. Callers read their rows
 // first and create the writer only when there is something to write.
 class Writer {
 public:
-    explicit Writer(const QString& path);
+    explicit Writer(const QString& path, RowOrder order = RowOrder::Any);
     // Writes the file if close() was not called (errors are lost then),
     // unless an exception is leaving the scope: a workbook abandoned half
     // way is thrown away, and the file at `path` stays as it was.
@@ -166,6 +177,8 @@ private:
 
     QString path_;
     QString temporaryPath_;  // beside path_: written there, then moved over it
+    RowOrder order_ = RowOrder::Any;
+    QByteArray temporaryFolder_;  // the library's own files of the rows written, in order mode
     lxw_workbook* workbook_ = nullptr;
     bool closed_ = false;
     std::vector<std::unique_ptr<Sheet>> sheets_;

@@ -17,6 +17,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace platform::report;
 using platform::Decimal;
 
@@ -563,6 +565,85 @@ TEST(ReportEngine, CompositeReportsFollowOneAnother)
     };
     EXPECT_EQ(redPixels(0), 0);
     EXPECT_GT(redPixels(1), 0);
+}
+
+// The PDF written a page at a time holds the very pages of the PDF of the
+// whole document: a report with "x de y" on every page (counted by a first
+// layout), one with page numbers alone, one that numbers the pages of its
+// groups (laid out whole first), and reports laid out as one document with
+// a picture on the last page only.
+TEST(ReportEngine, PdfWrittenPageByPageHoldsTheSamePages)
+{
+    SalesReport vendas;
+    // Enough pages for their texts to fill several of the document's blocks, let go as the pages are painted.
+    for (int i = 1; i <= 3000; ++i)
+        vendas.add(i <= 2000 ? "ANA" : "BRUNO", QStringLiteral("Cliente %1 com o nome por extenso").arg(i), dec("10.00"));
+
+    MemoryRowSource linhas({QStringLiteral("LINHA")});
+    for (int i = 1; i <= 200; ++i)
+        linhas.append({QStringLiteral("Linha %1").arg(i)});
+    Report numeros;
+    numeros.source = &linhas;
+    numeros.addBand(BandKind::Detail, 60).addField(0, 0, 600, 60, QStringLiteral("LINHA"));
+    numeros.addBand(BandKind::PageFooter, 60).addSystem(0, 0, 600, 60, SystemData::PageNumber);
+
+    MemoryRowSource docs({QStringLiteral("DOC"), QStringLiteral("ITEM")});
+    for (int d = 0; d < 3; ++d)
+        for (int i = 1; i <= 40 * (d + 1); ++i)
+            docs.append({QStringLiteral("D%1").arg(d), QStringLiteral("Item %1").arg(i)});
+    Report grupos;
+    grupos.source = &docs;
+    Group& g = grupos.addGroup(QStringLiteral("DOC"), 60, 0);
+    g.startOnNewPage = true;
+    g.header->addField(0, 0, 300, 60, QStringLiteral("DOC"));
+    g.header->addSystem(800, 0, 280, 60, SystemData::PageOfCount, 0);
+    grupos.addBand(BandKind::Detail, 60).addField(100, 0, 600, 60, QStringLiteral("ITEM"));
+
+    MemoryRowSource um({QStringLiteral("T")}), muitos({QStringLiteral("T")});
+    um.append({QStringLiteral("Cabeçalho do pedido")});
+    for (int i = 1; i <= 150; ++i)
+        muitos.append({QStringLiteral("Item %1").arg(i)});
+    Report a, b;
+    a.source = &um;
+    a.addBand(BandKind::Detail, 60).addField(0, 0, 1000, 60, QStringLiteral("T"));
+    b.source = &muitos;
+    b.addBand(BandKind::Detail, 50).addField(0, 0, 1000, 50, QStringLiteral("T"));
+    Band& rodape = b.addBand(BandKind::PageFooter, 120);
+    rodape.addSystem(0, 0, 600, 60, SystemData::PageOfCount);
+    QImage red(40, 40, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    rodape.addImage(1000, 0, 200, 100).image = red;
+    rodape.elements().back()->lastPageOnly = true;
+
+    const QDateTime quando(QDate(2025, 3, 17), QTime(10, 0));
+    struct Caso {
+        const char* nome;
+        std::function<Document()> inteiro;
+        std::function<void(const QString&)> porPagina;
+    };
+    const Caso casos[] = {
+        {"page of count", [&] { return render(vendas.report, quando); },
+         [&](const QString& f) { writePdf(vendas.report, f, quando); }},
+        {"page numbers", [&] { return render(numeros, quando); }, [&](const QString& f) { writePdf(numeros, f, quando); }},
+        {"group pages", [&] { return render(grupos, quando); }, [&](const QString& f) { writePdf(grupos, f, quando); }},
+        {"composite", [&] { return renderComposite({&a, &b}, quando); },
+         [&](const QString& f) { writePdfComposite({&a, &b}, f, quando); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const Document doc = c.inteiro();
+        ASSERT_GE(doc.pageCount(), 3);
+        const QString inteiro = outFile(QStringLiteral("inteiro.pdf"));
+        const QString paginado = outFile(QStringLiteral("paginado.pdf"));
+        doc.writePdf(inteiro);
+        c.porPagina(paginado);
+        EXPECT_EQ(testsupport::pdfInfo(paginado).value(QStringLiteral("Pages")).toInt(), doc.pageCount());
+        EXPECT_EQ(testsupport::pdfText(paginado).toStdString(), testsupport::pdfText(inteiro).toStdString());
+        // The last page, where a picture may print on it alone.
+        EXPECT_LT(testsupport::imageDifference(testsupport::pdfPageImage(paginado, doc.pageCount(), 40),
+                                               testsupport::pdfPageImage(inteiro, doc.pageCount(), 40)),
+                  0.001);
+    }
 }
 
 // A band's handler reads where it would start (the print position, from
