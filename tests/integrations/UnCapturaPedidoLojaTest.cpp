@@ -162,6 +162,8 @@ TEST_F(CapturaPedidoLojaTest, ACityWithAnApostropheFindsTheInstalledOne)
 TEST_F(CapturaPedidoLojaTest, BlockMessagesComeAfterTheOrderIsSaved)
 {
     clienteConhecido(QStringLiteral("MARIA DA SILVA"));
+    // The store serves the plain order, whatever an earlier case served.
+    loja_->set(QStringLiteral("/pedidos/123.xml"), 200, pedidoXml());
     QStringList vistos;
     platform::ui::Script::uninstall();
     platform::ui::setMessagePresenter([&vistos](const platform::ui::ShownMessage& m, int) {
