@@ -289,12 +289,12 @@ ResultadoRecalculo RecalculaEstoqueCustoMedio(int idProduto, const QDate& data, 
         janela.fase(4);
         janela.faixa(int(produtos.size()));
         // Both run once per product: prepared once, bound each time.
+        // The row in force in each company the day before (a few index
+        // steps per company, however long the product's history).
         Query anterior(&database, &tr);
         anterior.setSql(QStringLiteral(
-            "select m.ID_EMPRESA, m.QT_ESTOQUE_ATUAL, m.VL_CUSTO_MEDIO * m.QT_ESTOQUE_ATUAL from MOV_PRODUTO_ESTOQUE m"
-            " where m.ID_PRODUTO = :produto and m.DT_MOVIMENTO = (select max(p.DT_MOVIMENTO) from MOV_PRODUTO_ESTOQUE p"
-            " where p.ID_PRODUTO = m.ID_PRODUTO and p.ID_EMPRESA = m.ID_EMPRESA and p.DT_MOVIMENTO + 0 < :dia)"
-            " order by m.ID_EMPRESA, m.ID_PRODUTO_ESTOQUE"));
+            "select a.ID_EMPRESA, a.QT_ESTOQUE_ATUAL, a.VL_CUSTO_MEDIO * a.QT_ESTOQUE_ATUAL"
+            " from ESTOQUE_POSICOES_ANTERIORES(:produto, :dia) a"));
         Query grava(&database, &tr);
         grava.setSql(QStringLiteral(
             "execute procedure ESTOQUE_GRAVA_DIAS(:produto, :desde, :primeiro, :ultimo, :linhas)"));
