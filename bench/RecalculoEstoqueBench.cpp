@@ -119,8 +119,13 @@ void mede(int operacoes)
     // The time of each phase, through the window's interface.
     struct Fases : stock::ProgressoAtualizaEstoque {
         QElapsedTimer t;
+        std::clock_t cpu = std::clock();
         Fases() { t.start(); }
-        void Progressao(int fase) override { std::printf("  phase %d from %.2f s\n", fase, t.elapsed() / 1000.0); }
+        void Progressao(int fase) override
+        {
+            std::printf("  phase %d from %.2f s (process cpu %.2f s)\n", fase, t.elapsed() / 1000.0,
+                        double(std::clock() - cpu) / CLOCKS_PER_SEC);
+        }
         void defineFaixa(int) override {}
         void avanca() override {}
     };

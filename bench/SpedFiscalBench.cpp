@@ -33,6 +33,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 using namespace platform::db;
 using bench::bancoSped;
@@ -147,8 +148,13 @@ void mede(int escala, const QString& pasta)
     // The time of each phase, through the window's interface.
     struct Fases : stock::ProgressoAtualizaEstoque {
         QElapsedTimer t;
+        std::clock_t cpu = std::clock();
         Fases() { t.start(); }
-        void Progressao(int fase) override { std::printf("  phase %d from %.2f s\n", fase, t.elapsed() / 1000.0); }
+        void Progressao(int fase) override
+        {
+            std::printf("  phase %d from %.2f s (process cpu %.2f s)\n", fase, t.elapsed() / 1000.0,
+                        double(std::clock() - cpu) / CLOCKS_PER_SEC);
+        }
         void defineFaixa(int) override {}
         void avanca() override {}
     };
