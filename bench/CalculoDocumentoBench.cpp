@@ -463,8 +463,8 @@ void BM_PrimeiroAposAtualizacao(benchmark::State& state)
         {
             Transaction tr(&db);
             Query q(&db, &tr);
-            executa(q, QStringLiteral("delete from SIS_MIGRACAO where NM_MIGRACAO starting with '1691_'"
-                                      " or NM_MIGRACAO starting with '1692_'"));
+            executa(q, QStringLiteral("delete from SIS_MIGRACAO where NM_MIGRACAO starting with '1692_'"
+                                      " or NM_MIGRACAO starting with '1693_'"));
             tr.commit();
         }
         QElapsedTimer relogio;

@@ -136,7 +136,7 @@ TEST_F(ColetaMarcasSuite, TheUpgradeFoldsTheMarksLeftAndCollectsThem)
 
     // The upgrade: the catch-up's migrations, as a database from before them
     // has them pending.
-    sql(QStringLiteral("delete from SIS_MIGRACAO where NM_MIGRACAO starting with '1691_' or NM_MIGRACAO starting with '1692_'"));
+    sql(QStringLiteral("delete from SIS_MIGRACAO where NM_MIGRACAO starting with '1692_' or NM_MIGRACAO starting with '1693_'"));
     commit();
     {
         platform::db::Database atualizacao;
