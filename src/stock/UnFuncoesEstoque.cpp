@@ -15,6 +15,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -262,7 +263,20 @@ ResultadoRecalculo RecalculaEstoqueCustoMedio(int idProduto, const QDate& data, 
             QDate primeiro = produtos.front().second;
             for (const auto& [id, inicio] : produtos)
                 primeiro = std::min(primeiro, inicio);
-            // Lines without quantity or cost add nothing, as in a sum.
+            // The lines come in the operations' order: kept compact, put in
+            // the order of product, company and day, then added up day by
+            // day (a map touched at random per line costs more per line the
+            // larger the history). Lines without quantity or cost add
+            // nothing, as in a sum.
+            struct Linha {
+                int produto;
+                int empresa;
+                qint64 dia;
+                bool entrada;
+                Decimal qt;
+                Decimal custo;
+            };
+            std::vector<Linha> lidas;
             for (Rows q = platform::db::stream(tr, QStringLiteral(
                 "select i.ID_PRODUTO, n.ID_EMPRESA, n.DT_SAIDA_ENTRADA, n.ID_TP_MOV_ESTOQUE, i.QT_PRODUTO, i.VL_CUSTO_REAL"
                 " from MOV_NF_COMERCIO n"
@@ -272,15 +286,26 @@ ResultadoRecalculo RecalculaEstoqueCustoMedio(int idProduto, const QDate& data, 
                 " and e.DT_AUXILIAR is not null and n.DT_SAIDA_ENTRADA >= e.DT_AUXILIAR"
                 " plan join (n natural, i index (IX_MOV_NF_COMERCIO_ITEM_NF), e index (PK_CAD_PRODUTO_ESTOQUE))"),
                                                    {{"primeiro", primeiro}});
-                 !q.eof(); q.next()) {
-                Dia& d = dias[q[0].asInteger()][{q[1].asInteger(), q[2].asDate().toJulianDay()}];
-                if (q[3].asInteger() == 1) {
-                    if (!q[4].isNull())
-                        d.entrada += q[4].asDecimal();
-                    if (!q[5].isNull())
-                        d.custo += q[5].asDecimal();
-                } else if (!q[4].isNull()) {
-                    d.saida += q[4].asDecimal();
+                 !q.eof(); q.next())
+                lidas.push_back({q[0].asInteger(), q[1].asInteger(), q[2].asDate().toJulianDay(), q[3].asInteger() == 1,
+                                 q[4].isNull() ? Decimal() : q[4].asDecimal(), q[5].isNull() ? Decimal() : q[5].asDecimal()});
+            std::sort(lidas.begin(), lidas.end(), [](const Linha& a, const Linha& b) {
+                return std::tie(a.produto, a.empresa, a.dia) < std::tie(b.produto, b.empresa, b.dia);
+            });
+            Dias* doProduto = nullptr;
+            for (size_t k = 0; k < lidas.size(); ++k) {
+                const Linha& l = lidas[k];
+                if (k == 0 || l.produto != lidas[k - 1].produto)
+                    doProduto = &dias.emplace_hint(dias.end(), l.produto, Dias{})->second;
+                const std::pair<int, qint64> chave{l.empresa, l.dia};
+                Dia& d = !doProduto->empty() && std::prev(doProduto->end())->first == chave
+                             ? std::prev(doProduto->end())->second
+                             : doProduto->emplace_hint(doProduto->end(), chave, Dia{})->second;
+                if (l.entrada) {
+                    d.entrada += l.qt;
+                    d.custo += l.custo;
+                } else {
+                    d.saida += l.qt;
                 }
             }
         } else {
