@@ -5,7 +5,8 @@
 // step, its writes and the commit): again and again (a recalculation
 // without and with the flag), on a sale never calculated before, with the
 // history's stock marks still unfolded (the first Calcular, which folds its
-// products' marks once committed, apart) and after they were folded (the
+// products' marks once committed, apart), after the upgrade's catch-up
+// folded them (the catch-up timed apart) and after they were folded (the
 // first Calcular after the fold apart); the product step's load and save
 // apart. Each prints the statements it sent, per Calcular and per line, and
 // the rows the engine read for it, sequentially and by index.
@@ -17,6 +18,7 @@
 #include "commercial/UnCalculoOperacao.h"
 #include "fiscal/UnProdutosCalculo.h"
 #include "platform/core/Messages.h"
+#include "platform/db/Migrations.h"
 #include "platform/db/Query.h"
 #include "platform/db/StatementCount.h"
 #include "shared/MainConnection.h"
@@ -447,6 +449,35 @@ void BM_PrimeiroMarcasPendentes(benchmark::State& state)
             operacoesDe(state), linhasDe(state), relogio.elapsed() / 1000.0);
 }
 
+// The upgrade on a history whose marks were never folded: the catch-up's
+// migrations (the fold of every mark, then the collection of what it
+// deleted) run as an installation's upgrade runs them, timed apart on
+// stderr; then the first Calcular, which finds nothing to fold or clean.
+void BM_PrimeiroAposAtualizacao(benchmark::State& state)
+{
+    {
+        const QString& path = bancoDe(operacoesDe(state), true);
+        Database db;
+        db.setDatabaseName(path);
+        db.connect();
+        {
+            Transaction tr(&db);
+            Query q(&db, &tr);
+            executa(q, QStringLiteral("delete from SIS_MIGRACAO where NM_MIGRACAO starting with '1692_'"
+                                      " or NM_MIGRACAO starting with '1693_'"));
+            tr.commit();
+        }
+        QElapsedTimer relogio;
+        relogio.start();
+        platform::db::MigrationRunner().apply(db);
+        fprintf(stderr, "%d operations: the upgrade's fold of every mark and its clean-up in %.1f s\n", operacoesDe(state),
+                relogio.elapsed() / 1000.0);
+        db.disconnect();
+    }
+    Conexao c(operacoesDe(state), false);
+    mede(state, c.db());
+}
+
 // Calcular again on that copy: its products' marks are only those the last
 // Calcular left, whatever the history.
 void BM_CalcularMarcasPendentes(benchmark::State& state)
@@ -585,6 +616,8 @@ void registra()
             benchmark::RegisterBenchmark("BM_CalcularMarcasPendentes", BM_CalcularMarcasPendentes)
                 ->Args({linhas, operacoes})->Unit(benchmark::kMillisecond)->Iterations(3);
         }
+        benchmark::RegisterBenchmark("BM_PrimeiroAposAtualizacao", BM_PrimeiroAposAtualizacao)
+            ->Args({kLinhasGrande, operacoes})->Unit(benchmark::kMillisecond)->Iterations(1);
         benchmark::RegisterBenchmark("BM_PrimeiroAposIncorporar", BM_PrimeiroAposIncorporar)
             ->Args({kLinhasGrande, operacoes})->Unit(benchmark::kMillisecond)->Iterations(1);
         using Caso = std::pair<const char*, void (*)(benchmark::State&)>;

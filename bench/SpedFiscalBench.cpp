@@ -1,13 +1,19 @@
 // The SPED Fiscal file of one month of a firm with two years of history, on
 // the embedded engine: 10,000 documents in the month (60 % issued, 30 %
 // received, 10 % cancelled; 60,000 items, 5,000 products, 2,000
-// participants) beside 48,000 documents of the months before and after,
-// 500 freight bills (2,000 in the other months), 3,000 stock-controlled
-// products with a year of daily stock rows and two fiscal printers. First
-// blocks H and K off, then blocks D, E, H and K on; then block K's stock
-// recalculation on its own. Each run prints its time, the statements it
-// sent per document of the month, and the statements whose plan reads a
+// participants) beside 48,000 documents of the months before and after
+// (96,000 at the second size), 500 freight bills (2,000 in the other
+// months), 3,000 stock-controlled products with a year of daily stock rows
+// and two fiscal printers. First blocks H and K off, then blocks D, E, H and
+// K on; then block K's stock recalculation on its own (every document's
+// stock marks still unfolded), with its phases, its statements and the rows
+// the engine read, per document. Each run prints its time, the statements
+// it sent per document of the month, and the statements whose plan reads a
 // movement table in full (the history must not be read).
+//
+// ERP_BENCH_ESCALAS picks the sizes ("1,2" by default); with
+// ERP_BENCH_MANTER set, each filled database is kept in the temporary
+// folder and copied for the next runs instead of being filled again.
 #include "SpedFiscalBenchBanco.h"
 #include "fiscal/UnSpedFiscal.h"
 #include "fiscal/UnSpedFiscalBloco0.h"
@@ -25,10 +31,13 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 using namespace platform::db;
 using bench::bancoSped;
+using bench::documentosHistorico;
 using bench::documentosMes;
 
 namespace {
@@ -75,6 +84,97 @@ void geraArquivo(const char* nome, const QString& pasta)
     c.IBTransaction.commit();
 }
 
+// Rows the engine read for the attachment so far: sequential and by index.
+std::pair<qint64, qint64> linhasLidas(Database& db)
+{
+    Transaction tr(&db);
+    Query q(&db, &tr);
+    q.setSql(QStringLiteral("select r.mon$record_seq_reads, r.mon$record_idx_reads from mon$attachments a join"
+                            " mon$record_stats r on r.mon$stat_id = a.mon$stat_id where a.mon$attachment_id = current_connection"));
+    q.open();
+    const std::pair<qint64, qint64> r{q.field(0).asInt64(), q.field(1).asInt64()};
+    tr.commit();
+    return r;
+}
+
+// The database of one size, filled or copied from the kept one.
+QString banco(int escala)
+{
+    const QString arquivo = QStringLiteral("erp-bench-sped-fiscal-%1.fdb").arg(escala);
+    const QString guardado = QDir::tempPath() + QStringLiteral("/erp-bench-sped-fiscal-base-%1.fdb").arg(escala);
+    const bool manter = qEnvironmentVariableIsSet("ERP_BENCH_MANTER");
+    const QString caminho = QDir::tempPath() + QLatin1Char('/') + arquivo;
+    if (manter && QFile::exists(guardado)) {
+        QFile::remove(caminho);
+        QFile::copy(guardado, caminho);
+        return caminho;
+    }
+    QElapsedTimer montagem;
+    montagem.start();
+    const QString banco = bancoSped(arquivo, escala);
+    std::printf("database filled in %lld ms\n", static_cast<long long>(montagem.elapsed()));
+    if (manter) {
+        QFile::remove(guardado);
+        QFile::copy(banco, guardado);
+    }
+    return banco;
+}
+
+void mede(int escala, const QString& pasta)
+{
+    const int documentos = documentosMes + documentosHistorico * escala;
+    std::printf("== %d documents in the month, %d in the months around it\n", documentosMes, documentosHistorico * escala);
+    const QString arquivo = banco(escala);
+    auto& c = shared::mainConnection();
+    c.IBDezeridi.setDatabaseName(arquivo);
+    c.IBDezeridi.connect();
+    {
+        QElapsedTimer t;
+        t.start();
+        const int produtos = platform::db::scalarOr<int>(c.IBTransaction, QStringLiteral("select count(*) from rpe_posicoes_empresa(1, '2025-03-31')"), {}, 0);
+        std::printf("stock of the company at 31/03/2025 (%d products): %lld ms\n", produtos, static_cast<long long>(t.elapsed()));
+        c.IBTransaction.commit();
+    }
+
+    geraArquivo("blocks H and K off", pasta);
+    {
+        Transaction tr(&c.IBDezeridi);
+        Query q(&c.IBDezeridi, &tr);
+        bench::executa(q, QStringLiteral("update CAD_PESSOA_EFD set ST_BLOCO_K = 'S', ST_BLOCO_H = 'S' where ID_PESSOA_EFD = 1"));
+        tr.commit();
+    }
+    geraArquivo("blocks D, E, H and K on", pasta);
+
+    // The time of each phase, through the window's interface.
+    struct Fases : stock::ProgressoAtualizaEstoque {
+        QElapsedTimer t;
+        std::clock_t cpu = std::clock();
+        Fases() { t.start(); }
+        void Progressao(int fase) override
+        {
+            std::printf("  phase %d from %.2f s (process cpu %.2f s)\n", fase, t.elapsed() / 1000.0,
+                        double(std::clock() - cpu) / CLOCKS_PER_SEC);
+        }
+        void defineFaixa(int) override {}
+        void avanca() override {}
+    };
+    stock::setProgressoAtualizaEstoque([] { return std::make_unique<Fases>(); });
+    const auto lidasAntes = linhasLidas(c.IBDezeridi);
+    QElapsedTimer t;
+    t.start();
+    const stock::ResultadoRecalculo r = stock::RecalculaEstoqueCustoMedio(0, QDate(2025, 3, 1), c.IBDezeridi);
+    const qint64 ms = t.elapsed();
+    const auto lidas = linhasLidas(c.IBDezeridi);
+    stock::setProgressoAtualizaEstoque({});
+    const qint64 sequenciais = lidas.first - lidasAntes.first, indexadas = lidas.second - lidasAntes.second;
+    std::printf("block K's stock recalculation from 01/03/2025: %lld ms, %d products, %d daily rows, %lld statements, %d commits;"
+                " per document: %.3f ms, %.4f statements, %.1f rows read in order and %.1f by index\n",
+                static_cast<long long>(ms), r.produtos, r.linhas, r.comandos, r.commits, double(ms) / documentos,
+                double(r.comandos) / documentos, double(sequenciais) / documentos, double(indexadas) / documentos);
+    c.IBDezeridi.disconnect();
+    QFile::remove(arquivo);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -82,33 +182,10 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     QTemporaryDir pasta;
-    QElapsedTimer montagem;
-    montagem.start();
-    const QString banco = bancoSped();
-    std::printf("database filled in %lld ms\n", static_cast<long long>(montagem.elapsed()));
-    auto& c = shared::mainConnection();
-    c.IBDezeridi.setDatabaseName(banco);
-    c.IBDezeridi.connect();
     cronometraBlocos();
-    {
-        QElapsedTimer t;
-        t.start();
-        const int produtos = platform::db::scalarOr<int>(c.IBTransaction, QStringLiteral("select count(*) from rpe_posicoes_empresa(1, '2025-03-31')"), {}, 0);
-        std::printf("stock of the company at 31/03/2025 (%d products): %lld ms\n", produtos, static_cast<long long>(t.elapsed()));
-    }
-
-    geraArquivo("blocks H and K off", pasta.path());
-    Transaction tr(&c.IBDezeridi);
-    Query q(&c.IBDezeridi, &tr);
-    bench::executa(q, QStringLiteral("update CAD_PESSOA_EFD set ST_BLOCO_K = 'S', ST_BLOCO_H = 'S' where ID_PESSOA_EFD = 1"));
-    tr.commit();
-    geraArquivo("blocks D, E, H and K on", pasta.path());
-
-    QElapsedTimer t;
-    t.start();
-    stock::RecalculaEstoqueCustoMedio(0, QDate(2025, 3, 1), c.IBDezeridi);
-    std::printf("block K's stock recalculation from 01/03/2025: %lld ms\n", static_cast<long long>(t.elapsed()));
-    c.IBDezeridi.disconnect();
-    QFile::remove(banco);
+    const QString escalas = qEnvironmentVariableIsSet("ERP_BENCH_ESCALAS") ? qEnvironmentVariable("ERP_BENCH_ESCALAS")
+                                                                           : QStringLiteral("1,2");
+    for (const QString& escala : escalas.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        mede(std::max(1, escala.toInt()), pasta.path());
     return 0;
 }

@@ -18,7 +18,9 @@ namespace bench {
 constexpr int documentosMes = 10000;
 constexpr int documentosHistorico = 48000;
 
-inline QString bancoSped(const QString& arquivo = QStringLiteral("erp-bench-sped-fiscal.fdb"))
+// `escala` multiplies the documents of the months before and after (the
+// same days, more documents a day).
+inline QString bancoSped(const QString& arquivo = QStringLiteral("erp-bench-sped-fiscal.fdb"), int escala = 1)
 {
     platform::db::Database db;
     const QString path = criaBancoBench(db, arquivo);
@@ -104,8 +106,8 @@ inline QString bancoSped(const QString& arquivo = QStringLiteral("erp-bench-sped
     fase.start();
     documentos(1, documentosMes, QStringLiteral("2025-03-01"), 31);
     std::printf("  the month's documents: %lld ms\n", static_cast<long long>(fase.restart()));
-    documentos(100001, documentosHistorico / 2, QStringLiteral("2024-01-01"), 366);
-    documentos(200001, documentosHistorico / 2, QStringLiteral("2025-04-01"), 365);
+    documentos(100001, documentosHistorico / 2 * escala, QStringLiteral("2024-01-01"), 366);
+    documentos(100001 + 100000 * escala, documentosHistorico / 2 * escala, QStringLiteral("2025-04-01"), 365);
     std::printf("  the history's documents: %lld ms\n", static_cast<long long>(fase.restart()));
     // Freight bills: 500 in the month, 2,000 in the other months.
     executa(

@@ -15,6 +15,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -250,33 +251,92 @@ ResultadoRecalculo RecalculaEstoqueCustoMedio(int idProduto, const QDate& data, 
         janela.fase(2);
         janela.faixa(0);
         std::map<int, Dias> dias;
-        // The rows come in the order of their keys (the grouping sorts them
-        // so): each day goes at the end of its product's days.
-        Dias* doProduto = nullptr;
-        int produtoAtual = 0;
-        for (Rows q = platform::db::stream(tr, QStringLiteral(
-            "select i.ID_PRODUTO, n.ID_EMPRESA, n.DT_SAIDA_ENTRADA, n.ID_TP_MOV_ESTOQUE, sum(i.QT_PRODUTO), sum(i.VL_CUSTO_REAL)"
-            " from CAD_PRODUTO_ESTOQUE e"
-            " join MOV_NF_COMERCIO_ITEM i on i.ID_PRODUTO = e.ID_PRODUTO"
-            " join MOV_NF_COMERCIO n on n.ID_NF_COMERCIO = i.ID_NF_COMERCIO"
-            " where e.DT_AUXILIAR is not null and n.DT_SAIDA_ENTRADA >= e.DT_AUXILIAR and n.ID_TP_MOV_ESTOQUE in (1, 2)"
-            " group by i.ID_PRODUTO, n.ID_EMPRESA, n.DT_SAIDA_ENTRADA, n.ID_TP_MOV_ESTOQUE"
-            " order by i.ID_PRODUTO, n.ID_EMPRESA, n.DT_SAIDA_ENTRADA, n.ID_TP_MOV_ESTOQUE"));
-             !q.eof(); q.next()) {
-            const int produto = q[0].asInteger();
-            if (!doProduto || produto != produtoAtual) {
-                doProduto = &dias[produto];
-                produtoAtual = produto;
+        // Taken products are few in a day's run: their lines are read through
+        // the product's index. When they are many (a quarter of the products
+        // with stock or more, as after a fold of years of marks), reading
+        // each product's lines by index would visit the lines' pages at
+        // random and sorting them all for a grouping would spill to disk:
+        // the operations from the earliest day taken on are read in their
+        // own order instead, each with its lines, and the days added up here.
+        const int comEstoque = platform::db::scalarOr<int>(tr, QStringLiteral("select count(*) from CAD_PRODUTO_ESTOQUE"), {}, 0);
+        if (!produtos.empty() && produtos.size() * 4 >= size_t(comEstoque)) {
+            QDate primeiro = produtos.front().second;
+            for (const auto& [id, inicio] : produtos)
+                primeiro = std::min(primeiro, inicio);
+            // The lines come in the operations' order: kept compact, put in
+            // the order of product, company and day, then added up day by
+            // day (a map touched at random per line costs more per line the
+            // larger the history). Lines without quantity or cost add
+            // nothing, as in a sum.
+            struct Linha {
+                int produto;
+                int empresa;
+                qint64 dia;
+                bool entrada;
+                Decimal qt;
+                Decimal custo;
+            };
+            std::vector<Linha> lidas;
+            for (Rows q = platform::db::stream(tr, QStringLiteral(
+                "select i.ID_PRODUTO, n.ID_EMPRESA, n.DT_SAIDA_ENTRADA, n.ID_TP_MOV_ESTOQUE, i.QT_PRODUTO, i.VL_CUSTO_REAL"
+                " from MOV_NF_COMERCIO n"
+                " join MOV_NF_COMERCIO_ITEM i on i.ID_NF_COMERCIO = n.ID_NF_COMERCIO"
+                " join CAD_PRODUTO_ESTOQUE e on e.ID_PRODUTO = i.ID_PRODUTO"
+                " where n.ID_TP_MOV_ESTOQUE in (1, 2) and n.DT_SAIDA_ENTRADA >= :primeiro"
+                " and e.DT_AUXILIAR is not null and n.DT_SAIDA_ENTRADA >= e.DT_AUXILIAR"
+                " plan join (n natural, i index (IX_MOV_NF_COMERCIO_ITEM_NF), e index (PK_CAD_PRODUTO_ESTOQUE))"),
+                                                   {{"primeiro", primeiro}});
+                 !q.eof(); q.next())
+                lidas.push_back({q[0].asInteger(), q[1].asInteger(), q[2].asDate().toJulianDay(), q[3].asInteger() == 1,
+                                 q[4].isNull() ? Decimal() : q[4].asDecimal(), q[5].isNull() ? Decimal() : q[5].asDecimal()});
+            std::sort(lidas.begin(), lidas.end(), [](const Linha& a, const Linha& b) {
+                return std::tie(a.produto, a.empresa, a.dia) < std::tie(b.produto, b.empresa, b.dia);
+            });
+            Dias* doProduto = nullptr;
+            for (size_t k = 0; k < lidas.size(); ++k) {
+                const Linha& l = lidas[k];
+                if (k == 0 || l.produto != lidas[k - 1].produto)
+                    doProduto = &dias.emplace_hint(dias.end(), l.produto, Dias{})->second;
+                const std::pair<int, qint64> chave{l.empresa, l.dia};
+                Dia& d = !doProduto->empty() && std::prev(doProduto->end())->first == chave
+                             ? std::prev(doProduto->end())->second
+                             : doProduto->emplace_hint(doProduto->end(), chave, Dia{})->second;
+                if (l.entrada) {
+                    d.entrada += l.qt;
+                    d.custo += l.custo;
+                } else {
+                    d.saida += l.qt;
+                }
             }
-            const std::pair<int, qint64> chave{q[1].asInteger(), q[2].asDate().toJulianDay()};
-            Dia& d = !doProduto->empty() && std::prev(doProduto->end())->first == chave
-                         ? std::prev(doProduto->end())->second
-                         : doProduto->emplace_hint(doProduto->end(), chave, Dia{})->second;
-            if (q[3].asInteger() == 1) {
-                d.entrada = q[4].asDecimal();
-                d.custo = q[5].asDecimal();
-            } else {
-                d.saida = q[4].asDecimal();
+        } else {
+            // The rows come in the order of their keys (the grouping sorts
+            // them so): each day goes at the end of its product's days.
+            Dias* doProduto = nullptr;
+            int produtoAtual = 0;
+            for (Rows q = platform::db::stream(tr, QStringLiteral(
+                "select i.ID_PRODUTO, n.ID_EMPRESA, n.DT_SAIDA_ENTRADA, n.ID_TP_MOV_ESTOQUE, sum(i.QT_PRODUTO), sum(i.VL_CUSTO_REAL)"
+                " from CAD_PRODUTO_ESTOQUE e"
+                " join MOV_NF_COMERCIO_ITEM i on i.ID_PRODUTO = e.ID_PRODUTO"
+                " join MOV_NF_COMERCIO n on n.ID_NF_COMERCIO = i.ID_NF_COMERCIO"
+                " where e.DT_AUXILIAR is not null and n.DT_SAIDA_ENTRADA >= e.DT_AUXILIAR and n.ID_TP_MOV_ESTOQUE in (1, 2)"
+                " group by i.ID_PRODUTO, n.ID_EMPRESA, n.DT_SAIDA_ENTRADA, n.ID_TP_MOV_ESTOQUE"
+                " order by i.ID_PRODUTO, n.ID_EMPRESA, n.DT_SAIDA_ENTRADA, n.ID_TP_MOV_ESTOQUE"));
+                 !q.eof(); q.next()) {
+                const int produto = q[0].asInteger();
+                if (!doProduto || produto != produtoAtual) {
+                    doProduto = &dias[produto];
+                    produtoAtual = produto;
+                }
+                const std::pair<int, qint64> chave{q[1].asInteger(), q[2].asDate().toJulianDay()};
+                Dia& d = !doProduto->empty() && std::prev(doProduto->end())->first == chave
+                             ? std::prev(doProduto->end())->second
+                             : doProduto->emplace_hint(doProduto->end(), chave, Dia{})->second;
+                if (q[3].asInteger() == 1) {
+                    d.entrada = q[4].asDecimal();
+                    d.custo = q[5].asDecimal();
+                } else {
+                    d.saida = q[4].asDecimal();
+                }
             }
         }
 
@@ -289,12 +349,12 @@ ResultadoRecalculo RecalculaEstoqueCustoMedio(int idProduto, const QDate& data, 
         janela.fase(4);
         janela.faixa(int(produtos.size()));
         // Both run once per product: prepared once, bound each time.
+        // The row in force in each company the day before (a few index
+        // steps per company, however long the product's history).
         Query anterior(&database, &tr);
         anterior.setSql(QStringLiteral(
-            "select m.ID_EMPRESA, m.QT_ESTOQUE_ATUAL, m.VL_CUSTO_MEDIO * m.QT_ESTOQUE_ATUAL from MOV_PRODUTO_ESTOQUE m"
-            " where m.ID_PRODUTO = :produto and m.DT_MOVIMENTO = (select max(p.DT_MOVIMENTO) from MOV_PRODUTO_ESTOQUE p"
-            " where p.ID_PRODUTO = m.ID_PRODUTO and p.ID_EMPRESA = m.ID_EMPRESA and p.DT_MOVIMENTO + 0 < :dia)"
-            " order by m.ID_EMPRESA, m.ID_PRODUTO_ESTOQUE"));
+            "select a.ID_EMPRESA, a.QT_ESTOQUE_ATUAL, a.VL_CUSTO_MEDIO * a.QT_ESTOQUE_ATUAL"
+            " from ESTOQUE_POSICOES_ANTERIORES(:produto, :dia) a"));
         Query grava(&database, &tr);
         grava.setSql(QStringLiteral(
             "execute procedure ESTOQUE_GRAVA_DIAS(:produto, :desde, :primeiro, :ultimo, :linhas)"));

@@ -1,5 +1,6 @@
 #include "EstoqueFixture.h"
 
+#include "platform/db/Migrations.h"
 #include "platform/db/Sql.h"
 #include "stock/UnFuncoesEstoque.h"
 
@@ -111,6 +112,42 @@ TEST_F(ColetaMarcasSuite, TheFoldAfterAnOperationTakesItsProductsMarksWithoutWai
     // The days the folded marks named stay due for the average cost.
     EXPECT_EQ(valor(QStringLiteral("select cast(min(DT_ATUALIZAR) as varchar(10)) from VW_ESTOQUE_ATUALIZAR where ID_PRODUTO = 3")),
               dia.addDays(1).toString(Qt::ISODate));
+}
+
+// An installation that upgrades with marks never folded: the upgrade folds
+// them all and collects what it deleted, so the first reader afterwards
+// (the first operation calculated) neither folds a product's history nor
+// cleans anything; every stock reads the same and the days the marks named
+// stay due for the next recalculation.
+TEST_F(ColetaMarcasSuite, TheUpgradeFoldsTheMarksLeftAndCollectsThem)
+{
+    const QDate dia(2024, 3, 1);
+    for (int op = 1; op <= 30; ++op) {
+        operacao(op, 1 + op % 2, op % 3 == 0 ? 2 : 1, dia.addDays(op % 7));
+        linha(op, op, 1 + op % 4, "2", op % 3 == 0 ? "0" : "10");
+    }
+    commit();
+    const QString antes = estoques();
+    const QString devidos = QStringLiteral("select list(ID_PRODUTO || ' ' || DT_ATUALIZAR, ',') from"
+                                           " (select ID_PRODUTO, min(DT_ATUALIZAR) DT_ATUALIZAR from VW_ESTOQUE_ATUALIZAR"
+                                           " group by ID_PRODUTO order by ID_PRODUTO)");
+    const QString devidosAntes = valor(devidos);
+    ASSERT_NE(valor(QStringLiteral("select count(*) from MOV_PRODUTO_ESTOQUE_MARCA")), QStringLiteral("0"));
+
+    // The upgrade: the catch-up's migrations, as a database from before them
+    // has them pending.
+    sql(QStringLiteral("delete from SIS_MIGRACAO where NM_MIGRACAO starting with '1692_' or NM_MIGRACAO starting with '1693_'"));
+    commit();
+    {
+        platform::db::Database atualizacao;
+        atualizacao.setDatabaseName(databasePath());
+        atualizacao.connect();
+        EXPECT_EQ(platform::db::MigrationRunner().apply(atualizacao).size(), 2);
+        atualizacao.disconnect();
+    }
+    EXPECT_EQ(leituraDasMarcas(databasePath()), QStringLiteral("0|0")) << "marks left, or the first reader cleaned old versions";
+    EXPECT_EQ(estoques(), antes);
+    EXPECT_EQ(valor(devidos), devidosAntes);
 }
 
 }  // namespace

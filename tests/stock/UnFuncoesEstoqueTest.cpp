@@ -136,6 +136,26 @@ TEST_F(EstoqueSuite, CarteiraIgualAoOraculoDepoisDeMudancasParciais)
               QStringLiteral("0"));
 }
 
+// The lines are read two ways: through each taken product's index when
+// the taken products are few against those with stock, and operation by
+// operation when they are many (the test above). Twenty products with
+// stock and nothing due make the same changes take the first way.
+TEST_F(EstoqueSuite, CarteiraIgualAoOraculoComPoucosProdutosDevidos)
+{
+    sql(QStringLiteral("execute block as declare p integer = 100; begin while (p < 120) do begin"
+                       " insert into CAD_PRODUTO_ESTOQUE (ID_PRODUTO, QT_ESTOQUE_ATUAL) values (:p, 0); p = p + 1; end end"));
+    commit();
+    carteira();
+    RecalculaEstoqueCustoMedio(0, dia(30));
+    EXPECT_EQ(linhasDiarias(), comoLinhas(oraculo()));
+    sql(QStringLiteral("update MOV_NF_COMERCIO_ITEM set QT_PRODUTO = 99, VL_CUSTO_REAL = 1 where ID_NF_COMERCIO_ITEM = 1004"));
+    sql(QStringLiteral("update MOV_NF_COMERCIO set DT_SAIDA_ENTRADA = %1 where ID_NF_COMERCIO = 1012").arg(data(dia(1))));
+    sql(QStringLiteral("delete from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO_ITEM = 1030"));
+    commit();
+    RecalculaEstoqueCustoMedio(0, dia(30));
+    EXPECT_EQ(linhasDiarias(), comoLinhas(oraculo()));
+}
+
 TEST_F(EstoqueSuite, CasosDeBorda)
 {
     struct Caso {
