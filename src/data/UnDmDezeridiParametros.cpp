@@ -66,6 +66,12 @@ void TDmDezeridi::DeclaraCamposModeloImpressao(DataSet& modelos)
     tipo.kind = FieldKind::Calculated;
     tipo.size = 30;
     modelos.addField(tipo);
+    // The grids' titles (the codes and descriptions keep the labels their
+    // checks name).
+    for (const auto& [campo, rotulo] : {std::pair{"NM_IMPRESSORA", "Impressora"}, std::pair{"QT_MAX_ITEM", "Qtde. Itens"},
+                                        std::pair{"QT_MAX_PARCELA", "Qtde. Parcelas"}})
+        if (modelos.findFieldDef(QLatin1String(campo)))
+            modelos.fieldDef(QLatin1String(campo)).displayLabel = QString::fromUtf8(rotulo);
     modelos.OnCalcFields = [](DataSet& ds) {
         ds.setFieldValue(QStringLiteral("TipoImpressora"),
                          data::NomeTipoImpressora(ds.fieldByName(QStringLiteral("TP_IMPRESSORA")).asString()));

@@ -167,6 +167,30 @@ void TdmProdutos::DeclaraCampos()
     calculado(IBQ_NF_Comercio_Item, "cdProduto", FieldType::VarChar, 60);
     calculado(IBQ_NF_Comercio_Item, "calcVL_CUSTO_REAL_GRID", FieldType::Numeric);
     IBQ_NF_Comercio_Item.fieldDef(QStringLiteral("calcVL_CUSTO_REAL_GRID")).displayFormat = QStringLiteral("#,##0.0000");
+    // The items grid of the operation form.
+    IBQ_NF_Comercio_Item.showFields({{QStringLiteral("NO_ITEM"), QStringLiteral("Item")},
+                                     {QStringLiteral("cdProduto"), QStringLiteral("Código Interno")},
+                                     {QStringLiteral("NM_PRODUTO"), QStringLiteral("Descrição p/ NF")},
+                                     {QStringLiteral("QT_PRODUTO"), QStringLiteral("Qtde")},
+                                     {QStringLiteral("VL_UNITARIO"), QStringLiteral("Valor Unitário")},
+                                     {QStringLiteral("CD_SITUACAO_TRIBUTARIA"), QStringLiteral("CST")},
+                                     {QStringLiteral("CD_CSOSN"), QStringLiteral("CSOSN")},
+                                     {QStringLiteral("CD_CFOP"), QStringLiteral("CFOP")},
+                                     {QStringLiteral("PO_ALIQ_ICMS"), QStringLiteral("% ICMS")},
+                                     {QStringLiteral("PO_ALIQ_IPI"), QStringLiteral("% IPI")},
+                                     {QStringLiteral("CT_REVENDEDOR"), QStringLiteral("Uso")},
+                                     {QStringLiteral("PO_COMISSAO"), QStringLiteral("% Comissão Venda")},
+                                     {QStringLiteral("PO_COMISSAO_SUPERVISOR"), QStringLiteral("% Comissão Supervisor")},
+                                     {QStringLiteral("DS_OBSERVACOES"), QStringLiteral("Local  de Aplicação")},
+                                     {QStringLiteral("NO_KIT"), QStringLiteral("Nº do Kit")},
+                                     {QStringLiteral("QT_KIT"), QStringLiteral("Qtde de Kits")},
+                                     {QStringLiteral("QT_PRODUTO_KIT"), QStringLiteral("Qtde Usado no Kit")},
+                                     {QStringLiteral("ID_NF_COMERCIO_ITEM"), QStringLiteral("ID do Item")},
+                                     {QStringLiteral("ID_ITEM_ORIGEM"), QStringLiteral("ID do Item de Origem")},
+                                     {QStringLiteral("ID_ORDEM_CARREGAMENTO"), QStringLiteral("Nº Carregamento")},
+                                     {QStringLiteral("NO_ADICAO"), QStringLiteral("Adição DI")},
+                                     {QStringLiteral("NO_ITEM_ADICAO"), QStringLiteral("Item Adição DI")},
+                                     {QStringLiteral("calcVL_CUSTO_REAL_GRID"), QStringLiteral("Custo Real")}});
     for (DataSet* detalhe : {&IBQ_NF_Comercio_Item, &IBQ_Comercio_Servico, &IBQ_NF_Comercio_Despesa, &IBQ_CadastroDesepesasNF})
         detalhe->fieldDef(QStringLiteral("ID_NF_COMERCIO")).required = true;
 }

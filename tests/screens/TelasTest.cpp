@@ -2,6 +2,7 @@
 
 #include "platform/core/Messages.h"
 #include "platform/core/Pending.h"
+#include "platform/ui/DataSetModel.h"
 #include "shell/UnMenuPrincipalEntradas.h"
 #include "shell/forms/FormRegistry.h"
 
@@ -42,6 +43,28 @@ bool nomeCru(const QString& titulo)
 {
     static const QRegularExpression cru(QStringLiteral("^[A-Z0-9]+(_[A-Z0-9]+)+$"));
     return cru.match(titulo.trimmed()).hasMatch();
+}
+
+// Screens whose grids still show fields the data modules give no label:
+// their titles are made from the columns until the labels are declared.
+bool gradeAindaSemRotulos(const QString& onde)
+{
+    static const char* const telas[] = {
+        "TfrmAcaoTarefa", "TfrmAcaoTarefa3", "TfrmCadastroCSTdoIBSCBS", "TfrmCadastroCheque",
+        "TfrmCadastroContaContabilMotivoFinanceiro", "TfrmCadastroContasCorrentes", "TfrmCadastroEnderecoPessoas",
+        "TfrmCadastroFormasPagamento", "TfrmCadastroPlanosPagamento", "TfrmCadastroServicos", "TfrmCadastroTipoProduto",
+        "TfrmCadastroUsuarios", "TfrmClassificacaoTributariaIBSCBS", "TfrmConhecimentoTransporteEletronico",
+        "TfrmConhecimentoTransporteTerceiros", "TfrmConsultarDemandaPrevistaProduto", "TfrmConsultarPrazoFaturamento",
+        "TfrmConsultarRegistroNFe", "TfrmFaturamentoPrevisto", "TfrmModalidadeTransporte", "TfrmMotivoCancelamento",
+        "TfrmMovimentoContas", "TfrmMovimentoFinanceiro", "TfrmNaturezaOperacao", "TfrmParConsultaHistoricoDemandaProduto",
+        "TfrmPrecoProQuantidade", "TfrmRegistroOcorrencias", "TfrmResultadoTarefa", "TfrmTabelaGrupoICMS",
+        "TfrmTabelaPrecoProduto", "TfrmTabelaRegrasGrupoICMS", "TfrmTabelaRegrasICMS",
+    };
+    const QString classe = onde.section(QLatin1Char('-'), 0, 0);
+    for (const char* t : telas)
+        if (classe == QLatin1String(t))
+            return true;
+    return false;
 }
 
 QString semMnemonico(QString texto)
@@ -141,6 +164,12 @@ void verificaWidgets(const QWidget* raiz, const QString& onde, QStringList& falh
                 const QString titulo = grade->model()->headerData(c, Qt::Horizontal).toString();
                 if (nomeCru(titulo))
                     falhas << id + QStringLiteral(" titles a column %1").arg(titulo);
+                // A grid over a dataset titles its columns with the fields'
+                // display labels, never with words made from the column's
+                // name ("Cód. Pessoa" over ID_PESSOA).
+                const auto* dados = qobject_cast<const platform::ui::DataSetModel*>(grade->model());
+                if (dados && dados->columnLabel(c).isEmpty() && !gradeAindaSemRotulos(onde))
+                    falhas << id + QStringLiteral(" titles the column %1 without a label (\"%2\")").arg(dados->columnName(c), titulo);
             }
         }
     }

@@ -4,6 +4,7 @@
 #include "accounting/UnConciliacaoContabil.h"
 #include "accounting/UnLancamentoContabilCordilheira.h"
 #include "data/UndmLookUp.h"
+#include "data/forms/ListaLookUpTela.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
 #include "shared/UnProgresso.h"
@@ -28,24 +29,10 @@
 
 namespace {
 
-void listaCordilheira(QComboBox* combo, const char* lista, const char* chave, const char* texto, const QString& vazio = QString())
+void empresasCordilheira(QComboBox* combo)
 {
-    const QVariant atual = combo->currentData();
-    combo->clear();
-    combo->addItem(vazio, 0);
-    if (!dmLookUp)
-        return;
-    platform::db::DataSet& ds = dmLookUp->Reabre(QString::fromLatin1(lista));
-    ds.fetchAll();
-    const int k = ds.fieldIndex(QString::fromLatin1(chave));
-    const int t = ds.fieldIndex(QString::fromLatin1(texto));
-    for (int r = 0; r < ds.recordCount(); ++r)
-        combo->addItem(ds.valueAt(r, t).toString(), ds.valueAt(r, k));
-    const int i = combo->findData(atual);
-    combo->setCurrentIndex(i < 0 ? 0 : i);
+    data::forms::encheListaLookUp(combo, QStringLiteral("IBQ_Empresa"), data::forms::PrimeiraEscolha{QString(), 0}, QStringLiteral("NM_PESQUISA"));
 }
-
-void empresasCordilheira(QComboBox* combo) { listaCordilheira(combo, "IBQ_Empresa", "ID_PESSOA", "NM_PESQUISA"); }
 
 void selecionaEmpresaCordilheira(QComboBox* combo, int id)
 {
@@ -263,8 +250,11 @@ void TfrmParRelConciliacaoContabel::FormShow()
     const QDate mes = QDate::currentDate().addMonths(-1);
     dtInicio->setDate(QDate(mes.year(), mes.month(), 1));
     dtFinal->setDate(QDate(mes.year(), mes.month(), mes.daysInMonth()));
-    listaCordilheira(lkDestinatario, "IBQ_Pessoas", "ID_PESSOA", "NM_PESQUISA", QStringLiteral("<TODOS>"));
-    listaCordilheira(lkNaturezaOperacao, "IBQ_Nat_Operacao", "ID_NAT_OPERACAO", "NM_NATUREZA_INTERNO", QStringLiteral("<TODAS>"));
+    using data::forms::PrimeiraEscolha;
+    data::forms::encheListaLookUp(lkDestinatario, QStringLiteral("IBQ_Pessoas"), PrimeiraEscolha{QStringLiteral("<TODOS>"), 0},
+                                  QStringLiteral("NM_PESQUISA"));
+    data::forms::encheListaLookUp(lkNaturezaOperacao, QStringLiteral("IBQ_Nat_Operacao"), PrimeiraEscolha{QStringLiteral("<TODAS>"), 0},
+                                  QStringLiteral("NM_NATUREZA_INTERNO"));
 }
 
 void TfrmParRelConciliacaoContabel::btnConfirmarClick()

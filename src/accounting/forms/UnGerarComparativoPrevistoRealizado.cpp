@@ -3,6 +3,7 @@
 #include "accounting/UnGerarComparativoPrevistoRealizado.h"
 #include "accounting/UnGerarPlanilhaComparativoPrevistoRealizado.h"
 #include "data/UndmLookUp.h"
+#include "data/forms/ListaLookUpTela.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
 #include "platform/workbook/Workbook.h"
@@ -30,16 +31,7 @@ using platform::Decimal;
 // The own companies (TdmLookUp.IBQ_Empresa), the choice kept.
 void comparativoEmpresas(QComboBox* combo)
 {
-    const QVariant atual = combo->currentData();
-    combo->clear();
-    combo->addItem(QString(), 0);
-    if (!dmLookUp)
-        return;
-    platform::db::DataSet& empresas = dmLookUp->Reabre(QStringLiteral("IBQ_Empresa"));
-    for (empresas.first(); !empresas.eof(); empresas.next())
-        combo->addItem(empresas.fieldByName(QStringLiteral("NM_PESQUISA")).asString(),
-                       empresas.fieldByName(QStringLiteral("ID_PESSOA")).asInteger());
-    combo->setCurrentIndex(std::max(0, combo->findData(atual)));
+    data::forms::encheListaLookUp(combo, QStringLiteral("IBQ_Empresa"), data::forms::PrimeiraEscolha{QString(), 0});
 }
 
 void comparativoEmpresaPadrao(QComboBox* combo)

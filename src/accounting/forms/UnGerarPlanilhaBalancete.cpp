@@ -2,6 +2,7 @@
 
 #include "accounting/UnGerarPlanilhaBalancete.h"
 #include "data/UndmLookUp.h"
+#include "data/forms/ListaLookUpTela.h"
 #include "platform/db/DataSet.h"
 #include "shared/MainConnection.h"
 #include "shared/UnFuncaoQuorvel.h"
@@ -84,18 +85,7 @@ void TfrmGerarPlanilhaBalancete::FormShow()
 void TfrmGerarPlanilhaBalancete::FormActivate()
 {
     TfrmParametroProcessamento::FormActivate();
-    const QVariant atual = lkNossaEmpresa->currentData();
-    lkNossaEmpresa->clear();
-    lkNossaEmpresa->addItem(QStringLiteral("<Todas>"), 0);
-    if (dmLookUp) {
-        platform::db::DataSet& ds = dmLookUp->Reabre(QStringLiteral("IBQ_Empresa"));
-        ds.fetchAll();
-        const int k = ds.fieldIndex(QStringLiteral("ID_PESSOA"));
-        const int t = ds.fieldIndex(QStringLiteral("NM_PESQUISA"));
-        for (int r = 0; r < ds.recordCount(); ++r)
-            lkNossaEmpresa->addItem(ds.valueAt(r, t).toString(), ds.valueAt(r, k));
-    }
-    lkNossaEmpresa->setCurrentIndex(std::max(0, lkNossaEmpresa->findData(atual)));
+    data::forms::encheListaLookUp(lkNossaEmpresa, QStringLiteral("IBQ_Empresa"), data::forms::PrimeiraEscolha{QStringLiteral("<Todas>"), 0});
 }
 
 void TfrmGerarPlanilhaBalancete::btnConfirmarClick()

@@ -2,6 +2,7 @@
 
 #include "accounting/UnExportarXMLContabilidade.h"
 #include "accounting/UnLancamentosContabeis.h"
+#include "data/forms/ListaLookUpTela.h"
 #include "shared/UnTutorial.h"
 #include "data/UndmLookUp.h"
 #include "platform/core/Messages.h"
@@ -28,23 +29,6 @@
 #include <QToolButton>
 
 namespace {
-
-void preencheLista(QComboBox* combo, const char* lista, const char* chave, const char* texto)
-{
-    const QVariant atual = combo->currentData();
-    combo->clear();
-    combo->addItem(QString(), 0);
-    if (!dmLookUp)
-        return;
-    platform::db::DataSet& ds = dmLookUp->Reabre(QString::fromLatin1(lista));
-    ds.fetchAll();
-    const int k = ds.fieldIndex(QString::fromLatin1(chave));
-    const int t = ds.fieldIndex(QString::fromLatin1(texto));
-    for (int r = 0; r < ds.recordCount(); ++r)
-        combo->addItem(ds.valueAt(r, t).toString(), ds.valueAt(r, k));
-    const int i = combo->findData(atual);
-    combo->setCurrentIndex(i < 0 ? 0 : i);
-}
 
 QToolButton* botaoConsulta(const char* nome, const QString& dica, QWidget* pai)
 {
@@ -135,8 +119,7 @@ void TfrmParGerarLancamentosContabeis::FormShow()
 void TfrmParGerarLancamentosContabeis::FormActivate()
 {
     TfrmParametroProcessamento::FormActivate();
-    const QSignalBlocker bloqueio(lkContaCorrente);
-    preencheLista(lkContaCorrente, "IBQ_Conta", "ID_CONTA", "NM_CONTA");
+    data::forms::encheListaLookUp(lkContaCorrente, QStringLiteral("IBQ_Conta"), data::forms::PrimeiraEscolha{QString(), 0}, QStringLiteral("NM_CONTA"));
 }
 
 void TfrmParGerarLancamentosContabeis::AtualizaTitularENomePlanilha()
@@ -211,7 +194,7 @@ TfrmExportarXMLContabilidade::TfrmExportarXMLContabilidade(QWidget* parent) : Tf
 void TfrmExportarXMLContabilidade::FormShow()
 {
     TfrmParametroProcessamento::FormShow();
-    preencheLista(lkNossaEmpresa, "IBQ_Empresa", "ID_PESSOA", "NM_PESQUISA");
+    data::forms::encheListaLookUp(lkNossaEmpresa, QStringLiteral("IBQ_Empresa"), data::forms::PrimeiraEscolha{QString(), 0}, QStringLiteral("NM_PESQUISA"));
     mskCompetencia->setText(QDate::currentDate().addMonths(-1).toString(QStringLiteral("MM/yyyy")));
     if (const int padrao = RetornaEmpresaPadrao(); padrao != 0) {
         const int i = lkNossaEmpresa->findData(padrao);

@@ -4,9 +4,9 @@
 #include "data/UnDmDezeridi.h"
 #include "data/UnDmProdutos.h"
 #include "data/UndmLookUp.h"
+#include "data/forms/ListaLookUpTela.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
-#include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
 #include "shell/forms/FormRegistry.h"
 #include "shell/forms/UnClassePrincipal.h"
@@ -44,16 +44,7 @@ TfrmCadastroSimplesComercio::TfrmCadastroSimplesComercio(const QString& nome, co
     v->addLayout(form_);
     v->addStretch();
     pc->addTab(ficha_, QStringLiteral("Ficha"));
-    DBGrid1 = new QTableView;
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    pc->addTab(DBGrid1, QStringLiteral("Tabela"));
-    modelo_ = new platform::ui::DataSetModel(dsPadrao, this);
-    modelo_->attach(DBGrid1);
-    connect(DBGrid1, &QTableView::doubleClicked, this, [this] {
-        if (TfrmClassePrincipal* mw = principal())
-            mw->bttFichaClick();
-    });
+    DBGrid1 = montaTabela();
     // A lookup without value shows its empty choice ("<Nenhum>").
     connect(dsPadrao, &platform::db::DataSource::dataChanged, this, [this] { mostraVazias(); });
 }
@@ -95,28 +86,12 @@ QComboBox* TfrmCadastroSimplesComercio::lista(const char* nome, const char* camp
     return c;
 }
 
-void TfrmCadastroSimplesComercio::enche(QComboBox* c, const char* listaLookUp, const QString& vazio)
-{
-    const QSignalBlocker b(c);
-    c->clear();
-    c->addItem(vazio, QVariant());
-    if (!dmLookUp || !dmLookUp->possui(QLatin1String(listaLookUp)))
-        return;
-    DataSet& ds = dmLookUp->Reabre(QLatin1String(listaLookUp));
-    ds.fetchAll();
-    const auto& d = dmLookUp->descricao(QLatin1String(listaLookUp));
-    const int chave = ds.fieldIndex(d.chave);
-    const int exibe = ds.fieldIndex(d.exibe);
-    for (int r = 0; r < ds.recordCount(); ++r)
-        c->addItem(ds.valueAt(r, exibe).toString().trimmed(), ds.valueAt(r, chave));
-}
-
 void TfrmCadastroSimplesComercio::FormShow()
 {
     NomeDataSet = dados_ ? dados_() : nullptr;
     for (QComboBox* c : ficha_->findChildren<QComboBox*>())
         if (c->property("listaLookUp").isValid())
-            enche(c, c->property("listaLookUp").toString().toLatin1().constData(), c->property("vazio").toString());
+            data::forms::encheListaLookUp(c, c->property("listaLookUp").toString(), c->property("vazio").toString());
     TfrmCadastroPadrao::FormShow();
     if (permissaoAcesso()) {
         binder_->refresh();
@@ -151,7 +126,7 @@ TfrmSituacaoDocumento::TfrmSituacaoDocumento(QWidget* parent)
 void TfrmSituacaoDocumento::FormActivate()
 {
     TfrmCadastroSimplesComercio::FormActivate();
-    enche(lkDepartamento, "IBQ_PendenciaDepto", QStringLiteral("<Nenhum>"));
+    data::forms::encheListaLookUp(lkDepartamento, QStringLiteral("IBQ_PendenciaDepto"), QStringLiteral("<Nenhum>"));
     binder()->refresh();
     mostraVazias();
 }
@@ -225,7 +200,7 @@ TfrmModalidadeTransporte::TfrmModalidadeTransporte(QWidget* parent)
 void TfrmModalidadeTransporte::FormActivate()
 {
     TfrmCadastroSimplesComercio::FormActivate();
-    enche(lkTransportador, "IBQ_Transportador", QString());
+    data::forms::encheListaLookUp(lkTransportador, QStringLiteral("IBQ_Transportador"));
     binder()->refresh();
     CarregaChancela();
 }

@@ -16,7 +16,6 @@ class DataSet;
 }
 namespace platform::ui {
 class FieldBinder;
-class DataSetModel;
 }  // namespace platform::ui
 
 // A register of a few fields over a data module's dataset: the record page
@@ -32,7 +31,6 @@ public:
 protected:
     QLineEdit* texto(const char* nome, const char* campo, const QString& rotulo, int tamanho);
     QComboBox* lista(const char* nome, const char* campo, const QString& rotulo, const char* listaLookUp, const QString& vazio);
-    void enche(QComboBox* c, const char* listaLookUp, const QString& vazio);
     void FormShow() override;
     void mostraVazias();
     QFormLayout* form_ = nullptr;
@@ -41,7 +39,6 @@ protected:
 private:
     std::function<platform::db::DataSet*()> dados_;
     platform::ui::FieldBinder* binder_ = nullptr;
-    platform::ui::DataSetModel* modelo_ = nullptr;
 };
 
 // "Fases do Processo Comercial".

@@ -1,7 +1,6 @@
 #include "commercial/forms/UnCanalDivulgacao.h"
 
 #include "data/UnDmDezeridi.h"
-#include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
 #include "shell/forms/FormRegistry.h"
 #include "shell/forms/UnClassePrincipal.h"
@@ -33,13 +32,7 @@ TfrmCanalDivulgacao::TfrmCanalDivulgacao(QWidget* parent) : TfrmCadastroPadrao(p
     binder_->bind(DBCheckBox1, QStringLiteral("ST_ATIVO"), QStringLiteral("S"), QStringLiteral("N"));
     pc->addTab(ficha, QStringLiteral("Ficha"));
 
-    DBGrid1 = new QTableView;
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    pc->addTab(DBGrid1, QStringLiteral("Tabela"));
-    modelo_ = new platform::ui::DataSetModel(dsPadrao, this);
-    modelo_->attach(DBGrid1);
-    connect(DBGrid1, &QTableView::doubleClicked, this, [this] { DBGrid1DblClick(); });
+    DBGrid1 = montaTabela();
     resize(460, 170);
 }
 
@@ -57,12 +50,6 @@ void TfrmCanalDivulgacao::FormShow()
     TfrmCadastroPadrao::FormShow();
     if (permissaoAcesso())
         binder_->refresh();
-}
-
-void TfrmCanalDivulgacao::DBGrid1DblClick()
-{
-    if (TfrmClassePrincipal* mw = principal())
-        mw->bttFichaClick();
 }
 
 namespace commercial::forms {

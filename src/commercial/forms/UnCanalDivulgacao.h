@@ -8,7 +8,6 @@ class QTableView;
 
 namespace platform::ui {
 class FieldBinder;
-class DataSetModel;
 }  // namespace platform::ui
 
 // "Canais de Divulgação": the advertising channels an operation records
@@ -24,14 +23,12 @@ public:
     QTableView* DBGrid1 = nullptr;
 
     // Between the grid and the record view.
-    void DBGrid1DblClick();
 
 protected:
     void FormShow() override;
 
 private:
     platform::ui::FieldBinder* binder_ = nullptr;
-    platform::ui::DataSetModel* modelo_ = nullptr;
 };
 
 namespace commercial::forms {

@@ -1,7 +1,6 @@
 #include "commercial/forms/UnClasseOperacao.h"
 
 #include "data/UnDmDezeridi.h"
-#include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
 #include "shell/forms/UnClassePrincipal.h"
 
@@ -26,13 +25,7 @@ TfrmClasseOperacao::TfrmClasseOperacao(QWidget* parent) : TfrmCadastroPadrao(par
     binder_->bind(DBEdit1, QStringLiteral("DS_CLASSE_OPERACAO"));
     pc->addTab(ficha, QStringLiteral("Ficha"));
 
-    DBGrid1 = new QTableView;
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    pc->addTab(DBGrid1, QStringLiteral("Tabela"));
-    modelo_ = new platform::ui::DataSetModel(dsPadrao, this);
-    modelo_->attach(DBGrid1);
-    connect(DBGrid1, &QTableView::doubleClicked, this, [this] { DBGrid1DblClick(); });
+    DBGrid1 = montaTabela();
     resize(420, 160);
 }
 
@@ -43,10 +36,4 @@ void TfrmClasseOperacao::FormShow()
     TfrmCadastroPadrao::FormShow();
     if (permissaoAcesso())
         binder_->refresh();
-}
-
-void TfrmClasseOperacao::DBGrid1DblClick()
-{
-    if (TfrmClassePrincipal* mw = principal())
-        mw->bttFichaClick();
 }

@@ -7,7 +7,6 @@ class QTableView;
 
 namespace platform::ui {
 class FieldBinder;
-class DataSetModel;
 }  // namespace platform::ui
 
 // "Classes de Operação": the classes an operation type may belong to
@@ -22,12 +21,10 @@ public:
     QTableView* DBGrid1 = nullptr;
 
     // Back to the record view on the row double-clicked.
-    void DBGrid1DblClick();
 
 protected:
     void FormShow() override;
 
 private:
     platform::ui::FieldBinder* binder_ = nullptr;
-    platform::ui::DataSetModel* modelo_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "commercial/UnRegrasFasesCarregamento.h"
 #include "commercial/forms/UnOrdemCarregamento.h"
 #include "data/UndmLookUp.h"
+#include "data/forms/ListaLookUpTela.h"
 #include "people/forms/UnRegistroOcorrencias.h"
 #include "platform/core/Format.h"
 #include "platform/core/Messages.h"
@@ -46,25 +47,6 @@ QComboBox* filtroAgenda(const char* nome)
     c->setMinimumContentsLength(22);
     c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     return c;
-}
-
-// A list of dmLookUp in the combo, "todos" first (key 0); the choice kept.
-void encheFiltroAgenda(QComboBox* combo, const QString& lista, const QString& todos, const QString& exibe = {})
-{
-    const QVariant atual = combo->currentData();
-    combo->clear();
-    combo->addItem(todos, 0);
-    if (dmLookUp && dmLookUp->possui(lista)) {
-        platform::db::DataSet& ds = dmLookUp->Reabre(lista);
-        ds.fetchAll();
-        const auto& d = dmLookUp->descricao(lista);
-        const int chave = ds.fieldIndex(d.chave);
-        const int texto = ds.fieldIndex(exibe.isEmpty() ? d.exibe : exibe);
-        for (int r = 0; r < ds.recordCount(); ++r)
-            combo->addItem(ds.valueAt(r, texto).toString().trimmed(), ds.valueAt(r, chave));
-    }
-    const int i = atual.isValid() ? combo->findData(atual) : 0;
-    combo->setCurrentIndex(i < 0 ? 0 : i);
 }
 
 }  // namespace
@@ -183,11 +165,12 @@ void TfrmConsultarAgendaEntregas2::carregaFiltros()
         bool& f;
         ~Fim() { f = false; }
     } fim{carregando_};
-    encheFiltroAgenda(lkNossaEmpresa, QStringLiteral("IBQ_Empresa"), QStringLiteral("<TODAS>"));
-    encheFiltroAgenda(lkRegiaoVenda, QStringLiteral("IBQ_Regiao_Venda"), QStringLiteral("<TODAS>"));
-    encheFiltroAgenda(lkCidade, QStringLiteral("IBQ_Cidades"), QStringLiteral("<TODAS>"), QStringLiteral("CIDADE_ESTADO"));
-    encheFiltroAgenda(lkProduto, QStringLiteral("IBQ_Produto"), QStringLiteral("<TODOS>"));
-    encheFiltroAgenda(lkMotivo, QStringLiteral("IBQ_Classe_Operacao"), QStringLiteral("<TODOS>"));
+    using data::forms::PrimeiraEscolha;
+    data::forms::encheListaLookUp(lkNossaEmpresa, QStringLiteral("IBQ_Empresa"), PrimeiraEscolha{QStringLiteral("<TODAS>"), 0});
+    data::forms::encheListaLookUp(lkRegiaoVenda, QStringLiteral("IBQ_Regiao_Venda"), PrimeiraEscolha{QStringLiteral("<TODAS>"), 0});
+    data::forms::encheListaLookUp(lkCidade, QStringLiteral("IBQ_Cidades"), PrimeiraEscolha{QStringLiteral("<TODAS>"), 0}, QStringLiteral("CIDADE_ESTADO"));
+    data::forms::encheListaLookUp(lkProduto, QStringLiteral("IBQ_Produto"), PrimeiraEscolha{QStringLiteral("<TODOS>"), 0});
+    data::forms::encheListaLookUp(lkMotivo, QStringLiteral("IBQ_Classe_Operacao"), PrimeiraEscolha{QStringLiteral("<TODOS>"), 0});
 }
 
 void TfrmConsultarAgendaEntregas2::AtualizaAgenda()

@@ -11,7 +11,6 @@
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
 #include "commercial/UnListasNFComercio.h"
-#include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
 #include "shared/MainConnection.h"
 #include "shell/forms/Application.h"
@@ -584,16 +583,7 @@ TfrmNaturezaOperacao::TfrmNaturezaOperacao(QWidget* parent) : TfrmCadastroPadrao
     connect(btnDuplicar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnDuplicarClick(); }); });
     pc->addTab(ficha, QStringLiteral("Ficha"));
 
-    DBGrid1 = new QTableView;
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    pc->addTab(DBGrid1, QStringLiteral("Tabela"));
-    modelo_ = new platform::ui::DataSetModel(dsPadrao, this);
-    modelo_->attach(DBGrid1);
-    connect(DBGrid1, &QTableView::doubleClicked, this, [this] {
-        if (TfrmClassePrincipal* mw = principal())
-            mw->bttFichaClick();
-    });
+    DBGrid1 = montaTabela();
     dsPadrao->OnStateChange = [this](platform::db::DataSource&) { dsPadraoStateChange(); };
     dsPadrao->OnDataChange = [this](platform::db::DataSource&, int coluna) {
         if (coluna < 0)

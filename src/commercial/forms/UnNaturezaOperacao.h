@@ -17,7 +17,6 @@ class TfrmAtualizacaoFaseProcesso;
 
 namespace platform::ui {
 class FieldBinder;
-class DataSetModel;
 }  // namespace platform::ui
 
 // "Naturezas de Operação": the operation types (DmDezeridi->IBQ_Nat_Operacao)
@@ -108,7 +107,6 @@ private:
     void carregaLista(const Lista& l);
     void carregaMotivos();
     platform::ui::FieldBinder* binder_ = nullptr;
-    platform::ui::DataSetModel* modelo_ = nullptr;
     QPointer<TfrmAtualizacaoFaseProcesso> fase_;
     QHash<QString, QWidget*> campos_;
     std::vector<Lista> listas_;

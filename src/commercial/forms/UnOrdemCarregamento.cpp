@@ -4,10 +4,10 @@
 #include "commercial/UnRegrasFasesCarregamento.h"
 #include "data/UnDmProdutos.h"
 #include "data/UndmLookUp.h"
+#include "data/forms/ListaLookUpTela.h"
 #include "platform/core/Format.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Campos.h"
-#include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/ReportPreview.h"
 #include "shared/UnLog.h"
@@ -212,17 +212,7 @@ TfrmOrdemCarregamento::TfrmOrdemCarregamento(QWidget* parent) : TfrmCadastroPadr
     raiz->addLayout(botoes);
     pc->addTab(ficha, QStringLiteral("Ficha"));
 
-    DBGrid1 = new QTableView;
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    pc->addTab(DBGrid1, QStringLiteral("Tabela"));
-    modelo_ = new platform::ui::DataSetModel(dsPadrao, this);
-    modelo_->attach(DBGrid1);
-    connect(DBGrid1, &QTableView::doubleClicked, this, [this] {
-        if (TfrmClassePrincipal* mw = principal())
-            mw->bttFichaClick();
-    });
+    DBGrid1 = montaTabela();
     connect(pc, &QTabWidget::currentChanged, this, [this] { OcultaBotoes(); });
 
     connect(dsPadrao, &platform::db::DataSource::dataChanged, this, [this](int) {
@@ -264,21 +254,8 @@ int TfrmOrdemCarregamento::ordemAtual() const
 
 void TfrmOrdemCarregamento::carregaListas()
 {
-    const auto enche = [](QComboBox* combo, const QString& lista) {
-        combo->clear();
-        combo->addItem(QString(), QVariant());
-        if (!dmLookUp || !dmLookUp->possui(lista))
-            return;
-        DataSet& ds = dmLookUp->Reabre(lista);
-        ds.fetchAll();
-        const auto& d = dmLookUp->descricao(lista);
-        const int chave = ds.fieldIndex(d.chave);
-        const int exibe = ds.fieldIndex(d.exibe);
-        for (int r = 0; r < ds.recordCount(); ++r)
-            combo->addItem(ds.valueAt(r, exibe).toString().trimmed(), ds.valueAt(r, chave));
-    };
-    enche(lkVeiculo, QStringLiteral("IBQ_Veiculo"));
-    enche(lkMotorista, QStringLiteral("IBQ_Motorista"));
+    data::forms::encheListaLookUp(lkVeiculo, QStringLiteral("IBQ_Veiculo"));
+    data::forms::encheListaLookUp(lkMotorista, QStringLiteral("IBQ_Motorista"));
     // The users the operator and the cancelling user are shown from.
     if (dmLookUp && dmLookUp->possui(QStringLiteral("IBQ_Usuarios")))
         dmLookUp->Reabre(QStringLiteral("IBQ_Usuarios")).fetchAll();

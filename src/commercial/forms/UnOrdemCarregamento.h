@@ -15,7 +15,6 @@ class QTableWidget;
 
 namespace platform::ui {
 class FieldBinder;
-class DataSetModel;
 }  // namespace platform::ui
 
 // "Ordens de Carregamento": the loading orders the delivery agenda made
@@ -74,7 +73,6 @@ private:
     void salvaPendente();
 
     platform::ui::FieldBinder* binder_ = nullptr;
-    platform::ui::DataSetModel* modelo_ = nullptr;
     int ordemMostrada_ = -1;
 };
 

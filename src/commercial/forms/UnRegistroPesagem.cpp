@@ -9,7 +9,6 @@
 #include "platform/core/Messages.h"
 #include "platform/db/Campos.h"
 #include "platform/report/RowSource.h"
-#include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/ReportPreview.h"
 #include "shared/MainConnection.h"
@@ -210,13 +209,7 @@ TfrmRegistroPesagem::TfrmRegistroPesagem(QWidget* parent) : TfrmCadastroPadrao(p
     binder_->setReadOnly(lkOperador, true);
 
     pc->addTab(ficha_, QStringLiteral("Ficha"));
-    DBGrid1 = new QTableView;
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    pc->addTab(DBGrid1, QStringLiteral("Tabela"));
-    modelo_ = new platform::ui::DataSetModel(dsPadrao, this);
-    modelo_->attach(DBGrid1);
+    DBGrid1 = montaTabela();
 
     auto guarda = [this](QPushButton* b, std::function<void()> acao) {
         connect(b, &QPushButton::clicked, this, [acao] { shell::runGuarded(acao); });
@@ -272,7 +265,6 @@ TfrmRegistroPesagem::TfrmRegistroPesagem(QWidget* parent) : TfrmCadastroPadrao(p
                 shell::runGuarded([this] { CalculaPesos(); });
         });
     connect(lkVeiculo, &QComboBox::activated, this, [this] { shell::runGuarded([this] { CarregaDadosVeiculo(); }); });
-    connect(DBGrid1, &QTableView::doubleClicked, this, [this] { DBGrid1DblClick(); });
     connect(pc, &QTabWidget::currentChanged, this, [this](int pagina) {
         if (pagina == 0)
             shell::runGuarded([this] { MostraSituacao(); });
@@ -608,12 +600,6 @@ void TfrmRegistroPesagem::BloqueiaCampos(bool habilita)
             w->setFocusPolicy(habilita ? Qt::StrongFocus : Qt::NoFocus);
         }
     }
-}
-
-void TfrmRegistroPesagem::DBGrid1DblClick()
-{
-    if (TfrmClassePrincipal* mw = principal())
-        mw->bttFichaClick();
 }
 
 // --- the ticket's print ------------------------------------------------------------------------

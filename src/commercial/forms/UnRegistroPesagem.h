@@ -18,7 +18,6 @@ class MemoryRowSource;
 }
 namespace platform::ui {
 class FieldBinder;
-class DataSetModel;
 }  // namespace platform::ui
 
 // "Registros de Pesagem": the weighing tickets of dmProdutos->IBQ_RegistroPesagem
@@ -89,7 +88,6 @@ public:
     void MostraOperacaoComercial(int idNfComercio);
     void MostraSituacao();
     void BloqueiaCampos(bool habilita);
-    void DBGrid1DblClick();
 
 protected:
     void FormShow() override;
@@ -105,7 +103,6 @@ private:
     void abreRegistro(const char* classe, const char* campo, int id);
 
     platform::ui::FieldBinder* binder_ = nullptr;
-    platform::ui::DataSetModel* modelo_ = nullptr;
     QWidget* ficha_ = nullptr;
 };
 

@@ -80,11 +80,7 @@ public:
                 return QString::fromUtf8(registro_.colunas[size_t(i)].titulo);
         return DataSetModel::headerData(section, orientation, role);
     }
-    QString campoDaColuna(int section) const
-    {
-        const int c = datasetColumn(section);
-        return c >= 0 && DmDezeridi ? (DmDezeridi->*registro_.dados).fieldDefs().at(size_t(c)).name : QString();
-    }
+    QString campoDaColuna(int section) const { return columnName(section); }
 
 private:
     const Registro& registro_;
@@ -190,10 +186,8 @@ TfrmCadastroImpressoras::TfrmCadastroImpressoras(QWidget* parent, Modelos modelo
     coluna->addStretch();
     pc->addTab(ficha, QStringLiteral("Ficha"));
 
-    DBGrid1 = new QTableView;
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    pc->addTab(DBGrid1, QStringLiteral("Tabela"));
+    modelo_ = new ModeloGrade(dsPadrao, r, this);
+    DBGrid1 = montaTabela(QStringLiteral("Tabela"), [this] { DBGrid1DblClick(); }, modelo_);
 
     binder_ = new platform::ui::FieldBinder(dsPadrao, this);
     binder_->bind(edtCodigo, QLatin1String(r.codigo));
@@ -216,13 +210,10 @@ TfrmCadastroImpressoras::TfrmCadastroImpressoras(QWidget* parent, Modelos modelo
     binder_->bind(edtMargemSuperiorLaser, QStringLiteral("VL_MARGEM_SUPERIOR"));
     binder_->bind(edtMargemEsquerda, QStringLiteral("VL_MARGEM_ESQUERDA"));
     binder_->bind(DBEdit8, QStringLiteral("TP_IMPRESSORA"));
-    modelo_ = new ModeloGrade(dsPadrao, r, this);
-    modelo_->attach(DBGrid1);
     connect(modelo_, &QAbstractItemModel::modelReset, this, [this] { ajustaGrade(); });
     connect(modelo_, &QAbstractItemModel::columnsInserted, this, [this] { ajustaGrade(); });
 
     connect(btnPesquisarImpressora, &QToolButton::clicked, this, [this] { btnPesquisarImpressoraClick(); });
-    connect(DBGrid1, &QTableView::doubleClicked, this, [this] { DBGrid1DblClick(); });
     // A new record shown brings its printer type into the hidden edit.
     connect(DBEdit8, &QLineEdit::textChanged, this, [this] { MostraParametrosImpressora(); });
     // Back on the record view by the toolbar too, the box is the shown model's.

@@ -2,7 +2,6 @@
 
 #include "data/UnDmDezeridi.h"
 #include "platform/db/DataSet.h"
-#include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
@@ -45,9 +44,7 @@ TfrmNumDocumento::TfrmNumDocumento(QWidget* parent) : TfrmCadastroPadrao(parent)
     edtProximoNumero->setObjectName(QStringLiteral("edtProximoNumero"));
     form->addRow(QStringLiteral("Próximo Número"), edtProximoNumero);
     pc->addTab(ficha, QStringLiteral("Ficha"));
-    DBGrid1 = new QTableView;
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    pc->addTab(DBGrid1, QStringLiteral("Tabela"));
+    DBGrid1 = montaTabela(QStringLiteral("Tabela"), [this] { ExibeFicha(); });
 
     auto* binder = new platform::ui::FieldBinder(dsPadrao, this);
     binder->bind(lkEmpresa, QStringLiteral("ID_EMPRESA"));
@@ -55,10 +52,6 @@ TfrmNumDocumento::TfrmNumDocumento(QWidget* parent) : TfrmCadastroPadrao(parent)
     binder->bind(edtCodigoModelo, QStringLiteral("CD_MODELO_DOC"));
     binder->bind(edtSerie, QStringLiteral("DS_SERIE_NF"));
     binder->bind(edtProximoNumero, QStringLiteral("NO_PROXIMO_NUM"));
-    auto* model = new platform::ui::DataSetModel(dsPadrao, this);
-    model->attach(DBGrid1);
-    // A double click on the grid goes to the record view.
-    connect(DBGrid1, &QTableView::doubleClicked, this, [this] { ExibeFicha(); });
     resize(460, 260);
 }
 

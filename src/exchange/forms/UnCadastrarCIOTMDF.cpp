@@ -1,7 +1,7 @@
 #include "exchange/forms/UnCadastrarCIOTMDF.h"
 
 #include "exchange/UnFluxoMDFe.h"
-#include "exchange/forms/ListaLookUpTela.h"
+#include "data/forms/ListaLookUpTela.h"
 #include "platform/db/DataSet.h"
 #include "shared/MainConnection.h"
 #include "shared/UnSeleciona.h"
@@ -53,7 +53,7 @@ void TfrmCadastrarCIOTMDF::FormShow()
     TfrmParametroProcessamento::FormShow();
     if (!PermissaoAcesso)
         return;
-    exchange::forms::encheListaLookUp(lkTomadorServico, QStringLiteral("IBQ_Pessoas"), QString(), QStringLiteral("NM_PESSOA"));
+    data::forms::encheListaLookUp(lkTomadorServico, QStringLiteral("IBQ_Pessoas"), QString(), QStringLiteral("NM_PESSOA"));
     mskNumeroCIOT->setFocus();
 }
 
@@ -65,7 +65,7 @@ void TfrmCadastrarCIOTMDF::btnPesquisaPessoaClick()
     int linha = lkTomadorServico->findData(id);
     if (linha < 0) {
         // Someone registered since the list was read.
-        exchange::forms::encheListaLookUp(lkTomadorServico, QStringLiteral("IBQ_Pessoas"), QString(), QStringLiteral("NM_PESSOA"));
+        data::forms::encheListaLookUp(lkTomadorServico, QStringLiteral("IBQ_Pessoas"), QString(), QStringLiteral("NM_PESSOA"));
         linha = lkTomadorServico->findData(id);
     }
     lkTomadorServico->setCurrentIndex(std::max(0, linha));

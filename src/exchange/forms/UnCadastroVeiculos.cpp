@@ -2,7 +2,7 @@
 
 #include "data/UnDmProdutos.h"
 #include "data/UndmLookUp.h"
-#include "platform/ui/DataSetModel.h"
+#include "data/forms/ListaLookUpTela.h"
 #include "platform/ui/FieldBinder.h"
 #include "shared/UnSeleciona.h"
 #include "shell/forms/Application.h"
@@ -122,14 +122,7 @@ void TfrmCadastroVeiculoBase::botoesPessoa(QPushButton*& pesquisa, QPushButton*&
 void TfrmCadastroVeiculoBase::montaFim()
 {
     pc->addTab(ficha_, QStringLiteral("Ficha"));
-    DBGrid1 = new QTableView;
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    pc->addTab(DBGrid1, QStringLiteral("Tabela"));
-    modelo_ = new platform::ui::DataSetModel(dsPadrao, this);
-    modelo_->attach(DBGrid1);
-    connect(DBGrid1, &QTableView::doubleClicked, this, [this] { DBGrid1DblClick(); });
+    DBGrid1 = montaTabela();
     resize(760, 330);
 }
 
@@ -143,12 +136,6 @@ void TfrmCadastroVeiculoBase::escolhePessoa(const char* campo, const QString& ti
         ds->edit();
     ds->setFieldValue(QLatin1String(campo), id);
     binder_->refresh();
-}
-
-void TfrmCadastroVeiculoBase::DBGrid1DblClick()
-{
-    if (TfrmClassePrincipal* mw = principal())
-        mw->bttFichaClick();
 }
 
 void TfrmCadastroVeiculoBase::FormShow()
@@ -168,27 +155,12 @@ void TfrmCadastroVeiculoBase::FormActivate()
     binder_->refresh();
 }
 
-void TfrmCadastroVeiculoBase::enche(QComboBox* combo, const QString& lista, bool nenhum)
-{
-    combo->clear();
-    combo->addItem(nenhum ? QStringLiteral("<Nenhum>") : QString(), QVariant());
-    if (!dmLookUp || !dmLookUp->possui(lista))
-        return;
-    DataSet& ds = dmLookUp->Reabre(lista);
-    ds.fetchAll();
-    const auto& d = dmLookUp->descricao(lista);
-    const int chave = ds.fieldIndex(d.chave);
-    const int exibe = ds.fieldIndex(d.exibe);
-    for (int r = 0; r < ds.recordCount(); ++r)
-        combo->addItem(ds.valueAt(r, exibe).toString().trimmed(), ds.valueAt(r, chave));
-}
-
 void TfrmCadastroVeiculoBase::carregaListas()
 {
-    enche(lkTipoCarroceria, QStringLiteral("IBQ_Tipo_Carroceria"), false);
-    enche(lkEstado, QStringLiteral("IBQ_EstadoMDFe"), false);
-    enche(lkProprietario, QStringLiteral("IBQ_Proprietario"), true);
-    enche(lkTipoProprietario, QStringLiteral("IBQ_Tipo_Proprietario"), false);
+    data::forms::encheListaLookUp(lkTipoCarroceria, QStringLiteral("IBQ_Tipo_Carroceria"));
+    data::forms::encheListaLookUp(lkEstado, QStringLiteral("IBQ_EstadoMDFe"));
+    data::forms::encheListaLookUp(lkProprietario, QStringLiteral("IBQ_Proprietario"), QStringLiteral("<Nenhum>"));
+    data::forms::encheListaLookUp(lkTipoProprietario, QStringLiteral("IBQ_Tipo_Proprietario"));
 }
 
 TfrmCadastroVeiculo::TfrmCadastroVeiculo(QWidget* parent) : TfrmCadastroVeiculoBase(parent, "frmCadastroVeiculo", QStringLiteral("Veículos"))
@@ -219,8 +191,8 @@ TfrmCadastroVeiculo::TfrmCadastroVeiculo(QWidget* parent) : TfrmCadastroVeiculoB
 void TfrmCadastroVeiculo::carregaListas()
 {
     TfrmCadastroVeiculoBase::carregaListas();
-    enche(lkTipoRodado, QStringLiteral("IBQ_Tipo_Rodado"), false);
-    enche(lkCondutor, QStringLiteral("IBQ_Motorista"), true);
+    data::forms::encheListaLookUp(lkTipoRodado, QStringLiteral("IBQ_Tipo_Rodado"));
+    data::forms::encheListaLookUp(lkCondutor, QStringLiteral("IBQ_Motorista"), QStringLiteral("<Nenhum>"));
 }
 
 DataSet* TfrmCadastroVeiculo::dadosCadastro() const { return dmProdutos ? &dmProdutos->IBQ_CAD_VEICULO : nullptr; }

@@ -10,7 +10,6 @@ class QFormLayout;
 
 namespace platform::ui {
 class FieldBinder;
-class DataSetModel;
 }  // namespace platform::ui
 
 // The road vehicles the MDF-e names: "Veículos" (traction units,
@@ -38,7 +37,6 @@ public:
     // A person chosen by the search goes into the field (edit mode when
     // needed); none chosen (0) stores nothing.
     void escolhePessoa(const char* campo, const QString& tipoPesquisa);
-    void DBGrid1DblClick();
 
 protected:
     TfrmCadastroVeiculoBase(QWidget* parent, const char* nome, const QString& titulo);
@@ -47,7 +45,6 @@ protected:
     void FormActivate() override;
     // The lists of the screen, read again.
     virtual void carregaListas();
-    void enche(QComboBox* combo, const QString& lista, bool nenhum);
     QComboBox* combo(const char* nome, const char* campo, const QString& rotulo);
     void botoesPessoa(QPushButton*& pesquisa, QPushButton*& inclui, QPushButton*& consulta, const char* campo,
                       const QString& tipoPesquisa, const QString& quem, QComboBox* lista, const char* nomes[3]);
@@ -56,7 +53,6 @@ protected:
     QWidget* ficha_ = nullptr;
     QFormLayout* form_ = nullptr;
     platform::ui::FieldBinder* binder_ = nullptr;
-    platform::ui::DataSetModel* modelo_ = nullptr;
 };
 
 class TfrmCadastroVeiculo : public TfrmCadastroVeiculoBase {

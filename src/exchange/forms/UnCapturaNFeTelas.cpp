@@ -2,6 +2,7 @@
 
 #include "commercial/forms/UnPesquisaOperacaoComercial.h"
 #include "data/UndmLookUp.h"
+#include "data/forms/ListaLookUpTela.h"
 #include "exchange/UnConversaoImportacao.h"
 #include "exchange/UnItensCapturaNFe.h"
 #include "platform/core/Messages.h"
@@ -36,24 +37,6 @@
 #include <QVBoxLayout>
 
 using platform::ui::Icon;
-
-namespace {
-
-void preencheLista(QComboBox* combo, const char* lista, const char* chave, const char* texto)
-{
-    combo->clear();
-    combo->addItem(QStringLiteral("<NENHUMA>"), 0);
-    if (!dmLookUp)
-        return;
-    platform::db::DataSet& ds = dmLookUp->Reabre(QString::fromLatin1(lista));
-    ds.fetchAll();
-    const int k = ds.fieldIndex(QString::fromLatin1(chave));
-    const int t = ds.fieldIndex(QString::fromLatin1(texto));
-    for (int r = 0; r < ds.recordCount(); ++r)
-        combo->addItem(ds.valueAt(r, t).toString(), ds.valueAt(r, k));
-}
-
-}  // namespace
 
 // ---- run window ------------------------------------------------------------------
 
@@ -250,8 +233,9 @@ TfrmImportarNfeXml::TfrmImportarNfeXml(QWidget* parent) : TfrmParametroRelatorio
 void TfrmImportarNfeXml::FormShow()
 {
     TfrmParametroRelatorio::FormShow();
-    preencheLista(lkFormaPagto, "IBQ_TP_Pagto", "ID_TP_PAGTO", "DS_TP_PAGTO");
-    preencheLista(lkContaCobranca, "IBQ_Conta", "ID_CONTA", "NM_CONTA");
+    const data::forms::PrimeiraEscolha nenhuma{QStringLiteral("<NENHUMA>"), 0};
+    data::forms::encheListaLookUp(lkFormaPagto, QStringLiteral("IBQ_TP_Pagto"), nenhuma, QStringLiteral("DS_TP_PAGTO"));
+    data::forms::encheListaLookUp(lkContaCobranca, QStringLiteral("IBQ_Conta"), nenhuma, QStringLiteral("NM_CONTA"));
     edPastaXml->setText(exchange::PastaLeituraNFe(shared::mainConnection().IBT_Gen));
 }
 

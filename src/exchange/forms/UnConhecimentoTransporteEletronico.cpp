@@ -9,12 +9,11 @@
 #include "exchange/UnEmissaoCTe.h"
 #include "exchange/UnSolicitacaoCTe.h"
 #include "exchange/UnSolicitacaoNFe.h"
-#include "exchange/forms/ListaLookUpTela.h"
+#include "data/forms/ListaLookUpTela.h"
 #include "exchange/forms/UnSelecionarNFeCTe.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Campos.h"
-#include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/Messages.h"
 #include "shared/MainConnection.h"
@@ -312,15 +311,8 @@ TfrmConhecimentoTransporteEletronico::TfrmConhecimentoTransporteEletronico(QWidg
                   lkCidadeFinal};
     pc->addTab(ficha, QStringLiteral("Ficha"));
 
-    DBGrid1 = new QTableView;
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    pc->addTab(DBGrid1, QStringLiteral("Tabela"));
-    pc->widget(1)->setObjectName(QStringLiteral("TabSheet2"));
-    modelo_ = new platform::ui::DataSetModel(dsPadrao, this);
-    modelo_->attach(DBGrid1);
-    connect(DBGrid1, &QTableView::doubleClicked, this, [this] { DBGrid1DblClick(); });
+    DBGrid1 = montaTabela();
+    DBGrid1->setObjectName(QStringLiteral("TabSheet2"));
 
     // The type by code and by name show the same choice; a chosen type
     // brings its service, taker role and product.
@@ -485,11 +477,11 @@ bool TfrmConhecimentoTransporteEletronico::FormKeyPress(QKeyEvent* e)
 
 void TfrmConhecimentoTransporteEletronico::carregaListas()
 {
-    exchange::forms::encheListaLookUp(lkEmitente, QStringLiteral("IBQ_EmitenteCte"));
-    exchange::forms::encheListaLookUp(lkRemetente, QStringLiteral("IBQ_Pessoas"), QString(), QStringLiteral("nm_pesquisa"));
-    exchange::forms::encheListaLookUp(lkDestinatario, QStringLiteral("IBQ_Pessoas"), QString(), QStringLiteral("nm_pesquisa"));
-    exchange::forms::encheListaLookUp(lkCodigoNaturezaOperacao, QStringLiteral("IBQ_NaturezaOperacaoCodigoCTe"), QString(), QStringLiteral("cd_interno"));
-    exchange::forms::encheListaLookUp(lkNaturezaOperacao, QStringLiteral("IBQ_NaturezaOperacaoCTe"));
+    data::forms::encheListaLookUp(lkEmitente, QStringLiteral("IBQ_EmitenteCte"));
+    data::forms::encheListaLookUp(lkRemetente, QStringLiteral("IBQ_Pessoas"), QString(), QStringLiteral("nm_pesquisa"));
+    data::forms::encheListaLookUp(lkDestinatario, QStringLiteral("IBQ_Pessoas"), QString(), QStringLiteral("nm_pesquisa"));
+    data::forms::encheListaLookUp(lkCodigoNaturezaOperacao, QStringLiteral("IBQ_NaturezaOperacaoCodigoCTe"), QString(), QStringLiteral("cd_interno"));
+    data::forms::encheListaLookUp(lkNaturezaOperacao, QStringLiteral("IBQ_NaturezaOperacaoCTe"));
 }
 
 int TfrmConhecimentoTransporteEletronico::idAtual() const
@@ -854,12 +846,6 @@ void TfrmConhecimentoTransporteEletronico::Timer1Timer()
         binder_->refresh();
         DBEdit2Change();
     }
-}
-
-void TfrmConhecimentoTransporteEletronico::DBGrid1DblClick()
-{
-    if (TfrmClassePrincipal* mw = principal())
-        mw->bttFichaClick();
 }
 
 namespace exchange::forms {

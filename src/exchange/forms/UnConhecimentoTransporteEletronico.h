@@ -16,7 +16,6 @@ class QTimer;
 
 namespace platform::ui {
 class FieldBinder;
-class DataSetModel;
 }  // namespace platform::ui
 
 // "Conhecimentos de Transporte Eletrônicos - CT-e": the firm's own CT-e
@@ -90,7 +89,6 @@ public:
     void ConsultarOperacaoNFe();
     // One poll of the issuing row (the timer's tick).
     void Timer1Timer();
-    void DBGrid1DblClick();
 
 protected:
     void FormShow() override;
@@ -114,7 +112,6 @@ private:
     void aplicaPropriedadesAbertura();
 
     platform::ui::FieldBinder* binder_ = nullptr;
-    platform::ui::DataSetModel* modelo_ = nullptr;
     QList<QWidget*> editaveis_;
     bool abertura_ = false;
 };

@@ -2,13 +2,13 @@
 
 #include "data/UnDmProdutos.h"
 #include "data/UndmLookUp.h"
+#include "data/forms/ListaLookUpTela.h"
 #include "exchange/UnCTeTerceiros.h"
 #include "finance/UnAcoesMovimentoFinanceiro.h"
 #include "finance/forms/UnMovimentoFinanceiroTela.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Campos.h"
-#include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
 #include "shared/MainConnection.h"
 #include "shared/UnSeleciona.h"
@@ -79,27 +79,6 @@ QPushButton* botaoTerceiros(QWidget* pai, const QString& texto, const char* nome
     if (!dica.isEmpty())
         b->setToolTip(dica);
     return b;
-}
-
-// The rows of a dmLookUp list into a combo: the shown column (or `coluna`)
-// as the text, the key as the data; the first item empty.
-void encheListaTerceiros(QComboBox* combo, const char* nomeLista, const char* coluna = nullptr)
-{
-    const bool antes = combo->blockSignals(true);
-    combo->clear();
-    combo->addItem(QString(), QVariant());
-    const QString nome = QString::fromLatin1(nomeLista);
-    if (dmLookUp && dmLookUp->possui(nome)) {
-        const data::ListaLookUp& d = dmLookUp->descricao(nome);
-        DataSet& lista = dmLookUp->Reabre(nome);
-        lista.fetchAll();
-        const int chave = lista.fieldIndex(d.chave);
-        const int texto = lista.fieldIndex(coluna ? QString::fromLatin1(coluna) : d.exibe);
-        if (chave >= 0 && texto >= 0)
-            for (int r = 0; r < lista.recordCount(); ++r)
-                combo->addItem(lista.valueAt(r, texto).toString().trimmed(), lista.valueAt(r, chave));
-    }
-    combo->blockSignals(antes);
 }
 
 void erroTerceiros(const char* texto) { platform::ui::refuse(QString::fromUtf8(texto), platform::ui::Icon::Error); }
@@ -261,15 +240,8 @@ TfrmConhecimentoTransporteTerceiros::TfrmConhecimentoTransporteTerceiros(QWidget
         QWidget::setTabOrder(ordem[i - 1], ordem[i]);
     pc->addTab(ficha, QStringLiteral("Ficha"));
 
-    DBGrid1 = new QTableView;
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    pc->addTab(DBGrid1, QStringLiteral("Tabela"));
-    pc->widget(1)->setObjectName(QStringLiteral("TabSheet2"));
-    modelo_ = new platform::ui::DataSetModel(dsPadrao, this);
-    modelo_->attach(DBGrid1);
-    connect(DBGrid1, &QTableView::doubleClicked, this, [this] { DBGrid1DblClick(); });
+    DBGrid1 = montaTabela();
+    DBGrid1->setObjectName(QStringLiteral("TabSheet2"));
 
     // The type by code and by name show the same choice.
     auto acompanha = [](QComboBox* de, QComboBox* para) {
@@ -337,13 +309,13 @@ void TfrmConhecimentoTransporteTerceiros::FormActivate()
 
 void TfrmConhecimentoTransporteTerceiros::carregaListas()
 {
-    encheListaTerceiros(lkEmpresa, "IBQ_Empresa");
-    encheListaTerceiros(lkTransportadora, "IBQ_TransportadorCT");
-    encheListaTerceiros(lkNatCodigo, "IBQ_NaturezaOperacaoCodigoCTe", "cd_interno");
-    encheListaTerceiros(lkNatOperacao, "IBQ_NaturezaOperacaoCTe");
-    encheListaTerceiros(lkRemetente, "IBQ_Pessoas", "nm_pesquisa");
-    encheListaTerceiros(lkDestinatario, "IBQ_Pessoas", "nm_pesquisa");
-    encheListaTerceiros(lkTipoFrete, "IBQ_Tipo_Frete");
+    data::forms::encheListaLookUp(lkEmpresa, QStringLiteral("IBQ_Empresa"));
+    data::forms::encheListaLookUp(lkTransportadora, QStringLiteral("IBQ_TransportadorCT"));
+    data::forms::encheListaLookUp(lkNatCodigo, QStringLiteral("IBQ_NaturezaOperacaoCodigoCTe"), QString(), QStringLiteral("cd_interno"));
+    data::forms::encheListaLookUp(lkNatOperacao, QStringLiteral("IBQ_NaturezaOperacaoCTe"));
+    data::forms::encheListaLookUp(lkRemetente, QStringLiteral("IBQ_Pessoas"), QString(), QStringLiteral("nm_pesquisa"));
+    data::forms::encheListaLookUp(lkDestinatario, QStringLiteral("IBQ_Pessoas"), QString(), QStringLiteral("nm_pesquisa"));
+    data::forms::encheListaLookUp(lkTipoFrete, QStringLiteral("IBQ_Tipo_Frete"));
 }
 
 int TfrmConhecimentoTransporteTerceiros::idBill() const
@@ -388,12 +360,6 @@ void TfrmConhecimentoTransporteTerceiros::consultaPessoa(const char* campo)
     const int id = NomeDataSet && NomeDataSet->active() ? platform::db::inteiro(*NomeDataSet, campo) : 0;
     if (auto* mw = dynamic_cast<TfrmMenuPrincipal*>(principal()); mw && id != 0)
         mw->AbreRegistro(QStringLiteral("TfrmCadastroPessoas"), QStringLiteral("id_pessoa"), id, false);
-}
-
-void TfrmConhecimentoTransporteTerceiros::DBGrid1DblClick()
-{
-    if (TfrmClassePrincipal* mw = principal())
-        mw->bttFichaClick();
 }
 
 void TfrmConhecimentoTransporteTerceiros::pc_MostrarIncluidosEm(const QDate& dia)

@@ -11,7 +11,6 @@ class QTableView;
 
 namespace platform::ui {
 class FieldBinder;
-class DataSetModel;
 }  // namespace platform::ui
 
 // "CT-e de Terceiros": the freight bills outside carriers issue to the firm
@@ -64,7 +63,6 @@ public:
     // "Consultar Movimento Financeiro": the bill's payable on the
     // financial-movement form.
     void btnConsultarMovimentoFinanceiroClick();
-    void DBGrid1DblClick();
     // The bills included on that day (the date bound), in the record view;
     // a bill being edited keeps the register as it is.
     void pc_MostrarIncluidosEm(const QDate& dia);
@@ -84,7 +82,6 @@ private:
     int idBill() const;
 
     platform::ui::FieldBinder* binder_ = nullptr;
-    platform::ui::DataSetModel* modelo_ = nullptr;
 };
 
 namespace exchange::forms {

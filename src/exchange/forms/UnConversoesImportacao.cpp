@@ -2,7 +2,6 @@
 
 #include "data/UnDmDezeridi.h"
 #include "data/UndmLookUp.h"
-#include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
 #include "shell/forms/FormRegistry.h"
 #include "shell/forms/UnClassePrincipal.h"
@@ -53,15 +52,6 @@ QLineEdit* edit(const char* nome, int tamanho)
     return e;
 }
 
-QTableView* grade()
-{
-    auto* g = new QTableView;
-    g->setObjectName(QStringLiteral("DBGrid1"));
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    return g;
-}
-
 }  // namespace
 
 TfrmCadastroConversaoNatureza::TfrmCadastroConversaoNatureza(QWidget* parent) : TfrmCadastroPadrao(parent)
@@ -87,11 +77,7 @@ TfrmCadastroConversaoNatureza::TfrmCadastroConversaoNatureza(QWidget* parent) : 
     binder_->bind(lkNatureza, QStringLiteral("ID_NAT_OPERACAO"));
     pc->addTab(ficha, QStringLiteral("Ficha"));
 
-    DBGrid1 = grade();
-    pc->addTab(DBGrid1, QStringLiteral("Tabela"));
-    modelo_ = new platform::ui::DataSetModel(dsPadrao, this);
-    modelo_->attach(DBGrid1);
-    connect(DBGrid1, &QTableView::doubleClicked, this, [this] { DBGrid1DblClick(); });
+    DBGrid1 = montaTabela();
     resize(640, 220);
 }
 
@@ -134,12 +120,6 @@ void TfrmCadastroConversaoNatureza::carregaNaturezas()
         lkNatureza->addItem(lista.valueAt(r, nome).toString(), lista.valueAt(r, id));
 }
 
-void TfrmCadastroConversaoNatureza::DBGrid1DblClick()
-{
-    if (TfrmClassePrincipal* mw = principal())
-        mw->bttFichaClick();
-}
-
 TfrmConversaoCFOp::TfrmConversaoCFOp(QWidget* parent) : TfrmCadastroPadrao(parent)
 {
     setObjectName(QStringLiteral("frmConversaoCFOp"));
@@ -161,11 +141,7 @@ TfrmConversaoCFOp::TfrmConversaoCFOp(QWidget* parent) : TfrmCadastroPadrao(paren
     binder_->bind(DBEdit3, QStringLiteral("CD_NOSSO_CFOP"));
     pc->addTab(ficha, QStringLiteral("Ficha"));
 
-    DBGrid1 = grade();
-    pc->addTab(DBGrid1, QStringLiteral("Tabela"));
-    modelo_ = new platform::ui::DataSetModel(dsPadrao, this);
-    modelo_->attach(DBGrid1);
-    connect(DBGrid1, &QTableView::doubleClicked, this, [this] { DBGrid1DblClick(); });
+    DBGrid1 = montaTabela();
     resize(480, 200);
 }
 
@@ -176,12 +152,6 @@ void TfrmConversaoCFOp::FormShow()
     TfrmCadastroPadrao::FormShow();
     if (permissaoAcesso())
         binder_->refresh();
-}
-
-void TfrmConversaoCFOp::DBGrid1DblClick()
-{
-    if (TfrmClassePrincipal* mw = principal())
-        mw->bttFichaClick();
 }
 
 namespace exchange::forms {

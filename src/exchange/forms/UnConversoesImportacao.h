@@ -8,7 +8,6 @@ class QTableView;
 
 namespace platform::ui {
 class FieldBinder;
-class DataSetModel;
 }  // namespace platform::ui
 
 // "Conversões de Naturezas de Operação": the rules that turn a supplier's
@@ -25,7 +24,6 @@ public:
     QComboBox* lkNatureza = nullptr;   // ID_NAT_OPERACAO
     QTableView* DBGrid1 = nullptr;
 
-    void DBGrid1DblClick();
 
 protected:
     void FormShow() override;
@@ -33,7 +31,6 @@ protected:
 private:
     void carregaNaturezas();
     platform::ui::FieldBinder* binder_ = nullptr;
-    platform::ui::DataSetModel* modelo_ = nullptr;
 };
 
 // "Conversões de CFOP": the supplier's CFOP and ours
@@ -48,14 +45,12 @@ public:
     QLineEdit* DBEdit3 = nullptr;  // CD_NOSSO_CFOP
     QTableView* DBGrid1 = nullptr;
 
-    void DBGrid1DblClick();
 
 protected:
     void FormShow() override;
 
 private:
     platform::ui::FieldBinder* binder_ = nullptr;
-    platform::ui::DataSetModel* modelo_ = nullptr;
 };
 
 namespace exchange::forms {

@@ -1,10 +1,10 @@
 #include "exchange/forms/UnFerramentasNFe.h"
 
 #include "data/UndmLookUp.h"
+#include "data/forms/ListaLookUpTela.h"
 #include "exchange/UnRegistroNFe.h"
 #include "exchange/UnRotinasNFe.h"
 #include "platform/core/Messages.h"
-#include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
 #include "shared/MainConnection.h"
 #include "shared/UnFuncaoQuorvel.h"
@@ -94,12 +94,7 @@ TfrmConsultarRegistroNFe::TfrmConsultarRegistroNFe(QWidget* parent)
     v->addLayout(botoes);
     v->addStretch(1);
     pc->addTab(ficha, QStringLiteral("Ficha"));
-    DBGrid1 = new QTableView;
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    pc->addTab(DBGrid1, QStringLiteral("Tabela"));
-    auto* model = new platform::ui::DataSetModel(dsPadrao, this);
-    model->attach(DBGrid1);
-    connect(DBGrid1, &QTableView::doubleClicked, this, [this] { ExibeFicha(); });
+    DBGrid1 = montaTabela(QStringLiteral("Tabela"), [this] { ExibeFicha(); });
     connect(btnRecuperar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnRecuperarClick(); }); });
     // Each page and each row keep the editing buttons hidden.
     // After the toolbar has followed the page or the row.
@@ -237,14 +232,7 @@ void TfrmGerarPlanilhaXMLNFeNaoEncontrado::FormShow()
 {
     TfrmParametroProcessamento::FormShow();
     pcParametros->setCurrentIndex(0);
-    lkNossaEmpresa->clear();
-    lkNossaEmpresa->addItem(QStringLiteral("<Todas>"), 0);
-    if (dmLookUp) {
-        platform::db::DataSet& empresas = dmLookUp->Reabre(QStringLiteral("IBQ_Empresa"));
-        for (empresas.first(); !empresas.eof(); empresas.next())
-            lkNossaEmpresa->addItem(empresas.fieldByName(QStringLiteral("NM_PESQUISA")).asString(),
-                                    empresas.fieldByName(QStringLiteral("ID_PESSOA")).asInteger());
-    }
+    data::forms::encheListaLookUp(lkNossaEmpresa, QStringLiteral("IBQ_Empresa"), data::forms::PrimeiraEscolha{QStringLiteral("<Todas>"), 0});
     const QDate hoje = QDate::currentDate();
     dtInicial->setDate(QDate(hoje.year() - 5, 1, 1));
     dtFinal->setDate(hoje);

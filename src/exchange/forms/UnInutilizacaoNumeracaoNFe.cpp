@@ -3,7 +3,6 @@
 #include "data/UnDmDezeridi.h"
 #include "exchange/UnInutilizacaoNFe.h"
 #include "platform/db/DataSet.h"
-#include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
 #include "shared/MainConnection.h"
 #include "shell/forms/Application.h"
@@ -98,9 +97,7 @@ TfrmInutilizacaoNumeracaoNFe::TfrmInutilizacaoNumeracaoNFe(QWidget* parent) : Tf
     coluna->addStretch();
     coluna->addLayout(linhaSituacao);
     pc->addTab(ficha, QStringLiteral("1. Dados Gerais"));
-    DBGrid1 = new QTableView;
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    pc->addTab(DBGrid1, QStringLiteral("Tabela"));
+    DBGrid1 = montaTabela(QStringLiteral("Tabela"), [this] { ExibeFicha(); });
     auto* outras = new QWidget;
     auto* outrasLayout = new QVBoxLayout(outras);
     btnConsultarSite = new QPushButton(QStringLiteral("Consultar Inutilizações no Site"));
@@ -122,9 +119,6 @@ TfrmInutilizacaoNumeracaoNFe::TfrmInutilizacaoNumeracaoNFe(QWidget* parent) : Tf
     binder_->bind(edtDsResposta, QStringLiteral("DS_RESPOSTA"));
     binder_->bind(edtProcessamento, QStringLiteral("DH_PROCESSAMENTO"));
     binder_->bind(edtProtocolo, QStringLiteral("NO_PROTOCOLO"));
-    auto* model = new platform::ui::DataSetModel(dsPadrao, this);
-    model->attach(DBGrid1);
-    connect(DBGrid1, &QTableView::doubleClicked, this, [this] { ExibeFicha(); });
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(2000);

@@ -7,12 +7,11 @@
 #include "data/UndmLookUp.h"
 #include "exchange/UnFluxoMDFe.h"
 #include "exchange/UnMDFe.h"
-#include "exchange/forms/ListaLookUpTela.h"
+#include "data/forms/ListaLookUpTela.h"
 #include "exchange/forms/UnCadastrarCIOTMDF.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
-#include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/Messages.h"
 #include "shared/MainConnection.h"
@@ -303,17 +302,8 @@ TfrmManifestoDocEletronico::TfrmManifestoDocEletronico(QWidget* parent) : TfrmCa
     g1->addWidget(busca, 0, 1, 3, 1);
     pc->addTab(p1, QStringLiteral("1. Dados Gerais"));
 
-    DBGrid1 = new QTableView;
+    DBGrid1 = montaTabela();
     DBGrid1->setObjectName(QStringLiteral("TabSheet2"));
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    pc->addTab(DBGrid1, QStringLiteral("Tabela"));
-    modelo_ = new platform::ui::DataSetModel(dsPadrao, this);
-    modelo_->attach(DBGrid1);
-    connect(DBGrid1, &QTableView::doubleClicked, this, [this] {
-        if (TfrmClassePrincipal* mw = principal())
-            mw->bttFichaClick();
-    });
 
     // 2. NF-e Vinculadas
     auto* p3 = new QWidget;
@@ -661,11 +651,11 @@ void TfrmManifestoDocEletronico::FormActivate()
 
 void TfrmManifestoDocEletronico::carregaListas()
 {
-    exchange::forms::encheListaLookUp(lkEmpresa, QStringLiteral("IBQ_EmpresaMDFe"), QString());
-    exchange::forms::encheListaLookUp(lkPlacaVeiculo, QStringLiteral("IBQ_Veiculo"), QString());
-    exchange::forms::encheListaLookUp(lkCondutor, QStringLiteral("IBQ_Motorista"), QStringLiteral("<Nenhum>"));
-    exchange::forms::encheListaLookUp(RxDBLookupCombo1, QStringLiteral("IBQ_Veiculo_Reboque"), QStringLiteral("<Nenhum>"));
-    exchange::forms::encheListaLookUp(lkCondutorMDF, QStringLiteral("IBQ_Motorista"), QStringLiteral("<NENHUM>"));
+    data::forms::encheListaLookUp(lkEmpresa, QStringLiteral("IBQ_EmpresaMDFe"), QString());
+    data::forms::encheListaLookUp(lkPlacaVeiculo, QStringLiteral("IBQ_Veiculo"), QString());
+    data::forms::encheListaLookUp(lkCondutor, QStringLiteral("IBQ_Motorista"), QStringLiteral("<Nenhum>"));
+    data::forms::encheListaLookUp(RxDBLookupCombo1, QStringLiteral("IBQ_Veiculo_Reboque"), QStringLiteral("<Nenhum>"));
+    data::forms::encheListaLookUp(lkCondutorMDF, QStringLiteral("IBQ_Motorista"), QStringLiteral("<NENHUM>"));
 }
 
 int TfrmManifestoDocEletronico::idAtual() const

@@ -21,7 +21,6 @@ class QTimer;
 
 namespace platform::ui {
 class FieldBinder;
-class DataSetModel;
 }  // namespace platform::ui
 
 // "Manifestos Eletrônicos de Documentos Fiscais - MDF-e"
@@ -154,7 +153,6 @@ private:
     QDateTime agora() const { return relogio_ ? relogio_() : shared::DataHoraEmpresa(); }
 
     platform::ui::FieldBinder* binder_ = nullptr;
-    platform::ui::DataSetModel* modelo_ = nullptr;
     QTimer* timer_ = nullptr;
     std::function<QDateTime()> relogio_;
     std::vector<QWidget*> editaveisAbertos_;

@@ -1,6 +1,7 @@
 #include "exchange/forms/UnParExportarNFEntradaSaida.h"
 
 #include "data/UndmLookUp.h"
+#include "data/forms/ListaLookUpTela.h"
 #include "exchange/exports/UnExportarNFEntradaSaida.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
@@ -85,13 +86,7 @@ TfrmParExportarNFEntradaSaida::TfrmParExportarNFEntradaSaida(QWidget* parent) : 
 void TfrmParExportarNFEntradaSaida::carregaEmpresas()
 {
     const QVariant atual = lkNossaEmpresa->currentData();
-    lkNossaEmpresa->clear();
-    if (!dmLookUp)
-        return;
-    platform::db::DataSet& empresas = dmLookUp->Reabre(QStringLiteral("IBQ_Empresa"));
-    for (empresas.first(); !empresas.eof(); empresas.next())
-        lkNossaEmpresa->addItem(empresas.fieldByName(QStringLiteral("NM_PESQUISA")).asString(),
-                                empresas.fieldByName(QStringLiteral("ID_PESSOA")).asInteger());
+    data::forms::encheListaLookUp(lkNossaEmpresa, QStringLiteral("IBQ_Empresa"), std::nullopt);
     lkNossaEmpresa->setCurrentIndex(atual.isValid() ? lkNossaEmpresa->findData(atual) : -1);
 }
 

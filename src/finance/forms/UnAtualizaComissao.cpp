@@ -1,6 +1,7 @@
 #include "finance/forms/UnAtualizaComissao.h"
 
 #include "data/UndmLookUp.h"
+#include "data/forms/ListaLookUpTela.h"
 #include "platform/ui/Messages.h"
 #include "shared/MainConnection.h"
 #include "shared/UnTexto.h"
@@ -51,21 +52,6 @@ bool tabSaiDaData(QWidget* tela, QObject* watched, QEvent* event)
         }
     }
     return false;
-}
-
-void encheListaAtualiza(QComboBox* c, const QString& lista, const QString& vazio)
-{
-    const QVariant atual = c->currentData();
-    c->clear();
-    c->addItem(vazio, 0);
-    if (dmLookUp) {
-        const data::ListaLookUp& d = dmLookUp->descricao(lista);
-        platform::db::DataSet& ds = dmLookUp->Reabre(lista);
-        for (ds.first(); !ds.eof(); ds.next())
-            c->addItem(ds.fieldByName(d.exibe).asString().trimmed(), ds.fieldByName(d.chave).asInteger());
-    }
-    if (atual.isValid())
-        c->setCurrentIndex(std::max(0, c->findData(atual)));
 }
 
 // Shows the gauge and its label for the run, hides them however it ends.
@@ -187,7 +173,7 @@ void TfrmAtualizaComissao::FormShow()
 void TfrmAtualizaComissao::FormActivate()
 {
     TfrmParametroRelatorio::FormActivate();
-    encheListaAtualiza(lkVendedor, QStringLiteral("IBQ_Vendedor"), QStringLiteral("<TODOS>"));
+    data::forms::encheListaLookUp(lkVendedor, QStringLiteral("IBQ_Vendedor"), data::forms::PrimeiraEscolha{QStringLiteral("<TODOS>"), 0});
 }
 
 void TfrmAtualizaComissao::btnConfirmarClick()
@@ -280,7 +266,7 @@ void TfrmRecalculaComissao::FormShow()
 void TfrmRecalculaComissao::FormActivate()
 {
     TfrmParametroRelatorio::FormActivate();
-    encheListaAtualiza(lkNossaEmpresa, QStringLiteral("IBQ_Empresa"), QStringLiteral("<Todas>"));
+    data::forms::encheListaLookUp(lkNossaEmpresa, QStringLiteral("IBQ_Empresa"), data::forms::PrimeiraEscolha{QStringLiteral("<Todas>"), 0});
 }
 
 void TfrmRecalculaComissao::btnConfirmarClick()

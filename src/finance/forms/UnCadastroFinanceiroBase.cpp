@@ -1,7 +1,6 @@
 #include "finance/forms/UnCadastroFinanceiroBase.h"
 
 #include "platform/db/DataSet.h"
-#include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
 #include "shared/MainConnection.h"
 #include "shell/forms/BotoesTela.h"
@@ -30,13 +29,8 @@ TfrmCadastroFinanceiro::TfrmCadastroFinanceiro(QWidget* parent, const QString& n
     paginas->setObjectName(QStringLiteral("paginas"));
     l->addWidget(paginas);
     pc->addTab(ficha, QStringLiteral("Ficha"));
-    DBGrid1 = new QTableView;
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    pc->addTab(DBGrid1, QStringLiteral("Tabela"));
+    DBGrid1 = montaTabela(QStringLiteral("Tabela"), [this] { ExibeFicha(); });
     binder = new platform::ui::FieldBinder(dsPadrao, this);
-    auto* modelo = new platform::ui::DataSetModel(dsPadrao, this);
-    modelo->attach(DBGrid1);
-    connect(DBGrid1, &QTableView::doubleClicked, this, [this] { ExibeFicha(); });
     resize(860, 520);
 }
 

@@ -1,6 +1,7 @@
 #include "finance/forms/UnGerarLancamentoComissao.h"
 
 #include "data/UndmLookUp.h"
+#include "data/forms/ListaLookUpTela.h"
 #include "finance/UnLancamentosComissao.h"
 #include "platform/ui/Messages.h"
 #include "shared/MainConnection.h"
@@ -78,15 +79,7 @@ void TfrmGerarLancamentoComissao::FormShow()
 void TfrmGerarLancamentoComissao::FormActivate()
 {
     TfrmParametroProcessamento::FormActivate();
-    const QVariant atual = lkEmpresa->currentData();
-    lkEmpresa->clear();
-    lkEmpresa->addItem(QStringLiteral("<TODAS>"), 0);
-    platform::db::DataSet& empresas = dmLookUp->Reabre(QStringLiteral("IBQ_Empresa"));
-    for (empresas.first(); !empresas.eof(); empresas.next())
-        lkEmpresa->addItem(empresas.fieldByName(QStringLiteral("NM_PESQUISA")).asString(),
-                           empresas.fieldByName(QStringLiteral("ID_PESSOA")).asInteger());
-    if (atual.isValid())
-        lkEmpresa->setCurrentIndex(std::max(0, lkEmpresa->findData(atual)));
+    data::forms::encheListaLookUp(lkEmpresa, QStringLiteral("IBQ_Empresa"), data::forms::PrimeiraEscolha{QStringLiteral("<TODAS>"), 0});
 }
 
 void TfrmGerarLancamentoComissao::btnConfirmarClick()

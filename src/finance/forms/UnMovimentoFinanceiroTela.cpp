@@ -21,7 +21,6 @@
 #include "finance/UnMovimentoFinanceiro.h"
 #include "platform/core/Abort.h"
 #include "platform/db/Campos.h"
-#include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
@@ -154,15 +153,8 @@ TfrmMovimentoFinanceiro::TfrmMovimentoFinanceiro(QWidget* parent) : TfrmCadastro
     esquerda->addWidget(pcAbas, 1);
     pc->addTab(ficha, QStringLiteral("Ficha"));
 
-    RxDBGrid1 = new QTableView;
+    RxDBGrid1 = montaTabela();
     RxDBGrid1->setObjectName(QStringLiteral("RxDBGrid1"));
-    auto* modelo = new platform::ui::DataSetModel(dsPadrao, this);
-    modelo->attach(RxDBGrid1);
-    connect(RxDBGrid1, &QTableView::doubleClicked, this, [this] {
-        if (auto* mw = principal())
-            mw->bttFichaClick();
-    });
-    pc->addTab(RxDBGrid1, QStringLiteral("Tabela"));
 
     // 1. Dados Gerais
     QWidget* a1 = aba(QStringLiteral("1. Dados Gerais"), "TabSheet1");

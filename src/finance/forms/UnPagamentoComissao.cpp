@@ -1,6 +1,7 @@
 #include "finance/forms/UnPagamentoComissao.h"
 
 #include "data/UndmLookUp.h"
+#include "data/forms/ListaLookUpTela.h"
 #include "platform/core/Abort.h"
 #include "platform/db/Error.h"
 #include "platform/db/Query.h"
@@ -46,24 +47,6 @@ QDateEdit* dataPagamentoComissao(QWidget* pai, const char* nome, QObject* filtro
 }
 
 QDate dataEscolhida(const QDateEdit* d) { return d->date() == d->minimumDate() ? QDate() : d->date(); }
-
-void encheCombo(QComboBox* c, const QString& lista, const QString& vazio)
-{
-    const QVariant atual = c->currentData();
-    const bool b = c->blockSignals(true);
-    c->clear();
-    if (!vazio.isEmpty())
-        c->addItem(vazio, 0);
-    if (dmLookUp) {
-        const data::ListaLookUp& d = dmLookUp->descricao(lista);
-        platform::db::DataSet& ds = dmLookUp->Reabre(lista);
-        for (ds.first(); !ds.eof(); ds.next())
-            c->addItem(ds.fieldByName(d.exibe).asString().trimmed(), ds.fieldByName(d.chave).asInteger());
-    }
-    if (atual.isValid())
-        c->setCurrentIndex(std::max(0, c->findData(atual)));
-    c->blockSignals(b);
-}
 
 QTableWidgetItem* valorCelula(const Decimal& v)
 {
@@ -206,9 +189,10 @@ void TfrmGerarContasPagarComissaoMod2::FormShow()
 void TfrmGerarContasPagarComissaoMod2::FormActivate()
 {
     TfrmParametroProcessamento::FormActivate();
-    encheCombo(lkEmpresa, QStringLiteral("IBQ_Empresa"), QStringLiteral("<Selecione uma empresa>"));
-    encheCombo(lkMotivo, QStringLiteral("IBQ_MotivoFinancPagto"), QStringLiteral("<Selecione um motivo>"));
-    encheCombo(lkSituacaoCobranca, QStringLiteral("IBQ_SituacaoCobranca"), QString());
+    using data::forms::PrimeiraEscolha;
+    data::forms::encheListaLookUp(lkEmpresa, QStringLiteral("IBQ_Empresa"), PrimeiraEscolha{QStringLiteral("<Selecione uma empresa>"), 0});
+    data::forms::encheListaLookUp(lkMotivo, QStringLiteral("IBQ_MotivoFinancPagto"), PrimeiraEscolha{QStringLiteral("<Selecione um motivo>"), 0});
+    data::forms::encheListaLookUp(lkSituacaoCobranca, QStringLiteral("IBQ_SituacaoCobranca"), std::nullopt);
 }
 
 finance::ParametrosPagamentoComissao TfrmGerarContasPagarComissaoMod2::parametros() const

@@ -3,6 +3,7 @@
 #include "data/UnDmDezeridi.h"
 #include "data/UnDmFinanceiro.h"
 #include "data/UndmLookUp.h"
+#include "data/forms/ListaLookUpTela.h"
 #include "finance/UnCadastrosContaMotivo.h"
 #include "finance/UnDespesasPrevistas.h"
 #include "finance/UnPrazosFaturamento.h"
@@ -47,15 +48,7 @@ void editavel(QLineEdit* e, bool sim)
 
 void encheEmpresas(QComboBox* combo, const QString& todas)
 {
-    const QVariant atual = combo->currentData();
-    combo->clear();
-    combo->addItem(todas, 0);
-    platform::db::DataSet& empresas = dmLookUp->Reabre(QStringLiteral("IBQ_Empresa"));
-    for (empresas.first(); !empresas.eof(); empresas.next())
-        combo->addItem(empresas.fieldByName(QStringLiteral("NM_PESQUISA")).asString(),
-                       empresas.fieldByName(QStringLiteral("ID_PESSOA")).asInteger());
-    if (atual.isValid())
-        combo->setCurrentIndex(std::max(0, combo->findData(atual)));
+    data::forms::encheListaLookUp(combo, QStringLiteral("IBQ_Empresa"), data::forms::PrimeiraEscolha{todas, 0});
 }
 
 // Yes/No with the warning icon; true for Yes.

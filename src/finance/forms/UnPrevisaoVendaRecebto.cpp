@@ -2,6 +2,7 @@
 
 #include "data/UnDmFinanceiro.h"
 #include "data/UndmLookUp.h"
+#include "data/forms/ListaLookUpTela.h"
 #include "finance/UnPrevisaoVendaRecebto.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Campos.h"
@@ -397,14 +398,7 @@ void TfrmPlanilhaPrevisaoBase::FormActivate()
     TfrmParametroProcessamento::FormActivate();
     if (!lkNossaEmpresa || !dmLookUp)
         return;
-    const QVariant atual = lkNossaEmpresa->currentData();
-    lkNossaEmpresa->clear();
-    lkNossaEmpresa->addItem(QStringLiteral("<Todas>"), 0);
-    platform::db::DataSet& empresas = dmLookUp->Reabre(QStringLiteral("IBQ_Empresa"));
-    for (empresas.first(); !empresas.eof(); empresas.next())
-        lkNossaEmpresa->addItem(empresas.fieldByName(QStringLiteral("NM_PESQUISA")).asString(),
-                                empresas.fieldByName(QStringLiteral("ID_PESSOA")).asInteger());
-    lkNossaEmpresa->setCurrentIndex(std::max(0, lkNossaEmpresa->findData(atual)));
+    data::forms::encheListaLookUp(lkNossaEmpresa, QStringLiteral("IBQ_Empresa"), data::forms::PrimeiraEscolha{QStringLiteral("<Todas>"), 0});
 }
 
 void TfrmPlanilhaPrevisaoBase::btnConfirmarClick()

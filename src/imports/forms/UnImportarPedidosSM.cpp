@@ -1,6 +1,7 @@
 #include "imports/forms/UnImportarPedidosSM.h"
 
 #include "data/UndmLookUp.h"
+#include "data/forms/ListaLookUpTela.h"
 #include "platform/core/Messages.h"
 #include "products/forms/UnImportacoesPrecoDialogos.h"
 #include "shared/MainConnection.h"
@@ -26,15 +27,7 @@ QComboBox* ipsmCombo(const char* nome)
 // `id` chosen (the empty one when none).
 void ipsmLista(QComboBox* c, const char* lista, int id)
 {
-    c->clear();
-    c->addItem(QString(), QVariant());
-    if (dmLookUp) {
-        const QString nome = QString::fromLatin1(lista);
-        const data::ListaLookUp& d = dmLookUp->descricao(nome);
-        platform::db::DataSet& ds = dmLookUp->Reabre(nome);
-        for (ds.first(); !ds.eof(); ds.next())
-            c->addItem(ds.fieldByName(d.exibe).asString().trimmed(), ds.fieldByName(d.chave).asInteger());
-    }
+    data::forms::encheListaLookUp(c, QString::fromLatin1(lista));
     c->setCurrentIndex(id == imports::kSemEscolhaSM ? 0 : std::max(0, c->findData(id)));
 }
 

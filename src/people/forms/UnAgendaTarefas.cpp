@@ -1,4 +1,5 @@
 #include "people/forms/PeopleForms.h"
+#include "data/forms/ListaLookUpTela.h"
 #include "people/forms/UnAgendaTarefas.h"
 
 #include "data/UnDmDezeridi.h"
@@ -11,7 +12,6 @@
 #include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
 #include "platform/db/Campos.h"
-#include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
 #include "shared/UnFuncaoQuorvel.h"
 #include "shared/UnFuncoes.h"
@@ -56,17 +56,6 @@ void encheComboAgenda(QComboBox* combo, const people::ItensLista& itens, const Q
     combo->addItem(vazio, QVariant());
     for (const people::ItemLista& i : itens)
         combo->addItem(i.texto, i.chave);
-    combo->setCurrentIndex(std::max(0, combo->findData(atual)));
-}
-
-void encheLookupAgenda(QComboBox* combo, const char* lista, const QString& vazio)
-{
-    const QVariant atual = combo->currentData();
-    const QSignalBlocker bloqueio(combo);
-    if (dmLookUp && dmLookUp->possui(QLatin1String(lista)))
-        people::forms::CarregaComboLookUp(combo, QLatin1String(lista));
-    if (combo->count() > 0)
-        combo->setItemText(0, vazio);
     combo->setCurrentIndex(std::max(0, combo->findData(atual)));
 }
 
@@ -193,10 +182,7 @@ TfrmAgendaTarefas::TfrmAgendaTarefas(QWidget* parent) : TfrmCadastroPadrao(paren
     coluna->addStretch();
     pc->addTab(ficha, QStringLiteral("1. Dados Gerais"));
 
-    DBGrid1 = new QTableView;
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    pc->addTab(DBGrid1, QStringLiteral("Tabela"));
+    DBGrid1 = montaTabela(QStringLiteral("Tabela"), [this] { ExibeFicha(); });
 
     auto* anotacoes = new QWidget;
     auto* la = new QFormLayout(anotacoes);
@@ -268,9 +254,6 @@ TfrmAgendaTarefas::TfrmAgendaTarefas(QWidget* parent) : TfrmCadastroPadrao(paren
     binder_->bind(edtConclusao, QStringLiteral("DH_CONCLUSAO"));
     binder_->bind(edtCancelamento, QStringLiteral("DH_CANCELAMENTO"));
     binder_->bind(DBMemo1, QStringLiteral("TX_DETALHE"));
-    modelo_ = new platform::ui::DataSetModel(dsPadrao, this);
-    modelo_->attach(DBGrid1);
-    connect(DBGrid1, &QTableView::doubleClicked, this, [this] { ExibeFicha(); });
 
     auto clique = [this](QPushButton* b, std::function<void()> acao) { shell::forms::aoClicar(this, b, std::move(acao)); };
     clique(btnFechar, [this] { close(); });
@@ -424,8 +407,8 @@ bool TfrmAgendaTarefas::FormClose()
 
 void TfrmAgendaTarefas::AtualizaListas()
 {
-    encheLookupAgenda(lkPessoa, "IBQ_Pessoas", QStringLiteral("<Nenhuma>"));
-    encheLookupAgenda(RxDBLookupCombo2, "IBQ_Usuarios", QStringLiteral("<Todos os Usuários dos Departamentos Interessados>"));
+    data::forms::encheListaLookUp(lkPessoa, QStringLiteral("IBQ_Pessoas"), QStringLiteral("<Nenhuma>"));
+    data::forms::encheListaLookUp(RxDBLookupCombo2, QStringLiteral("IBQ_Usuarios"), QStringLiteral("<Todos os Usuários dos Departamentos Interessados>"));
     encheComboAgenda(lkPrioridade, people::ListaPrioridadesTarefa(), QString());
     encheComboAgenda(lkAcao[2], people::AcoesTipoTarefa(3, 0), QStringLiteral("<Nenhuma>"));
     encheComboAgenda(lkAcao[3], people::AcoesTipoTarefa(4, 0), QStringLiteral("<Nenhuma>"));

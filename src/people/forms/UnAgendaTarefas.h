@@ -16,7 +16,6 @@ class TLookupOcorrencia;
 
 namespace platform::ui {
 class FieldBinder;
-class DataSetModel;
 }  // namespace platform::ui
 
 // "Tarefas": the task agenda over DmDezeridi->IBQ_AgendaTarefas. It shows
@@ -109,7 +108,6 @@ private:
     platform::db::DataSet* tarefas() const;
 
     platform::ui::FieldBinder* binder_ = nullptr;
-    platform::ui::DataSetModel* modelo_ = nullptr;
     int idPessoaNova_ = 0;
     int tipoFiltrado_ = -1;
 };

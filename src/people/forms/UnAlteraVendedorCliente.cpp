@@ -1,4 +1,5 @@
 #include "people/forms/PeopleForms.h"
+#include "data/forms/ListaLookUpTela.h"
 #include "people/forms/UnAlteraVendedorCliente.h"
 
 #include "data/UndmLookUp.h"
@@ -33,18 +34,6 @@ using platform::ui::Icon;
 namespace {
 
 const char* const kNaoAlterar = "<Não Alterar>";
-
-void encheListaAtualizar(QComboBox* combo, const char* lista)
-{
-    const QVariant atual = combo->currentData();
-    const QSignalBlocker bloqueio(combo);
-    if (dmLookUp && dmLookUp->possui(QLatin1String(lista)))
-        people::forms::CarregaComboLookUp(combo, QLatin1String(lista));
-    if (combo->count() == 0)
-        combo->addItem(QString(), QVariant());
-    combo->setItemText(0, QString::fromUtf8(kNaoAlterar));
-    combo->setCurrentIndex(std::max(0, combo->findData(atual)));
-}
 
 int chaveAtualizar(const QComboBox* combo) { return combo->currentData().toInt(); }
 
@@ -301,24 +290,29 @@ void TfrmAlteraVendedorCliente::FormActivate()
 
 void TfrmAlteraVendedorCliente::AtualizaListas()
 {
-    encheListaAtualizar(lkRegiao1, "IBQ_Regiao_Venda");
-    encheListaAtualizar(lkRegiao2, "IBQ_Regiao_Venda");
-    encheListaAtualizar(lkSituacao, "IBQ_Situacao");
-    encheListaAtualizar(lkFormaPagto, "IBQ_TP_Pagto");
-    encheListaAtualizar(lkPlanoPagto, "IBQ_PlanoPagamento");
-    encheListaAtualizar(lkCentroCusto, "IBQ_CentroCusto");
-    encheListaAtualizar(lkConta, "IBQ_Conta");
-    encheListaAtualizar(lkGrupo, "IBQ_Grupo_Empresa");
-    encheListaAtualizar(lkCategoria, "IBQ_CategoriaConsumidor");
-    encheListaAtualizar(lkTabelaPreco, "IBQ_TabelaPreco");
-    encheListaAtualizar(lkNatureza, "IBQ_Nat_Operacao");
-    encheListaAtualizar(lkFrete, "IBQ_Tipo_Frete");
-    encheListaAtualizar(lkTransportador, "IBQ_Transportador");
-    encheListaAtualizar(lkComissionado[0], "IBQ_Vendedor");
-    encheListaAtualizar(lkComissionado[1], "IBQ_Vendedor");
-    for (int k = 2; k < 5; ++k)
-        encheListaAtualizar(lkComissionado[k], "IBQ_OutrosComissionados");
-    encheListaAtualizar(lkSituacaoCredito, "IBQ_SituacaoCredito");
+    const std::pair<QComboBox*, const char*> listas[] = {
+        {lkRegiao1, "IBQ_Regiao_Venda"},
+        {lkRegiao2, "IBQ_Regiao_Venda"},
+        {lkSituacao, "IBQ_Situacao"},
+        {lkFormaPagto, "IBQ_TP_Pagto"},
+        {lkPlanoPagto, "IBQ_PlanoPagamento"},
+        {lkCentroCusto, "IBQ_CentroCusto"},
+        {lkConta, "IBQ_Conta"},
+        {lkGrupo, "IBQ_Grupo_Empresa"},
+        {lkCategoria, "IBQ_CategoriaConsumidor"},
+        {lkTabelaPreco, "IBQ_TabelaPreco"},
+        {lkNatureza, "IBQ_Nat_Operacao"},
+        {lkFrete, "IBQ_Tipo_Frete"},
+        {lkTransportador, "IBQ_Transportador"},
+        {lkComissionado[0], "IBQ_Vendedor"},
+        {lkComissionado[1], "IBQ_Vendedor"},
+        {lkSituacaoCredito, "IBQ_SituacaoCredito"},
+        {lkComissionado[2], "IBQ_OutrosComissionados"},
+        {lkComissionado[3], "IBQ_OutrosComissionados"},
+        {lkComissionado[4], "IBQ_OutrosComissionados"},
+    };
+    for (const auto& [combo, lista] : listas)
+        data::forms::encheListaLookUp(combo, QLatin1String(lista), QString::fromUtf8(kNaoAlterar));
 }
 
 void TfrmAlteraVendedorCliente::ContaSelecionados()

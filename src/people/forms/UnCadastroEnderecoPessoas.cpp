@@ -12,7 +12,6 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
-#include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
 #include "shared/MainConnection.h"
 #include "shared/UnMapas.h"
@@ -272,18 +271,7 @@ TfrmCadastroEnderecoPessoas::TfrmCadastroEnderecoPessoas(QWidget* parent) : Tfrm
     lf->addLayout(rodape);
     pc->addTab(ficha, QStringLiteral("Ficha"));
 
-    DBGrid1 = new QTableView;
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    pc->addTab(DBGrid1, QStringLiteral("Tabela"));
-    modelo_ = new platform::ui::DataSetModel(dsPadrao, this);
-    modelo_->attach(DBGrid1);
-    connect(DBGrid1, &QTableView::doubleClicked, this, [this] {
-        if (pc->currentIndex() == 1)
-            ExibeFicha();
-        else
-            ExibeTabela();
-    });
+    DBGrid1 = montaTabela(QStringLiteral("Tabela"), [this] { ExibeFicha(); });
 
     // The CEP edit shows the field; typing puts the address into edit.
     // A field written (the CEP itself, by the lookup) shows it without

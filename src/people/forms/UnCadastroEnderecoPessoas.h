@@ -18,7 +18,6 @@ class QTabWidget;
 
 namespace platform::ui {
 class FieldBinder;
-class DataSetModel;
 }  // namespace platform::ui
 
 class TfrmPesquisarCEP;
@@ -103,7 +102,6 @@ private:
     void focaDepoisDoCEP();
 
     platform::ui::FieldBinder* binder_ = nullptr;
-    platform::ui::DataSetModel* modelo_ = nullptr;
     people::BancoMunicipios municipios_;
     bool verificandoCEP_ = false;
 };

@@ -1,4 +1,5 @@
 #include "people/forms/UnCadastroFonesContatos.h"
+#include "data/forms/ListaLookUpTela.h"
 #include "platform/db/Campos.h"
 
 #include "data/UnDmDezeridi.h"
@@ -109,13 +110,9 @@ TfrmCadastroFonesContatos::TfrmCadastroFonesContatos(QWidget* parent) : TfrmCada
     ue->addWidget(marca(usoEmail, "ST_EMAIL_COMISSAO", QStringLiteral("e-mail p/ Outros Documentos")));
     fg->addRow(usoEmail);
 
-    DBGrid1 = new QTableView;
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    pc->addTab(DBGrid1, QString());
     modelo_ = new platform::ui::DataSetModel(dsPadrao, this);
-    modelo_->attach(DBGrid1);
+    DBGrid1 = montaTabela(QString(), [this] { ExibeFicha(); }, modelo_);
     connect(modelo_, &QAbstractItemModel::modelReset, this, &TfrmCadastroFonesContatos::ordenaGrade);
-    connect(DBGrid1, &QTableView::doubleClicked, this, [this] { ExibeFicha(); });
 
     // 2. commercial data
     QWidget* comercial = pagina(QStringLiteral("2.Dados Comerciais"));
@@ -300,9 +297,7 @@ void TfrmCadastroFonesContatos::FormShow()
 void TfrmCadastroFonesContatos::FormActivate()
 {
     TfrmCadastroPadrao::FormActivate();
-    people::forms::CarregaComboLookUp(lkTipoContato, QStringLiteral("IBQ_TpContato"));
-    if (lkTipoContato->count() > 0)
-        lkTipoContato->setItemText(0, QStringLiteral("<Nenhum>"));
+    data::forms::encheListaLookUp(lkTipoContato, QStringLiteral("IBQ_TpContato"), QStringLiteral("<Nenhum>"));
     // Every activation binds the contacts to the register's current person.
     if (TfrmClassePrincipal* mw = principal())
         mw->mywhere = people::CondicaoPessoa(idPessoa());

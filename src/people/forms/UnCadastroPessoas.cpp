@@ -1,4 +1,5 @@
 #include "people/forms/UnCadastroPessoas.h"
+#include "data/forms/ListaLookUpTela.h"
 #include "shell/forms/BotoesTela.h"
 
 #include "people/forms/PeopleForms.h"
@@ -153,12 +154,8 @@ TfrmCadastroPessoas::TfrmCadastroPessoas(QWidget* parent) : TfrmCadastroPadrao(p
 
     // The pages are reached with Alt and their number.
     pc->addTab(montaFicha(), QStringLiteral("&1.Dados Gerais"));
-    DBGrid1 = new QTableView;
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    pc->addTab(DBGrid1, QString());
     modelo_ = new ModeloPessoas(this, dsPadrao);
-    modelo_->attach(DBGrid1);
-    connect(DBGrid1, &QTableView::doubleClicked, this, [this] { ExibeFicha(); });
+    DBGrid1 = montaTabela(QString(), [this] { ExibeFicha(); }, modelo_);
 
     // Each field as "COLUMN|Label" ("COLUMN|Label|list" for a lookup combo
     // over that list of dmLookUp).
@@ -830,10 +827,8 @@ void TfrmCadastroPessoas::CarregaLookups()
 {
     if (!dmLookUp)
         return;
-    for (const auto& c : combos_) {
-        const QSignalBlocker bloqueio(c.combo);
-        people::forms::CarregaComboLookUp(c.combo, c.lista);
-    }
+    for (const auto& c : combos_)
+        data::forms::encheListaLookUp(c.combo, c.lista);
     binder_->refresh();
     reaplicaTravas();
 }
@@ -1790,29 +1785,6 @@ void TfrmCadastroPessoas::excluiEndereco()
 }
 
 namespace people::forms {
-
-
-void CarregaComboLookUp(QComboBox* combo, const QString& lista)
-{
-    combo->clear();
-    combo->addItem(QString(), QVariant());
-    const data::ListaLookUp& d = dmLookUp->descricao(lista);
-    DataSet* aberta = nullptr;
-    try {
-        aberta = &dmLookUp->Reabre(lista);
-    } catch (const platform::db::DatabaseError& e) {
-        // A list whose table this database does not have yet: the combo
-        // says so and takes no choice; any other failure is a fault.
-        if (e.sqlCode() != -204)
-            throw;
-        combo->setEnabled(false);
-        combo->setToolTip(QStringLiteral("Lista indisponível neste banco de dados: ") + e.message());
-        return;
-    }
-    DataSet& ds = *aberta;
-    for (ds.first(); !ds.eof(); ds.next())
-        combo->addItem(ds.fieldByName(d.exibe).asString(), ds.fieldByName(d.chave).value());
-}
 
 void installPeopleForms()
 {

@@ -34,12 +34,6 @@ class DataSetModel;
 // unit of work; the dataset rules (defaults, checks, code, log) are those of
 // people::InstalaRegrasPessoa, which this screen serves through
 // people::TelaCadastroPessoas.
-namespace people::forms {
-// Fills a combo with a lookup list of dmLookUp (reopened): the shown column
-// as the text, the key as the item's data, an empty first item for "none".
-void CarregaComboLookUp(QComboBox* combo, const QString& lista);
-}  // namespace people::forms
-
 class TfrmCadastroPessoas : public TfrmCadastroPadrao, public people::TelaCadastroPessoas, public shell::SavesOwnRecord {
     Q_OBJECT
 public:

@@ -4,7 +4,6 @@
 #include "data/UnDmDezeridi.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
-#include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
 #include "shared/MainConnection.h"
 #include "shell/forms/FormRegistry.h"
@@ -24,13 +23,8 @@ TfrmCadastroTabelaPessoas::TfrmCadastroTabelaPessoas(QWidget* parent, const QStr
     ficha = new QWidget;
     formulario = new QFormLayout(ficha);
     pc->addTab(ficha, QStringLiteral("Ficha"));
-    DBGrid1 = new QTableView;
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    pc->addTab(DBGrid1, QStringLiteral("Tabela"));
+    DBGrid1 = montaTabela(QStringLiteral("Tabela"), [this] { ExibeFicha(); });
     binder = new platform::ui::FieldBinder(dsPadrao, this);
-    auto* modelo = new platform::ui::DataSetModel(dsPadrao, this);
-    modelo->attach(DBGrid1);
-    connect(DBGrid1, &QTableView::doubleClicked, this, [this] { ExibeFicha(); });
     resize(520, 260);
 }
 

@@ -42,12 +42,7 @@ public:
         : DataSetModel(fonte, pai), usuario_(std::move(usuario))
     {
     }
-    QString campo(int coluna) const
-    {
-        DataSet* ds = fonte_();
-        const int c = datasetColumn(coluna);
-        return ds && c >= 0 && c < int(ds->columns().size()) ? ds->columns()[size_t(c)].name : QString();
-    }
+    QString campo(int coluna) const { return columnName(coluna); }
     QVariant data(const QModelIndex& index, int role) const override
     {
         if (index.isValid() && (role == Qt::DisplayRole || role == Qt::EditRole)
@@ -59,7 +54,6 @@ public:
         }
         return DataSetModel::data(index, role);
     }
-    std::function<DataSet*()> fonte_;
 
 private:
     std::function<int()> usuario_;
@@ -132,11 +126,9 @@ TfrmCorreioInterno::TfrmCorreioInterno(QWidget* parent) : TfrmCadastroPadrao(par
     coluna->addLayout(botoes);
     pc->addTab(ficha, QStringLiteral("Ficha"));
 
-    DBGrid1 = new QTableView;
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    pc->addTab(DBGrid1, QStringLiteral("Tabela"));
+    auto* modelo = new ModeloCorreio(dsPadrao, [this] { return usuario(); }, this);
+    modelo_ = modelo;
+    DBGrid1 = montaTabela(QStringLiteral("Tabela"), {}, modelo_);
 
     binder_ = new platform::ui::FieldBinder(dsPadrao, this);
     binder_->bind(edtData, QStringLiteral("DT_COMUNICACAO"));
@@ -147,15 +139,7 @@ TfrmCorreioInterno::TfrmCorreioInterno(QWidget* parent) : TfrmCadastroPadrao(par
     binder_->bind(DBMemo1, QStringLiteral("DS_COMUNICACAO"));
     binder_->bind(edtDataLeitura, QStringLiteral("DT_RECEB"));
     binder_->bind(edtHoraLeitura, QStringLiteral("HO_RECEB"));
-    auto* modelo = new ModeloCorreio(dsPadrao, [this] { return usuario(); }, this);
-    modelo->fonte_ = [this] { return dsPadrao->dataSet(); };
-    modelo_ = modelo;
-    modelo_->attach(DBGrid1);
     connect(modelo_, &QAbstractItemModel::modelReset, this, [this] { ajustaGrade(); });
-    connect(DBGrid1, &QTableView::doubleClicked, this, [this] {
-        if (TfrmClassePrincipal* mw = principal())
-            mw->bttFichaClick();
-    });
 
     auto clique = [this](QPushButton* b, std::function<void()> acao) { shell::forms::aoClicar(this, b, std::move(acao)); };
     clique(btnLerMensagem, [this] { btnLerMensagemClick(); });

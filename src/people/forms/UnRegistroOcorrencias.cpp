@@ -2,6 +2,7 @@
 
 #include "data/UnDmDezeridi.h"
 #include "data/UndmLookUp.h"
+#include "data/forms/ListaLookUpTela.h"
 #include "people/UnOcorrencias.h"
 #include "people/UnRegrasTarefas.h"
 #include "people/forms/UnCadastroPessoas.h"
@@ -51,15 +52,6 @@ const char* const kTelasAguardandoOcorrencias[] = {"frmCadastroPessoas", "frmMov
 QPushButton* botaoOcorrencia(const char* nome, const QString& texto, QWidget* pai)
 {
     return shell::forms::botaoNomeado(QLatin1String(nome), texto, pai);
-}
-
-void encheLookupOcorrencia(QComboBox* combo, const char* lista)
-{
-    const QVariant atual = combo->currentData();
-    const QSignalBlocker bloqueio(combo);
-    if (dmLookUp && dmLookUp->possui(QLatin1String(lista)))
-        people::forms::CarregaComboLookUp(combo, QLatin1String(lista));
-    combo->setCurrentIndex(std::max(0, combo->findData(atual)));
 }
 
 }  // namespace
@@ -165,10 +157,8 @@ TfrmRegistroOcorrencias::TfrmRegistroOcorrencias(QWidget* parent) : TfrmCadastro
         b->setEnabled(false);
     pc->addTab(ficha, QStringLiteral("Ficha"));
 
-    DBGrid1 = new QTableView;
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    pc->addTab(DBGrid1, QStringLiteral("Tabela"));
+    modelo_ = new platform::ui::DataSetModel(dsPadrao, this);
+    DBGrid1 = montaTabela(QStringLiteral("Tabela"), {}, modelo_);
 
     binder_ = new platform::ui::FieldBinder(dsPadrao, this);
     binder_->bind(DBChBoxSugestao, QStringLiteral("CT_SUGESTAO"));
@@ -185,13 +175,7 @@ TfrmRegistroOcorrencias::TfrmRegistroOcorrencias(QWidget* parent) : TfrmCadastro
     binder_->bind(DBMemo1, QStringLiteral("TX_OCORRENCIA"));
     binder_->bind(edtRegistro, QStringLiteral("DT_REGISTRO"));
     binder_->bind(edtUsuario, QStringLiteral("NM_Usuario"));
-    modelo_ = new platform::ui::DataSetModel(dsPadrao, this);
-    modelo_->attach(DBGrid1);
     connect(modelo_, &QAbstractItemModel::modelReset, this, [this] { ajustaGrade(); });
-    connect(DBGrid1, &QTableView::doubleClicked, this, [this] {
-        if (TfrmClassePrincipal* mw = principal())
-            mw->bttFichaClick();
-    });
 
     auto clique = [this](QPushButton* b, std::function<void()> acao) { shell::forms::aoClicar(this, b, std::move(acao)); };
     clique(btnConsultarPessoa, [this] {
@@ -291,10 +275,10 @@ bool TfrmRegistroOcorrencias::FormClose()
 
 void TfrmRegistroOcorrencias::carregaListas()
 {
-    encheLookupOcorrencia(lkPessoas, "IBQ_Pessoas");
-    encheLookupOcorrencia(LkProduto, "IBQ_Produto");
-    encheLookupOcorrencia(lkSituacao, "IBQ_SituacaoOcorrencia");
-    encheLookupOcorrencia(lkMotivo, "IBQ_MotivoOcorrencia");
+    data::forms::encheListaLookUp(lkPessoas, QStringLiteral("IBQ_Pessoas"));
+    data::forms::encheListaLookUp(LkProduto, QStringLiteral("IBQ_Produto"));
+    data::forms::encheListaLookUp(lkSituacao, QStringLiteral("IBQ_SituacaoOcorrencia"));
+    data::forms::encheListaLookUp(lkMotivo, QStringLiteral("IBQ_MotivoOcorrencia"));
 }
 
 void TfrmRegistroOcorrencias::ajustaGrade()
@@ -303,10 +287,7 @@ void TfrmRegistroOcorrencias::ajustaGrade()
     if (!ds)
         return;
     QHeaderView* cabecalho = DBGrid1->horizontalHeader();
-    auto nome = [this, ds](int col) {
-        const int c = modelo_->datasetColumn(col);
-        return c >= 0 && c < int(ds->columns().size()) ? ds->columns()[size_t(c)].name : QString();
-    };
+    auto nome = [this](int col) { return modelo_->columnName(col); };
     auto posicao = [](const QString& campo) {
         for (int i = 0; i < int(std::size(kColunasOcorrencia)); ++i)
             if (campo.compare(QLatin1String(kColunasOcorrencia[i]), Qt::CaseInsensitive) == 0)

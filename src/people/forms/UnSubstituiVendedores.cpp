@@ -1,5 +1,6 @@
 #include "people/forms/UnSubstituiVendedores.h"
 
+#include "data/forms/ListaLookUpTela.h"
 #include "people/UnSubstituiVendedores.h"
 #include "people/forms/UnCadastroPessoas.h"
 #include "platform/core/Messages.h"
@@ -63,12 +64,8 @@ TfrmSubstituiVendedores::TfrmSubstituiVendedores(QWidget* parent) : TfrmParametr
 void TfrmSubstituiVendedores::FormActivate()
 {
     TfrmParametroRelatorio::FormActivate();
-    for (QComboBox* c : {RxDBLookupCombo1, RxDBLookupCombo2, RxDBLookupCombo3}) {
-        const QVariant atual = c->currentData();
-        const QSignalBlocker bloqueio(c);
-        people::forms::CarregaComboLookUp(c, QStringLiteral("IBQ_Vendedor"));
-        c->setCurrentIndex(std::max(0, c->findData(atual)));
-    }
+    for (QComboBox* c : {RxDBLookupCombo1, RxDBLookupCombo2, RxDBLookupCombo3})
+        data::forms::encheListaLookUp(c, QStringLiteral("IBQ_Vendedor"));
 }
 
 bool TfrmSubstituiVendedores::ValidaVendedores()

@@ -137,6 +137,21 @@ int DataSetModel::datasetColumn(int gridColumn) const
     return gridColumn >= 0 && gridColumn < int(columns_.size()) ? columns_[size_t(gridColumn)] : -1;
 }
 
+QString DataSetModel::columnName(int gridColumn) const
+{
+    db::DataSet* ds = dataSet();
+    const int column = datasetColumn(gridColumn);
+    return ds && column >= 0 && column < int(ds->columns().size()) ? ds->columns()[size_t(column)].name : QString();
+}
+
+QString DataSetModel::columnLabel(int gridColumn) const
+{
+    db::DataSet* ds = dataSet();
+    const QString name = columnName(gridColumn);
+    const db::FieldDef* def = ds && !name.isEmpty() ? ds->findFieldDef(name) : nullptr;
+    return def && def->displayLabel != name ? def->displayLabel : QString();
+}
+
 QVariant DataSetModel::data(const QModelIndex& index, int role) const
 {
     db::DataSet* ds = dataSet();
@@ -193,11 +208,8 @@ QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int 
     const int column = datasetColumn(section);
     if (!ds || column < 0)
         return QVariant();
-    const QString& name = ds->columns()[size_t(column)].name;
-    const db::FieldDef* def = ds->findFieldDef(name);
-    if (def && !def->displayLabel.isEmpty() && def->displayLabel != name)
-        return def->displayLabel;
-    return readableColumnTitle(name);
+    const QString label = columnLabel(section);
+    return label.isEmpty() ? readableColumnTitle(columnName(section)) : label;
 }
 
 QString readableColumnTitle(const QString& column)

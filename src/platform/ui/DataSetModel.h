@@ -31,8 +31,11 @@ public:
     bool canFetchMore(const QModelIndex& parent) const override;
     void fetchMore(const QModelIndex& parent) override;
 
-    // The dataset column of a grid column.
+    // The dataset column of a grid column, its name and its field's display
+    // label (empty when the field has none of its own).
     int datasetColumn(int gridColumn) const;
+    QString columnName(int gridColumn) const;
+    QString columnLabel(int gridColumn) const;
     void attach(QTableView* view);
 
     // A row's value of a field (declared, calculated or lookup); invalid

@@ -6,7 +6,6 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
-#include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
 #include "products/UnCodigosProduto.h"
 #include "products/UnRegrasCodigoProduto.h"
@@ -116,12 +115,7 @@ TfrmCadastroCodigoIdentificacaoProduto::TfrmCadastroCodigoIdentificacaoProduto(Q
     f->addRow(btnGerarCodigo);
     pc->addTab(ficha, QString());
 
-    DBGrid1 = new QTableView;
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    pc->addTab(DBGrid1, QString());
-    modelo_ = new platform::ui::DataSetModel(dsPadrao, this);
-    modelo_->attach(DBGrid1);
-    connect(DBGrid1, &QTableView::doubleClicked, this, [this] { ExibeFicha(); });
+    DBGrid1 = montaTabela(QString(), [this] { ExibeFicha(); });
 
     connect(categorias_, &QButtonGroup::idClicked, this, [this](int indice) {
         shell::runGuarded([this, indice] { categoriaEscolhida(indice); });

@@ -12,7 +12,6 @@ class QTableView;
 
 namespace platform::ui {
 class FieldBinder;
-class DataSetModel;
 }  // namespace platform::ui
 
 // "Código de Identificação do Produto": adds and edits one code of the
@@ -62,7 +61,6 @@ private:
     void categoriaEscolhida(int indice);
 
     platform::ui::FieldBinder* binder_ = nullptr;
-    platform::ui::DataSetModel* modelo_ = nullptr;
     QButtonGroup* categorias_ = nullptr;
     QString sqlProjeto_;  // the dataset's own statement, given back at the close
     int idProduto_ = 0;

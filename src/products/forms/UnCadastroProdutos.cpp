@@ -1,4 +1,5 @@
 #include "products/forms/UnCadastroProdutos.h"
+#include "data/forms/ListaLookUpTela.h"
 #include "shell/forms/BotoesTela.h"
 
 #include "data/UnDmProdutos.h"
@@ -8,7 +9,6 @@
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
 #include "products/UnPesquisaProduto.h"
-#include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
 #include "products/UnCadastroProdutos.h"
 #include "products/UnCadastrosClassificacao.h"
@@ -210,12 +210,7 @@ TfrmCadastroProdutos::TfrmCadastroProdutos(QWidget* parent) : TfrmCadastroPadrao
     binder_ = new platform::ui::FieldBinder(dsPadrao, this);
 
     pc->addTab(montaFicha(), QStringLiteral("&1.Dados Gerais"));
-    DBGrid1 = new QTableView;
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    pc->addTab(DBGrid1, QString());
-    modelo_ = new platform::ui::DataSetModel(dsPadrao, this);
-    modelo_->attach(DBGrid1);
-    connect(DBGrid1, &QTableView::doubleClicked, this, [this] { ExibeFicha(); });
+    DBGrid1 = montaTabela(QString(), [this] { ExibeFicha(); });
 
     auto subAbas = [this](QTabWidget*& interno, const QString& nome,
                           const std::vector<std::tuple<QString, QStringList, QString, QString>>& paginas) {
@@ -1054,10 +1049,8 @@ void TfrmCadastroProdutos::carregaLookups()
 {
     if (!dmLookUp)
         return;
-    for (const auto& c : combos_) {
-        const QSignalBlocker bloqueio(c.combo);
-        people::forms::CarregaComboLookUp(c.combo, c.lista);
-    }
+    for (const auto& c : combos_)
+        data::forms::encheListaLookUp(c.combo, c.lista);
     binder_->refresh();
 }
 

@@ -31,7 +31,6 @@ class TfraPublicacaoAppProduto;
 
 namespace platform::ui {
 class FieldBinder;
-class DataSetModel;
 }  // namespace platform::ui
 
 // The product register ("Produtos") over dmProdutos->IBQ_Produto: eleven
@@ -212,7 +211,6 @@ private:
     QWidget* telaPai() const;
 
     platform::ui::FieldBinder* binder_ = nullptr;
-    platform::ui::DataSetModel* modelo_ = nullptr;
     std::vector<Trava> travas_;
     QMap<QString, QWidget*> editores_;
     struct ComboLookUp {

@@ -4,7 +4,6 @@
 #include "data/UnDmProdutos.h"
 #include "platform/core/Abort.h"
 #include "platform/db/DataSet.h"
-#include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
 #include "products/UnCadastroProdutos.h"
 #include "products/UnPrecosProduto.h"
@@ -60,12 +59,7 @@ TfrmPrecoProQuantidade::TfrmPrecoProQuantidade(QWidget* parent) : TfrmCadastroPa
     f->addRow(ckLojaVirtual);
     pc->addTab(ficha, QString());
 
-    DBGrid1 = new QTableView;
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    pc->addTab(DBGrid1, QString());
-    modelo_ = new platform::ui::DataSetModel(dsPadrao, this);
-    modelo_->attach(DBGrid1);
-    connect(DBGrid1, &QTableView::doubleClicked, this, [this] { ExibeFicha(); });
+    DBGrid1 = montaTabela(QString(), [this] { ExibeFicha(); });
 
     btnSair = new QPushButton(QStringLiteral("&Fechar"), this);
     btnSair->setObjectName(QStringLiteral("btnSair"));

@@ -11,7 +11,6 @@ class QTableView;
 
 namespace platform::ui {
 class FieldBinder;
-class DataSetModel;
 }  // namespace platform::ui
 
 // "Preço do Produto por Quantidade": one price by minimum quantity of a
@@ -60,7 +59,6 @@ private:
     void guardaValores();
 
     platform::ui::FieldBinder* binder_ = nullptr;
-    platform::ui::DataSetModel* modelo_ = nullptr;
     int idProduto_ = 0;
     bool recalculando_ = false;
     // The row's last known values: a field left unchanged recomputes nothing.

@@ -8,7 +8,6 @@
 #include "data/UnDmProdutos.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
-#include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
 #include "products/UnTabelaPrecoApp.h"
 #include "shell/forms/BotoesTela.h"
@@ -51,16 +50,7 @@ TfrmTabelaPreco::TfrmTabelaPreco(QWidget* parent) : TfrmCadastroPadrao(parent)
     connect(pcFicha_, &QTabWidget::currentChanged, this, [this](int p) { pcChange(p); });
     pc->addTab(pcFicha_, QStringLiteral("Ficha"));
 
-    DBGrid1 = new QTableView;
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    pc->addTab(DBGrid1, QStringLiteral("Tabela"));
-    modelo_ = new platform::ui::DataSetModel(dsPadrao, this);
-    modelo_->attach(DBGrid1);
-    connect(DBGrid1, &QTableView::doubleClicked, this, [this] {
-        if (TfrmClassePrincipal* mw = principal())
-            mw->bttFichaClick();
-    });
+    DBGrid1 = montaTabela();
     connect(dsPadrao, &platform::db::DataSource::dataChanged, this, [this](int) { mostraRegistro(); });
     connect(dsPadrao, &platform::db::DataSource::stateChanged, this, [this] { mostraRegistro(); });
     resize(620, 330);

@@ -15,7 +15,6 @@ class QToolButton;
 
 namespace platform::ui {
 class FieldBinder;
-class DataSetModel;
 }  // namespace platform::ui
 
 // "Tabelas de Preço": the register of the price tables
@@ -71,7 +70,6 @@ private:
     void mostraRegistro();
 
     platform::ui::FieldBinder* binder_ = nullptr;
-    platform::ui::DataSetModel* modelo_ = nullptr;
     QTabWidget* pcFicha_ = nullptr;
     // The record toolbar acts only on "1. Dados Gerais": hidden on the other
     // tabs, each button's former visibility kept to be restored.

@@ -4,7 +4,6 @@
 #include "data/UndmLookUp.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
-#include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
 #include "reports/UnMetasVenda.h"
 #include "shared/MainConnection.h"
@@ -114,13 +113,7 @@ TfrmConsultarMetasVenda::TfrmConsultarMetasVenda(QWidget* parent) : TfrmCadastro
     v->addStretch(1);
     pc->addTab(ficha, QStringLiteral("Ficha"));
 
-    DBGrid1 = new QTableView;
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    pc->addTab(DBGrid1, QStringLiteral("Tabela"));
-    modelo_ = new platform::ui::DataSetModel(dsPadrao, this);
-    modelo_->attach(DBGrid1);
-    connect(DBGrid1, &QTableView::doubleClicked, this, [this] { DBGrid1DblClick(); });
+    DBGrid1 = montaTabela();
     connect(BitBtn1, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { BitBtn1Click(); }); });
     setTabOrder(lkVendedor, edtMes);
     setTabOrder(edtMes, edtAno);
@@ -209,12 +202,6 @@ void TfrmConsultarMetasVenda::BitBtn1Click()
     }
     mw->bttAtualizaClick();
     binder_->refresh();
-}
-
-void TfrmConsultarMetasVenda::DBGrid1DblClick()
-{
-    if (TfrmClassePrincipal* mw = principal())
-        mw->bttFichaClick();
 }
 
 // --- the processing -----------------------------------------------------------------------------

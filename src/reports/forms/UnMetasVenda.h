@@ -10,7 +10,6 @@ class QTableView;
 
 namespace platform::ui {
 class FieldBinder;
-class DataSetModel;
 }  // namespace platform::ui
 
 // "Metas de Venda": the target value and units of each seller per month
@@ -31,7 +30,6 @@ public:
 
     // "Recalcular Valores": saves a row being edited, then refreshes.
     void BitBtn1Click();
-    void DBGrid1DblClick();
 
 protected:
     void FormShow() override;
@@ -40,7 +38,6 @@ protected:
 private:
     void carregaVendedores();
     platform::ui::FieldBinder* binder_ = nullptr;
-    platform::ui::DataSetModel* modelo_ = nullptr;
 };
 
 // "Atualizar Resultados Obtidos": recomputes one month's obtained values.

@@ -73,11 +73,7 @@ public:
                 return QString::fromUtf8(kColunasGradeModelo[c].titulo);
         return DataSetModel::headerData(section, orientation, role);
     }
-    QString campoDaColuna(int section) const
-    {
-        const int c = datasetColumn(section);
-        return c >= 0 && DmDezeridi ? DmDezeridi->IBQ_TabelaRelatorio.fieldDefs().at(size_t(c)).name : QString();
-    }
+    QString campoDaColuna(int section) const { return columnName(section); }
 };
 
 QLineEdit* editorModelo(const char* nome, int largura = 0)
@@ -124,10 +120,8 @@ TfrmTabelaRelatorio::TfrmTabelaRelatorio(QWidget* parent) : TfrmCadastroPadrao(p
     }
     pc->addTab(TabSheet1, QStringLiteral("&1.Dados Gerais"));
 
-    DBGrid1 = new QTableView;
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    pc->addTab(DBGrid1, QStringLiteral("Tabela"));
+    modelo_ = new ModeloGradeRelatorio(dsPadrao, this);
+    DBGrid1 = montaTabela(QStringLiteral("Tabela"), {}, modelo_);
 
     // --- 2.Publicação -------------------------------------------------------------------
     TabSheet3 = new QWidget;
@@ -245,8 +239,6 @@ TfrmTabelaRelatorio::TfrmTabelaRelatorio(QWidget* parent) : TfrmCadastroPadrao(p
         connect(f->testar, &QPushButton::clicked, this, [this] { TestaConexaoFTP(); });
     }
 
-    modelo_ = new ModeloGradeRelatorio(dsPadrao, this);
-    modelo_->attach(DBGrid1);
     connect(modelo_, &QAbstractItemModel::modelReset, this, [this] { ajustaGrade(); });
     connect(modelo_, &QAbstractItemModel::columnsInserted, this, [this] { ajustaGrade(); });
 
@@ -258,10 +250,6 @@ TfrmTabelaRelatorio::TfrmTabelaRelatorio(QWidget* parent) : TfrmCadastroPadrao(p
         });
     connect(spMesesAcima, &QToolButton::clicked, this, [this] { spMesesClick(+1); });
     connect(spMesesAbaixo, &QToolButton::clicked, this, [this] { spMesesClick(-1); });
-    connect(DBGrid1, &QTableView::doubleClicked, this, [this] {
-        if (TfrmClassePrincipal* mw = principal())
-            mw->bttFichaClick();
-    });
     // A choice in a radio group is the model's value and sets the editors.
     auto radio = [this](QRadioButton* botao, const char* campo, const char* valor) {
         connect(botao, &QRadioButton::clicked, this, [this, campo, valor] { escolheRadio(campo, QLatin1String(valor)); });

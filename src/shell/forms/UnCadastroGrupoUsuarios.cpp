@@ -4,7 +4,6 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
-#include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
 #include "shared/UnValoresPessoa.h"
 #include "shell/UnDmAdministrador.h"
@@ -67,21 +66,13 @@ TfrmCadastroGrupoUsuarios::TfrmCadastroGrupoUsuarios(QWidget* parent) : TfrmCada
     btnDuplicarGrupo->setObjectName(QStringLiteral("btnDuplicarGrupo"));
     form->addRow(btnDuplicarGrupo);
     pc->addTab(ficha, QStringLiteral("Ficha"));
-    DBGrid1 = new QTableView;
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    pc->addTab(DBGrid1, QStringLiteral("Tabela"));
+    DBGrid1 = montaTabela();
 
     auto* binder = new platform::ui::FieldBinder(dsPadrao, this);
     binder->bind(DBEdtCodigo, QStringLiteral("ID_GR_USUARIO"));
     binder->bind(DBEdtNomeGrupo, QStringLiteral("NM_GR_USUARIO"));
-    auto* model = new platform::ui::DataSetModel(dsPadrao, this);
-    model->attach(DBGrid1);
     connect(DBEdtCodigo, &QLineEdit::textChanged, this, [this] { HabilitaDuplicarGrupo(); });
     connect(btnDuplicarGrupo, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnDuplicarGrupoClick(); }); });
-    connect(DBGrid1, &QTableView::doubleClicked, this, [] {
-        if (TfrmMenuPrincipal* mw = frmMenuPrincipal())
-            mw->bttFichaClick();
-    });
 }
 
 void TfrmCadastroGrupoUsuarios::FormShow()
@@ -176,15 +167,7 @@ TfrmRegistroAcessoSistema::TfrmRegistroAcessoSistema(QWidget* parent) : TfrmCada
         campos << e;
     }
     pc->addTab(ficha, QStringLiteral("Ficha"));
-    DBGrid1 = new QTableView;
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    pc->addTab(DBGrid1, QStringLiteral("Tabela"));
-    auto* model = new platform::ui::DataSetModel(dsPadrao, this);
-    model->attach(DBGrid1);
-    connect(DBGrid1, &QTableView::doubleClicked, this, [] {
-        if (TfrmMenuPrincipal* mw = frmMenuPrincipal())
-            mw->bttFichaClick();
-    });
+    DBGrid1 = montaTabela();
     connect(pc, &QTabWidget::currentChanged, this, [this] { OcultaBotoesEdicao(); });
 }
 

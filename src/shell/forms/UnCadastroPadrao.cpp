@@ -3,6 +3,7 @@
 #include "platform/core/Abort.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Error.h"
+#include "platform/ui/DataSetModel.h"
 #include "platform/ui/Messages.h"
 #include "shared/UnFuncoes.h"
 #include "shared/UnNumeros.h"
@@ -245,6 +246,23 @@ void TfrmCadastroPadrao::ExibeFicha()
     mw->bttSalvar->setVisible(true);
     mw->bttEditar->setVisible(false);
     mw->bttEditar->setEnabled(false);
+}
+
+QTableView* TfrmCadastroPadrao::montaTabela(const QString& titulo, std::function<void()> aoDuploClique,
+                                            platform::ui::DataSetModel* modelo)
+{
+    auto* grade = new QTableView;
+    grade->setObjectName(QStringLiteral("DBGrid1"));
+    grade->setTabKeyNavigation(false);
+    pc->addTab(grade, titulo);
+    (modelo ? modelo : new platform::ui::DataSetModel(dsPadrao, this))->attach(grade);
+    if (!aoDuploClique)
+        aoDuploClique = [this] {
+            if (TfrmClassePrincipal* mw = principal())
+                mw->bttFichaClick();
+        };
+    connect(grade, &QTableView::doubleClicked, this, [acao = std::move(aoDuploClique)] { acao(); });
+    return grade;
 }
 
 void TfrmCadastroPadrao::ExibeTabela()

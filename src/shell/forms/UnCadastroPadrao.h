@@ -5,8 +5,14 @@
 #include "shell/forms/UnFormPadrao.h"
 
 #include <QStringList>
+#include <functional>
 
 class QTabWidget;
+class QTableView;
+
+namespace platform::ui {
+class DataSetModel;
+}
 
 
 // The base of every register screen: the record view (page 0, "Ficha") and
@@ -55,6 +61,13 @@ public:
     void LeCFG(int pagina) override;
     void ExibeFicha();
     void ExibeTabela();
+    // The grid page, added as the next page with the title given: a grid
+    // named "DBGrid1" over dsPadrao (through the screen's own model when it
+    // has one), titled by the fields' display labels, showing whole rows
+    // and editing nothing. A double click opens the record (the toolbar's
+    // "Ficha", unless the screen gives its own step); Tab leaves the grid.
+    QTableView* montaTabela(const QString& titulo = QStringLiteral("Tabela"), std::function<void()> aoDuploClique = {},
+                            platform::ui::DataSetModel* modelo = nullptr);
     // The dataset's statement becomes the last 50 rows; every row counts.
     void PreparaUltimos50();
     // The display masks of the decimal fields of every data source.

@@ -1,7 +1,6 @@
 #include "shell/forms/UnCadastroUsuarios.h"
 
 #include "platform/db/DataSet.h"
-#include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
@@ -214,11 +213,7 @@ TfrmCadastroUsuarios::TfrmCadastroUsuarios(QWidget* parent) : TfrmCadastroPadrao
     esquerda->addStretch();
     pc->addTab(ficha, QStringLiteral("Ficha"));
 
-    DBGrid1 = new QTableView;
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    pc->addTab(DBGrid1, QStringLiteral("Tabela"));
-    auto* model = new platform::ui::DataSetModel(dsPadrao, this);
-    model->attach(DBGrid1);
+    DBGrid1 = montaTabela();
 
     // The typed password reaches the module only through this question.
     dm->senhaDigitada = [this] {
@@ -261,10 +256,6 @@ TfrmCadastroUsuarios::TfrmCadastroUsuarios(QWidget* parent) : TfrmCadastroPadrao
         if (editando())
             if (TfrmMenuPrincipal* mw = frmMenuPrincipal())
                 mw->bttSalvarClick();
-    });
-    connect(DBGrid1, &QTableView::doubleClicked, this, [] {
-        if (TfrmMenuPrincipal* mw = frmMenuPrincipal())
-            mw->bttFichaClick();
     });
     connect(dsPadrao, &platform::db::DataSource::dataChanged, this, [this] { dsPadraoDataChange(); });
     connect(dsPadrao, &platform::db::DataSource::stateChanged, this, [this] { dsPadraoDataChange(); });

@@ -3,7 +3,6 @@
 #include "data/UnDmDezeridi.h"
 #include "data/UndmLookUp.h"
 #include "platform/db/DataSet.h"
-#include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
 #include "shared/UnNumeros.h"
 #include "shell/forms/UnClassePrincipal.h"
@@ -87,16 +86,6 @@ void escondeEdicaoDemanda(TfrmClassePrincipal* mw)
             b->setVisible(false);
 }
 
-QTableView* gradeDemanda(TfrmCadastroPadrao* f, platform::ui::DataSetModel*& modelo, platform::db::DataSource* ds)
-{
-    auto* g = new QTableView;
-    g->setObjectName(QStringLiteral("DBGrid1"));
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    modelo = new platform::ui::DataSetModel(ds, f);
-    modelo->attach(g);
-    return g;
-}
-
 }  // namespace
 
 // --- history ---------------------------------------------------------------------------------------------
@@ -154,9 +143,7 @@ TfrmParConsultaHistoricoDemandaProduto::TfrmParConsultaHistoricoDemandaProduto(Q
     raiz->addStretch();
     pc->addTab(ficha, QStringLiteral("Ficha"));
     binder_->setReadOnly(ficha, true);
-    DBGrid1 = gradeDemanda(this, modelo_, dsPadrao);
-    pc->addTab(DBGrid1, QStringLiteral("Tabela"));
-    connect(DBGrid1, &QTableView::doubleClicked, this, [this] { DBGrid1DblClick(); });
+    DBGrid1 = montaTabela();
     connect(dsPadrao, &platform::db::DataSource::dataChanged, this, [this] { DBEdit13Change(); });
     resize(900, 520);
 }
@@ -204,12 +191,6 @@ void TfrmParConsultaHistoricoDemandaProduto::DBEdit13Change()
         else if (tipo == QLatin1String("v"))
             u->setText(n.unidade.isEmpty() ? QString() : n.unidade + QStringLiteral(" / Vendas"));
     }
-}
-
-void TfrmParConsultaHistoricoDemandaProduto::DBGrid1DblClick()
-{
-    if (TfrmClassePrincipal* mw = principal())
-        mw->bttFichaClick();
 }
 
 // --- forecast --------------------------------------------------------------------------------------------
@@ -264,9 +245,7 @@ TfrmConsultarDemandaPrevistaProduto::TfrmConsultarDemandaPrevistaProduto(QWidget
     binder_->setReadOnly(DBEditMes, true);
     binder_->setReadOnly(DBEditAno, true);
     pc->addTab(ficha, QStringLiteral("Ficha"));
-    DBGrid1 = gradeDemanda(this, modelo_, dsPadrao);
-    pc->addTab(DBGrid1, QStringLiteral("Tabela"));
-    connect(DBGrid1, &QTableView::doubleClicked, this, [this] { DBGrid1DblClick(); });
+    DBGrid1 = montaTabela();
     connect(dsPadrao, &platform::db::DataSource::dataChanged, this, [this] { DBEdit1Change(); });
     connect(dsPadrao, &platform::db::DataSource::stateChanged, this, [this] { estado(); });
     resize(560, 260);
@@ -337,10 +316,4 @@ void TfrmConsultarDemandaPrevistaProduto::DBEdit1Change()
     const stock::NomeUnidadeProduto n = stock::LeNomeUnidadeProduto(produto);
     lblProduto->setText(n.nome);
     lblUnidade->setText(produto > 0 ? n.unidade : QString());
-}
-
-void TfrmConsultarDemandaPrevistaProduto::DBGrid1DblClick()
-{
-    if (TfrmClassePrincipal* mw = principal())
-        mw->bttFichaClick();
 }

@@ -11,7 +11,6 @@ class QTableView;
 
 namespace platform::ui {
 class FieldBinder;
-class DataSetModel;
 }  // namespace platform::ui
 
 // "Demandas de Produtos": the monthly demand history, read only.
@@ -26,7 +25,6 @@ public:
     QList<QLabel*> unidades;       // the unit labels beside the quantities
     QTableView* DBGrid1 = nullptr;
 
-    void DBGrid1DblClick();
     // The product's unit beside the quantities of the current row.
     void DBEdit13Change();
 
@@ -36,7 +34,6 @@ protected:
 
 private:
     platform::ui::FieldBinder* binder_ = nullptr;
-    platform::ui::DataSetModel* modelo_ = nullptr;
     int produtoMostrado_ = -1;
 };
 
@@ -52,7 +49,6 @@ public:
     QComboBox *cbMetodo = nullptr, *cbSituacao = nullptr;
     QTableView* DBGrid1 = nullptr;
 
-    void DBGrid1DblClick();
     void DBEdit1Change();
     void HabilitaQtdeDemandaPrevista(bool habilita);
 
@@ -63,5 +59,4 @@ protected:
 private:
     void estado();
     platform::ui::FieldBinder* binder_ = nullptr;
-    platform::ui::DataSetModel* modelo_ = nullptr;
 };

@@ -442,6 +442,41 @@ TEST_F(CadastroPadraoTest, EachViewRemembersItsPlaceAndTheGridItsSize)
     }
 }
 
+// The grid page every register builds: the fields' labels as titles, a
+// double click on a row opens that record (once: the record view stays),
+// and Tab goes on to the next control instead of walking the grid's cells.
+TEST_F(CadastroPadraoTest, TheGridPageOpensTheRowOnADoubleClickAndTabLeavesIt)
+{
+    ds->fieldDef(QStringLiteral("ID_PESSOA")).visible = false;
+    ds->fieldDef(QStringLiteral("ST_ATIVO")).visible = false;
+    ASSERT_NE(abre(QStringLiteral("ULT50")), nullptr);
+    ASSERT_EQ(form->pc->currentIndex(), 1);
+    QTableView* grade = form->DBGrid1;
+    ASSERT_EQ(grade->parentWidget()->parentWidget(), form->pc);
+    QStringList titulos;
+    for (int c = 0; c < grade->model()->columnCount(); ++c)
+        titulos << grade->model()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(titulos, (QStringList{QStringLiteral("Nome"), QStringLiteral("Limite")}));
+
+    QApplication::setActiveWindow(mw.get());
+    grade->setFocus();
+    grade->setCurrentIndex(grade->model()->index(0, 0));
+    QTest::keyClick(grade, Qt::Key_Tab);
+    EXPECT_EQ(grade->currentIndex().column(), 0) << "Tab walks the grid's cells";
+
+    ASSERT_GE(grade->model()->rowCount(), 3);
+    const QModelIndex terceira = grade->model()->index(2, 0);
+    grade->setCurrentIndex(terceira);
+    const int escolhida = chaveAtual();
+    emit grade->doubleClicked(terceira);
+    QApplication::processEvents();
+    EXPECT_EQ(form->pc->currentIndex(), 0) << "the record view shows after one double click";
+    EXPECT_EQ(mw->sFichaTabela, QStringLiteral("F"));
+    EXPECT_EQ(chaveAtual(), escolhida);
+    EXPECT_EQ(form->edtNome->text(), ds->fieldByName(QStringLiteral("NM_PESSOA")).asString());
+    fecha();
+}
+
 TEST_F(CadastroPadraoTest, ClosingWithANewRecordSavesDropsOrStays)
 {
     struct Row {

@@ -188,13 +188,9 @@ public:
         btnConfirmar->setObjectName(QStringLiteral("btnConfirmar"));
         layout->addWidget(btnConfirmar);
         pc->addTab(ficha, QStringLiteral("Ficha"));
-        DBGrid1 = new QTableView;
-        DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-        pc->addTab(DBGrid1, QStringLiteral("Tabela"));
+        DBGrid1 = montaTabela();
         auto* binder = new platform::ui::FieldBinder(dsPadrao, this);
         binder->bind(edtNome, QStringLiteral("NM_PESSOA"));
-        auto* model = new platform::ui::DataSetModel(dsPadrao, this);
-        model->attach(DBGrid1);
     }
     QLineEdit* edtNome;
     QPushButton* btnConfirmar;

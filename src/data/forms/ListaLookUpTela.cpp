@@ -1,0 +1,49 @@
+#include "data/forms/ListaLookUpTela.h"
+
+#include "data/UndmLookUp.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Error.h"
+
+#include <QComboBox>
+#include <QSignalBlocker>
+
+namespace data::forms {
+
+void encheListaLookUp(QComboBox* combo, const QString& lista, const std::optional<PrimeiraEscolha>& primeira,
+                      const QString& coluna)
+{
+    const QSignalBlocker quieto(combo);
+    const QVariant atual = combo->currentData();
+    combo->clear();
+    if (primeira)
+        combo->addItem(primeira->texto, primeira->chave);
+    if (dmLookUp && dmLookUp->possui(lista)) {
+        platform::db::DataSet* aberta = nullptr;
+        try {
+            aberta = &dmLookUp->Reabre(lista);
+        } catch (const platform::db::DatabaseError& e) {
+            if (e.sqlCode() != -204)
+                throw;
+            combo->setEnabled(false);
+            combo->setToolTip(QStringLiteral("Lista indisponível neste banco de dados: ") + e.message());
+            return;
+        }
+        platform::db::DataSet& ds = *aberta;
+        ds.fetchAll();
+        const data::ListaLookUp& d = dmLookUp->descricao(lista);
+        const int chave = ds.fieldIndex(d.chave);
+        const int exibe = ds.fieldIndex(coluna.isEmpty() ? d.exibe : coluna);
+        if (chave >= 0 && exibe >= 0)
+            for (int r = 0; r < ds.recordCount(); ++r)
+                combo->addItem(ds.valueAt(r, exibe).toString().trimmed(), ds.valueAt(r, chave));
+    }
+    if (const int i = atual.isValid() ? combo->findData(atual) : -1; i >= 0)
+        combo->setCurrentIndex(i);
+}
+
+void encheListaLookUp(QComboBox* combo, const QString& lista, const QString& vazio, const QString& coluna)
+{
+    encheListaLookUp(combo, lista, PrimeiraEscolha{vazio, QVariant()}, coluna);
+}
+
+}  // namespace data::forms

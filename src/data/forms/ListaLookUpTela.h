@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+class QComboBox;
+
+namespace data::forms {
+
+// The first choice of a lookup list, before its rows ("<Nenhum>", "Todos").
+struct PrimeiraEscolha {
+    QString texto;
+    QVariant chave;
+};
+
+// Fills a combo from a list of the lookup data module, reopened so it shows
+// what was committed since: the first choice (none when not given), then
+// every row (the list's display column, or the column named, trimmed) keyed
+// by the list's key. The choice shown before stays when its key is still
+// listed. Signals stay quiet while it fills. A list whose table this
+// database does not have yet leaves the combo off, saying why in its hint.
+void encheListaLookUp(QComboBox* combo, const QString& lista, const std::optional<PrimeiraEscolha>& primeira,
+                      const QString& coluna = QString());
+// The same with an empty first choice (no key) showing the text given.
+void encheListaLookUp(QComboBox* combo, const QString& lista, const QString& vazio = QString(),
+                      const QString& coluna = QString());
+
+}  // namespace data::forms
