@@ -131,8 +131,9 @@ void gravaK280(GeracaoSped& g)
         const bool positivo = saldo > Decimal();
         g.arquivo.grava(QStringLiteral("K280"),
                         {dataEstoque, c(r["CD_PRODUTO"].asString(), 60),
-                         positivo ? n(QVariant::fromValue(saldo), 3) : QStringLiteral("0"),
-                         positivo ? QStringLiteral("0") : n(QVariant::fromValue(saldo.abs()), 3), c(QStringLiteral("0"), 1), QString()});
+                         // One of the two quantities, the other left empty.
+                         positivo ? n(QVariant::fromValue(saldo), 3) : QString(),
+                         positivo ? QString() : n(QVariant::fromValue(saldo.abs()), 3), c(QStringLiteral("0"), 1), QString()});
     }
 }
 

@@ -48,11 +48,7 @@ TEST(ConferenciaFiscal, StoredMonthsPassAndTheMendedFaultsAreCaught)
     const QByteArray sintegra = golden("SINTEGRA-22-03-2025.txt");
     if (sped.isEmpty() || contrib.isEmpty() || sintegra.isEmpty())
         return;
-    // Block K's K280 lines fill both quantities (the Guia takes one); their
-    // writer is mended apart, so that finding is left out of the month's.
-    QStringList faltasSped = confereEfdIcmsIpi(sped);
-    faltasSped.removeIf([](const QString& f) { return f.contains(QLatin1String("K280 fills only one")); });
-    EXPECT_TRUE(faltasSped.isEmpty()) << lista(faltasSped);
+    EXPECT_TRUE(confereEfdIcmsIpi(sped).isEmpty()) << lista(confereEfdIcmsIpi(sped));
     EXPECT_TRUE(confereEfdContribuicoes(contrib).isEmpty()) << lista(confereEfdContribuicoes(contrib));
     EXPECT_TRUE(confereSintegra(sintegra).isEmpty()) << lista(confereSintegra(sintegra));
 
@@ -93,6 +89,8 @@ TEST(ConferenciaFiscal, StoredMonthsPassAndTheMendedFaultsAreCaught)
         {"0000 IE required", Sped, "|SP|987654321|3509502|", "|SP||3509502|", "0000 IE \"\": required field empty"},
         {"0200 UNID_INV registered in 0190", Sped, "|0200|MP|MATERIA PRIMA|||ZZ9|", "|0200|MP|MATERIA PRIMA|||XX|", "0200 UNID_INV XX not in 0190"},
         {"C100 NUM_DOC from 1", Sped, "|55|00|001|77|", "|55|00|001|0|", "C100 NUM_DOC \"0\""},
+        {"K280 fills only one of QTD_COR_POS and QTD_COR_NEG", Sped, "|K280|28022025|MP||3,000|0||", "|K280|28022025|MP|0|3,000|0||",
+         "K280 fills only one of QTD_COR_POS and QTD_COR_NEG"},
         {"9999 counts every line", Sped, "|9999|150|", "|9999|151|", "9999 counts 151, the file has 150"},
         {"9900 counts each register", Sped, "|9900|C190|2|", "|9900|C190|3|", "9900 of C190 declares 3, the file has 2"},
         {"block I in every file", Contrib, "|I001|1|\r\n|I990|2|\r\n", "", "block I missing"},

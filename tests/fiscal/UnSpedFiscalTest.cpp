@@ -31,11 +31,6 @@ using namespace fiscal::sped;
 using platform::Decimal;
 using testsupport::dec;
 
-// Block K's correction lines (K280, written by the block K unit) fill both
-// QTD_COR_POS and QTD_COR_NEG, one of them with "0", where the Guia takes
-// only one: that unit is mended apart, so this one finding is left out here.
-bool foraDesteLivro(const QString& falta) { return falta.contains(QLatin1String("K280 fills only one of QTD_COR_POS and QTD_COR_NEG")); }
-
 // Generates the file and reads it back with the independent check of the
 // Guia's layout and rules.
 QString geraConferido(GeracaoSped& g)
@@ -45,8 +40,7 @@ QString geraConferido(GeracaoSped& g)
     if (!f.open(QIODevice::ReadOnly))
         ADD_FAILURE() << "no file " << nome.toStdString();
     for (const QString& falta : conferencia::confereEfdIcmsIpi(f.readAll()))
-        if (!foraDesteLivro(falta))
-            ADD_FAILURE() << QFileInfo(nome).fileName().toStdString() << " " << falta.toStdString();
+        ADD_FAILURE() << QFileInfo(nome).fileName().toStdString() << " " << falta.toStdString();
     return nome;
 }
 
@@ -578,8 +572,7 @@ TEST_F(SpedFiscalArquivo, TheWholeFileFollowsTheLayout)
     const QByteArray arquivo = f.readAll();
     confereLayout(arquivo);
     for (const QString& falta : conferencia::confereEfdIcmsIpi(arquivo))
-        if (!foraDesteLivro(falta))
-            ADD_FAILURE() << falta.toStdString();
+        ADD_FAILURE() << falta.toStdString();
 }
 
 TEST(DataInventarioSped, YearEndOrThePeriodsEnd)
@@ -939,8 +932,8 @@ TEST_F(SpedFiscalMes, BlocksHAndKFromTheStockProcedures)
         QStringLiteral("|K200|31032025|PA|3,000|0||"),
         QStringLiteral("|K230|12032025|12032025|OP-31|PA|4,000|"),
         QStringLiteral("|K235|11032025|MP|3,500||"),
-        QStringLiteral("|K280|28022025|MP|0|3,000|0||"),
-        QStringLiteral("|K280|28022025|PA|1,000|0|0||"),
+        QStringLiteral("|K280|28022025|MP||3,000|0||"),
+        QStringLiteral("|K280|28022025|PA|1,000||0||"),
         QStringLiteral("|K990|9|"),
     };
     EXPECT_EQ(linhas(g, {QStringLiteral("H"), QStringLiteral("K")}).join(QLatin1Char(0x0a)).toStdString(),
@@ -1095,8 +1088,7 @@ TEST_F(SpedFiscalMes, TheMonthFollowsTheLayoutAndTheGoldenFile)
     const QByteArray arquivo = f.readAll();
     confereLayout(arquivo);
     for (const QString& falta : conferencia::confereEfdIcmsIpi(arquivo))
-        if (!foraDesteLivro(falta))
-            ADD_FAILURE() << falta.toStdString();
+        ADD_FAILURE() << falta.toStdString();
     const QString referencia = testsupport::caminhoFonte("/tests/fixtures/fiscal/SPED-FISCAL-16-03-2025.txt");
     QFile golden(referencia);
     if (!golden.open(QIODevice::ReadOnly)) {
