@@ -57,7 +57,10 @@ void verificaBlocoK(GeracaoSped& g, const QString& pastaListas)
     g.sBlocoGerarH = r.eof() ? QString() : r[1].asString().trimmed();
     if (g.sBlocoGerarK != QLatin1String("S"))
         return;
-    stock::RecalculaEstoqueCustoMedio(0, g.dtInicial, *g.tr->database());
+    // Everything that fell due by the period's end: the positions below are
+    // read on its last day, and a product first moved inside the period
+    // falls due after its first day.
+    stock::RecalculaEstoqueCustoMedio(0, g.dtFinal, *g.tr->database());
     const QString pasta = pastaListas.isEmpty() ? platform::programFolder() : pastaListas;
 
     const QStringList negativos = codigos(

@@ -1165,9 +1165,15 @@ TEST_F(SpedFiscalListasBlocoK, NegativeStockThenProductionWithoutConsumptionStop
     EXPECT_EQ(lista(arquivoProducaoSemConsumo), QStringLiteral("Produtos produzidos sem a indicação da matéria prima consumida:\r\nPA\r\n"));
     EXPECT_EQ(abertos, QStringList{QDir(pasta).filePath(QString::fromUtf8(arquivoProducaoSemConsumo))});
 
-    // MP below zero at the period's end comes first.
-    testsupport::execute({"insert into MOV_PRODUTO_ESTOQUE (ID_PRODUTO_ESTOQUE, ID_PRODUTO, ID_EMPRESA, DT_MOVIMENTO, QT_ESTOQUE_ATUAL,"
-                          " VL_CUSTO_MEDIO) values (97709, 9771, 9761, '2025-03-30', -2, 2.5)"});
+    // MP below zero at the period's end comes first: a consumption of the
+    // 30th takes more than there is. The run recalculates what fell due by
+    // the period's end, not only by its first day.
+    testsupport::execute({"insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF,"
+                          " DT_EMISSAO, DT_SINTEGRA, DT_SAIDA_ENTRADA, ID_TP_MOV_ESTOQUE, DS_SERIE_NF, NR_NOTA_FISCAL)"
+                          " values (97990, 9761, 9763, 9761, 3, '2025-03-30', '2025-03-30', '2025-03-30', 2, 'OP', 99)",
+                          "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, PO_COMISSAO, QT_PRODUTO)"
+                          " values (979901, 97990, 9771, 'MATERIA', 0, 100)"});
+    shared::mainConnection().IBTransaction.commit();
     Script::clearShown();
     abertos.clear();
     GeracaoSped negativo = mes(QString());
