@@ -36,7 +36,13 @@ Campos sgSegmentoP(const ContaRemessa& c, const TituloRemessa& t)
 {
     const bool protesto = t.idInstrucao1 == 129 || t.idInstrucao2 == 129;
     const bool baixa = t.idInstrucao1 == 130 || t.idInstrucao2 == 130;
-    const QString diasProtesto = sgVariante(t.codInstrucao1) == QLatin1String("1") ? sgVariante(t.dias1) : QString();
+    // The protest term (02 to 90 days) is the one of the instruction that asks
+    // for protest, first or second: with protest asked the bank refuses a
+    // title without it.
+    const QString diasProtesto = t.idInstrucao1 == 129                                   ? sgVariante(t.dias1)
+                                 : t.idInstrucao2 == 129                                 ? sgVariante(t.dias2)
+                                 : sgVariante(t.codInstrucao1) == QLatin1String("1") ? sgVariante(t.dias1)
+                                                                                     : QString();
     const QString diasBaixa = t.idInstrucao2 == 130 ? sgVariante(t.dias2) : t.idInstrucao1 == 130 ? sgVariante(t.dias1) : QString();
     return {
         {24, 6, 'X', sgCedente(c)},

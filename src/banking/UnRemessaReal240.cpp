@@ -15,6 +15,10 @@ QString reRecusa(const ContaRemessa& c, const TituloRemessa& t)
         return QStringLiteral("Nosso número fora do padrão");
     if (t.docCobranca.isEmpty())
         return QStringLiteral("Número do Documento de Cobrança não informado, ou boleto não impresso");
+    // Segment P 221 holds one digit: a longer code would reach the bank as
+    // another instruction.
+    if (!t.codInstrucao1.isNull() && t.codInstrucao1.toString().trimmed().size() != 1)
+        return QStringLiteral("Código de protesto da instrução de cobrança fora do padrão");
     return {};
 }
 

@@ -241,6 +241,33 @@ TEST(RemessaLayoutReal, RecordsFieldByField)
     EXPECT_EQ(sem.registros.size(), 4);
 }
 
+// Santander/Real CNAB 240, segment P 221 "Código para Protesto" is one
+// digit: a title whose first instruction has a longer code is left out with
+// its message instead of reaching the bank as the code's last digit.
+TEST(RemessaLayoutReal, ProtestCodeOfOneDigitOnly)
+{
+    const struct {
+        QVariant codigo;
+        const char* p221;  // "" when the title is refused
+    } casos[] = {{6, "6"}, {QVariant(), "0"}, {16, ""}, {10, ""}};
+    for (const auto& c : casos) {
+        TituloRemessa t = ucTitulo(601, "1234560000001");
+        t.codInstrucao1 = c.codigo;
+        t.dias1 = 5;
+        const banking::ArquivoRemessa arq = banking::remessaReal240(ucConta("356", 10), {t}, ucCabecalho());
+        const QString esperado = QLatin1String(c.p221);
+        if (esperado.isEmpty()) {
+            EXPECT_EQ(arq.registros.size(), 4) << c.codigo.toString().toStdString();
+            EXPECT_TRUE(arq.aceitos.empty());
+            EXPECT_TRUE(arq.log.join(QLatin1Char('\n')).contains(QStringLiteral("Código de protesto da instrução de cobrança fora do padrão")));
+        } else {
+            ASSERT_EQ(arq.registros.size(), 7) << c.codigo.toString().toStdString();
+            EXPECT_EQ(arq.registros[2].mid(13, 1), QStringLiteral("P"));
+            EXPECT_EQ(arq.registros[2].mid(220, 1), esperado);
+        }
+    }
+}
+
 // The Unibanco return on a database: account 1 of model 5.
 class RetornoUnibanco : public testsupport::DatabaseSuite {
 protected:

@@ -193,7 +193,7 @@ TEST(RemessaLayoutCaixa240, DoisTitulosCampoACampo)
     };
     const Esperado esperados[] = {
         {"titulo 7", 2, QStringLiteral("000000001000123"), QStringLiteral("NF7"), QStringLiteral("000000000100000"),
-         QStringLiteral("000000000000100"), QStringLiteral("1"), QStringLiteral("00"), QStringLiteral("1"), QStringLiteral("030"),
+         QStringLiteral("000000000000100"), QStringLiteral("1"), QStringLiteral("05"), QStringLiteral("1"), QStringLiteral("030"),
          QStringLiteral("AVENIDA PRESIDENTE JUSCELINO K, N.123456"), QStringLiteral("0"), sgZ(15), sgB(40), sgZ(15)},
         // (150,50 + 12,25) at 3 % a month: 0,16275 a day, 0,16 rounded.
         {"titulo 8", 5, QStringLiteral("000000001000124"), QStringLiteral("NF8"), QStringLiteral("000000000015050"),
@@ -310,6 +310,41 @@ TEST(RemessaLayoutCaixa240, DoisTitulosCampoACampo)
                   {"brancos", 30, 211, sgB(211)},
               },
               "trailer de arquivo");
+}
+
+// SIGCB CNAB 240, segment P: 36.3P "Código para Protesto" (221, "1" protest,
+// "3" no protest) and 37.3P "Número de Dias para Protesto" (222-223, from 02 to
+// 90 days; the bank refuses a title asking protest outside that range: "Qtde
+// dias para Protesto tem que estar entre 2 e 90").
+TEST(RemessaLayoutCaixa240, PrazoDoProtestoDaInstrucaoQueOPede)
+{
+    struct Caso {
+        const char* onde;
+        int id1;
+        QVariant cod1, dias1;
+        int id2;
+        QVariant dias2;
+        QString codigo, dias;
+    };
+    const Caso casos[] = {
+        {"protesto na primeira", 129, 1, 10, 0, {}, QStringLiteral("1"), QStringLiteral("10")},
+        {"protesto na segunda", 131, 3, 4, 129, 15, QStringLiteral("1"), QStringLiteral("15")},
+        {"baixa e protesto", 130, 2, 30, 129, 2, QStringLiteral("1"), QStringLiteral("02")},
+        {"sem protesto", 130, 2, 30, 0, {}, QStringLiteral("3"), QStringLiteral("00")},
+    };
+    for (const Caso& c : casos) {
+        TituloRemessa t = sgTitulo(9, QStringLiteral("14000000001000125-0"));
+        t.idInstrucao1 = c.id1;
+        t.codInstrucao1 = c.cod1;
+        t.dias1 = c.dias1;
+        t.idInstrucao2 = c.id2;
+        t.dias2 = c.dias2;
+        const banking::ArquivoRemessa r = banking::remessaCaixa240(sgConta(), {t}, sgCabecalho(5));
+        ASSERT_EQ(r.registros.size(), 7) << c.onde;
+        EXPECT_EQ(r.registros[2].mid(13, 1), QStringLiteral("P")) << c.onde;
+        EXPECT_EQ(r.registros[2].mid(220, 1).toStdString(), c.codigo.toStdString()) << c.onde << ", 221";
+        EXPECT_EQ(r.registros[2].mid(221, 2).toStdString(), c.dias.toStdString()) << c.onde << ", 222-223";
+    }
 }
 
 TEST(RemessaLayoutCaixa240, RecusasEBancoQueImprime)
