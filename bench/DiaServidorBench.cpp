@@ -15,7 +15,10 @@
 // the oldest active transaction (which workstation, which of its
 // transactions).
 //
-// ERP_DIA_MINUTOS sets the length (default 30). Needs the server running
+// ERP_DIA_MINUTOS sets the length (default 30). ERP_DIA_GERAL=commit is a
+// measurement only: the working stations end their general transaction
+// with a hard commit after each sale, so that what the idle one alone holds
+// back shows. Needs the server running
 // and the administrator's password in ISC_PASSWORD; the database is kept in
 // ERP_TEST_SERVER_DIR (a folder the server may write). See
 // bench/dia-servidor.sh, which sets all of it as scripts/test does.
@@ -167,8 +170,13 @@ int novaVenda(int estacao, int n)
 void informaTransacoes(int estacao, const QString& quando)
 {
     auto& c = shared::mainConnection();
-    const QString forms = platform::db::scalarOr<QString>(c.IBTransaction, QStringLiteral("select current_transaction from rdb$database"), {}, {});
-    const QString geral = platform::db::scalarOr<QString>(c.IBT_Gen, QStringLiteral("select current_transaction from rdb$database"), {}, {});
+    // Read only from a transaction already open: the reading must not open one.
+    auto numero = [](Transaction& tr) {
+        return tr.active() ? platform::db::scalarOr<QString>(tr, QStringLiteral("select current_transaction from rdb$database"), {}, {})
+                           : QStringLiteral("(none)");
+    };
+    const QString forms = numero(c.IBTransaction);
+    const QString geral = numero(c.IBT_Gen);
     escreve({QStringLiteral("TRANSACOES"), QString::number(estacao), quando, forms, geral,
              QString::number(QCoreApplication::applicationPid())});
 }
@@ -211,6 +219,16 @@ void estacao(const QString& banco, int numero, std::chrono::seconds duracao)
     platform::db::scalarOr<QString>(c.IBT_Gen, QStringLiteral("select nm_usuario from sis_usuario where id_usuario = 7"), {}, {});
     c.IBT_Gen.commitRetaining();
     informaTransacoes(numero, QStringLiteral("login"));
+    // Measuring only: ERP_DIA_GERAL=commit ends the general transaction of
+    // the working stations with a hard commit after each sale (the idle one
+    // keeps its own), and tells which step started it again.
+    const bool encerraGeral = qEnvironmentVariable("ERP_DIA_GERAL") == QLatin1String("commit") && numero != kOciosa;
+    auto geralAberta = [&](const QString& passo) {
+        if (encerraGeral && c.IBT_Gen.active())
+            escreve({QStringLiteral("GERAL"), passo});
+    };
+    if (encerraGeral)
+        c.IBT_Gen.commit();
     if (numero == kOciosa) {
         while (std::chrono::steady_clock::now() < fim)
             QThread::msleep(500);
@@ -235,6 +253,7 @@ void estacao(const QString& banco, int numero, std::chrono::seconds duracao)
         QString etapa = QStringLiteral("entrada");
         try {
             id = novaVenda(numero, n);
+            geralAberta(QStringLiteral("entrada"));
             etapa = QStringLiteral("calculo/impressao");
             controle.AplicaFiltroInicial(QStringLiteral("id_nf_comercio,%1").arg(id));
             commercial::ContextoImpressao ctx;
@@ -259,8 +278,10 @@ void estacao(const QString& banco, int numero, std::chrono::seconds duracao)
                 continue;
             }
             escreve({QStringLiteral("IMPRESSO"), QString::number(id), QString::number(r.estado.numero)});
+            geralAberta(QStringLiteral("calculo/impressao"));
             etapa = QStringLiteral("baixa");
             const int baixadas = baixaParcelas(r.estado.numero);
+            geralAberta(QStringLiteral("baixa"));
             escreve({QStringLiteral("BAIXADO"), QString::number(id), QString::number(baixadas)});
         } catch (const std::exception& e) {
             const QString texto = umaLinha(QString::fromUtf8(e.what()));
@@ -276,6 +297,8 @@ void estacao(const QString& banco, int numero, std::chrono::seconds duracao)
         }
         if (n % 20 == 0)
             informaTransacoes(numero, QStringLiteral("venda %1").arg(n));
+        if (encerraGeral && c.IBT_Gen.active())
+            c.IBT_Gen.commit();
     }
     informaTransacoes(numero, QStringLiteral("fim"));
     c.IBDezeridi.disconnect();
@@ -382,7 +405,9 @@ int main(int argc, char** argv)
     const QString banco = QStringLiteral("localhost:") + arquivo;
     preparaBanco(banco);
 
-    std::printf("%d workstations (workstation %d idle) for %d s on %s\n", kEstacoes, kOciosa, segundos, qPrintable(banco));
+    std::printf("%d workstations (workstation %d idle) for %d s on %s; general transaction: %s\n", kEstacoes, kOciosa, segundos,
+                qPrintable(banco), qEnvironmentVariable("ERP_DIA_GERAL") == QLatin1String("commit")
+                                       ? "hard commit after each sale (measurement)" : "as the program (commit-retaining)");
     std::fflush(stdout);
     QElapsedTimer relogio;
     relogio.start();
@@ -438,7 +463,7 @@ int main(int argc, char** argv)
 
     // The stations' reports.
     int impressos = 0, baixados = 0, parcelasBaixadas = 0;
-    QMap<QString, int> conflitos;
+    QMap<QString, int> conflitos, geral;
     QStringList falhas, avisos, transacoes;
     for (int i = 0; i < kEstacoes; ++i) {
         const QString saida = QString::fromUtf8(estacoes[size_t(i)]->readAllStandardOutput());
@@ -461,9 +486,11 @@ int main(int argc, char** argv)
                 falhas << QStringLiteral("ws%1 %2").arg(i).arg(c.mid(2).join(QLatin1Char(' ')));
             else if (tipo == QLatin1String("AVISO"))
                 avisos << QStringLiteral("ws%1 %2").arg(i).arg(c.mid(2).join(QLatin1Char(' ')));
+            else if (tipo == QLatin1String("GERAL"))
+                ++geral[c.value(2)];
             else if (tipo == QLatin1String("TRANSACOES"))
                 transacoes << QStringLiteral("ws%1 pid %2 at %3: forms tr %4, general tr %5")
-                                  .arg(c.value(2), c.value(7), c.value(3), c.value(4), c.value(5));
+                                  .arg(c.value(2), c.value(6), c.value(3), c.value(4), c.value(5));
         }
     }
     std::printf("\nsales printed: %d in %.1f s (%.2f/s); settled: %d sales, %d installments\n", impressos, duracao, impressos / duracao,
@@ -477,6 +504,11 @@ int main(int argc, char** argv)
     std::printf("other messages: %d\n", int(avisos.size()));
     for (const QString& a : avisos.mid(0, 10))
         std::printf("  %s\n", qPrintable(a));
+    if (!geral.isEmpty()) {
+        std::printf("general transaction found open after (working stations, hard-committed after each sale):\n");
+        for (auto it = geral.cbegin(); it != geral.cend(); ++it)
+            std::printf("  %5d  %s\n", it.value(), qPrintable(it.key()));
+    }
     std::printf("transactions of each workstation (login, every 20 sales, end):\n");
     for (const QString& t : transacoes)
         if (t.contains(QLatin1String(" at login")) || t.contains(QLatin1String(" at fim")))
