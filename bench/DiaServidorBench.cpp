@@ -3,7 +3,8 @@
 // forms' transaction and the general transaction with commit-retaining),
 // entering sales of three lines on plan 30/60, calculating and printing
 // them through the routines the operation form calls, then settling their
-// installments through "Baixar Contas Pendentes por Lote". Workstation 0
+// installments, every other sale through "Baixar Contas Pendentes por Lote"
+// and the others by reading a Banco do Brasil return that pays them. Workstation 0
 // logs in, reads what the login reads on the general transaction and then
 // sits idle for the whole run, as a workstation left open over lunch.
 //
@@ -32,6 +33,7 @@
 #include "commercial/UnRegrasOperacao.h"
 #include "data/UnDmFinanceiro.h"
 #include "data/UnDmProdutos.h"
+#include "banking/UnRetorno.h"
 #include "finance/UnBaixaLote.h"
 #include "finance/UnRegrasFinanceiro.h"
 #include "platform/core/Messages.h"
@@ -112,6 +114,11 @@ const char* const kFinanceiro[] = {
     "update or insert into TAB_PLANO_PAGTO (ID_PLANO_PAGTO, NM_PLANO_PAGTO, QT_PARCELAS, QT_PRAZO1, QT_PRAZO2) values (1, '30/60', 2, 30, 60)",
     "update TAB_NAT_OPERACAO set ST_FINANCEIRO = 'S', ID_MOTIVO_FINANC = 10 where ID_NAT_OPERACAO = 6",
     "update TAB_PARAMETRO set ST_AVISO_PENDENCIA_FINANCEIRA = 'S' where ID_PARAMETRO = 1",
+    // The collection account whose returns the stations read (Banco do
+    // Brasil, 400 positions), crediting the current account.
+    "update or insert into TAB_MOTIVO_CONTA (ID_MOTIVO_CONTA, DS_MOTIVO_CONTA, ID_TP_MOV_CONTA) values (7, 'COBRANCA', 2)",
+    "update or insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_BANCO, ID_MODELO_COB_BANCO, ID_MOTIVO_CONTA_COBRANCA)"
+    " values (1, 'BB', 1, '001', 1, 7)",
 };
 
 void preparaBanco(const QString& banco)
@@ -206,6 +213,74 @@ int baixaParcelas(int numero)
     return int(r.baixados.size());
 }
 
+QString registro400(std::initializer_list<std::pair<int, QString>> campos)
+{
+    QString l(400, QLatin1Char(' '));
+    for (const auto& [pos, valor] : campos)
+        l.replace(pos - 1, valor.size(), valor);
+    return l;
+}
+
+// Settles the installments of sale `id` by a bank return, as the return
+// screen reads it. The installments go to collection first, each with its
+// nosso número (what printing their slips would have written); the file,
+// written into `pasta`, pays each of them in full.
+int retornoParcelas(int id, const QString& pasta, int estacao, int n)
+{
+    auto& c = shared::mainConnection();
+    {
+        Transaction tr(&c.IBDezeridi, Transaction::EndAction::Rollback);
+        platform::db::exec(tr, QStringLiteral("update MOV_FINANCEIRO set ID_CONTA = 1, ID_SITUACAO_COBRANCA = 1,"
+                                              " NO_DOC_COBRANCA = '1234567' || lpad(ID_FINANCEIRO, 10, '0') where ID_NF_COMERCIO = :id"),
+                           {{QStringLiteral("id"), id}});
+        tr.commit();
+    }
+    const QString hoje = QDate::currentDate().toString(QStringLiteral("ddMMyy"));
+    QStringList linhas{registro400({{1, QStringLiteral("02RETORNO01COBRANCA")}, {77, QStringLiteral("001")}, {95, hoje}})};
+    int parcelas = 0;
+    {
+        Transaction tr(&c.IBDezeridi, Transaction::EndAction::Rollback);
+        platform::db::Rows q = platform::db::open(tr,
+                                                  QStringLiteral("select ID_FINANCEIRO, VL_DOCUMENTO, DT_VENCTO, NO_DOCUMENTO from MOV_FINANCEIRO"
+                                                                 " where ID_NF_COMERCIO = :id order by ID_FINANCEIRO"),
+                                                  {{QStringLiteral("id"), id}});
+        for (; !q.eof(); q.next(), ++parcelas) {
+            const int fin = q[0].asInteger();
+            const QString valor = QStringLiteral("%1").arg(qlonglong(std::llround(q[1].asDouble() * 100)), 13, 10, QLatin1Char('0'));
+            linhas << registro400({{1, QStringLiteral("7")},
+                                   {39, QString::number(fin)},
+                                   {64, QStringLiteral("1234567%1").arg(fin, 10, 10, QLatin1Char('0'))},
+                                   {87, QStringLiteral("00")},
+                                   {109, QStringLiteral("06")},
+                                   {111, hoje},
+                                   {117, q[3].asString().left(10)},
+                                   {147, q[2].asDate().toString(QStringLiteral("ddMMyy"))},
+                                   {153, valor},
+                                   {254, valor},
+                                   {267, QStringLiteral("0000000000000")}});
+        }
+        tr.commit();
+    }
+    linhas << registro400({{1, QStringLiteral("9")}});
+    const QString arquivo = pasta + QStringLiteral("/RET%1-%2.RET").arg(estacao).arg(n);
+    QFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw std::runtime_error("cannot write the return file");
+    f.write(linhas.join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
+    f.close();
+    banking::PedidoRetorno p;
+    p.idConta = 1;
+    p.conta = QStringLiteral("BB");
+    p.arquivo = arquivo;
+    p.gerarCredito = true;
+    p.hoje = QDate::currentDate();
+    platform::ui::Script::queueAnswer(platform::ui::No);  // "Deseja abrir o arquivo de log?"
+    const QString log = banking::processaRetorno(p);
+    QFile::remove(arquivo);
+    QFile::remove(log);
+    return parcelas;
+}
+
 void estacao(const QString& banco, int numero, std::chrono::seconds duracao)
 {
     const auto fim = std::chrono::steady_clock::now() + duracao;
@@ -248,6 +323,7 @@ void estacao(const QString& banco, int numero, std::chrono::seconds duracao)
     tela.dm = &dm;
     commercial::ControleNFComercio controle(dm, tela);
     controle.codusuario = 7;
+    const QString pastaRetorno = qEnvironmentVariable("ERP_TEST_SERVER_DIR");
     for (int n = 1; std::chrono::steady_clock::now() < fim; ++n) {
         int id = 0;
         QString etapa = QStringLiteral("entrada");
@@ -279,10 +355,21 @@ void estacao(const QString& banco, int numero, std::chrono::seconds duracao)
             }
             escreve({QStringLiteral("IMPRESSO"), QString::number(id), QString::number(r.estado.numero)});
             geralAberta(QStringLiteral("calculo/impressao"));
-            etapa = QStringLiteral("baixa");
-            const int baixadas = baixaParcelas(r.estado.numero);
-            geralAberta(QStringLiteral("baixa"));
-            escreve({QStringLiteral("BAIXADO"), QString::number(id), QString::number(baixadas)});
+            if (n % 2 == 0) {
+                etapa = QStringLiteral("retorno");
+                platform::ui::Script::clearShown();
+                const int pagas = retornoParcelas(id, pastaRetorno, numero, n);
+                geralAberta(QStringLiteral("retorno"));
+                for (const auto& m : platform::ui::Script::shown())
+                    if (!m.text.startsWith(QLatin1String("Arquivo processado com sucesso")))
+                        escreve({QStringLiteral("AVISO"), etapa, QString::number(id), umaLinha(m.text)});
+                escreve({QStringLiteral("RETORNO"), QString::number(id), QString::number(pagas)});
+            } else {
+                etapa = QStringLiteral("baixa");
+                const int baixadas = baixaParcelas(r.estado.numero);
+                geralAberta(QStringLiteral("baixa"));
+                escreve({QStringLiteral("BAIXADO"), QString::number(id), QString::number(baixadas)});
+            }
         } catch (const std::exception& e) {
             const QString texto = umaLinha(QString::fromUtf8(e.what()));
             const QString conflito = tipoConflito(texto);
@@ -462,7 +549,7 @@ int main(int argc, char** argv)
     const double duracao = double(relogio.elapsed()) / 1000.0;
 
     // The stations' reports.
-    int impressos = 0, baixados = 0, parcelasBaixadas = 0;
+    int impressos = 0, baixados = 0, parcelasBaixadas = 0, retornos = 0, parcelasRetorno = 0;
     QMap<QString, int> conflitos, geral;
     QStringList falhas, avisos, transacoes;
     for (int i = 0; i < kEstacoes; ++i) {
@@ -480,6 +567,9 @@ int main(int argc, char** argv)
             else if (tipo == QLatin1String("BAIXADO")) {
                 ++baixados;
                 parcelasBaixadas += c.value(3).toInt();
+            } else if (tipo == QLatin1String("RETORNO")) {
+                ++retornos;
+                parcelasRetorno += c.value(3).toInt();
             } else if (tipo == QLatin1String("CONFLITO"))
                 ++conflitos[c.value(2) + QStringLiteral(": ") + c.value(4)];
             else if (tipo == QLatin1String("FALHOU"))
@@ -493,8 +583,9 @@ int main(int argc, char** argv)
                                   .arg(c.value(2), c.value(6), c.value(3), c.value(4), c.value(5));
         }
     }
-    std::printf("\nsales printed: %d in %.1f s (%.2f/s); settled: %d sales, %d installments\n", impressos, duracao, impressos / duracao,
-                baixados, parcelasBaixadas);
+    std::printf("\nsales printed: %d in %.1f s (%.2f/s); settled in batch: %d sales, %d installments; by bank return: %d returns,"
+                " %d installments\n",
+                impressos, duracao, impressos / duracao, baixados, parcelasBaixadas, retornos, parcelasRetorno);
     std::printf("lock conflicts: %d\n", int(std::accumulate(conflitos.cbegin(), conflitos.cend(), 0)));
     for (auto it = conflitos.cbegin(); it != conflitos.cend(); ++it)
         std::printf("  %5d  %s\n", it.value(), qPrintable(it.key()));
