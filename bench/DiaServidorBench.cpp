@@ -19,7 +19,7 @@
 // ERP_DIA_MINUTOS sets the length (default 30). ERP_DIA_GERAL=commit is a
 // measurement only: the working stations end their general transaction
 // with a hard commit after each sale, so that what the idle one alone holds
-// back shows. Needs the server running
+// back shows. ERP_DIA_SEM_OCIOSA=1 sets workstation 0 to work as the others. Needs the server running
 // and the administrator's password in ISC_PASSWORD; the database is kept in
 // ERP_TEST_SERVER_DIR (a folder the server may write). See
 // bench/dia-servidor.sh, which sets all of it as scripts/test does.
@@ -297,14 +297,17 @@ void estacao(const QString& banco, int numero, std::chrono::seconds duracao)
     // Measuring only: ERP_DIA_GERAL=commit ends the general transaction of
     // the working stations with a hard commit after each sale (the idle one
     // keeps its own), and tells which step started it again.
-    const bool encerraGeral = qEnvironmentVariable("ERP_DIA_GERAL") == QLatin1String("commit") && numero != kOciosa;
+    const bool ociosa = numero == kOciosa && qEnvironmentVariableIsEmpty("ERP_DIA_SEM_OCIOSA");
+    const bool encerraGeral = qEnvironmentVariable("ERP_DIA_GERAL") == QLatin1String("commit") && !ociosa;
     auto geralAberta = [&](const QString& passo) {
-        if (encerraGeral && c.IBT_Gen.active())
+        if (encerraGeral && c.IBT_Gen.active()) {
             escreve({QStringLiteral("GERAL"), passo});
+            c.IBT_Gen.commit();
+        }
     };
     if (encerraGeral)
         c.IBT_Gen.commit();
-    if (numero == kOciosa) {
+    if (ociosa) {
         while (std::chrono::steady_clock::now() < fim)
             QThread::msleep(500);
         informaTransacoes(numero, QStringLiteral("fim"));
@@ -384,8 +387,7 @@ void estacao(const QString& banco, int numero, std::chrono::seconds duracao)
         }
         if (n % 20 == 0)
             informaTransacoes(numero, QStringLiteral("venda %1").arg(n));
-        if (encerraGeral && c.IBT_Gen.active())
-            c.IBT_Gen.commit();
+        geralAberta(QStringLiteral("entrada/calculo/impressao interrompidos"));
     }
     informaTransacoes(numero, QStringLiteral("fim"));
     c.IBDezeridi.disconnect();
@@ -409,22 +411,54 @@ QMap<QString, qlonglong> contadoresGstat(const QString& arquivo)
     return r;
 }
 
-// The oldest transactions open on the server and the process that holds each.
+bool igual(double a, double b) { return std::fabs(a - b) < 0.005; }
+
+// The oldest transactions open on the server and the process that holds
+// each ("monitor": this bench's own reading), then the one whose start saw
+// the oldest active transaction (it holds the oldest snapshot back).
 QString maisAntigas(platform::db::Database& db)
 {
     Transaction tr(&db);
-    platform::db::Rows q = platform::db::open(
-        tr, QStringLiteral("select first 3 t.mon$transaction_id, a.mon$remote_pid from mon$transactions t"
-                           " join mon$attachments a on a.mon$attachment_id = t.mon$attachment_id"
-                           " where t.mon$attachment_id <> current_connection order by t.mon$transaction_id"));
+    auto descreve = [](platform::db::Rows& q) {
+        return QStringLiteral("%1@%2").arg(q[0].asString(), q[2].asInteger() ? QStringLiteral("monitor") : QStringLiteral("pid") + q[1].asString());
+    };
     QStringList partes;
-    for (; !q.eof(); q.next())
-        partes << QStringLiteral("%1@pid%2").arg(q[0].asString(), q[1].asString());
+    {
+        platform::db::Rows q = platform::db::open(
+            tr, QStringLiteral("select first 3 t.mon$transaction_id, a.mon$remote_pid, iif(t.mon$attachment_id = current_connection, 1, 0)"
+                               " from mon$transactions t join mon$attachments a on a.mon$attachment_id = t.mon$attachment_id"
+                               " order by t.mon$transaction_id"));
+        for (; !q.eof(); q.next())
+            partes << descreve(q);
+    }
+    {
+        platform::db::Rows q = platform::db::open(
+            tr, QStringLiteral("select first 1 t.mon$transaction_id, a.mon$remote_pid, iif(t.mon$attachment_id = current_connection, 1, 0),"
+                               " t.mon$oldest_active from mon$transactions t join mon$attachments a on a.mon$attachment_id = t.mon$attachment_id"
+                               " order by t.mon$oldest_active, t.mon$transaction_id"));
+        if (!q.eof())
+            partes << QStringLiteral("| snapshot: %1 saw %2").arg(descreve(q), q[3].asString());
+    }
     tr.commit();
     return partes.join(QLatin1Char(' '));
 }
 
-bool igual(double a, double b) { return std::fabs(a - b) < 0.005; }
+// Per attachment of the workstations: its oldest open transaction and the
+// oldest active transaction any of its transactions saw at its start.
+QString porEstacao(platform::db::Database& db)
+{
+    Transaction tr(&db);
+    platform::db::Rows q = platform::db::open(
+        tr, QStringLiteral("select a.mon$remote_pid, min(t.mon$transaction_id), min(t.mon$oldest_active), count(*)"
+                           " from mon$transactions t join mon$attachments a on a.mon$attachment_id = t.mon$attachment_id"
+                           " where t.mon$attachment_id <> current_connection and a.mon$remote_pid is not null"
+                           " group by a.mon$remote_pid order by 1"));
+    QStringList partes;
+    for (; !q.eof(); q.next())
+        partes << QStringLiteral("  pid %1: %4 open, oldest %2, its start saw %3").arg(q[0].asString(), q[1].asString(), q[2].asString(), q[3].asString());
+    tr.commit();
+    return partes.join(QLatin1Char('\n'));
+}
 
 struct Verificacao {
     int documentos = 0, parcelas = 0, baixadas = 0;
@@ -492,8 +526,8 @@ int main(int argc, char** argv)
     const QString banco = QStringLiteral("localhost:") + arquivo;
     preparaBanco(banco);
 
-    std::printf("%d workstations (workstation %d idle) for %d s on %s; general transaction: %s\n", kEstacoes, kOciosa, segundos,
-                qPrintable(banco), qEnvironmentVariable("ERP_DIA_GERAL") == QLatin1String("commit")
+    std::printf("%d workstations (%s) for %d s on %s; general transaction: %s\n", kEstacoes,
+                qEnvironmentVariableIsEmpty("ERP_DIA_SEM_OCIOSA") ? "workstation 0 idle" : "all working", segundos, qPrintable(banco), qEnvironmentVariable("ERP_DIA_GERAL") == QLatin1String("commit")
                                        ? "hard commit after each sale (measurement)" : "as the program (commit-retaining)");
     std::fflush(stdout);
     QElapsedTimer relogio;
@@ -517,7 +551,10 @@ int main(int argc, char** argv)
     monitor.connect();
     std::printf("%6s %12s %12s %12s %12s %8s  oldest open (transaction@process)\n", "s", "oldest tr", "oldest act", "oldest snap", "next tr",
                 "next-oat");
+    QString ultimaPorEstacao;
     auto amostraAgora = [&] {
+        if (relogio.elapsed() < qint64(segundos) * 1000 - 2000)
+            ultimaPorEstacao = porEstacao(monitor);
         const auto g = contadoresGstat(arquivo);
         const qlonglong oat = g.value(QStringLiteral("Oldest active")), prox = g.value(QStringLiteral("Next transaction"));
         std::printf("%6lld %12lld %12lld %12lld %12lld %8lld  %s\n", static_cast<long long>(relogio.elapsed() / 1000),
@@ -596,10 +633,11 @@ int main(int argc, char** argv)
     for (const QString& a : avisos.mid(0, 10))
         std::printf("  %s\n", qPrintable(a));
     if (!geral.isEmpty()) {
-        std::printf("general transaction found open after (working stations, hard-committed after each sale):\n");
+        std::printf("general transaction found open after each step (working stations; hard-committed there):\n");
         for (auto it = geral.cbegin(); it != geral.cend(); ++it)
             std::printf("  %5d  %s\n", it.value(), qPrintable(it.key()));
     }
+    std::printf("open transactions of each workstation at the last sample before the end:\n%s\n", qPrintable(ultimaPorEstacao));
     std::printf("transactions of each workstation (login, every 20 sales, end):\n");
     for (const QString& t : transacoes)
         if (t.contains(QLatin1String(" at login")) || t.contains(QLatin1String(" at fim")))
