@@ -16,7 +16,9 @@
 // the oldest active transaction (which workstation, which of its
 // transactions).
 //
-// ERP_DIA_MINUTOS sets the length (default 30). ERP_DIA_GERAL=commit is a
+// ERP_DIA_MINUTOS sets the length (default 30), ERP_DIA_AMOSTRA the seconds
+// between samples (default a twentieth of the run), ERP_DIA_MANTER=1 keeps
+// the database file afterwards. ERP_DIA_GERAL=commit is a
 // measurement only: the working stations end their general transaction
 // with a hard commit after each sale, so that what the idle one alone holds
 // back shows. ERP_DIA_SEM_OCIOSA=1 sets workstation 0 to work as the others. Needs the server running
