@@ -4,8 +4,8 @@
 // entering sales of three lines on plan 30/60, calculating and printing
 // them through the routines the operation form calls, then settling their
 // installments, every other sale through "Baixar Contas Pendentes por Lote"
-// and the others by reading a Banco do Brasil return that pays them. Workstation 0
-// logs in, reads what the login reads on the general transaction and then
+// and the others by reading a Banco do Brasil return that pays them.
+// Workstation 0 logs in, reads what the login reads on the general transaction and then
 // sits idle for the whole run, as a workstation left open over lunch.
 //
 // It prints the documents made, the lock conflicts met by kind, anything
@@ -18,13 +18,16 @@
 //
 // ERP_DIA_MINUTOS sets the length (default 30), ERP_DIA_AMOSTRA the seconds
 // between samples (default a twentieth of the run), ERP_DIA_MANTER=1 keeps
-// the database file afterwards. ERP_DIA_GERAL=commit is a
-// measurement only: the working stations end their general transaction
-// with a hard commit after each sale, so that what the idle one alone holds
-// back shows. ERP_DIA_SEM_OCIOSA=1 sets workstation 0 to work as the others. Needs the server running
-// and the administrator's password in ISC_PASSWORD; the database is kept in
-// ERP_TEST_SERVER_DIR (a folder the server may write). See
-// bench/dia-servidor.sh, which sets all of it as scripts/test does.
+// the database file afterwards. Measurements only: ERP_DIA_GERAL=commit has
+// the working stations end their general transaction with a hard commit
+// after each step (and tells which step had opened it), so that what the
+// idle one alone holds back shows; ERP_DIA_SEM_OCIOSA=1 sets workstation 0
+// to work as the others.
+//
+// Needs the server running and the administrator's password in
+// ISC_PASSWORD; the database is kept in ERP_TEST_SERVER_DIR (a folder the
+// server may write). bench/dia-servidor.sh sets all of it as scripts/test
+// does.
 #include "BenchDatabase.h"
 #include "commercial/CorridaImpressao.h"
 #include "commercial/Fixtures.h"
