@@ -24,17 +24,7 @@ namespace {
 const bool escritorioAntesDosAceleradores = telas::usaTelaEscritorio();
 
 // Windows whose captions still share an Alt letter, until they are mended.
-const char* const aindaComConflito[] = {
-    "",
-};
-
-bool isento(const QString& classe)
-{
-    for (const char* c : aindaComConflito)
-        if (*c && classe == QLatin1String(c))
-            return true;
-    return false;
-}
+const QStringList aindaComConflito = {};
 
 // A control the user reaches with Alt+letter, and the tab pages it lies on:
 // for each tab control around it, the page of that control it is on.
@@ -143,7 +133,7 @@ TEST_F(Aceleradores, NoTwoReachableControlsOfAWindowShareAnAltLetter)
             return;
         const QString janela = classe + QStringLiteral(" \"") + a.tela->windowTitle() + QLatin1Char('"');
         for (const QString& c : conflitos(a.tela))
-            (isento(classe) ? sobraram : falhas) << janela + QStringLiteral(": ") + c;
+            (aindaComConflito.contains(classe) ? sobraram : falhas) << janela + QStringLiteral(": ") + c;
     });
     for (const QString& c : std::as_const(naoAbertas))
         std::printf("not opened: %s\n", qPrintable(c));
@@ -154,11 +144,10 @@ TEST_F(Aceleradores, NoTwoReachableControlsOfAWindowShareAnAltLetter)
     for (const QString& f : std::as_const(falhas))
         ADD_FAILURE() << f.toStdString();
     // An exempt window that no longer clashes leaves the list.
-    for (const char* c : aindaComConflito)
-        if (*c)
-            EXPECT_TRUE(std::any_of(sobraram.cbegin(), sobraram.cend(),
-                                    [&](const QString& s) { return s.startsWith(QLatin1String(c) + QLatin1Char(' ')); }))
-                << c << " no longer clashes: take it off the list";
+    for (const QString& c : aindaComConflito)
+        EXPECT_TRUE(std::any_of(sobraram.cbegin(), sobraram.cend(),
+                                [&](const QString& s) { return s.startsWith(c + QLatin1Char(' ')); }))
+            << qPrintable(c) << " no longer clashes: take it off the list";
 }
 
 }  // namespace
