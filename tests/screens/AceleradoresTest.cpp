@@ -75,7 +75,8 @@ bool paginasDe(const QWidget* w, const QWidget* janela, QMap<const QTabWidget*, 
 }
 
 // Every accelerator the window offers: buttons, check and radio boxes,
-// labels that lead to a field, group boxes and tab titles.
+// labels that lead to a field, group boxes and tab titles. A disabled
+// control counts: the screen enables it as the user works.
 std::vector<Acelerador> aceleradores(const QWidget* janela)
 {
     std::vector<Acelerador> saida;
