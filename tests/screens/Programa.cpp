@@ -359,3 +359,96 @@ PercursoMenu ProgramaSuite::percorreMenu(const QStringList& somente)
 }
 
 }  // namespace telas
+
+namespace telas {
+
+namespace {
+
+// The menu entry that opens the class, when one does.
+const shell::EntradaMenu* entradaDaClasse(const QString& classe)
+{
+    std::size_t quantidade = 0;
+    const shell::EntradaMenu* entradas = shell::entradasMenu(quantidade);
+    for (std::size_t i = 0; i < quantidade; ++i)
+        if (entradas[i].classe && !(entradas[i].flags & (shell::Especial | shell::Sair | shell::SomenteSuporte))
+            && classe.compare(QLatin1String(entradas[i].classe), Qt::CaseInsensitive) == 0)
+            return &entradas[i];
+    return nullptr;
+}
+
+}  // namespace
+
+void ProgramaSuite::fechaTudo()
+{
+    for (int volta = 0; volta < 2; ++volta)
+        for (QMdiSubWindow* sub : mw->mdiArea->subWindowList()) {
+            QPointer<QMdiSubWindow> s(sub);
+            if (volta == 0)
+                s->close();
+            else
+                delete s.data();
+            QApplication::processEvents();
+        }
+    for (QWidget* janela : QApplication::topLevelWidgets())
+        if (janela != mw.get() && janela->isVisible())
+            janela->close();
+    testsupport::liberaFechadas();
+    QApplication::processEvents();
+}
+
+QStringList ProgramaSuite::percorreTelasRegistradas(
+    const std::function<void(const TelaAberta&, const QString& classe)>& cadaTela)
+{
+    // Opening a screen may ask or say things, or reach a step not built
+    // yet: that is each screen's own tests' business; here they are noted.
+    QStringList notas;
+    platform::ui::Script::setUnexpectedHandler([&](const QString& what) { notas << what; });
+    platform::setPendingStepHandler([&](const QString& name) { notas << QStringLiteral("pending ") + name; });
+
+    QStringList naoAbertas;
+    for (const QString& classe : shell::registeredForms()) {
+        notas.clear();
+        fechaTudo();
+        mw->it_sConfiguracaoAberturaTela = QStringLiteral("INC");
+        const QList<QMdiSubWindow*> antes = mw->mdiArea->subWindowList();
+        TelaAberta aberta;
+        bool modalVisto = false;
+        // A modal screen (and a dialog a screen runs as it opens) is
+        // seen while it runs.
+        platform::ui::Script::queueDialog([&](QDialog& d) {
+                modalVisto = true;
+                d.show();
+                QApplication::processEvents();
+                cadaTela(TelaAberta{&d, nullptr}, classe);
+                return int(QDialog::Rejected);
+            });
+        if (const shell::EntradaMenu* entrada = entradaDaClasse(classe)) {
+            QAction* acao = mw->acaoMenu(QString::fromUtf16(entrada->menu), QString::fromUtf16(entrada->caminho));
+            if (acao)
+                acao->trigger();
+        }
+        QApplication::processEvents();
+        for (QMdiSubWindow* sub : mw->mdiArea->subWindowList())
+            if (!antes.contains(sub) && sub->widget())
+                aberta = TelaAberta{sub->widget(), sub};
+        if (!aberta.tela && !modalVisto) {
+            // Not on the menu: opened as its callers open it.
+            aberta.tela = mw->AbreTelaRegistrada(classe);
+            aberta.sub = aberta.tela ? qobject_cast<QMdiSubWindow*>(aberta.tela->parentWidget()) : nullptr;
+        }
+        if (aberta.tela)
+            cadaTela(aberta, classe);
+        else if (!modalVisto)
+            naoAbertas << classe + QStringLiteral(" (") + notas.join(QStringLiteral("; ")) + QLatin1Char(')');
+        fechaTudo();
+        while (platform::ui::Script::takeDialog()) {
+        }
+    }
+    platform::ui::Script::setUnexpectedHandler([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
+    platform::setPendingStepHandler([](const QString& name) {
+        ADD_FAILURE() << "reached the step not built yet " << name.toStdString() << " without declaring it pending";
+    });
+    return naoAbertas;
+}
+
+}  // namespace telas

@@ -11,9 +11,12 @@
 #include <QApplication>
 #include <QImage>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace telas {
@@ -33,6 +36,13 @@ struct PercursoMenu {
     QStringList falhas;       // error screens, error boxes and warnings-log lines, by entry
 };
 
+// A screen the walk of the registered screens opened: the screen and the
+// sub-window holding it (null for a window of its own, as a modal one).
+struct TelaAberta {
+    QPointer<QWidget> tela;
+    QPointer<QMdiSubWindow> sub;
+};
+
 class ProgramaSuite : public testsupport::ScreenSuite {
 protected:
     static void SetUpTestSuite() { abreBancoSuite(true); }
@@ -49,6 +59,17 @@ protected:
     // "Comércio > Operações Comerciais"), triggered as a click does, its
     // screen (or the dialog it runs) closed before the next.
     PercursoMenu percorreMenu(const QStringList& somente = {});
+
+    // Every registered screen opened as the program opens it (its menu
+    // entry when it has one, else as its callers open it), `cadaTela` run on
+    // it while it is open (on a modal one and on a dialog a screen runs as
+    // it opens, while it runs), then everything closed. What a screen asks
+    // or says as it opens is noted, not failed. The classes that opened
+    // nothing, with what they said.
+    QStringList percorreTelasRegistradas(const std::function<void(const TelaAberta&, const QString& classe)>& cadaTela);
+
+    // Closes every sub-window and window the screens opened, whatever they ask.
+    void fechaTudo();
 
     // The lines of the warnings log of the data folder.
     QStringList linhasAvisos() const;

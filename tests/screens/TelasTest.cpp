@@ -175,10 +175,7 @@ void verificaWidgets(const QWidget* raiz, const QString& onde, QStringList& falh
     }
 }
 
-struct Aberta {
-    QPointer<QWidget> tela;
-    QPointer<QMdiSubWindow> sub;  // null for a window of its own
-};
+using Aberta = telas::TelaAberta;
 
 class Telas : public telas::ProgramaSuite {
 protected:
@@ -279,39 +276,8 @@ protected:
         percorrePaginas(a, a.tela, classe, falhas);
     }
 
-    // Closes what the screen opened, whatever it asks on the way.
-    void fechaTudo()
-    {
-        for (int volta = 0; volta < 2; ++volta)
-            for (QMdiSubWindow* sub : mw->mdiArea->subWindowList()) {
-                QPointer<QMdiSubWindow> s(sub);
-                if (volta == 0)
-                    s->close();
-                else
-                    delete s.data();
-                QApplication::processEvents();
-            }
-        for (QWidget* janela : QApplication::topLevelWidgets())
-            if (janela != mw.get() && janela->isVisible())
-                janela->close();
-        testsupport::liberaFechadas();
-        QApplication::processEvents();
-    }
-
     QString pastaImagens_;
 };
-
-// The menu entry that opens the class, when one does.
-const shell::EntradaMenu* entradaDaClasse(const QString& classe)
-{
-    std::size_t quantidade = 0;
-    const shell::EntradaMenu* entradas = shell::entradasMenu(quantidade);
-    for (std::size_t i = 0; i < quantidade; ++i)
-        if (entradas[i].classe && !(entradas[i].flags & (shell::Especial | shell::Sair | shell::SomenteSuporte))
-            && classe.compare(QLatin1String(entradas[i].classe), Qt::CaseInsensitive) == 0)
-            return &entradas[i];
-    return nullptr;
-}
 
 // Every registered screen, opened as the program opens it (its menu entry
 // when it has one), on every page at 1366x768: no editor shorter than it
@@ -319,64 +285,17 @@ const shell::EntradaMenu* entradaDaClasse(const QString& classe)
 // inside the screen and every sub-window inside the MDI area.
 TEST_F(Telas, EveryScreenFitsTheOfficeScreen)
 {
-    // Opening a screen may ask or say things, or reach a step not built
-    // yet: that is each screen's own tests' business; here they are noted.
-    QStringList notas;
-    platform::ui::Script::setUnexpectedHandler([&](const QString& what) { notas << what; });
-    platform::setPendingStepHandler([&](const QString& name) { notas << QStringLiteral("pending ") + name; });
-
-    QStringList falhas, naoAbertas;
+    QStringList falhas;
     ASSERT_LE(mw->frameGeometry().width(), 1366);
     verificaJanelas(QStringLiteral("main window"), falhas);
-    const QStringList classes = shell::registeredForms();
-    ASSERT_FALSE(classes.isEmpty());
-    for (const QString& classe : classes) {
-        notas.clear();
-        fechaTudo();
-        mw->it_sConfiguracaoAberturaTela = QStringLiteral("INC");
-        const QList<QMdiSubWindow*> antes = mw->mdiArea->subWindowList();
-        Aberta aberta;
-        bool modalVisto = false;
-        const shell::EntradaMenu* entrada = entradaDaClasse(classe);
-        // A modal screen (and a dialog a screen runs as it opens) is
-        // checked while it runs.
-        platform::ui::Script::queueDialog([&](QDialog& d) {
-                modalVisto = true;
-                d.show();
-                QApplication::processEvents();
-                verificaTela(Aberta{&d, nullptr}, classe, falhas);
-                return int(QDialog::Rejected);
-            });
-        if (entrada) {
-            QAction* acao = mw->acaoMenu(QString::fromUtf16(entrada->menu), QString::fromUtf16(entrada->caminho));
-            if (acao)
-                acao->trigger();
-        }
-        QApplication::processEvents();
-        for (QMdiSubWindow* sub : mw->mdiArea->subWindowList())
-            if (!antes.contains(sub) && sub->widget())
-                aberta = Aberta{sub->widget(), sub};
-        if (!aberta.tela && !modalVisto) {
-            // Not on the menu: opened as its callers open it.
-            aberta.tela = mw->AbreTelaRegistrada(classe);
-            aberta.sub = aberta.tela ? qobject_cast<QMdiSubWindow*>(aberta.tela->parentWidget()) : nullptr;
-        }
-        if (aberta.tela)
-            verificaTela(aberta, classe, falhas);
-        else if (!modalVisto)
-            naoAbertas << classe + QStringLiteral(" (") + notas.join(QStringLiteral("; ")) + QLatin1Char(')');
-        fechaTudo();
-        while (platform::ui::Script::takeDialog()) {
-        }
-    }
-    platform::ui::Script::setUnexpectedHandler([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
-    platform::setPendingStepHandler([](const QString& name) {
-        ADD_FAILURE() << "reached the step not built yet " << name.toStdString() << " without declaring it pending";
-    });
+    const qsizetype classes = shell::registeredForms().size();
+    ASSERT_GT(classes, 0);
+    const QStringList naoAbertas = percorreTelasRegistradas(
+        [&](const Aberta& aberta, const QString& classe) { verificaTela(aberta, classe, falhas); });
 
     for (const QString& c : std::as_const(naoAbertas))
         std::printf("not opened: %s\n", qPrintable(c));
-    std::printf("%lld screens registered, %lld not opened\n", qlonglong(classes.size()), qlonglong(naoAbertas.size()));
+    std::printf("%lld screens registered, %lld not opened\n", qlonglong(classes), qlonglong(naoAbertas.size()));
     for (const QString& f : std::as_const(falhas))
         ADD_FAILURE() << f.toStdString();
 }

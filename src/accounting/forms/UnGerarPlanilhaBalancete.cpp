@@ -47,7 +47,7 @@ TfrmGerarPlanilhaBalancete::TfrmGerarPlanilhaBalancete(QWidget* parent) : TfrmPa
         return e;
     };
     mskDtInicial = mes("mskDtInicial", QStringLiteral("Mês e Ano &Inicial"));
-    mskDtFinal = mes("mskDtFinal", QStringLiteral("Mês e Ano &Final"));
+    mskDtFinal = mes("mskDtFinal", QStringLiteral("Mês e Ano Fi&nal"));
     lkNossaEmpresa = new QComboBox(TabSheet1);
     lkNossaEmpresa->setObjectName(QStringLiteral("lkNossaEmpresa"));
     lkNossaEmpresa->setMinimumContentsLength(32);

@@ -202,7 +202,7 @@ TfrmConciliacaobancaria::TfrmConciliacaobancaria(QWidget* parent) : TfrmParametr
     coluna->addWidget(grdOFX, 1);
 
     auto* acoes = new QHBoxLayout;
-    btPendente = concBotao("btPendente", QStringLiteral("Alterar para &Pendente"));
+    btPendente = concBotao("btPendente", QStringLiteral("A&lterar para Pendente"));
     btConsultar = concBotao("btConsultar", QStringLiteral("Consultar &Movimento"));
     acoes->addWidget(btPendente);
     acoes->addWidget(btConsultar);

@@ -99,7 +99,7 @@ TfrmGerarArquivoPagtoEletronico::TfrmGerarArquivoPagtoEletronico(QWidget* parent
     auto* lblDe = new QLabel(QStringLiteral("&Pagamentos de:"), this);
     DateEdit1 = dataPagtoTela(this, "DateEdit1");
     lblDe->setBuddy(DateEdit1);
-    auto* lblAte = new QLabel(QStringLiteral("&até:"), this);
+    auto* lblAte = new QLabel(QStringLiteral("a&té:"), this);
     DateEdit2 = dataPagtoTela(this, "DateEdit2");
     lblAte->setBuddy(DateEdit2);
     g->addWidget(lblDe, 1, 0);

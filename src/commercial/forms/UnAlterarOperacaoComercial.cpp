@@ -139,7 +139,7 @@ TfrmAlterarOperacaoComercial::TfrmAlterarOperacaoComercial(QWidget* parent) : Tf
     naturezas->addWidget(RxDBLookupCombo9);
     naturezas->addWidget(RxDBLookupCombo5, 1);
     fc->addRow(rotulo(QStringLiteral("&Natureza de Operação:"), RxDBLookupCombo9), naturezas);
-    fc->addRow(rotulo(QStringLiteral("&Fase do Processo:"), RxDBLookupCombo3), RxDBLookupCombo3);
+    fc->addRow(rotulo(QStringLiteral("Fa&se do Processo:"), RxDBLookupCombo3), RxDBLookupCombo3);
     fc->addRow(rotulo(QStringLiteral("Forma de Pa&gamento:"), RxDBLookupCombo4), RxDBLookupCombo4);
     auto* periodo = new QHBoxLayout;
     periodo->addWidget(DateEdit1);

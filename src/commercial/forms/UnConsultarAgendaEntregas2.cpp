@@ -105,7 +105,7 @@ TfrmConsultarAgendaEntregas2::TfrmConsultarAgendaEntregas2(QWidget* parent) : Tf
     raiz->addWidget(DBGrid1, 1);
 
     auto* rodape = new QHBoxLayout;
-    btnMarcarTodos = new QPushButton(QStringLiteral("Marcar &Todos"));
+    btnMarcarTodos = new QPushButton(QStringLiteral("Mar&car Todos"));
     btnMarcarTodos->setObjectName(QStringLiteral("btnMarcarTodos"));
     btnDesmarcarTodos = new QPushButton(QStringLiteral("&Desmarcar Todos"));
     btnDesmarcarTodos->setObjectName(QStringLiteral("btnDesmarcarTodos"));

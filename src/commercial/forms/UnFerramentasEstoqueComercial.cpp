@@ -33,7 +33,7 @@ TfrmRelatorioEstoquePrevisto::TfrmRelatorioEstoquePrevisto(QWidget* parent) : Tf
     lkFabricante = new QComboBox(areaParametros());
     lkFabricante->setObjectName(QStringLiteral("lkFabricante"));
     lkFabricante->setMinimumContentsLength(32);
-    f->addRow(QStringLiteral("&Fabricante"), lkFabricante);
+    f->addRow(QStringLiteral("Fa&bricante"), lkFabricante);
     ckbEnviarFTP = new QCheckBox(QStringLiteral("&Enviar planilha ao fabricante via FTP"), areaParametros());
     ckbEnviarFTP->setObjectName(QStringLiteral("ckbEnviarFTP"));
     f->addRow(QString(), ckbEnviarFTP);

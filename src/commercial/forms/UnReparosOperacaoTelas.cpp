@@ -39,7 +39,7 @@ TfrmAtualizaCustoOperacaoComercial::TfrmAtualizaCustoOperacaoComercial(QWidget* 
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         d->setCalendarPopup(true);
     }
-    auto* lp = new QLabel(QStringLiteral("&Documentos Emitidos de"), areaParametros());
+    auto* lp = new QLabel(QStringLiteral("Documentos &Emitidos de"), areaParametros());
     lp->setBuddy(dtInicio);
     periodo->addWidget(lp);
     periodo->addWidget(dtInicio);

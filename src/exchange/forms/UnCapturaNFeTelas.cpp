@@ -166,7 +166,7 @@ TfrmImportarNfeXml::TfrmImportarNfeXml(QWidget* parent) : TfrmParametroRelatorio
     lkContaCobranca->setObjectName(QStringLiteral("lkContaCobranca"));
     ckbBaixarPagtos = new QCheckBox(QStringLiteral("Baixar automaticamente os pagamentos a vista"), financeiro);
     ckbBaixarPagtos->setObjectName(QStringLiteral("ckbBaixarPagtos"));
-    auto* lbForma = new QLabel(QStringLiteral("&Forma de Pagto"), financeiro);
+    auto* lbForma = new QLabel(QStringLiteral("Forma de Pa&gto"), financeiro);
     lbForma->setBuddy(lkFormaPagto);
     auto* lbConta = new QLabel(QStringLiteral("C&onta p/ Cobrança"), financeiro);
     lbConta->setBuddy(lkContaCobranca);

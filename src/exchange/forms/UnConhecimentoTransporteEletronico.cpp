@@ -172,7 +172,7 @@ TfrmConhecimentoTransporteEletronico::TfrmConhecimentoTransporteEletronico(QWidg
     mskValorFreteDest->setObjectName(QStringLiteral("mskValorFreteDest"));
     mskValorFreteSugerido = new QLabel(valores);
     mskValorFreteSugerido->setObjectName(QStringLiteral("mskValorFreteSugerido"));
-    poe(gv, QStringLiteral("&Valor da Prestação do Serviço"), edValorPrestacao, 0, 0);
+    poe(gv, QStringLiteral("Va&lor da Prestação do Serviço"), edValorPrestacao, 0, 0);
     poe(gv, QStringLiteral("Peso Bruto Total (KG)"), dbePesoBruto, 0, 2);
     gv->addWidget(new QLabel(QStringLiteral("Valor do Frete (R$/Ton)"), valores), 1, 0);
     gv->addWidget(mskValorFreteDest, 1, 1);

@@ -129,7 +129,7 @@ TfrmConhecimentoTransporteTerceiros::TfrmConhecimentoTransporteTerceiros(QWidget
     btnPesquisaPessoa = botaoTerceiros(ficha, QStringLiteral("Pesquisar"), "btnPesquisaPessoa", QStringLiteral("Pesquisar Transportadora"));
     btnTransportador = botaoTerceiros(ficha, QStringLiteral("Consultar"), "btnTransportador", QStringLiteral("Consultar Transportadora"));
     auto* transportadora = comBotoes(ficha, lkTransportadora, {btnPesquisaPessoa, btnTransportador});
-    poe(g, QStringLiteral("&Transportadora"), transportadora, linha, 0, 3);
+    poe(g, QStringLiteral("Trans&portadora"), transportadora, linha, 0, 3);
     static_cast<QLabel*>(g->itemAtPosition(linha, 0)->widget())->setBuddy(lkTransportadora);
     ++linha;
 
@@ -190,10 +190,10 @@ TfrmConhecimentoTransporteTerceiros::TfrmConhecimentoTransporteTerceiros(QWidget
     edAliquota = editorTerceiros(valores, "edAliquota", 60);
     edValorIcms = editorTerceiros(valores, "edValorIcms");
     edVencimento = editorTerceiros(valores, "edVencimento");
-    poe(gv, QStringLiteral("Tipo de &Frete"), lkTipoFrete, 0, 0);
+    poe(gv, QStringLiteral("T&ipo de Frete"), lkTipoFrete, 0, 0);
     poe(gv, QStringLiteral("&Valor Total"), edValorFrete, 0, 2);
     poe(gv, QStringLiteral("CS&T"), edCst, 1, 0);
-    poe(gv, QStringLiteral("Alíq. &ICMS"), edAliquota, 1, 2);
+    poe(gv, QStringLiteral("A&líq. ICMS"), edAliquota, 1, 2);
     poe(gv, QStringLiteral("Valor ICMS"), edValorIcms, 2, 0);
     poe(gv, QStringLiteral("Venci&mento"), edVencimento, 2, 2);
     gv->setColumnStretch(1, 1);

@@ -93,7 +93,7 @@ QWidget* TfrmBaixarContasPendentes::montaPesquisa()
     g->addWidget(rotulo(QStringLiteral("Tipo de &Movimento"), lkTipoMovimento), r, 0);
     g->addWidget(lkTipoMovimento, r++, 1, 1, 3);
 
-    CheckBox1 = gfCaixa("CheckBox1", QStringLiteral("&Emissão de"));
+    CheckBox1 = gfCaixa("CheckBox1", QStringLiteral("Emi&ssão de"));
     DateEdit1 = gfData("DateEdit1");
     DateEdit2 = gfData("DateEdit2");
     g->addWidget(CheckBox1, r, 0);
@@ -138,7 +138,7 @@ QWidget* TfrmBaixarContasPendentes::montaPesquisa()
                         Lk{RxDBLookupCombo3, "RxDBLookupCombo3", QStringLiteral("M&otivo Movimento")},
                         Lk{RxDBLookupCombo4, "RxDBLookupCombo4", QStringLiteral("Centro de C&usto")},
                         Lk{RxDBLookupCombo5, "RxDBLookupCombo5", QStringLiteral("Conta C&rédito / Débito")},
-                        Lk{RxDBLookupCombo7, "RxDBLookupCombo7", QStringLiteral("&Forma de Pagto")},
+                        Lk{RxDBLookupCombo7, "RxDBLookupCombo7", QStringLiteral("Forma de Pa&gto")},
                         Lk{lkSituacaoCobranca, "lkSituacaoCobranca", QStringLiteral("Situação de Co&brança")}}) {
         l.combo = gfCombo(l.nome, 36);
         g->addWidget(rotulo(l.titulo, l.combo), r, 0);
@@ -150,7 +150,7 @@ QWidget* TfrmBaixarContasPendentes::montaPesquisa()
     g->addWidget(RxDBLookupCombo9, r++, 1, 1, 3);
     ComboBox1 = gfCombo("ComboBox1", 20);
     ComboBox1->addItems(finance::TitulosOrdenacaoBaixaLote());
-    g->addWidget(rotulo(QStringLiteral("Or&denação"), ComboBox1), r, 0);
+    g->addWidget(rotulo(QStringLiteral("Orde&nação"), ComboBox1), r, 0);
     g->addWidget(ComboBox1, r++, 1, 1, 2);
     BitBtn1 = gfBotao("BitBtn1", QStringLiteral("&Pesquisar"));
     connect(BitBtn1, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { BitBtn1Click(); }); });

@@ -46,7 +46,7 @@ TfrmGerarLancamentoComissao::TfrmGerarLancamentoComissao(QWidget* parent) : Tfrm
     periodo->addWidget(rotuloA);
     periodo->addWidget(dtFinal);
     periodo->addStretch(1);
-    auto* rotuloPeriodo = new QLabel(QStringLiteral("&Emissão de"), area);
+    auto* rotuloPeriodo = new QLabel(QStringLiteral("E&missão de"), area);
     rotuloPeriodo->setBuddy(dtInicial);
     form->addRow(rotuloPeriodo, periodo);
     layout->addLayout(form);

@@ -310,7 +310,7 @@ TfrmGerarReceitasPrevistas::TfrmGerarReceitasPrevistas(QWidget* parent)
     linha->addWidget(mskFloating);
     linha->addWidget(new QLabel(QStringLiteral("dias"), area));
     linha->addStretch(1);
-    auto* rotuloFloat = new QLabel(QStringLiteral("&Floating de cobrança das Receitas Previstas"), area);
+    auto* rotuloFloat = new QLabel(QStringLiteral("F&loating de cobrança das Receitas Previstas"), area);
     rotuloFloat->setBuddy(mskFloating);
     form->addRow(rotuloFloat, linha);
     setTabOrder(dtFinal, lkMotivoMovimento);

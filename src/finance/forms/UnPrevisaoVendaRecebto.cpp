@@ -118,7 +118,7 @@ TfrmProcessarPrevisaoVendaRecebto::TfrmProcessarPrevisaoVendaRecebto(QWidget* pa
     auto* fGeral = new QFormLayout(geral);
     dtInicial = dataPrevisao("dtInicial", geral);
     dtFinal = dataPrevisao("dtFinal", geral);
-    fGeral->addRow(rotuloPrevisao(QStringLiteral("&Período de"), dtInicial, geral), periodoPrevisao(dtInicial, dtFinal, geral));
+    fGeral->addRow(rotuloPrevisao(QStringLiteral("Perí&odo de"), dtInicial, geral), periodoPrevisao(dtInicial, dtFinal, geral));
     pc->addTab(geral, QStringLiteral("&1. Parâmetros Gerais"));
 
     auto* config = new QWidget;
@@ -360,7 +360,7 @@ TfrmPlanilhaPrevisaoBase::TfrmPlanilhaPrevisaoBase(QWidget* parent, const char* 
     auto* fGeral = new QFormLayout(geral);
     dtInicial = dataPrevisao("dtInicial", geral);
     dtFinal = dataPrevisao("dtFinal", geral);
-    fGeral->addRow(rotuloPrevisao(QStringLiteral("&Período de"), dtInicial, geral), periodoPrevisao(dtInicial, dtFinal, geral));
+    fGeral->addRow(rotuloPrevisao(QStringLiteral("Perí&odo de"), dtInicial, geral), periodoPrevisao(dtInicial, dtFinal, geral));
     pc->addTab(geral, QStringLiteral("&1.Parâmetros Gerais"));
     auto* outras = new QWidget;
     auto* fOutras = new QFormLayout(outras);

@@ -171,7 +171,7 @@ TfrmConsultaSaldoContasCorrentes::TfrmConsultaSaldoContasCorrentes(QWidget* pare
     DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
     DateEdit1->setCalendarPopup(true);
     DateEdit1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    auto* rData = new QLabel(QStringLiteral("&Data de Referência"), this);
+    auto* rData = new QLabel(QStringLiteral("Data de &Referência"), this);
     rData->setBuddy(DateEdit1);
     lkGrupoConta = grupos(this);
     auto* rGrupo = new QLabel(QStringLiteral("&Grupo de C/C"), this);

@@ -60,7 +60,7 @@ TfrmPesquisaAvancadaPessoas::TfrmPesquisaAvancadaPessoas(QWidget* parent) : QDia
     edit(edtBairro, "edtBairro", QStringLiteral("&Bairro"));
     lista(lkCidade, "lkCidade", QStringLiteral("C&idade"));
     lista(lkEstado, "lkEstado", QStringLiteral("Es&tado"));
-    edit(edtFone, "edtFone", QStringLiteral("&Fone"), 9);
+    edit(edtFone, "edtFone", QStringLiteral("Fone"), 9);
     edit(edtEmail, "edtEmail", QStringLiteral("E-&mail"));
     lista(lkRepresentante, "lkRepresentante", QStringLiteral("&Representante"));
     lista(lkGrupoFinanceiro, "lkGrupoFinanceiro", QStringLiteral("&Grupo Financeiro"));
@@ -100,7 +100,7 @@ TfrmPesquisaAvancadaPessoas::TfrmPesquisaAvancadaPessoas(QWidget* parent) : QDia
     btnPesquisar = new QPushButton(QStringLiteral("&Pesquisar"), this);
     btnPesquisar->setObjectName(QStringLiteral("btnPesquisar"));
     btnPesquisar->setToolTip(QStringLiteral("Pesquisa no cadastro de pessoas (F12)"));
-    btnNovaPesquisa = new QPushButton(QStringLiteral("&Nova Pesquisa"), this);
+    btnNovaPesquisa = new QPushButton(QStringLiteral("No&va Pesquisa"), this);
     btnNovaPesquisa->setObjectName(QStringLiteral("btnNovaPesquisa"));
     btnFechar = new QPushButton(QStringLiteral("&Fechar"), this);
     btnFechar->setObjectName(QStringLiteral("btnFechar"));

@@ -33,7 +33,7 @@ TfrmParrelEtiquetaEmbalagem::TfrmParrelEtiquetaEmbalagem(QWidget* parent) : QDia
     edtQuantidade = new QLineEdit(this);
     linha("Quan&tidade:", edtQuantidade, "edtQuantidade");
     mskReferencia = new QLineEdit(this);
-    linha("&Referência:", mskReferencia, "mskReferencia");
+    linha("R&eferência:", mskReferencia, "mskReferencia");
     mskCor = new QLineEdit(this);
     linha("C&or:", mskCor, "mskCor");
     mskVolume = new QLineEdit(this);

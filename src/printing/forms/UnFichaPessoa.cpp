@@ -433,7 +433,7 @@ TfrmParRelPessoas::TfrmParRelPessoas(QWidget* parent) : TfrmParametroRelatorio(p
     v->addWidget(grupo);
     cbContatoPrincipal = new QCheckBox(QStringLiteral("Mostrar o contato &Principal"), a);
     cbContatoPrincipal->setObjectName(QStringLiteral("cbContatoPrincipal"));
-    cbContatoFinanceiro = new QCheckBox(QStringLiteral("Mostrar o contato &Financeiro"), a);
+    cbContatoFinanceiro = new QCheckBox(QStringLiteral("Mostrar o contato Financ&eiro"), a);
     cbContatoFinanceiro->setObjectName(QStringLiteral("cbContatoFinanceiro"));
     cbContatoComercial = new QCheckBox(QStringLiteral("Mostrar o contato &Comercial"), a);
     cbContatoComercial->setObjectName(QStringLiteral("cbContatoComercial"));

@@ -269,7 +269,7 @@ TfrmParRelEtiquetaProduto::TfrmParRelEtiquetaProduto(QWidget* parent) : QWidget(
     SpinEdt_EtiquetaSaltar->setRange(0, 99999);
     linha(esquerda, "Etiquetas a &Saltar", SpinEdt_EtiquetaSaltar, "SpinEdt_EtiquetaSaltar");
     Lk_CDInterno = new QLineEdit(this);
-    linha(esquerda, "Código &Interno", Lk_CDInterno, "Lk_CDInterno");
+    linha(esquerda, "&Código Interno", Lk_CDInterno, "Lk_CDInterno");
     edtNomeProduto = new QLineEdit(this);
     edtNomeProduto->setReadOnly(true);
     edtNomeProduto->setFocusPolicy(Qt::NoFocus);

@@ -69,6 +69,19 @@ std::optional<int> chaveProdutosFabricante(const QComboBox* c)
     return k == 0 ? std::nullopt : std::optional<int>(k);
 }
 
+// The category's name as the label of its field, its accelerator on the
+// first of its letters the window's other controls leave free.
+QString rotuloCategoria(const QString& nome, QStringView ocupadas)
+{
+    QString texto = nome;
+    for (qsizetype i = 0; i < texto.size(); ++i)
+        if (texto[i].isLetter() && !ocupadas.contains(texto[i].toUpper())) {
+            texto.insert(i, QLatin1Char('&'));
+            break;
+        }
+    return texto + QLatin1Char(':');
+}
+
 }  // namespace
 
 TfrmRelatorioProdutos::TfrmRelatorioProdutos(const std::vector<pf::ProdutoFabricante>& produtos, const QString& titulo,
@@ -156,7 +169,7 @@ TfrmParRelProdutos::TfrmParRelProdutos(QWidget* parent) : TfrmParametroRelatorio
     MaskEdit1->setMinimumWidth(360);
     form->addRow(rotuloProdutosFabricante(a, QStringLiteral("Nome do &Relatório:"), MaskEdit1), MaskEdit1);
     lkFabricante = comboProdutosFabricante(a, "lkFabricante");
-    Label1 = rotuloProdutosFabricante(a, QStringLiteral("&Fabricante:"), lkFabricante);
+    Label1 = rotuloProdutosFabricante(a, QStringLiteral("F&abricante:"), lkFabricante);
     form->addRow(Label1, lkFabricante);
     lkTipoProduto = comboProdutosFabricante(a, "lkTipoProduto");
     form->addRow(rotuloProdutosFabricante(a, QStringLiteral("&Tipo de Produto:"), lkTipoProduto), lkTipoProduto);
@@ -203,7 +216,7 @@ void TfrmParRelProdutos::FormShow()
 {
     TfrmParametroRelatorio::FormShow();
     const QString categoria = NomeCategoriaPessoa(QStringLiteral("FABRICANTE"));
-    Label1->setText(QLatin1Char('&') + categoria + QLatin1Char(':'));
+    Label1->setText(rotuloCategoria(categoria, u"FDGINRT"));
     setWindowTitle(QStringLiteral("Relatório de Produtos por ") + categoria);
     MaskEdit1->setText(QStringLiteral("Relatório de Produtos por ") + categoria);
     carregaProdutosFabricante(lkFabricante, "IBQ_Fabricante", "ID_PESSOA", "NM_PESQUISA", QStringLiteral("<Todos>"));

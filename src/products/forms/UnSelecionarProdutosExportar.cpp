@@ -175,9 +175,9 @@ TfraExportarSelecao::TfraExportarSelecao(IdsDaListaSelecao ids, QWidget* parent)
         return grupo;
     };
     mskProdutoTransferencia = spxEdit("mskProdutoTransferencia", QStringLiteral("Produtos para Transferência de Dados"));
-    btnExportaProdutoTransferencia = spxBotao(QStringLiteral("&Gerar Arquivo do Excel (2)"), "btnExportaProdutoTransferencia");
+    btnExportaProdutoTransferencia = spxBotao(QStringLiteral("Gerar &Arquivo do Excel (2)"), "btnExportaProdutoTransferencia");
     mskExpPrecoProdutoQuantidade = spxEdit("mskExpPrecoProdutoQuantidade", QStringLiteral("Preços por Quantidade"));
-    btnExpPrecoProdutoQuantidade = spxBotao(QStringLiteral("&Gerar Arquivo do Excel (3)"), "btnExpPrecoProdutoQuantidade");
+    btnExpPrecoProdutoQuantidade = spxBotao(QStringLiteral("Gerar Arquivo do &Excel (3)"), "btnExpPrecoProdutoQuantidade");
 
     auto* g4 = new QGroupBox(QStringLiteral("APP Força de Vendas"));
     auto* l4 = new QVBoxLayout(g4);

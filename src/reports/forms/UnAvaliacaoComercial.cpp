@@ -373,7 +373,7 @@ TfrmParAvaliacaoOperacoesComerciais::TfrmParAvaliacaoOperacoesComerciais(QWidget
     lkVendedor = listaAval(a, "lkVendedor");
     form->addRow(rotuloAval(a, QStringLiteral("&Representante"), lkVendedor), lkVendedor);
     lkFase = listaAval(a, "lkFase");
-    form->addRow(rotuloAval(a, QStringLiteral("&Fase do Processo"), lkFase), lkFase);
+    form->addRow(rotuloAval(a, QStringLiteral("Fa&se do Processo"), lkFase), lkFase);
     QWidget* ordem[] = {DataInicial, DataFinal, lkNatureza, lkClasse, lkPessoa, lkVendedor, lkFase, btnConfirmar};
     for (size_t i = 0; i + 1 < std::size(ordem); ++i)
         setTabOrder(ordem[i], ordem[i + 1]);
@@ -507,7 +507,7 @@ TfrmParRelRecebimentosCanalDivulgacao::TfrmParRelRecebimentosCanalDivulgacao(QWi
     mskNomeRelatorio->setParent(p2);
     Label6->setBuddy(lkNossaEmpresa);
     f2->addRow(Label6, lkNossaEmpresa);
-    f2->addRow(rotuloAval(p2, QStringLiteral("&Nome do Relatório"), mskNomeRelatorio), mskNomeRelatorio);
+    f2->addRow(rotuloAval(p2, QStringLiteral("No&me do Relatório"), mskNomeRelatorio), mskNomeRelatorio);
     pc->addTab(p2, QStringLiteral("2. Outras Opções"));
     setTabOrder(dtInicial, dtFinal);
     setTabOrder(dtFinal, lkCanalDivulgacao);

@@ -64,7 +64,7 @@ TfrmParRelPlanilhaArmazenagem::TfrmParRelPlanilhaArmazenagem(QWidget* parent) : 
     lkCliente = cm::combo(a, "lkCliente");
     form->addRow(cm::rotulo(a, QStringLiteral("&Cliente"), lkCliente), lkCliente);
     lkFaseProcesso = cm::combo(a, "lkFaseProcesso");
-    form->addRow(cm::rotulo(a, QStringLiteral("&Fase do Processo"), lkFaseProcesso), lkFaseProcesso);
+    form->addRow(cm::rotulo(a, QStringLiteral("Fase do Processo"), lkFaseProcesso), lkFaseProcesso);
     lkProduto = cm::combo(a, "lkProduto");
     form->addRow(cm::rotulo(a, QStringLiteral("&Produto"), lkProduto), lkProduto);
     lkTipoEstoque = cm::combo(a, "lkTipoEstoque");
@@ -82,7 +82,7 @@ TfrmParRelPlanilhaArmazenagem::TfrmParRelPlanilhaArmazenagem(QWidget* parent) : 
     form->addRow(rg);
     mskNomeArquivo = new QLineEdit(QStringLiteral("Planilha de Armazenagem"), a);
     mskNomeArquivo->setObjectName(QStringLiteral("mskNomeArquivo"));
-    form->addRow(cm::rotulo(a, QStringLiteral("Nome do &Arquivo"), mskNomeArquivo), mskNomeArquivo);
+    form->addRow(cm::rotulo(a, QStringLiteral("No&me do Arquivo"), mskNomeArquivo), mskNomeArquivo);
     lblAguarde = new QLabel(QStringLiteral("Aguarde ..."), a);
     lblAguarde->setObjectName(QStringLiteral("lblAguarde"));
     Gauge1 = new QProgressBar(a);

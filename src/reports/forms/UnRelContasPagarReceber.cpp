@@ -567,7 +567,7 @@ TfrmParRelContasAPagar::TfrmParRelContasAPagar(QWidget* parent) : TfrmParRelFina
     g3->addWidget(lkMotivo, 0, 1, 1, 3);
     g3->addWidget(rotulo(QStringLiteral("C&entro de Custo"), lkCentro), 1, 0);
     g3->addWidget(lkCentro, 1, 1, 1, 3);
-    g3->addWidget(rotulo(QStringLiteral("&Forma de Pagto"), lkFormaPagto), 2, 0);
+    g3->addWidget(rotulo(QStringLiteral("Forma de &Pagto"), lkFormaPagto), 2, 0);
     g3->addWidget(lkFormaPagto, 2, 1, 1, 3);
     g3->addWidget(rotulo(QStringLiteral("Co&nta para Cobrança"), lkContaCobranca), 3, 0);
     g3->addWidget(lkContaCobranca, 3, 1, 1, 3);
@@ -834,7 +834,7 @@ TfrmParRelContasAReceber::TfrmParRelContasAReceber(QWidget* parent)
     g->addWidget(lkEmpresa, l++, 1);
     campo(QStringLiteral("Situação da Co&brança"), lkSituacaoCobranca);
     campo(QStringLiteral("Co&nta para Cobrança"), lkContaCobranca);
-    campo(QStringLiteral("&Forma de Pagto"), lkFormaPagto);
+    campo(QStringLiteral("Forma de &Pagto"), lkFormaPagto);
     campo(QStringLiteral("N&ome do Relatório:"), MaskEdit1);
     auto* ref = new QHBoxLayout;
     ref->addWidget(ckbConsiderarDataReferencia);

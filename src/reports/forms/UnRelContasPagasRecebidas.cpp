@@ -193,7 +193,7 @@ TfrmParRelContasPagasBase::TfrmParRelContasPagasBase(bool recebidas, QWidget* pa
         lkFormaPagto->setItemText(0, QStringLiteral("<Todos>"));
         campo(QStringLiteral("Co&nta para Cobrança"), lkContaCobranca);
         campo(QStringLiteral("Situação da Co&brança"), lkSituacaoCobranca);
-        campo(QStringLiteral("&Forma de Pagto"), lkFormaPagto);
+        campo(QStringLiteral("Forma de &Pagto"), lkFormaPagto);
     } else {
         for (QWidget* w : {static_cast<QWidget*>(lkContaCobranca), static_cast<QWidget*>(lkSituacaoCobranca),
                            static_cast<QWidget*>(lkFormaPagto)})
@@ -463,8 +463,8 @@ TfrmParRelMovFinanceiro::TfrmParRelMovFinanceiro(QWidget* parent) : TfrmParRelFi
     auto* opcoes = new QVBoxLayout;
     CheckBox1 = caixa("CheckBox1", QStringLiteral("Imprimir &Totais Diários"));
     chkHistorico = caixa("chkHistorico", QStringLiteral("Imprimir &Histórico"));
-    chkMotivo = caixa("chkMotivo", QStringLiteral("Imprimir Mot&ivo do Movimento"));
-    chkInformacoes = caixa("chkInformacoes", QStringLiteral("Imprimir as Informações Com&plementares"));
+    chkMotivo = caixa("chkMotivo", QStringLiteral("Imprimir Motivo &do Movimento"));
+    chkInformacoes = caixa("chkInformacoes", QStringLiteral("Imprimir &as Informações Complementares"));
     for (QCheckBox* c : {CheckBox1, chkHistorico, chkMotivo, chkInformacoes})
         opcoes->addWidget(c);
     opcoes->addStretch(1);
@@ -1024,7 +1024,7 @@ TfrmParRelResumoMotivo::TfrmParRelResumoMotivo(bool livroCaixa, QWidget* parent)
     auto* lt = new QHBoxLayout(tipo);
     rbPagamento = new QRadioButton(QStringLiteral("&Pagamento"), tipo);
     rbPagamento->setObjectName(QStringLiteral("rgTipoMov"));
-    rbRecebimento = new QRadioButton(QStringLiteral("&Recebimento"), tipo);
+    rbRecebimento = new QRadioButton(QStringLiteral("Re&cebimento"), tipo);
     lt->addWidget(rbPagamento);
     lt->addWidget(rbRecebimento);
     lt->addStretch(1);
@@ -1038,7 +1038,7 @@ TfrmParRelResumoMotivo::TfrmParRelResumoMotivo(bool livroCaixa, QWidget* parent)
     Label6->setBuddy(lkEmpresa);
     g->addWidget(Label6, l, 0);
     g->addWidget(lkEmpresa, l++, 1);
-    campo(QStringLiteral("&Grupo do Motivo"), lkGrupoMotivo);
+    campo(QStringLiteral("Gr&upo do Motivo"), lkGrupoMotivo);
     if (!livroCaixa) {
         campo(QStringLiteral("Situação da Co&brança"), lkSituacaoCobranca);
         DBGrid1 = new QListWidget(areaParametros());

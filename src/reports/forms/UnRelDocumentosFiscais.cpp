@@ -299,7 +299,7 @@ TfrmParRelDocumentoSintegra::TfrmParRelDocumentoSintegra(QWidget* parent) : Tfrm
     layout->addLayout(form);
 
     auto* grade = new QGridLayout;
-    ckbImprimirImpostos = new QCheckBox(QStringLiteral("&Imprimir os impostos de cada documento"), area);
+    ckbImprimirImpostos = new QCheckBox(QStringLiteral("I&mprimir os impostos de cada documento"), area);
     ckbImprimirImpostos->setObjectName(QStringLiteral("ckbImprimirImpostos"));
     CheckBox1 = new QCheckBox(QStringLiteral("Apenas Documentos com o &CFOP"), area);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
@@ -307,7 +307,7 @@ TfrmParRelDocumentoSintegra::TfrmParRelDocumentoSintegra(QWidget* parent) : Tfrm
     mskCFOP->setObjectName(QStringLiteral("mskCFOP"));
     mskCFOP->setMaxLength(4);
     mskCFOP->setFixedWidth(70);
-    ckbCupomFiscal = new QCheckBox(QStringLiteral("Incluir registros do Cupom &Fiscal (PDV)"), area);
+    ckbCupomFiscal = new QCheckBox(QStringLiteral("Incluir &registros do Cupom Fiscal (PDV)"), area);
     ckbCupomFiscal->setObjectName(QStringLiteral("ckbCupomFiscal"));
     ckbApenasDocumentosVendas = new QCheckBox(QStringLiteral("Apenas documentos de &vendas"), area);
     ckbApenasDocumentosVendas->setObjectName(QStringLiteral("ckbApenasDocumentosVendas"));

@@ -122,13 +122,13 @@ TfrmParRelFluxoCaixaPrevisto::TfrmParRelFluxoCaixaPrevisto(QWidget* parent) : Tf
     campo(QStringLiteral("&Motivo do Movimento"), lkMotivo);
     campo(QStringLiteral("C&entro de Custo"), lkCentro);
     campo(QStringLiteral("&Credor/Devedor"), lkCredor);
-    campo(QStringLiteral("S&ituação da Cobrança"), lkSituacaoCobranca);
+    campo(QStringLiteral("Situação da Co&brança"), lkSituacaoCobranca);
     campo(QStringLiteral("N&ome do Relatório:"), MaskEdit1);
     CheckBox1 = caixa("CheckBox1", QStringLiteral("Imprimir &Totais Diários"));
     ckbMostrarRecebto = caixa("ckbMostrarRecebto", QStringLiteral("Imprimir &Pagtos e Recebtos a Confirmar"));
     chkHistorico = caixa("chkHistorico", QStringLiteral("Imprimir &Histórico"));
-    chkMotivo = caixa("chkMotivo", QStringLiteral("Imprimir Mot&ivo do Movimento"));
-    chkInformacoes = caixa("chkInformacoes", QStringLiteral("Imprimir as Informações Com&plementares"));
+    chkMotivo = caixa("chkMotivo", QStringLiteral("Imprimir Motivo &do Movimento"));
+    chkInformacoes = caixa("chkInformacoes", QStringLiteral("Imprimir &as Informações Complementares"));
     for (QCheckBox* c : {CheckBox1, ckbMostrarRecebto, chkHistorico, chkMotivo, chkInformacoes})
         g->addWidget(c, l++, 1);
 

@@ -275,7 +275,7 @@ TfrmParRelMovimentoFinanceiro::TfrmParRelMovimentoFinanceiro(QWidget* parent)
     g->addWidget(tipo, 2, 0, 1, 2);
     g->addWidget(rotuloMov(a, QStringLiteral("&Motivo do Movimento"), lkMotivo), 3, 0);
     g->addWidget(lkMotivo, 3, 1);
-    CheckBox1 = caixaMov(a, "CheckBox1", QStringLiteral("Imprimir &Informações Complementares"), true);
+    CheckBox1 = caixaMov(a, "CheckBox1", QStringLiteral("Imprimir Informações Comp&lementares"), true);
     ckbCobranca = caixaMov(a, "ckbCobranca", QStringLiteral("Imprimir Informações para &Cobrança"), false);
     g->addWidget(CheckBox1, 4, 1);
     g->addWidget(ckbCobranca, 5, 1);
@@ -460,7 +460,7 @@ TfrmParRelAlteracaoMovimentoFinanceiro::TfrmParRelAlteracaoMovimentoFinanceiro(Q
     g->addLayout(periodo, 0, 1);
     g->addWidget(rotuloMov(a, QStringLiteral("&Usuário"), lkUsuario), 1, 0);
     g->addWidget(lkUsuario, 1, 1);
-    rbIncluisao = radioMov(a, "rbIncluisao", QStringLiteral("&Inclusões"));
+    rbIncluisao = radioMov(a, "rbIncluisao", QStringLiteral("Inc&lusões"));
     rbAlteracao = radioMov(a, "rbAlteracao", QStringLiteral("Al&terações"));
     auto* atualizacao = grupoRadiosMov(a, QStringLiteral("Tipo de Atualização"), {rbIncluisao, rbAlteracao}, rbIncluisao);
     atualizacao->setObjectName(QStringLiteral("GroupBox1"));

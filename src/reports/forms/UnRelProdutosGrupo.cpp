@@ -31,6 +31,19 @@ const QStringList kColunasProdutosGrupo{QStringLiteral("NM_GR_PRODUTO"), QString
                                         QStringLiteral("P3"),            QStringLiteral("P4"),         QStringLiteral("P5"),
                                         QStringLiteral("P6")};
 
+// The category's name as the label of its field, its accelerator on the
+// first of its letters the window's other controls leave free.
+QString rotuloCategoria(const QString& nome, QStringView ocupadas)
+{
+    QString texto = nome;
+    for (qsizetype i = 0; i < texto.size(); ++i)
+        if (texto[i].isLetter() && !ocupadas.contains(texto[i].toUpper())) {
+            texto.insert(i, QLatin1Char('&'));
+            break;
+        }
+    return texto + QLatin1Char(':');
+}
+
 }  // namespace
 
 TfrmRelatorioProdutosGrupo::TfrmRelatorioProdutosGrupo(const std::vector<pg::ProdutoGrupo>& produtos, const QString& titulo,
@@ -99,7 +112,7 @@ TfrmParRelProdutosGrupo::TfrmParRelProdutosGrupo(QWidget* parent) : TfrmParametr
     QWidget* a = areaParametros();
     auto* form = new QFormLayout(a);
     lkFabricante = cm::combo(a, "lkFabricante");
-    Label1 = cm::rotulo(a, QStringLiteral("&Fabricante:"), lkFabricante);
+    Label1 = cm::rotulo(a, QStringLiteral("F&abricante:"), lkFabricante);
     form->addRow(Label1, lkFabricante);
     lkTipoProduto = cm::combo(a, "lkTipoProduto");
     form->addRow(cm::rotulo(a, QStringLiteral("&Tipo de Produto:"), lkTipoProduto), lkTipoProduto);
@@ -153,7 +166,7 @@ void TfrmParRelProdutosGrupo::FormShow()
     cm::carrega(lkGrupoProduto, "IBQ_GrupoProduto", "ID_GR_PRODUTO", "NM_GR_PRODUTO", QStringLiteral("<Todos>"));
     FormActivate();
     btnConfirmar->setEnabled(cm::direitoConfirmar(this));
-    Label1->setText(QLatin1Char('&') + cm::categoria("FABRICANTE", "Fabricante") + QLatin1Char(':'));
+    Label1->setText(rotuloCategoria(cm::categoria("FABRICANTE", "Fabricante"), u"FDGINRT"));
     // A user restricted to the products for sale sees only those.
     const bool restrito = pg::RestritoProdutosVenda(shared::mainConnection().IBTransaction, shared::logUser());
     ckProduto->setChecked(restrito);

@@ -897,7 +897,7 @@ TfrmParRelatorioEntradaSaida::TfrmParRelatorioEntradaSaida(QWidget* parent) : Tf
     rdgTodos = devolucao[2];
     auto* gbFase = new QGroupBox(QStringLiteral("Fase da Operação Comercial"), t4);
     auto* gf = new QGridLayout(gbFase);
-    ckbFaseProcesso = relOpCaixa("ckbFaseProcesso", QStringLiteral("Alterada a &Fase de"), gbFase);
+    ckbFaseProcesso = relOpCaixa("ckbFaseProcesso", QStringLiteral("&Alterada a Fase de"), gbFase);
     dtInicialFaseProcesso = relOpData("dtInicialFaseProcesso", gbFase);
     dtFinalFaseProcesseo = relOpData("dtFinalFaseProcesseo", gbFase);
     lkFaseOperacao = relOpLista("lkFaseOperacao", gbFase);
@@ -946,7 +946,7 @@ TfrmParRelatorioEntradaSaida::TfrmParRelatorioEntradaSaida(QWidget* parent) : Tf
     g5->addWidget(gbOpc, 0, 0, 1, 2);
     g5->addWidget(rotulo(QStringLiteral("&Ordenar por"), cbOrdenacao, t5), 1, 0);
     g5->addWidget(cbOrdenacao, 1, 1);
-    g5->addWidget(rotulo(QStringLiteral("Nome do &Relatório"), MaskEdit1, t5), 2, 0);
+    g5->addWidget(rotulo(QStringLiteral("Nome do Re&latório"), MaskEdit1, t5), 2, 0);
     g5->addWidget(MaskEdit1, 2, 1);
     g5->addWidget(rotulo(QStringLiteral("Sé&rie"), edtSerie, t5), 3, 0);
     g5->addWidget(edtSerie, 3, 1, Qt::AlignLeft);

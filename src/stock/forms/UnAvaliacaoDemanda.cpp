@@ -178,7 +178,7 @@ TfrmAvaliacaoDemanda::TfrmAvaliacaoDemanda(QWidget* parent) : TfrmFormPadrao(par
     lkTipoDemanda->setObjectName(QStringLiteral("lkTipoDemanda"));
     lkPrevisaoDemanda = new QComboBox(this);
     lkPrevisaoDemanda->setObjectName(QStringLiteral("lkPrevisaoDemanda"));
-    auto* lt = new QLabel(QStringLiteral("&Tipo de Demanda"), this);
+    auto* lt = new QLabel(QStringLiteral("Tipo de &Demanda"), this);
     lt->setBuddy(lkTipoDemanda);
     auto* lm = new QLabel(QStringLiteral("&Método p/ Previsão"), this);
     lm->setBuddy(lkPrevisaoDemanda);

@@ -183,7 +183,7 @@ TfrmLancamentoContagemEstoque::TfrmLancamentoContagemEstoque(QWidget* parent) : 
     DateEdit1->setCalendarPopup(true);
     DateEdit1->setMinimumWidth(120);
     RxDBLookupCombo1 = combo(area, "RxDBLookupCombo1", 30);
-    cab->addWidget(rotulo(area, QStringLiteral("&Data da Contagem"), DateEdit1));
+    cab->addWidget(rotulo(area, QStringLiteral("Data da Contag&em"), DateEdit1));
     cab->addWidget(DateEdit1);
     lblEmpresa = rotulo(area, QStringLiteral("&Empresa:"), RxDBLookupCombo1);
     cab->addWidget(lblEmpresa);
@@ -202,7 +202,7 @@ TfrmLancamentoContagemEstoque::TfrmLancamentoContagemEstoque(QWidget* parent) : 
     gs->addWidget(RxDBLookupCombo2, 0, 1);
     gs->addWidget(rotulo(sel, QStringLiteral("&Tipo de Produto"), RxDBLookupCombo3), 1, 0);
     gs->addWidget(RxDBLookupCombo3, 1, 1);
-    gs->addWidget(rotulo(sel, QStringLiteral("&Grupo de Produto"), RxDBLookupCombo4), 2, 0);
+    gs->addWidget(rotulo(sel, QStringLiteral("Gr&upo de Produto"), RxDBLookupCombo4), 2, 0);
     gs->addWidget(RxDBLookupCombo4, 2, 1);
     gs->addWidget(rotulo(sel, QStringLiteral("&Aplicação do Produto"), RxDBLookupCombo5), 3, 0);
     gs->addWidget(RxDBLookupCombo5, 3, 1);

@@ -175,7 +175,7 @@ TfrmAtualizarHistoricoDemandaProdutos::TfrmAtualizarHistoricoDemandaProdutos(QWi
     auto* periodo = new QHBoxLayout;
     meMesAno = mesAnoDemanda(area, "meMesAno");
     meMesAnoFim = mesAnoDemanda(area, "meMesAnoFim");
-    auto* de = new QLabel(QStringLiteral("&Período de"), area);
+    auto* de = new QLabel(QStringLiteral("P&eríodo de"), area);
     de->setBuddy(meMesAno);
     auto* ate = new QLabel(QStringLiteral("até"), area);
     ate->setBuddy(meMesAnoFim);
@@ -274,7 +274,7 @@ TfrmAtualizarDemandaPrevistaProdutos::TfrmAtualizarDemandaPrevistaProdutos(QWidg
     auto* coluna = new QVBoxLayout(area);
     auto* linha = new QHBoxLayout;
     meMesAno = mesAnoDemanda(area, "meMesAno");
-    auto* r = new QLabel(QStringLiteral("&Previsão de Demanda para: "), area);
+    auto* r = new QLabel(QStringLiteral("Previsão de &Demanda para: "), area);
     r->setBuddy(meMesAno);
     linha->addWidget(r);
     linha->addWidget(meMesAno);
@@ -831,12 +831,12 @@ TfrmParRelSugestaoCompra::TfrmParRelSugestaoCompra(QWidget* parent) : TfrmParame
         return c;
     };
     lkTipoProduto = campo(QStringLiteral("&Tipo de Produto"), "lkTipoProduto");
-    lkGrupoProduto = campo(QStringLiteral("&Grupo de Produto"), "lkGrupoProduto");
+    lkGrupoProduto = campo(QStringLiteral("Gr&upo de Produto"), "lkGrupoProduto");
     lkAplicacao = campo(QStringLiteral("A&plicação do Produto"), "lkAplicacao");
     lkFornecedor = campo(QStringLiteral("F&ornecedor"), "lkFornecedor");
     lkTipoDemanda = campo(QStringLiteral("Tipo de &Demanda"), "lkTipoDemanda");
     lkClassificacaoABC = campo(QStringLiteral("C&lassificação ABC"), "lkClassificacaoABC");
-    lkFabricante = campo(QStringLiteral("&Fabricante"), "lkFabricante");
+    lkFabricante = campo(QStringLiteral("Fa&bricante"), "lkFabricante");
     ckbDisponivelCompra = caixaDemanda(filtros, QStringLiteral("Apenas Produtos Disponíveis para Compra"),
                                        "ckbDisponivelCompra", true);
     grade->addWidget(ckbDisponivelCompra, linha / 2, (linha % 2) * 2, 1, 2);

@@ -217,7 +217,7 @@ TfrmParRelPosicaoEstoque::TfrmParRelPosicaoEstoque(QWidget* parent) : TfrmParame
     LkTpProduto = combo("LkTpProduto");
     campo(QStringLiteral("&Tipo de Produto:"), LkTpProduto);
     LkGrProduto = combo("LkGrProduto");
-    campo(QStringLiteral("&Grupo de Produto:"), LkGrProduto);
+    campo(QStringLiteral("Gr&upo de Produto:"), LkGrProduto);
     lkCentroCusto = combo("lkCentroCusto");
     campo(QStringLiteral("C&entro de Custo"), lkCentroCusto);
     Edt_CodigoLocal = new QLineEdit(area);
@@ -232,7 +232,7 @@ TfrmParRelPosicaoEstoque::TfrmParRelPosicaoEstoque(QWidget* parent) : TfrmParame
     ckProduto = new QCheckBox(QStringLiteral("Apenas Produtos Disponíveis para &Venda"), area);
     ckProduto->setObjectName(QStringLiteral("ckProduto"));
     grade->addWidget(ckProduto, linha++, 1, 1, 3);
-    ckbRegistroInventario = new QCheckBox(QStringLiteral("Apenas produtos para Registro de &Inventário"), area);
+    ckbRegistroInventario = new QCheckBox(QStringLiteral("&Apenas produtos para Registro de Inventário"), area);
     ckbRegistroInventario->setObjectName(QStringLiteral("ckbRegistroInventario"));
     grade->addWidget(ckbRegistroInventario, linha++, 1, 1, 3);
 

@@ -131,7 +131,7 @@ TfrmParRelProdutosDisponiveisVenda::TfrmParRelProdutosDisponiveisVenda(QWidget* 
     LkGrProduto->setObjectName(QStringLiteral("LkGrProduto"));
     auto* lTipo = new QLabel(QStringLiteral("&Tipo de Produto:"), area);
     lTipo->setBuddy(LkTpProduto);
-    auto* lGrupo = new QLabel(QStringLiteral("&Grupo de Produto:"), area);
+    auto* lGrupo = new QLabel(QStringLiteral("Gr&upo de Produto:"), area);
     lGrupo->setBuddy(LkGrProduto);
     g->addWidget(lTipo, 0, 0);
     g->addWidget(LkTpProduto, 0, 1);
@@ -147,7 +147,7 @@ TfrmParRelProdutosDisponiveisVenda::TfrmParRelProdutosDisponiveisVenda(QWidget* 
     g->addWidget(ordem, 2, 0, 1, 2);
     CheckBox1 = new QCheckBox(QStringLiteral("Mostrar Quantidade &Reservada"), area);
     CheckBox2 = new QCheckBox(QStringLiteral("Mostrar &Entradas Previstas"), area);
-    ckbProdSemEstoqueMovimento = new QCheckBox(QStringLiteral("&Incluir produtos sem estoque e sem previsão de movimentos"), area);
+    ckbProdSemEstoqueMovimento = new QCheckBox(QStringLiteral("In&cluir produtos sem estoque e sem previsão de movimentos"), area);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
     ckbProdSemEstoqueMovimento->setObjectName(QStringLiteral("ckbProdSemEstoqueMovimento"));
