@@ -50,10 +50,8 @@ bool nomeCru(const QString& titulo)
 bool gradeAindaSemRotulos(const QString& onde)
 {
     static const char* const telas[] = {
-        "TfrmCadastroEnderecoPessoas", "TfrmCadastroUsuarios", "TfrmConhecimentoTransporteEletronico",
-        "TfrmConhecimentoTransporteTerceiros", "TfrmConsultarDemandaPrevistaProduto", "TfrmConsultarRegistroNFe",
-        "TfrmModalidadeTransporte", "TfrmMotivoCancelamento", "TfrmMovimentoFinanceiro", "TfrmNaturezaOperacao",
-        "TfrmParConsultaHistoricoDemandaProduto",
+        "TfrmConhecimentoTransporteEletronico", "TfrmConhecimentoTransporteTerceiros", "TfrmConsultarRegistroNFe",
+        "TfrmMovimentoFinanceiro", "TfrmNaturezaOperacao",
     };
     const QString classe = onde.section(QLatin1Char('-'), 0, 0);
     for (const char* t : telas)
