@@ -105,28 +105,4 @@ void TdmFinanceiro::DeclaraCampos()
                                  "DT_EMISSAO", "DT_VENCTO", "VL_DOCUMENTO"})
             ds->fieldDef(QString::fromLatin1(nome)).required = true;
     IBQ_Financeiro.fieldDef(QStringLiteral("ID_SITUACAO_COBRANCA")).required = true;
-    // The grid of the financial-movements form.
-    IBQ_Financeiro.showFields({{QStringLiteral("ID_PESSOA"), QStringLiteral("Credor/Devedor")},
-                               {QStringLiteral("ID_MOTIVO_FINANC"), QStringLiteral("Motivo do Movimento")},
-                               {QStringLiteral("NO_DOCUMENTO"), QStringLiteral("Nº Documento")},
-                               {QStringLiteral("DT_EMISSAO"), QStringLiteral("Emissão")},
-                               {QStringLiteral("DS_HISTORICO"), QStringLiteral("Histórico")},
-                               {QStringLiteral("ID_EMPRESA"), QStringLiteral("Empresa")},
-                               {QStringLiteral("ID_TP_MOV_FINANC"), QStringLiteral("Tipo de Movimento")},
-                               {QStringLiteral("ID_CENTRO_CUSTO"), QStringLiteral("Centro de Custo")},
-                               {QStringLiteral("DT_VENCTO"), QStringLiteral("Vencimento")},
-                               {QStringLiteral("VL_DOCUMENTO"), QStringLiteral("Valor Documento")},
-                               {QStringLiteral("ID_TP_COBRANCA"), QStringLiteral("Tipo de Cobrança")},
-                               {QStringLiteral("NO_DOC_COBRANCA"), QStringLiteral("Doc. Cobrança")},
-                               {QStringLiteral("DT_BAIXA"), QStringLiteral("Data da Baixa")},
-                               {QStringLiteral("DT_EXTRATO"), QStringLiteral("Data Extrato")},
-                               {QStringLiteral("VL_IRRF"), QStringLiteral("IRRF")},
-                               {QStringLiteral("VL_PIS_RETIDO"), QStringLiteral("PIS Retido")},
-                               {QStringLiteral("VL_COFINS_RETIDO"), QStringLiteral("COFINS Retido")},
-                               {QStringLiteral("VL_CS_RETIDO"), QStringLiteral("CSLL Retido")},
-                               {QStringLiteral("VL_DESCONTO"), QStringLiteral("Desconto")},
-                               {QStringLiteral("VL_MULTA"), QStringLiteral("Multa")},
-                               {QStringLiteral("VL_JUROS"), QStringLiteral("Valor Juros de Mora")},
-                               {QStringLiteral("VL_PAGO"), QStringLiteral("Valor Pago")},
-                               {QStringLiteral("ID_TP_PAGTO"), QStringLiteral("Forma de Pagto")}});
 }

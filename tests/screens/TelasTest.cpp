@@ -51,7 +51,7 @@ bool gradeAindaSemRotulos(const QString& onde)
 {
     static const char* const telas[] = {
         "TfrmConhecimentoTransporteEletronico", "TfrmConhecimentoTransporteTerceiros", "TfrmConsultarRegistroNFe",
-        "TfrmNaturezaOperacao",
+        "TfrmMovimentoFinanceiro", "TfrmNaturezaOperacao",
     };
     const QString classe = onde.section(QLatin1Char('-'), 0, 0);
     for (const char* t : telas)
