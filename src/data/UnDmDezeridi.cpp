@@ -133,6 +133,31 @@ void TDmDezeridi::DeclaraCampos()
     label(IBQ_Pessoas, "TP_PESSOA", "Tipo", 4);
     label(IBQ_Pessoas, "DT_CADASTRO", "Cadastro", 10);
     IBQ_Pessoas.fieldDef(QStringLiteral("DT_CADASTRO")).displayFormat = QStringLiteral("DD/MM/YYYY");
+
+    // The addresses' grid: where and what for; the codes, map settings and
+    // change log of a row stay on its record page.
+    const std::pair<const char*, const char*> enderecos[] = {
+        {"NO_CEP", "CEP"},
+        {"ID_CIDADE", "Cidade"},
+        {"NM_LOGRADOURO", "Endereço"},
+        {"DS_NUMERO", "Número"},
+        {"DS_COMPLEMENTO", "Complemento"},
+        {"NM_BAIRRO", "Bairro"},
+        {"ST_FATURA", "Faturamento"},
+        {"ST_ENTREGA", "Entrega / Prestação"},
+        {"ST_COBRANCA", "Cobrança"},
+        {"ST_CORRESP", "Correspondência"},
+        {"ST_COMERCIAL", "Comercial"},
+        {"ST_RESIDENCIAL", "Residêncial"},
+        {"ST_CONJUGE", "Cônjuge"},
+    };
+    for (const FieldDef& d : IBQ_EnderecosPessoas.fieldDefs())
+        IBQ_EnderecosPessoas.fieldDef(d.name).visible = false;
+    for (const auto& [field, text] : enderecos) {
+        auto& def = IBQ_EnderecosPessoas.fieldDef(QString::fromLatin1(field));
+        def.displayLabel = QString::fromUtf8(text);
+        def.visible = true;
+    }
 }
 
 void TDmDezeridi::CarregaEventos(int idTabela, int id, int idUsuario)

@@ -71,4 +71,22 @@ void TDmDezeridi::DeclaraCamposNaturezasRegrasFiscais()
     IBQ_GrupoProdutoIBS_CBS.fieldDef(QStringLiteral("DT_VALIDADE_INICIAL")).displayFormat = QStringLiteral("dd/mm/yyyy");
     IBQ_GrupoProdutoIBS_CBS.fieldDef(QStringLiteral("DT_VALIDADE_FINAL")).displayFormat = QStringLiteral("dd/mm/yyyy");
     IBQ_Estado.fieldDef(QStringLiteral("CD_ESTADO")).displayFormat = QStringLiteral("00");
+
+    auto rotulo = [](DataSet& ds, const char* campo, const char* texto) {
+        ds.fieldDef(QString::fromLatin1(campo)).displayLabel = QString::fromUtf8(texto);
+    };
+    rotulo(IBQ_Grupo_ICMS, "ID_APP_FORCA_VENDA", "ID do APP");
+    rotulo(IBQ_Grupo_ICMS, "DS_RETORNO_API_APP", "Retorno da API");
+    rotulo(IBQ_Grupo_ICMS, "DS_MENSAGEM_API_APP", "Mensagem da API");
+    rotulo(IBQ_Grupo_ICMS, "ST_SITUACAO_APP", "Situação no APP");
+    rotulo(IBQ_Regra_ICMS, "ST_CARGA_MEDIA", "Carga Média");
+    rotulo(IBQ_Regra_ICMS, "ST_BASE_REAL_ICMS_ST", "BC Real ICMS/ST");
+    rotulo(IBQ_Regra_ICMS, "ST_USAR_ALIQ_EFET_ICMS_DIFAL", "Alíquotas Efetivas p/ Difal");
+    rotulo(IBQ_Regra_ICMS, "ST_EXISTE_CONVENIO_PROTOCOLO", "Tem Convênio");
+    // The rules' grid lists rates, situations and flags; the texts, the
+    // benefit code and the values the screen does not edit stay off it,
+    // as does the fixed-priority mark of the applications.
+    for (const char* c : {"TX_MSG_FISCO", "CD_BENEF", "PO_ICMS_INTER", "ST_BASE_REAL_DIFAL", "DT_VALIDADE"})
+        IBQ_Regra_ICMS.fieldDef(QString::fromLatin1(c)).visible = false;
+    IBQ_Regra_Grupo.fieldDef(QStringLiteral("ST_FIXAR_PRIORIDADE")).visible = false;
 }

@@ -40,5 +40,10 @@ void TDmDezeridi::DeclaraCamposPagamento()
     texto.kind = FieldKind::Calculated;
     texto.type = FieldType::VarChar;
     texto.size = 30;
+    texto.displayLabel = QStringLiteral("Data do Extrato");
     IBQ_FormaPagamento.addField(texto);
+    // Kept with the row, never on the registers' pages nor in their grids.
+    IBQ_PlanoPagamento.fieldDef(QStringLiteral("ID_FORMA_PAGTO_NFE")).visible = false;
+    for (const char* c : {"ST_USO_PAGTO", "ST_USO_RECEBTO"})
+        IBQ_FormaPagamento.fieldDef(QString::fromLatin1(c)).visible = false;
 }

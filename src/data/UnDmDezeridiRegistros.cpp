@@ -220,6 +220,14 @@ void TDmDezeridi::DeclaraCamposRegistros()
     exigeCamposRegistro(IBQ_MovDemandaProduto, {"NO_MES", "NO_ANO"});
     exigeCamposRegistro(IBQ_ModalidadeTransporte, {"NM_MODALIDADE", "ID_TRANSPORTADOR", "CD_PREFIXO", "NO_PROXIMO_NUMERO", "CD_SUFIXO"});
     rotuloCampoRegistro(IBQ_ModalidadeTransporte, "NM_MODALIDADE", "Nome da Modalidade");
+    rotuloCampoRegistro(IBQ_ModalidadeTransporte, "ID_TRANSPORTADOR", "Transportador");
+    rotuloCampoRegistro(IBQ_ModalidadeTransporte, "CD_PREFIXO", "Prefixo");
+    rotuloCampoRegistro(IBQ_ModalidadeTransporte, "NO_PROXIMO_NUMERO", "Próximo Nº");
+    rotuloCampoRegistro(IBQ_ModalidadeTransporte, "CD_SUFIXO", "Sufixo");
+    rotuloCampoRegistro(IBQ_ModalidadeTransporte, "NO_MAXIMO", "Nº Máximo");
+    // The reasons' grid shows the reason only: the list number and the code are fixed.
+    for (const char* c : {"ID_TABELA", "CD_OPCAO_TABELA"})
+        IBQ_MotivoCancelamento.fieldDef(QString::fromLatin1(c)).visible = false;
     exigeCamposRegistro(IBQ_ModoSolicitacao, {"DS_SOLICITACAO"});
     exigeCamposRegistro(IBQ_Cidades, {"NM_CIDADE", "SG_ESTADO"});
     exigeCamposRegistro(IBQ_Pais, {"NM_PAIS"});
@@ -240,4 +248,35 @@ void TDmDezeridi::DeclaraCamposRegistros()
     campoCalculadoDemanda(d, "QT_VENDAS_NORMAIS", FieldType::Numeric, 3);
     campoCalculadoDemanda(d, "QT_DIAS_COM_ESTOQUE", FieldType::Integer, 0);
     campoCalculadoDemanda(d, "VL_CUSTO_MEDIO_VENDA", FieldType::Numeric, 2);
+    // The history's grid: the month's sales, losses and demand; the averages
+    // and the figures worked out from them stay on the record page.
+    const std::pair<const char*, const char*> historico[] = {
+        {"ID_PRODUTO", "Produto"},
+        {"NO_MES", "Mês"},
+        {"NO_ANO", "Ano"},
+        {"QT_OPERACAO_VENDA", "Qtde de Operações de Venda"},
+        {"QT_OPERACAO_VENDA_ATACADO", "Qtde de Operações de Venda Atacado"},
+        {"QT_VENDA", "Qtde Vendida"},
+        {"QT_VENDA_ATACADO", "Qtde Vendida Atacado"},
+        {"VL_VENDA", "Valor das Vendas"},
+        {"QT_VENDA_ATIPICA", "Qtde Vendas Atípicas"},
+        {"QT_PERDA", "Qtde Perda Lançada"},
+        {"QT_DIAS_ZERADO", "Qtde Dias Sem Estoque"},
+        {"QT_VENDA_PERDIDA", "Qtde Vendas Perdidas"},
+        {"QT_PERDA_ESTOQUE", "Qtde Perda Considerada"},
+        {"QT_DEMANDA_CONSIDERADA", "Qtde Demanda Considerada"},
+        {"VL_CMV", "CMV"},
+    };
+    for (const auto& [campo, texto] : historico)
+        rotuloCampoRegistro(d, campo, texto);
+    for (const char* c : {"QT_VENDA_VAREJO", "QT_OPERACAO_VAREJO", "VL_MEDIA_VAREJO", "VL_MEDIA_ATACADO", "VL_PRECO_MEDIO",
+                          "QT_VENDAS_NORMAIS", "QT_DIAS_COM_ESTOQUE", "VL_CUSTO_MEDIO_VENDA"})
+        d.fieldDef(QString::fromLatin1(c)).visible = false;
+    auto& previsao = IBQ_DemandaPrevistaProduto;
+    rotuloCampoRegistro(previsao, "ID_PRODUTO", "Produto");
+    rotuloCampoRegistro(previsao, "NO_MES", "Mês");
+    rotuloCampoRegistro(previsao, "NO_ANO", "Ano");
+    rotuloCampoRegistro(previsao, "QT_DEMANDA_PREVISTA", "Demanda Prevista");
+    rotuloCampoRegistro(previsao, "ID_PREVISAO_DEMANDA", "Método de Previsão");
+    rotuloCampoRegistro(previsao, "ID_SITUACAO_PREVISAO", "Situação do Cálculo");
 }

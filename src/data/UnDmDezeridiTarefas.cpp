@@ -137,6 +137,9 @@ void TDmDezeridi::DeclaraCamposTarefas()
         rotulo(*ds, "ST_POS_VENDA", "Pós Venda");
         rotulo(*ds, "ST_COBRANCA", "Cobrança");
     }
+    rotulo(IBQ_AcaoTarefa, "ST_EXIGIR_INFORMAR_ACAO", "Obrigatório informar o campo Ação 2");
+    rotulo(IBQ_ResultadoTarefa, "ST_EXIGIR_INFORMAR_ACAO", "Obrigatório informar o campo Ação 3");
+    rotulo(IBQ_AcaoTarefa_3, "ST_EXIGIR_INFORMAR_ACAO", "Obrigatório informar o campo Ação 4");
     exige(IBQ_CadastroTipoTarefa, {"DS_TP_TAREFA"});
 
     auto lookup = [](DataSet& ds, const char* nome, const char* chave, const char* chaveLista, const char* resultado,

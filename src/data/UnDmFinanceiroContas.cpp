@@ -5,6 +5,8 @@
 #include "data/UnDmFinanceiro.h"
 #include "shared/MainConnection.h"
 
+#include <vector>
+
 using platform::db::DataSet;
 using platform::db::FieldDef;
 using platform::db::FieldKind;
@@ -135,6 +137,20 @@ void TdmFinanceiro::DeclaraCamposContas()
     exige(IBQ_PrazoFaturamento, {"ID_FATURA_POR_PRAZO", "ID_EMPRESA", "QT_PRAZO", "VL_FATURADO"});
     exige(IBQ_Situacao_Cobranca, {"ID_SITUACAO_COBRANCA", "DS_SITUACAO_COBRANCA"});
     IBQ_MotivoFinanceiro.fieldDef(QStringLiteral("ST_DOC_DUPLICADO")).displayLabel = QStringLiteral("Doc. Duplicado (S/N)");
+    // Columns kept with the rows that the registers' grids do not list:
+    // links to other records, marks of the reconciliation and of the
+    // collection files, and the periods the forecasts work out.
+    const std::pair<DataSet*, std::vector<const char*>> foraDaGrade[] = {
+        {&IBQ_CadastroCheque, {"ID_FINANCEIRO"}},
+        {&IBQ_CAD_MOTIVO_CONTABIL, {"ID_MOTIVO_FINANC"}},
+        {&IBQ_CAD_CONTA, {"NO_EDI_COBRANCA_PROX"}},
+        {&IBQ_MOV_CONTA, {"ID_MOV_FINANC", "ID_TP_MOV_CONTA", "ID_OFX", "ST_OFX"}},
+        {&IBQ_FaturaPrevisto, {"PO_DESPESA", "PO_FATURADO", "VL_REC_LANCADA", "VL_REC_PREVISTA"}},
+        {&IBQ_PrazoFaturamento, {"DT_INICIAL", "DT_FINAL"}},
+    };
+    for (const auto& [ds, campos] : foraDaGrade)
+        for (const char* c : campos)
+            ds->fieldDef(QString::fromLatin1(c)).visible = false;
     IBQ_Situacao_Cobranca.fieldDef(QStringLiteral("ST_LIBERADO_FINANCEIRO")).displayLabel =
         QStringLiteral("Liberado pelo Financeiro");
     IBQ_ConsultarPrevisaoVenda.fieldDef(QStringLiteral("PO_FAT_MEDIO")).displayLabel = QStringLiteral("% de Aplicação");

@@ -253,6 +253,28 @@ void TdmProdutos::DeclaraCamposComposicaoClassificacao()
     IBQ_SinalizacaoRisco.fieldDef(QStringLiteral("NM_RISCO")).displayLabel = QStringLiteral("Nome do Risco");
     IBQ_ReducaoComissao.fieldDef(QStringLiteral("PO_DESCONTO_MAXIMO")).displayLabel = QStringLiteral("Desconto Acima de");
     IBQ_ReducaoComissao.fieldDef(QStringLiteral("PO_REDUCAO_COMISSAO")).displayLabel = QStringLiteral("Redução da Comissão");
+    // The category flags other screens test; the types register does not show them.
+    for (const char* c : {"CT_MAT_PRIMA", "CT_MERCADORIA", "CT_EMBALAGEM", "CT_ELABORACAO", "CT_ACABADO", "CT_EM_USO",
+                          "CT_CONSUMO", "CT_EQUIPAMENTO", "CT_MAT_DIRETO", "CT_MAT_INDIRETO", "CT_MAT_SEGURANCA", "CT_FERRAMENTA"})
+        IBQ_TipoProduto.fieldDef(QString::fromLatin1(c)).visible = false;
+    auto rotulo = [](DataSet& ds, const char* campo, const char* texto) {
+        ds.fieldDef(QString::fromLatin1(campo)).displayLabel = QString::fromUtf8(texto);
+    };
+    rotulo(IBQ_ProdutoPrecoQtd, "QT_MINIMA", "Qtde. Mínima");
+    rotulo(IBQ_ProdutoPrecoQtd, "PC_VENDA", "Preço Unitário");
+    rotulo(IBQ_ProdutoPrecoQtd, "PO_DESCONTO", "% Desconto");
+    rotulo(IBQ_ProdutoPrecoQtd, "VL_MARKUP", "Mark-Up");
+    rotulo(IBQ_ProdutoPrecoQtd, "ST_LOJA_VIRTUAL", "Disponível na Loja Virtual");
+    IBQ_ProdutoPrecoQtd.fieldDef(QStringLiteral("ID_PRODUTO")).visible = false;
+    // The price rows' grid: table, product, prices and dates; the user, the
+    // discount and the sales-force app's marks stay off it.
+    rotulo(IBQ_Tabela_Preco_Produto, "ST_ATIVO", "Ativo");
+    rotulo(IBQ_Tabela_Preco_Produto, "DT_ULTIMO_REAJUSTE", "Último Reajuste");
+    rotulo(IBQ_Tabela_Preco_Produto, "VL_ULTIMO_PRECO", "Preço Anterior");
+    rotulo(IBQ_Tabela_Preco_Produto, "VL_PRECO_BASE", "Preço Base");
+    for (const char* c : {"ID_USUARIO", "PO_DESCONTO", "ID_APP_FORCA_VENDA", "DS_RETORNO_API_APP", "DS_MENSAGEM_API_APP",
+                          "ST_SITUACAO_APP"})
+        IBQ_Tabela_Preco_Produto.fieldDef(QString::fromLatin1(c)).visible = false;
 }
 
 bool TdmProdutos::ExisteProdutoTabelaPreco(int idTabelaPreco, int idProduto, int idPrecoTabela)

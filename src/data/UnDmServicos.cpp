@@ -48,9 +48,10 @@ void TDmServicos::DeclaraCampos()
     IBQ_Servicos.fieldDef(QStringLiteral("VL_SERVICO")).displayFormat = QStringLiteral("###,###,##0.00");
 
     auto lookup = [this](const char* nome, const char* chave, platform::db::Query* lista, const char* chaveLista,
-                         const char* resultado) {
+                         const char* resultado, const char* rotulo) {
         FieldDef d;
         d.name = QString::fromLatin1(nome);
+        d.displayLabel = QString::fromUtf8(rotulo);
         d.kind = FieldKind::Lookup;
         d.type = FieldType::VarChar;
         d.size = 40;
@@ -60,8 +61,9 @@ void TDmServicos::DeclaraCampos()
         d.lookupResultField = QString::fromLatin1(resultado);
         IBQ_Servicos.addField(d);
     };
-    lookup("DS_GRUPO", "ID_GRUPO_SERVICO", &IBQ_GrupoServicos, "ID_GRUPO_SERVICO", "NM_GRUPO_SERVICO");
-    lookup("lkCentroCusto", "ID_CENTRO_CUSTO", &IBQ_CentroCustoServico, "ID_CENTRO_CUSTO", "NM_CENTRO_CUSTO");
-    lookup("lkTributacaoISSQN", "ID_TRIBUTACAO_ISSQN", &IBQ_TributacaoISSQNServico, "ID_OPCAO_TABELA", "DS_OPCAO_TABELA");
+    lookup("DS_GRUPO", "ID_GRUPO_SERVICO", &IBQ_GrupoServicos, "ID_GRUPO_SERVICO", "NM_GRUPO_SERVICO", "Grupo de Serviço");
+    lookup("lkCentroCusto", "ID_CENTRO_CUSTO", &IBQ_CentroCustoServico, "ID_CENTRO_CUSTO", "NM_CENTRO_CUSTO", "Centro de Custo");
+    lookup("lkTributacaoISSQN", "ID_TRIBUTACAO_ISSQN", &IBQ_TributacaoISSQNServico, "ID_OPCAO_TABELA", "DS_OPCAO_TABELA",
+           "Tributação do ISSQN");
     declarados_ = true;
 }

@@ -106,9 +106,9 @@ constexpr Flag kOpcoes[] = {
     {"ST_PERMITIR_EDITAR_PRECO_OP_COM", u"Blloquear a alteração do preço dos produtos nas operações comerciais"},
     {"ST_PERMITIR_ACESSO_CUSTO_OP_COM", u"Bloquear o acesso ao custo dos produtos nas operações comerciais"},
     {"ST_PERMITIR_ACESSO_TAB_PRECO", u"Permitir o acesso às tabelas de preço de uso restrito"},
-    {"ST_RESTRICAO_CLI", u"ST_RESTRICAO_CLI"},
-    {"ST_RESTRICAO_NF", u"ST_RESTRICAO_NF"},
-    {"ST_PERMITIR_ALTERAR_CLIENTE_VEN", u"ST_PERMITIR_ALTERAR_CLIENTE_VEN"},
+    {"ST_RESTRICAO_CLI", u"Permitir o acesso apenas aos clientes deste Vendedor"},
+    {"ST_RESTRICAO_NF", u"Permitir o acesso apenas às operações comerciais deste Vendedor"},
+    {"ST_PERMITIR_ALTERAR_CLIENTE_VEN", u"Permitir a alteração apenas dos clientes deste Vendedor"},
 };
 // The options only a seller may have.
 const QStringList kOpcoesVendedor = {QStringLiteral("ST_RESTRICAO_CLI"), QStringLiteral("ST_RESTRICAO_NF"),
@@ -217,7 +217,8 @@ TDmAdministrador::TDmAdministrador()
         .required = true;
     FieldDef& senha = IBQUsuarios.addField(campo(u, QStringLiteral("DS_SENHA"), FieldType::VarChar, 128));
     senha.visible = false;
-    IBQUsuarios.addField(campo(u, QStringLiteral("ID_PESSOA"), FieldType::Integer));
+    IBQUsuarios.addField(campo(u, QStringLiteral("ID_PESSOA"), FieldType::Integer, 0,
+                               QStringLiteral("Funcionário Cadastrado (Obrigatório)")));
     for (const Flag& f : kFlags)
         IBQUsuarios.addField(campo(u, QLatin1String(f.nome), FieldType::Char, 1, QString::fromUtf16(f.rotulo)));
     IBQUsuarios.addField(campo(u, QStringLiteral("CD_PRECO1"), FieldType::Integer, 0, QStringLiteral("Mostrar Preço 1")));

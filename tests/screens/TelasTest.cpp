@@ -50,15 +50,8 @@ bool nomeCru(const QString& titulo)
 bool gradeAindaSemRotulos(const QString& onde)
 {
     static const char* const telas[] = {
-        "TfrmAcaoTarefa", "TfrmAcaoTarefa3", "TfrmCadastroCSTdoIBSCBS", "TfrmCadastroCheque",
-        "TfrmCadastroContaContabilMotivoFinanceiro", "TfrmCadastroContasCorrentes", "TfrmCadastroEnderecoPessoas",
-        "TfrmCadastroFormasPagamento", "TfrmCadastroPlanosPagamento", "TfrmCadastroServicos", "TfrmCadastroTipoProduto",
-        "TfrmCadastroUsuarios", "TfrmClassificacaoTributariaIBSCBS", "TfrmConhecimentoTransporteEletronico",
-        "TfrmConhecimentoTransporteTerceiros", "TfrmConsultarDemandaPrevistaProduto", "TfrmConsultarPrazoFaturamento",
-        "TfrmConsultarRegistroNFe", "TfrmFaturamentoPrevisto", "TfrmModalidadeTransporte", "TfrmMotivoCancelamento",
-        "TfrmMovimentoContas", "TfrmMovimentoFinanceiro", "TfrmNaturezaOperacao", "TfrmParConsultaHistoricoDemandaProduto",
-        "TfrmPrecoProQuantidade", "TfrmRegistroOcorrencias", "TfrmResultadoTarefa", "TfrmTabelaGrupoICMS",
-        "TfrmTabelaPrecoProduto", "TfrmTabelaRegrasGrupoICMS", "TfrmTabelaRegrasICMS",
+        "TfrmConhecimentoTransporteEletronico", "TfrmConhecimentoTransporteTerceiros", "TfrmConsultarRegistroNFe",
+        "TfrmMovimentoFinanceiro", "TfrmNaturezaOperacao",
     };
     const QString classe = onde.section(QLatin1Char('-'), 0, 0);
     for (const char* t : telas)
