@@ -130,6 +130,8 @@ QByteArray connectionBlock(const ConnectOptions& o, bool create, const QString& 
         dpb.text(isc_dpb_password, o.password);
     dpb.text(isc_dpb_lc_ctype, o.charset);
     dpb.integer(isc_dpb_sql_dialect, o.sqlDialect);
+    if (o.pageBuffers > 0)
+        dpb.integer(isc_dpb_num_buffers, std::min(o.pageBuffers, kMaxPageBuffers));
     if (create) {
         dpb.integer(isc_dpb_page_size, 8192);
         dpb.text(isc_dpb_set_db_charset, charset);
