@@ -29,7 +29,10 @@ struct ConnectOptions {
     int lockTimeout = 5;
     // Pages of the engine's cache asked for when the attachment opens the
     // database (the first attachment of a database sets its cache): 0 leaves
-    // the engine's own (its configuration, 2,048 pages by default).
+    // the engine's own (its configuration, 2,048 pages by default). Sent as
+    // the attachment's buffers, which a classic server reads, and as the
+    // attachment's DefaultDbCachePages, which the embedded engine reads (a
+    // shared cache ignores the former).
     int pageBuffers = 0;
 };
 
