@@ -13,7 +13,10 @@
 //
 // Each history is built once per temporary folder
 // (erp-bench-historico-<operations>.fdb) with its marks unfolded and kept:
-// a later run reuses it when it is complete. The runs work on a copy.
+// a later run reuses it when it is complete. The runs work on a copy, opened
+// with the page cache the program asks of the embedded engine
+// (platform::db::kEmbeddedPageBuffers); ERP_BENCH_PAGINAS asks for another
+// (0: the engine's own).
 #include "BenchDatabase.h"
 #include "commercial/UnCalculoOperacao.h"
 #include "fiscal/UnProdutosCalculo.h"
@@ -413,6 +416,10 @@ struct Conexao {
         else
             bancoDe(operacoes, copiaDe(operacoes).incorporada);
         c.IBDezeridi.setDatabaseName(copiaDe(operacoes).path);
+        ConnectOptions o = c.IBDezeridi.options();
+        o.pageBuffers = qEnvironmentVariableIsSet("ERP_BENCH_PAGINAS") ? qEnvironmentVariableIntValue("ERP_BENCH_PAGINAS")
+                                                                       : kEmbeddedPageBuffers;
+        c.IBDezeridi.setOptions(o);
         c.IBDezeridi.connect();
         // What a program pays once, at its first read of the people (the
         // collations' library loaded), stays out of the times.

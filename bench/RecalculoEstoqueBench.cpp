@@ -10,7 +10,10 @@
 //
 // ERP_BENCH_OPERACOES picks the sizes ("200000,400000" by default); with
 // ERP_BENCH_MANTER set, each filled database is kept beside it and copied
-// for the next runs instead of being filled again.
+// for the next runs instead of being filled again. The database is opened
+// with the page cache the program asks of the embedded engine
+// (platform::db::kEmbeddedPageBuffers); ERP_BENCH_PAGINAS asks for another
+// (0: the engine's own).
 #include "BenchDatabase.h"
 #include "platform/db/Query.h"
 #include "stock/UnFuncoesEstoque.h"
@@ -96,9 +99,18 @@ void mede(int operacoes)
     Database db;
     const QString arquivo = QStringLiteral("erp-bench-recalculo-estoque-%1.fdb").arg(operacoes);
     const QString path = bench::criaBancoBench(db, arquivo);
+    {
+        ConnectOptions o = db.options();
+        o.pageBuffers = qEnvironmentVariableIsSet("ERP_BENCH_PAGINAS") ? qEnvironmentVariableIntValue("ERP_BENCH_PAGINAS")
+                                                                       : kEmbeddedPageBuffers;
+        db.disconnect();
+        db.setOptions(o);
+        db.connect();
+    }
     QElapsedTimer relogio;
     relogio.start();
-    std::printf("== %d operations, %d lines\n", operacoes, operacoes * kLinhasPorOperacao);
+    std::printf("== %d operations, %d lines, page cache asked for: %d pages\n", operacoes, operacoes * kLinhasPorOperacao,
+                db.options().pageBuffers);
     const QString base = QDir::tempPath() + QStringLiteral("/erp-bench-recalculo-estoque-base-%1.fdb").arg(operacoes);
     const bool manter = qEnvironmentVariableIsSet("ERP_BENCH_MANTER");
     if (manter && QFile::exists(base)) {

@@ -1,6 +1,7 @@
 #include "fiscal/UnProdutosCalculo.h"
 
 #include "platform/core/Abort.h"
+#include "platform/db/Keys.h"
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 
@@ -169,9 +170,16 @@ void GravaCalculoProdutos(Database& database, const DocumentoCalculo& doc, const
             if (std::find(r.linhasExcluidas.begin(), r.linhasExcluidas.end(), l.idNfComercioItem) == r.linhasExcluidas.end())
                 ids.push_back(l.idNfComercioItem);
         std::sort(ids.begin(), ids.end());
-        for (size_t n = 0; n < ids.size(); ++n)
-            cmd.executa(QStringLiteral("update mov_nf_comercio_item set no_item = :n where id_nf_comercio_item = :item"),
-                        {{QStringLiteral("n"), int(n) + 1}, {QStringLiteral("item"), ids[n]}});
+        platform::db::MergeBatch numeros(tr, QStringLiteral("mov_nf_comercio_item"),
+                                         {{QStringLiteral("id_nf_comercio_item"), QString()},
+                                          {QStringLiteral("no_item"), QString()}},
+                                         false);
+        for (size_t n = 0; n < ids.size(); ++n) {
+            numeros.add({ids[n], int(n) + 1});
+            if (contador)
+                ++contador->escritas;
+        }
+        numeros.send();
     }
     if (!r.novaCategoria.isEmpty())
         cmd.executa(QStringLiteral("update mov_nf_comercio_item set ct_revendedor = :cat where id_nf_comercio = :id"),
@@ -208,10 +216,24 @@ void GravaCalculoProdutos(Database& database, const DocumentoCalculo& doc, const
                      {QStringLiteral("tipo"), textoOuNulo(c.noCfop)},
                      {QStringLiteral("item"), c.idNfComercioItem}});
 
-    for (const auto& f : r.fornecedores)
-        cmd.executa(QStringLiteral("insert into tab_produto_fornecedor (id_produto, id_fornecedor, po_participacao)"
-                                   " values (:produto, :fornecedor, 0)"),
-                    {{QStringLiteral("produto"), f.idProduto}, {QStringLiteral("fornecedor"), f.idFornecedor}});
+    // The recipient as the supplier of each product new to it: inserts only,
+    // in blocks, their keys drawn from the table's generator at once.
+    if (!r.fornecedores.empty()) {
+        const int n = int(r.fornecedores.size());
+        qint64 chave = platform::db::nextKey(tr, QStringLiteral("GEN_TAB_PRODUTO_FORNECEDOR_ID"), n) - n;
+        platform::db::MergeBatch vinculos(tr, QStringLiteral("tab_produto_fornecedor"),
+                                          {{QStringLiteral("id_produto_fornecedor"), QStringLiteral("integer")},
+                                           {QStringLiteral("id_produto"), QStringLiteral("integer")},
+                                           {QStringLiteral("id_fornecedor"), QStringLiteral("integer")},
+                                           {QStringLiteral("po_participacao"), QStringLiteral("numeric(9,4)")}},
+                                          true);
+        for (const auto& f : r.fornecedores) {
+            vinculos.add({QVariant(++chave), f.idProduto, f.idFornecedor, dec(Decimal(0))});
+            if (contador)
+                ++contador->escritas;
+        }
+        vinculos.send();
+    }
     for (const auto& p : r.precosTabela) {
         const Params chave{{QStringLiteral("tabela"), p.idTabelaPreco},
                                                               {QStringLiteral("produto"), p.idProduto}};

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <algorithm>
+
 QString ArquivoIniPrograma()
 {
     // Beside the program, in its folder as platform::programFolder names it.
@@ -37,6 +39,10 @@ DadosServidor LeIniServidor(const QString& serverIni)
     d.usuario = ini.value(QStringLiteral("usuario")).toString().trimmed();
     d.senha = ini.value(QStringLiteral("senha")).toString();
     d.lockTimeout = ini.value(QStringLiteral("lock_timeout")).toInt();
+    bool ok = false;
+    const int paginas = ini.value(QStringLiteral("paginas_cache")).toString().trimmed().toInt(&ok);
+    if (ok && paginas >= 0)
+        d.paginasCache = paginas;
     const QString envUser = qEnvironmentVariable("ISC_USER");
     const QString envPassword = qEnvironmentVariable("ISC_PASSWORD");
     if (!envUser.isEmpty())
@@ -94,6 +100,12 @@ platform::db::ConnectOptions OpcoesConexao(const DadosServidor& d)
     o.password = d.senha;
     if (d.lockTimeout > 0)
         o.lockTimeout = d.lockTimeout;
+    // A server's cache is its configuration's unless the ini asks: on a
+    // classic server each attachment holds its own.
+    if (d.paginasCache >= 0)
+        o.pageBuffers = std::min(d.paginasCache, platform::db::kMaxPageBuffers);
+    else if (d.servidor.isEmpty())
+        o.pageBuffers = platform::db::kEmbeddedPageBuffers;
     return o;
 }
 

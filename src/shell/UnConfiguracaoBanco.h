@@ -27,6 +27,11 @@ struct DadosServidor {
     QString usuario;
     QString senha;
     int lockTimeout = 0;  // key "lock_timeout", seconds; 0 (absent, not a number): the default
+    // Key "paginas_cache": the pages of the engine's cache the program asks
+    // for (at most platform::db::kMaxPageBuffers). Absent or not a number:
+    // -1, the default (kEmbeddedPageBuffers on the embedded engine; on a
+    // server, the server's own configuration); 0: the engine's own.
+    int paginasCache = -1;
 };
 
 DadosServidor LeIniServidor(const QString& serverIni);

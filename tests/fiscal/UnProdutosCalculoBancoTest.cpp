@@ -3,6 +3,7 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Query.h"
+#include "platform/db/StatementCount.h"
 #include "shared/MainConnection.h"
 #include "support/TestDatabase.h"
 
@@ -305,4 +306,58 @@ TEST_F(CalculoBanco, TheOperationsStorageDocument)
     g.AtualizaDocArmazenagem = nullptr;
     g.ExcluiDocArmazenagem = nullptr;
     testsupport::execute({"update tab_nat_operacao set st_atualiza_estoque_armazenagem = null where id_nat_operacao = 1"});
+}
+
+// A type of operation that makes the recipient a supplier of its products:
+// the first Calcular links each product not yet linked once (product 100
+// was, and 5 products come on two lines), with the keys of the table's
+// generator, in a few statements, not one for each product; the lines'
+// gaps in numbering close in id order. A second Calcular links nothing.
+TEST_F(CalculoBanco, TheRecipientBecomesSupplierOfEachNewProductOnce)
+{
+    testsupport::execute({
+        "execute block as declare n integer = 100; begin while (n < 140) do begin"
+        " insert into CAD_PRODUTO (ID_PRODUTO, NM_PRODUTO, DS_UNIDADE, DS_CODIGO_IPI, ID_ORIGEM_MERC, ID_GRUPO_ICMS,"
+        " CD_CST_PIS_SAI, CD_CST_COFINS_SAI) values (:n, 'PRODUTO', 'UN', '7318.15.00', 0, 1, '01', '01');"
+        " n = n + 1; end end",
+        "insert into TAB_PRODUTO_FORNECEDOR (ID_PRODUTO, ID_FORNECEDOR, PO_PARTICIPACAO) values (100, 2, 50)",
+        "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF,"
+        " DT_EMISSAO, SG_ESTADO, ID_TP_MOV_ESTOQUE, ID_MODELO_DOC_FISCAL, VL_FRETE, CT_CALCULAR_PESO)"
+        " values (30, 1, 1, 2, 1, '2025-03-10', 'RJ', 2, 55, 0, 'N')",
+        "execute block as declare n integer = 1; begin while (n <= 45) do begin"
+        " insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, NO_ITEM,"
+        " QT_PRODUTO, VL_UNITARIO, VL_TOTAL, PO_COMISSAO, CD_CFOP, CT_REVENDEDOR)"
+        " values (300000 + :n, 30, 100 + mod(:n - 1, 40), 'P', 2 * :n, 1, 10, 10, 0, '9999', 'R'); n = n + 1; end end",
+        "update TAB_NAT_OPERACAO set ST_ATUALIZA_FORNECEDOR = 'S' where ID_NAT_OPERACAO = 1",
+    });
+    shared::mainConnection().IBDezeridi.defaultTransaction()->commitRetaining();
+    const qint64 geradorAntes = umBanco("select gen_id(GEN_TAB_PRODUTO_FORNECEDOR_ID, 0) from rdb$database").toLongLong();
+    const long long inicio = platform::db::statementsSent();
+    const bool recusado = recusadoBanco(30);
+    const long long primeiro = platform::db::statementsSent() - inicio;
+    EXPECT_FALSE(recusadoBanco(30));
+    const long long segundo = platform::db::statementsSent() - inicio - primeiro;
+    testsupport::execute({"update TAB_NAT_OPERACAO set ST_ATUALIZA_FORNECEDOR = null where ID_NAT_OPERACAO = 1"});
+    shared::mainConnection().IBDezeridi.defaultTransaction()->commitRetaining();
+    ASSERT_FALSE(recusado);
+
+    EXPECT_EQ(umBanco("select count(*) || ' ' || count(distinct id_produto) || ' ' || min(id_produto) || ' ' || max(id_produto)"
+                      " from tab_produto_fornecedor where id_fornecedor = 2 and id_produto between 100 and 139"),
+              QStringLiteral("40 40 100 139"));
+    // The new links: participation 0, keys of the generator, drawn after it stood.
+    EXPECT_EQ(umBanco(QStringLiteral("select count(*) || ' ' || count(distinct id_produto_fornecedor) || ' '"
+                                     " || sum(po_participacao) from tab_produto_fornecedor where id_fornecedor = 2"
+                                     " and id_produto between 101 and 139 and id_produto_fornecedor > %1"
+                                     " and id_produto_fornecedor <= gen_id(GEN_TAB_PRODUTO_FORNECEDOR_ID, 0)")
+                          .arg(geradorAntes)),
+              QStringLiteral("39 39 0.0000"));
+    EXPECT_EQ(umBanco("select po_participacao || '' from tab_produto_fornecedor where id_fornecedor = 2 and id_produto = 100"),
+              QStringLiteral("50.0000"));
+    // The 39 links and the 45 lines renumbered cost the first Calcular far
+    // fewer statements than one each.
+    EXPECT_LT(primeiro - segundo, (39 + 45) / 2) << primeiro << " statements against " << segundo;
+    EXPECT_EQ(umBanco("select list(no_item, ',') from (select no_item from mov_nf_comercio_item where id_nf_comercio = 30"
+                      " order by id_nf_comercio_item)"),
+              umBanco("with recursive n (i) as (select 1 from rdb$database union all select i + 1 from n where i < 45)"
+                      " select list(i, ',') from n"));
 }

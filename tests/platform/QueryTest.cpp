@@ -558,4 +558,30 @@ TEST_F(QueryTest, ThePlanRecorderNamesTheTablesReadInFull)
     EXPECT_TRUE(planos.fullScans({QStringLiteral("MOV_")}).empty());
 }
 
+// The page cache asked for when connecting is the one the engine gives the
+// database while it is open; without asking, the engine's own.
+TEST(DatabaseOptions, ThePageCacheAskedForIsTheDatabases)
+{
+    const QString path = testsupport::freshDatabase(QStringLiteral("paginas"));
+    auto paginas = [&](int pedidas) {
+        Database db;
+        db.setDatabaseName(path);
+        ConnectOptions o;
+        o.pageBuffers = pedidas;
+        db.setOptions(o);
+        db.connect();
+        Transaction tr(&db);
+        Query q(&db, &tr);
+        q.setSql(QStringLiteral("select mon$page_buffers from mon$database"));
+        q.open();
+        const int n = q.field(0).asInteger();
+        tr.commit();
+        db.disconnect();
+        return n;
+    };
+    EXPECT_EQ(paginas(3000), 3000);
+    EXPECT_EQ(paginas(5000), 5000) << "set when the database opens again";
+    EXPECT_NE(paginas(0), 5000);
+}
+
 }  // namespace

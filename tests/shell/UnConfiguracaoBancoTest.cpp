@@ -74,4 +74,37 @@ TEST(Startup, TheDatabaseUserComesFromTheIniOrTheWorkstationNeverSysdbaByDefault
         qunsetenv("ISC_USER");
 }
 
+// The pages of the engine's cache: the embedded engine gets a larger cache
+// than its own unless the ini says otherwise; a server keeps its own unless
+// asked; nothing beyond the ceiling.
+TEST(Startup, ThePageCacheComesFromTheIniOrTheEngine)
+{
+    struct Row {
+        const char* name;
+        const char* servidor;
+        const char* paginas;  // nullptr: no key
+        int expected;
+    } rows[] = {
+        {"embedded default", "", nullptr, platform::db::kEmbeddedPageBuffers},
+        {"server default", "srv01", nullptr, 0},
+        {"server asks", "srv01", "8192", 8192},
+        {"embedded asks", "", "4096", 4096},
+        {"engine's own", "", "0", 0},
+        {"not a number", "", "muitas", platform::db::kEmbeddedPageBuffers},
+        {"negative", "srv01", "-5", 0},
+        {"beyond the ceiling", "srv01", "10000000", platform::db::kMaxPageBuffers},
+    };
+    QTemporaryDir dir;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString ini = dir.filePath(QStringLiteral("servidor.ini"));
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray("[Database]\nservidor=") + row.servidor + "\npath=/srv/\nname=erp.fdb\nusuario=ERP\n"
+                + (row.paginas ? QByteArray("paginas_cache=") + row.paginas + "\n" : QByteArray()));
+        f.close();
+        EXPECT_EQ(OpcoesConexao(LeIniServidor(ini)).pageBuffers, row.expected);
+    }
+}
+
 }  // namespace

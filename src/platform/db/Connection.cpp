@@ -130,6 +130,11 @@ QByteArray connectionBlock(const ConnectOptions& o, bool create, const QString& 
         dpb.text(isc_dpb_password, o.password);
     dpb.text(isc_dpb_lc_ctype, o.charset);
     dpb.integer(isc_dpb_sql_dialect, o.sqlDialect);
+    if (o.pageBuffers > 0) {
+        const int paginas = std::min(o.pageBuffers, kMaxPageBuffers);
+        dpb.integer(isc_dpb_num_buffers, paginas);
+        dpb.text(isc_dpb_config, QStringLiteral("DefaultDbCachePages = %1").arg(paginas));
+    }
     if (create) {
         dpb.integer(isc_dpb_page_size, 8192);
         dpb.text(isc_dpb_set_db_charset, charset);

@@ -27,7 +27,21 @@ struct ConnectOptions {
     // Seconds a write waits for a row another transaction holds before it
     // fails with a lock conflict (1 to 32767).
     int lockTimeout = 5;
+    // Pages of the engine's cache asked for when the attachment opens the
+    // database (the first attachment of a database sets its cache): 0 leaves
+    // the engine's own (its configuration, 2,048 pages by default). Sent as
+    // the attachment's buffers, which a classic server reads, and as the
+    // attachment's DefaultDbCachePages, which the embedded engine reads (a
+    // shared cache ignores the former).
+    int pageBuffers = 0;
 };
+
+// The cache the program asks of the embedded engine: 16,384 pages of 8 KB
+// (128 MB), enough for the stock's daily rows and their two indexes to stay
+// in memory while a recalculation writes them.
+inline constexpr int kEmbeddedPageBuffers = 16384;
+// The most a setting may ask for: 65,536 pages (512 MB).
+inline constexpr int kMaxPageBuffers = 65536;
 
 // One attachment to one database. A connection string of "host:path" goes to
 // a Firebird server; a plain file path opens the file through the embedded
