@@ -8,6 +8,7 @@
 #include "shared/MainConnection.h"
 #include "shared/UnDatas.h"
 #include "shared/UnFuncoes.h"
+#include "stock/UnDemandaSugestaoCompra.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -641,24 +642,9 @@ int CriaTarefaCompraProduto(int idProduto, int idUsuario, const Decimal& quantid
     if (!c.existe)
         platform::ui::refuse(QStringLiteral("Produto não encontrado."));
     const QString qtde = QLocale(QLocale::Portuguese, QLocale::Brazil).toString(qlonglong(quantidade.rounded(0).toScaled(0)));
-    Transaction& geral = shared::mainConnection().IBT_Gen;
-    const int id = GeraIDProcedure(QStringLiteral("SP_GEN_TAB_TAREFA_ID"));
-    platform::db::exec(
-        geral,
-        QStringLiteral("insert into TAB_TAREFA (ID_TAREFA, ID_USUARIO_CRIACAO, ID_PESSOA, ID_USUARIO_AVISO,"
-                       " ID_USUARIO_CONCLUSAO, ID_USUARIO_INICIO, DS_TAREFA, ST_COMERCIAL, ST_OPERACIONAL,"
-                       " ST_ADMINISTRATIVO, ST_FINANCEIRO, ST_COMPRAS, DH_CRIACAO, DT_AVISO, DH_INICIO, DH_CONCLUSAO,"
-                       " ID_NF_COMERCIO, TX_DETALHE) values (:id, :usuario, null, null, null, null, :ds, 'N', 'N', 'N',"
-                       " 'N', 'S', current_timestamp, :aviso, null, null, null, :detalhe)"),
-        {{QStringLiteral("id"), id},
-         {QStringLiteral("usuario"), idUsuario != 0 ? QVariant(idUsuario) : QVariant(QMetaType(QMetaType::Int))},
-         {QStringLiteral("ds"), (QStringLiteral("COMPRAS: Comprar ") + c.codigo + QStringLiteral(" - ") + c.nome).left(100)},
-         {QStringLiteral("aviso"), agora.date()},
-         {QStringLiteral("detalhe"), QStringLiteral("Comprar %1 %2 do produto %3 - %4, sugestão da avaliação do estoque de %5.")
-                                         .arg(qtde, c.unidade, c.codigo, c.nome,
-                                              agora.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")))}});
-    geral.commitRetaining();
-    return id;
+    return CriaTarefaCompras(idUsuario, QStringLiteral("COMPRAS: Comprar ") + c.codigo + QStringLiteral(" - ") + c.nome, agora.date(),
+                             QStringLiteral("Comprar %1 %2 do produto %3 - %4, sugestão da avaliação do estoque de %5.")
+                                 .arg(qtde, c.unidade, c.codigo, c.nome, agora.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"))));
 }
 
 PromocaoProduto LePromocaoProduto(int idProduto)

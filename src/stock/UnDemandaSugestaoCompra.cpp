@@ -266,7 +266,7 @@ void GravaPlanilhaSugestaoCompra(const QString& caminho, const std::vector<Linha
     w.close();
 }
 
-void CriaTarefaProximaCompra(int idUsuario, int dias, const QString& nomePlanilha, const QDateTime& agora)
+int CriaTarefaCompras(int idUsuario, const QString& descricao, const QDate& aviso, const QString& detalhe)
 {
     Transaction& geral = shared::mainConnection().IBT_Gen;
     const int id = GeraIDProcedure(QStringLiteral("SP_GEN_TAB_TAREFA_ID"));
@@ -278,15 +278,22 @@ void CriaTarefaProximaCompra(int idUsuario, int dias, const QString& nomePlanilh
                        " ID_NF_COMERCIO, TX_DETALHE) values (:id, :usuario, null, null, null, null, :ds, 'N', 'N', 'N',"
                        " 'N', 'S', current_timestamp, :aviso, null, null, null, :detalhe)"),
         {{QStringLiteral("id"), id},
-         {QStringLiteral("usuario"), idUsuario},
-         {QStringLiteral("ds"), QStringLiteral("COMPRAS: Gerar nova planilha de sugest. de compras")},
-         {QStringLiteral("aviso"), DataTarefaSugestao(agora.date(), dias)},
-         {QStringLiteral("detalhe"),
-          QStringLiteral("Foi agendada para nesta data gerar uma nova planilha de sugestão de compras. A planilha anterior"
-                         " foi gerada em ")
-              + agora.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) + QStringLiteral(" com o nome ") + nomePlanilha
-              + QStringLiteral(".xlsx")}});
+         {QStringLiteral("usuario"), idUsuario != 0 ? QVariant(idUsuario) : QVariant(QMetaType(QMetaType::Int))},
+         {QStringLiteral("ds"), descricao.left(100)},
+         {QStringLiteral("aviso"), aviso},
+         {QStringLiteral("detalhe"), detalhe}});
     geral.commitRetaining();
+    return id;
+}
+
+void CriaTarefaProximaCompra(int idUsuario, int dias, const QString& nomePlanilha, const QDateTime& agora)
+{
+    CriaTarefaCompras(idUsuario, QStringLiteral("COMPRAS: Gerar nova planilha de sugest. de compras"),
+                      DataTarefaSugestao(agora.date(), dias),
+                      QStringLiteral("Foi agendada para nesta data gerar uma nova planilha de sugestão de compras. A planilha anterior"
+                                     " foi gerada em ")
+                          + agora.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) + QStringLiteral(" com o nome ") + nomePlanilha
+                          + QStringLiteral(".xlsx"));
 }
 
 int GeraSugestaoCompra(const PedidoSugestaoCompra& p)

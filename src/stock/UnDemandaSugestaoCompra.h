@@ -54,6 +54,10 @@ void GravaPlanilhaSugestaoCompra(const QString& caminho, const std::vector<Linha
 
 // The reminder task of the next purchase, on the general transaction.
 void CriaTarefaProximaCompra(int idUsuario, int dias, const QString& nomePlanilha, const QDateTime& agora);
+// A task of the purchasing department (ST_COMPRAS), created by the user (0:
+// nobody), warned on `aviso`, on the general transaction, committed;
+// returns its key.
+int CriaTarefaCompras(int idUsuario, const QString& descricao, const QDate& aviso, const QString& detalhe);
 
 // The whole run after the screen's checks: recalculates the stock, reads
 // the products (none: refused with "Não foi encontrado nenhum registro

@@ -9,6 +9,7 @@
 #include "printing/forms/UnEtiquetasPessoas.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
+#include "shared/UnRotulos.h"
 #include "shared/UnTexto.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/FormRegistry.h"
@@ -67,19 +68,6 @@ std::optional<int> chaveProdutosFabricante(const QComboBox* c)
 {
     const int k = c->currentData().toInt();
     return k == 0 ? std::nullopt : std::optional<int>(k);
-}
-
-// The category's name as the label of its field, its accelerator on the
-// first of its letters the window's other controls leave free.
-QString rotuloCategoria(const QString& nome, QStringView ocupadas)
-{
-    QString texto = nome;
-    for (qsizetype i = 0; i < texto.size(); ++i)
-        if (texto[i].isLetter() && !ocupadas.contains(texto[i].toUpper())) {
-            texto.insert(i, QLatin1Char('&'));
-            break;
-        }
-    return texto + QLatin1Char(':');
 }
 
 }  // namespace
@@ -216,7 +204,7 @@ void TfrmParRelProdutos::FormShow()
 {
     TfrmParametroRelatorio::FormShow();
     const QString categoria = NomeCategoriaPessoa(QStringLiteral("FABRICANTE"));
-    Label1->setText(rotuloCategoria(categoria, u"FDGINRT"));
+    Label1->setText(RotuloComAtalhoLivre(categoria, u"FDGINRT"));
     setWindowTitle(QStringLiteral("Relatório de Produtos por ") + categoria);
     MaskEdit1->setText(QStringLiteral("Relatório de Produtos por ") + categoria);
     carregaProdutosFabricante(lkFabricante, "IBQ_Fabricante", "ID_PESSOA", "NM_PESQUISA", QStringLiteral("<Todos>"));

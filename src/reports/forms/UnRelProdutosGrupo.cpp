@@ -6,6 +6,7 @@
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
 #include "shared/UnNumeros.h"
+#include "shared/UnRotulos.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/FormRegistry.h"
 
@@ -30,19 +31,6 @@ const QStringList kColunasProdutosGrupo{QStringLiteral("NM_GR_PRODUTO"), QString
                                         QStringLiteral("DS_UNIDADE"),    QStringLiteral("P1"),         QStringLiteral("P2"),
                                         QStringLiteral("P3"),            QStringLiteral("P4"),         QStringLiteral("P5"),
                                         QStringLiteral("P6")};
-
-// The category's name as the label of its field, its accelerator on the
-// first of its letters the window's other controls leave free.
-QString rotuloCategoria(const QString& nome, QStringView ocupadas)
-{
-    QString texto = nome;
-    for (qsizetype i = 0; i < texto.size(); ++i)
-        if (texto[i].isLetter() && !ocupadas.contains(texto[i].toUpper())) {
-            texto.insert(i, QLatin1Char('&'));
-            break;
-        }
-    return texto + QLatin1Char(':');
-}
 
 }  // namespace
 
@@ -166,7 +154,7 @@ void TfrmParRelProdutosGrupo::FormShow()
     cm::carrega(lkGrupoProduto, "IBQ_GrupoProduto", "ID_GR_PRODUTO", "NM_GR_PRODUTO", QStringLiteral("<Todos>"));
     FormActivate();
     btnConfirmar->setEnabled(cm::direitoConfirmar(this));
-    Label1->setText(rotuloCategoria(cm::categoria("FABRICANTE", "Fabricante"), u"FDGINRT"));
+    Label1->setText(RotuloComAtalhoLivre(cm::categoria("FABRICANTE", "Fabricante"), u"FDGINRT"));
     // A user restricted to the products for sale sees only those.
     const bool restrito = pg::RestritoProdutosVenda(shared::mainConnection().IBTransaction, shared::logUser());
     ckProduto->setChecked(restrito);
