@@ -14,6 +14,9 @@ using namespace platform::db;
 
 namespace {
 
+// The user whose selection the runs build (the selection is kept per user).
+constexpr int kUsuarioBench = 1;
+
 constexpr int kProdutos = 100000;
 
 }  // namespace
@@ -59,9 +62,9 @@ int main(int argc, char** argv)
     std::vector<int> ids;
     for (const char* nome : {"new list, fresh rows", "new list, same rows"})
         mede(nome, [&] {
-            products::CriaNovaLista(tr, products::FiltroSelecaoProdutos{});
+            products::CriaNovaLista(tr, kUsuarioBench, products::FiltroSelecaoProdutos{});
             ids.clear();
-            for (const auto& p : products::CarregaListaSelecionados(tr, products::OrdemLista::CodigoInterno))
+            for (const auto& p : products::CarregaListaSelecionados(tr, kUsuarioBench, products::OrdemLista::CodigoInterno))
                 ids.push_back(p.idProduto);
         });
     std::printf("listed: %zu\n", ids.size());
