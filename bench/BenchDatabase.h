@@ -10,6 +10,7 @@
 #include <QFile>
 
 #include <cstdio>
+#include <utility>
 
 namespace bench {
 
@@ -65,6 +66,31 @@ inline QString bancoNoServidor(const QString& pasta, const QString& nome)
     QFile::setPermissions(arquivo, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
                                        | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther);
     return arquivo;
+}
+
+// Rows the engine read for this attachment so far: sequential and by index.
+inline std::pair<qint64, qint64> linhasLidas(platform::db::Database& db)
+{
+    platform::db::Transaction tr(&db);
+    platform::db::Query q(&db, &tr);
+    q.setSql(QStringLiteral("select r.mon$record_seq_reads, r.mon$record_idx_reads from mon$attachments a join"
+                            " mon$record_stats r on r.mon$stat_id = a.mon$stat_id where a.mon$attachment_id = current_connection"));
+    q.open();
+    const std::pair<qint64, qint64> r{q.field(0).asInt64(), q.field(1).asInt64()};
+    tr.commit();
+    return r;
+}
+
+// The process's peak resident memory so far, in MB (VmHWM).
+inline double picoMB()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& l : f.readAll().split('\n'))
+        if (l.startsWith("VmHWM:"))
+            return l.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return 0;
 }
 
 }  // namespace bench

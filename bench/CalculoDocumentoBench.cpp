@@ -39,6 +39,8 @@ using namespace platform::db;
 
 namespace {
 
+using bench::linhasLidas;
+
 using bench::executa;
 
 constexpr int kProdutos = 5000;
@@ -320,19 +322,6 @@ void incorpora(int operacoes, bool usaGuardada = true)
     QFile::copy(c.path, dobrada);
 }
 
-// Rows the engine read for this attachment so far: sequential and by index.
-std::pair<qint64, qint64> linhasLidas(Database& db)
-{
-    Transaction tr(&db);
-    Query q(&db, &tr);
-    q.setSql(QStringLiteral("select r.mon$record_seq_reads, r.mon$record_idx_reads from mon$attachments a inner join"
-                            " mon$record_stats r on (r.mon$stat_id = a.mon$stat_id) where a.mon$attachment_id ="
-                            " current_connection"));
-    q.open();
-    const std::pair<qint64, qint64> r{q.field(0).asInt64(), q.field(1).asInt64()};
-    tr.commit();
-    return r;
-}
 
 // Nothing is asked of a complete operation; a question stops the run.
 class SemPerguntas : public fiscal::DecisoesCalculo {

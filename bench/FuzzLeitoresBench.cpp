@@ -9,6 +9,7 @@
 //   bench_fuzz_leitores                 both parts
 //   bench_fuzz_leitores --so-memoria    only the memory part
 //   bench_fuzz_leitores --grande=<nome> one reader's 3 MB input
+#include "BenchDatabase.h"
 #include "banking/UnLeitorOFX.h"
 #include "banking/UnRetorno.h"
 #include "commercial/UnCapturaDI.h"
@@ -37,18 +38,10 @@
 
 namespace {
 
+using bench::picoMB;
+
 constexpr int kTamanho = 3 * 1024 * 1024;
 
-double picoMB()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& l : f.readAll().split('\n'))
-        if (l.startsWith("VmHWM:"))
-            return l.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
-}
 
 // A piece repeated until the text reaches 3 MB, between a head and a tail.
 QByteArray repete(const QByteArray& cabeca, const QByteArray& peca, const QByteArray& cauda)

@@ -16,6 +16,7 @@
 //   bench_memoria_saidas                     every case
 //   bench_memoria_saidas relatorio <paginas> pagina|inteiro
 //   bench_memoria_saidas planilha <linhas> ordem|qualquer
+#include "BenchDatabase.h"
 #include "platform/report/Renderer.h"
 #include "platform/workbook/Workbook.h"
 
@@ -32,16 +33,8 @@ using namespace platform::report;
 
 namespace {
 
-double picoMB()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& l : f.readAll().split('\n'))
-        if (l.startsWith("VmHWM:"))
-            return l.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
-}
+using bench::picoMB;
+
 
 // Rows made from their number as they are read: the source holds nothing.
 class LinhasGeradas : public RowSource {

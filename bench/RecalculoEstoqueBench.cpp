@@ -27,6 +27,8 @@ using namespace platform::db;
 
 namespace {
 
+using bench::linhasLidas;
+
 constexpr int kProdutos = 2000;
 constexpr int kLinhasPorOperacao = 4;
 
@@ -36,18 +38,6 @@ void executa(Database& db, Transaction& tr, const QString& sql)
     bench::executa(q, sql);
 }
 
-// Rows the engine read for the attachment so far: sequential and by index.
-std::pair<qint64, qint64> linhasLidas(Database& db)
-{
-    Transaction tr(&db);
-    Query q(&db, &tr);
-    q.setSql(QStringLiteral("select r.mon$record_seq_reads, r.mon$record_idx_reads from mon$attachments a join"
-                            " mon$record_stats r on r.mon$stat_id = a.mon$stat_id where a.mon$attachment_id = current_connection"));
-    q.open();
-    const std::pair<qint64, qint64> r{q.field(0).asInt64(), q.field(1).asInt64()};
-    tr.commit();
-    return r;
-}
 
 void fixture(Database& db, int operacoes)
 {

@@ -42,6 +42,8 @@ using bench::documentosMes;
 
 namespace {
 
+using bench::linhasLidas;
+
 // Each block's writer timed on its own.
 void cronometraBlocos()
 {
@@ -84,18 +86,6 @@ void geraArquivo(const char* nome, const QString& pasta)
     c.IBTransaction.commit();
 }
 
-// Rows the engine read for the attachment so far: sequential and by index.
-std::pair<qint64, qint64> linhasLidas(Database& db)
-{
-    Transaction tr(&db);
-    Query q(&db, &tr);
-    q.setSql(QStringLiteral("select r.mon$record_seq_reads, r.mon$record_idx_reads from mon$attachments a join"
-                            " mon$record_stats r on r.mon$stat_id = a.mon$stat_id where a.mon$attachment_id = current_connection"));
-    q.open();
-    const std::pair<qint64, qint64> r{q.field(0).asInt64(), q.field(1).asInt64()};
-    tr.commit();
-    return r;
-}
 
 // The database of one size, filled or copied from the kept one.
 QString banco(int escala)
