@@ -117,11 +117,35 @@ protected:
     static void limpa()
     {
         fixtures::limpa({"MOV_FINANCEIRO", "MOV_LOG_CONTROLE", "MOV_NFE", "MOV_NF_COMERCIO_ITEM", "MOV_NFE_CAPTURADA",
-                         "MOV_C_TRANSPORTE", "MOV_NF_COMERCIO",
+                         "MOV_NF_COMERCIO", "MOV_C_TRANSPORTE",
                          "CAD_CONTATO_PESSOA where ID_PESSOA < 7000 or ID_PESSOA > 7999",
                          "CAD_END_PESSOA where ID_PESSOA < 7000 or ID_PESSOA > 7999",
                          "CAD_PESSOA where ID_PESSOA > 0 and (ID_PESSOA < 7000 or ID_PESSOA > 7999)"});
         fixtures::commit();
+    }
+    // The documents the CT-e samples carry: our NF-e 901 and 902 of the
+    // shipment (with their keys) and the supplier's paper NF 4567 of the
+    // receipt.
+    static void documentosDoCTe()
+    {
+        fixtures::sql({
+            "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO,"
+            " NR_NOTA_FISCAL, DS_SERIE_NF, VL_TOTAL_NF) values (7501, 7001, 852, 7002, 3, '2025-03-09', 901, '1', 1000)",
+            "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO,"
+            " NR_NOTA_FISCAL, DS_SERIE_NF, VL_TOTAL_NF) values (7502, 7001, 852, 7002, 3, '2025-03-09', 902, '1', 2000)",
+            "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO,"
+            " NR_NOTA_FISCAL, DS_SERIE_NF, VL_TOTAL_NF) values (7504, 7001, 851, 7005, 1, '2025-03-08', 4567, '1', 980.5)",
+            "insert into MOV_NFE (ID_NFE, ID_NF_COMERCIO, CD_CHAVE_ACESSO_NFE) values (7601, 7501,"
+            " 'NFe35250311222333000181550010000009011111111118')",
+            "insert into MOV_NFE (ID_NFE, ID_NF_COMERCIO, CD_CHAVE_ACESSO_NFE) values (7602, 7502,"
+            " 'NFe35250311222333000181550010000009021222222225')",
+        });
+        fixtures::commit();
+    }
+    // The operations linked to a freight bill.
+    static QString vinculosCTe()
+    {
+        return fixtures::le(QStringLiteral("select count(*) from MOV_NF_COMERCIO where ID_C_TRANSPORTE is not null"));
     }
     void poe(const QByteArray& conteudo)
     {
@@ -189,21 +213,38 @@ TEST_F(FuzzCapturaXml, CTeCapturadoInteiroOuEmErrosComMensagem)
     int capturados = 0;
     const int n = fuzz::iteracoes(30);
     for (int i = 0; i < n; ++i) {
-        const QByteArray entrada = mutador.muta(sementes[static_cast<size_t>(i) % sementes.size()], sementes);
+        // The first inputs are the samples as they are: both are captured.
+        const QByteArray entrada = i < 2 ? sementes[static_cast<size_t>(i)]
+                                         : mutador.muta(sementes[static_cast<size_t>(i) % sementes.size()], sementes);
         limpa();
-        const QString antes = contagens();
+        documentosDoCTe();
+        const QString antes = contagens() + QLatin1Char('/') + vinculosCTe();
         poe(entrada);
         const auto fim = fuzz::roda(vigia, QStringLiteral("cte"), i, entrada, [&] {
             return CapturaCTe(pasta).executa().capturados > 0 ? Fim::Aceito : Fim::Recusado;
         });
         if (fim == Fim::Recusado) {
-            EXPECT_EQ(contagens(), antes) << "a refused CT-e left rows: " << i;
+            EXPECT_EQ(contagens() + QLatin1Char('/') + vinculosCTe(), antes) << "a refused CT-e left rows: " << i;
             confereErros(i);
         } else if (fim == Fim::Aceito) {
             ++capturados;
+            // One freight bill, with the key it was read by, and every
+            // document it names linked to it.
+            EXPECT_EQ(fixtures::le(QStringLiteral("select count(*) || '/' || count(NO_CHV_CTE) from MOV_C_TRANSPORTE")),
+                      QStringLiteral("1/1"))
+                << i;
+            EXPECT_EQ(fixtures::le(QStringLiteral("select count(*) from MOV_NF_COMERCIO n where n.ID_C_TRANSPORTE is not null and"
+                                                  " not exists (select 1 from MOV_C_TRANSPORTE c where c.ID_C_TRANSPORTE ="
+                                                  " n.ID_C_TRANSPORTE)")),
+                      QStringLiteral("0"))
+                << i;
+            EXPECT_NE(vinculosCTe(), QStringLiteral("0")) << "a captured CT-e linked none of its documents: " << i;
+        }
+        if (i < 2) {
+            EXPECT_EQ(fim, Fim::Aceito) << "the sample is not captured: " << i;
         }
     }
-    EXPECT_GE(capturados, 0);
+    EXPECT_GE(capturados, 2);
 }
 
 // The XML reader alone on deep and wide trees made from the samples.

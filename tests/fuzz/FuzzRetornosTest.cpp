@@ -55,8 +55,36 @@ std::vector<ModeloRetorno> frModelos()
     };
 }
 
-// The account's titles: ids <model>01 to <model>03, nosso número the id.
+// The account's titles: ids <model>01 to <model>03, nosso número the id
+// (Sicredi's in its own shape, "AA/BXXXXX-D").
 int frTitulo(int modelo, int k) { return modelo * 100 + k; }
+
+QString frNossoNumero(int id)
+{
+    if (id / 100 == 16)
+        return QStringLiteral("25/2%1-%2").arg(id, 5, 10, QLatin1Char('0')).arg(id % 10);
+    return QString::number(id).rightJustified(8, QLatin1Char('0'));
+}
+
+// Inter's title line: the account at 028-037, the nosso número at 071-081,
+// occurrence 090-091 and its date 092-097, the seu número (the id) at
+// 098-107, due date 119-124, face value 125-137, amount paid 160-172 and
+// credit date 173-178 (as the bank's published return has them).
+QString frLinhaInter(int id)
+{
+    const QString i = QString::number(id);
+    return frCampos(400, {{1, QStringLiteral("1")},
+                          {28, QStringLiteral("0000056789")},
+                          {38, QStringLiteral("D") + i},
+                          {71, i.rightJustified(11, QLatin1Char('0'))},
+                          {90, QStringLiteral("06150325")},
+                          {98, i.leftJustified(10)},
+                          {119, QStringLiteral("200325")},
+                          {125, QStringLiteral("0000000010000")},
+                          {160, QStringLiteral("0000000010000")},
+                          {173, QStringLiteral("170325")},
+                          {395, QStringLiteral("000002")}});
+}
 
 // A settlement line of one of the account's titles, in the places most
 // CNAB 400 layouts keep them: the company's control field (038-062), the
@@ -65,9 +93,10 @@ QString frLinha400(int id)
 {
     const QString i = QString::number(id);
     const int modelo = id / 100;
+    if (modelo == 20)
+        return frLinhaInter(id);
     // Where the layouts part: the record type of Banco do Brasil's
-    // agreements of 7 digits, the credit date (295, 296 or 294), Inter's
-    // amount paid and credit date.
+    // agreements of 7 digits, the credit date (295, 296 or 294).
     QString linha = frCampos(400, {{1, modelo == 1 ? QStringLiteral("7") : QStringLiteral("1")},
                                    {38, i.rightJustified(25, QLatin1Char('0'))},
                                    {63, i.rightJustified(8, QLatin1Char('0'))},
@@ -80,35 +109,59 @@ QString frLinha400(int id)
                                    {395, QStringLiteral("000002")}});
     const int credito = modelo == 2 || modelo == 3 ? 295 : modelo == 13 ? 294 : 296;
     linha.replace(credito - 1, 6, QStringLiteral("170325"));
-    if (modelo == 20) {
-        linha.replace(159, 13, QStringLiteral("0000000010000"));
-        linha.replace(172, 6, QStringLiteral("170325"));
+    // The Bradesco layout (Bradesco, Uniprime) returns the control field
+    // as the remittance wrote it, the id left-aligned.
+    if (modelo == 4 || modelo == 21)
+        linha.replace(37, 25, i.leftJustified(25));
+    // Caixa: the company's field 032-056 as its remittance writes it (the
+    // code's last two digits, two blanks, "00", the id), modality 14 and
+    // the nosso número at 057-073, occurrence 21 (settled).
+    if (modelo == 13) {
+        linha.replace(31, 42, (QStringLiteral("21  00") + i).leftJustified(25) + QStringLiteral("14") +
+                                  i.rightJustified(15, QLatin1Char('0')));
+        linha.replace(108, 2, QStringLiteral("21"));
     }
+    // Sicredi: the nosso número AA/BXXXXX-D at 048-056, without its marks.
+    if (modelo == 16)
+        linha.replace(47, 9, QString(frNossoNumero(id)).remove(QLatin1Char('/')).remove(QLatin1Char('-')));
     return linha;
 }
 
-// The same as segments T and U of a CNAB 240 file.
+// The same as segments T and U of a CNAB 240 file. Santander's T keeps the
+// nosso número at 041-053, the seu número at 055-069, the due date at
+// 070-077, the face value at 078-092 and the company's id at 101-125 (as
+// the bank's published return has them); the others FEBRABAN's places.
 QStringList frLinhas240(const char* banco, int id, int seq)
 {
     const QString b = QLatin1String(banco);
     const QString i = QString::number(id);
-    return {frCampos(240, {{1, b + QStringLiteral("00013")},
-                           {9, QString::number(seq).rightJustified(5, QLatin1Char('0'))},
-                           {14, QStringLiteral("T 06")},
-                           {38, i.rightJustified(20, QLatin1Char('0'))},
-                           {58, QStringLiteral("1")},
-                           {59, (QStringLiteral("D") + i).leftJustified(15)},
-                           {74, QStringLiteral("20032025")},
-                           {82, QStringLiteral("000000000010000")},
-                           {106, i.rightJustified(25, QLatin1Char('0'))},
-                           {199, QStringLiteral("000000000000150")}}),
-            frCampos(240, {{1, b + QStringLiteral("00013")},
-                           {9, QString::number(seq + 1).rightJustified(5, QLatin1Char('0'))},
-                           {14, QStringLiteral("U 06")},
-                           {78, QStringLiteral("000000000010000")},
-                           {93, QStringLiteral("000000000009850")},
-                           {138, QStringLiteral("15032025")},
-                           {146, QStringLiteral("17032025")}})};
+    const QString cabeca = b + QStringLiteral("00013") + QString::number(seq).rightJustified(5, QLatin1Char('0'));
+    const QString t = b == QLatin1String("033")
+                          ? frCampos(240, {{1, cabeca},
+                                           {14, QStringLiteral("T 06")},
+                                           {41, i.rightJustified(13, QLatin1Char('0'))},
+                                           {54, QStringLiteral("1")},
+                                           {55, (QStringLiteral("D") + i).leftJustified(15)},
+                                           {70, QStringLiteral("20032025")},
+                                           {78, QStringLiteral("000000000010000")},
+                                           {101, i.rightJustified(25, QLatin1Char('0'))},
+                                           {194, QStringLiteral("000000000000150")}})
+                          : frCampos(240, {{1, cabeca},
+                                           {14, QStringLiteral("T 06")},
+                                           {38, i.rightJustified(20, QLatin1Char('0'))},
+                                           {58, QStringLiteral("1")},
+                                           {59, (QStringLiteral("D") + i).leftJustified(15)},
+                                           {74, QStringLiteral("20032025")},
+                                           {82, QStringLiteral("000000000010000")},
+                                           {106, i.rightJustified(25, QLatin1Char('0'))},
+                                           {199, QStringLiteral("000000000000150")}});
+    return {t, frCampos(240, {{1, b + QStringLiteral("00013")},
+                              {9, QString::number(seq + 1).rightJustified(5, QLatin1Char('0'))},
+                              {14, QStringLiteral("U 06")},
+                              {78, QStringLiteral("000000000010000")},
+                              {93, QStringLiteral("000000000009850")},
+                              {138, QStringLiteral("15032025")},
+                              {146, QStringLiteral("17032025")}})};
 }
 
 QStringList frLinhasAmostra(const char* nome)
@@ -140,7 +193,9 @@ std::vector<QByteArray> frSementes(const ModeloRetorno& m)
                 amostras << l;
         proprio << frCampos(400, {{1, QStringLiteral("9")}, {395, QStringLiteral("000005")}});
     } else {
-        proprio << frCampos(240, {{1, QLatin1String(m.banco) + QStringLiteral("00011R01")}});
+        // The batch header of a return (operation "T"), its recording date
+        // at 192-199.
+        proprio << frCampos(240, {{1, QLatin1String(m.banco) + QStringLiteral("00011T01")}, {192, QStringLiteral("17032025")}});
         for (int k = 1; k <= 3; ++k)
             proprio << frLinhas240(m.banco, frTitulo(m.modelo, k), 2 * k - 1);
         for (const char* nome : {"caixa240.ret", "santander240.ret"})
@@ -203,7 +258,7 @@ protected:
                                 " values (1, %1, 2, 1, 1, 2, -2, 'N', '2025-03-01', '2025-03-20', 100, 100, %2, 'D%1', '%3')")
                      .arg(frTitulo(modelo, k))
                      .arg(modelo)
-                     .arg(QString::number(frTitulo(modelo, k)).rightJustified(8, QLatin1Char('0')));
+                     .arg(frNossoNumero(frTitulo(modelo, k)));
         testsupport::execute(s);
         shared::mainConnection().IBTransaction.commit();
     }
@@ -272,14 +327,16 @@ TEST_F(FuzzRetornos, CadaBancoAceitaOuRecusaComMensagemSemMeiaBaixa)
                 << i;
             if (i == 0) {
                 EXPECT_EQ(*fim, Fim::Aceito);
-                if (!marcas(m.modelo).startsWith(QLatin1Char('0')))
+                if (marcas(m.modelo).startsWith(QLatin1Char('3')))
                     ++liquidaram;
+                else
+                    ADD_FAILURE() << "the account's own file settled " << marcas(m.modelo).toStdString();
             }
         }
     }
     platform::ui::Script::install();  // the answer a refused file left queued
-    // The own files reach the settlement in most layouts (the others stop at the title's lookup).
-    EXPECT_GE(liquidaram, 8);
+    // Every layout's own file reaches the settlement.
+    EXPECT_EQ(liquidaram, static_cast<int>(frModelos().size()));
     EXPECT_GT(aceitos, 0);
     EXPECT_GT(recusados, 0);
 }
