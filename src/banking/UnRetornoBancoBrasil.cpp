@@ -1,5 +1,6 @@
 #include "banking/UnRetornoBancoBrasil.h"
 
+#include "banking/UnRetornoOcorrencia.h"
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 
@@ -94,20 +95,6 @@ std::optional<int> rbLocaliza(Transaction& tr, int idConta, const LinhaRetorno& 
 
 QString rbJaBaixado(const QDate& d) { return QStringLiteral("Documento já baixado em ") + d.toString(QStringLiteral("dd/MM/yyyy")); }
 
-void rbResumo(ExecucaoRetorno& e)
-{
-    if (e.ids.isEmpty())
-        return;
-    Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
-    e.log << resumoRetorno(tr, e.pedido.idConta, e.ids, e.ocorrencias);
-}
-
-void rbProgresso(const ExecucaoRetorno& e, int linha, int total)
-{
-    if (e.pedido.progresso)
-        e.pedido.progresso(linha, total);
-}
-
 // The bank's fee, other charges and credit date of a settled line, read
 // at the same positions by both layouts.
 void rbLeCredito(LeitorPosicoes& p, LinhaRetorno& l)
@@ -140,11 +127,6 @@ QString rbObsBaixa(const QString& texto, const LinhaRetorno& l)
     if (l.credito)
         obs += QStringLiteral(" em ") + l.credito->toString(QStringLiteral("dd/MM/yyyy"));
     return obs + QLatin1Char('.');
-}
-
-QString rbFalhaLinha(int numero, const QString& falha)
-{
-    return QStringLiteral("Linha %1 não pôde ser lida: %2.").arg(numero).arg(falha);
 }
 
 }  // namespace
@@ -222,23 +204,11 @@ LinhaRetorno leDetalheBancoBrasil400Tipo1(const QString& linha, const QString& d
 
 void retornoBancoBrasil400Tipo7(ExecucaoRetorno& e, const QStringList& linhas)
 {
-    e.ids.clear();
     QString dataGeracao;
     if (const QString m = verificaCabecalhoBancoBrasilTipo7(linhas.value(0), dataGeracao); !m.isEmpty())
         throw CabecalhoRecusado(m.toStdString());
-    e.log << cabecalhoLogRetorno(e.pedido.conta, e.pedido.arquivo, e.pedido.hoje);
-    const int total = static_cast<int>(linhas.size());
-    for (int n = 1; n < total; ++n) {
-        rbProgresso(e, n, total);
-        const QString& linha = linhas[n];
-        if (!linha.startsWith(QLatin1Char('7')))
-            continue;
-        LinhaRetorno l = leDetalheBancoBrasil400Tipo7(linha, dataGeracao);
-        e.ids << l.idFinanceiro;
-        if (!l.falha.isEmpty()) {
-            e.registra(l, {}, QStringLiteral("ERRO"), rbFalhaLinha(n + 1, l.falha));
-            continue;
-        }
+    const auto le = [&](const QString& linha) { return leDetalheBancoBrasil400Tipo7(linha, dataGeracao); };
+    percorreRetorno400(e, linhas, le, [&](LinhaRetorno& l, const QString&) {
         std::optional<TituloRetorno> t;
         {
             Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
@@ -247,19 +217,19 @@ void retornoBancoBrasil400Tipo7(ExecucaoRetorno& e, const QStringList& linhas)
         }
         if (!t) {
             e.registra(l, {}, QStringLiteral("ERRO"), rbNaoEncontrado());
-            continue;
+            return;
         }
         // The summary reads the title found, whatever key found it.
         e.ids.back() = QString::number(t->idFinanceiro);
         if (t->baixa) {
             e.registra(l, t->devedor, QStringLiteral("AVISO"), rbJaBaixado(*t->baixa));
-            continue;
+            return;
         }
         const auto o = e.ocorrencias.find(codigoOcorrencia(l.comando));
         const bool liquida = o != e.ocorrencias.end() && o->second.categoria == QLatin1String("B");
         if (!l.geracao) {
             e.registra(l, t->devedor, QStringLiteral("ERRO"), QStringLiteral("Data do arquivo de retorno incorreta."));
-            continue;
+            return;
         }
         t->dtRetorno = l.geracao;
         t->cdRetorno = l.comando + QLatin1Char('-') + l.complemento;
@@ -267,11 +237,11 @@ void retornoBancoBrasil400Tipo7(ExecucaoRetorno& e, const QStringList& linhas)
             t->baixa = e.pedido.dataBaixa ? e.pedido.dataBaixa : l.liquidacao;
             if (!t->baixa) {
                 e.registra(l, t->devedor, QStringLiteral("ERRO"), QStringLiteral("Data da baixa incorreta."));
-                continue;
+                return;
             }
             if (const QString m = rbCreditoInvalido(l); !m.isEmpty()) {
                 e.registra(l, t->devedor, QStringLiteral("ERRO"), m);
-                continue;
+                return;
             }
             liquidacaoTipo7(*t, l);
             descontaTarifaBanco(*t, l);
@@ -290,36 +260,32 @@ void retornoBancoBrasil400Tipo7(ExecucaoRetorno& e, const QStringList& linhas)
             e.registra(l, t->devedor, QStringLiteral("BAIXA"), rbObsBaixa(QStringLiteral("Titulo Baixado."), l));
         else
             e.registra(l, t->devedor, QStringLiteral("AVISO"), {});
-    }
-    rbResumo(e);
+    }, QLatin1Char('7'));
 }
 
 // --- type 1 ----------------------------------------------------------------
 
 void retornoBancoBrasil400Tipo1(ExecucaoRetorno& e, const QStringList& linhas)
 {
-    e.ids.clear();
     QString dataGeracao;
     if (const QString m = verificaCabecalhoBancoBrasilTipo1(linhas.value(0), dataGeracao); !m.isEmpty())
         throw CabecalhoRecusado(m.toStdString());
-    e.log << cabecalhoLogRetorno(e.pedido.conta, e.pedido.arquivo, e.pedido.hoje);
     const QString filtro = QStringLiteral(" and MF.ID_TP_MOV_FINANC in (2, 8) and MF.ID_TP_PAGTO = -2");
-    const int total = static_cast<int>(linhas.size());
-    for (int n = 1; n < total; ++n) {
-        rbProgresso(e, n, total);
-        const QString& linha = linhas[n];
-        if (!linha.startsWith(QLatin1Char('1')))
-            continue;
+    const QString semRegistro = QStringLiteral("05");
+    const auto le = [&](const QString& linha) {
         LinhaRetorno l = leDetalheBancoBrasil400Tipo1(linha, dataGeracao);
-        l.dataGeracao = dataGeracao;
-        if (l.comando == QLatin1String("05")) {
+        // A settlement without registration is only logged, whatever else
+        // the line holds.
+        if (l.comando == semRegistro)
+            l.falha.clear();
+        return l;
+    };
+    percorreRetorno400(e, linhas, le, [&](LinhaRetorno& l, const QString& linha) {
+        if (l.comando == semRegistro) {
+            // No title of the account: none for the summary either.
+            e.ids.removeLast();
             e.registra(l, {}, QStringLiteral("AVISO"), QStringLiteral("Liquidação sem Registro (05)"));
-            continue;
-        }
-        e.ids << l.idFinanceiro;
-        if (!l.falha.isEmpty()) {
-            e.registra(l, {}, QStringLiteral("ERRO"), rbFalhaLinha(n + 1, l.falha));
-            continue;
+            return;
         }
         std::optional<TituloRetorno> t;
         {
@@ -329,7 +295,7 @@ void retornoBancoBrasil400Tipo1(ExecucaoRetorno& e, const QStringList& linhas)
                 l.idFinanceiro = QStringLiteral("0");
                 e.registra(l, {}, QStringLiteral("ERRO"),
                            QStringLiteral("Não foi possível identificar exatamente o documento do financeiro"));
-                continue;
+                return;
             }
             l.idFinanceiro = QString::number(*id);
             t = carregaTituloRetorno(tr, *id);
@@ -356,14 +322,14 @@ void retornoBancoBrasil400Tipo1(ExecucaoRetorno& e, const QStringList& linhas)
                 }
                 if (!t) {
                     e.registra(l, {}, QStringLiteral("ERRO"), QStringLiteral("Título não encontrado: ") + linha.mid(37, 25).trimmed());
-                    continue;
+                    return;
                 }
             }
         }
         e.ids.back() = QString::number(t->idFinanceiro);
         if (t->baixa) {
             e.registra(l, t->devedor, QStringLiteral("AVISO"), rbJaBaixado(*t->baixa));
-            continue;
+            return;
         }
         const auto o = e.ocorrencias.find(codigoOcorrencia(l.comando));
         const QString categoria = o == e.ocorrencias.end() ? QString() : o->second.categoria;
@@ -377,19 +343,19 @@ void retornoBancoBrasil400Tipo1(ExecucaoRetorno& e, const QStringList& linhas)
             tipo = QStringLiteral("AVISO");
         else {
             e.registra(l, t->devedor, QStringLiteral("AVISO"), descricao);
-            continue;
+            return;
         }
         const bool liquida = categoria == QLatin1String("B");
         if (liquida) {
             t->baixa = e.pedido.dataBaixa ? e.pedido.dataBaixa : l.liquidacao;
             if (!t->baixa) {
                 e.registra(l, t->devedor, QStringLiteral("ERRO"), QStringLiteral("Data da baixa incorreta."));
-                continue;
+                return;
             }
         }
         if (!l.liquidacao) {
             e.registra(l, t->devedor, QStringLiteral("ERRO"), QStringLiteral("Data do arquivo de retorno incorreta."));
-            continue;
+            return;
         }
         t->cdRetorno = l.comando;
         t->dtRetorno = l.liquidacao;
@@ -397,7 +363,7 @@ void retornoBancoBrasil400Tipo1(ExecucaoRetorno& e, const QStringList& linhas)
         if (liquida) {
             if (const QString m = rbCreditoInvalido(l); !m.isEmpty()) {
                 e.registra(l, t->devedor, QStringLiteral("ERRO"), m);
-                continue;
+                return;
             }
             liquidacaoPadrao(*t, l);
             descontaTarifaBanco(*t, l);
@@ -414,8 +380,7 @@ void retornoBancoBrasil400Tipo1(ExecucaoRetorno& e, const QStringList& linhas)
             e.registra(l, t->devedor, tipo, liquida ? rbObsBaixa(descricao, l) : descricao);
         else
             e.registra(l, t->devedor, QStringLiteral("ERRO"), QStringLiteral("Título não alterado: ") + motivo);
-    }
-    rbResumo(e);
+    });
 }
 
 }  // namespace banking

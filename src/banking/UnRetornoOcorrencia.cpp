@@ -151,14 +151,14 @@ void trataOcorrencia(ExecucaoRetorno& e, const LinhaRetorno& l, TituloRetorno& t
 
 void percorreDetalhes400(ExecucaoRetorno& e, const QStringList& linhas,
                          const std::function<LinhaRetorno(const QString&)>& le,
-                         const std::function<void(LinhaRetorno&, const QString&)>& trata)
+                         const std::function<void(LinhaRetorno&, const QString&)>& trata, QChar tipo)
 {
     const int total = static_cast<int>(linhas.size());
     for (int n = 1; n < total; ++n) {
         if (e.pedido.progresso)
             e.pedido.progresso(n, total);
         const QString& linha = linhas[n];
-        if (linha.trimmed().left(1) != QLatin1String("1"))
+        if (!linha.trimmed().startsWith(tipo))
             continue;
         LinhaRetorno l = le(linha);
         e.ids << l.idFinanceiro;
@@ -175,11 +175,11 @@ void percorreDetalhes400(ExecucaoRetorno& e, const QStringList& linhas,
 }
 
 void percorreRetorno400(ExecucaoRetorno& e, const QStringList& linhas, const std::function<LinhaRetorno(const QString&)>& le,
-                        const std::function<void(LinhaRetorno&, const QString&)>& trata)
+                        const std::function<void(LinhaRetorno&, const QString&)>& trata, QChar tipo)
 {
     e.ids.clear();
     e.log << cabecalhoLogRetorno(e.pedido.conta, e.pedido.arquivo, e.pedido.hoje);
-    percorreDetalhes400(e, linhas, le, trata);
+    percorreDetalhes400(e, linhas, le, trata, tipo);
 }
 
 }  // namespace banking

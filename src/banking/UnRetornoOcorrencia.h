@@ -65,18 +65,18 @@ std::optional<TituloRetorno> tituloDaLinha400(ExecucaoRetorno& e, const LinhaRet
 
 void trataOcorrencia(ExecucaoRetorno& e, const LinhaRetorno& l, TituloRetorno& t, const RegrasOcorrencia& regras);
 
-// The detail lines (type "1") after a CNAB 400 return's header, with the
-// run's progress: each is read by `le` and its id kept for the summary; a
-// line that cannot be read is logged and left, the others go to `trata`.
-// The summary closes the log.
+// The detail lines (record type `tipo`, "1" in most layouts) after a CNAB
+// 400 return's header, with the run's progress: each is read by `le` and
+// its id kept for the summary; a line that cannot be read is logged and
+// left, the others go to `trata`. The summary closes the log.
 void percorreDetalhes400(ExecucaoRetorno& e, const QStringList& linhas,
                          const std::function<LinhaRetorno(const QString&)>& le,
-                         const std::function<void(LinhaRetorno&, const QString&)>& trata);
+                         const std::function<void(LinhaRetorno&, const QString&)>& trata, QChar tipo = QLatin1Char('1'));
 
 // A CNAB 400 return whose header and account were checked before the run
 // (verificaArquivoRetorno): the log's heading, then the detail lines
 // (percorreDetalhes400).
 void percorreRetorno400(ExecucaoRetorno& e, const QStringList& linhas, const std::function<LinhaRetorno(const QString&)>& le,
-                        const std::function<void(LinhaRetorno&, const QString&)>& trata);
+                        const std::function<void(LinhaRetorno&, const QString&)>& trata, QChar tipo = QLatin1Char('1'));
 
 }  // namespace banking

@@ -159,24 +159,6 @@ void rtsTrataPar240(ExecucaoRetorno& e, const LinhaRetorno& l, const Par240& par
 
 }  // namespace
 
-std::optional<TituloRetorno> tituloPorNossoNumero(int idConta, const QString& nossoNumero, int& encontrados)
-{
-    Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
-    Rows r = platform::db::open(tr,
-                                QStringLiteral("select first 2 ID_FINANCEIRO from MOV_FINANCEIRO where ID_CONTA = :conta"
-                                               " and NO_DOC_COBRANCA = :nn and ID_TP_MOV_FINANC in (2, 8)"),
-                                {{QStringLiteral("conta"), idConta}, {QStringLiteral("nn"), nossoNumero}});
-    encontrados = 0;
-    int id = 0;
-    for (; !r.eof(); r.next()) {
-        ++encontrados;
-        id = r["ID_FINANCEIRO"].asInteger();
-    }
-    if (encontrados != 1)
-        return std::nullopt;
-    return carregaTituloRetorno(tr, id);
-}
-
 std::optional<QDate> dataJanelaSicredi(const QString& ddmmyy)
 {
     if (ddmmyy.size() != 6 || ddmmyy == QLatin1String("000000"))
@@ -316,8 +298,13 @@ void retornoSicredi400(ExecucaoRetorno& e, const QStringList& linhas)
         e.ocorrencias = ocorrenciasBanco(tr, QStringLiteral("748"), 400);
     }
     percorreRetorno400(e, linhas, leDetalheSicredi400, [&](LinhaRetorno& l, const QString&) {
+        // The title is the one of the nosso número; the seu número is only
+        // the summary's.
+        LinhaRetorno pelaChave = l;
+        pelaChave.idFinanceiro = QStringLiteral("0");
         int encontrados = 0;
-        std::optional<TituloRetorno> t = tituloPorNossoNumero(e.pedido.idConta, l.nossoNumero, encontrados);
+        std::optional<TituloRetorno> t =
+            localizaTitulo400(e.pedido.idConta, pelaChave, l.nossoNumero, ComparaNossoNumero::Igual, encontrados);
         if (!t) {
             e.registra(l, {}, QStringLiteral("ERRO"),
                        encontrados == 0 ? QStringLiteral("Título não encontrado") : QStringLiteral("Diversos títulos encontrados"));

@@ -8,10 +8,6 @@
 // reads the occurrence rows of its own layout.
 namespace banking {
 
-// The one receivable (types 2 and 8) of the account with this nosso número;
-// `encontrados` tells none (0) or more than one (2).
-std::optional<TituloRetorno> tituloPorNossoNumero(int idConta, const QString& nossoNumero, int& encontrados);
-
 // A DDMMYY date of the CNAB 400 returns with its year in a fixed window: 00
 // to 79 in the 2000s, 80 to 99 in the 1900s. None for blanks, zeros or a
 // date that does not exist.
