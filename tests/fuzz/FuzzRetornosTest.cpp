@@ -215,7 +215,8 @@ std::vector<QByteArray> frSementes(const ModeloRetorno& m)
     return s;
 }
 
-// One account per model (its key is the model), with a credit motive.
+// One account per model (its key is the model), with a credit motive and
+// a fee motive (a fee above the amount paid is debited).
 class FuzzRetornos : public testsupport::DatabaseSuite {
 protected:
     void SetUp() override
@@ -231,6 +232,8 @@ protected:
                            " values (1, 'VENDAS', 1, 2)"),
             QStringLiteral("update or insert into TAB_MOTIVO_CONTA (ID_MOTIVO_CONTA, DS_MOTIVO_CONTA, ID_TP_MOV_CONTA)"
                            " values (7, 'COBRANCA', 2)"),
+            QStringLiteral("update or insert into TAB_MOTIVO_CONTA (ID_MOTIVO_CONTA, DS_MOTIVO_CONTA, ID_TP_MOV_CONTA)"
+                           " values (8, 'TARIFA DE COBRANCA', 1)"),
             QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, TP_PESSOA)"
                            " values (1, 'EMPRESA', 'EMPRESA', 'S', 'J')"),
             QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, TP_PESSOA)"
@@ -238,8 +241,8 @@ protected:
         });
         for (const ModeloRetorno& m : frModelos())
             testsupport::execute({QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_BANCO, ID_MODELO_COB_BANCO,"
-                                                 " ID_MOTIVO_CONTA_COBRANCA, CD_AGENCIA, CD_CONTA, CD_CEDENTE)"
-                                                 " values (%1, 'CONTA %1', 1, '%2', %1, 7, '1234', '56789', '4321')")
+                                                 " ID_MOTIVO_CONTA_COBRANCA, ID_MOTIVO_CONTA_TARIFA, CD_AGENCIA, CD_CONTA, CD_CEDENTE)"
+                                                 " values (%1, 'CONTA %1', 1, '%2', %1, 7, 8, '1234', '56789', '4321')")
                                       .arg(m.modelo)
                                       .arg(QLatin1String(m.banco))});
         shared::mainConnection().IBTransaction.commit();
