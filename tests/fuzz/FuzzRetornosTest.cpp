@@ -276,6 +276,13 @@ protected:
                 .arg(modelo));
     }
 
+    // The account's movements: how many, and their sum.
+    static QString movimentos(int modelo)
+    {
+        return testsupport::readValue(
+            QStringLiteral("select count(*) || '/' || coalesce(sum(VL_MOVIMENTO), 0) from MOV_CONTA where ID_CONTA = %1").arg(modelo));
+    }
+
     QString pasta;
 };
 
@@ -304,23 +311,32 @@ TEST_F(FuzzRetornos, CadaBancoAceitaOuRecusaComMensagemSemMeiaBaixa)
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write(entrada);
             f.close();
-            const auto fim = fuzz::roda(vigia, QStringLiteral("retorno%1").arg(m.modelo), i, entrada, [&] {
-                banking::PedidoRetorno p;
-                p.idConta = m.modelo;
-                p.conta = QStringLiteral("CONTA");
-                p.arquivo = arquivo;
-                p.gerarCredito = true;
-                p.hoje = QDate(2025, 3, 17);
-                if (platform::ui::Script::pendingAnswers() == 0)
-                    platform::ui::Script::queueAnswer(platform::ui::No);
-                banking::processaRetorno(p);
-                return Fim::Aceito;
-            });
+            const auto roda = [&](const QString& nome) {
+                return fuzz::roda(vigia, nome, i, entrada, [&] {
+                    banking::PedidoRetorno p;
+                    p.idConta = m.modelo;
+                    p.conta = QStringLiteral("CONTA");
+                    p.arquivo = arquivo;
+                    p.gerarCredito = true;
+                    p.hoje = QDate(2025, 3, 17);
+                    if (platform::ui::Script::pendingAnswers() == 0)
+                        platform::ui::Script::queueAnswer(platform::ui::No);
+                    banking::processaRetorno(p);
+                    return Fim::Aceito;
+                });
+            };
+            const auto fim = roda(QStringLiteral("retorno%1").arg(m.modelo));
             if (!fim)
                 continue;
             (*fim == Fim::Aceito ? aceitos : recusados)++;
             if (*fim == Fim::Recusado) {
                 EXPECT_EQ(marcas(m.modelo), antes) << "a refused file changed the account: " << i;
+            } else if (i % 3 == 0) {
+                // The same file read again settles nothing twice (every
+                // third input, to keep the pass short).
+                const QString depois = marcas(m.modelo) + QLatin1Char('/') + movimentos(m.modelo);
+                EXPECT_EQ(roda(QStringLiteral("retorno%1-de-novo").arg(m.modelo)), Fim::Aceito) << i;
+                EXPECT_EQ(marcas(m.modelo) + QLatin1Char('/') + movimentos(m.modelo), depois) << "read again: " << i;
             }
             // No title settled without its credit: each title is whole.
             EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from MOV_FINANCEIRO where ID_CONTA = %1 and"
