@@ -50,7 +50,7 @@ QString GerarNFSeBetha(int idNfComercio)
     const QString entrega = entregaBetha(idTomador);
     const QString deducao = ::IncluirValorProdutosBaseISS(idTomador) == QLatin1String("S")
                                 ? QStringLiteral("0.00")
-                                : ValorNFSe(d.dec(doc, "vl_produtos"));
+                                : d.valor("vl_produtos");
     QString natureza = QStringLiteral("1");
     if (!doc["id_codigo_operacao_nfse"].isNull()) {
         natureza = CodigoOpcaoNFSe(tr, doc["id_codigo_operacao_nfse"]);
@@ -68,108 +68,56 @@ QString GerarNFSeBetha(int idNfComercio)
         informacoes = informacoes.left(kLimiteInformacoesBetha);
     }
 
-    TextoNFSe x(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
-    x.abre(QStringLiteral("EnviarLoteRpsEnvio"),
-           QStringLiteral("xmlns=\"%1\"").arg(EscapaXmlNFSe(NamespaceNFSe(QStringLiteral("nsBetha"), kNsBethaLote))));
-    x.abre(QStringLiteral("LoteRps"), QStringLiteral("xmlns=\"\" Id=\"LOTE_%1\"").arg(EscapaXmlNFSe(d.lote)));
-    x.el(QStringLiteral("NumeroLote"), d.lote);
-    x.el(QStringLiteral("Cnpj"), cnpj);
-    x.el(QStringLiteral("InscricaoMunicipal"), d.txt(emp, "no_insc_municipal"));
-    x.el(QStringLiteral("QuantidadeRps"), QStringLiteral("1"));
-    x.abre(QStringLiteral("ListaRps"), QStringLiteral("xmlns=\"\""));
-    x.abre(QStringLiteral("Rps"));
-    x.abre(QStringLiteral("InfRps"), QStringLiteral("Id=\"RPS_%1\"").arg(EscapaXmlNFSe(d.lote)));
-    x.abre(QStringLiteral("IdentificacaoRps"));
-    x.el(QStringLiteral("Numero"), d.lote);
-    x.el(QStringLiteral("Serie"), d.txt(doc, "ds_serie_nf"));
-    x.el(QStringLiteral("Tipo"), QStringLiteral("1"));
-    x.fecha();
-    x.el(QStringLiteral("DataEmissao"), DataHoraRpsNFSe(doc["dt_emissao"].asDate()));
-    x.el(QStringLiteral("NaturezaOperacao"), natureza);
-    x.el(QStringLiteral("RegimeEspecialTributacao"), CodigoOpcaoNFSe(tr, emp["id_regime_especial_tributacao"]));
-    x.el(QStringLiteral("OptanteSimplesNacional"), OptanteSimplesNFSe(d.inteiro(emp, "id_regime_tributario")));
-    x.el(QStringLiteral("IncentivadorCultural"), QStringLiteral("2"));
-    x.el(QStringLiteral("OutrasInformacoes"), RemoveAcentos(informacoes));
-    x.el(QStringLiteral("Status"), QStringLiteral("1"));
-    x.abre(QStringLiteral("Servico"));
-    x.abre(QStringLiteral("Valores"));
-    x.el(QStringLiteral("ValorServicos"), ValorNFSe(d.dec(doc, "vl_total_nf")));
-    x.el(QStringLiteral("ValorDeducoes"), deducao);
-    x.el(QStringLiteral("ValorPis"), ValorNFSe(d.dec(doc, "vl_retencao_pis")));
-    x.el(QStringLiteral("ValorCofins"), ValorNFSe(d.dec(doc, "vl_retencao_cofins")));
-    x.el(QStringLiteral("ValorInss"), ValorNFSe(d.dec(doc, "vl_inss")));
-    x.el(QStringLiteral("ValorIr"), ValorNFSe(d.dec(doc, "vl_retencao_ir")));
-    x.el(QStringLiteral("ValorCsll"), ValorNFSe(d.dec(doc, "vl_retencao_csll")));
-    x.el(QStringLiteral("IssRetido"), d.dec(doc, "vl_retencao_iss") > Decimal() ? QStringLiteral("1") : QStringLiteral("2"));
-    x.el(QStringLiteral("ValorIss"), ValorNFSe(d.dec(doc, "vl_iss")));
-    x.el(QStringLiteral("OutrasRetencoes"), QStringLiteral("0.00"));
-    x.el(QStringLiteral("BaseCalculo"), ValorNFSe(d.dec(doc, "vl_servico")));
+    const QString descricao = d.tratado(doc, "ds_servico_nf");
+    const QStringList itens = ItensDiscriminacaoNFSe(descricao.trimmed() + QStringLiteral(". ") + entrega, d.valor("vl_servico"),
+                                                     notaOrigem, d.valor("vl_produtos"), deducao);
     // The rate that goes with ValorIss: the delivery city's when the ISS is
     // withheld there, otherwise the operation's own.
     const Decimal retencaoEntrega = ::RetornaRetencaoISSEntrega(idTomador);
     const bool retidoEntrega = d.dec(doc, "vl_retencao_iss") > Decimal() && retencaoEntrega > Decimal();
-    x.el(QStringLiteral("Aliquota"), ValorNFSe(retidoEntrega ? retencaoEntrega : d.dec(doc, "po_aliquota_iss")));
-    x.el(QStringLiteral("ValorLiquidoNfse"), ValorNFSe(d.dec(doc, "vl_liquido")));
-    x.el(QStringLiteral("ValorIssRetido"), ValorNFSe(d.dec(doc, "vl_retencao_iss")));
-    x.el(QStringLiteral("DescontoCondicionado"), QStringLiteral("0.00"));
-    x.el(QStringLiteral("DescontoIncondicionado"), QStringLiteral("0.00"));
-    x.fecha();
-    const QString descricao = TratarTextoXML(d.txt(doc, "ds_servico_nf"));
-    x.el(QStringLiteral("ItemListaServico"), TratarTextoXML(d.txt(doc, "cd_servico_nfe")));
-    if (notaOrigem < 1) {
-        x.el(QStringLiteral("Discriminacao"), descricao + QStringLiteral("; ") + entrega);
-    } else {
-        x.el(QStringLiteral("CodigoCnae"), TratarTextoXML(d.txt(emp, "cd_cnae_fiscal")));
-        x.linha(QStringLiteral("<Discriminacao>"));
-        x.linha(QStringLiteral("{[[Descricao=") + EscapaXmlNFSe(descricao.trimmed() + QStringLiteral(". ") + entrega)
-                    + QStringLiteral("][Quantidade=1.000][ValorUnitario=") + ValorNFSe(d.dec(doc, "vl_servico"))
-                    + QStringLiteral("]]"),
-                2);
-        x.linha(QStringLiteral("[[Descricao=Produtos conforme nossa NF-e nr. ") + QString::number(notaOrigem)
-                    + QStringLiteral("][Quantidade=1.000][ValorUnitario=") + ValorNFSe(d.dec(doc, "vl_produtos"))
-                    + QStringLiteral("][Deducoes=") + deducao + QStringLiteral("]]}"),
-                3);
-        x.linha(QStringLiteral("</Discriminacao>"));
-    }
-    x.el(QStringLiteral("CodigoMunicipio"), QString::number(::RetornaMunicipioEntrega(idTomador)));
-    x.fecha();
-    x.abre(QStringLiteral("Prestador"));
-    x.el(QStringLiteral("Cnpj"), cnpj);
-    x.el(QStringLiteral("InscricaoMunicipal"), d.txt(emp, "no_insc_municipal"));
-    x.fecha();
-    x.abre(QStringLiteral("Tomador"));
-    x.abre(QStringLiteral("IdentificacaoTomador"));
-    x.abre(QStringLiteral("CpfCnpj"));
-    const auto [tag, documento] = CpfCnpjNFSe(d.txt(tom, "no_cnpj_cpf"));
-    x.el(tag, documento);
-    x.fecha();
-    x.fecha();
-    x.el(QStringLiteral("RazaoSocial"), TratarTextoXML(d.txt(tom, "nm_pessoa")));
-    x.abre(QStringLiteral("Endereco"));
-    x.el(QStringLiteral("Endereco"), TratarTextoXML(d.txt(tom, "nm_logradouro")));
-    x.el(QStringLiteral("Numero"), TratarTextoXML(d.txt(tom, "ds_numero")));
-    x.el(QStringLiteral("Complemento"), TratarTextoXML(d.txt(tom, "ds_complemento")));
-    x.el(QStringLiteral("Bairro"), TratarTextoXML(d.txt(tom, "nm_bairro")));
-    x.el(QStringLiteral("CodigoMunicipio"), TratarTextoXML(d.txt(tom, "cd_municipio")));
-    x.el(QStringLiteral("Uf"), TratarTextoXML(d.txt(tom, "sg_estado")));
-    x.el(QStringLiteral("Cep"), TratarTextoXML(d.txt(tom, "no_cep")));
-    x.fecha();
-    x.abre(QStringLiteral("Contato"));
-    if (!d.txt(tom, "no_fone").isEmpty())
-        x.el(QStringLiteral("Telefone"), FormataTelefoneXML(TratarTextoXML(d.txt(tom, "no_fone"))).left(10));
-    const QString email = d.txt(tom, "nm_e_mail");
-    if (!email.isEmpty())
-        x.el(QStringLiteral("Email"), TratarTextoXML(email.section(QLatin1Char(';'), 0, 0).trimmed()));
-    x.fecha();
-    x.fecha();
-    x.fecha();
-    x.fecha();
-    x.fecha();
-    x.fecha();
-    x.fecha();
-    const QString arquivo = d.arquivo(QStringLiteral("-env-loterps.xml"));
-    GravaArquivoNFSe(arquivo, x.bytes());
-    return arquivo;
+    TomadorNFSe tomador = LeTomadorNFSe(d);
+    tomador.comTelefone = !d.txt(tom, "no_fone").isEmpty();
+    tomador.comEmail = !d.txt(tom, "nm_e_mail").isEmpty();
+    tomador.email = TratarTextoXML(d.txt(tom, "nm_e_mail").section(QLatin1Char(';'), 0, 0).trimmed());
+    constexpr auto G = ElementoNFSe::Grupo;
+    return EscreveNFSe(
+        d,
+        JuntaNFSe({
+            LoteRpsNFSe(NamespaceNFSe(QStringLiteral("nsBetha"), kNsBethaLote),
+                        QStringLiteral("xmlns=\"\" Id=\"LOTE_%1\"").arg(EscapaXmlNFSe(d.lote)), d.lote, {{2, "Cnpj", cnpj}},
+                        d.txt(emp, "no_insc_municipal"), QStringLiteral("xmlns=\"\"")),
+            {{4, "InfRps", QStringLiteral("Id=\"RPS_%1\"").arg(EscapaXmlNFSe(d.lote)), true, G}},
+            IdentificacaoRpsNFSe(5, d.lote, d.txt(doc, "ds_serie_nf")),
+            {{5, "DataEmissao", DataHoraRpsNFSe(doc["dt_emissao"].asDate())},
+             {5, "NaturezaOperacao", natureza},
+             {5, "RegimeEspecialTributacao", CodigoOpcaoNFSe(tr, emp["id_regime_especial_tributacao"])},
+             {5, "OptanteSimplesNacional", OptanteSimplesNFSe(d.inteiro(emp, "id_regime_tributario"))},
+             {5, "IncentivadorCultural", QStringLiteral("2")},
+             {5, "OutrasInformacoes", RemoveAcentos(informacoes)},
+             {5, "Status", QStringLiteral("1")},
+             {5, "Servico", {}, true, G},
+             {6, "Valores", {}, true, G}},
+            ValoresRetidosNFSe(7, d, deducao),
+            {{7, "IssRetido", d.dec(doc, "vl_retencao_iss") > Decimal() ? QStringLiteral("1") : QStringLiteral("2")},
+             {7, "ValorIss", d.valor("vl_iss")},
+             {7, "OutrasRetencoes", QStringLiteral("0.00")},
+             {7, "BaseCalculo", d.valor("vl_servico")},
+             {7, "Aliquota", ValorNFSe(retidoEntrega ? retencaoEntrega : d.dec(doc, "po_aliquota_iss"))},
+             {7, "ValorLiquidoNfse", d.valor("vl_liquido")},
+             {7, "ValorIssRetido", d.valor("vl_retencao_iss")},
+             {7, "DescontoCondicionado", QStringLiteral("0.00")},
+             {7, "DescontoIncondicionado", QStringLiteral("0.00")},
+             {6, "ItemListaServico", d.tratado(doc, "cd_servico_nfe")},
+             {6, "Discriminacao", descricao + QStringLiteral("; ") + entrega, notaOrigem < 1},
+             {6, "CodigoCnae", d.tratado(emp, "cd_cnae_fiscal"), notaOrigem >= 1},
+             {6, "Discriminacao", {}, notaOrigem >= 1, ElementoNFSe::Itens, itens},
+             {6, "CodigoMunicipio", QString::number(::RetornaMunicipioEntrega(idTomador))},
+             {5, "Prestador", {}, true, G},
+             {6, "Cnpj", cnpj},
+             {6, "InscricaoMunicipal", d.txt(emp, "no_insc_municipal")}},
+            TomadorBlocoNFSe(5, "Tomador", tomador),
+        }),
+        false);
 }
 
 }  // namespace exchange

@@ -11,6 +11,7 @@
 #include "exchange/UnNFSeFintel.h"
 #include "exchange/UnNFSeIndaiatuba.h"
 #include "exchange/UnRotinasNFe.h"
+#include "fiscal/UnTextoXML.h"
 #include "platform/core/Format.h"
 #include "platform/core/Messages.h"
 #include "platform/db/ShortTransaction.h"
@@ -74,17 +75,40 @@ const QString kPessoaNFSeMunicipal = QStringLiteral(
     "left join tab_pais tpa on (tpa.id_pais = te.id_pais) "
     "where cp.id_pessoa = :id order by cep.id_end_pessoa, fone.id_contato_pessoa, email.id_contato_pessoa");
 
-bool nomePastaNFSe(const QString& s)
-{
-    if (s.isEmpty())
-        return false;
-    for (QChar c : s)
-        if (!c.isLetterOrNumber() || c.unicode() > 127)
-            return false;
-    return true;
-}
-
 QString semPontosNFSe(const QString& s) { return QString(s).remove(QLatin1Char('.')).trimmed(); }
+
+// The request's lines: the declaration, then one element or closing tag a
+// line at its level's indentation.
+class TextoNFSe {
+public:
+    explicit TextoNFSe(const QString& declaracao) { linhas_ << declaracao; }
+    void abre(const QString& tag, const QString& atributos)
+    {
+        linhas_ << margem() + QLatin1Char('<') + tag + (atributos.isEmpty() ? QString() : QLatin1Char(' ') + atributos)
+                       + QLatin1Char('>');
+        abertos_ << tag;
+    }
+    void fecha()
+    {
+        const QString tag = abertos_.takeLast();
+        linhas_ << margem() + QStringLiteral("</") + tag + QLatin1Char('>');
+    }
+    void el(const QString& tag, const QString& valor)
+    {
+        linhas_ << margem() + QLatin1Char('<') + tag + QLatin1Char('>') + EscapaXmlNFSe(valor) + QStringLiteral("</") + tag
+                       + QLatin1Char('>');
+    }
+    void vazio(const QString& tag) { linhas_ << margem() + QLatin1Char('<') + tag + QStringLiteral("/>"); }
+    // A line as given, at the current level plus `extra` blanks.
+    void linha(const QString& texto, int extra = 0) { linhas_ << margem(extra) + texto; }
+    QByteArray bytes() const { return (linhas_.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8(); }
+    int nivel() const { return int(abertos_.size()); }
+
+private:
+    QString margem(int extra = 0) const { return QString(nivel() * 2 + extra, QLatin1Char(' ')); }
+    QStringList linhas_;
+    QStringList abertos_;
+};
 
 // The request key and lot on the operation's latest `mov_nfse` row (the one
 // the calculation made, or a new one), once.
@@ -150,6 +174,10 @@ Decimal DocumentoNFSe::dec(const Rows& r, const char* campo) const
     return r.eof() || r[campo].isNull() ? Decimal() : r[campo].asDecimal();
 }
 
+QString DocumentoNFSe::valor(const char* campo) const { return ValorNFSe(dec(doc, campo)); }
+
+QString DocumentoNFSe::tratado(const Rows& r, const char* campo) const { return TratarTextoXML(txt(r, campo)); }
+
 int DocumentoNFSe::inteiro(const Rows& r, const char* campo) const
 {
     return r.eof() || r[campo].isNull() ? 0 : r[campo].asInteger();
@@ -171,7 +199,7 @@ DocumentoNFSe AbreDocumentoNFSe(int idNfComercio)
         cnpj = DocumentoParte(partes["no_cnpj_cpf"].asString(), partes["nm_pessoa"].asString()).numero;
         DocumentoParte(partes["doc_tomador"].asString(), partes["nm_tomador"].asString());
     }
-    if (!nomePastaNFSe(cnpj))
+    if (!NomeArquivoNFSe(cnpj))
         platform::ui::refuse(QStringLiteral("O CNPJ da empresa não pode nomear a pasta da NFS-e: ") + cnpj,
                              platform::ui::Icon::Warning, kTituloNFSeMunicipal);
     const QString raiz = RetornaPastaRaizNFSe();
@@ -245,30 +273,146 @@ QString EscapaXmlNFSe(const QString& texto)
     return s;
 }
 
-void TextoNFSe::abre(const QString& tag, const QString& atributos)
+ElementosNFSe JuntaNFSe(std::initializer_list<ElementosNFSe> blocos)
 {
-    linhas_ << margem() + QLatin1Char('<') + tag + (atributos.isEmpty() ? QString() : QLatin1Char(' ') + atributos)
-                   + QLatin1Char('>');
-    abertos_ << tag;
+    ElementosNFSe todos;
+    for (const ElementosNFSe& b : blocos)
+        todos.insert(todos.end(), b.begin(), b.end());
+    return todos;
 }
 
-void TextoNFSe::fecha()
+QByteArray TextoLayoutNFSe(const QString& declaracao, const ElementosNFSe& elementos)
 {
-    const QString tag = abertos_.takeLast();
-    linhas_ << margem() + QStringLiteral("</") + tag + QLatin1Char('>');
+    TextoNFSe x(declaracao);
+    int fora = -1;  // the level of a group left out: what is under it goes too
+    for (const ElementoNFSe& e : elementos) {
+        if (fora >= 0 && e.nivel > fora)
+            continue;
+        fora = -1;
+        while (x.nivel() > e.nivel)
+            x.fecha();
+        if (x.nivel() != e.nivel)
+            throw std::logic_error(std::string("NFS-e layout skips a level at ") + e.tag);
+        const QString tag = QLatin1String(e.tag);
+        if (!e.presente) {
+            if (e.tipo == ElementoNFSe::Grupo)
+                fora = e.nivel;
+            continue;
+        }
+        switch (e.tipo) {
+        case ElementoNFSe::Texto: x.el(tag, e.valor); break;
+        case ElementoNFSe::Grupo: x.abre(tag, e.valor); break;
+        case ElementoNFSe::Vazio: x.vazio(tag); break;
+        case ElementoNFSe::Itens:
+            x.linha(QLatin1Char('<') + tag + QLatin1Char('>'));
+            for (qsizetype i = 0; i < e.itens.size(); ++i)
+                x.linha((i == 0 ? QStringLiteral("{") : QStringLiteral(" ")) + e.itens[i]
+                            + (i + 1 == e.itens.size() ? QStringLiteral("}") : QString()),
+                        2);
+            x.linha(QStringLiteral("</") + tag + QLatin1Char('>'));
+            break;
+        }
+    }
+    while (x.nivel() > 0)
+        x.fecha();
+    return x.bytes();
 }
 
-void TextoNFSe::el(const QString& tag, const QString& valor)
+QString EscreveNFSe(const DocumentoNFSe& d, const ElementosNFSe& elementos, bool pedidoSubstituicao,
+                    const QString& declaracao)
 {
-    linhas_ << margem() + QLatin1Char('<') + tag + QLatin1Char('>') + EscapaXmlNFSe(valor) + QStringLiteral("</") + tag
-                   + QLatin1Char('>');
+    const QString arquivo = d.arquivo(pedidoSubstituicao && d.substituta ? QStringLiteral("-ped-substnfse.xml")
+                                                                         : QStringLiteral("-env-loterps.xml"));
+    GravaArquivoNFSe(arquivo, TextoLayoutNFSe(declaracao, elementos));
+    return arquivo;
 }
 
-void TextoNFSe::vazio(const QString& tag) { linhas_ << margem() + QLatin1Char('<') + tag + QStringLiteral("/>"); }
+ElementosNFSe CpfCnpjBlocoNFSe(int nivel, const QString& documento)
+{
+    const auto [tag, valor] = CpfCnpjNFSe(documento);
+    return {{nivel, "CpfCnpj", {}, true, ElementoNFSe::Grupo}, {nivel + 1, tag == QLatin1String("Cpf") ? "Cpf" : "Cnpj", valor}};
+}
 
-void TextoNFSe::linha(const QString& texto, int extra) { linhas_ << margem(extra) + texto; }
+ElementosNFSe IdentificacaoRpsNFSe(int nivel, const QString& numero, const QString& serie, const char* tag, bool presente)
+{
+    return {{nivel, tag, {}, presente, ElementoNFSe::Grupo},
+            {nivel + 1, "Numero", numero},
+            {nivel + 1, "Serie", serie},
+            {nivel + 1, "Tipo", QStringLiteral("1")}};
+}
 
-QByteArray TextoNFSe::bytes() const { return (linhas_.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8(); }
+ElementosNFSe LoteRpsNFSe(const QString& xmlns, const QString& atributosLote, const QString& lote,
+                          const ElementosNFSe& documentoPrestador, const QString& inscricao, const QString& atributosLista)
+{
+    return JuntaNFSe({{{0, "EnviarLoteRpsEnvio", QStringLiteral("xmlns=\"%1\"").arg(EscapaXmlNFSe(xmlns)), true,
+                        ElementoNFSe::Grupo},
+                       {1, "LoteRps", atributosLote, true, ElementoNFSe::Grupo},
+                       {2, "NumeroLote", lote}},
+                      documentoPrestador,
+                      {{2, "InscricaoMunicipal", inscricao},
+                       {2, "QuantidadeRps", QStringLiteral("1")},
+                       {2, "ListaRps", atributosLista, true, ElementoNFSe::Grupo},
+                       {3, "Rps", {}, true, ElementoNFSe::Grupo}}});
+}
+
+ElementosNFSe ValoresRetidosNFSe(int nivel, const DocumentoNFSe& d, const QString& deducoes)
+{
+    return {{nivel, "ValorServicos", d.valor("vl_total_nf")},    {nivel, "ValorDeducoes", deducoes},
+            {nivel, "ValorPis", d.valor("vl_retencao_pis")},     {nivel, "ValorCofins", d.valor("vl_retencao_cofins")},
+            {nivel, "ValorInss", d.valor("vl_inss")},            {nivel, "ValorIr", d.valor("vl_retencao_ir")},
+            {nivel, "ValorCsll", d.valor("vl_retencao_csll")}};
+}
+
+TomadorNFSe LeTomadorNFSe(const DocumentoNFSe& d)
+{
+    const Rows& tom = d.tomador;
+    TomadorNFSe t;
+    t.documento = d.txt(tom, "no_cnpj_cpf");
+    t.razao = d.tratado(tom, "nm_pessoa");
+    t.logradouro = d.tratado(tom, "nm_logradouro");
+    t.numero = d.tratado(tom, "ds_numero");
+    t.complemento = d.tratado(tom, "ds_complemento");
+    t.bairro = d.tratado(tom, "nm_bairro");
+    t.municipio = d.tratado(tom, "cd_municipio");
+    t.uf = d.tratado(tom, "sg_estado");
+    t.pais = d.tratado(tom, "cd_pais");
+    t.cep = d.tratado(tom, "no_cep");
+    t.telefone = FormataTelefoneXML(d.tratado(tom, "no_fone")).left(10);
+    t.email = d.tratado(tom, "nm_e_mail");
+    return t;
+}
+
+ElementosNFSe TomadorBlocoNFSe(int nivel, const char* tag, const TomadorNFSe& t)
+{
+    const int n = nivel + 2;
+    return JuntaNFSe({{{nivel, tag, {}, true, ElementoNFSe::Grupo},
+                       {nivel + 1, "IdentificacaoTomador", {}, true, ElementoNFSe::Grupo}},
+                      CpfCnpjBlocoNFSe(n, t.documento),
+                      {{n, "InscricaoMunicipal", t.inscricao, !t.inscricao.trimmed().isEmpty()},
+                       {nivel + 1, "RazaoSocial", t.razao},
+                       {nivel + 1, "Endereco", {}, true, ElementoNFSe::Grupo},
+                       {n, "Endereco", t.logradouro},
+                       {n, "Numero", t.numero},
+                       {n, "Complemento", t.complemento, t.complementoVazio || !t.complemento.isEmpty()},
+                       {n, "Bairro", t.bairro},
+                       {n, "CodigoMunicipio", t.municipio},
+                       {n, "Uf", t.uf},
+                       {n, "CodigoPais", t.pais, t.comPais},
+                       {n, "Cep", t.cep},
+                       {nivel + 1, "Contato", {}, t.contato, ElementoNFSe::Grupo},
+                       {n, "Telefone", t.telefone, t.comTelefone},
+                       {n, "Email", t.email, t.comEmail}}});
+}
+
+QStringList ItensDiscriminacaoNFSe(const QString& descricao, const QString& valorServico, int notaOrigem,
+                                   const QString& produtos, const QString& deducoes)
+{
+    return {QStringLiteral("[[Descricao=") + EscapaXmlNFSe(descricao) + QStringLiteral("][Quantidade=1.000][ValorUnitario=")
+                + valorServico + QStringLiteral("]]"),
+            QStringLiteral("[[Descricao=Produtos conforme nossa NF-e nr. ") + QString::number(notaOrigem)
+                + QStringLiteral("][Quantidade=1.000][ValorUnitario=") + produtos + QStringLiteral("][Deducoes=") + deducoes
+                + QStringLiteral("]]")};
+}
 
 std::pair<QString, QString> CpfCnpjNFSe(const QString& documento)
 {
