@@ -41,11 +41,9 @@ QString GerarNFSeBetha(int idNfComercio)
     const DocumentoNFSe d = AbreDocumentoNFSe(idNfComercio);
     const Rows& doc = d.doc;
     const Rows& tom = d.tomador;
-    const Rows& emp = d.empresa;
     auto& tr = commercial::transacaoTelas();
     const int idTomador = d.inteiro(doc, "id_destinatario_remetente");
     const int idEmpresa = d.inteiro(doc, "id_empresa");
-    const QString cnpj = SomenteNumerosNFe(d.txt(emp, "no_cnpj_cpf"));
     const int notaOrigem = RetornaNumeroNotaMesmaOrigem(idNfComercio, d.inteiro(doc, "id_doc_origem"));
     const QString entrega = entregaBetha(idTomador);
     const QString deducao = ::IncluirValorProdutosBaseISS(idTomador) == QLatin1String("S")
@@ -68,56 +66,37 @@ QString GerarNFSeBetha(int idNfComercio)
         informacoes = informacoes.left(kLimiteInformacoesBetha);
     }
 
-    const QString descricao = d.tratado(doc, "ds_servico_nf");
-    const QStringList itens = ItensDiscriminacaoNFSe(descricao.trimmed() + QStringLiteral(". ") + entrega, d.valor("vl_servico"),
-                                                     notaOrigem, d.valor("vl_produtos"), deducao);
     // The rate that goes with ValorIss: the delivery city's when the ISS is
     // withheld there, otherwise the operation's own.
     const Decimal retencaoEntrega = ::RetornaRetencaoISSEntrega(idTomador);
     const bool retidoEntrega = d.dec(doc, "vl_retencao_iss") > Decimal() && retencaoEntrega > Decimal();
-    TomadorNFSe tomador = LeTomadorNFSe(d);
-    tomador.comTelefone = !d.txt(tom, "no_fone").isEmpty();
-    tomador.comEmail = !d.txt(tom, "nm_e_mail").isEmpty();
-    tomador.email = TratarTextoXML(d.txt(tom, "nm_e_mail").section(QLatin1Char(';'), 0, 0).trimmed());
-    constexpr auto G = ElementoNFSe::Grupo;
-    return EscreveNFSe(
-        d,
-        JuntaNFSe({
-            LoteRpsNFSe(NamespaceNFSe(QStringLiteral("nsBetha"), kNsBethaLote),
-                        QStringLiteral("xmlns=\"\" Id=\"LOTE_%1\"").arg(EscapaXmlNFSe(d.lote)), d.lote, {{2, "Cnpj", cnpj}},
-                        d.txt(emp, "no_insc_municipal"), QStringLiteral("xmlns=\"\"")),
-            {{4, "InfRps", QStringLiteral("Id=\"RPS_%1\"").arg(EscapaXmlNFSe(d.lote)), true, G}},
-            IdentificacaoRpsNFSe(5, d.lote, d.txt(doc, "ds_serie_nf")),
-            {{5, "DataEmissao", DataHoraRpsNFSe(doc["dt_emissao"].asDate())},
-             {5, "NaturezaOperacao", natureza},
-             {5, "RegimeEspecialTributacao", CodigoOpcaoNFSe(tr, emp["id_regime_especial_tributacao"])},
-             {5, "OptanteSimplesNacional", OptanteSimplesNFSe(d.inteiro(emp, "id_regime_tributario"))},
-             {5, "IncentivadorCultural", QStringLiteral("2")},
-             {5, "OutrasInformacoes", RemoveAcentos(informacoes)},
-             {5, "Status", QStringLiteral("1")},
-             {5, "Servico", {}, true, G},
-             {6, "Valores", {}, true, G}},
-            ValoresRetidosNFSe(7, d, deducao),
-            {{7, "IssRetido", d.dec(doc, "vl_retencao_iss") > Decimal() ? QStringLiteral("1") : QStringLiteral("2")},
-             {7, "ValorIss", d.valor("vl_iss")},
-             {7, "OutrasRetencoes", QStringLiteral("0.00")},
-             {7, "BaseCalculo", d.valor("vl_servico")},
-             {7, "Aliquota", ValorNFSe(retidoEntrega ? retencaoEntrega : d.dec(doc, "po_aliquota_iss"))},
-             {7, "ValorLiquidoNfse", d.valor("vl_liquido")},
-             {7, "ValorIssRetido", d.valor("vl_retencao_iss")},
-             {7, "DescontoCondicionado", QStringLiteral("0.00")},
-             {7, "DescontoIncondicionado", QStringLiteral("0.00")},
-             {6, "ItemListaServico", d.tratado(doc, "cd_servico_nfe")},
-             {6, "Discriminacao", descricao + QStringLiteral("; ") + entrega, notaOrigem < 1},
-             {6, "CodigoCnae", d.tratado(emp, "cd_cnae_fiscal"), notaOrigem >= 1},
-             {6, "Discriminacao", {}, notaOrigem >= 1, ElementoNFSe::Itens, itens},
-             {6, "CodigoMunicipio", QString::number(::RetornaMunicipioEntrega(idTomador))},
-             {5, "Prestador", {}, true, G},
-             {6, "Cnpj", cnpj},
-             {6, "InscricaoMunicipal", d.txt(emp, "no_insc_municipal")}},
-            TomadorBlocoNFSe(5, "Tomador", tomador),
-        }),
-        false);
+    LoteAbrasfNFSe v;
+    v.xmlns = NamespaceNFSe(QStringLiteral("nsBetha"), kNsBethaLote);
+    v.atributosLote = QStringLiteral("xmlns=\"\" Id=\"LOTE_%1\"").arg(EscapaXmlNFSe(d.lote));
+    v.atributosLista = QStringLiteral("xmlns=\"\"");
+    v.atributosRps = QStringLiteral("Id=\"RPS_%1\"").arg(EscapaXmlNFSe(d.lote));
+    v.natureza = natureza;
+    v.deducoes = deducao;
+    v.issRetido = d.dec(doc, "vl_retencao_iss") > Decimal() ? QStringLiteral("1") : QStringLiteral("2");
+    v.aliquota = ValorNFSe(retidoEntrega ? retencaoEntrega : d.dec(doc, "po_aliquota_iss"));
+    const QString descricao = d.tratado(doc, "ds_servico_nf");
+    v.discriminacao = descricao + QStringLiteral("; ") + entrega;
+    if (notaOrigem >= 1)
+        v.itens = ItensDiscriminacaoNFSe(descricao.trimmed() + QStringLiteral(". ") + entrega, d.valor("vl_servico"),
+                                         notaOrigem, d.valor("vl_produtos"), deducao);
+    v.tomador = LeTomadorNFSe(d);
+    v.tomador.comTelefone = !d.txt(tom, "no_fone").isEmpty();
+    v.tomador.comEmail = !d.txt(tom, "nm_e_mail").isEmpty();
+    v.tomador.email = TratarTextoXML(d.txt(tom, "nm_e_mail").section(QLatin1Char(';'), 0, 0).trimmed());
+    // Where the lot differs from the ABRASF one: the other information, the
+    // withheld ISS after the net amount, the conditional discount first and
+    // the CNAE before an item list.
+    ElementosNFSe e = ElementosLoteAbrasfNFSe(d, v);
+    InsereAposNFSe(e, "IncentivadorCultural", {5, "OutrasInformacoes", RemoveAcentos(informacoes)});
+    MoveAposNFSe(e, "ValorIssRetido", "ValorLiquidoNfse");
+    MoveAposNFSe(e, "DescontoIncondicionado", "DescontoCondicionado");
+    InsereAposNFSe(e, "ItemListaServico", {6, "CodigoCnae", d.tratado(d.empresa, "cd_cnae_fiscal"), notaOrigem >= 1});
+    return EscreveNFSe(d, e, false);
 }
 
 }  // namespace exchange

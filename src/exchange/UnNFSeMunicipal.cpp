@@ -11,6 +11,7 @@
 #include "exchange/UnNFSeFintel.h"
 #include "exchange/UnNFSeIndaiatuba.h"
 #include "exchange/UnRotinasNFe.h"
+#include "fiscal/UnLeitoresFiscais.h"
 #include "fiscal/UnTextoXML.h"
 #include "platform/core/Format.h"
 #include "platform/core/Messages.h"
@@ -22,6 +23,8 @@
 #include <QDir>
 #include <QSaveFile>
 #include <QTime>
+#include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace exchange {
@@ -402,6 +405,72 @@ ElementosNFSe TomadorBlocoNFSe(int nivel, const char* tag, const TomadorNFSe& t)
                        {nivel + 1, "Contato", {}, t.contato, ElementoNFSe::Grupo},
                        {n, "Telefone", t.telefone, t.comTelefone},
                        {n, "Email", t.email, t.comEmail}}});
+}
+
+ElementosNFSe ElementosLoteAbrasfNFSe(const DocumentoNFSe& d, const LoteAbrasfNFSe& v)
+{
+    const Rows& doc = d.doc;
+    const Rows& emp = d.empresa;
+    constexpr auto G = ElementoNFSe::Grupo;
+    const QString cnpj = SomenteNumerosNFe(d.txt(emp, "no_cnpj_cpf"));
+    const QString inscricao = d.txt(emp, "no_insc_municipal");
+    return JuntaNFSe({
+        LoteRpsNFSe(v.xmlns, v.atributosLote, d.lote, {{2, "Cnpj", cnpj}}, inscricao, v.atributosLista),
+        {{4, "InfRps", v.atributosRps, true, G}},
+        IdentificacaoRpsNFSe(5, d.lote, d.txt(doc, "ds_serie_nf")),
+        {{5, "DataEmissao", DataHoraRpsNFSe(doc["dt_emissao"].asDate())},
+         {5, "NaturezaOperacao", v.natureza},
+         {5, "RegimeEspecialTributacao", CodigoOpcaoNFSe(transacaoTelas(), emp["id_regime_especial_tributacao"])},
+         {5, "OptanteSimplesNacional", OptanteSimplesNFSe(d.inteiro(emp, "id_regime_tributario"))},
+         {5, "IncentivadorCultural", QStringLiteral("2")},
+         {5, "Status", QStringLiteral("1")},
+         {5, "Servico", {}, true, G},
+         {6, "Valores", {}, true, G}},
+        ValoresRetidosNFSe(7, d, v.deducoes),
+        {{7, "IssRetido", v.issRetido},
+         {7, "ValorIss", d.valor("vl_iss")},
+         {7, "ValorIssRetido", d.valor("vl_retencao_iss")},
+         {7, "OutrasRetencoes", QStringLiteral("0.00")},
+         {7, "BaseCalculo", d.valor("vl_servico")},
+         {7, "Aliquota", v.aliquota},
+         {7, "ValorLiquidoNfse", d.valor("vl_liquido")},
+         {7, "DescontoIncondicionado", QStringLiteral("0.00")},
+         {7, "DescontoCondicionado", QStringLiteral("0.00")},
+         {6, "ItemListaServico", d.tratado(doc, "cd_servico_nfe")},
+         {6, "Discriminacao", v.discriminacao, v.itens.isEmpty()},
+         {6, "Discriminacao", {}, !v.itens.isEmpty(), ElementoNFSe::Itens, v.itens},
+         {6, "CodigoMunicipio", QString::number(::RetornaMunicipioEntrega(d.inteiro(doc, "id_destinatario_remetente")))},
+         {5, "Prestador", {}, true, G},
+         {6, "Cnpj", cnpj},
+         {6, "InscricaoMunicipal", inscricao}},
+        TomadorBlocoNFSe(5, "Tomador", v.tomador),
+    });
+}
+
+namespace {
+
+ElementosNFSe::iterator elementoNFSe(ElementosNFSe& elementos, const char* tag)
+{
+    const auto e = std::find_if(elementos.begin(), elementos.end(),
+                                [&](const ElementoNFSe& x) { return std::strcmp(x.tag, tag) == 0; });
+    if (e == elementos.end())
+        throw std::logic_error(std::string("NFS-e layout has no ") + tag);
+    return e;
+}
+
+}  // namespace
+
+void InsereAposNFSe(ElementosNFSe& elementos, const char* apos, ElementoNFSe e)
+{
+    elementos.insert(elementoNFSe(elementos, apos) + 1, std::move(e));
+}
+
+void MoveAposNFSe(ElementosNFSe& elementos, const char* tag, const char* apos)
+{
+    const auto e = elementoNFSe(elementos, tag);
+    ElementoNFSe movido = *e;
+    elementos.erase(e);
+    InsereAposNFSe(elementos, apos, std::move(movido));
 }
 
 QStringList ItensDiscriminacaoNFSe(const QString& descricao, const QString& valorServico, int notaOrigem,

@@ -124,6 +124,25 @@ TomadorNFSe LeTomadorNFSe(const DocumentoNFSe& d);
 // one), name, address and contact.
 ElementosNFSe TomadorBlocoNFSe(int nivel, const char* tag, const TomadorNFSe& t);
 
+// The lot of one RPS of the ABRASF 1.00 layout (Curitiba's as published):
+// what a city gives, the rest from the document (lot and RPS number the
+// lot, the provider's CNPJ and inscription, the date with the firm's time,
+// special regime, Simples Nacional, ISS, withheld ISS, base, net amount,
+// service-list item, the delivery city). A city that writes otherwise
+// moves or adds elements (`InsereAposNFSe`, `MoveAposNFSe`).
+struct LoteAbrasfNFSe {
+    QString xmlns, atributosLote, atributosLista, atributosRps;
+    QString natureza, deducoes, issRetido, aliquota;
+    QString discriminacao;  // the text, when there are no items
+    QStringList itens;      // the discrimination as items (ItensDiscriminacaoNFSe)
+    TomadorNFSe tomador;
+};
+ElementosNFSe ElementosLoteAbrasfNFSe(const DocumentoNFSe& d, const LoteAbrasfNFSe& v);
+// Puts `e` after the first element of tag `apos`.
+void InsereAposNFSe(ElementosNFSe& elementos, const char* apos, ElementoNFSe e);
+// Moves the first element of tag `tag` after the first of tag `apos`.
+void MoveAposNFSe(ElementosNFSe& elementos, const char* tag, const char* apos);
+
 // The discrimination's items of a service with the products of the NF-e
 // of the same origin as a deduction.
 QStringList ItensDiscriminacaoNFSe(const QString& descricao, const QString& valorServico, int notaOrigem,
