@@ -80,39 +80,6 @@ const QString kPessoaNFSeMunicipal = QStringLiteral(
 
 QString semPontosNFSe(const QString& s) { return QString(s).remove(QLatin1Char('.')).trimmed(); }
 
-// The request's lines: the declaration, then one element or closing tag a
-// line at its level's indentation.
-class TextoNFSe {
-public:
-    explicit TextoNFSe(const QString& declaracao) { linhas_ << declaracao; }
-    void abre(const QString& tag, const QString& atributos)
-    {
-        linhas_ << margem() + QLatin1Char('<') + tag + (atributos.isEmpty() ? QString() : QLatin1Char(' ') + atributos)
-                       + QLatin1Char('>');
-        abertos_ << tag;
-    }
-    void fecha()
-    {
-        const QString tag = abertos_.takeLast();
-        linhas_ << margem() + QStringLiteral("</") + tag + QLatin1Char('>');
-    }
-    void el(const QString& tag, const QString& valor)
-    {
-        linhas_ << margem() + QLatin1Char('<') + tag + QLatin1Char('>') + EscapaXmlNFSe(valor) + QStringLiteral("</") + tag
-                       + QLatin1Char('>');
-    }
-    void vazio(const QString& tag) { linhas_ << margem() + QLatin1Char('<') + tag + QStringLiteral("/>"); }
-    // A line as given, at the current level plus `extra` blanks.
-    void linha(const QString& texto, int extra = 0) { linhas_ << margem(extra) + texto; }
-    QByteArray bytes() const { return (linhas_.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8(); }
-    int nivel() const { return int(abertos_.size()); }
-
-private:
-    QString margem(int extra = 0) const { return QString(nivel() * 2 + extra, QLatin1Char(' ')); }
-    QStringList linhas_;
-    QStringList abertos_;
-};
-
 // The request key and lot on the operation's latest `mov_nfse` row (the one
 // the calculation made, or a new one), once.
 void registraSolicitacaoNFSeMunicipal(platform::db::Transaction& tr, int idNfComercio)
@@ -286,15 +253,21 @@ ElementosNFSe JuntaNFSe(std::initializer_list<ElementosNFSe> blocos)
 
 QByteArray TextoLayoutNFSe(const QString& declaracao, const ElementosNFSe& elementos)
 {
-    TextoNFSe x(declaracao);
+    QStringList linhas{declaracao};
+    QStringList abertos;
+    const auto margem = [&](int extra) { return QString(int(abertos.size()) * 2 + extra, QLatin1Char(' ')); };
+    const auto fecha = [&] {
+        const QString tag = abertos.takeLast();
+        linhas << margem(0) + QStringLiteral("</") + tag + QLatin1Char('>');
+    };
     int fora = -1;  // the level of a group left out: what is under it goes too
     for (const ElementoNFSe& e : elementos) {
         if (fora >= 0 && e.nivel > fora)
             continue;
         fora = -1;
-        while (x.nivel() > e.nivel)
-            x.fecha();
-        if (x.nivel() != e.nivel)
+        while (abertos.size() > e.nivel)
+            fecha();
+        if (abertos.size() != e.nivel)
             throw std::logic_error(std::string("NFS-e layout skips a level at ") + e.tag);
         const QString tag = QLatin1String(e.tag);
         if (!e.presente) {
@@ -303,22 +276,28 @@ QByteArray TextoLayoutNFSe(const QString& declaracao, const ElementosNFSe& eleme
             continue;
         }
         switch (e.tipo) {
-        case ElementoNFSe::Texto: x.el(tag, e.valor); break;
-        case ElementoNFSe::Grupo: x.abre(tag, e.valor); break;
-        case ElementoNFSe::Vazio: x.vazio(tag); break;
+        case ElementoNFSe::Texto:
+            linhas << margem(0) + QLatin1Char('<') + tag + QLatin1Char('>') + EscapaXmlNFSe(e.valor) + QStringLiteral("</")
+                          + tag + QLatin1Char('>');
+            break;
+        case ElementoNFSe::Grupo:
+            linhas << margem(0) + QLatin1Char('<') + tag + (e.valor.isEmpty() ? QString() : QLatin1Char(' ') + e.valor)
+                          + QLatin1Char('>');
+            abertos << tag;
+            break;
+        case ElementoNFSe::Vazio: linhas << margem(0) + QLatin1Char('<') + tag + QStringLiteral("/>"); break;
         case ElementoNFSe::Itens:
-            x.linha(QLatin1Char('<') + tag + QLatin1Char('>'));
+            linhas << margem(0) + QLatin1Char('<') + tag + QLatin1Char('>');
             for (qsizetype i = 0; i < e.itens.size(); ++i)
-                x.linha((i == 0 ? QStringLiteral("{") : QStringLiteral(" ")) + e.itens[i]
-                            + (i + 1 == e.itens.size() ? QStringLiteral("}") : QString()),
-                        2);
-            x.linha(QStringLiteral("</") + tag + QLatin1Char('>'));
+                linhas << margem(2) + (i == 0 ? QStringLiteral("{") : QStringLiteral(" ")) + e.itens[i]
+                              + (i + 1 == e.itens.size() ? QStringLiteral("}") : QString());
+            linhas << margem(0) + QStringLiteral("</") + tag + QLatin1Char('>');
             break;
         }
     }
-    while (x.nivel() > 0)
-        x.fecha();
-    return x.bytes();
+    while (!abertos.isEmpty())
+        fecha();
+    return (linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
 }
 
 QString EscreveNFSe(const DocumentoNFSe& d, const ElementosNFSe& elementos, bool pedidoSubstituicao,
