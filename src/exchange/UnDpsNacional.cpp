@@ -61,20 +61,10 @@ QString dataHoraXml(const QDateTime& dh, const QString& fuso)
     return dh.isValid() ? shared::formatNetworkDateTime(dh, fuso) : QString();
 }
 
-bool nomePasta(const QString& s)
-{
-    if (s.isEmpty())
-        return false;
-    for (QChar c : s)
-        if (!c.isLetterOrNumber() || c.unicode() > 127)
-            return false;
-    return true;
-}
-
 // The company's "Envio" folder, made when missing.
 QString pastaEnvio(const QString& cnpj)
 {
-    if (!nomePasta(cnpj))
+    if (!NomeArquivoNFSe(cnpj))
         platform::ui::refuse(QStringLiteral("O CNPJ da empresa não pode nomear a pasta da NFS-e: ") + cnpj,
                              platform::ui::Icon::Warning, kTitulo);
     const QString raiz = RetornaPastaRaizNFSe();
@@ -302,6 +292,16 @@ QString ComporChaveEnvioNFSe(const QString& municipio, const QString& ambiente, 
                           + PreencherZerosEsquerda(QString::number(std::abs(aleatorio()())), 9);
     const int digito = DigitoChaveEnvioDps(corpo);
     return digito < 0 ? QString() : QStringLiteral("NFS") + corpo + QString::number(digito);
+}
+
+bool NomeArquivoNFSe(const QString& s)
+{
+    if (s.isEmpty())
+        return false;
+    for (QChar c : s)
+        if (!c.isLetterOrNumber() || c.unicode() > 127)
+            return false;
+    return true;
 }
 
 void ConfereContadorLoteNFSe(platform::db::Transaction& tr, int empresa)
@@ -665,7 +665,7 @@ QString RetornaPastaBackupNFSe(const QString& chaveAcesso, int tipoBase)
         return QString();
     // The provider's CNPJ, or the CPF of a provider that is a person.
     const QString cnpj = r[0].asString().trimmed();
-    if ((cnpj.length() != 14 && cnpj.length() != 11) || !nomePasta(cnpj))
+    if ((cnpj.length() != 14 && cnpj.length() != 11) || !NomeArquivoNFSe(cnpj))
         return QString();
     const QString base = tipoBase == 1 ? RetornaPastaDadosServidor()
                                        : shared::settingValue(QStringLiteral("NFSe/pastaBackup")).trimmed();

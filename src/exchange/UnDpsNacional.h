@@ -89,6 +89,10 @@ void setAleatorioChaveDps(std::function<int()> gerador);
 QString ComporChaveEnvioNFSe(const QString& municipio, const QString& ambiente, const QString& tipo, const QString& cnpj,
                              const QString& numero, const QDate& emissao);
 
+// A CNPJ or a key that can name a folder or a file: ASCII letters and
+// digits only, not empty.
+bool NomeArquivoNFSe(const QString& s);
+
 // The company's one model-95 counter (the NFS-e lot), or the refusal that
 // names what is wrong.
 void ConfereContadorLoteNFSe(platform::db::Transaction& tr, int empresa);

@@ -41,16 +41,14 @@ QString GerarNFSeBetha(int idNfComercio)
     const DocumentoNFSe d = AbreDocumentoNFSe(idNfComercio);
     const Rows& doc = d.doc;
     const Rows& tom = d.tomador;
-    const Rows& emp = d.empresa;
     auto& tr = commercial::transacaoTelas();
     const int idTomador = d.inteiro(doc, "id_destinatario_remetente");
     const int idEmpresa = d.inteiro(doc, "id_empresa");
-    const QString cnpj = SomenteNumerosNFe(d.txt(emp, "no_cnpj_cpf"));
     const int notaOrigem = RetornaNumeroNotaMesmaOrigem(idNfComercio, d.inteiro(doc, "id_doc_origem"));
     const QString entrega = entregaBetha(idTomador);
     const QString deducao = ::IncluirValorProdutosBaseISS(idTomador) == QLatin1String("S")
                                 ? QStringLiteral("0.00")
-                                : ValorNFSe(d.dec(doc, "vl_produtos"));
+                                : d.valor("vl_produtos");
     QString natureza = QStringLiteral("1");
     if (!doc["id_codigo_operacao_nfse"].isNull()) {
         natureza = CodigoOpcaoNFSe(tr, doc["id_codigo_operacao_nfse"]);
@@ -68,108 +66,37 @@ QString GerarNFSeBetha(int idNfComercio)
         informacoes = informacoes.left(kLimiteInformacoesBetha);
     }
 
-    TextoNFSe x(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
-    x.abre(QStringLiteral("EnviarLoteRpsEnvio"),
-           QStringLiteral("xmlns=\"%1\"").arg(EscapaXmlNFSe(NamespaceNFSe(QStringLiteral("nsBetha"), kNsBethaLote))));
-    x.abre(QStringLiteral("LoteRps"), QStringLiteral("xmlns=\"\" Id=\"LOTE_%1\"").arg(EscapaXmlNFSe(d.lote)));
-    x.el(QStringLiteral("NumeroLote"), d.lote);
-    x.el(QStringLiteral("Cnpj"), cnpj);
-    x.el(QStringLiteral("InscricaoMunicipal"), d.txt(emp, "no_insc_municipal"));
-    x.el(QStringLiteral("QuantidadeRps"), QStringLiteral("1"));
-    x.abre(QStringLiteral("ListaRps"), QStringLiteral("xmlns=\"\""));
-    x.abre(QStringLiteral("Rps"));
-    x.abre(QStringLiteral("InfRps"), QStringLiteral("Id=\"RPS_%1\"").arg(EscapaXmlNFSe(d.lote)));
-    x.abre(QStringLiteral("IdentificacaoRps"));
-    x.el(QStringLiteral("Numero"), d.lote);
-    x.el(QStringLiteral("Serie"), d.txt(doc, "ds_serie_nf"));
-    x.el(QStringLiteral("Tipo"), QStringLiteral("1"));
-    x.fecha();
-    x.el(QStringLiteral("DataEmissao"), DataHoraRpsNFSe(doc["dt_emissao"].asDate()));
-    x.el(QStringLiteral("NaturezaOperacao"), natureza);
-    x.el(QStringLiteral("RegimeEspecialTributacao"), CodigoOpcaoNFSe(tr, emp["id_regime_especial_tributacao"]));
-    x.el(QStringLiteral("OptanteSimplesNacional"), OptanteSimplesNFSe(d.inteiro(emp, "id_regime_tributario")));
-    x.el(QStringLiteral("IncentivadorCultural"), QStringLiteral("2"));
-    x.el(QStringLiteral("OutrasInformacoes"), RemoveAcentos(informacoes));
-    x.el(QStringLiteral("Status"), QStringLiteral("1"));
-    x.abre(QStringLiteral("Servico"));
-    x.abre(QStringLiteral("Valores"));
-    x.el(QStringLiteral("ValorServicos"), ValorNFSe(d.dec(doc, "vl_total_nf")));
-    x.el(QStringLiteral("ValorDeducoes"), deducao);
-    x.el(QStringLiteral("ValorPis"), ValorNFSe(d.dec(doc, "vl_retencao_pis")));
-    x.el(QStringLiteral("ValorCofins"), ValorNFSe(d.dec(doc, "vl_retencao_cofins")));
-    x.el(QStringLiteral("ValorInss"), ValorNFSe(d.dec(doc, "vl_inss")));
-    x.el(QStringLiteral("ValorIr"), ValorNFSe(d.dec(doc, "vl_retencao_ir")));
-    x.el(QStringLiteral("ValorCsll"), ValorNFSe(d.dec(doc, "vl_retencao_csll")));
-    x.el(QStringLiteral("IssRetido"), d.dec(doc, "vl_retencao_iss") > Decimal() ? QStringLiteral("1") : QStringLiteral("2"));
-    x.el(QStringLiteral("ValorIss"), ValorNFSe(d.dec(doc, "vl_iss")));
-    x.el(QStringLiteral("OutrasRetencoes"), QStringLiteral("0.00"));
-    x.el(QStringLiteral("BaseCalculo"), ValorNFSe(d.dec(doc, "vl_servico")));
     // The rate that goes with ValorIss: the delivery city's when the ISS is
     // withheld there, otherwise the operation's own.
     const Decimal retencaoEntrega = ::RetornaRetencaoISSEntrega(idTomador);
     const bool retidoEntrega = d.dec(doc, "vl_retencao_iss") > Decimal() && retencaoEntrega > Decimal();
-    x.el(QStringLiteral("Aliquota"), ValorNFSe(retidoEntrega ? retencaoEntrega : d.dec(doc, "po_aliquota_iss")));
-    x.el(QStringLiteral("ValorLiquidoNfse"), ValorNFSe(d.dec(doc, "vl_liquido")));
-    x.el(QStringLiteral("ValorIssRetido"), ValorNFSe(d.dec(doc, "vl_retencao_iss")));
-    x.el(QStringLiteral("DescontoCondicionado"), QStringLiteral("0.00"));
-    x.el(QStringLiteral("DescontoIncondicionado"), QStringLiteral("0.00"));
-    x.fecha();
-    const QString descricao = TratarTextoXML(d.txt(doc, "ds_servico_nf"));
-    x.el(QStringLiteral("ItemListaServico"), TratarTextoXML(d.txt(doc, "cd_servico_nfe")));
-    if (notaOrigem < 1) {
-        x.el(QStringLiteral("Discriminacao"), descricao + QStringLiteral("; ") + entrega);
-    } else {
-        x.el(QStringLiteral("CodigoCnae"), TratarTextoXML(d.txt(emp, "cd_cnae_fiscal")));
-        x.linha(QStringLiteral("<Discriminacao>"));
-        x.linha(QStringLiteral("{[[Descricao=") + EscapaXmlNFSe(descricao.trimmed() + QStringLiteral(". ") + entrega)
-                    + QStringLiteral("][Quantidade=1.000][ValorUnitario=") + ValorNFSe(d.dec(doc, "vl_servico"))
-                    + QStringLiteral("]]"),
-                2);
-        x.linha(QStringLiteral("[[Descricao=Produtos conforme nossa NF-e nr. ") + QString::number(notaOrigem)
-                    + QStringLiteral("][Quantidade=1.000][ValorUnitario=") + ValorNFSe(d.dec(doc, "vl_produtos"))
-                    + QStringLiteral("][Deducoes=") + deducao + QStringLiteral("]]}"),
-                3);
-        x.linha(QStringLiteral("</Discriminacao>"));
-    }
-    x.el(QStringLiteral("CodigoMunicipio"), QString::number(::RetornaMunicipioEntrega(idTomador)));
-    x.fecha();
-    x.abre(QStringLiteral("Prestador"));
-    x.el(QStringLiteral("Cnpj"), cnpj);
-    x.el(QStringLiteral("InscricaoMunicipal"), d.txt(emp, "no_insc_municipal"));
-    x.fecha();
-    x.abre(QStringLiteral("Tomador"));
-    x.abre(QStringLiteral("IdentificacaoTomador"));
-    x.abre(QStringLiteral("CpfCnpj"));
-    const auto [tag, documento] = CpfCnpjNFSe(d.txt(tom, "no_cnpj_cpf"));
-    x.el(tag, documento);
-    x.fecha();
-    x.fecha();
-    x.el(QStringLiteral("RazaoSocial"), TratarTextoXML(d.txt(tom, "nm_pessoa")));
-    x.abre(QStringLiteral("Endereco"));
-    x.el(QStringLiteral("Endereco"), TratarTextoXML(d.txt(tom, "nm_logradouro")));
-    x.el(QStringLiteral("Numero"), TratarTextoXML(d.txt(tom, "ds_numero")));
-    x.el(QStringLiteral("Complemento"), TratarTextoXML(d.txt(tom, "ds_complemento")));
-    x.el(QStringLiteral("Bairro"), TratarTextoXML(d.txt(tom, "nm_bairro")));
-    x.el(QStringLiteral("CodigoMunicipio"), TratarTextoXML(d.txt(tom, "cd_municipio")));
-    x.el(QStringLiteral("Uf"), TratarTextoXML(d.txt(tom, "sg_estado")));
-    x.el(QStringLiteral("Cep"), TratarTextoXML(d.txt(tom, "no_cep")));
-    x.fecha();
-    x.abre(QStringLiteral("Contato"));
-    if (!d.txt(tom, "no_fone").isEmpty())
-        x.el(QStringLiteral("Telefone"), FormataTelefoneXML(TratarTextoXML(d.txt(tom, "no_fone"))).left(10));
-    const QString email = d.txt(tom, "nm_e_mail");
-    if (!email.isEmpty())
-        x.el(QStringLiteral("Email"), TratarTextoXML(email.section(QLatin1Char(';'), 0, 0).trimmed()));
-    x.fecha();
-    x.fecha();
-    x.fecha();
-    x.fecha();
-    x.fecha();
-    x.fecha();
-    x.fecha();
-    const QString arquivo = d.arquivo(QStringLiteral("-env-loterps.xml"));
-    GravaArquivoNFSe(arquivo, x.bytes());
-    return arquivo;
+    LoteAbrasfNFSe v;
+    v.xmlns = NamespaceNFSe(QStringLiteral("nsBetha"), kNsBethaLote);
+    v.atributosLote = QStringLiteral("xmlns=\"\" Id=\"LOTE_%1\"").arg(EscapaXmlNFSe(d.lote));
+    v.atributosLista = QStringLiteral("xmlns=\"\"");
+    v.atributosRps = QStringLiteral("Id=\"RPS_%1\"").arg(EscapaXmlNFSe(d.lote));
+    v.natureza = natureza;
+    v.deducoes = deducao;
+    v.issRetido = d.dec(doc, "vl_retencao_iss") > Decimal() ? QStringLiteral("1") : QStringLiteral("2");
+    v.aliquota = ValorNFSe(retidoEntrega ? retencaoEntrega : d.dec(doc, "po_aliquota_iss"));
+    const QString descricao = d.tratado(doc, "ds_servico_nf");
+    v.discriminacao = descricao + QStringLiteral("; ") + entrega;
+    if (notaOrigem >= 1)
+        v.itens = ItensDiscriminacaoNFSe(descricao.trimmed() + QStringLiteral(". ") + entrega, d.valor("vl_servico"),
+                                         notaOrigem, d.valor("vl_produtos"), deducao);
+    v.tomador = LeTomadorNFSe(d);
+    v.tomador.comTelefone = !d.txt(tom, "no_fone").isEmpty();
+    v.tomador.comEmail = !d.txt(tom, "nm_e_mail").isEmpty();
+    v.tomador.email = TratarTextoXML(d.txt(tom, "nm_e_mail").section(QLatin1Char(';'), 0, 0).trimmed());
+    // Where the lot differs from the ABRASF one: the other information, the
+    // withheld ISS after the net amount, the conditional discount first and
+    // the CNAE before an item list.
+    ElementosNFSe e = ElementosLoteAbrasfNFSe(d, v);
+    InsereAposNFSe(e, "IncentivadorCultural", {5, "OutrasInformacoes", RemoveAcentos(informacoes)});
+    MoveAposNFSe(e, "ValorIssRetido", "ValorLiquidoNfse");
+    MoveAposNFSe(e, "DescontoIncondicionado", "DescontoCondicionado");
+    InsereAposNFSe(e, "ItemListaServico", {6, "CodigoCnae", d.tratado(d.empresa, "cd_cnae_fiscal"), notaOrigem >= 1});
+    return EscreveNFSe(d, e, false);
 }
 
 }  // namespace exchange

@@ -1,13 +1,13 @@
 #include "exchange/UnNFSeCastro.h"
 
 #include "commercial/UnAcessoDados.h"
+#include "exchange/UnDpsNacional.h"
 #include "exchange/UnNFSeMunicipal.h"
 #include "exchange/UnRotinasNFe.h"
 #include "fiscal/UnLeitoresFiscais.h"
 #include "fiscal/UnTextoXML.h"
 #include "platform/core/Messages.h"
 #include "shared/MainConnection.h"
-#include "shared/UnCampoFixo.h"
 #include "shared/UnFuncoes.h"
 
 namespace exchange {
@@ -28,16 +28,6 @@ QString aliquotaCastro(const Decimal& v)
     return s.replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-bool nomeArquivoCastro(const QString& s)
-{
-    if (s.isEmpty())
-        return false;
-    for (QChar c : s)
-        if (!c.isLetterOrNumber() || c.unicode() > 127)
-            return false;
-    return true;
-}
-
 }  // namespace
 
 QString GerarNFSeCastro(int idNfComercio)
@@ -46,62 +36,57 @@ QString GerarNFSeCastro(int idNfComercio)
     const Rows& doc = d.doc;
     const Rows& tom = d.tomador;
     const Rows& emp = d.empresa;
-    TextoNFSe x(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
-    x.abre(QStringLiteral("nfse"));
-    x.abre(QStringLiteral("nf"));
-    x.el(QStringLiteral("valor_total"), ValorVirgulaNFSe(d.dec(doc, "vl_total_nf")));
-    x.el(QStringLiteral("valor_desconto"), ValorVirgulaNFSe(d.dec(doc, "vl_desconto")));
-    x.el(QStringLiteral("valor_ir"), ValorVirgulaNFSe(d.dec(doc, "vl_retencao_ir")));
-    x.el(QStringLiteral("valor_inss"), ValorVirgulaNFSe(d.dec(doc, "vl_inss")));
-    x.el(QStringLiteral("valor_contribuicao_social"), QStringLiteral("0,00"));
-    x.el(QStringLiteral("valor_rps"), QStringLiteral("0,00"));
-    x.el(QStringLiteral("valor_pis"), ValorVirgulaNFSe(d.dec(doc, "vl_retencao_pis")));
-    x.el(QStringLiteral("valor_cofins"), ValorVirgulaNFSe(d.dec(doc, "vl_retencao_cofins")));
-    x.el(QStringLiteral("observacao"), TratarTextoXML(doc["tx_obs_nf"].isNull() ? QString() : doc["tx_obs_nf"].asString()));
-    x.fecha();
-    x.abre(QStringLiteral("prestador"));
-    x.el(QStringLiteral("cpfcnpj"), SomenteNumerosNFe(d.txt(emp, "no_cnpj_cpf")));
-    x.el(QStringLiteral("cidade"), TratarTextoXML(d.txt(emp, "cd_municipio")));
-    x.fecha();
-    x.abre(QStringLiteral("tomador"));
-    x.el(QStringLiteral("tipo"), d.txt(tom, "tp_pessoa"));
-    x.el(QStringLiteral("cpfcnpj"), SomenteNumerosNFe(d.txt(tom, "no_cnpj_cpf")));
-    x.el(QStringLiteral("ie"), d.txt(tom, "no_ie_rg"));
-    x.el(QStringLiteral("nome_razao_social"), TratarTextoXML(d.txt(tom, "nm_pessoa")));
-    x.el(QStringLiteral("sobrenome_nome_fantasia"), TratarTextoXML(d.txt(tom, "nm_pesquisa")));
-    x.el(QStringLiteral("logradouro"),
-         TratarTextoXML(d.txt(tom, "nm_logradouro")) + QLatin1Char(',') + TratarTextoXML(d.txt(tom, "ds_numero")));
-    x.el(QStringLiteral("email"), TratarTextoXML(d.txt(tom, "nm_e_mail")));
-    x.vazio(QStringLiteral("complemento"));
-    x.vazio(QStringLiteral("ponto_referencia"));
-    x.el(QStringLiteral("bairro"), TratarTextoXML(d.txt(tom, "nm_bairro")));
-    x.el(QStringLiteral("cidade"), TratarTextoXML(d.txt(tom, "cd_municipio")));
-    x.el(QStringLiteral("cep"), TratarTextoXML(d.txt(tom, "no_cep")));
-    x.fecha();
-    x.abre(QStringLiteral("itens"));
-    x.abre(QStringLiteral("lista"));
-    x.el(QStringLiteral("codigo_local_prestacao_servico"),
-         QString::number(::RetornaMunicipioEntrega(d.inteiro(doc, "id_destinatario_remetente"))));
-    x.el(QStringLiteral("codigo_item_lista_servico"), ItemListaCastro(d.txt(doc, "cd_servico_nfe")));
-    x.el(QStringLiteral("descritivo"), TratarTextoXML(d.txt(doc, "ds_servico_nf")));
-    x.el(QStringLiteral("aliquota_item_lista_servico"), TratarTextoXML(aliquotaCastro(d.dec(doc, "po_aliquota_iss"))));
-    x.el(QStringLiteral("situacao_tributaria"), QStringLiteral("00"));
-    x.el(QStringLiteral("valor_tributavel"), ValorVirgulaNFSe(d.dec(doc, "vl_servico")));
-    x.el(QStringLiteral("valor_deducao"), ValorVirgulaNFSe(d.dec(doc, "vl_produtos")));
-    x.el(QStringLiteral("valor_issrf"), ValorVirgulaNFSe(d.dec(doc, "vl_retencao_iss")));
-    x.el(QStringLiteral("tributa_municipio_prestador"),
-         !doc["id_codigo_operacao_nfse"].isNull() && doc["id_codigo_operacao_nfse"].asInteger() == -234 ? QStringLiteral("S")
-                                                                                                     : QStringLiteral("N"));
-    x.vazio(QStringLiteral("unidade_codigo"));
-    x.el(QStringLiteral("unidade_quantidade"), QStringLiteral("1"));
-    x.el(QStringLiteral("unidade_valor_unitario"), ValorVirgulaNFSe(d.dec(doc, "vl_servico")));
-    x.fecha();
-    x.fecha();
-    x.vazio(QStringLiteral("produtos"));
-    x.fecha();
-    const QString arquivo = d.arquivo(d.substituta ? QStringLiteral("-ped-substnfse.xml") : QStringLiteral("-env-loterps.xml"));
-    GravaArquivoNFSe(arquivo, x.bytes());
-    return arquivo;
+    constexpr auto G = ElementoNFSe::Grupo;
+    constexpr auto V = ElementoNFSe::Vazio;
+    const auto valor = [&](const char* campo) { return ValorVirgulaNFSe(d.dec(doc, campo)); };
+    return EscreveNFSe(
+        d,
+        {{0, "nfse", {}, true, G},
+         {1, "nf", {}, true, G},
+         {2, "valor_total", valor("vl_total_nf")},
+         {2, "valor_desconto", valor("vl_desconto")},
+         {2, "valor_ir", valor("vl_retencao_ir")},
+         {2, "valor_inss", valor("vl_inss")},
+         {2, "valor_contribuicao_social", QStringLiteral("0,00")},
+         {2, "valor_rps", QStringLiteral("0,00")},
+         {2, "valor_pis", valor("vl_retencao_pis")},
+         {2, "valor_cofins", valor("vl_retencao_cofins")},
+         {2, "observacao", TratarTextoXML(doc["tx_obs_nf"].isNull() ? QString() : doc["tx_obs_nf"].asString())},
+         {1, "prestador", {}, true, G},
+         {2, "cpfcnpj", SomenteNumerosNFe(d.txt(emp, "no_cnpj_cpf"))},
+         {2, "cidade", d.tratado(emp, "cd_municipio")},
+         {1, "tomador", {}, true, G},
+         {2, "tipo", d.txt(tom, "tp_pessoa")},
+         {2, "cpfcnpj", SomenteNumerosNFe(d.txt(tom, "no_cnpj_cpf"))},
+         {2, "ie", d.txt(tom, "no_ie_rg")},
+         {2, "nome_razao_social", d.tratado(tom, "nm_pessoa")},
+         {2, "sobrenome_nome_fantasia", d.tratado(tom, "nm_pesquisa")},
+         {2, "logradouro", d.tratado(tom, "nm_logradouro") + QLatin1Char(',') + d.tratado(tom, "ds_numero")},
+         {2, "email", d.tratado(tom, "nm_e_mail")},
+         {2, "complemento", {}, true, V},
+         {2, "ponto_referencia", {}, true, V},
+         {2, "bairro", d.tratado(tom, "nm_bairro")},
+         {2, "cidade", d.tratado(tom, "cd_municipio")},
+         {2, "cep", d.tratado(tom, "no_cep")},
+         {1, "itens", {}, true, G},
+         {2, "lista", {}, true, G},
+         {3, "codigo_local_prestacao_servico",
+          QString::number(::RetornaMunicipioEntrega(d.inteiro(doc, "id_destinatario_remetente")))},
+         {3, "codigo_item_lista_servico", ItemListaCastro(d.txt(doc, "cd_servico_nfe"))},
+         {3, "descritivo", d.tratado(doc, "ds_servico_nf")},
+         {3, "aliquota_item_lista_servico", TratarTextoXML(aliquotaCastro(d.dec(doc, "po_aliquota_iss")))},
+         {3, "situacao_tributaria", QStringLiteral("00")},
+         {3, "valor_tributavel", valor("vl_servico")},
+         {3, "valor_deducao", valor("vl_produtos")},
+         {3, "valor_issrf", valor("vl_retencao_iss")},
+         {3, "tributa_municipio_prestador",
+          !doc["id_codigo_operacao_nfse"].isNull() && doc["id_codigo_operacao_nfse"].asInteger() == -234 ? QStringLiteral("S")
+                                                                                                      : QStringLiteral("N")},
+         {3, "unidade_codigo", {}, true, V},
+         {3, "unidade_quantidade", QStringLiteral("1")},
+         {3, "unidade_valor_unitario", valor("vl_servico")},
+         {1, "produtos", {}, true, V}},
+        true);
 }
 
 QString GerarCancelamentoNFSeCastro(int idNfComercio, const QString& motivo)
@@ -121,24 +106,23 @@ QString GerarCancelamentoNFSeCastro(int idNfComercio, const QString& motivo)
     QString chave = r["cd_chave_envio_dps"].asString().trimmed();
     if (chave.isEmpty())
         chave = r["cd_chave_acesso_nfse"].asString().trimmed();
-    if (!nomeArquivoCastro(cnpj) || !nomeArquivoCastro(chave))
+    if (!NomeArquivoNFSe(cnpj) || !NomeArquivoNFSe(chave))
         platform::ui::refuse(QStringLiteral("O CNPJ da empresa ou a chave da NFS-e não pode nomear o arquivo do cancelamento."),
                              platform::ui::Icon::Warning, kTituloCastro);
-    TextoNFSe x(QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>"));
-    x.abre(QStringLiteral("nfse"));
-    x.abre(QStringLiteral("nf"));
-    x.el(QStringLiteral("numero"), r["nr_nota_fiscal"].isNull() ? QString() : QString::number(r["nr_nota_fiscal"].asInteger()));
-    x.el(QStringLiteral("situacao"), QStringLiteral("C"));
-    x.el(QStringLiteral("observacao"), TratarTextoXML(motivo));
-    x.fecha();
-    x.abre(QStringLiteral("prestador"));
-    x.el(QStringLiteral("cpfcnpj"), cnpj);
+    constexpr auto G = ElementoNFSe::Grupo;
     // The municipality's own four-digit code, not the IBGE one.
-    x.el(QStringLiteral("cidade"), QStringLiteral("7495"));
-    x.fecha();
-    x.fecha();
+    const QByteArray texto = TextoLayoutNFSe(
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>"),
+        {{0, "nfse", {}, true, G},
+         {1, "nf", {}, true, G},
+         {2, "numero", r["nr_nota_fiscal"].isNull() ? QString() : QString::number(r["nr_nota_fiscal"].asInteger())},
+         {2, "situacao", QStringLiteral("C")},
+         {2, "observacao", TratarTextoXML(motivo)},
+         {1, "prestador", {}, true, G},
+         {2, "cpfcnpj", cnpj},
+         {2, "cidade", QStringLiteral("7495")}});
     const QString arquivo = RetornaPastaNFSe(1, RetornaPastaRaizNFSe(), cnpj) + chave + QStringLiteral("-ped-cannfse.xml");
-    GravaArquivoNFSe(arquivo, x.bytes());
+    GravaArquivoNFSe(arquivo, texto);
     return arquivo;
 }
 

@@ -49,83 +49,74 @@ QString GerarNFSeEquiplano(int idNfComercio)
     const Decimal aliquota = Arredonda(d.dec(doc, "po_aliquota_iss") / Decimal(100), 4);
     const QString item = ItemListaIndaiatuba(d.txt(doc, "cd_servico_nfe"));
 
-    TextoNFSe x(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
-    x.abre(QStringLiteral("enviarLoteRpsEnvio"),
-           QStringLiteral("xmlns:es=\"%1esnfs\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-                          "xsi:schemaLocation=\"%1enfs esRecepcionarLoteRpsEnvio_v01.xsd\"")
-               .arg(EscapaXmlNFSe(host)));
-    x.abre(QStringLiteral("lote"));
-    x.el(QStringLiteral("nrLote"), d.lote);
-    x.el(QStringLiteral("qtRps"), QStringLiteral("1"));
-    x.el(QStringLiteral("nrVersaoXml"), QStringLiteral("1"));
-    x.abre(QStringLiteral("prestador"));
-    x.el(QStringLiteral("nrCnpj"), SomenteNumerosNFe(d.txt(emp, "no_cnpj_cpf")));
-    x.el(QStringLiteral("nrInscricaoMunicipal"), d.txt(emp, "no_insc_municipal"));
-    x.el(QStringLiteral("isOptanteSimplesNacional"), OptanteSimplesNFSe(d.inteiro(emp, "id_regime_tributario")));
-    x.el(QStringLiteral("idEntidade"), entidade);
-    x.fecha();
-    x.abre(QStringLiteral("listaRps"));
-    x.abre(QStringLiteral("rps"));
-    x.el(QStringLiteral("nrRps"), d.txt(doc, "nr_nota_fiscal"));
-    x.el(QStringLiteral("nrEmissorRps"), QStringLiteral("1"));
-    x.el(QStringLiteral("dtEmissaoRps"), DataHoraRpsNFSe(doc["dt_emissao"].asDate()));
-    x.el(QStringLiteral("stRps"), QStringLiteral("1"));
-    x.el(QStringLiteral("tpTributacao"), QStringLiteral("1"));
-    x.el(QStringLiteral("isIssRetido"), d.dec(doc, "vl_retencao_iss") > Decimal() ? QStringLiteral("1") : QStringLiteral("2"));
-    x.abre(QStringLiteral("tomador"));
-    x.el(QStringLiteral("nmTomador"), TratarTextoXML(d.txt(tom, "nm_pessoa")));
-    x.el(QStringLiteral("dsEmail"), TratarTextoXML(d.txt(tom, "nm_e_mail")));
-    x.el(QStringLiteral("nrInscricaoEstadual"), TratarTextoXML(d.txt(tom, "no_ie_rg")));
-    x.el(QStringLiteral("dsEndereco"), TratarTextoXML(d.txt(tom, "nm_logradouro")));
-    x.el(QStringLiteral("nrEndereco"), TratarTextoXML(d.txt(tom, "ds_numero")));
-    x.el(QStringLiteral("dsComplemento"), TratarTextoXML(d.txt(tom, "ds_complemento")));
-    x.el(QStringLiteral("nmBairro"), TratarTextoXML(d.txt(tom, "nm_bairro")));
-    x.el(QStringLiteral("nmCidadeEstrangeira"), QString());
-    x.el(QStringLiteral("nmPais"), QString());
-    x.el(QStringLiteral("nrTelefone"), FormataTelefoneXML(TratarTextoXML(d.txt(tom, "no_fone"))).left(10));
-    x.fecha();
-    x.abre(QStringLiteral("listaServicos"));
-    x.abre(QStringLiteral("servico"));
-    x.el(QStringLiteral("nrServicoItem"), item.section(QLatin1Char('.'), 0, 0));
-    x.el(QStringLiteral("nrServicoSubItem"), item.section(QLatin1Char('.'), 1, 1));
-    x.el(QStringLiteral("vlServico"), ValorNFSe(servico));
-    x.el(QStringLiteral("vlAliquota"), fracaoEquiplano(aliquota));
-    x.abre(QStringLiteral("deducao"));
-    x.el(QStringLiteral("vlDeducao"), ValorNFSe(d.dec(doc, "vl_produtos")));
-    x.el(QStringLiteral("dsJustificativaDeducao"), QString());
-    x.fecha();
-    x.el(QStringLiteral("vlBaseCalculo"), ValorNFSe(servico));
-    x.el(QStringLiteral("vlIssServico"), ValorNFSe(d.dec(doc, "vl_iss")));
-    x.el(QStringLiteral("dsDiscriminacaoServico"), TratarTextoXML(d.txt(doc, "ds_servico_nf")));
-    x.fecha();
-    x.fecha();
-    x.el(QStringLiteral("vlTotalRps"), ValorNFSe(d.dec(doc, "vl_total_nf")));
-    x.el(QStringLiteral("vlLiquidoRps"), ValorNFSe(d.dec(doc, "vl_liquido")));
-    x.abre(QStringLiteral("retencoes"));
     const Decimal cofins = d.dec(doc, "vl_retencao_cofins");
     const Decimal csll = d.dec(doc, "vl_retencao_csll");
     const Decimal inss = d.dec(doc, "vl_inss");
     const Decimal irrf = d.dec(doc, "vl_retencao_ir");
     const Decimal pis = d.dec(doc, "vl_retencao_pis");
-    x.el(QStringLiteral("vlCofins"), ValorNFSe(cofins));
-    x.el(QStringLiteral("vlCsll"), ValorNFSe(csll));
-    x.el(QStringLiteral("vlInss"), ValorNFSe(inss));
-    x.el(QStringLiteral("vlIrrf"), ValorNFSe(irrf));
-    x.el(QStringLiteral("vlPis"), ValorNFSe(pis));
-    x.el(QStringLiteral("vlIss"), ValorNFSe(d.dec(doc, "vl_retencao_iss")));
-    x.el(QStringLiteral("vlAliquotaCofins"), percentualEquiplano(cofins, servico));
-    x.el(QStringLiteral("vlAliquotaCsll"), percentualEquiplano(csll, servico));
-    x.el(QStringLiteral("vlAliquotaInss"), percentualEquiplano(inss, servico));
-    x.el(QStringLiteral("vlAliquotaIrrf"), percentualEquiplano(irrf, servico));
-    x.el(QStringLiteral("vlAliquotaPis"), percentualEquiplano(pis, servico));
-    x.fecha();
-    x.fecha();
-    x.fecha();
-    x.fecha();
-    x.fecha();
-    const QString arquivo = d.arquivo(d.substituta ? QStringLiteral("-ped-substnfse.xml") : QStringLiteral("-env-loterps.xml"));
-    GravaArquivoNFSe(arquivo, x.bytes());
-    return arquivo;
+    constexpr auto G = ElementoNFSe::Grupo;
+    return EscreveNFSe(
+        d,
+        {{0, "enviarLoteRpsEnvio",
+          QStringLiteral("xmlns:es=\"%1esnfs\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                         "xsi:schemaLocation=\"%1enfs esRecepcionarLoteRpsEnvio_v01.xsd\"")
+              .arg(EscapaXmlNFSe(host)),
+          true, G},
+         {1, "lote", {}, true, G},
+         {2, "nrLote", d.lote},
+         {2, "qtRps", QStringLiteral("1")},
+         {2, "nrVersaoXml", QStringLiteral("1")},
+         {2, "prestador", {}, true, G},
+         {3, "nrCnpj", SomenteNumerosNFe(d.txt(emp, "no_cnpj_cpf"))},
+         {3, "nrInscricaoMunicipal", d.txt(emp, "no_insc_municipal")},
+         {3, "isOptanteSimplesNacional", OptanteSimplesNFSe(d.inteiro(emp, "id_regime_tributario"))},
+         {3, "idEntidade", entidade},
+         {2, "listaRps", {}, true, G},
+         {3, "rps", {}, true, G},
+         {4, "nrRps", d.txt(doc, "nr_nota_fiscal")},
+         {4, "nrEmissorRps", QStringLiteral("1")},
+         {4, "dtEmissaoRps", DataHoraRpsNFSe(doc["dt_emissao"].asDate())},
+         {4, "stRps", QStringLiteral("1")},
+         {4, "tpTributacao", QStringLiteral("1")},
+         {4, "isIssRetido", d.dec(doc, "vl_retencao_iss") > Decimal() ? QStringLiteral("1") : QStringLiteral("2")},
+         {4, "tomador", {}, true, G},
+         {5, "nmTomador", d.tratado(tom, "nm_pessoa")},
+         {5, "dsEmail", d.tratado(tom, "nm_e_mail")},
+         {5, "nrInscricaoEstadual", d.tratado(tom, "no_ie_rg")},
+         {5, "dsEndereco", d.tratado(tom, "nm_logradouro")},
+         {5, "nrEndereco", d.tratado(tom, "ds_numero")},
+         {5, "dsComplemento", d.tratado(tom, "ds_complemento")},
+         {5, "nmBairro", d.tratado(tom, "nm_bairro")},
+         {5, "nmCidadeEstrangeira", QString()},
+         {5, "nmPais", QString()},
+         {5, "nrTelefone", FormataTelefoneXML(d.tratado(tom, "no_fone")).left(10)},
+         {4, "listaServicos", {}, true, G},
+         {5, "servico", {}, true, G},
+         {6, "nrServicoItem", item.section(QLatin1Char('.'), 0, 0)},
+         {6, "nrServicoSubItem", item.section(QLatin1Char('.'), 1, 1)},
+         {6, "vlServico", ValorNFSe(servico)},
+         {6, "vlAliquota", fracaoEquiplano(aliquota)},
+         {6, "deducao", {}, true, G},
+         {7, "vlDeducao", d.valor("vl_produtos")},
+         {7, "dsJustificativaDeducao", QString()},
+         {6, "vlBaseCalculo", ValorNFSe(servico)},
+         {6, "vlIssServico", d.valor("vl_iss")},
+         {6, "dsDiscriminacaoServico", d.tratado(doc, "ds_servico_nf")},
+         {4, "vlTotalRps", d.valor("vl_total_nf")},
+         {4, "vlLiquidoRps", d.valor("vl_liquido")},
+         {4, "retencoes", {}, true, G},
+         {5, "vlCofins", ValorNFSe(cofins)},
+         {5, "vlCsll", ValorNFSe(csll)},
+         {5, "vlInss", ValorNFSe(inss)},
+         {5, "vlIrrf", ValorNFSe(irrf)},
+         {5, "vlPis", ValorNFSe(pis)},
+         {5, "vlIss", d.valor("vl_retencao_iss")},
+         {5, "vlAliquotaCofins", percentualEquiplano(cofins, servico)},
+         {5, "vlAliquotaCsll", percentualEquiplano(csll, servico)},
+         {5, "vlAliquotaInss", percentualEquiplano(inss, servico)},
+         {5, "vlAliquotaIrrf", percentualEquiplano(irrf, servico)},
+         {5, "vlAliquotaPis", percentualEquiplano(pis, servico)}},
+        true);
 }
 
 }  // namespace exchange

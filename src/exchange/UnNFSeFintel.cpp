@@ -23,14 +23,6 @@ DocumentoNFSe& documentoFintel()
     return d;
 }
 
-void cpfCnpjFintel(TextoNFSe& x, const QString& documento)
-{
-    const auto [tag, valor] = CpfCnpjNFSe(documento);
-    x.abre(QStringLiteral("CpfCnpj"));
-    x.el(tag, valor);
-    x.fecha();
-}
-
 }  // namespace
 
 QString FormatarDataHoraRps(const QDateTime& data) { return DataHoraRpsNFSe(data.date()); }
@@ -175,84 +167,59 @@ void TEnvioLoteRPS::CarregarLote(const TNotaFiscal& n)
 
 QString TEnvioLoteRPS::GravarArquivo(const TNotaFiscal& n) const
 {
-    TextoNFSe x(QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>"));
-    x.abre(QStringLiteral("EnviarLoteRpsEnvio"),
-           QStringLiteral("xmlns=\"%1\"").arg(EscapaXmlNFSe(NamespaceNFSe(QStringLiteral("nsPontaGrossa"), kNsPontaGrossaLote))));
-    x.abre(QStringLiteral("LoteRps"), QStringLiteral("Id=\"%1\" Versao=\"%2\"")
-                                          .arg(EscapaXmlNFSe(FLoteRPS_IdLoteRPS), EscapaXmlNFSe(FLoteRPS_VersaoRPS)));
-    x.el(QStringLiteral("NumeroLote"), FLoteRPS_NumeroLote);
-    cpfCnpjFintel(x, FLoteRPS_CPF_CNPJ);
-    x.el(QStringLiteral("InscricaoMunicipal"), FLoteRPS_InscricaoMunicipal);
-    x.el(QStringLiteral("QuantidadeRps"), FLoteRPS_QuantidadeRPS);
-    x.abre(QStringLiteral("ListaRps"));
-    x.abre(QStringLiteral("Rps"));
-    x.abre(QStringLiteral("InfDeclaracaoPrestacaoServico"));
-    x.abre(QStringLiteral("Rps"), QStringLiteral("Id=\"%1\"").arg(EscapaXmlNFSe(FIdRPS)));
-    x.abre(QStringLiteral("IdentificacaoRps"));
-    x.el(QStringLiteral("Numero"), FIdentificacaoRPS_Numero);
-    x.el(QStringLiteral("Serie"), FIdentificacaoRPS_Serie);
-    x.el(QStringLiteral("Tipo"), FIdentificacaoRPS_Tipo);
-    x.fecha();
-    x.el(QStringLiteral("DataEmissao"), FDataEmissao);
-    x.el(QStringLiteral("Status"), FStatus);
-    x.fecha();
-    x.abre(QStringLiteral("ListaServicos"));
-    x.abre(QStringLiteral("Servico"));
-    x.abre(QStringLiteral("Valores"));
-    x.el(QStringLiteral("ValorServicos"), FServico_Valores_ValorServicos);
-    x.el(QStringLiteral("ValorDeducoes"), FServico_Valores_ValorDeducoes);
-    x.el(QStringLiteral("ValorIss"), FServico_Valores_ValorISS);
-    x.el(QStringLiteral("Aliquota"), FServico_Valores_Aliquota);
-    x.el(QStringLiteral("BaseCalculo"), FServico_Valores_BaseCalculo);
-    x.fecha();
-    x.el(QStringLiteral("IssRetido"), FServico_ISSRetido);
-    x.el(QStringLiteral("ItemListaServico"), FServico_ItemListaServico);
-    x.el(QStringLiteral("Discriminacao"), TratarTextoXML(FServico_Discriminacao));
-    x.el(QStringLiteral("CodigoMunicipio"), FServico_CodigoMunicipio);
-    x.el(QStringLiteral("ExigibilidadeISS"), FServico_Exigibilidade);
-    x.fecha();
-    x.fecha();
-    x.el(QStringLiteral("Competencia"), FCompetencia);
-    x.abre(QStringLiteral("Prestador"));
-    cpfCnpjFintel(x, FPrestador_CPF_CNPJ);
-    x.el(QStringLiteral("InscricaoMunicipal"), FPrestador_InscricaoMunicipal);
-    x.fecha();
-    x.abre(QStringLiteral("TomadorServico"));
-    x.abre(QStringLiteral("IdentificacaoTomador"));
-    cpfCnpjFintel(x, FTomador_CPF_CNPJ);
-    if (!FTomador_InscricaoMunicipal.trimmed().isEmpty())
-        x.el(QStringLiteral("InscricaoMunicipal"), FTomador_InscricaoMunicipal);
-    x.fecha();
-    x.el(QStringLiteral("RazaoSocial"), FTomador_RazaoSocial);
-    x.abre(QStringLiteral("Endereco"));
-    x.el(QStringLiteral("Endereco"), FTomador_EndEndereco);
-    x.el(QStringLiteral("Numero"), FTomador_EndNumero);
-    x.el(QStringLiteral("Complemento"), FTomador_EndComplemento);
-    x.el(QStringLiteral("Bairro"), FTomador_EndBairro);
-    x.el(QStringLiteral("CodigoMunicipio"), FTomador_EndCodigoMunicipio);
-    x.el(QStringLiteral("Uf"), FTomador_EndUF);
-    x.el(QStringLiteral("Cep"), FTomador_EndCEP);
-    x.fecha();
-    x.fecha();
-    x.el(QStringLiteral("OptanteSimplesNacional"), FOptanteSimplesNacional);
-    x.el(QStringLiteral("IncentivoFiscal"), FIncentivoFiscal);
-    x.abre(QStringLiteral("ValoresServico"));
-    x.el(QStringLiteral("ValorPis"), FValoresServico_ValorPis);
-    x.el(QStringLiteral("ValorCofins"), FValoresServico_ValorCofins);
-    x.el(QStringLiteral("ValorInss"), FValoresServico_ValorInss);
-    x.el(QStringLiteral("ValorIr"), FValoresServico_ValorIr);
-    x.el(QStringLiteral("ValorCsll"), FValoresServico_ValorCsll);
-    x.el(QStringLiteral("ValorIss"), FValoresServico_ValorIss);
-    x.el(QStringLiteral("ValorLiquidoNfse"), FValoresServico_ValorLiquidoNFSe);
-    x.el(QStringLiteral("ValorServicos"), FValoresServico_ValorServicos);
-    x.fecha();
-    x.fecha();
-    x.fecha();
-    x.fecha();
-    x.fecha();
-    x.fecha();
+    constexpr auto G = ElementoNFSe::Grupo;
+    TomadorNFSe tomador;
+    tomador.documento = FTomador_CPF_CNPJ;
+    tomador.inscricao = FTomador_InscricaoMunicipal;
+    tomador.razao = FTomador_RazaoSocial;
+    tomador.logradouro = FTomador_EndEndereco;
+    tomador.numero = FTomador_EndNumero;
+    tomador.complemento = FTomador_EndComplemento;
+    tomador.bairro = FTomador_EndBairro;
+    tomador.municipio = FTomador_EndCodigoMunicipio;
+    tomador.uf = FTomador_EndUF;
+    tomador.cep = FTomador_EndCEP;
+    tomador.contato = false;
+    const ElementosNFSe elementos = JuntaNFSe({
+        LoteRpsNFSe(NamespaceNFSe(QStringLiteral("nsPontaGrossa"), kNsPontaGrossaLote),
+                    QStringLiteral("Id=\"%1\" Versao=\"%2\"").arg(EscapaXmlNFSe(FLoteRPS_IdLoteRPS), EscapaXmlNFSe(FLoteRPS_VersaoRPS)),
+                    FLoteRPS_NumeroLote, CpfCnpjBlocoNFSe(2, FLoteRPS_CPF_CNPJ), FLoteRPS_InscricaoMunicipal),
+        {{4, "InfDeclaracaoPrestacaoServico", {}, true, G}, {5, "Rps", QStringLiteral("Id=\"%1\"").arg(EscapaXmlNFSe(FIdRPS)), true, G}},
+        IdentificacaoRpsNFSe(6, FIdentificacaoRPS_Numero, FIdentificacaoRPS_Serie),
+        {{6, "DataEmissao", FDataEmissao},
+         {6, "Status", FStatus},
+         {5, "ListaServicos", {}, true, G},
+         {6, "Servico", {}, true, G},
+         {7, "Valores", {}, true, G},
+         {8, "ValorServicos", FServico_Valores_ValorServicos},
+         {8, "ValorDeducoes", FServico_Valores_ValorDeducoes},
+         {8, "ValorIss", FServico_Valores_ValorISS},
+         {8, "Aliquota", FServico_Valores_Aliquota},
+         {8, "BaseCalculo", FServico_Valores_BaseCalculo},
+         {7, "IssRetido", FServico_ISSRetido},
+         {7, "ItemListaServico", FServico_ItemListaServico},
+         {7, "Discriminacao", TratarTextoXML(FServico_Discriminacao)},
+         {7, "CodigoMunicipio", FServico_CodigoMunicipio},
+         {7, "ExigibilidadeISS", FServico_Exigibilidade},
+         {5, "Competencia", FCompetencia},
+         {5, "Prestador", {}, true, G}},
+        CpfCnpjBlocoNFSe(6, FPrestador_CPF_CNPJ),
+        {{6, "InscricaoMunicipal", FPrestador_InscricaoMunicipal}},
+        TomadorBlocoNFSe(5, "TomadorServico", tomador),
+        {{5, "OptanteSimplesNacional", FOptanteSimplesNacional},
+         {5, "IncentivoFiscal", FIncentivoFiscal},
+         {5, "ValoresServico", {}, true, G},
+         {6, "ValorPis", FValoresServico_ValorPis},
+         {6, "ValorCofins", FValoresServico_ValorCofins},
+         {6, "ValorInss", FValoresServico_ValorInss},
+         {6, "ValorIr", FValoresServico_ValorIr},
+         {6, "ValorCsll", FValoresServico_ValorCsll},
+         {6, "ValorIss", FValoresServico_ValorIss},
+         {6, "ValorLiquidoNfse", FValoresServico_ValorLiquidoNFSe},
+         {6, "ValorServicos", FValoresServico_ValorServicos}},
+    });
     const QString arquivo = n.FNM_CAMINHO_PASTA_NFSE + n.FCD_CHAVE_ACESSO_NFSE + QStringLiteral("-env-loterps.xml");
-    GravaArquivoNFSe(arquivo, x.bytes());
+    GravaArquivoNFSe(arquivo, TextoLayoutNFSe(QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>"), elementos));
     return arquivo;
 }
 

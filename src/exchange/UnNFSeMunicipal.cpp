@@ -11,6 +11,8 @@
 #include "exchange/UnNFSeFintel.h"
 #include "exchange/UnNFSeIndaiatuba.h"
 #include "exchange/UnRotinasNFe.h"
+#include "fiscal/UnLeitoresFiscais.h"
+#include "fiscal/UnTextoXML.h"
 #include "platform/core/Format.h"
 #include "platform/core/Messages.h"
 #include "platform/db/ShortTransaction.h"
@@ -21,6 +23,8 @@
 #include <QDir>
 #include <QSaveFile>
 #include <QTime>
+#include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace exchange {
@@ -73,16 +77,6 @@ const QString kPessoaNFSeMunicipal = QStringLiteral(
     "left join tab_estado te on (te.sg_estado = tc.sg_estado) "
     "left join tab_pais tpa on (tpa.id_pais = te.id_pais) "
     "where cp.id_pessoa = :id order by cep.id_end_pessoa, fone.id_contato_pessoa, email.id_contato_pessoa");
-
-bool nomePastaNFSe(const QString& s)
-{
-    if (s.isEmpty())
-        return false;
-    for (QChar c : s)
-        if (!c.isLetterOrNumber() || c.unicode() > 127)
-            return false;
-    return true;
-}
 
 QString semPontosNFSe(const QString& s) { return QString(s).remove(QLatin1Char('.')).trimmed(); }
 
@@ -150,6 +144,10 @@ Decimal DocumentoNFSe::dec(const Rows& r, const char* campo) const
     return r.eof() || r[campo].isNull() ? Decimal() : r[campo].asDecimal();
 }
 
+QString DocumentoNFSe::valor(const char* campo) const { return ValorNFSe(dec(doc, campo)); }
+
+QString DocumentoNFSe::tratado(const Rows& r, const char* campo) const { return TratarTextoXML(txt(r, campo)); }
+
 int DocumentoNFSe::inteiro(const Rows& r, const char* campo) const
 {
     return r.eof() || r[campo].isNull() ? 0 : r[campo].asInteger();
@@ -171,7 +169,7 @@ DocumentoNFSe AbreDocumentoNFSe(int idNfComercio)
         cnpj = DocumentoParte(partes["no_cnpj_cpf"].asString(), partes["nm_pessoa"].asString()).numero;
         DocumentoParte(partes["doc_tomador"].asString(), partes["nm_tomador"].asString());
     }
-    if (!nomePastaNFSe(cnpj))
+    if (!NomeArquivoNFSe(cnpj))
         platform::ui::refuse(QStringLiteral("O CNPJ da empresa não pode nomear a pasta da NFS-e: ") + cnpj,
                              platform::ui::Icon::Warning, kTituloNFSeMunicipal);
     const QString raiz = RetornaPastaRaizNFSe();
@@ -245,30 +243,224 @@ QString EscapaXmlNFSe(const QString& texto)
     return s;
 }
 
-void TextoNFSe::abre(const QString& tag, const QString& atributos)
+ElementosNFSe JuntaNFSe(std::initializer_list<ElementosNFSe> blocos)
 {
-    linhas_ << margem() + QLatin1Char('<') + tag + (atributos.isEmpty() ? QString() : QLatin1Char(' ') + atributos)
-                   + QLatin1Char('>');
-    abertos_ << tag;
+    ElementosNFSe todos;
+    for (const ElementosNFSe& b : blocos)
+        todos.insert(todos.end(), b.begin(), b.end());
+    return todos;
 }
 
-void TextoNFSe::fecha()
+QByteArray TextoLayoutNFSe(const QString& declaracao, const ElementosNFSe& elementos)
 {
-    const QString tag = abertos_.takeLast();
-    linhas_ << margem() + QStringLiteral("</") + tag + QLatin1Char('>');
+    QStringList linhas{declaracao};
+    QStringList abertos;
+    const auto margem = [&](int extra) { return QString(int(abertos.size()) * 2 + extra, QLatin1Char(' ')); };
+    const auto fecha = [&] {
+        const QString tag = abertos.takeLast();
+        linhas << margem(0) + QStringLiteral("</") + tag + QLatin1Char('>');
+    };
+    int fora = -1;  // the level of a group left out: what is under it goes too
+    for (const ElementoNFSe& e : elementos) {
+        if (fora >= 0 && e.nivel > fora)
+            continue;
+        fora = -1;
+        while (abertos.size() > e.nivel)
+            fecha();
+        if (abertos.size() != e.nivel)
+            throw std::logic_error(std::string("NFS-e layout skips a level at ") + e.tag);
+        const QString tag = QLatin1String(e.tag);
+        if (!e.presente) {
+            if (e.tipo == ElementoNFSe::Grupo)
+                fora = e.nivel;
+            continue;
+        }
+        switch (e.tipo) {
+        case ElementoNFSe::Texto:
+            linhas << margem(0) + QLatin1Char('<') + tag + QLatin1Char('>') + EscapaXmlNFSe(e.valor) + QStringLiteral("</")
+                          + tag + QLatin1Char('>');
+            break;
+        case ElementoNFSe::Grupo:
+            linhas << margem(0) + QLatin1Char('<') + tag + (e.valor.isEmpty() ? QString() : QLatin1Char(' ') + e.valor)
+                          + QLatin1Char('>');
+            abertos << tag;
+            break;
+        case ElementoNFSe::Vazio: linhas << margem(0) + QLatin1Char('<') + tag + QStringLiteral("/>"); break;
+        case ElementoNFSe::Itens:
+            linhas << margem(0) + QLatin1Char('<') + tag + QLatin1Char('>');
+            for (qsizetype i = 0; i < e.itens.size(); ++i)
+                linhas << margem(2) + (i == 0 ? QStringLiteral("{") : QStringLiteral(" ")) + e.itens[i]
+                              + (i + 1 == e.itens.size() ? QStringLiteral("}") : QString());
+            linhas << margem(0) + QStringLiteral("</") + tag + QLatin1Char('>');
+            break;
+        }
+    }
+    while (!abertos.isEmpty())
+        fecha();
+    return (linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
 }
 
-void TextoNFSe::el(const QString& tag, const QString& valor)
+QString EscreveNFSe(const DocumentoNFSe& d, const ElementosNFSe& elementos, bool pedidoSubstituicao,
+                    const QString& declaracao)
 {
-    linhas_ << margem() + QLatin1Char('<') + tag + QLatin1Char('>') + EscapaXmlNFSe(valor) + QStringLiteral("</") + tag
-                   + QLatin1Char('>');
+    const QString arquivo = d.arquivo(pedidoSubstituicao && d.substituta ? QStringLiteral("-ped-substnfse.xml")
+                                                                         : QStringLiteral("-env-loterps.xml"));
+    GravaArquivoNFSe(arquivo, TextoLayoutNFSe(declaracao, elementos));
+    return arquivo;
 }
 
-void TextoNFSe::vazio(const QString& tag) { linhas_ << margem() + QLatin1Char('<') + tag + QStringLiteral("/>"); }
+ElementosNFSe CpfCnpjBlocoNFSe(int nivel, const QString& documento)
+{
+    const auto [tag, valor] = CpfCnpjNFSe(documento);
+    return {{nivel, "CpfCnpj", {}, true, ElementoNFSe::Grupo}, {nivel + 1, tag == QLatin1String("Cpf") ? "Cpf" : "Cnpj", valor}};
+}
 
-void TextoNFSe::linha(const QString& texto, int extra) { linhas_ << margem(extra) + texto; }
+ElementosNFSe IdentificacaoRpsNFSe(int nivel, const QString& numero, const QString& serie, const char* tag, bool presente)
+{
+    return {{nivel, tag, {}, presente, ElementoNFSe::Grupo},
+            {nivel + 1, "Numero", numero},
+            {nivel + 1, "Serie", serie},
+            {nivel + 1, "Tipo", QStringLiteral("1")}};
+}
 
-QByteArray TextoNFSe::bytes() const { return (linhas_.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8(); }
+ElementosNFSe LoteRpsNFSe(const QString& xmlns, const QString& atributosLote, const QString& lote,
+                          const ElementosNFSe& documentoPrestador, const QString& inscricao, const QString& atributosLista)
+{
+    return JuntaNFSe({{{0, "EnviarLoteRpsEnvio", QStringLiteral("xmlns=\"%1\"").arg(EscapaXmlNFSe(xmlns)), true,
+                        ElementoNFSe::Grupo},
+                       {1, "LoteRps", atributosLote, true, ElementoNFSe::Grupo},
+                       {2, "NumeroLote", lote}},
+                      documentoPrestador,
+                      {{2, "InscricaoMunicipal", inscricao},
+                       {2, "QuantidadeRps", QStringLiteral("1")},
+                       {2, "ListaRps", atributosLista, true, ElementoNFSe::Grupo},
+                       {3, "Rps", {}, true, ElementoNFSe::Grupo}}});
+}
+
+ElementosNFSe ValoresRetidosNFSe(int nivel, const DocumentoNFSe& d, const QString& deducoes)
+{
+    return {{nivel, "ValorServicos", d.valor("vl_total_nf")},    {nivel, "ValorDeducoes", deducoes},
+            {nivel, "ValorPis", d.valor("vl_retencao_pis")},     {nivel, "ValorCofins", d.valor("vl_retencao_cofins")},
+            {nivel, "ValorInss", d.valor("vl_inss")},            {nivel, "ValorIr", d.valor("vl_retencao_ir")},
+            {nivel, "ValorCsll", d.valor("vl_retencao_csll")}};
+}
+
+TomadorNFSe LeTomadorNFSe(const DocumentoNFSe& d)
+{
+    const Rows& tom = d.tomador;
+    TomadorNFSe t;
+    t.documento = d.txt(tom, "no_cnpj_cpf");
+    t.razao = d.tratado(tom, "nm_pessoa");
+    t.logradouro = d.tratado(tom, "nm_logradouro");
+    t.numero = d.tratado(tom, "ds_numero");
+    t.complemento = d.tratado(tom, "ds_complemento");
+    t.bairro = d.tratado(tom, "nm_bairro");
+    t.municipio = d.tratado(tom, "cd_municipio");
+    t.uf = d.tratado(tom, "sg_estado");
+    t.pais = d.tratado(tom, "cd_pais");
+    t.cep = d.tratado(tom, "no_cep");
+    t.telefone = FormataTelefoneXML(d.tratado(tom, "no_fone")).left(10);
+    t.email = d.tratado(tom, "nm_e_mail");
+    return t;
+}
+
+ElementosNFSe TomadorBlocoNFSe(int nivel, const char* tag, const TomadorNFSe& t)
+{
+    const int n = nivel + 2;
+    return JuntaNFSe({{{nivel, tag, {}, true, ElementoNFSe::Grupo},
+                       {nivel + 1, "IdentificacaoTomador", {}, true, ElementoNFSe::Grupo}},
+                      CpfCnpjBlocoNFSe(n, t.documento),
+                      {{n, "InscricaoMunicipal", t.inscricao, !t.inscricao.trimmed().isEmpty()},
+                       {nivel + 1, "RazaoSocial", t.razao},
+                       {nivel + 1, "Endereco", {}, true, ElementoNFSe::Grupo},
+                       {n, "Endereco", t.logradouro},
+                       {n, "Numero", t.numero},
+                       {n, "Complemento", t.complemento, t.complementoVazio || !t.complemento.isEmpty()},
+                       {n, "Bairro", t.bairro},
+                       {n, "CodigoMunicipio", t.municipio},
+                       {n, "Uf", t.uf},
+                       {n, "CodigoPais", t.pais, t.comPais},
+                       {n, "Cep", t.cep},
+                       {nivel + 1, "Contato", {}, t.contato, ElementoNFSe::Grupo},
+                       {n, "Telefone", t.telefone, t.comTelefone},
+                       {n, "Email", t.email, t.comEmail}}});
+}
+
+ElementosNFSe ElementosLoteAbrasfNFSe(const DocumentoNFSe& d, const LoteAbrasfNFSe& v)
+{
+    const Rows& doc = d.doc;
+    const Rows& emp = d.empresa;
+    constexpr auto G = ElementoNFSe::Grupo;
+    const QString cnpj = SomenteNumerosNFe(d.txt(emp, "no_cnpj_cpf"));
+    const QString inscricao = d.txt(emp, "no_insc_municipal");
+    return JuntaNFSe({
+        LoteRpsNFSe(v.xmlns, v.atributosLote, d.lote, {{2, "Cnpj", cnpj}}, inscricao, v.atributosLista),
+        {{4, "InfRps", v.atributosRps, true, G}},
+        IdentificacaoRpsNFSe(5, d.lote, d.txt(doc, "ds_serie_nf")),
+        {{5, "DataEmissao", DataHoraRpsNFSe(doc["dt_emissao"].asDate())},
+         {5, "NaturezaOperacao", v.natureza},
+         {5, "RegimeEspecialTributacao", CodigoOpcaoNFSe(transacaoTelas(), emp["id_regime_especial_tributacao"])},
+         {5, "OptanteSimplesNacional", OptanteSimplesNFSe(d.inteiro(emp, "id_regime_tributario"))},
+         {5, "IncentivadorCultural", QStringLiteral("2")},
+         {5, "Status", QStringLiteral("1")},
+         {5, "Servico", {}, true, G},
+         {6, "Valores", {}, true, G}},
+        ValoresRetidosNFSe(7, d, v.deducoes),
+        {{7, "IssRetido", v.issRetido},
+         {7, "ValorIss", d.valor("vl_iss")},
+         {7, "ValorIssRetido", d.valor("vl_retencao_iss")},
+         {7, "OutrasRetencoes", QStringLiteral("0.00")},
+         {7, "BaseCalculo", d.valor("vl_servico")},
+         {7, "Aliquota", v.aliquota},
+         {7, "ValorLiquidoNfse", d.valor("vl_liquido")},
+         {7, "DescontoIncondicionado", QStringLiteral("0.00")},
+         {7, "DescontoCondicionado", QStringLiteral("0.00")},
+         {6, "ItemListaServico", d.tratado(doc, "cd_servico_nfe")},
+         {6, "Discriminacao", v.discriminacao, v.itens.isEmpty()},
+         {6, "Discriminacao", {}, !v.itens.isEmpty(), ElementoNFSe::Itens, v.itens},
+         {6, "CodigoMunicipio", QString::number(::RetornaMunicipioEntrega(d.inteiro(doc, "id_destinatario_remetente")))},
+         {5, "Prestador", {}, true, G},
+         {6, "Cnpj", cnpj},
+         {6, "InscricaoMunicipal", inscricao}},
+        TomadorBlocoNFSe(5, "Tomador", v.tomador),
+    });
+}
+
+namespace {
+
+ElementosNFSe::iterator elementoNFSe(ElementosNFSe& elementos, const char* tag)
+{
+    const auto e = std::find_if(elementos.begin(), elementos.end(),
+                                [&](const ElementoNFSe& x) { return std::strcmp(x.tag, tag) == 0; });
+    if (e == elementos.end())
+        throw std::logic_error(std::string("NFS-e layout has no ") + tag);
+    return e;
+}
+
+}  // namespace
+
+void InsereAposNFSe(ElementosNFSe& elementos, const char* apos, ElementoNFSe e)
+{
+    elementos.insert(elementoNFSe(elementos, apos) + 1, std::move(e));
+}
+
+void MoveAposNFSe(ElementosNFSe& elementos, const char* tag, const char* apos)
+{
+    const auto e = elementoNFSe(elementos, tag);
+    ElementoNFSe movido = *e;
+    elementos.erase(e);
+    InsereAposNFSe(elementos, apos, std::move(movido));
+}
+
+QStringList ItensDiscriminacaoNFSe(const QString& descricao, const QString& valorServico, int notaOrigem,
+                                   const QString& produtos, const QString& deducoes)
+{
+    return {QStringLiteral("[[Descricao=") + EscapaXmlNFSe(descricao) + QStringLiteral("][Quantidade=1.000][ValorUnitario=")
+                + valorServico + QStringLiteral("]]"),
+            QStringLiteral("[[Descricao=Produtos conforme nossa NF-e nr. ") + QString::number(notaOrigem)
+                + QStringLiteral("][Quantidade=1.000][ValorUnitario=") + produtos + QStringLiteral("][Deducoes=") + deducoes
+                + QStringLiteral("]]")};
+}
 
 std::pair<QString, QString> CpfCnpjNFSe(const QString& documento)
 {

@@ -7,15 +7,21 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 // What the municipal NFS-e writers share (Indaiatuba, Betha, Equiplano,
 // Curitiba, Castro, Ponta Grossa): the operation, taker and company rows,
 // the request key and lot registered on the operation's `mov_nfse` row
 // before any file, the company's "Envio" folder and the file's name, the
 // CPF/CNPJ, Simples Nacional and option-code rules, the number formats and
-// the text builder. Each request is built in memory (escaped texts, CR LF,
-// the layout's indentation) and saved whole: a refusal or a failure leaves
-// no file in "Envio".
+// the writing of a request. A layout is a table of its elements in
+// document order (`ElementoNFSe`), made of its own rows and the blocks the
+// ABRASF-style layouts share (lot envelope, RPS identification, amounts,
+// taker); the frame writes it in memory (escaped texts, CR LF, two blanks a
+// level) and saves it whole: a refusal or a failure leaves no file in
+// "Envio".
 
 namespace exchange {
 
@@ -35,6 +41,10 @@ struct DocumentoNFSe {
     int inteiro(const platform::db::Rows& r, const char* campo) const;
     // The file of the request: the key and the suffix in "Envio".
     QString arquivo(const QString& sufixo) const { return pasta + chave + sufixo; }
+    // An amount of the operation with a point (ValorNFSe).
+    QString valor(const char* campo) const;
+    // A text of a row through TratarTextoXML.
+    QString tratado(const platform::db::Rows& r, const char* campo) const;
 };
 
 // Registers the operation's request (key and lot from the company's
@@ -47,27 +57,96 @@ DocumentoNFSe AbreDocumentoNFSe(int idNfComercio);
 // Writes the request whole (a failure leaves nothing under the name).
 void GravaArquivoNFSe(const QString& caminho, const QByteArray& conteudo);
 
-// The request text: the declaration, then one element or closing tag a
-// line, indented by `recuo` blanks a level, lines ended by CR LF; element
-// texts and attributes escaped.
-class TextoNFSe {
-public:
-    explicit TextoNFSe(const QString& declaracao, int recuo = 2) : recuo_(recuo) { linhas_ << declaracao; }
-    void abre(const QString& tag, const QString& atributos = QString());
-    void fecha();
-    void el(const QString& tag, const QString& valor);
-    void vazio(const QString& tag);
-    // A line as given, at the current level plus `extra` blanks (no escaping).
-    void linha(const QString& texto, int extra = 0);
-    QByteArray bytes() const;
-    int nivel() const { return int(abertos_.size()); }
-
-private:
-    QString margem(int extra = 0) const { return QString(nivel() * recuo_ + extra, QLatin1Char(' ')); }
-    int recuo_;
-    QStringList linhas_;
-    QStringList abertos_;
+// One element of a layout, in document order at its depth under the root:
+// a text, a group holding the deeper elements that follow it (`valor` its
+// attributes), an empty element ("<tag/>"), or the discrimination as a list
+// of items ("{[[...]]" a line, "}" after the last). An element not
+// `presente` is left out, a group with everything under it.
+struct ElementoNFSe {
+    enum Tipo { Texto, Grupo, Vazio, Itens };
+    ElementoNFSe(int nivel, const char* tag, QString valor = {}, bool presente = true, Tipo tipo = Texto,
+                 QStringList itens = {})
+        : nivel(nivel), tag(tag), valor(std::move(valor)), presente(presente), tipo(tipo), itens(std::move(itens))
+    {
+    }
+    int nivel;
+    const char* tag;
+    QString valor;
+    bool presente;
+    Tipo tipo;
+    QStringList itens;  // Itens: the items, escaped
 };
+using ElementosNFSe = std::vector<ElementoNFSe>;
+
+// The blocks of a layout one after the other.
+ElementosNFSe JuntaNFSe(std::initializer_list<ElementosNFSe> blocos);
+
+// The request text: the declaration, then one element or closing tag a
+// line indented two blanks a level, lines ended by CR LF; texts and
+// attributes escaped. A table that skips a level is a programming error
+// (std::logic_error).
+QByteArray TextoLayoutNFSe(const QString& declaracao, const ElementosNFSe& elementos);
+
+// Writes the document's request in "Envio", named by its key and the
+// suffix ("-env-loterps.xml"; a substituting operation "-ped-substnfse.xml"
+// when the layout has that request); returns the file.
+QString EscreveNFSe(const DocumentoNFSe& d, const ElementosNFSe& elementos, bool pedidoSubstituicao,
+                    const QString& declaracao = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+
+// The blocks the ABRASF-style layouts share.
+// "CpfCnpj" holding "Cpf" or "Cnpj" with the document's digits.
+ElementosNFSe CpfCnpjBlocoNFSe(int nivel, const QString& documento);
+// An RPS's identification (Tipo 1) under `tag`.
+ElementosNFSe IdentificacaoRpsNFSe(int nivel, const QString& numero, const QString& serie,
+                                   const char* tag = "IdentificacaoRps", bool presente = true);
+// The lot's envelope down to its one "Rps" (level 3): the namespace, the
+// lot's attributes, its number, the provider's document block (level 2)
+// and inscription, and the RPS list's attributes.
+ElementosNFSe LoteRpsNFSe(const QString& xmlns, const QString& atributosLote, const QString& lote,
+                          const ElementosNFSe& documentoPrestador, const QString& inscricao,
+                          const QString& atributosLista = QString());
+// The first amounts of "Valores": services (the total), deductions, then
+// the withheld PIS, COFINS, the INSS, the withheld IR and CSLL.
+ElementosNFSe ValoresRetidosNFSe(int nivel, const DocumentoNFSe& d, const QString& deducoes);
+
+// The taker as a layout writes it; `TomadorNFSe` fills it from the taker's
+// row (texts through TratarTextoXML), a layout changes what it writes
+// otherwise.
+struct TomadorNFSe {
+    QString documento, inscricao, razao, logradouro, numero, complemento, bairro, municipio, uf, pais, cep, telefone,
+        email;
+    bool complementoVazio = true;  // an empty complement still written
+    bool comPais = false;
+    bool contato = true, comTelefone = true, comEmail = true;
+};
+TomadorNFSe LeTomadorNFSe(const DocumentoNFSe& d);
+// The taker's group: identification (document, inscription when there is
+// one), name, address and contact.
+ElementosNFSe TomadorBlocoNFSe(int nivel, const char* tag, const TomadorNFSe& t);
+
+// The lot of one RPS of the ABRASF 1.00 layout (Curitiba's as published):
+// what a city gives, the rest from the document (lot and RPS number the
+// lot, the provider's CNPJ and inscription, the date with the firm's time,
+// special regime, Simples Nacional, ISS, withheld ISS, base, net amount,
+// service-list item, the delivery city). A city that writes otherwise
+// moves or adds elements (`InsereAposNFSe`, `MoveAposNFSe`).
+struct LoteAbrasfNFSe {
+    QString xmlns, atributosLote, atributosLista, atributosRps;
+    QString natureza, deducoes, issRetido, aliquota;
+    QString discriminacao;  // the text, when there are no items
+    QStringList itens;      // the discrimination as items (ItensDiscriminacaoNFSe)
+    TomadorNFSe tomador;
+};
+ElementosNFSe ElementosLoteAbrasfNFSe(const DocumentoNFSe& d, const LoteAbrasfNFSe& v);
+// Puts `e` after the first element of tag `apos`.
+void InsereAposNFSe(ElementosNFSe& elementos, const char* apos, ElementoNFSe e);
+// Moves the first element of tag `tag` after the first of tag `apos`.
+void MoveAposNFSe(ElementosNFSe& elementos, const char* tag, const char* apos);
+
+// The discrimination's items of a service with the products of the NF-e
+// of the same origin as a deduction.
+QStringList ItensDiscriminacaoNFSe(const QString& descricao, const QString& valorServico, int notaOrigem,
+                                   const QString& produtos, const QString& deducoes);
 
 // & < > and quotes as entities.
 QString EscapaXmlNFSe(const QString& texto);

@@ -753,3 +753,36 @@ TEST_F(NFSeMunicipal, MonitorAppliesACancellationAnsweredByTheAccessKey)
     EXPECT_EQ(fixtures::le("select count(*) from MOV_NFSE where ID_NF_COMERCIO = 99201 and DH_AUTORIZACAO_CANCEL_NFSE is not null"),
               QStringLiteral("1"));
 }
+
+
+// The frame writes a layout's table as nested elements: a group left out
+// takes what is under it, an empty element closes itself, the item list
+// goes a line an item; a table that skips a level is refused.
+TEST(NFSeLayout, TableBecomesNestedElements)
+{
+    constexpr auto G = ElementoNFSe::Grupo;
+    const QByteArray texto = TextoLayoutNFSe(
+        QStringLiteral("<?xml version=\"1.0\"?>"),
+        {{0, "Raiz", QStringLiteral("a=\"1\""), true, G},
+         {1, "Fora", {}, false, G},
+         {2, "Dentro", QStringLiteral("x")},
+         {1, "Grupo", {}, true, G},
+         {2, "Texto", QStringLiteral("<a> & \"b\"")},
+         {2, "Omitido", QStringLiteral("y"), false},
+         {2, "Vazio", {}, true, ElementoNFSe::Vazio},
+         {1, "Lista", {}, true, ElementoNFSe::Itens, {QStringLiteral("[[A=1]]"), QStringLiteral("[[B=2]]")}},
+         {1, "Fim", QString()}});
+    EXPECT_EQ(texto, QByteArray("<?xml version=\"1.0\"?>\r\n"
+                                "<Raiz a=\"1\">\r\n"
+                                "  <Grupo>\r\n"
+                                "    <Texto>&lt;a&gt; &amp; &quot;b&quot;</Texto>\r\n"
+                                "    <Vazio/>\r\n"
+                                "  </Grupo>\r\n"
+                                "  <Lista>\r\n"
+                                "    {[[A=1]]\r\n"
+                                "     [[B=2]]}\r\n"
+                                "  </Lista>\r\n"
+                                "  <Fim></Fim>\r\n"
+                                "</Raiz>\r\n"));
+    EXPECT_THROW(TextoLayoutNFSe(QString(), {{0, "Raiz", {}, true, G}, {2, "Neto", QStringLiteral("x")}}), std::logic_error);
+}
