@@ -42,6 +42,22 @@ void declareTableFields(DataSet& dataSet, const QString& table, const QString& s
     }
 }
 
+void titulaCampos(DataSet& dataSet, TitulosCampos grade, TitulosCampos foraDaGrade)
+{
+    QStringList campos;
+    for (const FieldDef& def : dataSet.fieldDefs())
+        campos << def.name;
+    for (const QString& campo : campos)
+        dataSet.fieldDef(campo).visible = false;
+    for (const auto& [nome, titulo] : grade) {
+        FieldDef& def = dataSet.fieldDef(QString::fromLatin1(nome));
+        def.displayLabel = QString::fromUtf8(titulo);
+        def.visible = true;
+    }
+    for (const auto& [nome, titulo] : foraDaGrade)
+        dataSet.fieldDef(QString::fromLatin1(nome)).displayLabel = QString::fromUtf8(titulo);
+}
+
 }  // namespace data
 
 namespace {

@@ -3,6 +3,8 @@
 #include "platform/db/DataSet.h"
 
 #include <QString>
+#include <initializer_list>
+#include <utility>
 
 // The data module of the registers: the person with its addresses and
 // contacts, and the module's work queries. Its datasets run on the main
@@ -22,6 +24,12 @@ void declareTableFields(platform::db::DataSet& dataSet, const QString& table);
 // that leaves a column out, or adds the table's own joins): each column's
 // origin is `table`.
 void declareTableFields(platform::db::DataSet& dataSet, const QString& table, const QString& sql);
+// Titles the fields ({field, title}) and chooses a grid's columns without
+// moving a field: the fields of `grade` show under their titles in the
+// fields' own order and every other field is hidden; those of `foraDaGrade`
+// take their titles too (the search and the sort offer titled fields).
+using TitulosCampos = std::initializer_list<std::pair<const char*, const char*>>;
+void titulaCampos(platform::db::DataSet& dataSet, TitulosCampos grade, TitulosCampos foraDaGrade);
 
 }  // namespace data
 

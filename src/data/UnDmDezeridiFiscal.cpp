@@ -5,6 +5,91 @@
 
 using platform::db::DataSet;
 
+namespace {
+
+// The titles of the operation types' fields and the columns their grid
+// shows; the field list and the statement stay as they are.
+void rotulosNaturezas(DataSet& ds)
+{
+    const data::TitulosCampos grade = {
+        {"CD_INTERNO", "Código Interno"},
+        {"NM_NATUREZA_INTERNO", "Nome Interno"},
+        {"ID_TP_MOV_ESTOQUE", "Tipo de Movimento de Estoque"},
+        {"ST_ATIVA", "Ativa"},
+        {"CD_CFOP", "CFOP"},
+        {"CD_CFOP2", "2º CFOP"},
+        {"CD_CFOP3", "3º CFOP (Serviços)"},
+        {"CD_CFOP4", "4º CFOP"},
+        {"CD_CFOP5", "5º CFOP"},
+        {"NM_CFOP", "Descrição da Natureza de Operação"},
+    };
+    // Off the grid, named for the search and the sort. The departments and
+    // the special kinds share two words; the kinds say which they are.
+    const data::TitulosCampos foraDaGrade = {
+        {"ST_COMPRA", "Compra"},
+        {"ST_COMERCIAL", "Venda"},
+        {"ST_OPERACIONAL", "Estoque"},
+        {"ST_CONTA_PAGAR", "Conta a Pagar"},
+        {"ST_FATURAMENTO", "Conta a Receber"},
+        {"ST_OS", "Produção"},
+        {"ST_ADMINISTRATIVO", "Administração"},
+        {"ST_RH", "RH"},
+        {"ST_SERVICO_REQUISITADO", "Serviço Requisitado"},
+        {"ST_SERVICO_PRESTADO", "Serviço Prestado"},
+        {"ST_SERVICO_TRANSPORTE", "Transporte"},
+        {"ST_VENDA_ATACADO", "Venda Atacado"},
+        {"ST_HIST_COMPRA", "Compra (Tipo Especial)"},
+        {"ST_DEVOLUCAO", "Devolução Venda"},
+        {"ST_RETORNO", "Retorno"},
+        {"ST_ESTAT_VENDA", "Venda (Tipo Especial)"},
+        {"ST_PERDA", "Perda/Descarte"},
+        {"ST_REMESSA", "Remessa"},
+        {"ST_BONIFICACAO", "Bonificação"},
+        {"ST_DOACAO", "Doação"},
+        {"ST_SOMAR_ICMS", "Importação"},
+        {"ST_DEVOLUCAO_COMPRA", "Devolução Compra"},
+        {"ST_NFE_DENEGADA", "NFe Denegada"},
+        {"ST_NFSE_SUBSTITUTA", "NFSe Substituta"},
+        {"ST_TRIB_IBS_CBS", "IBS e CBS"},
+        {"ST_SUBTRAIR_ICMS_PIS_COFINS", "Deduzir o ICMS da Base de Cálculo do PIS e COFINS"},
+        {"ST_ALTERAR_IMPOSTOS", "Permitir editar os valores e códigos para tributação"},
+        {"ST_CALCULAR_IMPOSTOS", "Calcular automaticamente todos os impostos"},
+        {"ST_INFORMAR_IMPOSTOS_MANUAL", "Informar manualmente e não calcular os impostos"},
+        {"ST_VERIFICA_ESTOQUE", "Avisar em caso de estoque insuficiente para saída do produto"},
+        {"ST_MARCAR_ATIPICA", "Marcar vendas atípicas"},
+        {"ST_CONFIRMAR_ATIPICA", "Pedir confirmação de venda atípica"},
+        {"ST_ESTOQUE_DISPONIVEL", "Exigir estoque disponível para saída do produto"},
+        {"ST_FINANCEIRO", "Informar Parcelas"},
+        {"ST_BAIXA_A_VISTA", "Baixar Parcelas à Vista"},
+        {"ST_AVISAR_CANCELA", "Avisar depto Financeiro em caso de Cancel. ou Devolução"},
+        {"ST_BAIXAR_PARC_DT_VENCTO", "Baixar todas as parcelas com a data do vencimento"},
+        {"ST_COMISSAO", "Calcular Comissão"},
+        {"ST_COMISSAO_PAGAR", "Gerar crédito da comissão"},
+        {"ST_ALTERAR_COMISSAO", "Permitir Alterar Comissão"},
+        {"ST_GERA_COMIS_DOC_ORIGEM", "Gerar comissão no documento de origem"},
+        {"ST_VERIFICA_FASE", "Bloquear a comissão conforme a fase do processo"},
+        {"ST_DESCONTAR_COMISSAO", "Gerar débito da comissão"},
+        {"ST_ATUALIZA_ESTOQUE_ARMAZENAGEM", "Atualizar Estoque da Armazenagem"},
+        {"ST_SPED_PIS_COFINS", "Incluir na EFD Contribuições"},
+        {"ST_SPED_FISCAL", "Incluir no SPED Fiscal"},
+        {"ST_VERIFICA_MINIMO", "Não aceita preço abaixo do Preço Mínimo"},
+        {"ST_VERIFICA_PRECO_ZERO", "Não aceitar preço zero"},
+        {"ST_CONFERENCIA_ENTRADA", "Fazer conferência para entrada"},
+        {"ST_EXPORTAR_TRALVENA", "Exportar para Tralvena após a impressão ou cancelamento"},
+        {"ST_SINCRONIZAR_SISTEMA_AUVO", "Sincronizar com o Sistema Auvo"},
+        {"ST_ATUALIZA_PRECO", "Atualizar o preço sugerido da tabela de produtos para o novo preço informado"},
+        {"ST_ATUALIZA_CUSTO", "Atualizar o Preço de Custo dos produtos"},
+        {"ST_ATUALIZAR_PRECO_BASE", "Atualizar o Preço Base para precificação dos produtos"},
+        {"ST_NOTA_EMPRESA", "Usar Documento Próprio"},
+        {"ST_IMPRIME_NOTA", "Imprimir Documento"},
+        {"ST_ALTERAR_DOCUMENTO", "Permitir editar o documento após a impressão"},
+        {"ST_EDITAR_SERIE_NUMERO", "Permitir editar a Série e Nº Doc"},
+    };
+    data::titulaCampos(ds, grade, foraDaGrade);
+}
+
+}  // namespace
+
 void TDmDezeridi::PreparaNaturezasRegrasFiscais()
 {
     auto prepara = [](DataSet& ds, const char* nome, const char* sql) {
@@ -47,6 +132,7 @@ void TDmDezeridi::DeclaraCamposNaturezasRegrasFiscais()
             ds.fieldDef(QString::fromLatin1(c)).required = true;
     };
     exige(IBQ_Nat_Operacao, {"ID_NAT_OPERACAO", "CD_INTERNO", "NM_NATUREZA_INTERNO", "ID_TP_MOV_ESTOQUE"});
+    rotulosNaturezas(IBQ_Nat_Operacao);
     exige(IBQ_Fix_TP_Operacao, {"ID_TP_OPERACAO"});
     exige(IBQ_Conversao_Natureza, {"ID_CONVERTE_NATUREZA", "NO_CNPJ_CPF", "DS_NATUREZA", "ID_NAT_OPERACAO"});
     exige(IBQ_Converte_Cfop, {"ID_CONVERTE_CFOP", "NO_CNPJ_CPF", "CD_CFOP", "CD_NOSSO_CFOP"});

@@ -13,6 +13,65 @@ namespace {
 platform::db::Database* banco() { return &shared::mainConnection().IBDezeridi; }
 platform::db::Transaction* transacao() { return &shared::mainConnection().IBTransaction; }
 
+// The titles of the documents' fields and the columns the financial-movements
+// grid shows.
+void rotulosMovimentos(DataSet& ds)
+{
+    // The columns of the financial-movements grid, in the table's order: the
+    // field list and the statement stay as they are (the saves follow them).
+    const data::TitulosCampos grade = {
+        {"NO_DOCUMENTO", "Nº Documento"},
+        {"ID_PESSOA", "Credor/Devedor"},
+        {"ID_EMPRESA", "Nossa Zodurad"},
+        {"ID_MOTIVO_FINANC", "Motivo do Movimento"},
+        {"ID_TP_MOV_FINANC", "Tipo de Movimento"},
+        {"DS_HISTORICO", "Histórico"},
+        {"ID_CENTRO_CUSTO", "Centro de Custo"},
+        {"ID_TP_COBRANCA", "Tipo de Cobrança"},
+        {"DT_EMISSAO", "Emissão"},
+        {"DT_VENCTO", "Vencimento"},
+        {"DT_BAIXA", "Data da Baixa"},
+        {"DT_EXTRATO", "Data Extrato"},
+        {"VL_DOCUMENTO", "Valor Documento"},
+        {"VL_MULTA", "Multa"},
+        {"VL_JUROS", "Valor Juros de Mora"},
+        {"VL_DESCONTO", "Desconto"},
+        {"VL_IRRF", "IRRF"},
+        {"VL_PIS_RETIDO", "PIS Retido"},
+        {"VL_COFINS_RETIDO", "COFINS Retido"},
+        {"VL_CS_RETIDO", "CSLL Retido"},
+        // The stored net amount: the amount paid or received once settled.
+        {"VL_BAIXA", "Valor Pago"},
+        {"ID_TP_PAGTO", "Forma de Pagto"},
+        {"NO_DOC_COBRANCA", "Doc. Cobrança"},
+    };
+    // Off the grid, named for the search and the sort.
+    const data::TitulosCampos foraDaGrade = {
+        {"DS_OBSERVACAO", "Anotações"},
+        {"NO_REFERENCIA", "Nº Referência"},
+        {"NO_REFERENCIA_ORIGINAL", "Nº Ref. Original"},
+        {"DT_LIMITE_PAGTO", "Data Limite p/ Pagto"},
+        {"VL_OUTROS", "Valor Complementar"},
+        {"VL_MONETARIA", "Atualização Monetária"},
+        {"VL_OUTROS_ACRESCIMOS", "Outros Acréscimos"},
+        {"VL_ABATIMENTO", "Abatimento"},
+        {"VL_OUTRAS_REDUCOES", "Outras Deduções"},
+        {"VL_ISS_RETIDO", "ISS Retido"},
+        {"VL_VARIACAO_CAMBIAL", "Variação Cambial"},
+        {"ID_CONTA", "Conta Corrente"},
+        {"ID_SITUACAO_COBRANCA", "Situação da Cobrança"},
+        {"NO_CHEQUE", "Nº Cheque"},
+        {"DS_LINHA_DIGITAVEL", "Linha Digitável"},
+        {"NO_EDI_ARQUIVO", "Número do Arquivo EDI"},
+        {"DT_EDI_REMESSA", "Data de Geração EDI"},
+        {"DT_EDI_RETORNO", "Data de Retorno EDI"},
+        {"ID_CT_TRANSPORTE", "CT-e de Terceiros"},
+        {"ID_ATUALIZA_KIT", "Nº Evento"},
+        {"DS_DOC_ANEXO", "Demonstrativo"},
+    };
+    data::titulaCampos(ds, grade, foraDaGrade);
+}
+
 }  // namespace
 
 TdmFinanceiro::TdmFinanceiro()
@@ -105,4 +164,5 @@ void TdmFinanceiro::DeclaraCampos()
                                  "DT_EMISSAO", "DT_VENCTO", "VL_DOCUMENTO"})
             ds->fieldDef(QString::fromLatin1(nome)).required = true;
     IBQ_Financeiro.fieldDef(QStringLiteral("ID_SITUACAO_COBRANCA")).required = true;
+    rotulosMovimentos(IBQ_Financeiro);
 }

@@ -1,4 +1,5 @@
 #include "data/UnDmDezeridi.h"
+#include "platform/db/Error.h"
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "support/TestDatabase.h"
@@ -106,6 +107,39 @@ TEST_F(RegistrosDezeridi, NovoRegistroTomaAChaveDoGeradorAoGravar)
     }
     f.applyUpdates();
     EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(distinct ID_FRETE) from TAB_FRETE")), QStringLiteral("2"));
+}
+
+// Titling a grid's columns moves no field: the saves follow the declared
+// fields, and the grid keeps the table's order whatever order the titles
+// come in.
+TEST_F(RegistrosDezeridi, TitulosDaGradeNaoMovemCampos)
+{
+    DataSet f(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction);
+    f.objectName = QStringLiteral("Fretes");
+    f.setSql(QStringLiteral("select * from TAB_FRETE"));
+    data::declareTableFields(f, QStringLiteral("TAB_FRETE"));
+    data::titulaCampos(f, {{"VL_FRETE", "Valor"}, {"DS_FRETE", "Frete"}}, {{"ID_FRETE", "Código"}});
+    QStringList nomes;
+    for (const auto& d : f.fieldDefs())
+        nomes << d.name + QLatin1Char('=') + d.displayLabel + (d.visible ? QStringLiteral("+") : QStringLiteral("-"));
+    EXPECT_EQ(nomes.join(QLatin1Char(' ')), QStringLiteral("ID_FRETE=Código- DS_FRETE=Frete+ VL_FRETE=Valor+"));
+
+    f.open();
+    QStringList grade;
+    for (int c : f.visibleColumns())
+        grade << f.columns()[size_t(c)].name;
+    EXPECT_EQ(grade, (QStringList{QStringLiteral("DS_FRETE"), QStringLiteral("VL_FRETE")}));
+    f.insert();
+    f.setFieldValue(QStringLiteral("ID_FRETE"), 9);
+    f.setFieldValue(QStringLiteral("DS_FRETE"), QStringLiteral("LITORAL"));
+    f.setFieldValue(QStringLiteral("VL_FRETE"), 12.5);
+    f.post();
+    f.applyUpdates();
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select DS_FRETE || '/' || VL_FRETE from TAB_FRETE where ID_FRETE = 9")),
+              QStringLiteral("LITORAL/12.50"));
+    f.close();
+
+    EXPECT_THROW(data::titulaCampos(f, {{"DS_FRET", "Frete"}}, {}), platform::db::DatabaseError);
 }
 
 TEST_F(RegistrosDezeridi, UsuariosSemOHashDaSenha)

@@ -51,7 +51,6 @@ bool gradeAindaSemRotulos(const QString& onde)
 {
     static const char* const telas[] = {
         "TfrmConhecimentoTransporteEletronico", "TfrmConhecimentoTransporteTerceiros", "TfrmConsultarRegistroNFe",
-        "TfrmMovimentoFinanceiro", "TfrmNaturezaOperacao",
     };
     const QString classe = onde.section(QLatin1Char('-'), 0, 0);
     for (const char* t : telas)
