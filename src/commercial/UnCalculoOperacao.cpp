@@ -394,7 +394,8 @@ void AjustaArredondamento(ContextoCalculoDocumento& ctx, const Cabecalho& cab)
     }
 }
 
-// The adjusted values of every line of the document (`CalculaValoresAjustadosItem`):
+// The adjusted values of every line of the document (`CalculaValoresAjustadosItem`,
+// `CalcularTotaisDocumento`):
 // the facts read in a few statements driven by the document's own lines,
 // each line computed by the fiscal rule and written by one prepared update.
 class AjustesItens {
@@ -693,6 +694,7 @@ void ValidaPessoasDocumento(EstadoDocumento& e)
     if (e.nat.idModeloDocFiscal == 0)
         return;
     fiscal::ValidaNossaEmpresa(trCalculo(), e.cab.idDestinatario, e.cab.idEmpresa);
+    // ValidaCNPJCPFParticipante: the recipient (kind 1), then the carrier (kind 2).
     ValidaCNPJCPFPessoa(trCalculo(), e.cab.idDestinatario, 1);
     ValidaCNPJCPFPessoa(trCalculo(), e.cab.idTransportadora, 2);
 }
@@ -747,6 +749,8 @@ void ValidaCadastrosDocumento(EstadoDocumento& e)
     AvisaPedidosPendentesPessoa(id);
     fiscal::ValidaDadosDestinatario(trCalculo(), id, QDate::currentDate(), e.decisoes());
     ValidaTipoMovFinanceiroDocumento(id);
+    // SolicitaCanalDivulgacao: a document without a channel asks for one;
+    // no channel chosen stops the calculation.
     if (e.cab.idCanalDivulgacao == 0) {
         if (!SelecionaCanalDivulgacao(trCalculo(), id))
             throw platform::SilentAbort();
@@ -775,6 +779,8 @@ void ValidaDadosFiscais(EstadoDocumento& e)
     const int id = e.id;
     fiscal::ValidaDadosDocumentoFiscal(trCalculo(), id, e.ctx.xmlImportado, QDate::currentDate(), e.decisoes());
     fiscal::ValidaDescontoTotal(trCalculo(), id);
+    // AvisaEntradasPendentesFornecedor: an entry from a supplier with pending
+    // entry documents shows them.
     if (e.cab.idTpMovEstoque == 1 && finance::ContaEntradasPendentesFornecedor(trCalculo(), e.cab.idDestinatario) > 0)
         AbreTelaOperacao(QStringLiteral("TfrmEntradaPendenteFornecedor"),
                          {{QStringLiteral("it_iDestinatarioRemetente"), e.cab.idDestinatario}});
@@ -842,8 +848,8 @@ void CalculaProdutos(EstadoDocumento& e)
     fiscal::DistribuiDescontos(trCalculo(), id, 2, totalDesconto);
     e.recarrega();
     DefineLocaisArmazenagem(trCalculo(), id);
-    // The lines without a client kind are a consumer's, and those without
-    // the kept-commission mark do not keep it.
+    // PreencheIndicadoresItens: the lines without a client kind are a
+    // consumer's, and those without the kept-commission mark do not keep it.
     exec(trCalculo(),
          QStringLiteral("update mov_nf_comercio_item set ct_revendedor = 'C' where id_nf_comercio = :id"
                         " and ct_revendedor is null"),
@@ -1059,7 +1065,7 @@ void ValidaDesconto(EstadoDocumento& e)
 }
 
 // A lot refused: the message, then the line's details on the lot's tab and
-// control, then the calculation ends.
+// control (AbreDetalhesProduto), then the calculation ends.
 [[noreturn]] void RecusaLoteItem(const fiscal::RecusaCalculo& recusa)
 {
     ui::messageBox(recusa.texto, recusa.icone);
@@ -1184,6 +1190,8 @@ void CalculaItem(EstadoDocumento& e, AjustesItens& ajustes, const ItemDocumento&
             }
             precoBase = e.bases->base(it.id);
         }
+        // AtualizaPrecosProduto: the product's prices from the line, as the
+        // operation type asks.
         e.precos->atualiza(it.id, custoReal, precoBase);
     }
     if (e.nat.stNotaEmpresa == S && e.nat.idModeloDocFiscal == 55)
@@ -1364,8 +1372,9 @@ void GeraParcelas(EstadoDocumento& e)
 {
     ContextoCalculoDocumento& ctx = e.ctx;
     const int id = e.id;
-    // The company's substitute registration for the destination state is no
-    // value of the document: the NF-e writer reads it when it writes IEST.
+    // The company's substitute registration for the destination state
+    // (VerificaIESubstituto) is no value of the document: the NF-e writer
+    // reads it when it writes IEST.
     // "Gerar Parcelas" replaces the open installments first; the check
     // below then finds them in agreement with the header.
     if (const auto& gera = passosCalculo().GeraParcelasPlanoPagto;
@@ -1407,7 +1416,7 @@ void VerificaLimiteCredito(EstadoDocumento& e)
         VerificaLimiteCreditoOperacao(e.id, e.c.IBTransaction);
 }
 
-// C.46: the documents generated from this one.
+// C.46: the documents generated from this one (VerificaIntegridadeDocumentos).
 void VerificaIntegridade(EstadoDocumento& e)
 {
     VerificaIntegridadeDocumentosGerados(trCalculo(), e.id);
@@ -1461,6 +1470,8 @@ void AtualizacoesFinais(EstadoDocumento& e)
     const auto [regime, hibrido] = regimeEmpresa(e.cab.idEmpresa);
     if (regime == -160 || hibrido == S)
         fiscal::AtualizaTotaisIBSCBS(trCalculo(), id);
+    // VerificaPendenciasCliente: the client's overdue receivables, and the
+    // financial history offered.
     if (const int pendencias = finance::ContaPendenciasCliente(trCalculo(), e.cab.idDestinatario, QDate::currentDate());
         pendencias > 0) {
         if (e.decisoes().perguntar(finance::PerguntaPendenciasCliente(pendencias), ui::Icon::Question))

@@ -65,7 +65,9 @@ void CalculaComissaoCondicaoPagto(platform::db::Transaction& tr, int idNfComerci
                                   fiscal::DecisoesCalculo& decisoes);
 
 // The header's commission at the end of the calculation (only when the
-// header has products). A commission value without a seller refuses with
+// header has products): the values and bases of the five sellers and the
+// supervisor's share, what the operation form called CalculaComissaoDocumento.
+// A commission value without a seller refuses with
 // `erroPadrao` and sets `sRetorno` to "Erro".
 void AtualizaComissaoDocumento(platform::db::Transaction& tr, int idNfComercio, const MatrizComissao& matriz,
                                fiscal::DecisoesCalculo& decisoes, QString& sRetorno);

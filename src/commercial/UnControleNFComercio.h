@@ -145,7 +145,8 @@ struct BuscaRapida {
     int idTpMovEstoque = 0;
 };
 
-// The panel's fields as a filter. A number that is not all digits is
+// The panel's fields as a filter, a condition for each field filled
+// (AdicionaCondicaoFiltro). A number that is not all digits is
 // refused with "Informe apenas dígitos no Nº do Documento." (warning, abort).
 FiltroCabecalho filtroBuscaRapida(const BuscaRapida& b);
 

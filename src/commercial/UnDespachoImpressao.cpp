@@ -119,20 +119,34 @@ QString CopiaEmailDestinatario(int idNfComercio)
     return email;
 }
 
+// The layout each model code of the print action opens, under the names of
+// the operation form's openers that print it.
 LayoutImpressao LayoutDoModelo(const QString& modelo)
 {
     static const QHash<QString, LayoutImpressao> layouts = {
+        // ImprimeOrcamentoOR1, ImprimeOR1, ImprimeModeloOR1
         {QStringLiteral("OR1"), {QStringLiteral("TfrmOrcamento"), false}},
+        // ImprimeOrcamentoOR2, ImprimeOR2, ImprimeModeloOR2
         {QStringLiteral("OR2"), {QStringLiteral("TfrmOrcamentoOR2"), false}},
+        // ImprimeOrcamentoOR3, ImprimeOrcamentoModelo3, ImprimeModeloOR3
         {QStringLiteral("OR3"), {QStringLiteral("TfrmOrcamentoModelo3"), false}},
+        // ImprimeOrcamentoORS1, ImprimeModeloORS1
         {QStringLiteral("ORS1"), {QStringLiteral("TfrmOrcamentoVisitaTecnica"), false}},
+        // ImprimeOrcamentoORS2, ImprimeModeloORS2
         {QStringLiteral("ORS2"), {QStringLiteral("TfrmOrcamentoVisitaORS2"), false}},
+        // ImprimeRM1, ImprimeModeloRM1
         {QStringLiteral("RM1"), {QStringLiteral("TfrmImpressaoRM1"), false}},
+        // ImprimeCT1, ImprimeModeloCT1
         {QStringLiteral("CT1"), {QStringLiteral("TfrmImpressaoCT1"), false}},
+        // ImprimeOC2, ImprimeModeloOC2, QRCompositeReport8AddReports
         {QStringLiteral("OC2"), {QStringLiteral("TfrmImpressaoOC2"), false}},
+        // ImprimeMemorialMC1, ImprimeMemorialCalculo, ImprimeModeloMC1, QRCompositeReport6AddReports
         {QStringLiteral("MC1"), {QStringLiteral("TfrmImpressaoMemorial1"), false}},
+        // ImprimeOS2, ImprimeModeloOS2, QRCompositeReport7AddReports
         {QStringLiteral("OS2"), {QStringLiteral("TfrmImpressaoOS2"), true}},
+        // ImprimeOS3
         {QStringLiteral("OS3"), {QStringLiteral("TqrOS3"), true}},
+        // ImprimeRelatorioTecnico
         {QStringLiteral("RT1"), {QStringLiteral("TfrmRelatorioTecnico"), false}},
     };
     return layouts.value(modelo.trimmed());
@@ -195,6 +209,8 @@ int ImprimeDuplicatas(int idNfComercio, int idNatOperacao, const QString& parcel
     const int modelo = c.isDigit() ? c.digitValue() : -1;
     if (modelo < 1 || modelo > 7)
         platform::ui::refuse(QStringLiteral("Não foi encontrado nenhum modelo de Duplicata"));
+    // ImprimeDuplicataModelo07: the report layout, for the document's
+    // recipient and company.
     if (modelo == 7) {
         const Rows doc = firstRow(transacaoTelas(),
                                   QStringLiteral("select id_destinatario_remetente, id_empresa from mov_nf_comercio "
@@ -206,6 +222,10 @@ int ImprimeDuplicatas(int idNfComercio, int idNatOperacao, const QString& parcel
                           {QStringLiteral("iidEmpresa"), doc.eof() ? 0 : doc[1].asInteger()}});
         return 7;
     }
+    // The matrix printer's forms, by their number: ImprimeDuplicataModelo01,
+    // ImprimeDuplicataModelo02, ImprimeDuplicataModelo03,
+    // ImprimeDuplicataModelo04, ImprimeDuplicataModelo05 and
+    // ImprimeDuplicataModelo06.
     const auto& matricial = imprimeDuplicataMatricial();
     if (!matricial)
         platform::ui::showInfo(QStringLiteral("Esta rotina ainda não está disponível nesta versão do sistema."));

@@ -43,7 +43,8 @@ bool AbreTelaUnicaOperacao(const QString& classe, const QVariantMap& propriedade
 // it opens the chooser "TfrmParRelatorioAuxiliar".
 bool VerificaModeloAuxiliar(int idNfComercio, int idNatOperacao, bool respondido = false);
 
-// DefineNomeImpressao: the title the layouts print.
+// DefineNomeImpressao: the title the layouts print, from the operation
+// type's print names (CarregaNomesImpressao).
 QString DefineNomeImpressao(int idNatOperacao, bool auxiliar);
 
 // What the chooser offers: the auxiliary and the main model's code (trimmed)

@@ -19,8 +19,9 @@ struct TelaEtiqueta {
     QVariantMap propriedades;
 };
 
-// The packaging-label model of a line: the product's ID_MODELO_ETIQUETA,
-// else the operation type's ID_MODELO_ETIQUETA_EMB; 0 when neither has one.
+// The packaging-label model of a line (iidModeloEtiqueta): the product's
+// ID_MODELO_ETIQUETA, else the operation type's ID_MODELO_ETIQUETA_EMB; 0
+// when neither has one.
 int ModeloEtiquetaEmbalagem(int idProduto, int idNatOperacao);
 
 // The packaging-label form of a model and what it is handed: 53, 54 and 55

@@ -567,6 +567,10 @@ struct Impressao {
                                          + QStringLiteral(" não tem impressão nesta versão do sistema");
             return;
         }
+        // The order (ImprimePedidoPD1, ImprimePD1; ImprimePedidoPD3 with
+        // QRCompositeReport10AddReports) and the purchase order
+        // (ImprimeOrdemCompraOC1, ImprimeOC1) tell the composite layout which
+        // pages it adds (QRCompositeReport1AddReports).
         if (e.modelodoc == QLatin1String("PD1") || e.modelodoc == QLatin1String("PD3"))
             e.sTipoDocumento = QStringLiteral("P");
         else if (e.modelodoc == QLatin1String("OC1"))

@@ -39,6 +39,7 @@ struct ImpressaoDocumentos {
     std::function<bool(int idNfComercio, const QString& modelo, int copias)> imprimeLayout;
     // GerarSolicitacaoNFe(xml01): writes the NF-e request; true when written.
     std::function<bool(int idNfComercio, bool xml01)> geraSolicitacaoNFe;
+    // GravaXMLDocumento: the document's XML in the "XML" folder.
     std::function<void(int idNfComercio)> gravaXMLDocumento;
     std::function<bool(int idNfComercio)> imprimeDANFE;
     // GerarConsultaSituacaoNFe: the status consult of an access key.
@@ -85,8 +86,8 @@ struct GanchosImpressao {
     std::function<bool(int idEmpresa)> emissorNacionalNFSe;
     std::function<void(int idNfComercio)> gravaLogImpressao;           // GravaLog(4)
     std::function<void(int idNfComercio)> defineCalculoComissaoDocumento;
-    std::function<void(int idNfComercio)> copiaComissaoDocOrigem;
-    std::function<void(int idNfComercio)> limpaTarefaAuvo;
+    std::function<void(int idNfComercio)> copiaComissaoDocOrigem;  // CopiaComissaoDocOrigem
+    std::function<void(int idNfComercio)> limpaTarefaAuvo;         // LimpaTarefaAuvo
     std::function<void(int idNfComercio)> mostraDocumentoOrigem;       // and links the printed one to it
 };
 GanchosImpressao& ganchosImpressao();

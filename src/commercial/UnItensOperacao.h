@@ -178,7 +178,7 @@ public:
     // The lines on Kit.idItem (nothing when no line has it).
     void ReposicionaItem();
     // The largest line key of the document.
-    static int RetornaMaiorIdItem(int idNfComercio);
+    static int RetornaMaiorIdItem(int idNfComercio);  // RetornaUltimoItem
     // The number of a new line: one past the document's largest stored.
     static int ProximoNumeroItem(int idNfComercio);
     // After another window changed lines: reopened on Kit.idItem, which is

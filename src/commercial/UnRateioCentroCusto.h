@@ -40,7 +40,8 @@ std::vector<RateioCentroCusto> CalculaRateioParcela(const std::vector<TotalCentr
                                                     platform::Decimal valorParcela);
 
 // Rewrites the split of every open installment of the operation over the
-// cost centres of its lines. A step of the calculation: it writes on the
+// cost centres of its lines (the operation form's RateiaCentroCustoFinanceiro
+// on the document shown). A step of the calculation: it writes on the
 // forms' transaction (IBTransaction) and never commits, so the calculation
 // keeps or undoes it with the rest. Settled installments keep their shares
 // and kind as they are. When no line names an existing centre (or the

@@ -55,13 +55,14 @@ void ValidaVolumesImportacao(int idNfComercio);
 // --- fixed-width lines and control codes of the matrix-printer layouts ---------------------------
 
 // The text cut to `largura` characters, or padded with blanks on the right
-// to that width.
+// to that width (the operation form's AlinhaEsquerda).
 QString AlinhaTextoEsquerda(const QString& texto, int largura);
 // The text cut to `largura` characters, or padded with blanks on the left
-// to that width.
+// to that width (the operation form's AlinhaDireita).
 QString AlinhaTextoDireita(const QString& texto, int largura);
 // The characters of a stored control code: decimal codes each closed by
 // ";" ("27;69;" gives ESC and "E"); a last number without its ";" is a
 // code too ("27;69" also gives ESC and "E"). A piece that is not a number
-// from 0 to 255 throws platform::ConversionError.
+// from 0 to 255 throws platform::ConversionError. The operation form's
+// ConverteCodigos.
 QString ConverteCodigosImpressora(const QString& codigos);

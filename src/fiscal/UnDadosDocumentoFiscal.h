@@ -46,7 +46,10 @@ struct ResultadoDadosFiscais {
     QString sST_IMPRIME_NOTA;  // the type's st_nota_empresa
 };
 
-// `ValidaDadosDocumentoFiscal`.
+// `ValidaDadosDocumentoFiscal`, which also makes the checks of
+// `ValidaDadosFiscaisDocumento`: the operation type's NF-e indicators, the
+// company's regime and registrations, the recipient's SUFRAMA and country,
+// the CFOP cases, the service city's ISS retention rate and the e-mails.
 ResultadoDadosFiscais ValidaDadosDocumentoFiscal(platform::db::Transaction& tr, int idNfComercio, bool xmlImportado,
                                                  const QDate& hoje, DecisoesCalculo& decisoes);
 

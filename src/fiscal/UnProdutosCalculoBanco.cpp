@@ -236,7 +236,7 @@ void leDestinatario(const Rows& h, int idDestinatario, DestinatarioCalculo& r)
     r.idPessoa = idDestinatario;
     r.ctCategoria = texto(h, "ct_categoria");
     r.ctContribuinteIcms = texto(h, "ct_contribuinte_icms");
-    r.poCargaMedia = valor(h, "po_carga_media");
+    r.poCargaMedia = valor(h, "po_carga_media");  // RetornaCargaMediaPessoa
     r.idTabelaPreco = inteiro(h, "id_tabela_preco");
     r.vlFreteTonelada = valor(h, "vl_frete_tonelada");
     r.idStEstadoEntrega = inteiro(h, "st_estado_entrega");
@@ -561,6 +561,8 @@ void CarregadorCalculo::carrega(Database& database, int id)
         leFornecidos(abre, c.idDestinatarioRemetente, fornecidos_);
 }
 
+// CarregaRegraICMSProduto: the line's ICMS rule, refused while a group of
+// the rules has no priority.
 ConsultasFiscais::ResultadoRegra CarregadorCalculo::regraICMS(const LinhaCalculo& linha, const ProdutoCalculo& produto)
 {
     ResultadoRegra r;

@@ -186,6 +186,7 @@ void GravaCalculoProdutos(Database& database, const DocumentoCalculo& doc, const
                     {doc_, {QStringLiteral("cat"), r.novaCategoria}});
     if (r.zerarIPIItens && ganchoPronto(ganchosCalculo().ZeraIPIItens, "ZeraIPIItens"))
         ganchosCalculo().ZeraIPIItens(id);
+    // ZeraICMSItens: every line of the operation without ICMS, rule and IPI code.
     if (r.zerarICMSItens)
         cmd.executa(QStringLiteral("update mov_nf_comercio_item set po_aliq_icms = 0, po_reducao_icms = 0,"
                                    " vl_custo_real = 0, vl_icms = 0, cd_ipi = '', cd_regra = '' where id_nf_comercio = :id"),

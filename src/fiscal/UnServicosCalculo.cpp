@@ -176,8 +176,8 @@ ResultadoServicos ValidaServicosCalculo(platform::db::Transaction& tr, int idNfC
     }
 
     if (c.sCalcularImpostos == kS) {
-        // The document total takes the services when the calculation writes
-        // it, from VL_SERVICO.
+        // AtualizaTotaisServicos: the document total takes the services when
+        // the calculation writes it, from VL_SERVICO.
         exec(tr,
              QStringLiteral("update mov_nf_comercio set vl_servico = :servico, vl_impostos_servico = :impostos%1"
                             " where id_nf_comercio = :id")

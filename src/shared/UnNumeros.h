@@ -64,7 +64,9 @@ namespace shared {
 // Display masks of amounts, product quantities and service quantities
 // (numeric format patterns such as "#,##0.00"). The main window fills them
 // at start from FM_MASCARA_VALOR, FM_MASCARA_QUANTIDADE and
-// FM_MASCARA_QTDE_SERV, trimmed.
+// FM_MASCARA_QTDE_SERV, trimmed. The screens read them here, the operation
+// form among them, where it once kept a dataset of its own
+// (IBQ_PARAMETROS_MASCARAS).
 struct DisplayMasks {
     QString sMascaraValor;
     QString sMascaraQuantidade;

@@ -1,3 +1,10 @@
+// "Operações Comerciais", the operation form: its main page, totals and
+// tab 9 laid out, then, in this order, its lifecycle (FormShow,
+// FormActivate, FormClose), its keys, the tabs and the quick search, the
+// record toolbar and the situation buttons, and what the controller and the
+// rules ask of it; last, the registration of the commercial screens. Each
+// other UnNFComercio*.cpp holds one block of the form, named in
+// UnNFComercio.h.
 #include "commercial/forms/UnNFComercio.h"
 #include "commercial/forms/UnDialogosSatelites.h"
 #include "commercial/forms/UnAcoesCustoDevolucao.h"
@@ -447,7 +454,7 @@ bool TfrmNFComercio::FormClose()
     return TfrmFormPadrao::FormClose();
 }
 
-// --- keys -------------------------------------------------------------------------------------------
+// --- keys: FormKeyPress, which also takes the keys of FormKeyDown and FormKeyUp --------------------
 
 bool TfrmNFComercio::FormKeyPress(QKeyEvent* e)
 {
@@ -626,7 +633,7 @@ void TfrmNFComercio::DBEdit34Change()
     }
     // The seller is chosen through his search, never in the list.
     dblVendedor->setEnabled(false);
-    habilitaBotoesDetalhe();
+    HabilitaBotoesDetalhe();
     mostraMarcasControle();
 }
 

@@ -155,12 +155,15 @@ public:
     void bttExcluirSerieClick();
     // F2, F3, F5 on tabs 2 and 6; true when taken.
     bool teclaDetalhe(QKeyEvent* e);
-    void habilitaBotoesDetalhe();
+    void HabilitaBotoesDetalhe();
     bool linhaPendente(commercial::Aba aba) override;
     void salvaLinha(commercial::Aba aba) override;
     void descartaLinha(commercial::Aba aba) override;
     void preparaAba(commercial::Aba aba) override;
     void habilitaGradeItens(bool sim) override;
+    // After the item detail editor saved: the lines reopened on the line
+    // (the whole list when asked), the header read again when asked.
+    Q_INVOKABLE void AtualizaItemDetalhes(int idItem, bool recarregaLista, bool recarregaCabecalho);
     // Quick inclusion, the line editors' Enter, the grid walk, delete all.
     QLineEdit* Edit3 = nullptr;      // "Código do Produto (F12)"
     QLineEdit* MaskEdit2 = nullptr;  // "Qtde (F11)"
@@ -266,7 +269,6 @@ public:
 
 private:
     void montaCabecalho(QFormLayout* form);
-    void montaTotaisVolumes();
     void carregaListasCabecalho();
     bool teclaCabecalho(QKeyEvent* e);
     int idDocumentoMostrado_ = -1;
@@ -362,9 +364,6 @@ public:
     // Reads the operation's header again (after the NFS-e details wrote its
     // number).
     Q_INVOKABLE void RecarregaOperacao();
-    // After the item detail editor saved: the lines reopened on the line
-    // (the whole list when asked), the header read again when asked.
-    Q_INVOKABLE void AtualizaItemDetalhes(int idItem, bool recarregaLista, bool recarregaCabecalho);
     void btnCancelarClick();
     // The acknowledgement box for an action ("cancelamentodoc"); true when
     // the user went on.
@@ -393,6 +392,11 @@ public:
     void btnSituacaoImpressoClick();
     // Which of the pending E/S buttons shows, by the document's stock type.
     void mostraAcoesControle();
+
+private:
+    // The tab's action buttons laid out, and bound to their handlers.
+    QWidget* montaAcoesControle();
+    void ligaAcoesControle();
     // --- end of tab 9's actions ----------------------------------------------------------------
     // --- storage documents (UnNFComercioArmazenagem.cpp) ---
     // The rules are commercial::UnArmazenagemDocumento; the storage details
@@ -423,8 +427,6 @@ public:
 
 private:
     void montaMarcasControle(QGridLayout* aba);
-    QWidget* montaAcoesControle();
-    void ligaAcoesControle();
     int idNatClasseMostrada_ = -1;  // the type whose class is shown; -1 reads it again
     // --- end of tab 9's marks ------------------------------------------------------------------------
     // --- CT-e, MDF-e and transport data (UnNFComercioTransporte.cpp) ---
@@ -743,6 +745,7 @@ protected:
 
 private:
     void montaAbaPrincipal(QWidget* aba);
+    void montaTotaisVolumes();
     void montaAbaControle(QWidget* aba);
     void carregaListas();
     // The operation types the user reaches, by name and by code (header and

@@ -145,6 +145,7 @@ void TfrmNFComercio::ligaAcoesControle()
             [this] { shell::runGuarded([this] { btnSituacaoImpressoClick(); }); });
     liga(btnCriarPendencia, [this](int id) { commercial::CriaPendencia(id, controle_->codusuario); });
     liga(btnCancelarPendencia, [this](int id) { commercial::CancelaPendencia(id, controle_->codusuario); });
+    // ConsultaLogEventos: the changes log of table 1 on this document.
     liga(btnConsultarLogEvento, [](int id) {
         TfrmMenuPrincipal* mw = frmMenuPrincipal();
         auto* log = mw ? qobject_cast<TfrmRegistroAlteracoesDados*>(mw->AbreTelaRegistrada(
@@ -158,6 +159,7 @@ void TfrmNFComercio::ligaAcoesControle()
         log->ceIDRegistro->setValue(id);
         log->btnPesquisarClick();
     });
+    // btnAlterarFaseProcessoClick.
     liga(btnAlterarFaseProcesso, [this](int id) {
         // The dialog saves the phase on its own unit of work: what the header
         // holds unsaved goes first.
@@ -166,6 +168,7 @@ void TfrmNFComercio::ligaAcoesControle()
             salvaBarra();
         commercial::AbreTelaOperacao(QStringLiteral("TfrmAlterarFaseProcesso"), {{QStringLiteral("iidNfComercio"), id}});
     });
+    // btnDetalhesNFeClick.
     liga(btnDetalhesNFe, [this](int id) {
         itAcaoNfe = QStringLiteral("detalhe");
         ImprimirDANFECancelamento = false;
@@ -175,6 +178,7 @@ void TfrmNFComercio::ligaAcoesControle()
         itAcaoNfe = QStringLiteral("consulta");
         acaoNFe(commercial::acoesNFe().consultaSite, id);
     });
+    // btnConsultarSituacaoNfeClick.
     liga(btnConsultarSituacaoNfe, [this](int id) {
         itAcaoNfe = QStringLiteral("detalhe");
         ImprimirDANFECancelamento = false;
@@ -185,6 +189,8 @@ void TfrmNFComercio::ligaAcoesControle()
         acaoNFe(commercial::acoesNFe().consultaSituacao, id);
     });
     liga(btnCopiarXML, [](int id) { acaoNFe(commercial::acoesNFe().copiaXML, id); });
+    // The recovery of a deleted NF-e: the window answers whether the number
+    // was restored (it_bRecuperarNFeExcluida), and the document is IMPRESSO.
     liga(btnRecuperarNFeExcluida, [this](int id) {
         const auto& recupera = commercial::acoesNFe().recupera;
         if (!recupera)
@@ -192,6 +198,7 @@ void TfrmNFComercio::ligaAcoesControle()
         else if (recupera(id))
             StatusBotoes(3);
     });
+    // btnImprimirDuplicataClick and btnImprimirBoletoClick.
     liga(btnImprimirDuplicata, [this](int id) { commercial::ImprimeDuplicatas(id, naturezaEscolhida(), parcela); });
     liga(btnImprimirBoleto, [](int id) { commercial::AbreImpressaoBoletos(id); });
     liga(btnSugerirTextoImpressao, [this](int id) {

@@ -1,3 +1,8 @@
+// "Cancelar Documento" of the operation form (btnCancelarClick), and what
+// the cancellation and NF-e windows call back: CancelarDocumento, StatusNF,
+// HabilitaCancelamento, RecarregaOperacao and the acknowledgement box
+// PcMsgCiente. The refusals and the cancellation itself are
+// commercial::UnCancelamentoOperacao and commercial::UnCancelarDocumento.
 #include "commercial/UnCancelamentoOperacao.h"
 #include "commercial/UnCancelarDocumento.h"
 #include "commercial/forms/UnNFComercio.h"

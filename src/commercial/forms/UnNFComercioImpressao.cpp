@@ -1,3 +1,5 @@
+// "Imprimir" (Alt+I, also "Arquivar" and "Reimprimir"): the form hands its
+// state to commercial::ImprimeDocumento and shows the outcome.
 #include "commercial/UnDespachoImpressao.h"
 #include "commercial/forms/UnNFComercio.h"
 #include "data/UnDmProdutos.h"
@@ -7,9 +9,6 @@
 
 #include <QPushButton>
 #include <QTabWidget>
-
-// "Imprimir" (Alt+I, also "Arquivar" and "Reimprimir"): the form hands its
-// state to commercial::ImprimeDocumento and shows the outcome.
 
 void TfrmNFComercio::ligaImpressao()
 {
@@ -49,7 +48,7 @@ void TfrmNFComercio::btnImprimirClick()
     };
     tela.habilitaBotoes = [this](bool v) { mostraBarra(v); };
     tela.statusBotoes = [this](int st) { StatusBotoes(st); };
-    tela.desabilitaEdicaoLinhas = [this] { habilitaBotoesDetalhe(); };
+    tela.desabilitaEdicaoLinhas = [this] { HabilitaBotoesDetalhe(); };
     tela.configuraTelaNatureza = [this] { ConfiguraTelaNatureza(); };
     // The print may number the document: the caption follows the fields.
     tela.atualiza = [this] {

@@ -490,7 +490,7 @@ bool TfrmNFComercio::teclaDetalhe(QKeyEvent* e)
     return false;
 }
 
-void TfrmNFComercio::habilitaBotoesDetalhe()
+void TfrmNFComercio::HabilitaBotoesDetalhe()
 {
     if (!detalhes_)
         return;
@@ -590,7 +590,7 @@ void TfrmNFComercio::preparaAba(Aba aba)
         series().Abre(operacaoMostrada());
         detalhes_->binderSerie->refresh();
     }
-    habilitaBotoesDetalhe();
+    HabilitaBotoesDetalhe();
 }
 
 void TfrmNFComercio::habilitaGradeItens(bool sim)

@@ -156,7 +156,7 @@ void TfrmNFComercio::montaAbaParcelas(QWidget* aba)
     dsPadrao2->setDataSet(parcelasDs());
     binderParcelas_ = new platform::ui::FieldBinder(dsPadrao2, this);
     edtNoDocumento = edit("DBEdit36");
-    DBDateEdit3 = edit("DBDateEdit3");
+    DBDateEdit3 = edit("DBDateEdit3");  // leaving it does nothing (DBDateEdit3Exit)
     DBDateEdit3->setPlaceholderText(QStringLiteral("dd/mm/aaaa"));
     DBEdit40 = edit("DBEdit40");
     cmbContaParcela = lista("RxDBLookupCombo8");

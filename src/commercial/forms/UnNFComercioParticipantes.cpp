@@ -83,7 +83,8 @@ void poeAoLado(QWidget* campo, std::initializer_list<QWidget*> botoes)
     }
 }
 
-// The person is in the list (a person included in the search is not yet).
+// The person is in the list (a person included in the search is not yet):
+// what AtualizaListasPessoas reopened the people lists for.
 void garanteNaLista(QComboBox* combo, int id)
 {
     if (combo->findData(id) < 0)

@@ -307,6 +307,7 @@ void TfrmNFComercio::montaAbasServicosDespesas(QWidget* abaServicos, QWidget* ab
         botoesD->addWidget(w);
     botoesD->addStretch();
     botoesD->addWidget(btnEditarDespesas);
+    // btnEditarDespesasClick: the operation's indirect expenses register.
     connect(btnEditarDespesas, &QPushButton::clicked, this, [this] {
         shell::runGuarded([this] {
             const int id = operacaoMostrada();

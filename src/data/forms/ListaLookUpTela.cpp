@@ -46,4 +46,15 @@ void encheListaLookUp(QComboBox* combo, const QString& lista, const QString& vaz
     encheListaLookUp(combo, lista, PrimeiraEscolha{vazio, QVariant()}, coluna);
 }
 
+void encheOpcoesFixas(QComboBox* combo, std::initializer_list<OpcaoFixa> opcoes)
+{
+    const QSignalBlocker quieto(combo);
+    const QVariant atual = combo->currentData();
+    combo->clear();
+    for (const OpcaoFixa& o : opcoes)
+        combo->addItem(o.texto, o.chave);
+    if (const int i = atual.isValid() ? combo->findData(atual) : -1; i >= 0)
+        combo->setCurrentIndex(i);
+}
+
 }  // namespace data::forms

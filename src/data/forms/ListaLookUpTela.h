@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <initializer_list>
 #include <optional>
 
 class QComboBox;
@@ -26,5 +27,16 @@ void encheListaLookUp(QComboBox* combo, const QString& lista, const std::optiona
 // The same with an empty first choice (no key) showing the text given.
 void encheListaLookUp(QComboBox* combo, const QString& lista, const QString& vazio = QString(),
                       const QString& coluna = QString());
+
+// One choice of a fixed list: the text shown and the value the field stores.
+struct OpcaoFixa {
+    QString texto;
+    QVariant chave;
+};
+
+// Fills a combo with a fixed list of choices, in the order given, each keyed
+// by its value. Signals stay quiet while it fills; the choice shown before
+// stays when its value is still listed.
+void encheOpcoesFixas(QComboBox* combo, std::initializer_list<OpcaoFixa> opcoes);
 
 }  // namespace data::forms

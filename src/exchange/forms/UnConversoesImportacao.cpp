@@ -2,6 +2,7 @@
 
 #include "data/UnDmDezeridi.h"
 #include "data/UndmLookUp.h"
+#include "data/forms/ListaLookUpTela.h"
 #include "platform/ui/FieldBinder.h"
 #include "shell/forms/FormRegistry.h"
 #include "shell/forms/UnClassePrincipal.h"
@@ -107,17 +108,8 @@ void TfrmCadastroConversaoNatureza::FormShow()
 
 void TfrmCadastroConversaoNatureza::carregaNaturezas()
 {
-    lkNatureza->clear();
-    lkNatureza->addItem(QString(), QVariant());
-    if (!dmLookUp)
-        return;
     // Fresh, so a type registered since the last opening is offered.
-    DataSet& lista = dmLookUp->Reabre(QStringLiteral("IBQ_Nat_Operacao"));
-    lista.fetchAll();
-    const int id = lista.fieldIndex(QStringLiteral("ID_NAT_OPERACAO"));
-    const int nome = lista.fieldIndex(QStringLiteral("NM_NATUREZA_INTERNO"));
-    for (int r = 0; r < lista.recordCount(); ++r)
-        lkNatureza->addItem(lista.valueAt(r, nome).toString(), lista.valueAt(r, id));
+    data::forms::encheListaLookUp(lkNatureza, QStringLiteral("IBQ_Nat_Operacao"));
 }
 
 TfrmConversaoCFOp::TfrmConversaoCFOp(QWidget* parent) : TfrmCadastroPadrao(parent)

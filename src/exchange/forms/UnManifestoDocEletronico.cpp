@@ -290,8 +290,8 @@ TfrmManifestoDocEletronico::TfrmManifestoDocEletronico(QWidget* parent) : TfrmCa
     edBuscaNumero = new QLineEdit;
     edBuscaNumero->setObjectName(QStringLiteral("edBuscaNumero"));
     cbSituacao = lista("cbSituacao", 12);
-    for (const char* s : {"<Todas>", "Aberto", "Fechado", "Impresso", "Cancelado", "Encerrado"})
-        cbSituacao->addItem(QString::fromUtf8(s));
+    cbSituacao->addItems({QStringLiteral("<Todas>"), QStringLiteral("Aberto"), QStringLiteral("Fechado"),
+                          QStringLiteral("Impresso"), QStringLiteral("Cancelado"), QStringLiteral("Encerrado")});
     btnPesquisar = new QPushButton(QStringLiteral("Pesquisar"));
     btnPesquisar->setObjectName(QStringLiteral("btnPesquisar"));
     fb->addRow(QStringLiteral("Emissão"), edBuscaData);

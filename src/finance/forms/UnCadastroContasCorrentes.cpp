@@ -1,6 +1,7 @@
 #include "finance/forms/UnCadastroContasCorrentes.h"
 
 #include "data/UnDmFinanceiro.h"
+#include "data/forms/ListaLookUpTela.h"
 #include "finance/UnCadastrosContaMotivo.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Campos.h"
@@ -112,9 +113,9 @@ TfrmCadastroContasCorrentes::TfrmCadastroContasCorrentes(QWidget* parent)
     edTipoCobranca = campoComDica(p2, "TP_COBRANCA", QStringLiteral("Tipo de Cobrança"));
     campoComDica(p2, "CD_TRANSMISSAO", QStringLiteral("Código de Transmissão"));
     QComboBox* aceite = lista(p2, "CD_EDI_IDENTIFICACAO", QStringLiteral("Opção de Aceite"), QString());
-    aceite->addItem(QString(), QVariant());
-    aceite->addItem(QStringLiteral("A - Aceito"), QStringLiteral("A"));
-    aceite->addItem(QStringLiteral("N - Não Aceito"), QStringLiteral("N"));
+    data::forms::encheOpcoesFixas(aceite, {{QString(), QVariant()},
+                                           {QStringLiteral("A - Aceito"), QStringLiteral("A")},
+                                           {QStringLiteral("N - Não Aceito"), QStringLiteral("N")}});
     lkInstrucao1 = lista(p2, "ID_EDI_INSTRUCOES_COBRANCA_1", QStringLiteral("1ª Instrução Codificada"), QString());
     campo(p2, "NO_EDI_DIAS_INSTRUCAO_1", QStringLiteral("Dias da 1ª Instrução"));
     lkInstrucao2 = lista(p2, "ID_EDI_INSTRUCOES_COBRANCA_2", QStringLiteral("2º"), QString());
@@ -168,9 +169,9 @@ TfrmCadastroContasCorrentes::TfrmCadastroContasCorrentes(QWidget* parent)
     campo(p3, "PO_JUROS", QStringLiteral("Juros (% a.m.)"));
     campo(p3, "VL_ADICIONAL_MULTA", QStringLiteral("Adicional da Multa"));
     lkImprime = lista(p3, "ST_IMPRIME_BOLETO", QStringLiteral("Opção para Impressão do Boleto"), QString());
-    lkImprime->addItem(QString(), QVariant());
-    lkImprime->addItem(QStringLiteral("Impressão pela Zodurad"), QStringLiteral("E"));
-    lkImprime->addItem(QStringLiteral("Impressão pelo Banco"), QStringLiteral("B"));
+    data::forms::encheOpcoesFixas(lkImprime, {{QString(), QVariant()},
+                                              {QStringLiteral("Impressão pela Zodurad"), QStringLiteral("E")},
+                                              {QStringLiteral("Impressão pelo Banco"), QStringLiteral("B")}});
     edNossoNumeroFixo = campoComDica(p3, "NO_NOSSONUMERO_FIXO", QStringLiteral("Parte 1 ( Fixa )"));
     edProximoNumero = campoComDica(p3, "NO_PROXIMO_NUM", QStringLiteral("Parte 2 ( Variável )"));
 
@@ -191,9 +192,9 @@ TfrmCadastroContasCorrentes::TfrmCadastroContasCorrentes(QWidget* parent)
 
     QWidget* p5 = pagina(QStringLiteral("5.Cheque"), "TabSheet5");
     QComboBox* modeloCheque = lista(p5, "ID_MODELO_CHEQUE", QStringLiteral("Tipo de Impresso Utilizado"), QString());
-    modeloCheque->addItem(QString(), QVariant());
-    modeloCheque->addItem(QStringLiteral("Cheque Avulso"), 1);
-    modeloCheque->addItem(QStringLiteral("Formulário Contínuo"), 2);
+    data::forms::encheOpcoesFixas(modeloCheque, {{QString(), QVariant()},
+                                                 {QStringLiteral("Cheque Avulso"), 1},
+                                                 {QStringLiteral("Formulário Contínuo"), 2}});
     campo(p5, "VL_MARGEM_SUPERIOR", QStringLiteral("Margem Superior (mm)"));
     campo(p5, "VL_MARGEM_ESQUERDA", QStringLiteral("Margem Esquerda (mm)"));
     {

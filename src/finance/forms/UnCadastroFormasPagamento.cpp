@@ -1,6 +1,7 @@
 #include "finance/forms/UnCadastroFormasPagamento.h"
 
 #include "data/UnDmDezeridi.h"
+#include "data/forms/ListaLookUpTela.h"
 #include "finance/UnRegrasPagamento.h"
 #include "platform/core/Abort.h"
 #include "platform/db/DataSet.h"
@@ -29,10 +30,10 @@ TfrmCadastroFormasPagamento::TfrmCadastroFormasPagamento(QWidget* parent)
     nfe->setPlaceholderText(QStringLiteral("<NENHUMA>"));
     campo(p, "DS_LOJA_VIRTUAL", QStringLiteral("Descrição para Loja Virtual"));
     QComboBox* extrato = lista(p, "ID_GRAVA_DT_EXTRATO", QStringLiteral("Opção para preencher a data do extrato"), QString());
-    extrato->addItem(QString(), QVariant());
-    extrato->addItem(QStringLiteral("1.Não preencher"), 1);
-    extrato->addItem(QStringLiteral("2.Igual à data da baixa"), 2);
-    extrato->addItem(QStringLiteral("3.Usar Floating da C/C"), 3);
+    data::forms::encheOpcoesFixas(extrato, {{QString(), QVariant()},
+                                            {QStringLiteral("1.Não preencher"), 1},
+                                            {QStringLiteral("2.Igual à data da baixa"), 2},
+                                            {QStringLiteral("3.Usar Floating da C/C"), 3}});
     caixa(p, "ST_USO_VENDEDOR", QStringLiteral("Disponível para uso nas vendas"));
     caixa(p, "ST_USO_PDV", QStringLiteral("Disponível para Loja Virtual / APP"));
     caixa(p, "ST_BLOQUEIO_COMERCIAL", QStringLiteral("Não permite alteração pelo Comercial"));

@@ -1,6 +1,7 @@
 #include "finance/forms/UnCadastroMotivoFinanceiro.h"
 
 #include "data/UnDmFinanceiro.h"
+#include "data/forms/ListaLookUpTela.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Campos.h"
 #include "platform/ui/DataSetModel.h"
@@ -271,9 +272,10 @@ TfrmCadastroGruposMotivo::TfrmCadastroGruposMotivo(QWidget* parent)
     QWidget* p = pagina(QStringLiteral("1. Dados Gerais"), "TabSheet1");
     campo(p, "NM_GRUPO_MOTIVO", QStringLiteral("Nome do Grupo de Motivo"));
     QComboBox* grupo = lista(p, "CD_GRUPO_CONTABIL", QStringLiteral("Grupo Contábil"), QString());
-    grupo->addItem(QString(), QVariant());
-    for (const char* c : {"A", "P", "R"})
-        grupo->addItem(finance::textoGrupoContabil(QLatin1String(c)), QString::fromLatin1(c));
+    const auto opcao = [](const char* c) {
+        return data::forms::OpcaoFixa{finance::textoGrupoContabil(QLatin1String(c)), QString::fromLatin1(c)};
+    };
+    data::forms::encheOpcoesFixas(grupo, {{QString(), QVariant()}, opcao("A"), opcao("P"), opcao("R")});
     resize(620, 260);
 }
 

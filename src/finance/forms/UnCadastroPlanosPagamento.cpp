@@ -1,6 +1,7 @@
 #include "finance/forms/UnCadastroPlanosPagamento.h"
 
 #include "data/UnDmDezeridi.h"
+#include "data/forms/ListaLookUpTela.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Campos.h"
@@ -110,9 +111,10 @@ TfrmCadastroPlanosPagamento::TfrmCadastroPlanosPagamento(QWidget* parent)
     auto* g1 = new QGroupBox(QStringLiteral("Cálculo do Primeiro Vencimento"), p2);
     auto* calculo = new QComboBox(g1);
     calculo->setObjectName(QStringLiteral("ID_CALC_VENCTO1"));
-    const char* const modos[] = {"Com dias corridos", "Fora a semana", "Fora a quinzena", "Fora o mês"};
-    for (int i = 0; i < 4; ++i)
-        calculo->addItem(QString::fromUtf8(modos[i]), i + 1);
+    data::forms::encheOpcoesFixas(calculo, {{QStringLiteral("Com dias corridos"), 1},
+                                            {QStringLiteral("Fora a semana"), 2},
+                                            {QStringLiteral("Fora a quinzena"), 3},
+                                            {QStringLiteral("Fora o mês"), 4}});
     binder->bind(calculo, QStringLiteral("ID_CALC_VENCTO1"));
     (new QVBoxLayout(g1))->addWidget(calculo);
     auto* g2 = new QGroupBox(QStringLiteral("Cálculo dos Demais Vencimentos"), p2);

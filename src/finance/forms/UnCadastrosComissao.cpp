@@ -3,6 +3,7 @@
 #include "data/UnDmDezeridi.h"
 #include "data/UnDmProdutos.h"
 #include "data/UndmLookUp.h"
+#include "data/forms/ListaLookUpTela.h"
 #include "finance/UnRegrasComissao.h"
 #include "platform/db/Campos.h"
 #include "platform/ui/FieldBinder.h"
@@ -323,8 +324,8 @@ TfrmAcertoComissaoVenda::TfrmAcertoComissaoVenda(QWidget* parent)
     caixa(p, "ST_IRRF", QStringLiteral("Descontar IRRF"));
     QComboBox* tipo = lista(p, "TP_ACERTO", QStringLiteral("Tipo de Acerto:"), QString());
     tipo->setObjectName(QStringLiteral("DBRadioGroup_TipoAcerto"));
-    tipo->addItem(QStringLiteral("Desconto"), QStringLiteral("D"));
-    tipo->addItem(QStringLiteral("Acréscimo"), QStringLiteral("A"));
+    data::forms::encheOpcoesFixas(tipo, {{QStringLiteral("Desconto"), QStringLiteral("D")},
+                                         {QStringLiteral("Acréscimo"), QStringLiteral("A")}});
     campo(p, "DS_ACERTO", QStringLiteral("Histórico:"));
     QComboBox* empresa = lista(p, "ID_EMPRESA", QStringLiteral("Nossa Zodurad:"), QStringLiteral("empresas"));
     empresa->setObjectName(QStringLiteral("lk_Empresa"));

@@ -1,5 +1,6 @@
 #include "finance/forms/UnCadastrosFinanceirosPequenos.h"
 
+#include "data/forms/ListaLookUpTela.h"
 #include "finance/UnRegrasCadastrosFinanceiros.h"
 #include "data/UnDmDezeridi.h"
 #include "data/UnDmFinanceiro.h"
@@ -141,10 +142,10 @@ TfrmMotivoMovimentoConta::TfrmMotivoMovimentoConta(QWidget* parent)
     QWidget* p = pagina(QStringLiteral("1. Dados Gerais"), "TabSheet1");
     campo(p, "DS_MOTIVO_CONTA", QStringLiteral("Descrição do Motivo:"));
     QComboBox* tipo = lista(p, "ID_TP_MOV_CONTA", QStringLiteral("Tipo de Movimento"), QString());
-    tipo->addItem(QString(), QVariant());
-    tipo->addItem(QStringLiteral("Débito"), 1);
-    tipo->addItem(QStringLiteral("Crédito"), 2);
-    tipo->addItem(QStringLiteral("Sem Movimento"), 0);
+    data::forms::encheOpcoesFixas(tipo, {{QString(), QVariant()},
+                                         {QStringLiteral("Débito"), 1},
+                                         {QStringLiteral("Crédito"), 2},
+                                         {QStringLiteral("Sem Movimento"), 0}});
     campo(p, "DS_HISTORICO", QStringLiteral("Sugestão para o histórico do movimento:"));
     titulo("ID_MOTIVO_CONTA", QStringLiteral("Código"));
     titulo("DS_MOTIVO_CONTA", QStringLiteral("Descrição do Motivo"));

@@ -1,7 +1,7 @@
 #include "finance/forms/UnDetalhesComissaoVendedores.h"
 
 #include "data/UnDmProdutos.h"
-#include "data/UndmLookUp.h"
+#include "data/forms/ListaLookUpTela.h"
 #include "finance/UnComissaoOperacao.h"
 #include "finance/UnFuncoesComissao.h"
 #include "platform/core/Abort.h"
@@ -394,12 +394,8 @@ void TfrmDetalhesComissaoVendedores::FormShow()
         lblSupervisor->setText(supervisor);
     // The lists: sellers for the first two, anyone for the others.
     const auto carrega = [](QComboBox* combo, const QString& lista, const QVariant& atual) {
-        combo->clear();
-        combo->addItem(QStringLiteral("<NENHUM>"), QVariant());
-        DataSet& ds = dmLookUp->Reabre(lista);
-        for (ds.first(); !ds.eof(); ds.next())
-            combo->addItem(ds.fieldByName(QStringLiteral("NM_PESQUISA")).asString(),
-                           ds.fieldByName(QStringLiteral("ID_PESSOA")).asInteger());
+        data::forms::encheListaLookUp(combo, lista, QStringLiteral("<NENHUM>"));
+        // A person the list no longer holds still shows by name.
         if (atual.isValid() && !atual.isNull() && combo->findData(atual.toInt()) < 0)
             combo->addItem(RetornaNomePesquisaPessoa(atual.toInt()), atual.toInt());
     };

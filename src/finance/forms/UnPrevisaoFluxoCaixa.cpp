@@ -77,9 +77,9 @@ TfrmDespesasProgramadas::TfrmDespesasProgramadas(QWidget* parent)
     RxDBLookupCombo2 = lista(p1, "ID_MOTIVO_FINANC", QStringLiteral("Motivo"), QStringLiteral("motivosPagamento"));
     DBEdit1 = campo(p1, "DS_MOTIVO_DESPESA", QStringLiteral("Descrição da Despesa"));
     DBRadioGroup1 = lista(p1, "CD_METODO_GERACAO", QStringLiteral("Método para Geração das Despesas"), QString());
-    DBRadioGroup1->addItem(QStringLiteral("Valor informado"), QStringLiteral("V"));
-    DBRadioGroup1->addItem(QStringLiteral("% do faturamento do mês anterior"), QStringLiteral("F"));
-    DBRadioGroup1->addItem(QStringLiteral("% do recebimento do mês anterior"), QStringLiteral("R"));
+    data::forms::encheOpcoesFixas(DBRadioGroup1, {{QStringLiteral("Valor informado"), QStringLiteral("V")},
+                                                  {QStringLiteral("% do faturamento do mês anterior"), QStringLiteral("F")},
+                                                  {QStringLiteral("% do recebimento do mês anterior"), QStringLiteral("R")}});
     DBEdit2 = campo(p1, "VL_DESPESA", QStringLiteral("Valor"));
     DBEdit5 = campo(p1, "PO_DESPESA", QStringLiteral("Percentual %"));
     lkTipoProgramacao = lista(p1, "ID_TP_PROGRAMA", QStringLiteral("Tipo de Programação"), QStringLiteral("tiposProgramacao"));

@@ -1,6 +1,7 @@
 #include "fiscal/forms/UnTabelasICMS.h"
 
 #include "data/UnDmDezeridi.h"
+#include "data/forms/ListaLookUpTela.h"
 #include "fiscal/UnCadastrosICMS.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
@@ -42,14 +43,6 @@ void declara()
         DmDezeridi->DeclaraCampos();
 }
 
-// A fixed list of (text, stored value) for a one-letter field.
-void opcoes(QComboBox* combo, std::initializer_list<std::pair<const char*, const char*>> itens)
-{
-    combo->clear();
-    combo->addItem(QString(), QVariant());
-    for (const auto& [texto, valor] : itens)
-        combo->addItem(QString::fromUtf8(texto), QString::fromLatin1(valor));
-}
 
 // Runs a button's action; a refusal has told the user already.
 template <class F>
@@ -537,11 +530,18 @@ TfrmTabelaRegrasGrupoICMS::TfrmTabelaRegrasGrupoICMS(QWidget* parent)
     fd->addRow(QStringLiteral("Estados de Destino"), comBotoes(estadosDestino, {btnIncluirEstadoDestino}));
     cbUso = ligaLista(listaICMS("CT_CONSUMIDOR_REVENDEDOR"), "CT_CONSUMIDOR_REVENDEDOR", "Uso do Produto");
     cbUso->setMinimumContentsLength(18);
-    opcoes(cbUso, {{"Consumo Final", "C"}, {"Revenda", "R"}, {"Industrialização", "I"}, {"Todos", "T"}});
+    data::forms::encheOpcoesFixas(cbUso, {{QString(), QVariant()},
+                                          {QStringLiteral("Consumo Final"), QStringLiteral("C")},
+                                          {QStringLiteral("Revenda"), QStringLiteral("R")},
+                                          {QStringLiteral("Industrialização"), QStringLiteral("I")},
+                                          {QStringLiteral("Todos"), QStringLiteral("T")}});
     fd->addRow(QStringLiteral("Uso do Produto"), cbUso);
     cbContribuinte = ligaLista(listaICMS("CT_CONTRIBUINTE_ICMS"), "CT_CONTRIBUINTE_ICMS", "Contribuinte do ICMS");
     cbContribuinte->setMinimumContentsLength(18);
-    opcoes(cbContribuinte, {{"Contribuinte", "S"}, {"Não Contribuinte", "N"}, {"Todos", "T"}});
+    data::forms::encheOpcoesFixas(cbContribuinte, {{QString(), QVariant()},
+                                                   {QStringLiteral("Contribuinte"), QStringLiteral("S")},
+                                                   {QStringLiteral("Não Contribuinte"), QStringLiteral("N")},
+                                                   {QStringLiteral("Todos"), QStringLiteral("T")}});
     fd->addRow(QStringLiteral("Contribuinte do ICMS"), cbContribuinte);
 
     // Aplicação da Regra.

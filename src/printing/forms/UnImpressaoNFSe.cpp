@@ -186,7 +186,8 @@ void RelatorioNFSe::monta()
     cancelada.beforePrint = [this](Band&) { return dados.cancelada; };
 
     Band& rodape = qr.addBand(BandKind::PageFooter, 210);
-    // Code 128 of the verification code, its text centred below.
+    // Code 128 of the verification code, its text centred below (the bar
+    // code the operation form kept for these layouts, ACBrBarCode1).
     rodape.addBarcode(500, 15, 900, 130, BarcodeType::Code128, QString(), QString()).withName(QStringLiteral("bcVerificacao"));
     valorNFSe(rodape, "lblCodigoBarras", 0, 160, 1900).align(kCentroNFSe);
     rodape.beforePrint = [this](Band& b) {

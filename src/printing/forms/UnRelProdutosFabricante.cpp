@@ -1,8 +1,7 @@
 #include "printing/forms/UnRelProdutosFabricante.h"
 
-#include "data/UndmLookUp.h"
+#include "data/forms/ListaLookUpTela.h"
 #include "platform/core/Messages.h"
-#include "platform/db/DataSet.h"
 #include "platform/report/RowSource.h"
 #include "platform/ui/ReportPreview.h"
 #include "printing/UnMolduraLayout.h"
@@ -25,6 +24,7 @@
 #include <QRadioButton>
 
 using namespace platform::report;
+using data::forms::PrimeiraEscolha;
 namespace pf = printing::produtosfabricante;
 
 namespace {
@@ -48,20 +48,6 @@ QLabel* rotuloProdutosFabricante(QWidget* pai, const QString& texto, QWidget* bu
     auto* l = new QLabel(texto, pai);
     l->setBuddy(buddy);
     return l;
-}
-
-// Refills a lookup from a list of dmLookUp with `todos` (key 0) first; the
-// key chosen stays chosen.
-void carregaProdutosFabricante(QComboBox* c, const char* lista, const char* chave, const char* nome, const QString& todos)
-{
-    const QVariant atual = c->currentData();
-    c->clear();
-    c->addItem(todos, 0);
-    platform::db::DataSet& ds = dmLookUp->Reabre(QLatin1String(lista));
-    for (ds.first(); !ds.eof(); ds.next())
-        c->addItem(ds.fieldByName(QLatin1String(nome)).asString().trimmed(), ds.fieldByName(QLatin1String(chave)).asInteger());
-    const int i = c->findData(atual);
-    c->setCurrentIndex(i >= 0 ? i : 0);
 }
 
 std::optional<int> chaveProdutosFabricante(const QComboBox* c)
@@ -196,8 +182,8 @@ TfrmParRelProdutos::TfrmParRelProdutos(QWidget* parent) : TfrmParametroRelatorio
 void TfrmParRelProdutos::FormActivate()
 {
     TfrmParametroRelatorio::FormActivate();
-    carregaProdutosFabricante(lkPreco1, "IBQ_Tipo_Preco", "ID_TP_PRECO", "DS_TP_PRECO", QStringLiteral("<NENHUM>"));
-    carregaProdutosFabricante(lkPreco2, "IBQ_Tipo_Preco", "ID_TP_PRECO", "DS_TP_PRECO", QStringLiteral("<NENHUM>"));
+    data::forms::encheListaLookUp(lkPreco1, QStringLiteral("IBQ_Tipo_Preco"), PrimeiraEscolha{QStringLiteral("<NENHUM>"), 0});
+    data::forms::encheListaLookUp(lkPreco2, QStringLiteral("IBQ_Tipo_Preco"), PrimeiraEscolha{QStringLiteral("<NENHUM>"), 0});
 }
 
 void TfrmParRelProdutos::FormShow()
@@ -207,9 +193,9 @@ void TfrmParRelProdutos::FormShow()
     Label1->setText(RotuloComAtalhoLivre(categoria, u"FDGINRT"));
     setWindowTitle(QStringLiteral("Relatório de Produtos por ") + categoria);
     MaskEdit1->setText(QStringLiteral("Relatório de Produtos por ") + categoria);
-    carregaProdutosFabricante(lkFabricante, "IBQ_Fabricante", "ID_PESSOA", "NM_PESQUISA", QStringLiteral("<Todos>"));
-    carregaProdutosFabricante(lkTipoProduto, "IBQ_TipoProduto", "ID_TP_PRODUTO", "NM_TP_PRODUTO", QStringLiteral("<Todos>"));
-    carregaProdutosFabricante(lkGrupoProduto, "IBQ_GrupoProduto", "ID_GR_PRODUTO", "NM_GR_PRODUTO", QStringLiteral("<Todos>"));
+    data::forms::encheListaLookUp(lkFabricante, QStringLiteral("IBQ_Fabricante"), PrimeiraEscolha{QStringLiteral("<Todos>"), 0});
+    data::forms::encheListaLookUp(lkTipoProduto, QStringLiteral("IBQ_TipoProduto"), PrimeiraEscolha{QStringLiteral("<Todos>"), 0});
+    data::forms::encheListaLookUp(lkGrupoProduto, QStringLiteral("IBQ_GrupoProduto"), PrimeiraEscolha{QStringLiteral("<Todos>"), 0});
     btnConfirmar->setEnabled(printing::forms::DireitoConfirmar(this));
     // A user restricted to the products for sale starts with the filter on
     // and may take it off.

@@ -1,6 +1,7 @@
 #include "reports/forms/UnAvaliacaoComercial.h"
 
 #include "data/UndmLookUp.h"
+#include "data/forms/ListaLookUpTela.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/ReportPreview.h"
@@ -25,6 +26,7 @@
 
 using namespace platform::report;
 using platform::Decimal;
+using data::forms::PrimeiraEscolha;
 
 namespace {
 
@@ -48,20 +50,6 @@ QComboBox* listaAval(QWidget* pai, const char* nome)
     c->setObjectName(QLatin1String(nome));
     c->setMinimumContentsLength(30);
     return c;
-}
-
-// A lookup of dmLookUp reopened: the "all" entry first (key 0), the
-// current choice kept when it is still listed.
-void carregaListaAval(QComboBox* combo, const char* lista, const char* chave, const char* nome, const QString& todos)
-{
-    const QVariant atual = combo->currentData();
-    const QSignalBlocker bloqueio(combo);
-    combo->clear();
-    combo->addItem(todos, 0);
-    platform::db::DataSet& ds = dmLookUp->Reabre(QLatin1String(lista));
-    for (ds.first(); !ds.eof(); ds.next())
-        combo->addItem(ds.fieldByName(QLatin1String(nome)).asString().trimmed(), ds.fieldByName(QLatin1String(chave)).asInteger());
-    combo->setCurrentIndex(std::max(0, combo->findData(atual)));
 }
 
 std::optional<int> chaveAval(const QComboBox* c)
@@ -215,8 +203,8 @@ TfrmParRelAvaliacaoCanalDivulgacao::TfrmParRelAvaliacaoCanalDivulgacao(QWidget* 
 void TfrmParRelAvaliacaoCanalDivulgacao::FormActivate()
 {
     TfrmParametroRelatorio::FormActivate();
-    carregaListaAval(lkNossaEmpresa, "IBQ_Empresa", "ID_PESSOA", "NM_PESQUISA", QStringLiteral("<Todas>"));
-    carregaListaAval(lkNaturezaOperacao, "IBQ_Nat_Operacao", "ID_NAT_OPERACAO", "NM_NATUREZA_INTERNO", QStringLiteral("<Todas>"));
+    data::forms::encheListaLookUp(lkNossaEmpresa, QStringLiteral("IBQ_Empresa"), PrimeiraEscolha{QStringLiteral("<Todas>"), 0});
+    data::forms::encheListaLookUp(lkNaturezaOperacao, QStringLiteral("IBQ_Nat_Operacao"), PrimeiraEscolha{QStringLiteral("<Todas>"), 0});
 }
 
 void TfrmParRelAvaliacaoCanalDivulgacao::FormShow()
@@ -384,11 +372,11 @@ TfrmParAvaliacaoOperacoesComerciais::TfrmParAvaliacaoOperacoesComerciais(QWidget
 void TfrmParAvaliacaoOperacoesComerciais::FormActivate()
 {
     TfrmParametroRelatorio::FormActivate();
-    carregaListaAval(lkNatureza, "IBQ_Nat_Operacao", "ID_NAT_OPERACAO", "NM_NATUREZA_INTERNO", QStringLiteral("<TODAS>"));
-    carregaListaAval(lkClasse, "IBQ_Classe_Operacao", "ID_CLASSE_OPERACAO", "DS_CLASSE_OPERACAO", QStringLiteral("<TODAS>"));
-    carregaListaAval(lkPessoa, "IBQ_Pessoas", "ID_PESSOA", "NM_PESQUISA", QStringLiteral("<TODOS>"));
-    carregaListaAval(lkVendedor, "IBQ_Vendedor", "ID_PESSOA", "NM_PESQUISA", QStringLiteral("<TODOS>"));
-    carregaListaAval(lkFase, "IBQ_Situacao_Orcamento", "ID_SITUACAO_ORCAMENTO", "DS_SITUACAO_ORCAMENTO", QStringLiteral("<TODAS>"));
+    data::forms::encheListaLookUp(lkNatureza, QStringLiteral("IBQ_Nat_Operacao"), PrimeiraEscolha{QStringLiteral("<TODAS>"), 0});
+    data::forms::encheListaLookUp(lkClasse, QStringLiteral("IBQ_Classe_Operacao"), PrimeiraEscolha{QStringLiteral("<TODAS>"), 0});
+    data::forms::encheListaLookUp(lkPessoa, QStringLiteral("IBQ_Pessoas"), PrimeiraEscolha{QStringLiteral("<TODOS>"), 0});
+    data::forms::encheListaLookUp(lkVendedor, QStringLiteral("IBQ_Vendedor"), PrimeiraEscolha{QStringLiteral("<TODOS>"), 0});
+    data::forms::encheListaLookUp(lkFase, QStringLiteral("IBQ_Situacao_Orcamento"), PrimeiraEscolha{QStringLiteral("<TODAS>"), 0});
 }
 
 void TfrmParAvaliacaoOperacoesComerciais::FormShow()

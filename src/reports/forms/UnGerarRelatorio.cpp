@@ -11,10 +11,9 @@
 #include "reports/forms/UnRelResultadoVendas.h"
 #include "shell/forms/BotoesTela.h"
 
-#include "data/UndmLookUp.h"
+#include "data/forms/ListaLookUpTela.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
-#include "platform/db/DataSet.h"
 #include "platform/ui/Messages.h"
 #include "reports/UnGerarRelatorio.h"
 #include "reports/forms/ReportsForms.h"
@@ -84,15 +83,7 @@ ComboChave::ComboChave(QWidget* parent) : QComboBox(parent)
 
 void ComboChave::carrega(const QString& lista, const QString& vazio)
 {
-    const QSignalBlocker bloqueio(this);
-    clear();
-    addItem(vazio, QVariant());
-    if (dmLookUp) {
-        const data::ListaLookUp& d = dmLookUp->descricao(lista);
-        platform::db::DataSet& ds = dmLookUp->Reabre(lista);
-        for (ds.first(); !ds.eof(); ds.next())
-            addItem(ds.fieldByName(d.exibe).asString(), ds.fieldByName(d.chave).value());
-    }
+    data::forms::encheListaLookUp(this, lista, vazio);
     mostraChave();
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/UnDmProdutos.h"
 #include "data/UndmLookUp.h"
+#include "data/forms/ListaLookUpTela.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/FieldBinder.h"
@@ -127,15 +128,7 @@ void TfrmConsultarMetasVenda::carregaVendedores()
 {
     if (!dmLookUp)
         return;
-    const QVariant atual = lkVendedor->currentData();
-    lkVendedor->clear();
-    lkVendedor->addItem(QString(), QVariant());
-    DataSet& ds = dmLookUp->Reabre(QStringLiteral("IBQ_Vendedor"));
-    for (ds.first(); !ds.eof(); ds.next())
-        lkVendedor->addItem(ds.fieldByName(QStringLiteral("NM_PESQUISA")).asString().trimmed(),
-                            ds.fieldByName(QStringLiteral("ID_PESSOA")).asInteger());
-    const int i = lkVendedor->findData(atual);
-    lkVendedor->setCurrentIndex(i < 0 ? 0 : i);
+    data::forms::encheListaLookUp(lkVendedor, QStringLiteral("IBQ_Vendedor"));
 }
 
 void TfrmConsultarMetasVenda::FormShow()

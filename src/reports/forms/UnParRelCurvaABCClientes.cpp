@@ -1,6 +1,7 @@
 #include "reports/forms/UnParRelCurvaABCClientes.h"
 
 #include "data/UndmLookUp.h"
+#include "data/forms/ListaLookUpTela.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
@@ -63,19 +64,6 @@ QComboBox* comboABC(QWidget* pai, const char* nome)
     c->setObjectName(QLatin1String(nome));
     c->setMinimumWidth(300);
     return c;
-}
-
-// A lookup with its "all" entry first, the current key kept.
-void carregaLista(QComboBox* c, const QString& lista, const char* chave, const char* nome, const QString& todos)
-{
-    const QVariant atual = c->currentData();
-    c->clear();
-    c->addItem(todos);
-    platform::db::DataSet& ds = dmLookUp->Reabre(lista);
-    for (ds.first(); !ds.eof(); ds.next())
-        c->addItem(ds.fieldByName(QLatin1String(nome)).asString().trimmed(), ds.fieldByName(QLatin1String(chave)).value());
-    const int i = atual.isValid() ? c->findData(atual) : -1;
-    c->setCurrentIndex(i < 0 ? 0 : i);
 }
 
 std::optional<int> chaveLista(const QComboBox* c)
@@ -326,8 +314,8 @@ void TfrmParRelCurvaABCClientes::FormShow()
 {
     TfrmParametroRelatorio::FormShow();
     PageControl1->setCurrentIndex(0);
-    carregaLista(lkNossaEmpresa, QStringLiteral("IBQ_Empresa"), "ID_PESSOA", "NM_PESQUISA", QStringLiteral("<Todas>"));
-    carregaLista(lkRepresentante, QStringLiteral("IBQ_Vendedor"), "ID_PESSOA", "NM_PESQUISA", QStringLiteral("<Todos>"));
+    data::forms::encheListaLookUp(lkNossaEmpresa, QStringLiteral("IBQ_Empresa"), QStringLiteral("<Todas>"));
+    data::forms::encheListaLookUp(lkRepresentante, QStringLiteral("IBQ_Vendedor"), QStringLiteral("<Todos>"));
     dtInicial->setDate(QDate::currentDate());
     dtFinal->setDate(QDate::currentDate());
     CarregaTiposProduto();
@@ -535,9 +523,9 @@ TfrmParRelClientesNovos::TfrmParRelClientesNovos(QWidget* parent) : TfrmParRelCl
 void TfrmParRelClientesLista::FormShow()
 {
     TfrmParametroRelatorio::FormShow();
-    carregaLista(lkRepresentante, QStringLiteral("IBQ_Vendedor"), "ID_PESSOA", "NM_PESQUISA", QStringLiteral("<Todos>"));
-    carregaLista(lkRegiaoCliente, QStringLiteral("IBQ_Regiao_Venda"), "ID_REGIAO_VENDA", "NM_REGIAO_VENDA", QStringLiteral("<Todas>"));
-    carregaLista(lkEstadoEntrega, QStringLiteral("IBQ_Estado"), "SG_ESTADO", "NM_ESTADO", QStringLiteral("<Todos>"));
+    data::forms::encheListaLookUp(lkRepresentante, QStringLiteral("IBQ_Vendedor"), QStringLiteral("<Todos>"));
+    data::forms::encheListaLookUp(lkRegiaoCliente, QStringLiteral("IBQ_Regiao_Venda"), QStringLiteral("<Todas>"));
+    data::forms::encheListaLookUp(lkEstadoEntrega, QStringLiteral("IBQ_Estado"), QStringLiteral("<Todos>"), QStringLiteral("NM_ESTADO"));
     dtInicial->setDate(QDate::currentDate());
     dtFinal->setDate(QDate::currentDate());
 }

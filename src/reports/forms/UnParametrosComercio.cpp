@@ -1,8 +1,6 @@
 #include "reports/forms/UnParametrosComercio.h"
 
-#include "data/UndmLookUp.h"
 #include "platform/core/Messages.h"
-#include "platform/db/DataSet.h"
 #include "reports/UnSelecaoOperacoes.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
@@ -41,19 +39,6 @@ QLabel* rotulo(QWidget* pai, const QString& texto, QWidget* buddy)
     auto* l = new QLabel(texto, pai);
     l->setBuddy(buddy);
     return l;
-}
-
-void carrega(QComboBox* c, const char* lista, const char* chaveLista, const char* nome, const QString& todos)
-{
-    const QVariant atual = c->currentData();
-    c->clear();
-    c->addItem(todos, 0);
-    platform::db::DataSet& ds = dmLookUp->Reabre(QLatin1String(lista));
-    const QString k = QLatin1String(chaveLista), n = QLatin1String(nome);
-    for (ds.first(); !ds.eof(); ds.next())
-        c->addItem(ds.fieldByName(n).asString().trimmed(), ds.fieldByName(k).asInteger());
-    const int i = c->findData(atual);
-    c->setCurrentIndex(i >= 0 ? i : 0);
 }
 
 std::optional<int> chave(const QComboBox* c)

@@ -11,18 +11,14 @@ class QLabel;
 class QWidget;
 class TfrmRelatorioPadrao;
 
-// What the parameter forms of the commercial reports share: lookups filled
-// from the lookup lists with an "all" entry of key 0, date edits and the
-// category captions.
+// What the parameter forms of the commercial reports share: the keys of
+// lookups whose "all" entry has key 0, date edits and the category captions.
 namespace reports::forms::comercio {
 
 QComboBox* combo(QWidget* pai, const char* nome, int largura = 360);
 QDateEdit* data(QWidget* pai, const char* nome);
 // A caption with its mnemonic pointing at `buddy`.
 QLabel* rotulo(QWidget* pai, const QString& texto, QWidget* buddy);
-// Refills the lookup from the list `lista` of dmLookUp: `todos` (key 0)
-// first, then the rows; the key chosen stays chosen.
-void carrega(QComboBox* c, const char* lista, const char* chave, const char* nome, const QString& todos);
 // The chosen key; empty for the "all" entry.
 std::optional<int> chave(const QComboBox* c);
 void defineChave(QComboBox* c, int chave);

@@ -1,5 +1,6 @@
 #include "reports/forms/UnPlanilhaArmazenagem.h"
 
+#include "data/forms/ListaLookUpTela.h"
 #include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
 #include "platform/workbook/Workbook.h"
@@ -27,6 +28,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+
+using data::forms::PrimeiraEscolha;
 
 namespace arm = reports::armazenagem;
 namespace cm = reports::forms::comercio;
@@ -122,12 +125,12 @@ TfrmParRelPlanilhaArmazenagem::TfrmParRelPlanilhaArmazenagem(QWidget* parent) : 
 void TfrmParRelPlanilhaArmazenagem::FormActivate()
 {
     TfrmParametroProcessamento::FormActivate();
-    cm::carrega(lkNossaEmpresa, "IBQ_Empresa", "ID_PESSOA", "NM_PESQUISA", QStringLiteral("<Todas>"));
-    cm::carrega(lkRepresentante, "IBQ_Vendedor", "ID_PESSOA", "NM_PESQUISA", QStringLiteral("<Todos>"));
-    cm::carrega(lkCliente, "IBQ_Pessoas", "ID_PESSOA", "NM_PESQUISA", QStringLiteral("<Todos>"));
-    cm::carrega(lkFaseProcesso, "IBQ_Situacao_Orcamento", "ID_SITUACAO_ORCAMENTO", "DS_SITUACAO_ORCAMENTO", QStringLiteral("<Todas>"));
-    cm::carrega(lkProduto, "IBQ_Produto", "ID_PRODUTO", "NM_PRODUTO", QStringLiteral("<Todos>"));
-    cm::carrega(lkTipoEstoque, "IBQ_TipoEstoque", "ID_TP_ESTOQUE", "DS_TP_ESTOQUE", QStringLiteral("<Todos>"));
+    data::forms::encheListaLookUp(lkNossaEmpresa, QStringLiteral("IBQ_Empresa"), PrimeiraEscolha{QStringLiteral("<Todas>"), 0});
+    data::forms::encheListaLookUp(lkRepresentante, QStringLiteral("IBQ_Vendedor"), PrimeiraEscolha{QStringLiteral("<Todos>"), 0});
+    data::forms::encheListaLookUp(lkCliente, QStringLiteral("IBQ_Pessoas"), PrimeiraEscolha{QStringLiteral("<Todos>"), 0});
+    data::forms::encheListaLookUp(lkFaseProcesso, QStringLiteral("IBQ_Situacao_Orcamento"), PrimeiraEscolha{QStringLiteral("<Todas>"), 0});
+    data::forms::encheListaLookUp(lkProduto, QStringLiteral("IBQ_Produto"), PrimeiraEscolha{QStringLiteral("<Todos>"), 0});
+    data::forms::encheListaLookUp(lkTipoEstoque, QStringLiteral("IBQ_TipoEstoque"), PrimeiraEscolha{QStringLiteral("<Todos>"), 0});
 }
 
 void TfrmParRelPlanilhaArmazenagem::FormShow()

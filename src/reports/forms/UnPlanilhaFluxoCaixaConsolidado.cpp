@@ -1,8 +1,7 @@
 #include "reports/forms/UnPlanilhaFluxoCaixaConsolidado.h"
 
-#include "data/UndmLookUp.h"
+#include "data/forms/ListaLookUpTela.h"
 #include "platform/core/Messages.h"
-#include "platform/db/DataSet.h"
 #include "reports/UnPlanilhaFluxoCaixaConsolidado.h"
 #include "shared/MainConnection.h"
 #include "shared/UnFuncaoQuorvel.h"
@@ -88,18 +87,7 @@ void TfrmPlanilhaFluxoCaixaConsolidado::FormActivate()
 {
     TfrmParametroProcessamento::FormActivate();
     // Companies registered meanwhile are offered.
-    const QVariant atual = lkNossaEmpresa->currentData();
-    lkNossaEmpresa->clear();
-    lkNossaEmpresa->addItem(QStringLiteral("<Todas>"), 0);
-    if (dmLookUp) {
-        platform::db::DataSet& ds = dmLookUp->Reabre(QStringLiteral("IBQ_Empresa"));
-        ds.fetchAll();
-        const int k = ds.fieldIndex(QStringLiteral("ID_PESSOA"));
-        const int t = ds.fieldIndex(QStringLiteral("NM_PESQUISA"));
-        for (int r = 0; r < ds.recordCount(); ++r)
-            lkNossaEmpresa->addItem(ds.valueAt(r, t).toString(), ds.valueAt(r, k));
-    }
-    lkNossaEmpresa->setCurrentIndex(std::max(0, lkNossaEmpresa->findData(atual)));
+    data::forms::encheListaLookUp(lkNossaEmpresa, QStringLiteral("IBQ_Empresa"), data::forms::PrimeiraEscolha{QStringLiteral("<Todas>"), 0});
 }
 
 QString TfrmPlanilhaFluxoCaixaConsolidado::GeraPlanilhaFluxoCaixaConsolidado()

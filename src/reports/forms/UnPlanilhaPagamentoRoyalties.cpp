@@ -1,8 +1,7 @@
 #include "reports/forms/UnPlanilhaPagamentoRoyalties.h"
 
-#include "data/UndmLookUp.h"
+#include "data/forms/ListaLookUpTela.h"
 #include "platform/core/Paths.h"
-#include "platform/db/DataSet.h"
 #include "platform/ui/Messages.h"
 #include "reports/UnPlanilhaPagamentoRoyalties.h"
 #include "shared/MainConnection.h"
@@ -107,19 +106,9 @@ void TfrmPlanilhaPagamentoRoyalties::FormShow()
 void TfrmPlanilhaPagamentoRoyalties::FormActivate()
 {
     TfrmParametroProcessamento::FormActivate();
-    const auto preenche = [](QComboBox* combo, const QString& lista, const QString& chave, const QString& nome) {
-        const QVariant atual = combo->currentData();
-        combo->clear();
-        combo->addItem(QStringLiteral("<Todos>"), 0);
-        platform::db::DataSet& ds = dmLookUp->Reabre(lista);
-        for (ds.first(); !ds.eof(); ds.next())
-            combo->addItem(ds.fieldByName(nome).asString(), ds.fieldByName(chave).asInteger());
-        if (atual.isValid())
-            combo->setCurrentIndex(std::max(0, combo->findData(atual)));
-    };
-    preenche(lkProprietario, QStringLiteral("IBQ_ProprietarioProdutoFornecedor"), QStringLiteral("ID_PESSOA"),
-             QStringLiteral("NM_PESQUISA"));
-    preenche(lkProduto, QStringLiteral("IBQ_ProdutoFornecedor"), QStringLiteral("ID_PRODUTO"), QStringLiteral("NM_PRODUTO"));
+    const data::forms::PrimeiraEscolha todos{QStringLiteral("<Todos>"), 0};
+    data::forms::encheListaLookUp(lkProprietario, QStringLiteral("IBQ_ProprietarioProdutoFornecedor"), todos);
+    data::forms::encheListaLookUp(lkProduto, QStringLiteral("IBQ_ProdutoFornecedor"), todos);
 }
 
 bool TfrmPlanilhaPagamentoRoyalties::ValidaCotacao()

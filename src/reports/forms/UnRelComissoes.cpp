@@ -1,7 +1,7 @@
 #include "reports/forms/UnRelComissoes.h"
 
 #include "data/UnDmProdutos.h"
-#include "data/UndmLookUp.h"
+#include "data/forms/ListaLookUpTela.h"
 #include "finance/forms/UnDetalhesComissaoVendedores.h"
 #include "fiscal/UnSpedFiscal.h"
 #include "platform/core/Abort.h"
@@ -45,6 +45,7 @@ using platform::report::Element;
 using platform::report::MemoryRowSource;
 using platform::report::Report;
 using platform::report::SystemData;
+using data::forms::PrimeiraEscolha;
 namespace comRel = reports::comissoes;
 
 namespace {
@@ -62,19 +63,6 @@ Element& parCom(Band& b, int x, int y, int wRotulo, int wValor, const QString& r
 {
     b.addText(x, y, wRotulo, 40, rotuloCom).bold();
     return b.addText(x + wRotulo + 10, y, wValor, 40, QString()).withName(nome);
-}
-
-// A lookup of persons with the "all" entry first.
-void carregaPessoasCom(QComboBox* comboCom, const QString& lista, const QString& todos)
-{
-    const QVariant atual = comboCom->currentData();
-    comboCom->clear();
-    comboCom->addItem(todos, 0);
-    platform::db::DataSet& ds = dmLookUp->Reabre(lista);
-    for (ds.first(); !ds.eof(); ds.next())
-        comboCom->addItem(ds.fieldByName(QStringLiteral("NM_PESQUISA")).asString().trimmed(), ds.fieldByName(QStringLiteral("ID_PESSOA")).asInteger());
-    const int i = comboCom->findData(atual);
-    comboCom->setCurrentIndex(i < 0 ? 0 : i);
 }
 
 QDateEdit* editorDataCom(QWidget* pai, const char* nome)
@@ -664,8 +652,8 @@ TfrmParRelComissaoVendaMod2::TfrmParRelComissaoVendaMod2(QWidget* parent) : Tfrm
 void TfrmParRelComissaoVendaMod2::FormActivate()
 {
     TfrmParametroRelatorio::FormActivate();
-    carregaPessoasCom(lkNossaEmpresa, QStringLiteral("IBQ_Empresa"), QString());
-    carregaPessoasCom(lkVendedor, QStringLiteral("IBQ_Vendedor"), QStringLiteral("<TODOS>"));
+    data::forms::encheListaLookUp(lkNossaEmpresa, QStringLiteral("IBQ_Empresa"), PrimeiraEscolha{QString(), 0});
+    data::forms::encheListaLookUp(lkVendedor, QStringLiteral("IBQ_Vendedor"), PrimeiraEscolha{QStringLiteral("<TODOS>"), 0});
 }
 
 void TfrmParRelComissaoVendaMod2::FormShow()
@@ -809,8 +797,8 @@ TfrmParRelComissoesFuturas::TfrmParRelComissoesFuturas(QWidget* parent) : TfrmPa
 void TfrmParRelComissoesFuturas::FormActivate()
 {
     TfrmParametroRelatorio::FormActivate();
-    carregaPessoasCom(lkComissionado, QStringLiteral("IBQ_Vendedor"), QStringLiteral("<Todos>"));
-    carregaPessoasCom(lkEmpresa, QStringLiteral("IBQ_Empresa"), QStringLiteral("<Todas>"));
+    data::forms::encheListaLookUp(lkComissionado, QStringLiteral("IBQ_Vendedor"), PrimeiraEscolha{QStringLiteral("<Todos>"), 0});
+    data::forms::encheListaLookUp(lkEmpresa, QStringLiteral("IBQ_Empresa"), PrimeiraEscolha{QStringLiteral("<Todas>"), 0});
 }
 
 void TfrmParRelComissoesFuturas::FormShow()
@@ -969,8 +957,8 @@ TfrmPlanilhaComissaoVenda::TfrmPlanilhaComissaoVenda(bool detalhada, QWidget* pa
 void TfrmPlanilhaComissaoVenda::FormActivate()
 {
     TfrmParametroRelatorio::FormActivate();
-    carregaPessoasCom(lkNossaEmpresa, QStringLiteral("IBQ_Empresa"), QStringLiteral("<Todas>"));
-    carregaPessoasCom(lkComissionado, QStringLiteral("IBQ_Vendedor"), QStringLiteral("<Todos>"));
+    data::forms::encheListaLookUp(lkNossaEmpresa, QStringLiteral("IBQ_Empresa"), PrimeiraEscolha{QStringLiteral("<Todas>"), 0});
+    data::forms::encheListaLookUp(lkComissionado, QStringLiteral("IBQ_Vendedor"), PrimeiraEscolha{QStringLiteral("<Todos>"), 0});
 }
 
 void TfrmPlanilhaComissaoVenda::FormShow()

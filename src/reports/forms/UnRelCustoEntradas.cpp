@@ -1,5 +1,6 @@
 #include "reports/forms/UnRelCustoEntradas.h"
 
+#include "data/forms/ListaLookUpTela.h"
 #include "platform/core/Messages.h"
 #include "platform/report/RowSource.h"
 #include "reports/forms/UnParametrosComercio.h"
@@ -134,7 +135,7 @@ TfrmParRelCustoEntradas::TfrmParRelCustoEntradas(QWidget* parent) : TfrmParametr
 void TfrmParRelCustoEntradas::FormActivate()
 {
     TfrmParametroRelatorio::FormActivate();
-    cm::carrega(lkEmpresa, "IBQ_Empresa", "ID_PESSOA", "NM_PESQUISA", QStringLiteral("<TODAS>"));
+    data::forms::encheListaLookUp(lkEmpresa, QStringLiteral("IBQ_Empresa"), data::forms::PrimeiraEscolha{QStringLiteral("<TODAS>"), 0});
 }
 
 void TfrmParRelCustoEntradas::FormShow()

@@ -1,5 +1,6 @@
 #include "reports/forms/UnRelFaturamentoVenda.h"
 
+#include "data/forms/ListaLookUpTela.h"
 #include "platform/core/Messages.h"
 #include "platform/report/RowSource.h"
 #include "reports/forms/UnParametrosComercio.h"
@@ -18,6 +19,7 @@
 
 using namespace platform::report;
 using platform::Decimal;
+using data::forms::PrimeiraEscolha;
 namespace fat = reports::faturamento;
 namespace cm = reports::forms::comercio;
 
@@ -162,11 +164,11 @@ TfrmParRelFaturamentoVenda::TfrmParRelFaturamentoVenda(QWidget* parent) : TfrmPa
 void TfrmParRelFaturamentoVenda::FormActivate()
 {
     TfrmParametroRelatorio::FormActivate();
-    cm::carrega(lkEmpresa, "IBQ_Empresa", "ID_PESSOA", "NM_PESQUISA", QStringLiteral("<Todas>"));
-    cm::carrega(lkRepresentante, "IBQ_Vendedor", "ID_PESSOA", "NM_PESQUISA", QStringLiteral("<Todos>"));
-    cm::carrega(lkCliente, "IBQ_Pessoas", "ID_PESSOA", "NM_PESQUISA", QStringLiteral("<Todos>"));
-    cm::carrega(lkContaCobranca, "IBQ_Conta", "ID_CONTA", "NM_CONTA", QStringLiteral("<Todas>"));
-    cm::carrega(lkTipoProduto, "IBQ_TipoProduto", "ID_TP_PRODUTO", "NM_TP_PRODUTO", QStringLiteral("<Todos>"));
+    data::forms::encheListaLookUp(lkEmpresa, QStringLiteral("IBQ_Empresa"), PrimeiraEscolha{QStringLiteral("<Todas>"), 0});
+    data::forms::encheListaLookUp(lkRepresentante, QStringLiteral("IBQ_Vendedor"), PrimeiraEscolha{QStringLiteral("<Todos>"), 0});
+    data::forms::encheListaLookUp(lkCliente, QStringLiteral("IBQ_Pessoas"), PrimeiraEscolha{QStringLiteral("<Todos>"), 0});
+    data::forms::encheListaLookUp(lkContaCobranca, QStringLiteral("IBQ_Conta"), PrimeiraEscolha{QStringLiteral("<Todas>"), 0});
+    data::forms::encheListaLookUp(lkTipoProduto, QStringLiteral("IBQ_TipoProduto"), PrimeiraEscolha{QStringLiteral("<Todos>"), 0});
 }
 
 void TfrmParRelFaturamentoVenda::FormShow()
@@ -293,7 +295,7 @@ TfrmParRelConhecimentoTransporte::TfrmParRelConhecimentoTransporte(QWidget* pare
 void TfrmParRelConhecimentoTransporte::FormActivate()
 {
     TfrmParametroRelatorio::FormActivate();
-    cm::carrega(lkEmpresa, "IBQ_Empresa", "ID_PESSOA", "NM_PESQUISA", QStringLiteral("<Todas>"));
+    data::forms::encheListaLookUp(lkEmpresa, QStringLiteral("IBQ_Empresa"), PrimeiraEscolha{QStringLiteral("<Todas>"), 0});
 }
 
 void TfrmParRelConhecimentoTransporte::FormShow()

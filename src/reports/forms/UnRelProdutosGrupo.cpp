@@ -1,5 +1,6 @@
 #include "reports/forms/UnRelProdutosGrupo.h"
 
+#include "data/forms/ListaLookUpTela.h"
 #include "platform/core/Messages.h"
 #include "platform/report/RowSource.h"
 #include "reports/forms/UnParametrosComercio.h"
@@ -22,6 +23,7 @@
 #include <QRadioButton>
 
 using namespace platform::report;
+using data::forms::PrimeiraEscolha;
 namespace pg = reports::produtosgrupo;
 namespace cm = reports::forms::comercio;
 
@@ -142,16 +144,16 @@ TfrmParRelProdutosGrupo::TfrmParRelProdutosGrupo(QWidget* parent) : TfrmParametr
 void TfrmParRelProdutosGrupo::FormActivate()
 {
     TfrmParametroRelatorio::FormActivate();
-    cm::carrega(lkPreco1, "IBQ_Tipo_Preco", "ID_TP_PRECO", "DS_TP_PRECO", QStringLiteral("<NENHUM>"));
-    cm::carrega(lkPreco2, "IBQ_Tipo_Preco", "ID_TP_PRECO", "DS_TP_PRECO", QStringLiteral("<NENHUM>"));
+    data::forms::encheListaLookUp(lkPreco1, QStringLiteral("IBQ_Tipo_Preco"), PrimeiraEscolha{QStringLiteral("<NENHUM>"), 0});
+    data::forms::encheListaLookUp(lkPreco2, QStringLiteral("IBQ_Tipo_Preco"), PrimeiraEscolha{QStringLiteral("<NENHUM>"), 0});
 }
 
 void TfrmParRelProdutosGrupo::FormShow()
 {
     TfrmParametroRelatorio::FormShow();
-    cm::carrega(lkFabricante, "IBQ_Fabricante", "ID_PESSOA", "NM_PESQUISA", QStringLiteral("<Todos>"));
-    cm::carrega(lkTipoProduto, "IBQ_TipoProduto", "ID_TP_PRODUTO", "NM_TP_PRODUTO", QStringLiteral("<Todos>"));
-    cm::carrega(lkGrupoProduto, "IBQ_GrupoProduto", "ID_GR_PRODUTO", "NM_GR_PRODUTO", QStringLiteral("<Todos>"));
+    data::forms::encheListaLookUp(lkFabricante, QStringLiteral("IBQ_Fabricante"), PrimeiraEscolha{QStringLiteral("<Todos>"), 0});
+    data::forms::encheListaLookUp(lkTipoProduto, QStringLiteral("IBQ_TipoProduto"), PrimeiraEscolha{QStringLiteral("<Todos>"), 0});
+    data::forms::encheListaLookUp(lkGrupoProduto, QStringLiteral("IBQ_GrupoProduto"), PrimeiraEscolha{QStringLiteral("<Todos>"), 0});
     FormActivate();
     btnConfirmar->setEnabled(cm::direitoConfirmar(this));
     Label1->setText(RotuloComAtalhoLivre(cm::categoria("FABRICANTE", "Fabricante"), u"FDGINRT"));

@@ -1,9 +1,8 @@
 #include "reports/forms/UnRelProprietarios.h"
 
-#include "data/UndmLookUp.h"
+#include "data/forms/ListaLookUpTela.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Paths.h"
-#include "platform/db/DataSet.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ReportPreview.h"
 #include "shared/MainConnection.h"
@@ -443,15 +442,7 @@ void TfrmParRelProprietario::FormShow()
 void TfrmParRelProprietario::FormActivate()
 {
     TfrmParametroRelatorio::FormActivate();
-    const QVariant atual = lkProprietario->currentData();
-    lkProprietario->clear();
-    lkProprietario->addItem(QStringLiteral("<Todos>"), 0);
-    platform::db::DataSet& ds = dmLookUp->Reabre(QStringLiteral("IBQ_Fornecedor"));
-    for (ds.first(); !ds.eof(); ds.next())
-        lkProprietario->addItem(ds.fieldByName(QStringLiteral("NM_PESQUISA")).asString(),
-                                ds.fieldByName(QStringLiteral("ID_PESSOA")).asInteger());
-    if (atual.isValid())
-        lkProprietario->setCurrentIndex(std::max(0, lkProprietario->findData(atual)));
+    data::forms::encheListaLookUp(lkProprietario, QStringLiteral("IBQ_Fornecedor"), data::forms::PrimeiraEscolha{QStringLiteral("<Todos>"), 0});
 }
 
 void TfrmParRelProprietario::btnConfirmarClick()
@@ -700,33 +691,15 @@ void TfrmParRelComercializacaoMAPA::FormShow()
 void TfrmParRelComercializacaoMAPA::FormActivate()
 {
     TfrmParametroRelatorio::FormActivate();
-    const auto preenche = [](QComboBox* c, const QString& lista, const QString& chave, const QString& nome, const QString& vazio) {
-        const QVariant atual = c->currentData();
-        const QSignalBlocker bloqueio(c);
-        c->clear();
-        if (!vazio.isEmpty())
-            c->addItem(vazio, 0);
-        platform::db::DataSet& ds = dmLookUp->Reabre(lista);
-        for (ds.first(); !ds.eof(); ds.next())
-            c->addItem(ds.fieldByName(nome).asString(), ds.fieldByName(chave).asInteger());
-        if (atual.isValid())
-            c->setCurrentIndex(std::max(0, c->findData(atual)));
-    };
-    preenche(lkEmpresa, QStringLiteral("IBQ_Empresa"), QStringLiteral("ID_PESSOA"), QStringLiteral("NM_PESQUISA"), QString());
+    data::forms::encheListaLookUp(lkEmpresa, QStringLiteral("IBQ_Empresa"), std::nullopt);
     if (lkEmpresa->currentIndex() < 0 || !lkEmpresa->currentData().isValid())
         lkEmpresa->setCurrentIndex(-1);
-    preenche(lkTipoProduto1, QStringLiteral("IBQ_TipoProduto"), QStringLiteral("ID_TP_PRODUTO"), QStringLiteral("NM_TP_PRODUTO"),
-             QStringLiteral("<Nenhum>"));
-    preenche(lkTipoProduto2, QStringLiteral("IBQ_TipoProduto"), QStringLiteral("ID_TP_PRODUTO"), QStringLiteral("NM_TP_PRODUTO"),
-             QStringLiteral("<Nenhum>"));
-    preenche(lkResponsavelTecnico, QStringLiteral("IBQ_Funcionario"), QStringLiteral("ID_PESSOA"), QStringLiteral("NM_PESQUISA"),
-             QStringLiteral("<Nenhum>"));
+    const data::forms::PrimeiraEscolha nenhum{QStringLiteral("<Nenhum>"), 0};
+    data::forms::encheListaLookUp(lkTipoProduto1, QStringLiteral("IBQ_TipoProduto"), nenhum);
+    data::forms::encheListaLookUp(lkTipoProduto2, QStringLiteral("IBQ_TipoProduto"), nenhum);
+    data::forms::encheListaLookUp(lkResponsavelTecnico, QStringLiteral("IBQ_Funcionario"), nenhum);
     if (lkModeloRelatorio->count() == 0) {
-        const QSignalBlocker bloqueio(lkModeloRelatorio);
-        platform::db::DataSet& ds = dmLookUp->Reabre(QStringLiteral("IBQ_ModeloRelatorio"));
-        for (ds.first(); !ds.eof(); ds.next())
-            lkModeloRelatorio->addItem(ds.fieldByName(QStringLiteral("DS_OPCAO_TABELA")).asString(),
-                                       ds.fieldByName(QStringLiteral("ID_OPCAO_TABELA")).asInteger());
+        data::forms::encheListaLookUp(lkModeloRelatorio, QStringLiteral("IBQ_ModeloRelatorio"), std::nullopt);
         // The first model, its title suggested (the list fills after the
         // form shows).
         if (lkModeloRelatorio->count() > 0) {

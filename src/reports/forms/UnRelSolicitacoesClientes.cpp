@@ -1,5 +1,6 @@
 #include "reports/forms/UnRelSolicitacoesClientes.h"
 
+#include "data/forms/ListaLookUpTela.h"
 #include "platform/core/Messages.h"
 #include "platform/report/RowSource.h"
 #include "reports/forms/UnParametrosComercio.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 
 using namespace platform::report;
+using data::forms::PrimeiraEscolha;
 namespace sol = reports::solicitacoes;
 namespace cm = reports::forms::comercio;
 
@@ -136,8 +138,8 @@ TfrmParRelSolicitacaoCliente::TfrmParRelSolicitacaoCliente(QWidget* parent) : Tf
 void TfrmParRelSolicitacaoCliente::FormActivate()
 {
     TfrmParametroRelatorio::FormActivate();
-    cm::carrega(lkOperacaoComercial, "IBQ_Nat_Operacao", "ID_NAT_OPERACAO", "NM_NATUREZA_INTERNO", QStringLiteral("<Todas>"));
-    cm::carrega(lkVendedor, "IBQ_Vendedor", "ID_PESSOA", "NM_PESSOA", QStringLiteral("<Todos>"));
+    data::forms::encheListaLookUp(lkOperacaoComercial, QStringLiteral("IBQ_Nat_Operacao"), PrimeiraEscolha{QStringLiteral("<Todas>"), 0});
+    data::forms::encheListaLookUp(lkVendedor, QStringLiteral("IBQ_Vendedor"), PrimeiraEscolha{QStringLiteral("<Todos>"), 0}, QStringLiteral("NM_PESSOA"));
     dtInicial->setFocus();
 }
 
@@ -281,7 +283,7 @@ TfrmParrelContatoVendedor::TfrmParrelContatoVendedor(QWidget* parent) : TfrmPara
 void TfrmParrelContatoVendedor::FormActivate()
 {
     TfrmParametroRelatorio::FormActivate();
-    cm::carrega(lkVendedor, "IBQ_Vendedor", "ID_PESSOA", "NM_PESSOA", QString());
+    data::forms::encheListaLookUp(lkVendedor, QStringLiteral("IBQ_Vendedor"), PrimeiraEscolha{QString(), 0}, QStringLiteral("NM_PESSOA"));
     dtInicial->setFocus();
 }
 

@@ -1,9 +1,9 @@
 #include "reports/forms/UnRelVendas.h"
 
 #include "data/UndmLookUp.h"
+#include "data/forms/ListaLookUpTela.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
-#include "platform/db/DataSet.h"
 #include "platform/report/Renderer.h"
 #include "platform/ui/ReportPreview.h"
 #include "reports/UnSelecaoOperacoes.h"
@@ -175,7 +175,7 @@ TfrmParRelVendasBase::TfrmParRelVendasBase(const char* nome, const QString& capt
     setWindowTitle(caption);
     form_ = new QFormLayout(areaParametros());
     if (!vazioEmpresa.isEmpty()) {
-        lkEmpresa = lookup("lkEmpresa", QStringLiteral("Nossa Zodurad"), "IBQ_Empresa", "ID_PESSOA", "NM_PESQUISA", vazioEmpresa);
+        lkEmpresa = lookup("lkEmpresa", QStringLiteral("Nossa Zodurad"), "IBQ_Empresa", "NM_PESQUISA", vazioEmpresa);
         lblEmpresa = qobject_cast<QLabel*>(form_->labelForField(lkEmpresa));
     }
     dtInicio = new QDateEdit(areaParametros());
@@ -198,8 +198,8 @@ TfrmParRelVendasBase::TfrmParRelVendasBase(const char* nome, const QString& capt
     connect(btnConfirmar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnConfirmarClick(); }); });
 }
 
-QComboBox* TfrmParRelVendasBase::lookup(const char* nome, const QString& rotulo, const char* lista, const char* chave,
-                                        const char* texto, const QString& vazio)
+QComboBox* TfrmParRelVendasBase::lookup(const char* nome, const QString& rotulo, const char* lista, const char* texto,
+                                        const QString& vazio)
 {
     auto* c = new QComboBox(areaParametros());
     c->setObjectName(QLatin1String(nome));
@@ -208,7 +208,7 @@ QComboBox* TfrmParRelVendasBase::lookup(const char* nome, const QString& rotulo,
     l->setBuddy(c);
     form_->addRow(l, c);
     c->addItem(vazio);
-    lookups_.push_back({c, QLatin1String(lista), QLatin1String(chave), QLatin1String(texto), vazio});
+    lookups_.push_back({c, QLatin1String(lista), QLatin1String(texto), vazio});
     return c;
 }
 
@@ -235,16 +235,8 @@ void TfrmParRelVendasBase::FormActivate()
     TfrmParametroRelatorio::FormActivate();
     if (!dmLookUp)
         return;
-    for (const Lookup& l : lookups_) {
-        const QVariant atual = l.combo->currentData();
-        l.combo->clear();
-        l.combo->addItem(l.vazio);
-        platform::db::DataSet& ds = dmLookUp->Reabre(l.lista);
-        for (ds.first(); !ds.eof(); ds.next())
-            l.combo->addItem(ds.fieldByName(l.texto).asString().trimmed(), ds.fieldByName(l.chave).value());
-        const int i = atual.isValid() ? l.combo->findData(atual) : 0;
-        l.combo->setCurrentIndex(i < 0 ? 0 : i);
-    }
+    for (const Lookup& l : lookups_)
+        data::forms::encheListaLookUp(l.combo, l.lista, l.vazio, l.texto);
 }
 
 void TfrmParRelVendasBase::FormShow()
@@ -336,13 +328,11 @@ TfrmParRelatorioVendasProduto::TfrmParRelatorioVendasProduto(QWidget* parent)
     : TfrmParRelVendasBase("frmParRelatorioVendasProduto", QStringLiteral("Relatório de Vendas por Produto"),
                            QStringLiteral("&Vendas no Período de"), QStringLiteral("<Todas>"), parent)
 {
-    lkGrupoProduto = lookup("lkGrupoProduto", QStringLiteral("&Grupo de Produto"), "IBQ_GrupoProduto", "ID_GR_PRODUTO",
-                            "NM_GR_PRODUTO", QStringLiteral("<TODOS>"));
-    lkTipoProduto = lookup("lkTipoProduto", QStringLiteral("&Tipo de Produto"), "IBQ_TipoProduto", "ID_TP_PRODUTO", "NM_TP_PRODUTO",
+    lkGrupoProduto = lookup("lkGrupoProduto", QStringLiteral("&Grupo de Produto"), "IBQ_GrupoProduto", "NM_GR_PRODUTO", QStringLiteral("<TODOS>"));
+    lkTipoProduto = lookup("lkTipoProduto", QStringLiteral("&Tipo de Produto"), "IBQ_TipoProduto", "NM_TP_PRODUTO",
                            QStringLiteral("<TODOS>"));
-    lkAplicacaoProduto = lookup("lkAplicacaoProduto", QStringLiteral("&Aplicação do Produto"), "IBQ_Atividade", "ID_ATIVIDADE",
-                                "NM_ATIVIDADE", QStringLiteral("<TODAS>"));
-    lkProduto = lookup("lkProduto", QStringLiteral("&Produto"), "IBQ_Produto", "ID_PRODUTO", "NM_PRODUTO", QStringLiteral("<TODOS>"));
+    lkAplicacaoProduto = lookup("lkAplicacaoProduto", QStringLiteral("&Aplicação do Produto"), "IBQ_Atividade", "NM_ATIVIDADE", QStringLiteral("<TODAS>"));
+    lkProduto = lookup("lkProduto", QStringLiteral("&Produto"), "IBQ_Produto", "NM_PRODUTO", QStringLiteral("<TODOS>"));
     nomeRelatorio(QStringLiteral("Relatório de Vendas por Produto"));
 }
 
@@ -405,15 +395,13 @@ TfrmParRelResumoVendasProduto::TfrmParRelResumoVendasProduto(QWidget* parent)
     : TfrmParRelVendasBase("frmParRelResumoVendasProduto", QStringLiteral("Relatório de Resumo das Vendas por Produto"),
                            QStringLiteral("&Vendas no Período de"), QStringLiteral("<TODAS>"), parent)
 {
-    lkGrupoProduto = lookup("lkGrupoProduto", QStringLiteral("&Grupo de Produto"), "IBQ_GrupoProduto", "ID_GR_PRODUTO",
-                            "NM_GR_PRODUTO", QStringLiteral("<TODOS>"));
-    lkTipoProduto = lookup("lkTipoProduto", QStringLiteral("&Tipo de Produto"), "IBQ_TipoProduto", "ID_TP_PRODUTO", "NM_TP_PRODUTO",
+    lkGrupoProduto = lookup("lkGrupoProduto", QStringLiteral("&Grupo de Produto"), "IBQ_GrupoProduto", "NM_GR_PRODUTO", QStringLiteral("<TODOS>"));
+    lkTipoProduto = lookup("lkTipoProduto", QStringLiteral("&Tipo de Produto"), "IBQ_TipoProduto", "NM_TP_PRODUTO",
                            QStringLiteral("<TODOS>"));
-    lkAplicacaoProduto = lookup("lkAplicacaoProduto", QStringLiteral("&Aplicação do Produto"), "IBQ_Atividade", "ID_ATIVIDADE",
-                                "NM_ATIVIDADE", QStringLiteral("<TODAS>"));
-    lkProdutoBase = lookup("lkProdutoBase", QStringLiteral("Produto &Base"), "IBQ_ProdutoBase", "ID_PRODUTO_BASE", "NM_PRODUTO_BASE",
+    lkAplicacaoProduto = lookup("lkAplicacaoProduto", QStringLiteral("&Aplicação do Produto"), "IBQ_Atividade", "NM_ATIVIDADE", QStringLiteral("<TODAS>"));
+    lkProdutoBase = lookup("lkProdutoBase", QStringLiteral("Produto &Base"), "IBQ_ProdutoBase", "NM_PRODUTO_BASE",
                            QStringLiteral("<TODOS>"));
-    lkProduto = lookup("lkProduto", QStringLiteral("&Produto"), "IBQ_Produto", "ID_PRODUTO", "NM_PRODUTO", QStringLiteral("<TODOS>"));
+    lkProduto = lookup("lkProduto", QStringLiteral("&Produto"), "IBQ_Produto", "NM_PRODUTO", QStringLiteral("<TODOS>"));
     cbOrdem = new QComboBox(areaParametros());
     cbOrdem->setObjectName(QStringLiteral("cbOrdem"));
     cbOrdem->addItems({QStringLiteral("Código do Produto"), QStringLiteral("Nome do Produto"), QStringLiteral("Qtde Venda"),
@@ -541,8 +529,8 @@ TfrmParRelVendasRegiao::TfrmParRelVendasRegiao(QWidget* parent)
     : TfrmParRelVendasBase("frmParRelVendasRegiao", QStringLiteral("Relatório de Vendas por Região"),
                            QStringLiteral("&Vendas no Período de"), QStringLiteral("<TODAS>"), parent)
 {
-    Lk_Produto = lookup("Lk_Produto", QStringLiteral("&Produto"), "IBQ_Produto", "ID_PRODUTO", "NM_PRODUTO", QStringLiteral("<TODOS>"));
-    LkEstado = lookup("LkEstado", QStringLiteral("&Estado"), "IBQ_Estado", "SG_ESTADO", "NM_ESTADO", QStringLiteral("<TODOS>"));
+    Lk_Produto = lookup("Lk_Produto", QStringLiteral("&Produto"), "IBQ_Produto", "NM_PRODUTO", QStringLiteral("<TODOS>"));
+    LkEstado = lookup("LkEstado", QStringLiteral("&Estado"), "IBQ_Estado", "NM_ESTADO", QStringLiteral("<TODOS>"));
     nomeRelatorio(QStringLiteral("Relatório de Vendas por Região"));
 }
 
@@ -705,10 +693,9 @@ TfrmParRelResumoVendaGrupoProduto::TfrmParRelResumoVendaGrupoProduto(QWidget* pa
     : TfrmParRelVendasBase("frmParRelResumoVendaGrupoProduto", QStringLiteral("Relatório de Resumo das Vendas por Grupo de Produto"),
                            QStringLiteral("&Vendas de"), QStringLiteral("<Todas>"), parent)
 {
-    lkVendedor = lookup("lkVendedor", QStringLiteral("Ve&ndedor"), "IBQ_Vendedor", "ID_PESSOA", "NM_PESQUISA", QStringLiteral("<Todos>"));
-    lkGrupoEmpresa = lookup("lkGrupoEmpresa", QStringLiteral("&Grupo Zodurad"), "IBQ_Grupo_Empresa", "ID_GRUPO_EMPRESA",
-                            "NM_GRUPO_EMPRESA", QStringLiteral("<Todos>"));
-    lkEstadoCliente = lookup("lkEstadoCliente", QStringLiteral("&Estado Cliente"), "IBQ_Estado", "SG_ESTADO", "NM_ESTADO",
+    lkVendedor = lookup("lkVendedor", QStringLiteral("Ve&ndedor"), "IBQ_Vendedor", "NM_PESQUISA", QStringLiteral("<Todos>"));
+    lkGrupoEmpresa = lookup("lkGrupoEmpresa", QStringLiteral("&Grupo Zodurad"), "IBQ_Grupo_Empresa", "NM_GRUPO_EMPRESA", QStringLiteral("<Todos>"));
+    lkEstadoCliente = lookup("lkEstadoCliente", QStringLiteral("&Estado Cliente"), "IBQ_Estado", "NM_ESTADO",
                              QStringLiteral("<Todos>"));
     auto* notas = new QLabel(QStringLiteral("- No Valor Considerar Apenas as Operações do Tipo Venda\n"
                                             "- Na Qtde Considerar as Operações do Tipo Venda e os Tipos de Operação Abaixo Marcadas:"),
@@ -781,12 +768,10 @@ TfrmParRelVendaProdutoBase::TfrmParRelVendaProdutoBase(QWidget* parent)
     : TfrmParRelVendasBase("frmParRelVendaProdutoBase", QStringLiteral("Relatório de Vendas por Produto Base"),
                            QStringLiteral("&Venda no Período de"), QStringLiteral("<TODAS>"), parent)
 {
-    lkTipoProduto = lookup("lkTipoProduto", QStringLiteral("&Tipo de Produto"), "IBQ_TipoProduto", "ID_TP_PRODUTO", "NM_TP_PRODUTO",
+    lkTipoProduto = lookup("lkTipoProduto", QStringLiteral("&Tipo de Produto"), "IBQ_TipoProduto", "NM_TP_PRODUTO",
                            QStringLiteral("<TODOS>"));
-    lkGrupoProduto = lookup("lkGrupoProduto", QStringLiteral("&Grupo de Produto"), "IBQ_GrupoProduto", "ID_GR_PRODUTO",
-                            "NM_GR_PRODUTO", QStringLiteral("<TODOS>"));
-    lkAplicacaoProduto = lookup("lkAplicacaoProduto", QStringLiteral("&Aplicação do Produto"), "IBQ_Atividade", "ID_ATIVIDADE",
-                                "NM_ATIVIDADE", QStringLiteral("<TODAS>"));
+    lkGrupoProduto = lookup("lkGrupoProduto", QStringLiteral("&Grupo de Produto"), "IBQ_GrupoProduto", "NM_GR_PRODUTO", QStringLiteral("<TODOS>"));
+    lkAplicacaoProduto = lookup("lkAplicacaoProduto", QStringLiteral("&Aplicação do Produto"), "IBQ_Atividade", "NM_ATIVIDADE", QStringLiteral("<TODAS>"));
     lblAte->setText(QStringLiteral("a"));
     nomeRelatorio(QStringLiteral("Relatório de Vendas por Produto Base"));
 }

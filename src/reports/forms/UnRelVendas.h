@@ -87,7 +87,7 @@ protected:
     void FormShow() override;
     void FormActivate() override;
 
-    QComboBox* lookup(const char* nome, const QString& rotulo, const char* lista, const char* chave, const char* texto,
+    QComboBox* lookup(const char* nome, const QString& rotulo, const char* lista, const char* texto,
                       const QString& vazio);
     void nomeRelatorio(const QString& padrao);
     QCheckBox* caixa(const char* nome, const QString& texto);
@@ -103,7 +103,7 @@ protected:
 private:
     struct Lookup {
         QComboBox* combo;
-        QString lista, chave, texto, vazio;
+        QString lista, texto, vazio;
     };
     std::vector<Lookup> lookups_;
     QString vazioEmpresa_;

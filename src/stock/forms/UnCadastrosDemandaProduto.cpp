@@ -1,7 +1,7 @@
 #include "stock/forms/UnCadastrosDemandaProduto.h"
 
 #include "data/UnDmDezeridi.h"
-#include "data/UndmLookUp.h"
+#include "data/forms/ListaLookUpTela.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/FieldBinder.h"
 #include "shared/UnNumeros.h"
@@ -257,21 +257,8 @@ void TfrmConsultarDemandaPrevistaProduto::FormShow()
         NomeDataSet = &DmDezeridi->IBQ_DemandaPrevistaProduto;
         mascarasDemanda(*NomeDataSet, {"QT_DEMANDA_PREVISTA"}, {});
     }
-    const auto enche = [](QComboBox* c, const char* lista) {
-        c->clear();
-        c->addItem(QString(), QVariant());
-        if (!dmLookUp || !dmLookUp->possui(QLatin1String(lista)))
-            return;
-        DataSet& ds = dmLookUp->Reabre(QLatin1String(lista));
-        ds.fetchAll();
-        const auto& d = dmLookUp->descricao(QLatin1String(lista));
-        const int chave = ds.fieldIndex(d.chave);
-        const int exibe = ds.fieldIndex(d.exibe);
-        for (int r = 0; r < ds.recordCount(); ++r)
-            c->addItem(ds.valueAt(r, exibe).toString().trimmed(), ds.valueAt(r, chave));
-    };
-    enche(cbMetodo, "IBQ_PrevisaoDemanda");
-    enche(cbSituacao, "IBQ_SituacaoPrevisao");
+    data::forms::encheListaLookUp(cbMetodo, QStringLiteral("IBQ_PrevisaoDemanda"));
+    data::forms::encheListaLookUp(cbSituacao, QStringLiteral("IBQ_SituacaoPrevisao"));
     HabilitaQtdeDemandaPrevista(false);
     lblUnidade->clear();
     TfrmCadastroPadrao::FormShow();
