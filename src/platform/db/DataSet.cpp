@@ -142,6 +142,10 @@ void DataSet::showFields(const std::vector<std::pair<QString, QString>>& fields)
 {
     if (isOpen())
         throw DatabaseError(QStringLiteral("%1: the fields a grid shows are chosen before it opens").arg(objectName));
+    // The update statements keep finding rows by the key declared first,
+    // wherever the grid's order puts it.
+    if (key_.isEmpty())
+        key_ = keyField();
     std::vector<FieldDef> ordered;
     ordered.reserve(defs_.size());
     for (const auto& [name, title] : fields) {
@@ -579,6 +583,8 @@ QString DataSet::updateTable() const
 
 QString DataSet::keyField() const
 {
+    if (!key_.isEmpty())
+        return key_;
     for (const FieldDef& d : defs_)
         if (d.kind == FieldKind::Data)
             return d.originColumn();
