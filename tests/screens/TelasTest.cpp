@@ -50,7 +50,6 @@ bool nomeCru(const QString& titulo)
 bool gradeAindaSemRotulos(const QString& onde)
 {
     static const char* const telas[] = {
-        "TfrmConhecimentoTransporteEletronico", "TfrmConhecimentoTransporteTerceiros", "TfrmConsultarRegistroNFe",
         "TfrmMovimentoFinanceiro", "TfrmNaturezaOperacao",
     };
     const QString classe = onde.section(QLatin1Char('-'), 0, 0);
