@@ -566,6 +566,7 @@ TEST_F(DataSetTest, TheColumnsAGridShowsLeaveTheKeyWhereItWas)
     exec(QStringLiteral("insert into T_CAD (ID_CAD, NM_CAD, VL_CAD, ST_ATIVO, ID_GRUPO) values (3, 'Tres', 10.5, 'S', 1)"));
     tr.commitRetaining();
     ds.showFields({{QStringLiteral("ST_ATIVO"), QStringLiteral("Ativo")}, {QStringLiteral("VL_CAD"), QStringLiteral("Valor")}});
+    EXPECT_EQ(ds.fieldDefs().front().name, QStringLiteral("ID_CAD")) << "a key the grid hides stays the first field";
     ds.open();
     ASSERT_TRUE(ds.locate(QStringLiteral("ID_CAD"), 3));
     ds.edit();

@@ -159,10 +159,18 @@ void DataSet::showFields(const std::vector<std::pair<QString, QString>>& fields)
         ordered.push_back(std::move(*it));
         defs_.erase(it);
     }
+    const size_t shown = ordered.size();
     for (FieldDef& d : defs_) {
         d.visible = false;
         ordered.push_back(std::move(d));
     }
+    // A key the grid does not show stays the first field, where the record
+    // toolbar looks for it.
+    const auto key = std::find_if(ordered.begin() + std::ptrdiff_t(shown), ordered.end(), [](const FieldDef& d) {
+        return d.kind == FieldKind::Data;
+    });
+    if (!key_.isEmpty() && key != ordered.end() && key->originColumn() == key_)
+        std::rotate(ordered.begin(), key, key + 1);
     defs_ = std::move(ordered);
 }
 
