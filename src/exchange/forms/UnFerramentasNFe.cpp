@@ -67,11 +67,20 @@ const char* const kCodigosRegistroNFe[] = {"ID_AMBIENTE_NFE", "ID_FINALIDADE_NFE
 // its grid is titled from the start and both of its statements bind them.
 void declaraCamposRegistroNFe(platform::db::DataSet& ds)
 {
+    auto declara = [&ds](const char* nome, TipoRegistroNFe tipo, const char* rotulo) {
+        platform::db::FieldDef def;
+        def.name = QString::fromLatin1(nome);
+        def.type = tipo;
+        def.readOnly = true;
+        def.visible = rotulo != nullptr;
+        if (rotulo)
+            def.displayLabel = QString::fromUtf8(rotulo);
+        ds.addField(def);
+    };
     for (const ColunaRegistroNFe& c : kColunasRegistroNFe)
-        ds.addField({.name = QString::fromLatin1(c.campo), .type = c.tipo, .readOnly = true,
-                     .displayLabel = QString::fromUtf8(c.rotulo)});
+        declara(c.campo, c.tipo, c.rotulo);
     for (const char* c : kCodigosRegistroNFe)
-        ds.addField({.name = QString::fromLatin1(c), .type = TipoRegistroNFe::Integer, .visible = false, .readOnly = true});
+        declara(c, TipoRegistroNFe::Integer, nullptr);
 }
 
 }  // namespace
