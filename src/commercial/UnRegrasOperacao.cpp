@@ -442,14 +442,15 @@ void calculaItem(DataSet& ds)
     // 2.
     const Decimal qtde = valor(ds, "QT_PRODUTO");
     poeValor(ds, "vlTotal", arredonda(valor(ds, "VL_UNITARIO") * qtde, 2));
-    // 3. the product's place, only on the page that shows it
+    // 3. the product's place and codes, only on the page that shows them
     if (tela.mostraLocalizacaoItens() && !nulo(ds, "ID_PRODUTO")) {
-        const Rows p =
-            firstRow(formularios(), QStringLiteral("select cd_local, cd_produto from cad_produto where id_produto = :id"),
-                     {{QStringLiteral("id"), inteiro(ds, "ID_PRODUTO")}});
+        const Rows p = firstRow(formularios(),
+                                QStringLiteral("select cd_local, cd_produto, cd_produto_fab from cad_produto where id_produto = :id"),
+                                {{QStringLiteral("id"), inteiro(ds, "ID_PRODUTO")}});
         if (!p.eof()) {
             poe(ds, "LocalProduto", p[0].value());
             poe(ds, "cdProduto", p[1].value());
+            poe(ds, "lkCodigoProdutoNF", p[2].value());
         }
     }
     // 4. unit real cost

@@ -1,6 +1,7 @@
 #include "data/UnDmProdutos.h"
 
 #include "data/UnDmDezeridi.h"
+#include "data/UndmLookUp.h"
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 
@@ -165,11 +166,13 @@ void TdmProdutos::DeclaraCampos()
     calculado(IBQ_NF_Comercio_Item, "origmerctribicms", FieldType::VarChar, 8);
     calculado(IBQ_NF_Comercio_Item, "LocalProduto", FieldType::VarChar, 10);
     calculado(IBQ_NF_Comercio_Item, "cdProduto", FieldType::VarChar, 60);
+    calculado(IBQ_NF_Comercio_Item, "lkCodigoProdutoNF", FieldType::VarChar, 60);
     calculado(IBQ_NF_Comercio_Item, "calcVL_CUSTO_REAL_GRID", FieldType::Numeric);
     IBQ_NF_Comercio_Item.fieldDef(QStringLiteral("calcVL_CUSTO_REAL_GRID")).displayFormat = QStringLiteral("#,##0.0000");
     // The items grid of the operation form.
     IBQ_NF_Comercio_Item.showFields({{QStringLiteral("NO_ITEM"), QStringLiteral("Item")},
                                      {QStringLiteral("cdProduto"), QStringLiteral("Código Interno")},
+                                     {QStringLiteral("lkCodigoProdutoNF"), QStringLiteral("Código p/ NF")},
                                      {QStringLiteral("NM_PRODUTO"), QStringLiteral("Descrição p/ NF")},
                                      {QStringLiteral("QT_PRODUTO"), QStringLiteral("Qtde")},
                                      {QStringLiteral("VL_UNITARIO"), QStringLiteral("Valor Unitário")},
@@ -275,6 +278,21 @@ void TdmProdutos::DeclaraCamposComposicaoClassificacao()
     for (const char* c : {"ID_USUARIO", "PO_DESCONTO", "ID_APP_FORCA_VENDA", "DS_RETORNO_API_APP", "DS_MENSAGEM_API_APP",
                           "ST_SITUACAO_APP"})
         IBQ_Tabela_Preco_Produto.fieldDef(QString::fromLatin1(c)).visible = false;
+    // The product's code for invoices, through the product codes list; kept
+    // off the grid, which shows the internal code.
+    if (dmLookUp && dmLookUp->possui(QStringLiteral("IBQ_CodigoNFProduto"))) {
+        FieldDef codigoNF;
+        codigoNF.name = QStringLiteral("lkCodigoProdutoNF");
+        codigoNF.kind = FieldKind::Lookup;
+        codigoNF.size = 60;
+        codigoNF.visible = false;
+        codigoNF.displayLabel = QStringLiteral("Código p/ NF");
+        codigoNF.keyFields = QStringLiteral("ID_PRODUTO");
+        codigoNF.lookupDataSet = &dmLookUp->lista(QStringLiteral("IBQ_CodigoNFProduto"));
+        codigoNF.lookupKeyFields = QStringLiteral("id_produto");
+        codigoNF.lookupResultField = QStringLiteral("cd_produto_fab");
+        IBQ_Tabela_Preco_Produto.addField(codigoNF);
+    }
 }
 
 bool TdmProdutos::ExisteProdutoTabelaPreco(int idTabelaPreco, int idProduto, int idPrecoTabela)

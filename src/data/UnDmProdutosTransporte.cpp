@@ -62,6 +62,17 @@ void exigeTransporte(DataSet& ds, std::initializer_list<const char*> campos)
         ds.fieldDef(QString::fromLatin1(c)).required = true;
 }
 
+// The grid of a transport register: the fields named, in that order, under
+// their titles; a lookup left out (no lookup module) is left off the grid.
+void gradeTransporte(DataSet& ds, std::initializer_list<std::pair<const char*, const char*>> colunas)
+{
+    std::vector<std::pair<QString, QString>> mostra;
+    for (const auto& [campo, titulo] : colunas)
+        if (ds.findFieldDef(QString::fromLatin1(campo)))
+            mostra.emplace_back(QString::fromLatin1(campo), QString::fromUtf8(titulo));
+    ds.showFields(mostra);
+}
+
 }  // namespace
 
 void TdmProdutos::DeclaraCamposTransporte()
@@ -142,6 +153,29 @@ void TdmProdutos::DeclaraCamposTransporte()
     rotuloTransporte(IBQ_MOV_CTE, "DT_EMISSAO_CTE", "Emissão");
     rotuloTransporte(IBQ_MOV_CTE, "ID_NAT_OPERACAO_CTE", "Natureza de Operação");
     lookupTransporte(IBQ_MOV_CTE, "lkSituacaoCTe", "ID_ST_CTE", "IBQ_SituacaoCTe", "Situação");
+    // The parties by their search names from every person: an emitter, a
+    // sender or a recipient keeps its name after its categories change.
+    lookupTransporte(IBQ_MOV_CTE, "lkEmitenteCTe", "ID_EMPRESA_CTE", "IBQ_Pessoas", "Emitente");
+    lookupTransporte(IBQ_MOV_CTE, "lkRemetenteCTe", "ID_REMETENTE_CTE", "IBQ_Pessoas", "Remetente");
+    lookupTransporte(IBQ_MOV_CTE, "lkDestinatarioCTe", "ID_DESTINATARIO_CTE", "IBQ_Pessoas", "Destinatário");
+    lookupTransporte(IBQ_MOV_CTE, "lkNaturezaOperacao", "ID_NAT_OPERACAO_CTE", "IBQ_NaturezaOperacaoCTe", "Natureza de Operação");
+    for (const char* v : {"VL_TOTAL_PREST", "VL_TOTAL_CARGA"})
+        IBQ_MOV_CTE.fieldDef(QString::fromLatin1(v)).displayFormat = QStringLiteral("#,###,##0.00");
+    for (const char* q : {"VL_TOTAL_PESO_BRUT", "VL_TOTAL_VOLUMES"})
+        IBQ_MOV_CTE.fieldDef(QString::fromLatin1(q)).displayFormat = QStringLiteral("#,###,##0.####");
+    gradeTransporte(IBQ_MOV_CTE, {{"lkEmitenteCTe", "Emitente"},
+                                  {"DT_EMISSAO_CTE", "Emissão"},
+                                  {"DS_SERIE_CTE", "Série"},
+                                  {"NO_DOC_CTE", "Nº Doc"},
+                                  {"lkRemetenteCTe", "Remetente"},
+                                  {"lkDestinatarioCTe", "Destinatário"},
+                                  {"lkNaturezaOperacao", "Natureza de Operação"},
+                                  {"VL_TOTAL_PREST", "Valor da Prestação do Serviço"},
+                                  {"QT_NFE", "Qtde NF-e Vinculadas"},
+                                  {"VL_TOTAL_PESO_BRUT", "Peso Bruto Total"},
+                                  {"VL_TOTAL_VOLUMES", "Qtde Total de Volumes"},
+                                  {"VL_TOTAL_CARGA", "Valor Total da Carga"},
+                                  {"lkSituacaoCTe", "Situação"}});
 
     exigeTransporte(IBQ_Mov_c_Transporte, {"ID_TRANSPORTADORA", "ID_NAT_OPERACAO", "DT_EMISSAO"});
     rotuloTransporte(IBQ_Mov_c_Transporte, "ID_EMPRESA", "Nossa Zodurad");
@@ -152,6 +186,30 @@ void TdmProdutos::DeclaraCamposTransporte()
     rotuloTransporte(IBQ_Mov_c_Transporte, "DT_INCLUSAO", "Data Inclusão");
     for (const char* v : {"VL_LIQ_FRETE", "VL_SERVICO", "VL_BC_ICMS", "VL_ICMS"})
         IBQ_Mov_c_Transporte.fieldDef(QString::fromLatin1(v)).displayFormat = QStringLiteral("#,###,##0.00");
+    lookupTransporte(IBQ_Mov_c_Transporte, "lkEmpresa", "ID_EMPRESA", "IBQ_Pessoas", "Nossa Zodurad");
+    lookupTransporte(IBQ_Mov_c_Transporte, "lkTransportadora", "ID_TRANSPORTADORA", "IBQ_Pessoas", "Transportadora");
+    lookupTransporte(IBQ_Mov_c_Transporte, "lkNatureza", "ID_NAT_OPERACAO", "IBQ_NaturezaOperacaoCTe", "Nat. Operação");
+    lookupTransporte(IBQ_Mov_c_Transporte, "lkRemetente", "ID_REMETENTE", "IBQ_Pessoas", "Remetente");
+    lookupTransporte(IBQ_Mov_c_Transporte, "lkDestinatario", "ID_DESTINATARIO", "IBQ_Pessoas", "Destinatário");
+    lookupTransporte(IBQ_Mov_c_Transporte, "lkTipoFrete", "ID_TP_FRETE", "IBQ_Tipo_Frete", "Tipo de Frete");
+    IBQ_Mov_c_Transporte.fieldDef(QStringLiteral("PO_ALIQ_ICMS")).displayFormat = QStringLiteral("#,##0.00");
+    gradeTransporte(IBQ_Mov_c_Transporte, {{"lkEmpresa", "Nossa Zodurad"},
+                                           {"lkTransportadora", "Transportadora"},
+                                           {"lkNatureza", "Nat. Operação"},
+                                           {"NO_CHV_CTE", "Chave do CT-e"},
+                                           {"DS_SERIE_CT", "Série CT"},
+                                           {"NO_CT", "Nº CT"},
+                                           {"DT_EMISSAO", "Data Emissão"},
+                                           {"DT_AQUISICAO_PRESTACAO", "Data Aquisição/Prestação"},
+                                           {"lkRemetente", "Remetente"},
+                                           {"lkDestinatario", "Destinatário"},
+                                           {"lkTipoFrete", "Tipo de Frete"},
+                                           {"VL_LIQ_FRETE", "Valor Total"},
+                                           {"CD_CST_ICMS", "CST"},
+                                           {"PO_ALIQ_ICMS", "Alíq. ICMS"},
+                                           {"VL_ICMS", "Valor ICMS"},
+                                           {"DT_VENCTO", "Vencimento"},
+                                           {"DT_INCLUSAO", "Data Inclusão"}});
 
     exigeTransporte(IBQ_MOV_MDF, {"ID_EMPRESA", "SG_ESTADO_EMIT", "SG_ESTADO_INI", "ID_CIDADE_CARREGAMENTO", "ID_END_PESSOA_EMIT",
                                   "ID_VEICULO", "DT_EMISSAO_MDF", "HR_EMISSAO_MDF", "ID_ST_MDF"});

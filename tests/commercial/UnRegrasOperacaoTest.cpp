@@ -593,8 +593,8 @@ TEST_F(RegrasOperacao, ItemNovoTomaOGrupoDeKitEOsPadroes)
 TEST_F(RegrasOperacao, ValoresCalculadosDoItem)
 {
     guarda(110, 1);
-    fixtures::sql({"insert into CAD_PRODUTO (ID_PRODUTO, NM_PRODUTO, CD_PRODUTO, CD_LOCAL, DS_UNIDADE) "
-                   "values (500, 'Parafuso', 'P-500', 'A1', 'UN')",
+    fixtures::sql({"insert into CAD_PRODUTO (ID_PRODUTO, NM_PRODUTO, CD_PRODUTO, CD_PRODUTO_FAB, CD_LOCAL, DS_UNIDADE) "
+                   "values (500, 'Parafuso', 'P-500', 'NF-500', 'A1', 'UN')",
                    "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, PO_COMISSAO, "
                    "QT_PRODUTO, VL_UNITARIO, VL_CUSTO_REAL, ID_ORIGEM_MERC, ID_TRIBUT_ICMS) "
                    "values (1, 110, 500, 'Parafuso', 0, 4, 2.4999, 6, 0, 60)",
@@ -619,6 +619,7 @@ TEST_F(RegrasOperacao, ValoresCalculadosDoItem)
     item.refresh();
     EXPECT_EQ(campo("LocalProduto").asString(), QStringLiteral("A1"));
     EXPECT_EQ(campo("cdProduto").asString(), QStringLiteral("P-500"));
+    EXPECT_EQ(campo("lkCodigoProdutoNF").asString(), QStringLiteral("NF-500"));
 }
 
 TEST_F(RegrasOperacao, ServicosAvisamSemAbortar)

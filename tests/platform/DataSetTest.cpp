@@ -556,6 +556,35 @@ TEST_F(DataSetTest, AModifyStatementSetByHandRunsAsWritten)
         << "every column the statement names is written";
 }
 
+// The columns a grid shows, chosen and ordered, leave the key where it was:
+// a save, a delete and a refresh reach their own row, never the rows that
+// share the value of the first shown column.
+TEST_F(DataSetTest, TheColumnsAGridShowsLeaveTheKeyWhereItWas)
+{
+    attach();
+    // Rows 1 and 3 share the first shown column and the amount.
+    exec(QStringLiteral("insert into T_CAD (ID_CAD, NM_CAD, VL_CAD, ST_ATIVO, ID_GRUPO) values (3, 'Tres', 10.5, 'S', 1)"));
+    tr.commitRetaining();
+    ds.showFields({{QStringLiteral("ST_ATIVO"), QStringLiteral("Ativo")}, {QStringLiteral("VL_CAD"), QStringLiteral("Valor")}});
+    EXPECT_EQ(ds.fieldDefs().front().name, QStringLiteral("ID_CAD")) << "a key the grid hides stays the first field";
+    ds.open();
+    ASSERT_TRUE(ds.locate(QStringLiteral("ID_CAD"), 3));
+    ds.edit();
+    ds.setFieldValue(QStringLiteral("VL_CAD"), 30);
+    ds.post();
+    ds.applyUpdates();
+    tr.commitRetaining();
+    EXPECT_EQ(other("select list(ID_CAD || ':' || VL_CAD, ' ') from (select * from T_CAD order by ID_CAD)"),
+              QStringLiteral("1:10.50 2:20.00 3:30.00"));
+    ds.refresh();
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("ID_CAD")).asInteger(), 3) << "the refresh stays on its row";
+    ASSERT_TRUE(ds.locate(QStringLiteral("ID_CAD"), 1));
+    ds.remove();
+    ds.applyUpdates();
+    tr.commitRetaining();
+    EXPECT_EQ(other("select list(ID_CAD, ' ') from (select * from T_CAD order by ID_CAD)"), QStringLiteral("2 3"));
+}
+
 // A database destroyed while transactions and queries still point at it:
 // each of them lets go of it, and using or destroying them afterwards is safe.
 TEST_F(DataSetTest, ADatabaseDestroyedBeforeItsTransactionsAndQueries)

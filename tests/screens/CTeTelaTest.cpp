@@ -23,8 +23,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -245,6 +247,25 @@ TEST_F(CTeTela, IssuedAuthorisedPrintedAndCancelledByKeyboard)
     EXPECT_EQ(segundaEstacao(QStringLiteral("select '' || vl_baixa from mov_financeiro where id_cte = %1").arg(id)), QStringLiteral("0.00"));
     EXPECT_FALSE(tela->btnCancelarCTE->isEnabled());
     foto("5-cancelado");
+
+    // The grid lists the CT-e by its parties' and operation type's names and
+    // the name of its situation, not by their keys.
+    tela->ExibeTabela();
+    QApplication::processEvents();
+    QMap<QString, QString> linha;
+    const QAbstractItemModel* grade = tela->DBGrid1->model();
+    for (int c = 0; c < grade->columnCount(); ++c)
+        if (!tela->DBGrid1->isColumnHidden(c))
+            linha.insert(grade->headerData(c, Qt::Horizontal).toString(), grade->index(cte->currentRow(), c).data().toString());
+    EXPECT_EQ(linha.value(QStringLiteral("Emitente")), QStringLiteral("TRANSPORTES OESTE"));
+    EXPECT_EQ(linha.value(QStringLiteral("Remetente")), QStringLiteral("TRANSPORTES OESTE"));
+    EXPECT_EQ(linha.value(QStringLiteral("Destinatário")), QStringLiteral("MOINHO PAULISTA"));
+    EXPECT_EQ(linha.value(QStringLiteral("Natureza de Operação")), QStringLiteral("PRESTACAO DE SERVICO DE TRANSPORTE"));
+    EXPECT_EQ(linha.value(QStringLiteral("Situação")),
+              segundaEstacao(QStringLiteral("select nm_st_cte from fix_st_cte where id_st_cte = 4")));
+    EXPECT_EQ(linha.value(QStringLiteral("Nº Doc")),
+              segundaEstacao(QStringLiteral("select no_doc_cte from mov_cte where id_cte = %1").arg(id)));
+    foto("6-grade");
 }
 
 // The operation form's CT-e button for an issued NF-e opens the form with a

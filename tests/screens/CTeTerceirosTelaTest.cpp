@@ -14,10 +14,12 @@
 #include <QDate>
 #include <QDir>
 #include <QLineEdit>
+#include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -179,6 +181,26 @@ TEST_F(CTeTerceirosTela, BillSavedPayableGeneratedAndReachedBackByKeyboard)
     EXPECT_EQ(platform::db::inteiro(*deVolta->dsPadrao->dataSet(), "ID_C_TRANSPORTE"), id);
     EXPECT_EQ(deVolta->DBEdit22->text(), chave);
     foto("4-conhecimento-consultado");
+
+    // The grid lists the bill by the names of its company, carrier, parties,
+    // operation type and freight type.
+    deVolta->ExibeTabela();
+    QApplication::processEvents();
+    QMap<QString, QString> linha;
+    const QAbstractItemModel* grade = deVolta->DBGrid1->model();
+    for (int c = 0; c < grade->columnCount(); ++c)
+        if (!deVolta->DBGrid1->isColumnHidden(c))
+            linha.insert(grade->headerData(c, Qt::Horizontal).toString(),
+                         grade->index(deVolta->dsPadrao->dataSet()->currentRow(), c).data().toString());
+    EXPECT_EQ(linha.value(QStringLiteral("Nossa Zodurad")), QStringLiteral("NOSSA CEREALISTA"));
+    EXPECT_EQ(linha.value(QStringLiteral("Transportadora")), QStringLiteral("RAPIDO OESTE"));
+    EXPECT_EQ(linha.value(QStringLiteral("Nat. Operação")), QStringLiteral("FRETE SOBRE COMPRAS"));
+    EXPECT_EQ(linha.value(QStringLiteral("Remetente")), QStringLiteral("SITIO BOA VISTA"));
+    EXPECT_EQ(linha.value(QStringLiteral("Destinatário")), QStringLiteral("MOINHO CENTRAL"));
+    EXPECT_EQ(linha.value(QStringLiteral("Tipo de Frete")),
+              segundaEstacao(QStringLiteral("select ds_tp_frete from fix_tp_frete where id_tp_frete = 2")));
+    EXPECT_EQ(linha.value(QStringLiteral("Chave do CT-e")), chave);
+    foto("5-grade");
 }
 
 }  // namespace

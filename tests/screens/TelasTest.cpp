@@ -45,20 +45,6 @@ bool nomeCru(const QString& titulo)
     return cru.match(titulo.trimmed()).hasMatch();
 }
 
-// Screens whose grids still show fields the data modules give no label:
-// their titles are made from the columns until the labels are declared.
-bool gradeAindaSemRotulos(const QString& onde)
-{
-    static const char* const telas[] = {
-        "TfrmConhecimentoTransporteEletronico", "TfrmConhecimentoTransporteTerceiros", "TfrmConsultarRegistroNFe",
-    };
-    const QString classe = onde.section(QLatin1Char('-'), 0, 0);
-    for (const char* t : telas)
-        if (classe == QLatin1String(t))
-            return true;
-    return false;
-}
-
 QString semMnemonico(QString texto)
 {
     texto.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
@@ -160,7 +146,7 @@ void verificaWidgets(const QWidget* raiz, const QString& onde, QStringList& falh
                 // display labels, never with words made from the column's
                 // name ("Cód. Pessoa" over ID_PESSOA).
                 const auto* dados = qobject_cast<const platform::ui::DataSetModel*>(grade->model());
-                if (dados && dados->columnLabel(c).isEmpty() && !gradeAindaSemRotulos(onde))
+                if (dados && dados->columnLabel(c).isEmpty())
                     falhas << id + QStringLiteral(" titles the column %1 without a label (\"%2\")").arg(dados->columnName(c), titulo);
             }
         }

@@ -726,6 +726,12 @@ int TfrmNFComercio::naturezaEscolhida() { return RxDBLookupCombo9->currentData()
 
 void TfrmNFComercio::focaNatureza() { RxDBLookupCombo9->setFocus(); }
 
+bool TfrmNFComercio::mostraLocalizacaoItens()
+{
+    TfrmClassePrincipal* mw = principal();
+    return mw && mw->ActiveMDIChild() == this && pc->currentIndex() + 1 == static_cast<int>(commercial::Aba::Itens);
+}
+
 int TfrmNFComercio::operacaoMostrada()
 {
     DataSet& nf = cabecalho();

@@ -119,6 +119,9 @@ public:
     int naturezaEscolhida() override;
     void focaNatureza() override;
     int operacaoMostrada() override;
+    // The lines' product codes and places are read while this form is the
+    // active screen on "2.Produtos".
+    bool mostraLocalizacaoItens() override;
 
     // --- item lines (tab 2) and equipment serial numbers (tab 6) -------------------------------
     // Handlers in UnNFComercioItens.cpp; the rules are commercial::ItensOperacao and

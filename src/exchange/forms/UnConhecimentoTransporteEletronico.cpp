@@ -482,6 +482,9 @@ void TfrmConhecimentoTransporteEletronico::carregaListas()
     data::forms::encheListaLookUp(lkDestinatario, QStringLiteral("IBQ_Pessoas"), QString(), QStringLiteral("nm_pesquisa"));
     data::forms::encheListaLookUp(lkCodigoNaturezaOperacao, QStringLiteral("IBQ_NaturezaOperacaoCodigoCTe"), QString(), QStringLiteral("cd_interno"));
     data::forms::encheListaLookUp(lkNaturezaOperacao, QStringLiteral("IBQ_NaturezaOperacaoCTe"));
+    // The situations' names the grid shows.
+    if (dmLookUp && dmLookUp->possui(QStringLiteral("IBQ_SituacaoCTe")))
+        dmLookUp->Reabre(QStringLiteral("IBQ_SituacaoCTe"));
 }
 
 int TfrmConhecimentoTransporteEletronico::idAtual() const

@@ -37,27 +37,51 @@ namespace {
 
 const QString kAvisoRegistroNFe = QStringLiteral("Aviso do Sistema");
 
-// The register's columns in the order of the record page and the grid.
+// The register's columns in the order of the record page and the grid;
+// the codes behind the described ones stay declared and hidden.
 struct ColunaRegistroNFe {
     const char* campo;
     const char* rotulo;
+    platform::db::FieldType tipo;
 };
+using TipoRegistroNFe = platform::db::FieldType;
 const ColunaRegistroNFe kColunasRegistroNFe[] = {
-    {"ID_NF_COMERCIO", "ID"},
-    {"DS_AMBIENTE_NFE", "Ambiente Emissão"},
-    {"DS_FINALIDADE_NFE", "Finalidade NF-e"},
-    {"CD_CHAVE_ACESSO_NFE", "Chave de Acesso"},
-    {"CD_ST_RECEBTO_NFE", "Situação Recebimento"},
-    {"DH_RECEBTO_NFE", "Data/Hora Recebimento"},
-    {"CD_ST_LOTE_NFE", "Situação Lote"},
-    {"DH_PROCESSA_NFE", "Data/Hora Process."},
-    {"NO_PROTOCOLO_NFE", "Protocolo Autorização"},
-    {"CD_ST_NFE", "Situação Autorização"},
-    {"DH_CANCEL_NFE", "Data/Hora Cancelamento"},
-    {"NO_PROT_CANCEL_NFE", "Protocolo Cancelamento"},
-    {"CD_ST_CANCEL_NFE", "Situação Cancelamento"},
-    {"DS_MOTIVO_CANCELAMENTO", "Motivo Cancelamento"},
+    {"ID_NF_COMERCIO", "ID", TipoRegistroNFe::Integer},
+    {"DS_AMBIENTE_NFE", "Ambiente Emissão", TipoRegistroNFe::VarChar},
+    {"DS_FINALIDADE_NFE", "Finalidade NF-e", TipoRegistroNFe::VarChar},
+    {"CD_CHAVE_ACESSO_NFE", "Chave de Acesso", TipoRegistroNFe::VarChar},
+    {"CD_ST_RECEBTO_NFE", "Situação Recebimento", TipoRegistroNFe::Integer},
+    {"DH_RECEBTO_NFE", "Data/Hora Recebimento", TipoRegistroNFe::Timestamp},
+    {"CD_ST_LOTE_NFE", "Situação Lote", TipoRegistroNFe::Integer},
+    {"DH_PROCESSA_NFE", "Data/Hora Process.", TipoRegistroNFe::Timestamp},
+    {"NO_PROTOCOLO_NFE", "Protocolo Autorização", TipoRegistroNFe::VarChar},
+    {"CD_ST_NFE", "Situação Autorização", TipoRegistroNFe::Integer},
+    {"DH_CANCEL_NFE", "Data/Hora Cancelamento", TipoRegistroNFe::Timestamp},
+    {"NO_PROT_CANCEL_NFE", "Protocolo Cancelamento", TipoRegistroNFe::VarChar},
+    {"CD_ST_CANCEL_NFE", "Situação Cancelamento", TipoRegistroNFe::Integer},
+    {"DS_MOTIVO_CANCELAMENTO", "Motivo Cancelamento", TipoRegistroNFe::VarChar},
 };
+const char* const kCodigosRegistroNFe[] = {"ID_AMBIENTE_NFE", "ID_FINALIDADE_NFE", "ID_MOTIVO_CANCEL_NFE"};
+
+// The register's fields, read-only, declared before it first opens so that
+// its grid is titled from the start and both of its statements bind them.
+void declaraCamposRegistroNFe(platform::db::DataSet& ds)
+{
+    auto declara = [&ds](const char* nome, TipoRegistroNFe tipo, const char* rotulo) {
+        platform::db::FieldDef def;
+        def.name = QString::fromLatin1(nome);
+        def.type = tipo;
+        def.readOnly = true;
+        def.visible = rotulo != nullptr;
+        if (rotulo)
+            def.displayLabel = QString::fromUtf8(rotulo);
+        ds.addField(def);
+    };
+    for (const ColunaRegistroNFe& c : kColunasRegistroNFe)
+        declara(c.campo, c.tipo, c.rotulo);
+    for (const char* c : kCodigosRegistroNFe)
+        declara(c, TipoRegistroNFe::Integer, nullptr);
+}
 
 }  // namespace
 
@@ -71,6 +95,7 @@ TfrmConsultarRegistroNFe::TfrmConsultarRegistroNFe(QWidget* parent)
     setWindowTitle(QStringLiteral("Registros das NF-e"));
     IBQ_CONSULTA_MOV_NFE.objectName = QStringLiteral("IBQ_CONSULTA_MOV_NFE");
     IBQ_CONSULTA_MOV_NFE.setSql(exchange::SqlRegistroNFe());
+    declaraCamposRegistroNFe(IBQ_CONSULTA_MOV_NFE);
 
     auto* ficha = new QWidget;
     auto* v = new QVBoxLayout(ficha);
@@ -107,30 +132,10 @@ TfrmConsultarRegistroNFe::TfrmConsultarRegistroNFe(QWidget* parent)
 
 TfrmConsultarRegistroNFe::~TfrmConsultarRegistroNFe() = default;
 
-void TfrmConsultarRegistroNFe::rotulaCampos()
-{
-    if (!IBQ_CONSULTA_MOV_NFE.active())
-        return;
-    QStringList nomes;
-    for (const platform::db::FieldDef& d : IBQ_CONSULTA_MOV_NFE.fieldDefs())
-        nomes << d.name;
-    for (const QString& n : nomes) {
-        platform::db::FieldDef& d = IBQ_CONSULTA_MOV_NFE.fieldDef(n);
-        d.visible = false;
-        d.readOnly = true;
-    }
-    for (const ColunaRegistroNFe& c : kColunasRegistroNFe) {
-        platform::db::FieldDef& d = IBQ_CONSULTA_MOV_NFE.fieldDef(QString::fromLatin1(c.campo));
-        d.visible = true;
-        d.displayLabel = QString::fromUtf8(c.rotulo);
-    }
-}
-
 void TfrmConsultarRegistroNFe::FormShow()
 {
     NomeDataSet = &IBQ_CONSULTA_MOV_NFE;
     TfrmCadastroPadrao::FormShow();
-    rotulaCampos();
     OcultarBotoesEdicao();
 }
 
@@ -159,7 +164,6 @@ void TfrmConsultarRegistroNFe::btnRecuperarClick()
     IBQ_CONSULTA_MOV_NFE.close();
     IBQ_CONSULTA_MOV_NFE.setSql(exchange::SqlRecuperacaoNFe());
     IBQ_CONSULTA_MOV_NFE.open();
-    rotulaCampos();
     if (TfrmClassePrincipal* mw = principal())
         mw->TotalRegistros();
     OcultarBotoesEdicao();

@@ -33,9 +33,6 @@ public:
 protected:
     void FormShow() override;
     void FormActivate() override;
-
-private:
-    void rotulaCampos();
 };
 
 // "Planilha de XML de NF-e Não Encontrados".

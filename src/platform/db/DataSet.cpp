@@ -142,6 +142,10 @@ void DataSet::showFields(const std::vector<std::pair<QString, QString>>& fields)
 {
     if (isOpen())
         throw DatabaseError(QStringLiteral("%1: the fields a grid shows are chosen before it opens").arg(objectName));
+    // The update statements keep finding rows by the key declared first,
+    // wherever the grid's order puts it.
+    if (key_.isEmpty())
+        key_ = keyField();
     std::vector<FieldDef> ordered;
     ordered.reserve(defs_.size());
     for (const auto& [name, title] : fields) {
@@ -155,10 +159,18 @@ void DataSet::showFields(const std::vector<std::pair<QString, QString>>& fields)
         ordered.push_back(std::move(*it));
         defs_.erase(it);
     }
+    const size_t shown = ordered.size();
     for (FieldDef& d : defs_) {
         d.visible = false;
         ordered.push_back(std::move(d));
     }
+    // A key the grid does not show stays the first field, where the record
+    // toolbar looks for it.
+    const auto key = std::find_if(ordered.begin() + std::ptrdiff_t(shown), ordered.end(), [](const FieldDef& d) {
+        return d.kind == FieldKind::Data;
+    });
+    if (!key_.isEmpty() && key != ordered.end() && key->originColumn() == key_)
+        std::rotate(ordered.begin(), key, key + 1);
     defs_ = std::move(ordered);
 }
 
@@ -579,6 +591,8 @@ QString DataSet::updateTable() const
 
 QString DataSet::keyField() const
 {
+    if (!key_.isEmpty())
+        return key_;
     for (const FieldDef& d : defs_)
         if (d.kind == FieldKind::Data)
             return d.originColumn();

@@ -155,6 +155,8 @@ public:
     QString deleteSql() const;
     QString refreshSql() const;
     QString updateTable() const;
+    // The column the update statements find a row by: the first declared
+    // data field, as declared (choosing a grid's columns does not move it).
     QString keyField() const;
     bool hasUpdateObject() const { return updateObject_; }
     void setUpdateObject(bool on) { updateObject_ = on; }
@@ -210,6 +212,7 @@ private:
     QVariant nextGeneratorValue();
 
     std::vector<FieldDef> defs_;
+    QString key_;  // the key, kept when showFields reorders the fields
     std::vector<int> defColumn_;  // column of each declared field, after open
     DataSetState state_ = DataSetState::Inactive;
     bool modified_ = false;

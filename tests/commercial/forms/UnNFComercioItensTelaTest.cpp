@@ -110,6 +110,39 @@ TEST_F(NFComercioItensTela, TwoItemsAddedThroughF2AndF3ByKeyboardOnly)
     EXPECT_EQ(tela->lblItens->text(), QStringLiteral("Itens: 2")) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
 }
 
+// The lines grid shows each product's code for invoices beside its internal
+// code, as the product holds it; a product without one shows none.
+TEST_F(NFComercioItensTela, TheLinesGridShowsTheProductsCodeForInvoices)
+{
+    testsupport::execute({
+        "insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, CD_PRODUTO_FAB, NM_PRODUTO, DS_PRODUTO_NF, DS_UNIDADE, VL_VENDA) "
+        "values (32, 'C32', 'NF-32', 'CHAVE', 'CHAVE', 'UN', 8)",
+        "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, NO_ITEM, QT_PRODUTO, "
+        "VL_UNITARIO, VL_TOTAL, PO_COMISSAO) values (511, 500, 32, 'CHAVE', 1, 1, 8, 8, 0)",
+        "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, NO_ITEM, QT_PRODUTO, "
+        "VL_UNITARIO, VL_TOTAL, PO_COMISSAO) values (512, 500, 31, 'BROCA', 2, 1, 3, 3, 0)",
+    });
+    shared::mainConnection().IBTransaction.commit();
+    mw->ProcuraRegistro = QStringLiteral("id_nf_comercio,500");
+    auto* tela = qobject_cast<TfrmNFComercio*>(abre(QStringLiteral("TfrmNFComercio")));
+    ASSERT_TRUE(tela);
+    QApplication::processEvents();
+    tecla(tela->pc, Qt::Key_2, Qt::AltModifier);
+    ASSERT_EQ(tela->pc->currentIndex(), 1);
+    QApplication::processEvents();
+    const QAbstractItemModel* grade = tela->RxDBGrid1->model();
+    QStringList titulos;
+    for (int c = 0; c < 4 && c < grade->columnCount(); ++c)
+        titulos << grade->headerData(c, Qt::Horizontal).toString();
+    ASSERT_EQ(titulos, (QStringList{QStringLiteral("Item"), QStringLiteral("Código Interno"), QStringLiteral("Código p/ NF"),
+                                    QStringLiteral("Descrição p/ NF")}));
+    ASSERT_EQ(grade->rowCount(), 2);
+    QStringList linhas;
+    for (int r = 0; r < grade->rowCount(); ++r)
+        linhas << grade->index(r, 1).data().toString() + QLatin1Char('|') + grade->index(r, 2).data().toString();
+    EXPECT_EQ(linhas, (QStringList{QStringLiteral("C32|NF-32"), QStringLiteral("B31|")}));
+}
+
 TEST_F(NFComercioItensTela, AltVSuggestsTheUnitPriceAndSavesTheLine)
 {
     testsupport::execute({"insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, "
