@@ -103,11 +103,14 @@ TEST_F(NaturezaOperacaoGradeTela, GridShowsTheMovementByNameInItsOrderAndEditsSt
         tela->ExibeTabela();
         QApplication::processEvents();
         const testsupport::GradeVisual g = testsupport::leGrade(tela->DBGrid1, ds->currentRow());
-        EXPECT_EQ(g.titulos, ordem) << quando;
-        EXPECT_EQ(g.celulas.value(QStringLiteral("Nome Interno")), nome) << quando;
-        EXPECT_EQ(g.celulas.value(QStringLiteral("Código Interno")), QStringLiteral("V")) << quando;
-        EXPECT_EQ(g.celulas.value(QStringLiteral("Tipo de Movimento de Estoque")), saida) << quando;
-        EXPECT_EQ(g.celulas.value(QStringLiteral("2º CFOP")), QString()) << quando;
+        EXPECT_EQ(g.titulos.join(QStringLiteral(" | ")).toStdString(), ordem.join(QStringLiteral(" | ")).toStdString()) << quando;
+        const struct {
+            const char* titulo;
+            QString texto;
+        } casos[] = {{"Nome Interno", nome}, {"Código Interno", QStringLiteral("V")},
+                     {"Tipo de Movimento de Estoque", saida}, {"2º CFOP", QString()}};
+        for (const auto& c : casos)
+            EXPECT_EQ(g.celulas.value(QString::fromUtf8(c.titulo)).toStdString(), c.texto.toStdString()) << quando << ": " << c.titulo;
     };
     ds->edit();
     ds->setFieldValue(QStringLiteral("CD_CFOP2"), QVariant());  // no CFOP table in the fixture

@@ -256,7 +256,7 @@ TEST_F(MovimentoFinanceiroTela, GridShowsNamesInItsOrderAndEditsStillSave)
         testsupport::readValue(QStringLiteral("select DS_TP_MOV_FINANC from FIX_TP_MOV_FINANC where ID_TP_MOV_FINANC = 2"));
     auto confere = [&](const char* quando) {
         const testsupport::GradeVisual g = testsupport::leGrade(tela->RxDBGrid1, 0);
-        EXPECT_EQ(g.titulos, ordem) << quando;
+        EXPECT_EQ(g.titulos.join(QStringLiteral(" | ")).toStdString(), ordem.join(QStringLiteral(" | ")).toStdString()) << quando;
         const struct {
             const char* titulo;
             QString texto;
@@ -267,7 +267,7 @@ TEST_F(MovimentoFinanceiroTela, GridShowsNamesInItsOrderAndEditsStillSave)
             {"Vencimento", QStringLiteral("06/05/2026")},
         };
         for (const auto& c : casos)
-            EXPECT_EQ(g.celulas.value(QString::fromUtf8(c.titulo)), c.texto) << quando << ": " << c.titulo;
+            EXPECT_EQ(g.celulas.value(QString::fromUtf8(c.titulo)).toStdString(), c.texto.toStdString()) << quando << ": " << c.titulo;
     };
     tela->FiltraMovimentos(QStringLiteral(" where id_financeiro = 12"));
     tela->ExibeTabela();
