@@ -3,6 +3,8 @@
 
 #include "data/UnDmDezeridi.h"
 
+#include "data/UnCamposLista.h"
+
 using platform::db::DataSet;
 
 namespace {
@@ -12,9 +14,8 @@ namespace {
 void rotulosNaturezas(DataSet& ds)
 {
     const data::TitulosCampos grade = {
-        {"CD_INTERNO", "Código Interno"},
         {"NM_NATUREZA_INTERNO", "Nome Interno"},
-        {"ID_TP_MOV_ESTOQUE", "Tipo de Movimento de Estoque"},
+        {"CD_INTERNO", "Código Interno"},
         {"ST_ATIVA", "Ativa"},
         {"CD_CFOP", "CFOP"},
         {"CD_CFOP2", "2º CFOP"},
@@ -22,6 +23,7 @@ void rotulosNaturezas(DataSet& ds)
         {"CD_CFOP4", "4º CFOP"},
         {"CD_CFOP5", "5º CFOP"},
         {"NM_CFOP", "Descrição da Natureza de Operação"},
+        {"ds_tp_mov_estoque", "Tipo de Movimento de Estoque"},
     };
     // Off the grid, named for the search and the sort. The departments and
     // the special kinds share two words; the kinds say which they are.
@@ -132,6 +134,7 @@ void TDmDezeridi::DeclaraCamposNaturezasRegrasFiscais()
             ds.fieldDef(QString::fromLatin1(c)).required = true;
     };
     exige(IBQ_Nat_Operacao, {"ID_NAT_OPERACAO", "CD_INTERNO", "NM_NATUREZA_INTERNO", "ID_TP_MOV_ESTOQUE"});
+    data::declaraCamposLista(IBQ_Nat_Operacao, data::camposListaNaturezas());
     rotulosNaturezas(IBQ_Nat_Operacao);
     exige(IBQ_Fix_TP_Operacao, {"ID_TP_OPERACAO"});
     exige(IBQ_Conversao_Natureza, {"ID_CONVERTE_NATUREZA", "NO_CNPJ_CPF", "DS_NATUREZA", "ID_NAT_OPERACAO"});

@@ -1,5 +1,6 @@
 #include "data/UnDmFinanceiro.h"
 
+#include "data/UnCamposLista.h"
 #include "data/UnDmDezeridi.h"
 #include "shared/MainConnection.h"
 #include "shell/UnRestricoesUsuario.h"
@@ -17,17 +18,12 @@ platform::db::Transaction* transacao() { return &shared::mainConnection().IBTran
 // grid shows.
 void rotulosMovimentos(DataSet& ds)
 {
-    // The columns of the financial-movements grid, in the table's order: the
-    // field list and the statement stay as they are (the saves follow them).
+    // The columns of the financial-movements grid: the names stand in for
+    // the keys. The field list and the statement stay as they are (the
+    // saves follow them); the screen puts the columns in its order.
     const data::TitulosCampos grade = {
         {"NO_DOCUMENTO", "Nº Documento"},
-        {"ID_PESSOA", "Credor/Devedor"},
-        {"ID_EMPRESA", "Nossa Zodurad"},
-        {"ID_MOTIVO_FINANC", "Motivo do Movimento"},
-        {"ID_TP_MOV_FINANC", "Tipo de Movimento"},
         {"DS_HISTORICO", "Histórico"},
-        {"ID_CENTRO_CUSTO", "Centro de Custo"},
-        {"ID_TP_COBRANCA", "Tipo de Cobrança"},
         {"DT_EMISSAO", "Emissão"},
         {"DT_VENCTO", "Vencimento"},
         {"DT_BAIXA", "Data da Baixa"},
@@ -42,8 +38,14 @@ void rotulosMovimentos(DataSet& ds)
         {"VL_CS_RETIDO", "CSLL Retido"},
         // The stored net amount: the amount paid or received once settled.
         {"VL_BAIXA", "Valor Pago"},
-        {"ID_TP_PAGTO", "Forma de Pagto"},
         {"NO_DOC_COBRANCA", "Doc. Cobrança"},
+        {"nm_credor", "Credor/Devedor"},
+        {"ds_motivo_financ", "Motivo do Movimento"},
+        {"dsEmpresa", "Nossa Zodurad"},
+        {"ds_tp_mov_financ", "Tipo de Movimento"},
+        {"nm_Centro_Custo", "Centro de Custo"},
+        {"ds_tp_cobranca", "Tipo de Cobrança"},
+        {"lkForma_Pagamento", "Forma de Pagto"},
     };
     // Off the grid, named for the search and the sort.
     const data::TitulosCampos foraDaGrade = {
@@ -59,7 +61,7 @@ void rotulosMovimentos(DataSet& ds)
         {"VL_ISS_RETIDO", "ISS Retido"},
         {"VL_VARIACAO_CAMBIAL", "Variação Cambial"},
         {"ID_CONTA", "Conta Corrente"},
-        {"ID_SITUACAO_COBRANCA", "Situação da Cobrança"},
+        {"lkSituacaoCobranca", "Situação da Cobrança"},
         {"NO_CHEQUE", "Nº Cheque"},
         {"DS_LINHA_DIGITAVEL", "Linha Digitável"},
         {"NO_EDI_ARQUIVO", "Número do Arquivo EDI"},
@@ -164,5 +166,6 @@ void TdmFinanceiro::DeclaraCampos()
                                  "DT_EMISSAO", "DT_VENCTO", "VL_DOCUMENTO"})
             ds->fieldDef(QString::fromLatin1(nome)).required = true;
     IBQ_Financeiro.fieldDef(QStringLiteral("ID_SITUACAO_COBRANCA")).required = true;
+    data::declaraCamposLista(IBQ_Financeiro, data::camposListaMovimentos());
     rotulosMovimentos(IBQ_Financeiro);
 }

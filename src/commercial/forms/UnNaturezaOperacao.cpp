@@ -2,6 +2,7 @@
 
 #include "commercial/UnCadastroNatureza.h"
 #include "commercial/forms/UnAtualizacaoFaseProcesso.h"
+#include "data/UnCamposLista.h"
 #include "data/UndmLookUp.h"
 #include "platform/db/Error.h"
 #include "shared/UnSeleciona.h"
@@ -11,6 +12,7 @@
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
 #include "commercial/UnListasNFComercio.h"
+#include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
 #include "shared/MainConnection.h"
 #include "shell/forms/Application.h"
@@ -584,6 +586,11 @@ TfrmNaturezaOperacao::TfrmNaturezaOperacao(QWidget* parent) : TfrmCadastroPadrao
     pc->addTab(ficha, QStringLiteral("Ficha"));
 
     DBGrid1 = montaTabela();
+    // As the first tab lists them, then the CFOPs with their description.
+    platform::ui::keepColumnOrder(
+        DBGrid1, {QStringLiteral("NM_NATUREZA_INTERNO"), QStringLiteral("CD_INTERNO"), QStringLiteral("ds_tp_mov_estoque"),
+                  QStringLiteral("ST_ATIVA"), QStringLiteral("CD_CFOP"), QStringLiteral("CD_CFOP2"), QStringLiteral("CD_CFOP3"),
+                  QStringLiteral("CD_CFOP4"), QStringLiteral("CD_CFOP5"), QStringLiteral("NM_CFOP")});
     dsPadrao->OnStateChange = [this](platform::db::DataSource&) { dsPadraoStateChange(); };
     dsPadrao->OnDataChange = [this](platform::db::DataSource&, int coluna) {
         if (coluna < 0)
@@ -624,6 +631,8 @@ void TfrmNaturezaOperacao::FormShow()
         b->setText(QStringLiteral("Comissão do ") + NomeCategoriaPessoa(QStringLiteral("SUPERVISOR"))
                    + QStringLiteral(" com variação por produto"));
     carregaListas();
+    if (NomeDataSet)
+        data::reabreCamposLista(*NomeDataSet, data::camposListaNaturezas());
     TfrmCadastroPadrao::FormShow();
     if (permissaoAcesso()) {
         mostraRegistro();
@@ -641,6 +650,8 @@ void TfrmNaturezaOperacao::FormActivate()
     // what the user typed reaches the row first.
     binder_->commitAll();
     carregaListas();
+    if (NomeDataSet)
+        data::reabreCamposLista(*NomeDataSet, data::camposListaNaturezas());
     if (auto* b = qobject_cast<QCheckBox*>(campo(QStringLiteral("ST_IMPRIMIR_VEND"))))
         b->setText(NomeCategoriaPessoa(QStringLiteral("VENDEDOR")).toUpper());
     mostraRegistro();

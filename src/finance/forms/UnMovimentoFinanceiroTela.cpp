@@ -3,6 +3,7 @@
 #include "finance/forms/UnAvisoVencimento.h"
 #include "finance/forms/UnNumeroEvento.h"
 
+#include "data/UnCamposLista.h"
 #include "data/UnDmFinanceiro.h"
 #include "finance/UnAcoesMovimentoFinanceiro.h"
 #include "finance/UnBaixaFinanceiro.h"
@@ -21,7 +22,9 @@
 #include "finance/UnMovimentoFinanceiro.h"
 #include "platform/core/Abort.h"
 #include "platform/db/Campos.h"
+#include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
+#include "shared/UnTexto.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
 #include "shell/UnRestricoesUsuario.h"
@@ -155,6 +158,16 @@ TfrmMovimentoFinanceiro::TfrmMovimentoFinanceiro(QWidget* parent) : TfrmCadastro
 
     RxDBGrid1 = montaTabela();
     RxDBGrid1->setObjectName(QStringLiteral("RxDBGrid1"));
+    // Who and why first, then the dates and amounts as the document reads.
+    platform::ui::keepColumnOrder(
+        RxDBGrid1, {QStringLiteral("nm_credor"), QStringLiteral("ds_motivo_financ"), QStringLiteral("NO_DOCUMENTO"),
+                    QStringLiteral("DT_EMISSAO"), QStringLiteral("DS_HISTORICO"), QStringLiteral("dsEmpresa"),
+                    QStringLiteral("ds_tp_mov_financ"), QStringLiteral("nm_Centro_Custo"), QStringLiteral("DT_VENCTO"),
+                    QStringLiteral("VL_DOCUMENTO"), QStringLiteral("ds_tp_cobranca"), QStringLiteral("NO_DOC_COBRANCA"),
+                    QStringLiteral("DT_BAIXA"), QStringLiteral("DT_EXTRATO"), QStringLiteral("VL_IRRF"),
+                    QStringLiteral("VL_PIS_RETIDO"), QStringLiteral("VL_COFINS_RETIDO"), QStringLiteral("VL_CS_RETIDO"),
+                    QStringLiteral("VL_DESCONTO"), QStringLiteral("VL_MULTA"), QStringLiteral("VL_JUROS"),
+                    QStringLiteral("VL_BAIXA"), QStringLiteral("lkForma_Pagamento")});
 
     // 1. Dados Gerais
     QWidget* a1 = aba(QStringLiteral("1. Dados Gerais"), "TabSheet1");
@@ -757,6 +770,17 @@ void TfrmMovimentoFinanceiro::FormShow()
     if (NomeDataSet)
         NomeDataSet->setRowRestriction(QStringLiteral("mf"), finance::restricaoMovimentos(restricaoLogin_, somenteLiberados_));
     encheListas();
+    if (NomeDataSet) {
+        data::reabreCamposLista(*NomeDataSet, data::camposListaMovimentos());
+        // The company's label and column take the name the firm gives its
+        // own companies.
+        const QString empresa = NomeCategoriaPessoa(QStringLiteral("NOSSA EMPRESA"));
+        if (NomeDataSet->findFieldDef(QStringLiteral("dsEmpresa")))
+            NomeDataSet->fieldDef(QStringLiteral("dsEmpresa")).displayLabel = empresa;
+        for (QLabel* l : findChildren<QLabel*>())
+            if (l->buddy() == LkEmpresa)
+                l->setText(empresa);
+    }
     TfrmCadastroPadrao::FormShow();
     if (!PermissaoAcesso)
         return;
@@ -771,8 +795,10 @@ void TfrmMovimentoFinanceiro::FormActivate()
     TfrmCadastroPadrao::FormActivate();
     // The documents' dataset takes its keys from GEN_MOV_FINANCEIRO_ID_PRY
     // on post (the data module names it).
-    if (dsPadrao->dataSet() && !editando(ds()))
+    if (dsPadrao->dataSet() && !editando(ds())) {
         encheListas();
+        data::reabreCamposLista(ds(), data::camposListaMovimentos());
+    }
     HabilitaBotoes();
 }
 

@@ -83,6 +83,28 @@ void keepColumnTitlesWhole(QTableView* view)
         fitTitle(header, i);
 }
 
+void keepColumnOrder(QTableView* view, const QStringList& fields)
+{
+    auto ordena = [view, fields] {
+        const auto* model = qobject_cast<const DataSetModel*>(view->model());
+        if (!model)
+            return;
+        QHeaderView* header = view->horizontalHeader();
+        int destino = 0;
+        for (const QString& field : fields) {
+            for (int c = 0; c < model->columnCount(); ++c) {
+                if (model->columnName(c).compare(field, Qt::CaseInsensitive) != 0)
+                    continue;
+                header->moveSection(header->visualIndex(c), destino++);
+                break;
+            }
+        }
+    };
+    // After the header has taken the new columns (it hears the reset first).
+    QObject::connect(view->model(), &QAbstractItemModel::modelReset, view, ordena);
+    ordena();
+}
+
 DataSetModel::DataSetModel(db::DataSource* source, QObject* parent) : QAbstractTableModel(parent), source_(source)
 {
     connect(source, &db::DataSource::stateChanged, this, &DataSetModel::reshape);

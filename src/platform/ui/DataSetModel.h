@@ -16,6 +16,13 @@ namespace platform::ui {
 // user drags with the mouse stays as dragged.
 void keepColumnTitlesWhole(QTableView* view);
 
+// Shows the grid's columns of the named fields first, in the order given,
+// then the other columns as the model has them: only the header's sections
+// move, never the dataset's fields (the saves follow the declared order).
+// The order comes back each time the model's columns are set anew (the
+// dataset closed and reopened). Names absent from the grid are passed over.
+void keepColumnOrder(QTableView* view, const QStringList& fields);
+
 // Shows a dataset's visible declared fields in a grid: titles from the
 // display labels, values through the display formats; the grid's current
 // row and the dataset's follow each other.

@@ -2,10 +2,12 @@
 #include "commercial/forms/UnNFComercio.h"
 #include "commercial/forms/UnNaturezaOperacao.h"
 #include "data/UnDmDezeridi.h"
+#include "data/UndmLookUp.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
+#include "support/forms/GradeVisual.h"
 #include "support/forms/ScreenSuite.h"
 #include "NFComercioTelaSuite.h"
 
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -68,6 +71,66 @@ protected:
     TfrmNaturezaOperacao* tela = nullptr;
     platform::db::DataSet* ds = nullptr;
 };
+
+// The register with the lookup module there, as the program has it.
+class NaturezaOperacaoGradeTela : public NaturezaOperacaoTela {
+protected:
+    void SetUp() override
+    {
+        dmLookUp = new TdmLookUp;
+        NaturezaOperacaoTela::SetUp();
+    }
+    void TearDown() override
+    {
+        NaturezaOperacaoTela::TearDown();
+        delete dmLookUp;
+        dmLookUp = nullptr;
+    }
+};
+
+// The grid reads as the first tab lists the type, the stock movement by its
+// name; an edit saved on the screen, read again, the grid keeps that.
+TEST_F(NaturezaOperacaoGradeTela, GridShowsTheMovementByNameInItsOrderAndEditsStillSave)
+{
+    mw->resize(1366, 768);
+    QStringList ordem;
+    for (const char* titulo : {"Nome Interno", "Código Interno", "Tipo de Movimento de Estoque", "Ativa", "CFOP", "2º CFOP",
+                               "3º CFOP (Serviços)", "4º CFOP", "5º CFOP", "Descrição da Natureza de Operação"})
+        ordem << QString::fromUtf8(titulo);
+    const QString saida = readValue(QStringLiteral("select DS_TP_MOV_ESTOQUE from FIX_TP_MOV_ESTOQUE where ID_TP_MOV_ESTOQUE = 2"));
+    ASSERT_FALSE(saida.isEmpty());
+    auto confere = [&](const char* quando, const QString& nome) {
+        tela->ExibeTabela();
+        QApplication::processEvents();
+        const testsupport::GradeVisual g = testsupport::leGrade(tela->DBGrid1, ds->currentRow());
+        EXPECT_EQ(g.titulos.join(QStringLiteral(" | ")).toStdString(), ordem.join(QStringLiteral(" | ")).toStdString()) << quando;
+        const struct {
+            const char* titulo;
+            QString texto;
+        } casos[] = {{"Nome Interno", nome}, {"Código Interno", QStringLiteral("V")},
+                     {"Tipo de Movimento de Estoque", saida}, {"2º CFOP", QString()}};
+        for (const auto& c : casos)
+            EXPECT_EQ(g.celulas.value(QString::fromUtf8(c.titulo)).toStdString(), c.texto.toStdString()) << quando << ": " << c.titulo;
+    };
+    ds->edit();
+    ds->setFieldValue(QStringLiteral("CD_CFOP2"), QVariant());  // no CFOP table in the fixture
+    tela->edtNome->setFocus();
+    tela->edtNome->selectAll();
+    QTest::keyClicks(tela->edtNome, QStringLiteral("Venda Balcao"));
+    clica(mw->bttSalvar);
+    ASSERT_EQ(ds->state(), DataSetState::Browse) << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(testsupport::readFromSecondAttachment(shared::mainConnection().IBDezeridi.databaseName(),
+                                                    QStringLiteral("select NM_NATUREZA_INTERNO || ' ' || ID_TP_MOV_ESTOQUE "
+                                                                   "from TAB_NAT_OPERACAO where ID_NAT_OPERACAO = 12")),
+              QStringLiteral("Venda Balcao 2"));
+    confere("saved", QStringLiteral("Venda Balcao"));
+    if (const QString olhar = qEnvironmentVariable("ERP_TEST_PNG_DIR"); !olhar.isEmpty())
+        tela->window()->grab().save(QDir(olhar).filePath(QStringLiteral("naturezas-grade.png")));
+    // Read again (closed and reopened).
+    mw->bttMostrarTodosClick();
+    ASSERT_TRUE(ds->locate(QStringLiteral("ID_NAT_OPERACAO"), 12));
+    confere("reopened", QStringLiteral("Venda Balcao"));
+}
 
 TEST_F(NaturezaOperacaoTela, DuplicationCopiesEverythingButTheKeyAndCancelLeavesNothing)
 {

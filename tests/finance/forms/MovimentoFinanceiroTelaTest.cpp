@@ -16,6 +16,8 @@
 #include "shared/UnWeb.h"
 #include "shell/UnRestricoesUsuario.h"
 #include "shell/forms/FormRegistry.h"
+#include "shared/UnTexto.h"
+#include "support/forms/GradeVisual.h"
 #include "support/forms/ScreenSuite.h"
 
 #include <QApplication>
@@ -27,6 +29,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -228,6 +231,67 @@ TEST_F(MovimentoFinanceiroTela, ReceivableEnteredSavedAndFoundByKeyboard)
               "93.00 " + hoje.toString(Qt::ISODate).toStdString());
     EXPECT_TRUE(tela->binder()->isReadOnly(tela->edHistorico));
     EXPECT_FALSE(tela->binder()->isReadOnly(tela->edDataExtrato));
+}
+
+// The documents' grid reads as the screen lists it: names where the rows
+// keep keys, the company column under the firm's own name for its
+// companies; reopened, it keeps that; an edit on the screen still saves.
+TEST_F(MovimentoFinanceiroTela, GridShowsNamesInItsOrderAndEditsStillSave)
+{
+    shared::categoryNames().NomeCategoriaNossaEmpresa = QStringLiteral("Filial");
+    auto* tela = abreMovimento();
+    shared::categoryNames().NomeCategoriaNossaEmpresa.clear();
+    ASSERT_NE(tela, nullptr) << avisos();
+    auto* ds = tela->dsPadrao->dataSet();
+    QStringList ordem;
+    for (const char* titulo : {
+        "Credor/Devedor", "Motivo do Movimento", "Nº Documento", "Emissão", "Histórico", "Filial",
+        "Tipo de Movimento", "Centro de Custo", "Vencimento", "Valor Documento", "Tipo de Cobrança", "Doc. Cobrança",
+        "Data da Baixa", "Data Extrato", "IRRF", "PIS Retido", "COFINS Retido", "CSLL Retido", "Desconto", "Multa",
+        "Valor Juros de Mora", "Valor Pago", "Forma de Pagto"})
+        ordem << QString::fromUtf8(titulo);
+    const QString formaPagto = testsupport::readValue(QStringLiteral("select DS_TP_PAGTO from FIX_TP_PAGTO where ID_TP_PAGTO = -2"));
+    ASSERT_FALSE(formaPagto.isEmpty());
+    const QString recebimento =
+        testsupport::readValue(QStringLiteral("select DS_TP_MOV_FINANC from FIX_TP_MOV_FINANC where ID_TP_MOV_FINANC = 2"));
+    auto confere = [&](const char* quando) {
+        const testsupport::GradeVisual g = testsupport::leGrade(tela->RxDBGrid1, 0);
+        EXPECT_EQ(g.titulos.join(QStringLiteral(" | ")).toStdString(), ordem.join(QStringLiteral(" | ")).toStdString()) << quando;
+        const struct {
+            const char* titulo;
+            QString texto;
+        } casos[] = {
+            {"Credor/Devedor", QStringLiteral("CLIENTE")}, {"Motivo do Movimento", QStringLiteral("VENDAS")},
+            {"Filial", QStringLiteral("MATRIZ")},          {"Tipo de Movimento", recebimento},
+            {"Forma de Pagto", formaPagto},                {"Nº Documento", QStringLiteral("D12")},
+            {"Vencimento", QStringLiteral("06/05/2026")},
+        };
+        for (const auto& c : casos)
+            EXPECT_EQ(g.celulas.value(QString::fromUtf8(c.titulo)).toStdString(), c.texto.toStdString()) << quando << ": " << c.titulo;
+    };
+    tela->FiltraMovimentos(QStringLiteral(" where id_financeiro = 12"));
+    tela->ExibeTabela();
+    QApplication::processEvents();
+    confere("shown");
+    bool rotulo = false;
+    for (QLabel* l : tela->findChildren<QLabel*>())
+        rotulo = rotulo || (l->buddy() == tela->LkEmpresa && l->text() == QLatin1String("Filial"));
+    EXPECT_TRUE(rotulo) << "the company's label takes the firm's name";
+    foto(tela, "movimento-financeiro-grade");
+
+    tela->ExibeFicha();
+    digita(tela->edHistorico, QStringLiteral("Revisado na tela"));
+    tecla(tela->edHistorico, Qt::Key_F3);
+    ASSERT_EQ(ds->state(), DataSetState::Browse) << avisos();
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select DS_HISTORICO || ' ' || ID_PESSOA || ' ' || VL_DOCUMENTO from MOV_FINANCEIRO "
+                                            "where ID_FINANCEIRO = 12"))
+                  .toStdString(),
+              "Revisado na tela 2 50.00");
+    // Read again (the dataset closed and reopened), the grid keeps its order.
+    tela->FiltraMovimentos(QStringLiteral(" where id_financeiro = 12"));
+    tela->ExibeTabela();
+    QApplication::processEvents();
+    confere("reopened");
 }
 
 TEST_F(MovimentoFinanceiroTela, LocksByState)

@@ -1,0 +1,79 @@
+#include "data/UnCamposLista.h"
+
+#include "data/UndmLookUp.h"
+
+using platform::db::DataSet;
+using platform::db::FieldDef;
+using platform::db::FieldKind;
+
+namespace data {
+
+namespace {
+
+void liga(FieldDef& def, const CampoLista& c)
+{
+    const QString lista = QString::fromLatin1(c.lista);
+    if (!dmLookUp || !dmLookUp->possui(lista)) {
+        def.lookupDataSet = nullptr;
+        return;
+    }
+    const ListaLookUp& d = dmLookUp->descricao(lista);
+    def.lookupDataSet = &dmLookUp->lista(lista);
+    def.lookupKeyFields = d.chave;
+    def.lookupResultField = d.exibe;
+}
+
+}  // namespace
+
+void declaraCamposLista(DataSet& dataSet, const CamposLista& campos)
+{
+    for (const CampoLista& c : campos) {
+        const QString nome = QString::fromLatin1(c.nome);
+        if (dataSet.findFieldDef(nome))
+            continue;
+        FieldDef def;
+        def.name = nome;
+        def.kind = FieldKind::Lookup;
+        def.size = 50;
+        def.keyFields = QString::fromLatin1(c.chave);
+        liga(dataSet.addField(def), c);
+    }
+}
+
+void reabreCamposLista(DataSet& dataSet, const CamposLista& campos)
+{
+    for (const CampoLista& c : campos) {
+        const QString nome = QString::fromLatin1(c.nome);
+        if (!dataSet.findFieldDef(nome))
+            continue;
+        FieldDef& def = dataSet.fieldDef(nome);
+        liga(def, c);
+        if (def.lookupDataSet)
+            dmLookUp->Reabre(QString::fromLatin1(c.lista));
+    }
+}
+
+const CamposLista& camposListaMovimentos()
+{
+    static const CamposLista campos = {
+        {"nm_credor", "ID_PESSOA", "IBQ_Pessoas"},
+        {"ds_motivo_financ", "ID_MOTIVO_FINANC", "IBQ_Tab_Motivo_Financ"},
+        {"dsEmpresa", "ID_EMPRESA", "IBQ_Empresa"},
+        {"ds_tp_mov_financ", "ID_TP_MOV_FINANC", "IBQ_MotivoFinanc"},
+        {"nm_Centro_Custo", "ID_CENTRO_CUSTO", "IBQ_CentroCusto"},
+        {"ds_tp_cobranca", "ID_TP_COBRANCA", "IBQ_TipoCobranca"},
+        {"lkForma_Pagamento", "ID_TP_PAGTO", "IBQ_TP_Pagto"},
+        {"lkSituacaoCobranca", "ID_SITUACAO_COBRANCA", "IBQ_SituacaoCobranca"},
+    };
+    return campos;
+}
+
+const CamposLista& camposListaNaturezas()
+{
+    static const CamposLista campos = {
+        {"ds_tp_mov_estoque", "ID_TP_MOV_ESTOQUE", "IBQ_Mov_Estoque"},
+    };
+    return campos;
+}
+
+}  // namespace data

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/db/DataSet.h"
+
+#include <vector>
+
+// Lookup fields that show, in place of a key, the name a list of the lookup
+// module (dmLookUp) gives it: the grids of the financial documents and of
+// the operation types show names where their rows keep keys.
+
+namespace data {
+
+struct CampoLista {
+    const char* nome;   // the lookup field
+    const char* chave;  // this row's key field
+    const char* lista;  // the list of dmLookUp ("IBQ_Pessoas")
+};
+using CamposLista = std::vector<CampoLista>;
+
+// Declares the lookup fields (after the table's fields, which stay where
+// they are); each reads its list at once when the lookup module is there,
+// else once reabreCamposLista binds it.
+void declaraCamposLista(platform::db::DataSet& dataSet, const CamposLista& campos);
+// Binds the fields to the lookup module's lists and reopens those lists,
+// so names given on other screens since show too. Without the module the
+// fields stay empty.
+void reabreCamposLista(platform::db::DataSet& dataSet, const CamposLista& campos);
+
+// The names of a financial document (IBQ_Financeiro) and of an operation
+// type (IBQ_Nat_Operacao).
+const CamposLista& camposListaMovimentos();
+const CamposLista& camposListaNaturezas();
+
+}  // namespace data
