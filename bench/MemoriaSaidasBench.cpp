@@ -228,6 +228,8 @@ QString bancoReceber(int documentos)
     Query q(&db, &tr);
     bench::executa(q, QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA)"
                                      " values (1, '1', 'EMPRESA', 'EMPRESA', 'S')"));
+    bench::executa(q, QStringLiteral("insert into TAB_SITUACAO_COBRANCA (ID_SITUACAO_COBRANCA, DS_SITUACAO_COBRANCA)"
+                                     " values (1, 'EM CARTEIRA')"));
     bench::executa(q, QStringLiteral("insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO)"
                                      " values (9001, 'VENDAS', 1)"));
     bench::executa(q, QStringLiteral(
@@ -237,9 +239,9 @@ QString bancoReceber(int documentos)
     bench::executa(q, QStringLiteral(
         "execute block as declare i integer = 1; begin while (i <= %1) do begin"
         " insert into MOV_FINANCEIRO (ID_FINANCEIRO, NO_DOCUMENTO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, ID_TP_MOV_FINANC,"
-        " DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, VL_BAIXA, ID_TP_PAGTO, DS_HISTORICO) values (:i, lpad(:i, 8, '0'),"
-        " 2 + mod(:i, 1000), 1, 9001, 2, '2025-01-01', dateadd(mod(:i, 700) day to date '2025-01-01'), 100 + mod(:i, 97),"
-        " 100 + mod(:i, 97), -2, 'HISTORICO DO DOCUMENTO'); i = i + 1; end end")
+        " DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, VL_BAIXA, ID_TP_PAGTO, ID_SITUACAO_COBRANCA, DS_HISTORICO) values (:i,"
+        " lpad(:i, 8, '0'), 2 + mod(:i, 1000), 1, 9001, 2, '2025-01-01', dateadd(mod(:i, 700) day to date '2025-01-01'),"
+        " 100 + mod(:i, 97), 100 + mod(:i, 97), -2, 1, 'HISTORICO DO DOCUMENTO'); i = i + 1; end end")
                           .arg(documentos));
     tr.commit();
     db.disconnect();
@@ -265,6 +267,12 @@ int relatorioPrograma(const QString& qual, int paginas, bool porPagina)
     t.start();
     const QString banco = operacoes ? bancoOperacoes(paginas * kOperacoesPorPagina) : bancoReceber(paginas * kReceberPorPagina);
     const double carga = t.elapsed() / 1000.0;
+    // The peak counts from here: making the database (the migrations) is
+    // no part of the save.
+    QFile marca(QStringLiteral("/proc/self/clear_refs"));
+    if (marca.open(QIODevice::WriteOnly))
+        marca.write("5");
+    marca.close();
     auto& con = shared::mainConnection();
     con.IBDezeridi.setDatabaseName(banco);
     con.IBDezeridi.connect();
