@@ -16,7 +16,8 @@
 // Then two of the program's reports saved through their own caller, the
 // preview's save, on the embedded engine with a database of their own
 // sized for the pages asked: the commercial operations report (documents
-// alone) and the receivables report (every document open). "pagina" saves
+// with their withheld taxes' line) and the receivables report (every
+// document open, with its history and motive lines). "pagina" saves
 // as soon as the preview shows its first page (the reports laid out again
 // a page at a time into the file); "inteiro" lets the preview lay the
 // whole document out first, as a save did before. Target: the same memory
@@ -180,10 +181,9 @@ int planilha(int linhas, bool emOrdem)
     return 0;
 }
 
-// Documents a page holds: the operations report lists some 22 documents a
-// page, the receivables report some 43.
-constexpr int kOperacoesPorPagina = 22;
-constexpr int kReceberPorPagina = 43;
+// Documents a page holds, with the lines the runs tick.
+constexpr int kOperacoesPorPagina = 15;
+constexpr int kReceberPorPagina = 15;
 
 QString bancoOperacoes(int documentos)
 {
@@ -286,7 +286,9 @@ int relatorioPrograma(const QString& qual, int paginas, bool porPagina)
             // its own, its preview.
             auto rel = std::make_unique<TfrmRelatorioEntradaSaida>();
             rel->setAttribute(Qt::WA_DeleteOnClose, false);
-            if (!rel->Carrega(con.IBDezeridi, reports::MontaSelecaoOperacoes(reports::OpcoesOperacoes{}, {1, 0}), {}))
+            reports::forms::ImpressaoOperacoes impressao;
+            impressao.impostos = true;
+            if (!rel->Carrega(con.IBDezeridi, reports::MontaSelecaoOperacoes(reports::OpcoesOperacoes{}, {1, 0}), impressao))
                 return 1;
             previa = rel->PreviewComposto();
             previa->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -295,6 +297,8 @@ int relatorioPrograma(const QString& qual, int paginas, bool porPagina)
             auto f = std::make_unique<TfrmParRelContasAReceber>();
             f->dtInicial->setDate(f->dtInicial->minimumDate());
             f->dtFinal->setDate(QDate(2027, 12, 31));
+            f->chkHistorico->setChecked(true);
+            f->chkMotivo->setChecked(true);
             previa = f->BitBtn1Click();
             if (!previa)
                 return 1;
@@ -335,8 +339,8 @@ int main(int argc, char** argv)
         {"planilha", "20000", "qualquer"},  {"planilha", "200000", "qualquer"}, {"planilha", "20000", "ordem"},
         {"planilha", "200000", "ordem"},    {"relatorio", "5000", "inteiro"},   {"relatorio", "5000", "pagina"},
         {"relatorio", "50000", "pagina"},
-        {"operacoes", "2000", "inteiro"},   {"operacoes", "2000", "pagina"},    {"operacoes", "20000", "pagina"},
-        {"receber", "2000", "inteiro"},     {"receber", "2000", "pagina"},      {"receber", "20000", "pagina"},
+        {"operacoes", "2000", "inteiro"},   {"operacoes", "2000", "pagina"},    {"operacoes", "10000", "pagina"},
+        {"receber", "2000", "inteiro"},     {"receber", "2000", "pagina"},      {"receber", "10000", "pagina"},
     };
     for (const QStringList& c : casos) {
         QProcess p;

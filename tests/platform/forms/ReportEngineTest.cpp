@@ -1141,4 +1141,22 @@ TEST(ReportPreviewWidget, ShowsTheFirstPageBeforeTheLayoutEnds)
     ASSERT_EQ(midway.pageCount(), expected.pageCount());
     for (int i = 0; i < expected.pageCount(); ++i)
         ASSERT_EQ(placed(midway.document().pages[std::size_t(i)]), placed(expected.pages[std::size_t(i)])) << i;
+
+    // Printed before the layout ends, the range asked goes to the printer
+    // (here a PDF file) a page at a time too.
+    platform::ui::ReportPreview printing(std::make_unique<Pagination>(s.reports()));
+    ASSERT_FALSE(printing.laidOut());
+    const QString printed = outFile(QStringLiteral("previa-impressa.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printing.document().preparePrinter(printer);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printed);
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(2, 3);
+    printing.printTo(printer);
+    EXPECT_FALSE(printing.laidOut());
+    ASSERT_EQ(testsupport::pdfInfo(printed).value(QStringLiteral("Pages")).toInt(), 2);
+    for (int page = 2; page <= 3; ++page)
+        EXPECT_EQ(squeezedLines(testsupport::pdfPageText(printed, page - 1)), squeezedLines(testsupport::pdfPageText(whole, page)))
+            << page;
 }
