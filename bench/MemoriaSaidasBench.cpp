@@ -28,9 +28,12 @@
 //   bench_memoria_saidas planilha <linhas> ordem|qualquer
 //   bench_memoria_saidas operacoes|receber <paginas> pagina|inteiro
 #include "BenchDatabase.h"
+#include "platform/db/Sql.h"
 #include "platform/report/Renderer.h"
 #include "platform/ui/ReportPreview.h"
 #include "platform/workbook/Workbook.h"
+#include "reports/UnRelContasPagarReceber.h"
+#include "reports/UnSelecaoOperacoes.h"
 #include "reports/forms/UnRelContasPagarReceber.h"
 #include "reports/forms/UnRelatorioEntradaSaida.h"
 #include "shared/MainConnection.h"
@@ -248,6 +251,26 @@ QString bancoReceber(int documentos)
     return path;
 }
 
+// Sets the peak resident set back to the resident set now.
+void zeraPico()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
+// The resident set now, in MB.
+double residenteMB()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& l : f.readAll().split('\n'))
+        if (l.startsWith("VmRSS:"))
+            return l.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return 0;
+}
+
 // The preview's page count as the PDF holds it, read by poppler's pdfinfo.
 int paginasPdf(const QString& arquivo)
 {
@@ -265,18 +288,42 @@ int relatorioPrograma(const QString& qual, int paginas, bool porPagina)
     const bool operacoes = qual == QLatin1String("operacoes");
     QElapsedTimer t;
     t.start();
-    const QString banco = operacoes ? bancoOperacoes(paginas * kOperacoesPorPagina) : bancoReceber(paginas * kReceberPorPagina);
+    // The database is made by a process of its own: its memory (the
+    // migrations, the engine's cache filled by the inserts) is no part of
+    // the save's.
+    QProcess cria;
+    cria.start(QCoreApplication::applicationFilePath(), {QStringLiteral("base"), qual, QString::number(paginas)});
+    cria.waitForFinished(-1);
+    const QString banco = QString::fromLocal8Bit(cria.readAllStandardOutput()).trimmed().split(QLatin1Char('\n')).last();
+    if (cria.exitCode() != 0 || !QFileInfo::exists(banco)) {
+        std::fprintf(stderr, "%s", cria.readAllStandardError().constData());
+        return 1;
+    }
     const double carga = t.elapsed() / 1000.0;
-    // The peak counts from here: making the database (the migrations) is
-    // no part of the save.
-    QFile marca(QStringLiteral("/proc/self/clear_refs"));
-    if (marca.open(QIODevice::WriteOnly))
-        marca.write("5");
-    marca.close();
     auto& con = shared::mainConnection();
     con.IBDezeridi.setDatabaseName(banco);
     con.IBDezeridi.connect();
     const QString arquivo = QDir::temp().filePath(QStringLiteral("erp-bench-memoria-%1-%2.pdf").arg(qual).arg(QCoreApplication::applicationPid()));
+    // The report's listing statement walked through alone first: the
+    // engine's own memory for it (its sort, its cache) grows with the rows
+    // and stays with the process; the save's share is its peak less the
+    // resident set before it.
+    const reports::SelecaoOperacoes selecaoOperacoes = reports::MontaSelecaoOperacoes(reports::OpcoesOperacoes{}, {1, 0});
+    {
+        reports::OpcoesContasAReceber opcoesReceber;
+        opcoesReceber.final = QDate(2027, 12, 31);
+        const reports::SelecaoFinanceira s = reports::SelecaoContasAReceber(opcoesReceber);
+        int linhas = 0;
+        for (platform::db::Rows r = operacoes ? platform::db::stream(con.IBTransaction, reports::SqlListaOperacoes(selecaoOperacoes),
+                                                                     selecaoOperacoes.params)
+                                              : platform::db::stream(con.IBTransaction, reports::SqlListagem(s), s.parametros);
+             r; r.next())
+            ++linhas;
+        con.IBTransaction.commit();
+        std::printf("%-9s %6d linhas lidas sozinhas: pico %7.1f MB\n", qPrintable(qual), linhas, bench::picoMB());
+    }
+    zeraPico();
+    const double inicio = residenteMB();
     t.restart();
     {
         std::unique_ptr<QWidget> dono;
@@ -288,7 +335,7 @@ int relatorioPrograma(const QString& qual, int paginas, bool porPagina)
             rel->setAttribute(Qt::WA_DeleteOnClose, false);
             reports::forms::ImpressaoOperacoes impressao;
             impressao.impostos = true;
-            if (!rel->Carrega(con.IBDezeridi, reports::MontaSelecaoOperacoes(reports::OpcoesOperacoes{}, {1, 0}), impressao))
+            if (!rel->Carrega(con.IBDezeridi, selecaoOperacoes, impressao))
                 return 1;
             previa = rel->PreviewComposto();
             previa->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -311,9 +358,10 @@ int relatorioPrograma(const QString& qual, int paginas, bool porPagina)
         delete previa;
     }
     const double tempo = t.elapsed() / 1000.0;
-    std::printf("%-9s %-8s %6d paginas pedidas (%d no pdf)  base %6.1f s  salvar %7.1f s  pico %7.1f MB  pdf %6.1f MB\n",
-                qPrintable(qual), porPagina ? "pagina" : "inteiro", paginas, paginasPdf(arquivo), carga, tempo, bench::picoMB(),
-                QFileInfo(arquivo).size() / 1048576.0);
+    std::printf("%-9s %-8s %6d paginas pedidas (%d no pdf)  base %6.1f s  salvar %7.1f s  antes %6.1f MB  pico %7.1f MB"
+                "  pdf %6.1f MB\n",
+                qPrintable(qual), porPagina ? "pagina" : "inteiro", paginas, paginasPdf(arquivo), carga, tempo, inicio,
+                bench::picoMB(), QFileInfo(arquivo).size() / 1048576.0);
     QFile::remove(arquivo);
     con.IBTransaction.commit();
     con.IBDezeridi.disconnect();
@@ -329,6 +377,13 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList a = app.arguments();
+    if (a.size() >= 4 && a[1] == QLatin1String("base")) {
+        const int paginas = a[3].toInt();
+        const QString banco = a[2] == QLatin1String("operacoes") ? bancoOperacoes(paginas * kOperacoesPorPagina)
+                                                                 : bancoReceber(paginas * kReceberPorPagina);
+        std::printf("%s\n", qPrintable(banco));
+        return 0;
+    }
     if (a.size() >= 4 && (a[1] == QLatin1String("operacoes") || a[1] == QLatin1String("receber")))
         return relatorioPrograma(a[1], a[2].toInt(), a[3] == QLatin1String("pagina"));
     if (a.size() >= 4 && a[1] == QLatin1String("relatorio"))
