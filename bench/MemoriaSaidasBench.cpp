@@ -20,8 +20,21 @@
 // document open, with its history and motive lines). "pagina" saves
 // as soon as the preview shows its first page (the reports laid out again
 // a page at a time into the file); "inteiro" lets the preview lay the
-// whole document out first, as a save did before. Target: the same memory
-// at both sizes for "pagina".
+// whole document out first, as a save did before. The listing's statement
+// is first walked alone: the engine sorts it in memory, which grows with
+// the rows whatever the report does. Target: the save's peak above the
+// statement's own the same at both sizes for "pagina".
+// Measured here (8 cores, cores 2-7, load average 21 to 28), peak of the
+// statement alone / peak of the save:
+//   operations, 2,000 pages (30,000 documents): 75.4 / 104.5 MB page by
+//     page (25.7 s), 75.4 / 141.1 MB laid out whole first (53.2 s);
+//     10,000 pages (150,000): 130.6 / 144.8 MB page by page (141.2 s);
+//   receivables, 1,957 pages (30,000 documents): 75.7 / 96.2 MB page by
+//     page (10.1 s), 76.3 / 115.9 MB laid out whole first (19.5 s);
+//     9,783 pages (150,000): 131.2 / 150.0 MB page by page (95.4 s).
+// Page by page the save adds 29 and 14 MB (operations), 21 and 19 MB
+// (receivables) over its statement at the two sizes; laid out whole it
+// adds 66 and 40 MB at the smaller one already.
 //
 //   bench_memoria_saidas                     every case
 //   bench_memoria_saidas relatorio <paginas> pagina|inteiro
