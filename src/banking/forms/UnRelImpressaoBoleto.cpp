@@ -394,4 +394,4 @@ platform::ui::ReportPreview* TfrmRelImpressaoBoleto::Preview(const QString& nome
     return preview;
 }
 
-void TfrmRelImpressaoBoleto::SalvaPdf(const QString& arquivo) { Gera().writePdf(arquivo); }
+void TfrmRelImpressaoBoleto::SalvaPdf(const QString& arquivo) { platform::report::writePdf(report_, arquivo); }

@@ -1200,51 +1200,183 @@ int byPage(Pagination& pagination, const std::function<void(Document&, int)>& pa
     }
 }
 
-void writePdfByPage(const std::vector<Report*>& reports, bool composite, const QString& fileName,
-                    const QDateTime& printedAt)
-{
-    const auto pagination = [&] {
-        return composite ? std::make_unique<Pagination>(reports, printedAt)
-                         : std::make_unique<Pagination>(*reports.front(), printedAt);
-    };
-    const NeedsOfPages needs = needsOfPages(reports);
-    if (needs.groups) {
-        // The pages of a group are numbered once the whole document is laid out.
-        pagination()->take().writePdf(fileName);
-        return;
+// What a document laid out a page at a time starts from: its reports, and
+// the title and print time its pages show.
+struct ByPage {
+    std::vector<Report*> reports;
+    bool composite = false;
+    QDateTime printedAt;
+    QString title;
+
+    std::unique_ptr<Pagination> pagination() const
+    {
+        auto p = composite ? std::make_unique<Pagination>(reports, printedAt)
+                           : std::make_unique<Pagination>(*reports.front(), printedAt);
+        p->document().title = title;
+        return p;
     }
-    int total = -1;
-    if (needs.count) {
-        auto counting = pagination();
-        total = byPage(*counting, [](Document&, int) {});
-    }
-    auto laying = pagination();
-    const Document& doc = laying->document();
-    writePdfFile(fileName, doc.title, doc.page, [&](QPdfWriter& writer, QPainter& p) {
+
+    // Lays the document out a page at a time and hands each page to
+    // `page`, the page count known to painting when an element shows it
+    // (a first layout counts the pages). Not for reports that number the
+    // pages of their groups: those are known once the whole document is.
+    void each(const std::function<void(Document&, int)>& page) const
+    {
+        int total = -1;
+        if (needsOfPages(reports).count) {
+            auto counting = pagination();
+            total = byPage(*counting, [](Document&, int) {});
+        }
+        auto laying = pagination();
         laying->document().knownPageCount = total;
-        byPage(*laying, [&](Document& d, int index) {
-            if (index > 0)
-                writer.newPage();
-            d.paintPage(p, index, writer.resolution());
+        byPage(*laying, page);
+    }
+
+    void writePdf(const QString& fileName) const
+    {
+        if (reports.empty()) {
+            Document().writePdf(fileName);
+            return;
+        }
+        if (needsOfPages(reports).groups) {
+            pagination()->take().writePdf(fileName);
+            return;
+        }
+        writePdfFile(fileName, title, reports.front()->page, [&](QPdfWriter& writer, QPainter& p) {
+            each([&](Document& d, int index) {
+                if (index > 0)
+                    writer.newPage();
+                d.paintPage(p, index, writer.resolution());
+            });
+            return true;
         });
-        return true;
-    });
+    }
+
+    void print(QPrinter& printer) const
+    {
+        if (reports.empty())
+            return;
+        if (needsOfPages(reports).groups) {
+            pagination()->take().print(printer);
+            return;
+        }
+        printer.setFullPage(true);
+        int from = 1, to = std::numeric_limits<int>::max();
+        if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+            from = qMax(1, printer.fromPage());
+            if (printer.toPage() > 0)
+                to = printer.toPage();
+        }
+        QPainter p;
+        bool begun = false;
+        each(
+            [&](Document& d, int index) {
+                if (index + 1 < from || index + 1 > to)
+                    return;
+                if (!begun) {
+                    if (!p.begin(&printer))
+                        throw ReportError("não foi possível imprimir em " + printer.printerName().toStdString());
+                    begun = true;
+                } else {
+                    printer.newPage();
+                }
+                d.paintPage(p, index, printer.resolution());
+            });
+        if (begun)
+            p.end();
+    }
+};
+
+ByPage byPageOf(const std::vector<Report*>& reports, bool composite, const QDateTime& printedAt)
+{
+    ByPage b{reports, composite, printedAt, QString()};
+    if (!reports.empty())
+        b.title = reports.front()->title;
+    return b;
 }
 
 }  // namespace
 
 void writePdf(Report& report, const QString& fileName, const QDateTime& printedAt)
 {
-    writePdfByPage({&report}, false, fileName, printedAt);
+    byPageOf({&report}, false, printedAt).writePdf(fileName);
 }
 
 void writePdfComposite(const std::vector<Report*>& reports, const QString& fileName, const QDateTime& printedAt)
 {
-    if (reports.empty()) {
-        Document().writePdf(fileName);
+    byPageOf(reports, true, printedAt).writePdf(fileName);
+}
+
+void print(Report& report, QPrinter& printer, const QDateTime& printedAt)
+{
+    byPageOf({&report}, false, printedAt).print(printer);
+}
+
+namespace {
+
+// Lays a layout that started over out again up to the pages it had ready.
+// A failure stays with it, thrown again by its next step.
+void comeBack(Pagination& p, int ready)
+{
+    if (ready == 0)
+        return;
+    try {
+        p.advance(-1, ready);
+    } catch (const std::exception&) {
+    }
+}
+
+}  // namespace
+
+void Pagination::startOver()
+{
+    auto fresh = std::make_unique<State>();
+    fresh->reports = d_->reports;
+    fresh->composite = d_->composite;
+    Document& doc = fresh->doc;
+    doc.page = d_->doc.page;
+    doc.title = d_->doc.title;
+    doc.copies = d_->doc.copies;
+    doc.printedAt = d_->doc.printedAt;
+    doc.complete = false;
+    // The layout in progress lets its reports go before they are laid out again.
+    d_ = std::move(fresh);
+}
+
+void Pagination::writePdf(const QString& fileName)
+{
+    if (done()) {
+        d_->doc.writePdf(fileName);
         return;
     }
-    writePdfByPage(reports, true, fileName, printedAt);
+    const int ready = readyPages();
+    const ByPage again{d_->reports, d_->composite, d_->doc.printedAt, d_->doc.title};
+    startOver();
+    try {
+        again.writePdf(fileName);
+    } catch (...) {
+        comeBack(*this, ready);
+        throw;
+    }
+    comeBack(*this, ready);
+}
+
+void Pagination::print(QPrinter& printer)
+{
+    if (done()) {
+        d_->doc.print(printer);
+        return;
+    }
+    const int ready = readyPages();
+    const ByPage again{d_->reports, d_->composite, d_->doc.printedAt, d_->doc.title};
+    startOver();
+    try {
+        again.print(printer);
+    } catch (...) {
+        comeBack(*this, ready);
+        throw;
+    }
+    comeBack(*this, ready);
 }
 
 void Document::writePdf(const QString& fileName) const

@@ -171,6 +171,10 @@ Document renderComposite(const std::vector<Report*>& reports,
 void writePdf(Report& report, const QString& fileName, const QDateTime& printedAt = QDateTime::currentDateTime());
 void writePdfComposite(const std::vector<Report*>& reports, const QString& fileName,
                        const QDateTime& printedAt = QDateTime::currentDateTime());
+// Prints a report a page at a time in the same way, the pages of the
+// range the printer asks for (see Document::print), on a printer already
+// set up.
+void print(Report& report, QPrinter& printer, const QDateTime& printedAt = QDateTime::currentDateTime());
 
 class Pagination {
 public:
@@ -199,7 +203,19 @@ public:
     // Finishes and hands the document over.
     Document take();
 
+    // Writes the document into a PDF (as Document::writePdf) or prints it
+    // (as Document::print). Once laid out whole it goes out as it stands;
+    // while the layout is still going, the reports are laid out again from
+    // their first rows a page at a time (as the writePdf above, with this
+    // document's title and print time), so the output never holds the
+    // whole document, and then this layout starts over and comes back to
+    // the pages it had ready (the row sources were read meanwhile).
+    void writePdf(const QString& fileName);
+    void print(QPrinter& printer);
+
 private:
+    // Drops the layout so far: the next step starts from the first rows.
+    void startOver();
     struct State;
     std::unique_ptr<State> d_;
 };

@@ -48,6 +48,12 @@ bool QueryRowSource::first()
 {
     voltou_ = false;
     anterior_.clear();
+    // A forward-only query keeps no row behind it: a new pass (a report
+    // counting its pages first, a PDF written after the preview began)
+    // runs the statement again.
+    if (query_.forwardOnly() && query_.isOpen() && andou_)
+        query_.close();
+    andou_ = false;
     if (!query_.isOpen())
         query_.open();
     query_.first();
@@ -75,6 +81,7 @@ bool QueryRowSource::next()
         }
     }
     query_.next();
+    andou_ = true;
     if (query_.forwardOnly() && query_.eof())
         anterior_.clear();  // past the last row the query stays on it
     return !query_.eof();

@@ -69,6 +69,7 @@ private:
     platform::db::Query& query_;
     std::vector<Guardado> anterior_;
     bool voltou_ = false;
+    bool andou_ = false;  // moved past the first row since the last first()
 };
 
 // Rows held in memory, for layouts fed by code, tests and the bench.

@@ -16,6 +16,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace platform::ui {
 
 namespace {
@@ -234,38 +236,60 @@ void ReportPreview::updateLabel()
 
 void ReportPreview::printTo(QPrinter& printer)
 {
-    if (!finishLayout())
+    if (!failure_.isEmpty())
         throw report::ReportError(failure_.toStdString());
-    document().print(printer);
+    // While the layout is still going the reports go to the printer a page
+    // at a time, not laid out whole first.
+    outputAndShow([&] { pagination_->print(printer); });
 }
 
 void ReportPreview::saveTo(const QString& fileName)
 {
-    if (!finishLayout())
+    if (!failure_.isEmpty())
         throw report::ReportError(failure_.toStdString());
-    document().writePdf(fileName);
+    outputAndShow([&] { pagination_->writePdf(fileName); });
+}
+
+void ReportPreview::outputAndShow(const std::function<void()>& output)
+{
+    const bool whole = laidOut();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        output();
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        if (!whole)
+            refresh();
+        throw;
+    }
+    QApplication::restoreOverrideCursor();
+    // A layout that was still going started over: the page on show is
+    // painted again from its new layout.
+    if (!whole)
+        refresh();
 }
 
 void ReportPreview::printWithDialog()
 {
-    if (!finishLayout())
+    if (!failure_.isEmpty())
         return;
     QPrinter printer(QPrinter::HighResolution);
     document().preparePrinter(printer);
     QPrintDialog dialog(&printer, this);
-    dialog.setMinMax(1, pageCount());
+    // The page count is known once the layout ends.
+    dialog.setMinMax(1, laidOut() ? pageCount() : std::numeric_limits<int>::max());
     if (execDialog(dialog) != QDialog::Accepted)
         return;
     try {
         printTo(printer);
-    } catch (const report::ReportError& e) {
+    } catch (const std::exception& e) {
         showError(QString::fromStdString(e.what()));
     }
 }
 
 void ReportPreview::saveWithDialog()
 {
-    if (!finishLayout())
+    if (!failure_.isEmpty())
         return;
     QFileDialog dialog(this, tr("Salvar como PDF"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -276,7 +300,7 @@ void ReportPreview::saveWithDialog()
         return;
     try {
         saveTo(dialog.selectedFiles().first());
-    } catch (const report::ReportError& e) {
+    } catch (const std::exception& e) {
         // The user chose the file: tell why it could not be written.
         showError(QString::fromStdString(e.what()));
     }

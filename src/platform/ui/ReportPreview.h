@@ -3,6 +3,7 @@
 #include "platform/report/Renderer.h"
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -21,8 +22,11 @@ namespace platform::ui {
 // Given a pagination, the preview shows the first page as soon as it is
 // laid out and lays the rest out in slices from the event loop while the
 // user reads; the page count appears when the layout ends (the page on
-// show is then painted again, with its "x de y"). Going to the last page,
-// printing and saving lay the rest out first.
+// show is then painted again, with its "x de y"). Going to the last page
+// lays the rest out first. Printing and saving before the layout ends lay
+// the reports out again a page at a time into the printer or the file
+// (their rows read again from the first), so the output never holds the
+// whole document; the preview's own layout then starts over.
 class ReportPreview : public QWidget {
     Q_OBJECT
 public:
@@ -47,7 +51,9 @@ public:
     // The picture of the page on show.
     QSize pageSize() const;
 
-    // Prints on a printer already chosen (no dialog), the whole document.
+    // Prints on a printer already chosen (no dialog) the whole document,
+    // or the range the printer asks for; throws report::ReportError on
+    // failure.
     void printTo(QPrinter& printer);
     // Writes the PDF of the whole document (no dialog); throws
     // report::ReportError on failure.
@@ -84,6 +90,9 @@ private:
     // One slice of the layout, then the next from the event loop.
     void layoutSlice();
     void layoutFailed(const QString& message);
+    // Runs a print or a save under the wait cursor, then shows the page on
+    // show again when the layout started over.
+    void outputAndShow(const std::function<void()>& output);
 
     std::unique_ptr<report::Pagination> pagination_;
     QString failure_;  // why the layout stopped

@@ -518,15 +518,19 @@ RelatorioComissaoVenda::RelatorioComissaoVenda(const comRel::ExtratoComissao& e,
 
 RelatorioComissaoVenda::~RelatorioComissaoVenda() = default;
 
-platform::report::Document RelatorioComissaoVenda::Gera()
+platform::report::Document RelatorioComissaoVenda::Gera() { return paginacao()->take(); }
+
+std::unique_ptr<platform::report::Pagination> RelatorioComissaoVenda::paginacao()
 {
     std::vector<Report*> r;
     for (auto& p : relatorios_)
         r.push_back(p.get());
-    platform::report::Document d = platform::report::renderComposite(r);
-    d.title = QStringLiteral("Relatório de Comissões de Venda 2");
-    return d;
+    auto paginas = std::make_unique<platform::report::Pagination>(r);
+    paginas->document().title = QStringLiteral("Relatório de Comissões de Venda 2");
+    return paginas;
 }
+
+void RelatorioComissaoVenda::SalvaPdf(const QString& arquivo) { paginacao()->writePdf(arquivo); }
 
 namespace {
 
@@ -582,7 +586,7 @@ ResultadoRelComissao GeraRelatoriosComissao(platform::db::Transaction& tr, const
             cab.vendedor = v.nome;
             const QString nome = comRel::NomeArquivoRelComissao(codigoEmpresa, v.nome, p.filtro.inicial, p.filtro.final);
             const QString pdf = QDir(pdfs).filePath(nome + QStringLiteral(".pdf"));
-            RelatorioComissaoVenda(extrato, cab).Gera().writePdf(pdf);
+            RelatorioComissaoVenda(extrato, cab).SalvaPdf(pdf);
             res.pdfs << pdf;
             if (!p.email)
                 continue;

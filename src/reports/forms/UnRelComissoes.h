@@ -91,9 +91,12 @@ public:
     ~RelatorioComissaoVenda();
 
     platform::report::Document Gera();
+    // Lays the statement out a page at a time into the file.
+    void SalvaPdf(const QString& arquivo);
 
 private:
     platform::report::Report& secao();
+    std::unique_ptr<platform::report::Pagination> paginacao();
     std::vector<std::unique_ptr<platform::report::Report>> relatorios_;
     std::vector<std::unique_ptr<platform::report::MemoryRowSource>> fontes_;
     Cabecalho cabecalho_;

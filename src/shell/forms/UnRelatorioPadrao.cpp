@@ -123,10 +123,14 @@ platform::ui::ReportPreview* TfrmRelatorioPadrao::Preview()
 
 void TfrmRelatorioPadrao::Print(QPrinter& printer)
 {
-    Gera().print(printer);
+    if (!IBQ_Parametros.isOpen())
+        IBQ_Parametros.open();
+    platform::report::print(qr, printer);
 }
 
 void TfrmRelatorioPadrao::SalvaPdf(const QString& arquivo)
 {
-    Gera().writePdf(arquivo);
+    if (!IBQ_Parametros.isOpen())
+        IBQ_Parametros.open();
+    platform::report::writePdf(qr, arquivo);
 }

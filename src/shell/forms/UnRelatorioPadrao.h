@@ -55,6 +55,8 @@ public:
     // Opens the preview maximised and fitted to the page; it closes with
     // the form.
     platform::ui::ReportPreview* Preview();
+    // Print and save lay the report out a page at a time: a report that
+    // shows its page count reads its rows twice.
     void Print(QPrinter& printer);
     void SalvaPdf(const QString& arquivo);
 

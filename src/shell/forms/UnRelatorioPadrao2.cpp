@@ -106,5 +106,7 @@ platform::ui::ReportPreview* TfrmRelatorioPadrao2::Preview()
 
 void TfrmRelatorioPadrao2::SalvaPdf(const QString& arquivo)
 {
-    Gera().writePdf(arquivo);
+    if (!IBQ_Parametros.isOpen())
+        IBQ_Parametros.open();
+    platform::report::writePdf(qr, arquivo);
 }

@@ -57,6 +57,7 @@ public:
     // Opens the preview maximised as a window of its own; it closes with the
     // form.
     platform::ui::ReportPreview* Preview();
+    // Lays the report out a page at a time into the file.
     void SalvaPdf(const QString& arquivo);
 
 private:

@@ -896,6 +896,34 @@ TEST_F(ReportQuerySource, ForwardOnlyQueryKeepsEveryRowAcrossGroupBreaks)
     EXPECT_EQ(squeezedLines(testsupport::pdfText(pdf)), expected);
 }
 
+// A report that counts its pages first walks its rows twice: a query
+// walked forward only runs again for the second pass, which lists every
+// row, not the last one alone.
+TEST_F(ReportQuerySource, ForwardOnlyQueryIsReadAgainForAPageCount)
+{
+    platform::db::Query q(&shared::mainConnection().IBDezeridi);
+    q.setForwardOnly(true);
+    q.setSql(QStringLiteral("with recursive n as (select 1 as I from rdb$database union all select I + 1 from n where I < 150)"
+                            " select 'Linha ' || I as T from n"));
+    QueryRowSource source(q);
+    Report report;
+    report.source = &source;
+    report.addBand(BandKind::Detail, 60).addField(0, 0, 600, 60, QStringLiteral("T"));
+    report.addBand(BandKind::PageFooter, 60).addSystem(0, 0, 600, 60, SystemData::PageOfCount);
+    const QDateTime quando(QDate(2025, 3, 17), QTime(10, 0));
+    const QString paginado = outFile(QStringLiteral("consulta_paginada.pdf"));
+    writePdf(report, paginado, quando);
+    const Document doc = render(report, quando);
+    ASSERT_GE(doc.pageCount(), 3);
+    const QString inteiro = outFile(QStringLiteral("consulta_inteira.pdf"));
+    doc.writePdf(inteiro);
+    const QString texto = testsupport::pdfText(paginado);
+    EXPECT_EQ(texto.toStdString(), testsupport::pdfText(inteiro).toStdString());
+    const QStringList linhas = squeezedLines(texto);
+    EXPECT_TRUE(linhas.contains(QStringLiteral("Linha 1")));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("Linha 150")));
+}
+
 TEST(ReportPreviewWidget, ZoomsPagesPrintsAndSaves)
 {
     SalesReport s;
@@ -1091,14 +1119,44 @@ TEST(ReportPreviewWidget, ShowsTheFirstPageBeforeTheLayoutEnds)
     EXPECT_GT(testsupport::imageDifference(early, expected.pageImage(0, 50), 0), 0.0)
         << "before the end, page 1 showed no page count";
 
-    // A second preview saved at once: the PDF waits for the whole layout.
+    // A second preview saved at once: the reports go into the PDF a page
+    // at a time, counted first for their "x de y", without the preview
+    // laying the whole document out; the preview then comes back to its
+    // first page and lays the same pages out as before.
     platform::ui::ReportPreview midway(std::make_unique<Pagination>(s.reports()));
     ASSERT_FALSE(midway.laidOut());
     const QString pdf = outFile(QStringLiteral("previa-inteira.pdf"));
     midway.saveTo(pdf);
-    EXPECT_TRUE(midway.laidOut());
+    EXPECT_FALSE(midway.laidOut());
+    ASSERT_GE(midway.pageCount(), 1);
+    EXPECT_EQ(placed(midway.document().pages[0]), placed(expected.pages[0]));
     EXPECT_EQ(testsupport::pdfInfo(pdf).value(QStringLiteral("Pages")).toInt(), expected.pageCount());
     const QStringList last = squeezedLines(testsupport::pdfPageText(pdf, expected.pageCount()));
     EXPECT_TRUE(last.contains(QStringLiteral("Resumo final")));
     EXPECT_TRUE(last.contains(QStringLiteral("Vendas por vendedor %1 de %1").arg(expected.pageCount())));
+    const QString whole = outFile(QStringLiteral("previa-documento.pdf"));
+    expected.writePdf(whole);
+    EXPECT_EQ(testsupport::pdfText(pdf).toStdString(), testsupport::pdfText(whole).toStdString());
+    ASSERT_TRUE(midway.finishLayout());
+    ASSERT_EQ(midway.pageCount(), expected.pageCount());
+    for (int i = 0; i < expected.pageCount(); ++i)
+        ASSERT_EQ(placed(midway.document().pages[std::size_t(i)]), placed(expected.pages[std::size_t(i)])) << i;
+
+    // Printed before the layout ends, the range asked goes to the printer
+    // (here a PDF file) a page at a time too.
+    platform::ui::ReportPreview printing(std::make_unique<Pagination>(s.reports()));
+    ASSERT_FALSE(printing.laidOut());
+    const QString printed = outFile(QStringLiteral("previa-impressa.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printing.document().preparePrinter(printer);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printed);
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(2, 3);
+    printing.printTo(printer);
+    EXPECT_FALSE(printing.laidOut());
+    ASSERT_EQ(testsupport::pdfInfo(printed).value(QStringLiteral("Pages")).toInt(), 2);
+    for (int page = 2; page <= 3; ++page)
+        EXPECT_EQ(squeezedLines(testsupport::pdfPageText(printed, page - 1)), squeezedLines(testsupport::pdfPageText(whole, page)))
+            << page;
 }

@@ -11,6 +11,7 @@
 #include "shared/MainConnection.h"
 #include "shared/UnFuncaoQuorvel.h"
 #include "shell/UnRestricoesUsuario.h"
+#include "shell/forms/UnRelatorioPadrao.h"
 #include "support/TestDatabase.h"
 #include "support/forms/ReportOutput.h"
 #include "support/forms/ScreenSuite.h"
@@ -25,12 +26,15 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -347,6 +351,57 @@ TEST_F(RelContasPagarReceber, ReceivablesPdfWithTheSituationSummaryAndTheGrid)
     EXPECT_EQ(t->BitBtn1Click(), nullptr);
     EXPECT_TRUE(testsupport::mensagens().contains(
         QStringLiteral("Não existem dados que atendam as condições para geração deste relatório.")));
+}
+
+// Saved from the preview before its layout ends, the listing goes into the
+// file a page at a time: its first pages are on the disk while the later
+// ones are laid out, and the file reads as the document laid out whole.
+TEST_F(RelContasPagarReceber, ReceivablesSavedBeforeTheLayoutEndsGoToTheFileAPageAtATime)
+{
+    testsupport::execute({QStringLiteral(
+        "execute block as declare i integer = 0; begin while (i < 600) do begin"
+        " insert into MOV_FINANCEIRO (ID_FINANCEIRO, NO_DOCUMENTO, ID_TP_MOV_FINANC, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC,"
+        " ID_TP_PAGTO, DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, VL_BAIXA, ID_SITUACAO_COBRANCA, DS_HISTORICO)"
+        " values (5000 + :i, 'L' || :i, 2, 11, 1, 9001, -2, '2023-01-01', dateadd(mod(:i, 200) day to date '2024-04-01'),"
+        " 10 + mod(:i, 7), 10 + mod(:i, 7), 9101, 'PARCELA ' || :i); i = i + 1; end end")});
+    const auto limpa = qScopeGuard([] {
+        testsupport::execute({QStringLiteral("delete from MOV_FINANCEIRO where ID_FINANCEIRO >= 5000")});
+        shared::mainConnection().IBTransaction.commit();
+    });
+    auto* t = abreTela<TfrmParRelContasAReceber>("TfrmParRelContasAReceber");
+    ASSERT_NE(t, nullptr);
+    t->chkHistorico->setChecked(true);
+    platform::ui::ReportPreview* p = t->BitBtn1Click();
+    ASSERT_NE(p, nullptr);
+    ASSERT_FALSE(p->laidOut());
+    auto* listagem = qobject_cast<TfrmRelatorioPadrao*>(p->parent());
+    ASSERT_NE(listagem, nullptr);
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("receber.pdf"));
+    // As each page starts, what the file being written holds already.
+    std::vector<qint64> noDisco;
+    const auto aoIniciar = listagem->qr.startPage;
+    listagem->qr.startPage = [&](int pagina) {
+        noDisco.push_back(testsupport::partialFileBytes(dir.path()));
+        aoIniciar(pagina);
+    };
+    p->saveTo(pdf);
+    listagem->qr.startPage = aoIniciar;
+    ASSERT_GE(noDisco.size(), 10u);
+    EXPECT_GT(*std::max_element(noDisco.begin(), noDisco.end()), 0) << "no page reached the file before the last was laid out";
+
+    // The preview still shows its first page, and lays the rest out as before.
+    EXPECT_GE(p->pageCount(), 1);
+    ASSERT_TRUE(p->finishLayout());
+    ASSERT_GE(p->pageCount(), 10);
+    const QString inteiro = dir.filePath(QStringLiteral("inteiro.pdf"));
+    p->document().writePdf(inteiro);
+    EXPECT_EQ(testsupport::pdfInfo(pdf).value(QStringLiteral("Pages")).toInt(), p->pageCount());
+    const QString texto = testsupport::pdfText(pdf);
+    EXPECT_EQ(texto.toStdString(), testsupport::pdfText(inteiro).toStdString());
+    for (const char* esperado : {"L0", "L599", "PARCELA 599", "RESUMO POR SITUAÇÂO DE COBRANÇA"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado;
 }
 
 TEST_F(RelContasPagarReceber, PayablesWorkbook)

@@ -48,6 +48,14 @@ QString pdfAreaText(const QString& pdf, int page, int x, int y, int width, int h
         .simplified();
 }
 
+qint64 partialFileBytes(const QString& folder)
+{
+    qint64 bytes = 0;
+    for (const QFileInfo& f : QDir(folder).entryInfoList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden))
+        bytes += f.size();
+    return bytes;
+}
+
 QMap<QString, QString> pdfInfo(const QString& pdf)
 {
     QMap<QString, QString> info;

@@ -24,6 +24,9 @@ QString pdfPageText(const QString& pdf, int page);
 // The text of one page inside a rectangle given in tenths of a millimetre
 // from the sheet's top left corner, blanks made single.
 QString pdfAreaText(const QString& pdf, int page, int x, int y, int width, int height);
+// The bytes already on the disk of the files still being written in a
+// folder: the hidden temporaries an output is moved from once whole.
+qint64 partialFileBytes(const QString& folder);
 // "Pages", "Page size" ... as pdfinfo prints them.
 QMap<QString, QString> pdfInfo(const QString& pdf);
 // One page (from 1) as an image at the resolution given.
