@@ -386,15 +386,15 @@ void TfrmNFComercio::ConfirmaCampoItem(const QString& campo)
 
 namespace {
 
-// The field of the grid's current column.
-QString campoDaColuna(QTableView* grade, const DataSet& ds)
+// The field of the grid's current column, by the model's own column name:
+// the grid's columns follow the order the grid shows, not the declared one.
+QString campoDaColuna(QTableView* grade)
 {
     auto* modelo = qobject_cast<platform::ui::DataSetModel*>(grade->model());
     const int coluna = grade->currentIndex().isValid() ? grade->currentIndex().column() : -1;
     if (!modelo || coluna < 0)
         return QString();
-    const int i = modelo->datasetColumn(coluna);
-    return i >= 0 && i < int(ds.fieldDefs().size()) ? ds.fieldDefs()[size_t(i)].name.toUpper() : QString();
+    return modelo->columnName(coluna).toUpper();
 }
 
 }  // namespace
@@ -404,7 +404,7 @@ void TfrmNFComercio::RxDBGrid1KeyPress()
     const int s = itens().situacao();
     if (s != 1 && s != 3)
         return;
-    const QString campo = campoDaColuna(RxDBGrid1, dmProdutos->IBQ_NF_Comercio_Item);
+    const QString campo = campoDaColuna(RxDBGrid1);
     if (campo == QLatin1String("QT_PRODUTO"))
         DBEdit16->setFocus();
     else if (campo == QLatin1String("VL_UNITARIO"))
@@ -418,7 +418,7 @@ void TfrmNFComercio::RxDBGrid1DblClick()
     const int s = itens().situacao();
     if (s != 1 && s != 6)
         return;
-    const QString campo = campoDaColuna(RxDBGrid1, dmProdutos->IBQ_NF_Comercio_Item);
+    const QString campo = campoDaColuna(RxDBGrid1);
     if (campo == QLatin1String("QT_PRODUTO"))
         DBEdit16->setFocus();
     else if (campo == QLatin1String("VL_UNITARIO"))

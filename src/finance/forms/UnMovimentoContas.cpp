@@ -349,8 +349,8 @@ TfrmMovimentoContas::TfrmMovimentoContas(QWidget* parent)
     connect(dsPadrao, &platform::db::DataSource::dataChanged, this, [this](int coluna) {
         if (!NomeDataSet || !NomeDataSet->active())
             return;
-        if (coluna >= 0 && coluna < int(NomeDataSet->fieldDefs().size())
-            && NomeDataSet->fieldDefs()[size_t(coluna)].name == QLatin1String("ID_MOTIVO_CONTA")) {
+        if (coluna >= 0 && coluna < int(NomeDataSet->columns().size())
+            && NomeDataSet->columns()[size_t(coluna)].name.compare(QLatin1String("ID_MOTIVO_CONTA"), Qt::CaseInsensitive) == 0) {
             shell::runGuarded([&] { motivoMudou(); });
             return;
         }

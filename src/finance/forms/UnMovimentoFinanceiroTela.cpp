@@ -850,10 +850,11 @@ void TfrmMovimentoFinanceiro::colunaMudou(int coluna)
         DBEdit7Change();
         return;
     }
-    const auto& defs = ds().fieldDefs();
-    if (coluna >= int(defs.size()))
+    // The column is the dataset's, which need not follow the declared fields.
+    const auto& colunas = ds().columns();
+    if (coluna >= int(colunas.size()))
         return;
-    const QString nome = defs[size_t(coluna)].name;
+    const QString nome = colunas[size_t(coluna)].name.toUpper();
     if (aplicandoPadroes_)
         return;
     if (nome == QLatin1String("ID_PESSOA") && editando(ds())) {

@@ -6,6 +6,7 @@
 #include "data/UnDmProdutos.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
+#include "platform/ui/DataSetModel.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
 #include "shared/UnSeleciona.h"
@@ -141,6 +142,43 @@ TEST_F(NFComercioItensTela, TheLinesGridShowsTheProductsCodeForInvoices)
     for (int r = 0; r < grade->rowCount(); ++r)
         linhas << grade->index(r, 1).data().toString() + QLatin1Char('|') + grade->index(r, 2).data().toString();
     EXPECT_EQ(linhas, (QStringList{QStringLiteral("C32|NF-32"), QStringLiteral("B31|")}));
+}
+
+// The grid shows its columns in its own order: a double click finds the
+// line's editor by the column's field, wherever the grid put it.
+TEST_F(NFComercioItensTela, DoubleClickOnAColumnGoesToThatFieldsEditor)
+{
+    testsupport::execute({"insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, "
+                          "NO_ITEM, QT_PRODUTO, VL_UNITARIO, VL_TOTAL, PO_COMISSAO) values (521, 500, 30, 'ALICATE', 1, 3, "
+                          "12.5, 37.5, 0)"});
+    shared::mainConnection().IBTransaction.commit();
+    mw->ProcuraRegistro = QStringLiteral("id_nf_comercio,500");
+    auto* tela = qobject_cast<TfrmNFComercio*>(abre(QStringLiteral("TfrmNFComercio")));
+    ASSERT_TRUE(tela);
+    QApplication::processEvents();
+    tecla(tela->pc, Qt::Key_2, Qt::AltModifier);
+    ASSERT_EQ(tela->pc->currentIndex(), 1);
+    QApplication::processEvents();
+    auto* modelo = qobject_cast<platform::ui::DataSetModel*>(tela->RxDBGrid1->model());
+    ASSERT_TRUE(modelo);
+    const struct {
+        const char* campo;
+        QLineEdit* editor;
+    } casos[] = {{"QT_PRODUTO", tela->DBEdit16}, {"VL_UNITARIO", tela->DBEdit17}};
+    for (const auto& caso : casos) {
+        int coluna = -1;
+        for (int c = 0; c < modelo->columnCount(); ++c)
+            if (modelo->columnName(c).compare(QLatin1String(caso.campo), Qt::CaseInsensitive) == 0)
+                coluna = c;
+        ASSERT_GE(coluna, 0) << caso.campo;
+        tela->DBEdit16->clearFocus();
+        tela->DBEdit17->clearFocus();
+        const QModelIndex celula = modelo->index(0, coluna);
+        tela->RxDBGrid1->setCurrentIndex(celula);
+        emit tela->RxDBGrid1->doubleClicked(celula);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), caso.editor) << caso.campo;
+    }
 }
 
 TEST_F(NFComercioItensTela, AltVSuggestsTheUnitPriceAndSavesTheLine)
