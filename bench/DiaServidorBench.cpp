@@ -1,12 +1,14 @@
 // A day of work on the Firebird server: ten workstations, each a process of
 // its own with the program's own connection (shared::mainConnection: the
-// forms' transaction and the general transaction with commit-retaining),
+// forms' transaction and the general transaction, each ended at its commit
+// points and, idle, when the event loop waits between two actions),
 // entering sales of three lines on plan 30/60, calculating and printing
 // them through the routines the operation form calls, then settling their
 // installments, every other sale through "Baixar Contas Pendentes por Lote"
 // and the others by reading a Banco do Brasil return that pays them.
 // Workstation 0 logs in, reads what the login reads on the general transaction and then
-// sits idle for the whole run, as a workstation left open over lunch.
+// sits idle in its event loop for the whole run, as a workstation left open
+// over lunch.
 //
 // It prints the documents made, the lock conflicts met by kind, anything
 // refused that was no conflict, whether every document is whole at the end
@@ -50,12 +52,13 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
-#include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -174,8 +177,17 @@ int novaVenda(int estacao, int n)
                                           " VL_UNITARIO, VL_TOTAL, PO_COMISSAO, CD_CFOP, CT_REVENDEDOR) values (:id, 10, 'P', :linha,"
                                           " :qt, 10, 10 * :qt, 0, '6102', 'R')"),
                            {{QStringLiteral("id"), id}, {QStringLiteral("linha"), linha}, {QStringLiteral("qt"), 1 + (n + linha) % 4}});
-    tr.commitRetaining();
+    tr.commitWork();
     return id;
+}
+
+// The event loop waiting `ms` milliseconds for the user, as between two
+// actions on a screen.
+void esperaAcao(int ms)
+{
+    QEventLoop espera;
+    QTimer::singleShot(ms, &espera, &QEventLoop::quit);
+    espera.exec();
 }
 
 // The transaction numbers a station's two transactions carry now.
@@ -210,7 +222,7 @@ int baixaParcelas(int numero)
     platform::db::MemoryTable mt;
     finance::PreparaTabelaBaixaLote(mt);
     finance::ContadoresMarcacao cont = finance::PesquisaBaixaLote(con.IBT_Gen, f, acesso, mt);
-    con.IBT_Gen.commitRetaining();
+    con.IBT_Gen.commitWork();
     finance::MarcaTodos(mt, cont);
     Transaction tr(&con.IBDezeridi, Transaction::EndAction::Rollback);
     const finance::ResultadoBaixaLote r = finance::ExecutaBaixaLote(tr, a, f, mt);
@@ -297,8 +309,11 @@ void estacao(const QString& banco, int numero, std::chrono::seconds duracao)
     shared::setLogUserSource([] { return 7; });
     // What the login reads on the general transaction (the user's row).
     platform::db::scalarOr<QString>(c.IBT_Gen, QStringLiteral("select nm_usuario from sis_usuario where id_usuario = 7"), {}, {});
-    c.IBT_Gen.commitRetaining();
+    c.IBT_Gen.commitWork();
     informaTransacoes(numero, QStringLiteral("login"));
+    // As the main window does: idle transactions end whenever the event
+    // loop waits for the user.
+    shared::endIdleTransactionsBetweenActions();
     // Measuring only: ERP_DIA_GERAL=commit ends the general transaction of
     // the working stations with a hard commit after each sale (the idle one
     // keeps its own), and tells which step started it again.
@@ -309,12 +324,14 @@ void estacao(const QString& banco, int numero, std::chrono::seconds duracao)
             escreve({QStringLiteral("GERAL"), passo});
             c.IBT_Gen.commit();
         }
+        // The step is done: the event loop waits for the next action.
+        esperaAcao(1);
     };
     if (encerraGeral)
         c.IBT_Gen.commit();
     if (ociosa) {
         while (std::chrono::steady_clock::now() < fim)
-            QThread::msleep(500);
+            esperaAcao(500);
         informaTransacoes(numero, QStringLiteral("fim"));
         c.IBDezeridi.disconnect();
         return;
@@ -533,7 +550,7 @@ int main(int argc, char** argv)
 
     std::printf("%d workstations (%s) for %d s on %s; general transaction: %s\n", kEstacoes,
                 qEnvironmentVariableIsEmpty("ERP_DIA_SEM_OCIOSA") ? "workstation 0 idle" : "all working", segundos, qPrintable(banco), qEnvironmentVariable("ERP_DIA_GERAL") == QLatin1String("commit")
-                                       ? "hard commit after each sale (measurement)" : "as the program (commit-retaining)");
+                                       ? "hard commit after each sale (measurement)" : "as the program (ended at commit points and when idle)");
     std::fflush(stdout);
     QElapsedTimer relogio;
     relogio.start();

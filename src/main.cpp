@@ -72,6 +72,9 @@ int main(int argc, char* argv[])
     auto* localIni = new TfrmLocalIni(splash);  // hidden, alive until the end
     std::unique_ptr<TfrmMenuPrincipal> menuPrincipal = programa::inicia(splash->contextoLogin());
     delete splash;
+    // Between two of the user's actions the workstation holds no
+    // transaction open on the server.
+    shared::endIdleTransactionsBetweenActions();
 
     // Once the show has opened the connection (its own queued call runs
     // first), the termination signals are the program's again.

@@ -65,7 +65,7 @@ void GravaCodigoRastreamento(int idNfComercio, const QString& codigo)
     Transaction& tr = transacaoGeral();
     platform::db::exec(tr, QStringLiteral("update mov_nf_comercio set cd_rastreamento = :codigo where id_nf_comercio = :id"),
                        {{"codigo", codigo.left(13)}, {"id", idNfComercio}});
-    tr.commitRetaining();
+    tr.commitWork();
 }
 
 QStringList VerificaOrdemSeparacao(int idNfComercio)
@@ -152,7 +152,7 @@ void GravaNumeroEvento(int idNfComercio, const QString& digitado)
                            {{"n", numero}, {"id", idNfComercio}});
         GravaLogEvento(24, shared::logUser(), idNfComercio, QVariant(), numero, QDateTime(), QDateTime::currentDateTime(),
                        QStringLiteral("Nº Evento alterado de: 0  para: ") + QString::number(numero), QString(), &tr);
-        tr.commitRetaining();
+        tr.commitWork();
     } catch (...) {
         tr.rollbackRetaining();
         throw;
@@ -174,7 +174,7 @@ void ApagaNumeroEvento(int idNfComercio)
         GravaLogEvento(24, shared::logUser(), idNfComercio, QVariant(), QVariant(), QDateTime(), QDateTime::currentDateTime(),
                        QStringLiteral("Nº Evento alterado de: ") + QString::number(o.idAtualizaKit) + QStringLiteral(" para: 0"),
                        QString(), &tr);
-        tr.commitRetaining();
+        tr.commitWork();
     } catch (...) {
         tr.rollbackRetaining();
         throw;

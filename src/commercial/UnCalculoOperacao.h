@@ -23,7 +23,7 @@ class DecisoesCalculo;
 // The whole calculation is one unit of work on the forms' transaction
 // (shared::mainConnection().IBTransaction): a savepoint is opened before
 // the first write; when every step completed it is released and the
-// transaction committed retaining, and on a stop, an abort or an error it
+// transaction committed, and on a stop, an abort or an error it
 // is undone, so the header, items, installments, splits and texts stay as
 // they were before the click. The steps it calls therefore write on that
 // transaction only and never commit.

@@ -273,7 +273,7 @@ bool SugereTextoImpressao(int idNfComercio, int idNatOperacao)
          QStringLiteral("update mov_nf_comercio set tx_informacao_impressao = coalesce(tx_informacao_impressao, '') || "
                         "cast(:texto as blob sub_type text) where id_nf_comercio = :id"),
          {{"texto", texto}, {"id", idNfComercio}});
-    tr.commitRetaining();
+    tr.commitWork();
     return true;
 }
 

@@ -82,7 +82,7 @@ QString MarcaDevolucao(int idNfComercio, bool devolvido, int usuario)
         }
         ponto.release();
     }
-    tr.commitRetaining();
+    tr.commitWork();
     return fase;
 }
 
@@ -111,7 +111,7 @@ void VinculaCopiaOrigem(int idOrigem, int idCopia)
                   : QStringLiteral("update mov_nf_comercio set id_doc_duplica2 = :copia where id_nf_comercio = :orig and "
                                    "coalesce(id_doc_duplica2, 0) = 0"),
          {{"orig", idOrigem}, {"copia", idCopia}});
-    tr.commitRetaining();
+    tr.commitWork();
 }
 
 ReferenciaOrigem LeReferenciaOrigem(const QString& nossoPedido)
@@ -152,7 +152,7 @@ void IncluiComissaoDocumentoOrigem(int idNfComercio, int usuario)
     const int origem = orig["ID_NF_COMERCIO"].asInteger();
     if (orig["ID_ST_NF"].asInteger() == 3 && ExcluiComissaoDocumento(origem, tr) == 0)
         DefineCalculoComissaoDocumento(origem, tr);
-    tr.commitRetaining();
+    tr.commitWork();
 
     const Decimal baseOrigem = orig["VL_BASE_COMISSAO"].asDecimal();
     const Decimal basePropria = doc["VL_BASE"].asDecimal();
@@ -167,7 +167,7 @@ void IncluiComissaoDocumentoOrigem(int idNfComercio, int usuario)
         exec(tr,
              QStringLiteral("update mov_nf_comercio set %1 = :po where id_nf_comercio = :orig").arg(colunaPercentual(k)),
              {{"po", platform::db::dec(percentual)}, {"orig", origem}});
-        tr.commitRetaining();
+        tr.commitWork();
     };
 
     for (int i = 1; i <= kSlots; ++i) {
@@ -199,7 +199,7 @@ void IncluiComissaoDocumentoOrigem(int idNfComercio, int usuario)
                     sql += QStringLiteral(", ST_COMISSAO_AD%1 = 'S'").arg(livre);
                 sql += QStringLiteral(", %1 = 'S' where id_nf_comercio = :orig").arg(colunaCredito(livre));
                 exec(tr, sql, {{"po", platform::db::dec(percentual)}, {"vendedor", vendedor}, {"orig", origem}});
-                tr.commitRetaining();
+                tr.commitWork();
             }
         } else {
             platform::ui::showWarning(QStringLiteral("Todos os comissionados do documento de origem já foram preenchidos. "

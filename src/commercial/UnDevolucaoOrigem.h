@@ -15,7 +15,7 @@ inline const QString kObservacaoDevolucao = QStringLiteral(" DOCUMENTO CANCELADO
 // cancellation: ST_DEVOLVIDO, the commission mark, the log row (6 or 7) and
 // the phase (event -149 or -150) of the document; marking also applies
 // event -156 to the document it was copied from. One unit of work on the
-// forms' transaction, committed retaining. Answers the new phase ("" when
+// forms' transaction, committed. Answers the new phase ("" when
 // the type has none for the event).
 QString MarcaDevolucao(int idNfComercio, bool devolvido, int usuario);
 
@@ -25,7 +25,7 @@ int DocumentoOrigem(int idNfComercio);
 // After the print shows the origin of a printed copy: the origin keeps the
 // copy's id in ID_DOC_DUPLICA1 when the copy's type is the origin type's
 // first copy type (ID_NAT_OPER_DUP), otherwise in ID_DOC_DUPLICA2, each only
-// when empty. Committed retaining on the forms' transaction.
+// when empty. Committed on the forms' transaction.
 void VinculaCopiaOrigem(int idOrigem, int idCopia);
 
 // The series and number typed in "Nossa Ref." (series, one blank, number).
@@ -43,7 +43,7 @@ ReferenciaOrigem LeReferenciaOrigem(const QString& nossoPedido);
 // its additional and credit flags), each as this document's commission over
 // the origin's base (products less discount). Messages per seller; the
 // origin's commissions are rebuilt when it is printed. On the forms'
-// transaction, committed retaining.
+// transaction, committed.
 void IncluiComissaoDocumentoOrigem(int idNfComercio, int usuario);
 
 }  // namespace commercial

@@ -136,10 +136,10 @@ ResultadoAbrir PreparaAbrirDocumento(int idNfComercio)
         VerificaFaseNaoEditavel(l[2].asInteger());
 
     if (ExcluiComissaoDocumento(idNfComercio, tr) != 0) {
-        tr.commitRetaining();
+        tr.commitWork();
         return {};
     }
-    tr.commitRetaining();
+    tr.commitWork();
     const int nova = SituacaoAoAbrir(situacao);
     if (nova == 6)
         finance::RestauraTiposMovimentoNatureza(idNfComercio);  // committed with its log row

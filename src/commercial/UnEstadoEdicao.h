@@ -54,7 +54,7 @@ struct ResultadoAbrir {
 };
 
 // btnAbrirClick's checks and writes before the situation changes, on the
-// forms' transaction (committed retaining):
+// forms' transaction (committed):
 // refuses (warning, then the silent abort) when the commission payment was
 // generated, when the NF-e is authorised, or, from 3 and 5, when the
 // document's phase forbids editing; then deletes the commissions (whose own

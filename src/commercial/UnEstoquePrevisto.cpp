@@ -21,8 +21,8 @@ namespace {
 
 // Runs the writes of one update as a unit inside the forms' transaction: a
 // failure rolls back to the savepoint, so nothing of this update stays and
-// whatever the forms had pending is untouched; success commits everything
-// retaining, as the forms expect after these routines.
+// whatever the forms had pending is untouched; success commits everything,
+// as the forms expect after these routines.
 template <class Trabalho>
 void emUmaUnidade(Trabalho&& trabalho)
 {
@@ -40,7 +40,7 @@ void emUmaUnidade(Trabalho&& trabalho)
         throw;
     }
     exec(commercial::transacaoTelas(), QStringLiteral("release savepoint ERP_ESTOQUE_PREVISTO only"));
-    commercial::transacaoTelas().commitRetaining();
+    commercial::transacaoTelas().commitWork();
 }
 
 // An item of an order whose pending quantities are kept.
@@ -226,7 +226,7 @@ void AtualizaDataPrevistaItens(int idNfComercio, const QDate& dataBase)
     // One statement for every item and one commit: no item's date waits for
     // somebody else's later commit.
     AtualizaDataPrevistaItens(idNfComercio, dataBase, commercial::transacaoTelas());
-    commercial::transacaoTelas().commitRetaining();
+    commercial::transacaoTelas().commitWork();
 }
 
 void AtualizaDataPrevistaItens(int idNfComercio, const QDate& dataBase, platform::db::Transaction& tr)

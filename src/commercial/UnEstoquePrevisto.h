@@ -15,7 +15,7 @@
 // from an order point back to it by id_doc_origem.
 //
 // Every routine runs on the forms' transaction (IBTransaction), so it sees
-// what the forms applied, and commits it retaining after its writes. The
+// what the forms applied, and commits it after its writes. The
 // writes of one call are one unit: a failure takes them all back and leaves
 // the forms' own pending work as it was.
 

@@ -782,7 +782,7 @@ struct Impressao {
         auto& tr = shared::mainConnection().IBTransaction;
         QString faseNova;
         AtualizaFaseDocumento(-147, nat, id, faseNova, tr);
-        tr.commitRetaining();
+        tr.commitWork();
         e.sIdFaseProcessoNatOperacao = faseNova;
         if (!faseNova.isEmpty() && nf().state() == DataSetState::Browse)
             nf().refreshRecord();

@@ -562,7 +562,7 @@ void ItensOperacao::Salvar()
                     ds.cancel();
                     ds.remove();
                     ds.applyUpdates();
-                    tr.commitRetaining();
+                    tr.commitWork();
                 } catch (...) {
                     tr.rollbackRetaining();
                     StartTabela();
@@ -588,7 +588,7 @@ void ItensOperacao::Salvar()
     ds.post();
     ++g_comandos;
     ds.applyUpdates();
-    shared::mainConnection().IBTransaction.commitRetaining();
+    shared::mainConnection().IBTransaction.commitWork();
     // 11. back on the line saved (a new line: the document's latest)
     const int voltar = inserindo ? RetornaMaiorIdItem(documento()) : idItem;
     StartTabela();
@@ -637,7 +637,7 @@ void ItensOperacao::Excluir()
             ds.remove();
             ++g_comandos;
             ds.applyUpdates();
-            tr.commitRetaining();
+            tr.commitWork();
         } catch (...) {
             // The line comes back as stored.
             tr.rollbackRetaining();
@@ -839,7 +839,7 @@ void ItensOperacao::ExcluirTodos()
     try {
         ++g_comandos;
         exec(c.IBTransaction, QStringLiteral("delete from mov_nf_comercio_item where id_nf_comercio = :doc"), {{"doc", doc}});
-        c.IBTransaction.commitRetaining();
+        c.IBTransaction.commitWork();
     } catch (...) {
         c.IBTransaction.rollbackRetaining();
         StartTabela();

@@ -13,7 +13,7 @@
 // proposed price, the checks and the save of one line, its delete, and the
 // grouping proposed for the next line. Lines live in dmProdutos'
 // IBQ_NF_Comercio_Item for the header's current row; each save or delete is
-// posted, applied and committed retaining at once, independently of the
+// posted, applied and committed at once, independently of the
 // header.
 
 namespace commercial {
@@ -133,7 +133,7 @@ public:
     // "Salvar (1)". Refusals abort with their message and leave the line in
     // edit; a cancelled conference deletes the line being saved.
     void Salvar();
-    // "Excluir (1)". A failure rolls back (retaining) and keeps the line.
+    // "Excluir (1)". A failure rolls back and keeps the line.
     void Excluir();
     // GuardaAgrupamentoItem: the grouping of the current line, or the first
     // grouping when the document has no lines.

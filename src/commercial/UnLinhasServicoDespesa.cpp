@@ -53,7 +53,7 @@ void lsdGrava(DataSet& ds, int id)
         if (platform::db::editando(ds))
             ds.post();
         ds.applyUpdates();
-        tr.commitRetaining();
+        tr.commitWork();
     } catch (...) {
         tr.rollbackRetaining();
         lsdReabre(ds, id);
@@ -299,7 +299,7 @@ TotaisDespesas SalvaDespesa(TdmProdutos& dm)
     const TotaisDespesas totais = LeTotaisDespesas(id);
     exec(transacaoTelas(), QStringLiteral("update mov_nf_comercio set vl_despesa_extra = :total where id_nf_comercio = :id"),
          {{QStringLiteral("total"), dec(totais.todas)}, {QStringLiteral("id"), id}});
-    tr.commitRetaining();
+    tr.commitWork();
     return totais;
 }
 

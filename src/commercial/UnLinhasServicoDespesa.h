@@ -10,7 +10,7 @@
 // "4.Despesas") of a commercial operation without widgets. Lines live in
 // dmProdutos' IBQ_Comercio_Servico and IBQ_NF_Comercio_Despesa for the
 // header's current row; each save or delete is posted, applied and
-// committed retaining at once. New keys come from the tables' generators.
+// committed at once. New keys come from the tables' generators.
 
 namespace commercial {
 

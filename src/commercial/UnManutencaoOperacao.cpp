@@ -130,7 +130,7 @@ void AtualizaEnderecosDocumento(int idNfComercio, int idPessoa, bool faturamento
          QStringLiteral("update mov_nf_comercio set") + colunas.join(QLatin1Char(','))
              + QStringLiteral(" where id_nf_comercio = :doc"),
          parametros);
-    conexao.IBTransaction.commitRetaining();
+    conexao.IBTransaction.commitWork();
 }
 
 void GeraSeriesItens(int idNfComercio)

@@ -29,7 +29,7 @@ void AtualizaFaseDocumento(int evento, int idNatOperacao, int idNfComercio, QStr
 // Copies the person's billing address (st_fatura) and/or delivery address
 // (st_entrega), with their city and state, onto the operation; an address
 // asked for but not found leaves its columns as they are. Written on the
-// forms' transaction and committed retaining.
+// forms' transaction and committed.
 void AtualizaEnderecosDocumento(int idNfComercio, int idPessoa, bool faturamento, bool entrega);
 
 // Gives every unit of the operation's tracked products (ST_RASTREAR_NO_SERIE)

@@ -169,7 +169,7 @@ void CalculaCustoRealItem(int idNfComercioItem)
     exec(commercial::transacaoGeral(),
          QStringLiteral("update mov_nf_comercio_item mci set mci.vl_custo_real = :valor where mci.id_nf_comercio_item = :item"),
          {{"valor", dec(custoReal)}, {"item", idNfComercioItem}});
-    commercial::transacaoGeral().commitRetaining();
+    commercial::transacaoGeral().commitWork();
 }
 
 CustosReaisDocumento::CustosReaisDocumento(Transaction& tr, int idNfComercio) : tr_(tr)
@@ -360,5 +360,5 @@ void MarcaTabelasPrecoApp(int idProduto)
         throw;
     }
     exec(tr, QStringLiteral("release savepoint ERP_MARCA_APP only"));
-    tr.commitRetaining();
+    tr.commitWork();
 }

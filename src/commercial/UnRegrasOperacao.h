@@ -56,8 +56,8 @@ void InstalaRegrasOperacao(TdmProdutos& dm);
 
 // Saves the operation being inserted or edited as one unit of work on
 // IBTransaction: the key of a new operation (SP_GEN_MOV_NF_COMERCIO_ID),
-// the post with its checks and log rows, the row applied, then commit
-// retaining. A refusal or failure leaves nothing written (the row stays in
+// the post with its checks and log rows, the row applied, then commit.
+// A refusal or failure leaves nothing written (the row stays in
 // the dataset with the user's values) and is raised. `naUnidade`, when set,
 // runs inside the unit after the row was posted and applied, just before the
 // commit (a write that must stand or fall with the row, such as the

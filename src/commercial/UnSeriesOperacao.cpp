@@ -142,7 +142,7 @@ void SeriesOperacao::Salvar()
     try {
         ds.post();
         ds.applyUpdates();
-        tr.commitRetaining();
+        tr.commitWork();
     } catch (...) {
         Indica_registro = false;
         throw;
@@ -171,7 +171,7 @@ void SeriesOperacao::Excluir()
                 ds.cancel();
             ds.remove();
             ds.applyUpdates();
-            tr.commitRetaining();
+            tr.commitWork();
         }
     } catch (...) {
         // The row comes back as stored.

@@ -9,7 +9,7 @@
 // "6.Detalhes Técnicos" of the operation form) without widgets, over
 // dmNotaFiscal.IBQ_NoSerie: one row of mov_nf_comercio_serie per piece of
 // equipment, added, saved and deleted one at a time, each save or delete
-// applied and committed retaining at once. Keys come from
+// applied and committed at once. Keys come from
 // GEN_MOV_NF_COMERCIO_SERIE_ID when a row is added, so two workstations
 // adding at the same moment never draw the same key.
 
@@ -56,7 +56,7 @@ public:
     // Produto".
     void Salvar();
     // "Excluir (5)": after "Excluir este registro ?"; a failure rolls back
-    // (retaining) and the row stays.
+    // and the row stays.
     void Excluir();
     // The equipment chosen (RxDBLookupCombo14Change): description, model,
     // serial number and accessories from the product.

@@ -15,7 +15,7 @@ void SugereComissaoItem(int idNfComercioItem, fiscal::DecisoesCalculo& decisoes)
     MatrizComissao matriz;
     try {
         SugereComissaoFaixaPreco(tr, idNfComercioItem, true, decisoes, matriz);
-        tr.commitRetaining();
+        tr.commitWork();
     } catch (...) {
         tr.rollbackRetaining();
         throw;

@@ -40,14 +40,14 @@ void CriaTarefaEstoqueZerado(int idUsuario, int idNfComercio, int idProduto)
           {"ds", descricao},
           {"doc", idNfComercio},
           {"detalhe", QStringLiteral("Tomar as providências necessárias")}});
-    geral.commitRetaining();
+    geral.commitWork();
 }
 
 void ExcluiTarefasDocumento(int idNfComercio)
 {
     Transaction& geral = shared::mainConnection().IBT_Gen;
     exec(geral, QStringLiteral("delete from tab_tarefa where id_nf_comercio = :doc"), {{"doc", idNfComercio}});
-    geral.commitRetaining();
+    geral.commitWork();
 }
 
 void AvisaPedidosPendentesPessoa(int idNfComercio)
@@ -71,14 +71,14 @@ void MarcaPessoaEnviarTralvena(int idPessoa)
 {
     Transaction& geral = shared::mainConnection().IBT_Gen;
     MarcaPessoaEnviarTralvena(geral, idPessoa);
-    geral.commitRetaining();
+    geral.commitWork();
 }
 
 void MarcaProdutosEnviarTralvena(int idNfComercio)
 {
     Transaction& geral = shared::mainConnection().IBT_Gen;
     MarcaProdutosEnviarTralvena(geral, idNfComercio);
-    geral.commitRetaining();
+    geral.commitWork();
 }
 
 void MarcaPessoaEnviarTralvena(Transaction& tr, int idPessoa)

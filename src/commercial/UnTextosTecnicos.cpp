@@ -15,7 +15,7 @@ void GravaTextoTecnico(platform::db::DataSet& ds)
         if (platform::db::editando(ds))
             ds.post();
         ds.applyUpdates();
-        tr.commitRetaining();
+        tr.commitWork();
     } catch (...) {
         tr.rollbackRetaining();
         throw;

@@ -12,7 +12,7 @@ namespace commercial {
 
 // Only an open document (ABERTO) takes a change of these texts.
 bool TextoTecnicoEditavel(int idStNf);
-// Posts the row in edit and writes it (applied, committed retaining); a
+// Posts the row in edit and writes it (applied, committed); a
 // failure takes the transaction back and is reported by the caller.
 void GravaTextoTecnico(platform::db::DataSet& ds);
 

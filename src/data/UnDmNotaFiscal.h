@@ -5,7 +5,7 @@
 // The data module of the commercial operation's serial numbers: the
 // equipment delivered or serviced in an operation (mov_nf_comercio_serie,
 // param id_nf_comercio), edited on a page of the operation form. Its rows
-// are saved one at a time, each applied and committed retaining at once;
+// are saved one at a time, each applied and committed at once;
 // keys come from GEN_MOV_NF_COMERCIO_SERIE_ID when a row is added. The rules
 // are commercial::SeriesOperacao's, attached while an operation form holds
 // the module.

@@ -330,7 +330,7 @@ void GravarMotivoCancelamento(int idNfComercio, int idMotivo)
          {{"motivo", idMotivo}, {"id", idNfComercio}});
     exec(unidade, QStringLiteral("update mov_nfe set id_motivo_cancel_nfe = :motivo where id_nf_comercio = :id"),
          {{"motivo", idMotivo}, {"id", idNfComercio}});
-    unidade.commitRetaining();
+    unidade.commitWork();
 }
 
 }  // namespace exchange

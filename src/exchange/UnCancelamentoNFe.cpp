@@ -165,7 +165,7 @@ QString GerarCancelamentoNFe(int idNfComercio, int idMotivo, const QString& moti
     auto& tr = transacaoTelas();
     exec(tr, QStringLiteral("update mov_nfe set id_motivo_cancel_nfe = :motivo where id_nfe = :nfe"),
          {{"motivo", idMotivo ? QVariant(idMotivo) : QVariant()}, {"nfe", l[0].asInteger()}});
-    tr.commitRetaining();
+    tr.commitWork();
     const QString estado = scalarOr<QString>(
         tr,
         QStringLiteral("select first 1 te.cd_estado from cad_end_pessoa cep inner join tab_cidade tc on (tc.id_cidade = "

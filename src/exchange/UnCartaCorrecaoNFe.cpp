@@ -189,7 +189,7 @@ QString EnviarCartaCorrecao(int idNfComercio, int sequencia, const QString& text
     if (!platform::writeFileNoFollow(arquivo, (linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8(), &erro))
         throw std::runtime_error(erro.toStdString());
     unidade.release();
-    tr.commitRetaining();
+    tr.commitWork();
     platform::ui::showWarning(QStringLiteral("Arquivo de Correção da NFe foi gerado com sucesso.\rPasta: ") + pasta + QStringLiteral("\rArquivo: ")
                               + nome);
     return arquivo;

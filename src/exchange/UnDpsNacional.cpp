@@ -386,7 +386,7 @@ Dps CarregarDps(platform::db::Transaction& tr, int idNfComercio)
                      valores);
         }
         // The hold ends here too when the other workstation registered it.
-        tr.commitRetaining();
+        tr.commitWork();
         h = firstRow(tr, kCabecalho, id);
     }
 

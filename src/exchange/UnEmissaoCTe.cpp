@@ -305,7 +305,7 @@ bool EmitirCTe(Transaction& tr, int idCte, int idUsuario, QStringList* avisos, c
     // The rows stand before the request exists: the unit is committed,
     // then the file written (a refusal there leaves number, receivable and
     // key for the next "Imprimir").
-    tr.commitRetaining();
+    tr.commitWork();
     GerarCTe(tr, idCte);
     return false;
 }

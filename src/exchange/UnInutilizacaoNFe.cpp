@@ -128,7 +128,7 @@ QString SolicitarInutilizacaoNFe(int idNfeInutil)
     if (!platform::writeFileNoFollow(arquivo, (linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8(), &erro))
         throw std::runtime_error(erro.toStdString());
     unidade.release();
-    tr.commitRetaining();
+    tr.commitWork();
     platform::ui::showWarning(QStringLiteral("O arquivo de inutilização foi gerado com sucesso.\rAguarde alguns segundos para verificar a resposta "
                                              "de Receita Estadual.\rPasta: ")
                               + pasta + QStringLiteral("\rArquivo: ") + nome + QLatin1Char('.'));

@@ -39,9 +39,9 @@ void GravaLogProcessoNFe(int idNfComercio, const QString& mensagem, platform::db
     if (semRemessa) {
         exec(transacao, QStringLiteral(" update mov_nfe nfe set nfe.dh_remessa_nfe = :DH where nfe.id_nfe = :id"),
              {{"DH", agoraSegundo}, {"id", idNfe}});
-        transacao.commitRetaining();
+        transacao.commitWork();
     }
     exec(transacao, QStringLiteral(" update mov_nfe nfe set nfe.tx_log_processo = :TX_LOG_PROCESSO where nfe.id_nfe = :id"),
          {{"TX_LOG_PROCESSO", logNovo}, {"id", idNfe}});
-    transacao.commitRetaining();
+    transacao.commitWork();
 }

@@ -129,7 +129,7 @@ void registraSolicitacaoNFSeMunicipal(platform::db::Transaction& tr, int idNfCom
                                 "dh_envio_lote = :envio where id_nfse = :nfse and id_nf_comercio = :id"),
                  valores);
     }
-    tr.commitRetaining();
+    tr.commitWork();
 }
 
 }  // namespace

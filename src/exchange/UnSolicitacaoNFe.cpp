@@ -346,7 +346,7 @@ bool GerarSolicitacaoNFe(int idNfComercio, bool visualizacao)
         const QString chave = GeraChaveAcessoNFe(idNfComercio);
         exec(tr, QStringLiteral("update mov_nfe set CD_CHAVE_ACESSO_NFE = :c, NO_COD_NUMERICO_NFE = :n where id_nfe = :id"),
              {{"c", chave}, {"n", chave.mid(38, 8)}, {"id", r["ID_NFE"].asInteger()}});
-        tr.commitRetaining();
+        tr.commitWork();
     }
     GerarXMLNFe(idNfComercio, NFeEmissao);
     return true;

@@ -256,5 +256,5 @@ void BaixaParcelasAVista(int idNfComercio)
          QStringLiteral(" update mov_financeiro set dt_baixa = DT_EMISSAO, vl_baixa = VL_DOCUMENTO"
                         " where DT_EMISSAO = DT_VENCTO and ID_NF_COMERCIO = :id"),
          {{"id", idNfComercio}});
-    conexao.IBTransaction.commitRetaining();
+    conexao.IBTransaction.commitWork();
 }

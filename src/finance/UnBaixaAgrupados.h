@@ -51,5 +51,5 @@ void BaixaDocumentosAgrupados(platform::db::Transaction& tr, int idFinanceiro);
 
 // Pays off, at their face value and issue date, the installments of the
 // commercial operation that fall due on their issue date. Runs on the forms'
-// transaction and commits it retaining.
+// transaction and commits it.
 void BaixaParcelasAVista(int idNfComercio);

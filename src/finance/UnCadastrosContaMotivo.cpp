@@ -215,7 +215,7 @@ void excluiContaContabilMotivo(platform::db::Transaction& tr, int idMotivo, int 
 {
     platform::db::exec(tr, QStringLiteral(" delete from CAD_MOTIVO_CONTABIL where ID_MOTIVO_FINANC = :motivo and ID_MOTIVO_CONTABIL = :conta"),
                        {{"motivo", idMotivo}, {"conta", idMotivoContabil}});
-    tr.commitRetaining();
+    tr.commitWork();
 }
 
 ItensEscolha itensEscolha(platform::db::Transaction& tr, const QString& sql, const platform::db::Params& params)

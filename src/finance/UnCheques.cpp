@@ -147,7 +147,7 @@ int DuplicaCheque(platform::db::Transaction& tr, int idCheque, const OpcoesDupli
              {QStringLiteral("obs"), linha[14]},
              {QStringLiteral("financeiro"), linha[15].isNull() || linha[15].toInt() == 0 ? QVariant() : linha[15]}});
     ponto.release();
-    tr.commitRetaining();
+    tr.commitWork();
     return int(copias.size());
 }
 

@@ -147,7 +147,7 @@ void AtualizaComissaoItens(int idNfComercio, Decimal percentual)
     auto& c = mainConnection();
     exec(c.IBT_Gen, QStringLiteral(" update mov_nf_comercio_item set po_comissao = :percentual where ID_NF_COMERCIO = :id"),
          {{"percentual", dec(percentual.rounded(2))}, {"id", idNfComercio}});
-    c.IBT_Gen.commitRetaining();
+    c.IBT_Gen.commitWork();
 }
 
 void MarcaCalculoComissao(int idNfComercio, const QString& marca)
@@ -155,7 +155,7 @@ void MarcaCalculoComissao(int idNfComercio, const QString& marca)
     auto& c = mainConnection();
     exec(c.IBT_Gen, QStringLiteral(" update mov_financeiro set st_calc_comissao = :marca where ID_NF_COMERCIO = :id"),
          {{"marca", marca}, {"id", idNfComercio}});
-    c.IBT_Gen.commitRetaining();
+    c.IBT_Gen.commitWork();
 }
 
 finance::CommissionStatement SQLComissaoVendedores(const QDate& dataInicial, const QDate& dataFinal, int idEmpresa,

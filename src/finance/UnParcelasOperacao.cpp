@@ -185,7 +185,7 @@ void SalvaParcelaOperacao(const FormularioParcela& form, OrigemParcela origem, b
     // 9. A failure to apply leaves the row in edit with the user's values.
     platform::db::postAndApply(ds, con.IBTransaction);
     if (commit)
-        con.IBTransaction.commitRetaining();
+        con.IBTransaction.commitWork();
     telaParcelasOperacao().habilitaGradeParcelas(true);
 }
 
@@ -288,7 +288,7 @@ void RenumeraParcelasDocumento(int idNfComercio, const QString& nrNotaFiscal)
              {{"no", novo}, {"id", q["ID_FINANCEIRO"].asInteger()}});
     }
     ponto.release();
-    con.IBTransaction.commitRetaining();
+    con.IBTransaction.commitWork();
     if (dmFinanceiro && dmFinanceiro->IBQ_Financeiro_NF.active()) {
         DataSet& ds = dmFinanceiro->IBQ_Financeiro_NF;
         if (emEdicao(ds))

@@ -51,7 +51,7 @@ bool RetornaBloqueioComercialTipoPagto(int idTpPagto);
 // collection expense deducted into VL_OUTRAS_REDUCOES. Without a payment
 // type: "Informe a Forma de Pagto da Parcela" (the row stays in edit). The
 // row is posted and applied on IBTransaction; with `commit` the transaction
-// is committed retaining, without it the caller's unit of work holds it.
+// is committed, without it the caller's unit of work holds it.
 // Refusals show their message and throw platform::SilentAbort.
 void SalvaParcelaOperacao(const FormularioParcela& form, OrigemParcela origem, bool commit);
 
@@ -64,8 +64,7 @@ void IncluiParcelaOperacao(const FormularioParcela& form);
 // "Excluir (4)": asks "Excluir este registro ?" (No default; No returns
 // false); a paid installment or one of a blocked payment type is refused
 // with "Não permite excluir parcela baixada ou com forma de pagto bloqueada
-// para o Comercial"; otherwise the row is deleted, applied and committed
-// retaining.
+// para o Comercial"; otherwise the row is deleted, applied and committed.
 bool ExcluiParcelaOperacao();
 
 // The header's payment plan changed (`RxDBLookupCombo5Change`).
@@ -81,7 +80,7 @@ MudancaPlano MudancaPlanoPagto(int idPlanoNovo, int idPlanoGravado);
 
 // `DBEdit2Exit`: every installment of the document takes the number
 // nrNotaFiscal + "/" + the part of its old number behind the slash,
-// committed retaining. Paid installments and those of a payment type blocked
+// committed. Paid installments and those of a payment type blocked
 // for the commercial side keep their number; those whose number would have
 // changed are named in a warning.
 // IBQ_Financeiro_NF is reloaded when it is open.

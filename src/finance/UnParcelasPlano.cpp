@@ -494,7 +494,7 @@ bool ExcluiTodasParcelas(int idNfComercio)
              {{"id", idNfComercio}});
         ponto.release();
     }
-    con.IBTransaction.commitRetaining();
+    con.IBTransaction.commitWork();
     if (dmFinanceiro && dmFinanceiro->IBQ_Financeiro_NF.active())
         recarregaParcelas(dmFinanceiro->IBQ_Financeiro_NF, idNfComercio);
     return true;
@@ -531,7 +531,7 @@ void RestauraTiposMovimentoNatureza(int idNfComercio)
     GravaLogEvento(35, shared::logUser(), idNfComercio, QVariant(), QVariant(), QDateTime(), QDateTime::currentDateTime(),
                    QStringLiteral("Reedição"), QString(), &con.IBTransaction);
     ponto.release();
-    con.IBTransaction.commitRetaining();
+    con.IBTransaction.commitWork();
 }
 
 }  // namespace finance

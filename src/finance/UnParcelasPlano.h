@@ -97,7 +97,7 @@ void GeraParcelasPlanoPagto(int idNfComercio, const ContextoParcelas& ctx);
 // parcelas neste documento.") and outside situations ABERTO (1) and EM
 // EDIÇÃO (6); asks for confirmation (No ends quietly, returning false);
 // deletes the open installments whose payment type is not blocked for the
-// commercial side, commits retaining and reloads IBQ_Financeiro_NF when it
+// commercial side, commits and reloads IBQ_Financeiro_NF when it
 // is open. Settled and blocked installments stay. A pending installment
 // edit is saved first by the caller (SalvaParcelaOperacao).
 bool ExcluiTodasParcelas(int idNfComercio);
@@ -112,7 +112,7 @@ void AlteraTipoMovimentoProdutoParcela(int idNfComercio);
 // `RestauraTiposMovimentoNatureza`: a reopened document takes back its
 // operation type's stock type and, when the type has a motive, that
 // motive's financial kind on its installments; logs event 35 "Reedição".
-// Committed retaining as one unit of work.
+// Committed as one unit of work.
 void RestauraTiposMovimentoNatureza(int idNfComercio);
 
 }  // namespace finance

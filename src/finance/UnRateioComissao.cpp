@@ -121,7 +121,7 @@ public:
     void confirma()
     {
         exec(tr_, QStringLiteral("release savepoint ERP_RATEIO_COMISSAO only"));
-        tr_.commitRetaining();
+        tr_.commitWork();
     }
 
 private:
@@ -239,5 +239,5 @@ void GravaMonitorComissaoAtivo(bool ativo, Database& conexao)
     Transaction& tr = transacaoRateio(conexao);
     exec(tr, QStringLiteral(" update tab_parametro SET ST_MONITOR_COMISSAO_ATIVO = :ativo"),
          {{"ativo", ativo ? QStringLiteral("S") : QStringLiteral("N")}});
-    tr.commitRetaining();
+    tr.commitWork();
 }

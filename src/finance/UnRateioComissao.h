@@ -50,7 +50,7 @@ using TabelaRateioComissao = std::vector<ComissaoItemRateio>;
 // the items in proportion to those bases, so the items' bases add up to the
 // operation's base (products less discount plus services).
 //
-// The writes commit together (commit retaining): a failure leaves none of
+// The writes commit together : a failure leaves none of
 // them. An item whose number has no record in the table is refused before
 // anything is written.
 void RatearComissaoVendedores(int idNfComercio, TabelaRateioComissao& itens, bool verificar,

@@ -787,7 +787,7 @@ int ExcluiComissaoFinanceiro(int idFinanceiro, Transaction* transacao)
     }
     exec(tr, QStringLiteral(" delete from mov_comissao where id_financeiro = :id"), {{"id", idFinanceiro}});
     if (!transacao)
-        tr.commitRetaining();
+        tr.commitWork();
     return 0;
 }
 
@@ -804,5 +804,5 @@ void DefineCalculoComissaoFinanceiro(int idFinanceiro, Transaction* transacao)
                                     "and exists (select 1 from mov_nf_comercio nf where nf.id_nf_comercio = f.id_nf_comercio)"),
          {{"id", idFinanceiro}});
     if (!transacao)
-        tr.commitRetaining();
+        tr.commitWork();
 }

@@ -98,7 +98,7 @@ void InstalaRegrasFinanceiro(TdmFinanceiro& dm);
 // Saves the document being inserted or edited in IBQ_Financeiro as one unit
 // of work on IBTransaction: the post with its checks, the commission rows
 // cleared, the account movement and the log rows, the row applied, then
-// commit retaining. A refusal or failure leaves nothing of it written (the
+// commit. A refusal or failure leaves nothing of it written (the
 // row stays in the dataset with the user's values) and is raised.
 void SalvaFinanceiro(TdmFinanceiro& dm);
 
@@ -125,7 +125,7 @@ extern const QString kComissaoPaga;
 
 // Commissions of a financial document. Both run on the transaction given
 // (the caller's unit of work commits them) or, without one, on the general
-// transaction, committed retaining at once.
+// transaction, committed at once.
 //
 // When commission rows of the document were already paid, warns "Não é
 // possivel alterar a comissão pois já foram gerados pagamentos da comissão

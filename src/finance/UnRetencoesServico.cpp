@@ -38,7 +38,7 @@ public:
     {
         run(QStringLiteral("release savepoint ERP_RETENCOES_SERVICO only"));
         open_ = false;
-        connection_.IBT_Gen.commitRetaining();
+        connection_.IBT_Gen.commitWork();
     }
     void undo() noexcept
     {

@@ -110,7 +110,7 @@ ResultadoSituacaoCredito AtualizaSituacaoCredito(Transaction& tr, int usuario, c
                                    QStringLiteral("Alteração da Situação de Crédito de: %1 para %2.").arg(c.situacaoAntiga, descricaoNova),
                                    QString(), &tr);
             ponto.release();
-            tr.commitRetaining();
+            tr.commitWork();
         } catch (const platform::db::DatabaseError& e) {
             QString texto = QStringLiteral("A situação de crédito de %1 não pôde ser alterada:\n%2").arg(c.nome, e.message());
             texto += feitos.isEmpty() ? QStringLiteral("\n\nNenhum cliente foi alterado.")

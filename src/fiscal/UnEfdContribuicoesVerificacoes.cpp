@@ -216,7 +216,7 @@ int AtualizaContaDocumentos(GeracaoEfdContrib& g)
     for (int id : ids)
         lote.add({id, contas.value(id)});
     lote.send();
-    g.tr->commitRetaining();
+    g.tr->commitWork();
     return int(contas.size());
 }
 

@@ -99,7 +99,7 @@ struct ContextoCalculo {
     int idUsuario = 0;           // codusuario
     QStringList codigosFiscais;  // sCodigoFiscal
     std::optional<QString> stOperacaoSimplesNacional;  // sST_OPERACAO_SIMPLES_NACIONAL
-    // Commit retaining once written. The document's calculation runs the
+    // Commit once written. The document's calculation runs the
     // step inside its own unit of work and commits (or undoes) it whole.
     bool confirmar = true;
 };

@@ -303,7 +303,7 @@ void GravaCalculoProdutos(Database& database, const DocumentoCalculo& doc, const
                 p);
     savepoint.release();
     if (confirmar)
-        tr.commitRetaining();
+        tr.commitWork();
 }
 
 ResultadoCalculo CalcularProdutosOperacao(int idNfComercio, DecisoesCalculo& decisoes, const ContextoCalculo& contexto,

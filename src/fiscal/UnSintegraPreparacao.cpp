@@ -372,7 +372,7 @@ void PreparaDocumentos(GeracaoSintegra& g)
                   .arg(noArquivo),
         p);
     ponto.release();
-    tr.commitRetaining();
+    tr.commitWork();
 }
 
 }  // namespace fiscal::sintegra

@@ -47,7 +47,7 @@ platform::Decimal ValorPelaParte(platform::Decimal valor, platform::Decimal nume
 void RateiaDocumento(const DocumentoRateio& doc, std::vector<ItemRateio>& itens);
 
 // Every step on the run's transaction, under one savepoint, then committed
-// (retaining): only the chosen company's documents of the period.
+//: only the chosen company's documents of the period.
 void PreparaDocumentos(GeracaoSintegra& g);
 
 }  // namespace fiscal::sintegra

@@ -382,7 +382,7 @@ void GravaResultadoApp(const ResultadoApp& r)
     for (int tentativa = 1;; ++tentativa) {
         try {
             platform::db::exec(c.IBT_Gen, sql, p);
-            c.IBT_Gen.commitRetaining();
+            c.IBT_Gen.commitWork();
             return;
         } catch (const platform::db::DatabaseError& e) {
             if (tentativa < 2)
@@ -579,7 +579,7 @@ void IncluiClienteAuvo(int idPessoa)
     auto& c = shared::mainConnection();
     platform::db::exec(c.IBTransaction, QStringLiteral("update cad_pessoa set CD_INTERNO_AUVO = 0 where id_pessoa = :id"),
                        {{QStringLiteral("id"), idPessoa}});
-    c.IBTransaction.commitRetaining();
+    c.IBTransaction.commitWork();
     recusa(QStringLiteral("Este cliente será incluído automaticamente no Sistema Auvo. Aguarde alguns instantes e "
                           "clique no botão para consultar."),
            platform::ui::Icon::Warning);

@@ -27,8 +27,8 @@
 // that fails gives its own error text. Error statuses are read like any
 // other reply.
 //
-// Every outcome is written at once in the record's row (IBT_Gen, committed
-// retaining): ID_APP_FORCA_VENDA, ST_SITUACAO_APP (1 included, 5 inclusion
+// Every outcome is written at once in the record's row (IBT_Gen, committed):
+// ID_APP_FORCA_VENDA, ST_SITUACAO_APP (1 included, 5 inclusion
 // failed, 2 updated, 6 update failed, 4 deleted, 7 deletion failed),
 // DS_RETORNO_API_APP ("True" or "False") and DS_MENSAGEM_API_APP (at most
 // 100 characters). A failed delete keeps the app id, so the record can be

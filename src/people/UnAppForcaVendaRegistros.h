@@ -10,7 +10,7 @@
 // plans), over the call frame of people/UnAppForcaVenda.h: base address,
 // token, reply and outcome by its one rule. The body is {"nome": name} in
 // standard JSON. Each call writes its outcome in the register's row at once
-// (IBT_Gen, committed retaining): ID_APP_FORCA_VENDA, ST_SITUACAO_APP (1/5
+// (IBT_Gen, committed): ID_APP_FORCA_VENDA, ST_SITUACAO_APP (1/5
 // insert, 2/6 update, 4/7 delete; a failed delete keeps the app id),
 // DS_RETORNO_API_APP ("True" or "False") and DS_MENSAGEM_API_APP. The result
 // is "OK" when the app reported success, empty otherwise.

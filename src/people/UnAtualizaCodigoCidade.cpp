@@ -55,7 +55,7 @@ ResultadoCodigoCidade AtualizaCodigosMunicipio(BancoMunicipios& municipios, cons
                 {{QStringLiteral("codigo"), codigo.toInt()},
                  {QStringLiteral("nome"), c.nome},
                  {QStringLiteral("uf"), c.uf}});
-            tr.commitRetaining();
+            tr.commitWork();
             if (tocadas > 0)
                 ++resultado.atualizadas;
         }

@@ -223,7 +223,7 @@ bool VerificaCondicoesApp(int idPessoa)
                        {{"mensagem", QStringLiteral("Sem as condições para atualizar")},
                         {"situacao", QString::number(noApp ? APP_FALHA_ALTERACAO : APP_FALHA_INCLUSAO)},
                         {"pessoa", idPessoa}});
-    tr.commitRetaining();
+    tr.commitWork();
     return true;
 }
 

@@ -73,7 +73,7 @@ void ExcluiContatoPessoa(platform::db::Transaction& tr, int idContato)
 {
     platform::db::exec(tr, QStringLiteral("delete from CAD_CONTATO_PESSOA where ID_CONTATO_PESSOA = :id"),
                        {{QStringLiteral("id"), idContato}});
-    tr.commitRetaining();
+    tr.commitWork();
 }
 
 }  // namespace people

@@ -39,7 +39,7 @@ struct LinhasPainel {
 };
 LinhasPainel EnderecosPainelPessoa(platform::db::Transaction& tr, int idPessoa);
 
-// Deletes the contact and commits the transaction retaining.
+// Deletes the contact and commits the transaction.
 void ExcluiContatoPessoa(platform::db::Transaction& tr, int idContato);
 
 }  // namespace people

@@ -74,7 +74,7 @@ QVariant textoOuNulo(const QString& texto) { return texto.isEmpty() ? QVariant()
 // The connection's default transaction, on which every step runs.
 platform::db::Transaction& padrao(Database& conexao) { return *conexao.defaultTransaction(); }
 
-void commitRetaining(Database& conexao) { padrao(conexao).commitRetaining(); }
+void commitWork(Database& conexao) { padrao(conexao).commitWork(); }
 
 }  // namespace
 
@@ -258,7 +258,7 @@ int AtualizaPessoaCNPJ(const QByteArray& resposta, int idPessoa, int idUsuario, 
     sql += QStringLiteral(" where pe.id_pessoa = :id");
     valores.emplace_back(QStringLiteral("id"), idPessoa);
     platform::db::exec(padrao(conexao), sql, valores);
-    commitRetaining(conexao);
+    commitWork(conexao);
 
     if (!razaoSocial.isEmpty() && corta(nomeAntigo, 50) != comoGravado(razaoSocial))
         acrescentaLinha(logAlteracoes, QStringLiteral("Alterada a razão social de ") + corta(nomeAntigo, 50)
@@ -316,7 +316,7 @@ int AtualizaEnderecoCNPJ(const QJsonObject& estabelecimentoJson, int idPessoa, i
 
     const int idCidade =
         people::LocalizaOuIncluiCidade(padrao(conexao), nomeCidade, uf, LeTextoJSON(cidade, QStringLiteral("ibge_id")));
-    commitRetaining(conexao);
+    commitWork(conexao);
     const QString rua = corta(LeTextoJSON(estabelecimento, QStringLiteral("tipo_logradouro")) + QLatin1Char(' ')
                                   + logradouro,
                               60);
@@ -348,7 +348,7 @@ int AtualizaEnderecoCNPJ(const QJsonObject& estabelecimentoJson, int idPessoa, i
                         {QStringLiteral("ST_CORRESP"), s},
                         {QStringLiteral("ST_ENTREGA"), s}});
     passo.release();
-    commitRetaining(conexao);
+    commitWork(conexao);
 
     if (temFaturamento && !(cepAntigo == comoGravado(cep) && numeroAntigo == comoGravado(numero))) {
         const QString textoNovo = rua + QStringLiteral(", ") + numero + QStringLiteral(" - ") + complemento
@@ -383,7 +383,7 @@ void incluiContato(Database& conexao, int idPessoa, const QVariant& fone, const 
         " ST_FONE_PRINCIPAL, ST_FAX_PRINCIPAL, ST_EMAIL_PRINCIPAL, ST_EMAIL_NFE, ST_EMAIL_COMISSAO,"
         " ST_CONTATO_COBRANCA, ST_CONTATO_COMERCIAL) VALUES (:ID, :ID_PESSOA, :NO_FONE, :NM_CONTATO, :NM_E_MAIL,"
         " :F1, :F2, :F3, :F4, :F5, :F6, :F7)"), valores);
-    commitRetaining(conexao);
+    commitWork(conexao);
 }
 
 }  // namespace
@@ -496,7 +496,7 @@ int AtualizaInscricoesCNPJ(const QJsonObject& estabelecimentoJson, int idPessoa,
         gravou = 1;
     }
     passo.release();
-    commitRetaining(conexao);
+    commitWork(conexao);
     if (!linhas.isEmpty())
         acrescentaLinha(logAlteracoes, linhas);
     return gravou;
@@ -569,7 +569,7 @@ int GravaLogControleTexto(int evento, int usuario, int registro, Database& conex
              {QStringLiteral("ID_NOVO_CONTEUDO"), novoConteudo != 0 ? QVariant(novoConteudo) : QVariant()},
              {QStringLiteral("TX_LOG_CONTROLE"), texto},
              {QStringLiteral("ID_LOG_CAMPO"), campo != 0 ? QVariant(campo) : QVariant()}});
-        commitRetaining(conexao);
+        commitWork(conexao);
         return 0;
     } catch (const std::exception& e) {
         qWarning("GravaLogControleTexto: %s", e.what());

@@ -19,7 +19,7 @@
 // 127.0.0.1).
 //
 // Every value of the answer reaches the database as a parameter. Each step
-// commits the connection's default transaction retaining, as the register
+// commits the connection's default transaction, as the register
 // does; the state registrations are replaced in one unit of work, after the
 // whole new list was read.
 
@@ -89,7 +89,7 @@ QString RetornaUFValida(const QString& sigla, Database& conexao);
 // Every run of blanks reduced to one blank.
 QString CompactaEspacos(const QString& texto);
 // One row of MOV_LOG_CONTROLE on the connection's default transaction,
-// committed retaining: 0 when written, 99 (and a warning in the program's
+// committed: 0 when written, 99 (and a warning in the program's
 // log) on any error. Field and new content 0 are written as null.
 int GravaLogControleTexto(int evento, int usuario, int registro, Database& conexao, const QString& texto,
                           const QString& observacao, const QDateTime& dataHora, int campo, int novoConteudo);

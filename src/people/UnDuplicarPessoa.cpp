@@ -79,7 +79,7 @@ ResultadoCopia DuplicaPessoa(int idPessoa, const QString& nome, const QString& n
     valores.emplace_back(QStringLiteral("documento"), documento.trimmed().isEmpty() ? QVariant() : QVariant(documento.trimmed()));
     valores.emplace_back(QStringLiteral("id"), r.novoId);
     platform::db::exec(c.IBT_Gen, sql, valores);
-    c.IBT_Gen.commitRetaining();
+    c.IBT_Gen.commitWork();
     return r;
 }
 

@@ -502,7 +502,7 @@ bool ExcluiEnderecoPessoa(int idEndereco)
         platform::db::exec(tr, QStringLiteral("delete from cad_end_pessoa where id_end_pessoa = :id"), id);
         sp.release();
     }
-    tr.commitRetaining();
+    tr.commitWork();
     return true;
 }
 

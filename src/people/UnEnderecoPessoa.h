@@ -130,8 +130,8 @@ int PrimeiroEnderecoPessoa(platform::db::Transaction& tr, int idPessoa);
 // outside the personnel department.
 bool OcultaDadosFuncionario(bool usuarioRH, const QString& ctFuncionario);
 
-// Deletes an address on the main connection's IBTransaction, committed
-// retaining. Refused (with a message, false) while issued commercial
+// Deletes an address on the main connection's IBTransaction, committed.
+// Refused (with a message, false) while issued commercial
 // operations use it, or while open ones use it and the person has no other
 // address of that kind; otherwise the open operations are moved to the
 // person's other address of the same kind (billing or delivery) and the

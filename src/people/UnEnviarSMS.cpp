@@ -118,7 +118,7 @@ QString GeraArquivoSMS(Transaction& tr, const DadosSMS& d, int* linhas)
                        QStringLiteral("update tab_parametro set DS_SMS_TEXTO = :t, CD_SMS_AREA = :a, NM_SMS_REMETENTE = :r"
                                       " where id_parametro = 1"),
                        {{QStringLiteral("t"), d.texto}, {QStringLiteral("a"), d.area.trimmed()}, {QStringLiteral("r"), d.remetente}});
-    tr.commitRetaining();
+    tr.commitWork();
     if (linhas)
         *linhas = n;
     return caminho;

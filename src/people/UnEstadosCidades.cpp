@@ -85,7 +85,7 @@ int GaranteCidadeCadastrada(const QString& nomeCidade, const QString& sigla, con
     const int id =
         people::LocalizaOuIncluiCidade(conexao.IBT_Gen, TiraAcentosCidade(nomeCidade), sigla, codigoMunicipio, &incluida);
     if (incluida)
-        conexao.IBT_Gen.commitRetaining();
+        conexao.IBT_Gen.commitWork();
     return id;
 }
 

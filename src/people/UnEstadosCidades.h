@@ -8,7 +8,7 @@
 // States and cities met by the importers: the fixed names and IBGE codes of
 // the states, and the routines that make sure a state or a city is
 // registered, creating it when missing. They run on the general transaction
-// IBT_Gen of the main connection and commit it retaining when they create.
+// IBT_Gen of the main connection and commit it when they create.
 
 // The state's name for its abbreviation (exact upper case); empty when unknown.
 QString NomeEstadoPorSigla(const QString& sigla);

@@ -44,7 +44,7 @@ ResultadoCidadesIBGE ImportaCidadesIBGE(platform::db::Transaction& tr, const std
                                 {QStringLiteral("uf"), maiusculas ? uf.toUpper() : uf}});
             ++r.incluidas;
         }
-        tr.commitRetaining();
+        tr.commitWork();
         if (passo)
             passo(++n, total);
     }

@@ -49,7 +49,7 @@ int SalvaInscricaoST(int idEmpresa, const InscricaoST& i)
                          {QStringLiteral("estado"), i.estado.trimmed().isEmpty() ? QVariant() : QVariant(i.estado.trimmed())},
                          {QStringLiteral("ie"), numero}};
     platform::db::exec(c.IBTransaction, sql, valores);
-    c.IBTransaction.commitRetaining();
+    c.IBTransaction.commitWork();
     return id;
 }
 
@@ -64,7 +64,7 @@ bool ExcluiInscricaoST(int idInscricao)
     auto& c = shared::mainConnection();
     platform::db::exec(c.IBTransaction, QStringLiteral("delete from tab_ie_st where ID_IE_ST = :id"),
                        {{QStringLiteral("id"), idInscricao}});
-    c.IBTransaction.commitRetaining();
+    c.IBTransaction.commitWork();
     return true;
 }
 

@@ -44,7 +44,7 @@ bool ExcluiContaContabilPessoa(int idPessoa, int idPessoaContabil)
     const int linhas = platform::db::exec(
         tr, QStringLiteral("delete from cad_pessoa_contabil where id_pessoa = :idPessoa and id_pessoa_contabil = :id"),
         {{QStringLiteral("idPessoa"), idPessoa}, {QStringLiteral("id"), idPessoaContabil}});
-    tr.commitRetaining();
+    tr.commitWork();
     return linhas > 0;
 }
 

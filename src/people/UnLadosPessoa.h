@@ -27,7 +27,7 @@ struct ContaContabilPessoa {
 // The person's accounting codes, by company and codes.
 QList<ContaContabilPessoa> ContasContabeisDaPessoa(int idPessoa);
 
-// Deletes one accounting code of the person and commits retaining; nothing
+// Deletes one accounting code of the person and commits; nothing
 // when either key is 0 or the code is another person's. True when a row went.
 bool ExcluiContaContabilPessoa(int idPessoa, int idPessoaContabil);
 

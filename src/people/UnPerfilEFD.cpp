@@ -158,7 +158,7 @@ void GravaPerfilEFD(int idNossaEmpresa, const PerfilEFD& p, const VersoesEFD& ve
          {QStringLiteral("data"),
           versoes.alteracaoPlanoContas.isValid() ? QVariant(versoes.alteracaoPlanoContas) : QVariant()},
          {QStringLiteral("contrib"), versoes.versaoContribuicoes > 0 ? QVariant(versoes.versaoContribuicoes) : QVariant()}});
-    c.IBT_Gen.commitRetaining();
+    c.IBT_Gen.commitWork();
 }
 
 }  // namespace people

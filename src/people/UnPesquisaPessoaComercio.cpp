@@ -321,7 +321,7 @@ int GravaNovaPessoaComercio(const NovaPessoaComercio& p)
                        QStringLiteral(" INSERT INTO CAD_PESSOA (") + colunas.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
                            + marcadores.join(QStringLiteral(", ")) + QLatin1Char(')'),
                        valores);
-    c.IBT_Gen.commitRetaining();
+    c.IBT_Gen.commitWork();
     return id;
 }
 

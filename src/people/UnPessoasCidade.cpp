@@ -37,7 +37,7 @@ bool IncluiPessoaCidade(int idCidade, int idPessoa)
                                           " values (:id, :idPessoa, :idCidade)"),
                            {{QStringLiteral("id"), id}, {QStringLiteral("idPessoa"), idPessoa}, {QStringLiteral("idCidade"), idCidade}});
         marca.release();
-        c.IBTransaction.commitRetaining();
+        c.IBTransaction.commitWork();
         return true;
     } catch (const platform::db::DatabaseError&) {
         return false;
@@ -50,7 +50,7 @@ void ExcluiPessoaCidade(int idCidade, int idPessoa)
     platform::db::exec(c.IBTransaction,
                        QStringLiteral("delete from cad_pessoa_cidade where id_pessoa = :idPessoa and id_cidade = :idCidade"),
                        {{QStringLiteral("idPessoa"), idPessoa}, {QStringLiteral("idCidade"), idCidade}});
-    c.IBTransaction.commitRetaining();
+    c.IBTransaction.commitWork();
 }
 
 }  // namespace people

@@ -18,7 +18,7 @@ struct PessoaAtendeCidade {
 QList<PessoaAtendeCidade> PessoasQueAtendemCidade(int idCidade);
 
 // Adds the person to the city's list under the table's largest key plus
-// one and commits retaining. A row the database refuses (a person already
+// one and commits. A row the database refuses (a person already
 // listed, a person or city that is gone, a key another workstation took)
 // is undone and false comes back, without a message; anything the
 // transaction held before stays as it was.

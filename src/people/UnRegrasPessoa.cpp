@@ -405,7 +405,7 @@ void GravaSituacaoAppPessoa(int idPessoa, int situacao)
     auto& c = shared::mainConnection();
     platform::db::exec(c.IBT_Gen, QStringLiteral("update cad_pessoa pe set pe.ST_SITUACAO_APP = :situacao where pe.id_pessoa = :id"),
                        {{QStringLiteral("situacao"), QString::number(situacao)}, {QStringLiteral("id"), idPessoa}});
-    c.IBT_Gen.commitRetaining();
+    c.IBT_Gen.commitWork();
 }
 
 bool mudou(const DataSet& ds, std::initializer_list<const char*> campos)

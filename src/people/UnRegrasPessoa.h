@@ -75,7 +75,7 @@ void AplicaRestricaoPessoas(platform::db::DataSet& ds, const QString& condicao);
 // Saves the person with its addresses and contacts as one unit of work on
 // IBTransaction: keys for new rows, the flags of the other stored rows
 // cleared where a row of this save holds them, the cached updates applied,
-// then commit retaining. A failure rolls the transaction back, puts the
+// then commit. A failure rolls the transaction back, puts the
 // datasets back as they were (the rows typed in edit or insert, what the
 // user typed kept) and is raised.
 void SalvaPessoa(TDmDezeridi& dm);

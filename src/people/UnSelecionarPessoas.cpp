@@ -70,7 +70,7 @@ bool marcaAuditoria(Auditoria a) { return int(a) <= int(Auditoria::InscricaoEsta
 void confirmaSelecao(Transaction& tr)
 {
     if (tr.active())
-        tr.commitRetaining();
+        tr.commitWork();
 }
 
 // A period typed as two dates; refused with the period's message otherwise.

@@ -45,7 +45,7 @@ bool ExcluiTabelaPrecoPessoa(int idPessoa, int idTabelaPreco, platform::db::Data
         platform::db::exec(*transacao, QStringLiteral(" delete from tab_tabela_preco where id_tabela_preco = :tabela"), tabela);
     }
     unidade.release();
-    transacao->commitRetaining();
+    transacao->commitWork();
     return true;
 }
 

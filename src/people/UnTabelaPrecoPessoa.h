@@ -23,7 +23,7 @@ void IniciaTabelaPrecoPessoa(TdmProdutos& dm, const QString& nmPesquisa);
 // "Excluir tabela de preço desta pessoa": after the confirmation, unlinks
 // the person from the table and, when no other person uses it, unlinks
 // every person and deletes the table. One unit of work on the
-// connection's default transaction, committed retaining: a refusal of the
+// connection's default transaction, committed: a refusal of the
 // database (the table still referenced elsewhere) leaves the person linked
 // and the table in place, and is raised. False when the user said No.
 bool ExcluiTabelaPrecoPessoa(int idPessoa, int idTabelaPreco, platform::db::Database& conexao);

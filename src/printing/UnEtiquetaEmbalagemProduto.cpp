@@ -140,7 +140,7 @@ void GravaDadosFabricacaoProduto(int idProduto, const QString& lote, const QDate
                                       "no_lote = :lote where id_produto = :id"),
                        {{"fabricacao", data(fabricacao)}, {"validade", data(validade)}, {"lote", lote.left(20)},
                         {"id", idProduto}});
-    tr.commitRetaining();
+    tr.commitWork();
 }
 
 ProdutoEtiquetaEmbalagem LeProdutoEtiquetaEmbalagem(int idModeloDoc, int idProduto)

@@ -109,7 +109,7 @@ void ExcluiFornecedorProduto(platform::db::Transaction& tr, int idProdutoFornece
 {
     platform::db::exec(tr, QStringLiteral("delete from tab_produto_fornecedor where id_produto_fornecedor = :id"),
                        {{"id", idProdutoFornecedor}});
-    tr.commitRetaining();
+    tr.commitWork();
 }
 
 QString CondicaoDoProduto(int idProduto) { return QStringLiteral(" and id_produto = ") + QString::number(idProduto); }

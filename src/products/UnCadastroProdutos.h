@@ -54,7 +54,7 @@ struct FornecedorProduto {
 };
 // The product's suppliers in the order they were added.
 std::vector<FornecedorProduto> FornecedoresProduto(platform::db::Transaction& tr, int idProduto);
-// Deletes one supplier row and commits, retaining.
+// Deletes one supplier row and commits.
 void ExcluiFornecedorProduto(platform::db::Transaction& tr, int idProdutoFornecedor);
 
 // The condition the record toolbar appends to keep a list on one product's

@@ -139,7 +139,7 @@ int PreencheTabelaCodigos(const ProgressoPreenchimento& progresso)
                 progresso.passo(++posicao, maximo);
         }
         ponto.release();
-        tr.commitRetaining();
+        tr.commitWork();
     };
     fase(QStringLiteral("Executando processamento 1/2"),
          QStringLiteral("select max(id_produto) as id_produto, upper(cd_produto) as cd_produto from cad_produto group by cd_produto"),
@@ -179,7 +179,7 @@ bool ExcluiCodigoProduto(int idProdutoCodigo)
         exec(tr, QStringLiteral("delete from cad_produto_codigo where id_produto_codigo = :chave"), {{"chave", idProdutoCodigo}});
         ponto.release();
     }
-    tr.commitRetaining();
+    tr.commitWork();
     return true;
 }
 

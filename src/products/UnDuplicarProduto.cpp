@@ -107,7 +107,7 @@ ResultadoDuplicacao DuplicaProduto(int idProdutoOrigem, const DadosDuplicacao& d
                  {{"nome_nf", nome}, {"reduzido", nome.left(29)}, {"produto", novo}});
             ponto.release();
         }
-        tr.commitRetaining();
+        tr.commitWork();
         return {novo, CampoDuplicacao::Nenhum};
     } catch (const std::exception& e) {
         qWarning("DuplicaProduto: %s", e.what());

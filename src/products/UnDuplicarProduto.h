@@ -31,7 +31,7 @@ struct ResultadoDuplicacao {
 // Codes are compared in capitals, trimmed and cut as they will be written.
 // Any failure of the copy itself reports "Ocorreu um problema na
 // duplicação do produto. O produto não foi duplicado." and leaves no trace.
-// On success the work is committed (retaining) and the new key returned.
+// On success the work is committed and the new key returned.
 ResultadoDuplicacao DuplicaProduto(int idProdutoOrigem, const DadosDuplicacao& dados);
 
 // The statement the product register's dataset takes to show the copy alone.

@@ -372,7 +372,7 @@ bool VerificaProdutoRecusadoAppForcaVenda(Transaction& tr, int idProduto)
                                                         : QStringLiteral("Tentar inclusão individual para mais detalhes.")},
                         {QStringLiteral("s"), conhecido ? QStringLiteral("6") : QStringLiteral("5")},
                         {QStringLiteral("id"), idProduto}});
-    tr.commitRetaining();
+    tr.commitWork();
     return true;
 }
 
@@ -422,7 +422,7 @@ QString AtualizaProdutosAppForcaVenda(Transaction& tr, const std::vector<int>& i
         else
             app.altera(id, idApp);
     }
-    tr.commitRetaining();  // the app calls commit on their own transaction: read what they wrote
+    tr.commitWork();  // the app calls commit on their own transaction: read what they wrote
     const FalhasApp f = ContaFalhasApp(tr, ids);
     if (f.total() > 0)
         return QStringLiteral("ATENÇÃO: Existem %1 produtos desta lista com falha da Inclusão / Atualização / Exclusão.").arg(f.total());

@@ -123,7 +123,7 @@ void IncluiRiscoProduto(platform::db::Transaction& tr, TipoRisco tipo, int idPro
                                       " matching (id_produto, %2)")
                            .arg(QLatin1String(t.ligacao), QLatin1String(t.chave)),
                        {{"produto", idProduto}, {"item", idItem}});
-    tr.commitRetaining();
+    tr.commitWork();
 }
 
 void ExcluiRiscoProduto(platform::db::Transaction& tr, TipoRisco tipo, int idProduto, int idItem)
@@ -133,7 +133,7 @@ void ExcluiRiscoProduto(platform::db::Transaction& tr, TipoRisco tipo, int idPro
                        QStringLiteral("delete from %1 where id_produto = :produto and %2 = :item")
                            .arg(QLatin1String(t.ligacao), QLatin1String(t.chave)),
                        {{"produto", idProduto}, {"item", idItem}});
-    tr.commitRetaining();
+    tr.commitWork();
 }
 
 }  // namespace products

@@ -154,7 +154,7 @@ QString ImportaPlanilhaPreco(Transaction& tr, int idTabela, const QString& arqui
                                 {QStringLiteral("v"), validade}, {QStringLiteral("agora"), c.agora}, {QStringLiteral("u"), c.usuario}});
             log << inicio + QStringLiteral(" - Incluído na tabela com o preço de ") + ipReais(preco);
         }
-        tr.commitRetaining();
+        tr.commitWork();
         ipPasso(progresso);
     }
     log << QStringLiteral("Finalizado o processo em: ") + ipAgora(QDateTime::currentDateTime());
@@ -165,7 +165,7 @@ QString ImportaPlanilhaPreco(Transaction& tr, int idTabela, const QString& arqui
             .trimmed()
         == QLatin1String("S")) {
         GravaLogControle(54, c.usuario, idTabela, 0, QDateTime(), QDateTime::currentDateTime(), arquivo, QString(), 0, &tr);
-        tr.commitRetaining();
+        tr.commitWork();
     }
     return caminho;
 }
@@ -388,7 +388,7 @@ QString ImportaPlanilhaPrecoVenda(Transaction& tr, const QString& arquivo, QStri
                                QStringLiteral("update tab_tabela_preco ttp set ttp.st_situacao_app = 3 where ttp.id_tabela_preco in"
                                               " (select tpt.id_tabela_preco from tab_preco_tabela tpt where tpt.id_produto = :id)"),
                                id);
-        tr.commitRetaining();
+        tr.commitWork();
         ipPasso(progresso);
     }
     log << QStringLiteral("Finalizado o processo em: ") + ipAgora(QDateTime::currentDateTime());
@@ -508,7 +508,7 @@ ResumoTabelaFabricante ImportaTabelaFabricante(Transaction& tr, const QString& a
                 ps.push_back({QStringLiteral("vc"), platform::db::dec(compra)});
             }
             platform::db::exec(tr, sql + QStringLiteral(" where id_produto = :id"), ps);
-            tr.commitRetaining();
+            tr.commitWork();
             ++resumo.atualizados;
             continue;
         }
@@ -559,7 +559,7 @@ ResumoTabelaFabricante ImportaTabelaFabricante(Transaction& tr, const QString& a
              {QStringLiteral("cx"), qint64(caixa.rounded(0).truncated())},
              {QStringLiteral("vc"), platform::db::dec(compra)},
              {QStringLiteral("u"), c.usuario}});
-        tr.commitRetaining();
+        tr.commitWork();
         ++resumo.incluidos;
     }
     return resumo;
@@ -640,7 +640,7 @@ ResultadoPrecosQtde ImportaPrecosQuantidadePlanilha(Transaction& tr, const QStri
                                     {QStringLiteral("s"), loja.isEmpty() ? QVariant() : QVariant(loja.left(1))}});
             }
             unidade.release();
-            tr.commitRetaining();
+            tr.commitWork();
             r.inseridos += n;
         } catch (const std::exception& e) {
             ocorrencias.push_back({r.lidos, codigo, QStringLiteral("Faltou Informação"),

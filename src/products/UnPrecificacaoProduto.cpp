@@ -301,7 +301,7 @@ void ExcluiLinhaComposicao(Transaction& tr, ListaComposicao lista, int idProduto
             RenumeraItens(tr, lista, idProduto, chave, numero, linhas);
         unidade.release();
     }
-    tr.commitRetaining();
+    tr.commitWork();
 }
 
 bool NumeroItemRepetido(Transaction& tr, ListaComposicao lista, int idProduto, int numero, int chave)
@@ -376,7 +376,7 @@ void GravaPrecoCusteio(int idProduto, PrecoAtualizado preco, const Decimal& valo
         AtualizaPrecoCusteio(tr, idProduto, preco, valor, shared::logUser());
         unidade.release();
     }
-    tr.commitRetaining();
+    tr.commitWork();
 }
 
 EntradaCusteio RecalculaComposicao(int idProduto, TotaisComposicao* totais)
@@ -388,7 +388,7 @@ EntradaCusteio RecalculaComposicao(int idProduto, TotaisComposicao* totais)
         GravaParticipacoes(tr, idProduto, t);
         unidade.release();
     }
-    tr.commitRetaining();
+    tr.commitWork();
     if (totais)
         *totais = t;
     return LeEntradaCusteio(tr, idProduto, t);

@@ -106,7 +106,7 @@ void RenumeraItens(platform::db::Transaction& tr, ListaComposicao lista, int idP
                    int novo);
 
 // Deletes one line of a list and renumbers the rest, as one unit of work
-// committed retaining on `tr`.
+// committed on `tr`.
 void ExcluiLinhaComposicao(platform::db::Transaction& tr, ListaComposicao lista, int idProduto, int chave);
 
 // Whether another line of the list of the product has the number / the member.

@@ -233,7 +233,7 @@ int ValidaLotePrecos(TdmProdutos& dm, const QDate& ate)
             throw;
         }
     }
-    tr.commitRetaining();
+    tr.commitWork();
     ds.first();
     ds.enableControls();
     return linhas;

@@ -234,14 +234,14 @@ void SalvaPrecoQuantidade(TdmProdutos& dm)
     auto& tr = shared::mainConnection().IBTransaction;
     // The apply is all or nothing; a failure keeps the change for another save.
     ds.applyUpdates();
-    tr.commitRetaining();
+    tr.commitWork();
 }
 
 void ExcluiPrecoQuantidade(int idPrecoQuantidade)
 {
     auto& tr = shared::mainConnection().IBTransaction;
     platform::db::exec(tr, QStringLiteral("delete from cad_produto_preco_qtd where id_produto_preco_qtd = :id"), {{"id", idPrecoQuantidade}});
-    tr.commitRetaining();
+    tr.commitWork();
 }
 
 int RemovePrecosQuantidadeVazios(int idProduto)
@@ -250,7 +250,7 @@ int RemovePrecosQuantidadeVazios(int idProduto)
     const int apagados = platform::db::exec(tr, QStringLiteral("delete from cad_produto_preco_qtd where id_produto = :id and qt_minima is null "
                                                                "and pc_venda is null and po_desconto is null and vl_markup is null"),
                                             {{"id", idProduto}});
-    tr.commitRetaining();
+    tr.commitWork();
     return apagados;
 }
 

@@ -177,7 +177,7 @@ void SalvaCodigoProduto(TdmProdutos& dm)
         ponto.undo();
         throw;
     }
-    tr.commitRetaining();
+    tr.commitWork();
 }
 
 }  // namespace products

@@ -23,7 +23,7 @@ void InstalaRegrasCodigoProduto(TdmProdutos& dm);
 
 // Saves the code row being inserted or edited and the product's codes it
 // writes as one unit of work: the post with its checks (the product posted
-// with its own rules), the product and the row applied, commit retaining.
+// with its own rules), the product and the row applied, commit.
 // A refusal or failure leaves neither written.
 void SalvaCodigoProduto(TdmProdutos& dm);
 

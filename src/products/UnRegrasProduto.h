@@ -64,7 +64,7 @@ void InstalaRegrasProduto(TdmProdutos& dm);
 // Saves the product being inserted or edited as one unit of work: the key of
 // a new product (largest plus one), the post with its checks, the row
 // applied, then the price-by-quantity rows rewritten from the new prices;
-// commit retaining. A refusal or failure leaves nothing written. The photo
+// commit. A refusal or failure leaves nothing written. The photo
 // follows a new code and the app marks are made once the save is committed.
 void SalvaProduto(TdmProdutos& dm);
 

@@ -14,7 +14,7 @@ namespace products {
 void InstalaRegrasTabelaPreco(TdmProdutos& dm);
 
 // Saves the product price being inserted or edited as one unit of work: the
-// post with its checks and log, the row applied, commit retaining. A refusal
+// post with its checks and log, the row applied, commit. A refusal
 // or failure (the unique pair of table and product included) leaves nothing
 // written and the row in edit.
 void SalvaPrecoTabela(TdmProdutos& dm);

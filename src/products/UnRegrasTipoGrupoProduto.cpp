@@ -177,7 +177,7 @@ void salva(Cadastro& c, DataSet& ds)
         c.renomeiaPara.clear();
         throw;
     }
-    tr.commitRetaining();
+    tr.commitWork();
     const QString de = c.renomeiaDe, para = c.renomeiaPara;
     c.renomeiaDe.clear();
     c.renomeiaPara.clear();
@@ -201,7 +201,7 @@ void exclui(Cadastro& c, DataSet& ds)
         ds.refresh();
         throw;
     }
-    tr.commitRetaining();
+    tr.commitWork();
     excluiImagem(c, nome, chave);
 }
 

@@ -25,7 +25,7 @@ void InstalaRegrasTipoGrupoProduto(TdmProdutos& dm);
 
 // Saves the protective equipment (risk sign) being inserted or edited: the
 // key of a new row (largest plus one), the post with its name clean-up,
-// the row applied, commit retaining. Only then does the picture of a renamed
+// the row applied, commit. Only then does the picture of a renamed
 // row follow its new name, so a refused or failed save leaves the picture
 // where it was.
 void SalvaEPI(TdmProdutos& dm);

@@ -270,7 +270,7 @@ void CriaNovaLista(Transaction& tr, int usuario, const FiltroSelecaoProdutos& f)
     platform::db::exec(tr, fora.text, fora.params);
     selMarca(tr, usuario, f, 0);
     ponto.release();
-    tr.commitRetaining();
+    tr.commitWork();
 }
 
 void IncluiNaLista(Transaction& tr, int usuario, const FiltroSelecaoProdutos& f, int idProduto)
@@ -278,7 +278,7 @@ void IncluiNaLista(Transaction& tr, int usuario, const FiltroSelecaoProdutos& f,
     platform::db::Savepoint ponto(tr);
     selMarca(tr, usuario, f, idProduto);
     ponto.release();
-    tr.commitRetaining();
+    tr.commitWork();
 }
 
 void ExcluiDaLista(Transaction& tr, int usuario, const std::vector<int>& ids)
@@ -391,7 +391,7 @@ void AplicaNosProdutos(Transaction& tr, const std::vector<int>& ids, const std::
         for (const QString& l : LotesIds(ids))
             lote(l);
         ponto.release();
-        tr.commitRetaining();
+        tr.commitWork();
         return;
     } catch (const platform::db::DatabaseError& e) {
         erro = e.message();

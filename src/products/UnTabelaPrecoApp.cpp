@@ -240,7 +240,7 @@ void ExcluiProdutosTabela(int idTabela)
                          QString(), 0, &c.IBT_Gen);
         unidade.release();
     }
-    c.IBT_Gen.commitRetaining();
+    c.IBT_Gen.commitWork();
     platform::ui::messageBox(QStringLiteral("Exclusão realizada com sucesso"), platform::ui::Icon::Warning);
 }
 

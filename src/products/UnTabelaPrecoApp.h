@@ -12,7 +12,7 @@
 // A reply is a JSON object: "success" true (or the text "true") is success,
 // with the record's app id in "data"."id"; a delete succeeds when the
 // object's first member is "success" and true. Each outcome is written at
-// once (IBT_Gen, committed retaining) into the table or the price row:
+// once (IBT_Gen, committed) into the table or the price row:
 // ID_APP_FORCA_VENDA, DS_RETORNO_API_APP ("True"/"False"),
 // DS_MENSAGEM_API_APP and, for the table, ST_SITUACAO_APP (1 included,
 // 2 updated, 4 deleted, 5, 6, 7 the failures). Failures of the app or the

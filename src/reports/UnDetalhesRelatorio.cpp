@@ -673,7 +673,7 @@ void AtualizaNomesCategorias(Transaction& tr)
                                           " where id_relatorio_categoria = :id"),
                            {{"nome", nome->second}, {"id", id}});
     }
-    tr.commitRetaining();
+    tr.commitWork();
 }
 
 }  // namespace reports

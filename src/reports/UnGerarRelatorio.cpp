@@ -43,7 +43,7 @@ void AtualizaNomesCategorias(platform::db::Database& database, platform::db::Tra
                            {{"nome", QLatin1String(c.prefixo) + QStringLiteral(". Cliente: Categoria ") + nome},
                             {"legenda", QStringLiteral("Categoria ") + nome},
                             {"id", c.id}});
-        transaction.commitRetaining();
+        transaction.commitWork();
     }
 }
 

@@ -2,7 +2,10 @@
 
 #include "platform/core/SharedFile.h"
 
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QThread>
 
 namespace shared {
 
@@ -10,7 +13,7 @@ using platform::db::Transaction;
 
 MainConnection::MainConnection()
     : IBTransaction(&IBDezeridi, Transaction::EndAction::Commit),
-      IBT_Gen(&IBDezeridi, Transaction::EndAction::CommitRetaining),
+      IBT_Gen(&IBDezeridi, Transaction::EndAction::Commit),
       IBQ_Gen(&IBDezeridi)
 {
     IBDezeridi.setDefaultTransaction(&IBTransaction);
@@ -20,6 +23,20 @@ MainConnection& mainConnection()
 {
     static MainConnection connection;
     return connection;
+}
+
+int endIdleMainTransactions() noexcept { return mainConnection().IBDezeridi.endIdleTransactions(); }
+
+void endIdleTransactionsBetweenActions()
+{
+    static QMetaObject::Connection connection;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (connection || !app)
+        return;
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(app->thread());
+    if (!dispatcher)
+        return;
+    connection = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [] { endIdleMainTransactions(); });
 }
 
 namespace {

@@ -10,7 +10,8 @@ namespace shared {
 // The workstation's one connection and its transactions, as the main window
 // holds them: IBDezeridi with the forms' transaction IBTransaction (its
 // default) and the general transaction IBT_Gen with its scratch query
-// IBQ_Gen, on which the shared statement helpers run.
+// IBQ_Gen, on which the shared statement helpers run. Both end at their
+// commit points and, when idle, between the user's actions.
 struct MainConnection {
     MainConnection();
 
@@ -22,6 +23,16 @@ struct MainConnection {
 
 // The one instance, created on first use and alive until the process ends.
 MainConnection& mainConnection();
+
+// Ends the main connection's idle transactions (platform::db::Transaction::
+// idle: nothing written, no savepoint or unit of work in progress, no
+// forward-only result being read), so that a workstation between two
+// actions holds no transaction open on the server. Never throws.
+int endIdleMainTransactions() noexcept;
+// From now on the main thread's event loop does that each time it has run
+// what the user did and is about to wait for more. Called once the main
+// window exists; a second call changes nothing.
+void endIdleTransactionsBetweenActions();
 
 // The connection open while the user logs in (the start-up form's test
 // connection); the shell sets it before the login and clears it once the

@@ -29,7 +29,7 @@ void DesvinculaMovConta(const QString& tabela, int idMovConta)
     const QString& nome = shared::checkedChoice(tabela, {"mov_financeiro"}, "Table");
     auto& c = mainConnection();
     DesvinculaMovConta(nome, idMovConta, c.IBT_Gen);
-    c.IBT_Gen.commitRetaining();
+    c.IBT_Gen.commitWork();
 }
 
 void DesvinculaMovConta(const QString& tabela, int idMovConta, platform::db::Transaction& transacao)
@@ -44,7 +44,7 @@ void AtualizaCodigoFabricante(int idProduto, const QString& codigo)
     auto& c = mainConnection();
     exec(c.IBT_Gen, QStringLiteral(" update cad_produto set CD_PRODUTO_FAB = :codigo where id_produto = :id"),
          {{"codigo", codigo}, {"id", idProduto}});
-    c.IBT_Gen.commitRetaining();
+    c.IBT_Gen.commitWork();
 }
 
 bool VerificaLogEvento19(int idRegistro)
@@ -142,7 +142,7 @@ void IncluiEstado(const QString& sgEstado, const QString& nmEstado, int idPais, 
          QStringLiteral("insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_PAIS, ID_ST_ESTADO)"
                         " values (:SG_ESTADO, :NM_ESTADO, :ID_PAIS, :ID_ST_ESTADO)"),
          {{"SG_ESTADO", sgEstado}, {"NM_ESTADO", nmEstado}, {"ID_PAIS", idPais}, {"ID_ST_ESTADO", idStEstado}});
-    conexao.IBT_Gen.commitRetaining();
+    conexao.IBT_Gen.commitWork();
 }
 
 void VerificaTamanhoNomeCidade(const QString& nmCidade)
@@ -168,7 +168,7 @@ void IncluiCidade(int idCidade, const QString& nmCidade, const QString& sgEstado
           {"NM_CIDADE", nmCidade},
           {"SG_ESTADO", sgEstado},
           {"CD_MUNICIPIO", codigo.isEmpty() ? QVariant() : QVariant(codigo)}});
-    conexao.IBT_Gen.commitRetaining();
+    conexao.IBT_Gen.commitWork();
 }
 
 QString RetornaCampoTexto(const QString& tabela, const QString& campo, const QString& campoChave,

@@ -49,13 +49,13 @@ QString RemovePontoTraco(const QString& texto);
 // letter, case kept; every other character stays as it is.
 QString TiraAcentosCidade(const QString& texto);
 
-// Inserts a state, committed retaining on the general transaction.
+// Inserts a state, committed on the general transaction.
 void IncluiEstado(const QString& sgEstado, const QString& nmEstado, int idPais, int idStEstado);
 // The longest city name TAB_CIDADE holds (the official list's longest is 32).
 inline constexpr int kTamanhoNomeCidade = 60;
 // Refuses (std::invalid_argument with the message) a longer name.
 void VerificaTamanhoNomeCidade(const QString& nmCidade);
-// Inserts a city (id 0: the next key of its generator), committed retaining on
+// Inserts a city (id 0: the next key of its generator), committed on
 // the general transaction. The municipality code is a text of digits; an
 // empty one stores null. A name longer than kTamanhoNomeCidade is refused
 // (std::invalid_argument with the message) and nothing is written.

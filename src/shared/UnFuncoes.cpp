@@ -140,7 +140,7 @@ void ExecutaComando(Query& query, const QString& statement, bool commit)
     prepareOnGeneral(query, statement);
     query.exec();
     if (commit)
-        query.transaction()->commitRetaining();
+        query.transaction()->commitWork();
 }
 
 void ExecutaComandoSQL(Query& query, const QString& statement, bool commit) { ExecutaComando(query, statement, commit); }
@@ -215,7 +215,7 @@ void GravaParametro(int kind, const QString& column, const QString& value)
     auto& c = mainConnection();
     platform::db::exec(c.IBT_Gen, QStringLiteral(" update tab_parametro set ") + parameterColumn(column) + QStringLiteral(" = :valor"),
                        {{"valor", bound}});
-    c.IBT_Gen.commitRetaining();
+    c.IBT_Gen.commitWork();
 }
 
 QString TrocaVirgulaPorPonto(const QString& text)
@@ -309,5 +309,5 @@ void GravaAtualizaKitFinanceiro(int idNfComercio, int value)
                        QStringLiteral(" update mov_financeiro mf set mf.id_atualiza_kit = :kit where mf.id_nf_comercio = :nf"
                                       " and Coalesce(mf.id_atualiza_kit, 0) <> :kit"),
                        {{"kit", value}, {"nf", idNfComercio}});
-    c.IBT_Gen.commitRetaining();
+    c.IBT_Gen.commitWork();
 }

@@ -15,7 +15,7 @@ void AbreConsulta(Query& query, const QString& statement);
 // Reopen with the named parameter set to the text; statement and transaction stay.
 void AbreConsultaParametro(Query& query, const QString& parameter, const QString& value);
 // Close, clear, bind to IBT_Gen, set the statement and execute it; with
-// commit set, commit IBT_Gen retaining.
+// commit set, commit IBT_Gen.
 void ExecutaComando(Query& query, const QString& statement, bool commit);
 void ExecutaComandoSQL(Query& query, const QString& statement, bool commit);
 void ExecutaInstrucaoSQL(Query& query, const QString& statement, bool commit);

@@ -76,8 +76,7 @@ int GravaLogLogin(int idUsuario, int idGrUsuario, const QString& aplicativo, Dat
     const int chave = int(platform::db::nextKey(*tr, QStringLiteral("GEN_SIS_LOG_LOGIN_ID")));
     q.setParam(QStringLiteral("ID_LOG_LOGIN"), chave);
     q.exec();
-    q.setSql(QStringLiteral("commit retain"));
-    q.exec();
+    tr->commitWork();
     return chave;
 }
 
@@ -88,8 +87,8 @@ void GravaLogoffLogin(int idLogLogin, Database& conexao)
     q.setParam(QStringLiteral("DH_LOGOFF"), agoraSemMilissegundos());
     q.setParam(QStringLiteral("ID_LOG_LOGIN"), idLogLogin);
     q.exec();
-    q.setSql(QStringLiteral("commit retain"));
-    q.exec();
+    if (Transaction* tr = q.transaction())
+        tr->commitWork();
 }
 
 QString RetornaIPLocal()

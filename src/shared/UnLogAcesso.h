@@ -12,9 +12,9 @@
 using platform::db::Database;
 
 // Inserts the login row (now, the workstation's IP, no logoff yet), commits
-// retaining and returns its ID_LOG_LOGIN.
+// and returns its ID_LOG_LOGIN.
 int GravaLogLogin(int idUsuario, int idGrUsuario, const QString& aplicativo, Database& conexao);
-// Stamps now as DH_LOGOFF of the row and commits retaining; a key of 0 or a
+// Stamps now as DH_LOGOFF of the row and commits; a key of 0 or a
 // missing row changes nothing.
 void GravaLogoffLogin(int idLogLogin, Database& conexao);
 

@@ -20,7 +20,7 @@ QString alterna(const char* tabela, const char* coluna, const char* chave, int i
         c.IBT_Gen,
         QStringLiteral("update %1 set %2 = case when %2 = 'S' then 'N' else 'S' end where %3 = :id returning %2").arg(t, col, k),
         {{"id", id}}, QString());
-    c.IBT_Gen.commitRetaining();
+    c.IBT_Gen.commitWork();
     return novo;
 }
 

@@ -15,7 +15,7 @@ namespace {
 void registra(Transaction& tr, const QString& sql, const Params& params)
 {
     platform::db::exec(tr, sql, params);
-    tr.commitRetaining();
+    tr.commitWork();
 }
 
 }  // namespace

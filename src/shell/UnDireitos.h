@@ -7,7 +7,7 @@
 // The screen and button registry (SIS_FORMULARIO, SIS_COMPONENTE) and the
 // grants of the user groups over it (SIS_EVENTO_AUTORIZADO), read and
 // written on the transaction given. Screens are those of this application
-// (ID_APLICATIVO 1). Each write of the registry is committed (retaining) on
+// (ID_APLICATIVO 1). Each write of the registry is committed on
 // its own, so what was registered stays even when a later write fails.
 
 namespace shell {

@@ -31,7 +31,7 @@ void gravaMarcaMonitorComissao(platform::db::Transaction& tr, bool ativo)
 {
     platform::db::exec(tr, QStringLiteral(" update tab_parametro SET ST_MONITOR_COMISSAO_ATIVO = :marca"),
                        {{"marca", ativo ? QStringLiteral("S") : QStringLiteral("N")}});
-    tr.commitRetaining();
+    tr.commitWork();
 }
 
 QString marcaMonitorComissao(platform::db::Transaction& tr)

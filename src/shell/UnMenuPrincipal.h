@@ -28,7 +28,7 @@ struct PapeisPessoa {
 PapeisPessoa papeisPessoa(platform::db::Transaction& tr, int idPessoa);
 
 // The commission monitor's mark in the parameters ("S" while a monitor
-// runs): written and committed (retaining), read as stored (trimmed; empty
+// runs): written and committed, read as stored (trimmed; empty
 // without parameters).
 void gravaMarcaMonitorComissao(platform::db::Transaction& tr, bool ativo);
 QString marcaMonitorComissao(platform::db::Transaction& tr);

@@ -35,7 +35,7 @@ int AtualizaVendedorClientes()
                 c.IBT_Gen,
                 QStringLiteral(" update cad_pessoa pe set pe.id_vendedor = :vendedor where pe.id_pessoa = :pessoa and pe.id_vendedor is null"),
                 {{"vendedor", vendedor}, pessoa.front()});
-            c.IBT_Gen.commitRetaining();
+            c.IBT_Gen.commitWork();
             atualizadas += linhas > 0 ? 1 : 0;
         }
         IncrementaProgresso();

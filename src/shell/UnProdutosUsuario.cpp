@@ -100,7 +100,7 @@ QString AtualizaProdutosUsuario(int idUsuario, const QString& forcar, Database& 
             // An unrestricted user has no list.
             try {
                 exec(transacao, QStringLiteral(" delete from cad_produto_usuario where id_usuario = :usuario"), chave);
-                transacao.commitRetaining();
+                transacao.commitWork();
             } catch (const platform::db::DatabaseError&) {
                 transacao.rollback();
                 return QStringLiteral("E1");
@@ -119,7 +119,7 @@ QString AtualizaProdutosUsuario(int idUsuario, const QString& forcar, Database& 
 
         try {
             exec(transacao, QStringLiteral(" update cad_produto_usuario set st_situacao = 'A' where id_usuario = :usuario"), chave);
-            transacao.commitRetaining();
+            transacao.commitWork();
         } catch (const platform::db::DatabaseError&) {
             transacao.rollback();
             return QStringLiteral("E4");
@@ -141,13 +141,13 @@ QString AtualizaProdutosUsuario(int idUsuario, const QString& forcar, Database& 
                 exec(transacao,
                      QStringLiteral(" INSERT INTO CAD_PRODUTO_USUARIO (ID_USUARIO, ID_PRODUTO, ST_SITUACAO) VALUES (:usuario, :produto, 'I')"),
                      item);
-            transacao.commitRetaining();
+            transacao.commitWork();
         }
 
         // What is still marked is no longer allowed.
         exec(transacao, QStringLiteral(" delete from cad_produto_usuario cpu where cpu.st_situacao = 'A' and cpu.id_usuario = :usuario"),
              chave);
-        transacao.commitRetaining();
+        transacao.commitWork();
         if (contaMarcados(leitura, usuario) > 0)
             status = QStringLiteral("E3");
         IncrementaProgressoGeral();

@@ -96,7 +96,7 @@ void AtualizaNaturezasUsuario(int codusuario)
     ExcluiNaturezasUsuarioTemp(codusuario);
     for (const int id : naturezas)
         IncluiNaturezaUsuarioTemp(codusuario, id);
-    ExecutaComando(q, QStringLiteral("Commit retain"), false);
+    shared::mainConnection().IBT_Gen.commitWork();
 }
 
 void CarregaRestricaoFinanceiraUsuario(int codusuario, TRestricaoAcessoFinanceiroUsuario& restricao)

@@ -282,7 +282,7 @@ int CriaTarefaCompras(int idUsuario, const QString& descricao, const QDate& avis
          {QStringLiteral("ds"), descricao.left(100)},
          {QStringLiteral("aviso"), aviso},
          {QStringLiteral("detalhe"), detalhe}});
-    geral.commitRetaining();
+    geral.commitWork();
     return id;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/db/DataSet.h"
+#include "platform/db/Sql.h"
 #include "support/TestDatabase.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -84,6 +86,50 @@ protected:
         return q.field(0).asInteger();
     }
 
+    // The attachment's number on the server, read in a transaction that
+    // ends at once.
+    static qlonglong attachmentOf(Database& db)
+    {
+        Transaction tr(&db);
+        const qlonglong id = scalarOr<qlonglong>(tr, QStringLiteral("select current_connection from rdb$database"), {}, 0);
+        tr.commit();
+        return id;
+    }
+
+    // A transaction number newer than every transaction started so far.
+    static qlonglong nextTransaction(Database& db)
+    {
+        Transaction tr(&db);
+        const qlonglong id = scalarOr<qlonglong>(tr, QStringLiteral("select current_transaction from rdb$database"), {}, 0);
+        tr.commit();
+        return id;
+    }
+
+    // The transactions an attachment holds open on the server, as the
+    // server's monitoring tables show them to another attachment.
+    static QList<qlonglong> openTransactions(Database& observer, qlonglong attachment)
+    {
+        Transaction tr(&observer);
+        QList<qlonglong> ids;
+        for (Rows r = open(tr, QStringLiteral("select mon$transaction_id from mon$transactions where mon$attachment_id = :a"
+                                              " order by 1"),
+                           {{QStringLiteral("a"), attachment}});
+             !r.eof(); r.next())
+            ids << r[0].asInteger();
+        tr.commit();
+        return ids;
+    }
+
+    // The oldest active transaction a transaction starting now sees.
+    static qlonglong oldestActiveNow(Database& observer)
+    {
+        Transaction tr(&observer);
+        const qlonglong oldest = scalarOr<qlonglong>(
+            tr, QStringLiteral("select mon$oldest_active from mon$transactions where mon$transaction_id = current_transaction"), {}, 0);
+        tr.commit();
+        return oldest;
+    }
+
     QString file_;
     Database a, b;
 };
@@ -144,6 +190,133 @@ TEST_F(ServerTest, CommitRetainingPublishesWorkUncommittedWorkStaysPrivate)
     EXPECT_EQ(count(b, tb, probe), 1) << "read committed sees it in the same transaction";
     tb.commit();
     ta.commit();
+}
+
+// A workstation as the program keeps it: the forms' transaction, with a
+// grid reading a long list on demand and a save, and the general
+// transaction, with the login's read. After the save and once the
+// workstation is idle, it holds nothing that keeps the server's oldest
+// active transaction behind the work.
+TEST_F(ServerTest, AWorkstationHoldsNoTransactionBehindTheWorkAfterASaveAndWhenIdle)
+{
+    const qlonglong workstation = attachmentOf(a);
+    Transaction forms(&a), general(&a);
+    a.setDefaultTransaction(&forms);
+    const QString list = QStringLiteral("select RDB$FIELD_NAME from RDB$FIELDS");
+    Transaction tb(&b);
+    const int listRows = count(b, tb, QStringLiteral("select count(*) from RDB$FIELDS"));
+    tb.commit();
+    ASSERT_GT(listRows, 500);
+
+    count(a, general, QStringLiteral("select count(*) from SIS_GR_USUARIO"));
+    general.commitWork();
+    DataSet grid(&a, &forms);
+    grid.objectName = QStringLiteral("IBQ_Lista");
+    grid.setSql(list);
+    grid.open();
+    ASSERT_LT(grid.recordCount(), listRows) << "the grid reads on demand";
+    DataSet ds(&a, &forms);
+    ds.objectName = QStringLiteral("IBQ_Grupo");
+    ds.setSql(QStringLiteral("select ID_GR_USUARIO, NM_GR_USUARIO from SIS_GR_USUARIO where 0=1"));
+    ds.open();
+    {
+        UnitOfWork unit(forms, {&ds});
+        ds.insert();
+        ds.setFieldValue(QStringLiteral("ID_GR_USUARIO"), 60);
+        ds.setFieldValue(QStringLiteral("NM_GR_USUARIO"), QStringLiteral("SALVO"));
+        ds.post();
+        ds.applyUpdates();
+        unit.commit();
+    }
+    const qlonglong afterSave = nextTransaction(b);
+    EXPECT_EQ(openTransactions(b, workstation), QList<qlonglong>()) << "after the save";
+    EXPECT_GT(oldestActiveNow(b), afterSave);
+    // What the screens read before the save is still there, whole.
+    grid.last();
+    EXPECT_EQ(grid.recordCount(), listRows);
+    EXPECT_EQ(ds.fieldValue(QStringLiteral("NM_GR_USUARIO")).toString(), QStringLiteral("SALVO"));
+
+    // The next actions read on both transactions and leave them open; once
+    // the workstation is idle they end.
+    EXPECT_EQ(count(a, general, QStringLiteral("select count(*) from SIS_GR_USUARIO where ID_GR_USUARIO = 60")), 1);
+    grid.close();
+    grid.open();
+    ASSERT_EQ(openTransactions(b, workstation).size(), 2);
+    const qlonglong beforeIdle = nextTransaction(b);
+    EXPECT_EQ(a.endIdleTransactions(), 2);
+    EXPECT_EQ(openTransactions(b, workstation), QList<qlonglong>()) << "when idle";
+    EXPECT_GT(oldestActiveNow(b), beforeIdle);
+    grid.last();
+    EXPECT_EQ(grid.recordCount(), listRows);
+}
+
+// What an idle workstation must keep: a transaction with work not yet
+// committed, a savepoint or a unit of work in progress (a save asking the
+// user something between its checks and its writes), a forward-only result
+// still being read and a snapshot.
+TEST_F(ServerTest, EndingIdleTransactionsLeavesThoseInUse)
+{
+    const qlonglong workstation = attachmentOf(a);
+    const QString probe = QStringLiteral("select count(*) from SIS_GR_USUARIO where ID_GR_USUARIO = 61");
+    const QString list = QStringLiteral("select RDB$FIELD_NAME from RDB$FIELDS");
+    Transaction tb(&b);
+    const int listRows = count(b, tb, QStringLiteral("select count(*) from RDB$FIELDS"));
+    tb.commit();
+    struct Case {
+        const char* name;
+        std::function<void(Transaction&)> inUse;
+    };
+    std::unique_ptr<Savepoint> savepoint;
+    std::unique_ptr<UnitOfWork> unit;
+    Rows stream;
+    const Case cases[] = {
+        {"uncommitted_write",
+         [&](Transaction& t) { exec(a, t, QStringLiteral("insert into SIS_GR_USUARIO (ID_GR_USUARIO, NM_GR_USUARIO) values (61, 'X')")); }},
+        {"savepoint", [&](Transaction& t) { savepoint = std::make_unique<Savepoint>(t); count(a, t, probe); }},
+        {"unit_of_work", [&](Transaction& t) { unit = std::make_unique<UnitOfWork>(t, std::initializer_list<DataSet*>{}); count(a, t, probe); }},
+        {"forward_only_result", [&](Transaction& t) { stream = platform::db::stream(t, list); }},
+        {"snapshot", [&](Transaction& t) { t.setReadOnlySnapshot(true); count(a, t, probe); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Transaction t(&a, Transaction::EndAction::Rollback);
+        c.inUse(t);
+        EXPECT_EQ(a.endIdleTransactions(), 0);
+        EXPECT_TRUE(t.active());
+        EXPECT_EQ(openTransactions(b, workstation).size(), 1);
+        EXPECT_EQ(count(b, tb, probe), 0) << "nothing committed";
+        tb.commit();
+        if (!stream.eof()) {
+            int rows = 1;
+            while (stream.next(), !stream.eof())
+                ++rows;
+            EXPECT_EQ(rows, listRows) << "the result read on to its end";
+            stream = Rows();
+        }
+        savepoint.reset();
+        unit.reset();
+        t.rollback();
+    }
+}
+
+// A routine that reads a forward-only result and commits its writes in
+// steps: each step is published and the result reads on.
+TEST_F(ServerTest, ACommitInTheMiddleOfAForwardOnlyResultPublishesTheWorkAndTheResultReadsOn)
+{
+    Transaction ta(&a), tb(&b);
+    const QString probe = QStringLiteral("select count(*) from SIS_GR_USUARIO where ID_GR_USUARIO between 70 and 79");
+    int rows = 0;
+    for (Rows r = stream(ta, QStringLiteral("select first 10 RDB$FIELD_NAME from RDB$FIELDS")); !r.eof(); r.next(), ++rows) {
+        exec(a, ta, QStringLiteral("insert into SIS_GR_USUARIO (ID_GR_USUARIO, NM_GR_USUARIO) values (%1, 'P%1')").arg(70 + rows));
+        ta.commitWork();
+        EXPECT_EQ(count(b, tb, probe), rows + 1);
+    }
+    EXPECT_EQ(rows, 10);
+    // With the result read, the next commit point ends the transaction.
+    count(a, ta, probe);
+    ta.commitWork();
+    EXPECT_FALSE(ta.active());
+    tb.commit();
 }
 
 // The errors a write that meets a held row can end with, by the engine's

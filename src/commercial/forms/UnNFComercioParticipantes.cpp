@@ -380,7 +380,7 @@ void TfrmNFComercio::btnAtualizarInfContatoClick()
         return;
     auto& tr = commercial::transacaoTelas();
     commercial::AtualizaContatoDocumento(tr, campoInteiro(nf, "ID_NF_COMERCIO"));
-    tr.commitRetaining();
+    tr.commitWork();
     if (TfrmClassePrincipal* mw = principal())
         mw->bttAtualizaClick();
 }

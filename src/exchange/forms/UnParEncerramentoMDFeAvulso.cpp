@@ -189,7 +189,7 @@ bool TfrmParEncerramentoMDFeAvulso::MostrarRespostaEncerramento(const QString& c
         return false;
     }
     exchange::MarcarMDFeEncerrado(tr, chave);
-    tr.commitRetaining();
+    tr.commitWork();
     platform::ui::messageBox(QStringLiteral("MDF-e Encerrado com sucesso"), Icon::Warning, platform::ui::Ok, kAvisoEncerramento);
     return true;
 }

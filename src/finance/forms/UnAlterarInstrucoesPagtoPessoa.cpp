@@ -89,7 +89,7 @@ void TfrmAlterarInstrucoesPagtoPessoa::GravaInstrucoes(int idPessoa)
     texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     texto.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     finance::GravaInstrucoesPagtoPessoa(tr, idPessoa, texto, edtLinkInstrucaoPagto->text());
-    tr.commitRetaining();
+    tr.commitWork();
 }
 
 void TfrmAlterarInstrucoesPagtoPessoa::btnSalvarClick()

@@ -293,6 +293,28 @@ IAttachment* Database::handle()
     return attachment_;
 }
 
+int Database::endIdleTransactions() noexcept
+{
+    int ended = 0;
+    if (!attachment_)
+        return ended;
+    for (Transaction* t : std::vector<Transaction*>(transactions_)) {
+        try {
+            if (t->endIfIdle())
+                ++ended;
+        } catch (const std::exception& e) {
+            // Nothing was written on it: rolling back loses nothing.
+            qWarning().noquote() << "An idle transaction of" << name_ << "could not end:" << QString::fromStdString(e.what());
+            try {
+                t->rollback();
+            } catch (...) {
+                t->forgetHandle();
+            }
+        }
+    }
+    return ended;
+}
+
 void Database::attach(Transaction* t)
 {
     if (std::find(transactions_.begin(), transactions_.end(), t) == transactions_.end())
@@ -365,6 +387,7 @@ void Transaction::start()
     ITransaction* t = att->startTransaction(status.get(), unsigned(tpb.size()), reinterpret_cast<const unsigned char*>(tpb.constData()));
     fb::check(status);
     handle_ = t;
+    written_ = false;
 }
 
 ITransaction* Transaction::handle()
@@ -383,22 +406,40 @@ void Transaction::finishCursors(bool keepGoing)
             // must still happen.
             if (!keepGoing)
                 throw;
-            qWarning("Rollback: a pending result failed while being read: %s", e.what());
+            qWarning("A pending result failed while being read before its transaction ended: %s", e.what());
         }
     }
     cursors_.clear();
 }
 
-void Transaction::commit()
+void Transaction::commit() { commitEnding(false); }
+
+void Transaction::commitEnding(bool keepGoing)
 {
     if (!handle_)
         return;
-    finishCursors();
+    finishCursors(keepGoing);
     fb::Status status;
     handle_->commit(status.get());
     fb::check(status);
     handle_ = nullptr;
+    written_ = false;
     ++generation_;
+}
+
+bool Transaction::readingForwardOnly() const
+{
+    return std::any_of(cursors_.begin(), cursors_.end(), [](const Query* q) { return q->forwardOnly(); });
+}
+
+void Transaction::commitWork()
+{
+    // A result that fails while it is drained (a grid's bad row) is left
+    // closed: the work is committed all the same.
+    if (readingForwardOnly())
+        commitRetaining();
+    else
+        commitEnding(true);
 }
 
 void Transaction::commitRetaining()
@@ -408,7 +449,21 @@ void Transaction::commitRetaining()
     fb::Status status;
     handle_->commitRetaining(status.get());
     fb::check(status);
+    written_ = false;
     ++generation_;
+}
+
+bool Transaction::idle() const
+{
+    return handle_ && !written_ && holds_ == 0 && !readOnlySnapshot_ && !readingForwardOnly();
+}
+
+bool Transaction::endIfIdle()
+{
+    if (!idle())
+        return false;
+    commit();
+    return true;
 }
 
 void Transaction::rollback()
@@ -419,6 +474,7 @@ void Transaction::rollback()
     fb::Status status;
     handle_->rollback(status.get());
     ++generation_;
+    written_ = false;
     if (status.failed()) {
         // A rollback that fails (connection lost) still ends our use of it.
         handle_->release();
@@ -435,6 +491,7 @@ void Transaction::rollbackRetaining()
     fb::Status status;
     handle_->rollbackRetaining(status.get());
     fb::check(status);
+    written_ = false;
     ++generation_;
 }
 
@@ -466,6 +523,7 @@ void Transaction::forgetHandle()
         ++generation_;
     }
     handle_ = nullptr;
+    written_ = false;
 }
 
 // ---------------------------------------------------------------------------
@@ -479,7 +537,14 @@ Savepoint::Savepoint(Transaction& transaction)
 {
     transaction_.start();
     generation_ = transaction_.generation();
-    run("savepoint ", "");
+    // While it lives the transaction is in use: it is not ended as idle.
+    transaction_.hold();
+    try {
+        run("savepoint ", "");
+    } catch (...) {
+        transaction_.unhold();
+        throw;
+    }
 }
 
 Savepoint::~Savepoint()
@@ -494,13 +559,19 @@ Savepoint::~Savepoint()
     }
 }
 
+void Savepoint::finish()
+{
+    done_ = true;
+    transaction_.unhold();
+}
+
 bool Savepoint::stillThere() const { return transaction_.active() && transaction_.generation() == generation_; }
 
 void Savepoint::release()
 {
     if (done_)
         return;
-    done_ = true;
+    finish();
     if (stillThere())
         run("release savepoint ", " only");
 }
@@ -509,7 +580,7 @@ void Savepoint::undo()
 {
     if (done_)
         return;
-    done_ = true;
+    finish();
     if (!stillThere())
         return;
     // Rolling back to a savepoint keeps it; it is released afterwards.

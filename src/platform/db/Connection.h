@@ -73,6 +73,13 @@ public:
 
     Firebird::IAttachment* handle();  // connects on demand
 
+    // Ends, with a commit, every transaction of this attachment that is
+    // idle (Transaction::idle): between two user actions nothing then holds
+    // the server's oldest active transaction back. A transaction that fails
+    // to end is rolled back and its failure written to the log; never
+    // throws. Gives how many ended.
+    int endIdleTransactions() noexcept;
+
     // Bookkeeping between the layer's objects.
     void attach(Transaction* t);
     void detach(Transaction* t);
@@ -121,6 +128,19 @@ public:
     unsigned generation() const { return generation_; }
     void start();
     void commit();
+    // Commits the work done so far. The transaction ends (its open results
+    // drained first, so they stay readable) unless a forward-only result is
+    // still being read on it: then it is committed retaining, so the reading
+    // goes on, and ends at a later commit or when it is idle. Commit points
+    // in the middle of a routine use this, so that the transaction does not
+    // outlive the work and hold the server's oldest active back. A result
+    // that fails while it is drained is left closed (written to the log);
+    // the work is committed all the same.
+    void commitWork();
+    // Commits keeping the transaction (the engine's commit retaining): its
+    // cursors stay open, and so does the transaction, with the oldest active
+    // transaction it saw at its start. Only for a routine that reads a
+    // forward-only result while committing its writes in steps.
     void commitRetaining();
     void rollback();
     void rollbackRetaining();
@@ -128,6 +148,23 @@ public:
     void end();
 
     Firebird::ITransaction* handle();  // starts on demand
+
+    // Writes sent since the transaction (or its last commit or rollback,
+    // retaining or not) began: any statement but a plain select.
+    bool hasUncommittedWork() const { return written_; }
+    // Active, with nothing written, no savepoint or unit of work in
+    // progress, no forward-only result being read and not a snapshot: ending
+    // it now changes nothing its statements see (each one reads the latest
+    // committed rows), its open results are drained and stay readable.
+    bool idle() const;
+    // Commits it when idle; true when it ended.
+    bool endIfIdle();
+
+    // Bookkeeping of the layer: a statement that writes, and a savepoint or
+    // unit of work that is in progress on this transaction.
+    void markWritten() { written_ = true; }
+    void hold() { ++holds_; }
+    void unhold() { holds_ = holds_ > 0 ? holds_ - 1 : 0; }
 
     void attachCursor(Query* q);
     void detachCursor(Query* q);
@@ -137,6 +174,8 @@ private:
     // Drains the open results so they stay readable; with keepGoing a
     // result that fails is left closed and the others are still drained.
     void finishCursors(bool keepGoing = false);
+    void commitEnding(bool keepGoing);
+    bool readingForwardOnly() const;
 
     Database* database_ = nullptr;
     EndAction endAction_;
@@ -145,6 +184,8 @@ private:
     unsigned generation_ = 0;
     bool waitForLocks_ = true;
     bool readOnlySnapshot_ = false;
+    bool written_ = false;
+    int holds_ = 0;
 };
 
 // A savepoint in a transaction (started on demand). The work done after it
@@ -164,6 +205,7 @@ public:
 private:
     bool stillThere() const;
     void run(const char* verb, const char* suffix);
+    void finish();
 
     Transaction& transaction_;
     QByteArray name_;

@@ -1081,6 +1081,9 @@ UnitOfWork::UnitOfWork(Transaction& transaction, std::initializer_list<DataSet*>
             ds->updateRecord();
             saved_.emplace_back(ds, ds->saveState());
         }
+    // Until it ends the transaction is in use (its checks may read before
+    // anything is written): it is not ended as idle meanwhile.
+    transaction_.hold();
 }
 
 UnitOfWork::~UnitOfWork()
@@ -1102,8 +1105,9 @@ void UnitOfWork::commit()
 {
     if (done_)
         return;
-    transaction_.commitRetaining();
+    transaction_.commitWork();
     done_ = true;
+    transaction_.unhold();
 }
 
 void UnitOfWork::rollback()
@@ -1111,12 +1115,15 @@ void UnitOfWork::rollback()
     if (done_)
         return;
     done_ = true;
+    transaction_.unhold();
     std::exception_ptr failure;
     try {
-        // Retaining: the results open on the transaction (other screens')
-        // keep their cursors and read on after the undo, so none of them
-        // shows a row of the failed save.
+        // Retaining first: the results open on the transaction (other
+        // screens') keep their cursors and read on after the undo, so none
+        // of them shows a row of the failed save; the transaction then ends
+        // (those results drained) unless something else still uses it.
         transaction_.rollbackRetaining();
+        transaction_.endIfIdle();
     } catch (...) {
         failure = std::current_exception();
     }

@@ -256,15 +256,17 @@ void postAndApply(DataSet& dataSet, Transaction& transaction);
 void saveAsUnit(DataSet& dataSet, Transaction& transaction);
 
 // One save of a screen as a unit of work: the datasets it posts and applies
-// in `transaction`. Made before the first post; commit() commits the
-// transaction, retaining it. Ended without a commit (a failure passing by),
+// in `transaction`. Made before the first post; while it lives the
+// transaction is not ended as idle; commit() commits the transaction and
+// ends it (Transaction::commitWork). Ended without a commit (a failure passing by),
 // it rolls the whole transaction back, since undoing a savepoint could leave
 // part of a failed write for the next commit to keep, and puts every dataset
 // back as it was when the unit began: the row being edited or inserted is in
 // edit or insert again with what the user typed, the cached changes pending,
 // so the next save posts (and runs its checks and logs) again. The rollback
-// is retaining: the results open on the transaction keep their cursors and
-// read on after the undo.
+// is retaining, so the results open on the transaction keep their cursors
+// and read on after the undo; then the transaction ends when idle (those
+// results drained).
 class UnitOfWork {
 public:
     UnitOfWork(Transaction& transaction, std::initializer_list<DataSet*> dataSets);

@@ -760,6 +760,9 @@ void Query::open()
     ++statementsSentCount;
     if (planRecorder)
         recordPlan();
+    // Anything but a plain select writes (or locks rows) in the transaction.
+    if (prepared_->type != isc_info_sql_stmt_select)
+        tr->markWritten();
     if (prepared_->type == isc_info_sql_stmt_select || prepared_->type == isc_info_sql_stmt_select_for_upd) {
         cursor_ = prepared_->statement->openCursor(status.get(), tra, in.meta, in.buffer.data(), out, 0);
         status.check();
@@ -1006,6 +1009,8 @@ void Query::exec()
         ++statementsSentCount;
         if (planRecorder)
             recordPlan();
+        if (prepared_->type != isc_info_sql_stmt_select)
+            tr->markWritten();
         prepared_->statement->execute(status.get(), tra, in.meta, in.buffer.data(), nullptr, nullptr);
         status.check();
     }

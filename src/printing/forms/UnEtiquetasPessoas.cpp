@@ -397,7 +397,7 @@ void TfrmImpressaoEnvelopeNovo::btnImprimirClick()
                                       pp::MargemDoTexto(mskMargemEsquerda->cleanText())};
     auto& conexao = shared::mainConnection();
     pp::GravaMargensEnvelope(conexao.IBTransaction, modelo, margens);
-    conexao.IBTransaction.commitRetaining();
+    conexao.IBTransaction.commitWork();
     ValorMargemSuperior = margens.superior;
     ValorMargemEsquerda = margens.esquerda;
     const QByteArray logo = cbLogoMarca->isChecked() && cbLogoMarca->isEnabled() ? printing::LeParametrosImpressao().logo

@@ -991,7 +991,7 @@ void TfrmClassePrincipal::excluiRegistro(DataSet& ds, const QString& campo, cons
     try {
         ds.applyUpdates();
         if (auto* tr = ds.transaction())
-            tr->commitRetaining();
+            tr->commitWork();
     } catch (const DatabaseError& e) {
         // The row is still in the database: it comes back on the screen.
         // Nothing of the failed delete may reach a later commit.

@@ -2,6 +2,7 @@
 #include "platform/core/Paths.h"
 #include "platform/core/Pending.h"
 #include "support/TestDatabase.h"
+#include "shared/MainConnection.h"
 #include "shared/forms/SharedForms.h"
 
 #include <QApplication>
@@ -23,6 +24,9 @@ int main(int argc, char** argv)
     // folder: several processes of one test program run at once.
     platform::setProgramFolder(testsupport::workFolder(QStringLiteral("programa")));
     shared::forms::installSharedForms();
+    // As in the program: whenever the event loop waits, the main
+    // connection's idle transactions end.
+    shared::endIdleTransactionsBetweenActions();
     // No test ever blocks on a message box: answers come from the script,
     // and a question nobody expected fails the running test.
     platform::ui::Script::install();
