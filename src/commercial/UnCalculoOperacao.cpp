@@ -14,6 +14,7 @@
 #include "commercial/UnTextosImpressao.h"
 #include "commercial/UnValidacoesOperacao.h"
 #include "commercial/UnValoresNFe.h"
+#include "commercial/UnVendaAtipica.h"
 #include "finance/UnCreditoPessoa.h"
 #include "fiscal/UnCustosPrecosDocumento.h"
 #include "fiscal/UnDadosDocumentoFiscal.h"
@@ -54,6 +55,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -186,7 +188,7 @@ struct Natureza {
     int idModeloDocFiscal = 0, idModeloDoc = 0, idSugerirComissao = 0, idFinalidadeNfe = 0;
     QString stNotaEmpresa, dsSerieNf, stImprimeNota, stSomarIcms, stFinanceiro, stQtdeVolumes, stRetorno,
         stDevolucao, stCalcularImpostos, txMsgFisco, stImprimirObjetoContrato, cdCfop;
-    QString stTribIbsCbs;
+    QString stTribIbsCbs, stMarcarAtipica;
 };
 
 Natureza leNatureza(int idNatOperacao)
@@ -195,7 +197,8 @@ Natureza leNatureza(int idNatOperacao)
         trCalculo(),
         QStringLiteral("select id_modelo_doc_fiscal, id_modelo_doc, id_sugerir_comissao, id_finalidade_nfe, st_nota_empresa,"
                        " ds_serie_nf, st_imprime_nota, st_somar_icms, st_financeiro, st_qtde_volumes, st_retorno, st_devolucao,"
-                       " st_calcular_impostos, tx_msg_fisco, st_imprimir_objeto_contrato, cd_cfop, st_trib_ibs_cbs"
+                       " st_calcular_impostos, tx_msg_fisco, st_imprimir_objeto_contrato, cd_cfop, st_trib_ibs_cbs,"
+                       " st_marcar_atipica"
                        " from tab_nat_operacao"
                        " where id_nat_operacao = :id"),
         {{QStringLiteral("id"), idNatOperacao}});
@@ -221,6 +224,7 @@ Natureza leNatureza(int idNatOperacao)
     n.txMsgFisco = t("tx_msg_fisco");
     n.stImprimirObjetoContrato = t("st_imprimir_objeto_contrato");
     n.cdCfop = t("cd_cfop");
+    n.stMarcarAtipica = t("st_marcar_atipica");
     return n;
 }
 
@@ -396,7 +400,10 @@ void AjustaArredondamento(ContextoCalculoDocumento& ctx, const Cabecalho& cab)
 
 // The adjusted values of every line of the document (`CalculaValoresAjustadosItem`):
 // the facts read in a few statements driven by the document's own lines,
-// each line computed by the fiscal rule and written by one prepared update.
+// each line computed by the fiscal rule. Each line is then written once,
+// with everything the item loop gives it: its adjusted values, its real cost,
+// the SINTEGRA marks, where it has none its product's cost centre and, when
+// the type calculates the taxes, its DIFAL split from its adjusted total.
 class AjustesItens {
 public:
     AjustesItens(const ContextoCalculoDocumento& ctx, const Cabecalho& cab, const Natureza& nat)
@@ -415,6 +422,8 @@ public:
                      " where mc.id_nf_comercio = :id"),
                  doc);
         const QString uf = f["uf_empresa"].asString();
+        stGerarSintegra_ = ctx.sStGeraSintegra;
+        dtSintegra_ = ctx.DtSintegra.isValid() ? QVariant(ctx.DtSintegra) : QVariant();
         const QString categoria = f["ct_categoria"].asString();
         const bool cfopFinanceiro = f["tp_financ_cfop"].asInteger() == 2;
         // The approximate taxes: a sale, consignment or shipment to a final
@@ -462,7 +471,8 @@ public:
             open(trCalculo(),
                  QStringLiteral("select mci.id_nf_comercio_item, mci.id_produto, mci.vl_total, mci.vl_ipi, mci.vl_icms_subst,"
                                 " mci.vl_base_total_icms, mci.vl_base_isento_icms, mci.vl_fcpst, mci.vl_pis, mci.vl_cofins,"
-                                " mci.vl_imposto_importacao, mci.vl_icms, mci.id_origem_merc, cp.ds_codigo_ipi"
+                                " mci.vl_imposto_importacao, mci.vl_icms, mci.id_origem_merc, cp.ds_codigo_ipi,"
+                                " mci.id_produto, mci.id_centro_custo, cp.id_centro_custo as centro_produto"
                                 " from mov_nf_comercio_item mci left join cad_produto cp on (cp.id_produto = mci.id_produto)"
                                 " where mci.id_nf_comercio = :id"),
                  doc);
@@ -495,38 +505,95 @@ public:
             if (x.impostosAproximados)
                 x.aliquotas = aliquotas.value(x.dsCodigoIpi);
             entradas_.insert(l[0].asInteger(), x);
+            // A line without a cost centre takes its product's.
+            const auto centro = l["id_centro_custo"];
+            const bool semCentro = centro.isNull() || centro.asInteger() == 0;
+            const auto produto = l["id_produto"];
+            const bool comProduto = !produto.isNull() && produto.asInteger() > 0;
+            const auto centroProduto = l["centro_produto"];
+            centros_.insert(l[0].asInteger(),
+                            semCentro && comProduto
+                                ? (centroProduto.isNull() ? QVariant() : QVariant(centroProduto.asInteger()))
+                                : (centro.isNull() ? QVariant() : QVariant(centro.asInteger())));
         }
-        // Written in blocks of lines (envia sends what is left).
-        std::vector<platform::db::MergeBatch::Column> colunas;
-        for (const char* c : {"id_nf_comercio_item", "vl_total_ajustado", "vl_base_outras_icms", "vl_base_outras_ipi",
-                              "vl_desconto_ajustado", "vl_frete_ajustado", "vl_seguro_ajustado", "vl_outras_ajustado",
-                              "vl_outros_tributos", "vl_outros_tributos_est"})
-            colunas.push_back({QString::fromLatin1(c), QString()});
-        grava_ = std::make_unique<platform::db::MergeBatch>(trCalculo(), QStringLiteral("mov_nf_comercio_item"),
-                                                            colunas, false);
+        // The DIFAL split's facts, which the loop does not change.
+        if (ctx.sCalcularImpostos == S)
+            partilhas_.emplace(trCalculo(), id);
     }
 
-    // Computes the line's adjusted values and queues their write; its
-    // adjusted total.
+    // Computes the line's adjusted values, kept for its write; its adjusted
+    // total.
     Decimal ajusta(int idNfComercioItem)
     {
         const auto it = entradas_.constFind(idNfComercioItem);
         if (it == entradas_.constEnd())
             return Decimal();
         const fiscal::AjusteItem a = fiscal::CalculaValoresAjustadosItem(*it);
-        grava_->add({idNfComercioItem, dec(a.vlTotalAjustado), dec(a.vlBaseOutrasIcms), 0, dec(a.vlDescontoAjustado),
-                     dec(a.vlFreteAjustado), dec(a.vlSeguroAjustado), dec(a.vlOutrasAjustado),
-                     dec(a.vlOutrosTributos), dec(a.vlOutrosTributosEst)});
+        calculados_.insert(idNfComercioItem, a);
         return a.vlTotalAjustado;
     }
 
-    // Writes the adjusted values still queued.
-    void envia() { grava_->send(); }
+    // Queues the line's one write: the adjusted values `ajusta` computed,
+    // the SINTEGRA marks, the cost centre, the DIFAL split and, when given,
+    // the real cost (a returned item's is written by the return's own rule).
+    void grava(int idNfComercioItem, std::optional<Decimal> custoReal)
+    {
+        const auto it = calculados_.constFind(idNfComercioItem);
+        if (it == calculados_.constEnd())
+            return;
+        const fiscal::AjusteItem& a = *it;
+        std::vector<std::pair<QString, QVariant>> c{{QStringLiteral("id_nf_comercio_item"), idNfComercioItem},
+                                                    {QStringLiteral("vl_total_ajustado"), dec(a.vlTotalAjustado)},
+                                                    {QStringLiteral("vl_base_outras_icms"), dec(a.vlBaseOutrasIcms)},
+                                                    {QStringLiteral("vl_base_outras_ipi"), 0},
+                                                    {QStringLiteral("vl_desconto_ajustado"), dec(a.vlDescontoAjustado)},
+                                                    {QStringLiteral("vl_frete_ajustado"), dec(a.vlFreteAjustado)},
+                                                    {QStringLiteral("vl_seguro_ajustado"), dec(a.vlSeguroAjustado)},
+                                                    {QStringLiteral("vl_outras_ajustado"), dec(a.vlOutrasAjustado)},
+                                                    {QStringLiteral("vl_outros_tributos"), dec(a.vlOutrosTributos)},
+                                                    {QStringLiteral("vl_outros_tributos_est"), dec(a.vlOutrosTributosEst)},
+                                                    {QStringLiteral("st_gerar_sintegra"), stGerarSintegra_},
+                                                    {QStringLiteral("dt_sintegra"), dtSintegra_},
+                                                    {QStringLiteral("id_centro_custo"), centros_.value(idNfComercioItem)}};
+        if (custoReal)
+            c.emplace_back(QStringLiteral("vl_custo_real"), dec(*custoReal));
+        if (partilhas_)
+            for (auto& coluna : partilhas_->colunas(idNfComercioItem, a.vlTotalAjustado))
+                c.push_back(std::move(coluna));
+        // One batch for each set of columns.
+        QString chave;
+        std::vector<QVariant> valores;
+        for (const auto& [nome, valor] : c) {
+            chave += nome + QLatin1Char(',');
+            valores.push_back(valor);
+        }
+        auto& lote = lotes_[chave];
+        if (!lote) {
+            std::vector<platform::db::MergeBatch::Column> colunas;
+            for (const auto& coluna : c)
+                colunas.push_back({coluna.first, QString()});
+            lote = std::make_unique<platform::db::MergeBatch>(trCalculo(), QStringLiteral("mov_nf_comercio_item"),
+                                                              colunas, false);
+        }
+        lote->add(valores);
+    }
+
+    // Writes the lines still queued.
+    void envia()
+    {
+        for (auto& [colunas, lote] : lotes_)
+            lote->send();
+    }
 
 private:
     bool aproximados_ = false;
+    QString stGerarSintegra_;
+    QVariant dtSintegra_;
     QHash<int, fiscal::EntradaAjusteItem> entradas_;
-    std::unique_ptr<platform::db::MergeBatch> grava_;
+    QHash<int, fiscal::AjusteItem> calculados_;
+    QHash<int, QVariant> centros_;  // the cost centre each line ends with
+    std::optional<fiscal::PartilhasDocumento> partilhas_;
+    std::map<QString, std::unique_ptr<platform::db::MergeBatch>> lotes_;
 };
 
 // The calculation's own state beside the form's context: the unit of work
@@ -842,16 +909,28 @@ void CalculaProdutos(EstadoDocumento& e)
     fiscal::DistribuiDescontos(trCalculo(), id, 2, totalDesconto);
     e.recarrega();
     DefineLocaisArmazenagem(trCalculo(), id);
-    // The lines without a client kind are a consumer's, and those without
-    // the kept-commission mark do not keep it.
+    // PreencheIndicadoresItens: the lines without a client kind are a
+    // consumer's, and those without the kept-commission mark do not keep it.
     exec(trCalculo(),
          QStringLiteral("update mov_nf_comercio_item set ct_revendedor = 'C' where id_nf_comercio = :id"
                         " and ct_revendedor is null"),
          {{QStringLiteral("id"), id}});
-    exec(trCalculo(),
-         QStringLiteral("update mov_nf_comercio_item set st_manter_comissao = 'N' where id_nf_comercio = :id"
-                        " and st_manter_comissao is null"),
-         {{QStringLiteral("id"), id}});
+    if (MarcaSempreNormal(e.nat.stMarcarAtipica, e.cab.dtEmissao))
+        // Under a type that never marks atypical sales every product line
+        // is a normal one: that mark goes in the same pass over the lines,
+        // and the product step's atypical marking finds nothing to write.
+        exec(trCalculo(),
+             QStringLiteral("update mov_nf_comercio_item i set i.st_manter_comissao = coalesce(i.st_manter_comissao, 'N'),"
+                            " i.st_venda_atipica = iif(exists(select 1 from cad_produto p where p.id_produto = i.id_produto),"
+                            " 'N', i.st_venda_atipica) where i.id_nf_comercio = :id and (i.st_manter_comissao is null"
+                            " or (i.st_venda_atipica is distinct from 'N' and exists(select 1 from cad_produto p"
+                            " where p.id_produto = i.id_produto)))"),
+             {{QStringLiteral("id"), id}});
+    else
+        exec(trCalculo(),
+             QStringLiteral("update mov_nf_comercio_item set st_manter_comissao = 'N' where id_nf_comercio = :id"
+                            " and st_manter_comissao is null"),
+             {{QStringLiteral("id"), id}});
     IniciaComissoesCalculo();
     fiscal::ContextoCalculo contexto;
     contexto.xmlImportado = ctx.xmlImportado;
@@ -1159,10 +1238,14 @@ void CalculaItem(EstadoDocumento& e, AjustesItens& ajustes, const ItemDocumento&
     ctx.idUltimoProdutoAjustado = it.id;
     const bool devolucao = ctx.sST_DEVOLUCAO == S || ctx.sST_RETORNO == S;
     Decimal custoCalculado;
-    if (devolucao)
+    if (devolucao) {
         fiscal::ValidaCustoEntradaDevolucao(trCalculo(), it.id, e.custoDevolucao, e.decisoes());
-    else
-        custoCalculado = e.custos->grava(it.id, totalAjustado);
+        ajustes.grava(it.id, std::nullopt);
+    } else {
+        const std::optional<Decimal> custo = e.custos->calcula(it.id, totalAjustado);
+        ajustes.grava(it.id, custo);
+        custoCalculado = custo.value_or(Decimal());
+    }
     if (e.precos) {
         // A returned item's real cost was written just above and is read
         // again; the others' was computed just above.
@@ -1178,8 +1261,6 @@ void CalculaItem(EstadoDocumento& e, AjustesItens& ajustes, const ItemDocumento&
                 // The base values read the lines' adjusted totals and costs
                 // written so far.
                 ajustes.envia();
-                if (e.custos)
-                    e.custos->envia();
                 e.bases.emplace(trCalculo(), e.id);
             }
             precoBase = e.bases->base(it.id);
@@ -1188,27 +1269,6 @@ void CalculaItem(EstadoDocumento& e, AjustesItens& ajustes, const ItemDocumento&
     }
     if (e.nat.stNotaEmpresa == S && e.nat.idModeloDocFiscal == 55)
         fiscal::ValidarEnquadramentoIPI(trCalculo(), it.id, noItem);
-}
-
-// What every line takes alike is written for the document at once: the
-// SINTEGRA marks, and the product's cost centre where the line has none.
-void GravaMarcasItens(EstadoDocumento& e)
-{
-    const ContextoCalculoDocumento& ctx = e.ctx;
-    const int id = e.id;
-    exec(trCalculo(),
-         QStringLiteral("update mov_nf_comercio_item set st_gerar_sintegra = :s, dt_sintegra = :d"
-                        " where id_nf_comercio = :id and (st_gerar_sintegra is distinct from :s"
-                        " or dt_sintegra is distinct from :d)"),
-         {{QStringLiteral("s"), ctx.sStGeraSintegra},
-          {QStringLiteral("d"), ctx.DtSintegra.isValid() ? QVariant(ctx.DtSintegra) : QVariant()},
-          {QStringLiteral("id"), id}});
-    exec(trCalculo(),
-         QStringLiteral("update mov_nf_comercio_item mci set mci.id_centro_custo = (select p.id_centro_custo"
-                        " from cad_produto p where p.id_produto = mci.id_produto) where mci.id_nf_comercio = :id"
-                        " and coalesce(mci.id_centro_custo, 0) = 0 and mci.id_produto > 0 and mci.id_centro_custo is"
-                        " distinct from (select p.id_centro_custo from cad_produto p where p.id_produto = mci.id_produto)"),
-         {{QStringLiteral("id"), id}});
 }
 
 // C.38: the items in grid order, then what they all take alike.
@@ -1246,15 +1306,12 @@ void CalculaItens(EstadoDocumento& e)
     for (const ItemDocumento& it : itens)
         CalculaItem(e, ajustes, it, ++noItem, situacaoEstado, contribuinte);
     ajustes.envia();
-    e.custos->envia();
-    // The lines' DIFAL split and IBS/CBS rows, for the document at once: each
-    // line's are read from what the loop wrote for it, and nothing after
-    // reads them within the loop.
+    // The lines' IBS/CBS rows, for the document at once: each line's are
+    // read from what the loop wrote for it, and nothing after reads them
+    // within the loop.
     std::vector<int> ids;
     for (const ItemDocumento& it : itens)
         ids.push_back(it.id);
-    if (e.ctx.sCalcularImpostos == S)
-        fiscal::CalculaPartilhaICMSUFDestinoDocumento(trCalculo(), e.id, ids);
     if (ibsCbs) {
         if (e.nat.stTribIbsCbs == S && e.nat.stCalcularImpostos != S) {
             const std::set<int> classificados = fiscal::ItensClassificadosIBSCBS(trCalculo(), e.id);
@@ -1269,7 +1326,6 @@ void CalculaItens(EstadoDocumento& e)
     // A returned item left without cost stops the calculation after the loop.
     if (e.custoDevolucao.itProdutoIncompletoDev)
         throw platform::SilentAbort();
-    GravaMarcasItens(e);
 }
 
 // C.39: the DIFAL, approximate-tax and import texts of the header.
