@@ -912,6 +912,26 @@ TEST_F(CalculoDocumento, EachLineEndsWithItsMarksCostCentreAndRealCost)
     commit();
 }
 
+TEST_F(CalculoDocumento, UnderACompanyThatLeviesNoIpiEveryLineEndsWithoutIt)
+{
+    // The product lines have their IPI written with their taxes; a line
+    // whose product is not in the register (which the product step does
+    // not see) is zeroed on its own.
+    operacao(570, {"10.00", "10.00"});
+    testsupport::execute({"insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO,"
+                          " NO_ITEM, QT_PRODUTO, VL_UNITARIO, VL_TOTAL, PO_COMISSAO, CD_CFOP, CT_REVENDEDOR) values (57003,"
+                          " 570, 999, 'AVULSO', 3, 1, 10, 10, 0, '6102', 'R')",
+                          "update MOV_NF_COMERCIO_ITEM set PO_ALIQ_IPI = 10, VL_IPI = 1 where ID_NF_COMERCIO = 570"});
+    commit();
+    Script::clearShown();
+    ASSERT_EQ(calcula(570).fim, FimAcao::Concluida)
+        << (Script::shown().empty() ? std::string() : Script::shown().back().text.toStdString());
+    EXPECT_EQ(todas("select id_nf_comercio_item, po_aliq_ipi, vl_ipi from mov_nf_comercio_item where id_nf_comercio = 570"
+                    " order by id_nf_comercio_item")
+                  .toStdString(),
+              "57001|0|0 / 57002|0|0 / 57003|0|0");
+}
+
 TEST_F(CalculoDocumento, ABoundCopyThatDiffersFromItsOriginIsRefused)
 {
     // 391 is the origin; 392 its copy bound by the integrity control, whose
