@@ -1,6 +1,6 @@
 #pragma once
 
-// The calculation's own pieces, shared by its step files (UnCalculo*.cpp)
+// The calculation's own declarations, shared by its step files (UnCalculo*.cpp)
 // and by nothing else: the unit of work's transaction, the header and
 // operation type as the steps read them, the state every step takes, and
 // the steps themselves, in their order. The order and the unit of work are
