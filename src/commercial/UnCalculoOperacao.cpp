@@ -1,68 +1,16 @@
 #include "commercial/UnCalculoOperacao.h"
 
-#include "commercial/UnArmazenagemDocumento.h"
-#include "commercial/UnCancelarDocumento.h"
-#include "commercial/UnComissaoDocumento.h"
-#include "commercial/UnCustoDesatualizado.h"
-#include "commercial/UnCopiaDocumento.h"
-#include "commercial/UnDespachoImpressao.h"
-#include "commercial/UnManutencaoOperacao.h"
-#include "commercial/UnPrecosCustos.h"
-#include "commercial/UnParticipantesOperacao.h"
-#include "commercial/UnSituacoesOperacao.h"
-#include "finance/UnParcelasPlano.h"
-#include "commercial/UnTextosImpressao.h"
-#include "commercial/UnValidacoesOperacao.h"
-#include "commercial/UnValoresNFe.h"
-#include "finance/UnCreditoPessoa.h"
-#include "fiscal/UnCustosPrecosDocumento.h"
-#include "fiscal/UnDadosDocumentoFiscal.h"
-#include "fiscal/UnDescontosCabecalho.h"
-#include "fiscal/UnIBSCBS.h"
-#include "fiscal/UnLotesCalculo.h"
-#include "fiscal/UnImpostosDigitados.h"
-#include "fiscal/UnPartilhaICMS.h"
-#include "fiscal/UnProdutosCalculo.h"
-#include "fiscal/UnServicosCalculo.h"
-#include "fiscal/UnTributosAproximados.h"
-#include "fiscal/UnValidacoesCST.h"
-#include "fiscal/UnValidacoesDestinatario.h"
-#include "fiscal/UnValidacoesNFe.h"
-#include "fiscal/UnValidacoesDocumento.h"
-#include "commercial/UnTarefasOperacao.h"
+#include "commercial/UnAcessoDados.h"
+#include "commercial/UnCalculoOperacaoEstado.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Error.h"
-#include "platform/db/Query.h"
 #include "platform/db/Sql.h"
-#include "commercial/UnAcessoDados.h"
 #include "shared/MainConnection.h"
-#include "stock/UnFuncoesEstoque.h"
-#include "shared/UnCampoFixo.h"
-#include "shared/UnComandos.h"
-#include "shared/UnFuncoes.h"
-#include "shared/UnLog.h"
-#include "shared/UnNumeros.h"
-#include "shared/UnTexto.h"
-#include "shared/UnValidaDocumento.h"
-#include "shared/UnValoresFinanceiro.h"
-#include "shared/UnValoresNatureza.h"
-#include "shared/UnValoresOperacao.h"
-#include "shared/UnValoresPessoa.h"
-
-#include <QCoreApplication>
-#include <QTimer>
 
 #include <memory>
-#include <optional>
 #include <utility>
-#include <vector>
-
-using platform::ui::refuse;
-
-using platform::db::Query;
-namespace ui = platform::ui;
 
 namespace commercial {
 
@@ -80,11 +28,7 @@ QString LegendaClassificacaoFiscal(const QStringList& codigos)
     return lista.textoLegenda();
 }
 
-namespace {
-
-const QString S = QStringLiteral("S");
-using platform::db::dec;
-using platform::db::Rows;
+namespace calculo {
 
 // Reads and writes of the calculation run on the forms' transaction, the
 // one the savepoint covers: they see what the earlier steps wrote and not
@@ -94,24 +38,10 @@ platform::db::Transaction& trCalculo() { return transacaoTelas(); }
 
 int contaCalculo(const QString& sql, int id) { return platform::db::scalarOr<int>(trCalculo(), sql, {{"id", id}}, 0); }
 
-QString formataValor(Decimal v, const QString& prefixo = QString())
+QString formataValor(Decimal v, const QString& prefixo)
 {
     return prefixo + v.toBrazilian(2, true);
 }
-
-// The header row as the calculation reads it.
-struct Cabecalho {
-    int idStNf = 0, idNatOperacao = 0, idEmpresa = 0, idDestinatario = 0, idTransportadora = 0, idVendedor = 0;
-    int idTpFrete = 0, idPlanoPagto = 0, idConta = 0, noVolumes = 0, idModeloDoc = 0, idTpMovEstoque = 0;
-    int idCanalDivulgacao = 0, idCidade = 0, idModeloDocFiscal = 0;
-    QString dsSerieNf, dsPlaca, txObsNf;
-    int nrNotaFiscal = 0;
-    QDate dtVencto1, dtEmissao, dtDocOrigem;
-    bool cancelada = false;
-    Decimal vlFrete, vlDesconto, vlSeguro, vlOutDespesas, vlIcmsSubst, vlIpi, vlIcms, vlPis, vlCofins,
-        vlImpostoImportacao, vlTotalNf, vlProdutos, vlServico, vlBaseIcms, vlFinanceiro;
-    Decimal retIr, retIss, retPis, retCofins, retCsll;
-};
 
 Cabecalho leCabecalho(int id)
 {
@@ -181,21 +111,14 @@ Cabecalho leCabecalho(int id)
     return c;
 }
 
-// The operation type's columns the calculation reads.
-struct Natureza {
-    int idModeloDocFiscal = 0, idModeloDoc = 0, idSugerirComissao = 0, idFinalidadeNfe = 0;
-    QString stNotaEmpresa, dsSerieNf, stImprimeNota, stSomarIcms, stFinanceiro, stQtdeVolumes, stRetorno,
-        stDevolucao, stCalcularImpostos, txMsgFisco, stImprimirObjetoContrato, cdCfop;
-    QString stTribIbsCbs;
-};
-
 Natureza leNatureza(int idNatOperacao)
 {
     Rows q = open(
         trCalculo(),
         QStringLiteral("select id_modelo_doc_fiscal, id_modelo_doc, id_sugerir_comissao, id_finalidade_nfe, st_nota_empresa,"
                        " ds_serie_nf, st_imprime_nota, st_somar_icms, st_financeiro, st_qtde_volumes, st_retorno, st_devolucao,"
-                       " st_calcular_impostos, tx_msg_fisco, st_imprimir_objeto_contrato, cd_cfop, st_trib_ibs_cbs"
+                       " st_calcular_impostos, tx_msg_fisco, st_imprimir_objeto_contrato, cd_cfop, st_trib_ibs_cbs,"
+                       " st_marcar_atipica"
                        " from tab_nat_operacao"
                        " where id_nat_operacao = :id"),
         {{QStringLiteral("id"), idNatOperacao}});
@@ -221,6 +144,7 @@ Natureza leNatureza(int idNatOperacao)
     n.txMsgFisco = t("tx_msg_fisco");
     n.stImprimirObjetoContrato = t("st_imprimir_objeto_contrato");
     n.cdCfop = t("cd_cfop");
+    n.stMarcarAtipica = t("st_marcar_atipica");
     return n;
 }
 
@@ -242,6 +166,7 @@ std::pair<int, QString> regimeEmpresa(int idEmpresa)
     return {q[0].asInteger(), q[1].asString()};
 }
 
+<<<<<<< HEAD
 // C.40: the rounding differences of the document go to one item.
 void AjustaArredondamento(ContextoCalculoDocumento& ctx, const Cabecalho& cab)
 {
@@ -1524,9 +1449,21 @@ void DesfazCalculo(EstadoDocumento& e)
 }
 
 }  // namespace
+=======
+}  // namespace calculo
+>>>>>>> calc
 
+// The steps in their order, each a function of its own (declared in
+// UnCalculoOperacaoEstado.h, defined in the UnCalculo*.cpp of its group).
+// What the form does around them is in forms/UnNFComercioCalculo.cpp
+// (TfrmNFComercio::btnCalcularClick): its pending edits saved (C.02,
+// SalvaEdicoesPendentes), the first tab and its buttons (C.11,
+// HabilitaBotoes), the progress bar (Progresso) and, whatever the ending,
+// its final block (C.57: grids, flags, the header shown again and
+// ConfiguraTelaNatureza).
 AcaoEmPassos MontaCalculoDocumento(ContextoCalculoDocumento& ctx)
 {
+    using namespace calculo;
     auto e = std::make_shared<EstadoDocumento>(ctx);
     AcaoEmPassos acao(QStringLiteral("Calcular Documento"));
     auto passo = [&acao, e](const char* codigo, void (*corpo)(EstadoDocumento&)) {
@@ -1559,7 +1496,7 @@ AcaoEmPassos MontaCalculoDocumento(ContextoCalculoDocumento& ctx)
     passo("C.23", VerificaRestricoesPagamento);
     passo("C.24", MarcaSintegra);
     // Products, services and header sums.
-    passo("C.27", CalculaProdutos);
+    passo("C.27", CalculaProdutos);  // C.25 to C.27
     passo("C.28", ExigeQuantidadeVolumes);
     passo("C.29", ContaServicosEDetalhes);
     passo("C.30", AtualizaValorServico);
@@ -1584,9 +1521,9 @@ AcaoEmPassos MontaCalculoDocumento(ContextoCalculoDocumento& ctx)
     passo("C.45", VerificaLimiteCredito);
     passo("C.46", VerificaIntegridade);
     // Situation and persistence.
-    passo("C.48", GravaSituacao);
+    passo("C.48", GravaSituacao);  // C.47 to C.49
     passo("C.50", AtualizaFasesProcesso);
-    passo("C.51", AtualizacoesFinais);
+    passo("C.51", AtualizacoesFinais);  // C.51 to C.54, C.56
     // The calculation stands: it is written once, here.
     passo("C.55", ConfirmaCalculo);
     acao.aoFim([e](FimAcao) { DesfazCalculo(*e); });

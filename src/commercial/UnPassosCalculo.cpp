@@ -64,7 +64,7 @@ void InstalaGanchosProdutos()
     InstalaLeitoresPrevisao();
     // IBS/CBS rows and the destination state's rate, on the calculation's
     // unit of work.
-    g.ZeraIPIItens = [](int id) { fiscal::ZeraIPIItens(transacaoTelas(), id); };
+    g.ZeraIPIItens = [](int id, bool soSemProduto) { fiscal::ZeraIPIItens(transacaoTelas(), id, soSemProduto); };
     g.ExcluiIBSCBSDocumento = [](int id, const std::vector<int>& regrasSeguem) {
         fiscal::ExcluiIBSCBSDocumento(transacaoTelas(), id, regrasSeguem);
     };

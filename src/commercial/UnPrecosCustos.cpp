@@ -205,18 +205,26 @@ CustosReaisDocumento::CustosReaisDocumento(Transaction& tr, int idNfComercio) : 
     }
 }
 
-Decimal CustosReaisDocumento::grava(int idNfComercioItem, Decimal totalAjustado)
+std::optional<Decimal> CustosReaisDocumento::calcula(int idNfComercioItem, Decimal totalAjustado) const
 {
     const auto it = itens_.find(idNfComercioItem);
     if (it == itens_.end())
-        return Decimal();
+        return std::nullopt;
     const Item& item = it->second;
     Decimal despesasProduto;
     if (item.produto != 0)
         if (const auto d = despesasProduto_.find(item.produto); d != despesasProduto_.end())
             despesasProduto = d->second;
-    const Decimal custo = custoRealItem(totalAjustado, totalDocumento_, despesasProduto, despesasDocumento_,
-                                        deduzIcms_ ? item.icms : Decimal(), deduzIpi_ ? item.ipi : Decimal());
+    return custoRealItem(totalAjustado, totalDocumento_, despesasProduto, despesasDocumento_,
+                         deduzIcms_ ? item.icms : Decimal(), deduzIpi_ ? item.ipi : Decimal());
+}
+
+Decimal CustosReaisDocumento::grava(int idNfComercioItem, Decimal totalAjustado)
+{
+    const std::optional<Decimal> calculado = calcula(idNfComercioItem, totalAjustado);
+    if (!calculado)
+        return Decimal();
+    const Decimal custo = *calculado;
     if (!lote_)
         lote_ = std::make_unique<platform::db::MergeBatch>(
             tr_, QStringLiteral("mov_nf_comercio_item"),

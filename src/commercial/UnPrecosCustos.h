@@ -3,6 +3,7 @@
 #include "platform/core/Decimal.h"
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 namespace platform::db {
@@ -43,12 +44,16 @@ void CalculaCustoRealItem(int idNfComercioItem);
 // and the expenses read once on the transaction given; each item's cost
 // from its adjusted total, answered and written there (never committed) in
 // blocks of lines: what grava answered is on the transaction once envia
-// has run (a reader of the items' costs calls it first).
+// has run (a reader of the items' costs calls it first). calcula only
+// answers, for a caller that writes the cost with the line's other values.
 class CustosReaisDocumento {
 public:
     CustosReaisDocumento(platform::db::Transaction& tr, int idNfComercio);
     ~CustosReaisDocumento();
     platform::Decimal grava(int idNfComercioItem, platform::Decimal totalAjustado);
+    // The same cost, left for the caller to write (none for an item
+    // outside the document).
+    std::optional<platform::Decimal> calcula(int idNfComercioItem, platform::Decimal totalAjustado) const;
     void envia();
 
 private:

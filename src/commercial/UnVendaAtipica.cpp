@@ -29,6 +29,11 @@ void marcaLinha(platform::db::Transaction& tr, int idItem, const QString& atual,
 
 }  // namespace
 
+bool MarcaSempreNormal(const QString& stMarcarAtipica, const QDate& emissao)
+{
+    return stMarcarAtipica != kSim || !emissao.isValid();
+}
+
 Decimal QuantidadeNormalVenda(const DemandaMes& d, bool atacado, Decimal fator)
 {
     const int operacoes = atacado ? d.qtOperacaoVendaAtacado : d.qtOperacaoVenda - d.qtOperacaoVendaAtacado;
@@ -96,7 +101,7 @@ DemandaMes demandaDe(const Rows& h, int primeira)
 QString marcaDa(const LinhaAtipica& l, fiscal::DecisoesCalculo& decisoes)
 {
     const QString normal = QStringLiteral("N");
-    if (l.stMarcar != kSim || !l.emissao.isValid())
+    if (MarcaSempreNormal(l.stMarcar, l.emissao))
         return normal;
     Decimal normalQt;
     if (l.demanda)

@@ -2,6 +2,7 @@
 
 #include "platform/core/Decimal.h"
 
+#include <QDate>
 #include <QString>
 #include <vector>
 
@@ -30,6 +31,11 @@ struct DemandaMes {
 // factor, each step rounded to four places; 0 when there were no
 // operations of the kind.
 platform::Decimal QuantidadeNormalVenda(const DemandaMes& demanda, bool atacado, platform::Decimal fator);
+
+// Whether every line of a document takes the normal mark ("N") whatever its
+// history: its operation type does not mark (st_marcar_atipica) or the
+// document has no date.
+bool MarcaSempreNormal(const QString& stMarcarAtipica, const QDate& emissao);
 
 // Marks the line normal ("N") or atypical ("S") against the history of the
 // document's month a year earlier, under the operation type's settings

@@ -434,7 +434,9 @@ struct ResultadoCalculo {
 // program and the test fixtures call); an empty one reached is skipped and
 // loud (see docs/ARCHITECTURE.md, Pending).
 struct GanchosCalculo {
-    std::function<void(int idNfComercio)> ZeraIPIItens;
+    // the lines' IPI zeroed: every line's, or only those without a product
+    // of the register (fiscal::ZeraIPIItens)
+    std::function<void(int idNfComercio, bool soSemProduto)> ZeraIPIItens;
     // the document's IBS/CBS rows deleted, but for the lines whose rules follow
     // where the values follow too (fiscal::ExcluiIBSCBSDocumento)
     std::function<void(int idNfComercio, const std::vector<int>& regrasSeguem)> ExcluiIBSCBSDocumento;

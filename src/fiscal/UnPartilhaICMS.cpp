@@ -198,16 +198,55 @@ void CalculaPartilhaICMSUFDestino(platform::db::Transaction& tr, int idNfComerci
               {QStringLiteral("item"), idNfComercioItem}});
 }
 
+PartilhasDocumento::PartilhasDocumento(platform::db::Transaction& tr, int idNfComercio)
+{
+    for (Rows r = open(tr, leituraPartilha() + QStringLiteral(" where mci.id_nf_comercio = :id"),
+                       {{QStringLiteral("id"), idNfComercio}});
+         !r.eof(); r.next())
+        linhas_.emplace(r[0].asInteger(), std::pair{entradaPartilha(r), decimalPartilha(r, "po_fcpufdest")});
+}
+
+std::vector<std::pair<QString, QVariant>> PartilhasDocumento::colunas(int idNfComercioItem,
+                                                                      const Decimal& vlTotalAjustado) const
+{
+    const auto l = linhas_.find(idNfComercioItem);
+    if (l == linhas_.end())
+        return {};
+    EntradaPartilha entrada = l->second.first;
+    entrada.vlTotalAjustado = vlTotalAjustado;
+    const Partilha partilha = CalculaPartilha(entrada);
+    const Decimal& poFcp = l->second.second;
+    std::vector<std::pair<QString, QVariant>> c;
+    for (const auto& [nome, valor] : valoresPartilha(partilha, idNfComercioItem))
+        if (nome != QLatin1String("item"))
+            c.emplace_back(nome, valor);
+    // The statement's names are the columns'.
+    static const std::map<QString, QString> colunasDe{{QStringLiteral("inter"), QStringLiteral("po_icms_inter")},
+                                                      {QStringLiteral("dest"), QStringLiteral("po_icms_uf_dest")},
+                                                      {QStringLiteral("valor"), QStringLiteral("vl_icms_uf_dest")},
+                                                      {QStringLiteral("remet"), QStringLiteral("vl_icms_uf_remet")},
+                                                      {QStringLiteral("base"), QStringLiteral("vl_base_icms_uf_destino")}};
+    for (auto& [nome, valor] : c)
+        nome = colunasDe.at(nome);
+    if (temFcp(partilha, poFcp)) {
+        c.emplace_back(QStringLiteral("vl_bcfcpufdest"), dec(partilha.vlBase));
+        c.emplace_back(QStringLiteral("vl_fcpufdest"), dec(valorFcp(partilha, poFcp)));
+    }
+    return c;
+}
+
+std::vector<std::pair<QString, QVariant>> PartilhasDocumento::colunas(int idNfComercioItem) const
+{
+    const auto l = linhas_.find(idNfComercioItem);
+    return l == linhas_.end() ? std::vector<std::pair<QString, QVariant>>{}
+                              : colunas(idNfComercioItem, l->second.first.vlTotalAjustado);
+}
+
 void CalculaPartilhaICMSUFDestinoDocumento(platform::db::Transaction& tr, int idNfComercio, const std::vector<int>& itens)
 {
     if (itens.empty())
         return;
-    std::map<int, std::pair<Partilha, Decimal>> partilhas;
-    for (Rows r = open(tr, leituraPartilha() + QStringLiteral(" where mci.id_nf_comercio = :id"),
-                       {{QStringLiteral("id"), idNfComercio}});
-         !r.eof(); r.next())
-        partilhas.emplace(r[0].asInteger(),
-                          std::pair{CalculaPartilha(entradaPartilha(r)), decimalPartilha(r, "po_fcpufdest")});
+    const PartilhasDocumento partilhas(tr, idNfComercio);
     // The columns as declared, the values as the line's statement writes them.
     platform::db::MergeBatch lote(tr, QStringLiteral("mov_nf_comercio_item"),
                                   {{QStringLiteral("id_nf_comercio_item"), QStringLiteral("integer")},
@@ -222,18 +261,17 @@ void CalculaPartilhaICMSUFDestinoDocumento(platform::db::Transaction& tr, int id
                                       {QStringLiteral("vl_bcfcpufdest"), QStringLiteral("numeric(18,2)")},
                                       {QStringLiteral("vl_fcpufdest"), QStringLiteral("numeric(18,2)")}},
                                      false);
-    for (int item : itens)
-        if (const auto p = partilhas.find(item); p != partilhas.end()) {
-            const auto& [partilha, poFcp] = p->second;
-            std::vector<QVariant> v;
-            for (const auto& [nome, valor] : valoresPartilha(partilha, item))
-                if (nome != QLatin1String("item"))
-                    v.push_back(valor);
-            v.insert(v.begin(), item);
-            lote.add(v);
-            if (temFcp(partilha, poFcp))
-                loteFcp.add({item, dec(partilha.vlBase), dec(valorFcp(partilha, poFcp))});
-        }
+    for (int item : itens) {
+        const std::vector<std::pair<QString, QVariant>> c = partilhas.colunas(item);
+        if (c.empty())
+            continue;
+        std::vector<QVariant> v{item};
+        for (size_t i = 0; i < 5; ++i)
+            v.push_back(c[i].second);
+        lote.add(v);
+        if (c.size() > 5)
+            loteFcp.add({item, c[5].second, c[6].second});
+    }
     lote.send();
     loteFcp.send();
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Decimal.h"
 
 #include <QString>
+#include <QVariant>
 
 namespace platform::db {
 class Transaction;
@@ -52,6 +55,22 @@ void CalculaPartilhaICMSUFDestino(platform::db::Transaction& tr, int idNfComerci
 // The same for the lines named of one document: read at once, written in
 // batches.
 void CalculaPartilhaICMSUFDestinoDocumento(platform::db::Transaction& tr, int idNfComercio, const std::vector<int>& itens);
+// The shares of one document's lines from their facts read at once (one
+// statement), for a caller that writes each line's share with its other
+// values: a line's share is computed from the adjusted total given (the
+// one the caller writes with it), not the one stored.
+class PartilhasDocumento {
+public:
+    PartilhasDocumento(platform::db::Transaction& tr, int idNfComercio);
+    // The line's share columns and values, then its poverty fund's when it
+    // has one; none for a line outside the document.
+    std::vector<std::pair<QString, QVariant>> colunas(int idNfComercioItem, const Decimal& vlTotalAjustado) const;
+    // The same from the adjusted total the line had when read.
+    std::vector<std::pair<QString, QVariant>> colunas(int idNfComercioItem) const;
+
+private:
+    std::map<int, std::pair<EntradaPartilha, Decimal>> linhas_;  // the facts and the poverty fund's rate
+};
 // The header's totals of the lines' shares and destination poverty funds,
 // after the lines were shared.
 void GravaTotalICMSUFDestino(platform::db::Transaction& tr, int idNfComercio);

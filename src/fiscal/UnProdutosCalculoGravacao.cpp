@@ -5,7 +5,9 @@
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 
+#include <algorithm>
 #include <map>
+#include <set>
 #include <memory>
 
 using platform::Decimal;
@@ -141,6 +143,22 @@ std::vector<int> linhasIBSCBS(const ResultadoCalculo& r)
     return itens;
 }
 
+// Whether the lines' write sets the IPI rate and value of every product line
+// still in the document (each line of a product has its taxes when they are
+// calculated).
+bool ipiEscritoNasLinhas(const DocumentoCalculo& doc, const ResultadoCalculo& r)
+{
+    std::set<int> escritas;
+    for (const ImpostosLinha& i : r.impostos)
+        if (i.gravaIpiPisCofins)
+            escritas.insert(i.idNfComercioItem);
+    for (const LinhaCalculo& l : doc.linhas)
+        if (!escritas.count(l.idNfComercioItem)
+            && std::find(r.linhasExcluidas.begin(), r.linhasExcluidas.end(), l.idNfComercioItem) == r.linhasExcluidas.end())
+            return false;
+    return true;
+}
+
 }  // namespace
 
 void GravaCalculoProdutos(Database& database, const DocumentoCalculo& doc, const ResultadoCalculo& r,
@@ -184,8 +202,11 @@ void GravaCalculoProdutos(Database& database, const DocumentoCalculo& doc, const
     if (!r.novaCategoria.isEmpty())
         cmd.executa(QStringLiteral("update mov_nf_comercio_item set ct_revendedor = :cat where id_nf_comercio = :id"),
                     {doc_, {QStringLiteral("cat"), r.novaCategoria}});
+    // The IPI zeroed where the lines' own write below does not set it: when
+    // every product line has its IPI written with its taxes (whose value
+    // would replace the zero), only the lines without a product take it.
     if (r.zerarIPIItens && ganchoPronto(ganchosCalculo().ZeraIPIItens, "ZeraIPIItens"))
-        ganchosCalculo().ZeraIPIItens(id);
+        ganchosCalculo().ZeraIPIItens(id, ipiEscritoNasLinhas(doc, r));
     // ZeraICMSItens: every line of the operation without ICMS, rule and IPI code.
     if (r.zerarICMSItens)
         cmd.executa(QStringLiteral("update mov_nf_comercio_item set po_aliq_icms = 0, po_reducao_icms = 0,"

@@ -320,10 +320,13 @@ void AtualizaCadastroReceita(platform::db::Transaction& tr, int id, int idUsuari
                                  Icon::Error);
 }
 
-void ZeraIPIItens(platform::db::Transaction& tr, int id)
+void ZeraIPIItens(platform::db::Transaction& tr, int id, bool soSemProduto)
 {
-    platform::db::exec(tr, QStringLiteral("update mov_nf_comercio_item set po_aliq_ipi = 0, vl_ipi = 0 where id_nf_comercio = :id"
-                                          " and (po_aliq_ipi is distinct from 0 or vl_ipi is distinct from 0)"),
+    platform::db::exec(tr, QStringLiteral("update mov_nf_comercio_item i set i.po_aliq_ipi = 0, i.vl_ipi = 0 where i.id_nf_comercio = :id"
+                                          " and (i.po_aliq_ipi is distinct from 0 or i.vl_ipi is distinct from 0)%1")
+                               .arg(soSemProduto ? QStringLiteral(" and not exists (select 1 from cad_produto p"
+                                                                  " where p.id_produto = i.id_produto)")
+                                                 : QString()),
                        docParam(id));
 }
 

@@ -76,7 +76,8 @@ void ValidaNFeComplementar(platform::db::Transaction& tr, int idNfComercio);
 // when the service cannot be reached.
 void AtualizaCadastroReceita(platform::db::Transaction& tr, int idNfComercio, int idUsuario);
 
-// Clears the lines' IPI rate and value.
-void ZeraIPIItens(platform::db::Transaction& tr, int idNfComercio);
+// Clears the lines' IPI rate and value: every line's, or only those of
+// lines without a product of the register (`soSemProduto`).
+void ZeraIPIItens(platform::db::Transaction& tr, int idNfComercio, bool soSemProduto = false);
 
 }  // namespace fiscal

@@ -881,6 +881,57 @@ TEST_F(CalculoDocumento, PartiesAlertsAreAskedOnceEachAndLinesMarkedAtypical)
     commit();
 }
 
+TEST_F(CalculoDocumento, EachLineEndsWithItsMarksCostCentreAndRealCost)
+{
+    // Three lines of one document: the first without a cost centre (it
+    // takes its product's, 2), the second with its own (1, kept), the third
+    // of a product without one (it stays without). The type never marks
+    // atypical sales: every line is normal, the one marked before too. The
+    // real cost is the loop's adjusted total (10.00 and a third of the
+    // freight); the rounding cent goes to the last line's total afterwards.
+    testsupport::execute({"update or insert into TAB_GRUPO_CUSTO (ID_GRUPO_CUSTO, NM_GRUPO_CUSTO) values (1, 'GERAL')"
+                          " matching (ID_GRUPO_CUSTO)",
+                          "update or insert into TAB_CENTRO_CUSTO (ID_CENTRO_CUSTO, NM_CENTRO_CUSTO, ID_GRUPO_CUSTO)"
+                          " values (1, 'A', 1) matching (ID_CENTRO_CUSTO)",
+                          "update or insert into TAB_CENTRO_CUSTO (ID_CENTRO_CUSTO, NM_CENTRO_CUSTO, ID_GRUPO_CUSTO)"
+                          " values (2, 'B', 1) matching (ID_CENTRO_CUSTO)",
+                          "update CAD_PRODUTO set ID_CENTRO_CUSTO = 2 where ID_PRODUTO in (10, 11)"});
+    operacao(560, tres, 1, QString(), true);
+    testsupport::execute({"update MOV_NF_COMERCIO_ITEM set ID_CENTRO_CUSTO = 1 where ID_NF_COMERCIO_ITEM = 56002",
+                          "update MOV_NF_COMERCIO_ITEM set ST_VENDA_ATIPICA = 'S' where ID_NF_COMERCIO_ITEM = 56003"});
+    commit();
+    Script::clearShown();
+    ASSERT_EQ(calcula(560).fim, FimAcao::Concluida)
+        << (Script::shown().empty() ? std::string() : Script::shown().back().text.toStdString());
+    EXPECT_EQ(todas("select no_item, coalesce(id_centro_custo, 0), st_gerar_sintegra, st_venda_atipica,"
+                    " vl_custo_real, vl_total_ajustado from mov_nf_comercio_item where id_nf_comercio = 560"
+                    " order by no_item")
+                  .toStdString(),
+              "1|2|S|N|13,33|13,33 / 2|1|S|N|13,33|13,33 / 3|0|S|N|13,33|13,34");
+    testsupport::execute({"update CAD_PRODUTO set ID_CENTRO_CUSTO = null where ID_PRODUTO in (10, 11)"});
+    commit();
+}
+
+TEST_F(CalculoDocumento, UnderACompanyThatLeviesNoIpiEveryLineEndsWithoutIt)
+{
+    // The product lines have their IPI written with their taxes; a line
+    // whose product is not in the register (which the product step does
+    // not see) is zeroed on its own.
+    operacao(570, {"10.00", "10.00"});
+    testsupport::execute({"insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO,"
+                          " NO_ITEM, QT_PRODUTO, VL_UNITARIO, VL_TOTAL, PO_COMISSAO, CD_CFOP, CT_REVENDEDOR) values (57003,"
+                          " 570, 999, 'AVULSO', 3, 1, 10, 10, 0, '6102', 'R')",
+                          "update MOV_NF_COMERCIO_ITEM set PO_ALIQ_IPI = 10, VL_IPI = 1 where ID_NF_COMERCIO = 570"});
+    commit();
+    Script::clearShown();
+    ASSERT_EQ(calcula(570).fim, FimAcao::Concluida)
+        << (Script::shown().empty() ? std::string() : Script::shown().back().text.toStdString());
+    EXPECT_EQ(todas("select id_nf_comercio_item, po_aliq_ipi, vl_ipi from mov_nf_comercio_item where id_nf_comercio = 570"
+                    " order by id_nf_comercio_item")
+                  .toStdString(),
+              "57001|0|0 / 57002|0|0 / 57003|0|0");
+}
+
 TEST_F(CalculoDocumento, ABoundCopyThatDiffersFromItsOriginIsRefused)
 {
     // 391 is the origin; 392 its copy bound by the integrity control, whose

@@ -1,5 +1,6 @@
 #include "fiscal/UnLeitoresFiscais.h"
 #include "fiscal/UnPartilhaICMS.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "support/TestDatabase.h"
 
@@ -152,6 +153,36 @@ TEST_F(PartilhaICMSBanco, DocumentoParaBahiaEDocumentoSemCidade)
     // The header's fund is the lines' once shared, not the single-base
     // amount the header step summed before.
     EXPECT_EQ(readValue("select vl_fcpufdest from mov_nf_comercio where id_nf_comercio = 1"), "23,4");
+
+    // The same share for a caller that writes it with the line's other
+    // values: the columns it names, written with its values, are the ones
+    // the line's statement wrote; and it follows the adjusted total given,
+    // not the one stored.
+    const QString colunas = QStringLiteral("po_icms_inter || '|' || po_icms_uf_dest || '|' || vl_icms_uf_dest || '|' ||"
+                                           " vl_icms_uf_remet || '|' || vl_base_icms_uf_destino || '|' ||"
+                                           " vl_bcfcpufdest || '|' || vl_fcpufdest");
+    const QString linha = QStringLiteral("select %1 from mov_nf_comercio_item where id_nf_comercio_item = 10").arg(colunas);
+    const QString escrita = readValue(linha);
+    const fiscal::PartilhasDocumento partilhas(tr, 1);
+    auto grava = [&](const std::vector<std::pair<QString, QVariant>>& valores) {
+        platform::db::exec(tr, QStringLiteral("update mov_nf_comercio_item set po_icms_inter = null, po_icms_uf_dest = null,"
+                                              " vl_icms_uf_dest = null, vl_icms_uf_remet = null, vl_base_icms_uf_destino = null,"
+                                              " vl_bcfcpufdest = null, vl_fcpufdest = null where id_nf_comercio_item = 10"));
+        QStringList sets;
+        platform::db::Params params;
+        for (const auto& [nome, valor] : valores) {
+            sets << nome + QStringLiteral(" = :") + nome;
+            params.emplace_back(nome, valor);
+        }
+        platform::db::exec(tr, QStringLiteral("update mov_nf_comercio_item set ") + sets.join(QStringLiteral(", "))
+                                   + QStringLiteral(" where id_nf_comercio_item = 10"),
+                           params);
+        return readValue(linha);
+    };
+    EXPECT_EQ(grava(partilhas.colunas(10, dec("1000"))), escrita);
+    // 500.00: the double base 584.91, its 20.5 % 119.91 less the origin's 35.00.
+    EXPECT_EQ(grava(partilhas.colunas(10, dec("500"))), "7.0000|20.5000|84.91|0.00|584.91|584.91|11.70");
+    EXPECT_TRUE(partilhas.colunas(11, dec("500")).empty());
 }
 
 }  // namespace
