@@ -246,7 +246,7 @@ private:
 };
 
 // A lot refused: the message, then the line's details on the lot's tab and
-// control, then the calculation ends.
+// control (AbreDetalhesProduto), then the calculation ends.
 [[noreturn]] void RecusaLoteItem(const fiscal::RecusaCalculo& recusa)
 {
     ui::messageBox(recusa.texto, recusa.icone);

@@ -175,6 +175,7 @@ void ValidaPessoasDocumento(EstadoDocumento& e)
     if (e.nat.idModeloDocFiscal == 0)
         return;
     fiscal::ValidaNossaEmpresa(trCalculo(), e.cab.idDestinatario, e.cab.idEmpresa);
+    // ValidaCNPJCPFParticipante: the recipient (kind 1), then the carrier (kind 2).
     ValidaCNPJCPFPessoa(trCalculo(), e.cab.idDestinatario, 1);
     ValidaCNPJCPFPessoa(trCalculo(), e.cab.idTransportadora, 2);
 }
@@ -233,6 +234,8 @@ void ValidaCadastrosDocumento(EstadoDocumento& e)
     AvisaPedidosPendentesPessoa(id);
     fiscal::ValidaDadosDestinatario(trCalculo(), id, QDate::currentDate(), e.decisoes());
     ValidaTipoMovFinanceiroDocumento(id);
+    // SolicitaCanalDivulgacao: a document without a channel asks for one;
+    // no channel chosen stops the calculation.
     if (e.cab.idCanalDivulgacao == 0) {
         if (!SelecionaCanalDivulgacao(trCalculo(), id))
             throw platform::SilentAbort();
