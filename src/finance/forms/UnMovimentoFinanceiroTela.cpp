@@ -838,6 +838,9 @@ void TfrmMovimentoFinanceiro::FiltraMovimentos(const QString& clausula)
     d.setSql(finance::sqlFiltraMovimentos(clausula));
     d.open();
     DBEdit7Change();
+    // The toolbar's count follows the documents now selected.
+    if (auto* mw = dynamic_cast<TfrmMenuPrincipal*>(principal()))
+        mw->TotalRegistros();
 }
 
 // --- refresh -----------------------------------------------------------------------------------
