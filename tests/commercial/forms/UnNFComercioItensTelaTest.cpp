@@ -66,6 +66,18 @@ protected:
         abreOperacoes();
     }
 
+    // Document 500 opened on its page of products (Alt+2); null when either fails.
+    TfrmNFComercio* abreNosProdutos()
+    {
+        mw->ProcuraRegistro = QStringLiteral("id_nf_comercio,500");
+        auto* tela = qobject_cast<TfrmNFComercio*>(abre(QStringLiteral("TfrmNFComercio")));
+        if (!tela)
+            return nullptr;
+        QApplication::processEvents();
+        tecla(tela->pc, Qt::Key_2, Qt::AltModifier);
+        return tela->pc->currentIndex() == 1 ? tela : nullptr;
+    }
+
 };
 
 TEST_F(NFComercioItensTela, TwoItemsAddedThroughF2AndF3ByKeyboardOnly)
@@ -124,12 +136,8 @@ TEST_F(NFComercioItensTela, TheLinesGridShowsTheProductsCodeForInvoices)
         "VL_UNITARIO, VL_TOTAL, PO_COMISSAO) values (512, 500, 31, 'BROCA', 2, 1, 3, 3, 0)",
     });
     shared::mainConnection().IBTransaction.commit();
-    mw->ProcuraRegistro = QStringLiteral("id_nf_comercio,500");
-    auto* tela = qobject_cast<TfrmNFComercio*>(abre(QStringLiteral("TfrmNFComercio")));
+    auto* tela = abreNosProdutos();
     ASSERT_TRUE(tela);
-    QApplication::processEvents();
-    tecla(tela->pc, Qt::Key_2, Qt::AltModifier);
-    ASSERT_EQ(tela->pc->currentIndex(), 1);
     QApplication::processEvents();
     const QAbstractItemModel* grade = tela->RxDBGrid1->model();
     QStringList titulos;
@@ -152,12 +160,8 @@ TEST_F(NFComercioItensTela, DoubleClickOnAColumnGoesToThatFieldsEditor)
                           "NO_ITEM, QT_PRODUTO, VL_UNITARIO, VL_TOTAL, PO_COMISSAO) values (521, 500, 30, 'ALICATE', 1, 3, "
                           "12.5, 37.5, 0)"});
     shared::mainConnection().IBTransaction.commit();
-    mw->ProcuraRegistro = QStringLiteral("id_nf_comercio,500");
-    auto* tela = qobject_cast<TfrmNFComercio*>(abre(QStringLiteral("TfrmNFComercio")));
+    auto* tela = abreNosProdutos();
     ASSERT_TRUE(tela);
-    QApplication::processEvents();
-    tecla(tela->pc, Qt::Key_2, Qt::AltModifier);
-    ASSERT_EQ(tela->pc->currentIndex(), 1);
     QApplication::processEvents();
     auto* modelo = qobject_cast<platform::ui::DataSetModel*>(tela->RxDBGrid1->model());
     ASSERT_TRUE(modelo);
@@ -187,12 +191,8 @@ TEST_F(NFComercioItensTela, AltVSuggestsTheUnitPriceAndSavesTheLine)
                           "NO_ITEM, QT_PRODUTO, VL_UNITARIO, VL_TOTAL, PO_COMISSAO) values (501, 500, 30, 'ALICATE', 1, 3, "
                           "12.5, 37.5, 0)"});
     shared::mainConnection().IBTransaction.commit();
-    mw->ProcuraRegistro = QStringLiteral("id_nf_comercio,500");
-    auto* tela = qobject_cast<TfrmNFComercio*>(abre(QStringLiteral("TfrmNFComercio")));
+    auto* tela = abreNosProdutos();
     ASSERT_TRUE(tela);
-    QApplication::processEvents();
-    tecla(tela->pc, Qt::Key_2, Qt::AltModifier);
-    ASSERT_EQ(tela->pc->currentIndex(), 1);
     QString margemVarejo;
     platform::ui::Script::queueDialog([&](QDialog& d) {
         auto* dialogo = qobject_cast<TfrmCalculoPrecoVenda*>(&d);
@@ -219,12 +219,8 @@ TEST_F(NFComercioItensTela, QuickInclusionTakesThreeScansAndATypedTotalByKeyboar
                           "insert into CAD_PRODUTO_CODIGO (ID_PRODUTO_CODIGO, ID_PRODUTO, CT_CATEGORIA, CD_PRODUTO) "
                           "values (2, 31, 'B', '7890031')"});
     shared::mainConnection().IBTransaction.commit();
-    mw->ProcuraRegistro = QStringLiteral("id_nf_comercio,500");
-    auto* tela = qobject_cast<TfrmNFComercio*>(abre(QStringLiteral("TfrmNFComercio")));
+    auto* tela = abreNosProdutos();
     ASSERT_TRUE(tela);
-    QApplication::processEvents();
-    tecla(tela->pc, Qt::Key_2, Qt::AltModifier);
-    ASSERT_EQ(tela->pc->currentIndex(), 1);
 
     // F11: the quantity; F12: the code; a scanner types the code and Enter.
     tecla(tela->pc, Qt::Key_F11);
@@ -284,12 +280,8 @@ TEST_F(NFComercioItensTela, AltPSearchesWithTheTypesFlagsAndLineButtonsFollowSit
         EXPECT_EQ(nat, 40);
         return 31;
     });
-    mw->ProcuraRegistro = QStringLiteral("id_nf_comercio,500");
-    auto* tela = qobject_cast<TfrmNFComercio*>(abre(QStringLiteral("TfrmNFComercio")));
+    auto* tela = abreNosProdutos();
     ASSERT_TRUE(tela);
-    QApplication::processEvents();
-    tecla(tela->pc, Qt::Key_2, Qt::AltModifier);
-    ASSERT_EQ(tela->pc->currentIndex(), 1);
     auto& linhas = dmProdutos->IBQ_NF_Comercio_Item;
     // Open document, no lines, browsing: a line may be added, none deleted.
     EXPECT_TRUE(tela->btnIncluirItem->isEnabled());
