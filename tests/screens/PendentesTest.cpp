@@ -74,8 +74,11 @@ class PendentesPrograma : public telas::ProgramaSuite {};
 // registers the real one, the line is no longer true and has to go.
 TEST_F(PendentesPrograma, NoStandInIsAlsoRegisteredForReal)
 {
+    QFile tabela(testsupport::caminhoFonte("/docs/PENDING.md"));
+    ASSERT_TRUE(tabela.open(QIODevice::ReadOnly)) << "docs/PENDING.md is missing";
+    ASSERT_TRUE(QString::fromUtf8(tabela.readAll()).contains(QStringLiteral("| area | stand-in | what waits | file |")))
+        << "docs/PENDING.md has lost its table";
     const QStringList nomes = pendentes();
-    ASSERT_FALSE(nomes.isEmpty()) << "docs/PENDING.md has no stand-ins to read";
     static const QRegularExpression classe(QStringLiteral("^Tfrm[A-Za-z0-9_]+$"));
     for (const QString& nome : nomes) {
         if (const auto g = ganchos().find(nome); g != ganchos().end())

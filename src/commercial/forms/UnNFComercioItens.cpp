@@ -605,7 +605,6 @@ namespace {
 
 // A dialog of another area, opened by its class name with the values it
 // reads; "not available" while nobody registered it.
-// Pending: TfrmNFComercio item dialogs - the dialogs of other areas opened from the items page say they are not available until registered
 void abreDialogoRegistrado(QWidget* pai, const QString& classe, const QVariantMap& valores)
 {
     const shell::FormFactory fabrica = shell::formFactory(classe);
