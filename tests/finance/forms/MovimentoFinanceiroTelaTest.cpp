@@ -273,7 +273,7 @@ TEST_F(MovimentoFinanceiroTela, GridShowsNamesInItsOrderAndEditsStillSave)
     tela->ExibeTabela();
     QApplication::processEvents();
     confere("shown");
-    EXPECT_TRUE(mw->pnlQtdeRegistros->text().startsWith(QStringLiteral("1 "))) << mw->pnlQtdeRegistros->text().toStdString();
+    EXPECT_TRUE(mw->pnlQtdeRegistros->text().trimmed().startsWith(QStringLiteral("1 "))) << mw->pnlQtdeRegistros->text().toStdString();
     bool rotulo = false;
     for (QLabel* l : tela->findChildren<QLabel*>())
         rotulo = rotulo || (l->buddy() == tela->LkEmpresa && l->text() == QLatin1String("Filial"));
