@@ -372,6 +372,32 @@ QByteArray conteudoArquivoRemessa(const QStringList& linhas)
     return dados;
 }
 
+QString gravaComMarcas(const GravacaoRemessa& g, const std::function<bool()>& marca)
+{
+    const QString temp = g.arquivo + QStringLiteral(".tmp");
+    const QString tempLog = g.log + QStringLiteral(".tmp");
+    const auto desiste = [&](const QString& motivo) {
+        QFile::remove(temp);
+        QFile::remove(tempLog);
+        platform::ui::refuse(motivo);
+    };
+    QString erro;
+    if (!rmGravaArquivo(temp, g.registros, erro) || !rmGravaArquivo(tempLog, g.linhasLog, erro))
+        desiste(QStringLiteral("O arquivo de remessa não foi gerado. Não foi possível gravar na pasta %1: %2").arg(g.pasta, erro));
+    bool marcado = false;
+    try {
+        marcado = marca();
+    } catch (const platform::db::DatabaseError&) {
+        marcado = false;
+    }
+    if (!marcado)
+        desiste(g.conflito);
+    if (!rmRenomeia(temp, g.arquivo))
+        platform::ui::refuse(
+            QStringLiteral("Os títulos foram marcados na remessa %1, mas o arquivo ficou com o nome %2.").arg(g.noArquivo).arg(temp));
+    return rmRenomeia(tempLog, g.log) ? QString() : tempLog;
+}
+
 QString gravaRemessa(const ContaRemessa& conta, int noArquivo, const ArquivoRemessa& arquivo, const QDate& hoje)
 {
     const QString pasta = platform::nativePath(conta.pasta);
@@ -382,63 +408,35 @@ QString gravaRemessa(const ContaRemessa& conta, int noArquivo, const ArquivoReme
         platform::ui::refuse(QStringLiteral("O arquivo de remessa não foi gerado: já existe na pasta o arquivo %1, que esta remessa "
                                             "substituiria. Envie-o ao banco e mova-o da pasta antes de gerar a próxima remessa.")
                                  .arg(destino));
-    const QString finalLog = platform::joinPath(pasta, nomeLog);
-    const QString temp = destino + QStringLiteral(".tmp");
-    const QString tempLog = finalLog + QStringLiteral(".tmp");
-    QString erro;
-    if (!rmGravaArquivo(temp, conteudoArquivoRemessa(arquivo.registros), erro) ||
-        !rmGravaArquivo(tempLog, conteudoArquivoRemessa(arquivo.log), erro)) {
-        QFile::remove(temp);
-        QFile::remove(tempLog);
-        platform::ui::refuse(QStringLiteral("O arquivo de remessa não foi gerado. Não foi possível gravar na pasta %1: %2")
-                                 .arg(conta.pasta, erro));
-    }
-    const auto desiste = [&](const QString& motivo) {
-        QFile::remove(temp);
-        QFile::remove(tempLog);
-        platform::ui::refuse(motivo);
-    };
-    {
+    GravacaoRemessa g;
+    g.pasta = conta.pasta;
+    g.arquivo = destino;
+    g.log = platform::joinPath(pasta, nomeLog);
+    g.registros = conteudoArquivoRemessa(arquivo.registros);
+    g.linhasLog = conteudoArquivoRemessa(arquivo.log);
+    g.noArquivo = noArquivo;
+    g.conflito = QStringLiteral("O arquivo de remessa não foi gerado: outra estação gerou ao mesmo tempo uma remessa desta conta "
+                                "ou destes títulos. Gere a remessa novamente.");
+    // Only titles still "to send" are marked, and the counter only from
+    // the number the file took.
+    gravaComMarcas(g, [&] {
         Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
-        bool tomado = false;
-        try {
-            for (int id : arquivo.aceitos) {
-                const int n = platform::db::exec(
+        for (int id : arquivo.aceitos)
+            if (platform::db::exec(
                     tr,
                     QStringLiteral("update MOV_FINANCEIRO set ST_EDI_GERAR_ARQUIVO = 'N', NO_EDI_ARQUIVO_COB = :n, DT_EDI_REMESSA = :d"
                                    " where ID_FINANCEIRO = :id and ST_EDI_GERAR_ARQUIVO = 'S' and NO_EDI_ARQUIVO_COB is null"
                                    " and DT_EDI_REMESSA is null"),
-                    {{QStringLiteral("n"), noArquivo}, {QStringLiteral("d"), hoje}, {QStringLiteral("id"), id}});
-                if (n != 1) {
-                    tomado = true;
-                    break;
-                }
-            }
-            if (!tomado &&
-                platform::db::exec(tr,
-                                   QStringLiteral("update CAD_CONTA set NO_PROX_REMESSA = :n + 1 where ID_CONTA = :c"
-                                                  " and NO_PROX_REMESSA = :n"),
-                                   {{QStringLiteral("n"), noArquivo}, {QStringLiteral("c"), conta.idConta}}) != 1)
-                tomado = true;
-            if (!tomado)
-                tr.commit();
-        } catch (const platform::db::DatabaseError&) {
-            if (tr.active())
-                tr.rollback();
-            tomado = true;
-        }
-        if (tomado) {
-            if (tr.active())
-                tr.rollback();
-            desiste(QStringLiteral("O arquivo de remessa não foi gerado: outra estação gerou ao mesmo tempo uma remessa desta conta "
-                                   "ou destes títulos. Gere a remessa novamente."));
-        }
-    }
-    if (!rmRenomeia(temp, destino))
-        platform::ui::refuse(QStringLiteral("Os títulos foram marcados na remessa %1, mas o arquivo ficou com o nome %2.")
-                                 .arg(noArquivo)
-                                 .arg(temp));
-    rmRenomeia(tempLog, finalLog);
+                    {{QStringLiteral("n"), noArquivo}, {QStringLiteral("d"), hoje}, {QStringLiteral("id"), id}}) != 1)
+                return false;
+        if (platform::db::exec(tr,
+                               QStringLiteral("update CAD_CONTA set NO_PROX_REMESSA = :n + 1 where ID_CONTA = :c"
+                                              " and NO_PROX_REMESSA = :n"),
+                               {{QStringLiteral("n"), noArquivo}, {QStringLiteral("c"), conta.idConta}}) != 1)
+            return false;
+        tr.commit();
+        return true;
+    });
     return destino;
 }
 

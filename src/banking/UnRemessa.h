@@ -2,6 +2,7 @@
 
 #include "platform/core/Decimal.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QTime>
 #include <QString>
@@ -190,6 +191,29 @@ QString geraRemessa(const PedidoRemessa& pedido, const AcoesRemessa& acoes);
 // Writes the records as the bank expects them: Latin-1, CR LF after every
 // line, the last included.
 QByteArray conteudoArquivoRemessa(const QStringList& linhas);
+
+// A remittance file and its log as they go into the folder.
+struct GravacaoRemessa {
+    QString pasta;         // the folder as the account names it, for the messages
+    QString arquivo;       // the file's path
+    QString log;           // the log's path
+    QByteArray registros;  // the file's bytes
+    QByteArray linhasLog;  // the log's bytes
+    int noArquivo = 0;     // the number the titles are marked with
+    QString conflito;      // the refusal when the marks or the counter were taken meanwhile
+};
+
+// The steps every remittance file takes into its folder: the file and its
+// log are written under temporary names (the name and ".tmp"), then
+// `marca` marks the titles and moves the account's counter in one
+// transaction that it commits, answering false (or failing with a database
+// error) when another workstation took them first; only then do the file
+// and the log take their names. A failed write or a refused mark removes
+// both temporary files and refuses, leaving marks, counter and folder as
+// they were; a file that cannot take its name after the marks refuses
+// naming the temporary file. Returns where the log stayed when it could not
+// take its name, empty when it did.
+QString gravaComMarcas(const GravacaoRemessa& gravacao, const std::function<bool()>& marca);
 
 // Writes the file under a temporary name, marks the accepted titles sent
 // with the file number and raises the account's next number in one

@@ -7,14 +7,11 @@
 #include "platform/core/Latin1.h"
 #include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
-#include "platform/core/SharedFile.h"
-#include "platform/db/Error.h"
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnCampoFixo.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <map>
 
@@ -204,53 +201,35 @@ finance::ResultadoRemessaInstrucoes geraRemessaInstrucoes(const QString& acao, c
     const ArquivoInstrucoes arquivo = montaRemessaInstrucoes(conta, numero, titulos, acao, hoje);
     const QString destino = platform::joinPath(pasta, arquivo.nome);
     const QString destinoLog = platform::joinPath(pasta, arquivo.nomeLog);
-    const QString temp = destino + QStringLiteral(".tmp");
-    const QString tempLog = destinoLog + QStringLiteral(".tmp");
-    const auto desiste = [&](const QString& motivo) {
-        QFile::remove(temp);
-        QFile::remove(tempLog);
-        refuse(motivo, Icon::Error);
-    };
-    QString erro;
-    if (!platform::writeFileNoFollow(tempLog, conteudoArquivoRemessa(arquivo.log), &erro)
-        || !platform::writeFileNoFollow(temp, conteudoArquivoRemessa(arquivo.registros), &erro))
-        desiste(QStringLiteral("O arquivo de remessa não foi gerado. Não foi possível gravar na pasta %1: %2").arg(conta.pasta, erro));
-
-    // The titles' marks and the counter, together; a counter moved by
-    // another workstation since it was read refuses the file.
-    bool tomado = false;
-    try {
+    GravacaoRemessa g;
+    g.pasta = conta.pasta;
+    g.arquivo = destino;
+    g.log = destinoLog;
+    g.registros = conteudoArquivoRemessa(arquivo.registros);
+    g.linhasLog = conteudoArquivoRemessa(arquivo.log);
+    g.noArquivo = numero;
+    g.conflito = QStringLiteral("O arquivo de remessa não foi gerado: outra estação gerou ao mesmo tempo uma remessa desta conta "
+                                "ou alterou estes títulos. Gere a remessa novamente.");
+    // The titles' marks and the counter, on the run's transaction: a
+    // counter moved by another workstation since it was read refuses the
+    // file.
+    const QString logFicou = gravaComMarcas(g, [&] {
         for (const TituloInstrucao& t : titulos)
             platform::db::exec(tr,
                                QStringLiteral("update mov_financeiro set st_edi_gerar_arquivo = 'N', no_edi_arquivo_cob = :n,"
                                               " dt_edi_remessa = :d where id_financeiro = :id"),
                                {{QStringLiteral("n"), numero}, {QStringLiteral("d"), hoje}, {QStringLiteral("id"), t.idFinanceiro}});
-        tomado = platform::db::exec(tr,
-                                    QStringLiteral("update cad_conta set no_prox_remessa = no_prox_remessa + 1"
-                                                   " where id_conta = :c and no_prox_remessa = :n"),
-                                    {{QStringLiteral("c"), conta.idConta}, {QStringLiteral("n"), numero}})
-                 != 1;
-        if (!tomado)
-            tr.commit();
-    } catch (const platform::db::DatabaseError&) {
-        tomado = true;
-    }
-    if (tomado) {
-        if (tr.active())
-            tr.rollback();
-        desiste(QStringLiteral("O arquivo de remessa não foi gerado: outra estação gerou ao mesmo tempo uma remessa desta conta "
-                               "ou alterou estes títulos. Gere a remessa novamente."));
-    }
-    const auto renomeia = [](const QString& de, const QString& para) {
-        if (QFileInfo::exists(para) && !QFile::remove(para))
+        if (platform::db::exec(tr,
+                               QStringLiteral("update cad_conta set no_prox_remessa = no_prox_remessa + 1"
+                                              " where id_conta = :c and no_prox_remessa = :n"),
+                               {{QStringLiteral("c"), conta.idConta}, {QStringLiteral("n"), numero}})
+            != 1)
             return false;
-        return QFile::rename(de, para);
-    };
-    if (!renomeia(temp, destino))
-        refuse(QStringLiteral("Os títulos foram marcados na remessa %1, mas o arquivo ficou com o nome %2.").arg(numero).arg(temp),
-               Icon::Error);
-    if (!renomeia(tempLog, destinoLog))
-        refuse(QStringLiteral("Os títulos foram marcados na remessa %1, mas o log ficou com o nome %2.").arg(numero).arg(tempLog),
+        tr.commit();
+        return true;
+    });
+    if (!logFicou.isEmpty())
+        refuse(QStringLiteral("Os títulos foram marcados na remessa %1, mas o log ficou com o nome %2.").arg(numero).arg(logFicou),
                Icon::Error);
     return {destino, destinoLog};
 }

@@ -15,14 +15,14 @@ namespace {
 
 QString rcCampo(const QString& linha, int inicio, int largura) { return linha.mid(inicio - 1, largura); }
 
-bool rcSegmento(const QString& linha, QChar letra)
-{
-    return rcCampo(linha, 8, 1) == QLatin1String("3") && rcCampo(linha, 14, 1) == letra;
-}
-
 QString rcDdMmAa(const std::optional<QDate>& d) { return d ? d->toString(QStringLiteral("ddMMyy")) : QString(); }
 
 }  // namespace
+
+bool segmento240(const QString& linha, QChar letra)
+{
+    return rcCampo(linha, 8, 1) == QLatin1String("3") && rcCampo(linha, 14, 1) == QString(letra);
+}
 
 std::optional<int> localizaTituloRetorno(Transaction& tr, int idConta, const LinhaRetorno& l, const std::optional<QDate>& vencto,
                               bool seisPrimeiros, bool porNossoNumero, int nossoNumeroDe)
@@ -264,12 +264,12 @@ void retornoCaixa240(ExecucaoRetorno& e, const QStringList& linhas)
             dataLote = p.data8(192, QStringLiteral("data de gravação"));
             continue;
         }
-        if (rcSegmento(linha, QLatin1Char('T'))) {
+        if (segmento240(linha, QLatin1Char('T'))) {
             semU();
             linhaT = n;
             continue;
         }
-        if (!rcSegmento(linha, QLatin1Char('U'))) {
+        if (!segmento240(linha, QLatin1Char('U'))) {
             // Headers, trailers and other segments: only a U completes a T.
             if (rcCampo(linha, 8, 1) != QLatin1String("3"))
                 semU();
@@ -329,15 +329,14 @@ void percorrePares240(ExecucaoRetorno& e, const QStringList& linhas,
     regras.registra = [&e](const LinhaRetorno& l, const QString& devedor, const QString& mensagem) {
         e.log << linhaLogPar240(l, devedor, mensagem);
     };
-    const auto segmento = [](const QString& linha, QChar letra) { return linha.mid(13, 1) == letra; };
     const int total = static_cast<int>(linhas.size());
     for (int n = 0; n < total; ++n) {
         if (e.pedido.progresso)
             e.pedido.progresso(n, total);
-        if (!segmento(linhas[n], QLatin1Char('T')))
+        if (!segmento240(linhas[n], QLatin1Char('T')))
             continue;
         // Only the segment U right after completes the T.
-        if (n + 1 >= total || !segmento(linhas[n + 1], QLatin1Char('U'))) {
+        if (n + 1 >= total || !segmento240(linhas[n + 1], QLatin1Char('U'))) {
             const LinhaRetorno l = le(linhas[n], QString());
             e.log << linhaLogPar240(l, {}, QStringLiteral("Linha %1: segmento T sem o segmento U que o completa.").arg(n + 1));
             continue;

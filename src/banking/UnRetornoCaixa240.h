@@ -7,6 +7,12 @@
 // that follows it.
 namespace banking {
 
+// Whether a CNAB 240 line is a detail record (record type "3" at 008) of
+// the segment `letra` (014), as FEBRABAN's layout tells them apart: a
+// header or trailer (types 0, 1, 5 and 9) is never a segment, whatever it
+// holds at 014.
+bool segmento240(const QString& linha, QChar letra);
+
 // The message when the first line is not a SIGCB 040 return of the
 // beneficiary `cedente`; empty when it is.
 QString verificaCabecalhoCaixa240(const QString& linha, const QString& cedente);

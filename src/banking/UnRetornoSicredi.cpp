@@ -17,8 +17,6 @@ namespace {
 
 QString rtsCampo(const QString& linha, int inicio, int largura) { return linha.mid(inicio - 1, largura); }
 
-bool rtsSegmento(const QString& linha, QChar letra) { return rtsCampo(linha, 14, 1).trimmed() == letra; }
-
 QString rtsData(const std::optional<QDate>& d, const QString& formato) { return d ? d->toString(formato) : QString(); }
 
 // --- CNAB 240 ----------------------------------------------------------------
@@ -230,7 +228,7 @@ void retornoSicredi240(ExecucaoRetorno& e, const QStringList& linhas)
     for (int n = 0; n < total; ++n) {
         if (e.pedido.progresso)
             e.pedido.progresso(n, total);
-        if (!rtsSegmento(linhas[n], QLatin1Char('T')))
+        if (!segmento240(linhas[n], QLatin1Char('T')))
             continue;
         const QString& t = linhas[n];
         Par240 par;
@@ -242,7 +240,7 @@ void retornoSicredi240(ExecucaoRetorno& e, const QStringList& linhas)
                          ? QStringLiteral("01.01.1900")
                          : v.mid(0, 2) + QLatin1Char('.') + v.mid(2, 2) + QLatin1Char('.') + v.mid(4, 4);
         // Only the segment U right after completes the T.
-        if (n + 1 >= total || !rtsSegmento(linhas[n + 1], QLatin1Char('U'))) {
+        if (n + 1 >= total || !segmento240(linhas[n + 1], QLatin1Char('U'))) {
             LinhaRetorno l = leSegmentosSicredi240(t, QString());
             e.log << rtsLinhaLog240(l, par, std::nullopt,
                                    QStringLiteral("Linha %1: segmento T sem o segmento U que o completa.").arg(n + 1));

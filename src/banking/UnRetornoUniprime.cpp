@@ -15,7 +15,13 @@ LinhaRetorno leDetalheUniprime400(const QString& linha)
 {
     LeitorPosicoes p(linha);
     LinhaRetorno l;
-    l.idFinanceiro = idFinanceiroDaLinha(p.texto(38, 10));
+    // The company's own identification of the title (038-062, "uso da
+    // empresa"): the id the remittance sent there, whatever its width. A
+    // field holding more than a number gives way to its first ten
+    // characters, where the id was always looked for.
+    l.idFinanceiro = idFinanceiroDaLinha(p.texto(38, 25));
+    if (l.idFinanceiro == QLatin1String("0"))
+        l.idFinanceiro = idFinanceiroDaLinha(p.texto(38, 10));
     l.nossoNumero = p.texto(71, 11);
     l.comando = p.texto(109, 2);
     l.numeroDocumento = p.texto(117, 10);
@@ -55,7 +61,7 @@ void retornoUniprime400(ExecucaoRetorno& e, const QStringList& linhas)
         l.dataGeracao = dataGeracao;
         return l;
     }, [&](LinhaRetorno& l, const QString& linha) {
-        // The id the remittance sent (038-047), else the nosso número as the
+        // The id the remittance sent (038-062), else the nosso número as the
         // bank returns it (071-082), the stored one without its separators.
         std::optional<TituloRetorno> t = tituloDaLinha400(e, l, linha.mid(70, 12).trimmed(), ComparaNossoNumero::SemSeparadores);
         if (!t)

@@ -379,4 +379,34 @@ TEST_F(RetornoUnibanco, PairsSettleAndATWithoutUIsLogged)
                  banking::CabecalhoRecusado);
 }
 
+// Only detail records (record type "3" at 008) are segments: the batch
+// header, the batch trailer and the file trailer are neither a T waiting
+// for its U nor the U of the T before them, whatever they hold at 014.
+TEST_F(RetornoUnibanco, OnlyDetailRecordsAreSegments)
+{
+    banking::PedidoRetorno p;
+    p.idConta = 1;
+    p.arquivo = QStringLiteral("RET.TXT");
+    p.hoje = QDate(2025, 3, 18);
+    banking::ExecucaoRetorno e{p, banking::bancoDoModelo(5), {}, {}, {}};
+    {
+        platform::db::Transaction tr(&shared::mainConnection().IBDezeridi, platform::db::Transaction::EndAction::Rollback);
+        e.ocorrencias = banking::ocorrenciasModelo(tr, 5);
+    }
+    const auto comLetra = [](QString linha, const char* letra) { return linha.replace(13, 1, QLatin1String(letra)); };
+    banking::executaRetorno(e, 5, {segmento({{1, QStringLiteral("40900000")}, {143, QStringLiteral("2")}}),
+                                   comLetra(segmento({{1, QStringLiteral("40900011T01")}}), "T"),
+                                   t(QStringLiteral("41")), u("06", "100", "100"),
+                                   t(QStringLiteral("42")),
+                                   comLetra(segmento({{1, QStringLiteral("40900015")}, {18, QStringLiteral("000006")}}), "U"),
+                                   comLetra(segmento({{1, QStringLiteral("40999999")}, {18, QStringLiteral("000001000008")}}), "T")});
+    EXPECT_EQ(estado(41), "100.00|0.00|2025-03-15|06");
+    EXPECT_EQ(estado(42), "100.00|0.00|-|-");
+    const QString log = e.log.join(QLatin1Char('\n'));
+    EXPECT_TRUE(log.contains(QStringLiteral("Linha 5: segmento T sem o segmento U que o completa."))) << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("Linha 2:"))) << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("Linha 7:"))) << log.toStdString();
+    EXPECT_FALSE(log.contains(QString::fromUtf8("não puderam ser lidas"))) << log.toStdString();
+}
+
 }  // namespace

@@ -372,4 +372,26 @@ TEST_F(RemessaInstrucoes, ASaveFailureLeavesMarksAndCounterUnchanged)
     EXPECT_EQ(arquivos(), QStringList{QStringLiteral("CH050307.REM.tmp")});
 }
 
+// After the marks and the counter commit, a file that cannot take its name
+// (a folder of that name in the way) is told with the number it was marked
+// with; its bytes stay under the temporary name, whole, to be renamed by hand.
+TEST_F(RemessaInstrucoes, AFileThatCannotTakeItsNameIsToldAfterTheMarks)
+{
+    ASSERT_TRUE(QDir(pasta).mkpath(QStringLiteral("CH050307.REM/ocupado")));
+    EXPECT_THROW(banking::geraRemessaInstrucoes(finance::AcoesRemessaInstrucoes()[0], {15}, riHoje), platform::SilentAbort);
+    const QString temporario = QDir(pasta).filePath(QStringLiteral("CH050307.REM.tmp"));
+    ASSERT_EQ(Script::shown().size(), 1u);
+    EXPECT_EQ(Script::shown().front().text,
+              riU("Os títulos foram marcados na remessa 7, mas o arquivo ficou com o nome %1.").arg(temporario));
+    EXPECT_EQ(le(QStringLiteral("select st_edi_gerar_arquivo || ' ' || no_edi_arquivo_cob || ' ' || dt_edi_remessa"
+                                " from mov_financeiro where id_financeiro = 15")),
+              QStringLiteral("N 7 2025-03-05"));
+    EXPECT_EQ(le(QStringLiteral("select no_prox_remessa from cad_conta where id_conta = 1")), QStringLiteral("8"));
+    QFile f(temporario);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray esperado = riGolden(QStringLiteral("02"));
+    ASSERT_FALSE(esperado.isEmpty()) << "reference missing: tests/fixtures/banking/itau/instrucoes/acao02.REM";
+    EXPECT_EQ(f.readAll().toStdString(), esperado.toStdString());
+}
+
 }  // namespace

@@ -439,6 +439,34 @@ TEST_F(RetornoCaixa240, SantanderPorParesComLogProprio)
     EXPECT_TRUE(ilegivelLogada);
 }
 
+// Only detail records (record type "3" at 008) are segments: the batch
+// header, the batch trailer and the file trailer are neither a T waiting
+// for its U nor the U of the T before them, whatever they hold at 014.
+TEST_F(RetornoCaixa240, SantanderSoRegistrosDeDetalheSaoSegmentos)
+{
+    titulo(511, 3);
+    titulo(512, 3);
+    commit();
+    const ParSantander pago{QStringLiteral("511"), QStringLiteral("SN511"), QStringLiteral("06")};
+    const ParSantander semU{QStringLiteral("512"), QStringLiteral("SN512"), QStringLiteral("06")};
+    const auto comLetra = [](QString linha, const char* letra) { return linha.replace(13, 1, QLatin1String(letra)); };
+    const QStringList log = roda({r4HeaderSantander(),
+                                  comLetra(r4Registro({{1, QStringLiteral("03300011T01")}}), "T"),
+                                  r4TSantander(pago),
+                                  r4USantander(pago),
+                                  r4TSantander(semU),
+                                  comLetra(r4Registro({{1, QStringLiteral("03300015")}, {18, QStringLiteral("000006")}}), "U"),
+                                  comLetra(r4Registro({{1, QStringLiteral("03399999")}, {18, QStringLiteral("000001000008")}}), "T")},
+                                 {}, 3, 12);
+    EXPECT_EQ(estado(511), "100.00|0.00|0.00|2025-03-16|06|2025-03-16|N");
+    EXPECT_EQ(estado(512), "100.00|0.00|0.00|-|-|-|N");
+    const QString todo = log.join(QLatin1Char('\n'));
+    EXPECT_TRUE(todo.contains(r4U("Linha 5: segmento T sem o segmento U que o completa."))) << todo.toStdString();
+    EXPECT_FALSE(todo.contains(QStringLiteral("Linha 2:"))) << todo.toStdString();
+    EXPECT_FALSE(todo.contains(QStringLiteral("Linha 7:"))) << todo.toStdString();
+    EXPECT_FALSE(todo.contains(r4U("não puderam ser lidas"))) << todo.toStdString();
+}
+
 // A public Santander file: no id in T 101-125, the nosso número in T 41-53
 // as stored, the fee in T 194-208 and the net credit in U 93-107. The title
 // is settled on the payment date of U 138-145 at what the bank credited, the

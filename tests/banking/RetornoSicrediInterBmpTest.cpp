@@ -252,6 +252,30 @@ TEST_F(RetornoNovosBancos, Sicredi240DataEscolhida)
               "2025-10-30");
 }
 
+// Only detail records (record type "3" at 008) are segments: the batch
+// header, the batch trailer and the file trailer are neither a T waiting
+// for its U nor the U of the T before them, whatever they hold at 014.
+TEST_F(RetornoNovosBancos, Sicredi240SoRegistrosDeDetalheSaoSegmentos)
+{
+    const auto comLetra = [](QString linha, const char* letra) { return linha.replace(13, 1, QLatin1String(letra)); };
+    const Resultado r = roda(8, {
+                                    s240Header(),
+                                    comLetra(r240({{1, QStringLiteral("74800011T01")}}), "T"),
+                                    s240T(QStringLiteral("901"), "D901"),
+                                    s240U("06"),
+                                    s240T(QStringLiteral("902"), "D902"),
+                                    comLetra(r240({{1, QStringLiteral("74800015")}, {18, QStringLiteral("000006")}}), "U"),
+                                    comLetra(r240({{1, QStringLiteral("74899999")}, {18, QStringLiteral("000001000008")}}), "T"),
+                                });
+    EXPECT_EQ(estado(901), "100.00|0.00|0.00|0.00|2025-10-21|2025-10-21|06|N|25/200901-1");
+    EXPECT_EQ(estado(902), "100.00|0.00|0.00|0.00|-|-|-|N|25/200902-1");
+    const std::string log = r.log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(noLog(r.log, utf8("Linha 5: segmento T sem o segmento U que o completa."))) << log;
+    EXPECT_FALSE(noLog(r.log, QStringLiteral("Linha 2:"))) << log;
+    EXPECT_FALSE(noLog(r.log, QStringLiteral("Linha 7:"))) << log;
+    EXPECT_FALSE(noLog(r.log, utf8("não puderam ser lidas"))) << log;
+}
+
 // --- Sicredi CNAB 400 ----------------------------------------------------------
 
 QString s400Header(const char* cedente = "00123")

@@ -2,6 +2,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
+#include "support/AmostrasRetorno400.h"
 #include "support/Registro400.h"
 #include "support/TestDatabase.h"
 
@@ -121,7 +122,7 @@ TEST_F(RetornoUniprime, LiquidaPeloIdEGuardaONossoNumero)
     }
 }
 
-// A title is found by the id the remittance sent (038-047), else by the
+// A title is found by the id the remittance sent (038-062), else by the
 // nosso número as the bank returns it (071-082): the stored one without its
 // "/" and "-", as the remittance writes it.
 TEST_F(RetornoUniprime, LocalizaPeloIdSenaoPeloNossoNumero)
@@ -151,6 +152,38 @@ TEST_F(RetornoUniprime, LocalizaPeloIdSenaoPeloNossoNumero)
         {904, "100.00|0.00|2025-03-15|2025-03-17|06-AB|2025-03-15|N|09/12345904-1"},
         {905, "100.00|0.00|2025-03-15|2025-03-17|06-AB|2025-03-15|N|09/12345905-1"},
         {906, "100.00|0.00|-|-|-|-|N|09/12345906-1"},
+    };
+    for (const auto& [id, esperado] : casos)
+        EXPECT_EQ(estado(id), esperado) << id;
+}
+
+// The company's identification of the title is the whole of 038-062 ("uso
+// da empresa" of the bank's layout, Bradesco's): the published return line
+// carries its id in eleven characters ("00000000002"), more than the first
+// ten hold, and its nosso número (071-082) is no title's. A field with text
+// after the id is still read by its first ten characters.
+TEST_F(RetornoUniprime, IdDaEmpresaEmTodoOCampo038a062)
+{
+    for (int id : {2, 907, 908})
+        testsupport::execute({QStringLiteral("insert into MOV_FINANCEIRO (ID_SITUACAO_COBRANCA, ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA,"
+                                             " ID_MOTIVO_FINANC, ID_TP_MOV_FINANC, ID_TP_PAGTO, ST_EDI_GERAR_ARQUIVO, DT_EMISSAO,"
+                                             " DT_VENCTO, VL_DOCUMENTO, VL_BAIXA, ID_CONTA, NO_DOCUMENTO, NO_DOC_COBRANCA)"
+                                             " values (1, %1, 2, 2, 1, 2, -2, 'N', '2025-03-01', '2025-03-20', 100, 100, 1,"
+                                             " 'D%1', '09/55555%1-1')")
+                                  .arg(id)});
+    shared::mainConnection().IBTransaction.commit();
+    const auto campo = [](const QString& usoDaEmpresa) {
+        QString l = ruLinha(QStringLiteral("000"), QStringLiteral("06"));
+        return l.replace(37, 25, usoDaEmpresa.leftJustified(25)).replace(70, 12, QStringLiteral("09123459991 "));
+    };
+    const QString header = testsupport::registro400({{1, QStringLiteral("02RETORNO01COBRANCA")}, {77, QStringLiteral("099UNIPRIME")},
+                                                     {95, QStringLiteral("220619")}});
+    roda({header, testsupport::amostras::uniprime400Entrada(), campo(QStringLiteral("00000000907")),
+          campo(QStringLiteral("908       NF908")), testsupport::registro400({{1, QStringLiteral("9")}})});
+    const std::pair<int, const char*> casos[] = {
+        {2, "100.00|0.00|-|-|02-0000000000|2019-06-22|N|09/555552-1"},
+        {907, "100.00|0.00|2025-03-15|2025-03-17|06-AB|2025-03-15|N|09/55555907-1"},
+        {908, "100.00|0.00|2025-03-15|2025-03-17|06-AB|2025-03-15|N|09/55555908-1"},
     };
     for (const auto& [id, esperado] : casos)
         EXPECT_EQ(estado(id), esperado) << id;
