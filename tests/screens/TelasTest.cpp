@@ -310,9 +310,10 @@ TEST(TelasCheck, FindsCutButtonsAndOnlyThem)
         QStringList falhas;
         verificaWidgets(&tela, QStringLiteral("TelasCheck"), falhas);
         if (c.falha) {
-            ASSERT_EQ(falhas.size(), 1) << c.nome << ": " << falhas.join(QLatin1Char('\n')).toStdString();
-            EXPECT_TRUE(falhas.first().contains(QLatin1String("btnAlvo"))) << c.nome << ": " << falhas.first().toStdString();
-            EXPECT_TRUE(falhas.first().contains(QLatin1String(c.falha))) << c.nome << ": " << falhas.first().toStdString();
+            EXPECT_EQ(falhas.size(), 1) << c.nome << ": " << falhas.join(QLatin1Char('\n')).toStdString();
+            const QString falha = falhas.value(0);
+            EXPECT_TRUE(falha.contains(QLatin1String("btnAlvo")) && falha.contains(QLatin1String(c.falha)))
+                << c.nome << ": " << falha.toStdString();
         } else {
             EXPECT_TRUE(falhas.isEmpty()) << c.nome << ": " << falhas.join(QLatin1Char('\n')).toStdString();
         }
