@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
@@ -25,13 +26,17 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTextDocument>
 #include <QToolButton>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -78,25 +83,93 @@ bool dentroDeGrade(const QWidget* w)
     return false;
 }
 
-// The width a button's text needs where the style draws it.
-int larguraNecessariaBotao(const QAbstractButton* b)
+// The width the style gives a button to show its caption (and icon) whole:
+// its size hint, less the least width the style gives every push button
+// with a caption, which says nothing of whether the caption fits.
+int larguraLegenda(const QAbstractButton* b)
 {
-    QStyle* st = b->style();
-    const int texto = larguraTexto(b, semMnemonico(b->text()));
-    if (qobject_cast<const QCheckBox*>(b) || qobject_cast<const QRadioButton*>(b))
-        return b->minimumSizeHint().width();
-    const int icone = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
-    const int moldura = st->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
-    if (auto* t = qobject_cast<const QToolButton*>(b)) {
-        if (t->toolButtonStyle() == Qt::ToolButtonIconOnly)
-            return 0;
-        const bool aoLado = t->toolButtonStyle() == Qt::ToolButtonTextBesideIcon;
-        return texto + 2 * moldura + (aoLado ? icone : 0);
+    const auto* p = qobject_cast<const QPushButton*>(b);
+    if (!p)
+        return b->sizeHint().width();
+    QStyleOptionButton opcao;
+    opcao.initFrom(p);
+    opcao.text = p->text();
+    opcao.icon = p->icon();
+    opcao.iconSize = p->iconSize();
+    if (p->autoDefault())
+        opcao.features |= QStyleOptionButton::AutoDefaultButton;
+    if (p->isDefault())
+        opcao.features |= QStyleOptionButton::DefaultButton;
+    if (p->isFlat())
+        opcao.features |= QStyleOptionButton::Flat;
+    if (p->menu())
+        opcao.features |= QStyleOptionButton::HasMenu;
+    // The contents as QPushButton::sizeHint measures them.
+    const QSize texto = p->fontMetrics().size(Qt::TextShowMnemonic, p->text());
+    int conteudo = texto.width();
+    if (!p->icon().isNull())
+        conteudo += p->iconSize().width() + 4;
+    opcao.rect.setSize(QSize(conteudo, texto.height()));
+    if (p->menu())
+        conteudo += p->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &opcao, p);
+    // What the style adds around them, measured on contents wider than any
+    // least width.
+    constexpr int largo = 10000;
+    const int margem = p->style()->sizeFromContents(QStyle::CT_PushButton, &opcao, QSize(largo, texto.height()), p).width() - largo;
+    return conteudo + margem;
+}
+
+// Where a shown button is cut: its rectangle runs past one of the widgets
+// holding it, up to `raiz`. Inside a scroll area the part scrolled away is
+// not cut along the directions the area scrolls; what is left is checked
+// further up. Empty when the button lies whole where it stands.
+QString ondeCortado(const QAbstractButton* b, const QWidget* raiz)
+{
+    QRect r = b->rect();
+    const QWidget* filho = b;
+    for (const QWidget* pai = b->parentWidget(); pai && filho != raiz && !filho->isWindow();
+         filho = pai, pai = pai->parentWidget()) {
+        r.translate(filho->pos());
+        const auto* area = qobject_cast<const QAbstractScrollArea*>(pai->parentWidget());
+        if (area && area->viewport() == pai) {
+            // Along a direction the area cannot scroll, what runs past it is cut.
+            const QRect v = pai->rect();
+            const bool cortaX = area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
+                                && (r.left() < v.left() || r.right() > v.right());
+            const bool cortaY = area->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
+                                && (r.top() < v.top() || r.bottom() > v.bottom());
+            if (cortaX || cortaY)
+                return QStringLiteral("runs past the scroll area %1 (%2x%3)").arg(descreve(area)).arg(v.width()).arg(v.height());
+            r &= pai->rect();
+            if (r.isEmpty())
+                return {};  // scrolled away
+            continue;
+        }
+        if (!pai->rect().contains(r))
+            return QStringLiteral("at %1,%2 in %3 runs past it (%4x%5)")
+                .arg(r.x())
+                .arg(r.y())
+                .arg(descreve(pai))
+                .arg(pai->width())
+                .arg(pai->height());
     }
-    int borda = moldura;
-    if (auto* p = qobject_cast<const QPushButton*>(b); p && p->autoDefault())
-        borda += st->pixelMetric(QStyle::PM_ButtonDefaultIndicator, nullptr, b);
-    return texto + 2 * borda + icone;
+    return {};
+}
+
+// A shown button whose caption does not fit its width, or that runs past
+// the widgets holding it.
+void verificaBotao(const QAbstractButton* b, const QWidget* raiz, const QString& id, QStringList& falhas)
+{
+    const QString legenda = semMnemonico(b->text());
+    const QString quem = legenda.trimmed().isEmpty() ? id : id + QStringLiteral(" \"%1\"").arg(legenda);
+    if (!legenda.trimmed().isEmpty()) {
+        const int precisa = larguraLegenda(b);
+        if (b->width() < precisa)
+            falhas << quem + QStringLiteral(" is %1x%2 px, its caption needs %3 px wide").arg(b->width()).arg(b->height()).arg(precisa);
+    }
+    const QString corte = ondeCortado(b, raiz);
+    if (!corte.isEmpty())
+        falhas << quem + QStringLiteral(" %1x%2 px ").arg(b->width()).arg(b->height()) + corte;
 }
 
 // What is wrong with the widgets shown now in `raiz`: editors shorter than
@@ -130,11 +203,8 @@ void verificaWidgets(const QWidget* raiz, const QString& onde, QStringList& falh
                     falhas << id + QStringLiteral(" cuts \"%1\" (%2 of %3 px)").arg(texto).arg(espaco).arg(precisa);
             }
         }
-        if (auto* b = qobject_cast<const QAbstractButton*>(w); b && !b->text().trimmed().isEmpty()) {
-            const int precisa = larguraNecessariaBotao(b);
-            if (b->width() < precisa)
-                falhas << id + QStringLiteral(" cuts \"%1\" (%2 of %3 px)").arg(semMnemonico(b->text())).arg(b->width()).arg(precisa);
-        }
+        if (auto* b = qobject_cast<const QAbstractButton*>(w))
+            verificaBotao(b, raiz, id, falhas);
         if (auto* grade = qobject_cast<const QTableView*>(w); grade && grade->model()) {
             for (int c = 0; c < grade->model()->columnCount(); ++c) {
                 if (grade->isColumnHidden(c) || grade->horizontalHeader()->isSectionHidden(c))
@@ -149,6 +219,103 @@ void verificaWidgets(const QWidget* raiz, const QString& onde, QStringList& falh
                 if (dados && dados->columnLabel(c).isEmpty())
                     falhas << id + QStringLiteral(" titles the column %1 without a label (\"%2\")").arg(dados->columnName(c), titulo);
             }
+        }
+    }
+}
+
+// The buttons' part of the walk on small screens made to show each fault
+// (or its absence): a caption squeezed, a button past the widget holding
+// it, and the buttons hidden or scrolled away that are not cut.
+TEST(TelasCheck, FindsCutButtonsAndOnlyThem)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(QWidget& tela)> monta;
+        const char* falha;  // a piece of the failure expected; null when none
+    };
+    const auto botao = [](QWidget* pai, const QString& texto, const QRect& onde) {
+        auto* b = new QPushButton(texto, pai);
+        b->setObjectName(QStringLiteral("btnAlvo"));
+        b->setGeometry(onde);
+        return b;
+    };
+    const QString longo = QStringLiteral("Consultar Histórico de Compras");
+    const Caso casos[] = {
+        {"caption squeezed", [&](QWidget& t) { botao(&t, longo, {10, 10, 120, 25}); }, "its caption needs"},
+        {"caption at the edge of its frame",
+         [&](QWidget& t) {
+             auto* b = botao(&t, longo, {10, 10, 10, 25});
+             b->resize(b->fontMetrics().horizontalAdvance(longo) + 4, 25);
+         },
+         "its caption needs"},
+        {"short caption below the style's least width", [&](QWidget& t) { botao(&t, QStringLiteral("OK"), {10, 10, 50, 25}); },
+         nullptr},
+        {"check box squeezed",
+         [&](QWidget& t) {
+             auto* c = new QCheckBox(longo, &t);
+             c->setObjectName(QStringLiteral("btnAlvo"));
+             c->setGeometry(10, 10, 90, 25);
+         },
+         "its caption needs"},
+        {"past the page's right edge", [&](QWidget& t) { botao(&t, QStringLiteral("OK"), {340, 10, 100, 25}); }, "runs past"},
+        {"whole inside a panel cut by the page",
+         [&](QWidget& t) {
+             auto* painel = new QWidget(&t);
+             painel->setGeometry(0, 250, 400, 100);
+             botao(painel, QStringLiteral("OK"), {10, 40, 100, 25});
+         },
+         "in TelasCheck runs past"},
+        {"hidden, squeezed and past the edge",
+         [&](QWidget& t) { botao(&t, longo, {380, 10, 60, 25})->hide(); }, nullptr},
+        {"on a page not shown",
+         [&](QWidget& t) {
+             auto* abas = new QTabWidget(&t);
+             abas->setGeometry(t.rect());
+             abas->addTab(new QWidget, QStringLiteral("Um"));
+             auto* outra = new QWidget;
+             botao(outra, longo, {380, 10, 60, 25});
+             abas->addTab(outra, QStringLiteral("Dois"));
+         },
+         nullptr},
+        {"scrolled away, whole or in part",
+         [&](QWidget& t) {
+             auto* rolagem = new QScrollArea(&t);
+             rolagem->setGeometry(t.rect());
+             auto* conteudo = new QWidget;
+             conteudo->resize(380, 1000);
+             botao(conteudo, QStringLiteral("OK"), {10, 900, 100, 25});
+             botao(conteudo, QStringLiteral("OK"), {10, 280, 100, 25});
+             rolagem->setWidget(conteudo);
+         },
+         nullptr},
+        {"past a scroll area that does not scroll that way",
+         [&](QWidget& t) {
+             auto* rolagem = new QScrollArea(&t);
+             rolagem->setGeometry(t.rect());
+             rolagem->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+             auto* conteudo = new QWidget;
+             conteudo->resize(600, 200);
+             botao(conteudo, QStringLiteral("OK"), {450, 10, 100, 25});
+             rolagem->setWidget(conteudo);
+         },
+         "runs past the scroll area"},
+    };
+    for (const Caso& c : casos) {
+        QWidget tela;
+        tela.setObjectName(QStringLiteral("TelasCheck"));
+        tela.resize(400, 300);
+        c.monta(tela);
+        tela.show();
+        QApplication::processEvents();
+        QStringList falhas;
+        verificaWidgets(&tela, QStringLiteral("TelasCheck"), falhas);
+        if (c.falha) {
+            EXPECT_EQ(falhas.size(), 1) << c.nome << ": " << falhas.join(QLatin1Char('\n')).toStdString();
+            const QString falha = falhas.value(0);
+            EXPECT_TRUE(falha.contains(QLatin1String("btnAlvo")) && falha.contains(QLatin1String(c.falha)))
+                << c.nome << ": " << falha.toStdString();
+        } else {
+            EXPECT_TRUE(falhas.isEmpty()) << c.nome << ": " << falhas.join(QLatin1Char('\n')).toStdString();
         }
     }
 }
