@@ -223,9 +223,8 @@ TfrmClassePrincipal::TfrmClassePrincipal(QWidget* parent)
         b->setIcon(st->standardIcon(d.icon));
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         b->setIconSize(QSize(iconeBarra, iconeBarra));
-        // As wide as the style asks for the caption with its margins: the
-        // captions of neighbouring buttons never run into one another.
-        b->setFixedSize(std::max(alturaBotao, b->sizeHint().width()), alturaBotao);
+        const int larguraLegenda = b->fontMetrics().horizontalAdvance(b->text()) + 2 * molduraBotao + 6;
+        b->setFixedSize(std::max(alturaBotao, larguraLegenda), alturaBotao);
         b->setAutoRaise(true);
         b->setFocusPolicy(Qt::NoFocus);
         // The keys of the captions: a hidden or disabled button does not take its key.
