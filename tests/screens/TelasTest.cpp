@@ -85,9 +85,18 @@ bool dentroDeGrade(const QWidget* w)
 
 // The width the style gives a button to show its caption (and icon) whole:
 // its size hint, less the least width the style gives every push button
-// with a caption, which says nothing of whether the caption fits.
+// with a caption, which says nothing of whether the caption fits. A tool
+// button with its caption under its icon (the toolbar's) shows it whole
+// when caption and icon fit inside its frame: the style's hint adds a
+// margin on top, which only spaces the buttons.
 int larguraLegenda(const QAbstractButton* b)
 {
+    if (const auto* t = qobject_cast<const QToolButton*>(b);
+        t && (t->toolButtonStyle() == Qt::ToolButtonTextUnderIcon || t->toolButtonStyle() == Qt::ToolButtonTextOnly)) {
+        const int texto = t->fontMetrics().size(Qt::TextShowMnemonic, t->text()).width();
+        const int icone = t->toolButtonStyle() == Qt::ToolButtonTextOnly ? 0 : t->iconSize().width();
+        return std::max(texto, icone) + 2 * t->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    }
     const auto* p = qobject_cast<const QPushButton*>(b);
     if (!p)
         return b->sizeHint().width();
@@ -239,6 +248,18 @@ TEST(TelasCheck, FindsCutButtonsAndOnlyThem)
         b->setGeometry(onde);
         return b;
     };
+    // As the main window's toolbar makes them: the caption under the icon,
+    // the width its caption and frame take, plus `folga`.
+    const auto ferramenta = [](QWidget* pai, const QString& texto, int folga) {
+        auto* b = new QToolButton(pai);
+        b->setObjectName(QStringLiteral("btnAlvo"));
+        b->setText(texto);
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        b->setIconSize(QSize(24, 24));
+        const int moldura = b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        b->setGeometry(10, 10, b->fontMetrics().horizontalAdvance(texto) + 2 * moldura + folga, 50);
+        return b;
+    };
     const QString longo = QStringLiteral("Consultar Histórico de Compras");
     const Caso casos[] = {
         {"caption squeezed", [&](QWidget& t) { botao(&t, longo, {10, 10, 120, 25}); }, "its caption needs"},
@@ -299,6 +320,10 @@ TEST(TelasCheck, FindsCutButtonsAndOnlyThem)
              rolagem->setWidget(conteudo);
          },
          "runs past the scroll area"},
+        {"toolbar button, caption under its icon inside its frame",
+         [&](QWidget& t) { ferramenta(&t, QStringLiteral("Incluir (F2)"), 0); }, nullptr},
+        {"toolbar button, caption wider than the button",
+         [&](QWidget& t) { ferramenta(&t, QStringLiteral("Incluir (F2)"), -6); }, "its caption needs"},
     };
     for (const Caso& c : casos) {
         QWidget tela;
