@@ -28,7 +28,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -305,25 +304,25 @@ TEST_F(MovimentoFinanceiroTela, GridShowsNamesInItsOrderAndEditsStillSave)
 // workstation renamed since.
 TEST_F(MovimentoFinanceiroTela, AnActivationReadsEachListOnceAndTheGridNamesFollowIt)
 {
-    const auto confereLeituras = [](const platform::db::PlanRecorder& leituras, const char* quando) {
-        QMap<QString, int> vezes;
+    // No statement is sent twice (the recorder keeps each text once) and
+    // one reads the people register whole.
+    const auto confereLeituras = [](const platform::db::PlanRecorder& leituras, long long enviados, const char* quando) {
         int pessoasInteiras = 0;
         for (const auto& st : leituras.statements()) {
-            ++vezes[st.sql.simplified()];
             const QString sql = st.sql.simplified().toLower();
             if (sql.contains(QLatin1String("from cad_pessoa")) && !sql.contains(QLatin1String("where")))
                 ++pessoasInteiras;
         }
-        for (auto it = vezes.cbegin(); it != vezes.cend(); ++it)
-            EXPECT_EQ(it.value(), 1) << quando << ": " << it.key().toStdString();
+        EXPECT_EQ(enviados, static_cast<long long>(leituras.statements().size())) << quando;
         EXPECT_EQ(pessoasInteiras, 1) << quando;
     };
     TfrmMovimentoFinanceiro* tela = nullptr;
     {
         platform::db::PlanRecorder leituras;
+        const long long antes = platform::db::statementsSent();
         tela = abreMovimento();
         ASSERT_NE(tela, nullptr) << avisos();
-        confereLeituras(leituras, "opening");
+        confereLeituras(leituras, platform::db::statementsSent() - antes, "opening");
     }
     tela->FiltraMovimentos(QStringLiteral(" where id_financeiro = 12"));
     tela->ExibeTabela();
@@ -338,10 +337,11 @@ TEST_F(MovimentoFinanceiroTela, AnActivationReadsEachListOnceAndTheGridNamesFoll
     QApplication::processEvents();
     {
         platform::db::PlanRecorder leituras;
+        const long long antes = platform::db::statementsSent();
         mw->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(tela->parentWidget()));
         QApplication::processEvents();
         EXPECT_FALSE(leituras.statements().empty()) << "the activation reads the lists again";
-        confereLeituras(leituras, "activation");
+        confereLeituras(leituras, platform::db::statementsSent() - antes, "activation");
     }
     tela->RxDBGrid1->viewport()->repaint();
     EXPECT_EQ(credor().toStdString(), "CLIENTE RENOMEADO");
