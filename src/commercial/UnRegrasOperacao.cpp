@@ -468,11 +468,13 @@ private:
     {
         if (!documento.isValid() || documento.isNull())
             return;
+        // From the document's lines to each product by its key (the outer
+        // join keeps the lines first, whatever the register's size).
         for (Rows r = platform::db::open(formularios(),
-                                         QStringLiteral("select distinct p.id_produto, p.cd_local, p.cd_produto, p.cd_produto_fab "
+                                         QStringLiteral("select distinct i.id_produto, p.cd_local, p.cd_produto, p.cd_produto_fab "
                                                         "from mov_nf_comercio_item i "
-                                                        "join cad_produto p on p.id_produto = i.id_produto "
-                                                        "where i.id_nf_comercio = :doc"),
+                                                        "left join cad_produto p on p.id_produto = i.id_produto "
+                                                        "where i.id_nf_comercio = :doc and i.id_produto is not null"),
                                          {{QStringLiteral("doc"), documento}});
              !r.eof(); r.next())
             produtos_.insert(r[0].asInteger(), Codigos{r[1].value(), r[2].value(), r[3].value()});

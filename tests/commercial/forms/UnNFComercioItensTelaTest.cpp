@@ -177,11 +177,17 @@ TEST_F(NFComercioItensTela, DrawingAndScrollingTheLinesGridReadsNoProductRows)
     testsupport::execute(linhas);
     shared::mainConnection().IBTransaction.commit();
     mw->resize(1366, 768);
+    platform::db::PlanRecorder planos;
     auto* tela = abreNosProdutos();
     ASSERT_TRUE(tela);
     QTableView* grade = tela->RxDBGrid1;
     QApplication::processEvents();
     ASSERT_EQ(grade->model()->rowCount(), 150);
+    // The codes are read by the document's lines, not from the whole register.
+    for (const auto& [st, tabelas] : planos.fullScans({QStringLiteral("CAD_PRODUTO"), QStringLiteral("MOV_NF_COMERCIO_ITEM")}))
+        if (st.sql.contains(QLatin1String("cd_produto_fab"), Qt::CaseInsensitive)
+            && st.sql.contains(QLatin1String("mov_nf_comercio_item"), Qt::CaseInsensitive))
+            ADD_FAILURE() << st.sql.toStdString() << "\n" << st.plan.toStdString();
     if (const QString olhar = qEnvironmentVariable("ERP_TEST_PNG_DIR"); !olhar.isEmpty())
         mw->grab().save(QDir(olhar).filePath(QStringLiteral("nf-comercio-itens-grade.png")));
 
