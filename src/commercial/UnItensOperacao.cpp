@@ -241,11 +241,20 @@ int ItensOperacao::documento() const
 void ItensOperacao::StartTabela()
 {
     DataSet& ds = linhas();
-    ds.close();
-    ds.setParam(QStringLiteral("id_nf_comercio"), documento());
-    ++g_comandos;
-    ds.open();
-    ds.fetchAll();
+    // The grid hears of the lines once all are read, so it shows every one
+    // of them (not only the first screenful it would take at the open).
+    ds.disableControls();
+    try {
+        ds.close();
+        ds.setParam(QStringLiteral("id_nf_comercio"), documento());
+        ++g_comandos;
+        ds.open();
+        ds.fetchAll();
+    } catch (...) {
+        ds.enableControls();
+        throw;
+    }
+    ds.enableControls();
 }
 
 int ItensOperacao::contagem() const

@@ -23,6 +23,8 @@
 #include "shared/UnValoresPessoa.h"
 
 #include <QDateTime>
+#include <QHash>
+#include <memory>
 
 using platform::ui::refuse;
 
@@ -433,7 +435,56 @@ void depoisInserirItem(TdmProdutos& dm, DataSet& ds)
     }
 }
 
-void calculaItem(DataSet& ds)
+// The place and codes of the products of the lines on show: read for all
+// the document's lines at once each time the lines open again, so drawing
+// and scrolling the grid read nothing; a product the lines did not have when
+// they opened (a line being typed) is read once, on its first draw.
+class CodigosProdutosLinhas {
+public:
+    struct Codigos {
+        QVariant local, interno, nf;
+    };
+
+    const Codigos& doProduto(const DataSet& linhas, int idProduto)
+    {
+        if (geracao_ != linhas.generation()) {
+            geracao_ = linhas.generation();
+            produtos_.clear();
+            leDocumento(linhas.param(QStringLiteral("id_nf_comercio")));
+        }
+        auto it = produtos_.constFind(idProduto);
+        if (it == produtos_.constEnd()) {
+            const Rows p = firstRow(formularios(),
+                                    QStringLiteral("select cd_local, cd_produto, cd_produto_fab from cad_produto "
+                                                   "where id_produto = :id"),
+                                    {{QStringLiteral("id"), idProduto}});
+            it = produtos_.insert(idProduto, p.eof() ? Codigos{} : Codigos{p[0].value(), p[1].value(), p[2].value()});
+        }
+        return it.value();
+    }
+
+private:
+    void leDocumento(const QVariant& documento)
+    {
+        if (!documento.isValid() || documento.isNull())
+            return;
+        // From the document's lines to each product by its key (the outer
+        // join keeps the lines first, whatever the register's size).
+        for (Rows r = platform::db::open(formularios(),
+                                         QStringLiteral("select distinct i.id_produto, p.cd_local, p.cd_produto, p.cd_produto_fab "
+                                                        "from mov_nf_comercio_item i "
+                                                        "left join cad_produto p on p.id_produto = i.id_produto "
+                                                        "where i.id_nf_comercio = :doc and i.id_produto is not null"),
+                                         {{QStringLiteral("doc"), documento}});
+             !r.eof(); r.next())
+            produtos_.insert(r[0].asInteger(), Codigos{r[1].value(), r[2].value(), r[3].value()});
+    }
+
+    int geracao_ = -1;
+    QHash<int, Codigos> produtos_;
+};
+
+void calculaItem(DataSet& ds, CodigosProdutosLinhas& codigos)
 {
     auto& tela = telaNFComercio();
     // 1.
@@ -444,14 +495,10 @@ void calculaItem(DataSet& ds)
     poeValor(ds, "vlTotal", arredonda(valor(ds, "VL_UNITARIO") * qtde, 2));
     // 3. the product's place and codes, only on the page that shows them
     if (tela.mostraLocalizacaoItens() && !nulo(ds, "ID_PRODUTO")) {
-        const Rows p = firstRow(formularios(),
-                                QStringLiteral("select cd_local, cd_produto, cd_produto_fab from cad_produto where id_produto = :id"),
-                                {{QStringLiteral("id"), inteiro(ds, "ID_PRODUTO")}});
-        if (!p.eof()) {
-            poe(ds, "LocalProduto", p[0].value());
-            poe(ds, "cdProduto", p[1].value());
-            poe(ds, "lkCodigoProdutoNF", p[2].value());
-        }
+        const auto& p = codigos.doProduto(ds, inteiro(ds, "ID_PRODUTO"));
+        poe(ds, "LocalProduto", p.local);
+        poe(ds, "cdProduto", p.interno);
+        poe(ds, "lkCodigoProdutoNF", p.nf);
     }
     // 4. unit real cost
     poeValor(ds, "calcVL_CUSTO_REAL_GRID", qtde > Decimal() ? valor(ds, "VL_CUSTO_REAL") / qtde : Decimal());
@@ -530,7 +577,7 @@ void InstalaRegrasOperacao(TdmProdutos& dm)
         if (!telaNFComercio().comissaoInformada())
             poeValor(ds, "PO_COMISSAO", Decimal());
     };
-    item.OnCalcFields = calculaItem;
+    item.OnCalcFields = [codigos = std::make_shared<CodigosProdutosLinhas>()](DataSet& ds) { calculaItem(ds, *codigos); };
 
     auto& servico = dm.IBQ_Comercio_Servico;
     servico.AfterInsert = depoisInserirServico;

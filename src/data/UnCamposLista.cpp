@@ -2,9 +2,12 @@
 
 #include "data/UndmLookUp.h"
 
+#include <algorithm>
+
 using platform::db::DataSet;
 using platform::db::FieldDef;
 using platform::db::FieldKind;
+using platform::db::Query;
 
 namespace data {
 
@@ -40,13 +43,25 @@ void declaraCamposLista(DataSet& dataSet, const CamposLista& campos)
     }
 }
 
-void reabreCamposLista(DataSet& dataSet, const CamposLista& campos)
+void reabreCamposLista(DataSet& dataSet, const CamposLista& campos) { ligaCamposLista(dataSet, campos, {}); }
+
+void ligaCamposLista(DataSet& dataSet, const CamposLista& campos, const ListasProprias& proprias)
 {
     for (const CampoLista& c : campos) {
         const QString nome = QString::fromLatin1(c.nome);
         if (!dataSet.findFieldDef(nome))
             continue;
         FieldDef& def = dataSet.fieldDef(nome);
+        const auto propria = std::find_if(proprias.begin(), proprias.end(), [&nome](const auto& p) {
+            return p.first.compare(nome, Qt::CaseInsensitive) == 0;
+        });
+        if (propria != proprias.end() && propria->second && propria->second->columns().size() >= 2) {
+            Query* lista = propria->second;
+            def.lookupDataSet = lista;
+            def.lookupKeyFields = lista->columns()[0].name;
+            def.lookupResultField = lista->columns()[1].name;
+            continue;
+        }
         liga(def, c);
         if (def.lookupDataSet)
             dmLookUp->Reabre(QString::fromLatin1(c.lista));

@@ -2,6 +2,8 @@
 
 #include "platform/db/DataSet.h"
 
+#include <QString>
+#include <utility>
 #include <vector>
 
 // Lookup fields that show, in place of a key, the name a list of the lookup
@@ -25,6 +27,13 @@ void declaraCamposLista(platform::db::DataSet& dataSet, const CamposLista& campo
 // so names given on other screens since show too. Without the module the
 // fields stay empty.
 void reabreCamposLista(platform::db::DataSet& dataSet, const CamposLista& campos);
+
+// The lists a screen already holds, each for the lookup field it names:
+// its first column is the key and its second the name shown.
+using ListasProprias = std::vector<std::pair<QString, platform::db::Query*>>;
+// As reabreCamposLista, except that a field the screen holds a list for
+// reads that list as it stands, and its lookup-module list is not read.
+void ligaCamposLista(platform::db::DataSet& dataSet, const CamposLista& campos, const ListasProprias& proprias);
 
 // The names of a financial document (IBQ_Financeiro) and of an operation
 // type (IBQ_Nat_Operacao).

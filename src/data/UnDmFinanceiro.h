@@ -2,6 +2,10 @@
 
 #include "platform/db/DataSet.h"
 
+#include <QString>
+#include <map>
+#include <memory>
+
 // The finance data module: the financial documents (payables and
 // receivables), the current accounts and their movements, and the small
 // finance registers. Its datasets run on the main connection's
@@ -26,6 +30,10 @@ public:
     // id_nf_comercio). The rules are finance::InstalaRegrasFinanceiro's.
     platform::db::DataSet IBQ_Financeiro;
     platform::db::DataSet IBQ_Financeiro_NF;
+    // The lists the movements screen reads for its combos, by name
+    // ("pessoas"), reopened by it: IBQ_Financeiro's name columns read some
+    // of them, so they live as long as the dataset does.
+    std::map<QString, std::unique_ptr<platform::db::Query>> ListasMovimentos;
     // The work statements of their rules: the account movement pointed back
     // to its document, its value and its date; the next document number
     // (SP_GEN_MOV_FINANCEIRO_DOC, output ID); the motives read for their

@@ -227,7 +227,7 @@ ItensEscolha itensEscolha(platform::db::Transaction& tr, const QString& sql, con
     return itens;
 }
 
-ItensEscolha itensLista(platform::db::Transaction& tr, const QString& nome)
+QString sqlLista(const QString& nome)
 {
     static const std::pair<const char*, const char*> kListas[] = {
         {"pessoas", "select id_pessoa, nm_pesquisa from cad_pessoa order by nm_pesquisa"},
@@ -268,8 +268,14 @@ ItensEscolha itensLista(platform::db::Transaction& tr, const QString& nome)
     };
     for (const auto& [n, sql] : kListas)
         if (nome == QLatin1String(n))
-            return itensEscolha(tr, QString::fromUtf8(sql));
-    return {};
+            return QString::fromUtf8(sql);
+    return QString();
+}
+
+ItensEscolha itensLista(platform::db::Transaction& tr, const QString& nome)
+{
+    const QString sql = sqlLista(nome);
+    return sql.isEmpty() ? ItensEscolha{} : itensEscolha(tr, sql);
 }
 
 ItensEscolha itensModelos(platform::db::Transaction& tr, const QString& codigoBanco)

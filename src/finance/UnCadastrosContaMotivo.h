@@ -100,6 +100,9 @@ ItensEscolha itensEscolha(platform::db::Transaction& tr, const QString& sql, con
 // "fornecedores", "gruposConta", "motivosContaDebito", "motivosContaCredito",
 // "moedas".
 ItensEscolha itensLista(platform::db::Transaction& tr, const QString& nome);
+// The statement of a list by that name (key first, then the text shown);
+// empty for a name the area does not know.
+QString sqlLista(const QString& nome);
 // The collection models of a bank code (bound as text).
 ItensEscolha itensModelos(platform::db::Transaction& tr, const QString& codigoBanco);
 // Deletes one accounting account of a motive and commits.

@@ -37,6 +37,7 @@
 
 #include <QComboBox>
 #include <algorithm>
+#include <utility>
 #include <QDateEdit>
 #include <QSpinBox>
 #include "shared/UnWeb.h"
@@ -741,17 +742,46 @@ QComboBox* TfrmMovimentoFinanceiro::lista(QWidget* pagina, const char* nomeCampo
 
 void TfrmMovimentoFinanceiro::encheListas()
 {
+    // Each list is read once, however many combos show it; the grid's name
+    // columns read the same lists (the kinds of movement only name a
+    // column), which the data module keeps as long as the grid's dataset.
     auto& tr = transacaoMovimento();
+    auto& listas = dmFinanceiro ? dmFinanceiro->ListasMovimentos : listasSemModulo_;
+    QStringList lidas;
+    auto le = [&](const QString& nome) -> platform::db::Query& {
+        std::unique_ptr<platform::db::Query>& q = listas[nome];
+        if (!q)
+            q = std::make_unique<platform::db::Query>(&shared::mainConnection().IBDezeridi, &tr);
+        if (!lidas.contains(nome)) {
+            lidas << nome;
+            q->close();
+            q->setSql(nome == QLatin1String("motivos") ? finance::sqlMotivosMovimento(somenteLiberados_) : finance::sqlLista(nome));
+            q->open();
+            q->fetchAll();
+        }
+        return *q;
+    };
     for (const auto& [combo, nome] : listas_) {
-        const finance::ItensEscolha itens = nome == QLatin1String("motivos")
-                                                ? finance::itensEscolha(tr, finance::sqlMotivosMovimento(somenteLiberados_))
-                                                : finance::itensLista(tr, nome);
+        platform::db::Query& q = le(nome);
         const bool antes = combo->blockSignals(true);
         combo->clear();
         combo->addItem(QString(), QVariant());
-        for (const finance::ItemEscolha& i : itens)
-            combo->addItem(i.texto, i.chave);
+        for (q.first(); !q.eof(); q.next())
+            combo->addItem(q.field(1).asString(), q.field(0).value());
         combo->blockSignals(antes);
+    }
+    if (NomeDataSet && dmFinanceiro && NomeDataSet == &dmFinanceiro->IBQ_Financeiro) {
+        static const std::pair<const char*, const char*> kNomesGrade[] = {
+            {"nm_credor", "pessoas"},           {"ds_motivo_financ", "motivos"},   {"dsEmpresa", "empresas"},
+            {"ds_tp_mov_financ", "tiposMovimento"}, {"nm_Centro_Custo", "centrosCusto"}, {"ds_tp_cobranca", "tiposCobranca"},
+            {"lkForma_Pagamento", "formasPagto"}, {"lkSituacaoCobranca", "situacoesCobranca"},
+        };
+        data::ListasProprias proprias;
+        for (const auto& [campo, nome] : kNomesGrade)
+            proprias.emplace_back(QString::fromLatin1(campo), &le(QString::fromLatin1(nome)));
+        data::ligaCamposLista(*NomeDataSet, data::camposListaMovimentos(), proprias);
+    } else if (NomeDataSet) {
+        data::reabreCamposLista(*NomeDataSet, data::camposListaMovimentos());
     }
     binder_->refresh();
 }
@@ -770,8 +800,8 @@ void TfrmMovimentoFinanceiro::FormShow()
     if (NomeDataSet)
         NomeDataSet->setRowRestriction(QStringLiteral("mf"), finance::restricaoMovimentos(restricaoLogin_, somenteLiberados_));
     encheListas();
+    listasDaAbertura_ = true;
     if (NomeDataSet) {
-        data::reabreCamposLista(*NomeDataSet, data::camposListaMovimentos());
         // The company's label and column take the name the firm gives its
         // own companies.
         const QString empresa = NomeCategoriaPessoa(QStringLiteral("NOSSA EMPRESA"));
@@ -795,10 +825,11 @@ void TfrmMovimentoFinanceiro::FormActivate()
     TfrmCadastroPadrao::FormActivate();
     // The documents' dataset takes its keys from GEN_MOV_FINANCEIRO_ID_PRY
     // on post (the data module names it).
-    if (dsPadrao->dataSet() && !editando(ds())) {
+    // The lists just read as the screen opened are not read again for the
+    // activation that follows.
+    const bool recemLidas = std::exchange(listasDaAbertura_, false);
+    if (dsPadrao->dataSet() && !editando(ds()) && !recemLidas)
         encheListas();
-        data::reabreCamposLista(ds(), data::camposListaMovimentos());
-    }
     HabilitaBotoes();
 }
 

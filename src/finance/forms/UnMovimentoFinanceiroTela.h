@@ -7,6 +7,8 @@
 #include "shell/forms/UnCadastroPadrao.h"
 
 #include <QList>
+#include <map>
+#include <memory>
 #include <functional>
 
 class QComboBox;
@@ -244,6 +246,9 @@ private:
     QList<QWidget*> camposOrigem_;      // person, number, emission, company, principal
     QList<QWidget*> camposCobranca_;    // payment forms, accounts, number, line
     QList<QPair<QComboBox*, QString>> listas_;
+    // The combos' lists while there is no finance data module to keep them.
+    std::map<QString, std::unique_ptr<platform::db::Query>> listasSemModulo_;
+    bool listasDaAbertura_ = false;
     QString restricaoLogin_;
     bool somenteLiberados_ = false;
     bool atualizando_ = false;

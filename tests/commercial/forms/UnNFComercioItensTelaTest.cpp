@@ -6,15 +6,18 @@
 #include "data/UnDmProdutos.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
+#include "platform/db/StatementCount.h"
 #include "platform/ui/DataSetModel.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
 #include "shared/UnSeleciona.h"
 #include "NFComercioTelaSuite.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -150,6 +153,74 @@ TEST_F(NFComercioItensTela, TheLinesGridShowsTheProductsCodeForInvoices)
     for (int r = 0; r < grade->rowCount(); ++r)
         linhas << grade->index(r, 1).data().toString() + QLatin1Char('|') + grade->index(r, 2).data().toString();
     EXPECT_EQ(linhas, (QStringList{QStringLiteral("C32|NF-32"), QStringLiteral("B31|")}));
+}
+
+// Drawing and scrolling a long document's lines grid reads no product: the
+// codes of the lines' products come with the lines, and a product a line
+// takes afterwards is read once, on its first draw.
+TEST_F(NFComercioItensTela, DrawingAndScrollingTheLinesGridReadsNoProductRows)
+{
+    QStringList linhas{
+        "insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, CD_PRODUTO_FAB, NM_PRODUTO, DS_PRODUTO_NF, DS_UNIDADE, VL_VENDA) "
+        "values (40, 'E40', 'NF-40', 'ESQUADRO', 'ESQUADRO', 'UN', 8)",
+        "insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, CD_PRODUTO_FAB, NM_PRODUTO, DS_PRODUTO_NF, DS_UNIDADE, VL_VENDA) "
+        "values (41, 'F41', 'NF-41', 'FITA', 'FITA', 'UN', 2)",
+    };
+    const int produtos[] = {30, 31, 40};
+    for (int i = 0; i < 150; ++i)
+        linhas << QStringLiteral("insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, "
+                                 "NM_PRODUTO, NO_ITEM, QT_PRODUTO, VL_UNITARIO, VL_TOTAL, PO_COMISSAO) "
+                                 "values (%1, 500, %2, 'ITEM', %3, 1, 1, 1, 0)")
+                      .arg(600 + i)
+                      .arg(produtos[i % 3])
+                      .arg(i + 1);
+    testsupport::execute(linhas);
+    shared::mainConnection().IBTransaction.commit();
+    mw->resize(1366, 768);
+    platform::db::PlanRecorder planos;
+    auto* tela = abreNosProdutos();
+    ASSERT_TRUE(tela);
+    QTableView* grade = tela->RxDBGrid1;
+    QApplication::processEvents();
+    ASSERT_EQ(grade->model()->rowCount(), 150);
+    // The codes are read by the document's lines, not from the whole register.
+    for (const auto& [st, tabelas] : planos.fullScans({QStringLiteral("CAD_PRODUTO"), QStringLiteral("MOV_NF_COMERCIO_ITEM")}))
+        if (st.sql.contains(QLatin1String("cd_produto_fab"), Qt::CaseInsensitive)
+            && st.sql.contains(QLatin1String("mov_nf_comercio_item"), Qt::CaseInsensitive))
+            ADD_FAILURE() << st.sql.toStdString() << "\n" << st.plan.toStdString();
+    if (const QString olhar = qEnvironmentVariable("ERP_TEST_PNG_DIR"); !olhar.isEmpty())
+        mw->grab().save(QDir(olhar).filePath(QStringLiteral("nf-comercio-itens-grade.png")));
+
+    const long long antes = platform::db::statementsSent();
+    for (int vez = 0; vez < 3; ++vez) {
+        grade->scrollToBottom();
+        grade->viewport()->repaint();
+        grade->verticalScrollBar()->setValue(grade->verticalScrollBar()->maximum() / 2);
+        grade->viewport()->repaint();
+        grade->scrollToTop();
+        grade->viewport()->repaint();
+    }
+    EXPECT_LE(platform::db::statementsSent() - antes, 1);
+
+    const auto codigos = [grade](int linha) {
+        return grade->model()->index(linha, 1).data().toString() + QLatin1Char('|')
+               + grade->model()->index(linha, 2).data().toString();
+    };
+    EXPECT_EQ(codigos(0), QStringLiteral("A30|"));
+    EXPECT_EQ(codigos(148), QStringLiteral("B31|"));
+    EXPECT_EQ(codigos(149), QStringLiteral("E40|NF-40"));
+
+    // A line that takes a product the document did not have shows its codes.
+    auto& itens = dmProdutos->IBQ_NF_Comercio_Item;
+    itens.first();
+    itens.edit();
+    itens.setFieldValue(QStringLiteral("ID_PRODUTO"), 41);
+    const long long antesDoNovo = platform::db::statementsSent();
+    EXPECT_EQ(codigos(0), QStringLiteral("F41|NF-41"));
+    grade->viewport()->repaint();
+    EXPECT_EQ(codigos(0), QStringLiteral("F41|NF-41"));
+    EXPECT_EQ(platform::db::statementsSent() - antesDoNovo, 1);
+    itens.cancel();
 }
 
 // The grid shows its columns in its own order: a double click finds the

@@ -10,6 +10,7 @@
 #include "finance/forms/UnMovimentoFinanceiroTela.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
+#include "platform/db/StatementCount.h"
 #include "platform/ui/FieldBinder.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
@@ -27,6 +28,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -293,6 +296,68 @@ TEST_F(MovimentoFinanceiroTela, GridShowsNamesInItsOrderAndEditsStillSave)
     tela->ExibeTabela();
     QApplication::processEvents();
     confere("reopened");
+}
+
+// Opening the screen, and each later activation, reads every list once
+// (the combos that share a list and the grid's name columns alike) and the
+// people register whole only once; the grid's names follow what another
+// workstation renamed since.
+TEST_F(MovimentoFinanceiroTela, AnActivationReadsEachListOnceAndTheGridNamesFollowIt)
+{
+    // No statement is sent twice (the recorder keeps each text once) and
+    // one reads the people register whole.
+    const auto confereLeituras = [](const platform::db::PlanRecorder& leituras, long long enviados, const char* quando) {
+        int pessoasInteiras = 0;
+        for (const auto& st : leituras.statements()) {
+            const QString sql = st.sql.simplified().toLower();
+            if (sql.contains(QLatin1String("from cad_pessoa")) && !sql.contains(QLatin1String("where")))
+                ++pessoasInteiras;
+        }
+        EXPECT_EQ(enviados, static_cast<long long>(leituras.statements().size())) << quando;
+        EXPECT_EQ(pessoasInteiras, 1) << quando;
+    };
+    TfrmMovimentoFinanceiro* tela = nullptr;
+    {
+        platform::db::PlanRecorder leituras;
+        const long long antes = platform::db::statementsSent();
+        tela = abreMovimento();
+        ASSERT_NE(tela, nullptr) << avisos();
+        confereLeituras(leituras, platform::db::statementsSent() - antes, "opening");
+    }
+    tela->FiltraMovimentos(QStringLiteral(" where id_financeiro = 12"));
+    tela->ExibeTabela();
+    QApplication::processEvents();
+    const auto credor = [&tela] { return testsupport::leGrade(tela->RxDBGrid1, 0).celulas.value(QStringLiteral("Credor/Devedor")); };
+    EXPECT_EQ(credor().toStdString(), "CLIENTE");
+
+    naOutraEstacao(QStringLiteral("update CAD_PESSOA set NM_PESQUISA = 'CLIENTE RENOMEADO' where ID_PESSOA = 2"));
+    auto* outra = mw->mdiArea->addSubWindow(new QWidget);
+    outra->show();
+    mw->mdiArea->setActiveSubWindow(outra);
+    QApplication::processEvents();
+    {
+        platform::db::PlanRecorder leituras;
+        const long long antes = platform::db::statementsSent();
+        mw->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(tela->parentWidget()));
+        QApplication::processEvents();
+        EXPECT_FALSE(leituras.statements().empty()) << "the activation reads the lists again";
+        confereLeituras(leituras, platform::db::statementsSent() - antes, "activation");
+    }
+    tela->RxDBGrid1->viewport()->repaint();
+    EXPECT_EQ(credor().toStdString(), "CLIENTE RENOMEADO");
+    EXPECT_GE(tela->lkCredorDevedor->findText(QStringLiteral("CLIENTE RENOMEADO")), 0);
+    naOutraEstacao(QStringLiteral("update CAD_PESSOA set NM_PESQUISA = 'CLIENTE' where ID_PESSOA = 2"));
+
+    // Closed and opened again, the grid names as before.
+    outra->close();
+    tecla(tela->edHistorico, Qt::Key_Escape);
+    testsupport::liberaFechadas();
+    tela = abreMovimento();
+    ASSERT_NE(tela, nullptr) << avisos();
+    tela->FiltraMovimentos(QStringLiteral(" where id_financeiro = 12"));
+    tela->ExibeTabela();
+    QApplication::processEvents();
+    EXPECT_EQ(credor().toStdString(), "CLIENTE");
 }
 
 TEST_F(MovimentoFinanceiroTela, LocksByState)
