@@ -508,7 +508,8 @@ namespace {
 QString digitosItemLista(const QString& codigo)
 {
     const QString c = semPontosNFSe(codigo);
-    const bool digitos = std::all_of(c.begin(), c.end(), [](QChar ch) { return ch >= QLatin1Char('0') && ch <= QLatin1Char('9'); });
+    const bool digitos =
+        std::all_of(c.begin(), c.end(), [](QChar ch) { return ch >= QLatin1Char('0') && ch <= QLatin1Char('9'); });
     return digitos && (c.length() == 3 || c.length() == 4) ? c : QString();
 }
 
