@@ -115,6 +115,11 @@ void TdmProdutos::DeclaraCampos()
     data::declareTableFields(IBQ_CadastroDesepesasNF, QStringLiteral("MOV_NF_COMERCIO_DESPESA"));
     data::declareTableFields(IBQ_Produto, QStringLiteral("CAD_PRODUTO"));
     data::declareTableFields(IBQ_Produtos, QStringLiteral("CAD_PRODUTO"));
+    // The product selection is each user's own (tab_produto_selecionado):
+    // the product's former mark is no column of the register's grid nor of
+    // the workbook the toolbar writes from it.
+    for (DataSet* produto : {&IBQ_Produto, &IBQ_Produtos})
+        produto->fieldDef(QStringLiteral("ST_SELECIONADO")).visible = false;
     data::declareTableFields(IBQ_Tabela_Preco, QStringLiteral("TAB_TABELA_PRECO"));
     data::declareTableFields(IBQ_Tabela_Preco_Produto, QStringLiteral("TAB_PRECO_TABELA"));
     data::declareTableFields(IBQ_CodigoIdentificacaoProduto, QStringLiteral("CAD_PRODUTO_CODIGO"));

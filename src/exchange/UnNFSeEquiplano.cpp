@@ -36,6 +36,7 @@ QString fracaoEquiplano(const Decimal& v)
 
 QString GerarNFSeEquiplano(int idNfComercio)
 {
+    ConfereItemListaNFSe(idNfComercio);
     const DocumentoNFSe d = AbreDocumentoNFSe(idNfComercio);
     const Rows& doc = d.doc;
     const Rows& tom = d.tomador;

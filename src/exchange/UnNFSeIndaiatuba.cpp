@@ -116,6 +116,7 @@ ElementosNFSe rpsIndaiatuba(int b, const DocumentoNFSe& d, const SubstituidaInda
 
 QString GerarNFSeIndaiatuba(int idNfComercio)
 {
+    ConfereItemListaNFSe(idNfComercio);
     const DocumentoNFSe d = AbreDocumentoNFSe(idNfComercio);
     if (!d.substituta)
         return EscreveNFSe(d,

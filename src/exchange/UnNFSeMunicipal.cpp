@@ -501,12 +501,50 @@ QString DataHoraRpsNFSe(const QDate& data)
            + shared::DataHoraEmpresa().time().toString(QStringLiteral("HH:mm:ss"));
 }
 
+namespace {
+
+// The code's digits when they give an item and its two-digit sub-item
+// ("1401", "107"; points left out), else empty.
+QString digitosItemLista(const QString& codigo)
+{
+    const QString c = semPontosNFSe(codigo);
+    const bool digitos =
+        std::all_of(c.begin(), c.end(), [](QChar ch) { return ch >= QLatin1Char('0') && ch <= QLatin1Char('9'); });
+    return digitos && (c.length() == 3 || c.length() == 4) ? c : QString();
+}
+
+}  // namespace
+
 QString ItemListaIndaiatuba(const QString& codigo)
 {
-    const QString c = codigo.trimmed();
+    const QString c = digitosItemLista(codigo);
     if (c.isEmpty())
-        return c;
+        throw std::runtime_error(
+            ("O código de serviço da NFS-e não forma item e subitem da lista de serviços: \"" + codigo + "\"").toStdString());
     return c.length() == 4 ? c.left(2) + QLatin1Char('.') + c.mid(2) : c.left(1) + QLatin1Char('.') + c.mid(1);
+}
+
+void ConfereItemListaNFSe(int idNfComercio)
+{
+    const Rows s = firstRow(transacaoTelas(),
+                            QStringLiteral("select first 1 ts.cd_servico, ts.nm_servico, ts.cd_servico_nfe from "
+                                           "mov_nf_comercio_servico mcs inner join tab_servico ts on (ts.id_servico = "
+                                           "mcs.id_servico) where mcs.id_nf_comercio = :id order by mcs.id_nf_comercio_servico"),
+                            {{"id", idNfComercio}});
+    if (s.eof())
+        return;  // no service: the document's own check refuses it
+    const QString codigo = s["cd_servico_nfe"].asString().trimmed();
+    if (!digitosItemLista(codigo).isEmpty())
+        return;
+    const QString servico = s["cd_servico"].asString().trimmed() + QStringLiteral(" - ") + s["nm_servico"].asString().trimmed();
+    const QString falta = codigo.isEmpty()
+                              ? QStringLiteral("O serviço %1 não tem o código ISSQN da NFS-e.").arg(servico)
+                              : QStringLiteral("O código ISSQN \"%1\" do serviço %2 não forma item e subitem da lista de "
+                                               "serviços da NFS-e.")
+                                    .arg(codigo, servico);
+    platform::ui::refuse(falta + QStringLiteral(" Informe no serviço o item e o subitem de dois dígitos (1401 para o item "
+                                                "14.01, 107 para o item 1.07)."),
+                         platform::ui::Icon::Warning, kTituloNFSeMunicipal);
 }
 
 QString ItemListaPontaGrossa(const QString& codigo)

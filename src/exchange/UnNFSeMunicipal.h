@@ -169,11 +169,17 @@ QString NamespaceNFSe(const QString& chave, const QString& padrao);
 // The operation's date, "T" and the firm's time of day (shared::DataHoraEmpresa).
 QString DataHoraRpsNFSe(const QDate& data);
 
-// Service-list items: Indaiatuba (four characters "14.01", any other
-// length "1.07"), Ponta Grossa (the code as a number "0000", "14.01",
-// "1.07", "0.07"; a code already dotted is read as the code it is) and
-// Castro (every point removed).
+// Service-list items: Indaiatuba and Equiplano (the code's digits, points
+// left out: four "14.01", three "1.07"; any other code gives no item with
+// its two-digit sub-item and is refused, std::runtime_error), Ponta Grossa
+// (the code as a number "0000", "14.01", "1.07", "0.07"; a code already
+// dotted is read as the code it is) and Castro (every point removed).
 QString ItemListaIndaiatuba(const QString& codigo);
+// Refuses, before a key and a lot are taken, the operation whose first
+// service line's code gives no item of ItemListaIndaiatuba, naming the
+// service and the code it needs; an operation without a service line is
+// left to AbreDocumentoNFSe.
+void ConfereItemListaNFSe(int idNfComercio);
 QString ItemListaPontaGrossa(const QString& codigo);
 QString ItemListaCastro(const QString& codigo);
 

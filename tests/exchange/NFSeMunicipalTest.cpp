@@ -716,6 +716,66 @@ TEST_F(NFSeMunicipal, EquiplanoEnvelopeAndOrder)
     }
 }
 
+// Indaiatuba's item and Equiplano's item and sub-item come from the same
+// code: three or four digits (a point left out) give the item, anything
+// else is refused naming the service before a key, a lot or a file.
+TEST_F(NFSeMunicipal, ServiceListItemOfIndaiatubaAndEquiplano)
+{
+    fixtures::sql({"update or insert into TAB_SERVICO (ID_SERVICO, CD_SERVICO, NM_SERVICO, DS_SERVICO_NF, ID_GRUPO_SERVICO, "
+                   "DS_UNIDADE, CD_SERVICO_NFE) values (9835, 'S5', 'Suporte', 'Suporte', 9830, 'UN', '72')",
+                   "update or insert into TAB_SERVICO (ID_SERVICO, CD_SERVICO, NM_SERVICO, DS_SERVICO_NF, ID_GRUPO_SERVICO, "
+                   "DS_UNIDADE, CD_SERVICO_NFE) values (9836, 'S6', 'Treinamento', 'Treinamento', 9830, 'UN', null)",
+                   "update or insert into TAB_SERVICO (ID_SERVICO, CD_SERVICO, NM_SERVICO, DS_SERVICO_NF, ID_GRUPO_SERVICO, "
+                   "DS_UNIDADE, CD_SERVICO_NFE) values (9837, 'S7', 'Instalação', 'Instalação', 9830, 'UN', '7.02')"});
+    fixtures::commit();
+    struct Caso {
+        int servico;
+        const char* item;  // Indaiatuba's; nullptr: refused
+        const char* nrItem;
+        const char* nrSubItem;
+        const char* mensagem;  // what the refusal names
+    };
+    const Caso casos[] = {
+        {9831, "14.01", "14", "01", nullptr},
+        {9832, "1.07", "1", "07", nullptr},
+        {9834, "14.01", "14", "01", nullptr},
+        {9837, "7.02", "7", "02", nullptr},
+        {9833, nullptr, nullptr, nullptr, "código ISSQN \"7\" do serviço S3 - Programa"},
+        {9835, nullptr, nullptr, nullptr, "código ISSQN \"72\" do serviço S5 - Suporte"},
+        {9836, nullptr, nullptr, nullptr, "serviço S6 - Treinamento não tem o código ISSQN"},
+    };
+    int id = 99300;
+    for (const Caso& c : casos) {
+        for (const int n : {1, 5}) {
+            const bool indaiatuba = n == 1;
+            const std::string onde = std::to_string(c.servico) + (indaiatuba ? " Indaiatuba" : " Equiplano");
+            operacao(++id, n, 9821, 9841, c.servico);
+            const auto escreve = [&] { return indaiatuba ? GerarNFSeIndaiatuba(id) : GerarNFSeEquiplano(id); };
+            if (!c.item) {
+                const qsizetype antes = QDir(envio(n)).entryList(QDir::Files | QDir::Hidden).size();
+                Script::clearShown();
+                EXPECT_THROW(escreve(), platform::SilentAbort) << onde;
+                EXPECT_TRUE(mostrou(QString::fromUtf8(c.mensagem))) << onde;
+                EXPECT_TRUE(mostrou(QStringLiteral("1401 para o item 14.01"))) << onde;
+                EXPECT_EQ(fixtures::le(QStringLiteral("select count(*) from MOV_NFSE where ID_NF_COMERCIO = %1 and "
+                                                      "CD_CHAVE_ENVIO_DPS is not null")
+                                           .arg(id)),
+                          QStringLiteral("0"))
+                    << onde;
+                EXPECT_EQ(QDir(envio(n)).entryList(QDir::Files | QDir::Hidden).size(), antes) << onde;
+                continue;
+            }
+            const QString xml = texto(escreve());
+            if (indaiatuba) {
+                EXPECT_EQ(tag(xml, QStringLiteral("ItemListaServico")), QLatin1String(c.item)) << onde;
+            } else {
+                EXPECT_EQ(tag(xml, QStringLiteral("nrServicoItem")), QLatin1String(c.nrItem)) << onde;
+                EXPECT_EQ(tag(xml, QStringLiteral("nrServicoSubItem")), QLatin1String(c.nrSubItem)) << onde;
+            }
+        }
+    }
+}
+
 // "Imprimir" reaches every municipal writer through the dispatcher once
 // the program registers them; Castro's cancellation too.
 TEST_F(NFSeMunicipal, RegisteredWithTheDispatcher)

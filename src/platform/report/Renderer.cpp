@@ -1343,17 +1343,18 @@ void Pagination::startOver()
     d_ = std::move(fresh);
 }
 
-void Pagination::writePdf(const QString& fileName)
+template <typename Output>
+void Pagination::sendOut(const Output& output)
 {
     if (done()) {
-        d_->doc.writePdf(fileName);
+        output(d_->doc);
         return;
     }
     const int ready = readyPages();
     const ByPage again{d_->reports, d_->composite, d_->doc.printedAt, d_->doc.title};
     startOver();
     try {
-        again.writePdf(fileName);
+        output(again);
     } catch (...) {
         comeBack(*this, ready);
         throw;
@@ -1361,22 +1362,14 @@ void Pagination::writePdf(const QString& fileName)
     comeBack(*this, ready);
 }
 
+void Pagination::writePdf(const QString& fileName)
+{
+    sendOut([&](const auto& document) { document.writePdf(fileName); });
+}
+
 void Pagination::print(QPrinter& printer)
 {
-    if (done()) {
-        d_->doc.print(printer);
-        return;
-    }
-    const int ready = readyPages();
-    const ByPage again{d_->reports, d_->composite, d_->doc.printedAt, d_->doc.title};
-    startOver();
-    try {
-        again.print(printer);
-    } catch (...) {
-        comeBack(*this, ready);
-        throw;
-    }
-    comeBack(*this, ready);
+    sendOut([&](const auto& document) { document.print(printer); });
 }
 
 void Document::writePdf(const QString& fileName) const

@@ -216,6 +216,12 @@ public:
 private:
     // Drops the layout so far: the next step starts from the first rows.
     void startOver();
+    // Hands `output` what goes out: the document once laid out whole, else
+    // the reports to lay out again from their first rows, after which this
+    // layout comes back to the pages it had ready (also when `output`
+    // fails). Both offer writePdf and print.
+    template <typename Output>
+    void sendOut(const Output& output);
     struct State;
     std::unique_ptr<State> d_;
 };

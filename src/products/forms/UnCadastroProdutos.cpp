@@ -113,7 +113,7 @@ const QStringList kFicha = {
     "DS_UNIDADE|Unidade|U", "DS_QTDE_EMBALAGEM|Qtde da Embalagem", "ID_TP_PRODUTO|Tipo do Produto|L:IBQ_TipoProduto",
     "ID_GR_PRODUTO|Grupo do Produto|L:IBQ_GrupoProduto", "ID_ATIVIDADE|Aplicação do Produto|L:IBQ_Atividade",
     "ID_CENTRO_CUSTO|Centro de Custo|L:IBQ_CentroCusto", "ID_CLIENTE|Cliente|L:IBQ_CLIENTE",
-    "DT_CADASTRO|Data do Cadastro", "ST_SELECIONADO|Selecionado|C", "CT_OUTROS_2|Segmento 1|C", "CT_OUTROS_3|Segmento 2|C",
+    "DT_CADASTRO|Data do Cadastro", "CT_OUTROS_2|Segmento 1|C", "CT_OUTROS_3|Segmento 2|C",
     "CT_OUTROS_4|Segmento 3|C", "CT_OUTROS_5|Segmento 4|C", "CT_OUTROS_6|Segmento 5|C", "CT_OUTROS_7|Segmento 6|C",
     "CT_OUTROS_8|Segmento 7|C", "CT_OUTROS_9|Segmento 8|C"};
 const QStringList k2A = {

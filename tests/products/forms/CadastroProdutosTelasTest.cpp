@@ -3,6 +3,7 @@
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
+#include "platform/workbook/Workbook.h"
 #include "products/UnRegrasProduto.h"
 #include "products/forms/ProductsForms.h"
 #include "products/forms/UnCadastroProdutos.h"
@@ -12,6 +13,7 @@
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
 #include "shell/LoginContext.h"
+#include "shell/forms/UnParametroExcel.h"
 #include "support/forms/ScreenSuite.h"
 
 #include <QApplication>
@@ -474,6 +476,42 @@ void poeSegundoProduto()
         "insert into TAB_PRODUTO_FORNECEDOR (ID_PRODUTO_FORNECEDOR, ID_PRODUTO, ID_FORNECEDOR, PO_PARTICIPACAO) values (5, 2, 7, 12.5)",
     });
     shared::mainConnection().IBTransaction.commit();
+}
+
+// The product selection is each user's own: the register no longer offers
+// the product's former mark, neither on its first page nor as a column of
+// the workbook the toolbar's "Excel" writes from its grid.
+TEST_F(CadastroProdutosTelas, MarcaAntigaDeSelecaoForaDaFichaEDaPlanilha)
+{
+    auto* tela = abreProdutos();
+    ASSERT_NE(tela, nullptr);
+    EXPECT_EQ(tela->editor(QStringLiteral("ST_SELECIONADO")), nullptr);
+    EXPECT_EQ(tela->findChild<QWidget*>(QStringLiteral("edt_ST_SELECIONADO")), nullptr);
+    EXPECT_NE(tela->editor(QStringLiteral("CT_OUTROS_2")), nullptr);
+
+    QStringList abertos;
+    shell::setExcelOpener([&](const QString& arquivo) { abertos << arquivo; });
+    {
+        TfrmParametroExcel dialogo(tela->dsPadrao, tela);
+        dialogo.setPastaPrograma(pasta);
+        dialogo.mskNomeArquivo->setText(QStringLiteral("Produtos"));
+        dialogo.btnGerarArquivoClick();
+    }
+    shell::setExcelOpener({});
+    ASSERT_EQ(abertos.size(), 1) << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
+    const platform::workbook::SheetContents folha = platform::workbook::Reader(abertos.front()).sheet(0);
+    QStringList titulos;
+    for (int c = 0; c < folha.columnCount(); ++c)
+        titulos << (folha.cell(0, c) ? folha.cell(0, c)->text : QString());
+    QStringList campos;
+    for (const shell::ExcelColumn& c : shell::gridColumns(tela, produto()))
+        campos << c.field;
+    EXPECT_EQ(titulos.size(), campos.size());
+    EXPECT_FALSE(campos.contains(QStringLiteral("ST_SELECIONADO")));
+    EXPECT_FALSE(titulos.contains(QStringLiteral("Selecionado"))) << titulos.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(titulos.contains(QStringLiteral("Nome do Produto")) && titulos.contains(QStringLiteral("CT Outros 2")))
+        << titulos.join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(folha.rowCount(), 2);
 }
 
 // The code list and the quantity prices show the register's product; the
