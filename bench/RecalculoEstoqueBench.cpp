@@ -4,13 +4,15 @@
 // embedded engine. The fixture's fold of the lines' marks and the clean-up
 // of what it deleted are timed too. Prints, for each size, the times, the
 // statements and the commits of the run (they grow with the products, not
-// with the daily rows), the rows written and the rows the engine read, and
-// each per operation: they must stay the same at both sizes. Target: under
+// with the daily rows), the rows written, the rows the engine read and the
+// pages it read, wrote, fetched and marked (also phase by phase), and each
+// per operation: they must stay the same at both sizes. Target: under
 // 30 s at 200,000 operations.
 //
 // ERP_BENCH_OPERACOES picks the sizes ("200000,400000" by default); with
 // ERP_BENCH_MANTER set, each filled database is kept beside it and copied
-// for the next runs instead of being filled again. The database is opened
+// for the next runs instead of being filled again (the migrations added
+// since are applied to the copy). The database is opened
 // with the page cache the program asks of the embedded engine
 // (platform::db::kEmbeddedPageBuffers); ERP_BENCH_PAGINAS asks for another
 // (0: the engine's own).
