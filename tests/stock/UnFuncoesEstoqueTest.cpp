@@ -202,6 +202,17 @@ TEST_F(EstoqueSuite, CasosDeBorda)
          },
          0, dia(0),
          {"5|1|2024-03-01|4.000|0.000|0.0002|4.000|0.0000", "6|1|2024-03-01|4.000|0.000|0.0010|4.000|0.0002"}},
+        {"linhas sem empresa do dia em diante saem, as de antes ficam",
+         [](EstoqueSuite&) {
+             for (int n : {-3, 1})
+                 sql(QStringLiteral("insert into MOV_PRODUTO_ESTOQUE (ID_PRODUTO, DT_MOVIMENTO, QT_TOTAL_ENTRADA,"
+                                    " QT_TOTAL_SAIDA, VL_CUSTO_REAL_ENTRADA, QT_ESTOQUE_ATUAL, VL_CUSTO_MEDIO)"
+                                    " values (5, %1, 1, 0, 0, 1, 0)")
+                         .arg(data(dia(n))));
+             entrada(1, 1, dia(0), 5, "4", "40");
+         },
+         0, dia(2),
+         {"5|null|2024-02-27|1.000|0.000|0.0000|1.000|0.0000", "5|1|2024-03-01|4.000|0.000|40.0000|4.000|10.0000"}},
         {"um produto dado deixa os outros pendentes",
          [](EstoqueSuite&) {
              entrada(1, 1, dia(0), 5, "1", "1");
