@@ -803,8 +803,8 @@ void diarias(int deProduto, int produtos, int dias, const char* desde)
 
 // Recalculating one product from a day reads its rows from that day on and
 // the row before it in each company, whatever the product's older history
-// and the other products hold: the pages the run fetches stay the same when
-// both grow tenfold.
+// and the other products hold: the pages the run fetches stay about the same
+// when both grow tenfold.
 TEST_F(EstoqueSuite, UmProdutoNaoLeOHistoricoAnteriorNemOsOutros)
 {
     diarias(1, 1, 50, "2022-01-01");
@@ -830,7 +830,9 @@ TEST_F(EstoqueSuite, UmProdutoNaoLeOHistoricoAnteriorNemOsOutros)
     diarias(1, 1, 450, "2010-01-01");
     diarias(1100, 900, 50, "2022-01-01");
     const qint64 muitas = recalculaDoDia5();
-    EXPECT_LT(muitas - poucas, 40) << poucas << " pages with 100 rows before the day and 10,000 of other products, "
+    // Before, the run read the product's older rows and, when the engine
+    // chose so, every row of each company: five times as many pages here.
+    EXPECT_LT(muitas, poucas * 3 / 2) << poucas << " pages with 100 rows before the day and 10,000 of other products, "
                                    << muitas << " with 1,000 and 100,000";
     const QRegularExpression doProduto(QStringLiteral("^1\\|[12]\\|2024-"));
     EXPECT_EQ(linhasDiarias().filter(doProduto), comoLinhas(oraculo()).filter(doProduto));
