@@ -81,6 +81,28 @@ inline std::pair<qint64, qint64> linhasLidas(platform::db::Database& db)
     return r;
 }
 
+// The engine's page counters for this attachment so far: pages read from
+// and written to the file, fetched from the cache and marked dirty.
+struct Paginas {
+    qint64 lidas = 0, gravadas = 0, buscadas = 0, marcadas = 0;
+    Paginas operator-(const Paginas& o) const
+    {
+        return {lidas - o.lidas, gravadas - o.gravadas, buscadas - o.buscadas, marcadas - o.marcadas};
+    }
+};
+inline Paginas paginas(platform::db::Database& db)
+{
+    platform::db::Transaction tr(&db);
+    platform::db::Query q(&db, &tr);
+    q.setSql(QStringLiteral("select i.mon$page_reads, i.mon$page_writes, i.mon$page_fetches, i.mon$page_marks"
+                            " from mon$attachments a join mon$io_stats i on i.mon$stat_id = a.mon$stat_id"
+                            " where a.mon$attachment_id = current_connection"));
+    q.open();
+    const Paginas p{q.field(0).asInt64(), q.field(1).asInt64(), q.field(2).asInt64(), q.field(3).asInt64()};
+    tr.commit();
+    return p;
+}
+
 // The process's peak resident memory so far, in MB (VmHWM).
 inline double picoMB()
 {

@@ -4,13 +4,15 @@
 // embedded engine. The fixture's fold of the lines' marks and the clean-up
 // of what it deleted are timed too. Prints, for each size, the times, the
 // statements and the commits of the run (they grow with the products, not
-// with the daily rows), the rows written and the rows the engine read, and
-// each per operation: they must stay the same at both sizes. Target: under
+// with the daily rows), the rows written, the rows the engine read and the
+// pages it read, wrote, fetched and marked (also phase by phase), and each
+// per operation: they must stay the same at both sizes. Target: under
 // 30 s at 200,000 operations.
 //
 // ERP_BENCH_OPERACOES picks the sizes ("200000,400000" by default); with
 // ERP_BENCH_MANTER set, each filled database is kept beside it and copied
-// for the next runs instead of being filled again. The database is opened
+// for the next runs instead of being filled again (the migrations added
+// since are applied to the copy). The database is opened
 // with the page cache the program asks of the embedded engine
 // (platform::db::kEmbeddedPageBuffers); ERP_BENCH_PAGINAS asks for another
 // (0: the engine's own).
@@ -108,6 +110,8 @@ void mede(int operacoes)
         QFile::remove(path);
         QFile::copy(base, path);
         db.connect();
+        // A kept database made before the latest migrations gets them.
+        MigrationRunner().apply(db);
     } else {
         fixture(db, operacoes);
         if (manter) {
@@ -118,26 +122,36 @@ void mede(int operacoes)
     }
     std::printf("  fixture: %.1f s\n", relogio.elapsed() / 1000.0);
 
-    // The time of each phase, through the window's interface.
+    // The time of each phase, through the window's interface, with the
+    // pages the engine read, wrote, fetched and marked since the last one.
     struct Fases : stock::ProgressoAtualizaEstoque {
+        Database& db;
         QElapsedTimer t;
         std::clock_t cpu = std::clock();
-        Fases() { t.start(); }
+        bench::Paginas antes;
+        explicit Fases(Database& d) : db(d), antes(bench::paginas(d)) { t.start(); }
         void Progressao(int fase) override
         {
-            std::printf("  phase %d from %.2f s (process cpu %.2f s)\n", fase, t.elapsed() / 1000.0,
-                        double(std::clock() - cpu) / CLOCKS_PER_SEC);
+            const bench::Paginas agora = bench::paginas(db);
+            const bench::Paginas p = agora - antes;
+            antes = agora;
+            std::printf("  phase %d from %.2f s (process cpu %.2f s); pages since the last phase: %lld read, %lld written,"
+                        " %lld fetched, %lld marked\n",
+                        fase, t.elapsed() / 1000.0, double(std::clock() - cpu) / CLOCKS_PER_SEC, p.lidas, p.gravadas,
+                        p.buscadas, p.marcadas);
         }
         void defineFaixa(int) override {}
         void avanca() override {}
     };
-    stock::setProgressoAtualizaEstoque([] { return std::make_unique<Fases>(); });
+    stock::setProgressoAtualizaEstoque([&db] { return std::make_unique<Fases>(db); });
+    const bench::Paginas paginasAntes = bench::paginas(db);
     const auto lidasAntes = linhasLidas(db);
     relogio.restart();
     const std::clock_t cpuAntes = std::clock();
     const stock::ResultadoRecalculo r = stock::RecalculaEstoqueCustoMedio(0, QDate::currentDate(), db);
     const double segundos = relogio.elapsed() / 1000.0;
     const auto lidas = linhasLidas(db);
+    const bench::Paginas paginas = bench::paginas(db) - paginasAntes;
     stock::setProgressoAtualizaEstoque({});
     std::printf("  cpu time of the process during the run: %.2f s\n", double(std::clock() - cpuAntes) / CLOCKS_PER_SEC);
     std::printf("  recalculation: %.2f s, %d products, %d daily rows, %lld statements, %d commits (target < 30 s at 200,000)\n",
@@ -145,6 +159,9 @@ void mede(int operacoes)
     std::printf("  per operation: %.3f ms, %.4f statements, %.2f daily rows written, %.1f rows read in order and %.1f by index\n",
                 segundos * 1000 / operacoes, double(r.comandos) / operacoes, double(r.linhas) / operacoes,
                 double(lidas.first - lidasAntes.first) / operacoes, double(lidas.second - lidasAntes.second) / operacoes);
+    std::printf("  pages per operation: %.2f read, %.2f written, %.1f fetched, %.2f marked\n",
+                double(paginas.lidas) / operacoes, double(paginas.gravadas) / operacoes,
+                double(paginas.buscadas) / operacoes, double(paginas.marcadas) / operacoes);
     db.disconnect();
     QFile::remove(path);
 }

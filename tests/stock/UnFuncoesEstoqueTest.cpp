@@ -202,6 +202,17 @@ TEST_F(EstoqueSuite, CasosDeBorda)
          },
          0, dia(0),
          {"5|1|2024-03-01|4.000|0.000|0.0002|4.000|0.0000", "6|1|2024-03-01|4.000|0.000|0.0010|4.000|0.0002"}},
+        {"linhas sem empresa do dia em diante saem, as de antes ficam",
+         [](EstoqueSuite&) {
+             for (int n : {-3, 1})
+                 sql(QStringLiteral("insert into MOV_PRODUTO_ESTOQUE (ID_PRODUTO, DT_MOVIMENTO, QT_TOTAL_ENTRADA,"
+                                    " QT_TOTAL_SAIDA, VL_CUSTO_REAL_ENTRADA, QT_ESTOQUE_ATUAL, VL_CUSTO_MEDIO)"
+                                    " values (5, %1, 1, 0, 0, 1, 0)")
+                         .arg(data(dia(n))));
+             entrada(1, 1, dia(0), 5, "4", "40");
+         },
+         0, dia(2),
+         {"5|null|2024-02-27|1.000|0.000|0.0000|1.000|0.0000", "5|1|2024-03-01|4.000|0.000|40.0000|4.000|10.0000"}},
         {"um produto dado deixa os outros pendentes",
          [](EstoqueSuite&) {
              entrada(1, 1, dia(0), 5, "1", "1");
@@ -761,6 +772,70 @@ TEST_F(EstoqueSuite, LeiturasEmLoteIgualAsDeUmEmUm)
     EXPECT_GT(comCusto, 50);
     EXPECT_EQ(custos.unitario(1, 1, dia(4)), dec("12.3456"));
     EXPECT_EQ(custos.unitario(1, 1, QDate()), Decimal());
+}
+
+// Pages the engine fetched so far for the main connection's attachment.
+qint64 paginasBuscadas()
+{
+    return valor(QStringLiteral("select i.mon$page_fetches from mon$attachments a join mon$io_stats i"
+                                " on i.mon$stat_id = a.mon$stat_id where a.mon$attachment_id = current_connection"))
+        .toLongLong();
+}
+
+// Daily rows of products [deProduto, deProduto + produtos) in both
+// companies, a week apart from `desde`, at stock 0, written as a run does.
+void diarias(int deProduto, int produtos, int dias, const char* desde)
+{
+    sql(QStringLiteral("execute block as declare p integer; declare e integer; declare d integer; declare x integer; begin"
+                       " x = rdb$set_context('USER_TRANSACTION', 'ESTOQUE_GRAVA_DIAS', '1');"
+                       " p = %1; while (p < %1 + %2) do begin e = 1; while (e <= 2) do begin d = 0;"
+                       " while (d < %3) do begin"
+                       " insert into MOV_PRODUTO_ESTOQUE (ID_PRODUTO, ID_EMPRESA, DT_MOVIMENTO, QT_TOTAL_ENTRADA,"
+                       " QT_TOTAL_SAIDA, QT_ESTOQUE_ATUAL, VL_CUSTO_MEDIO, DT_FIM_POSICAO)"
+                       " values (:p, :e, dateadd(:d * 7 day to date '%4'), 1, 1, 0, 0, dateadd(:d * 7 + 6 day to date '%4'));"
+                       " d = d + 1; end e = e + 1; end p = p + 1; end end")
+            .arg(deProduto)
+            .arg(produtos)
+            .arg(dias)
+            .arg(QString::fromLatin1(desde)));
+    commit();
+}
+
+// Recalculating one product from a day reads its rows from that day on and
+// the row before it in each company, whatever the product's older history
+// and the other products hold: the pages the run fetches stay about the same
+// when both grow tenfold.
+TEST_F(EstoqueSuite, UmProdutoNaoLeOHistoricoAnteriorNemOsOutros)
+{
+    diarias(1, 1, 50, "2022-01-01");
+    diarias(1000, 100, 50, "2022-01-01");
+    int op = 3000;
+    for (int n = 0; n < 10; ++n) {
+        entrada(++op, 1 + n % 2, dia(n), 1, "5", "50");
+        saida(++op, 1 + (n + 1) % 2, dia(n), 1, "2");
+    }
+    commit();
+    const auto recalculaDoDia5 = [&] {
+        entrada(++op, 1, dia(5), 1, "1", "10");
+        saida(++op, 2, dia(5), 1, "1");
+        commit();
+        linhasDiarias();  // what earlier runs deleted is collected here, not inside the run
+        const qint64 antes = paginasBuscadas();
+        EXPECT_EQ(RecalculaEstoqueCustoMedio(1, dia(30)).produtos, 1);
+        return paginasBuscadas() - antes;
+    };
+    RecalculaEstoqueCustoMedio(0, dia(30));
+    recalculaDoDia5();  // the statements of a run by one product, prepared once
+    const qint64 poucas = recalculaDoDia5();
+    diarias(1, 1, 450, "2010-01-01");
+    diarias(1100, 900, 50, "2022-01-01");
+    const qint64 muitas = recalculaDoDia5();
+    // Before, the run read the product's older rows and, when the engine
+    // chose so, every row of each company: five times as many pages here.
+    EXPECT_LT(muitas, poucas * 3 / 2) << poucas << " pages with 100 rows before the day and 10,000 of other products, "
+                                   << muitas << " with 1,000 and 100,000";
+    const QRegularExpression doProduto(QStringLiteral("^1\\|[12]\\|2024-"));
+    EXPECT_EQ(linhasDiarias().filter(doProduto), comoLinhas(oraculo()).filter(doProduto));
 }
 
 }  // namespace
