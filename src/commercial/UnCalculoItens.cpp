@@ -435,20 +435,29 @@ void CalculaItens(EstadoDocumento& e)
     // type that taxes IBS/CBS (TributaIBSCBSNatureza) without calculating the
     // taxes (CalculaImpostosNatureza), the lines without a class
     // (RetornaClassTribIBSCBSItem) take the rules first (AplicarRegrasIBSCBS);
-    // then every line's values (CalculaValoresIBSCBSItens).
+    // then every line's values (CalculaValoresIBSCBSItens). The rules the
+    // product step found are written here, each line's with its values.
     std::vector<int> ids;
     for (const ItemDocumento& it : itens)
         ids.push_back(it.id);
+    fiscal::RegrasIBSCBSLinhas regras = std::move(e.regrasIBSCBS);
+    e.regrasIBSCBS.clear();
     if (ibsCbs) {
         if (e.nat.stTribIbsCbs == S && e.nat.stCalcularImpostos != S) {
+            // A line's class is its kept rule's, else its row's.
             const std::set<int> classificados = fiscal::ItensClassificadosIBSCBS(trCalculo(), e.id);
             std::vector<int> semRegra;
-            for (int item : ids)
-                if (!classificados.count(item))
+            for (int item : ids) {
+                const auto regra = regras.find(item);
+                if (regra != regras.end() ? regra->second.classe == 0 : !classificados.count(item))
                     semRegra.push_back(item);
-            fiscal::AplicarRegrasIBSCBSItens(trCalculo(), e.id, semRegra);
+            }
+            for (auto& [item, regra] : fiscal::RegrasIBSCBSItens(trCalculo(), e.id, semRegra))
+                regras.insert_or_assign(item, std::move(regra));
         }
-        fiscal::CalculaValoresIBSCBSDocumento(trCalculo(), e.id, ids);
+        fiscal::CalculaValoresIBSCBSDocumento(trCalculo(), e.id, ids, regras);
+    } else {
+        fiscal::GravaRegrasIBSCBS(trCalculo(), regras);
     }
     // A returned item left without cost stops the calculation after the loop.
     if (e.custoDevolucao.itProdutoIncompletoDev)

@@ -28,7 +28,35 @@ QString LegendaClassificacaoFiscal(const QStringList& codigos)
     return lista.textoLegenda();
 }
 
+namespace {
+
+// The product step's IBS/CBS rules under way: the document and where they go.
+struct RegrasGuardadas {
+    int idNfComercio = 0;
+    fiscal::RegrasIBSCBSLinhas* regras = nullptr;
+};
+RegrasGuardadas& regrasGuardadas()
+{
+    static RegrasGuardadas r;
+    return r;
+}
+
+}  // namespace
+
+fiscal::RegrasIBSCBSLinhas* RegrasIBSCBSDoCalculo(int idNfComercio)
+{
+    const RegrasGuardadas& r = regrasGuardadas();
+    return r.regras && r.idNfComercio == idNfComercio ? r.regras : nullptr;
+}
+
 namespace calculo {
+
+GuardaRegrasIBSCBS::GuardaRegrasIBSCBS(int idNfComercio, fiscal::RegrasIBSCBSLinhas& regras)
+{
+    regrasGuardadas() = {idNfComercio, &regras};
+}
+
+GuardaRegrasIBSCBS::~GuardaRegrasIBSCBS() { regrasGuardadas() = {}; }
 
 // Reads and writes of the calculation run on the forms' transaction, the
 // one the savepoint covers: they see what the earlier steps wrote and not

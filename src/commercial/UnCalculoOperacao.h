@@ -3,6 +3,7 @@
 #include "commercial/UnPassosAcao.h"
 #include "commercial/UnTributacaoDocumento.h"
 #include "finance/UnFinanceiroCalculo.h"
+#include "fiscal/UnIBSCBS.h"
 #include "platform/core/Decimal.h"
 
 #include <QDate>
@@ -103,6 +104,12 @@ ResultadoAcao CalcularDocumento(ContextoCalculoDocumento& contexto);
 // form: progress, grids, flags). `aoFimDaForma` runs after the unit of
 // work was settled.
 AcaoEmPassos MontaCalculoDocumento(ContextoCalculoDocumento& contexto);
+
+// While Calcular's product step runs on the document, the IBS/CBS rules it
+// finds for the lines are kept here (null otherwise, and for another
+// document): Calcular writes each line's row once, its rule with its values
+// (C.38), where the rules' write and then the values' would write it twice.
+fiscal::RegrasIBSCBSLinhas* RegrasIBSCBSDoCalculo(int idNfComercio);
 
 // "Legenda C.F.: " + letter "=" code "; " for each code, then "," + "#";
 // empty without codes. The letter is the code's position in the list.

@@ -99,9 +99,22 @@ struct EstadoDocumento {
     std::unique_ptr<fiscal::AtualizacaoPrecosDocumento> precos;
     std::optional<PrecosBaseDocumento> bases;
     std::optional<CustosReaisDocumento> custos;
+    // The IBS/CBS rules the product step found for the lines (C.27), written
+    // with the lines' values (C.38).
+    fiscal::RegrasIBSCBSLinhas regrasIBSCBS;
     // The questions and warnings of the steps: the caller's, else the message gate.
     fiscal::DecisoesCalculo& decisoes() { return ctx.decisoes ? *ctx.decisoes : perguntasPadrao; }
     fiscal::DecisoesCalculo perguntasPadrao;
+};
+
+// Keeps the IBS/CBS rules the product step finds for the document in
+// `regras` while it lives (RegrasIBSCBSDoCalculo).
+class GuardaRegrasIBSCBS {
+public:
+    GuardaRegrasIBSCBS(int idNfComercio, fiscal::RegrasIBSCBSLinhas& regras);
+    ~GuardaRegrasIBSCBS();
+    GuardaRegrasIBSCBS(const GuardaRegrasIBSCBS&) = delete;
+    GuardaRegrasIBSCBS& operator=(const GuardaRegrasIBSCBS&) = delete;
 };
 
 // The steps, each named by its code in the calculation's order.

@@ -81,8 +81,12 @@ void CalculaProdutos(EstadoDocumento& e)
     contexto.stOperacaoSimplesNacional = ctx.sST_OPERACAO_SIMPLES_NACIONAL;
     contexto.confirmar = false;  // this calculation commits once, at its end
     fiscal::DecisoesCalculo perguntas;
-    const fiscal::ResultadoCalculo r =
-        fiscal::CalcularProdutosOperacao(id, ctx.decisoes ? *ctx.decisoes : perguntas, contexto);
+    // The lines' IBS/CBS rules wait for their values (C.38).
+    e.regrasIBSCBS.clear();
+    const fiscal::ResultadoCalculo r = [&] {
+        GuardaRegrasIBSCBS guarda(id, e.regrasIBSCBS);
+        return fiscal::CalcularProdutosOperacao(id, ctx.decisoes ? *ctx.decisoes : perguntas, contexto);
+    }();
     AtualizaDocumentosArmazenagem(trCalculo(), id);
     ctx.sCodigoFiscal = r.estado.sCodigoFiscal;
     ctx.cSomaTotalProdutos = r.estado.cSomaTotalProdutos;

@@ -68,8 +68,15 @@ void InstalaGanchosProdutos()
     g.ExcluiIBSCBSDocumento = [](int id, const std::vector<int>& regrasSeguem) {
         fiscal::ExcluiIBSCBSDocumento(transacaoTelas(), id, regrasSeguem);
     };
+    // Within Calcular the rules are kept for the lines' values, written
+    // with them in one write per line.
     g.AplicarRegrasIBSCBS = [](int id, const std::vector<int>& itens) {
-        fiscal::AplicarRegrasIBSCBSItens(transacaoTelas(), id, itens);
+        if (fiscal::RegrasIBSCBSLinhas* guardadas = RegrasIBSCBSDoCalculo(id)) {
+            for (auto& [item, regra] : fiscal::RegrasIBSCBSItens(transacaoTelas(), id, itens))
+                guardadas->insert_or_assign(item, std::move(regra));
+        } else {
+            fiscal::AplicarRegrasIBSCBSItens(transacaoTelas(), id, itens);
+        }
     };
     g.GravaAliquotaICMSUFDestino = [](int id) { fiscal::GravaAliquotaICMSUFDestino(transacaoTelas(), id); };
     // The kept storage document of the operation, on the calculation's unit of work.

@@ -135,10 +135,69 @@ void AplicarRegrasIBSCBS(platform::db::Transaction& tr, int idNfComercioItem)
     AplicarRegrasIBSCBSItens(tr, documentoDaLinha(tr, idNfComercioItem), {idNfComercioItem});
 }
 
+namespace {
+
+using Coluna = platform::db::MergeBatch::Column;
+
+// The columns a rule writes into a line's row, the key first.
+const std::vector<Coluna>& colunasRegraIBSCBS()
+{
+    static const std::vector<Coluna> colunas = [] {
+        const QString inteiro = QStringLiteral("integer"), taxa = QStringLiteral("numeric(9,4)"),
+                      valor = QStringLiteral("numeric(18,2)");
+        std::vector<Coluna> c{{QStringLiteral("id_nf_comercio_item"), inteiro},
+                              {QStringLiteral("id_regra_ibs_cbs"), inteiro},
+                              {QStringLiteral("id_class_trib_ibs_cbs"), inteiro},
+                              {QStringLiteral("inddoacao"), inteiro},
+                              {QStringLiteral("st_tributado"), QStringLiteral("char(1)")},
+                              {QStringLiteral("po_aliquota_ibs_uf"), taxa},
+                              {QStringLiteral("po_aliquota_ibs_mun"), taxa},
+                              {QStringLiteral("po_aliquota_cbs"), taxa},
+                              {QStringLiteral("id_cst_ibs_cbs"), inteiro},
+                              {QStringLiteral("po_red_ibs"), taxa},
+                              {QStringLiteral("po_red_cbs"), taxa},
+                              {QStringLiteral("po_aliq_efetiva_ibs_uf"), taxa},
+                              {QStringLiteral("po_aliq_efetiva_ibs_mun"), taxa},
+                              {QStringLiteral("po_aliq_efetiva_cbs"), taxa}};
+        // What a rule leaves at zero or empty.
+        for (const char* n : {"po_dif_uf", "po_dif_mun", "po_dif_cbs", "po_ibs_uf_gov", "po_ibs_mun_gov", "po_cbs_gov"})
+            c.push_back({QString::fromLatin1(n), taxa});
+        for (const char* n : {"vl_dif_uf", "vl_dif_mun", "vl_dif_cbs", "vl_ibs_uf_gov", "vl_ibs_mun_gov", "vl_cbs_gov",
+                              "vl_ibs_apur", "vl_cbs_apur"})
+            c.push_back({QString::fromLatin1(n), valor});
+        c.push_back({QStringLiteral("nr_item_dfe_ref"), inteiro});
+        c.push_back({QStringLiteral("compet_apur"), QStringLiteral("varchar(7)")});
+        c.push_back({QStringLiteral("chave_acesso_dfe_ref"), QStringLiteral("varchar(44)")});
+        return c;
+    }();
+    return colunas;
+}
+
+// Where the rule's column sits among colunasRegraIBSCBS().
+constexpr size_t kColunaRegraIBSCBS = 1;
+
+}  // namespace
+
 void AplicarRegrasIBSCBSItens(platform::db::Transaction& tr, int idNfComercio, const std::vector<int>& itens)
 {
-    if (itens.empty())
+    GravaRegrasIBSCBS(tr, RegrasIBSCBSItens(tr, idNfComercio, itens));
+}
+
+void GravaRegrasIBSCBS(platform::db::Transaction& tr, const RegrasIBSCBSLinhas& regras)
+{
+    if (regras.empty())
         return;
+    platform::db::MergeBatch lote(tr, QStringLiteral("mov_nf_comercio_ibs_cbs"), colunasRegraIBSCBS(), true);
+    for (const auto& [item, regra] : regras)
+        lote.add(regra.colunas);
+    lote.send();
+}
+
+RegrasIBSCBSLinhas RegrasIBSCBSItens(platform::db::Transaction& tr, int idNfComercio, const std::vector<int>& itens)
+{
+    RegrasIBSCBSLinhas resultado;
+    if (itens.empty())
+        return resultado;
     const std::map<int, int> regrasItens =
         ::RetornaRegrasIBSCBSDocumento(idNfComercio, itens, shared::mainConnection().IBDezeridi);
     // What each line takes from its document: its number, the type's
@@ -204,59 +263,41 @@ void AplicarRegrasIBSCBSItens(platform::db::Transaction& tr, int idNfComercio, c
                                                       " operação não está cadastrado."),
                                  platform::ui::Icon::Error);
     }
-    using Coluna = platform::db::MergeBatch::Column;
-    const QString inteiro = QStringLiteral("integer"), taxa = QStringLiteral("numeric(9,4)"),
-                  valor = QStringLiteral("numeric(18,2)");
-    std::vector<Coluna> colunas{{QStringLiteral("id_nf_comercio_item"), inteiro},
-                                {QStringLiteral("id_regra_ibs_cbs"), inteiro},
-                                {QStringLiteral("id_class_trib_ibs_cbs"), inteiro},
-                                {QStringLiteral("inddoacao"), inteiro},
-                                {QStringLiteral("st_tributado"), QStringLiteral("char(1)")},
-                                {QStringLiteral("po_aliquota_ibs_uf"), taxa},
-                                {QStringLiteral("po_aliquota_ibs_mun"), taxa},
-                                {QStringLiteral("po_aliquota_cbs"), taxa},
-                                {QStringLiteral("id_cst_ibs_cbs"), inteiro},
-                                {QStringLiteral("po_red_ibs"), taxa},
-                                {QStringLiteral("po_red_cbs"), taxa},
-                                {QStringLiteral("po_aliq_efetiva_ibs_uf"), taxa},
-                                {QStringLiteral("po_aliq_efetiva_ibs_mun"), taxa},
-                                {QStringLiteral("po_aliq_efetiva_cbs"), taxa}};
-    // What a rule leaves at zero or empty.
-    for (const char* c : {"po_dif_uf", "po_dif_mun", "po_dif_cbs", "po_ibs_uf_gov", "po_ibs_mun_gov", "po_cbs_gov"})
-        colunas.push_back({QString::fromLatin1(c), taxa});
-    for (const char* c : {"vl_dif_uf", "vl_dif_mun", "vl_dif_cbs", "vl_ibs_uf_gov", "vl_ibs_mun_gov", "vl_cbs_gov",
-                          "vl_ibs_apur", "vl_cbs_apur"})
-        colunas.push_back({QString::fromLatin1(c), valor});
-    colunas.push_back({QStringLiteral("nr_item_dfe_ref"), inteiro});
-    colunas.push_back({QStringLiteral("compet_apur"), QStringLiteral("varchar(7)")});
-    colunas.push_back({QStringLiteral("chave_acesso_dfe_ref"), QStringLiteral("varchar(44)")});
-    platform::db::MergeBatch lote(tr, QStringLiteral("mov_nf_comercio_ibs_cbs"), colunas, true);
+    const size_t colunas = colunasRegraIBSCBS().size();
     for (int item : itens) {
         const Linha& l = linhas.at(item);
         const int regra = regras[item];
         const Regra& g = porRegra.at(regra);
-        std::vector<QVariant> v{item,
-                                regra,
-                                g.classe,
-                                l.doacao ? QVariant(1) : QVariant(),
-                                (l.tipo == 1 || l.tipo == 2) ? QStringLiteral("S") : QStringLiteral("N"),
-                                taxaIBSCBS(g.uf),
-                                taxaIBSCBS(g.mun),
-                                taxaIBSCBS(g.cbs),
-                                g.cst,
-                                taxaIBSCBS(g.redIbs),
-                                taxaIBSCBS(g.redCbs),
-                                taxaIBSCBS(g.uf),
-                                taxaIBSCBS(g.mun),
-                                taxaIBSCBS(g.cbs)};
+        RegraIBSCBSLinha r;
+        r.classe = g.classe;
+        r.tributado = l.tipo == 1 || l.tipo == 2;
+        r.uf = g.uf.rounded(4);
+        r.mun = g.mun.rounded(4);
+        r.cbs = g.cbs.rounded(4);
+        r.redIbs = g.redIbs.rounded(4);
+        r.redCbs = g.redCbs.rounded(4);
+        r.colunas = {item,
+                     regra,
+                     g.classe,
+                     l.doacao ? QVariant(1) : QVariant(),
+                     r.tributado ? QStringLiteral("S") : QStringLiteral("N"),
+                     taxaIBSCBS(g.uf),
+                     taxaIBSCBS(g.mun),
+                     taxaIBSCBS(g.cbs),
+                     g.cst,
+                     taxaIBSCBS(g.redIbs),
+                     taxaIBSCBS(g.redCbs),
+                     taxaIBSCBS(g.uf),
+                     taxaIBSCBS(g.mun),
+                     taxaIBSCBS(g.cbs)};
         // the six rates and eight values left at zero, and the item referred to
-        while (v.size() < colunas.size() - 2)
-            v.push_back(0);
-        v.push_back(QVariant());
-        v.push_back(QVariant());
-        lote.add(v);
+        while (r.colunas.size() < colunas - 2)
+            r.colunas.push_back(0);
+        r.colunas.push_back(QVariant());
+        r.colunas.push_back(QVariant());
+        resultado.insert_or_assign(item, std::move(r));
     }
-    lote.send();
+    return resultado;
 }
 
 void CalculaValoresIBSCBSItens(platform::db::Transaction& tr, int idNfComercioItem)
@@ -264,14 +305,18 @@ void CalculaValoresIBSCBSItens(platform::db::Transaction& tr, int idNfComercioIt
     CalculaValoresIBSCBSDocumento(tr, documentoDaLinha(tr, idNfComercioItem), {idNfComercioItem});
 }
 
-void CalculaValoresIBSCBSDocumento(platform::db::Transaction& tr, int idNfComercio, const std::vector<int>& itens)
+void CalculaValoresIBSCBSDocumento(platform::db::Transaction& tr, int idNfComercio, const std::vector<int>& itens,
+                                   const RegrasIBSCBSLinhas& regras)
 {
-    if (itens.empty())
+    if (itens.empty()) {
+        GravaRegrasIBSCBS(tr, regras);
         return;
+    }
     const std::set<int> pedidos(itens.begin(), itens.end());
-    using Coluna = platform::db::MergeBatch::Column;
     const QString valor = QStringLiteral("numeric(18,2)");
-    std::optional<platform::db::MergeBatch> lote;
+    // The values' batch, and the batch of the lines that take their rule in
+    // the same write (the rule's columns, then the values).
+    std::optional<platform::db::MergeBatch> lote, comRegra;
     std::set<int> lidos;
     // A line without a row reads null rates and gets its row with the values.
     Rows r = open(tr,
@@ -309,48 +354,81 @@ void CalculaValoresIBSCBSDocumento(platform::db::Transaction& tr, int idNfComerc
         e.vlImpostoImportacao = d("vl_imposto_importacao");
         e.vlIpi = d("vl_ipi");
         e.vlIpiDevol = d("vl_ipidevol");
-        e.poIbsUf = d("po_aliquota_ibs_uf");
-        e.poIbsMun = d("po_aliquota_ibs_mun");
-        e.poCbs = d("po_aliquota_cbs");
-        e.poRedIbs = d("po_red_ibs");
-        e.poRedCbs = d("po_red_cbs");
-        e.tributado = r["st_tributado"].asString() == QLatin1String("S");
+        const auto regra = regras.find(item);
+        if (regra != regras.end()) {
+            const RegraIBSCBSLinha& g = regra->second;
+            e.poIbsUf = g.uf;
+            e.poIbsMun = g.mun;
+            e.poCbs = g.cbs;
+            e.poRedIbs = g.redIbs;
+            e.poRedCbs = g.redCbs;
+            e.tributado = g.tributado;
+        } else {
+            e.poIbsUf = d("po_aliquota_ibs_uf");
+            e.poIbsMun = d("po_aliquota_ibs_mun");
+            e.poCbs = d("po_aliquota_cbs");
+            e.poRedIbs = d("po_red_ibs");
+            e.poRedCbs = d("po_red_cbs");
+            e.tributado = r["st_tributado"].asString() == QLatin1String("S");
+        }
         const bool mantemRegra = r["st_calcular_impostos"].asString() == QLatin1String("S")
                                  || r["st_informar_impostos_manual"].asString() == QLatin1String("S");
         const int tipo = r["tp_financ_cfop"].isNull() ? 0 : r["tp_financ_cfop"].asInteger();
         const ValoresIBSCBS v = CalculaIBSCBS(e);
         // The type's flags are the document's: every line takes the same columns.
-        if (!lote) {
-            std::vector<Coluna> colunas{{QStringLiteral("id_nf_comercio_item"), QStringLiteral("integer")},
-                                        {QStringLiteral("vl_item"), valor},
-                                        {QStringLiteral("vl_bc_ibs_cbs"), valor},
-                                        {QStringLiteral("vl_ibs_uf"), valor},
-                                        {QStringLiteral("vl_ibs_mun"), valor},
-                                        {QStringLiteral("vl_cbs"), valor}};
-            if (!mantemRegra)
-                colunas.push_back({QStringLiteral("id_regra_ibs_cbs"), QStringLiteral("integer")});
-            lote.emplace(tr, QStringLiteral("mov_nf_comercio_ibs_cbs"), colunas, true);
-        }
+        std::vector<Coluna> colunas{{QStringLiteral("id_nf_comercio_item"), QStringLiteral("integer")},
+                                    {QStringLiteral("vl_item"), valor},
+                                    {QStringLiteral("vl_bc_ibs_cbs"), valor},
+                                    {QStringLiteral("vl_ibs_uf"), valor},
+                                    {QStringLiteral("vl_ibs_mun"), valor},
+                                    {QStringLiteral("vl_cbs"), valor}};
         std::vector<QVariant> valores{item,
                                       valorIBSCBS(v.vlItem),
                                       valorIBSCBS(v.vlBc),
                                       valorIBSCBS(v.vlIbsUf),
                                       valorIBSCBS(v.vlIbsMun),
                                       valorIBSCBS(v.vlCbs)};
-        if (!mantemRegra)
-            valores.push_back((tipo == 1 || tipo == 2) ? kRegraIBSCBSManualTributada : kRegraIBSCBSManualNaoTributada);
-        lote->add(valores);
+        // Under a type that neither calculates the taxes nor takes them typed
+        // in, the values' rule replaces the line's.
+        const QVariant regraManual = (tipo == 1 || tipo == 2) ? kRegraIBSCBSManualTributada : kRegraIBSCBSManualNaoTributada;
+        if (regra == regras.end()) {
+            if (!mantemRegra) {
+                colunas.push_back({QStringLiteral("id_regra_ibs_cbs"), QStringLiteral("integer")});
+                valores.push_back(regraManual);
+            }
+            if (!lote)
+                lote.emplace(tr, QStringLiteral("mov_nf_comercio_ibs_cbs"), colunas, true);
+            lote->add(valores);
+        } else {
+            std::vector<QVariant> linha = regra->second.colunas;
+            if (!mantemRegra)
+                linha[kColunaRegraIBSCBS] = regraManual;
+            linha.insert(linha.end(), valores.begin() + 1, valores.end());
+            if (!comRegra) {
+                std::vector<Coluna> todas = colunasRegraIBSCBS();
+                todas.insert(todas.end(), colunas.begin() + 1, colunas.end());
+                comRegra.emplace(tr, QStringLiteral("mov_nf_comercio_ibs_cbs"), todas, true);
+            }
+            comRegra->add(linha);
+        }
     }
     if (lote)
         lote->send();
+    if (comRegra)
+        comRegra->send();
     // A line the statement did not reach (its header or type gone) still
-    // gets its row, without values.
+    // gets its row, without values; its rule, when it has one.
     platform::db::MergeBatch vazias(tr, QStringLiteral("mov_nf_comercio_ibs_cbs"),
                                     {{QStringLiteral("id_nf_comercio_item"), QStringLiteral("integer")}}, true);
+    RegrasIBSCBSLinhas soRegra;
     for (int item : itens)
-        if (!lidos.count(item))
+        if (!lidos.count(item) && !regras.count(item))
             vazias.add({item});
     vazias.send();
+    for (const auto& [item, regra] : regras)
+        if (!lidos.count(item))
+            soRegra.emplace(item, regra);
+    GravaRegrasIBSCBS(tr, soRegra);
 }
 
 bool ItemClassificadoIBSCBS(platform::db::Transaction& tr, int idNfComercioItem)

@@ -3,6 +3,8 @@
 #include "platform/core/Decimal.h"
 
 #include <QString>
+#include <QVariant>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -63,12 +65,31 @@ void AplicarRegrasIBSCBS(platform::db::Transaction& tr, int idNfComercioItem);
 // document's facts and rules read once, the rows written in batches. Every
 // line is checked before any row is written.
 void AplicarRegrasIBSCBSItens(platform::db::Transaction& tr, int idNfComercio, const std::vector<int>& itens);
+// The row a line takes from its rule, found and checked as
+// AplicarRegrasIBSCBSItens does but not yet written: its rule's columns
+// (the key first) and the rates its values are computed from.
+struct RegraIBSCBSLinha {
+    std::vector<QVariant> colunas;
+    int classe = 0;
+    bool tributado = false;
+    Decimal uf, mun, cbs, redIbs, redCbs;  // as the row keeps them (four places)
+};
+using RegrasIBSCBSLinhas = std::map<int, RegraIBSCBSLinha>;
+// The rules of the lines named of one document, every line checked (the
+// first that cannot take its rule refuses, as AplicarRegrasIBSCBSItens).
+RegrasIBSCBSLinhas RegrasIBSCBSItens(platform::db::Transaction& tr, int idNfComercio, const std::vector<int>& itens);
+// Writes those rows' rule columns (the values untouched), in batches.
+void GravaRegrasIBSCBS(platform::db::Transaction& tr, const RegrasIBSCBSLinhas& regras);
 // The line's base, the three values and its value in the document total
 // (a line without a row gets one).
 void CalculaValoresIBSCBSItens(platform::db::Transaction& tr, int idNfComercioItem);
 // The same for the lines named of one document, read at once and written in
-// batches.
-void CalculaValoresIBSCBSDocumento(platform::db::Transaction& tr, int idNfComercio, const std::vector<int>& itens);
+// batches. A line of `regras` takes that rule's rates, and its row gets the
+// rule's columns with the values in the same write (the rule and the values
+// of the line in one row write, as the rules' write and then the values'
+// would leave it); the lines of `regras` not named get the rule alone.
+void CalculaValoresIBSCBSDocumento(platform::db::Transaction& tr, int idNfComercio, const std::vector<int>& itens,
+                                   const RegrasIBSCBSLinhas& regras = {});
 // True when the line has a row with a classification.
 bool ItemClassificadoIBSCBS(platform::db::Transaction& tr, int idNfComercioItem);
 // The lines of the document that have a row with a classification.

@@ -172,12 +172,10 @@ void GravaCalculoProdutos(Database& database, const DocumentoCalculo& doc, const
     const int id = doc.cabecalho.idNfComercio;
     const std::pair<QString, QVariant> doc_{QStringLiteral("id"), id};
 
-    // Indicators of lines that never had them.
-    cmd.executa(QStringLiteral("update mov_nf_comercio_item set ct_revendedor = 'C' where id_nf_comercio = :id"
-                               " and ct_revendedor is null"),
-                {doc_});
-    cmd.executa(QStringLiteral("update mov_nf_comercio_item set st_manter_comissao = 'N' where id_nf_comercio = :id"
-                               " and st_manter_comissao is null"),
+    // Indicators of lines that never had them, both in one pass over the lines.
+    cmd.executa(QStringLiteral("update mov_nf_comercio_item set ct_revendedor = coalesce(ct_revendedor, 'C'),"
+                               " st_manter_comissao = coalesce(st_manter_comissao, 'N') where id_nf_comercio = :id"
+                               " and (ct_revendedor is null or st_manter_comissao is null)"),
                 {doc_});
     for (int item : r.linhasExcluidas)
         cmd.executa(QStringLiteral("delete from mov_nf_comercio_item where id_nf_comercio_item = :item"),

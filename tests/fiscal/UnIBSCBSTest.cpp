@@ -185,6 +185,80 @@ TEST_F(IBSCBSBanco, ClassificacaoDoItemEReducoes)
     EXPECT_EQ(fiscal::RetornaClassTribIBSCBSItem(trIBS(), 99), 0);
 }
 
+// The rules and the values written together leave every row as the rules'
+// write and then the values' do, on a document of mixed lines: a line with
+// an old row of another rule, a line without a row (both taking a rule), a
+// line that keeps its row (values only), under a type that keeps the rule
+// and one whose values replace it. Each case runs on two alike documents,
+// one written in two passes, the other in one.
+TEST_F(IBSCBSBanco, RegraEValoresNumaEscritaComoEmDuas)
+{
+    auto documentoMisto = [](int id, int natureza) {
+        testsupport::execute({
+            QStringLiteral("insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_DESTINATARIO_REMETENTE,"
+                           " ID_NAT_OPERACAO, ID_ST_NF, DT_EMISSAO, ID_TP_MOV_ESTOQUE, ID_MODELO_DOC_FISCAL)"
+                           " values (%1, 1, 1, %2, 1, '2026-02-10', 2, 55)")
+                .arg(id)
+                .arg(natureza),
+            QStringLiteral("execute block as declare j integer = 1; begin while (j <= 3) do begin"
+                           " insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO,"
+                           " NO_ITEM, QT_PRODUTO, VL_UNITARIO, VL_TOTAL, VL_TOTAL_AJUSTADO, VL_ICMS, VL_PIS, VL_COFINS,"
+                           " PO_COMISSAO) values (%1 * 10 + :j, %1, 10, 'P', :j, 1, 1000 * :j, 1000 * :j, 1000 * :j,"
+                           " 180 * :j, 16.5, 76, 0); j = j + 1; end end")
+                .arg(id),
+            // The first line's old row: another rule, rates and values.
+            QStringLiteral("insert into MOV_NF_COMERCIO_IBS_CBS (ID_NF_COMERCIO_ITEM, ID_REGRA_IBS_CBS, ST_TRIBUTADO,"
+                           " PO_ALIQUOTA_IBS_UF, PO_ALIQUOTA_CBS, VL_BC_IBS_CBS, VL_CBS, VL_ITEM, COMPET_APUR)"
+                           " values (%1 * 10 + 1, -2, 'N', 7, 7, 1, 1, 1, '2025-01')")
+                .arg(id),
+        });
+    };
+    auto linhas = [](int id) {
+        QStringList r;
+        for (int j = 1; j <= 3; ++j)
+            r << readValue(QStringLiteral(
+                               "select coalesce(id_regra_ibs_cbs || '', '-') || '|' || coalesce(id_class_trib_ibs_cbs || '', '-')"
+                               " || '|' || coalesce(inddoacao || '', '-') || '|' || coalesce(st_tributado, '-') || '|'"
+                               " || coalesce(po_aliquota_ibs_uf || '', '-') || '|' || coalesce(po_aliquota_cbs || '', '-')"
+                               " || '|' || coalesce(po_aliq_efetiva_cbs || '', '-') || '|' || coalesce(id_cst_ibs_cbs || '', '-')"
+                               " || '|' || coalesce(po_dif_uf || '', '-') || '|' || coalesce(vl_dif_uf || '', '-') || '|'"
+                               " || coalesce(nr_item_dfe_ref || '', '-') || '|' || coalesce(compet_apur, '-') || '|'"
+                               " || coalesce(vl_bc_ibs_cbs || '', '-') || '|' || coalesce(vl_ibs_uf || '', '-') || '|'"
+                               " || coalesce(vl_ibs_mun || '', '-') || '|' || coalesce(vl_cbs || '', '-') || '|'"
+                               " || coalesce(vl_item || '', '-') from mov_nf_comercio_ibs_cbs where id_nf_comercio_item = %1")
+                               .arg(id * 10 + j));
+        return r;
+    };
+    struct Caso {
+        int natureza;
+        const char* regraFinal;  // the rule every line ends with
+    };
+    int id = 100;
+    for (const Caso& c : {Caso{1, "-1|"}, Caso{3, "1|"}}) {
+        SCOPED_TRACE(c.natureza);
+        const int emDuas = ++id, numa = ++id;
+        for (int doc : {emDuas, numa}) {
+            documentoMisto(doc, c.natureza);
+            // The third line has its row from an earlier calculation.
+            fiscal::AplicarRegrasIBSCBSItens(trIBS(), doc, {doc * 10 + 3});
+        }
+        fiscal::AplicarRegrasIBSCBSItens(trIBS(), emDuas, {emDuas * 10 + 1, emDuas * 10 + 2});
+        fiscal::CalculaValoresIBSCBSDocumento(trIBS(), emDuas, {emDuas * 10 + 1, emDuas * 10 + 2, emDuas * 10 + 3});
+        const fiscal::RegrasIBSCBSLinhas regras = fiscal::RegrasIBSCBSItens(trIBS(), numa, {numa * 10 + 1, numa * 10 + 2});
+        // Nothing is written before the values are.
+        EXPECT_EQ(readValue(QStringLiteral("select count(*) from mov_nf_comercio_ibs_cbs where id_nf_comercio_item = %1")
+                                .arg(numa * 10 + 2)),
+                  "0");
+        fiscal::CalculaValoresIBSCBSDocumento(trIBS(), numa, {numa * 10 + 1, numa * 10 + 2, numa * 10 + 3}, regras);
+        const QStringList esperadas = linhas(emDuas);
+        EXPECT_EQ(linhas(numa), esperadas);
+        for (const QString& l : esperadas) {
+            EXPECT_TRUE(l.startsWith(QLatin1String(c.regraFinal))) << l.toStdString();
+            EXPECT_FALSE(l.endsWith(QLatin1String("|0.00"))) << l.toStdString();
+        }
+    }
+}
+
 TEST_F(IBSCBSBanco, SemCFOPRecusaNomeandoALinhaSemGravar)
 {
     documento(4, 4);

@@ -320,6 +320,7 @@ TEST_F(EstoqueSuite, GatilhosMarcamEResumoIgualAsSomas)
         const char* nome;
         const char* comando;
         QStringList marcas;  // product|earliest day
+        int quantas = -1;    // the marks left, when it matters
     };
     const std::vector<Caso> casos = {
         {"inclusao de linha", "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO,"
@@ -328,7 +329,11 @@ TEST_F(EstoqueSuite, GatilhosMarcamEResumoIgualAsSomas)
         {"quantidade", "update MOV_NF_COMERCIO_ITEM set QT_PRODUTO = 8 where ID_NF_COMERCIO_ITEM = 1", {"1|2024-03-03"}},
         {"produto", "update MOV_NF_COMERCIO_ITEM set ID_PRODUTO = 2 where ID_NF_COMERCIO_ITEM = 1",
          {"1|2024-03-03", "2|2024-03-03"}},
-        {"custo", "update MOV_NF_COMERCIO_ITEM set VL_CUSTO_REAL = 7 where ID_NF_COMERCIO_ITEM = 1", {"1|2024-03-03"}},
+        // The cost alone leaves one mark of its day, without quantities;
+        // none on a pending or undated line.
+        {"custo", "update MOV_NF_COMERCIO_ITEM set VL_CUSTO_REAL = 7 where ID_NF_COMERCIO_ITEM = 1", {"1|2024-03-03"}, 1},
+        {"custo pendente", "update MOV_NF_COMERCIO_ITEM set VL_CUSTO_REAL = 7 where ID_NF_COMERCIO_ITEM = 3", {}, 0},
+        {"custo sem data", "update MOV_NF_COMERCIO_ITEM set VL_CUSTO_REAL = 7 where ID_NF_COMERCIO_ITEM = 4", {}, 0},
         {"exclusao de linha", "delete from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO_ITEM = 2", {"1|2024-03-06"}},
         {"data do cabecalho", "update MOV_NF_COMERCIO set DT_SAIDA_ENTRADA = '2024-03-02' where ID_NF_COMERCIO = 2",
          {"1|2024-03-02"}},
@@ -400,6 +405,8 @@ TEST_F(EstoqueSuite, GatilhosMarcamEResumoIgualAsSomas)
                                         " MOV_PRODUTO_ESTOQUE_MARCA group by ID_PRODUTO having min(DT_ATUALIZAR) is not null"
                                         " order by 1")),
                   c.marcas);
+        if (c.quantas >= 0)
+            EXPECT_EQ(valor("select count(*) from MOV_PRODUTO_ESTOQUE_MARCA"), QString::number(c.quantas));
         confere("com as marcas");
         // Folded by the run, the sums hold the same.
         RecalculaEstoqueCustoMedio(0, dia(30));
