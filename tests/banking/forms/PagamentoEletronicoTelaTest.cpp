@@ -74,6 +74,11 @@ protected:
     void SetUp() override
     {
         ScreenSuite::SetUp();
+        // Document 21 starts every test with its boleto line, whatever form
+        // or mark an earlier test stored.
+        naOutraEstacao(QStringLiteral("update MOV_FINANCEIRO set ID_EDI_TP_PAGTO = 20, ID_EDI_FORMA_PAGTO = 31, NO_DOC_COBRANCA = '%1',"
+                                      " ST_EDI_GERAR_ARQUIVO = null, CD_EDI_BANCO = null where ID_FINANCEIRO = 21")
+                           .arg(QLatin1String(petLinha341)));
         shared::setLogUserSource([] { return 0; });
         DmDezeridi = new TDmDezeridi;
         dmFinanceiro = new TdmFinanceiro;
