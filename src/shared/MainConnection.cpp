@@ -1,4 +1,5 @@
 #include "shared/MainConnection.h"
+#include "shared/ProcessState.h"
 
 #include "platform/core/SharedFile.h"
 
@@ -41,7 +42,7 @@ void endIdleTransactionsBetweenActions()
 
 namespace {
 platform::db::Database* loginConnection = nullptr;
-std::function<QString()> serverIniSource;
+std::function<QString()> iniSource;
 }  // namespace
 
 void setLoginConnection(platform::db::Database* database) { loginConnection = database; }
@@ -53,10 +54,10 @@ platform::db::Database& connectionForLogin()
 
 void setServerIniSource(std::function<QString()> source)
 {
-    serverIniSource = std::move(source);
+    iniSource = std::move(source);
     // The server ini's folder is the share: the files written under it
     // follow no link planted anywhere below it.
-    if (serverIniSource)
+    if (iniSource)
         platform::setSharedRootSource([] {
             const QString pasta = serverIniFolder();
             return pasta.isEmpty() ? QStringList() : QStringList{pasta};
@@ -65,7 +66,9 @@ void setServerIniSource(std::function<QString()> source)
         platform::setSharedRootSource({});
 }
 
-QString serverIniPath() { return serverIniSource ? serverIniSource() : QString(); }
+std::function<QString()> serverIniSource() { return iniSource; }
+
+QString serverIniPath() { return iniSource ? iniSource() : QString(); }
 
 QString serverIniFolder()
 {

@@ -1,4 +1,5 @@
 #include "shared/UnLog.h"
+#include "shared/ProcessState.h"
 
 #include "platform/db/Error.h"
 #include "shared/MainConnection.h"
@@ -273,6 +274,8 @@ QString valueText(Transaction& tr, const LoggedField& f, const QVariant& v)
 namespace shared {
 
 void setLogUserSource(std::function<int()> source) { userSource() = std::move(source); }
+
+std::function<int()> logUserSource() { return userSource(); }
 
 int logUser() { return userSource() ? userSource()() : 0; }
 

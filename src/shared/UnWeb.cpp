@@ -1,4 +1,5 @@
 #include "shared/UnWeb.h"
+#include "shared/ProcessState.h"
 
 #include "platform/core/Paths.h"
 #include "platform/net/Transfer.h"
@@ -78,6 +79,21 @@ QString programIni()
     Settings& s = settings();
     QMutexLocker lock(&s.mutex);
     return s.programIni.isEmpty() ? defaultProgramIni() : s.programIni;
+}
+
+SettingOverrides settingOverrides()
+{
+    Settings& s = settings();
+    QMutexLocker lock(&s.mutex);
+    return {s.values, s.programIni};
+}
+
+void setSettingOverrides(const SettingOverrides& overrides)
+{
+    Settings& s = settings();
+    QMutexLocker lock(&s.mutex);
+    s.values = overrides.values;
+    s.programIni = overrides.programIni;
 }
 
 platform::net::HttpOptions webOptions(WebKind kind)

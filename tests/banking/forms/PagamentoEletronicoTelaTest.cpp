@@ -74,6 +74,11 @@ protected:
     void SetUp() override
     {
         ScreenSuite::SetUp();
+        // Document 21 starts every test with its boleto line, whatever form
+        // or mark an earlier test stored.
+        naOutraEstacao(QStringLiteral("update MOV_FINANCEIRO set ID_EDI_TP_PAGTO = 20, ID_EDI_FORMA_PAGTO = 31, NO_DOC_COBRANCA = '%1',"
+                                      " ST_EDI_GERAR_ARQUIVO = null, CD_EDI_BANCO = null where ID_FINANCEIRO = 21")
+                           .arg(QLatin1String(petLinha341)));
         shared::setLogUserSource([] { return 0; });
         DmDezeridi = new TDmDezeridi;
         dmFinanceiro = new TdmFinanceiro;
@@ -207,7 +212,7 @@ TEST_F(PagtoEletronicoTela, LinhaDigitavelConferidaBlocoABlocoEGuardada)
 
             d.cbGerarArquivo->click();
         },
-        QStringLiteral("/tmp/pagto_detalhes_158.png"));
+        pasta + QStringLiteral("/pagto_detalhes.png"));
     EXPECT_EQ(coluna(21, "NO_DOC_COBRANCA"), QString::fromLatin1(petLinha341));
     EXPECT_EQ(coluna(21, "ST_EDI_GERAR_ARQUIVO"), QStringLiteral("S"));
 }
@@ -274,16 +279,16 @@ TEST_F(PagtoEletronicoTela, TipoDeTributosOfereceSoDarfGpsESimples)
 
 TEST_F(PagtoEletronicoTela, TelasDoMenuAbremELevamOFocoEmOrdem)
 {
-    const std::pair<const char*, const char*> telas[] = {{"TfrmGerarArquivoPagtoEletronico", "/tmp/pagto_gerar_158.png"},
-                                                        {"TfrmArquivoEDIRetorno", "/tmp/pagto_retorno_158.png"},
-                                                        {"TfrmCancelarArquivoEDI", "/tmp/pagto_cancelar_158.png"}};
+    const std::pair<const char*, const char*> telas[] = {{"TfrmGerarArquivoPagtoEletronico", "pagto_gerar.png"},
+                                                        {"TfrmArquivoEDIRetorno", "pagto_retorno.png"},
+                                                        {"TfrmCancelarArquivoEDI", "pagto_cancelar.png"}};
     for (const auto& [classe, png] : telas) {
         QWidget* w = abre(QLatin1String(classe));
         ASSERT_NE(w, nullptr) << classe;
         QApplication::processEvents();
         EXPECT_LE(w->frameGeometry().width(), 1366);
         EXPECT_LE(w->frameGeometry().height(), 768);
-        mw->grab().save(QLatin1String(png));
+        mw->grab().save(QDir(pasta).filePath(QLatin1String(png)));
         w->close();
         QApplication::processEvents();
     }
@@ -324,7 +329,7 @@ TEST_F(PagtoEletronicoTela, TelasDoMenuAbremELevamOFocoEmOrdem)
         EXPECT_FALSE(mw->bttExcluir->isVisible());
         EXPECT_TRUE(reg->DBEdit1->isReadOnly());
         EXPECT_FALSE(mw->bttSalvar->isVisible());
-        mw->grab().save(QStringLiteral("/tmp/pagto_%1_158.png").arg(QLatin1String(classe)));
+        mw->grab().save(QDir(pasta).filePath(QStringLiteral("pagto_%1.png").arg(QLatin1String(classe))));
         reg->close();
         QApplication::processEvents();
     }

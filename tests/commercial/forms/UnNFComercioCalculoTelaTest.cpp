@@ -85,7 +85,7 @@ protected:
     void SetUp() override
     {
         NFComercioTelaSuite::SetUp();
-        testsupport::execute({"delete from MOV_NF_COMERCIO_ITEM", "delete from MOV_NF_COMERCIO",
+        testsupport::execute({"delete from MOV_NF_COMERCIO_SERVICO", "delete from MOV_NF_COMERCIO_ITEM", "delete from MOV_NF_COMERCIO",
                               "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO,"
                               " ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, SG_ESTADO, ID_TP_MOV_ESTOQUE,"
                               " ID_MODELO_DOC_FISCAL, ID_MODELO_DOC, VL_FRETE, ID_TP_FRETE, CT_CALCULAR_PESO, ID_CIDADE,"

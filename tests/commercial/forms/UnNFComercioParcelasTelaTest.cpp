@@ -22,6 +22,7 @@
 #include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScopeGuard>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -340,6 +341,9 @@ TEST_F(NFComercioParcelasTela, APlanSavedMeanwhileIsInTheListWhenTheScreenIsActi
     auto* tela = abreNaAbaParcelas();
     ASSERT_TRUE(tela);
     ASSERT_LT(tela->RxDBLookupCombo5->findData(77), 0);
+    // The plan goes when the test ends: the other tests walk the list
+    // without it.
+    const auto semPlano = qScopeGuard([this] { naOutraEstacao(QStringLiteral("delete from TAB_PLANO_PAGTO where ID_PLANO_PAGTO = 77")); });
     {
         platform::db::Database outra;
         outra.setDatabaseName(databasePath());

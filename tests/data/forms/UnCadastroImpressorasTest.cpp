@@ -62,6 +62,12 @@ protected:
     void SetUp() override
     {
         ScreenSuite::SetUp();
+        // The models start every test as the suite made them, whatever an
+        // earlier test saved through the bar.
+        naOutraEstacao(QStringLiteral("update FIX_MODELO_DOC set ID_IMPRESSORA = 1, TP_IMPRESSORA = 'M', QT_COPIAS = 2,"
+                                      " VL_MARGEM_SUPERIOR = 3, NM_IMPRESSORA = 'Fila Balcao' where ID_MODELO_DOC = 901"));
+        naOutraEstacao(QStringLiteral("update FIX_MODELO_DOC set ID_IMPRESSORA = 2, TP_IMPRESSORA = 'L', QT_COPIAS = null,"
+                                      " VL_MARGEM_SUPERIOR = 10, VL_MARGEM_ESQUERDA = 5, NM_IMPRESSORA = null where ID_MODELO_DOC = 902"));
         data::forms::installDataForms();
         data::setFilasImpressao(&filas);
         DmDezeridi = new TDmDezeridi;

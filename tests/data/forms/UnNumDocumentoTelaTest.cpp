@@ -60,7 +60,7 @@ TEST_F(NumDocumentoTela, ProposesTheCompanyAndDropsTheSeriesOfKind8)
     mw->bttSalvarClick();
     shared::mainConnection().IBTransaction.commit();
     EXPECT_EQ(lido("select ID_EMPRESA || ':' || ID_MODELO_DOC || ':' || coalesce(DS_SERIE_NF, '<null>') || ':' || NO_PROXIMO_NUM"
-                   " from TAB_NUM_DOCUMENTO"),
+                   " from TAB_NUM_DOCUMENTO where ID_EMPRESA = 7001"),
               QStringLiteral("7001:801:<null>:10"));
     shared::categoryNames().NomeCategoriaNossaEmpresa.clear();
 }
@@ -96,7 +96,8 @@ TEST_F(NumDocumentoTela, ChoosingOnTheEmptyRegisterBeginsANewRow)
     QTest::keyClicks(tela->edtProximoNumero, QStringLiteral("25"));
     mw->bttSalvarClick();
     shared::mainConnection().IBTransaction.commit();
-    EXPECT_EQ(lido("select ID_EMPRESA || ':' || ID_MODELO_DOC || ':' || NO_PROXIMO_NUM from TAB_NUM_DOCUMENTO"), QStringLiteral("7012:811:25"));
+    EXPECT_EQ(lido("select ID_EMPRESA || ':' || ID_MODELO_DOC || ':' || NO_PROXIMO_NUM from TAB_NUM_DOCUMENTO where ID_EMPRESA = 7012"),
+              QStringLiteral("7012:811:25"));
 }
 
 }  // namespace

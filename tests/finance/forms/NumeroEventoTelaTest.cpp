@@ -70,6 +70,10 @@ protected:
     void SetUp() override
     {
         ScreenSuite::SetUp();
+        // Each test starts from the documents without an event number and
+        // no change logged, whatever an earlier one numbered.
+        naOutraEstacao(QStringLiteral("update mov_financeiro set id_atualiza_kit = null where id_financeiro in (30, 31, 32)"));
+        naOutraEstacao(QStringLiteral("delete from mov_log_controle where id_log_evento = 25"));
         shared::setLogUserSource([] { return 7; });
         DmDezeridi = new TDmDezeridi;
         dmFinanceiro = new TdmFinanceiro;

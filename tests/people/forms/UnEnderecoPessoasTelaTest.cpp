@@ -61,6 +61,9 @@ protected:
     void SetUp() override
     {
         ScreenSuite::SetUp();
+        // Person 3 has no address at the start of every test, whichever
+        // test saved one before.
+        naOutraEstacao(QStringLiteral("delete from CAD_END_PESSOA where ID_PESSOA = 3"));
         people::forms::installPeopleForms();
         DmDezeridi = new TDmDezeridi;
         people::InstalaRegrasPessoa(*DmDezeridi);

@@ -226,10 +226,12 @@ TEST_F(ImpressaoLayoutsServicos, EachModelOpensItsPreviewFromThePrint)
     commercial::forms::instalaTelasOperacao();
     for (const char* codigo : {"CL1", "CL2", "OCA1", "RTA"}) {
         SCOPED_TRACE(codigo);
-        testsupport::execute({QStringLiteral("update or insert into fix_modelo_doc (id_modelo_doc, cd_modelo_doc, ds_modelo_doc, "
-                                             "qt_max_item, qt_max_parcela, tp_impressora, qt_copias, id_tp_documento) values "
-                                             "((select coalesce(max(id_modelo_doc), 0) + 1 from fix_modelo_doc), '%1', '%1', 0, 0, "
-                                             "'L', 1, 1) matching (cd_modelo_doc)")
+        // A model the suite already has (RTA, with its margins) is kept
+        // as it is for the tests that read it.
+        testsupport::execute({QStringLiteral("insert into fix_modelo_doc (id_modelo_doc, cd_modelo_doc, ds_modelo_doc, "
+                                             "qt_max_item, qt_max_parcela, tp_impressora, qt_copias, id_tp_documento) "
+                                             "select coalesce(max(id_modelo_doc), 0) + 1, '%1', '%1', 0, 0, 'L', 1, 1 "
+                                             "from fix_modelo_doc having count(case when cd_modelo_doc = '%1' then 1 end) = 0")
                                   .arg(QLatin1String(codigo))});
         EXPECT_TRUE(printing::ImprimeLayout(9702, QLatin1String(codigo), 1, QStringLiteral("TITULO")));
         QWidget* preview = nullptr;

@@ -93,10 +93,13 @@ TEST_F(CadastrosClassificacaoTelas, EspecificacaoAdicionalTomaONomeDoParametro)
     EXPECT_EQ(tela->NomeDataSet->fieldDef(QStringLiteral("NM_ESPECIFICACAO_ADICIONAL")).displayLabel, QStringLiteral("Acabamento"));
 }
 
-// The picture of an entry: written under its name, converted on
-// 127.0.0.1; an error answer keeps the code the entry had.
+// The picture of an entry: written under its name into the share's
+// pictures folder (beside the server ini), converted on 127.0.0.1; an
+// error answer keeps the code the entry had.
 TEST_F(CadastrosClassificacaoTelas, ImagemDoEPIErroNaConversaoMantemOCodigo)
 {
+    const QString iniServidor = pasta + QStringLiteral("/Base.ini");
+    shared::setServerIniSource([iniServidor] { return iniServidor; });
     const QString ca = pasta + QStringLiteral("/ca.pem"), chave = pasta + QStringLiteral("/key.pem");
     ASSERT_TRUE(testsupport::makeTestCertificate(ca, chave));
     testsupport::FakeWebServer server(ca, chave);
@@ -115,7 +118,7 @@ TEST_F(CadastrosClassificacaoTelas, ImagemDoEPIErroNaConversaoMantemOCodigo)
     server.set(QStringLiteral("/v1/graphics"), 500, "falhou", "Internal Server Error");
     Script::clearShown();
     EXPECT_THROW(tela->GravaImagem(escolhida), platform::SilentAbort);
-    EXPECT_TRUE(QFile::exists(QDir(RetornaPastaEPIs()).filePath(QStringLiteral("Luva.jpg"))));
+    EXPECT_TRUE(QFile::exists(pasta + QStringLiteral("/Imagens/EPIs/Luva.jpg")));
     EXPECT_EQ(dmProdutos->IBQ_EPI.fieldByName(QStringLiteral("TX_CODIGO_IMAGEM_ZPL")).asString(), QStringLiteral("ANTIGO"));
     ASSERT_FALSE(Script::shown().empty());
     EXPECT_TRUE(Script::shown().back().text.contains(QStringLiteral("Erro: 500")));

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 namespace {
@@ -95,7 +96,12 @@ TEST_F(PlanilhaProdutoDisponivelVenda, TheListIsWrittenUnderTheSheetsNameAndOpen
 
 TEST_F(PlanilhaProdutoDisponivelVenda, NoProductForSaleWarnsAndLeavesNoFile)
 {
-    // Left uncommitted: the suite's tear-down rolls it back.
+    // The screen's reading may commit the change: it is undone when the
+    // test ends, for the tests that list PARAFUSO.
+    const auto desfaz = qScopeGuard([] {
+        testsupport::execute({"update CAD_PRODUTO set ST_VENDA = 'S' where ID_PRODUTO = 10"});
+        shared::mainConnection().IBTransaction.commit();
+    });
     testsupport::execute({"update CAD_PRODUTO set ST_VENDA = 'N'"});
     TfrmParPlanilhaProdutoDisponivelVenda* tela = abreTela();
     ASSERT_NE(tela, nullptr);

@@ -298,6 +298,7 @@ protected:
         splash.setArquivoIniPrograma(programIni);
         splash.setPastaPrograma(raiz + QStringLiteral("/programa/"));
         update = raiz + QStringLiteral("/Update/");
+        prova = raiz + QStringLiteral("/atualizador.txt");
         copia = update + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
         QFile f(copia);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -312,11 +313,22 @@ protected:
     void manifesto(const QByteArray& hash)
     {
         DefineChavePublicaAtualizacao(chaves.publicKey);
-        // The updater of these tests is the system's touch, listed as the
-        // manifest lists the updater and offered beside the program.
-        QFile touch(QStringLiteral("/usr/bin/touch"));
-        ASSERT_TRUE(touch.open(QIODevice::ReadOnly));
-        const QByteArray atualizador = touch.readAll();
+        // The updater of these tests writes the arguments it was started
+        // with into the proof file, and nothing else; it lies in a folder
+        // of this computer outside the share, is listed as the manifest
+        // lists the updater and offered beside the program.
+        const QString local = testsupport::workFolder(QStringLiteral("atualizador-local"));
+        const QByteArray atualizador = "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + QFile::encodeName(prova) + "'\n";
+        instalado = local + QStringLiteral("/atualizador");
+        {
+            QFile programa(instalado);
+            ASSERT_TRUE(programa.open(QIODevice::WriteOnly));
+            programa.write(atualizador);
+        }
+        const auto soDoDono = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+        ASSERT_TRUE(QFile::setPermissions(instalado, soDoDono));
+        ASSERT_TRUE(QFile::setPermissions(local, soDoDono));
+        shared::setSettingValue(QStringLiteral("Programas/Atualizador"), QLatin1Char('"') + instalado + QLatin1Char('"'));
         QFile a(update + QStringLiteral("QuorvelAtualizador.exe"));
         ASSERT_TRUE(a.open(QIODevice::WriteOnly));
         a.write(atualizador);
@@ -327,7 +339,8 @@ protected:
                             + "  QuorvelAtualizador.exe\n"));
     }
     testsupport::UpdateKeys chaves;
-    QString raiz, serverIni, update, copia;
+    QString raiz, serverIni, update, copia, instalado;
+    QString prova;  // where the updater writes its arguments
     TfrmSplash splash;
 };
 
@@ -336,8 +349,6 @@ TEST_F(StartupUpdateTest, SplashHandsAVerifiedCopyToTheUpdaterAndEnds)
     QFile c(copia);
     ASSERT_TRUE(c.open(QIODevice::ReadOnly));
     manifesto(QCryptographicHash::hash(c.readAll(), QCryptographicHash::Sha256).toHex());
-    const QString prova = raiz + QStringLiteral("/atualizador.txt");
-    shared::setSettingValue(QStringLiteral("Programas/Atualizador"), QStringLiteral("/usr/bin/touch \"") + prova + QLatin1Char('"'));
     splash.FormShow();
     EXPECT_EQ(QDir::cleanPath(PastaUpdate), QDir::cleanPath(update));
     EXPECT_TRUE(splash.terminarSolicitado());
@@ -347,15 +358,27 @@ TEST_F(StartupUpdateTest, SplashHandsAVerifiedCopyToTheUpdaterAndEnds)
     QDeadlineTimer prazo(testsupport::timeAllowance(5000));
     while (!QFile::exists(prova) && !prazo.hasExpired())
         QThread::msleep(20);
-    EXPECT_TRUE(QFile::exists(prova)) << "the updater was started";
+    ASSERT_TRUE(QFile::exists(prova)) << "the updater was started";
+    QStringList argumentos;
+    prazo = QDeadlineTimer(testsupport::timeAllowance(5000));
+    while (argumentos.size() < 4 && !prazo.hasExpired()) {
+        QFile f(prova);
+        if (f.open(QIODevice::ReadOnly))
+            argumentos = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QThread::msleep(20);
+    }
+    // It installs from the verified local copy, never from the share.
+    ASSERT_EQ(argumentos.size(), 4) << argumentos.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(argumentos[0], QStringLiteral("@F1"));
+    EXPECT_TRUE(argumentos[1].startsWith(QStringLiteral("@M"))) << argumentos[1].toStdString();
+    EXPECT_NE(QDir::cleanPath(argumentos[1].mid(2)), QDir::cleanPath(update));
+    EXPECT_EQ(argumentos[3], QStringLiteral("@A") + NomeExecutavel);
 }
 
 TEST_F(StartupUpdateTest, SplashGoesOnWhenTheCopyIsNotVerifiedOrNoUpdaterIsSet)
 {
     // A copy whose hash the manifest does not list is never installed.
     manifesto(QByteArray(64, 'a'));
-    const QString prova = raiz + QStringLiteral("/atualizador.txt");
-    shared::setSettingValue(QStringLiteral("Programas/Atualizador"), QStringLiteral("/usr/bin/touch \"") + prova + QLatin1Char('"'));
     splash.FormShow();
     EXPECT_FALSE(splash.terminarSolicitado()) << testsupport::mensagens().join('\n').toStdString();
     EXPECT_EQ(splash.erroconexao, 0);
