@@ -16,6 +16,7 @@
 #include <map>
 #include <optional>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -276,19 +277,31 @@ ResultadoRecalculo RecalculaEstoqueCustoMedio(int idProduto, const QDate& data, 
                 Decimal qt;
                 Decimal custo;
             };
+            // Each line's product is looked up here among the taken ones
+            // (their first day), not joined in the statement: a join would
+            // cost the engine an index descent per line.
+            std::unordered_map<int, qint64> inicioDoProduto;
+            inicioDoProduto.reserve(produtos.size());
+            for (const auto& [id, inicio] : produtos)
+                inicioDoProduto.emplace(id, inicio.toJulianDay());
             std::vector<Linha> lidas;
             for (Rows q = platform::db::stream(tr, QStringLiteral(
                 "select i.ID_PRODUTO, n.ID_EMPRESA, n.DT_SAIDA_ENTRADA, n.ID_TP_MOV_ESTOQUE, i.QT_PRODUTO, i.VL_CUSTO_REAL"
                 " from MOV_NF_COMERCIO n"
                 " join MOV_NF_COMERCIO_ITEM i on i.ID_NF_COMERCIO = n.ID_NF_COMERCIO"
-                " join CAD_PRODUTO_ESTOQUE e on e.ID_PRODUTO = i.ID_PRODUTO"
                 " where n.ID_TP_MOV_ESTOQUE in (1, 2) and n.DT_SAIDA_ENTRADA >= :primeiro"
-                " and e.DT_AUXILIAR is not null and n.DT_SAIDA_ENTRADA >= e.DT_AUXILIAR"
-                " plan join (n natural, i index (IX_MOV_NF_COMERCIO_ITEM_NF), e index (PK_CAD_PRODUTO_ESTOQUE))"),
+                " plan join (n natural, i index (IX_MOV_NF_COMERCIO_ITEM_NF))"),
                                                    {{"primeiro", primeiro}});
-                 !q.eof(); q.next())
-                lidas.push_back({q[0].asInteger(), q[1].asInteger(), q[2].asDate().toJulianDay(), q[3].asInteger() == 1,
+                 !q.eof(); q.next()) {
+                if (q[0].isNull())
+                    continue;
+                const auto tomado = inicioDoProduto.find(q[0].asInteger());
+                const qint64 dia = q[2].asDate().toJulianDay();
+                if (tomado == inicioDoProduto.end() || dia < tomado->second)
+                    continue;
+                lidas.push_back({tomado->first, q[1].asInteger(), dia, q[3].asInteger() == 1,
                                  q[4].isNull() ? Decimal() : q[4].asDecimal(), q[5].isNull() ? Decimal() : q[5].asDecimal()});
+            }
             std::sort(lidas.begin(), lidas.end(), [](const Linha& a, const Linha& b) {
                 return std::tie(a.produto, a.empresa, a.dia) < std::tie(b.produto, b.empresa, b.dia);
             });
