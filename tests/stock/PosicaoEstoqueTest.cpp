@@ -127,9 +127,10 @@ TEST_F(PosicaoEstoqueSuite, SituationsCompaniesAndPricesAgainstTheProcedures)
         EXPECT_EQ(resumo(posicao(p)), c.esperado);
         EXPECT_EQ(resumo(posicao(p, 0)), c.esperado);
         // The stock agrees with the position procedure.
-        for (const LinhaPosicaoEstoque& l : posicao(p))
-            if (c.situacao == SituacaoEstoque::Todos)
+        if (c.situacao == SituacaoEstoque::Todos) {
+            for (const LinhaPosicaoEstoque& l : posicao(p))
                 EXPECT_EQ(l.estoque, stock::RetornaEstoqueProduto(c.empresa, l.idProduto, 4, kDiaPosicao));
+        }
     }
 }
 

@@ -405,8 +405,9 @@ TEST_F(EstoqueSuite, GatilhosMarcamEResumoIgualAsSomas)
                                         " MOV_PRODUTO_ESTOQUE_MARCA group by ID_PRODUTO having min(DT_ATUALIZAR) is not null"
                                         " order by 1")),
                   c.marcas);
-        if (c.quantas >= 0)
+        if (c.quantas >= 0) {
             EXPECT_EQ(valor("select count(*) from MOV_PRODUTO_ESTOQUE_MARCA"), QString::number(c.quantas));
+        }
         confere("com as marcas");
         // Folded by the run, the sums hold the same.
         RecalculaEstoqueCustoMedio(0, dia(30));
