@@ -33,6 +33,9 @@ namespace {
 class AvaliacaoComercialMenuTela : public telas::ProgramaSuite {
 protected:
     QString nomePasta() const override { return QStringLiteral("avaliacao-comercial"); }
+    // Each case on a database of its own: the documents of today one case
+    // commits are what the evaluations of the other expect to find none of.
+    bool bancoPorCaso() const override { return true; }
 
     template <class T>
     T* ativa()

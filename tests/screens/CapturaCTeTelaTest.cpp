@@ -34,6 +34,9 @@ const QString kFixturesCapturaCTe = testsupport::caminhoFonte("/tests/exchange/f
 class CapturaCTeTela : public telas::ProgramaSuite {
 protected:
     QString nomePasta() const override { return QStringLiteral("captura-cte"); }
+    // Each case on a database of its own: the reading folder a case stores
+    // and the bills it records are what the other case expects to be blank.
+    bool bancoPorCaso() const override { return true; }
 
     static void tecla(QWidget* alvo, Qt::Key k)
     {

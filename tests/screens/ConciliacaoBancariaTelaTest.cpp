@@ -38,6 +38,9 @@ using platform::ui::Script;
 class ConciliacaoBancariaTela : public telas::ProgramaSuite {
 protected:
     QString nomePasta() const override { return QStringLiteral("conciliacao-bancaria"); }
+    // Each case on a database of its own: the identifiers and deposits a
+    // case commits are counted and summed by the files and reports of others.
+    bool bancoPorCaso() const override { return true; }
 
     static void tecla(QWidget* alvo, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
     {
@@ -393,9 +396,7 @@ TEST_F(ConciliacaoBancariaTela, IdentifierReportByKeyboard)
     tecla(tela->btnConfirmar, Qt::Key_Space);
     EXPECT_TRUE(Script::shown().empty()) << Script::shown().back().text.toStdString();
     ASSERT_NE(tela->relatorio, nullptr);
-    // The suite's database keeps the identifiers of the walks before.
-    EXPECT_EQ(tela->relatorio->lblTotal->text,
-              testsupport::readValue(QStringLiteral("select cast(sum(vl_depositar) as varchar(30)) from mov_deposito_identificado")).replace(QLatin1Char('.'), QLatin1Char(',')));
+    EXPECT_EQ(tela->relatorio->lblTotal->text, QStringLiteral("301,50"));
     EXPECT_EQ(tela->relatorio->QRLabel15->text, QStringLiteral("quorvel Zodurad"));
     foto(QStringLiteral("9-identificadores"));
 }

@@ -36,6 +36,9 @@ using platform::ui::Script;
 class ConsultarHistoricoMovimentoTela : public telas::ProgramaSuite {
 protected:
     QString nomePasta() const override { return QStringLiteral("consultar-historico"); }
+    // Each case on a database of its own: a quantity corrected by one
+    // case leaves the item a stored total the print of another reads.
+    bool bancoPorCaso() const override { return true; }
 
     // A company, a client, a sale of the product "Parafuso Histórico" ten
     // days ago, allowed to the user who logged in.

@@ -38,6 +38,9 @@ namespace {
 class ConversoesImportacaoTela : public telas::ProgramaSuite {
 protected:
     QString nomePasta() const override { return QStringLiteral("conversoes-importacao"); }
+    // Each case on a database of its own: the reading folder, parties and
+    // documents a capture commits are what the other cases expect blank.
+    bool bancoPorCaso() const override { return true; }
 
     static void tecla(QWidget* alvo, Qt::Key k)
     {

@@ -36,6 +36,9 @@ namespace escalonamento_ibpt_tela {
 class EscalonamentoIBPTTela : public telas::ProgramaSuite {
 protected:
     QString nomePasta() const override { return QStringLiteral("escalonamento-ibpt"); }
+    // Each case on a database of its own: the bands of one case are
+    // listed whole by another, and the update reads the companies.
+    bool bancoPorCaso() const override { return true; }
 
     static void tecla(QWidget* alvo, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
     {

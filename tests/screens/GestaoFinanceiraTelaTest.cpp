@@ -34,6 +34,9 @@ namespace {
 class GestaoFinanceiraTela : public telas::ProgramaSuite {
 protected:
     QString nomePasta() const override { return QStringLiteral("gestao-financeira"); }
+    // Each case on a database of its own: the documents and balances one
+    // case's actions change are what the search of another sums.
+    bool bancoPorCaso() const override { return true; }
 
     static void tecla(QWidget* alvo, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
     {

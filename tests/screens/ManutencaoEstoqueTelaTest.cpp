@@ -37,6 +37,9 @@ using platform::ui::Script;
 class ManutencaoEstoqueTela : public telas::ProgramaSuite {
 protected:
     QString nomePasta() const override { return QStringLiteral("manutencao-estoque"); }
+    // Each case on a database of its own: the products and movements the
+    // other cases commit are what the stock position expects none of.
+    bool bancoPorCaso() const override { return true; }
     QAction* menu(const char* topo, const char* item) const
     {
         return mw->acaoMenu(QString::fromUtf8(topo), QString::fromUtf8(item));

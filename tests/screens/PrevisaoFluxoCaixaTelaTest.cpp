@@ -24,6 +24,9 @@ namespace {
 class PrevisaoFluxoCaixaTela : public telas::ProgramaSuite {
 protected:
     QString nomePasta() const override { return QStringLiteral("previsao-fluxo-caixa-tela"); }
+    // Each case on a database of its own: the accounts, motives and
+    // schedules a case commits change the grids and lists another walks.
+    bool bancoPorCaso() const override { return true; }
 
     static void tecla(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
     {

@@ -97,6 +97,8 @@ QImage fotoTela(const QWidget& principal)
 
 void ProgramaSuite::SetUp()
 {
+    if (bancoPorCaso())
+        abreBancoSuite(true);
     ScreenSuite::SetUp();
     // The base's own window gives way to the one the program makes.
     mw.reset();

@@ -47,6 +47,10 @@ class ProgramaSuite : public testsupport::ScreenSuite {
 protected:
     static void SetUpTestSuite() { abreBancoSuite(true); }
     QString nomePasta() const override { return QStringLiteral("telas-programa"); }
+    // A suite whose cases commit through the screens rows its other cases
+    // read or count starts each case on a database of its own, fresh from
+    // the installation, so that its cases pass in any order.
+    virtual bool bancoPorCaso() const { return false; }
 
     // The first password, then the program's start-up; the main window shown.
     void SetUp() override;

@@ -164,8 +164,11 @@ protected:
         DatabaseSuite::SetUp();
         shared::mainConnection().IBDezeridi.setOptions(esperaCurta());
         EstacaoClasse setup(databasePath());
+        // The keys' generators start over too: the key a save takes is
+        // the one the rows below lead to, whatever an earlier test drew.
         for (const char* sql : {
-                 "delete from T_USO_TESTE", "delete from T_CAD_TESTE", "delete from T_GRUPO_TESTE",
+                 "delete from T_USO_TESTE", "delete from T_CAD_TESTE", "delete from T_GRUPO_TESTE", "delete from T_CHAVE_TESTE",
+                 "alter sequence GEN_T_CAD_TESTE_ID restart with 0", "alter sequence GEN_T_CHAVE_TESTE_ID restart with 0",
                  "insert into T_GRUPO_TESTE values (1, 'Grupo')",
                  "insert into T_CAD_TESTE values (-3, 'Interno', 'S', 1)",
                  "insert into T_CAD_TESTE values (0, 'Zero', 'S', 1)",
