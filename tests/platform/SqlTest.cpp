@@ -230,4 +230,58 @@ TEST_F(Sql, MergeBatchWritesByKeyAndLeavesRowsHoldingTheirValuesAlone)
     EXPECT_EQ(novas, (n + 2) / 3);
 }
 
+// Columns of every kind whose type the batch reads from the catalogue (none
+// given): each value of a block and of a row left over comes back exactly,
+// at the edge of its declared precision, length and character set.
+TEST_F(Sql, MergeBatchCastsEachValueToItsColumnsDeclaredType)
+{
+    exec(ta, QStringLiteral("recreate table t_tipos (id bigint not null primary key, pequeno smallint, grande bigint,"
+                            " dinheiro numeric(18,4), taxa decimal(4,1), inteiro numeric(9,0), razao double precision,"
+                            " dia date, hora time, momento timestamp, sigla char(3), nome varchar(20) character set win1252,"
+                            " apelido varchar(10) character set iso8859_1 collate pt_br, ativo boolean,"
+                            " obs blob sub_type text)"));
+    ta.commit();
+    const QStringList nomes{"id", "pequeno", "grande", "dinheiro", "taxa", "inteiro", "razao", "dia", "hora", "momento",
+                            "sigla", "nome", "apelido", "ativo", "obs"};
+    std::vector<MergeBatch::Column> colunas;
+    for (const QString& nome : nomes)
+        colunas.push_back({nome, QString()});
+    const int n = MergeBatch::blockRows + 1;
+    auto valores = [](int i) -> std::vector<QVariant> {
+        return {qint64(5000000000) + i, -32768 + i, qint64(9000000000000000000) + i,
+                dec(Decimal::fromSql(QStringLiteral("12345678901234.567%1").arg(i % 10))),
+                dec(Decimal::fromSql(QStringLiteral("-999.%1").arg(i % 10))), 999999990 + i % 10, 0.1 + i,
+                QDate(2024, 2, 29).addDays(i), QTime(23, 59, 59, 900), QDateTime(QDate(1999, 12, 31), QTime(23, 59, i % 60)),
+                QStringLiteral("AB%1").arg(i % 10), QStringLiteral("Ação número %1 çÉãõ").arg(i, 3, 10, QLatin1Char('0')),
+                QStringLiteral("José %1").arg(i % 10), i % 2 == 0, QStringLiteral("observação %1").arg(i)};
+    };
+    {
+        MergeBatch lote(ta, QStringLiteral("t_tipos"), colunas, true);
+        for (int i = 1; i <= n; ++i)
+            lote.add(valores(i));
+        lote.send();
+    }
+    ta.commit();
+    for (int i : {1, MergeBatch::blockRows, n}) {  // in the block, its last row, the row left over
+        Rows r = open(ta, QStringLiteral("select ") + nomes.join(QStringLiteral(", ")) + QStringLiteral(" from t_tipos where id = :id"),
+                      {{"id", qint64(5000000000) + i}});
+        ASSERT_FALSE(r.eof()) << i;
+        const std::vector<QVariant> esperado = valores(i);
+        EXPECT_EQ(r[1].asInteger(), esperado[1].toInt()) << i;
+        EXPECT_EQ(r[2].asInt64(), esperado[2].toLongLong()) << i;
+        EXPECT_EQ(r[3].asDecimal(), esperado[3].value<Decimal>()) << i;
+        EXPECT_EQ(r[4].asDecimal(), esperado[4].value<Decimal>()) << i;
+        EXPECT_EQ(r[5].asInteger(), esperado[5].toInt()) << i;
+        EXPECT_DOUBLE_EQ(r[6].value().toDouble(), esperado[6].toDouble()) << i;
+        EXPECT_EQ(r[7].value().toDate(), esperado[7].toDate()) << i;
+        EXPECT_EQ(r[8].value().toTime(), esperado[8].toTime()) << i;
+        EXPECT_EQ(r[9].value().toDateTime(), esperado[9].toDateTime()) << i;
+        EXPECT_EQ(r[10].asString(), esperado[10].toString()) << i;
+        EXPECT_EQ(r[11].asString(), esperado[11].toString()) << i;
+        EXPECT_EQ(r[12].asString(), esperado[12].toString()) << i;
+        EXPECT_EQ(r[13].value().toBool(), esperado[13].toBool()) << i;
+        EXPECT_EQ(r[14].asString(), esperado[14].toString()) << i;
+    }
+}
+
 }  // namespace

@@ -220,6 +220,7 @@ void Database::abandon()
     for (Query* q : std::vector<Query*>(queries_))
         q->unprepare();
     StatementReuse::release(this);
+    declaredTypes_.clear();
     fb::Status status;
     attachment_->detach(status.get());
     if (status.failed())
@@ -269,6 +270,7 @@ void Database::disconnect()
     for (Query* q : std::vector<Query*>(queries_))
         q->unprepare();
     StatementReuse::release(this);
+    declaredTypes_.clear();
     fb::Status status;
     attachment_->detach(status.get());
     if (status.failed()) {

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <map>
 #include <vector>
 
 namespace Firebird {
@@ -80,6 +81,12 @@ public:
     // throws. Gives how many ended.
     int endIdleTransactions() noexcept;
 
+    // The declared types of a table's columns ("numeric(15,2)", "varchar(60)
+    // character set ISO8859_1"), read from the catalogue once per
+    // attachment by whoever needs them (MergeBatch's casts) and forgotten
+    // when it detaches. Keyed by the table's name in capitals.
+    std::map<QString, std::map<QString, QString>>& declaredTypes() { return declaredTypes_; }
+
     // Bookkeeping between the layer's objects.
     void attach(Transaction* t);
     void detach(Transaction* t);
@@ -95,6 +102,7 @@ private:
     Transaction* defaultTransaction_ = nullptr;
     std::vector<Transaction*> transactions_;
     std::vector<Query*> queries_;
+    std::map<QString, std::map<QString, QString>> declaredTypes_;
 };
 
 // A transaction on one database: read_committed, rec_version, wait with the

@@ -79,20 +79,97 @@ void MergeBatch::add(const std::vector<QVariant>& values)
         send();
 }
 
+namespace {
+
+// A column's type as it would be declared, from its catalogue row; empty
+// for a type this does not spell out.
+QString spelledType(int type, int subType, int precision, int scale, int length, const QString& charset,
+                    const QString& collation)
+{
+    auto exact = [&](int defaultPrecision, const char* integral) {
+        if (scale < 0 || subType == 1 || subType == 2)
+            return QStringLiteral("%1(%2, %3)")
+                .arg(subType == 2 ? QStringLiteral("decimal") : QStringLiteral("numeric"))
+                .arg(precision > 0 ? precision : defaultPrecision)
+                .arg(-scale);
+        return QString::fromLatin1(integral);
+    };
+    auto text = [&](const char* kind) {
+        // A cast's type takes no collation: a column of one other than its
+        // character set's own keeps the column's type by name.
+        if (!collation.isEmpty() && collation != charset)
+            return QString();
+        QString t = QStringLiteral("%1(%2)").arg(QString::fromLatin1(kind)).arg(length);
+        if (!charset.isEmpty())
+            t += QStringLiteral(" character set ") + charset;
+        return t;
+    };
+    switch (type) {
+    case 7: return exact(4, "smallint");
+    case 8: return exact(9, "integer");
+    case 16: return exact(18, "bigint");
+    case 10: return QStringLiteral("float");
+    case 27: return scale < 0 ? exact(15, "double precision") : QStringLiteral("double precision");
+    case 12: return QStringLiteral("date");
+    case 13: return QStringLiteral("time");
+    case 35: return QStringLiteral("timestamp");
+    case 23: return QStringLiteral("boolean");
+    case 14: return text("char");
+    case 37: return text("varchar");
+    default: return {};
+    }
+}
+
+}  // namespace
+
+// The type a block's cast gives a column's value: the one the batch was
+// given or, read once per attachment from the catalogue, the column's own
+// as declared. (Naming the column's type in the statement, "type of column",
+// makes the engine look the column up again at every row it casts.)
+QString MergeBatch::castType(size_t column) const
+{
+    if (!columns_[column].type.isEmpty())
+        return columns_[column].type;
+    Database* db = tr_.database();
+    const QString tabela = table_.toUpper();
+    auto& tipos = db->declaredTypes();
+    auto it = tipos.find(tabela);
+    if (it == tipos.end()) {
+        std::map<QString, QString> colunas;
+        Rows q = open(tr_,
+                      QStringLiteral("select trim(rf.rdb$field_name), f.rdb$field_type, coalesce(f.rdb$field_sub_type, 0),"
+                                     " coalesce(f.rdb$field_precision, 0), coalesce(f.rdb$field_scale, 0),"
+                                     " coalesce(f.rdb$character_length, f.rdb$field_length), trim(cs.rdb$character_set_name),"
+                                     " trim(co.rdb$collation_name), f.rdb$computed_blr"
+                                     " from rdb$relation_fields rf"
+                                     " join rdb$fields f on f.rdb$field_name = rf.rdb$field_source"
+                                     " left join rdb$character_sets cs on cs.rdb$character_set_id = f.rdb$character_set_id"
+                                     " left join rdb$collations co on co.rdb$character_set_id = f.rdb$character_set_id"
+                                     " and co.rdb$collation_id = coalesce(rf.rdb$collation_id, f.rdb$collation_id)"
+                                     " where rf.rdb$relation_name = :tabela"),
+                      {{QStringLiteral("tabela"), tabela}});
+        for (; !q.eof(); q.next())
+            if (q[8].isNull())
+                colunas[q[0].asString()] = spelledType(q[1].asInteger(), q[2].asInteger(), q[3].asInteger(),
+                                                       q[4].asInteger(), q[5].asInteger(), q[6].asString(),
+                                                       q[7].asString());
+        it = tipos.emplace(tabela, std::move(colunas)).first;
+    }
+    const QString tipo = it->second[columns_[column].name.toUpper()];
+    return tipo.isEmpty() ? QStringLiteral("type of column ") + table_ + QLatin1Char('.') + columns_[column].name : tipo;
+}
+
 // The merge of `rows` rows: row r's column c is the parameter :p<r>_<c>.
 QString MergeBatch::statement(int rows) const
 {
+    std::vector<QString> tipos;
+    for (size_t c = 0; c < columns_.size(); ++c)
+        tipos.push_back(castType(c));
     QStringList linhas;
     for (int r = 0; r < rows; ++r) {
         QStringList celulas;
         for (size_t c = 0; c < columns_.size(); ++c)
-            celulas << QStringLiteral("cast(:p%1_%2 as %3) as %4")
-                           .arg(r)
-                           .arg(c)
-                           .arg(columns_[c].type.isEmpty() ? QStringLiteral("type of column ") + table_
-                                                                 + QLatin1Char('.') + columns_[c].name
-                                                           : columns_[c].type,
-                                columns_[c].name);
+            celulas << QStringLiteral("cast(:p%1_%2 as %3) as %4").arg(r).arg(c).arg(tipos[c], columns_[c].name);
         linhas << QStringLiteral("select ") + celulas.join(QStringLiteral(", ")) + QStringLiteral(" from rdb$database");
     }
     const QString chave = columns_.front().name;

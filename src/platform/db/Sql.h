@@ -137,6 +137,7 @@ public:
     void send();
 
 private:
+    QString castType(size_t column) const;
     QString statement(int rows) const;
     QString rowStatement() const;
     void sendRows(Query& q, size_t first, size_t count);
