@@ -984,7 +984,13 @@ void Query::exec()
 {
     close();
     rowsAffected_ = 0;
-    if (runTransactionCommand(sqlText()))
+    // The transaction commands are short: a long text (a block of a few
+    // hundred parameters, say) is a statement for the engine, and is not
+    // copied to be looked at.
+    qsizetype tamanho = 0;
+    for (const QString& linha : sql_)
+        tamanho += linha.size() + 1;
+    if (tamanho < 256 && runTransactionCommand(sqlText()))
         return;
     prepare();
     if (prepared_->type == isc_info_sql_stmt_select || prepared_->type == isc_info_sql_stmt_select_for_upd) {

@@ -114,7 +114,7 @@ public:
     QStringList& sql() { return sql_; }
     const QStringList& sql() const { return sql_; }
     void setSql(const QString& text);
-    QString sqlText() const { return sql_.join(QLatin1Char('\n')); }
+    QString sqlText() const { return sql_.size() == 1 ? sql_.front() : sql_.join(QLatin1Char('\n')); }
 
     // A condition every row of the result meets, kept apart from the
     // statement's text: the statement runs as a derived table,
