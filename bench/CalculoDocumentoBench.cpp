@@ -338,13 +338,21 @@ int operacaoDe(const benchmark::State& state) { return linhasDe(state) == kLinha
 
 // The rows read and the statements sent, per iteration and per line.
 void contadores(benchmark::State& state, long long comandos, std::pair<qint64, qint64> antes,
-                std::pair<qint64, qint64> depois)
+                std::pair<qint64, qint64> depois, const bench::Paginas* paginas = nullptr)
 {
     const double n = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["statements"] = double(comandos) / n;
     state.counters["statements_per_line"] = double(comandos) / n / linhasDe(state);
     state.counters["seq_reads"] = double(depois.first - antes.first) / n;
     state.counters["idx_reads"] = double(depois.second - antes.second) / n;
+    // The engine's pages for each Calcular: read from and written to the
+    // file, fetched from the cache and marked dirty.
+    if (paginas) {
+        state.counters["pg_reads"] = double(paginas->lidas) / n;
+        state.counters["pg_writes"] = double(paginas->gravadas) / n;
+        state.counters["pg_fetches"] = double(paginas->buscadas) / n;
+        state.counters["pg_marks"] = double(paginas->marcadas) / n;
+    }
 }
 
 // A sale like the bench's document, never calculated: a new key each time.
@@ -369,6 +377,7 @@ void mede(benchmark::State& state, Database& db, Documento documento = Documento
 {
     long long comandos = 0;
     const auto antes = linhasLidas(db);
+    const bench::Paginas paginasAntes = bench::paginas(db);
     for (auto _ : state) {
         int id = operacaoDe(state);
         if (documento == Documento::Novo) {
@@ -392,7 +401,9 @@ void mede(benchmark::State& state, Database& db, Documento documento = Documento
             break;
         }
     }
-    contadores(state, comandos, antes, linhasLidas(db));
+    // The new documents' inserts stay in the counts: a few pages each.
+    const bench::Paginas feitas = bench::paginas(db) - paginasAntes;
+    contadores(state, comandos, antes, linhasLidas(db), &feitas);
 }
 
 // The main connection on the size's copy, folded or not, for one benchmark.
