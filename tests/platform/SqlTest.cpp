@@ -1,7 +1,10 @@
 #include "platform/db/Error.h"
+#include "platform/db/Migrations.h"
 #include "platform/db/Sql.h"
 #include "support/TestDatabase.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace platform::db;
@@ -282,6 +285,33 @@ TEST_F(Sql, MergeBatchCastsEachValueToItsColumnsDeclaredType)
         EXPECT_EQ(r[13].value().toBool(), esperado[13].toBool()) << i;
         EXPECT_EQ(r[14].asString(), esperado[14].toString()) << i;
     }
+}
+
+// A column widened by an upgrade on the same attachment: the next batch
+// casts to the new type, not to the one it read before.
+TEST_F(Sql, MergeBatchReadsTheTypesAgainAfterAnUpgrade)
+{
+    exec(ta, QStringLiteral("recreate table t_largura (id integer not null primary key, nome varchar(5))"));
+    ta.commit();
+    const std::vector<MergeBatch::Column> colunas{{QStringLiteral("id"), QString()}, {QStringLiteral("nome"), QString()}};
+    auto grava = [&](const QString& nome) {
+        MergeBatch lote(ta, QStringLiteral("t_largura"), colunas, true);
+        for (int i = 1; i <= MergeBatch::blockRows; ++i)
+            lote.add({i, nome});
+        lote.send();
+        ta.commit();
+    };
+    grava(QStringLiteral("curto"));
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    QFile migracao(pasta.filePath(QStringLiteral("9001_alarga_nome.sql")));
+    ASSERT_TRUE(migracao.open(QIODevice::WriteOnly));
+    migracao.write("alter table t_largura alter nome type varchar(30);\n");
+    migracao.close();
+    MigrationRunner runner(pasta.path());
+    ASSERT_EQ(runner.apply(a), QStringList{QStringLiteral("9001_alarga_nome.sql")});
+    grava(QStringLiteral("um nome bem mais comprido"));
+    EXPECT_EQ(scalar<QString>(ta, QStringLiteral("select max(nome) from t_largura")), QStringLiteral("um nome bem mais comprido"));
 }
 
 }  // namespace

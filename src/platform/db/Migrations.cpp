@@ -143,6 +143,8 @@ QStringList MigrationRunner::apply(Database& database)
             tr.rollback();
             throw DatabaseError(QStringLiteral("Migration %1 failed: %2").arg(name, e.message()), e.gdsCode(), e.sqlCode());
         }
+        // The columns' types this attachment read before may have changed.
+        database.declaredTypes().clear();
         done << name;
     }
     return done;
