@@ -125,7 +125,8 @@ QString spelledType(int type, int subType, int precision, int scale, int length,
 // The type a block's cast gives a column's value: the one the batch was
 // given or, read once per attachment from the catalogue, the column's own
 // as declared. (Naming the column's type in the statement, "type of column",
-// makes the engine look the column up again at every row it casts.)
+// makes the engine look the column up for every cell of the block it
+// prepares: hundreds of lookups for a block of lines.)
 QString MergeBatch::castType(size_t column) const
 {
     if (!columns_[column].type.isEmpty())
