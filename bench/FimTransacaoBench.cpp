@@ -1,9 +1,11 @@
 // What ending a transaction costs a screen, on the Firebird server: a grid
-// reads a long list on demand (its first 100 rows) on the transaction a
-// save then commits. Ending it (Transaction::commitWork) drains the rest of
-// the list so it stays readable; committing retaining would not, but keeps
-// the transaction, which holds the server's oldest snapshot back. Timed for
-// lists of 1,000, 10,000 and 100,000 rows of ten columns.
+// reads a long list on demand (its first 100 rows), opened on the
+// transaction a save then writes on and commits. The grid's result is read
+// on the attachment's reader (Database::readerTransaction), so ending the
+// save's transaction (Transaction::commitWork) reads none of the rest of
+// the list, and the grid reads on afterwards; committing retaining would
+// keep the transaction, which holds the server's oldest snapshot back.
+// Timed for lists of 1,000, 10,000 and 100,000 rows of ten columns.
 //
 // Then it shows, on the server's own counters, which transactions hold the
 // oldest active back while another attachment works: a read committed one
@@ -96,8 +98,10 @@ double fimComGrade(Database& db, int linhas, bool retendo)
     else
         tr.commitWork();
     const double ms = double(t.nsecsElapsed()) / 1e6;
-    if (!retendo && grade.recordCount() != linhas)
-        std::fprintf(stderr, "the grid kept %d rows of %d\n", grade.recordCount(), linhas);
+    // The grid reads on to its last row after the commit.
+    grade.last();
+    if (grade.recordCount() != linhas)
+        std::fprintf(stderr, "the grid read %d rows of %d\n", grade.recordCount(), linhas);
     tr.commit();
     return ms;
 }

@@ -595,7 +595,11 @@ TEST_F(DataSetTest, ADatabaseDestroyedBeforeItsTransactionsAndQueries)
     std::vector<std::unique_ptr<Query>> queries;
     for (int i = 0; i < 4; ++i) {
         transactions.push_back(std::make_unique<Transaction>(database.get()));
-        queries.push_back(std::make_unique<Query>(database.get(), transactions.back().get()));
+        // The last a dataset, its result open on the attachment's reader.
+        if (i == 3)
+            queries.push_back(std::make_unique<DataSet>(database.get(), transactions.back().get()));
+        else
+            queries.push_back(std::make_unique<Query>(database.get(), transactions.back().get()));
         queries.back()->setSql(QStringLiteral("select ID_CAD from T_CAD order by ID_CAD"));
         queries.back()->open();
     }
@@ -611,6 +615,55 @@ TEST_F(DataSetTest, ADatabaseDestroyedBeforeItsTransactionsAndQueries)
     }
     queries.clear();
     transactions.clear();
+}
+
+// A dataset opened while its transaction has nothing uncommitted reads on
+// the attachment's reader: the commits of the work around it read none of
+// the rows the grid has not shown, and the grid reads on afterwards, seeing
+// what was committed meanwhile. Opened after an uncommitted write it reads
+// on its transaction, which shows it that write (and drains it when it
+// ends); a select that writes runs there too.
+TEST_F(DataSetTest, AResultOpenedWithNothingUncommittedOutlivesTheCommitsAroundIt)
+{
+    constexpr int total = 302;
+    exec(QStringLiteral("execute block as declare i integer = 3; begin while (i <= %1) do begin"
+                        " insert into T_CAD (ID_CAD, NM_CAD) values (:i, 'Linha ' || :i); i = i + 1; end end")
+             .arg(total));
+    tr.commitWork();
+
+    DataSet grade(&db, &tr);
+    grade.setSql(QStringLiteral("select ID_CAD, NM_CAD from T_CAD order by ID_CAD"));
+    grade.open();
+    for (int i = 0; i < 9; ++i)
+        grade.next();
+    exec(QStringLiteral("update T_CAD set NM_CAD = 'Mudada' where ID_CAD = 250"));
+    tr.commitWork();
+    EXPECT_LT(grade.recordCount(), 100) << "the commit read the rest of the grid's list";
+    grade.last();
+    EXPECT_EQ(grade.recordCount(), total);
+    ASSERT_TRUE(grade.locate(QStringLiteral("ID_CAD"), 250));
+    EXPECT_EQ(grade.fieldByName(QStringLiteral("NM_CAD")).asString(), QStringLiteral("Mudada"));
+    grade.close();
+
+    exec(QStringLiteral("insert into T_CAD (ID_CAD, NM_CAD) values (1000, 'Nao salva')"));
+    grade.open();
+    tr.commitWork();
+    EXPECT_EQ(grade.recordCount(), total + 1) << "its transaction's own row, read to the end before the commit";
+    grade.close();
+
+    exec(QStringLiteral("create procedure P_LE_E_GRAVA returns (N integer) as begin"
+                        " insert into T_LOG values ('lido'); N = 1; suspend; end"));
+    tr.commitWork();
+    {
+        DataSet grava(&db, &tr);
+        grava.setSql(QStringLiteral("select N from P_LE_E_GRAVA"));
+        grava.open();
+        EXPECT_EQ(grava.fieldByName(QStringLiteral("N")).asInteger(), 1);
+        tr.commitWork();
+        EXPECT_EQ(other("select count(*) from T_LOG where NM_LOG = 'lido'"), QStringLiteral("1"));
+    }
+    exec(QStringLiteral("drop procedure P_LE_E_GRAVA"));
+    tr.commitWork();
 }
 
 // A commit that fails while a destructor ends a transaction is written to

@@ -107,12 +107,15 @@ protected:
 
     // The transactions an attachment holds open on the server, as the
     // server's monitoring tables show them to another attachment.
+    // The attachment's transactions that can hold the server back: all but
+    // the read-only read committed ones (its reader), which the engine
+    // starts as already committed.
     static QList<qlonglong> openTransactions(Database& observer, qlonglong attachment)
     {
         Transaction tr(&observer);
         QList<qlonglong> ids;
         for (Rows r = open(tr, QStringLiteral("select mon$transaction_id from mon$transactions where mon$attachment_id = :a"
-                                              " order by 1"),
+                                              " and not (mon$read_only = 1 and mon$isolation_mode in (2, 3)) order by 1"),
                            {{QStringLiteral("a"), attachment}});
              !r.eof(); r.next())
             ids << r[0].asInteger();
@@ -231,6 +234,17 @@ TEST_F(ServerTest, AWorkstationHoldsNoTransactionBehindTheWorkAfterASaveAndWhenI
     const qlonglong afterSave = nextTransaction(b);
     EXPECT_EQ(openTransactions(b, workstation), QList<qlonglong>()) << "after the save";
     EXPECT_GT(oldestActiveNow(b), afterSave);
+    // The grid read apart, on the workstation's reader: the save did not
+    // read the rest of its list.
+    EXPECT_LT(grid.recordCount(), listRows) << "the save read the grid's list to its end";
+    {
+        Transaction tr(&b);
+        Rows r = open(tr, QStringLiteral("select count(*) from mon$transactions where mon$attachment_id = :a"
+                                         " and mon$read_only = 1 and mon$isolation_mode in (2, 3)"),
+                      {{QStringLiteral("a"), workstation}});
+        EXPECT_EQ(r[0].asInteger(), 1) << "the reader";
+        tr.commit();
+    }
     // What the screens read before the save is still there, whole.
     grid.last();
     EXPECT_EQ(grid.recordCount(), listRows);
@@ -239,6 +253,7 @@ TEST_F(ServerTest, AWorkstationHoldsNoTransactionBehindTheWorkAfterASaveAndWhenI
     // The next actions read on both transactions and leave them open; once
     // the workstation is idle they end.
     EXPECT_EQ(count(a, general, QStringLiteral("select count(*) from SIS_GR_USUARIO where ID_GR_USUARIO = 60")), 1);
+    EXPECT_EQ(count(a, forms, QStringLiteral("select count(*) from SIS_GR_USUARIO where ID_GR_USUARIO = 60")), 1);
     grid.close();
     grid.open();
     ASSERT_EQ(openTransactions(b, workstation).size(), 2);

@@ -175,6 +175,16 @@ QByteArray snapshotBlock()
     return tpb.bytes();
 }
 
+// The reader's: read only, read committed (the engine starts it as already
+// committed), never waiting.
+QByteArray readerBlock()
+{
+    ParameterBlock tpb(IXpbBuilder::TPB);
+    for (unsigned char tag : {isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_nowait})
+        tpb.tag(tag);
+    return tpb.bytes();
+}
+
 QByteArray fileName(const QString& name)
 {
     // Paths reach the engine in the platform's encoding.
@@ -330,6 +340,15 @@ void Database::detach(Transaction* t)
         defaultTransaction_ = nullptr;
 }
 
+Transaction& Database::readerTransaction()
+{
+    if (!reader_) {
+        reader_ = std::make_unique<Transaction>(this);
+        reader_->setReadOnlyCommitted(true);
+    }
+    return *reader_;
+}
+
 void Database::attach(Query* q)
 {
     if (std::find(queries_.begin(), queries_.end(), q) == queries_.end())
@@ -383,8 +402,9 @@ void Transaction::start()
     if (!database_)
         throw DatabaseError(QStringLiteral("Transaction has no database"));
     IAttachment* att = database_->handle();
-    const QByteArray tpb =
-        readOnlySnapshot_ ? snapshotBlock() : transactionBlock(database_->options().lockTimeout, waitForLocks_);
+    const QByteArray tpb = readOnlySnapshot_    ? snapshotBlock()
+                           : readOnlyCommitted_ ? readerBlock()
+                                                : transactionBlock(database_->options().lockTimeout, waitForLocks_);
     fb::Status status;
     ITransaction* t = att->startTransaction(status.get(), unsigned(tpb.size()), reinterpret_cast<const unsigned char*>(tpb.constData()));
     fb::check(status);
@@ -457,7 +477,7 @@ void Transaction::commitRetaining()
 
 bool Transaction::idle() const
 {
-    return handle_ && !written_ && holds_ == 0 && !readOnlySnapshot_ && !readingForwardOnly();
+    return handle_ && !written_ && holds_ == 0 && !readOnlySnapshot_ && !readOnlyCommitted_ && !readingForwardOnly();
 }
 
 bool Transaction::endIfIdle()

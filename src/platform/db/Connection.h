@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace Firebird {
@@ -87,6 +88,16 @@ public:
     // when it detaches. Keyed by the table's name in capitals.
     std::map<QString, std::map<QString, QString>>& declaredTypes() { return declaredTypes_; }
 
+    // The attachment's reader: a read-only read committed transaction on
+    // which the datasets' results are read when the transaction they belong
+    // to has nothing of its own to show them (Query::open). The engine
+    // starts such a transaction as already committed, so it holds nothing
+    // back on the server and is never ended between actions: a grid's
+    // result stays open on it however often the work around it commits, and
+    // is read as far as the grid shows, never drained to its end. Ended on
+    // disconnect.
+    Transaction& readerTransaction();
+
     // Bookkeeping between the layer's objects.
     void attach(Transaction* t);
     void detach(Transaction* t);
@@ -103,6 +114,7 @@ private:
     std::vector<Transaction*> transactions_;
     std::vector<Query*> queries_;
     std::map<QString, std::map<QString, QString>> declaredTypes_;
+    std::unique_ptr<Transaction> reader_;  // last: it unhooks itself from transactions_
 };
 
 // A transaction on one database: read_committed, rec_version, wait with the
@@ -128,6 +140,9 @@ public:
     // when the transaction started (a set of files that describe one
     // moment). Read when the transaction starts.
     void setReadOnlySnapshot(bool snapshot) { readOnlySnapshot_ = snapshot; }
+    // On: read only and read committed, the reader of Database. Read when
+    // the transaction starts.
+    void setReadOnlyCommitted(bool on) { readOnlyCommitted_ = on; }
     EndAction endAction() const { return endAction_; }
 
     bool active() const { return handle_ != nullptr; }
@@ -167,6 +182,13 @@ public:
     bool idle() const;
     // Commits it when idle; true when it ended.
     bool endIfIdle();
+    // Nothing written, no savepoint or unit of work in progress, read
+    // committed and read-write: a result opened now shows the committed rows
+    // only, as it would on the attachment's reader.
+    bool nothingOfItsOwnToShow() const
+    {
+        return !written_ && holds_ == 0 && !readOnlySnapshot_ && !readOnlyCommitted_;
+    }
 
     // Bookkeeping of the layer: a statement that writes, and a savepoint or
     // unit of work that is in progress on this transaction.
@@ -192,6 +214,7 @@ private:
     unsigned generation_ = 0;
     bool waitForLocks_ = true;
     bool readOnlySnapshot_ = false;
+    bool readOnlyCommitted_ = false;
     bool written_ = false;
     int holds_ = 0;
 };

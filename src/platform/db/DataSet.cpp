@@ -99,6 +99,9 @@ DataSet::DataSet(Database* database, Transaction* transaction) : Query(database,
 {
     // Amounts are held exactly from the read to the write.
     setExactNumbers(true);
+    // A grid's rows are read as far as it shows them, whatever commits
+    // around it.
+    setReadsApart(true);
 }
 
 DataSet::~DataSet()

@@ -720,6 +720,24 @@ void Query::open()
     beforeOpen();
     prepare();
     Transaction* tr = transaction();
+    // A dataset's result is read on the attachment's reader when its own
+    // transaction has nothing uncommitted to show it: the result then
+    // outlives the commits of the work around it, and ending that work
+    // reads no rows the grid never shows. A statement that turns out to
+    // write (a procedure's select) runs again on the transaction itself.
+    const bool aparte = readsApart_ && !forwardOnly_ && prepared_->type == isc_info_sql_stmt_select
+                        && tr->database() == database_ && tr->nothingOfItsOwnToShow();
+    try {
+        openOn(aparte ? &database_->readerTransaction() : tr);
+    } catch (const DatabaseError& e) {
+        if (!aparte || e.gdsCode() != isc_read_only_trans)
+            throw;
+        openOn(tr);
+    }
+}
+
+void Query::openOn(Transaction* tr)
+{
     fb::Status status;
     IAttachment* att = database_->handle();
     ITransaction* tra = tr->handle();

@@ -206,6 +206,9 @@ public:
     void finishCursor();
 
 protected:
+    // On for the datasets: the result is read on the attachment's reader
+    // when the transaction has nothing of its own to show it (see open()).
+    void setReadsApart(bool on) { readsApart_ = on; }
     // Hooks for the editable layer built on top.
     virtual void beforeOpen() {}
     virtual void afterOpen() {}
@@ -263,6 +266,7 @@ private:
     friend class StatementReuse;
 
     void prepare();
+    void openOn(Transaction* tr);
     // Frees the prepared statement, or leaves it to a StatementReuse of the
     // database.
     void letGoPrepared();
@@ -302,6 +306,7 @@ private:
     Transaction* cursorTransaction_ = nullptr;
     bool open_ = false;
     bool forwardOnly_ = false;
+    bool readsApart_ = false;  // see open()
     bool exactNumbers_ = false;
     int rowsAffected_ = 0;
 
