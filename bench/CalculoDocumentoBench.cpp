@@ -281,6 +281,17 @@ const QString& bancoDe(int operacoes, bool refaz = false)
     return c.path;
 }
 
+// The page cache the program asks of the embedded engine (or the one
+// ERP_BENCH_PAGINAS asks for; 0: the engine's own), for every attachment
+// the runs time.
+void cacheDoPrograma(Database& db)
+{
+    ConnectOptions o = db.options();
+    o.pageBuffers = qEnvironmentVariableIsSet("ERP_BENCH_PAGINAS") ? qEnvironmentVariableIntValue("ERP_BENCH_PAGINAS")
+                                                                   : kEmbeddedPageBuffers;
+    db.setOptions(o);
+}
+
 // Folds the copy's marks as the stock recalculation does (the fold, its
 // commit, then the collection of what it deleted), once.
 void incorpora(int operacoes, bool usaGuardada = true)
@@ -303,6 +314,7 @@ void incorpora(int operacoes, bool usaGuardada = true)
         return;
     Database db;
     db.setDatabaseName(c.path);
+    cacheDoPrograma(db);
     db.connect();
     QElapsedTimer relogio;
     relogio.start();
@@ -416,10 +428,7 @@ struct Conexao {
         else
             bancoDe(operacoes, copiaDe(operacoes).incorporada);
         c.IBDezeridi.setDatabaseName(copiaDe(operacoes).path);
-        ConnectOptions o = c.IBDezeridi.options();
-        o.pageBuffers = qEnvironmentVariableIsSet("ERP_BENCH_PAGINAS") ? qEnvironmentVariableIntValue("ERP_BENCH_PAGINAS")
-                                                                       : kEmbeddedPageBuffers;
-        c.IBDezeridi.setOptions(o);
+        cacheDoPrograma(c.IBDezeridi);
         c.IBDezeridi.connect();
         // What a program pays once, at its first read of the people (the
         // collations' library loaded), stays out of the times.
@@ -466,6 +475,7 @@ void BM_PrimeiroAposAtualizacao(benchmark::State& state)
         const QString& path = bancoDe(operacoesDe(state), true);
         Database db;
         db.setDatabaseName(path);
+        cacheDoPrograma(db);
         db.connect();
         {
             Transaction tr(&db);
