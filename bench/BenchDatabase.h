@@ -34,6 +34,17 @@ inline QString criaBancoBench(platform::db::Database& db, const QString& arquivo
 }
 
 // Runs a statement of the fixture; a failure names it.
+// The page cache the program asks of the embedded engine, or the one
+// ERP_BENCH_PAGINAS asks for (0: the engine's own), for an attachment a
+// bench times. Read when it connects.
+inline void cacheDoPrograma(platform::db::Database& db)
+{
+    platform::db::ConnectOptions o = db.options();
+    o.pageBuffers = qEnvironmentVariableIsSet("ERP_BENCH_PAGINAS") ? qEnvironmentVariableIntValue("ERP_BENCH_PAGINAS")
+                                                                   : platform::db::kEmbeddedPageBuffers;
+    db.setOptions(o);
+}
+
 inline void executa(platform::db::Query& q, const QString& sql)
 {
     q.setSql(sql);

@@ -41,6 +41,7 @@ namespace {
 
 using bench::linhasLidas;
 
+using bench::cacheDoPrograma;
 using bench::executa;
 
 constexpr int kProdutos = 5000;
@@ -279,17 +280,6 @@ const QString& bancoDe(int operacoes, bool refaz = false)
         c.incorporada = false;
     }
     return c.path;
-}
-
-// The page cache the program asks of the embedded engine (or the one
-// ERP_BENCH_PAGINAS asks for; 0: the engine's own), for every attachment
-// the runs time.
-void cacheDoPrograma(Database& db)
-{
-    ConnectOptions o = db.options();
-    o.pageBuffers = qEnvironmentVariableIsSet("ERP_BENCH_PAGINAS") ? qEnvironmentVariableIntValue("ERP_BENCH_PAGINAS")
-                                                                   : kEmbeddedPageBuffers;
-    db.setOptions(o);
 }
 
 // Folds the copy's marks as the stock recalculation does (the fold, its

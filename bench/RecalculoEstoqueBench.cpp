@@ -91,14 +91,9 @@ void mede(int operacoes)
     Database db;
     const QString arquivo = QStringLiteral("erp-bench-recalculo-estoque-%1.fdb").arg(operacoes);
     const QString path = bench::criaBancoBench(db, arquivo);
-    {
-        ConnectOptions o = db.options();
-        o.pageBuffers = qEnvironmentVariableIsSet("ERP_BENCH_PAGINAS") ? qEnvironmentVariableIntValue("ERP_BENCH_PAGINAS")
-                                                                       : kEmbeddedPageBuffers;
-        db.disconnect();
-        db.setOptions(o);
-        db.connect();
-    }
+    db.disconnect();
+    bench::cacheDoPrograma(db);
+    db.connect();
     QElapsedTimer relogio;
     relogio.start();
     std::printf("== %d operations, %d lines, page cache asked for: %d pages\n", operacoes, operacoes * kLinhasPorOperacao,
