@@ -1,4 +1,5 @@
 #include "banking/UnImportaOFX.h"
+#include "shared/UnDatas.h"
 
 #include "platform/core/Messages.h"
 #include "platform/db/Keys.h"
@@ -322,7 +323,7 @@ ResultadoImportacao IncluiMovimentosIdentificados(Transaction& tr, const ContaOF
                            QStringLiteral("insert into MOV_LOG_CONTROLE (ID_LOG_EVENTO, DH_LOG_EVENTO, ID_LOG_USUARIO,"
                                           " ID_LOG_REGISTRO) select 33, :agora, :usuario, mf.id_financeiro from mov_financeiro mf"
                                           " where mf.id_financeiro between :de and :ate and mf.st_origem_ofx = 'S'"),
-                           {{QStringLiteral("agora"), QDateTime::currentDateTime()},
+                           {{QStringLiteral("agora"), shared::agoraEmpresa()},
                             {QStringLiteral("usuario"), usuario},
                             {QStringLiteral("de"), int(primeiro)},
                             {QStringLiteral("ate"), int(ultimo)}});

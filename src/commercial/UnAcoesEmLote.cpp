@@ -1,4 +1,5 @@
 #include "commercial/UnAcoesEmLote.h"
+#include "shared/UnDatas.h"
 
 #include "commercial/UnEstoquePrevisto.h"
 #include "commercial/UnTarefasOperacao.h"
@@ -481,7 +482,7 @@ std::vector<int> ResumeProdutos(const std::vector<int>& ids, const OpcoesResumo&
          !g.eof(); g.next())
         grupos.emplace_back(g[0].asDate(), g[1].asInteger());
 
-    const QDateTime agora = QDateTime::currentDateTime();
+    const QDateTime agora = shared::agoraEmpresa();
     for (const auto& [data, natureza] : grupos) {
         const int novo = static_cast<int>(platform::db::nextKey(tr, QStringLiteral("GEN_MOV_NF_COMERCIO_ID")));
         Rows n = firstRow(tr, QStringLiteral("select st_financeiro, id_tp_mov_estoque from tab_nat_operacao where id_nat_operacao = :n"),
@@ -603,7 +604,7 @@ int AgrupaOperacoes(const std::vector<int>& ids, int usuario)
 
     const int novo = static_cast<int>(platform::db::nextKey(tr, QStringLiteral("GEN_MOV_NF_COMERCIO_ID")));
     exec(tr, QStringLiteral("execute procedure DUPLICA_NF_COMERCIO(:origem, :novo)"), {{"origem", ids.front()}, {"novo", novo}});
-    const QDateTime agora = QDateTime::currentDateTime();
+    const QDateTime agora = shared::agoraEmpresa();
     // Without a number the new document is not printed, archived or
     // cancelled, whatever the first source was: it opens again.
     QString sets = QStringLiteral("dt_emissao = :agora, dt_saida_entrada = :agora, nr_nota_fiscal = null,"

@@ -1,4 +1,5 @@
 #include "commercial/UnAcoesIndividuais.h"
+#include "shared/UnDatas.h"
 #include "platform/core/SharedFile.h"
 
 #include "commercial/UnAcessoDados.h"
@@ -150,7 +151,7 @@ void GravaNumeroEvento(int idNfComercio, const QString& digitado)
     try {
         platform::db::exec(tr, QStringLiteral("update mov_nf_comercio set id_atualiza_kit = :n where id_nf_comercio = :id"),
                            {{"n", numero}, {"id", idNfComercio}});
-        GravaLogEvento(24, shared::logUser(), idNfComercio, QVariant(), numero, QDateTime(), QDateTime::currentDateTime(),
+        GravaLogEvento(24, shared::logUser(), idNfComercio, QVariant(), numero, QDateTime(), shared::agoraEmpresa(),
                        QStringLiteral("Nº Evento alterado de: 0  para: ") + QString::number(numero), QString(), &tr);
         tr.commitWork();
     } catch (...) {
@@ -171,7 +172,7 @@ void ApagaNumeroEvento(int idNfComercio)
     try {
         platform::db::exec(tr, QStringLiteral("update mov_nf_comercio set id_atualiza_kit = null where id_nf_comercio = :id"),
                            {{"id", idNfComercio}});
-        GravaLogEvento(24, shared::logUser(), idNfComercio, QVariant(), QVariant(), QDateTime(), QDateTime::currentDateTime(),
+        GravaLogEvento(24, shared::logUser(), idNfComercio, QVariant(), QVariant(), QDateTime(), shared::agoraEmpresa(),
                        QStringLiteral("Nº Evento alterado de: ") + QString::number(o.idAtualizaKit) + QStringLiteral(" para: 0"),
                        QString(), &tr);
         tr.commitWork();

@@ -1,4 +1,5 @@
 #include "commercial/UnArmazenagemDocumento.h"
+#include "shared/UnDatas.h"
 
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
@@ -516,7 +517,7 @@ void BotaoExcluirDocArmazenagem(int idNfComercio, bool mensagem, int usuario, co
     if (mensagem && !(confirma && confirma()))
         throw platform::SilentAbort();
     exec(tr, QStringLiteral("delete from mov_armazena where id_nf_comercio = :id"), {{"id", idNfComercio}});
-    GravaLogEvento(34, usuario, idNfComercio, QVariant(), QVariant(), QDateTime(), QDateTime::currentDateTime(),
+    GravaLogEvento(34, usuario, idNfComercio, QVariant(), QVariant(), QDateTime(), shared::agoraEmpresa(),
                    QStringLiteral("Exclusão Doc Armazenagem"), QString(), &tr);
     tr.commit();
     if (mensagem)

@@ -4,6 +4,7 @@
 // the final updates and the commit of the unit of work.
 
 #include "commercial/UnAcessoDados.h"
+#include "shared/UnDatas.h"
 #include "commercial/UnCalculoOperacaoEstado.h"
 #include "commercial/UnComissaoDocumento.h"
 #include "commercial/UnCopiaDocumento.h"
@@ -155,7 +156,7 @@ void AtualizacoesFinais(EstadoDocumento& e)
     const auto [regime, hibrido] = regimeEmpresa(e.cab.idEmpresa);
     if (regime == -160 || hibrido == S)
         fiscal::AtualizaTotaisIBSCBS(trCalculo(), id);
-    if (const int pendencias = finance::ContaPendenciasCliente(trCalculo(), e.cab.idDestinatario, QDate::currentDate());
+    if (const int pendencias = finance::ContaPendenciasCliente(trCalculo(), e.cab.idDestinatario, shared::hoje());
         pendencias > 0) {
         if (e.decisoes().perguntar(finance::PerguntaPendenciasCliente(pendencias), ui::Icon::Question))
             // An open history is brought forward as it is, never opened twice.

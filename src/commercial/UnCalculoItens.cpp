@@ -5,6 +5,7 @@
 // header's fiscal texts.
 
 #include "commercial/UnArmazenagemDocumento.h"
+#include "shared/UnDatas.h"
 #include "commercial/UnCalculoOperacaoEstado.h"
 #include "commercial/UnCancelarDocumento.h"
 #include "commercial/UnComissaoDocumento.h"
@@ -420,7 +421,7 @@ void CalculaItens(EstadoDocumento& e)
                     : fiscal::AtualizacaoPrecos{f[0].asString(), f[1].asString(), f[2].asString(), f[3].asString(),
                                                 f[4].asString()};
         e.precos = std::make_unique<fiscal::AtualizacaoPrecosDocumento>(trCalculo(), e.id, flags, e.ctx.idUsuario,
-                                                                        QDateTime::currentDateTime());
+                                                                        shared::agoraEmpresa());
         if (!e.precos->ativa())
             e.precos.reset();
         e.bases.reset();

@@ -3,6 +3,7 @@
 // parties, the permissions and the registers, each refusing on its own.
 
 #include "commercial/UnArmazenagemDocumento.h"
+#include "shared/UnDatas.h"
 #include "commercial/UnCalculoOperacaoEstado.h"
 #include "commercial/UnComissaoDocumento.h"
 #include "commercial/UnCopiaDocumento.h"
@@ -207,7 +208,7 @@ void VerificaOcorrenciasPessoas(EstadoDocumento& e)
 // C.17: the document's dates.
 void ValidaDatasDocumento(EstadoDocumento& e)
 {
-    fiscal::ValidaDatas(trCalculo(), e.id, QDate::currentDate(), e.ctx.xmlImportado, e.decisoes(), e.ctx.sRetorno);
+    fiscal::ValidaDatas(trCalculo(), e.id, shared::hoje(), e.ctx.xmlImportado, e.decisoes(), e.ctx.sRetorno);
 }
 
 // C.18: the collection account belongs to the issuing company.
@@ -232,7 +233,7 @@ void ValidaCadastrosDocumento(EstadoDocumento& e)
     fiscal::AtualizaCadastroReceita(trCalculo(), id, e.ctx.idUsuario);
     fiscal::ValidaNaturezaDocumento(trCalculo(), id, e.decisoes());
     AvisaPedidosPendentesPessoa(id);
-    fiscal::ValidaDadosDestinatario(trCalculo(), id, QDate::currentDate(), e.decisoes());
+    fiscal::ValidaDadosDestinatario(trCalculo(), id, shared::hoje(), e.decisoes());
     ValidaTipoMovFinanceiroDocumento(id);
     // SolicitaCanalDivulgacao: a document without a channel asks for one;
     // no channel chosen stops the calculation.
@@ -264,7 +265,7 @@ void ExigeEnderecoEmpresa(EstadoDocumento& e)
 void ValidaDadosFiscais(EstadoDocumento& e)
 {
     const int id = e.id;
-    fiscal::ValidaDadosDocumentoFiscal(trCalculo(), id, e.ctx.xmlImportado, QDate::currentDate(), e.decisoes());
+    fiscal::ValidaDadosDocumentoFiscal(trCalculo(), id, e.ctx.xmlImportado, shared::hoje(), e.decisoes());
     fiscal::ValidaDescontoTotal(trCalculo(), id);
     if (e.cab.idTpMovEstoque == 1 && finance::ContaEntradasPendentesFornecedor(trCalculo(), e.cab.idDestinatario) > 0)
         AbreTelaOperacao(QStringLiteral("TfrmEntradaPendenteFornecedor"),

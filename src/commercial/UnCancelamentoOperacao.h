@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commercial/UnPassosAcao.h"
+#include "shared/UnDatas.h"
 
 #include <QDate>
 #include <QString>
@@ -52,6 +53,6 @@ bool FValidaTempoCancelamentoNf(int idNfComercio);
 // The handler of "Cancelar Documento" for the document `idNfComercio`
 // (read from the database as stored), as named steps. `hoje` is the date
 // the emission date is compared with.
-ResultadoAcao CancelaDocumento(int idNfComercio, TelaCancelamento& tela, QDate hoje = QDate::currentDate());
+ResultadoAcao CancelaDocumento(int idNfComercio, TelaCancelamento& tela, QDate hoje = shared::hoje());
 
 }  // namespace commercial

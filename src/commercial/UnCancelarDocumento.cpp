@@ -1,4 +1,5 @@
 #include "commercial/UnCancelarDocumento.h"
+#include "shared/UnDatas.h"
 
 #include "commercial/UnAcessoDados.h"
 #include "commercial/UnCancelamentoOperacao.h"
@@ -67,7 +68,7 @@ void setRelogioCancelamento(std::function<QDateTime()> relogio) { relogioCancela
 QDateTime agoraCancelamento()
 {
     const auto& r = relogioCancelamentoAtual();
-    return r ? r() : QDateTime::currentDateTime();
+    return r ? r() : shared::agoraEmpresa();
 }
 
 bool FValidaTempoCancelamentoNf(int idNfComercio)

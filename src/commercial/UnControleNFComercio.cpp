@@ -1,4 +1,5 @@
 #include "commercial/UnControleNFComercio.h"
+#include "shared/UnDatas.h"
 
 #include "commercial/UnRegrasOperacao.h"
 #include "commercial/UnTarefasOperacao.h"
@@ -586,7 +587,7 @@ void ControleNFComercio::StatusNF(int iStatus)
     if (iStatus == 1)
         nf.setFieldValue(QStringLiteral("DH_CANCEL_NFE"), QVariant());
     else if (iStatus == 4)
-        nf.setFieldValue(QStringLiteral("DH_CANCEL_NFE"), QDateTime::currentDateTime());
+        nf.setFieldValue(QStringLiteral("DH_CANCEL_NFE"), shared::agoraEmpresa());
     if (!tela_.salvaBarra())
         SalvaOperacao(dm_);
 }

@@ -1,4 +1,5 @@
 #include "commercial/UnCopiaDocumento.h"
+#include "shared/UnDatas.h"
 
 #include "commercial/UnAcessoDados.h"
 #include "commercial/UnAjustesCopiaDocumento.h"
@@ -158,7 +159,7 @@ void passoCopia(const std::function<void()>& passo)
 
 void gravaEventoCopia(Transaction& tr, int evento, int registro, int usuario, const QString& resumo)
 {
-    const QDateTime agora = QDateTime::currentDateTime();
+    const QDateTime agora = shared::agoraEmpresa();
     GravaLogEvento(evento, usuario, registro, QVariant(), QVariant(), agora, agora, resumo, QString(), &tr);
 }
 
@@ -170,7 +171,7 @@ void marcaOrigem(Transaction& tr, const OrigemCopia& o, const OpcoesCopiaDocumen
     if (!op.naoCriarVinculo) {
         sets << QStringLiteral("dt_doc_gerado = :gerado") << QStringLiteral("dh_duplicado = :agora");
         p.emplace_back(QStringLiteral("gerado"), op.emissao);
-        p.emplace_back(QStringLiteral("agora"), QDateTime::currentDateTime());
+        p.emplace_back(QStringLiteral("agora"), shared::agoraEmpresa());
     }
     if (retornaMercadoria)
         sets << QStringLiteral("st_devolvido = 'S'");

@@ -1,4 +1,5 @@
 #include "commercial/UnDialogosOperacao.h"
+#include "shared/UnDatas.h"
 
 #include "platform/core/Messages.h"
 #include "platform/db/Sql.h"
@@ -140,7 +141,7 @@ void GravarPlacaVeiculoNF(int idNfComercio, int idTransportadorAntigo, const Tra
           {"id", idNfComercio}});
     if (t.idTransportador != idTransportadorAntigo)
         GravaLogEvento(62, usuario, idNfComercio, idTransportadorAntigo, t.idTransportador, QDateTime(),
-                       QDateTime::currentDateTime(), QString(), QString(), &tr);
+                       shared::agoraEmpresa(), QString(), QString(), &tr);
     tr.commit();
 }
 

@@ -1,4 +1,5 @@
 #include "commercial/UnDuplicacaoOperacao.h"
+#include "shared/UnDatas.h"
 
 #include "commercial/UnAcessoDados.h"
 #include "commercial/UnAjustesCopiaDocumento.h"
@@ -91,7 +92,7 @@ TipoDuplicacao leTipoDuplicacao(Transaction& tr, int idNat)
 
 void eventoDuplicacao(Transaction& tr, int evento, int registro, int usuario, const QString& resumo)
 {
-    const QDateTime agora = QDateTime::currentDateTime();
+    const QDateTime agora = shared::agoraEmpresa();
     GravaLogEvento(evento, usuario, registro, QVariant(), QVariant(), agora, agora, resumo, QString(), &tr);
 }
 
@@ -237,7 +238,7 @@ int DuplicaOperacao(Transaction& tr, int idOrigem, const OpcoesDuplicacao& op, c
 
     // The origin's marks.
     QStringList sets{QStringLiteral("dh_duplicado = :agora"), QStringLiteral("dt_doc_gerado = :gerado")};
-    Params p{{"id", o.id}, {"agora", QDateTime::currentDateTime()}, {"gerado", op.emissao}};
+    Params p{{"id", o.id}, {"agora", shared::agoraEmpresa()}, {"gerado", op.emissao}};
     QString textoImpressao;
     const bool retorna = destino.retorno || destino.devolucao;
     if (retorna) {
@@ -329,7 +330,7 @@ int GeraOrdemSeparacao(Transaction& tr, int idOrigem, const OpcoesSeparacao& op,
     const TipoDuplicacao origem = leTipoDuplicacao(tr, o.idNat);
     const TipoDuplicacao destino = leTipoDuplicacao(tr, idNatDup);
     const QString resumo = ResumoDocumento(o.id, &tr);
-    const QDate hoje = op.hoje.isValid() ? op.hoje : QDate::currentDate();
+    const QDate hoje = op.hoje.isValid() ? op.hoje : shared::hoje();
 
     // The operation stamped as the order.
     QStringList sets{QStringLiteral("dh_duplicado = :agora"),
@@ -339,7 +340,7 @@ int GeraOrdemSeparacao(Transaction& tr, int idOrigem, const OpcoesSeparacao& op,
                      QStringLiteral("id_tp_mov_estoque = 2"),
                      QStringLiteral("id_situacao_orcamento = -3")};
     Params p{{"id", o.id},
-             {"agora", QDateTime::currentDateTime()},
+             {"agora", shared::agoraEmpresa()},
              {"hoje", hoje},
              {"local", op.idLocal},
              {"compl", op.localComplementar.left(100)}};

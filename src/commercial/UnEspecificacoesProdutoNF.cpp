@@ -1,4 +1,5 @@
 #include "commercial/UnEspecificacoesProdutoNF.h"
+#include "shared/UnDatas.h"
 
 #include "fiscal/UnValidacoesNFe.h"
 #include "platform/core/Messages.h"
@@ -737,7 +738,7 @@ LoteVenda NovoLoteVenda(Transaction& tr, int idProduto)
 {
     const LoteVenda produto = LoteVendaAtual(tr, idProduto);
     LoteVenda l;
-    l.criacao = QDate::currentDate();
+    l.criacao = shared::hoje();
     l.validade = produto.validade;
     // The product's lot is a prefix: its "%" and "_" match only themselves.
     QString prefixo = produto.numero.toUpper();
@@ -830,7 +831,7 @@ std::pair<QString, QString> LeCentroCusto(Transaction& tr, int idCentroCusto)
 
 std::pair<Decimal, Decimal> PosicaoEstoqueItem(int idEmpresa, int idProduto, const QDate& data)
 {
-    stock::RecalculaEstoqueCustoMedio(idProduto, QDate::currentDate());
+    stock::RecalculaEstoqueCustoMedio(idProduto, shared::hoje());
     return {stock::RetornaEstoqueProduto(idEmpresa, idProduto, 4, data), stock::RetornaEstoqueProduto(0, idProduto, 4, data)};
 }
 

@@ -1,4 +1,5 @@
 #include "commercial/UnImpressaoOperacao.h"
+#include "shared/UnDatas.h"
 
 #include "commercial/UnManutencaoOperacao.h"
 #include "commercial/UnRegrasOperacao.h"
@@ -294,7 +295,7 @@ struct Impressao {
                     throw platform::SilentAbort();
             }
         } else if (fiscal == 99) {
-            if (nf().fieldByName(QStringLiteral("DT_EMISSAO")).asDate() < QDate::currentDate() && ctx.situacaoAnterior == 2)
+            if (nf().fieldByName(QStringLiteral("DT_EMISSAO")).asDate() < shared::hoje() && ctx.situacaoAnterior == 2)
                 platform::ui::showError(QStringLiteral("Para NFS-e a data de emissão deve ser a data atual"));
             if (ctx.acao == AcaoImprimir::Imprimir
                 && !monitor(mon.IniciarMonitorNFSe, empresa, QStringLiteral("O monitor de NFS-e")))
@@ -516,7 +517,7 @@ struct Impressao {
                           {{"empresa", empresa}}, 0);
         if (lido <= 0)
             return;
-        if (nf().fieldByName(QStringLiteral("DT_EMISSAO")).asDate() != QDate::currentDate())
+        if (nf().fieldByName(QStringLiteral("DT_EMISSAO")).asDate() != shared::hoje())
             aborta(QStringLiteral("Data de emissão deve ser igual a data de hoje !"), platform::ui::Icon::Warning);
         const int n = ReservaProximoNSU(empresa);
         if (n <= 0)
@@ -544,7 +545,7 @@ struct Impressao {
     void horaImpressao()
     {
         if (nulo("HR_IMPRESSAO"))
-            grava([](DataSet& ds) { ds.setFieldValue(QStringLiteral("HR_IMPRESSAO"), QDateTime::currentDateTime()); });
+            grava([](DataSet& ds) { ds.setFieldValue(QStringLiteral("HR_IMPRESSAO"), shared::agoraEmpresa()); });
     }
 
     // The document goes by its electronic request (NF-e, NFS-e, XML01),

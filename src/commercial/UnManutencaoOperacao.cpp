@@ -1,4 +1,5 @@
 #include "commercial/UnManutencaoOperacao.h"
+#include "shared/UnDatas.h"
 
 #include "finance/UnFuncoesComissao.h"
 #include "platform/db/Keys.h"
@@ -91,7 +92,7 @@ void AtualizaFaseDocumento(int evento, int idNatOperacao, int idNfComercio, QStr
     exec(tr,
          QStringLiteral("update mov_nf_comercio set id_situacao_orcamento = :fase,"
                         " dt_situacao_orcamento = :hoje where id_nf_comercio = :doc"),
-         {{"fase", fase}, {"hoje", QDate::currentDate()}, {"doc", idNfComercio}});
+         {{"fase", fase}, {"hoje", shared::hoje()}, {"doc", idNfComercio}});
     // The log records changes: staying in the same phase is none.
     if (fase != faseAtual)
         GravaLogMudancaFase(kEventoMudancaFase, fase, faseAtual, idNfComercio, &tr);

@@ -4,6 +4,7 @@
 // this same set.
 
 #include "commercial/UnAcessoDados.h"
+#include "shared/UnDatas.h"
 #include "commercial/UnArmazenagemDocumento.h"
 #include "commercial/UnCalculoOperacao.h"
 #include "commercial/UnComissaoDocumento.h"
@@ -46,7 +47,7 @@ void InstalaGanchosProdutos()
         SugereComissaoFaixaPreco(transacaoTelas(), idItem, false, avisos, matrizComissaoCalculo());
     };
     g.GravaPrecoComHistorico = [](int idProduto, int idTpPreco, platform::Decimal valor) {
-        fiscal::GravaPrecoComHistorico(transacaoTelas(), idProduto, idTpPreco, valor, QDateTime::currentDateTime());
+        fiscal::GravaPrecoComHistorico(transacaoTelas(), idProduto, idTpPreco, valor, shared::agoraEmpresa());
     };
     // The stock's average unit cost on a day (the stock's position procedure).
     g.RetornaCustoMedioUnitario = [](int idEmpresa, int idProduto, const QDate& data) {
@@ -118,7 +119,7 @@ void InstalaPassosCalculo()
     InstalaGanchosProdutos();
     InstalaImpressaoNFSe();
     ganchosImpressao().validaImpressaoDocumento = [](int id, const QString& modeloAuxiliar) {
-        fiscal::ValidaImpressaoDocumento(transacaoTelas(), id, modeloAuxiliar, QDate::currentDate());
+        fiscal::ValidaImpressaoDocumento(transacaoTelas(), id, modeloAuxiliar, shared::hoje());
     };
     ganchosImpressao().validaQtdeArmazenagem = [](int id, int situacao, int produto, int noItem, bool imprimirDocAux) {
         ValidaQtdeArmazenagem(transacaoTelas(), id, situacao, produto, noItem, 2, imprimirDocAux);

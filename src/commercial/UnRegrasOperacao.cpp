@@ -84,11 +84,11 @@ void depoisInserirOperacao(TdmProdutos&, DataSet& ds)
     for (const char* c : zeros)
         poeValor(ds, c, Decimal());
     // The emission and exit dates start at the firm's day.
-    const QDate hoje = shared::firmToday();
+    const QDate hoje = shared::hoje();
     poe(ds, "DT_EMISSAO", hoje);
     poe(ds, "DT_SAIDA_ENTRADA", hoje);
     // 5. to the second
-    const QTime agora = QTime::currentTime();
+    const QTime agora = shared::agoraEmpresa().time();
     poe(ds, "HR_SOLICITACAO", QTime(agora.hour(), agora.minute(), agora.second()));
     // 6.
     tela.preparaNovaOperacao();
@@ -148,7 +148,7 @@ void antesGravarOperacao(DataSet& ds)
         poe(ds, "DT_SOLICITACAO", ds.fieldByName(QStringLiteral("DT_EMISSAO")).asDate());
     // 5. (nothing in the save acts on the other documents of the same
     // number; OperacoesMesmoNumero lists them where a screen needs them)
-    const QDateTime agora = QDateTime::currentDateTime();
+    const QDateTime agora = shared::agoraEmpresa();
     // 6. creation log and phase
     if (inserindo) {
         GravaLogEvento(1, usuario, id, QVariant(), QVariant(), QDateTime(), agora,
@@ -162,7 +162,7 @@ void antesGravarOperacao(DataSet& ds)
             poe(ds, "ID_SITUACAO_ORCAMENTO", QVariant());
         } else {
             poe(ds, "ID_SITUACAO_ORCAMENTO", fase);
-            poe(ds, "DT_SITUACAO_ORCAMENTO", QDate::currentDate());
+            poe(ds, "DT_SITUACAO_ORCAMENTO", shared::hoje());
             GravaLogMudancaFase(13, fase, 0, id, &formularios());
         }
     }
@@ -643,7 +643,7 @@ void ExcluiOperacao(TdmProdutos& dm)
     try {
         ds.applyUpdates();
         efeitosExclusao(id, natureza, origem);
-        const QDateTime agora = QDateTime::currentDateTime();
+        const QDateTime agora = shared::agoraEmpresa();
         GravaLogEvento(11, shared::logUser(), id, QVariant(), QVariant(), QDateTime(), agora, resumo, QString(), &tr);
     } catch (...) {
         unidade.rollback();

@@ -1,4 +1,5 @@
 #include "commercial/UnRegrasPesagem.h"
+#include "shared/UnDatas.h"
 
 #include "commercial/UnPrecosCustos.h"
 #include "platform/core/Messages.h"
@@ -32,7 +33,7 @@ namespace {
 
 QTime horaPesagem()
 {
-    const QTime agora = QTime::currentTime();
+    const QTime agora = shared::agoraEmpresa().time();
     return QTime(agora.hour(), agora.minute(), agora.second());
 }
 
@@ -43,7 +44,7 @@ void pesagemDepoisInserir(DataSet& ds)
     poe(ds, "ID_SITUACAO", 1);
     const int empresa = RetornaEmpresaPadrao();
     poe(ds, "ID_EMPRESA", empresa > 0 ? QVariant(empresa) : QVariant());
-    poe(ds, "DT_ENTRADA", QDate::currentDate());
+    poe(ds, "DT_ENTRADA", shared::hoje());
     poe(ds, "HR_ENTRADA", horaPesagem());
 }
 
@@ -60,7 +61,7 @@ void CalculaPesos(DataSet& ds)
     // The exit is stamped once the vehicle is weighed on its way out.
     if (final_ > 0) {
         if (nulo(ds, "DT_SAIDA"))
-            poe(ds, "DT_SAIDA", QDate::currentDate());
+            poe(ds, "DT_SAIDA", shared::hoje());
         if (txt(ds, "HR_SAIDA").trimmed().isEmpty())
             poe(ds, "HR_SAIDA", horaPesagem());
     }

@@ -1,4 +1,5 @@
 #include "commercial/UnRegrasTransporte.h"
+#include "shared/UnDatas.h"
 #include "fiscal/UnTextoXML.h"
 #include "platform/db/Campos.h"
 
@@ -39,7 +40,7 @@ TelaMDFe& telaMDFe()
 // The time of day to the second, as the documents keep it ("hh:mm:ss").
 QTime horaTransporte()
 {
-    const QTime agora = QTime::currentTime();
+    const QTime agora = shared::agoraEmpresa().time();
     return QTime(agora.hour(), agora.minute(), agora.second());
 }
 
@@ -54,7 +55,7 @@ void cteDepoisInserir(DataSet& ds)
 {
     poe(ds, "ID_ST_CTE", 1);
     telaCTe().mostraSituacao(1);
-    poe(ds, "DT_EMISSAO_CTE", QDate::currentDate());
+    poe(ds, "DT_EMISSAO_CTE", shared::hoje());
     poe(ds, "ID_PAPEL_TOMADOR_SERV", -447);
 }
 
@@ -83,8 +84,8 @@ void cteAntesExcluir(DataSet& ds)
 
 void conhecimentoDepoisInserir(DataSet& ds)
 {
-    poe(ds, "DT_EMISSAO", QDate::currentDate());
-    poe(ds, "DT_INCLUSAO", QDate::currentDate());
+    poe(ds, "DT_EMISSAO", shared::hoje());
+    poe(ds, "DT_INCLUSAO", shared::hoje());
     poe(ds, "HR_EMISSAO", horaTransporte());
     poe(ds, "ST_FRETE_PAGO", QStringLiteral("N"));
     poe(ds, "ST_REDESPACHO_PAGO", QStringLiteral("N"));
@@ -151,9 +152,9 @@ void mdfDepoisInserir(DataSet& ds)
 {
     poe(ds, "ID_ST_MDF", 1);
     telaMDFe().mostraSituacao(1);
-    poe(ds, "DT_EMISSAO_MDF", QDate::currentDate());
+    poe(ds, "DT_EMISSAO_MDF", shared::hoje());
     poe(ds, "HR_EMISSAO_MDF", horaTransporte());
-    poe(ds, "DT_PREV_VIAGEM", QDate::currentDate());
+    poe(ds, "DT_PREV_VIAGEM", shared::hoje());
     poe(ds, "HR_PREV_VIAGEM", horaTransporte());
     const int empresa = RetornaEmpresaPadrao();
     poe(ds, "ID_EMPRESA", empresa > 0 ? QVariant(empresa) : QVariant());

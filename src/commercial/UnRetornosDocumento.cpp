@@ -1,4 +1,5 @@
 #include "commercial/UnRetornosDocumento.h"
+#include "shared/UnDatas.h"
 
 #include "commercial/UnAcessoDados.h"
 #include "platform/core/Format.h"
@@ -43,7 +44,7 @@ void insereLogControle(Transaction& tr, int evento, int idNfComercio, const QStr
     const QString obs = QStringLiteral("Documento: ") + serie + QStringLiteral(" - ") + numero + QStringLiteral(" - Emissão: ")
                         + data.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" - Valor: ")
                         + platform::formatFloat(valor, QStringLiteral("#,##0.00"));
-    const QDateTime agora = QDateTime::currentDateTime();
+    const QDateTime agora = shared::agoraEmpresa();
     GravaLogEvento(evento, usuario, idNfComercio, QVariant(), QVariant(), agora, agora, obs, QString(), &tr);
 }
 
@@ -506,7 +507,7 @@ int GeraRetornoNossoPedido(Transaction& tr, const PedidoRetornoRemessa& pedido)
          {{"id", novaChaveRetornos(tr, "GEN_MOV_NF_RETORNO_REMESSA_ID")},
           {"r", idRemessa},
           {"novo", idNovo},
-          {"agora", QDateTime::currentDateTime()},
+          {"agora", shared::agoraEmpresa()},
           {"u", pedido.usuario > 0 ? QVariant(pedido.usuario) : QVariant()}});
     return idNovo;
 }

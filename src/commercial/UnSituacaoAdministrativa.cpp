@@ -1,4 +1,5 @@
 #include "commercial/UnSituacaoAdministrativa.h"
+#include "shared/UnDatas.h"
 
 #include "shared/UnLog.h"
 
@@ -23,7 +24,7 @@ QString observacaoSituacaoAdministrativa(SituacaoAdministrativa s)
 void GravaLogSituacaoAdministrativa(SituacaoAdministrativa s, int idNfComercio, int usuario,
                                     platform::db::Transaction* transacao)
 {
-    const QDateTime agora = QDateTime::currentDateTime();
+    const QDateTime agora = shared::agoraEmpresa();
     GravaLogEvento(eventoSituacaoAdministrativa(s), usuario, idNfComercio, QVariant(), QVariant(), agora, agora,
                    observacaoSituacaoAdministrativa(s), QString(), transacao);
 }

@@ -1,4 +1,5 @@
 #include "commercial/UnSituacoesOperacao.h"
+#include "shared/UnDatas.h"
 
 #include "commercial/UnAcessoDados.h"
 #include "commercial/UnManutencaoOperacao.h"
@@ -36,7 +37,7 @@ void GravaLog(int evento, int idNfComercio, int usuario) { GravaLog(evento, idNf
 void GravaLog(int evento, int idNfComercio, int usuario, Transaction* tr)
 {
     try {
-        const QDateTime agora = QDateTime::currentDateTime();
+        const QDateTime agora = shared::agoraEmpresa();
         GravaLogEvento(evento, usuario, idNfComercio, QVariant(), QVariant(), agora, agora, ResumoDocumento(idNfComercio),
                        QString(), tr);
     } catch (const std::exception& e) {

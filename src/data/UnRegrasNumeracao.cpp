@@ -1,4 +1,5 @@
 #include "data/UnRegrasNumeracao.h"
+#include "shared/UnDatas.h"
 
 #include "platform/core/Messages.h"
 #include "platform/db/Campos.h"
@@ -41,16 +42,16 @@ void inutilizacaoDepoisInserir(DataSet& ds)
         poe(ds, "ID_EMPRESA", p[0].value());
         poe(ds, "ID_AMBIENTE_NFE", p[1].value());
     }
-    poe(ds, "DT_INUTIL", QDate::currentDate());
+    poe(ds, "DT_INUTIL", shared::hoje());
     poe(ds, "DS_MOTIVO_INUTIL", MotivoInutilizacaoPadrao());
     poe(ds, "ID_LOG_INC", shared::logUser());
-    poe(ds, "DH_LOG_INC", QDateTime::currentDateTime());
+    poe(ds, "DH_LOG_INC", shared::agoraEmpresa());
 }
 
 void inutilizacaoAntesGravar(DataSet& ds)
 {
     poe(ds, "ID_LOG_ALT", shared::logUser());
-    poe(ds, "DH_LOG_ALT", QDateTime::currentDateTime());
+    poe(ds, "DH_LOG_ALT", shared::agoraEmpresa());
     if (inteiro(ds, "NO_NFE_FINAL") == 0)
         poe(ds, "NO_NFE_FINAL", ds.fieldByName(QStringLiteral("NO_NFE_INICIAL")).value());
     if (inteiro(ds, "NO_NFE_INICIAL") == 0)

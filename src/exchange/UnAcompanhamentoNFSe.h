@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/UnAcompanhamentoNFe.h"
+#include "shared/UnDatas.h"
 
 #include <QDateTime>
 #include <QString>
@@ -52,7 +53,7 @@ public:
     bool tickAtualizacao();
     // The countdown (every second while waiting). At 0 a status request is
     // written, and while the lot keeps waiting at most one a minute after.
-    void tickContagem(const QDateTime& agora = QDateTime::currentDateTime());
+    void tickContagem(const QDateTime& agora = shared::agoraEmpresa());
     // "Imprimir": true when the dialog closes.
     bool imprimir();
     // The number and situation carried into the operation.

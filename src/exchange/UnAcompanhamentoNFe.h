@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/UnDatas.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -53,12 +55,12 @@ public:
     // Shown: nothing printed yet.
     void inicia();
     // Timer 1: true when the dialog closes.
-    bool tickAcompanhamento(const QDate& hoje = QDate::currentDate());
+    bool tickAcompanhamento(const QDate& hoje = shared::hoje());
     // Timer 2: true when the dialog closes. While the cancellation answer
     // stays 573 one situation query is written a minute at most.
-    bool tickDuplicidade(const QDateTime& agora = QDateTime::currentDateTime());
+    bool tickDuplicidade(const QDateTime& agora = shared::agoraEmpresa());
     // The close request: false keeps the dialog open.
-    bool podeFechar(const QDate& hoje = QDate::currentDate());
+    bool podeFechar(const QDate& hoje = shared::hoje());
     // Whether timer 2 still runs.
     bool duplicidadeAtiva() const { return duplicidadeAtiva_; }
 

@@ -1,4 +1,5 @@
 #include "exchange/UnCapturaCTe.h"
+#include "shared/UnDatas.h"
 
 #include "exchange/UnPessoasImportacao.h"
 #include "fiscal/UnTextoXML.h"
@@ -146,7 +147,7 @@ int tipoOperacaoCapCTe(LeituraCapturaCTe& c, const QString& cfop)
 
 void leIdentificacaoCapCTe(LeituraCapturaCTe& c)
 {
-    c.poe("DT_INCLUSAO", QDate::currentDate());
+    c.poe("DT_INCLUSAO", shared::hoje());
     const QString dh = textoCapCTe(c.ide, "dhEmi");
     const QDate data = QDate::fromString(dh.left(10), QStringLiteral("yyyy-MM-dd"));
     const QTime hora = QTime::fromString(dh.mid(11, 8), QStringLiteral("HH:mm:ss"));
@@ -325,7 +326,7 @@ void gravaCapCTe(LeituraCapturaCTe& c)
     p.emplace_back(QStringLiteral("ID_DESTINATARIO"), c.idDestinatario != 0 ? QVariant(c.idDestinatario) : QVariant());
     p.emplace_back(QStringLiteral("ID_EMPRESA"), c.idEmpresa != 0 ? QVariant(c.idEmpresa) : QVariant());
     p.emplace_back(QStringLiteral("ID_TP_FRETE"), c.envio ? 1 : 2);
-    p.emplace_back(QStringLiteral("DT_AQUISICAO_PRESTACAO"), QDate::currentDate());
+    p.emplace_back(QStringLiteral("DT_AQUISICAO_PRESTACAO"), shared::hoje());
     p.emplace_back(QStringLiteral("ST_FRETE_PAGO"), QStringLiteral("N"));
     p.emplace_back(QStringLiteral("ST_REDESPACHO_PAGO"), QStringLiteral("N"));
     const QString observacao = TextoXml(c.imp, QStringLiteral("infAdFisco")).trimmed();

@@ -1,4 +1,5 @@
 #include "exchange/UnCapturaNFe.h"
+#include "shared/UnDatas.h"
 
 #include "exchange/UnConversaoImportacao.h"
 #include "exchange/UnPessoasImportacao.h"
@@ -463,7 +464,7 @@ void GravaCabecalhoCaptura(DocumentoCaptura& d)
     const QString chNFe = texto(d.infProt, "chNFe");
     const QString nNF = texto(d.ide, "nNF");
     const int numero = inteiroOu(nNF, -1);
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = shared::hoje();
 
     d.idNfComercio = int(platform::db::nextKey(d.tr, QStringLiteral("GEN_MOV_NF_COMERCIO_ID")));
     auto dec = [](const Decimal& v) { return platform::db::dec(v); };
@@ -545,7 +546,7 @@ void GravaCabecalhoCaptura(DocumentoCaptura& d)
                            QStringLiteral("insert into mov_nfe_capturada (cd_chave_acesso_nfe, id_nf_comercio, dt_captura) "
                                           "values (:k, :id, :agora)"),
                            {{QStringLiteral("k"), d.chave}, {QStringLiteral("id"), d.idNfComercio},
-                            {QStringLiteral("agora"), QDateTime::currentDateTime()}});
+                            {QStringLiteral("agora"), shared::agoraEmpresa()}});
     } catch (const platform::db::DatabaseError& e) {
         if (e.isUniqueViolation() || e.isLockConflict())
             throw ChaveJaCapturada{};

@@ -1,4 +1,5 @@
 #include "exchange/UnEmissaoCTe.h"
+#include "shared/UnDatas.h"
 
 #include "exchange/UnCTe.h"
 #include "exchange/UnSolicitacaoCTe.h"
@@ -277,7 +278,7 @@ int GerarFinanceiroCTe(Transaction& tr, int idCte, int idUsuario)
           {"usuario", idUsuario},
           {"centro", c["id_centro_custo"].isNull() || c["id_centro_custo"].asInteger() == 0 ? QVariant() : c["id_centro_custo"].value()},
           {"cte", idCte}});
-    GravaLogEvento(40, idUsuario, id, QVariant(), QVariant(), QDateTime(), QDateTime::currentDateTime(),
+    GravaLogEvento(40, idUsuario, id, QVariant(), QVariant(), QDateTime(), shared::agoraEmpresa(),
                    QStringLiteral("CT-e %1").arg(c["no_doc_cte"].asString().trimmed()), QString(), &tr);
     return id;
 }

@@ -956,7 +956,7 @@ void totais(QXmlStreamWriter& w, exchange::DocumentoNFe& d)
             w.writeEndElement();
             const bool aVista = n == 1 && pagamentos["DT_VENCTO"].asDate() == pagamentos["DT_EMISSAO"].asDate();
             if (!aVista) {
-                const QDate hoje = shared::DataHoraEmpresa().date();
+                const QDate hoje = shared::agoraEmpresa().date();
                 int posicao = 1;
                 for (; !pagamentos.eof(); pagamentos.next(), ++posicao) {
                     const QDate vencto = pagamentos["DT_VENCTO"].asDate();

@@ -1,4 +1,5 @@
 #include "exchange/UnItensCapturaNFe.h"
+#include "shared/UnDatas.h"
 
 #include "exchange/UnConversaoImportacao.h"
 #include "platform/core/Format.h"
@@ -416,7 +417,7 @@ int IncluirProdutoCaptura(DocumentoCaptura& d, const ElementoXml* prod, const El
              {QStringLiteral("CD_CST_IPI_SAI"), temPIPI && (propria != saida) ? QVariant(QStringLiteral("50")) : QVariant()},
              {QStringLiteral("CD_CEST"), textoOuNulo(txt(prod, "CEST"))}};
     if (categoria == QLatin1String("XML"))
-        p.emplace_back(QStringLiteral("DT_CADASTRO"), QDate::currentDate());
+        p.emplace_back(QStringLiteral("DT_CADASTRO"), shared::hoje());
     for (const char* c : {"ST_DISPONIVEL_COMPRA", "ST_GERAR_SINTEGRA", "ST_VENDA", "ST_PRODUTO_ATIVO", "ST_CONTROLAR_ESTOQUE"})
         p.emplace_back(QString::fromLatin1(c), QStringLiteral("S"));
     for (const char* c : {"ST_ATUALIZAR_SITE", "ST_CONTROLAR_LOTE_VENDA", "ST_CONTROLAR_LOTE_FABRIC", "ST_MOSTRA_ESTOQUE_LOJA_VIRTUAL",
@@ -686,7 +687,7 @@ void FechaDocumentoCaptura(DocumentoCaptura& d)
                      {QStringLiteral("ID_NF_COMERCIO"), d.idNfComercio},
                      {QStringLiteral("NO_DOCUMENTO"), numero},
                      {QStringLiteral("ID_LOG_INC"), d.opcoes.idUsuario},
-                     {QStringLiteral("DH_LOG_INC"), QDateTime::currentDateTime()},
+                     {QStringLiteral("DH_LOG_INC"), shared::agoraEmpresa()},
                      {QStringLiteral("DS_HISTORICO"), historico},
                      {QStringLiteral("ID_CONTA"), d.opcoes.idContaCorrente != 0 ? QVariant(d.opcoes.idContaCorrente) : QVariant()},
                      {QStringLiteral("ID_CENTRO_CUSTO"), centro != 0 ? QVariant(centro) : QVariant()},
@@ -717,7 +718,7 @@ void FechaDocumentoCaptura(DocumentoCaptura& d)
     insereColunas(d.tr, QStringLiteral("mov_log_controle"),
                   {{QStringLiteral("ID_LOG_CONTROLE"), int(platform::db::nextKey(d.tr, QStringLiteral("GEN_MOV_LOG_CONTROLE")))},
                    {QStringLiteral("ID_LOG_EVENTO"), 19},
-                   {QStringLiteral("DH_LOG_EVENTO"), QDateTime::currentDateTime()},
+                   {QStringLiteral("DH_LOG_EVENTO"), shared::agoraEmpresa()},
                    {QStringLiteral("ID_LOG_USUARIO"), d.opcoes.idUsuario},
                    {QStringLiteral("ID_LOG_REGISTRO"), d.idNfComercio},
                    {QStringLiteral("DS_LOG_OBSERVACAO"), observacao.left(200)}});

@@ -1,4 +1,5 @@
 #include "exchange/UnLogProcessoNFe.h"
+#include "shared/UnDatas.h"
 
 #include "platform/db/Error.h"
 #include "platform/db/Sql.h"
@@ -31,7 +32,7 @@ void GravaLogProcessoNFe(int idNfComercio, const QString& mensagem, platform::db
         logAtual = q["tx_log_processo"].asString();
     }
 
-    const QDateTime agora = QDateTime::currentDateTime();
+    const QDateTime agora = shared::agoraEmpresa();
     const QDateTime agoraSegundo(agora.date(), QTime(agora.time().hour(), agora.time().minute(), agora.time().second()));
     const QString linha = agoraSegundo.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) + QStringLiteral(" - ") + mensagem;
     const QString logNovo = logAtual.isEmpty() ? linha : logAtual + QLatin1Char('\r') + linha;

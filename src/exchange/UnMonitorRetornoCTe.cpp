@@ -1,4 +1,5 @@
 #include "exchange/UnMonitorRetornoCTe.h"
+#include "shared/UnDatas.h"
 
 #include "exchange/UnAcompanhamentoCTe.h"
 #include "exchange/UnCTe.h"
@@ -158,7 +159,7 @@ ResultadoRetornoCTe ProcessaRetornoCTe(platform::db::Database& banco, const QStr
     QString destino = platform::joinPath(pastaOk, info.fileName());
     if (QFileInfo::exists(destino) || QFileInfo(destino).isSymLink())
         destino = platform::joinPath(pastaOk, info.completeBaseName() + QLatin1Char('-')
-                                                  + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmsszzz"))
+                                                  + shared::agoraEmpresa().toString(QStringLiteral("yyyyMMddHHmmsszzz"))
                                                   + QStringLiteral(".xml"));
     if (!shared::instalaSemSubstituir(arquivo, destino)) {
         if (!QFileInfo::exists(arquivo))

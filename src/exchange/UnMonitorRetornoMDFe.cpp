@@ -1,4 +1,5 @@
 #include "exchange/UnMonitorRetornoMDFe.h"
+#include "shared/UnDatas.h"
 
 #include "exchange/UnMDFe.h"
 #include "exchange/UnXmlCaptura.h"
@@ -190,7 +191,7 @@ bool ProcessaRetornoMDFe(platform::db::Database& banco, const QString& arquivo)
     QString destino = platform::joinPath(pastaOk, info.fileName());
     if (QFileInfo::exists(destino) || QFileInfo(destino).isSymLink())
         destino = platform::joinPath(pastaOk, info.completeBaseName() + QLatin1Char('-')
-                                                  + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmsszzz"))
+                                                  + shared::agoraEmpresa().toString(QStringLiteral("yyyyMMddHHmmsszzz"))
                                                   + QStringLiteral(".xml"));
     if (!shared::instalaSemSubstituir(arquivo, destino)) {
         if (QFileInfo::exists(arquivo))

@@ -1,4 +1,5 @@
 #include "exchange/UnMonitorRetornoNFSe.h"
+#include "shared/UnDatas.h"
 
 #include "platform/core/Paths.h"
 #include "platform/db/Error.h"
@@ -249,7 +250,7 @@ ResultadoRetornoNFSe ProcessaRetornoNFSe(platform::db::Database& banco, const QS
     QString destino = platform::joinPath(pastaOk, info.fileName());
     if (QFileInfo::exists(destino) || QFileInfo(destino).isSymLink())
         destino = platform::joinPath(pastaOk, info.completeBaseName() + QLatin1Char('-')
-                                                  + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmsszzz"))
+                                                  + shared::agoraEmpresa().toString(QStringLiteral("yyyyMMddHHmmsszzz"))
                                                   + QStringLiteral(".xml"));
     if (!shared::instalaSemSubstituir(arquivo, destino)) {
         if (!QFileInfo::exists(arquivo))

@@ -1,4 +1,5 @@
 #include "exchange/UnMonitorRetornoNFe.h"
+#include "shared/UnDatas.h"
 
 #include "exchange/UnMonitorRetornoMDFe.h"
 #include "exchange/UnMonitorRetornoCTe.h"
@@ -340,7 +341,7 @@ ResultadoRetorno ProcessaRetornoNFe(platform::db::Database& banco, const QString
     QString destino = platform::joinPath(pastaOk, info.fileName());
     if (QFileInfo::exists(destino) || QFileInfo(destino).isSymLink())
         destino = platform::joinPath(pastaOk, info.completeBaseName() + QLatin1Char('-')
-                                                  + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmsszzz"))
+                                                  + shared::agoraEmpresa().toString(QStringLiteral("yyyyMMddHHmmsszzz"))
                                                   + QStringLiteral(".xml"));
     if (!shared::instalaSemSubstituir(arquivo, destino)) {
         if (!QFileInfo::exists(arquivo))

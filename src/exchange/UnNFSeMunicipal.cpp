@@ -498,7 +498,7 @@ QString NamespaceNFSe(const QString& chave, const QString& padrao)
 QString DataHoraRpsNFSe(const QDate& data)
 {
     return data.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('T')
-           + shared::DataHoraEmpresa().time().toString(QStringLiteral("HH:mm:ss"));
+           + shared::agoraEmpresa().time().toString(QStringLiteral("HH:mm:ss"));
 }
 
 namespace {

@@ -166,7 +166,7 @@ QString ValorVirgulaNFSe(const platform::Decimal& valor);
 // else the provider's published one.
 QString NamespaceNFSe(const QString& chave, const QString& padrao);
 
-// The operation's date, "T" and the firm's time of day (shared::DataHoraEmpresa).
+// The operation's date, "T" and the firm's time of day (shared::agoraEmpresa).
 QString DataHoraRpsNFSe(const QDate& data);
 
 // Service-list items: Indaiatuba and Equiplano (the code's digits, points

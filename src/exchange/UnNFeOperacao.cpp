@@ -1,4 +1,5 @@
 #include "exchange/UnNFeOperacao.h"
+#include "shared/UnDatas.h"
 #include "exchange/UnNFSeMunicipal.h"
 
 #include "commercial/UnAcessoDados.h"
@@ -370,7 +371,7 @@ bool RecuperaNFeExcluida(int idNfComercio)
         exec(unidade, QStringLiteral("update mov_nf_comercio set id_st_nf = 3 where id_nf_comercio = :doc"),
              {{"doc", idNfComercio}});
         GravaLogEvento(29, shared::logUser(), idNfComercio, QVariant(), QVariant(), QDateTime(),
-                       QDateTime::currentDateTime(),
+                       shared::agoraEmpresa(),
                        QStringLiteral("Recuperada a NF-e Série ") + serie + QStringLiteral(" Nº ") + numero, QString(),
                        &unidade);
         unidade.commit();

@@ -1,4 +1,5 @@
 #include "exchange/UnPessoasImportacao.h"
+#include "shared/UnDatas.h"
 
 #include "people/UnEstadosCidades.h"
 #include "platform/db/Keys.h"
@@ -116,7 +117,7 @@ int IncluirPessoa(Transaction& tr, const DadosEmitente& e, QStringList* avisos)
              {QStringLiteral("CT_FORNECEDOR"), fornecedor ? sn : nao},
              {QStringLiteral("CT_FABRICA"),
               e.idDest == QLatin1String("3") && e.tpNF == QLatin1String("0") ? sn : nao},
-             {QStringLiteral("DT_CADASTRO"), QDate::currentDate()},
+             {QStringLiteral("DT_CADASTRO"), shared::hoje()},
              {QStringLiteral("ST_ATIVO_INATIVO"), sn},
              {QStringLiteral("NO_IE_RG"), e.ie},
              {QStringLiteral("NO_INSC_MUNICIPAL"), e.im},

@@ -1,4 +1,5 @@
 #include "exchange/UnRotinasNFe.h"
+#include "shared/UnDatas.h"
 
 #include "commercial/UnCancelamentoOperacao.h"
 #include "exchange/UnMonitorNFe.h"
@@ -209,7 +210,7 @@ bool HorarioVeraoWindowsAtivo()
 {
     const RelogioVerao& r = relogioVerao();
     const QTimeZone zona = r.zona.isValid() ? r.zona : QTimeZone::systemTimeZone();
-    const QDateTime agora = r.relogio ? r.relogio() : QDateTime::currentDateTime();
+    const QDateTime agora = r.relogio ? r.relogio() : shared::agoraEmpresa();
     return zona.isDaylightTime(agora);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/UnDatas.h"
+
 #include <QDate>
 #include <QString>
 #include <QVariant>
@@ -14,10 +16,10 @@ enum class SituacaoNFe { SemResposta, Autorizada, Denegada, Duplicidade, Rejeita
 // MOV_NFE.CD_ST_NFE: 100 authorised; 110, 205, 301 denied; 302 and 303
 // denied before 9 September 2024 and rejected from that day on; 204 a
 // duplicate request (ask for the situation); any other rejected.
-SituacaoNFe ClassificaStatusNFe(const QVariant& codigo, const QDate& hoje = QDate::currentDate());
+SituacaoNFe ClassificaStatusNFe(const QVariant& codigo, const QDate& hoje = shared::hoje());
 // True for the denial codes on that date (110, 205, 301, and 302, 303
 // before 9 September 2024).
-bool StatusDenegacaoNFe(int codigo, const QDate& hoje = QDate::currentDate());
+bool StatusDenegacaoNFe(int codigo, const QDate& hoje = shared::hoje());
 
 enum class SituacaoCancelamento { SemResposta, Aceito, Duplicidade, Recusado };
 // MOV_NFE.CD_ST_CANCEL_NFE: 101, 135, 155 accepted; 573 a duplicate event

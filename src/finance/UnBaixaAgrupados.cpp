@@ -1,4 +1,5 @@
 #include "finance/UnBaixaAgrupados.h"
+#include "shared/UnDatas.h"
 
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
@@ -69,7 +70,7 @@ Valores leValores(const Rows& r)
 // A note put in front of a document's observation, stamped with the moment.
 QString nota(const QString& texto)
 {
-    return QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) + texto + QLatin1Char('\r');
+    return shared::agoraEmpresa().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) + texto + QLatin1Char('\r');
 }
 
 // "ds_observacao = <note> || ds_observacao", a document without an

@@ -1,4 +1,5 @@
 #include "finance/UnBaixaFinanceiro.h"
+#include "shared/UnDatas.h"
 
 #include "finance/UnBaixaAgrupados.h"
 #include "finance/UnCentrosCustoFinanceiro.h"
@@ -154,7 +155,7 @@ void CancelaBaixa(TdmFinanceiro& dm)
                               "movimento de conta corrente que está vinculado."));
     platform::db::exec(tr, QStringLiteral("update mov_financeiro set dt_baixa = null, dt_extrato = null where id_financeiro = :id"),
                        {{"id", id}});
-    GravaLogControle(25, shared::logUser(), id, 0, QDateTime(), QDateTime::currentDateTime(),
+    GravaLogControle(25, shared::logUser(), id, 0, QDateTime(), shared::agoraEmpresa(),
                      dataAnterior + QStringLiteral(" ==> ") + QStringLiteral("Nulo"), QString(), 9, &tr);
     unidade.commit();
     ds.refresh();

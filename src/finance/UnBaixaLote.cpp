@@ -460,7 +460,7 @@ int geraMovimentoFinanceiro(Transaction& tr, const AcoesBaixaLote& a, const Filt
     d.motivo = *a.motivoFinanceiro;
     d.tipo = m.eof() || m[0].isNull() ? 0 : m[0].asInteger();
     d.historico = m.eof() || m[1].isNull() ? QVariant() : QVariant(m[1].asString());
-    d.emissao = QDate::currentDate();
+    d.emissao = shared::hoje();
     d.vencimento = a.vencimentoFinanceiro;
     d.documento = d.valorBaixa = total;
     d.conta = f.conta;

@@ -1,4 +1,5 @@
 #include "finance/UnCreditoPessoa.h"
+#include "shared/UnDatas.h"
 
 #include "platform/core/Abort.h"
 #include "platform/core/Format.h"
@@ -180,7 +181,7 @@ void VerificaLimiteCreditoOperacao(int idNfComercio, platform::db::Transaction& 
     // 6. A short limit, or an expired analysis not covered by guaranteed
     // payments, shows the window.
     const bool limiteInsuficiente = f.limite < f.creditoUtilizado + valorOperacao;
-    const bool validadeVencida = !finance::semData(f.validade) && QDate::currentDate() > f.validade.date();
+    const bool validadeVencida = !finance::semData(f.validade) && shared::hoje() > f.validade.date();
     if (!limiteInsuficiente && !(validadeVencida && !VerificaPagtoGarantidoOperacao(idNfComercio, transacao)))
         return;
 

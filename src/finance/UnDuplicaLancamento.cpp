@@ -1,4 +1,5 @@
 #include "finance/UnDuplicaLancamento.h"
+#include "shared/UnDatas.h"
 
 #include "finance/UnCentrosCustoFinanceiro.h"
 #include "finance/UnDiasUteis.h"
@@ -265,7 +266,7 @@ std::vector<int> GeraCopias(TdmFinanceiro& dm, int idFonte, const OpcoesCopia& o
         platform::db::poe(ds, "ID_PESSOA", pessoa);
         for (const auto& [campo, valor] : fixos)
             platform::db::poe(ds, campo, valor);
-        platform::db::poe(ds, "DH_LOG_INC", QDateTime::currentDateTime());
+        platform::db::poe(ds, "DH_LOG_INC", shared::agoraEmpresa());
         platform::db::poe(ds, "NO_DOCUMENTO", numero.isEmpty() ? QVariant() : QVariant(numero));
         platform::db::poe(ds, "DT_EMISSAO", emissao.isValid() ? QVariant(emissao) : QVariant());
         platform::db::poe(ds, "DT_VENCTO", novoVencimento.isValid() ? QVariant(novoVencimento) : QVariant());

@@ -1,4 +1,5 @@
 #include "finance/UnFechamentoViagem.h"
+#include "shared/UnDatas.h"
 
 #include "finance/UnNovoDocumentoFinanceiro.h"
 #include "platform/db/Keys.h"
@@ -212,7 +213,7 @@ FechamentoViagem CalculaFechamentoViagem(Transaction& tr, int idViagem, const QD
 
 Decimal SaldoViagemATransferir(const Viagem& viagem)
 {
-    const QDate fim = viagem.fim.isValid() ? viagem.fim.date() : QDate::currentDate();
+    const QDate fim = viagem.fim.isValid() ? viagem.fim.date() : shared::hoje();
     return CalculaSaldoViagem(viagem.id, true, viagem.inicio.date(), fim);
 }
 
@@ -329,7 +330,7 @@ std::vector<int> GeraLancamentosTransferencia(Transaction& tr, int idOrigem, int
                             {QStringLiteral("vencto"), d.vencimento},
                             {QStringLiteral("fluxo"), l.viagem.inicio.date()},
                             {QStringLiteral("usuario"), usuario != 0 ? QVariant(usuario) : QVariant()},
-                            {QStringLiteral("agora"), QDateTime::currentDateTime()},
+                            {QStringLiteral("agora"), shared::agoraEmpresa()},
                             {QStringLiteral("id"), id}});
         chaves.push_back(id);
     }

@@ -1,4 +1,5 @@
 #include "finance/UnNovoDocumentoFinanceiro.h"
+#include "shared/UnDatas.h"
 
 #include "platform/db/Keys.h"
 #include "platform/db/Sql.h"
@@ -62,7 +63,7 @@ int InsereDocumentoFinanceiro(platform::db::Transaction& tr, const NovoDocumento
              {QStringLiteral("ID_CONTA"), opcional(d.conta)},
              {QStringLiteral("ID_SITUACAO_COBRANCA"), d.situacaoCobranca.value_or(0)},
              {QStringLiteral("ID_LOG"), nulo(d.usuario)},
-             {QStringLiteral("DH_LOG"), QDateTime::currentDateTime()},
+             {QStringLiteral("DH_LOG"), shared::agoraEmpresa()},
              {QStringLiteral("ID_CENTRO_CUSTO"), opcional(d.centroCusto)},
              {QStringLiteral("DT_BAIXA"), data(d.baixa)},
              {QStringLiteral("DT_EXTRATO"), data(d.extrato)},
@@ -86,7 +87,7 @@ int InsereDocumentoFinanceiro(platform::db::Transaction& tr, const NovoDocumento
     platform::db::exec(tr, QStringLiteral("insert into MOV_FINANCEIRO (%1) values (%2)").arg(colunas.join(QLatin1Char(',')), marcas.join(QLatin1Char(','))),
                        p);
     if (d.usuario != 0)
-        GravaLogEvento(40, d.usuario, id, QVariant(), QVariant(), QDateTime(), QDateTime::currentDateTime(), QString(), QString(), &tr);
+        GravaLogEvento(40, d.usuario, id, QVariant(), QVariant(), QDateTime(), shared::agoraEmpresa(), QString(), QString(), &tr);
     return id;
 }
 

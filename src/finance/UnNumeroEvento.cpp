@@ -1,4 +1,5 @@
 #include "finance/UnNumeroEvento.h"
+#include "shared/UnDatas.h"
 
 #include "finance/UnFechamentoViagem.h"
 #include "shared/UnLog.h"
@@ -30,7 +31,7 @@ QString GravaNumeroEvento(Transaction& tr, const AlvoNumeroEvento& alvo, const Q
     if (alvo.idFinanceiro != 0 && alvo.idNfComercio != 0)
         return QStringLiteral("A alteração do Nº do Evento deste documento deve ser feita pela Operação Comercial");
     const int antigo = NumeroEventoAtual(tr, alvo);
-    const QDateTime agora = QDateTime::currentDateTime();
+    const QDateTime agora = shared::agoraEmpresa();
     if (alvo.idNfComercio != 0) {
         const platform::db::Params p{{QStringLiteral("numero"), numero}, {QStringLiteral("id"), alvo.idNfComercio}};
         platform::db::exec(tr, QStringLiteral("update mov_nf_comercio set id_atualiza_kit = :numero where id_nf_comercio = :id"), p);
@@ -49,7 +50,7 @@ QString GravaNumeroEvento(Transaction& tr, const AlvoNumeroEvento& alvo, const Q
 void ApagaNumeroEvento(Transaction& tr, const AlvoNumeroEvento& alvo, int usuario)
 {
     const int antigo = NumeroEventoAtual(tr, alvo);
-    const QDateTime agora = QDateTime::currentDateTime();
+    const QDateTime agora = shared::agoraEmpresa();
     if (alvo.idFinanceiro != 0 || alvo.idNfComercio == 0) {
         platform::db::exec(tr, QStringLiteral("update mov_financeiro set id_atualiza_kit = null where id_financeiro = :id"),
                            {{QStringLiteral("id"), alvo.idFinanceiro}});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Decimal.h"
+#include "shared/UnDatas.h"
 #include "platform/db/Connection.h"
 
 #include <QDate>
@@ -33,7 +34,7 @@ struct ParametrosPagamentoComissao {
     // without a date).
     std::optional<int> situacaoCobranca;
     int idUsuario = 0;
-    QDate hoje = QDate::currentDate();
+    QDate hoje = shared::hoje();
 };
 
 // One seller's commission and retention.

@@ -1,4 +1,5 @@
 #include "finance/UnParcelamentoFinanceiro.h"
+#include "shared/UnDatas.h"
 
 #include "platform/core/Messages.h"
 #include "platform/db/Keys.h"
@@ -267,7 +268,7 @@ int GeraParcelaParcial(Transaction& tr, int idOrigem, const DadosParcela& dados)
                                       " no_documento = :numero, ds_observacao = :obs where id_financeiro = :id"),
                        {{"valor", platform::db::dec(parcial)},
                         {"numero", numeros.origem},
-                        {"obs", observacaoSaldo(notas, numeros.parcela, parcial, QDate::currentDate())},
+                        {"obs", observacaoSaldo(notas, numeros.parcela, parcial, shared::hoje())},
                         {"id", idOrigem}});
 
     // The part's shares: the origin's percentages on the part's amount.

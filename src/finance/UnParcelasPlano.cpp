@@ -1,4 +1,5 @@
 #include "finance/UnParcelasPlano.h"
+#include "shared/UnDatas.h"
 #include "platform/db/Campos.h"
 
 #include "data/UnDmFinanceiro.h"
@@ -528,7 +529,7 @@ void RestauraTiposMovimentoNatureza(int idNfComercio)
     if (nat["ID_MOTIVO_FINANC"].asInteger() != 0)
         exec(con.IBTransaction, QStringLiteral("update MOV_FINANCEIRO set ID_TP_MOV_FINANC = :tp where ID_NF_COMERCIO = :id"),
              {{"tp", nat["ID_TP_MOV_FINANC"].asInteger()}, {"id", idNfComercio}});
-    GravaLogEvento(35, shared::logUser(), idNfComercio, QVariant(), QVariant(), QDateTime(), QDateTime::currentDateTime(),
+    GravaLogEvento(35, shared::logUser(), idNfComercio, QVariant(), QVariant(), QDateTime(), shared::agoraEmpresa(),
                    QStringLiteral("Reedição"), QString(), &con.IBTransaction);
     ponto.release();
     con.IBTransaction.commitWork();

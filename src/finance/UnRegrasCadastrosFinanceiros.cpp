@@ -92,7 +92,7 @@ void antesGravarCotacao(DataSet& ds)
         ds.cancel();
         throw platform::SilentAbort{};
     }
-    if (ds.fieldByName(QStringLiteral("DT_COTACAO_MOEDA")).asDate() > QDate::currentDate())
+    if (ds.fieldByName(QStringLiteral("DT_COTACAO_MOEDA")).asDate() > shared::hoje())
         refuse(QStringLiteral("Não permite contação com data futura"), Icon::Error);
     // At the column's ten places: a small quote is not zero.
     if (!(rateOf(ds.fieldByName(QStringLiteral("VL_COTACAO_MOEDA"))) > Rate()))
@@ -126,7 +126,7 @@ void InstalaRegrasCadastrosFinanceiros(TdmFinanceiro& dm)
 {
     TdmFinanceiro* modulo = &dm;
     dm.IBQ_CadastroCheque.AfterInsert = [modulo](DataSet& ds) {
-        const QDate hoje = QDate::currentDate();
+        const QDate hoje = shared::hoje();
         poe(ds, "DT_EMISSAO", hoje);
         poe(ds, "DT_VENCIMENTO", hoje);
         if (nulo(ds, "VL_CHEQUE"))
@@ -163,7 +163,7 @@ void InstalaRegrasCadastrosFinanceiros(TdmFinanceiro& dm)
 
     dm.IBQ_FaturaPrevisto.AfterInsert = [modulo](DataSet& ds) {
         empresaPadrao(*modulo, ds);
-        const QDate hoje = QDate::currentDate();
+        const QDate hoje = shared::hoje();
         poe(ds, "NO_MES", hoje.month());
         poe(ds, "NO_ANO", hoje.year());
         poe(ds, "VL_FATURA", dec(Decimal(0)));

@@ -1,4 +1,5 @@
 #include "finance/UnRegrasContaCorrente.h"
+#include "shared/UnDatas.h"
 #include "platform/db/Campos.h"
 
 #include "platform/core/Abort.h"
@@ -218,7 +219,7 @@ void setServicosMovContaFinanceiro(ServicosMovContaFinanceiro servicos) { g_serv
 void InstalaRegrasContaCorrente(TdmFinanceiro& dm)
 {
     dm.IBQ_MOV_CONTA.AfterInsert = [](DataSet& ds) {
-        const QDate hoje = QDate::currentDate();
+        const QDate hoje = shared::hoje();
         poe(ds, "DT_MOVIMENTO", hoje);
         poe(ds, "DT_EXTRATO", hoje);
     };

@@ -1,4 +1,5 @@
 #include "finance/UnRegrasFinanceiro.h"
+#include "shared/UnDatas.h"
 #include "platform/db/Campos.h"
 
 #include "data/UnDmProdutos.h"
@@ -208,7 +209,7 @@ void movimentoVinculado(TdmFinanceiro& dm, DataSet& ds)
 
 void avisosDatas(DataSet& ds)
 {
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = shared::hoje();
     const QDate baixa = data(ds, "DT_BAIXA");
     const QDate vencto = data(ds, "DT_VENCTO");
     const QDate emissao = data(ds, "DT_EMISSAO");
@@ -270,7 +271,7 @@ void limiteCredito(DataSet& ds, bool inserindo)
     const Decimal utilizado = RetornaPendenciaReceberPessoaExceto(inteiro(ds, "ID_FINANCEIRO"), pessoa);
     const Decimal aUtilizar = valor(ds, "VL_BAIXA");
     const QDateTime validade = RetornaValidadeCreditoPessoa(pessoa);
-    const bool vencida = !semData(validade) && QDate::currentDate() > validade.date();
+    const bool vencida = !semData(validade) && shared::hoje() > validade.date();
     if (utilizado + aUtilizar > limite || vencida)
         MostraLimiteCreditoVencido(pessoa, utilizado, aUtilizar);
     if (inserindo && aUtilizar.isZero())
@@ -361,7 +362,7 @@ void antesGravarFinanceiro(TdmFinanceiro& dm, DataSet& ds)
         poeValor(ds, "PO_BASE_CALCULO", Decimal());
     }
     // 13.
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = shared::hoje();
     const QDate emissao = data(ds, "DT_EMISSAO");
     if (inserindo && emissao.isValid() && emissao < hoje.addDays(-30))
         avisa(QStringLiteral("Informativo: A data de emissão é ") + dias(emissao.daysTo(hoje))
@@ -396,7 +397,7 @@ void antesGravarFinanceiro(TdmFinanceiro& dm, DataSet& ds)
     // 19.
     instrucaoCodificada(ds);
     // 20. trip number
-    const QDateTime agora = QDateTime::currentDateTime();
+    const QDateTime agora = shared::agoraEmpresa();
     const int usuario = shared::logUser();
     const int viagemAntes = TrataValorNulo(ds.oldValue(QStringLiteral("ID_ATUALIZA_KIT")), QStringLiteral("I")).toInt();
     const int viagem = TrataValorNulo(ds.fieldValue(QStringLiteral("ID_ATUALIZA_KIT")), QStringLiteral("I")).toInt();
@@ -532,7 +533,7 @@ void antesExcluirFinanceiro(DataSet& ds)
                               "documento."),
                Icon::Information);
     // 6. written in the delete's unit of work
-    GravaLogEvento(41, shared::logUser(), id, QVariant(), QVariant(), QDateTime(), QDateTime::currentDateTime(),
+    GravaLogEvento(41, shared::logUser(), id, QVariant(), QVariant(), QDateTime(), shared::agoraEmpresa(),
                    resumoDocumento(ds), QString(), &formularios());
 }
 
@@ -725,7 +726,7 @@ void InstalaRegrasFinanceiro(TdmFinanceiro& dm)
     parcela.BeforePost = [](DataSet& ds) {
         if (ds.state() == DataSetState::Insert) {
             poe(ds, "ID_LOG_INC", shared::logUser());
-            poe(ds, "DH_LOG_INC", QDateTime::currentDateTime());
+            poe(ds, "DH_LOG_INC", shared::agoraEmpresa());
         }
     };
 }

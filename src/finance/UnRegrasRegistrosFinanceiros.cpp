@@ -1,4 +1,5 @@
 #include "finance/UnRegrasRegistrosFinanceiros.h"
+#include "shared/UnDatas.h"
 
 #include "platform/core/Messages.h"
 #include "platform/db/Campos.h"
@@ -32,7 +33,7 @@ void novaDespesaProgramada(DataSet& ds)
     poe(ds, "NO_DIA_SEMANA", 2);
     poe(ds, "NO_DIA", 1);
     poe(ds, "NO_MES", 1);
-    poe(ds, "DT_INICIAL", QDate::currentDate());
+    poe(ds, "DT_INICIAL", shared::hoje());
     poe(ds, "ST_ATIVO", QStringLiteral("S"));
     poe(ds, "VL_DESPESA", platform::db::dec(platform::Decimal()));
     poe(ds, "PO_DESPESA", platform::db::dec(platform::Decimal()));

@@ -1,4 +1,5 @@
 #include "finance/UnRenegociacaoFinanceiro.h"
+#include "shared/UnDatas.h"
 
 #include "platform/core/Messages.h"
 #include "platform/db/Keys.h"
@@ -185,11 +186,11 @@ void GravaRenegociacao(Transaction& tr, const DocumentoRenegociacao& doc, const 
 {
     if (!r.novoVencimento.isValid())
         refuse(QStringLiteral("Informe o novo vencimento."));
-    const QDateTime agora = QDateTime::currentDateTime();
+    const QDateTime agora = shared::agoraEmpresa();
     const int usuario = shared::logUser();
     const QString situacaoAnterior = situacaoCobranca(tr, doc.idSituacao);
     const QString situacaoNova = situacaoCobranca(tr, r.idSituacao);
-    const QDate anterior = r.vencimentoAnterior.isValid() ? r.vencimentoAnterior : QDate::currentDate();
+    const QDate anterior = r.vencimentoAnterior.isValid() ? r.vencimentoAnterior : shared::hoje();
     Renegociacao gravada = r;
     gravada.vencimentoAnterior = anterior;
     const QString observacao = observacaoRenegociacao(doc, gravada, RetornaNomeUsuario(usuario), situacaoAnterior, situacaoNova, agora)

@@ -1,4 +1,5 @@
 #include "fiscal/UnProdutosCalculo.h"
+#include "shared/UnDatas.h"
 
 #include "platform/core/Abort.h"
 #include "platform/db/Error.h"
@@ -249,7 +250,7 @@ void leParametros(const Rows& h, ParametrosCalculo& p)
     p.pzMaxAtualizaPreco = inteiro(h, "pz_max_atualiza_preco");
     p.poDespesaExtraVenda = valor(h, "po_despesa_extra_venda");
     p.poDespesaFinancPlano = valor(h, "po_despesa_financ");
-    p.agora = QDateTime::currentDateTime();
+    p.agora = shared::agoraEmpresa();
 }
 
 // The lines with their products, in grid order; what each line of a

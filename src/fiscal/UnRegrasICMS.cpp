@@ -1,4 +1,5 @@
 #include "fiscal/UnRegrasICMS.h"
+#include "shared/UnDatas.h"
 #include "platform/db/Campos.h"
 
 #include "fiscal/UnValidacoesNFe.h"
@@ -258,7 +259,7 @@ void InstalaRegrasICMS(TDmDezeridi& dm)
     dm.IBQ_GrupoProdutoIBS_CBS.AfterInsert = [](DataSet& ds) {
         poe(ds, "ID_REGIME_TRIB_EMIT", -160);
         poe(ds, "ST_FIXAR_PRIORIDADE", QStringLiteral("N"));
-        poe(ds, "DT_VALIDADE_INICIAL", QDate::currentDate());
+        poe(ds, "DT_VALIDADE_INICIAL", shared::hoje());
     };
     dm.IBQ_GrupoProdutoIBS_CBS.BeforePost = antesGravarRegraIBSCBS;
     // Reserved rows carry a negative abbreviation; an ordinary state is

@@ -1,4 +1,5 @@
 #include "fiscal/UnSpedFiscalBloco0.h"
+#include "shared/UnDatas.h"
 
 #include "fiscal/UnSpedFiscalLinha.h"
 #include "platform/db/Sql.h"
@@ -239,7 +240,7 @@ private:
     std::vector<int> ids_;
 };
 
-QDate hojeDe(const GeracaoSped& g) { return g.hoje.isValid() ? g.hoje : QDate::currentDate(); }
+QDate hojeDe(const GeracaoSped& g) { return g.hoje.isValid() ? g.hoje : shared::hoje(); }
 
 bool inventarioNoFimDoPeriodo(const GeracaoSped& g) { return g.inventario == 1; }
 bool blocoK(const GeracaoSped& g) { return g.sBlocoGerarK == QLatin1String("S"); }

@@ -1,4 +1,5 @@
 #include "fiscal/UnSpedFiscalBlocosHK.h"
+#include "shared/UnDatas.h"
 
 #include "fiscal/UnSpedFiscalBloco0.h"
 #include "fiscal/UnSpedFiscalLinha.h"
@@ -26,7 +27,7 @@ bool sim(const QString& s) { return s == QLatin1String("S"); }
 
 void gravaInventario(GeracaoSped& g)
 {
-    const QDate dataInventario = DataInventarioSped(g, g.hoje.isValid() ? g.hoje : QDate::currentDate());
+    const QDate dataInventario = DataInventarioSped(g, g.hoje.isValid() ? g.hoje : shared::hoje());
     // Every product of an inventory type with stock and a registered unit,
     // from the positions read once for the date.
     std::vector<QStringList> linhas;

@@ -5,6 +5,7 @@
 // work; every name enters the statements as a bound parameter.
 
 #include "imports/UnImportaMovFinanceiro.h"
+#include "shared/UnDatas.h"
 #include "imports/UnImportaOperacaoComercial.h"
 #include "imports/UnImportaPessoas.h"
 
@@ -209,10 +210,10 @@ int ImportaMovFinanceiro::LocalizaPessoa(Transaction& tr, const QString& texto, 
         {QStringLiteral("CD_PESSOA"), ProximoCodigoPessoaImportacao(tr)},
         {QStringLiteral("CT_FORNECEDOR"), fornecedor ? QStringLiteral("S") : QStringLiteral("N")},
         {QStringLiteral("CT_CLIENTE"), fornecedor ? QStringLiteral("N") : QStringLiteral("S")},
-        {QStringLiteral("DT_CADASTRO"), QDate::currentDate()},
+        {QStringLiteral("DT_CADASTRO"), shared::hoje()},
         {QStringLiteral("ST_ATIVO_INATIVO"), QStringLiteral("S")},
         {QStringLiteral("ST_SELECIONADO"), QStringLiteral("N")},
-        {QStringLiteral("DH_LOG_INC"), QDateTime::currentDateTime()},
+        {QStringLiteral("DH_LOG_INC"), shared::agoraEmpresa()},
         {QStringLiteral("ID_LOG_INC"), shared::logUser()},
     };
     for (const char* c : {"CT_EMPRESA", "CT_FABRICA", "CT_TRANSPORT", "CT_REPRESENT", "CT_FUNCIONARIO", "CT_OUTROS", "CT_OUTROS_2",

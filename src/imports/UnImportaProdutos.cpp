@@ -1,4 +1,5 @@
 #include "imports/UnImportaProdutos.h"
+#include "shared/UnDatas.h"
 
 #include "platform/core/Decimal.h"
 #include "platform/db/Keys.h"
@@ -303,7 +304,7 @@ void ImportaProdutos::ImportaLinha(QuadroImportacao& q, Transaction& tr)
         poe("ST_CONTROLAR_ESTOQUE", QStringLiteral("S"));
         poe("CD_FORMA_OBTENCAO", QStringLiteral("T"));
         poe("QT_PRAZO_ENTREGA_COMPRA", 0);
-        poe("DT_CADASTRO", QDate::currentDate());
+        poe("DT_CADASTRO", shared::hoje());
         for (const char* c : {"PO_PIS_ENT", "PO_PIS_ST_ENT", "PO_RED_BC_PIS_ENT", "PO_RED_BC_PIS_ST_ENT", "PO_COFINS_ENT",
                               "PO_COFINS_ST_ENT", "PO_RED_BC_COFINS_ENT", "PO_RED_BC_COFINS_ST_ENT", "PO_PIS_SAI", "PO_PIS_ST_SAI",
                               "PO_RED_BC_PIS_SAI", "PO_RED_BC_PIS_ST_SAI", "PO_COFINS_SAI", "PO_COFINS_ST_SAI", "PO_RED_BC_COFINS_SAI",

@@ -4,6 +4,7 @@
 // the row's unit of work; the supplier linked once the product is saved.
 
 #include "imports/UnImportaProdutos.h"
+#include "shared/UnDatas.h"
 
 #include "platform/db/Keys.h"
 #include "platform/db/Sql.h"
@@ -40,7 +41,7 @@ const prrRegistro& prrDe(ImportaProdutos::Cadastro c)
 // The current date and time, to the second.
 QDateTime prrAgora()
 {
-    QDateTime agora = QDateTime::currentDateTime();
+    QDateTime agora = shared::agoraEmpresa();
     const QTime t = agora.time();
     agora.setTime(QTime(t.hour(), t.minute(), t.second()));
     return agora;

@@ -1,4 +1,5 @@
 #include "imports/UnImportarPedidosSM.h"
+#include "shared/UnDatas.h"
 
 #include "imports/UnImportaPessoas.h"
 #include "platform/core/Decimal.h"
@@ -270,7 +271,7 @@ bool ImportaPedidoSM(Transaction& tr, const PedidoSM& p, const OpcoesPedidosSM& 
                                 {"ID_VENDEDOR", o.vendedor},
                                 {"TX_OBS_NF", psmTextoOuNulo(informacoes)},
                                 {"ID_CONTA", conta == 0 ? QVariant() : QVariant(conta)}});
-    const QDateTime agora = QDateTime::currentDateTime();
+    const QDateTime agora = shared::agoraEmpresa();
     GravaLogEvento(1, o.usuario, idNF, QVariant(), QVariant(), agora, agora, QStringLiteral("Registro Importado por Soft Marketing"),
                    QString(), &tr);
 

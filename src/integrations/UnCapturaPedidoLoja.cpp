@@ -1,4 +1,5 @@
 #include "integrations/UnCapturaPedidoLoja.h"
+#include "shared/UnDatas.h"
 
 #include "integrations/UnItensPedidoLoja.h"
 #include "integrations/UnParcelasPedidoLoja.h"
@@ -83,7 +84,7 @@ ResultadoCapturaLoja CapturaPedidoLoja(const QString& numero, const std::functio
     const ValoresPedidoLoja valores = ConverteValoresPedido(pedido);
     passo();
 
-    const QDateTime agora = QDateTime::currentDateTime();
+    const QDateTime agora = shared::agoraEmpresa();
     const int usuario = shared::logUser();
     ResultadoCapturaLoja r;
     r.arquivo = endereco.arquivoLocal;

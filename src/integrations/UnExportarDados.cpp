@@ -1,4 +1,5 @@
 #include "integrations/UnExportarDados.h"
+#include "shared/UnDatas.h"
 
 #include "integrations/UnPlanilhaFinanceiroDiaria.h"
 #include "integrations/UnPlanilhaItensDiaria.h"
@@ -263,7 +264,7 @@ ParametroExportacao LeParametroExportacaoPrograma()
 
 ResultadoExportacao ExportaDadosPrograma(const FiltroExportacao& filtro, const ProgressoExportacao& progresso)
 {
-    return ExportaDados(shared::mainConnection().IBDezeridi, filtro, QDate::currentDate(), platform::programFolder(),
+    return ExportaDados(shared::mainConnection().IBDezeridi, filtro, shared::hoje(), platform::programFolder(),
                         progresso);
 }
 

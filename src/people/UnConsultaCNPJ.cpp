@@ -1,4 +1,5 @@
 #include "people/UnConsultaCNPJ.h"
+#include "shared/UnDatas.h"
 
 #include "people/UnEstadosCidades.h"
 #include "platform/core/Latin1.h"
@@ -165,7 +166,7 @@ int ConsultarCNPJReceita(int idPessoa, int idUsuario, Database& conexao)
         cnpj = q["no_cnpj_cpf"].asString();
     }
 
-    if (!(QDate::currentDate() > ultima))
+    if (!(shared::hoje() > ultima))
         return CNPJ_JA_ATUALIZADO_HOJE;
     if (tipo != QLatin1String("J"))
         return CNPJ_NAO_E_PESSOA_JURIDICA;
@@ -251,7 +252,7 @@ int AtualizaPessoaCNPJ(const QByteArray& resposta, int idPessoa, int idUsuario, 
         }
     }
 
-    const QDateTime agora = QDateTime::currentDateTime();
+    const QDateTime agora = shared::agoraEmpresa();
     const QDateTime agoraMinuto(agora.date(), QTime(agora.time().hour(), agora.time().minute()));
     sql += QStringLiteral(", pe.DH_ULTIMA_ATUALIZACAO_RFB = :DH_ULTIMA_ATUALIZACAO_RFB");
     valores.emplace_back(QStringLiteral("DH_ULTIMA_ATUALIZACAO_RFB"), agoraMinuto);
@@ -273,7 +274,7 @@ int AtualizaPessoaCNPJ(const QByteArray& resposta, int idPessoa, int idUsuario, 
     if (logAlteracoes.isEmpty())
         return CNPJ_ATUALIZADO;
     GravaLogControleTexto(57, idUsuario, idPessoa, conexao, logAlteracoes, QStringLiteral("Alteração no Cadastro"),
-                          QDateTime::currentDateTime(), 0, 0);
+                          shared::agoraEmpresa(), 0, 0);
     return CNPJ_ATUALIZADO_COM_LOG;
 }
 

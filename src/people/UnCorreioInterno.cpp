@@ -1,4 +1,5 @@
 #include "people/UnCorreioInterno.h"
+#include "shared/UnDatas.h"
 #include "platform/db/Campos.h"
 
 #include "data/UnDmDezeridi.h"
@@ -105,7 +106,7 @@ void LerMensagem(DataSet& ds)
     platform::db::UnitOfWork unidade(tr, {&ds});
     if (ds.state() == DataSetState::Browse)
         ds.edit();
-    const QDateTime agora = QDateTime::currentDateTime();
+    const QDateTime agora = shared::agoraEmpresa();
     poe(ds, "DT_RECEB", agora.date());
     poe(ds, "HO_RECEB", QTime(agora.time().hour(), agora.time().minute(), agora.time().second()));
     ds.post();

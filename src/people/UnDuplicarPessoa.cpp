@@ -1,4 +1,5 @@
 #include "people/UnDuplicarPessoa.h"
+#include "shared/UnDatas.h"
 
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
@@ -70,7 +71,7 @@ ResultadoCopia DuplicaPessoa(int idPessoa, const QString& nome, const QString& n
     if (!nome.trimmed().isEmpty())
         sql += QStringLiteral(", nm_pessoa = :nome");
     sql += QStringLiteral(", NO_CNPJ_CPF = :documento where id_pessoa = :id");
-    const QDateTime agora = QDateTime::currentDateTime();
+    const QDateTime agora = shared::agoraEmpresa();
     Params valores{{QStringLiteral("usuario"), idUsuario}, {QStringLiteral("agora"), agora}, {QStringLiteral("hoje"), agora.date()}};
     if (!nomeReduzido.trimmed().isEmpty())
         valores.emplace_back(QStringLiteral("reduzido"), nomeReduzido.trimmed());

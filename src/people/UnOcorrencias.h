@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/DataSet.h"
+#include "shared/UnDatas.h"
 
 #include <QDate>
 #include <QString>
@@ -25,7 +26,7 @@ enum class ListaOcorrencia {
 // Reopens the dataset on the list; `chave` is the person, product or user
 // (unused by the others); `hoje` is the day the periods end.
 void AbreListaOcorrencias(platform::db::DataSet& ds, ListaOcorrencia lista, int chave,
-                          const QDate& hoje = QDate::currentDate());
+                          const QDate& hoje = shared::hoje());
 
 // The alerts of the product, of the person, or of either when both are set,
 // oldest first. Neither set: false, and the dataset is left as it is.

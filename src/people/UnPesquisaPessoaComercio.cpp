@@ -1,4 +1,5 @@
 #include "people/UnPesquisaPessoaComercio.h"
+#include "shared/UnDatas.h"
 
 #include "people/UnProximoCodigoPessoa.h"
 #include "platform/core/Messages.h"
@@ -287,7 +288,7 @@ int GravaNovaPessoaComercio(const NovaPessoaComercio& p)
         {QStringLiteral("CT_FUNCIONARIO"), sn(k.funcionario)},
         {QStringLiteral("CT_REPRESENT"), sn(k.vendedor)},
         {QStringLiteral("CT_OUTROS"), sn(k.motorista)},
-        {QStringLiteral("DT_CADASTRO"), QDate::currentDate()},
+        {QStringLiteral("DT_CADASTRO"), shared::hoje()},
         {QStringLiteral("ST_ATIVO_INATIVO"), QStringLiteral("S")},
         {QStringLiteral("ST_SELECIONADO"), QStringLiteral("N")},
         {QStringLiteral("ID_REGIME_TRIBUTARIO_FEDERAL"), juridica ? QVariant() : QVariant(-249)},

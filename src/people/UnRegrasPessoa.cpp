@@ -1,4 +1,5 @@
 #include "people/UnRegrasPessoa.h"
+#include "shared/UnDatas.h"
 #include "platform/db/Campos.h"
 
 #include "people/UnDocumentosPessoa.h"
@@ -178,7 +179,7 @@ void depoisInserirPessoa(DataSet& ds)
         poe(ds, c, QStringLiteral("N"));
     for (const char* c : sim)
         poe(ds, c, QStringLiteral("S"));
-    poe(ds, "DT_CADASTRO", QDate::currentDate());
+    poe(ds, "DT_CADASTRO", shared::hoje());
     poe(ds, "TP_PESSOA", QStringLiteral("F"));
     poe(ds, "ID_ST_CREDITO", 1);
     const Restricao r = restricaoUsuario();
@@ -324,7 +325,7 @@ void antesGravarPessoa(TDmDezeridi& dm, DataSet& ds)
     poe(ds, "ID_LOG", shared::logUser());
     GravaLogAlteracoes(26, ds);
     if (inserindo) {
-        const QDateTime agora = QDateTime::currentDateTime();
+        const QDateTime agora = shared::agoraEmpresa();
         GravaLogEvento(38, shared::logUser(), inteiro(ds, "ID_PESSOA"), 0, 0, agora, agora,
                        QStringLiteral("Código: ") + txt(ds, "CD_PESSOA") + QStringLiteral(" - CNPJ/CPF: ")
                            + txt(ds, "NO_CNPJ_CPF") + QStringLiteral(" - Nome: ") + txt(ds, "NM_PESQUISA"),
@@ -361,7 +362,7 @@ void depoisGravarPessoa(DataSet& ds)
         && restricao == estado.itMotivoCreditoPessoa)
         return;
     const QString cr = QStringLiteral("\r");
-    GravaLogEvento(21, shared::logUser(), inteiro(ds, "ID_PESSOA"), 0, 0, QDateTime(), QDateTime::currentDateTime(),
+    GravaLogEvento(21, shared::logUser(), inteiro(ds, "ID_PESSOA"), 0, 0, QDateTime(), shared::agoraEmpresa(),
                    QStringLiteral("Alteração da Situação de Crédito de: ") + descricaoCredito(creditoAntes)
                        + QStringLiteral(" para ") + descricaoCredito(ds.fieldValue(QStringLiteral("ID_ST_CREDITO"))),
                    QStringLiteral("Alteração do motivo da restrição / bloqueio de:") + cr + estado.itMotivoCreditoPessoa + cr
@@ -384,7 +385,7 @@ void antesExcluirPessoa(DataSet& ds)
     const QString app = txt(ds, "ST_SITUACAO_APP").trimmed();
     if (!app.isEmpty() && app != QLatin1String("4"))
         refuse(QStringLiteral("Antes de excluir este registro faça a exclusão no APP"), Icon::Error);
-    const QDateTime agora = QDateTime::currentDateTime();
+    const QDateTime agora = shared::agoraEmpresa();
     GravaLogEvento(39, shared::logUser(), inteiro(ds, "ID_PESSOA"), 0, 0, agora, agora,
                    QStringLiteral("Código: ") + txt(ds, "CD_PESSOA") + QStringLiteral(" - CNPJ/CPF: ") + txt(ds, "NO_CNPJ_CPF")
                        + QStringLiteral(" - Nome: ") + txt(ds, "NM_PESQUISA"),

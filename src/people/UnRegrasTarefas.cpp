@@ -1,4 +1,5 @@
 #include "people/UnRegrasTarefas.h"
+#include "shared/UnDatas.h"
 #include "platform/db/Campos.h"
 
 #include "platform/core/Abort.h"
@@ -27,11 +28,11 @@ const char* const kTiposOcorrencia[] = {"CT_CONTATO",  "CT_INFORMATIVO", "CT_REC
 
 void novaTarefa(DataSet& ds)
 {
-    poe(ds, "DH_CRIACAO", QDateTime::currentDateTime());
+    poe(ds, "DH_CRIACAO", shared::agoraEmpresa());
     poe(ds, "ID_USUARIO_CRIACAO", shared::logUser());
     for (const char* d : kDepartamentosTarefa)
         poe(ds, d, QStringLiteral("N"));
-    poe(ds, "DT_AVISO", QDate::currentDate());
+    poe(ds, "DT_AVISO", shared::hoje());
     poe(ds, "ID_TP_TAREFA", 1);
     poe(ds, "ID_PRIORIDADE_TAREFA", 1);
     poe(ds, "ID_ST_TAREFA", 1);
@@ -102,7 +103,7 @@ void novaAcaoTarefa(DataSet& ds)
 void novaOcorrencia(DataSet& ds)
 {
     if (g_ocorrenciasAbertas) {
-        poe(ds, "DT_REGISTRO", QDate::currentDate());
+        poe(ds, "DT_REGISTRO", shared::hoje());
         poe(ds, "ID_USUARIO", shared::logUser());
     }
     for (const char* c : kTiposOcorrencia)
@@ -121,7 +122,7 @@ void novaMensagem(DataSet& ds)
 {
     if (!g_correioAberto)
         return;
-    const QDateTime agora = QDateTime::currentDateTime();
+    const QDateTime agora = shared::agoraEmpresa();
     poe(ds, "DT_COMUNICACAO", agora.date());
     poe(ds, "HO_COMUNICACAO", QTime(agora.time().hour(), agora.time().minute(), agora.time().second()));
     poe(ds, "ID_REMETENTE", shared::logUser());

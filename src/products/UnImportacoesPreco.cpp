@@ -1,4 +1,5 @@
 #include "products/UnImportacoesPreco.h"
+#include "shared/UnDatas.h"
 #include "platform/core/SharedFile.h"
 
 #include "data/UnDmProdutos.h"
@@ -157,14 +158,14 @@ QString ImportaPlanilhaPreco(Transaction& tr, int idTabela, const QString& arqui
         tr.commitWork();
         ipPasso(progresso);
     }
-    log << QStringLiteral("Finalizado o processo em: ") + ipAgora(QDateTime::currentDateTime());
+    log << QStringLiteral("Finalizado o processo em: ") + ipAgora(shared::agoraEmpresa());
     const QString caminho = CaminhoLogPlanilhaPreco(idTabela);
     ipGravaLog(caminho, log);
     if (platform::db::scalarOr<QString>(tr, QStringLiteral("select st_log_ativo from fix_log_evento where id_log_evento = 54"), {},
                                         QString())
             .trimmed()
         == QLatin1String("S")) {
-        GravaLogControle(54, c.usuario, idTabela, 0, QDateTime(), QDateTime::currentDateTime(), arquivo, QString(), 0, &tr);
+        GravaLogControle(54, c.usuario, idTabela, 0, QDateTime(), shared::agoraEmpresa(), arquivo, QString(), 0, &tr);
         tr.commitWork();
     }
     return caminho;
@@ -391,7 +392,7 @@ QString ImportaPlanilhaPrecoVenda(Transaction& tr, const QString& arquivo, QStri
         tr.commitWork();
         ipPasso(progresso);
     }
-    log << QStringLiteral("Finalizado o processo em: ") + ipAgora(QDateTime::currentDateTime());
+    log << QStringLiteral("Finalizado o processo em: ") + ipAgora(shared::agoraEmpresa());
     const QString caminho = platform::joinPath(platform::joinPath(platform::programFolder(), QStringLiteral("Preços de Venda")),
                                                QFileInfo(arquivo).completeBaseName() + QStringLiteral(".txt"));
     ipGravaLog(caminho, log);

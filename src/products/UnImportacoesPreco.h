@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Decimal.h"
+#include "shared/UnDatas.h"
 
 #include <QDateTime>
 #include <QString>
@@ -27,7 +28,7 @@ using ProgressoImportacao = std::function<void()>;
 struct ContextoImportacao {
     int usuario = 0;
     QString nomeUsuario;
-    QDateTime agora = QDateTime::currentDateTime();
+    QDateTime agora = shared::agoraEmpresa();
 };
 
 // --- the sheet of codes and prices into a price table ---

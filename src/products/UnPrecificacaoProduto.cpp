@@ -1,4 +1,5 @@
 #include "products/UnPrecificacaoProduto.h"
+#include "shared/UnDatas.h"
 
 #include "platform/core/Format.h"
 #include "platform/core/Messages.h"
@@ -254,7 +255,7 @@ void AtualizaPrecoCusteio(Transaction& tr, int idProduto, PrecoAtualizado preco,
                                       " where id_produto = :id and (%1 is null or %1 <> :valor2)")
                            .arg(QLatin1String(c[0]), QLatin1String(c[1]), QLatin1String(c[2]), QLatin1String(c[3])),
                        {{QStringLiteral("valor"), platform::db::dec(valor)},
-                        {QStringLiteral("quando"), QDateTime::currentDateTime()},
+                        {QStringLiteral("quando"), shared::agoraEmpresa()},
                         {QStringLiteral("usuario"), usuario > 0 ? QVariant(usuario) : QVariant()},
                         {QStringLiteral("id"), idProduto},
                         {QStringLiteral("valor2"), platform::db::dec(valor)}});

@@ -1,4 +1,5 @@
 #include "products/UnPrecosProduto.h"
+#include "shared/UnDatas.h"
 
 #include "platform/db/Campos.h"
 #include "platform/db/Connection.h"
@@ -155,7 +156,7 @@ bool ManterPrecoCustoAtual(DataSet& produto)
     if (produto.state() == DataSetState::Browse)
         produto.edit();
     produto.setFieldValue(QStringLiteral("ID_USUARIO_PC_CUSTO"), shared::logUser());
-    produto.setFieldValue(QStringLiteral("DH_PRECO_CUSTO"), QDateTime::currentDateTime());
+    produto.setFieldValue(QStringLiteral("DH_PRECO_CUSTO"), shared::agoraEmpresa());
     poeValor(produto, "VL_CUSTO_ANT", valor(produto, "VL_CUSTO"));
     return true;
 }

@@ -1,4 +1,5 @@
 #include "products/UnReajustePrecos.h"
+#include "shared/UnDatas.h"
 
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
@@ -137,7 +138,7 @@ int ReajustaPrecos(Transaction& tr, const SelecaoReajuste& s, OpcaoReajuste opca
 int ExecutaReajuste(const SelecaoReajuste& s, OpcaoReajuste opcao, const Decimal& percentual)
 {
     const int linhas = ReajustaPrecos(shared::mainConnection().IBTransaction, s, opcao, percentual, shared::logUser(),
-                                      RetornaPrazoAtualizaPreco(), QDateTime::currentDateTime());
+                                      RetornaPrazoAtualizaPreco(), shared::agoraEmpresa());
     if (linhas > 0)
         platform::ui::messageBox(QStringLiteral("Reajuste executado com sucesso"), platform::ui::Icon::Information);
     return linhas;
@@ -181,7 +182,7 @@ void ExecutaCopiaPrecos(int origem, int destino, const Decimal& percentual)
     if (destino <= 0 || origem == destino)
         return;
     Transaction& tr = shared::mainConnection().IBTransaction;
-    const QDateTime agora = QDateTime::currentDateTime();
+    const QDateTime agora = shared::agoraEmpresa();
     {
         platform::db::UnitOfWork unidade(tr, {});
         CopiaPrecos(tr, origem, destino, percentual, shared::logUser(), RetornaPrazoAtualizaPreco(), agora);

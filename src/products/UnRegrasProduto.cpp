@@ -1,4 +1,5 @@
 #include "products/UnRegrasProduto.h"
+#include "shared/UnDatas.h"
 #include "products/UnCadastroProdutos.h"
 #include "products/UnCodigosProduto.h"
 #include "platform/core/DecimalVariant.h"
@@ -127,7 +128,7 @@ void depoisInserir(DataSet& ds)
     poe(ds, "ID_GRUPO_IBS_CBS", -1);
     poe(ds, "QT_DA_CAIXA", 1);
     poe(ds, "QT_EMBALAGEM", 1);
-    poe(ds, "DT_CADASTRO", QDateTime::currentDateTime());
+    poe(ds, "DT_CADASTRO", shared::agoraEmpresa());
     poe(ds, "DS_UNIDADE", QStringLiteral("UN"));
     poe(ds, "CD_FORMA_OBTENCAO", QStringLiteral("T"));
     poe(ds, "ST_CONTROLAR_ESTOQUE", QStringLiteral("S"));
@@ -268,7 +269,7 @@ void antesGravar(DataSet& ds)
                 continue;
             poe(ds, kPrecos[i].usuario, usuario);
             ds.setFieldValue(QString::fromLatin1(kPrecos[i].valor) + QStringLiteral("_ANT"), QVariant::fromValue(inicio[i]));
-            poe(ds, kPrecos[i].data, QDateTime::currentDateTime());
+            poe(ds, kPrecos[i].data, shared::agoraEmpresa());
         }
         e.reescreveCusto = valor(ds, "VL_CUSTO") != inicio[2];
         e.reescreveVenda = valor(ds, "VL_VENDA") != inicio[6];

@@ -1,4 +1,5 @@
 #include "products/UnRegrasTabelaPreco.h"
+#include "shared/UnDatas.h"
 #include "platform/core/DecimalVariant.h"
 #include "platform/db/Campos.h"
 
@@ -42,7 +43,7 @@ void tabelaAntesGravar(DataSet& ds)
     if (!inserindo && ds.oldValue(QStringLiteral("DS_TABELA_PRECO")).toString() != txt(ds, "DS_TABELA_PRECO"))
         poe(ds, "ST_SITUACAO_APP", QStringLiteral("3"));
     if (inserindo)
-        GravaLogControle(47, shared::logUser(), inteiro(ds, "ID_TABELA_PRECO"), 0, QDateTime(), QDateTime::currentDateTime(),
+        GravaLogControle(47, shared::logUser(), inteiro(ds, "ID_TABELA_PRECO"), 0, QDateTime(), shared::agoraEmpresa(),
                          QStringLiteral("Inclusão"), QString(), 0, transacao());
     else
         GravaLogAlteracoes(48, ds);
@@ -51,7 +52,7 @@ void tabelaAntesGravar(DataSet& ds)
 void tabelaAntesExcluir(DataSet& ds)
 {
     recusaSeNoApp(ds);
-    GravaLogControle(49, shared::logUser(), inteiro(ds, "ID_TABELA_PRECO"), 0, QDateTime(), QDateTime::currentDateTime(),
+    GravaLogControle(49, shared::logUser(), inteiro(ds, "ID_TABELA_PRECO"), 0, QDateTime(), shared::agoraEmpresa(),
                      QStringLiteral("Excluída a tabela %1 (ID %2)").arg(txt(ds, "DS_TABELA_PRECO"), txt(ds, "ID_TABELA_PRECO")),
                      QString(), 0, transacao());
 }
@@ -74,7 +75,7 @@ void precoAntesGravar(TdmProdutos& dm, DataSet& ds)
     const Decimal precoAntigo = platform::amountOf(antes);
     const bool mudouPreco = !inserindo && (antesVazio || precoAntigo != ds.fieldByName(QStringLiteral("VL_PRECO")).asDecimal());
     if (inserindo || mudouPreco) {
-        const QDateTime agora = QDateTime::currentDateTime();
+        const QDateTime agora = shared::agoraEmpresa();
         poe(ds, "DT_VALIDADE_PRECO", agora.date().addDays(RetornaPrazoAtualizaPreco()));
         poe(ds, "DT_ULTIMO_REAJUSTE", agora);
     }
@@ -84,7 +85,7 @@ void precoAntesGravar(TdmProdutos& dm, DataSet& ds)
     }
     ds.setFieldValue(QStringLiteral("VL_PRECO_BASE"), QVariant::fromValue(RetornaPrecoProdutoPorTipo(inteiro(ds, "ID_PRODUTO"), 7)));
     if (inserindo)
-        GravaLogControle(51, shared::logUser(), chave, 0, QDateTime(), QDateTime::currentDateTime(), QStringLiteral("Inclusão"),
+        GravaLogControle(51, shared::logUser(), chave, 0, QDateTime(), shared::agoraEmpresa(), QStringLiteral("Inclusão"),
                          QString(), 0, transacao());
     else
         GravaLogAlteracoes(52, ds);
@@ -92,7 +93,7 @@ void precoAntesGravar(TdmProdutos& dm, DataSet& ds)
 
 void precoAntesExcluir(DataSet& ds)
 {
-    GravaLogControle(53, shared::logUser(), inteiro(ds, "ID_PRECO_TABELA"), 0, QDateTime(), QDateTime::currentDateTime(),
+    GravaLogControle(53, shared::logUser(), inteiro(ds, "ID_PRECO_TABELA"), 0, QDateTime(), shared::agoraEmpresa(),
                      QStringLiteral("Excluído o produto %1 da tabela %2")
                          .arg(RetornaCdProduto(inteiro(ds, "ID_PRODUTO")), RetornaDescricaoTabelaPreco(inteiro(ds, "ID_TABELA_PRECO"))),
                      QString(), 0, transacao());

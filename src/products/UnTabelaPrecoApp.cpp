@@ -1,4 +1,5 @@
 #include "products/UnTabelaPrecoApp.h"
+#include "shared/UnDatas.h"
 
 #include "people/UnAppForcaVenda.h"
 #include "people/UnAppForcaVendaRegistros.h"
@@ -236,7 +237,7 @@ void ExcluiProdutosTabela(int idTabela)
         platform::db::Savepoint unidade(c.IBT_Gen);
         platform::db::exec(c.IBT_Gen, QStringLiteral("delete from TAB_PRECO_TABELA where ID_TABELA_PRECO = :id"),
                            {{QStringLiteral("id"), idTabela}});
-        GravaLogControle(55, shared::logUser(), idTabela, 0, QDateTime(), QDateTime::currentDateTime(), QString(),
+        GravaLogControle(55, shared::logUser(), idTabela, 0, QDateTime(), shared::agoraEmpresa(), QString(),
                          QString(), 0, &c.IBT_Gen);
         unidade.release();
     }

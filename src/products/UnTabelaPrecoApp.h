@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/UnDatas.h"
+
 #include <QDate>
 #include <QString>
 #include <functional>
@@ -33,7 +35,7 @@ QString ExcluiPrecoTabelaAppForcaVenda(const QString& idAppTabela);
 // after today, product and group in the app) to /tabelas/<app id>/precos,
 // records each outcome in its row and returns the summary sentence
 // ("... sem erros ..." when every processed row was accepted).
-QString PublicaPrecosTabelaAppForcaVenda(int idTabela, const QDate& hoje = QDate::currentDate());
+QString PublicaPrecosTabelaAppForcaVenda(int idTabela, const QDate& hoje = shared::hoje());
 
 // Whether a table with these dates, flags is published with its prices today.
 bool TabelaPublicavel(const QDate& inicio, const QDate& fim, const QString& ativa, const QString& restrita,
@@ -44,7 +46,7 @@ bool TabelaPublicavel(const QDate& inicio, const QDate& fim, const QString& ativ
 // the table is publishable today, published, the summary handed to
 // `mostraResumo` (the text and whether it reports no error).
 void AtualizaTabelaApp(int idTabela, const std::function<void(const QString&, bool semErro)>& mostraResumo,
-                       const QDate& hoje = QDate::currentDate());
+                       const QDate& hoje = shared::hoje());
 // "Excluir no APP": refuses a table never sent or already deleted there.
 void ExcluiTabelaApp(int idTabela);
 

@@ -1,4 +1,5 @@
 #include "reports/UnConsultarHistoricoFinanceiro.h"
+#include "shared/UnDatas.h"
 
 #include "platform/db/Sql.h"
 #include "shared/UnNumeros.h"
@@ -121,7 +122,7 @@ HistoricoFinanceiro ConsultaHistoricoFinanceiro(Transaction& tr, const FiltroHis
             h.baixados = ResumoBaixados{};
         return h;
     }
-    const QDate hoje = f.hoje.isValid() ? f.hoje : QDate::currentDate();
+    const QDate hoje = f.hoje.isValid() ? f.hoje : shared::hoje();
     const int grupo = GrupoHistoricoFinanceiro(tr, f);
 
     // --- the listing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Decimal.h"
+#include "shared/UnDatas.h"
 #include "platform/db/Sql.h"
 #include "reports/UnSelecaoOperacoes.h"
 
@@ -53,7 +54,7 @@ bool ChaveNFeValida(const QString& chave);
 struct OpcoesPlanilhaOperacoes {
     bool verificarNumeracao = false;  // "Verificar numeração e XML"
     OrdemOperacoes ordem = OrdemOperacoes::Emissao;
-    QDate hoje = QDate::currentDate();
+    QDate hoje = shared::hoje();
     QString mascaraValor;             // the amounts' display mask; empty: "###,##0.00"
     // Called once per row written (row, total).
     std::function<void(int, int)> progresso;

@@ -1,4 +1,5 @@
 #include "reports/UnTabelaRelatorio.h"
+#include "shared/UnDatas.h"
 
 #include "data/UnDmDezeridi.h"
 #include "platform/core/Messages.h"
@@ -27,7 +28,7 @@ void antesGravarTabelaRelatorio(DataSet& ds)
 {
     if (ds.state() == DataSetState::Insert) {
         poe(ds, "ID_USUARIO", shared::logUser());
-        poe(ds, "DT_CRIACAO", QDate::currentDate());
+        poe(ds, "DT_CRIACAO", shared::hoje());
     }
     const QString pasta = txt(ds, "DS_PASTA_SALVAR");
     if (!pasta.isEmpty() && !pasta.endsWith(QLatin1Char('\\')))

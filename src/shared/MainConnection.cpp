@@ -1,7 +1,9 @@
 #include "shared/MainConnection.h"
 #include "shared/ProcessState.h"
 
+#include "platform/core/Relogio.h"
 #include "platform/core/SharedFile.h"
+#include "shared/UnDatas.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -18,6 +20,8 @@ MainConnection::MainConnection()
       IBQ_Gen(&IBDezeridi)
 {
     IBDezeridi.setDefaultTransaction(&IBTransaction);
+    // The platform's services state the firm's "now" too.
+    platform::setNowSource(&agoraEmpresa);
 }
 
 MainConnection& mainConnection()

@@ -350,17 +350,6 @@ QDateTime horaNaEmpresa(const QDateTime& moment, const QString& offset)
     return moment.toOffsetFromUtc(m.captured(1) == QLatin1String("-") ? -segundos : segundos);
 }
 
-QDate firmToday(const QDateTime& moment)
-{
-    // The offset every fiscal XML states; a firm that has not picked its
-    // zone yet keeps Brasília's time.
-    const TimeZoneSetting zona = readTimeZoneSetting();
-    const QString offset = zona.id_opcao_tabela == 0 ? QStringLiteral("-03:00") : timeZoneOffset(zona);
-    return horaNaEmpresa(moment, offset).date();
-}
-
-QDate firmToday() { return firmToday(agora()); }
-
 QString formatNetworkDateTime(const QDateTime& moment, const QString& offset)
 {
     return horaNaEmpresa(moment, offset).toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")) + offset;
@@ -378,7 +367,18 @@ QDateTime agora() { return relogio() ? relogio()() : QDateTime::currentDateTime(
 
 void setRelogio(std::function<QDateTime()> r) { relogio() = std::move(r); }
 
-QString fusoEmpresa() { return timeZoneOffset(readTimeZoneSetting()); }
+QString fusoEmpresa()
+{
+    // Before the login, or with the connection lost, there is no firm to
+    // ask: the workstation's own time serves, as for a firm without a zone.
+    try {
+        if (!mainConnection().IBDezeridi.connected())
+            return QString();
+        return timeZoneOffset(readTimeZoneSetting());
+    } catch (...) {
+        return QString();
+    }
+}
 
 namespace {
 QDateTime momentoAtual()
@@ -388,7 +388,11 @@ QDateTime momentoAtual()
 }
 }  // namespace
 
-QDateTime DataHoraEmpresa() { return horaNaEmpresa(agora(), fusoEmpresa()); }
+QDateTime agoraEmpresa() { return horaNaEmpresa(agora(), fusoEmpresa()); }
+
+QDate hoje() { return agoraEmpresa().date(); }
+
+QDate hoje(const QDateTime& momento) { return horaNaEmpresa(momento, fusoEmpresa()).date(); }
 
 }  // namespace shared
 

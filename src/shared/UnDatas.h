@@ -45,7 +45,7 @@ QString TextoDias(const QVariant& number);
 // tab_opcao_tabela), followed by it; the clock (shared::agora) when no
 // server answers. Reads the zone on IBTransaction. Every date and time an
 // electronic fiscal document states comes from here or from
-// shared::DataHoraEmpresa.
+// shared::agoraEmpresa.
 QString DataHoraRede();
 
 namespace shared {
@@ -80,13 +80,6 @@ TimeZoneSetting readTimeZoneSetting();
 // "N") by zone row, -283 "-01:00", -284 "-02:00", -285 "-03:00", other zones
 // none; without it the row's offset text.
 QString timeZoneOffset(const TimeZoneSetting& zone);
-// The firm's day: the moment's date told in the firm's offset (the one
-// fusoEmpresa gives every fiscal XML), Brasília's (-03:00) while no zone is
-// picked, the machine's own date for an offset of another form. A machine
-// kept in UTC says tomorrow from 21:00 in Brasília; the firm's screens take
-// their "today" here (without a moment: the clock's, shared::agora).
-QDate firmToday(const QDateTime& moment);
-QDate firmToday();
 // "yyyy-mm-ddThh:mm:ss" of the moment told in the offset ("-03:00"),
 // followed by it; an offset of another form keeps the local time.
 QString formatNetworkDateTime(const QDateTime& moment, const QString& offset);
@@ -96,12 +89,19 @@ QString formatNetworkDateTime(const QDateTime& moment, const QString& offset);
 QDateTime agora();
 void setRelogio(std::function<QDateTime()> relogio);
 
-// The clock's moment now as the firm reads it: told in its offset, so its
-// date is the firm's date whatever zone the machine runs in; with no offset
-// (a zone without a fixed one) the workstation's local time. DataHoraRede
-// is the same told by the time servers when one answers.
-QDateTime DataHoraEmpresa();
-// The offset DataHoraEmpresa and DataHoraRede state ("-03:00"), possibly empty.
+// The program's one "now" and "today": the clock's moment (agora) told in
+// the firm's offset (fusoEmpresa, from the zone picked in the parameters),
+// so that every date or time a screen proposes, a check compares, a report
+// states or a file writes is the same day on every workstation, whatever
+// zone the machine keeps. While the firm has picked no zone (or one without
+// a fixed offset), or with no database open, the workstation's local time,
+// everywhere alike. Never throws.
+QDateTime agoraEmpresa();
+QDate hoje();
+// The day of a moment as the firm reads it (the same rule).
+QDate hoje(const QDateTime& momento);
+// The offset agoraEmpresa and DataHoraRede state ("-03:00"), possibly empty;
+// empty too when it cannot be read.
 QString fusoEmpresa();
 // That moment told in the firm's offset.
 QDateTime horaNaEmpresa(const QDateTime& moment, const QString& offset);

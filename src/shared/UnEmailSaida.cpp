@@ -1,4 +1,5 @@
 #include "shared/UnEmailSaida.h"
+#include "shared/UnDatas.h"
 #include "platform/core/SharedFile.h"
 
 #include "platform/core/Abort.h"
@@ -119,7 +120,7 @@ bool GravaEmailRelatorioProprietario(int idEmpresa, int idProprietario, const QS
         pasta += QLatin1Char('/');
     const QString base = RemoveCaracteresInvalidosArquivo(
         nomeRelatorio + QStringLiteral(" - ") + codigo + QLatin1Char(' ')
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")));
+        + shared::agoraEmpresa().toString(QStringLiteral("yyyyMMddHHmmss")));
     try {
         // Addresses come from the people's register: no value may add a
         // line (an attachment) of its own.

@@ -1,4 +1,5 @@
 #include "shared/UnLog.h"
+#include "shared/UnDatas.h"
 #include "shared/ProcessState.h"
 
 #include "platform/db/Error.h"
@@ -353,7 +354,7 @@ void GravaLogMudancaFase(int evento, int faseNova, int faseAntiga, int registro,
         };
         LogRow r;
         r.evento = evento;
-        r.dataEvento = QDateTime::currentDateTime();
+        r.dataEvento = shared::agoraEmpresa();
         r.usuario = shared::logUser();
         r.registro = registro;
         r.observacao = QStringLiteral("Mudança de Fase de: ") + descricao(faseAntiga, QStringLiteral("NENHUM"))
@@ -448,7 +449,7 @@ void GravaLogAlteracoes(int evento, DataSet& dataSet, const QStringList& omitido
         changes.push_back({f.id, observacao, texto});
     }
 
-    const QDateTime agora = QDateTime::currentDateTime();
+    const QDateTime agora = shared::agoraEmpresa();
     const int usuario = shared::logUser();
     for (const Change& c : changes)
         GravaLogControle(evento, usuario, registro, 0, QDateTime(), agora, c.observacao, c.texto, c.campo, &tr);

@@ -1,4 +1,5 @@
 #include "shared/UnLogAcesso.h"
+#include "shared/UnDatas.h"
 
 #include "platform/db/Keys.h"
 #include "platform/db/Query.h"
@@ -27,7 +28,7 @@ std::function<void(const shared::SatisfactionSurveyData&)>& surveyOpener()
 // Now, to the second: the log keeps no fractions.
 QDateTime agoraSemMilissegundos()
 {
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = shared::agoraEmpresa();
     return QDateTime(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second()));
 }
 

@@ -1,4 +1,5 @@
 #include "shared/UnSaldoViagem.h"
+#include "shared/UnDatas.h"
 
 #include "platform/db/Error.h"
 #include "platform/db/Sql.h"
@@ -162,7 +163,7 @@ Decimal CalculaSaldoViagem(int idAtualizaKit, bool comSaldoAnterior, const QDate
     const Decimal anterior = comSaldoAnterior ? CalculaSaldoAnteriorViagem(idAtualizaKit, inicio) : Decimal();
     const Decimal pagamentos = doPeriodo(avulsos("1")).ate("mf.dt_baixa", fim).valor();
     // Receipts from the seller count up to today, also after the end date.
-    const Decimal recebimentos = doPeriodo(avulsos("2")).ate("mf.dt_baixa", QDate::currentDate()).valor();
+    const Decimal recebimentos = doPeriodo(avulsos("2")).ate("mf.dt_baixa", shared::hoje()).valor();
     const Decimal retirado = doPeriodo(retiradas()).ate("mf.dt_baixa", fim).valor();
     const Decimal cobrado = SomaRecebimentosCobradorViagem(1, idAtualizaKit, inicio, fim)
                             + SomaRecebimentosCobradorViagem(2, idAtualizaKit, inicio, fim);

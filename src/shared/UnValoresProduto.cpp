@@ -1,4 +1,5 @@
 #include "shared/UnValoresProduto.h"
+#include "shared/UnDatas.h"
 
 #include "shared/MainConnection.h"
 #include "shared/UnValorUnico.h"
@@ -156,7 +157,7 @@ Decimal RetornaEstoqueDisponivel(int idProduto)
     // subselect then reads NULL, and pending quantities alone keep the row.
     const QString estoque =
         QStringLiteral("(select rpe.ESTOQUEATUAL from retorna_posicao_estoque(null, %1, %2, 0) rpe)")
-            .arg(sqlId(idProduto), sqlText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))));
+            .arg(sqlId(idProduto), sqlText(shared::hoje().toString(QStringLiteral("dd.MM.yyyy"))));
     const SingleRow row(QStringLiteral("select cp.qt_saida_pendente, %1 as ESTOQUEATUAL from cad_produto cp"
                                        " where cp.id_produto = %2"
                                        " and (((cp.qt_entrada_pendente <> 0) or (cp.qt_saida_pendente > 0))"

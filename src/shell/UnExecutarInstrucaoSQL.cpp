@@ -1,4 +1,5 @@
 #include "shell/UnExecutarInstrucaoSQL.h"
+#include "shared/UnDatas.h"
 
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
@@ -81,7 +82,7 @@ void ExecutaLoteSql(const QStringList& instrucoes, const QString& nomeArquivo, i
             q.setSql(instrucoes.at(atual));
             q.exec();
         }
-        GravaLogEvento(kEventoLoteSql, usuario, 0, QVariant(), QVariant(), QDateTime(), QDateTime::currentDateTime(),
+        GravaLogEvento(kEventoLoteSql, usuario, 0, QVariant(), QVariant(), QDateTime(), shared::agoraEmpresa(),
                        observacaoLote(nomeArquivo, QStringLiteral("%1 instruções executadas").arg(instrucoes.size())),
                        QString(), &tr);
         tr.commit();
@@ -93,7 +94,7 @@ void ExecutaLoteSql(const QStringList& instrucoes, const QString& nomeArquivo, i
                                   : QStringLiteral("falhou ao gravar, nada aplicado");
         const QString texto = QString::fromUtf8(e.what())
                               + (atual < instrucoes.size() ? QStringLiteral("\r") + instrucoes.at(atual) : QString());
-        GravaLogEvento(kEventoLoteSql, usuario, 0, QVariant(), QVariant(), QDateTime(), QDateTime::currentDateTime(),
+        GravaLogEvento(kEventoLoteSql, usuario, 0, QVariant(), QVariant(), QDateTime(), shared::agoraEmpresa(),
                        observacaoLote(nomeArquivo, falha), texto);
         throw;
     }

@@ -1,4 +1,5 @@
 #include "stock/UnAtualizaEstoqueProdutos.h"
+#include "shared/UnDatas.h"
 
 #include "platform/core/Messages.h"
 #include "platform/db/Error.h"
@@ -67,7 +68,7 @@ void fase(const AcompanhaAtualizaEstoque& a, const char* texto)
         a.fase(QString::fromUtf8(texto));
 }
 
-void recalcula() { RecalculaEstoqueCustoMedio(0, QDate::currentDate()); }
+void recalcula() { RecalculaEstoqueCustoMedio(0, shared::hoje()); }
 
 // The summary row of every product under the conditions, one unit of work
 // per product.

@@ -1,4 +1,5 @@
 #include "stock/UnConsultarHistoricoMovimento.h"
+#include "shared/UnDatas.h"
 
 #include "shared/MainConnection.h"
 #include "shared/UnNumeros.h"
@@ -397,7 +398,7 @@ TabelaHistorico PesquisaHistoricoAtualizada(TipoPesquisaHistorico tipo, const Fi
                                             bool recalculaEstoque)
 {
     if (recalculaEstoque)
-        RecalculaEstoqueCustoMedio(0, f.inicial.isValid() && f.final.isValid() ? f.final : QDate::currentDate());
+        RecalculaEstoqueCustoMedio(0, f.inicial.isValid() && f.final.isValid() ? f.final : shared::hoje());
     Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
     return PesquisaHistorico(tr, tipo, f, LeUsuarioHistorico(tr, codusuario));
 }

@@ -1,4 +1,5 @@
 #include "stock/UnContagemEstoque.h"
+#include "shared/UnDatas.h"
 
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
@@ -115,7 +116,7 @@ int documento(Transaction& tr, int empresa, const QDate& data, int natureza)
          {QStringLiteral("natureza"), natureza},
          {QStringLiteral("tipo"), tipo.eof() ? QVariant(QMetaType(QMetaType::Int)) : tipo[0].value()},
          {QStringLiteral("serie"), serie}});
-    GravaLogEvento(1, shared::logUser(), id, QVariant(), QVariant(), QDateTime(), QDateTime::currentDateTime(),
+    GravaLogEvento(1, shared::logUser(), id, QVariant(), QVariant(), QDateTime(), shared::agoraEmpresa(),
                    QStringLiteral("Documento: ") + serie.trimmed() + QStringLiteral(" -  - Emissão: ")
                        + data.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" - Valor: 0,00"),
                    QString(), &tr);

@@ -466,7 +466,7 @@ void gravaAvaliacao(Transaction& tr, int idProduto, const AvaliacaoEstoque& av)
     platform::db::exec(tr,
                        QStringLiteral("update CAD_PRODUTO set DH_AVALIACAO_ESTOQUE = :agora, ID_ACAO_SUGERIDA_ESTOQUE = :acao,"
                                       " QT_DIAS_ESTOQUE = :dias, QT_SUGESTAO_COMPRA = :sugestao where ID_PRODUTO = :produto"),
-                       {{QStringLiteral("agora"), QDateTime::currentDateTime()},
+                       {{QStringLiteral("agora"), shared::agoraEmpresa()},
                         {QStringLiteral("acao"), av.acao},
                         {QStringLiteral("dias"), av.diasEstoque},
                         {QStringLiteral("sugestao"), platform::db::dec(av.sugestaoCompra)},
@@ -478,7 +478,7 @@ void gravaAvaliacao(Transaction& tr, int idProduto, const AvaliacaoEstoque& av)
 PosicaoDemanda PosicaoProdutoDemanda(int idProduto)
 {
     Transaction tr(&bancoDemanda(), Transaction::EndAction::Rollback);
-    return posicaoProduto(tr, idProduto, empresasProprias(tr), QDate::currentDate());
+    return posicaoProduto(tr, idProduto, empresasProprias(tr), shared::hoje());
 }
 
 PrevisaoDoMes PrevisoesProduto(int idProduto, const QDate& hoje)

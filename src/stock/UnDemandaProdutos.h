@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stock/UnDemandaRegras.h"
+#include "shared/UnDatas.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -58,7 +59,7 @@ struct AvaliacaoProduto {
     Decimal estoqueMinimo;
     AvaliacaoEstoque avaliacao;
 };
-AvaliacaoProduto AvaliaProduto(int idProduto, int diasProvisao, bool grava, const QDate& hoje = QDate::currentDate());
+AvaliacaoProduto AvaliaProduto(int idProduto, int diasProvisao, bool grava, const QDate& hoje = shared::hoje());
 
 struct FiltroAvaliacao {
     bool disponivelVenda = true;
@@ -69,7 +70,7 @@ struct FiltroAvaliacao {
 // Evaluates the products under the filter, each in a unit of work of its
 // own; the number evaluated. Refuses an empty list of demand types.
 int AtualizaSituacaoEstoque(const FiltroAvaliacao& filtro, const AcompanhaDemanda& a = {},
-                            const QDate& hoje = QDate::currentDate());
+                            const QDate& hoje = shared::hoje());
 
 // --- the product's demand screen ---------------------------------------------------------
 
@@ -144,7 +145,7 @@ struct ParametrosAbc {
 };
 // Checks the shares and, for the demand, the months; the message when wrong.
 std::optional<QString> ValidaParametrosAbc(const ParametrosAbc& p, const QString& mesInicio, const QString& mesFim,
-                                           const QDate& hoje = QDate::currentDate());
+                                           const QDate& hoje = shared::hoje());
 // Ranks and classifies; the products classified.
 std::vector<ProdutoAbc> AtualizaClassificacaoAbc(const ParametrosAbc& p, const AcompanhaDemanda& a = {});
 

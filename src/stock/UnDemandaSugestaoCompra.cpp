@@ -1,4 +1,5 @@
 #include "stock/UnDemandaSugestaoCompra.h"
+#include "shared/UnDatas.h"
 
 #include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
@@ -298,7 +299,7 @@ void CriaTarefaProximaCompra(int idUsuario, int dias, const QString& nomePlanilh
 
 int GeraSugestaoCompra(const PedidoSugestaoCompra& p)
 {
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = shared::hoje();
     RecalculaEstoqueCustoMedio(0, hoje);
     const std::vector<LinhaSugestaoCompra> linhas = LeProdutosSugestaoCompra(p.filtro, hoje);
     if (linhas.empty())
@@ -314,7 +315,7 @@ int GeraSugestaoCompra(const PedidoSugestaoCompra& p)
                                             "programa Excel instalado nesta maquina."));
     GravaPlanilhaSugestaoCompra(p.caminho, linhas, p.dias, p.filtro.porNome, mascara);
     if (p.criaTarefa)
-        CriaTarefaProximaCompra(p.idUsuario, p.dias.trimmed().toInt(), p.nome.trimmed(), QDateTime::currentDateTime());
+        CriaTarefaProximaCompra(p.idUsuario, p.dias.trimmed().toInt(), p.nome.trimmed(), shared::agoraEmpresa());
     return int(linhas.size());
 }
 

@@ -1,4 +1,5 @@
 #include "stock/UnProdutosDisponiveisVenda.h"
+#include "shared/UnDatas.h"
 
 #include "platform/db/Sql.h"
 #include "platform/workbook/Workbook.h"
@@ -34,7 +35,7 @@ QList<LinhaDisponivelVenda> ProdutosDisponiveisVenda(const ParametrosDisponiveis
         " left join tab_atividade te on (te.id_atividade = cp.id_atividade)"
         " left join tab_centro_custo tcc on (tcc.id_centro_custo = cp.id_centro_custo)"
         " where cp.st_venda = 'S'");
-    Params par{{QStringLiteral("hoje"), QDate::currentDate()}};
+    Params par{{QStringLiteral("hoje"), shared::hoje()}};
     if (p.tipoProduto != 0) {
         sql += QStringLiteral(" and cp.id_tp_produto = :tipo");
         par.push_back({QStringLiteral("tipo"), p.tipoProduto});
@@ -77,7 +78,7 @@ QList<LinhaDisponivelVenda> ProdutosDisponiveisVenda(const ParametrosDisponiveis
 
 QList<LinhaDisponivelVenda> ProdutosDisponiveisVendaAtualizado(const ParametrosDisponiveisVenda& p)
 {
-    RecalculaEstoqueCustoMedio(0, QDate::currentDate());
+    RecalculaEstoqueCustoMedio(0, shared::hoje());
     Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
     return ProdutosDisponiveisVenda(p, tr);
 }

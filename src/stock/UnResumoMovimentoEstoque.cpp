@@ -1,4 +1,5 @@
 #include "stock/UnResumoMovimentoEstoque.h"
+#include "shared/UnDatas.h"
 
 #include "platform/db/Sql.h"
 #include "platform/workbook/Workbook.h"
@@ -86,7 +87,7 @@ ResultadoResumoMovimento ResumoMovimento(Transaction& tr, const FiltroResumoMovi
 
 ResultadoResumoMovimento ResumoMovimentoAtualizado(const FiltroResumoMovimento& f)
 {
-    RecalculaEstoqueCustoMedio(0, f.ultimos || !f.final.isValid() ? QDate::currentDate() : f.final);
+    RecalculaEstoqueCustoMedio(0, f.ultimos || !f.final.isValid() ? shared::hoje() : f.final);
     Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
     return ResumoMovimento(tr, f);
 }

@@ -1,4 +1,5 @@
 #include "stock/UnVisoesEstoqueProduto.h"
+#include "shared/UnDatas.h"
 
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
@@ -126,7 +127,7 @@ products::PosicaoEstoque VisoesEstoque::PosicaoPorEmpresa(int idProduto)
     products::PosicaoEstoque p;
     if (idProduto <= 0)
         return p;
-    RecalculaEstoqueCustoMedio(idProduto, QDate::currentDate());
+    RecalculaEstoqueCustoMedio(idProduto, shared::hoje());
     const QString pendente = QStringLiteral(
         "(select sum(mci.qt_produto) from mov_nf_comercio_item mci"
         " inner join mov_nf_comercio mc on (mci.id_nf_comercio = mc.id_nf_comercio)"

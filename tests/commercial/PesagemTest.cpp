@@ -1,4 +1,5 @@
 #include "commercial/UnRegrasPesagem.h"
+#include "shared/UnDatas.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Connection.h"
@@ -242,7 +243,7 @@ TEST_F(Pesagem, OperacaoDoTicketArquivadoEVinculadaNaMesmaUnidade)
 TEST_F(Pesagem, OperacaoRecusadaSemArquivarOuComDadosQueFaltam)
 {
     testsupport::execute({"update mov_pesagem set id_situacao = 3 where id_pesagem = 9001"});
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = shared::hoje();
     EXPECT_TEXTO(recusa([&] { commercial::GeraOperacaoPesagem(tr(), {9001, 9020, 9004, platform::Decimal::fromInt64(1), hoje}); }),
               QStringLiteral("Imprima o registro antes de gerar a Operação Comercial"));
     EXPECT_TEXTO(recusa([&] { commercial::GeraOperacaoPesagem(tr(), {9002, 9999, 9004, platform::Decimal::fromInt64(1), hoje}); }),

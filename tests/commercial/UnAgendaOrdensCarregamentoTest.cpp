@@ -1,4 +1,5 @@
 #include "commercial/UnAgendaEntregas.h"
+#include "shared/UnDatas.h"
 #include "commercial/UnRegrasFasesCarregamento.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
@@ -29,8 +30,8 @@ protected:
     void SetUp() override
     {
         DatabaseSuite::SetUp();
-        const QString hoje = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
-        const QString ontem = QDate::currentDate().addDays(-1).toString(QStringLiteral("yyyy-MM-dd"));
+        const QString hoje = shared::hoje().toString(QStringLiteral("yyyy-MM-dd"));
+        const QString ontem = shared::hoje().addDays(-1).toString(QStringLiteral("yyyy-MM-dd"));
         testsupport::execute({
             "delete from MOV_OCORRENCIA where ID_OCORRENCIA between 9801 and 9899",
             "delete from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO_ITEM between 9801 and 9899",
@@ -104,7 +105,7 @@ protected:
     static QList<commercial::EntregaAgenda> agenda(commercial::FiltroAgendaEntregas f = {})
     {
         f.usuario = 7;
-        return commercial::LeAgendaEntregas(f, QDate::currentDate());
+        return commercial::LeAgendaEntregas(f, shared::hoje());
     }
     static QString ultimaMensagem() { return Script::shown().empty() ? QString() : Script::shown().back().text; }
 };
@@ -138,7 +139,7 @@ TEST_F(AgendaOrdens, ItemsByScheduleTheDeliveryAddressUntilACityAndTodaysDeliver
     // A user who may not see the type sees nothing.
     commercial::FiltroAgendaEntregas outro;
     outro.usuario = 8;
-    EXPECT_TRUE(commercial::LeAgendaEntregas(outro, QDate::currentDate()).isEmpty());
+    EXPECT_TRUE(commercial::LeAgendaEntregas(outro, shared::hoje()).isEmpty());
 }
 
 TEST_F(AgendaOrdens, QuantityDecimalsOfTheMaskAndTheTruncatedTotal)

@@ -1,4 +1,5 @@
 #include "Fixtures.h"
+#include "shared/UnDatas.h"
 
 #include "commercial/UnAcessoDados.h"
 #include "commercial/UnEspecificacoesProdutoNF.h"
@@ -333,7 +334,7 @@ TEST_F(EspecificacoesProdutoNF, Commands)
     // The product's lot "A%1" is a prefix: "AX15" does not match it.
     const commercial::LoteVenda novo = commercial::NovoLoteVenda(commercial::transacaoGeral(), 30);
     EXPECT_EQ(novo.numero, QStringLiteral("A%18"));
-    EXPECT_EQ(novo.criacao, QDate::currentDate());
+    EXPECT_EQ(novo.criacao, shared::hoje());
 
     EXPECT_EQ(commercial::TipoMovimentoCFOP(2), QStringLiteral("2- Recebimento - Saída de venda"));
     EXPECT_EQ(commercial::TipoMovimentoCFOP(9), QString());

@@ -1,4 +1,5 @@
 #include "commercial/Fixtures.h"
+#include "shared/UnDatas.h"
 #include "commercial/UnManutencaoOperacao.h"
 #include "shared/UnLog.h"
 
@@ -70,7 +71,7 @@ TEST_F(ManutencaoOperacao, APhaseEventMovesTheOperationAndLogsOnlyARealChange)
         " where ID_NF_COMERCIO = 101",
     });
     fixtures::commit();
-    const QString hoje = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    const QString hoje = shared::hoje().toString(QStringLiteral("yyyy-MM-dd"));
 
     const struct {
         const char* name;

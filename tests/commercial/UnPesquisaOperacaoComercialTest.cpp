@@ -1,4 +1,5 @@
 #include "commercial/Fixtures.h"
+#include "shared/UnDatas.h"
 #include "commercial/UnPesquisaOperacaoComercial.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
@@ -109,7 +110,7 @@ protected:
     {
         sql(QStringLiteral("update MOV_NF_COMERCIO set %1 where %2").arg(QLatin1String(conjunto), QLatin1String(onde)));
     }
-    static QString hoje() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
+    static QString hoje() { return shared::hoje().toString(QStringLiteral("yyyy-MM-dd")); }
 
     UsuarioPesquisa usuario;
     MemoryTable lista;

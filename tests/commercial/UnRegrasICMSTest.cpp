@@ -1,4 +1,5 @@
 #include "Fixtures.h"
+#include "shared/UnDatas.h"
 
 #include "commercial/UnRegrasNatureza.h"
 #include "commercial/UnValidacoesOperacao.h"
@@ -257,7 +258,7 @@ TEST_F(RegrasICMS, PrioridadesVistasPelasConsultasDeRegras)
     r.insert();
     EXPECT_EQ(campo(r, "ID_REGIME_TRIB_EMIT"), QStringLiteral("-160"));
     EXPECT_EQ(campo(r, "ST_FIXAR_PRIORIDADE"), QStringLiteral("N"));
-    EXPECT_EQ(r.fieldByName(QStringLiteral("DT_VALIDADE_INICIAL")).asDate(), QDate::currentDate());
+    EXPECT_EQ(r.fieldByName(QStringLiteral("DT_VALIDADE_INICIAL")).asDate(), shared::hoje());
     poe(r, "ID_REGRA_IBS_CBS", 1);
     poe(r, "ID_CLASS_TRIB_IBS_CBS", 60);
     grava(r, &recusado);

@@ -169,7 +169,7 @@ protected:
 
 TEST_F(RegrasOperacao, NovaOperacaoTemOsPadroes)
 {
-    const QTime antes = QTime::currentTime().addSecs(-1);
+    const QTime antes = shared::agoraEmpresa().time().addSecs(-1);
     nova();
     auto& op = dm->IBQ_NF_Comercio;
     EXPECT_EQ(op.fieldByName(QStringLiteral("ID_ST_NF")).asInteger(), 1);
@@ -194,8 +194,8 @@ TEST_F(RegrasOperacao, NovaOperacaoTemOsPadroes)
     op.cancel();
     // The dates start at the firm's day (Brasília's while no zone is picked).
     op.insert();
-    EXPECT_EQ(op.fieldByName(QStringLiteral("DT_EMISSAO")).asDate(), shared::firmToday());
-    EXPECT_EQ(op.fieldByName(QStringLiteral("DT_SAIDA_ENTRADA")).asDate(), shared::firmToday());
+    EXPECT_EQ(op.fieldByName(QStringLiteral("DT_EMISSAO")).asDate(), shared::hoje());
+    EXPECT_EQ(op.fieldByName(QStringLiteral("DT_SAIDA_ENTRADA")).asDate(), shared::hoje());
     op.cancel();
 }
 

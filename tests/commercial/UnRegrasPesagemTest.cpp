@@ -1,4 +1,5 @@
 #include "commercial/UnRegrasFasesCarregamento.h"
+#include "shared/UnDatas.h"
 #include "commercial/UnRegrasPesagem.h"
 #include "data/UnDmProdutos.h"
 #include "platform/core/Abort.h"
@@ -108,11 +109,11 @@ TEST_F(RegrasPesagem, NovoTicketNaSituacao1ComAEntradaDeHoje)
 {
     auto& p = dm->IBQ_RegistroPesagem;
     p.open();
-    const QTime antes = QTime::currentTime().addSecs(-1);
+    const QTime antes = shared::agoraEmpresa().time().addSecs(-1);
     p.insert();
     EXPECT_EQ(p.fieldByName(QStringLiteral("ID_SITUACAO")).asInteger(), 1);
     EXPECT_EQ(p.fieldByName(QStringLiteral("ID_EMPRESA")).asInteger(), 10);
-    EXPECT_EQ(p.fieldByName(QStringLiteral("DT_ENTRADA")).asDate(), QDate::currentDate());
+    EXPECT_EQ(p.fieldByName(QStringLiteral("DT_ENTRADA")).asDate(), shared::hoje());
     const QTime hora = p.fieldByName(QStringLiteral("HR_ENTRADA")).asTime();
     EXPECT_EQ(hora.msec(), 0);
     EXPECT_GE(hora, QTime(antes.hour(), antes.minute(), antes.second()));
@@ -153,7 +154,7 @@ TEST_F(RegrasPesagem, SituacaoPesoLiquidoESaidaPelosPesos)
         EXPECT_EQ(p.fieldByName(QStringLiteral("VL_PESO_LIQUIDO")).asInteger(), c.liquido);
         EXPECT_EQ(p.fieldByName(QStringLiteral("ID_OPERADOR")).asInteger(), 7);
         if (c.saida) {
-            EXPECT_EQ(p.fieldByName(QStringLiteral("DT_SAIDA")).asDate(), QDate::currentDate());
+            EXPECT_EQ(p.fieldByName(QStringLiteral("DT_SAIDA")).asDate(), shared::hoje());
             EXPECT_FALSE(p.fieldByName(QStringLiteral("HR_SAIDA")).isNull());
         } else {
             EXPECT_TRUE(p.fieldByName(QStringLiteral("DT_SAIDA")).isNull());
@@ -165,7 +166,7 @@ TEST_F(RegrasPesagem, SituacaoPesoLiquidoESaidaPelosPesos)
 
 TEST_F(RegrasPesagem, DadosExigidosHorariosEDescontoRecusadosNaOrdem)
 {
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = shared::hoje();
     struct Caso {
         std::vector<std::pair<const char*, QVariant>> mudancas;
         const char* mensagem;  // empty: saved
@@ -282,7 +283,7 @@ TEST_F(RegrasFasesCarregamento, OrdemDeCarregamentoDoOperadorLogadoNormalAteSerC
     o.insert();
     EXPECT_EQ(o.fieldByName(QStringLiteral("ID_OPERADOR")).asInteger(), 7);
     EXPECT_EQ(o.fieldByName(QStringLiteral("calcSituacaoCancelada")).asString(), QStringLiteral("Normal"));
-    poe(o, "DH_CANCELAMENTO", QDateTime::currentDateTime());
+    poe(o, "DH_CANCELAMENTO", shared::agoraEmpresa());
     EXPECT_EQ(o.fieldByName(QStringLiteral("calcSituacaoCancelada")).asString(), QStringLiteral("Cancelada"));
 }
 

@@ -1,4 +1,5 @@
 #include "commercial/UnRegrasTransporte.h"
+#include "shared/UnDatas.h"
 #include "data/UnDmProdutos.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
@@ -142,14 +143,14 @@ TEST_F(RegrasTransporte, NovoCTeAbertoHojeComOPapelDoTomadorEPrimeiroItemQueFalt
     abre(c);
     c.insert();
     EXPECT_EQ(c.fieldByName(QStringLiteral("ID_ST_CTE")).asInteger(), 1);
-    EXPECT_EQ(c.fieldByName(QStringLiteral("DT_EMISSAO_CTE")).asDate(), QDate::currentDate());
+    EXPECT_EQ(c.fieldByName(QStringLiteral("DT_EMISSAO_CTE")).asDate(), shared::hoje());
     EXPECT_EQ(c.fieldByName(QStringLiteral("ID_PAPEL_TOMADOR_SERV")).asInteger(), -447);
 
     struct Caso {
         QVariant emitente, emissao, remetente, destinatario, natureza;
         const char* mensagem;  // empty: saved
     };
-    const QVariant hoje = QDate::currentDate();
+    const QVariant hoje = shared::hoje();
     const Caso casos[] = {
         {0, QVariant(), 0, 0, 0, "Informe o Emitente do CT-e"},
         {10, QVariant(), 0, 0, 0, "Informe a data de Emissão do CT-e"},
@@ -207,14 +208,14 @@ protected:
         poe(b, "NO_CHV_CTE", QString(43, QLatin1Char('4')) + QLatin1Char('8'));
         poe(b, "DS_SERIE_CT", QStringLiteral("1"));
         poe(b, "NO_CT", 123);
-        poe(b, "DT_AQUISICAO_PRESTACAO", QDate::currentDate());
+        poe(b, "DT_AQUISICAO_PRESTACAO", shared::hoje());
         poe(b, "ID_REMETENTE", 10);
         poe(b, "ID_DESTINATARIO", 11);
         poe(b, "ID_TP_FRETE", 1);
         poe(b, "VL_LIQ_FRETE", QVariant::fromValue(Decimal(1000)));
         poe(b, "CD_CST_ICMS", QStringLiteral("000"));
         poe(b, "PO_ALIQ_ICMS", QVariant::fromValue(Decimal(12)));
-        poe(b, "DT_VENCTO", QDate::currentDate().addDays(30));
+        poe(b, "DT_VENCTO", shared::hoje().addDays(30));
         return b;
     }
 };
@@ -223,10 +224,10 @@ TEST_F(ConhecimentoRecebido, NovoTemDatasHoraEPagamentosNao)
 {
     auto& b = dm->IBQ_Mov_c_Transporte;
     abre(b);
-    const QTime antes = QTime::currentTime().addSecs(-1);
+    const QTime antes = shared::agoraEmpresa().time().addSecs(-1);
     b.insert();
-    EXPECT_EQ(b.fieldByName(QStringLiteral("DT_EMISSAO")).asDate(), QDate::currentDate());
-    EXPECT_EQ(b.fieldByName(QStringLiteral("DT_INCLUSAO")).asDate(), QDate::currentDate());
+    EXPECT_EQ(b.fieldByName(QStringLiteral("DT_EMISSAO")).asDate(), shared::hoje());
+    EXPECT_EQ(b.fieldByName(QStringLiteral("DT_INCLUSAO")).asDate(), shared::hoje());
     const QTime hora = b.fieldByName(QStringLiteral("HR_EMISSAO")).asTime();
     EXPECT_EQ(hora.msec(), 0);
     EXPECT_GE(hora, QTime(antes.hour(), antes.minute(), antes.second()));
@@ -318,11 +319,11 @@ TEST_F(RegrasTransporte, NovoMDFeTemHojeAgoraEAEmpresaPadraoComSeuEndereco)
 {
     auto& m = dm->IBQ_MOV_MDF;
     abre(m);
-    const QTime antes = QTime::currentTime().addSecs(-1);
+    const QTime antes = shared::agoraEmpresa().time().addSecs(-1);
     m.insert();
     EXPECT_EQ(m.fieldByName(QStringLiteral("ID_ST_MDF")).asInteger(), 1);
     for (const char* data : {"DT_EMISSAO_MDF", "DT_PREV_VIAGEM"})
-        EXPECT_EQ(m.fieldByName(QString::fromLatin1(data)).asDate(), QDate::currentDate()) << data;
+        EXPECT_EQ(m.fieldByName(QString::fromLatin1(data)).asDate(), shared::hoje()) << data;
     for (const char* hora : {"HR_EMISSAO_MDF", "HR_PREV_VIAGEM"}) {
         EXPECT_EQ(m.fieldByName(QString::fromLatin1(hora)).asTime().msec(), 0) << hora;
         EXPECT_GE(m.fieldByName(QString::fromLatin1(hora)).asTime(), QTime(antes.hour(), antes.minute(), antes.second())) << hora;

@@ -1,4 +1,5 @@
 #include "Fixtures.h"
+#include "shared/UnDatas.h"
 
 #include "commercial/UnSugestaoPrecoItem.h"
 #include "platform/core/Abort.h"
@@ -82,7 +83,7 @@ TEST_F(SugestaoPrecoBanco, CostUpdateFailureIsRefusedAndChangesNothing)
     testsupport::execute({"create exception E_TESTE_CUSTO 'refused'"});
     testsupport::execute({"create trigger T_TESTE_CUSTO for CAD_PRODUTO before update as begin exception E_TESTE_CUSTO; end"});
     fixtures::commit();
-    EXPECT_THROW(AtualizaCustoProduto(5, d("11"), 9, QDateTime::currentDateTime()), platform::SilentAbort);
+    EXPECT_THROW(AtualizaCustoProduto(5, d("11"), 9, shared::agoraEmpresa()), platform::SilentAbort);
     testsupport::execute({"drop trigger T_TESTE_CUSTO", "drop exception E_TESTE_CUSTO"});
     fixtures::commit();
     ASSERT_FALSE(Script::shown().empty());

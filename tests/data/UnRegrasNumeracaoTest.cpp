@@ -1,4 +1,5 @@
 #include "data/UnDmDezeridi.h"
+#include "shared/UnDatas.h"
 #include "data/UnRegrasNumeracao.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
@@ -103,7 +104,7 @@ TEST_F(RegrasNumeracao, ANewVoidingRequestTakesTheParametersTodayAndTheStandardM
     auto& ds = inutil();
     EXPECT_EQ(ds.fieldByName(QStringLiteral("ID_EMPRESA")).asInteger(), 7001);
     EXPECT_EQ(ds.fieldByName(QStringLiteral("ID_AMBIENTE_NFE")).asInteger(), 2);
-    EXPECT_EQ(ds.fieldByName(QStringLiteral("DT_INUTIL")).value().toDate(), QDate::currentDate());
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("DT_INUTIL")).value().toDate(), shared::hoje());
     EXPECT_EQ(ds.fieldByName(QStringLiteral("DS_MOTIVO_INUTIL")).asString(),
               QStringLiteral("Ocorreu uma falha no sistema que pulou a sequencia de numeracao"));
     EXPECT_EQ(ds.fieldByName(QStringLiteral("ID_LOG_INC")).asInteger(), 7);

@@ -623,7 +623,7 @@ TEST_F(SolicitacaoCTe, CancellationEventAndSituationQuery)
     // 23:30 in Brasília, already the next day by the machine's UTC clock.
     shared::setRelogio([] { return QDateTime(QDate(2026, 3, 10), QTime(2, 30), Qt::UTC); });
     const QString evento = lidoCTe(exchange::GerarCancelamentoCTe(tr(), 1));
-    shared::setRelogio({});
+    testsupport::instalaRelogioDoAmbiente();
     EXPECT_EQ(arquivos(), QStringList{chave + QStringLiteral("-ped-eve.xml")});
     const QRegularExpressionMatch id = QRegularExpression(QStringLiteral("Id=\"([^\"]*)\"")).match(evento);
     EXPECT_EQ(id.captured(1), QStringLiteral("ID110111") + chave.mid(3) + QStringLiteral("001"));

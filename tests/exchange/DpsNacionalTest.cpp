@@ -1,4 +1,5 @@
 #include "../commercial/Fixtures.h"
+#include "shared/UnDatas.h"
 
 #include "commercial/UnDocumentosTransporteOperacao.h"
 #include "exchange/UnCancelamentoNFe.h"
@@ -179,7 +180,7 @@ TEST_F(DpsNacional, LotRequestOfANationalCompanyRegistersOnceAndValidates)
     // 23:30 in Brasília, already the next day by the machine's UTC clock.
     shared::setRelogio([] { return QDateTime(QDate(2026, 3, 10), QTime(2, 30), Qt::UTC); });
     const QString arquivo = GerarLoteDpsNacional(97010);
-    shared::setRelogio({});
+    testsupport::instalaRelogioDoAmbiente();
     const QString chave = fixtures::le("select CD_CHAVE_ENVIO_DPS from MOV_NFSE where ID_NF_COMERCIO = 97010");
     // city, environment 2, type 2, CNPJ, document 1, 2603, random 1.
     const QString corpo = QStringLiteral("4106902221122233300018100000000000012603000000001");
@@ -393,7 +394,7 @@ TEST_F(DpsNacional, CancellationEventChecksTheReasonAndValidates)
     EXPECT_FALSE(QFile::exists(QDir(pasta).filePath(QStringLiteral("11222333000181/Envio/NFSENVIO1-ped-cannfse.xml"))));
     shared::setRelogio([] { return QDateTime(QDate(2026, 3, 10), QTime(2, 30), Qt::UTC); });
     const QString arquivo = GerarCancelamentoNFSeNacional(97010, QStringLiteral("123456789012345"));
-    shared::setRelogio({});
+    testsupport::instalaRelogioDoAmbiente();
     EXPECT_EQ(arquivo, QDir(pasta).filePath(QStringLiteral("11222333000181/Envio/NFSENVIO1-ped-cannfse.xml")));
     const QString xml = texto(arquivo);
     const QString ch = QStringLiteral("41069022211222333000181000000000000126030000000017");
@@ -640,7 +641,7 @@ TEST_F(AcompanhamentoNFSeTest, WaitingLotAskedOnceAMinuteThenAuthorisedPrintsOnc
                                        " || '|' || char_length(CD_CHAVE_ACESSO_NFSE) || '|' || iif(DH_AUTORIZACAO_NFSE is null, 'N', 'S')"
                                        " || '|' || iif(NO_PROTOCOLO_LOTE is null, 'N', 'S') from MOV_NFSE where ID_NF_COMERCIO = 97010");
     EXPECT_EQ(linha, QStringLiteral("100|100|5678|ABC123|53|S|S"));
-    const QString mes = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMM"));
+    const QString mes = shared::agoraEmpresa().toString(QStringLiteral("yyyyMM"));
     EXPECT_TRUE(QFileInfo::exists(pasta + QStringLiteral("/servidor/Backup NFSe/11222333000181/Autorizados/") + mes + QLatin1Char('/')
                                   + chave() + QStringLiteral("-ret-loterps.xml")));
     EXPECT_TRUE(a->tickAtualizacao());  // printed and closed

@@ -433,7 +433,7 @@ TEST_F(GruposNFe, IssueTimeIsTheFirmsTime)
 {
     shared::setRelogio([] { return QDateTime(QDate(2026, 3, 11), QTime(2, 30), Qt::UTC); });
     const QString xml = emite();
-    shared::setRelogio({});
+    testsupport::instalaRelogioDoAmbiente();
     ASSERT_FALSE(xml.isEmpty()) << recusa_.toStdString();
     EXPECT_EQ(valorGrupos(xml, QStringLiteral("dhEmi")), QStringLiteral("2026-03-10T23:30:00-03:00"));
     EXPECT_EQ(valorGrupos(xml, QStringLiteral("dhSaiEnt")), QStringLiteral("2026-03-11T23:30:00-03:00"));
@@ -562,7 +562,7 @@ TEST_F(GruposNFe, TransportByFreightType)
 
 TEST_F(GruposNFe, BillingAndPayment)
 {
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = shared::hoje();
     auto parcela = [](int id, const char* doc, const QDate& vencto, const QDate& emissao, int tipo) {
         return QStringLiteral("insert into MOV_FINANCEIRO (ID_FINANCEIRO, ID_NF_COMERCIO, NO_DOCUMENTO, DT_VENCTO, DT_EMISSAO, VL_DOCUMENTO,"
                               " VL_BAIXA, ID_TP_PAGTO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, ID_TP_MOV_FINANC, ID_SITUACAO_COBRANCA)"

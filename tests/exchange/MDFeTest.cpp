@@ -177,7 +177,7 @@ protected:
     void TearDown() override
     {
         exchange::setGeradorCodigoNumerico({});
-        shared::setRelogio({});
+        testsupport::instalaRelogioDoAmbiente();
         shared::setServerIniSource({});
         Script::uninstall();
         if (shared::mainConnection().IBTransaction.active())
@@ -580,7 +580,7 @@ protected:
         sql("update MOV_NF_COMERCIO set ID_CIDADE_ENTREGA = 4 where ID_NF_COMERCIO = 503");
         sql(QStringLiteral("update MOV_MDF set ID_ST_MDF = 1, DT_EMISSAO_MDF = '%1', NO_DOC_MDF = null, DS_PERCURSO = null,"
                            " ID_CIDADE_DESCARREGAMENTO = null, SG_ESTADO_FIM = null where ID_MDF = 1")
-                .arg(QDate::currentDate().toString(Qt::ISODate)));
+                .arg(shared::hoje().toString(Qt::ISODate)));
         sql("insert into TAB_NUM_DOCUMENTO (ID_NUM_DOCUMENTO, ID_EMPRESA, ID_MODELO_DOC, DS_SERIE_NF, NO_PROXIMO_NUM)"
             " values (94001, 100, 94, '1', 7)");
     }
@@ -631,7 +631,7 @@ TEST_F(FluxoMDFe, RouteOfStates)
 
 TEST_F(FluxoMDFe, ClosingChecksTotalsAndStatus)
 {
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = shared::hoje();
     // Two cities of one state: the unloading city is chosen by hand.
     EXPECT_TRUE(refusal([&] { exchange::FecharMDFe(tr(), 1, hoje); }).contains(QStringLiteral("Cidade do Descarregamento")));
     EXPECT_EQ(mdf("id_st_mdf"), QStringLiteral("1"));
@@ -661,7 +661,7 @@ TEST_F(FluxoMDFe, ClosingChecksTotalsAndStatus)
 TEST_F(FluxoMDFe, PrintNumbersSendsAndOnceAuthorisedOnlyPrints)
 {
     // Yesterday's MDF-e, closed, without a key: moved to now first.
-    const QDateTime agora = QDateTime::currentDateTime();
+    const QDateTime agora = shared::agoraEmpresa();
     sql("update MOV_MDF set ID_CIDADE_DESCARREGAMENTO = 4 where ID_MDF = 1");
     exchange::FecharMDFe(tr(), 1, agora.date());
     sql(QStringLiteral("update MOV_MDF set DT_EMISSAO_MDF = '%1' where ID_MDF = 1").arg(agora.date().addDays(-1).toString(Qt::ISODate)));
@@ -701,7 +701,7 @@ TEST_F(FluxoMDFe, PrintNumbersSendsAndOnceAuthorisedOnlyPrints)
 TEST_F(FluxoMDFe, StatusFollowsTheAnswersAndAbrirOnlyBeforeSending)
 {
     sql("update MOV_MDF set ID_CIDADE_DESCARREGAMENTO = 4 where ID_MDF = 1");
-    exchange::FecharMDFe(tr(), 1, QDate::currentDate());
+    exchange::FecharMDFe(tr(), 1, shared::hoje());
     exchange::AbrirMDFe(tr(), 1);
     EXPECT_EQ(mdf("id_st_mdf"), QStringLiteral("1"));
     for (int situacao : {3, 4, 5}) {
@@ -728,7 +728,7 @@ TEST_F(FluxoMDFe, StatusFollowsTheAnswersAndAbrirOnlyBeforeSending)
 TEST_F(FluxoMDFe, DriversManualAuthorisationAndAutomaticLinks)
 {
     sql("update MOV_MDF set ID_CIDADE_DESCARREGAMENTO = 4 where ID_MDF = 1");
-    exchange::FecharMDFe(tr(), 1, QDate::currentDate());
+    exchange::FecharMDFe(tr(), 1, shared::hoje());
     exchange::NumerarMDFe(tr(), 1);
     exchange::GerarChaveAcessoMDFe(tr(), 1);
     const QString chave = mdfe("cd_chave_acesso_mdfe").mid(4);

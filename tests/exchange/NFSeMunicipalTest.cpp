@@ -268,7 +268,7 @@ TEST_F(NFSeMunicipal, RpsTimeIsTheFirmsTimeOfDay)
         const QString xml = texto(c.escreve(operacao(++id, c.n, 9821)));
         EXPECT_TRUE(xml.contains(QStringLiteral("2026-03-05T23:30:00"))) << c.nome << "\n" << xml.toStdString();
     }
-    shared::setRelogio({});
+    testsupport::instalaRelogioDoAmbiente();
 }
 
 // A person taker whose CPF is stored punctuated: every layout gets its

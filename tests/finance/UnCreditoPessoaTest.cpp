@@ -1,4 +1,5 @@
 #include "finance/UnCreditoPessoa.h"
+#include "shared/UnDatas.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Error.h"
@@ -35,7 +36,7 @@ struct JanelasGravadas : finance::JanelasCredito {
 
 QString data(int diasDesdeHoje)
 {
-    return QDate::currentDate().addDays(diasDesdeHoje).toString(QStringLiteral("''yyyy-MM-dd''"));
+    return shared::hoje().addDays(diasDesdeHoje).toString(QStringLiteral("''yyyy-MM-dd''"));
 }
 
 // Payment types: 50 guaranteed, 51 not guaranteed. Operation type 1.

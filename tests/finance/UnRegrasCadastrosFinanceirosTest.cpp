@@ -1,4 +1,5 @@
 #include "data/UnDmFinanceiro.h"
+#include "shared/UnDatas.h"
 #include "finance/UnCotacaoMoeda.h"
 #include "finance/UnRegrasCadastrosFinanceiros.h"
 #include "platform/core/Abort.h"
@@ -85,8 +86,8 @@ TEST_F(CadastrosFinanceiros, ChequePrecisaDeRecebimentoOuEntrega)
 {
     auto& c = dm->IBQ_CadastroCheque;
     c.insert();
-    EXPECT_EQ(c.fieldByName(QStringLiteral("DT_EMISSAO")).asDate(), QDate::currentDate());
-    EXPECT_EQ(c.fieldByName(QStringLiteral("DT_VENCIMENTO")).asDate(), QDate::currentDate());
+    EXPECT_EQ(c.fieldByName(QStringLiteral("DT_EMISSAO")).asDate(), shared::hoje());
+    EXPECT_EQ(c.fieldByName(QStringLiteral("DT_VENCIMENTO")).asDate(), shared::hoje());
     EXPECT_EQ(c.fieldByName(QStringLiteral("VL_CHEQUE")).asDecimal(), dec("0"));
     EXPECT_EQ(campo(c, "ID_EMPRESA"), QStringLiteral("7"));
     poe(c, "ID_CHEQUE", 1);
@@ -187,10 +188,10 @@ TEST_F(CadastrosFinanceiros, CotacoesNaoSeEditamNemVemDoFuturo)
         const char* valor;
         QStringList esperado;
     } casos[] = {
-        {QDate::currentDate().addDays(1), "5.5", {QStringLiteral("Não permite contação com data futura"), QStringLiteral("recusado")}},
-        {QDate::currentDate(), "0", {QStringLiteral("Informe um valor válido para a cotação"), QStringLiteral("recusado")}},
-        {QDate::currentDate(), "-1", {QStringLiteral("Informe um valor válido para a cotação"), QStringLiteral("recusado")}},
-        {QDate::currentDate(), "0.0001", {}},
+        {shared::hoje().addDays(1), "5.5", {QStringLiteral("Não permite contação com data futura"), QStringLiteral("recusado")}},
+        {shared::hoje(), "0", {QStringLiteral("Informe um valor válido para a cotação"), QStringLiteral("recusado")}},
+        {shared::hoje(), "-1", {QStringLiteral("Informe um valor válido para a cotação"), QStringLiteral("recusado")}},
+        {shared::hoje(), "0.0001", {}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.valor);
@@ -219,7 +220,7 @@ TEST_F(CadastrosFinanceiros, CotacaoGuardaAsDezCasas)
         q.insert();
         poe(q, "ID_COTACAO_MOEDA", c.id);
         poe(q, "ID_MOEDA", 1);
-        poe(q, "DT_COTACAO_MOEDA", QDate::currentDate());
+        poe(q, "DT_COTACAO_MOEDA", shared::hoje());
         poe(q, "VL_COTACAO_MOEDA", finance::Rate::fromText(QString::fromLatin1(c.cotacao)).toSql());
         EXPECT_EQ(grava(q), QStringList());
     }
@@ -263,8 +264,8 @@ TEST_F(CadastrosFinanceiros, PrevisaoDeFaturamentoPorMes)
     auto& f = dm->IBQ_FaturaPrevisto;
     f.insert();
     EXPECT_EQ(campo(f, "ID_EMPRESA"), QStringLiteral("7"));
-    EXPECT_EQ(f.fieldByName(QStringLiteral("NO_MES")).asInteger(), QDate::currentDate().month());
-    EXPECT_EQ(f.fieldByName(QStringLiteral("NO_ANO")).asInteger(), QDate::currentDate().year());
+    EXPECT_EQ(f.fieldByName(QStringLiteral("NO_MES")).asInteger(), shared::hoje().month());
+    EXPECT_EQ(f.fieldByName(QStringLiteral("NO_ANO")).asInteger(), shared::hoje().year());
     EXPECT_EQ(f.fieldByName(QStringLiteral("VL_FATURA")).asDecimal(), dec("0"));
     poe(f, "ID_FATURA_PREVISTO", 1);
 

@@ -1,4 +1,5 @@
 #include "data/UnDmFinanceiro.h"
+#include "shared/UnDatas.h"
 #include "finance/UnRegrasContaCorrente.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
@@ -143,8 +144,8 @@ TEST_F(ContaCorrente, NovoMovimentoDeUmDocumentoLigaOsDoisLadosECopiaAData)
 {
     auto& m = dm->IBQ_MOV_CONTA;
     m.insert();
-    EXPECT_EQ(m.fieldByName(QStringLiteral("DT_MOVIMENTO")).asDate(), QDate::currentDate());
-    EXPECT_EQ(m.fieldByName(QStringLiteral("DT_EXTRATO")).asDate(), QDate::currentDate());
+    EXPECT_EQ(m.fieldByName(QStringLiteral("DT_MOVIMENTO")).asDate(), shared::hoje());
+    EXPECT_EQ(m.fieldByName(QStringLiteral("DT_EXTRATO")).asDate(), shared::hoje());
     poe(m, "ID_CONTA", 1);
     poe(m, "ID_MOTIVO_CONTA", 1);
     poe(m, "ID_TP_MOV_CONTA", 2);

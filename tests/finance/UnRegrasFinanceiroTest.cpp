@@ -1,4 +1,5 @@
 #include "finance/UnRegrasFinanceiro.h"
+#include "shared/UnDatas.h"
 
 #include "data/UnDmProdutos.h"
 #include "finance/UnCreditoPessoa.h"
@@ -157,14 +158,14 @@ protected:
         abre(-1);
         auto& ds = dm->IBQ_Financeiro;
         ds.insert();
-        QDate vencto = QDate::currentDate().addDays(10);
+        QDate vencto = shared::hoje().addDays(10);
         while (vencto.dayOfWeek() != 3)
             vencto = vencto.addDays(1);
         QVariantMap v{{"ID_PESSOA", 2},
                       {"ID_EMPRESA", 1},
                       {"ID_MOTIVO_FINANC", 10},
                       {"ID_TP_MOV_FINANC", 2},
-                      {"DT_EMISSAO", QDate::currentDate()},
+                      {"DT_EMISSAO", shared::hoje()},
                       {"DT_VENCTO", vencto},
                       {"VL_DOCUMENTO", QVariant::fromValue(dec("100.00"))}};
         for (auto it = campos.begin(); it != campos.end(); ++it)
@@ -423,8 +424,8 @@ TEST_F(RegrasFinanceiro, NumeroRepetidoAvisaComONumeroDigitadoComoValor)
 
 TEST_F(RegrasFinanceiro, DocumentoBaixadoMantemMovimentoDaContaEmDia)
 {
-    const QDate d1 = QDate::currentDate().addDays(-3);
-    const QDate d2 = QDate::currentDate().addDays(-1);
+    const QDate d1 = shared::hoje().addDays(-3);
+    const QDate d2 = shared::hoje().addDays(-1);
     sqlFinanceiro(QStringLiteral("insert into MOV_CONTA (ID_MOV_CONTA, ID_CONTA, DT_MOVIMENTO, ID_MOTIVO_CONTA, ID_TP_MOV_CONTA, VL_MOVIMENTO) "
                        "values (50, 20, '%1', 1, 2, 90)")
             .arg(d1.toString(Qt::ISODate)));

@@ -1,4 +1,5 @@
 #include "data/UnDmDezeridi.h"
+#include "shared/UnDatas.h"
 #include "finance/UnRegrasRegistrosFinanceiros.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
@@ -78,7 +79,7 @@ TEST_F(RegistrosFinanceiros, NovaDespesaTomaEmpresaDosParametrosEPadroes)
     EXPECT_EQ(campo(d, "ST_SABADO") + campo(d, "ST_DOMINGO") + campo(d, "ST_ATIVO") + campo(d, "CD_METODO_GERACAO"),
               QStringLiteral("NNSV"));
     EXPECT_EQ(campo(d, "NO_DIA_SEMANA") + campo(d, "NO_DIA") + campo(d, "NO_MES"), QStringLiteral("211"));
-    EXPECT_EQ(d.fieldByName(QStringLiteral("DT_INICIAL")).asDate(), QDate::currentDate());
+    EXPECT_EQ(d.fieldByName(QStringLiteral("DT_INICIAL")).asDate(), shared::hoje());
     EXPECT_EQ(d.fieldByName(QStringLiteral("VL_DESPESA")).asDecimal(), platform::Decimal());
     EXPECT_FALSE(d.fieldByName(QStringLiteral("PO_DESPESA")).isNull());
     d.cancel();

@@ -3,6 +3,7 @@
 // their references, and a failure half way that keeps the earlier files.
 
 #include "integrations/UnExportarDadosZ2E.h"
+#include "shared/UnDatas.h"
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "support/Referencias.h"
@@ -44,10 +45,10 @@ TEST(Z2ELinhas, MasksDatesAndEncoding)
     EXPECT_EQ(ComissaoAdicionalZ2E(true, {"S", "N", "S", ""}, {dz("1.5"), dz("2"), dz("0.25"), dz("9")}), dz("1.75"));
     EXPECT_EQ(ComissaoAdicionalZ2E(false, {"S", "S", "S", "S"}, {dz("1.5"), dz("2"), dz("0.25"), dz("9")}), Decimal());
 
-    const QDate ontem = QDate::currentDate().addDays(-1);
-    EXPECT_FALSE(RecusaPeriodoZ2E(QDate::currentDate().addDays(-365), ontem));
+    const QDate ontem = shared::hoje().addDays(-1);
+    EXPECT_FALSE(RecusaPeriodoZ2E(shared::hoje().addDays(-365), ontem));
     EXPECT_FALSE(RecusaPeriodoZ2E(ontem, ontem));
-    EXPECT_EQ(RecusaPeriodoZ2E(QDate::currentDate(), ontem),
+    EXPECT_EQ(RecusaPeriodoZ2E(shared::hoje(), ontem),
               QStringLiteral("Data inicial não pode ser maior que a data ") + ontem.toString(QStringLiteral("dd/MM/yyyy")));
     EXPECT_EQ(RecusaPeriodoZ2E(QDate(), ontem), QStringLiteral("Data inicial deve ser informada. "));
 }

@@ -1,4 +1,5 @@
 #include "data/UnDmDezeridi.h"
+#include "shared/UnDatas.h"
 #include "people/UnAgendaTarefas.h"
 #include "people/UnRegrasTarefas.h"
 #include "platform/core/Abort.h"
@@ -43,7 +44,7 @@ protected:
     {
         DatabaseSuite::SetUpTestSuite();
         auto& c = shared::mainConnection();
-        const QString hoje = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+        const QString hoje = shared::hoje().toString(QStringLiteral("yyyy-MM-dd"));
         const QString agora = hoje + QStringLiteral(" 09:00");
         auto t = [&](int id, int situacao, const char* aviso, const char* pessoa, const char* deptos, const QString& colunas,
                      const QString& valores) {
@@ -316,7 +317,7 @@ TEST_F(AgendaTarefas, ContactsWorkbookReadBackBySpreadsheet)
     EXPECT_EQ(linhas[0].value(12), QStringLiteral("Detalhes"));
     const QStringList& l = linhas[1][7] == QStringLiteral("Tarefa 101") ? linhas[1] : linhas[2];
     EXPECT_EQ(l.value(0), QStringLiteral("Captar Clientes"));
-    EXPECT_EQ(l.value(3), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(l.value(3), shared::hoje().toString(QStringLiteral("dd/MM/yyyy")));
     EXPECT_EQ(l.value(5), QStringLiteral("Ligar"));
     EXPECT_EQ(l.value(6), QStringLiteral("Atendeu"));
     EXPECT_EQ(l.value(8), QStringLiteral("Um Comercio"));

@@ -1,4 +1,5 @@
 #include "data/UnDmDezeridi.h"
+#include "shared/UnDatas.h"
 #include "people/UnRegrasPessoa.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
@@ -133,7 +134,7 @@ TEST_F(RegrasPessoa, NovaPessoaTemOsPadroesEUmCodigoDoGerador)
     };
     for (const auto& c : padroes)
         EXPECT_EQ(p.fieldByName(QString::fromLatin1(c.campo)).asString(), QString::fromLatin1(c.valor)) << c.campo;
-    EXPECT_EQ(p.fieldByName("DT_CADASTRO").asDate(), QDate::currentDate());
+    EXPECT_EQ(p.fieldByName("DT_CADASTRO").asDate(), shared::hoje());
 
     // The generator's next code is taken by hand already: the one after it
     // comes. (The first code, "1", is the own company's.)

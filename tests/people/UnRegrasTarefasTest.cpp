@@ -1,4 +1,5 @@
 #include "data/UnDmDezeridi.h"
+#include "shared/UnDatas.h"
 #include "people/UnCorreioInterno.h"
 #include "people/UnOcorrencias.h"
 #include "people/UnRegrasTarefas.h"
@@ -31,7 +32,7 @@ protected:
     {
         DatabaseSuite::SetUpTestSuite();
         auto& c = shared::mainConnection();
-        const QDate hoje = QDate::currentDate();
+        const QDate hoje = shared::hoje();
         auto dia = [&hoje](int d) { return hoje.addDays(d).toString(QStringLiteral("yyyy-MM-dd")); };
         QStringList sql = {
             "insert into SIS_USUARIO (ID_USUARIO, NM_USUARIO, ID_GR_USUARIO, NM_ACESSO) values (7, 'Ana', 1, 'ANA')",
@@ -132,7 +133,7 @@ TEST_F(RegrasTarefas, NewTaskDefaultsAndWhoToWarn)
 {
     DataSet& t = novaTarefa();
     EXPECT_EQ(inteiro(t, "ID_USUARIO_CRIACAO"), 7);
-    EXPECT_EQ(t.fieldByName(QStringLiteral("DT_AVISO")).asDate(), QDate::currentDate());
+    EXPECT_EQ(t.fieldByName(QStringLiteral("DT_AVISO")).asDate(), shared::hoje());
     EXPECT_EQ(txt(t, "ST_COMPRAS"), QStringLiteral("N"));
     EXPECT_EQ(posta(t), QStringLiteral("Indique os Departamentos Interessados ou Usuário para Avisar"));
     EXPECT_EQ(t.state(), DataSetState::Insert) << "the user's values stay";
@@ -141,7 +142,7 @@ TEST_F(RegrasTarefas, NewTaskDefaultsAndWhoToWarn)
     poe(t, "DT_AVISO", QVariant());
     EXPECT_EQ(posta(t), QStringLiteral("Informe a data para avisar"));
 
-    poe(t, "DT_AVISO", QDate::currentDate());
+    poe(t, "DT_AVISO", shared::hoje());
     poe(t, "ST_FINANCEIRO", QStringLiteral("N"));
     poe(t, "ID_USUARIO_AVISO", 8);
     EXPECT_EQ(posta(t), QString()) << "a user to warn is enough";
@@ -157,7 +158,7 @@ TEST_F(RegrasTarefas, SituationFollowsTheStamps)
     for (const Caso& c : casos) {
         DataSet& t = novaTarefa();
         poe(t, "ID_USUARIO_AVISO", 8);
-        const QDateTime agora = QDateTime::currentDateTime();
+        const QDateTime agora = shared::agoraEmpresa();
         poe(t, "DH_INICIO", c.inicio ? QVariant(agora) : QVariant());
         poe(t, "DH_CONCLUSAO", c.conclusao ? QVariant(agora) : QVariant());
         poe(t, "DH_CANCELAMENTO", c.cancelamento ? QVariant(agora) : QVariant());
@@ -208,9 +209,9 @@ TEST_F(RegrasTarefas, OnlyTheCreatorDeletesAnUntouchedTask)
         DataSet& t = novaTarefa();
         poe(t, "ID_USUARIO_AVISO", 8);
         if (c.iniciada)
-            poe(t, "DH_INICIO", QDateTime::currentDateTime());
+            poe(t, "DH_INICIO", shared::agoraEmpresa());
         if (c.concluida)
-            poe(t, "DH_CONCLUSAO", QDateTime::currentDateTime());
+            poe(t, "DH_CONCLUSAO", shared::agoraEmpresa());
         ASSERT_EQ(posta(t), QString());
         usuario = 7;
         Script::clearShown();
@@ -255,7 +256,7 @@ TEST_F(RegrasTarefas, OccurrenceKindAndDefaultsWhileTheRegisterIsOpen)
 
     people::setRegistroOcorrenciasAberto(true);
     o.insert();
-    EXPECT_EQ(o.fieldByName(QStringLiteral("DT_REGISTRO")).asDate(), QDate::currentDate());
+    EXPECT_EQ(o.fieldByName(QStringLiteral("DT_REGISTRO")).asDate(), shared::hoje());
     EXPECT_EQ(inteiro(o, "ID_USUARIO"), 7);
     poe(o, "TX_OCORRENCIA", QStringLiteral("Ligou"));
     EXPECT_EQ(posta(o), QStringLiteral("Selecione o Tipo de Ocorrência"));
@@ -367,13 +368,13 @@ TEST_F(RegrasTarefas, ReadingStampsAndCommits)
     EXPECT_EQ(m.state(), DataSetState::Browse);
     EXPECT_EQ(testsupport::readFromSecondAttachment(databasePath(),
                                                     QStringLiteral("select dt_receb from sis_comunicacao where id_comunicacao = 201")),
-              QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+              shared::hoje().toString(QStringLiteral("dd/MM/yyyy")));
 
     // A new message while the mail is open: now, from the user.
     people::setCorreioInternoAberto(true);
     m.insert();
     EXPECT_EQ(inteiro(m, "ID_REMETENTE"), 8);
-    EXPECT_EQ(m.fieldByName(QStringLiteral("DT_COMUNICACAO")).asDate(), QDate::currentDate());
+    EXPECT_EQ(m.fieldByName(QStringLiteral("DT_COMUNICACAO")).asDate(), shared::hoje());
     EXPECT_FALSE(nulo(m, "HO_COMUNICACAO"));
     m.cancel();
 }

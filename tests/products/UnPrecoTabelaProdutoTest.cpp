@@ -1,4 +1,5 @@
 #include "data/UnDmProdutos.h"
+#include "shared/UnDatas.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
@@ -208,7 +209,7 @@ TEST_F(PrecoTabelaProduto, ListasFiltradasEPesquisa)
     EXPECT_EQ(ids(products::SqlFiltraPrecos(products::FiltroPrecos::PorProduto, 1)), QStringList({"1", "3"}));
     EXPECT_EQ(ids(products::SqlFiltraPrecos(products::FiltroPrecos::PorTabela, 1)), QStringList({"1", "2"}));
 
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = shared::hoje();
     struct Caso {
         const char* nome;
         C criterios;
@@ -236,7 +237,7 @@ TEST_F(PrecoTabelaProduto, ListasFiltradasEPesquisa)
 TEST_F(PrecoTabelaProduto, LoteValidadoEmUmaUnidadeDeTrabalho)
 {
     ids(products::SqlFiltraPrecos(products::FiltroPrecos::PorProduto, 1));
-    const QDate ate = QDate::currentDate().addDays(90);
+    const QDate ate = shared::hoje().addDays(90);
     EXPECT_EQ(products::ValidaLotePrecos(*dm, ate), 2);
     EXPECT_FALSE(linhas().updatesPending());
     EXPECT_EQ(linhas().state(), DataSetState::Browse);
@@ -266,7 +267,7 @@ TEST_F(PrecoTabelaProduto, LoteRecusadoNoMeioNaoGravaNada)
     ids(products::SqlFiltraPrecos(products::FiltroPrecos::PorTabela, 1));
     const QString logsAntes = lePreco(QStringLiteral("select count(*) from MOV_LOG_CONTROLE"));
     try {
-        products::ValidaLotePrecos(*dm, QDate::currentDate().addDays(90));
+        products::ValidaLotePrecos(*dm, shared::hoje().addDays(90));
         ADD_FAILURE() << "the batch went through";
     } catch (const std::exception& e) {
         EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("linha recusada"))) << e.what();
@@ -277,7 +278,7 @@ TEST_F(PrecoTabelaProduto, LoteRecusadoNoMeioNaoGravaNada)
               QStringLiteral("0"));
     EXPECT_EQ(lePreco(QStringLiteral("select count(*) from MOV_LOG_CONTROLE")), logsAntes);
     vaiPara(1);
-    EXPECT_EQ(linhas().fieldValue(QStringLiteral("DT_VALIDADE_PRECO")).toDate(), QDate::currentDate().addDays(-1));
+    EXPECT_EQ(linhas().fieldValue(QStringLiteral("DT_VALIDADE_PRECO")).toDate(), shared::hoje().addDays(-1));
     testsupport::execute({"drop trigger TR_TESTE_LOTE", "drop exception E_TESTE_LOTE"});
     shared::mainConnection().IBTransaction.commit();
 }
@@ -286,7 +287,7 @@ TEST_F(PrecoTabelaProduto, RenovaUmPreco)
 {
     ids(products::SqlFiltraPrecos(products::FiltroPrecos::PorTabela, 1));
     vaiPara(1);
-    products::RenovaValidadePreco(*dm, QDate::currentDate());
+    products::RenovaValidadePreco(*dm, shared::hoje());
     EXPECT_EQ(lePreco(QStringLiteral("select DT_VALIDADE_PRECO - current_date from TAB_PRECO_TABELA where ID_PRECO_TABELA = 1")),
               QStringLiteral("30"));
     EXPECT_EQ(lePreco(QStringLiteral("select VL_PRECO from TAB_PRECO_TABELA where ID_PRECO_TABELA = 1")), QStringLiteral("120"));
@@ -297,7 +298,7 @@ TEST_F(PrecoTabelaProduto, AplicaSugestaoOuDesiste)
 {
     ids(products::SqlFiltraPrecos(products::FiltroPrecos::PorTabela, 1));
     vaiPara(1);
-    const auto info = products::CalculaInformacoesReajuste(products::LeDadosPrecoTabela(linhas()), QDateTime::currentDateTime());
+    const auto info = products::CalculaInformacoesReajuste(products::LeDadosPrecoTabela(linhas()), shared::agoraEmpresa());
     EXPECT_EQ(info.variacaoPrecoBase, dec("20"));
     EXPECT_EQ(info.precoSugerido, dec("144"));
 
@@ -318,7 +319,7 @@ TEST_F(PrecoTabelaProduto, AplicaSugestaoOuDesiste)
     EXPECT_EQ(lePreco(QStringLiteral("select cast(DT_ULTIMO_REAJUSTE as date) - current_date") + linha), QStringLiteral("0"));
     EXPECT_EQ(lePreco(QStringLiteral("select ID_USUARIO") + linha), QStringLiteral("7"));
     // Saved as the price the base moved to: nothing left to suggest.
-    const auto depois = products::CalculaInformacoesReajuste(products::LeDadosPrecoTabela(linhas()), QDateTime::currentDateTime());
+    const auto depois = products::CalculaInformacoesReajuste(products::LeDadosPrecoTabela(linhas()), shared::agoraEmpresa());
     EXPECT_FALSE(depois.mostraVariacao);
     EXPECT_EQ(depois.precoSugerido, dec("144"));
 }

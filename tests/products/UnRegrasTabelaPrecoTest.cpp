@@ -1,4 +1,5 @@
 #include "data/UnDmProdutos.h"
+#include "shared/UnDatas.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Error.h"
@@ -220,7 +221,7 @@ TEST_F(RegrasTabelaPreco, RestricaoUnicaGuardaOPar)
 
 TEST_F(RegrasTabelaPreco, DatasEPrecoAnteriorSeguemAMudancaDePreco)
 {
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = shared::hoje();
     auto& p = precos();
     // A new row: validity 30 days ahead, readjusted now, base price copied.
     p.insert();

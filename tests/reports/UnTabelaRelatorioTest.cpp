@@ -1,4 +1,5 @@
 #include "data/UnDmDezeridi.h"
+#include "shared/UnDatas.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Campos.h"
@@ -76,7 +77,7 @@ TEST_F(TabelaRelatorio, ANewModelStartsInactiveAndIsStampedAtItsFirstSave)
     grava();
     EXPECT_GT(inteiro(ds(), "ID_RELATORIO"), 0);
     EXPECT_EQ(guardado("ID_USUARIO"), QStringLiteral("7"));
-    EXPECT_EQ(guardado("DT_CRIACAO"), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(guardado("DT_CRIACAO"), shared::hoje().toString(QStringLiteral("dd/MM/yyyy")));
     EXPECT_EQ(guardado("DS_PASTA_SALVAR"), QStringLiteral("C:\\Planilhas\\"));
 
     // An edit keeps the creator and date, and a folder closed already.

@@ -1,4 +1,5 @@
 #include "commercial/forms/UnAlterarOperacaoComercial.h"
+#include "shared/UnDatas.h"
 #include "commercial/forms/UnOutrasAcoesEmLoteOperacaoComercial.h"
 #include "commercial/forms/UnPesquisaOperacaoComercial.h"
 #include "platform/core/Messages.h"
@@ -37,7 +38,7 @@ protected:
     void SetUp() override
     {
         ProgramaSuite::SetUp();
-        const QString hoje = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+        const QString hoje = shared::hoje().toString(QStringLiteral("yyyy-MM-dd"));
         testsupport::execute({"delete from MOV_FINANCEIRO where ID_NF_COMERCIO in (9701, 9702)",
                               "delete from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO_ITEM in (9703, 9704)",
                               "delete from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO in (select ID_NF_COMERCIO from"

@@ -1,4 +1,5 @@
 #include "commercial/forms/UnConfirmarExcluirDocArmazenagem.h"
+#include "shared/UnDatas.h"
 #include "commercial/forms/UnDuplicarOperacaoComercial.h"
 #include "commercial/forms/UnNFComercio.h"
 #include "commercial/forms/UnNFRetorno.h"
@@ -47,7 +48,7 @@ protected:
     void SetUp() override
     {
         ProgramaSuite::SetUp();
-        const QString hoje = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+        const QString hoje = shared::hoje().toString(QStringLiteral("yyyy-MM-dd"));
         // The documents of an earlier test go; the registers stay.
         testsupport::execute({"delete from MOV_NF_RETORNO_REMESSA",
                               "delete from MOV_FINANCEIRO where ID_NF_COMERCIO in (9611, 9612)",

@@ -1,4 +1,5 @@
 #include "finance/forms/UnMovimentoFinanceiroTela.h"
+#include "shared/UnDatas.h"
 #include "finance/forms/UnSelecionarFormaPagto.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
@@ -112,7 +113,7 @@ TEST_F(AnexosBaixaTela, DocumentoEComprovantePelaBaixaPorTeclado)
     teclaAnexos(receber, Qt::Key_Space);
     EXPECT_TRUE(visto);
     EXPECT_EQ(le(QStringLiteral("select dt_baixa from mov_financeiro where id_financeiro = 9321")),
-              QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")))
+              shared::hoje().toString(QStringLiteral("dd/MM/yyyy")))
         << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(le(QStringLiteral("select ds_doc_pagar_receber || '|' || ds_doc_pago_recebido from mov_financeiro where id_financeiro = 9321")),
               boleto + QLatin1Char('|') + recibo);

@@ -1,4 +1,5 @@
 #include "data/UnDmFinanceiro.h"
+#include "shared/UnDatas.h"
 #include "finance/forms/UnPrevisaoVendaRecebto.h"
 #include "platform/core/Paths.h"
 #include "platform/db/Campos.h"
@@ -55,7 +56,7 @@ protected:
         if (semeado)
             return;
         semeado = true;
-        const QString hoje = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+        const QString hoje = shared::hoje().toString(QStringLiteral("yyyy-MM-dd"));
         for (const QString& sql : {
                  QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA) values (9701, '9701',"
                                 " 'Empresa Avaliacao', 'EMPRESA AVALIACAO', 'S')"),

@@ -283,7 +283,7 @@ TEST_F(CTeTelaOperacao, NewCTeFromTheOperationForm)
     const QString base = QStringLiteral("4126031122233300018155001000000500100000007");
     cadastra(raiz, base + QString::number(CalcularDigitoChaveAcesso(base)));
     const QVariantMap registro{{QStringLiteral("ID_EMPRESA_CTE"), 8901},
-                               {QStringLiteral("DT_EMISSAO_CTE"), QDate::currentDate()},
+                               {QStringLiteral("DT_EMISSAO_CTE"), shared::hoje()},
                                {QStringLiteral("ID_REMETENTE_CTE"), 8901},
                                {QStringLiteral("ID_DESTINATARIO_CTE"), 8902},
                                {QStringLiteral("VL_TOTAL_PREST"), 0},

@@ -1,4 +1,5 @@
 #include "exchange/forms/UnConhecimentoTransporteTerceiros.h"
+#include "shared/UnDatas.h"
 #include "finance/forms/UnMovimentoFinanceiroTela.h"
 #include "fiscal/UnTextoXML.h"
 #include "platform/core/Messages.h"
@@ -112,14 +113,14 @@ TEST_F(CTeTerceirosTela, BillSavedPayableGeneratedAndReachedBackByKeyboard)
     EXPECT_EQ(tela->DBEdit22->text(), chave.left(43));
     digita(tela->edSerie, QStringLiteral("1"));
     digita(tela->edNumero, QStringLiteral("4321"));
-    digita(tela->edAquisicao, QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    digita(tela->edAquisicao, shared::hoje().toString(QStringLiteral("dd/MM/yyyy")));
     escolhe(tela->lkRemetente, QStringLiteral("SITIO"));
     escolhe(tela->lkDestinatario, QStringLiteral("MOINHO"));
     escolhe(tela->lkTipoFrete, QStringLiteral("1"));
     digita(tela->edValorFrete, QStringLiteral("850,00"));
     digita(tela->edCst, QStringLiteral("90"));
     digita(tela->edAliquota, QStringLiteral("12"));
-    digita(tela->edVencimento, QDate::currentDate().addDays(30).toString(QStringLiteral("dd/MM/yyyy")));
+    digita(tela->edVencimento, shared::hoje().addDays(30).toString(QStringLiteral("dd/MM/yyyy")));
 
     // 43 digits: refused on save, the bill stays in insert.
     platform::ui::Script::clearShown();

@@ -1,4 +1,5 @@
 #include "finance/forms/UnCadastrosFinanceirosPequenos.h"
+#include "shared/UnDatas.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
 #include "screens/Programa.h"
@@ -206,7 +207,7 @@ TEST_F(CadastrosPequenosTela, ContasCobrancaBloqueadasECotacaoFutura)
     ASSERT_EQ(dc->state(), DataSetState::Insert) << avisos().toStdString();
     EXPECT_GE(moeda->findText(QStringLiteral("USD - US$ - DOLAR")), 0);
     moeda->setCurrentIndex(moeda->findText(QStringLiteral("USD - US$ - DOLAR")));
-    digita(cotacao->findChild<QLineEdit*>(QStringLiteral("DT_COTACAO_MOEDA")), QDate::currentDate().addDays(1).toString(QStringLiteral("dd/MM/yyyy")));
+    digita(cotacao->findChild<QLineEdit*>(QStringLiteral("DT_COTACAO_MOEDA")), shared::hoje().addDays(1).toString(QStringLiteral("dd/MM/yyyy")));
     auto* valor = cotacao->findChild<QLineEdit*>(QStringLiteral("VL_COTACAO_MOEDA"));
     digita(valor, QStringLiteral("5,1234"));
     platform::ui::Script::clearShown();

@@ -1,4 +1,5 @@
 #include "banking/UnInstrucoesDuplicatasCobranca.h"
+#include "shared/UnDatas.h"
 #include "banking/forms/UnInstrucoesDuplicatasCobranca.h"
 #include "platform/core/Messages.h"
 #include "screens/Programa.h"
@@ -72,7 +73,7 @@ TEST_F(CobrancaInstrucoesDuplicatasTela, DuplicatesOfEveryAccountAndTheReversedP
     auto* t = ativa<TfrmParRelDuplicataCobranca>();
     ASSERT_NE(t, nullptr) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(t->lkConta->currentText(), QStringLiteral("<Todos>"));
-    EXPECT_EQ(t->dtInicial->date(), QDate::currentDate());
+    EXPECT_EQ(t->dtInicial->date(), shared::hoje());
     foto(QStringLiteral("duplicatas"));
     percorreComTab(t->lkConta, t->btnConfirmar);
     t->dtInicial->setDate(QDate(2025, 5, 1));

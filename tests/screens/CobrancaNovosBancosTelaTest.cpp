@@ -1,4 +1,5 @@
 #include "banking/forms/UnRemessaCobranca.h"
+#include "shared/UnDatas.h"
 #include "banking/forms/UnRetornoCobranca.h"
 #include "finance/forms/UnCadastroContasCorrentes.h"
 #include "finance/forms/UnMovimentoFinanceiroTela.h"
@@ -162,7 +163,7 @@ QStringList cnRetorno(const ContaDoModelo& c, int id, const QString& nn, const Q
     const QString dd8 = ontem.toString(QStringLiteral("ddMMyyyy"));
     if (c.modelo == 5)
         return {cnPoe(cnTexto(240), {{1, QStringLiteral("40900000")}, {143, QStringLiteral("2")}}),
-                cnPoe(cnTexto(240), {{1, QStringLiteral("4090001300001T 06")}, {74, QDate::currentDate().addDays(30).toString(QStringLiteral("ddMMyyyy"))},
+                cnPoe(cnTexto(240), {{1, QStringLiteral("4090001300001T 06")}, {74, shared::hoje().addDays(30).toString(QStringLiteral("ddMMyyyy"))},
                                      {106, ids}}),
                 cnPoe(cnTexto(240), {{1, QStringLiteral("4090001300002U 06")}, {18, cnTexto(45, QLatin1Char('0'))},
                                      {78, QStringLiteral("00") + cem}, {93, QStringLiteral("00") + cem}, {138, dd8}, {146, dd8}}),
@@ -170,7 +171,7 @@ QStringList cnRetorno(const ContaDoModelo& c, int id, const QString& nn, const Q
     if (c.modelo == 3)
         return {cnPoe(cnTexto(400), {{1, QStringLiteral("02RETORNO01COBRANCA")}, {77, QStringLiteral("399")}, {120, dd6}}),
                 cnPoe(cnTexto(400), {{1, QStringLiteral("1")}, {38, ids}, {109, QStringLiteral("06")}, {111, dd6},
-                                     {147, QDate::currentDate().addDays(30).toString(QStringLiteral("ddMMyy"))}, {153, cem},
+                                     {147, shared::hoje().addDays(30).toString(QStringLiteral("ddMMyy"))}, {153, cem},
                                      {228, cnTexto(39, QLatin1Char('0'))}, {254, cem}, {267, cnTexto(13, QLatin1Char('0'))}}),
                 cnPoe(cnTexto(400), {{1, QStringLiteral("9")}})};
     if (c.modelo == 8)
@@ -202,7 +203,7 @@ QStringList cnRetorno(const ContaDoModelo& c, int id, const QString& nn, const Q
 
 TEST_F(CobrancaNovosBancosTela, UmaContaDeCadaModeloRemessaERetornoPeloTeclado)
 {
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = shared::hoje();
     const QString remessas = QDir(pasta).filePath(QStringLiteral("remessas"));
     const QString retornos = QDir(pasta).filePath(QStringLiteral("retornos"));
     QDir().mkpath(remessas);

@@ -1,4 +1,5 @@
 #include "banking/forms/UnRemessaCobranca.h"
+#include "shared/UnDatas.h"
 #include "banking/forms/UnRetornoCobranca.h"
 #include "finance/forms/UnCadastroContasCorrentes.h"
 #include "platform/core/Messages.h"
@@ -150,7 +151,7 @@ struct Modelo {
 TEST_F(CobrancaRegistradaTela, EachModelFromAccountToReturnByKeyboard)
 {
     ASSERT_EQ(mw->codusuario, usuario());
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = shared::hoje();
     const QString d6 = hoje.toString(QStringLiteral("ddMMyy"));
     const QString d8 = hoje.toString(QStringLiteral("ddMMyyyy"));
     // The firm, a customer with its collection address, the sales motive:

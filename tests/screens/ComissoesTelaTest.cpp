@@ -1,4 +1,5 @@
 #include "finance/UnLancamentosComissao.h"
+#include "shared/UnDatas.h"
 #include "finance/forms/UnAtualizaComissao.h"
 #include "finance/forms/UnCadastrosComissao.h"
 #include "finance/forms/UnPagamentoComissao.h"
@@ -139,7 +140,7 @@ TEST_F(ComissoesTela, SettlementPaidAndCancelledByKeyboard)
 
     // The settlement: an addition of 150,00 with retention, dated in the
     // period the payables screen proposes (the first day of last month).
-    const QDate mesPassado = QDate::currentDate().addMonths(-1);
+    const QDate mesPassado = shared::hoje().addMonths(-1);
     const QDate dataAcerto(mesPassado.year(), mesPassado.month(), 1);
     auto* acerto = qobject_cast<TfrmAcertoComissaoVenda*>(abreMenu("Comércio", "Comissões das Vendas|Acertos de Comissão"));
     ASSERT_NE(acerto, nullptr) << avisos().toStdString();
@@ -180,7 +181,7 @@ TEST_F(ComissoesTela, SettlementPaidAndCancelledByKeyboard)
     escolhe(pagar->lkMotivo, QStringLiteral("ZCOMISSOES"));
     // The blank due date starts from today when entered; the arrows move it.
     tecla(pagar->dtVencto, Qt::Key_Up);
-    EXPECT_GE(pagar->dtVencto->date(), QDate::currentDate());
+    EXPECT_GE(pagar->dtVencto->date(), shared::hoje());
     foto(QStringLiteral("2-gerar-pagar"));
     platform::ui::Script::clearShown();
     tecla(pagar->dtVencto, Qt::Key_G, Qt::AltModifier);

@@ -1,4 +1,5 @@
 #include "accounting/forms/UnGerarComparativoPrevistoRealizado.h"
+#include "shared/UnDatas.h"
 #include "platform/core/Messages.h"
 #include "platform/workbook/Workbook.h"
 #include "screens/Programa.h"
@@ -88,7 +89,7 @@ TEST_F(ComparativoPrevistoRealizadoTela, OsDoisDialogosPeloTeclado)
                              [](const QString&) {}});
     // Last month: a company, an expense motive, 100 planned and 120 paid on
     // its last day.
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = shared::hoje();
     const QDate fim = hoje.addDays(-hoje.day());
     const QDate inicio(fim.year(), fim.month(), 1);
     const QString dia = fim.toString(Qt::ISODate);

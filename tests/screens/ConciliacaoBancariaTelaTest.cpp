@@ -1,4 +1,5 @@
 #include "banking/forms/UnConciliacaobancaria.h"
+#include "shared/UnDatas.h"
 #include "banking/forms/UnRemessaRecebimento.h"
 #include "banking/forms/UnGerarDepositoIdentificado.h"
 #include "banking/forms/UnRetornoDepositoIdentificado.h"
@@ -356,7 +357,7 @@ TEST_F(ConciliacaoBancariaTela, ReceivedDepositsReportByKeyboard)
     QApplication::processEvents();
     auto* tela = ativa<TfrmParRelDepositosRecebidos>();
     ASSERT_NE(tela, nullptr);
-    EXPECT_EQ(tela->deInicial->date(), QDate::currentDate());
+    EXPECT_EQ(tela->deInicial->date(), shared::hoje());
     tela->deInicial->setFocus();
     // Tab goes through the sections of each date, then on.
     for (int i = 0; i < 8 && QApplication::focusWidget() != tela->btnConfirmar; ++i)

@@ -1,4 +1,5 @@
 #include "commercial/UnDespachoImpressao.h"
+#include "shared/UnDatas.h"
 #include "platform/core/Messages.h"
 #include "reports/forms/UnConsultarHistoricoFinanceiro.h"
 #include "screens/Programa.h"
@@ -35,7 +36,7 @@ protected:
     void SetUp() override
     {
         ProgramaSuite::SetUp();
-        const auto dia = [](int d) { return QDate::currentDate().addDays(d).toString(Qt::ISODate); };
+        const auto dia = [](int d) { return shared::hoje().addDays(d).toString(Qt::ISODate); };
         testsupport::execute({
             QStringLiteral("update or insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA)"
                            " values (9701, 'Empresa Financeiro', 'EMPRESA FINANCEIRO', 'S')"),

@@ -1,4 +1,5 @@
 #include "platform/core/Messages.h"
+#include "shared/UnDatas.h"
 #include "platform/ui/DataSetModel.h"
 #include "screens/Programa.h"
 #include "shared/MainConnection.h"
@@ -45,7 +46,7 @@ protected:
     void SetUp() override
     {
         ProgramaSuite::SetUp();
-        const QString hoje = QDate::currentDate().addDays(-10).toString(Qt::ISODate);
+        const QString hoje = shared::hoje().addDays(-10).toString(Qt::ISODate);
         testsupport::execute({
             QStringLiteral("update or insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA)"
                            " values (9601, 'Empresa Histórico', 'EMPRESA HISTÓRICO', 'S')"),
@@ -223,7 +224,7 @@ TEST_F(ConsultarHistoricoMovimentoTela, TheRegistersOpenItOnTheirRecord)
     tela = inquiry();
     ASSERT_NE(tela, nullptr) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(tela->Lk_Dest_Remetente->currentData().toInt(), 9602);
-    EXPECT_EQ(tela->Dt_Inicial->text(), QDate::currentDate().addDays(-120).toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(tela->Dt_Inicial->text(), shared::hoje().addDays(-120).toString(QStringLiteral("dd/MM/yyyy")));
     // Only the start: the end stays open and the sale of ten days ago comes.
     EXPECT_EQ(tela->documentos().size(), 1);
     // No detail box ticked: the documents' tab, with "Consultar Documento".

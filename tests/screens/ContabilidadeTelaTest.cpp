@@ -1,4 +1,5 @@
 #include "accounting/forms/UnContasContabeisTelas.h"
+#include "shared/UnDatas.h"
 #include "accounting/forms/UnLancamentosContabeisTelas.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
@@ -133,7 +134,7 @@ TEST_F(ContabilidadeTela, TheFiveScreensAreWalkedByKeyboardFromTheMenu)
     auto* lancamentos = qobject_cast<TfrmParGerarLancamentosContabeis*>(
         abreMenu("Financeiro", "Informações para Contabilidade|Gerar Lançamentos Contábeis"));
     ASSERT_NE(lancamentos, nullptr) << avisos().toStdString();
-    EXPECT_EQ(lancamentos->meMesAno->text(), QDate::currentDate().addMonths(-1).toString(QStringLiteral("MM/yyyy")));
+    EXPECT_EQ(lancamentos->meMesAno->text(), shared::hoje().addMonths(-1).toString(QStringLiteral("MM/yyyy")));
     foto("gerar-lancamentos-contabeis");
     platform::ui::Script::clearShown();
     tecla(lancamentos->btnConfirmar, Qt::Key_Space);

@@ -1,4 +1,5 @@
 #include "accounting/forms/UnCordilheiraTelas.h"
+#include "shared/UnDatas.h"
 #include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
 #include "screens/Programa.h"
@@ -82,7 +83,7 @@ TEST_F(CordilheiraTela, TheThreeDialogsAreWalkedByKeyboardFromTheMenu)
     auto* notas = qobject_cast<TfrmParGeraArquivoCordilheira*>(abreMenu("Informações para Contabilidade|Gerar Arquivo Cordilheira"));
     ASSERT_NE(notas, nullptr) << avisos().toStdString();
     EXPECT_EQ(notas->windowTitle(), QStringLiteral("Gerar Arquivo Cordilheira"));
-    EXPECT_EQ(notas->mskDataInicio->text(), QDate::currentDate().toString(QStringLiteral("MM/yyyy")));
+    EXPECT_EQ(notas->mskDataInicio->text(), shared::hoje().toString(QStringLiteral("MM/yyyy")));
     EXPECT_TRUE(notas->chkIncluirRegistroTipo4->isChecked());
     EXPECT_FALSE(notas->chkIncluirRegistroTipo2->isChecked());
     escolhe(notas->lkEmpresa, QStringLiteral("ZETA"));
@@ -96,7 +97,7 @@ TEST_F(CordilheiraTela, TheThreeDialogsAreWalkedByKeyboardFromTheMenu)
     EXPECT_FALSE(QFile::exists(platform::joinPath(platform::programFolder(), QStringLiteral("Cordilheira/NOTASAI.txt"))));
     // A document of the month to a client without billing address: going on
     // skips it, and the file is offered as written with errors.
-    const QString hoje = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    const QString hoje = shared::hoje().toString(QStringLiteral("yyyy-MM-dd"));
     testsupport::execute({
         QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA) values (9702, 'ZC2', 'Cliente', 'CLI')"),
         QStringLiteral("insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, CD_CFOP,"
@@ -126,8 +127,8 @@ TEST_F(CordilheiraTela, TheThreeDialogsAreWalkedByKeyboardFromTheMenu)
     auto* lanc = qobject_cast<TfrmParLancamentoContabilCordilheira*>(
         abreMenu("Informações para Contabilidade|Lançamentos Contábeis para Cordilheira"));
     ASSERT_NE(lanc, nullptr) << avisos().toStdString();
-    EXPECT_EQ(lanc->dtInicial->date(), QDate::currentDate());
-    EXPECT_EQ(lanc->dtFinal->date(), QDate::currentDate());
+    EXPECT_EQ(lanc->dtInicial->date(), shared::hoje());
+    EXPECT_EQ(lanc->dtFinal->date(), shared::hoje());
     EXPECT_EQ(lanc->btnConfirmar->text(), QStringLiteral("&Gerar Arquivo"));
     platform::ui::Script::clearShown();
     tecla(lanc->btnConfirmar, Qt::Key_Space);
@@ -146,7 +147,7 @@ TEST_F(CordilheiraTela, TheThreeDialogsAreWalkedByKeyboardFromTheMenu)
     // The reconciliation: previous month, entries; nothing found.
     auto* conc = qobject_cast<TfrmParRelConciliacaoContabel*>(abreMenu("Informações para Contabilidade|Relatório de Conciliação Contábil"));
     ASSERT_NE(conc, nullptr) << avisos().toStdString();
-    const QDate anterior = QDate::currentDate().addMonths(-1);
+    const QDate anterior = shared::hoje().addMonths(-1);
     EXPECT_EQ(conc->dtInicio->date(), QDate(anterior.year(), anterior.month(), 1));
     EXPECT_EQ(conc->dtFinal->date(), QDate(anterior.year(), anterior.month(), anterior.daysInMonth()));
     EXPECT_TRUE(conc->rbEntrada->isChecked());

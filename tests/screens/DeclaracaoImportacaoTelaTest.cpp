@@ -1,4 +1,5 @@
 #include "commercial/Fixtures.h"
+#include "shared/UnDatas.h"
 #include "commercial/forms/UnDetalhesDeclaracaoImportacao.h"
 #include "commercial/forms/UnNFComercio.h"
 #include "data/UnDmProdutos.h"
@@ -157,7 +158,7 @@ TEST_F(DeclaracaoImportacaoTela, CapturedFromAJsonFileAndTotalsShownByKeyboard)
     tecla(venda->RxDBLookupCombo9, Qt::Key_R, Qt::AltModifier);
     EXPECT_EQ(nf.fieldByName(QStringLiteral("ID_DESTINATARIO_REMETENTE")).asInteger(), 9802) << avisos().toStdString();
     escolheValor(venda->cmbEmpresa, 9801);
-    const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    const QString hoje = shared::hoje().toString(QStringLiteral("dd/MM/yyyy"));
     for (QLineEdit* data : {venda->edtEmissao, venda->edtEntradaSaida}) {
         // Reached by Tab, as the user does: the date shown is selected and typed over.
         data->setFocus(Qt::TabFocusReason);

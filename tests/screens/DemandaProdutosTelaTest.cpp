@@ -1,4 +1,5 @@
 #include "platform/core/Messages.h"
+#include "shared/UnDatas.h"
 #include "platform/workbook/Workbook.h"
 #include "products/UnRegrasProduto.h"
 #include "screens/Programa.h"
@@ -44,7 +45,7 @@ protected:
     void SetUp() override
     {
         ProgramaSuite::SetUp();
-        const QDate hoje = QDate::currentDate();
+        const QDate hoje = shared::hoje();
         const QDate mesPassado = QDate(hoje.year(), hoje.month(), 1).addMonths(-1).addDays(4);
         testsupport::execute({QStringLiteral("delete from MOV_DEMANDA_PREVISTA where ID_PRODUTO = 9641"),
                               QStringLiteral("delete from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO_ITEM = 9641"),
@@ -124,7 +125,7 @@ TEST_F(DemandaProdutosTela, TheEvaluationMenuRunsItsProcessesByKeyboard)
     // field; the month before the current one is rebuilt.
     auto* historico = abre<TfrmAtualizarHistoricoDemandaProdutos>("Avaliar Produtos|Atualizar Histórico de Demanda dos Produtos");
     ASSERT_NE(historico, nullptr) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
-    const QString mesPassado = stock::TextoMesAno(stock::MesAnteriorAoAtual(QDate::currentDate()));
+    const QString mesPassado = stock::TextoMesAno(stock::MesAnteriorAoAtual(shared::hoje()));
     EXPECT_EQ(historico->meMesAno->text(), mesPassado);
     EXPECT_TRUE(historico->rbIncPerdasLanc->isEnabled());
     historico->cbPerdas->setFocus();
@@ -135,7 +136,7 @@ TEST_F(DemandaProdutosTela, TheEvaluationMenuRunsItsProcessesByKeyboard)
     percorreComTab(historico->meMesAno, historico->btnConfirmar);
     historico->meMesAnoFim->setFocus();
     historico->meMesAnoFim->selectAll();
-    QTest::keyClicks(historico->meMesAnoFim, stock::TextoMesAno(stock::MesDe(QDate::currentDate())).remove(QLatin1Char('/')));
+    QTest::keyClicks(historico->meMesAnoFim, stock::TextoMesAno(stock::MesDe(shared::hoje())).remove(QLatin1Char('/')));
     EXPECT_EQ(confirma(historico->btnConfirmar),
               QStringList{QStringLiteral("O cálculo da demanda só é possível para os meses já fechados.")});
     EXPECT_EQ(QApplication::focusWidget(), historico->meMesAno);
@@ -152,7 +153,7 @@ TEST_F(DemandaProdutosTela, TheEvaluationMenuRunsItsProcessesByKeyboard)
     percorreComTab(previsao->meMesAno, previsao->btnConfirmar);
     previsao->meMesAno->setText(QStringLiteral("13/2025"));
     EXPECT_EQ(confirma(previsao->btnConfirmar), QStringList{QStringLiteral("Mes / Ano informado icorretamente !")});
-    previsao->meMesAno->setText(stock::TextoMesAno(stock::MesDe(QDate::currentDate().addMonths(2))));
+    previsao->meMesAno->setText(stock::TextoMesAno(stock::MesDe(shared::hoje().addMonths(2))));
     EXPECT_EQ(confirma(previsao->btnConfirmar), QStringList{sucesso});
     fecha(previsao);
 
@@ -174,7 +175,7 @@ TEST_F(DemandaProdutosTela, TheEvaluationMenuRunsItsProcessesByKeyboard)
     // The ABC classes: the menu initialises the sales period.
     auto* abc = abre<TfrmAtualizarClassificacaoABCProdutos>("Avaliar Produtos|Atualizar Classificação ABC dos Produtos");
     ASSERT_NE(abc, nullptr);
-    EXPECT_EQ(abc->Dt_Final->date(), QDate::currentDate().addDays(-1));
+    EXPECT_EQ(abc->Dt_Final->date(), shared::hoje().addDays(-1));
     EXPECT_EQ(abc->lblA->text(), QStringLiteral("% (até 20,00 % da qtde de itens)"));
     EXPECT_EQ(abc->ceC->text(), QStringLiteral("50,00"));
     foto(QStringLiteral("4-abc"));
@@ -208,7 +209,7 @@ TEST_F(DemandaProdutosTela, ThePurchaseSuggestionWritesItsWorkbook)
     ASSERT_NE(sugestao, nullptr) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(sugestao->mskNomeArquivo->text().startsWith(QStringLiteral("Planilha de Sugestão de Compra em ")));
     EXPECT_EQ(sugestao->ckbCriarTarefa->text(),
-              stock::TextoTarefaSugestao(QDate::currentDate(), 7));
+              stock::TextoTarefaSugestao(shared::hoje(), 7));
     EXPECT_GE(sugestao->lkTipoDemanda->findText(QStringLiteral("Regular")), 1);
     foto(QStringLiteral("6-sugestao-compra"));
     percorreComTab(sugestao->mskNomeArquivo, sugestao->btnConfirmar);
@@ -218,12 +219,12 @@ TEST_F(DemandaProdutosTela, ThePurchaseSuggestionWritesItsWorkbook)
     sugestao->mskDias->setText(QStringLiteral("3"));
     sugestao->mskDias->setFocus();
     QTest::keyClick(sugestao->mskDias, Qt::Key_Tab);
-    EXPECT_EQ(sugestao->ckbCriarTarefa->text(), stock::TextoTarefaSugestao(QDate::currentDate(), 3));
+    EXPECT_EQ(sugestao->ckbCriarTarefa->text(), stock::TextoTarefaSugestao(shared::hoje(), 3));
     sugestao->ckbCriarTarefa->setChecked(true);
     EXPECT_TRUE(confirma(sugestao->btnConfirmar).isEmpty()) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(QFile::exists(sugestao->sNomeArquivo)) << sugestao->sNomeArquivo.toStdString();
     EXPECT_EQ(testsupport::readValue(QStringLiteral("select cast(DT_AVISO as varchar(10)) from TAB_TAREFA where DS_TAREFA starting with 'COMPRAS:'")),
-              QDate::currentDate().addDays(4).toString(Qt::ISODate));
+              shared::hoje().addDays(4).toString(Qt::ISODate));
     // Asked before an existing workbook is replaced; No keeps it.
     Script::queueAnswer(platform::ui::No);
     sugestao->mskNomeArquivo->setFocus();
@@ -294,7 +295,7 @@ TEST_F(DemandaProdutosTela, TheProductRegisterOpensTheProductsDemand)
     percorreComTab(tela->edtDiasProvisao, tela->btnAvaliarEstoque);
     const auto planilha = tela->linhasPlanilha();
     ASSERT_FALSE(planilha.empty());
-    EXPECT_EQ(planilha.back().titulo, QStringLiteral("Prev %1").arg(QDate::currentDate().year() + 1));
+    EXPECT_EQ(planilha.back().titulo, QStringLiteral("Prev %1").arg(shared::hoje().year() + 1));
     // The history workbook: the months in row 1, one row a checked box,
     // with the progress window stepping once a row and closed at the end.
     struct Registro : shared::ProgressDisplay {
@@ -340,7 +341,7 @@ TEST_F(DemandaProdutosTela, PendingQuotesPurchaseTaskAndPromotion)
 {
     const QString modeloOrcamento = testsupport::readValue(QStringLiteral("select ID_MODELO_DOC from FIX_MODELO_DOC where CD_MODELO_DOC = 'OR1'"));
     ASSERT_FALSE(modeloOrcamento.isEmpty());
-    const QString hoje = QDate::currentDate().toString(Qt::ISODate);
+    const QString hoje = shared::hoje().toString(Qt::ISODate);
     QStringList sql{QStringLiteral("delete from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO_ITEM between 9642 and 9645"),
                     QStringLiteral("delete from MOV_NF_COMERCIO where ID_NF_COMERCIO between 9642 and 9645"),
                     QStringLiteral("delete from TAB_TAREFA where DS_TAREFA starting with 'COMPRAS: Comprar PD'"),
@@ -427,8 +428,8 @@ TEST_F(DemandaProdutosTela, PendingQuotesPurchaseTaskAndPromotion)
         tp->activateWindow();
         QApplication::processEvents();
         EXPECT_EQ(tp->edtPrecoPromocional->text(), QString());
-        EXPECT_EQ(tp->dtInicioPromocao->date(), QDate::currentDate());
-        EXPECT_EQ(tp->dtFimPromocao->date(), QDate::currentDate().addDays(30));
+        EXPECT_EQ(tp->dtInicioPromocao->date(), shared::hoje());
+        EXPECT_EQ(tp->dtFimPromocao->date(), shared::hoje().addDays(30));
         foto(QStringLiteral("9-fazer-promocao"));
         const auto grava = [tp] {
             QTest::keyClick(tp->edtPrecoPromocional, Qt::Key_G, Qt::AltModifier);
@@ -437,10 +438,10 @@ TEST_F(DemandaProdutosTela, PendingQuotesPurchaseTaskAndPromotion)
         };
         grava();
         QTest::keyClicks(tp->edtPrecoPromocional, QStringLiteral("19,90"));
-        tp->dtFimPromocao->setDate(QDate::currentDate().addDays(-1));
+        tp->dtFimPromocao->setDate(shared::hoje().addDays(-1));
         grava();
         EXPECT_FALSE(tp->isHidden());
-        tp->dtFimPromocao->setDate(QDate::currentDate().addDays(10));
+        tp->dtFimPromocao->setDate(shared::hoje().addDays(10));
         grava();
         avisos = testsupport::mensagens();
         return tp->result();
@@ -450,7 +451,7 @@ TEST_F(DemandaProdutosTela, PendingQuotesPurchaseTaskAndPromotion)
                                    QStringLiteral("A data final da promoção não pode ser anterior à data inicial.")}));
     EXPECT_EQ(testsupport::readValue(QStringLiteral("select cast(VL_PROMOCAO as numeric(18,2)) || '|' || DT_INI_PROMOCAO || '|' ||"
                                                     " DT_FIM_PROMOCAO from CAD_PRODUTO where ID_PRODUTO = 9641")),
-              QStringLiteral("19.90|%1|%2").arg(hoje, QDate::currentDate().addDays(10).toString(Qt::ISODate)));
+              QStringLiteral("19.90|%1|%2").arg(hoje, shared::hoje().addDays(10).toString(Qt::ISODate)));
     tela->btnSair->click();
     QApplication::processEvents();
     // Today's quotes and task (a reminder due today) leave the shared

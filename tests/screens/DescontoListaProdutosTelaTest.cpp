@@ -1,4 +1,5 @@
 #include "commercial/Fixtures.h"
+#include "shared/UnDatas.h"
 #include "commercial/forms/UnConfirmarExcluirDocArmazenagem.h"
 #include "commercial/forms/UnConsultarDesconto.h"
 #include "commercial/forms/UnImportarExportarProdutoOperacaoComercial.h"
@@ -112,7 +113,7 @@ protected:
         tecla(venda->RxDBLookupCombo9, Qt::Key_R, Qt::AltModifier);
         EXPECT_EQ(nf.fieldByName(QStringLiteral("ID_DESTINATARIO_REMETENTE")).asInteger(), cliente) << avisos().toStdString();
         escolheValor(venda->cmbEmpresa, empresa);
-        const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+        const QString hoje = shared::hoje().toString(QStringLiteral("dd/MM/yyyy"));
         for (QLineEdit* data : {venda->edtEmissao, venda->edtEntradaSaida}) {
             // Reached by Tab, as the user does: the date shown is selected and typed over.
             data->setFocus(Qt::TabFocusReason);

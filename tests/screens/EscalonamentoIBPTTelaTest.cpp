@@ -1,4 +1,5 @@
 #include "finance/forms/UnConsultaComissaoEscalonada.h"
+#include "shared/UnDatas.h"
 #include "finance/forms/UnTabelaEscalonamentoComissao.h"
 #include "fiscal/UnAtualizaIBPT.h"
 #include "fiscal/UnLeitoresFiscais.h"
@@ -160,7 +161,7 @@ TEST_F(EscalonamentoIBPTTela, MesGeradoEExcluidoPeloTeclado)
                                   " 'MATRIZ', 'S')"));
     naOutraEstacao(QStringLiteral("insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE,"
                                   " ID_SUGERIR_COMISSAO, ST_COMISSAO_PAGAR) values (9403, '9403', 'VENDA ESCALONADA', 2, 7, 'S')"));
-    const QDate mes = QDate::currentDate().addMonths(-1);
+    const QDate mes = shared::hoje().addMonths(-1);
     naOutraEstacao(QStringLiteral("insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_NAT_OPERACAO, ID_ST_NF, DT_EMISSAO, VL_PRODUTOS,"
                                   " ID_VENDEDOR, ID_EMPRESA, ID_DESTINATARIO_REMETENTE) values (9404, 9403, 3, '%1', 250, 9402, 9405, 9405)")
                        .arg(QDate(mes.year(), mes.month(), 10).toString(Qt::ISODate)));

@@ -1,4 +1,5 @@
 #include "exchange/exports/UnExportarNFEntradaSaida.h"
+#include "shared/UnDatas.h"
 #include "exchange/forms/UnParExportarNFEntradaSaida.h"
 #include "platform/core/Messages.h"
 #include "screens/Programa.h"
@@ -29,7 +30,7 @@ protected:
 
     void semeia()
     {
-        const QString hoje = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+        const QString hoje = shared::hoje().toString(QStringLiteral("yyyy-MM-dd"));
         for (const QString& sql : {
                  QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, NO_CNPJ_CPF) values"
                                 " (9801, '9801', 'Empresa Exportação', 'AAA EMPRESA EXPORTACAO', 'S', '98765432000110')"),
@@ -80,8 +81,8 @@ TEST_F(ExportarNFEntradaSaidaTela, BothFilesFromTheMenuByKeyboard)
     auto* t = ativa<TfrmParExportarNFEntradaSaida>();
     ASSERT_NE(t, nullptr);
     foto(QStringLiteral("dialogo"));
-    EXPECT_EQ(t->dtInicial->date(), QDate::currentDate());
-    EXPECT_EQ(t->dtFinal->date(), QDate::currentDate());
+    EXPECT_EQ(t->dtInicial->date(), shared::hoje());
+    EXPECT_EQ(t->dtFinal->date(), shared::hoje());
     percorreComTab(t->lkNossaEmpresa, t->btnConfirmar);
 
     // No company: the message, the focus back on the choice, nothing written.
@@ -99,7 +100,7 @@ TEST_F(ExportarNFEntradaSaidaTela, BothFilesFromTheMenuByKeyboard)
     t->lkNossaEmpresa->setFocus();
     QTest::keyClicks(t->lkNossaEmpresa, QStringLiteral("AAA"));
     ASSERT_EQ(t->lkNossaEmpresa->currentData().toInt(), 9801);
-    const QString data = QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"));
+    const QString data = shared::hoje().toString(QStringLiteral("dd-MM-yyyy"));
     const QString entradas = QDir(pasta).filePath(QStringLiteral("NF Entradas ") + data + QStringLiteral(".txt"));
     const QString saidas = QDir(pasta).filePath(QStringLiteral("NF Saidas ") + data + QStringLiteral(".txt"));
     const QString pastaTexto = QDir::toNativeSeparators(pasta) + QDir::separator();

@@ -1,4 +1,5 @@
 #include "finance/forms/UnSelecionarFormaPagto.h"
+#include "shared/UnDatas.h"
 #include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
 #include "platform/ui/ReportPreview.h"
@@ -265,7 +266,7 @@ TEST_F(GestaoRelatoriosTela, ReceiptBordereauWorkbookAndRemittanceByKeyboard)
     platform::ui::Script::clearShown();
     responde(platform::ui::Yes);
     aperta(tela->btnGerarArquivoRemessa);
-    const QString nome = QStringLiteral("CH") + QDate::currentDate().toString(QStringLiteral("ddMM")) + QStringLiteral("07");
+    const QString nome = QStringLiteral("CH") + shared::hoje().toString(QStringLiteral("ddMM")) + QStringLiteral("07");
     const QStringList mensagens = testsupport::mensagens();
     ASSERT_EQ(mensagens.size(), 2) << mensagens.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(mensagens[0].toStdString(), std::string("Confirma a remessa de instruções de 1 registros com o valor total de R$ 1.234,56?"));

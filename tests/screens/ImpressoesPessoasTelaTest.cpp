@@ -1,4 +1,5 @@
 #include "people/UnImpressaoEnvelope.h"
+#include "shared/UnDatas.h"
 #include "people/forms/UnCadastroPessoas.h"
 #include "platform/core/Messages.h"
 #include "platform/ui/ReportPreview.h"
@@ -118,7 +119,7 @@ TEST_F(ImpressoesPessoasTela, PersonPrintsByKeyboard)
     // --- identification cards: no background configured ----------------------------
     auto* cartoes = qobject_cast<TfrmParRelImpressaoCarteirinha*>(abreMenu("Pessoas", "Imprimir Cartão de Identificação"));
     ASSERT_NE(cartoes, nullptr);
-    EXPECT_EQ(cartoes->DateEdit1->date(), QDate::currentDate().addDays(365));
+    EXPECT_EQ(cartoes->DateEdit1->date(), shared::hoje().addDays(365));
     percorreComTab(cartoes->rbPessoa, cartoes->btnConfirmar);
     foto(QStringLiteral("cartao-identificacao"));
     EXPECT_EQ(executa(cartoes->btnConfirmar),

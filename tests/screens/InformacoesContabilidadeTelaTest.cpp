@@ -1,4 +1,5 @@
 #include "fiscal/forms/UnGeraArquivoISS.h"
+#include "shared/UnDatas.h"
 #include "fiscal/forms/UnGerarPlanilhaImposto.h"
 #include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
@@ -86,7 +87,7 @@ TEST_F(InformacoesContabilidadeTela, TheFourEntriesOpenAndRunByKeyboard)
     auto* iss = qobject_cast<TfrmGeraArquivoISS*>(abreMenu("Gerar Arquivo ISS Curitiba"));
     ASSERT_NE(iss, nullptr);
     EXPECT_EQ(iss->windowTitle(), QStringLiteral("Gerar Arquivo ISS - Curitiba"));
-    EXPECT_EQ(iss->meMesAno->text(), QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1).addMonths(-1).toString(QStringLiteral("MM/yyyy")));
+    EXPECT_EQ(iss->meMesAno->text(), QDate(shared::hoje().year(), shared::hoje().month(), 1).addMonths(-1).toString(QStringLiteral("MM/yyyy")));
     percorre(iss->dblNossaEmpresa, {iss->meMesAno, iss->rbNormal}, iss->btnConfirmar);
     foto("gera-arquivo-iss");
     platform::ui::Script::clearShown();

@@ -66,7 +66,7 @@ TEST_F(ManifestoTela, IssuedNFeManifestedAuthorisedAndEndedByKeyboard)
     QDir().mkpath(raiz + QStringLiteral("/11222333000181/Envio"));
     const QString base = QStringLiteral("4126031122233300018155001000000500100000007");
     const QString chaveNFe = base + QString::number(CalcularDigitoChaveAcesso(base));
-    const QString hoje = QDate::currentDate().toString(Qt::ISODate);
+    const QString hoje = shared::hoje().toString(Qt::ISODate);
     testsupport::execute({
         QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, TP_PESSOA, NM_PESSOA, NM_PESQUISA, NO_CNPJ_CPF, NO_IE_RG, CT_EMPRESA,"
                        " ST_EMITENTE_MDFE) values (9201, '9201', 'J', 'Cereais do Sul Ltda', 'CEREAIS', '11222333000181',"

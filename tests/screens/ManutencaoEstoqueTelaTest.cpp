@@ -1,4 +1,5 @@
 #include "platform/core/Messages.h"
+#include "shared/UnDatas.h"
 #include "screens/Programa.h"
 #include "shared/MainConnection.h"
 #include "stock/forms/UnExcluirListaProdutos.h"
@@ -167,7 +168,7 @@ TEST_F(ManutencaoEstoqueTela, ResumoMovimentosFromTheMenuAndTheProductRegister)
     t = ativa<TfrmConsultaResumoMovimento>();
     ASSERT_NE(t, nullptr) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(t->Lk_Produto->currentData().toInt(), 9821);
-    EXPECT_EQ(t->Dt_Inicial->date(), QDate::currentDate().addDays(-90));
+    EXPECT_EQ(t->Dt_Inicial->date(), shared::hoje().addDays(-90));
     EXPECT_EQ(t->RxDBGrid1->rowCount(), 1);
 }
 

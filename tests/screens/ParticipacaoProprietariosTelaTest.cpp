@@ -1,4 +1,5 @@
 #include "platform/core/Paths.h"
+#include "shared/UnDatas.h"
 #include "reports/forms/UnParticipacaoProprietarios.h"
 #include "reports/forms/UnPlanilhaPagamentoRoyalties.h"
 #include "reports/forms/UnRelParticipacaoFornecedores.h"
@@ -109,7 +110,7 @@ protected:
     }
     static QString avisos() { return testsupport::mensagens().join(QLatin1Char('\n')); }
 
-    const QDate mes_ = QDate(QDate::currentDate().addMonths(-1).year(), QDate::currentDate().addMonths(-1).month(), 1);
+    const QDate mes_ = QDate(shared::hoje().addMonths(-1).year(), shared::hoje().addMonths(-1).month(), 1);
     QStringList abertas_;
 };
 
@@ -225,7 +226,7 @@ TEST_F(ParticipacaoTela, OwnerPdfsWithEmailAndMapaStatementByKeyboard)
 
     auto* vendas = qobject_cast<TfrmParRelVendasSemen*>(abreMenu("Relatório de Vendas por Fornecedor"));
     ASSERT_NE(vendas, nullptr) << avisos().toStdString();
-    const auto [inicio, fim] = reports::proprietarios::PeriodoPadraoProprietarios(QDate::currentDate());
+    const auto [inicio, fim] = reports::proprietarios::PeriodoPadraoProprietarios(shared::hoje());
     EXPECT_EQ(vendas->dtInicial->date(), inicio);
     EXPECT_EQ(vendas->dtFinal->date(), fim);
     EXPECT_EQ(vendas->lkProprietario->currentText(), QStringLiteral("<Todos>"));

@@ -1,4 +1,5 @@
 #include "accounting/forms/UnGerarPlanilhaBalancete.h"
+#include "shared/UnDatas.h"
 #include "platform/core/Paths.h"
 #include "platform/workbook/Workbook.h"
 #include "reports/forms/UnPlanilhaFluxoCaixaConsolidado.h"
@@ -39,13 +40,13 @@ TEST_F(PlanilhasFluxoBalanceteTela, TheCashFlowWorkbookFromTheMenuByKeyboard)
     auto* t = ativa<TfrmPlanilhaFluxoCaixaConsolidado>();
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->windowTitle(), QStringLiteral("Planilha do Fluxo de Caixa Consolidado"));
-    EXPECT_EQ(t->dtInicial->date(), QDate::currentDate());
+    EXPECT_EQ(t->dtInicial->date(), shared::hoje());
     EXPECT_EQ(t->lkNossaEmpresa->currentText(), QStringLiteral("<Todas>"));
     foto(QStringLiteral("fluxo-caixa-consolidado"));
     percorreComTab(t->dtInicial, t->btnConfirmar);
 
     // The final date before the initial one is refused; nothing is written.
-    t->dtFinal->setDate(QDate::currentDate().addDays(-1));
+    t->dtFinal->setDate(shared::hoje().addDays(-1));
     t->edtNomeRelatorio->setText(QStringLiteral("Fluxo Teste"));
     const QString arquivo = QDir(platform::programFolder()).filePath(QStringLiteral("Excel/Fluxo Teste.xlsx"));
     QFile::remove(arquivo);
@@ -57,7 +58,7 @@ TEST_F(PlanilhasFluxoBalanceteTela, TheCashFlowWorkbookFromTheMenuByKeyboard)
 
     // Today alone on a new installation: the sections without accounts or
     // titles, and the check row.
-    t->dtFinal->setDate(QDate::currentDate());
+    t->dtFinal->setDate(shared::hoje());
     QTest::keyClick(t->btnConfirmar, Qt::Key_Space);
     testsupport::esperaCliques();
     EXPECT_TRUE(testsupport::mensagens().contains(QStringLiteral("Planilha gerada com sucesso. O Arquivo encontra-se em: ") + arquivo))
@@ -79,7 +80,7 @@ TEST_F(PlanilhasFluxoBalanceteTela, TheTrialBalanceFromTheMenuByKeyboard)
     auto* t = ativa<TfrmGerarPlanilhaBalancete>();
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->windowTitle(), QStringLiteral("Balancete"));
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = shared::hoje();
     EXPECT_EQ(t->mskDtInicial->text(), QStringLiteral("%1/%2").arg(hoje.month(), 2, 10, QLatin1Char('0')).arg(hoje.year() - 1));
     foto(QStringLiteral("balancete"));
     percorreComTab(t->mskDtInicial, t->btnConfirmar);

@@ -1,4 +1,5 @@
 #include "finance/forms/UnPrevisaoFluxoCaixa.h"
+#include "shared/UnDatas.h"
 #include "finance/forms/UnSaldoContasCorrentes.h"
 #include "platform/core/Messages.h"
 #include "screens/Programa.h"
@@ -78,7 +79,7 @@ TEST_F(PrevisaoFluxoCaixaTela, SaldosDasContasPeloTeclado)
     auto* consulta = abre<TfrmConsultaSaldoContasCorrentes>(QStringLiteral("Contas Correntes"),
                                                             QStringLiteral("Consulta Saldo das Contas Correntes"));
     ASSERT_NE(consulta, nullptr);
-    EXPECT_EQ(consulta->DateEdit1->date(), QDate::currentDate());
+    EXPECT_EQ(consulta->DateEdit1->date(), shared::hoje());
     consulta->DateEdit1->setFocus();
     ASSERT_TRUE(tabAte(consulta->BitBtn1));
     platform::ui::Script::clearShown();
@@ -267,7 +268,7 @@ TEST_F(PrevisaoFluxoCaixaTela, DespesaProgramadaCadastradaEGeradaPeloTeclado)
                                                     QStringLiteral("Previsão do Fluxo de Caixa|Geração das Despesas Previstas"));
     ASSERT_NE(gera, nullptr);
     // Two months from today hold two days 10.
-    gera->dtFinal->setDate(QDate::currentDate().addMonths(2).addDays(-1));
+    gera->dtFinal->setDate(shared::hoje().addMonths(2).addDays(-1));
     gera->lkEmpresa->setFocus();
     ASSERT_TRUE(tabAte(gera->btnConfirmar));
     platform::ui::Script::clearShown();

@@ -1,4 +1,5 @@
 #include "banking/forms/UnRemessaCobranca.h"
+#include "shared/UnDatas.h"
 #include "banking/forms/UnRetornoCobranca.h"
 #include "commercial/Fixtures.h"
 #include "commercial/UnCalculoOperacao.h"
@@ -480,7 +481,7 @@ protected:
         tecla(venda->RxDBLookupCombo9, Qt::Key_R, Qt::AltModifier);
         ASSERT_EQ(nf.fieldByName(QStringLiteral("ID_DESTINATARIO_REMETENTE")).asInteger(), cliente) << avisos().toStdString();
         escolheValor(venda->cmbEmpresa, empresa);
-        hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+        hoje = shared::hoje().toString(QStringLiteral("dd/MM/yyyy"));
         for (QLineEdit* data : {venda->edtEmissao, venda->edtEntradaSaida}) {
             // Reached by Tab, as the user does: the date shown is selected and typed over.
             data->setFocus(Qt::TabFocusReason);
@@ -941,7 +942,7 @@ protected:
         auto* tela = abreTela<TfrmGerarArquivoCobrancaRegistrada>("TfrmGerarArquivoCobrancaRegistrada");
         ASSERT_NE(tela, nullptr) << avisos().toStdString();
         escolheValor(tela->lkConta, idConta);
-        digita(tela->dtFim, QDate::currentDate().addDays(1).toString(QStringLiteral("dd/MM/yyyy")));
+        digita(tela->dtFim, shared::hoje().addDays(1).toString(QStringLiteral("dd/MM/yyyy")));
         foto(tela, "25-remessa");
         platform::ui::Script::clearShown();
         responde(platform::ui::No);
@@ -985,7 +986,7 @@ protected:
                                                                   .arg(titulo)),
                                                QStringLiteral("yyyy-MM-dd"))
                                  .toString(QStringLiteral("ddMMyy"));
-        const QDate pago = QDate::currentDate().addDays(-1);
+        const QDate pago = shared::hoje().addDays(-1);
         const auto registro = [](std::initializer_list<std::pair<int, QString>> campos) {
             QString l(400, QLatin1Char(' '));
             for (const auto& [pos, valor] : campos)

@@ -1,4 +1,5 @@
 #include "data/UnDmProdutos.h"
+#include "shared/UnDatas.h"
 #include "finance/forms/UnDetalhesComissaoVendedores.h"
 #include "platform/core/Paths.h"
 #include "platform/db/DataSet.h"
@@ -153,7 +154,7 @@ protected:
         testsupport::liberaFechadas();
     }
 
-    const QDate mes_ = QDate(QDate::currentDate().addMonths(-1).year(), QDate::currentDate().addMonths(-1).month(), 1);
+    const QDate mes_ = QDate(shared::hoje().addMonths(-1).year(), shared::hoje().addMonths(-1).month(), 1);
     QStringList abertas_;
 };
 
@@ -163,7 +164,7 @@ TEST_F(RelComissoesTela, StatementsFutureCommissionsAndWorkbooksByKeyboard)
     auto* extrato = qobject_cast<TfrmParRelComissaoVendaMod2*>(abreMenu("Relatório de Comissões de Venda"));
     ASSERT_NE(extrato, nullptr) << avisos().toStdString();
     EXPECT_EQ(extrato->lkNossaEmpresa->currentData(), QVariant(9502));
-    EXPECT_EQ(extrato->dtInicial->date(), QDate(QDate::currentDate().addDays(-30).year(), QDate::currentDate().addDays(-30).month(), 1));
+    EXPECT_EQ(extrato->dtInicial->date(), QDate(shared::hoje().addDays(-30).year(), shared::hoje().addDays(-30).month(), 1));
     data(extrato->dtInicial, mes_);
     data(extrato->dtFinal, mes_.addMonths(1).addDays(-1));
     foto(QStringLiteral("1-extrato"));

@@ -1,4 +1,5 @@
 #include "platform/core/Messages.h"
+#include "shared/UnDatas.h"
 #include "reports/forms/UnMetasVenda.h"
 #include "reports/forms/UnRelVendas.h"
 #include "screens/Programa.h"
@@ -84,7 +85,7 @@ TEST_F(VendasTela, EachReportOpensFromItsMenuEntryAndSaysWhenThereIsNoSale)
         ASSERT_NE(form, nullptr) << w->metaObject()->className();
         EXPECT_STREQ(form->metaObject()->className(), c.classe);
         EXPECT_TRUE(form->btnConfirmar->isEnabled());
-        EXPECT_EQ(form->dtInicio->date(), QDate::currentDate());
+        EXPECT_EQ(form->dtInicio->date(), shared::hoje());
         const QRect r = form->window()->frameGeometry();
         EXPECT_LE(r.width(), 1366);
         EXPECT_LE(r.height(), 768);
@@ -121,7 +122,7 @@ TEST_F(VendasTela, TargetsRegisterAndProcessingFromTheMenu)
     QWidget* w = abreMenu(QStringLiteral("Metas de Vendas|Atualizar Resultados Obtidos"));
     auto* proc = qobject_cast<TfrmAtualizarResuladosObtidos*>(w);
     ASSERT_NE(proc, nullptr);
-    EXPECT_EQ(proc->mskMesAno->text(), QDate::currentDate().addMonths(-1).toString(QStringLiteral("MM/yyyy")));
+    EXPECT_EQ(proc->mskMesAno->text(), shared::hoje().addMonths(-1).toString(QStringLiteral("MM/yyyy")));
     foto(QStringLiteral("atualizar-resultados"));
     Script::clearShown();
     tecla(Qt::Key_E);

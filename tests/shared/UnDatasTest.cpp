@@ -419,8 +419,8 @@ TEST(UnDatas, TheMomentIsToldInTheFirmsOffsetWhateverTheMachinesZone)
 }
 
 // The firm's day at 01:30 UTC of the 17th: still the 16th in Brazil, in the
-// zone picked or in Brasília's while none is; daylight saving only when
-// ticked "S".
+// zone picked; daylight saving only when ticked "S"; while no zone is picked,
+// the workstation's own day, as every other date of the program.
 TEST_F(DataHoraRedeDb, TheFirmsDayIsToldInItsZone)
 {
     const QDateTime utc(QDate(2026, 12, 17), QTime(1, 30), Qt::UTC);
@@ -430,8 +430,8 @@ TEST_F(DataHoraRedeDb, TheFirmsDayIsToldInItsZone)
         const char* daylightSaving;
         QDate dia;
     } const rows[] = {
-        {"no_zone_is_brasilia", 0, "N", QDate(2026, 12, 16)},
-        {"no_zone_flag_unset", 0, "", QDate(2026, 12, 16)},
+        {"no_zone_is_the_machines", 0, "N", utc.toLocalTime().date()},
+        {"no_zone_flag_unset", 0, "", utc.toLocalTime().date()},
         {"brasilia", -284, "N", QDate(2026, 12, 16)},
         {"noronha_with_daylight_saving", -283, "S", QDate(2026, 12, 17)},
         {"noronha", -283, "N", QDate(2026, 12, 16)},
@@ -439,11 +439,11 @@ TEST_F(DataHoraRedeDb, TheFirmsDayIsToldInItsZone)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         setZone(row.zone, QString::fromUtf8(row.daylightSaving));
-        EXPECT_EQ(shared::firmToday(utc), row.dia);
-        EXPECT_EQ(shared::firmToday(utc.toOffsetFromUtc(5 * 3600)), row.dia) << "whatever the machine's zone";
+        EXPECT_EQ(shared::hoje(utc), row.dia);
+        EXPECT_EQ(shared::hoje(utc.toOffsetFromUtc(5 * 3600)), row.dia) << "whatever zone the moment is told in";
     }
     setZone(-284, QStringLiteral("N"));
-    EXPECT_EQ(shared::firmToday(QDateTime(QDate(2026, 12, 17), QTime(3, 0), Qt::UTC)), QDate(2026, 12, 17));
+    EXPECT_EQ(shared::hoje(QDateTime(QDate(2026, 12, 17), QTime(3, 0), Qt::UTC)), QDate(2026, 12, 17));
 }
 
 TEST_F(DataHoraRedeDb, LocalClockWhenNoServerAnswers)

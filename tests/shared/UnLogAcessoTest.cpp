@@ -1,4 +1,5 @@
 #include "shared/MainConnection.h"
+#include "shared/UnDatas.h"
 #include "shared/UnLogAcesso.h"
 #include "support/TestDatabase.h"
 
@@ -44,7 +45,7 @@ TEST_F(UnLogAcesso, LoginKeysComeFromTheGeneratorAndPassKeysWrittenByHand)
 
 TEST_F(UnLogAcesso, LoginAndLogoffRows)
 {
-    const QDateTime antes = QDateTime::currentDateTime().addSecs(-1);
+    const QDateTime antes = shared::agoraEmpresa().addSecs(-1);
     const int id = GravaLogLogin(7, 3, QStringLiteral("Quorvel Zodurad"), db());
     ASSERT_GT(id, 0);
     const QString where = QStringLiteral(" from SIS_LOG_LOGIN where ID_LOG_LOGIN = ") + QString::number(id);
@@ -58,7 +59,7 @@ TEST_F(UnLogAcesso, LoginAndLogoffRows)
     EXPECT_EQ(committed(QStringLiteral("select extract(millisecond from DH_LOGIN)") + where), QStringLiteral("0"));
     const QDateTime dhLogin = QDateTime::fromString(committed(QStringLiteral("select DH_LOGIN") + where), QStringLiteral("dd/MM/yyyy HH:mm:ss"));
     EXPECT_GE(dhLogin, antes);
-    EXPECT_LE(dhLogin, QDateTime::currentDateTime());
+    EXPECT_LE(dhLogin, shared::agoraEmpresa());
 
     GravaLogoffLogin(id, db());
     const QDateTime dhLogoff = QDateTime::fromString(committed(QStringLiteral("select DH_LOGOFF") + where), QStringLiteral("dd/MM/yyyy HH:mm:ss"));

@@ -1,4 +1,5 @@
 #include "platform/db/Error.h"
+#include "shared/UnDatas.h"
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnValorUnico.h"
@@ -255,7 +256,7 @@ TEST_F(UnValoresFinanceiroDb, SaldoInicial)
         {"all_companies", 0, QDate(2024, 1, 11), "20"},
         {"company_1_receipt", 1, QDate(2024, 1, 11), "30"},
         {"company_2_payment", 2, QDate(2024, 1, 11), "-10"},
-        {"up_to_today_included", 0, QDate::currentDate().addDays(1), "56"},
+        {"up_to_today_included", 0, shared::hoje().addDays(1), "56"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

@@ -1,4 +1,5 @@
 #include "platform/core/Messages.h"
+#include "shared/UnDatas.h"
 #include "shell/UnAtualizacao.h"
 #include "shell/UnPesquisaSatisfacao.h"
 #include "shared/UnWeb.h"

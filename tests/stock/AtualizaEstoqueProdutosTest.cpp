@@ -1,4 +1,5 @@
 #include "EstoqueFixture.h"
+#include "shared/UnDatas.h"
 
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
@@ -38,7 +39,7 @@ protected:
         for (int p = 991; p <= 994; ++p)
             sql(QStringLiteral("execute procedure ATUALIZA_ESTOQUE(%1)").arg(p));
         commit();
-        stock::RecalculaEstoqueCustoMedio(0, QDate::currentDate());
+        stock::RecalculaEstoqueCustoMedio(0, shared::hoje());
     }
     static void estraga(int produto, const char* coluna, const char* valor)
     {

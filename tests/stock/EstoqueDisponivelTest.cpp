@@ -1,4 +1,5 @@
 #include "EstoqueFixture.h"
+#include "shared/UnDatas.h"
 
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
@@ -46,7 +47,7 @@ protected:
                     .arg(materia)
                     .arg(QLatin1String(qt)));
         commit();
-        stock::RecalculaEstoqueCustoMedio(0, QDate::currentDate());
+        stock::RecalculaEstoqueCustoMedio(0, shared::hoje());
     }
 };
 

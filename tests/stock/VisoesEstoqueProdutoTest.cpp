@@ -1,4 +1,5 @@
 #include "stock/EstoqueFixture.h"
+#include "shared/UnDatas.h"
 #include "stock/UnVisoesEstoqueProduto.h"
 
 #include <gtest/gtest.h>
@@ -116,7 +117,7 @@ TEST_F(VisoesEstoqueSuite, PosicaoPorEmpresaSomaComoOsProcedimentos)
                               texto(e.disponivel), texto(e.entradaPendente), texto(e.estoqueFinal)}
                       .join(QLatin1Char('|'));
     EXPECT_EQ(linhas, (QStringList{"Alfa|5|0|5|5|10", "Beta|10|12|-2|0|-2"}));
-    EXPECT_EQ(p.total.estoque, stock::RetornaEstoqueProduto(0, 901, 4, QDate::currentDate()));
+    EXPECT_EQ(p.total.estoque, stock::RetornaEstoqueProduto(0, 901, 4, shared::hoje()));
     EXPECT_EQ(p.total.estoque, dec("15"));
     EXPECT_EQ(p.total.estoqueFinal, dec("8"));
     ASSERT_EQ(p.saidas.size(), 1u);

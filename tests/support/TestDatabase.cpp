@@ -3,10 +3,12 @@
 #include "platform/db/Migrations.h"
 #include "platform/ui/Messages.h"
 #include "shared/MainConnection.h"
+#include "shared/UnDatas.h"
 #include "support/LinhasInstalacao.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -174,6 +176,22 @@ void execute(const QStringList& statements, platform::db::Database* database)
         q.setSql(sql);
         q.exec();
     }
+}
+
+void instalaRelogioDoAmbiente()
+{
+    const QString texto = qEnvironmentVariable("ERP_RELOGIO");
+    if (texto.isEmpty()) {
+        testsupport::instalaRelogioDoAmbiente();
+        return;
+    }
+    const QDateTime inicio = QDateTime::fromString(texto, Qt::ISODate);
+    if (!inicio.isValid())
+        throw std::runtime_error("ERP_RELOGIO is not an ISO 8601 moment: " + texto.toStdString());
+    static QElapsedTimer desde;
+    if (!desde.isValid())
+        desde.start();
+    shared::setRelogio([inicio] { return inicio.addMSecs(desde.elapsed()).toLocalTime(); });
 }
 
 }  // namespace testsupport

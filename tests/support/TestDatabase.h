@@ -36,6 +36,14 @@ QString copiaBanco(const QString& origem, const QString& name);
 // A folder of this test process, emptied on creation.
 QString workFolder(const QString& name);
 
+// The test programs' clock. With ERP_RELOGIO set (an ISO 8601 moment with
+// its offset, "2026-12-18T02:30:00Z") the program's clock (shared::agora)
+// starts at that moment and runs from there, so that a whole suite can run
+// at a chosen hour of the day whatever the machine's time; otherwise the
+// machine's. Called by the test programs' entry, and by a test that set a
+// clock of its own to put the suite's back.
+void instalaRelogioDoAmbiente();
+
 // Fixture for suites that work on the main connection: each suite gets its
 // own copy of the template, attached as IBDezeridi.
 class DatabaseSuite : public ::testing::Test {

@@ -17,6 +17,8 @@ int main(int argc, char** argv)
     // Files the program writes beside itself go to this process's own
     // folder: several processes of one test program run at once.
     platform::setProgramFolder(testsupport::workFolder(QStringLiteral("programa")));
+    // The clock the suite runs at (ERP_RELOGIO), or the machine's.
+    testsupport::instalaRelogioDoAmbiente();
     // No test ever waits for an answer: answers come from the script, and a
     // question nobody expected fails the running test.
     platform::ui::Script::install();

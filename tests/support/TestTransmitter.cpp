@@ -1,4 +1,5 @@
 #include "support/TestTransmitter.h"
+#include "shared/UnDatas.h"
 
 #include <QDir>
 #include <QFile>

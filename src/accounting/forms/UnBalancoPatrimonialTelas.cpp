@@ -1,4 +1,5 @@
 #include "accounting/forms/UnBalancoPatrimonialTelas.h"
+#include "shared/UnDatas.h"
 
 #include "accounting/UnBalancoPatrimonial.h"
 #include "accounting/UnPlanilhaBalancoPatrimonial.h"
@@ -125,7 +126,7 @@ void TfrmAtualizarBalancoPatrimonial::FormShow()
 {
     TfrmParametroProcessamento::FormShow();
     preencheEmpresasBalanco(lkNossaEmpresa);
-    const auto [mes, ano] = accounting::MesAnoPadrao(QDate::currentDate());
+    const auto [mes, ano] = accounting::MesAnoPadrao(shared::hoje());
     mskMes->setText(mes);
     mskAno->setText(ano);
 }
@@ -222,7 +223,7 @@ void TfrmGerarPlanilhaBalancoPatrimonial::FormShow()
         if (i >= 0)
             lkNossaEmpresa->setCurrentIndex(i);
     }
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = shared::hoje();
     dtInicial->setDate(QDate(hoje.year(), hoje.month(), 1));
     dtFinal->setDate(QDate(hoje.year(), hoje.month(), hoje.daysInMonth()));
 }
@@ -406,7 +407,7 @@ void TfrmParRelBalanceteGerencial::FormShow()
 {
     TfrmParametroRelatorio::FormShow();
     preencheEmpresasBalanco(lkNossaEmpresa);
-    const QDate ontem = QDate::currentDate().addDays(-1);
+    const QDate ontem = shared::hoje().addDays(-1);
     dtInicial->setDate(ontem);
     dtFinal->setDate(ontem);
 }

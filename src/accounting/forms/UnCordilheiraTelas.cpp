@@ -1,4 +1,5 @@
 #include "accounting/forms/UnCordilheiraTelas.h"
+#include "shared/UnDatas.h"
 
 #include "accounting/UnArquivoCordilheira.h"
 #include "accounting/UnConciliacaoContabil.h"
@@ -90,7 +91,7 @@ void TfrmParGeraArquivoCordilheira::FormShow()
 void TfrmParGeraArquivoCordilheira::FormActivate()
 {
     TfrmParametroProcessamento::FormActivate();
-    mskDataInicio->setText(QDate::currentDate().toString(QStringLiteral("MM/yyyy")));
+    mskDataInicio->setText(shared::hoje().toString(QStringLiteral("MM/yyyy")));
     empresasCordilheira(lkEmpresa);
 }
 
@@ -112,7 +113,7 @@ void TfrmParGeraArquivoCordilheira::btnConfirmarClick()
     };
     const accounting::ResultadoCordilheira r = accounting::GeraArquivoCordilheira(
         lkEmpresa->currentData().toInt(), mskDataInicio->text(), chkIncluirRegistroTipo4->isChecked(),
-        chkIncluirRegistroTipo2->isChecked(), QDate::currentDate(), sArquivo, a);
+        chkIncluirRegistroTipo2->isChecked(), shared::hoje(), sArquivo, a);
     FechaProgresso();
     if (r.cancelado)
         return;
@@ -166,8 +167,8 @@ void TfrmParLancamentoContabilCordilheira::FormShow()
 {
     TfrmParametroProcessamento::FormShow();
     empresasCordilheira(lkNossaEmpresa);
-    dtInicial->setDate(QDate::currentDate());
-    dtFinal->setDate(QDate::currentDate());
+    dtInicial->setDate(shared::hoje());
+    dtFinal->setDate(shared::hoje());
 }
 
 void TfrmParLancamentoContabilCordilheira::btnConfirmarClick()
@@ -247,7 +248,7 @@ void TfrmParRelConciliacaoContabel::FormShow()
     empresasCordilheira(lkEmpresa);
     selecionaEmpresaCordilheira(lkEmpresa, RetornaEmpresaPadrao());
     rbEntrada->setChecked(true);
-    const QDate mes = QDate::currentDate().addMonths(-1);
+    const QDate mes = shared::hoje().addMonths(-1);
     dtInicio->setDate(QDate(mes.year(), mes.month(), 1));
     dtFinal->setDate(QDate(mes.year(), mes.month(), mes.daysInMonth()));
     using data::forms::PrimeiraEscolha;

@@ -1,4 +1,5 @@
 #include "accounting/forms/UnGerarComparativoPrevistoRealizado.h"
+#include "shared/UnDatas.h"
 
 #include "accounting/UnGerarComparativoPrevistoRealizado.h"
 #include "accounting/UnGerarPlanilhaComparativoPrevistoRealizado.h"
@@ -83,7 +84,7 @@ QLabel* comparativoRotulo(const QString& texto, QWidget* alvo, QWidget* pai)
 // The first and last days of the previous month.
 std::pair<QDate, QDate> comparativoMesAnterior()
 {
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = shared::hoje();
     const QDate ultimo = hoje.addDays(-hoje.day());
     return {QDate(ultimo.year(), ultimo.month(), 1), ultimo};
 }

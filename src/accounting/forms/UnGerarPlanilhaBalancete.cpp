@@ -1,4 +1,5 @@
 #include "accounting/forms/UnGerarPlanilhaBalancete.h"
+#include "shared/UnDatas.h"
 
 #include "accounting/UnGerarPlanilhaBalancete.h"
 #include "data/UndmLookUp.h"
@@ -76,7 +77,7 @@ void TfrmGerarPlanilhaBalancete::FormShow()
     TfrmParametroProcessamento::FormShow();
     pcGeral->setCurrentWidget(TabSheet1);
     // The twelve whole months before the current one.
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = shared::hoje();
     mskDtInicial->setText(QStringLiteral("%1/%2").arg(hoje.month(), 2, 10, QLatin1Char('0')).arg(hoje.year() - 1));
     mskDtFinal->setText(QDate(hoje.year(), hoje.month(), 1).addDays(-1).toString(QStringLiteral("MM/yyyy")));
     mskDtInicial->setFocus();

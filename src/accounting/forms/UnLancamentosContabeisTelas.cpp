@@ -1,4 +1,5 @@
 #include "accounting/forms/UnLancamentosContabeisTelas.h"
+#include "shared/UnDatas.h"
 
 #include "accounting/UnExportarXMLContabilidade.h"
 #include "accounting/UnLancamentosContabeis.h"
@@ -112,7 +113,7 @@ int TfrmParGerarLancamentosContabeis::conta() const { return lkContaCorrente->cu
 void TfrmParGerarLancamentosContabeis::FormShow()
 {
     TfrmParametroProcessamento::FormShow();
-    meMesAno->setText(QDate::currentDate().addMonths(-1).toString(QStringLiteral("MM/yyyy")));
+    meMesAno->setText(shared::hoje().addMonths(-1).toString(QStringLiteral("MM/yyyy")));
     lblNomeContaCorrente->clear();
 }
 
@@ -195,7 +196,7 @@ void TfrmExportarXMLContabilidade::FormShow()
 {
     TfrmParametroProcessamento::FormShow();
     data::forms::encheListaLookUp(lkNossaEmpresa, QStringLiteral("IBQ_Empresa"), data::forms::PrimeiraEscolha{QString(), 0}, QStringLiteral("NM_PESQUISA"));
-    mskCompetencia->setText(QDate::currentDate().addMonths(-1).toString(QStringLiteral("MM/yyyy")));
+    mskCompetencia->setText(shared::hoje().addMonths(-1).toString(QStringLiteral("MM/yyyy")));
     if (const int padrao = RetornaEmpresaPadrao(); padrao != 0) {
         const int i = lkNossaEmpresa->findData(padrao);
         if (i >= 0)

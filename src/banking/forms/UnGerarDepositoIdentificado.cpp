@@ -1,4 +1,5 @@
 #include "banking/forms/UnGerarDepositoIdentificado.h"
+#include "shared/UnDatas.h"
 
 #include "banking/UnDepositoIdentificado.h"
 #include "platform/core/Messages.h"
@@ -57,7 +58,7 @@ void TfrmGerarDepositoIdentificado::btnConfirmarClick()
     auto& tr = shared::mainConnection().IBTransaction;
     banking::ResultadoDepositoIdentificado r;
     try {
-        r = banking::GeraArquivoDepositoIdentificado(tr, lkConta->currentData().toInt(), QDate::currentDate());
+        r = banking::GeraArquivoDepositoIdentificado(tr, lkConta->currentData().toInt(), shared::hoje());
         tr.commit();
     } catch (...) {
         tr.rollback();

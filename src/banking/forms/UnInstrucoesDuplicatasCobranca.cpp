@@ -1,4 +1,5 @@
 #include "banking/forms/UnInstrucoesDuplicatasCobranca.h"
+#include "shared/UnDatas.h"
 
 #include "banking/UnInstrucoesDuplicatasCobranca.h"
 #include "platform/core/Messages.h"
@@ -140,8 +141,8 @@ TfrmParRelDuplicataCobranca::TfrmParRelDuplicataCobranca(QWidget* parent) : Tfrm
 void TfrmParRelDuplicataCobranca::FormActivate()
 {
     TfrmParametroRelatorio::FormActivate();
-    dtInicial->setDate(QDate::currentDate());
-    dtFinal->setDate(QDate::currentDate());
+    dtInicial->setDate(shared::hoje());
+    dtFinal->setDate(shared::hoje());
     shell::runGuarded([this] {
         lkConta->clear();
         lkConta->addItem(QStringLiteral("<Todos>"), 0);

@@ -1,4 +1,5 @@
 #include "banking/forms/UnPagamentoEletronicoTelas.h"
+#include "shared/UnDatas.h"
 
 #include "banking/UnGeraPagamentoEletronico.h"
 #include "banking/UnRetornoPagamentoEletronico.h"
@@ -142,7 +143,7 @@ void TfrmGerarArquivoPagtoEletronico::FormShow()
     if (!PermissaoAcesso)
         return;
     Label3->setText(QStringLiteral("&") + NomeCategoriaPessoa(QStringLiteral("NOSSA EMPRESA")) + QLatin1Char(':'));
-    const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    const QString hoje = shared::hoje().toString(QStringLiteral("dd/MM/yyyy"));
     DateEdit1->setText(hoje);
     DateEdit2->setText(hoje);
 }
@@ -162,7 +163,7 @@ void TfrmGerarArquivoPagtoEletronico::executa(bool gerar)
     p.dtInicial = leDataPagtoTela(DateEdit1);
     p.dtFinal = leDataPagtoTela(DateEdit2);
     p.opcionais = ckOpcionais->isChecked();
-    p.agora = QDateTime::currentDateTime();
+    p.agora = shared::agoraEmpresa();
     banking::AcoesPagtoEletronico acoes;
     // The account register on the account, its page "6.Pagamento Eletrônico"
     // shown and its motive list focused.
@@ -243,7 +244,7 @@ void TfrmArquivoEDIRetorno::BitBtn2Click()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        banking::processaRetornoPagtoEletronico(nm_Arquivo->text().trimmed(), QDate::currentDate());
+        banking::processaRetornoPagtoEletronico(nm_Arquivo->text().trimmed(), shared::hoje());
     } catch (...) {
         QApplication::restoreOverrideCursor();
         throw;
@@ -286,7 +287,7 @@ TfrmCancelarArquivoEDI::TfrmCancelarArquivoEDI(QWidget* parent) : TfrmFormPadrao
 void TfrmCancelarArquivoEDI::FormShow()
 {
     TfrmFormPadrao::FormShow();
-    dtGeracaoArquivo->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    dtGeracaoArquivo->setText(shared::hoje().toString(QStringLiteral("dd/MM/yyyy")));
 }
 
 void TfrmCancelarArquivoEDI::BitBtn2Click()

@@ -1,4 +1,5 @@
 #include "banking/forms/UnParImprimirBoletoCobranca.h"
+#include "shared/UnDatas.h"
 
 #include "banking/forms/UnRelImpressaoBoleto.h"
 #include "platform/core/Abort.h"
@@ -164,8 +165,8 @@ void TfrmParImprimirBoletoCobranca::FormShow()
     if (iidNfComercio == 0) {
         carregando_ = true;
         pbSeleciona(LkEmpresa, banking::EmpresaPadrao(pbBanco()));
-        deInicial->setDate(QDate::currentDate());
-        deFinal->setDate(QDate::currentDate());
+        deInicial->setDate(shared::hoje());
+        deFinal->setDate(shared::hoje());
         carregando_ = false;
     } else {
         setNfComercio(iidNfComercio);
@@ -296,7 +297,7 @@ void TfrmParImprimirBoletoCobranca::executa(AcaoBoletos acao)
     banking::EnvioBoletos envio;
     if (email) {
         envio = banking::PreparaEnvioBoletos(db, LkEmpresa->currentData().toInt(), dblCliente->currentData().toInt(),
-                                             agora.isValid() ? agora : QDateTime::currentDateTime());
+                                             agora.isValid() ? agora : shared::agoraEmpresa());
         banking::CriaPastasEmail(envio);
     }
     if (titulos_.empty())

@@ -1,4 +1,5 @@
 #include "banking/forms/UnRelDepositosRecebidos.h"
+#include "shared/UnDatas.h"
 
 #include "banking/UnDepositoIdentificado.h"
 #include "banking/UnRetornoDepositoIdentificado.h"
@@ -106,8 +107,8 @@ TfrmParRelDepositosRecebidos::TfrmParRelDepositosRecebidos(QWidget* parent) : Tf
 void TfrmParRelDepositosRecebidos::FormShow()
 {
     TfrmParametroRelatorio::FormShow();
-    deInicial->setDate(QDate::currentDate());
-    deFinal->setDate(QDate::currentDate());
+    deInicial->setDate(shared::hoje());
+    deFinal->setDate(shared::hoje());
     deInicial->setFocus();
 }
 

@@ -1,4 +1,5 @@
 #include "banking/forms/UnRelImpressaoBoleto.h"
+#include "shared/UnDatas.h"
 
 #include "platform/core/Paths.h"
 #include "platform/ui/ReportPreview.h"
@@ -313,7 +314,7 @@ void TfrmRelImpressaoBoleto::monta()
     campo(c[3], 724, 45, 14, "CD_IDE", 12).align(centro);
     rotulo(c[4], 714, 100, QStringLiteral("Data do Processamento"));
     b.addExpression(rbPx(c[4]), rbPx(724), rbPx(100), rbPx(14),
-                    [](const platform::report::Context&) { return QVariant(rbData(QDate::currentDate())); })
+                    [](const platform::report::Context&) { return QVariant(rbData(shared::hoje())); })
         .withSize(rbPt(12))
         .align(centro)
         .withName(QStringLiteral("lbDtProcessamento"));

@@ -171,7 +171,7 @@ void TfrmGerarArquivoCobrancaRegistrada::FormShow()
                                          platform::formatFloat(platform::Decimal(dias), QStringLiteral("#,###,##0")) +
                                          QStringLiteral(" dias úteis")
                                    : QString());
-    dtFim->setText(SubtraiDiasUteis(dias, QDate::currentDate()).toString(QStringLiteral("dd/MM/yyyy")));
+    dtFim->setText(SubtraiDiasUteis(dias, shared::hoje()).toString(QStringLiteral("dd/MM/yyyy")));
 }
 
 void TfrmGerarArquivoCobrancaRegistrada::FormActivate()
@@ -226,8 +226,8 @@ void TfrmGerarArquivoCobrancaRegistrada::bttGerarArquivoClick()
     p.dtFimTexto = dtFim->text();
     p.idEmpresa = lkEmpresa->currentData().toInt();
     p.empresa = lkEmpresa->currentText();
-    p.hoje = QDate::currentDate();
-    p.agora = QTime::currentTime();
+    p.hoje = shared::hoje();
+    p.agora = shared::agoraEmpresa().time();
     banking::AcoesRemessa acoes;
     acoes.abreContaCorrente = [this](int conta) {
         if (auto* menu = dynamic_cast<TfrmMenuPrincipal*>(principal()))
@@ -284,7 +284,7 @@ TfrmCancelarArquivoCobranca::TfrmCancelarArquivoCobranca(QWidget* parent) : Tfrm
 void TfrmCancelarArquivoCobranca::FormShow()
 {
     TfrmFormPadrao::FormShow();
-    dtGeracaoArquivo->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    dtGeracaoArquivo->setText(shared::hoje().toString(QStringLiteral("dd/MM/yyyy")));
 }
 
 void TfrmCancelarArquivoCobranca::FormActivate()

@@ -1,4 +1,5 @@
 #include "banking/forms/UnRemessaRecebimento.h"
+#include "shared/UnDatas.h"
 
 #include "banking/UnRemessaRecebimento.h"
 #include "platform/core/Messages.h"
@@ -45,7 +46,7 @@ void TfrmRemessaRecebimento::btnConfirmarClick()
     pbProgresso->show();
     banking::ResultadoRemessaRecebimento r;
     try {
-        r = banking::GeraRemessaRecebimento(tr, banking::PastaRemessaRecebimento(), QDate::currentDate(), QDateTime::currentDateTime(),
+        r = banking::GeraRemessaRecebimento(tr, banking::PastaRemessaRecebimento(), shared::hoje(), shared::agoraEmpresa(),
                                             [this](int feito, int total) {
                                                 pbProgresso->setMaximum(total);
                                                 pbProgresso->setValue(feito);

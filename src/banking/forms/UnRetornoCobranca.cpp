@@ -1,4 +1,5 @@
 #include "banking/forms/UnRetornoCobranca.h"
+#include "shared/UnDatas.h"
 
 #include "banking/UnRetorno.h"
 #include "banking/forms/BankingForms.h"
@@ -171,7 +172,7 @@ void TfrmProcessarRetornoCobrancaRegistrada::ckbDFataBaixaClick()
 {
     const bool marcado = ckbDFataBaixa->isChecked();
     dtDataBaixa->setEnabled(marcado);
-    dtDataBaixa->setText(marcado ? QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) : QString());
+    dtDataBaixa->setText(marcado ? shared::hoje().toString(QStringLiteral("dd/MM/yyyy")) : QString());
 }
 
 void TfrmProcessarRetornoCobrancaRegistrada::BitBtn2Click()
@@ -187,7 +188,7 @@ void TfrmProcessarRetornoCobrancaRegistrada::BitBtn2Click()
         p.dataBaixa = d;
     }
     p.gerarCredito = ckbGerarMovContaCorrente->isChecked();
-    p.hoje = QDate::currentDate();
+    p.hoje = shared::hoje();
     p.progresso = [this](int linha, int total) {
         Progresso->setMaximum(total);
         Progresso->setValue(linha);

@@ -1,4 +1,5 @@
 #include "banking/forms/UnRetornoDepositoIdentificado.h"
+#include "shared/UnDatas.h"
 
 #include "banking/UnRetornoDepositoIdentificado.h"
 #include "platform/core/Messages.h"
@@ -76,7 +77,7 @@ TfrmProcessamentoRetornoIdentificadores::TfrmProcessamentoRetornoIdentificadores
 void TfrmProcessamentoRetornoIdentificadores::processa()
 {
     const banking::ResultadoRetornoIdentificadores r = rdUnidade([this](platform::db::Transaction& tr) {
-        return banking::ProcessaRetornoIdentificadores(tr, edtArquivo->text().trimmed(), QDate::currentDate());
+        return banking::ProcessaRetornoIdentificadores(tr, edtArquivo->text().trimmed(), shared::hoje());
     });
     for (const QString& m : r.naoEncontrados)
         platform::ui::showWarning(m);

@@ -1,4 +1,5 @@
 #include "commercial/forms/UnAlterarFaseProcesso.h"
+#include "shared/UnDatas.h"
 
 #include "commercial/UnControleNFComercio.h"
 #include "commercial/forms/UnNFComercioComponentes.h"
@@ -64,7 +65,7 @@ TfrmAlterarFaseProcesso::TfrmAlterarFaseProcesso(QWidget* parent) : QDialog(pare
     v->addLayout(form);
     v->addLayout(botoes);
     connect(btnHoje, &QPushButton::clicked, this,
-            [this] { edtData->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))); });
+            [this] { edtData->setText(shared::hoje().toString(QStringLiteral("dd/MM/yyyy"))); });
     connect(btnSalvar, &QPushButton::clicked, this, [this] {
         shell::runGuarded([this] {
             if (Salvar())
@@ -108,6 +109,6 @@ bool TfrmAlterarFaseProcesso::Salvar()
         (f.fase == 3 && f.data.isValid() ? static_cast<QWidget*>(edtObservacoes) : edtData)->setFocus();
         return false;
     }
-    commercial::GravaFaseProcesso(iidNfComercio, faseLida_, f, QDate::currentDate());
+    commercial::GravaFaseProcesso(iidNfComercio, faseLida_, f, shared::hoje());
     return true;
 }

@@ -1,4 +1,5 @@
 #include "commercial/forms/UnAlterarOperacaoComercial.h"
+#include "shared/UnDatas.h"
 
 #include "commercial/UnPesquisaOperacaoComercial.h"
 #include "platform/core/Format.h"
@@ -85,7 +86,7 @@ void altLiberaData(QLineEdit* e, bool libera)
     e->setFocusPolicy(libera ? Qt::StrongFocus : Qt::NoFocus);
     e->setStyleSheet(libera ? QStringLiteral("background: white;") : QStringLiteral("background: silver;"));
     if (libera)
-        e->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+        e->setText(shared::hoje().toString(QStringLiteral("dd/MM/yyyy")));
     else
         e->clear();
 }

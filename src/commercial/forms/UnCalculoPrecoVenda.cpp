@@ -1,4 +1,5 @@
 #include "commercial/forms/UnCalculoPrecoVenda.h"
+#include "shared/UnDatas.h"
 
 #include "commercial/UnAcessoDados.h"
 #include "commercial/UnSugestaoPrecoItem.h"
@@ -153,7 +154,7 @@ void TfrmCalculoPrecoVenda::carrega(const Linha& linha)
                               .toBrazilian(4, true));
     lkTabelaPreco->clear();
     lkTabelaPreco->addItem(QStringLiteral("<Selecionar>"), 0);
-    for (const auto& t : commercial::TabelasPrecoSugestao(tr, linha.idProduto, linha.idUsuario, QDate::currentDate()))
+    for (const auto& t : commercial::TabelasPrecoSugestao(tr, linha.idProduto, linha.idUsuario, shared::hoje()))
         lkTabelaPreco->addItem(t.descricao, t.id);
     if (linha.idUsuario != 0) {
         const int tabela = RetornaTabelaPrecoPermitida(linha.idDestinatario, linha.idProduto, linha.idUsuario);
@@ -247,7 +248,7 @@ void TfrmCalculoPrecoVenda::btnAtualizarCustoClick()
                                                "valor do Custo indicado nesta tela?")))
         return;
     if (commercial::AtualizaCustoProduto(linha_.idProduto, valor(precos[Custo]), linha_.idUsuario,
-                                         QDateTime::currentDateTime()))
+                                         shared::agoraEmpresa()))
         platform::ui::showInfo(QStringLiteral("Atualização Realizada com Sucesso"));
 }
 

@@ -1,4 +1,5 @@
 #include "commercial/forms/UnConsultarAgendaEntregas2.h"
+#include "shared/UnDatas.h"
 
 #include "commercial/UnRegrasFasesCarregamento.h"
 #include "commercial/forms/UnOrdemCarregamento.h"
@@ -183,7 +184,7 @@ void TfrmConsultarAgendaEntregas2::AtualizaAgenda()
     f.classe = lkMotivo->currentData().toInt();
     f.incluirHoje = ckbIncluirEntregaEfetuada->isChecked();
     f.usuario = shared::logUser();
-    linhas_ = commercial::LeAgendaEntregas(f, QDate::currentDate());
+    linhas_ = commercial::LeAgendaEntregas(f, shared::hoje());
     mostraLinhas();
     lblQtdeTotal->setText(platform::formatFloat(commercial::TotalAgendaEntregas(linhas_, mascaraQtdeAgenda()), mascaraQtdeAgenda()));
 }

@@ -1,4 +1,5 @@
 #include "commercial/forms/UnDialogosOperacao.h"
+#include "shared/UnDatas.h"
 
 #include "commercial/forms/UnNFComercioComponentes.h"
 #include "platform/core/Messages.h"
@@ -427,7 +428,7 @@ void TfrmCadastroDespesasNF::mostraLinha()
     if (!nova_ && i >= 0 && i < int(despesas_.size()))
         d = despesas_[size_t(i)];
     else
-        d.data = nova_ ? QDate::currentDate() : QDate();
+        d.data = nova_ ? shared::hoje() : QDate();
     lkProduto->setCurrentIndex(std::max(0, lkProduto->findData(d.idProduto)));
     edtDescricao->setText(d.descricao);
     edtValor->setText(d.valor ? d.valor->toBrazilian(2, false) : QString());
@@ -690,7 +691,7 @@ TfrmOpcoesPrecoOperacaoComercial::TfrmOpcoesPrecoOperacaoComercial(QWidget* pare
 
 void TfrmOpcoesPrecoOperacaoComercial::pc_CarregaRegistros(int idProduto, int idUsuario, int idStNf)
 {
-    precos_ = commercial::PrecosTabelasProduto(commercial::transacaoTelas(), idProduto, idUsuario, QDate::currentDate());
+    precos_ = commercial::PrecosTabelasProduto(commercial::transacaoTelas(), idProduto, idUsuario, shared::hoje());
     const QString mascara = mascaraValorDialogo();
     grdPrecos->setRowCount(int(precos_.size()));
     for (int i = 0; i < int(precos_.size()); ++i) {

@@ -1,4 +1,5 @@
 #include "commercial/forms/UnDuplicaDocumento.h"
+#include "shared/UnDatas.h"
 
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
@@ -37,7 +38,7 @@ QDateEdit* dataCopia(const char* nome)
     d->setObjectName(QString::fromLatin1(nome));
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     d->setCalendarPopup(true);
-    d->setDate(QDate::currentDate());
+    d->setDate(shared::hoje());
     return d;
 }
 

@@ -1,4 +1,5 @@
 #include "commercial/forms/UnDuplicarOperacaoComercial.h"
+#include "shared/UnDatas.h"
 
 #include "commercial/UnAcessoDados.h"
 #include "commercial/UnDuplicacaoOperacao.h"
@@ -35,7 +36,7 @@ QDateEdit* dataDuplicar(const char* nome)
     d->setObjectName(QString::fromLatin1(nome));
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     d->setCalendarPopup(true);
-    d->setDate(QDate::currentDate());
+    d->setDate(shared::hoje());
     return d;
 }
 
@@ -142,7 +143,7 @@ void TfrmDuplicarOperacaoComercial::CarregaCampos()
     if (ID_NF == 0)
         return;
     auto& tr = commercial::transacaoTelas();
-    const commercial::PreparacaoDuplicacao p = commercial::PreparaDuplicacao(tr, ID_NF, QDate::currentDate());
+    const commercial::PreparacaoDuplicacao p = commercial::PreparaDuplicacao(tr, ID_NF, shared::hoje());
     const int usuario = shared::logUser();
     trocando_ = true;
     dblNatOperacaoCodigo->clear();

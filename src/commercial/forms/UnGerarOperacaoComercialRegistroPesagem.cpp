@@ -1,4 +1,5 @@
 #include "commercial/forms/UnGerarOperacaoComercialRegistroPesagem.h"
+#include "shared/UnDatas.h"
 
 #include "commercial/UnAcessoDados.h"
 #include "commercial/UnRegrasPesagem.h"
@@ -174,7 +175,7 @@ int TfrmGerarOperacaoComercialRegistroPesagem::Gera()
 
     platform::db::Transaction& tr = commercial::transacaoTelas();
     platform::db::UnitOfWork unidade(tr, {});
-    const int id = commercial::GeraOperacaoPesagem(tr, {it_iidRegistroPesagem, natureza, produto, qt, QDate::currentDate()});
+    const int id = commercial::GeraOperacaoPesagem(tr, {it_iidRegistroPesagem, natureza, produto, qt, shared::hoje()});
     unidade.commit();
     if (aoGerar)
         aoGerar();

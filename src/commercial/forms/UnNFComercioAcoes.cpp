@@ -3,6 +3,7 @@
 // print buttons of the document shown. The rules are in
 // commercial::UnSituacoesOperacao, UnNFeOperacao and UnDespachoImpressao.
 #include "commercial/UnDespachoImpressao.h"
+#include "shared/UnDatas.h"
 #include "commercial/UnSituacoesOperacao.h"
 #include "commercial/forms/UnNFComercio.h"
 #include "commercial/forms/UnNFComercioComponentes.h"
@@ -154,7 +155,7 @@ void TfrmNFComercio::ligaAcoesControle()
         if (!log)
             return;
         log->dtInicial->setDate(QDate(1900, 1, 1));
-        log->dtFinal->setDate(QDate::currentDate());
+        log->dtFinal->setDate(shared::hoje());
         log->defineTabela(1);
         log->ceIDRegistro->setValue(id);
         log->btnPesquisarClick();

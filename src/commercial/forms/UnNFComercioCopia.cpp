@@ -1,6 +1,7 @@
 // "Copiar Documento" and "Alterar Integridade" of the operation form. The
 // rules are commercial::UnCopiaDocumento; the dialog is TfrmDuplicaDocumento.
 #include "commercial/forms/UnNFComercio.h"
+#include "shared/UnDatas.h"
 
 #include "commercial/UnCopiaDocumento.h"
 #include "commercial/forms/UnDuplicaDocumento.h"
@@ -53,7 +54,7 @@ void TfrmNFComercio::BtnDuplicarLancamentoClick()
     if (id == 0)
         return;
     const commercial::PreparacaoCopia preparo =
-        commercial::PreparaCopiaDocumento(commercial::transacaoTelas(), id, QDate::currentDate());
+        commercial::PreparaCopiaDocumento(commercial::transacaoTelas(), id, shared::hoje());
 
     TfrmDuplicaDocumento dialogo(this);
     dialogo.ID_NF = id;

@@ -4,6 +4,7 @@
 // (tab 8). The rules are commercial::UnDocumentosTransporteOperacao.
 
 #include "commercial/UnDespachoImpressao.h"
+#include "shared/UnDatas.h"
 #include "commercial/UnDocumentosTransporteOperacao.h"
 #include "commercial/forms/UnNFComercio.h"
 #include "commercial/forms/UnNFComercioComponentes.h"
@@ -93,7 +94,7 @@ void TfrmNFComercio::BitBtn14Click()
         return;
     fiscal::DecisoesCalculo decisoes;
     if (!commercial::ValidaGeracaoCTe(id))
-        commercial::GeraCTeDocumento(id, decisoes, QDate::currentDate());
+        commercial::GeraCTeDocumento(id, decisoes, shared::hoje());
 }
 
 void TfrmNFComercio::btnGerarMDFeClick()
@@ -107,7 +108,7 @@ void TfrmNFComercio::btnGerarMDFeClick()
     TfrmMenuPrincipal* mw = frmMenuPrincipal();
     if (mw && mw->VerificaFormAtivo(QStringLiteral("TfrmManifestoDocEletronico"), QStringLiteral("frmManifestoDocEletronico")))
         platform::ui::refuse(QStringLiteral("Feche a tela de MDF-e antes de gerar um novo MDF-e"), platform::ui::Icon::Error);
-    commercial::GeraMDFeDocumento(id, QDateTime::currentDateTime());
+    commercial::GeraMDFeDocumento(id, shared::agoraEmpresa());
 }
 
 void TfrmNFComercio::btAlterarViagemClick()

@@ -1,4 +1,5 @@
 #include "commercial/forms/UnNFRetorno.h"
+#include "shared/UnDatas.h"
 
 #include "commercial/UnAcessoDados.h"
 #include "commercial/UnRetornosDocumento.h"
@@ -115,7 +116,7 @@ void TfrmNFRetorno::FormShow()
         lkNatureza->addItem(o.texto, o.chave);
     if (const int empresa = commercial::EmpresaPadraoRetorno(tr); empresa > 0)
         lkEmpresa->setCurrentIndex(std::max(0, lkEmpresa->findData(empresa)));
-    DateEdit1->setDate(QDate::currentDate());
+    DateEdit1->setDate(shared::hoje());
     if (auto* menu = dynamic_cast<TfrmMenuPrincipal*>(principal()))
         direitoGerar_ = TfrmCadastroPadrao::EstadoBotao(QString::number(menu->grupousuario), objectName(),
                                                        QStringLiteral("btnConfirmar"));

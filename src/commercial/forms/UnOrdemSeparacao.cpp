@@ -1,4 +1,5 @@
 #include "commercial/forms/UnOrdemSeparacao.h"
+#include "shared/UnDatas.h"
 
 #include "commercial/UnAcessoDados.h"
 #include "commercial/UnAcoesIndividuais.h"
@@ -111,7 +112,7 @@ void TfrmOrdemSeparacao::BtnGerarCopiasClick()
     o.localComplementar = edtLocalCompl->text();
     o.idSeparador = lkNomeSeparador->currentData().toInt();
     o.usuario = shared::logUser();
-    o.hoje = QDate::currentDate();
+    o.hoje = shared::hoje();
     try {
         commercial::VerificaLocalSeparacao(commercial::transacaoTelas(), o.idLocal);
     } catch (const platform::SilentAbort&) {

@@ -1,4 +1,5 @@
 #include "commercial/forms/UnOutrasAcoesOperacaoComercial.h"
+#include "shared/UnDatas.h"
 
 #include "commercial/UnAcoesIndividuais.h"
 #include "commercial/UnRetornosDocumento.h"
@@ -213,7 +214,7 @@ void TfrmOutrasAcoesOperacaoComercial::BtnGerarCopiasClick()
 void TfrmOutrasAcoesOperacaoComercial::btRemessaClick()
 {
     const commercial::RetornoRemessaValidado v = commercial::VerificaRetornoRemessa(commercial::transacaoTelas(), iId_Nf_Comercio);
-    const int idNovo = commercial::GeraRetornoRemessa(iId_Nf_Comercio, v, shared::logUser(), QDate::currentDate());
+    const int idNovo = commercial::GeraRetornoRemessa(iId_Nf_Comercio, v, shared::logUser(), shared::hoje());
     CarregaNfComercio();
     mostraOperacaoGerada(idNovo);
 }
@@ -260,7 +261,7 @@ void TfrmOutrasAcoesOperacaoComercial::btnConsultarCartaCorrecaoClick()
 void TfrmOutrasAcoesOperacaoComercial::btnEnviarEmailClick()
 {
     commercial::GravaCodigoRastreamento(iId_Nf_Comercio, mskCodigoRastreamento->text());
-    commercial::EnviaEmailRastreamento(iId_Nf_Comercio, QDateTime::currentDateTime());
+    commercial::EnviaEmailRastreamento(iId_Nf_Comercio, shared::agoraEmpresa());
 }
 
 void TfrmOutrasAcoesOperacaoComercial::btGravarClick()
@@ -314,7 +315,7 @@ QString TfrmLog::BitBtn1Click()
     if (pasta.isEmpty() || !QDir().mkpath(pasta))
         throw std::runtime_error(QStringLiteral("Não foi possível criar a pasta %1").arg(pasta).toStdString());
     const QString arquivo =
-        platform::joinPath(pasta, QStringLiteral("logErro_") + QTime::currentTime().toString(QStringLiteral("HHmm")) + QStringLiteral(".txt"));
+        platform::joinPath(pasta, QStringLiteral("logErro_") + shared::agoraEmpresa().time().toString(QStringLiteral("HHmm")) + QStringLiteral(".txt"));
     QSaveFile f(arquivo);
     const QByteArray texto = reLog->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toLocal8Bit();
     if (!f.open(QIODevice::WriteOnly) || f.write(texto) < 0 || !f.commit())

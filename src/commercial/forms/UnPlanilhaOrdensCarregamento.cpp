@@ -1,4 +1,5 @@
 #include "commercial/forms/UnPlanilhaOrdensCarregamento.h"
+#include "shared/UnDatas.h"
 
 #include "commercial/UnPlanilhaOrdensCarregamento.h"
 #include "platform/core/Messages.h"
@@ -58,8 +59,8 @@ TfrmParRelPlanilhaOrdensCarregamento::TfrmParRelPlanilhaOrdensCarregamento(QWidg
 void TfrmParRelPlanilhaOrdensCarregamento::FormShow()
 {
     TfrmParametroRelatorio::FormShow();
-    dtInicial->setDate(QDate::currentDate());
-    dtFinal->setDate(QDate::currentDate());
+    dtInicial->setDate(shared::hoje());
+    dtFinal->setDate(shared::hoje());
     dtInicial->setFocus();
 }
 

@@ -1,4 +1,5 @@
 #include "commercial/forms/UnRatearDespesasIndiretasImportacao.h"
+#include "shared/UnDatas.h"
 
 #include "platform/core/Messages.h"
 #include "shared/MainConnection.h"
@@ -152,7 +153,7 @@ TfrmRatearDespesasIndiretasImportacao::TfrmRatearDespesasIndiretasImportacao(QWi
 void TfrmRatearDespesasIndiretasImportacao::FormShow()
 {
     TfrmParametroProcessamento::FormShow();
-    edData->setDate(QDate::currentDate());
+    edData->setDate(shared::hoje());
     edNumeroDI->setFocus();
 }
 

@@ -1,4 +1,5 @@
 #include "commercial/forms/UnRegistroPesagem.h"
+#include "shared/UnDatas.h"
 
 #include "commercial/UnAcessoDados.h"
 #include "commercial/UnConferenciaEntrada.h"
@@ -39,7 +40,7 @@ using namespace commercial::forms::componentes;
 
 namespace {
 
-QString horaSaidaPesagem() { return QTime::currentTime().toString(QStringLiteral("hh:mm:ss")); }
+QString horaSaidaPesagem() { return shared::agoraEmpresa().time().toString(QStringLiteral("hh:mm:ss")); }
 
 QLineEdit* leituraPesagem(const char* nome)
 {
@@ -421,7 +422,7 @@ void TfrmRegistroPesagem::AtualizaDataHoraSaida()
     if (!ds || !temLinha(*ds))
         return;
     ds->edit();
-    poe(*ds, "DT_SAIDA", QDate::currentDate());
+    poe(*ds, "DT_SAIDA", shared::hoje());
     poe(*ds, "HR_SAIDA", horaSaidaPesagem());
     platform::db::saveAsUnit(*ds, commercial::transacaoTelas());
     binder_->refresh();

@@ -1,4 +1,5 @@
 #include "commercial/forms/UnReparosOperacaoTelas.h"
+#include "shared/UnDatas.h"
 
 #include "platform/core/Messages.h"
 #include "shared/UnNumeros.h"
@@ -89,8 +90,8 @@ TfrmAtualizaCustoOperacaoComercial::TfrmAtualizaCustoOperacaoComercial(QWidget* 
 void TfrmAtualizaCustoOperacaoComercial::FormShow()
 {
     TfrmParametroRelatorio::FormShow();
-    dtInicio->setDate(QDate::currentDate());
-    dtFinal->setDate(QDate::currentDate());
+    dtInicio->setDate(shared::hoje());
+    dtFinal->setDate(shared::hoje());
     btnConsultarDocumento->setEnabled(false);
     btnConsultarProduto->setEnabled(false);
     dtInicio->setFocus();

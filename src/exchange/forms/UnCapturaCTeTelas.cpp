@@ -1,4 +1,5 @@
 #include "exchange/forms/UnCapturaCTeTelas.h"
+#include "shared/UnDatas.h"
 
 #include "exchange/UnCapturaCTe.h"
 #include "exchange/forms/UnConhecimentoTransporteTerceiros.h"
@@ -235,7 +236,7 @@ void TfrmImportarCteXml::btnConsultarListaCTeClick()
         tela = mw->AbreTelaRegistrada(QStringLiteral("TfrmConhecimentoTransporteTerceiros"), "FICHA");
     }
     if (auto* registro = qobject_cast<TfrmConhecimentoTransporteTerceiros*>(tela))
-        registro->pc_MostrarIncluidosEm(QDate::currentDate());
+        registro->pc_MostrarIncluidosEm(shared::hoje());
 }
 
 namespace exchange::forms {

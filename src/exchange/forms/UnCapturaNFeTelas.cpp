@@ -1,4 +1,5 @@
 #include "exchange/forms/UnCapturaNFeTelas.h"
+#include "shared/UnDatas.h"
 
 #include "commercial/forms/UnPesquisaOperacaoComercial.h"
 #include "data/UndmLookUp.h"
@@ -259,7 +260,7 @@ void TfrmImportarNfeXml::btnAbrirPastaClick()
 void TfrmImportarNfeXml::RadioGroup1Click()
 {
     DateTimePicker1->setVisible(rbDataFixa->isChecked());
-    DateTimePicker1->setDate(QDate::currentDate());
+    DateTimePicker1->setDate(shared::hoje());
 }
 
 exchange::OpcoesCaptura TfrmImportarNfeXml::opcoes() const

@@ -1,4 +1,5 @@
 #include "exchange/forms/UnConfiguracoesUninfe.h"
+#include "shared/UnDatas.h"
 
 #include "exchange/UnPastasNFe.h"
 #include "shared/UnWeb.h"
@@ -111,7 +112,7 @@ void TfrmConfiguracoesUninfe::setPessoa(int id)
     // The backup base of the company: the month's folder is made by the
     // call, and the transmitter is given the part above "Autorizados".
     const QString backup =
-        RetornaPastaBackupNFe(QString(), QDate::currentDate().toString(QStringLiteral("yyyyMM")), id, false);
+        RetornaPastaBackupNFe(QString(), shared::hoje().toString(QStringLiteral("yyyyMM")), id, false);
     const qsizetype corte = backup.lastIndexOf(QStringLiteral("/Autorizados/"));
     edtPastaBackup->setText(corte >= 0 ? backup.left(corte) : backup);
     edtPastaEnvio->setText(RetornaPastaUniNFe(1, RetornaPastaRaizNFe() + edtCNPJ->text()));

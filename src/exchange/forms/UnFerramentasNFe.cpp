@@ -1,4 +1,5 @@
 #include "exchange/forms/UnFerramentasNFe.h"
+#include "shared/UnDatas.h"
 
 #include "data/UndmLookUp.h"
 #include "data/forms/ListaLookUpTela.h"
@@ -237,7 +238,7 @@ void TfrmGerarPlanilhaXMLNFeNaoEncontrado::FormShow()
     TfrmParametroProcessamento::FormShow();
     pcParametros->setCurrentIndex(0);
     data::forms::encheListaLookUp(lkNossaEmpresa, QStringLiteral("IBQ_Empresa"), data::forms::PrimeiraEscolha{QStringLiteral("<Todas>"), 0});
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = shared::hoje();
     dtInicial->setDate(QDate(hoje.year() - 5, 1, 1));
     dtFinal->setDate(hoje);
     dtInicial->setFocus();

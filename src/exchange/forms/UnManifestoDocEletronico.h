@@ -150,7 +150,7 @@ private:
     // A new MDF-e with the operation's values, saved, its NF-e linked by
     // plate and date.
     void novoDaOperacao(const QVariantMap& valores);
-    QDateTime agora() const { return relogio_ ? relogio_() : shared::DataHoraEmpresa(); }
+    QDateTime agora() const { return relogio_ ? relogio_() : shared::agoraEmpresa(); }
 
     platform::ui::FieldBinder* binder_ = nullptr;
     QTimer* timer_ = nullptr;

@@ -1,4 +1,5 @@
 #include "exchange/forms/UnParExportarNFEntradaSaida.h"
+#include "shared/UnDatas.h"
 
 #include "data/UndmLookUp.h"
 #include "data/forms/ListaLookUpTela.h"
@@ -93,8 +94,8 @@ void TfrmParExportarNFEntradaSaida::carregaEmpresas()
 void TfrmParExportarNFEntradaSaida::FormShow()
 {
     TfrmParametroRelatorio::FormShow();
-    dtInicial->setDate(QDate::currentDate());
-    dtFinal->setDate(QDate::currentDate());
+    dtInicial->setDate(shared::hoje());
+    dtFinal->setDate(shared::hoje());
     carregaEmpresas();
     if (const int padrao = RetornaEmpresaPadrao(); padrao != 0)
         lkNossaEmpresa->setCurrentIndex(lkNossaEmpresa->findData(padrao));

@@ -1,4 +1,5 @@
 #include "exchange/forms/UnSelecionarNFeCTe.h"
+#include "shared/UnDatas.h"
 
 #include "exchange/UnDocumentoCTe.h"
 #include "platform/core/Messages.h"
@@ -28,10 +29,10 @@ TfrmSelecionarNFeCTe::TfrmSelecionarNFeCTe(QWidget* parent) : QDialog(parent)
     auto* v = new QVBoxLayout(this);
     auto* parametros = new QGroupBox(QStringLiteral("Parâmetros para Pesquisa"), this);
     auto* h = new QHBoxLayout(parametros);
-    dtInicial = new QDateEdit(QDate::currentDate(), parametros);
+    dtInicial = new QDateEdit(shared::hoje(), parametros);
     dtInicial->setObjectName(QStringLiteral("dtInicial"));
     dtInicial->setCalendarPopup(true);
-    dtFinal = new QDateEdit(QDate::currentDate(), parametros);
+    dtFinal = new QDateEdit(shared::hoje(), parametros);
     dtFinal->setObjectName(QStringLiteral("dtFinal"));
     dtFinal->setCalendarPopup(true);
     for (QDateEdit* d : {dtInicial, dtFinal})

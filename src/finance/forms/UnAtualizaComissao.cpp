@@ -1,4 +1,5 @@
 #include "finance/forms/UnAtualizaComissao.h"
+#include "shared/UnDatas.h"
 
 #include "data/UndmLookUp.h"
 #include "data/forms/ListaLookUpTela.h"
@@ -164,8 +165,8 @@ bool TfrmAtualizaComissao::eventFilter(QObject* watched, QEvent* event)
 void TfrmAtualizaComissao::FormShow()
 {
     TfrmParametroRelatorio::FormShow();
-    dt_ini->setDate(QDate::currentDate());
-    dt_fim->setDate(QDate::currentDate());
+    dt_ini->setDate(shared::hoje());
+    dt_fim->setDate(shared::hoje());
     cbDataAvaliada->setCurrentIndex(1);
     lblVendedor->setText(NomeCategoriaPessoa(QStringLiteral("Vendedor")));
 }
@@ -257,8 +258,8 @@ bool TfrmRecalculaComissao::eventFilter(QObject* watched, QEvent* event)
 void TfrmRecalculaComissao::FormShow()
 {
     TfrmParametroRelatorio::FormShow();
-    dtInicial->setDate(QDate::currentDate());
-    dtFinal->setDate(QDate::currentDate());
+    dtInicial->setDate(shared::hoje());
+    dtFinal->setDate(shared::hoje());
     cbDataAvaliada->setCurrentIndex(1);
     lblNossaEmpresa->setText(NomeCategoriaPessoa(QStringLiteral("NOSSA EMPRESA")) + QStringLiteral(":"));
 }

@@ -1,4 +1,5 @@
 #include "finance/forms/UnBaixarContasPendentes.h"
+#include "shared/UnDatas.h"
 
 #include "finance/UnRegrasFinanceiro.h"
 
@@ -53,7 +54,7 @@ void ligaPeriodo(QCheckBox* caixa, QLineEdit* inicio, QLineEdit* fim)
             e->setReadOnly(!marcado);
             e->setFocusPolicy(marcado ? Qt::StrongFocus : Qt::NoFocus);
             if (marcado)
-                gfEscreveData(e, QDate::currentDate());
+                gfEscreveData(e, shared::hoje());
             else
                 e->clear();
         }
@@ -272,7 +273,7 @@ QWidget* TfrmBaixarContasPendentes::montaBaixa()
     connect(cbxDataBaixa, &QCheckBox::toggled, this, [this](bool marcado) {
         DateEdit5->setEnabled(marcado);
         if (marcado && !gfDataOuNada(DateEdit5).isValid())
-            gfEscreveData(DateEdit5, QDate::currentDate());
+            gfEscreveData(DateEdit5, shared::hoje());
     });
     linhaBaixa->addWidget(cbxDataBaixa);
     linhaBaixa->addWidget(DateEdit5);
@@ -458,7 +459,7 @@ void TfrmBaixarContasPendentes::LimpaTela()
     ComboBox1->setCurrentIndex(4);
     CheckBox1->setChecked(false);
     DateEdit5->clear();
-    gfEscreveData(dtSituacaoCobranca, QDate::currentDate());
+    gfEscreveData(dtSituacaoCobranca, shared::hoje());
     mskNFTransporte->clear();
     contadores = finance::ContadoresMarcacao{};
     mostraContadores();
@@ -668,7 +669,7 @@ void TfrmBaixarContasPendentes::btExecutarAcoesClick()
     const bool movimentoAberto = a.gerarFinanceiro && menu
                                  && menu->VerificaFormAtivo(QStringLiteral("TfrmMovimentoFinanceiro"),
                                                             QStringLiteral("frmMovimentoFinanceiro"));
-    if (const auto recusa = finance::ValidaAcoesBaixaLote(a, mt, movimentoAberto, QDate::currentDate())) {
+    if (const auto recusa = finance::ValidaAcoesBaixaLote(a, mt, movimentoAberto, shared::hoje())) {
         platform::ui::messageBox(recusa->mensagem, recusa->erro ? platform::ui::Icon::Error : platform::ui::Icon::Warning);
         focaCampo(recusa->campo);
         return;

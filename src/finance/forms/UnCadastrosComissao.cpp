@@ -1,4 +1,5 @@
 #include "finance/forms/UnCadastrosComissao.h"
+#include "shared/UnDatas.h"
 
 #include "data/UnDmDezeridi.h"
 #include "data/UnDmProdutos.h"
@@ -554,7 +555,7 @@ void TfrmConsultaComissaoGerada::MostraDetalhesComissao()
     edtFaseProcessoOperacaoComercial->setText(documento > 0 ? RetornaSituacaoOrcamento(documento) : QString());
     const QDate emissao = ds->fieldByName(QStringLiteral("DT_EMISSAO")).asDate();
     lblDocumentoEmitido->setText(emissao.isValid()
-                                     ? QStringLiteral("Documento emitido a %1 dias.").arg(emissao.daysTo(QDate::currentDate()))
+                                     ? QStringLiteral("Documento emitido a %1 dias.").arg(emissao.daysTo(shared::hoje()))
                                      : QStringLiteral("Documento emitido a <nnn> dias."));
 }
 

@@ -1,4 +1,5 @@
 #include "finance/forms/UnConfirmaBaixaFinanceiro.h"
+#include "shared/UnDatas.h"
 
 #include "data/UnDmFinanceiro.h"
 #include "finance/UnAnexosDocumento.h"
@@ -206,8 +207,8 @@ TfrmConfirmaBaixaFinanceiro::TfrmConfirmaBaixaFinanceiro(TfrmMovimentoFinanceiro
         botoes->addWidget(b);
     }
     raiz->addLayout(botoes);
-    connect(btnHoje, &QPushButton::clicked, this, [this] { confirmaNaData(QDate::currentDate()); });
-    connect(btnOntem, &QPushButton::clicked, this, [this] { confirmaNaData(QDate::currentDate().addDays(-1)); });
+    connect(btnHoje, &QPushButton::clicked, this, [this] { confirmaNaData(shared::hoje()); });
+    connect(btnOntem, &QPushButton::clicked, this, [this] { confirmaNaData(shared::hoje().addDays(-1)); });
     connect(btnNoVencimento, &QPushButton::clicked, this, [this] {
         confirmaNaData(movimento_.dsPadrao->dataSet()->fieldByName(QStringLiteral("DT_VENCTO")).asDate());
     });

@@ -1,4 +1,5 @@
 #include "finance/forms/UnConsultaComissaoEscalonada.h"
+#include "shared/UnDatas.h"
 
 #include "data/UnDmDezeridi.h"
 #include "finance/UnComissaoEscalonada.h"
@@ -416,7 +417,7 @@ void TfrmConsultaComissaoEscalonada::ConsultaDocumentosEscalonamento(int tipo)
 void TfrmConsultaComissaoEscalonada::FormShow()
 {
     TfrmCadastroTabelaPessoas::FormShow();
-    const QDate anterior = QDate::currentDate().addMonths(-1);
+    const QDate anterior = shared::hoje().addMonths(-1);
     for (auto [mes, ano] : {std::pair{ceMes, ceAno}, std::pair{ceMesGerarComissao, ceAnoGerarComissao},
                             std::pair{ceMesExcluirComissao, ceAnoExcluirComissao}}) {
         mes->setValue(anterior.month());

@@ -181,8 +181,8 @@ TfrmParcelamentoMovimentoFinanceiro::TfrmParcelamentoMovimentoFinanceiro(int idF
         deBaixa->setText(dlgData(data));
         HabilitaBotoesBaixa();
     };
-    connect(BitBtn6, &QPushButton::clicked, this, [poeBaixa] { poeBaixa(QDate::currentDate()); });
-    connect(BitBtn7, &QPushButton::clicked, this, [poeBaixa] { poeBaixa(QDate::currentDate().addDays(-1)); });
+    connect(BitBtn6, &QPushButton::clicked, this, [poeBaixa] { poeBaixa(shared::hoje()); });
+    connect(BitBtn7, &QPushButton::clicked, this, [poeBaixa] { poeBaixa(shared::hoje().addDays(-1)); });
     connect(BitBtn15, &QPushButton::clicked, this, [this, poeBaixa] {
         shell::runGuarded([&] { poeBaixa(dlgLeData(deVencimento, QStringLiteral("Vencimento"))); });
     });
@@ -408,11 +408,11 @@ TfrmRenegociacao::TfrmRenegociacao(const finance::DocumentoRenegociacao& doc, QW
                          edOutrasDeducoes})
         connect(e, &QLineEdit::editingFinished, this, [this] { shell::runGuarded([&] { PCalculaValorAtualizado(); }); });
     connect(hoje, &QPushButton::clicked, this, [this] {
-        dtInicio->setText(dlgData(QDate::currentDate()));
+        dtInicio->setText(dlgData(shared::hoje()));
         shell::runGuarded([&] { dtInicioChange(); });
     });
     connect(amanha, &QPushButton::clicked, this, [this] {
-        dtInicio->setText(dlgData(QDate::currentDate().addDays(1)));
+        dtInicio->setText(dlgData(shared::hoje().addDays(1)));
         shell::runGuarded([&] { dtInicioChange(); });
     });
     connect(copiar, &QPushButton::clicked, this, [this] { shell::runGuarded([&] { btCopiarClick(); }); });

@@ -1,4 +1,5 @@
 #include "finance/forms/UnGerarLancamentoComissao.h"
+#include "shared/UnDatas.h"
 
 #include "data/UndmLookUp.h"
 #include "data/forms/ListaLookUpTela.h"
@@ -72,8 +73,8 @@ TfrmGerarLancamentoComissao::TfrmGerarLancamentoComissao(QWidget* parent) : Tfrm
 void TfrmGerarLancamentoComissao::FormShow()
 {
     TfrmParametroProcessamento::FormShow();
-    dtInicial->setDate(QDate::currentDate());
-    dtFinal->setDate(QDate::currentDate());
+    dtInicial->setDate(shared::hoje());
+    dtFinal->setDate(shared::hoje());
 }
 
 void TfrmGerarLancamentoComissao::FormActivate()

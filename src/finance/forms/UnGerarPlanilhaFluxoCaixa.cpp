@@ -1,4 +1,5 @@
 #include "finance/forms/UnGerarPlanilhaFluxoCaixa.h"
+#include "shared/UnDatas.h"
 
 #include "finance/UnGestaoFinanceira.h"
 #include "finance/UnPlanilhaFluxoCaixa.h"
@@ -102,8 +103,8 @@ TfrmGerarPlanilhaFluxoCaixa::TfrmGerarPlanilhaFluxoCaixa(QWidget* parent) : Tfrm
 void TfrmGerarPlanilhaFluxoCaixa::FormShow()
 {
     TfrmParametroRelatorio::FormShow();
-    dtInicial->setDate(QDate::currentDate());
-    dtFinal->setDate(QDate::currentDate());
+    dtInicial->setDate(shared::hoje());
+    dtFinal->setDate(shared::hoje());
     PageControl1->setCurrentIndex(0);
 }
 

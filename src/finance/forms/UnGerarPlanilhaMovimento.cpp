@@ -1,4 +1,5 @@
 #include "finance/forms/UnGerarPlanilhaMovimento.h"
+#include "shared/UnDatas.h"
 
 #include "finance/UnGestaoFinanceira.h"
 #include "finance/UnSituacaoCredito.h"
@@ -94,7 +95,7 @@ TfrmGerarPlanilhaMovimento::TfrmGerarPlanilhaMovimento(QWidget* parent) : TfrmPa
     });
     btnConfirmar->setText(QStringLiteral("&Gerar Planilha"));
     connect(btnConfirmar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnConfirmarClick(); }); });
-    mostraOpcoes(OpcoesPlanilhaMovimento::padrao(QDate::currentDate()));
+    mostraOpcoes(OpcoesPlanilhaMovimento::padrao(shared::hoje()));
     resize(1000, 600);
 }
 
@@ -415,7 +416,7 @@ OpcoesPlanilhaMovimento TfrmGerarPlanilhaMovimento::opcoes() const
 
 void TfrmGerarPlanilhaMovimento::mostraOpcoes(const OpcoesPlanilhaMovimento& o)
 {
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = shared::hoje();
     const auto poe = [hoje](Periodo& p, const finance::PeriodoPlanilha& v) {
         p.caixa->setChecked(v.has_value());
         p.inicial->setDate(v ? v->first : hoje);
@@ -465,7 +466,7 @@ void TfrmGerarPlanilhaMovimento::FormShow()
 {
     TfrmParametroProcessamento::FormShow();
     PageControl1->setCurrentIndex(0);
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = shared::hoje();
     for (Periodo* p : {&chkDtEmissao, &chkDtVecto, &chkDtPagto, &ckbDebitoCredito, &chkDtInclusao, &chkDtAlteracao,
                        &chkDtCobranca, &chkDtRemessa, &chkDtRetorno}) {
         p->inicial->setDate(hoje);

@@ -1,4 +1,5 @@
 #include "finance/forms/UnJanelasCredito.h"
+#include "shared/UnDatas.h"
 
 #include "finance/UnCreditoPessoa.h"
 #include "platform/core/Format.h"
@@ -69,7 +70,7 @@ void mostraValidade(QLabel& data, QLabel& legenda, const QDateTime& validade)
 
 void MostraValidadeCredito(QLabel& label, const QDateTime& validade)
 {
-    const finance::LegendaValidadeCredito legenda = finance::legendaValidadeCredito(validade, QDate::currentDate());
+    const finance::LegendaValidadeCredito legenda = finance::legendaValidadeCredito(validade, shared::hoje());
     label.setText(legenda.texto);
     switch (legenda.cor) {
     case finance::LegendaValidadeCredito::Cor::Verde:

@@ -1,4 +1,5 @@
 #include "finance/forms/UnMovimentoContas.h"
+#include "shared/UnDatas.h"
 
 #include "finance/forms/UnImpressaoCheque.h"
 
@@ -373,7 +374,7 @@ void TfrmMovimentoContas::FormShow()
     if (!PermissaoAcesso)
         return;
     zeraSaldos();
-    DTedt_DT_Referencia->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    DTedt_DT_Referencia->setText(shared::hoje().toString(QStringLiteral("dd/MM/yyyy")));
     HabilitaBotoes();
 }
 
@@ -453,7 +454,7 @@ void TfrmMovimentoContas::dataExtrato(int qual)
         d->edit();
     platform::db::poe(*d, "DT_EXTRATO",
                       qual == 0   ? d->fieldByName(QStringLiteral("DT_MOVIMENTO")).value()
-                      : qual == 1 ? QVariant(QDate::currentDate().addDays(-1))
+                      : qual == 1 ? QVariant(shared::hoje().addDays(-1))
                                   : QVariant());
     binder->refresh();
 }
@@ -516,7 +517,7 @@ void TfrmMovimentoContas::Btn_AtualizarClick()
     }
     QDate referencia = leDataMovContas(DTedt_DT_Referencia);
     if (!referencia.isValid())
-        referencia = QDate::currentDate();
+        referencia = shared::hoje();
     const finance::SaldosConta s = finance::saldosConta(transacaoMovContas(), conta, referencia);
     auto mostra = [&](QLineEdit* ed, QLabel* rotulo, QLabel* dia, Decimal v, const QDate& data) {
         ed->setText(v.toBrazilian(2, true));
@@ -704,7 +705,7 @@ void TfrmMovimentoContas::btnGerarChequeClick()
     if (numero && nr > 0)
         poe(q, "NR_CHEQUE", nr);
     poe(q, "VL_CHEQUE", valor);
-    poe(q, "DT_EMISSAO", QDate::currentDate());
+    poe(q, "DT_EMISSAO", shared::hoje());
     poe(q, "DT_VENCIMENTO", movimento);
     poe(q, "NM_EMITENTE", textoOuNulo(c.emitente));
     poe(q, "NO_CNPJ_CPF", textoOuNulo(c.cnpjCpf));
@@ -712,7 +713,7 @@ void TfrmMovimentoContas::btnGerarChequeClick()
         poe(q, "ID_EMPRESA", c.titular);
     if (favorecido > 0)
         poe(q, "ID_PESSOA_ENTREGUE", favorecido);
-    poe(q, "DT_ENTREGA", QDate::currentDate());
+    poe(q, "DT_ENTREGA", shared::hoje());
     poe(q, "DS_OBSERVACAO", textoOuNulo(observacao));
 }
 
@@ -842,7 +843,7 @@ TfrmGerarMovimentoContaCorrente::TfrmGerarMovimentoContaCorrente(int tipoMovimen
     g->addWidget(btnFechar, 4, 3);
     auto poeData = [this](const QDate& d) { edDataExtrato->setText(d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString()); };
     connect(igual, &QPushButton::clicked, this, [this, poeData] { poeData(DataBaixaFinanceiro); });
-    connect(ontem, &QPushButton::clicked, this, [poeData] { poeData(QDate::currentDate().addDays(-1)); });
+    connect(ontem, &QPushButton::clicked, this, [poeData] { poeData(shared::hoje().addDays(-1)); });
     connect(limpa, &QPushButton::clicked, this, [poeData] { poeData(QDate()); });
     connect(BtnGerarCopias, &QPushButton::clicked, this, [this] { shell::runGuarded([&] { BtnGerarCopiasClick(); }); });
     connect(btnFechar, &QPushButton::clicked, this, [this] {

@@ -1,4 +1,5 @@
 #include "finance/forms/UnMovimentoFinanceiroTela.h"
+#include "shared/UnDatas.h"
 
 #include "finance/forms/UnAvisoVencimento.h"
 #include "finance/forms/UnNumeroEvento.h"
@@ -902,7 +903,7 @@ void TfrmMovimentoFinanceiro::colunaMudou(int coluna)
             bool& f;
             ~Fim() { f = false; }
         } fim{aplicandoPadroes_};
-        if (const int tipo = finance::PadroesMotivo(transacaoMovimento(), ds(), inteiro(ds(), "ID_MOTIVO_FINANC"), QDate::currentDate());
+        if (const int tipo = finance::PadroesMotivo(transacaoMovimento(), ds(), inteiro(ds(), "ID_MOTIVO_FINANC"), shared::hoje());
             tipo != 0)
             iId_Tp_Movimento = tipo;
         bAuxiliar = false;
@@ -1178,7 +1179,7 @@ void TfrmMovimentoFinanceiro::lkCredorDevedorChange()
         bool& f;
         ~Fim() { f = false; }
     } fim{aplicandoPadroes_};
-    finance::PadroesPessoa(transacaoMovimento(), ds(), inteiro(ds(), "ID_PESSOA"), QDate::currentDate());
+    finance::PadroesPessoa(transacaoMovimento(), ds(), inteiro(ds(), "ID_PESSOA"), shared::hoje());
     if (const int tipo = inteiro(ds(), "ID_TP_MOV_FINANC"); tipo != 0)
         iId_Tp_Movimento = tipo;
     aplicaLayoutCobranca();
@@ -1196,7 +1197,7 @@ void TfrmMovimentoFinanceiro::MensagemData()
     const DataSet& d = ds();
     auto dataDe = [&](const char* c) { return nulo(d, c) ? QDate() : d.fieldByName(QLatin1String(c)).asDate(); };
     const finance::TextosData t = finance::MensagemData(dataDe("DT_VENCTO"), dataDe("DT_EMISSAO"), dataDe("DT_BAIXA"),
-                                                        inteiro(d, "ID_TP_MOV_FINANC"), QDate::currentDate());
+                                                        inteiro(d, "ID_TP_MOV_FINANC"), shared::hoje());
     Lbl_DiaSemana->setText(t.diaSemana);
     Lbl_DiaSemana->setStyleSheet(corMovimento(t.corDiaSemana));
     btnFeriado->setVisible(t.feriado);
@@ -1491,7 +1492,7 @@ void TfrmMovimentoFinanceiro::btnImprimirReciboClick()
     const int idPessoa = inteiro(d, "ID_PESSOA");
     const QDate baixa = d.fieldByName(QStringLiteral("DT_BAIXA")).asDate();
     r.localData = finance::LinhaLocalDataRecibo(finance::RetornaCidadePessoa(tr, idEmpresa),
-                                                baixa.isValid() ? baixa : QDate::currentDate());
+                                                baixa.isValid() ? baixa : shared::hoje());
     if (finance::ReciboDePagamento(inteiro(d, "ID_TP_MOV_FINANC"))) {
         const auto empresa = finance::PessoaRecibo(tr, idEmpresa);
         const auto credor = finance::PessoaRecibo(tr, idPessoa);
@@ -1507,9 +1508,9 @@ void TfrmMovimentoFinanceiro::btnImprimirReciboClick()
     // The print is recorded even when the preview is only looked at.
     if (!editando(d))
         d.edit();
-    poe(d, "DT_IMPRESSAO_RECIBO", QDate::currentDate());
+    poe(d, "DT_IMPRESSAO_RECIBO", shared::hoje());
     GravaLogEvento(finance::kEventoImpressaoRecibo, shared::logUser(), r.idFinanceiro, QVariant(), QVariant(), QDateTime(),
-                   QDateTime::currentDateTime(),
+                   shared::agoraEmpresa(),
                    finance::ObservacaoEventoRecibo(decimal("VL_DOCUMENTO"), r.emissao, lkCredorDevedor->currentText(), r.historico),
                    QString(), &tr);
     binder_->refresh();
@@ -1694,7 +1695,7 @@ void TfrmMovimentoFinanceiro::CriaChequeVinculado()
     poe(q, "CD_AGENCIA", textoOuNulo(c.agencia));
     poe(q, "CD_CONTA", textoOuNulo(c.conta));
     poe(q, c.entregue ? "ID_PESSOA_ENTREGUE" : "ID_PESSOA_RECEBIDO", c.idPessoa);
-    poe(q, c.entregue ? "DT_ENTREGA" : "DT_RECEBIMENTO", QDate::currentDate());
+    poe(q, c.entregue ? "DT_ENTREGA" : "DT_RECEBIMENTO", shared::hoje());
     poe(q, "NM_EMITENTE", textoOuNulo(c.emitente));
     poe(q, "NO_CNPJ_CPF", textoOuNulo(c.cnpjCpf));
     poe(q, "DT_EMISSAO", c.emissao.isValid() ? QVariant(c.emissao) : QVariant());
@@ -1756,7 +1757,7 @@ void TfrmMovimentoFinanceiro::ConsultaLogDocumento()
     if (!log)
         return;
     log->dtInicial->setDate(QDate(1900, 1, 1));
-    log->dtFinal->setDate(QDate::currentDate());
+    log->dtFinal->setDate(shared::hoje());
     log->defineTabela(3);
     log->ceIDRegistro->setValue(id);
     log->btnPesquisarClick();
@@ -1782,6 +1783,6 @@ void TfrmMovimentoFinanceiro::btnAutenticacaoClick()
     const QString linha =
         finance::LinhaAutenticacao(finance::CodigoEmpresaAutenticacao(transacaoMovimento(), inteiro(d, "ID_EMPRESA")),
                                    d.fieldByName(QStringLiteral("NO_DOCUMENTO")).asString(), inteiro(d, "ID_TP_MOV_FINANC"),
-                                   d.fieldByName(QStringLiteral("VL_BAIXA")).asDecimal(), QDateTime::currentDateTime());
+                                   d.fieldByName(QStringLiteral("VL_BAIXA")).asDecimal(), shared::agoraEmpresa());
     finance::ImprimeAutenticacao(porta, linha);
 }

@@ -1,4 +1,5 @@
 #include "finance/forms/UnPagamentoComissao.h"
+#include "shared/UnDatas.h"
 
 #include "data/UndmLookUp.h"
 #include "data/forms/ListaLookUpTela.h"
@@ -155,7 +156,7 @@ bool TfrmGerarContasPagarComissaoMod2::eventFilter(QObject* watched, QEvent* eve
     // A blank date entered starts from today, so a date can be typed over it.
     if (event->type() == QEvent::FocusIn)
         if (auto* d = qobject_cast<QDateEdit*>(watched); d && d->date() == d->minimumDate())
-            d->setDate(QDate::currentDate());
+            d->setDate(shared::hoje());
     // Tab leaves a date for the next control instead of walking its sections.
     if (event->type() == QEvent::KeyPress && qobject_cast<QDateEdit*>(watched)) {
         const int tecla = static_cast<QKeyEvent*>(event)->key();
@@ -174,7 +175,7 @@ void TfrmGerarContasPagarComissaoMod2::FormShow()
     const int empresa = LeParametro(QStringLiteral("ID_EMPRESA")).toInt();
     if (empresa != 0)
         lkEmpresa->setCurrentIndex(std::max(0, lkEmpresa->findData(empresa)));
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = shared::hoje();
     const QDate mesAnterior = hoje.addMonths(-1);
     dtInicial->setDate(QDate(mesAnterior.year(), mesAnterior.month(), 1));
     const QDate ha30 = hoje.addDays(-30);

@@ -1,4 +1,5 @@
 #include "finance/forms/UnPrevisaoFluxoCaixa.h"
+#include "shared/UnDatas.h"
 
 #include "data/UnDmDezeridi.h"
 #include "data/UnDmFinanceiro.h"
@@ -200,8 +201,8 @@ TfrmProcessamentoPrevisao::TfrmProcessamentoPrevisao(QWidget* parent, const char
 void TfrmProcessamentoPrevisao::FormShow()
 {
     TfrmParametroProcessamento::FormShow();
-    dtInicial->setDate(QDate::currentDate());
-    dtFinal->setDate(QDate::currentDate());
+    dtInicial->setDate(shared::hoje());
+    dtFinal->setDate(shared::hoje());
 }
 
 void TfrmProcessamentoPrevisao::FormActivate()

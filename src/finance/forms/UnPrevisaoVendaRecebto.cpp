@@ -86,7 +86,7 @@ QLabel* rotuloPrevisao(const QString& texto, QWidget* alvo, QWidget* pai)
 // The first and last days of the next month.
 std::pair<QDate, QDate> proximoMes()
 {
-    const QDate m = QDate::currentDate().addMonths(1);
+    const QDate m = shared::hoje().addMonths(1);
     const QDate inicio(m.year(), m.month(), 1);
     return {inicio, QDate(m.year(), m.month(), m.daysInMonth())};
 }
@@ -453,8 +453,8 @@ TfrmGerarPlanilhaFluxoCaixaDiario::TfrmGerarPlanilhaFluxoCaixaDiario(QWidget* pa
 void TfrmGerarPlanilhaFluxoCaixaDiario::FormShow()
 {
     TfrmPlanilhaPrevisaoBase::FormShow();
-    dtInicial->setDate(QDate::currentDate());
-    dtFinal->setDate(QDate::currentDate());
+    dtInicial->setDate(shared::hoje());
+    dtFinal->setDate(shared::hoje());
 }
 
 QString TfrmGerarPlanilhaFluxoCaixaDiario::gera()

@@ -1,4 +1,5 @@
 #include "finance/forms/UnRecalcularRateioCentroCustoProduto.h"
+#include "shared/UnDatas.h"
 
 #include "finance/UnRateioCentroCustoProduto.h"
 #include "platform/ui/Messages.h"
@@ -57,8 +58,8 @@ TfrmRecalcularRateioCentroCustoProduto::TfrmRecalcularRateioCentroCustoProduto(Q
 void TfrmRecalcularRateioCentroCustoProduto::FormShow()
 {
     TfrmParametroProcessamento::FormShow();
-    dtInicial->setDate(QDate::currentDate());
-    dtFinal->setDate(QDate::currentDate());
+    dtInicial->setDate(shared::hoje());
+    dtFinal->setDate(shared::hoje());
 }
 
 void TfrmRecalcularRateioCentroCustoProduto::btnConfirmarClick()

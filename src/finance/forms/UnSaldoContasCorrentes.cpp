@@ -1,4 +1,5 @@
 #include "finance/forms/UnSaldoContasCorrentes.h"
+#include "shared/UnDatas.h"
 
 #include "finance/UnCadastrosContaMotivo.h"
 #include "platform/ui/Messages.h"
@@ -244,7 +245,7 @@ TfrmConsultaSaldoContasCorrentes::TfrmConsultaSaldoContasCorrentes(QWidget* pare
 void TfrmConsultaSaldoContasCorrentes::FormShow()
 {
     TfrmFormPadrao::FormShow();
-    DateEdit1->setDate(QDate::currentDate());
+    DateEdit1->setDate(shared::hoje());
 }
 
 void TfrmConsultaSaldoContasCorrentes::FormActivate()
@@ -474,7 +475,7 @@ TfrmPesquisaSaldoContaCorrente::TfrmPesquisaSaldoContaCorrente(QWidget* parent) 
 void TfrmPesquisaSaldoContaCorrente::FormShow()
 {
     TfrmParametroRelatorio::FormShow();
-    dtReferencia->setDate(QDate::currentDate());
+    dtReferencia->setDate(shared::hoje());
     resumo = finance::ResumoMarcacao();
     mostraResumo();
     for (QLabel* x : {lblNomeContaCorrente, lblCodigoBanco, lblDadosContaCorrente, lblTitularConta})

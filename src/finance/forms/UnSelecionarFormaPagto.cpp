@@ -1,4 +1,5 @@
 #include "finance/forms/UnSelecionarFormaPagto.h"
+#include "shared/UnDatas.h"
 #include "finance/forms/UnSaldoContasCorrentes.h"
 
 #include "finance/UnAntecipacao.h"
@@ -1072,7 +1073,7 @@ void TfrmSelecionarFormaPagto::pc_PesquisarRegistros()
     }
     if (finance::AjustaSituacaoBaixa(f))
         rgSituacaoBaixa->button(int(f.situacaoBaixa))->setChecked(true);
-    totais = finance::PesquisaGestaoFinanceira(tr, f, acesso_, mt, QDate::currentDate());
+    totais = finance::PesquisaGestaoFinanceira(tr, f, acesso_, mt, shared::hoje());
     contadores = finance::ContadoresIniciais(totais, mt);
     mostraTotais();
     CalculaObjetivosMarcacao();
@@ -1126,7 +1127,7 @@ void TfrmSelecionarFormaPagto::mostraTotais()
     }
     case finance::ModoSaldo::Vencimento:
         gbResumoMovimentos->setTitle(QStringLiteral("Resumo dos Movimentos"));
-        lblLegendaSaldo->setText(QStringLiteral("(Extrato em ") + QDate::currentDate().toString(QStringLiteral("dd/MM/yy"))
+        lblLegendaSaldo->setText(QStringLiteral("(Extrato em ") + shared::hoje().toString(QStringLiteral("dd/MM/yy"))
                                  + QLatin1Char(')'));
         lblSaldoInicial->setText(QStringLiteral("Saldo Atual"));
         lblSaldoFinal->setText(QStringLiteral("Saldo Previsto"));

@@ -3,6 +3,7 @@
 // scope chosen below them by the batch engine of finance (UnAlteracaoLote).
 
 #include "finance/forms/UnSelecionarFormaPagto.h"
+#include "shared/UnDatas.h"
 
 #include "finance/UnAgrupamento.h"
 #include "finance/UnAntecipacao.h"
@@ -93,7 +94,7 @@ QWidget* TfrmSelecionarFormaPagto::montaProcessamentos()
         connect(b.botao, &QPushButton::clicked, this, [this, acao] { shell::runGuarded([this, acao] { AlteraDocumentosLote(acao); }); });
         if (b.acao == AcaoLote::FazerBaixa) {
             dtFazerBaixa = gfData("dtFazerBaixa");
-            gfEscreveData(dtFazerBaixa, QDate::currentDate());
+            gfEscreveData(dtFazerBaixa, shared::hoje());
             auto* linha = new QHBoxLayout;
             linha->addWidget(b.botao, 1);
             linha->addWidget(new QLabel(QStringLiteral("no dia")));
@@ -219,7 +220,7 @@ QWidget* TfrmSelecionarFormaPagto::montaAlteracoes()
                 ceAlterarDiaVencto->setText(QStringLiteral("0"));
             if (caixa == ckbAlterarDataBaixa) {
                 if (ligado)
-                    gfEscreveData(dtAlterarDataBaixa, QDate::currentDate());
+                    gfEscreveData(dtAlterarDataBaixa, shared::hoje());
                 else
                     dtAlterarDataBaixa->clear();
             }
@@ -384,7 +385,7 @@ void TfrmSelecionarFormaPagto::AlteraDocumentosLote(AcaoLote acao)
     if (acaoEmAndamento)
         return;
     const finance::AlteracoesLote a = alteracoes();
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = shared::hoje();
     const QDate dataBaixa1 = gfDataOuNada(dtFazerBaixa);
     if (const auto r = finance::ValidaEntradasAlteracaoLote(acao, a, dataBaixa1, hoje)) {
         platform::ui::messageBox(r->mensagem, r->erro ? platform::ui::Icon::Error : platform::ui::Icon::Warning);
@@ -418,7 +419,7 @@ void TfrmSelecionarFormaPagto::AlteraDocumentosLote(AcaoLote acao)
     ctx.usuario = principal() ? principal()->codusuario : 0;
     ctx.textoBloqueio = finance::TextoBloqueioParametro(tr);
     ctx.dataBaixa1 = dataBaixa1;
-    ctx.agora = QDateTime::currentDateTime();
+    ctx.agora = shared::agoraEmpresa();
     // While the run goes on the actions wait: no second run starts.
     acaoEmAndamento = true;
     pcAcoes->setEnabled(false);
@@ -473,7 +474,7 @@ void TfrmSelecionarFormaPagto::CarregaPadroesAgrupamento()
         if (forma != 0)
             gfPoeChave(lkFormaPagtoAgrup, forma);
     }
-    gfEscreveData(dtVencimentoAgrup, QDate::currentDate());
+    gfEscreveData(dtVencimentoAgrup, shared::hoje());
 }
 
 void TfrmSelecionarFormaPagto::btnAgruparMovimentosClick()
@@ -505,7 +506,7 @@ void TfrmSelecionarFormaPagto::btnAgruparMovimentosClick()
     o.tpPagto = gfChave(lkFormaPagtoAgrup);
     o.conta = gfChave(lkContaCorrenteAgrup);
     o.usuario = principal() ? principal()->codusuario : 0;
-    o.agora = QDateTime::currentDateTime();
+    o.agora = shared::agoraEmpresa();
     const int novo = finance::AgrupaDocumentos(tr, ids, o);
     tr.commit();
     btnPesquisarClick();

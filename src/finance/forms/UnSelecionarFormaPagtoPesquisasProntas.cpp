@@ -3,6 +3,7 @@
 // (UnPesquisasProntas).
 
 #include "finance/UnPesquisasProntas.h"
+#include "shared/UnDatas.h"
 #include "finance/forms/CamposTelaFinanceiro.h"
 #include "finance/forms/UnSelecionarFormaPagto.h"
 #include "shared/MainConnection.h"
@@ -147,7 +148,7 @@ QWidget* TfrmSelecionarFormaPagto::montaPesquisasProntas()
 void TfrmSelecionarFormaPagto::AplicaFiltroPreDefinido(int numero, bool pesquisar)
 {
     LimpaFiltros();
-    aplicaFiltros(finance::FiltroPreDefinido(numero, QDate::currentDate()));
+    aplicaFiltros(finance::FiltroPreDefinido(numero, shared::hoje()));
     cbOrdenacaoAba1A->setCurrentIndex(cbOrdenacaoAba2->currentIndex());
     if (pesquisar)
         pesquisaPronta();
@@ -192,7 +193,7 @@ void TfrmSelecionarFormaPagto::btnPesquisarBoletosPendentesClick()
 {
     LimpaFiltros();
     finance::FiltrosGestaoFinanceira f;
-    f.emissao = finance::PeriodoGestao{QDate(1900, 1, 1), QDate::currentDate().addDays(-1)};
+    f.emissao = finance::PeriodoGestao{QDate(1900, 1, 1), shared::hoje().addDays(-1)};
     f.formaPagto = -2;
     f.tipoMovimento = finance::TipoMovimentoGestao::Recebimentos;
     f.situacaoBaixa = finance::SituacaoBaixa::Todos;
@@ -203,7 +204,7 @@ void TfrmSelecionarFormaPagto::btnPesquisarBoletosPendentesClick()
 
 void TfrmSelecionarFormaPagto::AtualizaResumoDia()
 {
-    const finance::ResumoDia r = finance::LeResumoDia(shared::mainConnection().IBT_Gen, QDate::currentDate(), acesso_);
+    const finance::ResumoDia r = finance::LeResumoDia(shared::mainConnection().IBT_Gen, shared::hoje(), acesso_);
     mostraPainel(lblValorTotalAPagarDia, finance::TextoFiguraDia(r.aPagarDia, true));
     mostraPainel(lblValorTotalAReceberDia, finance::TextoFiguraDia(r.aReceberDia, false));
     mostraPainel(lblValorTotalPagaDia, finance::TextoFiguraDia(r.pagoDia, true));

@@ -6,6 +6,7 @@
 // installed at start-up.
 
 #include "finance/forms/UnSelecionarFormaPagto.h"
+#include "shared/UnDatas.h"
 
 #include "finance/UnGestaoFinanceiraRelatorios.h"
 #include "finance/forms/CamposTelaFinanceiro.h"
@@ -134,7 +135,7 @@ void TfrmSelecionarFormaPagto::BitBtn1Click()
         shell::forms::AvisaRotinaIndisponivel();
         return;
     }
-    impressao(finance::MontaReciboAgrupado(rlTransacao(), mt, mskNomeRelatorioReciboAgrupado->text(), QDate::currentDate()));
+    impressao(finance::MontaReciboAgrupado(rlTransacao(), mt, mskNomeRelatorioReciboAgrupado->text(), shared::hoje()));
 }
 
 void TfrmSelecionarFormaPagto::btnGerarBorderoDocClick()
@@ -221,7 +222,7 @@ void TfrmSelecionarFormaPagto::btnGerarArquivoRemessaClick()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     finance::ResultadoRemessaInstrucoes r;
     try {
-        r = gerador(cbAcaoSolicitadaBancoCobranca->currentText(), ids, QDate::currentDate());
+        r = gerador(cbAcaoSolicitadaBancoCobranca->currentText(), ids, shared::hoje());
     } catch (...) {
         QApplication::restoreOverrideCursor();
         throw;

@@ -1,4 +1,5 @@
 #include "finance/forms/UnSituacaoCreditoTelas.h"
+#include "shared/UnDatas.h"
 
 #include "finance/UnSituacaoCredito.h"
 #include "platform/ui/ReportPreview.h"
@@ -127,7 +128,7 @@ void TfrmAtualizarSitCredito::FormActivate()
 
 void TfrmAtualizarSitCredito::btnConfirmarClick()
 {
-    const QDateTime quando = agora.isValid() ? agora : QDateTime::currentDateTime();
+    const QDateTime quando = agora.isValid() ? agora : shared::agoraEmpresa();
     const int usuario = shared::logUser();
     finance::AtualizaSituacaoCredito(credTransacao(), usuario, quando);
     credMostraRelatorio(quando.date(), quando.date(), usuario, credNomeUsuario(usuario));
@@ -172,8 +173,8 @@ TfrmParRelatorioSitCredito::TfrmParRelatorioSitCredito(QWidget* parent) : TfrmPa
 void TfrmParRelatorioSitCredito::FormShow()
 {
     TfrmParametroRelatorio::FormShow();
-    deInicial->setDate(QDate::currentDate());
-    deFinal->setDate(QDate::currentDate());
+    deInicial->setDate(shared::hoje());
+    deFinal->setDate(shared::hoje());
     dblUsuario->clear();
     dblUsuario->addItem(QStringLiteral("<Todos>"), 0);
     for (const auto& [id, nome] : finance::UsuariosSistema(credTransacao()))

@@ -1,4 +1,5 @@
 #include "finance/forms/UnTransferenciaEntreContaCorrente.h"
+#include "shared/UnDatas.h"
 
 #include "finance/UnTransferencia.h"
 #include "finance/forms/CamposTelaFinanceiro.h"
@@ -84,7 +85,7 @@ void TfrmTransferenciaEntreContaCorrente::FormShow()
         QSignalBlocker bloqueio(lkMotivoTransferencia);
         gfEnche(lkMotivoTransferencia, QString(), finance::MotivosTransferencia(tr));
     }
-    gfEscreveData(dtTransferencia, QDate::currentDate());
+    gfEscreveData(dtTransferencia, shared::hoje());
     lkContaCorrenteOrigem->setFocus();
 }
 
@@ -97,7 +98,7 @@ void TfrmTransferenciaEntreContaCorrente::lkMotivoTransferenciaChange()
     t.valor = Decimal::parseBrazilian(ceValorTransferido->text().trimmed()).value_or(Decimal());
     t.data = gfDataOuNada(dtTransferencia);
     t.historico = edtHistorico->text();
-    finance::PadroesMotivoTransferencia(shared::mainConnection().IBT_Gen, t, QDate::currentDate());
+    finance::PadroesMotivoTransferencia(shared::mainConnection().IBT_Gen, t, shared::hoje());
     ceValorTransferido->setText(gfDinheiro(t.valor));
     gfEscreveData(dtTransferencia, t.data);
     edtHistorico->setText(t.historico);

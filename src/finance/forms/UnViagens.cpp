@@ -1,4 +1,5 @@
 #include "finance/forms/UnViagens.h"
+#include "shared/UnDatas.h"
 
 #include "finance/UnMovimentoContas.h"
 #include "platform/core/Messages.h"
@@ -132,7 +133,7 @@ TfrmFechamentoFinanceiro::TfrmFechamentoFinanceiro(QWidget* parent) : TfrmParame
 void TfrmFechamentoFinanceiro::FormShow()
 {
     TfrmParametroRelatorio::FormShow();
-    dtInicial->setText(dataViagem(QDate::currentDate()));
+    dtInicial->setText(dataViagem(shared::hoje()));
 }
 
 void TfrmFechamentoFinanceiro::FormActivate()

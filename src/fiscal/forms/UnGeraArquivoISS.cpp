@@ -1,4 +1,5 @@
 #include "fiscal/forms/UnGeraArquivoISS.h"
+#include "shared/UnDatas.h"
 
 #include "fiscal/UnArquivoISS.h"
 #include "fiscal/UnSpedFiscal.h"
@@ -65,7 +66,7 @@ TfrmGeraArquivoISS::TfrmGeraArquivoISS(QWidget* parent) : TfrmParametroRelatorio
 void TfrmGeraArquivoISS::FormShow()
 {
     TfrmParametroRelatorio::FormShow();
-    meMesAno->setText(fiscal::iss::MesAnteriorISS(QDate::currentDate()));
+    meMesAno->setText(fiscal::iss::MesAnteriorISS(shared::hoje()));
     auto& tr = shared::mainConnection().IBTransaction;
     dblNossaEmpresa->clear();
     for (const auto& [id, nome] : fiscal::iss::EmpresasArquivoISS(tr))

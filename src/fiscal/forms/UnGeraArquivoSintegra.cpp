@@ -1,4 +1,5 @@
 #include "fiscal/forms/UnGeraArquivoSintegra.h"
+#include "shared/UnDatas.h"
 
 #include "fiscal/UnSintegra.h"
 #include "fiscal/UnSpedFiscal.h"
@@ -187,7 +188,7 @@ void TfrmGeraArquivoSintegra::FormShow()
     const int padrao = fiscal::sped::RetornaEmpresaParametro(shared::mainConnection().IBTransaction);
     if (padrao != 0)
         dblNossaEmpresa->setCurrentIndex(dblNossaEmpresa->findData(padrao));
-    const auto [inicio, fim] = PeriodoPadrao(QDate::currentDate());
+    const auto [inicio, fim] = PeriodoPadrao(shared::hoje());
     dtInicial->setDate(inicio);
     dtFinal->setDate(fim);
     dtInventario->setDate(fim);

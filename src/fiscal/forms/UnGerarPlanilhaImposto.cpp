@@ -1,4 +1,5 @@
 #include "fiscal/forms/UnGerarPlanilhaImposto.h"
+#include "shared/UnDatas.h"
 
 #include "fiscal/UnPlanilhaImpostos.h"
 #include "fiscal/UnSintegra.h"
@@ -34,9 +35,9 @@ TfrmGerarPlanilhaImposto::TfrmGerarPlanilhaImposto(QWidget* parent) : TfrmParame
     rotuloEmpresa->setBuddy(RxDBLookupCombo1);
     form->addRow(rotuloEmpresa, RxDBLookupCombo1);
     auto* periodo = new QHBoxLayout;
-    dtInicio = new QDateEdit(QDate::currentDate(), area);
+    dtInicio = new QDateEdit(shared::hoje(), area);
     dtInicio->setObjectName(QStringLiteral("dtInicio"));
-    dtFinal = new QDateEdit(QDate::currentDate(), area);
+    dtFinal = new QDateEdit(shared::hoje(), area);
     dtFinal->setObjectName(QStringLiteral("dtFinal"));
     for (QDateEdit* e : {dtInicio, dtFinal}) {
         e->setCalendarPopup(true);

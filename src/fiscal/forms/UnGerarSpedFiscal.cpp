@@ -1,4 +1,5 @@
 #include "fiscal/forms/UnGerarSpedFiscal.h"
+#include "shared/UnDatas.h"
 
 #include "fiscal/UnSpedFiscal.h"
 #include "fiscal/UnSpedFiscalVerificacoes.h"
@@ -134,7 +135,7 @@ void TfrmGerarSpedFiscal2::FormShow()
     const int padrao = fiscal::sped::RetornaEmpresaParametro(shared::mainConnection().IBTransaction);
     if (padrao != 0)
         lkEmpresa->setCurrentIndex(lkEmpresa->findData(padrao));
-    const auto [inicio, fim] = PeriodoPadrao(QDate::currentDate());
+    const auto [inicio, fim] = PeriodoPadrao(shared::hoje());
     dtInicial->setDate(inicio);
     dtFinal->setDate(fim);
 }

@@ -1,4 +1,5 @@
 #include "fiscal/forms/UnGerarSpedFiscalPisCofins2.h"
+#include "shared/UnDatas.h"
 
 #include "fiscal/UnSpedFiscal.h"
 #include "fiscal/forms/UnGerarSpedFiscal.h"
@@ -281,7 +282,7 @@ void TfrmGerarSpedFiscalPisCofins2::FormShow()
     const int padrao = fiscal::sped::RetornaEmpresaParametro(shared::mainConnection().IBTransaction);
     if (padrao != 0)
         lkEmpresa->setCurrentIndex(lkEmpresa->findData(padrao));
-    const auto [inicio, fim] = TfrmGerarSpedFiscal2::PeriodoPadrao(QDate::currentDate());
+    const auto [inicio, fim] = TfrmGerarSpedFiscal2::PeriodoPadrao(shared::hoje());
     dtInicial->setDate(inicio);
     dtFinal->setDate(fim);
     grupoTipoOperacao->button(5)->setChecked(true);

@@ -1,4 +1,5 @@
 #include "integrations/forms/UnExportarDadosZ2E.h"
+#include "shared/UnDatas.h"
 
 #include "integrations/UnExportarDadosZ2E.h"
 #include "platform/core/Messages.h"
@@ -80,7 +81,7 @@ TfrmExportarDadosZ2E::TfrmExportarDadosZ2E(QWidget* parent) : TfrmParametroRelat
 void TfrmExportarDadosZ2E::FormShow()
 {
     TfrmParametroRelatorio::FormShow();
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = shared::hoje();
     dtInicial->setDate(hoje.addDays(-365));
     dtFinal->setDate(hoje.addDays(-1));
     dtInicial->setFocus();
@@ -88,7 +89,7 @@ void TfrmExportarDadosZ2E::FormShow()
 
 bool TfrmExportarDadosZ2E::btnConfirmarClick()
 {
-    dtFinal->setDate(QDate::currentDate().addDays(-1));
+    dtFinal->setDate(shared::hoje().addDays(-1));
     if (const auto recusa = integrations::RecusaPeriodoZ2E(dtInicial->date(), dtFinal->date())) {
         platform::ui::messageBox(*recusa, Icon::Warning);
         dtInicial->setFocus();

@@ -1,4 +1,5 @@
 #include "integrations/forms/UnExportarProdutosLojaVirtual.h"
+#include "shared/UnDatas.h"
 
 #include "integrations/UnExportarProdutosLojaVirtual.h"
 #include "shared/MainConnection.h"
@@ -46,7 +47,7 @@ TfrmExportarProdutosLojaVirtual::TfrmExportarProdutosLojaVirtual(QWidget* parent
     dtInicial->setObjectName(QStringLiteral("dtInicial"));
     dtInicial->setCalendarPopup(true);
     dtInicial->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    dtInicial->setDate(QDate::currentDate());
+    dtInicial->setDate(shared::hoje());
     dtInicial->setEnabled(false);
     Label1->setBuddy(dtInicial);
     for (QWidget* w : std::initializer_list<QWidget*>{ckbProdutoLojaVirtual, ckbProdutosAlteracaoEstoquePreco, Label1, dtInicial})
@@ -99,7 +100,7 @@ void TfrmExportarProdutosLojaVirtual::ckbProdutosAlteracaoEstoquePrecoClick()
     const bool marcado = ckbProdutosAlteracaoEstoquePreco->isChecked();
     dtInicial->setEnabled(marcado);
     if (marcado)
-        dtInicial->setDate(QDate::currentDate());
+        dtInicial->setDate(shared::hoje());
 }
 
 QString TfrmExportarProdutosLojaVirtual::btnConfirmarClick()
@@ -109,7 +110,7 @@ QString TfrmExportarProdutosLojaVirtual::btnConfirmarClick()
     o.apenasAlterados = ckbProdutosAlteracaoEstoquePreco->isChecked();
     o.alteracoesDesde = dtInicial->date();
     o.nomeArquivo = mskNomeArquivo->text();
-    o.hoje = QDate::currentDate();
+    o.hoje = shared::hoje();
     o.mascaraValor = shared::displayMasks().sMascaraValor;
     o.mascaraQuantidade = shared::displayMasks().sMascaraQuantidade;
 

@@ -1,4 +1,5 @@
 #include "people/forms/PeopleForms.h"
+#include "shared/UnDatas.h"
 #include "data/forms/ListaLookUpTela.h"
 #include "people/forms/UnAgendaTarefas.h"
 
@@ -497,7 +498,7 @@ void TfrmAgendaTarefas::pc_MostrarSituacaoTarefa(int idSituacao)
 
 void TfrmAgendaTarefas::pc_MostrarLegendaPrazoExecucao(int idSituacao, const QDate& aviso)
 {
-    const people::LegendaPrazo l = people::LegendaPrazoExecucao(idSituacao, aviso, QDate::currentDate());
+    const people::LegendaPrazo l = people::LegendaPrazoExecucao(idSituacao, aviso, shared::hoje());
     lblLegenda->setVisible(l.visivel);
     lblLegenda->setText(l.texto);
     lblLegenda->setStyleSheet(QStringLiteral("color: %1; font-weight: bold").arg(l.cor.isEmpty() ? QStringLiteral("black") : l.cor));
@@ -525,7 +526,7 @@ void TfrmAgendaTarefas::movimento(MovimentoTarefa m)
     DataSet* t = tarefas();
     if (!t || !t->active())
         return;
-    binder_->runOnRow([t, m] { people::MarcaMovimentoTarefa(*t, m, shared::logUser(), QDateTime::currentDateTime()); });
+    binder_->runOnRow([t, m] { people::MarcaMovimentoTarefa(*t, m, shared::logUser(), shared::agoraEmpresa()); });
     salvaTarefa();
     HabilitaBotoes();
 }
@@ -564,7 +565,7 @@ void TfrmAgendaTarefas::ConcluiTodasTarefas()
                              QStringLiteral(" Tarefas como concluídas hoje. Confirma esta operação?");
     if (platform::ui::messageBox(pergunta, platform::ui::Icon::Warning, platform::ui::Yes | platform::ui::No) != platform::ui::Yes)
         throw platform::SilentAbort{};
-    people::ConcluiTodasTarefas(*t, shared::logUser(), QDateTime::currentDateTime());
+    people::ConcluiTodasTarefas(*t, shared::logUser(), shared::agoraEmpresa());
     if (TfrmClassePrincipal* mw = principal())
         mw->TotalRegistros();
     registroMudou();

@@ -1,4 +1,5 @@
 #include "people/forms/PeopleForms.h"
+#include "shared/UnDatas.h"
 #include "data/forms/ListaLookUpTela.h"
 #include "people/forms/UnAlteraVendedorCliente.h"
 
@@ -278,7 +279,7 @@ void TfrmAlteraVendedorCliente::FormShow()
         lblGrupo->setText(g + QLatin1Char(':'));
         ckApaga[7]->setText(g);
     }
-    edtValidade->setText(QDate::currentDate().addDays(RetornaDiasValidadeCredito()).toString(QStringLiteral("dd/MM/yyyy")));
+    edtValidade->setText(shared::hoje().addDays(RetornaDiasValidadeCredito()).toString(QStringLiteral("dd/MM/yyyy")));
 }
 
 void TfrmAlteraVendedorCliente::FormActivate()

@@ -1,4 +1,5 @@
 #include "people/forms/UnAtualizarSituacaoPessoa.h"
+#include "shared/UnDatas.h"
 
 #include "people/UnAtualizarSituacaoPessoa.h"
 #include "platform/core/Messages.h"
@@ -70,8 +71,8 @@ TfrmAtualizarSituacaoPessoa::TfrmAtualizarSituacaoPessoa(QWidget* parent) : Tfrm
     layout->addStretch();
     Label4->hide();
     Gauge1->hide();
-    dtInicial->setDate(QDate::currentDate().addDays(-60));
-    dtFinal->setDate(QDate::currentDate());
+    dtInicial->setDate(shared::hoje().addDays(-60));
+    dtFinal->setDate(shared::hoje());
     connect(btnConfirmar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnConfirmarClick(); }); });
     resize(480, 280);
 }
@@ -79,8 +80,8 @@ TfrmAtualizarSituacaoPessoa::TfrmAtualizarSituacaoPessoa(QWidget* parent) : Tfrm
 void TfrmAtualizarSituacaoPessoa::FormShow()
 {
     TfrmParametroRelatorio::FormShow();
-    dtInicial->setDate(QDate::currentDate().addDays(-60));
-    dtFinal->setDate(QDate::currentDate());
+    dtInicial->setDate(shared::hoje().addDays(-60));
+    dtFinal->setDate(shared::hoje());
 }
 
 void TfrmAtualizarSituacaoPessoa::btnConfirmarClick()

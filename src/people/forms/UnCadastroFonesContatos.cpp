@@ -1,4 +1,5 @@
 #include "people/forms/UnCadastroFonesContatos.h"
+#include "shared/UnDatas.h"
 #include "data/forms/ListaLookUpTela.h"
 #include "platform/db/Campos.h"
 
@@ -447,7 +448,7 @@ void TfrmCadastroFonesContatos::btnConsultarLogEventoClick()
         return;
     // The contacts table of the log, this contact, from the beginning.
     log->dtInicial->setDate(QDate(1900, 1, 1));
-    log->dtFinal->setDate(QDate::currentDate());
+    log->dtFinal->setDate(shared::hoje());
     log->defineTabela(4);
     log->ceIDRegistro->setValue(id);
     log->btnPesquisarClick();

@@ -1,4 +1,5 @@
 #include "people/forms/UnEnviarSMSCidades.h"
+#include "shared/UnDatas.h"
 
 #include "people/UnEnviarSMS.h"
 #include "people/UnImportacaoCidadeIBGE.h"
@@ -112,7 +113,7 @@ void TfrmEnviarSMS::FormShow()
         edtTextoSMS->setText(d.texto);
         edtCodigoArea->setText(d.area);
         edtRemetente->setText(d.remetente);
-        edtNomeArquivo->setText(people::NomeArquivoSMSPadrao(QDateTime::currentDateTime()));
+        edtNomeArquivo->setText(people::NomeArquivoSMSPadrao(shared::agoraEmpresa()));
     });
 }
 
@@ -141,7 +142,7 @@ void TfrmEnviarSMS::GeraArquivo()
     platform::ui::messageBox(QStringLiteral("Processamento realizado com sucesso. O arquivo %1 foi gravado na pasta %2")
                                  .arg(f.fileName(), QDir::toNativeSeparators(f.absolutePath() + QLatin1Char('/'))),
                              platform::ui::Icon::Warning);
-    edtNomeArquivo->setText(people::NomeArquivoSMSPadrao(QDateTime::currentDateTime()));
+    edtNomeArquivo->setText(people::NomeArquivoSMSPadrao(shared::agoraEmpresa()));
     shared::openDesktopUrl(QUrl::fromLocalFile(caminho));
 }
 

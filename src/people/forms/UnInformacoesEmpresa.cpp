@@ -1,4 +1,5 @@
 #include "people/forms/UnInformacoesEmpresa.h"
+#include "shared/UnDatas.h"
 
 #include "data/UnDmDezeridi.h"
 #include "people/UnInscricoesST.h"
@@ -337,7 +338,7 @@ void TfrmInformacoesPessoaSPEDFiscal::CarregaInformacoes(int id)
     edtVersaoFiscal->setText(QString::number(v.versaoFiscal));
     edtVersaoContribuicoes->setText(QString::number(v.versaoContribuicoes));
     chkDataPlanoContas->setChecked(v.alteracaoPlanoContas.isValid());
-    edtDataPlanoContas->setDate(v.alteracaoPlanoContas.isValid() ? v.alteracaoPlanoContas : QDate::currentDate());
+    edtDataPlanoContas->setDate(v.alteracaoPlanoContas.isValid() ? v.alteracaoPlanoContas : shared::hoje());
     pc->setCurrentIndex(0);
 }
 

@@ -1,4 +1,5 @@
 #include "people/forms/UnSelecionarPessoas.h"
+#include "shared/UnDatas.h"
 
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
@@ -660,7 +661,7 @@ void TfrmSelecionarPessoas::habilitaPeriodo(QCheckBox* ck, QLineEdit* de, QLineE
     for (QLineEdit* e : {de, ate}) {
         e->setEnabled(ativo);
         if (ativo && e->text().remove(QLatin1Char('/')).trimmed().isEmpty())
-            e->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+            e->setText(shared::hoje().toString(QStringLiteral("dd/MM/yyyy")));
     }
 }
 

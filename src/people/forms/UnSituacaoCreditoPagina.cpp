@@ -1,4 +1,5 @@
 #include "people/forms/UnSituacaoCreditoPagina.h"
+#include "shared/UnDatas.h"
 
 #include "people/UnSituacaoCreditoPessoa.h"
 #include "people/forms/UnCadastroPessoas.h"
@@ -76,7 +77,7 @@ struct PaginaCredito {
         const QDateTime data = ds && ds->active() && !ds->isEmpty()
                                    ? ds->fieldValue(QStringLiteral("DT_VALIDADE_CREDITO")).toDateTime()
                                    : QDateTime();
-        const ValidadeCredito v = MostraValidadeCredito(data, QDate::currentDate());
+        const ValidadeCredito v = MostraValidadeCredito(data, shared::hoje());
         validade->setText(v.texto);
         if (v.cor == ValidadeCredito::Cor::Verde)
             validade->setStyleSheet(QStringLiteral("color: green"));
@@ -152,7 +153,7 @@ void MontaSituacaoCredito(TfrmCadastroPessoas& tela)
             platform::db::DataSet* ds = p->tela->dsPadrao->dataSet();
             if (!ds || !ds->active() || ds->isEmpty())
                 return;
-            ValidaCreditoProximosDias(*ds, QDate::currentDate());
+            ValidaCreditoProximosDias(*ds, shared::hoje());
             if (TfrmMenuPrincipal* mw = frmMenuPrincipal())
                 mw->bttSalvar->click();
             p->atualiza();

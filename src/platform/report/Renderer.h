@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Relogio.h"
 #include "platform/report/Report.h"
 
 #include <QDateTime>
@@ -140,7 +141,7 @@ private:
 // report without rows gives no page unless it prints even when empty.
 // Throws ReportError when a bar code's data does not fit its symbology or
 // another element lies in a bar code's quiet zone.
-Document render(Report& report, const QDateTime& printedAt = QDateTime::currentDateTime());
+Document render(Report& report, const QDateTime& printedAt = platform::now());
 
 // Lays several reports out as one document, each following the one before
 // on the same page: a report continuing a page prints its title and column
@@ -151,7 +152,7 @@ Document render(Report& report, const QDateTime& printedAt = QDateTime::currentD
 // are the first report's. A report without rows that does not print when
 // empty adds nothing.
 Document renderComposite(const std::vector<Report*>& reports,
-                         const QDateTime& printedAt = QDateTime::currentDateTime());
+                         const QDateTime& printedAt = platform::now());
 
 // The layout of render or renderComposite taken a slice at a time, so a
 // preview can show the first pages while the rest is laid out. A page is
@@ -168,20 +169,20 @@ Document renderComposite(const std::vector<Report*>& reports,
 // pages; its row sources are read again from their first row); one that
 // numbers the pages of its groups is laid out whole first. Throws
 // ReportError as render and Document::writePdf do.
-void writePdf(Report& report, const QString& fileName, const QDateTime& printedAt = QDateTime::currentDateTime());
+void writePdf(Report& report, const QString& fileName, const QDateTime& printedAt = platform::now());
 void writePdfComposite(const std::vector<Report*>& reports, const QString& fileName,
-                       const QDateTime& printedAt = QDateTime::currentDateTime());
+                       const QDateTime& printedAt = platform::now());
 // Prints a report a page at a time in the same way, the pages of the
 // range the printer asks for (see Document::print), on a printer already
 // set up.
-void print(Report& report, QPrinter& printer, const QDateTime& printedAt = QDateTime::currentDateTime());
+void print(Report& report, QPrinter& printer, const QDateTime& printedAt = platform::now());
 
 class Pagination {
 public:
-    explicit Pagination(Report& report, const QDateTime& printedAt = QDateTime::currentDateTime());
+    explicit Pagination(Report& report, const QDateTime& printedAt = platform::now());
     // The reports as one document, as renderComposite lays them.
     explicit Pagination(const std::vector<Report*>& reports,
-                        const QDateTime& printedAt = QDateTime::currentDateTime());
+                        const QDateTime& printedAt = platform::now());
     // A document laid out already.
     explicit Pagination(Document document);
     ~Pagination();

@@ -1,4 +1,5 @@
 #include "printing/forms/UnCarteirinha.h"
+#include "shared/UnDatas.h"
 
 #include "platform/core/Messages.h"
 #include "platform/report/Renderer.h"
@@ -184,7 +185,7 @@ void TfrmParRelImpressaoCarteirinha::FormActivate()
     RxDBLookupCombo1->setCurrentIndex(i >= 0 ? i : 0);
     // The cards print every selected person: the count is theirs.
     rbApenasSelecionados->setText(pp::LegendaQuantidade(rbApenasSelecionados->text(), pp::ContaPessoas(tr, true, true)));
-    DateEdit1->setDate(QDate::currentDate().addDays(365));
+    DateEdit1->setDate(shared::hoje().addDays(365));
 }
 
 void TfrmParRelImpressaoCarteirinha::btnConfirmarClick()

@@ -1,4 +1,5 @@
 #include "printing/forms/UnEtiquetaEmbalagemMod2.h"
+#include "shared/UnDatas.h"
 
 #include "data/UnDmProdutos.h"
 #include "platform/core/Abort.h"
@@ -281,7 +282,7 @@ bool TfrmParrelEtiquetaEmbalagemMod2::eventFilter(QObject* o, QEvent* e)
     if (auto* d = qobject_cast<QDateEdit*>(o); d && e->type() == QEvent::KeyPress && d->date() == semDataEmbalagemMod2()) {
         const QString texto = static_cast<QKeyEvent*>(e)->text();
         if (texto.size() == 1 && texto.at(0).isDigit()) {
-            d->setDate(QDate::currentDate());
+            d->setDate(shared::hoje());
             d->setSelectedSection(QDateTimeEdit::DaySection);
         }
     }

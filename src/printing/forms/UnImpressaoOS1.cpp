@@ -1,4 +1,5 @@
 #include "printing/forms/UnImpressaoOS1.h"
+#include "shared/UnDatas.h"
 
 #include "commercial/UnEtiquetasOperacao.h"
 #include "platform/core/Format.h"
@@ -113,7 +114,7 @@ TfrmImpressaoOS1::TfrmImpressaoOS1()
     noFormulario(*this, eq, 163.8, 0.3, 36, "DS_TP_OPERACAO");
     Band& data = qr.addChild(eq, mmOS(7.9));
     noFormulario(*this, data, 0, 0.3, 120, "DS_DEPARTAMENTO");
-    const QDateTime agora = QDateTime::currentDateTime();
+    const QDateTime agora = shared::agoraEmpresa();
     data.addText(mmOS(124.9), 0, 60, 40, agora.toString(QStringLiteral("dd")));
     data.addText(mmOS(131.2), 0, 60, 40, agora.toString(QStringLiteral("MM")));
     data.addText(mmOS(137.6), 0, 60, 40, agora.toString(QStringLiteral("yy")));

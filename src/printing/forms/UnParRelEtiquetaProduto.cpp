@@ -1,4 +1,5 @@
 #include "printing/forms/UnParRelEtiquetaProduto.h"
+#include "shared/UnDatas.h"
 
 #include "platform/core/Messages.h"
 #include "printing/UnEtiquetasTermicas.h"
@@ -361,7 +362,7 @@ void TfrmParRelEtiquetaProduto::showEvent(QShowEvent* e)
             lkPreco->addItem(nome, id);
         lkPreco->setEnabled(false);
         mskEmpresa->setText(EmpresaEtiqueta());
-        mskData->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+        mskData->setText(shared::hoje().toString(QStringLiteral("dd/MM/yyyy")));
         lkEtiquetasChange();
         if (const int id = property("itIdProduto").toInt())
             escolheProduto(id);

@@ -1,4 +1,5 @@
 #include "products/forms/UnEstoqueProdutoAbas.h"
+#include "shared/UnDatas.h"
 
 #include "platform/core/Messages.h"
 #include "platform/ui/DataSetModel.h"
@@ -324,7 +325,7 @@ void TfraEstoqueProduto::MontaPrevisaoEstoque()
     if (!totalLido_)
         totalEstoque_ = v->PosicaoPorEmpresa(idProduto_).total.estoque;
     totalLido_ = true;
-    const products::PrevisaoEstoque p = v->Previsao(idProduto_, totalEstoque_, QDate::currentDate());
+    const products::PrevisaoEstoque p = v->Previsao(idProduto_, totalEstoque_, shared::hoje());
     if (p.semPrazoCompra)
         platform::ui::showWarning(QStringLiteral("Informe o Prazo de Entrega da Compra, na aba de Compra, para poder "
                                                  "calcular corretamente a data limite para compra"));

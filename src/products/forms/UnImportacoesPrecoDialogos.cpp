@@ -1,4 +1,5 @@
 #include "products/forms/UnImportacoesPrecoDialogos.h"
+#include "shared/UnDatas.h"
 
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
@@ -34,7 +35,7 @@ products::ContextoImportacao ipdContexto()
     products::ContextoImportacao c;
     c.usuario = shared::logUser();
     c.nomeUsuario = RetornaNomeUsuario(c.usuario);
-    c.agora = QDateTime::currentDateTime();
+    c.agora = shared::agoraEmpresa();
     return c;
 }
 

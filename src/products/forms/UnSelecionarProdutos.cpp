@@ -1,4 +1,5 @@
 #include "products/forms/UnSelecionarProdutos.h"
+#include "shared/UnDatas.h"
 
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
@@ -86,7 +87,7 @@ QSpinBox* tspDias(const char* nome, int valor)
 
 QDateEdit* tspData(const char* nome)
 {
-    auto* d = new QDateEdit(QDate::currentDate());
+    auto* d = new QDateEdit(shared::hoje());
     d->setObjectName(QLatin1String(nome));
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     d->setCalendarPopup(true);
@@ -153,7 +154,7 @@ QStringList tspNomesSegmentos()
 products::ContextoPreco tspContextoPreco()
 {
     const QString mascara = shared::displayMasks().sMascaraValor;
-    return {shared::logUser(), QDateTime::currentDateTime(), mascara.isEmpty() ? 2 : CasasDecimaisMascara(mascara)};
+    return {shared::logUser(), shared::agoraEmpresa(), mascara.isEmpty() ? 2 : CasasDecimaisMascara(mascara)};
 }
 
 }  // namespace

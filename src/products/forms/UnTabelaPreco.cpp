@@ -1,4 +1,5 @@
 #include "products/forms/UnTabelaPreco.h"
+#include "shared/UnDatas.h"
 
 #include "products/forms/ProductsForms.h"
 #include "products/forms/UnFaixaPrecoConsulta.h"
@@ -196,7 +197,7 @@ QWidget* TfrmTabelaPreco::montaAcoes()
         if (!tela)
             return;
         tela->dtInicial->setDate(QDate(1900, 1, 1));
-        tela->dtFinal->setDate(QDate::currentDate());
+        tela->dtFinal->setDate(shared::hoje());
         tela->defineTabela(10);
         tela->ceIDRegistro->setValue(id);
         tela->btnPesquisarClick();

@@ -1,4 +1,5 @@
 #include "products/forms/UnTabelaPrecoProduto.h"
+#include "shared/UnDatas.h"
 
 #include "data/UnDmProdutos.h"
 #include "platform/core/Abort.h"
@@ -330,7 +331,7 @@ void TfrmTabelaPrecoProduto::FormShow()
                 def->displayFormat = mascaraValor_;
     IniciaCriteriosPesquisa();
     HabilitaRenovarValidade();
-    dtValidarAteDia->setDate(QDate::currentDate().addDays(RetornaPrazoAtualizaPreco()));
+    dtValidarAteDia->setDate(shared::hoje().addDays(RetornaPrazoAtualizaPreco()));
     binder->refresh();
     registroMudou();
     mostraBotoesBarra();
@@ -390,7 +391,7 @@ void TfrmTabelaPrecoProduto::MostraValidadePreco()
 {
     DataSet* ds = dados && dados->active() && !dados->isEmpty() ? dados : nullptr;
     const QDate validade = ds ? ds->fieldValue(QStringLiteral("DT_VALIDADE_PRECO")).toDate() : QDate();
-    const products::TextoValidade t = products::TextoValidadePreco(validade, QDate::currentDate());
+    const products::TextoValidade t = products::TextoValidadePreco(validade, shared::hoje());
     lblValidadePreco->setText(t.texto);
     lblValidadePreco->setStyleSheet(t.vencido ? QStringLiteral("color: red") : QStringLiteral("color: black"));
     lblQtdeAtualizarValidade->setText(products::TextoLoteValidade(dados && dados->active() ? dados->recordCount() : 0));
@@ -406,7 +407,7 @@ void TfrmTabelaPrecoProduto::Pc_AtualizaInformacoes()
     if (!dados)
         return;
     const products::InformacoesReajuste r =
-        products::CalculaInformacoesReajuste(products::LeDadosPrecoTabela(*dados), QDateTime::currentDateTime());
+        products::CalculaInformacoesReajuste(products::LeDadosPrecoTabela(*dados), shared::agoraEmpresa());
     const QString quatro = mascaraValor_.isEmpty() ? kQuatroCasas : mascaraValor_;
     mostraValor(cePrecoBaseAtual, r.precoBaseAtual, quatro);
     lblSituacaoPreco->setText(r.situacao);
@@ -430,7 +431,7 @@ void TfrmTabelaPrecoProduto::Pc_AtualizaInformacoes()
 void TfrmTabelaPrecoProduto::IniciaCriteriosPesquisa()
 {
     const int prazo = RetornaPrazoAtualizaPreco();
-    dtPrecoForaValidade->setDate(QDate::currentDate());
+    dtPrecoForaValidade->setDate(shared::hoje());
     ceQtdeDiasSemReajuste->setValue(prazo);
     ceQtdeDiasAtualizacaoPrecoBase->setValue(1);
     chkPrecoForaValidade->setChecked(false);
@@ -468,7 +469,7 @@ void TfrmTabelaPrecoProduto::RenovaValidadePreco()
     if (!dmProdutos || campoInteiro("ID_PRECO_TABELA") <= 0)
         return;
     binder->commitAll();
-    products::RenovaValidadePreco(*dmProdutos, QDate::currentDate());
+    products::RenovaValidadePreco(*dmProdutos, shared::hoje());
     binder->refresh();
     registroMudou();
     Pc_AtualizaInformacoes();
@@ -663,7 +664,7 @@ void TfrmTabelaPrecoProduto::consultaLog()
         return;
     // The price rows' log, of this row, from the beginning.
     tela->dtInicial->setDate(QDate(1900, 1, 1));
-    tela->dtFinal->setDate(QDate::currentDate());
+    tela->dtFinal->setDate(shared::hoje());
     tela->defineTabela(11);
     tela->ceIDRegistro->setValue(id);
     tela->btnPesquisarClick();

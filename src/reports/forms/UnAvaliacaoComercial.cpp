@@ -1,4 +1,5 @@
 #include "reports/forms/UnAvaliacaoComercial.h"
+#include "shared/UnDatas.h"
 
 #include "data/UndmLookUp.h"
 #include "data/forms/ListaLookUpTela.h"
@@ -36,7 +37,7 @@ const QString kDataAval = QStringLiteral("dd/MM/yyyy");
 
 QDateEdit* dataAval(QWidget* pai, const char* nome)
 {
-    auto* d = new QDateEdit(QDate::currentDate(), pai);
+    auto* d = new QDateEdit(shared::hoje(), pai);
     d->setObjectName(QLatin1String(nome));
     d->setDisplayFormat(kDataAval);
     d->setCalendarPopup(true);
@@ -213,8 +214,8 @@ void TfrmParRelAvaliacaoCanalDivulgacao::FormShow()
     if (!PermissaoAcesso)
         return;
     FormActivate();
-    dtInicial->setDate(QDate::currentDate());
-    dtFinal->setDate(QDate::currentDate());
+    dtInicial->setDate(shared::hoje());
+    dtFinal->setDate(shared::hoje());
     dtInicial->setFocus();
 }
 
@@ -385,8 +386,8 @@ void TfrmParAvaliacaoOperacoesComerciais::FormShow()
     if (!PermissaoAcesso)
         return;
     FormActivate();
-    DataInicial->setDate(QDate::currentDate());
-    DataFinal->setDate(QDate::currentDate());
+    DataInicial->setDate(shared::hoje());
+    DataFinal->setDate(shared::hoje());
     DataInicial->setFocus();
 }
 
@@ -520,8 +521,8 @@ void TfrmParRelRecebimentosCanalDivulgacao::FormShow()
         lkCanalDivulgacao->addItem(canais.fieldByName(QStringLiteral("DS_CANAL_DIVULGACAO")).asString().trimmed(),
                                    canais.fieldByName(QStringLiteral("ID_CANAL_DIVULGACAO")).asInteger());
     lkCanalDivulgacao->setKeyValue(atual);
-    dtInicial->setDate(QDate::currentDate());
-    dtFinal->setDate(QDate::currentDate());
+    dtInicial->setDate(shared::hoje());
+    dtFinal->setDate(shared::hoje());
     pc->setCurrentIndex(0);
     dtInicial->setFocus();
 }

@@ -1,4 +1,5 @@
 #include "reports/forms/UnConsultarHistoricoFinanceiro.h"
+#include "shared/UnDatas.h"
 
 #include "platform/core/Messages.h"
 #include "platform/report/RowSource.h"
@@ -111,7 +112,7 @@ TfrmConsultarHistoricoFinanceiro::TfrmConsultarHistoricoFinanceiro(QWidget* pare
     setObjectName(QStringLiteral("frmConsultarHistoricoFinanceiro"));
     setWindowTitle(QStringLiteral("Consultar Histórico Financeiro"));
     AbrirDataSet = QStringLiteral("N");
-    hoje = QDate::currentDate();
+    hoje = shared::hoje();
     resize(764, 484);
 
     auto* coluna = new QVBoxLayout(this);

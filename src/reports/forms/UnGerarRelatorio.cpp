@@ -1,4 +1,5 @@
 #include "reports/forms/UnGerarRelatorio.h"
+#include "shared/UnDatas.h"
 #include "reports/forms/UnPlanilhaFluxoCaixaConsolidado.h"
 #include "reports/forms/UnParRelCurvaABCClientes.h"
 #include "reports/forms/UnRelComissoes.h"
@@ -187,8 +188,8 @@ void TfrmGerarRelatorio::FormShow()
     TfrmParametroRelatorio::FormShow();
     if (!PermissaoAcesso)
         return;
-    setData(dtInicial, QDate::currentDate());
-    setData(dtFinal, QDate::currentDate());
+    setData(dtInicial, shared::hoje());
+    setData(dtFinal, shared::hoje());
     Label4->setText(NomeCategoriaPessoa(QStringLiteral("NOSSA EMPRESA")));
     auto& conexao = shared::mainConnection();
     // No model of this kind: none chosen (0 names no model).

@@ -1,4 +1,5 @@
 #include "reports/forms/UnMetasVenda.h"
+#include "shared/UnDatas.h"
 
 #include "data/UnDmProdutos.h"
 #include "data/UndmLookUp.h"
@@ -223,7 +224,7 @@ TfrmAtualizarResuladosObtidos::TfrmAtualizarResuladosObtidos(QWidget* parent) : 
 void TfrmAtualizarResuladosObtidos::FormShow()
 {
     TfrmParametroProcessamento::FormShow();
-    mskMesAno->setText(reports::metas::MesAnteriorAvaliacao(QDate::currentDate()));
+    mskMesAno->setText(reports::metas::MesAnteriorAvaliacao(shared::hoje()));
     mskMesAno->setFocus();
 }
 

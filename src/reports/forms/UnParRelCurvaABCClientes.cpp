@@ -1,4 +1,5 @@
 #include "reports/forms/UnParRelCurvaABCClientes.h"
+#include "shared/UnDatas.h"
 
 #include "data/UndmLookUp.h"
 #include "data/forms/ListaLookUpTela.h"
@@ -316,8 +317,8 @@ void TfrmParRelCurvaABCClientes::FormShow()
     PageControl1->setCurrentIndex(0);
     data::forms::encheListaLookUp(lkNossaEmpresa, QStringLiteral("IBQ_Empresa"), QStringLiteral("<Todas>"));
     data::forms::encheListaLookUp(lkRepresentante, QStringLiteral("IBQ_Vendedor"), QStringLiteral("<Todos>"));
-    dtInicial->setDate(QDate::currentDate());
-    dtFinal->setDate(QDate::currentDate());
+    dtInicial->setDate(shared::hoje());
+    dtFinal->setDate(shared::hoje());
     CarregaTiposProduto();
 }
 
@@ -526,8 +527,8 @@ void TfrmParRelClientesLista::FormShow()
     data::forms::encheListaLookUp(lkRepresentante, QStringLiteral("IBQ_Vendedor"), QStringLiteral("<Todos>"));
     data::forms::encheListaLookUp(lkRegiaoCliente, QStringLiteral("IBQ_Regiao_Venda"), QStringLiteral("<Todas>"));
     data::forms::encheListaLookUp(lkEstadoEntrega, QStringLiteral("IBQ_Estado"), QStringLiteral("<Todos>"), QStringLiteral("NM_ESTADO"));
-    dtInicial->setDate(QDate::currentDate());
-    dtFinal->setDate(QDate::currentDate());
+    dtInicial->setDate(shared::hoje());
+    dtFinal->setDate(shared::hoje());
 }
 
 void TfrmParRelClientesLista::btnAbrirClick()

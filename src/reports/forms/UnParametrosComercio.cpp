@@ -1,4 +1,5 @@
 #include "reports/forms/UnParametrosComercio.h"
+#include "shared/UnDatas.h"
 
 #include "platform/core/Messages.h"
 #include "reports/UnSelecaoOperacoes.h"
@@ -30,7 +31,7 @@ QDateEdit* data(QWidget* pai, const char* nome)
     e->setObjectName(QLatin1String(nome));
     e->setCalendarPopup(true);
     e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    e->setDate(QDate::currentDate());
+    e->setDate(shared::hoje());
     return e;
 }
 

@@ -1,4 +1,5 @@
 #include "reports/forms/UnParticipacaoProprietarios.h"
+#include "shared/UnDatas.h"
 
 #include "platform/ui/Messages.h"
 #include "reports/UnParticipacaoProprietarios.h"
@@ -50,7 +51,7 @@ TfrmAtualizaParticipacaoProprietario::TfrmAtualizaParticipacaoProprietario(QWidg
 void TfrmAtualizaParticipacaoProprietario::FormShow()
 {
     TfrmParametroProcessamento::FormShow();
-    mskMes->setText(part::MesAnteriorAtualizacao(QDate::currentDate()));
+    mskMes->setText(part::MesAnteriorAtualizacao(shared::hoje()));
 }
 
 void TfrmAtualizaParticipacaoProprietario::btnConfirmarClick()

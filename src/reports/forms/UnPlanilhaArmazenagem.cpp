@@ -1,4 +1,5 @@
 #include "reports/forms/UnPlanilhaArmazenagem.h"
+#include "shared/UnDatas.h"
 
 #include "data/forms/ListaLookUpTela.h"
 #include "platform/core/Messages.h"
@@ -139,7 +140,7 @@ void TfrmParRelPlanilhaArmazenagem::FormShow()
     FormActivate();
     lblEmpresa->setText(QLatin1Char('&') + cm::categoria("NOSSA EMPRESA", "Nossa Zodurad"));
     for (QDateEdit* d : {dtEmissaoInicial, dtEmissaoFinal, dtSaidaInicial, dtSaidaFinal})
-        d->setDate(QDate::currentDate());
+        d->setDate(shared::hoje());
     HabilitaDatasEmissao();
     HabilitaDatasSaida();
     const int empresa = RetornaEmpresaPadrao();

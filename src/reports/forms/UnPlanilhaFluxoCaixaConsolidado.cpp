@@ -1,4 +1,5 @@
 #include "reports/forms/UnPlanilhaFluxoCaixaConsolidado.h"
+#include "shared/UnDatas.h"
 
 #include "data/forms/ListaLookUpTela.h"
 #include "platform/core/Messages.h"
@@ -77,8 +78,8 @@ TfrmPlanilhaFluxoCaixaConsolidado::TfrmPlanilhaFluxoCaixaConsolidado(QWidget* pa
 void TfrmPlanilhaFluxoCaixaConsolidado::FormShow()
 {
     TfrmParametroProcessamento::FormShow();
-    dtInicial->setDate(QDate::currentDate());
-    dtFinal->setDate(QDate::currentDate());
+    dtInicial->setDate(shared::hoje());
+    dtFinal->setDate(shared::hoje());
     pcGeral->setCurrentWidget(TabSheet1);
     dtInicial->setFocus();
 }

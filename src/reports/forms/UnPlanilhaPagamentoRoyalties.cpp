@@ -1,4 +1,5 @@
 #include "reports/forms/UnPlanilhaPagamentoRoyalties.h"
+#include "shared/UnDatas.h"
 
 #include "data/forms/ListaLookUpTela.h"
 #include "platform/core/Paths.h"
@@ -98,7 +99,7 @@ TfrmPlanilhaPagamentoRoyalties::TfrmPlanilhaPagamentoRoyalties(QWidget* parent) 
 void TfrmPlanilhaPagamentoRoyalties::FormShow()
 {
     TfrmParametroProcessamento::FormShow();
-    const auto [inicio, fim] = roy::PeriodoPadraoRoyalties(QDate::currentDate());
+    const auto [inicio, fim] = roy::PeriodoPadraoRoyalties(shared::hoje());
     dtInicial->setDate(inicio);
     dtFinal->setDate(fim);
 }

@@ -1,4 +1,5 @@
 #include "reports/forms/UnRelComissoes.h"
+#include "shared/UnDatas.h"
 
 #include "data/UnDmProdutos.h"
 #include "data/forms/ListaLookUpTela.h"
@@ -665,7 +666,7 @@ void TfrmParRelComissaoVendaMod2::FormShow()
     TfrmParametroRelatorio::FormShow();
     FormActivate();
     empresaPadraoCom(lkNossaEmpresa);
-    const QDate base = QDate::currentDate().addDays(-30);
+    const QDate base = shared::hoje().addDays(-30);
     dtInicial->setDate(QDate(base.year(), base.month(), 1));
     dtFinal->setDate(QDate(base.year(), base.month(), base.daysInMonth()));
 }
@@ -812,8 +813,8 @@ void TfrmParRelComissoesFuturas::FormShow()
     const QString categoria = NomeCategoriaPessoa(QStringLiteral("NOSSA EMPRESA"));
     if (!categoria.isEmpty())
         Label3->setText(QString(categoria).remove(QLatin1Char(':')));
-    dtInicio->setDate(QDate::currentDate());
-    dtFinal->setDate(QDate::currentDate().addDays(30));
+    dtInicio->setDate(shared::hoje());
+    dtFinal->setDate(shared::hoje().addDays(30));
     RadioGroup1[0]->setChecked(true);
 }
 
@@ -969,8 +970,8 @@ void TfrmPlanilhaComissaoVenda::FormShow()
 {
     TfrmParametroRelatorio::FormShow();
     FormActivate();
-    dtInicial->setDate(QDate::currentDate());
-    dtFinal->setDate(QDate::currentDate());
+    dtInicial->setDate(shared::hoje());
+    dtFinal->setDate(shared::hoje());
 }
 
 QString TfrmPlanilhaComissaoVenda::btnConfirmarClick()

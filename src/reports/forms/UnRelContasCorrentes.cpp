@@ -1,4 +1,5 @@
 #include "reports/forms/UnRelContasCorrentes.h"
+#include "shared/UnDatas.h"
 
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
@@ -214,8 +215,8 @@ void TfrmParRelExtratoContaCorrente::FormShow()
 {
     TfrmParametroRelatorio::FormShow();
     encheListaCC(LK_Conta, reports::ContasCorrentesRelatorio(transacaoCC()));
-    DTedt_DTInicial->setDate(QDate::currentDate().addDays(-30));
-    DTedt_DtFinal->setDate(QDate::currentDate());
+    DTedt_DTInicial->setDate(shared::hoje().addDays(-30));
+    DTedt_DtFinal->setDate(shared::hoje());
 }
 
 bool TfrmParRelExtratoContaCorrente::ValidaConta()
@@ -447,8 +448,8 @@ void TfrmParRelMovimentoContaCorrente::FormShow()
     TfrmParametroRelatorio::FormShow();
     encheListaCC(LK_Conta, reports::ContasCorrentesRelatorio(transacaoCC()));
     rdb_Movimento->setChecked(true);
-    DTedit_Dt_inicial->setDate(QDate::currentDate().addDays(-30));
-    DTedit_Dt_Final->setDate(QDate::currentDate());
+    DTedit_Dt_inicial->setDate(shared::hoje().addDays(-30));
+    DTedit_Dt_Final->setDate(shared::hoje());
 }
 
 namespace reports::forms::contas {
@@ -611,7 +612,7 @@ TfrmParRelSaldoContaCorrentes::TfrmParRelSaldoContaCorrentes(QWidget* parent) : 
 void TfrmParRelSaldoContaCorrentes::FormShow()
 {
     TfrmParametroRelatorio::FormShow();
-    edtDtReferencia->setDate(QDate::currentDate());
+    edtDtReferencia->setDate(shared::hoje());
 }
 
 namespace reports::forms::contas {
@@ -710,8 +711,8 @@ void TfrmParRelMovCC_P_Motivo::FormShow()
     TfrmParametroRelatorio::FormShow();
     encheListaCC(RxDbLkpContaCorrente, reports::ContasCorrentesRelatorio(transacaoCC()));
     encheListaCC(RxDBLookupCombo2, reports::MotivosContaRelatorio(transacaoCC()));
-    DateEdit1->setDate(QDate::currentDate().addDays(-30));
-    DateEdit2->setDate(QDate::currentDate());
+    DateEdit1->setDate(shared::hoje().addDays(-30));
+    DateEdit2->setDate(shared::hoje());
 }
 
 void TfrmParRelMovCC_P_Motivo::FormActivate()

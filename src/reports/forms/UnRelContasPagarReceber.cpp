@@ -1,4 +1,5 @@
 #include "reports/forms/UnRelContasPagarReceber.h"
+#include "shared/UnDatas.h"
 
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
@@ -398,8 +399,8 @@ void TfrmParRelFinanceiro::FormShow()
     enche(lkContaCobranca, ListaRelatorioFinanceiro::Contas);
     enche(lkSituacaoCobranca, ListaRelatorioFinanceiro::SituacoesCobranca);
     dtInicial->setDate(dtInicial->minimumDate());
-    dtFinal->setDate(QDate::currentDate());
-    dtReferencia->setDate(QDate::currentDate());
+    dtFinal->setDate(shared::hoje());
+    dtReferencia->setDate(shared::hoje());
     if (auto* menu = dynamic_cast<TfrmMenuPrincipal*>(principal()))
         btnConfirmar->setEnabled(TfrmCadastroPadrao::EstadoBotao(QString::number(menu->grupousuario), objectName(),
                                                                  QStringLiteral("btnConfirmar")));

@@ -1,4 +1,5 @@
 #include "reports/forms/UnRelContasPagasRecebidas.h"
+#include "shared/UnDatas.h"
 
 #include "platform/core/Abort.h"
 #include "platform/core/Format.h"
@@ -232,8 +233,8 @@ TfrmParRelContasPagasBase::TfrmParRelContasPagasBase(bool recebidas, QWidget* pa
 void TfrmParRelContasPagasBase::FormShow()
 {
     TfrmParRelFinanceiro::FormShow();
-    dtInicial->setDate(QDate::currentDate().addDays(-30));
-    dtFinal->setDate(QDate::currentDate());
+    dtInicial->setDate(shared::hoje().addDays(-30));
+    dtFinal->setDate(shared::hoje());
     ckbConsiderarDataReferencia->setChecked(false);
     dtReferencia->setEnabled(false);
     if (lkVendedorBase) {
@@ -482,8 +483,8 @@ TfrmParRelMovFinanceiro::TfrmParRelMovFinanceiro(QWidget* parent) : TfrmParRelFi
 void TfrmParRelMovFinanceiro::FormShow()
 {
     TfrmParRelFinanceiro::FormShow();
-    dtInicial->setDate(QDate::currentDate());
-    dtFinal->setDate(QDate::currentDate());
+    dtInicial->setDate(shared::hoje());
+    dtFinal->setDate(shared::hoje());
 }
 
 platform::ui::ReportPreview* TfrmParRelMovFinanceiro::BitBtn1Click()
@@ -927,7 +928,7 @@ reports::FiltroPendencias TfrmParRelPrevisaoFinanceira::filtro() const
 
 platform::ui::ReportPreview* TfrmParRelPrevisaoFinanceira::btnConfirmarClick()
 {
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = shared::hoje();
     const std::vector<reports::FaixaPendencia> faixas = reports::CalculaPendencias(transacao(), filtro(), hoje);
     auto fonte = std::make_unique<MemoryRowSource>(QStringList{"GRUPO", "TIPOCONTA", "ATRASOPRAZO", "TOTALVENCIDASAVENCER", "DESCRICAO",
                                                                "DTINICIO", "DTFIM", "VL_RECEBER", "VL_PAGAR", "RESULTADO",
@@ -1067,7 +1068,7 @@ void TfrmParRelResumoMotivo::FormShow()
 {
     TfrmParRelFinanceiro::FormShow();
     if (livroCaixa_)
-        dtInicial->setDate(QDate::currentDate().addDays(-30));
+        dtInicial->setDate(shared::hoje().addDays(-30));
     rbPagamento->setChecked(true);
     const int atual = lkGrupoMotivo->currentData().toInt();
     while (lkGrupoMotivo->count() > 1)

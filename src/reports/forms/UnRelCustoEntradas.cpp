@@ -1,4 +1,5 @@
 #include "reports/forms/UnRelCustoEntradas.h"
+#include "shared/UnDatas.h"
 
 #include "data/forms/ListaLookUpTela.h"
 #include "platform/core/Messages.h"
@@ -143,8 +144,8 @@ void TfrmParRelCustoEntradas::FormShow()
     TfrmParametroRelatorio::FormShow();
     FormActivate();
     Label1->setText(QLatin1Char('&') + cm::categoria("NOSSA EMPRESA", "Nossa Zodurad"));
-    dtInicio->setDate(QDate::currentDate());
-    dtFinal->setDate(QDate::currentDate());
+    dtInicio->setDate(shared::hoje());
+    dtFinal->setDate(shared::hoje());
     lkEmpresa->setFocus();
 }
 

@@ -1,4 +1,5 @@
 #include "reports/forms/UnRelDocumentosFiscais.h"
+#include "shared/UnDatas.h"
 
 #include "fiscal/UnSintegra.h"
 #include "fiscal/UnSpedFiscal.h"
@@ -362,7 +363,7 @@ void TfrmParRelDocumentoSintegra::FormShow()
     for (const auto& [sigla, nome] : reports::fiscais::EstadosRelatorio(tr))
         lkEstado->addItem(nome, sigla);
     cbOrdenacao->setCurrentIndex(0);
-    const QDate base = QDate::currentDate().addDays(-30);
+    const QDate base = shared::hoje().addDays(-30);
     dtInicial->setDate(QDate(base.year(), base.month(), 1));
     dtFinal->setDate(QDate(base.year(), base.month(), base.daysInMonth()));
     if (const int padrao = fiscal::sped::RetornaEmpresaParametro(tr); padrao != 0)
@@ -620,7 +621,7 @@ void TfrmParRelConhecimentoTransporteSPED::FormShow()
         lkEmpresa->addItem(nome, id);
     if (const int padrao = fiscal::sped::RetornaEmpresaParametro(tr); padrao != 0)
         lkEmpresa->setCurrentIndex(std::max(0, lkEmpresa->findData(padrao)));
-    const QDate base = QDate::currentDate().addDays(-30);
+    const QDate base = shared::hoje().addDays(-30);
     dtInicial->setDate(QDate(base.year(), base.month(), 1));
     dtFinal->setDate(QDate(base.year(), base.month(), base.daysInMonth()));
 }

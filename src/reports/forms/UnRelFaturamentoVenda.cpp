@@ -1,4 +1,5 @@
 #include "reports/forms/UnRelFaturamentoVenda.h"
+#include "shared/UnDatas.h"
 
 #include "data/forms/ListaLookUpTela.h"
 #include "platform/core/Messages.h"
@@ -176,8 +177,8 @@ void TfrmParRelFaturamentoVenda::FormShow()
     TfrmParametroRelatorio::FormShow();
     FormActivate();
     lblEmpresa->setText(QLatin1Char('&') + cm::categoria("NOSSA EMPRESA", "Nossa Zodurad"));
-    dtInicial->setDate(QDate::currentDate());
-    dtFinal->setDate(QDate::currentDate());
+    dtInicial->setDate(shared::hoje());
+    dtFinal->setDate(shared::hoje());
     lkEmpresa->setFocus();
 }
 
@@ -303,8 +304,8 @@ void TfrmParRelConhecimentoTransporte::FormShow()
     TfrmParametroRelatorio::FormShow();
     FormActivate();
     lblEmpresa->setText(QLatin1Char('&') + cm::categoria("NOSSA EMPRESA", "Nossa Zodurad"));
-    dtInicial->setDate(QDate::currentDate());
-    dtFinal->setDate(QDate::currentDate());
+    dtInicial->setDate(shared::hoje());
+    dtFinal->setDate(shared::hoje());
     lkEmpresa->setFocus();
 }
 

@@ -1,4 +1,5 @@
 #include "reports/forms/UnRelFluxoCaixaPrevisto.h"
+#include "shared/UnDatas.h"
 
 #include "platform/core/Abort.h"
 #include "platform/core/Format.h"
@@ -173,7 +174,7 @@ QDate TfrmParRelFluxoCaixaPrevisto::ProximaSextaFeira(const QDate& hoje)
 void TfrmParRelFluxoCaixaPrevisto::FormShow()
 {
     TfrmParRelFinanceiro::FormShow();
-    dtFinal->setDate(ProximaSextaFeira(QDate::currentDate()));
+    dtFinal->setDate(ProximaSextaFeira(shared::hoje()));
     DBGrid1->carrega(reports::ItensListaRelatorio(transacaoFluxo(), reports::ListaRelatorioFinanceiro::SituacoesCobranca));
 }
 

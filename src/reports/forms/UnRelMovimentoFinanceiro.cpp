@@ -1,4 +1,5 @@
 #include "reports/forms/UnRelMovimentoFinanceiro.h"
+#include "shared/UnDatas.h"
 
 #include "platform/core/Abort.h"
 #include "platform/core/Format.h"
@@ -297,7 +298,7 @@ void TfrmParRelMovimentoFinanceiro::FormShow()
 {
     TfrmParRelFinanceiro::FormShow();
     Label6->setText(rotuloEmpresaMov() + QLatin1Char(':'));
-    const QDate ontem = QDate::currentDate().addDays(-1);
+    const QDate ontem = shared::hoje().addDays(-1);
     dtInicial->setDate(ontem);
     dtFinal->setDate(ontem);
     recarregaMotivos();
@@ -487,7 +488,7 @@ void TfrmParRelAlteracaoMovimentoFinanceiro::FormShow()
 {
     TfrmParRelFinanceiro::FormShow();
     encheLookupMov(lkUsuario, reports::UsuariosRelatorio(transacaoMov()));
-    const QDate ontem = QDate::currentDate().addDays(-1);
+    const QDate ontem = shared::hoje().addDays(-1);
     dtInicial->setDate(ontem);
     dtFinal->setDate(ontem);
 }
@@ -658,8 +659,8 @@ void TfrmParRelCheque::FormShow()
     const auto pessoas = reports::ItensListaRelatorio(transacaoMov(), reports::ListaRelatorioFinanceiro::Pessoas);
     encheLookupMov(LkRecebido, pessoas);
     encheLookupMov(LkEntregue, pessoas);
-    dtInicial->setDate(QDate::currentDate().addDays(-30));
-    dtFinal->setDate(QDate::currentDate());
+    dtInicial->setDate(shared::hoje().addDays(-30));
+    dtFinal->setDate(shared::hoje());
     ComboBox1->setCurrentIndex(3);
 }
 

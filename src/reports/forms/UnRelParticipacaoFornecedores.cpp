@@ -1,4 +1,5 @@
 #include "reports/forms/UnRelParticipacaoFornecedores.h"
+#include "shared/UnDatas.h"
 
 #include "data/forms/ListaLookUpTela.h"
 #include "platform/core/Paths.h"
@@ -104,7 +105,7 @@ void TfrmParRelParticipacaoFornecedores::FormShow()
 {
     TfrmParametroRelatorio::FormShow();
     for (QDateEdit* e : {dtInicialRecebto, dtFinalRecebto, dtInicialEmissao, dtFinalEmissao, dtInicialVencto, dtFinalVencto})
-        e->setDate(QDate::currentDate());
+        e->setDate(shared::hoje());
 }
 
 void TfrmParRelParticipacaoFornecedores::FormActivate()

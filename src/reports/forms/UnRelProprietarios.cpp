@@ -1,4 +1,5 @@
 #include "reports/forms/UnRelProprietarios.h"
+#include "shared/UnDatas.h"
 
 #include "data/forms/ListaLookUpTela.h"
 #include "platform/core/Abort.h"
@@ -433,7 +434,7 @@ void TfrmParRelProprietario::FormShow()
 {
     TfrmParametroRelatorio::FormShow();
     if (dtInicial) {
-        const auto [inicio, fim] = relprop::PeriodoPadraoProprietarios(QDate::currentDate());
+        const auto [inicio, fim] = relprop::PeriodoPadraoProprietarios(shared::hoje());
         dtInicial->setDate(inicio);
         dtFinal->setDate(fim);
     }
@@ -598,7 +599,7 @@ TfrmRelatorioComercializacaoMAPA::TfrmRelatorioComercializacaoMAPA(Dados dados, 
     }
 
     auto& resumo = qr.addBand(BandKind::Summary, 330);
-    resumo.addText(0, 60, w, 45, relprop::LocalDataMapa(dados_.cabecalho.cidade, QDate::currentDate()))
+    resumo.addText(0, 60, w, 45, relprop::LocalDataMapa(dados_.cabecalho.cidade, shared::hoje()))
         .align(Qt::AlignCenter)
         .withName(QStringLiteral("qrlLocalData"));
     resumo.addLine(w / 2 - 500, 240, 1000, 0);
@@ -678,7 +679,7 @@ TfrmParRelComercializacaoMAPA::TfrmParRelComercializacaoMAPA(QWidget* parent) : 
 void TfrmParRelComercializacaoMAPA::FormShow()
 {
     TfrmParametroRelatorio::FormShow();
-    const auto [inicio, fim] = relprop::PeriodoPadraoProprietarios(QDate::currentDate());
+    const auto [inicio, fim] = relprop::PeriodoPadraoProprietarios(shared::hoje());
     dtInicial->setDate(inicio);
     dtFinal->setDate(fim);
     if (const int empresa = RetornaEmpresaPadrao(); empresa != 0)

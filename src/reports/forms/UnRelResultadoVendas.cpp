@@ -1,4 +1,5 @@
 #include "reports/forms/UnRelResultadoVendas.h"
+#include "shared/UnDatas.h"
 
 #include "data/UndmLookUp.h"
 #include "platform/core/Messages.h"
@@ -291,8 +292,8 @@ void TfrmParRelResultadoVendaProduto::FormShow()
     FormActivate();
     captions();
     Label4->setText(categoriaRes("Cliente", "Cliente"));
-    dtInicio->setDate(QDate::currentDate());
-    dtFinal->setDate(QDate::currentDate());
+    dtInicio->setDate(shared::hoje());
+    dtFinal->setDate(shared::hoje());
     cbCustoConsiderado->setCurrentIndex(0);
     cbPrecoTabelaConsiderado->setCurrentIndex(0);
     PageControl1->setCurrentIndex(0);
@@ -574,8 +575,8 @@ void TfrmParRelCustoVendas::FormShow()
     TfrmParametroRelatorio::FormShow();
     FormActivate();
     Label1->setText(categoriaRes("NOSSA EMPRESA", "Nossa Zodurad"));
-    dtInicio->setDate(QDate::currentDate());
-    dtFinal->setDate(QDate::currentDate());
+    dtInicio->setDate(shared::hoje());
+    dtFinal->setDate(shared::hoje());
     lkEmpresa->setFocus();
 }
 
@@ -804,8 +805,8 @@ void TfrmParRelResultadoVenda::FormShow()
     Label1->setText(categoriaRes("NOSSA EMPRESA", "Nossa Zodurad"));
     Label4->setText(categoriaRes("Cliente", "Cliente"));
     Label5->setText(categoriaRes("Vendedor", "Vendedor"));
-    dtInicio->setDate(QDate::currentDate());
-    dtFinal->setDate(QDate::currentDate());
+    dtInicio->setDate(shared::hoje());
+    dtFinal->setDate(shared::hoje());
     ckbFechado->setChecked(true);
     ckbImpresso->setChecked(true);
     cbCustoConsiderado->setCurrentIndex(0);

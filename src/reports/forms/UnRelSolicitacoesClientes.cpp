@@ -1,4 +1,5 @@
 #include "reports/forms/UnRelSolicitacoesClientes.h"
+#include "shared/UnDatas.h"
 
 #include "data/forms/ListaLookUpTela.h"
 #include "platform/core/Messages.h"
@@ -148,8 +149,8 @@ void TfrmParRelSolicitacaoCliente::FormShow()
     TfrmParametroRelatorio::FormShow();
     FormActivate();
     Label4->setText(QLatin1Char('&') + cm::categoria("VENDEDOR", "Vendedor"));
-    dtInicial->setDate(QDate::currentDate());
-    dtFinal->setDate(QDate::currentDate());
+    dtInicial->setDate(shared::hoje());
+    dtFinal->setDate(shared::hoje());
     btnConfirmar->setEnabled(cm::direitoConfirmar(this));
 }
 
@@ -295,8 +296,8 @@ void TfrmParrelContatoVendedor::FormShow()
     Label4->setText(QLatin1Char('&') + vendedor);
     setWindowTitle(QStringLiteral("Relatório de Contatos do ") + vendedor);
     MaskEdit1->setText(QStringLiteral("Relatório de Contatos do ") + vendedor);
-    dtInicial->setDate(QDate::currentDate());
-    dtFinal->setDate(QDate::currentDate());
+    dtInicial->setDate(shared::hoje());
+    dtFinal->setDate(shared::hoje());
     btnConfirmar->setEnabled(cm::direitoConfirmar(this));
 }
 

@@ -1,4 +1,5 @@
 #include "reports/forms/UnRelVendas.h"
+#include "shared/UnDatas.h"
 
 #include "data/UndmLookUp.h"
 #include "data/forms/ListaLookUpTela.h"
@@ -247,8 +248,8 @@ void TfrmParRelVendasBase::FormShow()
         const QString categoria = NomeCategoriaPessoa(QStringLiteral("NOSSA EMPRESA")).trimmed();
         lblEmpresa->setText(categoria.isEmpty() ? QStringLiteral("Nossa Zodurad") : categoria);
     }
-    dtInicio->setDate(QDate::currentDate());
-    dtFinal->setDate(QDate::currentDate());
+    dtInicio->setDate(shared::hoje());
+    dtFinal->setDate(shared::hoje());
     (lkEmpresa ? static_cast<QWidget*>(lkEmpresa) : dtInicio)->setFocus();
 }
 

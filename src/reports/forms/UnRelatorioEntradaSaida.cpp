@@ -1,4 +1,5 @@
 #include "reports/forms/UnRelatorioEntradaSaida.h"
+#include "shared/UnDatas.h"
 
 #include "data/UndmLookUp.h"
 #include "platform/core/Abort.h"
@@ -687,7 +688,7 @@ QDateEdit* relOpData(const char* nome, QWidget* pai)
     d->setObjectName(QLatin1String(nome));
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     d->setCalendarPopup(true);
-    d->setDate(QDate::currentDate());
+    d->setDate(shared::hoje());
     return d;
 }
 
@@ -718,7 +719,7 @@ void relOpLiga(QCheckBox* caixa, std::initializer_list<QDateEdit*> datas)
     const auto aplica = [d](bool marcado) {
         for (QDateEdit* e : d) {
             e->setEnabled(marcado);
-            e->setDate(QDate::currentDate());
+            e->setDate(shared::hoje());
         }
     };
     QObject::connect(caixa, &QCheckBox::toggled, caixa, aplica);
@@ -986,7 +987,7 @@ void TfrmParRelatorioEntradaSaida::FormShow()
 {
     TfrmParametroRelatorio::FormShow();
     for (QDateEdit* d : {DataInicial, DataFinal, DataIniEntradaSaida, DataFimEntradaSaida})
-        d->setDate(QDate::currentDate());
+        d->setDate(shared::hoje());
     const std::pair<reports::forms::ComboChave*, std::pair<const char*, const char*>> listas[] = {
         {LkEmpresa, {"IBQ_Empresa", "<TODAS>"}},
         {lkOperacao, {"IBQ_Nat_Operacao", "<TODAS>"}},

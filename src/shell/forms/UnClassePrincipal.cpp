@@ -1,4 +1,5 @@
 #include "shell/forms/UnClassePrincipal.h"
+#include "shared/UnDatas.h"
 #include "platform/db/Campos.h"
 
 #include "platform/core/Abort.h"
@@ -1160,7 +1161,7 @@ QString TfrmClassePrincipal::CapturaTela()
     if (picture.isNull())
         return QString();
     const QString path = platform::programFolder() + QStringLiteral("DuraruzEdadeze")
-                         + QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyyyhhmmss")) + QStringLiteral(".jpg");
+                         + shared::agoraEmpresa().toString(QStringLiteral("ddMMyyyyhhmmss")) + QStringLiteral(".jpg");
     return picture.save(path, "JPG", 100) ? path : QString();
 }
 

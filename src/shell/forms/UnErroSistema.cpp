@@ -1,4 +1,5 @@
 #include "shell/forms/UnErroSistema.h"
+#include "shared/UnDatas.h"
 
 
 #include "platform/db/Query.h"
@@ -164,7 +165,7 @@ QString TfrmErroSistema::linhaLog() const
     if (principal_)
         if (QWidget* filho = principal_->ActiveMDIChild())
             tela = filho->windowTitle();
-    return QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) + QStringLiteral(" - ") + usuario
+    return shared::agoraEmpresa().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) + QStringLiteral(" - ") + usuario
            + QStringLiteral(" - ") + tela + QStringLiteral(" - ") + lblCodigoErro->text() + QStringLiteral(" - ")
            + mmErro->toPlainText();
 }
@@ -219,7 +220,7 @@ QString TfrmErroSistema::corpoRelatorio() const
         QStringLiteral(" "),
         QStringLiteral(" "),
         QStringLiteral("Aviso do Sistema:"),
-        QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) + QStringLiteral(" - Usuário: ") + usuario,
+        shared::agoraEmpresa().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) + QStringLiteral(" - Usuário: ") + usuario,
         QStringLiteral(" "),
         QStringLiteral("Versão: ") + VersaoERP,
         QStringLiteral("Versão BD: ") + QString::number(ScriptRodado),

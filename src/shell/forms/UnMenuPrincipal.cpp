@@ -464,8 +464,8 @@ void TfrmMenuPrincipal::FormActivate()
     // the mark is read afresh, so a run just made clears the reminder.
     leParametros();
     if (parametros_.isOpen() && parametros_.fieldByName(QStringLiteral("ST_EXPORTAR_DIARIAMENTE")).asString() == QLatin1String("S")
-        && QDateTime(QDate::currentDate(), QTime(0, 0)) > parametros_.fieldByName(QStringLiteral("DH_ULTIMA_EXPORTACAO")).asDateTime()) {
-        if (shell::operacoesComerciaisDesde(shared::mainConnection().IBT_Gen, QDate::currentDate()) == 0)
+        && QDateTime(shared::hoje(), QTime(0, 0)) > parametros_.fieldByName(QStringLiteral("DH_ULTIMA_EXPORTACAO")).asDateTime()) {
+        if (shell::operacoesComerciaisDesde(shared::mainConnection().IBT_Gen, shared::hoje()) == 0)
             ui::showWarning(QStringLiteral("Antes de lançar qualquer Operação Comercial execute a exportação de Operações Diárias."));
     }
     setWindowTitle(kTitulo);
@@ -617,7 +617,7 @@ void TfrmMenuPrincipal::criaPainel()
     IBQ_TarefasPendentes.OnCalcFields = [](platform::db::DataSet& d) {
         d.setFieldValue(QStringLiteral("Situacao"),
                         shell::SituacaoTarefa(!d.fieldByName(QStringLiteral("DH_INICIO")).isNull(),
-                                              d.fieldByName(QStringLiteral("DT_AVISO")).asDate(), QDate::currentDate()));
+                                              d.fieldByName(QStringLiteral("DT_AVISO")).asDate(), shared::hoje()));
     };
     IBQ_TarefasPendentes.AfterScroll = [this](platform::db::DataSet& d) {
         if (!DBGrid2->isVisible() && !areaTarefas->isVisible())
@@ -659,7 +659,7 @@ void TfrmMenuPrincipal::PainelControle()
     leParametros();
     const shell::UsuarioPainel usuario = shell::LeUsuarioPainel(codusuario, IBDezeridi);
     buscaRapida->AjustaColunasPreco(usuario.cdPreco1, usuario.cdPreco2, sMascaraValor);
-    const QDateTime agora = QDateTime::currentDateTime();
+    const QDateTime agora = shared::agoraEmpresa();
     lblUsuario->setText(shell::Saudacao(agora.time()) + usuario.nmAcesso);
     lblDiaSemana->setText(TextoDataExtenso(agora.date()));
 

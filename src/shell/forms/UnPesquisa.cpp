@@ -1,4 +1,5 @@
 #include "shell/forms/UnPesquisa.h"
+#include "shared/UnDatas.h"
 
 #include "platform/core/Abort.h"
 #include "platform/ui/Messages.h"
@@ -349,7 +350,7 @@ void TfrmPesquisa::MontaConteudoPesquisa(int r, const FieldDef& field, SearchEdi
             auto* de = new QLineEdit(this);
             de->setObjectName(name);
             de->setInputMask(kDateMask);
-            de->setText(QDate::currentDate().toString(kDateFormat));
+            de->setText(shared::hoje().toString(kDateFormat));
             de->setGeometry(left, top, kRangeWidth, kRowHeight);
             return de;
         };

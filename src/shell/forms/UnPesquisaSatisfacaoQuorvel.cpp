@@ -1,4 +1,5 @@
 #include "shell/forms/UnPesquisaSatisfacaoQuorvel.h"
+#include "shared/UnDatas.h"
 
 #include "platform/ui/Messages.h"
 #include "shared/UnLogAcesso.h"
@@ -103,7 +104,7 @@ void TfrmPesquisaSatisfacaoQuorvel::Responde(int opcao)
         r.nomeAplicativo = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
         r.opcao = opcao;
         r.comentario = meComentario->toPlainText();
-        r.dataHora = QDateTime::currentDateTime();
+        r.dataHora = shared::agoraEmpresa();
         r.aleatorio = int(QRandomGenerator::global()->bounded(9999));
         it_sNomeArquivo = GravaPesquisaSatisfacao(RetornaPastaDadosServidor(), r);
     } catch (const std::exception&) {

@@ -1,4 +1,5 @@
 #include "shell/forms/UnRegistroAlteracoesDados.h"
+#include "shared/UnDatas.h"
 
 #include "shell/forms/UnSugestaoData.h"
 
@@ -260,7 +261,7 @@ void TfrmRegistroAlteracoesDados::HabilitaPesquisaDetalhada(bool habilita) { gbP
 void TfrmRegistroAlteracoesDados::LimpaPesquisa()
 {
     dtInicial->setDate(QDate(1900, 1, 1));
-    dtFinal->setDate(QDate::currentDate());
+    dtFinal->setDate(shared::hoje());
     lkUsuario->setCurrentIndex(0);
     lkTabela->setCurrentIndex(0);
     lkTabelaChange();

@@ -1,4 +1,5 @@
 #include "shell/forms/UnSplash.h"
+#include "shared/UnDatas.h"
 
 #include "shared/UnMsg.h"
 
@@ -76,7 +77,7 @@ struct WaitCursor {
 TfrmSplash::TfrmSplash(QWidget* parent)
     : QDialog(parent), IBTransaction1(&IBD_Teste), IBQ_EXISTE_USUARIO(&IBD_Teste),
       programIni_(ArquivoIniPrograma()), programFolder_(platform::programFolder()),
-      today_(QDate::currentDate())
+      today_(shared::hoje())
 {
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(QStringLiteral("Aviso do Sistema"));

@@ -1,4 +1,5 @@
 #include "shell/forms/UnSugestaoData.h"
+#include "shared/UnDatas.h"
 
 #include "platform/core/Format.h"
 #include "platform/core/Messages.h"
@@ -228,7 +229,7 @@ TfrmSugestaoData::~TfrmSugestaoData()
         e->removeEventFilter(this);
 }
 
-QDate TfrmSugestaoData::hoje() const { return hoje_.isValid() ? hoje_ : QDate::currentDate(); }
+QDate TfrmSugestaoData::hoje() const { return hoje_.isValid() ? hoje_ : shared::hoje(); }
 
 QDate TfrmSugestaoData::data(const QLineEdit* edit)
 {

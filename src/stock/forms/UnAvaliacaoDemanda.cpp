@@ -1,4 +1,5 @@
 #include "stock/forms/UnAvaliacaoDemanda.h"
+#include "shared/UnDatas.h"
 
 #include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
@@ -324,7 +325,7 @@ bool TfrmAvaliacaoDemanda::FormClose()
     return true;
 }
 
-int TfrmAvaliacaoDemanda::anoDe(int indice) const { return QDate::currentDate().year() + 1 - indice; }
+int TfrmAvaliacaoDemanda::anoDe(int indice) const { return shared::hoje().year() + 1 - indice; }
 
 void TfrmAvaliacaoDemanda::Main()
 {
@@ -338,7 +339,7 @@ void TfrmAvaliacaoDemanda::Main()
     const int id = idProduto();
     cabecalho_ = stock::LeCabecalhoDemanda(id);
     if (cabecalho_.existe)
-        stock::RecalculaEstoqueCustoMedio(id, QDate::currentDate());
+        stock::RecalculaEstoqueCustoMedio(id, shared::hoje());
     posicao_ = cabecalho_.existe ? stock::PosicaoProdutoDemanda(id) : stock::PosicaoDemanda{};
     mostraPosicao();
     QLabel* anosLbl[4] = {lbProximo, lbAtual, lbAnterior1, lbAnterior2};
@@ -581,7 +582,7 @@ void TfrmAvaliacaoDemanda::btnComprarClick()
     if (!platform::ui::askYesNo(QStringLiteral("Criar uma tarefa para o setor de Compras comprar ") + qtde + QLatin1Char(' ')
                                 + cabecalho_.unidade + QStringLiteral(" deste produto?")))
         return;
-    stock::CriaTarefaCompraProduto(idProduto(), shared::logUser(), sugestao_, QDateTime::currentDateTime());
+    stock::CriaTarefaCompraProduto(idProduto(), shared::logUser(), sugestao_, shared::agoraEmpresa());
     platform::ui::messageBox(QStringLiteral("A tarefa de compra foi criada para o setor de Compras."), Icon::Information);
 }
 
@@ -643,7 +644,7 @@ TfrmPromocaoProduto::TfrmPromocaoProduto(int idProduto, const QString& produto, 
 
     // The promotion in force, or today and the next 30 days.
     const stock::PromocaoProduto atual = stock::LePromocaoProduto(idProduto);
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = shared::hoje();
     if (atual.preco > Decimal(0))
         edtPrecoPromocional->setText(atual.preco.toBrazilian(2, false));
     dtInicioPromocao->setDate(atual.inicio.isValid() && atual.fim.isValid() && atual.fim >= hoje ? atual.inicio : hoje);

@@ -1,4 +1,5 @@
 #include "stock/forms/UnConsultarHistoricoMovimento.h"
+#include "shared/UnDatas.h"
 #include "stock/forms/UnEstoqueDisponivel.h"
 #include "stock/forms/UnSaidasHistoricoMovimento.h"
 
@@ -1088,7 +1089,7 @@ void TfrmConsultarHistoricoMovimento::HistoricoPessoa(int idPessoa)
 {
     shell::runGuarded([&] {
         hPoeChave(Lk_Dest_Remetente, idPessoa);
-        hEscreveData(Dt_Inicial, QDate::currentDate().addDays(-120));
+        hEscreveData(Dt_Inicial, shared::hoje().addDays(-120));
         // Only the start: the period's end stays open.
         Dt_Final->clear();
         sbPesquisarClick();

@@ -1,4 +1,5 @@
 #include "stock/forms/UnContagemEstoqueTelas.h"
+#include "shared/UnDatas.h"
 
 #include "platform/core/Messages.h"
 #include "platform/ui/Messages.h"
@@ -349,7 +350,7 @@ void TfrmLancamentoContagemEstoque::FormShow()
     const QString fabricante = NomeCategoriaPessoa(QStringLiteral("FABRICANTE"));
     if (!fabricante.isEmpty())
         lblFabricante->setText(fabricante);
-    DateEdit1->setDate(QDate::currentDate());
+    DateEdit1->setDate(shared::hoje());
     shell::runGuarded([this] {
         encheContagem(RxDBLookupCombo1, stock::ListaEmpresasProprias(), QString());
         const int padrao = stock::EmpresaParametro();

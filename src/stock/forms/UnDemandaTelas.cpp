@@ -1,4 +1,5 @@
 #include "stock/forms/UnDemandaTelas.h"
+#include "shared/UnDatas.h"
 
 #include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
@@ -214,7 +215,7 @@ TfrmAtualizarHistoricoDemandaProdutos::TfrmAtualizarHistoricoDemandaProdutos(QWi
 void TfrmAtualizarHistoricoDemandaProdutos::FormShow()
 {
     TfrmParametroProcessamento::FormShow();
-    const QString mes = stock::TextoMesAno(stock::MesAnteriorAoAtual(QDate::currentDate()));
+    const QString mes = stock::TextoMesAno(stock::MesAnteriorAoAtual(shared::hoje()));
     meMesAno->setText(mes);
     meMesAnoFim->setText(mes);
     progresso.mostra(false);
@@ -245,7 +246,7 @@ stock::OpcoesHistoricoDemanda TfrmAtualizarHistoricoDemandaProdutos::opcoes() co
 
 void TfrmAtualizarHistoricoDemandaProdutos::btnConfirmarClick()
 {
-    if (const auto falha = stock::ValidaPeriodoFechado(meMesAno->text(), meMesAnoFim->text(), QDate::currentDate())) {
+    if (const auto falha = stock::ValidaPeriodoFechado(meMesAno->text(), meMesAnoFim->text(), shared::hoje())) {
         avisoDemanda(falha->mensagem, falha->campo == 0 ? meMesAno : meMesAnoFim);
         return;
     }
@@ -288,7 +289,7 @@ TfrmAtualizarDemandaPrevistaProdutos::TfrmAtualizarDemandaPrevistaProdutos(QWidg
 void TfrmAtualizarDemandaPrevistaProdutos::FormShow()
 {
     TfrmParametroProcessamento::FormShow();
-    meMesAno->setText(stock::TextoMesAno(stock::MesDe(QDate::currentDate())));
+    meMesAno->setText(stock::TextoMesAno(stock::MesDe(shared::hoje())));
     progresso.mostra(false);
 }
 
@@ -516,7 +517,7 @@ TfrmAtualizarClassificacaoABCProdutos::TfrmAtualizarClassificacaoABCProdutos(QWi
             Dt_Final->setDate(ate);
     });
     connect(btnConfirmar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnConfirmarClick(); }); });
-    const QString mes = stock::TextoMesAno(stock::MesAnteriorAoAtual(QDate::currentDate()));
+    const QString mes = stock::TextoMesAno(stock::MesAnteriorAoAtual(shared::hoje()));
     meMesAno->setText(mes);
     meMesAnoFim->setText(mes);
     Inicializa();
@@ -524,7 +525,7 @@ TfrmAtualizarClassificacaoABCProdutos::TfrmAtualizarClassificacaoABCProdutos(QWi
 
 void TfrmAtualizarClassificacaoABCProdutos::Inicializa()
 {
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = shared::hoje();
     Dt_Inicial->setDate(hoje.addDays(-30));
     Dt_Final->setDate(hoje.addDays(-1));
     ceA->setText(QStringLiteral("20,00"));
@@ -730,7 +731,7 @@ void TfrmVendaMediaProdutos::FormShow()
     const QString fabricante = NomeCategoriaPessoa(QStringLiteral("FABRICANTE"));
     if (!fabricante.isEmpty())
         lblFabricante->setText(fabricante + QLatin1Char(':'));
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = shared::hoje();
     Dt_Inicial->setDate(hoje.addDays(-30));
     Dt_Final->setDate(hoje.addDays(-1));
     atualizaDias();
@@ -913,7 +914,7 @@ void TfrmParRelSugestaoCompra::FormShow()
 {
     TfrmParametroRelatorio::FormShow();
     AtualizaTextoTarefa();
-    mskNomeArquivo->setText(stock::NomePadraoSugestaoCompra(QDate::currentDate()));
+    mskNomeArquivo->setText(stock::NomePadraoSugestaoCompra(shared::hoje()));
 }
 
 void TfrmParRelSugestaoCompra::FormActivate()
@@ -932,7 +933,7 @@ void TfrmParRelSugestaoCompra::FormActivate()
 
 void TfrmParRelSugestaoCompra::AtualizaTextoTarefa()
 {
-    ckbCriarTarefa->setText(stock::TextoTarefaSugestao(QDate::currentDate(), mskDias->text().toInt()));
+    ckbCriarTarefa->setText(stock::TextoTarefaSugestao(shared::hoje(), mskDias->text().toInt()));
 }
 
 stock::FiltroSugestaoCompra TfrmParRelSugestaoCompra::filtro() const

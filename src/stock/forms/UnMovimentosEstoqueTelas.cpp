@@ -1,4 +1,5 @@
 #include "stock/forms/UnMovimentosEstoqueTelas.h"
+#include "shared/UnDatas.h"
 
 #include "platform/core/Messages.h"
 #include "platform/ui/ReportPreview.h"
@@ -193,8 +194,8 @@ void TfrmParRelMovimentosEstoque::FormShow()
 {
     TfrmParametroRelatorio::FormShow();
     lblEmpresa->setText(NomeCategoriaPessoa(QStringLiteral("NOSSA EMPRESA")));
-    dtInicial->setDate(QDate::currentDate());
-    dtFinal->setDate(QDate::currentDate());
+    dtInicial->setDate(shared::hoje());
+    dtFinal->setDate(shared::hoje());
     cbPreco->setCurrentIndex(0);
     shell::runGuarded([this] {
         encheMovimentos(lkEmpresa, stock::ListaEmpresasProprias());

@@ -1,4 +1,5 @@
 #include "stock/forms/UnPosicaoEstoqueTelas.h"
+#include "shared/UnDatas.h"
 
 #include "platform/core/Messages.h"
 #include "platform/ui/ReportPreview.h"
@@ -285,7 +286,7 @@ void TfrmParRelPosicaoEstoque::FormShow()
 {
     TfrmParametroRelatorio::FormShow();
     lblEmpresa->setText(NomeCategoriaPessoa(QStringLiteral("NOSSA EMPRESA")) + QLatin1Char(':'));
-    DateEdit1->setDate(QDate::currentDate());
+    DateEdit1->setDate(shared::hoje());
     shell::runGuarded([this] {
         enche(LkEmpresa, stock::ListaEmpresasProprias(), QStringLiteral("<TODAS>"));
         enche(LkTpProduto, stock::ListaTiposProduto(), QStringLiteral("<TODOS>"));

@@ -251,8 +251,8 @@ void TfrmConsultaResumoMovimento::FormShow()
         for (const stock::ItemLista& e : stock::ListaEmpresasProprias())
             Lk_Empresa->addItem(e.nome, e.id);
     });
-    Dt_Inicial->setDate(QDate::currentDate());
-    Dt_Final->setDate(QDate::currentDate());
+    Dt_Inicial->setDate(shared::hoje());
+    Dt_Final->setDate(shared::hoje());
     tipoPesquisa();
     // The product register's button leaves its product for this screen.
     if (auto* menu = dynamic_cast<TfrmMenuPrincipal*>(principal());
@@ -271,8 +271,8 @@ bool TfrmConsultaResumoMovimento::event(QEvent* e)
         if (id > 0) {
             Lk_Produto->setCurrentIndex(std::max(0, Lk_Produto->findData(id)));
             rbPeriodo->setChecked(true);
-            Dt_Inicial->setDate(QDate::currentDate().addDays(-90));
-            Dt_Final->setDate(QDate::currentDate());
+            Dt_Inicial->setDate(shared::hoje().addDays(-90));
+            Dt_Final->setDate(shared::hoje());
             shell::runGuarded([this] { sbPesquisarClick(); });
         }
     }
@@ -291,7 +291,7 @@ void TfrmConsultaResumoMovimento::tipoPesquisa()
 void TfrmConsultaResumoMovimento::mostraDias()
 {
     const QDate de = Dt_Inicial->date();
-    const QDate ate = Dt_Final->date().isValid() ? Dt_Final->date() : QDate::currentDate();
+    const QDate ate = Dt_Final->date().isValid() ? Dt_Final->date() : shared::hoje();
     lbldias->setText(de.isValid() ? TextoDias(de.daysTo(ate) + 1) : QString());
 }
 

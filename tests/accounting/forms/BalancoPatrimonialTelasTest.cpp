@@ -1,4 +1,5 @@
 #include "accounting/forms/AccountingForms.h"
+#include "shared/UnDatas.h"
 #include "accounting/forms/UnBalancoPatrimonialTelas.h"
 #include "platform/ui/ReportPreview.h"
 #include "shared/MainConnection.h"
@@ -187,7 +188,7 @@ TEST_F(BalancoPatrimonialTelas, TheDialogsByKeyboard)
     mostra();
     auto* a = qobject_cast<TfrmAtualizarBalancoPatrimonial*>(abre(QStringLiteral("TfrmAtualizarBalancoPatrimonial")));
     ASSERT_NE(a, nullptr);
-    const QDate fim = QDate::currentDate().addDays(-QDate::currentDate().day());
+    const QDate fim = shared::hoje().addDays(-shared::hoje().day());
     EXPECT_EQ(a->mskMes->text(), fim.toString(QStringLiteral("MM")));
     EXPECT_EQ(a->mskAno->text(), fim.toString(QStringLiteral("yyyy")));
     a->mskMes->setText(QStringLiteral("12"));
@@ -253,7 +254,7 @@ TEST_F(BalancoPatrimonialTelas, TheDialogsByKeyboard)
 
     auto* b = qobject_cast<TfrmParRelBalanceteGerencial*>(abre(QStringLiteral("TfrmParRelBalanceteGerencial")));
     ASSERT_NE(b, nullptr);
-    EXPECT_EQ(b->dtInicial->date(), QDate::currentDate().addDays(-1));
+    EXPECT_EQ(b->dtInicial->date(), shared::hoje().addDays(-1));
     EXPECT_EQ(b->lkNossaEmpresa->currentText(), QStringLiteral("<Todas>"));
     b->ckbNaoConsiderarEstoque->setFocus();
     QTest::keyClick(b->ckbNaoConsiderarEstoque, Qt::Key_Space);

@@ -1,6 +1,7 @@
 // The operation form's satellite dialogs on a fixture database, each
 // opened as its opener opens it (properties set, shown modally).
 #include "commercial/UnDespachoImpressao.h"
+#include "shared/UnDatas.h"
 #include "commercial/forms/UnAlterarFaseProcesso.h"
 #include "commercial/forms/UnConfEntradaProduto.h"
 #include "commercial/forms/UnConfirmarExcluirDocArmazenagem.h"
@@ -639,7 +640,7 @@ TEST_F(AlterarFaseProcessoTela, ArchivingAndApprovingAskTheirData)
 
 TEST_F(AlterarFaseProcessoTela, AReservingPhaseParksTheDatesAndAnotherReleasesThem)
 {
-    const QString hoje = QDate::currentDate().toString(Qt::ISODate);
+    const QString hoje = shared::hoje().toString(Qt::ISODate);
     auto d = abreDialogo();
     d->lkFase->setCurrentIndex(d->lkFase->findData(20));
     d->btnSalvar->click();
@@ -675,7 +676,7 @@ TEST_F(AlterarFaseProcessoTela, AFailureLeavesNothingWritten)
     commercial::FaseProcesso f;
     f.fase = 20;
     f.observacoes = QString(60, QLatin1Char('x'));  // longer than the column
-    EXPECT_ANY_THROW(commercial::GravaFaseProcesso(71, 21, f, QDate::currentDate()));
+    EXPECT_ANY_THROW(commercial::GravaFaseProcesso(71, 21, f, shared::hoje()));
     EXPECT_EQ(estado(71), QStringLiteral("21 2025-03-10 2025-03-11 2025-03-10 2025-03-10 N 0"));
 }
 
@@ -966,7 +967,7 @@ protected:
     void SetUp() override
     {
         DialogosSatelites::SetUp();
-        const QString ontem = QDate::currentDate().addDays(-1).toString(Qt::ISODate);
+        const QString ontem = shared::hoje().addDays(-1).toString(Qt::ISODate);
         testsupport::execute({
             "update or insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO,"
             " ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, DS_SERIE_NF, NR_NOTA_FISCAL, VL_TOTAL_NF, ID_TP_MOV_ESTOQUE)"

@@ -1,4 +1,5 @@
 #include "data/UnDmDezeridi.h"
+#include "shared/UnDatas.h"
 #include "data/UndmLookUp.h"
 #include "exchange/forms/ExchangeForms.h"
 #include "exchange/forms/UnConfiguracoesUninfe.h"
@@ -126,7 +127,7 @@ TEST_F(ConfiguracoesUninfe, RegisterButtonShowsTheCompany)
     EXPECT_EQ(visto.backup.toStdString(), backup.toStdString());
     EXPECT_EQ(copiados, (QStringList{visto.cnpj, visto.nome, visto.envio, visto.backup}));
     EXPECT_TRUE(QFileInfo(backup + QStringLiteral("/Autorizados/")
-                          + QDate::currentDate().toString(QStringLiteral("yyyyMM")))
+                          + shared::hoje().toString(QStringLiteral("yyyyMM")))
                     .isDir());
 }
 

@@ -1,4 +1,5 @@
 #include "data/UnDmDezeridi.h"
+#include "shared/UnDatas.h"
 #include "data/UnDmFinanceiro.h"
 #include "data/UndmLookUp.h"
 #include "finance/UnRegrasCadastrosFinanceiros.h"
@@ -312,7 +313,7 @@ TEST_F(AcoesMovimentoTela, AccountMovementAndChequeFromTab5)
     EXPECT_EQ(q.fieldByName(QStringLiteral("CD_AGENCIA")).asString(), QStringLiteral("1234"));
     EXPECT_EQ(q.fieldByName(QStringLiteral("CD_CONTA")).asString(), QStringLiteral("1234567890"));
     EXPECT_EQ(q.fieldByName(QStringLiteral("ID_PESSOA_RECEBIDO")).asInteger(), 2);
-    EXPECT_EQ(q.fieldByName(QStringLiteral("DT_RECEBIMENTO")).asDate(), QDate::currentDate());
+    EXPECT_EQ(q.fieldByName(QStringLiteral("DT_RECEBIMENTO")).asDate(), shared::hoje());
     EXPECT_EQ(q.fieldByName(QStringLiteral("NM_EMITENTE")).asString(), QStringLiteral("CLIENTE BOM"));
     EXPECT_EQ(q.fieldByName(QStringLiteral("VL_CHEQUE")).asDecimal(), platform::Decimal::fromSql(QStringLiteral("1234.50")));
     EXPECT_EQ(q.fieldByName(QStringLiteral("ID_FINANCEIRO")).asInteger(), 20);
@@ -329,7 +330,7 @@ TEST_F(AcoesMovimentoTela, LogOfTheDocument)
     ASSERT_NE(log, nullptr) << avisos();
     EXPECT_EQ(log->ceIDRegistro->value(), 21);
     EXPECT_EQ(log->dtInicial->date(), QDate(1900, 1, 1));
-    EXPECT_EQ(log->dtFinal->date(), QDate::currentDate());
+    EXPECT_EQ(log->dtFinal->date(), shared::hoje());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "data/UnDmDezeridi.h"
+#include "shared/UnDatas.h"
 #include "data/UnDmFinanceiro.h"
 #include "data/UndmLookUp.h"
 #include "finance/UnRegrasCadastrosFinanceiros.h"
@@ -144,7 +145,7 @@ TEST_F(BaixaMovimentoTela, ReceivableSettledTodayByKeyboard)
     QApplication::processEvents();
     EXPECT_EQ(titulo, QStringLiteral("Pagamento / Recebimento"));
     EXPECT_EQ(segundaEstacao(QStringLiteral("select dt_baixa from mov_financeiro where id_financeiro = 20")),
-              QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")))
+              shared::hoje().toString(QStringLiteral("dd/MM/yyyy")))
         << avisos();
     EXPECT_EQ(tela->LabelStatus->text(), QStringLiteral("Conta Recebida"));
     for (QPushButton* b : tela->botoesBaixa)
@@ -263,7 +264,7 @@ TEST_F(BaixaMovimentoTela, ReciboDoRecebivelImpressoDuasVezes)
     const QString texto = textos.filter(QStringLiteral("Recebemos de")).value(0);
     EXPECT_TRUE(texto.startsWith(QStringLiteral("          Recebemos de CLIENTE BOM, a importância de "))) << texto.toStdString();
     EXPECT_EQ(segundaEstacao(QStringLiteral("select DT_IMPRESSAO_RECIBO from MOV_FINANCEIRO where ID_FINANCEIRO = 20")).trimmed(),
-              QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+              shared::hoje().toString(QStringLiteral("dd/MM/yyyy")));
     EXPECT_EQ(segundaEstacao(QStringLiteral("select count(*) from MOV_LOG_CONTROLE where ID_LOG_EVENTO = 45 and ID_LOG_REGISTRO = 20")).trimmed(),
               QStringLiteral("2"));
 }
@@ -350,7 +351,7 @@ TEST_F(BaixaMovimentoTela, AnexosDaBaixaGuardadosAoCapturar)
     tela->btnConfirmaBaixaClick();
     QApplication::processEvents();
     EXPECT_TRUE(falhouAberto) << avisos();
-    EXPECT_EQ(guardado("DT_BAIXA"), QDate::currentDate().toString(Qt::ISODate)) << avisos();
+    EXPECT_EQ(guardado("DT_BAIXA"), shared::hoje().toString(Qt::ISODate)) << avisos();
     EXPECT_EQ(guardado("DS_DOC_PAGAR_RECEBER"), boleto);
     EXPECT_EQ(guardado("DS_DOC_PAGO_RECEBIDO"), recibo);
     EXPECT_EQ(abertas.value(0), QUrl(boleto));

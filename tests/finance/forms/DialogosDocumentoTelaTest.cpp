@@ -1,4 +1,5 @@
 #include "data/UnDmDezeridi.h"
+#include "shared/UnDatas.h"
 #include "data/UnDmFinanceiro.h"
 #include "data/UndmLookUp.h"
 #include "finance/UnRegrasCadastrosFinanceiros.h"
@@ -86,7 +87,7 @@ TEST_F(DialogosDocumento, SplitTypedAndGenerated)
     EXPECT_EQ(d.deVencimento->text(), QStringLiteral("31/03/2026"));
     EXPECT_FALSE(d.BitBtn16->isEnabled());
     d.BitBtn6->click();
-    EXPECT_EQ(d.deBaixa->text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(d.deBaixa->text(), shared::hoje().toString(QStringLiteral("dd/MM/yyyy")));
     EXPECT_TRUE(d.BitBtn16->isEnabled());
     EXPECT_FALSE(d.BitBtn6->isEnabled());
     d.lkFormaPagto->setCurrentIndex(d.lkFormaPagto->findData(-6));

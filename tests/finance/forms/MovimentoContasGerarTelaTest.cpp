@@ -1,4 +1,5 @@
 #include "data/UnDmDezeridi.h"
+#include "shared/UnDatas.h"
 #include "data/UnDmFinanceiro.h"
 #include "data/UndmLookUp.h"
 #include "finance/UnRegrasCadastrosFinanceiros.h"
@@ -165,8 +166,8 @@ TEST_F(MovimentoContasGerarTela, ChequePreDatadoDoMovimento)
         {"CD_CONTA", QStringLiteral("998")},
         {"NR_CHEQUE", QStringLiteral("123")},
         {"DT_VENCIMENTO", QDate(2026, 3, 5).toString(Qt::ISODate)},
-        {"DT_EMISSAO", QDate::currentDate().toString(Qt::ISODate)},
-        {"DT_ENTREGA", QDate::currentDate().toString(Qt::ISODate)},
+        {"DT_EMISSAO", shared::hoje().toString(Qt::ISODate)},
+        {"DT_ENTREGA", shared::hoje().toString(Qt::ISODate)},
         {"NM_EMITENTE", QStringLiteral("MATRIZ")},
         {"NO_CNPJ_CPF", QStringLiteral("11222333000181")},
         {"ID_EMPRESA", QStringLiteral("1")},

@@ -1,4 +1,5 @@
 #include "data/UnDmDezeridi.h"
+#include "shared/UnDatas.h"
 #include "data/UnDmFinanceiro.h"
 #include "data/UndmLookUp.h"
 #include "finance/UnRegrasCadastrosFinanceiros.h"
@@ -178,7 +179,7 @@ TEST_F(MovimentoFinanceiroTela, ReceivableEnteredSavedAndFoundByKeyboard)
     escolhe(tela->lkCredorDevedor, QStringLiteral("CLIENTE"));
     escolhe(tela->lkMotivo, QStringLiteral("VENDAS"));
     digita(tela->edDocumento, QStringLiteral("nf-77"));
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = shared::hoje();
     QDate vencto = hoje.addDays(10);
     while (vencto.dayOfWeek() != 3)
         vencto = vencto.addDays(1);

@@ -1,4 +1,5 @@
 #include "finance/forms/FinanceForms.h"
+#include "shared/UnDatas.h"
 #include "finance/forms/UnAlterarInstrucoesPagtoPessoa.h"
 #include "finance/forms/UnGerarPlanilhaFluxoCaixa.h"
 #include "finance/forms/UnGerarPlanilhaMovimento.h"
@@ -164,7 +165,7 @@ TEST_F(PlanilhasFinanceirasTela, ReadyMadeSearchesStartFromTheResetAndNameTheWor
     QApplication::processEvents();
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Gestão Financeira - Fluxo de Caixa no Dia"));
     EXPECT_TRUE(f->edtHistorico->text().isEmpty());
-    EXPECT_EQ(f->filtros().vencimento.inicial, QDate::currentDate());
+    EXPECT_EQ(f->filtros().vencimento.inicial, shared::hoje());
     EXPECT_EQ(f->filtros().situacaoBaixa, finance::SituacaoBaixa::Pendentes);
     f->pc->setCurrentIndex(2);
     f->pcAcoes->setCurrentIndex(f->pcAcoes->count() - 1);

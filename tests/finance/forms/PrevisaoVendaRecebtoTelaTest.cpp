@@ -1,4 +1,5 @@
 #include "data/UnDmDezeridi.h"
+#include "shared/UnDatas.h"
 #include "data/UnDmFinanceiro.h"
 #include "data/UndmLookUp.h"
 #include "finance/UnRegrasCadastrosFinanceiros.h"
@@ -86,7 +87,7 @@ TEST_F(PrevisaoVendaRecebtoTela, ProcessaEGuardaAsConfiguracoesAoFechar)
 {
     auto* f = qobject_cast<TfrmProcessarPrevisaoVendaRecebto*>(abre(QStringLiteral("TfrmProcessarPrevisaoVendaRecebto")));
     ASSERT_NE(f, nullptr) << avisos();
-    const QDate proximo = QDate::currentDate().addMonths(1);
+    const QDate proximo = shared::hoje().addMonths(1);
     EXPECT_EQ(f->dtInicial->date(), QDate(proximo.year(), proximo.month(), 1));
     EXPECT_EQ(f->dtFinal->date(), QDate(proximo.year(), proximo.month(), proximo.daysInMonth()));
     foto(f, "previsao_venda_parametros");

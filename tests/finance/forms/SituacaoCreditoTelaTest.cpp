@@ -1,4 +1,5 @@
 #include "finance/forms/FinanceForms.h"
+#include "shared/UnDatas.h"
 #include "finance/forms/UnSituacaoCreditoTelas.h"
 #include "platform/ui/ReportPreview.h"
 #include "shared/MainConnection.h"
@@ -89,7 +90,7 @@ TEST_F(SituacaoCreditoTela, RelatorioComOUsuarioLogadoOuTodos)
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->dblUsuario->currentText(), QStringLiteral("ANA"));
     EXPECT_EQ(f->dblUsuario->itemText(0), QStringLiteral("<Todos>"));
-    EXPECT_EQ(f->deInicial->date(), QDate::currentDate());
+    EXPECT_EQ(f->deInicial->date(), shared::hoje());
     // A change by BETO today: listed under "<Todos>", not under ANA.
     testsupport::execute({QStringLiteral("insert into MOV_LOG_CONTROLE (ID_LOG_CONTROLE, ID_LOG_EVENTO, ID_LOG_USUARIO, ID_LOG_REGISTRO,"
                                          " DH_LOG_EVENTO, DS_LOG_OBSERVACAO) values (gen_id(GEN_MOV_LOG_CONTROLE, 1), 21, 8, 1,"

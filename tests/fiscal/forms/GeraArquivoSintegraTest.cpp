@@ -1,4 +1,5 @@
 #include "fiscal/UnSintegra.h"
+#include "shared/UnDatas.h"
 #include "fiscal/forms/FiscalForms.h"
 #include "fiscal/forms/UnGeraArquivoSintegra.h"
 #include "platform/core/Messages.h"
@@ -67,7 +68,7 @@ TEST_F(GeraArquivoSintegra, FromTheMenuByKeyboardToTheFile)
     EXPECT_EQ(tela->windowTitle(), QStringLiteral("Gerar Arquivo Sintegra"));
     EXPECT_EQ(tela->dblNossaEmpresa->currentData().toInt(), 12801);
     EXPECT_EQ(tela->RxDBLookupCombo1->currentText(), QStringLiteral("5102"));
-    const auto [inicio, fim] = TfrmGeraArquivoSintegra::PeriodoPadrao(QDate::currentDate());
+    const auto [inicio, fim] = TfrmGeraArquivoSintegra::PeriodoPadrao(shared::hoje());
     EXPECT_EQ(tela->dtInicial->date(), inicio);
     EXPECT_EQ(tela->dtFinal->date(), fim);
     EXPECT_TRUE(tela->RadioButton1->isChecked());

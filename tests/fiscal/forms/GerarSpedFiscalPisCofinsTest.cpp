@@ -1,4 +1,5 @@
 #include "fiscal/UnEfdContribuicoes.h"
+#include "shared/UnDatas.h"
 #include "fiscal/forms/FiscalForms.h"
 #include "fiscal/forms/UnGerarSpedFiscal.h"
 #include "fiscal/forms/UnGerarSpedFiscalPisCofins2.h"
@@ -79,7 +80,7 @@ TEST_F(GerarSpedFiscalPisCofins, OpensFromTheMenuWithItsDefaultsAndTheReceiptOnl
     EXPECT_EQ(tela->pc->tabText(3), QStringLiteral("4. Arquivo Contábil"));
     EXPECT_EQ(tela->pc->currentIndex(), 0);
     EXPECT_EQ(tela->lkEmpresa->currentData().toInt(), 10511);
-    const auto [inicio, fim] = TfrmGerarSpedFiscal2::PeriodoPadrao(QDate::currentDate());
+    const auto [inicio, fim] = TfrmGerarSpedFiscal2::PeriodoPadrao(shared::hoje());
     EXPECT_EQ(tela->dtInicial->date(), inicio);
     EXPECT_EQ(tela->dtFinal->date(), fim);
     EXPECT_EQ(tela->grupoTipoEnvio->checkedId(), 0);

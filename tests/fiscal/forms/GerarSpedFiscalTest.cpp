@@ -1,4 +1,5 @@
 #include "fiscal/UnSpedFiscal.h"
+#include "shared/UnDatas.h"
 #include "fiscal/forms/FiscalForms.h"
 #include "fiscal/forms/UnGerarSpedFiscal.h"
 #include "platform/core/Messages.h"
@@ -63,7 +64,7 @@ TEST_F(GerarSpedFiscal, OpensFromTheMenuWithDefaultsAndStopsAtTheFirstCheck)
     ASSERT_NE(tela, nullptr);
     EXPECT_EQ(tela->windowTitle(), QStringLiteral("Gerar SPED Fiscal"));
     EXPECT_EQ(tela->lkEmpresa->currentData().toInt(), 9801);
-    const auto [inicio, fim] = TfrmGerarSpedFiscal2::PeriodoPadrao(QDate::currentDate());
+    const auto [inicio, fim] = TfrmGerarSpedFiscal2::PeriodoPadrao(shared::hoje());
     EXPECT_EQ(tela->dtInicial->date(), inicio);
     EXPECT_EQ(tela->dtFinal->date(), fim);
 

@@ -3,6 +3,7 @@
 // run of each by keyboard.
 
 #include "integrations/forms/UnExportarDadosZ2E.h"
+#include "shared/UnDatas.h"
 #include "integrations/forms/UnExportarProdutosLojaVirtual.h"
 #include "platform/core/Paths.h"
 #include "shared/UnFuncaoQuorvel.h"
@@ -83,7 +84,7 @@ TEST_F(ExportacoesIntegracaoTela, StoreWorkbookByKeyboard)
     tela->ckbProdutosAlteracaoEstoquePreco->setFocus();
     QTest::keyClick(tela->ckbProdutosAlteracaoEstoquePreco, Qt::Key_Space);
     EXPECT_TRUE(tela->dtInicial->isEnabled());
-    EXPECT_EQ(tela->dtInicial->date(), QDate::currentDate());
+    EXPECT_EQ(tela->dtInicial->date(), shared::hoje());
     QTest::keyClick(tela->ckbProdutosAlteracaoEstoquePreco, Qt::Key_Space);
     EXPECT_FALSE(tela->dtInicial->isEnabled());
 
@@ -122,7 +123,7 @@ TEST_F(ExportacoesIntegracaoTela, Z2EPeriodByKeyboard)
     ASSERT_NE(tela, nullptr);
     EXPECT_EQ(tela->windowTitle(), QStringLiteral("Exportar Dados para Z2E"));
     EXPECT_EQ(tela->btnConfirmar->text(), QStringLiteral("&Gerar Arquivos"));
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = shared::hoje();
     EXPECT_EQ(tela->dtInicial->date(), hoje.addDays(-365));
     EXPECT_EQ(tela->dtFinal->date(), hoje.addDays(-1));
     EXPECT_FALSE(tela->dtFinal->isEnabled());

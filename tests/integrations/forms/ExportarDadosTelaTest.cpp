@@ -3,6 +3,7 @@
 // folder and the main window's reminder that clears once the run is done.
 
 #include "integrations/UnExportarDados.h"
+#include "shared/UnDatas.h"
 #include "integrations/forms/UnParExportarDados.h"
 #include "platform/core/Paths.h"
 #include "shell/forms/UnMenuPrincipal.h"
@@ -74,14 +75,14 @@ TEST_F(ExportarDadosTela, FromTheMenuByKeyboard)
     EXPECT_EQ(tela->lblOperacaoComercial->text(), QStringLiteral("Operações Comerciais - 0"));
     const QString pastaTransf = integrations::PastaTransferenciaDados(platform::programFolder());
     EXPECT_EQ(tela->lblPastaTransferencia->text(), QDir::toNativeSeparators(pastaTransf));
-    EXPECT_TRUE(QFileInfo::exists(QDir(pastaTransf).filePath(integrations::NomePlanilhaDiaria(QDate::currentDate(), 0))));
+    EXPECT_TRUE(QFileInfo::exists(QDir(pastaTransf).filePath(integrations::NomePlanilhaDiaria(shared::hoje(), 0))));
     EXPECT_EQ(tela->mskDataRegistros->text(),
-              QDateTime(QDate::currentDate(), QTime(0, 0)).toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
+              QDateTime(shared::hoje(), QTime(0, 0)).toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
     EXPECT_EQ(tela->dDataParametro, QDateTime(QDate(1901, 1, 1), QTime(0, 0))) << "the next run starts where this one did";
     EXPECT_FALSE(tela->lblAguarde->isVisible());
 
     // The reminder of the main window reads the mark of today now.
-    EXPECT_FALSE(QDateTime(QDate::currentDate(), QTime(0, 0))
+    EXPECT_FALSE(QDateTime(shared::hoje(), QTime(0, 0))
                  > integrations::LeParametroExportacaoPrograma().ultimaExportacao);
 }
 

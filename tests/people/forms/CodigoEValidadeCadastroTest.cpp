@@ -1,4 +1,5 @@
 #include "data/UnDmDezeridi.h"
+#include "shared/UnDatas.h"
 #include "data/UndmLookUp.h"
 #include "people/UnRegrasPessoa.h"
 #include "people/UnSituacaoCreditoPessoa.h"
@@ -108,7 +109,7 @@ TEST_F(CodigoEValidadeCadastro, ValidadeDoCreditoNoGrupoEAoSairDaData)
     clica(tela->findChild<QPushButton*>(QStringLiteral("btnAlterar ") + grupo));
     auto* data = tela->findChild<QLineEdit*>(grupo + QStringLiteral("|DT_VALIDADE_CREDITO"));
     ASSERT_NE(data, nullptr);
-    const QString ontem = QDate::currentDate().addDays(-3).toString(QStringLiteral("dd/MM/yyyy"));
+    const QString ontem = shared::hoje().addDays(-3).toString(QStringLiteral("dd/MM/yyyy"));
     data->setText(ontem);
     emit data->textEdited(ontem);
     emit data->editingFinished();

@@ -1,4 +1,5 @@
 #include "data/UnDmDezeridi.h"
+#include "shared/UnDatas.h"
 #include "data/UndmLookUp.h"
 #include "people/UnRegrasTarefas.h"
 #include "people/forms/PeopleForms.h"
@@ -26,7 +27,7 @@ protected:
     static void SetUpTestSuite()
     {
         ScreenSuite::SetUpTestSuite();
-        const QString ontem = QDate::currentDate().addDays(-1).toString(QStringLiteral("yyyy-MM-dd"));
+        const QString ontem = shared::hoje().addDays(-1).toString(QStringLiteral("yyyy-MM-dd"));
         testsupport::execute({
             QStringLiteral("update tab_parametro set DS_ACAO_TAREFA_1 = 'Contato', DS_ACAO_TAREFA_2 = 'Retorno'"),
             QStringLiteral("update fix_tp_tarefa set ds_tp_tarefa = 'Prospecção' where id_tp_tarefa = 2"),

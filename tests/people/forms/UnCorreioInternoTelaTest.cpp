@@ -1,4 +1,5 @@
 #include "data/UnDmDezeridi.h"
+#include "shared/UnDatas.h"
 #include "data/UndmLookUp.h"
 #include "people/UnRegrasTarefas.h"
 #include "people/forms/UnCorreioInterno.h"
@@ -32,7 +33,7 @@ protected:
     static void SetUpTestSuite()
     {
         ScreenSuite::SetUpTestSuite();
-        const QString hoje = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+        const QString hoje = shared::hoje().toString(QStringLiteral("yyyy-MM-dd"));
         QStringList sql = {
             "insert into SIS_USUARIO (ID_USUARIO, NM_USUARIO, ID_GR_USUARIO, NM_ACESSO) values (7, 'Ana', 1, 'ANA')",
             "insert into SIS_USUARIO (ID_USUARIO, NM_USUARIO, ID_GR_USUARIO, NM_ACESSO) values (8, 'Beto', 1, 'BETO')",

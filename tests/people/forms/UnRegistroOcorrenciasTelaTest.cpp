@@ -1,4 +1,5 @@
 #include "data/UnDmDezeridi.h"
+#include "shared/UnDatas.h"
 #include "data/UndmLookUp.h"
 #include "people/UnRegrasTarefas.h"
 #include "people/forms/UnRegistroOcorrencias.h"
@@ -26,7 +27,7 @@ protected:
     static void SetUpTestSuite()
     {
         ScreenSuite::SetUpTestSuite();
-        const QDate hoje = QDate::currentDate();
+        const QDate hoje = shared::hoje();
         auto dia = [&hoje](int d) { return hoje.addDays(d).toString(QStringLiteral("yyyy-MM-dd")); };
         QStringList sql = {
             "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA) values (1, '1', 'Um', 'UM')",
@@ -132,7 +133,7 @@ TEST_F(RegistroOcorrenciasTela, SamePersonFromTheRegisterThenFromTheField)
     // A new occurrence typed here gets today and the user; no kind, no save.
     clica(mw->bttIncluir);
     DataSet& ds = *tela->dsPadrao->dataSet();
-    EXPECT_EQ(ds.fieldValue(QStringLiteral("DT_REGISTRO")).toDate(), QDate::currentDate());
+    EXPECT_EQ(ds.fieldValue(QStringLiteral("DT_REGISTRO")).toDate(), shared::hoje());
     ds.setFieldValue(QStringLiteral("TX_OCORRENCIA"), QStringLiteral("Ligou"));
     platform::ui::Script::clearShown();
     clica(mw->bttSalvar);

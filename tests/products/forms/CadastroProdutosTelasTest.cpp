@@ -1,4 +1,5 @@
 #include "data/UnDmProdutos.h"
+#include "shared/UnDatas.h"
 #include "data/UndmLookUp.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
@@ -678,7 +679,7 @@ TEST_F(CadastroProdutosTelas, PaineisDeReajusteEManterCusto)
     ASSERT_EQ(produto().state(), DataSetState::Browse) << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
     QApplication::processEvents();
     EXPECT_EQ(painel(6), QStringLiteral("10,00"));
-    EXPECT_EQ(atualizacao(6).left(10), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(atualizacao(6).left(10), shared::hoje().toString(QStringLiteral("dd/MM/yyyy")));
     auto& c = shared::mainConnection();
     platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
     q.setSql(QStringLiteral("select NM_USUARIO from SIS_USUARIO where ID_USUARIO = 7"));

@@ -1,4 +1,5 @@
 #include "data/UnDmProdutos.h"
+#include "shared/UnDatas.h"
 #include "data/UndmLookUp.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
@@ -136,7 +137,7 @@ TEST_F(TabelaPrecoProdutoTelas, RenovaUmPrecoEDepoisOLote)
     EXPECT_EQ(tela->lblSituacaoPreco->text(), QStringLiteral("Situação do Preço: Expirou a 0 dias"));
     EXPECT_EQ(tela->btnRenovarValidade->text(), QStringLiteral("Validar este preço por mais 30 dias"));
     ASSERT_TRUE(tela->btnRenovarValidade->isEnabled());
-    EXPECT_EQ(tela->dtValidarAteDia->date(), QDate::currentDate().addDays(30));
+    EXPECT_EQ(tela->dtValidarAteDia->date(), shared::hoje().addDays(30));
     clica(tela->btnRenovarValidade);
     EXPECT_EQ(diasDeValidade(74), QStringLiteral("30"));
     EXPECT_EQ(tela->lblSituacaoPreco->text(), QStringLiteral("Situação do Preço: Válido por mais 30 dias"));
@@ -150,7 +151,7 @@ TEST_F(TabelaPrecoProdutoTelas, RenovaUmPrecoEDepoisOLote)
     EXPECT_EQ(linhas().recordCount(), 2);
     EXPECT_EQ(tela->lblQtdeAtualizarValidade->text(), QStringLiteral("Atualizar a validade deste lote de 2 preços"));
     tela->pcFicha->setCurrentWidget(tela->tbsValidade);
-    tela->dtValidarAteDia->setDate(QDate::currentDate().addDays(60));
+    tela->dtValidarAteDia->setDate(shared::hoje().addDays(60));
     Script::clearShown();
     clica(tela->btnValidarLotePreco);
     EXPECT_TRUE(testsupport::mensagens().contains(QStringLiteral("Lote de preço validado com sucesso")));
@@ -198,7 +199,7 @@ TEST_F(TabelaPrecoProdutoTelas, PesquisaDePrecosVaiParaAGrade)
     // Expired by tomorrow, in any table: both rows.
     tela->chkApenasTabelasAtivas->setChecked(false);
     tela->chkPrecoForaValidade->setChecked(true);
-    tela->dtPrecoForaValidade->setDate(QDate::currentDate().addDays(1));
+    tela->dtPrecoForaValidade->setDate(shared::hoje().addDays(1));
     clica(tela->btnPesquisarPrecos);
     EXPECT_EQ(mw->sFichaTabela, QStringLiteral("T"));
     EXPECT_EQ(linhas().recordCount(), 2);

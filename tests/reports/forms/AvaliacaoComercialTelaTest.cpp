@@ -1,4 +1,5 @@
 #include "data/UndmLookUp.h"
+#include "shared/UnDatas.h"
 #include "platform/core/Messages.h"
 #include "platform/ui/ReportPreview.h"
 #include "reports/forms/ReportsForms.h"
@@ -140,7 +141,7 @@ TEST_F(AvaliacaoComercialTela, ChannelsEvaluationPrintsSharesAndTotals)
 {
     auto* tela = abreTela<TfrmParRelAvaliacaoCanalDivulgacao>("TfrmParRelAvaliacaoCanalDivulgacao");
     ASSERT_NE(tela, nullptr);
-    EXPECT_EQ(tela->dtInicial->date(), QDate::currentDate());
+    EXPECT_EQ(tela->dtInicial->date(), shared::hoje());
     EXPECT_EQ(tela->lkNossaEmpresa->currentText(), QStringLiteral("<Todas>"));
     abril(tela->dtInicial, tela->dtFinal);
     const QString texto = pdfDe(tela->btnConfirmarClick(), QStringLiteral("canais"));
@@ -180,7 +181,7 @@ TEST_F(AvaliacaoComercialTela, ReceiptsByChannelPrintTheHeaderAndTotal)
 {
     auto* tela = abreTela<TfrmParRelRecebimentosCanalDivulgacao>("TfrmParRelRecebimentosCanalDivulgacao");
     ASSERT_NE(tela, nullptr);
-    EXPECT_EQ(tela->dtInicial->date(), QDate::currentDate());
+    EXPECT_EQ(tela->dtInicial->date(), shared::hoje());
     EXPECT_EQ(tela->mskNomeRelatorio->text(), QStringLiteral("Recebimentos por Canal de Divulgação"));
     EXPECT_EQ(tela->mskNomeRelatorio->focusPolicy(), Qt::ClickFocus);
     EXPECT_EQ(tela->lkCanalDivulgacao->count(), 2);

@@ -1,4 +1,5 @@
 #include "platform/core/Abort.h"
+#include "shared/UnDatas.h"
 #include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
 #include "platform/db/Sql.h"
@@ -180,7 +181,7 @@ TEST_F(RelContasCorrentes, StatementPdfBalancesByDay)
     auto* t = abreTela<TfrmParRelExtratoContaCorrente>("TfrmParRelExtratoContaCorrente");
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->MaskEdit1->text(), QStringLiteral("Extrato de Conta Corrente"));
-    EXPECT_EQ(t->DTedt_DTInicial->date(), QDate::currentDate().addDays(-30));
+    EXPECT_EQ(t->DTedt_DTInicial->date(), shared::hoje().addDays(-30));
     // No account: the refusal, for the report and the workbook alike.
     platform::ui::Script::clearShown();
     EXPECT_EQ(t->btnConfirmarClick(), nullptr);
@@ -424,7 +425,7 @@ TEST_F(RelContasCorrentes, BalancesOfEveryAccount)
 
     auto* t = abreTela<TfrmParRelSaldoContaCorrentes>("TfrmParRelSaldoContaCorrentes");
     ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->edtDtReferencia->date(), QDate::currentDate());
+    EXPECT_EQ(t->edtDtReferencia->date(), shared::hoje());
     t->edtDtReferencia->setDate(QDate(2025, 3, 3));
     t->edtNmRelatorio->clear();
     QTemporaryDir dir;
@@ -578,7 +579,7 @@ TEST_F(FluxoCaixaPrevisto, ReportAndWorkbook)
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->MaskEdit1->text(), QStringLiteral("Fluxo de Caixa"));
     EXPECT_TRUE(TfrmParRelFinanceiro::dataEmBranco(t->dtInicial));
-    EXPECT_EQ(t->dtFinal->date(), TfrmParRelFluxoCaixaPrevisto::ProximaSextaFeira(QDate::currentDate()));
+    EXPECT_EQ(t->dtFinal->date(), TfrmParRelFluxoCaixaPrevisto::ProximaSextaFeira(shared::hoje()));
     t->dtInicial->setDate(QDate(2025, 6, 10));
     t->dtFinal->setDate(QDate(2025, 6, 20));
     t->lkEmpresa->setKeyValue(971);

@@ -1,4 +1,5 @@
 #include "platform/core/Messages.h"
+#include "shared/UnDatas.h"
 #include "platform/core/Paths.h"
 #include "shared/UnFuncaoQuorvel.h"
 #include "platform/db/Sql.h"
@@ -216,7 +217,7 @@ TEST_F(RelContasPagasRecebidas, PaidPdfShowsTheValuesTotalsAndAverageDelay)
     auto* t = abreTela<TfrmParRelContasPagas>("TfrmParRelContasPagas");
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->MaskEdit1->text(), QStringLiteral("Contas Pagas"));
-    EXPECT_EQ(t->dtInicial->date(), QDate::currentDate().addDays(-30));
+    EXPECT_EQ(t->dtInicial->date(), shared::hoje().addDays(-30));
     EXPECT_FALSE(t->dtReferencia->isEnabled());
     t->dtInicial->setDate(QDate(2024, 3, 1));
     t->dtFinal->setDate(QDate(2024, 3, 12));
@@ -281,7 +282,7 @@ TEST_F(RelContasPagasRecebidas, CashBookPdfWithDayFootersAndTheSummary)
     auto* t = abreTela<TfrmParRelMovFinanceiro>("TfrmParRelMovFinanceiro");
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->MaskEdit1->text(), QStringLiteral("Livro Caixa"));
-    EXPECT_EQ(t->dtInicial->date(), QDate::currentDate());
+    EXPECT_EQ(t->dtInicial->date(), shared::hoje());
     t->dtInicial->setDate(QDate(2025, 2, 1));
     t->dtFinal->setDate(QDate(2025, 2, 28));
     t->lkEmpresa->setKeyValue(1);
@@ -403,7 +404,7 @@ TEST_F(RelContasPagasRecebidas, OpenReceivablesByClientIgnoringASituation)
 // days; a receipt to be confirmed due today.
 TEST_F(RelContasPagasRecebidas, AgingByPeriodSumsTheRanges)
 {
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = shared::hoje();
     const auto aberto = [&hoje](int id, int tipo, int dias, const char* valor) {
         return QStringLiteral("insert into MOV_FINANCEIRO (ID_FINANCEIRO, NO_DOCUMENTO, ID_TP_MOV_FINANC, ID_PESSOA, ID_EMPRESA,"
                               " ID_MOTIVO_FINANC, DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, VL_BAIXA, ID_SITUACAO_COBRANCA)"

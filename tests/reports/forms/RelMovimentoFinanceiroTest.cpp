@@ -1,4 +1,5 @@
 #include "platform/core/Messages.h"
+#include "shared/UnDatas.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/ReportPreview.h"
 #include "reports/UnRelMovimentoFinanceiro.h"
@@ -251,7 +252,7 @@ TEST_F(RelMovimentoFinanceiro, MovementsReportPrintsValuesTermAndResult)
 {
     auto* tela = abreTela<TfrmParRelMovimentoFinanceiro>("TfrmParRelMovimentoFinanceiro");
     ASSERT_NE(tela, nullptr);
-    EXPECT_EQ(tela->dtInicial->date(), QDate::currentDate().addDays(-1));
+    EXPECT_EQ(tela->dtInicial->date(), shared::hoje().addDays(-1));
     tela->dtInicial->setDate(QDate(2025, 3, 1));
     tela->dtFinal->setDate(QDate(2025, 3, 31));
     tela->ckbCobranca->setChecked(true);
@@ -332,7 +333,7 @@ TEST_F(RelMovimentoFinanceiro, UpdatesReportPrintsListAndSummary)
 {
     auto* tela = abreTela<TfrmParRelAlteracaoMovimentoFinanceiro>("TfrmParRelAlteracaoMovimentoFinanceiro");
     ASSERT_NE(tela, nullptr);
-    EXPECT_EQ(tela->dtFinal->date(), QDate::currentDate().addDays(-1));
+    EXPECT_EQ(tela->dtFinal->date(), shared::hoje().addDays(-1));
     tela->dtInicial->setDate(QDate(2025, 4, 10));
     tela->dtFinal->setDate(QDate(2025, 4, 10));
     tela->lkUsuario->setKeyValue(77);
@@ -395,7 +396,7 @@ TEST_F(RelMovimentoFinanceiro, ChequeReportCountsAndTotals)
     auto* tela = abreTela<TfrmParRelCheque>("TfrmParRelCheque");
     ASSERT_NE(tela, nullptr);
     EXPECT_EQ(tela->ComboBox1->currentText(), QStringLiteral("Vencimento"));
-    EXPECT_EQ(tela->dtInicial->date(), QDate::currentDate().addDays(-30));
+    EXPECT_EQ(tela->dtInicial->date(), shared::hoje().addDays(-30));
     tela->dtInicial->setDate(QDate(2025, 5, 1));
     tela->dtFinal->setDate(QDate(2025, 5, 31));
     // An unticked box turns its person lookup off: it adds nothing.

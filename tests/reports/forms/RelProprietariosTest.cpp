@@ -1,4 +1,5 @@
 #include "platform/core/Abort.h"
+#include "shared/UnDatas.h"
 #include "platform/core/Messages.h"
 #include "reports/forms/UnRelProprietarios.h"
 #include "shared/MainConnection.h"
@@ -552,7 +553,7 @@ TEST_F(RelProprietariosTela, MapaStatementFigures)
     EXPECT_TRUE(tudo.contains(QStringLiteral("TOURO 01 NELORE RG-1 ABS GLOBAL ESTADOS UNIDOS 100 25 11 2 3 113")));
     EXPECT_TRUE(tudo.contains(QStringLiteral("Carimbo e Assinatura do Responsável Técnico")) == false);
     EXPECT_TRUE(tudo.contains(QStringLiteral("DRA. VETERINARIA")));
-    EXPECT_TRUE(tudo.contains(prop::LocalDataMapa(QStringLiteral("UBERABA"), QDate::currentDate())));
+    EXPECT_TRUE(tudo.contains(prop::LocalDataMapa(QStringLiteral("UBERABA"), shared::hoje())));
 }
 
 }  // namespace rel_proprietarios

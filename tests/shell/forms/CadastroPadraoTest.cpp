@@ -1,4 +1,5 @@
 #include "platform/core/Abort.h"
+#include "shared/UnDatas.h"
 #include "platform/ui/Messages.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
@@ -564,7 +565,7 @@ TEST_F(CadastroPadraoTest, ASaveTheDatabaseRefusesLooksUnsavedAndTheNextSaveRuns
     ds->BeforePost = [&](DataSet& d) {
         ++verificacoes;
         GravaLogControle(21, 7, d.fieldByName(QStringLiteral("ID_PESSOA")).asInteger(), 0, QDateTime(),
-                         QDateTime::currentDateTime(), QStringLiteral("Salvo pela barra"), QString(), 0, d.transaction());
+                         shared::agoraEmpresa(), QStringLiteral("Salvo pela barra"), QString(), 0, d.transaction());
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -1,4 +1,5 @@
 #include "platform/core/Abort.h"
+#include "shared/UnDatas.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/Messages.h"
 #include "shared/MainConnection.h"
@@ -496,7 +497,7 @@ TEST_F(ClassePrincipalTest, ASaveThatFailsLeavesNoChangeLogRow)
         bool tomarChave = row.keyTaken;
         ds->BeforePost = [&](DataSet& d) {
             GravaLogControle(21, 7, d.fieldByName(QStringLiteral("ID_CAD")).asInteger(), 0, QDateTime(),
-                             QDateTime::currentDateTime(), QStringLiteral("Salvo pela barra"), QString(), 0, d.transaction());
+                             shared::agoraEmpresa(), QStringLiteral("Salvo pela barra"), QString(), 0, d.transaction());
             if (tomarChave) {
                 outraEstacao.exec(QStringLiteral("insert into T_CAD_TESTE values (%1, 'Da outra estação', 'S', 1)").arg(livre));
                 outraEstacao.tr.commit();

@@ -1,6 +1,7 @@
 // The administrator's tools as the menu opens them.
 
 #include "platform/ui/Messages.h"
+#include "shared/UnDatas.h"
 #include "shared/MainConnection.h"
 #include "shared/UnTexto.h"
 #include "shell/forms/FerramentasAdministrador.h"
@@ -90,7 +91,7 @@ TEST_F(FerramentasAdministradorTest, TheChangeLogViewerSearchesAndDescribes)
     auto* tela = abreTela<TfrmRegistroAlteracoesDados>("TfrmRegistroAlteracoesDados");
     ASSERT_NE(tela, nullptr);
     EXPECT_EQ(tela->dtInicial->date(), QDate(1900, 1, 1));
-    EXPECT_EQ(tela->dtFinal->date(), QDate::currentDate());
+    EXPECT_EQ(tela->dtFinal->date(), shared::hoje());
     EXPECT_FALSE(tela->gbPesquisaDetalhada->isEnabled());
 
     // Opened on one record as the registers do.

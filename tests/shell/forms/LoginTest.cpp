@@ -1,4 +1,5 @@
 #include "platform/db/Query.h"
+#include "shared/UnDatas.h"
 #include "platform/ui/Messages.h"
 #include "shell/UnConfiguracaoBanco.h"
 #include "shell/UnRestricoesUsuario.h"
@@ -228,7 +229,7 @@ TEST_F(Login, FourthFailureEndsTheProgram)
 
 TEST_F(Login, SuccessfulLoginFillsTheUserAndWritesTheLog)
 {
-    const QDateTime antes = QDateTime::currentDateTime().addSecs(-1);
+    const QDateTime antes = shared::agoraEmpresa().addSecs(-1);
     auto s = splashEm(banco);
     EXPECT_FALSE(s->IBQ_EXISTE_USUARIO.findField(QStringLiteral("DS_SENHA"))) << "the list never carries the hashes";
     EXPECT_FALSE(s->primeiroAcesso());

@@ -1,4 +1,5 @@
 #include "platform/ui/DataSetModel.h"
+#include "shared/UnDatas.h"
 #include "shared/MainConnection.h"
 #include "shell/PendingCalls.h"
 #include "shell/UnProdutosUsuario.h"
@@ -37,8 +38,8 @@ protected:
     {
         ScreenSuite::SetUpTestSuite();
         testsupport::OutraEstacao o(databasePath());
-        const QString hoje = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
-        const QString depois = QDate::currentDate().addDays(2).toString(QStringLiteral("yyyy-MM-dd"));
+        const QString hoje = shared::hoje().toString(QStringLiteral("yyyy-MM-dd"));
+        const QString depois = shared::hoje().addDays(2).toString(QStringLiteral("yyyy-MM-dd"));
         for (const QString& sql : {
                  QStringLiteral("insert into SIS_USUARIO (ID_USUARIO, NM_USUARIO, ID_GR_USUARIO, NM_ACESSO, ST_COMERCIAL, CD_PRECO1,"
                                 " CD_PRECO2) values (30, 'Maria Souza', -1, 'MARIA', 'S', 2, 6)"),

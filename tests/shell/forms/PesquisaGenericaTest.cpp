@@ -1,4 +1,5 @@
 #include "shell/forms/UnPesquisa.h"
+#include "shared/UnDatas.h"
 
 #include "platform/ui/Messages.h"
 #include "shared/MainConnection.h"
@@ -36,7 +37,7 @@ const QString kStatement = QStringLiteral("select * from TESTE_ITEM where 0=0 or
 const QString kBeforeWhere = QStringLiteral("select * from TESTE_ITEM ");
 const QString kAtivo = QStringLiteral("where ST_ATIVO = 'S'");
 
-QDate today() { return QDate::currentDate(); }
+QDate today() { return shared::hoje(); }
 
 FieldDef field(const char* name, FieldType type, const char* label = "", int tag = 0)
 {

@@ -1,4 +1,5 @@
 #include "shell/forms/UnRelatorioPadrao2.h"
+#include "shared/UnDatas.h"
 #include "shared/MainConnection.h"
 #include "support/TestDatabase.h"
 #include "support/forms/ReportOutput.h"
@@ -90,7 +91,7 @@ TEST_F(RelatorioPadrao2, FrameOnEveryPageWithOrWithoutLogoOrRows)
         else
             EXPECT_GE(paginas, c.paginasMinimas);
         EXPECT_TRUE(testsupport::pdfInfo(pdf).value(QStringLiteral("Page size")).startsWith(QStringLiteral("595 x 842")));
-        const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+        const QString hoje = shared::hoje().toString(QStringLiteral("dd/MM/yyyy"));
         int documentos = 0;
         for (int pagina = 1; pagina <= paginas; ++pagina) {
             SCOPED_TRACE(pagina);

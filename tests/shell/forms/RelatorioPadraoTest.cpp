@@ -1,4 +1,5 @@
 #include "shell/forms/UnRelatorioPadrao.h"
+#include "shared/UnDatas.h"
 #include "shared/MainConnection.h"
 #include "support/TestDatabase.h"
 #include "support/forms/ReportOutput.h"
@@ -97,7 +98,7 @@ TEST_F(RelatorioPadrao, FirmOnEveryPageAndLogoFromTheParameter)
         const int pages = testsupport::pdfInfo(pdf).value(QStringLiteral("Pages")).toInt();
         ASSERT_GE(pages, 3);
         EXPECT_TRUE(testsupport::pdfInfo(pdf).value(QStringLiteral("Page size")).startsWith(QStringLiteral("595 x 842")));
-        const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+        const QString hoje = shared::hoje().toString(QStringLiteral("dd/MM/yyyy"));
         int clientes = 0;
         for (int page = 1; page <= pages; ++page) {
             SCOPED_TRACE(page);

@@ -62,6 +62,8 @@ int main(int argc, char** argv)
     // Files the program writes beside itself go to this process's own
     // folder: several processes of one test program run at once.
     platform::setProgramFolder(testsupport::workFolder(QStringLiteral("programa")));
+    // The clock the suite runs at (ERP_RELOGIO), or the machine's.
+    testsupport::instalaRelogioDoAmbiente();
     shared::forms::installSharedForms();
     // As in the program: whenever the event loop waits, the main
     // connection's idle transactions end.
