@@ -3,6 +3,7 @@
 
 #include "platform/core/Messages.h"
 #include "platform/db/Keys.h"
+#include "shared/UnProgresso.h"
 
 #include <QDateTime>
 #include <algorithm>
@@ -368,7 +369,11 @@ void ProcuraDivergencias(Transaction& tr, int idConta, const QDate& inicio, cons
     auto chave = [](const QDate& d, const QString& tipo, const Decimal& v) {
         return std::make_tuple(d, tipo, qint64(v.abs().units() / 100));
     };
-    for (int i = 0; i < cdsDados.totalCount() && i < cdsDados.recordCount(); ++i) {
+    const int linhasOfx = std::min(cdsDados.totalCount(), cdsDados.recordCount());
+    IniciaProgresso(QStringLiteral("Aguarde ..."), QStringLiteral("Agrupando registros..."), QStringLiteral("Aguarde o processamento..."), 0,
+                    linhasOfx);
+    for (int i = 0; i < linhasOfx; ++i) {
+        IncrementaProgresso();
         const QDate d = cdsDados.valueAt(i, ofxCol(cdsDados, "DATA")).toDate();
         const QString tipo = cdsDados.valueAt(i, ofxCol(cdsDados, "TIPO")).toString().toLower() == QStringLiteral("crédito")
                                  ? kOfxCredito
@@ -379,6 +384,8 @@ void ProcuraDivergencias(Transaction& tr, int idConta, const QDate& inicio, cons
         ++g.ofx;
     }
     if (inicio.isValid() && fim.isValid()) {
+        IniciaProgresso(QStringLiteral("Aguarde ..."), QStringLiteral("Agrupando registros..."),
+                        QStringLiteral("Aguarde o processamento..."), 0, 0);
         for (Rows r = platform::db::stream(
                  tr,
                  QStringLiteral("select mf.dt_extrato, mf.vl_baixa, mf.id_tp_mov_financ from mov_financeiro mf"
@@ -386,6 +393,7 @@ void ProcuraDivergencias(Transaction& tr, int idConta, const QDate& inicio, cons
                                 " and mf.dt_extrato between :de and :ate and mf.vl_baixa > 0"),
                  {{QStringLiteral("conta"), idConta}, {QStringLiteral("de"), inicio}, {QStringLiteral("ate"), fim}});
              !r.eof(); r.next()) {
+            IncrementaProgresso();
             const int t = r[2].asInteger();
             const QString tipo = t == 2 || t == 8 ? kOfxCredito : QStringLiteral("Débito");
             const Decimal v = r[1].asDecimal();

@@ -1,4 +1,5 @@
 #include "banking/UnImpressaoBoleto.h"
+#include "finance/UnFormaPagtoBoleto.h"
 
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
@@ -334,7 +335,7 @@ void VerificaBoletoTitulo(Database& db, int idFinanceiro)
             refuse(QStringLiteral("Opção disponível apenas para Recebimentos"));
         if (!r["DT_BAIXA"].isNull())
             refuse(QStringLiteral("Opção disponível apenas para Contas a Receber"));
-        if (r["ID_TP_PAGTO"].asInteger() != -2)
+        if (!finance::formaPagtoBoleto(r["ID_TP_PAGTO"].asInteger()))
             refuse(QStringLiteral("Opção disponível apenas para recebimento com Boleto Bancário"));
         const int idConta = r["ID_CONTA"].asInteger();
         if (idConta == 0)
@@ -418,8 +419,9 @@ std::vector<TituloCobranca> ListaTitulosCobranca(Database& db, const FiltroCobra
     QString sql = QStringLiteral(
         "select mf.ID_FINANCEIRO, mf.ID_PESSOA, mf.DT_EMISSAO, mf.DT_VENCTO, mf.VL_BAIXA, mf.NO_DOCUMENTO, mf.ID_NF_COMERCIO,"
         " mf.NO_DOC_COBRANCA, pe.NM_PESQUISA from MOV_FINANCEIRO mf left join CAD_PESSOA pe on pe.ID_PESSOA = mf.ID_PESSOA"
-        " where mf.ID_EMPRESA = :e and mf.DT_EMISSAO between :i and :f and mf.ID_TP_MOV_FINANC = 2 and mf.ID_TP_PAGTO = -2"
-        " and mf.VL_BAIXA > 0 and mf.DT_BAIXA is null and mf.ID_CONTA = :c");
+        " where mf.ID_EMPRESA = :e and mf.DT_EMISSAO between :i and :f and mf.ID_TP_MOV_FINANC = 2 and ")
+        + finance::condicaoFormaPagtoBoleto(QStringLiteral("mf.ID_TP_PAGTO"))
+        + QStringLiteral(" and mf.VL_BAIXA > 0 and mf.DT_BAIXA is null and mf.ID_CONTA = :c");
     Params p{{QStringLiteral("e"), f.idEmpresa}, {QStringLiteral("i"), f.inicial}, {QStringLiteral("f"), f.final},
              {QStringLiteral("c"), f.idConta}};
     if (!f.mostrarImpressos)
@@ -463,8 +465,8 @@ bool MarcarMostrarBoletosImpressos(Database& db, int idNfComercio)
     if (conta == 0)
         return false;
     return ibLe<int>(db,
-                     QStringLiteral("select count(*) from MOV_FINANCEIRO where ID_NF_COMERCIO = :id and ID_TP_PAGTO = -2"
-                                    " and ID_CONTA = :c"),
+                     QStringLiteral("select count(*) from MOV_FINANCEIRO where ID_NF_COMERCIO = :id and ")
+                         + finance::condicaoFormaPagtoBoleto(QStringLiteral("ID_TP_PAGTO")) + QStringLiteral(" and ID_CONTA = :c"),
                      {{QStringLiteral("id"), idNfComercio}, {QStringLiteral("c"), conta}}, 0) >= 1;
 }
 

@@ -1,4 +1,5 @@
 #include "banking/UnRemessa.h"
+#include "finance/UnFormaPagtoBoleto.h"
 #include "platform/core/SharedFile.h"
 
 #include "banking/UnRemessaBancoBrasil.h"
@@ -115,7 +116,9 @@ std::vector<TituloRemessa> selecionaTitulosRemessa(Transaction& tr, int idConta,
         " left join TAB_CIDADE CF on CF.ID_CIDADE = EF.ID_CIDADE"
         " left join FIX_EDI_INSTRUCOES_COBRANCA I on I.ID_EDI_INSTRUCOES_COBRANCA = F.ID_EDI_INSTRUCOES_COBRANCA_1"
         " left join FIX_EDI_INSTRUCOES_COBRANCA I2 on I2.ID_EDI_INSTRUCOES_COBRANCA = F.ID_EDI_INSTRUCOES_COBRANCA_2"
-        " where F.ID_CONTA = :conta and F.NO_EDI_ARQUIVO_COB is null and F.ID_TP_PAGTO = -2"
+        " where F.ID_CONTA = :conta and F.NO_EDI_ARQUIVO_COB is null and ")
+        + finance::condicaoFormaPagtoBoleto(QStringLiteral("F.ID_TP_PAGTO")) +
+        QStringLiteral(
         " and F.ST_EDI_GERAR_ARQUIVO = 'S' and F.ID_TP_MOV_FINANC = 2"
         " and ((F.NO_DOC_COBRANCA is not null and F.NO_DOC_COBRANCA <> '') or CC.ST_IMPRIME_BOLETO = 'B')"
         " and F.DT_BAIXA is null and coalesce(F.VL_BAIXA, 0) > 0 and F.DT_EDI_REMESSA is null and F.DT_EDI_RETORNO is null"
@@ -473,6 +476,27 @@ EscritorRemessa escritorRemessa(int modelo)
     return it == escritores.end() ? EscritorRemessa() : it->second;
 }
 
+QString mensagemModeloSemRemessa(int modelo)
+{
+    QString mensagem = QStringLiteral("Não existe modelo de remessa para este modelo de cobrança");
+    // The models of the same bank whose remittance exists: the one to choose.
+    Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
+    QStringList modelos;
+    for (Rows r = platform::db::open(tr,
+                                     QStringLiteral("select M.ID_MODELO_COB_BANCO, M.DS_MODELO_COB_BANCO from FIX_MODELO_COB_BANCO M"
+                                                    " join FIX_MODELO_COB_BANCO A on A.CD_BANCO = M.CD_BANCO"
+                                                    " where A.ID_MODELO_COB_BANCO = :m and M.ID_MODELO_COB_BANCO <> :m"
+                                                    " and A.CD_BANCO <> '000' order by M.ID_MODELO_COB_BANCO"),
+                                     {{QStringLiteral("m"), modelo}});
+         !r.eof(); r.next())
+        if (escritorRemessa(r[0].asInteger()))
+            modelos << QLatin1Char('"') + r[1].asString().trimmed() + QLatin1Char('"');
+    if (!modelos.isEmpty())
+        mensagem += QStringLiteral(".\rPara gerar a remessa deste banco escolha no cadastro da conta corrente o modelo de cobrança ")
+                    + modelos.join(QStringLiteral(" ou ")) + QLatin1Char('.');
+    return mensagem;
+}
+
 QString geraRemessa(const PedidoRemessa& pedido, const AcoesRemessa& acoes)
 {
     using platform::ui::Icon;
@@ -546,7 +570,7 @@ QString geraRemessa(const PedidoRemessa& pedido, const AcoesRemessa& acoes)
     }
     const auto escritor = escritorRemessa(conta.modelo);
     if (!escritor)
-        refuse(QStringLiteral("Não existe modelo de remessa para este modelo de cobrança"));
+        refuse(mensagemModeloSemRemessa(conta.modelo));
 
     const CabecalhoRemessa cab{pedido.empresa, pedido.conta, pedido.dtFimTexto, conta.dsModelo, noArquivo,
                                pedido.hoje, pedido.agora, enviadasHoje};

@@ -165,6 +165,9 @@ using EscritorRemessa =
     std::function<ArquivoRemessa(const ContaRemessa&, const std::vector<TituloRemessa>&, const CabecalhoRemessa&)>;
 // The writer of the model; empty when the system writes no remittance for it.
 EscritorRemessa escritorRemessa(int modelo);
+// The refusal of a model without remittance, naming the models of the same
+// bank that have one.
+QString mensagemModeloSemRemessa(int modelo);
 
 // A run of the generation screen.
 struct PedidoRemessa {

@@ -627,12 +627,21 @@ bool ExecucaoRetorno::unidadeTitulo(const std::function<void(Transaction&)>& pas
     return false;
 }
 
+void ExecucaoRetorno::gravaTitulo(Transaction& tr, TituloRetorno& t, bool liquida)
+{
+    if (liquida && pedido.dataBaixa)
+        t.extrato = pedido.dataBaixa;
+    gravaTituloRetorno(tr, t, liquida);
+}
+
 void ExecucaoRetorno::depoisDaLiquidacao(Transaction& tr, int idFinanceiro, Decimal recebido,
                                          const std::optional<QDate>& dataCredito)
 {
     BaixaDocumentosAgrupados(tr, idFinanceiro);
+    // With the settlement date chosen, the credit is on that day too (the
+    // title's settlement date, as just written).
     if (pedido.gerarCredito)
-        geraCreditoContaCorrente(tr, idFinanceiro, recebido, dataCredito);
+        geraCreditoContaCorrente(tr, idFinanceiro, recebido, pedido.dataBaixa ? std::nullopt : dataCredito);
 }
 
 void ExecucaoRetorno::creditaLiquidacao(Transaction& tr, int idFinanceiro, const LinhaRetorno& l,
@@ -646,7 +655,7 @@ void ExecucaoRetorno::creditaLiquidacao(Transaction& tr, int idFinanceiro, const
     // The title's credit is what was paid, as its settlement; the fee beside it.
     depoisDaLiquidacao(tr, idFinanceiro, l.valorRecebido, dataCredito);
     if (pedido.gerarCredito)
-        geraDebitoTarifaBanco(tr, idFinanceiro, l.valorRecebido - liquido, dataCredito);
+        geraDebitoTarifaBanco(tr, idFinanceiro, l.valorRecebido - liquido, pedido.dataBaixa ? std::nullopt : dataCredito);
 }
 
 namespace {
@@ -1028,6 +1037,9 @@ QString processaRetorno(const PedidoRetorno& pedido)
             salvaLog();
         throw;
     }
+    // Read to its end: the gauge says so before the closing message.
+    if (pedido.progresso)
+        pedido.progresso(int(linhas.size()), int(linhas.size()));
     if (!salvaLog())
         refuse(QStringLiteral("O log do retorno não pôde ser gravado em %1.").arg(log), Icon::Warning, titulo);
     const QString resultado = execucao.detalhes > 0 ? QStringLiteral("Arquivo processado com sucesso")

@@ -237,6 +237,10 @@ struct ExecucaoRetorno {
     // Runs `passo` as the title's unit of work and commits it; false (the
     // unit rolled back, the reason in `motivo`) when a step failed.
     bool unidadeTitulo(const std::function<void(platform::db::Transaction&)>& passo, QString& motivo);
+    // Writes the title's return marks and, when `liquida`, its settlement
+    // (gravaTituloRetorno). A settlement date chosen on the screen is also
+    // the statement date, whatever day the bank credited.
+    void gravaTitulo(platform::db::Transaction& tr, TituloRetorno& t, bool liquida);
     // Settles the grouped documents and books the credit when asked; inside
     // the title's unit of work.
     void depoisDaLiquidacao(platform::db::Transaction& tr, int idFinanceiro, platform::Decimal recebido,

@@ -1,4 +1,5 @@
 #include "banking/UnRetornoBancoBrasil.h"
+#include "finance/UnFormaPagtoBoleto.h"
 
 #include "banking/UnRetornoOcorrencia.h"
 #include "platform/db/Sql.h"
@@ -249,7 +250,7 @@ void retornoBancoBrasil400Tipo7(ExecucaoRetorno& e, const QStringList& linhas)
         QString motivo;
         const bool ok = e.unidadeTitulo(
             [&](Transaction& tr) {
-                gravaTituloRetorno(tr, *t, liquida);
+                e.gravaTitulo(tr, *t, liquida);
                 if (liquida)
                     e.creditaLiquidacao(tr, t->idFinanceiro, l, l.credito);
             },
@@ -270,7 +271,8 @@ void retornoBancoBrasil400Tipo1(ExecucaoRetorno& e, const QStringList& linhas)
     QString dataGeracao;
     if (const QString m = verificaCabecalhoBancoBrasilTipo1(linhas.value(0), dataGeracao); !m.isEmpty())
         throw CabecalhoRecusado(m.toStdString());
-    const QString filtro = QStringLiteral(" and MF.ID_TP_MOV_FINANC in (2, 8) and MF.ID_TP_PAGTO = -2");
+    const QString filtro =
+        QStringLiteral(" and MF.ID_TP_MOV_FINANC in (2, 8) and ") + finance::condicaoFormaPagtoBoleto(QStringLiteral("MF.ID_TP_PAGTO"));
     const QString semRegistro = QStringLiteral("05");
     const auto le = [&](const QString& linha) {
         LinhaRetorno l = leDetalheBancoBrasil400Tipo1(linha, dataGeracao);
@@ -371,7 +373,7 @@ void retornoBancoBrasil400Tipo1(ExecucaoRetorno& e, const QStringList& linhas)
         QString motivo;
         const bool ok = e.unidadeTitulo(
             [&](Transaction& tr) {
-                gravaTituloRetorno(tr, *t, liquida);
+                e.gravaTitulo(tr, *t, liquida);
                 if (liquida)
                     e.creditaLiquidacao(tr, t->idFinanceiro, l, l.credito);
             },

@@ -164,7 +164,7 @@ void trataPar240(ExecucaoRetorno& e, LinhaRetorno& l, const std::optional<QDate>
     QString motivo;
     const bool ok = e.unidadeTitulo(
         [&](Transaction& tr) {
-            gravaTituloRetorno(tr, *t, liquida);
+            e.gravaTitulo(tr, *t, liquida);
             if (liquida && regras.tarifaNoCredito)
                 e.creditaLiquidacao(tr, t->idFinanceiro, l, l.credito);
             else if (liquida)

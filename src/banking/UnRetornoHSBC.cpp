@@ -158,7 +158,7 @@ void retornoHSBC400(ExecucaoRetorno& e, const QStringList& linhas)
         QString motivo;
         const bool ok = e.unidadeTitulo(
             [&](Transaction& tr) {
-                gravaTituloRetorno(tr, *t, liquida);
+                e.gravaTitulo(tr, *t, liquida);
                 if (liquida)
                     e.creditaLiquidacao(tr, t->idFinanceiro, l, l.credito);
             },

@@ -237,7 +237,7 @@ void retornoItau400(ExecucaoRetorno& e, const QStringList& linhas)
         QString motivo;
         const bool ok = e.unidadeTitulo(
             [&](Transaction& tr) {
-                gravaTituloRetorno(tr, *t, liquida);
+                e.gravaTitulo(tr, *t, liquida);
                 if (liquida)
                     e.depoisDaLiquidacao(tr, t->idFinanceiro, l.valorLiquido, l.credito);
             },

@@ -132,7 +132,7 @@ void trataOcorrencia(ExecucaoRetorno& e, const LinhaRetorno& l, TituloRetorno& t
     t.gerarArquivo = categoria == QLatin1String("E") ? QStringLiteral("S") : QStringLiteral("N");
     const bool ok = e.unidadeTitulo(
         [&](Transaction& tr) {
-            gravaTituloRetorno(tr, t, liquida);
+            e.gravaTitulo(tr, t, liquida);
             if (liquida && regras.tarifaNoCredito)
                 e.creditaLiquidacao(tr, t.idFinanceiro, l, regras.dataCredito ? regras.dataCredito : l.credito);
             else if (liquida)

@@ -145,7 +145,7 @@ void rtsTrataPar240(ExecucaoRetorno& e, const LinhaRetorno& l, const Par240& par
     QString motivo;
     const bool ok = e.unidadeTitulo(
         [&](Transaction& tr) {
-            gravaTituloRetorno(tr, novo, liquida);
+            e.gravaTitulo(tr, novo, liquida);
             if (liquida)
                 e.creditaLiquidacao(tr, novo.idFinanceiro, l, l.credito);
         },

@@ -1,4 +1,5 @@
 #include "finance/UnFinanceiroCalculo.h"
+#include "finance/UnFormaPagtoBoleto.h"
 
 #include "finance/UnParcelasPlano.h"
 #include "fiscal/UnMotorFiscal.h"
@@ -282,7 +283,7 @@ void ValidaFinanceiroCalculo(platform::db::Transaction& tr, int id, ContextoFina
             platform::db::exec(tr, QStringLiteral("update mov_financeiro set id_atualiza_kit = :k where id_nf_comercio = :id"),
                                {{QStringLiteral("k"), cab.idAtualizaKit},
                                 {QStringLiteral("id"), id}});
-        if (contaParcelasCalculo(tr, id, QStringLiteral(" and id_tp_pagto = -2")) > 0) {
+        if (contaParcelasCalculo(tr, id, QStringLiteral(" and ") + condicaoFormaPagtoBoleto(QStringLiteral("id_tp_pagto"))) > 0) {
             const QString email = platform::db::scalarOr<QString>(
                 tr,
                 QStringLiteral("select first 1 nm_e_mail from cad_contato_pessoa where id_pessoa = :p"

@@ -1,4 +1,5 @@
 #include "finance/UnMovimentoFinanceiro.h"
+#include "finance/UnFormaPagtoBoleto.h"
 #include "platform/db/Campos.h"
 
 #include "platform/db/Sql.h"
@@ -70,7 +71,7 @@ LayoutCobranca AjustaCamposFormaPagto(int forma, int tipoMov)
     return l;
 }
 
-bool formaPagtoComDetalhes(int forma) { return forma == -1 || forma == -2 || forma == -3; }
+bool formaPagtoComDetalhes(int forma) { return forma == -1 || forma == -3 || formaPagtoBoleto(forma); }
 
 BloqueiosDocumento bloqueiosDocumento(const DataSet& ds)
 {
@@ -79,7 +80,7 @@ BloqueiosDocumento bloqueiosDocumento(const DataSet& ds)
         return b;
     b.baixado = !nulo(ds, "DT_BAIXA");
     b.origem = inteiro(ds, "ID_NF_COMERCIO") != 0 || inteiro(ds, "ID_CTE") != 0;
-    b.cobrancaEmitida = inteiro(ds, "ID_TP_PAGTO") == -2 && !txt(ds, "NO_DOC_COBRANCA").trimmed().isEmpty();
+    b.cobrancaEmitida = !txt(ds, "NO_DOC_COBRANCA").trimmed().isEmpty() && formaPagtoBoleto(inteiro(ds, "ID_TP_PAGTO"));
     return b;
 }
 

@@ -171,9 +171,10 @@ TextosData MensagemData(const QDate& vencimento, const QDate& emissao, const QDa
             t.prazo = int(emissao.daysTo(vencimento));
         }
     }
+    // Every payable side (1, 3, 5 and 7) pays from a debited account.
     const bool pagar = lado == 1 || lado == 3 || lado == 5 || lado == 7;
-    t.rotuloDataBaixa = lado == 1 ? QStringLiteral("Data do Pagamento") : QStringLiteral("Data do Recebimento");
-    t.rotuloConta = lado == 1 ? QStringLiteral("Conta Débito") : QStringLiteral("Conta Crédito");
+    t.rotuloDataBaixa = pagar ? QStringLiteral("Data do Pagamento") : QStringLiteral("Data do Recebimento");
+    t.rotuloConta = pagar ? QStringLiteral("Conta Débito") : QStringLiteral("Conta Crédito");
     if (!vencimento.isValid() && lado == 0)
         return t;
     if (vencimento.isValid()) {

@@ -1,5 +1,6 @@
 #include "finance/UnParcelasPlano.h"
 #include "shared/UnDatas.h"
+#include "finance/UnFormaPagtoBoleto.h"
 #include "platform/db/Campos.h"
 
 #include "data/UnDmFinanceiro.h"
@@ -292,7 +293,7 @@ void GeraParcelasPlanoPagto(int idNfComercio, const ContextoParcelas& ctx)
     const QString nrNota = campo("NR_NOTA_FISCAL").asString().trimmed();
 
     // 1.1
-    if (ladoEntrada(tpMovEstoque) && tpPagtoCabecalho.isValid() && tpPagtoCabecalho.toInt() == -2)
+    if (ladoEntrada(tpMovEstoque) && tpPagtoCabecalho.isValid() && formaPagtoBoleto(tpPagtoCabecalho.toInt()))
         refuse(QStringLiteral("Não permite gerar Boleto de Cobrança para Contas a Pagar. Altere para uma outra Forma de "
                               "Pagamento."));
 

@@ -1,4 +1,5 @@
 #include "finance/UnPesquisasProntas.h"
+#include "finance/UnFormaPagtoBoleto.h"
 
 #include "platform/db/Sql.h"
 
@@ -37,8 +38,6 @@ const char* const kNomes[26] = {"Livro caixa do dia",
                                 nullptr,
                                 nullptr,
                                 nullptr};
-
-constexpr int kFormaPagtoBoleto = -2;
 
 PeriodoGestao periodo(const QDate& de, const QDate& ate) { return PeriodoGestao{de, ate}; }
 

@@ -101,9 +101,10 @@ protected:
             .toStdString();
     }
 
-    static QStringList roda(const QStringList& linhas)
+    static QStringList roda(const QStringList& linhas, std::optional<QDate> dataBaixa = std::nullopt)
     {
         banking::PedidoRetorno p;
+        p.dataBaixa = dataBaixa;
         p.idConta = 1;
         p.conta = QStringLiteral("BRADESCO");
         p.arquivo = QStringLiteral("RET.TXT");
@@ -268,6 +269,35 @@ TEST_F(RetornoBradesco, OutrasDespesasDescontadasComATarifa)
                                                     " from MOV_CONTA"))
                   .toStdString(),
               "92.65@2025-03-17@714");
+}
+
+// "Fazer a baixa dos Títulos no dia": the chosen day is the settlement's,
+// the statement's and the credit's, whatever day the bank credited. The
+// amount paid is compared with what the title's own parts add to (withheld
+// ISS deducted) and the difference added to them, so the stored parts still
+// give the settled amount.
+TEST_F(RetornoBradesco, BaixaNoDiaEscolhidoEPartesQueSomamOValorBaixado)
+{
+    titulo(715);
+    titulo(716);
+    testsupport::execute({QStringLiteral("update MOV_FINANCEIRO set VL_OUTROS_ACRESCIMOS = 3, VL_ISS_RETIDO = 2, VL_OUTRAS_REDUCOES = 1"
+                                         " where ID_FINANCEIRO in (715, 716)")});
+    shared::mainConnection().IBTransaction.commit();
+    roda({rdHeader(), rdLinha({QStringLiteral("715"), QStringLiteral("D715"), QStringLiteral("06"), "100", "101.50"}),
+          rdLinha({QStringLiteral("716"), QStringLiteral("D716"), QStringLiteral("06"), "100", "99"}),
+          testsupport::registro400({{1, QStringLiteral("9")}})},
+         QDate(2025, 3, 18));
+    // Expected 100 - 2 (ISS) - 1 + 3 = 100,00.
+    EXPECT_EQ(estado(715), "101.50|0.00|4.50|1.00|2025-03-18|2025-03-18|06-00        |2025-03-15|N");
+    EXPECT_EQ(estado(716), "99.00|0.00|3.00|2.00|2025-03-18|2025-03-18|06-00        |2025-03-15|N");
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from MOV_FINANCEIRO where ID_FINANCEIRO in (715, 716) and VL_BAIXA ="
+                                                    " VL_DOCUMENTO - VL_OUTRAS_REDUCOES - VL_ISS_RETIDO + VL_OUTROS_ACRESCIMOS"))
+                  .toStdString(),
+              "2");
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select list(VL_MOVIMENTO || '@' || DT_MOVIMENTO || '@' || DT_EXTRATO, ' ')"
+                                                    " from (select * from MOV_CONTA order by ID_MOV_FINANC)"))
+                  .toStdString(),
+              "101.50@2025-03-18@2025-03-18 99.00@2025-03-18@2025-03-18");
 }
 
 }  // namespace

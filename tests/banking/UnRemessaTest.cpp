@@ -304,6 +304,15 @@ TEST_F(Remessa, SelecaoTomaCadaTituloUmaVez)
     titulo(3);                                                                                   // due yesterday: out
     titulo(4);                                                                                   // due today: in
     titulo(5);                                                                                   // no nosso número
+    // Payment forms the firm registers: a boleto (NF-e kind 15) is sent, a
+    // transfer is not.
+    titulo(6);
+    titulo(7);
+    testsupport::execute({QStringLiteral("insert into FIX_TP_PAGTO (ID_TP_PAGTO, DS_TP_PAGTO, ID_TP_PAGTO_NFE) values (31, 'BOLETO"
+                                         " DA LOJA', -84015)"),
+                          QStringLiteral("insert into FIX_TP_PAGTO (ID_TP_PAGTO, DS_TP_PAGTO) values (32, 'TRANSFERENCIA')"),
+                          QStringLiteral("update MOV_FINANCEIRO set ID_TP_PAGTO = 31 where ID_FINANCEIRO = 6"),
+                          QStringLiteral("update MOV_FINANCEIRO set ID_TP_PAGTO = 32 where ID_FINANCEIRO = 7")});
     testsupport::execute({QStringLiteral("update MOV_FINANCEIRO set DT_VENCTO = '2025-03-09' where ID_FINANCEIRO = 3"),
                           QStringLiteral("update MOV_FINANCEIRO set DT_VENCTO = '2025-03-10' where ID_FINANCEIRO = 4"),
                           QStringLiteral("update MOV_FINANCEIRO set NO_DOC_COBRANCA = '' where ID_FINANCEIRO = 5")});
@@ -315,9 +324,9 @@ TEST_F(Remessa, SelecaoTomaCadaTituloUmaVez)
         return r;
     };
     platform::db::Transaction& tr = shared::mainConnection().IBTransaction;
-    EXPECT_EQ(ids(banking::selecionaTitulosRemessa(tr, 1, rmtHoje, 0, rmtHoje)), (std::vector<int>{1, 4}));
+    EXPECT_EQ(ids(banking::selecionaTitulosRemessa(tr, 1, rmtHoje, 0, rmtHoje)), (std::vector<int>{1, 4, 6}));
     testsupport::execute({QStringLiteral("update CAD_CONTA set ST_IMPRIME_BOLETO = 'B' where ID_CONTA = 1")});
-    EXPECT_EQ(ids(banking::selecionaTitulosRemessa(tr, 1, rmtHoje, 0, rmtHoje)), (std::vector<int>{1, 4, 5}));
+    EXPECT_EQ(ids(banking::selecionaTitulosRemessa(tr, 1, rmtHoje, 0, rmtHoje)), (std::vector<int>{1, 4, 5, 6}));
     EXPECT_EQ(ids(banking::selecionaTitulosRemessa(tr, 1, rmtHoje, 4, rmtHoje)), std::vector<int>{});
 }
 
@@ -343,8 +352,16 @@ TEST_F(Remessa, Numeracao)
     testsupport::execute({QStringLiteral("update CAD_CONTA set ID_MODELO_COB_BANCO = 11 where ID_CONTA = 1")});
     commit();
     EXPECT_THROW(gera(), platform::SilentAbort);
-    EXPECT_EQ(ultimaMensagem(), rmtU("Não existe modelo de remessa para este modelo de cobrança"));
+    EXPECT_EQ(ultimaMensagem().toStdString(), rmtU("Não existe modelo de remessa para este modelo de cobrança.\rPara gerar a remessa deste banco"
+                                     " escolha no cadastro da conta corrente o modelo de cobrança \"BB CNAB 400 TIPO 7\" ou \"Banco do Brasil - convênio de 6"
+                                     " posições\".").toStdString());
     EXPECT_EQ(marca(2), "S/0");
+    // Itaú's model without a remittance names the one that has it; a
+    // model of no bank names none.
+    EXPECT_EQ(banking::mensagemModeloSemRemessa(7),
+              rmtU("Não existe modelo de remessa para este modelo de cobrança.\rPara gerar a remessa deste banco escolha no"
+                   " cadastro da conta corrente o modelo de cobrança \"Itaú - carteira escritural\"."));
+    EXPECT_EQ(banking::mensagemModeloSemRemessa(14), rmtU("Não existe modelo de remessa para este modelo de cobrança"));
 
     // Bank 748: nine files today allow a tenth, ten do not.
     for (int n = 1; n <= 9; ++n)

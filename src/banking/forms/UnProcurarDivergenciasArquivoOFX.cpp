@@ -8,6 +8,7 @@
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnNumeros.h"
+#include "shared/UnProgresso.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/BotoesTela.h"
 #include "shell/forms/FormRegistry.h"
@@ -264,6 +265,16 @@ TfrmProcurarDivergenciasArquivoOFX::~TfrmProcurarDivergenciasArquivoOFX()
 
 void TfrmProcurarDivergenciasArquivoOFX::pc_ProcurarDivergenciaArquivoOFX(const MemoryTable& cdsDados)
 {
+    // The progress window, closed also when a step fails.
+    struct Progresso {
+        Progresso() { MostraProgresso(); }
+        ~Progresso() { FechaProgresso(); }
+        static void etapa(const QString& titulo)
+        {
+            IniciaProgresso(QStringLiteral("Aguarde ..."), titulo, QStringLiteral("Aguarde o processamento..."), 0, 0);
+        }
+    } progresso;
+    Progresso::etapa(QStringLiteral("Criando tabela temporária..."));
     it_idTitular = banking::TitularContaCorrente(shared::mainConnection().IBT_Gen, it_iIDContaCorrente);
     // A copy of the lines: the import may read another file meanwhile.
     banking::PreparaLinhasOFX(linhasGrupo);
@@ -277,17 +288,34 @@ void TfrmProcurarDivergenciasArquivoOFX::pc_ProcurarDivergenciaArquivoOFX(const 
     linhasGrupo.load(std::move(todas));
     banking::ProcuraDivergencias(shared::mainConnection().IBT_Gen, it_iIDContaCorrente, it_dDataInicial, it_dDataFinal,
                                  linhasGrupo, grupos);
-    AplicaFiltroDivergencias();
+    Progresso::etapa(QStringLiteral("Criando tabela temporária de movimentos capturados OFX..."));
+    FiltraDivergencias();
+    Progresso::etapa(QStringLiteral("Criando tabela temporária de movimentos capturados do Movimento Financeiro..."));
+    AtualizaGrupo();
+}
+
+QString TfrmProcurarDivergenciasArquivoOFX::historicoLinhaAtual() const
+{
+    if (linhasGrupo.isEmpty())
+        return {};
+    const QModelIndex i = dbGridMovimentosCapturadosOFX->currentIndex();
+    const int linha = i.isValid() && i.row() < linhasGrupo.recordCount() ? i.row() : 0;
+    return linhasGrupo.valueAt(linha, linhasGrupo.fieldIndex(QStringLiteral("HISTORICO"))).toString();
 }
 
 void TfrmProcurarDivergenciasArquivoOFX::AplicaFiltroDivergencias()
+{
+    FiltraDivergencias();
+    shell::runGuarded([this] { AtualizaGrupo(); });
+}
+
+void TfrmProcurarDivergenciasArquivoOFX::FiltraDivergencias()
 {
     const int n = banking::AplicaFiltroDivergencias(grupos, banking::TipoDivergencia(qMax(0, rgTipoMovimento->checkedId())),
                                                     banking::LadoDivergencia(qMax(0, rgTipoDivergencia->checkedId())));
     lblDivergenciaEncontrada->setText(QStringLiteral("Divergências encontradas: ") + divQtde(n));
     if (n > 0)
         dbGridDivergenciaOFX->setCurrentIndex(modeloGrupos_->index(0, 0));
-    shell::runGuarded([this] { AtualizaGrupo(); });
 }
 
 void TfrmProcurarDivergenciasArquivoOFX::AtualizaGrupo()
@@ -354,11 +382,8 @@ void TfrmProcurarDivergenciasArquivoOFX::btnIncluirMovimentoFinanceiroClick()
     ds->setFieldValue(QStringLiteral("DT_EMISSAO"), data);
     ds->setFieldValue(QStringLiteral("DT_VENCTO"), data);
     ds->setFieldValue(QStringLiteral("DT_EXTRATO"), data);
-    if (!linhasGrupo.isEmpty()) {
-        const QString historico = linhasGrupo.valueAt(0, linhasGrupo.fieldIndex(QStringLiteral("HISTORICO"))).toString();
-        if (!historico.isEmpty())
-            ds->setFieldValue(QStringLiteral("DS_HISTORICO"), historico);
-    }
+    if (const QString historico = historicoLinhaAtual(); !historico.isEmpty())
+        ds->setFieldValue(QStringLiteral("DS_HISTORICO"), historico);
     if (it_idTitular != 0)
         ds->setFieldValue(QStringLiteral("ID_EMPRESA"), it_idTitular);
     ds->setFieldValue(QStringLiteral("VL_DOCUMENTO"), platform::db::dec(grupos.value(QStringLiteral("Valor")).value<Decimal>()));
@@ -382,11 +407,8 @@ void TfrmProcurarDivergenciasArquivoOFX::btnIncluirTransferenciaContaClick()
                it_iIDContaCorrente);
     tela->ceValorTransferido->setText(finance::forms::campos::gfDinheiro(grupos.value(QStringLiteral("Valor")).value<Decimal>()));
     finance::forms::campos::gfEscreveData(tela->dtTransferencia, grupos.value(QStringLiteral("Data")).toDate());
-    if (!linhasGrupo.isEmpty()) {
-        const QString historico = linhasGrupo.valueAt(0, linhasGrupo.fieldIndex(QStringLiteral("HISTORICO"))).toString();
-        if (!historico.isEmpty())
-            tela->edtHistorico->setText(historico);
-    }
+    if (const QString historico = historicoLinhaAtual(); !historico.isEmpty())
+        tela->edtHistorico->setText(historico);
 }
 
 void TfrmProcurarDivergenciasArquivoOFX::btnPesquisarMovimentoFinanceiroClick()

@@ -46,8 +46,12 @@ public:
     // Builds everything from the import's statement lines.
     void pc_ProcurarDivergenciaArquivoOFX(const platform::db::MemoryTable& cdsDados);
     void AplicaFiltroDivergencias();
+    // The groups the two filters keep, the first of them current.
+    void FiltraDivergencias();
     void AtualizaGrupo();
     int idFinanceiroAtual() const;
+    // The history of the statement line chosen in the group's grid (its first when none is).
+    QString historicoLinhaAtual() const;
     void btnConfirmarClick();
     void btnIncluirMovimentoFinanceiroClick();
     void btnIncluirTransferenciaContaClick();

@@ -53,7 +53,8 @@ TfrmConfirmaBaixaFinanceiro::TfrmConfirmaBaixaFinanceiro(TfrmMovimentoFinanceiro
     binder_ = new platform::ui::FieldBinder(movimento.dsPadrao, this);
     DataSet& ds = *movimento.dsPadrao->dataSet();
     const int lado = platform::db::inteiro(ds, "ID_TP_MOV_FINANC");
-    const bool pagar = lado == 1 || lado == 3 || lado == 5;
+    // Every payable side, the advance payment (7) too.
+    const bool pagar = lado == 1 || lado == 3 || lado == 5 || lado == 7;
 
     auto* raiz = new QVBoxLayout(this);
     auto* titulo = new QLabel(pagar ? QStringLiteral("Conta a Pagar") : QStringLiteral("Conta a Receber"), this);

@@ -1,5 +1,6 @@
 #include "finance/forms/UnMovimentoFinanceiroTela.h"
 #include "shared/UnDatas.h"
+#include "finance/UnFormaPagtoBoleto.h"
 
 #include "finance/forms/UnAvisoVencimento.h"
 #include "finance/forms/UnNumeroEvento.h"
@@ -25,6 +26,7 @@
 #include "platform/db/Campos.h"
 #include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
+#include "shared/UnNumeros.h"
 #include "shared/UnTexto.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
@@ -36,7 +38,9 @@
 #include "shell/forms/UnMenuPrincipal.h"
 #include "shell/forms/UnRegistroAlteracoesDados.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <algorithm>
 #include <utility>
 #include <QDateEdit>
@@ -182,9 +186,27 @@ TfrmMovimentoFinanceiro::TfrmMovimentoFinanceiro(QWidget* parent) : TfrmCadastro
     edValorDocumento = campo(a1, "VL_DOCUMENTO", QStringLiteral("Valor Principal"));
     edVencimento = campo(a1, "DT_VENCTO", QStringLiteral("Vencimento"));
     edDataBaixa = campo(a1, "DT_BAIXA", QStringLiteral("Data da Baixa"), false);
+    connect(edDataBaixa, &QLineEdit::textChanged, this, [this] {
+        if (dsPadrao->dataSet())
+            VerificaBotaoRecibo();
+    });
     edValorPago = campo(a1, "VL_BAIXA", QStringLiteral("Valor Pago"), false);
     edDataExtrato = campo(a1, "DT_EXTRATO", QStringLiteral("Data Extrato"));
     auto* grade1 = static_cast<QGridLayout*>(a1->layout());
+    {
+        // "Copiar Valor (1)" beside the principal: the clipboard's amount.
+        int linha = 0, coluna = 0, rs = 0, cs = 0;
+        grade1->getItemPosition(grade1->indexOf(edValorDocumento), &linha, &coluna, &rs, &cs);
+        grade1->removeWidget(edValorDocumento);
+        auto* principal = new QHBoxLayout;
+        principal->setContentsMargins(0, 0, 0, 0);
+        principal->addWidget(edValorDocumento, 1);
+        btnCopiarValor1 = botaoMovimento(a1, QStringLiteral("Copiar Valor (1)"), "btnCopiarValor1");
+        btnCopiarValor1->setToolTip(QStringLiteral("Copia o valor da área de transferência para o Valor Principal"));
+        principal->addWidget(btnCopiarValor1);
+        grade1->addLayout(principal, linha, coluna);
+        connect(btnCopiarValor1, &QPushButton::clicked, this, [this] { shell::runGuarded([&] { btnCopiarValor1Click(); }); });
+    }
     {
         // Due-date tools: weekday, term with its spin, due on emission, bank holidays.
         auto* linhaPrazo = new QHBoxLayout;
@@ -323,7 +345,7 @@ TfrmMovimentoFinanceiro::TfrmMovimentoFinanceiro(QWidget* parent) : TfrmCadastro
         const int linhaDetalhes = g->rowCount();
         connect(BitBtn4, &QPushButton::clicked, this, [this] {
             const int forma = inteiro(ds(), "ID_TP_PAGTO");
-            if ((forma == -2 || forma == -3) && DetalhesCobranca()) {
+            if ((forma == -3 || finance::formaPagtoBoleto(forma)) && DetalhesCobranca()) {
                 DetalhesCobranca()(*this);
                 BloqueiaCobrancaEmitida();
             } else if (forma == -1 && DetalhesPagtoEletronico()) {
@@ -501,9 +523,20 @@ TfrmMovimentoFinanceiro::TfrmMovimentoFinanceiro(QWidget* parent) : TfrmCadastro
         btnRateioManual = botaoMovimento(a6, QStringLiteral("..."), "btnRateioManual");
         btnRateioManual->setToolTip(QStringLiteral("Mais Centros de Custo..."));
         auto* novoCentro = botaoMovimento(a6, QStringLiteral("Incluir um novo Centro de Custo"), "btnIncluirCentroCusto");
-        auto* consultaCentro = botaoMovimento(a6, QStringLiteral("Consultar Centro de Custo"), "btnConsultarCentroCusto");
+        auto* consultaCentro = btnConsultarCentroCusto =
+            botaoMovimento(a6, QStringLiteral("Consultar Centro de Custo"), "btnConsultarCentroCusto");
         auto* novoTipo = botaoMovimento(a6, QStringLiteral("Incluir um novo Tipo de Rateio"), "btnIncluirTipoRateio");
-        auto* consultaTipo = botaoMovimento(a6, QStringLiteral("Consultar Tipo de Rateio"), "btnConsultarTipoRateio");
+        auto* consultaTipo = btnConsultarTipoRateio =
+            botaoMovimento(a6, QStringLiteral("Consultar Tipo de Rateio"), "btnConsultarTipoRateio");
+        // Each consult button only while its combo holds a choice.
+        const auto segue = [](QComboBox* combo, QPushButton* botao) {
+            connect(combo, &QComboBox::currentIndexChanged, botao, [combo, botao] {
+                shell::forms::habilitaPorDireito(botao, combo->currentIndex() >= 0 && combo->currentData().toInt() != 0);
+            });
+            shell::forms::habilitaPorDireito(botao, false);
+        };
+        segue(lkCentroCusto, consultaCentro);
+        segue(lkTipoRateio, consultaTipo);
         auto* botoes = new QHBoxLayout;
         for (QPushButton* b : {btnRateioManual, novoCentro, consultaCentro, novoTipo, consultaTipo})
             botoes->addWidget(b);
@@ -921,6 +954,8 @@ void TfrmMovimentoFinanceiro::colunaMudou(int coluna)
     }
     if (nome == QLatin1String("DT_VENCTO") || nome == QLatin1String("DT_EMISSAO") || nome == QLatin1String("DT_BAIXA"))
         MensagemData();
+    if (nome == QLatin1String("DT_BAIXA"))
+        VerificaBotaoRecibo();
     if (nome == QLatin1String("ID_TP_PAGTO") || nome == QLatin1String("ID_TP_MOV_FINANC")) {
         aplicaLayoutCobranca();
         BitBtn4->setEnabled(finance::formaPagtoComDetalhes(inteiro(ds(), "ID_TP_PAGTO")) && concedidoMovimento(BitBtn4));
@@ -939,6 +974,17 @@ void TfrmMovimentoFinanceiro::AtualizaDocumento()
         ds().refresh();
     binder_->refresh();
     DBEdit7Change();
+}
+
+void TfrmMovimentoFinanceiro::VerificaBotaoRecibo()
+{
+    // The three cancel buttons while the settlement box or the document
+    // holds a settlement date, typed or stored.
+    const bool dataNaTela =
+        QDate::fromString(edDataBaixa->text().trimmed(), QStringLiteral("dd/MM/yyyy")).isValid();
+    const bool comBaixa = !FSemRegistro() && (dataNaTela || !nulo(ds(), "DT_BAIXA"));
+    for (QPushButton* b : botoesCancelaBaixa)
+        b->setEnabled(comBaixa && concedidoMovimento(b));
 }
 
 void TfrmMovimentoFinanceiro::DBEdit7Change()
@@ -1004,8 +1050,7 @@ void TfrmMovimentoFinanceiro::HabilitaBotoes()
     BitBtn4->setEnabled(finance::formaPagtoComDetalhes(inteiro(d, "ID_TP_PAGTO")) && concedidoMovimento(BitBtn4));
     atualizaTotais();
     const bool comBaixa = comChave && !nulo(d, "DT_BAIXA");
-    for (QPushButton* b : botoesCancelaBaixa)
-        b->setEnabled(comBaixa && concedidoMovimento(b));
+    VerificaBotaoRecibo();
     const bool comissao = comChave && finance::HabilitaBtnCancelarPagtoComissao(transacaoMovimento(), d);
     for (QPushButton* b : botoesCancelaComissao)
         b->setEnabled(comissao && concedidoMovimento(b));
@@ -1020,7 +1065,7 @@ void TfrmMovimentoFinanceiro::aplicaLayoutCobranca()
 {
     if (!dsPadrao->dataSet() || !ds().active())
         return;
-    const finance::LayoutCobranca l = finance::AjustaCamposFormaPagto(inteiro(ds(), "ID_TP_PAGTO"), inteiro(ds(), "ID_TP_MOV_FINANC"));
+    const finance::LayoutCobranca l = finance::AjustaCamposFormaPagto(finance::comportamentoFormaPagto(inteiro(ds(), "ID_TP_PAGTO")), inteiro(ds(), "ID_TP_MOV_FINANC"));
     auto mostra = [this](QWidget* ed, bool visivel) {
         ed->setVisible(visivel);
         if (auto* lbl = ed->parentWidget()->findChild<QLabel*>(QStringLiteral("lbl_") + ed->objectName()))
@@ -1054,7 +1099,26 @@ void TfrmMovimentoFinanceiro::trava(const QList<QWidget*>& campos, bool travado)
     for (QWidget* w : campos) {
         binder_->setReadOnly(w, travado);
         pintaMovimento(w, travado);
+        // The principal's copy button follows the principal.
+        if (w == edValorDocumento && btnCopiarValor1)
+            shell::forms::habilitaPorDireito(btnCopiarValor1, !travado);
     }
+}
+
+void TfrmMovimentoFinanceiro::btnCopiarValor1Click()
+{
+    if (FSemRegistro() || !btnCopiarValor1->isEnabled())
+        return;
+    const platform::Decimal v = ExtraiValorTexto(QGuiApplication::clipboard()->text());
+    if (v.isZero())
+        return;
+    binder_->commitAll();
+    if (!editando(ds()))
+        ds().edit();
+    poe(ds(), "VL_DOCUMENTO", QVariant::fromValue(v));
+    CalcularValorBaixa(ds());
+    binder_->refresh();
+    AtualizaPercentuais();
 }
 
 void TfrmMovimentoFinanceiro::abrir_campos()
@@ -1211,8 +1275,11 @@ void TfrmMovimentoFinanceiro::MensagemData()
     for (QLabel* l : findChildren<QLabel*>())
         if (l->buddy() == lkCredorDevedor)
             l->setText(t.rotuloPessoa);
-    if (auto* l = findChild<QLabel*>(QStringLiteral("lbl_VL_BAIXA")))
+    // The amount and settlement-date captions of every tab follow the side.
+    for (QLabel* l : findChildren<QLabel*>(QStringLiteral("lbl_VL_BAIXA")))
         l->setText(t.rotuloValor);
+    for (QLabel* l : findChildren<QLabel*>(QStringLiteral("lbl_DT_BAIXA")))
+        l->setText(t.rotuloDataBaixa);
     // Tab 5's account: where the money left or came in.
     for (QLabel* l : pcAbas->widget(4)->findChildren<QLabel*>())
         if (l->buddy() == lkConta5)
@@ -1355,7 +1422,10 @@ void TfrmMovimentoFinanceiro::abreRateioManual(bool alterar)
     const int id = inteiro(ds(), "ID_FINANCEIRO");
     if (id == 0)
         return;
-    const bool travado = !alterar && finance::bloqueiosDocumento(ds()).baixado;
+    // Read-only on a settled document and on one locked by its origin (an
+    // operation's or a CT-e's), unless asked to change a settled one's shares.
+    const finance::BloqueiosDocumento b = finance::bloqueiosDocumento(ds());
+    const bool travado = !alterar && (b.baixado || b.origem);
     TfrmCentrosCusto_MovFinanceiro dialogo(id, travado, this);
     platform::ui::execDialog(dialogo);
     atualizaRateios();

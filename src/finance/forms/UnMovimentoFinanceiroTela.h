@@ -51,6 +51,8 @@ public:
     // form refreshed: what another screen changed in it shows.
     void AtualizaDocumento();
     void HabilitaBotoes();
+    // The settlement-cancel buttons follow the settlement date.
+    void VerificaBotaoRecibo();
     void BloqueiaCobrancaEmitida();
     // "3. Recibo": the document's receipt, its print date and event 45.
     void btnImprimirReciboClick();
@@ -70,6 +72,7 @@ public:
     void btnIncluirAnotacoesClick();
     // "Detalhes do Valor Principal": the principal from a base and a percentage.
     void btnDetalhesPrincipalClick();
+    void btnCopiarValor1Click();
     void BloqueiaCamposOrigem();
     void fechar_campos();
     // Shows record tab n (1 to 6); does nothing without a record.
@@ -216,6 +219,8 @@ public:
     QLineEdit* mskPrazo = nullptr;
     QPushButton* btnFeriado = nullptr;
     QPushButton* btnDetalhesPrincipal = nullptr;
+    QPushButton* btnCopiarValor1 = nullptr;
+    QPushButton *btnConsultarCentroCusto = nullptr, *btnConsultarTipoRateio = nullptr;
     QPushButton* btnCopiarDataBaixa = nullptr;
     QPushButton* btnCancelarDataExtrato = nullptr;
     QList<QPair<QLabel*, const char*>> percentuais;

@@ -237,6 +237,48 @@ TEST_F(ImpressaoBoletoTela, BotaoDoMovimentoNumeraEDepoisImprimeSegundaVia)
               QStringLiteral("43"));
 }
 
+// A boleto payment form the firm registers (NF-e kind "15 - Boleto
+// Bancário") issues boletos as the installed one does: its title is listed
+// for printing, its screen shows the collection fields, and its boleto
+// prints; a form of another kind is refused.
+TEST_F(ImpressaoBoletoTela, FormaDePagtoBoletoCadastradaPelaEmpresa)
+{
+    testsupport::execute({
+        QStringLiteral("insert into FIX_TP_PAGTO (ID_TP_PAGTO, DS_TP_PAGTO, ID_TP_PAGTO_NFE) values (31, 'BOLETO DA LOJA', -84015)"),
+        QStringLiteral("insert into FIX_TP_PAGTO (ID_TP_PAGTO, DS_TP_PAGTO, ID_TP_PAGTO_NFE) values (32, 'PIX DA LOJA', -84001)"),
+        QStringLiteral("update MOV_FINANCEIRO set ID_TP_PAGTO = 31 where ID_FINANCEIRO = 100"),
+        QStringLiteral("update MOV_FINANCEIRO set ID_TP_PAGTO = 32 where ID_FINANCEIRO = 101"),
+    });
+    shared::mainConnection().IBTransaction.commit();
+    TfrmParImprimirBoletoCobranca* f = lote(2);
+    ASSERT_EQ(f->titulos().size(), 1u);
+    EXPECT_EQ(f->titulos()[0].idFinanceiro, 100);
+    f->close();
+    QApplication::processEvents();
+
+    auto* tela = qobject_cast<TfrmMovimentoFinanceiro*>(abre(QStringLiteral("TfrmMovimentoFinanceiro"), "FICHA"));
+    ASSERT_NE(tela, nullptr);
+    tela->FiltraMovimentos(QStringLiteral(" where id_financeiro = 100"));
+    QApplication::processEvents();
+    tela->PAba(3);
+    EXPECT_TRUE(tela->edNossoNumero->isVisible());
+    EXPECT_EQ(tela->BitBtn4->text(), QStringLiteral("Detalhes da Cobrança Bancária"));
+    auto* botao = tela->findChild<QPushButton*>(QStringLiteral("btnBoleto"));
+    ASSERT_NE(botao, nullptr);
+    clica(botao);
+    platform::ui::ReportPreview* p = preview();
+    ASSERT_NE(p, nullptr) << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(paginas(*p, 0).contains(QStringLiteral("12345670000000042")));
+    delete p;
+
+    tela->FiltraMovimentos(QStringLiteral(" where id_financeiro = 101"));
+    QApplication::processEvents();
+    Script::clearShown();
+    clica(botao);
+    EXPECT_EQ(preview(), nullptr);
+    EXPECT_EQ(testsupport::mensagens().last(), QStringLiteral("Opção disponível apenas para recebimento com Boleto Bancário"));
+}
+
 TEST_F(ImpressaoBoletoTela, PaginaDeCadaBoletoComOsSeusDados)
 {
     banking::TituloRegistro cheio;

@@ -81,6 +81,7 @@ TEST_F(RetornoCobrancaTela, ExecutarLiquidaECreditaPelaTela)
                               {111, QStringLiteral("150325")},
                               {147, QStringLiteral("200325")},
                               {153, QStringLiteral("0000000008000")},
+                              {176, QStringLiteral("170325")},
                               {254, QStringLiteral("0000000008000")},
                               {267, QStringLiteral("0000000000000")}}),
               rtTelaRegistro({{1, QStringLiteral("9")}})})
@@ -107,16 +108,22 @@ TEST_F(RetornoCobrancaTela, ExecutarLiquidaECreditaPelaTela)
     tela->dtDataBaixa->setText(QStringLiteral("18/03/2025"));
     tela->ckbGerarMovContaCorrente->setChecked(true);
     responde(platform::ui::No);
+    // The gauge reaches its end before the closing message.
+    int maior = 0;
+    QObject::connect(tela->Progresso, &QProgressBar::valueChanged, tela, [&](int v) { maior = std::max(maior, v); });
     tela->BitBtn2->click();
     QApplication::processEvents();
+    EXPECT_EQ(maior, tela->Progresso->maximum());
+    EXPECT_EQ(Script::shown().back().text.left(29), QStringLiteral("Arquivo processado com sucess"));
 
     EXPECT_TRUE(QFile::exists(pasta + QStringLiteral("/CBR0001.log")));
-    EXPECT_EQ(
-        testsupport::readFromSecondAttachment(databasePath(), QStringLiteral("select cast(F.DT_BAIXA as varchar(10)) || '|' "
-                                                                             "|| M.VL_MOVIMENTO from MOV_FINANCEIRO F"
-                                                                             " join MOV_CONTA M on M.ID_MOV_CONTA = "
-                                                                             "F.ID_MOV_CONTA where F.ID_FINANCEIRO = 31")),
-        QStringLiteral("2025-03-18|80.00"));
+    // The chosen day is the settlement's, the statement's and the credit's
+    // (the line's credit date is the 17th).
+    EXPECT_EQ(testsupport::readFromSecondAttachment(
+                  databasePath(), QStringLiteral("select cast(F.DT_BAIXA as varchar(10)) || '|' || F.DT_EXTRATO || '|' || M.DT_MOVIMENTO"
+                                                 " || '|' || M.VL_MOVIMENTO from MOV_FINANCEIRO F join MOV_CONTA M"
+                                                 " on M.ID_MOV_CONTA = F.ID_MOV_CONTA where F.ID_FINANCEIRO = 31")),
+              QStringLiteral("2025-03-18|2025-03-18|2025-03-18|80.00"));
     EXPECT_EQ(tela->Progresso->value(), 0);
     tela->close();
 }

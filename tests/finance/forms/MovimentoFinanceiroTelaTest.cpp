@@ -8,6 +8,7 @@
 #include "finance/forms/FinanceForms.h"
 #include "finance/forms/UnCadastroContasCorrentes.h"
 #include "finance/forms/UnCadastroMotivoFinanceiro.h"
+#include "finance/forms/UnDialogosDocumentoFinanceiro.h"
 #include "finance/forms/UnMovimentoFinanceiroTela.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
@@ -24,6 +25,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
@@ -402,6 +404,77 @@ TEST_F(MovimentoFinanceiroTela, LocksByState)
     tela->pcAbas->setCurrentIndex(0);
     tecla(tela->pcAbas, Qt::Key_4, Qt::AltModifier);
     EXPECT_EQ(tela->pcAbas->currentIndex(), 0);
+}
+
+// "Copiar Valor (1)" beside the principal, the cost-centre consult buttons
+// and split dialog, and the settlement-cancel buttons following the date.
+TEST_F(MovimentoFinanceiroTela, PrincipalCopiadoRateioTravadoECancelamentoSegueAData)
+{
+    auto* tela = abreMovimento();
+    ASSERT_NE(tela, nullptr) << avisos();
+    ASSERT_NE(tela->btnCopiarValor1, nullptr);
+    EXPECT_EQ(tela->btnCopiarValor1->text(), QStringLiteral("Copiar Valor (1)"));
+
+    // An open payable: the clipboard's amount becomes the principal and the
+    // paid amount follows; a text without a number changes nothing.
+    tela->FiltraMovimentos(QStringLiteral(" where id_financeiro = 13"));
+    platform::db::DataSet& d = *tela->dsPadrao->dataSet();
+    // Every tab's amount and settlement-date captions are the payable's.
+    const QList<QLabel*> valores = tela->findChildren<QLabel*>(QStringLiteral("lbl_VL_BAIXA"));
+    ASSERT_GE(valores.size(), 3);
+    for (QLabel* l : valores)
+        EXPECT_EQ(l->text(), QStringLiteral("Valor a Pagar"));
+    for (QLabel* l : tela->findChildren<QLabel*>(QStringLiteral("lbl_DT_BAIXA")))
+        EXPECT_EQ(l->text(), QStringLiteral("Data do Pagamento"));
+    EXPECT_TRUE(tela->btnCopiarValor1->isEnabled());
+    QApplication::clipboard()->setText(QStringLiteral("R$ 1.234,56"));
+    tela->btnCopiarValor1->click();
+    EXPECT_EQ(d.fieldByName(QStringLiteral("VL_DOCUMENTO")).asDecimal(), platform::Decimal::fromSql(QStringLiteral("1234.56")));
+    EXPECT_EQ(d.fieldByName(QStringLiteral("VL_BAIXA")).asDecimal(), platform::Decimal::fromSql(QStringLiteral("1234.56")));
+    EXPECT_EQ(tela->edValorDocumento->text(), QStringLiteral("1.234,56"));
+    QApplication::clipboard()->setText(QStringLiteral("sem valor"));
+    tela->btnCopiarValor1->click();
+    EXPECT_EQ(d.fieldByName(QStringLiteral("VL_DOCUMENTO")).asDecimal(), platform::Decimal::fromSql(QStringLiteral("1234.56")));
+
+    // The settlement date written on the open document (as the settlement
+    // dialog does) enables the three cancel buttons; cleared, disables them.
+    for (QPushButton* b : tela->botoesCancelaBaixa)
+        EXPECT_FALSE(b->isEnabled());
+    d.setFieldValue(QStringLiteral("DT_BAIXA"), QDate(2026, 5, 6));
+    QApplication::processEvents();
+    for (QPushButton* b : tela->botoesCancelaBaixa)
+        EXPECT_TRUE(b->isEnabled()) << b->toolTip().toStdString();
+    d.setFieldValue(QStringLiteral("DT_BAIXA"), QVariant());
+    QApplication::processEvents();
+    for (QPushButton* b : tela->botoesCancelaBaixa)
+        EXPECT_FALSE(b->isEnabled()) << b->toolTip().toStdString();
+    d.cancel();
+
+    // The consult buttons only while their combos hold a choice.
+    EXPECT_FALSE(tela->btnConsultarCentroCusto->isEnabled());
+    EXPECT_FALSE(tela->btnConsultarTipoRateio->isEnabled());
+    tela->lkTipoRateio->setCurrentIndex(-1);
+    EXPECT_FALSE(tela->btnConsultarTipoRateio->isEnabled());
+
+    // An operation's document: the principal and its copy locked, the split
+    // dialog read-only; asked to change the shares, it is editable.
+    tela->FiltraMovimentos(QStringLiteral(" where id_financeiro = 11"));
+    EXPECT_FALSE(tela->btnCopiarValor1->isEnabled());
+    const auto dialogo = [&](bool alterar) {
+        bool somenteLeitura = false;
+        Script::queueDialog([&](QDialog& q) {
+            auto& r = static_cast<TfrmCentrosCusto_MovFinanceiro&>(q);
+            somenteLeitura = !r.btnSalvar->isEnabled() && !r.btnIncluir->isEnabled() && !r.btnExcluir->isEnabled() &&
+                             !r.edValor->isEnabled() && !r.edPercentual->isEnabled() && !r.grade->isEnabled();
+            return QDialog::Rejected;
+        });
+        tela->abreRateioManual(alterar);
+        return somenteLeitura;
+    };
+    EXPECT_TRUE(dialogo(false)) << avisos();
+    EXPECT_FALSE(dialogo(true)) << avisos();
+    tela->FiltraMovimentos(QStringLiteral(" where id_financeiro = 13"));
+    EXPECT_FALSE(dialogo(false)) << avisos();
 }
 
 TEST_F(MovimentoFinanceiroTela, PayablesOnlyUserSeesNoReceivable)
