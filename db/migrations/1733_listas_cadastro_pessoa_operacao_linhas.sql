@@ -31,23 +31,24 @@ insert into FIX_VOLUME (ID_VOLUME, DS_VOLUME) values (2, 'Soma das Quantidades d
 insert into FIX_VOLUME (ID_VOLUME, DS_VOLUME) values (3, 'Volume Único');
 insert into FIX_VOLUME (ID_VOLUME, DS_VOLUME) values (4, 'Informado no Documento');
 
--- Stock movement motives and assemblies take their keys from generators.
+-- Stock movement motives and assemblies take their keys from generators
+-- (drawn here by hand: the trigger works once this script is committed).
 execute procedure SIS_GERADOR_CHAVE('TAB_MOTIVO_MOV', 'ID_MOTIVO_MOV', 'GEN_TAB_MOTIVO_MOV_ID', 'TAB_MOTIVO_MOV_BI', 1);
 execute procedure SIS_GERADOR_CHAVE('CAD_KIT', 'ID_KIT', 'GEN_CAD_KIT_ID', 'CAD_KIT_BI', 1);
 
-insert into TAB_MOTIVO_MOV (DS_MOTIVO_MOV, TP_MOV) values ('COMPRA', 'E');
-insert into TAB_MOTIVO_MOV (DS_MOTIVO_MOV, TP_MOV) values ('DEVOLUÇÃO DE CLIENTE', 'E');
-insert into TAB_MOTIVO_MOV (DS_MOTIVO_MOV, TP_MOV) values ('PRODUÇÃO', 'E');
-insert into TAB_MOTIVO_MOV (DS_MOTIVO_MOV, TP_MOV) values ('TRANSFERÊNCIA DE ENTRADA', 'E');
-insert into TAB_MOTIVO_MOV (DS_MOTIVO_MOV, TP_MOV) values ('AJUSTE DE INVENTÁRIO (ENTRADA)', 'E');
-insert into TAB_MOTIVO_MOV (DS_MOTIVO_MOV, TP_MOV) values ('RETORNO DE REMESSA', 'E');
-insert into TAB_MOTIVO_MOV (DS_MOTIVO_MOV, TP_MOV) values ('VENDA', 'S');
-insert into TAB_MOTIVO_MOV (DS_MOTIVO_MOV, TP_MOV) values ('DEVOLUÇÃO A FORNECEDOR', 'S');
-insert into TAB_MOTIVO_MOV (DS_MOTIVO_MOV, TP_MOV) values ('CONSUMO INTERNO', 'S');
-insert into TAB_MOTIVO_MOV (DS_MOTIVO_MOV, TP_MOV) values ('TRANSFERÊNCIA DE SAÍDA', 'S');
-insert into TAB_MOTIVO_MOV (DS_MOTIVO_MOV, TP_MOV) values ('AJUSTE DE INVENTÁRIO (SAÍDA)', 'S');
-insert into TAB_MOTIVO_MOV (DS_MOTIVO_MOV, TP_MOV) values ('PERDA / AVARIA', 'S');
-insert into TAB_MOTIVO_MOV (DS_MOTIVO_MOV, TP_MOV) values ('REMESSA (CONSERTO / DEMONSTRAÇÃO)', 'S');
+insert into TAB_MOTIVO_MOV (ID_MOTIVO_MOV, DS_MOTIVO_MOV, TP_MOV) values (gen_id(GEN_TAB_MOTIVO_MOV_ID, 1), 'COMPRA', 'E');
+insert into TAB_MOTIVO_MOV (ID_MOTIVO_MOV, DS_MOTIVO_MOV, TP_MOV) values (gen_id(GEN_TAB_MOTIVO_MOV_ID, 1), 'DEVOLUÇÃO DE CLIENTE', 'E');
+insert into TAB_MOTIVO_MOV (ID_MOTIVO_MOV, DS_MOTIVO_MOV, TP_MOV) values (gen_id(GEN_TAB_MOTIVO_MOV_ID, 1), 'PRODUÇÃO', 'E');
+insert into TAB_MOTIVO_MOV (ID_MOTIVO_MOV, DS_MOTIVO_MOV, TP_MOV) values (gen_id(GEN_TAB_MOTIVO_MOV_ID, 1), 'TRANSFERÊNCIA DE ENTRADA', 'E');
+insert into TAB_MOTIVO_MOV (ID_MOTIVO_MOV, DS_MOTIVO_MOV, TP_MOV) values (gen_id(GEN_TAB_MOTIVO_MOV_ID, 1), 'AJUSTE DE INVENTÁRIO (ENTRADA)', 'E');
+insert into TAB_MOTIVO_MOV (ID_MOTIVO_MOV, DS_MOTIVO_MOV, TP_MOV) values (gen_id(GEN_TAB_MOTIVO_MOV_ID, 1), 'RETORNO DE REMESSA', 'E');
+insert into TAB_MOTIVO_MOV (ID_MOTIVO_MOV, DS_MOTIVO_MOV, TP_MOV) values (gen_id(GEN_TAB_MOTIVO_MOV_ID, 1), 'VENDA', 'S');
+insert into TAB_MOTIVO_MOV (ID_MOTIVO_MOV, DS_MOTIVO_MOV, TP_MOV) values (gen_id(GEN_TAB_MOTIVO_MOV_ID, 1), 'DEVOLUÇÃO A FORNECEDOR', 'S');
+insert into TAB_MOTIVO_MOV (ID_MOTIVO_MOV, DS_MOTIVO_MOV, TP_MOV) values (gen_id(GEN_TAB_MOTIVO_MOV_ID, 1), 'CONSUMO INTERNO', 'S');
+insert into TAB_MOTIVO_MOV (ID_MOTIVO_MOV, DS_MOTIVO_MOV, TP_MOV) values (gen_id(GEN_TAB_MOTIVO_MOV_ID, 1), 'TRANSFERÊNCIA DE SAÍDA', 'S');
+insert into TAB_MOTIVO_MOV (ID_MOTIVO_MOV, DS_MOTIVO_MOV, TP_MOV) values (gen_id(GEN_TAB_MOTIVO_MOV_ID, 1), 'AJUSTE DE INVENTÁRIO (SAÍDA)', 'S');
+insert into TAB_MOTIVO_MOV (ID_MOTIVO_MOV, DS_MOTIVO_MOV, TP_MOV) values (gen_id(GEN_TAB_MOTIVO_MOV_ID, 1), 'PERDA / AVARIA', 'S');
+insert into TAB_MOTIVO_MOV (ID_MOTIVO_MOV, DS_MOTIVO_MOV, TP_MOV) values (gen_id(GEN_TAB_MOTIVO_MOV_ID, 1), 'REMESSA (CONSERTO / DEMONSTRAÇÃO)', 'S');
 
 -- Foreign currencies (Tabelas Auxiliares > Moedas Estrangeiras), by their
 -- ISO 4217 code (with the symbols the database's character set holds), for

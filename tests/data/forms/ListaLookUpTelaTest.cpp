@@ -133,8 +133,9 @@ TEST_F(ListaLookUpTela, EveryListOpensAndTheFixedOnesHoldRows)
         data::forms::encheListaLookUp(&combo, QLatin1String(c.lista), QStringLiteral("<Nenhum>"));
         EXPECT_TRUE(combo.isEnabled());
         ASSERT_EQ(combo.count(), c.linhas + 1);
-        if (c.linhas > 0)
+        if (c.linhas > 0) {
             EXPECT_EQ(combo.itemText(1), QString::fromUtf8(c.primeira));
+        }
     }
 }
 
