@@ -217,9 +217,10 @@ const Simples kSimples[] = {
     // states and cities with their shown texts
     {"IBQ_Estado", "tab_estado", "sg_estado, cast(nm_estado || ' - ' || sg_estado as varchar(25)) as NM_ESTADO_UF, nm_estado"},
     {"IBQ_Cidades", "tab_cidade", "id_cidade, cast(nm_cidade || ' - ' || sg_estado as varchar(65)) as CIDADE_ESTADO, nm_cidade, sg_estado"},
-    {"IBQ_MoedaEstrangeira", "tab_moeda_estrangeira",
-     "id_moeda_estrangeira, cast(cd_moeda || ' - ' || trim(ds_simbolo) || ' - ' || nm_moeda as varchar(59)) as "
-     "DS_MOEDA_ESTRANGEIRA, cd_moeda, ds_simbolo, nm_moeda", "", "", P},
+    // The foreign currencies of their register (tab_moeda).
+    {"IBQ_MoedaEstrangeira", "tab_moeda",
+     "id_moeda, cast(cd_moeda || ' - ' || trim(sb_moeda) || ' - ' || nm_moeda as varchar(59)) as "
+     "DS_MOEDA_ESTRANGEIRA, cd_moeda, sb_moeda, nm_moeda", "", "", P},
     // plain lists
     {"IBQ_Usuarios", "sis_usuario", "id_usuario, nm_usuario, nm_acesso", "", "nm_acesso"},
     {"IBQ_Atividade", "tab_atividade", "id_atividade, nm_atividade"},

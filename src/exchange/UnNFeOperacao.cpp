@@ -16,6 +16,7 @@
 #include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
 #include "platform/db/Sql.h"
+#include "shared/UnLugarConfiguracao.h"
 #include "shared/UnLog.h"
 #include "shared/UnWeb.h"
 
@@ -46,8 +47,11 @@ public:
         const QString comando =
             QSettings(shared::programIni(), QSettings::IniFormat).value(QStringLiteral("DANFE/comando")).toString().trimmed();
         if (comando.isEmpty()) {
+            // No screen keeps this workstation's command: the message names
+            // the key and the file where it goes.
             platform::ui::showInfo(QStringLiteral("A impressão do DANFE não está disponível nesta estação: informe o "
-                                                  "programa de impressão do DANFE nas configurações da estação."));
+                                                  "programa de impressão do DANFE ")
+                                   + shared::lugarConfiguracao(QStringLiteral("DANFE/comando")) + QLatin1Char('.'));
             return false;
         }
         return QProcess::startDetached(comando, parametros);

@@ -8,6 +8,7 @@
 #include "shared/MainConnection.h"
 #include "shared/UnCampoFixo.h"
 #include "shared/UnValoresPessoa.h"
+#include "shared/UnLugarConfiguracao.h"
 #include "shared/UnWeb.h"
 
 #include <QFileInfo>
@@ -77,6 +78,13 @@ std::optional<QString> membro(const QJsonObject& o, const char* nome)
 }  // namespace
 
 bool ServicoCEPConfigurado() { return !enderecoBaseServico().isEmpty(); }
+
+QString AvisoCEPNaoConfigurado()
+{
+    return QStringLiteral("A consulta do CEP não está configurada neste computador: informe o endereço do serviço de "
+                          "CEP ")
+           + shared::lugarConfiguracao(QStringLiteral("ViaCEP/EnderecoBase")) + QLatin1Char('.');
+}
 
 void setPostalCodeTimeout(int seconds) { tempoLimite() = seconds > 0 ? seconds : 60; }
 
@@ -247,6 +255,11 @@ QString MantemLetrasDigitos(const QString& texto)
 RetornoCEP ConsultaCEP(const QString& cep)
 {
     RetornoCEP r;
+    if (!ServicoCEPConfigurado()) {
+        platform::ui::showWarning(AvisoCEPNaoConfigurado());
+        r.situacao = RetornoCEP::Situacao::NaoConfigurado;
+        return r;
+    }
     const QString digitos = ApenasDigitos(cep);
     std::optional<QByteArray> corpo;
     if (!digitos.isEmpty())
@@ -288,6 +301,9 @@ RetornoCEP ConsultaCEP(const QString& cep)
 bool LocalizaCEPEndereco(DataSet& enderecos, const QString& cep, BancoMunicipios* municipios)
 {
     RetornoCEP r = ConsultaCEP(cep);
+    // Nothing was asked: what the user typed stays.
+    if (r.situacao == RetornoCEP::Situacao::NaoConfigurado)
+        return false;
     if (r.ibge.isEmpty() && !r.cidade.isEmpty() && municipios && municipios->conecta())
         r.ibge = municipios->codigoMunicipio(r.cidade, r.uf);
 
@@ -330,6 +346,11 @@ void OrdenaLinhasCEP(QList<LinhaCEP>& linhas)
 ResultadoPesquisaCEP PesquisaCEPPorLogradouro(const QString& uf, const QString& cidade, const QString& logradouro)
 {
     ResultadoPesquisaCEP res;
+    if (!ServicoCEPConfigurado()) {
+        res.falhou = true;
+        platform::ui::showWarning(AvisoCEPNaoConfigurado());
+        return res;
+    }
     // Every part is percent-encoded (a space becomes %20): typed text never
     // changes the path's shape.
     auto parte = [](const QString& s) { return QString::fromLatin1(QUrl::toPercentEncoding(s.trimmed())); };

@@ -15,8 +15,8 @@
 // restriction and the delete of an address with the documents that use it.
 //
 // The postal-code service's base address is the setting "ViaCEP/EnderecoBase"
-// of the program ini (https, or http to 127.0.0.1); without it every lookup
-// answers as a service that did not answer.
+// of the program ini (https, or http to 127.0.0.1); without it a lookup asks
+// nothing and says where the setting goes (AvisoCEPNaoConfigurado).
 
 namespace people {
 
@@ -30,6 +30,7 @@ struct RetornoCEP {
         Encontrado,     // the service knows the CEP (a city came back)
         NaoEncontrado,  // it answered, without a city
         SemRetorno,     // no answer, an error status, not an object, a key missing
+        NaoConfigurado, // no service set: nothing was asked
     };
     Situacao situacao = Situacao::SemRetorno;
     QString cidade;      // at most 200 characters
@@ -83,9 +84,13 @@ QString MantemLetrasDigitos(const QString& texto);
 
 // Whether a postal-code service is set (its base address in the settings).
 bool ServicoCEPConfigurado();
+// What a lookup or search says when no service is set: that it is not, and
+// where its address goes.
+QString AvisoCEPNaoConfigurado();
 
 // Asks the service for the CEP (8 digits). Shows "A pesquisa do CEP não teve
-// um retorno. ..." when the service did not answer.
+// um retorno. ..." when the service did not answer, and
+// AvisoCEPNaoConfigurado when none is set.
 RetornoCEP ConsultaCEP(const QString& cep);
 
 // Fills the current address of `enderecos` from the CEP: street and
@@ -94,7 +99,7 @@ RetornoCEP ConsultaCEP(const QString& cep);
 // from `municipios` when given and connected. A browsing dataset is put into
 // edit (insert when it holds no rows) before anything is written, found or
 // not. Not found: "CEP não encontrado!", street, district and city emptied,
-// and false.
+// and false. With no service set the record is left as it is (false).
 bool LocalizaCEPEndereco(platform::db::DataSet& enderecos, const QString& cep, BancoMunicipios* municipios);
 
 // One row of the CEP search by street.

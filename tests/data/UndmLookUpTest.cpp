@@ -339,12 +339,8 @@ const QSet<QString>& listasPendentes()
         QStringLiteral("IBQ_LocalArmazenagem"),
         QStringLiteral("IBQ_Modelo_Doc_Fiscal"),
         QStringLiteral("IBQ_Modelo_Duplicata"),
-        QStringLiteral("IBQ_MoedaEstrangeira"),
-        QStringLiteral("IBQ_MontagemProduto"),
         QStringLiteral("IBQ_MotivoConta"),
         QStringLiteral("IBQ_MotivoFinanc"),
-        QStringLiteral("IBQ_MotivoMovimentoEntrada"),
-        QStringLiteral("IBQ_MotivoMovimentoSaida"),
         QStringLiteral("IBQ_OrigemMercadoria"),
         QStringLiteral("IBQ_Pais"),
         QStringLiteral("IBQ_PlanoContaContab"),
@@ -374,10 +370,7 @@ const QSet<QString>& listasPendentes()
         QStringLiteral("IBQ_TipoEstado"),
         QStringLiteral("IBQ_TipoEstoque"),
         QStringLiteral("IBQ_TipoProduto"),
-        QStringLiteral("IBQ_TpContato"),
         QStringLiteral("IBQ_Veiculo_Reboque"),
-        QStringLiteral("IBQ_Volume"),
-        QStringLiteral("IBQ_estadoCivil"),
         QStringLiteral("IBQ_solicitacao"),
     };
     return pendentes;

@@ -6,6 +6,7 @@
 #include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
 #include "shared/UnLog.h"
+#include "shared/UnWeb.h"
 
 #include <QDir>
 #include <QFile>
@@ -135,6 +136,23 @@ protected:
     std::shared_ptr<ImpressoraGravada> impressora;
     QStringList abertas, area, enderecos;
 };
+
+// A workstation without its DANFE command prints nothing and is told the
+// key and the file of the program ini where the command goes: no screen
+// keeps it.
+TEST_F(NFeOperacao, WithoutACommandTheDanfeMessageNamesWhereItIsSet)
+{
+    const QString ini = pasta + QStringLiteral("/programa.ini");
+    shared::setProgramIni(ini);
+    setImpressoraDANFE(nullptr);
+    EXPECT_FALSE(impressoraDANFE().imprime({QStringLiteral("ARQUIVO=x.xml")}));
+    shared::setProgramIni(QString());
+    ASSERT_EQ(Script::shown().size(), 1u);
+    EXPECT_EQ(Script::shown()[0].text, QStringLiteral("A impressão do DANFE não está disponível nesta estação: informe o "
+                                                      "programa de impressão do DANFE na chave \"comando\" da seção "
+                                                      "[DANFE] do arquivo ")
+                                           + QDir::toNativeSeparators(ini) + QLatin1Char('.'));
+}
 
 TEST_F(NFeOperacao, DanfeParametersBySituation)
 {

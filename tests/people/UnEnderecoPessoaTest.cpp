@@ -206,11 +206,13 @@ TEST_F(UnEnderecoPessoa, ServiceThatNeverAnswersTimesOut)
     EXPECT_LT(t.elapsed(), testsupport::timeAllowance(10000));
     EXPECT_EQ(mensagens(), QStringList({kSemRetorno}));
 
-    // Without a configured address nothing is asked.
+    // Without a configured address nothing is asked, and the message says
+    // where the address goes.
     shared::setSettingValue(QStringLiteral("ViaCEP/EnderecoBase"), QString());
     Script::clearShown();
-    EXPECT_EQ(people::ConsultaCEP(QStringLiteral("88101000")).situacao, people::RetornoCEP::Situacao::SemRetorno);
-    EXPECT_EQ(mensagens(), QStringList({kSemRetorno}));
+    EXPECT_EQ(people::ConsultaCEP(QStringLiteral("88101000")).situacao, people::RetornoCEP::Situacao::NaoConfigurado);
+    EXPECT_EQ(mensagens(), QStringList({people::AvisoCEPNaoConfigurado()}));
+    EXPECT_TRUE(people::AvisoCEPNaoConfigurado().contains(QStringLiteral("[ViaCEP]")));
 }
 
 TEST_F(UnEnderecoPessoa, StreetSearchListsSortedRowsAndWarns)

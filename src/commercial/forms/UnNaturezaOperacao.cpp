@@ -4,7 +4,6 @@
 #include "commercial/forms/UnAtualizacaoFaseProcesso.h"
 #include "data/UnCamposLista.h"
 #include "data/UndmLookUp.h"
-#include "platform/db/Error.h"
 #include "shared/UnSeleciona.h"
 #include "shared/UnTexto.h"
 #include "shell/forms/FormRegistry.h"
@@ -745,26 +744,17 @@ void TfrmNaturezaOperacao::carregaLista(const Lista& l)
     const QSignalBlocker bloqueio(l.combo);
     l.combo->clear();
     l.combo->addItem(QString(), QVariant());
-    l.combo->setToolTip(QString());
-    try {
-        if (!l.lista.isEmpty()) {
-            // Without the lookup module (a tool started without it) the list stays empty.
-            if (!dmLookUp || !dmLookUp->possui(l.lista))
-                return;
-            const data::ListaLookUp& d = dmLookUp->descricao(l.lista);
-            DataSet& ds = dmLookUp->Reabre(l.lista);
-            for (ds.first(); !ds.eof(); ds.next())
-                l.combo->addItem(ds.fieldByName(d.exibe).asString(), ds.fieldByName(d.chave).value());
-        } else {
-            for (const commercial::OpcaoLista& o : commercial::OpcoesCadastroNatureza(commercial::transacaoTelas(), l.opcoes))
-                l.combo->addItem(o.texto, o.chave);
-        }
-    } catch (const platform::db::DatabaseError& e) {
-        // A list whose table this database does not have yet: the combo
-        // says so; any other failure is a fault.
-        if (e.sqlCode() != -204)
-            throw;
-        l.combo->setToolTip(QStringLiteral("Lista indisponível neste banco de dados: ") + e.message());
+    if (!l.lista.isEmpty()) {
+        // Without the lookup module (a tool started without it) the list stays empty.
+        if (!dmLookUp || !dmLookUp->possui(l.lista))
+            return;
+        const data::ListaLookUp& d = dmLookUp->descricao(l.lista);
+        DataSet& ds = dmLookUp->Reabre(l.lista);
+        for (ds.first(); !ds.eof(); ds.next())
+            l.combo->addItem(ds.fieldByName(d.exibe).asString(), ds.fieldByName(d.chave).value());
+    } else {
+        for (const commercial::OpcaoLista& o : commercial::OpcoesCadastroNatureza(commercial::transacaoTelas(), l.opcoes))
+            l.combo->addItem(o.texto, o.chave);
     }
 }
 

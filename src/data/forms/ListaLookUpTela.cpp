@@ -2,7 +2,6 @@
 
 #include "data/UndmLookUp.h"
 #include "platform/db/DataSet.h"
-#include "platform/db/Error.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -18,17 +17,7 @@ void encheListaLookUp(QComboBox* combo, const QString& lista, const std::optiona
     if (primeira)
         combo->addItem(primeira->texto, primeira->chave);
     if (dmLookUp && dmLookUp->possui(lista)) {
-        platform::db::DataSet* aberta = nullptr;
-        try {
-            aberta = &dmLookUp->Reabre(lista);
-        } catch (const platform::db::DatabaseError& e) {
-            if (e.sqlCode() != -204)
-                throw;
-            combo->setEnabled(false);
-            combo->setToolTip(QStringLiteral("Lista indisponível neste banco de dados: ") + e.message());
-            return;
-        }
-        platform::db::DataSet& ds = *aberta;
+        platform::db::DataSet& ds = dmLookUp->Reabre(lista);
         ds.fetchAll();
         const data::ListaLookUp& d = dmLookUp->descricao(lista);
         const int chave = ds.fieldIndex(d.chave);

@@ -20,8 +20,7 @@ struct PrimeiraEscolha {
 // what was committed since: the first choice (none when not given), then
 // every row (the list's display column, or the column named, trimmed) keyed
 // by the list's key. The choice shown before stays when its key is still
-// listed. Signals stay quiet while it fills. A list whose table this
-// database does not have yet leaves the combo off, saying why in its hint.
+// listed. Signals stay quiet while it fills.
 void encheListaLookUp(QComboBox* combo, const QString& lista, const std::optional<PrimeiraEscolha>& primeira,
                       const QString& coluna = QString());
 // The same with an empty first choice (no key) showing the text given.

@@ -399,10 +399,8 @@ void TfrmCadastroEnderecoPessoas::cepSaiu()
     if (cep == ITcep)
         return;
     ITcep = cep;
-    // With no postal-code service set there is nothing to ask: the CEP is
-    // kept and the user goes on to the city and the street.
-    if (!people::ServicoCEPConfigurado())
-        return;
+    // With no postal-code service set the lookup says so and where it is
+    // set; the CEP is kept and the user goes on to the city and the street.
     pc_LocalizarCEP_ViaCEPAPI(cep);
 }
 

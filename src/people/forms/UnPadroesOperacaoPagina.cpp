@@ -5,7 +5,6 @@
 #include "people/forms/UnCadastroPessoas.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Error.h"
 #include "platform/ui/FieldBinder.h"
 #include "shared/MainConnection.h"
 #include "shared/UnSeleciona.h"
@@ -59,8 +58,7 @@ int itemDaChave(const QComboBox* combo, const QVariant& chave)
 }
 
 // Fills a combo from a fixed list of the database, read on a transaction of
-// its own: an empty first item for "none". A database without the list
-// leaves the combo empty and says why in its hint.
+// its own: an empty first item for "none".
 void carregaLista(QComboBox* combo, const std::function<people::ItensLista(platform::db::Transaction&)>& le)
 {
     const QVariant atual = combo->currentData();
@@ -69,15 +67,7 @@ void carregaLista(QComboBox* combo, const std::function<people::ItensLista(platf
     combo->addItem(QString(), QVariant());
     auto& c = shared::mainConnection();
     platform::db::Transaction tr(&c.IBDezeridi);
-    people::ItensLista itens;
-    try {
-        itens = le(tr);
-    } catch (const platform::db::DatabaseError& e) {
-        if (e.sqlCode() != -204)
-            throw;
-        combo->setToolTip(QStringLiteral("Lista indisponível neste banco de dados: ") + e.message());
-        return;
-    }
+    const people::ItensLista itens = le(tr);
     for (const people::ItemLista& i : itens)
         combo->addItem(i.texto, i.chave);
     tr.commit();

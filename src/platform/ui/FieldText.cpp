@@ -160,6 +160,24 @@ TypedValue typedDate(const db::FieldDef& def, const QString& text, const QString
     return {timestamp ? QVariant(QDateTime(date, time)) : QVariant(date), {}};
 }
 
+// hh:mm (the hour of one or two digits), hh:mm:ss or hhmm. A text that holds
+// nothing but the separator (an input mask left blank) is no time at all.
+TypedValue typedTime(const QString& text, const QString& name)
+{
+    static const QRegularExpression hora(QStringLiteral("^(\\d{1,2}):?(\\d{2})(?::(\\d{2}))?$"));
+    QString t = text;
+    t.remove(QLatin1Char(' ')).remove(QLatin1Char('_'));
+    if (t.isEmpty() || t == QLatin1String(":"))
+        return {};
+    const QRegularExpressionMatch m = hora.match(t);
+    const QTime time = m.hasMatch() ? QTime(m.captured(1).toInt(), m.captured(2).toInt(),
+                                            m.captured(3).isEmpty() ? 0 : m.captured(3).toInt())
+                                    : QTime();
+    if (!time.isValid())
+        return {{}, QStringLiteral("A hora \"%1\" não é válida para o campo %2. Digite a hora como hh:mm.").arg(text.trimmed(), name)};
+    return {QVariant(time), {}};
+}
+
 // A document or CEP typed with or without its mask: the characters that
 // remain once the mask's punctuation is taken out.
 QString withoutPunctuation(const QString& text)
@@ -304,6 +322,8 @@ TypedValue readTypedText(const db::FieldDef* def, TextKind kind, const QString& 
         return typedNumber(*def, text, name);
     if (def->type == db::FieldType::Date || def->type == db::FieldType::Timestamp)
         return typedDate(*def, text, name);
+    if (def->type == db::FieldType::Time)
+        return typedTime(text, name);
     if (!def->editMask.isEmpty())
         return {QVariant(unmaskedText(def->editMask, text)), {}};
     return {QVariant(text), {}};

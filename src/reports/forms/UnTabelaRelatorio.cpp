@@ -132,7 +132,9 @@ TfrmTabelaRelatorio::TfrmTabelaRelatorio(QWidget* parent) : TfrmCadastroPadrao(p
     rbDiariamente->setObjectName(QStringLiteral("rbDiariamente"));
     rbCronometro = new QRadioButton(QStringLiteral("Cronômetro"));
     rbCronometro->setObjectName(QStringLiteral("rbCronometro"));
-    edtHora = editorModelo("edtHora", 5);
+    edtHora = editorModelo("edtHora");
+    // Hours and minutes only, the colon in place.
+    edtHora->setInputMask(QStringLiteral("00:00; "));
     edtHorasCronometro = editorModelo("edtHorasCronometro");
     rbSalvarPasta = new QRadioButton(QStringLiteral("Salvar na Pasta"));
     rbSalvarPasta->setObjectName(QStringLiteral("rbSalvarPasta"));

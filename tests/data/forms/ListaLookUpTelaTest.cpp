@@ -7,6 +7,7 @@
 #include "support/TestDatabase.h"
 
 #include <QComboBox>
+#include <QMap>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <memory>
@@ -104,6 +105,38 @@ TEST_F(ListaLookUpTela, FixedChoicesInTheirOrderWithTheirValues)
     data::forms::encheOpcoesFixas(&c, {{QStringLiteral("Crédito"), 2}, {QStringLiteral("Sem Movimento"), 0}});
     EXPECT_EQ(c.currentData(), QVariant(0));
     EXPECT_EQ(mudou.count(), 0);
+}
+
+// Every list of the catalogue opens on a new database; the small lists the
+// people register, the contacts, the operation types and the finance
+// registers choose from hold their rows.
+TEST_F(ListaLookUpTela, EveryListOpensAndTheFixedOnesHoldRows)
+{
+    const QMap<QString, QString> falhas = modulo->ListasIndisponiveis();
+    EXPECT_TRUE(falhas.isEmpty()) << QStringList(falhas.keys()).join(QLatin1Char(' ')).toStdString();
+    struct Caso {
+        const char* lista;
+        const char* primeira;  // the first row, in the list's order
+        int linhas;
+    } casos[] = {
+        {"IBQ_estadoCivil", "Solteiro(a)", 6},
+        {"IBQ_TpContato", "Proprietário / Sócio", 11},
+        {"IBQ_Volume", "Informado no Documento", 4},
+        {"IBQ_MoedaEstrangeira", "ARS - $ - PESO ARGENTINO", 8},
+        {"IBQ_MotivoMovimentoEntrada", "AJUSTE DE INVENTÁRIO (ENTRADA)", 6},
+        {"IBQ_MotivoMovimentoSaida", "AJUSTE DE INVENTÁRIO (SAÍDA)", 7},
+        {"IBQ_MontagemProduto", "", 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.lista);
+        QComboBox combo;
+        data::forms::encheListaLookUp(&combo, QLatin1String(c.lista), QStringLiteral("<Nenhum>"));
+        EXPECT_TRUE(combo.isEnabled());
+        ASSERT_EQ(combo.count(), c.linhas + 1);
+        if (c.linhas > 0) {
+            EXPECT_EQ(combo.itemText(1), QString::fromUtf8(c.primeira));
+        }
+    }
 }
 
 }  // namespace

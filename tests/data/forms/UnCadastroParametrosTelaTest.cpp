@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -144,6 +145,45 @@ TEST_F(CadastroParametrosTela, AppCheckKeepsTheScreenOnItsPage)
     clica(tela->DBCheckBox28);
     tela->close();
     testsupport::liberaFechadas();
+}
+
+// The storage default for entries and the BI export model offer the rows a
+// new database holds; the choices are saved at the close.
+TEST_F(CadastroParametrosTela, QualityStandardAndExportModelOffered)
+{
+    TfrmCadastroParametros* tela = abreParametros();
+    ASSERT_NE(tela, nullptr);
+    struct Caso {
+        const char* coluna;
+        QStringList itens;
+        const char* escolhido;
+        const char* guardado;
+    } casos[] = {
+        {"ID_PADRAO_QUALIDADE",
+         {QString(), QStringLiteral("Padrão A - Primeira Qualidade"), QStringLiteral("Padrão B - Segunda Qualidade"),
+          QStringLiteral("Padrão C - Terceira Qualidade")},
+         "Padrão B - Segunda Qualidade", "-5102"},
+        {"ID_MODELO_EXPORTACAO_Z2E",
+         {QString(), QStringLiteral("Vendas, Cidades e Clientes (arquivos texto)")},
+         "Vendas, Cidades e Clientes (arquivos texto)", "-7201"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.coluna);
+        auto* lista = tela->findChild<QComboBox*>(QLatin1String(c.coluna));
+        ASSERT_NE(lista, nullptr);
+        QStringList itens;
+        for (int i = 0; i < lista->count(); ++i)
+            itens << lista->itemText(i);
+        EXPECT_EQ(itens, c.itens);
+        const int pos = lista->findText(QString::fromUtf8(c.escolhido));
+        ASSERT_GT(pos, 0);
+        lista->setCurrentIndex(pos);
+        emit lista->activated(pos);
+    }
+    tela->close();
+    testsupport::liberaFechadas();
+    for (const Caso& c : casos)
+        EXPECT_EQ(lido(c.coluna), QLatin1String(c.guardado)) << c.coluna;
 }
 
 }  // namespace

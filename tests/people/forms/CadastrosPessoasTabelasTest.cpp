@@ -328,8 +328,16 @@ TEST_F(CadastrosPessoasTabelas, ContactsForm)
     ds->setFieldValue(QStringLiteral("NO_CNPJ_CPF"), QVariant());
     ds->setFieldValue(QStringLiteral("NO_FONE"), QStringLiteral("2222"));
     ds->setFieldValue(QStringLiteral("NM_E_MAIL"), QStringLiteral("joao@agro.com.br"));
+    // The contact's kind is one of the kinds a new database holds.
+    EXPECT_TRUE(tela->lkTipoContato->isEnabled());
+    EXPECT_EQ(tela->lkTipoContato->count(), 12) << "<Nenhum> and eleven kinds";
+    const int financeiro = tela->lkTipoContato->findText(QStringLiteral("Financeiro / Cobrança"));
+    ASSERT_GT(financeiro, 0);
+    tela->lkTipoContato->setCurrentIndex(financeiro);
+    emit tela->lkTipoContato->activated(financeiro);
     clica(tela->btnEnviaEmail);
     EXPECT_EQ(ds->state(), DataSetState::Browse);
+    EXPECT_EQ(um(QStringLiteral("select id_tp_contato from cad_contato_pessoa where id_contato_pessoa = 5")), QStringLiteral("6"));
     EXPECT_EQ(um(QStringLiteral("select no_fone from cad_contato_pessoa where id_contato_pessoa = 5")), QStringLiteral("2222"));
     EXPECT_EQ(um(QStringLiteral("select nm_contato from cad_contato_pessoa where id_contato_pessoa = 5")),
               QStringLiteral("Comercial de Produtos Agricolas do Oeste"));

@@ -249,6 +249,20 @@ TEST_F(CadastroPessoas, PersonTypedAndSavedWithTheToolbar)
         lista->setCurrentIndex(pos);
         emit lista->activated(pos);
     }
+    // The marital status offers the statuses a new database holds.
+    auto* estadoCivil = tela->findChild<QComboBox*>(QStringLiteral("Documentação PF|ID_ESTADO_CIVIL"));
+    ASSERT_TRUE(estadoCivil);
+    EXPECT_TRUE(estadoCivil->isEnabled());
+    QStringList estados;
+    for (int i = 0; i < estadoCivil->count(); ++i)
+        estados << estadoCivil->itemText(i);
+    EXPECT_EQ(estados, (QStringList{QString(), QStringLiteral("Solteiro(a)"), QStringLiteral("Casado(a)"),
+                                    QStringLiteral("Divorciado(a)"), QStringLiteral("Separado(a)"), QStringLiteral("Viúvo(a)"),
+                                    QStringLiteral("União Estável")}));
+    const int casado = estadoCivil->findText(QStringLiteral("Casado(a)"));
+    ASSERT_GT(casado, 0);
+    estadoCivil->setCurrentIndex(casado);
+    emit estadoCivil->activated(casado);
     platform::ui::Script::clearShown();
     clica(mw->bttSalvar);
     EXPECT_TRUE(testsupport::mensagens().isEmpty()) << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
@@ -258,8 +272,9 @@ TEST_F(CadastroPessoas, PersonTypedAndSavedWithTheToolbar)
         databasePath(), QStringLiteral("select ID_PESSOA from CAD_PESSOA where NM_PESSOA = 'Maria da Silva'"));
     ASSERT_FALSE(id.isEmpty()) << um(QStringLiteral("select list(NM_PESSOA, '|') from CAD_PESSOA")).toStdString();
     EXPECT_EQ(um(QStringLiteral("select CT_CLIENTE || '/' || ID_ST_PESSOA || '/' || NM_PESQUISA || '/' || "
-                                "CT_CONTRIBUINTE_ICMS || '/' || CT_CATEGORIA from CAD_PESSOA where ID_PESSOA = ") + id),
-              QStringLiteral("S/5/MARIA/N/C"));
+                                "CT_CONTRIBUINTE_ICMS || '/' || CT_CATEGORIA || '/' || ID_ESTADO_CIVIL from CAD_PESSOA "
+                                "where ID_PESSOA = ") + id),
+              QStringLiteral("S/5/MARIA/N/C/2"));
     EXPECT_EQ(testsupport::readFromSecondAttachment(
                   databasePath(), QStringLiteral("select count(*) from MOV_LOG_CONTROLE where ID_LOG_EVENTO = 38 and "
                                                  "ID_LOG_REGISTRO = ") + id),

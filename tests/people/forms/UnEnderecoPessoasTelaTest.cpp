@@ -199,9 +199,10 @@ TEST_F(EnderecosTela, CepNotFoundEmptiesTheAddressAndKeepsTheEdit)
     EXPECT_EQ(um("select NM_LOGRADOURO from CAD_END_PESSOA where ID_END_PESSOA = 12"), QStringLiteral("Rua Dois"));
 }
 
-// No postal-code service set: the CEP is kept as typed and nothing is asked;
-// a save without a city gets that one message, the street stays as typed and
-// is stored once.
+// No postal-code service set: leaving a changed CEP asks nothing, keeps it
+// as typed and says that the service is not configured and where it is set;
+// so does the street search. A save without a city gets that one message,
+// the street stays as typed and is stored once.
 TEST_F(EnderecosTela, WithoutAServiceOneMistakeGetsOneMessage)
 {
     shared::setSettingValue(QStringLiteral("ViaCEP/EnderecoBase"), QString());
@@ -220,9 +221,30 @@ TEST_F(EnderecosTela, WithoutAServiceOneMistakeGetsOneMessage)
     tela->DBEdit1->setFocus();
     QTest::keyClicks(tela->DBEdit1, QStringLiteral("88102-000"));
     QTest::keyClick(tela->DBEdit1, Qt::Key_Tab);
-    EXPECT_TRUE(testsupport::mensagens().isEmpty()) << testsupport::mensagens().join('|').toStdString();
+    EXPECT_EQ(testsupport::mensagens(), QStringList{people::AvisoCEPNaoConfigurado()});
+    EXPECT_TRUE(people::AvisoCEPNaoConfigurado().contains(QStringLiteral("\"EnderecoBase\" da seção [ViaCEP]")))
+        << people::AvisoCEPNaoConfigurado().toStdString();
     EXPECT_TRUE(servidor.asked().isEmpty());
     EXPECT_EQ(tela->DBEdit1->text(), QStringLiteral("88102-000"));
+
+    // The street search says the same, not that the service did not answer.
+    platform::ui::Script::clearShown();
+    clica(tela->sbCEP2);
+    TfrmPesquisarCEP* dialogo = tela->pesquisaCEP;
+    ASSERT_NE(dialogo, nullptr);
+    dialogo->lkEstado->setCurrentIndex(dialogo->lkEstado->findData(QStringLiteral("SC")));
+    QTest::keyClicks(dialogo->mskCidade, QStringLiteral("sao jose"));
+    QTest::keyClicks(dialogo->mskLogradouro, QStringLiteral("rua koesa"));
+    clica(dialogo->btnLocalizar);
+    EXPECT_EQ(testsupport::mensagens(), QStringList{people::AvisoCEPNaoConfigurado()});
+    EXPECT_TRUE(servidor.asked().isEmpty());
+    dialogo->close();
+    QApplication::processEvents();
+
+    platform::ui::Script::clearShown();
+    tela->DBEdit1->setFocus();
+    QTest::keyClick(tela->DBEdit1, Qt::Key_Tab);
+    EXPECT_TRUE(testsupport::mensagens().isEmpty()) << "the same CEP left again asks nothing";
     tela->edtLogradouro->setFocus();
     QTest::keyClicks(tela->edtLogradouro, QStringLiteral("Av Brasil"));
     QTest::keyClick(tela->edtLogradouro, Qt::Key_Tab);

@@ -223,6 +223,24 @@ TEST_F(TabelaRelatorioTela, PublicationEditorsFollowTheChoicesAndThePasswordIsMa
     EXPECT_FALSE(tela->ftp1.testar->isEnabled());
     EXPECT_FALSE(tela->ftp1.servidor->isEnabled());
 
+    // The hour takes digits only, the colon in place; 25:99 is no hour.
+    EXPECT_FALSE(tela->edtHora->inputMask().isEmpty());
+    platform::ui::Script::clearShown();
+    tela->edtHora->setFocus();
+    tecla(tela->edtHora, Qt::Key_Home);
+    QTest::keyClicks(tela->edtHora, QStringLiteral("2x599"));
+    EXPECT_EQ(tela->edtHora->text(), QStringLiteral("25:99"));
+    tecla(tela->edtHora, Qt::Key_Tab);
+    ASSERT_EQ(testsupport::mensagens().size(), 1);
+    EXPECT_TRUE(testsupport::mensagens().front().startsWith(QStringLiteral("A hora \"25:99\" não é válida")))
+        << testsupport::mensagens().front().toStdString();
+    platform::ui::Script::clearShown();
+    tela->edtHora->setFocus();
+    tecla(tela->edtHora, Qt::Key_Home);
+    QTest::keyClicks(tela->edtHora, QStringLiteral("0730"));
+    tecla(tela->edtHora, Qt::Key_Tab);
+    EXPECT_TRUE(testsupport::mensagens().isEmpty()) << testsupport::mensagens().join('\n').toStdString();
+
     tela->rbEnviarFtp->setFocus();
     tecla(tela->rbEnviarFtp, Qt::Key_Space);
     EXPECT_FALSE(tela->edtPastaSalvar->isEnabled());
@@ -239,8 +257,9 @@ TEST_F(TabelaRelatorioTela, PublicationEditorsFollowTheChoicesAndThePasswordIsMa
     ASSERT_EQ(DmDezeridi->IBQ_TabelaRelatorio.state(), DataSetState::Browse) << testsupport::mensagens().join('\n').toStdString();
     const QString guardada = testsupport::readFromSecondAttachment(databasePath(), "select DS_SENHA_FTP from TAB_RELATORIO where ID_RELATORIO = 40");
     EXPECT_TRUE(shared::segredoCifrado(guardada)) << guardada.toStdString();
-    EXPECT_EQ(readValue(QStringLiteral("select TP_PUBLICACAO || QT_MESES_PUBLICACAO from TAB_RELATORIO where ID_RELATORIO = 40")),
-              QStringLiteral("21"));
+    EXPECT_EQ(readValue(QStringLiteral("select TP_PUBLICACAO || QT_MESES_PUBLICACAO || ' ' || HO_PUBLICACAO from TAB_RELATORIO"
+                                       " where ID_RELATORIO = 40")),
+              QStringLiteral("21 07:30:00.0000"));
     // Shown again as typed, masked; the grid has no password column.
     EXPECT_EQ(tela->ftp1.senha->text(), QStringLiteral("pw-Planilha"));
     for (int c = 0; c < tela->DBGrid1->model()->columnCount(); ++c)
