@@ -50,6 +50,7 @@ QLineEdit* editData(const char* nome)
     QLineEdit* e = edit(nome);
     e->setPlaceholderText(QStringLiteral("dd/mm/aaaa"));
     e->setProperty("papelTrava", QStringLiteral("data"));
+    e->setMinimumWidth(95);
     e->setMaximumWidth(110);
     return e;
 }
@@ -58,6 +59,7 @@ QLineEdit* editHora(const char* nome)
 {
     QLineEdit* e = edit(nome);
     e->setPlaceholderText(QStringLiteral("hh:mm"));
+    e->setMinimumWidth(70);
     e->setMaximumWidth(90);
     return e;
 }
@@ -86,8 +88,8 @@ void poePares(QGridLayout* g, std::initializer_list<std::pair<QLabel*, QWidget*>
         g->addWidget(w, i / 2, (i % 2) * 2 + 1);
         ++i;
     }
-    g->setColumnStretch(1, 1);
-    g->setColumnStretch(3, 1);
+    // What is left goes beside the pairs, not between a label and its editor.
+    g->setColumnStretch(4, 1);
 }
 
 }  // namespace
@@ -100,6 +102,8 @@ void TfrmNFComercio::montaDetalhesOperacao()
     lkTecnicoOrcamento = lista("lkTecnicoOrcamento");
     lkTecnicoConserto = lista("lkTecnicoConserto");
     lkTipoOperacaoTecnica = lista("lkTipoOperacaoTecnica");
+    for (QComboBox* c : {lkTecnicoOrcamento, lkTecnicoConserto, lkTipoOperacaoTecnica})
+        c->setMinimumWidth(260);
     edtHorasTrabalhadas = edit("edtHorasTrabalhadas");
     edtHorasTrabalhadas->setProperty("papelTrava", QStringLiteral("valor"));
     edtHorasTrabalhadas->setMaximumWidth(110);
@@ -141,7 +145,7 @@ void TfrmNFComercio::montaDetalhesOperacao()
         b->setObjectName(QStringLiteral("chk") + QLatin1String(coluna));
         bindEdit(b, coluna);
         opcoesImpressao.insert(QLatin1String(coluna), b);
-        gi->addWidget(b, i % 5, i / 5);
+        gi->addWidget(b, i % 4, i / 4);
         ++i;
     }
 
@@ -252,9 +256,9 @@ void TfrmNFComercio::montaDetalhesOperacao()
     ga->addWidget(edtObsAgendamento, 1, 1, 1, 4);
     ga->setColumnStretch(5, 1);
 
-    // Beside the contact: three columns, the contact and the request; the
-    // print options and the scheduling; the conditions, the market research
-    // and the phase.
+    // Three columns: the contact, the request, and the conditions with the
+    // market research and the phase; under them the print options across
+    // two columns and the scheduling.
     auto* painel = pc->widget(kAbaComercial)->findChild<QWidget*>(QStringLiteral("pnlContatoDocumento"));
     auto* g = painel ? qobject_cast<QGridLayout*>(painel->layout()) : nullptr;
     if (!g)
@@ -273,10 +277,14 @@ void TfrmNFComercio::montaDetalhesOperacao()
     if (QLayoutItem* contato = g->itemAtPosition(0, 0); contato && contato->widget()) {
         QWidget* w = contato->widget();
         g->removeWidget(w);
-        g->addLayout(coluna({w, solicitacao}), 0, 0);
+        g->addLayout(coluna({w}), 0, 0);
     }
-    g->addLayout(coluna({impressao, agenda}), 0, 1);
+    g->addLayout(coluna({solicitacao}), 0, 1);
     g->addLayout(coluna({condicoes, pesquisa, fase}), 0, 2);
+    g->addWidget(impressao, 1, 0, 1, 2);
+    g->addLayout(coluna({agenda}), 1, 2);
+    g->setRowStretch(1, 0);
+    g->setRowStretch(2, 1);
     g->setColumnStretch(0, 3);
     g->setColumnStretch(1, 3);
     g->setColumnStretch(2, 3);

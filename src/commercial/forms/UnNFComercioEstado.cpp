@@ -452,6 +452,7 @@ void TfrmNFComercio::montaDadosAdicionais(QWidget* aba)
     DBEdit37 = edit("DBEdit37");
     DBEdit37->setProperty("papelTrava", QStringLiteral("valor"));
     binder_->bind(DBEdit37, QStringLiteral("VL_FRETE_PAGO"));
+    DBEdit37->setMinimumWidth(110);
     DBEdit88 = edit("DBEdit88");
     DBEdit88->setMaxLength(44);
     DBEdit88->installEventFilter(new FiltroChaveAcesso(DBEdit88));

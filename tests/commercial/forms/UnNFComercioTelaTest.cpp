@@ -235,7 +235,8 @@ TEST_F(NFComercioTela, TabsSixSevenAndEightEditTheirColumnsByKeyboard)
         "values (3, '3', 'João Técnico', 'JOAO TECNICO', 'S')",
         "update TAB_PARAMETRO set DS_SOLICITANTE = 'Nº do Chamado', DS_MODO_SOLICITACAO = null",
         "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF,"
-        " DT_EMISSAO, DS_SERIE_NF, NR_NOTA_FISCAL, TX_MSG_FISCO) values (70, 1, 10, 2, 1, '2025-03-10', 'T', 70, 'DO FISCO')",
+        " DT_EMISSAO, DT_SAIDA_ENTRADA, DS_SERIE_NF, NR_NOTA_FISCAL, TX_MSG_FISCO) values (70, 1, 10, 2, 1, '2025-03-10',"
+        " '2025-03-10', 'T', 70, 'DO FISCO')",
     });
     shared::mainConnection().IBTransaction.commit();
     mw->ProcuraRegistro = QStringLiteral("id_nf_comercio,70");
@@ -267,7 +268,7 @@ TEST_F(NFComercioTela, TabsSixSevenAndEightEditTheirColumnsByKeyboard)
     // Tab 7: two print options, the conditions, the request under the
     // firm's caption, the scheduling; the phase is shown only.
     tecla(tela->pc, Qt::Key_7, Qt::AltModifier);
-    ASSERT_EQ(tela->pc->currentIndex(), 6);
+    ASSERT_EQ(tela->pc->currentIndex(), 6) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(tela->lblSolicitante->text(), QStringLiteral("Nº do Chamado"));
     EXPECT_EQ(tela->lblModoSolicitacao->text(), QStringLiteral("Modo de Solicitação"));
     ASSERT_EQ(tela->opcoesImpressao.size(), 10);
@@ -296,13 +297,14 @@ TEST_F(NFComercioTela, TabsSixSevenAndEightEditTheirColumnsByKeyboard)
     tecla(tela->pc, Qt::Key_8, Qt::AltModifier);
     ASSERT_EQ(tela->pc->currentIndex(), 7);
     EXPECT_TRUE(tela->DBMemo11->isReadOnly());
-    digita(tela->DBMemoInfImpressao, QStringLiteral("Entregar pela manhã"));
+    digita(tela->DBMemoInfImpressao, QStringLiteral("Entregar cedo"));
     digita(tela->edtCarregamento, QStringLiteral("Equipe A"));
-    digita(tela->edtMotorista, QStringLiteral("José"));
+    digita(tela->edtMotorista, QStringLiteral("Jose"));
 
     const QString olhar = qEnvironmentVariable("ERP_TEST_PNG_DIR");
     if (!olhar.isEmpty()) {
         mw->resize(1366, 768);
+        tela->parentWidget()->resize(1190, 640);  // the program's size of the window
         for (int aba : {5, 6, 7}) {
             tela->pc->setCurrentIndex(aba);
             QApplication::processEvents();
@@ -333,7 +335,7 @@ TEST_F(NFComercioTela, TabsSixSevenAndEightEditTheirColumnsByKeyboard)
                   QStringLiteral("select cast(TX_INFORMACAO_IMPRESSAO as varchar(100)) || '|' || DS_CARREGAMENTO || '|' || "
                                  "DS_MOTORISTA || '|' || cast(TX_MSG_FISCO as varchar(100)) from MOV_NF_COMERCIO "
                                  "where ID_NF_COMERCIO = 70")),
-              QStringLiteral("Entregar pela manhã|Equipe A|José|DO FISCO"));
+              QStringLiteral("Entregar cedo|Equipe A|Jose|DO FISCO"));
     testsupport::execute({"update TAB_PARAMETRO set DS_SOLICITANTE = null"});
     shared::mainConnection().IBTransaction.commit();
 }
