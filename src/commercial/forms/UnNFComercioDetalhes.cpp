@@ -145,7 +145,7 @@ void TfrmNFComercio::montaDetalhesOperacao()
         b->setObjectName(QStringLiteral("chk") + QLatin1String(coluna));
         bindEdit(b, coluna);
         opcoesImpressao.insert(QLatin1String(coluna), b);
-        gi->addWidget(b, i % 4, i / 4);
+        gi->addWidget(b, i % 5, i / 5);
         ++i;
     }
 
@@ -194,20 +194,22 @@ void TfrmNFComercio::montaDetalhesOperacao()
     auto* gs = new QGridLayout(solicitacao);
     gs->setVerticalSpacing(3);
     gs->addWidget(lblSolicitante, 0, 0);
-    gs->addWidget(edtSolicitante, 0, 1, 1, 3);
+    gs->addWidget(edtSolicitante, 0, 1);
     gs->addWidget(lblModoSolicitacao, 1, 0);
-    gs->addWidget(lkModoSolicitacao, 1, 1, 1, 3);
+    gs->addWidget(lkModoSolicitacao, 1, 1);
+    auto* quando = new QHBoxLayout;
+    quando->addWidget(edtDataSolicitacao);
+    quando->addWidget(rotulo(QStringLiteral("Hora"), edtHoraSolicitacao));
+    quando->addWidget(edtHoraSolicitacao);
+    quando->addStretch();
     gs->addWidget(rotulo(QStringLiteral("Data"), edtDataSolicitacao), 2, 0);
-    gs->addWidget(edtDataSolicitacao, 2, 1);
-    gs->addWidget(rotulo(QStringLiteral("Hora"), edtHoraSolicitacao), 2, 2);
-    gs->addWidget(edtHoraSolicitacao, 2, 3);
+    gs->addLayout(quando, 2, 1);
     auto* marcas = new QHBoxLayout;
     for (QCheckBox* b : {chkEmergencia, chkIndicacao, chkVerificacao})
         marcas->addWidget(b);
     marcas->addStretch();
-    gs->addLayout(marcas, 3, 0, 1, 4);
+    gs->addLayout(marcas, 3, 0, 1, 2);
     gs->setColumnStretch(1, 1);
-    gs->setColumnStretch(3, 1);
 
     // The phase is changed by "Alterar Fase" (tab 9), with its checks and
     // its log; here it is shown.
@@ -247,14 +249,17 @@ void TfrmNFComercio::montaDetalhesOperacao()
     agenda->setObjectName(QStringLiteral("grpAgendamento"));
     auto* ga = new QGridLayout(agenda);
     ga->setVerticalSpacing(3);
-    ga->addWidget(chkAgendamento, 0, 0);
-    ga->addWidget(rotulo(QStringLiteral("Data"), edtDataAgendamento), 0, 1);
-    ga->addWidget(edtDataAgendamento, 0, 2);
-    ga->addWidget(rotulo(QStringLiteral("Hora"), edtHoraAgendamento), 0, 3);
-    ga->addWidget(edtHoraAgendamento, 0, 4);
-    ga->addWidget(rotulo(QStringLiteral("Observação"), edtObsAgendamento), 1, 0);
-    ga->addWidget(edtObsAgendamento, 1, 1, 1, 4);
-    ga->setColumnStretch(5, 1);
+    ga->addWidget(chkAgendamento, 0, 0, 1, 2);
+    auto* quandoAgenda = new QHBoxLayout;
+    quandoAgenda->addWidget(edtDataAgendamento);
+    quandoAgenda->addWidget(rotulo(QStringLiteral("Hora"), edtHoraAgendamento));
+    quandoAgenda->addWidget(edtHoraAgendamento);
+    quandoAgenda->addStretch();
+    ga->addWidget(rotulo(QStringLiteral("Data"), edtDataAgendamento), 1, 0);
+    ga->addLayout(quandoAgenda, 1, 1);
+    ga->addWidget(rotulo(QStringLiteral("Observação"), edtObsAgendamento), 2, 0);
+    ga->addWidget(edtObsAgendamento, 2, 1);
+    ga->setColumnStretch(1, 1);
 
     // Three columns: the contact, the request, and the conditions with the
     // market research and the phase; under them the print options across
@@ -281,7 +286,7 @@ void TfrmNFComercio::montaDetalhesOperacao()
     }
     g->addLayout(coluna({solicitacao}), 0, 1);
     g->addLayout(coluna({condicoes, pesquisa, fase}), 0, 2);
-    g->addWidget(impressao, 1, 0, 1, 2);
+    g->addWidget(impressao, 1, 0, 1, 2, Qt::AlignTop);
     g->addLayout(coluna({agenda}), 1, 2);
     g->setRowStretch(1, 0);
     g->setRowStretch(2, 1);

@@ -284,6 +284,9 @@ TEST_F(NFComercioTela, TabsSixSevenAndEightEditTheirColumnsByKeyboard)
     digita(tela->edtSolicitante, QStringLiteral("4711"));
     escolhe(tela->lkModoSolicitacao, QStringLiteral("TELEFONE"));
     digita(tela->edtDataSolicitacao, QStringLiteral("11/03/2025"));
+    tela->edtHoraSolicitacao->setFocus();
+    QTest::keyClick(tela->edtHoraSolicitacao, Qt::Key_A, Qt::ControlModifier);
+    digita(tela->edtHoraSolicitacao, QStringLiteral("14:30"));
     tela->chkEmergencia->setFocus();
     tecla(tela->chkEmergencia, Qt::Key_Space);
     tela->chkAgendamento->setFocus();
@@ -326,10 +329,10 @@ TEST_F(NFComercioTela, TabsSixSevenAndEightEditTheirColumnsByKeyboard)
                   QStringLiteral("select mc.CT_GARANTIA || mc.ST_OMITIR_VL_PRODUTO || coalesce(mc.CT_MOSTRAR_FOTO, 'N') || '|' || "
                                  "mc.DS_PRAZO_ENTREGA || '|' || mc.QT_DIAS_VALIDADE || '|' || mc.QT_DIAS_GARANTIA || '|' || "
                                  "mc.NM_SOLICITANTE || '|' || s.DS_SOLICITACAO || '|' || mc.DT_SOLICITACAO || '|' || "
-                                 "mc.ST_EMERGENCIA || '|' || mc.ST_AGENDAMENTO || '|' || mc.DT_AGENDAMENTO || '|' || "
+                                 "mc.HR_SOLICITACAO || '|' || mc.ST_EMERGENCIA || '|' || mc.ST_AGENDAMENTO || '|' || mc.DT_AGENDAMENTO || '|' || "
                                  "mc.DS_OBS_AGENDAMENTO from MOV_NF_COMERCIO mc left join FIX_SOLICITACAO s "
                                  "on (s.ID_SOLICITACAO = mc.ID_SOLICITACAO) where mc.ID_NF_COMERCIO = 70")),
-              QStringLiteral("SSN|15 dias|30|90|4711|TELEFONE|2025-03-11|S|S|2025-03-21|Ligar antes"));
+              QStringLiteral("SSN|15 dias|30|90|4711|TELEFONE|2025-03-11|14:30:00.0000|S|S|2025-03-21|Ligar antes"));
     EXPECT_EQ(testsupport::readFromSecondAttachment(
                   shared::mainConnection().IBDezeridi.databaseName(),
                   QStringLiteral("select cast(TX_INFORMACAO_IMPRESSAO as varchar(100)) || '|' || DS_CARREGAMENTO || '|' || "
