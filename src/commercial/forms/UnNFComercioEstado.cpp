@@ -455,6 +455,7 @@ void TfrmNFComercio::montaDadosAdicionais(QWidget* aba)
     DBEdit37->setMinimumWidth(110);
     DBEdit88 = edit("DBEdit88");
     DBEdit88->setMaxLength(44);
+    DBEdit88->setMinimumWidth(330);  // the 44 digits in view
     DBEdit88->installEventFilter(new FiltroChaveAcesso(DBEdit88));
     binder_->bind(DBEdit88, QStringLiteral("CD_CHAVE_ACESSO_NFE"));
 
