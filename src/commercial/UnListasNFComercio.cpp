@@ -50,6 +50,12 @@ QString sqlLista(ListaOperacao lista)
     case ListaOperacao::Equipamentos:
         return QStringLiteral("select p.id_produto, p.nm_produto from cad_produto p inner join tab_tipo_produto t"
                               " on (t.id_tp_produto = p.id_tp_produto) where t.ct_equipamento = 'S' order by p.nm_produto");
+    case ListaOperacao::Tecnicos:
+        return QStringLiteral("select id_pessoa, nm_pesquisa from cad_pessoa where ct_funcionario = 'S' order by nm_pesquisa");
+    case ListaOperacao::TiposOperacaoTecnica:
+        return QStringLiteral("select id_tp_operacao, ds_tp_operacao from fix_tp_operacao order by ds_tp_operacao");
+    case ListaOperacao::ModosSolicitacao:
+        return QStringLiteral("select id_solicitacao, ds_solicitacao from fix_solicitacao order by ds_solicitacao");
     }
     throw std::invalid_argument("unknown list of the operation screen");
 }
@@ -79,6 +85,17 @@ OpcoesLista ProdutosDaNatureza(Transaction& tr, int idNatOperacao, int idUsuario
 QString ConfirmaSairParametro(Transaction& tr)
 {
     return scalarOr<QString>(tr, QStringLiteral("select first 1 st_confirma_sair from tab_parametro"), {}, QString());
+}
+
+LegendasSolicitacao LeLegendasSolicitacao(Transaction& tr)
+{
+    LegendasSolicitacao l;
+    const Rows r = firstRow(tr, QStringLiteral("select first 1 ds_solicitante, ds_modo_solicitacao from tab_parametro"));
+    if (!r.eof()) {
+        l.solicitante = r[0].asString().trimmed();
+        l.modo = r[1].asString().trimmed();
+    }
+    return l;
 }
 
 QString NomeSituacaoDocumento(Transaction& tr, int idStNf)

@@ -28,12 +28,26 @@ enum class ListaOperacao {
     Produtos,
     // Products of a type marked as equipment.
     Equipamentos,
+    // Employees, who quote and repair on a service order.
+    Tecnicos,
+    // Kinds of service of a service order (fix_tp_operacao).
+    TiposOperacaoTecnica,
+    // How the request came (fix_solicitacao).
+    ModosSolicitacao,
 };
 OpcoesLista LeLista(platform::db::Transaction& tr, ListaOperacao lista);
 // Carriers and others, and the document's own carrier whatever it is.
 OpcoesLista Transportadores(platform::db::Transaction& tr, int idNfComercio);
 // The products the operation type and the user may use (FiltraProdutosNatureza).
 OpcoesLista ProdutosDaNatureza(platform::db::Transaction& tr, int idNatOperacao, int idUsuario);
+
+// The captions the firm gives the requester and the request mode
+// (DS_SOLICITANTE, DS_MODO_SOLICITACAO of the parameters); empty when unset.
+struct LegendasSolicitacao {
+    QString solicitante;
+    QString modo;
+};
+LegendasSolicitacao LeLegendasSolicitacao(platform::db::Transaction& tr);
 
 // The parameter that asks before saving on close ("S"), empty without one.
 QString ConfirmaSairParametro(platform::db::Transaction& tr);

@@ -155,7 +155,10 @@ void antesGravarNatureza(TDmDezeridi& dm, DataSet& ds)
     if (marcado(ds, "ST_FINANCEIRO") && !telaNaturezaOperacao().mostraMotivoFinanceiro(ds))
         refuse(QStringLiteral("Informe o Motivo Financeiro"), Icon::Error);
     // The print box counts as the register shows it: ticked only for a type
-    // of the firm's own document, where the model can be chosen.
+    // of the firm's own document, where the model can be chosen; another
+    // one's document is stored unticked.
+    if (!marcado(ds, "ST_NOTA_EMPRESA") && marcado(ds, "ST_IMPRIME_NOTA"))
+        poe(ds, "ST_IMPRIME_NOTA", QStringLiteral("N"));
     if (marcado(ds, "ST_IMPRIME_NOTA") && marcado(ds, "ST_NOTA_EMPRESA") && !telaNaturezaOperacao().mostraModeloImpressao(ds))
         refuse(QStringLiteral("Informe o Modelo para Impressão"), Icon::Error);
     // 6. and 7. Special kinds against the stock direction.

@@ -328,6 +328,25 @@ int Fc_NrItemLista(ListaComposicao lista, int idProduto)
     return Fc_NrItem(QString::fromLatin1(definicao(lista).tabela), idProduto);
 }
 
+std::optional<MembroComposicao> LeMembroComposicao(Transaction& tr, ListaComposicao lista, int idMembro)
+{
+    const platform::db::Rows r =
+        platform::db::firstRow(tr,
+                               lista == ListaComposicao::Servicos
+                                   ? QStringLiteral("select cd_servico, ds_unidade, 0 from tab_servico where id_servico = :id")
+                                   : QStringLiteral("select cd_produto, ds_unidade, peso_liquido from cad_produto"
+                                                    " where id_produto = :id"),
+                               {{"id", idMembro}});
+    if (r.eof())
+        return std::nullopt;
+    return MembroComposicao{r[0].asString().trimmed(), r[1].asString().trimmed(), r[2].asDecimal()};
+}
+
+Decimal PesoTotalMembro(const Decimal& quantidade, const Decimal& pesoUnitario)
+{
+    return quantidade.rounded(4) * pesoUnitario.rounded(4);
+}
+
 int SalvaLinhaComposicao(platform::db::DataSet& ds, ListaComposicao lista, int idProduto)
 {
     using platform::db::DataSetState;

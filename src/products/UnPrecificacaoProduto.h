@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 
 namespace platform::db {
 class DataSet;
@@ -115,6 +116,18 @@ bool MembroRepetido(platform::db::Transaction& tr, ListaComposicao lista, int id
 
 // The next item number of the list of the product (1 for the first line).
 int Fc_NrItemLista(ListaComposicao lista, int idProduto);
+
+// What the detail panel of a list shows of a line's member: its internal
+// code and unit and, for a product, its net weight as the unit weight;
+// nothing when the member does not exist.
+struct MembroComposicao {
+    QString codigo;
+    QString unidade;
+    Decimal pesoUnitario;
+};
+std::optional<MembroComposicao> LeMembroComposicao(platform::db::Transaction& tr, ListaComposicao lista, int idMembro);
+// The line's weight: quantity x unit weight, each taken at four places.
+Decimal PesoTotalMembro(const Decimal& quantidade, const Decimal& pesoUnitario);
 
 // Saves the line being inserted or edited of a composition list dataset
 // (dmProdutos) of `idProduto` as one unit of work: refuses, in this order, a

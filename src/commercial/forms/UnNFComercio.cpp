@@ -39,6 +39,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -136,6 +138,7 @@ TfrmNFComercio::TfrmNFComercio(QWidget* parent) : TfrmFormPadrao(parent)
     ligaAcoesControle();
     ligaCopia();
     montaTarefas(abas[6], abas[8]);
+    montaDetalhesOperacao();
     ligaEstadoFormulario();
     ligaDevolucao();
     reparteAcoesItens();
@@ -395,6 +398,7 @@ void TfrmNFComercio::carregaListas()
     carregaLista(cmbBuscaMovEstoque, movimentos, QStringLiteral("<Todas>"));
     carregaListasCabecalho();
     carregaListasParticipantes();
+    carregaListasDetalhes();
 }
 
 void TfrmNFComercio::FormActivate()
@@ -420,11 +424,41 @@ void TfrmNFComercio::FormActivate()
     mw->bttSalvar->setText(QStringLiteral("Salvar (F3)"));
     mw->bttSalvar->setToolTip(QStringLiteral("Salva as Alterações do Registro Atual (F3)"));
     sST_Pedir_Confirmacao = commercial::ConfirmaSairParametro(commercial::transacaoTelas());
-    // Back from a register its "Incluir" buttons opened: the new row is in
-    // the lists.
+    // Back from a register its "Incluir" buttons opened, or from another
+    // screen: a row saved meanwhile is in the lists; the choices stay.
+    carregaListas();
     carregaListasPagamento();
+    binder_->refresh();
+    voltaAoUltimoDocumento();
+    // Leaving for another screen, the document shown is the one to come
+    // back to (the toolbar may have moved from the one the tabs last took).
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && sub->mdiArea() && !saidaLigada_) {
+        saidaLigada_ = true;
+        connect(sub->mdiArea(), &QMdiArea::subWindowActivated, this, [this, sub](QMdiSubWindow* ativa) {
+            if (!ativa || ativa == sub)
+                return;
+            const DataSet& nf = cabecalho();
+            documentoAoSair_ = nf.active() && !nf.isEmpty() && !emEdicao(nf) ? campoInteiro(nf, "ID_NF_COMERCIO") : 0;
+        });
+    }
     AtualizaBarraRegistro();
     mw->TotalRegistros();
+}
+
+void TfrmNFComercio::voltaAoUltimoDocumento()
+{
+    // Another screen may have moved the shared header: it goes back to the
+    // document last shown. A document that no longer exists leaves the
+    // header where it is.
+    DataSet& nf = cabecalho();
+    const int ultimo = documentoAoSair_ > 0 ? documentoAoSair_ : controle_->iIdNfComercio;
+    documentoAoSair_ = 0;
+    if (ultimo <= 0 || !nf.active() || emEdicao(nf) || nf.isEmpty() || campoInteiro(nf, "ID_NF_COMERCIO") == ultimo)
+        return;
+    try {
+        nf.locate(QStringLiteral("ID_NF_COMERCIO"), ultimo);
+    } catch (const std::exception&) {
+    }
 }
 
 bool TfrmNFComercio::FormClose()
@@ -494,6 +528,8 @@ bool TfrmNFComercio::FormKeyPress(QKeyEvent* e)
 
 void TfrmNFComercio::pcChange(int indice)
 {
+    // The tabs take the document the header stands on.
+    documentoAoSair_ = 0;
     controle_->pcChange(static_cast<Aba>(indice + 1));
     TelaNFComercio::iIdNfComercio = controle_->iIdNfComercio;
     if (indice == 0) {

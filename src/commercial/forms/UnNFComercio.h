@@ -11,7 +11,9 @@
 #include "shell/forms/Capacidades.h"
 #include "shell/forms/UnFormPadrao.h"
 
+#include <QMap>
 #include <QPointer>
+#include <QString>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -432,6 +434,54 @@ private:
     void montaMarcasControle(QGridLayout* aba);
     int idNatClasseMostrada_ = -1;  // the type whose class is shown; -1 reads it again
     // --- end of tab 9's marks ------------------------------------------------------------------------
+    // --- service order, commercial and additional data of tabs 6, 7 and 8 (UnNFComercioDetalhes.cpp) ---
+    // Each bound to its header column; the lists are read again on every
+    // activation, the requester's captions when tab 7 is shown.
+public:
+    // Tab 6.
+    QComboBox* lkTecnicoOrcamento = nullptr;     // ID_TECNICO_ORCAMENTO
+    QComboBox* lkTecnicoConserto = nullptr;      // ID_TECNICO_CONSERTO
+    QComboBox* lkTipoOperacaoTecnica = nullptr;  // ID_TP_OPERACAO
+    QLineEdit* edtHorasTrabalhadas = nullptr;    // QT_HORAS_TRABALHADAS
+    QLineEdit* edtNfPecas = nullptr;             // NO_NF_PECAS
+    QLineEdit* edtEmissaoNf = nullptr;           // DT_EMISSAO_NF
+    QLineEdit* edtNfServicos = nullptr;          // NO_NF_SERVICOS
+    QLineEdit* edtDataEntrega = nullptr;         // DT_ENTREGA
+    // Tab 7: the print options by column, the conditions, the request, the
+    // phase (shown; "Alterar Fase" on tab 9 changes it) and the scheduling.
+    QMap<QString, QCheckBox*> opcoesImpressao;
+    QLineEdit* edtPrazoEntrega = nullptr;        // DS_PRAZO_ENTREGA
+    QLineEdit* edtDiasValidade = nullptr;        // QT_DIAS_VALIDADE
+    QLineEdit* edtDiasGarantia = nullptr;        // QT_DIAS_GARANTIA
+    QLabel* lblSolicitante = nullptr;            // "Solicitante" or the parameter's caption
+    QLineEdit* edtSolicitante = nullptr;         // NM_SOLICITANTE
+    QLabel* lblModoSolicitacao = nullptr;        // "Modo de Solicitação" or the parameter's caption
+    QComboBox* lkModoSolicitacao = nullptr;      // ID_SOLICITACAO
+    QLineEdit* edtDataSolicitacao = nullptr;     // DT_SOLICITACAO
+    QLineEdit* edtHoraSolicitacao = nullptr;     // HR_SOLICITACAO
+    QCheckBox* chkEmergencia = nullptr;          // ST_EMERGENCIA
+    QCheckBox* chkIndicacao = nullptr;           // ST_INDICACAO
+    QCheckBox* chkVerificacao = nullptr;         // ST_VERIFICACAO
+    QComboBox* lkFaseProcesso = nullptr;         // ID_SITUACAO_ORCAMENTO, read only
+    QLineEdit* edtDataFase = nullptr;            // DT_SITUACAO_ORCAMENTO, read only
+    QLineEdit* edtMotivoFinalizacao = nullptr;   // DS_MOTIVO_FINALIZACAO, read only
+    QCheckBox* chkAgendamento = nullptr;         // ST_AGENDAMENTO
+    QLineEdit* edtDataAgendamento = nullptr;     // DT_AGENDAMENTO
+    QLineEdit* edtHoraAgendamento = nullptr;     // HR_AGENDAMENTO
+    QLineEdit* edtObsAgendamento = nullptr;      // DS_OBS_AGENDAMENTO
+    // Tab 8.
+    QPlainTextEdit* DBMemoInfImpressao = nullptr;  // TX_INFORMACAO_IMPRESSAO
+    QLineEdit* edtCarregamento = nullptr;          // DS_CARREGAMENTO
+    QLineEdit* edtMotorista = nullptr;             // DS_MOTORISTA
+
+private:
+    void montaDetalhesOperacao();
+    void carregaListasDetalhes();
+    void voltaAoUltimoDocumento();
+    int documentoAoSair_ = 0;  // the document shown when another screen became the active one
+    bool saidaLigada_ = false;
+    void mostraLegendasSolicitacao();
+    // --- end of tabs 6, 7 and 8 ---
     // --- CT-e, MDF-e and transport data (UnNFComercioTransporte.cpp) ---
 public:
     QPushButton* btnGerarMDFe = nullptr;            // "Gerar / Consultar MDF-e" (tab 7)

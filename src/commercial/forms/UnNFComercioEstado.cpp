@@ -437,13 +437,25 @@ void TfrmNFComercio::montaDadosAdicionais(QWidget* aba)
         binder_->bind(m, QLatin1String(campo));
         return m;
     };
+    DBMemoInfImpressao = memo("DBMemoInfImpressao", "TX_INFORMACAO_IMPRESSAO");
     DBMemo10 = memo("DBMemo10", "TX_USO_INTERNO");
     DBMemo11 = memo("DBMemo11", "TX_MSG_FISCO");
+    // The fiscal message is the calculation's: shown, never typed.
+    binder_->setReadOnly(DBMemo11, true);
+    DBMemo11->setProperty("semTrava", true);
+    edtCarregamento = edit("edtCarregamento");
+    edtCarregamento->setMaxLength(60);
+    binder_->bind(edtCarregamento, QStringLiteral("DS_CARREGAMENTO"));
+    edtMotorista = edit("edtMotorista");
+    edtMotorista->setMaxLength(60);
+    binder_->bind(edtMotorista, QStringLiteral("DS_MOTORISTA"));
     DBEdit37 = edit("DBEdit37");
     DBEdit37->setProperty("papelTrava", QStringLiteral("valor"));
     binder_->bind(DBEdit37, QStringLiteral("VL_FRETE_PAGO"));
+    DBEdit37->setMinimumWidth(110);
     DBEdit88 = edit("DBEdit88");
     DBEdit88->setMaxLength(44);
+    DBEdit88->setMinimumWidth(330);  // the 44 digits in view
     DBEdit88->installEventFilter(new FiltroChaveAcesso(DBEdit88));
     binder_->bind(DBEdit88, QStringLiteral("CD_CHAVE_ACESSO_NFE"));
 
@@ -463,26 +475,46 @@ void TfrmNFComercio::montaDadosAdicionais(QWidget* aba)
     auto* g = new QGridLayout(dados);
     g->setContentsMargins(0, 0, 0, 0);
     commercial::forms::componentes::poeNaPagina(aba, dados, true);
-    g->addWidget(new QLabel(QStringLiteral("Informações para Uso Interno")), 0, 0);
-    g->addWidget(DBMemo10, 1, 0);
-    g->addWidget(BitBtn13, 2, 0, Qt::AlignLeft);
-    g->addWidget(new QLabel(QStringLiteral("Mensagem ao Fisco")), 0, 1);
-    g->addWidget(DBMemo11, 1, 1);
-    auto* campos = new QFormLayout;
+    const std::pair<const char*, QWidget*> textos[] = {
+        {"Informações Adicionais para Impressão", DBMemoInfImpressao},
+        {"Informações para Uso Interno", DBMemo10},
+        {"Mensagem ao Fisco", DBMemo11},
+    };
+    for (int c = 0; c < 3; ++c) {
+        auto* rotulo = new QLabel(QString::fromUtf8(textos[c].first));
+        rotulo->setBuddy(textos[c].second);
+        g->addWidget(rotulo, 0, c);
+        g->addWidget(textos[c].second, 1, c);
+        g->setColumnStretch(c, 1);
+    }
+    g->addWidget(BitBtn13, 2, 1, Qt::AlignLeft);
+    auto rotulado = [](const char* texto, QWidget* campo) {
+        auto* r = new QLabel(QString::fromUtf8(texto));
+        r->setBuddy(campo);
+        return r;
+    };
+    auto* campos = new QGridLayout;
     auto* frete = new QHBoxLayout;
     frete->addWidget(DBEdit37);
     frete->addWidget(btnCopiarValorFrete);
-    campos->addRow(QStringLiteral("Valor do Frete Pago"), frete);
-    campos->addRow(QStringLiteral("Chave de Acesso NF-e"), DBEdit88);
-    g->addLayout(campos, 3, 0, 1, 2);
+    campos->addWidget(rotulado("Valor do Frete Pago", DBEdit37), 0, 0);
+    campos->addLayout(frete, 0, 1);
+    campos->addWidget(rotulado("Chave de Acesso da NF-e Referenciada", DBEdit88), 0, 2);
+    campos->addWidget(DBEdit88, 0, 3);
+    campos->addWidget(rotulado("Carregamento", edtCarregamento), 1, 0);
+    campos->addWidget(edtCarregamento, 1, 1);
+    campos->addWidget(rotulado("Motorista", edtMotorista), 1, 2);
+    campos->addWidget(edtMotorista, 1, 3);
+    campos->setColumnStretch(1, 1);
+    campos->setColumnStretch(3, 1);
+    g->addLayout(campos, 3, 0, 1, 3);
     auto* botoes = new QHBoxLayout;
+    botoes->addWidget(new QLabel(QStringLiteral("Informações Adicionais da NF-e:")));
     for (QPushButton* b : {btnOutrosImpostos, btnInformacaoDI, btnInformacaoExportacao})
         botoes->addWidget(b);
     botoes->addStretch();
-    g->addLayout(botoes, 4, 0, 1, 2);
+    g->addLayout(botoes, 4, 0, 1, 3);
     g->setRowStretch(1, 1);
-    g->setColumnStretch(0, 1);
-    g->setColumnStretch(1, 1);
 }
 
 void TfrmNFComercio::ligaEstadoFormulario()

@@ -140,10 +140,7 @@ void TfrmNFComercio::montaAbasItensSeries(QWidget* abaItens, QWidget* abaSeries)
     btnExcluirItem = botaoDetalhe("btnExcluirItem", QStringLiteral("Excluir (1)"));
     RxDBGrid1 = new QTableView;
     RxDBGrid1->setObjectName(QStringLiteral("RxDBGrid1"));
-    RxDBGrid1->setModel(new platform::ui::DataSetModel(dsPadrao1, RxDBGrid1));
-    platform::ui::keepColumnTitlesWhole(RxDBGrid1);
-    RxDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    RxDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    (new platform::ui::DataSetModel(dsPadrao1, RxDBGrid1))->attach(RxDBGrid1);
 
     d.binderItens->bind(RxDBLookupCombo11, QStringLiteral("ID_PRODUTO"));
     d.binderItens->bind(DBEdit14, QStringLiteral("NM_PRODUTO"));
@@ -229,9 +226,7 @@ void TfrmNFComercio::montaAbasItensSeries(QWidget* abaItens, QWidget* abaSeries)
     bttExcluirSerie = botaoDetalhe("bttExcluirSerie", QStringLiteral("Excluir (5)"));
     gradeSerie = new QTableView;
     gradeSerie->setObjectName(QStringLiteral("RxDBGrid6"));
-    gradeSerie->setModel(new platform::ui::DataSetModel(d.dsNoSerie.get(), d.dsNoSerie.get()));
-    platform::ui::keepColumnTitlesWhole(gradeSerie);
-    gradeSerie->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    (new platform::ui::DataSetModel(d.dsNoSerie.get(), gradeSerie))->attach(gradeSerie);
     d.binderSerie->bind(RxDBLookupCombo14, QStringLiteral("ID_PRODUTO"));
     d.binderSerie->bind(edtNoSerie, QStringLiteral("NO_SERIE"));
     auto* serie = new QFormLayout;

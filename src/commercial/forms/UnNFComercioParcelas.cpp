@@ -186,10 +186,8 @@ void TfrmNFComercio::montaAbaParcelas(QWidget* aba)
 
     RxDBGrid2 = new QTableView;
     RxDBGrid2->setObjectName(QStringLiteral("RxDBGrid2"));
-    RxDBGrid2->setModel(new platform::ui::DataSetModel(dsPadrao2, RxDBGrid2));
-    platform::ui::keepColumnTitlesWhole(RxDBGrid2);
-    RxDBGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
-    RxDBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The row picked in the grid (mouse or keys) is the one the editors below show.
+    (new platform::ui::DataSetModel(dsPadrao2, RxDBGrid2))->attach(RxDBGrid2);
 
     auto* linha = new QFormLayout;
     linha->addRow(QStringLiteral("Nº Parcela"), edtNoDocumento);

@@ -57,10 +57,7 @@ QTableView* gradeLinhasSD(const char* nome, platform::db::DataSource* ds)
 {
     auto* g = new QTableView;
     g->setObjectName(QLatin1String(nome));
-    g->setModel(new platform::ui::DataSetModel(ds, g));
-    platform::ui::keepColumnTitlesWhole(g);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    (new platform::ui::DataSetModel(ds, g))->attach(g);
     g->resizeColumnsToContents();
     return g;
 }

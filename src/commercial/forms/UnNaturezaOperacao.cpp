@@ -36,6 +36,8 @@
 #include <QScrollArea>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -59,6 +61,9 @@ const Campo k1A[] = {
     {Ls, "ID_MODELO_DOC_FISCAL", "Modelo do Documento Fiscal", "opcoes:ModelosDocFiscal"},
     {Ls, "ID_TP_DOC_ISS", "Tipo de Documento do ISS", "opcoes:TiposDocISS"},
     {Fl, "ST_ATIVA", "Ativa"},
+};
+// The departments that may use the type.
+const Campo k1ADepartamentos[] = {
     {Fl, "ST_COMPRA", "Compra"},
     {Fl, "ST_COMERCIAL", "Venda"},
     {Fl, "ST_OPERACIONAL", "Estoque"},
@@ -397,9 +402,28 @@ TfrmNaturezaOperacao::TfrmNaturezaOperacao(QWidget* parent) : TfrmCadastroPadrao
     campos_.insert(QStringLiteral("ID_CLASSE_OPERACAO"), cmbClasse);
     connect(btnClasse, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnClasseClick(); }); });
     poe(f1, k1A);
-    auto* especiais = new QLabel(QStringLiteral("Tipos Especiais"));
-    f1->addRow(especiais);
-    poe(f1, k1AEspeciais);
+    // The departments and the special kinds each in a titled box, four
+    // flags a line: the department "Venda" (who may use the type) and the
+    // special kind "Venda" (what the sales statistics count) are told apart
+    // by their boxes.
+    auto grupoFlags = [this, &poe](QFormLayout* f, const char* nome, const QString& titulo, const auto& campos) {
+        auto* grupo = new QGroupBox(titulo);
+        grupo->setObjectName(QLatin1String(nome));
+        auto* grade = new QGridLayout(grupo);
+        QFormLayout provisorio;
+        poe(&provisorio, campos);
+        int i = 0;
+        for (const Campo& c : campos)
+            if (QWidget* w = campo(QLatin1String(c.coluna))) {
+                grade->addWidget(w, i / 4, i % 4);
+                ++i;
+            }
+        f->addRow(grupo);
+    };
+    grupoFlags(f1, "grpDepartamentos", QStringLiteral("Departamentos que podem ter acesso"), k1ADepartamentos);
+    grupoFlags(f1, "grpTiposEspeciais", QStringLiteral("Tipos Especiais"), k1AEspeciais);
+    if (QWidget* estatistica = campo(QStringLiteral("ST_ESTAT_VENDA")))
+        estatistica->setToolTip(QStringLiteral("Conta como venda nas estatísticas e nos relatórios de vendas"));
     poe(novaAba(pcCadastro, QStringLiteral("1B. Opções da NF-e")), k1B);
     poe(novaAba(pcCadastro, QStringLiteral("1C. Opções da NFS-e")), k1C);
     poe(novaAba(pcCadastro, QStringLiteral("1D. Informações Obrigatórias")), k1D);
@@ -699,14 +723,15 @@ void TfrmNaturezaOperacao::pcNaturezaChange(int indice)
         bool& f;
         ~Fim() { f = false; }
     } fim{trocandoAba_};
-    // The record toolbar follows the page shown, even when the save of the
-    // page left is refused: the record stays in edit and needs its Save.
+    // The record toolbar stays whole on every page, even when the save of
+    // the page left is refused: the flags of the other pages are edited
+    // there too, and their Save (F3) and Cancel are at hand.
     struct Barra {
         TfrmNaturezaOperacao* tela;
         ~Barra()
         {
             if (TfrmClassePrincipal* mw = tela->principal())
-                mw->MostraBarraRegistro(tela->pcNatureza->currentIndex() == 0);
+                mw->MostraBarraRegistro(true);
         }
     } barra{this};
     if (!salvaEdicao())
@@ -815,7 +840,9 @@ void TfrmNaturezaOperacao::AtualizaControles(const QString& origem)
 
     // What a change implies, only while editing and only for the change made.
     if (editando) {
-        if (origem == QLatin1String("ST_NOTA_EMPRESA") && !sim("ST_NOTA_EMPRESA"))
+        // Printing belongs to the firm's own document: a type of another
+        // one's is stored as the register shows it, unticked.
+        if (!sim("ST_NOTA_EMPRESA"))
             poe("ST_IMPRIME_NOTA", N);
         if ((origem == QLatin1String("ST_IMPRIME_NOTA") || origem == QLatin1String("ST_NOTA_EMPRESA")) && !sim("ST_IMPRIME_NOTA")) {
             poe("ID_MODELO_DOC", QVariant());

@@ -188,8 +188,12 @@ void TfrmCadastroMotivoFinanceiro::FormShow()
 void TfrmCadastroMotivoFinanceiro::FormActivate()
 {
     TfrmCadastroFinanceiro::FormActivate();
-    if (NomeDataSet && !editando(*NomeDataSet))
-        encheListas();
+    // Back from a register the page's buttons opened (a new group of
+    // motives, a new cost centre): its rows are in the lists at once, also
+    // while the motive is being typed; what was typed stays.
+    if (NomeDataSet && editando(*NomeDataSet))
+        binder->commitAll();
+    encheListas();
     AbreContasContabeis();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/ReportPreview.h"
+#include "products/UnFotoAnexoProduto.h"
 #include "products/forms/UnRelComposicaoProdutos.h"
 #include "shared/MainConnection.h"
 #include "shared/UnSeleciona.h"
@@ -21,6 +22,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -129,7 +131,20 @@ QWidget* TfrmPrecificacaoProduto::montaInformacoes()
 {
     auto* p = new QWidget;
     p->setObjectName(QStringLiteral("tsInformacoes"));
-    auto* f = new QFormLayout(p);
+    auto* lado = new QHBoxLayout(p);
+    auto* f = new QFormLayout;
+    lado->addLayout(f, 1);
+    // The photo beside the data, the product's file from the photo folder.
+    auto* grupoFoto = new QGroupBox(QStringLiteral("Foto do Produto"));
+    grupoFoto->setObjectName(QStringLiteral("grpFotoProduto"));
+    auto* vf = new QVBoxLayout(grupoFoto);
+    imgFoto = new QLabel;
+    imgFoto->setObjectName(QStringLiteral("imgFoto"));
+    imgFoto->setFixedSize(260, 260);
+    imgFoto->setAlignment(Qt::AlignCenter);
+    vf->addWidget(imgFoto);
+    vf->addStretch();
+    lado->addWidget(grupoFoto, 0, Qt::AlignTop);
     static const char* const rotulos[12] = {"Produto:", "Código Interno:", "Tipo:", "Grupo:", "Aplicação do Produto:",
                                             "Centro de Custo:", "Especificações Técnicas:", "Unidade:",
                                             "Peso Bruto (kg):", "Peso Líquido (kg):", "Medidas (C x L x A) (cm):",
@@ -137,7 +152,7 @@ QWidget* TfrmPrecificacaoProduto::montaInformacoes()
     for (int i = 0; i < 12; ++i) {
         auto* l = new QLabel;
         l->setObjectName(QStringLiteral("lblInformacao%1").arg(i + 1));
-        l->setMinimumWidth(400);
+        l->setMinimumWidth(380);
         l->setWordWrap(i == 6);
         lblInformacoes_[size_t(i)] = l;
         f->addRow(QString::fromUtf8(rotulos[i]), l);
@@ -217,7 +232,35 @@ QWidget* TfrmPrecificacaoProduto::montaLista(Lista& l, const QString& nomeMembro
         g->addWidget(new QLabel(nomeMembro), linha, 0);
         g->addWidget(l.membro, linha++, 1, 1, 3);
     }
-    g->addWidget(l.detalhe, linha++, 0, 1, 4);
+    if (l.tipo == ListaComposicao::Servicos) {
+        g->addWidget(l.detalhe, linha++, 0, 1, 4);
+        l.detalhe->hide();
+    }
+    // Code and unit of the member; for a product its unit weight and the
+    // line's weight.
+    auto valor = [n](const char* nome) {
+        auto* v = new QLabel;
+        v->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(nome)).arg(n));
+        v->setMinimumWidth(120);
+        v->setFrameShape(QFrame::StyledPanel);
+        return v;
+    };
+    l.codigo = valor("lblCodigo");
+    l.unidade = valor("lblUnidade");
+    g->addWidget(new QLabel(QStringLiteral("Cód. Interno")), linha, 0);
+    g->addWidget(l.codigo, linha, 1);
+    g->addWidget(new QLabel(QStringLiteral("Unidade")), linha, 2);
+    g->addWidget(l.unidade, linha++, 3);
+    if (l.tipo != ListaComposicao::Servicos) {
+        l.pesoUnitario = valor("lblPesoUnitario");
+        l.pesoTotalLinha = valor("lblPesoTotalLinha");
+        l.pesoUnitario->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l.pesoTotalLinha->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        g->addWidget(new QLabel(QStringLiteral("Peso Unitário")), linha, 0);
+        g->addWidget(l.pesoUnitario, linha, 1);
+        g->addWidget(new QLabel(QStringLiteral("Peso Total")), linha, 2);
+        g->addWidget(l.pesoTotalLinha, linha++, 3);
+    }
     auto* rotuloQtde = new QLabel(QStringLiteral("Quantidade"));
     rotuloQtde->setBuddy(quantidade);
     auto* rotuloItem = new QLabel(QStringLiteral("Nº Item"));
@@ -461,6 +504,7 @@ void TfrmPrecificacaoProduto::PC_AtualizaInformacaoDoProduto()
             lblInformacoes_[size_t(i)]->setText(valores[i]);
         setWindowTitle(QStringLiteral("Ficha Técnica do Produto - ") + t("CD_PRODUTO") + QStringLiteral(" - ") + t("NM_PRODUTO"));
     }
+    mostraFoto(informacoes_.isEmpty() ? QString() : informacoes_.fieldByName(QStringLiteral("CD_PRODUTO")).asString().trimmed());
     produto_.close();
     produto_.setParam(QStringLiteral("idProduto"), idProduto_);
     produto_.open();
@@ -532,13 +576,23 @@ void TfrmPrecificacaoProduto::carregaLista(Lista& l, int chave)
 
 // --- the lists ------------------------------------------------------------------------------------
 
+void TfrmPrecificacaoProduto::mostraFoto(const QString& codigo)
+{
+    const QString arquivo = products::ArquivoFotoProduto(products::PastaFotosProdutos(), codigo);
+    const QPixmap foto = arquivo.isEmpty() ? QPixmap() : QPixmap(arquivo);
+    if (foto.isNull())
+        imgFoto->clear();
+    else
+        imgFoto->setPixmap(foto.scaled(imgFoto->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
 void TfrmPrecificacaoProduto::mostraDetalhe(Lista& l)
 {
-    if (!l.dados || !l.dados->active() || l.dados->isEmpty()) {
-        l.membro->clear();
-        l.detalhe->clear();
+    for (QLabel* v : {l.membro, l.detalhe, l.codigo, l.unidade, l.pesoUnitario, l.pesoTotalLinha})
+        if (v)
+            v->clear();
+    if (!l.dados || !l.dados->active() || (l.dados->isEmpty() && !editandoFicha(l.dados)))
         return;
-    }
     const char* campo = l.tipo == ListaComposicao::Componentes ? "lkMateriaPrima"
                         : l.tipo == ListaComposicao::Insumos   ? "lkInsumo"
                                                                : "lkServico";
@@ -546,6 +600,24 @@ void TfrmPrecificacaoProduto::mostraDetalhe(Lista& l)
     if (l.lkServico)
         l.lkServico->setCurrentIndex(l.lkServico->findData(l.dados->fieldByName(QStringLiteral("ID_SERVICO")).asInteger()));
     l.detalhe->setText(QStringLiteral("Unidade: ") + l.dados->fieldByName(QStringLiteral("lkUnidade")).asString().trimmed());
+    const char* chave = l.tipo == ListaComposicao::Componentes ? "ID_MATERIA_PRIMA"
+                        : l.tipo == ListaComposicao::Insumos   ? "ID_INSUMO"
+                                                               : "ID_SERVICO";
+    const int idMembro = l.dados->fieldByName(QLatin1String(chave)).asInteger();
+    if (idMembro <= 0)
+        return;
+    const std::optional<products::MembroComposicao> m =
+        products::LeMembroComposicao(shared::mainConnection().IBTransaction, l.tipo, idMembro);
+    if (!m)
+        return;
+    l.codigo->setText(m->codigo);
+    l.unidade->setText(m->unidade);
+    if (l.pesoUnitario) {
+        const char* qtde = l.tipo == ListaComposicao::Componentes ? "QT_UTILIZADA" : "QT_UTILIZADO";
+        const Decimal quantidade = l.dados->fieldByName(QLatin1String(qtde)).asDecimal();
+        l.pesoUnitario->setText(valorFicha(m->pesoUnitario.rounded(4), "###,###,##0.000"));
+        l.pesoTotalLinha->setText(valorFicha(products::PesoTotalMembro(quantidade, m->pesoUnitario), "###,###,##0.000"));
+    }
 }
 
 void TfrmPrecificacaoProduto::incluiLinha(Lista& l)

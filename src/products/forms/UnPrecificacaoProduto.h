@@ -53,7 +53,11 @@ public:
         QLabel* custoTotal = nullptr;
         QLabel* pesoTotal = nullptr;
         QLabel* membro = nullptr;
-        QLabel* detalhe = nullptr;
+        QLabel* detalhe = nullptr;         // services: the unit
+        QLabel* codigo = nullptr;          // "Cód. Interno" of the member
+        QLabel* unidade = nullptr;         // "Unidade" of the member
+        QLabel* pesoUnitario = nullptr;    // "Peso Unitário" (components and inputs)
+        QLabel* pesoTotalLinha = nullptr;  // "Peso Total" of the line (components and inputs)
         QComboBox* lkServico = nullptr;
     };
     std::array<Lista, 3> listas;
@@ -100,6 +104,7 @@ private:
     void pesquisaMembro(Lista& l);
     void incluiProprioProduto();
     void mostraDetalhe(Lista& l);
+    void mostraFoto(const QString& codigo);
     void carregaLista(Lista& l, int chave = 0);
     void estadoBotoes();
     void mostraCusteio();
@@ -114,6 +119,9 @@ private:
     platform::ui::FieldBinder* binderParametro_ = nullptr;
     platform::db::Query informacoes_;
     std::array<QLabel*, 12> lblInformacoes_{};
+public:
+    QLabel* imgFoto = nullptr;  // "Foto do Produto" (tab 1)
+private:
     products::EntradaCusteio entrada_;
     products::Custeio custeio_;
 };

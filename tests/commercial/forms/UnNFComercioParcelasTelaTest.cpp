@@ -209,6 +209,40 @@ TEST_F(NFComercioParcelasTela, InstallmentAddedByKeyboardIsStoredWithTheDocument
               QStringLiteral("100/1:2025-04-15:250.00:51:10:2:2:250.00"));
 }
 
+// The installment picked in the grid, by mouse or by keys, is the one the
+// editors below show and save: a payment type set on the second changes the
+// second only.
+TEST_F(NFComercioParcelasTela, EditorsFollowTheInstallmentPickedInTheGrid)
+{
+    testsupport::execute({"delete from FIX_TP_PAGTO where ID_TP_PAGTO = 53",
+                          "insert into FIX_TP_PAGTO (ID_TP_PAGTO, DS_TP_PAGTO) values (53, 'BOLETO')"});
+    parcela(900, "100/1");
+    parcela(901, "100/2");
+    auto* tela = abreNaAbaParcelas();
+    ASSERT_TRUE(tela);
+    auto* grade = tela->RxDBGrid2;
+    ASSERT_EQ(grade->model()->rowCount(), 2);
+    EXPECT_EQ(tela->edtNoDocumento->text(), QStringLiteral("100/1"));
+    auto centro = [&](int linha) { return grade->visualRect(grade->model()->index(linha, 0)).center(); };
+
+    QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, centro(1));
+    EXPECT_EQ(tela->edtNoDocumento->text(), QStringLiteral("100/2")) << "click";
+    QTest::mouseDClick(grade->viewport(), Qt::LeftButton, {}, centro(0));
+    EXPECT_EQ(tela->edtNoDocumento->text(), QStringLiteral("100/1")) << "double click";
+    grade->setFocus();
+    tecla(grade, Qt::Key_Down);
+    EXPECT_EQ(tela->edtNoDocumento->text(), QStringLiteral("100/2")) << "keyboard";
+    EXPECT_EQ(parcelas().fieldByName(QStringLiteral("NO_DOCUMENTO")).asString(), QStringLiteral("100/2"));
+
+    const int boleto = tela->cmbTipoPagtoParcela->findData(53);
+    ASSERT_GE(boleto, 0);
+    tela->cmbTipoPagtoParcela->setFocus();
+    tela->cmbTipoPagtoParcela->setCurrentIndex(boleto);
+    emit tela->cmbTipoPagtoParcela->activated(boleto);
+    tecla(QApplication::focusWidget(), Qt::Key_F3);
+    EXPECT_EQ(parcelasGravadas("NO_DOCUMENTO || ':' || ID_TP_PAGTO"), QStringLiteral("100/1:51 100/2:53")) << vistas();
+}
+
 TEST_F(NFComercioParcelasTela, PaidOrBlockedInstallmentIsRefusedOnSaveAndOnDelete)
 {
     struct Caso {

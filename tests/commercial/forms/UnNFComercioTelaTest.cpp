@@ -8,10 +8,13 @@
 #include "shared/UnLog.h"
 #include "NFComercioTelaSuite.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -219,6 +222,164 @@ TEST_F(NFComercioTela, TabNineShowsTheMarksAndTheClassOfTheShownDocument)
     EXPECT_EQ(botaoVisivel()->text(), QStringLiteral("Desmarcar como Devolvido"));
     EXPECT_EQ(tela->lblVerificarIntegridade->text(), QStringLiteral("VERIFICAR"));
     EXPECT_FALSE(tela->btnAlterarIntegridade->isEnabled());
+}
+
+// Tabs 6, 7 and 8 edit the service order, the print options, the
+// conditions, the request, the scheduling and the additional texts of the
+// document by keyboard; Alt+1 saves them with the header.
+TEST_F(NFComercioTela, TabsSixSevenAndEightEditTheirColumnsByKeyboard)
+{
+    testsupport::execute({
+        "delete from CAD_PESSOA where ID_PESSOA = 3",
+        "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_FUNCIONARIO) "
+        "values (3, '3', 'João Técnico', 'JOAO TECNICO', 'S')",
+        "update TAB_PARAMETRO set DS_SOLICITANTE = 'Nº do Chamado', DS_MODO_SOLICITACAO = null",
+        "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF,"
+        " DT_EMISSAO, DT_SAIDA_ENTRADA, DS_SERIE_NF, NR_NOTA_FISCAL, TX_MSG_FISCO) values (70, 1, 10, 2, 1, '2025-03-10',"
+        " '2025-03-10', 'T', 70, 'DO FISCO')",
+    });
+    shared::mainConnection().IBTransaction.commit();
+    mw->ProcuraRegistro = QStringLiteral("id_nf_comercio,70");
+    auto* tela = qobject_cast<TfrmNFComercio*>(abre(QStringLiteral("TfrmNFComercio")));
+    ASSERT_TRUE(tela);
+    QApplication::processEvents();
+    auto& nf = dmProdutos->IBQ_NF_Comercio;
+    ASSERT_EQ(nf.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger(), 70);
+    const auto escolhe = [](QComboBox* lista, const QString& texto) {
+        lista->setFocus();
+        for (int i = 0; i < lista->count() && lista->currentText() != texto; ++i)
+            QTest::keyClick(lista, Qt::Key_Down);
+        QTest::keyClick(lista, Qt::Key_Tab);
+    };
+
+    // Tab 6: the technicians from the employees, the kinds of service of a
+    // new database, hours, invoices and delivery.
+    tecla(tela->pc, Qt::Key_6, Qt::AltModifier);
+    ASSERT_EQ(tela->pc->currentIndex(), 5);
+    escolhe(tela->lkTecnicoOrcamento, QStringLiteral("JOAO TECNICO"));
+    escolhe(tela->lkTecnicoConserto, QStringLiteral("JOAO TECNICO"));
+    escolhe(tela->lkTipoOperacaoTecnica, QStringLiteral("CONSERTO"));
+    digita(tela->edtHorasTrabalhadas, QStringLiteral("2,5"));
+    digita(tela->edtNfPecas, QStringLiteral("123"));
+    digita(tela->edtEmissaoNf, QStringLiteral("12/03/2025"));
+    digita(tela->edtNfServicos, QStringLiteral("124"));
+    digita(tela->edtDataEntrega, QStringLiteral("20/03/2025"));
+
+    // Tab 7: two print options, the conditions, the request under the
+    // firm's caption, the scheduling; the phase is shown only.
+    tecla(tela->pc, Qt::Key_7, Qt::AltModifier);
+    ASSERT_EQ(tela->pc->currentIndex(), 6) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(tela->lblSolicitante->text(), QStringLiteral("Nº do Chamado"));
+    EXPECT_EQ(tela->lblModoSolicitacao->text(), QStringLiteral("Modo de Solicitação"));
+    ASSERT_EQ(tela->opcoesImpressao.size(), 10);
+    for (const char* opcao : {"CT_GARANTIA", "ST_OMITIR_VL_PRODUTO"}) {
+        QCheckBox* b = tela->opcoesImpressao.value(QLatin1String(opcao));
+        ASSERT_TRUE(b) << opcao;
+        b->setFocus();
+        tecla(b, Qt::Key_Space);
+    }
+    digita(tela->edtPrazoEntrega, QStringLiteral("15 dias"));
+    digita(tela->edtDiasValidade, QStringLiteral("30"));
+    digita(tela->edtDiasGarantia, QStringLiteral("90"));
+    digita(tela->edtSolicitante, QStringLiteral("4711"));
+    escolhe(tela->lkModoSolicitacao, QStringLiteral("TELEFONE"));
+    digita(tela->edtDataSolicitacao, QStringLiteral("11/03/2025"));
+    tela->edtHoraSolicitacao->setFocus();
+    QTest::keyClick(tela->edtHoraSolicitacao, Qt::Key_A, Qt::ControlModifier);
+    digita(tela->edtHoraSolicitacao, QStringLiteral("14:30"));
+    tela->chkEmergencia->setFocus();
+    tecla(tela->chkEmergencia, Qt::Key_Space);
+    tela->chkAgendamento->setFocus();
+    tecla(tela->chkAgendamento, Qt::Key_Space);
+    digita(tela->edtDataAgendamento, QStringLiteral("21/03/2025"));
+    digita(tela->edtObsAgendamento, QStringLiteral("Ligar antes"));
+    EXPECT_TRUE(tela->edtMotivoFinalizacao->isReadOnly());
+
+    // Tab 8: the printed information, loading and driver; the fiscal
+    // message is read only.
+    tecla(tela->pc, Qt::Key_8, Qt::AltModifier);
+    ASSERT_EQ(tela->pc->currentIndex(), 7);
+    EXPECT_TRUE(tela->DBMemo11->isReadOnly());
+    digita(tela->DBMemoInfImpressao, QStringLiteral("Entregar cedo"));
+    digita(tela->edtCarregamento, QStringLiteral("Equipe A"));
+    digita(tela->edtMotorista, QStringLiteral("Jose"));
+
+    const QString olhar = qEnvironmentVariable("ERP_TEST_PNG_DIR");
+    if (!olhar.isEmpty()) {
+        mw->resize(1366, 768);
+        tela->parentWidget()->resize(1190, 640);  // the program's size of the window
+        for (int aba : {5, 6, 7}) {
+            tela->pc->setCurrentIndex(aba);
+            QApplication::processEvents();
+            mw->grab().save(QDir(olhar).filePath(QStringLiteral("nf-comercio-aba%1.png").arg(aba + 1)));
+        }
+    }
+
+    tecla(tela->pc, Qt::Key_1, Qt::AltModifier);
+    ASSERT_EQ(nf.state(), DataSetState::Browse) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(testsupport::readFromSecondAttachment(
+                  shared::mainConnection().IBDezeridi.databaseName(),
+                  QStringLiteral("select mc.ID_TECNICO_ORCAMENTO || '|' || mc.ID_TECNICO_CONSERTO || '|' || t.DS_TP_OPERACAO || '|' "
+                                 "|| mc.QT_HORAS_TRABALHADAS || '|' || mc.NO_NF_PECAS || '|' || mc.DT_EMISSAO_NF || '|' || "
+                                 "mc.NO_NF_SERVICOS || '|' || mc.DT_ENTREGA from MOV_NF_COMERCIO mc left join FIX_TP_OPERACAO t "
+                                 "on (t.ID_TP_OPERACAO = mc.ID_TP_OPERACAO) where mc.ID_NF_COMERCIO = 70")),
+              QStringLiteral("3|3|CONSERTO|2.5000|123|2025-03-12|124|2025-03-20"));
+    EXPECT_EQ(testsupport::readFromSecondAttachment(
+                  shared::mainConnection().IBDezeridi.databaseName(),
+                  QStringLiteral("select mc.CT_GARANTIA || mc.ST_OMITIR_VL_PRODUTO || coalesce(mc.CT_MOSTRAR_FOTO, 'N') || '|' || "
+                                 "mc.DS_PRAZO_ENTREGA || '|' || mc.QT_DIAS_VALIDADE || '|' || mc.QT_DIAS_GARANTIA || '|' || "
+                                 "mc.NM_SOLICITANTE || '|' || s.DS_SOLICITACAO || '|' || mc.DT_SOLICITACAO || '|' || "
+                                 "mc.HR_SOLICITACAO || '|' || mc.ST_EMERGENCIA || '|' || mc.ST_AGENDAMENTO || '|' || mc.DT_AGENDAMENTO || '|' || "
+                                 "mc.DS_OBS_AGENDAMENTO from MOV_NF_COMERCIO mc left join FIX_SOLICITACAO s "
+                                 "on (s.ID_SOLICITACAO = mc.ID_SOLICITACAO) where mc.ID_NF_COMERCIO = 70")),
+              QStringLiteral("SSN|15 dias|30|90|4711|TELEFONE|2025-03-11|14:30:00.0000|S|S|2025-03-21|Ligar antes"));
+    EXPECT_EQ(testsupport::readFromSecondAttachment(
+                  shared::mainConnection().IBDezeridi.databaseName(),
+                  QStringLiteral("select cast(TX_INFORMACAO_IMPRESSAO as varchar(100)) || '|' || DS_CARREGAMENTO || '|' || "
+                                 "DS_MOTORISTA || '|' || cast(TX_MSG_FISCO as varchar(100)) from MOV_NF_COMERCIO "
+                                 "where ID_NF_COMERCIO = 70")),
+              QStringLiteral("Entregar cedo|Equipe A|Jose|DO FISCO"));
+    testsupport::execute({"update TAB_PARAMETRO set DS_SOLICITANTE = null"});
+    shared::mainConnection().IBTransaction.commit();
+}
+
+// Coming back to the screen reads its lists again (a technician registered
+// meanwhile is offered, the choice stays) and shows the document last shown
+// again after another screen moved the shared header.
+TEST_F(NFComercioTela, ActivationReloadsTheListsAndReturnsToTheLastDocument)
+{
+    testsupport::execute({
+        "delete from CAD_PESSOA where ID_PESSOA = 4",
+        "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF,"
+        " DT_EMISSAO, DS_SERIE_NF, NR_NOTA_FISCAL) values (71, 1, 10, 2, 1, '2025-03-10', 'T', 71)",
+        "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF,"
+        " DT_EMISSAO, DS_SERIE_NF, NR_NOTA_FISCAL) values (72, 1, 10, 2, 1, '2025-03-10', 'T', 72)",
+    });
+    shared::mainConnection().IBTransaction.commit();
+    auto* tela = qobject_cast<TfrmNFComercio*>(abre(QStringLiteral("TfrmNFComercio")));
+    ASSERT_TRUE(tela);
+    QApplication::processEvents();
+    auto& nf = dmProdutos->IBQ_NF_Comercio;
+    // Every document of the user's types, the highest number first: 72 shown.
+    tecla(tela->edtBuscaNumero, Qt::Key_Return);
+    ASSERT_EQ(nf.recordCount(), 2);
+    ASSERT_EQ(tela->controle().iIdNfComercio, 72);
+    ASSERT_EQ(nf.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger(), 72);
+    ASSERT_LT(tela->lkTecnicoConserto->findText(QStringLiteral("MARIA TECNICA")), 0);
+
+    testsupport::execute({"insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_FUNCIONARIO) "
+                          "values (4, '4', 'Maria Técnica', 'MARIA TECNICA', 'S')"});
+    shared::mainConnection().IBTransaction.commit();
+    auto* propria = qobject_cast<QMdiSubWindow*>(tela->parentWidget());
+    ASSERT_TRUE(propria);
+    QMdiSubWindow outra;
+    emit mw->mdiArea->subWindowActivated(&outra);
+    nf.locate(QStringLiteral("ID_NF_COMERCIO"), 71);  // the other screen moves the shared header
+    emit mw->mdiArea->subWindowActivated(propria);
+    EXPECT_GE(tela->lkTecnicoConserto->findText(QStringLiteral("MARIA TECNICA")), 0);
+    EXPECT_EQ(nf.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger(), 72);
+    testsupport::execute({"delete from CAD_PESSOA where ID_PESSOA = 4"});
+    shared::mainConnection().IBTransaction.commit();
 }
 
 TEST_F(NFComercioTela, PhaseConfigurationSavedThroughTheForm)

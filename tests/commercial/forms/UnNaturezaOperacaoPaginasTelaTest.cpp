@@ -190,11 +190,11 @@ TEST_F(NaturezaPaginas, ThePrintPageCaptionsItsCFOPs)
 // there to save it once mended.
 TEST_F(NaturezaPaginas, ARefusedSaveOnLeavingAPageKeepsTheToolbarOfTheFirstPage)
 {
-    // On the second page the record toolbar hides; a CFOP the table does
+    // On the second page the record toolbar stays; a CFOP the table does
     // not know is then in the record when the first page is asked back.
     tela->pcNatureza->setCurrentIndex(1);
     QApplication::processEvents();
-    ASSERT_TRUE(mw->bttSalvar->isHidden());
+    ASSERT_FALSE(mw->bttSalvar->isHidden());
     ds->edit();
     ds->setFieldValue(QStringLiteral("CD_CFOP3"), QStringLiteral("9999"));
     platform::ui::Script::clearShown();

@@ -12,9 +12,11 @@
 #include "NFComercioTelaSuite.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -190,7 +192,7 @@ TEST_F(NaturezaOperacaoTela, HeaderImageIsWrittenAsCabIdJpgUnderImagens)
 
 namespace {
 
-TEST_F(NaturezaOperacaoTela, ChangingTabSavesTheEditedRowAndOnlyTabOneShowsTheToolbar)
+TEST_F(NaturezaOperacaoTela, ChangingTabSavesTheEditedRowAndTheToolbarStaysWhole)
 {
     tela->pcRegras->setCurrentIndex(3);
     ds->edit();
@@ -202,8 +204,23 @@ TEST_F(NaturezaOperacaoTela, ChangingTabSavesTheEditedRowAndOnlyTabOneShowsTheTo
                                                     QStringLiteral("select NM_NATUREZA_INTERNO from TAB_NAT_OPERACAO")),
               QStringLiteral("Venda a prazo"));
     EXPECT_EQ(tela->pcRegras->currentIndex(), 0) << "tab 2 opens on 2A";
-    EXPECT_TRUE(mw->bttSalvar->isHidden());
-    EXPECT_TRUE(mw->bttIncluir->isHidden());
+    // The flags of tab 2 are saved where they are typed: the whole toolbar
+    // stays, and F3 saves.
+    EXPECT_FALSE(mw->bttSalvar->isHidden());
+    EXPECT_FALSE(mw->bttIncluir->isHidden());
+    EXPECT_FALSE(mw->bttCancelar->isHidden());
+    auto* iss = qobject_cast<QCheckBox*>(tela->campo(QStringLiteral("ST_TRIB_ISS")));
+    ASSERT_TRUE(iss);
+    iss->setFocus();
+    QTest::keyClick(iss, Qt::Key_Space);
+    ASSERT_EQ(ds->state(), DataSetState::Edit);
+    QTest::keyClick(iss, Qt::Key_F3);
+    QTest::qWait(300);
+    testsupport::esperaCliques();
+    EXPECT_EQ(ds->state(), DataSetState::Browse) << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(testsupport::readFromSecondAttachment(shared::mainConnection().IBDezeridi.databaseName(),
+                                                    QStringLiteral("select ST_TRIB_ISS from TAB_NAT_OPERACAO")),
+              QStringLiteral("S"));
     tela->pcNatureza->setCurrentIndex(0);
     EXPECT_FALSE(mw->bttSalvar->isHidden());
     EXPECT_FALSE(mw->bttIncluir->isHidden());
@@ -259,6 +276,59 @@ TEST_F(NaturezaOperacaoTela, ASaveTheDatabaseRefusesLooksUnsavedAndTheNextSaveWr
                                                     QStringLiteral("select NM_NATUREZA_INTERNO from TAB_NAT_OPERACAO")),
               QStringLiteral("Recusada"));
     ds->BeforePost = antesGravar;
+}
+
+// A type of another one's document shows "Imprimir Documento" unticked and
+// off, and is stored so: its operations are not held to a print model.
+TEST_F(NaturezaOperacaoTela, PrintingOfATypeWithoutItsOwnDocumentIsStoredAsShown)
+{
+    naOutraEstacao(QStringLiteral("update TAB_NAT_OPERACAO set ST_IMPRIME_NOTA = 'S'"));
+    ds->refresh();
+    ASSERT_TRUE(ds->locate(QStringLiteral("ID_NAT_OPERACAO"), 12));
+    tela->pcNatureza->setCurrentIndex(3);  // "4. Opções para Impressão"
+    QApplication::processEvents();
+    EXPECT_FALSE(tela->chkImprimeNota->isChecked());
+    EXPECT_FALSE(tela->chkImprimeNota->isEnabled());
+    ds->edit();
+    ds->setFieldValue(QStringLiteral("CD_CFOP2"), QVariant());  // no CFOP table in the fixture
+    auto* nome = tela->edtNome;
+    tela->pcNatureza->setCurrentIndex(0);
+    nome->setFocus();
+    nome->selectAll();
+    QTest::keyClicks(nome, QStringLiteral("Entrada de terceiros"));
+    QTest::keyClick(nome, Qt::Key_F3);
+    QTest::qWait(300);
+    testsupport::esperaCliques();
+    ASSERT_EQ(ds->state(), DataSetState::Browse) << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(testsupport::readFromSecondAttachment(shared::mainConnection().IBDezeridi.databaseName(),
+                                                    QStringLiteral("select ST_NOTA_EMPRESA || ST_IMPRIME_NOTA from TAB_NAT_OPERACAO")),
+              QStringLiteral("NN"));
+    EXPECT_FALSE(tela->chkImprimeNota->isChecked());
+}
+
+// The department "Venda" (who may use the type) and the special kind
+// "Venda" (what the sales statistics count) stand in boxes of their own.
+TEST_F(NaturezaOperacaoTela, TheTwoVendaBoxesAreToldApartByTheirGroups)
+{
+    const struct {
+        const char* coluna;
+        const char* grupo;
+    } casos[] = {{"ST_COMERCIAL", "Departamentos que podem ter acesso"}, {"ST_ESTAT_VENDA", "Tipos Especiais"}};
+    for (const auto& c : casos) {
+        auto* caixa = qobject_cast<QCheckBox*>(tela->campo(QLatin1String(c.coluna)));
+        ASSERT_TRUE(caixa) << c.coluna;
+        EXPECT_EQ(caixa->text(), QStringLiteral("Venda"));
+        auto* grupo = qobject_cast<QGroupBox*>(caixa->parentWidget());
+        ASSERT_TRUE(grupo) << c.coluna;
+        EXPECT_EQ(grupo->title(), QString::fromUtf8(c.grupo));
+    }
+    tela->pcNatureza->setCurrentIndex(0);
+    tela->pcCadastro->setCurrentIndex(0);
+    mw->resize(1366, 768);
+    QApplication::processEvents();
+    const QString olhar = qEnvironmentVariable("ERP_TEST_PNG_DIR");
+    if (!olhar.isEmpty())
+        mw->grab().save(QDir(olhar).filePath(QStringLiteral("natureza-1a.png")));
 }
 
 TEST_F(NaturezaOperacaoTela, WithoutStockMovementTypeTheTabChangeIsRefused)

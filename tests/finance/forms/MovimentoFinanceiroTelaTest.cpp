@@ -743,6 +743,42 @@ TEST_F(MovimentoFinanceiroTela, MotiveHistoryAndTransferRefusals)
     foto(tela, "motivos");
 }
 
+// A group saved from "Incluir novo Grupo de Motivo" while a motive is being
+// typed is offered in the motive's list on coming back, and what was typed
+// stays.
+TEST_F(MovimentoFinanceiroTela, GroupIncludedFromTheMotiveIsOfferedAtOnce)
+{
+    auto* tela = qobject_cast<TfrmCadastroMotivoFinanceiro*>(abre(QStringLiteral("TfrmCadastroMotivoFinanceiro"), "FICHA"));
+    ASSERT_NE(tela, nullptr) << avisos();
+    QApplication::processEvents();
+    auto* ds = tela->dsPadrao->dataSet();
+    tecla(tela->edDescricao, Qt::Key_F2);
+    ASSERT_EQ(ds->state(), DataSetState::Insert) << avisos();
+    digita(tela->edDescricao, QStringLiteral("TARIFAS"));
+    ASSERT_LT(tela->lkGrupo->findText(QStringLiteral("DESPESAS BANCARIAS")), 0);
+
+    clica(tela->findChild<QPushButton*>(QStringLiteral("btnIncluirGrupo")));
+    auto* grupos = qobject_cast<TfrmCadastroGruposMotivo*>(mw->ActiveMDIChild());
+    ASSERT_NE(grupos, nullptr) << avisos();
+    auto* nome = grupos->findChild<QLineEdit*>(QStringLiteral("NM_GRUPO_MOTIVO"));
+    ASSERT_NE(nome, nullptr);
+    tecla(nome, Qt::Key_F2);
+    digita(nome, QStringLiteral("DESPESAS BANCARIAS"));
+    tecla(nome, Qt::Key_F3);
+    ASSERT_EQ(segundaEstacao(QStringLiteral("select count(*) from TAB_GRUPO_MOTIVO where NM_GRUPO_MOTIVO = 'DESPESAS BANCARIAS'")),
+              QStringLiteral("1"))
+        << avisos();
+    tecla(nome, Qt::Key_Escape);
+    testsupport::liberaFechadas();
+    QApplication::processEvents();
+
+    ASSERT_EQ(mw->ActiveMDIChild(), tela);
+    EXPECT_GE(tela->lkGrupo->findText(QStringLiteral("DESPESAS BANCARIAS")), 0);
+    EXPECT_EQ(ds->state(), DataSetState::Insert);
+    EXPECT_EQ(tela->edDescricao->text(), QStringLiteral("TARIFAS"));
+    escolhe(tela->lkGrupo, QStringLiteral("DESPESAS BANCARIAS"));
+}
+
 }  // namespace
 
 namespace {

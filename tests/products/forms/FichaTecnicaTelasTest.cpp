@@ -2,6 +2,7 @@
 #include "data/UndmLookUp.h"
 #include "platform/core/Messages.h"
 #include "products/UnRegrasComposicao.h"
+#include "products/UnRegrasProduto.h"
 #include "products/UnRegrasTabelaPreco.h"
 #include "products/forms/ProductsForms.h"
 #include "products/forms/UnPrecificacaoProduto.h"
@@ -18,6 +19,10 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTabWidget>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -92,6 +97,71 @@ TEST_F(FichaTecnicaTelas, FichaCalculaOsTotaisEAtualizaOPrecoBase)
                                                     " where ID_PRODUTO = 81")),
               QStringLiteral("6.5100/3.0000"));
     EXPECT_EQ(tela->lblAtual[0]->text(), QStringLiteral("6,51"));
+}
+
+// Tab 1 shows the product's photo from the photo folder; the detail panel
+// of a component shows its code, unit, unit weight and the line's weight,
+// and follows the row chosen in the grid.
+TEST_F(FichaTecnicaTelas, FichaMostraAFotoEOsDadosDoComponente)
+{
+    QTemporaryDir fotos;
+    ASSERT_TRUE(fotos.isValid());
+    QImage foto(40, 30, QImage::Format_RGB32);
+    foto.fill(Qt::red);
+    ASSERT_TRUE(foto.save(QDir(fotos.path()).filePath(QStringLiteral("B-91.jpg")), "JPG"));
+    products::setPastaFotosProdutos([p = fotos.path()] { return p; });
+    const auto semPasta = qScopeGuard([] { products::setPastaFotosProdutos({}); });
+    testsupport::execute({
+        "delete from TAB_PRODUTO_MATERIA_PRIMA where ID_PRODUTO = 91",
+        "delete from CAD_PRODUTO where ID_PRODUTO in (91, 92, 93)",
+        "insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE, VL_PRECO_BASE) values (91, 'B-91', 'Banco', 'UN', 5)",
+        "insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE, VL_PRECO_BASE, PESO_LIQUIDO) "
+        "values (92, 'A-92', 'Assento', 'PC', 2, 1.25)",
+        "insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE, VL_PRECO_BASE, PESO_LIQUIDO) "
+        "values (93, 'P-93', 'Perna', 'UN', 1, 0.5)",
+        "insert into TAB_PRODUTO_MATERIA_PRIMA (ID_PRODUTO_MATERIA_PRIMA, ID_PRODUTO, ID_MATERIA_PRIMA, QT_UTILIZADA,"
+        " NO_ITEM) values (94, 91, 92, 1, 1)",
+        "insert into TAB_PRODUTO_MATERIA_PRIMA (ID_PRODUTO_MATERIA_PRIMA, ID_PRODUTO, ID_MATERIA_PRIMA, QT_UTILIZADA,"
+        " NO_ITEM) values (95, 91, 93, 3, 2)",
+    });
+    shared::mainConnection().IBTransaction.commit();
+    auto* tela = qobject_cast<TfrmPrecificacaoProduto*>(abre(QStringLiteral("TfrmPrecificacaoProduto")));
+    ASSERT_NE(tela, nullptr);
+    tela->setProperty("itIdProduto", 91);
+    ASSERT_TRUE(tela->imgFoto);
+    EXPECT_FALSE(tela->imgFoto->pixmap().isNull()) << "the photo of B-91";
+
+    tela->pc->setCurrentIndex(1);
+    auto texto = [tela](const char* nome) {
+        auto* l = tela->findChild<QLabel*>(QLatin1String(nome));
+        return l ? l->text() : QStringLiteral("<none>");
+    };
+    auto* grade = tela->findChild<QTableView*>(QStringLiteral("grdLista2"));
+    ASSERT_TRUE(grade);
+    const struct {
+        int linha;
+        const char* codigo;
+        const char* unidade;
+        const char* pesoUnitario;
+        const char* pesoTotal;
+    } casos[] = {{1, "P-93", "UN", "0,500", "1,500"}, {0, "A-92", "PC", "1,250", "1,250"}};
+    for (const auto& c : casos) {
+        QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, grade->visualRect(grade->model()->index(c.linha, 0)).center());
+        EXPECT_EQ(texto("lblCodigo2"), QLatin1String(c.codigo)) << c.linha;
+        EXPECT_EQ(texto("lblUnidade2"), QLatin1String(c.unidade)) << c.linha;
+        EXPECT_EQ(texto("lblPesoUnitario2"), QLatin1String(c.pesoUnitario)) << c.linha;
+        EXPECT_EQ(texto("lblPesoTotalLinha2"), QLatin1String(c.pesoTotal)) << c.linha;
+    }
+    mw->resize(1366, 768);
+    tela->pc->setCurrentIndex(0);
+    QApplication::processEvents();
+    const QString olhar = qEnvironmentVariable("ERP_TEST_PNG_DIR");
+    if (!olhar.isEmpty()) {
+        mw->grab().save(QDir(olhar).filePath(QStringLiteral("ficha-1.png")));
+        tela->pc->setCurrentIndex(1);
+        QApplication::processEvents();
+        mw->grab().save(QDir(olhar).filePath(QStringLiteral("ficha-2.png")));
+    }
 }
 
 TEST_F(FichaTecnicaTelas, FichaImpressaLidaDoPdf)
