@@ -233,6 +233,16 @@ bool sourceWrites(const QString& source)
     return false;
 }
 
+// A statement of metadata that creates, changes or drops a routine (the
+// words before its body name what it is about).
+bool changesRoutines(const QString& ddl)
+{
+    const std::vector<QString> w = sqlWords(ddl.left(200));
+    return std::any_of(w.begin(), w.end(), [](const QString& x) {
+        return x == QLatin1String("PROCEDURE") || x == QLatin1String("FUNCTION") || x == QLatin1String("PACKAGE");
+    });
+}
+
 QString typeError(const QVariant& v, const char* what)
 {
     return QStringLiteral("'%1' is not a valid %2 value").arg(v.toString(), QLatin1String(what));
@@ -1223,8 +1233,8 @@ void Query::exec()
         tr->markWritten();
         prepared_->statement->execute(status.get(), tra, in.meta, in.buffer.data(), nullptr, nullptr);
         status.check();
-        // A routine created, changed or dropped: its writes are read again.
-        if (prepared_->type == isc_info_sql_stmt_ddl)
+        // A routine created, changed or dropped: the writes are read again.
+        if (prepared_->type == isc_info_sql_stmt_ddl && changesRoutines(prepared_->text))
             database_->writingRoutines().reset();
     }
     fb::Status status;
