@@ -247,9 +247,15 @@ void Database::readStructure()
     const unsigned char items[] = {isc_info_ods_version, isc_info_end};
     unsigned char buffer[32] = {};
     fb::Status status;
-    attachment_->getInfo(status.get(), sizeof items, items, sizeof buffer, buffer);
-    fb::check(status);
     odsVersion_ = 0;
+    attachment_->getInfo(status.get(), sizeof items, items, sizeof buffer, buffer);
+    if (status.failed()) {
+        // Not told: the reader ends between actions, which holds nothing
+        // back on any version.
+        qWarning().noquote() << "The on-disk structure of" << name_ << "could not be read";
+        readConsistency_ = true;
+        return;
+    }
     for (const unsigned char* p = buffer; p < buffer + sizeof buffer && *p != isc_info_end;) {
         const unsigned char item = *p++;
         if (p + 2 > buffer + sizeof buffer)
