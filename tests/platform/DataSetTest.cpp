@@ -666,6 +666,154 @@ TEST_F(DataSetTest, AResultOpenedWithNothingUncommittedOutlivesTheCommitsAroundI
     tr.commitWork();
 }
 
+// A select from a procedure that writes runs on its own transaction from
+// its first row, told by the catalogue (the procedure's source and the
+// procedures it calls): a write after the first row does not fail while the
+// grid scrolls, one into a temporary table of the transaction stays out of
+// the never-ending reader, and the transaction holds work until its routine
+// commits or rolls back. A procedure that only reads stays on the reader.
+TEST_F(DataSetTest, ASelectFromAProcedureThatWritesRunsOnItsOwnTransaction)
+{
+    for (const char* ddl : {
+             "create global temporary table T_TEMP (N integer) on commit delete rows",
+             "create procedure P_GRAVA_DEPOIS returns (N integer) as begin"
+             " N = 1; suspend; insert into T_LOG values ('depois'); N = 2; suspend; N = 3; suspend; end",
+             "create procedure P_GRAVA_TEMP returns (N integer) as begin"
+             " insert into T_TEMP values (7); N = 1; suspend; N = 2; suspend; end",
+             "create procedure P_CHAMA returns (N integer) as begin"
+             " for select N from P_GRAVA_DEPOIS into :N do suspend; end",
+             // The words of a write in a comment or a literal write nothing.
+             "create procedure P_SO_LE returns (N integer, T varchar(20)) as begin"
+             " /* insert into T_LOG */ for select ID_CAD, 'update' from T_CAD into :N, :T do suspend; end",
+         })
+        exec(QString::fromLatin1(ddl));
+    tr.commitWork();
+
+    struct Case {
+        const char* sql;
+        bool writes;
+    };
+    for (const Case& c : {
+             Case{"select N from P_GRAVA_DEPOIS", true},
+             Case{"select N from P_GRAVA_TEMP", true},
+             Case{"select c.NM_CAD, p.N from T_CAD c join P_CHAMA p on p.N = c.ID_CAD", true},
+             Case{"select N from P_SO_LE", false},
+         }) {
+        SCOPED_TRACE(c.sql);
+        DataSet grade(&db, &tr);
+        grade.setSql(QString::fromLatin1(c.sql));
+        grade.open();
+        EXPECT_EQ(tr.hasUncommittedWork(), c.writes);
+        EXPECT_NO_THROW(grade.last()) << "a write after the first row failed while the grid scrolled";
+        EXPECT_EQ(tr.hasUncommittedWork(), c.writes);
+        db.endIdleTransactions();
+        EXPECT_EQ(tr.active(), c.writes) << "the wait between actions ended the transaction that holds the writes";
+        tr.rollback();
+    }
+
+    // The temporary table's rows are the transaction's, and go with its end.
+    {
+        DataSet temp(&db, &tr);
+        temp.setSql(QStringLiteral("select N from P_GRAVA_TEMP"));
+        temp.open();
+        Query conta(&db, &tr);
+        conta.setSql(QStringLiteral("select count(*) from T_TEMP"));
+        conta.open();
+        EXPECT_EQ(conta.field(0).asInteger(), 1) << "the procedure ran on the reader";
+        conta.close();
+        temp.close();
+        tr.commitWork();
+        conta.open();
+        EXPECT_EQ(conta.field(0).asInteger(), 0);
+        conta.close();
+        tr.commitWork();
+        Query conta2(&db, &db.readerTransaction());
+        conta2.setSql(QStringLiteral("select count(*) from T_TEMP"));
+        conta2.open();
+        EXPECT_EQ(conta2.field(0).asInteger(), 0) << "rows piled up on the reader";
+        conta2.close();
+    }
+    for (const char* ddl : {"drop procedure P_CHAMA", "drop procedure P_GRAVA_DEPOIS", "drop procedure P_GRAVA_TEMP",
+                            "drop procedure P_SO_LE"})
+        exec(QString::fromLatin1(ddl));
+    tr.commitWork();
+}
+
+// A procedure another workstation created after this attachment read the
+// catalogue is still sent back to its own transaction by the reader's
+// refusal, and the run there marks the transaction as holding work: a
+// later dataset on it reads there and sees the row, and the wait between
+// actions leaves the write for the routine to commit or roll back.
+TEST_F(DataSetTest, ASelectTheReaderRefusesMarksItsTransactionAsHoldingWork)
+{
+    attach();
+    ds.open();  // the catalogue is read: the procedure is not there yet
+    ds.close();
+    tr.commitWork();
+    {
+        Database outra;
+        outra.setDatabaseName(*path_);
+        Transaction t(&outra);
+        Query q(&outra, &t);
+        q.setSql(QStringLiteral("create procedure P_NADA returns (N integer) as begin"
+                                " insert into T_LOG values ('outra estacao'); N = 1; suspend; end"));
+        q.exec();
+        t.commit();
+    }
+    DataSet grava(&db, &tr);
+    grava.setSql(QStringLiteral("select N from P_NADA"));
+    grava.open();
+    EXPECT_EQ(grava.fieldByName(QStringLiteral("N")).asInteger(), 1);
+    EXPECT_TRUE(tr.hasUncommittedWork());
+    DataSet log(&db, &tr);
+    log.setSql(QStringLiteral("select count(*) from T_LOG"));
+    log.open();
+    EXPECT_EQ(log.field(0).asInteger(), 1) << "the later dataset read on the reader and missed the row";
+    EXPECT_EQ(db.endIdleTransactions(), 0);
+    EXPECT_TRUE(tr.active());
+    tr.rollback();
+    EXPECT_EQ(other("select count(*) from T_LOG"), QStringLiteral("0"));
+    exec(QStringLiteral("drop procedure P_NADA"));
+    tr.commitWork();
+}
+
+// Firebird 3 starts the read-only read committed reader as committed: it
+// holds nothing back and stays between actions, its grids read as far as
+// they show. Where the engine has read consistency (Firebird 4 and 5, as
+// their on-disk structure tells) it would hold the oldest snapshot back: it
+// ends between actions like any idle transaction, its grids read to their
+// end first and readable, and starts again at the next statement.
+TEST_F(DataSetTest, TheReaderEndsBetweenActionsWhereTheEngineHasReadConsistency)
+{
+    constexpr int total = 302;
+    exec(QStringLiteral("execute block as declare i integer = 3; begin while (i <= %1) do begin"
+                        " insert into T_CAD (ID_CAD, NM_CAD) values (:i, 'Linha ' || :i); i = i + 1; end end")
+             .arg(total));
+    tr.commitWork();
+    EXPECT_EQ(db.odsVersion(), 12);
+    EXPECT_FALSE(db.readConsistency());
+
+    DataSet grade(&db, &tr);
+    grade.setSql(QStringLiteral("select ID_CAD, NM_CAD from T_CAD order by ID_CAD"));
+    grade.open();
+    Transaction& reader = db.readerTransaction();
+    db.endIdleTransactions();
+    EXPECT_TRUE(reader.active());
+    EXPECT_LT(grade.recordCount(), 100);
+
+    db.setReadConsistency(true);
+    db.endIdleTransactions();
+    EXPECT_FALSE(reader.active()) << "the reader holds the oldest snapshot back";
+    EXPECT_EQ(grade.recordCount(), total);
+    grade.last();
+    EXPECT_EQ(grade.fieldByName(QStringLiteral("ID_CAD")).asInteger(), total);
+    grade.close();
+    grade.open();
+    EXPECT_TRUE(reader.active());
+    db.endIdleTransactions();
+    EXPECT_FALSE(reader.active());
+}
+
 // A commit that fails while a destructor ends a transaction is written to
 // the log with the engine's text; the work is rolled back and the
 // attachment stays usable (or closes) without an exception.

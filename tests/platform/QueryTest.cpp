@@ -304,6 +304,102 @@ TEST_F(QueryTest, StoredProceduresExecutedAndSelected)
     EXPECT_THROW(sp.execProc(), DatabaseError);
 }
 
+// A row read with a lock clause is held by the transaction until it ends,
+// whatever kind of statement the engine calls the select: the transaction
+// holds work, the end of idle transactions between actions leaves it alone,
+// and another attachment cannot change the row meanwhile. The words in a
+// literal or a comment lock nothing.
+TEST_F(QueryTest, ASelectWithALockClauseHoldsItsTransactionAsWork)
+{
+    insertNumbers(1);
+    tr.commit();
+    struct Case {
+        const char* sql;
+        bool locks;
+    };
+    for (const Case& c : {
+             Case{"select ID from T_TIPOS where ID = 1 with lock", true},
+             Case{"select ID from T_TIPOS where ID = 1 for update with lock", true},
+             Case{"select ID from T_TIPOS where ID = 1\n  WITH /* the row */\n  Lock", true},
+             Case{"select 'with lock' from T_TIPOS where ID = 1", false},
+             Case{"select ID from T_TIPOS where ID = 1 -- with lock", false},
+         }) {
+        SCOPED_TRACE(c.sql);
+        Query q(&db, &tr);
+        q.setSql(QString::fromLatin1(c.sql));
+        q.open();
+        EXPECT_EQ(tr.hasUncommittedWork(), c.locks);
+        db.endIdleTransactions();
+        EXPECT_EQ(tr.active(), c.locks) << "the wait between actions ended the transaction that holds the row";
+
+        Database other;
+        other.setDatabaseName(*path_);
+        Transaction otherTr(&other, Transaction::EndAction::Rollback);
+        otherTr.setWaitForLocks(false);
+        Query change(&other, &otherTr);
+        change.setSql(QStringLiteral("update T_TIPOS set NOME = 'outra estacao' where ID = 1"));
+        if (c.locks) {
+            try {
+                change.exec();
+                ADD_FAILURE() << "another attachment changed the locked row";
+            } catch (const DatabaseError& e) {
+                EXPECT_TRUE(e.isLockConflict()) << e.message().toStdString();
+            }
+        } else {
+            EXPECT_NO_THROW(change.exec());
+        }
+        otherTr.rollback();
+        tr.rollback();
+    }
+}
+
+// A result read to its end because its transaction ends (a commit point of
+// a routine, the end of an idle transaction, a rollback) and whose later
+// rows fail keeps the rows it gave: the routine walking it meets the
+// failure past them instead of an end that passes for the whole result.
+TEST_F(QueryTest, ARowThatFailsWhileItsTransactionEndsReachesTheReader)
+{
+    struct Case {
+        const char* name;
+        void (*end)(Database&, Transaction&);
+        bool keepsWork;
+    };
+    for (const Case& c : {
+             Case{"commitWork", [](Database&, Transaction& t) { t.commitWork(); }, true},
+             Case{"endIdleTransactions", [](Database& d, Transaction&) { EXPECT_EQ(d.endIdleTransactions(), 1); }, false},
+             Case{"rollback", [](Database&, Transaction& t) { t.rollback(); }, false},
+         }) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("delete from T_TIPOS"));
+        tr.commit();
+        if (c.keepsWork)
+            insertNumbers(1);
+        Query bad(&db, &tr);
+        bad.setSql(QStringLiteral("select I, 6 / (3 - I) from P_SEQ(5)"));  // the third row divides by zero
+        bad.open();
+        c.end(db, tr);
+        EXPECT_FALSE(tr.active());
+        if (c.keepsWork)
+            EXPECT_EQ(testsupport::readFromSecondAttachment(*path_, QStringLiteral("select count(*) from T_TIPOS")),
+                      QStringLiteral("1"))
+                << "the work was committed all the same";
+        ASSERT_TRUE(bad.isOpen());
+        EXPECT_EQ(bad.field(1).asInteger(), 3);
+        bad.next();
+        EXPECT_EQ(bad.field(1).asInteger(), 6);
+        EXPECT_FALSE(bad.allFetched());
+        try {
+            bad.next();
+            ADD_FAILURE() << "the result ended as if it were whole; eof " << bad.eof();
+        } catch (const DatabaseError& e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("divide by zero"), Qt::CaseInsensitive))
+                << e.message().toStdString();
+        }
+        EXPECT_FALSE(bad.isOpen());
+        EXPECT_EQ(bad.recordCount(), 0);
+    }
+}
+
 // --- exact numbers ------------------------------------------------------------
 
 // A literal stored in one column of T_DECIMAIS, and the Decimal it reads as.

@@ -231,11 +231,48 @@ void Database::abandon()
         q->unprepare();
     StatementReuse::release(this);
     declaredTypes_.clear();
+    writingRoutines_.reset();
     fb::Status status;
     attachment_->detach(status.get());
     if (status.failed())
         attachment_->release();
     attachment_ = nullptr;
+}
+
+// The database's on-disk structure tells the engine's generation: read
+// consistency came with structure 13 (Firebird 4), where it is the default
+// for every read committed transaction.
+void Database::readStructure()
+{
+    const unsigned char items[] = {isc_info_ods_version, isc_info_end};
+    unsigned char buffer[32] = {};
+    fb::Status status;
+    odsVersion_ = 0;
+    attachment_->getInfo(status.get(), sizeof items, items, sizeof buffer, buffer);
+    if (status.failed()) {
+        // Not told: the reader ends between actions, which holds nothing
+        // back on any version.
+        qWarning().noquote() << "The on-disk structure of" << name_ << "could not be read";
+        readConsistency_ = true;
+        return;
+    }
+    for (const unsigned char* p = buffer; p < buffer + sizeof buffer && *p != isc_info_end;) {
+        const unsigned char item = *p++;
+        if (p + 2 > buffer + sizeof buffer)
+            break;
+        const int length = p[0] | (p[1] << 8);
+        p += 2;
+        if (p + length > buffer + sizeof buffer)
+            break;
+        if (item == isc_info_ods_version) {
+            int value = 0;
+            for (int i = length - 1; i >= 0; --i)
+                value = (value << 8) | p[i];
+            odsVersion_ = value;
+        }
+        p += length;
+    }
+    readConsistency_ = odsVersion_ >= 13;
 }
 
 void Database::connect()
@@ -252,6 +289,7 @@ void Database::connect()
     provider->release();
     fb::check(status);
     attachment_ = att;
+    readStructure();
 }
 
 void Database::createDatabase(const QString& defaultCharset)
@@ -266,6 +304,7 @@ void Database::createDatabase(const QString& defaultCharset)
     provider->release();
     fb::check(status);
     attachment_ = att;
+    readStructure();
 }
 
 void Database::disconnect()
@@ -281,6 +320,7 @@ void Database::disconnect()
         q->unprepare();
     StatementReuse::release(this);
     declaredTypes_.clear();
+    writingRoutines_.reset();
     fb::Status status;
     attachment_->detach(status.get());
     if (status.failed()) {
@@ -418,29 +458,20 @@ ITransaction* Transaction::handle()
     return handle_;
 }
 
-void Transaction::finishCursors(bool keepGoing)
+void Transaction::finishCursors()
 {
-    for (Query* q : std::vector<Query*>(cursors_)) {
-        try {
-            q->finishCursor();
-        } catch (const std::exception& e) {
-            // A result cut short by its own error closed itself; a rollback
-            // must still happen.
-            if (!keepGoing)
-                throw;
-            qWarning("A pending result failed while being read before its transaction ended: %s", e.what());
-        }
-    }
+    // A result that fails keeps its failure for whoever reads it past the
+    // rows it gave: the commit or rollback goes on.
+    for (Query* q : std::vector<Query*>(cursors_))
+        q->finishCursor();
     cursors_.clear();
 }
 
-void Transaction::commit() { commitEnding(false); }
-
-void Transaction::commitEnding(bool keepGoing)
+void Transaction::commit()
 {
     if (!handle_)
         return;
-    finishCursors(keepGoing);
+    finishCursors();
     fb::Status status;
     handle_->commit(status.get());
     fb::check(status);
@@ -456,12 +487,10 @@ bool Transaction::readingForwardOnly() const
 
 void Transaction::commitWork()
 {
-    // A result that fails while it is drained (a grid's bad row) is left
-    // closed: the work is committed all the same.
     if (readingForwardOnly())
         commitRetaining();
     else
-        commitEnding(true);
+        commit();
 }
 
 void Transaction::commitRetaining()
@@ -477,7 +506,9 @@ void Transaction::commitRetaining()
 
 bool Transaction::idle() const
 {
-    return handle_ && !written_ && holds_ == 0 && !readOnlySnapshot_ && !readOnlyCommitted_ && !readingForwardOnly();
+    // Without read consistency the reader holds nothing back: it stays.
+    const bool readerStays = readOnlyCommitted_ && !(database_ && database_->readConsistency());
+    return handle_ && !written_ && holds_ == 0 && !readOnlySnapshot_ && !readerStays && !readingForwardOnly();
 }
 
 bool Transaction::endIfIdle()
@@ -492,7 +523,7 @@ void Transaction::rollback()
 {
     if (!handle_)
         return;
-    finishCursors(true);
+    finishCursors();
     fb::Status status;
     handle_->rollback(status.get());
     ++generation_;

@@ -6,6 +6,8 @@
 #include <QString>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <vector>
 
 namespace Firebird {
@@ -88,13 +90,36 @@ public:
     // when it detaches. Keyed by the table's name in capitals.
     std::map<QString, std::map<QString, QString>>& declaredTypes() { return declaredTypes_; }
 
+    // The procedures and functions whose run writes (an insert, update,
+    // delete or merge in their source, a lock, a statement of their own or
+    // an autonomous transaction, or a call of one that writes), read from
+    // the catalogue once per attachment by the queries (Query::open) and
+    // forgotten when a statement of this attachment changes the metadata or
+    // it detaches. Names as the catalogue keeps them.
+    std::optional<std::set<QString>>& writingRoutines() { return writingRoutines_; }
+
+    // Whether the engine reads a read committed statement in a snapshot of
+    // its own (read consistency, the default from Firebird 4 on, whose
+    // databases have an on-disk structure of 13 or later): then a read-only
+    // read committed transaction holds the oldest snapshot back as long as
+    // it lasts, and the reader ends between actions like the others. Read
+    // when the attachment opens; tests may set it.
+    bool readConsistency() const { return readConsistency_; }
+    void setReadConsistency(bool on) { readConsistency_ = on; }
+    // The major version of the database's on-disk structure (12 for
+    // Firebird 3, 13 for Firebird 4 and 5); 0 when not attached.
+    int odsVersion() const { return odsVersion_; }
+
     // The attachment's reader: a read-only read committed transaction on
     // which the datasets' results are read when the transaction they belong
-    // to has nothing of its own to show them (Query::open). The engine
-    // starts such a transaction as already committed, so it holds nothing
-    // back on the server and is never ended between actions: a grid's
-    // result stays open on it however often the work around it commits, and
-    // is read as far as the grid shows, never drained to its end. Ended on
+    // to has nothing of its own to show them and the statement writes
+    // nothing (Query::open). Without read consistency (Firebird 3) the
+    // engine starts such a transaction as already committed, so it holds
+    // nothing back on the server and is never ended between actions: a
+    // grid's result stays open on it however often the work around it
+    // commits, and is read as far as the grid shows, never drained to its
+    // end. With read consistency it is idle like any transaction without
+    // work, and ends between actions (its results drained first). Ended on
     // disconnect.
     Transaction& readerTransaction();
 
@@ -106,6 +131,7 @@ public:
 
 private:
     void abandon();
+    void readStructure();
 
     QString name_;
     ConnectOptions options_;
@@ -114,6 +140,9 @@ private:
     std::vector<Transaction*> transactions_;
     std::vector<Query*> queries_;
     std::map<QString, std::map<QString, QString>> declaredTypes_;
+    std::optional<std::set<QString>> writingRoutines_;
+    int odsVersion_ = 0;
+    bool readConsistency_ = false;
     std::unique_ptr<Transaction> reader_;  // last: it unhooks itself from transactions_
 };
 
@@ -157,8 +186,9 @@ public:
     // goes on, and ends at a later commit or when it is idle. Commit points
     // in the middle of a routine use this, so that the transaction does not
     // outlive the work and hold the server's oldest active back. A result
-    // that fails while it is drained is left closed (written to the log);
-    // the work is committed all the same.
+    // that fails while it is drained keeps the rows read before the failure
+    // and raises the failure to whoever reads past them; the work is
+    // committed all the same.
     void commitWork();
     // Commits keeping the transaction (the engine's commit retaining): its
     // cursors stay open, and so does the transaction, with the oldest active
@@ -173,11 +203,14 @@ public:
     Firebird::ITransaction* handle();  // starts on demand
 
     // Writes sent since the transaction (or its last commit or rollback,
-    // retaining or not) began: any statement but a plain select.
+    // retaining or not) began: any statement but a plain select, a select
+    // with a lock clause and a select from a procedure that writes
+    // included (Query::open).
     bool hasUncommittedWork() const { return written_; }
     // Active, with nothing written, no savepoint or unit of work in
-    // progress, no forward-only result being read and not a snapshot: ending
-    // it now changes nothing its statements see (each one reads the latest
+    // progress, no forward-only result being read and not a snapshot (nor
+    // the reader, unless the engine has read consistency): ending it now
+    // changes nothing its statements see (each one reads the latest
     // committed rows), its open results are drained and stay readable.
     bool idle() const;
     // Commits it when idle; true when it ended.
@@ -201,10 +234,9 @@ public:
     void forgetHandle();
 
 private:
-    // Drains the open results so they stay readable; with keepGoing a
-    // result that fails is left closed and the others are still drained.
-    void finishCursors(bool keepGoing = false);
-    void commitEnding(bool keepGoing);
+    // Drains the open results so they stay readable; a result that fails
+    // keeps its failure for its reader (Query::finishCursor).
+    void finishCursors();
     bool readingForwardOnly() const;
 
     Database* database_ = nullptr;

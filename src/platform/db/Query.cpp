@@ -6,6 +6,7 @@
 #include "platform/core/Latin1.h"
 #include "platform/db/FbApi.h"
 
+#include <QDebug>
 #include <QLocale>
 #include <atomic>
 #include <QRegularExpression>
@@ -19,6 +20,7 @@
 #include <unordered_map>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 using namespace Firebird;
 using platform::Decimal;
@@ -133,6 +135,112 @@ QString positionalSql(const QString& sql, std::vector<QString>& names)
         }
     }
     return out;
+}
+
+// The words of a statement or a routine's source outside its literals and
+// comments: keywords and plain identifiers in capitals, quoted identifiers
+// as written, and each other character that is not blank as a word of its
+// own.
+std::vector<QString> sqlWords(const QString& sql)
+{
+    std::vector<QString> words;
+    const qsizetype n = sql.size();
+    auto isIdent = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$'); };
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = sql[i];
+        if (c.isSpace())
+            continue;
+        if (c == QLatin1Char('\'')) {
+            while (++i < n && sql[i] != c) {
+            }
+        } else if (c == QLatin1Char('"')) {
+            const qsizetype start = i + 1;
+            while (++i < n && sql[i] != c) {
+            }
+            words.push_back(sql.mid(start, i - start));
+        } else if (c == QLatin1Char('-') && i + 1 < n && sql[i + 1] == QLatin1Char('-')) {
+            const qsizetype j = sql.indexOf(QLatin1Char('\n'), i);
+            i = j < 0 ? n : j;
+        } else if (c == QLatin1Char('/') && i + 1 < n && sql[i + 1] == QLatin1Char('*')) {
+            const qsizetype j = sql.indexOf(QLatin1String("*/"), i + 2);
+            i = j < 0 ? n : j + 1;
+        } else if (isIdent(c)) {
+            const qsizetype start = i;
+            while (i + 1 < n && isIdent(sql[i + 1]))
+                ++i;
+            words.push_back(sql.mid(start, i - start + 1).toUpper());
+        } else {
+            words.push_back(QString(c));
+        }
+    }
+    return words;
+}
+
+bool isNameWord(const QString& w)
+{
+    return !w.isEmpty() && (w[0].isLetter() || w[0] == QLatin1Char('_'));
+}
+
+}  // namespace
+
+// What a select's text tells of its writes: a lock clause, and the names it
+// reads from (after from, join or a comma) or calls (before a parenthesis),
+// among which the procedures and functions it runs.
+struct SelectWords {
+    bool locks = false;
+    std::vector<QString> names;
+};
+
+namespace {
+
+SelectWords selectWords(const QString& sql)
+{
+    SelectWords r;
+    const std::vector<QString> w = sqlWords(sql);
+    const size_t n = w.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (w[i] == QLatin1String("WITH") && i + 1 < n && w[i + 1] == QLatin1String("LOCK"))
+            r.locks = true;
+        if (w[i] == QLatin1String("FROM") || w[i] == QLatin1String("JOIN") || w[i] == QLatin1String(",")) {
+            size_t j = i + 1;
+            if (j < n && w[j] == QLatin1String("LATERAL"))
+                ++j;
+            if (j < n && isNameWord(w[j]))
+                r.names.push_back(w[j]);
+        } else if (isNameWord(w[i]) && i + 1 < n && w[i + 1] == QLatin1String("(")) {
+            r.names.push_back(w[i]);
+        }
+    }
+    std::sort(r.names.begin(), r.names.end());
+    r.names.erase(std::unique(r.names.begin(), r.names.end()), r.names.end());
+    return r;
+}
+
+// A routine's source that writes in the transaction it runs in, or may:
+// a write, a lock, a statement built at run time, an autonomous transaction.
+bool sourceWrites(const QString& source)
+{
+    const std::vector<QString> w = sqlWords(source);
+    for (size_t i = 0; i < w.size(); ++i) {
+        const QString& x = w[i];
+        const QString next = i + 1 < w.size() ? w[i + 1] : QString();
+        if (x == QLatin1String("INSERT") || x == QLatin1String("UPDATE") || x == QLatin1String("DELETE")
+            || x == QLatin1String("MERGE") || x == QLatin1String("AUTONOMOUS")
+            || (x == QLatin1String("WITH") && next == QLatin1String("LOCK"))
+            || (x == QLatin1String("EXECUTE") && next == QLatin1String("STATEMENT")))
+            return true;
+    }
+    return false;
+}
+
+// A statement of metadata that creates, changes or drops a routine (the
+// words before its body name what it is about).
+bool changesRoutines(const QString& ddl)
+{
+    const std::vector<QString> w = sqlWords(ddl.left(200));
+    return std::any_of(w.begin(), w.end(), [](const QString& x) {
+        return x == QLatin1String("PROCEDURE") || x == QLatin1String("FUNCTION") || x == QLatin1String("PACKAGE");
+    });
 }
 
 QString typeError(const QVariant& v, const char* what)
@@ -277,6 +385,7 @@ struct Query::Prepared {
     Database* database = nullptr;
     IStatement* statement = nullptr;
     unsigned type = 0;
+    SelectWords words;  // a select's (see selectWords)
     std::vector<QString> paramNames;
     IMessageMetadata* input = nullptr;
     IMessageMetadata* output = nullptr;
@@ -428,6 +537,8 @@ void Query::prepare()
     status.check();
     p->output = p->statement->getOutputMetadata(status.get());
     status.check();
+    if (p->type == isc_info_sql_stmt_select)
+        p->words = selectWords(text);
     prepared_ = std::move(p);
 }
 
@@ -720,23 +831,87 @@ void Query::open()
     beforeOpen();
     prepare();
     Transaction* tr = transaction();
+    const bool writes = statementWrites();
     // A dataset's result is read on the attachment's reader when its own
     // transaction has nothing uncommitted to show it: the result then
     // outlives the commits of the work around it, and ending that work
     // reads no rows the grid never shows. A statement that turns out to
-    // write (a procedure's select) runs again on the transaction itself.
-    const bool aparte = readsApart_ && !forwardOnly_ && prepared_->type == isc_info_sql_stmt_select
-                        && tr->database() == database_ && tr->nothingOfItsOwnToShow();
+    // write though nothing told (a routine created by another attachment
+    // since the catalogue was read) runs again on the transaction itself.
+    const bool aparte = readsApart_ && !forwardOnly_ && !writes && tr->database() == database_
+                        && tr->nothingOfItsOwnToShow();
     try {
-        openOn(aparte ? &database_->readerTransaction() : tr);
+        openOn(aparte ? &database_->readerTransaction() : tr, writes);
     } catch (const DatabaseError& e) {
         if (!aparte || e.gdsCode() != isc_read_only_trans)
             throw;
-        openOn(tr);
+        openOn(tr, true);
     }
 }
 
-void Query::openOn(Transaction* tr)
+bool Query::statementWrites()
+{
+    if (prepared_->type != isc_info_sql_stmt_select)
+        return true;
+    return prepared_->words.locks || (!bookkeeping_ && readsWritingRoutine(prepared_->words.names));
+}
+
+bool Query::readsWritingRoutine(const std::vector<QString>& names)
+{
+    if (names.empty())
+        return false;
+    std::optional<std::set<QString>>& known = database_->writingRoutines();
+    if (!known)
+        known = loadWritingRoutines(database_, transaction());
+    return std::any_of(names.begin(), names.end(), [&](const QString& n) { return known->contains(n); });
+}
+
+// Read on the query's own transaction, which sees the routines it created
+// itself. A catalogue that cannot be read (a server without these columns)
+// leaves the list empty: the reader's refusal still sends a write back to
+// the transaction it belongs to.
+std::set<QString> Query::loadWritingRoutines(Database* database, Transaction* transaction)
+{
+    std::set<QString> writing;
+    std::map<QString, std::vector<QString>> calledBy;  // routine -> the routines that call it
+    try {
+        Query q(database, transaction);
+        q.bookkeeping_ = true;
+        q.setSql(QStringLiteral(
+            "select trim(RDB$PROCEDURE_NAME), RDB$PROCEDURE_SOURCE, 1 from RDB$PROCEDURES"
+            " where coalesce(RDB$SYSTEM_FLAG, 0) = 0 and RDB$PACKAGE_NAME is null"
+            " union all select trim(RDB$FUNCTION_NAME), RDB$FUNCTION_SOURCE, 0 from RDB$FUNCTIONS"
+            " where coalesce(RDB$SYSTEM_FLAG, 0) = 0 and RDB$PACKAGE_NAME is null"));
+        for (q.open(); !q.eof(); q.next()) {
+            // A procedure without its source may do anything; a function
+            // without one is an external library's, which cannot reach the
+            // database.
+            const bool procedure = q.field(2).asInteger() == 1;
+            if (q.field(1).isNull() ? procedure : sourceWrites(q.field(1).asString()))
+                writing.insert(q.field(0).asString());
+        }
+        q.setSql(QStringLiteral(
+            "select trim(RDB$DEPENDENT_NAME), trim(RDB$DEPENDED_ON_NAME) from RDB$DEPENDENCIES"
+            " where RDB$DEPENDENT_TYPE in (5, 15) and RDB$DEPENDED_ON_TYPE in (5, 15)"));
+        for (q.open(); !q.eof(); q.next())
+            calledBy[q.field(1).asString()].push_back(q.field(0).asString());
+    } catch (const DatabaseError& e) {
+        qWarning().noquote() << "The routines that write could not be read from the catalogue:" << e.message();
+        return {};
+    }
+    // A routine that calls one that writes writes too.
+    std::vector<QString> pending(writing.begin(), writing.end());
+    while (!pending.empty()) {
+        const QString called = pending.back();
+        pending.pop_back();
+        for (const QString& caller : calledBy[called])
+            if (writing.insert(caller).second)
+                pending.push_back(caller);
+    }
+    return writing;
+}
+
+void Query::openOn(Transaction* tr, bool writes)
 {
     fb::Status status;
     IAttachment* att = database_->handle();
@@ -775,11 +950,12 @@ void Query::openOn(Transaction* tr)
     }
     hasBlobColumns_ = std::any_of(columns_.begin(), columns_.end(), [](const ColumnInfo& c) { return c.sqlType == SQL_BLOB; });
 
-    ++statementsSentCount;
-    if (planRecorder)
-        recordPlan();
-    // Anything but a plain select writes (or locks rows) in the transaction.
-    if (prepared_->type != isc_info_sql_stmt_select)
+    if (!bookkeeping_) {
+        ++statementsSentCount;
+        if (planRecorder)
+            recordPlan();
+    }
+    if (writes)
         tr->markWritten();
     if (prepared_->type == isc_info_sql_stmt_select || prepared_->type == isc_info_sql_stmt_select_for_upd) {
         cursor_ = prepared_->statement->openCursor(status.get(), tra, in.meta, in.buffer.data(), out, 0);
@@ -810,8 +986,19 @@ void Query::openOn(Transaction* tr)
 
 bool Query::fetchOne()
 {
-    if (!cursor_)
+    if (!cursor_) {
+        if (pendingError_) {
+            // The failure met while the result was drained, where the rows
+            // read before it end.
+            const std::exception_ptr failure = std::exchange(pendingError_, nullptr);
+            if (open_)
+                close();
+            else
+                resetResult();
+            std::rethrow_exception(failure);
+        }
         return false;
+    }
     if (!fetchStatus_)
         fetchStatus_ = std::make_unique<fb::Status>();
     fb::Status& status = *fetchStatus_;
@@ -850,7 +1037,14 @@ bool Query::fetchOne()
         return true;
     } catch (...) {
         // A result cut short must not pass for a complete one: the query
-        // closes (its cursor released) and the error goes on.
+        // closes (its cursor released) and the error goes on. Met while
+        // its transaction drains it, the failure waits for the reader, who
+        // meets it past the last row read.
+        if (draining_) {
+            closeCursor();
+            pendingError_ = std::current_exception();
+            return false;
+        }
         if (open_)
             close();
         else
@@ -927,8 +1121,10 @@ void Query::finishCursor()
         closeCursor();
         return;
     }
+    draining_ = true;
     while (fetchOne()) {
     }
+    draining_ = false;
 }
 
 bool Query::fetchMoreRows(int count)
@@ -951,6 +1147,7 @@ void Query::fetchAll()
 
 void Query::resetResult()
 {
+    pendingError_ = nullptr;
     closeCursor();
     rows_.clear();
     releaseChunks();
@@ -1033,10 +1230,12 @@ void Query::exec()
         ++statementsSentCount;
         if (planRecorder)
             recordPlan();
-        if (prepared_->type != isc_info_sql_stmt_select)
-            tr->markWritten();
+        tr->markWritten();
         prepared_->statement->execute(status.get(), tra, in.meta, in.buffer.data(), nullptr, nullptr);
         status.check();
+        // A routine created, changed or dropped: the writes are read again.
+        if (prepared_->type == isc_info_sql_stmt_ddl && changesRoutines(prepared_->text))
+            database_->writingRoutines().reset();
     }
     fb::Status status;
     const ISC_UINT64 affected = prepared_->statement->getAffectedRecords(status.get());

@@ -11,6 +11,8 @@
 #include <QTime>
 #include <QVariant>
 #include <deque>
+#include <exception>
+#include <set>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -153,6 +155,16 @@ public:
 
     // A result whose first fetch fails is closed again and the error raised;
     // a fetch that fails later closes the query too (its rows are dropped).
+    // A fetch that fails while the transaction drains the result before it
+    // ends keeps the rows read before it: the failure is raised to whoever
+    // reads past them, and the query then closes.
+    //
+    // A select writes when the engine calls it something else (a select
+    // for update, a procedure executed, a statement with "returning"), when
+    // it has a lock clause ("with lock"), or when it reads from a procedure
+    // or calls a function that writes (Database::writingRoutines): it runs
+    // on the query's own transaction, never on the reader, and marks that
+    // transaction as holding work, so it is not ended as idle.
     void open();
     void close();
     bool isOpen() const { return open_; }
@@ -177,7 +189,7 @@ public:
     int currentRow() const { return current_; }
     // Rows fetched so far: exact once every row has been fetched.
     int recordCount() const { return int(rows_.size()); }
-    bool allFetched() const { return cursor_ == nullptr; }
+    bool allFetched() const { return cursor_ == nullptr && !pendingError_; }
 
     bool locate(const QString& fieldNames, const QVariantList& values, int options = 0);
     bool locate(const QString& fieldName, const QVariant& value, int options = 0)
@@ -202,7 +214,7 @@ public:
     // Releases the prepared statement (on disconnect and on SQL change).
     void unprepare();
     // Called by the transaction before it ends: the cursor is drained so the
-    // rows stay readable.
+    // rows stay readable. Never throws: a failure waits for the reader.
     void finishCursor();
 
 protected:
@@ -266,7 +278,10 @@ private:
     friend class StatementReuse;
 
     void prepare();
-    void openOn(Transaction* tr);
+    void openOn(Transaction* tr, bool writes);
+    bool statementWrites();
+    bool readsWritingRoutine(const std::vector<QString>& names);
+    static std::set<QString> loadWritingRoutines(Database* database, Transaction* transaction);
     // Frees the prepared statement, or leaves it to a StatementReuse of the
     // database.
     void letGoPrepared();
@@ -307,6 +322,9 @@ private:
     bool open_ = false;
     bool forwardOnly_ = false;
     bool readsApart_ = false;  // see open()
+    bool bookkeeping_ = false;  // the layer's own catalogue read: not counted
+    bool draining_ = false;     // see finishCursor()
+    std::exception_ptr pendingError_;  // a failure met while drained, for the reader
     bool exactNumbers_ = false;
     int rowsAffected_ = 0;
 
