@@ -489,7 +489,11 @@ void TfrmCadastroParametros::montaPaginas()
                     c.tipo == 'P' ? QStringLiteral("...") : QStringLiteral("Abrir"), g);
                 b->setToolTip((c.tipo == 'P' ? QStringLiteral("Abrir Pasta (") : QStringLiteral("Abrir Link (")) + n
                               + QLatin1Char(')'));
-                form->addRow(rotulo + QLatin1Char(':'), linhaParametro({ed, b}));
+                QWidget* linha = linhaParametro({ed, b});
+                form->addRow(rotulo + QLatin1Char(':'), linha);
+                // The caption names the editor (in its refusals too), not the row.
+                if (auto* legenda = qobject_cast<QLabel*>(form->labelForField(linha)))
+                    legenda->setBuddy(ed);
                 if (c.tipo == 'P') {
                     const char* col = c.coluna;
                     const QString titulo = n == QLatin1String("10") ? QStringLiteral("Selecione a pasta para leitura do arquivo")
