@@ -74,10 +74,12 @@ endfunction()
 # What every test process finds in its environment; a sanitizer build adds
 # its options. Leak checking stays off: its thread-stopping tracer crashes on
 # the embedded Firebird engine's own threads as the process ends.
+# The tests' work folders lie under the system's temporary folder, not the
+# build's (support/TestDatabase.h): the folders they type into the screens
+# and store in columns stay short wherever the checkout lies.
 set(ERP_TEST_ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen"
-    "ERP_TEST_TEMPLATE=${CMAKE_BINARY_DIR}/template.fdb"
-    "ERP_TEST_WORK=${CMAKE_BINARY_DIR}/testwork")
+    "ERP_TEST_TEMPLATE=${CMAKE_BINARY_DIR}/template.fdb")
 if(ERP_SANITIZE)
   list(APPEND ERP_TEST_ENVIRONMENT
        "ASAN_OPTIONS=detect_leaks=0:detect_odr_violation=0"

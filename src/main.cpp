@@ -1,11 +1,8 @@
-#include "platform/core/Messages.h"
-#include "platform/core/Paths.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Migrations.h"
 #include "program/Programa.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
-#include "shared/UnWeb.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/UnErroSistema.h"
 #include "shell/forms/UnLocalIni.h"
@@ -47,11 +44,6 @@ int main(int argc, char* argv[])
     const qsizetype create = args.indexOf(QStringLiteral("--cria-banco"));
     if (create >= 0 && create + 1 < args.size())
         return criaBanco(args.at(create + 1));
-
-    // The program ini keeps the support accounts' passwords: only its
-    // owner should read it.
-    if (const QString aviso = platform::privateFileWarning(shared::programIni()); !aviso.isEmpty())
-        platform::ui::showWarning(aviso);
 
     // While the user logs in, the logs and the image folders follow the
     // start-up form.

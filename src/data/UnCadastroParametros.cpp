@@ -118,7 +118,7 @@ void CapturaLinkGED(DataSet& parametros, const QString& textoAreaTransferencia)
         platform::ui::refuse(QStringLiteral("Copie para a área de transferência o link da pasta GED na nuvem"));
     if (!editando(parametros))
         parametros.edit();
-    poe(parametros, "NM_PASTA_EDI", textoAreaTransferencia);
+    poeCaminho(parametros, "NM_PASTA_EDI", textoAreaTransferencia, QStringLiteral("Pasta para GED"));
 }
 
 QString TextoUltimoAvisoVencimento(const QDate& data)

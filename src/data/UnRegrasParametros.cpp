@@ -19,10 +19,18 @@ namespace {
 // The parameters screen while it is open.
 TelaParametros* g_telaParametros = nullptr;
 
-const char* const kPastas[] = {"NM_CAMINHO_RAIZ_NFE",  "NM_PASTA_CTE", "NM_PASTA_EDI",
-                               "NM_PASTA_EMAIL",       "NM_CAMINHO_RAIZ_NFSE", "NM_PASTA_NFE",
-                               "NM_CAMINHO_RAIZ_MDFE", "NM_CAMINHO_RAIZ_CTE",  "NM_PASTA_ARQUIVO_FTP"};
-
+// The folder columns and their captions on the parameters' screen.
+const std::pair<const char*, const char*> kPastas[] = {
+    {"NM_CAMINHO_RAIZ_NFE", "Pasta para controle de NF-e"},
+    {"NM_PASTA_CTE", "Pasta para leitura de XML de CT-e"},
+    {"NM_PASTA_EDI", "Pasta para GED"},
+    {"NM_PASTA_EMAIL", "Pasta para controle de e-mail"},
+    {"NM_CAMINHO_RAIZ_NFSE", "Pasta para controle de NFS-e"},
+    {"NM_PASTA_NFE", "Pasta para leitura de XML de NF-e"},
+    {"NM_CAMINHO_RAIZ_MDFE", "Pasta para controle de MDF-e"},
+    {"NM_CAMINHO_RAIZ_CTE", "Pasta para controle de CT-e"},
+    {"NM_PASTA_ARQUIVO_FTP", "Pasta raiz dos arquivos à serem enviados ao FTP"},
+};
 
 [[noreturn]] void recusaApp(const char* texto)
 {
@@ -37,11 +45,12 @@ bool pareceHash(const QString& valor) { return valor.startsWith(QLatin1String("$
 void antesGravarParametros(DataSet& ds)
 {
     // 1. folders end in "\"
-    for (const char* pasta : kPastas) {
+    // (the separator must fit too: a folder is never cut)
+    for (const auto& [pasta, rotulo] : kPastas) {
         const QString valor = txt(ds, pasta);
         const QString aparado = valor.trimmed();
         if (!aparado.isEmpty() && !aparado.endsWith(QLatin1Char('\\')))
-            ds.setFieldValue(QString::fromLatin1(pasta), valor + QLatin1Char('\\'));
+            poeCaminho(ds, pasta, valor + QLatin1Char('\\'), QString::fromUtf8(rotulo));
     }
     // 2.
     if (ds.fieldByName(QStringLiteral("ST_HORARIO_DE_VERAO")).isNull())

@@ -31,8 +31,10 @@ void antesGravarTabelaRelatorio(DataSet& ds)
         poe(ds, "DT_CRIACAO", shared::hoje());
     }
     const QString pasta = txt(ds, "DS_PASTA_SALVAR");
-    if (!pasta.isEmpty() && !pasta.endsWith(QLatin1Char('\\')))
-        poe(ds, "DS_PASTA_SALVAR", pasta + QLatin1Char('\\'));
+    if (!pasta.isEmpty() && !pasta.endsWith(QLatin1Char('\\'))) {
+        // The closing separator must fit as well: the folder is never cut.
+        poeCaminho(ds, "DS_PASTA_SALVAR", pasta + QLatin1Char('\\'), QStringLiteral("Pasta para Salvar"));
+    }
     // What is typed is the password; what is kept is its encrypted form.
     const QString senha = txt(ds, "DS_SENHA_FTP");
     if (senha.isEmpty() || shared::segredoCifrado(senha))

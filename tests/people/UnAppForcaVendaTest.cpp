@@ -292,7 +292,7 @@ TEST_F(AppForcaVenda, FalhasDeTransferencia)
 
     // The token travels in no log file of the run.
     QStringList comToken;
-    for (QDirIterator it(qEnvironmentVariable("ERP_TEST_WORK"), {QStringLiteral("*.log"), QStringLiteral("*.txt")}, QDir::Files,
+    for (QDirIterator it(testsupport::workBase(), {QStringLiteral("*.log"), QStringLiteral("*.txt")}, QDir::Files,
                          QDirIterator::Subdirectories);
          it.hasNext();) {
         QFile f(it.next());

@@ -114,20 +114,44 @@ TEST(SharedFile, TheRootMayBeALinkAndItsRealFoldersAreWritten)
     EXPECT_EQ(bytes(dir.filePath(QStringLiteral("share/y.log"))), QByteArray("ok"));
 }
 
-// The program ini holds passwords: only its owner should read it.
-TEST(SharedFile, APrivateFileReadableByOthersIsToldOf)
+// A settings file that keeps a secret should be read by its owner only;
+// one that keeps none is no concern of anyone's.
+TEST(SharedFile, AReadableFileIsToldOfOnlyWhenItKeepsASecret)
 {
     QTemporaryDir dir;
     const QString ini = dir.filePath(QStringLiteral("programa.ini"));
     EXPECT_EQ(platform::privateFileWarning(ini), QString());
-    put(ini, "[Suporte]\n");
-    for (const auto& [modo, avisa] : std::vector<std::pair<mode_t, bool>>{{0600, false}, {0400, false}, {0640, true}, {0604, true}}) {
-        SCOPED_TRACE(modo);
-        ASSERT_EQ(::chmod(QFile::encodeName(ini).constData(), modo), 0);
-        const QString aviso = platform::privateFileWarning(ini);
-        EXPECT_EQ(!aviso.isEmpty(), avisa);
-        if (avisa)
-            EXPECT_TRUE(aviso.contains(QStringLiteral("chmod 600 \"") + ini + QLatin1Char('"'))) << aviso.toStdString();
+    struct Caso {
+        const char* conteudo;
+        const char* chave;  // the secret key found, "" for none
+    } casos[] = {
+        {"[IniServidor]\nnomearquivo=/srv/dados/erp.ini\n", ""},
+        {"[Suporte]\nEmailSuporte=s@firma.com.br\nSenhaEmail=\n", ""},  // an empty password keeps nothing
+        {"[Segredos]\nArquivoChave=/home/u/chave.key\n", ""},          // where a key lies is no secret
+        {"[Suporte]\nsenha=x\n", "Suporte/senha"},
+        {"[Suporte]\nUsuarioEnvio=u\nSenhaEnvio=x\n", "Suporte/SenhaEnvio"},
+        {"[MunicipiosIBGE]\nSenha=x\n", "MunicipiosIBGE/Senha"},
+        {"[Mapas]\nChave=abc\n", "Mapas/Chave"},
+        {"[Database]\nsenha=masterkey\n", "Database/senha"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.conteudo);
+        QFile::remove(ini);
+        put(ini, caso.conteudo);
+        EXPECT_EQ(platform::secretKeyOf(ini), QString::fromLatin1(caso.chave));
+        for (const auto& [modo, legivel] : std::vector<std::pair<mode_t, bool>>{{0600, false}, {0400, false}, {0640, true}, {0604, true}}) {
+            SCOPED_TRACE(modo);
+            ASSERT_EQ(::chmod(QFile::encodeName(ini).constData(), modo), 0);
+            const QString aviso = platform::privateFileWarning(ini);
+            const bool avisa = legivel && *caso.chave;
+            EXPECT_EQ(!aviso.isEmpty(), avisa) << aviso.toStdString();
+            if (avisa) {
+                const QString chave = QString::fromLatin1(caso.chave);
+                EXPECT_TRUE(aviso.contains(QStringLiteral("chave %1 da seção [%2]").arg(chave.section(QLatin1Char('/'), 1), chave.section(QLatin1Char('/'), 0, 0))))
+                    << aviso.toStdString();
+                EXPECT_TRUE(aviso.contains(QStringLiteral("chmod 600 \"") + ini + QLatin1Char('"'))) << aviso.toStdString();
+            }
+        }
     }
 }
 

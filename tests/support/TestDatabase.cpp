@@ -64,8 +64,10 @@ QString installedDatabase()
     return path;
 }
 
-QString workFolder(const QString& name)
+QString workBase()
 {
+    // Under the system's temporary folder, never the build's: a path the
+    // tests write into a column does not grow with the checkout's folder.
     QString base = qEnvironmentVariable("ERP_TEST_WORK");
     if (base.isEmpty())
         base = QDir::tempPath() + QStringLiteral("/erp-tests");
@@ -81,7 +83,12 @@ QString workFolder(const QString& name)
         }
     };
     static const Limpeza limpeza{processFolder};
-    const QString folder = processFolder + QLatin1Char('/') + name;
+    return limpeza.pasta;
+}
+
+QString workFolder(const QString& name)
+{
+    const QString folder = workBase() + QLatin1Char('/') + name;
     QDir(folder).removeRecursively();
     QDir().mkpath(folder);
     return folder;

@@ -33,6 +33,10 @@ QString freshInstalledDatabase(const QString& name);
 // A private copy of a database file for one suite, in its work folder.
 QString copiaBanco(const QString& origem, const QString& name);
 
+// The folder of this test process's work folders: under the system's
+// temporary folder (or ERP_TEST_WORK), never under the build's, so that the
+// paths the tests type or store stay short wherever the checkout lies.
+QString workBase();
 // A folder of this test process, emptied on creation.
 QString workFolder(const QString& name);
 

@@ -477,7 +477,11 @@ void TfrmCadastroParametros::montaPaginas()
         default: {
             auto* ed = new QLineEdit(g);
             ed->setObjectName(coluna);
-            binder_->bind(ed, coluna);
+            // Folders and files are never cut to their column: a longer one
+            // is refused where it is typed or picked.
+            const bool caminho = c.tipo == 'P' || coluna.startsWith(QLatin1String("NM_PASTA_"))
+                                 || coluna.startsWith(QLatin1String("NM_CAMINHO_")) || coluna.startsWith(QLatin1String("NM_ARQUIVO_"));
+            binder_->bind(ed, coluna, caminho ? platform::ui::TextKind::Path : platform::ui::TextKind::Automatic);
             if (c.tipo == 'P' || c.tipo == 'K') {
                 const QString n = QLatin1String(c.lista);
                 auto* b = shell::forms::botaoNomeado(
@@ -485,7 +489,11 @@ void TfrmCadastroParametros::montaPaginas()
                     c.tipo == 'P' ? QStringLiteral("...") : QStringLiteral("Abrir"), g);
                 b->setToolTip((c.tipo == 'P' ? QStringLiteral("Abrir Pasta (") : QStringLiteral("Abrir Link (")) + n
                               + QLatin1Char(')'));
-                form->addRow(rotulo + QLatin1Char(':'), linhaParametro({ed, b}));
+                QWidget* linha = linhaParametro({ed, b});
+                form->addRow(rotulo + QLatin1Char(':'), linha);
+                // The caption names the editor (in its refusals too), not the row.
+                if (auto* legenda = qobject_cast<QLabel*>(form->labelForField(linha)))
+                    legenda->setBuddy(ed);
                 if (c.tipo == 'P') {
                     const char* col = c.coluna;
                     const QString titulo = n == QLatin1String("10") ? QStringLiteral("Selecione a pasta para leitura do arquivo")
@@ -982,8 +990,10 @@ void TfrmCadastroParametros::escolhePasta(const char* coluna, const QString& tit
     if (pasta.isEmpty())
         return;
     editaParametros();
-    if (DataSet* ds = parametros(); ds && platform::db::editando(*ds))
-        poe(*ds, coluna, data::PastaComBarra(pasta));
+    DataSet* ds = parametros();
+    auto* ed = findChild<QLineEdit*>(QLatin1String(coluna));
+    if (ds && ed && platform::db::editando(*ds))
+        binder_->enterText(ed, data::PastaComBarra(pasta));  // as if typed: a longer one is refused, never cut
 }
 
 void TfrmCadastroParametros::passoCasas(int qual, int passo)

@@ -176,8 +176,8 @@ TfrmCadastroContasCorrentes::TfrmCadastroContasCorrentes(QWidget* parent)
     edProximoNumero = campoComDica(p3, "NO_PROXIMO_NUM", QStringLiteral("Parte 2 ( Variável )"));
 
     QWidget* p4 = pagina(QStringLiteral("4.Arquivos de Cobrança"), "TabSheet4");
-    campo(p4, "DS_DIRETORIO_ENVIO", QStringLiteral("Pasta de Remessa"));
-    campo(p4, "DS_DIRETORIO_RECEB", QStringLiteral("Pasta de Retorno"));
+    campoPasta(p4, "DS_DIRETORIO_ENVIO", QStringLiteral("Pasta de Remessa"));
+    campoPasta(p4, "DS_DIRETORIO_RECEB", QStringLiteral("Pasta de Retorno"));
     campo(p4, "NO_PROX_REMESSA", QStringLiteral("Número de sequência do Arquivo de Remessa"));
     {
         auto* envio = new QPushButton(QStringLiteral("Selecionar Pasta de Remessa"), p4);
@@ -240,8 +240,8 @@ TfrmCadastroContasCorrentes::TfrmCadastroContasCorrentes(QWidget* parent)
     linha(p6, new QLabel(QStringLiteral("Banco disponível: Itaú"), p6), 1);
 
     QWidget* p7 = pagina(QStringLiteral("7.Depósito Identificado"), "TabSheet7");
-    campo(p7, "DS_DIR_DEPOSITO_ENVIO", QStringLiteral("Pasta de Remessa"));
-    campo(p7, "DS_DIR_DEPOSITO_RECEBTO", QStringLiteral("Pasta de Retorno"));
+    campoPasta(p7, "DS_DIR_DEPOSITO_ENVIO", QStringLiteral("Pasta de Remessa"));
+    campoPasta(p7, "DS_DIR_DEPOSITO_RECEBTO", QStringLiteral("Pasta de Retorno"));
     for (const char* c : {"CD_MCI", "NO_CONTRATO", "NO_DEPOSITO_RETIFICADO"}) {
         QLineEdit* ed = campo(p7, c,
                               QLatin1String(c) == QLatin1String("CD_MCI")        ? QStringLiteral("Código MCI")
@@ -461,12 +461,13 @@ void TfrmCadastroContasCorrentes::escolhePasta(const char* c, bool deposito)
         pasta += QDir::separator();
     if (deposito && pasta == QString(QDir::separator()))
         return;
-    DataSet& d = *NomeDataSet;
-    binder->runOnRow([&] {
-        if (!editando(d))
-            d.edit();
-        poe(d, c, pasta);
-    });
+    // As if typed: a folder longer than the column is refused, never cut.
+    auto* ed = findChild<QLineEdit*>(QLatin1String(c));
+    if (!ed)
+        return;
+    if (!editando(*NomeDataSet))
+        NomeDataSet->edit();
+    binder->enterText(ed, pasta);
 }
 
 // The form sees every key of the application first (the base form's

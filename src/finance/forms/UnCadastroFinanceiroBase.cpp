@@ -95,10 +95,20 @@ void TfrmCadastroFinanceiro::titulo(const char* campo, const QString& rotulo)
 
 QLineEdit* TfrmCadastroFinanceiro::campo(QWidget* p, const char* nomeCampo, const QString& rotulo, bool maiusculas)
 {
+    return campoLigado(p, nomeCampo, rotulo, maiusculas, false);
+}
+
+QLineEdit* TfrmCadastroFinanceiro::campoPasta(QWidget* p, const char* nomeCampo, const QString& rotulo)
+{
+    return campoLigado(p, nomeCampo, rotulo, false, true);
+}
+
+QLineEdit* TfrmCadastroFinanceiro::campoLigado(QWidget* p, const char* nomeCampo, const QString& rotulo, bool maiusculas, bool pasta)
+{
     auto* ed = new QLineEdit(p);
     ed->setObjectName(QLatin1String(nomeCampo));
     ed->setMinimumWidth(150);
-    if (NomeDataSet)
+    if (NomeDataSet && !pasta)
         if (const platform::db::FieldDef* def = NomeDataSet->findFieldDef(QLatin1String(nomeCampo));
             def && (def->type == platform::db::FieldType::VarChar || def->type == platform::db::FieldType::Char))
             ed->setMaxLength(def->size);
@@ -110,7 +120,7 @@ QLineEdit* TfrmCadastroFinanceiro::campo(QWidget* p, const char* nomeCampo, cons
         });
     auto* lbl = new QLabel(rotulo, p);
     lbl->setBuddy(ed);
-    binder->bind(ed, QLatin1String(nomeCampo));
+    binder->bind(ed, QLatin1String(nomeCampo), pasta ? platform::ui::TextKind::Path : platform::ui::TextKind::Automatic);
     titulo(nomeCampo, rotulo);
     posicionaCadastroFinanceiro(p, lbl, ed);
     return ed;

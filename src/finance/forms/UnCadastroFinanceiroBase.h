@@ -39,12 +39,18 @@ public:
     // buttons: a register shown for reading only.
     void OcultaBotoesEdicao();
 
+private:
+    QLineEdit* campoLigado(QWidget* pagina, const char* nomeCampo, const QString& rotulo, bool maiusculas, bool pasta);
+
 protected:
     TfrmCadastroFinanceiro(QWidget* parent, const QString& nome, const QString& titulo);
     ~TfrmCadastroFinanceiro() override;
 
     QWidget* pagina(const QString& titulo, const char* nome);
     QLineEdit* campo(QWidget* pagina, const char* nomeCampo, const QString& rotulo, bool maiusculas = false);
+    // A folder or file name: never cut to its column; one longer is refused
+    // where it is typed or picked, naming the field and its limit.
+    QLineEdit* campoPasta(QWidget* pagina, const char* nomeCampo, const QString& rotulo);
     // A list of choices for the field, filled from the finance list of that
     // name on every activation.
     QComboBox* lista(QWidget* pagina, const char* nomeCampo, const QString& rotulo, const QString& nomeLista);

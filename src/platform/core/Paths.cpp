@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 
 #include <sys/stat.h>
 
@@ -32,6 +33,18 @@ QString joinPath(const QString& folder, const QString& name)
     return f + QLatin1Char('/') + n;
 }
 
+QString longPathRefusal(const QString& path, const QString& field, int limit)
+{
+    if (limit <= 0 || path.size() <= limit)
+        return {};
+    return QStringLiteral("O campo \"%1\" aceita no máximo %2 caracteres, e o caminho informado tem %3:\n%4\n"
+                          "Escolha uma pasta ou um arquivo de caminho mais curto.")
+        .arg(field)
+        .arg(limit)
+        .arg(path.size())
+        .arg(path);
+}
+
 namespace {
 QString& programFolderOverride()
 {
@@ -50,6 +63,22 @@ QString programFolder()
     return dir;
 }
 
+QString secretKeyOf(const QString& iniPath)
+{
+    if (iniPath.isEmpty() || !QFile::exists(iniPath))
+        return {};
+    const QSettings ini(iniPath, QSettings::IniFormat);
+    for (const QString& key : ini.allKeys()) {
+        const QString name = key.section(QLatin1Char('/'), -1).toLower();
+        const bool secret = name.contains(QLatin1String("senha")) || name.contains(QLatin1String("password"))
+                            || name.contains(QLatin1String("token")) || name == QLatin1String("chave")
+                            || name == QLatin1String("apikey");
+        if (secret && !ini.value(key).toString().trimmed().isEmpty())
+            return key;
+    }
+    return {};
+}
+
 QString privateFileWarning(const QString& path)
 {
     struct stat st {};
@@ -57,9 +86,14 @@ QString privateFileWarning(const QString& path)
         return {};
     if ((st.st_mode & (S_IRGRP | S_IROTH)) == 0)
         return {};
-    return QStringLiteral("O arquivo de configuração %1 guarda senhas e pode ser lido por outros usuários deste computador.\n"
+    const QString key = secretKeyOf(path);
+    if (key.isEmpty())
+        return {};
+    const QString section = key.contains(QLatin1Char('/')) ? key.section(QLatin1Char('/'), 0, -2) : QStringLiteral("General");
+    return QStringLiteral("O arquivo de configuração %1 guarda uma senha (chave %2 da seção [%3]) e pode ser lido por outros "
+                          "usuários deste computador.\n"
                           "Deixe-o legível só pelo seu usuário (chmod 600 \"%1\").")
-        .arg(path);
+        .arg(path, key.section(QLatin1Char('/'), -1), section);
 }
 
 }  // namespace platform

@@ -143,6 +143,26 @@ void FieldBinder::commitAll()
     }
 }
 
+void FieldBinder::enterText(QLineEdit* edit, const QString& text)
+{
+    for (auto& b : bindings_) {
+        if (b->widget != edit)
+            continue;
+        startEdit(*b);
+        edit->setText(text);
+        b->dirty = true;
+        const QString refusal = commitIfDirty(*b);
+        if (!refusal.isEmpty()) {
+            tellRefusal(*b, refusal);
+            throw SilentAbort{};
+        }
+        showing_ = true;
+        b->show();
+        showing_ = false;
+        return;
+    }
+}
+
 void FieldBinder::runOnRow(const std::function<void()>& action)
 {
     commitAll();

@@ -48,6 +48,12 @@ public:
 
     // Shows the current row again in every editor.
     void refresh();
+    // Puts a text chosen elsewhere (a folder picked in a dialog) into a bound
+    // line edit as if it had been typed there and left: the dataset enters
+    // its edit, and a text the field refuses (a folder longer than its
+    // column) is told and stops the caller by SilentAbort, the field keeping
+    // its value.
+    void enterText(QLineEdit* edit, const QString& text);
     // Writes every editor that holds a change into its field; a refused
     // text is told and stops the caller by SilentAbort.
     void commitAll();

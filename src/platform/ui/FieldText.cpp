@@ -1,6 +1,7 @@
 #include "platform/ui/FieldText.h"
 
 #include "platform/core/Decimal.h"
+#include "platform/core/Paths.h"
 #include "platform/ui/DataSetModel.h"
 
 #include <QRegularExpression>
@@ -316,6 +317,11 @@ TypedValue readTypedText(const db::FieldDef* def, TextKind kind, const QString& 
         return typedPhone(text, name);
     if (kind == TextKind::Plate)
         return typedPlate(text, name);
+    if (kind == TextKind::Path) {
+        if (const QString refusal = longPathRefusal(text, name, def ? def->size : 0); !refusal.isEmpty())
+            return {{}, refusal};
+        return {QVariant(text), {}};
+    }
     if (!def)
         return {QVariant(text), {}};
     if (def->isNumeric())
@@ -339,6 +345,8 @@ int editorMaxLength(const db::FieldDef* def, TextKind kind)
         return 16;  // "(011) 93333-4444"
     if (kind == TextKind::Plate)
         return 8;  // "ABC-1234"
+    if (kind == TextKind::Path)
+        return 0;  // a longer name is refused where it was typed, never cut
     if (!def || def->size <= 0 || def->isNumeric() || def->type == db::FieldType::Date || def->type == db::FieldType::Timestamp)
         return 0;
     if (!def->editMask.isEmpty())

@@ -15,6 +15,7 @@ enum class TextKind {
     Cep,        // a CEP: 8 digits, kept without its dash
     Phone,      // a phone: 8 to 11 digits, kept as "(11) 3333-4444" / "(11) 93333-4444"
     Plate,      // a vehicle plate "ABC-1234" or "ABC1D23", kept without its dash
+    Path,       // a folder or file name: never cut to the column, one longer is refused
 };
 
 // What an editor's text reads as: the value for the field, or why the text

@@ -140,7 +140,7 @@ TfrmTabelaRelatorio::TfrmTabelaRelatorio(QWidget* parent) : TfrmCadastroPadrao(p
     rbSalvarPasta->setObjectName(QStringLiteral("rbSalvarPasta"));
     rbEnviarFtp = new QRadioButton(QStringLiteral("Enviar por FTP"));
     rbEnviarFtp->setObjectName(QStringLiteral("rbEnviarFtp"));
-    edtPastaSalvar = editorModelo("edtPastaSalvar", 249);
+    edtPastaSalvar = editorModelo("edtPastaSalvar");
     ftp1 = criaEditoresFtp(QStringLiteral("1"));
     lblEmpresa = new QLabel(QStringLiteral("Nossa Zodurad"));
     lblEmpresa->setObjectName(QStringLiteral("lblEmpresa"));
@@ -201,7 +201,7 @@ TfrmTabelaRelatorio::TfrmTabelaRelatorio(QWidget* parent) : TfrmCadastroPadrao(p
     // --- 2.Opções para Publicação (fixed sheets) -------------------------------------------
     TabSheet4 = new QWidget;
     TabSheet4->setObjectName(QStringLiteral("TabSheet4"));
-    edtPastaSalvar2 = editorModelo("edtPastaSalvar2", 249);
+    edtPastaSalvar2 = editorModelo("edtPastaSalvar2");
     ftp2 = criaEditoresFtp(QStringLiteral("2"));
     btnFechar2 = new QPushButton(QStringLiteral("&Fechar (2)"));
     btnFechar2->setObjectName(QStringLiteral("btnFechar2"));
@@ -228,12 +228,13 @@ TfrmTabelaRelatorio::TfrmTabelaRelatorio(QWidget* parent) : TfrmCadastroPadrao(p
     binder_->bind(chkAtivo, QStringLiteral("ST_ATIVO"));
     binder_->bind(edtHora, QStringLiteral("HO_PUBLICACAO"));
     binder_->bind(edtHorasCronometro, QStringLiteral("QT_HORAS_CRONOMETRO"));
-    binder_->bind(edtPastaSalvar, QStringLiteral("DS_PASTA_SALVAR"));
-    binder_->bind(edtPastaSalvar2, QStringLiteral("DS_PASTA_SALVAR"));
+    // Folders are never cut to their column: a longer one is refused.
+    binder_->bind(edtPastaSalvar, QStringLiteral("DS_PASTA_SALVAR"), platform::ui::TextKind::Path);
+    binder_->bind(edtPastaSalvar2, QStringLiteral("DS_PASTA_SALVAR"), platform::ui::TextKind::Path);
     binder_->bind(cbEmpresa, QStringLiteral("ID_EMPRESA"));
     binder_->bind(edtMeses, QStringLiteral("QT_MESES_PUBLICACAO"));
     for (const EditoresFtp* f : {&ftp1, &ftp2}) {
-        binder_->bind(f->pasta, QStringLiteral("DS_PASTA_FTP"));
+        binder_->bind(f->pasta, QStringLiteral("DS_PASTA_FTP"), platform::ui::TextKind::Path);
         binder_->bind(f->servidor, QStringLiteral("DS_SERVIDOR_FTP"));
         binder_->bind(f->porta, QStringLiteral("NO_PORTA_FTP"));
         binder_->bind(f->usuario, QStringLiteral("DS_USUARIO_FTP"));

@@ -284,6 +284,11 @@ void TfrmSplash::FormShow()
 
 void TfrmSplash::ProcuraLocalIniServidor()
 {
+    // A program ini that keeps a password (the support, mailbox or upload
+    // accounts') should be readable by its owner only.
+    if (const QString aviso = platform::privateFileWarning(programIni_); !aviso.isEmpty())
+        ui::showWarning(aviso);
+
     const int dias = DiasBackupDesatualizado(platform::joinPath(programFolder_, QStringLiteral("IBUtil.INI")), today_);
     if (dias >= 0)
         ui::messageBox(QStringLiteral("ATENÇÃO: O Backup da Base de dados não está atualizado há ") + QString::number(dias)

@@ -186,4 +186,55 @@ TEST_F(CadastroParametrosTela, QualityStandardAndExportModelOffered)
         EXPECT_EQ(lido(c.coluna), QLatin1String(c.guardado)) << c.coluna;
 }
 
+// A folder longer than its column is refused where it is typed, never cut;
+// one that fits only without the backslash the save closes it with is
+// refused at the save, naming the field and its limit, and the screen stays
+// open with the row in edit. One that fits with its backslash is kept whole.
+TEST_F(CadastroParametrosTela, AFolderLongerThanItsColumnIsRefusedNeverCut)
+{
+    TfrmCadastroParametros* tela = abreParametros();
+    ASSERT_NE(tela, nullptr);
+    auto* ed = tela->findChild<QLineEdit*>(QStringLiteral("NM_CAMINHO_RAIZ_NFE"));
+    ASSERT_NE(ed, nullptr);
+    for (QTabWidget* abas : tela->findChildren<QTabWidget*>())
+        for (int i = 0; i < abas->count(); ++i)
+            if (abas->widget(i)->isAncestorOf(ed))
+                abas->setCurrentIndex(i);
+    const QString antes = lido("NM_CAMINHO_RAIZ_NFE");
+    const QString base = pasta + QStringLiteral("/nfe-");
+    const auto caminho = [&](int tamanho) { return base + QString(tamanho - base.size(), QLatin1Char('x')); };
+    const auto digita = [&](const QString& texto) {
+        ed->setFocus();
+        QTest::keyClick(ed, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(ed, texto);
+        QTest::keyClick(ed, Qt::Key_Tab);
+        QApplication::processEvents();
+    };
+    const auto recusa = [](int tamanho) {
+        return QStringLiteral("O campo \"Pasta para controle de NF-e\" aceita no máximo 250 caracteres, e o caminho informado tem %1")
+            .arg(tamanho);
+    };
+
+    platform::ui::Script::clearShown();
+    digita(caminho(251));
+    EXPECT_EQ(ed->text(), caminho(251)) << "the typed folder is not cut";
+    EXPECT_TRUE(testsupport::mensagens().join(QLatin1Char('\n')).contains(recusa(251))) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+
+    platform::ui::Script::clearShown();
+    digita(caminho(250));
+    EXPECT_TRUE(testsupport::mensagens().isEmpty()) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    tela->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(testsupport::mensagens().join(QLatin1Char('\n')).contains(recusa(251))) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(mw->findChild<TfrmCadastroParametros*>());
+    EXPECT_TRUE(platform::db::editando(*tela->dsParametros->dataSet()));
+    EXPECT_EQ(lido("NM_CAMINHO_RAIZ_NFE"), antes);
+
+    platform::ui::Script::clearShown();
+    digita(caminho(249));
+    tela->close();
+    testsupport::liberaFechadas();
+    EXPECT_EQ(lido("NM_CAMINHO_RAIZ_NFE"), caminho(249) + QLatin1Char('\\')) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+}
+
 }  // namespace

@@ -634,6 +634,68 @@ TEST_F(ContasCorrentesTela, SaveRefusals)
     }
 }
 
+// A folder of the bank's files longer than its column is refused where it
+// is typed, naming the field and its limit; it is never cut (a cut folder
+// names the one above it, where the bank's file would go without a word),
+// and the account keeps its folder. One that fits is kept whole.
+TEST_F(ContasCorrentesTela, AFolderLongerThanItsColumnIsRefusedNeverCut)
+{
+    const QString antiga = testsupport::workFolder(QStringLiteral("remessas"));
+    testsupport::execute({QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_BANCO, DS_DIRETORIO_ENVIO,"
+                                         " DS_DIRETORIO_RECEB, DS_DIR_DEPOSITO_ENVIO, DS_DIR_DEPOSITO_RECEBTO)"
+                                         " values (35, 'PASTAS', 1, '001', '%1', '%1', '%1', '%1')")
+                              .arg(antiga)});
+    shared::mainConnection().IBTransaction.commit();
+    auto* tela = abreContas(35);
+    ASSERT_NE(tela, nullptr) << avisos();
+    auto* ds = tela->dsPadrao->dataSet();
+    // A folder of `tamanho` characters under the work folder.
+    const auto pasta = [&](int tamanho) {
+        const QString base = antiga + QStringLiteral("/cobranca-");
+        return base + QString(tamanho - base.size(), QLatin1Char('x'));
+    };
+    const struct {
+        const char* coluna;
+        const char* rotulo;
+    } campos[] = {{"DS_DIRETORIO_ENVIO", "Pasta de Remessa"},
+                  {"DS_DIRETORIO_RECEB", "Pasta de Retorno"},
+                  {"DS_DIR_DEPOSITO_ENVIO", "Pasta de Remessa"},
+                  {"DS_DIR_DEPOSITO_RECEBTO", "Pasta de Retorno"}};
+    for (const auto& c : campos) {
+        SCOPED_TRACE(c.coluna);
+        auto* ed = tela->findChild<QLineEdit*>(QString::fromLatin1(c.coluna));
+        ASSERT_NE(ed, nullptr);
+        for (int i = 0; i < tela->paginas->count(); ++i)
+            if (tela->paginas->widget(i)->isAncestorOf(ed))
+                tela->paginas->setCurrentIndex(i);
+        const QString longa = pasta(105);
+        Script::clearShown();
+        digita(ed, longa);
+        EXPECT_EQ(ed->text(), longa) << "the typed folder is not cut";
+        EXPECT_TRUE(testsupport::mensagens().join(QLatin1Char('\n'))
+                        .contains(QStringLiteral("O campo \"%1\" aceita no máximo 100 caracteres, e o caminho informado tem 105")
+                                      .arg(QString::fromUtf8(c.rotulo))))
+            << avisos();
+        EXPECT_EQ(txt(*ds, c.coluna), antiga);
+        // Saving refuses it again: the account keeps its folder.
+        Script::clearShown();
+        tecla(tela->edBanco, Qt::Key_F3);
+        EXPECT_NE(ds->state(), DataSetState::Browse) << avisos();
+        EXPECT_FALSE(testsupport::mensagens().isEmpty());
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select %1 from CAD_CONTA where ID_CONTA = 35").arg(QLatin1String(c.coluna))), antiga);
+
+        // One of 100 characters fits, whole.
+        const QString cabe = pasta(100);
+        Script::clearShown();
+        digita(ed, cabe);
+        tecla(tela->edBanco, Qt::Key_F3);
+        EXPECT_EQ(ds->state(), DataSetState::Browse) << avisos();
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select %1 from CAD_CONTA where ID_CONTA = 35").arg(QLatin1String(c.coluna))), cabe);
+    }
+    tecla(tela->edBanco, Qt::Key_Escape);
+    testsupport::liberaFechadas();
+}
+
 // The bank's fees of a collection account are booked under a debit motive
 // of its own, chosen among the debit motives on "2.Cobrança Bancária".
 TEST_F(ContasCorrentesTela, MotivoDebitoDaTarifaDeCobranca)

@@ -541,4 +541,60 @@ TEST_F(LoginPrimeiroAcesso, ShowSequenceEndsReadyForTheFirstPassword)
     EXPECT_TRUE(s.bAutorizado) << ultimaMensagem().toStdString();
 }
 
+// The program's first start as scripts/run leaves it: a program ini with
+// only the server ini's name, readable by everyone, goes straight to the
+// login; the same ini once it keeps a password warns first, naming the key.
+TEST_F(LoginPrimeiroAcesso, APasswordInAReadableProgramIniIsWarnedOfBeforeTheLogin)
+{
+    const QString programa = testsupport::workFolder(QStringLiteral("run-programa"));
+    const QString dados = testsupport::workFolder(QStringLiteral("run-dados"));
+    ASSERT_TRUE(QFile::copy(testsupport::installedDatabase(), dados + QStringLiteral("/erp.fdb")));
+    const QString serverIni = dados + QStringLiteral("/erp.ini");
+    const QString programIni = programa + QStringLiteral("/duraruzedadeze4.ini");
+    const auto escreve = [](const QString& arquivo, const QString& texto) {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(texto.toUtf8());
+        f.close();
+        ASSERT_TRUE(f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+    };
+    escreve(serverIni, QStringLiteral("[Database]\nservidor=\npath=%1/\nname=erp.fdb\n").arg(dados));
+    const QString comoRunDeixa = QStringLiteral("[IniServidor]\nnomearquivo=%1\n").arg(serverIni);
+
+    struct Caso {
+        const char* nome;
+        QString ini;
+        QString aviso;  // empty: none
+    } casos[] = {
+        {"as_scripts_run_leaves_it", comoRunDeixa, {}},
+        {"mailbox_password", comoRunDeixa + QStringLiteral("[Suporte]\nEmailSuporte=suporte@firma.com.br\nSenhaEmail=segredo\n"),
+         QStringLiteral("chave SenhaEmail da seção [Suporte]")},
+        {"error_report_password", comoRunDeixa + QStringLiteral("[Suporte]\nemail=erros@firma.com.br\nsenha=segredo\n"),
+         QStringLiteral("chave senha da seção [Suporte]")},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        escreve(programIni, caso.ini);
+        ui::Script::clearShown();
+        TfrmSplash s;
+        s.setArquivoIniPrograma(programIni);
+        s.setPastaPrograma(programa + QLatin1Char('/'));
+        s.show();  // its show runs the start-up steps
+        QTRY_VERIFY_WITH_TIMEOUT(s.bttEntrar->isEnabled(), 20000);
+        EXPECT_EQ(s.erroconexao, 0) << ultimaMensagem().toStdString();
+        EXPECT_TRUE(s.isVisible());
+        EXPECT_FALSE(s.mskNovaSenha->isHidden()) << "the login window asks for the first password";
+        if (caso.aviso.isEmpty()) {
+            EXPECT_TRUE(ui::Script::shown().empty()) << ultimaMensagem().toStdString();
+        } else {
+            ASSERT_EQ(ui::Script::shown().size(), 1u);
+            const QString aviso = ui::Script::shown().front().text;
+            EXPECT_TRUE(aviso.startsWith(QStringLiteral("O arquivo de configuração ") + programIni)) << aviso.toStdString();
+            EXPECT_TRUE(aviso.contains(caso.aviso)) << aviso.toStdString();
+            EXPECT_TRUE(aviso.contains(QStringLiteral("chmod 600"))) << aviso.toStdString();
+        }
+        s.bttSairClick();
+    }
+}
+
 }  // namespace
