@@ -2,6 +2,7 @@
 
 // The database a bench fills: a new file in the temporary folder (an old one
 // of the same name is removed), forced writes off, left connected on `db`.
+#include "BenchMinimo.h"
 #include "platform/db/Migrations.h"
 #include "platform/db/Query.h"
 
@@ -26,6 +27,12 @@ inline QString criaBancoBench(platform::db::Database& db, const QString& arquivo
     platform::db::ConnectOptions o;
     o.forcedWrites = false;
     db.setOptions(o);
+    // The test suites' template of the schema, where the build's tests left
+    // one (ERP_TEST_TEMPLATE, as CTest sets it), spares the smallest run the
+    // migrations.
+    const QString modelo = qEnvironmentVariable("ERP_TEST_TEMPLATE");
+    if (esquema == Esquema::Sistema && minimo() && !modelo.isEmpty() && QFile::exists(modelo))
+        QFile::copy(modelo, path);
     if (esquema == Esquema::Sistema)
         platform::db::MigrationRunner::openOrCreate(db);
     else
