@@ -44,7 +44,7 @@ using bench::linhasLidas;
 using bench::cacheDoPrograma;
 using bench::executa;
 
-constexpr int kProdutos = 5000;
+const int kProdutos = bench::tamanho(5000);
 constexpr int kLinhasHistorico = 10;
 constexpr int kPrimeiraHistorico = 1001;
 // The operations calculated: 1 with 10 lines, 2 with 990.
@@ -616,7 +616,8 @@ void BM_GravacaoCalculo(benchmark::State& state)
 // folded cases.
 void registra()
 {
-    for (int operacoes : {200000, 400000}) {
+    const QList<int> tamanhos = bench::minimo() ? QList<int>{2000} : QList<int>{200000, 400000};
+    for (int operacoes : tamanhos) {
         for (int linhas : {kLinhasPequena, kLinhasGrande}) {
             benchmark::RegisterBenchmark("BM_PrimeiroMarcasPendentes", BM_PrimeiroMarcasPendentes)
                 ->Args({linhas, operacoes})->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -633,7 +634,7 @@ void registra()
             for (int linhas : {kLinhasPequena, kLinhasGrande})
                 benchmark::RegisterBenchmark(nome, f)
                     ->Args({linhas, operacoes})->Unit(benchmark::kMillisecond)->Iterations(linhas == kLinhasPequena ? 10 : 3);
-        if (operacoes != 200000)
+        if (operacoes != tamanhos.first())
             continue;
         benchmark::RegisterBenchmark("BM_CalcularComPassosLinhas", BM_CalcularComPassosLinhas)
             ->Args({kLinhasGrande, operacoes})->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -16,8 +16,8 @@ using namespace platform::db;
 
 namespace {
 
-constexpr int kDocumentos = 200000;
-constexpr int kPessoas = 5000;
+const int kDocumentos = bench::tamanho(200000);
+const int kPessoas = bench::tamanho(5000);
 
 QString benchDatabase()
 {
