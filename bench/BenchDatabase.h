@@ -27,10 +27,13 @@ inline QString criaBancoBench(platform::db::Database& db, const QString& arquivo
     platform::db::ConnectOptions o;
     o.forcedWrites = false;
     db.setOptions(o);
-    // The test suites' template of the schema, where the build's tests left
-    // one (ERP_TEST_TEMPLATE, as CTest sets it), spares the smallest run the
-    // migrations.
-    const QString modelo = qEnvironmentVariable("ERP_TEST_TEMPLATE");
+    // The database the migrations made for the test suites, where the build's
+    // tests left one (beside ERP_TEST_TEMPLATE, as CTest sets it: the
+    // template's "-instalado" copy, installation rows kept), spares the
+    // smallest run the migrations.
+    QString modelo = qEnvironmentVariable("ERP_TEST_TEMPLATE");
+    if (modelo.endsWith(QLatin1String(".fdb")))
+        modelo = modelo.chopped(4) + QStringLiteral("-instalado.fdb");
     if (esquema == Esquema::Sistema && minimo() && !modelo.isEmpty() && QFile::exists(modelo))
         QFile::copy(modelo, path);
     if (esquema == Esquema::Sistema)

@@ -28,6 +28,7 @@
 #include "stock/UnFuncoesEstoque.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QElapsedTimer>
 #include <cstdio>
 #include <QFile>
@@ -190,7 +191,7 @@ void preencheHistorico(Database& db, int operacoes)
                                   " VL_ITEM) values (:i * %3 + :j, -1, 'S', 0.1, 0.9, 10, 0.01, 0.09, 10.10);"
                                   " j = j + 1; end i = i + 1; end end")
                            .arg(inicio)
-                           .arg(inicio + 10000)
+                           .arg(std::min(inicio + 10000, kPrimeiraHistorico + operacoes))
                            .arg(kLinhasHistorico)
                            .arg(kProdutos));
         tr.commit();

@@ -11,6 +11,7 @@
 #include "platform/db/StatementCount.h"
 #include "shared/MainConnection.h"
 
+#include <algorithm>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -111,7 +112,10 @@ int main(int argc, char** argv)
         std::printf("NOTASAI.txt: %lld lines of 5,000 documents x 10 items in %.2f s; %lld statements (%.4f per document)\n",
                     static_cast<long long>(r.linhas.size()), s, comandos, double(comandos) / 5000.0);
         std::printf("target: under 10 s -> %s\n", s < 10.0 ? "met" : "MISSED");
-        ok &= s < 10.0 && r.linhas.size() == 1 + 500 + 5000 * 11 + 1;
+        // A header, the month's clients (500, fewer in the smallest run), 11
+        // lines a document and a trailer.
+        const int documentos = std::min(5000, bench::tamanho(25000));
+        ok &= s < 10.0 && r.linhas.size() == size_t(1 + std::min(500, documentos) + documentos * 11 + 1);
     }
     {
         const long long antes = statementsSent();

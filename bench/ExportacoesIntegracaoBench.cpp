@@ -118,7 +118,7 @@ int main(int argc, char** argv)
                     static_cast<long long>(a.vendas.size()), static_cast<long long>(a.cidades.size()),
                     static_cast<long long>(a.clientes.size()), s, segundosCpu() - cpuAntes, statementsSent() - antes);
         std::printf("target: under 10 s -> %s\n", s < 10.0 ? "met" : "MISSED");
-        ok &= s < 10.0 && a.vendas.size() == 100000;
+        ok &= s < 10.0 && a.vendas.size() == bench::tamanho(10000) * 10;
     }
     {
         const long long antes = statementsSent();
@@ -138,7 +138,7 @@ int main(int argc, char** argv)
         const double s = double(relogio.elapsed()) / 1000.0;
         std::printf("store workbook: %d products in %.2f s; %lld statements\n", produtos, s, statementsSent() - antes);
         std::printf("target: under 10 s -> %s\n", s < 10.0 ? "met" : "MISSED");
-        ok &= s < 10.0 && produtos == 20000;
+        ok &= s < 10.0 && produtos == bench::tamanho(20000);
     }
     c.IBDezeridi.disconnect();
     QFile::remove(caminho);

@@ -112,7 +112,7 @@ BENCHMARK(BM_PesquisaBaixasMes)->Iterations(3)->Unit(benchmark::kMillisecond);
 void BM_PesquisaNumero(benchmark::State& state)
 {
     finance::FiltrosGestaoFinanceira f;
-    f.noDoc = QStringLiteral("D19999");
+    f.noDoc = QStringLiteral("D%1").arg(kDocumentos / 10 - 1);
     f.noDocInicial = true;
     pesquisa(state, f);
 }
