@@ -18,7 +18,7 @@ namespace {
 
 using bench::executa;
 
-constexpr int kProdutos = 5000;
+const int kProdutos = bench::tamanho(5000);
 constexpr int kLinhas = 990;
 constexpr int kOperacao = 1;
 

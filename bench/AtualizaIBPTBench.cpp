@@ -24,8 +24,20 @@ using namespace platform::db;
 
 namespace {
 
-constexpr int kCodigos = 1000;
+const int kCodigos = bench::tamanho(1000);
 const char* const kSemResposta[] = {"0000.00.07", "0000.05.00", "0000.09.99"};
+
+// How many of those codes the products carry (product i has code
+// 0000.<i / 100>.<i % 100>): all three at full size.
+int semRespostaNosProdutos()
+{
+    int n = 0;
+    for (const char* codigo : kSemResposta) {
+        const QString c = QString::fromLatin1(codigo);
+        n += c.mid(5, 2).toInt() * 100 + c.mid(8, 2).toInt() <= kCodigos ? 1 : 0;
+    }
+    return n;
+}
 
 // One connection: the request read, then the answer after 50 ms (or none
 // for the codes that never answer: the connection is held until the client
@@ -121,5 +133,5 @@ int main(int argc, char** argv)
                 r.codigos, static_cast<long long>(r.semAliquota.size()), segundos, int(std::size(kSemResposta)), limite, batidas,
                 int(segundos * 10));
     ::close(servidor);
-    return r.codigos == kCodigos && r.semAliquota.size() == qsizetype(std::size(kSemResposta)) ? 0 : 1;
+    return r.codigos == kCodigos && r.semAliquota.size() == semRespostaNosProdutos() ? 0 : 1;
 }

@@ -15,8 +15,8 @@ using namespace platform::db;
 
 namespace {
 
-constexpr int kHistorico = 200000;
-constexpr int kAbertos = 2000;
+const int kHistorico = bench::tamanho(200000);
+const int kAbertos = bench::tamanho(2000);
 
 QString benchDatabase()
 {

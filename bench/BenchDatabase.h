@@ -2,6 +2,7 @@
 
 // The database a bench fills: a new file in the temporary folder (an old one
 // of the same name is removed), forced writes off, left connected on `db`.
+#include "BenchMinimo.h"
 #include "platform/db/Migrations.h"
 #include "platform/db/Query.h"
 
@@ -26,6 +27,15 @@ inline QString criaBancoBench(platform::db::Database& db, const QString& arquivo
     platform::db::ConnectOptions o;
     o.forcedWrites = false;
     db.setOptions(o);
+    // The database the migrations made for the test suites, where the build's
+    // tests left one (beside ERP_TEST_TEMPLATE, as CTest sets it: the
+    // template's "-instalado" copy, installation rows kept), spares the
+    // smallest run the migrations.
+    QString modelo = qEnvironmentVariable("ERP_TEST_TEMPLATE");
+    if (modelo.endsWith(QLatin1String(".fdb")))
+        modelo = modelo.chopped(4) + QStringLiteral("-instalado.fdb");
+    if (esquema == Esquema::Sistema && minimo() && !modelo.isEmpty() && QFile::exists(modelo))
+        QFile::copy(modelo, path);
     if (esquema == Esquema::Sistema)
         platform::db::MigrationRunner::openOrCreate(db);
     else

@@ -20,7 +20,7 @@ namespace {
 
 using bench::executa;
 
-constexpr int kTitulos = 1000;
+const int kTitulos = bench::tamanho(1000);
 
 QString bancoBoletos()
 {

@@ -13,7 +13,7 @@ using namespace platform::db;
 
 namespace {
 
-constexpr int kPessoas = 100000;
+const int kPessoas = bench::tamanho(100000);
 
 QString benchDatabase()
 {

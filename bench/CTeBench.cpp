@@ -15,8 +15,8 @@ using namespace platform::db;
 
 namespace {
 
-constexpr int kNFe = 250000;
-constexpr int kCTe = 60000;
+const int kNFe = bench::tamanho(250000);
+const int kCTe = bench::tamanho(60000);
 const QDate kFim(2026, 3, 31);
 
 QString benchDatabase()

@@ -28,6 +28,7 @@
 #include "stock/UnFuncoesEstoque.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QElapsedTimer>
 #include <cstdio>
 #include <QFile>
@@ -44,7 +45,7 @@ using bench::linhasLidas;
 using bench::cacheDoPrograma;
 using bench::executa;
 
-constexpr int kProdutos = 5000;
+const int kProdutos = bench::tamanho(5000);
 constexpr int kLinhasHistorico = 10;
 constexpr int kPrimeiraHistorico = 1001;
 // The operations calculated: 1 with 10 lines, 2 with 990.
@@ -190,7 +191,7 @@ void preencheHistorico(Database& db, int operacoes)
                                   " VL_ITEM) values (:i * %3 + :j, -1, 'S', 0.1, 0.9, 10, 0.01, 0.09, 10.10);"
                                   " j = j + 1; end i = i + 1; end end")
                            .arg(inicio)
-                           .arg(inicio + 10000)
+                           .arg(std::min(inicio + 10000, kPrimeiraHistorico + operacoes))
                            .arg(kLinhasHistorico)
                            .arg(kProdutos));
         tr.commit();
@@ -616,7 +617,8 @@ void BM_GravacaoCalculo(benchmark::State& state)
 // folded cases.
 void registra()
 {
-    for (int operacoes : {200000, 400000}) {
+    const QList<int> tamanhos = bench::minimo() ? QList<int>{2000} : QList<int>{200000, 400000};
+    for (int operacoes : tamanhos) {
         for (int linhas : {kLinhasPequena, kLinhasGrande}) {
             benchmark::RegisterBenchmark("BM_PrimeiroMarcasPendentes", BM_PrimeiroMarcasPendentes)
                 ->Args({linhas, operacoes})->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -633,7 +635,7 @@ void registra()
             for (int linhas : {kLinhasPequena, kLinhasGrande})
                 benchmark::RegisterBenchmark(nome, f)
                     ->Args({linhas, operacoes})->Unit(benchmark::kMillisecond)->Iterations(linhas == kLinhasPequena ? 10 : 3);
-        if (operacoes != 200000)
+        if (operacoes != tamanhos.first())
             continue;
         benchmark::RegisterBenchmark("BM_CalcularComPassosLinhas", BM_CalcularComPassosLinhas)
             ->Args({kLinhasGrande, operacoes})->Unit(benchmark::kMillisecond)->Iterations(3);

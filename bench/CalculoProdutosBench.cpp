@@ -18,7 +18,7 @@ namespace {
 using bench::executa;
 
 constexpr int kLinhas = 990;
-constexpr int kAplicacoes = 500;
+const int kAplicacoes = bench::tamanho(500);
 
 QString benchDatabase()
 {

@@ -136,12 +136,13 @@ int main(int argc, char** argv)
 
     const QString vinte = raiz.filePath(QStringLiteral("vinte"));
     QDir().mkpath(vinte);
-    for (int n = 1; n <= 200; ++n) {
+    const int arquivos = bench::tamanho(200);
+    for (int n = 1; n <= arquivos; ++n) {
         QFile f(QDir(vinte).filePath(QStringLiteral("nfe-%1.xml").arg(n, 4, 10, QLatin1Char('0'))));
         f.open(QIODevice::WriteOnly);
         f.write(documento(n, 20));
     }
-    roda("200 files of 20 items", vinte, 20, 200, decisoes);
+    roda("200 files of 20 items", vinte, 20, arquivos, decisoes);
 
     const QString grande = raiz.filePath(QStringLiteral("grande"));
     QDir().mkpath(grande);

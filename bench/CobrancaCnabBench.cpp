@@ -20,9 +20,9 @@ namespace {
 
 using bench::executa;
 
-constexpr int kTitulos = 10000;
-constexpr int kLinhas = 15000;
-constexpr int kMovimentos = 300000;
+const int kTitulos = bench::tamanho(10000);
+const int kLinhas = bench::tamanho(15000);
+const int kMovimentos = bench::tamanho(300000);
 const QDate kHoje(2025, 3, 17);
 
 QString pastaBench()

@@ -16,8 +16,8 @@ using namespace platform::db;
 namespace {
 
 constexpr int kPessoas = 50;
-constexpr int kDocumentos = 10000;
-constexpr int kHistorico = 100000;
+const int kDocumentos = bench::tamanho(10000);
+const int kHistorico = bench::tamanho(100000);
 
 void executa(Database& db, Transaction& tr, const QString& sql)
 {

@@ -56,29 +56,29 @@ int main(int argc, char** argv)
                                        " insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO, ID_TP_MOV_FINANC)"
                                        " values (:i, 'M' || :i, 1, iif(:i <= 20, 1, 2)); i = i + 1; end end"));
         // 3,000 forecast rows over the quarter's 90 days.
-        executa(db, tr, QStringLiteral("execute block as declare i integer = 0; begin while (i < 3000) do begin"
+        executa(db, tr, QStringLiteral("execute block as declare i integer = 0; begin while (i < %1) do begin"
                                        " insert into MOV_PREVISAO_DESPESA (ID_EMPRESA, DT_MOVIMENTO, DT_AJUSTADA, ID_MOTIVO_FINANC,"
                                        " VL_PROGRAMADO, VL_LANCADO, VL_REC_PREVISTA, VL_REC_LANCADA) values (1,"
                                        " dateadd(mod(:i, 90) day to date '2027-01-01'), dateadd(mod(:i, 90) day to date '2027-01-01'),"
                                        " mod(:i / 90, 30) + 1, iif(mod(:i / 90, 30) < 20, 100 + mod(:i, 7), 0),"
                                        " iif(mod(:i / 90, 30) < 20, 10, 0), iif(mod(:i / 90, 30) >= 20, 300 + mod(:i, 11), 0), 0);"
-                                       " i = i + 1; end end"));
+                                       " i = i + 1; end end").arg(bench::tamanho(3000)));
         // 20,000 settled documents of the quarter; every fifth receipt by bank collection.
-        executa(db, tr, QStringLiteral("execute block as declare i integer = 0; begin while (i < 20000) do begin"
+        executa(db, tr, QStringLiteral("execute block as declare i integer = 0; begin while (i < %1) do begin"
                                        " insert into MOV_FINANCEIRO (NO_DOCUMENTO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, ID_TP_MOV_FINANC,"
                                        " DT_EMISSAO, DT_VENCTO, DT_BAIXA, VL_DOCUMENTO, VL_BAIXA, ID_SITUACAO_COBRANCA, ID_CONTA, ID_TP_PAGTO)"
                                        " values ('S' || :i, 2, 1, mod(:i, 30) + 1, iif(mod(:i, 30) < 20, 1, 2), date '2026-12-01',"
                                        " dateadd(mod(:i, 92) - 2 day to date '2027-01-01'), dateadd(mod(:i, 92) - 2 day to date '2027-01-01'),"
                                        " 50 + mod(:i, 13), 50 + mod(:i, 13), 0, iif(mod(:i, 5) = 0, 1, 2), iif(mod(:i, 5) = 0, -2, 1));"
-                                       " i = i + 1; end end"));
+                                       " i = i + 1; end end").arg(bench::tamanho(20000)));
         // The history: 100,000 settled documents of 2022 to 2026.
-        executa(db, tr, QStringLiteral("execute block as declare i integer = 0; begin while (i < 100000) do begin"
+        executa(db, tr, QStringLiteral("execute block as declare i integer = 0; begin while (i < %1) do begin"
                                        " insert into MOV_FINANCEIRO (NO_DOCUMENTO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, ID_TP_MOV_FINANC,"
                                        " DT_EMISSAO, DT_VENCTO, DT_BAIXA, DT_FLUXO_CAIXA, VL_DOCUMENTO, VL_BAIXA, ID_SITUACAO_COBRANCA,"
                                        " ID_CONTA, ID_TP_PAGTO) values ('H' || :i, 2, 1, mod(:i, 30) + 1, iif(mod(:i, 30) < 20, 1, 2),"
                                        " date '2022-01-01', dateadd(mod(:i, 1820) day to date '2022-01-01'),"
                                        " dateadd(mod(:i, 1820) day to date '2022-01-01'), dateadd(mod(:i, 1820) day to date '2022-01-01'),"
-                                       " 40, 40, 0, 2, 1); i = i + 1; end end"));
+                                       " 40, 40, 0, 2, 1); i = i + 1; end end").arg(bench::tamanho(100000)));
         tr.commit();
     }
     bool ok = mede("first run", db);

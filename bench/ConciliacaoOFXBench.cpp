@@ -16,7 +16,7 @@ using namespace platform::db;
 
 namespace {
 
-constexpr int kLancamentos = 10000;
+const int kLancamentos = bench::tamanho(10000);
 constexpr int kRegras = 200;
 
 QString benchDatabase()

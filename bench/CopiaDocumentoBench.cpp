@@ -20,7 +20,7 @@ using bench::executa;
 
 constexpr int kLinhas = 990;
 constexpr int kParcelas = 12;
-constexpr int kHistorico = 5000;
+const int kHistorico = bench::tamanho(5000);
 
 QString benchDatabase()
 {

@@ -11,6 +11,7 @@
 #include "platform/db/StatementCount.h"
 #include "shared/MainConnection.h"
 
+#include <algorithm>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -55,7 +56,7 @@ void preenche(Database& db)
                        " insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE) values (100001 + :i, 'P' || :i, 'P', 'UN');"
                        " i = i + 1; end end"),
         // 25,000 documents: 5,000 of March 2027, the rest of the months before.
-        QStringLiteral("execute block as declare i integer = 0; declare j integer; declare d date; begin while (i < 25000) do begin"
+        QStringLiteral("execute block as declare i integer = 0; declare j integer; declare d date; begin while (i < %1) do begin"
                        " d = iif(:i < 5000, dateadd(mod(:i, 31) day to date '2027-03-01'), dateadd(-1 - mod(:i, 700) day to date '2027-03-01'));"
                        " insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, NR_NOTA_FISCAL,"
                        " DS_SERIE_NF, DT_EMISSAO, DT_SAIDA_ENTRADA, ID_TP_MOV_ESTOQUE, ID_ST_NF, ID_MODELO_DOC_FISCAL, VL_TOTAL_NF)"
@@ -64,9 +65,9 @@ void preenche(Database& db)
                        " insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, PO_COMISSAO,"
                        " QT_PRODUTO, VL_TOTAL, VL_BASE_TOTAL_ICMS, PO_ALIQ_ICMS, VL_ICMS, CD_SITUACAO_TRIBUTARIA, CD_CFOP)"
                        " values (:i * 10 + :j + 1, 1 + :i, 100001 + mod(:i + :j, 50), 'P', 0, 1, 100, 100, iif(mod(:j, 3) = 0, 7,"
-                       " iif(mod(:j, 3) = 1, 12, 18)), 10, '000', '5102'); j = j + 1; end end i = i + 1; end end"),
+                       " iif(mod(:j, 3) = 1, 12, 18)), 10, '000', '5102'); j = j + 1; end end i = i + 1; end end").arg(bench::tamanho(25000)),
         // 80,000 settled documents: 20,000 of March 2027; payments split in two.
-        QStringLiteral("execute block as declare i integer = 0; declare d date; begin while (i < 80000) do begin"
+        QStringLiteral("execute block as declare i integer = 0; declare d date; begin while (i < %1) do begin"
                        " d = iif(:i < 20000, dateadd(mod(:i, 31) day to date '2027-03-01'), dateadd(-1 - mod(:i, 365) day to date '2027-03-01'));"
                        " insert into MOV_FINANCEIRO (ID_FINANCEIRO, NO_DOCUMENTO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, ID_TP_MOV_FINANC,"
                        " DT_EMISSAO, DT_VENCTO, DT_BAIXA, VL_DOCUMENTO, VL_BAIXA, ID_SITUACAO_COBRANCA, ID_CONTA, DS_HISTORICO)"
@@ -75,7 +76,7 @@ void preenche(Database& db)
                        " insert into MOV_FINANCEIRO_CENTRO_CUSTO (ID_FINANCEIRO_CENTRO_CUSTO, ID_FINANCEIRO, ID_CENTRO_CUSTO, VL_RATEIO, PO_RATEIO)"
                        " values (:i * 2 + 1, 1 + :i, 90001, 60, 60);"
                        " insert into MOV_FINANCEIRO_CENTRO_CUSTO (ID_FINANCEIRO_CENTRO_CUSTO, ID_FINANCEIRO, ID_CENTRO_CUSTO, VL_RATEIO, PO_RATEIO)"
-                       " values (:i * 2 + 2, 1 + :i, 90002, 40, 40); end i = i + 1; end end"),
+                       " values (:i * 2 + 2, 1 + :i, 90002, 40, 40); end i = i + 1; end end").arg(bench::tamanho(80000)),
     };
     for (const QString& s : sql)
         executa(db, tr, s);
@@ -111,7 +112,10 @@ int main(int argc, char** argv)
         std::printf("NOTASAI.txt: %lld lines of 5,000 documents x 10 items in %.2f s; %lld statements (%.4f per document)\n",
                     static_cast<long long>(r.linhas.size()), s, comandos, double(comandos) / 5000.0);
         std::printf("target: under 10 s -> %s\n", s < 10.0 ? "met" : "MISSED");
-        ok &= s < 10.0 && r.linhas.size() == 1 + 500 + 5000 * 11 + 1;
+        // A header, the month's clients (500, fewer in the smallest run), 11
+        // lines a document and a trailer.
+        const int documentos = std::min(5000, bench::tamanho(25000));
+        ok &= s < 10.0 && r.linhas.size() == size_t(1 + std::min(500, documentos) + documentos * 11 + 1);
     }
     {
         const long long antes = statementsSent();

@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int kSegundos = 120;
+const int kSegundos = bench::tamanho(120, 40);
 
 }  // namespace
 
@@ -43,7 +43,7 @@ int main(int argc, char** argv)
     const QString pasta = qEnvironmentVariable("ERP_TEST_SERVER_DIR");
     if (pasta.isEmpty() || qEnvironmentVariableIsEmpty("ISC_PASSWORD")) {
         std::fprintf(stderr, "set ERP_TEST_SERVER_DIR and ISC_PASSWORD (see scripts/test) and start the server\n");
-        return 2;
+        return bench::minimo() ? 77 : 2;  // 77: skipped, for CTest
     }
     // The schema built locally, then handed to the server.
     const QString arquivo = bench::bancoNoServidor(pasta, QStringLiteral("erp-bench-corrida-impressao"));

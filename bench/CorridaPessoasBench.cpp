@@ -23,8 +23,8 @@
 
 namespace {
 
-constexpr int kEstacoes = 20;
-constexpr int kSegundos = 60;
+const int kEstacoes = bench::tamanho(20, 10);
+const int kSegundos = bench::tamanho(60, 20);
 
 }  // namespace
 
@@ -43,7 +43,7 @@ int main(int argc, char** argv)
     const QString pasta = qEnvironmentVariable("ERP_TEST_SERVER_DIR");
     if (pasta.isEmpty() || qEnvironmentVariableIsEmpty("ISC_PASSWORD")) {
         std::fprintf(stderr, "set ERP_TEST_SERVER_DIR and ISC_PASSWORD (see scripts/test) and start the server\n");
-        return 2;
+        return bench::minimo() ? 77 : 2;  // 77: skipped, for CTest
     }
     // The schema built locally, then handed to the server.
     const QString arquivo = bench::bancoNoServidor(pasta, QStringLiteral("erp-bench-corrida-pessoas"));

@@ -73,7 +73,7 @@ namespace {
 using commercial::FimAcao;
 using platform::db::Transaction;
 
-constexpr int kEstacoes = 10;
+const int kEstacoes = bench::tamanho(10, 5);
 constexpr int kOciosa = 0;
 
 platform::db::ConnectOptions opcoesServidor()
@@ -536,7 +536,7 @@ int main(int argc, char** argv)
     const QString pasta = qEnvironmentVariable("ERP_TEST_SERVER_DIR");
     if (pasta.isEmpty() || qEnvironmentVariableIsEmpty("ISC_PASSWORD")) {
         std::fprintf(stderr, "set ERP_TEST_SERVER_DIR and ISC_PASSWORD (see bench/dia-servidor.sh) and start the server\n");
-        return 2;
+        return bench::minimo() ? 77 : 2;  // 77: skipped, for CTest
     }
     const double minutos = qEnvironmentVariableIsSet("ERP_DIA_MINUTOS") ? qEnvironmentVariable("ERP_DIA_MINUTOS").toDouble() : 30.0;
     const int segundos = std::max(10, int(minutos * 60));

@@ -59,7 +59,7 @@ void preencheExportacoes(Database& db)
                        " insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, DS_NUMERO, ST_FATURA)"
                        " values (100000 + :i, 100000 + :i, 90001, '13000000', 'RUA', '1', 'S'); i = i + 1; end end"),
         // 20,000 store products with three tiers and a stock row; the first 1,000 in three price tables.
-        QStringLiteral("execute block as declare i integer = 0; declare j integer; begin while (i < 20000) do begin"
+        QStringLiteral("execute block as declare i integer = 0; declare j integer; begin while (i < %1) do begin"
                        " insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE, ST_LOJA_VIRTUAL, VL_VENDA, VL_ATACADO,"
                        " PESO_BRUTO, CD_LOCAL) values (100001 + :i, lpad(:i, 6, '0'), 'P', 'UN', 'S', 100, 90, 1.5, 'A1');"
                        " update or insert into CAD_PRODUTO_ESTOQUE (ID_PRODUTO, QT_ESTOQUE_ATUAL) values (100001 + :i, 50);"
@@ -67,9 +67,9 @@ void preencheExportacoes(Database& db)
                        " insert into CAD_PRODUTO_PRECO_QTD (ID_PRODUTO_PRECO_QTD, ID_PRODUTO, QT_MINIMA, PC_VENDA, ST_LOJA_VIRTUAL)"
                        " values (:i * 3 + :j, 100001 + :i, :j * 10, 100 - :j, 'S');"
                        " if (i < 1000) then insert into TAB_PRECO_TABELA (ID_PRECO_TABELA, ID_TABELA_PRECO, ID_PRODUTO, VL_PRECO)"
-                       " values (:i * 3 + :j, 90000 + :j, 100001 + :i, 100 + :j); j = j + 1; end i = i + 1; end end"),
+                       " values (:i * 3 + :j, 90000 + :j, 100001 + :i, 100 + :j); j = j + 1; end i = i + 1; end end").arg(bench::tamanho(20000)),
         // 10,000 operations of 10 items over the year before 2027-03-01.
-        QStringLiteral("execute block as declare i integer = 0; declare j integer; declare d date; begin while (i < 10000) do begin"
+        QStringLiteral("execute block as declare i integer = 0; declare j integer; declare d date; begin while (i < %1) do begin"
                        " d = dateadd(-1 - mod(:i, 365) day to date '2027-03-01');"
                        " insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_VENDEDOR,"
                        " NR_NOTA_FISCAL, DS_SERIE_NF, DT_EMISSAO, DT_SAIDA_ENTRADA, ID_TP_MOV_ESTOQUE, ID_ST_NF, ID_CIDADE,"
@@ -79,7 +79,7 @@ void preencheExportacoes(Database& db)
                        " j = 0; while (j < 10) do begin"
                        " insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, PO_COMISSAO,"
                        " QT_PRODUTO, VL_UNITARIO, VL_TOTAL) values (:i * 10 + :j + 1, 1 + :i, 100001 + mod(:i * 10 + :j, 1000), 'P',"
-                       " 2, 1, 100, 100); j = j + 1; end i = i + 1; end end"),
+                       " 2, 1, 100, 100); j = j + 1; end i = i + 1; end end").arg(bench::tamanho(10000)),
     };
     for (const QString& s : sql)
         executaExportacoes(db, tr, s);
@@ -118,7 +118,7 @@ int main(int argc, char** argv)
                     static_cast<long long>(a.vendas.size()), static_cast<long long>(a.cidades.size()),
                     static_cast<long long>(a.clientes.size()), s, segundosCpu() - cpuAntes, statementsSent() - antes);
         std::printf("target: under 10 s -> %s\n", s < 10.0 ? "met" : "MISSED");
-        ok &= s < 10.0 && a.vendas.size() == 100000;
+        ok &= s < 10.0 && a.vendas.size() == bench::tamanho(10000) * 10;
     }
     {
         const long long antes = statementsSent();
@@ -138,7 +138,7 @@ int main(int argc, char** argv)
         const double s = double(relogio.elapsed()) / 1000.0;
         std::printf("store workbook: %d products in %.2f s; %lld statements\n", produtos, s, statementsSent() - antes);
         std::printf("target: under 10 s -> %s\n", s < 10.0 ? "met" : "MISSED");
-        ok &= s < 10.0 && produtos == 20000;
+        ok &= s < 10.0 && produtos == bench::tamanho(20000);
     }
     c.IBDezeridi.disconnect();
     QFile::remove(caminho);

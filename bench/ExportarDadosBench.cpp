@@ -29,8 +29,8 @@ namespace {
 
 // Months before the window, and operations in each.
 constexpr int kMesesAntes = 59;
-constexpr int kOperacoesMesAntes = 2000;
-constexpr int kOperacoesMes = 10000;
+const int kOperacoesMesAntes = bench::tamanho(2000);
+const int kOperacoesMes = bench::tamanho(10000);
 
 QString criaBanco()
 {

@@ -28,7 +28,7 @@ using namespace Firebird;
 namespace {
 
 const char* kSelect = "select ID, CODIGO, NOME, CIDADE, UF, VALOR, QTDE, DATA, FLAG, OBS from T_BENCH";
-constexpr int kRows = 100000;
+const int kRows = bench::tamanho(100000);
 
 // Fills a new database file with the rows; left disconnected.
 QString fillBenchDatabase(const QString& file)

@@ -33,7 +33,7 @@ using namespace platform::db;
 
 namespace {
 
-constexpr int kRows = 100000;
+const int kRows = bench::tamanho(100000);
 
 platform::db::ConnectOptions opcoesServidor()
 {
@@ -149,7 +149,7 @@ int main(int argc, char** argv)
     const QString pasta = qEnvironmentVariable("ERP_TEST_SERVER_DIR");
     if (pasta.isEmpty() || qEnvironmentVariableIsEmpty("ISC_PASSWORD")) {
         std::fprintf(stderr, "set ERP_TEST_SERVER_DIR and ISC_PASSWORD (see bench/dia-servidor.sh) and start the server\n");
-        return 2;
+        return bench::minimo() ? 77 : 2;  // 77: skipped, for CTest
     }
     const QString arquivo = preparaBanco(pasta);
     if (arquivo.isEmpty())

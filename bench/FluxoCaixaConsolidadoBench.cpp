@@ -47,13 +47,13 @@ void preenche(Database& db)
     // Two years of settled documents (2025 and 2026), receipts and payments
     // in turn, each with its account movement on the settlement day.
     executa(db, tr, QStringLiteral("execute block as declare i integer = 0; declare d date; declare t integer; begin"
-                                   " while (i < 50000) do begin d = dateadd(mod(:i, 730) day to date '2025-01-01'); t = mod(:i, 2) + 1;"
+                                   " while (i < %1) do begin d = dateadd(mod(:i, 730) day to date '2025-01-01'); t = mod(:i, 2) + 1;"
                                    " insert into MOV_FINANCEIRO (NO_DOCUMENTO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, ID_TP_MOV_FINANC,"
                                    " DT_EMISSAO, DT_VENCTO, DT_BAIXA, VL_DOCUMENTO, VL_BAIXA, ID_SITUACAO_COBRANCA) values ('D' || :i, 1, 1,"
                                    " mod(:i, 60) + 1, :t, :d, :d, :d, 10 + mod(:i, 500), 10 + mod(:i, 500), 0);"
                                    " if (i < 20000) then insert into MOV_CONTA (ID_MOV_CONTA, ID_CONTA, DT_MOVIMENTO, ID_MOTIVO_CONTA,"
                                    " ID_TP_MOV_CONTA, VL_MOVIMENTO) values (:i + 1, mod(:i, 20) + 1, :d, 1, :t, 10 + mod(:i, 500));"
-                                   " i = i + 1; end end"));
+                                   " i = i + 1; end end").arg(bench::tamanho(50000)));
     tr.commit();
 }
 

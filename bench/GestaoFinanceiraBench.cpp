@@ -16,8 +16,8 @@ using namespace platform::db;
 
 namespace {
 
-constexpr int kDocumentos = 200000;
-constexpr int kPessoas = 5000;
+const int kDocumentos = bench::tamanho(200000);
+const int kPessoas = bench::tamanho(5000);
 
 QString benchDatabase()
 {
@@ -112,7 +112,7 @@ BENCHMARK(BM_PesquisaBaixasMes)->Iterations(3)->Unit(benchmark::kMillisecond);
 void BM_PesquisaNumero(benchmark::State& state)
 {
     finance::FiltrosGestaoFinanceira f;
-    f.noDoc = QStringLiteral("D19999");
+    f.noDoc = QStringLiteral("D%1").arg(kDocumentos / 10 - 1);
     f.noDocInicial = true;
     pesquisa(state, f);
 }

@@ -29,14 +29,14 @@ int main(int argc, char** argv)
                                          " values (:i, 'PESSOA ' || :i, 'PESSOA ' || :i, iif(:i <= 21, 5, null)); i = i + 1; end end"));
         // 20,000 documents of the group (1,000 each), then 200,000 of the others;
         // kinds 1 and 2, two thirds settled, over three years.
-        bench::executa(q, QStringLiteral("execute block as declare i integer = 1; begin while (i <= 220000) do begin"
+        bench::executa(q, QStringLiteral("execute block as declare i integer = 1; begin while (i <= %1) do begin"
                                          " insert into MOV_FINANCEIRO (ID_FINANCEIRO, NO_DOCUMENTO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC,"
                                          " ID_TP_MOV_FINANC, DT_EMISSAO, DT_VENCTO, DT_BAIXA, VL_DOCUMENTO, VL_BAIXA, ID_SITUACAO_COBRANCA)"
                                          " values (:i, lpad(:i, 8, '0'), iif(:i <= 20000, 2 + mod(:i, 20), 22 + mod(:i, 1000)), 1, 9001,"
                                          " 1 + mod(:i, 2), dateadd(mod(:i, 1095) day to date '2023-01-01'),"
                                          " dateadd(mod(:i, 1095) + 30 day to date '2023-01-01'),"
                                          " iif(mod(:i, 3) = 0, null, dateadd(mod(:i, 1095) + 25 + mod(:i, 11) day to date '2023-01-01')),"
-                                         " 100 + mod(:i, 97), 100 + mod(:i, 97), 0); i = i + 1; end end"));
+                                         " 100 + mod(:i, 97), 100 + mod(:i, 97), 0); i = i + 1; end end").arg(bench::tamanho(220000)));
         tr.commit();
     }
     double pior = 0;

@@ -24,8 +24,8 @@ using namespace platform::db;
 
 namespace {
 
-constexpr int kOperacoesBanco = 60000;
-constexpr int kOperacoes = 10000;
+const int kOperacoesBanco = bench::tamanho(60000);
+const int kOperacoes = bench::tamanho(10000);
 constexpr int kItensPorOperacao = 3;
 
 QString criaBanco()

@@ -21,8 +21,8 @@ using namespace platform::db;
 
 namespace {
 
-constexpr int kPessoasBanco = 100000;
-constexpr int kLinhas = 20000;
+const int kPessoasBanco = bench::tamanho(100000);
+const int kLinhas = bench::tamanho(20000);
 
 QString criaBanco()
 {

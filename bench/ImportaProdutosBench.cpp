@@ -23,8 +23,8 @@ using namespace platform::db;
 
 namespace {
 
-constexpr int kProdutosBanco = 50000;
-constexpr int kLinhasProdutos = 20000;
+const int kProdutosBanco = bench::tamanho(50000);
+const int kLinhasProdutos = bench::tamanho(20000);
 
 QString criaBancoProdutos()
 {

@@ -22,7 +22,7 @@ namespace {
 
 using bench::executa;
 
-constexpr int kLinhas = 2000;
+const int kLinhas = bench::tamanho(2000);
 
 QString benchDatabase()
 {

@@ -403,18 +403,25 @@ int main(int argc, char** argv)
         return relatorio(a[2].toInt(), a[3] == QLatin1String("pagina"));
     if (a.size() >= 4 && a[1] == QLatin1String("planilha"))
         return planilha(a[2].toInt(), a[3] == QLatin1String("ordem"));
-    const QList<QStringList> casos{
+    const QList<QStringList> casos = bench::minimo() ? QList<QStringList>{
+        {"planilha", "200", "ordem"}, {"relatorio", "50", "pagina"}, {"operacoes", "20", "pagina"}, {"receber", "20", "pagina"},
+    } : QList<QStringList>{
         {"planilha", "20000", "qualquer"},  {"planilha", "200000", "qualquer"}, {"planilha", "20000", "ordem"},
         {"planilha", "200000", "ordem"},    {"relatorio", "5000", "inteiro"},   {"relatorio", "5000", "pagina"},
         {"relatorio", "50000", "pagina"},
         {"operacoes", "2000", "inteiro"},   {"operacoes", "2000", "pagina"},    {"operacoes", "10000", "pagina"},
         {"receber", "2000", "inteiro"},     {"receber", "2000", "pagina"},      {"receber", "10000", "pagina"},
     };
+    int rc = 0;
     for (const QStringList& c : casos) {
         QProcess p;
         p.setProcessChannelMode(QProcess::ForwardedChannels);
         p.start(QCoreApplication::applicationFilePath(), c);
         p.waitForFinished(-1);
+        if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+            std::fprintf(stderr, "%s failed\n", qPrintable(c.join(QLatin1Char(' '))));
+            rc = 1;
+        }
     }
-    return 0;
+    return rc;
 }

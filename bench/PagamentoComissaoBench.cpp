@@ -15,9 +15,9 @@ using namespace platform::db;
 
 namespace {
 
-constexpr int kDocumentos = 10000;
+const int kDocumentos = bench::tamanho(10000);
 constexpr int kVendedores = 50;
-constexpr int kHistorico = 200000;
+const int kHistorico = bench::tamanho(200000);
 
 void executa(Database& db, Transaction& tr, const QString& sql)
 {

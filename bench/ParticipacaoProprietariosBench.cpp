@@ -21,8 +21,8 @@ namespace {
 
 constexpr int kProprietarios = 200;
 constexpr int kProdutos = 400;
-constexpr int kItensMes = 20000;
-constexpr int kItensHistorico = 60000;
+const int kItensMes = bench::tamanho(20000);
+const int kItensHistorico = bench::tamanho(60000);
 
 void executa(Database& db, Transaction& tr, const QString& sql)
 {

@@ -14,7 +14,7 @@ using namespace platform::db;
 
 namespace {
 
-constexpr int kOperacoes = 300000;
+const int kOperacoes = bench::tamanho(300000);
 
 QString benchDatabase()
 {

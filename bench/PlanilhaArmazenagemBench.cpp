@@ -27,7 +27,7 @@ using namespace platform::db;
 
 namespace {
 
-constexpr int kOperacoesArmazenagem = 100000;
+const int kOperacoesArmazenagem = bench::tamanho(100000);
 
 QString criaBancoArmazenagem()
 {

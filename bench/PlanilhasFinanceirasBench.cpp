@@ -20,9 +20,9 @@ namespace {
 
 using bench::executa;
 
-constexpr int kPrevisoes = 5000;
-constexpr int kDocumentosPlanilha = 25000;
-constexpr int kDocumentos = 200000;
+const int kPrevisoes = bench::tamanho(5000);
+const int kDocumentosPlanilha = bench::tamanho(25000);
+const int kDocumentos = bench::tamanho(200000);
 
 QString banco()
 {

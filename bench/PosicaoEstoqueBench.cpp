@@ -37,5 +37,6 @@ int main(int argc, char** argv)
     }
     db.disconnect();
     QFile::remove(path);
-    return pior < 10.0 ? 0 : 1;
+    // The smallest run only shows the bench still runs: its times say nothing.
+    return pior < 10.0 || bench::minimo() ? 0 : 1;
 }

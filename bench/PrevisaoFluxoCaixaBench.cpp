@@ -72,20 +72,20 @@ int main(int argc, char** argv)
                                        " QT_DIAS_UTEIS) values (:i + 1, 1, mod(:i, 12) + 1, 2026 + :i / 12, 220000, 22); i = i + 1; end end"));
         // A year of receivables of operations over ten terms, open payables
         // and receivables of 2027.
-        executa(db, tr, QStringLiteral("execute block as declare i integer = 0; begin while (i < 12000) do begin"
+        executa(db, tr, QStringLiteral("execute block as declare i integer = 0; begin while (i < %1) do begin"
                                        " insert into MOV_FINANCEIRO (NO_DOCUMENTO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, ID_TP_MOV_FINANC,"
                                        " DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, VL_BAIXA, ID_NF_COMERCIO, ID_SITUACAO_COBRANCA) values ('R' || :i,"
                                        " 2, 1, 11, 2, dateadd(mod(:i, 365) day to date '2026-01-01'),"
                                        " dateadd(mod(:i, 365) + 15 * mod(:i, 10) day to date '2026-01-01'), 100, 100, 1, 0);"
-                                       " i = i + 1; end end"));
-        executa(db, tr, QStringLiteral("execute block as declare i integer = 0; begin while (i < 2000) do begin"
+                                       " i = i + 1; end end").arg(bench::tamanho(12000)));
+        executa(db, tr, QStringLiteral("execute block as declare i integer = 0; begin while (i < %1) do begin"
                                        " insert into MOV_FINANCEIRO (NO_DOCUMENTO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, ID_TP_MOV_FINANC,"
                                        " DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, VL_BAIXA, ID_SITUACAO_COBRANCA) values ('P' || :i, 2, 1,"
                                        " mod(:i, 10) + 1, 1, date '2026-12-01', dateadd(mod(:i, 365) day to date '2027-01-01'), 50, 50, 0);"
                                        " insert into MOV_FINANCEIRO (NO_DOCUMENTO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, ID_TP_MOV_FINANC,"
                                        " DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, VL_BAIXA, ID_SITUACAO_COBRANCA, ID_CONTA) values ('Q' || :i, 2, 1,"
                                        " 11, 2, date '2026-12-01', dateadd(mod(:i, 365) day to date '2027-01-01'), 70, 70, 0, 1);"
-                                       " i = i + 1; end end"));
+                                       " i = i + 1; end end").arg(bench::tamanho(2000)));
         tr.commit();
     }
     bool ok = true;

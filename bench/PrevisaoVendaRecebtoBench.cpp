@@ -56,13 +56,13 @@ int main(int argc, char** argv)
         executa(db, tr, QStringLiteral("insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO, ID_TP_MOV_FINANC) "
                                        "values (2, 'R', 1, 2)"));
         // 400,000 settled installments over 1,826 days; two in three receipts, a fifth of those in cash.
-        executa(db, tr, QStringLiteral("execute block as declare i integer = 0; begin while (i < 400000) do begin"
+        executa(db, tr, QStringLiteral("execute block as declare i integer = 0; begin while (i < %1) do begin"
                                        " insert into MOV_FINANCEIRO (NO_DOCUMENTO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, ID_TP_MOV_FINANC,"
                                        " DT_EMISSAO, DT_VENCTO, DT_BAIXA, VL_DOCUMENTO, VL_BAIXA, ID_SITUACAO_COBRANCA, ID_TP_PAGTO)"
                                        " values ('S' || :i, 2, iif(mod(:i, 2) = 0, 1, 3), iif(mod(:i, 3) = 0, 1, 2),"
                                        " iif(mod(:i, 3) = 0, 1, 2), date '2022-01-01', dateadd(mod(:i, 1826) day to date '2022-01-01'),"
                                        " dateadd(mod(:i, 1826) day to date '2022-01-01'), 50 + mod(:i, 13), 50 + mod(:i, 13), 0,"
-                                       " iif(mod(:i, 5) = 0, -4, 1)); i = i + 1; end end"));
+                                       " iif(mod(:i, 5) = 0, -4, 1)); i = i + 1; end end").arg(bench::tamanho(400000)));
         tr.commit();
     }
     finance::ParametrosPrevisaoVenda p;

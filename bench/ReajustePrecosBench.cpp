@@ -13,7 +13,7 @@ using namespace platform::db;
 
 namespace {
 
-constexpr int kProdutos = 100000;
+const int kProdutos = bench::tamanho(100000);
 
 }  // namespace
 

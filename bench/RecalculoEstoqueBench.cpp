@@ -31,7 +31,7 @@ namespace {
 
 using bench::linhasLidas;
 
-constexpr int kProdutos = 2000;
+const int kProdutos = bench::tamanho(2000);
 constexpr int kLinhasPorOperacao = 4;
 
 void executa(Database& db, Transaction& tr, const QString& sql)

@@ -22,9 +22,9 @@ namespace {
 using namespace platform::db;
 using bench::executa;
 
-constexpr int kExtrato = 20000;
-constexpr int kOutras = 2000;
-constexpr int kDocumentos = 100000;
+const int kExtrato = bench::tamanho(20000);
+const int kOutras = bench::tamanho(2000);
+const int kDocumentos = bench::tamanho(100000);
 
 QString bancoContas()
 {

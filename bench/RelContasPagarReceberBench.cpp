@@ -27,8 +27,8 @@ namespace {
 using namespace platform::db;
 using bench::executa;
 
-constexpr int kReceber = 100000;
-constexpr int kPagar = 50000;
+const int kReceber = bench::tamanho(100000);
+const int kPagar = bench::tamanho(50000);
 
 double picoMb()
 {

@@ -4,6 +4,7 @@
 // BM_PdfWriterDireto is its floor: the same pages painted by hand straight
 // on QPdfWriter, no engine; the engine's target is within 1.05 times it
 // (run each with --benchmark_filter and compare the whole processes).
+#include "BenchMinimo.h"
 #include "platform/core/Format.h"
 #include "platform/report/Renderer.h"
 
@@ -20,7 +21,7 @@ using namespace platform::report;
 
 namespace {
 
-constexpr int kLinhas = 20000;
+const int kLinhas = bench::tamanho(20000);
 constexpr int kGrupos = 40;
 
 void BM_RelatorioPdf(benchmark::State& state)

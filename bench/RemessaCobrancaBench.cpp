@@ -18,7 +18,7 @@ namespace {
 
 using bench::executa;
 
-constexpr int kTitulos = 10000;
+const int kTitulos = bench::tamanho(10000);
 const QDate kHoje(2025, 3, 10);
 
 QString pastaRemessaBench()

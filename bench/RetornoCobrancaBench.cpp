@@ -19,8 +19,8 @@ namespace {
 
 using bench::executa;
 
-constexpr int kLinhas = 15000;
-constexpr int kMovimentos = 300000;
+const int kLinhas = bench::tamanho(15000);
+const int kMovimentos = bench::tamanho(300000);
 
 QString bancoRetorno()
 {

@@ -19,9 +19,9 @@ namespace {
 
 using bench::executa;
 
-constexpr int kMovimentos = 300000;
+const int kMovimentos = bench::tamanho(300000);
 constexpr int kContas = 20;
-constexpr int kDocumentos = 1000;
+const int kDocumentos = bench::tamanho(1000);
 
 QString bancoSaldos()
 {

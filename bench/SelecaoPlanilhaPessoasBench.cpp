@@ -20,7 +20,7 @@ using namespace platform::db;
 
 namespace {
 
-constexpr int kPessoas = 20000;
+const int kPessoas = bench::tamanho(20000);
 
 QString bancoSelecao()
 {

@@ -17,7 +17,7 @@ namespace {
 // The user whose selection the runs build (the selection is kept per user).
 constexpr int kUsuarioBench = 1;
 
-constexpr int kProdutos = 100000;
+const int kProdutos = bench::tamanho(100000);
 
 }  // namespace
 

@@ -11,6 +11,16 @@
 // it sent per document of the month, and the statements whose plan reads a
 // movement table in full (the history must not be read).
 //
+// Measured in Release on a shared machine (8 cores, load average 31 to 41,
+// the process getting about a quarter of a core): block K (blocks D, E, H
+// and K on) 34 s for the whole file at the first size and 12 s at the
+// second (52,723 and 59,325 lines, 28 and 35 statements at both: the
+// history is not read), block K's own writer 164 and 48 ms (3 statements);
+// block K's recalculation 207 s (process cpu 55 s) over 5,000 products and
+// 348,000 daily rows, and 204 s (process cpu 98 s) over 636,000 daily rows:
+// 10,007 statements and 71 and 78 commits at both, per document 0.17 and
+// 0.09 statements, 7.2 and 7.1 rows read in order, 31.4 and 22.6 by index.
+//
 // ERP_BENCH_ESCALAS picks the sizes ("1,2" by default); with
 // ERP_BENCH_MANTER set, each filled database is kept in the temporary
 // folder and copied for the next runs instead of being filled again.

@@ -15,8 +15,8 @@
 
 namespace bench {
 
-constexpr int documentosMes = 10000;
-constexpr int documentosHistorico = 48000;
+const int documentosMes = bench::tamanho(10000);
+const int documentosHistorico = bench::tamanho(48000);
 
 // `escala` multiplies the documents of the months before and after (the
 // same days, more documents a day).
@@ -36,12 +36,15 @@ inline QString bancoSped(const QString& arquivo = QStringLiteral("erp-bench-sped
              "update or insert into TAB_TIPO_PRODUTO (ID_TP_PRODUTO, NM_TP_PRODUTO, ID_TIPO_ITEM_EFD, ST_INVENTARIO) values (1, 'REVENDA', 0, 'S')",
              "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, TP_PESSOA, NO_CNPJ_CPF, NO_IE_RG)"
              " values (1, '1', 'EMPRESA', 'EMPRESA', 'S', 'J', '11222333000181', '9012345678')",
-             "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, ST_FATURA, ST_ENTREGA)"
-             " values (1, 1, 1, '80000000', 'RUA XV', 'S', 'S')",
+             "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, NM_BAIRRO, ST_FATURA, ST_ENTREGA)"
+             " values (1, 1, 1, '80000000', 'RUA XV', 'CENTRO', 'S', 'S')",
              "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, NO_CNPJ_CPF, NO_REG_CONS_REGIONAL)"
              " values (2, 'CT', 'CONTADOR', 'CONTADOR', 'F', '12345678909', 'PR-012345')",
-             "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, ST_FATURA, ST_ENTREGA)"
-             " values (2, 2, 1, '80000001', 'RUA DO ESCRITORIO', 'S', 'N')",
+             "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, NM_BAIRRO, ST_FATURA, ST_ENTREGA)"
+             " values (2, 2, 1, '80000001', 'RUA DO ESCRITORIO', 'CENTRO', 'S', 'N')",
+             // The accounting office's principal e-mail.
+             "insert into CAD_CONTATO_PESSOA (ID_CONTATO_PESSOA, ID_PESSOA, NM_CONTATO, NM_E_MAIL, ST_EMAIL_PRINCIPAL)"
+             " values (1, 2, 'CONTADOR', 'contador@example.com', 'S')",
              "insert into CAD_PESSOA_EFD (ID_PESSOA_EFD, ID_NOSSA_EMPRESA, CD_PERFIL_EFD, CD_ATIVIDADE_EFD, ID_CONTABILISTA,"
              " ID_ESCRITORIO_CONTAB, ST_BLOCO_K, ST_BLOCO_H) values (1, 1, 'A', '0', 2, 2, 'N', 'N')",
              "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, NM_CFOP, ID_TP_MOV_ESTOQUE, CD_CFOP,"
@@ -69,8 +72,8 @@ inline QString bancoSped(const QString& arquivo = QStringLiteral("erp-bench-sped
              " d = mod(s, 11); b = b || iif(d < 2, 0, 11 - d);"
              " insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, NO_CNPJ_CPF)"
              " values (:i, 'C' || :i, 'PESSOA ' || :i, 'PESSOA ' || :i, 'J', :b);"
-             " insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, ST_FATURA, ST_ENTREGA)"
-             " values (:i, :i, 1, '80000000', 'RUA', 'S', 'S'); i = i + 1; end end",
+             " insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, NM_BAIRRO, ST_FATURA, ST_ENTREGA)"
+             " values (:i, :i, 1, '80000000', 'RUA', 'CENTRO', 'S', 'S'); i = i + 1; end end",
          })
         executa(q, sql);
     // Documents: the month of March 2025 and two years around it (2024 and
@@ -127,12 +130,12 @@ inline QString bancoSped(const QString& arquivo = QStringLiteral("erp-bench-sped
     executa(
         q, QStringLiteral("execute block as declare p integer = 1; declare d integer; declare x varchar(10); begin"
                           " x = rdb$set_context('USER_TRANSACTION', 'ESTOQUE_GRAVA_DIAS', '1');"
-                          " while (p <= 3000) do begin d = 0; while (d < 365) do begin"
+                          " while (p <= %1) do begin d = 0; while (d < 365) do begin"
                           " insert into MOV_PRODUTO_ESTOQUE (ID_PRODUTO_ESTOQUE, ID_PRODUTO, ID_EMPRESA, DT_MOVIMENTO, QT_TOTAL_ENTRADA,"
                           " QT_TOTAL_SAIDA, QT_ESTOQUE_ATUAL, VL_CUSTO_MEDIO, DT_FIM_POSICAO) values (:p * 1000 + :d, :p, 1,"
                           " date '2024-04-01' + :d, 1, 1, 10 + mod(:p + :d, 7), 2.5, iif(:d = 364, date '3000-12-31', date '2024-04-01' + :d));"
                           " d = d + 1; end p = p + 1; end"
-                          " x = rdb$set_context('USER_TRANSACTION', 'ESTOQUE_GRAVA_DIAS', null); end"));
+                          " x = rdb$set_context('USER_TRANSACTION', 'ESTOQUE_GRAVA_DIAS', null); end").arg(bench::tamanho(3000)));
     std::printf("  bills and daily stock rows: %lld ms\n", static_cast<long long>(fase.restart()));
     // Two fiscal printers, a reduction a day.
     executa(

@@ -148,6 +148,7 @@ bool roda(int produtos, int dias, int produtosFornecedor, int linhasPedidos, boo
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    roda(1000, 100, 200, 2000, false);
-    return roda(10000, 100, 2000, 20000, true) ? 0 : 1;
+    using bench::tamanho;
+    roda(tamanho(1000), 100, tamanho(200), tamanho(2000), false);
+    return roda(tamanho(10000), 100, tamanho(2000), tamanho(20000), true) || bench::minimo() ? 0 : 1;
 }

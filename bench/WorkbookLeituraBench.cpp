@@ -8,6 +8,7 @@
 // rows, over 100,000 distinct texts). The read prints its cells, its
 // time and its peak resident memory, which should stay under 400 MB, and
 // the time under 10 s.
+#include "BenchMinimo.h"
 #include "platform/workbook/Workbook.h"
 
 #include <QCoreApplication>
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr int kLinhas = 400000;
+const int kLinhas = bench::tamanho(400000);
 constexpr int kColunas = 10;
 constexpr double kLimiteMB = 400;
 constexpr qint64 kLimiteMs = 10000;
