@@ -7,6 +7,7 @@
 // and the purchase suggestion workbook of every product (target: under
 // 30 s, the stock recalculation included).
 #include "FixtureEstoqueBench.h"
+#include "shared/UnDatas.h"
 #include "platform/db/StatementCount.h"
 #include "shared/MainConnection.h"
 #include "stock/UnDemandaProdutos.h"
@@ -96,7 +97,7 @@ int main(int argc, char** argv)
     p.dias = QStringLiteral("7");
     QFile::remove(p.caminho);
     relogio.restart();
-    stock::RecalculaEstoqueCustoMedio(0, QDate::currentDate());
+    stock::RecalculaEstoqueCustoMedio(0, shared::hoje());
     std::printf("stock recalculation up to today (the workbook's first step): %.1f s\n", relogio.elapsed() / 1000.0);
     relogio.restart();
     fase = Fase{};

@@ -31,6 +31,7 @@
 // server may write). bench/dia-servidor.sh sets all of it as scripts/test
 // does.
 #include "BenchDatabase.h"
+#include "shared/UnDatas.h"
 #include "commercial/CorridaImpressao.h"
 #include "commercial/Fixtures.h"
 
@@ -218,7 +219,7 @@ int baixaParcelas(int numero)
     f.numeroOperacao = QString::number(numero);
     finance::AcoesBaixaLote a;
     a.baixar = true;
-    a.dataBaixa = QDate::currentDate();
+    a.dataBaixa = shared::hoje();
     platform::db::MemoryTable mt;
     finance::PreparaTabelaBaixaLote(mt);
     finance::ContadoresMarcacao cont = finance::PesquisaBaixaLote(con.IBT_Gen, f, acesso, mt);
@@ -252,7 +253,7 @@ int retornoParcelas(int id, const QString& pasta, int estacao, int n)
                            {{QStringLiteral("id"), id}});
         tr.commit();
     }
-    const QString hoje = QDate::currentDate().toString(QStringLiteral("ddMMyy"));
+    const QString hoje = shared::hoje().toString(QStringLiteral("ddMMyy"));
     QStringList linhas{registro400({{1, QStringLiteral("02RETORNO01COBRANCA")}, {77, QStringLiteral("001")}, {95, hoje}})};
     int parcelas = 0;
     {
@@ -290,7 +291,7 @@ int retornoParcelas(int id, const QString& pasta, int estacao, int n)
     p.conta = QStringLiteral("BB");
     p.arquivo = arquivo;
     p.gerarCredito = true;
-    p.hoje = QDate::currentDate();
+    p.hoje = shared::hoje();
     platform::ui::Script::queueAnswer(platform::ui::No);  // "Deseja abrir o arquivo de log?"
     const QString log = banking::processaRetorno(p);
     QFile::remove(arquivo);

@@ -5,6 +5,7 @@
 // date), the documents of the product, its items with the prices the user
 // may see, and the summary. Target: under 2 s.
 #include "FixtureEstoqueBench.h"
+#include "shared/UnDatas.h"
 #include "stock/UnConsultarHistoricoMovimento.h"
 
 #include <QCoreApplication>
@@ -38,7 +39,7 @@ int main(int argc, char** argv)
         f.produto = produto;
         QElapsedTimer relogio;
         relogio.start();
-        stock::RecalculaEstoqueCustoMedio(0, QDate::currentDate(), db);
+        stock::RecalculaEstoqueCustoMedio(0, shared::hoje(), db);
         Transaction tr(&db, Transaction::EndAction::Rollback);
         const stock::UsuarioHistorico u = stock::LeUsuarioHistorico(tr, 0);
         const int documentos = stock::PesquisaHistorico(tr, stock::TipoPesquisaHistorico::Documentos, f, u).size();

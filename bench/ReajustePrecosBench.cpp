@@ -3,6 +3,7 @@
 // second pass meets the versions the first left). Prints each run's time.
 // Target: every run under 20 s.
 #include "BenchDatabase.h"
+#include "shared/UnDatas.h"
 #include "products/UnReajustePrecos.h"
 
 #include <QCoreApplication>
@@ -48,7 +49,7 @@ int main(int argc, char** argv)
 
     bool dentro = true;
     Transaction tr(&db);
-    const QDateTime agora = QDateTime::currentDateTime();
+    const QDateTime agora = shared::agoraEmpresa();
     auto mede = [&](const char* nome, auto&& acao) {
         relogio.restart();
         const int linhas = acao();

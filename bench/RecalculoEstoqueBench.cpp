@@ -17,6 +17,7 @@
 // (platform::db::kEmbeddedPageBuffers); ERP_BENCH_PAGINAS asks for another
 // (0: the engine's own).
 #include "BenchDatabase.h"
+#include "shared/UnDatas.h"
 #include "platform/db/Query.h"
 #include "stock/UnFuncoesEstoque.h"
 
@@ -143,7 +144,7 @@ void mede(int operacoes)
     const auto lidasAntes = linhasLidas(db);
     relogio.restart();
     const std::clock_t cpuAntes = std::clock();
-    const stock::ResultadoRecalculo r = stock::RecalculaEstoqueCustoMedio(0, QDate::currentDate(), db);
+    const stock::ResultadoRecalculo r = stock::RecalculaEstoqueCustoMedio(0, shared::hoje(), db);
     const double segundos = relogio.elapsed() / 1000.0;
     const auto lidas = linhasLidas(db);
     const bench::Paginas paginas = bench::paginas(db) - paginasAntes;

@@ -3,6 +3,7 @@
 // with markups and prices by quantity, each one unit of work and each twice
 // over the same rows. Prints each run's time. Target: every run under 20 s.
 #include "BenchDatabase.h"
+#include "shared/UnDatas.h"
 #include "platform/core/Messages.h"
 #include "products/UnSelecionarProdutos.h"
 
@@ -73,7 +74,7 @@ int main(int argc, char** argv)
     t.aliquotaIpi = platform::Decimal(5);
     for (const char* nome : {"fiscal change, fresh rows", "fiscal change, rows updated once"})
         mede(nome, [&] { products::AplicaAtribuicoes(tr, products::AtribuicoesTributacao(t), ids); });
-    const products::ContextoPreco c{1, QDateTime::currentDateTime(), 2};
+    const products::ContextoPreco c{1, shared::agoraEmpresa(), 2};
     for (const char* nome : {"cost readjustment", "cost readjustment again"})
         mede(nome, [&] { products::ReajustaPrecoSelecao(tr, ids, products::TipoPreco::Custo, platform::Decimal(5), c); });
     tr.commit();
