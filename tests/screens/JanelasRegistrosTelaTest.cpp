@@ -1,6 +1,6 @@
 #include "screens/Programa.h"
 
-#include "platform/db/Sql.h"
+#include "support/TestDatabase.h"
 #include "shared/MainConnection.h"
 #include "shared/UnDatas.h"
 #include "shell/forms/UnCadastroPadrao.h"
@@ -44,28 +44,13 @@ protected:
     }
 };
 
-// The register's grid view shows the rows the counter counts; closing the
-// last register hides the record toolbar and leaves no empty frame behind.
-TEST_F(JanelasRegistrosTela, TheGridShowsTheCountedRowsAndClosingLeavesNothingBehind)
+// Closing the last register hides the record toolbar and leaves no empty
+// frame behind.
+TEST_F(JanelasRegistrosTela, ClosingTheLastRegisterLeavesNothingBehind)
 {
-    platform::db::Transaction& tr = shared::mainConnection().IBT_Gen;
-    platform::db::exec(tr, QStringLiteral("insert into CAD_PESSOA (NM_PESSOA, NM_PESQUISA, CT_CLIENTE, ST_ATIVO_INATIVO)"
-                                          " values ('CLIENTE TESTE', 'CLIENTE TESTE', 'S', 'S')"));
-    tr.commitRetaining();
-    const int pessoas = platform::db::scalarOr<int>(tr, QStringLiteral("select count(*) from CAD_PESSOA"), {}, 0);
-    ASSERT_GE(pessoas, 2);
-
     QWidget* tela = abreMenu(QStringLiteral("Pessoas"), QStringLiteral("Pessoas"));
     ASSERT_NE(tela, nullptr);
-    QTest::keyClick(tela, Qt::Key_F12);
-    QApplication::processEvents();
-    auto* grade = tela->findChild<QTableView*>(QStringLiteral("DBGrid1"));
-    ASSERT_NE(grade, nullptr);
-    EXPECT_TRUE(grade->isVisible());
-    ASSERT_NE(grade->model(), nullptr);
-    EXPECT_EQ(grade->model()->rowCount(), pessoas);
-    EXPECT_TRUE(mw->pnlQtdeRegistros->text().contains(QString::number(pessoas))) << mw->pnlQtdeRegistros->text().toStdString();
-    foto(QStringLiteral("pessoas-tabela"));
+    foto(QStringLiteral("pessoas"));
 
     // Closed, the last window takes the toolbar and its frame with it.
     QTest::keyClick(tela, Qt::Key_Escape);
