@@ -1,5 +1,8 @@
 #include "program/Programa.h"
 
+#include "platform/ui/DatasDigitaveis.h"
+#include "shared/UnDatas.h"
+
 #include "accounting/forms/AccountingForms.h"
 #include "banking/forms/BankingForms.h"
 #include "commercial/UnCalculoOperacao.h"
@@ -216,6 +219,8 @@ void declaraCamposModulos()
 std::unique_ptr<TfrmMenuPrincipal> inicia(const shell::LoginContext& contexto, const QString& arquivoIniPrograma)
 {
     shared::setLogUserSource([usuario = contexto.codusuario] { return usuario; });
+    // Empty date fields take the digits typed, starting from the firm's day.
+    platform::ui::permiteDigitarDatasVazias([] { return shared::firmToday(); });
     shared::setServerIniSource([ini = contexto.arquivoIniServidor] { return ini; });
     // The main window and the data modules come with the login, in this
     // order: the data modules' datasets use the main window's connection.

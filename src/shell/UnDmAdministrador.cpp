@@ -210,19 +210,25 @@ TDmAdministrador::TDmAdministrador()
     IBQUsuarios.addField(campo(u, QStringLiteral("ID_USUARIO"), FieldType::Integer, 0, QStringLiteral("Código Usuário")))
         .required = true;
     IBQUsuarios.addField(campo(u, QStringLiteral("NM_USUARIO"), FieldType::VarChar, 40, QStringLiteral("Nome Completo")));
-    IBQUsuarios.addField(campo(u, QStringLiteral("ID_GR_USUARIO"), FieldType::Integer, 0,
-                               QStringLiteral("Grupo do Usuário")))
-        .required = true;
+    // The grid shows the group's, the employee's and the prices' names
+    // (lookups), never their keys.
+    FieldDef& grupo = IBQUsuarios.addField(campo(u, QStringLiteral("ID_GR_USUARIO"), FieldType::Integer, 0,
+                                                 QStringLiteral("Grupo do Usuário")));
+    grupo.required = true;
+    grupo.visible = false;
     IBQUsuarios.addField(campo(u, QStringLiteral("NM_ACESSO"), FieldType::VarChar, 15, QStringLiteral("Nome para Login")))
         .required = true;
     FieldDef& senha = IBQUsuarios.addField(campo(u, QStringLiteral("DS_SENHA"), FieldType::VarChar, 128));
     senha.visible = false;
     IBQUsuarios.addField(campo(u, QStringLiteral("ID_PESSOA"), FieldType::Integer, 0,
-                               QStringLiteral("Funcionário Cadastrado (Obrigatório)")));
+                               QStringLiteral("Funcionário Cadastrado (Obrigatório)")))
+        .visible = false;
     for (const Flag& f : kFlags)
         IBQUsuarios.addField(campo(u, QLatin1String(f.nome), FieldType::Char, 1, QString::fromUtf16(f.rotulo)));
-    IBQUsuarios.addField(campo(u, QStringLiteral("CD_PRECO1"), FieldType::Integer, 0, QStringLiteral("Mostrar Preço 1")));
-    IBQUsuarios.addField(campo(u, QStringLiteral("CD_PRECO2"), FieldType::Integer, 0, QStringLiteral("Mostrar Preço 2")));
+    IBQUsuarios.addField(campo(u, QStringLiteral("CD_PRECO1"), FieldType::Integer, 0, QStringLiteral("Mostrar Preço 1")))
+        .visible = false;
+    IBQUsuarios.addField(campo(u, QStringLiteral("CD_PRECO2"), FieldType::Integer, 0, QStringLiteral("Mostrar Preço 2")))
+        .visible = false;
     for (const Flag& f : kOpcoes)
         IBQUsuarios.addField(campo(u, QLatin1String(f.nome), FieldType::Char, 1, QString::fromUtf16(f.rotulo)));
     IBQUsuarios.addField(campo(u, QStringLiteral("ID_REPRESENTANTE"), FieldType::Integer)).visible = false;
@@ -230,7 +236,7 @@ TDmAdministrador::TDmAdministrador()
     IBQUsuarios.addField(lookup(QStringLiteral("DS_GRUPO_LUKP"), QStringLiteral("Grupo de Usuário"),
                                 QStringLiteral("ID_GR_USUARIO"), &IBQGrupos, QStringLiteral("ID_GR_USUARIO"),
                                 QStringLiteral("NM_GR_USUARIO"), 30));
-    IBQUsuarios.addField(lookup(QStringLiteral("lkUsuario"), QStringLiteral("Funcionário"), QStringLiteral("ID_PESSOA"),
+    IBQUsuarios.addField(lookup(QStringLiteral("lkUsuario"), QStringLiteral("Funcionário Cadastrado (Obrigatório)"), QStringLiteral("ID_PESSOA"),
                                 &IBQFuncionarios, QStringLiteral("ID_PESSOA"), QStringLiteral("NM_PESSOA"), 60));
     IBQUsuarios.BeforeDelete = [this](DataSet& ds) { IBQUsuariosBeforeDelete(ds); };
     IBQUsuarios.OnNewRecord = [this](DataSet& ds) { IBQUsuariosNewRecord(ds); };
@@ -346,10 +352,13 @@ void TDmAdministrador::IBQUsuariosBeforePost(DataSet& ds)
                != kSimAdministrador) {
         const MarcaFuncionario marca = marcaFuncionario ? marcaFuncionario() : MarcaFuncionario{};
         // Group -1 holds every right.
+        // The person is there: what is missing is the employee mark, and the
+        // message names the box that gives it.
+        const QString funcionario = NomeCategoriaPessoa(QStringLiteral("FUNCIONARIO"));
         if (!marca.marcar || marca.grupoLogado != -1)
             recusa(CampoUsuario::Pessoa,
-                   QStringLiteral("Informe o ") + NomeCategoriaPessoa(QStringLiteral("FUNCIONARIO"))
-                       + QStringLiteral(" Cadastrado"),
+                   QStringLiteral("A pessoa escolhida não está marcada como ") + funcionario + QStringLiteral(". Marque \"")
+                       + funcionario + QStringLiteral("\" para cadastrá-la como ") + funcionario + QStringLiteral("."),
                    false);
         marcarFuncionario = true;
     }

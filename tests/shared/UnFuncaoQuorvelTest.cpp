@@ -4,17 +4,20 @@
 #include "platform/workbook/Workbook.h"
 #include "shared/MainConnection.h"
 #include "shared/UnFuncaoQuorvel.h"
+#include "shared/UnValorUnico.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
 
 using platform::db::Database;
+using platform::db::Rows;
 using testsupport::dec;
 namespace wb = platform::workbook;
 namespace ui = platform::ui;
@@ -89,7 +92,7 @@ protected:
     static Database& db() { return shared::mainConnection().IBDezeridi; }
 
     // A model with its columns (fields in order), sort keys and filter values.
-    static void modelo(int id, const QString& nome, std::initializer_list<int> campos, const char* naoTotalizar = "N",
+    static void modelo(int id, const QString& nome, const std::vector<int>& campos, const char* naoTotalizar = "N",
                        const char* exigirCategoria = "N")
     {
         QStringList sql{QStringLiteral("insert into TAB_RELATORIO (ID_RELATORIO, NM_RELATORIO, ST_NAO_TOTALIZAR, ST_EXIGIR_CATEGORIA,"
@@ -291,6 +294,36 @@ TEST_F(RelatorioConfiguravel, NoRowsNoFileAndNoTotalsWhenTheModelSaysSo)
     EXPECT_EQ(s.rowCount(), 3);
     for (const wb::Cell& c : s.cells)
         EXPECT_TRUE(c.formula.isEmpty());
+}
+
+// The catalogue a new database ships: every field the engine joins a table
+// for is there, and a sheet with every field of the catalogue runs at item
+// level, each expression finding the aliases its id brings in.
+TEST_F(RelatorioConfiguravel, ASheetWithEveryCatalogueFieldRuns)
+{
+    std::vector<int> campos;
+    for (Rows r = platform::db::open(shared::defaultTransaction(db()),
+                                     QStringLiteral("select ID_RELATORIO_CAMPO from FIX_RELATORIO_CAMPO order by ID_RELATORIO_CAMPO"));
+         !r.eof(); r.next())
+        campos.push_back(r[0].asInteger());
+    const std::pair<int, int> juntados[] = {{1, 19},    {25, 34},   {37, 37},   {39, 53},   {58, 65},   {76, 79},
+                                            {82, 82},   {84, 85},   {87, 103},  {106, 106}, {117, 126}, {128, 130},
+                                            {132, 132}, {135, 135}, {145, 145}, {150, 155}, {157, 158}, {160, 171},
+                                            {174, 174}};
+    for (const auto& [de, ate] : juntados)
+        for (int campo = de; campo <= ate; ++campo)
+            EXPECT_TRUE(std::find(campos.begin(), campos.end(), campo) != campos.end()) << "field " << campo << " missing";
+
+    // The movement type the document's stock join reads.
+    testsupport::execute({"update MOV_NF_COMERCIO set ID_TP_MOV_ESTOQUE = 2"});
+    modelo(30, QStringLiteral("Todos os campos"), campos);
+    ASSERT_NO_THROW(gera(30));
+    const wb::SheetContents s = wb::Reader(caminho(QStringLiteral("Todos os campos"))).sheet(0);
+    for (int c = 0; c < int(campos.size()); ++c)
+        EXPECT_FALSE(s.text(0, c).trimmed().isEmpty()) << "no heading for field " << campos[c];
+    // One row for each of the two operations that count, then the totals.
+    EXPECT_EQ(s.rowCount(), 4);
+    EXPECT_EQ(s.text(3, 0), QStringLiteral("TOTAL:"));
 }
 
 TEST(RelatorioConfiguravelArquivo, AModelsNameNeverLeavesTheExcelFolder)

@@ -14,7 +14,8 @@ namespace testsupport {
 // rows of the tables whose rows the suites make themselves (states, cities,
 // countries, municipalities, CFOP codes, state kinds, print models and
 // their kinds, duplicata models, freight kinds, printer families, accounting items,
-// potentials, product types, process phases): each suite's fixture states
+// potentials, product types, process phases, the rights catalogue and its
+// grants): each suite's fixture states
 // what it relies on. The installed database, as the program's --cria-banco
 // makes it, is kept
 // beside the template for the suites that check the installation itself.
@@ -27,6 +28,8 @@ inline const QStringList& tabelasSemLinhasInstalacao()
         QStringLiteral("FIX_IMPRESSORA"),  QStringLiteral("FIX_INFORMACAO_CONTABIL"),
         QStringLiteral("FIX_POTENCIAL"),   QStringLiteral("FIX_MODELO_DUP"),   QStringLiteral("TAB_TIPO_PRODUTO"),
         QStringLiteral("FIX_SITUACAO_ORCAMENTO"),
+        // Grants before the components they name, components before their screens.
+        QStringLiteral("SIS_EVENTO_AUTORIZADO"), QStringLiteral("SIS_COMPONENTE"), QStringLiteral("SIS_FORMULARIO"),
     };
     return tabelas;
 }
@@ -52,6 +55,8 @@ inline void removeLinhasInstalacao(platform::db::Database& db)
         }
     }
     geradores.commit();
+    // The catalogue's negative keys count down from their own generators.
+    nomes << QStringLiteral("GEN_SIS_FORMULARIO_NEG") << QStringLiteral("GEN_SIS_COMPONENTE_NEG");
     for (const QString& gerador : nomes) {
         platform::db::Transaction ddl(&db);
         platform::db::Query reinicia(&db, &ddl);

@@ -1,6 +1,7 @@
 #include "shell/forms/UnCadastroUsuarios.h"
 
 #include "platform/db/DataSet.h"
+#include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
@@ -48,7 +49,10 @@ void preencheCombo(QComboBox* combo, const QString& sql, bool comNenhum)
     auto& c = shared::mainConnection();
     for (platform::db::Rows q = platform::db::open(c.IBTransaction, sql); !q.eof(); q.next())
         combo->addItem(q[1].asString(), q[0].asInteger());
-    combo->setCurrentIndex(qMax(0, combo->findData(atual)));
+    // The choice shown stays the record's: none stays none (or "<Nenhum>"),
+    // never the first row of the list.
+    const int achado = atual.isValid() ? combo->findData(atual) : -1;
+    combo->setCurrentIndex(achado >= 0 ? achado : (comNenhum ? 0 : -1));
     combo->blockSignals(false);
 }
 
@@ -214,6 +218,17 @@ TfrmCadastroUsuarios::TfrmCadastroUsuarios(QWidget* parent) : TfrmCadastroPadrao
     pc->addTab(ficha, QStringLiteral("Ficha"));
 
     DBGrid1 = montaTabela();
+    // The grid names the employee and the group, not their keys: the
+    // employee second, the departments and then the segments (columns 12
+    // to 19), as the captions set at show expect them.
+    QStringList ordem = {QStringLiteral("ID_USUARIO"), QStringLiteral("lkUsuario"), QStringLiteral("NM_ACESSO")};
+    for (const char* departamento : {"ST_OPERACIONAL", "ST_COMERCIAL", "ST_ADMINISTRATIVO", "ST_FINANCEIRO", "ST_COMPRA",
+                                     "ST_FATURAMENTO", "ST_OS", "ST_RH"})
+        ordem << QLatin1String(departamento);
+    for (int s = 2; s <= 9; ++s)
+        ordem << QStringLiteral("CT_OUTROS_%1").arg(s);
+    ordem << QStringLiteral("DS_GRUPO_LUKP") << QStringLiteral("NM_USUARIO");
+    platform::ui::keepColumnOrder(DBGrid1, ordem);
 
     // The typed password reaches the module only through this question.
     dm->senhaDigitada = [this] {
@@ -306,22 +321,28 @@ void TfrmCadastroUsuarios::FormShow()
     if (!dm->IBQGrupos.active())
         dm->IBQGrupos.open();
     preencheListas();
-    TfrmCadastroPadrao::FormShow();
-    pc->tabBar()->setVisible(true);
-
-    // Captions follow the category names of the firm.
+    // Captions follow the category names of the firm, on the record page
+    // and in the grid's titles alike.
     const QString funcionario = NomeCategoriaPessoa(QStringLiteral("FUNCIONARIO"));
     lblFuncionario->setText(funcionario + QStringLiteral(" Cadastrado (Obrigatório)"));
+    dm->IBQUsuarios.fieldDef(QStringLiteral("lkUsuario")).displayLabel = lblFuncionario->text();
     ckFuncionario->setText(funcionario);
     for (int s = 0; s < cbSegmentos.size(); ++s) {
         const QString nome = NomeCategoriaPessoa(QStringLiteral("OUTROS %1").arg(s + 2));
-        if (!nome.isEmpty())
+        if (!nome.isEmpty()) {
             cbSegmentos[s]->setText(nome);
+            dm->IBQUsuarios.fieldDef(QStringLiteral("CT_OUTROS_%1").arg(s + 2)).displayLabel = nome;
+        }
     }
     const QString vendedor = NomeCategoriaPessoa(QStringLiteral("VENDEDOR"));
     cbRestricaoNF->setText(QStringLiteral("Permitir o acesso apenas às operações comerciais deste ") + vendedor);
     cbRestricaoCli->setText(QStringLiteral("Permitir o acesso apenas aos clientes deste ") + vendedor);
     cbAlterarClienteVen->setText(QStringLiteral("Permitir a alteração apenas dos clientes deste ") + vendedor);
+    if (QAbstractItemModel* modelo = DBGrid1->model(); modelo && modelo->columnCount() > 0)
+        emit modelo->headerDataChanged(Qt::Horizontal, 0, modelo->columnCount() - 1);
+    TfrmCadastroPadrao::FormShow();
+    pc->tabBar()->setVisible(true);
+
     gbOpcoesGerais->setVisible(true);
     gbBuscaRapida->setVisible(true);
     dsPadraoDataChange();
@@ -374,9 +395,12 @@ void TfrmCadastroUsuarios::AtualizaMarcaFuncionario()
     pessoaDaMarca_ = editando() ? pessoa : -1;
     const bool funcionario = pessoa != 0
                              && shell::pessoaFuncionario(shared::mainConnection().IBTransaction, pessoa);
+    // The administrator who links a person not yet an employee makes him
+    // one on saving: the box comes ticked, for him to see and untick.
+    const bool podeMarcar = administrador() && editando() && pessoa != 0 && !funcionario;
     const QSignalBlocker bloqueio(ckFuncionario);
-    ckFuncionario->setChecked(funcionario);
-    ckFuncionario->setEnabled(administrador() && editando() && pessoa != 0 && !funcionario);
+    ckFuncionario->setChecked(funcionario || podeMarcar);
+    ckFuncionario->setEnabled(podeMarcar);
 }
 
 void TfrmCadastroUsuarios::AtualizaEdicaoSenha()

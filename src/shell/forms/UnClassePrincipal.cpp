@@ -439,6 +439,11 @@ QMdiSubWindow* TfrmClassePrincipal::AbreFilhoMDI(QWidget* form)
     QPointer<QWidget> guard(form);
     QMdiSubWindow* sub = mdiArea->addSubWindow(form);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // A screen that closes itself (its own "Fechar", Esc) goes with its
+    // sub-window: an empty frame left on top would hide what opens next.
+    // (When the sub-window itself is closing, the deletion it posts for
+    // itself goes with it.)
+    connect(form, &QObject::destroyed, sub, [sub] { sub->deleteLater(); });
     // The title bar shows the program's icon, or none: never the toolkit's.
     if (windowIcon().isNull()) {
         QPixmap vazio(16, 16);
@@ -853,13 +858,18 @@ void TfrmClassePrincipal::bttSalvarClick()
         tabela = primeiro.originTable();
         if (!tabela.isEmpty()) {
             campo = primeiro.originColumn();
-            chave = AdicionaID(tabela, campo);
+            chave = chavesNaoGravadas_.take(tabela.toUpper());
+            if (!chave.isValid())
+                chave = AdicionaID(tabela, campo);
             if (ds->state() == DataSetState::Browse)
                 ds->edit();
             ds->setFieldValue(primeiro.name, chave);
         }
     }
 
+    // Until the record is written the key stays this table's to reuse.
+    if (chave.isValid())
+        chavesNaoGravadas_.insert(tabela.toUpper(), chave);
     ds->post();
     try {
         ds->applyUpdates();
@@ -868,6 +878,7 @@ void TfrmClassePrincipal::bttSalvarClick()
         // largest one and our insert: the values stay for another save,
         // which takes a new key.
         if (chave.isValid() && colisaoDeChave(e, tabela, campo, chave)) {
+            chavesNaoGravadas_.remove(tabela.toUpper());
             ui::showError(QStringLiteral("Não foi possível salvar: outro usuário incluiu ao mesmo tempo um registro com o código ")
                           + chave.toString()
                           + QStringLiteral(".\nOs dados digitados foram mantidos. Clique em Salvar novamente para gravá-los com um novo código."));
@@ -877,6 +888,8 @@ void TfrmClassePrincipal::bttSalvarClick()
     }
     if (salvamento)
         salvamento->commit();
+    if (chave.isValid())
+        chavesNaoGravadas_.remove(tabela.toUpper());
     TotalRegistros();
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/db/DataSet.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QPixmap>
 #include <QPointer>
@@ -285,6 +286,10 @@ private:
     bool showQueued_ = false;
     shell::LoginContext contextoLogin_;
     bool contextoEntregue_ = false;
+    // Keys drawn for a new record whose save was refused, by table: the
+    // next save of a new record there takes the same key, so a refusal
+    // costs no code.
+    QHash<QString, QVariant> chavesNaoGravadas_;
 };
 
 // The main window as the base forms see it: its record toolbar, rights and

@@ -211,9 +211,10 @@ void TfrmClassePrincipal::IncluiEventos(QWidget* form)
         shell::direitos::ativaComponente(tr, idComponente);
     }
 
-    // Register forms carry the standard operations as components too, so a
-    // group can be granted insert, change, delete and export.
-    if (dynamic_cast<shell::ChecksStandardOperations*>(form))
+    // Register forms, and the commercial operation whose toolbar checks
+    // them too, carry the standard operations as components, so a group can
+    // be granted insert, change, delete and export.
+    if (dynamic_cast<shell::ChecksStandardOperations*>(form) || chave == QLatin1String("frmNFComercio"))
         registraDireitosPadrao(id);
 
     // The rows of buttons that no longer exist go; one that still carries

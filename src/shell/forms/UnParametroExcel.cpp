@@ -288,6 +288,9 @@ void TfrmParametroExcel::btnGerarArquivoClick()
     }
     if (!GeraPlanilhaExcel())
         return;
+    // Where the workbook went, said before it opens: without a program for
+    // workbooks nothing opens, and the user still knows where to find it.
+    ui::messageBox(QStringLiteral("Arquivo gerado em ") + QDir::toNativeSeparators(arquivoExcel()), ui::Icon::Information);
     openDocument(arquivoExcel());
     accept();
 }

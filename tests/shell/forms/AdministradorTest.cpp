@@ -1,8 +1,10 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
+#include "platform/ui/DataSetModel.h"
 #include "platform/workbook/Workbook.h"
 #include "shared/UnValidaDocumento.h"
+#include "shared/UnTexto.h"
 #include "shell/UnDmAdministrador.h"
 #include "shell/UnSenha.h"
 #include "shell/forms/AdministradorForms.h"
@@ -17,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -503,17 +506,24 @@ TEST_F(AdministradorTelas, TheAdministratorMakesAPersonAnEmployeeAndUserWithHisD
     ASSERT_NE(tela, nullptr);
     auto* ds = tela->dsPadrao->dataSet();
     EXPECT_EQ(tela->ckFuncionario->text(), QStringLiteral("Funcionário"));
+    const QString geradorUsuarios = QStringLiteral("select gen_id(GEN_SIS_USUARIO_ID, 0) from RDB$DATABASE");
+    const int ultimoCodigo = testsupport::readFromSecondAttachment(databasePath(), geradorUsuarios).toInt();
     tela->DBEdtLogin->setFocus();
     tecla(tela->DBEdtLogin, Qt::Key_F2);
     ASSERT_EQ(ds->state(), platform::db::DataSetState::Insert);
     EXPECT_FALSE(tela->ckFuncionario->isEnabled());
+    // A new user starts without a person and without a name.
+    EXPECT_EQ(tela->lkUsuario->currentIndex(), -1);
+    EXPECT_TRUE(tela->DBEdtNome->text().isEmpty());
 
     // Every person is offered to the administrator; one who is no employee
-    // leaves the mark free to tick.
+    // comes with the mark ticked, free to untick.
     tela->lkUsuario->setFocus();
     QTest::keyClicks(tela->lkUsuario, QStringLiteral("Ernesto"));
     ASSERT_EQ(tela->lkUsuario->currentData().toInt(), 51);
     EXPECT_TRUE(tela->ckFuncionario->isEnabled());
+    EXPECT_TRUE(tela->ckFuncionario->isChecked());
+    marca(tela->ckFuncionario);
     EXPECT_FALSE(tela->ckFuncionario->isChecked());
     tela->DBEdtLogin->setFocus();
     QTest::keyClicks(tela->DBEdtLogin, QStringLiteral("ERNESTO"));
@@ -530,10 +540,13 @@ TEST_F(AdministradorTelas, TheAdministratorMakesAPersonAnEmployeeAndUserWithHisD
         marca(box);
     }
 
-    // Without the mark the save is refused and writes nothing.
+    // Without the mark the save is refused, naming the mark, and writes
+    // nothing: not even a user code is spent.
     ui::Script::clearShown();
     tecla(tela->DBEdtLogin, Qt::Key_F3);
-    EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("Informe o Funcionário Cadastrado")});
+    EXPECT_EQ(testsupport::mensagens(),
+              QStringList{QStringLiteral("A pessoa escolhida não está marcada como Funcionário. Marque \"Funcionário\" para "
+                                         "cadastrá-la como Funcionário.")});
     EXPECT_EQ(ds->state(), platform::db::DataSetState::Insert);
     const QString estado = QStringLiteral(
         "select p.CT_FUNCIONARIO || '/' || coalesce((select u.ID_GR_USUARIO || u.ST_COMERCIAL || u.ST_FATURAMENTO || u.ST_RH "
@@ -551,6 +564,28 @@ TEST_F(AdministradorTelas, TheAdministratorMakesAPersonAnEmployeeAndUserWithHisD
     EXPECT_EQ(testsupport::readFromSecondAttachment(databasePath(), estado), QStringLiteral("S/9SSN"));
     EXPECT_TRUE(tela->ckFuncionario->isChecked());
     EXPECT_FALSE(tela->ckFuncionario->isEnabled());
+    EXPECT_EQ(testsupport::readFromSecondAttachment(databasePath(),
+                                                    QStringLiteral("select ID_USUARIO from SIS_USUARIO where NM_ACESSO = 'ERNESTO'")),
+              QString::number(ultimoCodigo + 1));
+
+    // The grid names the employee and the group, titled after the firm's
+    // category names, and shows no key but the user's code.
+    auto* grade = tela->DBGrid1;
+    auto* cabecalho = grade->horizontalHeader();
+    const auto titulo = [&](int visual) {
+        return grade->model()->headerData(cabecalho->logicalIndex(visual), Qt::Horizontal).toString();
+    };
+    EXPECT_EQ(titulo(1), QStringLiteral("Funcionário Cadastrado (Obrigatório)"));
+    for (int s = 0; s < 8; ++s)
+        EXPECT_EQ(titulo(11 + s), NomeCategoriaPessoa(QStringLiteral("OUTROS %1").arg(s + 2))) << s;
+    const auto* modelo = dynamic_cast<const platform::ui::DataSetModel*>(grade->model());
+    ASSERT_NE(modelo, nullptr);
+    for (int c = 0; c < modelo->columnCount(); ++c)
+        EXPECT_FALSE(QStringList({"ID_PESSOA", "ID_GR_USUARIO", "CD_PRECO1", "CD_PRECO2"}).contains(modelo->columnName(c)))
+            << modelo->columnName(c).toStdString();
+    const int linha = ds->currentRow();
+    EXPECT_EQ(grade->model()->data(grade->model()->index(linha, cabecalho->logicalIndex(1))).toString(),
+              QStringLiteral("Ernesto Zodurad"));
 }
 
 // Any other group chooses among the employees only and cannot tick the mark.

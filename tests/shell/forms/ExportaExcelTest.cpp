@@ -167,7 +167,10 @@ TEST_F(ExportaExcelTest, TheGridBecomesASheetWithItsTitlesTypesAndFormats)
     const QString path = arquivo(QStringLiteral("Clientes"));
     ASSERT_TRUE(QFile::exists(path));
     EXPECT_EQ(opened, QStringList{path});
-    EXPECT_TRUE(ui::Script::shown().empty());
+    // The user is told where the workbook went.
+    ASSERT_EQ(ui::Script::shown().size(), 1u);
+    EXPECT_EQ(ui::Script::shown().front().text, QStringLiteral("Arquivo gerado em ") + QDir::toNativeSeparators(path));
+    EXPECT_EQ(ui::Script::shown().front().icon, ui::Icon::Information);
 
     const wb::SheetContents sheet = wb::Reader(path).sheet(0);
     const QStringList titles = {QStringLiteral("Código"), QStringLiteral("Valor"), QStringLiteral("Nome"),
@@ -291,7 +294,7 @@ TEST_F(ExportaExcelTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo)
 
         ui::Script::queueAnswer(r.answer);
         EXPECT_EQ(gera(QStringLiteral("Existente"), &form), r.replaced);
-        ASSERT_EQ(ui::Script::shown().size(), 1u);
+        ASSERT_EQ(ui::Script::shown().size(), r.replaced ? 2u : 1u);
         EXPECT_EQ(ui::Script::shown().front().text, kRegravar);
         EXPECT_EQ(ui::Script::shown().front().icon, ui::Icon::Warning);
         ASSERT_TRUE(old.open(QIODevice::ReadOnly));
