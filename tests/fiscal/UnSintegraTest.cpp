@@ -648,7 +648,9 @@ TEST_F(SintegraArquivo, DocumentsToCorrectGiveTheCritiqueAndNoFile)
         FAIL() << "expected a refusal";
     } catch (const ErroSintegra& e) {
         EXPECT_EQ(QString::fromUtf8(e.what()),
-                  QStringLiteral("Arquivo não gerado. Informe o nome e telefone da pessoa responsável pelo Sintegra da nossa empresa."));
+                  QStringLiteral("Arquivo não gerado. Informe o nome e telefone da pessoa responsável pelo Sintegra da nossa empresa: "
+                           "no cadastro de Pessoas, na ficha da empresa, botão \"Informações para EFD\", aba \"6. Sintegra\" "
+                           "(o mesmo botão \"EFD...\" das telas do SPED Fiscal e da EFD Contribuições)."));
     }
 }
 
@@ -782,3 +784,38 @@ TEST_F(SintegraArquivo, TheRuleOfRecord75ByGroupStateAndType)
 }
 
 }  // namespace
+
+// The items of a company under the Simples Nacional carry the CSOSN where
+// the calculation left the CST empty; record 54 states it.
+TEST_F(SintegraArquivo, SimplesItemsStateTheirCsosnInRecord54)
+{
+    testsupport::execute({"update MOV_NF_COMERCIO_ITEM set CD_SITUACAO_TRIBUTARIA = null, CD_CSOSN = '102'"
+                          " where ID_NF_COMERCIO = 12303"});
+    GeracaoSintegra g = geracao(4, testsupport::workFolder(QStringLiteral("sintegra-simples")));
+    const ResultadoSintegra r = GeraArquivoSintegra(g);
+    ASSERT_TRUE(r.criticas.isEmpty());
+    const QList<QByteArray> itens = doTipo(confereLayoutSintegra(le(r.arquivo)), "54");
+    ASSERT_FALSE(itens.isEmpty());
+    for (const QByteArray& i : itens)
+        if (i.mid(34, 3).toInt() < 991)
+            EXPECT_EQ(i.mid(31, 3), QByteArray("102")) << i.toStdString();
+    // The preparation committed the change: the items get their CST back.
+    testsupport::execute({"update MOV_NF_COMERCIO_ITEM set CD_CSOSN = null, CD_SITUACAO_TRIBUTARIA = case when PO_ALIQ_ICMS > 0"
+                          " then '000' else '040' end where ID_NF_COMERCIO = 12303"});
+    shared::mainConnection().IBTransaction.commit();
+}
+
+// Calcular marks "N" the documents of models it does not count; the
+// preparation takes every document of a model the file reports.
+TEST_F(SintegraArquivo, ADocumentMarkedNEntersTheFile)
+{
+    GeracaoSintegra g = geracao(4, testsupport::workFolder(QStringLiteral("sintegra-marca-n")));
+    const int antes = doTipo(confereLayoutSintegra(le(GeraArquivoSintegra(g).arquivo)), "54").size();
+    ASSERT_GT(antes, 0);
+    testsupport::execute({"update MOV_NF_COMERCIO set ST_GERAR_SINTEGRA = 'N' where ID_NF_COMERCIO = 12303",
+                          "update MOV_NF_COMERCIO_ITEM set ST_GERAR_SINTEGRA = 'N' where ID_NF_COMERCIO = 12303"});
+    const ResultadoSintegra r = GeraArquivoSintegra(g);
+    ASSERT_TRUE(r.criticas.isEmpty());
+    EXPECT_EQ(valor("select ST_GERAR_SINTEGRA from MOV_NF_COMERCIO where ID_NF_COMERCIO = 12303"), QStringLiteral("S"));
+    EXPECT_EQ(doTipo(confereLayoutSintegra(le(r.arquivo)), "54").size(), antes);
+}
