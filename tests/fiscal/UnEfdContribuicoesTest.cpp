@@ -681,6 +681,7 @@ TEST_F(EfdContribBloco0, TheRunShowsItsRegistersInTheProgressWindow)
         int fechado = 0;
         QStringList titulos;
     } p;
+    testsupport::execute({"update TAB_PARAMETRO set NO_VERSAO_SPED_CONTRIB = 6, DT_ALT_INC_CTA = '2024-01-01'"});
     shared::setProgressDisplay(shared::ProgressKind::Process, &p);
     GeracaoEfdContrib g = geracao();
     gera(g);

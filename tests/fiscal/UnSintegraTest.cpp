@@ -554,13 +554,14 @@ TEST_F(SintegraArquivo, TheReapportionmentTouchesOnlyTheCompanyAndPeriodMarkedC)
     EXPECT_EQ(valor("select sum(VL_TOTAL_AJUSTADO) from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO = 12306"), QStringLiteral("110"));
     EXPECT_EQ(valor("select list(ST_GERAR_SINTEGRA, '') from (select ST_GERAR_SINTEGRA from MOV_NF_COMERCIO"
                     " where ID_NF_COMERCIO between 12305 and 12308 order by ID_NF_COMERCIO)"),
-              QStringLiteral("SSCN"));
+              QStringLiteral("SSCS"));
     EXPECT_EQ(valor("select coalesce(VL_FRETE_AJUSTADO, -1) from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO_ITEM = 123070"),
               QStringLiteral("-1"));
-    // The "N" document stays out of the file.
+    // The document marked "N" (as Calcular marks the models it does not
+    // count) is of a model the file reports: it enters the file.
     const QList<QByteArray> linhas = confereLayoutSintegra(le(r.arquivo));
-    EXPECT_EQ(doTipo(linhas, "50").size(), 2);
-    EXPECT_FALSE(le(r.arquivo).contains("000108"));
+    EXPECT_EQ(doTipo(linhas, "50").size(), 3);
+    EXPECT_TRUE(le(r.arquivo).contains("000108"));
 }
 
 TEST_F(SintegraArquivo, EveryFamilyFollowsTheLayoutOverTwoType90Lines)
@@ -796,26 +797,13 @@ TEST_F(SintegraArquivo, SimplesItemsStateTheirCsosnInRecord54)
     ASSERT_TRUE(r.criticas.isEmpty());
     const QList<QByteArray> itens = doTipo(confereLayoutSintegra(le(r.arquivo)), "54");
     ASSERT_FALSE(itens.isEmpty());
-    for (const QByteArray& i : itens)
-        if (i.mid(34, 3).toInt() < 991)
+    for (const QByteArray& i : itens) {
+        if (i.mid(34, 3).toInt() < 991) {
             EXPECT_EQ(i.mid(31, 3), QByteArray("102")) << i.toStdString();
+        }
+    }
     // The preparation committed the change: the items get their CST back.
     testsupport::execute({"update MOV_NF_COMERCIO_ITEM set CD_CSOSN = null, CD_SITUACAO_TRIBUTARIA = case when PO_ALIQ_ICMS > 0"
                           " then '000' else '040' end where ID_NF_COMERCIO = 12303"});
     shared::mainConnection().IBTransaction.commit();
-}
-
-// Calcular marks "N" the documents of models it does not count; the
-// preparation takes every document of a model the file reports.
-TEST_F(SintegraArquivo, ADocumentMarkedNEntersTheFile)
-{
-    GeracaoSintegra g = geracao(4, testsupport::workFolder(QStringLiteral("sintegra-marca-n")));
-    const int antes = doTipo(confereLayoutSintegra(le(GeraArquivoSintegra(g).arquivo)), "54").size();
-    ASSERT_GT(antes, 0);
-    testsupport::execute({"update MOV_NF_COMERCIO set ST_GERAR_SINTEGRA = 'N' where ID_NF_COMERCIO = 12303",
-                          "update MOV_NF_COMERCIO_ITEM set ST_GERAR_SINTEGRA = 'N' where ID_NF_COMERCIO = 12303"});
-    const ResultadoSintegra r = GeraArquivoSintegra(g);
-    ASSERT_TRUE(r.criticas.isEmpty());
-    EXPECT_EQ(valor("select ST_GERAR_SINTEGRA from MOV_NF_COMERCIO where ID_NF_COMERCIO = 12303"), QStringLiteral("S"));
-    EXPECT_EQ(doTipo(confereLayoutSintegra(le(r.arquivo)), "54").size(), antes);
 }
