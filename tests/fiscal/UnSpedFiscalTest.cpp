@@ -1303,3 +1303,20 @@ TEST_F(SpedFiscalArquivo, DocumentsOfTypesLeftOutOfTheBookAreCountedByType)
     EXPECT_TRUE(aviso.contains(QStringLiteral("\"Incluir no SPED Fiscal\"")));
     EXPECT_TRUE(aviso.contains(QStringLiteral("S2 - VENDA BALCAO: 2 documento(s)")));
 }
+
+namespace {
+
+// A new database has the units a Brazilian firm writes on its invoices,
+// "UN" (the product register's and the NF-e capture's default) among them,
+// each code once: block 0 finds the units its products carry.
+TEST_F(SpedFiscalArquivo, ANewDatabaseShipsTheUnitsItsProductsCarry)
+{
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from TAB_UNID_MEDIDA where CD_UNID_MEDIDA in"
+                                                    " ('UN', 'PC', 'CX', 'KG', 'L', 'M', 'M2', 'M3')")),
+              QStringLiteral("8"));
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from (select CD_UNID_MEDIDA from TAB_UNID_MEDIDA"
+                                                    " where ID_UNID_MEDIDA < 9700 group by CD_UNID_MEDIDA having count(*) > 1)")),
+              QStringLiteral("0"));
+}
+
+}  // namespace
