@@ -300,6 +300,7 @@ QString GeraArquivoEfdContrib(GeracaoEfdContrib& g)
             QStringLiteral("O arquivo não foi gerado: ainda não há gravação para os blocos %1.").arg(faltam.join(QStringLiteral(", ")))
                 .toStdString());
 
+    const fiscal::sped::JanelaProgressoLivro progresso;
     leEmpresa(g);
     // The accounts are stamped and committed before the file is written.
     g.documentosAtualizados = AtualizaContaDocumentos(g);

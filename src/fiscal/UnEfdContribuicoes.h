@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fiscal/UnSpedFiscal.h"
+#include "fiscal/UnSpedFiscalLinha.h"
 #include "platform/core/Decimal.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Sql.h"
@@ -33,7 +34,7 @@ inline QString d(const QVariant& v) { return FormataCampoEfdContrib(v, QLatin1Ch
 // "Arquivo EFD-Contribuições não gerado. Registro 0150, participante X1: ...".
 [[noreturn]] inline void RecusaEfdContrib(const QString& registro, const QString& linha, const QString& motivo)
 {
-    throw std::runtime_error(
+    throw fiscal::sped::RecusaLivroFiscal(
         QStringLiteral("Arquivo EFD-Contribuições não gerado. Registro %1, %2: %3").arg(registro, linha, motivo).toStdString());
 }
 

@@ -100,8 +100,8 @@ void grava0100(GeracaoEfdContrib& g)
     g.arquivo.grava(QStringLiteral("0100"),
                     {c(col("NM_PESSOA"), 100), c(cpf.size() == 11 ? cpf : QString(), 11), c(col("NO_REG_CONS_REGIONAL"), 15),
                      c(cnpj.size() == 14 ? cnpj : QString(), 14), c(fiscal::sped::DigitosSped(col("NO_CEP")), 8), c(col("NM_LOGRADOURO"), 60),
-                     c(col("DS_NUMERO"), 10), c(col("DS_COMPLEMENTO"), 60), c(col("NM_BAIRRO"), 60), c(col("FONE"), 10),
-                     c(col("FAX"), 10), c(col("EMAIL"), 50), c(col("CD_MUNICIPIO"), 7)});
+                     c(col("DS_NUMERO"), 10), c(col("DS_COMPLEMENTO"), 60), c(col("NM_BAIRRO"), 60), c(fiscal::sped::DigitosSped(col("FONE")), 10),
+                     c(fiscal::sped::DigitosSped(col("FAX")), 10), c(col("EMAIL"), 50), c(col("CD_MUNICIPIO"), 7)});
 }
 
 void grava0110(GeracaoEfdContrib& g)

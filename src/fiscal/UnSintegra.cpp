@@ -414,7 +414,9 @@ ResultadoSintegra GeraArquivoSintegra(GeracaoSintegra& g)
     leEmpresa(g);
     if (g.sResponsavel.isEmpty() || g.sFoneResponsavel.isEmpty())
         throw ErroSintegra(
-            QStringLiteral("Arquivo não gerado. Informe o nome e telefone da pessoa responsável pelo Sintegra da nossa empresa.").toStdString());
+            QStringLiteral("Arquivo não gerado. Informe o nome e telefone da pessoa responsável pelo Sintegra da nossa empresa: "
+                           "no cadastro de Pessoas, na ficha da empresa, botão \"Informações para EFD\", aba \"6. Sintegra\" "
+                           "(o mesmo botão \"EFD...\" das telas do SPED Fiscal e da EFD Contribuições).").toStdString());
     // Record 10 identifies the company by its CNPJ and its IE.
     if (!ValidaCNPJAlfanumerico(ApenasDigitos(g.sCnpj)))
         throw ErroSintegra(QStringLiteral("Arquivo não gerado. Registro 10, empresa %1: o CNPJ '%2' não tem 14 dígitos com os dígitos "

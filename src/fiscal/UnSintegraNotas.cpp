@@ -1,6 +1,7 @@
 #include "fiscal/UnSintegraNotas.h"
 
 #include "fiscal/UnSintegraPreparacao.h"
+#include "fiscal/UnSpedFiscalLinha.h"
 #include "platform/db/Sql.h"
 
 #include <QCoreApplication>
@@ -217,7 +218,8 @@ void GravaRegistro54Itens(GeracaoSintegra& g)
     for (Rows r = platform::db::stream(
              *g.tr,
              QStringLiteral("select mc.id_nf_comercio, pe.no_cnpj_cpf, mc.id_modelo_doc_fiscal, mc.ds_serie_nf, mc.nr_nota_fiscal,"
-                            " mci.cd_cfop, mci.cd_situacao_tributaria, mci.no_item, cp.cd_produto_fab, mci.qt_produto, mci.vl_total,"
+                            " mci.cd_cfop, ") + fiscal::sped::CstIcmsItemSql(QStringLiteral("mci"))
+                 + QStringLiteral(" cd_situacao_tributaria, mci.no_item, cp.cd_produto_fab, mci.qt_produto, mci.vl_total,"
                             " mci.vl_base_total_icms, mci.vl_base_icms_subst, mci.vl_ipi, mci.po_aliq_icms, mc.vl_desconto, mc.vl_produtos")
                  + QLatin1String(juncaoNotas) + QStringLiteral(" left join cad_produto cp on cp.id_produto = mci.id_produto") + condicao
                  + QStringLiteral(" order by pe.no_cnpj_cpf, mc.ds_serie_nf, mc.nr_nota_fiscal, mc.id_nf_comercio, mci.no_item,"

@@ -317,11 +317,15 @@ void PreparaDocumentos(GeracaoSintegra& g)
                            + QStringLiteral(" and nf.id_modelo_doc_fiscal is distinct from (select tno.id_modelo_doc_fiscal"
                                             " from tab_nat_operacao tno where tno.id_nat_operacao = nf.id_nat_operacao)"),
                        p);
-    // 2. A document of a model that takes part and no mark enters the file;
-    // an "N" stays out.
+    // 2. A document of a model that takes part enters the file, whether it
+    // had no mark or an "N": Calcular writes "N" for the models it does not
+    // count (4 and 33 to 35 among them, which the file takes), and step 1
+    // may just have given the document a model that takes part.
     platform::db::exec(tr,
                        QStringLiteral("update mov_nf_comercio nf set st_gerar_sintegra = 'S' where") + noPeriodo
-                           + QStringLiteral(" and nf.id_modelo_doc_fiscal in (%1) and nf.st_gerar_sintegra is null").arg(modelos),
+                           + QStringLiteral(" and nf.id_modelo_doc_fiscal in (%1) and (nf.st_gerar_sintegra is null"
+                                            " or nf.st_gerar_sintegra = 'N')")
+                                 .arg(modelos),
                        p);
     // 3. The date it is reported under: the entry's date for entries, the
     // issue date otherwise.

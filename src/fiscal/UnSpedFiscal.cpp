@@ -10,6 +10,7 @@
 #include "fiscal/UnSpedFiscalLinha.h"
 #include "platform/core/Paths.h"
 #include "platform/db/Sql.h"
+#include "shared/UnProgresso.h"
 #include "shell/UnConfiguracaoBanco.h"
 
 #include <QDir>
@@ -24,6 +25,14 @@ using platform::db::Transaction;
 
 void ArquivoSped::conta(const QString& registro, bool comRegistro)
 {
+    // The shared progress window names the register being written and steps
+    // once per register: a repaint per line would cost more than the file.
+    if (registro != ultimoRegistro_) {
+        ultimoRegistro_ = registro;
+        IniciaProgresso(QStringLiteral("Aguarde ..."), QStringLiteral("Gerando Registro %1...").arg(registro),
+                        QStringLiteral("Aguarde o processamento..."), 0, 1);
+        IncrementaProgresso();
+    }
     if (comRegistro)
         ++registros_[registro];
     ++blocos_[registro.at(0)];
@@ -48,6 +57,9 @@ void ArquivoSped::gravaSemRegistro(const QString& registro, const std::function<
     conta(registro, false);
     conteudo_ += BytesLinhaSped(LinhaSped({registro, QString::number(quantidade())}));
 }
+
+JanelaProgressoLivro::JanelaProgressoLivro() { MostraProgresso(); }
+JanelaProgressoLivro::~JanelaProgressoLivro() { FechaProgresso(); }
 
 int ArquivoSped::totalLinhas() const
 {
@@ -256,6 +268,7 @@ QString GeraArquivoSped(GeracaoSped& g)
             QStringLiteral("O arquivo não foi gerado: ainda não há gravação para os blocos %1.").arg(faltam.join(QStringLiteral(", ")))
                 .toStdString());
 
+    const JanelaProgressoLivro progresso;
     g.sCodigoEmpresa = platform::db::scalarOr<QString>(
         *g.tr, QStringLiteral("select cd_pessoa from cad_pessoa where id_pessoa = :empresa"),
         {{QStringLiteral("empresa"), g.idEmpresa}}, g.sCodigoEmpresa);

@@ -44,6 +44,7 @@ private:
     QByteArray conteudo_;
     QHash<QString, int> registros_;
     QHash<QChar, int> blocos_;
+    QString ultimoRegistro_;  // the register the progress window names
 };
 
 // A product's stock in the company at the end of a day.
@@ -105,6 +106,15 @@ const std::vector<ProdutoEstoqueSped>& ProdutosEstoqueSped(GeracaoSped& g);
 platform::db::Params ParametrosPeriodo(const GeracaoSped& g);
 
 using BlocoSped = std::function<void(GeracaoSped&)>;
+
+// The shared progress window shown while a book's file is written (the
+// checks that refuse a run come before it) and closed however the run ends.
+struct JanelaProgressoLivro {
+    JanelaProgressoLivro();
+    ~JanelaProgressoLivro();
+    JanelaProgressoLivro(const JanelaProgressoLivro&) = delete;
+    JanelaProgressoLivro& operator=(const JanelaProgressoLivro&) = delete;
+};
 
 // The blocks in the order they are written. A block (or a part of one, such
 // as "C400") is a writer registered by the unit that owns it.

@@ -84,7 +84,7 @@ void gravaRegistro0005(GeracaoSped& g)
     g.arquivo.grava(QStringLiteral("0005"),
                     {c(texto(r, "NM_PESQUISA"), 60), c(DigitosSped(texto(r, "NO_CEP")), 8), c(texto(r, "NM_LOGRADOURO"), 60),
                      c(texto(r, "DS_NUMERO"), 10), c(texto(r, "DS_COMPLEMENTO"), 60), c(texto(r, "NM_BAIRRO"), 60),
-                     c(texto(r, "FONE"), 11), c(texto(r, "FAX"), 11), c(texto(r, "EMAIL"), 0)});
+                     c(DigitosSped(texto(r, "FONE")), 11), c(DigitosSped(texto(r, "FAX")), 11), c(texto(r, "EMAIL"), 0)});
 }
 
 void gravaRegistro0015(GeracaoSped& g)
@@ -132,8 +132,8 @@ void gravaRegistro0100(GeracaoSped& g)
                     {c(texto(r, "NM_CONTABILISTA"), 100), c(seTamanho(texto(r, "CPF_CONTABILISTA"), 11), 11),
                      c(texto(r, "NO_REG_CONS_REGIONAL"), 15), c(seTamanho(texto(r, "NO_CNPJ_CPF"), 14), 14),
                      c(DigitosSped(texto(r, "NO_CEP")), 8), c(texto(r, "NM_LOGRADOURO"), 60), c(texto(r, "DS_NUMERO"), 10),
-                     c(texto(r, "DS_COMPLEMENTO"), 60), c(texto(r, "NM_BAIRRO"), 60), c(texto(r, "FONE"), 11),
-                     c(texto(r, "FAX"), 11), c(texto(r, "EMAIL"), 0), c(texto(r, "CD_MUNICIPIO"), 7)});
+                     c(texto(r, "DS_COMPLEMENTO"), 60), c(texto(r, "NM_BAIRRO"), 60), c(DigitosSped(texto(r, "FONE")), 11),
+                     c(DigitosSped(texto(r, "FAX")), 11), c(texto(r, "EMAIL"), 0), c(texto(r, "CD_MUNICIPIO"), 7)});
 }
 
 // Parties of the period's documents and carriers of its freight bills, each
@@ -366,7 +366,9 @@ void gravaRegistro0200(GeracaoSped& g, const QDate& dataInventario)
             // come from the register of units.
             if (r["ID_UNID_MEDIDA"].isNull())
                 RecusaSped(QStringLiteral("0200"), QStringLiteral("item %1").arg(r["CD_PRODUTO"].asString().trimmed()),
-                           QStringLiteral("a unidade '%1' não está no cadastro de unidades (registro 0190).")
+                           QStringLiteral("a unidade '%1' do produto não está cadastrada (registro 0190). Cadastre-a com o "
+                                          "código '%1' em Produtos e Serviços > Tabelas Auxiliares > Unidades de Medida, "
+                                          "ou corrija a unidade no cadastro do produto, e gere o arquivo de novo.")
                                .arg(r["DS_UNIDADE"].asString().trimmed()));
             QString ncm = r["DS_CODIGO_IPI"].asString();
             ncm.remove(QLatin1Char('.'));

@@ -44,16 +44,16 @@ QHash<int, std::vector<GrupoC190>> leC190(GeracaoSped& g)
     QHash<int, std::vector<GrupoC190>> grupos;
     for (Rows r = platform::db::stream(
              *g.tr,
-             QStringLiteral("select nf.id_nf_comercio, nf.nr_nota_fiscal, nf.ds_serie_nf, i.cd_situacao_tributaria, i.cd_cfop,"
-                            " i.po_aliq_icms, sum(i.vl_total_ajustado) vl_opr, sum(i.vl_base_total_icms) vl_bc,"
+             QStringLiteral("select nf.id_nf_comercio, nf.nr_nota_fiscal, nf.ds_serie_nf, ") + CstIcmsItemSql(QStringLiteral("i"))
+                 + QStringLiteral(" cd_situacao_tributaria, i.cd_cfop, i.po_aliq_icms, sum(i.vl_total_ajustado) vl_opr, sum(i.vl_base_total_icms) vl_bc,"
                             " sum(i.vl_icms) vl_icms, sum(i.vl_base_icms_subst) vl_bc_st, sum(i.vl_icms_subst) vl_st,"
                             " sum(i.vl_ipi) vl_ipi"
                             " from mov_nf_comercio_item i join mov_nf_comercio nf on nf.id_nf_comercio = i.id_nf_comercio"
                             " join tab_nat_operacao tno on tno.id_nat_operacao = nf.id_nat_operacao where")
                  + QLatin1String(condicoesDocumentos) + QLatin1String(naoCanceladoNemDenegado)
-                 + QLatin1String(" group by nf.id_nf_comercio, nf.nr_nota_fiscal, nf.ds_serie_nf, i.cd_situacao_tributaria,"
-                                 " i.cd_cfop, i.po_aliq_icms"
-                                 " order by nf.id_nf_comercio, i.cd_situacao_tributaria, i.cd_cfop, i.po_aliq_icms"),
+                 + QLatin1String(" group by nf.id_nf_comercio, nf.nr_nota_fiscal, nf.ds_serie_nf, ") + CstIcmsItemSql(QStringLiteral("i"))
+                 + QLatin1String(", i.cd_cfop, i.po_aliq_icms"
+                                 " order by nf.id_nf_comercio, 4, i.cd_cfop, i.po_aliq_icms"),
              ParametrosPeriodo(g));
          !r.eof(); r.next()) {
         const QString cfop = r["CD_CFOP"].asString().trimmed();
@@ -82,7 +82,8 @@ QHash<int, std::vector<QStringList>> leC170(GeracaoSped& g)
     for (Rows r = platform::db::stream(
              *g.tr,
              QStringLiteral("select nf.id_nf_comercio, nf.id_tp_mov_estoque, i.no_item, p.cd_produto, p.nm_produto, i.qt_produto,"
-                            " p.ds_unidade, i.vl_total, i.vl_desconto_ajustado, i.cd_situacao_tributaria, i.cd_cfop,"
+                            " p.ds_unidade, i.vl_total, i.vl_desconto_ajustado, ") + CstIcmsItemSql(QStringLiteral("i"))
+                 + QStringLiteral(" cd_situacao_tributaria, i.cd_cfop,"
                             " tno.cd_interno, i.vl_base_total_icms, i.po_aliq_icms, i.vl_icms, i.vl_base_icms_subst,"
                             " i.po_icms_subst, i.vl_icms_subst, p.cd_cst_ipi_ent, p.cd_cst_ipi_sai, i.vl_base_ipi,"
                             " i.po_aliq_ipi, i.vl_ipi, p.cd_cst_pis_ent, p.cd_cst_pis_sai, i.vl_bc_pis, i.po_pis,"

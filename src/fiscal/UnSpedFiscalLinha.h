@@ -66,6 +66,15 @@ inline QString SerieDocumentoSped(int modelo, const QString& serie, int tamanho)
     return campo::c(s, tamanho);
 }
 
+// The SQL of an item's ICMS situation, `item` the alias of its
+// mov_nf_comercio_item row: its CST or, where the calculation left none (the
+// exits of a company under the Simples Nacional), its CSOSN, which the Guia
+// asks for in CST_ICMS of those exits. The Sintegra record 54 takes the same.
+inline QString CstIcmsItemSql(const QString& item)
+{
+    return QStringLiteral("coalesce(nullif(trim(%1.cd_situacao_tributaria), ''), trim(%1.cd_csosn))").arg(item);
+}
+
 // CFOP families: 1, 2 and 3 are entries, 5, 6 and 7 exits.
 inline bool CfopEntradaSped(const QString& cfop)
 {
@@ -86,12 +95,20 @@ inline QString DigitosSped(const QString& texto)
     return d;
 }
 
+// A fiscal book refused for data the user mends in a register (the text
+// says what and where): the screens show it alone, as a warning, without
+// sending the user to the administrator.
+class RecusaLivroFiscal : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // A refusal before any file is written, naming the register and the row
 // the user must mend: "Arquivo Sped não gerado. Registro 0150, participante
 // C1: <motivo>".
 [[noreturn]] inline void RecusaSped(const QString& registro, const QString& linha, const QString& motivo)
 {
-    throw std::runtime_error(
+    throw RecusaLivroFiscal(
         QStringLiteral("Arquivo Sped não gerado. Registro %1, %2: %3").arg(registro, linha, motivo).toStdString());
 }
 

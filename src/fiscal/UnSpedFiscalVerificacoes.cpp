@@ -155,4 +155,38 @@ void VerificaDadosGeracao(GeracaoSped& g, const QString& pastaListas)
     verificaBlocoK(g, pastaListas);
 }
 
+std::vector<std::pair<QString, int>> DocumentosForaDoSped(const GeracaoSped& g)
+{
+    std::vector<std::pair<QString, int>> fora;
+    for (Rows r = platform::db::stream(
+             *g.tr,
+             QStringLiteral("select tno.cd_interno, tno.nm_natureza_interno, count(*) qtde"
+                            " from mov_nf_comercio nf join tab_nat_operacao tno on tno.id_nat_operacao = nf.id_nat_operacao"
+                            " where nf.id_empresa = :empresa and nf.dt_sintegra between :ini and :fim and nf.id_st_nf in (3, 4, 5)"
+                            " and nf.id_modelo_doc_fiscal in (1, 4, 55) and coalesce(tno.st_sped_fiscal, 'N') <> 'S'"
+                            " group by tno.cd_interno, tno.nm_natureza_interno order by tno.cd_interno, tno.nm_natureza_interno"),
+             ParametrosPeriodo(g));
+         !r.eof(); r.next())
+        fora.emplace_back(r["CD_INTERNO"].asString().trimmed() + QStringLiteral(" - ") + r["NM_NATUREZA_INTERNO"].asString().trimmed(),
+                          r["QTDE"].asInteger());
+    return fora;
+}
+
+QString AvisoDocumentosForaDoSped(const std::vector<std::pair<QString, int>>& fora)
+{
+    if (fora.empty())
+        return {};
+    int total = 0;
+    QStringList tipos;
+    for (const auto& [tipo, qtde] : fora) {
+        total += qtde;
+        tipos << QStringLiteral("%1: %2 documento(s)").arg(tipo).arg(qtde);
+    }
+    return QStringLiteral("Atenção: %1 documento(s) do período ficaram fora do arquivo porque o seu tipo de operação não "
+                          "está marcado \"Incluir no SPED Fiscal\" (cadastro de Naturezas de Operação, aba \"2F. "
+                          "Contabilidade\"):\r%2\rMarque a opção nesses tipos e gere o arquivo de novo.")
+        .arg(total)
+        .arg(tipos.join(QLatin1Char('\r')));
+}
+
 }  // namespace fiscal::sped

@@ -90,7 +90,22 @@ VersoesEFD CarregaVersoesEFD()
     return v;
 }
 
-void GravaPerfilEFD(int idNossaEmpresa, const PerfilEFD& p, const VersoesEFD& versoes)
+ResponsavelSintegra CarregaResponsavelSintegra(int idNossaEmpresa)
+{
+    ResponsavelSintegra r;
+    const platform::db::Rows linha = platform::db::open(
+        shared::mainConnection().IBT_Gen,
+        QStringLiteral("select nm_pessoa_sintegra, ds_fone_sintegra from cad_pessoa where id_pessoa = :id"),
+        {{QStringLiteral("id"), idNossaEmpresa}});
+    if (!linha.eof()) {
+        r.nome = linha[0].asString();
+        r.fone = linha[1].asString();
+    }
+    return r;
+}
+
+void GravaPerfilEFD(int idNossaEmpresa, const PerfilEFD& p, const VersoesEFD& versoes,
+                    const std::optional<ResponsavelSintegra>& responsavel)
 {
     auto& c = shared::mainConnection();
     const bool existe = platform::db::exists(c.IBT_Gen, QStringLiteral("select 1 from cad_pessoa_efd where id_nossa_empresa = :id"),
@@ -158,6 +173,15 @@ void GravaPerfilEFD(int idNossaEmpresa, const PerfilEFD& p, const VersoesEFD& ve
          {QStringLiteral("data"),
           versoes.alteracaoPlanoContas.isValid() ? QVariant(versoes.alteracaoPlanoContas) : QVariant()},
          {QStringLiteral("contrib"), versoes.versaoContribuicoes > 0 ? QVariant(versoes.versaoContribuicoes) : QVariant()}});
+    if (responsavel) {
+        auto textoOuNulo = [](const QString& t) { return t.trimmed().isEmpty() ? QVariant() : QVariant(t.trimmed()); };
+        platform::db::exec(c.IBT_Gen,
+                           QStringLiteral("update cad_pessoa set nm_pessoa_sintegra = :nome, ds_fone_sintegra = :fone"
+                                          " where id_pessoa = :id"),
+                           {{QStringLiteral("nome"), textoOuNulo(responsavel->nome)},
+                            {QStringLiteral("fone"), textoOuNulo(responsavel->fone)},
+                            {QStringLiteral("id"), idNossaEmpresa}});
+    }
     c.IBT_Gen.commitWork();
 }
 

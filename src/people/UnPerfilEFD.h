@@ -45,11 +45,22 @@ struct VersoesEFD {
     QDate alteracaoPlanoContas;    // invalid: none
 };
 
+// The person who answers for the company's Sintegra files
+// (cad_pessoa.nm_pessoa_sintegra, ds_fone_sintegra).
+struct ResponsavelSintegra {
+    QString nome;
+    QString fone;
+};
+ResponsavelSintegra CarregaResponsavelSintegra(int idNossaEmpresa);
+
 // The company's profile; a company without a row reads the defaults.
 PerfilEFD CarregaPerfilEFD(int idNossaEmpresa);
 VersoesEFD CarregaVersoesEFD();
 // Updates the company's row, or creates it (key: largest plus one) with
 // every value; then sets the versions on the parameters. Commits IBT_Gen.
-void GravaPerfilEFD(int idNossaEmpresa, const PerfilEFD& perfil, const VersoesEFD& versoes);
+// With `responsavel`, the company's Sintegra person goes in the same unit of
+// work (the dialog opened away from the people register types it there).
+void GravaPerfilEFD(int idNossaEmpresa, const PerfilEFD& perfil, const VersoesEFD& versoes,
+                    const std::optional<ResponsavelSintegra>& responsavel = std::nullopt);
 
 }  // namespace people

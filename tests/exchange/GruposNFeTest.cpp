@@ -643,8 +643,8 @@ TEST_F(GruposNFe, ClosingGroups)
     EXPECT_FALSE(grupo(caso({tecnico, "update TAB_PARAMETRO set DS_CSRT_PRODUCAO = null"}), QStringLiteral("infRespTec")).contains(QStringLiteral("idCSRT")));
     // An export without a shipping place refuses.
     EXPECT_TRUE(caso({"update TAB_NAT_OPERACAO set CD_CFOP = '7101' where ID_NAT_OPERACAO = 10",
-                      "insert into TAB_UNID_MEDIDA (ID_UNID_MEDIDA, CD_UNID_MEDIDA, DS_UNID_MEDIDA) values (1, 'KG', 'QUILO')",
-                      "update CAD_PRODUTO set ID_UNID_TRIB = 1, VL_FATOR_UNID_TRIB = 1 where ID_PRODUTO = 300",
+                      "insert into TAB_UNID_MEDIDA (ID_UNID_MEDIDA, CD_UNID_MEDIDA, DS_UNID_MEDIDA) values (90001, 'KG', 'QUILO')",
+                      "update CAD_PRODUTO set ID_UNID_TRIB = 90001, VL_FATOR_UNID_TRIB = 1 where ID_PRODUTO = 300",
                       "update CAD_END_PESSOA set ID_CIDADE = 3 where ID_END_PESSOA = 201"})
                     .isEmpty());
     EXPECT_EQ(recusa_, QStringLiteral("Informe o local de embarque da exportação."));
@@ -674,8 +674,8 @@ TEST_F(GruposNFe, CompleteRequestsValidateAgainstTheSchema)
     const QString xsd = esquemaNFeSemAssinatura(pasta_ + QStringLiteral("/xsd"));
     sql({"insert into TAB_SERVICO (ID_SERVICO, CD_SERVICO, NM_SERVICO, DS_SERVICO_NF, ID_GRUPO_SERVICO, DS_UNIDADE, CD_SERVICO_NFE)"
          " values (1, 'S1', 'Montagem', 'Montagem', 1, '', '1401')",
-         "insert into TAB_UNID_MEDIDA (ID_UNID_MEDIDA, CD_UNID_MEDIDA, DS_UNID_MEDIDA) values (1, 'KG', 'QUILO')",
-         "update CAD_PRODUTO set ID_UNID_TRIB = 1, VL_FATOR_UNID_TRIB = 1, ID_FABRICA = 400 where ID_PRODUTO = 300",
+         "insert into TAB_UNID_MEDIDA (ID_UNID_MEDIDA, CD_UNID_MEDIDA, DS_UNID_MEDIDA) values (90001, 'KG', 'QUILO')",
+         "update CAD_PRODUTO set ID_UNID_TRIB = 90001, VL_FATOR_UNID_TRIB = 1, ID_FABRICA = 400 where ID_PRODUTO = 300",
          "update MOV_NF_COMERCIO set ID_TRANSPORTADORA = 400, ID_TP_FRETE = 1, NO_VOLUMES = 1 where ID_NF_COMERCIO = 1000",
          "update TAB_PARAMETRO set NO_CNPJ_RESP_TEC = '11222333000181', NM_CONTATO_RESP_TEC = 'Suporte',"
          " DS_EMAIL_RESP_TEC = 'suporte@exemplo.com.br', NO_FONE_RESP_TEC = '4130000000', DS_CSRT_PRODUCAO = 'G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO'",

@@ -458,8 +458,8 @@ TEST_F(SolicitacaoNFe, ExportInProduction)
 {
     sql("update CAD_END_PESSOA set ID_CIDADE = 3 where ID_END_PESSOA = 201");
     sql("update TAB_NAT_OPERACAO set CD_CFOP = '7101' where ID_NAT_OPERACAO = 10");
-    sql("update CAD_PRODUTO set ID_UNID_TRIB = 1, VL_FATOR_UNID_TRIB = 2 where ID_PRODUTO = 300");
-    sql("insert into TAB_UNID_MEDIDA (ID_UNID_MEDIDA, CD_UNID_MEDIDA, DS_UNID_MEDIDA) values (1, 'KG', 'QUILO')");
+    sql("update CAD_PRODUTO set ID_UNID_TRIB = 90001, VL_FATOR_UNID_TRIB = 2 where ID_PRODUTO = 300");
+    sql("insert into TAB_UNID_MEDIDA (ID_UNID_MEDIDA, CD_UNID_MEDIDA, DS_UNID_MEDIDA) values (90001, 'KG', 'QUILO')");
     sql("update MOV_NF_COMERCIO_ITEM set NO_ACDRAW_EXP = '20260000001' where ID_NF_COMERCIO_ITEM = 1001");
     const QString xml = emite();
     EXPECT_EQ(valor(xml, "idEstrangeiro"), QStringLiteral(""));
@@ -492,8 +492,8 @@ TEST_F(SolicitacaoNFe, GoodsLines)
     EXPECT_EQ(valor(xml, "cBenef"), QStringLiteral(""));
 
     // Quantities shown by the quantity mask; CFOP 5501 takes the tributable unit.
-    sql("insert into TAB_UNID_MEDIDA (ID_UNID_MEDIDA, CD_UNID_MEDIDA, DS_UNID_MEDIDA) values (1, 'CX', 'CAIXA')");
-    sql("update CAD_PRODUTO set ID_UNID_TRIB = 1, VL_FATOR_UNID_TRIB = 1 where ID_PRODUTO = 300");
+    sql("insert into TAB_UNID_MEDIDA (ID_UNID_MEDIDA, CD_UNID_MEDIDA, DS_UNID_MEDIDA) values (90001, 'CX', 'CAIXA')");
+    sql("update CAD_PRODUTO set ID_UNID_TRIB = 90001, VL_FATOR_UNID_TRIB = 1 where ID_PRODUTO = 300");
     const struct {
         const char* mascara;
         const char* qt;
@@ -548,8 +548,8 @@ TEST_F(SolicitacaoNFe, RequestsValidateAgainstTheSchema)
     const QString xsd = esquemas.isEmpty() ? QString() : esquemas + QStringLiteral("/nfe_v4.00.xsd");
     sql("insert into TAB_SERVICO (ID_SERVICO, CD_SERVICO, NM_SERVICO, DS_SERVICO_NF, ID_GRUPO_SERVICO, DS_UNIDADE, CD_SERVICO_NFE)"
         " values (1, 'S1', 'Montagem', 'Montagem', 1, '', '1401')");
-    sql("insert into TAB_UNID_MEDIDA (ID_UNID_MEDIDA, CD_UNID_MEDIDA, DS_UNID_MEDIDA) values (1, 'KG', 'QUILO')");
-    sql("update CAD_PRODUTO set ID_UNID_TRIB = 1, VL_FATOR_UNID_TRIB = 1, ID_FABRICA = 400 where ID_PRODUTO = 300");
+    sql("insert into TAB_UNID_MEDIDA (ID_UNID_MEDIDA, CD_UNID_MEDIDA, DS_UNID_MEDIDA) values (90001, 'KG', 'QUILO')");
+    sql("update CAD_PRODUTO set ID_UNID_TRIB = 90001, VL_FATOR_UNID_TRIB = 1, ID_FABRICA = 400 where ID_PRODUTO = 300");
     sql("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, CD_PESSOA) values (400, 'Fabricante', 'F400')");
     const struct {
         const char* nome;

@@ -8,6 +8,7 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Paths.h"
 #include "shared/MainConnection.h"
+#include "shared/UnProgresso.h"
 #include "support/ConferenciaFiscal.h"
 #include "support/Referencias.h"
 #include "support/TestDatabase.h"
@@ -667,6 +668,30 @@ QList<QByteArray> linhasDo(const QByteArray& arquivo, const QByteArray& reg)
     return r;
 }
 
+// The run shows the shared progress window, names the registers as it
+// writes them and closes the window at the end.
+TEST_F(EfdContribBloco0, TheRunShowsItsRegistersInTheProgressWindow)
+{
+    struct Gravado : shared::ProgressDisplay {
+        void show() override { ++mostrado; }
+        void setUp(const QString&, const QString& title, const QString&, int, int) override { titulos << title; }
+        void step() override {}
+        void close() override { ++fechado; }
+        int mostrado = 0;
+        int fechado = 0;
+        QStringList titulos;
+    } p;
+    testsupport::execute({"update TAB_PARAMETRO set NO_VERSAO_SPED_CONTRIB = 6, DT_ALT_INC_CTA = '2024-01-01'"});
+    shared::setProgressDisplay(shared::ProgressKind::Process, &p);
+    GeracaoEfdContrib g = geracao();
+    gera(g);
+    shared::setProgressDisplay(shared::ProgressKind::Process, nullptr);
+    EXPECT_EQ(p.mostrado, 1);
+    EXPECT_EQ(p.fechado, 1);
+    EXPECT_TRUE(p.titulos.contains(QStringLiteral("Gerando Registro 0150..."))) << p.titulos.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(p.titulos.contains(QStringLiteral("Gerando Registro M990...")));
+}
+
 TEST_F(EfdContribBloco0, DeclaresCompanyParticipantsUnitsItemsTypesAndAccounts)
 {
     testsupport::execute({"update TAB_PARAMETRO set NO_VERSAO_SPED_CONTRIB = 6, DT_ALT_INC_CTA = '2024-01-01'"});
@@ -771,8 +796,6 @@ protected:
             "insert into TAB_PAIS (ID_PAIS, NM_PAIS, CD_PAIS) values (10601, 'BRASIL', '1058')",
             "update or insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_ST_ESTADO, CD_ESTADO, ID_PAIS) values ('SP', 'SAO PAULO', 2, 35, 10601)",
             "insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO, CD_MUNICIPIO) values (10601, 'CAMPINAS', 'SP', 3509502)",
-            "update or insert into TAB_UNID_MEDIDA (ID_UNID_MEDIDA, CD_UNID_MEDIDA, DS_UNID_MEDIDA) values (10601, 'UN', 'UNIDADE')",
-            "update or insert into TAB_UNID_MEDIDA (ID_UNID_MEDIDA, CD_UNID_MEDIDA, DS_UNID_MEDIDA) values (10602, 'KG', 'QUILOGRAMA')",
             "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, TP_PESSOA, NO_CNPJ_CPF, NO_IE_RG)"
             " values (10601, '61', 'EMPRESA MES', 'EMPRESA MES', 'S', 'J', '11222333000181', '1234567890')",
             "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, ST_FATURA) values (10601, 10601, 10601, '13000000', 'RUA E', 'S')",

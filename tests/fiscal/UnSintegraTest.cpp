@@ -554,13 +554,14 @@ TEST_F(SintegraArquivo, TheReapportionmentTouchesOnlyTheCompanyAndPeriodMarkedC)
     EXPECT_EQ(valor("select sum(VL_TOTAL_AJUSTADO) from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO = 12306"), QStringLiteral("110"));
     EXPECT_EQ(valor("select list(ST_GERAR_SINTEGRA, '') from (select ST_GERAR_SINTEGRA from MOV_NF_COMERCIO"
                     " where ID_NF_COMERCIO between 12305 and 12308 order by ID_NF_COMERCIO)"),
-              QStringLiteral("SSCN"));
+              QStringLiteral("SSCS"));
     EXPECT_EQ(valor("select coalesce(VL_FRETE_AJUSTADO, -1) from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO_ITEM = 123070"),
               QStringLiteral("-1"));
-    // The "N" document stays out of the file.
+    // The document marked "N" (as Calcular marks the models it does not
+    // count) is of a model the file reports: it enters the file.
     const QList<QByteArray> linhas = confereLayoutSintegra(le(r.arquivo));
-    EXPECT_EQ(doTipo(linhas, "50").size(), 2);
-    EXPECT_FALSE(le(r.arquivo).contains("000108"));
+    EXPECT_EQ(doTipo(linhas, "50").size(), 3);
+    EXPECT_TRUE(le(r.arquivo).contains("000108"));
 }
 
 TEST_F(SintegraArquivo, EveryFamilyFollowsTheLayoutOverTwoType90Lines)
@@ -648,7 +649,9 @@ TEST_F(SintegraArquivo, DocumentsToCorrectGiveTheCritiqueAndNoFile)
         FAIL() << "expected a refusal";
     } catch (const ErroSintegra& e) {
         EXPECT_EQ(QString::fromUtf8(e.what()),
-                  QStringLiteral("Arquivo não gerado. Informe o nome e telefone da pessoa responsável pelo Sintegra da nossa empresa."));
+                  QStringLiteral("Arquivo não gerado. Informe o nome e telefone da pessoa responsável pelo Sintegra da nossa empresa: "
+                           "no cadastro de Pessoas, na ficha da empresa, botão \"Informações para EFD\", aba \"6. Sintegra\" "
+                           "(o mesmo botão \"EFD...\" das telas do SPED Fiscal e da EFD Contribuições)."));
     }
 }
 
@@ -782,3 +785,25 @@ TEST_F(SintegraArquivo, TheRuleOfRecord75ByGroupStateAndType)
 }
 
 }  // namespace
+
+// The items of a company under the Simples Nacional carry the CSOSN where
+// the calculation left the CST empty; record 54 states it.
+TEST_F(SintegraArquivo, SimplesItemsStateTheirCsosnInRecord54)
+{
+    testsupport::execute({"update MOV_NF_COMERCIO_ITEM set CD_SITUACAO_TRIBUTARIA = null, CD_CSOSN = '102'"
+                          " where ID_NF_COMERCIO = 12303"});
+    GeracaoSintegra g = geracao(4, testsupport::workFolder(QStringLiteral("sintegra-simples")));
+    const ResultadoSintegra r = GeraArquivoSintegra(g);
+    ASSERT_TRUE(r.criticas.isEmpty());
+    const QList<QByteArray> itens = doTipo(confereLayoutSintegra(le(r.arquivo)), "54");
+    ASSERT_FALSE(itens.isEmpty());
+    for (const QByteArray& i : itens) {
+        if (i.mid(34, 3).toInt() < 991) {
+            EXPECT_EQ(i.mid(31, 3), QByteArray("102")) << i.toStdString();
+        }
+    }
+    // The preparation committed the change: the items get their CST back.
+    testsupport::execute({"update MOV_NF_COMERCIO_ITEM set CD_CSOSN = null, CD_SITUACAO_TRIBUTARIA = case when PO_ALIQ_ICMS > 0"
+                          " then '000' else '040' end where ID_NF_COMERCIO = 12303"});
+    shared::mainConnection().IBTransaction.commit();
+}

@@ -11,6 +11,7 @@
 #include "platform/core/Paths.h"
 #include "platform/core/Abort.h"
 #include "shared/MainConnection.h"
+#include "shared/UnProgresso.h"
 #include "shared/UnWeb.h"
 #include "stock/UnFuncoesEstoque.h"
 #include "support/ConferenciaFiscal.h"
@@ -1035,7 +1036,8 @@ TEST_F(SpedFiscalMes, RefusesMissingRequiredDataNamingRegisterAndRow)
         {"0150 CPF with wrong check digits", "update CAD_PESSOA set NO_CNPJ_CPF = '98765432101' where ID_PESSOA = 9715",
          "update CAD_PESSOA set NO_CNPJ_CPF = '98765432100' where ID_PESSOA = 9715", "Registro 0150, participante C1: o CNPJ/CPF"},
         {"0200 unit not registered", "update CAD_PRODUTO set DS_UNIDADE = 'XX' where ID_PRODUTO = 9771",
-         "update CAD_PRODUTO set DS_UNIDADE = 'ZZ9' where ID_PRODUTO = 9771", "Registro 0200, item MP: a unidade 'XX'"},
+         "update CAD_PRODUTO set DS_UNIDADE = 'ZZ9' where ID_PRODUTO = 9771", "Registro 0200, item MP: a unidade 'XX' do produto não está cadastrada (registro 0190). Cadastre-a com o código 'XX' em "
+         "Produtos e Serviços > Tabelas Auxiliares > Unidades de Medida"},
         {"C100 without number", "update MOV_NF_COMERCIO set NR_NOTA_FISCAL = null where ID_NF_COMERCIO = 9782",
          "update MOV_NF_COMERCIO set NR_NOTA_FISCAL = 77 where ID_NF_COMERCIO = 9782", "Registro C100, documento de 20/03/2025 série 1 (C1)"},
         {"C100 key with wrong check digit",
@@ -1187,6 +1189,134 @@ TEST_F(SpedFiscalListasBlocoK, NegativeStockThenProductionWithoutConsumptionStop
     shared::setDesktopHooks({});
     if (!roteiro)
         Script::uninstall();
+}
+
+}  // namespace
+
+// A company under the Simples Nacional: the calculation leaves its exits
+// without CST and writes the CSOSN, which C190 then carries; phones typed
+// with their mask go out as their digits.
+TEST_F(SpedFiscalArquivo, SimplesExitsCarryTheCsosnAndPhonesTheirDigits)
+{
+    testsupport::execute({
+        "update MOV_NF_COMERCIO_ITEM set CD_SITUACAO_TRIBUTARIA = null, CD_CSOSN = '102' where ID_NF_COMERCIO_ITEM in (97421, 97451)",
+        "update MOV_NF_COMERCIO_ITEM set CD_SITUACAO_TRIBUTARIA = '  ', CD_CSOSN = '102' where ID_NF_COMERCIO_ITEM = 97441",
+        "insert into CAD_CONTATO_PESSOA (ID_CONTATO_PESSOA, ID_PESSOA, NM_CONTATO, NO_FONE, ST_FONE_PRINCIPAL)"
+        " values (97132, 9713, 'FONE', '(11) 3333-4444', 'S')",
+        "insert into CAD_CONTATO_PESSOA (ID_CONTATO_PESSOA, ID_PESSOA, NM_CONTATO, NO_FONE, ST_FAX_PRINCIPAL)"
+        " values (97133, 9713, 'FAX', '(11) 3333-4445', 'S')",
+        "insert into CAD_CONTATO_PESSOA (ID_CONTATO_PESSOA, ID_PESSOA, NM_CONTATO, NO_FONE, ST_FONE_PRINCIPAL)"
+        " values (97111, 9711, 'FONE', '(19) 3222-1000', 'S')",
+    });
+    GeracaoSped g = geracao(testsupport::workFolder(QStringLiteral("sped-simples")));
+    g.idEmpresa = 9711;
+    geraConferido(g);
+    QStringList c190;
+    QString r0005;
+    QString r0100;
+    for (const QByteArray& l : g.arquivo.conteudo().split('\n')) {
+        const QString linha = QString::fromLatin1(l.chopped(1));
+        if (linha.startsWith(QLatin1String("|C190|")))
+            c190 << linha.section(QLatin1Char('|'), 2, 3);
+        if (linha.startsWith(QLatin1String("|0005|")))
+            r0005 = linha;
+        if (linha.startsWith(QLatin1String("|0100|")))
+            r0100 = linha;
+    }
+    EXPECT_EQ(c190.join(QLatin1Char(' ')).toStdString(), "000|1102 060|1403 102|5102 102|5102");
+    EXPECT_EQ(r0005.section(QLatin1Char('|'), 8, 9).toStdString(), "1932221000|");
+    EXPECT_EQ(r0100.section(QLatin1Char('|'), 11, 12).toStdString(), "1133334444|1133334445");
+}
+
+// What the shared progress window was told.
+struct ProgressoGravado : shared::ProgressDisplay {
+    ProgressoGravado() { shared::setProgressDisplay(shared::ProgressKind::Process, this); }
+    ~ProgressoGravado() override { shared::setProgressDisplay(shared::ProgressKind::Process, nullptr); }
+    void show() override { ++mostrado; }
+    void setUp(const QString&, const QString& title, const QString&, int, int) override { titulos << title; }
+    void step() override { ++passos; }
+    void close() override { ++fechado; }
+    int mostrado = 0;
+    int fechado = 0;
+    int passos = 0;
+    QStringList titulos;
+};
+
+TEST_F(SpedFiscalArquivo, TheRunShowsItsRegistersInTheProgressWindowAndClosesIt)
+{
+    GeracaoSped g = geracao(testsupport::workFolder(QStringLiteral("sped-progresso")));
+    g.idEmpresa = 9711;
+    {
+        ProgressoGravado p;
+        geraConferido(g);
+        EXPECT_EQ(p.mostrado, 1);
+        EXPECT_EQ(p.fechado, 1);
+        EXPECT_TRUE(p.titulos.contains(QStringLiteral("Gerando Registro 0000..."))) << p.titulos.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(p.titulos.contains(QStringLiteral("Gerando Registro C190...")));
+        EXPECT_TRUE(p.titulos.contains(QStringLiteral("Gerando Registro 9999...")));
+        EXPECT_EQ(p.passos, p.titulos.size());
+    }
+    {
+        // A refusal inside a block still closes the window.
+        testsupport::execute({"update CAD_PESSOA set NO_IE_RG = null where ID_PESSOA = 9711"});
+        ProgressoGravado p;
+        EXPECT_ANY_THROW(GeraArquivoSped(g));
+        EXPECT_EQ(p.mostrado, 1);
+        EXPECT_EQ(p.fechado, 1);
+    }
+}
+
+// Operation types as a clerk creates them leave "Incluir no SPED Fiscal"
+// off: their documents stay out of the file, and the run counts them by
+// type so the user is told.
+TEST_F(SpedFiscalArquivo, DocumentsOfTypesLeftOutOfTheBookAreCountedByType)
+{
+    GeracaoSped g = geracao(testsupport::workFolder(QStringLiteral("sped-fora")));
+    g.idEmpresa = 9711;
+    EXPECT_TRUE(DocumentosForaDoSped(g).empty());
+    EXPECT_TRUE(AvisoDocumentosForaDoSped({}).isEmpty());
+    testsupport::execute({
+        "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, CD_CFOP, ST_SPED_FISCAL)"
+        " values (9734, 'S2', 'VENDA BALCAO', 2, '5102', 'N')",
+        "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, CD_CFOP)"
+        " values (9735, 'E2', 'COMPRA USO', 1, '1556')",
+        "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, DT_SINTEGRA, ID_MODELO_DOC_FISCAL)"
+        " values (9761, 9711, 9734, 9715, 3, '2025-03-05', '2025-03-05', 55)",
+        "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, DT_SINTEGRA, ID_MODELO_DOC_FISCAL)"
+        " values (9762, 9711, 9734, 9715, 5, '2025-03-06', '2025-03-06', 55)",
+        "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, DT_SINTEGRA, ID_MODELO_DOC_FISCAL)"
+        " values (9763, 9711, 9735, 9714, 3, '2025-03-07', '2025-03-07', 55)",
+        // Outside: another month, a document still open, another company.
+        "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, DT_SINTEGRA, ID_MODELO_DOC_FISCAL)"
+        " values (9764, 9711, 9734, 9715, 3, '2025-04-05', '2025-04-05', 55)",
+        "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, DT_SINTEGRA, ID_MODELO_DOC_FISCAL)"
+        " values (9765, 9711, 9734, 9715, 1, '2025-03-05', '2025-03-05', 55)",
+        "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, DT_SINTEGRA, ID_MODELO_DOC_FISCAL)"
+        " values (9766, 9701, 9734, 9715, 3, '2025-03-05', '2025-03-05', 55)",
+    });
+    const auto fora = DocumentosForaDoSped(g);
+    ASSERT_EQ(fora.size(), 2u);
+    EXPECT_EQ(fora[0], std::make_pair(QStringLiteral("E2 - COMPRA USO"), 1));
+    EXPECT_EQ(fora[1], std::make_pair(QStringLiteral("S2 - VENDA BALCAO"), 2));
+    const QString aviso = AvisoDocumentosForaDoSped(fora);
+    EXPECT_TRUE(aviso.startsWith(QStringLiteral("Atenção: 3 documento(s) do período ficaram fora do arquivo"))) << aviso.toStdString();
+    EXPECT_TRUE(aviso.contains(QStringLiteral("\"Incluir no SPED Fiscal\"")));
+    EXPECT_TRUE(aviso.contains(QStringLiteral("S2 - VENDA BALCAO: 2 documento(s)")));
+}
+
+namespace {
+
+// A new database has the units a Brazilian firm writes on its invoices,
+// "UN" (the product register's and the NF-e capture's default) among them,
+// each code once: block 0 finds the units its products carry.
+TEST_F(SpedFiscalArquivo, ANewDatabaseShipsTheUnitsItsProductsCarry)
+{
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from TAB_UNID_MEDIDA where CD_UNID_MEDIDA in"
+                                                    " ('UN', 'PC', 'CX', 'KG', 'L', 'M', 'M2', 'M3')")),
+              QStringLiteral("8"));
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from (select CD_UNID_MEDIDA from TAB_UNID_MEDIDA"
+                                                    " where ID_UNID_MEDIDA < 9700 group by CD_UNID_MEDIDA having count(*) > 1)")),
+              QStringLiteral("0"));
 }
 
 }  // namespace

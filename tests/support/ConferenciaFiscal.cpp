@@ -278,6 +278,10 @@ void confereCampo(Leitura& l, const Linha& linha, const Campo& c, const QString&
         falta(QStringLiteral("a CEP of 8 digits"));
     if (nome == QLatin1String("CFOP") && (v.size() != 4 || !soDigitos(v)))
         falta(QStringLiteral("a CFOP of 4 digits"));
+    // The Guia's FONE is "DDD+FONE" in at most 11 positions: the digits of
+    // the area code and the number, no punctuation (FAX the same).
+    if ((nome == QLatin1String("FONE") || nome == QLatin1String("FAX")) && !soDigitos(v))
+        falta(QStringLiteral("the digits of the area code and number"));
     if (nome == QLatin1String("COD_PAIS") && (!soDigitos(v) || v.toInt() == 0))
         falta(QStringLiteral("a country of the BACEN table"));
     if (nome.startsWith(QLatin1String("UF")) && (v.size() != 2 || !v.at(0).isLetter() || !v.at(1).isLetter()))
@@ -905,6 +909,10 @@ QStringList confereSintegra(const QByteArray& arquivo)
             if (!cnpjValido(doc) && !pessoaFisica && doc != QString(14, QLatin1Char('0')))
                 faltas << QStringLiteral("line %1: record %2 CNPJ/CPF %3 with wrong check digits").arg(n).arg(tipo, doc);
         }
+        // Record 54: a product line (item below 991; 991 to 999 carry the
+        // invoice's freight, insurance and other expenses) states its CST.
+        if (tipo == QLatin1String("54") && linha.mid(34, 3).toInt() < 991 && linha.mid(31, 3).trimmed().isEmpty())
+            faltas << QStringLiteral("line %1: record 54 of item %2 without CST").arg(n).arg(linha.mid(34, 3));
         if (tipo == QLatin1String("10")) {
             if (!cnpjValido(linha.mid(2, 14)))
                 faltas << QStringLiteral("line %1: record 10 carries the company's CNPJ with its check digits").arg(n);

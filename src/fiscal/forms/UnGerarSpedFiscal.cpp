@@ -2,6 +2,7 @@
 #include "shared/UnDatas.h"
 
 #include "fiscal/UnSpedFiscal.h"
+#include "fiscal/UnSpedFiscalLinha.h"
 #include "fiscal/UnSpedFiscalVerificacoes.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
@@ -161,9 +162,14 @@ QString TfrmGerarSpedFiscal2::btnConfirmarClick()
         return {};
     }
     QString nome;
+    std::vector<std::pair<QString, int>> fora;
     try {
         nome = fiscal::sped::GeraArquivoSped(g);
+        fora = fiscal::sped::DocumentosForaDoSped(g);
     } catch (const platform::SilentAbort&) {
+        return {};
+    } catch (const fiscal::sped::RecusaLivroFiscal& recusa) {
+        platform::ui::showWarning(QString::fromStdString(recusa.what()));
         return {};
     } catch (...) {
         platform::ui::messageBox(QStringLiteral("Ocorreu o seguinte erro no processamento: \r")
@@ -172,6 +178,10 @@ QString TfrmGerarSpedFiscal2::btnConfirmarClick()
                                  platform::ui::Icon::Warning);
         return {};
     }
+    // Documents of the period whose operation type is not marked for the
+    // book are told, with their count, before the file is taken as complete.
+    if (const QString aviso = fiscal::sped::AvisoDocumentosForaDoSped(fora); !aviso.isEmpty())
+        platform::ui::showWarning(aviso);
     ExecutaShell(nome);
     platform::ui::showInfo(QStringLiteral("Processamento concluído com sucesso!\rO arquivo encontra-se em ")
                            + QDir::toNativeSeparators(nome));

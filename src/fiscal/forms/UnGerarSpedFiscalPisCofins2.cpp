@@ -2,6 +2,7 @@
 #include "shared/UnDatas.h"
 
 #include "fiscal/UnSpedFiscal.h"
+#include "fiscal/UnSpedFiscalLinha.h"
 #include "fiscal/forms/UnGerarSpedFiscal.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
@@ -361,6 +362,9 @@ QString TfrmGerarSpedFiscalPisCofins2::btnConfirmarClick()
     try {
         nome = fiscal::efdcontrib::GeraArquivoEfdContrib(g);
     } catch (const platform::SilentAbort&) {
+        return {};
+    } catch (const fiscal::sped::RecusaLivroFiscal& recusa) {
+        platform::ui::showWarning(QString::fromStdString(recusa.what()));
         return {};
     } catch (...) {
         platform::ui::messageBox(QStringLiteral("Ocorreu o seguinte erro no processamento: \r")

@@ -244,20 +244,16 @@ TfrmInformacoesPessoaSPEDFiscal::TfrmInformacoesPessoaSPEDFiscal(QWidget* parent
     pc->addTab(t5, QStringLiteral("5. EFD Contribuições"));
 
     // The person responsible before the state's Sintegra files is a field of
-    // the person being shown in the register: typed here, saved by the
-    // register's Salvar with the rest of the person.
+    // the company. Opened from the people register on the company, the two
+    // edits are bound to the register's person and saved by its Salvar with
+    // the rest of the person; opened from elsewhere (the fiscal books), they
+    // show the company's own and this dialog's Salvar writes them.
     auto* t6 = new QWidget;
     auto* f6 = new QFormLayout(t6);
     dsPessoa_ = new platform::db::DataSource(this);
-    if (DmDezeridi)
-        dsPessoa_->setDataSet(&DmDezeridi->IBQ_Pessoas);
     binderPessoa_ = new platform::ui::FieldBinder(dsPessoa_, this);
-    edtPessoaSintegra = new QLineEdit(t6);
-    edtPessoaSintegra->setObjectName(QStringLiteral("edtPessoaSintegra"));
-    edtFoneSintegra = new QLineEdit(t6);
-    edtFoneSintegra->setObjectName(QStringLiteral("edtFoneSintegra"));
-    binderPessoa_->bind(edtPessoaSintegra, QStringLiteral("NM_PESSOA_SINTEGRA"));
-    binderPessoa_->bind(edtFoneSintegra, QStringLiteral("DS_FONE_SINTEGRA"));
+    edtPessoaSintegra = edicao(t6, "edtPessoaSintegra", 28);
+    edtFoneSintegra = edicao(t6, "edtFoneSintegra", 12);
     f6->addRow(QStringLiteral("Pessoa Responsável pelo Sintegra"), edtPessoaSintegra);
     f6->addRow(QStringLiteral("Fone da Pessoa Responsável"), edtFoneSintegra);
     pc->addTab(t6, QStringLiteral("6. Sintegra"));
@@ -287,8 +283,26 @@ void TfrmInformacoesPessoaSPEDFiscal::closeEvent(QCloseEvent* event)
 {
     // What was typed on "6. Sintegra" stays in the person's row for the
     // register's Salvar, however the dialog is closed.
-    protegidoEmpresa([this] { binderPessoa_->commitAll(); });
+    if (sintegraNoCadastro_)
+        protegidoEmpresa([this] { binderPessoa_->commitAll(); });
     QDialog::closeEvent(event);
+}
+
+void TfrmInformacoesPessoaSPEDFiscal::ligaSintegra(int id)
+{
+    platform::db::DataSet* pessoas = DmDezeridi ? &DmDezeridi->IBQ_Pessoas : nullptr;
+    const bool noCadastro = id > 0 && pessoas && pessoas->active() && pessoas->fieldValue(QStringLiteral("ID_PESSOA")).toInt() == id;
+    if (noCadastro && !sintegraNoCadastro_) {
+        dsPessoa_->setDataSet(pessoas);
+        binderPessoa_->bind(edtPessoaSintegra, QStringLiteral("NM_PESSOA_SINTEGRA"));
+        binderPessoa_->bind(edtFoneSintegra, QStringLiteral("DS_FONE_SINTEGRA"));
+        sintegraNoCadastro_ = true;
+    }
+    if (!sintegraNoCadastro_ && id > 0) {
+        const people::ResponsavelSintegra r = people::CarregaResponsavelSintegra(id);
+        edtPessoaSintegra->setText(r.nome.trimmed());
+        edtFoneSintegra->setText(r.fone.trimmed());
+    }
 }
 
 void TfrmInformacoesPessoaSPEDFiscal::keyReleaseEvent(QKeyEvent* event)
@@ -303,6 +317,7 @@ void TfrmInformacoesPessoaSPEDFiscal::setEmpresa(int id)
 {
     iidNossaEmpresa = id;
     CarregaInformacoes(id);
+    ligaSintegra(id);
 }
 
 void TfrmInformacoesPessoaSPEDFiscal::CarregaInformacoes(int id)
@@ -373,7 +388,10 @@ void TfrmInformacoesPessoaSPEDFiscal::GravaInformacoes(int id)
     v.versaoContribuicoes = edtVersaoContribuicoes->text().toInt();
     if (chkDataPlanoContas->isChecked())
         v.alteracaoPlanoContas = edtDataPlanoContas->date();
-    people::GravaPerfilEFD(id, p, v);
+    std::optional<people::ResponsavelSintegra> responsavel;
+    if (!sintegraNoCadastro_)
+        responsavel = people::ResponsavelSintegra{edtPessoaSintegra->text(), edtFoneSintegra->text()};
+    people::GravaPerfilEFD(id, p, v, responsavel);
 }
 
 // --- substitute state registrations ---------------------------------------------------

@@ -73,8 +73,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // "6. Sintegra": bound to the people register's person when it is this
+    // company, else read from and saved to the company here.
+    void ligaSintegra(int id);
     platform::db::DataSource* dsPessoa_ = nullptr;
     platform::ui::FieldBinder* binderPessoa_ = nullptr;
+    bool sintegraNoCadastro_ = false;
 };
 
 class TfrmCadastroInscricaoEstadualEmpresa : public QDialog {

@@ -312,3 +312,21 @@ TEST_F(NaturezaPaginas, AtypicalFactorAndServiceCodesFollowTheirFlags)
 }
 
 }  // namespace
+
+namespace {
+
+// "Tipo de Registro do SPED" on page 2F lists the block K registers a new
+// database ships, and the choice is saved.
+TEST_F(NaturezaPaginas, TheSpedRegisterListOffersTheBlockKRegisters)
+{
+    auto* lista = tela->findChild<QComboBox*>(QStringLiteral("lcID_TP_REGISTRO_SPED"));
+    ASSERT_NE(lista, nullptr);
+    QStringList itens;
+    for (int i = 0; i < lista->count(); ++i)
+        if (!lista->itemText(i).isEmpty())
+            itens << lista->itemText(i);
+    EXPECT_EQ(itens, (QStringList{QStringLiteral("K230 - Itens Produzidos"), QStringLiteral("K235 - Insumos Consumidos"),
+                                  QStringLiteral("K280 - Correção de Apontamento")}));
+}
+
+}  // namespace

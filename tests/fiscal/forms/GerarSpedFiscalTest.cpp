@@ -1,5 +1,13 @@
 #include "fiscal/UnSpedFiscal.h"
 #include "shared/UnDatas.h"
+#include "fiscal/UnSpedFiscalBloco0.h"
+#include "fiscal/UnSpedFiscalBlocoC.h"
+#include "fiscal/UnSpedFiscalBlocoD.h"
+#include "fiscal/UnSpedFiscalBlocoE.h"
+#include "fiscal/UnSpedFiscalBlocos.h"
+#include "fiscal/UnSpedFiscalBlocosHK.h"
+#include "fiscal/UnSpedFiscalECF.h"
+#include "fiscal/UnSpedFiscalLinha.h"
 #include "fiscal/forms/FiscalForms.h"
 #include "fiscal/forms/UnGerarSpedFiscal.h"
 #include "platform/core/Messages.h"
@@ -94,6 +102,91 @@ TEST_F(GerarSpedFiscal, PeriodIsTheMonthThirtyDaysBack)
 {
     EXPECT_EQ(TfrmGerarSpedFiscal2::PeriodoPadrao(QDate(2025, 3, 31)), std::make_pair(QDate(2025, 3, 1), QDate(2025, 3, 31)));
     EXPECT_EQ(TfrmGerarSpedFiscal2::PeriodoPadrao(QDate(2025, 3, 30)), std::make_pair(QDate(2025, 2, 1), QDate(2025, 2, 28)));
+}
+
+// Company 9802 passes the checks; the block writers are stood in for (each
+// block opens and closes, or block 0 refuses) and put back afterwards.
+class GerarSpedFiscalExecucao : public GerarSpedFiscal {
+protected:
+    void SetUp() override
+    {
+        GerarSpedFiscal::SetUp();
+        testsupport::execute({
+            "insert into CAD_PESSOA_EFD (ID_PESSOA_EFD, ID_NOSSA_EMPRESA, CD_PERFIL_EFD, ID_CONTABILISTA, ID_ESCRITORIO_CONTAB)"
+            " values (9802, 9802, 'A', 9801, 9801)",
+        });
+        for (const QString& b : fiscal::sped::ordemBlocosSped())
+            fiscal::sped::registraBlocoSped(b, [b](fiscal::sped::GeracaoSped& g) {
+                if (b.size() > 1)
+                    return;
+                g.arquivo.grava(b + QStringLiteral("001"), {QStringLiteral("1")});
+                g.arquivo.gravaEncerramento(b + QStringLiteral("990"));
+            });
+    }
+    void TearDown() override
+    {
+        using namespace fiscal::sped;
+        const std::pair<const char*, BlocoSped> originais[] = {
+            {"0", GeraBloco0}, {"B", GeraBlocoB}, {"C", GeraBlocoC}, {"C400", GravaRegistroC400}, {"D", GeraBlocoD}, {"E", GeraBlocoE},
+            {"G", GeraBlocoG}, {"H", GeraBlocoH}, {"K", GeraBlocoK}, {"1", GeraBloco1}, {"9", GeraBloco9}};
+        for (const auto& [bloco, escritor] : originais)
+            registraBlocoSped(QLatin1String(bloco), escritor);
+        GerarSpedFiscal::TearDown();
+    }
+    TfrmGerarSpedFiscal2* abre()
+    {
+        mw->acaoMenu(QStringLiteral("Comércio"), QStringLiteral("Informações para Contabilidade|Gerar Arquivo SPED Fiscal"))->trigger();
+        auto* tela = mw->findChild<TfrmGerarSpedFiscal2*>();
+        tela->lkEmpresa->setCurrentIndex(tela->lkEmpresa->findData(9802));
+        tela->dtInicial->setDate(QDate(2025, 3, 1));
+        tela->dtFinal->setDate(QDate(2025, 3, 31));
+        return tela;
+    }
+};
+
+// Operation types as a clerk creates them leave "Incluir no SPED Fiscal"
+// off: the run still succeeds, and says first how many of the period's
+// documents stayed out, and of which types.
+TEST_F(GerarSpedFiscalExecucao, TellsTheDocumentsLeftOutByTheirOperationType)
+{
+    testsupport::execute({
+        "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, CD_CFOP, ST_SPED_FISCAL)"
+        " values (9811, 'V1', 'VENDA', 2, '5102', 'N')",
+        "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, CD_CFOP, ST_SPED_FISCAL)"
+        " values (9812, 'C1', 'COMPRA', 1, '1102', 'N')",
+        "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, DT_SINTEGRA, ID_MODELO_DOC_FISCAL)"
+        " values (9821, 9802, 9811, 9801, 3, '2025-03-05', '2025-03-05', 55)",
+        "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, DT_SINTEGRA, ID_MODELO_DOC_FISCAL)"
+        " values (9822, 9802, 9811, 9801, 3, '2025-03-06', '2025-03-06', 55)",
+        "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, DT_SINTEGRA, ID_MODELO_DOC_FISCAL)"
+        " values (9823, 9802, 9812, 9801, 3, '2025-03-07', '2025-03-07', 55)",
+    });
+    TfrmGerarSpedFiscal2* tela = abre();
+    platform::ui::Script::clearShown();
+    clica(tela->btnConfirmar);
+    const QStringList m = testsupport::mensagens();
+    ASSERT_EQ(m.size(), 2) << m.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(m[0], QStringLiteral("Atenção: 3 documento(s) do período ficaram fora do arquivo porque o seu tipo de operação não "
+                                   "está marcado \"Incluir no SPED Fiscal\" (cadastro de Naturezas de Operação, aba \"2F. "
+                                   "Contabilidade\"):\rC1 - COMPRA: 1 documento(s)\rV1 - VENDA: 2 documento(s)\r"
+                                   "Marque a opção nesses tipos e gere o arquivo de novo."));
+    EXPECT_TRUE(m[1].startsWith(QStringLiteral("Processamento concluído com sucesso!"))) << m[1].toStdString();
+    EXPECT_EQ(abertos.size(), 1);
+}
+
+// A refusal for data the user mends (here block 0's, for a unit missing
+// from the register) is told as it is, without the administrator.
+TEST_F(GerarSpedFiscalExecucao, ARefusalSaysWhatToMendAndWhere)
+{
+    fiscal::sped::registraBlocoSped(QStringLiteral("0"), [](fiscal::sped::GeracaoSped&) {
+        fiscal::sped::RecusaSped(QStringLiteral("0200"), QStringLiteral("item P1"), QStringLiteral("a unidade 'UN' do produto não está cadastrada."));
+    });
+    TfrmGerarSpedFiscal2* tela = abre();
+    platform::ui::Script::clearShown();
+    clica(tela->btnConfirmar);
+    EXPECT_EQ(testsupport::mensagens(),
+              QStringList{QStringLiteral("Arquivo Sped não gerado. Registro 0200, item P1: a unidade 'UN' do produto não está cadastrada.")});
+    EXPECT_TRUE(abertos.isEmpty());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "shared/MainConnection.h"
 #include "support/forms/ScreenSuite.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -136,6 +137,35 @@ TEST_F(DialogosEmpresa, PerfilEFDVersoesERecusas)
     EXPECT_EQ(outra->cbAtividade->currentText(), "9 - Outros");
     EXPECT_EQ(outra->cbRegimeCumulativo->currentText(), "9 - Regime de Competência - Escrituração detalhada");
     EXPECT_TRUE(outra->chkBlocoK->isChecked());
+}
+
+// Opened as the fiscal books open it (the people register not on the
+// company), "6. Sintegra" shows the company's own person, takes typing and
+// Salvar writes it to the company.
+TEST_F(DialogosEmpresa, SintegraForaDoCadastroAceitaDigitacaoESalva)
+{
+    testsupport::execute({"update CAD_PESSOA set NM_PESSOA_SINTEGRA = 'ANTIGO' where ID_PESSOA = 41"});
+    shared::mainConnection().IBTransaction.commit();
+    auto* tela = qobject_cast<TfrmInformacoesPessoaSPEDFiscal*>(abre("TfrmInformacoesPessoaSPEDFiscal"));
+    ASSERT_NE(tela, nullptr);
+    tela->setProperty("iidNossaEmpresa", 41);
+    EXPECT_EQ(tela->edtPessoaSintegra->text(), "ANTIGO");
+    tela->pc->setCurrentIndex(5);
+    EXPECT_EQ(tela->pc->tabText(5), "6. Sintegra");
+    tela->activateWindow();
+    tela->edtPessoaSintegra->setFocus();
+    tela->edtPessoaSintegra->selectAll();
+    QTest::keyClicks(tela->edtPessoaSintegra, QStringLiteral("MARIA DA SILVA"));
+    QTest::keyClick(tela->edtPessoaSintegra, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), tela->edtFoneSintegra);
+    QTest::keyClicks(tela->edtFoneSintegra, QStringLiteral("1133334444"));
+    EXPECT_EQ(tela->edtPessoaSintegra->text(), "MARIA DA SILVA");
+    EXPECT_EQ(tela->edtFoneSintegra->text(), "1133334444");
+    tela->resize(tela->sizeHint());
+    tela->grab().save(pasta + QStringLiteral("/InformacoesEFD-Sintegra.png"));
+    clica(tela->btnSalvar);
+    EXPECT_EQ(um("select NM_PESSOA_SINTEGRA from cad_pessoa where id_pessoa = 41"), "MARIA DA SILVA");
+    EXPECT_EQ(um("select DS_FONE_SINTEGRA from cad_pessoa where id_pessoa = 41"), "1133334444");
 }
 
 TEST_F(DialogosEmpresa, CopiaRotulosPorTipoEAvisos)
