@@ -1,7 +1,5 @@
 #include "shell/UnParametroExcel.h"
 
-#include "platform/db/Query.h"
-
 namespace shell {
 
 namespace {
@@ -29,14 +27,15 @@ QString registerCountSql(const QString& registerSql)
     return QStringLiteral(" select count(*) as qtde from ") + registerTablePart(registerSql);
 }
 
-QString lookupResultSql(const QString& lookupSql, const QString& resultField, const QStringList& lookupKeys,
-                        const QStringList& values)
+QString lookupKeyParam(qsizetype index) { return QStringLiteral("CHAVE%1").arg(index); }
+
+QString lookupResultSql(const QString& lookupSql, const QString& resultField, const QStringList& lookupKeys)
 {
     QString sql = QStringLiteral(" select ") + resultField + QStringLiteral(" from ") + lookupTablePart(lookupSql);
     bool first = !lookupSql.toUpper().contains(QLatin1String("WHERE"));
-    for (qsizetype i = 0; i < lookupKeys.size() && i < values.size(); ++i) {
-        sql += (first ? QStringLiteral(" where ") : QStringLiteral(" and ")) + lookupKeys.at(i)
-               + QStringLiteral(" = ") + platform::db::quotedSql(values.at(i));
+    for (qsizetype i = 0; i < lookupKeys.size(); ++i) {
+        sql += (first ? QStringLiteral(" where ") : QStringLiteral(" and ")) + lookupKeys.at(i) + QStringLiteral(" = :")
+               + lookupKeyParam(i);
         first = false;
     }
     return sql;

@@ -20,8 +20,10 @@ QString registerCountSql(const QString& registerSql);
 
 // The statement of a lookup field's text for one record: the result column
 // over the lookup statement's table part, each lookup key column equal to
-// its value (quoted: the values come from the data).
-QString lookupResultSql(const QString& lookupSql, const QString& resultField, const QStringList& lookupKeys,
-                        const QStringList& values);
+// its parameter (lookupKeyParam of its place). The record's key values are
+// bound to those parameters, never written into the text.
+QString lookupResultSql(const QString& lookupSql, const QString& resultField, const QStringList& lookupKeys);
+// The parameter name of the lookup key at `index` (0 first).
+QString lookupKeyParam(qsizetype index);
 
 }  // namespace shell

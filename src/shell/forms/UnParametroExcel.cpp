@@ -73,15 +73,19 @@ QString lookupText(const FieldDef& def, const Query& padrao, Query& gen, QHash<Q
     const QStringList lookupKeys = def.lookupKeyFields.split(QLatin1Char(';'), Qt::SkipEmptyParts);
     if (keys.isEmpty() || keys.size() != lookupKeys.size())
         return QString();
-    QStringList values;
+    // The record's key values as the data holds them (a date as a date), for
+    // binding; their texts name the answer in the cache.
+    QVariantList values;
+    QStringList texts;
     for (const QString& key : keys) {
         const auto field = padrao.findField(key.trimmed());
-        const QString value = field ? field->asString() : QString();
-        if (value.isEmpty())
+        const QString text = field ? field->asString() : QString();
+        if (text.isEmpty())
             return QString();
-        values << value;
+        values << field->value();
+        texts << text;
     }
-    const QString cacheKey = def.name + QChar(0x1F) + values.join(QChar(0x1F));
+    const QString cacheKey = def.name + QChar(0x1F) + texts.join(QChar(0x1F));
     const auto known = cache.constFind(cacheKey);
     if (known != cache.cend())
         return *known;
@@ -89,9 +93,10 @@ QString lookupText(const FieldDef& def, const Query& padrao, Query& gen, QHash<Q
     QStringList lookupColumns;
     for (const QString& k : lookupKeys)
         lookupColumns << k.trimmed();
-    const QString sql = shell::lookupResultSql(def.lookupDataSet->sqlText(), def.lookupResultField, lookupColumns, values);
     gen.close();
-    gen.setSql(sql);
+    gen.setSql(shell::lookupResultSql(def.lookupDataSet->sqlText(), def.lookupResultField, lookupColumns));
+    for (qsizetype i = 0; i < values.size(); ++i)
+        gen.setParam(shell::lookupKeyParam(i), values.at(i));
     gen.open();
     const QString result = gen.eof() ? QString() : gen.field(0).asString();
     gen.close();

@@ -63,14 +63,18 @@ public:
             q.exec();
         };
         run("create table TESTE_GRUPO (CD_GRUPO varchar(10) not null primary key, NM_GRUPO varchar(30))");
+        run("create table TESTE_FERIADO (DT_FERIADO date not null primary key, NM_FERIADO varchar(30))");
         run("create table TESTE_EXCEL (ID_EXCEL integer not null primary key, NM_EXCEL varchar(40), "
             "CD_INTERNO varchar(10), VL_EXCEL numeric(15,2), PO_EXCEL numeric(15,2), DT_EXCEL date, "
             "DS_OBS blob sub_type text, CD_GRUPO varchar(10), ST_OCULTO char(1), VL_FATOR double precision)");
         tr.commit();
         run("insert into TESTE_GRUPO values ('O''NEIL', 'O''Neil Ltda')");
+        run("insert into TESTE_FERIADO values ('2024-02-29', 'Dia bissexto')");
+        run("insert into TESTE_FERIADO values ('2024-03-05', 'Cinco de marco')");
+        run("insert into TESTE_FERIADO values ('2024-05-03', 'Tres de maio')");
         run("insert into TESTE_EXCEL values (1, 'Ana', '00123', 1234.5, 12.5, '2024-02-29', null, 'O''NEIL', 'S', 2.5)");
-        run("insert into TESTE_EXCEL (ID_EXCEL, NM_EXCEL, CD_INTERNO, VL_EXCEL, ST_OCULTO) "
-            "values (2, 'Bruno', '7', -10, 'N')");
+        run("insert into TESTE_EXCEL (ID_EXCEL, NM_EXCEL, CD_INTERNO, VL_EXCEL, ST_OCULTO, DT_EXCEL) "
+            "values (2, 'Bruno', '7', -10, 'N', '2024-03-05')");
         run("insert into TESTE_EXCEL (ID_EXCEL, NM_EXCEL) values (99, 'Fora do filtro')");
         q.setSql(QStringLiteral("update TESTE_EXCEL set DS_OBS = :obs where ID_EXCEL = 1"));
         q.setParam(QStringLiteral("obs"), QString(300, QLatin1Char('m')));
@@ -88,6 +92,8 @@ protected:
 
         grupos.setSql(QStringLiteral("select CD_GRUPO, NM_GRUPO from TESTE_GRUPO order by NM_GRUPO"));
         grupos.open();
+        feriados.setSql(QStringLiteral("select DT_FERIADO, NM_FERIADO from TESTE_FERIADO"));
+        feriados.open();
         ds.addField(field("ID_EXCEL", FieldType::Integer, "Código"));
         ds.addField(field("NM_EXCEL", FieldType::VarChar, "Nome"));
         ds.addField(field("CD_INTERNO", FieldType::VarChar, "Código Interno"));
@@ -109,6 +115,14 @@ protected:
         oculto.visible = false;
         ds.addField(oculto);
         ds.addField(field("VL_FATOR", FieldType::Double, "Fator", "0.000"));
+        // A lookup keyed on a date: the key reaches its statement as a date.
+        FieldDef feriado = field("NM_FERIADO", FieldType::VarChar, "Feriado");
+        feriado.kind = FieldKind::Lookup;
+        feriado.keyFields = QStringLiteral("DT_EXCEL");
+        feriado.lookupDataSet = &feriados;
+        feriado.lookupKeyFields = QStringLiteral("DT_FERIADO");
+        feriado.lookupResultField = QStringLiteral("NM_FERIADO");
+        ds.addField(feriado);
         ds.setSql(QStringLiteral("select * from TESTE_EXCEL where ID_EXCEL < :limite order by ID_EXCEL desc"));
         ds.setParam(QStringLiteral("limite"), 50);
         ds.open();
@@ -126,6 +140,7 @@ protected:
         shell::setExcelOpener({});
         ds.close();
         grupos.close();
+        feriados.close();
         DatabaseSuite::TearDown();
     }
 
@@ -151,6 +166,7 @@ protected:
     QString pasta;
     QStringList opened;
     Query grupos{&shared::mainConnection().IBDezeridi};
+    Query feriados{&shared::mainConnection().IBDezeridi};
     DataSet ds{&shared::mainConnection().IBDezeridi};
     DataSource src;
     QWidget form;
@@ -175,7 +191,8 @@ TEST_F(ExportaExcelTest, TheGridBecomesASheetWithItsTitlesTypesAndFormats)
     const wb::SheetContents sheet = wb::Reader(path).sheet(0);
     const QStringList titles = {QStringLiteral("Código"), QStringLiteral("Valor"), QStringLiteral("Nome"),
                                 QStringLiteral("Código Interno"), QStringLiteral("Percentual"), QStringLiteral("Data"),
-                                QStringLiteral("Observação"), QStringLiteral("Grupo"), QStringLiteral("Fator")};
+                                QStringLiteral("Observação"), QStringLiteral("Grupo"), QStringLiteral("Fator"),
+                                QStringLiteral("Feriado")};
     ASSERT_EQ(sheet.columnCount(), titles.size()) << "hidden fields are left out";
     for (int c = 0; c < titles.size(); ++c) {
         SCOPED_TRACE(titles.at(c).toStdString());
@@ -206,6 +223,9 @@ TEST_F(ExportaExcelTest, TheGridBecomesASheetWithItsTitlesTypesAndFormats)
         {"memo cut to 255", 2, 6, wb::CellType::Text, QString(255, QLatin1Char('m')), general},
         {"lookup through a quoted key", 2, 7, wb::CellType::Text, QStringLiteral("O'Neil Ltda"), general},
         {"floating value as its text", 2, 8, wb::CellType::Text, QStringLiteral("2,5"), general},
+        {"lookup through a date key", 2, 9, wb::CellType::Text, QStringLiteral("Dia bissexto"), general},
+        {"lookup through a day-first date key", 1, 9, wb::CellType::Text, QStringLiteral("Cinco de marco"), general},
+        {"date of a day below 13", 1, 5, wb::CellType::Text, QStringLiteral("05/03/2024"), general},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -217,7 +237,7 @@ TEST_F(ExportaExcelTest, TheGridBecomesASheetWithItsTitlesTypesAndFormats)
         EXPECT_FALSE(c->bold);
     }
     // Nulls and an empty lookup key leave their cells empty.
-    for (int column : {4, 5, 6, 7, 8}) {
+    for (int column : {4, 6, 7, 8}) {
         SCOPED_TRACE(column);
         EXPECT_EQ(sheet.cell(1, column), nullptr);
     }
@@ -380,6 +400,31 @@ TEST(ExportaExcelRule, StatementPartsAndProposedNames)
         SCOPED_TRACE(r.name);
         EXPECT_EQ(r.routine(r.input), r.expected);
     }
+}
+
+// A lookup's statement names its keys' parameters; the record's values,
+// read from the data, are bound to them and never become its text.
+TEST(ExportaExcelRule, LookupStatementBindsItsKeys)
+{
+    struct Row {
+        const char* name;
+        QString lookupSql;
+        QStringList keys;
+        QString expected;
+    };
+    const Row rows[] = {
+        {"one key", QStringLiteral("select CD_GRUPO, NM_GRUPO from TESTE_GRUPO order by NM_GRUPO"),
+         {QStringLiteral("CD_GRUPO")}, QStringLiteral(" select NM_GRUPO from TESTE_GRUPO where CD_GRUPO = :CHAVE0")},
+        {"keys after the lookup's own condition",
+         QStringLiteral("Select ID, NM From TAB_UF Where ATIVO = 'S' Order By NM"),
+         {QStringLiteral("ID"), QStringLiteral("CD_PAIS")},
+         QStringLiteral(" select NM_GRUPO from TAB_UF Where ATIVO = 'S' and ID = :CHAVE0 and CD_PAIS = :CHAVE1")},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(shell::lookupResultSql(r.lookupSql, QStringLiteral("NM_GRUPO"), r.keys), r.expected);
+    }
+    EXPECT_EQ(shell::lookupKeyParam(1), QStringLiteral("CHAVE1"));
 }
 
 }  // namespace
