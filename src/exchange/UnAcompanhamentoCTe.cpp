@@ -89,8 +89,8 @@ bool IniciarMonitorCTe()
 {
     if (MonitorNFeLigado())
         return true;
-    platform::ui::messageBox(QStringLiteral("O monitor dos documentos fiscais está desligado nesta estação.\nA comunicação com a Receita "
-                                            "não funcionará."),
+    platform::ui::messageBox(QStringLiteral("O quorvel Monitor CTe não está instalado neste computador.\n"
+                                            "A comunicação com a Receita não funcionará."),
                              platform::ui::Icon::Warning, platform::ui::Ok, QStringLiteral("Atenção"));
     return false;
 }

@@ -110,7 +110,11 @@ QStringList ValidarCTe(Transaction& tr, int idCte)
         erroEmissaoCTe(QStringLiteral("Informe as NF-e vinculadas a este CT-e"));
     const QList<int> finais = CidadesFinaisCTe(tr, idCte);
     const int final = c[4].isNull() ? 0 : c[4].asInteger();
-    if ((final == 0 && finais.size() != 1) || (final != 0 && !finais.contains(final)))
+    if (final == 0 && finais.size() != 1) {
+        platform::ui::messageBox(QStringLiteral("Informe a Cidade Final para este CT-e"), platform::ui::Icon::Error, platform::ui::Ok);
+        throw CidadeFinalCTeFaltando{};
+    }
+    if (final != 0 && !finais.contains(final))
         erroEmissaoCTe(QStringLiteral("Informe a Cidade Final para este CT-e"));
     if (cidadeFaturaCTe(tr, empresa) == 0)
         erroEmissaoCTe(QStringLiteral("Informe a cidade de faturamento do Emitente"));

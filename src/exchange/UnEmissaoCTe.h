@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Abort.h"
 #include "platform/core/Decimal.h"
 #include "platform/db/Sql.h"
 
@@ -32,6 +33,11 @@ void AtualizarTotaisNFeCTe(platform::db::Transaction& tr, int idCte);
 
 // The delivery cities of the linked NF-e (id_cidade), in name order.
 QList<int> CidadesFinaisCTe(platform::db::Transaction& tr, int idCte);
+
+// The refusal of a CT-e with no final city where its NF-e do not settle
+// one: told like the other refusals; the form then takes the user to the
+// final-city list.
+struct CidadeFinalCTeFaltando : platform::SilentAbort {};
 
 // The checks before a calculation, in order, each refused with its message;
 // answers the warnings that do not stop it (freight 0, freight other than

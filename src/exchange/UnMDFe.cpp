@@ -738,7 +738,8 @@ bool IniciarMonitorMDFe(Transaction& tr, int idEmpresa)
         platform::ui::messageBox(QStringLiteral("O quorvel Monitor MDFe não está instalado neste computador.\n"
                                                 "A comunicação com a Receita não funcionará."),
                                  platform::ui::Icon::Warning, platform::ui::Ok, QStringLiteral("Atenção"));
-        return false;
+        // The request is still written: the transmitter sends it and the
+        // answer is applied once a monitor runs again.
     }
     const QString cnpj = ValidarEmitenteMDFe(tr, idEmpresa);
     const QString raiz = RetornaPastaRaizMDFe(tr);

@@ -134,10 +134,10 @@ int RetornaSequenciaEventoCondutor(platform::db::Transaction& tr, int idMdf, int
 // the "Envio" of the CNPJ the key carries; answers the path.
 QString GerarEncerramentoMDFeAvulso(platform::db::Transaction& tr, const QString& chave, const QString& protocolo, int idCidade);
 
-// Whether the exchange can run for the company: the answer monitor is on
-// (otherwise "O quorvel Monitor MDFe não está instalado neste computador."
-// and "A comunicação com a Receita não funcionará.", caption "Atenção") and
-// its MDF-e "Envio" is there and writable.
+// Whether the company's MDF-e "Envio" is there and writable (told when not).
+// With the answer monitor off it warns "O quorvel Monitor MDFe não está
+// instalado neste computador." and "A comunicação com a Receita não
+// funcionará." (caption "Atenção") and the request still goes.
 bool IniciarMonitorMDFe(platform::db::Transaction& tr, int idEmpresa);
 
 // Prints the authorised MDF-e ("<key>-procMDFe.xml" of its backup month)

@@ -268,6 +268,84 @@ TEST_F(CTeTela, IssuedAuthorisedPrintedAndCancelledByKeyboard)
     foto("6-grade");
 }
 
+// NF-e for two delivery cities and no final city: "Calcular CT-e" is refused
+// on the linked NF-e's page with the final-city list in focus; once a city
+// is picked it calculates, and with the answer monitor off the request is
+// written all the same, after the warning.
+class CTeTelaCidadeFinal : public CTeTela {
+protected:
+    QString nomePasta() const override { return QStringLiteral("cte-cidade-final"); }
+};
+
+TEST_F(CTeTelaCidadeFinal, FinalCityAskedForThenRequestWrittenWithTheMonitorOff)
+{
+    const QString raiz = QDir(pasta).filePath(QStringLiteral("cte"));
+    QDir().mkpath(QDir(raiz).filePath(QStringLiteral("11222333000181/Envio")));
+    const QString base = QStringLiteral("4126031122233300018155001000000500100000007");
+    const QString base2 = QStringLiteral("4126031122233300018155001000000501100000008");
+    cadastra(raiz, base + QString::number(CalcularDigitoChaveAcesso(base)));
+    naOutraEstacao(QStringLiteral("insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE,"
+                                  " ID_ST_NF, DT_EMISSAO, ID_TP_MOV_ESTOQUE, SG_ESTADO, NR_NOTA_FISCAL, DS_SERIE_NF, ID_CIDADE_ENTREGA,"
+                                  " VL_TOTAL_PESO_BRUT, VL_TOTAL_NF) select 8916, 8901, 8907, 8902, 3, current_date, 2, 'PR', 501, '1',"
+                                  " id_cidade, 500, 1000 from tab_cidade where cd_municipio = 4106902"));
+    naOutraEstacao(QStringLiteral("insert into MOV_NFE (ID_NFE, ID_NF_COMERCIO, CD_CHAVE_ACESSO_NFE) values (8916, 8916, 'NFe%1')")
+                       .arg(base2 + QString::number(CalcularDigitoChaveAcesso(base2))));
+
+    QAction* entrada = mw->acaoMenu(QStringLiteral("Transporte"), QStringLiteral("Conhecimentos de Transporte Eletrônicos - CT-e"));
+    ASSERT_NE(entrada, nullptr);
+    entrada->trigger();
+    QApplication::processEvents();
+    if (!QApplication::activeWindow()) {
+        mw->activateWindow();
+        QApplication::processEvents();
+    }
+    auto* tela = qobject_cast<TfrmConhecimentoTransporteEletronico*>(mw->ActiveMDIChild());
+    ASSERT_NE(tela, nullptr) << avisos().toStdString();
+    auto* cte = tela->dsPadrao->dataSet();
+    tecla(tela->lkEmitente, Qt::Key_F2);
+    ASSERT_EQ(cte->state(), DataSetState::Insert) << avisos().toStdString();
+    escolhe(tela->lkEmitente, QStringLiteral("TRANSPORTES"));
+    escolhe(tela->lkRemetente, QStringLiteral("TRANSPORTES"));
+    escolhe(tela->lkDestinatario, QStringLiteral("MOINHO"));
+    tecla(tela->lkDestinatario, Qt::Key_F3);
+    ASSERT_EQ(cte->state(), DataSetState::Browse) << avisos().toStdString();
+    const int id = platform::db::inteiro(*cte, "ID_CTE");
+    naOutraEstacao(QStringLiteral("insert into MOV_CTE_NFE (ID_CTE_NFE, ID_CTE, ID_NF_COMERCIO) values (8921, %1, 8906)").arg(id));
+    naOutraEstacao(QStringLiteral("insert into MOV_CTE_NFE (ID_CTE_NFE, ID_CTE, ID_NF_COMERCIO) values (8922, %1, 8916)").arg(id));
+
+    Script::clearShown();
+    tecla(tela->btnCalcular, Qt::Key_Space);
+    EXPECT_EQ(ultimaMensagem(), QStringLiteral("Informe a Cidade Final para este CT-e"));
+    EXPECT_EQ(tela->pcAbas->currentIndex(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), tela->lkCidadeFinal);
+    EXPECT_EQ(platform::db::inteiro(*cte, "ID_ST_CTE"), 1);
+    EXPECT_EQ(tela->gridNFe->rowCount(), 2);
+    foto("7-cidade-final");
+
+    naOutraEstacao(QStringLiteral("update mov_cte set id_cidade_final_cte = (select first 1 id_cidade from tab_cidade where"
+                                  " cd_municipio = 3550308) where id_cte = %1")
+                       .arg(id));
+    tecla(tela->pcAbas, Qt::Key_1, Qt::AltModifier);
+    tecla(tela->btnCalcularValorFrete, Qt::Key_Space);
+    Script::clearShown();
+    tecla(tela->btnCalcular, Qt::Key_Space);
+    ASSERT_EQ(platform::db::inteiro(*cte, "ID_ST_CTE"), 2) << avisos().toStdString();
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select tc.cd_municipio from mov_cte c join tab_cidade tc on tc.id_cidade ="
+                                            " c.id_cidade_final_cte where c.id_cte = %1")
+                                 .arg(id)),
+              QStringLiteral("3550308"));
+
+    exchange::ParaMonitorRetornosNFe();
+    Script::clearShown();
+    tecla(tela->btnImprimir, Qt::Key_Space);
+    EXPECT_TRUE(avisos().contains(QStringLiteral("O quorvel Monitor CTe não está instalado neste computador.\n"
+                                                 "A comunicação com a Receita não funcionará.")))
+        << avisos().toStdString();
+    const QString chave = segundaEstacao(QStringLiteral("select cd_chave_acesso_cte from mov_cte_ret where id_cte = %1").arg(id));
+    ASSERT_EQ(chave.size(), 47) << avisos().toStdString();
+    EXPECT_TRUE(QFile::exists(QDir(raiz).filePath(QStringLiteral("11222333000181/Envio/") + chave + QStringLiteral("-cte.xml"))));
+}
+
 // The operation form's CT-e button for an issued NF-e opens the form with a
 // new CT-e filled from the operation: saved, the NF-e linked and the freight
 // priced per tonne (a database of its own).

@@ -1,4 +1,5 @@
 #include "exchange/UnMonitorRetornoMDFe.h"
+#include "exchange/UnMonitorRetornoNFe.h"
 #include "exchange/forms/UnCadastrarCIOTMDF.h"
 #include "exchange/forms/UnManifestoDocEletronico.h"
 #include "fiscal/UnTextoXML.h"
@@ -198,9 +199,15 @@ TEST_F(ManifestoTela, IssuedNFeManifestedAuthorisedAndEndedByKeyboard)
     EXPECT_TRUE(tela->btnAbrir->isEnabled());
     EXPECT_FALSE(tela->lkPlacaVeiculo->isEnabled());
 
-    // Sent, answered by the transmitter and the monitor: authorised.
+    // Sent with this workstation's answer monitor off: told, and the request
+    // goes all the same; answered by the transmitter and a monitor pass:
+    // authorised.
+    const QString monitorDesligado = QStringLiteral("O quorvel Monitor MDFe não está instalado neste computador.\n"
+                                                    "A comunicação com a Receita não funcionará.");
+    exchange::ParaMonitorRetornosNFe();
     platform::ui::Script::clearShown();
     tecla(tela->btnImprimir, Qt::Key_Space);
+    EXPECT_EQ(avisos(), monitorDesligado);
     EXPECT_EQ(segundaEstacao(QStringLiteral("select no_doc_mdf from mov_mdf where id_mdf = %1").arg(id)), QStringLiteral("1"))
         << avisos().toStdString();
     testsupport::TestTransmitter transmissor(raiz, QDir(pasta).filePath(QStringLiteral("dados")));
@@ -217,9 +224,11 @@ TEST_F(ManifestoTela, IssuedNFeManifestedAuthorisedAndEndedByKeyboard)
     EXPECT_FALSE(tela->camposControle.value(QStringLiteral("NO_PROTOCOLO_MDFE"))->text().isEmpty());
     foto("mdfe-controle-autorizado");
 
-    // Ended, after Yes.
+    // Ended, after Yes, the monitor still off.
+    platform::ui::Script::clearShown();
     platform::ui::Script::queueAnswer(platform::ui::Yes);
     tecla(tela->btnEncerrarMDF, Qt::Key_Space);
+    EXPECT_TRUE(avisos().endsWith(monitorDesligado)) << avisos().toStdString();
     EXPECT_EQ(transmissor.processa(), 1) << avisos().toStdString();
     EXPECT_EQ(exchange::VarreRetornosMDFe(shared::mainConnection().IBDezeridi), 1);
     tela->tickSituacao();

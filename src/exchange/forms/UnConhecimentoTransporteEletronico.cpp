@@ -725,7 +725,13 @@ void TfrmConhecimentoTransporteEletronico::btnCalcularClick()
 {
     pcAbas->setCurrentIndex(0);
     QStringList avisos;
-    executa([&avisos](Transaction& tr, int id) { avisos = exchange::CalcularCTe(tr, id); });
+    try {
+        executa([&avisos](Transaction& tr, int id) { avisos = exchange::CalcularCTe(tr, id); });
+    } catch (const exchange::CidadeFinalCTeFaltando&) {
+        pcAbas->setCurrentIndex(1);
+        lkCidadeFinal->setFocus();
+        throw;
+    }
     for (const QString& a : avisos)
         platform::ui::showWarning(a);
 }
