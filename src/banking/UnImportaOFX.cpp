@@ -279,7 +279,7 @@ ResultadoImportacao IncluiMovimentosIdentificados(Transaction& tr, const ContaOF
         " VL_DOCUMENTO, ID_MOTIVO_FINANC, DS_HISTORICO, DT_BAIXA, DT_EXTRATO, VL_BAIXA, ID_EMPRESA, ID_TP_PAGTO,"
         " ID_CONTA, ID_SITUACAO_COBRANCA, NO_REFERENCIA, NO_REFERENCIA_ORIGINAL, ID_LOG, DH_LOG, NO_FITID_OFX,"
         " ST_ORIGEM_OFX) values (:id, :data, :doc, :pessoa, :tipo, :data, :valor, :motivo, :historico, :data, :data,"
-        " :valor, :empresa, 0, :conta, 0, :banco, :referencia, :usuario, current_timestamp, :fitid, 'S')"));
+        " :valor, :empresa, 0, :conta, 0, :banco, :referencia, :usuario, ") + shared::agoraSql() + QStringLiteral(", :fitid, 'S')"));
     const int cFitid = ofxCol(cdsDados, "FITID"), cData = ofxCol(cdsDados, "DATA"), cValor = ofxCol(cdsDados, "VALOR"),
               cTipo = ofxCol(cdsDados, "TIPO"), cMotivo = ofxCol(cdsDados, "ID_MOTIVO_FINANC"),
               cHistorico = ofxCol(cdsDados, "HISTORICO");

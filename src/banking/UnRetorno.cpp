@@ -1,4 +1,5 @@
 #include "banking/UnRetorno.h"
+#include "shared/UnDatas.h"
 #include "platform/core/SharedFile.h"
 
 #include "banking/UnRetornoBancoBrasil.h"
@@ -90,7 +91,7 @@ struct RtGrupo {
             platform::db::exec(tr,
                                QStringLiteral("update or insert into MOV_RETORNO_ANDAMENTO (ID_CONTA, CD_ARQUIVO, NM_ARQUIVO,"
                                               " NO_LINHA, DH_GRAVACAO) values (:conta, :chave, :arquivo, :linha,"
-                                              " current_timestamp) matching (ID_CONTA, CD_ARQUIVO)"),
+                                              " ") + shared::agoraSql() + QStringLiteral(") matching (ID_CONTA, CD_ARQUIVO)"),
                                {{QStringLiteral("conta"), idConta},
                                 {QStringLiteral("chave"), chave},
                                 {QStringLiteral("arquivo"), arquivo.right(255)},

@@ -524,7 +524,7 @@ std::vector<int> ResumeProdutos(const std::vector<int>& ids, const OpcoesResumo&
         GravaLogEvento(31, usuario, id, QVariant(), QVariant(), QDateTime(), agora,
                        QStringLiteral("Gerado resumo dos produtos deste documento"), QString(), &tr);
         if (faseOrigem)
-            exec(tr, QStringLiteral("update mov_nf_comercio set id_situacao_orcamento = :fase, dt_situacao_orcamento = current_date,"
+            exec(tr, QStringLiteral("update mov_nf_comercio set id_situacao_orcamento = :fase, dt_situacao_orcamento = ") + shared::hojeSql() + QStringLiteral(","
                                     " ds_motivo_finalizacao = :motivo where id_nf_comercio = :id"),
                  {{"fase", faseOrigem}, {"motivo", motivoResumo()}, {"id", id}});
     }

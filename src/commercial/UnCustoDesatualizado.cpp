@@ -1,4 +1,5 @@
 #include "commercial/UnCustoDesatualizado.h"
+#include "shared/UnDatas.h"
 
 #include "platform/db/Sql.h"
 
@@ -47,7 +48,7 @@ int CustoDesatualizado(platform::db::Transaction& tr, int idNfComercioItem, cons
         tr, QStringLiteral("select first 1 coalesce(tp.qt_dias_atualiza_preco, 0) from tab_parametro tp"), {}, 0);
     Rows p = platform::db::firstRow(
         tr,
-        QStringLiteral("select p.dh_preco_custo, cast(current_date - cast(:dias as integer) as date) from mov_nf_comercio_item i"
+        QStringLiteral("select p.dh_preco_custo, cast(") + shared::hojeSql() + QStringLiteral(" - cast(:dias as integer) as date) from mov_nf_comercio_item i"
                        " join cad_produto p on (p.id_produto = i.id_produto) where i.id_nf_comercio_item = :id"),
         {{QStringLiteral("dias"), dias}, {QStringLiteral("id"), idNfComercioItem}});
     if (p.eof())

@@ -1,4 +1,5 @@
 #include "commercial/UnPesquisaOperacaoComercial.h"
+#include "shared/UnDatas.h"
 
 #include "platform/core/Messages.h"
 #include "platform/db/Sql.h"
@@ -93,19 +94,20 @@ const char* const kFlagsTipoEspecial[] = {
     "tno.ST_SERVICO_TRANSPORTE",   "tno.ST_ESTAT_VENDA",         "tno.ST_VENDA_ATACADO",
 };
 
-// The document situations: the condition of each entry.
+// The document situations: the condition of each entry ({hoje}: the firm's
+// day).
 const char* const kCondicoesSituacao[] = {
     nullptr,
     " and mc.id_st_nf in (1, 2, 6)",
     " and mc.id_st_nf in (3, 4, 5)",
     " and mc.id_st_nf in (3, 5)",
-    " and mc.dt_emissao < current_date and nfe.cd_chave_acesso_nfe is not null"
+    " and mc.dt_emissao < {hoje} and nfe.cd_chave_acesso_nfe is not null"
     " and nfe.cd_st_nfe not in (100, 110, 205, 301, 302) and nfe.qt_media_resposta_nfe >= 0"
     " and (((mc.id_st_nf <> 4) and (nfe.no_protocolo_nfe is null)) or ((mc.id_st_nf = 4) and (nfe.no_prot_cancel_nfe is null)))",
     " and mc.id_doc_duplica1 = 0",
     " and mc.id_doc_duplica2 = 0",
     " and ((mc.id_st_nf in (3, 5)) and (mc.id_doc_gerado is null))",
-    " and ((lgc.id_log_evento = 19) and (cast(lgc.dh_log_evento as date) = current_date))",
+    " and ((lgc.id_log_evento = 19) and (cast(lgc.dh_log_evento as date) = {hoje}))",
     " and mc.id_st_nf = 1",
     " and mc.id_st_nf = 5",
     " and mc.id_st_nf = 4",
@@ -231,11 +233,11 @@ void pesqCondicoes(Montagem& m, const CriteriosPesquisaOperacao& c, const Usuari
         pesqFlag(m, true, kFlagsTipoEspecial[especial]);
     const int situacao = int(c.situacao);
     if (situacao > 0 && situacao < int(std::size(kCondicoesSituacao))) {
-        m.texto += QLatin1String(kCondicoesSituacao[situacao]);
+        m.texto += QString::fromLatin1(kCondicoesSituacao[situacao]).replace(QLatin1String("{hoje}"), shared::hojeSql());
         // These lists show only what was emitted before today.
         if (c.situacao == SituacaoPesquisa::Pendente || c.situacao == SituacaoPesquisa::Valido
             || c.situacao == SituacaoPesquisa::NFeNaoAutorizada)
-            m.texto += QStringLiteral(" and mc.dt_emissao between '01.01.1900' and (current_date - 1)");
+            m.texto += QStringLiteral(" and mc.dt_emissao between '01.01.1900' and (") + shared::hojeSql() + QStringLiteral(" - 1)");
     }
     const QString chave = c.chaveAcesso.trimmed();
     if (!chave.isEmpty()) {

@@ -1,4 +1,5 @@
 #include "commercial/UnRegrasFasesCarregamento.h"
+#include "shared/UnDatas.h"
 #include "platform/db/Campos.h"
 
 #include "platform/core/Messages.h"
@@ -72,7 +73,7 @@ int GeraOrdemCarregamento(const QList<int>& itens, int usuario)
     platform::db::exec(tr,
                        QStringLiteral("insert into mov_ordem_carregamento (id_ordem_carregamento, nr_ordem_carregamento, dt_emissao,"
                                       " hr_emissao, id_veiculo, id_condutor, nm_responsavel, ds_observacoes, id_operador,"
-                                      " id_usuario_cancelamento, dh_cancelamento) values (:id, :id, current_date, current_time,"
+                                      " id_usuario_cancelamento, dh_cancelamento) values (:id, :id, ") + shared::hojeSql() + QStringLiteral(", ") + shared::horaSql() + QStringLiteral(","
                                       " null, null, null, null, :usuario, null, null)"),
                        {{QStringLiteral("id"), id}, {QStringLiteral("usuario"), usuario}});
     // The item is taken only while it has no order: one another dispatcher
@@ -161,7 +162,7 @@ void DesvinculaOrdemCarregamento(int idOrdem, int usuario)
     int n = 0;
     try {
         n = platform::db::exec(tr,
-                               QStringLiteral("update mov_ordem_carregamento set dh_cancelamento = current_timestamp,"
+                               QStringLiteral("update mov_ordem_carregamento set dh_cancelamento = ") + shared::agoraSql() + QStringLiteral(","
                                               " id_usuario_cancelamento = :usuario"
                                               " where id_ordem_carregamento = :id and dh_cancelamento is null"),
                                {{QStringLiteral("usuario"), usuario}, {QStringLiteral("id"), idOrdem}});

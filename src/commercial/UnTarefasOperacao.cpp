@@ -1,4 +1,5 @@
 #include "commercial/UnTarefasOperacao.h"
+#include "shared/UnDatas.h"
 
 #include "platform/core/Format.h"
 #include "platform/core/Messages.h"
@@ -34,7 +35,7 @@ void CriaTarefaEstoqueZerado(int idUsuario, int idNfComercio, int idProduto)
                         " id_usuario_conclusao, id_usuario_inicio, ds_tarefa, st_comercial, st_operacional,"
                         " st_administrativo, st_financeiro, st_compras, dh_criacao, dt_aviso, dh_inicio,"
                         " dh_conclusao, id_nf_comercio, tx_detalhe) values (:id, :usuario, null, null, null, null, :ds,"
-                        " 'N', 'N', 'N', 'N', 'S', current_timestamp, current_timestamp, null, null, :doc, :detalhe)"),
+                        " 'N', 'N', 'N', 'N', 'S', ") + shared::agoraSql() + QStringLiteral(", ") + shared::agoraSql() + QStringLiteral(", null, null, :doc, :detalhe)"),
          {{"id", idTarefa},
           {"usuario", idUsuario},
           {"ds", descricao},

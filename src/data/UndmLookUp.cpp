@@ -1,4 +1,5 @@
 #include "data/UndmLookUp.h"
+#include "shared/UnDatas.h"
 
 #include "platform/db/Error.h"
 #include "shared/MainConnection.h"
@@ -145,9 +146,10 @@ const DeOpcoes kOpcoes[] = {
     "id_conta, nm_conta, cd_cedente, id_modelo_cheque, ID_EDI_INSTRUCOES_COBRANCA_1, ID_EDI_INSTRUCOES_COBRANCA_2, " \
     "NO_EDI_DIAS_INSTRUCAO_1, NO_EDI_DIAS_INSTRUCAO_2, CD_EDI_ESPECIE_TITULO, CD_EDI_IDENTIFICACAO, DS_INSTRUCAO_COB, " \
     "cd_conta, cd_agencia, CD_OPERACAO, dv_conta"
+// {hoje}: the firm's day, put in when the list is read.
 #define VALIDA_HOJE                                                                    \
-    "(dt_validade_inicial is null or dt_validade_inicial <= current_date) and "         \
-    "(dt_validade_final is null or dt_validade_final >= current_date)"
+    "(dt_validade_inicial is null or dt_validade_inicial <= {hoje}) and "               \
+    "(dt_validade_final is null or dt_validade_final >= {hoje})"
 
 const Simples kSimples[] = {
     // people joined to a second table
@@ -353,7 +355,7 @@ data::ListaLookUp monta(const char* nome, const QString& tabela, const QString& 
     const QStringList cols = colunasDe(colunas);
     QString sql = QStringLiteral("select ") + colunas + QStringLiteral(" from ") + tabela;
     if (!filtro.isEmpty())
-        sql += QStringLiteral(" where ") + filtro;
+        sql += QStringLiteral(" where ") + QString(filtro).replace(QLatin1String("{hoje}"), shared::hojeSql());
     QString por = ordem;
     if (por.isEmpty() && cols.size() > 1)
         por = semAlias(cols.at(1));

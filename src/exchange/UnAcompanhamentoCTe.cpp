@@ -182,7 +182,7 @@ int BaixarFinanceiroCTeCancelado(Transaction& tr, int idCte)
                                                "para fazer a baixa deste título no sistema do banco."));
     return exec(tr,
                 QStringLiteral("update mov_financeiro set vl_outras_reducoes = coalesce(vl_outras_reducoes, 0) + coalesce(vl_baixa, 0),"
-                               " vl_baixa = 0, dt_baixa = current_date, ds_observacao = :obs"
+                               " vl_baixa = 0, dt_baixa = ") + shared::hojeSql() + QStringLiteral(", ds_observacao = :obs"
                                " where id_cte = :id and dt_baixa is null and dt_edi_remessa is null"),
                 {{"obs", QStringLiteral(" O CT-e correspondente foi cancelado")}, {"id", idCte}});
 }
@@ -220,8 +220,8 @@ bool IncluirTarefaAviso(Transaction& tr, const QString& titulo, const QString& d
          QStringLiteral("insert into tab_tarefa (ID_TAREFA, ID_USUARIO_CRIACAO, ID_PESSOA, ID_USUARIO_AVISO, ID_USUARIO_CONCLUSAO,"
                         " ID_USUARIO_INICIO, DS_TAREFA, ST_COMERCIAL, ST_OPERACIONAL, ST_ADMINISTRATIVO, ST_FINANCEIRO, ST_COMPRAS,"
                         " DH_CRIACAO, DT_AVISO, DH_INICIO, DH_CONCLUSAO, ID_NF_COMERCIO, TX_DETALHE)"
-                        " values (:id, :usuario, null, null, null, null, :titulo, 'N', 'N', 'N', 'S', 'N', current_timestamp,"
-                        " current_timestamp, null, null, null, :detalhe)"),
+                        " values (:id, :usuario, null, null, null, null, :titulo, 'N', 'N', 'N', 'S', 'N', ") + shared::agoraSql() + QStringLiteral(","
+                        " ") + shared::agoraSql() + QStringLiteral(", null, null, null, :detalhe)"),
          {{"id", id}, {"usuario", idUsuario}, {"titulo", titulo}, {"detalhe", detalhe}});
     return true;
 }

@@ -266,7 +266,7 @@ int GerarFinanceiroCTe(Transaction& tr, int idCte, int idUsuario)
                         " VL_DESCONTO, VL_IRRF, VL_ISS_RETIDO, VL_JUROS, VL_MONETARIA, VL_MULTA, VL_OUTRAS_REDUCOES, VL_OUTROS,"
                         " VL_OUTROS_ACRESCIMOS, VL_PIS_RETIDO, VL_VARIACAO_CAMBIAL, ID_CTE)"
                         " values (:id, :emissao, :doc, :pessoa, :tipo, :vencto, :valor, :motivo, :historico, :valor2, :empresa,"
-                        " :pagto, null, 0, :usuario, current_timestamp, :centro, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, :cte)"),
+                        " :pagto, null, 0, :usuario, ") + shared::agoraSql() + QStringLiteral(", :centro, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, :cte)"),
          {{"id", id},
           {"emissao", c["dt_emissao_cte"].value()},
           {"doc", c["no_doc_cte"].asString().trimmed() + QStringLiteral("/A")},

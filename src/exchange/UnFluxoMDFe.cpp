@@ -1,4 +1,5 @@
 #include "exchange/UnFluxoMDFe.h"
+#include "shared/UnDatas.h"
 
 #include "exchange/UnMDFe.h"
 #include "fiscal/UnTextoXML.h"
@@ -326,8 +327,8 @@ void RegistrarAutorizacaoMDFe(Transaction& tr, int idMdf, const QString& chave, 
     GravarMovMDFe(tr, idMdf);
     exec(tr,
          QStringLiteral("update mov_mdfe set cd_chave_acesso_mdfe = :k, no_cod_numerico_mdfe = :cod, no_protocolo_mdfe = :p,"
-                        " cd_st_mdfe = '100', dh_processa_mdfe = current_timestamp, dh_envio_mdfe = coalesce(dh_envio_mdfe,"
-                        " current_timestamp) where id_mdf = :id"),
+                        " cd_st_mdfe = '100', dh_processa_mdfe = ") + shared::agoraSql() + QStringLiteral(", dh_envio_mdfe = coalesce(dh_envio_mdfe,"
+                        " ") + shared::agoraSql() + QStringLiteral(") where id_mdf = :id"),
          {{"k", QStringLiteral("MDFe") + k}, {"cod", k.mid(35, 8).toInt()}, {"p", protocolo.trimmed()}, {"id", idMdf}});
     situacaoMDFe(tr, idMdf, 3);
 }

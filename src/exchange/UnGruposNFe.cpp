@@ -926,7 +926,7 @@ void totais(QXmlStreamWriter& w, exchange::DocumentoNFe& d)
     const bool mostraParcelas = RetornaMostraDuplicataNF(tipoPagto).trimmed() != QLatin1String("N");
     Rows pagamentos;
     if (mostraParcelas) {
-        const bool vencidas = exists(tr, QStringLiteral("select 1 from mov_financeiro mf where mf.id_nf_comercio = :id and mf.dt_vencto < current_date"),
+        const bool vencidas = exists(tr, QStringLiteral("select 1 from mov_financeiro mf where mf.id_nf_comercio = :id and mf.dt_vencto < ") + shared::hojeSql(),
                                      id);
         if (vencidas)
             platform::ui::showWarning(QStringLiteral("A Receita Federal não aceita parcela com vencimento anterior à data de autorização da NF-e "

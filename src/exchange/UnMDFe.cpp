@@ -651,7 +651,7 @@ QString GerarArquivoMDFe(Transaction& tr, int idMdf)
     const QString cnpj = ValidarEmitenteMDFe(tr, empresaDoMDFe(tr, idMdf));
     const DadosMDFe d = CarregarDadosMDFe(tr, idMdf);
     const QString caminho = gravaMDFe(tr, cnpj, d.chave + QStringLiteral("-mdfe.xml"), MontarXmlMDFe(d));
-    exec(tr, QStringLiteral("update mov_mdfe set dh_envio_mdfe = coalesce(dh_envio_mdfe, current_timestamp) where id_mdf = :id"),
+    exec(tr, QStringLiteral("update mov_mdfe set dh_envio_mdfe = coalesce(dh_envio_mdfe, ") + shared::agoraSql() + QStringLiteral(") where id_mdf = :id"),
          {{"id", idMdf}});
     return caminho;
 }

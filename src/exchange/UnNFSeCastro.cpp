@@ -1,4 +1,5 @@
 #include "exchange/UnNFSeCastro.h"
+#include "shared/UnDatas.h"
 
 #include "commercial/UnAcessoDados.h"
 #include "exchange/UnDpsNacional.h"
@@ -146,7 +147,7 @@ bool CriarTarefaCancelamentoNFSe(int idUsuario, int idNfComercio)
                         "id_usuario_conclusao, id_usuario_inicio, ds_tarefa, st_comercial, st_operacional, "
                         "st_administrativo, st_financeiro, st_compras, dh_criacao, dt_aviso, dh_inicio, dh_conclusao, "
                         "id_nf_comercio, tx_detalhe) values (:id, :usuario, :pessoa, null, null, null, :ds, 'S', 'S', 'N', "
-                        "'N', 'N', current_timestamp, current_timestamp + 1, null, null, :doc, :detalhe)"),
+                        "'N', 'N', ") + shared::agoraSql() + QStringLiteral(", ") + shared::agoraSql() + QStringLiteral(" + 1, null, null, :doc, :detalhe)"),
          {{"id", idTarefa},
           {"usuario", idUsuario},
           {"pessoa", op[0].isNull() ? QVariant() : QVariant(op[0].asInteger())},

@@ -1,4 +1,5 @@
 #include "finance/UnAgrupamento.h"
+#include "shared/UnDatas.h"
 
 #include "finance/UnNovoDocumentoFinanceiro.h"
 #include "platform/db/Keys.h"
@@ -162,7 +163,7 @@ int AgrupaDocumentos(Transaction& tr, const QList<int>& ids, const OpcoesAgrupam
     for (int id : ids) {
         platform::db::exec(tr, QStringLiteral("update mov_financeiro mf set mf.vl_baixa = 0,"
                                               " mf.vl_outras_reducoes = coalesce(mf.vl_outras_reducoes, 0) + coalesce(mf.vl_baixa, 0),"
-                                              " mf.dt_baixa = current_date, mf.dt_extrato = current_date, mf.id_doc_origem = :novo,"
+                                              " mf.dt_baixa = ") + shared::hojeSql() + QStringLiteral(", mf.dt_extrato = ") + shared::hojeSql() + QStringLiteral(", mf.id_doc_origem = :novo,"
                                               " mf.ds_observacao = :nota || ' ' || coalesce(mf.ds_observacao, '')"
                                               " where mf.id_financeiro = :id"),
                            {{"novo", novo}, {"nota", nota}, {"id", id}});

@@ -65,7 +65,7 @@ std::optional<Decimal> CalculaVariacaoValor(Transaction& tr, int idFinanceiro, D
     Rows anterior = platform::db::firstRow(
         tr,
         QStringLiteral("select first 1 mf.vl_documento from mov_financeiro mf where mf.id_empresa = :empresa and mf.id_pessoa = :pessoa"
-                       " and mf.id_motivo_financ = :motivo and mf.dt_vencto < current_date and mf.id_financeiro <> :id"
+                       " and mf.id_motivo_financ = :motivo and mf.dt_vencto < ") + shared::hojeSql() + QStringLiteral(" and mf.id_financeiro <> :id"
                        " order by mf.dt_vencto desc"),
         {{"empresa", d[0].value()}, {"pessoa", d[1].value()}, {"motivo", d[2].value()}, {"id", idFinanceiro}});
     if (anterior.eof())

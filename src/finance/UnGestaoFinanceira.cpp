@@ -1,4 +1,5 @@
 #include "finance/UnGestaoFinanceira.h"
+#include "shared/UnDatas.h"
 
 #include "platform/core/Messages.h"
 #include "shared/UnNumeros.h"
@@ -177,9 +178,9 @@ void condicoes(Montagem& m, const FiltrosGestaoFinanceira& f, const AcessoGestao
     else if (f.situacaoBaixa == SituacaoBaixa::Pendentes)
         m.e(QStringLiteral("mov_financeiro.dt_baixa is null"));
     if (f.tipoVencimento == TipoVencimento::Passado)
-        m.e(QStringLiteral("mov_financeiro.dt_vencto < current_date"));
+        m.e(QStringLiteral("mov_financeiro.dt_vencto < ") + shared::hojeSql());
     else if (f.tipoVencimento == TipoVencimento::PresenteFuturo)
-        m.e(QStringLiteral("mov_financeiro.dt_vencto >= current_date"));
+        m.e(QStringLiteral("mov_financeiro.dt_vencto >= ") + shared::hojeSql());
     // An option the motive does not set (null) is not 'S'.
     if (f.excluirTransferencia)
         m.e(QStringLiteral("coalesce(tab_motivo_financ.CT_TRANSFERENCIA, 'N') <> 'S'"));

@@ -239,7 +239,7 @@ int GeraParcelaParcial(Transaction& tr, int idOrigem, const DadosParcela& dados)
     troca("CD_EDI_BANCO", "cast(:banco as char(3))");
     troca("NO_CHEQUE", "cast(:cheque as varchar(12))");
     troca("ID_LOG_INC", "cast(:usuario as integer)");
-    troca("DH_LOG_INC", "current_timestamp");
+    troca("DH_LOG_INC", "cast(:agora as timestamp)");
     troca("ID_DOC_ORIGEM", "cast(:origem as integer)");
     for (const char* zero : {"VL_DESCONTO", "VL_ABATIMENTO", "VL_OUTRAS_REDUCOES", "VL_ISS_RETIDO", "VL_IRRF", "VL_PIS_RETIDO",
                              "VL_COFINS_RETIDO", "VL_CS_RETIDO", "VL_OUTROS", "VL_MONETARIA", "VL_MULTA", "VL_JUROS",
@@ -261,6 +261,7 @@ int GeraParcelaParcial(Transaction& tr, int idOrigem, const DadosParcela& dados)
                         {"banco", dados.banco.trimmed().isEmpty() ? QVariant(origem.banco) : QVariant(dados.banco.trimmed())},
                         {"cheque", dados.cheque.trimmed().isEmpty() ? QVariant(origem.cheque) : QVariant(dados.cheque.trimmed())},
                         {"usuario", shared::logUser()},
+                        {"agora", shared::agoraEmpresa()},
                         {"origem", idOrigem}});
 
     platform::db::exec(tr,

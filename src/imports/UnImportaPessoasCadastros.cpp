@@ -4,6 +4,7 @@
 // work.
 
 #include "imports/UnImportaPessoas.h"
+#include "shared/UnDatas.h"
 
 #include "platform/db/Error.h"
 #include "platform/db/Keys.h"
@@ -120,7 +121,7 @@ int ImportaPessoas::LocalizaVendedorTransportadora(Transaction& tr, const QStrin
     platform::db::exec(tr,
                        QStringLiteral("insert into cad_pessoa (") + colunas.join(QLatin1Char(','))
                            + QStringLiteral(", DT_CADASTRO) values (") + marcas.join(QLatin1Char(','))
-                           + QStringLiteral(", current_date)"),
+                           + QStringLiteral(", ") + shared::hojeSql() + QStringLiteral(")"),
                        p);
     provisorias_.insert(id);
     return id;

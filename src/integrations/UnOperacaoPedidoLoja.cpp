@@ -1,4 +1,5 @@
 #include "integrations/UnOperacaoPedidoLoja.h"
+#include "shared/UnDatas.h"
 
 #include "commercial/UnResumoRegistro.h"
 #include "platform/core/Format.h"
@@ -134,7 +135,7 @@ OperacaoLoja GravaCabecalhoPedidoLoja(Transaction& tr, int empresa, int vendedor
             " st_omitir_vl_produto, st_omitir_vl_servico, st_agendamento, st_emergencia, st_indicacao, st_verificacao,"
             " vl_base_icms, vl_icms, vl_base_icms_subst, vl_icms_subst, vl_seguro, vl_out_despesas, vl_ipi, id_st_nf)"
             " values (:id, :empresa, :pessoa, :emissao, :emissao, :natureza, :tpmov, :serie, :vendedor, :contato, :fone,"
-            " 1, current_date, :total, :total, 'N', 'N', :email, :fatura, :pedido, :frete, :transportadora, :plano,"
+            " 1, ") + shared::hojeSql() + QStringLiteral(", :total, :total, 'N', 'N', :email, :fatura, :pedido, :frete, :transportadora, :plano,"
             " :tppagto, :obs, 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 0, 0, 0, 0, 0, 0,"
             " 0, :status)"),
         {{"id", op.id},

@@ -1,4 +1,5 @@
 #include "printing/UnLeiturasServicos.h"
+#include "shared/UnDatas.h"
 
 #include "commercial/UnAcessoDados.h"
 
@@ -61,7 +62,7 @@ Rows AbreItensRM2(int idNfComercio)
         commercial::transacaoTelas(),
         QStringLiteral("select mci.no_item, mci.nm_produto, mci.qt_produto, mci.tx_especificacoes, "
                        "mci.ds_observacoes, (select qt_estoque_atual from rpe_individual(mc.id_empresa, "
-                       "mci.id_produto, current_date, 4)) as saldo_atual, cp.cd_produto, cp.cd_produto_fab, "
+                       "mci.id_produto, ") + shared::hojeSql() + QStringLiteral(", 4)) as saldo_atual, cp.cd_produto, cp.cd_produto_fab, "
                        "cp.ds_unidade, cp.cd_local, cpe.qt_estoque_atual from mov_nf_comercio_item mci inner "
                        "join mov_nf_comercio mc on (mc.id_nf_comercio = mci.id_nf_comercio) inner join "
                        "cad_produto cp on (cp.id_produto = mci.id_produto) left join cad_produto_estoque cpe on "

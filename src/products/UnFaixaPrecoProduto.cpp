@@ -1,4 +1,5 @@
 #include "products/UnFaixaPrecoProduto.h"
+#include "shared/UnDatas.h"
 
 #include "platform/core/Messages.h"
 #include "platform/db/Connection.h"
@@ -103,8 +104,8 @@ std::vector<PrecoConsultado> PrecosProdutoUsuario(Transaction& tr, int idProduto
                  " left join SIS_USUARIO su on (su.ID_USUARIO = :usuario)"
                  " where tpt.ID_PRODUTO = :produto and ttp.ST_TABELA_ATIVA = 'S' and tpt.ST_ATIVO = 'S'"
                  " and (coalesce(ttp.ST_RESTRITO_USER_CREDENCIADO, 'N') <> 'S' or su.ST_PERMITIR_ACESSO_TAB_PRECO = 'S')"
-                 " and (ttp.DT_VALIDADE_INICIAL is null or ttp.DT_VALIDADE_INICIAL <= current_date)"
-                 " and (ttp.DT_VALIDADE_FINAL is null or ttp.DT_VALIDADE_FINAL >= current_date)"
+                 " and (ttp.DT_VALIDADE_INICIAL is null or ttp.DT_VALIDADE_INICIAL <= ") + shared::hojeSql() + QStringLiteral(")"
+                 " and (ttp.DT_VALIDADE_FINAL is null or ttp.DT_VALIDADE_FINAL >= ") + shared::hojeSql() + QStringLiteral(")"
                  " order by ttp.DS_TABELA_PRECO, tpt.VL_PRECO"),
              {{QStringLiteral("usuario"), idUsuario}, {QStringLiteral("produto"), idProduto}});
          !q.eof(); q.next())

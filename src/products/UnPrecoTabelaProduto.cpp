@@ -1,4 +1,5 @@
 #include "products/UnPrecoTabelaProduto.h"
+#include "shared/UnDatas.h"
 #include "platform/db/Campos.h"
 
 #include "platform/core/Abort.h"
@@ -151,7 +152,7 @@ QString SqlPesquisaPrecos(const CriteriosPesquisaPrecos& c)
         sql += QStringLiteral(" and tpt.dt_validade_preco < '") + c.foraValidadeAte->toString(QStringLiteral("dd.MM.yyyy")) +
                QLatin1Char('\'');
     if (c.diasSemReajuste)
-        sql += QStringLiteral(" and (current_timestamp - tpt.dt_ultimo_reajuste) > ") + QString::number(*c.diasSemReajuste);
+        sql += QStringLiteral(" and (") + shared::agoraSql() + QStringLiteral(" - tpt.dt_ultimo_reajuste) > ") + QString::number(*c.diasSemReajuste);
     if (c.variacaoPrecoBase) {
         // The screen's variation, (current base - row base) / current base
         // x 100, above the percentage; multiplied out so that no division
@@ -163,7 +164,7 @@ QString SqlPesquisaPrecos(const CriteriosPesquisaPrecos& c)
     }
     if (c.diasAtualizacaoPrecoBase)
         sql += QStringLiteral(" and (select cp.DH_PRECO_BASE from cad_produto cp where cp.id_produto = tpt.id_produto)"
-                              " > current_date - ") +
+                              " > ") + shared::hojeSql() + QStringLiteral(" - ") +
                QString::number(*c.diasAtualizacaoPrecoBase);
     if (c.apenasTabelasAtivas)
         sql += QStringLiteral(" and (select ttp.st_tabela_ativa from tab_tabela_preco ttp"

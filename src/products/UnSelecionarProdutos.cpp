@@ -1,4 +1,5 @@
 #include "products/UnSelecionarProdutos.h"
+#include "shared/UnDatas.h"
 
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
@@ -172,8 +173,9 @@ void CondicoesSelecao(PesquisaSql& s, const FiltroSelecaoProdutos& f, int idProd
     if (!local.isEmpty())
         s.text += QStringLiteral(" and upper(pro.cd_local) like ") + s.bind(QLatin1Char('%') + EscapaLike(local))
                   + QStringLiteral(" escape '\\'");
-    selSe(s, f.custoDesatualizado,
-          "pro.dh_preco_custo < current_date - (select first 1 t.qt_dias_atualiza_preco from tab_parametro t)");
+    if (f.custoDesatualizado)
+        s.text += QStringLiteral(" and pro.dh_preco_custo < ") + shared::hojeSql()
+                  + QStringLiteral(" - (select first 1 t.qt_dias_atualiza_preco from tab_parametro t)");
     selChave(s, "pro.id_situacao_especificacao = ", f.situacaoEspecificacao);
     selChave(s, "pro.id_situacao_foto = ", f.situacaoFoto);
     selChave(s, "pro.id_situacao_anexo = ", f.situacaoAnexo);

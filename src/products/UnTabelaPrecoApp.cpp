@@ -121,7 +121,7 @@ QString PublicaPrecosTabelaAppForcaVenda(int idTabela, const QDate& hoje)
                 " inner join cad_produto cp on (cp.id_produto = tpt.id_produto)"
                 " inner join tab_grupo_produto tgp on (tgp.id_gr_produto = cp.id_gr_produto)"
                 " where tpt.id_tabela_preco = :id and tpt.vl_preco > 0 and tpt.st_ativo = 'S'"
-                " and (tpt.dt_validade_preco is null or tpt.dt_validade_preco > current_date)"
+                " and (tpt.dt_validade_preco is null or tpt.dt_validade_preco > ") + shared::hojeSql() + QStringLiteral(")"
                 " and cp.st_situacao_app in ('1', '2') and tgp.st_situacao_app in ('1', '2')"),
             {{QStringLiteral("id"), idTabela}});
         for (; !q.eof(); q.next()) {

@@ -394,6 +394,15 @@ QDate hoje() { return agoraEmpresa().date(); }
 
 QDate hoje(const QDateTime& momento) { return horaNaEmpresa(momento, fusoEmpresa()).date(); }
 
+QString hojeSql() { return QStringLiteral("date '") + hoje().toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('\''); }
+
+QString agoraSql()
+{
+    return QStringLiteral("timestamp '") + agoraEmpresa().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QLatin1Char('\'');
+}
+
+QString horaSql() { return QStringLiteral("time '") + agoraEmpresa().toString(QStringLiteral("HH:mm:ss")) + QLatin1Char('\''); }
+
 }  // namespace shared
 
 QString DataHoraRede() { return shared::formatNetworkDateTime(shared::momentoAtual(), shared::fusoEmpresa()); }

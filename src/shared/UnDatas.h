@@ -100,6 +100,13 @@ QDateTime agoraEmpresa();
 QDate hoje();
 // The day of a moment as the firm reads it (the same rule).
 QDate hoje(const QDateTime& momento);
+// The same day and moment as SQL literals ("date '2026-12-18'", "timestamp
+// '2026-12-18 21:30:00'", "time '21:30:00'"), for statements that compare or
+// write them where they are built as text: the engine's current_date is the
+// server machine's day, not the firm's.
+QString hojeSql();
+QString agoraSql();
+QString horaSql();
 // The offset agoraEmpresa and DataHoraRede state ("-03:00"), possibly empty;
 // empty too when it cannot be read.
 QString fusoEmpresa();

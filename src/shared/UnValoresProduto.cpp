@@ -40,7 +40,7 @@ QString precoVigente(int idTabelaPreco, int idProduto)
 {
     return QStringLiteral("select tpt.vl_preco from tab_preco_tabela tpt"
                           " where tpt.id_tabela_preco = %1 and tpt.id_produto = %2"
-                          " and ((tpt.dt_validade_preco is null) or (tpt.dt_validade_preco >= current_date))")
+                          " and ((tpt.dt_validade_preco is null) or (tpt.dt_validade_preco >= ") + shared::hojeSql() + QStringLiteral("))")
         .arg(sqlId(idTabelaPreco), sqlId(idProduto));
 }
 

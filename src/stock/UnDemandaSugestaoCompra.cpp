@@ -277,7 +277,7 @@ int CriaTarefaCompras(int idUsuario, const QString& descricao, const QDate& avis
                        " ID_USUARIO_CONCLUSAO, ID_USUARIO_INICIO, DS_TAREFA, ST_COMERCIAL, ST_OPERACIONAL,"
                        " ST_ADMINISTRATIVO, ST_FINANCEIRO, ST_COMPRAS, DH_CRIACAO, DT_AVISO, DH_INICIO, DH_CONCLUSAO,"
                        " ID_NF_COMERCIO, TX_DETALHE) values (:id, :usuario, null, null, null, null, :ds, 'N', 'N', 'N',"
-                       " 'N', 'S', current_timestamp, :aviso, null, null, null, :detalhe)"),
+                       " 'N', 'S', ") + shared::agoraSql() + QStringLiteral(", :aviso, null, null, null, :detalhe)"),
         {{QStringLiteral("id"), id},
          {QStringLiteral("usuario"), idUsuario != 0 ? QVariant(idUsuario) : QVariant(QMetaType(QMetaType::Int))},
          {QStringLiteral("ds"), descricao.left(100)},

@@ -1,4 +1,5 @@
 #include "stock/UnEstoqueDisponivel.h"
+#include "shared/UnDatas.h"
 
 #include "platform/core/Messages.h"
 #include "platform/db/Sql.h"
@@ -24,7 +25,7 @@ Decimal decimalDisponivel(Transaction& tr, const QString& sql, const Params& p)
 
 Decimal estoqueHoje(Transaction& tr, int idProduto)
 {
-    return decimalDisponivel(tr, QStringLiteral("select estoqueatual from retorna_posicao_estoque(null, :p, current_date, 4)"),
+    return decimalDisponivel(tr, QStringLiteral("select estoqueatual from retorna_posicao_estoque(null, :p, ") + shared::hojeSql() + QStringLiteral(", 4)"),
                              {{QStringLiteral("p"), idProduto}});
 }
 

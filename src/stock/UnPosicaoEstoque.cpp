@@ -1,4 +1,5 @@
 #include "stock/UnPosicaoEstoque.h"
+#include "shared/UnDatas.h"
 
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
@@ -292,7 +293,7 @@ QList<ItemLista> ListaTabelasPrecoVigentes()
 {
     return lista(QStringLiteral("select ID_TABELA_PRECO, DS_TABELA_PRECO from TAB_TABELA_PRECO"
                                 " where coalesce(ST_TABELA_ATIVA, 'S') = 'S'"
-                                " and (DT_VALIDADE_FINAL is null or DT_VALIDADE_FINAL >= current_date)"
+                                " and (DT_VALIDADE_FINAL is null or DT_VALIDADE_FINAL >= ") + shared::hojeSql() + QStringLiteral(")"
                                 " order by DS_TABELA_PRECO"));
 }
 

@@ -134,7 +134,7 @@ products::PosicaoEstoque VisoesEstoque::PosicaoPorEmpresa(int idProduto)
         " where mc.id_empresa = pe.id_pessoa and mc.id_tp_mov_estoque = %1 and mci.id_produto = :produto)");
     for (Rows r = open(transacaoVisoes(),
                        QStringLiteral("select pe.id_pessoa, pe.nm_pesquisa,"
-                                      " (select qt_estoque_atual from rpe_individual(pe.id_pessoa, :produto, current_date, 4))"
+                                      " (select qt_estoque_atual from rpe_individual(pe.id_pessoa, :produto, ") + shared::hojeSql() + QStringLiteral(", 4))"
                                       " as estoque, ") +
                            pendente.arg(4) + QStringLiteral(" as saida_pendente, ") + pendente.arg(3) +
                            QStringLiteral(" as entrada_pendente from cad_pessoa pe"

@@ -36,6 +36,15 @@ using platform::ui::Script;
 
 namespace {
 
+// The firm's day in the zone the suite picks (Brasília, -03:00) as an SQL
+// literal: the documents the screens look for are dated as the firm reads
+// the clock, whatever the machine's zone.
+QString diaEmBrasilia()
+{
+    return QStringLiteral("date '%1'").arg(
+        shared::horaNaEmpresa(shared::agora(), QStringLiteral("-03:00")).date().toString(QStringLiteral("yyyy-MM-dd")));
+}
+
 // A Simples Nacional carrier on a new installation's database issues a CT-e
 // for an NF-e, by keyboard at 1366x768: created, the NF-e linked through the
 // picker, priced, calculated, issued; the authorisation and the
@@ -137,8 +146,8 @@ protected:
                      .arg(saoPaulo),
                  QStringLiteral("insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF,"
                                 " DT_EMISSAO, ID_TP_MOV_ESTOQUE, SG_ESTADO, NR_NOTA_FISCAL, DS_SERIE_NF, ID_CIDADE_ENTREGA, VL_TOTAL_PESO_BRUT,"
-                                " VL_TOTAL_NF) values (8906, 8901, 8907, 8902, 3, current_date, 2, 'PR', 500, '1', %1, 12500, 30000)")
-                     .arg(saoPaulo),
+                                " VL_TOTAL_NF) values (8906, 8901, 8907, 8902, 3, %2, 2, 'PR', 500, '1', %1, 12500, 30000)")
+                     .arg(saoPaulo, diaEmBrasilia()),
                  QStringLiteral("insert into MOV_NFE (ID_NFE, ID_NF_COMERCIO, CD_CHAVE_ACESSO_NFE) values (8906, 8906, 'NFe%1')").arg(chaveNFe),
                  QStringLiteral("insert into TAB_NUM_DOCUMENTO (ID_NUM_DOCUMENTO, ID_EMPRESA, ID_MODELO_DOC, DS_SERIE_NF, NO_PROXIMO_NUM)"
                                 " values (8908, 8901, 97, '1', 1)"),
@@ -286,8 +295,9 @@ TEST_F(CTeTelaCidadeFinal, FinalCityAskedForThenRequestWrittenWithTheMonitorOff)
     cadastra(raiz, base + QString::number(CalcularDigitoChaveAcesso(base)));
     naOutraEstacao(QStringLiteral("insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE,"
                                   " ID_ST_NF, DT_EMISSAO, ID_TP_MOV_ESTOQUE, SG_ESTADO, NR_NOTA_FISCAL, DS_SERIE_NF, ID_CIDADE_ENTREGA,"
-                                  " VL_TOTAL_PESO_BRUT, VL_TOTAL_NF) select 8916, 8901, 8907, 8902, 3, current_date, 2, 'PR', 501, '1',"
-                                  " id_cidade, 500, 1000 from tab_cidade where cd_municipio = 4106902"));
+                                  " VL_TOTAL_PESO_BRUT, VL_TOTAL_NF) select 8916, 8901, 8907, 8902, 3, %1, 2, 'PR', 501, '1',"
+                                  " id_cidade, 500, 1000 from tab_cidade where cd_municipio = 4106902")
+                       .arg(diaEmBrasilia()));
     naOutraEstacao(QStringLiteral("insert into MOV_NFE (ID_NFE, ID_NF_COMERCIO, CD_CHAVE_ACESSO_NFE) values (8916, 8916, 'NFe%1')")
                        .arg(base2 + QString::number(CalcularDigitoChaveAcesso(base2))));
 
