@@ -594,6 +594,16 @@ TEST_F(GruposNFe, BillingAndPayment)
     EXPECT_EQ(valorGrupos(vencida, QStringLiteral("nDup"), 1), QStringLiteral("002"));
     ASSERT_FALSE(Script::shown().empty());
     EXPECT_TRUE(Script::shown().front().text.contains(QStringLiteral("Rejeição 898")));
+    // A payment type that hides its installments: no cobr and no payment,
+    // with its rows or without them.
+    const QString escondeParcelas = QStringLiteral("update FIX_TP_PAGTO set ST_MOSTRA_DUP_NA_NF = 'N' where ID_TP_PAGTO = -4");
+    for (const QStringList& s : {QStringList{escondeParcelas, QStringLiteral("update MOV_NF_COMERCIO set ID_TP_PAGTO = -4 where ID_NF_COMERCIO = 1000")},
+                                 QStringList{escondeParcelas, QStringLiteral("update MOV_NF_COMERCIO set ID_TP_PAGTO = -4 where ID_NF_COMERCIO = 1000"),
+                                             parcela(1, "42/1", hoje.addDays(30), hoje, -4)}}) {
+        const QString xml = caso(s);
+        EXPECT_TRUE(grupo(xml, QStringLiteral("cobr")).isNull()) << s.size();
+        EXPECT_EQ(grupo(xml, QStringLiteral("pag")), QStringLiteral("detPag[tPag=90 vPag=0.00]")) << s.size();
+    }
     // A payment type without its NF-e code refuses, naming the installment.
     EXPECT_TRUE(caso({parcela(1, "42/1", hoje.addDays(3), hoje, -900)}).isEmpty());
     EXPECT_TRUE(recusa_.contains(QStringLiteral("parcela 42/1"))) << recusa_.toStdString();
@@ -722,6 +732,10 @@ TEST_F(GruposNFe, CompleteRequestsValidateAgainstTheSchema)
           " and CD_OPCAO_TABELA = '1') where ID_NF_COMERCIO = 1000",
           ibs}},
         {"IBS/CBS", {ibs}},
+        // A payment type that hides its installments: no payment.
+        {"hidden installments",
+         {"update FIX_TP_PAGTO set ST_MOSTRA_DUP_NA_NF = 'N' where ID_TP_PAGTO = -4",
+          "update MOV_NF_COMERCIO set ID_TP_PAGTO = -4 where ID_NF_COMERCIO = 1000"}},
         // A person recipient whose CPF is stored punctuated: its digits
         // under CPF.
         {"person recipient, punctuated CPF",
