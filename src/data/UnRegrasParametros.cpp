@@ -36,11 +36,12 @@ bool pareceHash(const QString& valor) { return valor.startsWith(QLatin1String("$
 
 void antesGravarParametros(DataSet& ds)
 {
-    // 1. folders end in "\"
+    // 1. folders end in "\" (one typed with "/" at its end already ends in
+    // a separator: another would double it)
     for (const char* pasta : kPastas) {
         const QString valor = txt(ds, pasta);
         const QString aparado = valor.trimmed();
-        if (!aparado.isEmpty() && !aparado.endsWith(QLatin1Char('\\')))
+        if (!aparado.isEmpty() && !aparado.endsWith(QLatin1Char('\\')) && !aparado.endsWith(QLatin1Char('/')))
             ds.setFieldValue(QString::fromLatin1(pasta), valor + QLatin1Char('\\'));
     }
     // 2.
