@@ -1082,7 +1082,7 @@ TEST_F(CalculoDocumento, AMissingLotOpensTheLinesDetailsWithTheDocumentsSituatio
     commit();
     EXPECT_NE(fim, FimAcao::Concluida);
     ASSERT_FALSE(Script::shown().empty());
-    EXPECT_EQ(Script::shown().front().text, QStringLiteral("Informe os dados do Lote de Fabricação do produto na tela a seguir"));
+    EXPECT_EQ(Script::shown().back().text, QStringLiteral("Informe os dados do Lote de Fabricação do produto na tela a seguir"));
     EXPECT_EQ(classe, QStringLiteral("TfrmEspecificacoesProdutoNF"));
     EXPECT_EQ(propriedades.value(QStringLiteral("iidNFComercioItem")).toInt(), 9601);
     EXPECT_EQ(propriedades.value(QStringLiteral("iidStNf")).toInt(), 1);

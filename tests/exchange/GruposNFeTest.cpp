@@ -295,6 +295,14 @@ protected:
         shared::mainConnection().IBTransaction.rollback();
         DatabaseSuite::TearDown();
     }
+    // Payment type -902: cash with its NF-e code, configured not to show its
+    // installments on the NF-e (read on a transaction of its own: committed).
+    static void tipoSemParcelas()
+    {
+        sql("update or insert into FIX_TP_PAGTO (ID_TP_PAGTO, DS_TP_PAGTO, ID_TP_PAGTO_NFE, ST_MOSTRA_DUP_NA_NF) values (-902,"
+            " 'Carteira', (select ID_TP_PAGTO_NFE from FIX_TP_PAGTO where ID_TP_PAGTO = -4), 'N') matching (ID_TP_PAGTO)");
+        shared::mainConnection().IBTransaction.commitRetaining();
+    }
     static void sql(const QString& s) { testsupport::execute({s}); }
     static void sql(const QStringList& s) { testsupport::execute(s); }
     // The request of operation 1000 ("" when refused: the refusal is kept).
@@ -596,10 +604,9 @@ TEST_F(GruposNFe, BillingAndPayment)
     EXPECT_TRUE(Script::shown().front().text.contains(QStringLiteral("Rejeição 898")));
     // A payment type that hides its installments: no cobr and no payment,
     // with its rows or without them.
-    const QString escondeParcelas = QStringLiteral("update FIX_TP_PAGTO set ST_MOSTRA_DUP_NA_NF = 'N' where ID_TP_PAGTO = -4");
-    for (const QStringList& s : {QStringList{escondeParcelas, QStringLiteral("update MOV_NF_COMERCIO set ID_TP_PAGTO = -4 where ID_NF_COMERCIO = 1000")},
-                                 QStringList{escondeParcelas, QStringLiteral("update MOV_NF_COMERCIO set ID_TP_PAGTO = -4 where ID_NF_COMERCIO = 1000"),
-                                             parcela(1, "42/1", hoje.addDays(30), hoje, -4)}}) {
+    tipoSemParcelas();
+    const QString escondeParcelas = QStringLiteral("update MOV_NF_COMERCIO set ID_TP_PAGTO = -902 where ID_NF_COMERCIO = 1000");
+    for (const QStringList& s : {QStringList{escondeParcelas}, QStringList{escondeParcelas, parcela(1, "42/1", hoje.addDays(30), hoje, -902)}}) {
         const QString xml = caso(s);
         EXPECT_TRUE(grupo(xml, QStringLiteral("cobr")).isNull()) << s.size();
         EXPECT_EQ(grupo(xml, QStringLiteral("pag")), QStringLiteral("detPag[tPag=90 vPag=0.00]")) << s.size();
@@ -682,6 +689,7 @@ TEST_F(GruposNFe, LogAndPauseAfterWriting)
 TEST_F(GruposNFe, CompleteRequestsValidateAgainstTheSchema)
 {
     const QString xsd = esquemaNFeSemAssinatura(pasta_ + QStringLiteral("/xsd"));
+    tipoSemParcelas();
     sql({"insert into TAB_SERVICO (ID_SERVICO, CD_SERVICO, NM_SERVICO, DS_SERVICO_NF, ID_GRUPO_SERVICO, DS_UNIDADE, CD_SERVICO_NFE)"
          " values (1, 'S1', 'Montagem', 'Montagem', 1, '', '1401')",
          "insert into TAB_UNID_MEDIDA (ID_UNID_MEDIDA, CD_UNID_MEDIDA, DS_UNID_MEDIDA) values (1, 'KG', 'QUILO')",
@@ -733,9 +741,7 @@ TEST_F(GruposNFe, CompleteRequestsValidateAgainstTheSchema)
           ibs}},
         {"IBS/CBS", {ibs}},
         // A payment type that hides its installments: no payment.
-        {"hidden installments",
-         {"update FIX_TP_PAGTO set ST_MOSTRA_DUP_NA_NF = 'N' where ID_TP_PAGTO = -4",
-          "update MOV_NF_COMERCIO set ID_TP_PAGTO = -4 where ID_NF_COMERCIO = 1000"}},
+        {"hidden installments", {"update MOV_NF_COMERCIO set ID_TP_PAGTO = -902 where ID_NF_COMERCIO = 1000"}},
         // A person recipient whose CPF is stored punctuated: its digits
         // under CPF.
         {"person recipient, punctuated CPF",
