@@ -248,15 +248,23 @@ private:
 
 // A lot refused: the message, then the line's details on the lot's tab and
 // control (AbreDetalhesProduto), then the calculation ends.
-[[noreturn]] void RecusaLoteItem(const fiscal::RecusaCalculo& recusa)
+// The editor is given the document's situation, which decides what it lets
+// be changed, and its caption names the line's product.
+[[noreturn]] void RecusaLoteItem(const fiscal::RecusaCalculo& recusa, int situacao)
 {
     ui::messageBox(recusa.texto, recusa.icone);
+    const QString produto = platform::db::scalarOr<QString>(trCalculo(),
+                                              QStringLiteral("select p.nm_produto from mov_nf_comercio_item i inner join cad_produto p"
+                                                             " on (p.id_produto = i.id_produto) where i.id_nf_comercio_item = :i"),
+                                              {{QStringLiteral("i"), recusa.idNfComercioItem}}, QString());
     // The details open once the calculation has been undone: the editor
     // saves the line on a transaction of its own, which would otherwise
     // wait on the calculation's writes to the same line.
     const QVariantMap propriedades{{QStringLiteral("iidNFComercioItem"), recusa.idNfComercioItem},
+                                   {QStringLiteral("iidStNf"), situacao},
                                    {QStringLiteral("sAbaAtiva"), recusa.aba},
-                                   {QStringLiteral("SCampoFocus"), recusa.controle}};
+                                   {QStringLiteral("SCampoFocus"), recusa.controle},
+                                   {QStringLiteral("windowTitle"), QStringLiteral("Detalhes do Produto - ") + produto}};
     QTimer::singleShot(0, QCoreApplication::instance(),
                        [propriedades] { AbreTelaOperacao(QStringLiteral("TfrmEspecificacoesProdutoNF"), propriedades); });
     throw platform::SilentAbort();
@@ -386,7 +394,7 @@ void ValidaLotesEDevolucao(EstadoDocumento& e)
     }
     for (auto* exige : {&fiscal::ExigeLoteFabricacao, &fiscal::ExigeLoteVenda})
         if (const auto recusa = exige(trCalculo(), id))
-            RecusaLoteItem(*recusa);
+            RecusaLoteItem(*recusa, e.cab.idStNf);
     if ((ctx.sST_DEVOLUCAO == S || ctx.sST_RETORNO == S)
         && (!e.cab.dtDocOrigem.isValid() || e.cab.dtDocOrigem <= platform::db::zeroDate()))
         refuse(QStringLiteral("Esta é uma operação de Devolução/Retorno de mercadorias.\rInforme a data do documento"

@@ -44,12 +44,13 @@ bool pareceHash(const QString& valor) { return valor.startsWith(QLatin1String("$
 
 void antesGravarParametros(DataSet& ds)
 {
-    // 1. folders end in "\"
-    // (the separator must fit too: a folder is never cut)
+    // 1. folders end in "\" (one typed with "/" at its end already ends in
+    // a separator: another would double it; the separator must fit too: a
+    // folder is never cut)
     for (const auto& [pasta, rotulo] : kPastas) {
         const QString valor = txt(ds, pasta);
         const QString aparado = valor.trimmed();
-        if (!aparado.isEmpty() && !aparado.endsWith(QLatin1Char('\\')))
+        if (!aparado.isEmpty() && !aparado.endsWith(QLatin1Char('\\')) && !aparado.endsWith(QLatin1Char('/')))
             poeCaminho(ds, pasta, valor + QLatin1Char('\\'), QString::fromUtf8(rotulo));
     }
     // 2.

@@ -56,7 +56,8 @@ RegistroNFe LeRegistroNFe(int idNfComercio)
         transacaoTelas(),
         QStringLiteral("select first 1 nfe.cd_st_nfe, nfe.cd_st_cancel_nfe, nfe.cd_st_sit_nfe, nfe.cd_st_recebto_nfe, "
                        "nfe.cd_st_lote_nfe, nfe.cd_chave_acesso_nfe, nfe.no_prot_cancel_nfe, mc.ds_serie_nf, "
-                       "nfe.tx_log_processo, mc.dt_emissao, mc.id_empresa, mc.id_nat_operacao from mov_nf_comercio mc "
+                       "nfe.tx_log_processo, mc.dt_emissao, mc.id_empresa, mc.id_nat_operacao, nfe.no_protocolo_nfe, "
+                       "nfe.dh_remessa_nfe from mov_nf_comercio mc "
                        "left join mov_nfe nfe on (nfe.id_nf_comercio = mc.id_nf_comercio) where mc.id_nf_comercio = :id "
                        "order by nfe.id_nfe desc"),
         {{"id", idNfComercio}});
@@ -75,6 +76,8 @@ RegistroNFe LeRegistroNFe(int idNfComercio)
     r.emissao = l[9].asDate();
     r.idEmpresa = l[10].asInteger();
     r.idNatOperacao = l[11].asInteger();
+    r.protocolo = l[12].asString().trimmed();
+    r.remessa = l[13].isNull() ? QDateTime() : l[13].asDateTime();
     return r;
 }
 
@@ -147,7 +150,15 @@ bool AcompanhamentoNFe::podeFechar(const QDate& hoje)
     const QString s = l.eof() ? QString() : codigoTexto(l[0].value());
     const QString c = l.eof() ? QString() : codigoTexto(l[2].value());
     const QString protCancel = l.eof() ? QString() : l[3].asString().trimmed();
+    const int situacao = l.eof() ? 0 : l[1].asInteger();
     const bool denegada = !s.isEmpty() && StatusDenegacaoNFe(s.toInt(), hoje);
+    if (!estado_.imprimirAcionado && s == QLatin1String("100") && c.isEmpty() && protCancel.isEmpty() && situacao == 2) {
+        // A calculated document whose NF-e was authorised after its
+        // follow-up ended (the clerk left the details before the answer) is
+        // issued when the details find the authorisation.
+        operacao_.statusNF(3);
+        operacao_.habilitaCancelamento();
+    }
     if (estado_.imprimirAcionado) {
         if (s.isEmpty()) {
             if (aguardaRetorno())

@@ -39,7 +39,8 @@ public:
 // The register row of the operation as the dialog shows it.
 struct RegistroNFe {
     QVariant cdStNfe, cdStCancel, cdStSit, cdStRecebto, cdStLote;
-    QString chave, protocoloCancelamento, serie, logProcesso;
+    QString chave, protocolo, protocoloCancelamento, serie, logProcesso;
+    QDateTime remessa;
     QDate emissao;
     int idEmpresa = 0, idNatOperacao = 0;
 };

@@ -993,15 +993,16 @@ void totais(QXmlStreamWriter& w, exchange::DocumentoNFe& d)
         }
     } else {
         // No installment rows: the operation's own payment type pays its
-        // total (a cash sale); an adjustment or a return, or a type without
-        // its NF-e code, has no payment.
+        // total (a cash sale); an adjustment or a return, a type that hides
+        // its installments, or a type without its NF-e code, has no payment.
         const Rows tipo = firstRow(tr,
                                    QStringLiteral("select tot.CD_OPCAO_TABELA, ftp.ID_TP_PAGTO_NFE, ftp.DS_TP_PAGTO from fix_tp_pagto ftp"
                                                   " left join tab_opcao_tabela tot on (tot.id_opcao_tabela = ftp.id_tp_pagto_nfe)"
                                                   " where ftp.id_tp_pagto = :tipo"),
                                    {{"tipo", tipoPagto}});
         const QString tPag = tipo.eof() ? QString() : tipo[0].asString().trimmed();
-        const bool paga = d.finNFe != 3 && d.finNFe != 4 && !tPag.isEmpty() && tPag != QLatin1String("90");
+        const bool paga =
+            mostraParcelas && d.finNFe != 3 && d.finNFe != 4 && !tPag.isEmpty() && tPag != QLatin1String("90");
         w.writeStartElement(QStringLiteral("detPag"));
         gnEl(w, "tPag", paga ? tPag : QStringLiteral("90"));
         if (paga && tipo[1].asInteger() == -334)

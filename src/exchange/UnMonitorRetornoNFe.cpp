@@ -4,6 +4,7 @@
 #include "exchange/UnMonitorRetornoMDFe.h"
 #include "exchange/UnMonitorRetornoCTe.h"
 #include "exchange/UnMonitorRetornoNFSe.h"
+#include "exchange/UnPastasNFe.h"
 
 #include "platform/core/Paths.h"
 #include "platform/db/Error.h"
@@ -298,7 +299,7 @@ QStringList ArquivosRetornoNFe(platform::db::Database& banco)
 {
     QStringList arquivos;
     platform::db::Transaction tr(&banco, platform::db::Transaction::EndAction::Rollback);
-    QString raiz = platform::nativePath(platform::db::scalarOr<QString>(
+    QString raiz = PastaGravadaNFe(platform::db::scalarOr<QString>(
         tr, QStringLiteral("select NM_CAMINHO_RAIZ_NFE from tab_parametro where id_parametro = 1"), {}, QString()));
     if (raiz.trimmed().isEmpty())
         return arquivos;

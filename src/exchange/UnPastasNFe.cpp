@@ -47,7 +47,18 @@ QString cnpjDaEmpresa(int idEmpresa)
 
 }  // namespace
 
-QString RetornaPastaRaizNFe() { return comBarra(platform::nativePath(LeParametro(QStringLiteral("NM_CAMINHO_RAIZ_NFE")))); }
+QString PastaGravadaNFe(const QString& gravada)
+{
+    QString pasta = platform::nativePath(gravada.trimmed());
+    if (pasta.isEmpty())
+        return pasta;
+    // A folder typed with its own separator is saved with one more.
+    static const QRegularExpression repetidas(QStringLiteral("/{2,}"));
+    pasta.replace(repetidas, QStringLiteral("/"));
+    return comBarra(pasta);
+}
+
+QString RetornaPastaRaizNFe() { return comBarra(PastaGravadaNFe(LeParametro(QStringLiteral("NM_CAMINHO_RAIZ_NFE")))); }
 
 QString RetornaPastaUniNFe(int tipo, const QString& base)
 {

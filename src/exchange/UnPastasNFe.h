@@ -26,6 +26,11 @@ NfeCompanyContext& nfeCompanyContext();
 // gives the separator alone).
 QString RetornaPastaRaizNFe();
 
+// A folder as the parameters store it ("\" or "/", always one at its end)
+// as this machine's path: "/" separators, one between two levels, one at
+// the end; an empty setting stays empty.
+QString PastaGravadaNFe(const QString& gravada);
+
 // The transmitter folder of a kind under `base` (a company's folder: the
 // root followed by its CNPJ): 1 "Envio", 2 "EnvioEmLote", 3 "Retorno",
 // 4 "Enviado", 5 "Erro", 6 "Validar", 8 "Validar/Validado",

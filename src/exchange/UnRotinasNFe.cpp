@@ -97,7 +97,7 @@ bool ValidarParametrosNFe(int idEmpresa, bool validar, exchange::NfeCompanyConte
     const platform::db::Rows parametros = platform::db::firstRow(
         tr, QStringLiteral("select NM_CAMINHO_RAIZ_NFE, ID_FUSO_HORARIO, ST_HORARIO_DE_VERAO from tab_parametro where id_parametro = 1"));
     const bool semParametros = parametros.eof();
-    ctx.PastaRaizNFe = semParametros ? QString() : platform::nativePath(parametros["NM_CAMINHO_RAIZ_NFE"].asString());
+    ctx.PastaRaizNFe = semParametros ? QString() : PastaGravadaNFe(parametros["NM_CAMINHO_RAIZ_NFE"].asString());
 
     if (validar) {
         if (semParametros || parametros["ID_FUSO_HORARIO"].isNull()) {

@@ -136,9 +136,9 @@ void lotAtualiza(platform::db::Transaction& tr, int id, const ColunasLote& c)
         auto [it, novo] = produtos.try_emplace(produto, Lote{q[4].value(), q[5].value(), QVariant(), false});
         Lote& atual = it->second;
         const QVariant validade = q[2].value();
-        // The product keeps a lot that expires no sooner than the line's.
-        const bool vence = !atual.validade.isNull() && !validade.isNull()
-                           && atual.validade.toDate() < validade.toDate();
+        // The product keeps a lot that expires no sooner than the line's; a
+        // lot without its validity date expires before any dated one.
+        const bool vence = !validade.isNull() && (atual.validade.isNull() || atual.validade.toDate() < validade.toDate());
         if (!lotVazio(atual.lote) && !vence)
             continue;
         if (!atual.trocado)

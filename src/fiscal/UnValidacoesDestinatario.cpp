@@ -265,20 +265,32 @@ std::pair<QString, Icon> ConfereInscricaoDestinatario(const InscricaoDestinatari
     const QString tp = d.tpPessoa.trimmed();
     const bool ieVazia = d.noIeRg.trimmed().isEmpty();
     const bool produtorVazio = d.cdProdutor.trimmed().isEmpty();
-    auto recusa = [](const char* texto, Icon icone) { return std::make_pair(QString::fromUtf8(texto), icone); };
+    // Where the person register sets each value.
+    enum Campo { InscricaoEstadual, Produtor, Contribuinte, Categoria };
+    auto recusa = [&d](const char* texto, Icon icone, Campo campo) {
+        static const char* const onde[] = {
+            "página \"2.Dados Complementares\", quadro \"(2A) Documentação\", campo \"Inscrição Estadual\"",
+            "página \"2.Dados Complementares\", quadro \"(2A) Documentação\", campo \"Inscrição de Produtor Rural\"",
+            "página \"2.Dados Complementares\", quadro \"(2B) Tributação\", campo \"Contribuinte ICMS\"",
+            "página \"2.Dados Complementares\", quadro \"(2B) Tributação\", campo \"Revenda/Indústria/Consumo\""};
+        QString m = QString::fromUtf8(texto) + QStringLiteral("\r\rDestinatário / Remetente: ");
+        m += d.pessoa.trimmed().isEmpty() ? QStringLiteral("(sem nome)") : d.pessoa.trimmed();
+        m += QStringLiteral(".\rInforme em Pessoas, ") + QString::fromUtf8(onde[campo]) + QLatin1Char('.');
+        return std::make_pair(m, icone);
+    };
     if (d.estado == QStringLiteral("MG") && tp == QStringLiteral("J") && !ieVazia && d.noIeRg.length() != 13)
         return recusa("A Inscrição Estadual de empresas do estado de MG deve ter obrigatoriamente 13 dígitos. Complete com"
                       " zeros a esquerda caso necessário.",
-                      Icon::Error);
+                      Icon::Error, InscricaoEstadual);
     if (d.estado == QStringLiteral("MG") && tp == QStringLiteral("F") && !produtorVazio && d.cdProdutor.length() != 13)
         return recusa("A Inscrição Produtor de destinatários do estado de MG deve ter obrigatoriamente 13 dígitos. Complete"
                       " com zeros a esquerda caso necessário.",
-                      Icon::Error);
+                      Icon::Error, Produtor);
     if (modelo == 55 || modelo == 99) {
         if (d.contribuinteNulo)
-            return recusa("Favor informar se o Destinatário / Remetente é ou não Contribuinte do ICMS", Icon::Warning);
+            return recusa("Favor informar se o Destinatário / Remetente é ou não Contribuinte do ICMS", Icon::Warning, Contribuinte);
         if (d.ctCategoria.isNull())
-            return recusa("Favor informar se o Destinatário / Remetente é ou não Consumidor Final", Icon::Warning);
+            return recusa("Favor informar se o Destinatário / Remetente é ou não Consumidor Final", Icon::Warning, Categoria);
     }
     if (modelo == 0)
         return {};
@@ -287,33 +299,33 @@ std::pair<QString, Icon> ConfereInscricaoDestinatario(const InscricaoDestinatari
         if (contribuinte && ieVazia)
             return recusa("Para Pessoa Jurídica contribuinte do ICMS, preencha o campo de Inscrição Estadual com o número da"
                           " inscrição ou com os textos ISENTO ou MEI.",
-                          Icon::Warning);
+                          Icon::Warning, InscricaoEstadual);
         if (!contribuinte && (d.noIeRg == QStringLiteral("ISENTO") || d.noIeRg == QStringLiteral("MEI")))
             return recusa("Para Pessoa Jurídica não contribuinte do ICMS, deixe o campo de Inscrição Estadual em branco ou"
                           " preencha com o número da inscrição, se houver.",
-                          Icon::Warning);
+                          Icon::Warning, InscricaoEstadual);
         return {};
     }
     if (contribuinte && produtorVazio)
         return recusa("Para Pessoa Física contribuinte do ICMS, preencha o campo de Inscrição Produtor. Caso não seja"
                       " contribuinte, desmarque esta opção.",
-                      Icon::Warning);
+                      Icon::Warning, Produtor);
     if (!contribuinte && !produtorVazio)
         return recusa("Para Pessoa Física com Inscrição do Produtor, marque a opção de Contribuinte do ICMS. Caso não seja"
                       " contribuinte, deixe em branco o campo de Inscrição do Produtor.",
-                      Icon::Warning);
+                      Icon::Warning, Contribuinte);
     if (d.ctCategoria == QStringLiteral("R") && produtorVazio)
         return recusa("Para Pessoa Física que não seja Consumidor Final, preencha o campo de Inscrição do Produtor. Caso"
                       " não tenha Inscrição do Produtor, marque a opção de Consumidor Final.",
-                      Icon::Warning);
+                      Icon::Warning, Categoria);
     return {};
 }
 
 void VerificaInscricaoDestinatario(platform::db::Transaction& tr, int idPessoa, int modeloFiscal)
 {
     Rows q = platform::db::open(tr,
-                                QStringLiteral("select tp_pessoa, no_ie_rg, cd_produtor, ct_contribuinte_icms, ct_categoria"
-                                               " from cad_pessoa where id_pessoa = :p"),
+                                QStringLiteral("select tp_pessoa, no_ie_rg, cd_produtor, ct_contribuinte_icms, ct_categoria,"
+                                               " nm_pessoa, cd_pessoa from cad_pessoa where id_pessoa = :p"),
                                 pessoaDest(idPessoa));
     if (q.eof())
         return;
@@ -324,6 +336,9 @@ void VerificaInscricaoDestinatario(platform::db::Transaction& tr, int idPessoa, 
     d.contribuinteNulo = q[3].isNull() || q[3].asString().isEmpty();
     d.ctContribuinte = q[3].asString();
     d.ctCategoria = (q[4].isNull() || q[4].asString().isEmpty()) ? QString() : q[4].asString();
+    d.pessoa = q[5].asString().trimmed();
+    if (!q[6].asString().trimmed().isEmpty())
+        d.pessoa += QStringLiteral(" (código ") + q[6].asString().trimmed() + QLatin1Char(')');
     d.estado = textoDest(tr,
                          QStringLiteral("select first 1 tc.sg_estado from cad_end_pessoa cep inner join tab_cidade tc"
                                         " on (tc.id_cidade = cep.id_cidade) where cep.id_pessoa = :p and cep.st_fatura = 'S'"

@@ -67,11 +67,13 @@ struct InscricaoDestinatario {
     bool contribuinteNulo = true;  // ct_contribuinte_icms has no value
     QString ctContribuinte;
     QString ctCategoria;
+    QString pessoa;          // name and code, as a refusal names the person
 };
 
 // The first failing check of the registrations against each other and the
 // fiscal model of the type (55 NF-e, 99 NFS-e, 0 none): its message and
-// icon; empty when they agree.
+// icon; empty when they agree. The message goes on with the person and
+// the field of the person register that sets what is wrong.
 std::pair<QString, platform::ui::Icon> ConfereInscricaoDestinatario(const InscricaoDestinatario& d, int modeloFiscal);
 
 // `VerificaInscricaoDestinatario`: reads the recipient and refuses with the

@@ -11,6 +11,7 @@
 #include "shared/MainConnection.h"
 #include "support/TestDatabase.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -1053,6 +1054,41 @@ TEST_F(CalculoDocumento, AServiceIsNeverSpreadIntoTheGoodsIcmsBase)
               QStringLiteral("300.00 54.00 300.00"));
     EXPECT_EQ(readValue("select vl_base_icms || ' ' || vl_icms from mov_nf_comercio where id_nf_comercio = 941"),
               QStringLiteral("300.00 54.00"));
+}
+
+// A line without the manufacturing lot its type requires: the refusal opens
+// the line's details on the lot, given the document's situation and the
+// product's name.
+TEST_F(CalculoDocumento, AMissingLotOpensTheLinesDetailsWithTheDocumentsSituation)
+{
+    operacao(96, {"10.00"});
+    testsupport::execute({"update TAB_NAT_OPERACAO set ST_EXIGIR_LOTE_FABRIC = 'S' where ID_NAT_OPERACAO = 1",
+                          "update CAD_PRODUTO set ST_CONTROLAR_LOTE_FABRIC = 'S', NO_LOTE = null where ID_PRODUTO = 10"});
+    commit();
+    QString classe;
+    QVariantMap propriedades;
+    const auto antes = commercial::telasOperacao().abre;
+    commercial::telasOperacao().abre = [&](const QString& c, const QVariantMap& p, bool) {
+        classe = c;
+        propriedades = p;
+        return true;
+    };
+    Script::clearShown();
+    const auto fim = calcula(96).fim;
+    QCoreApplication::processEvents();
+    commercial::telasOperacao().abre = antes;
+    testsupport::execute({"update TAB_NAT_OPERACAO set ST_EXIGIR_LOTE_FABRIC = null where ID_NAT_OPERACAO = 1",
+                          "update CAD_PRODUTO set ST_CONTROLAR_LOTE_FABRIC = null where ID_PRODUTO = 10"});
+    commit();
+    EXPECT_NE(fim, FimAcao::Concluida);
+    ASSERT_FALSE(Script::shown().empty());
+    EXPECT_EQ(Script::shown().back().text, QStringLiteral("Informe os dados do Lote de Fabricação do produto na tela a seguir"));
+    EXPECT_EQ(classe, QStringLiteral("TfrmEspecificacoesProdutoNF"));
+    EXPECT_EQ(propriedades.value(QStringLiteral("iidNFComercioItem")).toInt(), 9601);
+    EXPECT_EQ(propriedades.value(QStringLiteral("iidStNf")).toInt(), 1);
+    EXPECT_EQ(propriedades.value(QStringLiteral("SCampoFocus")).toString(), QStringLiteral("edNrLoteFabricacao"));
+    EXPECT_EQ(propriedades.value(QStringLiteral("windowTitle")).toString(),
+              QStringLiteral("Detalhes do Produto - ") + readValue("select nm_produto from cad_produto where id_produto = 10"));
 }
 
 // An entry from a supplier with documents still waiting for goods offers

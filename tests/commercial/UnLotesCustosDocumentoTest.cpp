@@ -146,6 +146,27 @@ TEST_F(LotesCustosDocumento, LotsAreWrittenBackByValidity)
               QStringLiteral("F2|31/12/2026|V1|31/05/2026"));
 }
 
+// A product's lot without its validity date is replaced by a purchased lot
+// with one, of either kind; a purchased lot without one leaves it.
+TEST_F(LotesCustosDocumento, AProductsLotWithoutValidityIsReplaced)
+{
+    documento(2, 1);
+    fixtures::sql(QStringLiteral("update CAD_PRODUTO set DT_VALIDADE = null, DT_VALIDADE_VENDA = null where ID_PRODUTO = 10"));
+    linha(1, 10, "NO_LOTE_FABRICACAO = 'F2', DT_FABRICACAO = '2026-02-01', DT_VALIDADE = '2026-12-31',"
+                 " NO_LOTE_VENDA = 'V2', DT_CRIACAO_LOTE_VENDA = '2026-01-01', DT_VALIDADE_VENDA = '2026-06-30'");
+    fiscal::AtualizaLoteFabricacaoProdutos(trLotes(), 1);
+    fiscal::AtualizaLoteVendaProdutos(trLotes(), 1);
+    EXPECT_EQ(fixtures::linhas(QStringLiteral("select no_lote, dt_validade, no_lote_venda, dt_validade_venda from"
+                                              " cad_produto where id_produto = 10")),
+              QStringLiteral("F2|31/12/2026|V2|30/06/2026"));
+    fixtures::limpa({"MOV_NF_COMERCIO_ITEM", "MOV_NF_COMERCIO"});
+    fixtures::sql(QStringLiteral("update CAD_PRODUTO set DT_VALIDADE = null where ID_PRODUTO = 10"));
+    documento(2, 1);
+    linha(1, 10, "NO_LOTE_FABRICACAO = 'F3', DT_FABRICACAO = '2026-02-01'");
+    fiscal::AtualizaLoteFabricacaoProdutos(trLotes(), 1);
+    EXPECT_EQ(fixtures::linhas(QStringLiteral("select no_lote from cad_produto where id_produto = 10")), QStringLiteral("F2"));
+}
+
 TEST_F(LotesCustosDocumento, EachProductsLotFollowsItsLinesInOrder)
 {
     documento(2, 1);
@@ -153,14 +174,14 @@ TEST_F(LotesCustosDocumento, EachProductsLotFollowsItsLinesInOrder)
     // Product 10: each line expires after the one before and replaces it.
     linha(1, 10, "NO_LOTE_FABRICACAO = 'F2', DT_FABRICACAO = '2026-02-01', DT_VALIDADE = '2026-09-30'");
     linha(2, 10, "NO_LOTE_FABRICACAO = 'F3', DT_FABRICACAO = '2026-03-01', DT_VALIDADE = '2026-12-31'");
-    // Product 11 has no lot: the first line gives one without validity, which
-    // a later line cannot be compared with.
+    // Product 11 has no lot: the first line gives one without validity,
+    // which any later line with a validity date replaces.
     linha(3, 11, "NO_LOTE_FABRICACAO = 'F4', DT_FABRICACAO = '2026-02-01'");
     linha(4, 11, "NO_LOTE_FABRICACAO = 'F5', DT_FABRICACAO = '2026-02-01', DT_VALIDADE = '2027-01-01'");
     fiscal::AtualizaLoteFabricacaoProdutos(trLotes(), 1);
     EXPECT_EQ(fixtures::linhas(QStringLiteral("select id_produto, no_lote, coalesce(cast(dt_fabricacao as varchar(10)), '-'),"
                                               " coalesce(cast(dt_validade as varchar(10)), '-') from cad_produto order by 1")),
-              QStringLiteral("10|F3|2026-03-01|2026-12-31 / 11|F4|2026-02-01|-"));
+              QStringLiteral("10|F3|2026-03-01|2026-12-31 / 11|F5|2026-02-01|2027-01-01"));
 }
 
 TEST_F(LotesCustosDocumento, LaterItemsOfAProductCompareWithThePricesEarlierOnesWrote)

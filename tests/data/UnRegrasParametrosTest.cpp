@@ -109,6 +109,7 @@ TEST_F(RegrasParametros, PastasTerminamComBarraInvertida)
     const Caso casos[] = {
         {"semBarra", "NM_CAMINHO_RAIZ_NFE", QStringLiteral("C:\\NFe"), QStringLiteral("C:\\NFe\\")},
         {"comBarra", "NM_PASTA_CTE", QStringLiteral("C:\\CTe\\"), QStringLiteral("C:\\CTe\\")},
+        {"comBarraDestaMaquina", "NM_CAMINHO_RAIZ_MDFE", QStringLiteral("/srv/mdfe/"), QStringLiteral("/srv/mdfe/")},
         {"vazia", "NM_PASTA_EDI", QString(), QVariant()},
         {"emBranco", "NM_PASTA_EMAIL", QStringLiteral("   "), QStringLiteral("   ")},
         {"ftp", "NM_PASTA_ARQUIVO_FTP", QStringLiteral("\\\\srv\\ftp"), QStringLiteral("\\\\srv\\ftp\\")},

@@ -232,6 +232,9 @@ TEST_F(SeguimentoNFe, FollowUpOutcomes)
         {"135 while cancelling", "cancelar", false, true, true, 100, 135, "135260000000002", hoje, true, 1, {4}, 1, {}, "null"},
         {"cancellation refused", "cancelar", false, true, true, 100, 222, nullptr, hoje, false, 0, {}, 0, {kCancelRecusado},
          "null"},
+        // The details of a calculated document whose NF-e was authorised
+        // after its follow-up ended: issued, nothing printed from here.
+        {"100 found by the details", "detalhe", false, false, false, 100, 0, nullptr, hoje, false, 0, {3}, 0, {}, "null"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -295,6 +295,14 @@ protected:
         shared::mainConnection().IBTransaction.rollback();
         DatabaseSuite::TearDown();
     }
+    // Payment type -902: cash with its NF-e code, configured not to show its
+    // installments on the NF-e (read on a transaction of its own: committed).
+    static void tipoSemParcelas()
+    {
+        sql("update or insert into FIX_TP_PAGTO (ID_TP_PAGTO, DS_TP_PAGTO, ID_TP_PAGTO_NFE, ST_MOSTRA_DUP_NA_NF) values (-902,"
+            " 'Carteira', (select ID_TP_PAGTO_NFE from FIX_TP_PAGTO where ID_TP_PAGTO = -4), 'N') matching (ID_TP_PAGTO)");
+        shared::mainConnection().IBTransaction.commitRetaining();
+    }
     static void sql(const QString& s) { testsupport::execute({s}); }
     static void sql(const QStringList& s) { testsupport::execute(s); }
     // The request of operation 1000 ("" when refused: the refusal is kept).
@@ -594,6 +602,15 @@ TEST_F(GruposNFe, BillingAndPayment)
     EXPECT_EQ(valorGrupos(vencida, QStringLiteral("nDup"), 1), QStringLiteral("002"));
     ASSERT_FALSE(Script::shown().empty());
     EXPECT_TRUE(Script::shown().front().text.contains(QStringLiteral("Rejeição 898")));
+    // A payment type that hides its installments: no cobr and no payment,
+    // with its rows or without them.
+    tipoSemParcelas();
+    const QString escondeParcelas = QStringLiteral("update MOV_NF_COMERCIO set ID_TP_PAGTO = -902 where ID_NF_COMERCIO = 1000");
+    for (const QStringList& s : {QStringList{escondeParcelas}, QStringList{escondeParcelas, parcela(1, "42/1", hoje.addDays(30), hoje, -902)}}) {
+        const QString xml = caso(s);
+        EXPECT_TRUE(grupo(xml, QStringLiteral("cobr")).isNull()) << s.size();
+        EXPECT_EQ(grupo(xml, QStringLiteral("pag")), QStringLiteral("detPag[tPag=90 vPag=0.00]")) << s.size();
+    }
     // A payment type without its NF-e code refuses, naming the installment.
     EXPECT_TRUE(caso({parcela(1, "42/1", hoje.addDays(3), hoje, -900)}).isEmpty());
     EXPECT_TRUE(recusa_.contains(QStringLiteral("parcela 42/1"))) << recusa_.toStdString();
@@ -672,6 +689,7 @@ TEST_F(GruposNFe, LogAndPauseAfterWriting)
 TEST_F(GruposNFe, CompleteRequestsValidateAgainstTheSchema)
 {
     const QString xsd = esquemaNFeSemAssinatura(pasta_ + QStringLiteral("/xsd"));
+    tipoSemParcelas();
     sql({"insert into TAB_SERVICO (ID_SERVICO, CD_SERVICO, NM_SERVICO, DS_SERVICO_NF, ID_GRUPO_SERVICO, DS_UNIDADE, CD_SERVICO_NFE)"
          " values (1, 'S1', 'Montagem', 'Montagem', 1, '', '1401')",
          "insert into TAB_UNID_MEDIDA (ID_UNID_MEDIDA, CD_UNID_MEDIDA, DS_UNID_MEDIDA) values (90001, 'KG', 'QUILO')",
@@ -722,6 +740,8 @@ TEST_F(GruposNFe, CompleteRequestsValidateAgainstTheSchema)
           " and CD_OPCAO_TABELA = '1') where ID_NF_COMERCIO = 1000",
           ibs}},
         {"IBS/CBS", {ibs}},
+        // A payment type that hides its installments: no payment.
+        {"hidden installments", {"update MOV_NF_COMERCIO set ID_TP_PAGTO = -902 where ID_NF_COMERCIO = 1000"}},
         // A person recipient whose CPF is stored punctuated: its digits
         // under CPF.
         {"person recipient, punctuated CPF",

@@ -38,7 +38,8 @@ protected:
         auto& c = shared::mainConnection();
         platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
         q.setSql(QStringLiteral("update TAB_PARAMETRO set NM_CAMINHO_RAIZ_NFE = :v where ID_PARAMETRO = 1"));
-        q.setParam(QStringLiteral("v"), raiz_);
+        // As the parameters kept a folder typed with its own final "/".
+        q.setParam(QStringLiteral("v"), raiz_ + QStringLiteral("/\\"));
         q.exec();
         c.IBTransaction.commitRetaining();
         Script::install();
@@ -71,8 +72,8 @@ TEST_F(MonitorNFe, ExchangeFoldersMustExistAndTakeFilesForAFirstPrint)
     // Missing folders: refused, naming the folder.
     EXPECT_FALSE(m.IniciarMonitorDANFE(9201));
     ASSERT_EQ(Script::shown().size(), 1u);
-    EXPECT_TRUE(Script::shown()[0].text.startsWith(QStringLiteral("A pasta do transmissor de NF-e não foi encontrada: ")));
-    EXPECT_TRUE(Script::shown()[0].text.contains(QStringLiteral("11222333000181")));
+    EXPECT_EQ(Script::shown()[0].text,
+              QStringLiteral("A pasta do transmissor de NF-e não foi encontrada: ") + raiz_ + QStringLiteral("/11222333000181/Envio/"));
 
     ASSERT_TRUE(QDir().mkpath(empresa + QStringLiteral("/Envio")));
     ASSERT_TRUE(QDir().mkpath(empresa + QStringLiteral("/Retorno")));

@@ -117,6 +117,8 @@ TEST_F(PastasNFe, RootSettingGetsItsFinalSeparator)
         {"windows with separator", "D:\\UniNFe\\", "D:/UniNFe/"},
         {"this machine's", "/srv/uninfe/", "/srv/uninfe/"},
         {"this machine's without separator", "/srv/uninfe", "/srv/uninfe/"},
+        {"typed with its separator, saved with another", "/srv/uninfe/\\", "/srv/uninfe/"},
+        {"doubled inside", "/srv//uninfe\\", "/srv/uninfe/"},
         {"empty", "", "/"},
     };
     for (const auto& c : casos) {

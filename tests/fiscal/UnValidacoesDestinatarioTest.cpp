@@ -226,3 +226,43 @@ TEST_F(ValidacoesDestinatario, EnderecosCEPCodigosEBairros)
 }
 
 }  // namespace
+
+namespace {
+
+// A refusal of the recipient's marks names the person and the field of the
+// person register that sets what is missing.
+TEST_F(ValidacoesDestinatario, InscricaoRecusadaNomeiaAPessoaEOCampo)
+{
+    const struct {
+        const char* nome;
+        const char* sql;
+        const char* texto;
+        const char* campo;
+    } casos[] = {
+        {"contribuinte", "update CAD_PESSOA set CD_PESSOA = '77', CT_CONTRIBUINTE_ICMS = null, CT_CATEGORIA = 'C' where ID_PESSOA = 2",
+         "Favor informar se o Destinatário / Remetente é ou não Contribuinte do ICMS",
+         "quadro \"(2B) Tributação\", campo \"Contribuinte ICMS\""},
+        {"categoria", "update CAD_PESSOA set CD_PESSOA = '77', CT_CONTRIBUINTE_ICMS = 'N', CT_CATEGORIA = null where ID_PESSOA = 2",
+         "Favor informar se o Destinatário / Remetente é ou não Consumidor Final",
+         "quadro \"(2B) Tributação\", campo \"Revenda/Indústria/Consumo\""},
+        {"produtor", "update CAD_PESSOA set CD_PESSOA = '77', CT_CONTRIBUINTE_ICMS = 'S', CT_CATEGORIA = 'C' where ID_PESSOA = 2",
+         "Para Pessoa Física contribuinte do ICMS, preencha o campo de Inscrição Produtor.",
+         "quadro \"(2A) Documentação\", campo \"Inscrição de Produtor Rural\""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sqlValDest(QString::fromUtf8(c.sql));
+        bool abortou = false;
+        const QStringList m = mensagensValDest(
+            [](platform::db::Transaction& tr) { fiscal::VerificaInscricaoDestinatario(tr, 2, 55); }, &abortou);
+        EXPECT_TRUE(abortou);
+        ASSERT_EQ(m.size(), 1);
+        EXPECT_TRUE(m.first().startsWith(QString::fromUtf8(c.texto))) << m.first().toStdString();
+        EXPECT_TRUE(m.first().endsWith(QStringLiteral("\r\rDestinatário / Remetente: CLIENTE (código 77).\rInforme em Pessoas, "
+                                                      "página \"2.Dados Complementares\", ")
+                                       + QString::fromUtf8(c.campo) + QLatin1Char('.')))
+            << m.first().toStdString();
+    }
+}
+
+}  // namespace

@@ -48,6 +48,9 @@
 #include "shared/UnSeleciona.h"
 #include "shared/UnWeb.h"
 #include "support/Esquemas.h"
+#include "support/TestTransmitter.h"
+#include "exchange/UnMonitorRetornoNFe.h"
+#include "exchange/UnNFeOperacao.h"
 #include "support/FakeWebServer.h"
 #include "support/Referencias.h"
 #include "shell/LoginContext.h"
@@ -106,9 +109,24 @@ protected:
 
     void TearDown() override
     {
+        exchange::setImpressoraDANFE(nullptr);
         ProgramaSuite::TearDown();
         pendentes_.reset();
     }
+
+    // The DANFE printer: each print's parameters.
+    struct ImpressoraNFe : exchange::ImpressoraDANFE {
+        QList<QStringList> chamadas;
+        bool imprime(const QStringList& p) override
+        {
+            chamadas << p;
+            return true;
+        }
+    };
+    // The transmitter answers the NF-e while its details window is open.
+    bool autorizaNFe_ = false;
+    QString protocoloNFe_;
+    std::shared_ptr<ImpressoraNFe> impressoraNFe_ = std::make_shared<ImpressoraNFe>();
 
     template <typename T>
     T* abreTela(const char* classe)
@@ -1269,6 +1287,8 @@ protected:
         ASSERT_TRUE(QDir().mkpath(pastaEmpresa + QStringLiteral("/Retorno")));
 
         // --- the NF-e sale ----------------------------------------------------------------------
+        // Today in the time zone the firm now states.
+        hoje = shared::hoje().toString(QStringLiteral("dd/MM/yyyy"));
         aEscolher = {chave};
         venda = abreTela<TfrmNFComercio>("TfrmNFComercio");
         ASSERT_NE(venda, nullptr);
@@ -1308,28 +1328,66 @@ protected:
             << avisos().toStdString();
         // Imprimir numbers the NF-e, writes its request into the
         // transmitter's "Envio" and follows it on the NF-e's details window.
-        QString tituloDetalhes;
+        QString tituloDetalhes, protocoloMostrado;
+        QStringList pedidos;
+        auto grava = [&](QDialog& d, const char* nome) {
+            const QImage imagem = d.grab().toImage();
+            imagem.save(QDir(pasta).filePath(QLatin1String(nome) + QStringLiteral(".png")));
+            if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
+                imagem.save(QDir(outra).filePath(QStringLiteral("primeira-venda-") + QLatin1String(nome) + QStringLiteral(".png")));
+        };
         platform::ui::Script::queueDialog([&](QDialog& d) {
             tituloDetalhes = d.windowTitle();
             d.show();
             QApplication::processEvents();
-            const QImage imagem = d.grab().toImage();
-            imagem.save(QDir(pasta).filePath(QStringLiteral("37-detalhes-nfe.png")));
-            if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
-                imagem.save(QDir(outra).filePath(QStringLiteral("primeira-venda-37-detalhes-nfe.png")));
-            d.reject();
-            return int(QDialog::Rejected);
+            grava(d, "37-detalhes-nfe");
+            if (!autorizaNFe_) {
+                d.reject();
+                return int(QDialog::Rejected);
+            }
+            // The transmitter answers while the window follows the request:
+            // the answer monitor writes it into the NF-e's row, the window
+            // shows the protocol and closes by itself.
+            pedidos = QDir(pastaEmpresa + QStringLiteral("/Envio")).entryList({QStringLiteral("*-nfe.xml")}, QDir::Files);
+            auto* protocolo = d.findChild<QLineEdit*>(QStringLiteral("edtProtocolo"));
+            QObject::connect(&d, &QDialog::finished, &d, [&, protocolo] {
+                protocoloMostrado = protocolo ? protocolo->text() : QString();
+                grava(d, "37-detalhes-nfe-autorizada");
+            });
+            testsupport::TestTransmitter transmissor(raizNFe + QStringLiteral("/"), QDir(pasta).filePath(QStringLiteral("dados")));
+            transmissor.processa();
+            protocoloNFe_ = transmissor.ultimoProtocolo();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }, 20000)) << "the details did not close by themselves";
+            return d.result();
         });
         platform::ui::Script::clearShown();
         responde(platform::ui::Yes);  // issued in the test environment, as the parameters say
-        responde(platform::ui::No);   // leaving the details before the authority answered: do not wait
+        if (!autorizaNFe_)
+            responde(platform::ui::No);  // leaving the details before the authority answered: do not wait
         tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_I, Qt::AltModifier);
-        foto(venda, "38-nfe-solicitada");
+        foto(venda, autorizaNFe_ ? "38-nfe-autorizada" : "38-nfe-solicitada");
         EXPECT_FALSE(tituloDetalhes.isEmpty()) << avisos().toStdString();
-        const QStringList pedidos = QDir(pastaEmpresa + QStringLiteral("/Envio")).entryList({QStringLiteral("*-nfe.xml")}, QDir::Files);
+        if (!autorizaNFe_)
+            pedidos = QDir(pastaEmpresa + QStringLiteral("/Envio")).entryList({QStringLiteral("*-nfe.xml")}, QDir::Files);
         ASSERT_EQ(pedidos.size(), 1) << pedidos.join(QLatin1Char(' ')).toStdString() << "\n" << avisos().toStdString();
         const QString chaveNFe = segundaEstacao(QStringLiteral("select CD_CHAVE_ACESSO_NFE from MOV_NFE where ID_NF_COMERCIO = %1").arg(nota));
         EXPECT_EQ(pedidos.first(), chaveNFe + QStringLiteral("-nfe.xml"));
+        if (autorizaNFe_) {
+            // Authorised: the sale is IMPRESSO, its protocol was on the
+            // details window and the DANFE went to its printer once.
+            ASSERT_EQ(protocoloNFe_.size(), 15) << avisos().toStdString();
+            EXPECT_EQ(protocoloMostrado, protocoloNFe_) << avisos().toStdString();
+            EXPECT_EQ(segundaEstacao(QStringLiteral("select mc.ID_ST_NF || ' ' || mn.CD_ST_NFE || ' ' || mn.NO_PROTOCOLO_NFE from MOV_NF_COMERCIO mc"
+                                                    " join MOV_NFE mn on mn.ID_NF_COMERCIO = mc.ID_NF_COMERCIO where mc.ID_NF_COMERCIO = %1")
+                                         .arg(nota)),
+                      QStringLiteral("3 100 ") + protocoloNFe_)
+                << avisos().toStdString();
+            EXPECT_EQ(dmProdutos->IBQ_NF_Comercio.fieldByName(QStringLiteral("ID_ST_NF")).asInteger(), 3) << avisos().toStdString();
+            EXPECT_EQ(impressoraNFe_->chamadas.size(), 1) << avisos().toStdString();
+            mw->mdiArea->closeAllSubWindows();
+            testsupport::liberaFechadas();
+            return;
+        }
         EXPECT_EQ(segundaEstacao(QStringLiteral("select NR_NOTA_FISCAL || ' ' || trim(DS_SERIE_NF) from MOV_NF_COMERCIO where ID_NF_COMERCIO = %1")
                                      .arg(nota)),
                   QStringLiteral("1 1"));
@@ -1674,6 +1732,24 @@ TEST_F(PrimeiroDiaTela, EscClosesTheScreensOpenedFromTheMenu)
         mw->mdiArea->closeAllSubWindows();
         testsupport::liberaFechadas();
     }
+}
+
+// The NF-e the transmitter authorises while its details window follows it:
+// the sale becomes IMPRESSO and the window shows the protocol.
+TEST_F(PrimeiraVendaTela, AnAuthorisedNFeMakesTheSalePrintedAndShowsItsProtocol)
+{
+    ASSERT_EQ(mw->codusuario, usuario());
+    primeiraVendaImpressa();
+    if (HasFatalFailure())
+        return;
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
+    exchange::setImpressoraDANFE(impressoraNFe_);
+    // The answers read each second.
+    shared::setSettingValue(QStringLiteral("MonitorNFe/IntervaloSegundos"), QStringLiteral("1"));
+    exchange::IniciaMonitorRetornosNFe();
+    autorizaNFe_ = true;
+    notaEletronica();
 }
 
 TEST_F(PrimeiraVendaTela, TheFirstSaleOfANewFirmByKeyboardOnly)

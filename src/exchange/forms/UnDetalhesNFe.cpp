@@ -142,7 +142,9 @@ void TfrmDetalhesNFe::setIdNfComercio(int id)
 void TfrmDetalhesNFe::atualiza()
 {
     const exchange::RegistroNFe r = exchange::LeRegistroNFe(id_);
+    edtSolicitacao->setText(r.remessa.isValid() ? r.remessa.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) : QString());
     edtChave->setText(r.chave);
+    edtProtocolo->setText(r.protocolo);
     edtStRecebto->setText(textoCodigoDetalhe(r.cdStRecebto));
     edtStLote->setText(textoCodigoDetalhe(r.cdStLote));
     edtStNfe->setText(textoCodigoDetalhe(r.cdStNfe));
