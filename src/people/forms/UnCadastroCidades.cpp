@@ -1,6 +1,7 @@
 #include "people/forms/UnCadastroCidades.h"
 #include "shared/MainConnection.h"
 
+#include "shell/forms/Abas.h"
 #include "data/UnDmDezeridi.h"
 #include "people/UnPessoasCidade.h"
 #include "people/forms/UnCadastrosPessoasTabelas.h"
@@ -207,7 +208,7 @@ void TfrmCadastroCidades::pcChange(int indice)
 {
     // The grid stands alone; the record and the persons show their tabs.
     for (int i = 0; i < pc->count(); ++i)
-        pc->setTabVisible(i, i != 1 && indice != 1);
+        shell::defineAbaVisivel(pc, i, i != 1 && indice != 1);
     if (indice != 2) {
         HabilitaBotoes(true);
         return;

@@ -3,6 +3,7 @@
 #include "data/forms/ListaLookUpTela.h"
 #include "platform/db/Campos.h"
 
+#include "shell/forms/Abas.h"
 #include "data/UnDmDezeridi.h"
 #include "people/UnCadastroPessoa.h"
 #include "people/UnDocumentosPessoa.h"
@@ -319,7 +320,7 @@ void TfrmCadastroFonesContatos::trocaPagina(int indice)
 {
     // The grid stands alone; the other pages show their tabs.
     for (int i = 0; i < pc->count(); ++i)
-        pc->setTabVisible(i, i != 1 && indice != 1);
+        shell::defineAbaVisivel(pc, i, i != 1 && indice != 1);
 }
 
 void TfrmCadastroFonesContatos::ordenaGrade()

@@ -19,6 +19,7 @@
 #include "data/UndmLookUp.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "shell/forms/Abas.h"
 #include "shell/forms/UnClassePrincipal.h"
 #include "shell/forms/UnDireitos.h"
 #include "shell/forms/Application.h"
@@ -772,7 +773,7 @@ void TfrmCadastroPessoas::trocaPagina(int indice)
     // The record toolbar stays on every page: the groups belong to the same record.
     mostraBotoesBarra(true);
     for (int i = 0; i < pc->count(); ++i)
-        pc->setTabVisible(i, i != 1 && indice != 1);
+        shell::defineAbaVisivel(pc, i, i != 1 && indice != 1);
     if (indice >= 2)
         SelecionaPrimeiroGrupo();
 }
@@ -849,8 +850,8 @@ void TfrmCadastroPessoas::ajustaGrade()
     int destino = 0;
     for (const auto& [campo, titulo] : kColunasGradePessoas) {
         for (int col = 0; col < modelo_->columnCount(); ++col) {
-            const int c = modelo_->datasetColumn(col);
-            if (c < 0 || ds->fieldDefs().at(size_t(c)).name != QLatin1String(campo))
+            // By name: the model's columns are the statement's, not the declared fields' order.
+            if (modelo_->columnName(col).compare(QLatin1String(campo), Qt::CaseInsensitive) != 0)
                 continue;
             cabecalho->moveSection(cabecalho->visualIndex(col), destino++);
             break;

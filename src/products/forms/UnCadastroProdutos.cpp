@@ -2,6 +2,7 @@
 #include "data/forms/ListaLookUpTela.h"
 #include "shell/forms/BotoesTela.h"
 
+#include "shell/forms/Abas.h"
 #include "data/UnDmProdutos.h"
 #include "data/UndmLookUp.h"
 #include "people/forms/UnCadastroPessoas.h"
@@ -988,9 +989,9 @@ void TfrmCadastroProdutos::trocaPagina(int indice)
     // The record view shows every tab but the grid; the grid shows alone.
     for (int i = 0; i < pc->count(); ++i)
         if (i <= 1)
-            pc->setTabVisible(i, i == 0 && indice != 1);
+            shell::defineAbaVisivel(pc, i, i == 0 && indice != 1);
         else if (indice <= 1)
-            pc->setTabVisible(i, indice == 0);
+            shell::defineAbaVisivel(pc, i, indice == 0);
     if (pc->currentWidget() == tsEspecificacoes)
         pc2->setCurrentIndex(0);
     BloqueiaAbas();

@@ -1,5 +1,6 @@
 #include "reports/forms/UnTabelaRelatorio.h"
 
+#include "shell/forms/Abas.h"
 #include "data/UnDmDezeridi.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
@@ -490,10 +491,10 @@ void TfrmTabelaRelatorio::AtualizaAbas()
     if (paginas.valida) {
         const QSignalBlocker bloqueio(pc);
         // The record view's tab shows on the record view only.
-        pc->setTabVisible(0, paginas.dadosGerais && !grade);
-        pc->setTabVisible(1, false);
-        pc->setTabVisible(2, paginas.publicacao && !grade);
-        pc->setTabVisible(3, paginas.opcoesPublicacao && !grade);
+        shell::defineAbaVisivel(pc, 0, paginas.dadosGerais && !grade);
+        shell::defineAbaVisivel(pc, 1, false);
+        shell::defineAbaVisivel(pc, 2, paginas.publicacao && !grade);
+        shell::defineAbaVisivel(pc, 3, paginas.opcoesPublicacao && !grade);
         if (!grade) {
             if (paginas.opcoesPublicacao && atual != 3)
                 pc->setCurrentIndex(3);

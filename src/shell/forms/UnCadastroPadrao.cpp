@@ -1,5 +1,7 @@
 #include "shell/forms/UnCadastroPadrao.h"
 
+#include "shell/forms/Abas.h"
+
 #include "platform/core/Abort.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Error.h"
@@ -130,8 +132,8 @@ void TfrmCadastroPadrao::escondeAbas()
         pc->tabBar()->hide();
         return;
     }
-    pc->setTabVisible(0, false);
-    pc->setTabVisible(1, false);
+    shell::defineAbaVisivel(pc, 0, false);
+    shell::defineAbaVisivel(pc, 1, false);
 }
 
 void TfrmCadastroPadrao::abreDados(const QString& modo)
@@ -238,7 +240,7 @@ void TfrmCadastroPadrao::ExibeFicha()
     TfrmClassePrincipal* mw = principal();
     defineBorda(false);
     AtualizaConfiguracoesTela();
-    pc->setCurrentIndex(0);
+    shell::mostraPagina(pc, 0);
     if (!mw)
         return;
     mw->sFichaTabela = QStringLiteral("F");
@@ -273,8 +275,8 @@ void TfrmCadastroPadrao::ExibeTabela()
     AtualizaConfiguracoesTela();
     if (pc->count() > 2)
         for (int i = 0; i < pc->count(); ++i)
-            pc->setTabVisible(i, false);
-    pc->setCurrentIndex(1);
+            shell::defineAbaVisivel(pc, i, false);
+    shell::mostraPagina(pc, 1);
     if (!mw)
         return;
     mw->sFichaTabela = QStringLiteral("T");
@@ -313,8 +315,7 @@ void TfrmCadastroPadrao::LeCFG(int pagina)
     const QString caminho = arquivoIni();
     PreparaCFG();
 
-    if (pagina >= 0 && pagina < pc->count())
-        pc->setCurrentIndex(pagina);
+    shell::mostraPagina(pc, pagina);
     // The record view has a fixed border; the grid can be resized.
     defineBorda(pagina == 1);
 

@@ -1,4 +1,6 @@
 #include "shell/forms/UnClassePrincipal.h"
+
+#include "shell/forms/Abas.h"
 #include "shared/UnDatas.h"
 #include "platform/db/Campos.h"
 
@@ -277,6 +279,25 @@ TfrmClassePrincipal::~TfrmClassePrincipal()
 {
     // The error handler goes back to the one this window replaced.
     shell::setErrorHandler(std::move(previousHandler_));
+}
+
+void shell::defineAbaVisivel(QTabWidget* pc, int indice, bool visivel)
+{
+    if (!pc || indice < 0 || indice >= pc->count())
+        return;
+    pc->setTabVisible(indice, visivel);
+    if (indice == pc->currentIndex())
+        pc->widget(indice)->show();
+}
+
+void shell::mostraPagina(QTabWidget* pc, int indice)
+{
+    if (!pc || indice < 0 || indice >= pc->count())
+        return;
+    pc->setCurrentIndex(indice);
+    // The page's own steps may have hidden tabs as it turned.
+    if (QWidget* pagina = pc->widget(pc->currentIndex()))
+        pagina->show();
 }
 
 std::array<QToolButton*, 16> TfrmClassePrincipal::botoesBarra() const
@@ -1078,7 +1099,7 @@ void TfrmClassePrincipal::bttFichaClick()
     const bool movimentoFinanceiro = filhoAtivoE<shell::PagesOnlyInRecordView>() && PageControl && PageControl->count() > 2;
     auto abasExtras = [this](bool visible) {
         for (int i = 2; i < PageControl->count(); ++i)
-            PageControl->setTabVisible(i, visible);
+            shell::defineAbaVisivel(PageControl, i, visible);
     };
     auto memoria = [form](int tag) {
         if (form) {
@@ -1097,8 +1118,7 @@ void TfrmClassePrincipal::bttFichaClick()
         bttEditar->setVisible(false);
         bttEditar->setEnabled(false);
         memoria(-2);  // saves the grid's place
-        if (PageControl)
-            PageControl->setCurrentIndex(0);
+        shell::mostraPagina(PageControl, 0);
         ds->cancel();
         memoria(0);  // restores the record view's place
         it_sConfiguracaoAberturaTela = QStringLiteral("INC");
@@ -1117,8 +1137,7 @@ void TfrmClassePrincipal::bttFichaClick()
         bttEditar->setVisible(true);
         bttEditar->setEnabled(true);
         memoria(-1);  // saves the record view's place
-        if (PageControl)
-            PageControl->setCurrentIndex(1);
+        shell::mostraPagina(PageControl, 1);
         ds->cancel();
         memoria(1);  // restores the grid's place
         it_sConfiguracaoAberturaTela = QStringLiteral("ULT50");

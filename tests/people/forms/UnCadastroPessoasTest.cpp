@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QStackedLayout>
 #include <QStackedWidget>
@@ -178,6 +179,51 @@ TEST_F(CadastroPessoas, OpeningModes)
         tela->close();
         testsupport::liberaFechadas();
     }
+}
+
+// Opened from the menu as a clerk opens it, F12 (the toolbar's Ficha/Tabela)
+// shows the people in the grid: every row the legend counts, under the
+// register's columns.
+TEST_F(CadastroPessoas, MenuOpensTheRegisterAndF12ShowsThePeopleInTheGrid)
+{
+    mostra();
+    QAction* pessoas = mw->acaoMenu(QStringLiteral("Pessoas"), QStringLiteral("Pessoas"));
+    ASSERT_NE(pessoas, nullptr);
+    pessoas->trigger();
+    QApplication::processEvents();
+    auto* tela = qobject_cast<TfrmCadastroPessoas*>(mw->ActiveMDIChild());
+    ASSERT_NE(tela, nullptr);
+    ASSERT_EQ(tela->pc->currentIndex(), 0);
+
+    tela->DBEdit2->setFocus();
+    QTest::keyClick(tela->DBEdit2, Qt::Key_F12);
+    QTest::qWait(100);
+    testsupport::esperaCliques();
+    ASSERT_EQ(tela->pc->currentIndex(), 1) << "F12 turns to the grid";
+    EXPECT_EQ(mw->sFichaTabela, QStringLiteral("T"));
+
+    // The grid shows the rows the legend counts, also after "Todos".
+    QTableView* grade = tela->DBGrid1;
+    auto& ds = *tela->dsPadrao->dataSet();
+    const auto confere = [&](const char* passo) {
+        SCOPED_TRACE(passo);
+        QApplication::processEvents();
+        ASSERT_TRUE(grade->isVisible());
+        EXPECT_TRUE(mw->pnlQtdeRegistros->text().contains(QString::number(ds.recordCount())))
+            << mw->pnlQtdeRegistros->text().toStdString();
+        EXPECT_EQ(grade->model()->rowCount(), ds.recordCount());
+        QStringList visiveis;
+        for (int c = 0; c < grade->model()->columnCount(); ++c)
+            if (!grade->isColumnHidden(c))
+                visiveis << grade->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        EXPECT_GE(visiveis.size(), 3) << visiveis.join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(grade->isColumnHidden(grade->horizontalHeader()->logicalIndexAt(0)));
+    };
+    confere("F12");
+    clica(mw->bttMostrarTodos);
+    ASSERT_GE(ds.recordCount(), 5);
+    confere("Todos");
+    EXPECT_EQ(celula(tela, 1, QStringLiteral("Nome")), QStringLiteral("Ana Cliente"));
 }
 
 // Every page keeps the record toolbar (the groups are the same record's),
