@@ -71,7 +71,8 @@ TfrmRelPosicaoEstoque::TfrmRelPosicaoEstoque(QWidget* parent) : TfrmRelatorioPad
 
     Band& titulo = qr.addBand(BandKind::ColumnHeader, 200);
     titulo.addText(0, 0, 330, 40, QStringLiteral("Data de Referência:")).bold();
-    titulo.addText(330, 0, 300, 40, QString()).withName(QStringLiteral("lblData"));
+    // Not "lblData": that is the print date of the base layout's footer.
+    titulo.addText(330, 0, 300, 40, QString()).withName(QStringLiteral("qrlDataReferencia"));
     titulo.addText(700, 0, 180, 40, QStringLiteral("Empresa:")).bold().withName(QStringLiteral("lblRotuloEmpresa"));
     titulo.addText(880, 0, w - 880, 40, QString()).withName(QStringLiteral("lblEmpresa"));
     titulo.addText(0, 45, 330, 40, QStringLiteral("Preço de Custo:")).bold();
@@ -160,7 +161,7 @@ void TfrmRelPosicaoEstoque::Abre(const QList<stock::LinhaPosicaoEstoque>& linhas
         if (Element* e = qr.element(QLatin1String(nome)))
             e->text = texto;
     };
-    poe("lblData", p.data.toString(QStringLiteral("dd/MM/yyyy")));
+    poe("qrlDataReferencia", p.data.toString(QStringLiteral("dd/MM/yyyy")));
     poe("lblRotuloEmpresa", NomeCategoriaPessoa(QStringLiteral("NOSSA EMPRESA")) + QLatin1Char(':'));
     poe("lblEmpresa", empresa);
     const bool semCusto = p.custo == stock::PrecoCusto::Nenhum;
