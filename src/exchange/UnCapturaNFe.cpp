@@ -356,7 +356,8 @@ QStringList MensagensResumo(const ResumoCaptura& r)
                  + QStringLiteral("As NF-e emitidas por terceiros ficaram com a situação ABERTO para serem validadas pelo "
                                   "sistema. Para isso, estas NF-e precisam ser calculadas e arquivadas.");
     if (r.emErros > 0)
-        m << QStringLiteral("Existem %1 NF-e na pasta Erros que estão aguardando solução.").arg(r.emErros);
+        m << QStringLiteral("Existem %1 NF-e na pasta Erros que estão aguardando solução.").arg(r.emErros)
+                 + (r.recusados.isEmpty() ? QString() : QLatin1Char('\n') + r.recusados.join(QLatin1Char('\n')));
     if (r.avisosLidos > 0)
         m << QStringLiteral("Existem %1 NF-e na pasta Lidos com avisos de alerta.").arg(r.avisosLidos);
     return m;
@@ -433,6 +434,8 @@ ResumoCaptura PercorrePastaCaptura(const QString& pasta, const std::function<Arq
         const ArquivoCapturado a = captura(nome);
         if (a.capturado)
             ++r.capturados;
+        if (!a.erros.isEmpty())
+            r.recusados << nome + QStringLiteral(": ") + a.erros.join(QStringLiteral(" "));
         arquivaCaptura(dir.path(), nome, a.erros, a.avisos);
     }
     if (progresso)

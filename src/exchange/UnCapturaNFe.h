@@ -108,6 +108,7 @@ struct ResumoCaptura {
     int capturados = 0;    // documents committed
     int emErros = 0;       // "*.xml" in "Erros", earlier runs included
     int avisosLidos = 0;   // "*.txt" in "Lidos", earlier runs included
+    QStringList recusados;  // this run's files filed in "Erros": "name: reasons"
 };
 
 // ---- what the XML captures share (NF-e and CT-e) ----------------------------------
