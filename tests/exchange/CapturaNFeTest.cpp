@@ -541,7 +541,8 @@ protected:
             "(7352, 7302, 7003, 'O', 'ITEM-B')",
             "insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO, ID_TP_MOV_FINANC, DS_HISTORICO) values "
             "(7401, 'Compras', 1, 1, 'Compra de mercadorias')",
-            "update TAB_NAT_OPERACAO set ST_FINANCEIRO = 'S', ID_MOTIVO_FINANC = 7401, ST_SOMAR_ICMS = 'N' where ID_NAT_OPERACAO = 851",
+            "update TAB_NAT_OPERACAO set ST_FINANCEIRO = 'S', ID_MOTIVO_FINANC = 7401, ST_SOMAR_ICMS = 'N', ST_CALCULAR_IMPOSTOS = 'N' "
+            "where ID_NAT_OPERACAO = 851",
             "insert into TAB_CONVERTE_CFOP (ID_CONVERTE_CFOP, NO_CNPJ_CPF, CD_CFOP, CD_NOSSO_CFOP) values (7501, '11444777000161', '6102', '2102')",
         });
         fixtures::commit();
@@ -600,9 +601,19 @@ TEST_F(CapturaItensNFe, AWholeDocumentWithItemsTaxesPayablesRecordAndLog)
 
 TEST_F(CapturaItensNFe, BillingInstallmentsFromDup)
 {
+    // a type that calculates by itself, which Calcular refuses for an
+    // imported NF-e: the summary says so before the clerk meets it
+    fixtures::sql({"update TAB_NAT_OPERACAO set ST_CALCULAR_IMPOSTOS = 'S' where ID_NAT_OPERACAO = 851"});
+    fixtures::commit();
     poe(QStringLiteral("cobranca.xml"), fixtureCaptura("terceiro-autorizada.xml").replace("PAR-02", "ITEM-A").replace("PAR-01", "ITEM-A"));
     const ResumoCaptura r = roda();
     ASSERT_EQ(r.capturados, 1) << mensagens("Erros", QStringLiteral("cobranca.xml")).toStdString();
+    const QString tipo = fixtures::le(QStringLiteral("select trim(nm_natureza_interno) from tab_nat_operacao where id_nat_operacao = 851"));
+    EXPECT_TRUE(MensagensResumo(r).first().endsWith(
+        QStringLiteral("precisam ser calculadas e arquivadas.\nUma NF-e importada via XML não é calculada pelo sistema: antes de "
+                       "calcular, desmarque \"Calcular automaticamente todos os impostos\" na Natureza de Operação ")
+        + tipo + QLatin1Char('.')))
+        << MensagensResumo(r).first().toStdString();
     // three dup, the second without dVenc: two documents
     EXPECT_EQ(fixtures::linhas(QStringLiteral("select no_documento, vl_documento, dt_vencto from mov_financeiro order by no_documento")),
               QStringLiteral("1234/1|213,75|10/04/2025 / 1234/3|213,75|10/05/2025"));
