@@ -11,6 +11,7 @@
 #include "reports/forms/UnRelProdutosGrupo.h"
 #include "reports/forms/UnRelSolicitacoesClientes.h"
 #include "shared/MainConnection.h"
+#include "shared/UnDatas.h"
 #include "shared/UnFuncaoQuorvel.h"
 #include "shared/UnLog.h"
 #include "support/PlanilhaLibreOffice.h"
@@ -207,6 +208,9 @@ TEST_F(RelatoriosComercioTela, BillingWithReturnedSalesAndNetSales)
 {
     auto* t = tela<TfrmParRelFaturamentoVenda>("TfrmParRelFaturamentoVenda");
     ASSERT_TRUE(t);
+    // The period starts on the firm's day.
+    EXPECT_EQ(t->dtInicial->date(), shared::hoje());
+    EXPECT_EQ(t->dtFinal->date(), shared::hoje());
     marco(t->dtInicial, t->dtFinal);
     foto(t, "faturamento-das-vendas");
     TfrmRelatorioFaturamentoVenda* layout = t->btnConfirmarClick();
