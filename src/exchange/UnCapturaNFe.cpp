@@ -7,6 +7,7 @@
 #include "platform/core/SharedFile.h"
 #include "platform/db/Error.h"
 #include "platform/db/Keys.h"
+#include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnWeb.h"
@@ -354,9 +355,15 @@ QStringList MensagensResumo(const ResumoCaptura& r)
     if (r.capturados >= 1)
         m << QStringLiteral("Foram capturadas %1 NF-e sem erros.").arg(r.capturados) + QLatin1Char('\n')
                  + QStringLiteral("As NF-e emitidas por terceiros ficaram com a situação ABERTO para serem validadas pelo "
-                                  "sistema. Para isso, estas NF-e precisam ser calculadas e arquivadas.");
+                                  "sistema. Para isso, estas NF-e precisam ser calculadas e arquivadas.")
+                 + (r.naturezasCalculoAutomatico.isEmpty()
+                        ? QString()
+                        : QStringLiteral("\nUma NF-e importada via XML não é calculada pelo sistema: antes de calcular, desmarque "
+                                         "\"Calcular automaticamente todos os impostos\" na Natureza de Operação ")
+                              + r.naturezasCalculoAutomatico.join(QStringLiteral(", ")) + QLatin1Char('.'));
     if (r.emErros > 0)
-        m << QStringLiteral("Existem %1 NF-e na pasta Erros que estão aguardando solução.").arg(r.emErros);
+        m << QStringLiteral("Existem %1 NF-e na pasta Erros que estão aguardando solução.").arg(r.emErros)
+                 + (r.recusados.isEmpty() ? QString() : QLatin1Char('\n') + r.recusados.join(QLatin1Char('\n')));
     if (r.avisosLidos > 0)
         m << QStringLiteral("Existem %1 NF-e na pasta Lidos com avisos de alerta.").arg(r.avisosLidos);
     return m;
@@ -433,6 +440,8 @@ ResumoCaptura PercorrePastaCaptura(const QString& pasta, const std::function<Arq
         const ArquivoCapturado a = captura(nome);
         if (a.capturado)
             ++r.capturados;
+        if (!a.erros.isEmpty())
+            r.recusados << nome + QStringLiteral(": ") + a.erros.join(QStringLiteral(" "));
         arquivaCaptura(dir.path(), nome, a.erros, a.avisos);
     }
     if (progresso)
@@ -566,13 +575,16 @@ CapturaNFe::CapturaNFe(const QString& pasta, OpcoesCaptura opcoes, DecisoesImpor
 
 ResumoCaptura CapturaNFe::executa(const std::function<void(const QString&, const QString&)>& mostra)
 {
-    return PercorrePastaCaptura(pasta_, [this, &mostra](const QString& nome) {
+    naturezasCalculoAutomatico_.clear();
+    ResumoCaptura r = PercorrePastaCaptura(pasta_, [this, &mostra](const QString& nome) {
         ArquivoCapturado a;
         if (mostra)
             mostra(nome, QString());
         a.capturado = capturaArquivo(nome, a.erros, a.avisos, mostra);
         return a;
     });
+    r.naturezasCalculoAutomatico = naturezasCalculoAutomatico_;
+    return r;
 }
 
 bool CapturaNFe::capturaArquivo(const QString& nome, QStringList& erros, QStringList& avisos,
@@ -645,7 +657,15 @@ bool CapturaNFe::capturaArquivo(const QString& nome, QStringList& erros, QString
             avisos << d.avisos;
             return false;
         }
+        const platform::db::Rows nat = platform::db::firstRow(
+            tr, QStringLiteral("select nm_natureza_interno, st_calcular_impostos from tab_nat_operacao where id_nat_operacao = :n"),
+            {{QStringLiteral("n"), d.idNatOperacao}});
         tr.commit();
+        if (!nat.eof() && nat[1].asString() == QLatin1String("S")) {
+            const QString nome = nat[0].asString().trimmed();
+            if (!naturezasCalculoAutomatico_.contains(nome))
+                naturezasCalculoAutomatico_ << nome;
+        }
         avisos << d.avisos;
         return true;
     } catch (const ChaveJaCapturada&) {

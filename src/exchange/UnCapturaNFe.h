@@ -108,6 +108,10 @@ struct ResumoCaptura {
     int capturados = 0;    // documents committed
     int emErros = 0;       // "*.xml" in "Erros", earlier runs included
     int avisosLidos = 0;   // "*.txt" in "Lidos", earlier runs included
+    QStringList recusados;  // this run's files filed in "Erros": "name: reasons"
+    // Operation types of this run's documents that Calcular would refuse for
+    // an imported NF-e ("Calcular automaticamente todos os impostos" ticked).
+    QStringList naturezasCalculoAutomatico;
 };
 
 // ---- what the XML captures share (NF-e and CT-e) ----------------------------------
@@ -161,6 +165,7 @@ private:
     QString pasta_;
     OpcoesCaptura opcoes_;
     DecisoesImportacao& decisoes_;
+    QStringList naturezasCalculoAutomatico_;
 };
 
 // The header of the operation (totals, transport, volumes, remarks,

@@ -154,6 +154,23 @@ shell::PesquisaSql SqlPesquisaNaturezasImportacao(const FiltroNaturezaImportacao
     return s;
 }
 
+QString DicaPesquisaNaturezasImportacao(const QString& tipo, const QString& cfopPrimeiroItem)
+{
+    if (cfopPrimeiroItem.isEmpty())
+        return QString();
+    if (tipo == QStringLiteral("Próprio"))
+        return QStringLiteral("São listadas apenas as Naturezas de Operação ativas cujo CFOP 1 é ") + cfopPrimeiroItem
+               + QStringLiteral(", o CFOP do primeiro produto desta NF-e.");
+    const QChar d = espelho(cfopPrimeiroItem.at(0));
+    if (d.isNull())
+        return QString();
+    return QStringLiteral("São listadas apenas as Naturezas de Operação ativas cujo CFOP 1 começa com ") + d
+           + QStringLiteral(" (a entrada correspondente ao CFOP ") + cfopPrimeiroItem
+           + QStringLiteral(" do emitente). Se nenhuma aparece, cadastre ou ajuste em Naturezas de Operação uma de entrada"
+                            " com o CFOP 1 iniciado por ")
+           + d + QStringLiteral(".");
+}
+
 int ProcuraRegraNatureza(Transaction& tr, const QString& documento, const QString& natureza)
 {
     // The engine compares texts ignoring trailing blanks: the exact text is

@@ -46,6 +46,10 @@ struct FiltroNaturezaImportacao {
 };
 shell::PesquisaSql SqlPesquisaNaturezasImportacao(const FiltroNaturezaImportacao& filtro, const QString& tipo,
                                                   const QString& cfopPrimeiroItem);
+// What the nature picker's list is narrowed to, told above the list so an
+// empty list says which operation type would appear; empty when nothing
+// narrows it.
+QString DicaPesquisaNaturezasImportacao(const QString& tipo, const QString& cfopPrimeiroItem);
 
 // The rules' lookups, on the caller's transaction: 0 / empty when none.
 int ProcuraRegraNatureza(platform::db::Transaction& tr, const QString& documento, const QString& natureza);

@@ -1,4 +1,5 @@
 #include "exchange/UnItensCapturaNFe.h"
+#include "platform/core/Messages.h"
 #include "shared/UnDatas.h"
 
 #include "exchange/UnConversaoImportacao.h"
@@ -700,9 +701,17 @@ void FechaDocumentoCaptura(DocumentoCaptura& d)
         };
         if (const ElementoXml* cobr = d.infNFe->filho(QStringLiteral("cobr"))) {
             for (const ElementoXml* dup : cobr->filhosNomeados(QStringLiteral("dup"))) {
-                const auto vencimento = DataXml(txt(dup, "dVenc"));
-                if (!vencimento)
+                const QString dVenc = txt(dup, "dVenc");
+                if (dVenc.trimmed().isEmpty())
                     continue;
+                const auto vencimento = DataXml(dVenc);
+                if (!vencimento) {
+                    // An unreadable due date ends the billing walk with its
+                    // message; the document goes on with its log.
+                    platform::ui::messageBox(QStringLiteral("Erro em Mov_Financeiro. Contate o suporte técnico."),
+                                             platform::ui::Icon::Warning);
+                    break;
+                }
                 parcela(NumeroParcela(nNF, txt(dup, "nDup")), ArredondaValor(4, ValorXml(dup, QStringLiteral("vDup"))), *vencimento);
             }
         } else {

@@ -1,9 +1,11 @@
 #include "finance/UnGestaoFinanceira.h"
 #include "shared/UnDatas.h"
+#include "shared/UnProgresso.h"
 
 #include "platform/core/Messages.h"
 #include "shared/UnNumeros.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace finance {
@@ -731,16 +733,32 @@ TotaisGestao PesquisaGestaoFinanceira(Transaction& tr, const FiltrosGestaoFinanc
         PreparaResultadoGestao(mt);
     const SqlGestao s = MontaFiltroPesquisa(f, a, grupoDosFiltros(tr, f));
     TotaisGestao t;
+    // The shared progress window, closed on every way out.
+    struct Progresso {
+        Progresso()
+        {
+            MostraProgresso();
+            IniciaProgresso(QStringLiteral("Aguarde ..."), QStringLiteral("Gerando a pesquisa..."),
+                            QStringLiteral("Aguarde o processamento..."), 1, 2);
+        }
+        ~Progresso() { FechaProgresso(); }
+    } progresso;
     std::vector<std::vector<QVariant>> linhas;
+    std::vector<std::pair<int, Decimal>> baixas;
     Rows r = platform::db::stream(tr, s.select, s.params);
     if (!r.eof()) {
         const LeitorGestao leitor(r, mt);
         for (; !r.eof(); r.next()) {
             linhas.push_back(leitor.linha(r));
-            const int tipo = leitor.tipo(r);
-            if (tipo >= 1 && tipo <= 8)
-                t.porTipo[size_t(tipo)] += leitor.baixa(r);
+            baixas.emplace_back(leitor.tipo(r), leitor.baixa(r));
         }
+    }
+    IniciaProgresso(QStringLiteral("Aguarde ..."), QStringLiteral("Gerando a pesquisa..."),
+                    QStringLiteral("Aguarde o processamento..."), 1, std::max<int>(1, int(linhas.size())));
+    for (const auto& [tipo, baixa] : baixas) {
+        if (tipo >= 1 && tipo <= 8)
+            t.porTipo[size_t(tipo)] += baixa;
+        IncrementaProgresso();
     }
     t.qtde = qint64(linhas.size());
     if (f.baixa.ativo())

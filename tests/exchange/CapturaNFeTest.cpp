@@ -4,6 +4,7 @@
 #include "exchange/UnConversaoImportacao.h"
 #include "exchange/UnItensCapturaNFe.h"
 #include "exchange/UnSolicitacaoNFe.h"
+#include "platform/core/Messages.h"
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnComandos.h"
@@ -371,6 +372,12 @@ TEST_F(CapturaNFeSuite, RefusedFilesLeaveNoRow)
             << mensagens("Erros", QString::fromLatin1(c.arquivo)).toStdString();
     }
     EXPECT_EQ(mensagens("Erros", QStringLiteral("grande.xml")), QStringLiteral("Arquivo maior que o limite de 10 MB."));
+    // the summary tells each refused file of the run with its reason
+    const QString resumo = MensagensResumo(r).join(QLatin1Char('\n'));
+    EXPECT_TRUE(resumo.contains(QStringLiteral("Existem %1 NF-e na pasta Erros que estão aguardando solução.\n").arg(r.emErros)))
+        << resumo.toStdString();
+    EXPECT_TRUE(resumo.contains(QStringLiteral("\nde-ninguem.xml: NF-e não pertence a nenhuma das nossas empresas.\n")))
+        << resumo.toStdString();
     // the key told whole, as the Id holds it (44 digits, not 41)
     EXPECT_EQ(mensagens("Erros", QStringLiteral("id-sem-prefixo.xml")), QStringLiteral("Chave de acesso inválida: ") + chaveSemPrefixo);
     EXPECT_TRUE(em("Lidos", QStringLiteral("zzz-boa.xml")));
@@ -534,7 +541,8 @@ protected:
             "(7352, 7302, 7003, 'O', 'ITEM-B')",
             "insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO, ID_TP_MOV_FINANC, DS_HISTORICO) values "
             "(7401, 'Compras', 1, 1, 'Compra de mercadorias')",
-            "update TAB_NAT_OPERACAO set ST_FINANCEIRO = 'S', ID_MOTIVO_FINANC = 7401, ST_SOMAR_ICMS = 'N' where ID_NAT_OPERACAO = 851",
+            "update TAB_NAT_OPERACAO set ST_FINANCEIRO = 'S', ID_MOTIVO_FINANC = 7401, ST_SOMAR_ICMS = 'N', ST_CALCULAR_IMPOSTOS = 'N' "
+            "where ID_NAT_OPERACAO = 851",
             "insert into TAB_CONVERTE_CFOP (ID_CONVERTE_CFOP, NO_CNPJ_CPF, CD_CFOP, CD_NOSSO_CFOP) values (7501, '11444777000161', '6102', '2102')",
         });
         fixtures::commit();
@@ -593,14 +601,44 @@ TEST_F(CapturaItensNFe, AWholeDocumentWithItemsTaxesPayablesRecordAndLog)
 
 TEST_F(CapturaItensNFe, BillingInstallmentsFromDup)
 {
+    // a type that calculates by itself, which Calcular refuses for an
+    // imported NF-e: the summary says so before the clerk meets it
+    fixtures::sql({"update TAB_NAT_OPERACAO set ST_CALCULAR_IMPOSTOS = 'S' where ID_NAT_OPERACAO = 851"});
+    fixtures::commit();
     poe(QStringLiteral("cobranca.xml"), fixtureCaptura("terceiro-autorizada.xml").replace("PAR-02", "ITEM-A").replace("PAR-01", "ITEM-A"));
     const ResumoCaptura r = roda();
     ASSERT_EQ(r.capturados, 1) << mensagens("Erros", QStringLiteral("cobranca.xml")).toStdString();
+    const QString tipo = fixtures::le(QStringLiteral("select trim(nm_natureza_interno) from tab_nat_operacao where id_nat_operacao = 851"));
+    EXPECT_TRUE(MensagensResumo(r).first().endsWith(
+        QStringLiteral("precisam ser calculadas e arquivadas.\nUma NF-e importada via XML não é calculada pelo sistema: antes de "
+                       "calcular, desmarque \"Calcular automaticamente todos os impostos\" na Natureza de Operação ")
+        + tipo + QLatin1Char('.')))
+        << MensagensResumo(r).first().toStdString();
     // three dup, the second without dVenc: two documents
     EXPECT_EQ(fixtures::linhas(QStringLiteral("select no_documento, vl_documento, dt_vencto from mov_financeiro order by no_documento")),
               QStringLiteral("1234/1|213,75|10/04/2025 / 1234/3|213,75|10/05/2025"));
     // the adjusted totals add up to the document's total
     EXPECT_EQ(fixtures::le(QStringLiteral("select sum(vl_total_ajustado) from mov_nf_comercio_item")), QStringLiteral("427,5"));
+}
+
+// A due date that does not read as a date stops the installments with the
+// billing walk's message; the document and its log are still written.
+TEST_F(CapturaItensNFe, AnUnreadableDueDateIsToldNotSkipped)
+{
+    poe(QStringLiteral("vencimento.xml"), fixtureCaptura("terceiro-autorizada.xml")
+                                              .replace("PAR-02", "ITEM-A")
+                                              .replace("PAR-01", "ITEM-A")
+                                              .replace("<dVenc>2025-05-10</dVenc>", "<dVenc>10/05/2025</dVenc>"));
+    platform::ui::Script::clearShown();
+    const ResumoCaptura r = roda();
+    ASSERT_EQ(r.capturados, 1) << mensagens("Erros", QStringLiteral("vencimento.xml")).toStdString();
+    QStringList textos;
+    for (const auto& m : platform::ui::Script::shown())
+        textos << m.text;
+    EXPECT_TRUE(textos.contains(QStringLiteral("Erro em Mov_Financeiro. Contate o suporte técnico."))) << textos.join(u'|').toStdString();
+    EXPECT_EQ(fixtures::linhas(QStringLiteral("select no_documento, dt_vencto from mov_financeiro order by no_documento")),
+              QStringLiteral("1234/1|10/04/2025"));
+    EXPECT_EQ(fixtures::le(QStringLiteral("select count(*) from mov_log_controle where id_log_evento = 19")), QStringLiteral("1"));
 }
 
 // Whatever stops a document leaves no row of any table.

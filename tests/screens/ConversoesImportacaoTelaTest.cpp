@@ -224,7 +224,9 @@ TEST_F(ConversoesImportacaoTela, CaptureFromTheMenuByKeyboard)
     QStringList textos;
     for (const auto& m : platform::ui::Script::shown())
         textos << m.text;
-    EXPECT_EQ(textos, QStringList{QStringLiteral("Existem 1 NF-e na pasta Erros que estão aguardando solução.")});
+    // the summary tells why, not only where the file went
+    EXPECT_EQ(textos, QStringList{QStringLiteral("Existem 1 NF-e na pasta Erros que estão aguardando solução.\n"
+                                                 "terceiro-autorizada.xml: NF-e não pertence a nenhuma das nossas empresas.")});
     EXPECT_EQ(abertas, QStringList{QDir(leitura).filePath(QStringLiteral("Erros"))});
     shared::setFolderChooser({});
     shared::setDesktopHooks({});

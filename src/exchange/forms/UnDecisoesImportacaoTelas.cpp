@@ -139,6 +139,11 @@ TfrmPesquisaConverteNat::TfrmPesquisaConverteNat(const exchange::PedidoNatureza&
     filtros()->addRow(QStringLiteral("Código Interno"), meCodigo);
     filtros()->addRow(QStringLiteral("Parte da Descrição"), mePalavraChave);
     filtros()->addRow(QStringLiteral("CFOP"), meCFOP);
+    lblDica = new QLabel(exchange::DicaPesquisaNaturezasImportacao(pedido.tipo, pedido.cfopPrimeiroItem), this);
+    lblDica->setObjectName(QStringLiteral("lblDica"));
+    lblDica->setWordWrap(true);
+    lblDica->setVisible(!lblDica->text().isEmpty());
+    filtros()->addRow(lblDica);
     formatoQtde_ = QStringLiteral("###,##0");
     btnConfirmar->setText(QStringLiteral("Confirmar a Natureza de Operação"));
     btnFechar->setText(QStringLiteral("Abortar a Importação desta NF-e"));

@@ -25,6 +25,7 @@ public:
     QLineEdit* meCodigo = nullptr;        // "Código Interno"
     QLineEdit* mePalavraChave = nullptr;  // "Parte da Descrição"
     QLineEdit* meCFOP = nullptr;          // "CFOP"
+    QLabel* lblDica = nullptr;            // what the list is narrowed to
 
     // The chosen type; 0 while none is.
     int idNatOperacao = 0;

@@ -1087,6 +1087,8 @@ void TfrmSelecionarFormaPagto::pc_PesquisarRegistros()
     }
     pc->setCurrentIndex(1);
     DBGrid1->setCurrentIndex(modelo_->index(0, 0));
+    // The progress window took the activation while it was up.
+    window()->activateWindow();
     DBGrid1->setFocus();
 }
 

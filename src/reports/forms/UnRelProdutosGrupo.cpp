@@ -157,10 +157,9 @@ void TfrmParRelProdutosGrupo::FormShow()
     FormActivate();
     btnConfirmar->setEnabled(cm::direitoConfirmar(this));
     Label1->setText(RotuloComAtalhoLivre(cm::categoria("FABRICANTE", "Fabricante"), u"FDGINRT"));
-    // A user restricted to the products for sale sees only those.
-    const bool restrito = pg::RestritoProdutosVenda(shared::mainConnection().IBTransaction, shared::logUser());
-    ckProduto->setChecked(restrito);
-    ckProduto->setEnabled(!restrito);
+    // A user restricted to the products for sale starts with only those; the
+    // box stays his to untick (this is a price list, not a sale).
+    ckProduto->setChecked(pg::RestritoProdutosVenda(shared::mainConnection().IBTransaction, shared::logUser()));
     lkFabricante->setFocus();
 }
 
@@ -170,8 +169,7 @@ TfrmRelatorioProdutosGrupo* TfrmParRelProdutosGrupo::BitBtn1Click()
     f.fabricante = cm::chave(lkFabricante);
     f.tipo = cm::chave(lkTipoProduto);
     f.grupo = cm::chave(lkGrupoProduto);
-    // The restriction holds whatever the box shows.
-    f.apenasVenda = ckProduto->isChecked() || pg::RestritoProdutosVenda(shared::mainConnection().IBTransaction, shared::logUser());
+    f.apenasVenda = ckProduto->isChecked();
     f.ordem = rbCodigo->isChecked() ? pg::OrdemProdutosGrupo::Codigo : pg::OrdemProdutosGrupo::Nome;
     const std::vector<pg::ProdutoGrupo> produtos = pg::LeProdutosGrupo(shared::mainConnection().IBTransaction, f);
     if (produtos.empty()) {

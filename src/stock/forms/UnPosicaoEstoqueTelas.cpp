@@ -71,9 +71,10 @@ TfrmRelPosicaoEstoque::TfrmRelPosicaoEstoque(QWidget* parent) : TfrmRelatorioPad
 
     Band& titulo = qr.addBand(BandKind::ColumnHeader, 200);
     titulo.addText(0, 0, 330, 40, QStringLiteral("Data de Referência:")).bold();
-    titulo.addText(330, 0, 300, 40, QString()).withName(QStringLiteral("lblData"));
-    titulo.addText(700, 0, 180, 40, QStringLiteral("Empresa:")).bold().withName(QStringLiteral("lblRotuloEmpresa"));
-    titulo.addText(880, 0, w - 880, 40, QString()).withName(QStringLiteral("lblEmpresa"));
+    // Not "lblData": that is the print date of the base layout's footer.
+    titulo.addText(330, 0, 300, 40, QString()).withName(QStringLiteral("qrlDataReferencia"));
+    titulo.addText(700, 0, 280, 40, QStringLiteral("Empresa:")).bold().withName(QStringLiteral("lblRotuloEmpresa"));
+    titulo.addText(980, 0, w - 980, 40, QString()).withName(QStringLiteral("lblEmpresa"));
     titulo.addText(0, 45, 330, 40, QStringLiteral("Preço de Custo:")).bold();
     titulo.addText(330, 45, 360, 40, QString()).withName(QStringLiteral("lblCusto"));
     titulo.addText(700, 45, 280, 40, QStringLiteral("Preço de Venda:")).bold();
@@ -160,7 +161,7 @@ void TfrmRelPosicaoEstoque::Abre(const QList<stock::LinhaPosicaoEstoque>& linhas
         if (Element* e = qr.element(QLatin1String(nome)))
             e->text = texto;
     };
-    poe("lblData", p.data.toString(QStringLiteral("dd/MM/yyyy")));
+    poe("qrlDataReferencia", p.data.toString(QStringLiteral("dd/MM/yyyy")));
     poe("lblRotuloEmpresa", NomeCategoriaPessoa(QStringLiteral("NOSSA EMPRESA")) + QLatin1Char(':'));
     poe("lblEmpresa", empresa);
     const bool semCusto = p.custo == stock::PrecoCusto::Nenhum;

@@ -142,11 +142,14 @@ TEST_F(DecisoesImportacaoTelas, NaturePickerListsByFirstCfopAndCloseIsAbort)
     EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from tab_converte_natureza")), QStringLiteral("0"));
 
     QStringList listados, informacoes;
+    QString dica;
     Script::clearShown();
     Script::queueDialog([&](QDialog& d) {
         auto& f = dynamic_cast<TfrmPesquisaConverteNat&>(d);
         d.show();
         QApplication::processEvents();
+        if (f.lblDica->isVisible())
+            dica = f.lblDica->text();
         for (int r = 0; r < f.grdResultado->rowCount(); ++r)
             listados << f.grdResultado->item(r, 0)->text();
         for (auto* l : f.gbInformacoes->findChildren<QLabel*>())
@@ -162,6 +165,9 @@ TEST_F(DecisoesImportacaoTelas, NaturePickerListsByFirstCfopAndCloseIsAbort)
     });
     EXPECT_EQ(ConverterNaturezaOperacao(unidade, p, *decisoesImportacao()), std::optional<int>(811));
     EXPECT_EQ(listados, QStringList{QStringLiteral("CF")});
+    // the list's narrowing is told, so an empty list says what would appear
+    EXPECT_TRUE(dica.startsWith(QStringLiteral("São listadas apenas as Naturezas de Operação ativas cujo CFOP 1 começa com 2 "
+                                               "(a entrada correspondente ao CFOP 6102 do emitente)."))) << dica.toStdString();
     EXPECT_EQ(textos(), QStringList{QStringLiteral("Pesquise e selecione a Natureza de Operação correspondente")});
     EXPECT_TRUE(informacoes.contains(QStringLiteral("Série NF: 1  Nº NF: 1234   Emissão: 10/03/2025 Hora: 14:30:00")));
     EXPECT_TRUE(informacoes.contains(QStringLiteral("CFOP do Primeiro Produto da NF-e: 6102")));

@@ -3,6 +3,7 @@
 #include "finance/forms/UnSelecionarFormaPagto.h"
 #include "platform/core/Messages.h"
 #include "shared/MainConnection.h"
+#include "shared/UnProgresso.h"
 #include "support/forms/ScreenSuite.h"
 
 #include <QApplication>
@@ -182,6 +183,34 @@ TEST_F(GestaoFinanceiraTela, GuardWarningsEmptyResultAndRowWithoutPerson)
     clica(f->btnInstrucoesPagto);
     EXPECT_EQ(mw->mdiArea->subWindowList().size(), janelas);
     EXPECT_TRUE(Script::shown().empty());
+}
+
+// The search shows the shared progress window: set up before the
+// statement, again on the rows found, one step a row, closed at the end.
+TEST_F(GestaoFinanceiraTela, SearchShowsTheProgressWindow)
+{
+    documentos(1, 3);
+    TfrmSelecionarFormaPagto* f = tela();
+    ASSERT_NE(f, nullptr);
+    struct Registro : shared::ProgressDisplay {
+        QStringList eventos;
+        void show() override { eventos << QStringLiteral("show"); }
+        void setUp(const QString& caption, const QString& title, const QString& footer, int minimo, int maximo) override
+        {
+            eventos << QStringLiteral("%1|%2|%3|%4-%5").arg(caption, title, footer).arg(minimo).arg(maximo);
+        }
+        void step() override { eventos << QStringLiteral("step"); }
+        void close() override { eventos << QStringLiteral("close"); }
+    } registro;
+    shared::ProgressDisplay* anterior = shared::progressDisplay(shared::ProgressKind::Process);
+    shared::setProgressDisplay(shared::ProgressKind::Process, &registro);
+    clica(f->btnPesquisar);
+    shared::setProgressDisplay(shared::ProgressKind::Process, anterior);
+    const QString cabecalho = QStringLiteral("Aguarde ...|Gerando a pesquisa...|Aguarde o processamento...|");
+    EXPECT_EQ(registro.eventos, (QStringList{QStringLiteral("show"), cabecalho + QStringLiteral("1-2"), cabecalho + QStringLiteral("1-3"),
+                                             QStringLiteral("step"), QStringLiteral("step"), QStringLiteral("step"),
+                                             QStringLiteral("close")}));
+    EXPECT_EQ(semMnemonico(f->pc->tabText(1)), QStringLiteral("2. Resultado (3)"));
 }
 
 // "Lançados Hoje" sets no filter, only its ordering: the search keeps that

@@ -11,6 +11,7 @@
 #include "reports/forms/UnRelProdutosGrupo.h"
 #include "reports/forms/UnRelSolicitacoesClientes.h"
 #include "shared/MainConnection.h"
+#include "shared/UnDatas.h"
 #include "shared/UnFuncaoQuorvel.h"
 #include "shared/UnLog.h"
 #include "support/PlanilhaLibreOffice.h"
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <cstdio>
 #include <gtest/gtest.h>
 
@@ -206,6 +208,9 @@ TEST_F(RelatoriosComercioTela, BillingWithReturnedSalesAndNetSales)
 {
     auto* t = tela<TfrmParRelFaturamentoVenda>("TfrmParRelFaturamentoVenda");
     ASSERT_TRUE(t);
+    // The period starts on the firm's day.
+    EXPECT_EQ(t->dtInicial->date(), shared::hoje());
+    EXPECT_EQ(t->dtFinal->date(), shared::hoje());
     marco(t->dtInicial, t->dtFinal);
     foto(t, "faturamento-das-vendas");
     TfrmRelatorioFaturamentoVenda* layout = t->btnConfirmarClick();
@@ -328,7 +333,8 @@ TEST_F(RelatoriosComercioTela, ProductsByGroupWithTheChosenPrices)
     t->window() == t ? t->close() : t->parentWidget()->close();
     testsupport::liberaFechadas();
 
-    // A user restricted to the products for sale cannot untick the box.
+    // A user restricted to the products for sale starts with the box ticked
+    // and may untick it to list the rest.
     testsupport::execute({QStringLiteral("update or insert into SIS_USUARIO (ID_USUARIO, ID_GR_USUARIO, NM_ACESSO, ST_RESTRICAO_PRO)"
                                          " values (%1, 1, 'RESTRITO', 'S')")
                               .arg(shared::logUser())});
@@ -336,10 +342,16 @@ TEST_F(RelatoriosComercioTela, ProductsByGroupWithTheChosenPrices)
     auto* r = tela<TfrmParRelProdutosGrupo>("TfrmParRelProdutosGrupo");
     ASSERT_TRUE(r);
     EXPECT_TRUE(r->ckProduto->isChecked());
-    EXPECT_FALSE(r->ckProduto->isEnabled());
+    EXPECT_TRUE(r->ckProduto->isEnabled());
     TfrmRelatorioProdutosGrupo* layout = r->BitBtn1Click();
     ASSERT_TRUE(layout);
     EXPECT_FALSE(pdf(layout->qr, "produtos-restrito").contains(QStringLiteral("PORCA")));
+    r->ckProduto->setFocus();
+    QTest::keyClick(r->ckProduto, Qt::Key_Space);
+    EXPECT_FALSE(r->ckProduto->isChecked());
+    layout = r->BitBtn1Click();
+    ASSERT_TRUE(layout);
+    EXPECT_TRUE(pdf(layout->qr, "produtos-restrito-todos").contains(QStringLiteral("PORCA")));
     testsupport::execute({QStringLiteral("update SIS_USUARIO set ST_RESTRICAO_PRO = 'N' where ID_USUARIO = %1").arg(shared::logUser())});
     shared::mainConnection().IBTransaction.commit();
 }

@@ -9,6 +9,7 @@
 #include "support/PlanilhaLibreOffice.h"
 #include "platform/core/Paths.h"
 #include "platform/workbook/Workbook.h"
+#include "shared/UnDatas.h"
 #include "shared/UnFuncaoQuorvel.h"
 #include "support/forms/ScreenSuite.h"
 
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QPushButton>
 #include <QTest>
@@ -81,6 +83,10 @@ TEST_F(PosicaoEstoqueTela, PrintedPositionReadFromThePdf)
         EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t;
     // 5 at 2,00 sold at 5,00: 10,00 and 25,00, margin 150,00; the negative
     // stock prints its unit price and adds nothing.
+    // The reference date in the header; the footer keeps the print date.
+    EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("Data de Refer\\S+ncia: *30/06/2025")))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("Data: *") + shared::hoje().toString(QStringLiteral("dd/MM/yyyy")))))
+        << texto.toStdString();
     const QString arruela = texto.section(QStringLiteral("Arruela"), 1).section(QLatin1Char('\n'), 0, 0);
     EXPECT_EQ(arruela.simplified(), QStringLiteral("UN 5,000 2,00 10,00 5,00 25,00 150,00")) << arruela.toStdString();
     const QString bucha = texto.section(QStringLiteral("Bucha"), 1).section(QLatin1Char('\n'), 0, 0);
