@@ -255,8 +255,9 @@ TEST_F(RelatorioEntradaSaida, DetailsFollowTheirDocumentsAcrossBlocksReadByKeys)
     ASSERT_TRUE(rel->Carrega(tr(), reports::MontaSelecaoOperacoes(o, {60, 0}), p));
     const platform::report::Document d = rel->GeraComposto();
     // The list, five kinds for each of the three blocks, the kind summary,
-    // the three summaries and the report's parameters.
-    EXPECT_EQ(platform::db::statementsSent() - antes, 1 + 5 * 3 + 1 + 3 + 1);
+    // the three summaries, the report's parameters and the firm's zone for
+    // the printed date.
+    EXPECT_EQ(platform::db::statementsSent() - antes, 1 + 5 * 3 + 1 + 3 + 1 + 1);
     for (const auto& [st, tabelas] : planos.fullScans({QStringLiteral("MOV_")}))
         ADD_FAILURE() << "reads " << tabelas.join(QLatin1Char(',')).toStdString() << " whole:\n"
                       << st.sql.toStdString() << "\n" << st.plan.toStdString();
