@@ -189,7 +189,7 @@ void instalaRelogioDoAmbiente()
 {
     const QString texto = qEnvironmentVariable("ERP_RELOGIO");
     if (texto.isEmpty()) {
-        testsupport::instalaRelogioDoAmbiente();
+        shared::setRelogio({});
         return;
     }
     const QDateTime inicio = QDateTime::fromString(texto, Qt::ISODate);
