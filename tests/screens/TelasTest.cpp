@@ -1,5 +1,7 @@
 #include "screens/Programa.h"
 
+#include "commercial/forms/UnNFComercio.h"
+
 #include "platform/core/Messages.h"
 #include "platform/core/Pending.h"
 #include "platform/ui/DataSetModel.h"
@@ -165,8 +167,77 @@ QString ondeCortado(const QAbstractButton* b, const QWidget* raiz)
     return {};
 }
 
-// A shown button whose caption does not fit its width, or that runs past
-// the widgets holding it.
+// What of a shown widget can be seen: its rectangle cut by each widget
+// holding it, up to `raiz`. Along a direction a scroll area scrolls, what it
+// hides is not cut (it can be scrolled to): that direction is not measured.
+struct ParteVisivel {
+    QSize tamanho;          // the part shown
+    bool medeLargura = true;
+    bool medeAltura = true;
+    QString cortadoPor;     // the first widget that hides some of it
+    bool roladoFora = false;
+};
+
+ParteVisivel parteVisivel(const QWidget* w, const QWidget* raiz)
+{
+    ParteVisivel v;
+    QRect r = w->rect();
+    const QWidget* filho = w;
+    for (const QWidget* pai = w->parentWidget(); pai && filho != raiz && !filho->isWindow();
+         filho = pai, pai = pai->parentWidget()) {
+        r.translate(filho->pos());
+        const auto* area = qobject_cast<const QAbstractScrollArea*>(pai->parentWidget());
+        const bool rolavel = area && area->viewport() == pai;
+        if (rolavel) {
+            v.medeLargura = v.medeLargura && area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff;
+            v.medeAltura = v.medeAltura && area->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff;
+        }
+        const QRect dentro = r & pai->rect();
+        if (dentro != r && v.cortadoPor.isEmpty())
+            v.cortadoPor = QStringLiteral("%1 (%2x%3)").arg(descreve(rolavel ? area : pai)).arg(pai->width()).arg(pai->height());
+        r = dentro;
+        if (r.isEmpty()) {
+            v.roladoFora = rolavel;
+            break;
+        }
+    }
+    v.tamanho = r.isEmpty() ? QSize(0, 0) : r.size();
+    return v;
+}
+
+// A shown control of which less can be seen than it needs (`precisa`, a
+// width or height of 0 needing nothing): squeezed by its layout or hidden
+// in part by a widget holding it. Nothing when it is scrolled away whole.
+void verificaVisivel(const QWidget* w, const QWidget* raiz, const QSize& precisa, const QString& quem, QStringList& falhas)
+{
+    const ParteVisivel v = parteVisivel(w, raiz);
+    if (v.roladoFora)
+        return;
+    const bool curtoLargura = v.medeLargura && v.tamanho.width() < precisa.width();
+    const bool curtoAltura = v.medeAltura && v.tamanho.height() < precisa.height();
+    if (!curtoLargura && !curtoAltura)
+        return;
+    QString falha = quem + QStringLiteral(" shows %1x%2 px, needs %3x%4")
+                               .arg(v.tamanho.width())
+                               .arg(v.tamanho.height())
+                               .arg(precisa.width())
+                               .arg(precisa.height());
+    if (!v.cortadoPor.isEmpty())
+        falha += QStringLiteral(", cut by ") + v.cortadoPor;
+    falhas << falha;
+}
+
+// The height a control's caption takes whole: its lines and, for a button,
+// the frame drawn around them.
+int alturaTexto(const QWidget* w, const QString& texto, bool comMoldura)
+{
+    const int linhas = int(texto.count(QLatin1Char('\n'))) + 1;
+    const int altura = w->fontMetrics().height() + (linhas - 1) * w->fontMetrics().lineSpacing();
+    return comMoldura ? altura + 2 * w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w) : altura;
+}
+
+// A shown button whose caption does not fit its width, that runs past the
+// widgets holding it, or that is too low to show its caption.
 void verificaBotao(const QAbstractButton* b, const QWidget* raiz, const QString& id, QStringList& falhas)
 {
     const QString legenda = semMnemonico(b->text());
@@ -177,8 +248,17 @@ void verificaBotao(const QAbstractButton* b, const QWidget* raiz, const QString&
             falhas << quem + QStringLiteral(" is %1x%2 px, its caption needs %3 px wide").arg(b->width()).arg(b->height()).arg(precisa);
     }
     const QString corte = ondeCortado(b, raiz);
-    if (!corte.isEmpty())
+    if (!corte.isEmpty()) {
         falhas << quem + QStringLiteral(" %1x%2 px ").arg(b->width()).arg(b->height()) + corte;
+        return;
+    }
+    // A check box or radio button draws its caption beside its mark, a push
+    // or tool button inside its frame (under its icon, for the toolbar's).
+    const bool moldura = qobject_cast<const QPushButton*>(b) || qobject_cast<const QToolButton*>(b);
+    int altura = legenda.trimmed().isEmpty() ? 0 : alturaTexto(b, legenda, moldura);
+    if (const auto* t = qobject_cast<const QToolButton*>(b); t && t->toolButtonStyle() == Qt::ToolButtonTextUnderIcon)
+        altura += t->iconSize().height();
+    verificaVisivel(b, raiz, QSize(0, altura), quem, falhas);
 }
 
 // What is wrong with the widgets shown now in `raiz`: editors shorter than
@@ -200,6 +280,8 @@ void verificaWidgets(const QWidget* raiz, const QString& onde, QStringList& falh
                                       || qobject_cast<const QAbstractSpinBox*>(w->parentWidget()));
         if (editor && !parteDeOutro && w->height() < w->sizeHint().height())
             falhas << id + QStringLiteral(" is %1 px tall, needs %2").arg(w->height()).arg(w->sizeHint().height());
+        else if (editor && !parteDeOutro)
+            verificaVisivel(w, raiz, QSize(w->minimumSizeHint().width(), w->sizeHint().height()), id, falhas);
         if (auto* l = qobject_cast<const QLabel*>(w)) {
             const QString texto = l->buddy() ? semMnemonico(l->text()) : l->text();
             const bool rico = l->textFormat() == Qt::RichText
@@ -210,6 +292,9 @@ void verificaWidgets(const QWidget* raiz, const QString& onde, QStringList& falh
                 const int precisa = larguraTexto(l, texto);
                 if (espaco < precisa)
                     falhas << id + QStringLiteral(" cuts \"%1\" (%2 of %3 px)").arg(texto).arg(espaco).arg(precisa);
+                else
+                    verificaVisivel(l, raiz, QSize(precisa + l->width() - espaco, alturaTexto(l, texto, false)),
+                                    id + QStringLiteral(" \"%1\"").arg(texto), falhas);
             }
         }
         if (auto* b = qobject_cast<const QAbstractButton*>(w))
@@ -320,6 +405,51 @@ TEST(TelasCheck, FindsCutButtonsAndOnlyThem)
              rolagem->setWidget(conteudo);
          },
          "runs past the scroll area"},
+        {"push button lower than its caption",
+         [&](QWidget& t) {
+             auto* b = botao(&t, QStringLiteral("OK"), {10, 10, 100, 25});
+             b->resize(100, b->fontMetrics().height() - 4);
+         },
+         "shows 100x"},
+        {"label hidden in part by the panel holding it",
+         [&](QWidget& t) {
+             auto* painel = new QWidget(&t);
+             painel->setGeometry(0, 0, 400, 30);
+             auto* l = new QLabel(longo, painel);
+             l->setObjectName(QStringLiteral("btnAlvo"));
+             l->setGeometry(10, 20, 300, 25);
+         },
+         "cut by"},
+        {"label under its panel's right edge",
+         [&](QWidget& t) {
+             auto* painel = new QWidget(&t);
+             painel->setGeometry(0, 0, 150, 100);
+             auto* l = new QLabel(longo, painel);
+             l->setObjectName(QStringLiteral("btnAlvo"));
+             l->setGeometry(10, 10, 300, 25);
+         },
+         "cut by"},
+        {"editor hidden in part by the panel holding it",
+         [&](QWidget& t) {
+             auto* painel = new QWidget(&t);
+             painel->setGeometry(0, 0, 400, 40);
+             auto* e = new QLineEdit(painel);
+             e->setObjectName(QStringLiteral("btnAlvo"));
+             e->setGeometry(10, 25, 200, e->sizeHint().height());
+         },
+         "cut by"},
+        {"label and editor partly scrolled away",
+         [&](QWidget& t) {
+             auto* rolagem = new QScrollArea(&t);
+             rolagem->setGeometry(t.rect());
+             auto* conteudo = new QWidget;
+             conteudo->resize(380, 1000);
+             (new QLabel(longo, conteudo))->setGeometry(10, 280, 300, 25);
+             auto* e = new QLineEdit(conteudo);
+             e->setGeometry(10, 285, 200, e->sizeHint().height());
+             rolagem->setWidget(conteudo);
+         },
+         nullptr},
         {"toolbar button, caption under its icon inside its frame",
          [&](QWidget& t) { ferramenta(&t, QStringLiteral("Incluir (F2)"), 0); }, nullptr},
         {"toolbar button, caption wider than the button",
@@ -468,6 +598,28 @@ TEST_F(Telas, EveryScreenFitsTheOfficeScreen)
     std::printf("%lld screens registered, %lld not opened\n", qlonglong(classes), qlonglong(naoAbertas.size()));
     for (const QString& f : std::as_const(falhas))
         ADD_FAILURE() << f.toStdString();
+}
+
+// The operation form, opened from its menu entry at 1366x768, shows at
+// least twelve lines of the document on its second page.
+TEST_F(Telas, OperationLinesGridShowsTwelveRows)
+{
+    QAction* operacoes = mw->acaoMenu(QStringLiteral("Comércio"), QStringLiteral("Operações Comerciais"));
+    ASSERT_NE(operacoes, nullptr);
+    operacoes->trigger();
+    QApplication::processEvents();
+    auto* venda = qobject_cast<TfrmNFComercio*>(mw->ActiveMDIChild());
+    ASSERT_NE(venda, nullptr);
+    venda->pc->setCurrentIndex(1);
+    QApplication::processEvents();
+    QTableView* grade = venda->RxDBGrid1;
+    ASSERT_TRUE(grade->isVisible());
+    const int linha = grade->verticalHeader()->defaultSectionSize();
+    ASSERT_GT(linha, 0);
+    const int visivel = parteVisivel(grade->viewport(), venda).tamanho.height();
+    EXPECT_GE(visivel / linha, 12) << "the grid shows " << visivel << " px of rows " << linha << " px high";
+    if (!pastaImagens_.isEmpty())
+        telas::fotoTela(*mw).save(pastaImagens_ + QStringLiteral("/operacao-linhas.png"));
 }
 
 }  // namespace

@@ -678,7 +678,7 @@ public:
     void HabilitaEtiquetaEmbalagem();
 
 private:
-    void montaEtiquetasItens(QBoxLayout* abaItens);
+    void montaEtiquetasItens(QBoxLayout* botoesItens);
     void montaEtiquetaTransporte(QGridLayout* volumes, int linha);
     // Opens a label window, or brings forward the one already open.
     void abreTelaEtiqueta(const QString& classe, const QVariantMap& propriedades);

@@ -16,15 +16,14 @@
 
 using namespace commercial::forms::componentes;
 
-void TfrmNFComercio::montaEtiquetasItens(QBoxLayout* abaItens)
+void TfrmNFComercio::montaEtiquetasItens(QBoxLayout* botoesItens)
 {
     btnImprimirEtiquetaEmbalagem = botao("btnImprimirEtiquetaEmbalagem", QStringLiteral("Etiqueta para Embalagem"));
     btnImprimirEtiquetaProduto = botao("btnImprimirEtiquetaProduto", QStringLiteral("Etiqueta para Produtos"));
-    auto* linha = new QHBoxLayout;
-    linha->addWidget(btnImprimirEtiquetaEmbalagem);
-    linha->addWidget(btnImprimirEtiquetaProduto);
-    linha->addStretch();
-    abaItens->addLayout(linha);
+    // In the row of the line's buttons, before the count of the lines.
+    const int onde = botoesItens->indexOf(lblItens);
+    botoesItens->insertWidget(onde, btnImprimirEtiquetaEmbalagem);
+    botoesItens->insertWidget(onde < 0 ? -1 : onde + 1, btnImprimirEtiquetaProduto);
     connect(btnImprimirEtiquetaEmbalagem, &QPushButton::clicked, this,
             [this] { shell::runGuarded([this] { btnImprimirEtiquetaEmbalagemClick(); }); });
     connect(btnImprimirEtiquetaProduto, &QPushButton::clicked, this,

@@ -148,6 +148,8 @@ void TfrmNFComercio::montaAbasItensSeries(QWidget* abaItens, QWidget* abaSeries)
     d.binderItens->bind(DBEdit17, QStringLiteral("VL_UNITARIO"));
     d.binderItens->bind(DBEdit18, QStringLiteral("VL_TOTAL"));
 
+    // The line's editors in two columns beside the quick inclusion, so that
+    // the grid below keeps most of the page.
     auto* linha = new QFormLayout;
     linha->addRow(QStringLiteral("Produto"), RxDBLookupCombo11);
     linha->addRow(QStringLiteral("Descrição p/ NF"), DBEdit14);
@@ -155,8 +157,9 @@ void TfrmNFComercio::montaAbasItensSeries(QWidget* abaItens, QWidget* abaSeries)
     qtde->addWidget(DBEdit16);
     qtde->addWidget(lblUnidade);
     linha->addRow(QStringLiteral("Quantidade"), qtde);
-    linha->addRow(QStringLiteral("Valor Unitário"), DBEdit17);
-    linha->addRow(QStringLiteral("Valor Total"), DBEdit18);
+    auto* valores = new QFormLayout;
+    valores->addRow(QStringLiteral("Valor Unitário"), DBEdit17);
+    valores->addRow(QStringLiteral("Valor Total"), DBEdit18);
     auto* botoes = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{btnIncluirItem, btnSalvarItem, btnExcluirItem, lblItens})
         botoes->addWidget(w);
@@ -174,11 +177,16 @@ void TfrmNFComercio::montaAbasItensSeries(QWidget* abaItens, QWidget* abaSeries)
     btnExcluirProdutos = new QPushButton(QStringLiteral("Excluir todos os produtos"));
     btnExcluirProdutos->setObjectName(QStringLiteral("btnExcluirProdutos"));
     botoes->insertWidget(3, btnExcluirProdutos);
-    v->addWidget(rapida);
-    v->addLayout(linha);
+    auto* topo = new QHBoxLayout;
+    topo->addLayout(linha, 3);
+    topo->addLayout(valores, 1);
+    topo->addWidget(rapida, 0, Qt::AlignTop);
+    v->addLayout(topo);
     v->addLayout(botoes);
-    montaEtiquetasItens(v);
+    montaEtiquetasItens(botoes);
     v->addWidget(RxDBGrid1, 1);
+    // Rows as high as their text: a dozen lines or more show at once.
+    RxDBGrid1->verticalHeader()->setDefaultSectionSize(RxDBGrid1->fontMetrics().height() + 8);
     // The quantity takes at most eight characters and the unit price twelve.
     DBEdit16->setMaxLength(8);
     DBEdit17->setMaxLength(12);
