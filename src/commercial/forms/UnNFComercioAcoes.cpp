@@ -79,6 +79,7 @@ QWidget* TfrmNFComercio::montaAcoesControle()
     auto* caixa = new QWidget;
     auto* coluna = new QVBoxLayout(caixa);
     coluna->setContentsMargins(0, 0, 0, 0);
+    coluna->setSpacing(2);
     coluna->addWidget(grupoAcoes("grpEstoqueControle", QStringLiteral("Estoque e Processo"),
                                  {btnCriarPendencia, btnCancelarPendencia, btnConsultarLogEvento, btnAlterarFaseProcesso}));
     coluna->addWidget(grupoAcoes("grpNFeControle", QStringLiteral("NF-e"),

@@ -72,6 +72,9 @@ void TfrmNFComercio::montaMarcasControle(QGridLayout* aba)
     linhaClasse->addWidget(edtClasseOperacao);
 
     auto* coluna = new QVBoxLayout;
+    // The tab's column of boxes fills the page's height at 1366x768: kept
+    // close so that every button keeps its caption's height.
+    coluna->setSpacing(2);
     coluna->addWidget(devolucao);
     coluna->addWidget(copia);
     coluna->addWidget(classe);

@@ -117,6 +117,9 @@ TfrmAvaliacaoDemanda::TfrmAvaliacaoDemanda(QWidget* parent) : TfrmFormPadrao(par
     auto* esquerda = new QVBoxLayout;
     auto* situacao = new QGroupBox(QStringLiteral("Situação do Estoque"), this);
     auto* ls = new QGridLayout(situacao);
+    // Ten rows of panels share the window's height with the history: kept
+    // close so that each keeps its text's height at 1366x768.
+    ls->setVerticalSpacing(2);
     pnA = painelAvaliacao(situacao, "pnA");
     pnB = painelAvaliacao(situacao, "pnB");
     pnC = painelAvaliacao(situacao, "pnC", QStringLiteral("C = A - B"));
@@ -133,6 +136,7 @@ TfrmAvaliacaoDemanda::TfrmAvaliacaoDemanda(QWidget* parent) : TfrmFormPadrao(par
     esquerda->addWidget(situacao);
     auto* avaliacao = new QGroupBox(QStringLiteral("Avaliação do Estoque"), this);
     auto* la = new QGridLayout(avaliacao);
+    la->setVerticalSpacing(2);
     pnF = painelAvaliacao(avaliacao, "pnF");
     pnG = painelAvaliacao(avaliacao, "pnG");
     pnH = painelAvaliacao(avaliacao, "pnH", QStringLiteral("Quantidade do produto em orçamentos pendentes"));
