@@ -220,7 +220,7 @@ std::unique_ptr<TfrmMenuPrincipal> inicia(const shell::LoginContext& contexto, c
 {
     shared::setLogUserSource([usuario = contexto.codusuario] { return usuario; });
     // Empty date fields take the digits typed, starting from the firm's day.
-    platform::ui::permiteDigitarDatasVazias([] { return shared::firmToday(); });
+    platform::ui::permiteDigitarDatasVazias([] { return shared::hoje(); });
     shared::setServerIniSource([ini = contexto.arquivoIniServidor] { return ini; });
     // The main window and the data modules come with the login, in this
     // order: the data modules' datasets use the main window's connection.
