@@ -5,7 +5,7 @@
 // on QPdfWriter, no engine; the engine's target is within 1.05 times it
 // (run each with --benchmark_filter and compare the whole processes).
 #include "BenchMinimo.h"
-#include "shared/UnDatas.h"
+#include "platform/core/Relogio.h"
 #include "platform/core/Format.h"
 #include "platform/report/Renderer.h"
 
@@ -130,7 +130,7 @@ void BM_PdfWriterDireto(benchmark::State& state)
         f.setBold(negrito);
         return f;
     };
-    const QString agora = shared::agoraEmpresa().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    const QString agora = platform::now().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
     int pages = 0;
     for (auto _ : state) {
         monta();

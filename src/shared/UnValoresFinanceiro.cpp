@@ -47,20 +47,19 @@ QString painel(const char* what, const QString& condition)
 
 QString vencendoHoje(int tipo)
 {
-    return QStringLiteral("mf.id_tp_mov_financ = %1 and mf.dt_baixa is null and mf.dt_vencto = ") + shared::hojeSql()
-        .arg(tipo);
+    return (QStringLiteral("mf.id_tp_mov_financ = %1 and mf.dt_baixa is null and mf.dt_vencto = ") + shared::hojeSql()).arg(tipo);
 }
 
 QString baixadoHoje(int tipo)
 {
-    return QStringLiteral("mf.id_tp_mov_financ = %1 and mf.dt_baixa = ") + shared::hojeSql().arg(tipo);
+    return (QStringLiteral("mf.id_tp_mov_financ = %1 and mf.dt_baixa = ") + shared::hojeSql()).arg(tipo);
 }
 
 // Due from n days before today to yesterday; n = 0 gives an empty window.
 QString vencidoDias(int tipo, int dias)
 {
-    return QStringLiteral("mf.id_tp_mov_financ = %1 and mf.dt_baixa is null"
-                          " and mf.dt_vencto between (") + shared::hojeSql() + QStringLiteral(" - %2) and (") + shared::hojeSql() + QStringLiteral(" - 1)")
+    return (QStringLiteral("mf.id_tp_mov_financ = %1 and mf.dt_baixa is null and mf.dt_vencto between (") + shared::hojeSql()
+            + QStringLiteral(" - %2) and (") + shared::hojeSql() + QStringLiteral(" - 1)"))
         .arg(QString::number(tipo), sqlId(dias));
 }
 
@@ -205,10 +204,11 @@ Decimal RetornaCreditoUtilizadoPessoa(int idNfComercio)
 
 int ContaParcelasVencidasPessoa(int idPessoa)
 {
-    return LeInteiro(QStringLiteral("select count(*) from mov_financeiro mf"
-                                    " inner join fix_tp_pagto ftp on (ftp.id_tp_pagto = mf.id_tp_pagto)"
-                                    " where mf.id_pessoa = %1 and mf.id_tp_mov_financ = 2 and mf.dt_baixa is null"
-                                    " and mf.dt_vencto < ") + shared::hojeSql()
+    return LeInteiro((QStringLiteral("select count(*) from mov_financeiro mf"
+                                     " inner join fix_tp_pagto ftp on (ftp.id_tp_pagto = mf.id_tp_pagto)"
+                                     " where mf.id_pessoa = %1 and mf.id_tp_mov_financ = 2 and mf.dt_baixa is null"
+                                     " and mf.dt_vencto < ")
+                      + shared::hojeSql())
                          .arg(sqlId(idPessoa))
                      + naoGarantido());
 }

@@ -35,12 +35,13 @@ QString precoTabela(const char* column, int idTabelaPreco, int idProduto)
         .arg(QLatin1String(column), sqlId(idTabelaPreco), sqlId(idProduto));
 }
 
-// The price still valid on the server's date, when the table has the product.
+// The price still valid on the firm's day, when the table has the product.
 QString precoVigente(int idTabelaPreco, int idProduto)
 {
-    return QStringLiteral("select tpt.vl_preco from tab_preco_tabela tpt"
-                          " where tpt.id_tabela_preco = %1 and tpt.id_produto = %2"
-                          " and ((tpt.dt_validade_preco is null) or (tpt.dt_validade_preco >= ") + shared::hojeSql() + QStringLiteral("))")
+    return (QStringLiteral("select tpt.vl_preco from tab_preco_tabela tpt"
+                           " where tpt.id_tabela_preco = %1 and tpt.id_produto = %2"
+                           " and ((tpt.dt_validade_preco is null) or (tpt.dt_validade_preco >= ")
+            + shared::hojeSql() + QStringLiteral("))"))
         .arg(sqlId(idTabelaPreco), sqlId(idProduto));
 }
 

@@ -38,8 +38,8 @@ protected:
     {
         DatabaseSuite::SetUpTestSuite();
         testsupport::execute({
-            "insert into FIX_RELATORIO_CAMPO (ID_RELATORIO_CAMPO, NM_RELATORIO_CAMPO, NM_CAMPO_TABELA) values (901, 'Total ABC', 'x')",
-            "insert into FIX_RELATORIO_CAMPO (ID_RELATORIO_CAMPO, NM_RELATORIO_CAMPO, NM_CAMPO_TABELA) values (902, 'cabeça abcd', 'x')",
+            "insert into FIX_RELATORIO_CAMPO (ID_RELATORIO_CAMPO, NM_RELATORIO_CAMPO, NM_CAMPO_TABELA) values (901, 'Total QZX', 'x')",
+            "insert into FIX_RELATORIO_CAMPO (ID_RELATORIO_CAMPO, NM_RELATORIO_CAMPO, NM_CAMPO_TABELA) values (902, 'cabeça qzxd', 'x')",
             "insert into FIX_RELATORIO_CAMPO (ID_RELATORIO_CAMPO, NM_RELATORIO_CAMPO, NM_CAMPO_TABELA) values (903, 'Fator A_C', 'x')",
             "insert into FIX_RELATORIO_CAMPO (ID_RELATORIO_CAMPO, NM_RELATORIO_CAMPO, NM_CAMPO_TABELA) values (904, 'Margem 10%', 'x')",
             "insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_ST_ESTADO) values ('SP', 'SAO PAULO', 1)",
@@ -173,7 +173,7 @@ TEST_F(DetalhesRelatorio, TheSearchFindsTheTextInAnyCaseWithWildcardsTakenLitera
         QStringList esperadas;
     };
     const Caso casos[] = {
-        {"abc in any case", QStringLiteral("abc"), {"Total ABC", "cabeça abcd"}},
+        {"qzx in any case", QStringLiteral("QZX"), {"Total QZX", "cabeça qzxd"}},
         {"underscore is itself", QStringLiteral("a_c"), {"Fator A_C"}},
         {"percent is itself", QStringLiteral("10%"), {"Margem 10%"}},
         {"quote is text", QStringLiteral("o'"), {}},

@@ -98,6 +98,8 @@ namespace {
 class PrimeiraVendaTela : public telas::ProgramaSuite {
 protected:
     QString nomePasta() const override { return QStringLiteral("primeira-venda"); }
+    // Each case types the firm's registers and its first sale from the start.
+    bool bancoPorCaso() const override { return true; }
 
     void SetUp() override
     {

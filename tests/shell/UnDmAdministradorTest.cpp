@@ -477,7 +477,9 @@ TEST_F(Usuarios, OnlyTheAdministratorMakesTheUsersPersonAnEmployee)
         } else {
             EXPECT_THROW(dm->IBQUsuarios.post(), platform::SilentAbort);
             ASSERT_EQ(Script::shown().size(), 1u);
-            EXPECT_EQ(Script::shown().front().text, QStringLiteral("Informe o Funcionário Cadastrado"));
+            EXPECT_EQ(Script::shown().front().text,
+                      QStringLiteral("A pessoa escolhida não está marcada como Funcionário. Marque \"Funcionário\" para "
+                                     "cadastrá-la como Funcionário."));
             EXPECT_EQ(dm->campoRecusado, shell::CampoUsuario::Pessoa);
             dm->IBQUsuarios.cancel();
         }

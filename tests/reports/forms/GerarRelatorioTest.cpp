@@ -47,8 +47,9 @@ protected:
             "insert into TAB_RELATORIO (ID_RELATORIO, NM_RELATORIO, ID_TP_RELATORIO) values (3, 'Tela Produtos a Venda', 2)",
             "insert into TAB_RELATORIO_COLUNA (ID_RELATORIO_COLUNA, ID_RELATORIO, ID_RELATORIO_CAMPO, NO_COLUNA) values (701, 7, 1, 1)",
             "insert into TAB_RELATORIO_COLUNA (ID_RELATORIO_COLUNA, ID_RELATORIO, ID_RELATORIO_CAMPO, NO_COLUNA) values (702, 7, 37, 2)",
-            "insert into FIX_RELATORIO_CAMPO (ID_RELATORIO_CAMPO, NM_RELATORIO_CAMPO, NM_CAMPO_TABELA, DS_LEGENDA_COLUNA,"
-            " ID_RELATORIO_TABELA) values (88, 'Categoria antiga', 'cp_cli.ct_cliente as CT_CLIENTE', 'Antiga', 1)",
+            "update or insert into FIX_RELATORIO_CAMPO (ID_RELATORIO_CAMPO, NM_RELATORIO_CAMPO, NM_CAMPO_TABELA, DS_LEGENDA_COLUNA,"
+            " ID_RELATORIO_TABELA) values (88, 'Categoria antiga', 'cp_cli.ct_cliente as CT_CLIENTE', 'Antiga', 1)"
+            " matching (ID_RELATORIO_CAMPO)",
         });
         shared::mainConnection().IBTransaction.commit();
     }

@@ -137,9 +137,15 @@ TEST_F(TabelaRelatorioTela, AModelIsMadeConfiguredAndReopenedByKeyboard)
     d->edtPesquisa->setFocus();
     QTest::keyClicks(d->edtPesquisa, QStringLiteral("client"));
     tecla(d->edtPesquisa, Qt::Key_Return);
-    ASSERT_EQ(d->tlbListaDisponivel->count(), 3);  // Cidade do Cliente, Cliente, Estado do Cliente
+    // Every field of the catalogue about the client, "Cliente" among them.
+    ASSERT_GE(d->tlbListaDisponivel->count(), 3);
+    for (int i = 0; i < d->tlbListaDisponivel->count(); ++i)
+        EXPECT_TRUE(d->tlbListaDisponivel->item(i)->text().contains(QStringLiteral("client"), Qt::CaseInsensitive));
     d->tlbListaDisponivel->setFocus();
-    tecla(d->tlbListaDisponivel, Qt::Key_Down);
+    tecla(d->tlbListaDisponivel, Qt::Key_Home);
+    while (d->tlbListaDisponivel->currentItem()->text() != QLatin1String("Cliente")
+           && d->tlbListaDisponivel->currentRow() + 1 < d->tlbListaDisponivel->count())
+        tecla(d->tlbListaDisponivel, Qt::Key_Down);
     EXPECT_EQ(d->tlbListaDisponivel->currentItem()->text(), QStringLiteral("Cliente"));
     tecla(d->tlbListaDisponivel, Qt::Key_Tab);
     ASSERT_EQ(foco(), d->btnIncluirColuna);
