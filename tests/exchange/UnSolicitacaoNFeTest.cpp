@@ -303,7 +303,7 @@ TEST_F(SolicitacaoNFe, IdentificationGroup)
     EXPECT_TRUE(valor(xml, "dhEmi").endsWith(QStringLiteral("-03:00")));
     // Its time of day is the clock told at -03:00, whatever the machine's zone.
     const QTime hora = QTime::fromString(valor(xml, "dhEmi").mid(11, 8), QStringLiteral("HH:mm:ss"));
-    const int desvio = std::abs(hora.secsTo(QDateTime::currentDateTimeUtc().addSecs(-3 * 3600).time()));
+    const int desvio = std::abs(hora.secsTo(shared::agora().toUTC().addSecs(-3 * 3600).time()));
     EXPECT_LE(std::min(desvio, 86400 - desvio), 10) << valor(xml, "dhEmi").toStdString();
     EXPECT_TRUE(xml.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\r\n")));
     EXPECT_FALSE(xml.contains(QRegularExpression(QStringLiteral("[^\r]\n"))));
