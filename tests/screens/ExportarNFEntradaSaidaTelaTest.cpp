@@ -13,6 +13,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -27,6 +28,8 @@ namespace {
 class ExportarNFEntradaSaidaTela : public telas::ProgramaSuite {
 protected:
     QString nomePasta() const override { return QStringLiteral("exportar-nf-entrada-saida"); }
+    // Both cases seed the same documents.
+    bool bancoPorCaso() const override { return true; }
 
     void semeia()
     {
@@ -124,6 +127,40 @@ TEST_F(ExportarNFEntradaSaidaTela, BothFilesFromTheMenuByKeyboard)
     EXPECT_TRUE(segunda[2].startsWith(QStringLiteral("O Arquivo ") + QDir::toNativeSeparators(saidas)));
     EXPECT_FALSE(le(entradas).isEmpty());
     EXPECT_TRUE(le(saidas).isEmpty());
+    EXPECT_EQ(platform::ui::Script::pendingAnswers(), 0);
+}
+
+TEST_F(ExportarNFEntradaSaidaTela, AFailedIncomingFileIsReportedAndTheOutgoingOneStillFollows)
+{
+    semeia();
+    const QString pasta = exchange::exportacao::PastaTransferencia();
+    QDir(pasta).removeRecursively();
+    const QString data = shared::hoje().toString(QStringLiteral("dd-MM-yyyy"));
+    const QString entradas = QDir(pasta).filePath(QStringLiteral("NF Entradas ") + data + QStringLiteral(".txt"));
+    const QString saidas = QDir(pasta).filePath(QStringLiteral("NF Saidas ") + data + QStringLiteral(".txt"));
+    // A folder where the incoming file goes: it cannot be written.
+    ASSERT_TRUE(QDir().mkpath(entradas));
+
+    QAction* a = mw->acaoMenu(QStringLiteral("&Arquivo"), QStringLiteral("Exportação de Dados|Exportar NFs de Entrada e Saída"));
+    ASSERT_NE(a, nullptr);
+    a->trigger();
+    auto* t = ativa<TfrmParExportarNFEntradaSaida>();
+    ASSERT_NE(t, nullptr);
+    t->lkNossaEmpresa->setFocus();
+    QTest::keyClicks(t->lkNossaEmpresa, QStringLiteral("AAA"));
+    ASSERT_EQ(t->lkNossaEmpresa->currentData().toInt(), 9801);
+
+    platform::ui::Script::queueAnswer(platform::ui::Yes);
+    const QStringList textos = exporta(t);
+    ASSERT_EQ(textos.size(), 3);
+    EXPECT_TRUE(textos[0].startsWith(QStringLiteral("O Arquivo ") + QDir::toNativeSeparators(entradas)));
+    EXPECT_TRUE(textos[1].startsWith(QStringLiteral("Ocorreu um erro na exportação dos documentos.\rErro: NF Entradas ")));
+    EXPECT_TRUE(textos[1].endsWith(QStringLiteral(".\rEntre em contato com o admistrador do sistema.")));
+    EXPECT_EQ(textos[2], QStringLiteral("O arquivo NF Saidas ") + data + QStringLiteral(".txt foi gravado na pasta ")
+                             + QDir::toNativeSeparators(pasta) + QDir::separator());
+    EXPECT_TRUE(le(saidas).startsWith("\"1\",\"0001\",\"12.345.678/0001-90\",\"5102\",\"9810\""));
+    EXPECT_TRUE(QFileInfo(entradas).isDir());
+    EXPECT_FALSE(t->lblAguarde->isVisible());
     EXPECT_EQ(platform::ui::Script::pendingAnswers(), 0);
 }
 

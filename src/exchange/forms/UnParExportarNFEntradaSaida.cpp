@@ -152,7 +152,7 @@ bool TfrmParExportarNFEntradaSaida::exporta(bool entradas, const QString& pasta,
         platform::ui::messageBox(QStringLiteral("Ocorreu um erro na exportação dos documentos.\rErro: ") + nome + QStringLiteral(": ")
                                      + QString::fromUtf8(erro.what()) + QStringLiteral(".\rEntre em contato com o admistrador do sistema."),
                                  Icon::Error);
-        return false;
+        return true;
     }
     gravados << caminho;
     platform::ui::messageBox(QStringLiteral("O arquivo ") + nome + QStringLiteral(" foi gravado na pasta ")

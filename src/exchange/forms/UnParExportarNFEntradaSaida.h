@@ -22,8 +22,9 @@ public:
     QLabel* lblAguarde = nullptr;
     QProgressBar* Gauge1 = nullptr;
 
-    // The run: the files written, in order (none when a check, a No or a
-    // failure stopped it before the first).
+    // The run: the files written, in order (none when a check or a No
+    // stopped it before the first; a file that failed is reported and left
+    // out, and the run goes on to the next).
     QStringList btnConfirmarClick();
 
 protected:
@@ -32,8 +33,9 @@ protected:
 
 private:
     void carregaEmpresas();
-    // Writes one file after the question about an existing one; false when
-    // the user keeps the old file or the file failed.
+    // Writes one file after the question about an existing one; false only
+    // when the user keeps the old file, which ends the run. A failure is
+    // reported and the run goes on.
     bool exporta(bool entradas, const QString& pasta, QStringList& gravados);
 };
 
