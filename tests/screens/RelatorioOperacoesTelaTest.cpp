@@ -88,8 +88,19 @@ TEST_F(RelatorioOperacoesTela, TheMenuEntryOpensTheFormWalkedByKeyboard)
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form, Qt::Key_V, Qt::AltModifier);
     QApplication::processEvents();
     EXPECT_TRUE(form->ckbVerificarNumeracao->hasFocus());
+    Script::clearShown();
     QTest::keyClick(form->ckbVerificarNumeracao, Qt::Key_Space);
     EXPECT_TRUE(form->ckbVerificarNumeracao->isChecked());
+    // The option sets the order, the model and the kind its checks need.
+    QStringList avisos;
+    for (const auto& m : Script::shown())
+        avisos << m.text;
+    EXPECT_EQ(avisos, (QStringList{QStringLiteral("Para verificar a numeração a ordenação foi alterada para Documento"),
+                                   QStringLiteral("Para verificar o XML o modelo do Sintegra foi alterado para NF-e modelo 55"),
+                                   QStringLiteral("Para verificar o XML o Tipo de Documento foi alterado para Próprio")}));
+    EXPECT_EQ(form->cbOrdenacao->currentText(), QStringLiteral("Documento"));
+    EXPECT_TRUE(form->lkModelo->currentText().startsWith(QStringLiteral("55"))) << form->lkModelo->currentText().toStdString();
+    EXPECT_TRUE(form->rdpProprio->isChecked());
     foto(QStringLiteral("5-planilha"));
     Script::clearShown();
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form, Qt::Key_G, Qt::AltModifier);

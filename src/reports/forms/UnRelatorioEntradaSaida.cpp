@@ -949,12 +949,20 @@ TfrmParRelatorioEntradaSaida::TfrmParRelatorioEntradaSaida(QWidget* parent) : Tf
     g5->addWidget(cbOrdenacao, 1, 1);
     g5->addWidget(rotulo(QStringLiteral("Nome do Re&latório"), MaskEdit1, t5), 2, 0);
     g5->addWidget(MaskEdit1, 2, 1);
-    g5->addWidget(rotulo(QStringLiteral("Sé&rie"), edtSerie, t5), 3, 0);
-    g5->addWidget(edtSerie, 3, 1, Qt::AlignLeft);
     ckbVerificarNumeracao = relOpCaixa("ckbVerificarNumeracao", QStringLiteral("&Verificar numeração e XML"), t5);
     ckbVerificarNumeracao->setToolTip(QStringLiteral("Apenas no arquivo do Excel"));
-    g5->addWidget(ckbVerificarNumeracao, 4, 0, 1, 2);
+    g5->addWidget(ckbVerificarNumeracao, 3, 0, 1, 2);
+    auto* gbOutros = new QGroupBox(QStringLiteral("Outros Filtros"), t5);
+    gbOutros->setObjectName(QStringLiteral("gbOutrosFiltros"));
+    auto* gOutros = new QHBoxLayout(gbOutros);
+    edtSerie->setParent(gbOutros);
+    gOutros->addWidget(rotulo(QStringLiteral("Sé&rie"), edtSerie, gbOutros));
+    gOutros->addWidget(edtSerie);
+    gOutros->addStretch(1);
+    g5->addWidget(gbOutros, 4, 0, 1, 2);
     g5->setRowStretch(5, 1);
+    connect(ckbVerificarNumeracao, &QCheckBox::clicked, this,
+            [this] { shell::runGuarded([this] { ckbVerificarNumeracaoXMLClick(); }); });
     PageControl1->addTab(t5, QStringLiteral("&5. Outras Opções"));
 
     // The workbook's progress, shown while it is written.
@@ -1013,6 +1021,25 @@ void TfrmParRelatorioEntradaSaida::FormShow()
     cbOrdenacao->setCurrentIndex(0);
     PageControl1->setCurrentIndex(0);
     LkEmpresa->setFocus();
+}
+
+// The numbering and XML checks of the workbook read the firm's own NF-e in
+// document order: ticking or clearing the box sets the three filters they
+// need, telling each change.
+void TfrmParRelatorioEntradaSaida::ckbVerificarNumeracaoXMLClick()
+{
+    if (cbOrdenacao->currentIndex() != 2) {
+        cbOrdenacao->setCurrentIndex(2);
+        platform::ui::showWarning(QStringLiteral("Para verificar a numeração a ordenação foi alterada para Documento"));
+    }
+    if (lkModelo->keyValue().isNull() || lkModelo->keyValue().toInt() != 55) {
+        lkModelo->setKeyValue(55);
+        platform::ui::showWarning(QStringLiteral("Para verificar o XML o modelo do Sintegra foi alterado para NF-e modelo 55"));
+    }
+    if (!rdpProprio->isChecked()) {
+        rdpProprio->setChecked(true);
+        platform::ui::showWarning(QStringLiteral("Para verificar o XML o Tipo de Documento foi alterado para Próprio"));
+    }
 }
 
 void TfrmParRelatorioEntradaSaida::btnPesquisarNaturezaOperacaoClick()

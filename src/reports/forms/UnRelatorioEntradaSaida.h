@@ -144,6 +144,7 @@ public:
     QString GerarPlanilhaOperacoes();
     void btnGeraPlanilhaClick();
     void btnPesquisarNaturezaOperacaoClick();
+    void ckbVerificarNumeracaoXMLClick();
 
 protected:
     void FormShow() override;

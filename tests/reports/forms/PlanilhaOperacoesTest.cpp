@@ -381,6 +381,34 @@ TEST_F(PlanilhaOperacoes, FormWritesOpensAndRemindsOfTheWarnings)
     EXPECT_TRUE(abertos_.isEmpty());
 }
 
+// Clicking "Verificar numeração e XML" (ticking or clearing) sets the order,
+// the model and the document kind the checks need, one warning per change.
+TEST_F(PlanilhaOperacoes, NumberingOptionSetsOrderModelAndKind)
+{
+    TfrmParRelatorioEntradaSaida* form = abreForm();
+    ASSERT_TRUE(form);
+    form->cbOrdenacao->setCurrentIndex(0);
+    form->rdpTodos->setChecked(true);
+    Script::clearShown();
+    form->ckbVerificarNumeracao->click();
+    EXPECT_TRUE(form->ckbVerificarNumeracao->isChecked());
+    EXPECT_EQ(textos(), (QStringList{QStringLiteral("Para verificar a numeração a ordenação foi alterada para Documento"),
+                                     QStringLiteral("Para verificar o XML o modelo do Sintegra foi alterado para NF-e modelo 55"),
+                                     QStringLiteral("Para verificar o XML o Tipo de Documento foi alterado para Próprio")}));
+    EXPECT_EQ(form->cbOrdenacao->currentText(), QStringLiteral("Documento"));
+    EXPECT_EQ(form->lkModelo->keyValue().toInt(), 55);
+    EXPECT_TRUE(form->rdpProprio->isChecked());
+    EXPECT_EQ(form->Opcoes().tipoDocumento, reports::TipoDocumentoOperacoes::Proprio);
+
+    // Cleared with only the kind changed since: that one alone is told.
+    form->rdpTerceiros->setChecked(true);
+    Script::clearShown();
+    form->ckbVerificarNumeracao->click();
+    EXPECT_FALSE(form->ckbVerificarNumeracao->isChecked());
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("Para verificar o XML o Tipo de Documento foi alterado para Próprio")});
+    EXPECT_EQ(form->Opcoes().modelo, std::optional<int>(55));
+}
+
 // LibreOffice reads the workbook back: the cells as the fixture holds them
 // and the gap cell showing 2.
 TEST_F(PlanilhaOperacoes, LibreOfficeReadsTheWorkbookBack)
