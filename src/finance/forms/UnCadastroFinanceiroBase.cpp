@@ -177,10 +177,16 @@ void TfrmCadastroFinanceiro::enche(QComboBox* combo, const finance::ItensEscolha
     binder->refresh();
 }
 
-void TfrmCadastroFinanceiro::encheListas()
+std::map<QString, finance::ItensEscolha> TfrmCadastroFinanceiro::encheListas()
 {
-    for (const auto& [combo, nome] : listas)
-        enche(combo, finance::itensLista(shared::mainConnection().IBTransaction, nome));
+    std::map<QString, finance::ItensEscolha> lidas;
+    for (const auto& [combo, nome] : listas) {
+        auto it = lidas.find(nome);
+        if (it == lidas.end())
+            it = lidas.emplace(nome, finance::itensLista(shared::mainConnection().IBTransaction, nome)).first;
+        enche(combo, it->second);
+    }
+    return lidas;
 }
 
 QWidget* TfrmCadastroFinanceiro::abreTela(const QString& classe, const QString& procura)

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPair>
 #include <initializer_list>
+#include <map>
 
 class QCheckBox;
 class QComboBox;
@@ -67,7 +68,9 @@ protected:
     // Fills the list with the choices, after an empty first entry, keeping
     // the editor's value shown.
     void enche(QComboBox* combo, const finance::ItensEscolha& itens);
-    void encheListas();
+    // Fills every list of the screen, reading each named list once however
+    // many combos show it; gives what it read, by name, for other combos.
+    std::map<QString, finance::ItensEscolha> encheListas();
     // Opens a registered screen through the main window, on the record
     // `procura` names ("ID_CAMPO,id") when given; a screen not registered
     // says the routine is not available.

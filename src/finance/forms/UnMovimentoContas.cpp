@@ -31,6 +31,7 @@
 #include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <utility>
 
 using platform::Decimal;
 using platform::db::DataSet;
@@ -69,13 +70,13 @@ QString maiusculasMovContas(const QString& t)
     return r;
 }
 
-void encheContasMovContas(QComboBox* combo, const QString& primeiro)
+void encheContasMovContas(QComboBox* combo, const QString& primeiro, const finance::ItensEscolha& contas)
 {
     const QVariant atual = combo->currentData();
     const bool antes = combo->blockSignals(true);
     combo->clear();
     combo->addItem(primeiro, 0);
-    for (const finance::ItemEscolha& i : finance::itensLista(transacaoMovContas(), QStringLiteral("contas")))
+    for (const finance::ItemEscolha& i : contas)
         combo->addItem(i.texto, i.chave);
     const int i = combo->findData(atual);
     combo->setCurrentIndex(i < 0 ? 0 : i);
@@ -362,12 +363,18 @@ TfrmMovimentoContas::TfrmMovimentoContas(QWidget* parent)
 
 void TfrmMovimentoContas::FormShow()
 {
-    encheListas();
+    // Each list read once: the accounts of the record, the search and the
+    // balance update alike.
+    const std::map<QString, finance::ItensEscolha> lidas = encheListas();
+    listasDaAbertura_ = true;
     LK_Favorecido->setItemText(0, QStringLiteral("<Nenhum>"));
-    encheContasMovContas(LK_ContaPesquisa, QStringLiteral("<TODAS>"));
+    const auto contas = lidas.find(QStringLiteral("contas"));
+    const finance::ItensEscolha itensContas =
+        contas != lidas.end() ? contas->second : finance::itensLista(transacaoMovContas(), QStringLiteral("contas"));
+    encheContasMovContas(LK_ContaPesquisa, QStringLiteral("<TODAS>"), itensContas);
     {
         const bool antes = LK_AtualizaContaCorrente->blockSignals(true);
-        encheContasMovContas(LK_AtualizaContaCorrente, QStringLiteral("<TODAS>"));
+        encheContasMovContas(LK_AtualizaContaCorrente, QStringLiteral("<TODAS>"), itensContas);
         LK_AtualizaContaCorrente->blockSignals(antes);
     }
     TfrmCadastroFinanceiro::FormShow();
@@ -381,7 +388,8 @@ void TfrmMovimentoContas::FormShow()
 void TfrmMovimentoContas::FormActivate()
 {
     TfrmCadastroFinanceiro::FormActivate();
-    if (NomeDataSet && NomeDataSet->active() && !platform::db::editando(*NomeDataSet)) {
+    const bool recemLidas = std::exchange(listasDaAbertura_, false);
+    if (NomeDataSet && NomeDataSet->active() && !platform::db::editando(*NomeDataSet) && !recemLidas) {
         encheListas();
         LK_Favorecido->setItemText(0, QStringLiteral("<Nenhum>"));
     }
@@ -792,7 +800,7 @@ TfrmGerarMovimentoContaCorrente::TfrmGerarMovimentoContaCorrente(int tipoMovimen
     LK_Conta = new QComboBox(this);
     LK_Conta->setObjectName(QStringLiteral("LK_Conta"));
     LK_Conta->setMinimumContentsLength(24);
-    encheContasMovContas(LK_Conta, QStringLiteral("<NENHUMA>"));
+    encheContasMovContas(LK_Conta, QStringLiteral("<NENHUMA>"), finance::itensLista(transacaoMovContas(), QStringLiteral("contas")));
     LK_Motivo = new QComboBox(this);
     LK_Motivo->setObjectName(QStringLiteral("LK_Motivo"));
     LK_Motivo->setMinimumContentsLength(24);

@@ -86,6 +86,9 @@ private:
     void dataExtrato(int qual);
     void zeraSaldos();
     QString internetBanking_;
+    // The lists were read as the screen opened: the activation that follows
+    // does not read them again.
+    bool listasDaAbertura_ = false;
 };
 
 // "Gerar Movimento em Conta Corrente": the account, motive, statement date

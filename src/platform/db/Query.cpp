@@ -344,9 +344,11 @@ PlanRecorder* activePlanRecorder() { return planRecorder; }
 
 void PlanRecorder::record(const QString& sql, const QString& plan)
 {
-    for (const Statement& s : statements_)
-        if (s.sql == sql)
+    for (Statement& s : statements_)
+        if (s.sql == sql) {
+            ++s.times;
             return;
+        }
     statements_.push_back({sql, plan});
 }
 

@@ -13,13 +13,15 @@ namespace platform::db {
 long long statementsSent();
 
 // While a recorder lives, every statement a query sends is kept once, with
-// the plan the engine made for it: what a unit of work will read, asked
-// of the engine itself. One recorder at a time.
+// the plan the engine made for it and how many times it was sent: what a
+// unit of work will read, asked of the engine itself. One recorder at a
+// time.
 class PlanRecorder {
 public:
     struct Statement {
         QString sql;
         QString plan;
+        int times = 1;  // sent with this very text while the recorder lived
     };
     PlanRecorder();
     ~PlanRecorder();

@@ -11,6 +11,7 @@
 #include "platform/core/Messages.h"
 #include "platform/db/Campos.h"
 #include "platform/db/DataSet.h"
+#include "platform/db/StatementCount.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
 #include "support/forms/ScreenSuite.h"
@@ -18,6 +19,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -195,6 +198,51 @@ TEST_F(MovimentoContasGerarTela, FecharAtualizaODocumentoQueChamou)
     tela->close();
     QApplication::processEvents();
     EXPECT_EQ(financeiro->edHistorico->text(), QStringLiteral("DEPOIS")) << avisos();
+}
+
+// Opening the screen reads each list once, the accounts of the record, of
+// the search and of the balance update alike, and the people register whole
+// (the payees) once; so does each later activation, whose lists follow what
+// other workstations registered meanwhile.
+TEST_F(MovimentoContasGerarTela, OpeningAndEachActivationReadEachListOnce)
+{
+    const auto leiturasPessoas = [](const platform::db::PlanRecorder& leituras, const char* quando) {
+        int vezes = 0;
+        for (const auto& st : leituras.statements()) {
+            EXPECT_EQ(st.times, 1) << quando << ": " << st.sql.simplified().toStdString();
+            const QString sql = st.sql.simplified().toLower();
+            if (sql.contains(QLatin1String("from cad_pessoa")) && !sql.contains(QLatin1String("where")))
+                vezes += st.times;
+        }
+        return vezes;
+    };
+    TfrmMovimentoContas* tela = nullptr;
+    {
+        platform::db::PlanRecorder leituras;
+        tela = qobject_cast<TfrmMovimentoContas*>(abre(QStringLiteral("TfrmMovimentoContas"), "FICHA"));
+        ASSERT_NE(tela, nullptr) << avisos();
+        QApplication::processEvents();
+        EXPECT_EQ(leiturasPessoas(leituras, "opening"), 1);
+    }
+    EXPECT_GE(tela->LK_Favorecido->findData(2), 0);
+
+    testsupport::execute({QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_FORNECEDOR)"
+                                         " values (3, 'FORNECEDOR NOVO', 'FORNECEDOR', 'S')")});
+    shared::mainConnection().IBTransaction.commit();
+    auto* outra = mw->mdiArea->addSubWindow(new QWidget);
+    outra->show();
+    mw->mdiArea->setActiveSubWindow(outra);
+    QApplication::processEvents();
+    {
+        platform::db::PlanRecorder leituras;
+        mw->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(tela->parentWidget()));
+        QApplication::processEvents();
+        EXPECT_EQ(leiturasPessoas(leituras, "activation"), 1);
+    }
+    EXPECT_GE(tela->LK_Favorecido->findData(3), 0) << "the activation lists the person registered meanwhile";
+    outra->close();
+    testsupport::execute({QStringLiteral("delete from CAD_PESSOA where ID_PESSOA = 3")});
+    shared::mainConnection().IBTransaction.commit();
 }
 
 }  // namespace
