@@ -8,6 +8,7 @@
 #include "products/UnPlanilhaEntrada.h"
 #include "shared/MainConnection.h"
 #include "shared/UnCampoFixo.h"
+#include "shared/UnProgressoGeral.h"
 #include "shared/UnValoresPessoa.h"
 
 #include <QFileInfo>
@@ -75,7 +76,7 @@ ListaContasContabeis LeListaContasContabeis(const QString& arquivo)
     return lista;
 }
 
-int AtualizaContasContabeis(const ListaContasContabeis& lista, const std::function<void(int, int)>& passo)
+int AtualizaContasContabeis(const ListaContasContabeis& lista)
 {
     using platform::db::Transaction;
     Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
@@ -83,8 +84,12 @@ int AtualizaContasContabeis(const ListaContasContabeis& lista, const std::functi
         ? QStringLiteral("update cad_pessoa_contabil set cd_conta_contabil_cliente = :conta where id_pessoa = :pessoa and id_empresa = :empresa")
         : QStringLiteral("update cad_pessoa_contabil set cd_conta_contabil_fornecedor = :conta where id_pessoa = :pessoa and id_empresa = :empresa");
     int atualizadas = 0;
-    int feitas = 0;
-    const int total = int(lista.linhas.size());
+    MostraProgressoGeral();
+    IniciaProgressoGeral(QStringLiteral("Aguarde ..."), QStringLiteral("Atualizando as Contas Contábeis... ..."),
+                         QStringLiteral("Aguarde o processamento..."), 0, int(lista.linhas.size()));
+    struct Fecha {
+        ~Fecha() { FechaProgressoGeral(); }
+    } fecha;
     for (const LinhaContaContabil& l : lista.linhas) {
         QList<int> pessoas;
         for (platform::db::Rows r = platform::db::open(
@@ -106,8 +111,7 @@ int AtualizaContasContabeis(const ListaContasContabeis& lista, const std::functi
             platform::db::exec(tr, atualiza, {{"conta", l.conta}, {"pessoa", pessoa}, {"empresa", lista.idEmpresa}});
             ++atualizadas;
         }
-        if (passo)
-            passo(++feitas, total);
+        IncrementaProgressoGeral();
     }
     tr.commit();
     return atualizadas;

@@ -44,9 +44,9 @@ QString DocumentoListaContabil(const QString& texto, bool numero);
 // Sets the listed persons' client or supplier account for the company, all
 // on one unit of work committed at the end: a failure leaves every code as
 // it was. A person without a row for the company gets one (key from the
-// generator). Returns the count of persons updated; `passo` gets the rows
-// done and their total.
-int AtualizaContasContabeis(const ListaContasContabeis& lista, const std::function<void(int, int)>& passo = {});
+// generator). The general progress window counts the rows. Returns the
+// count of persons updated.
+int AtualizaContasContabeis(const ListaContasContabeis& lista);
 
 // The lists of the two registers: the natures of an account (option list
 // 85, by description, code as key) and the accounting items (by

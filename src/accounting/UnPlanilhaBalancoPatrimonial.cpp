@@ -1,11 +1,14 @@
 #include "accounting/UnPlanilhaBalancoPatrimonial.h"
 
 #include "accounting/UnBalancoPatrimonial.h"
+#include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
 #include "platform/db/Sql.h"
 #include "shared/UnNumeros.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <cmath>
 #include <stdexcept>
 
@@ -488,10 +491,15 @@ QString GeraPlanilhaBalancoPatrimonial(Transaction& tr, int idEmpresa, const QSt
         idEmpresa > 0 ? platform::db::scalarOr<QString>(tr, QStringLiteral("select cd_pessoa from cad_pessoa where id_pessoa = :id"),
                                                          {{"id", idEmpresa}}, QString())
                       : QString();
+    const QString caminho = CaminhoPlanilhaBalanco(codigo, inicial, final);
+    // The workbook of the same range is replaced; one that cannot go (open
+    // elsewhere, or not a file) stops the run before anything is read.
+    if (QFileInfo::exists(caminho) && !QFile::remove(caminho))
+        platform::ui::refuse(QStringLiteral("Não foi possivel deletar o arquivo Planilha de Balanço Patrimonial \r"
+                                            "Feche este arquivo caso esteja em uso."));
     DadosPlanilhaBalanco d = LeDadosPlanilhaBalanco(tr, idEmpresa, inicial, final);
     d.empresa = empresa;
     d.periodo = periodo;
-    const QString caminho = CaminhoPlanilhaBalanco(codigo, inicial, final);
     GravaPlanilhaBalanco(MontaPlanilhaBalanco(d, avanca), caminho);
     return caminho;
 }

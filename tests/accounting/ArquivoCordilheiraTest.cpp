@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -327,6 +328,182 @@ TEST_F(ArquivoCordilheira, AMonthWithoutDocumentsIsRefusedBeforeAnyFile)
     ASSERT_FALSE(Script::shown().empty());
     EXPECT_EQ(Script::shown().back().text, QStringLiteral("Nenhum registro encontrado !"));
     EXPECT_FALSE(QDir(pasta_.filePath(QStringLiteral("Cordilheira"))).exists());
+}
+
+// The March file read back by the layout's positions alone (first position,
+// last position, counted from 1), with nothing of the writer: each record
+// where its kind and size say, the fixture's values in their fields, and
+// the totals record equal to the sums of the document records' fields.
+class LeitorNotasai {
+public:
+    explicit LeitorNotasai(const QByteArray& arquivo)
+    {
+        EXPECT_TRUE(arquivo.endsWith("\r\n"));
+        linhas_ = arquivo.split('\n');
+        linhas_.removeLast();
+        for (QByteArray& l : linhas_) {
+            EXPECT_TRUE(l.endsWith('\r'));
+            l.chop(1);
+        }
+    }
+    const QList<QByteArray>& linhas() const { return linhas_; }
+    static QByteArray campo(const QByteArray& l, int de, int ate) { return l.mid(de - 1, ate - de + 1); }
+    static qint64 centavos(const QByteArray& l, int de, int ate)
+    {
+        bool ok = false;
+        const qint64 v = campo(l, de, ate).toLongLong(&ok);
+        EXPECT_TRUE(ok) << campo(l, de, ate).toStdString();
+        return v;
+    }
+    // The document record of a number (positions 10-15) and the records after it up to the next document.
+    int documento(const char* numero) const
+    {
+        for (int i = 0; i < linhas_.size(); ++i)
+            if (linhas_[i].startsWith('1') && campo(linhas_[i], 10, 15) == numero)
+                return i;
+        return -1;
+    }
+    int pessoa(const QByteArray& documento) const
+    {
+        for (int i = 0; i < linhas_.size(); ++i)
+            if (linhas_[i].startsWith('4') && campo(linhas_[i], 2, 19) == documento.leftJustified(18, ' '))
+                return i;
+        return -1;
+    }
+
+private:
+    QList<QByteArray> linhas_;
+};
+
+TEST_F(ArquivoCordilheira, TheMonthReadBackByTheLayoutsPositions)
+{
+    gera("03/2026");
+    const LeitorNotasai leitor(arquivo());
+    const QList<QByteArray>& l = leitor.linhas();
+    using L = LeitorNotasai;
+    ASSERT_EQ(l.size(), 25);
+    QByteArray tipos;
+    for (int i = 0; i < l.size(); ++i) {
+        tipos += l[i].left(1);
+        const int tamanho = l[i].startsWith('1') ? 600 : 500;
+        ASSERT_EQ(l[i].size(), tamanho) << "record " << i + 1;
+        EXPECT_EQ(L::campo(l[i], tamanho - 5, tamanho), QByteArray::number(i + 1).rightJustified(6, '0')) << "record " << i + 1;
+    }
+    EXPECT_EQ(tipos, QByteArray("0444412221222221222212123"));
+
+    // Header: generation date, the company's CNPJ, "1".
+    EXPECT_EQ(L::campo(l[0], 2, 9), QByteArray("01042026"));
+    EXPECT_EQ(L::campo(l[0], 10, 27), QByteArray("11.222.333/0001-81"));
+    EXPECT_EQ(L::campo(l[0], 28, 28), QByteArray("1"));
+    EXPECT_EQ(L::campo(l[0], 29, 494).trimmed(), QByteArray());
+
+    // People.
+    const int c1 = leitor.pessoa("22.333.444/0001-55");
+    ASSERT_GE(c1, 0);
+    QStringEncoder ansi("Windows-1252");
+    const auto texto = [&](const char* v, int largura) { return QByteArray(ansi.encode(QString::fromUtf8(v))).leftJustified(largura, ' '); };
+    const struct {
+        int de, ate;
+        const char* valor;
+    } pessoaC1[] = {{20, 59, "Cliente Um Ltda"}, {60, 79, "CLIENTE UM"}, {80, 81, "SP"},   {82, 101, "123456789110"},
+                    {102, 141, "RUA DAS FLORES"}, {142, 161, "CENTRO"},    {162, 181, "CAMPINAS"}, {182, 189, "13010000"},
+                    {190, 193, "0000"},           {194, 206, "   33334444"}, {207, 212, "1001"},   {216, 221, ""},
+                    {225, 225, "N"},              {226, 243, "CLIENTE UM"}, {244, 248, "100"},     {249, 268, "SALA 2"},
+                    {278, 282, "1058"},           {283, 283, "1"},          {284, 290, "3509502"}};
+    for (const auto& c : pessoaC1)
+        EXPECT_EQ(L::campo(l[c1], c.de, c.ate), texto(c.valor, c.ate - c.de + 1)) << c.de;
+    const int exterior = leitor.pessoa("00.000.000/0000-00");
+    ASSERT_GE(exterior, 0);
+    EXPECT_EQ(L::campo(l[exterior], 80, 81), QByteArray("EX"));
+    EXPECT_EQ(L::campo(l[exterior], 194, 206), QByteArray("01133334444  "));
+    EXPECT_EQ(L::campo(l[exterior], 207, 221), QByteArray("2002     2002  "));
+    const int semDocumento = leitor.pessoa("99.999.999/9999-99");
+    ASSERT_GE(semDocumento, 0);
+    EXPECT_EQ(L::campo(l[semDocumento], 20, 59), texto("Consumidor São João", 40));
+    const int produtor = leitor.pessoa("123.456.789-01");
+    ASSERT_GE(produtor, 0);
+    EXPECT_EQ(L::campo(l[produtor], 82, 101), texto("ISENTO", 20));
+    EXPECT_EQ(L::campo(l[produtor], 194, 206), QByteArray(13, ' '));
+    EXPECT_EQ(L::campo(l[produtor], 207, 225), QByteArray("         3003     S"));
+    EXPECT_EQ(L::campo(l[produtor], 269, 277), QByteArray("123456789"));
+
+    // Documents: the first with its three rates in ascending groups and its items.
+    const int n101 = leitor.documento("000101");
+    ASSERT_GE(n101, 0);
+    const struct {
+        int de, ate;
+        const char* valor;
+    } doc101[] = {{2, 9, "02032026"},   {16, 21, "000101"},         {22, 29, "02032026"},     {33, 34, "55"},
+                  {35, 37, "1  "},      {41, 50, "5102010100"},     {51, 68, "22.333.444/0001-55"},
+                  {69, 80, "000000123456"},
+                  {137, 164, "0000000100000700000000000700"},        {165, 192, "0000000200001200000000002400"},
+                  {193, 220, "0000000934561800000000016822"},        {221, 248, "0000000000000000000000000000"},
+                  {249, 260, "000000000005"}, {471, 475, "NFE  "}, {476, 476, "N"},         {477, 480, "5405"},
+                  {489, 489, "1"},              {572, 589, "CLIENTE UM        "}};
+    for (const auto& c : doc101)
+        EXPECT_EQ(L::campo(l[n101], c.de, c.ate), QByteArray(c.valor)) << c.de;
+    const QByteArray& item1 = l[n101 + 1];
+    EXPECT_EQ(L::campo(item1, 2, 20), QByteArray("0000009321000000000"));
+    EXPECT_EQ(L::campo(item1, 21, 45), QByteArray("0000000100000000000002000"));
+    EXPECT_EQ(L::campo(item1, 58, 74), QByteArray("00000001000000700"));
+    EXPECT_EQ(L::campo(item1, 109, 129), QByteArray("000P-001          052"));
+    EXPECT_EQ(L::campo(item1, 142, 144), QByteArray("007"));
+    EXPECT_EQ(L::campo(item1, 198, 200), QByteArray("007"));
+    EXPECT_EQ(L::campo(item1, 283, 286), QByteArray("5102"));
+    EXPECT_EQ(L::campo(l[n101 + 2], 33, 45), QByteArray("0000000001500"));
+    EXPECT_EQ(L::campo(l[n101 + 2], 104, 108), QByteArray("01000"));
+
+    // A number of seven digits keeps its last six; five rates keep the four lowest.
+    const int grande = leitor.documento("234567");
+    ASSERT_GE(grande, 0);
+    EXPECT_EQ(L::campo(l[grande], 10, 21), QByteArray("234567234567"));
+    EXPECT_EQ(L::campo(l[grande], 51, 68), QByteArray("00.000.000/0000-00"));
+    for (int g = 0; g < 4; ++g)
+        EXPECT_EQ(L::campo(l[grande], 149 + 28 * g, 152 + 28 * g), (QByteArrayList{"0400", "0700", "1200", "1700"}[g]));
+    EXPECT_EQ(L::campo(l[grande], 489, 489), QByteArray("2"));
+
+    // Tax substitution and deferral; retentions and the cash sale; services.
+    const int st = leitor.documento("000103");
+    ASSERT_GE(st, 0);
+    EXPECT_EQ(L::centavos(l[st], 321, 332), 30000);
+    EXPECT_EQ(L::centavos(l[st], 333, 344), 36000);
+    EXPECT_EQ(L::centavos(l[st], 345, 356), 2880);
+    EXPECT_EQ(L::centavos(l[st], 357, 368), 3000);
+    EXPECT_EQ(L::campo(l[st + 1], 254, 270), QByteArray("00000000096000018"));
+    const int retencoes = leitor.documento("000104");
+    ASSERT_GE(retencoes, 0);
+    EXPECT_EQ(L::campo(l[retencoes], 476, 476), QByteArray("S"));
+    EXPECT_EQ(L::centavos(l[retencoes], 261, 272), 1000);
+    EXPECT_EQ(L::centavos(l[retencoes], 273, 284), 123450);
+    EXPECT_EQ(L::centavos(l[retencoes], 285, 296), 12345);
+    EXPECT_EQ(L::centavos(l[retencoes], 297, 308), 500);
+    EXPECT_EQ(L::centavos(l[retencoes], 309, 320), 600);
+    EXPECT_EQ(L::centavos(l[retencoes], 409, 420), 400);
+    EXPECT_EQ(L::campo(l[retencoes], 490, 525), QByteArray("000000000100000000000200000000000300"));
+    EXPECT_EQ(L::campo(l[retencoes + 1], 75, 86), QByteArray("000000012345"));
+    EXPECT_EQ(L::campo(l[retencoes + 1], 99, 103), QByteArray("01000"));
+    EXPECT_EQ(L::campo(l[retencoes + 1], 127, 141), QByteArray("050000000123450"));
+    const int servicos = leitor.documento("000105");
+    ASSERT_GE(servicos, 0);
+    EXPECT_EQ(L::campo(l[servicos], 369, 396), QByteArray("0000000500000500000000002500"));
+    EXPECT_EQ(L::campo(l[servicos], 477, 480), QByteArray("0000"));
+    EXPECT_EQ(L::centavos(l[servicos], 538, 549), 100000);
+
+    // Totals: each field of the last record is the sum of its field on the documents.
+    const int campos[27][2] = {{69, 80},   {0, 0},     {0, 0},     {0, 0},     {0, 0},     {137, 148}, {153, 164},
+                               {165, 176}, {181, 192}, {193, 204}, {209, 220}, {221, 232}, {237, 248}, {249, 260},
+                               {261, 272}, {273, 284}, {285, 296}, {297, 308}, {309, 320}, {321, 332}, {333, 344},
+                               {345, 356}, {357, 368}, {369, 380}, {385, 396}, {0, 0},     {409, 420}};
+    const QByteArray& totais = l.last();
+    for (int k = 0; k < 27; ++k) {
+        qint64 soma = 0;
+        for (const QByteArray& r : l)
+            if (r.startsWith('1') && campos[k][0] > 0)
+                soma += L::centavos(r, campos[k][0], campos[k][1]);
+        EXPECT_EQ(L::centavos(totais, 2 + 12 * k, 13 + 12 * k), soma) << "total " << k + 1;
+    }
+    EXPECT_EQ(L::centavos(totais, 2, 13), 492256);
+    EXPECT_EQ(L::campo(totais, 326, 494).trimmed(), QByteArray());
 }
 
 }  // namespace cordilheira_teste

@@ -3,6 +3,7 @@
 #include "platform/core/Messages.h"
 #include "platform/workbook/Workbook.h"
 #include "shared/MainConnection.h"
+#include "shared/UnProgresso.h"
 #include "support/TestDatabase.h"
 
 #include <QFile>
@@ -111,8 +112,25 @@ protected:
     QTemporaryDir pasta_;
 };
 
+// What the general progress window was told.
+struct ProgressoGeralGravado : shared::ProgressDisplay {
+    ProgressoGeralGravado() { shared::setProgressDisplay(shared::ProgressKind::General, this); }
+    ~ProgressoGeralGravado() override { shared::setProgressDisplay(shared::ProgressKind::General, nullptr); }
+    void show() override { ++mostrado; }
+    void setUp(const QString& caption, const QString& title, const QString& footer, int, int maximum) override
+    {
+        textos << caption << title << footer;
+        faixa = maximum;
+    }
+    void step() override { ++passos; }
+    void close() override { ++fechado; }
+    int mostrado = 0, fechado = 0, passos = 0, faixa = -1;
+    QStringList textos;
+};
+
 TEST_F(ContasContabeis, SupplierListSetsOnlySupplierCodesFindingPersonsByDigits)
 {
+    ProgressoGeralGravado progresso;
     const accounting::ListaContasContabeis l =
         accounting::LeListaContasContabeis(lista(QStringLiteral("f.xlsx"), QStringLiteral("Relação de Fornecedores"), fornecedores()));
     EXPECT_EQ(l.idEmpresa, 9101);
@@ -123,6 +141,13 @@ TEST_F(ContasContabeis, SupplierListSetsOnlySupplierCodesFindingPersonsByDigits)
     EXPECT_EQ(l.linhas[1].documento, QStringLiteral("01222333000181"));
     const qint64 antes = testsupport::readValue(QStringLiteral("select gen_id(GEN_CAD_PESSOA_CONTABIL_ID, 0) from rdb$database")).toLongLong();
     EXPECT_EQ(accounting::AtualizaContasContabeis(l), 3);
+    // the rows counted in the general progress window, closed at the end
+    EXPECT_EQ(progresso.textos, (QStringList{QStringLiteral("Aguarde ..."), QStringLiteral("Atualizando as Contas Contábeis... ..."),
+                                             QStringLiteral("Aguarde o processamento...")}));
+    EXPECT_EQ(progresso.faixa, 3);
+    EXPECT_EQ(progresso.passos, 3);
+    EXPECT_EQ(progresso.mostrado, 1);
+    EXPECT_EQ(progresso.fechado, 1);
     // 9201 keeps its client code; 9202 and 9203 get rows of their own
     EXPECT_EQ(contas(), QStringLiteral("9201:C1/2001 9202:-/2002 9203:-/2003"));
     EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from cad_pessoa_contabil where id_pessoa_contabil > %1"
@@ -173,8 +198,10 @@ TEST_F(ContasContabeis, AFailureOnTheTenthRowLeavesEveryCodeAsItWas)
     linhas.push_back({17, 12, QStringLiteral("52998224725")});
     const auto l = accounting::LeListaContasContabeis(lista(QStringLiteral("x.xlsx"), QStringLiteral("RELAÇÃO DE FORNECEDORES"), linhas));
     ASSERT_EQ(l.linhas.size(), 10u);
+    ProgressoGeralGravado progresso;
     EXPECT_ANY_THROW(accounting::AtualizaContasContabeis(l));
     EXPECT_EQ(contas(), QStringLiteral("9201:C1/F1"));
+    EXPECT_EQ(progresso.fechado, 1);
 }
 
 TEST_F(ContasContabeis, AnOlderXlsListGivesTheSameResult)

@@ -7,6 +7,7 @@
 #include "shared/MainConnection.h"
 #include "products/forms/UnImportacoesPrecoDialogos.h"
 #include "screens/Programa.h"
+#include "shared/UnProgresso.h"
 #include "shared/UnWeb.h"
 #include "support/TestDatabase.h"
 
@@ -186,19 +187,37 @@ TEST_F(ContabilidadeTela, AListIsConfirmedAndTheEntriesDialogNamesTheHolder)
     ASSERT_NE(lista, nullptr) << avisos().toStdString();
     lista->feArquivo->edtArquivo->setFocus();
     QTest::keyClicks(lista->feArquivo->edtArquivo, arquivo);
-    QString empresa, tipo;
-    bool visiveis = false;
-    platform::ui::Script::queueAnswer(platform::ui::Yes);
-    platform::ui::Script::clearShown();
     // The question is answered by the script; what the labels showed is
-    // read when the run ends, before they hide, through the message after.
-    QObject::connect(lista->prgAtualiza, &QProgressBar::valueChanged, lista, [&] {
+    // read when the general progress window is set up for the rows, which
+    // it then shows as usual.
+    struct Espia : shared::ProgressDisplay {
+        shared::ProgressDisplay* janela = shared::progressDisplay(shared::ProgressKind::General);
+        std::function<void(const QString&)> aoPreparar;
+        Espia() { shared::setProgressDisplay(shared::ProgressKind::General, this); }
+        ~Espia() override { shared::setProgressDisplay(shared::ProgressKind::General, janela); }
+        void show() override { if (janela) janela->show(); }
+        void setUp(const QString& c, const QString& t, const QString& f, int mn, int mx) override
+        {
+            if (janela)
+                janela->setUp(c, t, f, mn, mx);
+            aoPreparar(t);
+        }
+        void step() override { if (janela) janela->step(); }
+        void close() override { if (janela) janela->close(); }
+    } espia;
+    QString empresa, tipo, titulo;
+    bool visiveis = false;
+    espia.aoPreparar = [&](const QString& t) {
+        titulo = t;
         empresa = lista->lblNossaEmpresa->text();
         tipo = lista->lblTipoArquivo->text();
         visiveis = lista->lblNossaEmpresa->isVisible();
         foto("atualizar-conta-contabil-confirmacao");
-    });
+    };
+    platform::ui::Script::queueAnswer(platform::ui::Yes);
+    platform::ui::Script::clearShown();
     tecla(lista->btnConfirmar, Qt::Key_Space);
+    EXPECT_EQ(titulo, QStringLiteral("Atualizando as Contas Contábeis... ..."));
     EXPECT_EQ(empresa, QStringLiteral("MATRIZ"));
     EXPECT_EQ(tipo, QStringLiteral("RELAÇÃO DE FORNECEDORES"));
     EXPECT_TRUE(visiveis);

@@ -15,12 +15,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -152,9 +150,6 @@ TfrmAtualizarContaContabilClienteFornecedor::TfrmAtualizarContaContabilClienteFo
     g->addWidget(lblTipoArquivo, 1, 1);
     g->setColumnStretch(1, 1);
     v->addLayout(g);
-    prgAtualiza = new QProgressBar(areaParametros());
-    prgAtualiza->setObjectName(QStringLiteral("prgAtualiza"));
-    v->addWidget(prgAtualiza);
     v->addStretch();
     mostraIdentificacao(false);
     connect(btnConfirmar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnConfirmarClick(); }); });
@@ -164,8 +159,7 @@ TfrmAtualizarContaContabilClienteFornecedor::TfrmAtualizarContaContabilClienteFo
 void TfrmAtualizarContaContabilClienteFornecedor::mostraIdentificacao(bool visivel)
 {
     for (QWidget* w : {static_cast<QWidget*>(lblTituloNossaEmpresa), static_cast<QWidget*>(lblNossaEmpresa),
-                       static_cast<QWidget*>(lblTituloTipoArquivo), static_cast<QWidget*>(lblTipoArquivo),
-                       static_cast<QWidget*>(prgAtualiza)})
+                       static_cast<QWidget*>(lblTituloTipoArquivo), static_cast<QWidget*>(lblTipoArquivo)})
         w->setVisible(visivel);
 }
 
@@ -180,15 +174,10 @@ void TfrmAtualizarContaContabilClienteFornecedor::btnConfirmarClick()
     const accounting::ListaContasContabeis lista = accounting::LeListaContasContabeis(arquivo);
     lblNossaEmpresa->setText(lista.nomeEmpresa);
     lblTipoArquivo->setText(lista.titulo);
-    prgAtualiza->setValue(0);
     mostraIdentificacao(true);
     if (!platform::ui::askYesNo(QStringLiteral("Confirma a atualização das contas contábeis?")))
         return;
-    const int atualizadas = accounting::AtualizaContasContabeis(lista, [this](int feitas, int total) {
-        prgAtualiza->setRange(0, total);
-        prgAtualiza->setValue(feitas);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    });
+    const int atualizadas = accounting::AtualizaContasContabeis(lista);
     platform::ui::showWarning(QStringLiteral("Processamento concluído com sucesso. Foram atualizadas ")
                               + QLocale(QLocale::Portuguese, QLocale::Brazil).toString(atualizadas)
                               + QStringLiteral(" pessoas"));

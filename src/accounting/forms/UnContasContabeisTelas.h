@@ -7,7 +7,6 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 class TfraArquivoImportacao;
 
 // "Contas Contábeis": the chart of accounts of the accounting system
@@ -51,7 +50,6 @@ public:
     QLabel* lblNossaEmpresa = nullptr;
     QLabel* lblTituloTipoArquivo = nullptr;
     QLabel* lblTipoArquivo = nullptr;
-    QProgressBar* prgAtualiza = nullptr;
 
     void btnConfirmarClick();
 

@@ -734,6 +734,12 @@ void TfrmParRelContasPorPessoa::FormShow()
     }
 }
 
+void TfrmParRelContasAPagarFornecedor::FormActivate()
+{
+    TfrmParRelContasPorPessoa::FormActivate();
+    lkEmpresa->setFocus();
+}
+
 platform::ui::ReportPreview* TfrmParRelContasPorPessoa::BitBtn1Click()
 {
     reports::SelecaoFinanceira s;

@@ -93,6 +93,10 @@ class TfrmParRelContasAPagarFornecedor : public TfrmParRelContasPorPessoa {
     Q_OBJECT
 public:
     explicit TfrmParRelContasAPagarFornecedor(QWidget* parent = nullptr) : TfrmParRelContasPorPessoa(false, parent) {}
+
+protected:
+    // Each activation starts from the company.
+    void FormActivate() override;
 };
 
 class TfrmParRelContasAReceberCliente : public TfrmParRelContasPorPessoa {

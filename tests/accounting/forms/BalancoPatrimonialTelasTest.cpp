@@ -1,6 +1,7 @@
 #include "accounting/forms/AccountingForms.h"
 #include "shared/UnDatas.h"
 #include "accounting/forms/UnBalancoPatrimonialTelas.h"
+#include "platform/core/Paths.h"
 #include "platform/ui/ReportPreview.h"
 #include "shared/MainConnection.h"
 #include "shared/UnWeb.h"
@@ -267,6 +268,39 @@ TEST_F(BalancoPatrimonialTelas, TheDialogsByKeyboard)
     for (QWidget* w : QApplication::topLevelWidgets())
         previa = previa || (qobject_cast<platform::ui::ReportPreview*>(w) && w->isVisible());
     EXPECT_TRUE(previa);
+}
+
+// A workbook of the same range that cannot be replaced stops the run with
+// the message naming it, and nothing is opened.
+TEST_F(BalancoPatrimonialTelas, AWorkbookThatCannotBeReplacedIsNamed)
+{
+    mostra();
+    const QDir excel(platform::joinPath(platform::programFolder(), QStringLiteral("Excel")));
+    const QString preso = excel.filePath(QStringLiteral("Planilha de Balanço Patrimonial--01-02-2024-29-02-2024.xlsx"));
+    ASSERT_TRUE(QDir().mkpath(preso + QStringLiteral("/em uso")));
+    auto* p = qobject_cast<TfrmGerarPlanilhaBalancoPatrimonial*>(abre(QStringLiteral("TfrmGerarPlanilhaBalancoPatrimonial")));
+    ASSERT_NE(p, nullptr);
+    p->dtInicial->setDate(QDate(2024, 2, 1));
+    p->dtFinal->setDate(QDate(2024, 2, 29));
+    p->lkNossaEmpresa->setCurrentIndex(p->lkNossaEmpresa->findData(9001));
+    QList<QUrl> abertos;
+    shared::setDesktopHooks({[&](const QUrl& u) {
+                                 abertos << u;
+                                 return true;
+                             },
+                             {}});
+    p->btnConfirmar->setFocus();
+    QTest::keyClick(p->btnConfirmar, Qt::Key_Space);
+    testsupport::esperaCliques();
+    shared::setDesktopHooks({});
+    EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("Não foi possivel deletar o arquivo Planilha de Balanço "
+                                                                   "Patrimonial \rFeche este arquivo caso esteja em uso.")});
+    EXPECT_TRUE(abertos.isEmpty());
+    EXPECT_TRUE(QFileInfo(preso).isDir());
+    EXPECT_TRUE(p->btnConfirmar->isEnabled());
+    QDir(preso).removeRecursively();
+    p->btnFecharClick();
+    testsupport::liberaFechadas();
 }
 
 }  // namespace

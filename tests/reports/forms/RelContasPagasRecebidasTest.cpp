@@ -346,6 +346,9 @@ TEST_F(RelContasPagasRecebidas, OpenPayablesBySupplier)
 {
     auto* t = abreTela<TfrmParRelContasAPagarFornecedor>("TfrmParRelContasAPagarFornecedor");
     ASSERT_NE(t, nullptr);
+    // The payables dialog starts from the company when it comes to the front.
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), t->lkEmpresa);
     EXPECT_TRUE(TfrmParRelFinanceiro::dataEmBranco(t->dtInicial));
     EXPECT_EQ(t->Label5->text(), QStringLiteral("Fornecedor"));
     EXPECT_EQ(t->MaskEdit1->text(), QStringLiteral("Contas a Pagar por Fornecedor"));
