@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -138,7 +139,7 @@ TfrmParIncluirMovimentosFinanceirosOFX::TfrmParIncluirMovimentosFinanceirosOFX(Q
     btnConsultarContaCorrente->setToolTip(QStringLiteral("Consultar Conta Corrente"));
     btnIncluirContaCorrente = new QToolButton;
     btnIncluirContaCorrente->setObjectName(QStringLiteral("btnIncluirContaCorrente"));
-    btnIncluirContaCorrente->setText(QStringLiteral("+"));
+    btnIncluirContaCorrente->setIcon(btnIncluirContaCorrente->style()->standardIcon(QStyle::SP_FileDialogNewFolder));
     btnIncluirContaCorrente->setToolTip(QStringLiteral("Incluir Conta Corrente"));
     edtNomeArquivo = ofxMostrador("edtNomeArquivo", 160);
     fedtArquivo = new QLineEdit;

@@ -132,6 +132,13 @@ TEST_F(DivergenciasOFXTela, ImportacaoConsultaEIncluiContaCorrente)
             dmFinanceiro = nullptr;
         }
     } modulo;
+    // A new database lists both buttons, so a group can be granted them.
+    EXPECT_EQ(testsupport::readFromSecondAttachment(
+                  testsupport::installedDatabase(),
+                  QStringLiteral("select count(*) from SIS_COMPONENTE c join SIS_FORMULARIO f on f.ID_FORM = c.ID_FORM"
+                                 " where f.NM_FORM = 'frmParIncluirMovimentosFinanceirosOFX'"
+                                 " and c.NM_COMPONENTE in ('btnConsultarContaCorrente', 'btnIncluirContaCorrente')")),
+              QStringLiteral("2"));
     auto* tela =
         qobject_cast<TfrmParIncluirMovimentosFinanceirosOFX*>(abre(QStringLiteral("TfrmParIncluirMovimentosFinanceirosOFX")));
     ASSERT_NE(tela, nullptr);
