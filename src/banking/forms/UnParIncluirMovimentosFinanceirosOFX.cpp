@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -130,6 +131,17 @@ TfrmParIncluirMovimentosFinanceirosOFX::TfrmParIncluirMovimentosFinanceirosOFX(Q
     edtNomeTitularConta = ofxMostrador("edtNomeTitularConta", 220);
     edtNomeBanco = ofxMostrador("edtNomeBanco", 220);
     edtCodigoBanco = ofxMostrador("edtCodigoBanco", 50);
+    // The account's register beside the account: consult the one chosen or
+    // include a new one (the list is read again when the form is back).
+    btnConsultarContaCorrente = new QToolButton;
+    btnConsultarContaCorrente->setObjectName(QStringLiteral("btnConsultarContaCorrente"));
+    btnConsultarContaCorrente->setText(QStringLiteral("..."));
+    btnConsultarContaCorrente->setToolTip(QStringLiteral("Consultar Conta Corrente"));
+    btnIncluirContaCorrente = new QToolButton;
+    btnIncluirContaCorrente->setObjectName(QStringLiteral("btnIncluirContaCorrente"));
+    btnIncluirContaCorrente->setIcon(btnIncluirContaCorrente->style()->standardIcon(QStyle::SP_FileDialogNewFolder));
+    btnIncluirContaCorrente->setToolTip(QStringLiteral("Incluir Conta Corrente"));
+    edtNomeArquivo = ofxMostrador("edtNomeArquivo", 160);
     fedtArquivo = new QLineEdit;
     fedtArquivo->setObjectName(QStringLiteral("fedtArquivo"));
     btnArquivo = new QToolButton;
@@ -142,7 +154,11 @@ TfrmParIncluirMovimentosFinanceirosOFX::TfrmParIncluirMovimentosFinanceirosOFX(Q
     auto* rArquivo = new QLabel(QStringLiteral("&Arquivo OFX"));
     rArquivo->setBuddy(fedtArquivo);
     g->addWidget(rConta, 0, 0);
-    g->addWidget(lkContaCorrente, 0, 1);
+    auto* contaLinha = new QHBoxLayout;
+    contaLinha->addWidget(lkContaCorrente, 1);
+    contaLinha->addWidget(btnConsultarContaCorrente);
+    contaLinha->addWidget(btnIncluirContaCorrente);
+    g->addLayout(contaLinha, 0, 1);
     g->addWidget(new QLabel(QStringLiteral("Titular")), 0, 2);
     g->addWidget(edtNomeTitularConta, 0, 3);
     g->addWidget(new QLabel(QStringLiteral("Banco")), 1, 2);
@@ -153,6 +169,7 @@ TfrmParIncluirMovimentosFinanceirosOFX::TfrmParIncluirMovimentosFinanceirosOFX(Q
     arquivo->addWidget(fedtArquivo, 1);
     arquivo->addWidget(btnArquivo);
     g->addLayout(arquivo, 1, 1);
+    g->addWidget(edtNomeArquivo, 2, 3);
     g->addWidget(btnImportarArquivo, 2, 1, Qt::AlignLeft);
     g->setColumnStretch(1, 1);
     coluna->addWidget(topo);
@@ -228,6 +245,12 @@ TfrmParIncluirMovimentosFinanceirosOFX::TfrmParIncluirMovimentosFinanceirosOFX(Q
     connect(btnFechar, &QPushButton::clicked, this, [this] { close(); });
     connect(lkContaCorrente, &QComboBox::currentIndexChanged, this,
             [this] { shell::runGuarded([this] { lkContaCorrenteChange(); }); });
+    connect(btnConsultarContaCorrente, &QToolButton::clicked, this,
+            [this] { shell::runGuarded([this] { btnConsultarContaCorrenteClick(); }); });
+    connect(btnIncluirContaCorrente, &QToolButton::clicked, this,
+            [this] { shell::runGuarded([this] { btnIncluirContaCorrenteClick(); }); });
+    connect(fedtArquivo, &QLineEdit::textChanged, this,
+            [this](const QString& t) { edtNomeArquivo->setText(QFileInfo(t.trimmed()).fileName()); });
     connect(btnArquivo, &QToolButton::clicked, this, [this] {
         const QString nome = QFileDialog::getOpenFileName(this, QStringLiteral("Arquivo OFX"), fedtArquivo->text(),
                                                           QStringLiteral("Todos Arquivos (*.*)"));
@@ -420,6 +443,20 @@ void TfrmParIncluirMovimentosFinanceirosOFX::btnCriarMotivoClick()
     tela->novaRegra(cdsDados.value(QStringLiteral("BANCO")).toString().rightJustified(3, QLatin1Char('0')),
                     cdsDados.value(QStringLiteral("HISTORICO")).toString(),
                     cdsDados.value(QStringLiteral("TIPO")).toString() == QStringLiteral("Crédito") ? 2 : 1);
+}
+
+void TfrmParIncluirMovimentosFinanceirosOFX::btnConsultarContaCorrenteClick()
+{
+    const QVariant id = lkContaCorrente->currentData();
+    if (!id.isValid() || id.isNull() || id.toInt() == 0)
+        return;
+    if (auto* menu = dynamic_cast<TfrmMenuPrincipal*>(principal()))
+        menu->AbreRegistro(QStringLiteral("TfrmCadastroContasCorrentes"), QStringLiteral("ID_CONTA"), id.toInt(), false);
+}
+
+void TfrmParIncluirMovimentosFinanceirosOFX::btnIncluirContaCorrenteClick()
+{
+    ofxAbreTela(principal(), QStringLiteral("TfrmCadastroContasCorrentes"));
 }
 
 void TfrmParIncluirMovimentosFinanceirosOFX::btnEditarMotivoClick()

@@ -34,7 +34,8 @@ public:
 
     QComboBox* lkContaCorrente = nullptr;
     QLineEdit *edtNomeTitularConta = nullptr, *edtNomeBanco = nullptr, *edtCodigoBanco = nullptr;
-    QLineEdit* fedtArquivo = nullptr;
+    QToolButton *btnConsultarContaCorrente = nullptr, *btnIncluirContaCorrente = nullptr;
+    QLineEdit *fedtArquivo = nullptr, *edtNomeArquivo = nullptr;
     QToolButton* btnArquivo = nullptr;
     QPushButton* btnImportarArquivo = nullptr;
     QTableView* DBGrid1 = nullptr;
@@ -45,6 +46,8 @@ public:
            *lblValorCredito = nullptr, *lblQtdeMovFinanc = nullptr;
 
     void lkContaCorrenteChange();
+    void btnConsultarContaCorrenteClick();
+    void btnIncluirContaCorrenteClick();
     void btnImportarArquivoClick();
     void btnPreencherMotivoClick();
     void btnIncluirMovimentosClick();

@@ -1,6 +1,10 @@
 #include "banking/UnImportaOFX.h"
 #include "banking/forms/BankingForms.h"
+#include "banking/forms/UnParIncluirMovimentosFinanceirosOFX.h"
 #include "banking/forms/UnProcurarDivergenciasArquivoOFX.h"
+#include "finance/forms/UnCadastroContasCorrentes.h"
+#include "data/UnDmFinanceiro.h"
+#include "finance/UnRegrasContaCorrente.h"
 #include "finance/forms/FinanceForms.h"
 #include "finance/forms/UnTransferenciaEntreContaCorrente.h"
 #include "platform/core/Decimal.h"
@@ -10,6 +14,9 @@
 #include "support/forms/ScreenSuite.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QToolButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,7 +28,7 @@ namespace {
 
 using platform::Decimal;
 
-// Account 1; a statement of three lines: two credits of 50,00 on
+// Account 1 (the suite's tests share the database); a statement of three lines: two credits of 50,00 on
 // 06/03/2026 with different histories and a debit of 20,00, no document.
 class DivergenciasOFXTela : public testsupport::ScreenSuite {
 protected:
@@ -29,8 +36,10 @@ protected:
     {
         ScreenSuite::SetUp();
         testsupport::execute({
-            QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA) values (1, 'MATRIZ LTDA', 'MATRIZ', 'S')"),
-            QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_BANCO) values (1, 'BANCO X', 1, '001')"),
+            QStringLiteral("update or insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA)"
+                           " values (1, 'MATRIZ LTDA', 'MATRIZ', 'S') matching (ID_PESSOA)"),
+            QStringLiteral("update or insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_BANCO) values (1, 'BANCO X', 1, '001')"
+                           " matching (ID_CONTA)"),
         });
         shared::mainConnection().IBTransaction.commit();
         finance::forms::installFinanceForms();
@@ -102,6 +111,73 @@ TEST_F(DivergenciasOFXTela, ProgressoEHistoricoDaLinhaEscolhida)
     ASSERT_NE(transferencia, nullptr);
     EXPECT_EQ(transferencia->edtHistorico->text(), escolhida);
     EXPECT_EQ(transferencia->edtHistorico->text(), QStringLiteral("DEPOSITO FILIAL"));
+}
+
+// The statement import reaches the account's register from beside the
+// account: consult the chosen one, include one when the firm has none (the
+// register already open is brought to the front, not opened twice); the
+// file's name shows without its folder.
+TEST_F(DivergenciasOFXTela, ImportacaoConsultaEIncluiContaCorrente)
+{
+    // The accounts' register reads the finance data module, made at start-up.
+    struct ModuloFinanceiro {
+        ModuloFinanceiro()
+        {
+            dmFinanceiro = new TdmFinanceiro;
+            finance::InstalaRegrasContaCorrente(*dmFinanceiro);
+        }
+        ~ModuloFinanceiro()
+        {
+            delete dmFinanceiro;
+            dmFinanceiro = nullptr;
+        }
+    } modulo;
+    // A new database lists both buttons, so a group can be granted them.
+    EXPECT_EQ(testsupport::readFromSecondAttachment(
+                  testsupport::installedDatabase(),
+                  QStringLiteral("select count(*) from SIS_COMPONENTE c join SIS_FORMULARIO f on f.ID_FORM = c.ID_FORM"
+                                 " where f.NM_FORM = 'frmParIncluirMovimentosFinanceirosOFX'"
+                                 " and c.NM_COMPONENTE in ('btnConsultarContaCorrente', 'btnIncluirContaCorrente')")),
+              QStringLiteral("2"));
+    auto* tela =
+        qobject_cast<TfrmParIncluirMovimentosFinanceirosOFX*>(abre(QStringLiteral("TfrmParIncluirMovimentosFinanceirosOFX")));
+    ASSERT_NE(tela, nullptr);
+    QApplication::processEvents();
+    ASSERT_NE(tela->btnConsultarContaCorrente, nullptr);
+    EXPECT_EQ(tela->btnConsultarContaCorrente->toolTip(), QStringLiteral("Consultar Conta Corrente"));
+    EXPECT_EQ(tela->btnIncluirContaCorrente->toolTip(), QStringLiteral("Incluir Conta Corrente"));
+
+    // No account chosen: consulting opens nothing.
+    tela->btnConsultarContaCorrente->click();
+    QApplication::processEvents();
+    EXPECT_EQ(mw->findChild<TfrmCadastroContasCorrentes*>(), nullptr);
+
+    tela->lkContaCorrente->setFocus();
+    QTest::keyClick(tela->lkContaCorrente, Qt::Key_Down);
+    ASSERT_EQ(tela->lkContaCorrente->currentData().toInt(), 1);
+    tela->fedtArquivo->setFocus();
+    QTest::keyClicks(tela->fedtArquivo, QDir(pasta).filePath(QStringLiteral("extrato-marco.ofx")));
+    EXPECT_EQ(tela->edtNomeArquivo->text(), QStringLiteral("extrato-marco.ofx"));
+    tela->grab().save(QDir(pasta).filePath(QStringLiteral("conciliacao-ofx.png")));
+    if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
+        tela->grab().save(QDir(outra).filePath(QStringLiteral("conciliacao-ofx.png")));
+
+    tela->btnConsultarContaCorrente->click();
+    QApplication::processEvents();
+    auto* cadastro = mw->findChild<TfrmCadastroContasCorrentes*>();
+    ASSERT_NE(cadastro, nullptr);
+    ASSERT_TRUE(cadastro->dsPadrao->dataSet() && cadastro->dsPadrao->dataSet()->active());
+    EXPECT_EQ(cadastro->dsPadrao->dataSet()->fieldByName(QStringLiteral("ID_CONTA")).asInteger(), 1);
+    EXPECT_EQ(cadastro->findChild<QLineEdit*>(QStringLiteral("NM_CONTA"))->text(), QStringLiteral("BANCO X"));
+
+    tela->btnIncluirContaCorrente->click();
+    QApplication::processEvents();
+    EXPECT_EQ(mw->findChildren<TfrmCadastroContasCorrentes*>().size(), 1);
+    // The register goes before the data module it reads.
+    for (QWidget* w : mw->findChildren<TfrmCadastroContasCorrentes*>())
+        w->close();
+    testsupport::liberaFechadas();
+    EXPECT_EQ(mw->findChild<TfrmCadastroContasCorrentes*>(), nullptr);
 }
 
 }  // namespace
