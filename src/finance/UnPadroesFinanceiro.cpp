@@ -224,12 +224,14 @@ TextosData MensagemData(const QDate& vencimento, const QDate& emissao, const QDa
         t.rotuloPessoa = QStringLiteral("Credor");
         t.rotuloValor = baixado ? QStringLiteral("Valor Pago") : QStringLiteral("Valor a Pagar");
         t.rotuloBaixa = QStringLiteral("Pagar");
+        t.rotuloFormaPagto = QStringLiteral("Forma de Pagto");
     } else {
         t.situacao = QString::fromUtf8(baixado ? recebidos[i] : aReceber[i]);
         t.corSituacao = baixado ? CorTexto::Azul : CorTexto::Verde;
         t.rotuloPessoa = QStringLiteral("Devedor");
         t.rotuloValor = baixado ? QStringLiteral("Valor Recebido") : QStringLiteral("Valor a Receber");
         t.rotuloBaixa = QStringLiteral("Receber");
+        t.rotuloFormaPagto = QStringLiteral("Forma de Recebto");
     }
     return t;
 }

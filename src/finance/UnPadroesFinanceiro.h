@@ -60,6 +60,7 @@ struct TextosData {
     QString rotuloBaixa;               // "Pagar" / "Receber"
     QString rotuloDataBaixa;           // "Data do Pagamento" / "Data do Recebimento"
     QString rotuloConta;               // "Conta Débito" / "Conta Crédito"
+    QString rotuloFormaPagto;          // "Forma de Pagto" / "Forma de Recebto"
 };
 
 // The texts for a due date, emission and settlement date (each may be

@@ -477,6 +477,42 @@ TEST_F(MovimentoFinanceiroTela, PrincipalCopiadoRateioTravadoECancelamentoSegueA
     EXPECT_FALSE(dialogo(false)) << avisos();
 }
 
+// The registers behind the document's editors: each consult button follows
+// its column, opens its register on the document's key, and the history
+// is suggested from the motive.
+TEST_F(MovimentoFinanceiroTela, RegistersOfTheEditorsFollowTheDocument)
+{
+    testsupport::execute({QStringLiteral("update TAB_MOTIVO_FINANC set DS_HISTORICO = 'ALUGUEL DO MES' where ID_MOTIVO_FINANC = 2")});
+    shared::mainConnection().IBTransaction.commit();
+    auto* tela = abreMovimento();
+    ASSERT_NE(tela, nullptr) << avisos();
+    tela->FiltraMovimentos(QStringLiteral(" where id_financeiro = 11"));
+    EXPECT_TRUE(tela->btnConsultarOperacao->isEnabled());
+    EXPECT_FALSE(tela->btnConsultarCTe->isEnabled());
+    tela->FiltraMovimentos(QStringLiteral(" where id_financeiro = 13"));
+    for (QPushButton* b : {tela->btnConsultarPessoa, tela->btnConsultarMotivo, tela->btnConsultarEmpresa, tela->btnPesquisarPessoa,
+                           tela->btnPesquisarMotivo, tela->btnSugerirHistorico, tela->btnIncluirConta, tela->btnIncluirFormaPagto})
+        EXPECT_TRUE(b->isEnabled()) << b->toolTip().toStdString();
+    for (QPushButton* b : {tela->btnConsultarOperacao, tela->btnConsultarConta, tela->btnApagarAviso})
+        EXPECT_FALSE(b->isEnabled()) << b->toolTip().toStdString();
+    EXPECT_EQ(tela->btnConsultarMotivo->toolTip(), QStringLiteral("Consultar Motivo do Movimento"));
+    tela->PAba(3);
+    foto(tela, "movimento-financeiro-cobranca");
+    tela->PAba(2);
+    foto(tela, "movimento-financeiro-adicionais");
+    tela->PAba(1);
+
+    tela->btnSugerirHistorico->click();
+    EXPECT_EQ(tela->edHistorico->text(), QStringLiteral("ALUGUEL DO MES"));
+    tela->dsPadrao->dataSet()->cancel();
+
+    tela->btnConsultarMotivo->click();
+    QApplication::processEvents();
+    auto* motivos = qobject_cast<TfrmCadastroMotivoFinanceiro*>(mw->ActiveMDIChild());
+    ASSERT_NE(motivos, nullptr) << avisos();
+    EXPECT_EQ(motivos->dsPadrao->dataSet()->fieldByName(QStringLiteral("ID_MOTIVO_FINANC")).asInteger(), 2);
+}
+
 TEST_F(MovimentoFinanceiroTela, PayablesOnlyUserSeesNoReceivable)
 {
     shell::userDataRestrictions().restricaoFinanceiro =
