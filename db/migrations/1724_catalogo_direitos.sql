@@ -4490,6 +4490,10 @@ begin
     insert into SIS_COMPONENTE (ID_COMPONENTE, ID_FORM, NM_COMPONENTE, NM_CLASSE, DS_CAPTION, ST_ATIVO) values (gen_id(GEN_SIS_COMPONENTE_NEG, -1), :F, 'cpfExportaExcel', 'cpfExportaExcel', 'Exportar para Excel', 'S');
   if (not exists (select 1 from SIS_COMPONENTE where ID_FORM = :F and NM_COMPONENTE = 'cpfIncluir')) then
     insert into SIS_COMPONENTE (ID_COMPONENTE, ID_FORM, NM_COMPONENTE, NM_CLASSE, DS_CAPTION, ST_ATIVO) values (gen_id(GEN_SIS_COMPONENTE_NEG, -1), :F, 'cpfIncluir', 'cpfIncluir', 'Incluir', 'S');
+  if (not exists (select 1 from SIS_COMPONENTE where ID_FORM = :F and NM_COMPONENTE = 'Btn_CancelaDataExtratoPesquisa')) then
+    insert into SIS_COMPONENTE (ID_COMPONENTE, ID_FORM, NM_COMPONENTE, NM_CLASSE, DS_CAPTION, ST_ATIVO) values (gen_id(GEN_SIS_COMPONENTE_NEG, -1), :F, 'Btn_CancelaDataExtratoPesquisa', 'TBitBtn', 'Limpar', 'S');
+  if (not exists (select 1 from SIS_COMPONENTE where ID_FORM = :F and NM_COMPONENTE = 'Btn_CancelaDataMovimentoPesquisa')) then
+    insert into SIS_COMPONENTE (ID_COMPONENTE, ID_FORM, NM_COMPONENTE, NM_CLASSE, DS_CAPTION, ST_ATIVO) values (gen_id(GEN_SIS_COMPONENTE_NEG, -1), :F, 'Btn_CancelaDataMovimentoPesquisa', 'TBitBtn', 'Limpar', 'S');
 end^
 
 execute block

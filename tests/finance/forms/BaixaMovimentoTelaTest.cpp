@@ -263,6 +263,20 @@ TEST_F(BaixaMovimentoTela, BalancesAndQuickSearch)
         ids.sort();
         EXPECT_EQ(ids.join(QLatin1Char(',')), QString::fromUtf8(b.ids)) << b.documento << " " << b.movimento << " " << b.valor;
     }
+    // Each searched date has its own clear button.
+    tela->edMovimentoPesquisa->setText(QStringLiteral("05/03/2026"));
+    tela->edExtratoPesquisa->setText(QStringLiteral("02/03/2026"));
+    for (const char* nome : {"Btn_CancelaDataMovimentoPesquisa", "Btn_CancelaDataExtratoPesquisa"}) {
+        auto* limpa = tela->findChild<QPushButton*>(QLatin1String(nome));
+        ASSERT_NE(limpa, nullptr) << nome;
+        limpa->click();
+    }
+    EXPECT_FALSE(QDate::fromString(tela->edMovimentoPesquisa->text(), QStringLiteral("dd/MM/yyyy")).isValid());
+    EXPECT_FALSE(QDate::fromString(tela->edExtratoPesquisa->text(), QStringLiteral("dd/MM/yyyy")).isValid());
+    if (const QString fotos = qEnvironmentVariable("ERP_TELAS_PNG"); !fotos.isEmpty() && QDir().mkpath(fotos))
+        tela->window()->grab().save(QDir(fotos).filePath(QStringLiteral("movimentos-conta.png")));
+    EXPECT_EQ(tela->edSaldoExtrato->toolTip(),
+              QStringLiteral("Saldo considerando apenas os movimentos com Data do Extrato preenchida e até a Data de Referência"));
 }
 
 TEST_F(BaixaMovimentoTela, GenerateMovementDialogAsksAccountAndMotive)
