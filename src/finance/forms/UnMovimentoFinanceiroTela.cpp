@@ -29,6 +29,7 @@
 #include "shared/UnNumeros.h"
 #include "shared/UnTexto.h"
 #include "shared/UnSeleciona.h"
+#include "people/forms/UnRegistroOcorrencias.h"
 #include "shared/UnValoresFinanceiro.h"
 #include "fiscal/UnLeitoresFiscais.h"
 #include "shared/MainConnection.h"
@@ -1465,6 +1466,21 @@ void TfrmMovimentoFinanceiro::MensagemData()
     // "Pagar", "Pagar (2)", "Pagar (3)": tabs 1, 4 and 5.
     for (int i = 0; i < botoesBaixa.size(); ++i)
         botoesBaixa[i]->setText(i == 0 ? t.rotuloBaixa : QStringLiteral("%1 (%2)").arg(t.rotuloBaixa).arg(i + 1));
+}
+
+void TfrmMovimentoFinanceiro::VerificaOcorrencia(int idPessoa, const QString& nome)
+{
+    if (idPessoa <= 0)
+        return;
+    const int total = platform::db::scalarOr<int>(
+        transacaoMovimento(), QStringLiteral("select count(*) from mov_ocorrencia where id_pessoa = :id and ct_alerta = 'S'"),
+        {{QStringLiteral("id"), idPessoa}}, 0);
+    if (total <= 0)
+        return;
+    if (platform::ui::messageBox(QStringLiteral("Existem ") + QString::number(total) + QStringLiteral(" Avisos de Alerta para ") +
+                                     nome + QStringLiteral(". Mostrar os Avisos?"),
+                                 platform::ui::Icon::Warning, platform::ui::Yes | platform::ui::No) == platform::ui::Yes)
+        people::forms::MostraAvisosAlertaPessoa(idPessoa);
 }
 
 void TfrmMovimentoFinanceiro::prazoDigitado()

@@ -110,6 +110,8 @@ public:
     void limpaRotulos() override;
     void lkCredorDevedorChange() override;
     void MensagemData() override;
+    // After a save: the person's (or company's) alert occurrences offered.
+    void VerificaOcorrencia(int idPessoa, const QString& nome) override;
     // After a save: the shares of tab 6 shown again.
     void GerarCentroCustoFinanceiro() override { atualizaRateios(); }
 

@@ -504,7 +504,18 @@ TEST_F(MovimentoFinanceiroTela, RegistersOfTheEditorsFollowTheDocument)
 
     tela->btnSugerirHistorico->click();
     EXPECT_EQ(tela->edHistorico->text(), QStringLiteral("ALUGUEL DO MES"));
-    tela->dsPadrao->dataSet()->cancel();
+    // Saved, the document's person has an alert: it is offered (declined here).
+    testsupport::execute({QStringLiteral("insert into MOV_OCORRENCIA (ID_OCORRENCIA, ID_PESSOA, CT_ALERTA, TX_OCORRENCIA) values "
+                                         "(90, 2, 'S', 'COBRAR NO BALCAO')")});
+    shared::mainConnection().IBTransaction.commit();
+    Script::clearShown();
+    Script::queueAnswer(platform::ui::No);
+    tecla(tela->edHistorico, Qt::Key_F3);
+    ASSERT_EQ(tela->dsPadrao->dataSet()->state(), DataSetState::Browse) << avisos();
+    EXPECT_TRUE(testsupport::mensagens().contains(QStringLiteral("Existem 1 Avisos de Alerta para CLIENTE. Mostrar os Avisos?")))
+        << avisos();
+    testsupport::execute({QStringLiteral("delete from MOV_OCORRENCIA where ID_OCORRENCIA = 90")});
+    shared::mainConnection().IBTransaction.commit();
 
     tela->btnConsultarMotivo->click();
     QApplication::processEvents();
