@@ -852,6 +852,21 @@ TEST_F(MovimentoFinanceiroTela, MotiveHistoryAndTransferRefusals)
     foto(tela, "motivos");
 }
 
+// The motives' table view names its columns as the firm reads them.
+TEST_F(MovimentoFinanceiroTela, MotivesTableViewNamesItsColumns)
+{
+    auto* tela = qobject_cast<TfrmCadastroMotivoFinanceiro*>(abre(QStringLiteral("TfrmCadastroMotivoFinanceiro"), "FICHA"));
+    ASSERT_NE(tela, nullptr) << avisos();
+    QApplication::processEvents();
+    tela->ExibeTabela();
+    QApplication::processEvents();
+    const testsupport::GradeVisual g = testsupport::leGrade(tela->DBGrid1, 0);
+    for (const char* titulo : {"Histórico", "Avisar Duplicidade", "Exportar Contabilidade", "Exigir Vinculada", "Usar no Vendedor",
+                               "Mostrar no Fechamento", "Categoria Liberado", "Despesas Cambiais", "Transferência Financeira",
+                               "Mesma Titularidade"})
+        EXPECT_TRUE(g.titulos.contains(QString::fromUtf8(titulo))) << titulo << " in " << g.titulos.join(QStringLiteral(" | ")).toStdString();
+}
+
 // A group saved from "Incluir novo Grupo de Motivo" while a motive is being
 // typed is offered in the motive's list on coming back, and what was typed
 // stays.
