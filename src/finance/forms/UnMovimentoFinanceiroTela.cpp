@@ -1101,6 +1101,10 @@ void TfrmMovimentoFinanceiro::montaBotoesRegistros()
     btnPesquisarPessoa = botao(a1, "Pesquisar", "btnPesquisarPessoa", "Pesquisar Credor / Devedor");
     btnConsultarPessoa = botao(a1, "Consultar", "btnConsultarPessoa", "Consultar Credor/Devedor");
     btnIncluirPessoa = botao(a1, "Incluir", "btnIncluirPessoa", "Incluir um novo Credor/Devedor");
+    // Three buttons beside them: the person's and the motive's combos ask
+    // for a little less room, and still stretch with the window.
+    for (QComboBox* c : {lkCredorDevedor, lkMotivo})
+        c->setMinimumContentsLength(20);
     botoesAoLado(lkCredorDevedor, {btnPesquisarPessoa, btnConsultarPessoa, btnIncluirPessoa});
     btnPesquisarMotivo = botao(a1, "Pesquisar", "btnPesquisarMotivo", "Pesquisar Motivo do Movimento");
     btnConsultarMotivo = botao(a1, "Consultar", "btnConsultarMotivo", "Consultar Motivo do Movimento");

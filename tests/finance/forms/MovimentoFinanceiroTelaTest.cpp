@@ -635,6 +635,20 @@ TEST_F(ContasCorrentesTela, ModelsCaptionsListsAndKeys)
     EXPECT_EQ(segundaEstacao(QStringLiteral("select trim(CD_CONVENIO_LIDER) || ' ' || NO_PROXIMO_NUM from CAD_CONTA where ID_CONTA = 1")),
               QStringLiteral("1234567 1234567"));
     foto(tela, "contas-correntes");
+    // Each group of fields under its heading.
+    QStringList textos;
+    for (QLabel* l : tela->findChildren<QLabel*>())
+        textos << l->text();
+    for (const char* secao : {"Informações Bancárias", "Informações Contábeis", "Parâmetros para Cobrança", "Instruções Codificadas",
+                              "Motivo para Crédito no Lançamento em Conta Corrente", "Informações para Fluxo de Caixa",
+                              "Parâmetros para Impressão", "Parâmetros para Cálculo", "Nosso Número",
+                              "Motivo para Débito no Lançamento em Conta Corrente"})
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(secao))) << secao;
+    for (int i = 0; i < 3; ++i) {
+        tela->paginas->setCurrentIndex(i);
+        QApplication::processEvents();
+        foto(tela, QStringLiteral("contas-correntes-%1").arg(i + 1).toLatin1().constData());
+    }
 }
 
 TEST_F(ContasCorrentesTela, SaveRefusals)
