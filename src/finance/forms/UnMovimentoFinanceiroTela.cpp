@@ -421,6 +421,18 @@ TfrmMovimentoFinanceiro::TfrmMovimentoFinanceiro(QWidget* parent) : TfrmCadastro
         g->addWidget(new QLabel(QStringLiteral("Total Deduções"), a4), linha, 2);
         g->addWidget(edTotalReducoes, linha, 3);
     }
+    {
+        // The settlement's own group: its heading follows the side.
+        auto* g = static_cast<QGridLayout*>(a4->layout());
+        auto* titulo = new QLabel(QStringLiteral("Informações de Pagamento"), a4);
+        titulo->setObjectName(QStringLiteral("lblGrupoBaixa4"));
+        QFont f = titulo->font();
+        f.setBold(true);
+        titulo->setFont(f);
+        const int linha = g->rowCount();
+        g->addWidget(titulo, linha, 0, 1, 4);
+        a4->setProperty("proximo", (linha + 1) * 2);
+    }
     campo(a4, "VL_DOCUMENTO", QStringLiteral("Principal"), false);
     {
         // A paid amount typed here is booked as an addition or a deduction.
@@ -462,6 +474,15 @@ TfrmMovimentoFinanceiro::TfrmMovimentoFinanceiro(QWidget* parent) : TfrmCadastro
 
     // 5. Baixa
     QWidget* a5 = aba(QStringLiteral("5. Baixa"), "TabSheet5");
+    {
+        auto* titulo = new QLabel(QStringLiteral("Detalhes do Pagamento"), a5);
+        titulo->setObjectName(QStringLiteral("lblGrupoBaixa5"));
+        QFont f = titulo->font();
+        f.setBold(true);
+        titulo->setFont(f);
+        static_cast<QGridLayout*>(a5->layout())->addWidget(titulo, 0, 0, 1, 4);
+        a5->setProperty("proximo", 2);
+    }
     campo(a5, "VL_BAIXA", QStringLiteral("Valor Total"), false);
     lkConta5 = lista(a5, "ID_CONTA", QStringLiteral("Conta Corrente"), QStringLiteral("contas"));
     lkFormaPagto5 = lista(a5, "ID_TP_PAGTO", QStringLiteral("Forma de Pagamento"), QStringLiteral("formasPagto"));
@@ -1467,6 +1488,10 @@ void TfrmMovimentoFinanceiro::MensagemData()
         else if (l->buddy() == lkFormaPagto || l->buddy() == lkFormaPagto5)
             l->setText(t.rotuloFormaPagto);
     }
+    if (auto* l = findChild<QLabel*>(QStringLiteral("lblGrupoBaixa4")))
+        l->setText(t.rotuloGrupoBaixa);
+    if (auto* l = findChild<QLabel*>(QStringLiteral("lblGrupoBaixa5")))
+        l->setText(t.rotuloDetalhesBaixa);
     // "Pagar", "Pagar (2)", "Pagar (3)": tabs 1, 4 and 5.
     for (int i = 0; i < botoesBaixa.size(); ++i)
         botoesBaixa[i]->setText(i == 0 ? t.rotuloBaixa : QStringLiteral("%1 (%2)").arg(t.rotuloBaixa).arg(i + 1));

@@ -154,6 +154,7 @@ TEST_F(BaixaMovimentoTela, ReceivableSettledTodayByKeyboard)
               shared::hoje().toString(QStringLiteral("dd/MM/yyyy")))
         << avisos();
     EXPECT_EQ(tela->LabelStatus->text(), QStringLiteral("Conta Recebida"));
+    EXPECT_EQ(tela->findChild<QLabel*>(QStringLiteral("lblGrupoBaixa5"))->text(), QStringLiteral("Detalhes do Recebimento"));
     for (QPushButton* b : tela->botoesBaixa)
         EXPECT_FALSE(b->isEnabled());
 }
@@ -202,6 +203,14 @@ TEST_F(BaixaMovimentoTela, PayablePaidLateShowsThePaymentCaptionsAndItsLateness)
     }
     EXPECT_EQ(contas, 2);
     EXPECT_EQ(formas, 2);
+    EXPECT_EQ(tela->findChild<QLabel*>(QStringLiteral("lblGrupoBaixa4"))->text(), QStringLiteral("Informações de Pagamento"));
+    EXPECT_EQ(tela->findChild<QLabel*>(QStringLiteral("lblGrupoBaixa5"))->text(), QStringLiteral("Detalhes do Pagamento"));
+    if (const QString fotos = qEnvironmentVariable("ERP_TELAS_PNG"); !fotos.isEmpty() && QDir().mkpath(fotos))
+        for (int aba : {4, 5}) {
+            tela->PAba(aba);
+            QApplication::processEvents();
+            tela->window()->grab().save(QDir(fotos).filePath(QStringLiteral("movimento-financeiro-aba%1.png").arg(aba)));
+        }
     // The settlement wrote no account movement: tab 5 offers to create it.
     EXPECT_EQ(segundaEstacao(movimentos), antes);
     EXPECT_EQ(tela->findChild<QLabel*>(QStringLiteral("lblMovimentoConta"))->text(),
