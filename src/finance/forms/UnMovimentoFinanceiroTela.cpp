@@ -91,6 +91,17 @@ QPushButton* botaoPendenteMovimento(QWidget* pai, const QString& texto, const ch
     return b;
 }
 
+// The bold heading over a group of fields; its text follows the side.
+QLabel* tituloGrupoMovimento(QWidget* pai, const QString& texto, const char* nome)
+{
+    auto* l = new QLabel(texto, pai);
+    l->setObjectName(QLatin1String(nome));
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
 QPushButton* botaoMovimento(QWidget* pai, const QString& texto, const char* nome)
 {
     auto* b = new QPushButton(texto, pai);
@@ -424,11 +435,7 @@ TfrmMovimentoFinanceiro::TfrmMovimentoFinanceiro(QWidget* parent) : TfrmCadastro
     {
         // The settlement's own group: its heading follows the side.
         auto* g = static_cast<QGridLayout*>(a4->layout());
-        auto* titulo = new QLabel(QStringLiteral("Informações de Pagamento"), a4);
-        titulo->setObjectName(QStringLiteral("lblGrupoBaixa4"));
-        QFont f = titulo->font();
-        f.setBold(true);
-        titulo->setFont(f);
+        QLabel* titulo = tituloGrupoMovimento(a4, QStringLiteral("Informações de Pagamento"), "lblGrupoBaixa4");
         const int linha = g->rowCount();
         g->addWidget(titulo, linha, 0, 1, 4);
         a4->setProperty("proximo", (linha + 1) * 2);
@@ -475,11 +482,7 @@ TfrmMovimentoFinanceiro::TfrmMovimentoFinanceiro(QWidget* parent) : TfrmCadastro
     // 5. Baixa
     QWidget* a5 = aba(QStringLiteral("5. Baixa"), "TabSheet5");
     {
-        auto* titulo = new QLabel(QStringLiteral("Detalhes do Pagamento"), a5);
-        titulo->setObjectName(QStringLiteral("lblGrupoBaixa5"));
-        QFont f = titulo->font();
-        f.setBold(true);
-        titulo->setFont(f);
+        QLabel* titulo = tituloGrupoMovimento(a5, QStringLiteral("Detalhes do Pagamento"), "lblGrupoBaixa5");
         static_cast<QGridLayout*>(a5->layout())->addWidget(titulo, 0, 0, 1, 4);
         a5->setProperty("proximo", 2);
     }
