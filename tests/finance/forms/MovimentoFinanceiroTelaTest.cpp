@@ -178,6 +178,9 @@ TEST_F(MovimentoFinanceiroTela, ReceivableEnteredSavedAndFoundByKeyboard)
     auto* ds = tela->dsPadrao->dataSet();
     tecla(tela->edDocumento, Qt::Key_F2);
     ASSERT_EQ(ds->state(), DataSetState::Insert) << avisos();
+    // A new document may search its person and motive.
+    EXPECT_TRUE(tela->btnPesquisarPessoa->isEnabled());
+    EXPECT_TRUE(tela->btnPesquisarMotivo->isEnabled());
     escolhe(tela->lkCredorDevedor, QStringLiteral("CLIENTE"));
     escolhe(tela->lkMotivo, QStringLiteral("VENDAS"));
     digita(tela->edDocumento, QStringLiteral("nf-77"));
