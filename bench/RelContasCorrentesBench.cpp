@@ -36,7 +36,7 @@ QString bancoContas()
     Transaction tr(&db);
     Query q(&db, &tr);
     executa(q, QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA) values (1, '1', 'EMPRESA', 'EMPRESA', 'S')"));
-    executa(q, QStringLiteral("insert into TAB_MOTIVO_CONTA (ID_MOTIVO_CONTA, DS_MOTIVO_CONTA) values (1, 'TARIFA')"));
+    executa(q, QStringLiteral("update or insert into TAB_MOTIVO_CONTA (ID_MOTIVO_CONTA, DS_MOTIVO_CONTA) values (1, 'TARIFA') matching (ID_MOTIVO_CONTA)"));
     executa(q, QStringLiteral("insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO) values (9001, 'VENDAS', 1)"));
     executa(q, QStringLiteral("execute block as declare i integer = 1; begin while (i <= 50) do begin"
                               " insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, ID_BANCO) values (:i, 'CONTA ' || lpad(:i, 2, '0'), 1, 1);"

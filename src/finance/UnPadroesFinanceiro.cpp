@@ -224,12 +224,18 @@ TextosData MensagemData(const QDate& vencimento, const QDate& emissao, const QDa
         t.rotuloPessoa = QStringLiteral("Credor");
         t.rotuloValor = baixado ? QStringLiteral("Valor Pago") : QStringLiteral("Valor a Pagar");
         t.rotuloBaixa = QStringLiteral("Pagar");
+        t.rotuloFormaPagto = QStringLiteral("Forma de Pagto");
+        t.rotuloGrupoBaixa = QStringLiteral("Informações de Pagamento");
+        t.rotuloDetalhesBaixa = QStringLiteral("Detalhes do Pagamento");
     } else {
         t.situacao = QString::fromUtf8(baixado ? recebidos[i] : aReceber[i]);
         t.corSituacao = baixado ? CorTexto::Azul : CorTexto::Verde;
         t.rotuloPessoa = QStringLiteral("Devedor");
         t.rotuloValor = baixado ? QStringLiteral("Valor Recebido") : QStringLiteral("Valor a Receber");
         t.rotuloBaixa = QStringLiteral("Receber");
+        t.rotuloFormaPagto = QStringLiteral("Forma de Recebto");
+        t.rotuloGrupoBaixa = QStringLiteral("Informações de Recebimento");
+        t.rotuloDetalhesBaixa = QStringLiteral("Detalhes do Recebimento");
     }
     return t;
 }

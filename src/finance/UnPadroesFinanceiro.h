@@ -60,6 +60,9 @@ struct TextosData {
     QString rotuloBaixa;               // "Pagar" / "Receber"
     QString rotuloDataBaixa;           // "Data do Pagamento" / "Data do Recebimento"
     QString rotuloConta;               // "Conta Débito" / "Conta Crédito"
+    QString rotuloFormaPagto;          // "Forma de Pagto" / "Forma de Recebto"
+    QString rotuloGrupoBaixa;          // tab 4: "Informações de Pagamento" / "... de Recebimento"
+    QString rotuloDetalhesBaixa;       // tab 5: "Detalhes do Pagamento" / "... do Recebimento"
 };
 
 // The texts for a due date, emission and settlement date (each may be

@@ -56,7 +56,7 @@ TEST_F(BaixaContasPendentesTela, SearchMarkAdjustSettleAndPrintByKeyboard)
     naOutraEstacao(QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_AGENCIA, DV_AGENCIA, CD_CONTA,"
                                   " DV_CONTA) values (9501, 'BANCO MOVIMENTO', 1, '1234', '5', '67890', '1')"));
     naOutraEstacao(QStringLiteral("insert into TAB_MOTIVO_CONTA (ID_MOTIVO_CONTA, DS_MOTIVO_CONTA, ID_TP_MOV_CONTA, DS_HISTORICO)"
-                                  " values (9701, 'PAGAMENTO FORNECEDORES', 1, 'PAGTO LOTE')"));
+                                  " values (9701, 'FORNECEDORES LOTE', 1, 'PAGTO LOTE')"));
     for (int i = 1; i <= 3; ++i)
         naOutraEstacao(QStringLiteral("insert into MOV_FINANCEIRO (ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC,"
                                       " ID_TP_MOV_FINANC, ID_CONTA, DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, VL_BAIXA,"

@@ -46,6 +46,14 @@ TfrmCadastroContasCorrentes::TfrmCadastroContasCorrentes(QWidget* parent)
     if (dmFinanceiro)
         NomeDataSet = &dmFinanceiro->IBQ_CAD_CONTA;
 
+    // A heading over the fields of one group, across the page.
+    const auto secao = [this](QWidget* p, const char* texto) {
+        auto* l = new QLabel(QString::fromUtf8(texto), p);
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+        linha(p, l, 0, 4);
+    };
     QWidget* p1 = pagina(QStringLiteral("1.Dados Gerais"), "TabSheet1");
     campo(p1, "NM_CONTA", QStringLiteral("Nome da Conta"));
     auto* lkTitular = lista(p1, "ID_TITULAR", QStringLiteral("Titular da Conta"), QStringLiteral("pessoas"));
@@ -89,6 +97,7 @@ TfrmCadastroContasCorrentes::TfrmCadastroContasCorrentes(QWidget* parent)
     connect(lkTitular, &QComboBox::currentIndexChanged, this, habilita);
     connect(lkBanco, &QComboBox::currentIndexChanged, this, habilita);
     habilita();
+    secao(p1, "Informações Bancárias");
     edBanco = campo(p1, "CD_BANCO", QStringLiteral("Código do Banco"));
     campo(p1, "DV_BANCO", QStringLiteral("DV Bco"));
     campo(p1, "CD_AGENCIA", QStringLiteral("Agência"));
@@ -96,14 +105,16 @@ TfrmCadastroContasCorrentes::TfrmCadastroContasCorrentes(QWidget* parent)
     campo(p1, "CD_CONTA", QStringLiteral("Conta"));
     campo(p1, "DV_CONTA", QStringLiteral("DV C/C"));
     campo(p1, "NM_INTERNET_BANKING", QStringLiteral("Internet Banking"));
-    campo(p1, "CD_CONTA_CONTABIL", QStringLiteral("Conta Contábil"), true);
     btnAbrirWebSite = new QPushButton(QStringLiteral("Abrir Web Site"), p1);
     btnAbrirWebSite->setObjectName(QStringLiteral("btnAbrirWebSite"));
     linha(p1, btnAbrirWebSite, 1);
+    secao(p1, "Informações Contábeis");
+    campo(p1, "CD_CONTA_CONTABIL", QStringLiteral("Conta Contábil"), true);
     connect(btnAbrirWebSite, &QPushButton::clicked, this, [this] { shell::runGuarded([&] { AbrirWebSiteClick(); }); });
 
     QWidget* p2 = pagina(QStringLiteral("2.Cobrança Bancária"), "TabSheet2");
     lkModelo = lista(p2, "ID_MODELO_COB_BANCO", QStringLiteral("Modelo de Cobrança"), QString());
+    secao(p2, "Parâmetros para Cobrança");
     edCarteira = campoComDica(p2, "CD_CARTEIRA", QStringLiteral("Código da Carteira"));
     campoComDica(p2, "CD_EDI_ESPECIE_TITULO", QStringLiteral("Espécie do Título"));
     edCedente = campoComDica(p2, "CD_CEDENTE", QStringLiteral("Código Convênio"));
@@ -116,6 +127,7 @@ TfrmCadastroContasCorrentes::TfrmCadastroContasCorrentes(QWidget* parent)
     data::forms::encheOpcoesFixas(aceite, {{QString(), QVariant()},
                                            {QStringLiteral("A - Aceito"), QStringLiteral("A")},
                                            {QStringLiteral("N - Não Aceito"), QStringLiteral("N")}});
+    secao(p2, "Instruções Codificadas");
     lkInstrucao1 = lista(p2, "ID_EDI_INSTRUCOES_COBRANCA_1", QStringLiteral("1ª Instrução Codificada"), QString());
     campo(p2, "NO_EDI_DIAS_INSTRUCAO_1", QStringLiteral("Dias da 1ª Instrução"));
     lkInstrucao2 = lista(p2, "ID_EDI_INSTRUCOES_COBRANCA_2", QStringLiteral("2º"), QString());
@@ -141,6 +153,7 @@ TfrmCadastroContasCorrentes::TfrmCadastroContasCorrentes(QWidget* parent)
         h->addStretch(1);
         linha(p2, spins, 1, 3);
     }
+    secao(p2, "Motivo para Crédito no Lançamento em Conta Corrente");
     lista(p2, "ID_MOTIVO_CONTA_COBRANCA", QStringLiteral("Motivo para Crédito"), QStringLiteral("motivosContaCredito"));
     {
         auto* consultar = botaoConta(p2, "btnConsultarMotivoCredito", QStringLiteral("Consultar o Motivo selecionado"));
@@ -158,13 +171,16 @@ TfrmCadastroContasCorrentes::TfrmCadastroContasCorrentes(QWidget* parent)
     }
     // The debit motive of the bank's fees that a return books apart.
     lkMotivoTarifa = lista(p2, "ID_MOTIVO_CONTA_TARIFA", QStringLiteral("Motivo para Débito da Tarifa"), QStringLiteral("motivosContaDebito"));
+    secao(p2, "Informações para Fluxo de Caixa");
     campo(p2, "QT_DIAS_FLOATING", QStringLiteral("Floating de Cobrança"));
 
     QWidget* p3 = pagina(QStringLiteral("3.Boleto Bancário"), "TabSheet3");
     memo(p3, "DS_INSTRUCAO_COB", QStringLiteral("Outras Instruções para Cobrança"));
     memo(p3, "DS_LOCAL_PAGTO", QStringLiteral("Local de Pagamento"));
+    secao(p3, "Parâmetros para Impressão");
     campo(p3, "SG_CARTEIRA", QStringLiteral("Carteira no Boleto"));
     campo(p3, "SG_EDI_ESPECIE_TITULO", QStringLiteral("Espécie Doc"));
+    secao(p3, "Parâmetros para Cálculo");
     campo(p3, "PO_MULTA", QStringLiteral("Multa (%)"));
     campo(p3, "PO_JUROS", QStringLiteral("Juros (% a.m.)"));
     campo(p3, "VL_ADICIONAL_MULTA", QStringLiteral("Adicional da Multa"));
@@ -172,6 +188,7 @@ TfrmCadastroContasCorrentes::TfrmCadastroContasCorrentes(QWidget* parent)
     data::forms::encheOpcoesFixas(lkImprime, {{QString(), QVariant()},
                                               {QStringLiteral("Impressão pela Zodurad"), QStringLiteral("E")},
                                               {QStringLiteral("Impressão pelo Banco"), QStringLiteral("B")}});
+    secao(p3, "Nosso Número");
     edNossoNumeroFixo = campoComDica(p3, "NO_NOSSONUMERO_FIXO", QStringLiteral("Parte 1 ( Fixa )"));
     edProximoNumero = campoComDica(p3, "NO_PROXIMO_NUM", QStringLiteral("Parte 2 ( Variável )"));
 
@@ -217,6 +234,7 @@ TfrmCadastroContasCorrentes::TfrmCadastroContasCorrentes(QWidget* parent)
     }
 
     QWidget* p6 = pagina(QStringLiteral("6.Pagamento Eletrônico"), "TabSheet6");
+    secao(p6, "Motivo para Débito no Lançamento em Conta Corrente");
     auto* lkMotivoDebito = lista(p6, "ID_MOTIVO_CONTA", QStringLiteral("Motivo para Débito"), QStringLiteral("motivosContaDebito"));
     {
         auto* consultar = botaoConta(p6, "btnConsultarMotivoDebito", QStringLiteral("Consultar o Motivo Selecionado"));

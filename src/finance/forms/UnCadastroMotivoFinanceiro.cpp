@@ -96,6 +96,14 @@ TfrmCadastroMotivoFinanceiro::TfrmCadastroMotivoFinanceiro(QWidget* parent)
     ckTransferencia = caixa(p3, "CT_TRANSFERENCIA", QStringLiteral("Usar para transferência financeira"));
     ckMesmoTitular = caixa(p3, "CT_TRANSFERENCIA_MESMO_TITULAR", QStringLiteral("Usar para transferência de mesma titularidade"));
     campo(p3, "PO_DESPESAS_CAMBIAIS", QStringLiteral("Porcentagem de Despesas Cambiais"));
+    // The table view's titles are shorter than the record view's captions.
+    for (auto [coluna, texto] : {std::pair{"ST_DOC_DUPLICADO", "Avisar Duplicidade"}, {"ST_EXPORTA_CONTAB", "Exportar Contabilidade"},
+                                 {"ST_EXIGIR_OPERACAO_VINCULADA", "Exigir Vinculada"}, {"ST_USO_VENDEDOR", "Usar no Vendedor"},
+                                 {"ST_MOSTRAR_FECHAMENTO_FINANC", "Mostrar no Fechamento"},
+                                 {"CT_TRANSFERENCIA", "Transferência Financeira"},
+                                 {"CT_TRANSFERENCIA_MESMO_TITULAR", "Mesma Titularidade"},
+                                 {"PO_DESPESAS_CAMBIAIS", "Despesas Cambiais"}})
+        titulo(coluna, QString::fromUtf8(texto));
 
     QWidget* p4 = pagina(QStringLiteral("4. Contas Contábeis"), "TabSheet4");
     linha(p4, new QLabel(QStringLiteral("Contas contábeis para identificação do motivo de movimento financeiro"), p4), 0, 4);

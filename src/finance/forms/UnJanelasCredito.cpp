@@ -152,11 +152,11 @@ TfrmLimiteCreditoVencidoPessoa::TfrmLimiteCreditoVencidoPessoa(QWidget* parent) 
 
     auto* dados = new QFormLayout;
     dados->addRow(QStringLiteral("Limite de Crédito:"), lblLimite);
-    dados->addRow(QStringLiteral("Crédito Utilizado:"), lblUtilizado);
-    dados->addRow(QStringLiteral("Crédito Disponível:"), lblDisponivel);
-    dados->addRow(QStringLiteral("Valor a Utilizar:"), lblAUtilizar);
-    dados->addRow(QStringLiteral("Excesso:"), lblExcesso);
-    dados->addRow(QStringLiteral("Validade do Crédito:"), lblValidade);
+    dados->addRow(QStringLiteral("Valor já utilizado:"), lblUtilizado);
+    dados->addRow(QStringLiteral("Valor disponível:"), lblDisponivel);
+    dados->addRow(QStringLiteral("Valor a ser utilizado:"), lblAUtilizar);
+    dados->addRow(QStringLiteral("Valor excedente:"), lblExcesso);
+    dados->addRow(QStringLiteral("Data de Validade:"), lblValidade);
     dados->addRow(QString(), lblLegendaValidade);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(dados);
@@ -195,9 +195,9 @@ TfrmLimiteCreditoUtilizadoPessoa::TfrmLimiteCreditoUtilizadoPessoa(QWidget* pare
 
     auto* dados = new QFormLayout;
     dados->addRow(QStringLiteral("Limite de Crédito:"), lblLimite);
-    dados->addRow(QStringLiteral("Crédito Utilizado:"), lblUtilizado);
-    dados->addRow(QStringLiteral("Crédito Disponível:"), lblDisponivel);
-    dados->addRow(QStringLiteral("Validade do Crédito:"), lblValidade);
+    dados->addRow(QStringLiteral("Utilizado:"), lblUtilizado);
+    dados->addRow(QStringLiteral("Disponível:"), lblDisponivel);
+    dados->addRow(QStringLiteral("Data de Validade:"), lblValidade);
     dados->addRow(QString(), lblLegendaValidade);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(dados);

@@ -134,14 +134,19 @@ TfrmMovimentoContas::TfrmMovimentoContas(QWidget* parent)
             const char* nome;
             const char* classe;
             const char* campo;  // consult: the record's key
+            const char* dica;
         };
-        for (const Botao& b : {Botao{"Incluir Conta", "BitBtn3", "TfrmCadastroContasCorrentes", nullptr},
-                               Botao{"Consultar Conta", "BitBtn4", "TfrmCadastroContasCorrentes", "ID_CONTA"},
-                               Botao{"Incluir Motivo", "BitBtn5", "TfrmMotivoMovimentoConta", nullptr},
-                               Botao{"Consultar Motivo", "BitBtn6", "TfrmMotivoMovimentoConta", "ID_MOTIVO_CONTA"},
-                               Botao{"Incluir Favorecido", "Btn_IncluirPessoa", "TfrmCadastroPessoas", nullptr},
-                               Botao{"Consultar Favorecido", "Btn_ConsultarPessoa", "TfrmCadastroPessoas", "ID_FAVORECIDO"}}) {
+        for (const Botao& b : {Botao{"Incluir Conta", "BitBtn3", "TfrmCadastroContasCorrentes", nullptr, "Incluir uma nova Conta Corrente"},
+                               Botao{"Consultar Conta", "BitBtn4", "TfrmCadastroContasCorrentes", "ID_CONTA", "Consultar a Conta Corrente"},
+                               Botao{"Incluir Motivo", "BitBtn5", "TfrmMotivoMovimentoConta", nullptr, "Incluir um novo Motivo de Movimento"},
+                               Botao{"Consultar Motivo", "BitBtn6", "TfrmMotivoMovimentoConta", "ID_MOTIVO_CONTA",
+                                     "Consultar o Motivo de Movimento"},
+                               Botao{"Incluir Favorecido", "Btn_IncluirPessoa", "TfrmCadastroPessoas", nullptr,
+                                     "Incluir um novo Pagador/Favorecido"},
+                               Botao{"Consultar Favorecido", "Btn_ConsultarPessoa", "TfrmCadastroPessoas", "ID_FAVORECIDO",
+                                     "Consultar o Pagador/Favorecido"}}) {
             auto* botao = botaoMovContas(registros, QString::fromUtf8(b.texto), b.nome);
+            botao->setToolTip(QString::fromUtf8(b.dica));
             botao->setFocusPolicy(Qt::NoFocus);
             h->addWidget(botao);
             const QString classe = QLatin1String(b.classe);
@@ -247,6 +252,15 @@ TfrmMovimentoContas::TfrmMovimentoContas(QWidget* parent)
     gb->addWidget(ckPosteriores, 1, 2);
     rotuloBusca(QStringLiteral("Extrato:"), edExtratoPesquisa, 2, 0);
     gb->addWidget(ckSemData, 2, 2);
+    // Each searched date cleared by its own button.
+    for (auto [data, nome, dica, linha] : {std::tuple{edMovimentoPesquisa, "Btn_CancelaDataMovimentoPesquisa", "Limpa a Data do Movimento.", 1},
+                                           {edExtratoPesquisa, "Btn_CancelaDataExtratoPesquisa", "Limpa a Data do Extrato.", 2}}) {
+        auto* limpa = botaoMovContas(busca, QStringLiteral("Limpar"), nome);
+        limpa->setToolTip(QString::fromUtf8(dica));
+        limpa->setFocusPolicy(Qt::NoFocus);
+        gb->addWidget(limpa, linha, 3);
+        connect(limpa, &QPushButton::clicked, data, [data] { data->clear(); });
+    }
     rotuloBusca(QStringLiteral("Nº Doc.:"), edDocumentoPesquisa, 3, 0);
     rotuloBusca(QStringLiteral("Valor:"), edValorPesquisa, 4, 0);
     Btn_Consulta = botaoMovContas(busca, QStringLiteral("Pesquisar"), "Btn_Consulta");
@@ -306,11 +320,15 @@ TfrmMovimentoContas::TfrmMovimentoContas(QWidget* parent)
     gs->addWidget(btnInternetBanking, 1, 3);
     gs->addWidget(new QLabel(QStringLiteral("No Dia / Sem Mov."), saldo), 3, 3);
     int l = 4;
-    for (auto [titulo, ed, rot, dia, nome] :
-         {std::tuple{"Saldo Atual", &edSaldoAtual, &lblSaldoAtual, &lblDiaAtual, "Atual"},
-          {"Saldo Futuro", &edSaldoFuturo, &lblSaldoFuturo, &lblDiaFuturo, "Futuro"},
-          {"Saldo Extrato", &edSaldoExtrato, &lblSaldoExtrato, &lblDiaExtrato, "Extrato"}}) {
+    for (auto [titulo, ed, rot, dia, nome, dica] :
+         {std::tuple{"Saldo Atual", &edSaldoAtual, &lblSaldoAtual, &lblDiaAtual, "Atual",
+                     "Saldo considerando apenas os movimentos até a Data de Referência"},
+          {"Saldo Futuro", &edSaldoFuturo, &lblSaldoFuturo, &lblDiaFuturo, "Futuro",
+           "Saldo considerando todos os movimentos inclusive com data futura"},
+          {"Saldo Extrato", &edSaldoExtrato, &lblSaldoExtrato, &lblDiaExtrato, "Extrato",
+           "Saldo considerando apenas os movimentos com Data do Extrato preenchida e até a Data de Referência"}}) {
         *ed = new QLineEdit(QStringLiteral("0,00"), saldo);
+        (*ed)->setToolTip(QString::fromUtf8(dica));
         (*ed)->setObjectName(QStringLiteral("edSaldo") + QLatin1String(nome));
         (*ed)->setReadOnly(true);
         (*ed)->setFocusPolicy(Qt::NoFocus);

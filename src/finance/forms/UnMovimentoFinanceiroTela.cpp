@@ -28,6 +28,10 @@
 #include "platform/ui/FieldBinder.h"
 #include "shared/UnNumeros.h"
 #include "shared/UnTexto.h"
+#include "shared/UnSeleciona.h"
+#include "people/forms/UnRegistroOcorrencias.h"
+#include "shared/UnValoresFinanceiro.h"
+#include "fiscal/UnLeitoresFiscais.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
 #include "shell/UnRestricoesUsuario.h"
@@ -85,6 +89,17 @@ QPushButton* botaoPendenteMovimento(QWidget* pai, const QString& texto, const ch
     b->setObjectName(QLatin1String(nome));
     QObject::connect(b, &QPushButton::clicked, b, [] { shell::forms::AvisaRotinaIndisponivel(); });
     return b;
+}
+
+// The bold heading over a group of fields; its text follows the side.
+QLabel* tituloGrupoMovimento(QWidget* pai, const QString& texto, const char* nome)
+{
+    auto* l = new QLabel(texto, pai);
+    l->setObjectName(QLatin1String(nome));
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
 }
 
 QPushButton* botaoMovimento(QWidget* pai, const QString& texto, const char* nome)
@@ -417,6 +432,14 @@ TfrmMovimentoFinanceiro::TfrmMovimentoFinanceiro(QWidget* parent) : TfrmCadastro
         g->addWidget(new QLabel(QStringLiteral("Total Deduções"), a4), linha, 2);
         g->addWidget(edTotalReducoes, linha, 3);
     }
+    {
+        // The settlement's own group: its heading follows the side.
+        auto* g = static_cast<QGridLayout*>(a4->layout());
+        QLabel* titulo = tituloGrupoMovimento(a4, QStringLiteral("Informações de Pagamento"), "lblGrupoBaixa4");
+        const int linha = g->rowCount();
+        g->addWidget(titulo, linha, 0, 1, 4);
+        a4->setProperty("proximo", (linha + 1) * 2);
+    }
     campo(a4, "VL_DOCUMENTO", QStringLiteral("Principal"), false);
     {
         // A paid amount typed here is booked as an addition or a deduction.
@@ -458,6 +481,11 @@ TfrmMovimentoFinanceiro::TfrmMovimentoFinanceiro(QWidget* parent) : TfrmCadastro
 
     // 5. Baixa
     QWidget* a5 = aba(QStringLiteral("5. Baixa"), "TabSheet5");
+    {
+        QLabel* titulo = tituloGrupoMovimento(a5, QStringLiteral("Detalhes do Pagamento"), "lblGrupoBaixa5");
+        static_cast<QGridLayout*>(a5->layout())->addWidget(titulo, 0, 0, 1, 4);
+        a5->setProperty("proximo", 2);
+    }
     campo(a5, "VL_BAIXA", QStringLiteral("Valor Total"), false);
     lkConta5 = lista(a5, "ID_CONTA", QStringLiteral("Conta Corrente"), QStringLiteral("contas"));
     lkFormaPagto5 = lista(a5, "ID_TP_PAGTO", QStringLiteral("Forma de Pagamento"), QStringLiteral("formasPagto"));
@@ -581,6 +609,8 @@ TfrmMovimentoFinanceiro::TfrmMovimentoFinanceiro(QWidget* parent) : TfrmCadastro
         connect(consultaTipo, &QPushButton::clicked, this,
                 [this, abre] { abre(QStringLiteral("TfrmCadastroTpRateio"), "ID_TP_RATEIO", lkTipoRateio); });
     }
+
+    montaBotoesRegistros();
 
     // The editors stay at the top of their page.
     for (int i = 0; i < pcAbas->count(); ++i) {
@@ -1058,7 +1088,179 @@ void TfrmMovimentoFinanceiro::HabilitaBotoes()
     btnCopiarDataBaixa->setEnabled(comBaixa && !comExtrato && concedidoMovimento(btnCopiarDataBaixa));
     btnCancelarDataExtrato->setEnabled(comChave && comExtrato && concedidoMovimento(btnCancelarDataExtrato));
     findChild<QPushButton*>(QStringLiteral("btnConsultarCTeTerceiros"))->setEnabled(comChave && inteiro(d, "ID_CT_TRANSPORTE") != 0);
+    habilitaBotoesRegistros();
     HabilitaBotoesGED();
+}
+
+// Puts buttons after an editor, in the editor's cell of its page.
+static void botoesAoLado(QWidget* editor, std::initializer_list<QPushButton*> botoes)
+{
+    auto* g = static_cast<QGridLayout*>(editor->parentWidget()->layout());
+    int linha = 0, coluna = 0, rs = 0, cs = 0;
+    g->getItemPosition(g->indexOf(editor), &linha, &coluna, &rs, &cs);
+    g->removeWidget(editor);
+    auto* h = new QHBoxLayout;
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(2);
+    h->addWidget(editor, 1);
+    for (QPushButton* b : botoes) {
+        // Beside the editor the button takes no tab stop of its own: the
+        // register it opens is reached with the mouse or its shortcut.
+        b->setFocusPolicy(Qt::NoFocus);
+        h->addWidget(b);
+    }
+    g->addLayout(h, linha, coluna, rs, cs);
+}
+
+void TfrmMovimentoFinanceiro::montaBotoesRegistros()
+{
+    QWidget* a1 = pcAbas->widget(0);
+    QWidget* a2 = pcAbas->widget(1);
+    QWidget* a3 = pcAbas->widget(2);
+    const auto botao = [](QWidget* pai, const char* texto, const char* nome, const char* dica) {
+        QPushButton* b = botaoMovimento(pai, QString::fromUtf8(texto), nome);
+        b->setToolTip(QString::fromUtf8(dica));
+        return b;
+    };
+    btnPesquisarPessoa = botao(a1, "Pesquisar", "btnPesquisarPessoa", "Pesquisar Credor / Devedor");
+    btnConsultarPessoa = botao(a1, "Consultar", "btnConsultarPessoa", "Consultar Credor/Devedor");
+    btnIncluirPessoa = botao(a1, "Incluir", "btnIncluirPessoa", "Incluir um novo Credor/Devedor");
+    // Three buttons beside them: the person's and the motive's combos ask
+    // for a little less room, and still stretch with the window.
+    for (QComboBox* c : {lkCredorDevedor, lkMotivo})
+        c->setMinimumContentsLength(20);
+    botoesAoLado(lkCredorDevedor, {btnPesquisarPessoa, btnConsultarPessoa, btnIncluirPessoa});
+    btnPesquisarMotivo = botao(a1, "Pesquisar", "btnPesquisarMotivo", "Pesquisar Motivo do Movimento");
+    btnConsultarMotivo = botao(a1, "Consultar", "btnConsultarMotivo", "Consultar Motivo do Movimento");
+    btnIncluirMotivo = botao(a1, "Incluir", "btnIncluirMotivo", "Incluir um novo Motivo do Movimento");
+    botoesAoLado(lkMotivo, {btnPesquisarMotivo, btnConsultarMotivo, btnIncluirMotivo});
+    btnConsultarEmpresa = botao(a1, "Consultar", "btnConsultarEmpresa", "Consultar Nossa Zodurad");
+    btnIncluirEmpresa = botao(a1, "Incluir", "btnIncluirEmpresa", "Incluir uma nova Zodurad");
+    botoesAoLado(LkEmpresa, {btnConsultarEmpresa, btnIncluirEmpresa});
+    btnSugerirHistorico = botao(a1, "Sugerir", "btnSugerirHistorico", "Sugerir Histórico");
+    botoesAoLado(edHistorico, {btnSugerirHistorico});
+    if (auto* operacao = a2->findChild<QLineEdit*>(QStringLiteral("ID_NF_COMERCIO"))) {
+        btnConsultarOperacao = botao(a2, "Consultar", "btnConsultarOperacao", "Consultar a Operação Comercial");
+        botoesAoLado(operacao, {btnConsultarOperacao});
+    }
+    if (auto* cte = a2->findChild<QLineEdit*>(QStringLiteral("ID_CTE"))) {
+        btnConsultarCTe = botao(a2, "Consultar", "btnConsultarCTe", "Consultar o CT-e");
+        botoesAoLado(cte, {btnConsultarCTe});
+    }
+    btnConsultarConta = botao(a3, "Consultar", "btnConsultarConta", "Consultar Conta Corrente");
+    btnIncluirConta = botao(a3, "Incluir", "btnIncluirConta", "Incluir uma nova Conta para Cobrança");
+    botoesAoLado(lkConta, {btnConsultarConta, btnIncluirConta});
+    btnConsultarFormaPagto = botao(a3, "Consultar", "btnConsultarFormaPagto", "Consultar Forma Pagto");
+    btnIncluirFormaPagto = botao(a3, "Incluir", "btnIncluirFormaPagto", "Incluir uma nova Forma de Pagamento");
+    botoesAoLado(lkFormaPagto, {btnConsultarFormaPagto, btnIncluirFormaPagto});
+    if (auto* aviso = a3->findChild<QLineEdit*>(QStringLiteral("DT_EMAIL_ENVIADO_AVISO_VENCTO"))) {
+        btnApagarAviso = botao(a3, "Apagar", "btnApagarAviso", "Apagar para enviar um novo aviso ao cliente");
+        btnCopiarEmailCobranca = botao(a3, "E-mail", "btnCopiarEmailCobranca", "Copiar e-mail do Contato Financeiro");
+        botoesAoLado(aviso, {btnApagarAviso, btnCopiarEmailCobranca});
+    }
+
+    const auto liga = [this](QPushButton* b, std::function<void()> acao) {
+        connect(b, &QPushButton::clicked, this, [acao = std::move(acao)] { shell::runGuarded([&] { acao(); }); });
+    };
+    liga(btnConsultarPessoa, [this] { abreRegistroDoDocumento(QStringLiteral("TfrmCadastroPessoas"), "ID_PESSOA"); });
+    liga(btnIncluirPessoa, [this] { abreRegistroDoDocumento(QStringLiteral("TfrmCadastroPessoas"), nullptr); });
+    liga(btnConsultarEmpresa, [this] { abreRegistroDoDocumento(QStringLiteral("TfrmCadastroPessoas"), "ID_EMPRESA", "ID_PESSOA"); });
+    liga(btnIncluirEmpresa, [this] { abreRegistroDoDocumento(QStringLiteral("TfrmCadastroPessoas"), nullptr); });
+    liga(btnConsultarMotivo, [this] { abreRegistroDoDocumento(QStringLiteral("TfrmCadastroMotivoFinanceiro"), "ID_MOTIVO_FINANC"); });
+    liga(btnIncluirMotivo, [this] { abreRegistroDoDocumento(QStringLiteral("TfrmCadastroMotivoFinanceiro"), nullptr); });
+    liga(btnConsultarConta, [this] { abreRegistroDoDocumento(QStringLiteral("TfrmCadastroContasCorrentes"), "ID_CONTA"); });
+    liga(btnIncluirConta, [this] { abreRegistroDoDocumento(QStringLiteral("TfrmCadastroContasCorrentes"), nullptr); });
+    liga(btnConsultarFormaPagto, [this] { abreRegistroDoDocumento(QStringLiteral("TfrmCadastroFormasPagamento"), "ID_TP_PAGTO"); });
+    liga(btnIncluirFormaPagto, [this] { abreRegistroDoDocumento(QStringLiteral("TfrmCadastroFormasPagamento"), nullptr); });
+    if (btnConsultarOperacao)
+        liga(btnConsultarOperacao, [this] { abreRegistroDoDocumento(QStringLiteral("TfrmNFComercio"), "ID_NF_COMERCIO"); });
+    if (btnConsultarCTe)
+        liga(btnConsultarCTe,
+             [this] { abreRegistroDoDocumento(QStringLiteral("TfrmConhecimentoTransporteEletronico"), "ID_CTE"); });
+    // The searches put their choice into the combo, which brings its defaults.
+    const auto escolhe = [this](const char* coluna, int id, QComboBox* combo) {
+        if (id <= 0 || FSemRegistro())
+            return;
+        binder_->commitAll();
+        if (!editando(ds()))
+            ds().edit();
+        poe(ds(), coluna, id);
+        binder_->refresh();
+        combo->setFocus();
+    };
+    liga(btnPesquisarPessoa, [this, escolhe] { escolhe("ID_PESSOA", SelecionaPessoa(QStringLiteral("R")), lkCredorDevedor); });
+    liga(btnPesquisarMotivo, [this, escolhe] { escolhe("ID_MOTIVO_FINANC", SelecionaMotivoFinanceiro(), lkMotivo); });
+    liga(btnSugerirHistorico, [this] {
+        if (FSemRegistro())
+            return;
+        const QString historico = RetornaHistoricoMotivo(inteiro(ds(), "ID_MOTIVO_FINANC"));
+        if (historico.isEmpty())
+            return;
+        binder_->commitAll();
+        if (!editando(ds()))
+            ds().edit();
+        poe(ds(), "DS_HISTORICO", historico);
+        binder_->refresh();
+    });
+    if (btnApagarAviso)
+        liga(btnApagarAviso, [this] {
+            if (FSemRegistro())
+                return;
+            salvaPendente();
+            ds().edit();
+            poe(ds(), "DT_EMAIL_ENVIADO_AVISO_VENCTO", QVariant());
+            salvaRegistro();
+            binder_->refresh();
+        });
+    if (btnCopiarEmailCobranca)
+        liga(btnCopiarEmailCobranca, [this] {
+            if (!FSemRegistro())
+                QGuiApplication::clipboard()->setText(RetornaEmailsCobranca(inteiro(ds(), "ID_PESSOA")));
+        });
+}
+
+void TfrmMovimentoFinanceiro::abreRegistroDoDocumento(const QString& classe, const char* campo, const char* chave)
+{
+    auto* mw = dynamic_cast<TfrmMenuPrincipal*>(principal());
+    if (!mw)
+        return;
+    if (!campo) {
+        mw->AbreTelaRegistrada(classe);
+        return;
+    }
+    if (FSemRegistro())
+        return;
+    salvaPendente();
+    const int id = inteiro(ds(), campo);
+    if (id != 0)
+        mw->AbreRegistro(classe, QLatin1String(chave ? chave : campo), id, false);
+}
+
+void TfrmMovimentoFinanceiro::habilitaBotoesRegistros()
+{
+    if (!btnConsultarPessoa)
+        return;
+    const bool vazio = FSemRegistro();
+    const auto com = [&](const char* coluna) { return !vazio && inteiro(ds(), coluna) != 0; };
+    const bool aberto = !vazio && nulo(ds(), "DT_BAIXA");
+    const auto segue = [](QPushButton* b, bool estado) {
+        if (b)
+            b->setEnabled(estado && concedidoMovimento(b));
+    };
+    segue(btnConsultarPessoa, com("ID_PESSOA"));
+    segue(btnConsultarMotivo, com("ID_MOTIVO_FINANC"));
+    segue(btnConsultarEmpresa, com("ID_EMPRESA"));
+    segue(btnConsultarConta, com("ID_CONTA"));
+    segue(btnConsultarFormaPagto, com("ID_TP_PAGTO"));
+    segue(btnConsultarOperacao, com("ID_NF_COMERCIO"));
+    segue(btnConsultarCTe, com("ID_CTE"));
+    segue(btnPesquisarPessoa, aberto);
+    segue(btnPesquisarMotivo, aberto);
+    segue(btnSugerirHistorico, aberto && com("ID_MOTIVO_FINANC"));
+    segue(btnApagarAviso, !vazio && !nulo(ds(), "DT_EMAIL_ENVIADO_AVISO_VENCTO"));
+    segue(btnCopiarEmailCobranca, com("ID_PESSOA"));
+    for (QPushButton* b : {btnIncluirPessoa, btnIncluirMotivo, btnIncluirEmpresa, btnIncluirConta, btnIncluirFormaPagto})
+        segue(b, true);
 }
 
 void TfrmMovimentoFinanceiro::aplicaLayoutCobranca()
@@ -1281,11 +1483,36 @@ void TfrmMovimentoFinanceiro::MensagemData()
     for (QLabel* l : findChildren<QLabel*>(QStringLiteral("lbl_DT_BAIXA")))
         l->setText(t.rotuloDataBaixa);
     // Tab 5's account: where the money left or came in.
-    for (QLabel* l : pcAbas->widget(4)->findChildren<QLabel*>())
-        if (l->buddy() == lkConta5)
+    // The accounts of tabs 3 and 5: where the money left or came in; the
+    // payment forms as the side names them.
+    for (QLabel* l : findChildren<QLabel*>()) {
+        if (l->buddy() == lkConta5 || l->buddy() == lkConta)
             l->setText(t.rotuloConta);
-    for (QPushButton* b : botoesBaixa)
-        b->setText(t.rotuloBaixa);
+        else if (l->buddy() == lkFormaPagto || l->buddy() == lkFormaPagto5)
+            l->setText(t.rotuloFormaPagto);
+    }
+    if (auto* l = findChild<QLabel*>(QStringLiteral("lblGrupoBaixa4")))
+        l->setText(t.rotuloGrupoBaixa);
+    if (auto* l = findChild<QLabel*>(QStringLiteral("lblGrupoBaixa5")))
+        l->setText(t.rotuloDetalhesBaixa);
+    // "Pagar", "Pagar (2)", "Pagar (3)": tabs 1, 4 and 5.
+    for (int i = 0; i < botoesBaixa.size(); ++i)
+        botoesBaixa[i]->setText(i == 0 ? t.rotuloBaixa : QStringLiteral("%1 (%2)").arg(t.rotuloBaixa).arg(i + 1));
+}
+
+void TfrmMovimentoFinanceiro::VerificaOcorrencia(int idPessoa, const QString& nome)
+{
+    if (idPessoa <= 0)
+        return;
+    const int total = platform::db::scalarOr<int>(
+        transacaoMovimento(), QStringLiteral("select count(*) from mov_ocorrencia where id_pessoa = :id and ct_alerta = 'S'"),
+        {{QStringLiteral("id"), idPessoa}}, 0);
+    if (total <= 0)
+        return;
+    if (platform::ui::messageBox(QStringLiteral("Existem ") + QString::number(total) + QStringLiteral(" Avisos de Alerta para ") +
+                                     nome + QStringLiteral(". Mostrar os Avisos?"),
+                                 platform::ui::Icon::Warning, platform::ui::Yes | platform::ui::No) == platform::ui::Yes)
+        people::forms::MostraAvisosAlertaPessoa(idPessoa);
 }
 
 void TfrmMovimentoFinanceiro::prazoDigitado()

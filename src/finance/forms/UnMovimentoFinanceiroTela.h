@@ -110,6 +110,8 @@ public:
     void limpaRotulos() override;
     void lkCredorDevedorChange() override;
     void MensagemData() override;
+    // After a save: the person's (or company's) alert occurrences offered.
+    void VerificaOcorrencia(int idPessoa, const QString& nome) override;
     // After a save: the shares of tab 6 shown again.
     void GerarCentroCustoFinanceiro() override { atualizaRateios(); }
 
@@ -223,6 +225,17 @@ public:
     QPushButton *btnConsultarCentroCusto = nullptr, *btnConsultarTipoRateio = nullptr;
     QPushButton* btnCopiarDataBaixa = nullptr;
     QPushButton* btnCancelarDataExtrato = nullptr;
+    // The registers and documents the editors point to: search, consult and
+    // include beside the person, motive, company, account and payment form;
+    // the operation and CT-e of tab 2; the history suggestion; the due
+    // notice's mark and the collection e-mails of tab 3.
+    QPushButton *btnPesquisarPessoa = nullptr, *btnConsultarPessoa = nullptr, *btnIncluirPessoa = nullptr;
+    QPushButton *btnPesquisarMotivo = nullptr, *btnConsultarMotivo = nullptr, *btnIncluirMotivo = nullptr;
+    QPushButton *btnConsultarEmpresa = nullptr, *btnIncluirEmpresa = nullptr;
+    QPushButton *btnConsultarConta = nullptr, *btnIncluirConta = nullptr;
+    QPushButton *btnConsultarFormaPagto = nullptr, *btnIncluirFormaPagto = nullptr;
+    QPushButton *btnConsultarOperacao = nullptr, *btnConsultarCTe = nullptr;
+    QPushButton *btnSugerirHistorico = nullptr, *btnApagarAviso = nullptr, *btnCopiarEmailCobranca = nullptr;
     QList<QPair<QLabel*, const char*>> percentuais;
 
 protected:
@@ -245,6 +258,11 @@ private:
     void trava(const QList<QWidget*>& campos, bool travado);
     void atualizaTotais();
     void colunaMudou(int coluna);
+    void montaBotoesRegistros();
+    // Opens a register: on the record whose key the editor's column holds
+    // (an empty key opens nothing), or anew when `campo` is null.
+    void abreRegistroDoDocumento(const QString& classe, const char* campo, const char* chave = nullptr);
+    void habilitaBotoesRegistros();
 
     platform::ui::FieldBinder* binder_ = nullptr;
     QList<QWidget*> editaveis_;         // every editor the state may lock

@@ -35,8 +35,9 @@ using platform::ui::Script;
 
 namespace {
 
-// Own company 1, client 2; receivable motive 1; account 40 (agency 1234-5,
-// internet banking) and 41. Document 20 an open receivable on account 40.
+// Own company 1, client 2; receivable motive 1, payable motive 2; account 40
+// (agency 1234-5, internet banking) and 41. Document 20 an open receivable on
+// account 40, 22 a payable on account 41 due long ago.
 // Movements: account 40 credit 100 (reconciled), debit 30 (not reconciled),
 // credit 1.234,56 dated later, kind 0 of 999; account 41 credit 10.
 class BaixaMovimentoTela : public testsupport::ScreenSuite {
@@ -59,6 +60,11 @@ protected:
                            " 2, '2026-04-01', '2026-05-06', 50, 0, 40, 0)"),
             QStringLiteral("insert into MOV_CONTA (ID_MOV_CONTA, ID_CONTA, DT_MOVIMENTO, DT_EXTRATO, ID_MOTIVO_CONTA, ID_TP_MOV_CONTA, "
                            "NO_DOCUMENTO, VL_MOVIMENTO) values (1, 40, '2026-03-01', '2026-03-02', 1, 2, 'A''1%', 100)"),
+            QStringLiteral("insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO, ID_TP_MOV_FINANC, "
+                           "CT_TRANSFERENCIA) values (2, 'ALUGUEL', 1, 1, 'N')"),
+            QStringLiteral("insert into MOV_FINANCEIRO (ID_FINANCEIRO, NO_DOCUMENTO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, ID_TP_MOV_FINANC,"
+                           " DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, ID_SITUACAO_COBRANCA, ID_CONTA, ID_MOV_CONTA) values (22, 'P22', 2, 1, 2,"
+                           " 1, '2018-09-01', '2018-09-25', 80, 0, 41, 0)"),
             QStringLiteral("insert into MOV_CONTA (ID_MOV_CONTA, ID_CONTA, DT_MOVIMENTO, ID_MOTIVO_CONTA, ID_TP_MOV_CONTA, NO_DOCUMENTO,"
                            " VL_MOVIMENTO) values (2, 40, '2026-03-05', 1, 1, 'A1X', 30)"),
             QStringLiteral("insert into MOV_CONTA (ID_MOV_CONTA, ID_CONTA, DT_MOVIMENTO, ID_MOTIVO_CONTA, ID_TP_MOV_CONTA, NO_DOCUMENTO,"
@@ -148,8 +154,68 @@ TEST_F(BaixaMovimentoTela, ReceivableSettledTodayByKeyboard)
               shared::hoje().toString(QStringLiteral("dd/MM/yyyy")))
         << avisos();
     EXPECT_EQ(tela->LabelStatus->text(), QStringLiteral("Conta Recebida"));
+    EXPECT_EQ(tela->findChild<QLabel*>(QStringLiteral("lblGrupoBaixa5"))->text(), QStringLiteral("Detalhes do Recebimento"));
     for (QPushButton* b : tela->botoesBaixa)
         EXPECT_FALSE(b->isEnabled());
+}
+
+// A payable paid today, long after it fell due: the payment's captions on
+// every tab, the lateness told as the days from the due date to the
+// payment, and the account movement left to tab 5's own button.
+TEST_F(BaixaMovimentoTela, PayablePaidLateShowsThePaymentCaptionsAndItsLateness)
+{
+    auto* tela = qobject_cast<TfrmMovimentoFinanceiro*>(abreTela("TfrmMovimentoFinanceiro"));
+    ASSERT_NE(tela, nullptr) << avisos();
+    tela->FiltraMovimentos(QStringLiteral(" where id_financeiro = 22"));
+    EXPECT_EQ(tela->LabelStatus->text(), QStringLiteral("Conta a Pagar"));
+    const QString movimentos = QStringLiteral("select count(*) from mov_conta");
+    const QString antes = segundaEstacao(movimentos);
+    Script::queueDialog([&](QDialog& d) {
+        QTest::keyClick(d.findChild<QPushButton*>(QStringLiteral("btnHoje")), Qt::Key_Space);
+        return d.result();
+    });
+    QTest::keyClick(tela->botoesBaixa.front(), Qt::Key_Space);
+    QApplication::processEvents();
+    ASSERT_EQ(segundaEstacao(QStringLiteral("select dt_baixa from mov_financeiro where id_financeiro = 22")),
+              shared::hoje().toString(QStringLiteral("dd/MM/yyyy")))
+        << avisos();
+    EXPECT_EQ(tela->LabelStatus->text(), QStringLiteral("Conta Paga"));
+    const qint64 atraso = QDate(2018, 9, 25).daysTo(shared::hoje());
+    EXPECT_EQ(tela->Label_Dias->text(), QStringLiteral("Atrasado em %1 Dias").arg(atraso));
+    EXPECT_EQ(tela->Label_Dias->styleSheet(), QStringLiteral("color: red;"));
+    const QList<QLabel*> valores = tela->findChildren<QLabel*>(QStringLiteral("lbl_VL_BAIXA"));
+    ASSERT_GE(valores.size(), 3);
+    for (QLabel* l : valores)
+        EXPECT_EQ(l->text(), QStringLiteral("Valor Pago"));
+    QStringList botoes;
+    for (QPushButton* b : tela->botoesBaixa)
+        botoes << b->text();
+    EXPECT_EQ(botoes, (QStringList{QStringLiteral("Pagar"), QStringLiteral("Pagar (2)"), QStringLiteral("Pagar (3)")}));
+    int contas = 0, formas = 0;
+    for (QLabel* l : tela->findChildren<QLabel*>()) {
+        if (l->buddy() == tela->lkConta || l->buddy() == tela->lkConta5) {
+            ++contas;
+            EXPECT_EQ(l->text(), QStringLiteral("Conta Débito"));
+        } else if (l->buddy() == tela->lkFormaPagto || l->buddy() == tela->lkFormaPagto5) {
+            ++formas;
+            EXPECT_EQ(l->text(), QStringLiteral("Forma de Pagto"));
+        }
+    }
+    EXPECT_EQ(contas, 2);
+    EXPECT_EQ(formas, 2);
+    EXPECT_EQ(tela->findChild<QLabel*>(QStringLiteral("lblGrupoBaixa4"))->text(), QStringLiteral("Informações de Pagamento"));
+    EXPECT_EQ(tela->findChild<QLabel*>(QStringLiteral("lblGrupoBaixa5"))->text(), QStringLiteral("Detalhes do Pagamento"));
+    if (const QString fotos = qEnvironmentVariable("ERP_TELAS_PNG"); !fotos.isEmpty() && QDir().mkpath(fotos))
+        for (int aba : {4, 5}) {
+            tela->PAba(aba);
+            QApplication::processEvents();
+            tela->window()->grab().save(QDir(fotos).filePath(QStringLiteral("movimento-financeiro-aba%1.png").arg(aba)));
+        }
+    // The settlement wrote no account movement: tab 5 offers to create it.
+    EXPECT_EQ(segundaEstacao(movimentos), antes);
+    EXPECT_EQ(tela->findChild<QLabel*>(QStringLiteral("lblMovimentoConta"))->text(),
+              QStringLiteral("Não existe um Movimento de Conta Corrente vinculado"));
+    EXPECT_TRUE(tela->btnCriarMovConta->isEnabled());
 }
 
 TEST_F(BaixaMovimentoTela, BalancesAndQuickSearch)
@@ -206,6 +272,20 @@ TEST_F(BaixaMovimentoTela, BalancesAndQuickSearch)
         ids.sort();
         EXPECT_EQ(ids.join(QLatin1Char(',')), QString::fromUtf8(b.ids)) << b.documento << " " << b.movimento << " " << b.valor;
     }
+    // Each searched date has its own clear button.
+    tela->edMovimentoPesquisa->setText(QStringLiteral("05/03/2026"));
+    tela->edExtratoPesquisa->setText(QStringLiteral("02/03/2026"));
+    for (const char* nome : {"Btn_CancelaDataMovimentoPesquisa", "Btn_CancelaDataExtratoPesquisa"}) {
+        auto* limpa = tela->findChild<QPushButton*>(QLatin1String(nome));
+        ASSERT_NE(limpa, nullptr) << nome;
+        limpa->click();
+    }
+    EXPECT_FALSE(QDate::fromString(tela->edMovimentoPesquisa->text(), QStringLiteral("dd/MM/yyyy")).isValid());
+    EXPECT_FALSE(QDate::fromString(tela->edExtratoPesquisa->text(), QStringLiteral("dd/MM/yyyy")).isValid());
+    if (const QString fotos = qEnvironmentVariable("ERP_TELAS_PNG"); !fotos.isEmpty() && QDir().mkpath(fotos))
+        tela->window()->grab().save(QDir(fotos).filePath(QStringLiteral("movimentos-conta.png")));
+    EXPECT_EQ(tela->edSaldoExtrato->toolTip(),
+              QStringLiteral("Saldo considerando apenas os movimentos com Data do Extrato preenchida e até a Data de Referência"));
 }
 
 TEST_F(BaixaMovimentoTela, GenerateMovementDialogAsksAccountAndMotive)

@@ -14,6 +14,7 @@
 #include "platform/db/StatementCount.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
+#include "support/TestDatabase.h"
 #include "support/forms/ScreenSuite.h"
 
 #include <QApplication>
@@ -243,6 +244,35 @@ TEST_F(MovimentoContasGerarTela, OpeningAndEachActivationReadEachListOnce)
     outra->close();
     testsupport::execute({QStringLiteral("delete from CAD_PESSOA where ID_PESSOA = 3")});
     shared::mainConnection().IBTransaction.commit();
+}
+
+}  // namespace
+
+namespace {
+
+// A new database, as the program makes it, with nothing registered yet.
+class MotivosContaInstalados : public testsupport::InstalledDatabaseSuite {};
+
+// The movement of a settled document can be written on a new database: the
+// dialog offers debit motives to a payment and credit motives to a receipt.
+TEST_F(MotivosContaInstalados, TheMovementDialogOffersMotivesOfTheDocumentsSide)
+{
+    const struct {
+        int lado;
+        QStringList motivos;
+    } casos[] = {
+        {1, {QStringLiteral("PAGAMENTO"), QStringLiteral("TARIFA BANCARIA")}},
+        {2, {QStringLiteral("DEPOSITO"), QStringLiteral("RECEBIMENTO")}},
+    };
+    for (const auto& c : casos) {
+        TfrmGerarMovimentoContaCorrente dialogo(c.lado);
+        QStringList oferecidos;
+        for (int i = 0; i < dialogo.LK_Motivo->count(); ++i)
+            if (dialogo.LK_Motivo->itemData(i).toInt() > 0)
+                oferecidos << dialogo.LK_Motivo->itemText(i);
+        oferecidos.sort();
+        EXPECT_EQ(oferecidos, c.motivos) << c.lado;
+    }
 }
 
 }  // namespace

@@ -178,6 +178,9 @@ TEST_F(MovimentoFinanceiroTela, ReceivableEnteredSavedAndFoundByKeyboard)
     auto* ds = tela->dsPadrao->dataSet();
     tecla(tela->edDocumento, Qt::Key_F2);
     ASSERT_EQ(ds->state(), DataSetState::Insert) << avisos();
+    // A new document may search its person and motive.
+    EXPECT_TRUE(tela->btnPesquisarPessoa->isEnabled());
+    EXPECT_TRUE(tela->btnPesquisarMotivo->isEnabled());
     escolhe(tela->lkCredorDevedor, QStringLiteral("CLIENTE"));
     escolhe(tela->lkMotivo, QStringLiteral("VENDAS"));
     digita(tela->edDocumento, QStringLiteral("nf-77"));
@@ -477,6 +480,53 @@ TEST_F(MovimentoFinanceiroTela, PrincipalCopiadoRateioTravadoECancelamentoSegueA
     EXPECT_FALSE(dialogo(false)) << avisos();
 }
 
+// The registers behind the document's editors: each consult button follows
+// its column, opens its register on the document's key, and the history
+// is suggested from the motive.
+TEST_F(MovimentoFinanceiroTela, RegistersOfTheEditorsFollowTheDocument)
+{
+    testsupport::execute({QStringLiteral("update TAB_MOTIVO_FINANC set DS_HISTORICO = 'ALUGUEL DO MES' where ID_MOTIVO_FINANC = 2")});
+    shared::mainConnection().IBTransaction.commit();
+    auto* tela = abreMovimento();
+    ASSERT_NE(tela, nullptr) << avisos();
+    tela->FiltraMovimentos(QStringLiteral(" where id_financeiro = 11"));
+    EXPECT_TRUE(tela->btnConsultarOperacao->isEnabled());
+    EXPECT_FALSE(tela->btnConsultarCTe->isEnabled());
+    tela->FiltraMovimentos(QStringLiteral(" where id_financeiro = 13"));
+    for (QPushButton* b : {tela->btnConsultarPessoa, tela->btnConsultarMotivo, tela->btnConsultarEmpresa, tela->btnPesquisarPessoa,
+                           tela->btnPesquisarMotivo, tela->btnSugerirHistorico, tela->btnIncluirConta, tela->btnIncluirFormaPagto})
+        EXPECT_TRUE(b->isEnabled()) << b->toolTip().toStdString();
+    for (QPushButton* b : {tela->btnConsultarOperacao, tela->btnConsultarConta, tela->btnApagarAviso})
+        EXPECT_FALSE(b->isEnabled()) << b->toolTip().toStdString();
+    EXPECT_EQ(tela->btnConsultarMotivo->toolTip(), QStringLiteral("Consultar Motivo do Movimento"));
+    tela->PAba(3);
+    foto(tela, "movimento-financeiro-cobranca");
+    tela->PAba(2);
+    foto(tela, "movimento-financeiro-adicionais");
+    tela->PAba(1);
+
+    tela->btnSugerirHistorico->click();
+    EXPECT_EQ(tela->edHistorico->text(), QStringLiteral("ALUGUEL DO MES"));
+    // Saved, the document's person has an alert: it is offered (declined here).
+    testsupport::execute({QStringLiteral("insert into MOV_OCORRENCIA (ID_OCORRENCIA, ID_PESSOA, CT_ALERTA, TX_OCORRENCIA) values "
+                                         "(90, 2, 'S', 'COBRAR NO BALCAO')")});
+    shared::mainConnection().IBTransaction.commit();
+    Script::clearShown();
+    Script::queueAnswer(platform::ui::No);
+    tecla(tela->edHistorico, Qt::Key_F3);
+    ASSERT_EQ(tela->dsPadrao->dataSet()->state(), DataSetState::Browse) << avisos();
+    EXPECT_TRUE(testsupport::mensagens().contains(QStringLiteral("Existem 1 Avisos de Alerta para CLIENTE. Mostrar os Avisos?")))
+        << avisos();
+    testsupport::execute({QStringLiteral("delete from MOV_OCORRENCIA where ID_OCORRENCIA = 90")});
+    shared::mainConnection().IBTransaction.commit();
+
+    tela->btnConsultarMotivo->click();
+    QApplication::processEvents();
+    auto* motivos = qobject_cast<TfrmCadastroMotivoFinanceiro*>(mw->ActiveMDIChild());
+    ASSERT_NE(motivos, nullptr) << avisos();
+    EXPECT_EQ(motivos->dsPadrao->dataSet()->fieldByName(QStringLiteral("ID_MOTIVO_FINANC")).asInteger(), 2);
+}
+
 TEST_F(MovimentoFinanceiroTela, PayablesOnlyUserSeesNoReceivable)
 {
     shell::userDataRestrictions().restricaoFinanceiro =
@@ -588,6 +638,20 @@ TEST_F(ContasCorrentesTela, ModelsCaptionsListsAndKeys)
     EXPECT_EQ(segundaEstacao(QStringLiteral("select trim(CD_CONVENIO_LIDER) || ' ' || NO_PROXIMO_NUM from CAD_CONTA where ID_CONTA = 1")),
               QStringLiteral("1234567 1234567"));
     foto(tela, "contas-correntes");
+    // Each group of fields under its heading.
+    QStringList textos;
+    for (QLabel* l : tela->findChildren<QLabel*>())
+        textos << l->text();
+    for (const char* secao : {"Informações Bancárias", "Informações Contábeis", "Parâmetros para Cobrança", "Instruções Codificadas",
+                              "Motivo para Crédito no Lançamento em Conta Corrente", "Informações para Fluxo de Caixa",
+                              "Parâmetros para Impressão", "Parâmetros para Cálculo", "Nosso Número",
+                              "Motivo para Débito no Lançamento em Conta Corrente"})
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(secao))) << secao;
+    for (int i = 0; i < 3; ++i) {
+        tela->paginas->setCurrentIndex(i);
+        QApplication::processEvents();
+        foto(tela, QStringLiteral("contas-correntes-%1").arg(i + 1).toLatin1().constData());
+    }
 }
 
 TEST_F(ContasCorrentesTela, SaveRefusals)
@@ -803,6 +867,21 @@ TEST_F(MovimentoFinanceiroTela, MotiveHistoryAndTransferRefusals)
         EXPECT_TRUE(testsupport::mensagens().contains(QString::fromUtf8(c.mensagem))) << avisos();
     }
     foto(tela, "motivos");
+}
+
+// The motives' table view names its columns as the firm reads them.
+TEST_F(MovimentoFinanceiroTela, MotivesTableViewNamesItsColumns)
+{
+    auto* tela = qobject_cast<TfrmCadastroMotivoFinanceiro*>(abre(QStringLiteral("TfrmCadastroMotivoFinanceiro"), "FICHA"));
+    ASSERT_NE(tela, nullptr) << avisos();
+    QApplication::processEvents();
+    tela->ExibeTabela();
+    QApplication::processEvents();
+    const testsupport::GradeVisual g = testsupport::leGrade(tela->DBGrid1, 0);
+    for (const char* titulo : {"Histórico", "Avisar Duplicidade", "Exportar Contabilidade", "Exigir Vinculada", "Usar no Vendedor",
+                               "Mostrar no Fechamento", "Categoria Liberado", "Despesas Cambiais", "Transferência Financeira",
+                               "Mesma Titularidade"})
+        EXPECT_TRUE(g.titulos.contains(QString::fromUtf8(titulo))) << titulo << " in " << g.titulos.join(QStringLiteral(" | ")).toStdString();
 }
 
 // A group saved from "Incluir novo Grupo de Motivo" while a motive is being

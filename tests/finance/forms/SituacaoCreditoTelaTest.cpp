@@ -1,6 +1,7 @@
 #include "finance/forms/FinanceForms.h"
 #include "shared/UnDatas.h"
 #include "finance/forms/UnSituacaoCreditoTelas.h"
+#include "finance/forms/UnJanelasCredito.h"
 #include "platform/ui/ReportPreview.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
@@ -82,6 +83,29 @@ TEST_F(SituacaoCreditoTela, ProcessamentoBloqueiaEMostraAsAlteracoesDoDia)
     for (const char* esperado : {"31/03/2026", "ANA", "C1", "ATRASADO", "31/03/2026 09:05",
                                  "Alteração da Situação de Crédito de: Liberado para Crédito Bloqueado."})
         EXPECT_TRUE(textos.contains(QString::fromUtf8(esperado))) << esperado;
+}
+
+// The limit passed over: the captions name each amount, and what goes over
+// the available credit is the excess, in red.
+TEST_F(SituacaoCreditoTela, LimiteInsuficienteNomeiaCadaValor)
+{
+    testsupport::execute({QStringLiteral("update CAD_PESSOA set VL_LIMITE_CREDITO = 100 where ID_PESSOA = 1")});
+    shared::mainConnection().IBTransaction.commit();
+    TfrmLimiteCreditoVencidoPessoa janela;
+    janela.pc_SetValorCreditoUtilizado(platform::Decimal::fromSql(QStringLiteral("70")));
+    janela.pc_SetValorCreditoAUtilizar(platform::Decimal::fromSql(QStringLiteral("50")));
+    janela.pc_PreencheDadosTela(1);
+    QStringList rotulos;
+    for (QLabel* l : janela.findChildren<QLabel*>())
+        if (!l->text().isEmpty() && l->text().endsWith(QLatin1Char(':')))
+            rotulos << l->text();
+    for (const char* r : {"Limite de Crédito:", "Valor já utilizado:", "Valor disponível:", "Valor a ser utilizado:", "Valor excedente:",
+                          "Data de Validade:"})
+        EXPECT_TRUE(rotulos.contains(QString::fromUtf8(r))) << r << " in " << rotulos.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(janela.lblDisponivel->text(), QStringLiteral("30,00"));
+    EXPECT_EQ(janela.lblExcesso->text(), QStringLiteral("20,00"));
+    EXPECT_TRUE(janela.lblExcesso->styleSheet().contains(QStringLiteral("red")) ||
+                janela.lblExcesso->palette().color(QPalette::WindowText) == QColor(Qt::red));
 }
 
 TEST_F(SituacaoCreditoTela, RelatorioComOUsuarioLogadoOuTodos)
