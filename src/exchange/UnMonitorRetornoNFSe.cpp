@@ -7,6 +7,8 @@
 #include "shared/UnPastaServidor.h"
 #include "shared/UnWeb.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -230,6 +232,9 @@ std::optional<RetornoNFSe> LeRetornoNFSe(const QByteArray& xml, const QString& n
     bool reconhecido = false;
     bool temNFSe = false;
     bool nfseLida = false;  // an InfNfse read to its end
+    QDate diaIpm;
+    QTime horaIpm;
+    QStringList mensagensIpm;
     QString situacaoNacional;
     QStringList mensagens, correcoes;
     QString primeiroCodigo;
@@ -278,6 +283,25 @@ std::optional<RetornoNFSe> LeRetornoNFSe(const QByteArray& xml, const QString& n
                 } else if ((p == QLatin1String("Confirmacao") || p == QLatin1String("InfConfirmacaoCancelamento"))
                            && (n == QLatin1String("DataHora") || n == QLatin1String("DataHoraCancelamento"))) {
                     r.cancelamento = momentoRetornoNFSe(le()), reconhecido = lido = true;
+                } else if (caminho.size() == 2 && caminho.first() == QLatin1String("retorno")) {
+                    // The answer of the Castro layout: one `retorno` with the
+                    // NFS-e's fields beside its messages.
+                    if (n == QLatin1String("numero_nfse"))
+                        r.numero = le(), reconhecido = temNFSe = lido = true;
+                    else if (n == QLatin1String("cod_verificador_autenticidade"))
+                        r.codigoVerificacao = le(), reconhecido = temNFSe = lido = true;
+                    else if (n == QLatin1String("link_nfse"))
+                        r.link = le(), reconhecido = lido = true;
+                    else if (n == QLatin1String("data_nfse"))
+                        diaIpm = QDate::fromString(le(), QStringLiteral("dd/MM/yyyy")), reconhecido = lido = true;
+                    else if (n == QLatin1String("hora_nfse"))
+                        horaIpm = QTime::fromString(le(), QStringLiteral("HH:mm:ss")), lido = true;
+                } else if (caminho.size() == 3 && caminho.first() == QLatin1String("retorno") && p == QLatin1String("mensagem")
+                           && n == QLatin1String("codigo")) {
+                    const QString m = le();
+                    if (!m.isEmpty())
+                        mensagensIpm << m;
+                    reconhecido = lido = true;
                 } else if (caminho.size() == 2 && n == QLatin1String("Protocolo")) {
                     r.protocolo = le(), reconhecido = lido = true;
                 } else if (caminho.size() == 2 && n == QLatin1String("DataRecebimento")) {
@@ -318,6 +342,28 @@ std::optional<RetornoNFSe> LeRetornoNFSe(const QByteArray& xml, const QString& n
         r.situacaoLote = primeiroCodigo;
         r.mensagem = mensagens.join(QStringLiteral("; "));
         r.correcao = correcoes.join(QStringLiteral("; "));
+    }
+    if (!mensagensIpm.isEmpty() || diaIpm.isValid()) {
+        const bool sucesso = std::any_of(mensagensIpm.cbegin(), mensagensIpm.cend(),
+                                         [](const QString& m) { return m.contains(QLatin1String("Sucesso"), Qt::CaseInsensitive); });
+        if (diaIpm.isValid())
+            r.autorizacao = QDateTime(diaIpm, horaIpm.isValid() ? horaIpm : QTime(0, 0));
+        if (r.tipo == TipoRetornoNFSe::Cancelamento) {
+            // The cancellation's answer carries no time of its own: the
+            // monitor's reading of a successful one stands for it.
+            if (sucesso)
+                r.cancelamento = r.autorizacao ? *r.autorizacao : shared::agoraEmpresa();
+            r.autorizacao.reset();
+            r.numero.reset();
+            r.codigoVerificacao.reset();
+            r.link.reset();
+        } else if (sucesso && temNFSe && r.codigoVerificacao && !r.codigoVerificacao->isEmpty()) {
+            r.situacaoNFSe = QStringLiteral("100");
+            r.situacaoLote = QStringLiteral("100");
+        }
+        if (!mensagensIpm.isEmpty())
+            r.mensagem = mensagensIpm.join(QStringLiteral("; "));
+        return r;
     }
     if (!situacaoNacional.isEmpty()) {
         // The national NFS-e carries no verification code: its access key

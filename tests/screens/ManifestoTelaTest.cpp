@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QTabWidget>
@@ -147,23 +148,43 @@ TEST_F(ManifestoTela, IssuedNFeManifestedAuthorisedAndEndedByKeyboard)
     ASSERT_GT(id, 0);
 
     // The NF-e picked: Space ticks it, Enter confirms.
-    platform::ui::Script::queueDialog([](QDialog& d) {
+    // The picker searches the vehicle's plate in the period (today), ticks
+    // the row and includes it; nothing ticked is refused first.
+    QString placaPicker;
+    platform::ui::Script::queueDialog([&placaPicker](QDialog& d) {
         d.show();
         QApplication::processEvents();
+        if (auto* placa = d.findChild<QLineEdit*>(QStringLiteral("edtPlacaVeiculo")))
+            placaPicker = placa->text();
         auto* grade = d.findChild<QTableWidget*>(QStringLiteral("DBGrid1"));
-        if (!grade || grade->rowCount() != 1)
+        auto* pesquisar = d.findChild<QPushButton*>(QStringLiteral("btnPesquisar"));
+        auto* incluir = d.findChild<QPushButton*>(QStringLiteral("btnIncluirNFeMDFe"));
+        if (!grade || !pesquisar || !incluir || grade->rowCount() != 0)
+            return int(QDialog::Rejected);
+        pesquisar->setFocus();
+        QTest::keyClick(pesquisar, Qt::Key_Space);
+        QApplication::processEvents();
+        if (grade->rowCount() != 1)
+            return int(QDialog::Rejected);
+        if (const QString pasta = qEnvironmentVariable("ERP_TELAS_PNG"); !pasta.isEmpty() && QDir().mkpath(pasta))
+            d.grab().save(QDir(pasta).filePath(QStringLiteral("mdfe-picker-nfe.png")));
+        incluir->setFocus();
+        QTest::keyClick(incluir, Qt::Key_Space);
+        QApplication::processEvents();
+        if (d.result() == QDialog::Accepted)
             return int(QDialog::Rejected);
         grade->setFocus();
         grade->setCurrentCell(0, 1);
-        QTest::keyClick(grade, Qt::Key_Return);
+        QTest::keyClick(grade, Qt::Key_Space);
         QApplication::processEvents();
-        QPushButton* confirmar = d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
-        confirmar->setFocus();
-        QTest::keyClick(confirmar, Qt::Key_Space);
+        incluir->setFocus();
+        QTest::keyClick(incluir, Qt::Key_Space);
         QApplication::processEvents();
         return d.result();
     });
     tecla(tela->btnIncluirNFe, Qt::Key_Space);
+    EXPECT_EQ(placaPicker, QStringLiteral("ABC1D23"));
+    EXPECT_TRUE(avisos().contains(QStringLiteral("Não foi informando nenhuma NF-e!"))) << avisos().toStdString();
     EXPECT_EQ(tela->DBGrid2->rowCount(), 1) << avisos().toStdString();
     EXPECT_EQ(tela->dbeQtdeNFe->text(), QStringLiteral("1"));
     foto("mdfe-nfe-vinculadas");

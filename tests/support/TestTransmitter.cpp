@@ -162,8 +162,9 @@ int TestTransmitter::processaNFSe(const QString& empresa, const QString& cnpj, c
     for (const QString& nome : envio.entryList({QStringLiteral("*-env-loterps.xml")}, QDir::Files, QDir::Name)) {
         const QString chave = chaveDe(nome, "-env-loterps.xml");
         QFile pedido(envio.filePath(nome));
-        const bool nacional = pedido.open(QIODevice::ReadOnly) && pedido.readAll().contains("infDPS");
+        const QByteArray conteudo = pedido.open(QIODevice::ReadOnly) ? pedido.readAll() : QByteArray();
         pedido.close();
+        const bool nacional = conteudo.contains("infDPS");
         QDir().mkpath(empresa + QStringLiteral("/Enviado"));
         QFile::remove(empresa + QStringLiteral("/Enviado/") + nome);
         QFile::rename(envio.filePath(nome), empresa + QStringLiteral("/Enviado/") + nome);
@@ -171,6 +172,8 @@ int TestTransmitter::processaNFSe(const QString& empresa, const QString& cnpj, c
             lotesNFSe_.insert(chave, lotesNFSePadrao_);
         pendentesNFSe_.insert(chave, empresa);
         nacionaisNFSe_.insert(chave, nacional);
+        if (conteudo.contains("<nfse>"))
+            castroNFSe_.insert(chave);
     }
     for (const QString& chave : pendentesNFSe_.keys()) {
         if (pendentesNFSe_.value(chave) != empresa)
@@ -191,6 +194,17 @@ int TestTransmitter::processaNFSe(const QString& empresa, const QString& cnpj, c
                 + elemento("verAplic", QStringLiteral("TESTE_1.0")) + elemento("ambGer", QStringLiteral("2"))
                 + elemento("tpEmis", QStringLiteral("1")) + elemento("cStat", QStringLiteral("100")) + elemento("dhProc", dh)
                 + elemento("nDFSe", QString::number(++sequencia_)) + QStringLiteral("</infNFSe></NFSe>");
+            pendentesNFSe_.remove(chave);
+        } else if (situacao == QLatin1String("100") && castroNFSe_.contains(chave)) {
+            // The Castro layout's answer: one `retorno`, day and hour apart.
+            const int numero = numeroNFSe_++;
+            x = QStringLiteral("<retorno><mensagem><codigo>00001 - Sucesso</codigo></mensagem>")
+                + elemento("numero_nfse", QString::number(numero)) + elemento("serie_nfse", QStringLiteral("1"))
+                + elemento("data_nfse", agora.toString(QStringLiteral("dd/MM/yyyy")))
+                + elemento("hora_nfse", agora.toString(QStringLiteral("HH:mm:ss"))) + elemento("situacao_codigo_nfse", QStringLiteral("1"))
+                + elemento("situacao_descricao_nfse", QStringLiteral("Emitida"))
+                + elemento("link_nfse", QStringLiteral("https://nfse.example/consulta/%1").arg(numero))
+                + elemento("cod_verificador_autenticidade", verificacaoNFSe_) + QStringLiteral("</retorno>");
             pendentesNFSe_.remove(chave);
         } else if (situacao == QLatin1String("100")) {
             const int numero = numeroNFSe_++;
@@ -221,10 +235,12 @@ int TestTransmitter::processaNFSe(const QString& empresa, const QString& cnpj, c
         const QString resposta = retorno + chave + QLatin1Char('-') + nome.mid(chave.size() + 5);
         if (nome.endsWith(QLatin1String("-ped-cannfse.xml"))) {
             QFile pedido(envio.filePath(nome));
-            const bool nacional = pedido.open(QIODevice::ReadOnly) && pedido.readAll().contains("pedRegEvento");
+            const QByteArray conteudo = pedido.open(QIODevice::ReadOnly) ? pedido.readAll() : QByteArray();
             pedido.close();
+            const bool nacional = conteudo.contains("pedRegEvento");
             const QString x =
-                nacional ? QStringLiteral("<evento xmlns=\"%1\" versao=\"1.01\"><infEvento Id=\"EVT%2\">").arg(nsNacional, chave)
+                conteudo.contains("<nfse>") ? QStringLiteral("<retorno><mensagem><codigo>00001 - Sucesso</codigo></mensagem></retorno>")
+                : nacional ? QStringLiteral("<evento xmlns=\"%1\" versao=\"1.01\"><infEvento Id=\"EVT%2\">").arg(nsNacional, chave)
                                + elemento("verAplic", QStringLiteral("TESTE_1.0")) + elemento("ambGer", QStringLiteral("1"))
                                + elemento("nSeqEvento", QStringLiteral("1")) + elemento("dhProc", dh)
                                + elemento("nDFSe", QString::number(++sequencia_)) + QStringLiteral("</infEvento></evento>")

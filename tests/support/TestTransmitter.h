@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -45,8 +46,9 @@ public:
     // ({"100"} by default): "E92" and "E4" as the ABRASF refusal list
     // carries them (`MensagemRetorno` with that code); "100" authorised: a
     // DPS gets the national `NFSe` (access key "NFS" + 50 digits, number,
-    // cStat 100, dhProc), a municipal lot the ABRASF `CompNfse` (protocol,
-    // reception, number, verification code, emission). A situation query
+    // cStat 100, dhProc), the Castro layout its `retorno` (number, day and
+    // hour, link, verification code), another municipal lot the ABRASF
+    // `CompNfse` (protocol, reception, number, verification code, emission). A situation query
     // ("<key>-ped-sitloterps.xml", "-ped-sitnfserps.xml", "-ped-loterps.xml")
     // of a key it knows gets its last answer again under the query's name
     // ("<key>-sitloterps.xml" and so on); a cancellation
@@ -108,6 +110,7 @@ private:
     QHash<QString, QString> pendentesNFSe_;
     QHash<QString, QByteArray> ultimaRespostaNFSe_;
     QHash<QString, bool> nacionaisNFSe_;
+    QSet<QString> castroNFSe_;
     int numeroNFSe_ = 1;
     QString verificacaoNFSe_ = QStringLiteral("ABC123");
     qint64 sequencia_ = 0;
