@@ -889,6 +889,16 @@ TEST_F(AcompanhamentoNFSeTest, MonitorReadsTheTransmittersAnswers)
                 "</InfPedidoCancelamento></Pedido><DataHora>2026-03-08T11:00:00</DataHora></Confirmacao></NfseCancelamento>"
                 "</RetCancelamento></CancelarNfseResposta>",
          "E92|-|-|-|-|-|-|2026-03-08 11:00:00.0000|antes|-", false},
+        // The Castro layout: one `retorno`, the day and hour apart.
+        {"NFSK-ret-loterps.xml",
+         decl + "<retorno><mensagem><codigo>00001 - Sucesso</codigo></mensagem><numero_nfse>1293</numero_nfse><serie_nfse>1"
+                "</serie_nfse><data_nfse>05/03/2026</data_nfse><hora_nfse>10:39:12</hora_nfse><situacao_codigo_nfse>1"
+                "</situacao_codigo_nfse><situacao_descricao_nfse>Emitida</situacao_descricao_nfse><link_nfse>https://nfse.example/"
+                "1293</link_nfse><cod_verificador_autenticidade>AB12CD34</cod_verificador_autenticidade></retorno>",
+         "100|100|1293|AB12CD34|-|-|2026-03-05 10:39:12.0000|-|00001 - Sucesso|-", true},
+        {"NFSK-ret-loterps.xml",
+         decl + "<retorno><mensagem><codigo>[132] Usuario ou Senha invalidos!</codigo></mensagem></retorno>",
+         "E92|-|-|-|-|-|-|-|[132] Usuario ou Senha invalidos!|-", false},
         // The transmitter's own failure.
         {"NFSK-ret-loterps.err",
          "Message|Falha na conexao com o servidor da prefeitura\r\nStackTrace|em Envio\r\n",
