@@ -20,7 +20,9 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QLineEdit>
+#include <QMap>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QTabWidget>
@@ -259,6 +261,27 @@ TEST_F(ManifestoTela, IssuedNFeManifestedAuthorisedAndEndedByKeyboard)
                                  .arg(id)),
               QStringLiteral("5|135"));
     foto("mdfe-encerrado");
+
+    // The grid of the MDF-e list names the company, the vehicle, the driver
+    // and the status, with the emission and trip hours.
+    tela->ExibeTabela();
+    QApplication::processEvents();
+    QMap<QString, QString> linha;
+    const QAbstractItemModel* modelo = tela->DBGrid1->model();
+    for (int c = 0; c < modelo->columnCount(); ++c)
+        if (!tela->DBGrid1->isColumnHidden(c))
+            linha.insert(modelo->headerData(c, Qt::Horizontal).toString(),
+                         modelo->index(qMax(0, tela->DBGrid1->currentIndex().row()), c).data().toString());
+    EXPECT_EQ(linha.keys(), (QStringList{QStringLiteral("Condutor"), QStringLiteral("Emissão"), QStringLiteral("Empresa"),
+                                         QStringLiteral("Hora Emissão"), QStringLiteral("Hora Viagem"), QStringLiteral("Início da Viagem"),
+                                         QStringLiteral("Nº Doc"), QStringLiteral("Placa"), QStringLiteral("Reboque"),
+                                         QStringLiteral("Situação"), QStringLiteral("Série")}));
+    EXPECT_EQ(linha.value(QStringLiteral("Placa")), QStringLiteral("ABC1D23"));
+    EXPECT_EQ(linha.value(QStringLiteral("Condutor")), QStringLiteral("ZE MOTORISTA"));
+    EXPECT_EQ(linha.value(QStringLiteral("Situação")), QStringLiteral("Encerrado"));
+    foto("mdfe-grade");
+    tela->pc->setCurrentIndex(0);
+    QApplication::processEvents();
 
     // "Consultar Documento" on the linked NF-e opens its commercial operation.
     tela->pc->setCurrentIndex(2);

@@ -731,6 +731,10 @@ void TfrmManifestoDocEletronico::carregaListas()
     data::forms::encheListaLookUp(lkCondutor, QStringLiteral("IBQ_Motorista"), QStringLiteral("<Nenhum>"));
     data::forms::encheListaLookUp(RxDBLookupCombo1, QStringLiteral("IBQ_Veiculo_Reboque"), QStringLiteral("<Nenhum>"));
     data::forms::encheListaLookUp(lkCondutorMDF, QStringLiteral("IBQ_Motorista"), QStringLiteral("<NENHUM>"));
+    // The names and situations the grid shows.
+    for (const QString& lista : {QStringLiteral("IBQ_Pessoas"), QStringLiteral("IBQ_FIX_ST_MDF")})
+        if (dmLookUp && dmLookUp->possui(lista))
+            dmLookUp->Reabre(lista);
 }
 
 int TfrmManifestoDocEletronico::idAtual() const
