@@ -252,7 +252,7 @@ std::optional<RetornoNFSe> LeRetornoNFSe(const QByteArray& xml, const QString& n
                     r.chaveAcesso = id;
             } else if (n == QLatin1String("infEvento") && p == QLatin1String("evento")) {
                 reconhecido = true;
-            } else if (n.compare(QLatin1String("MensagemRetorno"), Qt::CaseInsensitive) == 0
+            } else if (n == QLatin1String("MensagemRetorno")
                        || (n.compare(QLatin1String("erro"), Qt::CaseInsensitive) == 0)) {
                 // Alerts are not refusals.
                 if (!p.contains(QLatin1String("Alerta"), Qt::CaseInsensitive))
@@ -302,19 +302,36 @@ std::optional<RetornoNFSe> LeRetornoNFSe(const QByteArray& xml, const QString& n
                     if (!m.isEmpty())
                         mensagensIpm << m;
                     reconhecido = lido = true;
+                } else if ((p == QLatin1String("nfse") || p == QLatin1String("nfs")) && caminho.size() >= 3) {
+                    // Equiplano's NFS-e within its answer.
+                    if (n == QLatin1String("nrNfse") || n == QLatin1String("nrNfs"))
+                        r.numero = le(), reconhecido = temNFSe = lido = true;
+                    else if (n == QLatin1String("cdAutenticacao"))
+                        r.codigoVerificacao = le(), reconhecido = temNFSe = lido = true;
+                    else if (n == QLatin1String("dtEmissaoNfs"))
+                        r.autorizacao = momentoRetornoNFSe(le()), reconhecido = lido = true;
+                } else if (p == QLatin1String("cancelamento") && n == QLatin1String("dtCancelamento")) {
+                    r.cancelamento = momentoRetornoNFSe(le()), reconhecido = lido = true;
+                } else if (p == QLatin1String("protocolo") && caminho.size() == 3) {
+                    // Equiplano's lot received.
+                    if (n == QLatin1String("nrProtocolo"))
+                        r.protocolo = le(), reconhecido = lido = true;
+                    else if (n == QLatin1String("dtRecebimento"))
+                        r.recebimento = momentoRetornoNFSe(le()), reconhecido = lido = true;
                 } else if (caminho.size() == 2 && n == QLatin1String("Protocolo")) {
                     r.protocolo = le(), reconhecido = lido = true;
                 } else if (caminho.size() == 2 && n == QLatin1String("DataRecebimento")) {
                     r.recebimento = momentoRetornoNFSe(le()), reconhecido = lido = true;
-                } else if (p.compare(QLatin1String("MensagemRetorno"), Qt::CaseInsensitive) == 0
+                } else if (p == QLatin1String("MensagemRetorno")
                            || p.compare(QLatin1String("erro"), Qt::CaseInsensitive) == 0) {
-                    if (n.compare(QLatin1String("Codigo"), Qt::CaseInsensitive) == 0)
+                    // ABRASF, national and Equiplano names.
+                    if (n.compare(QLatin1String("Codigo"), Qt::CaseInsensitive) == 0 || n == QLatin1String("cdMensagem"))
                         codigo = le(), lido = true;
                     else if (n.compare(QLatin1String("Mensagem"), Qt::CaseInsensitive) == 0
-                             || n.compare(QLatin1String("Descricao"), Qt::CaseInsensitive) == 0)
+                             || n.compare(QLatin1String("Descricao"), Qt::CaseInsensitive) == 0 || n == QLatin1String("dsMensagem"))
                         texto = le(), lido = true;
                     else if (n.compare(QLatin1String("Correcao"), Qt::CaseInsensitive) == 0
-                             || n.compare(QLatin1String("Complemento"), Qt::CaseInsensitive) == 0)
+                             || n.compare(QLatin1String("Complemento"), Qt::CaseInsensitive) == 0 || n == QLatin1String("dsCorrecao"))
                         correcao = le(), lido = true;
                 }
                 if (lido)
@@ -324,7 +341,7 @@ std::optional<RetornoNFSe> LeRetornoNFSe(const QByteArray& xml, const QString& n
             const QString n = caminho.isEmpty() ? QString() : caminho.takeLast();
             if (n == QLatin1String("InfNfse"))
                 nfseLida = true;
-            if ((n.compare(QLatin1String("MensagemRetorno"), Qt::CaseInsensitive) == 0
+            if ((n == QLatin1String("MensagemRetorno")
                  || n.compare(QLatin1String("erro"), Qt::CaseInsensitive) == 0)
                 && !pai(0).contains(QLatin1String("Alerta"), Qt::CaseInsensitive) && (!codigo.isEmpty() || !texto.isEmpty())) {
                 reconhecido = true;

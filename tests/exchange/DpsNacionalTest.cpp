@@ -899,6 +899,23 @@ TEST_F(AcompanhamentoNFSeTest, MonitorReadsTheTransmittersAnswers)
         {"NFSK-ret-loterps.xml",
          decl + "<retorno><mensagem><codigo>[132] Usuario ou Senha invalidos!</codigo></mensagem></retorno>",
          "E92|-|-|-|-|-|-|-|[132] Usuario ou Senha invalidos!|-", false},
+        // Equiplano: the lot received, refused, and its NFS-e.
+        {"NFSK-ret-loterps.xml",
+         decl + "<es:esEnviarLoteRpsResposta xmlns:es=\"http://www.equiplano.com.br/esnfs\"><protocolo><nrLote>12</nrLote>"
+                "<dtRecebimento>2026-03-05T08:15:00</dtRecebimento><nrProtocolo>4455</nrProtocolo></protocolo>"
+                "</es:esEnviarLoteRpsResposta>",
+         "E92|-|-|-|4455|2026-03-05 08:15:00.0000|-|-|antes|-", false},
+        {"NFSK-ret-loterps.xml",
+         decl + "<es:esEnviarLoteRpsResposta xmlns:es=\"http://www.equiplano.com.br/esnfs\"><mensagemRetorno><listaErros><erro>"
+                "<cdMensagem>130</cdMensagem><dsMensagem>CNPJ do prestador invalido</dsMensagem><dsCorrecao>Informe o CNPJ"
+                "</dsCorrecao></erro></listaErros><listaAlertas><alerta><cdMensagem>9</cdMensagem><dsMensagem>Aviso</dsMensagem>"
+                "</alerta></listaAlertas></mensagemRetorno></es:esEnviarLoteRpsResposta>",
+         "130|-|-|-|-|-|-|-|130 - CNPJ do prestador invalido|Informe o CNPJ", false},
+        {"NFSACESSO1-sitloterps.xml",
+         decl + "<es:esConsultarLoteRpsResposta xmlns:es=\"http://www.equiplano.com.br/esnfs\"><listaNfse><nfse><nrNfse>77"
+                "</nrNfse><cdAutenticacao>XY99</cdAutenticacao><dtEmissaoNfs>2026-03-05T11:00:00</dtEmissaoNfs><nrRps>1234</nrRps>"
+                "</nfse></listaNfse></es:esConsultarLoteRpsResposta>",
+         "100|100|77|XY99|-|-|2026-03-05 11:00:00.0000|-|-|-", true},
         // The transmitter's own failure.
         {"NFSK-ret-loterps.err",
          "Message|Falha na conexao com o servidor da prefeitura\r\nStackTrace|em Envio\r\n",
