@@ -222,6 +222,41 @@ TEST_F(ManifestoTela, IssuedNFeManifestedAuthorisedAndEndedByKeyboard)
     EXPECT_TRUE(tela->btnAbrir->isEnabled());
     EXPECT_FALSE(tela->lkPlacaVeiculo->isEnabled());
 
+    // "Registrar Autorização do MDF-e" on the closed MDF-e: a key short of
+    // 44 digits is refused and the dialog stays; "Sair" leaves it closed.
+    QString rotulosAutorizacao;
+    platform::ui::Script::clearShown();
+    platform::ui::Script::queueDialog([&rotulosAutorizacao](QDialog& d) {
+        d.show();
+        QApplication::processEvents();
+        for (QLabel* l : d.findChildren<QLabel*>())
+            rotulosAutorizacao += l->text() + QLatin1Char('|');
+        auto* chave = d.findChild<QLineEdit*>(QStringLiteral("edChaveAcesso"));
+        auto* protocolo = d.findChild<QLineEdit*>(QStringLiteral("edProtocolo"));
+        auto* botoes = d.findChild<QDialogButtonBox*>();
+        if (!chave || !protocolo || !botoes)
+            return int(QDialog::Rejected);
+        chave->setFocus();
+        QTest::keyClicks(chave, QStringLiteral("4126031122233300018158001000000001"));
+        QTest::keyClicks(protocolo, QStringLiteral("941000000000001"));
+        QPushButton* confirmar = botoes->button(QDialogButtonBox::Ok);
+        confirmar->setFocus();
+        QTest::keyClick(confirmar, Qt::Key_Space);
+        QApplication::processEvents();
+        if (!d.isVisible())
+            return int(QDialog::Accepted);
+        QPushButton* sair = botoes->button(QDialogButtonBox::Cancel);
+        rotulosAutorizacao += sair->text();
+        sair->setFocus();
+        QTest::keyClick(sair, Qt::Key_Space);
+        QApplication::processEvents();
+        return d.result();
+    });
+    tecla(tela->btnRegistrarAutorizacaoMDFe, Qt::Key_Space);
+    EXPECT_EQ(avisos(), QStringLiteral("A Chave de Acesso da NF-e está fora do padrão de 44 dígitos"));
+    EXPECT_EQ(rotulosAutorizacao, QStringLiteral("Chave de Acesso|Protocolo Autorização|Sair"));
+    EXPECT_EQ(tela->lblSituacaoMDF->text(), QStringLiteral("FECHADO"));
+
     // Sent with this workstation's answer monitor off: told, and the request
     // goes all the same; answered by the transmitter and a monitor pass:
     // authorised.
