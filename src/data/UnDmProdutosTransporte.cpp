@@ -215,6 +215,23 @@ void TdmProdutos::DeclaraCamposTransporte()
                                   "ID_VEICULO", "DT_EMISSAO_MDF", "HR_EMISSAO_MDF", "ID_ST_MDF"});
     rotuloTransporte(IBQ_MOV_MDF, "DT_PREV_VIAGEM", "Início da Viagem");
     lookupTransporte(IBQ_MOV_MDF, "lkSituacaoMDf", "ID_ST_MDF", "IBQ_FIX_ST_MDF", "Situação");
+    // The grid of the MDF-e list: the parties and vehicles by their names
+    // and plates.
+    lookupTransporte(IBQ_MOV_MDF, "lkEmpresaMDF", "ID_EMPRESA", "IBQ_Pessoas", "Empresa");
+    lookupTransporte(IBQ_MOV_MDF, "lkPlacaVeiculoMDF", "ID_VEICULO", "IBQ_Veiculo", "Placa");
+    lookupTransporte(IBQ_MOV_MDF, "lkCondutorMDF", "ID_CONDUTOR", "IBQ_Pessoas", "Condutor");
+    lookupTransporte(IBQ_MOV_MDF, "lkReboqueMDF", "ID_VEICULO_REBOQUE", "IBQ_Veiculo_Reboque", "Reboque");
+    gradeTransporte(IBQ_MOV_MDF, {{"lkEmpresaMDF", "Empresa"},
+                                  {"DT_EMISSAO_MDF", "Emissão"},
+                                  {"HR_EMISSAO_MDF", "Hora Emissão"},
+                                  {"DS_SERIE_MDF", "Série"},
+                                  {"NO_DOC_MDF", "Nº Doc"},
+                                  {"DT_PREV_VIAGEM", "Início da Viagem"},
+                                  {"HR_PREV_VIAGEM", "Hora Viagem"},
+                                  {"lkPlacaVeiculoMDF", "Placa"},
+                                  {"lkCondutorMDF", "Condutor"},
+                                  {"lkReboqueMDF", "Reboque"},
+                                  {"lkSituacaoMDf", "Situação"}});
 
     // Vehicles and trailers.
     for (DataSet* veiculo : {&IBQ_CAD_VEICULO, &IBQ_CAD_VEICULO_REBOQUE}) {

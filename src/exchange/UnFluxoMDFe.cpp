@@ -312,6 +312,11 @@ void RegistrarAutorizacaoMDFe(Transaction& tr, int idMdf, const QString& chave, 
     if (inteiroMDFe(r, "id_st_mdf") != 2)
         recusaFluxoMDFe(QStringLiteral("Só é permitido Registrar Autorização do MDF-e para documentos com a situação FECHADO"));
     const QString k = chave.trimmed();
+    static const QRegularExpression digitos(QStringLiteral("^[0-9]{44}$"));
+    if (!digitos.match(k).hasMatch())
+        recusaFluxoMDFe(QStringLiteral("A Chave de Acesso da NF-e está fora do padrão de 44 dígitos"));
+    if (protocolo.trimmed().isEmpty())
+        recusaFluxoMDFe(QStringLiteral("Informe o Protocolo de Autorização"));
     if (!ChaveAcessoValida(k) || k.mid(20, 2) != QLatin1String("58"))
         recusaFluxoMDFe(QStringLiteral("A chave de acesso do MDF-e deve ter 44 dígitos, o modelo 58 e o dígito verificador correto."));
     const QString cnpj = scalarOr<QString>(tr, QStringLiteral("select no_cnpj_cpf from cad_pessoa where id_pessoa = :e"),
@@ -361,14 +366,29 @@ const char* const kNFeDisponiveisMDFe =
 
 }  // namespace
 
-std::vector<NFeDisponivelMDFe> NFeDisponiveisMDFe(Transaction& tr, int idMdf)
+std::vector<NFeDisponivelMDFe> NFeDisponiveisMDFe(Transaction& tr, int idMdf, const FiltroNFeMDFe& filtro)
 {
+    QString onde = QStringLiteral(" and not exists (select 1 from tab_estado te where te.sg_estado = tc.sg_estado and te.id_st_estado = 3)");
+    platform::db::Params p{{"id", idMdf}};
+    if (!filtro.placa.trimmed().isEmpty()) {
+        onde += QStringLiteral(" and upper(trim(mc.ds_placa_veiculo)) = :placa");
+        p.push_back({"placa", filtro.placa.trimmed().toUpper()});
+    }
+    if (filtro.de.isValid()) {
+        onde += QStringLiteral(" and mc.dt_emissao >= :de");
+        p.push_back({"de", filtro.de});
+    }
+    if (filtro.ate.isValid()) {
+        onde += QStringLiteral(" and mc.dt_emissao <= :ate");
+        p.push_back({"ate", filtro.ate});
+    }
     std::vector<NFeDisponivelMDFe> l;
     for (Rows r = open(tr,
-                       QStringLiteral("select first 500 mc.id_nf_comercio, mc.nr_nota_fiscal, mc.ds_serie_nf, mc.dt_emissao,"
+                       QStringLiteral("select mc.id_nf_comercio, mc.nr_nota_fiscal, mc.ds_serie_nf, mc.dt_emissao,"
                                       " dest.nm_pesquisa, tc.nm_cidade, tc.sg_estado, mc.ds_placa_veiculo")
-                           + QLatin1String(kNFeDisponiveisMDFe) + QStringLiteral(" order by mc.dt_emissao desc, mc.nr_nota_fiscal desc"),
-                       {{"id", idMdf}});
+                           + QLatin1String(kNFeDisponiveisMDFe) + onde
+                           + QStringLiteral(" order by mc.dt_emissao desc, mc.ds_serie_nf desc, mc.nr_nota_fiscal desc"),
+                       p);
          !r.eof(); r.next()) {
         NFeDisponivelMDFe n;
         n.idNfComercio = r[0].asInteger();
@@ -376,7 +396,8 @@ std::vector<NFeDisponivelMDFe> NFeDisponiveisMDFe(Transaction& tr, int idMdf)
         n.serie = r[2].asString().trimmed();
         n.emissao = r[3].isNull() ? QString() : r[3].asDate().toString(QStringLiteral("dd/MM/yyyy"));
         n.destinatario = r[4].asString().trimmed();
-        n.cidade = r[5].isNull() ? QString() : r[5].asString().trimmed() + QStringLiteral(" - ") + r[6].asString().trimmed();
+        n.cidade = r[5].isNull() ? QString() : r[5].asString().trimmed();
+        n.uf = r[6].isNull() ? QString() : r[6].asString().trimmed();
         n.placa = r[7].asString().trimmed();
         l.push_back(n);
     }

@@ -84,9 +84,17 @@ int IncluirNFeAutomatico(platform::db::Transaction& tr, int idMdf, const QString
 // first; each as id, number, date, recipient and delivery city.
 struct NFeDisponivelMDFe {
     int idNfComercio = 0;
-    QString numero, serie, emissao, destinatario, cidade, placa;
+    QString numero, serie, emissao, destinatario, cidade, uf, placa;
 };
-std::vector<NFeDisponivelMDFe> NFeDisponiveisMDFe(platform::db::Transaction& tr, int idMdf);
+// The picker's search: the plate the operations carry and the emission
+// period (an empty plate or an invalid day: no such limit).
+struct FiltroNFeMDFe {
+    QString placa;
+    QDate de, ate;
+};
+// Newest first; delivered in Brazil (a foreign state's operation is never
+// offered).
+std::vector<NFeDisponivelMDFe> NFeDisponiveisMDFe(platform::db::Transaction& tr, int idMdf, const FiltroNFeMDFe& filtro = {});
 // Links the ticked NF-e (keys from the generator) and refreshes the totals;
 // none ticked: "Não foi informando nenhuma NF-e!". An NF-e the picker would
 // not offer is refused naming it.

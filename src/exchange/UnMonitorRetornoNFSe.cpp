@@ -7,6 +7,8 @@
 #include "shared/UnPastaServidor.h"
 #include "shared/UnWeb.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -19,22 +21,63 @@ namespace exchange {
 
 namespace {
 
-const QString kRetornoLote = QStringLiteral("-ret-loterps.xml");
-const QString kRetornoSituacao = QStringLiteral("-sitnfse.xml");
-const QString kRetornoCancelamento = QStringLiteral("-ret-cannfse.xml");
+// The transmitter names each answer after its request: the request's name
+// with the answer's ending in place of the request's, ".err" in place of
+// ".xml" when it could not get an answer. Longer endings first.
+struct SufixoRetornoNFSe {
+    const char* sufixo;
+    TipoRetornoNFSe tipo;
+    bool erro;
+};
+constexpr SufixoRetornoNFSe kSufixos[] = {
+    {"-ret-loterps.xml", TipoRetornoNFSe::Lote, false},      {"-ret-loterps.err", TipoRetornoNFSe::Lote, true},
+    {"-sitloterps.xml", TipoRetornoNFSe::Situacao, false},   {"-sitloterps.err", TipoRetornoNFSe::Situacao, true},
+    {"-sitnfserps.xml", TipoRetornoNFSe::Situacao, false},   {"-sitnfserps.err", TipoRetornoNFSe::Situacao, true},
+    {"-sitnfse.xml", TipoRetornoNFSe::Situacao, false},      {"-sitnfse.err", TipoRetornoNFSe::Situacao, true},
+    {"-loterps.xml", TipoRetornoNFSe::Situacao, false},      {"-loterps.err", TipoRetornoNFSe::Situacao, true},
+    {"-substnfse.xml", TipoRetornoNFSe::Lote, false},        {"-substnfse.err", TipoRetornoNFSe::Lote, true},
+    {"-cannfse.xml", TipoRetornoNFSe::Cancelamento, false},  {"-cannfse.err", TipoRetornoNFSe::Cancelamento, true},
+};
 
-// The answer's time as its clock read it ("2026-03-05T14:05:09-03:00").
-std::optional<QDateTime> momentoRetornoNFSe(const QHash<QString, QString>& v, const QString& nome)
+const SufixoRetornoNFSe* sufixoRetornoNFSe(const QString& nome)
 {
-    if (!v.contains(nome))
-        return std::nullopt;
-    const QDateTime dh = QDateTime::fromString(v.value(nome).left(19), QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+    for (const SufixoRetornoNFSe& s : kSufixos)
+        if (nome.endsWith(QLatin1String(s.sufixo), Qt::CaseInsensitive))
+            return &s;
+    return nullptr;
+}
+
+// The national NFS-e's situations that mean an NFS-e was generated.
+bool situacaoNacionalGerada(const QString& c)
+{
+    static const QSet<QString> geradas{QStringLiteral("100"), QStringLiteral("101"), QStringLiteral("102"),
+                                       QStringLiteral("103"), QStringLiteral("107")};
+    return geradas.contains(c);
+}
+
+// A date-time of an answer as its clock read it ("2026-03-05T14:05:09-03:00"),
+// or a day alone (midnight).
+std::optional<QDateTime> momentoRetornoNFSe(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    QDateTime dh = QDateTime::fromString(t.left(19), QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+    if (!dh.isValid()) {
+        const QDate d = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
+        if (d.isValid())
+            dh = QDateTime(d, QTime(0, 0));
+    }
     return dh.isValid() ? std::optional<QDateTime>(dh) : std::nullopt;
 }
 
-std::optional<QString> textoRetornoNFSe(const QHash<QString, QString>& v, const QString& nome)
+// The message of the transmitter's own error file: its "Message|" line,
+// else its text.
+QString mensagemErroTransmissor(const QByteArray& dados)
 {
-    return v.contains(nome) ? std::optional<QString>(v.value(nome)) : std::nullopt;
+    const QString texto = QString::fromUtf8(dados).trimmed();
+    for (const QString& linha : texto.split(QLatin1Char('\n')))
+        if (linha.trimmed().startsWith(QLatin1String("Message|"), Qt::CaseInsensitive))
+            return linha.trimmed().mid(8).trimmed();
+    return texto;
 }
 
 bool cnpjPastaNFSe(const QString& cnpj)
@@ -53,28 +96,34 @@ void avisaRetornoNFSe(const QString& arquivo, const char* motivo)
 }
 
 // The row of the request written with every column the answer carries, in
-// the transaction given; the company's CNPJ (empty: no row).
-QString gravaRetornoNFSe(platform::db::Transaction& tr, const RetornoNFSe& r)
+// the transaction given; the company's CNPJ and the request key (empty: no
+// row).
+struct LinhaRetornoNFSe {
+    QString cnpj, chaveEnvio;
+};
+
+LinhaRetornoNFSe gravaRetornoNFSe(platform::db::Transaction& tr, const RetornoNFSe& r)
 {
     using platform::db::exec;
     const auto busca = [&](const char* coluna) {
         return platform::db::firstRow(
             tr,
-            QStringLiteral("select first 1 nfs.id_nfse, emp.no_cnpj_cpf from mov_nfse nfs inner join mov_nf_comercio mc on "
+            QStringLiteral("select first 1 nfs.id_nfse, emp.no_cnpj_cpf, nfs.cd_chave_envio_dps from mov_nfse nfs inner join mov_nf_comercio mc on "
                            "(mc.id_nf_comercio = nfs.id_nf_comercio) inner join cad_pessoa emp on (emp.id_pessoa = "
                            "mc.id_empresa) where nfs.%1 = :ch order by nfs.id_nfse desc")
                 .arg(QLatin1String(coluna)),
             {{"ch", r.chaveEnvio}});
     };
     platform::db::Rows linha = busca("cd_chave_envio_dps");
-    // A municipal cancellation request goes under the NFS-e's access key:
-    // its answer carries that key.
-    if (linha.eof() && r.tipo == TipoRetornoNFSe::Cancelamento)
+    // A municipal cancellation or lot query goes under the NFS-e's access
+    // key: its answer is named by that key.
+    if (linha.eof())
         linha = busca("cd_chave_acesso_nfse");
     if (linha.eof())
-        return QString();
+        return {};
     const int id = linha[0].asInteger();
     const QString cnpj = linha[1].asString().trimmed();
+    const QString envio = linha[2].isNull() ? QString() : linha[2].asString().trimmed();
     // Only the columns the answer carries; the names are fixed here, the
     // values bound.
     QStringList colunas;
@@ -113,13 +162,14 @@ QString gravaRetornoNFSe(platform::db::Transaction& tr, const RetornoNFSe& r)
     if (!colunas.isEmpty())
         exec(tr, QStringLiteral("update mov_nfse set ") + colunas.join(QStringLiteral(", ")) + QStringLiteral(" where id_nfse = :id"),
              valores);
-    return cnpj.isEmpty() ? QStringLiteral("?") : cnpj;
+    return {cnpj.isEmpty() ? QStringLiteral("?") : cnpj, envio.isEmpty() ? r.chaveEnvio : envio};
 }
 
 // Keeps the authorised answer in the backup folder of its month; false
 // when it could not be written (told once).
-bool guardaNFSeAutorizada(const RetornoNFSe& r, const QString& cnpj, const QByteArray& dados)
+bool guardaNFSeAutorizada(const RetornoNFSe& r, const LinhaRetornoNFSe& linha, const QByteArray& dados)
 {
+    const QString& cnpj = linha.cnpj;
     // The folder of the provider's CNPJ, or of its CPF.
     if ((cnpj.length() != 14 && cnpj.length() != 11) || !cnpjPastaNFSe(cnpj))
         return false;
@@ -133,7 +183,9 @@ bool guardaNFSeAutorizada(const RetornoNFSe& r, const QString& cnpj, const QByte
                            QStringLiteral("Autorizados")),
         r.autorizacao->toString(QStringLiteral("yyyyMM")));
     QDir().mkpath(pasta);
-    const QString nome = r.chaveEnvio + (r.tipo == TipoRetornoNFSe::Lote ? kRetornoLote : kRetornoSituacao);
+    // Kept under the names the print reads.
+    const QString nome = linha.chaveEnvio
+                         + (r.tipo == TipoRetornoNFSe::Lote ? QStringLiteral("-ret-loterps.xml") : QStringLiteral("-sitnfse.xml"));
     QSaveFile f(platform::joinPath(pasta, nome));
     if (!f.open(QIODevice::WriteOnly) || f.write(dados) != dados.size() || !f.commit()) {
         avisaRetornoNFSe(platform::joinPath(pasta, nome), "authorised NFS-e cannot be kept in the backup folder");
@@ -155,50 +207,199 @@ bool RetornoNFSe::autoriza() const
 std::optional<RetornoNFSe> LeRetornoNFSe(const QByteArray& xml, const QString& nomeArquivo)
 {
     const QString nome = QFileInfo(nomeArquivo).fileName();
+    const SufixoRetornoNFSe* sufixo = sufixoRetornoNFSe(nome);
+    if (!sufixo)
+        return std::nullopt;
     RetornoNFSe r;
-    QString sufixo;
-    for (const auto& [s, tipo] : {std::pair{kRetornoLote, TipoRetornoNFSe::Lote}, {kRetornoSituacao, TipoRetornoNFSe::Situacao},
-                                  {kRetornoCancelamento, TipoRetornoNFSe::Cancelamento}})
-        if (nome.endsWith(s, Qt::CaseInsensitive)) {
-            sufixo = s;
-            r.tipo = tipo;
-        }
-    if (sufixo.isEmpty())
-        return std::nullopt;
-    QXmlStreamReader x(xml);
-    QHash<QString, QString> v;
-    int nivel = 0;
-    bool raizOk = false;
-    while (!x.atEnd()) {
-        x.readNext();
-        if (x.isStartElement()) {
-            ++nivel;
-            if (nivel == 1)
-                raizOk = x.name() == QLatin1String("retNFSe");
-            else if (nivel == 2)
-                v.insert(x.name().toString(), x.readElementText(QXmlStreamReader::SkipChildElements).trimmed()), --nivel;
-        } else if (x.isEndElement()) {
-            --nivel;
-        }
-    }
-    if (x.hasError() || !raizOk)
-        return std::nullopt;
-    r.chaveEnvio = v.value(QStringLiteral("chaveEnvio"));
+    r.tipo = sufixo->tipo;
+    r.chaveEnvio = nome.left(nome.size() - int(qstrlen(sufixo->sufixo)));
     static const QRegularExpression chave(QStringLiteral("^[A-Za-z0-9]{1,53}$"));
     if (!chave.match(r.chaveEnvio).hasMatch())
         return std::nullopt;
-    r.protocolo = textoRetornoNFSe(v, QStringLiteral("protocolo"));
-    r.recebimento = momentoRetornoNFSe(v, QStringLiteral("dhRecebimento"));
-    r.situacaoLote = textoRetornoNFSe(v, QStringLiteral("situacaoLote"));
-    r.mensagem = textoRetornoNFSe(v, QStringLiteral("mensagem"));
-    r.correcao = textoRetornoNFSe(v, QStringLiteral("correcao"));
-    r.chaveAcesso = textoRetornoNFSe(v, QStringLiteral("chaveAcesso"));
-    r.codigoVerificacao = textoRetornoNFSe(v, QStringLiteral("codigoVerificacao"));
-    r.link = textoRetornoNFSe(v, QStringLiteral("link"));
-    r.autorizacao = momentoRetornoNFSe(v, QStringLiteral("dhAutorizacao"));
-    r.situacaoNFSe = textoRetornoNFSe(v, QStringLiteral("situacaoNFSe"));
-    r.numero = textoRetornoNFSe(v, QStringLiteral("numero"));
-    r.cancelamento = momentoRetornoNFSe(v, QStringLiteral("dhCancelamento"));
+    if (sufixo->erro) {
+        const QString m = mensagemErroTransmissor(xml);
+        if (m.isEmpty())
+            return std::nullopt;
+        r.mensagem = m;
+        return r;
+    }
+
+    // Read by the elements' local names: every layout names its namespace
+    // (or none) and its prefix in its own way.
+    QXmlStreamReader x(xml);
+    QStringList caminho;
+    auto pai = [&](int nivel) { return caminho.size() > nivel ? caminho.at(caminho.size() - 1 - nivel) : QString(); };
+    bool reconhecido = false;
+    bool temNFSe = false;
+    bool nfseLida = false;  // an InfNfse read to its end
+    QDate diaIpm;
+    QTime horaIpm;
+    QStringList mensagensIpm;
+    QString situacaoNacional;
+    QStringList mensagens, correcoes;
+    QString primeiroCodigo;
+    QString codigo, texto, correcao;  // of the message being read
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isStartElement()) {
+            const QString n = x.name().toString();
+            caminho << n;
+            const QString p = pai(1);
+            if (n == QLatin1String("infNFSe") && p == QLatin1String("NFSe")) {
+                reconhecido = temNFSe = true;
+                const QString id = x.attributes().value(QStringLiteral("Id")).toString().trimmed();
+                if (!id.isEmpty())
+                    r.chaveAcesso = id;
+            } else if (n == QLatin1String("infEvento") && p == QLatin1String("evento")) {
+                reconhecido = true;
+            } else if (n == QLatin1String("MensagemRetorno")
+                       || (n.compare(QLatin1String("erro"), Qt::CaseInsensitive) == 0)) {
+                // Alerts are not refusals.
+                if (!p.contains(QLatin1String("Alerta"), Qt::CaseInsensitive))
+                    codigo.clear(), texto.clear(), correcao.clear();
+            } else if (caminho.size() >= 2) {
+                // The elements whose text the monitor keeps.
+                const QString gp = pai(2);
+                auto le = [&] { return x.readElementText(QXmlStreamReader::SkipChildElements).trimmed(); };
+                QString valor;
+                bool lido = false;
+                if (p == QLatin1String("infNFSe") && gp == QLatin1String("NFSe")) {
+                    if (n == QLatin1String("nNFSe"))
+                        r.numero = le(), lido = true;
+                    else if (n == QLatin1String("cStat"))
+                        situacaoNacional = le(), lido = true;
+                    else if (n == QLatin1String("dhProc"))
+                        valor = le(), r.autorizacao = momentoRetornoNFSe(valor), r.recebimento = r.autorizacao, lido = true;
+                } else if (p == QLatin1String("infEvento") && gp == QLatin1String("evento") && n == QLatin1String("dhProc")) {
+                    r.cancelamento = momentoRetornoNFSe(le()), lido = true;
+                } else if (p == QLatin1String("InfNfse") && !nfseLida) {
+                    // The first NFS-e of a list is the request's.
+                    if (n == QLatin1String("Numero"))
+                        r.numero = le(), reconhecido = temNFSe = lido = true;
+                    else if (n == QLatin1String("CodigoVerificacao"))
+                        r.codigoVerificacao = le(), reconhecido = temNFSe = lido = true;
+                    else if (n == QLatin1String("DataEmissao"))
+                        r.autorizacao = momentoRetornoNFSe(le()), reconhecido = temNFSe = lido = true;
+                } else if ((p == QLatin1String("Confirmacao") || p == QLatin1String("InfConfirmacaoCancelamento"))
+                           && (n == QLatin1String("DataHora") || n == QLatin1String("DataHoraCancelamento"))) {
+                    r.cancelamento = momentoRetornoNFSe(le()), reconhecido = lido = true;
+                } else if (caminho.size() == 2 && caminho.first() == QLatin1String("retorno")) {
+                    // The answer of the Castro layout: one `retorno` with the
+                    // NFS-e's fields beside its messages.
+                    if (n == QLatin1String("numero_nfse"))
+                        r.numero = le(), reconhecido = temNFSe = lido = true;
+                    else if (n == QLatin1String("cod_verificador_autenticidade"))
+                        r.codigoVerificacao = le(), reconhecido = temNFSe = lido = true;
+                    else if (n == QLatin1String("link_nfse"))
+                        r.link = le(), reconhecido = lido = true;
+                    else if (n == QLatin1String("data_nfse"))
+                        diaIpm = QDate::fromString(le(), QStringLiteral("dd/MM/yyyy")), reconhecido = lido = true;
+                    else if (n == QLatin1String("hora_nfse"))
+                        horaIpm = QTime::fromString(le(), QStringLiteral("HH:mm:ss")), lido = true;
+                } else if (caminho.size() == 3 && caminho.first() == QLatin1String("retorno") && p == QLatin1String("mensagem")
+                           && n == QLatin1String("codigo")) {
+                    const QString m = le();
+                    if (!m.isEmpty())
+                        mensagensIpm << m;
+                    reconhecido = lido = true;
+                } else if ((p == QLatin1String("nfse") || p == QLatin1String("nfs")) && caminho.size() >= 3) {
+                    // Equiplano's NFS-e within its answer.
+                    if (n == QLatin1String("nrNfse") || n == QLatin1String("nrNfs"))
+                        r.numero = le(), reconhecido = temNFSe = lido = true;
+                    else if (n == QLatin1String("cdAutenticacao"))
+                        r.codigoVerificacao = le(), reconhecido = temNFSe = lido = true;
+                    else if (n == QLatin1String("dtEmissaoNfs"))
+                        r.autorizacao = momentoRetornoNFSe(le()), reconhecido = lido = true;
+                } else if (p == QLatin1String("cancelamento") && n == QLatin1String("dtCancelamento")) {
+                    r.cancelamento = momentoRetornoNFSe(le()), reconhecido = lido = true;
+                } else if (p == QLatin1String("protocolo") && caminho.size() == 3) {
+                    // Equiplano's lot received.
+                    if (n == QLatin1String("nrProtocolo"))
+                        r.protocolo = le(), reconhecido = lido = true;
+                    else if (n == QLatin1String("dtRecebimento"))
+                        r.recebimento = momentoRetornoNFSe(le()), reconhecido = lido = true;
+                } else if (caminho.size() == 2 && n == QLatin1String("Protocolo")) {
+                    r.protocolo = le(), reconhecido = lido = true;
+                } else if (caminho.size() == 2 && n == QLatin1String("DataRecebimento")) {
+                    r.recebimento = momentoRetornoNFSe(le()), reconhecido = lido = true;
+                } else if (p == QLatin1String("MensagemRetorno")
+                           || p.compare(QLatin1String("erro"), Qt::CaseInsensitive) == 0) {
+                    // ABRASF, national and Equiplano names.
+                    if (n.compare(QLatin1String("Codigo"), Qt::CaseInsensitive) == 0 || n == QLatin1String("cdMensagem"))
+                        codigo = le(), lido = true;
+                    else if (n.compare(QLatin1String("Mensagem"), Qt::CaseInsensitive) == 0
+                             || n.compare(QLatin1String("Descricao"), Qt::CaseInsensitive) == 0 || n == QLatin1String("dsMensagem"))
+                        texto = le(), lido = true;
+                    else if (n.compare(QLatin1String("Correcao"), Qt::CaseInsensitive) == 0
+                             || n.compare(QLatin1String("Complemento"), Qt::CaseInsensitive) == 0 || n == QLatin1String("dsCorrecao"))
+                        correcao = le(), lido = true;
+                }
+                if (lido)
+                    caminho.removeLast();
+            }
+        } else if (x.isEndElement()) {
+            const QString n = caminho.isEmpty() ? QString() : caminho.takeLast();
+            if (n == QLatin1String("InfNfse"))
+                nfseLida = true;
+            if ((n == QLatin1String("MensagemRetorno")
+                 || n.compare(QLatin1String("erro"), Qt::CaseInsensitive) == 0)
+                && !pai(0).contains(QLatin1String("Alerta"), Qt::CaseInsensitive) && (!codigo.isEmpty() || !texto.isEmpty())) {
+                reconhecido = true;
+                if (primeiroCodigo.isEmpty())
+                    primeiroCodigo = codigo;
+                mensagens << (codigo.isEmpty() ? texto : texto.isEmpty() ? codigo : codigo + QStringLiteral(" - ") + texto);
+                if (!correcao.isEmpty())
+                    correcoes << correcao;
+            }
+        }
+    }
+    if (x.hasError() || !reconhecido)
+        return std::nullopt;
+    if (!mensagens.isEmpty()) {
+        r.situacaoLote = primeiroCodigo;
+        r.mensagem = mensagens.join(QStringLiteral("; "));
+        r.correcao = correcoes.join(QStringLiteral("; "));
+    }
+    if (!mensagensIpm.isEmpty() || diaIpm.isValid()) {
+        const bool sucesso = std::any_of(mensagensIpm.cbegin(), mensagensIpm.cend(),
+                                         [](const QString& m) { return m.contains(QLatin1String("Sucesso"), Qt::CaseInsensitive); });
+        if (diaIpm.isValid())
+            r.autorizacao = QDateTime(diaIpm, horaIpm.isValid() ? horaIpm : QTime(0, 0));
+        if (r.tipo == TipoRetornoNFSe::Cancelamento) {
+            // The cancellation's answer carries no time of its own: the
+            // monitor's reading of a successful one stands for it.
+            if (sucesso)
+                r.cancelamento = r.autorizacao ? *r.autorizacao : shared::agoraEmpresa();
+            r.autorizacao.reset();
+            r.numero.reset();
+            r.codigoVerificacao.reset();
+            r.link.reset();
+        } else if (sucesso && temNFSe && r.codigoVerificacao && !r.codigoVerificacao->isEmpty()) {
+            r.situacaoNFSe = QStringLiteral("100");
+            r.situacaoLote = QStringLiteral("100");
+        }
+        if (!mensagensIpm.isEmpty())
+            r.mensagem = mensagensIpm.join(QStringLiteral("; "));
+        return r;
+    }
+    if (!situacaoNacional.isEmpty()) {
+        // The national NFS-e carries no verification code: its access key
+        // is what checks it, and stands as the code once it is generated.
+        r.situacaoNFSe = situacaoNacional;
+        if (!r.situacaoLote)
+            r.situacaoLote = situacaoNacional;
+        if (situacaoNacionalGerada(situacaoNacional) && r.chaveAcesso && r.chaveAcesso->startsWith(QLatin1String("NFS"))) {
+            r.codigoVerificacao = r.chaveAcesso->mid(3);
+            // An earlier refusal no longer stands.
+            if (mensagens.isEmpty())
+                r.mensagem = QString(), r.correcao = QString();
+        }
+    } else if (temNFSe && r.codigoVerificacao && !r.codigoVerificacao->isEmpty() && mensagens.isEmpty()) {
+        // A municipal NFS-e came back: the lot and the NFS-e are done.
+        r.situacaoNFSe = QStringLiteral("100");
+        r.situacaoLote = QStringLiteral("100");
+        r.mensagem = QString(), r.correcao = QString();
+    }
     return r;
 }
 
@@ -222,8 +423,7 @@ QStringList ArquivosRetornoNFSe(platform::db::Database& banco)
         QStringList nomes = shared::arquivosSemLinks(pasta);
         nomes.sort();
         for (const QString& nome : nomes)
-            if (nome.endsWith(kRetornoLote, Qt::CaseInsensitive) || nome.endsWith(kRetornoSituacao, Qt::CaseInsensitive)
-                || nome.endsWith(kRetornoCancelamento, Qt::CaseInsensitive))
+            if (sufixoRetornoNFSe(nome))
                 arquivos << platform::joinPath(pasta, nome);
     }
     return arquivos;
@@ -259,9 +459,9 @@ ResultadoRetornoNFSe ProcessaRetornoNFSe(platform::db::Database& banco, const QS
         return ResultadoRetornoNFSe::Ilegivel;
     }
     platform::db::Transaction tr(&banco, platform::db::Transaction::EndAction::Rollback);
-    QString cnpj;
+    LinhaRetornoNFSe linha;
     try {
-        cnpj = gravaRetornoNFSe(tr, *retorno);
+        linha = gravaRetornoNFSe(tr, *retorno);
         tr.commit();
     } catch (const platform::db::DatabaseError& e) {
         if (tr.active())
@@ -271,12 +471,12 @@ ResultadoRetornoNFSe ProcessaRetornoNFSe(platform::db::Database& banco, const QS
             return ResultadoRetornoNFSe::Adiado;
         throw;
     }
-    if (cnpj.isEmpty()) {
+    if (linha.cnpj.isEmpty()) {
         avisaRetornoNFSe(destino, "no NFS-e request with this key");
         return ResultadoRetornoNFSe::SemRegistro;
     }
     if (retorno->tipo != TipoRetornoNFSe::Cancelamento && retorno->autoriza())
-        guardaNFSeAutorizada(*retorno, cnpj, dados);
+        guardaNFSeAutorizada(*retorno, linha, dados);
     return ResultadoRetornoNFSe::Aplicado;
 }
 

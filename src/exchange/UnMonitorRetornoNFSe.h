@@ -11,23 +11,23 @@
 
 // The NFS-e side of the answer monitor. The transmitter leaves its answers
 // to the NFS-e requests in the "Retorno" folder of the company under the
-// NFS-e root, named by the request key: "<key>-ret-loterps.xml" (the lot),
-// "<key>-sitnfse.xml" (a situation or lot query) and "<key>-ret-cannfse.xml"
-// (a cancellation). Each is one `retNFSe` element whose children carry what
-// the authority said (an element left out leaves its column as it was):
-//
-//   chaveEnvio (the request key, required), protocolo, dhRecebimento,
-//   situacaoLote, mensagem, correcao, chaveAcesso, codigoVerificacao, link,
-//   dhAutorizacao, situacaoNFSe, numero, dhCancelamento
+// NFS-e root, named after the request with the answer's ending:
+// "<key>-ret-loterps.xml" (the lot), "-sitloterps.xml", "-sitnfserps.xml",
+// "-loterps.xml" (queries), "-substnfse.xml", "-cannfse.xml"; ".err" in
+// place of ".xml" when the transmitter itself failed. The XML is the
+// authority's answer: the national NFS-e (`NFSe/infNFSe`) or its registered
+// event, or an ABRASF answer (`Protocolo`, `CompNfse/Nfse/InfNfse`, the
+// cancellation's `Confirmacao`, the refusals' `MensagemRetorno`); an
+// element left out leaves its column as it was.
 //
 // The monitor claims the file (moved into "Retorno/OK"), writes the columns
-// of the `mov_nfse` row of the request key in one short transaction, and an
-// answer that authorises the NFS-e (a verification code other than "000"
-// and an authorisation time) is kept as "<key>-ret-loterps.xml" (lot) or
-// "<key>-sitnfse.xml" (query) in "Backup NFSe/<CNPJ>/Autorizados/<yyyyMM of
-// the authorisation>" under the workstation's backup base
-// ("NFSe/pastaBackup", else the server ini's folder), where the print
-// looks for it.
+// of the `mov_nfse` row of the key (the request key, else the access key)
+// in one short transaction, and an answer that authorises the NFS-e (a
+// verification code other than "000" and an authorisation time) is kept as
+// "<request key>-ret-loterps.xml" (lot) or "-sitnfse.xml" (query) in
+// "Backup NFSe/<CNPJ>/Autorizados/<yyyyMM of the authorisation>" under the
+// workstation's backup base ("NFSe/pastaBackup", else the server ini's
+// folder), where the print looks for it.
 
 namespace exchange {
 
@@ -43,8 +43,8 @@ struct RetornoNFSe {
     bool autoriza() const;
 };
 
-// The answer of a file (its kind from the name's suffix); nullopt when the
-// name or the content is not an NFS-e answer.
+// The answer of a file (its kind and key from the name's ending); nullopt
+// when the name or the content is not an NFS-e answer the monitor knows.
 std::optional<RetornoNFSe> LeRetornoNFSe(const QByteArray& xml, const QString& nomeArquivo);
 
 // The answer files waiting in the NFS-e "Retorno" folders of the companies.

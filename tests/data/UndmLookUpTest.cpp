@@ -232,6 +232,22 @@ TEST_F(ListasInstaladas, TheFirstSalesListsAreFilled)
     EXPECT_TRUE(codigos.contains(QStringLiteral("PD1"))) << codigos.join(QLatin1Char(' ')).toStdString();
 }
 
+// The CT-e's service taker (list 92): every role its "toma3" group takes,
+// the sender keeping the key a new CT-e starts with.
+TEST_F(ListasInstaladas, TheCTeServiceTakerRolesAreTheLayoutsCodes)
+{
+    TdmLookUp dm;
+    DataSet& ds = dm.Reabre(QStringLiteral("IBQ_PapelTomadorServico"));
+    QStringList papeis;
+    for (ds.first(); !ds.eof(); ds.next())
+        papeis << ds.fieldByName(QStringLiteral("CD_OPCAO_TABELA")).asString().trimmed() + QLatin1Char('=')
+                      + ds.fieldByName(QStringLiteral("DS_OPCAO_TABELA")).asString();
+    papeis.sort();
+    EXPECT_EQ(papeis.join(QLatin1Char(' ')), QStringLiteral("0=Remetente 1=Expedidor 2=Recebedor 3=Destinatário"));
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select CD_OPCAO_TABELA from TAB_OPCAO_TABELA where ID_OPCAO_TABELA = -447")),
+              QStringLiteral("0"));
+}
+
 // The firm's departments (list 86) hold every key a user's department
 // marks stand for, so the phases of the process can name them.
 TEST_F(ListasInstaladas, TheDepartmentsHoldEveryKeyOfAUsersMarks)

@@ -637,10 +637,12 @@ TEST_F(AcompanhamentoNFSeTest, WaitingLotAskedOnceAMinuteThenAuthorisedPrintsOnc
     EXPECT_FALSE(a->tickAtualizacao());
     EXPECT_TRUE(a->aguardando());
     EXPECT_EQ(ciclo(), 1);  // "100"
-    const QString linha = fixtures::le("select CD_ST_LOTE || '|' || CD_ST_NFSE || '|' || NR_NOTA_FISCAL || '|' || CD_VERIFICACAO_NFSE"
+    // The national NFS-e's access key stands as its verification code.
+    const QString linha = fixtures::le("select CD_ST_LOTE || '|' || CD_ST_NFSE || '|' || NR_NOTA_FISCAL || '|' || "
+                                       "iif(CD_VERIFICACAO_NFSE = substring(CD_CHAVE_ACESSO_NFSE from 4), 'chave', CD_VERIFICACAO_NFSE)"
                                        " || '|' || char_length(CD_CHAVE_ACESSO_NFSE) || '|' || iif(DH_AUTORIZACAO_NFSE is null, 'N', 'S')"
-                                       " || '|' || iif(NO_PROTOCOLO_LOTE is null, 'N', 'S') from MOV_NFSE where ID_NF_COMERCIO = 97010");
-    EXPECT_EQ(linha, QStringLiteral("100|100|5678|ABC123|53|S|S"));
+                                       " from MOV_NFSE where ID_NF_COMERCIO = 97010");
+    EXPECT_EQ(linha, QStringLiteral("100|100|5678|chave|53|S"));
     const QString mes = shared::agoraEmpresa().toString(QStringLiteral("yyyyMM"));
     EXPECT_TRUE(QFileInfo::exists(pasta + QStringLiteral("/servidor/Backup NFSe/11222333000181/Autorizados/") + mes + QLatin1Char('/')
                                   + chave() + QStringLiteral("-ret-loterps.xml")));
@@ -805,37 +807,152 @@ TEST_F(AcompanhamentoNFSeTest, DeletingTheSentLot)
     }
 }
 
-// The monitor leaves alone what is not an NFS-e answer, tells an answer of
-// a key it does not know, and writes only the columns an answer carries.
-TEST_F(AcompanhamentoNFSeTest, MonitorReadsOnlyNFSeAnswers)
+// The answers as the transmitter leaves them, written by hand from the
+// authorities' layouts, through the monitor's pass: each writes the
+// columns it carries into the row of its request (found by the request key
+// or by the access key) and nothing else; what is not an answer, or an
+// answer of no request, is left alone.
+TEST_F(AcompanhamentoNFSeTest, MonitorReadsTheTransmittersAnswers)
 {
     const QString retorno = pasta + QStringLiteral("/11222333000181/Retorno/");
     QDir().mkpath(retorno);
-    auto grava = [&](const QString& nome, const QByteArray& xml) {
+    auto grava = [&](const QString& nome, const QByteArray& conteudo) {
         QFile f(retorno + nome);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(xml);
+        f.write(conteudo);
     };
-    grava(QStringLiteral("X-ret-loterps.xml"), "<outro/>");
-    grava(QStringLiteral("NFSDESCONHECIDA-ret-loterps.xml"), "<retNFSe><chaveEnvio>NFSDESCONHECIDA</chaveEnvio></retNFSe>");
     auto& banco = shared::mainConnection().IBDezeridi;
+    const QByteArray decl = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    const QByteArray abrasf = "xmlns=\"http://www.abrasf.org.br/nfse.xsd\"";
+    struct Caso {
+        const char* arquivo;
+        QByteArray conteudo;
+        // CD_ST_LOTE|CD_ST_NFSE|NR_NOTA_FISCAL|CD_VERIFICACAO_NFSE|NO_PROTOCOLO_LOTE|DH_RECEBTO_LOTE|DH_AUTORIZACAO_NFSE|
+        // DH_AUTORIZACAO_CANCEL_NFSE|DS_MENSAGEM_LOTE|DS_CORRECAO_LOTE
+        const char* colunas;
+        bool guardado;  // kept for the print
+    } casos[] = {
+        // The national NFS-e generated (a DPS's lot answer).
+        {"NFSK-ret-loterps.xml",
+         decl + "<NFSe xmlns=\"http://www.sped.fazenda.gov.br/nfse\" versao=\"1.01\"><infNFSe "
+                "Id=\"NFS41069022111222333000181000000000000043212603123456\"><xLocEmi>Curitiba</xLocEmi><xLocPrestacao>Curitiba"
+                "</xLocPrestacao><nNFSe>4321</nNFSe><xTribNac>Servico</xTribNac><verAplic>1.0</verAplic><ambGer>2</ambGer>"
+                "<tpEmis>1</tpEmis><cStat>100</cStat><dhProc>2026-03-05T10:11:12-03:00</dhProc><nDFSe>77</nDFSe><DPS versao=\"1.01\">"
+                "<infDPS Id=\"DPS1\"><dhEmi>2026-03-04T09:00:00-03:00</dhEmi><nDPS>1234</nDPS></infDPS></DPS></infNFSe></NFSe>",
+         "100|100|4321|41069022111222333000181000000000000043212603123456|-|2026-03-05 10:11:12.0000|2026-03-05 10:11:12.0000|-|-|-",
+         true},
+        // The national cancellation event registered.
+        {"NFSK-cannfse.xml",
+         decl + "<evento xmlns=\"http://www.sped.fazenda.gov.br/nfse\" versao=\"1.01\"><infEvento Id=\"EVT1\"><verAplic>1.0"
+                "</verAplic><ambGer>1</ambGer><nSeqEvento>1</nSeqEvento><dhProc>2026-03-07T16:00:01-03:00</dhProc><nDFSe>78</nDFSe>"
+                "</infEvento></evento>",
+         "E92|-|-|-|-|-|-|2026-03-07 16:00:01.0000|antes|-", false},
+        // The national refusal.
+        {"NFSK-ret-loterps.xml",
+         decl + "<Retorno><erros><erro><Codigo>E0014</Codigo><Descricao>DPS ja utilizada</Descricao><Complemento>Informe outro "
+                "numero</Complemento></erro></erros></Retorno>",
+         "E0014|-|-|-|-|-|-|-|E0014 - DPS ja utilizada|Informe outro numero", false},
+        // An ABRASF lot refused: every message, the alerts left out.
+        {"NFSK-ret-loterps.xml",
+         decl + "<EnviarLoteRpsSincronoResposta " + abrasf + "><ListaMensagemRetorno><MensagemRetorno><Codigo>E160</Codigo>"
+                "<Mensagem>Inscricao municipal invalida</Mensagem><Correcao>Corrija o cadastro</Correcao></MensagemRetorno>"
+                "<MensagemRetorno><Codigo>E41</Codigo><Mensagem>Lote com erro</Mensagem></MensagemRetorno></ListaMensagemRetorno>"
+                "<ListaMensagemAlertaRetorno><MensagemRetorno><Codigo>A1</Codigo><Mensagem>Aviso</Mensagem></MensagemRetorno>"
+                "</ListaMensagemAlertaRetorno></EnviarLoteRpsSincronoResposta>",
+         "E160|-|-|-|-|-|-|-|E160 - Inscricao municipal invalida; E41 - Lote com erro|Corrija o cadastro", false},
+        // An ABRASF lot received, to be processed later.
+        {"NFSK-ret-loterps.xml",
+         decl + "<EnviarLoteRpsResposta " + abrasf + "><NumeroLote>12</NumeroLote><DataRecebimento>2026-03-05T10:00:00"
+                "</DataRecebimento><Protocolo>PRT0001</Protocolo></EnviarLoteRpsResposta>",
+         "E92|-|-|-|PRT0001|2026-03-05 10:00:00.0000|-|-|antes|-", false},
+        // The RPS query still waiting.
+        {"NFSK-sitnfserps.xml",
+         decl + "<ConsultarNfseRpsResposta " + abrasf + "><ListaMensagemRetorno><MensagemRetorno><Codigo>E4</Codigo><Mensagem>"
+                "Esse RPS nao existe na base de dados</Mensagem></MensagemRetorno></ListaMensagemRetorno></ConsultarNfseRpsResposta>",
+         "E4|-|-|-|-|-|-|-|E4 - Esse RPS nao existe na base de dados|-", false},
+        // The lot query of a municipal NFS-e, named by its access key and
+        // written with a prefix: the first NFS-e's own number, not the RPS's.
+        {"NFSACESSO1-loterps.xml",
+         decl + "<ns2:ConsultarLoteRpsResposta xmlns:ns2=\"http://www.e-governeapps2.com.br/Arquivos/nfse.xsd\"><ns2:Situacao>4"
+                "</ns2:Situacao><ns2:ListaNfse><ns2:CompNfse><ns2:Nfse versao=\"2.02\"><ns2:InfNfse Id=\"N88\"><ns2:Numero>88"
+                "</ns2:Numero><ns2:CodigoVerificacao>AB12CD</ns2:CodigoVerificacao><ns2:DataEmissao>2026-03-05T09:30:00"
+                "</ns2:DataEmissao><ns2:DeclaracaoPrestacaoServico><ns2:InfDeclaracaoPrestacaoServico><ns2:Rps>"
+                "<ns2:IdentificacaoRps><ns2:Numero>1234</ns2:Numero></ns2:IdentificacaoRps></ns2:Rps>"
+                "</ns2:InfDeclaracaoPrestacaoServico></ns2:DeclaracaoPrestacaoServico></ns2:InfNfse></ns2:Nfse></ns2:CompNfse>"
+                "<ns2:CompNfse><ns2:Nfse><ns2:InfNfse><ns2:Numero>89</ns2:Numero><ns2:CodigoVerificacao>ZZ</ns2:CodigoVerificacao>"
+                "</ns2:InfNfse></ns2:Nfse></ns2:CompNfse></ns2:ListaNfse></ns2:ConsultarLoteRpsResposta>",
+         "100|100|88|AB12CD|-|-|2026-03-05 09:30:00.0000|-|-|-", true},
+        // An ABRASF 2.x cancellation.
+        {"NFSACESSO1-cannfse.xml",
+         decl + "<CancelarNfseResposta " + abrasf + "><RetCancelamento><NfseCancelamento><Confirmacao><Pedido>"
+                "<InfPedidoCancelamento Id=\"C1\"><IdentificacaoNfse><Numero>88</Numero></IdentificacaoNfse>"
+                "</InfPedidoCancelamento></Pedido><DataHora>2026-03-08T11:00:00</DataHora></Confirmacao></NfseCancelamento>"
+                "</RetCancelamento></CancelarNfseResposta>",
+         "E92|-|-|-|-|-|-|2026-03-08 11:00:00.0000|antes|-", false},
+        // The Castro layout: one `retorno`, the day and hour apart.
+        {"NFSK-ret-loterps.xml",
+         decl + "<retorno><mensagem><codigo>00001 - Sucesso</codigo></mensagem><numero_nfse>1293</numero_nfse><serie_nfse>1"
+                "</serie_nfse><data_nfse>05/03/2026</data_nfse><hora_nfse>10:39:12</hora_nfse><situacao_codigo_nfse>1"
+                "</situacao_codigo_nfse><situacao_descricao_nfse>Emitida</situacao_descricao_nfse><link_nfse>https://nfse.example/"
+                "1293</link_nfse><cod_verificador_autenticidade>AB12CD34</cod_verificador_autenticidade></retorno>",
+         "100|100|1293|AB12CD34|-|-|2026-03-05 10:39:12.0000|-|00001 - Sucesso|-", true},
+        {"NFSK-ret-loterps.xml",
+         decl + "<retorno><mensagem><codigo>[132] Usuario ou Senha invalidos!</codigo></mensagem></retorno>",
+         "E92|-|-|-|-|-|-|-|[132] Usuario ou Senha invalidos!|-", false},
+        // Equiplano: the lot received, refused, and its NFS-e.
+        {"NFSK-ret-loterps.xml",
+         decl + "<es:esEnviarLoteRpsResposta xmlns:es=\"http://www.equiplano.com.br/esnfs\"><protocolo><nrLote>12</nrLote>"
+                "<dtRecebimento>2026-03-05T08:15:00</dtRecebimento><nrProtocolo>4455</nrProtocolo></protocolo>"
+                "</es:esEnviarLoteRpsResposta>",
+         "E92|-|-|-|4455|2026-03-05 08:15:00.0000|-|-|antes|-", false},
+        {"NFSK-ret-loterps.xml",
+         decl + "<es:esEnviarLoteRpsResposta xmlns:es=\"http://www.equiplano.com.br/esnfs\"><mensagemRetorno><listaErros><erro>"
+                "<cdMensagem>130</cdMensagem><dsMensagem>CNPJ do prestador invalido</dsMensagem><dsCorrecao>Informe o CNPJ"
+                "</dsCorrecao></erro></listaErros><listaAlertas><alerta><cdMensagem>9</cdMensagem><dsMensagem>Aviso</dsMensagem>"
+                "</alerta></listaAlertas></mensagemRetorno></es:esEnviarLoteRpsResposta>",
+         "130|-|-|-|-|-|-|-|130 - CNPJ do prestador invalido|Informe o CNPJ", false},
+        {"NFSACESSO1-sitloterps.xml",
+         decl + "<es:esConsultarLoteRpsResposta xmlns:es=\"http://www.equiplano.com.br/esnfs\"><listaNfse><nfse><nrNfse>77"
+                "</nrNfse><cdAutenticacao>XY99</cdAutenticacao><dtEmissaoNfs>2026-03-05T11:00:00</dtEmissaoNfs><nrRps>1234</nrRps>"
+                "</nfse></listaNfse></es:esConsultarLoteRpsResposta>",
+         "100|100|77|XY99|-|-|2026-03-05 11:00:00.0000|-|-|-", true},
+        // The transmitter's own failure.
+        {"NFSK-ret-loterps.err",
+         "Message|Falha na conexao com o servidor da prefeitura\r\nStackTrace|em Envio\r\n",
+         "E92|-|-|-|-|-|-|-|Falha na conexao com o servidor da prefeitura|-", false},
+    };
+    const QString backup = pasta + QStringLiteral("/servidor/Backup NFSe/11222333000181/Autorizados/202603/");
+    for (const Caso& c : casos) {
+        fixtures::limpa({"MOV_NFSE"});
+        fixtures::sql("insert into MOV_NFSE (ID_NF_COMERCIO, CD_CHAVE_ENVIO_DPS, CD_CHAVE_ACESSO_NFSE, CD_ST_LOTE, DS_MENSAGEM_LOTE) "
+                      "values (97010, 'NFSK', 'NFSACESSO1', 'E92', 'antes')");
+        fixtures::commit();
+        QDir(pasta + QStringLiteral("/servidor/Backup NFSe")).removeRecursively();
+        grava(QString::fromLatin1(c.arquivo), c.conteudo);
+        EXPECT_EQ(VarreRetornosNFSe(banco), 1) << c.arquivo;
+        EXPECT_EQ(fixtures::le("select coalesce(CD_ST_LOTE, '-') || '|' || coalesce(CD_ST_NFSE, '-') || '|' || "
+                               "coalesce(NR_NOTA_FISCAL, '-') || '|' || coalesce(CD_VERIFICACAO_NFSE, '-') || '|' || "
+                               "coalesce(NO_PROTOCOLO_LOTE, '-') || '|' || coalesce(DH_RECEBTO_LOTE, '-') || '|' || "
+                               "coalesce(DH_AUTORIZACAO_NFSE, '-') || '|' || coalesce(DH_AUTORIZACAO_CANCEL_NFSE, '-') || '|' || "
+                               "coalesce(DS_MENSAGEM_LOTE, '-') || '|' || coalesce(DS_CORRECAO_LOTE, '-') from MOV_NFSE"),
+                  QString::fromLatin1(c.colunas))
+            << c.arquivo;
+        EXPECT_FALSE(QFileInfo::exists(retorno + QString::fromLatin1(c.arquivo))) << c.arquivo;
+        // Kept under the request key, whatever key named the answer.
+        const QString guardado = backup + (QString::fromLatin1(c.arquivo).contains(QLatin1String("-ret-loterps"))
+                                               ? QStringLiteral("NFSK-ret-loterps.xml")
+                                               : QStringLiteral("NFSK-sitnfse.xml"));
+        EXPECT_EQ(QFileInfo::exists(guardado), c.guardado) << c.arquivo;
+    }
+
+    // Not an answer: told, left where it is. An answer of no request: told.
+    grava(QStringLiteral("X-ret-loterps.xml"), "<outro/>");
+    grava(QStringLiteral("NFSDESCONHECIDA-ret-loterps.xml"), decl + "<EnviarLoteRpsResposta " + abrasf
+                                                                  + "><Protocolo>1</Protocolo></EnviarLoteRpsResposta>");
     EXPECT_EQ(ProcessaRetornoNFSe(banco, retorno + QStringLiteral("X-ret-loterps.xml")), ResultadoRetornoNFSe::Ilegivel);
     EXPECT_TRUE(QFileInfo::exists(retorno + QStringLiteral("X-ret-loterps.xml")));
     EXPECT_EQ(ProcessaRetornoNFSe(banco, retorno + QStringLiteral("NFSDESCONHECIDA-ret-loterps.xml")),
               ResultadoRetornoNFSe::SemRegistro);
-
-    fixtures::sql("insert into MOV_NFSE (ID_NF_COMERCIO, CD_CHAVE_ENVIO_DPS, CD_ST_LOTE, DS_MENSAGEM_LOTE) values (97010, 'NFSK', "
-                  "'E92', 'antes')");
-    fixtures::commit();
-    grava(QStringLiteral("NFSK-sitnfse.xml"),
-          "<retNFSe><chaveEnvio>NFSK</chaveEnvio><protocolo>P9</protocolo><dhRecebimento>2026-03-05T10:11:12-03:00</dhRecebimento>"
-          "</retNFSe>");
-    EXPECT_EQ(VarreRetornosNFSe(banco), 1);
-    EXPECT_EQ(fixtures::le("select CD_ST_LOTE || '|' || DS_MENSAGEM_LOTE || '|' || NO_PROTOCOLO_LOTE || '|' || DH_RECEBTO_LOTE from "
-                           "MOV_NFSE"),
-              QStringLiteral("E92|antes|P9|2026-03-05 10:11:12.0000"));
-    // Not authorised: nothing kept for the print.
-    EXPECT_FALSE(QDir(pasta + QStringLiteral("/servidor/Backup NFSe")).exists());
 }
 
 }  // namespace

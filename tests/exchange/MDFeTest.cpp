@@ -739,10 +739,11 @@ TEST_F(FluxoMDFe, DriversManualAuthorisationAndAutomaticLinks)
         QString chave, protocolo;
         const char* recusa;
     } casos[] = {
-        {chave.left(43), QStringLiteral("941000000000001"), "44 dígitos"},
+        {chave.left(43), QStringLiteral("941000000000001"), "A Chave de Acesso da NF-e está fora do padrão de 44 dígitos"},
         {chave.left(40) + QStringLiteral("A") + chave.mid(41), QStringLiteral("941000000000001"), "44 dígitos"},
         {outra, QStringLiteral("941000000000001"), "série e o número"},
         {chave, QStringLiteral("94100"), "15 dígitos"},
+        {chave, QStringLiteral("  "), "Informe o Protocolo de Autorização"},
     };
     for (const auto& c : casos)
         EXPECT_TRUE(refusal([&] { exchange::RegistrarAutorizacaoMDFe(tr(), 1, c.chave, c.protocolo); }).contains(QString::fromUtf8(c.recusa)))
@@ -813,6 +814,30 @@ TEST_F(FluxoMDFe, PickerOffersOnlyFreeIssuedNFeOfTheCompany)
     for (const auto& n : exchange::NFeDisponiveisMDFe(tr(), 1))
         oferecidas.push_back(n.idNfComercio);
     EXPECT_EQ(oferecidas, std::vector<int>{500});
+    // The picker's search: the vehicle's plate, the emission period,
+    // delivered in Brazil.
+    sql("update MOV_NF_COMERCIO set DS_PLACA_VEICULO = 'abc1d23' where ID_NF_COMERCIO = 500");
+    sql("update or insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_ST_ESTADO, CD_ESTADO) values ('EX', 'EXTERIOR', 3, 99)"
+        " matching (SG_ESTADO)");
+    sql("insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO, CD_MUNICIPIO) values (9, 'ASSUNCAO', 'EX', 9999999)");
+    struct Busca {
+        const char* placa;
+        QDate de, ate;
+        int cidade;
+        bool oferecida;
+    } buscas[] = {
+        {"ABC1D23", QDate(2026, 3, 9), QDate(2026, 3, 9), 5, true},
+        {"XYZ9A99", {}, {}, 5, false},
+        {"ABC1D23", QDate(2026, 3, 10), QDate(2026, 3, 31), 5, false},
+        {"ABC1D23", QDate(2026, 3, 1), QDate(2026, 3, 8), 5, false},
+        {"ABC1D23", {}, {}, 9, false},  // delivered abroad
+    };
+    for (const Busca& b : buscas) {
+        sql(QStringLiteral("update MOV_NF_COMERCIO set ID_CIDADE_ENTREGA = %1 where ID_NF_COMERCIO = 500").arg(b.cidade));
+        const auto achadas = exchange::NFeDisponiveisMDFe(tr(), 1, {QString::fromLatin1(b.placa), b.de, b.ate});
+        EXPECT_EQ(achadas.size(), b.oferecida ? 1u : 0u) << b.placa << " " << b.cidade;
+    }
+    sql("update MOV_NF_COMERCIO set ID_CIDADE_ENTREGA = 5 where ID_NF_COMERCIO = 500");
     EXPECT_EQ(refusal([] { exchange::VincularNFeMDFe(tr(), 1, {}); }), QStringLiteral("Não foi informando nenhuma NF-e!"));
     EXPECT_TRUE(refusal([] { exchange::VincularNFeMDFe(tr(), 1, {501}); }).contains(QStringLiteral("A NF-e 501")));
     EXPECT_TRUE(refusal([] { exchange::VincularNFeMDFe(tr(), 1, {503}); }).contains(QStringLiteral("A NF-e 503")));

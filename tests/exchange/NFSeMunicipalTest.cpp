@@ -805,13 +805,17 @@ TEST_F(NFSeMunicipal, MonitorAppliesACancellationAnsweredByTheAccessKey)
     const QString arquivo = GerarCancelamentoNFSeArquivo(99201, 4106902);
     ASSERT_EQ(arquivo, envio(2) + QStringLiteral("NFSACESSO99201-ped-cannfse.xml"));
     const QString retorno = pasta + QStringLiteral("/22333444000181/Retorno/");
-    QFile f(retorno + QStringLiteral("NFSACESSO99201-ret-cannfse.xml"));
+    // The transmitter names the answer after the request: "-cannfse.xml".
+    QFile f(retorno + QStringLiteral("NFSACESSO99201-cannfse.xml"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("<retNFSe><chaveEnvio>NFSACESSO99201</chaveEnvio><dhCancelamento>2026-03-06T08:00:00-03:00</dhCancelamento></retNFSe>");
+    f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?><CancelarNfseResposta xmlns=\"http://isscuritiba.curitiba.pr.gov.br/iss/"
+            "nfse.xsd\"><Cancelamento><Confirmacao Id=\"C1\"><Pedido><InfPedidoCancelamento><IdentificacaoNfse><Numero>9821"
+            "</Numero></IdentificacaoNfse><CodigoCancelamento>1</CodigoCancelamento></InfPedidoCancelamento></Pedido>"
+            "<DataHoraCancelamento>2026-03-06T08:00:00</DataHoraCancelamento></Confirmacao></Cancelamento></CancelarNfseResposta>");
     f.close();
     EXPECT_EQ(ProcessaRetornoNFSe(shared::mainConnection().IBDezeridi, f.fileName()), ResultadoRetornoNFSe::Aplicado);
-    EXPECT_EQ(fixtures::le("select count(*) from MOV_NFSE where ID_NF_COMERCIO = 99201 and DH_AUTORIZACAO_CANCEL_NFSE is not null"),
-              QStringLiteral("1"));
+    EXPECT_EQ(fixtures::le("select DH_AUTORIZACAO_CANCEL_NFSE from MOV_NFSE where ID_NF_COMERCIO = 99201"),
+              QStringLiteral("06/03/2026 08:00:00"));
 }
 
 

@@ -1,5 +1,7 @@
 #include "Fuzz.h"
 
+#include "exchange/UnMonitorRetornoNFSe.h"
+
 #include "../commercial/Fixtures.h"
 #include "exchange/UnCapturaCTe.h"
 #include "exchange/UnCapturaNFe.h"
@@ -264,6 +266,44 @@ TEST(FuzzLeXml, ArvoresFundasELargasRecusadasSemEstouro)
             return arvore ? Fim::Aceito : Fim::Recusado;
         });
     }
+}
+
+// The NFS-e answers the transmitter leaves (national, ABRASF, Castro and
+// Equiplano shapes, and its own error text) bent: the reader takes an
+// answer or refuses it, never more.
+TEST(FuzzRetornoNFSe, RespostasDoTransmissor)
+{
+    fuzz::Vigia vigia;
+    const std::vector<QByteArray> sementes{
+        "<?xml version=\"1.0\"?><NFSe xmlns=\"http://www.sped.fazenda.gov.br/nfse\" versao=\"1.01\"><infNFSe "
+        "Id=\"NFS41069022111222333000181000000000000043212603123456\"><nNFSe>4321</nNFSe><cStat>100</cStat>"
+        "<dhProc>2026-03-05T10:11:12-03:00</dhProc></infNFSe></NFSe>",
+        "<EnviarLoteRpsSincronoResposta xmlns=\"http://www.abrasf.org.br/nfse.xsd\"><Protocolo>1</Protocolo><ListaNfse><CompNfse>"
+        "<Nfse><InfNfse><Numero>88</Numero><CodigoVerificacao>AB</CodigoVerificacao><DataEmissao>2026-03-05T09:30:00"
+        "</DataEmissao></InfNfse></Nfse></CompNfse></ListaNfse><ListaMensagemRetorno><MensagemRetorno><Codigo>E4</Codigo>"
+        "<Mensagem>x</Mensagem></MensagemRetorno></ListaMensagemRetorno></EnviarLoteRpsSincronoResposta>",
+        "<retorno><mensagem><codigo>00001 - Sucesso</codigo></mensagem><numero_nfse>1</numero_nfse><data_nfse>05/03/2026"
+        "</data_nfse><hora_nfse>10:39:12</hora_nfse><cod_verificador_autenticidade>A</cod_verificador_autenticidade></retorno>",
+        "<es:esEnviarLoteRpsResposta xmlns:es=\"http://www.equiplano.com.br/esnfs\"><mensagemRetorno><listaErros><erro>"
+        "<cdMensagem>1</cdMensagem><dsMensagem>m</dsMensagem></erro></listaErros></mensagemRetorno></es:esEnviarLoteRpsResposta>",
+    };
+    const QStringList nomes{QStringLiteral("K-ret-loterps.xml"), QStringLiteral("K-sitnfserps.xml"), QStringLiteral("K-cannfse.xml"),
+                            QStringLiteral("K-ret-loterps.err")};
+    fuzz::Mutador mutador(31);
+    const int n = fuzz::iteracoes(200);
+    int aceitos = 0;
+    for (int i = 0; i < n; ++i) {
+        const QByteArray entrada = i < 4 ? sementes[static_cast<size_t>(i)]
+                                         : mutador.muta(sementes[static_cast<size_t>(i) % sementes.size()], sementes);
+        const QString nome = nomes.at(i % nomes.size());
+        fuzz::roda(vigia, QStringLiteral("retorno-nfse"), i, entrada, [&] {
+            const auto r = exchange::LeRetornoNFSe(entrada, nome);
+            if (r)
+                ++aceitos;
+            return r ? Fim::Aceito : Fim::Recusado;
+        });
+    }
+    EXPECT_GE(aceitos, 4);
 }
 
 }  // namespace

@@ -20,6 +20,9 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
+#include <QLineEdit>
+#include <QMap>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QTabWidget>
@@ -147,23 +150,43 @@ TEST_F(ManifestoTela, IssuedNFeManifestedAuthorisedAndEndedByKeyboard)
     ASSERT_GT(id, 0);
 
     // The NF-e picked: Space ticks it, Enter confirms.
-    platform::ui::Script::queueDialog([](QDialog& d) {
+    // The picker searches the vehicle's plate in the period (today), ticks
+    // the row and includes it; nothing ticked is refused first.
+    QString placaPicker;
+    platform::ui::Script::queueDialog([&placaPicker](QDialog& d) {
         d.show();
         QApplication::processEvents();
+        if (auto* placa = d.findChild<QLineEdit*>(QStringLiteral("edtPlacaVeiculo")))
+            placaPicker = placa->text();
         auto* grade = d.findChild<QTableWidget*>(QStringLiteral("DBGrid1"));
-        if (!grade || grade->rowCount() != 1)
+        auto* pesquisar = d.findChild<QPushButton*>(QStringLiteral("btnPesquisar"));
+        auto* incluir = d.findChild<QPushButton*>(QStringLiteral("btnIncluirNFeMDFe"));
+        if (!grade || !pesquisar || !incluir || grade->rowCount() != 0)
+            return int(QDialog::Rejected);
+        pesquisar->setFocus();
+        QTest::keyClick(pesquisar, Qt::Key_Space);
+        QApplication::processEvents();
+        if (grade->rowCount() != 1)
+            return int(QDialog::Rejected);
+        if (const QString pasta = qEnvironmentVariable("ERP_TELAS_PNG"); !pasta.isEmpty() && QDir().mkpath(pasta))
+            d.grab().save(QDir(pasta).filePath(QStringLiteral("mdfe-picker-nfe.png")));
+        incluir->setFocus();
+        QTest::keyClick(incluir, Qt::Key_Space);
+        QApplication::processEvents();
+        if (d.result() == QDialog::Accepted)
             return int(QDialog::Rejected);
         grade->setFocus();
         grade->setCurrentCell(0, 1);
-        QTest::keyClick(grade, Qt::Key_Return);
+        QTest::keyClick(grade, Qt::Key_Space);
         QApplication::processEvents();
-        QPushButton* confirmar = d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
-        confirmar->setFocus();
-        QTest::keyClick(confirmar, Qt::Key_Space);
+        incluir->setFocus();
+        QTest::keyClick(incluir, Qt::Key_Space);
         QApplication::processEvents();
         return d.result();
     });
     tecla(tela->btnIncluirNFe, Qt::Key_Space);
+    EXPECT_EQ(placaPicker, QStringLiteral("ABC1D23"));
+    EXPECT_TRUE(avisos().contains(QStringLiteral("Não foi informando nenhuma NF-e!"))) << avisos().toStdString();
     EXPECT_EQ(tela->DBGrid2->rowCount(), 1) << avisos().toStdString();
     EXPECT_EQ(tela->dbeQtdeNFe->text(), QStringLiteral("1"));
     foto("mdfe-nfe-vinculadas");
@@ -198,6 +221,41 @@ TEST_F(ManifestoTela, IssuedNFeManifestedAuthorisedAndEndedByKeyboard)
     EXPECT_FALSE(tela->btnCalcular->isEnabled());
     EXPECT_TRUE(tela->btnAbrir->isEnabled());
     EXPECT_FALSE(tela->lkPlacaVeiculo->isEnabled());
+
+    // "Registrar Autorização do MDF-e" on the closed MDF-e: a key short of
+    // 44 digits is refused and the dialog stays; "Sair" leaves it closed.
+    QString rotulosAutorizacao;
+    platform::ui::Script::clearShown();
+    platform::ui::Script::queueDialog([&rotulosAutorizacao](QDialog& d) {
+        d.show();
+        QApplication::processEvents();
+        for (QLabel* l : d.findChildren<QLabel*>())
+            rotulosAutorizacao += l->text() + QLatin1Char('|');
+        auto* chave = d.findChild<QLineEdit*>(QStringLiteral("edChaveAcesso"));
+        auto* protocolo = d.findChild<QLineEdit*>(QStringLiteral("edProtocolo"));
+        auto* botoes = d.findChild<QDialogButtonBox*>();
+        if (!chave || !protocolo || !botoes)
+            return int(QDialog::Rejected);
+        chave->setFocus();
+        QTest::keyClicks(chave, QStringLiteral("4126031122233300018158001000000001"));
+        QTest::keyClicks(protocolo, QStringLiteral("941000000000001"));
+        QPushButton* confirmar = botoes->button(QDialogButtonBox::Ok);
+        confirmar->setFocus();
+        QTest::keyClick(confirmar, Qt::Key_Space);
+        QApplication::processEvents();
+        if (!d.isVisible())
+            return int(QDialog::Accepted);
+        QPushButton* sair = botoes->button(QDialogButtonBox::Cancel);
+        rotulosAutorizacao += sair->text();
+        sair->setFocus();
+        QTest::keyClick(sair, Qt::Key_Space);
+        QApplication::processEvents();
+        return d.result();
+    });
+    tecla(tela->btnRegistrarAutorizacaoMDFe, Qt::Key_Space);
+    EXPECT_EQ(avisos(), QStringLiteral("A Chave de Acesso da NF-e está fora do padrão de 44 dígitos"));
+    EXPECT_EQ(rotulosAutorizacao, QStringLiteral("Chave de Acesso|Protocolo Autorização|Sair"));
+    EXPECT_EQ(tela->lblSituacaoMDF->text(), QStringLiteral("FECHADO"));
 
     // Sent with this workstation's answer monitor off: told, and the request
     // goes all the same; answered by the transmitter and a monitor pass:
@@ -238,6 +296,27 @@ TEST_F(ManifestoTela, IssuedNFeManifestedAuthorisedAndEndedByKeyboard)
                                  .arg(id)),
               QStringLiteral("5|135"));
     foto("mdfe-encerrado");
+
+    // The grid of the MDF-e list names the company, the vehicle, the driver
+    // and the status, with the emission and trip hours.
+    tela->ExibeTabela();
+    QApplication::processEvents();
+    QMap<QString, QString> linha;
+    const QAbstractItemModel* modelo = tela->DBGrid1->model();
+    for (int c = 0; c < modelo->columnCount(); ++c)
+        if (!tela->DBGrid1->isColumnHidden(c))
+            linha.insert(modelo->headerData(c, Qt::Horizontal).toString(),
+                         modelo->index(qMax(0, tela->DBGrid1->currentIndex().row()), c).data().toString());
+    EXPECT_EQ(linha.keys(), (QStringList{QStringLiteral("Condutor"), QStringLiteral("Emissão"), QStringLiteral("Empresa"),
+                                         QStringLiteral("Hora Emissão"), QStringLiteral("Hora Viagem"), QStringLiteral("Início da Viagem"),
+                                         QStringLiteral("Nº Doc"), QStringLiteral("Placa"), QStringLiteral("Reboque"),
+                                         QStringLiteral("Situação"), QStringLiteral("Série")}));
+    EXPECT_EQ(linha.value(QStringLiteral("Placa")), QStringLiteral("ABC1D23"));
+    EXPECT_EQ(linha.value(QStringLiteral("Condutor")), QStringLiteral("ZE MOTORISTA"));
+    EXPECT_EQ(linha.value(QStringLiteral("Situação")), QStringLiteral("Encerrado"));
+    foto("mdfe-grade");
+    tela->pc->setCurrentIndex(0);
+    QApplication::processEvents();
 
     // "Consultar Documento" on the linked NF-e opens its commercial operation.
     tela->pc->setCurrentIndex(2);

@@ -331,7 +331,7 @@ TEST_F(NFSeMunicipalTela, CuritibaIssuedAuthorisedAndPrintedFromItsLayout)
                != QLatin1String("4")
            && espera.elapsed() < testsupport::timeAllowance(30000))
         QTest::qWait(200);
-    EXPECT_TRUE(QFileInfo::exists(raiz_ + QStringLiteral("/11222333000181/Retorno/OK/") + acesso + QStringLiteral("-ret-cannfse.xml")))
+    EXPECT_TRUE(QFileInfo::exists(raiz_ + QStringLiteral("/11222333000181/Retorno/OK/") + acesso + QStringLiteral("-cannfse.xml")))
         << avisos().toStdString();
     EXPECT_EQ(segundaEstacao(QStringLiteral("select s.NM_ST_NF from MOV_NF_COMERCIO n join FIX_ST_NF s on s.ID_ST_NF = n.ID_ST_NF"
                                             " where n.ID_NF_COMERCIO = %1")
@@ -378,7 +378,7 @@ TEST_F(NFSeMunicipalTela, CastroCancelledLeavesItsFollowUpTask)
            && espera.elapsed() < testsupport::timeAllowance(30000))
         QTest::qWait(200);
     foto("7-castro-cancelada");
-    EXPECT_TRUE(QFileInfo::exists(raiz_ + QStringLiteral("/11222333000181/Retorno/OK/") + chave + QStringLiteral("-ret-cannfse.xml")))
+    EXPECT_TRUE(QFileInfo::exists(raiz_ + QStringLiteral("/11222333000181/Retorno/OK/") + chave + QStringLiteral("-cannfse.xml")))
         << avisos().toStdString();
     EXPECT_EQ(segundaEstacao(QStringLiteral("select s.NM_ST_NF from MOV_NF_COMERCIO n join FIX_ST_NF s on s.ID_ST_NF = n.ID_ST_NF"
                                             " where n.ID_NF_COMERCIO = %1")

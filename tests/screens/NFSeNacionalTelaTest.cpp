@@ -266,7 +266,7 @@ TEST_F(NFSeNacionalTela, ServiceOperationIssuedAuthorisedPrintedAndCancelledByKe
            && espera.elapsed() < testsupport::timeAllowance(30000))
         QTest::qWait(200);
     foto("8-cancelada");
-    EXPECT_TRUE(QFileInfo::exists(raiz_ + QStringLiteral("/11222333000181/Retorno/OK/") + chave + QStringLiteral("-ret-cannfse.xml")))
+    EXPECT_TRUE(QFileInfo::exists(raiz_ + QStringLiteral("/11222333000181/Retorno/OK/") + chave + QStringLiteral("-cannfse.xml")))
         << avisos().toStdString();
     EXPECT_EQ(segundaEstacao(QStringLiteral("select s.NM_ST_NF from MOV_NF_COMERCIO n join FIX_ST_NF s on s.ID_ST_NF = n.ID_ST_NF"
                                             " where n.ID_NF_COMERCIO = %1")

@@ -145,7 +145,11 @@ QString digitoMod11(const QString& corpo)
 
 }  // namespace
 
-// The NFS-e requests of a company folder.
+// The NFS-e requests of a company folder. The answers take the shapes the
+// authorities give them: the national NFS-e (its `NFSe` element, or the
+// registered event for a cancellation) to a DPS; the ABRASF answers
+// (`MensagemRetorno`, `CompNfse`, the cancellation's `Confirmacao`) to the
+// municipal layouts.
 int TestTransmitter::processaNFSe(const QString& empresa, const QString& cnpj, const QDateTime& agora)
 {
     int respondidas = 0;
@@ -153,57 +157,102 @@ int TestTransmitter::processaNFSe(const QString& empresa, const QString& cnpj, c
     const QString retorno = empresa + QStringLiteral("/Retorno/");
     auto chaveDe = [](const QString& nome, const char* sufixo) { return nome.left(nome.size() - int(qstrlen(sufixo))); };
     const QString dh = dataHoraXml(agora);
+    const QString nsNacional = QStringLiteral("http://www.sped.fazenda.gov.br/nfse");
+    const QString nsAbrasf = QStringLiteral("http://www.abrasf.org.br/nfse.xsd");
     for (const QString& nome : envio.entryList({QStringLiteral("*-env-loterps.xml")}, QDir::Files, QDir::Name)) {
         const QString chave = chaveDe(nome, "-env-loterps.xml");
+        QFile pedido(envio.filePath(nome));
+        const QByteArray conteudo = pedido.open(QIODevice::ReadOnly) ? pedido.readAll() : QByteArray();
+        pedido.close();
+        const bool nacional = conteudo.contains("infDPS");
         QDir().mkpath(empresa + QStringLiteral("/Enviado"));
         QFile::remove(empresa + QStringLiteral("/Enviado/") + nome);
         QFile::rename(envio.filePath(nome), empresa + QStringLiteral("/Enviado/") + nome);
         if (!lotesNFSe_.contains(chave))
             lotesNFSe_.insert(chave, lotesNFSePadrao_);
         pendentesNFSe_.insert(chave, empresa);
+        nacionaisNFSe_.insert(chave, nacional);
+        if (conteudo.contains("<nfse>"))
+            castroNFSe_.insert(chave);
     }
     for (const QString& chave : pendentesNFSe_.keys()) {
         if (pendentesNFSe_.value(chave) != empresa)
             continue;
+        const bool nacional = nacionaisNFSe_.value(chave);
         QStringList& fila = lotesNFSe_[chave];
         const QString situacao = fila.isEmpty() ? QStringLiteral("100") : fila.takeFirst();
-        QString x = QStringLiteral("<retNFSe>") + elemento("chaveEnvio", chave) + elemento("situacaoLote", situacao);
-        if (situacao == QLatin1String("100")) {
+        QString x;
+        if (situacao == QLatin1String("100") && nacional) {
             const int numero = numeroNFSe_++;
             const QString corpo = QStringLiteral("%1%2%3").arg(chave.mid(3, 9)).arg(cnpj.rightJustified(14, QLatin1Char('0')))
                                       .arg(numero, 13, 10, QLatin1Char('0'))
                                   + agora.toString(QStringLiteral("yyMM")) + chave.mid(43, 9);
             const QString acesso = QStringLiteral("NFS") + corpo + digitoMod11(corpo);
-            x += elemento("protocolo", QStringLiteral("%1").arg(++sequencia_, 15, 10, QLatin1Char('0'))) + elemento("dhRecebimento", dh)
-                 + elemento("mensagem", QStringLiteral("Lote processado")) + elemento("chaveAcesso", acesso)
-                 + elemento("codigoVerificacao", verificacaoNFSe_)
-                 + elemento("link", QStringLiteral("https://nfse.example/consulta/") + acesso.mid(3))
-                 + elemento("dhAutorizacao", dh) + elemento("situacaoNFSe", QStringLiteral("100"))
-                 + elemento("numero", QString::number(numero));
+            x = QStringLiteral("<NFSe xmlns=\"%1\" versao=\"1.01\"><infNFSe Id=\"%2\">").arg(nsNacional, acesso)
+                + elemento("xLocEmi", QStringLiteral("Cidade")) + elemento("xLocPrestacao", QStringLiteral("Cidade"))
+                + elemento("nNFSe", QString::number(numero)) + elemento("xTribNac", QStringLiteral("Servico"))
+                + elemento("verAplic", QStringLiteral("TESTE_1.0")) + elemento("ambGer", QStringLiteral("2"))
+                + elemento("tpEmis", QStringLiteral("1")) + elemento("cStat", QStringLiteral("100")) + elemento("dhProc", dh)
+                + elemento("nDFSe", QString::number(++sequencia_)) + QStringLiteral("</infNFSe></NFSe>");
+            pendentesNFSe_.remove(chave);
+        } else if (situacao == QLatin1String("100") && castroNFSe_.contains(chave)) {
+            // The Castro layout's answer: one `retorno`, day and hour apart.
+            const int numero = numeroNFSe_++;
+            x = QStringLiteral("<retorno><mensagem><codigo>00001 - Sucesso</codigo></mensagem>")
+                + elemento("numero_nfse", QString::number(numero)) + elemento("serie_nfse", QStringLiteral("1"))
+                + elemento("data_nfse", agora.toString(QStringLiteral("dd/MM/yyyy")))
+                + elemento("hora_nfse", agora.toString(QStringLiteral("HH:mm:ss"))) + elemento("situacao_codigo_nfse", QStringLiteral("1"))
+                + elemento("situacao_descricao_nfse", QStringLiteral("Emitida"))
+                + elemento("link_nfse", QStringLiteral("https://nfse.example/consulta/%1").arg(numero))
+                + elemento("cod_verificador_autenticidade", verificacaoNFSe_) + QStringLiteral("</retorno>");
+            pendentesNFSe_.remove(chave);
+        } else if (situacao == QLatin1String("100")) {
+            const int numero = numeroNFSe_++;
+            x = QStringLiteral("<EnviarLoteRpsSincronoResposta xmlns=\"%1\">").arg(nsAbrasf) + elemento("NumeroLote", QStringLiteral("1"))
+                + elemento("DataRecebimento", dh) + elemento("Protocolo", QStringLiteral("%1").arg(++sequencia_, 15, 10, QLatin1Char('0')))
+                + QStringLiteral("<ListaNfse><CompNfse><Nfse versao=\"2.02\"><InfNfse Id=\"N%1\">").arg(numero)
+                + elemento("Numero", QString::number(numero)) + elemento("CodigoVerificacao", verificacaoNFSe_)
+                + elemento("DataEmissao", dh) + QStringLiteral("</InfNfse></Nfse></CompNfse></ListaNfse></EnviarLoteRpsSincronoResposta>");
             pendentesNFSe_.remove(chave);
         } else {
-            x += elemento("mensagem", situacao == QLatin1String("E4") ? QStringLiteral("Lote ainda não processado")
-                                                                      : QStringLiteral("Lote aguardando processamento"));
+            x = QStringLiteral("<ConsultarNfseRpsResposta xmlns=\"%1\"><ListaMensagemRetorno><MensagemRetorno>").arg(nsAbrasf)
+                + elemento("Codigo", situacao)
+                + elemento("Mensagem", situacao == QLatin1String("E4") ? QStringLiteral("Esse RPS nao existe na base de dados")
+                                                                      : QStringLiteral("Esse RPS ainda nao foi processado"))
+                + QStringLiteral("</MensagemRetorno></ListaMensagemRetorno></ConsultarNfseRpsResposta>");
         }
-        x += QStringLiteral("</retNFSe>");
         const QByteArray resposta = cabecalho() + x.toUtf8();
         ultimaRespostaNFSe_.insert(chave, resposta);
         gravaInteiro(retorno + chave + QStringLiteral("-ret-loterps.xml"), resposta);
         ++respondidas;
     }
+    // Each query is answered under its request's name with the answer's
+    // ending: "-ped-sitloterps.xml" as "-sitloterps.xml" and so on.
     for (const QString& nome : envio.entryList({QStringLiteral("*-ped-sitloterps.xml"), QStringLiteral("*-ped-sitnfserps.xml"),
                                                 QStringLiteral("*-ped-loterps.xml"), QStringLiteral("*-ped-cannfse.xml")},
                                                QDir::Files, QDir::Name)) {
         const QString chave = nome.left(nome.indexOf(QStringLiteral("-ped-")));
+        const QString resposta = retorno + chave + QLatin1Char('-') + nome.mid(chave.size() + 5);
         if (nome.endsWith(QLatin1String("-ped-cannfse.xml"))) {
-            gravaInteiro(retorno + chave + QStringLiteral("-ret-cannfse.xml"),
-                         cabecalho()
-                             + (QStringLiteral("<retNFSe>") + elemento("chaveEnvio", chave)
-                                + elemento("mensagem", QStringLiteral("Cancelamento homologado")) + elemento("dhCancelamento", dh)
-                                + QStringLiteral("</retNFSe>"))
-                                   .toUtf8());
+            QFile pedido(envio.filePath(nome));
+            const QByteArray conteudo = pedido.open(QIODevice::ReadOnly) ? pedido.readAll() : QByteArray();
+            pedido.close();
+            const bool nacional = conteudo.contains("pedRegEvento");
+            const QString x =
+                conteudo.contains("<nfse>") ? QStringLiteral("<retorno><mensagem><codigo>00001 - Sucesso</codigo></mensagem></retorno>")
+                : nacional ? QStringLiteral("<evento xmlns=\"%1\" versao=\"1.01\"><infEvento Id=\"EVT%2\">").arg(nsNacional, chave)
+                               + elemento("verAplic", QStringLiteral("TESTE_1.0")) + elemento("ambGer", QStringLiteral("1"))
+                               + elemento("nSeqEvento", QStringLiteral("1")) + elemento("dhProc", dh)
+                               + elemento("nDFSe", QString::number(++sequencia_)) + QStringLiteral("</infEvento></evento>")
+                         : QStringLiteral("<CancelarNfseResposta xmlns=\"%1\"><RetCancelamento><NfseCancelamento><Confirmacao>"
+                                          "<Pedido><InfPedidoCancelamento Id=\"C1\"><IdentificacaoNfse><Numero>1</Numero>"
+                                          "</IdentificacaoNfse></InfPedidoCancelamento></Pedido>")
+                                   .arg(nsAbrasf)
+                               + elemento("DataHora", dh)
+                               + QStringLiteral("</Confirmacao></NfseCancelamento></RetCancelamento></CancelarNfseResposta>");
+            gravaInteiro(resposta, cabecalho() + x.toUtf8());
         } else if (ultimaRespostaNFSe_.contains(chave)) {
-            gravaInteiro(retorno + chave + QStringLiteral("-sitnfse.xml"), ultimaRespostaNFSe_.value(chave));
+            gravaInteiro(resposta, ultimaRespostaNFSe_.value(chave));
         }
         QFile::remove(envio.filePath(nome));
         ++respondidas;

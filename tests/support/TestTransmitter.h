@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -42,14 +43,18 @@ public:
     // NFS-e. A lot request "<key>-env-loterps.xml" is taken from "Envio"
     // and answered in the company's "Retorno" as "<key>-ret-loterps.xml",
     // one answer a pass, with the lot situations told for its key in turn
-    // ({"100"} by default): "E92" and "E4" without reception time,
-    // protocol or verification code, "100" authorised (protocol, reception
-    // and authorisation time, access key "NFS" + 50 digits, verification
-    // code, link, number). A situation query ("<key>-ped-sitloterps.xml",
-    // "-ped-sitnfserps.xml", "-ped-loterps.xml") of a key it knows gets its
-    // last answer again as "<key>-sitnfse.xml"; a cancellation
-    // ("<key>-ped-cannfse.xml") "<key>-ret-cannfse.xml" with its time.
-    // Every answer is written whole (the monitor never sees part of one).
+    // ({"100"} by default): "E92" and "E4" as the ABRASF refusal list
+    // carries them (`MensagemRetorno` with that code); "100" authorised: a
+    // DPS gets the national `NFSe` (access key "NFS" + 50 digits, number,
+    // cStat 100, dhProc), the Castro layout its `retorno` (number, day and
+    // hour, link, verification code), another municipal lot the ABRASF
+    // `CompNfse` (protocol, reception, number, verification code, emission). A situation query
+    // ("<key>-ped-sitloterps.xml", "-ped-sitnfserps.xml", "-ped-loterps.xml")
+    // of a key it knows gets its last answer again under the query's name
+    // ("<key>-sitloterps.xml" and so on); a cancellation
+    // ("<key>-ped-cannfse.xml") "<key>-cannfse.xml": the registered national
+    // event, or the ABRASF confirmation, with its time. Every answer is
+    // written whole (the monitor never sees part of one).
     void respondeLoteNFSe(const QString& chaveEnvio, const QStringList& situacoes) { lotesNFSe_[chaveEnvio] = situacoes; }
     // The situations of every lot no key was told for.
     void respondeLotesNFSe(const QStringList& situacoes) { lotesNFSePadrao_ = situacoes; }
@@ -104,6 +109,8 @@ private:
     // The lots taken and waiting for their next answer: key -> company folder.
     QHash<QString, QString> pendentesNFSe_;
     QHash<QString, QByteArray> ultimaRespostaNFSe_;
+    QHash<QString, bool> nacionaisNFSe_;
+    QSet<QString> castroNFSe_;
     int numeroNFSe_ = 1;
     QString verificacaoNFSe_ = QStringLiteral("ABC123");
     qint64 sequencia_ = 0;

@@ -44,6 +44,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <vector>
+
 using platform::Decimal;
 using platform::db::DataSet;
 using platform::db::DataSetState;
@@ -244,34 +246,56 @@ TfrmConhecimentoTransporteEletronico::TfrmConhecimentoTransporteEletronico(QWidg
         const char* coluna;
         const char* rotulo;
     };
-    const CampoRetorno campos[] = {
-        {"NO_COD_NUMERICO_CTE", "Código Numérico"}, {"CD_CHAVE_ACESSO_CTE", "Chave de Acesso"},
-        {"NO_DIGITO_VERIFIC_CTE", "Dígito Verificador"}, {"DS_FORMA", "Forma de Emissão"}, {"DS_AMBIENTE", "Ambiente"},
-        {"NO_LOTE_CTE", "Lote"}, {"CD_ST_LOTE_CTE", "Situação do Lote"}, {"NO_RECIBO_CTE", "Nº do Recibo"},
-        {"DH_RECEBTO_CTE", "Recebimento"}, {"CD_ST_RECEBTO_CTE", "Situação do Recebimento"},
-        {"NO_PROTOCOLO_CTE", "Protocolo de Autorização"}, {"DH_PROCESSA_CTE", "Processamento"},
-        {"CD_ST_CTE", "Situação da Autorização"}, {"NO_PROTOCOLO_CAN_CTE", "Protocolo de Cancelamento"},
-        {"DH_PROCESSA_CAN_CTE", "Data do Cancelamento"}, {"CD_ST_CAN_CTE", "Situação do Cancelamento"},
+    struct GrupoRetorno {
+        const char* titulo;
+        std::vector<CampoRetorno> campos;
     };
-    int n = 0;
-    for (const CampoRetorno& c : campos) {
-        auto* e = editorCTeTela(controle, c.coluna);
-        e->setReadOnly(true);
-        camposRetorno.insert(QString::fromLatin1(c.coluna), e);
-        poe(gc, QString::fromUtf8(c.rotulo), e, n / 2, (n % 2) * 2);
-        ++n;
-    }
+    // The issuing row's answers grouped by the transmitter's file each
+    // comes from.
+    const GrupoRetorno grupos[] = {
+        {"Remessa da Solicitação",
+         {{"NO_COD_NUMERICO_CTE", "Código Numérico"}, {"CD_CHAVE_ACESSO_CTE", "Chave de Acesso"},
+          {"NO_DIGITO_VERIFIC_CTE", "Dígito Verificador"}}},
+        {"Parâmetros Gerais", {{"DS_FORMA", "Forma de Emissão"}, {"DS_AMBIENTE", "Ambiente"}}},
+        {"Lote de Processamento ( Arquivo num-lot )", {{"NO_LOTE_CTE", "Lote"}, {"CD_ST_LOTE_CTE", "Situação do Lote"}}},
+        {"Retorno da Solicitação ( Arquivo rec )",
+         {{"NO_RECIBO_CTE", "Nº do Recibo"}, {"DH_RECEBTO_CTE", "Recebimento"}, {"CD_ST_RECEBTO_CTE", "Situação do Recebimento"}}},
+        {"Autorização do CT-e ( Arquivo pro-rec )",
+         {{"NO_PROTOCOLO_CTE", "Protocolo de Autorização"}, {"DH_PROCESSA_CTE", "Processamento"},
+          {"CD_ST_CTE", "Situação da Autorização"}}},
+        {"Cancelamento do CT-e ( Arquivo -eve )",
+         {{"NO_PROTOCOLO_CAN_CTE", "Protocolo de Cancelamento"}, {"DH_PROCESSA_CAN_CTE", "Data do Cancelamento"},
+          {"CD_ST_CAN_CTE", "Situação do Cancelamento"}}},
+    };
     btnCopiarChaveAcesso = botaoCTeTela(controle, QStringLiteral("Copiar Chave"), "btnCopiarChaveAcesso");
+    int ng = 0;
+    for (const GrupoRetorno& grupo : grupos) {
+        auto* caixa = new QGroupBox(QString::fromUtf8(grupo.titulo), controle);
+        auto* gg = new QGridLayout(caixa);
+        int n = 0;
+        for (const CampoRetorno& c : grupo.campos) {
+            auto* e = editorCTeTela(caixa, c.coluna);
+            e->setReadOnly(true);
+            camposRetorno.insert(QString::fromLatin1(c.coluna), e);
+            poe(gg, QString::fromUtf8(c.rotulo), e, n, 0);
+            ++n;
+        }
+        if (ng == 0)
+            gg->addWidget(btnCopiarChaveAcesso, 1, 2);
+        gg->setColumnStretch(1, 1);
+        gc->addWidget(caixa, ng / 2, ng % 2);
+        ++ng;
+    }
     btnCancelarCTE = botaoCTeTela(controle, QStringLiteral("Ca&ncelar CT-e"), "btnCancelarCTE");
     btnConsultarSituacao = botaoCTeTela(controle, QStringLiteral("Consultar &Situação"), "btnConsultarSituacao");
     auto* bc = new QHBoxLayout;
-    for (QPushButton* b : {btnCopiarChaveAcesso, btnCancelarCTE, btnConsultarSituacao})
+    for (QPushButton* b : {btnCancelarCTE, btnConsultarSituacao})
         bc->addWidget(b);
     bc->addStretch(1);
-    gc->addLayout(bc, (n + 1) / 2, 0, 1, 4);
-    gc->setRowStretch((n + 1) / 2 + 1, 1);
+    gc->addLayout(bc, (ng + 1) / 2, 0, 1, 2);
+    gc->setRowStretch((ng + 1) / 2 + 1, 1);
+    gc->setColumnStretch(0, 1);
     gc->setColumnStretch(1, 1);
-    gc->setColumnStretch(3, 1);
     pcAbas->addTab(controle, QStringLiteral("3. Controle"));
 
     // Bottom panel.

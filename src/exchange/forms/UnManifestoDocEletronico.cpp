@@ -15,6 +15,7 @@
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/Messages.h"
 #include "shared/MainConnection.h"
+#include "shared/UnDatas.h"
 #include "shared/UnSeleciona.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/FormRegistry.h"
@@ -27,6 +28,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -34,6 +36,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -92,31 +95,97 @@ void linhaTabela(QTableWidget* t, const QStringList& valores, const QVariant& ch
     t->item(r, 0)->setData(Qt::UserRole, chave);
 }
 
-// "Incluir NF-e": the issued NF-e the MDF-e may carry, each ticked or not.
+// "Selecione os Documentos NF-e para o MDF-e": the issued NF-e carried by
+// the MDF-e's vehicle in a period, each ticked or not.
 class SelecionarNFeManifesto : public QDialog {
 public:
-    SelecionarNFeManifesto(QWidget* parent, int idMdf) : QDialog(parent), idMdf_(idMdf)
+    SelecionarNFeManifesto(QWidget* parent, int idMdf, const QString& placa) : QDialog(parent), idMdf_(idMdf)
     {
         setObjectName(QStringLiteral("frmSelecionarNFeManifesto"));
-        setWindowTitle(QStringLiteral("Selecionar NF-e para o MDF-e"));
+        setWindowTitle(QStringLiteral("Selecione os Documentos NF-e para o MDF-e"));
         auto* v = new QVBoxLayout(this);
-        grade_ = tabela("DBGrid1", {QStringLiteral("Incluir"), QStringLiteral("Emissão"), QStringLiteral("Série"), QStringLiteral("Nº NF-e"),
-                                    QStringLiteral("Destinatário"), QStringLiteral("Cidade de Entrega"), QStringLiteral("Placa")});
-        for (const exchange::NFeDisponivelMDFe& n : exchange::NFeDisponiveisMDFe(trMDFe(), idMdf)) {
-            linhaTabela(grade_, {QString(), n.emissao, n.serie, n.numero, n.destinatario, n.cidade, n.placa}, n.idNfComercio);
-            grade_->item(grade_->rowCount() - 1, 0)->setCheckState(Qt::Unchecked);
+        auto* parametros = new QGroupBox(QStringLiteral("Parâmetros para Pesquisa"), this);
+        auto* h = new QHBoxLayout(parametros);
+        edPlaca = new QLineEdit(placa, parametros);
+        edPlaca->setObjectName(QStringLiteral("edtPlacaVeiculo"));
+        edPlaca->setReadOnly(true);
+        edPlaca->setFocusPolicy(Qt::NoFocus);
+        edPlaca->setMaximumWidth(110);
+        dtInicial = new QDateEdit(shared::hoje(), parametros);
+        dtInicial->setObjectName(QStringLiteral("dtInicial"));
+        dtFinal = new QDateEdit(shared::hoje(), parametros);
+        dtFinal->setObjectName(QStringLiteral("dtFinal"));
+        for (QDateEdit* d : {dtInicial, dtFinal}) {
+            d->setCalendarPopup(true);
+            d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        }
+        btnPesquisar = new QPushButton(QStringLiteral("&Pesquisar"), parametros);
+        btnPesquisar->setObjectName(QStringLiteral("btnPesquisar"));
+        h->addWidget(new QLabel(QStringLiteral("Placa Veículo"), parametros));
+        h->addWidget(edPlaca);
+        auto* de = new QLabel(QStringLiteral("Período &de"), parametros);
+        de->setBuddy(dtInicial);
+        h->addWidget(de);
+        h->addWidget(dtInicial);
+        h->addWidget(new QLabel(QStringLiteral("a"), parametros));
+        h->addWidget(dtFinal);
+        h->addWidget(btnPesquisar);
+        h->addStretch(1);
+        v->addWidget(parametros);
+        grade_ = tabela("DBGrid1", {QStringLiteral("Selecionado"), QStringLiteral("Emissão"), QStringLiteral("Série"),
+                                    QStringLiteral("Nº Doc"), QStringLiteral("Cidade"), QStringLiteral("UF")});
+        grade_->setSelectionBehavior(QAbstractItemView::SelectRows);
+        grade_->setSelectionMode(QAbstractItemView::SingleSelection);
+        grade_->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
+        v->addWidget(grade_, 1);
+        auto* botoes = new QHBoxLayout;
+        btnIncluir = new QPushButton(QStringLiteral("&Incluir no MDF-e"), this);
+        btnIncluir->setObjectName(QStringLiteral("btnIncluirNFeMDFe"));
+        auto* fechar = new QPushButton(QStringLiteral("&Fechar"), this);
+        fechar->setObjectName(QStringLiteral("BitBtn2"));
+        botoes->addStretch(1);
+        botoes->addWidget(btnIncluir);
+        botoes->addWidget(fechar);
+        v->addLayout(botoes);
+        // A click in "Selecionado", or Space on a row, ticks it; Return
+        // presses no button behind the user's back.
+        connect(grade_, &QTableWidget::cellClicked, this, [this](int r, int c) {
+            if (c == 0)
+                marca(r);
+        });
+        grade_->installEventFilter(this);
+        for (QPushButton* b : {btnPesquisar, btnIncluir, fechar})
+            b->setAutoDefault(false);
+        connect(btnPesquisar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { pesquisa(true); }); });
+        connect(btnIncluir, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { confirma(); }); });
+        connect(fechar, &QPushButton::clicked, this, &QDialog::reject);
+        resize(860, 460);
+    }
+    void pesquisa(bool avisar)
+    {
+        const std::vector<exchange::NFeDisponivelMDFe> lista =
+            exchange::NFeDisponiveisMDFe(trMDFe(), idMdf_, {edPlaca->text(), dtInicial->date(), dtFinal->date()});
+        if (avisar && lista.empty())
+            platform::ui::refuse(QStringLiteral("Não foi encontrado registros para o período selecionado!"));
+        grade_->setRowCount(0);
+        for (const exchange::NFeDisponivelMDFe& n : lista) {
+            linhaTabela(grade_, {QString(), n.emissao, n.serie, n.numero, n.cidade, n.uf}, n.idNfComercio);
+            QTableWidgetItem* i = grade_->item(grade_->rowCount() - 1, 0);
+            i->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            i->setCheckState(Qt::Unchecked);
         }
         grade_->resizeColumnsToContents();
-        v->addWidget(grade_);
-        auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-        botoes->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Confirmar"));
-        botoes->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
-        v->addWidget(botoes);
-        // Space ticks the row the keyboard is on.
-        connect(grade_, &QTableWidget::cellActivated, this, [this](int r, int) { marca(r); });
-        connect(botoes, &QDialogButtonBox::accepted, this, [this] { shell::runGuarded([this] { confirma(); }); });
-        connect(botoes, &QDialogButtonBox::rejected, this, &QDialog::reject);
-        resize(900, 420);
+        if (grade_->rowCount() > 0)
+            grade_->setCurrentCell(0, 1);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == grade_ && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space) {
+            if (grade_->currentRow() >= 0)
+                marca(grade_->currentRow());
+            return true;
+        }
+        return QDialog::eventFilter(o, e);
     }
     void marca(int r)
     {
@@ -132,9 +201,15 @@ public:
         platform::db::UnitOfWork unidade(trMDFe(), {});
         exchange::VincularNFeMDFe(trMDFe(), idMdf_, ids);
         unidade.commit();
+        pesquisa(false);
         accept();
     }
     QTableWidget* grade_ = nullptr;
+    QLineEdit* edPlaca = nullptr;
+    QDateEdit* dtInicial = nullptr;
+    QDateEdit* dtFinal = nullptr;
+    QPushButton* btnPesquisar = nullptr;
+    QPushButton* btnIncluir = nullptr;
 
 private:
     int idMdf_;
@@ -656,6 +731,10 @@ void TfrmManifestoDocEletronico::carregaListas()
     data::forms::encheListaLookUp(lkCondutor, QStringLiteral("IBQ_Motorista"), QStringLiteral("<Nenhum>"));
     data::forms::encheListaLookUp(RxDBLookupCombo1, QStringLiteral("IBQ_Veiculo_Reboque"), QStringLiteral("<Nenhum>"));
     data::forms::encheListaLookUp(lkCondutorMDF, QStringLiteral("IBQ_Motorista"), QStringLiteral("<NENHUM>"));
+    // The names and situations the grid shows.
+    for (const QString& lista : {QStringLiteral("IBQ_Pessoas"), QStringLiteral("IBQ_FIX_ST_MDF")})
+        if (dmLookUp && dmLookUp->possui(lista))
+            dmLookUp->Reabre(lista);
 }
 
 int TfrmManifestoDocEletronico::idAtual() const
@@ -927,7 +1006,7 @@ void TfrmManifestoDocEletronico::btnIncluirNFeClick()
     const int id = idAtual();
     if (id == 0 || situacaoAtual() != 1)
         return;
-    SelecionarNFeManifesto picker(this, id);
+    SelecionarNFeManifesto picker(this, id, lkPlacaVeiculo->currentText().trimmed());
     if (platform::ui::execDialog(picker) == QDialog::Accepted) {
         dsPadrao->dataSet()->refreshRecord();
         binder_->refresh();
@@ -1077,14 +1156,15 @@ void TfrmManifestoDocEletronico::btnRegistrarAutorizacaoMDFeClick()
     protocolo->setObjectName(QStringLiteral("edProtocolo"));
     protocolo->setMaxLength(15);
     f->addRow(QStringLiteral("Chave de Acesso"), chave);
-    f->addRow(QStringLiteral("Protocolo de Autorização"), protocolo);
+    f->addRow(QStringLiteral("Protocolo Autorização"), protocolo);
     auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     botoes->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Confirmar"));
-    botoes->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
+    botoes->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Sair"));
     f->addRow(botoes);
     connect(botoes, &QDialogButtonBox::accepted, &dialogo, [this, &dialogo, chave, protocolo] {
         shell::runGuarded([&] {
             passo([&](int id) { exchange::RegistrarAutorizacaoMDFe(trMDFe(), id, chave->text(), protocolo->text()); });
+            platform::ui::showWarning(QStringLiteral("Autorização gravada com sucesso!\rEste MDF-e já pode ser Encerrado."));
             dialogo.accept();
         });
     });
