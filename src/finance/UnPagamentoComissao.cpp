@@ -186,17 +186,23 @@ ResultadoPagamentoComissao GeraContasPagarComissao(Database& database, const Par
         refuse(QStringLiteral("Nenhum registro encontrado."), Icon::Warning);
 
     ResultadoPagamentoComissao res;
-    res.protocolo = platform::db::scalarOr<int>(tr, QStringLiteral("execute procedure SP_GEN_MOV_COMISSAO_GERADA_ID"), {}, 0);
-    exec(tr,
-         QStringLiteral("insert into mov_comissao_gerada (ID_COMISSAO_GERADA, DT_COMISSAO_GERADA, ID_USUARIO, DT_INICIAL, DT_FINAL,"
-                        " ID_EMPRESA, DT_VENCTO) values (:id, :hoje, :usuario, :inicial, :final, :empresa, :vencto)"),
-         {{QStringLiteral("id"), res.protocolo},
-          {QStringLiteral("hoje"), p.hoje},
-          {QStringLiteral("usuario"), p.idUsuario},
-          {QStringLiteral("inicial"), p.inicial},
-          {QStringLiteral("final"), p.final},
-          {QStringLiteral("empresa"), p.idEmpresa},
-          {QStringLiteral("vencto"), p.vencimento}});
+    // The generation record first: when it cannot be made, nothing of the
+    // run is written and the user may start again.
+    try {
+        res.protocolo = platform::db::scalarOr<int>(tr, QStringLiteral("execute procedure SP_GEN_MOV_COMISSAO_GERADA_ID"), {}, 0);
+        exec(tr,
+             QStringLiteral("insert into mov_comissao_gerada (ID_COMISSAO_GERADA, DT_COMISSAO_GERADA, ID_USUARIO, DT_INICIAL, DT_FINAL,"
+                            " ID_EMPRESA, DT_VENCTO) values (:id, :hoje, :usuario, :inicial, :final, :empresa, :vencto)"),
+             {{QStringLiteral("id"), res.protocolo},
+              {QStringLiteral("hoje"), p.hoje},
+              {QStringLiteral("usuario"), p.idUsuario},
+              {QStringLiteral("inicial"), p.inicial},
+              {QStringLiteral("final"), p.final},
+              {QStringLiteral("empresa"), p.idEmpresa},
+              {QStringLiteral("vencto"), p.vencimento}});
+    } catch (const std::exception&) {
+        refuse(QStringLiteral("Ocorreu um erro ao tentar iniciar a geração, tente novamente."), Icon::Error);
+    }
 
     // The postings paid, then what they came from.
     Params marca = parametrosPeriodo(p);

@@ -2,6 +2,7 @@
 
 #include "platform/core/Messages.h"
 #include "platform/db/Sql.h"
+#include "shared/UnProgresso.h"
 
 #include <algorithm>
 
@@ -205,6 +206,10 @@ QHash<int, QString> ContasContabeisDocumentos(const GeracaoEfdContrib& g)
 int AtualizaContaDocumentos(GeracaoEfdContrib& g)
 {
     const QHash<int, QString> contas = ContasContabeisDocumentos(g);
+    if (contas.isEmpty())
+        return 0;
+    IniciaProgresso(QStringLiteral("Aguarde ..."), QStringLiteral("Atualizando documentos..."),
+                    QStringLiteral("Aguarde o processamento..."), 0, 1);
     // The code is bound, never quoted into the statement; a document that
     // already carries its account is left as it is.
     platform::db::MergeBatch lote(*g.tr, QStringLiteral("MOV_NF_COMERCIO"),
@@ -217,6 +222,7 @@ int AtualizaContaDocumentos(GeracaoEfdContrib& g)
         lote.add({id, contas.value(id)});
     lote.send();
     g.tr->commitWork();
+    IncrementaProgresso();
     return int(contas.size());
 }
 

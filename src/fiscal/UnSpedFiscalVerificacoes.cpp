@@ -6,6 +6,7 @@
 #include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
 #include "platform/db/Sql.h"
+#include "shared/UnProgresso.h"
 #include "shared/UnShell.h"
 #include "stock/UnFuncoesEstoque.h"
 
@@ -57,6 +58,13 @@ void verificaBlocoK(GeracaoSped& g, const QString& pastaListas)
     g.sBlocoGerarH = r.eof() ? QString() : r[1].asString().trimmed();
     if (g.sBlocoGerarK != QLatin1String("S"))
         return;
+    // The recalculation and the lists take a while: the shared progress
+    // window tells which check runs, and closes however they end.
+    const JanelaProgressoLivro progresso;
+    const auto etapa = [](const QString& titulo) {
+        IniciaProgresso(QStringLiteral("Aguarde ..."), titulo, QStringLiteral("Aguarde o processamento..."), 0, 1);
+    };
+    etapa(QStringLiteral("Procurando produtos com estoque negativo..."));
     // Everything that fell due by the period's end: the positions below are
     // read on its last day, and a product first moved inside the period
     // falls due after its first day.
@@ -80,6 +88,7 @@ void verificaBlocoK(GeracaoSped& g, const QString& pastaListas)
         throw platform::SilentAbort{};
     }
 
+    etapa(QStringLiteral("Verificando bloco K235..."));
     const QStringList semConsumo = codigos(
         g,
         QStringLiteral("select cp.cd_produto from mov_nf_comercio_item i"

@@ -457,7 +457,8 @@ bool NomePlanilhaAceito(const QString& nome)
 }
 
 void GravaPlanilhaComissao(const QString& caminho, const QString& nomeFolha, const std::vector<LinhaPlanilhaComissao>& linhas,
-                           bool detalhada, const QString& mascaraQuantidade, const QString& mascaraValor)
+                           bool detalhada, const QString& mascaraQuantidade, const QString& mascaraValor,
+                           const std::function<void()>& aCadaLinha)
 {
     const wb::CellFormat negrito{QString(), true, detalhada ? QStringLiteral("Calibri") : QString()};
     const wb::CellFormat valor{wb::maskFormatCode(QStringLiteral("#.##0,00;\\(#.##0,00\\)"))};
@@ -508,6 +509,8 @@ void GravaPlanilhaComissao(const QString& caminho, const QString& nomeFolha, con
             folha.writeFormula(r, 17, QStringLiteral("=(I%1*J%1)*(N%1/100)*%2").arg(n, fracao), comissao * fracao.toDouble(), valor);
         }
         ++r;
+        if (aCadaLinha)
+            aCadaLinha();
     }
     folha.fitColumns();
     livro.close();

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -162,9 +163,11 @@ std::vector<LinhaPlanilhaComissao> LeLinhasPlanilhaComissao(platform::db::Transa
 
 // Writes the workbook of the lines (15 columns, or 18 with the
 // installments), the commission columns as formulas. `mascaraQuantidade`
-// and `mascaraValor` are the system's display masks.
+// and `mascaraValor` are the system's display masks; `aCadaLinha`, when
+// given, is called after each line is written.
 void GravaPlanilhaComissao(const QString& caminho, const QString& nomeFolha, const std::vector<LinhaPlanilhaComissao>& linhas,
-                           bool detalhada, const QString& mascaraQuantidade, const QString& mascaraValor);
+                           bool detalhada, const QString& mascaraQuantidade, const QString& mascaraValor,
+                           const std::function<void()>& aCadaLinha = {});
 
 // The future commissions workbook of the rows of AbreComissoesFuturas
 // (kind 2); the number of rows written.

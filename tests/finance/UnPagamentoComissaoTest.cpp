@@ -347,6 +347,26 @@ TEST_F(PagamentoComissao, UmaFalhaNoMeioNaoDeixaNadaDaGeracao)
     EXPECT_EQ(gera().vendedores.size(), 2u);
 }
 
+// The generation record cannot be made: the run says so and may be started
+// again, nothing written.
+TEST_F(PagamentoComissao, ARegistroDaGeracaoRecusadoAvisaETudoFicaAberto)
+{
+    commit({QStringLiteral("create exception E_TESTE_GERACAO 'geracao recusada'")});
+    commit({QStringLiteral("create trigger T_TESTE_GERACAO for MOV_COMISSAO_GERADA before insert as begin"
+                           " exception E_TESTE_GERACAO; end")});
+    Script::clearShown();
+    const bool parou = recusado([] { gera(); });
+    commit({QStringLiteral("drop trigger T_TESTE_GERACAO")});
+    commit({QStringLiteral("drop exception E_TESTE_GERACAO")});
+    EXPECT_TRUE(parou);
+    ASSERT_EQ(Script::shown().size(), 1u);
+    EXPECT_EQ(Script::shown().front().text, QStringLiteral("Ocorreu um erro ao tentar iniciar a geração, tente novamente."));
+    EXPECT_EQ(Script::shown().front().icon, platform::ui::Icon::Error);
+    EXPECT_EQ(le(QStringLiteral("select count(*) from MOV_FINANCEIRO where ID_NF_COMERCIO is null")), QStringLiteral("0"));
+    EXPECT_EQ(le(QStringLiteral("select count(*) from MOV_COMISSAO where ID_COMISSAO_GERADA is not null")), QStringLiteral("0"));
+    EXPECT_EQ(gera().vendedores.size(), 2u);
+}
+
 TEST_F(PagamentoComissao, AsVerificacoesDaTelaNaOrdem)
 {
     struct Caso {

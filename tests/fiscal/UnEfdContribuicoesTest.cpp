@@ -690,6 +690,9 @@ TEST_F(EfdContribBloco0, TheRunShowsItsRegistersInTheProgressWindow)
     EXPECT_EQ(p.fechado, 1);
     EXPECT_TRUE(p.titulos.contains(QStringLiteral("Gerando Registro 0150..."))) << p.titulos.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(p.titulos.contains(QStringLiteral("Gerando Registro M990...")));
+    // The documents' accounts are stamped under their own title, first.
+    ASSERT_GT(g.documentosAtualizados, 0);
+    EXPECT_EQ(p.titulos.value(0), QStringLiteral("Atualizando documentos..."));
 }
 
 TEST_F(EfdContribBloco0, DeclaresCompanyParticipantsUnitsItemsTypesAndAccounts)

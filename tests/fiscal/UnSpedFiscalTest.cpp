@@ -1131,6 +1131,20 @@ TEST(PastaSped, TheSettingOrTheDefaultBesideTheProgram)
 
 }  // namespace
 
+// What the shared progress window was told.
+struct ProgressoGravado : shared::ProgressDisplay {
+    ProgressoGravado() { shared::setProgressDisplay(shared::ProgressKind::Process, this); }
+    ~ProgressoGravado() override { shared::setProgressDisplay(shared::ProgressKind::Process, nullptr); }
+    void show() override { ++mostrado; }
+    void setUp(const QString&, const QString& title, const QString&, int, int) override { titulos << title; }
+    void step() override { ++passos; }
+    void close() override { ++fechado; }
+    int mostrado = 0;
+    int fechado = 0;
+    int passos = 0;
+    QStringList titulos;
+};
+
 namespace {
 
 // The block K checks on a database of their own: they recalculate stock
@@ -1161,7 +1175,16 @@ TEST_F(SpedFiscalListasBlocoK, NegativeStockThenProductionWithoutConsumptionStop
     // raw material.
     Script::clearShown();
     GeracaoSped producao = mes(QString());
-    EXPECT_THROW(VerificaDadosGeracao(producao, pasta), platform::SilentAbort);
+    {
+        // Each check names itself in the shared progress window, which the
+        // refusal closes.
+        ProgressoGravado p;
+        EXPECT_THROW(VerificaDadosGeracao(producao, pasta), platform::SilentAbort);
+        EXPECT_EQ(p.mostrado, 1);
+        EXPECT_EQ(p.fechado, 1);
+        EXPECT_EQ(p.titulos, (QStringList{QStringLiteral("Procurando produtos com estoque negativo..."),
+                                          QStringLiteral("Verificando bloco K235...")}));
+    }
     ASSERT_EQ(Script::shown().size(), 1u);
     EXPECT_TRUE(Script::shown()[0].text.contains(QStringLiteral("produzidos sem a indicação da matéria prima"))) << Script::shown()[0].text.toStdString();
     EXPECT_EQ(lista(arquivoProducaoSemConsumo), QStringLiteral("Produtos produzidos sem a indicação da matéria prima consumida:\r\nPA\r\n"));
@@ -1227,20 +1250,6 @@ TEST_F(SpedFiscalArquivo, SimplesExitsCarryTheCsosnAndPhonesTheirDigits)
     EXPECT_EQ(r0005.section(QLatin1Char('|'), 8, 9).toStdString(), "1932221000|");
     EXPECT_EQ(r0100.section(QLatin1Char('|'), 11, 12).toStdString(), "1133334444|1133334445");
 }
-
-// What the shared progress window was told.
-struct ProgressoGravado : shared::ProgressDisplay {
-    ProgressoGravado() { shared::setProgressDisplay(shared::ProgressKind::Process, this); }
-    ~ProgressoGravado() override { shared::setProgressDisplay(shared::ProgressKind::Process, nullptr); }
-    void show() override { ++mostrado; }
-    void setUp(const QString&, const QString& title, const QString&, int, int) override { titulos << title; }
-    void step() override { ++passos; }
-    void close() override { ++fechado; }
-    int mostrado = 0;
-    int fechado = 0;
-    int passos = 0;
-    QStringList titulos;
-};
 
 TEST_F(SpedFiscalArquivo, TheRunShowsItsRegistersInTheProgressWindowAndClosesIt)
 {

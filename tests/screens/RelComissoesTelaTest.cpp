@@ -9,6 +9,7 @@
 #include "screens/Programa.h"
 #include "shared/MainConnection.h"
 #include "shared/UnFuncaoQuorvel.h"
+#include "shared/UnProgresso.h"
 #include "support/TestDatabase.h"
 #include "support/forms/ReportOutput.h"
 
@@ -226,7 +227,28 @@ TEST_F(RelComissoesTela, StatementsFutureCommissionsAndWorkbooksByKeyboard)
         foto(QString::fromLatin1(p.foto));
         platform::ui::Script::clearShown();
         abertas_.clear();
+        // The general progress window tells the run and steps once per line.
+        struct Progresso : shared::ProgressDisplay {
+            void show() override { ++mostrado; }
+            void setUp(const QString&, const QString& title, const QString&, int, int maximum) override
+            {
+                titulos << title;
+                maximo = maximum;
+            }
+            void step() override { ++passos; }
+            void close() override { ++fechado; }
+            int mostrado = 0, fechado = 0, passos = 0, maximo = 0;
+            QStringList titulos;
+        } progresso;
+        shared::ProgressDisplay* anterior = shared::progressDisplay(shared::ProgressKind::General);
+        shared::setProgressDisplay(shared::ProgressKind::General, &progresso);
         tecla(tela->mskNomeArquivo, Qt::Key_G, Qt::AltModifier);
+        shared::setProgressDisplay(shared::ProgressKind::General, anterior);
+        EXPECT_GE(progresso.mostrado, 1);
+        EXPECT_EQ(progresso.fechado, progresso.mostrado);
+        EXPECT_TRUE(progresso.titulos.contains(QStringLiteral("Gerando Planilha..."))) << progresso.titulos.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(progresso.passos, 1);
+        EXPECT_EQ(progresso.maximo, 1);
         ASSERT_EQ(abertas_.size(), 1) << avisos().toStdString();
         const platform::workbook::SheetContents s = platform::workbook::Reader(abertas_[0]).sheet(0);
         EXPECT_EQ(s.columnCount(), p.colunas);

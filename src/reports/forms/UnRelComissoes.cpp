@@ -18,6 +18,7 @@
 #include "shared/UnEmailSaida.h"
 #include "shared/UnFuncaoQuorvel.h"
 #include "shared/UnNumeros.h"
+#include "shared/UnProgressoGeral.h"
 #include "shared/UnTexto.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/FormRegistry.h"
@@ -983,18 +984,39 @@ QString TfrmPlanilhaComissaoVenda::btnConfirmarClick()
     f.idEmpresa = lkNossaEmpresa->currentData().toInt();
     f.idComissionado = lkComissionado->currentData().toInt();
     f.detalhada = detalhada_;
-    lblAguarde->show();
-    const std::vector<comRel::LinhaPlanilhaComissao> linhas = comRel::LeLinhasPlanilhaComissao(shared::mainConnection().IBTransaction, f);
-    lblAguarde->hide();
+    // The shared progress window shows the reading, then steps once per
+    // line written; it is closed before any message, however the run ends.
+    const QString aguarde = QStringLiteral("Aguarde ...");
+    const QString titulo = QStringLiteral("Gerando Planilha...");
+    const QString rodape = QStringLiteral("Aguarde o processamento...");
+    struct FechaProgresso {
+        ~FechaProgresso() { FechaProgressoGeral(); }
+    };
+    std::vector<comRel::LinhaPlanilhaComissao> linhas;
+    {
+        const FechaProgresso fecha;
+        MostraProgressoGeral();
+        IniciaProgressoGeral(aguarde, titulo, rodape, 0, 1);
+        linhas = comRel::LeLinhasPlanilhaComissao(shared::mainConnection().IBTransaction, f);
+    }
     if (linhas.empty())
         platform::ui::refuse(detalhada_ ? QStringLiteral("Nenhum registro encontrado!") : QStringLiteral("Nenhum Registro Encontrado"),
                              detalhada_ ? platform::ui::Icon::Error : platform::ui::Icon::Warning);
-    try {
-        comRel::GravaPlanilhaComissao(caminho, detalhada_ ? comRel::NomeFolhaPlanilha(mskNomeArquivo->text()) : QString(), linhas, detalhada_,
-                                   shared::displayMasks().sMascaraQuantidade, shared::displayMasks().sMascaraValor);
-    } catch (const platform::workbook::WorkbookError&) {
-        falhaPlanilhaCom();
+    bool falhou = false;
+    {
+        const FechaProgresso fecha;
+        MostraProgressoGeral();
+        IniciaProgressoGeral(aguarde, titulo, rodape, 1, int(linhas.size()));
+        try {
+            comRel::GravaPlanilhaComissao(caminho, detalhada_ ? comRel::NomeFolhaPlanilha(mskNomeArquivo->text()) : QString(), linhas,
+                                       detalhada_, shared::displayMasks().sMascaraQuantidade, shared::displayMasks().sMascaraValor,
+                                       [] { IncrementaProgressoGeral(); });
+        } catch (const platform::workbook::WorkbookError&) {
+            falhou = true;
+        }
     }
+    if (falhou)
+        falhaPlanilhaCom();
     if (detalhada_)
         platform::ui::messageBox(QStringLiteral("Planilha gerada com sucesso!"), platform::ui::Icon::Warning);
     shared::openWorkbook(caminho);
