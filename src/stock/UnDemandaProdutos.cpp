@@ -208,6 +208,8 @@ int AtualizaHistoricoDemanda(MesAno de, MesAno ate, const OpcoesHistoricoDemanda
                                {{QStringLiteral("ano"), m.ano}, {QStringLiteral("mes"), m.mes}});
             if (o.marcaAtipicas)
                 remarcaAtipicas(tr, m, periodo);
+            if (a.aviso)
+                a.aviso(QStringLiteral("Carregando Listas para Atualizar..."));
 
             // The month's sums by product, after the marks.
             QHash<int, VendasMes> vendas;

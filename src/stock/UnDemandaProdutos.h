@@ -22,6 +22,7 @@ namespace stock {
 struct AcompanhaDemanda {
     std::function<void(const QString&)> fase;         // a phase begins ("MM/YYYY", "Progresso 1/4")
     std::function<void(int feitos, int total)> passo; // one more product done
+    std::function<void(const QString&)> aviso;        // what is read before the products' count is known
 };
 
 // The daily stock rows, alias m, whose position lasts to the day :ini or

@@ -1,6 +1,7 @@
 #include "stock/UnExcluirListaProdutos.h"
 
 #include "platform/core/Messages.h"
+#include "platform/db/Error.h"
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 
@@ -217,6 +218,11 @@ int ExcluiListaProdutos(const QList<int>& ids, platform::db::Database& database,
         avanca();
         tr.commit();
         return excluidos;
+    } catch (const platform::db::DatabaseError& e) {
+        // Nothing of the deletion stays: the unit of work is undone and
+        // the database's own words are shown.
+        tr.rollback();
+        platform::ui::refuse(QStringLiteral("Erro ao Deletar Produtos Com a Mensagem:\n") + QString::fromUtf8(e.what()));
     } catch (...) {
         tr.rollback();
         throw;

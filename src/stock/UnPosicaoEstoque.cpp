@@ -77,7 +77,9 @@ Decimal MargemLucro(Decimal custo, Decimal venda)
     return shared::proportionRoundedHalfUp(venda - custo, Decimal::fromInt64(100), custo, 2);
 }
 
-Decimal TotaisPosicaoEstoque::lucro() const { return MargemLucro(custo, venda); }
+bool EntraNaMargem(const LinhaPosicaoEstoque& l) { return l.custoTotal > Decimal() && l.vendaTotal > Decimal(); }
+
+Decimal TotaisPosicaoEstoque::lucro() const { return MargemLucro(custoMargem, vendaMargem); }
 
 void TotaisPosicaoEstoque::soma(const LinhaPosicaoEstoque& l)
 {
@@ -85,6 +87,10 @@ void TotaisPosicaoEstoque::soma(const LinhaPosicaoEstoque& l)
         estoque += l.estoque;
     custo += l.custoTotal;
     venda += l.vendaTotal;
+    if (EntraNaMargem(l)) {
+        custoMargem += l.custoTotal;
+        vendaMargem += l.vendaTotal;
+    }
 }
 
 QString PadraoInicio(const QString& inicio)

@@ -57,12 +57,19 @@ struct LinhaPosicaoEstoque {
 };
 
 // Sums of a group or of the whole report: the stock above 0, the cost and
-// the sale totals, and the margin of the totals.
+// the sale totals, and the margin of the totals. The margin is taken over
+// the lines that have both a cost and a sale total: a product with no sale
+// price (or no cost) has no margin of its own, and counting its cost against
+// a sale of 0 would print a loss the firm does not have.
 struct TotaisPosicaoEstoque {
     Decimal estoque, custo, venda;
+    Decimal custoMargem, vendaMargem;  // the totals of the lines with a margin
     Decimal lucro() const;
     void soma(const LinhaPosicaoEstoque& l);
 };
+
+// Whether the line's totals enter the margin of the group and report totals.
+bool EntraNaMargem(const LinhaPosicaoEstoque& l);
 
 // The position, ordered by type, group and then name or code, on the
 // transaction given (every value bound). Up to `limiteProdutoAProduto`

@@ -92,6 +92,73 @@ TEST_F(DepositoIdentificado, FileAsTheLayoutThenMarksAndNumber)
     EXPECT_EQ(linhas[0].mid(56, 3), QByteArray("008"));
 }
 
+// The file read back by the bank's record layout alone (200 characters a
+// record; header "SOLIDD", one detail per identifier, a trailer counting
+// every record), sharing nothing with the writer: each field cut by its
+// positions and compared with the rows it came from.
+TEST_F(DepositoIdentificado, TheFileReadByItsLayout)
+{
+    const banking::ResultadoDepositoIdentificado r = banking::GeraArquivoDepositoIdentificado(tr(), 8651, hoje());
+    tr().commit();
+    QFile f(r.arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QList<QByteArray> registros = f.readAll().split('\n');
+    ASSERT_FALSE(registros.isEmpty());
+    EXPECT_TRUE(registros.takeLast().isEmpty());  // the last record ends with its line break
+    ASSERT_EQ(registros.size(), 5);
+    // Positions counted from 1, as the layout gives them.
+    const auto campo = [](const QByteArray& reg, int de, int ate) { return QString::fromLatin1(reg.mid(de - 1, ate - de + 1)); };
+    for (QByteArray& reg : registros) {
+        ASSERT_TRUE(reg.endsWith('\r'));
+        reg.chop(1);
+        ASSERT_EQ(reg.size(), 200);
+        EXPECT_EQ(campo(reg, 1, 4), QStringLiteral("1234"));
+        EXPECT_EQ(campo(reg, 5, 15), QStringLiteral("00000056789"));
+    }
+    const QByteArray& h = registros.first();
+    EXPECT_EQ(campo(h, 16, 33), QString(18, QLatin1Char('0')));
+    EXPECT_EQ(campo(h, 34, 39), QStringLiteral("SOLIDD"));
+    EXPECT_EQ(campo(h, 40, 47), QStringLiteral("20261216"));
+    EXPECT_EQ(campo(h, 48, 56), QStringLiteral("123456789"));
+    EXPECT_EQ(campo(h, 57, 59), QStringLiteral("007"));
+    EXPECT_EQ(campo(h, 60, 68), QStringLiteral("000000987"));
+    EXPECT_EQ(campo(h, 69, 197).trimmed(), QString());
+    EXPECT_EQ(campo(h, 198, 200), QStringLiteral("000"));
+
+    struct Esperado {
+        const char* codigo;
+        const char* valorIgual;
+        const char* centavos;
+        const char* dataIgual;
+        const char* data;
+        const char* reutiliza;
+    };
+    const Esperado esperados[] = {
+        {"00000000000000123", "1", "00000000000015075", "0", "00000000", "1"},
+        {"00000000000000999", "0", "00000000000000000", "1", "20270131", "0"},
+        {"00000000000000055", "0", "00000000000000000", "0", "00000000", "0"},
+    };
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const QByteArray& d = registros[i + 1];
+        const Esperado& e = esperados[i];
+        EXPECT_EQ(campo(d, 16, 16), QStringLiteral("1"));
+        EXPECT_EQ(campo(d, 17, 33), QLatin1String(e.codigo));
+        EXPECT_EQ(campo(d, 34, 50), QLatin1String(e.codigo));
+        EXPECT_EQ(campo(d, 51, 51), QStringLiteral("1"));
+        EXPECT_EQ(campo(d, 52, 52), QLatin1String(e.valorIgual));
+        EXPECT_EQ(campo(d, 53, 69), QLatin1String(e.centavos));
+        EXPECT_EQ(campo(d, 70, 70), QLatin1String(e.dataIgual));
+        EXPECT_EQ(campo(d, 71, 78), QLatin1String(e.data));
+        EXPECT_EQ(campo(d, 79, 79), QLatin1String(e.reutiliza));
+        EXPECT_EQ(campo(d, 80, 200).trimmed(), QString());
+    }
+    const QByteArray& t = registros.last();
+    EXPECT_EQ(campo(t, 16, 33), QString(18, QLatin1Char('9')));
+    EXPECT_EQ(campo(t, 34, 48).toInt(), int(registros.size()));
+    EXPECT_EQ(campo(t, 49, 200).trimmed(), QString());
+}
+
 TEST_F(DepositoIdentificado, RefusalsAndAFailedWriteMarkNothing)
 {
     Script::clearShown();

@@ -102,6 +102,81 @@ TEST_F(RemessaRecebimento, FileAsTheLayoutAndMarks)
     tr().commit();
 }
 
+// The file read back by the bureau's record layout alone: "J" records of
+// 387 characters and "F" records of 353, each field cut by its positions
+// (counted from 1) and the amounts and dates compared with the rows.
+TEST_F(RemessaRecebimento, TheFileReadByItsLayout)
+{
+    const QString pasta = QDir(testsupport::workFolder(QStringLiteral("remessa-recebimento-leitura"))).filePath(QStringLiteral("TXT"));
+    const banking::ResultadoRemessaRecebimento r = banking::GeraRemessaRecebimento(tr(), pasta, hoje(), agora());
+    tr().commit();
+    QFile f(r.arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QList<QByteArray> registros = f.readAll().split('\n');
+    EXPECT_TRUE(registros.takeLast().isEmpty());
+    ASSERT_EQ(registros.size(), 3);
+    const auto campo = [](const QByteArray& reg, int de, int ate) { return QString::fromLatin1(reg.mid(de - 1, ate - de + 1)); };
+    // Where the document part starts in each kind of record.
+    struct Documento {
+        QString numero, valor, pago, emissao, vencto, baixa;
+    };
+    const auto documento = [&campo](const QByteArray& reg, int d) {
+        EXPECT_EQ(campo(reg, d + 12, d + 12), QStringLiteral("D"));
+        EXPECT_EQ(campo(reg, d + 13, d + 16), QStringLiteral("R$  "));
+        return Documento{campo(reg, d, d + 11).trimmed(),
+                         QString::number(campo(reg, d + 17, d + 27).toLongLong()) + QLatin1Char(',') + campo(reg, d + 28, d + 29),
+                         campo(reg, d + 30, d + 42), campo(reg, d + 43, d + 50), campo(reg, d + 51, d + 58),
+                         campo(reg, d + 59, d + 66)};
+    };
+    for (QByteArray& reg : registros) {
+        ASSERT_TRUE(reg.endsWith('\r'));
+        reg.chop(1);
+    }
+
+    const QByteArray& j = registros[0];
+    ASSERT_EQ(j.size(), 387);
+    EXPECT_EQ(campo(j, 1, 1), QStringLiteral("J"));
+    EXPECT_EQ(campo(j, 2, 15), QStringLiteral("12345678000199"));
+    EXPECT_EQ(campo(j, 16, 70).trimmed(), QStringLiteral("CONSTRUCAO AGUA LTDA"));
+    EXPECT_EQ(campo(j, 71, 125).trimmed(), QStringLiteral("AGUA"));
+    EXPECT_EQ(campo(j, 126, 126), QStringLiteral("C"));
+    EXPECT_EQ(campo(j, 197, 226).trimmed(), QStringLiteral("MARINGA"));
+    EXPECT_EQ(campo(j, 227, 228), QStringLiteral("PR"));
+    EXPECT_EQ(campo(j, 229, 236), QStringLiteral("87000000"));
+    EXPECT_EQ(campo(j, 265, 314).trimmed(), QStringLiteral("a@b.com"));
+    EXPECT_EQ(campo(j, 315, 320), QStringLiteral("052020"));
+    const Documento a = documento(j, 321);
+    EXPECT_EQ(a.numero, QStringLiteral("DOC-A"));
+    EXPECT_EQ(a.valor, QStringLiteral("1234,50"));
+    EXPECT_EQ(a.pago.toLongLong(), 123450);
+    EXPECT_EQ(a.emissao, QStringLiteral("15122025"));
+    EXPECT_EQ(a.vencto, QStringLiteral("15012026"));
+    EXPECT_EQ(a.baixa, QStringLiteral("10012026"));
+
+    for (int i : {1, 2}) {
+        SCOPED_TRACE(i);
+        const QByteArray& p = registros[i];
+        ASSERT_EQ(p.size(), 353);
+        EXPECT_EQ(campo(p, 1, 1), QStringLiteral("F"));
+        EXPECT_EQ(campo(p, 2, 12), QStringLiteral("12345678901"));
+        EXPECT_EQ(campo(p, 13, 32).trimmed(), QStringLiteral("1234567"));
+        EXPECT_EQ(campo(p, 33, 36).trimmed(), QStringLiteral("SSP"));
+        EXPECT_EQ(campo(p, 37, 91).trimmed(), QStringLiteral("JOAO SILVA"));
+        EXPECT_EQ(campo(p, 92, 92), QStringLiteral("C"));
+        EXPECT_EQ(campo(p, 281, 286).trimmed(), QString());
+    }
+    const Documento c = documento(registros[1], 287);
+    EXPECT_EQ(c.numero, QStringLiteral("DOC-C"));
+    EXPECT_EQ(c.valor, QStringLiteral("99,99"));
+    EXPECT_EQ(c.pago, QString(13, QLatin1Char('0')));
+    EXPECT_EQ(c.emissao, QStringLiteral("01062026"));
+    EXPECT_EQ(c.vencto, QStringLiteral("01072026"));
+    EXPECT_EQ(c.baixa.trimmed(), QString());
+    const Documento e = documento(registros[2], 287);
+    EXPECT_EQ(e.numero, QStringLiteral("DOC-E"));
+    EXPECT_EQ(e.valor, QStringLiteral("10,00"));
+}
+
 TEST_F(RemessaRecebimento, AFolderThatCannotBeMadeMarksNothing)
 {
     const QString base = testsupport::workFolder(QStringLiteral("remessa-recebimento-falha"));

@@ -138,7 +138,18 @@ TEST_F(DemandaSuite, TheHistoryRebuildsTheMonthFromSalesStockDaysAndForecasts)
     stock::OpcoesHistoricoDemanda o;
     o.marcaAtipicas = true;
     o.perdasLancadas = false;  // the estimated losses
-    EXPECT_EQ(stock::AtualizaHistoricoDemanda({6, 2025}, {6, 2025}, o), 3);
+    // Each month tells that its lists are read, then counts its products.
+    QStringList vistos;
+    stock::AcompanhaDemanda a;
+    a.fase = [&vistos](const QString& t) { vistos << t; };
+    a.aviso = [&vistos](const QString& t) { vistos << t; };
+    a.passo = [&vistos](int feitos, int total) {
+        if (feitos == total)
+            vistos << QStringLiteral("%1 de %2").arg(feitos).arg(total);
+    };
+    EXPECT_EQ(stock::AtualizaHistoricoDemanda({6, 2025}, {6, 2025}, o, a), 3);
+    ASSERT_GE(vistos.size(), 3);
+    EXPECT_EQ(vistos.mid(0, 2), QStringList({QStringLiteral("06/2025"), QStringLiteral("Carregando Listas para Atualizar...")}));
     // The retail item of 10 is above 4 x 1,5: atypical; the wholesale type
     // marks none, so its item goes back to N. Stock on the 1st to the 20th:
     // 10 days without. L = 20 / 20 x 10, E = 30 x 10 %, C = 20 + 10 + 3.

@@ -164,6 +164,20 @@ TEST_F(PosicaoEstoqueSuite, TotalsCountOnlyPositiveStock)
     EXPECT_EQ(f(t.custo), "18,00");
     EXPECT_EQ(f(t.venda), "58,00");
     EXPECT_EQ(f(t.lucro()), "222,22");
+
+    // A product with no sale price, or no cost, keeps its totals in the
+    // cost and sale sums but stays out of the margin.
+    LinhaPosicaoEstoque semVenda;
+    semVenda.estoque = platform::Decimal::fromInt64(2);
+    semVenda.custoTotal = platform::Decimal::fromInt64(100);
+    LinhaPosicaoEstoque semCusto;
+    semCusto.estoque = platform::Decimal::fromInt64(1);
+    semCusto.vendaTotal = platform::Decimal::fromInt64(40);
+    t.soma(semVenda);
+    t.soma(semCusto);
+    EXPECT_EQ(f(t.custo), "118,00");
+    EXPECT_EQ(f(t.venda), "98,00");
+    EXPECT_EQ(f(t.lucro()), "222,22");
 }
 
 }  // namespace

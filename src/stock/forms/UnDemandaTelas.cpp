@@ -151,6 +151,10 @@ stock::AcompanhaDemanda ProgressoDemanda::acompanha()
         lblFase->setText(t);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
+    a.aviso = [this](const QString& t) {
+        lblMostraReg->setText(t);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
     a.passo = [this](int feitos, int total) {
         if (feitos % 50 != 0 && feitos != total)
             return;

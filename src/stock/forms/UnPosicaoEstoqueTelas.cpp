@@ -37,14 +37,15 @@ const QStringList kColunas{QStringLiteral("GRUPO_CHAVE"), QStringLiteral("NM_TP_
                            QStringLiteral("CD_PRODUTO"),  QStringLiteral("NM_PRODUTO"),    QStringLiteral("DS_UNIDADE"),
                            QStringLiteral("ESTOQUE"),     QStringLiteral("ESTOQUE_POS"),   QStringLiteral("CUSTO_UNIT"),
                            QStringLiteral("CUSTO_TOTAL"), QStringLiteral("VENDA_UNIT"),    QStringLiteral("VENDA_TOTAL"),
-                           QStringLiteral("LUCRO")};
+                           QStringLiteral("LUCRO"),       QStringLiteral("CUSTO_MARGEM"),  QStringLiteral("VENDA_MARGEM")};
 
 QString mascaraOu(const QString& m, const char* padrao) { return m.isEmpty() ? QLatin1String(padrao) : m; }
 
 QVariant margem(const Context& c, int nivel)
 {
-    return QVariant::fromValue(stock::MargemLucro(c.sum(QStringLiteral("CUSTO_TOTAL"), nivel),
-                                                  c.sum(QStringLiteral("VENDA_TOTAL"), nivel)));
+    // Over the lines with both totals (stock::TotaisPosicaoEstoque).
+    return QVariant::fromValue(stock::MargemLucro(c.sum(QStringLiteral("CUSTO_MARGEM"), nivel),
+                                                  c.sum(QStringLiteral("VENDA_MARGEM"), nivel)));
 }
 
 void enche(QComboBox* c, const QList<stock::ItemLista>& itens, const QString& vazio)
@@ -135,6 +136,9 @@ TfrmRelPosicaoEstoque::TfrmRelPosicaoEstoque(QWidget* parent) : TfrmRelatorioPad
         soma(730, 180, "ESTOQUE_POS", mQtde, "totEstoque");
         soma(1090, 200, "CUSTO_TOTAL", mTotal, "totCustoTotal");
         soma(1470, 200, "VENDA_TOTAL", mTotal, "totVendaTotal");
+        // Unprinted sums the margin is taken from.
+        for (const char* campo : {"CUSTO_MARGEM", "VENDA_MARGEM"})
+            b.addSum(0, 8, 10, 40, QLatin1String(campo), nivel).visible = false;
         b.addExpression(1670, 8, w - 1670, 40, [nivel](const Context& c) { return margem(c, nivel); })
             .withMask(mLucro)
             .withName(QStringLiteral("totLucro") + sufixo)
@@ -156,7 +160,9 @@ void TfrmRelPosicaoEstoque::Abre(const QList<stock::LinhaPosicaoEstoque>& linhas
                        QVariant::fromValue(l.estoque),
                        QVariant::fromValue(l.estoque > Decimal() ? l.estoque : Decimal()),
                        QVariant::fromValue(l.custoUnit), QVariant::fromValue(l.custoTotal),
-                       QVariant::fromValue(l.vendaUnit), QVariant::fromValue(l.vendaTotal), QVariant::fromValue(l.lucro)});
+                       QVariant::fromValue(l.vendaUnit), QVariant::fromValue(l.vendaTotal), QVariant::fromValue(l.lucro),
+                       QVariant::fromValue(stock::EntraNaMargem(l) ? l.custoTotal : Decimal()),
+                       QVariant::fromValue(stock::EntraNaMargem(l) ? l.vendaTotal : Decimal())});
     const auto poe = [this](const char* nome, const QString& texto) {
         if (Element* e = qr.element(QLatin1String(nome)))
             e->text = texto;

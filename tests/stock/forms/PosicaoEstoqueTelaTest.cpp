@@ -38,7 +38,7 @@ protected:
         stock::forms::installStockForms();
         estoque::limpa();
         for (const char* s : {
-                 "delete from CAD_PRODUTO where ID_PRODUTO in (981, 982)",
+                 "delete from CAD_PRODUTO where ID_PRODUTO in (981, 982, 983)",
                  "delete from CAD_PESSOA where ID_PESSOA = 901",
                  "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA) values (901, 'Beta', 'Beta', 'S')",
                  "insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE, VL_VENDA) values (981, 'P81', 'Arruela', 'UN', 5)",
@@ -71,6 +71,12 @@ TEST_F(PosicaoEstoqueTela, PrintedPositionReadFromThePdf)
     EXPECT_EQ(tela->Edt_CodigoLocal->text(), QStringLiteral("A"));
     tela->Edt_CodigoLocal->clear();
 
+    // 983 "Cola": 2 at 4,00 with no sale price.
+    estoque::sql(QStringLiteral("insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE) values (983, 'P83', 'Cola', 'UN')"));
+    estoque::operacao(9803, 901, 1, QDate(2025, 1, 10));
+    estoque::linha(9803, 9803, 983, "2", "8");
+    estoque::commit();
+
     tela->DateEdit1->setDate(QDate(2025, 6, 30));
     tela->RadioGroup2->setCurrentIndex(int(stock::SituacaoEstoque::Todos));
     TfrmRelPosicaoEstoque* relatorio = tela->ExecutaRelatorio();
@@ -91,8 +97,12 @@ TEST_F(PosicaoEstoqueTela, PrintedPositionReadFromThePdf)
     EXPECT_EQ(arruela.simplified(), QStringLiteral("UN 5,000 2,00 10,00 5,00 25,00 150,00")) << arruela.toStdString();
     const QString bucha = texto.section(QStringLiteral("Bucha"), 1).section(QLatin1Char('\n'), 0, 0);
     EXPECT_EQ(bucha.simplified(), QStringLiteral("UN -1,000 0,00 0,00 3,00 0,00 0,00")) << bucha.toStdString();
+    const QString cola = texto.section(QStringLiteral("Cola"), 1).section(QLatin1Char('\n'), 0, 0);
+    EXPECT_EQ(cola.simplified(), QStringLiteral("UN 2,000 4,00 8,00 0,00 0,00 0,00")) << cola.toStdString();
+    // The product with no sale price counts in the cost total but not in
+    // the margin, which stays that of the products sold at a price.
     const QString geral = texto.section(QStringLiteral("Total Geral:"), 1).section(QLatin1Char('\n'), 0, 0);
-    EXPECT_EQ(geral.simplified(), QStringLiteral("5,000 10,00 25,00 150,00")) << geral.toStdString();
+    EXPECT_EQ(geral.simplified(), QStringLiteral("7,000 18,00 25,00 150,00")) << geral.toStdString();
 
     // Nothing to print: the message, no layout.
     tela->Edt_CodigoLocal->setText(QStringLiteral("ZZ"));
