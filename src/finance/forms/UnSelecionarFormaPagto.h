@@ -114,7 +114,7 @@ public:
                 *btnDesvincularContaCC = nullptr, *btnFazerBaixa = nullptr, *btnAlterarVenctoDiaUtil = nullptr,
                 *btnAlterarEmissaoIgualVencto = nullptr, *btnCapturarContaCorrente = nullptr,
                 *btnCapturarDataExtratoContaCorrente = nullptr, *btnBloquearCredCliente = nullptr,
-                *btnDesbloquearCredCliente = nullptr, *btnExcluirMovimentoFinanceiro = nullptr, *btnCancelarDocCob = nullptr,
+                *btnDesbloquearCredCliente = nullptr, *btnExcluirMovimentoFinanceiro = nullptr, *btnCancelarDocCob = nullptr, *btnTutorialAntecipacao = nullptr,
                 *btnMarcarGerarArqCob = nullptr;
     QLineEdit* dtFazerBaixa = nullptr;
     QPushButton* btnCancelarTransferenciaConta = nullptr;

@@ -3,6 +3,7 @@
 // scope chosen below them by the batch engine of finance (UnAlteracaoLote).
 
 #include "finance/forms/UnSelecionarFormaPagto.h"
+#include "shared/UnTutorial.h"
 #include "shared/UnDatas.h"
 
 #include "finance/UnAgrupamento.h"
@@ -272,6 +273,12 @@ QWidget* TfrmSelecionarFormaPagto::montaCobrancaBancaria()
                                             "documento de Recebimento com o valor total destes documentos."));
     texto->setWordWrap(true);
     ga->addWidget(texto, 0, 0, 1, 2);
+    btnTutorialAntecipacao = gfBotao("btnTutorialAntecipacao", QStringLiteral("Tutorial"));
+    btnTutorialAntecipacao->setToolTip(QStringLiteral("TUTORIAL: Como controlar o desconto bancário de duplicatas"));
+    connect(btnTutorialAntecipacao, &QPushButton::clicked, this,
+            [] { shell::runGuarded([] { AbreTutorialFormulario(QStringLiteral("frmSelecionarFormaPagto"), 1); }); });
+    btnTutorialAntecipacao->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    ga->addWidget(btnTutorialAntecipacao, 0, 2, Qt::AlignTop | Qt::AlignRight);
     auto* alterar = new QGroupBox(QStringLiteral("Alterar Nestes Documentos"));
     auto* fa = new QGridLayout(alterar);
     lkMotivoAntecipDoc = gfCombo("lkMotivoAntecipDoc", 26);

@@ -1,3 +1,4 @@
+#include "shared/UnWeb.h"
 #include "finance/forms/FinanceForms.h"
 #include "finance/forms/UnSaldoContasCorrentes.h"
 #include "finance/forms/UnSelecionarFormaPagto.h"
@@ -252,6 +253,36 @@ TEST_F(GestaoFinanceiraTela, SaldoContasCorrentesComOsPagamentosComoObjetivo)
     EXPECT_EQ(saldo->ceObjetivoSaldo->text(), QStringLiteral("30,00"));
     EXPECT_TRUE(saldo->lblObjetivoSaldo->isVisible());
     EXPECT_EQ(saldo->lblObjetivoSaldo->text(), QStringLiteral("Falta: 30,00"));
+}
+
+// The early-receipt page's tutorial: its hint, and its page opened.
+TEST_F(GestaoFinanceiraTela, EarlyReceiptTutorialOpensItsPage)
+{
+    TfrmSelecionarFormaPagto* f = tela();
+    ASSERT_NE(f, nullptr);
+    ASSERT_NE(f->btnTutorialAntecipacao, nullptr);
+    EXPECT_EQ(f->btnTutorialAntecipacao->toolTip(), QStringLiteral("TUTORIAL: Como controlar o desconto bancário de duplicatas"));
+    QStringList abertas;
+    shared::setSettingValue(QStringLiteral("Web/Tutoriais"), QStringLiteral("tutoriais.exemplo.com.br"));
+    shared::setDesktopHooks({[&abertas](const QUrl& u) {
+                                 abertas << u.toString();
+                                 return true;
+                             },
+                             {}});
+    for (int i = 0; i < f->pc->count(); ++i)
+        if (f->pc->widget(i)->isAncestorOf(f->pcAcoes))
+            f->pc->setCurrentIndex(i);
+    for (int i = 0; i < f->pcAcoes->count(); ++i)
+        if (f->pcAcoes->widget(i)->isAncestorOf(f->btnTutorialAntecipacao))
+            f->pcAcoes->setCurrentIndex(i);
+    QApplication::processEvents();
+    if (const QString png = qEnvironmentVariable("ERP_TELAS_PNG"); !png.isEmpty())
+        mw->grab().save(png + QStringLiteral("/gestao-antecipacao.png"));
+    EXPECT_TRUE(f->btnTutorialAntecipacao->isVisible());
+    clica(f->btnTutorialAntecipacao);
+    shared::setDesktopHooks({});
+    shared::clearSettingValues();
+    EXPECT_EQ(abertas, QStringList{QStringLiteral("https://tutoriais.exemplo.com.br/2025/08/tutorial-como-controlar-o-desconto.html")});
 }
 
 }  // namespace
