@@ -1,10 +1,12 @@
 #include "shared/UnWeb.h"
+#include "finance/forms/CamposTelaFinanceiro.h"
 #include "finance/forms/FinanceForms.h"
 #include "finance/forms/UnSaldoContasCorrentes.h"
 #include "finance/forms/UnSelecionarFormaPagto.h"
 #include "platform/core/Messages.h"
 #include "shared/MainConnection.h"
 #include "shared/UnProgresso.h"
+#include "shared/UnSeleciona.h"
 #include "support/forms/ScreenSuite.h"
 
 #include <QApplication>
@@ -283,6 +285,50 @@ TEST_F(GestaoFinanceiraTela, EarlyReceiptTutorialOpensItsPage)
     shared::setDesktopHooks({});
     shared::clearSettingValues();
     EXPECT_EQ(abertas, QStringList{QStringLiteral("https://tutoriais.exemplo.com.br/2025/08/tutorial-como-controlar-o-desconto.html")});
+}
+
+// "3B": the creditor/debtor and the motive to write each have their search
+// beside the list, enabled with the change and putting the chosen key in.
+TEST_F(GestaoFinanceiraTela, BatchChangeSearchesPersonAndMotive)
+{
+    documentos(1, 1);
+    TfrmSelecionarFormaPagto* f = tela();
+    ASSERT_NE(f, nullptr);
+    clica(f->btnPesquisar);
+    auto* buscaPessoa = f->findChild<QToolButton*>(QStringLiteral("btnPesquisaAlterarCredorDevedor"));
+    auto* buscaMotivo = f->findChild<QToolButton*>(QStringLiteral("btnPesquisaAlterarMotivo"));
+    ASSERT_NE(buscaPessoa, nullptr);
+    ASSERT_NE(buscaMotivo, nullptr);
+    EXPECT_EQ(buscaPessoa->toolTip(), QStringLiteral("Pesquisar Credor/Devedor (2)"));
+    EXPECT_EQ(buscaMotivo->toolTip(), QStringLiteral("Pesquisar Motivo do Movimento (2)"));
+    EXPECT_FALSE(buscaPessoa->isEnabled());
+    f->ckbAlterarCredorDevedor->setChecked(true);
+    f->ckbAlterarMotivoMovimento->setChecked(true);
+    EXPECT_TRUE(buscaPessoa->isEnabled());
+    EXPECT_TRUE(buscaMotivo->isEnabled());
+    for (int i = 0; i < f->pc->count(); ++i)
+        if (f->pc->widget(i)->isAncestorOf(f->pcAcoes))
+            f->pc->setCurrentIndex(i);
+    for (int i = 0; i < f->pcAcoes->count(); ++i)
+        if (f->pcAcoes->widget(i)->isAncestorOf(buscaPessoa))
+            f->pcAcoes->setCurrentIndex(i);
+    QApplication::processEvents();
+    EXPECT_TRUE(buscaPessoa->isVisible());
+    if (const QString png = qEnvironmentVariable("ERP_TELAS_PNG"); !png.isEmpty())
+        mw->grab().save(png + QStringLiteral("/gestao-alteracoes.png"));
+    QString tipoPedido;
+    shared::setPersonSearchLauncher([&tipoPedido](const QString& tipo) {
+        tipoPedido = tipo;
+        return 1;
+    });
+    shared::setSearchLauncher(Busca::MotivoFinanceiro, [] { return 1; });
+    clica(buscaPessoa);
+    clica(buscaMotivo);
+    shared::setPersonSearchLauncher({});
+    shared::setSearchLauncher(Busca::MotivoFinanceiro, {});
+    EXPECT_EQ(tipoPedido, QStringLiteral("RDD"));
+    EXPECT_EQ(finance::forms::campos::gfChave(f->lkAlterarCredorDevedor), std::optional<int>(1));
+    EXPECT_EQ(finance::forms::campos::gfChave(f->lkMotivoMovimento), std::optional<int>(1));
 }
 
 }  // namespace
