@@ -289,9 +289,10 @@ TEST_F(ConversoesImportacaoTela, AnOwnNFeCapturedAndSearched)
 // A supplier's NF-e captured on a new installation under an operation type as
 // the register leaves it (calculating and printing): the summary says what to
 // untick before Calcular and Arquivar, Calcular refuses an imported NF-e with
-// its own text, and with the type unticked the form offers Arquivar and
-// Calcular goes past that refusal.
-TEST_F(ConversoesImportacaoTela, ASuppliersNFeCapturedTellsWhatCalcularAndArquivarAsk)
+// its own text; with the type unticked the form offers Arquivar, and once the
+// settings Calcular asks for are given the purchase is calculated and
+// archived by a firm that does not issue NF-e itself.
+TEST_F(ConversoesImportacaoTela, ASuppliersNFeCapturedIsCalculatedAndArchived)
 {
     testsupport::execute({
         QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NO_CNPJ_CPF, CT_EMPRESA) values (8801, '8801', "
@@ -312,6 +313,18 @@ TEST_F(ConversoesImportacaoTela, ASuppliersNFeCapturedTellsWhatCalcularAndArquiv
                        "(8809, 8807, 8806, 'O', 'ITEM-A')"),
         QStringLiteral("insert into CAD_PRODUTO_CODIGO (ID_PRODUTO_CODIGO, ID_PRODUTO, ID_PROPRIETARIO, CT_CATEGORIA, CD_PRODUTO) values "
                        "(8810, 8808, 8806, 'O', 'ITEM-B')"),
+        // the two people as their registers leave them: legal persons with
+        // their tax fields and a billing address each
+        QStringLiteral("update CAD_PESSOA set TP_PESSOA = 'J', CT_CONTRIBUINTE_ICMS = 'S', NO_IE_RG = '111222333444', CT_CATEGORIA = 'C', "
+                       "ID_REGIME_TRIBUTARIO_FEDERAL = -252, ST_ATIVO_INATIVO = 'S', ID_REGIME_TRIBUTARIO = -160 where ID_PESSOA in (8801, 8806)"),
+        QStringLiteral("update or insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO, CD_MUNICIPIO) values (8811, 'Curitiba', 'PR', 4106902)"),
+        QStringLiteral("update or insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO, CD_MUNICIPIO) values (8812, 'Sao Paulo', 'SP', 3550308)"),
+        QStringLiteral("insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, DS_NUMERO, NM_BAIRRO, "
+                       "ST_COBRANCA, ST_CORRESP, ST_ENTREGA, ST_FATURA, ST_COMERCIAL, ST_CONJUGE, ST_RESIDENCIAL) values (8813, 8806, 8811, "
+                       "'80010000', 'Rua das Industrias', '100', 'Centro', 'S', 'S', 'S', 'S', 'S', 'N', 'N')"),
+        QStringLiteral("insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, DS_NUMERO, NM_BAIRRO, "
+                       "ST_COBRANCA, ST_CORRESP, ST_ENTREGA, ST_FATURA, ST_COMERCIAL, ST_CONJUGE, ST_RESIDENCIAL) values (8814, 8801, 8812, "
+                       "'01001000', 'Praca da Se', '10', 'Se', 'S', 'S', 'S', 'S', 'S', 'N', 'N')"),
     });
     shared::mainConnection().IBTransaction.commit();
     const QString leitura = QDir(pasta).filePath(QStringLiteral("leitura-compra"));
@@ -392,8 +405,41 @@ TEST_F(ConversoesImportacaoTela, ASuppliersNFeCapturedTellsWhatCalcularAndArquiv
     EXPECT_EQ(depois.first(), QStringLiteral("Arquivar"));
     EXPECT_FALSE(depois.contains(xmlImportado));
     EXPECT_EQ(segundaEstacao(QStringLiteral("select id_st_nf from mov_nf_comercio")), QStringLiteral("1"));
-    fechaOperacao();
-    EXPECT_EQ(platform::ui::Script::pendingAnswers(), 0);
+
+    // What the further refusals ask set as they say (the type's NF-e purpose,
+    // the NF-e general settings, the document's payment form), the firm not
+    // being an NF-e issuer itself: Calcular, then Arquivar by Alt+I.
+    testsupport::execute({
+        QStringLiteral("update TAB_NAT_OPERACAO set ID_FINALIDADE_NFE = (select first 1 ID_OPCAO_TABELA from TAB_OPCAO_TABELA "
+                       "where ID_TABELA = 43 and CD_OPCAO_TABELA = '1') where ID_NAT_OPERACAO = 8803"),
+        QStringLiteral("update TAB_PARAMETRO set ID_FORMATO_IMP_DANFE = -272, ID_AMBIENTE_NFE = -263, ID_FORMA_EMISSAO_NFE = -255, "
+                       "NO_VERSAO_EMISSOR_NFE = '1.0'"),
+        QStringLiteral("update MOV_NF_COMERCIO set ID_TP_PAGTO = -4"),
+        QStringLiteral("update MOV_FINANCEIRO set ID_TP_PAGTO = -4"),
+    });
+    shared::mainConnection().IBTransaction.commit();
+    const QStringList calculada = calcula(QStringLiteral("compra-calculada"));
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select id_st_nf from mov_nf_comercio")), QStringLiteral("2"))
+        << calculada.join(QLatin1Char('\n')).toStdString();
+    auto* compra = qobject_cast<TfrmNFComercio*>(mw->ActiveMDIChild());
+    ASSERT_NE(compra, nullptr);
+    ASSERT_EQ(compra->btnImprimir->text().remove(QLatin1Char('&')), QStringLiteral("Arquivar"));
+    platform::ui::Script::clearShown();
+    compra->setFocus();
+    QTest::keyClick(compra, Qt::Key_I, Qt::AltModifier);
+    QTest::qWait(200);
+    testsupport::esperaCliques();
+    QStringList arquivar;
+    for (const auto& m : platform::ui::Script::shown())
+        arquivar << m.text;
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select id_st_nf from mov_nf_comercio")), QStringLiteral("5"))
+        << arquivar.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(arquivar, QStringList());
+    foto(QStringLiteral("compra-arquivada"));
+    // an archived document leaves without the pending notice
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
+    EXPECT_EQ(mw->findChild<TfrmNFComercio*>(), nullptr);
     shared::setDesktopHooks({});
 }
 
