@@ -316,7 +316,8 @@ TEST_F(ConversoesImportacaoTela, ASuppliersNFeCapturedIsCalculatedAndArchived)
         // the two people as their registers leave them: legal persons with
         // their tax fields and a billing address each
         QStringLiteral("update CAD_PESSOA set TP_PESSOA = 'J', CT_CONTRIBUINTE_ICMS = 'S', NO_IE_RG = '111222333444', CT_CATEGORIA = 'C', "
-                       "ID_REGIME_TRIBUTARIO_FEDERAL = -252, ST_ATIVO_INATIVO = 'S', ID_REGIME_TRIBUTARIO = -160 where ID_PESSOA in (8801, 8806)"),
+                       "ID_REGIME_TRIBUTARIO_FEDERAL = -252, ST_ATIVO_INATIVO = 'S', ID_REGIME_TRIBUTARIO = -160, "
+                       "NM_PESQUISA = substring(NM_PESSOA from 1 for 30) where ID_PESSOA in (8801, 8806)"),
         QStringLiteral("update or insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO, CD_MUNICIPIO) values (8811, 'Curitiba', 'PR', 4106902)"),
         QStringLiteral("update or insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO, CD_MUNICIPIO) values (8812, 'Sao Paulo', 'SP', 3550308)"),
         QStringLiteral("insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, DS_NUMERO, NM_BAIRRO, "
