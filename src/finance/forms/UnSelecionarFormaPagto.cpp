@@ -335,8 +335,8 @@ QWidget* TfrmSelecionarFormaPagto::montaBasica()
     RadioButton1 = gfRadio("RadioButton1", QStringLiteral("Pagamentos"));
     RadioButton2 = gfRadio("RadioButton2", QStringLiteral("Recebimentos"));
     RadioButton3 = gfRadio("RadioButton3", QStringLiteral("Todos"));
-    RadioButton1->setToolTip(QStringLiteral("Pagamentos. Ex: Compras e impostos."));
-    RadioButton2->setToolTip(QStringLiteral("Recebimentos. Ex: Vendas e serviços."));
+    RadioButton1->setToolTip(finance::DicaTipoMovimentoFinanceiro(1));
+    RadioButton2->setToolTip(finance::DicaTipoMovimentoFinanceiro(2));
     for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3})
         ft->addWidget(r);
     ft->addStretch();
@@ -804,6 +804,10 @@ void TfrmSelecionarFormaPagto::AtualizaListasPesquisa()
     };
     for (const auto& l : listas)
         gfEnche(l.combo, l.placeholder, finance::ItensListaGestao(tr, l.lista));
+    // Each movement type with the hint of what it stands for.
+    for (int i = 0; i < lkTipoMovFinanc->count(); ++i)
+        if (const QVariant chave = lkTipoMovFinanc->itemData(i); chave.isValid())
+            lkTipoMovFinanc->setItemData(i, finance::DicaTipoMovimentoFinanceiro(chave.toInt()), Qt::ToolTipRole);
     AtualizaListasAcoes();
 }
 

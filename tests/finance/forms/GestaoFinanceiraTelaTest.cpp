@@ -331,4 +331,19 @@ TEST_F(GestaoFinanceiraTela, BatchChangeSearchesPersonAndMotive)
     EXPECT_EQ(finance::forms::campos::gfChave(f->lkMotivoMovimento), std::optional<int>(1));
 }
 
+// "1B": each movement type of the list hints what it stands for.
+TEST_F(GestaoFinanceiraTela, MovementTypesHintWhatTheyStandFor)
+{
+    TfrmSelecionarFormaPagto* f = tela();
+    ASSERT_NE(f, nullptr);
+    QStringList dicas;
+    for (int i = 0; i < f->lkTipoMovFinanc->count(); ++i)
+        if (f->lkTipoMovFinanc->itemData(i).isValid())
+            dicas << f->lkTipoMovFinanc->itemData(i, Qt::ToolTipRole).toString();
+    ASSERT_EQ(dicas.size(), 8);
+    EXPECT_EQ(dicas[3], QStringLiteral("Recebimentos A Confirmar. Ex: Vendas aguardando faturamento."));
+    EXPECT_EQ(dicas[7], QStringLiteral("Recebimentos Antecipados. Ex: Duplicatas descontadas no banco."));
+    EXPECT_EQ(f->RadioButton1->toolTip(), QStringLiteral("Pagamentos. Ex: Compras e impostos."));
+}
+
 }  // namespace
