@@ -137,6 +137,7 @@ TfrmSelecionarFormaPagto::TfrmSelecionarFormaPagto(QWidget* parent) : TfrmFormPa
     guarda(btnAtualizarPesquisa, &TfrmSelecionarFormaPagto::btnAtualizarPesquisaClick);
     guarda(btnNovaPesquisa, &TfrmSelecionarFormaPagto::btnNovaPesquisaClick);
     guarda(BitBtn3, &TfrmSelecionarFormaPagto::btnNovaPesquisaClick);
+    guarda(BitBtn18, &TfrmSelecionarFormaPagto::btnNovaPesquisaClick);
     guarda(BitBtn4, &TfrmSelecionarFormaPagto::BitBtn4Click);
     guarda(BitBtn5, &TfrmSelecionarFormaPagto::BitBtn5Click);
     guarda(BitBtn25, &TfrmSelecionarFormaPagto::BitBtn25Click);
@@ -741,7 +742,12 @@ QWidget* TfrmSelecionarFormaPagto::montaAcoes()
         v->addWidget(rbOpcao[i]);
     }
     rbOpcao[0]->setChecked(true);
-    l->addWidget(caixa);
+    // The third new-search button, beside the scope.
+    BitBtn18 = gfBotao("BitBtn18", QStringLiteral("Limpar"), QStringLiteral("Iniciar nova pesquisa (3)"));
+    auto* escopo = new QHBoxLayout;
+    escopo->addWidget(caixa, 1);
+    escopo->addWidget(BitBtn18, 0, Qt::AlignBottom);
+    l->addLayout(escopo);
     // The early receipt's figures follow the scope while its page shows.
     connect(rgOpcaoAplicada, &QButtonGroup::idClicked, this, [this, cobranca](int) {
         if (pcAcoes->currentWidget() == cobranca)

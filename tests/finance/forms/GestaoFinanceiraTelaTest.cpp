@@ -346,4 +346,25 @@ TEST_F(GestaoFinanceiraTela, MovementTypesHintWhatTheyStandFor)
     EXPECT_EQ(f->RadioButton1->toolTip(), QStringLiteral("Pagamentos. Ex: Compras e impostos."));
 }
 
+// The three "Iniciar nova pesquisa" buttons each start a new search: the
+// third, beside the actions' scope, empties the result.
+TEST_F(GestaoFinanceiraTela, ThirdNewSearchButtonBesideTheScope)
+{
+    documentos(1, 2);
+    TfrmSelecionarFormaPagto* f = tela();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->btnNovaPesquisa->toolTip(), QStringLiteral("Iniciar nova pesquisa (1)"));
+    EXPECT_EQ(f->BitBtn3->toolTip(), QStringLiteral("Iniciar nova pesquisa (2)"));
+    ASSERT_NE(f->BitBtn18, nullptr);
+    EXPECT_EQ(f->BitBtn18->toolTip(), QStringLiteral("Iniciar nova pesquisa (3)"));
+    clica(f->btnPesquisar);
+    ASSERT_EQ(f->mt.recordCount(), 2);
+    f->pc->setCurrentIndex(2);
+    QApplication::processEvents();
+    EXPECT_TRUE(f->BitBtn18->isVisible());
+    clica(f->BitBtn18);
+    EXPECT_EQ(f->mt.recordCount(), 0);
+    EXPECT_EQ(f->pc->currentIndex(), 0);
+}
+
 }  // namespace
