@@ -285,7 +285,12 @@ struct Impressao {
                                       "esta informação, altere a situação para ABERTO e clique no botão do raio que está ao "
                                       "lado da UF."),
                        platform::ui::Icon::Error);
-            if (ganchosImpressao().validarParametrosNFe && !ganchosImpressao().validarParametrosNFe(empresa))
+            // Archiving issues nothing: the issuing settings (issuer mark,
+            // control folder, time zone) are asked only of a print or a
+            // reprint, so a supplier's NF-e is archived by a firm that
+            // does not issue its own.
+            if (ctx.acao != AcaoImprimir::Arquivar && ganchosImpressao().validarParametrosNFe
+                && !ganchosImpressao().validarParametrosNFe(empresa))
                 throw platform::SilentAbort();
             if (ctx.acao == AcaoImprimir::Imprimir) {
                 if (!monitor(mon.IniciarMonitorDANFE, empresa, QStringLiteral("O monitor de NF-e")))

@@ -360,7 +360,12 @@ QStringList MensagensResumo(const ResumoCaptura& r)
                         ? QString()
                         : QStringLiteral("\nUma NF-e importada via XML não é calculada pelo sistema: antes de calcular, desmarque "
                                          "\"Calcular automaticamente todos os impostos\" na Natureza de Operação ")
-                              + r.naturezasCalculoAutomatico.join(QStringLiteral(", ")) + QLatin1Char('.'));
+                              + r.naturezasCalculoAutomatico.join(QStringLiteral(", ")) + QLatin1Char('.'))
+                 + (r.naturezasImprimem.isEmpty()
+                        ? QString()
+                        : QStringLiteral("\nUma NF-e de terceiros é arquivada, não impressa: para que o botão Arquivar apareça depois "
+                                         "de calcular, desmarque \"Imprimir Documento\" na Natureza de Operação ")
+                              + r.naturezasImprimem.join(QStringLiteral(", ")) + QLatin1Char('.'));
     if (r.emErros > 0)
         m << QStringLiteral("Existem %1 NF-e na pasta Erros que estão aguardando solução.").arg(r.emErros)
                  + (r.recusados.isEmpty() ? QString() : QLatin1Char('\n') + r.recusados.join(QLatin1Char('\n')));
@@ -576,6 +581,7 @@ CapturaNFe::CapturaNFe(const QString& pasta, OpcoesCaptura opcoes, DecisoesImpor
 ResumoCaptura CapturaNFe::executa(const std::function<void(const QString&, const QString&)>& mostra)
 {
     naturezasCalculoAutomatico_.clear();
+    naturezasImprimem_.clear();
     ResumoCaptura r = PercorrePastaCaptura(pasta_, [this, &mostra](const QString& nome) {
         ArquivoCapturado a;
         if (mostra)
@@ -584,6 +590,7 @@ ResumoCaptura CapturaNFe::executa(const std::function<void(const QString&, const
         return a;
     });
     r.naturezasCalculoAutomatico = naturezasCalculoAutomatico_;
+    r.naturezasImprimem = naturezasImprimem_;
     return r;
 }
 
@@ -658,13 +665,18 @@ bool CapturaNFe::capturaArquivo(const QString& nome, QStringList& erros, QString
             return false;
         }
         const platform::db::Rows nat = platform::db::firstRow(
-            tr, QStringLiteral("select nm_natureza_interno, st_calcular_impostos from tab_nat_operacao where id_nat_operacao = :n"),
+            tr, QStringLiteral("select nm_natureza_interno, st_calcular_impostos, st_imprime_nota from tab_nat_operacao where id_nat_operacao = :n"),
             {{QStringLiteral("n"), d.idNatOperacao}});
         tr.commit();
-        if (!nat.eof() && nat[1].asString() == QLatin1String("S")) {
+        if (!nat.eof()) {
             const QString nome = nat[0].asString().trimmed();
-            if (!naturezasCalculoAutomatico_.contains(nome))
+            if (nat[1].asString() == QLatin1String("S") && !naturezasCalculoAutomatico_.contains(nome))
                 naturezasCalculoAutomatico_ << nome;
+            // A supplier's NF-e left open is archived by the operation form's
+            // Arquivar, which a type that prints shows as Imprimir.
+            if (d.tipo == QLatin1String("Terceiro") && nat[2].asString() == QLatin1String("S")
+                && !naturezasImprimem_.contains(nome))
+                naturezasImprimem_ << nome;
         }
         avisos << d.avisos;
         return true;

@@ -112,6 +112,9 @@ struct ResumoCaptura {
     // Operation types of this run's documents that Calcular would refuse for
     // an imported NF-e ("Calcular automaticamente todos os impostos" ticked).
     QStringList naturezasCalculoAutomatico;
+    // Operation types of this run's suppliers' NF-e with "Imprimir Documento"
+    // ticked: the form shows Imprimir where the open document is archived.
+    QStringList naturezasImprimem;
 };
 
 // ---- what the XML captures share (NF-e and CT-e) ----------------------------------
@@ -166,6 +169,7 @@ private:
     OpcoesCaptura opcoes_;
     DecisoesImportacao& decisoes_;
     QStringList naturezasCalculoAutomatico_;
+    QStringList naturezasImprimem_;
 };
 
 // The header of the operation (totals, transport, volumes, remarks,

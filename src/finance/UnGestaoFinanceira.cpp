@@ -974,4 +974,19 @@ void SaiFimPeriodo(QDate& inicial, QDate& final)
         inicial = final;
 }
 
+QString DicaTipoMovimentoFinanceiro(int idTipo)
+{
+    static const char* const dicas[] = {
+        "Pagamentos. Ex: Compras e impostos.",
+        "Recebimentos. Ex: Vendas e serviços.",
+        "Pagamentos A Confirmar. Ex: Compras aguardando faturamento.",
+        "Recebimentos A Confirmar. Ex: Vendas aguardando faturamento.",
+        "Pagamentos Sem Movimento. Ex: Orçamentos de compra.",
+        "Recebimentos Sem Movimento. Ex: Orçamentos de venda.",
+        "Pagamentos Antecipados. Ex: Fornecedores pagos antecipadamente.",
+        "Recebimentos Antecipados. Ex: Duplicatas descontadas no banco.",
+    };
+    return idTipo >= 1 && idTipo <= 8 ? QString::fromUtf8(dicas[idTipo - 1]) : QString();
+}
+
 }  // namespace finance

@@ -84,6 +84,10 @@ struct FiltrosGestaoFinanceira {
 // The items of "Ordenação" (both combos).
 QStringList TitulosOrdenacaoGestao();
 
+// What a movement type (1 PAG .. 8 RAN) stands for, as the screen hints it;
+// empty for any other value.
+QString DicaTipoMovimentoFinanceiro(int idTipo);
+
 // Who searches: the login's flags ST_FINANCEIRO and ST_FATURAMENTO and the
 // user's financial access record.
 struct AcessoGestao {

@@ -1,6 +1,7 @@
 #include "data/UnDmDezeridi.h"
 #include "support/Referencias.h"
 #include "exchange/forms/UnConversoesImportacao.h"
+#include "commercial/forms/UnNFComercio.h"
 #include "commercial/forms/UnPesquisaOperacaoComercial.h"
 #include "exchange/forms/UnCapturaNFeTelas.h"
 #include "exchange/forms/UnDecisoesImportacaoTelas.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -281,6 +283,164 @@ TEST_F(ConversoesImportacaoTela, AnOwnNFeCapturedAndSearched)
     ASSERT_NE(pesquisa->DBGrid1->model(), nullptr);
     EXPECT_EQ(pesquisa->DBGrid1->model()->rowCount(), 1);
     foto("captura-pesquisa");
+    shared::setDesktopHooks({});
+}
+
+// A supplier's NF-e captured on a new installation under an operation type as
+// the register leaves it (calculating and printing): the summary says what to
+// untick before Calcular and Arquivar, Calcular refuses an imported NF-e with
+// its own text; with the type unticked the form offers Arquivar, and once the
+// settings Calcular asks for are given the purchase is calculated and
+// archived by a firm that does not issue NF-e itself.
+TEST_F(ConversoesImportacaoTela, ASuppliersNFeCapturedIsCalculatedAndArchived)
+{
+    testsupport::execute({
+        QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NO_CNPJ_CPF, CT_EMPRESA) values (8801, '8801', "
+                       "'Ferragens Primeira Ltda', '11222333000181', 'S')"),
+        QStringLiteral("update or insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, ID_TP_MOV_ESTOQUE, CD_INTERNO, NM_NATUREZA_INTERNO, "
+                       "CD_CFOP, ST_ATIVA, ST_FINANCEIRO, ST_CALCULAR_IMPOSTOS, ST_IMPRIME_NOTA, ID_MODELO_DOC_FISCAL) values "
+                       "(8803, 1, 'CP', 'COMPRA', '2102', 'S', 'N', 'S', 'S', 55)"),
+        QStringLiteral("insert into TAB_CONVERTE_NATUREZA (ID_CONVERTE_NATUREZA, NO_CNPJ_CPF, DS_NATUREZA, ID_NAT_OPERACAO) values "
+                       "(8804, '11444777000161', 'VENDA DE MERCADORIA', 8803)"),
+        QStringLiteral("insert into TAB_CONVERTE_CFOP (ID_CONVERTE_CFOP, NO_CNPJ_CPF, CD_CFOP, CD_NOSSO_CFOP) values "
+                       "(8805, '11444777000161', '6102', '2102')"),
+        QStringLiteral("insert into TMP_NAT_OPERACAO_USUARIO (ID_USUARIO, ID_NAT_OPERACAO) values (%1, 8803)").arg(usuario()),
+        QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NO_CNPJ_CPF, CT_FORNECEDOR) values (8806, '8806', "
+                       "'Distribuidora de Parafusos Ltda', '11444777000161', 'S')"),
+        QStringLiteral("insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE) values (8807, 'A', 'Arruela', 'UN')"),
+        QStringLiteral("insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE) values (8808, 'B', 'Parafuso', 'UN')"),
+        QStringLiteral("insert into CAD_PRODUTO_CODIGO (ID_PRODUTO_CODIGO, ID_PRODUTO, ID_PROPRIETARIO, CT_CATEGORIA, CD_PRODUTO) values "
+                       "(8809, 8807, 8806, 'O', 'ITEM-A')"),
+        QStringLiteral("insert into CAD_PRODUTO_CODIGO (ID_PRODUTO_CODIGO, ID_PRODUTO, ID_PROPRIETARIO, CT_CATEGORIA, CD_PRODUTO) values "
+                       "(8810, 8808, 8806, 'O', 'ITEM-B')"),
+        // the two people as their registers leave them: legal persons with
+        // their tax fields and a billing address each
+        QStringLiteral("update CAD_PESSOA set TP_PESSOA = 'J', CT_CONTRIBUINTE_ICMS = 'S', NO_IE_RG = '111222333444', CT_CATEGORIA = 'C', "
+                       "ID_REGIME_TRIBUTARIO_FEDERAL = -252, ST_ATIVO_INATIVO = 'S', ID_REGIME_TRIBUTARIO = -160, "
+                       "NM_PESQUISA = substring(NM_PESSOA from 1 for 30) where ID_PESSOA in (8801, 8806)"),
+        QStringLiteral("update or insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO, CD_MUNICIPIO) values (8811, 'Curitiba', 'PR', 4106902)"),
+        QStringLiteral("update or insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO, CD_MUNICIPIO) values (8812, 'Sao Paulo', 'SP', 3550308)"),
+        QStringLiteral("insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, DS_NUMERO, NM_BAIRRO, "
+                       "ST_COBRANCA, ST_CORRESP, ST_ENTREGA, ST_FATURA, ST_COMERCIAL, ST_CONJUGE, ST_RESIDENCIAL) values (8813, 8806, 8811, "
+                       "'80010000', 'Rua das Industrias', '100', 'Centro', 'S', 'S', 'S', 'S', 'S', 'N', 'N')"),
+        QStringLiteral("insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, DS_NUMERO, NM_BAIRRO, "
+                       "ST_COBRANCA, ST_CORRESP, ST_ENTREGA, ST_FATURA, ST_COMERCIAL, ST_CONJUGE, ST_RESIDENCIAL) values (8814, 8801, 8812, "
+                       "'01001000', 'Praca da Se', '10', 'Se', 'S', 'S', 'S', 'S', 'S', 'N', 'N')"),
+    });
+    shared::mainConnection().IBTransaction.commit();
+    const QString leitura = QDir(pasta).filePath(QStringLiteral("leitura-compra"));
+    QDir().mkpath(leitura);
+    QFile::copy(testsupport::caminhoFonte("/tests/exchange/fixtures/nfe/terceiro-itens.xml"), QDir(leitura).filePath(QStringLiteral("compra.xml")));
+    testsupport::execute({QStringLiteral("update tab_parametro set nm_pasta_nfe = '%1'").arg(leitura)});
+    shared::mainConnection().IBTransaction.commit();
+    shared::setDesktopHooks({[](const QUrl&) { return true; }, {}});
+
+    auto* captura = qobject_cast<TfrmImportarNfeXml*>(abreMenu("Capturar NF-e via XML"));
+    ASSERT_NE(captura, nullptr) << avisos().toStdString();
+    platform::ui::Script::clearShown();
+    platform::ui::Script::queueDialog([](QDialog& d) {
+        auto& janela = dynamic_cast<TFXmlCompra&>(d);
+        d.show();
+        for (int i = 0; i < 50 && !janela.executou; ++i)
+            QTest::qWait(100);
+        return d.result();
+    });
+    platform::ui::Script::queueAnswer(platform::ui::No);  // "Deseja consultar as NF-e importadas via XML ?"
+    tecla(captura->btnConfirmar, Qt::Key_Space);
+    ASSERT_FALSE(platform::ui::Script::shown().empty());
+    EXPECT_EQ(platform::ui::Script::shown().front().text,
+              QStringLiteral("Foram capturadas 1 NF-e sem erros.\nAs NF-e emitidas por terceiros ficaram com a situação ABERTO para "
+                             "serem validadas pelo sistema. Para isso, estas NF-e precisam ser calculadas e arquivadas.\n"
+                             "Uma NF-e importada via XML não é calculada pelo sistema: antes de calcular, desmarque \"Calcular "
+                             "automaticamente todos os impostos\" na Natureza de Operação COMPRA.\n"
+                             "Uma NF-e de terceiros é arquivada, não impressa: para que o botão Arquivar apareça depois de calcular, "
+                             "desmarque \"Imprimir Documento\" na Natureza de Operação COMPRA."));
+    const QString id = segundaEstacao(QStringLiteral("select id_nf_comercio from mov_nf_comercio"));
+    ASSERT_FALSE(id.isEmpty());
+
+    // The captured purchase opened on the operation form; Calcular by Alt+C.
+    const QString xmlImportado = QStringLiteral("Esta NF-e foi importada via XML e não deve ser calculada pelo sistema.\rDesmarque a"
+                                                " opção de Calcular Automaticamente desta Natureza de Operação");
+    // Leaving the open purchase: "DOCUMENTO PENDENTE", both marks ticked.
+    auto fechaOperacao = [this] {
+        if (mw->findChild<TfrmNFComercio*>())
+            platform::ui::Script::queueDialog([](QDialog& d) {
+                d.show();
+                QApplication::processEvents();
+                for (const char* marca : {"ckbConcordo", "ckbComprometo"})
+                    if (auto* c = d.findChild<QCheckBox*>(QLatin1String(marca)))
+                        c->setChecked(true);
+                if (auto* ok = d.findChild<QPushButton*>(QStringLiteral("btnOk")))
+                    ok->click();
+                return d.result();
+            });
+        mw->mdiArea->closeAllSubWindows();
+        testsupport::liberaFechadas();
+    };
+    auto calcula = [this, &id, &fechaOperacao](const QString& tela) {
+        fechaOperacao();
+        mw->ProcuraRegistro = QStringLiteral("id_nf_comercio,") + id;
+        mw->it_sConfiguracaoAberturaTela = QStringLiteral("FICHA");
+        auto* venda = qobject_cast<TfrmNFComercio*>(abreMenu("Operações Comerciais"));
+        if (!venda)
+            return QStringList{QStringLiteral("<sem tela>")};
+        platform::ui::Script::clearShown();
+        venda->setFocus();
+        QTest::keyClick(venda, Qt::Key_C, Qt::AltModifier);
+        QTest::qWait(200);
+        testsupport::esperaCliques();
+        foto(tela);
+        QStringList textos{venda->btnImprimir->text()};
+        for (const auto& m : platform::ui::Script::shown())
+            textos << m.text;
+        return textos;
+    };
+    const QStringList antes = calcula(QStringLiteral("compra-calcular-recusado"));
+    EXPECT_EQ(antes.mid(1), QStringList{xmlImportado});
+    // as the summary says: both unticked on the type
+    testsupport::execute({QStringLiteral("update TAB_NAT_OPERACAO set ST_CALCULAR_IMPOSTOS = 'N', ST_IMPRIME_NOTA = 'N' "
+                                         "where ID_NAT_OPERACAO = 8803")});
+    shared::mainConnection().IBTransaction.commit();
+    const QStringList depois = calcula(QStringLiteral("compra-calcular-tipo-desmarcado"));
+    ASSERT_FALSE(depois.isEmpty());
+    EXPECT_EQ(depois.first(), QStringLiteral("Arquivar"));
+    EXPECT_FALSE(depois.contains(xmlImportado));
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select id_st_nf from mov_nf_comercio")), QStringLiteral("1"));
+
+    // What the further refusals ask set as they say (the type's NF-e purpose,
+    // the NF-e general settings, the document's payment form), the firm not
+    // being an NF-e issuer itself: Calcular, then Arquivar by Alt+I.
+    testsupport::execute({
+        QStringLiteral("update TAB_NAT_OPERACAO set ID_FINALIDADE_NFE = (select first 1 ID_OPCAO_TABELA from TAB_OPCAO_TABELA "
+                       "where ID_TABELA = 43 and CD_OPCAO_TABELA = '1') where ID_NAT_OPERACAO = 8803"),
+        QStringLiteral("update TAB_PARAMETRO set ID_FORMATO_IMP_DANFE = -272, ID_AMBIENTE_NFE = -263, ID_FORMA_EMISSAO_NFE = -255, "
+                       "NO_VERSAO_EMISSOR_NFE = '1.0'"),
+        QStringLiteral("update MOV_NF_COMERCIO set ID_TP_PAGTO = -4"),
+        QStringLiteral("update MOV_FINANCEIRO set ID_TP_PAGTO = -4"),
+    });
+    shared::mainConnection().IBTransaction.commit();
+    const QStringList calculada = calcula(QStringLiteral("compra-calculada"));
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select id_st_nf from mov_nf_comercio")), QStringLiteral("2"))
+        << calculada.join(QLatin1Char('\n')).toStdString();
+    auto* compra = qobject_cast<TfrmNFComercio*>(mw->ActiveMDIChild());
+    ASSERT_NE(compra, nullptr);
+    ASSERT_EQ(compra->btnImprimir->text().remove(QLatin1Char('&')), QStringLiteral("Arquivar"));
+    platform::ui::Script::clearShown();
+    compra->setFocus();
+    QTest::keyClick(compra, Qt::Key_I, Qt::AltModifier);
+    QTest::qWait(200);
+    testsupport::esperaCliques();
+    QStringList arquivar;
+    for (const auto& m : platform::ui::Script::shown())
+        arquivar << m.text;
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select id_st_nf from mov_nf_comercio")), QStringLiteral("5"))
+        << arquivar.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(arquivar, QStringList());
+    foto(QStringLiteral("compra-arquivada"));
+    // an archived document leaves without the pending notice
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
+    EXPECT_EQ(mw->findChild<TfrmNFComercio*>(), nullptr);
     shared::setDesktopHooks({});
 }
 

@@ -137,6 +137,7 @@ TfrmSelecionarFormaPagto::TfrmSelecionarFormaPagto(QWidget* parent) : TfrmFormPa
     guarda(btnAtualizarPesquisa, &TfrmSelecionarFormaPagto::btnAtualizarPesquisaClick);
     guarda(btnNovaPesquisa, &TfrmSelecionarFormaPagto::btnNovaPesquisaClick);
     guarda(BitBtn3, &TfrmSelecionarFormaPagto::btnNovaPesquisaClick);
+    guarda(BitBtn18, &TfrmSelecionarFormaPagto::btnNovaPesquisaClick);
     guarda(BitBtn4, &TfrmSelecionarFormaPagto::BitBtn4Click);
     guarda(BitBtn5, &TfrmSelecionarFormaPagto::BitBtn5Click);
     guarda(BitBtn25, &TfrmSelecionarFormaPagto::BitBtn25Click);
@@ -335,8 +336,8 @@ QWidget* TfrmSelecionarFormaPagto::montaBasica()
     RadioButton1 = gfRadio("RadioButton1", QStringLiteral("Pagamentos"));
     RadioButton2 = gfRadio("RadioButton2", QStringLiteral("Recebimentos"));
     RadioButton3 = gfRadio("RadioButton3", QStringLiteral("Todos"));
-    RadioButton1->setToolTip(QStringLiteral("Pagamentos. Ex: Compras e impostos."));
-    RadioButton2->setToolTip(QStringLiteral("Recebimentos. Ex: Vendas e serviços."));
+    RadioButton1->setToolTip(finance::DicaTipoMovimentoFinanceiro(1));
+    RadioButton2->setToolTip(finance::DicaTipoMovimentoFinanceiro(2));
     for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3})
         ft->addWidget(r);
     ft->addStretch();
@@ -741,7 +742,12 @@ QWidget* TfrmSelecionarFormaPagto::montaAcoes()
         v->addWidget(rbOpcao[i]);
     }
     rbOpcao[0]->setChecked(true);
-    l->addWidget(caixa);
+    // The third new-search button, beside the scope.
+    BitBtn18 = gfBotao("BitBtn18", QStringLiteral("Limpar"), QStringLiteral("Iniciar nova pesquisa (3)"));
+    auto* escopo = new QHBoxLayout;
+    escopo->addWidget(caixa, 1);
+    escopo->addWidget(BitBtn18, 0, Qt::AlignBottom);
+    l->addLayout(escopo);
     // The early receipt's figures follow the scope while its page shows.
     connect(rgOpcaoAplicada, &QButtonGroup::idClicked, this, [this, cobranca](int) {
         if (pcAcoes->currentWidget() == cobranca)
@@ -804,6 +810,10 @@ void TfrmSelecionarFormaPagto::AtualizaListasPesquisa()
     };
     for (const auto& l : listas)
         gfEnche(l.combo, l.placeholder, finance::ItensListaGestao(tr, l.lista));
+    // Each movement type with the hint of what it stands for.
+    for (int i = 0; i < lkTipoMovFinanc->count(); ++i)
+        if (const QVariant chave = lkTipoMovFinanc->itemData(i); chave.isValid())
+            lkTipoMovFinanc->setItemData(i, finance::DicaTipoMovimentoFinanceiro(chave.toInt()), Qt::ToolTipRole);
     AtualizaListasAcoes();
 }
 

@@ -93,7 +93,7 @@ public:
     QPushButton *btnAtualizarPesquisa = nullptr, *BitBtn4 = nullptr, *BitBtn5 = nullptr, *BitBtn25 = nullptr,
                 *btnConsultarMovimentoFinanceiro = nullptr, *btnConsultarCredorDevedor = nullptr,
                 *btnHistoricoFinanceiro = nullptr, *btnInstrucoesPagto = nullptr, *btnConciliacaoBancaria2 = nullptr,
-                *btnSaldoContas2 = nullptr, *BitBtn8 = nullptr, *BitBtn3 = nullptr;
+                *btnSaldoContas2 = nullptr, *BitBtn8 = nullptr, *BitBtn3 = nullptr, *BitBtn18 = nullptr;
     QLineEdit *CurrencyEdit1 = nullptr, *ceValorTotalDocumentosMarcados = nullptr, *CurrencyEdit3 = nullptr,
               *CurrencyEdit4 = nullptr, *CurrencyEdit5 = nullptr, *CurrencyEdit6 = nullptr;
     QLineEdit *ceQtdeObjetivo = nullptr, *ceValorObjetivo = nullptr, *ceQtdeFalta = nullptr, *ceValorFalta = nullptr,
@@ -114,7 +114,7 @@ public:
                 *btnDesvincularContaCC = nullptr, *btnFazerBaixa = nullptr, *btnAlterarVenctoDiaUtil = nullptr,
                 *btnAlterarEmissaoIgualVencto = nullptr, *btnCapturarContaCorrente = nullptr,
                 *btnCapturarDataExtratoContaCorrente = nullptr, *btnBloquearCredCliente = nullptr,
-                *btnDesbloquearCredCliente = nullptr, *btnExcluirMovimentoFinanceiro = nullptr, *btnCancelarDocCob = nullptr,
+                *btnDesbloquearCredCliente = nullptr, *btnExcluirMovimentoFinanceiro = nullptr, *btnCancelarDocCob = nullptr, *btnTutorialAntecipacao = nullptr,
                 *btnMarcarGerarArqCob = nullptr;
     QLineEdit* dtFazerBaixa = nullptr;
     QPushButton* btnCancelarTransferenciaConta = nullptr;

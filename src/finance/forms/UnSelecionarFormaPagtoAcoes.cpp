@@ -3,6 +3,8 @@
 // scope chosen below them by the batch engine of finance (UnAlteracaoLote).
 
 #include "finance/forms/UnSelecionarFormaPagto.h"
+#include "shared/UnSeleciona.h"
+#include "shared/UnTutorial.h"
 #include "shared/UnDatas.h"
 
 #include "finance/UnAgrupamento.h"
@@ -18,7 +20,10 @@
 #include "shell/forms/Application.h"
 #include "shell/forms/UnClassePrincipal.h"
 
+#include <functional>
+
 #include <QApplication>
+#include <QToolButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -177,9 +182,33 @@ QWidget* TfrmSelecionarFormaPagto::montaAlteracoes()
         QCheckBox*& ckb;
         QWidget* entrada;
     };
+    // The person and the motive each with their search beside the list,
+    // enabled together with it.
+    auto comBusca = [this](QComboBox* combo, const QString& nome, const QString& dica, std::function<int()> busca) {
+        auto* caixa = new QWidget;
+        auto* h = new QHBoxLayout(caixa);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(combo, 1);
+        auto* b = gfBotaoPequeno(nome, QStringLiteral("..."), dica);
+        h->addWidget(b);
+        connect(b, &QToolButton::clicked, this, [combo, busca] {
+            shell::runGuarded([combo, busca] {
+                if (const int id = busca(); id != 0) {
+                    gfPoeChave(combo, id);
+                    combo->setFocus();
+                }
+            });
+        });
+        return caixa;
+    };
+    QWidget* credorComBusca = comBusca(lkAlterarCredorDevedor, QStringLiteral("btnPesquisaAlterarCredorDevedor"),
+                                       QStringLiteral("Pesquisar Credor/Devedor (2)"),
+                                       [] { return SelecionaPessoa(QStringLiteral("RDD")); });
+    QWidget* motivoComBusca = comBusca(lkMotivoMovimento, QStringLiteral("btnPesquisaAlterarMotivo"),
+                                       QStringLiteral("Pesquisar Motivo do Movimento (2)"), [] { return SelecionaMotivoFinanceiro(); });
     const Toggle lista[] = {
-        {"Alterar o Credor / Devedor", "ckbAlterarCredorDevedor", ckbAlterarCredorDevedor, lkAlterarCredorDevedor},
-        {"Alterar o Motivo do Movimento", "ckbAlterarMotivoMovimento", ckbAlterarMotivoMovimento, lkMotivoMovimento},
+        {"Alterar o Credor / Devedor", "ckbAlterarCredorDevedor", ckbAlterarCredorDevedor, credorComBusca},
+        {"Alterar o Motivo do Movimento", "ckbAlterarMotivoMovimento", ckbAlterarMotivoMovimento, motivoComBusca},
         {"Alterar a Conta Corrente", "ckbAlterarContaCorrente", ckbAlterarContaCorrente, lkContaCorrente},
         {"Alterar a Situação da Cobrança", "ckbAlterarSituacaoCobranca", ckbAlterarSituacaoCobranca, lkSituacaoCobranca},
         {"Alterar a Forma de Pagto", "ckbAlterarFormaPagto", ckbAlterarFormaPagto, lkFormaPagto},
@@ -272,6 +301,12 @@ QWidget* TfrmSelecionarFormaPagto::montaCobrancaBancaria()
                                             "documento de Recebimento com o valor total destes documentos."));
     texto->setWordWrap(true);
     ga->addWidget(texto, 0, 0, 1, 2);
+    btnTutorialAntecipacao = gfBotao("btnTutorialAntecipacao", QStringLiteral("Tutorial"));
+    btnTutorialAntecipacao->setToolTip(QStringLiteral("TUTORIAL: Como controlar o desconto bancário de duplicatas"));
+    connect(btnTutorialAntecipacao, &QPushButton::clicked, this,
+            [] { shell::runGuarded([] { AbreTutorialFormulario(QStringLiteral("frmSelecionarFormaPagto"), 1); }); });
+    btnTutorialAntecipacao->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    ga->addWidget(btnTutorialAntecipacao, 0, 2, Qt::AlignTop | Qt::AlignRight);
     auto* alterar = new QGroupBox(QStringLiteral("Alterar Nestes Documentos"));
     auto* fa = new QGridLayout(alterar);
     lkMotivoAntecipDoc = gfCombo("lkMotivoAntecipDoc", 26);

@@ -1,9 +1,12 @@
+#include "shared/UnWeb.h"
+#include "finance/forms/CamposTelaFinanceiro.h"
 #include "finance/forms/FinanceForms.h"
 #include "finance/forms/UnSaldoContasCorrentes.h"
 #include "finance/forms/UnSelecionarFormaPagto.h"
 #include "platform/core/Messages.h"
 #include "shared/MainConnection.h"
 #include "shared/UnProgresso.h"
+#include "shared/UnSeleciona.h"
 #include "support/forms/ScreenSuite.h"
 
 #include <QApplication>
@@ -252,6 +255,116 @@ TEST_F(GestaoFinanceiraTela, SaldoContasCorrentesComOsPagamentosComoObjetivo)
     EXPECT_EQ(saldo->ceObjetivoSaldo->text(), QStringLiteral("30,00"));
     EXPECT_TRUE(saldo->lblObjetivoSaldo->isVisible());
     EXPECT_EQ(saldo->lblObjetivoSaldo->text(), QStringLiteral("Falta: 30,00"));
+}
+
+// The early-receipt page's tutorial: its hint, and its page opened.
+TEST_F(GestaoFinanceiraTela, EarlyReceiptTutorialOpensItsPage)
+{
+    TfrmSelecionarFormaPagto* f = tela();
+    ASSERT_NE(f, nullptr);
+    ASSERT_NE(f->btnTutorialAntecipacao, nullptr);
+    EXPECT_EQ(f->btnTutorialAntecipacao->toolTip(), QStringLiteral("TUTORIAL: Como controlar o desconto bancário de duplicatas"));
+    QStringList abertas;
+    shared::setSettingValue(QStringLiteral("Web/Tutoriais"), QStringLiteral("tutoriais.exemplo.com.br"));
+    shared::setDesktopHooks({[&abertas](const QUrl& u) {
+                                 abertas << u.toString();
+                                 return true;
+                             },
+                             {}});
+    for (int i = 0; i < f->pc->count(); ++i)
+        if (f->pc->widget(i)->isAncestorOf(f->pcAcoes))
+            f->pc->setCurrentIndex(i);
+    for (int i = 0; i < f->pcAcoes->count(); ++i)
+        if (f->pcAcoes->widget(i)->isAncestorOf(f->btnTutorialAntecipacao))
+            f->pcAcoes->setCurrentIndex(i);
+    QApplication::processEvents();
+    if (const QString png = qEnvironmentVariable("ERP_TELAS_PNG"); !png.isEmpty())
+        mw->grab().save(png + QStringLiteral("/gestao-antecipacao.png"));
+    EXPECT_TRUE(f->btnTutorialAntecipacao->isVisible());
+    clica(f->btnTutorialAntecipacao);
+    shared::setDesktopHooks({});
+    shared::clearSettingValues();
+    EXPECT_EQ(abertas, QStringList{QStringLiteral("https://tutoriais.exemplo.com.br/2025/08/tutorial-como-controlar-o-desconto.html")});
+}
+
+// "3B": the creditor/debtor and the motive to write each have their search
+// beside the list, enabled with the change and putting the chosen key in.
+TEST_F(GestaoFinanceiraTela, BatchChangeSearchesPersonAndMotive)
+{
+    documentos(1, 1);
+    TfrmSelecionarFormaPagto* f = tela();
+    ASSERT_NE(f, nullptr);
+    clica(f->btnPesquisar);
+    auto* buscaPessoa = f->findChild<QToolButton*>(QStringLiteral("btnPesquisaAlterarCredorDevedor"));
+    auto* buscaMotivo = f->findChild<QToolButton*>(QStringLiteral("btnPesquisaAlterarMotivo"));
+    ASSERT_NE(buscaPessoa, nullptr);
+    ASSERT_NE(buscaMotivo, nullptr);
+    EXPECT_EQ(buscaPessoa->toolTip(), QStringLiteral("Pesquisar Credor/Devedor (2)"));
+    EXPECT_EQ(buscaMotivo->toolTip(), QStringLiteral("Pesquisar Motivo do Movimento (2)"));
+    EXPECT_FALSE(buscaPessoa->isEnabled());
+    f->ckbAlterarCredorDevedor->setChecked(true);
+    f->ckbAlterarMotivoMovimento->setChecked(true);
+    EXPECT_TRUE(buscaPessoa->isEnabled());
+    EXPECT_TRUE(buscaMotivo->isEnabled());
+    for (int i = 0; i < f->pc->count(); ++i)
+        if (f->pc->widget(i)->isAncestorOf(f->pcAcoes))
+            f->pc->setCurrentIndex(i);
+    for (int i = 0; i < f->pcAcoes->count(); ++i)
+        if (f->pcAcoes->widget(i)->isAncestorOf(buscaPessoa))
+            f->pcAcoes->setCurrentIndex(i);
+    QApplication::processEvents();
+    EXPECT_TRUE(buscaPessoa->isVisible());
+    if (const QString png = qEnvironmentVariable("ERP_TELAS_PNG"); !png.isEmpty())
+        mw->grab().save(png + QStringLiteral("/gestao-alteracoes.png"));
+    QString tipoPedido;
+    shared::setPersonSearchLauncher([&tipoPedido](const QString& tipo) {
+        tipoPedido = tipo;
+        return 1;
+    });
+    shared::setSearchLauncher(Busca::MotivoFinanceiro, [] { return 1; });
+    clica(buscaPessoa);
+    clica(buscaMotivo);
+    shared::setPersonSearchLauncher({});
+    shared::setSearchLauncher(Busca::MotivoFinanceiro, {});
+    EXPECT_EQ(tipoPedido, QStringLiteral("RDD"));
+    EXPECT_EQ(finance::forms::campos::gfChave(f->lkAlterarCredorDevedor), std::optional<int>(1));
+    EXPECT_EQ(finance::forms::campos::gfChave(f->lkMotivoMovimento), std::optional<int>(1));
+}
+
+// "1B": each movement type of the list hints what it stands for.
+TEST_F(GestaoFinanceiraTela, MovementTypesHintWhatTheyStandFor)
+{
+    TfrmSelecionarFormaPagto* f = tela();
+    ASSERT_NE(f, nullptr);
+    QStringList dicas;
+    for (int i = 0; i < f->lkTipoMovFinanc->count(); ++i)
+        if (f->lkTipoMovFinanc->itemData(i).isValid())
+            dicas << f->lkTipoMovFinanc->itemData(i, Qt::ToolTipRole).toString();
+    ASSERT_EQ(dicas.size(), 8);
+    EXPECT_EQ(dicas[3], QStringLiteral("Recebimentos A Confirmar. Ex: Vendas aguardando faturamento."));
+    EXPECT_EQ(dicas[7], QStringLiteral("Recebimentos Antecipados. Ex: Duplicatas descontadas no banco."));
+    EXPECT_EQ(f->RadioButton1->toolTip(), QStringLiteral("Pagamentos. Ex: Compras e impostos."));
+}
+
+// The three "Iniciar nova pesquisa" buttons each start a new search: the
+// third, beside the actions' scope, empties the result.
+TEST_F(GestaoFinanceiraTela, ThirdNewSearchButtonBesideTheScope)
+{
+    documentos(1, 2);
+    TfrmSelecionarFormaPagto* f = tela();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->btnNovaPesquisa->toolTip(), QStringLiteral("Iniciar nova pesquisa (1)"));
+    EXPECT_EQ(f->BitBtn3->toolTip(), QStringLiteral("Iniciar nova pesquisa (2)"));
+    ASSERT_NE(f->BitBtn18, nullptr);
+    EXPECT_EQ(f->BitBtn18->toolTip(), QStringLiteral("Iniciar nova pesquisa (3)"));
+    clica(f->btnPesquisar);
+    ASSERT_EQ(f->mt.recordCount(), 2);
+    f->pc->setCurrentIndex(2);
+    QApplication::processEvents();
+    EXPECT_TRUE(f->BitBtn18->isVisible());
+    clica(f->BitBtn18);
+    EXPECT_EQ(f->mt.recordCount(), 0);
+    EXPECT_EQ(f->pc->currentIndex(), 0);
 }
 
 }  // namespace
