@@ -393,3 +393,17 @@ const QSet<QString>& listasPendentes()
 }
 
 }  // namespace
+
+// A new firm writes its first receivable and payable with a motive of each
+// side, each in a group: the motives a new database ships.
+TEST_F(ListasInstaladas, FinancialMotivesOfBothSidesInTheirGroups)
+{
+    EXPECT_EQ(testsupport::readValue(QStringLiteral(
+                  "select list(distinct m.ID_TP_MOV_FINANC) from TAB_MOTIVO_FINANC m "
+                  "join TAB_GRUPO_MOTIVO g on g.ID_GRUPO_MOTIVO = m.ID_GRUPO_MOTIVO")),
+              QStringLiteral("1,2"));
+    EXPECT_EQ(testsupport::readValue(QStringLiteral(
+                  "select list(DS_MOTIVO_FINANC, ' ') from (select DS_MOTIVO_FINANC from TAB_MOTIVO_FINANC "
+                  "where DS_MOTIVO_FINANC in ('VENDAS', 'COMPRAS', 'COMISSOES') order by DS_MOTIVO_FINANC)")),
+              QStringLiteral("COMISSOES COMPRAS VENDAS"));
+}
