@@ -55,6 +55,33 @@ inline void cacheDoPrograma(platform::db::Database& db)
     db.setOptions(o);
 }
 
+// Forced writes as a firm's database has them (each page written through to
+// the disk as the engine writes it), written into the database's header by
+// the attachment `db` opens next; ERP_BENCH_ESCRITA_FORCADA=0 turns them off
+// (as the fixtures are built) to compare. The smallest run, whose figures
+// mean nothing, keeps them off unless asked.
+inline void escritaForcada(platform::db::Database& db)
+{
+    platform::db::ConnectOptions o = db.options();
+    o.forcedWrites = qEnvironmentVariableIsSet("ERP_BENCH_ESCRITA_FORCADA")
+                         ? qEnvironmentVariableIntValue("ERP_BENCH_ESCRITA_FORCADA") != 0
+                         : !minimo();
+    o.setForcedWrites = true;
+    db.setOptions(o);
+}
+
+// Whether the database `db` is attached to writes through (its header's flag).
+inline bool escritaForcadaLigada(platform::db::Database& db)
+{
+    platform::db::Transaction tr(&db);
+    platform::db::Query q(&db, &tr);
+    q.setSql(QStringLiteral("select mon$forced_writes from mon$database"));
+    q.open();
+    const bool ligada = q.field(0).asInteger() != 0;
+    tr.commit();
+    return ligada;
+}
+
 inline void executa(platform::db::Query& q, const QString& sql)
 {
     q.setSql(sql);

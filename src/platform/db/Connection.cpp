@@ -140,6 +140,8 @@ QByteArray connectionBlock(const ConnectOptions& o, bool create, const QString& 
         dpb.text(isc_dpb_set_db_charset, charset);
         if (!o.forcedWrites)
             dpb.integer(isc_dpb_force_write, 0);
+    } else if (o.setForcedWrites) {
+        dpb.integer(isc_dpb_force_write, o.forcedWrites ? 1 : 0);
     }
     return dpb.bytes();
 }
