@@ -3,6 +3,7 @@
 // The database a bench fills: a new file in the temporary folder (an old one
 // of the same name is removed), forced writes off, left connected on `db`.
 #include "BenchMinimo.h"
+#include "platform/db/EscritaForcada.h"
 #include "platform/db/Migrations.h"
 #include "platform/db/Query.h"
 
@@ -56,18 +57,16 @@ inline void cacheDoPrograma(platform::db::Database& db)
 }
 
 // Forced writes as a firm's database has them (each page written through to
-// the disk as the engine writes it), written into the database's header by
-// the attachment `db` opens next; ERP_BENCH_ESCRITA_FORCADA=0 turns them off
-// (as the fixtures are built) to compare. The smallest run, whose figures
-// mean nothing, keeps them off unless asked.
+// the disk as the engine writes it), written into the header of the database
+// `db` is about to open; ERP_BENCH_ESCRITA_FORCADA=0 turns them off (as the
+// fixtures are built) to compare. The smallest run, whose figures mean
+// nothing, keeps them off unless asked.
 inline void escritaForcada(platform::db::Database& db)
 {
-    platform::db::ConnectOptions o = db.options();
-    o.forcedWrites = qEnvironmentVariableIsSet("ERP_BENCH_ESCRITA_FORCADA")
-                         ? qEnvironmentVariableIntValue("ERP_BENCH_ESCRITA_FORCADA") != 0
-                         : !minimo();
-    o.setForcedWrites = true;
-    db.setOptions(o);
+    const bool ligadas = qEnvironmentVariableIsSet("ERP_BENCH_ESCRITA_FORCADA")
+                             ? qEnvironmentVariableIntValue("ERP_BENCH_ESCRITA_FORCADA") != 0
+                             : !minimo();
+    platform::db::setForcedWrites(db.databaseName(), ligadas, db.options());
 }
 
 // Whether the database `db` is attached to writes through (its header's flag).

@@ -26,11 +26,8 @@ struct ConnectOptions {
     QString password;
     QString charset = QStringLiteral("ISO8859_1");
     int sqlDialect = 3;
-    // Read when a database is created (test databases turn it off), and on
-    // an attachment that asks for `setForcedWrites`, which writes it into the
-    // database's header (the owner's or SYSDBA's attachment).
+    // Only read when a database is created; test databases turn it off.
     bool forcedWrites = true;
-    bool setForcedWrites = false;
     // Seconds a write waits for a row another transaction holds before it
     // fails with a lock conflict (1 to 32767).
     int lockTimeout = 5;
