@@ -104,10 +104,14 @@ TEST_F(ListasNFComercio, OneRowReadsAndTheirAbsence)
 TEST_F(ListasNFComercio, ProductsByTheNameTypedAPageAtATimeAndTheLinesOwn)
 {
     testsupport::execute({
-        QStringLiteral("insert into CAD_PRODUTO (ID_PRODUTO, NM_PRODUTO, ST_VENDA) values (10, 'Parafuso 10', 'S')"),
-        QStringLiteral("insert into CAD_PRODUTO (ID_PRODUTO, NM_PRODUTO, ST_VENDA) values (11, 'PARAFUSO 8', 'N')"),
-        QStringLiteral("insert into CAD_PRODUTO (ID_PRODUTO, NM_PRODUTO, ST_VENDA) values (12, 'PORCA', 'S')"),
-        QStringLiteral("insert into CAD_PRODUTO (ID_PRODUTO, NM_PRODUTO, ST_VENDA) values (13, 'PARAFUSO 12', 'S')"),
+        QStringLiteral("insert into CAD_PRODUTO (ID_PRODUTO, NM_PRODUTO, DS_UNIDADE, ST_VENDA)"
+                       " values (10, 'Parafuso 10', 'UN', 'S')"),
+        QStringLiteral("insert into CAD_PRODUTO (ID_PRODUTO, NM_PRODUTO, DS_UNIDADE, ST_VENDA)"
+                       " values (11, 'PARAFUSO 8', 'UN', 'N')"),
+        QStringLiteral("insert into CAD_PRODUTO (ID_PRODUTO, NM_PRODUTO, DS_UNIDADE, ST_VENDA)"
+                       " values (12, 'PORCA', 'UN', 'S')"),
+        QStringLiteral("insert into CAD_PRODUTO (ID_PRODUTO, NM_PRODUTO, DS_UNIDADE, ST_VENDA)"
+                       " values (13, 'PARAFUSO 12', 'UN', 'S')"),
         QStringLiteral("update TAB_NAT_OPERACAO set ST_APENAS_PROD_DISP_VENDA = 'S' where ID_NAT_OPERACAO = 71"),
         QStringLiteral("insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, NO_ITEM,"
                        " QT_PRODUTO, VL_UNITARIO, VL_TOTAL, PO_COMISSAO) values (501, 50, 12, 'X', 1, 1, 1, 1, 0)"),
