@@ -824,7 +824,10 @@ void TfrmNFComercio::ProcuraProdutoDigitado(const QString& nome)
     modelo->clear();
     if (nome.trimmed().isEmpty())
         return;
+    // The matches only (the line's own product stays in the list, not here).
     for (int i = 1; i < RxDBLookupCombo11->count(); ++i) {
+        if (!RxDBLookupCombo11->itemText(i).startsWith(nome.trimmed(), Qt::CaseInsensitive))
+            continue;
         auto* item = new QStandardItem(RxDBLookupCombo11->itemText(i));
         item->setData(RxDBLookupCombo11->itemData(i), Qt::UserRole);
         modelo->appendRow(item);

@@ -260,9 +260,9 @@ TEST_F(NFComercioItensTela, TheProductListFindsTheNameTypedAndShowsEachLinesProd
     lista->setFocus();
     QTest::keyClick(lista->lineEdit(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(lista->lineEdit(), QStringLiteral("bro"));
-    QTest::qWait(400);
-    ASSERT_GE(lista->findText(QStringLiteral("BROCA")), 0);
-    EXPECT_LT(lista->findText(QStringLiteral("ALICATE")), 0);
+    // The list is read again once the typing pauses.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lista->findText(QStringLiteral("ALICATE")) < 0; }, 5000));
+    EXPECT_GE(lista->findText(QStringLiteral("BROCA")), 0);
     EXPECT_EQ(lista->lineEdit()->text(), QStringLiteral("bro"));
     QAbstractItemView* sugestoes = lista->lineEdit()->completer()->popup();
     ASSERT_TRUE(sugestoes->isVisible());
@@ -277,10 +277,15 @@ TEST_F(NFComercioItensTela, TheProductListFindsTheNameTypedAndShowsEachLinesProd
     // A name typed and left without a choice gives way to the line's product.
     QTest::keyClick(lista->lineEdit(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(lista->lineEdit(), QStringLiteral("mart"));
-    QTest::qWait(400);
-    EXPECT_GE(lista->findText(QStringLiteral("MARTELO 000")), 0);
-    QTest::keyClick(lista->lineEdit()->completer()->popup(), Qt::Key_Escape);
-    QTest::keyClick(lista->lineEdit(), Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lista->findText(QStringLiteral("MARTELO 000")) >= 0; }, 5000));
+    // Only the names typed are offered, not the line's own product.
+    const QAbstractItemModel* oferecidos = lista->lineEdit()->completer()->model();
+    EXPECT_EQ(oferecidos->rowCount(), 50);
+    EXPECT_EQ(oferecidos->index(0, 0).data().toString(), QStringLiteral("MARTELO 000"));
+    tecla(lista->lineEdit()->completer()->popup(), Qt::Key_Escape);
+    // Leaving the name (the offscreen platform leaves no focus to move once
+    // the popup closes, so the edit's end is told as leaving it tells it).
+    emit lista->lineEdit()->editingFinished();
     EXPECT_EQ(linhas.fieldByName(QStringLiteral("ID_PRODUTO")).asInteger(), 31);
     EXPECT_EQ(lista->currentText(), QStringLiteral("BROCA"));
     linhas.cancel();
