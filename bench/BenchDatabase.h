@@ -128,6 +128,21 @@ inline std::pair<qint64, qint64> linhasLidas(platform::db::Database& db)
     return r;
 }
 
+// Record versions this attachment's reads cleaned up so far (garbage
+// collected: purged and expunged), and those it backed out.
+inline qint64 versoesColetadas(platform::db::Database& db)
+{
+    platform::db::Transaction tr(&db);
+    platform::db::Query q(&db, &tr);
+    q.setSql(QStringLiteral("select r.mon$record_purges + r.mon$record_expunges + r.mon$record_backouts from mon$attachments a"
+                            " join mon$record_stats r on r.mon$stat_id = a.mon$stat_id"
+                            " where a.mon$attachment_id = current_connection"));
+    q.open();
+    const qint64 n = q.field(0).asInt64();
+    tr.commit();
+    return n;
+}
+
 // The engine's page counters for this attachment so far: pages read from
 // and written to the file, fetched from the cache and marked dirty.
 struct Paginas {

@@ -385,6 +385,7 @@ void mede(benchmark::State& state, Database& db, Documento documento = Documento
     long long comandos = 0;
     const auto antes = linhasLidas(db);
     const bench::Paginas paginasAntes = bench::paginas(db);
+    const qint64 coletadasAntes = bench::versoesColetadas(db);
     for (auto _ : state) {
         int id = operacaoDe(state);
         if (documento == Documento::Novo) {
@@ -411,6 +412,9 @@ void mede(benchmark::State& state, Database& db, Documento documento = Documento
     // The new documents' inserts stay in the counts: a few pages each.
     const bench::Paginas feitas = bench::paginas(db) - paginasAntes;
     contadores(state, comandos, antes, linhasLidas(db), &feitas);
+    // The old versions its reads cleaned up (garbage another step left).
+    state.counters["collected"] =
+        double(bench::versoesColetadas(db) - coletadasAntes) / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
 }
 
 // The main connection on the size's copy, folded or not, for one benchmark.

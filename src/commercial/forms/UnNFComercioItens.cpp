@@ -143,7 +143,7 @@ void TfrmNFComercio::montaAbasItensSeries(QWidget* abaItens, QWidget* abaSeries)
     RxDBLookupCombo11->lineEdit()->setCompleter(sugestoes);
     connect(sugestoes, qOverload<const QModelIndex&>(&QCompleter::activated), this, [this](const QModelIndex& i) {
         const int id = i.data(Qt::UserRole).toInt();
-        int linha = RxDBLookupCombo11->findData(id);
+        const int linha = RxDBLookupCombo11->findData(id);
         if (id <= 0 || linha < 0)
             return;
         RxDBLookupCombo11->setCurrentIndex(linha);
