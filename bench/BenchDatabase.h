@@ -3,6 +3,7 @@
 // The database a bench fills: a new file in the temporary folder (an old one
 // of the same name is removed), forced writes off, left connected on `db`.
 #include "BenchMinimo.h"
+#include "platform/db/EscritaForcada.h"
 #include "platform/db/Migrations.h"
 #include "platform/db/Query.h"
 
@@ -55,6 +56,31 @@ inline void cacheDoPrograma(platform::db::Database& db)
     db.setOptions(o);
 }
 
+// Forced writes as a firm's database has them (each page written through to
+// the disk as the engine writes it), written into the header of the database
+// `db` is about to open; ERP_BENCH_ESCRITA_FORCADA=0 turns them off (as the
+// fixtures are built) to compare. The smallest run, whose figures mean
+// nothing, keeps them off unless asked.
+inline void escritaForcada(platform::db::Database& db)
+{
+    const bool ligadas = qEnvironmentVariableIsSet("ERP_BENCH_ESCRITA_FORCADA")
+                             ? qEnvironmentVariableIntValue("ERP_BENCH_ESCRITA_FORCADA") != 0
+                             : !minimo();
+    platform::db::setForcedWrites(db.databaseName(), ligadas, db.options());
+}
+
+// Whether the database `db` is attached to writes through (its header's flag).
+inline bool escritaForcadaLigada(platform::db::Database& db)
+{
+    platform::db::Transaction tr(&db);
+    platform::db::Query q(&db, &tr);
+    q.setSql(QStringLiteral("select mon$forced_writes from mon$database"));
+    q.open();
+    const bool ligada = q.field(0).asInteger() != 0;
+    tr.commit();
+    return ligada;
+}
+
 inline void executa(platform::db::Query& q, const QString& sql)
 {
     q.setSql(sql);
@@ -100,6 +126,21 @@ inline std::pair<qint64, qint64> linhasLidas(platform::db::Database& db)
     const std::pair<qint64, qint64> r{q.field(0).asInt64(), q.field(1).asInt64()};
     tr.commit();
     return r;
+}
+
+// Record versions this attachment's reads cleaned up so far (garbage
+// collected: purged and expunged), and those it backed out.
+inline qint64 versoesColetadas(platform::db::Database& db)
+{
+    platform::db::Transaction tr(&db);
+    platform::db::Query q(&db, &tr);
+    q.setSql(QStringLiteral("select r.mon$record_purges + r.mon$record_expunges + r.mon$record_backouts from mon$attachments a"
+                            " join mon$record_stats r on r.mon$stat_id = a.mon$stat_id"
+                            " where a.mon$attachment_id = current_connection"));
+    q.open();
+    const qint64 n = q.field(0).asInt64();
+    tr.commit();
+    return n;
 }
 
 // The engine's page counters for this attachment so far: pages read from

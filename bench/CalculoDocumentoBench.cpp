@@ -16,7 +16,10 @@
 // a later run reuses it when it is complete. The runs work on a copy, opened
 // with the page cache the program asks of the embedded engine
 // (platform::db::kEmbeddedPageBuffers); ERP_BENCH_PAGINAS asks for another
-// (0: the engine's own).
+// (0: the engine's own). The Calcular runs with forced writes on, as a firm's
+// database has them (the fixtures are built and folded without them;
+// ERP_BENCH_ESCRITA_FORCADA=0 measures without); the time is then mostly the
+// disk's, and pg_writes counts the pages each Calcular had to write through.
 #include "BenchDatabase.h"
 #include "commercial/UnCalculoOperacao.h"
 #include "fiscal/UnProdutosCalculo.h"
@@ -35,6 +38,7 @@
 #include <benchmark/benchmark.h>
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 using namespace platform::db;
 
@@ -381,6 +385,7 @@ void mede(benchmark::State& state, Database& db, Documento documento = Documento
     long long comandos = 0;
     const auto antes = linhasLidas(db);
     const bench::Paginas paginasAntes = bench::paginas(db);
+    const qint64 coletadasAntes = bench::versoesColetadas(db);
     for (auto _ : state) {
         int id = operacaoDe(state);
         if (documento == Documento::Novo) {
@@ -407,6 +412,9 @@ void mede(benchmark::State& state, Database& db, Documento documento = Documento
     // The new documents' inserts stay in the counts: a few pages each.
     const bench::Paginas feitas = bench::paginas(db) - paginasAntes;
     contadores(state, comandos, antes, linhasLidas(db), &feitas);
+    // The old versions its reads cleaned up (garbage another step left).
+    state.counters["collected"] =
+        double(bench::versoesColetadas(db) - coletadasAntes) / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
 }
 
 // The main connection on the size's copy, folded or not, for one benchmark.
@@ -420,7 +428,11 @@ struct Conexao {
             bancoDe(operacoes, copiaDe(operacoes).incorporada);
         c.IBDezeridi.setDatabaseName(copiaDe(operacoes).path);
         cacheDoPrograma(c.IBDezeridi);
+        bench::escritaForcada(c.IBDezeridi);
         c.IBDezeridi.connect();
+        static bool dito = false;
+        if (!std::exchange(dito, true))
+            fprintf(stderr, "forced writes %s\n", bench::escritaForcadaLigada(c.IBDezeridi) ? "on" : "off");
         // What a program pays once, at its first read of the people (the
         // collations' library loaded), stays out of the times.
         conta(c.IBDezeridi, QStringLiteral("select count(*) from cad_pessoa where nm_pessoa = 'A'"));

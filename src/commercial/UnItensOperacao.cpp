@@ -105,10 +105,9 @@ HabilitacaoItens HabilitaBotoesItens(int situacao, DataSetState estado, bool tem
     return h;
 }
 
-ConsultaProdutos FiltraProdutosNatureza(int idNatOperacao, int idUsuario)
+ConsultaProdutos CondicoesProdutosNatureza(int idNatOperacao, int idUsuario)
 {
     ConsultaProdutos c;
-    c.sql = QStringLiteral(" select id_produto, nm_produto, cd_produto, cd_produto_fab, ds_unidade, cd_local from cad_produto where 0=0");
     const Rows tipo =
         firstRow(transacaoTelas(),
                  QStringLiteral(" select tno.ST_APENAS_PROD_DISP_VENDA, tno.ST_APENAS_PROD_DISP_COMPRA from tab_nat_operacao tno "
@@ -133,7 +132,14 @@ ConsultaProdutos FiltraProdutosNatureza(int idNatOperacao, int idUsuario)
         c.sql += QStringLiteral(" and id_produto in (select id_produto from cad_produto_usuario where id_usuario = :usuario)");
         c.parametros.insert(QStringLiteral("usuario"), idUsuario);
     }
-    c.sql += QStringLiteral(" order by nm_produto, cd_produto, cd_produto_fab");
+    return c;
+}
+
+ConsultaProdutos FiltraProdutosNatureza(int idNatOperacao, int idUsuario)
+{
+    ConsultaProdutos c = CondicoesProdutosNatureza(idNatOperacao, idUsuario);
+    c.sql = QStringLiteral(" select id_produto, nm_produto, cd_produto, cd_produto_fab, ds_unidade, cd_local from cad_produto where 0=0")
+            + c.sql + QStringLiteral(" order by nm_produto, cd_produto, cd_produto_fab");
     return c;
 }
 

@@ -88,6 +88,9 @@ struct ConsultaProdutos {
     QVariantMap parametros;
 };
 ConsultaProdutos FiltraProdutosNatureza(int idNatOperacao, int idUsuario);
+// Its conditions alone ("and ..." over cad_produto, with their parameters),
+// for a reading of its own.
+ConsultaProdutos CondicoesProdutosNatureza(int idNatOperacao, int idUsuario);
 
 // The alert occurrences of a product: asks whether to show them when there
 // are any. Registered as the calculation's VerificaOcorrenciaProduto.

@@ -2,6 +2,7 @@
 
 #include "commercial/UnItensOperacao.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace commercial {
@@ -45,8 +46,6 @@ QString sqlLista(ListaOperacao lista)
         return QStringLiteral("select id_plano_pagto, nm_plano_pagto from tab_plano_pagto order by nm_plano_pagto");
     case ListaOperacao::TiposPagamento:
         return QStringLiteral("select id_tp_pagto, ds_tp_pagto from fix_tp_pagto order by ds_tp_pagto");
-    case ListaOperacao::Produtos:
-        return QStringLiteral("select id_produto, nm_produto from cad_produto order by nm_produto");
     case ListaOperacao::Equipamentos:
         return QStringLiteral("select p.id_produto, p.nm_produto from cad_produto p inner join tab_tipo_produto t"
                               " on (t.id_tp_produto = p.id_tp_produto) where t.ct_equipamento = 'S' order by p.nm_produto");
@@ -73,13 +72,28 @@ OpcoesLista Transportadores(Transaction& tr, int idNfComercio)
                     {{"id", idNfComercio}});
 }
 
-OpcoesLista ProdutosDaNatureza(Transaction& tr, int idNatOperacao, int idUsuario)
+OpcoesLista ProdutosDaNatureza(Transaction& tr, int idNatOperacao, int idUsuario, const QString& nome, int limite)
 {
-    const ConsultaProdutos consulta = FiltraProdutosNatureza(idNatOperacao, idUsuario);
-    Params params;
-    for (auto it = consulta.parametros.cbegin(); it != consulta.parametros.cend(); ++it)
+    const ConsultaProdutos condicoes =
+        idNatOperacao > 0 ? CondicoesProdutosNatureza(idNatOperacao, idUsuario) : ConsultaProdutos{};
+    Params params{{"nome", nome.trimmed().toUpper()}};
+    for (auto it = condicoes.parametros.cbegin(); it != condicoes.parametros.cend(); ++it)
         params.emplace_back(it.key(), it.value());
-    return LeOpcoes(tr, consulta.sql, params);
+    return LeOpcoes(tr,
+                    QStringLiteral("select first %1 id_produto, nm_produto from cad_produto"
+                                   " where upper(nm_produto) starting with :nome%2 order by upper(nm_produto)")
+                        .arg(std::max(limite, 1))
+                        .arg(condicoes.sql),
+                    params);
+}
+
+OpcoesLista ProdutosDasLinhas(Transaction& tr, int idNfComercio)
+{
+    return LeOpcoes(tr,
+                    QStringLiteral("select distinct p.id_produto, p.nm_produto from mov_nf_comercio_item i"
+                                   " inner join cad_produto p on (p.id_produto = i.id_produto)"
+                                   " where i.id_nf_comercio = :doc order by p.nm_produto"),
+                    {{"doc", idNfComercio}});
 }
 
 QString ConfirmaSairParametro(Transaction& tr)
@@ -107,6 +121,12 @@ QString NomeSituacaoDocumento(Transaction& tr, int idStNf)
 QString NomePesquisaPessoa(Transaction& tr, int idPessoa)
 {
     return scalarOr<QString>(tr, QStringLiteral("select nm_pesquisa from cad_pessoa where id_pessoa = :id"), {{"id", idPessoa}},
+                             QString());
+}
+
+QString NomeProduto(Transaction& tr, int idProduto)
+{
+    return scalarOr<QString>(tr, QStringLiteral("select nm_produto from cad_produto where id_produto = :id"), {{"id", idProduto}},
                              QString());
 }
 

@@ -25,7 +25,6 @@ enum class ListaOperacao {
     Contas,
     PlanosPagamento,
     TiposPagamento,
-    Produtos,
     // Products of a type marked as equipment.
     Equipamentos,
     // Employees, who quote and repair on a service order.
@@ -38,8 +37,15 @@ enum class ListaOperacao {
 OpcoesLista LeLista(platform::db::Transaction& tr, ListaOperacao lista);
 // Carriers and others, and the document's own carrier whatever it is.
 OpcoesLista Transportadores(platform::db::Transaction& tr, int idNfComercio);
-// The products the operation type and the user may use (FiltraProdutosNatureza).
-OpcoesLista ProdutosDaNatureza(platform::db::Transaction& tr, int idNatOperacao, int idUsuario);
+// The products the operation type and the user may use (FiltraProdutosNatureza;
+// without a type, every product) whose name starts with `nome`, capitals or
+// not: the first `limite` by name, read through the name's index, so that
+// the line's product list reads a page of the register as the name is
+// typed, however many products the firm has.
+OpcoesLista ProdutosDaNatureza(platform::db::Transaction& tr, int idNatOperacao, int idUsuario, const QString& nome,
+                               int limite);
+// The products of the document's lines, by name: the ones its lines show.
+OpcoesLista ProdutosDasLinhas(platform::db::Transaction& tr, int idNfComercio);
 
 // The captions the firm gives the requester and the request mode
 // (DS_SOLICITANTE, DS_MODO_SOLICITACAO of the parameters); empty when unset.
@@ -55,6 +61,8 @@ QString ConfirmaSairParametro(platform::db::Transaction& tr);
 QString NomeSituacaoDocumento(platform::db::Transaction& tr, int idStNf);
 // The search name of a person; empty when there is none.
 QString NomePesquisaPessoa(platform::db::Transaction& tr, int idPessoa);
+// The product's name; empty when there is none.
+QString NomeProduto(platform::db::Transaction& tr, int idProduto);
 // The product's unit; nothing when the product does not exist.
 std::optional<QString> UnidadeProduto(platform::db::Transaction& tr, int idProduto);
 // The payment plan stored on the document (0 when none).

@@ -98,6 +98,53 @@ TEST_F(ListasNFComercio, OneRowReadsAndTheirAbsence)
     EXPECT_FALSE(commercial::UnidadeProduto(tr, 999).has_value());
 }
 
+// The line's product list reads a page of the products whose name starts
+// with what was typed, capitals or not, within the type's and the user's
+// restrictions; the document's lines name their own products.
+TEST_F(ListasNFComercio, ProductsByTheNameTypedAPageAtATimeAndTheLinesOwn)
+{
+    testsupport::execute({
+        QStringLiteral("insert into CAD_PRODUTO (ID_PRODUTO, NM_PRODUTO, DS_UNIDADE, ST_VENDA)"
+                       " values (10, 'Parafuso 10', 'UN', 'S')"),
+        QStringLiteral("insert into CAD_PRODUTO (ID_PRODUTO, NM_PRODUTO, DS_UNIDADE, ST_VENDA)"
+                       " values (11, 'PARAFUSO 8', 'UN', 'N')"),
+        QStringLiteral("insert into CAD_PRODUTO (ID_PRODUTO, NM_PRODUTO, DS_UNIDADE, ST_VENDA)"
+                       " values (12, 'PORCA', 'UN', 'S')"),
+        QStringLiteral("insert into CAD_PRODUTO (ID_PRODUTO, NM_PRODUTO, DS_UNIDADE, ST_VENDA)"
+                       " values (13, 'PARAFUSO 12', 'UN', 'S')"),
+        QStringLiteral("update TAB_NAT_OPERACAO set ST_APENAS_PROD_DISP_VENDA = 'S' where ID_NAT_OPERACAO = 71"),
+        QStringLiteral("insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, NO_ITEM,"
+                       " QT_PRODUTO, VL_UNITARIO, VL_TOTAL, PO_COMISSAO) values (501, 50, 12, 'X', 1, 1, 1, 1, 0)"),
+        QStringLiteral("insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, NO_ITEM,"
+                       " QT_PRODUTO, VL_UNITARIO, VL_TOTAL, PO_COMISSAO) values (502, 50, 11, 'X', 2, 1, 1, 1, 0)"),
+        QStringLiteral("insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, NO_ITEM,"
+                       " QT_PRODUTO, VL_UNITARIO, VL_TOTAL, PO_COMISSAO) values (503, 50, 12, 'X', 3, 1, 1, 1, 0)"),
+    });
+    auto& tr = commercial::transacaoTelas();
+    struct Caso {
+        int natureza;
+        const char* nome;
+        int limite;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {70, "par", 10, "10=Parafuso 10,13=PARAFUSO 12,11=PARAFUSO 8"},
+        {70, " Par ", 2, "10=Parafuso 10,13=PARAFUSO 12"},
+        {70, "", 2, "10=Parafuso 10,13=PARAFUSO 12"},
+        {71, "PAR", 10, "10=Parafuso 10,13=PARAFUSO 12"},  // only products for sale
+        {0, "po", 10, "12=PORCA"},
+        {70, "x", 10, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(textos(commercial::ProdutosDaNatureza(tr, c.natureza, 8, QString::fromLatin1(c.nome), c.limite)),
+                  QString::fromLatin1(c.esperado));
+    }
+    EXPECT_EQ(textos(commercial::ProdutosDasLinhas(tr, 50)), QStringLiteral("11=PARAFUSO 8,12=PORCA"));
+    EXPECT_EQ(commercial::NomeProduto(tr, 13), QStringLiteral("PARAFUSO 12"));
+    EXPECT_EQ(commercial::NomeProduto(tr, 999), QString());
+}
+
 TEST_F(ListasNFComercio, TheTypeRegisterNamesItsOwnListsOnly)
 {
     auto& tr = commercial::transacaoTelas();

@@ -198,7 +198,15 @@ public:
     void HabilitaBotaoSituacao(QAbstractButton* b) const;
     void HabilitaBotoesSituacao();
     void HabilitaValoresItem(bool sim);
-    void FiltraProdutosNatureza(int idNatOperacao);
+    // The product list of the line: the first products of the operation
+    // type whose name starts with `nome` and, with no name, the lines' own.
+    void FiltraProdutosNatureza(int idNatOperacao, const QString& nome = QString());
+    // The name typed in the product list: the list read again on it and its
+    // matches offered.
+    void ProcuraProdutoDigitado(const QString& nome);
+    // The list shows the current line's product (added when the page read
+    // lacks it); `refazLista` also puts back a name typed and not chosen.
+    void mostraProdutoDaLinha(bool refazLista = false);
     void dsPadrao1StateChange();
     void dsPadrao1DataChange(int coluna);
     void btnPesquisaProdutoClick();

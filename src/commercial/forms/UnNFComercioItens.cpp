@@ -28,6 +28,10 @@
 #include <QComboBox>
 #include <memory>
 #include <QBoxLayout>
+#include <QCompleter>
+#include <QSet>
+#include <QStandardItemModel>
+#include <QTimer>
 #include <QDialog>
 #include <QGroupBox>
 #include <QRegularExpressionValidator>
@@ -126,6 +130,25 @@ void TfrmNFComercio::montaAbasItensSeries(QWidget* abaItens, QWidget* abaSeries)
     d.binderItens = new platform::ui::FieldBinder(dsPadrao1, this);
     RxDBLookupCombo11 = new QComboBox;
     RxDBLookupCombo11->setObjectName(QStringLiteral("RxDBLookupCombo11"));
+    // The product is found by typing its name: the list holds the lines'
+    // products and a page of those whose name starts with what is typed,
+    // read again after a pause in the typing (FiltraProdutosNatureza).
+    RxDBLookupCombo11->setEditable(true);
+    RxDBLookupCombo11->setInsertPolicy(QComboBox::NoInsert);
+    // The matches are offered under the name as it is typed; the one chosen
+    // becomes the list's choice, as a click in the list would make it.
+    auto* sugestoes = new QCompleter(new QStandardItemModel(RxDBLookupCombo11), RxDBLookupCombo11);
+    sugestoes->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    RxDBLookupCombo11->setCompleter(nullptr);
+    RxDBLookupCombo11->lineEdit()->setCompleter(sugestoes);
+    connect(sugestoes, qOverload<const QModelIndex&>(&QCompleter::activated), this, [this](const QModelIndex& i) {
+        const int id = i.data(Qt::UserRole).toInt();
+        const int linha = RxDBLookupCombo11->findData(id);
+        if (id <= 0 || linha < 0)
+            return;
+        RxDBLookupCombo11->setCurrentIndex(linha);
+        emit RxDBLookupCombo11->activated(linha);
+    });
     DBEdit14 = edit("DBEdit14");
     DBEdit14->setMaxLength(120);
     DBEdit16 = edit("DBEdit16");
@@ -199,6 +222,21 @@ void TfrmNFComercio::montaAbasItensSeries(QWidget* abaItens, QWidget* abaSeries)
     connect(RxDBLookupCombo11, &QComboBox::activated, this, [this](int i) {
         const int id = RxDBLookupCombo11->itemData(i).toInt();
         shell::runGuarded([&] { itens().ProdutoEscolhido(id); });
+    });
+    auto* pausaDigitacao = new QTimer(RxDBLookupCombo11);
+    pausaDigitacao->setSingleShot(true);
+    pausaDigitacao->setInterval(250);
+    connect(RxDBLookupCombo11->lineEdit(), &QLineEdit::textEdited, pausaDigitacao, qOverload<>(&QTimer::start));
+    connect(pausaDigitacao, &QTimer::timeout, this, [this] {
+        shell::runGuarded([this] { ProcuraProdutoDigitado(RxDBLookupCombo11->lineEdit()->text()); });
+    });
+    // Each line shows its product, whatever the page the list holds; a name
+    // typed and left without a choice gives way to the line's product.
+    connect(dsPadrao1, &platform::db::DataSource::dataChanged, this, [this] { mostraProdutoDaLinha(); });
+    connect(dsPadrao1, &platform::db::DataSource::stateChanged, this, [this] { mostraProdutoDaLinha(); });
+    connect(RxDBLookupCombo11->lineEdit(), &QLineEdit::editingFinished, this, [this, pausaDigitacao] {
+        pausaDigitacao->stop();
+        mostraProdutoDaLinha(true);
     });
     // Leaving the quantity brings the total along; leaving the unit price
     // runs its checks too.
@@ -577,11 +615,7 @@ void TfrmNFComercio::preparaAba(Aba aba)
     if (aba == Aba::Itens) {
         // The product list of the document's operation type.
         const int natureza = nf.active() && !nf.isEmpty() ? nf.fieldByName(QStringLiteral("ID_NAT_OPERACAO")).asInteger() : 0;
-        if (natureza > 0)
-            FiltraProdutosNatureza(natureza);
-        else
-            carregaLista(RxDBLookupCombo11,
-                         commercial::LeLista(commercial::transacaoTelas(), commercial::ListaOperacao::Produtos));
+        FiltraProdutosNatureza(natureza);
         if (situacaoPermiteLinhas())
             HabilitaValoresItem(!PermiteEditarPrecoOperacao(controle_->codusuario));
         itens().StartTabela();
@@ -751,10 +785,81 @@ void TfrmNFComercio::dsPadrao1DataChange(int coluna)
 
 // --- product list and search --------------------------------------------------------------------------
 
-void TfrmNFComercio::FiltraProdutosNatureza(int idNatOperacao)
+namespace {
+
+// The products the line's list reads at a time.
+constexpr int kPaginaProdutos = 50;
+
+}  // namespace
+
+void TfrmNFComercio::FiltraProdutosNatureza(int idNatOperacao, const QString& nome)
 {
-    carregaLista(RxDBLookupCombo11,
-                 commercial::ProdutosDaNatureza(commercial::transacaoTelas(), idNatOperacao, controle_->codusuario));
+    auto& tr = commercial::transacaoTelas();
+    commercial::OpcoesLista opcoes =
+        commercial::ProdutosDaNatureza(tr, idNatOperacao, controle_->codusuario, nome, kPaginaProdutos);
+    if (const int documento = operacaoMostrada(); documento > 0 && nome.trimmed().isEmpty()) {
+        QSet<int> lidos;
+        for (const commercial::OpcaoLista& o : opcoes)
+            lidos.insert(o.chave.toInt());
+        for (commercial::OpcaoLista& o : commercial::ProdutosDasLinhas(tr, documento))
+            if (!lidos.contains(o.chave.toInt()))
+                opcoes.push_back(std::move(o));
+    }
+    carregaLista(RxDBLookupCombo11, opcoes);
+    mostraProdutoDaLinha();
+}
+
+void TfrmNFComercio::ProcuraProdutoDigitado(const QString& nome)
+{
+    DataSet& nf = dmProdutos->IBQ_NF_Comercio;
+    const int natureza = nf.active() && !nf.isEmpty() ? nf.fieldByName(QStringLiteral("ID_NAT_OPERACAO")).asInteger() : 0;
+    QLineEdit* texto = RxDBLookupCombo11->lineEdit();
+    const int cursor = texto->cursorPosition();
+    FiltraProdutosNatureza(natureza, nome);
+    // The list read again leaves the name as typed, its matches offered.
+    texto->setText(nome);
+    texto->setCursorPosition(cursor);
+    QCompleter* sugestoes = texto->completer();
+    auto* modelo = static_cast<QStandardItemModel*>(sugestoes->model());
+    modelo->clear();
+    if (nome.trimmed().isEmpty())
+        return;
+    // The matches only (the line's own product stays in the list, not here).
+    for (int i = 1; i < RxDBLookupCombo11->count(); ++i) {
+        if (!RxDBLookupCombo11->itemText(i).startsWith(nome.trimmed(), Qt::CaseInsensitive))
+            continue;
+        auto* item = new QStandardItem(RxDBLookupCombo11->itemText(i));
+        item->setData(RxDBLookupCombo11->itemData(i), Qt::UserRole);
+        modelo->appendRow(item);
+    }
+    if (RxDBLookupCombo11->hasFocus() && modelo->rowCount() > 0)
+        sugestoes->complete();
+}
+
+void TfrmNFComercio::mostraProdutoDaLinha(bool refazLista)
+{
+    DataSet& ds = dmProdutos->IBQ_NF_Comercio_Item;
+    const bool temLinha = ds.active() && !ds.isEmpty() && ds.fieldIndex(QStringLiteral("ID_PRODUTO")) >= 0;
+    const QVariant produto = temLinha ? ds.fieldByName(QStringLiteral("ID_PRODUTO")).value() : QVariant();
+    if (refazLista && RxDBLookupCombo11->currentText() != RxDBLookupCombo11->itemText(RxDBLookupCombo11->currentIndex()))
+        RxDBLookupCombo11->setCurrentIndex(RxDBLookupCombo11->currentIndex());
+    if (!produto.isValid() || produto.isNull())
+        return;
+    const int id = produto.toInt();
+    int i = RxDBLookupCombo11->findData(id);
+    if (i < 0) {
+        const QString nome = commercial::NomeProduto(commercial::transacaoTelas(), id);
+        RxDBLookupCombo11->blockSignals(true);
+        RxDBLookupCombo11->addItem(nome, id);
+        RxDBLookupCombo11->blockSignals(false);
+        i = RxDBLookupCombo11->count() - 1;
+    }
+    if (RxDBLookupCombo11->currentIndex() != i || refazLista) {
+        RxDBLookupCombo11->blockSignals(true);
+        RxDBLookupCombo11->setCurrentIndex(i);
+        RxDBLookupCombo11->setEditText(RxDBLookupCombo11->itemText(i));
+        RxDBLookupCombo11->blockSignals(false);
+    }
 }
 
 void TfrmNFComercio::btnPesquisaProdutoClick()

@@ -1,4 +1,5 @@
 #include "platform/db/Connection.h"
+#include "platform/db/EscritaForcada.h"
 
 #include "platform/core/Latin1.h"
 #include "platform/db/Query.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 #include <utility>
 
 using namespace Firebird;
@@ -119,7 +121,8 @@ private:
     IXpbBuilder* builder_ = nullptr;
 };
 
-QByteArray connectionBlock(const ConnectOptions& o, bool create, const QString& charset)
+QByteArray connectionBlock(const ConnectOptions& o, bool create, const QString& charset,
+                           std::optional<bool> forceWrite = std::nullopt)
 {
     ParameterBlock dpb(IXpbBuilder::DPB);
     if (!o.user.isEmpty())
@@ -140,6 +143,8 @@ QByteArray connectionBlock(const ConnectOptions& o, bool create, const QString& 
         dpb.text(isc_dpb_set_db_charset, charset);
         if (!o.forcedWrites)
             dpb.integer(isc_dpb_force_write, 0);
+    } else if (forceWrite) {
+        dpb.integer(isc_dpb_force_write, *forceWrite ? 1 : 0);
     }
     return dpb.bytes();
 }
@@ -290,6 +295,21 @@ void Database::connect()
     fb::check(status);
     attachment_ = att;
     readStructure();
+}
+
+void setForcedWrites(const QString& connectionString, bool on, const ConnectOptions& options)
+{
+    fb::Status status;
+    IProvider* provider = fb::master()->getDispatcher();
+    const QByteArray dpb = connectionBlock(options, false, {}, on);
+    IAttachment* att = provider->attachDatabase(status.get(), fileName(connectionString).constData(), unsigned(dpb.size()),
+                                                reinterpret_cast<const unsigned char*>(dpb.constData()));
+    provider->release();
+    fb::check(status);
+    att->detach(status.get());
+    if (status.failed())
+        att->release();
+    fb::check(status);
 }
 
 void Database::createDatabase(const QString& defaultCharset)

@@ -13,11 +13,15 @@
 #include "shared/UnSeleciona.h"
 #include "NFComercioTelaSuite.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCompleter>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -221,6 +225,70 @@ TEST_F(NFComercioItensTela, DrawingAndScrollingTheLinesGridReadsNoProductRows)
     EXPECT_EQ(codigos(0), QStringLiteral("F41|NF-41"));
     EXPECT_EQ(platform::db::statementsSent() - antesDoNovo, 1);
     itens.cancel();
+}
+
+// The line's product list reads a page of the register, never the whole of
+// it: opening the page shows each line's product, typing a name offers the
+// products it starts with (capitals or not), and choosing one by keyboard
+// gives the line that product.
+TEST_F(NFComercioItensTela, TheProductListFindsTheNameTypedAndShowsEachLinesProduct)
+{
+    testsupport::execute({
+        "execute block as declare i integer = 0; begin while (i < 80) do begin"
+        " insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_PRODUTO_NF, DS_UNIDADE, VL_VENDA)"
+        " values (1000 + :i, 'M' || :i, 'MARTELO ' || lpad(:i, 3, '0'), 'MARTELO', 'UN', 5); i = i + 1; end end",
+        "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, NO_ITEM, QT_PRODUTO, "
+        "VL_UNITARIO, VL_TOTAL, PO_COMISSAO) values (521, 500, 1079, 'MARTELO', 1, 1, 5, 5, 0)",
+    });
+    shared::mainConnection().IBTransaction.commit();
+    platform::db::PlanRecorder planos;
+    auto* tela = abreNosProdutos();
+    ASSERT_TRUE(tela);
+    QComboBox* lista = tela->RxDBLookupCombo11;
+    // A page of names and the line's own product (the last by name).
+    EXPECT_LE(lista->count(), 1 + 50 + 1);
+    EXPECT_EQ(lista->currentText(), QStringLiteral("MARTELO 079"));
+    for (const auto& [st, tabelas] : planos.fullScans({QStringLiteral("CAD_PRODUTO")}))
+        ADD_FAILURE() << st.sql.toStdString() << "\n" << st.plan.toStdString();
+
+    // A new line (the product search, where the type opens it, closed
+    // without a choice): the name typed in small letters finds the product.
+    shared::setProductSearchLauncher([](bool, bool, int) { return 0; });
+    tecla(tela->RxDBGrid1, Qt::Key_F2);
+    auto& linhas = dmProdutos->IBQ_NF_Comercio_Item;
+    ASSERT_EQ(linhas.state(), DataSetState::Insert) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    lista->setFocus();
+    QTest::keyClick(lista->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(lista->lineEdit(), QStringLiteral("bro"));
+    // The list is read again once the typing pauses.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lista->findText(QStringLiteral("ALICATE")) < 0; }, 5000));
+    EXPECT_GE(lista->findText(QStringLiteral("BROCA")), 0);
+    EXPECT_EQ(lista->lineEdit()->text(), QStringLiteral("bro"));
+    QAbstractItemView* sugestoes = lista->lineEdit()->completer()->popup();
+    ASSERT_TRUE(sugestoes->isVisible());
+    QSignalSpy escolhas(lista, &QComboBox::activated);
+    QTest::keyClick(sugestoes, Qt::Key_Down);
+    QTest::keyClick(sugestoes, Qt::Key_Return);
+    QTest::qWait(100);
+    EXPECT_EQ(escolhas.size(), 1);
+    EXPECT_EQ(linhas.fieldByName(QStringLiteral("ID_PRODUTO")).asInteger(), 31);
+    EXPECT_EQ(lista->currentText(), QStringLiteral("BROCA"));
+
+    // A name typed and left without a choice gives way to the line's product.
+    QTest::keyClick(lista->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(lista->lineEdit(), QStringLiteral("mart"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lista->findText(QStringLiteral("MARTELO 000")) >= 0; }, 5000));
+    // Only the names typed are offered, not the line's own product.
+    const QAbstractItemModel* oferecidos = lista->lineEdit()->completer()->model();
+    EXPECT_EQ(oferecidos->rowCount(), 50);
+    EXPECT_EQ(oferecidos->index(0, 0).data().toString(), QStringLiteral("MARTELO 000"));
+    tecla(lista->lineEdit()->completer()->popup(), Qt::Key_Escape);
+    // Leaving the name (the offscreen platform leaves no focus to move once
+    // the popup closes, so the edit's end is told as leaving it tells it).
+    emit lista->lineEdit()->editingFinished();
+    EXPECT_EQ(linhas.fieldByName(QStringLiteral("ID_PRODUTO")).asInteger(), 31);
+    EXPECT_EQ(lista->currentText(), QStringLiteral("BROCA"));
+    linhas.cancel();
 }
 
 // The grid shows its columns in its own order: a double click finds the
