@@ -524,7 +524,9 @@ QWidget* TfrmRelatorioCustoVendas::Preview(QWidget* parent)
     preview->setWindowFlag(Qt::Window);
     preview->setAttribute(Qt::WA_DeleteOnClose);
     preview->setWindowTitle(qr.title);
-    QObject::connect(preview, &QObject::destroyed, this, &QObject::deleteLater);
+    // The layout goes with its preview, after the pagination that reads its
+    // report (a widget's children outlive its members).
+    setParent(preview);
     preview->showMaximized();
     preview->fitPage();
     return preview;
@@ -718,7 +720,9 @@ QWidget* TfrmRelatorioResultadoVenda::Preview(QWidget* parent)
     preview->setWindowFlag(Qt::Window);
     preview->setAttribute(Qt::WA_DeleteOnClose);
     preview->setWindowTitle(qr.title);
-    QObject::connect(preview, &QObject::destroyed, this, &QObject::deleteLater);
+    // The layout goes with its preview, after the pagination that reads its
+    // report (a widget's children outlive its members).
+    setParent(preview);
     preview->showMaximized();
     preview->fitPage();
     return preview;
