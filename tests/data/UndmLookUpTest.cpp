@@ -407,3 +407,14 @@ TEST_F(ListasInstaladas, FinancialMotivesOfBothSidesInTheirGroups)
                   "where DS_MOTIVO_FINANC in ('VENDAS', 'COMPRAS', 'COMISSOES') order by DS_MOTIVO_FINANC)")),
               QStringLiteral("COMISSOES COMPRAS VENDAS"));
 }
+
+// Every financial document starts in collection situation 0: a new
+// database names it, so the lists show it and the reports that join the
+// situation (receivables by seller) find the documents.
+TEST_F(ListasInstaladas, TheDocumentsFirstCollectionSituationIsListed)
+{
+    EXPECT_EQ(testsupport::readValue(QStringLiteral(
+                  "select DS_SITUACAO_COBRANCA || ':' || ST_LIBERADO_FINANCEIRO from TAB_SITUACAO_COBRANCA "
+                  "where ID_SITUACAO_COBRANCA = 0")),
+              QStringLiteral("NORMAL:N"));
+}

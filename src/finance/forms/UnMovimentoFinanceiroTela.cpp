@@ -29,6 +29,7 @@
 #include "shared/UnNumeros.h"
 #include "shared/UnTexto.h"
 #include "shared/UnSeleciona.h"
+#include "people/UnOcorrencias.h"
 #include "people/forms/UnRegistroOcorrencias.h"
 #include "shared/UnValoresFinanceiro.h"
 #include "fiscal/UnLeitoresFiscais.h"
@@ -1504,9 +1505,7 @@ void TfrmMovimentoFinanceiro::VerificaOcorrencia(int idPessoa, const QString& no
 {
     if (idPessoa <= 0)
         return;
-    const int total = platform::db::scalarOr<int>(
-        transacaoMovimento(), QStringLiteral("select count(*) from mov_ocorrencia where id_pessoa = :id and ct_alerta = 'S'"),
-        {{QStringLiteral("id"), idPessoa}}, 0);
+    const int total = people::ContaAlertasPessoa(idPessoa);
     if (total <= 0)
         return;
     if (platform::ui::messageBox(QStringLiteral("Existem ") + QString::number(total) + QStringLiteral(" Avisos de Alerta para ") +
