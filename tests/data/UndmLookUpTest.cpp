@@ -392,8 +392,6 @@ const QSet<QString>& listasPendentes()
     return pendentes;
 }
 
-}  // namespace
-
 // A new firm writes its first receivable and payable with a motive of each
 // side, each in a group: the motives a new database ships.
 TEST_F(ListasInstaladas, FinancialMotivesOfBothSidesInTheirGroups)
@@ -418,3 +416,5 @@ TEST_F(ListasInstaladas, TheDocumentsFirstCollectionSituationIsListed)
                   "where ID_SITUACAO_COBRANCA = 0")),
               QStringLiteral("NORMAL:N"));
 }
+
+}  // namespace
