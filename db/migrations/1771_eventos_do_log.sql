@@ -12,7 +12,9 @@ update or insert into FIX_LOG_EVENTO (ID_LOG_EVENTO, ID_LOG_TABELA, NM_EVENTO, S
 update or insert into FIX_LOG_EVENTO (ID_LOG_EVENTO, ID_LOG_TABELA, NM_EVENTO, ST_LOG_ATIVO)
   values (5, 1, 'Cancelamento de Documento', 'S') matching (ID_LOG_EVENTO);
 update or insert into FIX_LOG_EVENTO (ID_LOG_EVENTO, ID_LOG_TABELA, NM_EVENTO, ST_LOG_ATIVO)
-  values (6, 1, 'Documento Duplicado', 'S') matching (ID_LOG_EVENTO);
+  values (6, 1, 'Marcado como Devolvido', 'S') matching (ID_LOG_EVENTO);
+update or insert into FIX_LOG_EVENTO (ID_LOG_EVENTO, ID_LOG_TABELA, NM_EVENTO, ST_LOG_ATIVO)
+  values (7, 1, 'Desmarcado como Devolvido', 'S') matching (ID_LOG_EVENTO);
 update or insert into FIX_LOG_EVENTO (ID_LOG_EVENTO, ID_LOG_TABELA, NM_EVENTO, ST_LOG_ATIVO)
   values (8, 1, 'Criada Entrada/Saída Pendente', 'S') matching (ID_LOG_EVENTO);
 update or insert into FIX_LOG_EVENTO (ID_LOG_EVENTO, ID_LOG_TABELA, NM_EVENTO, ST_LOG_ATIVO)

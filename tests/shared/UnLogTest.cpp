@@ -293,12 +293,12 @@ TEST_F(UnLog, EventsBelongToTheTableOfTheirRecords)
     };
     // 1 (created, copied or imported), 2, 11, 13 and 19: written for a commercial
     // operation's key, and so are the calculation (3), print (4), cancel (5),
-    // duplication and copy (6, 10), pending entry/exit (8, 9), product list
+    // the return mark (6, 7), copy (10), pending entry/exit (8, 9), product list
     // (16, 17), grouping (22, 23), NF-e recovery (29), product summary (30,
     // 31), storage and re-edition (34, 35); 38, 39 and the registry update
     // (57) for a person's; 40, 41, the grouping (42) and the receipt (45) for
     // a financial document's; 50, 54 and 55 for a price table's.
-    const Case cases[] = {{1, 1},  {2, 1},  {3, 1},  {4, 1},  {5, 1},  {6, 1},  {8, 1},  {9, 1},  {10, 1},
+    const Case cases[] = {{1, 1},  {2, 1},  {3, 1},  {4, 1},  {5, 1},  {6, 1},  {7, 1},  {8, 1},  {9, 1},  {10, 1},
                           {11, 1}, {13, 1}, {16, 1}, {17, 1}, {19, 1}, {22, 1}, {23, 1}, {29, 1}, {30, 1},
                           {31, 1}, {34, 1}, {35, 1}, {38, 2}, {39, 2}, {57, 2}, {40, 3}, {41, 3}, {42, 3},
                           {45, 3}, {50, 10}, {54, 10}, {55, 10}};
