@@ -2,6 +2,7 @@
 #include "platform/db/Error.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
+#include "shared/UnValoresNatureza.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -291,13 +292,24 @@ TEST_F(UnLog, EventsBelongToTheTableOfTheirRecords)
         int tabela;
     };
     // 1 (created, copied or imported), 2, 11, 13 and 19: written for a commercial
-    // operation's key; 38 and 39 for a person's; 40 and 41 for a financial document's.
-    const Case cases[] = {{1, 1}, {2, 1}, {11, 1}, {13, 1}, {19, 1}, {38, 2}, {39, 2}, {40, 3}, {41, 3}};
+    // operation's key, and so are the calculation (3), print (4), cancel (5),
+    // the return mark (6, 7), copy (10), pending entry/exit (8, 9), product list
+    // (16, 17), grouping (22, 23), NF-e recovery (29), product summary (30,
+    // 31), storage and re-edition (34, 35); 38, 39 and the registry update
+    // (57) for a person's; 40, 41, the grouping (42) and the receipt (45) for
+    // a financial document's; 50, 54 and 55 for a price table's.
+    const Case cases[] = {{1, 1},  {2, 1},  {3, 1},  {4, 1},  {5, 1},  {6, 1},  {7, 1},  {8, 1},  {9, 1},  {10, 1},
+                          {11, 1}, {13, 1}, {16, 1}, {17, 1}, {19, 1}, {22, 1}, {23, 1}, {29, 1}, {30, 1},
+                          {31, 1}, {34, 1}, {35, 1}, {38, 2}, {39, 2}, {57, 2}, {40, 3}, {41, 3}, {42, 3},
+                          {45, 3}, {50, 10}, {54, 10}, {55, 10}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.evento);
         EXPECT_EQ(texto(QStringLiteral("select ID_LOG_TABELA from FIX_LOG_EVENTO where ID_LOG_EVENTO = %1").arg(c.evento)),
                   QString::number(c.tabela));
     }
+    // The price import writes its event only while the event is active: a
+    // new database has it active.
+    EXPECT_EQ(RetornaLogEventoAtivo(54), QStringLiteral("S"));
 }
 
 TEST_F(UnLog, EventRows)
