@@ -13,6 +13,7 @@
 #include "shared/UnFuncoes.h"
 #include "shared/UnLogAcesso.h"
 #include "shared/UnNumeros.h"
+#include "shared/UnTutorial.h"
 #include "shell/forms/Application.h"
 #include "shell/UnConfiguracaoBanco.h"
 #include "shell/forms/UnErroSistema.h"
@@ -254,10 +255,14 @@ TfrmClassePrincipal::TfrmClassePrincipal(QWidget* parent)
     pnlAjudaBarraTarefa->setObjectName(QStringLiteral("pnlAjudaBarraTarefa"));
     auto* ajuda = new QHBoxLayout(pnlAjudaBarraTarefa);
     ajuda->setContentsMargins(0, 0, 0, 0);
-    Image2 = new QLabel(pnlAjudaBarraTarefa);
+    Image2 = new QToolButton(pnlAjudaBarraTarefa);
     Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setPixmap(st->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(24, 24));
+    Image2->setIcon(st->standardIcon(QStyle::SP_MessageBoxQuestion));
+    Image2->setIconSize(QSize(24, 24));
+    Image2->setAutoRaise(true);
+    Image2->setFocusPolicy(Qt::NoFocus);
     Image2->setToolTip(QStringLiteral("TUTORIAL - Barra de ferramentas"));
+    connect(Image2, &QToolButton::clicked, this, [] { AbreTutorialFormulario(QStringLiteral("frmMenuPrincipal"), 1); });
     ajuda->addWidget(Image2);
     linha->addWidget(pnlAjudaBarraTarefa);
     layout->addWidget(Panel7);

@@ -80,7 +80,7 @@ public:
     QFrame* tb1 = nullptr;
     QLabel* pnlQtdeRegistros = nullptr;  // the record-count legend
     QFrame* pnlAjudaBarraTarefa = nullptr;
-    QLabel* Image2 = nullptr;
+    QToolButton* Image2 = nullptr;  // the toolbar's tutorial
     QMdiArea* mdiArea = nullptr;
 
     QToolButton* bttIncluir = nullptr;

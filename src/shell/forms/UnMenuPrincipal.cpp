@@ -5,6 +5,7 @@
 #include "shared/MainConnection.h"
 #include "shared/UnFuncoes.h"
 #include "shared/UnTexto.h"
+#include "shared/UnTutorial.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/FormRegistry.h"
 #include "shell/PendingCalls.h"
@@ -31,6 +32,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
+#include <QToolButton>
+#include <QImage>
+#include <QPixmap>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -51,6 +56,8 @@ namespace {
 TfrmMenuPrincipal* g_menuPrincipal = nullptr;
 
 const QString kTitulo = QStringLiteral("Quorvel Zodurad");
+// The logo's room in the panel's header; a larger picture is shrunk to it.
+constexpr QSize kLogoPainel(220, 90);
 
 }  // namespace
 
@@ -394,6 +401,7 @@ void TfrmMenuPrincipal::FormShow()
     iIdGrid = -1;
     iIdGridProdutos = -1;
     leParametros();
+    MostraLogotipo();
 
     DefineRestricaoFinanceiroUsuario(contextoLogin().RestricaoFinanceiro);
     AtualizaNaturezasUsuario(codusuario);
@@ -539,7 +547,18 @@ void TfrmMenuPrincipal::criaPainel()
     BtnCorreioInterno->setObjectName(QStringLiteral("BtnCorreioInterno"));
     lblMensagem->hide();
     bttMensagem->hide();
+    DBImage1 = new QLabel(gbpainelcontrole);
+    DBImage1->setObjectName(QStringLiteral("DBImage1"));
+    DBImage1->setAlignment(Qt::AlignCenter);
+    DBImage1->hide();
+    Image1 = new QToolButton(gbpainelcontrole);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
+    Image1->setIconSize(QSize(32, 32));
+    Image1->setAutoRaise(true);
+    Image1->setToolTip(QStringLiteral("TUTORIAL - Tela inicial do sistema"));
     auto* cabecalho = new QHBoxLayout;
+    cabecalho->addWidget(DBImage1);
     auto* saudacao = new QVBoxLayout;
     saudacao->addWidget(lblUsuario);
     saudacao->addWidget(lblDiaSemana);
@@ -550,6 +569,7 @@ void TfrmMenuPrincipal::criaPainel()
     mensagens->addStretch(1);
     saudacao->addLayout(mensagens);
     cabecalho->addLayout(saudacao, 1);
+    cabecalho->addWidget(Image1, 0, Qt::AlignTop);
     painel->addLayout(cabecalho);
 
     // The to-do list on the left; the quick search and the tasks or the
@@ -650,6 +670,21 @@ void TfrmMenuPrincipal::criaPainel()
     connect(Btn_IncluirTarefa, &QPushButton::clicked, this, guarda(&TfrmMenuPrincipal::Btn_IncluirTarefaClick));
     connect(bttMensagem, &QPushButton::clicked, this, guarda(&TfrmMenuPrincipal::BtnMensagemRecebidaClick));
     connect(BtnCorreioInterno, &QPushButton::clicked, this, guarda(&TfrmMenuPrincipal::BtnCorreioInternoClick));
+    connect(Image1, &QToolButton::clicked, this, [] { AbreTutorialFormulario(QStringLiteral("frmMenuPrincipal"), 2); });
+}
+
+void TfrmMenuPrincipal::MostraLogotipo()
+{
+    const auto logo = parametros_.fieldByName(QStringLiteral("LOGO_EMPRESA"));
+    const QImage imagem = logo.isNull() ? QImage() : QImage::fromData(logo.asBytes());
+    // A logo that is no picture leaves the panel without one.
+    if (imagem.isNull()) {
+        DBImage1->clear();
+        DBImage1->hide();
+        return;
+    }
+    DBImage1->setPixmap(QPixmap::fromImage(imagem.scaled(kLogoPainel, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    DBImage1->show();
 }
 
 void TfrmMenuPrincipal::PainelControle()

@@ -11,6 +11,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QTableView;
+class QToolButton;
 class QTimer;
 class TfrmBuscaRapida;
 
@@ -44,6 +45,8 @@ public:
     QGroupBox* gbpainelcontrole = nullptr;  // the control panel, visible while no screen is open
 
     // --- the control panel ---
+    QLabel* DBImage1 = nullptr;      // the firm's logo (parameters), empty without one
+    QToolButton* Image1 = nullptr;   // the panel's tutorial
     QLabel* lblUsuario = nullptr;    // the greeting
     QLabel* lblDiaSemana = nullptr;  // "Hoje é ..."
     QLabel* lblMensagem = nullptr;   // unread messages, hidden without any
@@ -154,6 +157,8 @@ private:
     QWidget* abreComoMenu(const QString& classe);
     void segueMovimento(bool seguinte);
     void leParametros();
+    // The firm's logo of the parameters in the panel's header.
+    void MostraLogotipo();
     // Keeps the window inside the free area of its screen; ocupaTudo makes
     // it take the whole area (the maximised window).
     void cabeNaTela(bool ocupaTudo = false);

@@ -2,6 +2,7 @@
 #include "shared/UnDatas.h"
 
 #include "shared/UnMsg.h"
+#include "shared/UnTutorial.h"
 
 #include "platform/core/Paths.h"
 #include "platform/db/Migrations.h"
@@ -24,6 +25,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -93,6 +95,7 @@ TfrmSplash::TfrmSplash(QWidget* parent)
     Image2 = new QLabel(this);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setToolTip(QStringLiteral("TUTORIAL - Abertura e Encerramento do Sistema Quorvel Zodurad"));
+    Image2->setCursor(Qt::PointingHandCursor);
     layout->addWidget(Image2);
     Image2->setPixmap(shell::ImagemAbertura(QString()));
     layout->addStretch();
@@ -201,7 +204,17 @@ bool TfrmSplash::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && trataTecla(static_cast<QKeyEvent*>(event)))
         return true;
+    if (watched == Image2 && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        Image2Click();
+        return true;
+    }
     return QDialog::eventFilter(watched, event);
+}
+
+void TfrmSplash::Image2Click()
+{
+    AbreTutorialFormulario(QStringLiteral("frmSplash"), 1);
 }
 
 // Enter in any control runs Entrar, Esc runs Sair, Alt+F4 does nothing.

@@ -93,7 +93,9 @@ public:
     QLabel* lblConfirmaSenha = nullptr;
     QLineEdit* mskNovaSenha = nullptr;
     QLineEdit* mskConfirmaSenha = nullptr;
-    QLabel* Image2 = nullptr;
+    QLabel* Image2 = nullptr;  // the opening picture; a click opens its tutorial
+
+    void Image2Click();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -5,6 +5,7 @@
 #include "shell/UnRestricoesUsuario.h"
 #include "shell/UnSenha.h"
 #include "shell/forms/UnSplash.h"
+#include "shared/UnWeb.h"
 #include "support/TestDatabase.h"
 
 #include <QCloseEvent>
@@ -13,6 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QUrl>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 namespace ui = platform::ui;
@@ -423,6 +426,28 @@ TEST_F(Login, Keys)
     QTest::keyClick(sai->meUsuario, Qt::Key_Escape);
     EXPECT_TRUE(sai->terminarSolicitado());
     EXPECT_FALSE(sai->bAutorizado);
+}
+
+// A click on the opening picture opens the tutorial of the start-up; the
+// login goes on as it was.
+TEST_F(Login, TheOpeningPictureOpensItsTutorial)
+{
+    auto s = splashEm(banco);
+    QStringList abertas;
+    shared::setSettingValue(QStringLiteral("Web/Tutoriais"), QStringLiteral("tutoriais.exemplo.com.br"));
+    shared::setDesktopHooks({[&abertas](const QUrl& u) {
+                                 abertas << u.toString();
+                                 return true;
+                             },
+                             {}});
+    EXPECT_EQ(s->Image2->toolTip(), QStringLiteral("TUTORIAL - Abertura e Encerramento do Sistema Quorvel Zodurad"));
+    QTest::mouseClick(s->Image2, Qt::LeftButton);
+    shared::setDesktopHooks({});
+    shared::clearSettingValues();
+    EXPECT_EQ(abertas,
+              QStringList{QStringLiteral("https://tutoriais.exemplo.com.br/2024/11/tutorial-abertura-e-encerramento-do.html")});
+    EXPECT_FALSE(s->terminarSolicitado());
+    EXPECT_FALSE(s->bAutorizado);
 }
 
 TEST_F(Login, ShownSplashClosesItselfOnLoginAndOnSair)

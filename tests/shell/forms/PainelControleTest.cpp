@@ -1,6 +1,8 @@
 #include "platform/ui/DataSetModel.h"
 #include "shared/UnDatas.h"
 #include "shared/MainConnection.h"
+#include "shared/UnWeb.h"
+#include "platform/db/Sql.h"
 #include "shell/PendingCalls.h"
 #include "shell/UnProdutosUsuario.h"
 #include "shell/forms/FormRegistry.h"
@@ -10,6 +12,11 @@
 #include "TelasTeste.h"
 
 #include <QBrush>
+#include <QBuffer>
+#include <QImage>
+#include <QPixmap>
+#include <QToolButton>
+#include <QUrl>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -112,6 +119,7 @@ protected:
 TEST_F(PainelControleTela, ThePanelShowsTheUsersCountsAndGivesWayToAnOpenScreen)
 {
     entra(30);
+    EXPECT_FALSE(mw->DBImage1->isVisibleTo(mw.get())) << "no logo in the parameters";
     EXPECT_TRUE(mw->lblUsuario->text().endsWith(QStringLiteral(", MARIA")));
     EXPECT_TRUE(mw->lblDiaSemana->text().startsWith(QStringLiteral("Hoje é ")));
     EXPECT_EQ(mw->lblMensagem->text(), QStringLiteral("Você tem 2 mensagens não lidas"));
@@ -206,6 +214,46 @@ TEST_F(PainelControleTela, ARestrictedUserIsRefusedTheProductRegisterFromTheQuic
     EXPECT_EQ(mensagens(), QStringList{MensagemRestricaoProdutos()});
     EXPECT_TRUE(pedidos.isEmpty());
     EXPECT_EQ(mw->MDIChildCount(), 0);
+}
+
+// The firm's logo heads the panel, shrunk to its room; the panel's and the
+// toolbar's tutorial pictures open their own pages.
+TEST_F(PainelControleTela, TheHeaderShowsTheFirmsLogoAndTheTutorialsOpenTheirPages)
+{
+    QImage logo(800, 200, QImage::Format_RGB32);
+    logo.fill(Qt::darkBlue);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(logo.save(&buffer, "JPG"));
+    auto gravaLogo = [this](const QVariant& bytes) {
+        testsupport::OutraEstacao o(databasePath());
+        platform::db::exec(o.tr, QStringLiteral("update TAB_PARAMETRO set LOGO_EMPRESA = :logo"), {{QStringLiteral("logo"), bytes}});
+    };
+    gravaLogo(jpeg);
+    entra(30);
+    gravaLogo(QVariant());
+    if (const QString png = qEnvironmentVariable("ERP_TELAS_PNG"); !png.isEmpty())
+        mw->grab().save(png + QStringLiteral("/painel-logotipo.png"));
+    ASSERT_TRUE(mw->DBImage1->isVisibleTo(mw.get()));
+    const QPixmap mostrada = mw->DBImage1->pixmap();
+    EXPECT_EQ(mostrada.size(), QSize(220, 55)) << "shrunk, its proportions kept";
+
+    QStringList abertas;
+    shared::setSettingValue(QStringLiteral("Web/Tutoriais"), QStringLiteral("tutoriais.exemplo.com.br"));
+    shared::setDesktopHooks({[&abertas](const QUrl& u) {
+                                 abertas << u.toString();
+                                 return true;
+                             },
+                             {}});
+    EXPECT_EQ(mw->Image1->toolTip(), QStringLiteral("TUTORIAL - Tela inicial do sistema"));
+    EXPECT_TRUE(mw->Image1->isVisibleTo(mw.get()));
+    clica(mw->Image1);
+    clica(mw->Image2);
+    shared::setDesktopHooks({});
+    shared::clearSettingValues();
+    EXPECT_EQ(abertas, (QStringList{QStringLiteral("http://tutoriais.exemplo.com.br/2024/10/tutorial-abertura-do-sistema.html"),
+                                    QStringLiteral("http://tutoriais.exemplo.com.br/2012/11/barra-de-ferramentas.html")}));
 }
 
 TEST_F(PainelControleTela, TheMainWindowFitsItsScreen)

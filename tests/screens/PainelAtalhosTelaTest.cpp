@@ -1,0 +1,135 @@
+#include "screens/Programa.h"
+
+#include "platform/core/Pending.h"
+#include "platform/ui/DataSetModel.h"
+#include "platform/ui/Messages.h"
+#include "shared/MainConnection.h"
+#include "shell/forms/Application.h"
+#include "support/TestDatabase.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kNaoDisponivel = QStringLiteral("Esta rotina ainda não está disponível nesta versão do sistema.");
+
+// The control panel's shortcuts on a new firm's database, for the user of
+// the first login with the departments ticked for him.
+class PainelAtalhos : public telas::ProgramaSuite {
+protected:
+    QString nomePasta() const override { return QStringLiteral("painel-atalhos"); }
+    // The cases change the user's departments.
+    bool bancoPorCaso() const override { return true; }
+
+    // Only the departments named (columns of SIS_USUARIO) ticked; the panel
+    // read again.
+    void departamentos(const QStringList& marcados)
+    {
+        QStringList sets;
+        for (const char* coluna : {"ST_COMERCIAL", "ST_OPERACIONAL", "ST_ADMINISTRATIVO", "ST_FINANCEIRO", "ST_FATURAMENTO", "ST_COMPRA"})
+            sets << QString::fromLatin1(coluna) + (marcados.contains(QLatin1String(coluna)) ? QStringLiteral(" = 'S'") : QStringLiteral(" = 'N'"));
+        testsupport::execute({QStringLiteral("update SIS_USUARIO set %1 where ID_USUARIO = %2").arg(sets.join(QStringLiteral(", "))).arg(usuario())});
+        shared::mainConnection().IBTransaction.commit();
+        mw->PainelControle();
+    }
+    QStringList atalhos() const
+    {
+        QStringList textos;
+        for (int i = 0; i < mw->modeloFazer->rowCount(); ++i)
+            textos << mw->modeloFazer->index(i, 0).data().toString();
+        return textos;
+    }
+};
+
+// The built-in administrator of the first login works in every department:
+// the panel lists the shortcuts of all of them, and no financial document
+// is kept from him.
+TEST_F(PainelAtalhos, TheFirstLoginFindsEveryDepartmentsShortcuts)
+{
+    ASSERT_EQ(usuario(), 0);
+    const QStringList lista = atalhos();
+    for (const char* t : {"Lançar OPERAÇÃO COMERCIAL", "BAIXAR CONTAS A RECEBER", "Imprimir ETIQUETA DE PRODUTO", "Gestão FINANCEIRA"})
+        EXPECT_TRUE(lista.contains(QString::fromUtf8(t))) << t;
+    EXPECT_TRUE(mw->contextoLogin().RestricaoFinanceiro.isEmpty()) << qPrintable(mw->contextoLogin().RestricaoFinanceiro);
+    foto(QStringLiteral("painel-primeiro-acesso"));
+}
+
+// Each department finds its own shortcuts in the list, and not the others'.
+TEST_F(PainelAtalhos, EachDepartmentSeesItsShortcuts)
+{
+    const struct {
+        const char* departamento;
+        std::vector<const char*> tem;
+        std::vector<const char*> naoTem;
+    } casos[] = {
+        {"ST_COMERCIAL", {"Lançar OPERAÇÃO COMERCIAL", "Consultar HISTÓRICO COMERCIAL", "Consultar PENDÊNCIAS FINANCEIRAS"},
+         {"BAIXAR CONTAS A RECEBER", "Lançar MOVIMENTO FINANCEIRO"}},
+        {"ST_FINANCEIRO", {"Lançar MOVIMENTO FINANCEIRO", "BAIXAR CONTAS A RECEBER", "BAIXAR CONTAS A PAGAR", "Gestão FINANCEIRA"},
+         {"Lançar OPERAÇÃO COMERCIAL"}},
+        {"ST_FATURAMENTO", {"BAIXAR CONTAS A RECEBER", "Consultar HISTÓRICO FINANCEIRO"}, {"Consultar HISTÓRICO COMERCIAL"}},
+        {"ST_OPERACIONAL", {"Relatório da POSIÇÃO DO ESTOQUE", "Imprimir ETIQUETA DE PRODUTO"}, {"BAIXAR CONTAS A PAGAR"}},
+        {"ST_COMPRA", {"Lançar OPERAÇÃO COMERCIAL", "Consultar PREÇOS do Produto"}, {"Lançar MOVIMENTO FINANCEIRO"}},
+        {"ST_ADMINISTRATIVO", {"Lançar OPERAÇÃO COMERCIAL", "Gestão FINANCEIRA", "Relatório de FLUXO DE CAIXA"},
+         {"BAIXAR CONTAS A PAGAR"}},
+    };
+    for (const auto& c : casos) {
+        departamentos({QString::fromLatin1(c.departamento)});
+        const QStringList lista = atalhos();
+        for (const char* t : c.tem)
+            EXPECT_TRUE(lista.contains(QString::fromUtf8(t))) << c.departamento << ": " << t;
+        for (const char* t : c.naoTem)
+            EXPECT_FALSE(lista.contains(QString::fromUtf8(t))) << c.departamento << ": " << t;
+    }
+    departamentos({QStringLiteral("ST_COMERCIAL")});
+    ASSERT_FALSE(atalhos().isEmpty());
+    EXPECT_EQ(atalhos().first(), QStringLiteral("Lançar OPERAÇÃO COMERCIAL")) << "in the list's own order";
+}
+
+// Every shortcut a new database ships opens its screen (or the dialog it
+// runs first) without an error and without the "not available" answer.
+TEST_F(PainelAtalhos, EveryShortcutOpensItsScreen)
+{
+    departamentos({QStringLiteral("ST_COMERCIAL"), QStringLiteral("ST_OPERACIONAL"), QStringLiteral("ST_ADMINISTRATIVO"),
+                   QStringLiteral("ST_FINANCEIRO"), QStringLiteral("ST_COMPRA")});
+    const QStringList todos = atalhos();
+    ASSERT_GE(todos.size(), 30);
+
+    QStringList erros, dialogos;
+    const shell::ErrorHandler doPrograma = shell::setErrorHandler({});
+    shell::setErrorHandler([&erros](std::exception_ptr e) { erros << shell::errorText(e); });
+    platform::ui::Script::setUnexpectedHandler([&dialogos](const QString& what) { dialogos << what; });
+    platform::setPendingStepHandler([&dialogos](const QString& name) { dialogos << QStringLiteral("pending ") + name; });
+    for (const QString& texto : todos) {
+        fechaTudo();
+        mw->PainelControle();
+        const int linha = atalhos().indexOf(texto);
+        ASSERT_GE(linha, 0) << qPrintable(texto);
+        erros.clear();
+        dialogos.clear();
+        platform::ui::Script::clearShown();
+        mw->iIdGrid = -1;
+        mw->iIdGridProdutos = -1;
+        mw->RxDBGrid1->setCurrentIndex(mw->modeloFazer->index(linha, 0));
+        mw->RxDBGrid1CellClick();
+        QApplication::processEvents();
+        bool janela = false;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            janela = janela || (w != mw.get() && w->isVisible() && w->inherits("QDialog"));
+        const bool abriu = !mw->mdiArea->subWindowList().isEmpty() || janela || !dialogos.isEmpty();
+        EXPECT_TRUE(abriu) << qPrintable(texto) << ": " << qPrintable(testsupport::mensagens().join(QLatin1Char('\n')));
+        EXPECT_FALSE(testsupport::mensagens().contains(kNaoDisponivel)) << qPrintable(texto);
+        for (const platform::ui::ShownMessage& m : platform::ui::Script::shown())
+            if (m.icon == platform::ui::Icon::Error)
+                erros << m.text;
+        EXPECT_TRUE(erros.isEmpty()) << qPrintable(texto) << ": " << qPrintable(erros.join(QLatin1Char('\n')));
+    }
+    fechaTudo();
+    shell::setErrorHandler(doPrograma);
+    platform::ui::Script::setUnexpectedHandler([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
+    platform::setPendingStepHandler([](const QString& name) { ADD_FAILURE() << "pending step " << name.toStdString(); });
+}
+
+}  // namespace
