@@ -14,6 +14,7 @@
 #include "printing/forms/UnParRelEtiquetaProduto.h"
 #include "screens/Programa.h"
 #include "shared/MainConnection.h"
+#include "shared/UnProgresso.h"
 #include "shared/UnWeb.h"
 #include "support/TestDatabase.h"
 
@@ -285,8 +286,25 @@ TEST_F(EtiquetasOperacaoTela, VolumesDaEmbalagemPeloTeclado)
     EXPECT_EQ(mw->findChild<TfrmParrelEtiquetaEmbalagemMod3*>(), nullptr);
 }
 
+// The general progress as the label run drives it.
+class ProgressoGravado : public shared::ProgressDisplay {
+public:
+    void show() override { ++mostrado; }
+    void setUp(const QString&, const QString& t, const QString&, int, int maximo) override
+    {
+        titulo = t;
+        ate = maximo;
+    }
+    void step() override { ++passos; }
+    void close() override { fechado = true; }
+    int mostrado = 0, ate = 0, passos = 0;
+    bool fechado = false;
+    QString titulo;
+};
+
 // Packaging model 101: the ZPL job of the current line goes to the output
-// configured for the ZT231's share; the lot typed is stored on the product.
+// configured for the ZT231's share under the general progress; the lot typed
+// is stored on the product.
 TEST_F(EtiquetasOperacaoTela, EmbalagemZebraZT231PeloTeclado)
 {
     const QString zt231 = QDir(pasta).filePath(QStringLiteral("zt231"));
@@ -315,7 +333,16 @@ TEST_F(EtiquetasOperacaoTela, EmbalagemZebraZT231PeloTeclado)
     tecla(d->edtQtdeEtiqueta, Qt::Key_Down);
     EXPECT_EQ(d->edtQtdeEtiqueta->value(), 2);
     foto(QStringLiteral("etiqueta-embalagem-zt231"));
+    ProgressoGravado progresso;
+    shared::ProgressDisplay* anterior = shared::progressDisplay(shared::ProgressKind::General);
+    shared::setProgressDisplay(shared::ProgressKind::General, &progresso);
     tecla(d->btnConfirmar, Qt::Key_I, Qt::AltModifier);
+    shared::setProgressDisplay(shared::ProgressKind::General, anterior);
+    EXPECT_EQ(progresso.mostrado, 1);
+    EXPECT_EQ(progresso.titulo, QStringLiteral("Imprimindo etiqueta dos produtos..."));
+    EXPECT_EQ(progresso.ate, 1);
+    EXPECT_EQ(progresso.passos, 1);
+    EXPECT_TRUE(progresso.fechado);
     QFile f(zt231);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray job = f.readAll();
