@@ -14,6 +14,7 @@
 #include "printing/forms/UnParRelEtiquetaProduto.h"
 #include "screens/Programa.h"
 #include "shared/MainConnection.h"
+#include "shared/UnProgresso.h"
 #include "shared/UnWeb.h"
 #include "support/TestDatabase.h"
 
@@ -285,8 +286,25 @@ TEST_F(EtiquetasOperacaoTela, VolumesDaEmbalagemPeloTeclado)
     EXPECT_EQ(mw->findChild<TfrmParrelEtiquetaEmbalagemMod3*>(), nullptr);
 }
 
+// The general progress as the label run drives it.
+class ProgressoGravado : public shared::ProgressDisplay {
+public:
+    void show() override { ++mostrado; }
+    void setUp(const QString&, const QString& t, const QString&, int, int maximo) override
+    {
+        titulo = t;
+        ate = maximo;
+    }
+    void step() override { ++passos; }
+    void close() override { fechado = true; }
+    int mostrado = 0, ate = 0, passos = 0;
+    bool fechado = false;
+    QString titulo;
+};
+
 // Packaging model 101: the ZPL job of the current line goes to the output
-// configured for the ZT231's share; the lot typed is stored on the product.
+// configured for the ZT231's share under the general progress; the lot typed
+// is stored on the product.
 TEST_F(EtiquetasOperacaoTela, EmbalagemZebraZT231PeloTeclado)
 {
     const QString zt231 = QDir(pasta).filePath(QStringLiteral("zt231"));
@@ -315,7 +333,16 @@ TEST_F(EtiquetasOperacaoTela, EmbalagemZebraZT231PeloTeclado)
     tecla(d->edtQtdeEtiqueta, Qt::Key_Down);
     EXPECT_EQ(d->edtQtdeEtiqueta->value(), 2);
     foto(QStringLiteral("etiqueta-embalagem-zt231"));
+    ProgressoGravado progresso;
+    shared::ProgressDisplay* anterior = shared::progressDisplay(shared::ProgressKind::General);
+    shared::setProgressDisplay(shared::ProgressKind::General, &progresso);
     tecla(d->btnConfirmar, Qt::Key_I, Qt::AltModifier);
+    shared::setProgressDisplay(shared::ProgressKind::General, anterior);
+    EXPECT_EQ(progresso.mostrado, 1);
+    EXPECT_EQ(progresso.titulo, QStringLiteral("Imprimindo etiqueta dos produtos..."));
+    EXPECT_EQ(progresso.ate, 1);
+    EXPECT_EQ(progresso.passos, 1);
+    EXPECT_TRUE(progresso.fechado);
     QFile f(zt231);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray job = f.readAll();
@@ -450,6 +477,13 @@ protected:
         ProgramaSuite::TearDown();
     }
     QString lpt1;
+    static QString avisos()
+    {
+        QStringList l;
+        for (const auto& m : Script::shown())
+            l << m.text;
+        return l.join(QLatin1Char('\n'));
+    }
 };
 
 TEST_F(EtiquetaProdutoTela, PeloMenuEPeloCadastroDeProdutos)
@@ -534,6 +568,59 @@ TEST_F(EtiquetaProdutoTela, PeloMenuEPeloCadastroDeProdutos)
     ASSERT_NE(t2, nullptr);
     EXPECT_EQ(t2->mskCodigoProduto->text(), QStringLiteral("EP-1"));
     EXPECT_EQ(t2->mskLocal->text(), QStringLiteral("B-3"));
+}
+
+// The screen by the user's group: a group without it is refused with the
+// screen's name, a group that holds only its Fechar opens it and cannot print.
+TEST_F(EtiquetaProdutoTela, OGrupoDoUsuarioDecideATelaEOImprimir)
+{
+    testsupport::execute({
+        "execute block as declare variable F integer; begin "
+        "select ID_FORM from SIS_FORMULARIO where NM_FORM = 'frmParRelEtiquetaProduto' and ID_APLICATIVO = 1 into :F; "
+        "if (F is null) then begin F = 915100; insert into SIS_FORMULARIO (ID_FORM, NM_FORM, DS_CAPTION, ID_APLICATIVO) "
+        "values (:F, 'frmParRelEtiquetaProduto', 'Etiqueta de Produto', 1); end "
+        "if (not exists (select 1 from SIS_COMPONENTE where ID_FORM = :F and NM_COMPONENTE = 'btnFechar')) then "
+        "insert into SIS_COMPONENTE (ID_COMPONENTE, ID_FORM, NM_COMPONENTE, NM_CLASSE, DS_CAPTION, ST_ATIVO) "
+        "values (915101, :F, 'btnFechar', 'TBitBtn', 'Fechar', 'S'); "
+        "if (not exists (select 1 from SIS_COMPONENTE where ID_FORM = :F and NM_COMPONENTE = 'btnConfirmar')) then "
+        "insert into SIS_COMPONENTE (ID_COMPONENTE, ID_FORM, NM_COMPONENTE, NM_CLASSE, DS_CAPTION, ST_ATIVO) "
+        "values (915102, :F, 'btnConfirmar', 'TBitBtn', 'Imprimir', 'S'); end",
+        "insert into SIS_GR_USUARIO (ID_GR_USUARIO, NM_GR_USUARIO) values (9151, 'SEM ETIQUETAS')",
+        "insert into SIS_GR_USUARIO (ID_GR_USUARIO, NM_GR_USUARIO) values (9152, 'SO FECHAR')",
+        "insert into SIS_EVENTO_AUTORIZADO (ID_EVENTO_AUTORIZADO, ID_GR_USUARIO, ID_COMPONENTE) select 915100, 9152, "
+        "c.ID_COMPONENTE from SIS_COMPONENTE c join SIS_FORMULARIO f on (f.ID_FORM = c.ID_FORM) where f.NM_FORM = "
+        "'frmParRelEtiquetaProduto' and f.ID_APLICATIVO = 1 and c.NM_COMPONENTE = 'btnFechar'",
+    });
+    shared::mainConnection().IBTransaction.commit();
+    const int grupo = mw->grupousuario;
+    QAction* entrada = mw->acaoMenu(QStringLiteral("Produtos e Serviços"), QStringLiteral("Etiqueta de Produto"));
+    ASSERT_NE(entrada, nullptr);
+
+    mw->grupousuario = 9151;
+    Script::clearShown();
+    entrada->trigger();
+    QApplication::processEvents();
+    testsupport::liberaFechadas();
+    EXPECT_EQ(mw->findChild<TfrmParRelEtiquetaProduto*>(), nullptr);
+    EXPECT_EQ(avisos(), QStringLiteral("Usuário sem permissão para acessar Etiqueta de Produto"));
+
+    mw->grupousuario = 9152;
+    Script::clearShown();
+    entrada->trigger();
+    QApplication::processEvents();
+    auto* t = mw->findChild<TfrmParRelEtiquetaProduto*>();
+    ASSERT_NE(t, nullptr) << avisos().toStdString();
+    EXPECT_FALSE(t->btnConfirmar->isEnabled());
+    EXPECT_TRUE(t->btnFechar->isEnabled());
+    mw->grupousuario = grupo;
+    fechaTudo();
+    testsupport::execute({
+        "delete from SIS_EVENTO_AUTORIZADO where ID_GR_USUARIO in (9151, 9152)",
+        "delete from SIS_GR_USUARIO where ID_GR_USUARIO in (9151, 9152)",
+        "delete from SIS_COMPONENTE where ID_COMPONENTE in (915101, 915102)",
+        "delete from SIS_FORMULARIO where ID_FORM = 915100",
+    });
+    shared::mainConnection().IBTransaction.commit();
 }
 
 }  // namespace

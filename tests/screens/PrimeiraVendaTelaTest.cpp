@@ -842,6 +842,7 @@ protected:
             d.reject();
             return int(QDialog::Rejected);
         });
+        EXPECT_EQ(venda->BitBtn11->toolTip(), QStringLiteral("Imprimir Detalhes da Comissão"));
         venda->BitBtn11->setFocus();
         tecla(venda->BitBtn11, Qt::Key_Space);
         EXPECT_TRUE(detalhePorParcela) << avisos().toStdString();

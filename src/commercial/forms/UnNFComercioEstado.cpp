@@ -567,6 +567,7 @@ void TfrmNFComercio::ligaEstadoFormulario()
 
     // Tab 5: the commission by receipt.
     BitBtn11 = botaoEstado(this, "BitBtn11", QStringLiteral("Comissão (2)"), [this] { BitBtn11Click(); });
+    BitBtn11->setToolTip(QStringLiteral("Imprimir Detalhes da Comissão"));
     if (QBoxLayout* grade = caixaDe(pc->widget(kAbaPagamentosEstado)->layout(), RxDBGrid2))
         grade->addWidget(BitBtn11, 0, Qt::AlignLeft);
 

@@ -86,6 +86,7 @@ void TfrmNFComercio::montaTarefas(QWidget* abaDetalhes, QWidget* abaControle)
     btnIncluirTarefa = botao("btnIncluirTarefa", QStringLiteral("Incluir (6)"));
     btnConsultarTarefas = botao("btnConsultarTarefas", QStringLiteral("Consultar"));
     btnImprimirTarefa = botao("btnImprimirTarefa", QStringLiteral("Imprimir (2)"));
+    btnImprimirTarefa->setToolTip(QStringLiteral("Imprimir Relatório das Tarefas"));
     auto* la = new QHBoxLayout(agenda);
     for (QPushButton* b : {btnIncluirTarefa, btnConsultarTarefas, btnImprimirTarefa})
         la->addWidget(b);

@@ -9,6 +9,7 @@
 #include "printing/UnEtiquetaEmbalagemProduto.h"
 #include "printing/UnEtiquetaProduto.h"
 #include "shared/UnPortasImpressora.h"
+#include "shared/UnProgressoGeral.h"
 #include "shared/UnWeb.h"
 #include "shell/forms/Application.h"
 
@@ -332,10 +333,20 @@ void TfrmParrelEtiquetaEmbalagemMod2::btnConfirmarClick()
                                         .arg(porta));
             return;
         }
+        // One job a line, the gauge a step each; the window goes also when a job fails.
+        MostraProgressoGeral();
+        IniciaProgressoGeral(QStringLiteral("Aguarde ..."), QStringLiteral("Imprimindo etiqueta dos produtos..."),
+                             QStringLiteral("Aguarde o processamento..."), 1, std::max<int>(1, etiquetas.size()));
+        struct Fecha {
+            ~Fecha() { FechaProgressoGeral(); }
+        } fecha;
         try {
-            for (const printing::DadosEtiquetaZT231& d : etiquetas)
+            for (const printing::DadosEtiquetaZT231& d : etiquetas) {
                 platform::printer::enviaBruto(destino, printing::EtiquetaZebraZT231(d));
+                IncrementaProgressoGeral();
+            }
         } catch (const platform::printer::ErroSaidaBruta& e) {
+            FechaProgressoGeral();
             platform::ui::showError(QStringLiteral("As etiquetas não foram impressas na porta %1: %2.")
                                         .arg(porta, QString::fromStdString(e.what())));
             return;

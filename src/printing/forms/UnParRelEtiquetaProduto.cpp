@@ -4,7 +4,9 @@
 #include "platform/core/Messages.h"
 #include "printing/UnEtiquetasTermicas.h"
 #include "printing/forms/UnMolduraImpressao.h"
+#include "shell/UnExecutarInstrucaoSQL.h"
 #include "shell/forms/Application.h"
+#include "shell/forms/UnMenuPrincipal.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -348,8 +350,28 @@ TfrmParRelEtiquetaProduto::TfrmParRelEtiquetaProduto(QWidget* parent) : QWidget(
 void TfrmParRelEtiquetaProduto::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
-    if (lkEtiquetas->count() > 0)
+    if (lkEtiquetas->count() > 0 || recusada_)
         return;
+    // The screen by the user's group, and each of its buttons, as every
+    // screen of the menu: refused, it goes without being used.
+    if (TfrmMenuPrincipal* mw = frmMenuPrincipal()) {
+        bool permitida = false;
+        shell::runGuarded([&] { permitida = mw->VerificaPermissoes(objectName(), windowTitle()); });
+        if (!permitida) {
+            recusada_ = true;
+            hide();
+            if (auto* moldura = qobject_cast<QMdiSubWindow*>(parentWidget()))
+                moldura->deleteLater();
+            else
+                deleteLater();
+            return;
+        }
+        shell::runGuarded([&] {
+            if (mw->codusuario == shell::kUsuarioSuporte)
+                mw->IncluiObjetos(this);
+            mw->applyButtonRights(this);
+        });
+    }
     shell::runGuarded([this] {
         for (const auto& [id, nome] : ModelosEtiquetaProduto())
             lkEtiquetas->addItem(nome, id);

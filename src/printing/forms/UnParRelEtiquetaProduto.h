@@ -63,5 +63,6 @@ protected:
 
 private:
     int idProduto_ = 0;
+    bool recusada_ = false;  // the user's group may not use the screen
     void lkEtiquetasChange();
 };

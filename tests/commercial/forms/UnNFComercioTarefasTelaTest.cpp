@@ -116,6 +116,7 @@ TEST_F(NFComercioTarefasTela, CalculatedOperationAsksNoTask)
                                                             "do documento precisar ser IMPRESSO ou ARQUIVADO."));
     EXPECT_EQ(segunda(QStringLiteral("select coalesce(cd_interno_auvo, -9) from mov_nf_comercio where id_nf_comercio = 81")),
               QStringLiteral("-9"));
+    EXPECT_EQ(tela->btnImprimirTarefa->toolTip(), QStringLiteral("Imprimir Relatório das Tarefas"));
     // Without agenda tasks "Consultar" and "Imprimir (2)" do nothing.
     Script::clearShown();
     clica(tela->btnConsultarTarefas);
