@@ -128,7 +128,16 @@ QStringList VerificaOrdemSeparacao(int idNfComercio)
 void VerificaCartaCorrecao(int idNfComercio)
 {
     const OperacaoAcoes o = LeOperacaoAcoes(idNfComercio);
-    if (RetornaModeloDocNatureza(o.idNatOperacao) != 50)
+    // An NF-e the firm issues: its type prints on the NF-e model (50) or
+    // issues fiscal model 55 itself. The installed print models of the NF-e
+    // ("XML01", "NFE55") have other keys, so the fiscal model is what a new
+    // database's NF-e types carry.
+    const bool nfePropria = RetornaModeloDocNatureza(o.idNatOperacao) == 50
+                            || platform::db::exists(transacaoTelas(),
+                                                    QStringLiteral("select 1 from tab_nat_operacao where id_nat_operacao = :nat"
+                                                                   " and id_modelo_doc_fiscal = 55 and st_nota_empresa = 'S'"),
+                                                    {{"nat", o.idNatOperacao}});
+    if (!nfePropria)
         platform::ui::refuse(QStringLiteral("Esta opção se aplica apenas para NF-e"), platform::ui::Icon::Error);
     if (o.idStNf != 3)
         platform::ui::refuse(QStringLiteral("Esta opção se aplica apenas para documentos impressos"), platform::ui::Icon::Error);

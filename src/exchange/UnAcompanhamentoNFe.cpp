@@ -57,9 +57,16 @@ RegistroNFe LeRegistroNFe(int idNfComercio)
         QStringLiteral("select first 1 nfe.cd_st_nfe, nfe.cd_st_cancel_nfe, nfe.cd_st_sit_nfe, nfe.cd_st_recebto_nfe, "
                        "nfe.cd_st_lote_nfe, nfe.cd_chave_acesso_nfe, nfe.no_prot_cancel_nfe, mc.ds_serie_nf, "
                        "nfe.tx_log_processo, mc.dt_emissao, mc.id_empresa, mc.id_nat_operacao, nfe.no_protocolo_nfe, "
-                       "nfe.dh_remessa_nfe from mov_nf_comercio mc "
-                       "left join mov_nfe nfe on (nfe.id_nf_comercio = mc.id_nf_comercio) where mc.id_nf_comercio = :id "
-                       "order by nfe.id_nfe desc"),
+                       "nfe.dh_remessa_nfe, fe.ds_opcao_tabela, amb.ds_opcao_tabela, fin.ds_opcao_tabela, "
+                       "can.ds_opcao_tabela, nfe.no_cod_numerico_nfe, nfe.no_lote_nfe, nfe.no_recibo_nfe, "
+                       "nfe.no_prot_sit_nfe, nfe.dh_recebto_nfe, nfe.dh_processa_nfe, nfe.dh_cancel_nfe, "
+                       "nfe.dh_situacao_nfe from mov_nf_comercio mc "
+                       "left join mov_nfe nfe on (nfe.id_nf_comercio = mc.id_nf_comercio) "
+                       "left join tab_opcao_tabela fe on (fe.id_opcao_tabela = nfe.id_forma_emissao_nfe) "
+                       "left join tab_opcao_tabela amb on (amb.id_opcao_tabela = nfe.id_ambiente_nfe) "
+                       "left join tab_opcao_tabela fin on (fin.id_opcao_tabela = nfe.id_finalidade_nfe) "
+                       "left join tab_opcao_tabela can on (can.id_opcao_tabela = nfe.id_motivo_cancel_nfe) "
+                       "where mc.id_nf_comercio = :id order by nfe.id_nfe desc"),
         {{"id", idNfComercio}});
     RegistroNFe r;
     if (l.eof())
@@ -78,6 +85,20 @@ RegistroNFe LeRegistroNFe(int idNfComercio)
     r.idNatOperacao = l[11].asInteger();
     r.protocolo = l[12].asString().trimmed();
     r.remessa = l[13].isNull() ? QDateTime() : l[13].asDateTime();
+    auto texto = [&l](int i) { return l[i].isNull() ? QString() : l[i].asString().trimmed(); };
+    auto momento = [&l](int i) { return l[i].isNull() ? QDateTime() : l[i].asDateTime(); };
+    r.formaEmissao = texto(14);
+    r.ambiente = texto(15);
+    r.finalidade = texto(16);
+    r.motivoCancelamento = texto(17);
+    r.codigoNumerico = texto(18);
+    r.lote = texto(19);
+    r.recibo = texto(20);
+    r.protocoloSituacao = texto(21);
+    r.recebimento = momento(22);
+    r.processamento = momento(23);
+    r.cancelamento = momento(24);
+    r.situacao = momento(25);
     return r;
 }
 

@@ -43,6 +43,12 @@ struct RegistroNFe {
     QDateTime remessa;
     QDate emissao;
     int idEmpresa = 0, idNatOperacao = 0;
+    // What the details window shows besides: the issue settings by their
+    // descriptions, the numeric code, the lot, the receipt, the times of
+    // each answer, the cancellation reason and the last situation query.
+    QString formaEmissao, ambiente, finalidade, motivoCancelamento;
+    QString codigoNumerico, lote, recibo, protocoloSituacao;
+    QDateTime recebimento, processamento, cancelamento, situacao;
 };
 RegistroNFe LeRegistroNFe(int idNfComercio);
 

@@ -19,6 +19,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <initializer_list>
+#include <utility>
+
 namespace {
 
 QLineEdit* campoDetalhe(QWidget* pai, const char* nome, int largura = 160)
@@ -40,9 +43,24 @@ TfrmDetalhesNFe::TfrmDetalhesNFe(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Detalhes da Nf-e"));
     auto* layout = new QVBoxLayout(this);
 
+    auto* gerais = new QGroupBox(QStringLiteral("Parâmetros Gerais"), this);
+    auto* gg = new QGridLayout(gerais);
+    edtFormaEmissao = campoDetalhe(gerais, "edtFormaEmissao", 200);
+    edtAmbiente = campoDetalhe(gerais, "edtAmbiente", 120);
+    edtFinalidade = campoDetalhe(gerais, "edtFinalidade", 160);
+    gg->addWidget(new QLabel(QStringLiteral("Forma de emissão"), gerais), 0, 0);
+    gg->addWidget(edtFormaEmissao, 0, 1);
+    gg->addWidget(new QLabel(QStringLiteral("Ambiente"), gerais), 0, 2);
+    gg->addWidget(edtAmbiente, 0, 3);
+    gg->addWidget(new QLabel(QStringLiteral("Finalidade"), gerais), 0, 4);
+    gg->addWidget(edtFinalidade, 0, 5);
+    layout->addWidget(gerais);
+
     auto* solicitacao = new QGroupBox(QStringLiteral("Solicitação"), this);
     auto* gs = new QGridLayout(solicitacao);
     edtSolicitacao = campoDetalhe(solicitacao, "edtSolicitacao");
+    edtCodigoNumerico = campoDetalhe(solicitacao, "edtCodigoNumerico", 90);
+    edtLote = campoDetalhe(solicitacao, "edtLote", 120);
     edtChave = campoDetalhe(solicitacao, "edtChave", 380);
     btnCopiarChave = new QPushButton(QStringLiteral("Copiar Chave de Acesso"), solicitacao);
     btnCopiarChave->setObjectName(QStringLiteral("btnCopiarChave"));
@@ -53,18 +71,24 @@ TfrmDetalhesNFe::TfrmDetalhesNFe(QWidget* parent) : QDialog(parent)
     btnMostrarXML->hide();
     gs->addWidget(new QLabel(QStringLiteral("Data/hora"), solicitacao), 0, 0);
     gs->addWidget(edtSolicitacao, 0, 1);
+    gs->addWidget(new QLabel(QStringLiteral("Código numérico"), solicitacao), 0, 2);
+    gs->addWidget(edtCodigoNumerico, 0, 3);
+    gs->addWidget(new QLabel(QStringLiteral("Nº do lote"), solicitacao), 0, 4);
+    gs->addWidget(edtLote, 0, 5);
     gs->addWidget(new QLabel(QStringLiteral("Chave de acesso"), solicitacao), 1, 0);
-    gs->addWidget(edtChave, 1, 1, 1, 2);
-    gs->addWidget(btnCopiarChave, 2, 1);
-    gs->addWidget(btnMostrarLog, 2, 2);
+    gs->addWidget(edtChave, 1, 1, 1, 3);
+    gs->addWidget(btnCopiarChave, 1, 4);
+    gs->addWidget(btnMostrarLog, 1, 5);
     layout->addWidget(solicitacao);
 
     auto* situacoes = new QGroupBox(QStringLiteral("Situações"), this);
     auto* gr = new QGridLayout(situacoes);
     int linha = 0;
-    auto codigo = [&](const QString& rotulo, QLineEdit*& campo, const char* nome, QLineEdit* extra = nullptr,
-                      const QString& rotuloExtra = QString()) {
-        campo = campoDetalhe(situacoes, nome, 80);
+    // One line a status code: the code, its "Mais Detalhes" and the values
+    // of that answer.
+    auto codigo = [&](const QString& rotulo, QLineEdit*& campo, const char* nome,
+                      std::initializer_list<std::pair<QString, QLineEdit*>> extras) {
+        campo = campoDetalhe(situacoes, nome, 60);
         auto* mais = new QPushButton(QStringLiteral("Mais Detalhes"), situacoes);
         mais->setObjectName(QStringLiteral("btnMais") + QLatin1String(nome).mid(3));
         QLineEdit* alvo = campo;
@@ -72,19 +96,34 @@ TfrmDetalhesNFe::TfrmDetalhesNFe(QWidget* parent) : QDialog(parent)
         gr->addWidget(new QLabel(rotulo, situacoes), linha, 0);
         gr->addWidget(campo, linha, 1);
         gr->addWidget(mais, linha, 2);
-        if (extra) {
-            gr->addWidget(new QLabel(rotuloExtra, situacoes), linha, 3);
-            gr->addWidget(extra, linha, 4);
+        int coluna = 3;
+        for (const auto& [rotuloExtra, extra] : extras) {
+            gr->addWidget(new QLabel(rotuloExtra, situacoes), linha, coluna++);
+            gr->addWidget(extra, linha, coluna++);
         }
         ++linha;
     };
-    edtProtocolo = campoDetalhe(situacoes, "edtProtocolo");
-    edtProtCancel = campoDetalhe(situacoes, "edtProtCancel");
-    codigo(QStringLiteral("Recebimento"), edtStRecebto, "edtStRecebto");
-    codigo(QStringLiteral("Lote"), edtStLote, "edtStLote");
-    codigo(QStringLiteral("Autorização"), edtStNfe, "edtStNfe", edtProtocolo, QStringLiteral("Protocolo"));
-    codigo(QStringLiteral("Cancelamento"), edtStCancel, "edtStCancel", edtProtCancel, QStringLiteral("Protocolo"));
-    codigo(QStringLiteral("Última consulta"), edtStSit, "edtStSit");
+    edtRecibo = campoDetalhe(situacoes, "edtRecibo", 130);
+    edtRecebimento = campoDetalhe(situacoes, "edtRecebimento", 140);
+    edtProtocolo = campoDetalhe(situacoes, "edtProtocolo", 130);
+    edtProcessamento = campoDetalhe(situacoes, "edtProcessamento", 140);
+    edtProtCancel = campoDetalhe(situacoes, "edtProtCancel", 130);
+    edtCancelamento = campoDetalhe(situacoes, "edtCancelamento", 140);
+    edtProtSituacao = campoDetalhe(situacoes, "edtProtSituacao", 130);
+    edtSituacao = campoDetalhe(situacoes, "edtSituacao", 140);
+    const QString dataHora = QStringLiteral("Data/hora");
+    codigo(QStringLiteral("Recebimento"), edtStRecebto, "edtStRecebto",
+           {{QStringLiteral("Recibo"), edtRecibo}, {dataHora, edtRecebimento}});
+    codigo(QStringLiteral("Lote"), edtStLote, "edtStLote", {});
+    codigo(QStringLiteral("Autorização"), edtStNfe, "edtStNfe",
+           {{QStringLiteral("Protocolo"), edtProtocolo}, {dataHora, edtProcessamento}});
+    codigo(QStringLiteral("Cancelamento"), edtStCancel, "edtStCancel",
+           {{QStringLiteral("Protocolo"), edtProtCancel}, {dataHora, edtCancelamento}});
+    edtMotivoCancelamento = campoDetalhe(situacoes, "edtMotivoCancelamento", 300);
+    gr->addWidget(new QLabel(QStringLiteral("Motivo do cancelamento"), situacoes), linha, 0, 1, 3);
+    gr->addWidget(edtMotivoCancelamento, linha++, 3, 1, 4);
+    codigo(QStringLiteral("Última consulta"), edtStSit, "edtStSit",
+           {{QStringLiteral("Protocolo"), edtProtSituacao}, {dataHora, edtSituacao}});
     layout->addWidget(situacoes);
 
     auto* detalhe = new QGroupBox(QStringLiteral("Detalhes da Situação"), this);
@@ -142,9 +181,22 @@ void TfrmDetalhesNFe::setIdNfComercio(int id)
 void TfrmDetalhesNFe::atualiza()
 {
     const exchange::RegistroNFe r = exchange::LeRegistroNFe(id_);
-    edtSolicitacao->setText(r.remessa.isValid() ? r.remessa.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) : QString());
+    auto momento = [](const QDateTime& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) : QString(); };
+    edtFormaEmissao->setText(r.formaEmissao);
+    edtAmbiente->setText(r.ambiente);
+    edtFinalidade->setText(r.finalidade);
+    edtSolicitacao->setText(momento(r.remessa));
+    edtCodigoNumerico->setText(r.codigoNumerico);
+    edtLote->setText(r.lote);
     edtChave->setText(r.chave);
+    edtRecibo->setText(r.recibo);
+    edtRecebimento->setText(momento(r.recebimento));
     edtProtocolo->setText(r.protocolo);
+    edtProcessamento->setText(momento(r.processamento));
+    edtCancelamento->setText(momento(r.cancelamento));
+    edtMotivoCancelamento->setText(r.motivoCancelamento);
+    edtProtSituacao->setText(r.protocoloSituacao);
+    edtSituacao->setText(momento(r.situacao));
     edtStRecebto->setText(textoCodigoDetalhe(r.cdStRecebto));
     edtStLote->setText(textoCodigoDetalhe(r.cdStLote));
     edtStNfe->setText(textoCodigoDetalhe(r.cdStNfe));
