@@ -4,6 +4,7 @@
 #include "commercial/UnDuplicataMatricial.h"
 #include "commercial/UnTextosImpressao.h"
 #include "shared/UnCampoFixo.h"
+#include "shared/UnFuncoes.h"
 #include "shared/UnWeb.h"
 
 #include <QDir>
@@ -88,13 +89,12 @@ QByteArray ArquivoMonitorArgox(const DadosEtiquetaEmbalagem& d, int quantidade)
 
 QString PastaMonitorArgox()
 {
-    const QString nome = shared::settingValue(QStringLiteral("Etiquetas/PastaMonitorArgox")).trimmed();
-    // One plain folder name inside the user's data folder, nothing more.
-    if (nome.isEmpty() || nome == QLatin1String(".") || nome == QLatin1String("..") || nome.contains(QLatin1Char('/'))
-        || nome.contains(QLatin1Char('\\')) || nome.contains(QLatin1Char(':')))
-        return QString();
-    const QString dados = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    return dados.isEmpty() ? QString() : QDir(dados).filePath(nome);
+    // The folder the firm's parameters name for the label monitor (typed
+    // with or without its closing separator); the file's name is fixed.
+    QString pasta = shared::LeParametro(QStringLiteral("NM_PASTA_LEITURA_ARGOX")).trimmed();
+    while (pasta.size() > 1 && (pasta.endsWith(QLatin1Char('/')) || pasta.endsWith(QLatin1Char('\\'))))
+        pasta.chop(1);
+    return pasta;
 }
 
 QString GeraArquivoMonitorArgox(const DadosEtiquetaEmbalagem& d, int quantidade)

@@ -161,29 +161,23 @@ TEST(EtiquetaArgox, ArquivoDoMonitorLinhaALinha)
     EXPECT_EQ(printing::NomeArquivoMonitorArgox(), QStringLiteral("Etiqueta_OS214Plus.txt"));
 }
 
-TEST(EtiquetaArgox, PastaDoMonitorSoUmNomeNaPastaDoUsuario)
+// The folder comes from the firm's parameters ("Monitoramento de Etiquetas
+// Argox"), with or without its closing separator; empty asks for it.
+TEST_F(EtiquetaZT231Banco, PastaDoMonitorArgoxDosParametros)
 {
-    QStandardPaths::setTestModeEnabled(true);
-    shared::clearSettingValues();
     printing::DadosEtiquetaEmbalagem d;
     d.empresa = QStringLiteral("Agro");
-    const QString semPasta = printing::GeraArquivoMonitorArgox(d, 1);
-    EXPECT_EQ(semPasta, QStringLiteral("Informe a pasta para Monitoramento de Etiquetas Argox nas configurações gerais do "
-                                       "sistema."));
-    for (const char* ruim : {"..", "../fora", "/tmp/argox", "C:\\argox", "a\\b"}) {
-        shared::setSettingValue(QStringLiteral("Etiquetas/PastaMonitorArgox"), QLatin1String(ruim));
-        EXPECT_EQ(printing::PastaMonitorArgox(), QString()) << ruim;
-    }
-    shared::setSettingValue(QStringLiteral("Etiquetas/PastaMonitorArgox"), QStringLiteral("MonitorArgoxTeste"));
-    const QString pasta = printing::PastaMonitorArgox();
-    EXPECT_EQ(pasta, QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-                         .filePath(QStringLiteral("MonitorArgoxTeste")));
+    shared::GravaParametro(1, QStringLiteral("NM_PASTA_LEITURA_ARGOX"), QString());
+    EXPECT_EQ(printing::GeraArquivoMonitorArgox(d, 1),
+              QStringLiteral("Informe a pasta para Monitoramento de Etiquetas Argox nas configurações gerais do "
+                             "sistema."));
+    const QString pasta = testsupport::workBase() + QStringLiteral("/monitor-argox");
     QDir(pasta).removeRecursively();
+    shared::GravaParametro(1, QStringLiteral("NM_PASTA_LEITURA_ARGOX"), pasta + QLatin1Char('/'));
+    EXPECT_EQ(printing::PastaMonitorArgox(), pasta);
     EXPECT_EQ(printing::GeraArquivoMonitorArgox(d, 2), QString());
     QFile f(QDir(pasta).filePath(QStringLiteral("Etiqueta_OS214Plus.txt")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), printing::ArquivoMonitorArgox(d, 2));
     QDir(pasta).removeRecursively();
-    shared::clearSettingValues();
-    QStandardPaths::setTestModeEnabled(false);
 }
