@@ -145,6 +145,10 @@ public:
     QTableView* gradeSerie = nullptr;
     QComboBox* RxDBLookupCombo14 = nullptr;  // equipment
     QLineEdit* edtNoSerie = nullptr;
+    QLineEdit* edtDescricaoEquipamento = nullptr;  // DS_PRODUTO
+    QLineEdit* edtModelo = nullptr;                // NM_MODELO
+    QLineEdit* edtVoltagem = nullptr;              // DS_VOLTAGEM
+    QLineEdit* edtAcessorios = nullptr;            // DS_ACESSORIOS
     QLabel* lblPosicaoSerie = nullptr;
     QPushButton* bttIncluirSerie = nullptr;
     QPushButton* bttSalvarSerie = nullptr;
@@ -182,6 +186,8 @@ public:
     // Enabling by situation and line state, the product search and list, the
     // equipment actions of tab 6.
     QPushButton* btnPesquisaProduto = nullptr;       // "Pesquisar Produto (Alt + P)"
+    QPushButton* btnConsultarProduto = nullptr;      // "Consultar Produto" (the line's product)
+    QPushButton* Btn_Produto = nullptr;              // "Incluir um novo Produto"
     QPushButton* btnEspecificacoes = nullptr;        // "Detalhes" (Alt+E)
     QPushButton* btnPesquisarEquipamento = nullptr;
     QPushButton* btnIncluirProdutoDetalheTecnico = nullptr;  // "Incluir os equipamentos para rastreamento"
@@ -210,6 +216,7 @@ public:
     void dsPadrao1StateChange();
     void dsPadrao1DataChange(int coluna);
     void btnPesquisaProdutoClick();
+    void btnConsultarProdutoClick();
     void btnEspecificacoesClick();
     void btnPesquisarEquipamentoClick();
     void btnIncluirProdutoDetalheTecnicoClick();
@@ -300,6 +307,20 @@ public:
     QPushButton* BitBtn9 = nullptr;   // "Consultar Conta para Cobrança"
     QPushButton* BitBtn10 = nullptr;  // "Copiar E-Mail"
     QPushButton* BitBtn12 = nullptr;  // "Incluir uma nova Forma de Pagamento"
+    // Include buttons open the register on a new record (a person with the
+    // role's category ticked); consult buttons open it on the header's key.
+    QPushButton* btnIncluirEmpresa = nullptr;          // "Incluir um novo(a) Zodurad"
+    QPushButton* btnIncluirRemetente = nullptr;        // "Incluir um novo Remetente / Destinatário"
+    QPushButton* btnIncluirTransportador = nullptr;    // "Incluir um novo Transportador"
+    QPushButton* btnIncluirVendedor = nullptr;         // "Incluir um novo Vendedor" / "... Comprador"
+    QPushButton* btnIncluirNatureza = nullptr;         // "Inserir uma nova Natureza de Operação"
+    QPushButton* btnConsultarRemetente = nullptr;      // "Consultar Remetente/Destinatário"
+    QPushButton* btnConsultarTransportador = nullptr;  // "Consultar Transportador "
+    QPushButton* btnConsultarVendedor = nullptr;       // "Consultar Vendedor " / "Consultar Comprador"
+    QPointer<QWidget>& cadastroAberto(const char* classe);
+    QMap<QString, QPointer<QWidget>> cadastrosAbertos_;
+    void incluiCadastro(const char* classe, const char* categoria);
+    void consultaPessoa(const char* campo);
     QLineEdit* DBEdit57 = nullptr;           // DS_EMAIL
     QComboBox* lkPesquisaMercado = nullptr;  // ID_CANAL_DIVULGACAO
     void btnPesquisaPessoaClick();

@@ -153,6 +153,10 @@ void TfrmNFComercio::ConfiguraTelaNatureza()
             commercial::AdaptaNatureza(n, situacao, manterFrete, NomeCategoriaPessoa(QStringLiteral("VENDEDOR")));
         if (a.rotulos) {
             lblVendedor->setText(a.rotulos->vendedor);
+            if (btnIncluirVendedor) {
+                btnIncluirVendedor->setToolTip(a.rotulos->hintIncluirVendedor);
+                btnConsultarVendedor->setToolTip(a.rotulos->hintConsultarVendedor);
+            }
             if (lblParte)
                 lblParte->setText(a.rotulos->parte);
             if (lblData)

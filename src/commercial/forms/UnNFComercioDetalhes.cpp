@@ -123,14 +123,14 @@ void TfrmNFComercio::montaDetalhesOperacao()
     ordem->setObjectName(QStringLiteral("grpOrdemServico"));
     auto* go = new QGridLayout(ordem);
     go->setVerticalSpacing(3);
-    poePares(go, {{rotulo(QStringLiteral("Técnico do Orçamento"), lkTecnicoOrcamento), lkTecnicoOrcamento},
-                  {rotulo(QStringLiteral("Técnico do Conserto"), lkTecnicoConserto), lkTecnicoConserto},
-                  {rotulo(QStringLiteral("Tipo de Operação"), lkTipoOperacaoTecnica), lkTipoOperacaoTecnica},
+    poePares(go, {{rotulo(QStringLiteral("Técnico Orçamento"), lkTecnicoOrcamento), lkTecnicoOrcamento},
+                  {rotulo(QStringLiteral("Técnico Conserto"), lkTecnicoConserto), lkTecnicoConserto},
+                  {rotulo(QStringLiteral("Tipo de Serviço"), lkTipoOperacaoTecnica), lkTipoOperacaoTecnica},
                   {rotulo(QStringLiteral("Horas Trabalhadas"), edtHorasTrabalhadas), edtHorasTrabalhadas},
                   {rotulo(QStringLiteral("Nº NF de Peças"), edtNfPecas), edtNfPecas},
-                  {rotulo(QStringLiteral("Emissão da NF"), edtEmissaoNf), edtEmissaoNf},
+                  {rotulo(QStringLiteral("Data NF de Peças"), edtEmissaoNf), edtEmissaoNf},
                   {rotulo(QStringLiteral("Nº NF de Serviços"), edtNfServicos), edtNfServicos},
-                  {rotulo(QStringLiteral("Data de Entrega"), edtDataEntrega), edtDataEntrega}});
+                  {rotulo(QStringLiteral("Data da Entrega"), edtDataEntrega), edtDataEntrega}});
     if (auto* v = qobject_cast<QBoxLayout*>(pc->widget(kAbaTecnica)->layout()))
         v->insertWidget(0, ordem);
 

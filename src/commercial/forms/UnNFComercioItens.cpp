@@ -27,10 +27,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <memory>
+#include <tuple>
 #include <QBoxLayout>
 #include <QCompleter>
 #include <QSet>
 #include <QStandardItemModel>
+#include <QPointer>
 #include <QTimer>
 #include <QDialog>
 #include <QGroupBox>
@@ -174,7 +176,19 @@ void TfrmNFComercio::montaAbasItensSeries(QWidget* abaItens, QWidget* abaSeries)
     // The line's editors in two columns beside the quick inclusion, so that
     // the grid below keeps most of the page.
     auto* linha = new QFormLayout;
-    linha->addRow(QStringLiteral("Produto"), RxDBLookupCombo11);
+    // The line's product in its register, or a new product.
+    btnConsultarProduto = botao("btnConsultarProduto", QStringLiteral("Consultar"));
+    btnConsultarProduto->setToolTip(QStringLiteral("Consultar Produto"));
+    Btn_Produto = botao("Btn_Produto", QStringLiteral("+"));
+    Btn_Produto->setToolTip(QStringLiteral("Incluir um novo Produto"));
+    for (QPushButton* b : {btnConsultarProduto, Btn_Produto})
+        b->setFixedWidth(b->fontMetrics().horizontalAdvance(b->text()) + 2 * b->fontMetrics().horizontalAdvance(QLatin1Char('M')));
+    auto* produto = new QHBoxLayout;
+    produto->setContentsMargins(0, 0, 0, 0);
+    produto->addWidget(RxDBLookupCombo11, 1);
+    produto->addWidget(Btn_Produto);
+    produto->addWidget(btnConsultarProduto);
+    linha->addRow(QStringLiteral("Produto"), produto);
     linha->addRow(QStringLiteral("Descrição p/ NF"), DBEdit14);
     auto* qtde = new QHBoxLayout;
     qtde->addWidget(DBEdit16);
@@ -275,9 +289,30 @@ void TfrmNFComercio::montaAbasItensSeries(QWidget* abaItens, QWidget* abaSeries)
     (new platform::ui::DataSetModel(d.dsNoSerie.get(), gradeSerie))->attach(gradeSerie);
     d.binderSerie->bind(RxDBLookupCombo14, QStringLiteral("ID_PRODUTO"));
     d.binderSerie->bind(edtNoSerie, QStringLiteral("NO_SERIE"));
+    // What the equipment's product filled in stays open to typing.
+    const std::tuple<QLineEdit**, const char*, const char*, int> textos[] = {
+        {&edtDescricaoEquipamento, "edtDescricaoEquipamento", "DS_PRODUTO", 120},
+        {&edtModelo, "edtModelo", "NM_MODELO", 20},
+        {&edtVoltagem, "edtVoltagem", "DS_VOLTAGEM", 6},
+        {&edtAcessorios, "edtAcessorios", "DS_ACESSORIOS", 80},
+    };
+    for (const auto& [editor, nome, coluna, tamanho] : textos) {
+        *editor = edit(nome);
+        (*editor)->setMaxLength(tamanho);
+        d.binderSerie->bind(*editor, QLatin1String(coluna));
+    }
     auto* serie = new QFormLayout;
     serie->addRow(QStringLiteral("Equipamento"), RxDBLookupCombo14);
-    serie->addRow(QStringLiteral("Nº Série"), edtNoSerie);
+    serie->addRow(QStringLiteral("Descrição do Equipamento"), edtDescricaoEquipamento);
+    auto* modelo = new QHBoxLayout;
+    modelo->setContentsMargins(0, 0, 0, 0);
+    modelo->addWidget(edtModelo, 2);
+    modelo->addWidget(new QLabel(QStringLiteral("Nº Série")));
+    modelo->addWidget(edtNoSerie, 2);
+    modelo->addWidget(new QLabel(QStringLiteral("Voltagem")));
+    modelo->addWidget(edtVoltagem, 1);
+    serie->addRow(QStringLiteral("Modelo"), modelo);
+    serie->addRow(QStringLiteral("Acessórios"), edtAcessorios);
     auto* botoesSerie = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{bttIncluirSerie, bttSalvarSerie, bttExcluirSerie, lblPosicaoSerie})
         botoesSerie->addWidget(w);
@@ -553,6 +588,17 @@ void TfrmNFComercio::HabilitaBotoesDetalhe()
     habilitaBotoesServicosDespesas();
 }
 
+void TfrmNFComercio::btnConsultarProdutoClick()
+{
+    if (linhaPendente(Aba::Itens))
+        salvaLinha(Aba::Itens);
+    const DataSet& ds = dmProdutos->IBQ_NF_Comercio_Item;
+    const int produto = temLinha(ds) ? campoInteiro(ds, "ID_PRODUTO") : 0;
+    if (produto == 0)
+        return;
+    abreCadastro("TfrmCadastroProdutos", cadastroAberto("TfrmCadastroProdutos"), "ID_PRODUTO", produto);
+}
+
 // --- what the controller asks of the tabs -----------------------------------------------------------
 
 bool TfrmNFComercio::linhaPendente(Aba aba)
@@ -670,6 +716,9 @@ void TfrmNFComercio::montaAcoesItensSeries(QBoxLayout* botoesItens, QBoxLayout* 
     connect(BitBtn6, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { BitBtn6Click(); }); });
     montaSugestaoComissao(botoesItens);
     connect(btnPesquisaProduto, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnPesquisaProdutoClick(); }); });
+    connect(btnConsultarProduto, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnConsultarProdutoClick(); }); });
+    // A new product: the same register the equipment's "Novo" opens.
+    connect(Btn_Produto, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { BitBtn7Click(); }); });
     connect(btnEspecificacoes, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnEspecificacoesClick(); }); });
     // A click or F2 on "Incluir (1)" opens the product search for the new
     // line; the quick inclusion clears the mark.

@@ -19,6 +19,7 @@
 #include "shared/UnSeleciona.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/UnCaixaEscolha.h"
+#include "shell/forms/UnCadastroPadrao.h"
 #include "shell/forms/UnClassePrincipal.h"
 #include "shell/forms/UnFormularios.h"
 
@@ -33,6 +34,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
+#include <tuple>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
@@ -113,15 +116,28 @@ void TfrmNFComercio::montaParticipantes()
                            QStringLiteral("Consultar Equipamento (Informações Técnicas)"));
     BitBtn7 = botaoLateral("BitBtn7", QStringLiteral("Novo"),
                            QStringLiteral("Incluir um novo Equipamento (Informações Técnicas)"));
+    btnIncluirEmpresa = botaoLateral("btnIncluirEmpresa", QStringLiteral("+"), QStringLiteral("Incluir um novo(a) Zodurad"));
+    btnIncluirRemetente =
+        botaoLateral("btnIncluirRemetente", QStringLiteral("+"), QStringLiteral("Incluir um novo Remetente / Destinatário"));
+    btnIncluirTransportador =
+        botaoLateral("btnIncluirTransportador", QStringLiteral("+"), QStringLiteral("Incluir um novo Transportador"));
+    btnIncluirVendedor = botaoLateral("btnIncluirVendedor", QStringLiteral("+"), QStringLiteral("Incluir um novo Vendedor"));
+    btnIncluirNatureza =
+        botaoLateral("btnIncluirNatureza", QStringLiteral("+"), QStringLiteral("Inserir uma nova Natureza de Operação"));
+    btnConsultarRemetente = botaoLateral("btnConsultarRemetente", QStringLiteral("Consultar"),
+                                         QStringLiteral("Consultar Remetente/Destinatário"));
+    btnConsultarTransportador =
+        botaoLateral("btnConsultarTransportador", QStringLiteral("Consultar"), QStringLiteral("Consultar Transportador "));
+    btnConsultarVendedor = botaoLateral("btnConsultarVendedor", QStringLiteral("Consultar"), QStringLiteral("Consultar Vendedor "));
     BitBtn10 = botao("BitBtn10", QStringLiteral("Copiar E-Mail"));
     BitBtn4->setEnabled(false);
     BitBtn9->setEnabled(false);
 
-    poeAoLado(RxDBLookupCombo9, {btnPesquisarNaturezaOperacao, BitBtn5});
-    poeAoLado(cmbEmpresa, {btnPesquisaNossaEmpresa, BitBtn4});
-    poeAoLado(cmbDestinatario, {btnPesquisaPessoa});
-    poeAoLado(RxDBLookupCombo6, {btnPesquisaTransportador});
-    poeAoLado(dblVendedor, {btnPesquisaVendedor});
+    poeAoLado(RxDBLookupCombo9, {btnPesquisarNaturezaOperacao, btnIncluirNatureza, BitBtn5});
+    poeAoLado(cmbEmpresa, {btnPesquisaNossaEmpresa, btnIncluirEmpresa, BitBtn4});
+    poeAoLado(cmbDestinatario, {btnPesquisaPessoa, btnIncluirRemetente, btnConsultarRemetente});
+    poeAoLado(RxDBLookupCombo6, {btnPesquisaTransportador, btnIncluirTransportador, btnConsultarTransportador});
+    poeAoLado(dblVendedor, {btnPesquisaVendedor, btnIncluirVendedor, btnConsultarVendedor});
     poeAoLado(RxDBLookupCombo14, {BitBtn8, BitBtn7});
     // The charging account's row of the installments' parameters.
     if (auto* g = qobject_cast<QGridLayout*>(cmbContaCobranca->parentWidget()->layout())) {
@@ -155,6 +171,23 @@ void TfrmNFComercio::montaParticipantes()
     };
     for (const auto& [b, acao] : acoes)
         connect(b, &QPushButton::clicked, this, [this, acao = acao] { shell::runGuarded([&] { (this->*acao)(); }); });
+    const std::tuple<QPushButton*, const char*, const char*> inclusoes[] = {
+        {btnIncluirEmpresa, "TfrmCadastroPessoas", "CT_EMPRESA"},
+        {btnIncluirRemetente, "TfrmCadastroPessoas", nullptr},
+        {btnIncluirTransportador, "TfrmCadastroPessoas", "CT_TRANSPORT"},
+        {btnIncluirVendedor, "TfrmCadastroPessoas", "CT_REPRESENT"},
+        {btnIncluirNatureza, "TfrmNaturezaOperacao", nullptr},
+    };
+    for (const auto& [b, classe, categoria] : inclusoes)
+        connect(b, &QPushButton::clicked, this,
+                [this, classe = classe, categoria = categoria] { shell::runGuarded([&] { incluiCadastro(classe, categoria); }); });
+    const std::pair<QPushButton*, const char*> consultas[] = {
+        {btnConsultarRemetente, "ID_DESTINATARIO_REMETENTE"},
+        {btnConsultarTransportador, "ID_TRANSPORTADORA"},
+        {btnConsultarVendedor, "ID_VENDEDOR"},
+    };
+    for (const auto& [b, campo] : consultas)
+        connect(b, &QPushButton::clicked, this, [this, campo = campo] { shell::runGuarded([&] { consultaPessoa(campo); }); });
 
     // The shortcuts follow what their combos show.
     connect(cmbEmpresa, &QComboBox::currentIndexChanged, this, [this] { RxDBLookupCombo1Change(); });
@@ -315,41 +348,65 @@ void TfrmNFComercio::abreCadastro(const char* classe, QPointer<QWidget>& tela, c
         AbrirDataSet = QStringLiteral("N");
 }
 
+QPointer<QWidget>& TfrmNFComercio::cadastroAberto(const char* classe)
+{
+    // One instance per register: a new opening replaces the one opened
+    // before, whichever button opened it.
+    return cadastrosAbertos_[QLatin1String(classe)];
+}
+
+void TfrmNFComercio::incluiCadastro(const char* classe, const char* categoria)
+{
+    AbreFormulario(QLatin1String(classe), cadastroAberto(classe), 1);
+    AbrirDataSet = QStringLiteral("N");
+    // The new person comes with the role it is registered for.
+    auto* cadastro = dynamic_cast<TfrmCadastroPadrao*>(cadastroAberto(classe).data());
+    DataSet* ds = categoria && cadastro && cadastro->dsPadrao ? cadastro->dsPadrao->dataSet() : nullptr;
+    if (ds && ds->state() == platform::db::DataSetState::Insert)
+        ds->setFieldValue(QLatin1String(categoria), QStringLiteral("S"));
+}
+
+void TfrmNFComercio::consultaPessoa(const char* campo)
+{
+    const int id = campoInteiro(cabecalho(), campo);
+    if (id == 0)
+        return;
+    abreCadastro("TfrmCadastroPessoas", cadastroAberto("TfrmCadastroPessoas"), "ID_PESSOA", id);
+}
+
 void TfrmNFComercio::BitBtn4Click()
 {
-    static QPointer<QWidget> tela;
-    abreCadastro("TfrmCadastroPessoas", tela, "ID_PESSOA", campoInteiro(cabecalho(), "ID_EMPRESA"));
+    abreCadastro("TfrmCadastroPessoas", cadastroAberto("TfrmCadastroPessoas"),
+                 "ID_PESSOA", campoInteiro(cabecalho(), "ID_EMPRESA"));
 }
 
 void TfrmNFComercio::BitBtn5Click()
 {
-    static QPointer<QWidget> tela;
-    abreCadastro("TfrmNaturezaOperacao", tela, "ID_NAT_OPERACAO", campoInteiro(cabecalho(), "ID_NAT_OPERACAO"));
+    abreCadastro("TfrmNaturezaOperacao", cadastroAberto("TfrmNaturezaOperacao"),
+                 "ID_NAT_OPERACAO", campoInteiro(cabecalho(), "ID_NAT_OPERACAO"));
 }
 
 void TfrmNFComercio::BitBtn8Click()
 {
-    static QPointer<QWidget> tela;
-    abreCadastro("TfrmCadastroProdutos", tela, "ID_PRODUTO", RxDBLookupCombo14->currentData().toInt());
+    abreCadastro("TfrmCadastroProdutos", cadastroAberto("TfrmCadastroProdutos"),
+                 "ID_PRODUTO", RxDBLookupCombo14->currentData().toInt());
 }
 
 void TfrmNFComercio::BitBtn9Click()
 {
-    static QPointer<QWidget> tela;
-    abreCadastro("TfrmCadastroContasCorrentes", tela, "ID_CONTA", campoInteiro(cabecalho(), "ID_CONTA"));
+    abreCadastro("TfrmCadastroContasCorrentes", cadastroAberto("TfrmCadastroContasCorrentes"),
+                 "ID_CONTA", campoInteiro(cabecalho(), "ID_CONTA"));
 }
 
 void TfrmNFComercio::BitBtn7Click()
 {
-    static QPointer<QWidget> tela;
-    AbreFormulario(QStringLiteral("TfrmCadastroProdutos"), tela, 1);
+    AbreFormulario(QStringLiteral("TfrmCadastroProdutos"), cadastroAberto("TfrmCadastroProdutos"), 1);
     AbrirDataSet = QStringLiteral("N");
 }
 
 void TfrmNFComercio::BitBtn12Click()
 {
-    static QPointer<QWidget> tela;
-    AbreFormulario(QStringLiteral("TfrmCadastroFormasPagamento"), tela, 1);
+    AbreFormulario(QStringLiteral("TfrmCadastroFormasPagamento"), cadastroAberto("TfrmCadastroFormasPagamento"), 1);
     AbrirDataSet = QStringLiteral("N");
 }
 

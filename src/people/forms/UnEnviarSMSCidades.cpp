@@ -9,6 +9,7 @@
 #include "shared/UnWeb.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/FormRegistry.h"
+#include "shell/forms/UnAguarde.h"
 #include "shell/forms/UnMenuPrincipal.h"
 
 #include <QCheckBox>
@@ -183,6 +184,12 @@ void TfrmParImportacaoCidadeIBGE::FormActivate()
     shell::runGuarded([this] {
         if (dbEstados->count() > 0)
             return;
+        // Without the municipalities database there is nothing to import:
+        // the form offers it and closes when the offer is declined.
+        if (people::BancoMunicipios::arquivoAusente() && !OfereceDownload()) {
+            QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+            return;
+        }
         dbEstados->addItem(QStringLiteral("<TODOS>"), QString());
         for (const auto& [uf, nome] : people::EstadosImportacaoIBGE(smsTransacao()))
             dbEstados->addItem(nome, uf);
@@ -201,7 +208,13 @@ bool TfrmParImportacaoCidadeIBGE::OfereceDownload()
     const QString url = RetornaURLServidorArquivos() + QStringLiteral("/suporte/documentos/tabelas/MunicipiosIBGE.FDB");
     if (!VerificaURLAcessivel(url))
         platform::ui::refuse(QStringLiteral("Arquivo não encontrado"));
-    if (!BaixaArquivoURL(url, destino))
+    bool baixado = false;
+    {
+        TfrmAguarde aguarde(this);
+        aguarde.Mostra(QStringLiteral("Baixando o arquivo da Internet. Aguarde..."));
+        baixado = BaixaArquivoURL(url, destino);
+    }
+    if (!baixado)
         platform::ui::refuse(QStringLiteral("Não foi possível realizar o download do arquivo. Verifique se o acesso à Internet está "
                                             "funcionando corretamente."));
     return true;

@@ -25,11 +25,13 @@
 #include "shared/UnFuncoes.h"
 #include "shared/UnSeleciona.h"
 #include "shared/UnTexto.h"
+#include "shared/UnTutorial.h"
 #include "shared/UnValoresPessoa.h"
 #include "shell/UnProdutosUsuario.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/FormRegistry.h"
 #include "shell/forms/UnDireitos.h"
+#include "shell/forms/UnFormularios.h"
 #include "shell/forms/UnMenuPrincipal.h"
 
 #include <QApplication>
@@ -246,6 +248,17 @@ TfrmCadastroProdutos::TfrmCadastroProdutos(QWidget* parent) : TfrmCadastroPadrao
 
     QWidget* precos = montaPagina(QStringLiteral("tsPrecoConteudo"), kPrecos, QStringLiteral("Alterar Preços"),
                                   QStringLiteral("btnAlterarPrecos"));
+    // What each price and markup is for, shown when the mouse rests on it.
+    for (const auto& [coluna, dica] :
+         {std::pair{"VL_COMPRA", "Preço de tabela de compra"}, std::pair{"VL_CUSTO", "Preço de compra incluindo impostos e despesas"},
+          std::pair{"VL_MINIMO", "Preço mínimo de venda (opcional)"}, std::pair{"VL_MAXIMO", "Preço máximo de venda (opcional)"},
+          std::pair{"VL_ATACADO", "Preço padrão para venda no atacado"}, std::pair{"VL_VENDA", "Preço padrão para venda no varejo"},
+          std::pair{"VL_PRECO_BASE", "Preço base para precificação do produto"},
+          std::pair{"VL_MARKUP_ATACADO", "Multiplicador do Preço Base para atualizar o Preço de Atacado"},
+          std::pair{"VL_MARKUP_VAREJO", "Multiplicador do Preço Base para atualizar o Preço de Varejo"},
+          std::pair{"VL_MARKUP_MINIMO", "Multiplicador do Preço Base para atualizar o Preço Mínimo"}})
+        if (QWidget* w = editores_.value(QLatin1String(coluna)))
+            w->setToolTip(QString::fromUtf8(dica));
     {
         // The quantity prices come in their own list, put here at start-up.
         pnlPrecoQuantidade = new QWidget(precos);
@@ -420,8 +433,110 @@ TfrmCadastroProdutos::TfrmCadastroProdutos(QWidget* parent) : TfrmCadastroPadrao
         if (pc->currentWidget() == tsPreco)
             MostraReajustes();
     });
+    poeBotoesCadastros();
     products::setTelaCadastroProdutos(this);
     BloqueiaAbas();
+}
+
+// Beside a field that another register keeps: a button that opens that
+// register on a new record and one that opens it on the field's value; the
+// help pages go beside the fields they explain.
+void TfrmCadastroProdutos::poeBotoesCadastros()
+{
+    struct Atalho {
+        const char *coluna, *nome, *incluir, *consultar, *classe, *chave;
+    };
+    static const Atalho atalhos[] = {
+        {"ID_TP_PRODUTO", "TipoProduto", "Incluir um novo Tipo de Produto", "Consultar Tipo do Produto", "TfrmCadastroTipoProduto",
+         "ID_TP_PRODUTO"},
+        {"ID_GR_PRODUTO", "GrupoProduto", "Incluir um novo Grupo de Produto", "Consultar o Grupo do Produto",
+         "TfrmCadastroGrupoProduto", "ID_GR_PRODUTO"},
+        {"ID_ATIVIDADE", "AplicacaoProduto", "Incluir uma nova Aplicação do Produto", "Consultar Aplicação do Produto",
+         "TfrmTabelaAtividades", "ID_ATIVIDADE"},
+        {"ID_CENTRO_CUSTO", "CentroCusto", "Incluir um novo Centro de Custo", "Consultar Centro de Custo do Produto",
+         "TfrmCadastroCentroCusto", "ID_CENTRO_CUSTO"},
+        {"ID_CLIENTE", "Cliente", "Incluir um novo Cliente", "Consultar Cliente", "TfrmCadastroPessoas", "ID_PESSOA"},
+        {"ID_FABRICA", "Fabricante", "Incluir um novo Fabricante", "Consultar Fabricante", "TfrmCadastroPessoas", "ID_PESSOA"},
+        {"ID_GRUPO_ICMS", "GrupoICMS", "Incluir um novo grupo de produtos para ICMS", "Consultar Grupo de Produtos para ICMS",
+         "TfrmTabelaGrupoICMS", "ID_GRUPO_ICMS"},
+        {"ID_GRUPO_IBS_CBS", "GrupoIBSCBS", "Incluir um novo grupo de produtos para IBS e CBS",
+         "Consultar Grupo de Produtos para IBS e CBS", "TfrmGrupoProdutoIBSeCBS", "ID_GRUPO_IBS_CBS"},
+        {"ID_PRODUTO_BASE", "ProdutoBase", "Incluir um novo Produto Base", "Consultar Produto Base", "TfrmProdutoBase",
+         "ID_PRODUTO_BASE"},
+        {"ID_ESPECIFICACAO_ADICIONAL", "Especificacao", "Incluir uma nova Especificação", nullptr,
+         "TfrmCadastroEspecificacaoAdicional", nullptr},
+    };
+    struct Ajuda {
+        const char *coluna, *nome, *dica;
+        int topico;
+    };
+    static const Ajuda ajudas[] = {
+        {"DS_CODIGO_IPI", "PesquisarNCM", "Pesquisar NCM no Portal Único Siscomex", 2},
+        {"TX_OBS_NF", "TutorialObservacoes", "TUTORIAL: Como Incluir Automaticamente Observações do Produto na NF-e", 1},
+        {"ST_ANEXO_27_CONV_52_2017", "ConvenioICMS52", "Consultar o Convênio ICMS 52/2017", 3},
+    };
+    // The field's editor moves into a row of its own with the buttons after it.
+    auto linhaDe = [this](const char* coluna) -> QHBoxLayout* {
+        QWidget* w = editor(QLatin1String(coluna));
+        auto* grade = w ? qobject_cast<QGridLayout*>(w->parentWidget()->layout()) : nullptr;
+        const int indice = grade ? grade->indexOf(w) : -1;
+        if (indice < 0)
+            return nullptr;
+        int linha = 0, coluna_ = 0, linhas = 0, colunas = 0;
+        grade->getItemPosition(indice, &linha, &coluna_, &linhas, &colunas);
+        auto* caixa = new QWidget(w->parentWidget());
+        caixa->setObjectName(QStringLiteral("pnl_") + QLatin1String(coluna));
+        auto* h = new QHBoxLayout(caixa);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->setSpacing(2);
+        grade->removeWidget(w);
+        h->addWidget(w, 1);
+        grade->addWidget(caixa, linha, coluna_, linhas, colunas);
+        return h;
+    };
+    auto botaoPequeno = [this](QHBoxLayout* h, const QString& nome, const QString& texto, const QString& dica) {
+        auto* b = botao(nome, texto, h->parentWidget());
+        b->setToolTip(dica);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setFixedWidth(b->fontMetrics().horizontalAdvance(texto) + 16);
+        h->addWidget(b);
+        return b;
+    };
+    for (const Atalho& a : atalhos) {
+        QHBoxLayout* h = linhaDe(a.coluna);
+        if (!h)
+            continue;
+        const QString classe = QLatin1String(a.classe);
+        QPushButton* incluir = botaoPequeno(h, QStringLiteral("btnIncluir") + QLatin1String(a.nome), QStringLiteral("+"),
+                                            QString::fromUtf8(a.incluir));
+        aoClicar(incluir, [this, classe] {
+            salvaSeEditando();
+            AbreFormulario(classe, telasCadastros_[classe], 1);
+            AbrirDataSet = QStringLiteral("N");
+        });
+        if (!a.consultar)
+            continue;
+        QPushButton* consultar = botaoPequeno(h, QStringLiteral("btnConsultar") + QLatin1String(a.nome), QStringLiteral("..."),
+                                              QString::fromUtf8(a.consultar));
+        const QString coluna = QLatin1String(a.coluna), chave = QLatin1String(a.chave);
+        aoClicar(consultar, [this, classe, coluna, chave] {
+            DataSet* ds = dsPadrao ? dsPadrao->dataSet() : nullptr;
+            const int valor = ds && ds->active() && !ds->isEmpty() ? ds->fieldValue(coluna).toInt() : 0;
+            if (valor == 0)
+                return;
+            salvaSeEditando();
+            AbreFormulario(classe, telasCadastros_[classe], 2, chave, valor);
+            AbrirDataSet = QStringLiteral("N");
+        });
+    }
+    for (const Ajuda& a : ajudas) {
+        QHBoxLayout* h = linhaDe(a.coluna);
+        if (!h)
+            continue;
+        const int topico = a.topico;
+        aoClicar(botaoPequeno(h, QStringLiteral("btnAjuda") + QLatin1String(a.nome), QStringLiteral("?"), QString::fromUtf8(a.dica)),
+                 [topico] { AbreTutorialFormulario(QStringLiteral("frmCadastroProdutos"), topico); });
+    }
 }
 
 TfrmCadastroProdutos::~TfrmCadastroProdutos()

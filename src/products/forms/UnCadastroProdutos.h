@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -191,6 +192,7 @@ private:
     void aoClicar(QAbstractButton* b, std::function<void()> acao);
     static void habilita(QAbstractButton* b, bool ligar);
     void abreTela(const QString& classe, const QString& procura = QString());
+    void poeBotoesCadastros();
     void rotinaIndisponivel();
     void salvaSeEditando();
     int idProduto() const;
@@ -213,6 +215,8 @@ private:
     platform::ui::FieldBinder* binder_ = nullptr;
     std::vector<Trava> travas_;
     QMap<QString, QWidget*> editores_;
+    // The registers opened from the buttons beside the fields, one per class.
+    QMap<QString, QPointer<QWidget>> telasCadastros_;
     struct ComboLookUp {
         QComboBox* combo;
         QString lista;

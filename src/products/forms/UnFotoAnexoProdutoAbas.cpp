@@ -297,12 +297,15 @@ TfrmIncluirRiscoProduto::TfrmIncluirRiscoProduto(TipoRisco tipo, int idProduto, 
     : QDialog(parent), tipo_(tipo), idProduto_(idProduto)
 {
     setObjectName(tipo == TipoRisco::EPI ? QStringLiteral("frmIncluirEPIProduto") : QStringLiteral("frmIncluirSinalizacaoRiscoProduto"));
-    setWindowTitle(tipo == TipoRisco::EPI ? QStringLiteral("Incluir EPI no Produto")
-                                          : QStringLiteral("Incluir Sinalização de Risco no Produto"));
+    setWindowTitle(tipo == TipoRisco::EPI ? QStringLiteral("Incluir EPI do Produto")
+                                          : QStringLiteral("Incluir Sinalização de Risco do Produto"));
     resize(420, 360);
     auto* l = new QVBoxLayout(this);
+    auto* rotulo = new QLabel(tipo == TipoRisco::EPI ? QStringLiteral("&EPI") : QStringLiteral("&Sinalização de Risco"), this);
+    l->addWidget(rotulo);
     lstItens = new QListWidget(this);
     lstItens->setObjectName(QStringLiteral("lstItens"));
+    rotulo->setBuddy(lstItens);
     for (const auto& i : products::ItensRiscoDisponiveis(shared::mainConnection().IBTransaction, tipo, idProduto)) {
         auto* item = new QListWidgetItem(i.nome, lstItens);
         item->setData(Qt::UserRole, i.id);
@@ -324,7 +327,9 @@ void TfrmIncluirRiscoProduto::incluir()
 {
     QListWidgetItem* item = lstItens->currentItem();
     if (!item)
-        return;
+        platform::ui::refuse(tipo_ == TipoRisco::EPI ? QStringLiteral("Informe a EPI do Produto")
+                                                      : QStringLiteral("Informe a Sinalização de Risco do Produto"),
+                             platform::ui::Icon::Error);
     products::IncluiRiscoProduto(shared::mainConnection().IBTransaction, tipo_, idProduto_, item->data(Qt::UserRole).toInt());
     accept();
 }

@@ -4,6 +4,11 @@
 #include "commercial/forms/UnNFComercio.h"
 #include "platform/core/Messages.h"
 #include "data/UnDmProdutos.h"
+#include "data/UndmLookUp.h"
+#include "products/UnRegrasProduto.h"
+#include "products/forms/ProductsForms.h"
+#include "shell/forms/UnCadastroPadrao.h"
+#include "platform/db/Campos.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
 #include "platform/db/StatementCount.h"
@@ -18,7 +23,10 @@
 #include <QCompleter>
 #include <QDir>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -132,6 +140,87 @@ TEST_F(NFComercioItensTela, TwoItemsAddedThroughF2AndF3ByKeyboardOnly)
 
 // The lines grid shows each product's code for invoices beside its internal
 // code, as the product holds it; a product without one shows none.
+// Beside the line's product: "Consultar" opens the product register on the
+// current line's product, "+" opens it on a new product.
+TEST_F(NFComercioItensTela, TheLinesProductOpensInItsRegister)
+{
+    testsupport::execute({"insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, "
+                          "NO_ITEM, QT_PRODUTO, VL_UNITARIO, VL_TOTAL, PO_COMISSAO) values (513, 500, 31, 'BROCA', 1, 1, 3, 3, 0)"});
+    shared::mainConnection().IBTransaction.commit();
+    products::forms::installProductsForms();
+    products::InstalaRegrasProduto(*dmProdutos);
+    const bool semLookUp = !dmLookUp;
+    if (semLookUp)
+        dmLookUp = new TdmLookUp;
+    auto* tela = abreNosProdutos();
+    ASSERT_TRUE(tela);
+    ASSERT_EQ(dmProdutos->IBQ_NF_Comercio_Item.fieldByName(QStringLiteral("ID_PRODUTO")).asInteger(), 31);
+    EXPECT_EQ(tela->btnConsultarProduto->toolTip(), QStringLiteral("Consultar Produto"));
+    EXPECT_EQ(tela->Btn_Produto->toolTip(), QStringLiteral("Incluir um novo Produto"));
+
+    tela->btnConsultarProduto->click();
+    auto* cadastro = dynamic_cast<TfrmCadastroPadrao*>(mw->ActiveMDIChild());
+    ASSERT_TRUE(cadastro && cadastro != static_cast<QWidget*>(tela)) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(cadastro->dsPadrao->dataSet()->fieldByName(QStringLiteral("ID_PRODUTO")).asInteger(), 31);
+    EXPECT_EQ(cadastro->dsPadrao->dataSet()->state(), DataSetState::Browse);
+    EXPECT_EQ(tela->AbrirDataSet, QStringLiteral("N"));
+
+    QPointer<TfrmCadastroPadrao> consultado = cadastro;
+    tela->AbrirDataSet.clear();
+    tela->Btn_Produto->click();
+    cadastro = dynamic_cast<TfrmCadastroPadrao*>(mw->ActiveMDIChild());
+    ASSERT_TRUE(cadastro && cadastro != static_cast<QWidget*>(tela));
+    testsupport::liberaFechadas();
+    EXPECT_TRUE(consultado.isNull()) << "one product register at a time";
+    EXPECT_EQ(cadastro->objectName(), QStringLiteral("frmCadastroProdutos"));
+    EXPECT_EQ(cadastro->dsPadrao->dataSet()->state(), DataSetState::Insert) << "a new product, in place of the one consulted";
+    EXPECT_EQ(tela->AbrirDataSet, QStringLiteral("N"));
+    cadastro->dsPadrao->dataSet()->cancel();
+    // The registers go before the data modules they read.
+    for (QMdiSubWindow* sub : mw->mdiArea->subWindowList())
+        if (sub->widget() != tela)
+            sub->close();
+    testsupport::liberaFechadas();
+    if (semLookUp) {
+        delete dmLookUp;
+        dmLookUp = nullptr;
+    }
+}
+
+// An equipment row typed on the technical tab keeps its description, model,
+// serial number, voltage and accessories.
+TEST_F(NFComercioItensTela, TheEquipmentsTextsAreTypedAndSavedOnTheTechnicalTab)
+{
+    testsupport::execute({"delete from MOV_NF_COMERCIO_SERIE",
+                          "update or insert into TAB_TIPO_PRODUTO (ID_TP_PRODUTO, NM_TP_PRODUTO, CT_EQUIPAMENTO) "
+                          "values (60, 'EQUIPAMENTOS', 'S') matching (ID_TP_PRODUTO)",
+                          "update CAD_PRODUTO set ID_TP_PRODUTO = 60 where ID_PRODUTO = 30"});
+    shared::mainConnection().IBTransaction.commit();
+    auto* tela = abreNosProdutos();
+    ASSERT_TRUE(tela);
+    tela->pc->setCurrentIndex(5);
+    QApplication::processEvents();
+    ASSERT_TRUE(tela->bttIncluirSerie->isEnabled());
+    tela->bttIncluirSerie->click();
+    ASSERT_TRUE(platform::db::editando(tela->series().IBQ_NoSerie)) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    const int equipamento = tela->RxDBLookupCombo14->findData(30);
+    ASSERT_GE(equipamento, 0);
+    tela->RxDBLookupCombo14->setCurrentIndex(equipamento);
+    emit tela->RxDBLookupCombo14->activated(equipamento);
+    const std::pair<QLineEdit*, const char*> textos[] = {{tela->edtDescricaoEquipamento, "FURADEIRA DE BANCADA"},
+                                                         {tela->edtModelo, "FB-13"},
+                                                         {tela->edtNoSerie, "SN-1"},
+                                                         {tela->edtVoltagem, "220V"},
+                                                         {tela->edtAcessorios, "MANDRIL E CHAVE"}};
+    for (const auto& [editor, texto] : textos)
+        digita(editor, QString::fromLatin1(texto));
+    tela->bttSalvarSerie->click();
+    EXPECT_EQ(leItens(QStringLiteral("select DS_PRODUTO || '|' || NM_MODELO || '|' || NO_SERIE || '|' || trim(DS_VOLTAGEM) || '|' || "
+                                     "DS_ACESSORIOS from MOV_NF_COMERCIO_SERIE where ID_NF_COMERCIO = 500")),
+              QStringLiteral("FURADEIRA DE BANCADA|FB-13|SN-1|220V|MANDRIL E CHAVE"))
+        << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(NFComercioItensTela, TheLinesGridShowsTheProductsCodeForInvoices)
 {
     testsupport::execute({

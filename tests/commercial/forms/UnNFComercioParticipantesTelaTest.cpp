@@ -1,6 +1,11 @@
 #include "commercial/forms/UnNFComercio.h"
 #include "commercial/forms/UnSelecionaCanalDivulgacao.h"
+#include "data/UnDmDezeridi.h"
 #include "data/UnDmProdutos.h"
+#include "data/UndmLookUp.h"
+#include "people/UnRegrasPessoa.h"
+#include "people/forms/PeopleForms.h"
+#include "shell/forms/UnCadastroPadrao.h"
 #include "platform/db/DataSet.h"
 #include "shared/MainConnection.h"
 #include "shared/UnSeleciona.h"
@@ -10,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
@@ -52,13 +58,19 @@ protected:
         NFComercioTelaSuite::SetUp();
         testsupport::execute({"delete from MOV_NF_COMERCIO"});
         shared::mainConnection().IBTransaction.commit();
+        pesquisaPorTipo();
+        abreOperacoes();
+    }
+
+    // The person search answers by kind.
+    void pesquisaPorTipo()
+    {
         shared::setPersonSearchLauncher([this](const QString& tipo) {
             pesquisados << tipo;
             const QHash<QString, int> pessoas{{QStringLiteral("R"), 2}, {QStringLiteral("E"), 1},
                                               {QStringLiteral("T"), 4}, {QStringLiteral("V"), 3}};
             return pessoas.value(tipo);
         });
-        abreOperacoes();
     }
 
     TfrmNFComercio* novaOperacao()
@@ -118,13 +130,77 @@ TEST_F(NFComercioParticipantesTela, ThePartiesChosenThroughTheirSearchesByKeyboa
         for (QWidget* w = tela->parentWidget(); w; w = w->parentWidget())
             if (qobject_cast<QMdiSubWindow*>(w))
                 w->setGeometry(0, 0, 1210, 650);  // the sub-window at the form's designed size
-        for (int pagina : {0, 4, 5, 6}) {
+        for (int pagina : {0, 1, 4, 5, 6}) {
             tela->pc->setCurrentIndex(pagina);
             QApplication::processEvents();
             mw->grab().save(QDir(QString::fromLocal8Bit(pasta)).filePath(QStringLiteral("nf-participantes-%1.png").arg(pagina + 1)));
         }
     }
     nf.cancel();
+}
+
+// Beside the parties: consulting opens the people register on the header's
+// person, including opens it on a new person with the role's category
+// ticked; without a person the consult opens nothing.
+TEST_F(NFComercioParticipantesTela, TheRegisterButtonsBesideThePartiesOpenThePeopleRegister)
+{
+    people::forms::installPeopleForms();
+    pesquisaPorTipo();  // the people screens install their own search
+    const bool semDezeridi = !DmDezeridi, semLookUp = !dmLookUp;
+    if (semDezeridi) {
+        DmDezeridi = new TDmDezeridi;
+        people::InstalaRegrasPessoa(*DmDezeridi);
+    }
+    if (semLookUp)
+        dmLookUp = new TdmLookUp;
+    TfrmNFComercio* tela = novaOperacao();
+    ASSERT_TRUE(tela);
+    auto& nf = dmProdutos->IBQ_NF_Comercio;
+    tecla(tela->RxDBLookupCombo9, Qt::Key_Down);
+    tela->btnPesquisaTransportadorClick();
+    ASSERT_EQ(campo("ID_TRANSPORTADORA"), 4);
+    EXPECT_EQ(tela->btnConsultarTransportador->toolTip(), QStringLiteral("Consultar Transportador "));
+
+    auto pessoas = [this] { return dynamic_cast<TfrmCadastroPadrao*>(mw->ActiveMDIChild()); };
+    const int abertas = mw->MDIChildCount();
+    tela->btnConsultarVendedor->click();
+    EXPECT_EQ(mw->MDIChildCount(), abertas) << "no seller on the header";
+    tela->btnConsultarTransportador->click();
+    TfrmCadastroPadrao* cadastro = pessoas();
+    ASSERT_TRUE(cadastro && cadastro != static_cast<QWidget*>(tela));
+    EXPECT_EQ(cadastro->dsPadrao->dataSet()->fieldByName(QStringLiteral("ID_PESSOA")).asInteger(), 4);
+    EXPECT_EQ(tela->AbrirDataSet, QStringLiteral("N"));
+
+    struct Caso {
+        QPushButton* botao;
+        const char* categoria;
+    } casos[] = {{tela->btnIncluirTransportador, "CT_TRANSPORT"}, {tela->btnIncluirVendedor, "CT_REPRESENT"},
+                 {tela->btnIncluirEmpresa, "CT_EMPRESA"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.categoria);
+        c.botao->click();
+        cadastro = pessoas();
+        ASSERT_TRUE(cadastro && cadastro != static_cast<QWidget*>(tela));
+        auto* ds = cadastro->dsPadrao->dataSet();
+        EXPECT_EQ(ds->state(), DataSetState::Insert);
+        EXPECT_EQ(ds->fieldByName(QLatin1String(c.categoria)).asString(), QStringLiteral("S"));
+        ds->cancel();
+    }
+    EXPECT_TRUE(testsupport::mensagens().isEmpty()) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    // The registers go before the data modules they read.
+    for (QMdiSubWindow* sub : mw->mdiArea->subWindowList())
+        if (sub->widget() != tela)
+            sub->close();
+    testsupport::liberaFechadas();
+    nf.cancel();
+    if (semLookUp) {
+        delete dmLookUp;
+        dmLookUp = nullptr;
+    }
+    if (semDezeridi) {
+        delete DmDezeridi;
+        DmDezeridi = nullptr;
+    }
 }
 
 TEST_F(NFComercioParticipantesTela, EachSearchOnlyInItsSituations)

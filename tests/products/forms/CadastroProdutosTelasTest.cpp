@@ -20,9 +20,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QStackedLayout>
 #include <QTabWidget>
@@ -394,9 +396,15 @@ TEST_F(CadastroProdutosTelas, TabSegueAsColunasDaFicha)
 
     auto* grade = qobject_cast<QGridLayout*>(tela->DBEdit2->parentWidget()->layout());
     ASSERT_NE(grade, nullptr);
-    auto posicao = [grade](QWidget* w) {
+    // An editor with register buttons beside it sits in a row of its own.
+    auto naGrade = [grade](QWidget* w) {
+        if (grade->indexOf(w) < 0 && w->parentWidget() && grade->indexOf(w->parentWidget()) >= 0)
+            return w->parentWidget();
+        return w;
+    };
+    auto posicao = [grade, naGrade](QWidget* w) {
         int linha = -1, coluna = -1, linhas = 0, colunas = 0;
-        const int i = grade->indexOf(w);
+        const int i = grade->indexOf(naGrade(w));
         if (i >= 0)
             grade->getItemPosition(i, &linha, &coluna, &linhas, &colunas);
         return std::pair{coluna, linha};
@@ -408,7 +416,7 @@ TEST_F(CadastroProdutosTelas, TabSegueAsColunasDaFicha)
         QTest::keyClick(w, Qt::Key_Tab);
         w = QApplication::focusWidget();
         ASSERT_NE(w, nullptr);
-        if (grade->indexOf(w) < 0)
+        if (grade->indexOf(naGrade(w)) < 0)
             break;
         const std::pair agora = posicao(w);
         EXPECT_LT(anterior, agora) << w->objectName().toStdString() << " came after a field below or right of it";
@@ -757,6 +765,42 @@ TEST_F(CadastroProdutosTelas, ExcluirRecusadoMantemFornecedores)
         }
     }
     EXPECT_EQ(tela->grdFornecedores->rowCount(), 0);
+}
+
+// The buttons beside a field that another register keeps: consulting opens
+// that register on the field's value, including opens it on a new record.
+TEST_F(CadastroProdutosTelas, BotoesAoLadoDosCamposAbremSeusCadastros)
+{
+    testsupport::execute({"update CAD_PRODUTO set ID_GR_PRODUTO = 3 where ID_PRODUTO = 1"});
+    shared::mainConnection().IBTransaction.commit();
+    auto* tela = abreProdutos();
+    ASSERT_NE(tela, nullptr);
+    ASSERT_EQ(produto().fieldByName(QStringLiteral("ID_GR_PRODUTO")).asInteger(), 3);
+    tela->ExibeFicha();
+    mw->resize(1366, 768);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(tela->parentWidget()))
+        sub->setGeometry(0, 0, 1360, 660);
+    QApplication::processEvents();
+    mw->grab().save(QDir(pasta).filePath(QStringLiteral("cadastro-produtos-botoes-cadastros.png")));
+
+    auto* consultar = tela->findChild<QPushButton*>(QStringLiteral("btnConsultarGrupoProduto"));
+    ASSERT_NE(consultar, nullptr);
+    EXPECT_EQ(consultar->toolTip(), QStringLiteral("Consultar o Grupo do Produto"));
+    clica(consultar);
+    auto* grupo = dynamic_cast<TfrmCadastroPadrao*>(mw->ActiveMDIChild());
+    ASSERT_NE(grupo, nullptr);
+    EXPECT_EQ(grupo->objectName(), QStringLiteral("frmCadastroGrupoProduto"));
+    EXPECT_EQ(grupo->dsPadrao->dataSet()->fieldByName(QStringLiteral("ID_GR_PRODUTO")).asInteger(), 3);
+    EXPECT_EQ(tela->AbrirDataSet, QStringLiteral("N"));
+
+    auto* incluir = tela->findChild<QPushButton*>(QStringLiteral("btnIncluirTipoProduto"));
+    ASSERT_NE(incluir, nullptr);
+    clica(incluir);
+    auto* tipo = dynamic_cast<TfrmCadastroPadrao*>(mw->ActiveMDIChild());
+    ASSERT_NE(tipo, nullptr);
+    EXPECT_EQ(tipo->objectName(), QStringLiteral("frmCadastroTipoProduto"));
+    EXPECT_EQ(tipo->dsPadrao->dataSet()->state(), DataSetState::Insert);
+    EXPECT_EQ(testsupport::mensagens(), QStringList());
 }
 
 }  // namespace
