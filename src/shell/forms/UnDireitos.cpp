@@ -13,6 +13,7 @@
 #include <QTabBar>
 #include <QToolButton>
 #include <QVariant>
+#include <algorithm>
 
 namespace ui = platform::ui;
 using platform::db::DatabaseError;
@@ -60,8 +61,11 @@ QString ClasseBotao(const QAbstractButton* button)
 
 QString CaptionBotao(const QAbstractButton* button)
 {
+    // A button shown by a sign alone ("...", "+", "?") is named by its hint
+    // in the rights editor.
     const QString texto = button->text().trimmed();
-    if (texto.isEmpty() || texto == QLatin1String("..."))
+    const bool soSinais = std::none_of(texto.begin(), texto.end(), [](QChar c) { return c.isLetterOrNumber(); });
+    if (soSinais)
         return button->toolTip().trimmed();
     return texto;
 }
