@@ -81,6 +81,8 @@ public:
     void AcessoRestrito();
     // Fills the lookup combos from their lists of dmLookUp, reopened.
     void CarregaLookups();
+    // The captions the firm gives the evaluations of "(2D) Perfil Comercial".
+    void CarregaNomesAvaliacao();
     // Shows the group's covering panel (true) or its fields.
     static void cobre(Grupo& g, bool cobrir);
 
@@ -117,6 +119,7 @@ public:
     QPushButton* btnIncluirTarefa = nullptr;
     QPushButton* btnInclusaoRapidaPessoa = nullptr;
     QPushButton* btnIncluirFoto = nullptr;
+    QPushButton* btnCalcularPotencial = nullptr;
     QPushButton* btnMostrarFoto = nullptr;
     QPushButton* btnExcluirFoto = nullptr;
     QPushButton* btnConsultaSite = nullptr;       // "Abrir Web Site"
