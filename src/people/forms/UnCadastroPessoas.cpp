@@ -35,6 +35,7 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "shared/MainConnection.h"
+#include "shared/UnTexto.h"
 #include "shared/UnValoresTarefa.h"
 #include "people/UnCadastroPessoa.h"
 #include "people/UnEnderecoPessoa.h"
@@ -138,6 +139,37 @@ const std::pair<const char*, const char*> kCategorias[] = {
     {"CT_OUTROS_3", "Outros 3"},       {"CT_OUTROS_4", "Outros 4"},     {"CT_OUTROS_5", "Outros 5"},
     {"CT_OUTROS_6", "Outros 6"},       {"CT_OUTROS_7", "Outros 7"},     {"CT_OUTROS_8", "Outros 8"},
     {"CT_OUTROS_9", "Outros 9"}};
+
+// The name the firm gave a category in the parameters, or the register's
+// own name for it while none is given.
+QString nomeCategoria(const char* campo, const char* padrao)
+{
+    using N = shared::CategoryNames;
+    static const std::pair<const char*, QString N::*> nomes[] = {
+        {"CT_CLIENTE", &N::NomeCategoriaCliente},
+        {"CT_FORNECEDOR", &N::NomeCategoriaFornecedor},
+        {"CT_FABRICA", &N::NomeCategoriaFabricante},
+        {"CT_EMPRESA", &N::NomeCategoriaNossaEmpresa},
+        {"CT_OUTROS", &N::NomeCategoriaOutros},
+        {"CT_TRANSPORT", &N::NomeCategoriaTransportadora},
+        {"CT_FUNCIONARIO", &N::NomeCategoriaFuncionario},
+        {"CT_REPRESENT", &N::NomeCategoriaVendedor},
+        {"CT_OUTROS_2", &N::NomeCategoriaOutros_2},
+        {"CT_OUTROS_3", &N::NomeCategoriaOutros_3},
+        {"CT_OUTROS_4", &N::NomeCategoriaOutros_4},
+        {"CT_OUTROS_5", &N::NomeCategoriaOutros_5},
+        {"CT_OUTROS_6", &N::NomeCategoriaOutros_6},
+        {"CT_OUTROS_7", &N::NomeCategoriaOutros_7},
+        {"CT_OUTROS_8", &N::NomeCategoriaOutros_8},
+        {"CT_OUTROS_9", &N::NomeCategoriaOutros_9},
+    };
+    for (const auto& [coluna, nome] : nomes)
+        if (qstrcmp(coluna, campo) == 0) {
+            const QString dado = (shared::categoryNames().*nome).trimmed();
+            return dado.isEmpty() ? QString::fromUtf8(padrao) : dado;
+        }
+    return QString::fromUtf8(padrao);
+}
 
 bool ehFlag(const QString& campo)
 {
@@ -893,9 +925,13 @@ void TfrmCadastroPessoas::ajustaGrade()
     for (const auto& [campo, titulo] : kColunasGradePessoas)
         if (*titulo && ds->findFieldDef(QString::fromLatin1(campo)))
             ds->fieldDef(QString::fromLatin1(campo)).displayLabel = QString::fromUtf8(titulo);
-    for (const auto& [campo, texto] : kCategorias)
+    for (const auto& [campo, texto] : kCategorias) {
+        const QString nome = nomeCategoria(campo, texto);
+        if (auto* ck = findChild<QCheckBox*>(QStringLiteral("ck_") + QLatin1String(campo)))
+            ck->setText(nome);
         if (ds->findFieldDef(QString::fromLatin1(campo)))
-            ds->fieldDef(QString::fromLatin1(campo)).displayLabel = QString::fromUtf8(texto) + QStringLiteral(" (S/N)");
+            ds->fieldDef(QString::fromLatin1(campo)).displayLabel = nome + QStringLiteral(" (S/N)");
+    }
     QHeaderView* cabecalho = DBGrid1->horizontalHeader();
     int destino = 0;
     for (const auto& [campo, titulo] : kColunasGradePessoas) {
@@ -994,6 +1030,7 @@ void TfrmCadastroPessoas::FormShow()
     ajustaGrade();
     CarregaLookups();
     CarregaNomesAvaliacao();
+    CarregaNomesRotulos();
     mudancaLabel();
     DataSet* ds = dsPadrao->dataSet();
     if (!ds || ds->state() != DataSetState::Insert)
@@ -1001,6 +1038,48 @@ void TfrmCadastroPessoas::FormShow()
     atualizaNossaEmpresa();
     AcessoRestrito();
     people::VerificaRestricoesCredito(idPessoa());
+}
+
+void TfrmCadastroPessoas::CarregaNomesRotulos()
+{
+    // The labels that name a category carry the name the firm gave it; an
+    // unnamed one keeps the register's caption.
+    using N = shared::CategoryNames;
+    struct Rotulo {
+        const char* grupo;  // empty: the general data
+        const char* campo;
+        QString N::*nome;
+        const char* prefixo;
+    };
+    static const Rotulo rotulos[] = {
+        {"", "ID_ST_PESSOA", &N::NomeSituacao, ""},
+        {"(2D) Perfil Comercial", "ID_GRUPO_EMPRESA", &N::NomeGrupo, ""},
+        {"(2F) Comissão de Venda", "ID_REPRESENTANTE", &N::NomeSupervisor, ""},
+        {"(2F) Comissão de Venda", "ID_VENDEDOR", &N::NomeCategoriaVendedor, ""},
+        {"(2E) Operações Comerciais", "ID_VENDEDOR", &N::NomeCategoriaVendedor, ""},
+        {"(2E) Operações Comerciais", "ID_TRANSPORTADORA", &N::NomeCategoriaTransportadora, ""},
+        {"(2E) Operações Comerciais", "ID_EMPRESA", &N::NomeCategoriaNossaEmpresa, "Faturar pela "},
+    };
+    for (const Rotulo& r : rotulos) {
+        const QString nome = (shared::categoryNames().*r.nome).trimmed();
+        if (nome.isEmpty())
+            continue;
+        QWidget* editor = nullptr;
+        QFormLayout* form = nullptr;
+        if (!*r.grupo) {
+            editor = cbSituacao_;
+            form = editor ? qobject_cast<QFormLayout*>(editor->parentWidget()->layout()) : nullptr;
+            if (editor && !form)
+                for (QFormLayout* f : editor->parentWidget()->findChildren<QFormLayout*>())
+                    if (f->labelForField(editor))
+                        form = f;
+        } else if (Grupo* g = grupo(QString::fromUtf8(r.grupo))) {
+            editor = g->conteudo->findChild<QWidget*>(g->nome + QLatin1Char('|') + QLatin1String(r.campo));
+            form = qobject_cast<QFormLayout*>(g->conteudo->layout());
+        }
+        if (auto* rotulo = editor && form ? qobject_cast<QLabel*>(form->labelForField(editor)) : nullptr)
+            rotulo->setText(QString::fromUtf8(r.prefixo) + nome + QLatin1Char(':'));
+    }
 }
 
 void TfrmCadastroPessoas::CarregaNomesAvaliacao()

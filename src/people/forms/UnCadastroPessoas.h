@@ -83,6 +83,9 @@ public:
     void CarregaLookups();
     // The captions the firm gives the evaluations of "(2D) Perfil Comercial".
     void CarregaNomesAvaliacao();
+    // The labels of the situation, group, supervisor, seller, carrier and
+    // invoicing company under the firm's category names.
+    void CarregaNomesRotulos();
     // Shows the group's covering panel (true) or its fields.
     static void cobre(Grupo& g, bool cobrir);
 
