@@ -134,6 +134,22 @@ bool VerificaPlacaPessoa(const QString& placa)
     return false;
 }
 
+bool ValidaDocumentoDigitado(int tipo, const QString& numero, bool mostrarSucesso)
+{
+    const QString texto = numero.trimmed();
+    if (texto.isEmpty())
+        return true;
+    const bool cpf = tipo == 1;
+    const bool certo = cpf ? texto.size() == 11 && ValidaCPF(texto) : texto.size() == 14 && ValidaCNPJAlfanumerico(texto);
+    if (!certo) {
+        platform::ui::showError(cpf ? QStringLiteral("Número do CPF incorreto !") : QStringLiteral("Número do CNPJ incorreto !"));
+        return false;
+    }
+    if (mostrarSucesso)
+        platform::ui::showInfo(cpf ? QStringLiteral("CPF correto") : QStringLiteral("CNPJ OK!"));
+    return true;
+}
+
 std::optional<QString> VerificaDocumentoContato(const QString& digitado)
 {
     if (digitado.isEmpty())

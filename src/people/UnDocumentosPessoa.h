@@ -59,6 +59,13 @@ bool VerificaNomePessoa(platform::db::DataSet& pessoas, const QString& campo);
 // column (NM_PESSOA or NM_PESQUISA).
 int ContaPessoasComNome(const QString& campo, const QString& nome, int idPessoa);
 
+// "Validar CPF" (tipo 1) and "Validar CNPJ" (tipo 2) of the documentation
+// pages on the number shown: an empty number says nothing (true); a length
+// other than 11 (CPF) or 14 (CNPJ) or wrong check digits show the error
+// "Número do CPF incorreto !" / "Número do CNPJ incorreto !" (false); a
+// right number, when `mostrarSucesso`, "CPF correto" / "CNPJ OK!".
+bool ValidaDocumentoDigitado(int tipo, const QString& numero, bool mostrarSucesso);
+
 // DS_PLACA_VEICULO as the user leaves the plate edit of the commercial
 // defaults: an invalid plate warns "Placa inválida" (false).
 bool VerificaPlacaPessoa(const QString& placa);

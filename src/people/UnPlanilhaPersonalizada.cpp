@@ -315,7 +315,9 @@ QHash<int, QList<Celulas>> leSateliteGrupoPersonalizada(Transaction& tr, const Q
     return linhas;
 }
 
-QStringList titulosAvaliacaoPersonalizada(Transaction& tr)
+}  // namespace
+
+QStringList TitulosAvaliacaoPessoa(Transaction& tr)
 {
     QStringList titulos{QStringLiteral("Avaliação 1"), QStringLiteral("Avaliação 2"), QStringLiteral("Avaliação 3"),
                         QStringLiteral("Potencial de Venda")};
@@ -328,11 +330,9 @@ QStringList titulosAvaliacaoPersonalizada(Transaction& tr)
     return titulos;
 }
 
-}  // namespace
-
 QStringList TitulosPlanilhaPersonalizada(Transaction& tr, const GruposPersonalizada& grupos)
 {
-    const QStringList avaliacoes = titulosAvaliacaoPersonalizada(tr);
+    const QStringList avaliacoes = TitulosAvaliacaoPessoa(tr);
     QStringList titulos;
     for (const ColunaPersonalizada& c : colunasFixasPersonalizada())
         titulos << c.titulo;
@@ -355,7 +355,7 @@ int GeraPlanilhaPersonalizada(Transaction& tr, const QString& caminho, const Con
     if (total == 0)
         ui::refuse(QStringLiteral("Nenhum Registro Encontrado"), ui::Icon::Warning);
 
-    const QStringList avaliacoes = titulosAvaliacaoPersonalizada(tr);
+    const QStringList avaliacoes = TitulosAvaliacaoPessoa(tr);
     const QList<ColunaPersonalizada> fixas = colunasFixasPersonalizada();
     const bool contatos = grupos[GrupoContatos];
     const bool enderecos = grupos[GrupoEnderecos];

@@ -23,6 +23,12 @@ using GruposPersonalizada = std::array<bool, QtdeGruposPersonalizada>;
 // parameters, or their defaults).
 QStringList TitulosPlanilhaPersonalizada(platform::db::Transaction& tr, const GruposPersonalizada& grupos);
 
+// The names the firm gives the three evaluations and the overall potential
+// (tab_parametro.NM_AVALIACAO_1..3 and NM_AVALIACAO_GERAL); each one left
+// empty keeps "Avaliação 1", "Avaliação 2", "Avaliação 3", "Potencial de
+// Venda".
+QStringList TitulosAvaliacaoPessoa(platform::db::Transaction& tr);
+
 // Writes the workbook (sheet "Pessoas") of the person set at `caminho`,
 // reading persons, contacts and addresses in three statements. Refuses an
 // empty set ("Nenhum Registro Encontrado", no file) and a file that cannot

@@ -316,7 +316,6 @@ public:
             "-283, 77, '-02:00', 'Fernando de Noronha'",
             "-284, 77, '-03:00', 'Brasília'",
             "-285, 77, '-04:00', 'Amazonas'",
-            "-286, 77, '-05:00', 'Acre'",
         };
         for (const char* zone : zones) {
             q.setSql(QStringLiteral("update or insert into tab_opcao_tabela "
@@ -386,11 +385,11 @@ TEST_F(DataHoraRedeDb, NetworkTimeWithTheZoneOffset)
         const char* offset;
     } const rows[] = {
         {"standard_time_takes_the_row", -284, "N", "-03:00"},
-        {"standard_time_other_row", -286, "N", "-05:00"},
+        {"standard_time_acre", -77001, "N", "-05:00"},
         {"daylight_saving_brasilia", -284, "S", "-02:00"},
         {"daylight_saving_noronha", -283, "S", "-01:00"},
         {"daylight_saving_amazonas", -285, "S", "-03:00"},
-        {"daylight_saving_other_zone", -286, "S", ""},
+        {"daylight_saving_other_zone", -77001, "S", ""},
         {"no_zone", 0, "N", ""},
     };
     for (const auto& row : rows) {
@@ -404,6 +403,23 @@ TEST_F(DataHoraRedeDb, NetworkTimeWithTheZoneOffset)
             expected << localTime + QString::fromUtf8(row.offset);
         EXPECT_TRUE(expected.contains(text)) << text.toStdString() << " is none of " << expected.join(QLatin1Char(' ')).toStdString();
     }
+}
+
+// A new database offers every zone of the country, Acre's among them, as
+// the parameters' zone list reads it.
+TEST_F(DataHoraRedeDb, ANewDatabaseOffersEveryZoneOfTheCountry)
+{
+    auto& c = mainConnection();
+    platform::db::Query q(&c.IBDezeridi, &c.IBT_Gen);
+    q.setSql(QStringLiteral("select trim(cd_opcao_tabela), ds_opcao_tabela from tab_opcao_tabela "
+                            "where id_tabela = 77 order by cd_opcao_tabela"));
+    q.open();
+    QStringList zones;
+    for (; !q.eof(); q.next())
+        zones << q.field(0).asString() + QLatin1Char(' ') + q.field(1).asString();
+    q.close();
+    EXPECT_EQ(zones, (QStringList{QStringLiteral("-02:00 Fernando de Noronha"), QStringLiteral("-03:00 Brasília"),
+                                  QStringLiteral("-04:00 Amazonas"), QStringLiteral("-05:00 Acre")}));
 }
 
 TEST(UnDatas, TheMomentIsToldInTheFirmsOffsetWhateverTheMachinesZone)

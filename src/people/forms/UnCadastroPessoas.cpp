@@ -35,10 +35,12 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "shared/MainConnection.h"
+#include "shared/UnTexto.h"
 #include "shared/UnValoresTarefa.h"
 #include "people/UnCadastroPessoa.h"
 #include "people/UnEnderecoPessoa.h"
 #include "people/UnFotoPessoa.h"
+#include "people/UnPlanilhaPersonalizada.h"
 #include "shared/UnMapas.h"
 
 #include <algorithm>
@@ -65,6 +67,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedLayout>
 #include <QStackedWidget>
 #include <QStyle>
@@ -137,6 +140,37 @@ const std::pair<const char*, const char*> kCategorias[] = {
     {"CT_OUTROS_6", "Outros 6"},       {"CT_OUTROS_7", "Outros 7"},     {"CT_OUTROS_8", "Outros 8"},
     {"CT_OUTROS_9", "Outros 9"}};
 
+// The name the firm gave a category in the parameters, or the register's
+// own name for it while none is given.
+QString nomeCategoria(const char* campo, const char* padrao)
+{
+    using N = shared::CategoryNames;
+    static const std::pair<const char*, QString N::*> nomes[] = {
+        {"CT_CLIENTE", &N::NomeCategoriaCliente},
+        {"CT_FORNECEDOR", &N::NomeCategoriaFornecedor},
+        {"CT_FABRICA", &N::NomeCategoriaFabricante},
+        {"CT_EMPRESA", &N::NomeCategoriaNossaEmpresa},
+        {"CT_OUTROS", &N::NomeCategoriaOutros},
+        {"CT_TRANSPORT", &N::NomeCategoriaTransportadora},
+        {"CT_FUNCIONARIO", &N::NomeCategoriaFuncionario},
+        {"CT_REPRESENT", &N::NomeCategoriaVendedor},
+        {"CT_OUTROS_2", &N::NomeCategoriaOutros_2},
+        {"CT_OUTROS_3", &N::NomeCategoriaOutros_3},
+        {"CT_OUTROS_4", &N::NomeCategoriaOutros_4},
+        {"CT_OUTROS_5", &N::NomeCategoriaOutros_5},
+        {"CT_OUTROS_6", &N::NomeCategoriaOutros_6},
+        {"CT_OUTROS_7", &N::NomeCategoriaOutros_7},
+        {"CT_OUTROS_8", &N::NomeCategoriaOutros_8},
+        {"CT_OUTROS_9", &N::NomeCategoriaOutros_9},
+    };
+    for (const auto& [coluna, nome] : nomes)
+        if (qstrcmp(coluna, campo) == 0) {
+            const QString dado = (shared::categoryNames().*nome).trimmed();
+            return dado.isEmpty() ? QString::fromUtf8(padrao) : dado;
+        }
+    return QString::fromUtf8(padrao);
+}
+
 bool ehFlag(const QString& campo)
 {
     return campo.startsWith(QLatin1String("CT_")) || campo.startsWith(QLatin1String("ST_"));
@@ -178,11 +212,17 @@ TfrmCadastroPessoas::TfrmCadastroPessoas(QWidget* parent) : TfrmCadastroPadrao(p
                              {"ID_REGIME_TRIBUTARIO_FEDERAL|Regime Tributário Federal|IBQ_RegimeTributarioFederal",
                               "CT_CONTRIBUINTE_ICMS|Contribuinte ICMS|codigos:S=Sim;N=Não",
                               "CT_CATEGORIA|Revenda/Indústria/Consumo|codigos:R=Revenda;I=Indústria;C=Consumo",
-                              "PO_CARGA_MEDIA|Carga Média (%)", "ST_TRIB_PIS|Tributa PIS", "PO_ALIQUOTA_PIS|Alíquota PIS",
-                              "ST_TRIB_COFINS|Tributa COFINS", "PO_ALIQUOTA_COFINS|Alíquota COFINS",
-                              "ST_TRIB_CSLL|Tributa CSLL", "PO_ALIQUOTA_CSLL|Alíquota CSLL",
-                              "ST_TRIB_IRPJ|Tributa IRPJ", "PO_ALIQUOTA_IR|Alíquota IR", "ST_TRIB_ISS|Tributa ISS",
-                              "PO_ALIQUOTA_ISS|Alíquota ISS"}},
+                              "PO_CARGA_MEDIA|Carga Média (%)", "VL_MINIMO_RETENCAO|Valor Mínimo para Retenção",
+                              "VL_FAT_MIN_PCCS|Faturamento Mínimo p/ Retenção PIS/COFINS/CSLL",
+                              "VL_MIN_RET_PCCS|Retenção Mínima de PIS/COFINS/CSLL", "ST_TRIB_PIS|Tributa PIS",
+                              "PO_ALIQUOTA_PIS|Alíquota PIS", "ST_TRIB_COFINS|Tributa COFINS",
+                              "PO_ALIQUOTA_COFINS|Alíquota COFINS", "ST_TRIB_CSLL|Tributa CSLL",
+                              "PO_ALIQUOTA_CSLL|Alíquota CSLL", "ST_TRIB_IRPJ|Tributa IRPJ", "PO_ALIQUOTA_IR|Alíquota IR",
+                              "PO_RETENCAO_PIS|Retenção PIS (%)", "PO_RETENCAO_COFINS|Retenção COFINS (%)",
+                              "PO_RETENCAO_CSLL|Retenção CSLL (%)", "PO_RETENCAO_IR|Retenção IR (%)",
+                              "PO_ALIQUOTA_SIMPLES|Alíquota do Simples (%)", "ST_TRIB_ISS|Tributa ISS",
+                              "PO_ALIQUOTA_ISS|Alíquota ISS",
+                              "ST_INCLUIR_VALOR_PROD_BASE_ISS|Incluir o valor dos produtos na base do ISS"}},
                             {QStringLiteral("(2C) Situação de Crédito"),
                              {"VL_LIMITE_CREDITO|Limite de Crédito", "ID_ST_CREDITO|Situação do Crédito|IBQ_SituacaoCredito",
                               "TX_RESTRICAO|Motivo da Restrição/Bloqueio do Crédito", "DT_VALIDADE_CREDITO|Data de Validade"}},
@@ -197,15 +237,27 @@ TfrmCadastroPessoas::TfrmCadastroPessoas(QWidget* parent) : TfrmCadastroPadrao(p
                               "CT_AVALIACAO_META_VENDA|Incluir esta pessoa na Meta de Venda",
                               "ID_EMPRESA|Faturar pela Nossa Zodurad|IBQ_Empresa"}},
                             {QStringLiteral("(2D) Perfil Comercial"),
-                             {"ID_REGIAO_VENDA|Região|IBQ_Regiao_Venda", "ID_ATIVIDADE|Atividade|IBQ_Atividade",
-                              "ID_POTENCIAL|Potencial|IBQ_Potencial", "VL_AVALIACAO_1|Avaliação 1",
+                             {"ID_REGIAO_VENDA|Região|IBQ_Regiao_Venda", "ID_REGIAO_VENDA2|Região 2|IBQ_Regiao_Venda",
+                              "ID_ATIVIDADE|Atividade|IBQ_Atividade", "ID_POTENCIAL|Potencial|IBQ_Potencial",
+                              "ID_GRUPO_EMPRESA|Grupo|IBQ_Grupo_Empresa",
+                              "ID_CONTROLADORA|Controladora|IBQ_OutrosComissionados", "VL_AVALIACAO_1|Avaliação 1",
                               "VL_AVALIACAO_2|Avaliação 2", "VL_AVALIACAO_3|Avaliação 3",
+                              "VL_AVALIACAO_GERAL|Potencial de Venda",
                               "ST_ATUALIZAR_POTENCIAL|Atualizar o potencial de venda"}},
                             {QStringLiteral("(2F) Comissão de Venda"),
                              {"ID_VENDEDOR|Vendedor|IBQ_Vendedor", "PO_COMISSAO|Comissão (%)",
-                              "ST_CREDITO_FAT|Crédito no faturamento"}},
+                              "ST_CREDITO_FAT|Crédito no faturamento", "ID_REPRESENTANTE|Supervisor|IBQ_Vendedor",
+                              "PO_COMISS_SUPER|Comissão do Supervisor (%)",
+                              "ST_COMIISAO_AD2|Comissão do Supervisor adicional à do Vendedor",
+                              "ST_CREDITO_FAT2|Crédito no faturamento (Supervisor)",
+                              "ID_COMISSIONADO3|Comissionado 3|IBQ_OutrosComissionados", "PO_COMISSAO3|Comissão 3 (%)",
+                              "ST_COMIISAO_AD3|Comissão 3 adicional", "ST_CREDITO_FAT3|Crédito no faturamento (3)",
+                              "ID_COMISSIONADO4|Comissionado 4|IBQ_OutrosComissionados", "PO_COMISSAO4|Comissão 4 (%)",
+                              "ST_COMIISAO_AD4|Comissão 4 adicional", "ST_CREDITO_FAT4|Crédito no faturamento (4)",
+                              "ID_COMISSIONADO5|Comissionado 5|IBQ_OutrosComissionados", "PO_COMISSAO5|Comissão 5 (%)",
+                              "ST_COMIISAO_AD5|Comissão 5 adicional", "ST_CREDITO_FAT5|Crédito no faturamento (5)"}},
                             {QStringLiteral("(2G) Outras Informações"),
-                             {"NM_WEB_SITE|Site", "NM_DOC_ANEXO|Documento Anexo"}}}),
+                             {"TX_OBS_PESSOA|Anotações Gerais", "NM_WEB_SITE|Site", "NM_DOC_ANEXO|Documento Anexo"}}}),
                QStringLiteral("&2.Dados Complementares"));
     pc->addTab(montaPagina(QStringLiteral("3.Dados Específicos"), pc3,
                            {{QStringLiteral("(3A) Fornecedor"),
@@ -230,15 +282,21 @@ TfrmCadastroPessoas::TfrmCadastroPessoas(QWidget* parent) : TfrmCadastroPadrao(p
                               "ID_REGIME_APUR_TRIBUT_SIMP_NAC|Regime Tributário|IBQ_RegimeApuracaoTributSimplesNacional",
                               "CD_EMPRESA_SISTEMA_CONTABIL|Código da Zodurad no Sistema Contábil"}},
                             {QStringLiteral("(3C) Motorista"),
-                             {"NO_REGISTRO_CNH|Registro CNH", "CT_CNH|Categoria CNH", "DT_VALIDADE_CNH|Validade CNH",
-                              "DS_PLACA_VEICULO|Placa do Veículo", "DS_UF_PLACA|UF da Placa"}},
+                             {"NO_REGISTRO_CNH|Registro CNH", "CT_CNH|Categoria CNH", "DT_EMISSAO_CNH|Emissão CNH",
+                              "DT_VALIDADE_CNH|Validade CNH", "DT_HABILITACAO1_CNH|Primeira Habilitação",
+                              "TX_OBS_CNH|Observações da CNH", "DS_PLACA_VEICULO|Placa do Veículo",
+                              "DS_UF_PLACA|UF da Placa"}},
                             {QStringLiteral("(3D) Transportador"),
                              {"ID_NAT_OPERACAO_CT|Natureza de Operação (código)|IBQ_NaturezaOperacaoCodigoCTe",
                               "ID_NAT_OPERACAO_CT|Natureza de Operação|IBQ_NaturezaOperacaoCTe",
                               "VL_FRETE_TONELADA|Valor do Frete por Tonelada", "ID_TP_PAGTO_CT|Forma de Pagamento|IBQ_TP_Pagto",
                               "ID_CONTA_CT|Conta|IBQ_Conta", "CD_RNTRC|Código RNTRC"}},
                             {QStringLiteral("(3B) Vendedor"),
-                             {"DS_SERIE_PEDIDO_APP_FORCA_VENDA|Série dos Pedidos do APP"}}}),
+                             {"ID_COMISSAO_VENDEDOR|Tabela de Comissão|IBQ_TabelaComissao",
+                              "ID_COMISSAO_ESCALONAMENTO|Comissão Escalonada|IBQ_TabelaEscalonamentoComissao",
+                              "ST_VENDEDOR_TRALVENA|Este vendedor utiliza o sistema Tralvena CRM",
+                              "ID_VENDEDOR_APP_FORCA_VENDA|ID do Vendedor no APP",
+                              "DS_SERIE_PEDIDO_APP_FORCA_VENDA|Série dos Pedidos do APP"}}}),
                QStringLiteral("&3.Dados Específicos"));
     pc->addTab(montaPagina(QStringLiteral("4.Dados Operacionais"), pc4,
                            {{QStringLiteral("(4A) Financeiro"),
@@ -262,8 +320,9 @@ TfrmCadastroPessoas::TfrmCadastroPessoas(QWidget* parent) : TfrmCadastroPadrao(p
                              {"ST_CONTRATO|Tem Contrato", "CT_MENSALISTA|Mensalista",
                               "DS_OBJETO_CONTRATO|Objeto do Contrato", "DT_INI_CONTRATO|Início",
                               "DT_FIM_CONTRATO|Fim", "ST_RENOVACAO_AUTOMATICA|Renovação Automática",
-                              "VL_CONTRATO|Valor", "DS_INDICE_CORRECAO|Índice de Correção",
-                              "NM_RESPONSAVEL_CONTRATO|Responsável"}},
+                              "VL_CONTRATO|Valor", "TP_VALOR_CONTRATO|Tipo de Valor|codigos:M=Mensal;A=Anual;U=Único",
+                              "DS_INDICE_CORRECAO|Índice de Correção", "NM_RESPONSAVEL_CONTRATO|Responsável",
+                              "DS_OBSERVACAO_CONTRATO|Observações"}},
                             {QStringLiteral("(4E) Cidades Atendidas"), {}},
                             {QStringLiteral("(4F) Integração"), {"CD_INTERNO_AUVO|Código Interno Auvo"}},
                             {QStringLiteral("(4G) Contabilidade"), {}}}),
@@ -325,6 +384,19 @@ TfrmCadastroPessoas::TfrmCadastroPessoas(QWidget* parent) : TfrmCadastroPadrao(p
                 ds->setFieldValue(QStringLiteral("NM_DOC_ANEXO"), QDir::toNativeSeparators(arquivo));
             });
         }
+    }
+
+    // (2D): the overall potential is the save's to compute; its button saves.
+    if (auto* g = grupo(QStringLiteral("(2D) Perfil Comercial"))) {
+        if (auto* geral = g->conteudo->findChild<QLineEdit*>(g->nome + QStringLiteral("|VL_AVALIACAO_GERAL"))) {
+            geral->setReadOnly(true);
+            somenteLeitura_ << geral;
+        }
+        btnCalcularPotencial = botao(QStringLiteral("btnCalcularPotencial"), QStringLiteral("Calcular o potencial de venda"),
+                                     g->conteudo);
+        static_cast<QFormLayout*>(g->conteudo->layout())->addRow(btnCalcularPotencial);
+        g->campos << btnCalcularPotencial;
+        aoClicar(btnCalcularPotencial, [this] { salvaSeEditando(); });
     }
 
     // (3E) is covered unless the person is one of our companies.
@@ -579,8 +651,14 @@ QWidget* TfrmCadastroPessoas::montaPagina(const QString& titulo, QStackedWidget*
         g.pagina = new QWidget;
         g.pagina->setObjectName(nome);
         auto* cobertura = new QStackedLayout(g.pagina);
-        g.conteudo = new QWidget(g.pagina);
-        cobertura->addWidget(g.conteudo);
+        // The fields scroll when the group holds more than the screen shows.
+        auto* rolagem = new QScrollArea(g.pagina);
+        rolagem->setObjectName(nome + QStringLiteral("|rolagem"));
+        rolagem->setWidgetResizable(true);
+        rolagem->setFrameShape(QFrame::NoFrame);
+        g.conteudo = new QWidget;
+        rolagem->setWidget(g.conteudo);
+        cobertura->addWidget(rolagem);
         auto* form = new QFormLayout(g.conteudo);
         for (const QString& entrada : campos) {
             // "#Title" opens a box of the group's fields under that caption.
@@ -804,7 +882,11 @@ void TfrmCadastroPessoas::cobre(Grupo& g, bool cobrir)
     if (!g.painel)
         return;
     auto* cobertura = static_cast<QStackedLayout*>(g.pagina->layout());
-    cobertura->setCurrentWidget(cobrir ? g.painel : g.conteudo);
+    // The fields' scroll area is the layout's first page.
+    if (cobrir)
+        cobertura->setCurrentWidget(g.painel);
+    else
+        cobertura->setCurrentIndex(0);
 }
 
 void TfrmCadastroPessoas::AcessoRestrito()
@@ -843,9 +925,13 @@ void TfrmCadastroPessoas::ajustaGrade()
     for (const auto& [campo, titulo] : kColunasGradePessoas)
         if (*titulo && ds->findFieldDef(QString::fromLatin1(campo)))
             ds->fieldDef(QString::fromLatin1(campo)).displayLabel = QString::fromUtf8(titulo);
-    for (const auto& [campo, texto] : kCategorias)
+    for (const auto& [campo, texto] : kCategorias) {
+        const QString nome = nomeCategoria(campo, texto);
+        if (auto* ck = findChild<QCheckBox*>(QStringLiteral("ck_") + QLatin1String(campo)))
+            ck->setText(nome);
         if (ds->findFieldDef(QString::fromLatin1(campo)))
-            ds->fieldDef(QString::fromLatin1(campo)).displayLabel = QString::fromUtf8(texto) + QStringLiteral(" (S/N)");
+            ds->fieldDef(QString::fromLatin1(campo)).displayLabel = nome + QStringLiteral(" (S/N)");
+    }
     QHeaderView* cabecalho = DBGrid1->horizontalHeader();
     int destino = 0;
     for (const auto& [campo, titulo] : kColunasGradePessoas) {
@@ -943,6 +1029,8 @@ void TfrmCadastroPessoas::FormShow()
     trocaPagina(pc->currentIndex());
     ajustaGrade();
     CarregaLookups();
+    CarregaNomesAvaliacao();
+    CarregaNomesRotulos();
     mudancaLabel();
     DataSet* ds = dsPadrao->dataSet();
     if (!ds || ds->state() != DataSetState::Insert)
@@ -950,6 +1038,63 @@ void TfrmCadastroPessoas::FormShow()
     atualizaNossaEmpresa();
     AcessoRestrito();
     people::VerificaRestricoesCredito(idPessoa());
+}
+
+void TfrmCadastroPessoas::CarregaNomesRotulos()
+{
+    // The labels that name a category carry the name the firm gave it; an
+    // unnamed one keeps the register's caption.
+    using N = shared::CategoryNames;
+    struct Rotulo {
+        const char* grupo;  // empty: the general data
+        const char* campo;
+        QString N::*nome;
+        const char* prefixo;
+    };
+    static const Rotulo rotulos[] = {
+        {"", "ID_ST_PESSOA", &N::NomeSituacao, ""},
+        {"(2D) Perfil Comercial", "ID_GRUPO_EMPRESA", &N::NomeGrupo, ""},
+        {"(2F) Comissão de Venda", "ID_REPRESENTANTE", &N::NomeSupervisor, ""},
+        {"(2F) Comissão de Venda", "ID_VENDEDOR", &N::NomeCategoriaVendedor, ""},
+        {"(2E) Operações Comerciais", "ID_VENDEDOR", &N::NomeCategoriaVendedor, ""},
+        {"(2E) Operações Comerciais", "ID_TRANSPORTADORA", &N::NomeCategoriaTransportadora, ""},
+        {"(2E) Operações Comerciais", "ID_EMPRESA", &N::NomeCategoriaNossaEmpresa, "Faturar pela "},
+    };
+    for (const Rotulo& r : rotulos) {
+        const QString nome = (shared::categoryNames().*r.nome).trimmed();
+        if (nome.isEmpty())
+            continue;
+        QWidget* editor = nullptr;
+        QFormLayout* form = nullptr;
+        if (!*r.grupo) {
+            editor = cbSituacao_;
+            form = editor ? qobject_cast<QFormLayout*>(editor->parentWidget()->layout()) : nullptr;
+            if (editor && !form)
+                for (QFormLayout* f : editor->parentWidget()->findChildren<QFormLayout*>())
+                    if (f->labelForField(editor))
+                        form = f;
+        } else if (Grupo* g = grupo(QString::fromUtf8(r.grupo))) {
+            editor = g->conteudo->findChild<QWidget*>(g->nome + QLatin1Char('|') + QLatin1String(r.campo));
+            form = qobject_cast<QFormLayout*>(g->conteudo->layout());
+        }
+        if (auto* rotulo = editor && form ? qobject_cast<QLabel*>(form->labelForField(editor)) : nullptr)
+            rotulo->setText(QString::fromUtf8(r.prefixo) + nome + QLatin1Char(':'));
+    }
+}
+
+void TfrmCadastroPessoas::CarregaNomesAvaliacao()
+{
+    Grupo* g = grupo(QStringLiteral("(2D) Perfil Comercial"));
+    auto* form = g ? qobject_cast<QFormLayout*>(g->conteudo->layout()) : nullptr;
+    if (!form)
+        return;
+    const QStringList titulos = people::TitulosAvaliacaoPessoa(shared::mainConnection().IBTransaction);
+    const char* const campos[] = {"VL_AVALIACAO_1", "VL_AVALIACAO_2", "VL_AVALIACAO_3", "VL_AVALIACAO_GERAL"};
+    for (int i = 0; i < 4 && i < titulos.size(); ++i) {
+        QWidget* ed = g->conteudo->findChild<QWidget*>(g->nome + QLatin1Char('|') + QLatin1String(campos[i]));
+        if (auto* rotulo = ed ? qobject_cast<QLabel*>(form->labelForField(ed)) : nullptr)
+            rotulo->setText(titulos.at(i) + QLatin1Char(':'));
+    }
 }
 
 void TfrmCadastroPessoas::FormActivate()

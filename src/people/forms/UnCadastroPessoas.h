@@ -81,6 +81,11 @@ public:
     void AcessoRestrito();
     // Fills the lookup combos from their lists of dmLookUp, reopened.
     void CarregaLookups();
+    // The captions the firm gives the evaluations of "(2D) Perfil Comercial".
+    void CarregaNomesAvaliacao();
+    // The labels of the situation, group, supervisor, seller, carrier and
+    // invoicing company under the firm's category names.
+    void CarregaNomesRotulos();
     // Shows the group's covering panel (true) or its fields.
     static void cobre(Grupo& g, bool cobrir);
 
@@ -117,6 +122,7 @@ public:
     QPushButton* btnIncluirTarefa = nullptr;
     QPushButton* btnInclusaoRapidaPessoa = nullptr;
     QPushButton* btnIncluirFoto = nullptr;
+    QPushButton* btnCalcularPotencial = nullptr;
     QPushButton* btnMostrarFoto = nullptr;
     QPushButton* btnExcluirFoto = nullptr;
     QPushButton* btnConsultaSite = nullptr;       // "Abrir Web Site"

@@ -3,12 +3,14 @@
 
 #include "people/UnAppForcaVenda.h"
 #include "people/UnCategoriaEmpresa.h"
+#include "people/UnDocumentosPessoa.h"
 #include "people/UnInscricoesST.h"
 #include "people/forms/UnCadastroPessoas.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
 #include "shared/MainConnection.h"
+#include "shared/UnCampoFixo.h"
 #include "shared/UnShell.h"
 #include "shared/UnTutorial.h"
 #include "shell/forms/Application.h"
@@ -261,6 +263,17 @@ void montaAjudas(TfrmCadastroPessoas& tela, const QStringList& grupos)
             grade->addWidget(ajuda(acoes, 20), grade->rowCount(), 1, Qt::AlignRight);
 }
 
+// "Validar CPF" / "Validar CNPJ": the number as the documentation page
+// shows it; a wrong one takes the user back to its edit.
+void validaDocumento(TfrmCadastroPessoas& tela, int tipo)
+{
+    const QString grupo = tipo == 1 ? kDocumentacaoPF : kDocumentacaoPJ;
+    auto* edicao = tela.findChild<QLineEdit*>(grupo + QStringLiteral("|NO_CNPJ_CPF"));
+    const QString numero = SomenteLetrasNumeros((edicao ? edicao->text() : campo(tela, "NO_CNPJ_CPF")).toUpper());
+    if (!people::ValidaDocumentoDigitado(tipo, numero, true) && edicao && edicao->isEnabled())
+        edicao->setFocus();
+}
+
 void montaConsultas(TfrmCadastroPessoas& tela)
 {
     using ConsultaWeb = void (*)(const QString&);
@@ -269,13 +282,16 @@ void montaConsultas(TfrmCadastroPessoas& tela)
     if (QFormLayout* form = formulario(tela.grupo(kDocumentacaoPF))) {
         QWidget* pai = tela.grupo(kDocumentacaoPF)->conteudo;
         auto* linha = new QHBoxLayout;
+        auto* validar = novo<QPushButton>(pai, QStringLiteral("btnValidarCPF"), QStringLiteral("Validar CPF"));
         auto* cpf = novo<QPushButton>(pai, QStringLiteral("btnConsultarCPF"), QStringLiteral("Consultar CPF"));
         auto* suframa = novo<QPushButton>(pai, QStringLiteral("btnConsultarSuframa2"),
                                           QStringLiteral("Consultar SUFRAMA (2)"),
                                           QStringLiteral("Clique no link Consultar Situação Cadastral - Exclusivo "
                                                          "Fornecedor para fazer a consulta"));
+        aoClicar(validar, [&tela] { validaDocumento(tela, 1); });
         aoClicar(cpf, porDocumento(ConsultaCPFWeb));
         aoClicar(suframa, porDocumento(ConsultaSuframaWeb));
+        linha->addWidget(validar);
         linha->addWidget(cpf);
         linha->addWidget(suframa);
         linha->addStretch();
@@ -287,6 +303,7 @@ void montaConsultas(TfrmCadastroPessoas& tela)
     if (!form)
         return;
     QWidget* pai = pj->conteudo;
+    auto* validar = novo<QPushButton>(pai, QStringLiteral("btnValidarCNPJ"), QStringLiteral("Validar CNPJ"));
     auto* cnpj = novo<QPushButton>(pai, QStringLiteral("btnConsultarCNPJ"), QStringLiteral("Consultar CNPJ"));
     auto* ie = novo<QPushButton>(pai, QStringLiteral("btnConsultarIE"), QStringLiteral("Consultar Sintegra"));
     auto* suframa = novo<QPushButton>(pai, QStringLiteral("btnConsultarSuframa"), QStringLiteral("Consultar SUFRAMA (1)"),
@@ -309,13 +326,14 @@ void montaConsultas(TfrmCadastroPessoas& tela)
         if (edicao && edicao->isEnabled() && !edicao->isReadOnly())
             edicao->setFocus();
     });
+    aoClicar(validar, [&tela] { validaDocumento(tela, 2); });
     aoClicar(ie, porDocumento(ConsultaIEWeb));
     aoClicar(suframa, porDocumento(ConsultaSuframaWeb));
     aoClicar(ccc, porDocumento(ConsultaCCCWeb));
     aoClicar(simei, [] { ConsultaSimeiWeb(); });
     auto* linha1 = new QHBoxLayout;
     auto* linha2 = new QHBoxLayout;
-    for (QPushButton* b : {cnpj, ie, suframa})
+    for (QPushButton* b : {validar, cnpj, ie, suframa})
         linha1->addWidget(b);
     for (QPushButton* b : {ccc, simei})
         linha2->addWidget(b);

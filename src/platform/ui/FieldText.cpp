@@ -347,7 +347,10 @@ int editorMaxLength(const db::FieldDef* def, TextKind kind)
         return 8;  // "ABC-1234"
     if (kind == TextKind::Path)
         return 0;  // a longer name is refused where it was typed, never cut
-    if (!def || def->size <= 0 || def->isNumeric() || def->type == db::FieldType::Date || def->type == db::FieldType::Timestamp)
+    // A text blob holds any length: the declared size is only the default
+    // of a field, and a cap there would cut what the user typed.
+    if (!def || def->size <= 0 || def->isNumeric() || def->type == db::FieldType::Date || def->type == db::FieldType::Timestamp
+        || def->type == db::FieldType::TextBlob || def->type == db::FieldType::BinaryBlob)
         return 0;
     if (!def->editMask.isEmpty())
         return std::max(def->size, int(editMaskOf(def->editMask).pattern.size()));

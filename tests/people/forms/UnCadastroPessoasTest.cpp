@@ -7,6 +7,7 @@
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
 #include "shared/MainConnection.h"
+#include "shared/UnTexto.h"
 #include "shell/forms/FormRegistry.h"
 #include "shell/forms/UnPesquisa.h"
 #include "support/forms/ScreenSuite.h"
@@ -18,7 +19,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStackedLayout>
 #include <QStackedWidget>
@@ -325,6 +328,33 @@ TEST_F(CadastroPessoas, PersonTypedAndSavedWithTheToolbar)
                   databasePath(), QStringLiteral("select count(*) from MOV_LOG_CONTROLE where ID_LOG_EVENTO = 38 and "
                                                  "ID_LOG_REGISTRO = ") + id),
               QStringLiteral("1"));
+}
+
+// The categories carry the names the firm gave them, on the boxes and in
+// the grid; a category left unnamed keeps the register's own name.
+TEST_F(CadastroPessoas, CategoriesCarryTheFirmsNames)
+{
+    TfrmCadastroPessoas* tela = abrePessoas("FICHA");
+    ASSERT_NE(tela, nullptr);
+    tela->close();
+    testsupport::liberaFechadas();
+    shared::categoryNames().NomeCategoriaOutros_2 = QStringLiteral("Revenda Rural");
+    shared::categoryNames().NomeSupervisor = QStringLiteral("Gerente");
+    tela = qobject_cast<TfrmCadastroPessoas*>(abre(QStringLiteral("TfrmCadastroPessoas"), "FICHA"));
+    shared::categoryNames().NomeCategoriaOutros_2.clear();
+    shared::categoryNames().NomeSupervisor.clear();
+    ASSERT_NE(tela, nullptr);
+    EXPECT_EQ(tela->findChild<QCheckBox*>(QStringLiteral("ck_CT_OUTROS_2"))->text(), QStringLiteral("Revenda Rural"));
+    EXPECT_EQ(tela->findChild<QCheckBox*>(QStringLiteral("ck_CT_OUTROS_3"))->text(), QStringLiteral("Outros 3"));
+    EXPECT_EQ(tela->dsPadrao->dataSet()->fieldDef(QStringLiteral("CT_OUTROS_2")).displayLabel,
+              QStringLiteral("Revenda Rural (S/N)"));
+    auto* supervisor = tela->findChild<QWidget*>(QStringLiteral("(2F) Comissão de Venda|ID_REPRESENTANTE"));
+    ASSERT_NE(supervisor, nullptr);
+    auto* form = qobject_cast<QFormLayout*>(supervisor->parentWidget()->layout());
+    ASSERT_NE(form, nullptr);
+    auto* rotulo = qobject_cast<QLabel*>(form->labelForField(supervisor));
+    ASSERT_NE(rotulo, nullptr);
+    EXPECT_EQ(rotulo->text(), QStringLiteral("Gerente:"));
 }
 
 // A save the rules refuse keeps what was typed and writes nothing.

@@ -1,6 +1,7 @@
 #include "data/UnDmDezeridi.h"
 #include "data/UndmLookUp.h"
 #include "people/UnConsultaCNPJ.h"
+#include "people/UnDocumentosPessoa.h"
 #include "people/UnRegrasPessoa.h"
 #include "people/forms/PeopleForms.h"
 #include "people/forms/UnCadastroPessoas.h"
@@ -49,6 +50,9 @@ protected:
             "values (53, '53', 'F', 'Ana Sem Mapa', 'ANA', 'S', '11144477735')",
             "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, TP_PESSOA, NM_PESSOA, NM_PESQUISA, CT_CLIENTE) "
             "values (54, '54', 'F', 'Beto Com Mapa', 'BETO', 'S')",
+            // A number stored before it was checked: its last digit is wrong.
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, TP_PESSOA, NM_PESSOA, NM_PESQUISA, CT_CLIENTE, NO_CNPJ_CPF) "
+            "values (55, '55', 'J', 'Numero Errado Ltda', 'ERRADO', 'S', '11222333000182')",
             "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, ST_ENTREGA) "
             "values (531, 53, '13000000', 1, 'RUA A', 'S')",
             "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, ST_ENTREGA, "
@@ -149,6 +153,34 @@ TEST_F(ConsultasPessoa, ConsultationButtonsOpenOnlyWebLinks)
             EXPECT_TRUE(testsupport::mensagens().isEmpty()) << testsupport::mensagens().join('|').toStdString();
         }
     }
+}
+
+// "Validar CPF" and "Validar CNPJ" tell whether the number shown is right;
+// an empty number says nothing.
+TEST_F(ConsultasPessoa, ValidateButtonsCheckTheNumberShown)
+{
+    const struct {
+        int pessoa;
+        const char* botao;
+        QStringList mensagens;
+    } casos[] = {
+        {53, "btnValidarCPF", {QStringLiteral("CPF correto")}},
+        {51, "btnValidarCNPJ", {QStringLiteral("CNPJ OK!")}},
+        {55, "btnValidarCNPJ", {QStringLiteral("Número do CNPJ incorreto !")}},
+        {52, "btnValidarCNPJ", {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.pessoa);
+        TfrmCadastroPessoas* tela = abrePessoa(c.pessoa);
+        ASSERT_NE(tela, nullptr);
+        clica(botao(tela, c.botao));
+        EXPECT_EQ(testsupport::mensagens(), c.mensagens);
+    }
+    // A CPF checked as a CNPJ has the wrong length.
+    TfrmCadastroPessoas* tela = abrePessoa(53);
+    ASSERT_NE(tela, nullptr);
+    EXPECT_FALSE(people::ValidaDocumentoDigitado(2, QStringLiteral("11144477735"), true));
+    EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("Número do CNPJ incorreto !")});
 }
 
 // Without a CNPJ the name goes to the company-search page.

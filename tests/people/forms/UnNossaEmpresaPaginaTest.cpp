@@ -41,8 +41,6 @@ protected:
             "update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA)"
             " values (-160, 57, '3', 'Regime Normal')",
             "update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA)"
-            " values (-7401, 74, '1', 'Microempresa Municipal')",
-            "update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA)"
             " values (-9901, 99, '2', 'Apuracao pelo SN')",
             "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, TP_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, NO_CNPJ_CPF) "
             "values (61, '61', 'J', 'Nossa Industria Ltda', 'INDUSTRIA', 'S', '11222333000181')",
@@ -162,6 +160,16 @@ TEST_F(NossaEmpresaPagina, FieldsAndCaptions)
     EXPECT_EQ(tela->grupo(kGrupo)->btnAlterar->text(), QStringLiteral("Alterar Dados da Nossa Zodurad"));
     EXPECT_NE(pagina->findChild<QPushButton*>(QStringLiteral("btnConfigUninfe")), nullptr);
     EXPECT_NE(pagina->findChild<QPushButton*>(QStringLiteral("btnInformacoesSPED")), nullptr);
+    // A new database offers the municipal special regimes the service
+    // invoice states.
+    auto* regime = campo<QComboBox>(tela, "ID_REGIME_ESPECIAL_TRIBUTACAO");
+    ASSERT_NE(regime, nullptr);
+    QStringList regimes;
+    for (int i = 0; i < regime->count(); ++i)
+        regimes << regime->itemText(i);
+    for (const char* r : {"Microempresa Municipal", "Estimativa", "Sociedade de Profissionais", "Cooperativa",
+                          "Microempresário Individual (MEI)", "Microempresário e Empresa de Pequeno Porte (ME EPP)"})
+        EXPECT_EQ(regimes.filter(QString::fromUtf8(r)).size(), 1) << r << " in " << regimes.join('|').toStdString();
 }
 
 // Locked until "Alterar Dados da Nossa Zodurad"; what is typed then is saved
@@ -188,7 +196,7 @@ TEST_F(NossaEmpresaPagina, TypedSavedAndReadBack)
     digita(campo<QLineEdit>(tela, "PO_INADIMPLENCIA_VENDAS"), QStringLiteral("2,5"));
     digita(campo<QLineEdit>(tela, "PO_CREDITO_ICMS"), QStringLiteral("1,25"));
     escolhe(campo<QComboBox>(tela, "ID_REGIME_TRIBUTARIO"), -158);
-    escolhe(campo<QComboBox>(tela, "ID_REGIME_ESPECIAL_TRIBUTACAO"), -7401);
+    escolhe(campo<QComboBox>(tela, "ID_REGIME_ESPECIAL_TRIBUTACAO"), -74001);
     escolhe(campo<QComboBox>(tela, "ID_REGIME_APUR_TRIBUT_SIMP_NAC"), -9901);
     memo->setFocus();
     QTest::keyClicks(memo, QStringLiteral("Linha um"));
@@ -205,7 +213,7 @@ TEST_F(NossaEmpresaPagina, TypedSavedAndReadBack)
                   "|| ID_REGIME_TRIBUTARIO || '/' || ID_REGIME_ESPECIAL_TRIBUTACAO || '/' "
                   "|| ID_REGIME_APUR_TRIBUT_SIMP_NAC || '/' || TX_MSG_FISCO || '/' || CD_EMPRESA_SISTEMA_CONTABIL "
                   "from CAD_PESSOA where ID_PESSOA = 61")),
-              QStringLiteral("4521/SSS/11444777000161/2.50/1.25/-158/-7401/-9901/Linha um/EMP-7"));
+              QStringLiteral("4521/SSS/11444777000161/2.50/1.25/-158/-74001/-9901/Linha um/EMP-7"));
 
     clica(mw->bttAtualiza);
     ASSERT_TRUE(ds.locate(QStringLiteral("ID_PESSOA"), 61));

@@ -7,7 +7,10 @@
 #include "shared/MainConnection.h"
 #include "support/forms/ScreenSuite.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -65,11 +68,12 @@ protected:
             "values (8, 'S8', 'Consulta', 'Consulta', 1, 'UN', 0)",
         };
         // One person for each test, as the suite shares its database.
-        for (int id : {81, 82, 83, 84})
+        for (int id : {81, 82, 83, 84, 85})
             linhas << QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_CLIENTE, "
                                      "DS_HISTORICO, VL_UNITARIO) values (%1, 'C%1', 'Pessoa %1', 'P%1', 'S', "
                                      "'Meu historico', 12.5)")
                           .arg(id);
+        linhas << QStringLiteral("update TAB_PARAMETRO set NM_AVALIACAO_1 = 'Pontualidade' where ID_PARAMETRO = 1");
         testsupport::execute(linhas);
         shared::mainConnection().IBTransaction.commit();
     }
@@ -302,6 +306,86 @@ TEST_F(PadroesOperacaoPagina, MotivoEServicoPreenchemSoOQueEstaVazio)
     EXPECT_EQ(gravado("ID_SERVICO"), QStringLiteral("8"));
     EXPECT_EQ(gravado("VL_UNITARIO"), QStringLiteral("12,5"));
     EXPECT_EQ(gravado("DS_SERVICO_NF"), QStringLiteral("Consulta"));
+}
+
+}  // namespace
+
+namespace {
+
+// The withholdings, the further commissioned persons, the driver's and the
+// contract's notes and the contract's value type are typed on their groups
+// and stored with the person; the overall potential is the save's alone, and
+// the evaluations carry the names the firm gave them.
+TEST_F(PadroesOperacaoPagina, TributacaoComissaoEContratoDigitadosESalvos)
+{
+    abrePessoa(85);
+    const struct {
+        const char* grupo;
+        const char* coluna;
+        const char* digitado;
+        const char* gravado;
+    } casos[] = {
+        {"(2B) Tributação", "VL_MIN_RET_PCCS", "10,00", "10"},
+        {"(2B) Tributação", "PO_RETENCAO_PIS", "0,65", "0,65"},
+        {"(2B) Tributação", "PO_RETENCAO_CSLL", "1", "1"},
+        {"(2F) Comissão de Venda", "PO_COMISSAO3", "1,5", "1,5"},
+        // A note longer than a short text's twenty characters is kept whole.
+        {"(3C) Motorista", "TX_OBS_CNH", "Categoria E desde 2020, sem restrições", "Categoria E desde 2020, sem restrições"},
+        {"(4D) Contrato", "DS_OBSERVACAO_CONTRATO", "Reajuste anual", "Reajuste anual"},
+    };
+    QString aberto;
+    const auto abre = [&](const char* g) {
+        const QString grupo = QString::fromUtf8(g);
+        if (grupo != aberto) {
+            abreGrupo(grupo);
+            aberto = grupo;
+        }
+        return grupo + QLatin1Char('|');
+    };
+    for (const auto& c : casos) {
+        QLineEdit* ed = campo<QLineEdit>(abre(c.grupo) + QLatin1String(c.coluna));
+        ASSERT_NE(ed, nullptr);
+        EXPECT_FALSE(ed->isReadOnly()) << c.coluna;
+        digita(ed, QString::fromUtf8(c.digitado));
+    }
+    auto* comissionado = campo<QComboBox>(abre("(2F) Comissão de Venda") + QStringLiteral("ID_COMISSIONADO3"));
+    ASSERT_NE(comissionado, nullptr);
+    escolhe(comissionado, 81);
+    auto* adicional = campo<QCheckBox>(abre("(2F) Comissão de Venda") + QStringLiteral("ST_COMIISAO_AD3"));
+    ASSERT_NE(adicional, nullptr);
+    adicional->click();
+    auto* tipoValor = campo<QComboBox>(abre("(4D) Contrato") + QStringLiteral("TP_VALOR_CONTRATO"));
+    ASSERT_NE(tipoValor, nullptr);
+    escolhe(tipoValor, QStringLiteral("A"));
+
+    const QString perfil = abre("(2D) Perfil Comercial");
+    auto* geral = campo<QLineEdit>(perfil + QStringLiteral("VL_AVALIACAO_GERAL"));
+    ASSERT_NE(geral, nullptr);
+    EXPECT_TRUE(geral->isReadOnly());
+    auto* avaliacao1 = campo<QLineEdit>(perfil + QStringLiteral("VL_AVALIACAO_1"));
+    ASSERT_NE(avaliacao1, nullptr);
+    auto* form = qobject_cast<QFormLayout*>(avaliacao1->parentWidget()->layout());
+    ASSERT_NE(form, nullptr);
+    auto* rotulo = qobject_cast<QLabel*>(form->labelForField(avaliacao1));
+    ASSERT_NE(rotulo, nullptr);
+    EXPECT_EQ(rotulo->text(), QStringLiteral("Pontualidade:"));
+    auto* rotulo2 = qobject_cast<QLabel*>(form->labelForField(campo<QLineEdit>(perfil + QStringLiteral("VL_AVALIACAO_2"))));
+    ASSERT_NE(rotulo2, nullptr);
+    EXPECT_EQ(rotulo2->text(), QStringLiteral("Avaliação 2:"));
+
+    // "Calcular o potencial de venda" saves the person.
+    auto* calcular = campo<QPushButton>(QStringLiteral("btnCalcularPotencial"));
+    ASSERT_NE(calcular, nullptr);
+    EXPECT_TRUE(calcular->isEnabled());
+    clica(calcular);
+    EXPECT_EQ(DmDezeridi->IBQ_Pessoas.state(), platform::db::DataSetState::Browse);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.coluna);
+        EXPECT_EQ(gravado(c.coluna), QString::fromUtf8(c.gravado));
+    }
+    EXPECT_EQ(gravado("ID_COMISSIONADO3"), QStringLiteral("81"));
+    EXPECT_EQ(gravado("ST_COMIISAO_AD3"), QStringLiteral("S"));
+    EXPECT_EQ(gravado("TP_VALOR_CONTRATO"), QStringLiteral("A"));
 }
 
 }  // namespace
