@@ -137,6 +137,17 @@ public:
     QLineEdit* DBEdit16 = nullptr;           // QT_PRODUTO
     QLineEdit* DBEdit17 = nullptr;           // VL_UNITARIO
     QLineEdit* DBEdit18 = nullptr;           // VL_TOTAL
+    QCheckBox* mskManterValorUnitario = nullptr;  // ST_MANTER_PRECO
+    QCheckBox* ckbManterComissao = nullptr;       // ST_MANTER_COMISSAO
+    QLineEdit* DBEdit33 = nullptr;                // PO_COMISSAO
+    QLineEdit* DBEdit24 = nullptr;                // VL_IPI (read only)
+    QLineEdit* DBEdit36 = nullptr;                // CD_SITUACAO_TRIBUTARIA (read only)
+    QLineEdit* DBEdit22 = nullptr;                // PO_ALIQ_ICMS (read only)
+    QLineEdit* DBEdit50 = nullptr;                // CD_CSOSN
+    QLineEdit* DBEdit90 = nullptr;                // CD_CFOP
+    QCheckBox* ckbFixarCFOP = nullptr;            // ST_FIXAR_CFOP
+    QComboBox* RxDBLookupCombo21 = nullptr;       // CT_REVENDEDOR ("Uso")
+    QLineEdit* DBEdit49 = nullptr;                // the header's VL_PRODUTOS (read only)
     QLabel* lblUnidade = nullptr;
     QLabel* lblItens = nullptr;
     QPushButton* btnIncluirItem = nullptr;
@@ -159,6 +170,8 @@ public:
     void btnIncluirItemClick();
     void btnSalvarItemClick();
     void btnExcluirItemClick();
+    // The grid's Enter and double click: the editor of the selected column.
+    void focaEditorDaColunaItens();
     void bttIncluirSerieClick();
     void bttSalvarSerieClick();
     void bttExcluirSerieClick();
@@ -572,6 +585,7 @@ public:
     QLineEdit* DBEdit37 = nullptr;               // VL_FRETE_PAGO
     QLineEdit* DBEdit88 = nullptr;               // CD_CHAVE_ACESSO_NFE
     QLineEdit* DBEdit69 = nullptr;               // VL_TOTAL_PESO_LIQ (tab 1)
+    QLineEdit* DBEdit59 = nullptr;               // VL_TOTAL_PESO_BRUT (tab 1)
     QPushButton* BitBtn13 = nullptr;             // "Sugerir Texto para Uso Interno"
     QPushButton* btnCopiarValorFrete = nullptr;  // "Copiar o valor do Frete do Documento"
     QPushButton* btnOutrosImpostos = nullptr;    // "Valores Totais"
@@ -584,6 +598,7 @@ public:
     void btnInformacaoExportacaoClick();
     void TabSheet7Show();
     void DBEdit69Exit();
+    void DBEdit59Exit();
     // Tab 6: the equipment lines one by one.
     QPushButton* btnAnterior = nullptr;  // "Mover para o equipamento anterior"
     QPushButton* btnProximo = nullptr;   // "Mover para o equipamento seguinte"
@@ -599,6 +614,8 @@ private:
     std::pair<int, int> travaAplicada_{-1, -1};  // document and situation the lock last ran for
     platform::ui::FieldBinder* binderItemIPI_ = nullptr;
     QString pesoLiquidoAnterior_;
+    // The header's gross weight when its edit was entered (nothing: empty).
+    std::optional<platform::Decimal> pesoBrutoAnterior_;
     // --- end of form state and tab actions --------------------------------------------------------
     // --- returns and origin documents (UnNFComercioDevolucao.cpp) --------------------------------
 public:

@@ -94,7 +94,8 @@ void TfrmNFComercio::ligaDevolucao()
     shell::forms::aoClicar(this, btnCancelarDevolucao, [this] { btnCancelarDevolucaoClick(); });
     btnConsultarDocOrigem = botao("btnConsultarDocOrigem", QStringLiteral("Mostrar Doc. Origem"));
     shell::forms::aoClicar(this, btnConsultarDocOrigem, [this] { btnConsultarDocOrigemClick(); });
-    if (auto* grupo = findChild<QGroupBox*>(QStringLiteral("grpCopiaDocumento")))
+    // Found under the tabs: they join the form only when its layout is set.
+    if (auto* grupo = pc->findChild<QGroupBox*>(QStringLiteral("grpCopiaDocumento")))
         if (auto* linha = qobject_cast<QBoxLayout*>(grupo->layout()))
             linha->insertWidget(qMax(0, linha->count() - 1), btnConsultarDocOrigem);
     // The print shows the origin of a printed copy on the form that printed it.

@@ -338,6 +338,20 @@ void TfrmNFComercio::DBEdit69Exit()
     binder_->refresh();
 }
 
+void TfrmNFComercio::DBEdit59Exit()
+{
+    DataSet& nf = cabecalho();
+    if (operacaoMostrada() == 0 || !nf.active())
+        return;
+    // A gross weight typed over the one read is kept by the calculation.
+    binder_->commitAll();
+    if (!commercial::MarcaPesoInformado(nf, pesoBrutoAnterior_))
+        return;
+    const auto& peso = nf.fieldByName(QStringLiteral("VL_TOTAL_PESO_BRUT"));
+    pesoBrutoAnterior_ = peso.isNull() ? std::nullopt : std::optional<platform::Decimal>(peso.asDecimal());
+    binder_->refresh();
+}
+
 // --- building -----------------------------------------------------------------------------------
 
 namespace {
@@ -595,7 +609,9 @@ void TfrmNFComercio::ligaEstadoFormulario()
     });
 
     // Tab 1: leaving a changed net weight keeps the typed weights.
-    DBEdit69 = findChild<QLineEdit*>(QStringLiteral("VL_TOTAL_PESO_LIQ"));
+    // The tabs join the form only when its layout is set, after this:
+    // the weights are found under the tabs.
+    DBEdit69 = pc->findChild<QLineEdit*>(QStringLiteral("VL_TOTAL_PESO_LIQ"));
     if (DBEdit69) {
         DBEdit69->setObjectName(QStringLiteral("DBEdit69"));
         DBEdit69->installEventFilter(new AoEntrar(DBEdit69, [this] {
@@ -603,5 +619,16 @@ void TfrmNFComercio::ligaEstadoFormulario()
             pesoLiquidoAnterior_ = temLinha(nf) ? nf.fieldValue(QStringLiteral("VL_TOTAL_PESO_LIQ")).toString() : QString();
         }));
         connect(DBEdit69, &QLineEdit::editingFinished, this, [this] { shell::runGuarded([this] { DBEdit69Exit(); }); });
+    }
+    DBEdit59 = pc->findChild<QLineEdit*>(QStringLiteral("VL_TOTAL_PESO_BRUT"));
+    if (DBEdit59) {
+        DBEdit59->setObjectName(QStringLiteral("DBEdit59"));
+        DBEdit59->installEventFilter(new AoEntrar(DBEdit59, [this] {
+            const DataSet& nf = cabecalho();
+            pesoBrutoAnterior_.reset();
+            if (temLinha(nf) && !nf.fieldByName(QStringLiteral("VL_TOTAL_PESO_BRUT")).isNull())
+                pesoBrutoAnterior_ = nf.fieldByName(QStringLiteral("VL_TOTAL_PESO_BRUT")).asDecimal();
+        }));
+        connect(DBEdit59, &QLineEdit::editingFinished, this, [this] { shell::runGuarded([this] { DBEdit59Exit(); }); });
     }
 }

@@ -25,6 +25,7 @@
 #include "shell/forms/UnDireitos.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <memory>
 #include <tuple>
@@ -173,8 +174,58 @@ void TfrmNFComercio::montaAbasItensSeries(QWidget* abaItens, QWidget* abaSeries)
     d.binderItens->bind(DBEdit17, QStringLiteral("VL_UNITARIO"));
     d.binderItens->bind(DBEdit18, QStringLiteral("VL_TOTAL"));
 
-    // The line's editors in two columns beside the quick inclusion, so that
-    // the grid below keeps most of the page.
+    // The line's price, commission and fiscal marks: what the user fixes
+    // against the calculation, and the taxes it gave, shown read only.
+    mskManterValorUnitario = new QCheckBox(QStringLiteral("Fixar o valor unitário"));
+    mskManterValorUnitario->setObjectName(QStringLiteral("mskManterValorUnitario"));
+    ckbManterComissao = new QCheckBox(QStringLiteral("Fixar comissão de venda"));
+    ckbManterComissao->setObjectName(QStringLiteral("ckbManterComissao"));
+    DBEdit33 = edit("DBEdit33");
+    DBEdit33->setProperty("papelTrava", QStringLiteral("valor"));
+    DBEdit24 = edit("DBEdit24");
+    DBEdit36 = edit("DBEdit36");
+    DBEdit22 = edit("DBEdit22");
+    DBEdit50 = edit("DBEdit50");
+    DBEdit50->setMaxLength(3);
+    DBEdit50->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), DBEdit50));
+    DBEdit90 = edit("DBEdit90");
+    DBEdit90->setMaxLength(4);
+    DBEdit90->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), DBEdit90));
+    ckbFixarCFOP = new QCheckBox(QStringLiteral("Fixar CFOP"));
+    ckbFixarCFOP->setObjectName(QStringLiteral("ckbFixarCFOP"));
+    RxDBLookupCombo21 = new QComboBox;
+    RxDBLookupCombo21->setObjectName(QStringLiteral("RxDBLookupCombo21"));
+    RxDBLookupCombo21->addItem(QStringLiteral("<Informar>"), QString());
+    RxDBLookupCombo21->addItem(QStringLiteral("Consumo Final"), QStringLiteral("C"));
+    RxDBLookupCombo21->addItem(QStringLiteral("Industrialização"), QStringLiteral("I"));
+    RxDBLookupCombo21->addItem(QStringLiteral("Revenda"), QStringLiteral("R"));
+    DBEdit49 = edit("DBEdit49");
+    for (QLineEdit* e : {DBEdit24, DBEdit36, DBEdit22, DBEdit49}) {
+        e->setReadOnly(true);
+        e->setProperty("semTrava", true);
+        e->setFocusPolicy(Qt::NoFocus);
+    }
+    for (QLineEdit* e : {DBEdit33, DBEdit24, DBEdit36, DBEdit22, DBEdit50, DBEdit90}) {
+        e->setMinimumWidth(70);
+        e->setMaximumWidth(90);
+    }
+    d.binderItens->bind(mskManterValorUnitario, QStringLiteral("ST_MANTER_PRECO"));
+    d.binderItens->bind(ckbManterComissao, QStringLiteral("ST_MANTER_COMISSAO"));
+    d.binderItens->bind(DBEdit33, QStringLiteral("PO_COMISSAO"));
+    d.binderItens->bind(DBEdit24, QStringLiteral("VL_IPI"));
+    d.binderItens->bind(DBEdit36, QStringLiteral("CD_SITUACAO_TRIBUTARIA"));
+    d.binderItens->bind(DBEdit22, QStringLiteral("PO_ALIQ_ICMS"));
+    d.binderItens->bind(DBEdit50, QStringLiteral("CD_CSOSN"));
+    d.binderItens->bind(DBEdit90, QStringLiteral("CD_CFOP"));
+    d.binderItens->bind(ckbFixarCFOP, QStringLiteral("ST_FIXAR_CFOP"));
+    d.binderItens->bind(RxDBLookupCombo21, QStringLiteral("CT_REVENDEDOR"));
+    for (QLineEdit* e : {DBEdit24, DBEdit36, DBEdit22})
+        d.binderItens->setReadOnly(e, true);
+    binder_->bind(DBEdit49, QStringLiteral("VL_PRODUTOS"));
+    binder_->setReadOnly(DBEdit49, true);
+
+    // "Dados do Produto": the line's editors in three columns beside the
+    // quick inclusion, so that the grid below keeps most of the page.
     auto* linha = new QFormLayout;
     // The line's product in its register, or a new product.
     btnConsultarProduto = botao("btnConsultarProduto", QStringLiteral("Consultar"));
@@ -194,12 +245,40 @@ void TfrmNFComercio::montaAbasItensSeries(QWidget* abaItens, QWidget* abaSeries)
     qtde->addWidget(DBEdit16);
     qtde->addWidget(lblUnidade);
     linha->addRow(QStringLiteral("Quantidade"), qtde);
+    // Tab goes from the quantity to the unit price and its total, then to
+    // the marks.
     auto* valores = new QFormLayout;
     valores->addRow(QStringLiteral("Valor Unitário"), DBEdit17);
     valores->addRow(QStringLiteral("Valor Total"), DBEdit18);
+    valores->addRow(QString(), mskManterValorUnitario);
+    auto* comissao = new QHBoxLayout;
+    comissao->addWidget(DBEdit33);
+    comissao->addWidget(ckbManterComissao);
+    valores->addRow(QStringLiteral("% Comissão"), comissao);
+    auto* fiscal = new QFormLayout;
+    auto* icms = new QHBoxLayout;
+    icms->addWidget(DBEdit36);
+    icms->addWidget(new QLabel(QStringLiteral("% ICMS")));
+    icms->addWidget(DBEdit22);
+    fiscal->addRow(QStringLiteral("CST"), icms);
+    fiscal->addRow(QStringLiteral("CSOSN"), DBEdit50);
+    auto* cfop = new QHBoxLayout;
+    cfop->addWidget(DBEdit90);
+    cfop->addWidget(ckbFixarCFOP);
+    fiscal->addRow(QStringLiteral("CFOP"), cfop);
+    fiscal->addRow(QStringLiteral("Uso"), RxDBLookupCombo21);
+    fiscal->addRow(QStringLiteral("Valor IPI"), DBEdit24);
+    auto* dadosProduto = new QGroupBox(QStringLiteral("Dados do Produto"));
+    dadosProduto->setObjectName(QStringLiteral("grpDadosProduto"));
+    auto* colunas = new QHBoxLayout(dadosProduto);
+    colunas->addLayout(linha, 3);
+    colunas->addLayout(valores, 2);
+    colunas->addLayout(fiscal, 2);
     auto* botoes = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{btnIncluirItem, btnSalvarItem, btnExcluirItem, lblItens})
         botoes->addWidget(w);
+    botoes->addWidget(new QLabel(QStringLiteral("Total de Produtos")));
+    botoes->addWidget(DBEdit49);
     botoes->addStretch();
     auto* v = new QVBoxLayout(abaItens);
     // "INCLUSÃO RÁPIDA": a code and a quantity, Enter makes or tops up the line.
@@ -215,8 +294,7 @@ void TfrmNFComercio::montaAbasItensSeries(QWidget* abaItens, QWidget* abaSeries)
     btnExcluirProdutos->setObjectName(QStringLiteral("btnExcluirProdutos"));
     botoes->insertWidget(3, btnExcluirProdutos);
     auto* topo = new QHBoxLayout;
-    topo->addLayout(linha, 3);
-    topo->addLayout(valores, 1);
+    topo->addWidget(dadosProduto, 1);
     topo->addWidget(rapida, 0, Qt::AlignTop);
     v->addLayout(topo);
     v->addLayout(botoes);
@@ -405,7 +483,11 @@ bool TfrmNFComercio::enterItens()
         QLineEdit* edit;
         const char* campo;
         int limite;
-    } editores[] = {{DBEdit16, "QT_PRODUTO", 7}, {DBEdit17, "VL_UNITARIO", 11}, {DBEdit18, "VL_TOTAL", 0}};
+    } editores[] = {{DBEdit16, "QT_PRODUTO", 7},
+                    {DBEdit17, "VL_UNITARIO", 11},
+                    {DBEdit18, "VL_TOTAL", 0},
+                    {DBEdit23, "PO_ALIQ_IPI", 0},
+                    {DBEdit33, "PO_COMISSAO", 0}};
     for (const auto& ed : editores) {
         if (foco != ed.edit)
             continue;
@@ -480,13 +562,22 @@ void TfrmNFComercio::RxDBGrid1KeyPress()
     const int s = itens().situacao();
     if (s != 1 && s != 3)
         return;
+    focaEditorDaColunaItens();
+}
+
+void TfrmNFComercio::focaEditorDaColunaItens()
+{
     const QString campo = campoDaColuna(RxDBGrid1);
-    if (campo == QLatin1String("QT_PRODUTO"))
-        DBEdit16->setFocus();
-    else if (campo == QLatin1String("VL_UNITARIO"))
-        DBEdit17->setFocus();
-    else if (campo == QLatin1String("VL_TOTAL"))
-        DBEdit18->setFocus();
+    const std::pair<const char*, QWidget*> editores[] = {
+        {"NM_PRODUTO", DBEdit14},  {"QT_PRODUTO", DBEdit16},     {"VL_UNITARIO", DBEdit17},
+        {"VL_TOTAL", DBEdit18},    {"PO_COMISSAO", DBEdit33},    {"PO_ALIQ_IPI", DBEdit23},
+        {"CD_CSOSN", DBEdit50},    {"CD_CFOP", DBEdit90},        {"CT_REVENDEDOR", RxDBLookupCombo21},
+    };
+    for (const auto& [nome, editor] : editores)
+        if (editor && campo == QLatin1String(nome) && editor->isEnabled()) {
+            editor->setFocus();
+            return;
+        }
 }
 
 void TfrmNFComercio::RxDBGrid1DblClick()
@@ -494,11 +585,7 @@ void TfrmNFComercio::RxDBGrid1DblClick()
     const int s = itens().situacao();
     if (s != 1 && s != 6)
         return;
-    const QString campo = campoDaColuna(RxDBGrid1);
-    if (campo == QLatin1String("QT_PRODUTO"))
-        DBEdit16->setFocus();
-    else if (campo == QLatin1String("VL_UNITARIO"))
-        DBEdit17->setFocus();
+    focaEditorDaColunaItens();
 }
 
 void TfrmNFComercio::btnExcluirProdutosClick()

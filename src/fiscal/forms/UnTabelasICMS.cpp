@@ -349,6 +349,12 @@ TfrmTabelaRegrasICMS::TfrmTabelaRegrasICMS(QWidget* parent)
     auto* outros = new QWidget;
     outros->setObjectName(QStringLiteral("TabSheet2"));
     auto* fo = new QFormLayout(outros);
+    auto* avisoOutros = new QLabel(QStringLiteral("AVISO: Estas informações são opcionais e deverão ser preenchidas apenas "
+                                                  "quando for necessário usar um CST diferente do indicado no cadastro do "
+                                                  "produto."));
+    avisoOutros->setObjectName(QStringLiteral("lblAvisoOutrosImpostos"));
+    avisoOutros->setWordWrap(true);
+    fo->addRow(avisoOutros);
     lkCSTIPI = ligaLista(listaICMS("CD_CST_IPI"), "CD_CST_IPI", "CST IPI");
     fo->addRow(QStringLiteral("CST IPI"), lkCSTIPI);
     edtEnquadramentoIPI = liga(editorICMS("CD_ENQUADRAMENTO_IPI", 90), "CD_ENQUADRAMENTO_IPI", "Código de Enquadramento Legal do IPI");
@@ -371,6 +377,14 @@ TfrmTabelaRegrasICMS::TfrmTabelaRegrasICMS(QWidget* parent)
     mensagem->setTabChangesFocus(true);
     binder->bind(mensagem, QStringLiteral("TX_MSG_FISCO"));
     va->addWidget(mensagem);
+    auto* observacoes = new QLabel(QStringLiteral(
+        "OBSERVAÇÕES: A indicação do Código do Benefício Fiscal não isenta nem proíbe a colocação do texto de "
+        "embasamento legal correspondente na NF-e.\r\nVerifique a tabela de códigos permitidos pela Receita do seu "
+        "Estado. As regras da Receita permitem apenas  as opções: NULO, VAZIO, SEM CBENEF, SEM cBenef, em branco ou "
+        "um código de 8 ou 10 caracteres."));
+    observacoes->setObjectName(QStringLiteral("lblObservacoesBeneficio"));
+    observacoes->setWordWrap(true);
+    va->addWidget(observacoes);
     pcRegra->addTab(adicionais, QStringLiteral("3. Dados Adicionais"));
     formulario->addRow(pcRegra);
 

@@ -16,6 +16,7 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QDir>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -190,6 +191,14 @@ TEST_F(TabelasICMSTelas, RegraEmPaginasComATaxaEfetivaEOsFiltrosDeTeclas)
     EXPECT_EQ(regra->edtEnquadramentoIPI->text(), QStringLiteral("12"));
     QTest::keyClick(regra->edtEnquadramentoIPI, Qt::Key_Backspace);
     EXPECT_EQ(regra->edtEnquadramentoIPI->text(), QStringLiteral("1"));
+    // Pages 2 and 3 to look at, when asked for.
+    const QString olhar = qEnvironmentVariable("ERP_TEST_PNG_DIR");
+    if (!olhar.isEmpty())
+        for (int pagina : {1, 2}) {
+            regra->pcRegra->setCurrentIndex(pagina);
+            QApplication::processEvents();
+            mw->grab().save(QDir(olhar).filePath(QStringLiteral("regra-icms-pagina%1.png").arg(pagina + 1)));
+        }
     regra->dsPadrao->dataSet()->cancel();
 }
 

@@ -200,6 +200,9 @@ TEST_F(NFComercioEstadoTela, TabActionsAndTheSamePerson)
     // "Mostrar Doc. Origem": 73 shows 72; 72 has none.
     procura(73);
     tecla(tela->pc, Qt::Key_9, Qt::AltModifier);
+    // The button stands on tab 9, beside the copy's marks.
+    ASSERT_TRUE(tela->btnConsultarDocOrigem->isVisible());
+    EXPECT_TRUE(tela->pc->widget(8)->isAncestorOf(tela->btnConsultarDocOrigem));
     clica(tela->btnConsultarDocOrigem);
     EXPECT_EQ(tela->operacaoMostrada(), 72);
     EXPECT_EQ(tela->pc->currentIndex(), 0);

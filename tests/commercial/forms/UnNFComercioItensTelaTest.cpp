@@ -19,6 +19,7 @@
 #include "NFComercioTelaSuite.h"
 
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
 #include <QDir>
@@ -483,7 +484,7 @@ TEST_F(NFComercioItensTela, QuickInclusionTakesThreeScansAndATypedTotalByKeyboar
     QTest::keyClicks(tela->DBEdit16, QStringLiteral("6"));
     tecla(tela->DBEdit16, Qt::Key_Tab);
     tecla(tela->DBEdit17, Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), tela->DBEdit18);
+    ASSERT_EQ(QApplication::focusWidget(), tela->DBEdit18) << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "-");
     QTest::keyClick(tela->DBEdit18, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(tela->DBEdit18, QStringLiteral("100,00"));
     tecla(tela->DBEdit18, Qt::Key_Return);
@@ -542,4 +543,109 @@ TEST_F(NFComercioItensTela, AltPSearchesWithTheTypesFlagsAndLineButtonsFollowSit
     tecla(tela->pc, Qt::Key_P, Qt::AltModifier);
     EXPECT_EQ(chamadas, 1);
     EXPECT_TRUE(testsupport::mensagens().join(QLatin1Char('\n')).contains(QStringLiteral("Para incluir um produto")));
+}
+
+// "Dados do Produto": the marks that keep the unit price, the commission and
+// the CFOP from the calculation, the line's commission, CSOSN, CFOP and use
+// are typed on the tab and saved with the line; the taxes the calculation
+// gave are shown and cannot be typed.
+TEST_F(NFComercioItensTela, TheLinesFixingMarksAndFiscalCodesAreTypedOnTheTabAndSaved)
+{
+    testsupport::execute({"update MOV_NF_COMERCIO set VL_PRODUTOS = 25 where ID_NF_COMERCIO = 500",
+                          "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, "
+                          "NO_ITEM, QT_PRODUTO, VL_UNITARIO, VL_TOTAL, PO_COMISSAO, CD_SITUACAO_TRIBUTARIA, PO_ALIQ_ICMS, "
+                          "ST_MANTER_PRECO, ST_MANTER_COMISSAO, ST_FIXAR_CFOP) values (531, 500, 30, 'ALICATE', 1, 2, 12.5, "
+                          "25, 0, '000', 18, 'N', 'N', 'N')"});
+    shared::mainConnection().IBTransaction.commit();
+    auto* tela = abreNosProdutos();
+    ASSERT_TRUE(tela);
+    QApplication::processEvents();
+
+    EXPECT_EQ(tela->DBEdit36->text(), QStringLiteral("000"));
+    EXPECT_TRUE(tela->DBEdit22->isReadOnly());
+    EXPECT_TRUE(tela->DBEdit36->isReadOnly());
+    EXPECT_TRUE(tela->DBEdit24->isReadOnly());
+    EXPECT_TRUE(tela->DBEdit22->text().startsWith(QStringLiteral("18"))) << tela->DBEdit22->text().toStdString();
+    EXPECT_TRUE(tela->DBEdit49->text().startsWith(QStringLiteral("25"))) << tela->DBEdit49->text().toStdString();
+
+    // The grid's CFOP column leads to its editor.
+    auto* modelo = qobject_cast<platform::ui::DataSetModel*>(tela->RxDBGrid1->model());
+    ASSERT_TRUE(modelo);
+    int colunaCfop = -1;
+    for (int c = 0; c < modelo->columnCount(); ++c)
+        if (modelo->columnName(c).compare(QLatin1String("CD_CFOP"), Qt::CaseInsensitive) == 0)
+            colunaCfop = c;
+    ASSERT_GE(colunaCfop, 0);
+    const QModelIndex celula = modelo->index(0, colunaCfop);
+    tela->RxDBGrid1->setCurrentIndex(celula);
+    emit tela->RxDBGrid1->doubleClicked(celula);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(tela->DBEdit90));
+    digita(tela->DBEdit90, QStringLiteral("5102"));
+
+    tela->DBEdit50->setFocus();
+    digita(tela->DBEdit50, QStringLiteral("102"));
+    tela->DBEdit33->setFocus();
+    digita(tela->DBEdit33, QStringLiteral("3,5"));
+    for (QCheckBox* marca : {tela->mskManterValorUnitario, tela->ckbManterComissao, tela->ckbFixarCFOP}) {
+        ASSERT_TRUE(marca->isEnabled()) << marca->objectName().toStdString();
+        marca->setFocus();
+        tecla(marca, Qt::Key_Space);
+    }
+    tela->RxDBLookupCombo21->setFocus();
+    tecla(tela->RxDBLookupCombo21, Qt::Key_R);
+    ASSERT_EQ(tela->RxDBLookupCombo21->currentText(), QStringLiteral("Revenda"));
+    tecla(tela->DBEdit17, Qt::Key_F3);
+    ASSERT_EQ(dmProdutos->IBQ_NF_Comercio_Item.state(), DataSetState::Browse)
+        << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+
+    EXPECT_EQ(leItens(QStringLiteral("select ST_MANTER_PRECO || ST_MANTER_COMISSAO || ST_FIXAR_CFOP || ':' || CD_CFOP || ':' "
+                                     "|| CD_CSOSN || ':' || PO_COMISSAO || ':' || CT_REVENDEDOR || ':' || VL_UNITARIO "
+                                     "from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO_ITEM = 531")),
+              QStringLiteral("SSS:5102:102:3.50:R:12.5000"));
+}
+
+// A gross or net weight typed over the one the document holds is kept by the
+// calculation ("Manter Peso Informado" ticked); passing through the weight
+// without changing it marks nothing.
+TEST_F(NFComercioItensTela, ATypedWeightIsKeptByTheCalculationAndAnUnchangedOneIsNot)
+{
+    testsupport::execute({"update MOV_NF_COMERCIO set VL_TOTAL_PESO_BRUT = 10, VL_TOTAL_PESO_LIQ = 9, CT_CALCULAR_PESO = 'N' "
+                          "where ID_NF_COMERCIO = 500"});
+    shared::mainConnection().IBTransaction.commit();
+    auto* tela = abreNosProdutos();
+    ASSERT_TRUE(tela);
+    tecla(tela->pc, Qt::Key_1, Qt::AltModifier);
+    ASSERT_EQ(tela->pc->currentIndex(), 0);
+    auto& nf = dmProdutos->IBQ_NF_Comercio;
+    const struct {
+        const char* editor;
+        const char* digitado;  // null: entered and left as it is
+        const char* marca;
+    } casos[] = {{"DBEdit59", nullptr, "N"}, {"DBEdit69", nullptr, "N"}, {"DBEdit59", "12,5", "S"}, {"DBEdit69", "8", "S"}};
+    for (const auto& caso : casos) {
+        auto* e = tela->findChild<QLineEdit*>(QLatin1String(caso.editor));
+        ASSERT_TRUE(e) << caso.editor << " " << [&] {
+            QStringList nomes;
+            for (auto* l : tela->findChildren<QLineEdit*>())
+                if (l->objectName().contains(QLatin1String("PESO")) || l->objectName().startsWith(QLatin1String("DBEdit")))
+                    nomes << l->objectName();
+            return nomes.join(QLatin1Char(',')).toStdString();
+        }();
+        // Each case starts from the stored header (weights 10 and 9, not kept).
+        if (nf.state() != DataSetState::Browse)
+            nf.cancel();
+        QApplication::processEvents();
+        ASSERT_EQ(nf.fieldByName(QStringLiteral("CT_CALCULAR_PESO")).asString(), QStringLiteral("N"));
+        e->setFocus();
+        QApplication::processEvents();
+        if (caso.digitado)
+            digita(e, QLatin1String(caso.digitado));
+        else
+            QTest::keyClick(e, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(nf.fieldByName(QStringLiteral("CT_CALCULAR_PESO")).asString(), QLatin1String(caso.marca))
+            << caso.editor << " " << (caso.digitado ? caso.digitado : "-");
+        EXPECT_EQ(tela->chkManterPeso->isChecked(), QLatin1String(caso.marca) == QLatin1String("S")) << caso.editor;
+    }
 }
