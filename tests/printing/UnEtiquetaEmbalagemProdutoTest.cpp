@@ -126,6 +126,7 @@ TEST_F(EtiquetaZT231Banco, LoteEDatasGravadosNoProdutoDataVaziaENula)
 }
 
 #include "printing/UnEtiquetaEmbalagem.h"
+#include "shared/UnFuncoes.h"
 #include "shared/UnWeb.h"
 
 #include <QDir>
