@@ -2,6 +2,7 @@
 
 #include "commercial/UnAcessoDados.h"
 #include "commercial/UnCalculoOperacaoEstado.h"
+#include "fiscal/UnValidacoesDocumento.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
@@ -146,9 +147,11 @@ Natureza leNatureza(int idNatOperacao)
         QStringLiteral("select id_modelo_doc_fiscal, id_modelo_doc, id_sugerir_comissao, id_finalidade_nfe, st_nota_empresa,"
                        " ds_serie_nf, st_imprime_nota, st_somar_icms, st_financeiro, st_qtde_volumes, st_retorno, st_devolucao,"
                        " st_calcular_impostos, tx_msg_fisco, st_imprimir_objeto_contrato, cd_cfop, st_trib_ibs_cbs,"
-                       " st_marcar_atipica"
-                       " from tab_nat_operacao"
-                       " where id_nat_operacao = :id"),
+                       " st_marcar_atipica, iif(")
+            + fiscal::SqlModeloImpressaoNFe(QStringLiteral("tab_nat_operacao.id_modelo_doc"))
+            + QStringLiteral(", 1, 0) as impressao_nfe"
+                             " from tab_nat_operacao"
+                             " where id_nat_operacao = :id"),
         {{QStringLiteral("id"), idNatOperacao}});
     Natureza n;
     if (q.eof())
@@ -157,6 +160,7 @@ Natureza leNatureza(int idNatOperacao)
     auto t = [&](const char* c) { return q[c].asString(); };
     n.idModeloDocFiscal = i("id_modelo_doc_fiscal");
     n.idModeloDoc = i("id_modelo_doc");
+    n.modeloImpressaoNFe = i("impressao_nfe") == 1;
     n.idSugerirComissao = i("id_sugerir_comissao");
     n.idFinalidadeNfe = i("id_finalidade_nfe");
     n.stNotaEmpresa = t("st_nota_empresa");

@@ -64,6 +64,8 @@ struct Natureza {
     QString stNotaEmpresa, dsSerieNf, stImprimeNota, stSomarIcms, stFinanceiro, stQtdeVolumes, stRetorno,
         stDevolucao, stCalcularImpostos, txMsgFisco, stImprimirObjetoContrato, cdCfop;
     QString stTribIbsCbs, stMarcarAtipica;
+    // Prints on the NF-e's print model (fiscal::SqlModeloImpressaoNFe).
+    bool modeloImpressaoNFe = false;
 };
 
 Natureza leNatureza(int idNatOperacao);

@@ -188,14 +188,14 @@ void MontaObservacoesFiscais(EstadoDocumento& e)
         if (!objeto.isEmpty())
             segundo += objeto + QStringLiteral("; ");
     }
-    const QString impressao = e.nat.idModeloDoc == 50
+    const QString impressao = e.nat.modeloImpressaoNFe
                                   ? RemoveQuebrasLinha(MontaTextoInformacaoImpressao(id))
                                   : QString();
     exec(trCalculo(),
          QStringLiteral("update mov_nf_comercio set tx_msg_fisco = :texto, id_modelo_doc = :modelo,"
                         " id_modelo_doc_fiscal = :fiscal%1 where id_nf_comercio = :id")
-             .arg(e.nat.idModeloDoc == 50 ? QStringLiteral(", tx_informacao_impressao = :impressao") : QString()),
-         e.nat.idModeloDoc == 50 ? platform::db::Params{{QStringLiteral("texto"), RemoveQuebrasLinha(texto + segundo)},
+             .arg(e.nat.modeloImpressaoNFe ? QStringLiteral(", tx_informacao_impressao = :impressao") : QString()),
+         e.nat.modeloImpressaoNFe ? platform::db::Params{{QStringLiteral("texto"), RemoveQuebrasLinha(texto + segundo)},
                                                         {QStringLiteral("modelo"), e.nat.idModeloDoc},
                                                         {QStringLiteral("fiscal"), e.nat.idModeloDocFiscal},
                                                         {QStringLiteral("impressao"), impressao},

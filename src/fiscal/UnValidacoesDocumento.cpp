@@ -204,6 +204,13 @@ int ValidaNaturezaDocumento(platform::db::Transaction& tr, int id, DecisoesCalcu
     return registroSped;
 }
 
+QString SqlModeloImpressaoNFe(const QString& colunaModelo)
+{
+    return QStringLiteral("(%1 = 50 or exists(select 1 from fix_modelo_doc fmd_nfe where fmd_nfe.id_modelo_doc = %1"
+                          " and fmd_nfe.cd_modelo_doc = 'NFE55'))")
+        .arg(colunaModelo);
+}
+
 void ValidaNFeDataRetroativa(platform::db::Transaction& tr, int id, const QDate& hoje)
 {
     Rows q = platform::db::open(
@@ -212,8 +219,10 @@ void ValidaNFeDataRetroativa(platform::db::Transaction& tr, int id, const QDate&
                        " inner join mov_nfe nfe on (nfe.id_nf_comercio = mc.id_nf_comercio)"
                        " inner join tab_nat_operacao tno on (tno.id_nat_operacao = mc.id_nat_operacao)"
                        " inner join tab_parametro tp on (tp.id_parametro = 1)"
-                       " where mc.id_nf_comercio = :id and tno.id_modelo_doc = 50"
-                       " and coalesce(trim(nfe.no_protocolo_nfe), '') = '' and tp.st_permitir_nf_data_retroativa = 'N'"),
+                       " where mc.id_nf_comercio = :id and ")
+            + SqlModeloImpressaoNFe(QStringLiteral("tno.id_modelo_doc"))
+            + QStringLiteral(" and coalesce(trim(nfe.no_protocolo_nfe), '') = ''"
+                             " and tp.st_permitir_nf_data_retroativa = 'N'"),
         docParam(id));
     if (q.eof())
         return;

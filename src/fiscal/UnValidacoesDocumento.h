@@ -48,8 +48,13 @@ bool SerieNFeValida(const QString& serie);
 // SPED record kind.
 int ValidaNaturezaDocumento(platform::db::Transaction& tr, int idNfComercio, DecisoesCalculo& decisoes);
 
-// Printing: an NF-e of print model 50 without protocol is not issued with a
-// date before `hoje` when the parameters forbid retroactive NF-e. A
+// The condition that the print model in `colunaModelo` (an SQL column) is
+// the NF-e's: key 50, or the NF-e print model a new database installs
+// ("NFE55"), whose key is the next free one.
+QString SqlModeloImpressaoNFe(const QString& colunaModelo);
+
+// Printing: an NF-e of the NF-e print model without protocol is not issued
+// with a date before `hoje` when the parameters forbid retroactive NF-e. A
 // document without its NF-e row is not checked.
 void ValidaNFeDataRetroativa(platform::db::Transaction& tr, int idNfComercio, const QDate& hoje);
 

@@ -91,7 +91,7 @@ QString PastaMonitorArgox()
 {
     // The folder the firm's parameters name for the label monitor (typed
     // with or without its closing separator); the file's name is fixed.
-    QString pasta = shared::LeParametro(QStringLiteral("NM_PASTA_LEITURA_ARGOX")).trimmed();
+    QString pasta = LeParametro(QStringLiteral("NM_PASTA_LEITURA_ARGOX")).trimmed();
     while (pasta.size() > 1 && (pasta.endsWith(QLatin1Char('/')) || pasta.endsWith(QLatin1Char('\\'))))
         pasta.chop(1);
     return pasta;

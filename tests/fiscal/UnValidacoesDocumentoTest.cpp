@@ -253,6 +253,12 @@ TEST_F(ValidacoesDocumento, NFeRetroativaProtocoladaEComplementar)
     EXPECT_EQ(recusaValDoc(retro), retroativa);
     sqlValDoc(QStringLiteral("update TAB_NAT_OPERACAO set ID_MODELO_DOC = 51 where ID_NAT_OPERACAO = 70"));
     EXPECT_EQ(recusaValDoc(retro), QString());
+    // The NF-e print model a new database installs has a key of its own.
+    sqlValDoc(QStringLiteral("update or insert into FIX_MODELO_DOC (ID_MODELO_DOC, CD_MODELO_DOC, DS_MODELO_DOC, QT_MAX_ITEM, "
+                             "QT_MAX_PARCELA, ID_TP_DOCUMENTO) values (51, 'NFE55', 'NF-E', 990, 120, 1) matching (ID_MODELO_DOC)"));
+    EXPECT_EQ(recusaValDoc(retro), retroativa);
+    sqlValDoc(QStringLiteral("update FIX_MODELO_DOC set CD_MODELO_DOC = 'OUT51' where ID_MODELO_DOC = 51"));
+    EXPECT_EQ(recusaValDoc(retro), QString());
     sqlValDoc(QStringLiteral("update TAB_NAT_OPERACAO set ID_MODELO_DOC = 50 where ID_NAT_OPERACAO = 70"));
     sqlValDoc(QStringLiteral("update MOV_NFE set NO_PROTOCOLO_NFE = '135250000000001' where ID_NFE = 1"));
     EXPECT_EQ(recusaValDoc(retro), QString());

@@ -168,13 +168,13 @@ TEST_F(EtiquetaZT231Banco, PastaDoMonitorArgoxDosParametros)
 {
     printing::DadosEtiquetaEmbalagem d;
     d.empresa = QStringLiteral("Agro");
-    shared::GravaParametro(1, QStringLiteral("NM_PASTA_LEITURA_ARGOX"), QString());
+    GravaParametro(1, QStringLiteral("NM_PASTA_LEITURA_ARGOX"), QString());
     EXPECT_EQ(printing::GeraArquivoMonitorArgox(d, 1),
               QStringLiteral("Informe a pasta para Monitoramento de Etiquetas Argox nas configurações gerais do "
                              "sistema."));
     const QString pasta = testsupport::workBase() + QStringLiteral("/monitor-argox");
     QDir(pasta).removeRecursively();
-    shared::GravaParametro(1, QStringLiteral("NM_PASTA_LEITURA_ARGOX"), pasta + QLatin1Char('/'));
+    GravaParametro(1, QStringLiteral("NM_PASTA_LEITURA_ARGOX"), pasta + QLatin1Char('/'));
     EXPECT_EQ(printing::PastaMonitorArgox(), pasta);
     EXPECT_EQ(printing::GeraArquivoMonitorArgox(d, 2), QString());
     QFile f(QDir(pasta).filePath(QStringLiteral("Etiqueta_OS214Plus.txt")));

@@ -70,6 +70,12 @@ TEST_F(ManifestoTela, IssuedNFeManifestedAuthorisedAndEndedByKeyboard)
     QDir().mkpath(raiz + QStringLiteral("/11222333000181/Envio"));
     const QString base = QStringLiteral("4126031122233300018155001000000500100000007");
     const QString chaveNFe = base + QString::number(CalcularDigitoChaveAcesso(base));
+    // The firm's zone first: the day the NF-e is dated is the firm's, as the
+    // screens propose it.
+    testsupport::execute({
+        QStringLiteral("update TAB_PARAMETRO set ID_FUSO_HORARIO = -284, ST_HORARIO_DE_VERAO = 'N'"),
+    });
+    shared::mainConnection().IBTransaction.commit();
     const QString hoje = shared::hoje().toString(Qt::ISODate);
     testsupport::execute({
         QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, TP_PESSOA, NM_PESSOA, NM_PESQUISA, NO_CNPJ_CPF, NO_IE_RG, CT_EMPRESA,"

@@ -14,7 +14,7 @@ namespace testsupport {
 // rows of the tables whose rows the suites make themselves (states, cities,
 // countries, municipalities, CFOP codes, state kinds, print models and
 // their kinds, duplicata models, freight kinds, printer families, accounting items,
-// potentials, product types, process phases, account-movement motives, the control panel's
+// potentials, product types, process phases, account-movement motives, collection situations, the control panel's
 // shortcuts, financial motives and
 // their groups, the rights catalogue and its
 // grants): each suite's fixture states
@@ -29,7 +29,8 @@ inline const QStringList& tabelasSemLinhasInstalacao()
         QStringLiteral("FIX_MODELO_DOC"),  QStringLiteral("FIX_TP_DOCUMENTO"), QStringLiteral("FIX_TP_FRETE"),
         QStringLiteral("FIX_IMPRESSORA"),  QStringLiteral("FIX_INFORMACAO_CONTABIL"),
         QStringLiteral("FIX_POTENCIAL"),   QStringLiteral("FIX_MODELO_DUP"),   QStringLiteral("TAB_TIPO_PRODUTO"),
-        QStringLiteral("FIX_SITUACAO_ORCAMENTO"),  QStringLiteral("TAB_MOTIVO_CONTA"), QStringLiteral("SIS_MENU_FAZER"),
+        QStringLiteral("FIX_SITUACAO_ORCAMENTO"),  QStringLiteral("TAB_MOTIVO_CONTA"),
+        QStringLiteral("TAB_SITUACAO_COBRANCA"), QStringLiteral("SIS_MENU_FAZER"),
         // Motives before their groups.
         QStringLiteral("TAB_MOTIVO_FINANC"), QStringLiteral("TAB_GRUPO_MOTIVO"),
         // Grants before the components they name, components before their screens.
