@@ -12,26 +12,10 @@ set(ERP_PCH_FORMS_HEADERS ${ERP_PCH_HEADERS} <functional> <QApplication> <QWidge
     <QTableView> <QTableWidget> <QHeaderView> <QBoxLayout> <QFormLayout> <QGridLayout> <QKeyEvent>
     <QPointer> <QPlainTextEdit> <QMdiArea> <QMdiSubWindow>)
 
-# Where only the logic is sanitized (ERP_SANITIZE_LOGIC): the flags of the
-# screens and the benches, which run long enough to want optimising, and of
-# the tests, whose compile is most of what they cost.
-set(ERP_SCREENS_FLAGS -O1 -g0)
-set(ERP_TESTS_FLAGS -O0 -g0)
-
-# erp_unsanitized(<target> <flags>...): a target compiled without the
-# sanitizers, with the flags given, in a build that sanitizes the logic only.
-function(erp_unsanitized target)
-  if(ERP_SANITIZE_LOGIC)
-    target_compile_options(${target} PRIVATE ${ARGN})
-  endif()
-endfunction()
-
 # erp_add_library(<target> DIR <folder under src> [EXCLUDE <subfolder>...] DEPS <libraries>...
-#                 [PCH <headers>...] [SCREENS])
-# SCREENS: an area's screens or the program's assembly, compiled without the
-# sanitizers where only the logic has them.
+#                 [PCH <headers>...])
 function(erp_add_library target)
-  cmake_parse_arguments(ARG "SCREENS" "DIR" "EXCLUDE;DEPS;PCH" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR" "EXCLUDE;DEPS;PCH" ${ARGN})
   if(NOT ARG_PCH)
     set(ARG_PCH ${ERP_PCH_HEADERS})
   endif()
@@ -51,11 +35,6 @@ function(erp_add_library target)
   target_precompile_headers(${target} PRIVATE ${ARG_PCH})
   if(ERP_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
-  endif()
-  if(ARG_SCREENS)
-    erp_unsanitized(${target} ${ERP_SCREENS_FLAGS})
-  elseif(ERP_SANITIZE_LOGIC)
-    target_compile_options(${target} PRIVATE ${ERP_SANITIZE_FLAGS})
   endif()
 endfunction()
 
@@ -85,15 +64,9 @@ function(erp_add_area area)
       target_link_libraries(erp_${area} INTERFACE ${logic_deps})
     endif()
   endif()
-  # The windows every area shares (ALWAYS_FORMS) are sanitized with the
-  # logic: the platform's screen suites test them.
-  set(screens SCREENS)
-  if(ARG_ALWAYS_FORMS)
-    set(screens "")
-  endif()
   if(TARGET erp_${area} AND (ERP_BUILD_SCREENS OR ARG_ALWAYS_FORMS))
     erp_add_library(erp_${area}_forms DIR ${area}/forms DEPS erp_${area} ${forms_deps}
-                    PCH ${ERP_PCH_FORMS_HEADERS} ${screens})
+                    PCH ${ERP_PCH_FORMS_HEADERS})
   endif()
   set(ERP_AREAS ${ERP_AREAS} ${area} PARENT_SCOPE)
 endfunction()
@@ -107,7 +80,7 @@ endfunction()
 set(ERP_TEST_ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen"
     "ERP_TEST_TEMPLATE=${CMAKE_BINARY_DIR}/template.fdb")
-if(ERP_SANITIZE OR ERP_SANITIZE_LOGIC)
+if(ERP_SANITIZE)
   list(APPEND ERP_TEST_ENVIRONMENT
        "ASAN_OPTIONS=detect_leaks=0:detect_odr_violation=0"
        "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
@@ -123,7 +96,6 @@ function(erp_add_test_program name folder)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_SUPPORT} ${ARG_DEPS})
-  erp_unsanitized(${name} ${ERP_TESTS_FLAGS})
   target_precompile_headers(${name} REUSE_FROM ${ARG_SUPPORT})
   # One CTest entry per test suite (fixture), run as one process: the
   # engine's start and the suite's database copy are paid once per suite,
