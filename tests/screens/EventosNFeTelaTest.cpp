@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -293,6 +294,9 @@ TEST_F(EventosNFeTela, NumberVoidingFromTheMenu)
     EXPECT_TRUE(QFileInfo::exists(envio() + identificador + QStringLiteral("-ped-inu.xml")));
     EXPECT_EQ(tela->edtIdentificador->text(), identificador);
     EXPECT_EQ(tela->lblSituacao->text(), QStringLiteral("PENDENTE"));
+    // The toolbar's count follows the row the request saved.
+    EXPECT_TRUE(mw->pnlQtdeRegistros->text().contains(QRegularExpression(QStringLiteral("^\\s+1 "))))
+        << mw->pnlQtdeRegistros->text().toStdString();
     EXPECT_EQ(testsupport::readFromSecondAttachment(databasePath(),
                                                     QStringLiteral("select NO_NFE_INICIAL || '-' || NO_NFE_FINAL from MOV_NFE_INUTIL")),
               QStringLiteral("10-12"));

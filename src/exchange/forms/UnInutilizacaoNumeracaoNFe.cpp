@@ -7,6 +7,7 @@
 #include "shared/MainConnection.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/FormRegistry.h"
+#include "shell/forms/UnMenuPrincipal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -239,6 +240,9 @@ void TfrmInutilizacaoNumeracaoNFe::btnSolicitarClick()
     if (ds->state() == DataSetState::Edit || ds->state() == DataSetState::Insert) {
         binder_->commitAll();
         platform::db::saveAsUnit(*ds, shared::mainConnection().IBTransaction);
+        // The toolbar's count of requests follows the row saved here.
+        if (TfrmMenuPrincipal* mw = frmMenuPrincipal())
+            mw->TotalRegistros();
     }
     const int id = ds->fieldValue(QStringLiteral("ID_NFE_INUTIL")).toInt();
     if (!exchange::SolicitarInutilizacaoNFe(id).isEmpty())
