@@ -261,13 +261,20 @@ void TfrmNFComercio::montaAbasItensSeries(QWidget* abaItens, QWidget* abaSeries)
     icms->addWidget(new QLabel(QStringLiteral("% ICMS")));
     icms->addWidget(DBEdit22);
     fiscal->addRow(QStringLiteral("CST"), icms);
-    fiscal->addRow(QStringLiteral("CSOSN"), DBEdit50);
+    // The IPI value beside the CSOSN: four rows, as the values beside them,
+    // leave the lines grid its height at 1366x768.
+    auto* csosn = new QHBoxLayout;
+    csosn->addWidget(DBEdit50);
+    auto* rotuloIpi = new QLabel(QStringLiteral("Valor IPI"));
+    rotuloIpi->setBuddy(DBEdit24);
+    csosn->addWidget(rotuloIpi);
+    csosn->addWidget(DBEdit24);
+    fiscal->addRow(QStringLiteral("CSOSN"), csosn);
     auto* cfop = new QHBoxLayout;
     cfop->addWidget(DBEdit90);
     cfop->addWidget(ckbFixarCFOP);
     fiscal->addRow(QStringLiteral("CFOP"), cfop);
     fiscal->addRow(QStringLiteral("Uso"), RxDBLookupCombo21);
-    fiscal->addRow(QStringLiteral("Valor IPI"), DBEdit24);
     auto* dadosProduto = new QGroupBox(QStringLiteral("Dados do Produto"));
     dadosProduto->setObjectName(QStringLiteral("grpDadosProduto"));
     auto* colunas = new QHBoxLayout(dadosProduto);
