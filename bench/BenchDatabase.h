@@ -37,10 +37,21 @@ inline QString criaBancoBench(platform::db::Database& db, const QString& arquivo
         modelo = modelo.chopped(4) + QStringLiteral("-instalado.fdb");
     if (esquema == Esquema::Sistema && minimo() && !modelo.isEmpty() && QFile::exists(modelo))
         QFile::copy(modelo, path);
-    if (esquema == Esquema::Sistema)
+    if (esquema == Esquema::Sistema) {
         platform::db::MigrationRunner::openOrCreate(db);
-    else
+        // The fixtures state their own financial motives and groups, with
+        // keys of their own, as the suites do: the ones a new database
+        // ships go.
+        platform::db::Transaction tr(&db);
+        platform::db::Query q(&db, &tr);
+        for (const char* tabela : {"TAB_MOTIVO_FINANC", "TAB_GRUPO_MOTIVO"}) {
+            q.setSql(QStringLiteral("delete from ") + QLatin1String(tabela));
+            q.exec();
+        }
+        tr.commit();
+    } else {
         db.createDatabase();
+    }
     return path;
 }
 
