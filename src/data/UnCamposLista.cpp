@@ -22,8 +22,8 @@ void liga(FieldDef& def, const CampoLista& c)
     }
     const ListaLookUp& d = dmLookUp->descricao(lista);
     def.lookupDataSet = &dmLookUp->lista(lista);
-    def.lookupKeyFields = d.chave;
-    def.lookupResultField = d.exibe;
+    def.lookupKeyFields = c.chaveLista ? QString::fromLatin1(c.chaveLista).toUpper() : d.chave;
+    def.lookupResultField = c.exibeLista ? QString::fromLatin1(c.exibeLista).toUpper() : d.exibe;
 }
 
 }  // namespace
@@ -87,6 +87,22 @@ const CamposLista& camposListaNaturezas()
 {
     static const CamposLista campos = {
         {"ds_tp_mov_estoque", "ID_TP_MOV_ESTOQUE", "IBQ_Mov_Estoque"},
+    };
+    return campos;
+}
+
+const CamposLista& camposListaPessoas()
+{
+    static const CamposLista campos = {
+        {"lkSituacao", "ID_ST_PESSOA", "IBQ_Situacao"},
+        {"lkRegiaoVenda", "ID_REGIAO_VENDA", "IBQ_Regiao_Venda"},
+        {"lkAtividade", "ID_ATIVIDADE", "IBQ_Atividade"},
+        {"lkPotencial", "ID_POTENCIAL", "IBQ_Potencial"},
+        {"lkGrupoEmpresa", "ID_GRUPO_EMPRESA", "IBQ_Grupo_Empresa"},
+        {"lkSituacaoCredito", "ID_ST_CREDITO", "IBQ_SituacaoCredito"},
+        // The row keeps the situation's one-letter code.
+        {"lkSituacaoApp", "ST_SITUACAO_APP", "IBQ_FIX_SITUACAO_APP_FORCA_VENDA", "CD_SITUACAO_APP_FORCA_VENDA",
+         "DS_SITUACAO_APP_FORCA_VENDA"},
     };
     return campos;
 }

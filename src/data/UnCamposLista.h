@@ -7,8 +7,9 @@
 #include <vector>
 
 // Lookup fields that show, in place of a key, the name a list of the lookup
-// module (dmLookUp) gives it: the grids of the financial documents and of
-// the operation types show names where their rows keep keys.
+// module (dmLookUp) gives it: the grids of the financial documents, of the
+// operation types and of the people register show names where their rows
+// keep keys.
 
 namespace data {
 
@@ -16,6 +17,10 @@ struct CampoLista {
     const char* nome;   // the lookup field
     const char* chave;  // this row's key field
     const char* lista;  // the list of dmLookUp ("IBQ_Pessoas")
+    // The list's columns matched and shown, where they are not its key and
+    // its name (a list read by a code); null: the list's own.
+    const char* chaveLista = nullptr;
+    const char* exibeLista = nullptr;
 };
 using CamposLista = std::vector<CampoLista>;
 
@@ -35,9 +40,10 @@ using ListasProprias = std::vector<std::pair<QString, platform::db::Query*>>;
 // reads that list as it stands, and its lookup-module list is not read.
 void ligaCamposLista(platform::db::DataSet& dataSet, const CamposLista& campos, const ListasProprias& proprias);
 
-// The names of a financial document (IBQ_Financeiro) and of an operation
-// type (IBQ_Nat_Operacao).
+// The names of a financial document (IBQ_Financeiro), of an operation type
+// (IBQ_Nat_Operacao) and of a person (IBQ_Pessoas).
 const CamposLista& camposListaMovimentos();
 const CamposLista& camposListaNaturezas();
+const CamposLista& camposListaPessoas();
 
 }  // namespace data

@@ -1,5 +1,7 @@
 #include "data/UnDmDezeridi.h"
 
+#include "data/UnCamposLista.h"
+
 #include "platform/db/Error.h"
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
@@ -121,6 +123,7 @@ void TDmDezeridi::DeclaraCampos()
     if (declarados_)
         return;
     data::declareTableFields(IBQ_Pessoas, QStringLiteral("CAD_PESSOA"));
+    data::declaraCamposLista(IBQ_Pessoas, data::camposListaPessoas());
     data::declareTableFields(IBQ_EnderecosPessoas, QStringLiteral("CAD_END_PESSOA"));
     data::declareTableFields(IBQ_FonesContatos, QStringLiteral("CAD_CONTATO_PESSOA"));
     DeclaraCamposParametrosModelos();

@@ -1,4 +1,6 @@
 #include "people/forms/UnCadastroPessoas.h"
+
+#include "data/UnCamposLista.h"
 #include "data/forms/ListaLookUpTela.h"
 #include "shell/forms/BotoesTela.h"
 
@@ -124,11 +126,13 @@ const std::pair<const char*, const char*> kColunasGradePessoas[] = {
     {"CT_CLIENTE", ""}, {"CT_FORNECEDOR", ""}, {"CT_FABRICA", ""}, {"CT_EMPRESA", ""}, {"CT_OUTROS", ""},
     {"CT_TRANSPORT", ""}, {"CT_FUNCIONARIO", ""}, {"CT_REPRESENT", ""}, {"CT_OUTROS_2", ""}, {"CT_OUTROS_3", ""},
     {"CT_OUTROS_4", ""}, {"CT_OUTROS_5", ""}, {"CT_OUTROS_6", ""}, {"CT_OUTROS_7", ""}, {"CT_OUTROS_8", ""},
-    {"CT_OUTROS_9", ""}, {"DT_CADASTRO", "Data Cadastro"}, {"ST_ATIVO_INATIVO", "Ativa"},
+    {"CT_OUTROS_9", ""}, {"DT_CADASTRO", "Data Cadastro"}, {"lkSituacao", ""}, {"ST_ATIVO_INATIVO", "Ativa"},
     {"ST_SELECIONADO", "Selecionada"}, {"NO_CNPJ_CPF", "CNPJ / CPF"}, {"NO_IE_RG", "Insc. Est./RG"},
+    {"lkRegiaoVenda", "Região"}, {"lkAtividade", "Atividade"}, {"lkPotencial", "Potencial"}, {"lkGrupoEmpresa", ""},
     {"CT_CATEGORIA", "Revenda/Indústria/Consumo"}, {"CT_CONTRIBUINTE_ICMS", "Contribuinte ICMS"},
     {"VL_LIMITE_CREDITO", "Limite de Crédito"}, {"DT_VALIDADE_CREDITO", "Data de Validade"},
-    {"CT_AVALIACAO_META_VENDA", ""}, {"ID_APP_FORCA_VENDA", "ID do APP"}, {"DS_RETORNO_API_APP", "Retorno da API"},
+    {"lkSituacaoCredito", "Situação do Crédito"}, {"CT_AVALIACAO_META_VENDA", ""},
+    {"lkSituacaoApp", "Situação no APP"}, {"ID_APP_FORCA_VENDA", "ID do APP"}, {"DS_RETORNO_API_APP", "Retorno da API"},
     {"DS_MENSAGEM_API_APP", "Mensagem da API"}};
 
 // The categories in the order of the Tab key, with their default names.
@@ -932,6 +936,11 @@ void TfrmCadastroPessoas::ajustaGrade()
         if (ds->findFieldDef(QString::fromLatin1(campo)))
             ds->fieldDef(QString::fromLatin1(campo)).displayLabel = nome + QStringLiteral(" (S/N)");
     }
+    // The situation and the financial group are titled as the firm names them.
+    const std::pair<const char*, const char*> nomeados[] = {{"lkSituacao", "Situacao"}, {"lkGrupoEmpresa", "Grupo"}};
+    for (const auto& [campo, chave] : nomeados)
+        if (ds->findFieldDef(QString::fromLatin1(campo)))
+            ds->fieldDef(QString::fromLatin1(campo)).displayLabel = NomeCategoriaPessoa(QString::fromLatin1(chave));
     QHeaderView* cabecalho = DBGrid1->horizontalHeader();
     int destino = 0;
     for (const auto& [campo, titulo] : kColunasGradePessoas) {
@@ -1115,6 +1124,9 @@ void TfrmCadastroPessoas::FormActivate()
     ajustaDireitoAlterar();
     if (PermissaoAcesso) {
         CarregaLookups();
+        // The grid's names follow the lists as other screens left them.
+        if (DmDezeridi && dmLookUp)
+            data::reabreCamposLista(DmDezeridi->IBQ_Pessoas, data::camposListaPessoas());
         AcessoRestrito();
     }
     HabilitaBotoesCampoObrigatorio();

@@ -532,6 +532,51 @@ TEST_F(CadastroPessoas, SearchTextsNeverLiftTheSellerRestriction)
     }
 }
 
+// The grid names what the person's keys point at, each under its title and
+// in the register's order; an empty key leaves its cell blank.
+TEST_F(CadastroPessoas, GridNamesTheListsBehindThePersonsKeys)
+{
+    testsupport::execute({
+        "insert into TAB_REGIAO_VENDA (ID_REGIAO_VENDA, NM_REGIAO_VENDA) values (7, 'Zona Sul')",
+        "insert into TAB_ATIVIDADE (ID_ATIVIDADE, NM_ATIVIDADE) values (7, 'Padaria')",
+        "insert into TAB_GRUPO_EMPRESA (ID_GRUPO_EMPRESA, NM_GRUPO_EMPRESA) values (7, 'Grupo Trigo')",
+        "insert into FIX_POTENCIAL (ID_POTENCIAL, DS_POTENCIAL) values (9, 'ALTO')",
+        "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_CLIENTE, ID_ST_PESSOA, ID_REGIAO_VENDA, "
+        "ID_ATIVIDADE, ID_POTENCIAL, ID_GRUPO_EMPRESA, ID_ST_CREDITO, ST_SITUACAO_APP) "
+        "values (80, '80', 'Elza Padaria', 'ELZA', 'S', 5, 7, 7, 9, 7, 3, '2')",
+    });
+    shared::mainConnection().IBTransaction.commit();
+    TfrmCadastroPessoas* tela = abrePessoas("ULT50");
+    ASSERT_NE(tela, nullptr);
+    const std::pair<const char*, const char*> esperados[] = {
+        {"Situação", "Em análise"},  {"Região", "Zona Sul"},
+        {"Atividade", "Padaria"},    {"Potencial", "ALTO"},
+        {"Grupo Financeiro", "Grupo Trigo"},    {"Situação do Crédito", "Crédito Bloqueado"},
+        {"Situação no APP", "Alterado no APP"},
+    };
+    for (const auto& [titulo, nome] : esperados) {
+        EXPECT_EQ(celula(tela, 80, QString::fromUtf8(titulo)), QString::fromUtf8(nome)) << titulo;
+        EXPECT_TRUE(celula(tela, 4, QString::fromUtf8(titulo)).isEmpty()) << titulo;
+    }
+    QStringList visiveis;
+    QHeaderView* cabecalho = tela->DBGrid1->horizontalHeader();
+    for (int v = 0; v < cabecalho->count(); ++v)
+        if (!tela->DBGrid1->isColumnHidden(cabecalho->logicalIndex(v)))
+            visiveis << tela->DBGrid1->model()->headerData(cabecalho->logicalIndex(v), Qt::Horizontal).toString();
+    const QStringList ordem{QStringLiteral("Data Cadastro"), QStringLiteral("Situação"), QStringLiteral("Ativa"),
+                            QStringLiteral("Insc. Est./RG"), QStringLiteral("Região"), QStringLiteral("Atividade"),
+                            QStringLiteral("Potencial"), QStringLiteral("Grupo Financeiro"),
+                            QStringLiteral("Revenda/Indústria/Consumo"), QStringLiteral("Data de Validade"),
+                            QStringLiteral("Situação do Crédito"), QStringLiteral("Situação no APP"),
+                            QStringLiteral("ID do APP")};
+    for (int i = 1; i < ordem.size(); ++i)
+        EXPECT_LT(visiveis.indexOf(ordem[i - 1]), visiveis.indexOf(ordem[i]))
+            << ordem[i - 1].toStdString() << " before " << ordem[i].toStdString() << ": "
+            << visiveis.join(QLatin1Char('|')).toStdString();
+    tela->close();
+    testsupport::liberaFechadas();
+}
+
 // Employees' CPF/CNPJ and RG/IE: blank in the grid and covered in the record
 // view for users outside HR; shown to HR users.
 TEST_F(CadastroPessoas, EmployeeDocumentsHiddenOutsideHR)
