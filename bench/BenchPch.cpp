@@ -1,0 +1,1 @@
+// The unit that compiles the header the benches share (bench/CMakeLists.txt).
