@@ -96,7 +96,7 @@ ArquivoRemessa remessaCaixa400(const ContaRemessa& conta, const std::vector<Titu
     caixa.registros = [](const ContaRemessa& c, const TituloRemessa& t, const QString& nosso) {
         return std::vector<Campos>{cxDetalhe(c, t, nosso)};
     };
-    caixa.fechamento = {.tracos = 223};
+    caixa.fechamento = {.tracos = 223, .brancos = 22};
     return remessa400(caixa, conta, titulos, cabecalho);
 }
 

@@ -684,6 +684,56 @@ TEST_F(Remessa, ContaUniprimeGeraArquivoIgualAReferencia)
 
 // One lookup by model finds the writers and return parsers of both layouts,
 // with the bank whose occurrence codes each return reads.
+// Each model's log closes with its own rule and totals line, also when no
+// title is accepted: the length of the rule, the blanks between the count
+// and "Valor Total:", the width that caption is right-aligned in, and the
+// count's caption.
+TEST(RemessaModelos, FechamentoDoLogDeCadaEscritor)
+{
+    struct Caso {
+        int modelo;
+        int tracos, brancos, valorTotal;
+        const char* quantidade;
+    };
+    const Caso casos[] = {
+        {1, 210, 10, 54, "Qtde de Títulos Aceitos:"},  {2, 210, 10, 54, "Qtde de Títulos Aceitos:"},
+        {3, 210, 10, 54, "Qtde de Títulos Aceitos:"},  {4, 210, 10, 54, "Qtde de Títulos Aceitos:"},
+        {5, 210, 10, 54, "Qtde de Títulos Aceitos:"},  {8, 210, 10, 54, "Qtde de Títulos Aceitos:"},
+        {9, 222, 10, 66, "Qtde de Títulos Aceitos:"},  {10, 210, 10, 54, "Qtde de Títulos Aceitos:"},
+        {12, 223, 22, 54, "Qtde de Títulos Aceitos:"}, {13, 223, 22, 54, "Qtde de Títulos Aceitos:"},
+        {15, 222, 10, 66, "Qtde de Títulos Aceitos:"}, {16, 223, 22, 54, "Qtde de Títulos Aceitos:"},
+        {17, 223, 22, 54, "Qtde de Títulos:"},         {18, 223, 22, 54, "Qtde de Títulos:"},
+        {19, 223, 22, 54, "Qtde de Títulos Aceitos:"}, {20, 223, 22, 54, "Qtde de Títulos Aceitos:"},
+        {21, 210, 10, 54, "Qtde de Títulos Aceitos:"},
+    };
+    banking::ContaRemessa conta;
+    conta.idConta = 1;
+    conta.cdBanco = QStringLiteral("001");
+    conta.agencia = QStringLiteral("1234");
+    conta.conta = QStringLiteral("56789");
+    conta.dvConta = QStringLiteral("0");
+    conta.carteira = QStringLiteral("17");
+    conta.cedente = QStringLiteral("12345");
+    conta.convenioLider = QStringLiteral("1234567");
+    conta.imprimeBoleto = QStringLiteral("E");
+    conta.nmTitular = QStringLiteral("TITULAR");
+    conta.cnpjTitular = QStringLiteral("12345678000199");
+    conta.tpTitular = QStringLiteral("J");
+    const banking::CabecalhoRemessa cab{QStringLiteral("<Todas>"), QStringLiteral("CONTA"), QStringLiteral("10/03/2025"),
+                                        QStringLiteral("MODELO"), 7, rmtHoje, QTime(10, 0)};
+    for (const Caso& c : casos) {
+        const auto escritor = banking::escritorRemessa(c.modelo);
+        ASSERT_TRUE(escritor) << c.modelo;
+        const banking::ArquivoRemessa a = escritor(conta, {}, cab);
+        ASSERT_GE(a.log.size(), 2) << c.modelo;
+        EXPECT_EQ(a.log[a.log.size() - 2], QString(c.tracos, QLatin1Char('-'))) << c.modelo;
+        const QString totais = rmtAlfa(rmtU(c.quantidade), 26) + QStringLiteral("  ") + rmtAlfa(QStringLiteral("0"), 10) +
+                               rmtEsp(c.brancos) + rmtEsp(c.valorTotal - 12) + QStringLiteral("Valor Total:") + rmtEsp(16) +
+                               QStringLiteral("0,00");
+        EXPECT_EQ(a.log.last().toStdString(), totais.toStdString()) << c.modelo;
+    }
+}
+
 TEST(RemessaModelos, EscritoresERetornosPorModelo)
 {
     for (int modelo : {1, 2, 3, 4, 9, 12, 13, 15, 17, 18, 21})

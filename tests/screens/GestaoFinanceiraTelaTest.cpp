@@ -442,6 +442,31 @@ TEST_F(ConverteHistoricoContaTela, CadaRegraOfereceOsMotivosDoSeuTipo)
         EXPECT_EQ(tela->btnConsultarMotivoMovimento->isEnabled(), c.consulta);
     }
     EXPECT_EQ(tela->btnConsultarMotivoMovimento->toolTip(), QStringLiteral("Consultar o Motivo de Movimento"));
+
+    // The table view: bank, history and the motive by its name.
+    ASSERT_NE(tela->DBGrid1, nullptr);
+    QAbstractItemModel* grade = tela->DBGrid1->model();
+    ASSERT_NE(grade, nullptr);
+    QStringList colunas;
+    int colunaMotivo = -1;
+    for (int c = 0; c < grade->columnCount(); ++c) {
+        if (tela->DBGrid1->isColumnHidden(c))
+            continue;
+        colunas << grade->headerData(c, Qt::Horizontal).toString();
+        if (colunas.last() == QStringLiteral("Motivo do Movimento"))
+            colunaMotivo = c;
+    }
+    EXPECT_EQ(colunas, QStringList({QStringLiteral("Banco"), QStringLiteral("Histórico"), QStringLiteral("Motivo do Movimento")}));
+    ASSERT_GE(colunaMotivo, 0);
+    QStringList motivos;
+    for (int r = 0; r < grade->rowCount(); ++r)
+        motivos << grade->index(r, colunaMotivo).data().toString();
+    EXPECT_EQ(motivos, QStringList({QStringLiteral("TARIFAS"), QStringLiteral("DEPOSITOS"), QString()}));
+    if (const QString pasta = qEnvironmentVariable("ERP_TELAS_PNG"); !pasta.isEmpty() && QDir().mkpath(pasta)) {
+        tela->ExibeTabela();
+        QApplication::processEvents();
+        telas::fotoTela(*mw).save(QDir(pasta).filePath(QStringLiteral("conversao-historico-tabela.png")));
+    }
 }
 
 }  // namespace

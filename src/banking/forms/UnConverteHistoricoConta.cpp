@@ -39,9 +39,13 @@ TfrmConverteHistoricoConta::TfrmConverteHistoricoConta(QWidget* parent)
     lb->addWidget(btnConsultarMotivoMovimento);
     lb->addStretch();
     linha(p, botoes);
-    titulo("ID_CONVERTE_HISTORICO_CONTA", QStringLiteral("Código"));
     titulo("CD_BANCO", QStringLiteral("Banco"));
     titulo("DS_HISTORICO", QStringLiteral("Histórico"));
+    // The table view reads each rule's motive by its name, not its key.
+    if (dmFinanceiro)
+        nomeNaGrade("ID_MOTIVO_FINANC", "lkMotivoFinanc", QStringLiteral("Motivo do Movimento"), &dmFinanceiro->IBQ_MotivoFinanceiro,
+                    "ID_MOTIVO_FINANC", "DS_MOTIVO_FINANC");
+    escondeNaGrade({"ID_CONVERTE_HISTORICO_CONTA", "ID_TP_MOV_FINANC"});
     connect(lkTipoMovimento, &QComboBox::activated, this, [this] { shell::runGuarded([this] { AtualizaMotivosTipo(); }); });
     connect(lkMotivoMovimento, &QComboBox::currentIndexChanged, this, [this] { habilitaConsulta(); });
     connect(btnIncluirMotivoMovimento, &QPushButton::clicked, this,
@@ -69,7 +73,18 @@ void TfrmConverteHistoricoConta::FormShow()
 void TfrmConverteHistoricoConta::FormActivate()
 {
     TfrmCadastroFinanceiro::FormActivate();
-    shell::runGuarded([this] { AtualizaMotivosTipo(); });
+    shell::runGuarded([this] {
+        // The motives the grid names, read again unless the motives
+        // register is editing one.
+        if (dmFinanceiro) {
+            platform::db::DataSet& motivos = dmFinanceiro->IBQ_MotivoFinanceiro;
+            if (!motivos.isOpen())
+                motivos.open();
+            else if (motivos.state() == platform::db::DataSetState::Browse)
+                motivos.refresh();
+        }
+        AtualizaMotivosTipo();
+    });
 }
 
 void TfrmConverteHistoricoConta::AtualizaMotivosTipo()

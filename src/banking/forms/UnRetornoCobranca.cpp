@@ -189,6 +189,11 @@ void TfrmProcessarRetornoCobrancaRegistrada::BitBtn2Click()
     }
     p.gerarCredito = ckbGerarMovContaCorrente->isChecked();
     p.hoje = shared::hoje();
+    // The field a refusal names keeps the focus, so the clerk types it next.
+    if (p.idConta == 0)
+        lkContaCobranca->setFocus();
+    else if (p.arquivo.trimmed().isEmpty())
+        fedtArquivoRetorno->setFocus();
     p.progresso = [this](int linha, int total) {
         Progresso->setMaximum(total);
         Progresso->setValue(linha);

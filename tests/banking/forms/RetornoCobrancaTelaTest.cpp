@@ -98,8 +98,13 @@ TEST_F(RetornoCobrancaTela, ExecutarLiquidaECreditaPelaTela)
     tela->BitBtn2->click();
     ASSERT_FALSE(Script::shown().empty());
     EXPECT_EQ(Script::shown().back().text, QStringLiteral("Conta de Cobrança não informada"));
+    EXPECT_EQ(tela->focusWidget(), tela->lkContaCobranca);
 
     tela->lkContaCobranca->setCurrentIndex(1);
+    tela->BitBtn2->setFocus();
+    tela->BitBtn2->click();
+    EXPECT_EQ(Script::shown().back().text, QStringLiteral("Selecione um arquivo de retorno."));
+    EXPECT_EQ(tela->focusWidget(), tela->fedtArquivoRetorno);
     EXPECT_EQ(tela->edtCaminhoPasta->text(), QStringLiteral("/retornos"));
     tela->fedtArquivoRetorno->setText(arquivo);
     EXPECT_EQ(tela->edtNomeArquivo->text(), QStringLiteral("CBR0001.RET"));
