@@ -553,8 +553,10 @@ void LeItensCaptura(DocumentoCaptura& d)
         auto valor = [&campo](const char* coluna) { return campo(coluna).value<Decimal>(); };
         Decimal ajustado = vProd + valor("VL_IPI") + valor("VL_ICMS_SUBST") + ParteItem(vProd, frete + seguro + outras, produtos)
                            - ParteItem(vProd, desconto, produtos);
+        // A type that adds the taxes to the cost: the item's PIS, COFINS,
+        // import tax and ICMS.
         if (somarIcms)
-            ajustado += valor("VL_PIS") + valor("VL_COFINS") + valor("VL_ICMS");
+            ajustado += valor("VL_PIS") + valor("VL_COFINS") + valor("VL_IMPOSTO_IMPORTACAO") + valor("VL_ICMS");
         p.emplace_back(QStringLiteral("VL_TOTAL_AJUSTADO"), dec(ajustado));
         insereColunas(d.tr, QStringLiteral("mov_nf_comercio_item"), p);
         ibsCbs(d, det, imposto, idItem);
@@ -661,7 +663,13 @@ void FechaDocumentoCaptura(DocumentoCaptura& d)
     if (gera) {
         int tipoPagto = 0;
         if (d.tipo == QStringLiteral("Próprio"))
-            tipoPagto = TipoPagamentoXml(TextoXml(d.infNFe, QStringLiteral("pag/detPag/tPag")));
+        {
+            // tPag under detPag from layout 4.00 on, straight under pag before
+            QString tPag = TextoXml(d.infNFe, QStringLiteral("pag/detPag/tPag"));
+            if (tPag.trimmed().isEmpty())
+                tPag = TextoXml(d.infNFe, QStringLiteral("pag/tPag"));
+            tipoPagto = TipoPagamentoXml(tPag);
+        }
         if (d.opcoes.idFormaPagto != 0)
             tipoPagto = d.opcoes.idFormaPagto;
         int centro = platform::db::scalarOr<int>(d.tr, QStringLiteral("select id_centro_custo from cad_produto where id_produto = :p"),

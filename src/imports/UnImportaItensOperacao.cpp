@@ -63,8 +63,7 @@ const QString& itoInsert()
 
 QString MensagemContagemItens(int lidos, int gravados)
 {
-    return QStringLiteral("Processamento realizado com sucesso. \nQuantidade de registros lidos:") + QString::number(lidos)
-           + QStringLiteral("\nQuantidade de registros gravados: ") + QString::number(gravados);
+    return MensagemContagemProdutos(lidos, gravados);
 }
 
 QString ImportaItensOperacao::SituacaoTributaria(const QString& origem, const QString& tributacao)

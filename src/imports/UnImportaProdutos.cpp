@@ -135,7 +135,7 @@ ConfiguracaoQuadro ImportaProdutos::configuracao()
     c.mensagensAposInterrupcao = true;
     c.mensagemContagem = [this](int lidos, int gravados) {
         if (linhaInterrupcao_ == 0)
-            return MensagemContagem(lidos, gravados);
+            return MensagemContagemProdutos(lidos, gravados);
         return QStringLiteral("Houve um erro na gravação dos dados !\nImportação interrompida na linha %1: %2\n"
                               "Quantidade de registros lidos: %3\nQuantidade de registros gravados: %4")
             .arg(linhaInterrupcao_)

@@ -77,6 +77,12 @@ QString MensagemFalhaLog()
 
 QString MensagemOcorrencias() { return QStringLiteral("Algumas ocorrências foram registradas no log de processamento."); }
 
+QString MensagemContagemProdutos(int lidos, int gravados)
+{
+    return QStringLiteral("Processamento realizado com sucesso. \nQuantidade de registros lidos:") + QString::number(lidos)
+           + QStringLiteral("\nQuantidade de registros gravados: ") + QString::number(gravados);
+}
+
 QString MensagemContagem(int lidos, int gravados)
 {
     return QStringLiteral("Processamento realizado com sucesso.\nQuantidade de registros lidos: ") + QString::number(lidos)

@@ -113,6 +113,9 @@ QString MensagemFalhaAbertura();         // the input could not be opened
 QString MensagemFalhaLog();              // the log could not be created or written
 QString MensagemOcorrencias();           // "Algumas ocorrências foram registradas no log de processamento."
 QString MensagemContagem(int lidos, int gravados);
+// The count message of the product and operation-item imports, worded as
+// those screens have always shown it.
+QString MensagemContagemProdutos(int lidos, int gravados);
 
 // The largest input file the frame reads (bytes).
 constexpr qint64 kTamanhoMaximoPlanilha = qint64(50) * 1024 * 1024;

@@ -691,6 +691,8 @@ TEST_F(CapturaItensNFe, ImportDeclarationOfTwoItems)
         QByteArray xml;
         const char* via;
     };
+    fixtures::sql(QStringLiteral("update TAB_NAT_OPERACAO set ST_SOMAR_ICMS = 'S' where ID_NAT_OPERACAO = 853"));
+    fixtures::commit();
     const QByteArray xml = fixtureCaptura("propria-importacao-di.xml");
     const Caso casos[] = {{"known transport way", xml, "-278"},
                           {"a transport way the table does not hold", QByteArray(xml).replace("<tpViaTransp>13<", "<tpViaTransp>99<"), "null"}};
@@ -712,6 +714,9 @@ TEST_F(CapturaItensNFe, ImportDeclarationOfTwoItems)
         EXPECT_EQ(fixtures::linhas(QStringLiteral("select cd_cst_pis_sai, cd_cst_cofins_sai, cd_cst_ipi_ent, cd_cst_pis_ent, po_pis_sai, "
                                                   "po_cofins_sai, id_origem_merc from cad_produto where id_produto = 7301")),
                   QStringLiteral("01|01|49|98|1,65|7,6|0"));
+        // a type that adds the taxes to the cost: the first item's ICMS 120
+        // and import tax 100 on its 1000, the last item absorbing the rest
+        EXPECT_EQ(itens("vl_total_ajustado"), QStringLiteral("1220 / 280"));
         QDir(pasta).removeRecursively();
         QDir().mkpath(pasta);
     }
@@ -799,6 +804,10 @@ TEST_F(CapturaItensNFe, PaymentTypesMotivesAndTheRecordLinked)
         {"tPag 03", QByteArray(propria).replace("<tPag>15<", "<tPag>03<"), 0, "-8|7402|2"},
         {"tPag 04", QByteArray(propria).replace("<tPag>15<", "<tPag>04<"), 0, "9|7402|2"},
         {"the start form's choice", QByteArray(propria).replace("<tPag>15<", "<tPag>03<"), 5, "5|7402|2"},
+        // an older layout's tPag straight under pag
+        {"tPag 02 without detPag",
+         QByteArray(propria).replace("<pag><detPag><tPag>15</tPag><vPag>0.00</vPag></detPag></pag>", "<pag><tPag>02</tPag><vPag>0.00</vPag></pag>"), 0,
+         "-5|7402|2"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

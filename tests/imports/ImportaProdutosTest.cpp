@@ -293,7 +293,7 @@ TEST_F(ImportaProdutosSuite, PlanilhaVaziaEArquivoQueNaoEPlanilha)
     EXPECT_EQ(r.gravados, 0);
     EXPECT_TRUE(abertos_.isEmpty());
     EXPECT_TRUE(QFile::exists(pasta_.filePath(QStringLiteral("Precos_Log.xlsx"))));
-    EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Processamento realizado com sucesso.\nQuantidade de registros lidos: 0\n"
+    EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Processamento realizado com sucesso. \nQuantidade de registros lidos:0\n"
                                                       "Quantidade de registros gravados: 0")});
 
     const QString lixo = pasta_.filePath(QStringLiteral("Lixo.xls"));

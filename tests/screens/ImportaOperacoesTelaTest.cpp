@@ -101,6 +101,8 @@ TEST_F(ImportaOperacoesTela, TresImportacoesDoMenuPeloTeclado)
         QStringLiteral("Importar Produtos das Operações Comerciais"),
         planilha(QStringLiteral("Itens.xls"), {{{1, "10"}, {2, "P1"}, {3, "1"}, {4, "2"}, {19, "0"}}}), QStringLiteral("itens"));
     ASSERT_NE(itens, nullptr);
+    EXPECT_EQ(itens->btnConfirmar->text(), QStringLiteral("&Importação"));
+    EXPECT_EQ(itens->lblProg->text(), QStringLiteral("Processando..."));
     EXPECT_EQ(testsupport::mensagens(),
               (QStringList{kImpOpOcorrencias, QStringLiteral("Processamento realizado com sucesso. \nQuantidade de registros lidos:1\n"
                                                             "Quantidade de registros gravados: 0")}));

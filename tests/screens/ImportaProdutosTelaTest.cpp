@@ -92,9 +92,11 @@ TEST_F(ImportaProdutosTela, DoMenuPeloTeclado)
 
     EXPECT_EQ(testsupport::mensagens(),
               (QStringList{QStringLiteral("Algumas ocorrências foram registradas no log de processamento."),
-                           QStringLiteral("Processamento realizado com sucesso.\nQuantidade de registros lidos: 2\n"
+                           QStringLiteral("Processamento realizado com sucesso. \nQuantidade de registros lidos:2\n"
                                           "Quantidade de registros gravados: 1")}));
     EXPECT_EQ(abertos_, QStringList{pasta + QStringLiteral("/Precos_Log.xlsx")});
+    // the label the run showed beside the gauge
+    EXPECT_EQ(tela->lblProg->text(), QStringLiteral("Transferindo planilha para o Banco de Dados..."));
     EXPECT_EQ(testsupport::readValue(QStringLiteral(
                   "select p.nm_produto || '|' || g.nm_gr_produto || '|' || cast(p.vl_venda as varchar(20)) || '|' || p.ds_codigo_ipi"
                   " || '|' || f.nm_pessoa from cad_produto p join tab_grupo_produto g on g.id_gr_produto = p.id_gr_produto"

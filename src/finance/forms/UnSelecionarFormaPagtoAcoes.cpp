@@ -6,6 +6,7 @@
 #include "shared/UnSeleciona.h"
 #include "shared/UnTutorial.h"
 #include "shared/UnDatas.h"
+#include "shared/UnProgresso.h"
 
 #include "finance/UnAgrupamento.h"
 #include "finance/UnAntecipacao.h"
@@ -20,6 +21,7 @@
 #include "shell/forms/Application.h"
 #include "shell/forms/UnClassePrincipal.h"
 
+#include <algorithm>
 #include <functional>
 
 #include <QApplication>
@@ -459,14 +461,21 @@ void TfrmSelecionarFormaPagto::AlteraDocumentosLote(AcaoLote acao)
     acaoEmAndamento = true;
     pcAcoes->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The shared progress window, a step a document.
+    MostraProgresso();
+    IniciaProgresso(QStringLiteral("Aguarde ..."), QStringLiteral("Aguarde a alteração dos documentos..."),
+                    QStringLiteral("Aguarde o processamento..."), 1, std::max(1, int(ids.size())));
     auto fim = [this] {
+        FechaProgresso();
         QApplication::restoreOverrideCursor();
         pcAcoes->setEnabled(true);
         acaoEmAndamento = false;
     };
     try {
-        finance::ExecutaAlteracaoLote(shared::mainConnection().IBDezeridi, acao, a, ids, ctx,
-                                      [](int) { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+        finance::ExecutaAlteracaoLote(shared::mainConnection().IBDezeridi, acao, a, ids, ctx, [](int) {
+            IncrementaProgresso();
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
     } catch (const finance::AlteracaoLoteInterrompida& e) {
         fim();
         platform::ui::messageBox(e.mensagem(), platform::ui::Icon::Error);

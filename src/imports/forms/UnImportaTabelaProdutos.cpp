@@ -36,6 +36,8 @@ imports::OpcoesImportaProdutos TfrmImportaTabelaProdutos1::opcoes() const
     return o;
 }
 
+QString TfrmImportaTabelaProdutos1::textoImportando() const { return QStringLiteral("Transferindo planilha para o Banco de Dados..."); }
+
 imports::ResultadoQuadro TfrmImportaTabelaProdutos1::ExecutaImportacao(const QString& arquivo)
 {
     imports::ImportaProdutos importa(opcoes());

@@ -21,4 +21,5 @@ public:
 
 protected:
     imports::ResultadoQuadro ExecutaImportacao(const QString& arquivo) override;
+    QString textoImportando() const override;
 };

@@ -8,6 +8,7 @@
 #include "shell/forms/FormRegistry.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -46,6 +47,8 @@ TfrmImportar_produto_operacao::TfrmImportar_produto_operacao(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmImportar_produto_operacao"));
     setWindowTitle(QStringLiteral("Importar Produtos das Operações Comerciais"));
+    btnConfirmar->setText(QStringLiteral("&Importação"));
+    btnConfirmar->setFixedWidth(std::max(75, btnConfirmar->sizeHint().width()));
     resize(sizeHint().expandedTo(QSize(560, 160)));
 }
 
@@ -53,8 +56,10 @@ imports::ResultadoQuadro TfrmImportar_produto_operacao::ExecutaImportacao(const 
 {
     imports::ImportaItensOperacao importa;
     imports::QuadroImportacao quadro(importa.configuracao(), shared::mainConnection().IBDezeridi);
-    return executaQuadro(quadro, arquivo,
-                         [&importa](imports::QuadroImportacao& q, platform::db::Transaction& tr) { importa.ImportaLinha(q, tr); });
+    const imports::ResultadoQuadro r = executaQuadro(
+        quadro, arquivo, [&importa](imports::QuadroImportacao& q, platform::db::Transaction& tr) { importa.ImportaLinha(q, tr); });
+    lblProg->setText(QStringLiteral("Processando..."));
+    return r;
 }
 
 namespace imports::forms {

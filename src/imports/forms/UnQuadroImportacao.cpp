@@ -45,6 +45,8 @@ TfrmQuadroImportacao::TfrmQuadroImportacao(const QString& filtro, QWidget* paren
     connect(btnConfirmar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnConfirmarClick(); }); });
 }
 
+QString TfrmQuadroImportacao::textoImportando() const { return QStringLiteral("Importando dados..."); }
+
 void TfrmQuadroImportacao::btnConfirmarClick()
 {
     if (importando_)
@@ -66,7 +68,7 @@ void TfrmQuadroImportacao::btnConfirmarClick()
         }
     } fim{this};
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    lblProg->setText(QStringLiteral("Importando dados..."));
+    lblProg->setText(textoImportando());
     lblProg->show();
     lblProg->repaint();
     Progressao->setValue(0);

@@ -37,6 +37,8 @@ protected:
     // Runs the frame with the screen's progress (gauge, label, events served).
     imports::ResultadoQuadro executaQuadro(imports::QuadroImportacao& quadro, const QString& arquivo,
                                            const imports::QuadroImportacao::PassoLinha& passo);
+    // The label's text while a run goes on.
+    virtual QString textoImportando() const;
     // Where a descendant lays its options out.
     QWidget* areaOpcoes() const { return areaOpcoes_; }
     bool FormClose() override;

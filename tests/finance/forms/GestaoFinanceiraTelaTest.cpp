@@ -7,6 +7,7 @@
 #include "shared/MainConnection.h"
 #include "shared/UnProgresso.h"
 #include "shared/UnSeleciona.h"
+#include "support/Comitado.h"
 #include "support/forms/ScreenSuite.h"
 
 #include <QApplication>
@@ -214,6 +215,40 @@ TEST_F(GestaoFinanceiraTela, SearchShowsTheProgressWindow)
                                              QStringLiteral("step"), QStringLiteral("step"), QStringLiteral("step"),
                                              QStringLiteral("close")}));
     EXPECT_EQ(semMnemonico(f->pc->tabText(1)), QStringLiteral("2. Resultado (3)"));
+}
+
+// A batch action shows the shared progress window too: one step a document
+// of the scope, closed before the closing question.
+TEST_F(GestaoFinanceiraTela, BatchActionShowsTheProgressWindow)
+{
+    documentos(1, 3);
+    testsupport::execute({QStringLiteral("update MOV_FINANCEIRO set DT_EXTRATO = '2026-03-31'")});
+    shared::mainConnection().IBTransaction.commit();
+    TfrmSelecionarFormaPagto* f = tela();
+    ASSERT_NE(f, nullptr);
+    clica(f->btnPesquisar);
+    f->rbOpcao[2]->setChecked(true);
+    struct Registro : shared::ProgressDisplay {
+        QStringList eventos;
+        void show() override { eventos << QStringLiteral("show"); }
+        void setUp(const QString& caption, const QString& title, const QString& footer, int minimo, int maximo) override
+        {
+            eventos << QStringLiteral("%1|%2|%3|%4-%5").arg(caption, title, footer).arg(minimo).arg(maximo);
+        }
+        void step() override { eventos << QStringLiteral("step"); }
+        void close() override { eventos << QStringLiteral("close"); }
+    } registro;
+    shared::ProgressDisplay* anterior = shared::progressDisplay(shared::ProgressKind::Process);
+    shared::setProgressDisplay(shared::ProgressKind::Process, &registro);
+    responde(platform::ui::Yes);
+    responde(platform::ui::No);
+    clica(f->btnApagarDataExtrato);
+    shared::setProgressDisplay(shared::ProgressKind::Process, anterior);
+    EXPECT_EQ(registro.eventos,
+              (QStringList{QStringLiteral("show"),
+                           QStringLiteral("Aguarde ...|Aguarde a alteração dos documentos...|Aguarde o processamento...|1-3"),
+                           QStringLiteral("step"), QStringLiteral("step"), QStringLiteral("step"), QStringLiteral("close")}));
+    EXPECT_EQ(testsupport::leComitado(QStringLiteral("select count(*) from MOV_FINANCEIRO where DT_EXTRATO is null")), QStringLiteral("3"));
 }
 
 // "Lançados Hoje" sets no filter, only its ordering: the search keeps that
