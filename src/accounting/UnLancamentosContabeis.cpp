@@ -10,6 +10,7 @@
 #include "shared/UnValoresTarefa.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -301,7 +302,18 @@ QString GeraPlanilhaLancamentos(int idConta, const QString& mesAno, const QStrin
     const std::vector<MovimentoContabil> movimentos = LeMovimentosContabeis(idConta, mes);
     if (movimentos.empty())
         platform::ui::refuse(QStringLiteral("Nenhum registro encontrado!"), Icon::Error);
-    GravaPlanilhaLancamentos(caminho, MontaLancamentosContabeis(movimentos, LeContasItensContabeis(movimentos)));
+    const std::vector<LinhaLancamento> linhas = MontaLancamentosContabeis(movimentos, LeContasItensContabeis(movimentos));
+    // A workbook of the same name that cannot be replaced (a folder of that
+    // name, a file the firm cannot write) keeps the old one and says so.
+    const QFileInfo anterior(caminho);
+    if (anterior.exists() && (!anterior.isFile() || !anterior.isWritable()))
+        platform::ui::refuse(QStringLiteral("Não foi possivel deletar o arquivo ") + nome.trimmed()
+                             + QStringLiteral("\rFeche este arquivo caso esteja em uso."));
+    try {
+        GravaPlanilhaLancamentos(caminho, linhas);
+    } catch (const platform::workbook::WorkbookError&) {
+        platform::ui::refuse(QStringLiteral("Não foi possível criar o arquivo solicitado. Altere o nome da planilha e tente novamente."));
+    }
     return caminho;
 }
 

@@ -165,7 +165,7 @@ QString PublicaPrecosTabelaAppForcaVenda(int idTabela, const QDate& hoje)
         return s;
     }
     return QStringLiteral("Ocorreu uma falha na atualização dos preços no APP e apenas %1 de %2 preços foram atualizados."
-                          " Repita a operação e caso necessário solicite ajuda ao suporte.")
+                          " Repita a operação e caso necessário solicite ajuda ao suporte da quorvel.")
         .arg(publicados)
         .arg(processados);
 }

@@ -263,6 +263,21 @@ TEST_F(LancamentosContabeis, RefusalsComeBeforeAnyWorkbook)
     }
 }
 
+TEST_F(LancamentosContabeis, AWorkbookThatCannotBeReplacedIsRefusedAndKept)
+{
+    // A folder holding the workbook's name cannot be deleted.
+    ASSERT_TRUE(QDir().mkpath(QDir(pastaContabilidade()).filePath(QStringLiteral("Pasta.xlsx"))));
+    EXPECT_EQ(recusa([] { accounting::GeraPlanilhaLancamentos(91, QStringLiteral("03/2026"), QStringLiteral(" Pasta ")); }),
+              QStringLiteral("Não foi possivel deletar o arquivo Pasta\rFeche este arquivo caso esteja em uso."));
+    EXPECT_TRUE(QFileInfo(QDir(pastaContabilidade()).filePath(QStringLiteral("Pasta.xlsx"))).isDir());
+
+    // A name longer than the file system takes: no workbook is made.
+    const QString longo(300, QLatin1Char('x'));
+    EXPECT_EQ(recusa([&] { accounting::GeraPlanilhaLancamentos(91, QStringLiteral("03/2026"), longo); }),
+              QStringLiteral("Não foi possível criar o arquivo solicitado. Altere o nome da planilha e tente novamente."));
+    EXPECT_EQ(QDir(pastaContabilidade()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
 TEST_F(LancamentosContabeis, TheNameStaysInsideTheFolder)
 {
     const struct {

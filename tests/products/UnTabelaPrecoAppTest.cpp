@@ -107,6 +107,21 @@ TEST_F(TabelaPrecoApp, InclusaoPublicaSoOsPrecosValidos)
     EXPECT_EQ(products::DescricaoSituacaoApp(QStringLiteral("1")), QStringLiteral("Incluído no APP"));
 }
 
+TEST_F(TabelaPrecoApp, PrecoRecusadoDizQuantosForamPublicadosEFicaNaLinha)
+{
+    tabela(790);
+    server_->set(QStringLiteral("/api/tabelas"), 200, kOk);
+    server_->set(QStringLiteral("/api/tabelas/T9/precos/"), 200, kApagado);
+    server_->set(QStringLiteral("/api/tabelas/T9/precos"), 422, R"({"success":false,"message":"Produto inexistente"})");
+    atualiza(790);
+    EXPECT_EQ(resumos, QStringList{QStringLiteral(
+                           "Ocorreu uma falha na atualização dos preços no APP e apenas 0 de 1 preços foram atualizados."
+                           " Repita a operação e caso necessário solicite ajuda ao suporte da quorvel. [erro]")});
+    EXPECT_EQ(le(QStringLiteral("select coalesce(ID_APP_FORCA_VENDA, '<nulo>') || DS_RETORNO_API_APP || DS_MENSAGEM_API_APP"
+                                " from TAB_PRECO_TABELA where ID_PRECO_TABELA = 790")),
+              QStringLiteral("FalseProduto inexistente"));
+}
+
 TEST_F(TabelaPrecoApp, TabelaVencidaInativaOuRestritaSoRemoveOsPrecosNoApp)
 {
     struct Caso {

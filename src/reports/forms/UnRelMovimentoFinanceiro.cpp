@@ -747,6 +747,16 @@ platform::ui::ReportPreview* TfrmParRelCheque::btnConfirmarClick()
     sm.addSum(230, 15, 300, 45, QStringLiteral("VL_CHEQUE")).withMask(QStringLiteral("###,###,##0.00")).bold().align(kDireitaMov);
     sm.addText(870, 15, 250, 45, QStringLiteral("Qtde Total:")).bold();
     sm.addCount(1130, 15, 200, 45).withMask(QStringLiteral("###,##0")).bold().align(kDireitaMov);
+    // This listing's footer: the print stamp under "Impressão:" and the
+    // system's name of the parameters beside the firm's.
+    l->lblData->text = QStringLiteral("Impressão:");
+    l->lblData->width = 180;
+    l->QRSysData2->x = 180;
+    l->QRSysData3->x = 380;
+    const QString sistema = platform::db::scalarOr<QString>(
+        transacaoMov(), QStringLiteral("select first 1 nm_sistema from tab_parametro"), {}, QString());
+    if (!sistema.trimmed().isEmpty())
+        l->QRLabel15->text = sistema.trimmed();
     LayoutMov* layout = l.release();
     return previa(layout, {&layout->qr}, titulo);
 }

@@ -406,7 +406,12 @@ TEST_F(RelMovimentoFinanceiro, ChequeReportCountsAndTotals)
     EXPECT_EQ(tela->opcoes().recebidoDe, 0);
     tela->CheckBox_Recebido->setChecked(true);
     tela->LkRecebido->setKeyValue(0);
+    testsupport::execute({QStringLiteral("update TAB_PARAMETRO set NM_SISTEMA = 'SISTEMA DE GESTAO'")});
     const QString texto = pdfDe(tela->btnConfirmarClick(), QStringLiteral("cheques"));
+    testsupport::execute({QStringLiteral("update TAB_PARAMETRO set NM_SISTEMA = null")});
+    // The footer stamps the print and names the system of the parameters.
+    EXPECT_TRUE(texto.contains(QStringLiteral("Impressão:"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("SISTEMA DE GESTAO")));
     EXPECT_TRUE(texto.contains(QStringLiteral("Vencimento de 01/05/2025 a 31/05/2025"))) << texto.toStdString();
     EXPECT_TRUE(temLinha(texto, QStringLiteral("VALOR TOTAL\\s+390,75\\s+Qtde Total:\\s+3")));
     EXPECT_TRUE(texto.contains(QStringLiteral("CLIENTE B")));
