@@ -267,23 +267,38 @@ TfrmConsultarPrevisaoVendaRecebto::TfrmConsultarPrevisaoVendaRecebto(QWidget* pa
 {
     if (dmFinanceiro)
         NomeDataSet = &dmFinanceiro->IBQ_ConsultarPrevisaoVenda;
-    QWidget* p1 = pagina(QStringLiteral("1.Previsão de Vendas"), "TabSheet1");
+    // One page with the four groups, so the sale and its three receipts
+    // are read and typed together.
+    QWidget* pagina1 = pagina(QStringLiteral("1.Previsão de Vendas e Recebimentos"), "TabSheet1");
+    auto* grade = static_cast<QGridLayout*>(pagina1->layout());
+    int linhaGrupo = 0;
+    const auto grupo = [&](const QString& titulo, const char* nome) {
+        auto* g = new QGroupBox(titulo, pagina1);
+        g->setObjectName(QLatin1String(nome));
+        auto* l = new QGridLayout(g);
+        l->setColumnStretch(1, 1);
+        l->setColumnStretch(3, 1);
+        g->setProperty("proximo", 0);
+        grade->addWidget(g, linhaGrupo++, 0, 1, 4);
+        return g;
+    };
+    QWidget* p1 = grupo(QStringLiteral("Previsão de Vendas"), "gbPrevisaoVendas");
     QLineEdit* venda = campo(p1, "DT_VENDA", QStringLiteral("Data da Venda"));
     QLineEdit* dia = campo(p1, "calcDiaSemana", QStringLiteral("Dia da Semana"));
     QLineEdit* media = campo(p1, "VL_FAT_MEDIO", QStringLiteral("Faturamento Médio"));
     QLineEdit* aplicacao = campo(p1, "PO_FAT_MEDIO", QStringLiteral("% de Aplicação"));
     QLineEdit* projecao = campo(p1, "VL_PROJECAO_VENDA", QStringLiteral("Projeção de Vendas"));
-    QWidget* p2 = pagina(QStringLiteral("2.Cartão de Crédito"), "TabSheet2");
+    QWidget* p2 = grupo(QStringLiteral("Cartão de Crédito"), "gbCartaoCredito");
     QLineEdit* poCredito = campo(p2, "PO_VENDA_CREDITO", QStringLiteral("% Venda Crédito"));
     QLineEdit* credito = campo(p2, "VL_VENDA_CREDITO", QStringLiteral("Venda Crédito"));
     QLineEdit* prazoCredito = campo(p2, "QT_PRAZO_CREDITO", QStringLiteral("Prazo (dias)"));
     QLineEdit* recebCredito = campo(p2, "DT_RECEB_CREDITO", QStringLiteral("Data Recebto"));
-    QWidget* p3 = pagina(QStringLiteral("3.Cartão de Débito"), "TabSheet3");
+    QWidget* p3 = grupo(QStringLiteral("Cartão de Débito"), "gbCartaoDebito");
     QLineEdit* poDebito = campo(p3, "PO_VENDA_DEBITO", QStringLiteral("% Venda Débito"));
     QLineEdit* debito = campo(p3, "VL_VENDA_DEBITO", QStringLiteral("Venda Débito"));
     QLineEdit* prazoDebito = campo(p3, "QT_PRAZO_DEBITO", QStringLiteral("Prazo (dias)"));
     QLineEdit* recebDebito = campo(p3, "DT_RECEB_DEBITO", QStringLiteral("Data Recebto"));
-    QWidget* p4 = pagina(QStringLiteral("4.Dinheiro"), "TabSheet4");
+    QWidget* p4 = grupo(QStringLiteral("Dinheiro"), "gbDinheiro");
     QLineEdit* poDinheiro = campo(p4, "calcPO_VENDA_DINHEIRO", QStringLiteral("% Venda Dinheiro"));
     QLineEdit* dinheiro = campo(p4, "VL_VENDA_DINHEIRO", QStringLiteral("Venda Dinheiro"));
     QLineEdit* prazoDinheiro = campo(p4, "QT_PRAZO_DINHEIRO", QStringLiteral("Prazo (dias)"));
@@ -307,7 +322,7 @@ TfrmConsultarPrevisaoVendaRecebto::TfrmConsultarPrevisaoVendaRecebto(QWidget* pa
     if (auto* modelo = qobject_cast<platform::ui::DataSetModel*>(DBGrid1->model()))
         connect(modelo, &QAbstractItemModel::modelReset, this, [this] { OrdenaGrade(); });
     OrdenaGrade();
-    resize(820, 460);
+    resize(820, 500);
 }
 
 void TfrmConsultarPrevisaoVendaRecebto::OrdenaGrade()

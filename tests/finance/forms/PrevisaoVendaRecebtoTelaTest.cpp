@@ -182,6 +182,14 @@ TEST_F(PrevisaoVendaRecebtoTela, RegistroMoveAsDatasERecusaPercentuais)
     EXPECT_EQ(ds->fieldByName(QStringLiteral("VL_VENDA_DINHEIRO")).asDecimal(), platform::Decimal(500));
     EXPECT_EQ(ds->fieldByName(QStringLiteral("DT_RECEB_CREDITO")).asDate(), QDate(2027, 4, 9));
     foto(f, "previsao_venda_registro");
+    // The four groups share the record page: the cash term is typed and
+    // the receipt dates read without leaving the sale.
+    for (const char* nome : {"DT_VENDA", "PO_VENDA_CREDITO", "DT_RECEB_DEBITO", "QT_PRAZO_DINHEIRO", "DT_RECEB_DINHEIRO"}) {
+        QLineEdit* e = ed(nome);
+        ASSERT_NE(e, nullptr) << nome;
+        EXPECT_TRUE(e->isVisible()) << nome;
+        EXPECT_TRUE(f->rect().contains(e->mapTo(f, QPoint(e->width() - 1, e->height() - 1)))) << nome;
+    }
     // A later sale date moves the three receipt dates.
     digita(ed("DT_VENDA"), QStringLiteral("12/03/2027"));
     EXPECT_EQ(ds->fieldByName(QStringLiteral("DT_RECEB_CREDITO")).asDate(), QDate(2027, 4, 11));
