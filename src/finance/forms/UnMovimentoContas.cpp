@@ -592,6 +592,32 @@ bool TfrmMovimentoContas::FormClose()
     return true;
 }
 
+void TfrmMovimentoContas::AtualizaMovimento()
+{
+    DataSet* d = NomeDataSet;
+    if (d && d->active() && !d->isEmpty() && !platform::db::editando(*d)) {
+        d->refresh();
+        binder->refresh();
+    }
+    HabilitaBotoes();
+}
+
+void TfrmMovimentoContas::LocalizaMovimento(int idMovConta)
+{
+    DataSet* d = NomeDataSet;
+    if (!d || idMovConta <= 0)
+        return;
+    salvaRegistro();
+    d->close();
+    d->setSql(QStringLiteral(" select * from mov_conta where id_mov_conta = :id_mov_conta "));
+    d->setParam(QStringLiteral("id_mov_conta"), idMovConta);
+    d->open();
+    binder->refresh();
+    HabilitaBotoes();
+    if (auto* mw = dynamic_cast<TfrmMenuPrincipal*>(principal()))
+        mw->TotalRegistros();
+}
+
 void TfrmMovimentoContas::bitGerar1Click()
 {
     salvaRegistro();

@@ -908,6 +908,12 @@ bool TfrmMovimentoFinanceiro::FormClose()
     if (TfrmClassePrincipal* mw = principal(); mw && bHistoricoFinanceiro)
         if (QWidget* historico = mw->findChild<QWidget*>(QStringLiteral("frmConsultarHistoricoFinanceiro")))
             QMetaObject::invokeMethod(historico, "sbPesquisarClick", Qt::QueuedConnection);
+    // An open account-movements screen shows the value and date this
+    // screen's saves gave its movement.
+    if (auto* mw = dynamic_cast<TfrmMenuPrincipal*>(principal()))
+        for (QWidget* w : mw->listaFormularios())
+            if (auto* contas = qobject_cast<TfrmMovimentoContas*>(w))
+                shell::runGuarded([&] { contas->AtualizaMovimento(); });
     return true;
 }
 
@@ -1944,6 +1950,19 @@ void TfrmMovimentoFinanceiro::ConsultaMovimentoConta()
     auto* mw = dynamic_cast<TfrmMenuPrincipal*>(principal());
     if (!mw || id <= 0)
         return;
+    salvaPendente();
+    // An open movements screen is brought forward and shown this movement;
+    // a new one opens on it.
+    bool aberta = false;
+    for (QWidget* w : mw->listaFormularios())
+        aberta = aberta || qobject_cast<TfrmMovimentoContas*>(w) != nullptr;
+    if (aberta) {
+        if (auto* movimentos = qobject_cast<TfrmMovimentoContas*>(mw->AbreTelaRegistrada(QStringLiteral("TfrmMovimentoContas")))) {
+            movimentos->LocalizaMovimento(id);
+            movimentos->bChamadaTelaFinanceiro = true;
+        }
+        return;
+    }
     if (auto* movimentos = qobject_cast<TfrmMovimentoContas*>(mw->AbreRegistro(QStringLiteral("TfrmMovimentoContas"),
                                                                                 QStringLiteral("id_mov_conta"), id, false)))
         movimentos->bChamadaTelaFinanceiro = true;

@@ -867,6 +867,9 @@ TEST_F(MovimentoFinanceiroTela, MotiveHistoryAndTransferRefusals)
         EXPECT_TRUE(testsupport::mensagens().contains(QString::fromUtf8(c.mensagem))) << avisos();
     }
     foto(tela, "motivos");
+    tela->paginas->setCurrentIndex(1);
+    QApplication::processEvents();
+    foto(tela, "motivos-sugestoes");
 }
 
 // The motives' table view names its columns as the firm reads them.
@@ -882,6 +885,15 @@ TEST_F(MovimentoFinanceiroTela, MotivesTableViewNamesItsColumns)
                                "Mostrar no Fechamento", "Categoria Liberado", "Despesas Cambiais", "Transferência Financeira",
                                "Mesma Titularidade"})
         EXPECT_TRUE(g.titulos.contains(QString::fromUtf8(titulo))) << titulo << " in " << g.titulos.join(QStringLiteral(" | ")).toStdString();
+    // The record view's suggestions page heads what a new document of the
+    // motive takes and what its copies take.
+    auto* sugestoes = tela->findChild<QWidget*>(QStringLiteral("TabSheet2"));
+    ASSERT_NE(sugestoes, nullptr);
+    QStringList rotulos;
+    for (QLabel* l : sugestoes->findChildren<QLabel*>())
+        rotulos << l->text();
+    for (const char* secao : {"Sugestão para Inclusão do Movimento Financeiro", "Sugestão para Duplicação do Movimento Financeiro"})
+        EXPECT_TRUE(rotulos.contains(QString::fromUtf8(secao))) << secao;
 }
 
 // A group saved from "Incluir novo Grupo de Motivo" while a motive is being
