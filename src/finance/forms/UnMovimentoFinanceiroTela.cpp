@@ -348,9 +348,13 @@ TfrmMovimentoFinanceiro::TfrmMovimentoFinanceiro(QWidget* parent) : TfrmCadastro
     lista(a3, "ID_SITUACAO_COBRANCA", QStringLiteral("Situação da Cobrança"), QStringLiteral("situacoesCobranca"));
     campo(a3, "DT_SITUACAO_COBRANCA", QStringLiteral("Data da Situação"));
     lista(a3, "ID_COBRADOR", QStringLiteral("Cobrador"), QStringLiteral("cobradores"));
+    // The amount to collect and the receipt's number (the document's key),
+    // shown only.
+    campo(a3, "VL_BAIXA", QStringLiteral("Valor Total"), false)->setObjectName(QStringLiteral("edValorTotal3"));
     lista(a3, "ID_TP_COBRANCA", QStringLiteral("Tipo de Cobrança"), QStringLiteral("tiposCobranca"));
     campo(a3, "DT_LIMITE_PAGTO", QStringLiteral("Data Limite p/ Pagto"));
     campo(a3, "DT_EMAIL_ENVIADO_AVISO_VENCTO", QStringLiteral("Aviso de Vencimento"), false);
+    campo(a3, "ID_FINANCEIRO", QStringLiteral("Nº do Recibo"), false)->setObjectName(QStringLiteral("edNumeroRecibo"));
     campo(a3, "DT_IMPRESSAO_RECIBO", QStringLiteral("Impressão do Recibo"), false);
     {
         auto* g = static_cast<QGridLayout*>(a3->layout());

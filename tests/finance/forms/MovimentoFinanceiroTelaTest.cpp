@@ -500,6 +500,18 @@ TEST_F(MovimentoFinanceiroTela, RegistersOfTheEditorsFollowTheDocument)
         EXPECT_FALSE(b->isEnabled()) << b->toolTip().toStdString();
     EXPECT_EQ(tela->btnConsultarMotivo->toolTip(), QStringLiteral("Consultar Motivo do Movimento"));
     tela->PAba(3);
+    // Tab 3 shows the amount to pay and the receipt's number, for reading.
+    auto* total = tela->findChild<QLineEdit*>(QStringLiteral("edValorTotal3"));
+    auto* recibo = tela->findChild<QLineEdit*>(QStringLiteral("edNumeroRecibo"));
+    ASSERT_NE(total, nullptr);
+    ASSERT_NE(recibo, nullptr);
+    EXPECT_EQ(total->text(), QStringLiteral("50,00"));
+    EXPECT_EQ(recibo->text(), QStringLiteral("13"));
+    auto* rotuloTotal = tela->findChild<QWidget*>(QStringLiteral("TabSheet3"))->findChild<QLabel*>(QStringLiteral("lbl_VL_BAIXA"));
+    ASSERT_NE(rotuloTotal, nullptr);
+    EXPECT_EQ(rotuloTotal->text(), QStringLiteral("Valor a Pagar"));
+    EXPECT_TRUE(tela->binder()->isReadOnly(total));
+    EXPECT_TRUE(tela->binder()->isReadOnly(recibo));
     foto(tela, "movimento-financeiro-cobranca");
     tela->PAba(2);
     foto(tela, "movimento-financeiro-adicionais");
