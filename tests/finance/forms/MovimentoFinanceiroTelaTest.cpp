@@ -515,6 +515,10 @@ TEST_F(MovimentoFinanceiroTela, RegistersOfTheEditorsFollowTheDocument)
     foto(tela, "movimento-financeiro-cobranca");
     tela->PAba(2);
     foto(tela, "movimento-financeiro-adicionais");
+    for (int aba : {4, 5, 6}) {
+        tela->PAba(aba);
+        foto(tela, QStringLiteral("movimento-financeiro-aba%1").arg(aba).toLatin1().constData());
+    }
     tela->PAba(1);
 
     tela->btnSugerirHistorico->click();
