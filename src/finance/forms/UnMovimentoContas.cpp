@@ -609,8 +609,10 @@ void TfrmMovimentoContas::LocalizaMovimento(int idMovConta)
         return;
     salvaRegistro();
     d->close();
-    d->setSql(QStringLiteral(" select * from mov_conta where id_mov_conta = :id_mov_conta "));
-    d->setParam(QStringLiteral("id_mov_conta"), idMovConta);
+    const finance::ConsultaMovConta c = finance::sqlMovimentoConta(idMovConta);
+    d->setSql(c.sql);
+    for (const auto& [nome, valor] : c.params)
+        d->setParam(nome, valor);
     d->open();
     binder->refresh();
     HabilitaBotoes();
