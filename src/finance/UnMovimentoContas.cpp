@@ -79,6 +79,11 @@ ConsultaMovConta sqlBuscaRapidaConta(const BuscaRapidaConta& b)
 
 QString sqlMovimentosConta() { return sqlBuscaRapidaConta({}).sql; }
 
+ConsultaMovConta sqlMovimentoConta(int idMovConta)
+{
+    return {QStringLiteral(" select * from mov_conta where id_mov_conta = :id_mov_conta "), {{QStringLiteral("id_mov_conta"), idMovConta}}};
+}
+
 SaldosConta saldosConta(Transaction& tr, int conta, const QDate& referencia)
 {
     SaldosConta s;

@@ -35,6 +35,8 @@ struct ConsultaMovConta {
 ConsultaMovConta sqlBuscaRapidaConta(const BuscaRapidaConta& busca);
 // Every movement, by date and number (the screen's first listing).
 QString sqlMovimentosConta();
+// The one movement another screen asks the movements screen to show.
+ConsultaMovConta sqlMovimentoConta(int idMovConta);
 
 // The balances of an account (0: every account) on a reference date: current
 // (movements up to the date), future (every movement) and statement

@@ -200,7 +200,11 @@ QWidget* TfrmCadastroFinanceiro::abreTela(const QString& classe, const QString& 
     }
     if (!procura.isEmpty())
         menu->ProcuraRegistro = procura;
-    return menu->AbreTelaRegistrada(classe);
+    QWidget* tela = menu->AbreTelaRegistrada(classe);
+    // The request is for this opening only: a screen already open is only
+    // brought forward, and the next screen opened must not take it.
+    menu->ProcuraRegistro.clear();
+    return tela;
 }
 
 void TfrmCadastroFinanceiro::nomeNaGrade(const char* chave, const char* nome, const QString& rotulo, platform::db::Query* lista,

@@ -71,20 +71,31 @@ TfrmCadastroMotivoFinanceiro::TfrmCadastroMotivoFinanceiro(QWidget* parent)
     }
 
     QWidget* p2 = pagina(QStringLiteral("2. Sugestão de Dados"), "TabSheet2");
+    // What a new document of the motive takes, then what its copies take.
+    const auto secao = [p2, this](const QString& texto) {
+        auto* l = new QLabel(texto, p2);
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+        linha(p2, l, 0, 4);
+    };
+    secao(QStringLiteral("Sugestão para Inclusão do Movimento Financeiro"));
     edHistorico = campo(p2, "DS_HISTORICO", QStringLiteral("Histórico"));
     lista(p2, "ID_CENTRO_CUSTO", QStringLiteral("Centro de Custo"), QStringLiteral("centrosCusto"));
     campo(p2, "VL_BRUTO_DOCUMENTO", QStringLiteral("Valor do Documento"));
     campo(p2, "VL_IRRF", QStringLiteral("Valor do IRRF"));
     campo(p2, "VL_DESCONTO", QStringLiteral("Valor de Desconto"));
     campo(p2, "DIA_VENCIMENTO", QStringLiteral("Dia do Vencimento"));
-    QComboBox* dup = lista(p2, "ID_MOTIVO_MOVIMENTO_DUP", QStringLiteral("Sugestão para Duplicação"), QStringLiteral("motivos"));
-    dup->setPlaceholderText(QStringLiteral("<NENHUM>"));
     {
         auto* novoCentro = new QPushButton(QStringLiteral("Incluir um novo Centro de Custo"), p2);
         novoCentro->setObjectName(QStringLiteral("btnIncluirCentroCusto"));
         linha(p2, novoCentro, 1);
         connect(novoCentro, &QPushButton::clicked, this, [this] { abreTela(QStringLiteral("TfrmCadastroCentroCusto")); });
     }
+    secao(QStringLiteral("Sugestão para Duplicação do Movimento Financeiro"));
+    QComboBox* dup = lista(p2, "ID_MOTIVO_MOVIMENTO_DUP", QStringLiteral("Motivo do Movimento"), QStringLiteral("motivos"));
+    titulo("ID_MOTIVO_MOVIMENTO_DUP", QStringLiteral("Sugestão para Duplicação"));
+    dup->setPlaceholderText(QStringLiteral("<NENHUM>"));
 
     QWidget* p3 = pagina(QStringLiteral("3. Outras Opções"), "TabSheet3");
     caixa(p3, "ST_DOC_DUPLICADO", QStringLiteral("Avisar se houver duplicidade do Documento"));

@@ -592,6 +592,34 @@ bool TfrmMovimentoContas::FormClose()
     return true;
 }
 
+void TfrmMovimentoContas::AtualizaMovimento()
+{
+    DataSet* d = NomeDataSet;
+    if (d && d->active() && !d->isEmpty() && !platform::db::editando(*d)) {
+        d->refresh();
+        binder->refresh();
+    }
+    HabilitaBotoes();
+}
+
+void TfrmMovimentoContas::LocalizaMovimento(int idMovConta)
+{
+    DataSet* d = NomeDataSet;
+    if (!d || idMovConta <= 0)
+        return;
+    salvaRegistro();
+    d->close();
+    const finance::ConsultaMovConta c = finance::sqlMovimentoConta(idMovConta);
+    d->setSql(c.sql);
+    for (const auto& [nome, valor] : c.params)
+        d->setParam(nome, valor);
+    d->open();
+    binder->refresh();
+    HabilitaBotoes();
+    if (auto* mw = dynamic_cast<TfrmMenuPrincipal*>(principal()))
+        mw->TotalRegistros();
+}
+
 void TfrmMovimentoContas::bitGerar1Click()
 {
     salvaRegistro();

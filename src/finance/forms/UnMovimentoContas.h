@@ -19,6 +19,12 @@ public:
     explicit TfrmMovimentoContas(QWidget* parent = nullptr);
 
     void HabilitaBotoes();
+    // Reads the current movement again (a financial document's save moves
+    // its value and date) unless it is being edited.
+    void AtualizaMovimento();
+    // Shows the one movement asked for by another screen (the screen was
+    // already open on others); a pending edit is saved first.
+    void LocalizaMovimento(int idMovConta);
     void Btn_ConsultaClick();
     void BitBtn7Click();
     void Btn_AtualizarClick();

@@ -348,9 +348,13 @@ TfrmMovimentoFinanceiro::TfrmMovimentoFinanceiro(QWidget* parent) : TfrmCadastro
     lista(a3, "ID_SITUACAO_COBRANCA", QStringLiteral("Situação da Cobrança"), QStringLiteral("situacoesCobranca"));
     campo(a3, "DT_SITUACAO_COBRANCA", QStringLiteral("Data da Situação"));
     lista(a3, "ID_COBRADOR", QStringLiteral("Cobrador"), QStringLiteral("cobradores"));
+    // The amount to collect and the receipt's number (the document's key),
+    // shown only.
+    campo(a3, "VL_BAIXA", QStringLiteral("Valor Total"), false)->setObjectName(QStringLiteral("edValorTotal3"));
     lista(a3, "ID_TP_COBRANCA", QStringLiteral("Tipo de Cobrança"), QStringLiteral("tiposCobranca"));
     campo(a3, "DT_LIMITE_PAGTO", QStringLiteral("Data Limite p/ Pagto"));
     campo(a3, "DT_EMAIL_ENVIADO_AVISO_VENCTO", QStringLiteral("Aviso de Vencimento"), false);
+    campo(a3, "ID_FINANCEIRO", QStringLiteral("Nº do Recibo"), false)->setObjectName(QStringLiteral("edNumeroRecibo"));
     campo(a3, "DT_IMPRESSAO_RECIBO", QStringLiteral("Impressão do Recibo"), false);
     {
         auto* g = static_cast<QGridLayout*>(a3->layout());
@@ -908,6 +912,12 @@ bool TfrmMovimentoFinanceiro::FormClose()
     if (TfrmClassePrincipal* mw = principal(); mw && bHistoricoFinanceiro)
         if (QWidget* historico = mw->findChild<QWidget*>(QStringLiteral("frmConsultarHistoricoFinanceiro")))
             QMetaObject::invokeMethod(historico, "sbPesquisarClick", Qt::QueuedConnection);
+    // An open account-movements screen shows the value and date this
+    // screen's saves gave its movement.
+    if (auto* mw = dynamic_cast<TfrmMenuPrincipal*>(principal()))
+        for (QWidget* w : mw->listaFormularios())
+            if (auto* contas = qobject_cast<TfrmMovimentoContas*>(w))
+                shell::runGuarded([&] { contas->AtualizaMovimento(); });
     return true;
 }
 
@@ -1944,6 +1954,19 @@ void TfrmMovimentoFinanceiro::ConsultaMovimentoConta()
     auto* mw = dynamic_cast<TfrmMenuPrincipal*>(principal());
     if (!mw || id <= 0)
         return;
+    salvaPendente();
+    // An open movements screen is brought forward and shown this movement;
+    // a new one opens on it.
+    bool aberta = false;
+    for (QWidget* w : mw->listaFormularios())
+        aberta = aberta || qobject_cast<TfrmMovimentoContas*>(w) != nullptr;
+    if (aberta) {
+        if (auto* movimentos = qobject_cast<TfrmMovimentoContas*>(mw->AbreTelaRegistrada(QStringLiteral("TfrmMovimentoContas")))) {
+            movimentos->LocalizaMovimento(id);
+            movimentos->bChamadaTelaFinanceiro = true;
+        }
+        return;
+    }
     if (auto* movimentos = qobject_cast<TfrmMovimentoContas*>(mw->AbreRegistro(QStringLiteral("TfrmMovimentoContas"),
                                                                                 QStringLiteral("id_mov_conta"), id, false)))
         movimentos->bChamadaTelaFinanceiro = true;

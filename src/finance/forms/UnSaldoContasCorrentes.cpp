@@ -579,6 +579,8 @@ void TfrmPesquisaSaldoContaCorrente::abre(const QString& classe, const QString& 
         return;
     menu->ProcuraRegistro = campo + QString::number(id);
     menu->AbreTelaRegistrada(classe);
+    // For this opening only (an open screen is only brought forward).
+    menu->ProcuraRegistro.clear();
 }
 
 namespace finance::forms {

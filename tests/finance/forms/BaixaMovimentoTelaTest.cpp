@@ -288,6 +288,90 @@ TEST_F(BaixaMovimentoTela, BalancesAndQuickSearch)
               QStringLiteral("Saldo considerando apenas os movimentos com Data do Extrato preenchida e até a Data de Referência"));
 }
 
+// A document's save brings its movement's value to the document's; an
+// account-movements screen left open shows it once the document form closes.
+TEST_F(BaixaMovimentoTela, ClosingTheDocumentFormRefreshesTheOpenMovement)
+{
+    testsupport::execute({
+        QStringLiteral("insert into MOV_CONTA (ID_MOV_CONTA, ID_CONTA, DT_MOVIMENTO, ID_MOTIVO_CONTA, ID_TP_MOV_CONTA, NO_DOCUMENTO,"
+                       " VL_MOVIMENTO, ID_MOV_FINANC) values (6, 41, '2026-03-02', 1, 2, 'R23', 60, 23)"),
+        QStringLiteral("insert into MOV_FINANCEIRO (ID_FINANCEIRO, NO_DOCUMENTO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, ID_TP_MOV_FINANC,"
+                       " DT_EMISSAO, DT_VENCTO, DT_BAIXA, VL_DOCUMENTO, VL_BAIXA, ID_SITUACAO_COBRANCA, ID_CONTA, ID_MOV_CONTA)"
+                       " values (23, 'R23', 2, 1, 1, 2, '2026-03-01', '2026-03-02', '2026-03-02', 75, 75, 0, 41, 6)"),
+    });
+    shared::mainConnection().IBTransaction.commit();
+    auto* contas = qobject_cast<TfrmMovimentoContas*>(abreTela("TfrmMovimentoContas"));
+    ASSERT_NE(contas, nullptr) << avisos();
+    contas->LK_ContaPesquisa->setCurrentIndex(contas->LK_ContaPesquisa->findData(41));
+    contas->edDocumentoPesquisa->setText(QStringLiteral("R23"));
+    contas->Btn_ConsultaClick();
+    auto* valor = contas->findChild<QLineEdit*>(QStringLiteral("VL_MOVIMENTO"));
+    ASSERT_NE(valor, nullptr);
+    ASSERT_EQ(valor->text(), QStringLiteral("60,00"));
+
+    auto* tela = qobject_cast<TfrmMovimentoFinanceiro*>(abreTela("TfrmMovimentoFinanceiro"));
+    ASSERT_NE(tela, nullptr) << avisos();
+    tela->FiltraMovimentos(QStringLiteral(" where id_financeiro = 23"));
+    // The statement date is the one box a settled document keeps open.
+    tela->pcAbas->setCurrentIndex(0);
+    tela->edDataExtrato->setFocus();
+    QTest::keyClick(tela->edDataExtrato, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(tela->edDataExtrato, QStringLiteral("03/03/2026"));
+    QTest::keyClick(tela->edDataExtrato, Qt::Key_F3);
+    QTest::qWait(100);
+    testsupport::esperaCliques();
+    ASSERT_EQ(segundaEstacao(QStringLiteral("select vl_movimento from mov_conta where id_mov_conta = 6")), QStringLiteral("75"))
+        << avisos();
+    EXPECT_EQ(valor->text(), QStringLiteral("60,00"));
+    tela->close();
+    QApplication::processEvents();
+    EXPECT_EQ(valor->text(), QStringLiteral("75,00")) << avisos();
+}
+
+// Tab 5's consult shows the document's movement on a movements screen
+// already open on other movements.
+TEST_F(BaixaMovimentoTela, ConsultingTheMovementRepositionsAnOpenMovementsScreen)
+{
+    testsupport::execute({
+        QStringLiteral("insert into MOV_CONTA (ID_MOV_CONTA, ID_CONTA, DT_MOVIMENTO, ID_MOTIVO_CONTA, ID_TP_MOV_CONTA, NO_DOCUMENTO,"
+                       " VL_MOVIMENTO, ID_MOV_FINANC) values (7, 41, '2026-03-03', 1, 2, 'R24', 40, 24)"),
+        QStringLiteral("insert into MOV_FINANCEIRO (ID_FINANCEIRO, NO_DOCUMENTO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, ID_TP_MOV_FINANC,"
+                       " DT_EMISSAO, DT_VENCTO, DT_BAIXA, VL_DOCUMENTO, VL_BAIXA, ID_SITUACAO_COBRANCA, ID_CONTA, ID_MOV_CONTA)"
+                       " values (24, 'R24', 2, 1, 1, 2, '2026-03-01', '2026-03-03', '2026-03-03', 40, 40, 0, 41, 7)"),
+    });
+    shared::mainConnection().IBTransaction.commit();
+    auto* contas = qobject_cast<TfrmMovimentoContas*>(abreTela("TfrmMovimentoContas"));
+    ASSERT_NE(contas, nullptr) << avisos();
+    contas->LK_ContaPesquisa->setCurrentIndex(contas->LK_ContaPesquisa->findData(40));
+    contas->edDocumentoPesquisa->setText(QStringLiteral("B"));
+    contas->Btn_ConsultaClick();
+    auto* documento = contas->findChild<QLineEdit*>(QStringLiteral("NO_DOCUMENTO"));
+    ASSERT_NE(documento, nullptr);
+    ASSERT_EQ(documento->text().trimmed(), QStringLiteral("B"));
+
+    auto* tela = qobject_cast<TfrmMovimentoFinanceiro*>(abreTela("TfrmMovimentoFinanceiro"));
+    ASSERT_NE(tela, nullptr) << avisos();
+    tela->FiltraMovimentos(QStringLiteral(" where id_financeiro = 24"));
+    ASSERT_TRUE(tela->btnConsultarMovConta->isEnabled()) << avisos();
+    tela->btnConsultarMovConta->click();
+    QApplication::processEvents();
+    EXPECT_EQ(mw->ActiveMDIChild(), contas);
+    EXPECT_EQ(contas->dsPadrao->dataSet()->fieldByName(QStringLiteral("ID_MOV_CONTA")).asInteger(), 7) << avisos();
+    EXPECT_EQ(documento->text().trimmed(), QStringLiteral("R24"));
+    EXPECT_TRUE(contas->bChamadaTelaFinanceiro);
+
+    // Back the other way: the open document screen is only brought forward,
+    // and the request it did not take is not left for the next screen.
+    ASSERT_TRUE(contas->bitConsultarCC->isEnabled());
+    contas->bitConsultarCC->click();
+    QApplication::processEvents();
+    EXPECT_EQ(mw->ActiveMDIChild(), tela);
+    EXPECT_TRUE(mw->ProcuraRegistro.isEmpty()) << mw->ProcuraRegistro.toStdString();
+    Script::clearShown();
+    EXPECT_NE(abreTela("TfrmCadastroCheque"), nullptr) << avisos();
+    EXPECT_TRUE(testsupport::mensagens().isEmpty()) << avisos();
+}
+
 TEST_F(BaixaMovimentoTela, GenerateMovementDialogAsksAccountAndMotive)
 {
     testsupport::execute({QStringLiteral("insert into TAB_MOTIVO_CONTA (ID_MOTIVO_CONTA, DS_MOTIVO_CONTA, ID_TP_MOV_CONTA) values (7, "

@@ -500,9 +500,25 @@ TEST_F(MovimentoFinanceiroTela, RegistersOfTheEditorsFollowTheDocument)
         EXPECT_FALSE(b->isEnabled()) << b->toolTip().toStdString();
     EXPECT_EQ(tela->btnConsultarMotivo->toolTip(), QStringLiteral("Consultar Motivo do Movimento"));
     tela->PAba(3);
+    // Tab 3 shows the amount to pay and the receipt's number, for reading.
+    auto* total = tela->findChild<QLineEdit*>(QStringLiteral("edValorTotal3"));
+    auto* recibo = tela->findChild<QLineEdit*>(QStringLiteral("edNumeroRecibo"));
+    ASSERT_NE(total, nullptr);
+    ASSERT_NE(recibo, nullptr);
+    EXPECT_EQ(total->text(), QStringLiteral("50,00"));
+    EXPECT_EQ(recibo->text(), QStringLiteral("13"));
+    auto* rotuloTotal = tela->findChild<QWidget*>(QStringLiteral("TabSheet3"))->findChild<QLabel*>(QStringLiteral("lbl_VL_BAIXA"));
+    ASSERT_NE(rotuloTotal, nullptr);
+    EXPECT_EQ(rotuloTotal->text(), QStringLiteral("Valor a Pagar"));
+    EXPECT_TRUE(tela->binder()->isReadOnly(total));
+    EXPECT_TRUE(tela->binder()->isReadOnly(recibo));
     foto(tela, "movimento-financeiro-cobranca");
     tela->PAba(2);
     foto(tela, "movimento-financeiro-adicionais");
+    for (int aba : {4, 5, 6}) {
+        tela->PAba(aba);
+        foto(tela, QStringLiteral("movimento-financeiro-aba%1").arg(aba).toLatin1().constData());
+    }
     tela->PAba(1);
 
     tela->btnSugerirHistorico->click();
@@ -867,6 +883,9 @@ TEST_F(MovimentoFinanceiroTela, MotiveHistoryAndTransferRefusals)
         EXPECT_TRUE(testsupport::mensagens().contains(QString::fromUtf8(c.mensagem))) << avisos();
     }
     foto(tela, "motivos");
+    tela->paginas->setCurrentIndex(1);
+    QApplication::processEvents();
+    foto(tela, "motivos-sugestoes");
 }
 
 // The motives' table view names its columns as the firm reads them.
@@ -882,6 +901,15 @@ TEST_F(MovimentoFinanceiroTela, MotivesTableViewNamesItsColumns)
                                "Mostrar no Fechamento", "Categoria Liberado", "Despesas Cambiais", "Transferência Financeira",
                                "Mesma Titularidade"})
         EXPECT_TRUE(g.titulos.contains(QString::fromUtf8(titulo))) << titulo << " in " << g.titulos.join(QStringLiteral(" | ")).toStdString();
+    // The record view's suggestions page heads what a new document of the
+    // motive takes and what its copies take.
+    auto* sugestoes = tela->findChild<QWidget*>(QStringLiteral("TabSheet2"));
+    ASSERT_NE(sugestoes, nullptr);
+    QStringList rotulos;
+    for (QLabel* l : sugestoes->findChildren<QLabel*>())
+        rotulos << l->text();
+    for (const char* secao : {"Sugestão para Inclusão do Movimento Financeiro", "Sugestão para Duplicação do Movimento Financeiro"})
+        EXPECT_TRUE(rotulos.contains(QString::fromUtf8(secao))) << secao;
 }
 
 // A group saved from "Incluir novo Grupo de Motivo" while a motive is being
