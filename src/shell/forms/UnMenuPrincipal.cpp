@@ -334,6 +334,10 @@ QWidget* TfrmMenuPrincipal::AbreTelaRegistrada(const QString& classe, const char
     QPointer<QWidget> form = criaTela(classe, modo, criada);
     if (form && criada)
         AbreFilhoMDI(form);
+    // A screen already open is only brought forward and never reads the
+    // request made for this opening: the next screen opened must not take it.
+    if (!criada)
+        ProcuraRegistro.clear();
     return form;  // null when the screen refused itself as it showed
 }
 

@@ -167,6 +167,12 @@ TEST_F(MenuPrincipalTest, AnOpenScreenIsBroughtForwardAndAClosedOneIsCreatedAgai
     EXPECT_EQ(mw->ActiveMDIChild()->objectName(), QStringLiteral("frmRegiaoVenda")) << "brought forward";
     EXPECT_TRUE(mw->VerificaFormAtivo(QStringLiteral("TfrmRegiaoVenda"), QStringLiteral("FRMREGIAOVENDA")))
         << "names compare in any case";
+    // A request made for a screen already open is never read by it: the
+    // next screen opened does not take it either.
+    mw->ProcuraRegistro = QStringLiteral("id_regiao_venda,7");
+    mw->AbreTelaRegistrada(QStringLiteral("TfrmRegiaoVenda"));
+    EXPECT_EQ(criadas[QStringLiteral("TfrmRegiaoVenda")], 1);
+    EXPECT_TRUE(mw->ProcuraRegistro.isEmpty()) << mw->ProcuraRegistro.toStdString();
 
     mw->mdiArea->currentSubWindow()->close();
     liberaFechadas();
