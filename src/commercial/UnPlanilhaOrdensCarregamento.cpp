@@ -74,7 +74,8 @@ QString NomeAbaPlanilha(const QString& nome)
     return s.isEmpty() ? QStringLiteral("Plan1") : s;
 }
 
-SheetPlan PlanilhaOrdensCarregamento(const QList<LinhaOrdemCarregamento>& linhas, const QString& mascaraQuantidade)
+SheetPlan PlanilhaOrdensCarregamento(const QList<LinhaOrdemCarregamento>& linhas, const QString& mascaraQuantidade,
+                                     const std::function<void()>& passo)
 {
     SheetPlan s;
     CellFormat titulo, texto, data, quantidade, peso;
@@ -90,6 +91,8 @@ SheetPlan PlanilhaOrdensCarregamento(const QList<LinhaOrdemCarregamento>& linhas
         s.text(1, c + 1, QString::fromUtf8(titulos[c]), titulo);
     int n = 2;
     for (const LinhaOrdemCarregamento& l : linhas) {
+        if (passo)
+            passo();
         if (l.emissao.isValid())
             s.date(n, 1, l.emissao, data);
         s.text(n, 2, l.hora.isValid() ? l.hora.toString(QStringLiteral("hh:mm:ss")) : QString(), texto);

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QTime>
 
+#include <functional>
+
 // "Planilha de Ordens de Carregamento": the items of the loading orders
 // issued in a period, one row each.
 namespace commercial {
@@ -31,7 +33,9 @@ QList<LinhaOrdemCarregamento> LinhasOrdensCarregamento(const FiltroOrdensCarrega
 // name cannot hold replaced, at most 31 characters.
 QString NomeAbaPlanilha(const QString& nome);
 
-platform::workbook::SheetPlan PlanilhaOrdensCarregamento(const QList<LinhaOrdemCarregamento>& linhas, const QString& mascaraQuantidade);
+// `passo` is called once a line, before its row is written.
+platform::workbook::SheetPlan PlanilhaOrdensCarregamento(const QList<LinhaOrdemCarregamento>& linhas, const QString& mascaraQuantidade,
+                                                         const std::function<void()>& passo = {});
 
 struct OpcaoOrdemCarregamento {
     int id = 0;

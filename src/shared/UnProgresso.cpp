@@ -38,6 +38,10 @@ void IniciaProgresso(const QString& caption, const QString& title, const QString
 }
 
 void IncrementaProgresso() { shared::onDisplay(ProgressKind::Process, [](ProgressDisplay& d) { d.step(); }); }
+void AtualizaRodapeProgresso(const QString& footer)
+{
+    shared::onDisplay(ProgressKind::Process, [&](ProgressDisplay& d) { d.setFooter(footer); });
+}
 void FechaProgresso() { shared::onDisplay(ProgressKind::Process, [](ProgressDisplay& d) { d.close(); }); }
 
 void MostraProgressoGeral() { shared::onDisplay(ProgressKind::General, [](ProgressDisplay& d) { d.show(); }); }

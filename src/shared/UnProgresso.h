@@ -21,6 +21,8 @@ public:
     virtual void setUp(const QString& caption, const QString& title, const QString& footer, int minimum,
                        int maximum) = 0;
     virtual void step() = 0;
+    // Rewrites the footer alone, the gauge where it stands.
+    virtual void setFooter(const QString& /*footer*/) {}
     virtual void close() = 0;
 };
 
@@ -39,5 +41,7 @@ void MostraProgresso();
 void IniciaProgresso(const QString& caption, const QString& title, const QString& footer, int minimum, int maximum);
 // Advances the gauge by one.
 void IncrementaProgresso();
+// Rewrites the footer, the gauge where it stands.
+void AtualizaRodapeProgresso(const QString& footer);
 // Closes the progress.
 void FechaProgresso();

@@ -7,6 +7,7 @@
 #include "platform/workbook/Workbook.h"
 #include "shared/MainConnection.h"
 #include "shared/UnFuncoes.h"
+#include "shared/UnProgressoGeral.h"
 #include "stock/UnDemandaProdutos.h"
 #include "stock/UnDemandaRegras.h"
 #include "stock/UnFuncoesEstoque.h"
@@ -200,6 +201,7 @@ void GravaPlanilhaSugestaoCompra(const QString& caminho, const std::vector<Linha
     int linha = 1;
     Decimal total;
     for (const LinhaSugestaoCompra& l : linhas) {
+        IncrementaProgressoGeral();
         const QString r = QString::number(linha + 1);
         const auto ref = [&](const char* coluna) { return QLatin1String(coluna) + r; };
         s.writeText(linha, porNome ? 1 : 0, l.codigo);
@@ -313,7 +315,17 @@ int GeraSugestaoCompra(const PedidoSugestaoCompra& p)
     if (!QDir().mkpath(QFileInfo(p.caminho).absolutePath()))
         platform::ui::refuse(QStringLiteral("O sistema não conseguiu criar o Arquivo, verifique se existe o\n"
                                             "programa Excel instalado nesta maquina."));
-    GravaPlanilhaSugestaoCompra(p.caminho, linhas, p.dias, p.filtro.porNome, mascara);
+    {
+        // The general progress window while the workbook is written, a step
+        // a product, closed however the writing ends.
+        MostraProgressoGeral();
+        struct Fecha {
+            ~Fecha() { FechaProgressoGeral(); }
+        } fecha;
+        IniciaProgressoGeral(QStringLiteral("Aguarde ..."), QStringLiteral("Gerando Planilha..."),
+                             QStringLiteral("Aguarde o processamento..."), 0, int(linhas.size()));
+        GravaPlanilhaSugestaoCompra(p.caminho, linhas, p.dias, p.filtro.porNome, mascara);
+    }
     if (p.criaTarefa)
         CriaTarefaProximaCompra(p.idUsuario, p.dias.trimmed().toInt(), p.nome.trimmed(), shared::agoraEmpresa());
     return int(linhas.size());

@@ -222,7 +222,7 @@ int ExcluiListaProdutos(const QList<int>& ids, platform::db::Database& database,
         // Nothing of the deletion stays: the unit of work is undone and
         // the database's own words are shown.
         tr.rollback();
-        platform::ui::refuse(QStringLiteral("Erro ao Deletar Produtos Com a Mensagem:\n") + QString::fromUtf8(e.what()));
+        platform::ui::refuse(QStringLiteral("Erro ao Deletar Produtos Com a Menssagem:\n") + QString::fromUtf8(e.what()));
     } catch (...) {
         tr.rollback();
         throw;

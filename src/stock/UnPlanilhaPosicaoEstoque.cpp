@@ -58,7 +58,7 @@ QHash<int, CadastroPlanilhaPosicao> CadastrosPlanilhaPosicao(const QList<LinhaPo
 
 SheetPlan PlanilhaPosicaoEstoque(const ParametrosPosicaoEstoque& p, const QList<LinhaPosicaoEstoque>& linhas,
                                  const QHash<int, CadastroPlanilhaPosicao>& cadastros, const QString& mascaraQuantidade,
-                                 const QString& mascaraValor)
+                                 const QString& mascaraValor, const PassoPlanilhaPosicao& passo)
 {
     SheetPlan s;
     CellFormat negrito;
@@ -89,6 +89,8 @@ SheetPlan PlanilhaPosicaoEstoque(const ParametrosPosicaoEstoque& p, const QList<
 
     int linha = 2;
     for (const LinhaPosicaoEstoque& l : linhas) {
+        if (passo)
+            passo(linha - 1, int(linhas.size()));
         const CadastroPlanilhaPosicao c = cadastros.value(l.idProduto);
         QStringList textos{c.fabricante, l.tipo, c.sgGrupo, l.grupo, c.atividade, c.centroCusto};
         for (const QString& o : c.outros)
@@ -114,7 +116,7 @@ SheetPlan PlanilhaPosicaoEstoque(const ParametrosPosicaoEstoque& p, const QList<
     return s;
 }
 
-int GeraPlanilhaPosicaoEstoque(const ParametrosPosicaoEstoque& p, const QString& caminho)
+int GeraPlanilhaPosicaoEstoque(const ParametrosPosicaoEstoque& p, const QString& caminho, const PassoPlanilhaPosicao& passo)
 {
     const QList<LinhaPosicaoEstoque> linhas = PosicaoEstoqueAtualizada(p);
     if (linhas.isEmpty())
@@ -125,7 +127,7 @@ int GeraPlanilhaPosicaoEstoque(const ParametrosPosicaoEstoque& p, const QString&
         cadastros = CadastrosPlanilhaPosicao(linhas, tr);
     }
     const SheetPlan plano = PlanilhaPosicaoEstoque(p, linhas, cadastros, shared::displayMasks().sMascaraQuantidade,
-                                                   shared::displayMasks().sMascaraValor);
+                                                   shared::displayMasks().sMascaraValor, passo);
     platform::workbook::Writer w(caminho);
     plano.writeTo(w.addSheet(QStringLiteral("Plan1")));
     w.close();

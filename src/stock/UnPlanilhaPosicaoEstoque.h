@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <functional>
 
 namespace platform::db {
 class Transaction;
@@ -31,13 +32,17 @@ QHash<int, CadastroPlanilhaPosicao> CadastrosPlanilhaPosicao(const QList<LinhaPo
 // formulas (with "," between arguments) are numbers. A price of
 // "<NENHUM>" leaves its cell empty, so its totals and the margin give 0.
 // `mascaraQuantidade` and `mascaraValor` are the system's display masks.
+// `passo` is told of each product (its number from 1, and the count)
+// before its row is written.
+using PassoPlanilhaPosicao = std::function<void(int linha, int total)>;
 platform::workbook::SheetPlan PlanilhaPosicaoEstoque(const ParametrosPosicaoEstoque& p, const QList<LinhaPosicaoEstoque>& linhas,
                                                      const QHash<int, CadastroPlanilhaPosicao>& cadastros,
-                                                     const QString& mascaraQuantidade, const QString& mascaraValor);
+                                                     const QString& mascaraQuantidade, const QString& mascaraValor,
+                                                     const PassoPlanilhaPosicao& passo = {});
 
 // The position recalculated and read, its sheet written at `caminho`
 // (replacing a file of the same name). Returns the number of products; 0
 // writes nothing.
-int GeraPlanilhaPosicaoEstoque(const ParametrosPosicaoEstoque& p, const QString& caminho);
+int GeraPlanilhaPosicaoEstoque(const ParametrosPosicaoEstoque& p, const QString& caminho, const PassoPlanilhaPosicao& passo = {});
 
 }  // namespace stock

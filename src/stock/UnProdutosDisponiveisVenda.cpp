@@ -84,7 +84,7 @@ QList<LinhaDisponivelVenda> ProdutosDisponiveisVendaAtualizado(const ParametrosD
 }
 
 SheetPlan PlanilhaDisponiveisVenda(const QList<LinhaDisponivelVenda>& linhas, bool reservado, bool previsto,
-                                   const QString& mascaraQuantidade)
+                                   const QString& mascaraQuantidade, const std::function<void()>& passo)
 {
     SheetPlan s;
     CellFormat negrito, quantidade;
@@ -104,6 +104,8 @@ SheetPlan PlanilhaDisponiveisVenda(const QList<LinhaDisponivelVenda>& linhas, bo
         s.text(1, c + 1, titulos[c], negrito);
     int n = 2;
     for (const LinhaDisponivelVenda& l : linhas) {
+        if (passo)
+            passo();
         QStringList textos{l.fabricante, l.tipo, l.sgGrupo, l.atividade, l.centroCusto};
         for (const QString& o : l.outros)
             textos << o;

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace platform::db {
 class Transaction;
 }
@@ -38,7 +40,8 @@ QList<LinhaDisponivelVenda> ProdutosDisponiveisVendaAtualizado(const ParametrosD
 // The workbook's sheet: texts for the classification and codes, numbers for
 // the quantities; "Reservado" and "Estoque" only with `reservado`,
 // "Entrada Prevista" and "Estoque Previsto" only with `previsto`.
+// `passo` is called once a product, before its row is written.
 platform::workbook::SheetPlan PlanilhaDisponiveisVenda(const QList<LinhaDisponivelVenda>& linhas, bool reservado, bool previsto,
-                                                       const QString& mascaraQuantidade);
+                                                       const QString& mascaraQuantidade, const std::function<void()>& passo = {});
 
 }  // namespace stock

@@ -92,7 +92,8 @@ ResultadoResumoMovimento ResumoMovimentoAtualizado(const FiltroResumoMovimento& 
     return ResumoMovimento(tr, f);
 }
 
-SheetPlan PlanilhaResumoMovimento(const QList<LinhaResumoMovimento>& linhas, const QString& mascaraQuantidade)
+SheetPlan PlanilhaResumoMovimento(const QList<LinhaResumoMovimento>& linhas, const QString& mascaraQuantidade,
+                                  const std::function<void(int linha, int total)>& passo)
 {
     SheetPlan s;
     CellFormat negrito, data, quantidade, moeda, quatro;
@@ -118,6 +119,8 @@ SheetPlan PlanilhaResumoMovimento(const QList<LinhaResumoMovimento>& linhas, con
         s.text(1, c + 1, titulos[c], negrito);
     int n = 2;
     for (const LinhaResumoMovimento& l : linhas) {
+        if (passo)
+            passo(n - 1, int(linhas.size()));
         s.date(n, 1, l.dia, data);
         s.text(n, 2, l.codigo);
         s.text(n, 3, l.produto);

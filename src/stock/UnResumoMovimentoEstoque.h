@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace platform::db {
 class Transaction;
 }
@@ -49,8 +51,10 @@ ResultadoResumoMovimento ResumoMovimento(platform::db::Transaction& tr, const Fi
 // The daily rows brought up to date to the period's end (or today) first.
 ResultadoResumoMovimento ResumoMovimentoAtualizado(const FiltroResumoMovimento& f);
 
-// "Resumo do Movimento do Estoque": one row per line, from row 2.
-platform::workbook::SheetPlan PlanilhaResumoMovimento(const QList<LinhaResumoMovimento>& linhas, const QString& mascaraQuantidade);
+// "Resumo do Movimento do Estoque": one row per line, from row 2; `passo` is
+// told of each line (its number from 1, and the count) before it is written.
+platform::workbook::SheetPlan PlanilhaResumoMovimento(const QList<LinhaResumoMovimento>& linhas, const QString& mascaraQuantidade,
+                                                      const std::function<void(int linha, int total)>& passo = {});
 QString NomePlanilhaResumoMovimento();
 
 }  // namespace stock

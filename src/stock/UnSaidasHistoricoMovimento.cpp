@@ -72,7 +72,7 @@ void escreveLinhaHistorico(SheetPlan& s, int linha, const TabelaHistorico& t, in
 }
 
 SheetPlan planilhaHistorico(const TabelaHistorico& t, const std::vector<ColunaPlanilhaHistorico>& colunas,
-                            const CellFormat& quantidade)
+                            const CellFormat& quantidade, const PassoPlanilhaHistorico& passo)
 {
     SheetPlan s;
     CellFormat negrito;
@@ -82,14 +82,18 @@ SheetPlan planilhaHistorico(const TabelaHistorico& t, const std::vector<ColunaPl
         const QString titulo = QString::fromUtf8(colunas[size_t(c)].titulo);
         s.text(1, c + 1, titulo == QLatin1String("@empresa") ? empresa : titulo, negrito);
     }
-    for (int i = 0; i < t.size(); ++i)
+    for (int i = 0; i < t.size(); ++i) {
+        if (passo)
+            passo(i + 1, t.size());
         escreveLinhaHistorico(s, i + 2, t, i, colunas, quantidade);
+    }
     return s;
 }
 
 }  // namespace
 
-SheetPlan PlanilhaHistoricoProdutos(const TabelaHistorico& itens, const QString& mascaraQuantidade)
+SheetPlan PlanilhaHistoricoProdutos(const TabelaHistorico& itens, const QString& mascaraQuantidade,
+                                    const PassoPlanilhaHistorico& passo)
 {
     static const std::vector<ColunaPlanilhaHistorico> colunas{
         {"Data", "DT_SAIDA_ENTRADA", 'D'},
@@ -116,10 +120,10 @@ SheetPlan PlanilhaHistoricoProdutos(const TabelaHistorico& itens, const QString&
     };
     CellFormat quantidade;
     quantidade.numberFormat = platform::workbook::numberFormatCode(mascaraQuantidade);
-    return planilhaHistorico(itens, colunas, quantidade);
+    return planilhaHistorico(itens, colunas, quantidade, passo);
 }
 
-SheetPlan PlanilhaHistoricoDocumentos(const TabelaHistorico& documentos)
+SheetPlan PlanilhaHistoricoDocumentos(const TabelaHistorico& documentos, const PassoPlanilhaHistorico& passo)
 {
     static const std::vector<ColunaPlanilhaHistorico> colunas{
         {"@empresa", "NM_EMPRESA", 'S'},
@@ -131,7 +135,7 @@ SheetPlan PlanilhaHistoricoDocumentos(const TabelaHistorico& documentos)
         {"Nat. de  Operação", "NM_NATUREZA_INTERNO", 'S'},
         {"Representante", "NM_VENDEDOR", 'S'},
     };
-    return planilhaHistorico(documentos, colunas, {});
+    return planilhaHistorico(documentos, colunas, {}, passo);
 }
 
 QString NomePlanilhaHistoricoProdutos() { return QStringLiteral("Consultar Histórico Comercial"); }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/workbook/SheetPlan.h"
+
+#include <functional>
 #include "stock/UnConsultarHistoricoMovimento.h"
 
 #include <QList>
@@ -33,9 +35,14 @@ ResumoClassesHistorico ResumoClasses(const TabelaHistorico& itens);
 // titles in bold on row 1; dates as dates, quantities and prices as numbers
 // (`mascaraQuantidade` the system's quantity display mask), codes, terms
 // and phases as texts.
-platform::workbook::SheetPlan PlanilhaHistoricoProdutos(const TabelaHistorico& itens, const QString& mascaraQuantidade);
+// `passo` is told of each row (its number from 1, and the count) before the
+// row is written.
+using PassoPlanilhaHistorico = std::function<void(int linha, int total)>;
+platform::workbook::SheetPlan PlanilhaHistoricoProdutos(const TabelaHistorico& itens, const QString& mascaraQuantidade,
+                                                        const PassoPlanilhaHistorico& passo = {});
 // "Gerar planilha do histórico de documentos".
-platform::workbook::SheetPlan PlanilhaHistoricoDocumentos(const TabelaHistorico& documentos);
+platform::workbook::SheetPlan PlanilhaHistoricoDocumentos(const TabelaHistorico& documentos,
+                                                          const PassoPlanilhaHistorico& passo = {});
 
 // The names of the two workbooks in the "Excel" folder.
 QString NomePlanilhaHistoricoProdutos();

@@ -1,3 +1,5 @@
+#include "shell/forms/PesquisasRegistro.h"
+#include "shared/UnSeleciona.h"
 #include "commercial/forms/UnAlterarOperacaoComercial.h"
 #include "shared/UnDatas.h"
 #include "commercial/forms/UnOutrasAcoesEmLoteOperacaoComercial.h"
@@ -211,6 +213,18 @@ TEST_F(AcoesEmLoteTela, BatchChangeFromTheMenuByKeyboard)
     auto* tela = ativa<TfrmAlterarOperacaoComercial>();
     ASSERT_NE(tela, nullptr) << avisos().toStdString();
     foto("alterar-parametros");
+    // The type search beside the selectors: its choice fills both, and the
+    // search runs with it; emptied again for the search below.
+    ASSERT_GT(tela->RxDBLookupCombo9->count(), 1);
+    const int tipo = tela->RxDBLookupCombo9->itemData(1).toInt();
+    shared::setSearchLauncher(Busca::NaturezaOperacao, [tipo] { return tipo; });
+    tecla(tela->btnPesquisarNaturezaOperacao, Qt::Key_Space);
+    shell::forms::installSearchDialogs();
+    EXPECT_EQ(tela->RxDBLookupCombo9->currentData().toInt(), tipo);
+    EXPECT_EQ(tela->RxDBLookupCombo5->currentData().toInt(), tipo);
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(tela->RxDBLookupCombo9));
+    tela->RxDBLookupCombo9->setCurrentIndex(0);
+    EXPECT_EQ(tela->RxDBLookupCombo5->currentIndex(), 0);
     percorreComTab(tela->RxDBLookupCombo1, tela->BitBtn4);
     tecla(tela->BitBtn4, Qt::Key_Space);
     ASSERT_EQ(tela->pcPaginas->currentIndex(), 1);

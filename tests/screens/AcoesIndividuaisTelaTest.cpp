@@ -64,9 +64,8 @@ protected:
             "'Construtora Horizonte', 'CONSTRUTORA HORIZONTE', 'S')",
             "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_FUNCIONARIO) values (9603, '9603', "
             "'Joana Separadora', 'JOANA', 'S')",
-            "update or insert into FIX_SITUACAO_ORCAMENTO (ID_SITUACAO_ORCAMENTO, DS_SITUACAO_ORCAMENTO) values (-2, 'LIBERADO')",
-            "update or insert into FIX_SITUACAO_ORCAMENTO (ID_SITUACAO_ORCAMENTO, DS_SITUACAO_ORCAMENTO) values (-3, "
-            "'AGUARDANDO CONFERENCIA')",
+            // Phases -2 and -3 of the separation order are the ones a new
+            // database ships.
             "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, ID_TP_MOV_ESTOQUE, CD_INTERNO, NM_NATUREZA_INTERNO, ID_NAT_OPER_DUP, "
             "DS_SERIE_NF) values (961, 3, 'PED', 'PEDIDO DE VENDA', 962, '1')",
             "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, ID_TP_MOV_ESTOQUE, CD_INTERNO, NM_NATUREZA_INTERNO, DS_SERIE_NF) "

@@ -1,5 +1,6 @@
 #include "platform/core/Messages.h"
 #include "shared/UnDatas.h"
+#include "shared/UnProgresso.h"
 #include "platform/ui/DataSetModel.h"
 #include "screens/Programa.h"
 #include "shared/MainConnection.h"
@@ -296,9 +297,27 @@ TEST_F(ConsultarHistoricoMovimentoTela, PrintAndWorkbooksOfTheSearch)
     const QString total = texto.section(QStringLiteral("Total:"), -1).section(QLatin1Char('\n'), 0, 0);
     EXPECT_EQ(total.simplified(), QStringLiteral("1 5,000 0,00")) << total.toStdString();  // the item holds no stored total
 
+    // The shared progress window while the rows are written: its footer
+    // the row under way, a step a row, closed at the end.
+    struct Registro : shared::ProgressDisplay {
+        QStringList eventos;
+        void show() override { eventos << QStringLiteral("show"); }
+        void setUp(const QString& caption, const QString& title, const QString&, int minimo, int maximo) override
+        {
+            eventos << QStringLiteral("%1|%2|%3-%4").arg(caption, title).arg(minimo).arg(maximo);
+        }
+        void step() override { eventos << QStringLiteral("step"); }
+        void setFooter(const QString& rodape) override { eventos << rodape; }
+        void close() override { eventos << QStringLiteral("close"); }
+    } registro;
+    shared::ProgressDisplay* anterior = shared::progressDisplay(shared::ProgressKind::Process);
+    shared::setProgressDisplay(shared::ProgressKind::Process, &registro);
     Script::clearShown();
     tela->btnGeraPlanilha->click();
     QApplication::processEvents();
+    shared::setProgressDisplay(shared::ProgressKind::Process, anterior);
+    EXPECT_EQ(registro.eventos, (QStringList{QStringLiteral("show"), QStringLiteral("Aviso Sistema|Processando...|0-1"),
+                                             QStringLiteral("1 de 1"), QStringLiteral("step"), QStringLiteral("close")}));
     ASSERT_FALSE(Script::shown().empty());
     EXPECT_TRUE(Script::shown().back().text.startsWith(QStringLiteral("O arquivo \"Consultar Histórico Comercial.xlsx\" foi gravado")))
         << Script::shown().back().text.toStdString();

@@ -221,7 +221,29 @@ TEST_F(DemandaProdutosTela, ThePurchaseSuggestionWritesItsWorkbook)
     QTest::keyClick(sugestao->mskDias, Qt::Key_Tab);
     EXPECT_EQ(sugestao->ckbCriarTarefa->text(), stock::TextoTarefaSugestao(shared::hoje(), 3));
     sugestao->ckbCriarTarefa->setChecked(true);
+    // The general progress window while the rows are written: a step a
+    // product, closed at the end.
+    struct Registro : shared::ProgressDisplay {
+        QStringList eventos;
+        void show() override { eventos << QStringLiteral("show"); }
+        void setUp(const QString& caption, const QString& title, const QString& rodape, int minimo, int maximo) override
+        {
+            eventos << QStringLiteral("%1|%2|%3|%4-%5").arg(caption, title, rodape).arg(minimo).arg(maximo);
+        }
+        void step() override { eventos << QStringLiteral("step"); }
+        void close() override { eventos << QStringLiteral("close"); }
+    } registro;
+    shared::ProgressDisplay* anterior = shared::progressDisplay(shared::ProgressKind::General);
+    shared::setProgressDisplay(shared::ProgressKind::General, &registro);
     EXPECT_TRUE(confirma(sugestao->btnConfirmar).isEmpty()) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    shared::setProgressDisplay(shared::ProgressKind::General, anterior);
+    ASSERT_GE(registro.eventos.size(), 4);
+    EXPECT_EQ(registro.eventos.first(), QStringLiteral("show"));
+    const int produtos = int(registro.eventos.count(QStringLiteral("step")));
+    EXPECT_GT(produtos, 0);
+    EXPECT_EQ(registro.eventos[1],
+              QStringLiteral("Aguarde ...|Gerando Planilha...|Aguarde o processamento...|0-%1").arg(produtos));
+    EXPECT_EQ(registro.eventos.last(), QStringLiteral("close"));
     EXPECT_TRUE(QFile::exists(sugestao->sNomeArquivo)) << sugestao->sNomeArquivo.toStdString();
     EXPECT_EQ(testsupport::readValue(QStringLiteral("select cast(DT_AVISO as varchar(10)) from TAB_TAREFA where DS_TAREFA starting with 'COMPRAS:'")),
               shared::hoje().addDays(4).toString(Qt::ISODate));

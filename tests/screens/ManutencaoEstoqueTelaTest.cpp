@@ -1,5 +1,6 @@
 #include "platform/core/Messages.h"
 #include "shared/UnDatas.h"
+#include "shared/UnProgresso.h"
 #include "screens/Programa.h"
 #include "shared/MainConnection.h"
 #include "stock/forms/UnExcluirListaProdutos.h"
@@ -154,6 +155,26 @@ TEST_F(ManutencaoEstoqueTela, ResumoMovimentosFromTheMenuAndTheProductRegister)
     EXPECT_EQ(t->lblQtdeRegistros->text(), QStringLiteral("1"));
     EXPECT_EQ(t->lblMedioEntradas->text(), QStringLiteral("2,00"));
     foto(QStringLiteral("resumo-movimentos"));
+    // The workbook under the shared progress window: its footer the row
+    // under way, a step a row, closed at the end.
+    struct Registro : shared::ProgressDisplay {
+        QStringList eventos;
+        void show() override { eventos << QStringLiteral("show"); }
+        void setUp(const QString& caption, const QString& title, const QString&, int minimo, int maximo) override
+        {
+            eventos << QStringLiteral("%1|%2|%3-%4").arg(caption, title).arg(minimo).arg(maximo);
+        }
+        void step() override { eventos << QStringLiteral("step"); }
+        void setFooter(const QString& rodape) override { eventos << rodape; }
+        void close() override { eventos << QStringLiteral("close"); }
+    } registro;
+    shared::ProgressDisplay* anterior = shared::progressDisplay(shared::ProgressKind::Process);
+    shared::setProgressDisplay(shared::ProgressKind::Process, &registro);
+    const QString planilha = t->btnGeraPlanilhaClick();
+    shared::setProgressDisplay(shared::ProgressKind::Process, anterior);
+    EXPECT_TRUE(planilha.endsWith(QStringLiteral("Resumo do Movimento do Estoque.xlsx"))) << planilha.toStdString();
+    EXPECT_EQ(registro.eventos, (QStringList{QStringLiteral("show"), QStringLiteral("Aviso Sistema|Processando...|0-1"),
+                                             QStringLiteral("1 de 1"), QStringLiteral("step"), QStringLiteral("close")}));
     t->parentWidget()->close();
     QApplication::processEvents();
 

@@ -2,6 +2,7 @@
 #include "commercial/forms/UnNFComercio.h"
 #include "commercial/forms/UnRegistroPesagem.h"
 #include "data/UnDmProdutos.h"
+#include "data/forms/UnNumDocumento.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/ReportPreview.h"
@@ -93,12 +94,39 @@ TEST_F(RegistroPesagemTela, TicketPesadoImpressoEOperacaoGeradaPeloTeclado)
         "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, ID_TP_PRECO,"
         " VL_MULTIPLICADOR_PRECO) values (9120, '9120', 'VENDA DE GRAOS', 2, 6, 1)",
         QStringLiteral("insert into TMP_NAT_OPERACAO_USUARIO (ID_USUARIO, ID_NAT_OPERACAO) values (%1, 9120)").arg(usuario()),
-        "insert into TAB_NUM_DOCUMENTO (ID_NUM_DOCUMENTO, ID_EMPRESA, ID_MODELO_DOC, DS_SERIE_NF, NO_PROXIMO_NUM)"
-        " values (9110, 9110, 99, null, 41)",
         QStringLiteral("update TAB_PARAMETRO set NM_PASTA_LEITURA_PESO_BALANCA = '%1', NM_ARQUIVO_PESO_BALANCA = 'peso.txt'")
             .arg(pasta),
     });
     shared::mainConnection().IBTransaction.commit();
+
+    // The company's ticket numbering, made on the numbering register with
+    // the weighing ticket's print model a new database ships.
+    {
+        QAction* numeracao = mw->acaoMenu(QStringLiteral("Tabelas"), QStringLiteral("Numerações de Documentos"));
+        ASSERT_NE(numeracao, nullptr);
+        numeracao->trigger();
+        QApplication::processEvents();
+        auto* num = ativa<TfrmNumDocumento>();
+        ASSERT_NE(num, nullptr) << avisos().toStdString();
+        tecla(num->edtProximoNumero, Qt::Key_F2);
+        const int empresa = num->lkEmpresa->findData(9110);
+        const int modelo = num->lkModeloDoc->findText(QStringLiteral("TICKET DE PESAGEM"));
+        ASSERT_GE(empresa, 0);
+        ASSERT_GE(modelo, 0);
+        num->lkEmpresa->setCurrentIndex(empresa);
+        emit num->lkEmpresa->activated(empresa);
+        num->lkModeloDoc->setCurrentIndex(modelo);
+        emit num->lkModeloDoc->activated(modelo);
+        num->edtProximoNumero->setFocus();
+        QTest::keyClicks(num->edtProximoNumero, QStringLiteral("41"));
+        tecla(num->edtProximoNumero, Qt::Key_F3);
+        shared::mainConnection().IBTransaction.commit();
+        EXPECT_EQ(le(QStringLiteral("select id_modelo_doc || '|' || no_proximo_num from tab_num_documento where id_empresa = 9110")),
+                  QStringLiteral("99|41"))
+            << avisos().toStdString();
+        num->parentWidget()->close();
+        QApplication::processEvents();
+    }
 
     QAction* menu = mw->acaoMenu(QStringLiteral("Transporte"), QStringLiteral("Registros de Pesagem"));
     ASSERT_NE(menu, nullptr);
@@ -175,7 +203,7 @@ TEST_F(RegistroPesagemTela, TicketPesadoImpressoEOperacaoGeradaPeloTeclado)
     EXPECT_TRUE(escuro(20, 15 + 118));
     EXPECT_FALSE(escuro(20, 60));
     EXPECT_EQ(le(QStringLiteral("select id_situacao || '|' || nr_ticket from mov_pesagem")), QStringLiteral("4|41"));
-    EXPECT_EQ(le(QStringLiteral("select no_proximo_num from tab_num_documento where id_num_documento = 9110")), QStringLiteral("42"));
+    EXPECT_EQ(le(QStringLiteral("select no_proximo_num from tab_num_documento where id_empresa = 9110 and id_modelo_doc = 99")), QStringLiteral("42"));
     EXPECT_EQ(tela->lblSituacao->text(), QStringLiteral("ARQUIVADO"));
     EXPECT_FALSE(tela->dbPesoInicial->isEnabled());
     EXPECT_FALSE(tela->btnCapturarPesoFinal->isEnabled());

@@ -161,7 +161,7 @@ TEST_F(ExcluirListaProdutosSuite, AFailureLeavesEverythingInPlace)
     EXPECT_THROW(stock::ExcluiListaProdutos({971, 972, 973}, shared::mainConnection().IBDezeridi), platform::SilentAbort);
     ASSERT_FALSE(platform::ui::Script::shown().empty());
     const QString dita = platform::ui::Script::shown().back().text;
-    EXPECT_TRUE(dita.startsWith(QStringLiteral("Erro ao Deletar Produtos Com a Mensagem:\n"))) << dita.toStdString();
+    EXPECT_TRUE(dita.startsWith(QStringLiteral("Erro ao Deletar Produtos Com a Menssagem:\n"))) << dita.toStdString();
 
     EXPECT_EQ(restantes(), "971,972,973,974,975,976");
     EXPECT_EQ(valor("select count(*) from MOV_NF_COMERCIO_ITEM"), "3");

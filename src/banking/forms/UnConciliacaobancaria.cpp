@@ -598,7 +598,7 @@ TfrmMovimentoCC::TfrmMovimentoCC(const banking::MovimentoCC& m, QWidget* parent)
     rFav->setBuddy(btnFavorecido);
     f->addRow(rFav, fav);
     coluna->addLayout(f);
-    auto* rObs = new QLabel(QStringLiteral("Informações Com&plementares"));
+    auto* rObs = new QLabel(QStringLiteral("Informações Com&plementartes"));
     rObs->setBuddy(mmObservacao);
     coluna->addWidget(rObs);
     coluna->addWidget(mmObservacao, 1);

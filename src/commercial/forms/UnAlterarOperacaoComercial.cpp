@@ -5,6 +5,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Messages.h"
 #include "shared/MainConnection.h"
+#include "shared/UnSeleciona.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/FormRegistry.h"
 #include "shell/forms/UnMenuPrincipal.h"
@@ -139,6 +140,12 @@ TfrmAlterarOperacaoComercial::TfrmAlterarOperacaoComercial(QWidget* parent) : Tf
     auto* naturezas = new QHBoxLayout;
     naturezas->addWidget(RxDBLookupCombo9);
     naturezas->addWidget(RxDBLookupCombo5, 1);
+    btnPesquisarNaturezaOperacao = new QPushButton(QStringLiteral("..."));
+    btnPesquisarNaturezaOperacao->setObjectName(QStringLiteral("btnPesquisarNaturezaOperacao"));
+    btnPesquisarNaturezaOperacao->setToolTip(QStringLiteral("Pesquisar Natureza de Operacao"));
+    btnPesquisarNaturezaOperacao->setMaximumWidth(btnPesquisarNaturezaOperacao->fontMetrics().horizontalAdvance(QStringLiteral("...."))
+                                                  + 16);
+    naturezas->addWidget(btnPesquisarNaturezaOperacao);
     fc->addRow(rotulo(QStringLiteral("&Natureza de Operação:"), RxDBLookupCombo9), naturezas);
     fc->addRow(rotulo(QStringLiteral("Fa&se do Processo:"), RxDBLookupCombo3), RxDBLookupCombo3);
     fc->addRow(rotulo(QStringLiteral("Forma de Pa&gamento:"), RxDBLookupCombo4), RxDBLookupCombo4);
@@ -230,6 +237,8 @@ TfrmAlterarOperacaoComercial::TfrmAlterarOperacaoComercial(QWidget* parent) : Tf
     connect(BitBtn3, &QPushButton::clicked, this, guarda(&TfrmAlterarOperacaoComercial::BitBtn3Click));
     connect(BitBtn1, &QPushButton::clicked, this, [this] { MarcaTodas(QStringLiteral("S")); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { MarcaTodas(QStringLiteral("N")); });
+    connect(btnPesquisarNaturezaOperacao, &QPushButton::clicked, this,
+            guarda(&TfrmAlterarOperacaoComercial::btnPesquisarNaturezaOperacaoClick));
     connect(CheckBox1, &QCheckBox::toggled, this, [this] { periodoChange(); });
     connect(CheckBox5, &QCheckBox::toggled, this, [this] { baixarChange(); });
     connect(RxDBLookupCombo6, &QComboBox::currentIndexChanged, this, [this] { faseChange(); });
@@ -295,6 +304,16 @@ void TfrmAlterarOperacaoComercial::LimpaTela()
 {
     lista.clear();
     mostraLista();
+}
+
+void TfrmAlterarOperacaoComercial::btnPesquisarNaturezaOperacaoClick()
+{
+    if (const int id = SelecionaNaturezaOperacao(); id != 0) {
+        const int i = RxDBLookupCombo9->findData(id);
+        if (i >= 0)
+            RxDBLookupCombo9->setCurrentIndex(i);
+    }
+    RxDBLookupCombo9->setFocus();
 }
 
 void TfrmAlterarOperacaoComercial::BitBtn4Click()

@@ -27,6 +27,9 @@ public:
     QCheckBox* CheckBox1 = nullptr;
     QLineEdit *DateEdit1 = nullptr, *DateEdit2 = nullptr;
     QPushButton* BitBtn4 = nullptr;
+    // "Pesquisar Natureza de Operacao": the type search; its choice goes
+    // into the code selector.
+    QPushButton* btnPesquisarNaturezaOperacao = nullptr;
     QTableWidget* grid = nullptr;
     QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr;
     QLineEdit *edtQtdeSel = nullptr, *edtValorSel = nullptr, *edtQtdeNaoSel = nullptr, *edtValorNaoSel = nullptr,
@@ -38,6 +41,7 @@ public:
     std::vector<commercial::OperacaoAlteravel> lista;
 
     void BitBtn4Click();
+    void btnPesquisarNaturezaOperacaoClick();
     void MarcaTodas(const QString& valor);
     void AlternaSelecao(int linha);
     void BitBtn3Click();

@@ -7,6 +7,7 @@
 #include "platform/workbook/Workbook.h"
 #include "shared/UnFuncaoQuorvel.h"
 #include "shared/UnNumeros.h"
+#include "shared/UnProgressoGeral.h"
 #include "shell/forms/Application.h"
 #include "stock/UnProdutosDuplicados.h"
 
@@ -110,8 +111,27 @@ QString TfrmParRelPlanilhaOrdensCarregamento::GeraPlanilhaOrdens()
     QDir().mkpath(QFileInfo(caminho).absolutePath());
     try {
         platform::workbook::Writer w(caminho);
-        commercial::PlanilhaOrdensCarregamento(linhas, shared::displayMasks().sMascaraQuantidade)
-            .writeTo(w.addSheet(commercial::NomeAbaPlanilha(nome)));
+        {
+            // The general progress window over the rows, closed however the
+            // writing ends; none when there is nothing to write.
+            struct Fecha {
+                bool aberto = false;
+                ~Fecha()
+                {
+                    if (aberto)
+                        FechaProgressoGeral();
+                }
+            } fecha;
+            if (!linhas.isEmpty()) {
+                MostraProgressoGeral();
+                fecha.aberto = true;
+                IniciaProgressoGeral(QStringLiteral("Aguarde ..."), QStringLiteral("Gerando Planilha..."),
+                                     QStringLiteral("Aguarde o processamento..."), 0, int(linhas.size()));
+            }
+            commercial::PlanilhaOrdensCarregamento(linhas, shared::displayMasks().sMascaraQuantidade,
+                                                   [] { IncrementaProgressoGeral(); })
+                .writeTo(w.addSheet(commercial::NomeAbaPlanilha(nome)));
+        }
         w.close();
     } catch (const platform::workbook::WorkbookError&) {
         platform::ui::showError(QStringLiteral("Não foi possível gerar esta planilha. Feche esta planilha caso já esteja aberta e verifique"

@@ -139,6 +139,12 @@ void ProgressWindow::setUp(const QString& caption, const QString& title, const Q
     ggProgresso->repaint();
 }
 
+void ProgressWindow::setFooter(const QString& footer)
+{
+    lblRodape->setText(footer);
+    lblRodape->repaint();
+}
+
 void ProgressWindow::step()
 {
     ggProgresso->addProgress(1);
@@ -192,6 +198,13 @@ void ProgressSlot::setUp(const QString& caption, const QString& title, const QSt
 {
     if (ProgressWindow* shown = window())
         shown->setUp(caption, title, footer, minimum, maximum);
+    serviceWindowEvents();
+}
+
+void ProgressSlot::setFooter(const QString& footer)
+{
+    if (ProgressWindow* shown = window())
+        shown->setFooter(footer);
     serviceWindowEvents();
 }
 

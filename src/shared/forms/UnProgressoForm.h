@@ -61,6 +61,8 @@ public:
     void setUp(const QString& caption, const QString& title, const QString& footer, int minimum, int maximum);
     // One step of the gauge (never past its maximum), repainted at once.
     void step();
+    // The footer alone, repainted at once.
+    void setFooter(const QString& footer);
     // True once the window accepted a close; it is then only waiting to be freed.
     bool closed() const { return m_closed; }
 
@@ -87,6 +89,7 @@ public:
     void show() override { show(m_create(), m_bringToFront); }
     void setUp(const QString& caption, const QString& title, const QString& footer, int minimum, int maximum) override;
     void step() override;
+    void setFooter(const QString& footer) override;
     void close() override;
 
 private:

@@ -186,7 +186,7 @@ bool TFrmParImportacaoEstoqPrevisto::ValidaParametros()
     if (edConta->text().trimmed().isEmpty())
         return falta(QStringLiteral("Informe o Nome da Conta."), tbsFTP, edConta);
     if (edSenha->text().trimmed().isEmpty())
-        return falta(QStringLiteral("Informe a Senha do FTP."), tbsFTP, edSenha);
+        return falta(QStringLiteral("Informe a Senha do FTP,"), tbsFTP, edSenha);
     return TestaConexaoFTP(false);
 }
 

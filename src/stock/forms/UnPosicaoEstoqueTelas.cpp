@@ -22,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -282,8 +283,17 @@ TfrmParRelPosicaoEstoque::TfrmParRelPosicaoEstoque(QWidget* parent) : TfrmParame
     connect(btnConfirmar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { ExecutaRelatorio(); }); });
     btnGerarPlanilha = new QPushButton(QStringLiteral("&Gerar Planilha"), Panel1);
     btnGerarPlanilha->setObjectName(QStringLiteral("btnGerarPlanilha"));
-    if (auto* botoes = qobject_cast<QBoxLayout*>(Panel1->layout()->itemAt(1)->layout()))
+    lblAguarde = new QLabel(QStringLiteral("Aguarde..."), Panel1);
+    lblAguarde->setObjectName(QStringLiteral("lblAguarde"));
+    Gauge1 = new QProgressBar(Panel1);
+    Gauge1->setObjectName(QStringLiteral("Gauge1"));
+    lblAguarde->hide();
+    Gauge1->hide();
+    if (auto* botoes = qobject_cast<QBoxLayout*>(Panel1->layout()->itemAt(1)->layout())) {
+        botoes->insertWidget(0, lblAguarde);
+        botoes->insertWidget(1, Gauge1, 1);
         botoes->insertWidget(botoes->indexOf(btnConfirmar), btnGerarPlanilha);
+    }
     setTabOrder(mskNomeArquivo, btnGerarPlanilha);
     setTabOrder(btnGerarPlanilha, btnConfirmar);
     connect(btnGerarPlanilha, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { ExportaPlanilha(); }); });
@@ -372,8 +382,27 @@ QString TfrmParRelPosicaoEstoque::ExportaPlanilha()
         return {};
     }
     int linhas = 0;
+    // "Aguarde..." and the gauge while the workbook is written, a step a
+    // product, hidden however the writing ends.
+    struct Aguarde {
+        TfrmParRelPosicaoEstoque* f;
+        ~Aguarde()
+        {
+            f->lblAguarde->hide();
+            f->Gauge1->hide();
+        }
+    };
     try {
-        linhas = stock::GeraPlanilhaPosicaoEstoque(parametros(), caminho);
+        const Aguarde aguarde{this};
+        lblAguarde->show();
+        Gauge1->show();
+        Gauge1->setValue(0);
+        linhas = stock::GeraPlanilhaPosicaoEstoque(parametros(), caminho, [this](int linha, int total) {
+            Gauge1->setMaximum(total);
+            Gauge1->setValue(linha);
+            lblAguarde->repaint();
+            Gauge1->repaint();
+        });
     } catch (const platform::workbook::WorkbookError& e) {
         platform::ui::showWarning(QStringLiteral("O sistema não conseguiu criar o Arquivo, verifique se existe o\n"
                                                  "programa Excel instalado nesta maquina.\n")

@@ -10,6 +10,7 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 
@@ -53,6 +54,9 @@ public:
     QComboBox* lkTabelaPrecoPromocional = nullptr;
     QLineEdit* mskNomeArquivo = nullptr;
     QPushButton* btnGerarPlanilha = nullptr;  // "&Gerar Planilha"
+    // "Aguarde..." and the gauge, shown while the workbook is written.
+    QLabel* lblAguarde = nullptr;
+    QProgressBar* Gauge1 = nullptr;
 
     stock::ParametrosPosicaoEstoque parametros() const;
     // Recalculates, reads the position and previews it; the layout is

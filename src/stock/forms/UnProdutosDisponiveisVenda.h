@@ -7,7 +7,9 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 
@@ -33,6 +35,9 @@ public:
     QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr, *ckbProdSemEstoqueMovimento = nullptr;
     QLineEdit* MaskEdit1 = nullptr;
     QPushButton* btnGerarExcel = nullptr;
+    // Shown while the workbook is written.
+    QLabel* lblAguarde = nullptr;
+    QProgressBar* Gauge1 = nullptr;
 
     stock::ParametrosDisponiveisVenda parametros() const;
     TfrmRelProdutosDisponiveisVenda* btnConfirmarClick();

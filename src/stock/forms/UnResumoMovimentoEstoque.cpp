@@ -6,6 +6,7 @@
 #include "shared/UnDatas.h"
 #include "shared/UnFuncaoQuorvel.h"
 #include "shared/UnNumeros.h"
+#include "shared/UnProgresso.h"
 #include "shared/UnSeleciona.h"
 #include "shared/UnTexto.h"
 #include "shell/forms/Application.h"
@@ -374,7 +375,19 @@ QString TfrmConsultaResumoMovimento::btnGeraPlanilhaClick()
         return {};
     }
     try {
-        const platform::workbook::SheetPlan plano = stock::PlanilhaResumoMovimento(resultado_.linhas, mascaraQtdeResumo());
+        // The shared progress window, its footer the row under way, closed
+        // however the writing ends.
+        MostraProgresso();
+        struct Fecha {
+            ~Fecha() { FechaProgresso(); }
+        } fecha;
+        IniciaProgresso(QStringLiteral("Aviso Sistema"), QStringLiteral("Processando..."), QString(), 0,
+                        int(resultado_.linhas.size()));
+        const platform::workbook::SheetPlan plano =
+            stock::PlanilhaResumoMovimento(resultado_.linhas, mascaraQtdeResumo(), [](int linha, int total) {
+                AtualizaRodapeProgresso(QStringLiteral("%1 de %2").arg(linha).arg(total));
+                IncrementaProgresso();
+            });
         platform::workbook::Writer w(caminho);
         plano.writeTo(w.addSheet(QStringLiteral("Plan1")));
         w.close();

@@ -6,6 +6,7 @@
 #include "platform/workbook/Workbook.h"
 #include "shared/UnFuncaoQuorvel.h"
 #include "shared/UnNumeros.h"
+#include "shared/UnProgresso.h"
 #include "shared/UnTexto.h"
 #include "stock/forms/UnConsultarHistoricoMovimento.h"
 
@@ -145,9 +146,20 @@ QString GeraPlanilhaHistorico(TfrmConsultarHistoricoMovimento* consulta, bool pr
         return {};
     }
     try {
+        // The shared progress window, its footer the row under way, closed
+        // however the writing ends.
+        MostraProgresso();
+        struct Fecha {
+            ~Fecha() { FechaProgresso(); }
+        } fecha;
+        IniciaProgresso(QStringLiteral("Aviso Sistema"), QStringLiteral("Processando..."), QString(), 0, t.size());
+        const auto passo = [](int linha, int total) {
+            AtualizaRodapeProgresso(QStringLiteral("%1 de %2").arg(linha).arg(total));
+            IncrementaProgresso();
+        };
         const platform::workbook::SheetPlan plano =
-            produtos ? stock::PlanilhaHistoricoProdutos(t, shared::displayMasks().sMascaraQuantidade)
-                     : stock::PlanilhaHistoricoDocumentos(t);
+            produtos ? stock::PlanilhaHistoricoProdutos(t, shared::displayMasks().sMascaraQuantidade, passo)
+                     : stock::PlanilhaHistoricoDocumentos(t, passo);
         stock::GravaPlanilhaHistorico(plano, caminho);
     } catch (const platform::workbook::WorkbookError&) {
         platform::ui::showWarning(QStringLiteral("Não foi possível criar o arquivo solicitado. Possíveis causas:\n"

@@ -5,6 +5,7 @@
 #include "platform/workbook/Workbook.h"
 #include "shared/MainConnection.h"
 #include "shared/UnFuncaoQuorvel.h"
+#include "shared/UnProgresso.h"
 #include "support/PlanilhaLibreOffice.h"
 #include "support/TestDatabase.h"
 #include "support/forms/ScreenSuite.h"
@@ -54,7 +55,25 @@ TEST_F(PlanilhaOrdensTela, ItemsOfThePeriodTheTrimmedNamesAndTheCancelledOrder)
     tela->dtInicial->setDate(QDate(2025, 3, 1));
     tela->dtFinal->setDate(QDate(2025, 3, 31));
     tela->mskNomeRelatorio->setText(QStringLiteral("  Ordens de Março  "));
+    // The general progress window over the rows: a step a line, closed at
+    // the end; none when nothing is found.
+    struct Registro : shared::ProgressDisplay {
+        QStringList eventos;
+        void show() override { eventos << QStringLiteral("show"); }
+        void setUp(const QString& caption, const QString& title, const QString& rodape, int minimo, int maximo) override
+        {
+            eventos << QStringLiteral("%1|%2|%3|%4-%5").arg(caption, title, rodape).arg(minimo).arg(maximo);
+        }
+        void step() override { eventos << QStringLiteral("step"); }
+        void close() override { eventos << QStringLiteral("close"); }
+    } registro;
+    shared::ProgressDisplay* anterior = shared::progressDisplay(shared::ProgressKind::General);
+    shared::setProgressDisplay(shared::ProgressKind::General, &registro);
     const QString caminho = tela->GeraPlanilhaOrdens();
+    EXPECT_EQ(registro.eventos, (QStringList{QStringLiteral("show"),
+                                             QStringLiteral("Aguarde ...|Gerando Planilha...|Aguarde o processamento...|0-1"),
+                                             QStringLiteral("step"), QStringLiteral("close")}));
+    registro.eventos.clear();
     ASSERT_EQ(caminho, shared::workbookPath(platform::programFolder(), QStringLiteral("Ordens de Março")))
         << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
     {
@@ -72,6 +91,8 @@ TEST_F(PlanilhaOrdensTela, ItemsOfThePeriodTheTrimmedNamesAndTheCancelledOrder)
     platform::ui::Script::clearShown();
     EXPECT_EQ(tela->GeraPlanilhaOrdens(), QString());
     EXPECT_TRUE(testsupport::mensagens().contains(QStringLiteral("Nenhum registro encontrado!")));
+    EXPECT_TRUE(registro.eventos.isEmpty()) << registro.eventos.join(QLatin1Char(',')).toStdString();
+    shared::setProgressDisplay(shared::ProgressKind::General, anterior);
     // A name with a separator is refused.
     tela->mskNomeRelatorio->setText(QStringLiteral("../Ordens"));
     EXPECT_EQ(tela->GeraPlanilhaOrdens(), QString());

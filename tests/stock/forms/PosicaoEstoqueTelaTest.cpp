@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -127,7 +128,24 @@ TEST_F(PosicaoEstoqueTela, WorkbookOfThePositionReadBackByLibreOffice)
     QFile::remove(caminho);
 
     tela->cbPrecoCusto->setCurrentIndex(int(stock::PrecoCusto::Compra));
+    // "Aguarde..." and the gauge show while the rows are written, a step a
+    // product, and hide at the end.
+    QStringList passos;
+    const auto ligacao = QObject::connect(tela->Gauge1, &QProgressBar::valueChanged, tela, [&](int v) {
+        passos << QStringLiteral("%1/%2%3").arg(v).arg(tela->Gauge1->maximum())
+                      .arg(tela->lblAguarde->isHidden() || tela->Gauge1->isHidden() ? QStringLiteral(" oculto") : QString());
+    });
     ASSERT_EQ(tela->ExportaPlanilha(), caminho);
+    QObject::disconnect(ligacao);
+    ASSERT_FALSE(passos.isEmpty());
+    const int produtos = passos.last().section(QLatin1Char('/'), 1).toInt();
+    QStringList esperados{QStringLiteral("0/100")};
+    for (int i = 1; i <= produtos; ++i)
+        esperados << QStringLiteral("%1/%2").arg(i).arg(produtos);
+    EXPECT_GT(produtos, 0);
+    EXPECT_EQ(passos, esperados);
+    EXPECT_TRUE(tela->lblAguarde->isHidden());
+    EXPECT_TRUE(tela->Gauge1->isHidden());
     {
         platform::workbook::Reader r(caminho);
         const auto plan = r.sheet(0);

@@ -12,6 +12,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QLabel>
+#include <QProgressBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -88,7 +90,23 @@ TEST_F(DisponiveisVendaTela, AvailableNeverBelowZeroForecastMayBeAndTheBoxes)
 
     // The workbook: the group's abbreviation, codes as texts, numbers.
     tela->CheckBox1->setChecked(true);
+    // "Aguarde ..." and the gauge show while the rows are written, a step a
+    // product, and hide at the end.
+    QStringList passos;
+    const auto ligacao = QObject::connect(tela->Gauge1, &QProgressBar::valueChanged, tela, [&](int v) {
+        passos << QStringLiteral("%1/%2%3").arg(v).arg(tela->Gauge1->maximum())
+                      .arg(tela->lblAguarde->isHidden() || tela->Gauge1->isHidden() ? QStringLiteral(" oculto") : QString());
+    });
     const QString caminho = tela->btnGerarExcelClick();
+    QObject::disconnect(ligacao);
+    const int produtos = int(stock::ProdutosDisponiveisVendaAtualizado(tela->parametros()).size());
+    ASSERT_GT(produtos, 1);
+    QStringList esperados;
+    for (int i = 0; i <= produtos; ++i)
+        esperados << QStringLiteral("%1/%2").arg(i).arg(produtos);
+    EXPECT_EQ(passos, esperados);
+    EXPECT_TRUE(tela->lblAguarde->isHidden());
+    EXPECT_TRUE(tela->Gauge1->isHidden());
     ASSERT_EQ(caminho, shared::workbookPath(platform::programFolder(), QStringLiteral("Estoque Contábil Disponível para Venda")));
     QString erro;
     const auto csv = testsupport::leComLibreOffice(caminho, pasta, false, &erro);
