@@ -142,7 +142,7 @@ const QStringList k3A = {
     "CD_GTIN|Código GTIN|U", "CD_EX_TIPI|Código EX da TIPI"};
 const QStringList k3B = {"CD_ATIVIDADE_PREVIDENCIA|Código da Atividade", "PO_CONTRIB_PREVIDENCIA|Alíquota de Contribuição",
                          "CD_NATUREZA_RECEITA_CST_PIS|PIS", "CD_NATUREZA_RECEITA_CST_COFINS|COFINS",
-                         "ID_CLAS_IBS_ZFM|Classificação para IBS na ZFM"};
+                         "ID_CLAS_IBS_ZFM|Classificação para IBS na ZFM|L:IBQ_ClassificacaoIBS_ZFM"};
 QStringList pisCofins()
 {
     QStringList campos;
@@ -196,8 +196,10 @@ const QStringList kFornecedores = {
     "PO_PARTICIPACAO_POR1|Participação por R$ 1,00", "PO_PARTICIPACAO_MIN|Participação Mínima",
     "PO_PARTICIPACAO_MAX|Participação Máxima", "VL_ROY_DESPESA1|Valor Despesa 1 em R$",
     "VL_ROY_DESPESA2|Valor Despesa 2 em US$", "ID_FABRICA|Fabricante|L:IBQ_Fabricante"};
-const QStringList kAnexos = {"NM_WEB_SITE|Documento Anexo", "ID_SITUACAO_ESPECIFICACAO|Situação das especificações",
-                             "ID_SITUACAO_FOTO|Situação da Foto", "ID_SITUACAO_ANEXO|Situação do Anexo"};
+const QStringList kAnexos = {"NM_WEB_SITE|Documento Anexo",
+                             "ID_SITUACAO_ESPECIFICACAO|Situação das especificações|L:IBQ_Sit_Especificacoes",
+                             "ID_SITUACAO_FOTO|Situação da Foto|L:IBQ_Sit_Foto",
+                             "ID_SITUACAO_ANEXO|Situação do Anexo|L:IBQ_Sit_Anexo"};
 const QStringList kApp = {"ID_APP_FORCA_VENDA|ID do APP|R", "DS_RETORNO_API_APP|Retorno da API|R",
                           "DS_MENSAGEM_API_APP|Mensagem da API|R", "ST_SITUACAO_APP|Situação no APP|R"};
 

@@ -168,6 +168,65 @@ TEST_F(NaturezaPaginas, EveryPageSavesWhatIsTypedOnIt)
     EXPECT_EQ(gravado(QStringLiteral("ID_CLASSE_OPERACAO")), QStringLiteral("3"));
 }
 
+// The lists of the operation type that only the installation fills (no
+// screen of the firm's adds to them) offer their items on a new database,
+// and the item chosen is saved as its key: the keys the market-research
+// dialog and the product suggestion test, the NF-e's debit and credit note
+// kinds.
+TEST_F(NaturezaPaginas, TheInstalledListsOfferTheirItemsAndSaveTheKeyChosen)
+{
+    struct Caso {
+        const char* coluna;
+        QStringList itens;
+        const char* escolha;
+        const char* chave;
+    };
+    const Caso casos[] = {
+        {"ID_OPCAO_ACAO",
+         {QStringLiteral("Solicitar o Canal de Divulgação (opcional)"),
+          QStringLiteral("Solicitar o Canal de Divulgação (obrigatório)")},
+         "Solicitar o Canal de Divulgação (obrigatório)", "-141"},
+        {"ID_SUGESTAO_PRODUTO",
+         {QStringLiteral("Montagem ou Desmontagem de Produtos"), QStringLiteral("Produtos da Tabela de Preço do Cliente"),
+          QStringLiteral("Compra pela Frequência de Pedidos do Fornecedor"), QStringLiteral("Produtos com Estoque Negativo")},
+         "Produtos com Estoque Negativo", "-455"},
+        {"ID_TP_NF_DEBITO",
+         {QStringLiteral("Transferência de créditos para Cooperativas"),
+          QStringLiteral("Anulação de Crédito por Saídas Imunes/Isentas"),
+          QStringLiteral("Débitos de notas fiscais não processadas na apuração"), QStringLiteral("Multa e juros"),
+          QStringLiteral("Transferência de crédito na sucessão"), QStringLiteral("Pagamento antecipado"),
+          QStringLiteral("Perda em estoque"), QStringLiteral("Desenquadramento do SN")},
+         "Débitos de notas fiscais não processadas na apuração", "-101003"},
+        {"ID_TP_NF_CREDITO",
+         {QStringLiteral("Multa e juros"),
+          QStringLiteral("Apropriação de crédito presumido de IBS sobre o saldo devedor na ZFM (art. 450, § 1º, LC 214/25)"),
+          QStringLiteral("Retorno por recusa na entrega ou por não localização do destinatário na tentativa de entrega"),
+          QStringLiteral("Redução de valores"), QStringLiteral("Transferência de crédito na sucessão")},
+         "Redução de valores", "-102004"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.coluna);
+        auto* lista = qobject_cast<QComboBox*>(tela->campo(QLatin1String(c.coluna)));
+        ASSERT_NE(lista, nullptr);
+        QStringList itens;
+        for (int i = 0; i < lista->count(); ++i)
+            if (!lista->itemText(i).isEmpty())
+                itens << lista->itemText(i);
+        QStringList esperados = c.itens;
+        itens.sort();
+        esperados.sort();
+        EXPECT_EQ(itens, esperados);
+        const int pos = lista->findText(QString::fromUtf8(c.escolha));
+        ASSERT_GE(pos, 0);
+        lista->setCurrentIndex(pos);
+        emit lista->activated(pos);
+    }
+    clica(mw->bttSalvar);
+    ASSERT_EQ(ds->state(), DataSetState::Browse) << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
+    for (const Caso& c : casos)
+        EXPECT_EQ(gravado(QLatin1String(c.coluna)), QLatin1String(c.chave)) << c.coluna;
+}
+
 // The print page names its CFOPs for the user (no column names), and the
 // operation's description the document prints stands beside the first.
 TEST_F(NaturezaPaginas, ThePrintPageCaptionsItsCFOPs)

@@ -581,6 +581,82 @@ TEST_F(CadastroProdutosTelas, ListasSeguemOProdutoEATrava)
     }
 }
 
+// The lists of the product that only the installation fills offer their
+// items on a new database: the conference's verdicts on tab 9 and the IBS
+// class in the Manaus free-trade zone on tab 3B. The item chosen, on its
+// tab unlocked, is saved as its key.
+TEST_F(CadastroProdutosTelas, ListasDaInstalacaoOferecemSeusItensEGravamAChave)
+{
+    auto* tela = abreProdutos();
+    ASSERT_NE(tela, nullptr);
+    clica(mw->bttFicha);
+    mw->resize(1366, 768);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(tela->parentWidget()))
+        sub->setGeometry(0, 0, 1360, 660);
+    ASSERT_TRUE(produto().locate(QStringLiteral("ID_PRODUTO"), 1));
+    QApplication::processEvents();
+    struct Caso {
+        const char* coluna;
+        QWidget* aba;
+        const char* desbloqueio;
+        QStringList itens;
+        const char* escolha;
+        const char* chave;
+    };
+    const Caso casos[] = {
+        {"ID_SITUACAO_ESPECIFICACAO", tela->tsAnexos, "btnAlterarAnexos",
+         {QStringLiteral("Especificações OK"), QStringLiteral("Especificações Divergentes"),
+          QStringLiteral("Sem Especificações")},
+         "Especificações Divergentes", "-222"},
+        {"ID_SITUACAO_FOTO", tela->tsAnexos, "btnAlterarAnexos",
+         {QStringLiteral("Foto OK"), QStringLiteral("Foto Divergente"), QStringLiteral("Foto Provisória"),
+          QStringLiteral("Sem Foto")},
+         "Foto Provisória", "-226"},
+        {"ID_SITUACAO_ANEXO", tela->tsAnexos, "btnAlterarAnexos",
+         {QStringLiteral("Anexo OK"), QStringLiteral("Anexo Divergente"), QStringLiteral("Sem Anexo")}, "Sem Anexo",
+         "-230"},
+        {"ID_CLAS_IBS_ZFM", tela->tsTributacao, "btnAlterarTributacaoOutrasClassificacoes",
+         {QStringLiteral("Sem crédito presumido"), QStringLiteral("Bens de consumo final (55%)"),
+          QStringLiteral("Bens de capital (75%)"), QStringLiteral("Bens intermediários (90,25%)"),
+          QStringLiteral("Bens de informática e outros definidos em legislação (100%)")},
+         "Bens de capital (75%)", "-105002"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.coluna);
+        auto* lista = qobject_cast<QComboBox*>(tela->editor(QLatin1String(c.coluna)));
+        ASSERT_NE(lista, nullptr);
+        QStringList itens;
+        for (int i = 0; i < lista->count(); ++i)
+            if (!lista->itemText(i).isEmpty())
+                itens << lista->itemText(i);
+        QStringList esperados = c.itens;
+        itens.sort();
+        esperados.sort();
+        EXPECT_EQ(itens, esperados);
+
+        tela->pc->setCurrentWidget(c.aba);
+        ASSERT_EQ(tela->pc->currentWidget(), c.aba);
+        clica(tela->findChild<QPushButton*>(QLatin1String(c.desbloqueio)));
+        const int pos = lista->findText(QString::fromUtf8(c.escolha));
+        ASSERT_GE(pos, 0);
+        lista->setCurrentIndex(pos);
+        emit lista->activated(pos);
+        clica(mw->bttSalvar);
+        ASSERT_EQ(produto().state(), DataSetState::Browse) << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
+        // The page that holds the list, as the user sees it.
+        for (QTabWidget* abas : tela->findChildren<QTabWidget*>())
+            for (int i = 0; i < abas->count(); ++i)
+                if (abas->widget(i)->isAncestorOf(lista))
+                    abas->setCurrentIndex(i);
+        QApplication::processEvents();
+        mw->grab().save(QDir(pasta).filePath(QStringLiteral("cadastro-produtos-lista-%1.png").arg(QLatin1String(c.coluna))));
+        EXPECT_EQ(testsupport::readFromSecondAttachment(shared::mainConnection().IBDezeridi.databaseName(),
+                                                        QStringLiteral("select %1 from CAD_PRODUTO where ID_PRODUTO = 1")
+                                                            .arg(QLatin1String(c.coluna))),
+                  QLatin1String(c.chave));
+    }
+}
+
 // "Duplicar este Produto": the register waits for the dialog, then shows
 // the copy on tab 1, in edit, with its codes open and its own lists.
 TEST_F(CadastroProdutosTelas, DuplicacaoLevaOCadastroParaACopia)
