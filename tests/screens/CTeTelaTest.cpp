@@ -134,7 +134,8 @@ protected:
                                 " values (8904, 'FRETE', 'Frete', 'Frete', 1, 'UN')"),
                  QStringLiteral("insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, CD_CFOP,"
                                 " ST_ATIVA, ID_SERVICO, ID_MODELO_DOC_FISCAL, ID_PAPEL_TOMADOR_SERV, DS_PRODUTO_PRED, ST_FINANCEIRO,"
-                                " ID_MOTIVO_FINANC) values (8903, 'CT', 'PRESTACAO DE SERVICO DE TRANSPORTE', 2, '6353', 'S', 8904, 57, -447,"
+                                " ID_MOTIVO_FINANC) values (8903, 'CT', 'PRESTACAO DE SERVICO DE TRANSPORTE', 2, '6353', 'S', 8904, 57,"
+                                " (select id_opcao_tabela from tab_opcao_tabela where id_tabela = 92 and cd_opcao_tabela = '3'),"
                                 " 'MILHO', 'S', 8905)"),
                  QStringLiteral("insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, CD_CFOP,"
                                 " ST_ATIVA, ID_MODELO_DOC_FISCAL) values (8907, 'VD', 'VENDA', 2, '6102', 'S', 55)"),
@@ -227,7 +228,11 @@ TEST_F(CTeTela, IssuedAuthorisedPrintedAndCancelledByKeyboard)
     tecla(tela->btnImprimir, Qt::Key_Space);
     const QString chave = segundaEstacao(QStringLiteral("select cd_chave_acesso_cte from mov_cte_ret where id_cte = %1").arg(id));
     ASSERT_EQ(chave.size(), 47) << ultimaMensagem().toStdString();
-    EXPECT_TRUE(QFile::exists(QDir(raiz).filePath(QStringLiteral("11222333000181/Envio/") + chave + QStringLiteral("-cte.xml")))) << avisos().toStdString();
+    QFile pedido(QDir(raiz).filePath(QStringLiteral("11222333000181/Envio/") + chave + QStringLiteral("-cte.xml")));
+    ASSERT_TRUE(pedido.open(QIODevice::ReadOnly)) << avisos().toStdString();
+    // The recipient takes the service (role code 3): the request says so and
+    // the receivable is the recipient's.
+    EXPECT_TRUE(pedido.readAll().contains("<toma>3</toma>"));
     EXPECT_EQ(segundaEstacao(QStringLiteral("select no_documento || '|' || id_pessoa || '|' || vl_documento from mov_financeiro"
                                             " where id_cte = %1")
                                  .arg(id)),
