@@ -241,8 +241,9 @@ int GerarFinanceiroCTe(Transaction& tr, int idCte, int idUsuario)
                             QStringLiteral("select first 1 cte.id_empresa_cte, cte.dt_emissao_cte, cte.no_doc_cte, cte.id_destinatario_cte,"
                                            " cte.vl_total_prest, tno.id_motivo_financ, tmf.id_centro_custo, tmf.ds_motivo_financ,"
                                            " tmf.id_tp_mov_financ, mf.dt_vencto, mf.id_tp_pagto, tno.id_papel_tomador_serv,"
-                                           " cte.id_remetente_cte, tno.st_financeiro"
+                                           " cte.id_remetente_cte, tno.st_financeiro, papel.cd_opcao_tabela as cd_papel_tomador"
                                            " from mov_cte cte inner join tab_nat_operacao tno on (tno.id_nat_operacao = cte.id_nat_operacao_cte)"
+                                           " left join tab_opcao_tabela papel on (papel.id_opcao_tabela = tno.id_papel_tomador_serv)"
                                            " left join tab_motivo_financ tmf on (tmf.id_motivo_financ = tno.id_motivo_financ)"
                                            " left join mov_cte_nfe cte_nfe on (cte_nfe.id_cte = cte.id_cte)"
                                            " left join mov_financeiro mf on (mf.id_nf_comercio = cte_nfe.id_nf_comercio)"
@@ -255,8 +256,12 @@ int GerarFinanceiroCTe(Transaction& tr, int idCte, int idUsuario)
     if (c["id_motivo_financ"].isNull() || c["id_tp_mov_financ"].isNull())
         erroEmissaoCTe(QStringLiteral("Informe o motivo financeiro (com o tipo de movimento) da Natureza de Operação do CT-e."));
     const QDate vencimento = c["dt_vencto"].isNull() ? c["dt_emissao_cte"].asDate() : c["dt_vencto"].asDate();
-    const int pagador = c["id_papel_tomador_serv"].asInteger() == -444 ? c["id_remetente_cte"].asInteger()
-                                                                       : c["id_destinatario_cte"].asInteger();
+    // The sender pays when it takes the service: role -444, or the role whose
+    // code is the one the CT-e's "toma" sends for the sender ("0"), so the
+    // receivable goes to the party the document names as taker.
+    const bool remetenteToma = c["id_papel_tomador_serv"].asInteger() == -444
+                               || c["cd_papel_tomador"].asString().trimmed() == QLatin1String("0");
+    const int pagador = remetenteToma ? c["id_remetente_cte"].asInteger() : c["id_destinatario_cte"].asInteger();
     const Decimal valor = c["vl_total_prest"].isNull() ? Decimal() : c["vl_total_prest"].asDecimal();
     const int id = int(nextKey(tr, keyGeneratorOf(tr, QStringLiteral("MOV_FINANCEIRO"))));
     exec(tr,

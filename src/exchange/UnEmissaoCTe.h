@@ -56,8 +56,9 @@ QStringList CalcularCTe(platform::db::Transaction& tr, int idCte);
 void NumerarCTe(platform::db::Transaction& tr, int idCte, int idEmpresa);
 
 // The receivable of the CT-e (once; only when the operation type generates
-// financial movements): the number + "/A", the payer (the sender for taker
-// role -444, else the recipient), due date and payment type of the first
+// financial movements): the number + "/A", the payer (the sender when it
+// takes the service: role -444 or the role of code "0", else the
+// recipient), due date and payment type of the first
 // installment of the linked NF-e (none: the CT-e date and type 0), event 40
 // in the log. Refused: the operation type has no financial reason. Answers
 // the new id_financeiro, 0 when none was created.

@@ -196,6 +196,29 @@ TEST_F(ListasInstaladas, TheNFeMeansOfPaymentAreTheLayoutsCodes)
     EXPECT_EQ(formas.join(QLatin1Char(' ')), QStringLiteral("-2=15 -4=01 -5=02 -6=02 -8=03 -9=04"));
 }
 
+// The operation type's lists whose keys the program itself tests: the
+// market-research actions that make the calculation ask for the advertising
+// channel (-140) or require it (-141), and the service invoice's operation
+// code that Castro's layout marks as taxed in the provider's municipality
+// (-234). Without them no operation type could reach those steps.
+TEST_F(ListasInstaladas, TheOperationTypesActionsAndServiceInvoiceCode)
+{
+    TdmLookUp dm;
+    const auto lista = [&dm](const char* nome) {
+        DataSet& ds = dm.Reabre(QString::fromLatin1(nome));
+        QStringList linhas;
+        for (ds.first(); !ds.eof(); ds.next())
+            linhas << ds.fieldByName(QStringLiteral("ID_OPCAO_TABELA")).asString() + QLatin1Char(':')
+                          + ds.fieldByName(QStringLiteral("DS_OPCAO_TABELA")).asString();
+        linhas.sort();
+        return linhas.join(QLatin1Char('|'));
+    };
+    EXPECT_EQ(lista("IBQ_OpcaoAcao"), QStringLiteral("-140:Solicitar o Canal de Divulgação|-141:Exigir o Canal de Divulgação"));
+    EXPECT_EQ(lista("IBQ_CodigoOperacaoNFSe"), QStringLiteral("-234:Tributação no município"));
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select CD_OPCAO_TABELA from TAB_OPCAO_TABELA where ID_OPCAO_TABELA = -234")),
+              QStringLiteral("1"));
+}
+
 // The lists a new firm meets on its way to the first sale and cannot fill on
 // its screens: the federal tax regimes (table 76) with the keys the CNPJ
 // lookup and the ICMS rules use, a product type for each item type of the

@@ -839,9 +839,15 @@ TEST_F(EmissaoCTe, ReceivableOfTheCTe)
         bool parcelas;
         const char* esperado;  // payer | due date | payment type | document | value
     };
-    for (const Caso& c : {Caso{"recipient, no installments", -447, false, "200|2026-03-10|0|123/A|1234.50|2"},
+    // The roles a new database ships in list 92: the sender is -447 with
+    // code 0, the recipient code 3 under a generated key.
+    const int destinatario =
+        valor(QStringLiteral("select id_opcao_tabela from tab_opcao_tabela where id_tabela = 92 and cd_opcao_tabela = '3'")).toInt();
+    ASSERT_NE(destinatario, 0);
+    for (const Caso& c : {Caso{"recipient, no installments", destinatario, false, "200|2026-03-10|0|123/A|1234.50|2"},
                           Caso{"sender takes the service", -444, false, "300|2026-03-10|0|123/A|1234.50|2"},
-                          Caso{"first installment of the NF-e", -447, true, "200|2026-04-20|-2|123/A|1234.50|2"}}) {
+                          Caso{"the sender's role of code 0", -447, false, "300|2026-03-10|0|123/A|1234.50|2"},
+                          Caso{"first installment of the NF-e", destinatario, true, "200|2026-04-20|-2|123/A|1234.50|2"}}) {
         SCOPED_TRACE(c.nome);
         sql(QStringLiteral("delete from mov_financeiro where id_cte = 1"));
         sql(QStringLiteral("update tab_nat_operacao set id_papel_tomador_serv = %1 where id_nat_operacao = 20").arg(c.papel));

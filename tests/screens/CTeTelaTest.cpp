@@ -4,6 +4,7 @@
 #include "shared/UnWeb.h"
 #include "exchange/forms/UnConhecimentoTransporteEletronico.h"
 #include "exchange/forms/UnSelecionarNFeCTe.h"
+#include "data/forms/UnNumDocumento.h"
 #include "fiscal/UnTextoXML.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Campos.h"
@@ -84,6 +85,14 @@ protected:
         QTest::qWait(100);
         testsupport::esperaCliques();
     }
+    static void escolheValor(QComboBox* lista, const QVariant& valor)
+    {
+        lista->setFocus();
+        QTest::keyClick(lista, Qt::Key_Home);
+        for (int i = 0; i < lista->count() && lista->currentData() != valor; ++i)
+            QTest::keyClick(lista, Qt::Key_Down);
+        QApplication::processEvents();
+    }
     static void escolhe(QComboBox* lista, const QString& inicio)
     {
         lista->setFocus();
@@ -113,7 +122,9 @@ protected:
     // A Simples Nacional carrier (8901, PR), a recipient in SP with its CT-e
     // operation type and price per tonne, an issued NF-e of today (8906,
     // 12,500 kg) and the CT-e settings.
-    void cadastra(const QString& raiz, const QString& chaveNFe)
+    // `numeracao`: the CT-e numbering row written here, else the case types
+    // it on "Numerações de Documentos".
+    void cadastra(const QString& raiz, const QString& chaveNFe, bool numeracao = true)
     {
         const QString curitiba = QStringLiteral("(select first 1 id_cidade from tab_cidade where cd_municipio = 4106902)");
         const QString saoPaulo = QStringLiteral("(select first 1 id_cidade from tab_cidade where cd_municipio = 3550308)");
@@ -134,7 +145,8 @@ protected:
                                 " values (8904, 'FRETE', 'Frete', 'Frete', 1, 'UN')"),
                  QStringLiteral("insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, CD_CFOP,"
                                 " ST_ATIVA, ID_SERVICO, ID_MODELO_DOC_FISCAL, ID_PAPEL_TOMADOR_SERV, DS_PRODUTO_PRED, ST_FINANCEIRO,"
-                                " ID_MOTIVO_FINANC) values (8903, 'CT', 'PRESTACAO DE SERVICO DE TRANSPORTE', 2, '6353', 'S', 8904, 57, -447,"
+                                " ID_MOTIVO_FINANC) values (8903, 'CT', 'PRESTACAO DE SERVICO DE TRANSPORTE', 2, '6353', 'S', 8904, 57,"
+                                " (select id_opcao_tabela from tab_opcao_tabela where id_tabela = 92 and cd_opcao_tabela = '3'),"
                                 " 'MILHO', 'S', 8905)"),
                  QStringLiteral("insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, CD_CFOP,"
                                 " ST_ATIVA, ID_MODELO_DOC_FISCAL) values (8907, 'VD', 'VENDA', 2, '6102', 'S', 55)"),
@@ -149,13 +161,14 @@ protected:
                                 " VL_TOTAL_NF) values (8906, 8901, 8907, 8902, 3, %2, 2, 'PR', 500, '1', %1, 12500, 30000)")
                      .arg(saoPaulo, diaEmBrasilia()),
                  QStringLiteral("insert into MOV_NFE (ID_NFE, ID_NF_COMERCIO, CD_CHAVE_ACESSO_NFE) values (8906, 8906, 'NFe%1')").arg(chaveNFe),
-                 QStringLiteral("insert into TAB_NUM_DOCUMENTO (ID_NUM_DOCUMENTO, ID_EMPRESA, ID_MODELO_DOC, DS_SERIE_NF, NO_PROXIMO_NUM)"
-                                " values (8908, 8901, 97, '1', 1)"),
                  QStringLiteral("update TAB_PARAMETRO set ID_FORMA_EMISSAO_CTE = -255, ID_AMBIENTE_CTE = -262, ID_FORMATO_IMP_CTE = -272,"
                                 " NM_CAMINHO_RAIZ_CTE = '%1', ID_FUSO_HORARIO = -284, ST_HORARIO_DE_VERAO = 'N'")
                      .arg(raiz),
              })
             naOutraEstacao(s);
+        if (numeracao)
+            naOutraEstacao(QStringLiteral("insert into TAB_NUM_DOCUMENTO (ID_NUM_DOCUMENTO, ID_EMPRESA, ID_MODELO_DOC, DS_SERIE_NF,"
+                                          " NO_PROXIMO_NUM) values (8908, 8901, 97, '1', 1)"));
     }
 
     std::shared_ptr<Impressora> impressora_;
@@ -168,7 +181,31 @@ TEST_F(CTeTela, IssuedAuthorisedPrintedAndCancelledByKeyboard)
     QDir().mkpath(QDir(raiz).filePath(QStringLiteral("11222333000181/Envio")));
     const QString base = QStringLiteral("4126031122233300018155001000000500100000007");
     const QString chaveNFe = base + QString::number(CalcularDigitoChaveAcesso(base));
-    cadastra(raiz, chaveNFe);
+    cadastra(raiz, chaveNFe, false);
+
+    // The CT-e's numbering, typed on "Numerações de Documentos": a new
+    // installation offers the CT-e, the MDF-e and the NFS-e lots there.
+    auto* numeracao = qobject_cast<TfrmNumDocumento*>(abre(QStringLiteral("TfrmNumDocumento"), "FICHA"));
+    ASSERT_NE(numeracao, nullptr);
+    for (const int modelo : {97, 94, 95})
+        EXPECT_GE(numeracao->lkModeloDoc->findData(modelo), 0) << modelo;
+    auto* numero = numeracao->dsPadrao->dataSet();
+    tecla(numeracao->lkEmpresa, Qt::Key_F2);
+    ASSERT_EQ(numero->state(), DataSetState::Insert) << avisos().toStdString();
+    escolheValor(numeracao->lkEmpresa, 8901);
+    escolheValor(numeracao->lkModeloDoc, 97);
+    EXPECT_EQ(numeracao->lkModeloDoc->currentText(), QStringLiteral("CT-E - CONHECIMENTO DE TRANSPORTE ELETRÔNICO (MODELO 57)"));
+    numeracao->edtSerie->setFocus();
+    QTest::keyClicks(numeracao->edtSerie, QStringLiteral("1"));
+    numeracao->edtProximoNumero->setFocus();
+    QTest::keyClicks(numeracao->edtProximoNumero, QStringLiteral("1"));
+    tecla(numeracao->edtProximoNumero, Qt::Key_F3);
+    ASSERT_EQ(numero->state(), DataSetState::Browse) << avisos().toStdString();
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select ID_EMPRESA || ' ' || ID_MODELO_DOC || ' ' || trim(DS_SERIE_NF) || ' ' || NO_PROXIMO_NUM"
+                                            " from TAB_NUM_DOCUMENTO where ID_MODELO_DOC = 97")),
+                  QStringLiteral("8901 97 1 1"));
+    numeracao->close();
+    QApplication::processEvents();
 
     QAction* entrada = mw->acaoMenu(QStringLiteral("Transporte"), QStringLiteral("Conhecimentos de Transporte Eletrônicos - CT-e"));
     ASSERT_NE(entrada, nullptr);
@@ -227,7 +264,11 @@ TEST_F(CTeTela, IssuedAuthorisedPrintedAndCancelledByKeyboard)
     tecla(tela->btnImprimir, Qt::Key_Space);
     const QString chave = segundaEstacao(QStringLiteral("select cd_chave_acesso_cte from mov_cte_ret where id_cte = %1").arg(id));
     ASSERT_EQ(chave.size(), 47) << ultimaMensagem().toStdString();
-    EXPECT_TRUE(QFile::exists(QDir(raiz).filePath(QStringLiteral("11222333000181/Envio/") + chave + QStringLiteral("-cte.xml")))) << avisos().toStdString();
+    QFile pedido(QDir(raiz).filePath(QStringLiteral("11222333000181/Envio/") + chave + QStringLiteral("-cte.xml")));
+    ASSERT_TRUE(pedido.open(QIODevice::ReadOnly)) << avisos().toStdString();
+    // The recipient takes the service (role code 3): the request says so and
+    // the receivable is the recipient's.
+    EXPECT_TRUE(pedido.readAll().contains("<toma>3</toma>"));
     EXPECT_EQ(segundaEstacao(QStringLiteral("select no_documento || '|' || id_pessoa || '|' || vl_documento from mov_financeiro"
                                             " where id_cte = %1")
                                  .arg(id)),

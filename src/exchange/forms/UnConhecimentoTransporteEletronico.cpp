@@ -276,6 +276,9 @@ TfrmConhecimentoTransporteEletronico::TfrmConhecimentoTransporteEletronico(QWidg
         for (const CampoRetorno& c : grupo.campos) {
             auto* e = editorCTeTela(caixa, c.coluna);
             e->setReadOnly(true);
+            // The stored key ("CTe" and its 44 digits) read whole.
+            if (qstrcmp(c.coluna, "CD_CHAVE_ACESSO_CTE") == 0)
+                e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QString(47, QLatin1Char('8'))) + 16);
             camposRetorno.insert(QString::fromLatin1(c.coluna), e);
             poe(gg, QString::fromUtf8(c.rotulo), e, n, 0);
             ++n;

@@ -540,8 +540,12 @@ TfrmManifestoDocEletronico::TfrmManifestoDocEletronico(QWidget* parent) : TfrmCa
         auto* f = static_cast<QFormLayout*>(remessa->layout());
         QLineEdit* chave = somenteLeitura("dbeChaveAcesso");
         camposControle.insert(QStringLiteral("CD_CHAVE_ACESSO_MDFE"), chave);
+        // The stored key ("MDFe" and its 44 digits) read whole, the copy
+        // button under it.
+        chave->setMinimumWidth(chave->fontMetrics().horizontalAdvance(QString(48, QLatin1Char('8'))) + 16);
+        f->addRow(QStringLiteral("Chave de Acesso"), chave);
         auto* linhaChave = new QHBoxLayout;
-        linhaChave->addWidget(chave, 1);
+        linhaChave->addStretch(1);
         auto* btnCopiarChaveAcesso = new QPushButton(QStringLiteral("Copiar Chave de Acesso"));
         btnCopiarChaveAcesso->setObjectName(QStringLiteral("btnCopiarChaveAcesso"));
         linhaChave->addWidget(btnCopiarChaveAcesso);
@@ -549,7 +553,7 @@ TfrmManifestoDocEletronico::TfrmManifestoDocEletronico(QWidget* parent) : TfrmCa
             if (QClipboard* area = QGuiApplication::clipboard(); area && !chave->text().isEmpty())
                 area->setText(chave->text());
         });
-        f->addRow(QStringLiteral("Chave de Acesso"), linhaChave);
+        f->addRow(linhaChave);
         g5->addWidget(remessa, 0, 1);
     }
     g5->addWidget(grupo(QStringLiteral("Lote de Processamento ( Arquivo num-lot )"), {{"Nº do Lote", "NO_LOTE_MDFE"}}), 1, 1);

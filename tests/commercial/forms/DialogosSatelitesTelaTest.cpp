@@ -16,6 +16,7 @@
 #include "NFComercioTelaSuite.h"
 
 #include <QButtonGroup>
+#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -382,6 +383,40 @@ TEST_F(ConfEntradaProdutoTela, ConfirmingWritesTheVerdictsAndTheWeightIntoBothCo
                                        " vl_comprimento || ' ' || vl_altura || ' ' || vl_largura"
                                        " from cad_produto where id_produto = 1")),
               QStringLiteral("-221 -227 -230 1500.000 1500.000 12.5 3.0 1234.5"));
+}
+
+// Each verdict the clerk gives is written under a key that the product
+// register's lists (specifications 69, photo 70, attachment 71) show with
+// the caption the clerk chose.
+TEST_F(ConfEntradaProdutoTela, EveryVerdictIsARowOfTheRegistersListsWithItsCaption)
+{
+    for (int escolha = 0; escolha < 4; ++escolha) {
+        SCOPED_TRACE(escolha);
+        auto d = abreDialogo();
+        const struct {
+            QButtonGroup* grupo;
+            const char* coluna;
+            int lista;
+        } grupos[] = {{d->rgEspecificacoes, "id_situacao_especificacao", 69},
+                      {d->rgFoto, "id_situacao_foto", 70},
+                      {d->rgAnexo, "id_situacao_anexo", 71}};
+        QStringList legendas;
+        for (const auto& g : grupos) {
+            QAbstractButton* b = g.grupo->button(std::min(escolha, int(g.grupo->buttons().size()) - 1));
+            b->click();
+            legendas << b->text();
+        }
+        d->btnSugerirPesoBruto->click();
+        d->btnSugerirMedidas->click();
+        d->btnConfirmar->click();
+        ASSERT_FALSE(d->isVisible()) << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(readValue(QStringLiteral("select t.ds_opcao_tabela from cad_produto p join tab_opcao_tabela t on"
+                                               " t.id_opcao_tabela = p.%1 and t.id_tabela = %2 where p.id_produto = 1")
+                                    .arg(QLatin1String(grupos[i].coluna))
+                                    .arg(grupos[i].lista)),
+                      legendas[i]);
+    }
 }
 
 TEST_F(ConfEntradaProdutoTela, TheChecksStopTheConfirmationAndKeepTheDialog)
