@@ -2,21 +2,13 @@
 -- of the operation type, the product register and the IBS/CBS registers
 -- offer their items on a new database.
 --
--- The lists whose keys the program itself writes or tests (the operation
--- type's actions and product suggestions, the conference's verdicts) get
+-- The market-research actions (list 54) and the conference's verdicts
+-- (lists 69 to 71) come with migrations 1812 and 1813. The lists whose keys
+-- the program itself tests (the operation type's product suggestions) get
 -- those keys, unless the key is already there. The lists read by their
 -- codes get keys -<list><code>, and a code the firm already registered in
 -- the list is left as it is; the rate types, which have no code, are
 -- matched by their text.
-
--- List 54: the market-research action of an operation type (the channel
--- dialog of "Calcular": -140 asks for the channel, -141 requires it).
-insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS)
-  select -140, 54, null, 'Solicitar o Canal de Divulgação (opcional)', null from RDB$DATABASE
-  where not exists (select 1 from TAB_OPCAO_TABELA where ID_OPCAO_TABELA = -140);
-insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS)
-  select -141, 54, null, 'Solicitar o Canal de Divulgação (obrigatório)', null from RDB$DATABASE
-  where not exists (select 1 from TAB_OPCAO_TABELA where ID_OPCAO_TABELA = -141);
 
 -- List 55: the product suggestion of an operation type ("Sugerir os
 -- Produtos" dispatches on these keys).
@@ -32,44 +24,6 @@ insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OP
 insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS)
   select -455, 55, null, 'Produtos com Estoque Negativo', null from RDB$DATABASE
   where not exists (select 1 from TAB_OPCAO_TABELA where ID_OPCAO_TABELA = -455);
-
--- List 69: the situation of a product's technical text, as the goods-receipt
--- conference writes it.
-insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS)
-  select -221, 69, null, 'Especificações OK', null from RDB$DATABASE
-  where not exists (select 1 from TAB_OPCAO_TABELA where ID_OPCAO_TABELA = -221);
-insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS)
-  select -222, 69, null, 'Especificações Divergentes', null from RDB$DATABASE
-  where not exists (select 1 from TAB_OPCAO_TABELA where ID_OPCAO_TABELA = -222);
-insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS)
-  select -223, 69, null, 'Sem Especificações', null from RDB$DATABASE
-  where not exists (select 1 from TAB_OPCAO_TABELA where ID_OPCAO_TABELA = -223);
-
--- List 70: the situation of a product's photo, as the conference writes it.
-insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS)
-  select -224, 70, null, 'Foto OK', null from RDB$DATABASE
-  where not exists (select 1 from TAB_OPCAO_TABELA where ID_OPCAO_TABELA = -224);
-insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS)
-  select -225, 70, null, 'Foto Divergente', null from RDB$DATABASE
-  where not exists (select 1 from TAB_OPCAO_TABELA where ID_OPCAO_TABELA = -225);
-insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS)
-  select -226, 70, null, 'Foto Provisória', null from RDB$DATABASE
-  where not exists (select 1 from TAB_OPCAO_TABELA where ID_OPCAO_TABELA = -226);
-insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS)
-  select -227, 70, null, 'Sem Foto', null from RDB$DATABASE
-  where not exists (select 1 from TAB_OPCAO_TABELA where ID_OPCAO_TABELA = -227);
-
--- List 71: the situation of a product's attached document, as the conference
--- writes it.
-insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS)
-  select -228, 71, null, 'Anexo OK', null from RDB$DATABASE
-  where not exists (select 1 from TAB_OPCAO_TABELA where ID_OPCAO_TABELA = -228);
-insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS)
-  select -229, 71, null, 'Anexo Divergente', null from RDB$DATABASE
-  where not exists (select 1 from TAB_OPCAO_TABELA where ID_OPCAO_TABELA = -229);
-insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS)
-  select -230, 71, null, 'Sem Anexo', null from RDB$DATABASE
-  where not exists (select 1 from TAB_OPCAO_TABELA where ID_OPCAO_TABELA = -230);
 
 -- List 94: whether a person is an ICMS taxpayer, by the code CAD_PESSOA keeps.
 insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS)

@@ -29,7 +29,7 @@ TEST(ListasOpcoesInstalacao, AnExistingDatabaseKeepsTheFirmsItemsAndGetsTheRestO
               "insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA) values "
               "(501, 100, null, 'Fixa')",
               "insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA) values "
-              "(502, 54, null, 'Perguntar o canal')"})
+              "(502, 55, null, 'Produtos do catálogo')"})
             platform::db::exec(tr, QString::fromUtf8(sql));
         tr.commit();
     }
@@ -45,8 +45,7 @@ TEST(ListasOpcoesInstalacao, AnExistingDatabaseKeepsTheFirmsItemsAndGetsTheRestO
         const char* chaves;
     };
     static const Caso casos[] = {
-        {54, "-141 -140 502"},
-        {69, "-223 -222 -221"},
+        {55, "-455 -144 -143 -142 502"},
         {100, "-100005 -100003 -100002 -100001 501"},
         {101, "-101008 -101007 -101006 -101005 -101004 -101002 -101001 500"},
         {105, "-105004 -105003 -105002 -105001 -105000"},

@@ -183,9 +183,9 @@ TEST_F(NaturezaPaginas, TheInstalledListsOfferTheirItemsAndSaveTheKeyChosen)
     };
     const Caso casos[] = {
         {"ID_OPCAO_ACAO",
-         {QStringLiteral("Solicitar o Canal de Divulgação (opcional)"),
-          QStringLiteral("Solicitar o Canal de Divulgação (obrigatório)")},
-         "Solicitar o Canal de Divulgação (obrigatório)", "-141"},
+         {QStringLiteral("Solicitar o Canal de Divulgação"),
+          QStringLiteral("Exigir o Canal de Divulgação")},
+         "Exigir o Canal de Divulgação", "-141"},
         {"ID_SUGESTAO_PRODUTO",
          {QStringLiteral("Montagem ou Desmontagem de Produtos"), QStringLiteral("Produtos da Tabela de Preço do Cliente"),
           QStringLiteral("Compra pela Frequência de Pedidos do Fornecedor"), QStringLiteral("Produtos com Estoque Negativo")},
