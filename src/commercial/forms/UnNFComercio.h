@@ -155,6 +155,8 @@ public:
     QPushButton* btnExcluirItem = nullptr;
     QTableView* gradeSerie = nullptr;
     QComboBox* RxDBLookupCombo14 = nullptr;  // equipment
+    QComboBox* lkCodigoEquipamento = nullptr;            // the equipment by its internal code
+    QComboBox* lkCodigoFabricanteEquipamento = nullptr;  // the equipment by its maker's code
     QLineEdit* edtNoSerie = nullptr;
     QLineEdit* edtDescricaoEquipamento = nullptr;  // DS_PRODUTO
     QLineEdit* edtModelo = nullptr;                // NM_MODELO
