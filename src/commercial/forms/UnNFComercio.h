@@ -351,6 +351,8 @@ public:
     void BitBtn10Click();
     void BitBtn12Click();
     void RxDBLookupCombo1Change();  // our company: its register's button
+    // The seller's register button: only with a seller shown and the group's right.
+    void HabilitaConsultarVendedor();
     void RxDBLookupCombo4Change();  // the charging account: its register's button
     void btnAtualizarInfContatoClick();
     void btAtualizaEnderecoClick();

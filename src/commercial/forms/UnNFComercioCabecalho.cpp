@@ -256,6 +256,8 @@ void TfrmNFComercio::RxDBLookupCombo6Change()
 
 void TfrmNFComercio::dblVendedorChange()
 {
+    HabilitaConsultarVendedor();
+    controle_->atualizaBotoes(entradaBotoes());
     // The commissioned persons of slots 2 to 5 from the client's or the
     // seller's register.
     DataSet& nf = cabecalho();
