@@ -433,6 +433,11 @@ void TfrmNFComercio::montaAbasItensSeries(QWidget* abaItens, QWidget* abaSeries)
             shell::runGuarded([&] { series().ProdutoEscolhido(id); });
             detalhes_->binderSerie->refresh();
         });
+    // Tab goes through the equipment's fields as they read on the tab.
+    QWidget* const ordemSerie[] = {RxDBLookupCombo14, lkCodigoEquipamento, lkCodigoFabricanteEquipamento,
+                                   edtDescricaoEquipamento, edtModelo, edtNoSerie, edtVoltagem, edtAcessorios};
+    for (size_t i = 1; i < std::size(ordemSerie); ++i)
+        setTabOrder(ordemSerie[i - 1], ordemSerie[i]);
     montaAcoesItensSeries(botoes, vs);
     montaSugestaoProdutos(botoes);
 }

@@ -265,6 +265,15 @@ TEST_F(NFComercioItensTela, TheEquipmentIsFoundByTypingItsInternalOrMakersCode)
     tela->bttIncluirSerie->click();
     ASSERT_TRUE(platform::db::editando(tela->series().IBQ_NoSerie));
     auto& serie = tela->series().IBQ_NoSerie;
+    // Tab goes from the name to both codes, then down the fields.
+    const QWidget* ordem[] = {tela->RxDBLookupCombo14, tela->lkCodigoEquipamento, tela->lkCodigoFabricanteEquipamento,
+                              tela->edtDescricaoEquipamento, tela->edtModelo, tela->edtNoSerie};
+    tela->RxDBLookupCombo14->setFocus();
+    QApplication::processEvents();
+    for (const QWidget* esperado : ordem) {
+        EXPECT_EQ(QApplication::focusWidget(), esperado) << esperado->objectName().toStdString();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
     // Each code typed on its closed lookup, as a user picks a list entry.
     auto tecleCodigo = [](QComboBox* c, const char* texto) {
         c->setFocus();
