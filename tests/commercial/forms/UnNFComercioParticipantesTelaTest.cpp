@@ -221,6 +221,9 @@ TEST_F(NFComercioParticipantesTela, TheSellersRegisterButtonOnlyWithASellerAndTh
     auto& nf = dmProdutos->IBQ_NF_Comercio;
     tecla(tela->RxDBLookupCombo9, Qt::Key_Down);
     EXPECT_FALSE(tela->btnConsultarVendedor->isEnabled()) << "no seller yet";
+    EXPECT_EQ(tela->dblVendedor->currentText().isEmpty() ? tela->dblVendedor->placeholderText()
+                                                         : tela->dblVendedor->currentText(),
+              QStringLiteral("<NENHUM>"));
     tecla(tela->RxDBLookupCombo9, Qt::Key_V, Qt::AltModifier);
     ASSERT_EQ(campo("ID_VENDEDOR"), 3);
     EXPECT_TRUE(tela->btnConsultarVendedor->isEnabled());
