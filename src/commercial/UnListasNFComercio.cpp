@@ -49,6 +49,14 @@ QString sqlLista(ListaOperacao lista)
     case ListaOperacao::Equipamentos:
         return QStringLiteral("select p.id_produto, p.nm_produto from cad_produto p inner join tab_tipo_produto t"
                               " on (t.id_tp_produto = p.id_tp_produto) where t.ct_equipamento = 'S' order by p.nm_produto");
+    case ListaOperacao::EquipamentosPorCodigo:
+        return QStringLiteral("select p.id_produto, p.cd_produto from cad_produto p inner join tab_tipo_produto t"
+                              " on (t.id_tp_produto = p.id_tp_produto) where t.ct_equipamento = 'S'"
+                              " and p.cd_produto is not null order by p.cd_produto");
+    case ListaOperacao::EquipamentosPorCodigoFabricante:
+        return QStringLiteral("select p.id_produto, p.cd_produto_fab from cad_produto p inner join tab_tipo_produto t"
+                              " on (t.id_tp_produto = p.id_tp_produto) where t.ct_equipamento = 'S'"
+                              " and p.cd_produto_fab is not null and p.cd_produto_fab <> '' order by p.cd_produto_fab");
     case ListaOperacao::Tecnicos:
         return QStringLiteral("select id_pessoa, nm_pesquisa from cad_pessoa where ct_funcionario = 'S' order by nm_pesquisa");
     case ListaOperacao::TiposOperacaoTecnica:

@@ -25,8 +25,12 @@ enum class ListaOperacao {
     Contas,
     PlanosPagamento,
     TiposPagamento,
-    // Products of a type marked as equipment.
+    // Products of a type marked as equipment, by name.
     Equipamentos,
+    // The same products by their internal code, and those with a maker's
+    // code by that code.
+    EquipamentosPorCodigo,
+    EquipamentosPorCodigoFabricante,
     // Employees, who quote and repair on a service order.
     Tecnicos,
     // Kinds of service of a service order (fix_tp_operacao).

@@ -32,6 +32,19 @@ SeriesOperacao::SeriesOperacao(TdmNotaFiscal& dm, TelaSeriesOperacao& tela)
         iRegistroAtual = ds.isEmpty() ? 0 : 1;
         mostra();
     };
+    // lkCD_Produto: the row's product by its internal code.
+    IBQ_NoSerie.OnCalcFields = [this](DataSet& ds) {
+        const int produto = ds.fieldByName(QStringLiteral("ID_PRODUTO")).asInteger();
+        if (produto <= 0)
+            return;
+        auto codigo = codigosProduto_.find(produto);
+        if (codigo == codigosProduto_.end())
+            codigo = codigosProduto_.insert(
+                produto, platform::db::scalarOr<QString>(shared::mainConnection().IBTransaction,
+                                                         QStringLiteral("select cd_produto from cad_produto where id_produto = :id"),
+                                                         {{QStringLiteral("id"), produto}}, QString()));
+        ds.setFieldValue(QStringLiteral("lkCD_Produto"), codigo.value());
+    };
 }
 
 SeriesOperacao::~SeriesOperacao()
@@ -41,6 +54,7 @@ SeriesOperacao::~SeriesOperacao()
     IBQ_NoSerie.close();
     IBQ_NoSerie.AfterInsert = nullptr;
     IBQ_NoSerie.AfterScroll = nullptr;
+    IBQ_NoSerie.OnCalcFields = nullptr;
 }
 
 bool SeriesOperacao::emEdicao() const

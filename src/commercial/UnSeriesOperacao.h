@@ -3,6 +3,7 @@
 #include "data/UnDmNotaFiscal.h"
 #include "platform/db/DataSet.h"
 
+#include <QHash>
 #include <QString>
 
 // The equipment serial numbers of a commercial operation (tab
@@ -91,6 +92,8 @@ private:
     void mostra();
     TelaSeriesOperacao& tela_;
     int idNfComercio_ = 0;
+    // The internal codes of the products the rows have shown, read once each.
+    QHash<int, QString> codigosProduto_;
 };
 
 }  // namespace commercial

@@ -25,5 +25,16 @@ void TdmNotaFiscal::DeclaraCampos()
     data::declareTableFields(IBQ_NoSerie, QStringLiteral("MOV_NF_COMERCIO_SERIE"));
     IBQ_NoSerie.fieldDef(QStringLiteral("ID_NF_COMERCIO_SERIE")).required = true;
     IBQ_NoSerie.fieldDef(QStringLiteral("NO_SERIE")).displayLabel = QStringLiteral("Nº Série");
+    // The grid names the equipment by its internal code (filled by the
+    // serial-number rules); the document's and the product's ids stay off it.
+    platform::db::FieldDef codigo;
+    codigo.name = QStringLiteral("lkCD_Produto");
+    codigo.kind = platform::db::FieldKind::Calculated;
+    codigo.type = platform::db::FieldType::VarChar;
+    codigo.size = 13;
+    codigo.displayLabel = QStringLiteral("Código");
+    IBQ_NoSerie.addField(codigo);
+    for (const char* c : {"ID_NF_COMERCIO", "ID_PRODUTO"})
+        IBQ_NoSerie.fieldDef(QString::fromLatin1(c)).visible = false;
     declarados_ = true;
 }

@@ -155,6 +155,8 @@ public:
     QPushButton* btnExcluirItem = nullptr;
     QTableView* gradeSerie = nullptr;
     QComboBox* RxDBLookupCombo14 = nullptr;  // equipment
+    QComboBox* lkCodigoEquipamento = nullptr;            // the equipment by its internal code
+    QComboBox* lkCodigoFabricanteEquipamento = nullptr;  // the equipment by its maker's code
     QLineEdit* edtNoSerie = nullptr;
     QLineEdit* edtDescricaoEquipamento = nullptr;  // DS_PRODUTO
     QLineEdit* edtModelo = nullptr;                // NM_MODELO
@@ -349,6 +351,8 @@ public:
     void BitBtn10Click();
     void BitBtn12Click();
     void RxDBLookupCombo1Change();  // our company: its register's button
+    // The seller's register button: only with a seller shown and the group's right.
+    void HabilitaConsultarVendedor();
     void RxDBLookupCombo4Change();  // the charging account: its register's button
     void btnAtualizarInfContatoClick();
     void btAtualizaEnderecoClick();

@@ -43,6 +43,8 @@ using namespace commercial::forms::componentes;
 
 namespace {
 
+// What the seller list shows for a document without a seller.
+const QString kSemVendedor = QStringLiteral("<NENHUM>");
 
 void somenteLeitura(QLineEdit* e, bool sim)
 {
@@ -58,6 +60,7 @@ void TfrmNFComercio::montaCabecalho(QFormLayout* form)
     RxDBLookupCombo6->setObjectName(QStringLiteral("RxDBLookupCombo6"));
     dblVendedor = new QComboBox;
     dblVendedor->setObjectName(QStringLiteral("dblVendedor"));
+    dblVendedor->setPlaceholderText(kSemVendedor);
     edtPlaca = new QLineEdit;
     edtPlaca->setObjectName(QStringLiteral("DBEdit44"));
     edtPlaca->setMaxLength(10);
@@ -116,7 +119,8 @@ void TfrmNFComercio::montaCabecalho(QFormLayout* form)
 
 void TfrmNFComercio::carregaListasCabecalho()
 {
-    carregaLista(dblVendedor, commercial::LeLista(commercial::transacaoTelas(), commercial::ListaOperacao::Vendedores));
+    carregaLista(dblVendedor, commercial::LeLista(commercial::transacaoTelas(), commercial::ListaOperacao::Vendedores),
+                 kSemVendedor);
     AbreListaTransportadores(operacaoMostrada());
 }
 
@@ -256,6 +260,8 @@ void TfrmNFComercio::RxDBLookupCombo6Change()
 
 void TfrmNFComercio::dblVendedorChange()
 {
+    HabilitaConsultarVendedor();
+    controle_->atualizaBotoes(entradaBotoes());
     // The commissioned persons of slots 2 to 5 from the client's or the
     // seller's register.
     DataSet& nf = cabecalho();

@@ -143,6 +143,9 @@ void TfrmNFComercio::HabilitaEdicaoDocumento(bool abre)
     }
     binder_->setReadOnly(dblVendedor, true);
     dblVendedor->setEnabled(false);
+    // Unlocking reopens every button of the group; the seller's register
+    // still needs a seller.
+    HabilitaConsultarVendedor();
 }
 
 // --- "Abrir" ----------------------------------------------------------------------------------------

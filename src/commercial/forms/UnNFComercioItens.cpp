@@ -362,6 +362,11 @@ void TfrmNFComercio::montaAbasItensSeries(QWidget* abaItens, QWidget* abaSeries)
     d.binderSerie = std::make_unique<platform::ui::FieldBinder>(d.dsNoSerie.get(), nullptr);
     RxDBLookupCombo14 = new QComboBox;
     RxDBLookupCombo14->setObjectName(QStringLiteral("RxDBLookupCombo14"));
+    // The same equipment found by either of its codes.
+    lkCodigoEquipamento = new QComboBox;
+    lkCodigoEquipamento->setObjectName(QStringLiteral("lkCodigoEquipamento"));
+    lkCodigoFabricanteEquipamento = new QComboBox;
+    lkCodigoFabricanteEquipamento->setObjectName(QStringLiteral("lkCodigoFabricanteEquipamento"));
     edtNoSerie = edit("DBEdit61");
     edtNoSerie->setMaxLength(20);
     lblPosicaoSerie = new QLabel(QStringLiteral("0 de 0"));
@@ -372,7 +377,10 @@ void TfrmNFComercio::montaAbasItensSeries(QWidget* abaItens, QWidget* abaSeries)
     gradeSerie = new QTableView;
     gradeSerie->setObjectName(QStringLiteral("RxDBGrid6"));
     (new platform::ui::DataSetModel(d.dsNoSerie.get(), gradeSerie))->attach(gradeSerie);
-    d.binderSerie->bind(RxDBLookupCombo14, QStringLiteral("ID_PRODUTO"));
+    platform::ui::keepColumnOrder(gradeSerie, {QStringLiteral("lkCD_Produto"), QStringLiteral("DS_PRODUTO"),
+                                               QStringLiteral("NO_SERIE")});
+    for (QComboBox* c : {RxDBLookupCombo14, lkCodigoEquipamento, lkCodigoFabricanteEquipamento})
+        d.binderSerie->bind(c, QStringLiteral("ID_PRODUTO"));
     d.binderSerie->bind(edtNoSerie, QStringLiteral("NO_SERIE"));
     // What the equipment's product filled in stays open to typing.
     const std::tuple<QLineEdit**, const char*, const char*, int> textos[] = {
@@ -388,6 +396,14 @@ void TfrmNFComercio::montaAbasItensSeries(QWidget* abaItens, QWidget* abaSeries)
     }
     auto* serie = new QFormLayout;
     serie->addRow(QStringLiteral("Equipamento"), RxDBLookupCombo14);
+    auto* codigos = new QHBoxLayout;
+    codigos->setContentsMargins(0, 0, 0, 0);
+    codigos->addWidget(lkCodigoEquipamento, 1);
+    auto* rotuloFabricante = new QLabel(QStringLiteral("Código Fabricante"));
+    rotuloFabricante->setBuddy(lkCodigoFabricanteEquipamento);
+    codigos->addWidget(rotuloFabricante);
+    codigos->addWidget(lkCodigoFabricanteEquipamento, 1);
+    serie->addRow(QStringLiteral("Código Interno"), codigos);
     serie->addRow(QStringLiteral("Descrição do Equipamento"), edtDescricaoEquipamento);
     auto* modelo = new QHBoxLayout;
     modelo->setContentsMargins(0, 0, 0, 0);
@@ -409,10 +425,19 @@ void TfrmNFComercio::montaAbasItensSeries(QWidget* abaItens, QWidget* abaSeries)
     connect(bttIncluirSerie, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { bttIncluirSerieClick(); }); });
     connect(bttSalvarSerie, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { bttSalvarSerieClick(); }); });
     connect(bttExcluirSerie, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { bttExcluirSerieClick(); }); });
-    connect(RxDBLookupCombo14, &QComboBox::activated, this, [this](int i) {
-        const int id = RxDBLookupCombo14->itemData(i).toInt();
-        shell::runGuarded([&] { series().ProdutoEscolhido(id); });
-    });
+    // Whichever lookup chose it, the row is filled from the product and
+    // the three show the same equipment.
+    for (QComboBox* c : {RxDBLookupCombo14, lkCodigoEquipamento, lkCodigoFabricanteEquipamento})
+        connect(c, &QComboBox::activated, this, [this, c](int i) {
+            const int id = c->itemData(i).toInt();
+            shell::runGuarded([&] { series().ProdutoEscolhido(id); });
+            detalhes_->binderSerie->refresh();
+        });
+    // Tab goes through the equipment's fields as they read on the tab.
+    QWidget* const ordemSerie[] = {RxDBLookupCombo14, lkCodigoEquipamento, lkCodigoFabricanteEquipamento,
+                                   edtDescricaoEquipamento, edtModelo, edtNoSerie, edtVoltagem, edtAcessorios};
+    for (size_t i = 1; i < std::size(ordemSerie); ++i)
+        setTabOrder(ordemSerie[i - 1], ordemSerie[i]);
     montaAcoesItensSeries(botoes, vs);
     montaSugestaoProdutos(botoes);
 }
@@ -762,8 +787,13 @@ void TfrmNFComercio::preparaAba(Aba aba)
         detalhes_->mostraContagemItens(itens().contagem());
         detalhes_->binderItens->refresh();
     } else if (aba == Aba::InfTecnicas) {
-        carregaLista(RxDBLookupCombo14,
-                     commercial::LeLista(commercial::transacaoTelas(), commercial::ListaOperacao::Equipamentos));
+        const std::pair<QComboBox*, commercial::ListaOperacao> equipamentos[] = {
+            {RxDBLookupCombo14, commercial::ListaOperacao::Equipamentos},
+            {lkCodigoEquipamento, commercial::ListaOperacao::EquipamentosPorCodigo},
+            {lkCodigoFabricanteEquipamento, commercial::ListaOperacao::EquipamentosPorCodigoFabricante},
+        };
+        for (const auto& [combo, lista] : equipamentos)
+            carregaLista(combo, commercial::LeLista(commercial::transacaoTelas(), lista));
         series().Abre(operacaoMostrada());
         detalhes_->binderSerie->refresh();
     }

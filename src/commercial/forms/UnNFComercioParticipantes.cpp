@@ -192,6 +192,8 @@ void TfrmNFComercio::montaParticipantes()
     // The shortcuts follow what their combos show.
     connect(cmbEmpresa, &QComboBox::currentIndexChanged, this, [this] { RxDBLookupCombo1Change(); });
     connect(cmbContaCobranca, &QComboBox::currentIndexChanged, this, [this] { RxDBLookupCombo4Change(); });
+    connect(dblVendedor, &QComboBox::currentIndexChanged, this, [this] { HabilitaConsultarVendedor(); });
+    HabilitaConsultarVendedor();
 }
 
 void TfrmNFComercio::montaContatoDocumento()
@@ -416,6 +418,11 @@ void TfrmNFComercio::RxDBLookupCombo1Change()
         BitBtn4->setEnabled(false);
     else if (permitido(BitBtn4))
         BitBtn4->setEnabled(true);
+}
+
+void TfrmNFComercio::HabilitaConsultarVendedor()
+{
+    btnConsultarVendedor->setEnabled(dblVendedor->currentData().toInt() > 0 && permitido(btnConsultarVendedor));
 }
 
 void TfrmNFComercio::RxDBLookupCombo4Change()

@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -220,6 +221,107 @@ TEST_F(NFComercioItensTela, TheEquipmentsTextsAreTypedAndSavedOnTheTechnicalTab)
                                      "DS_ACESSORIOS from MOV_NF_COMERCIO_SERIE where ID_NF_COMERCIO = 500")),
               QStringLiteral("FURADEIRA DE BANCADA|FB-13|SN-1|220V|MANDRIL E CHAVE"))
         << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+}
+
+// The equipment found by its internal code or by its maker's code, typed
+// on those lookups: the row takes the product and the three lookups show
+// it; only equipment is listed, and by maker's code only what has one.
+TEST_F(NFComercioItensTela, TheEquipmentIsFoundByTypingItsInternalOrMakersCode)
+{
+    testsupport::execute({
+        "delete from MOV_NF_COMERCIO_SERIE",
+        "update or insert into TAB_TIPO_PRODUTO (ID_TP_PRODUTO, NM_TP_PRODUTO, CT_EQUIPAMENTO) "
+        "values (60, 'EQUIPAMENTOS', 'S') matching (ID_TP_PRODUTO)",
+        "update or insert into TAB_TIPO_PRODUTO (ID_TP_PRODUTO, NM_TP_PRODUTO, CT_EQUIPAMENTO) "
+        "values (61, 'PECAS', 'N') matching (ID_TP_PRODUTO)",
+        "update or insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, CD_PRODUTO_FAB, NM_PRODUTO, DS_PRODUTO_NF, DS_UNIDADE, "
+        "ID_TP_PRODUTO) values (33, 'E33', 'FAB-33', 'ESMERILHADEIRA', 'ESMERILHADEIRA', 'UN', 60) matching (ID_PRODUTO)",
+        "update or insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, CD_PRODUTO_FAB, NM_PRODUTO, DS_PRODUTO_NF, DS_UNIDADE, "
+        "ID_TP_PRODUTO) values (34, 'F34', 'FB-34', 'FURADEIRA', 'FURADEIRA', 'UN', 60) matching (ID_PRODUTO)",
+        "update or insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_PRODUTO_NF, DS_UNIDADE, ID_TP_PRODUTO) "
+        "values (35, 'G35', 'GERADOR', 'GERADOR', 'UN', 60) matching (ID_PRODUTO)",
+        "update or insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, CD_PRODUTO_FAB, NM_PRODUTO, DS_PRODUTO_NF, DS_UNIDADE, "
+        "ID_TP_PRODUTO) values (36, 'N36', 'FN-36', 'NIPLE', 'NIPLE', 'UN', 61) matching (ID_PRODUTO)",
+    });
+    shared::mainConnection().IBTransaction.commit();
+    auto* tela = abreNosProdutos();
+    ASSERT_TRUE(tela);
+    tela->pc->setCurrentIndex(5);
+    QApplication::processEvents();
+    auto itens = [](const QComboBox* c) {
+        QStringList l;
+        for (int i = 0; i < c->count(); ++i)
+            if (!c->itemText(i).isEmpty())
+                l << c->itemText(i);
+        return l;
+    };
+    const QStringList codigos = itens(tela->lkCodigoEquipamento);
+    for (const char* c : {"E33", "F34", "G35"})
+        EXPECT_TRUE(codigos.contains(QLatin1String(c))) << c;
+    EXPECT_FALSE(codigos.contains(QStringLiteral("N36"))) << "not equipment";
+    EXPECT_EQ(itens(tela->lkCodigoFabricanteEquipamento), (QStringList{QStringLiteral("FAB-33"), QStringLiteral("FB-34")}));
+
+    ASSERT_TRUE(tela->bttIncluirSerie->isEnabled());
+    tela->bttIncluirSerie->click();
+    ASSERT_TRUE(platform::db::editando(tela->series().IBQ_NoSerie));
+    auto& serie = tela->series().IBQ_NoSerie;
+    // Tab goes from the name to both codes, then down the fields.
+    const QWidget* ordem[] = {tela->RxDBLookupCombo14, tela->lkCodigoEquipamento, tela->lkCodigoFabricanteEquipamento,
+                              tela->edtDescricaoEquipamento, tela->edtModelo, tela->edtNoSerie};
+    tela->RxDBLookupCombo14->setFocus();
+    QApplication::processEvents();
+    for (const QWidget* esperado : ordem) {
+        EXPECT_EQ(QApplication::focusWidget(), esperado) << esperado->objectName().toStdString();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    // Each code typed on its closed lookup, as a user picks a list entry.
+    auto tecleCodigo = [](QComboBox* c, const char* texto) {
+        c->setFocus();
+        QTest::qWait(QApplication::keyboardInputInterval() + 50);
+        QTest::keyClicks(c, QString::fromLatin1(texto));
+        QApplication::processEvents();
+    };
+    struct Caso {
+        QComboBox* lookup;
+        const char* digitado;
+        int produto;
+        const char* nome;
+        const char* codigo;
+        const char* codigoFabricante;
+    };
+    const Caso casos[] = {
+        {tela->lkCodigoEquipamento, "F3", 34, "FURADEIRA", "F34", "FB-34"},
+        {tela->lkCodigoEquipamento, "G", 35, "GERADOR", "G35", ""},
+        {tela->lkCodigoFabricanteEquipamento, "FA", 33, "ESMERILHADEIRA", "E33", "FAB-33"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        tecleCodigo(c.lookup, c.digitado);
+        EXPECT_EQ(serie.fieldByName(QStringLiteral("ID_PRODUTO")).asInteger(), c.produto);
+        EXPECT_EQ(tela->RxDBLookupCombo14->currentText(), QLatin1String(c.nome));
+        EXPECT_EQ(tela->lkCodigoEquipamento->currentText(), QLatin1String(c.codigo));
+        EXPECT_EQ(tela->lkCodigoFabricanteEquipamento->currentText(), QLatin1String(c.codigoFabricante));
+        EXPECT_EQ(tela->edtDescricaoEquipamento->text(), QLatin1String(c.nome)) << "the row filled from the product";
+    }
+    if (const QString olhar = qEnvironmentVariable("ERP_TEST_PNG_DIR"); !olhar.isEmpty()) {
+        mw->resize(1366, 768);
+        QApplication::processEvents();
+        mw->grab().save(QDir(olhar).filePath(QStringLiteral("nf-comercio-equipamentos.png")));
+    }
+    tela->bttSalvarSerie->click();
+    EXPECT_EQ(leItens(QStringLiteral("select ID_PRODUTO || '|' || DS_PRODUTO from MOV_NF_COMERCIO_SERIE where ID_NF_COMERCIO = 500")),
+              QStringLiteral("33|ESMERILHADEIRA"))
+        << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    // The grid names the equipment by its code, first, and not by its id.
+    QApplication::processEvents();
+    const QAbstractItemModel* grade = tela->gradeSerie->model();
+    const QHeaderView* cabecalho = tela->gradeSerie->horizontalHeader();
+    const int primeira = cabecalho->logicalIndex(0);
+    EXPECT_EQ(grade->headerData(primeira, Qt::Horizontal).toString(), QStringLiteral("Código"));
+    ASSERT_EQ(grade->rowCount(), 1);
+    EXPECT_EQ(grade->index(0, primeira).data().toString(), QStringLiteral("E33"));
+    for (int c = 0; c < grade->columnCount(); ++c)
+        EXPECT_NE(grade->index(0, c).data().toString(), QStringLiteral("33")) << "no id on the grid";
 }
 
 TEST_F(NFComercioItensTela, TheLinesGridShowsTheProductsCodeForInvoices)

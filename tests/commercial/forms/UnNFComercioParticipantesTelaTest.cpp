@@ -170,6 +170,15 @@ TEST_F(NFComercioParticipantesTela, TheRegisterButtonsBesideThePartiesOpenThePeo
     ASSERT_TRUE(cadastro && cadastro != static_cast<QWidget*>(tela));
     EXPECT_EQ(cadastro->dsPadrao->dataSet()->fieldByName(QStringLiteral("ID_PESSOA")).asInteger(), 4);
     EXPECT_EQ(tela->AbrirDataSet, QStringLiteral("N"));
+    // The seller chosen: its register, located on the seller, in the same
+    // people register's window.
+    tela->btnPesquisaVendedorClick();
+    ASSERT_TRUE(tela->btnConsultarVendedor->isEnabled());
+    tela->btnConsultarVendedor->click();
+    cadastro = pessoas();
+    ASSERT_TRUE(cadastro && cadastro != static_cast<QWidget*>(tela));
+    EXPECT_EQ(cadastro->dsPadrao->dataSet()->fieldByName(QStringLiteral("ID_PESSOA")).asInteger(), 3);
+    EXPECT_EQ(mw->MDIChildCount(), abertas + 1) << "one people register at a time";
 
     struct Caso {
         QPushButton* botao;
@@ -201,6 +210,34 @@ TEST_F(NFComercioParticipantesTela, TheRegisterButtonsBesideThePartiesOpenThePeo
         delete DmDezeridi;
         DmDezeridi = nullptr;
     }
+}
+
+// "Consultar Vendedor " is enabled only while the header shows a seller and
+// the user's group holds the button.
+TEST_F(NFComercioParticipantesTela, TheSellersRegisterButtonOnlyWithASellerAndTheRight)
+{
+    TfrmNFComercio* tela = novaOperacao();
+    ASSERT_TRUE(tela);
+    auto& nf = dmProdutos->IBQ_NF_Comercio;
+    tecla(tela->RxDBLookupCombo9, Qt::Key_Down);
+    EXPECT_FALSE(tela->btnConsultarVendedor->isEnabled()) << "no seller yet";
+    EXPECT_EQ(tela->dblVendedor->currentText().isEmpty() ? tela->dblVendedor->placeholderText()
+                                                         : tela->dblVendedor->currentText(),
+              QStringLiteral("<NENHUM>"));
+    tecla(tela->RxDBLookupCombo9, Qt::Key_V, Qt::AltModifier);
+    ASSERT_EQ(campo("ID_VENDEDOR"), 3);
+    EXPECT_TRUE(tela->btnConsultarVendedor->isEnabled());
+    ASSERT_EQ(shell::TagComponente(tela->btnConsultarVendedor), 1) << "the administrator holds every button";
+    shell::setTagComponente(tela->btnConsultarVendedor, 0);
+    tela->dblVendedorChange();
+    EXPECT_FALSE(tela->btnConsultarVendedor->isEnabled()) << "without the group's right";
+    shell::setTagComponente(tela->btnConsultarVendedor, 1);
+    tela->dblVendedorChange();
+    EXPECT_TRUE(tela->btnConsultarVendedor->isEnabled());
+    // Nothing shown any more: no seller to consult.
+    nf.cancel();
+    QApplication::processEvents();
+    EXPECT_FALSE(tela->btnConsultarVendedor->isEnabled());
 }
 
 TEST_F(NFComercioParticipantesTela, EachSearchOnlyInItsSituations)
