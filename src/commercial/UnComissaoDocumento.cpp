@@ -295,9 +295,11 @@ void SugereComissaoFaixaPreco(platform::db::Transaction& tr, int idItem, bool pe
         case 1: sugestao = poProduto; break;
         case 2:
             if (custo > Decimal() && unitario > Decimal()) {
-                const Decimal margem = (unitario / custo - Decimal::fromInt64(1)) * kCem;
-                // The margin is compared as the rules keep it, to the cent.
-                const Decimal margemRegra = margem.rounded(2);
+                // (unitário / custo - 1) x 100 to four places, worked out as
+                // (unitário - custo) x 100 / custo: the quotient first would
+                // keep only four places of the ratio, and a margin just under
+                // a band's would reach it.
+                const Decimal margemRegra = (unitario - custo) * kCem / custo;
                 for (const auto& [faixa, comissao] : comMargens(tr, doc, vendedor))
                     if (faixa <= margemRegra) {
                         sugestao = comissao;

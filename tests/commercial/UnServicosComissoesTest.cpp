@@ -238,6 +238,7 @@ TEST_F(ComissoesLinha, TheLineSuggestionByKind)
         {"kind 1, fixed by hand", 1, 10, "100", "ST_MANTER_COMISSAO = 'S'", "7", ""},
         {"kind 2, margin 100 %", 2, 10, "100", "", "6", ""},
         {"kind 2, margin 60 %", 2, 10, "80", "", "2", ""},
+        {"kind 2, margin 99.9966 %: under the 100 % band", 2, 10, "99.9983", "", "2", ""},
         {"kind 2, cost 0", 2, 11, "100", "", "0", "A comissão de venda do item 1 ficou zerada."},
         {"kind 3, band a in any case", 3, 10, "85", "", "9", ""},
         {"kind 3, below the lowest band", 3, 10, "70", "",  "0",

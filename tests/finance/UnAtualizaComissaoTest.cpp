@@ -290,6 +290,7 @@ TEST_F(AtualizaComissao, LeituraDasTabelas)
         {"110", "100", 10, "1"},   // 10 %: the 0 % row
         {"120", "100", 10, "2"},   // 20 %: exactly the 20 % row
         {"149.99", "100", 10, "2"},
+        {"119.9967", "100", 10, "1"},  // 19.9967 %: under the 20 % row, whatever the cents say
         {"200", "100", 10, "3"},
         {"95", "100", 10, "-"},         // a loss: no row below
         {"120", "100", 11, "7"},   // another seller's rows
