@@ -1,4 +1,5 @@
 #include "finance/UnGestaoFinanceira.h"
+#include "finance/UnFormaPagtoBoleto.h"
 #include "shared/UnDatas.h"
 #include "shared/UnProgresso.h"
 
@@ -224,8 +225,8 @@ void condicoes(Montagem& m, const FiltrosGestaoFinanceira& f, const AcessoGestao
     if (f.naoRemetidas)
         m.e(QStringLiteral("(mov_financeiro.dt_edi_remessa is null)"));
     if (f.naoImpressos)
-        m.e(QStringLiteral("((mov_financeiro.id_tp_pagto <> -2) or (mov_financeiro.No_Doc_cobranca is null)"
-                           " or (mov_financeiro.No_Doc_cobranca = ''))"));
+        m.e(QStringLiteral("((not ") + condicaoFormaPagtoBoleto(QStringLiteral("mov_financeiro.id_tp_pagto"))
+            + QStringLiteral(") or (mov_financeiro.No_Doc_cobranca is null) or (mov_financeiro.No_Doc_cobranca = ''))"));
     if (f.retornoErro) {
         m.e(QStringLiteral("cad_conta.cd_banco <> ''"));
         m.e(QStringLiteral("mov_financeiro.CD_EDI_RETORNO <> ''"));
@@ -298,8 +299,9 @@ void condicoes(Montagem& m, const FiltrosGestaoFinanceira& f, const AcessoGestao
         m.e(QStringLiteral("mov_financeiro.DS_HISTORICO containing ") + m.bind(f.historico.trimmed()));
     QStringList cobranca;
     if (f.boletosNaoImpressos)
-        cobranca << QStringLiteral("(mov_financeiro.id_tp_pagto in (-2, -12) and (mov_financeiro.No_Doc_cobranca is null"
-                                   " or mov_financeiro.No_Doc_cobranca = ''))");
+        cobranca << QStringLiteral("((mov_financeiro.id_tp_pagto = -12 or ")
+                        + condicaoFormaPagtoBoleto(QStringLiteral("mov_financeiro.id_tp_pagto"))
+                        + QStringLiteral(") and (mov_financeiro.No_Doc_cobranca is null or mov_financeiro.No_Doc_cobranca = ''))");
     if (f.remessaPendente)
         cobranca << QStringLiteral("(mov_financeiro.id_conta is not null and cad_Conta.ID_MODELO_COB_BANCO is not null"
                                    " and (mov_financeiro.NO_DOC_COBRANCA is not null or cad_Conta.ST_IMPRIME_BOLETO = 'B')"
