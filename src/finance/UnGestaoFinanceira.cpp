@@ -78,6 +78,16 @@ void chave(Montagem& m, const char* coluna, const std::optional<int>& k)
         m.e(QStringLiteral("%1 = %2").arg(QLatin1String(coluna), m.bind(*k)));
 }
 
+// The payment form: the installed boleto (-2) stands for every boleto form,
+// those the firm registers included, as the collection searches ask.
+void formaPagto(Montagem& m, const char* coluna, const std::optional<int>& k)
+{
+    if (k && *k == kFormaPagtoBoleto)
+        m.e(condicaoFormaPagtoBoleto(QLatin1String(coluna)));
+    else
+        chave(m, coluna, k);
+}
+
 QString listaTipos(const FiltrosGestaoFinanceira& f)
 {
     const bool pag = f.tipoMovimento != TipoMovimentoGestao::Recebimentos;
@@ -249,7 +259,7 @@ void condicoes(Montagem& m, const FiltrosGestaoFinanceira& f, const AcessoGestao
     chave(m, "fix_tp_pagto.id_tp_pagto_nfe", f.tipoPagtoNFe);
     chave(m, "mov_financeiro.id_centro_custo", f.centroCusto);
     chave(m, "mov_financeiro.id_Conta", f.conta);
-    chave(m, "mov_financeiro.id_tp_pagto", f.formaPagto);
+    formaPagto(m, "mov_financeiro.id_tp_pagto", f.formaPagto);
     chave(m, "mov_financeiro.id_tp_mov_financ", f.tipoMovFinanc);
     chave(m, "mov_financeiro.id_situacao_cobranca", f.situacaoCobranca);
     chave(m, "tab_motivo_financ.id_grupo_motivo", f.grupoMotivo);
@@ -717,7 +727,7 @@ Decimal CalculaSaldoAnterior(Transaction& tr, ModoSaldo modo, const FiltrosGesta
     chave(m, "mf.id_pessoa", f.credorDevedor);
     chave(m, "mf.id_centro_custo", f.centroCusto);
     chave(m, "mf.id_conta", f.conta);
-    chave(m, "mf.id_tp_pagto", f.formaPagto);
+    formaPagto(m, "mf.id_tp_pagto", f.formaPagto);
     chave(m, "tmf.id_grupo_motivo", f.grupoMotivo);
     chave(m, "tcc.id_grupo_custo", f.grupoCusto);
     // The same user sees the same documents in the balance as in the search.

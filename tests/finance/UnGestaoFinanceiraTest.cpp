@@ -183,6 +183,9 @@ TEST_F(GestaoFinanceira, EveryConditionMatchesItsDocumentOnly)
         {"Centro de Custo", [](F& f) { f.centroCusto = 9301; }, {{"ID_CENTRO_CUSTO", "9301"}}, {{"ID_CENTRO_CUSTO", "9302"}}},
         {"Conta Corrente", [](F& f) { f.conta = 9501; }, {{"ID_CONTA", "9501"}}, {{"ID_CONTA", "9502"}}},
         {"Forma de Pagto", [](F& f) { f.formaPagto = 9602; }, {{"ID_TP_PAGTO", "9602"}}, {{"ID_TP_PAGTO", "9601"}}},
+        // The installed boleto stands for every boleto form, as the
+        // collection searches ask.
+        {"Forma de Pagto boleto", [](F& f) { f.formaPagto = -2; }, {{"ID_TP_PAGTO", "9603"}}, {{"ID_TP_PAGTO", "9602"}}},
         {"Tipo de Movimento Financeiro", [](F& f) { f.tipoMovFinanc = 2; }, {{"ID_TP_MOV_FINANC", "2"}}, {}},
         {"Situação da Cobrança", [](F& f) { f.situacaoCobranca = 9701; }, {{"ID_SITUACAO_COBRANCA", "9701"}},
          {{"ID_SITUACAO_COBRANCA", "9702"}}},
