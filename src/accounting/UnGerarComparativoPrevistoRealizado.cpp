@@ -1,6 +1,7 @@
 #include "accounting/UnGerarComparativoPrevistoRealizado.h"
 
 #include "finance/UnDespesasPrevistas.h"
+#include "finance/UnFormaPagtoBoleto.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Keys.h"
 #include "platform/db/Sql.h"
@@ -122,19 +123,23 @@ public:
         r_.datasFluxoCaixa += exec(
             QStringLiteral("update mov_financeiro mf set mf.dt_fluxo_caixa = mf.dt_baixa where mf.dt_baixa between :de and :fim and "
                            "mf.id_tp_mov_financ in (1, 2) and mf.vl_baixa > 0 and mf.id_empresa = :empresa and "
-                           "(mf.dt_fluxo_caixa is null or mf.dt_fluxo_caixa <> mf.dt_baixa) and not (mf.id_tp_mov_financ = 2 and "
-                           "coalesce(mf.id_tp_pagto, 0) = -2 and exists (select 1 from cad_conta cc where cc.id_conta = mf.id_conta "
-                           "and cc.qt_dias_floating > 0))"),
+                           "(mf.dt_fluxo_caixa is null or mf.dt_fluxo_caixa <> mf.dt_baixa) and not (mf.id_tp_mov_financ = 2 and ")
+                + finance::condicaoFormaPagtoBoleto(QStringLiteral("coalesce(mf.id_tp_pagto, 0)"))
+                + QStringLiteral(" and exists (select 1 from cad_conta cc where cc.id_conta = mf.id_conta and cc.qt_dias_floating > 0))"),
             {{"de", baixaDe_}, {"fim", c_.final}});
         struct Grupo {
             QDate baixa;
             int floating;
         };
         std::vector<Grupo> grupos;
+        // Bank collection: the installed boleto form and those the firm registers.
+        const QString boleto = finance::condicaoFormaPagtoBoleto(QStringLiteral("mf.id_tp_pagto"));
         for (Rows r = open(QStringLiteral("select mf.dt_baixa, cc.qt_dias_floating from mov_financeiro mf inner join cad_conta cc on "
                                           "cc.id_conta = mf.id_conta where mf.dt_baixa between :de and :fim and mf.id_tp_mov_financ = 2 "
-                                          "and mf.vl_baixa > 0 and mf.id_tp_pagto = -2 and cc.qt_dias_floating > 0 and "
-                                          "mf.id_empresa = :empresa group by mf.dt_baixa, cc.qt_dias_floating"),
+                                          "and mf.vl_baixa > 0 and ")
+                               + boleto
+                               + QStringLiteral(" and cc.qt_dias_floating > 0 and "
+                                                "mf.id_empresa = :empresa group by mf.dt_baixa, cc.qt_dias_floating"),
                            {{"de", baixaDe_}, {"fim", c_.final}});
              !r.eof(); r.next())
             grupos.push_back({r[0].asDate(), r[1].asInteger()});
@@ -143,7 +148,9 @@ public:
         for (const Grupo& g : grupos)
             r_.datasFluxoCaixa += exec(
                 QStringLiteral("update mov_financeiro mf set mf.dt_fluxo_caixa = :dia where mf.dt_baixa = :baixa and "
-                               "mf.id_tp_mov_financ = 2 and mf.vl_baixa > 0 and mf.id_tp_pagto = -2 and mf.id_empresa = :empresa and "
+                               "mf.id_tp_mov_financ = 2 and mf.vl_baixa > 0 and ")
+                    + boleto
+                    + QStringLiteral(" and mf.id_empresa = :empresa and "
                                "(mf.dt_fluxo_caixa is null or mf.dt_fluxo_caixa <> :dia) and exists (select 1 from cad_conta cc where "
                                "cc.id_conta = mf.id_conta and cc.qt_dias_floating = :floating)"),
                 {{"dia", DataFluxoCaixa(g.baixa, g.floating)}, {"baixa", g.baixa}, {"floating", g.floating}});

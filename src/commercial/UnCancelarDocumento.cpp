@@ -6,6 +6,7 @@
 #include "commercial/UnManutencaoOperacao.h"
 #include "commercial/UnResumoRegistro.h"
 #include "commercial/UnSituacoesOperacao.h"
+#include "finance/UnFormaPagtoBoleto.h"
 #include "finance/UnParcelasOperacao.h"
 #include "fiscal/UnLeitoresFiscais.h"
 #include "platform/core/Abort.h"
@@ -229,7 +230,8 @@ ResultadoCancelamento CancelarDocumento(int idNfComercio, const QString& textoOb
                                                   "as parcelas do financeiro que estavam pendentes de pagamento e ainda não "
                                                   "remetidas ao banco. As demais parcelas não foram alteradas."));
         if (exists(tr,
-                   QStringLiteral("select first 1 1 from mov_financeiro where id_nf_comercio = :id and id_tp_pagto = -2"),
+                   QStringLiteral("select first 1 1 from mov_financeiro where id_nf_comercio = :id and ")
+                       + finance::condicaoFormaPagtoBoleto(QStringLiteral("id_tp_pagto")),
                    {{"id", idNfComercio}}))
             criaTarefaCancelamento(tr, usuario, idNfComercio, QStringLiteral("Baixar Títulos no Banco - NF ") + numero,
                                    QStringLiteral("A NF indicada foi cancelada ou devolvida e precisa dar baixa dos títulos "

@@ -1,5 +1,6 @@
 #include "commercial/UnDespachoImpressao.h"
 #include "commercial/UnTarefasOperacao.h"
+#include "finance/UnFormaPagtoBoleto.h"
 
 #include "commercial/UnAcessoDados.h"
 #include "commercial/UnDevolucaoOrigem.h"
@@ -246,7 +247,8 @@ bool ImprimeBoletosPendentes(int idNfComercio)
         scalarOr<int>(transacaoTelas(),
                       QStringLiteral("select count(*) from mov_financeiro mf where mf.id_nf_comercio = :id and "
                                      "mf.dt_baixa is null and mf.no_doc_cobranca is null and mf.id_tp_mov_financ = 2 "
-                                     "and mf.id_tp_pagto = -2"),
+                                     "and ")
+                          + finance::condicaoFormaPagtoBoleto(QStringLiteral("mf.id_tp_pagto")),
                       {{"id", idNfComercio}}, 0);
     const int conta = scalarOr<int>(transacaoTelas(),
                                     QStringLiteral("select mc.id_conta from mov_nf_comercio mc where mc.id_nf_comercio = :id"),

@@ -1,4 +1,5 @@
 #include "commercial/UnValidacoesOperacao.h"
+#include "finance/UnFormaPagtoBoleto.h"
 
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
@@ -75,7 +76,9 @@ void ValidaTipoMovFinanceiroDocumento(int idNfComercio)
 
 void ValidaBoletoContasPagar(int idNfComercio)
 {
-    if (temParcelas(idNfComercio, QStringLiteral(" and mc.id_tp_mov_estoque in (1,3,5) and mf.id_tp_pagto = -2")))
+    // Any boleto form: the installed one and those the firm registers.
+    if (temParcelas(idNfComercio, QStringLiteral(" and mc.id_tp_mov_estoque in (1,3,5) and ")
+                                      + finance::condicaoFormaPagtoBoleto(QStringLiteral("mf.id_tp_pagto"))))
         refuse(QStringLiteral("Não permite gerar Boleto de Cobrança para Contas a Pagar. "
                               "Altere as parcelas para uma outra Forma de Pagamento."),
                Icon::Error);

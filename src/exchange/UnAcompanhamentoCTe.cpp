@@ -3,6 +3,7 @@
 #include "exchange/UnCTe.h"
 #include "exchange/UnMonitorRetornoNFe.h"
 #include "exchange/UnNFeOperacao.h"
+#include "finance/UnFormaPagtoBoleto.h"
 #include "fiscal/UnTextoXML.h"
 #include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
@@ -190,7 +191,9 @@ int BaixarFinanceiroCTeCancelado(Transaction& tr, int idCte)
 void AvisarCancelamentoCTe(Transaction& tr, int idCte, int idUsuario)
 {
     const Rows r = firstRow(tr,
-                            QStringLiteral("select first 1 tno.st_avisar_cancela, cte.no_doc_cte, mf.id_tp_pagto from mov_cte cte"
+                            QStringLiteral("select first 1 tno.st_avisar_cancela, cte.no_doc_cte, iif(mf.id_tp_pagto = -12 or ")
+                                + finance::condicaoFormaPagtoBoleto(QStringLiteral("mf.id_tp_pagto"))
+                                + QStringLiteral(", 1, 0) from mov_cte cte"
                                            " inner join tab_nat_operacao tno on (tno.id_nat_operacao = cte.id_nat_operacao_cte)"
                                            " left join mov_financeiro mf on (mf.id_cte = cte.id_cte)"
                                            " where cte.id_cte = :id order by mf.id_financeiro"),
@@ -203,8 +206,9 @@ void AvisarCancelamentoCTe(Transaction& tr, int idCte, int idUsuario)
                                       "estavam pendentes de pagamento e ainda não remetidas ao banco. As demais parcelas não foram "
                                       "alteradas."),
                        idUsuario);
-    const int pagto = r[2].isNull() ? 0 : r[2].asInteger();
-    if (pagto == -2 || pagto == -12)
+    // The first installment's form: a boleto (the installed form or one the
+    // firm registers) or -12.
+    if (!r[2].isNull() && r[2].asInteger() == 1)
         IncluirTarefaAviso(tr, QStringLiteral("Baixar Títulos no Banco Ref. CT-e ") + numero + QLatin1Char('.'),
                            QStringLiteral("O documento indicado foi cancelado e precisa dar baixa dos títulos no banco."), idUsuario);
 }

@@ -1,4 +1,5 @@
 #include "finance/UnGestaoFinanceira.h"
+#include "finance/UnFormaPagtoBoleto.h"
 #include "shared/UnDatas.h"
 #include "shared/UnProgresso.h"
 
@@ -75,6 +76,16 @@ void chave(Montagem& m, const char* coluna, const std::optional<int>& k)
 {
     if (k)
         m.e(QStringLiteral("%1 = %2").arg(QLatin1String(coluna), m.bind(*k)));
+}
+
+// The payment form: the installed boleto (-2) stands for every boleto form,
+// those the firm registers included, as the collection searches ask.
+void formaPagto(Montagem& m, const char* coluna, const std::optional<int>& k)
+{
+    if (k && *k == kFormaPagtoBoleto)
+        m.e(condicaoFormaPagtoBoleto(QLatin1String(coluna)));
+    else
+        chave(m, coluna, k);
 }
 
 QString listaTipos(const FiltrosGestaoFinanceira& f)
@@ -224,8 +235,8 @@ void condicoes(Montagem& m, const FiltrosGestaoFinanceira& f, const AcessoGestao
     if (f.naoRemetidas)
         m.e(QStringLiteral("(mov_financeiro.dt_edi_remessa is null)"));
     if (f.naoImpressos)
-        m.e(QStringLiteral("((mov_financeiro.id_tp_pagto <> -2) or (mov_financeiro.No_Doc_cobranca is null)"
-                           " or (mov_financeiro.No_Doc_cobranca = ''))"));
+        m.e(QStringLiteral("((not ") + condicaoFormaPagtoBoleto(QStringLiteral("mov_financeiro.id_tp_pagto"))
+            + QStringLiteral(") or (mov_financeiro.No_Doc_cobranca is null) or (mov_financeiro.No_Doc_cobranca = ''))"));
     if (f.retornoErro) {
         m.e(QStringLiteral("cad_conta.cd_banco <> ''"));
         m.e(QStringLiteral("mov_financeiro.CD_EDI_RETORNO <> ''"));
@@ -248,7 +259,7 @@ void condicoes(Montagem& m, const FiltrosGestaoFinanceira& f, const AcessoGestao
     chave(m, "fix_tp_pagto.id_tp_pagto_nfe", f.tipoPagtoNFe);
     chave(m, "mov_financeiro.id_centro_custo", f.centroCusto);
     chave(m, "mov_financeiro.id_Conta", f.conta);
-    chave(m, "mov_financeiro.id_tp_pagto", f.formaPagto);
+    formaPagto(m, "mov_financeiro.id_tp_pagto", f.formaPagto);
     chave(m, "mov_financeiro.id_tp_mov_financ", f.tipoMovFinanc);
     chave(m, "mov_financeiro.id_situacao_cobranca", f.situacaoCobranca);
     chave(m, "tab_motivo_financ.id_grupo_motivo", f.grupoMotivo);
@@ -298,8 +309,9 @@ void condicoes(Montagem& m, const FiltrosGestaoFinanceira& f, const AcessoGestao
         m.e(QStringLiteral("mov_financeiro.DS_HISTORICO containing ") + m.bind(f.historico.trimmed()));
     QStringList cobranca;
     if (f.boletosNaoImpressos)
-        cobranca << QStringLiteral("(mov_financeiro.id_tp_pagto in (-2, -12) and (mov_financeiro.No_Doc_cobranca is null"
-                                   " or mov_financeiro.No_Doc_cobranca = ''))");
+        cobranca << QStringLiteral("((mov_financeiro.id_tp_pagto = -12 or ")
+                        + condicaoFormaPagtoBoleto(QStringLiteral("mov_financeiro.id_tp_pagto"))
+                        + QStringLiteral(") and (mov_financeiro.No_Doc_cobranca is null or mov_financeiro.No_Doc_cobranca = ''))");
     if (f.remessaPendente)
         cobranca << QStringLiteral("(mov_financeiro.id_conta is not null and cad_Conta.ID_MODELO_COB_BANCO is not null"
                                    " and (mov_financeiro.NO_DOC_COBRANCA is not null or cad_Conta.ST_IMPRIME_BOLETO = 'B')"
@@ -715,7 +727,7 @@ Decimal CalculaSaldoAnterior(Transaction& tr, ModoSaldo modo, const FiltrosGesta
     chave(m, "mf.id_pessoa", f.credorDevedor);
     chave(m, "mf.id_centro_custo", f.centroCusto);
     chave(m, "mf.id_conta", f.conta);
-    chave(m, "mf.id_tp_pagto", f.formaPagto);
+    formaPagto(m, "mf.id_tp_pagto", f.formaPagto);
     chave(m, "tmf.id_grupo_motivo", f.grupoMotivo);
     chave(m, "tcc.id_grupo_custo", f.grupoCusto);
     // The same user sees the same documents in the balance as in the search.

@@ -163,8 +163,8 @@ TEST(ComparativoPrevistoRealizadoPlanilha, SaldosDosDias)
 
 // An own company (3) and another (4), a client (5), expense motives 40 and
 // 42, a receipt motive 41 (accounting group "Receita Operacional"), an
-// account with 2 floating days (50) and a cash account (51). March 2027
-// starts on a Monday.
+// account with 2 floating days (50), a cash account (51) and a boleto form
+// of the firm's (31). March 2027 starts on a Monday.
 class ComparativoPrevistoRealizado : public testsupport::DatabaseSuite {
 protected:
     static void SetUpTestSuite()
@@ -187,6 +187,7 @@ protected:
             QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, ID_BANCO, CD_BANCO, DV_BANCO, CD_AGENCIA, DV_AGENCIA, "
                            "CD_CONTA, DV_CONTA, QT_DIAS_FLOATING) values (50, 'Banco A', 3, 6, '001', '9', '1234', '5', '998877', '1', 2)"),
             QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR) values (51, 'Caixa', 3)"),
+            QStringLiteral("insert into FIX_TP_PAGTO (ID_TP_PAGTO, DS_TP_PAGTO, ID_TP_PAGTO_NFE) values (31, 'BOLETO DA LOJA', -84015)"),
         });
     }
     void SetUp() override
@@ -289,10 +290,11 @@ protected:
             // Settlements without forecast.
             baixado(102, 1, 42, "2027-03-17", "40"),
             baixado(103, 2, 41, "2027-03-18", "60"),
-            // Bank collection on the floating account: Thursday, Friday, and
-            // a Friday before the period, all into the Monday after.
+            // Bank collection on the floating account: Thursday, Friday (a
+            // boleto form the firm registers, 31), and a Friday before the
+            // period, all into the Monday after.
             baixado(104, 2, 41, "2027-03-11", "70", ", ID_CONTA, ID_TP_PAGTO", ", 50, -2"),
-            baixado(105, 2, 41, "2027-03-12", "30", ", ID_CONTA, ID_TP_PAGTO", ", 50, -2"),
+            baixado(105, 2, 41, "2027-03-12", "30", ", ID_CONTA, ID_TP_PAGTO", ", 50, 31"),
             baixado(106, 2, 41, "2027-02-26", "25", ", ID_CONTA, ID_TP_PAGTO", ", 50, -2"),
             // Settled again in April with the cash-flow day of March left
             // behind: not March's.

@@ -174,6 +174,19 @@ TEST_F(DespachoImpressao, PendingBankSlipsFollowTheAccount)
         EXPECT_EQ(ImprimeBoletosPendentes(1), c.abre) << c.imprime << c.modeloCobranca;
         EXPECT_EQ(abertas.size(), c.abre ? 1 : 0);
     }
+    // A boleto form the firm registers (NF-e kind 15) is offered as well;
+    // another form is not.
+    fixtures::sql({"update CAD_CONTA set ST_IMPRIME_BOLETO = 'S', ID_MODELO_COB_BANCO = 3",
+                   "update or insert into FIX_TP_PAGTO (ID_TP_PAGTO, DS_TP_PAGTO, ID_TP_PAGTO_NFE) values (31, 'BOLETO DA LOJA', -84015)",
+                   "update or insert into FIX_TP_PAGTO (ID_TP_PAGTO, DS_TP_PAGTO) values (32, 'TRANSFERENCIA')"});
+    for (const auto& [forma, abre] : {std::pair{31, true}, std::pair{32, false}}) {
+        fixtures::sql(QStringLiteral("update MOV_FINANCEIRO set ID_TP_PAGTO = %1 where ID_FINANCEIRO = 1").arg(forma));
+        fixtures::commit();
+        abertas.clear();
+        EXPECT_EQ(ImprimeBoletosPendentes(1), abre) << forma;
+    }
+    fixtures::sql({"delete from MOV_FINANCEIRO where ID_FINANCEIRO = 1", "delete from FIX_TP_PAGTO where ID_TP_PAGTO in (31, 32)"});
+    fixtures::commit();
 }
 
 TEST_F(DespachoImpressao, SuggestedTextIsAppendedEachTime)

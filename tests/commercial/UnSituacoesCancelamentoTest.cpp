@@ -27,6 +27,7 @@ protected:
             "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, ID_TP_MOV_ESTOQUE, CD_INTERNO, NM_NATUREZA_INTERNO, ID_MODELO_DOC, "
             "ST_COMISSAO_PAGAR, ST_AVISAR_CANCELA) values (50, 2, 'V', 'Venda', 1, 'S', 'S')",
             "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, ID_TP_MOV_ESTOQUE, CD_INTERNO, NM_NATUREZA_INTERNO) values (51, 2, 'S', 'Sem')",
+            "insert into FIX_TP_PAGTO (ID_TP_PAGTO, DS_TP_PAGTO, ID_TP_PAGTO_NFE) values (31, 'BOLETO DA LOJA', -84015)",
             "update or insert into FIX_SITUACAO_ORCAMENTO (ID_SITUACAO_ORCAMENTO, DS_SITUACAO_ORCAMENTO, "
             "ST_NAO_PERMITE_EDITAR_DOC) values (70, 'IMPRESSO', 'N')",
             "update or insert into FIX_SITUACAO_ORCAMENTO (ID_SITUACAO_ORCAMENTO, DS_SITUACAO_ORCAMENTO, "
@@ -225,12 +226,14 @@ TEST_F(SituacoesCancelamento, StorageDocumentsGoWithTheirLogRow)
 TEST_F(SituacoesCancelamento, ReturnModeKeepsSentInstallmentsCancelModeWritesThemOff)
 {
     setRelogioCancelamento([] { return QDateTime(QDate(2026, 3, 10), QTime(9, 0)); });
-    for (bool devolvido : {true, false}) {
+    // The boleto of the installed form -2 and of a form the firm registers (31).
+    for (const auto& [devolvido, boleto] : {std::pair{true, -2}, std::pair{false, -2}, std::pair{false, 31}}) {
+        SCOPED_TRACE(boleto);
         fixtures::limpa({"MOV_NF_COMERCIO", "MOV_FINANCEIRO", "TAB_TAREFA", "MOV_LOG_CONTROLE"});
         documento(1, 3, 2);
         parcela(1, 1, "1234.56", nullptr, "2026-03-06");       // sent to the bank, open
         parcela(2, 1, "80", nullptr, nullptr);                  // open
-        parcela(3, 1, "90", "2026-03-07", nullptr, -2);         // settled collection installment
+        parcela(3, 1, "90", "2026-03-07", nullptr, boleto);     // settled collection installment
         fixtures::commit();
         CancelarDocumento(1, QStringLiteral(" DOCUMENTO CANCELADO EM "), devolvido, true, 7);
         const QString enviada = linhas("select cast(DT_BAIXA as varchar(10)), ID_TP_MOV_FINANC, cast(VL_BAIXA as "

@@ -62,6 +62,7 @@ protected:
             "insert into FIX_TP_PAGTO (ID_TP_PAGTO, DS_TP_PAGTO, ST_USO_VENDEDOR) values (1, 'INTERNO', 'N')",
             "insert into FIX_TP_PAGTO (ID_TP_PAGTO, DS_TP_PAGTO, ST_USO_VENDEDOR) values (2, 'LIVRE', 'S')",
             "insert into FIX_TP_PAGTO (ID_TP_PAGTO, DS_TP_PAGTO, ST_USO_VENDEDOR) values (3, 'SEM CHAVE', null)",
+            "insert into FIX_TP_PAGTO (ID_TP_PAGTO, DS_TP_PAGTO, ID_TP_PAGTO_NFE) values (4, 'BOLETO DA LOJA', -84015)",
             "insert into TAB_PLANO_PAGTO (ID_PLANO_PAGTO, NM_PLANO_PAGTO, QT_PARCELAS, ST_USO_VENDEDOR) values (1, 'INTERNO', 1, 'N')",
             "insert into TAB_PLANO_PAGTO (ID_PLANO_PAGTO, NM_PLANO_PAGTO, QT_PARCELAS, ST_USO_VENDEDOR) values (2, 'LIVRE', 1, 'S')",
             "insert into TAB_PLANO_PAGTO (ID_PLANO_PAGTO, NM_PLANO_PAGTO, QT_PARCELAS, ST_USO_VENDEDOR) values (3, 'SEM CHAVE', 1, null)",
@@ -137,6 +138,7 @@ TEST_F(ValidacoesOperacao, BoletoInstallmentsOnlyOnReceivables)
         QString esperado;
     } cases[] = {
         {"purchase_with_boleto", 1, -2, recusado},
+        {"purchase_with_the_firms_boleto_form", 1, 4, recusado},
         {"purchase_order_with_boleto", 3, -2, recusado},
         {"sale_with_boleto", 2, -2, QStringLiteral("ok")},
         {"purchase_with_cash", 1, -4, QStringLiteral("ok")},

@@ -702,6 +702,13 @@ TEST_F(SolicitacaoCTe, CancellationFollowUp)
     EXPECT_EQ(testsupport::readValue(QStringLiteral("select list(ds_tarefa || '/' || st_financeiro, '|') from (select ds_tarefa,"
                                                     " st_financeiro from tab_tarefa order by id_tarefa)")),
               QStringLiteral("Baixa das Parcelas no Financeiro ref. CT-e 123./S|Baixar Títulos no Banco Ref. CT-e 123./S"));
+    // A boleto form the firm registers (NF-e kind 15) asks for the bank too.
+    sql(QStringLiteral("delete from tab_tarefa"));
+    sql(QStringLiteral("update or insert into FIX_TP_PAGTO (ID_TP_PAGTO, DS_TP_PAGTO, ID_TP_PAGTO_NFE) values (31, 'BOLETO DA LOJA', -84015)"));
+    sql(QStringLiteral("update mov_financeiro set id_tp_pagto = 31 where id_financeiro = 71"));
+    exchange::AvisarCancelamentoCTe(tr(), 1, 1);
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select list(ds_tarefa, '|') from tab_tarefa")),
+              QStringLiteral("Baixa das Parcelas no Financeiro ref. CT-e 123.|Baixar Títulos no Banco Ref. CT-e 123."));
 }
 
 // The freight, calculation and issue of CT-e 1 after the fixture made its

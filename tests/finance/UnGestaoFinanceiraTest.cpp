@@ -21,8 +21,8 @@ using Colunas = QMap<QString, QString>;  // column -> SQL literal
 // 9003 of company group 77), motives 9101 (a transfer between holders of
 // the "Liberado" category, group 9201) and 9102 (neither, group 9202), cost
 // centres 9301 (group 9401) and 9302 (group 9402), accounts 9501 (bank 341,
-// collection model 1) and 9502, payment forms 9601 (NF-e kind -454) and
-// 9602, collection situations 9701 and 9702, and one operation 9801 whose
+// collection model 1) and 9502, payment forms 9601 (NF-e kind -454), 9602
+// and 9603 (a boleto, NF-e kind 15), collection situations 9701 and 9702, and one operation 9801 whose
 // third seller is 9004.
 class GestaoFinanceira : public testsupport::DatabaseSuite {
 protected:
@@ -37,7 +37,7 @@ protected:
             QStringLiteral("delete from TAB_CENTRO_CUSTO where ID_CENTRO_CUSTO in (9301, 9302)"),
             QStringLiteral("delete from TAB_GRUPO_CUSTO where ID_GRUPO_CUSTO in (9401, 9402)"),
             QStringLiteral("delete from CAD_CONTA where ID_CONTA in (9501, 9502)"),
-            QStringLiteral("delete from FIX_TP_PAGTO where ID_TP_PAGTO in (9601, 9602)"),
+            QStringLiteral("delete from FIX_TP_PAGTO where ID_TP_PAGTO in (9601, 9602, 9603)"),
             QStringLiteral("delete from TAB_SITUACAO_COBRANCA where ID_SITUACAO_COBRANCA in (9701, 9702)"),
             QStringLiteral("delete from MOV_NF_COMERCIO where ID_NF_COMERCIO = 9801"),
             QStringLiteral("delete from FIX_EDI_OCORRENCIAS_COBRANCA where ID_EDI_OCORENCIAS_COBRANCA = 9901"),
@@ -59,6 +59,7 @@ protected:
             QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR) values (9502, 'CAIXA', 1)"),
             QStringLiteral("insert into FIX_TP_PAGTO (ID_TP_PAGTO, DS_TP_PAGTO, ID_TP_PAGTO_NFE) values (9601, 'CREDITO', -454)"),
             QStringLiteral("insert into FIX_TP_PAGTO (ID_TP_PAGTO, DS_TP_PAGTO) values (9602, 'DINHEIRO X')"),
+            QStringLiteral("insert into FIX_TP_PAGTO (ID_TP_PAGTO, DS_TP_PAGTO, ID_TP_PAGTO_NFE) values (9603, 'BOLETO DA LOJA', -84015)"),
             QStringLiteral("insert into TAB_SITUACAO_COBRANCA (ID_SITUACAO_COBRANCA, DS_SITUACAO_COBRANCA) values (9701, 'S1')"),
             QStringLiteral("insert into TAB_SITUACAO_COBRANCA (ID_SITUACAO_COBRANCA, DS_SITUACAO_COBRANCA) values (9702, 'S2')"),
             QStringLiteral("insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE,"
@@ -165,6 +166,9 @@ TEST_F(GestaoFinanceira, EveryConditionMatchesItsDocumentOnly)
         {"não remetidas", [](F& f) { f.naoRemetidas = true; }, {}, {{"DT_EDI_REMESSA", "'2026-02-02'"}}},
         {"não impressos", [](F& f) { f.naoImpressos = true; }, {{"ID_TP_PAGTO", "-2"}},
          {{"ID_TP_PAGTO", "-2"}, {"NO_DOC_COBRANCA", "'109/1'"}}},
+        // A boleto form the firm registers is a boleto too.
+        {"não impressos da empresa", [](F& f) { f.naoImpressos = true; }, {{"ID_TP_PAGTO", "9603"}},
+         {{"ID_TP_PAGTO", "9603"}, {"NO_DOC_COBRANCA", "'109/1'"}}},
         {"Nossa Zodurad", [](F& f) { f.empresa = 1; }, {}, {{"ID_EMPRESA", "2"}}},
         {"Credor / Devedor", [](F& f) { f.credorDevedor = 9002; }, {{"ID_PESSOA", "9002"}}, {{"ID_PESSOA", "9003"}}},
         {"Credor / Devedor do grupo",
@@ -179,6 +183,9 @@ TEST_F(GestaoFinanceira, EveryConditionMatchesItsDocumentOnly)
         {"Centro de Custo", [](F& f) { f.centroCusto = 9301; }, {{"ID_CENTRO_CUSTO", "9301"}}, {{"ID_CENTRO_CUSTO", "9302"}}},
         {"Conta Corrente", [](F& f) { f.conta = 9501; }, {{"ID_CONTA", "9501"}}, {{"ID_CONTA", "9502"}}},
         {"Forma de Pagto", [](F& f) { f.formaPagto = 9602; }, {{"ID_TP_PAGTO", "9602"}}, {{"ID_TP_PAGTO", "9601"}}},
+        // The installed boleto stands for every boleto form, as the
+        // collection searches ask.
+        {"Forma de Pagto boleto", [](F& f) { f.formaPagto = -2; }, {{"ID_TP_PAGTO", "9603"}}, {{"ID_TP_PAGTO", "9602"}}},
         {"Tipo de Movimento Financeiro", [](F& f) { f.tipoMovFinanc = 2; }, {{"ID_TP_MOV_FINANC", "2"}}, {}},
         {"Situação da Cobrança", [](F& f) { f.situacaoCobranca = 9701; }, {{"ID_SITUACAO_COBRANCA", "9701"}},
          {{"ID_SITUACAO_COBRANCA", "9702"}}},
@@ -221,6 +228,8 @@ TEST_F(GestaoFinanceira, EveryConditionMatchesItsDocumentOnly)
          {{"DS_HISTORICO", "'caixa D''água 50 off'"}}},
         {"boletos pendentes", [](F& f) { f.boletosNaoImpressos = true; }, {{"ID_TP_PAGTO", "-12"}},
          {{"ID_TP_PAGTO", "-2"}, {"NO_DOC_COBRANCA", "'9'"}}},
+        {"boletos pendentes da empresa", [](F& f) { f.boletosNaoImpressos = true; }, {{"ID_TP_PAGTO", "9603"}},
+         {{"ID_TP_PAGTO", "9602"}}},
         {"remessa pendente", [](F& f) { f.remessaPendente = true; }, {{"ID_CONTA", "9501"}, {"NO_DOC_COBRANCA", "'9'"}},
          {{"ID_CONTA", "9502"}, {"NO_DOC_COBRANCA", "'9'"}}},
         {"retorno pendente", [](F& f) { f.retornoPendente = true; }, {{"DT_EDI_REMESSA", "'2026-03-02'"}},
