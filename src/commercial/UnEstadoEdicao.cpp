@@ -26,9 +26,11 @@ constexpr const char* kSempreLivres[] = {
     "btnCalcular", "btnAbrir", "btnImprimir", "btnCancelar",
     // "2.Produtos"
     "BitBtn6", "btnDetalhesArmazenagem", "btnImprimirEtiquetaEmbalagem", "btnImprimirEtiquetaProduto",
-    // "9.Controle"
-    "btnCriarPendencia", "btnCancelarPendencia", "btnSituacaoAberto", "btnSituacaoImpresso", "btnDetalhesNFe",
-    "btnConsultarNfeSEFA", "btnConsultarSituacaoNfe", "DBEdit76", "DBEdit84", "DBEdit3", "DBEdit75",
+    // "9.Controle" (the two administrative moves follow their own right
+    // only, never the lock: the lock would give them to the administrators'
+    // group whether or not it holds them)
+    "btnCriarPendencia", "btnCancelarPendencia", "btnAlterarSituacaoAberto", "btnAlterarSituacaoImpresso",
+    "btnDetalhesNFe", "btnConsultarNfeSEFA", "btnConsultarSituacaoNfe", "DBEdit76", "DBEdit84", "DBEdit3", "DBEdit75",
     // "7.Detalhes Comerciais": tasks and print options
     "btnIncluirTarefa", "btnConsultarTarefas", "btnImprimirTarefa", "DBCheckBox1", "DBCheckBox4", "DBCheckBox3",
     "DBCheckBox2", "DBCheckBox5", "DBCheckBox7", "DBCheckBox9", "DBCheckBox11", "DBCheckBox12", "DBCheckBox17",

@@ -134,6 +134,22 @@ bool VerificaPlacaPessoa(const QString& placa)
     return false;
 }
 
+bool VerificaInscricaoEstadualPessoa(const QString& inscricao, const QString& uf)
+{
+    const QString ie = inscricao.trimmed();
+    const QString estado = uf.trimmed().toUpper();
+    // A micro-entrepreneur's "MEI" is no number; without a state there is
+    // nothing to check the number against.
+    if (ie.isEmpty() || ie.toUpper() == QLatin1String("MEI") || estado.isEmpty())
+        return true;
+    if (ValidaInscricaoEstadual(ie, estado)) {
+        platform::ui::showWarning(QStringLiteral("Inscrição Estadual Inválida para este estado"));
+        return false;
+    }
+    platform::ui::showInfo(QStringLiteral("Inscrição Estadual OK"));
+    return true;
+}
+
 bool ValidaDocumentoDigitado(int tipo, const QString& numero, bool mostrarSucesso)
 {
     const QString texto = numero.trimmed();

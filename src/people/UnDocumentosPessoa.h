@@ -9,7 +9,8 @@ class DataSet;
 
 // The checks of a person's identifying fields as the user leaves them in the
 // people register (the number of the CPF or CNPJ, the number authorised to
-// download the NF-e XML, the names and the vehicle plate) and the document
+// download the NF-e XML, the state registration, the names and the vehicle
+// plate) and the document
 // check of a contact. Each tells the user through the message gate and
 // answers whether the user may leave the field; the screens only move the
 // focus back.
@@ -65,6 +66,14 @@ int ContaPessoasComNome(const QString& campo, const QString& nome, int idPessoa)
 // "Número do CPF incorreto !" / "Número do CNPJ incorreto !" (false); a
 // right number, when `mostrarSucesso`, "CPF correto" / "CNPJ OK!".
 bool ValidaDocumentoDigitado(int tipo, const QString& numero, bool mostrarSucesso);
+
+// The state registration (NO_IE_RG) of a legal person checked for its state
+// (UF_EMISSOR_RG_IE) as the user leaves either edit of the legal-entity
+// documentation: "Inscrição Estadual Inválida para este estado" (warning,
+// false) or "Inscrição Estadual OK". Nothing is checked, nor shown, for an
+// empty registration, for "MEI" or without a state. The number stays as
+// typed either way.
+bool VerificaInscricaoEstadualPessoa(const QString& inscricao, const QString& uf);
 
 // DS_PLACA_VEICULO as the user leaves the plate edit of the commercial
 // defaults: an invalid plate warns "Placa inválida" (false).

@@ -6,6 +6,7 @@
 #include "commercial/UnItensOperacao.h"
 #include "commercial/UnPassosAcao.h"
 #include "commercial/UnSeriesOperacao.h"
+#include "commercial/UnSituacaoAdministrativa.h"
 #include "commercial/UnRegrasOperacao.h"
 #include "finance/UnParcelasOperacao.h"
 #include "shell/forms/Capacidades.h"
@@ -447,6 +448,9 @@ public:
 private:
     // The tab's action buttons laid out, and bound to their handlers.
     QWidget* montaAcoesControle();
+    // Refuses the administrative move unless the user's group holds its
+    // button (read from the rights as the button is used).
+    void verificaDireitoSituacao(commercial::SituacaoAdministrativa s, const QPushButton* botao);
     void ligaAcoesControle();
     // --- end of tab 9's actions ----------------------------------------------------------------
     // --- storage documents (UnNFComercioArmazenagem.cpp) ---

@@ -7,12 +7,15 @@
 #include "commercial/UnSituacoesOperacao.h"
 #include "commercial/forms/UnNFComercio.h"
 #include "commercial/forms/UnNFComercioComponentes.h"
+#include "commercial/forms/UnSituacaoAdministrativaDireitos.h"
 #include "data/UnDmProdutos.h"
+#include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/Messages.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/FormRegistry.h"
+#include "shell/forms/UnClassePrincipal.h"
 #include "shell/forms/UnFormularios.h"
 #include "shell/forms/UnMenuPrincipal.h"
 #include "shell/forms/UnRegistroAlteracoesDados.h"
@@ -60,6 +63,16 @@ QGroupBox* grupoAcoes(const char* nome, const QString& titulo, std::initializer_
 
 }  // namespace
 
+void TfrmNFComercio::verificaDireitoSituacao(commercial::SituacaoAdministrativa s, const QPushButton* botao)
+{
+    // The button's state was decided when the form was shown; the right is
+    // read again as it is used, so a withdrawn right stops the move at once.
+    TfrmClassePrincipal* mw = principal();
+    const int grupo = mw ? mw->grupousuario : 0;
+    if (!commercial::forms::GrupoPodeAlterarSituacao(grupo, s))
+        platform::ui::refuse(QStringLiteral("Usuário sem permissão para ") + botao->text() + QLatin1Char('.'));
+}
+
 QWidget* TfrmNFComercio::montaAcoesControle()
 {
     btnCriarPendencia = botao("btnCriarPendencia", QStringLiteral("Criar E/S Pendente"));
@@ -104,6 +117,7 @@ void TfrmNFComercio::mostraAcoesControle()
 
 void TfrmNFComercio::btnSituacaoAbertoClick()
 {
+    verificaDireitoSituacao(commercial::SituacaoAdministrativa::Aberto, btnAlterarSituacaoAberto);
     if (!commercial::AlteraSituacaoAberto(operacaoMostrada(), controle_->codusuario))
         return;
     if (cabecalho().state() == platform::db::DataSetState::Browse)
@@ -115,6 +129,7 @@ void TfrmNFComercio::btnSituacaoAbertoClick()
 
 void TfrmNFComercio::btnSituacaoImpressoClick()
 {
+    verificaDireitoSituacao(commercial::SituacaoAdministrativa::Impresso, btnAlterarSituacaoImpresso);
     if (!commercial::AlteraSituacaoImpresso(operacaoMostrada(), naturezaEscolhida(), controle_->codusuario))
         return;
     if (cabecalho().state() == platform::db::DataSetState::Browse)

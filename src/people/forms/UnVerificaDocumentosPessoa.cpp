@@ -109,6 +109,32 @@ void ligaNome(TfrmCadastroPessoas* tela, QLineEdit* edit, const char* campo, std
     });
 }
 
+// The state registration of the legal-entity page, checked for its state
+// when the user leaves either of the two edits having typed in it.
+void ligaInscricaoEstadual(TfrmCadastroPessoas* tela, QLineEdit* inscricao, QLineEdit* estado)
+{
+    if (!inscricao || !estado)
+        return;
+    auto verificando = std::make_shared<bool>(false);
+    for (QLineEdit* edit : {inscricao, estado}) {
+        auto digitado = std::make_shared<bool>(false);
+        QObject::connect(edit, &QLineEdit::textEdited, tela, [digitado] { *digitado = true; });
+        // Connected after the binder's own: the field holds what was typed.
+        QObject::connect(edit, &QLineEdit::editingFinished, tela, [tela, digitado, verificando] {
+            if (!*digitado || *verificando || !tela->dsPadrao->dataSet())
+                return;
+            *digitado = false;
+            *verificando = true;
+            shell::runGuarded([tela] {
+                const DataSet& ds = *tela->dsPadrao->dataSet();
+                VerificaInscricaoEstadualPessoa(ds.fieldByName(QStringLiteral("NO_IE_RG")).asString(),
+                                                ds.fieldByName(QStringLiteral("UF_EMISSOR_RG_IE")).asString());
+            });
+            *verificando = false;
+        });
+    }
+}
+
 }  // namespace
 
 QObject* filtroTeclasCNPJ(QLineEdit* edit)
@@ -126,6 +152,8 @@ void LigaVerificacoesDocumento(TfrmCadastroPessoas* tela)
     ligaNumero(tela, cnpj, 2);
     if (cnpj)
         filtroTeclasCNPJ(cnpj);
+    ligaInscricaoEstadual(tela, tela->findChild<QLineEdit*>(QStringLiteral("Documentação PJ|NO_IE_RG")),
+                          tela->findChild<QLineEdit*>(QStringLiteral("Documentação PJ|UF_EMISSOR_RG_IE")));
     ligaNome(tela, tela->DBEdit2, "NM_PESSOA", [tela] { tela->DBEdit3->setFocus(); });
     ligaNome(tela, tela->DBEdit3, "NM_PESQUISA", [tela] { tela->DBEdit1->setFocus(); });
 }

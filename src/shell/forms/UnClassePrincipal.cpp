@@ -39,10 +39,12 @@
 #include <QIcon>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QShortcutEvent>
 #include <QStatusBar>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QThread>
@@ -286,10 +288,43 @@ TfrmClassePrincipal::~TfrmClassePrincipal()
     shell::setErrorHandler(std::move(previousHandler_));
 }
 
+namespace {
+
+// The tab bar draws its current tab even while that tab is hidden, with no
+// room: the label's first letters land in the bar's top-left corner. The
+// record view and the grid stay current behind hidden tabs, so the bars of
+// their screens leave a tab with no room undrawn.
+class EstiloAbasOcultas : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawControl(ControlElement elemento, const QStyleOption* opcao, QPainter* pintor,
+                     const QWidget* widget) const override
+    {
+        const bool aba = elemento == CE_TabBarTab || elemento == CE_TabBarTabShape || elemento == CE_TabBarTabLabel;
+        if (aba && opcao && opcao->rect.isEmpty())
+            return;
+        QProxyStyle::drawControl(elemento, opcao, pintor, widget);
+    }
+};
+
+void semRestoDeAbaOculta(QTabBar* barra)
+{
+    if (!barra || dynamic_cast<EstiloAbasOcultas*>(barra->style()))
+        return;
+    // The bar's own style, kept; the bar owns it.
+    auto* estilo = new EstiloAbasOcultas(barra->style()->name());
+    estilo->setParent(barra);
+    barra->setStyle(estilo);
+}
+
+}  // namespace
+
 void shell::defineAbaVisivel(QTabWidget* pc, int indice, bool visivel)
 {
     if (!pc || indice < 0 || indice >= pc->count())
         return;
+    if (!visivel)
+        semRestoDeAbaOculta(pc->tabBar());
     pc->setTabVisible(indice, visivel);
     if (indice == pc->currentIndex())
         pc->widget(indice)->show();

@@ -6,6 +6,7 @@
 #include "platform/db/Query.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
+#include "shell/forms/Application.h"
 #include "NFComercioTelaSuite.h"
 
 #include <QCheckBox>
@@ -222,6 +223,121 @@ TEST_F(NFComercioTela, TabNineShowsTheMarksAndTheClassOfTheShownDocument)
     EXPECT_EQ(botaoVisivel()->text(), QStringLiteral("Desmarcar como Devolvido"));
     EXPECT_EQ(tela->lblVerificarIntegridade->text(), QStringLiteral("VERIFICAR"));
     EXPECT_FALSE(tela->btnAlterarIntegridade->isEnabled());
+}
+
+// "Alterar Situação para Impresso" belongs to the groups granted its button
+// of "Operações Comerciais": one without it (here the administrators, whose
+// grant the firm withdrew) finds it disabled on an open document and on a
+// calculated one, and the move refuses it even when reached; a group
+// granted it moves the calculated document.
+class NFComercioTelaDireitoSituacao : public NFComercioTela {
+protected:
+    void SetUp() override
+    {
+        NFComercioTela::SetUp();
+        testsupport::execute({
+            "update or insert into SIS_GR_USUARIO (ID_GR_USUARIO, NM_GR_USUARIO) values (2, 'VENDAS') matching (ID_GR_USUARIO)",
+            // The form and its two moves as the catalogue holds them (the
+            // administrators granted each as it comes in).
+            "update or insert into SIS_FORMULARIO (ID_FORM, NM_FORM, DS_CAPTION, ID_APLICATIVO) "
+            "values (-70, 'frmNFComercio', 'Operações Comerciais', 1) matching (ID_FORM)",
+            "update or insert into SIS_COMPONENTE (ID_COMPONENTE, ID_FORM, NM_COMPONENTE, NM_CLASSE, DS_CAPTION, ST_ATIVO) "
+            "values (-71, -70, 'btnAlterarSituacaoAberto', 'TBitBtn', 'Alterar Situação para Aberto', 'S') matching (ID_COMPONENTE)",
+            "update or insert into SIS_COMPONENTE (ID_COMPONENTE, ID_FORM, NM_COMPONENTE, NM_CLASSE, DS_CAPTION, ST_ATIVO) "
+            "values (-72, -70, 'btnAlterarSituacaoImpresso', 'TBitBtn', 'Alterar Situação para Impresso', 'S') "
+            "matching (ID_COMPONENTE)",
+            "delete from SIS_EVENTO_AUTORIZADO where ID_GR_USUARIO = 2",
+            "delete from MOV_LOG_CONTROLE where ID_LOG_REGISTRO = 81",
+            "update TAB_NAT_OPERACAO set ID_MODELO_DOC = 1 where ID_NAT_OPERACAO = 10",
+            // An open document (number 82, shown first) and a calculated one.
+            "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF,"
+            " DT_EMISSAO, DS_SERIE_NF, NR_NOTA_FISCAL) values (82, 1, 10, 2, 1, '2025-03-10', 'T', 82)",
+            "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF,"
+            " DT_EMISSAO, DS_SERIE_NF, NR_NOTA_FISCAL) values (81, 1, 10, 2, 2, '2025-03-10', 'T', 81)",
+        });
+        shared::mainConnection().IBTransaction.commit();
+    }
+    void TearDown() override
+    {
+        testsupport::execute({"delete from SIS_EVENTO_AUTORIZADO where ID_GR_USUARIO = 2",
+                              "update TAB_NAT_OPERACAO set ID_MODELO_DOC = null where ID_NAT_OPERACAO = 10"});
+        concede(1, "btnAlterarSituacaoImpresso");
+        NFComercioTela::TearDown();
+    }
+    static QString componente(const char* nome)
+    {
+        return QStringLiteral("(select c.ID_COMPONENTE from SIS_COMPONENTE c join SIS_FORMULARIO f on f.ID_FORM = c.ID_FORM "
+                              "where f.NM_FORM = 'frmNFComercio' and f.ID_APLICATIVO = 1 and c.NM_COMPONENTE = '%1')")
+            .arg(QLatin1String(nome));
+    }
+    static void concede(int grupo, const char* nome)
+    {
+        testsupport::execute({QStringLiteral("insert into SIS_EVENTO_AUTORIZADO (ID_EVENTO_AUTORIZADO, ID_GR_USUARIO, ID_COMPONENTE) "
+                                             "select (select coalesce(max(ID_EVENTO_AUTORIZADO), 0) + 1 from SIS_EVENTO_AUTORIZADO), %1, %2 "
+                                             "from RDB$DATABASE where not exists (select 1 from SIS_EVENTO_AUTORIZADO where ID_GR_USUARIO = %1 "
+                                             "and ID_COMPONENTE = %2)")
+                                  .arg(grupo)
+                                  .arg(componente(nome))});
+        shared::mainConnection().IBTransaction.commit();
+    }
+    static void retira(int grupo, const char* nome)
+    {
+        testsupport::execute({QStringLiteral("delete from SIS_EVENTO_AUTORIZADO where ID_GR_USUARIO = %1 and ID_COMPONENTE = %2")
+                                  .arg(grupo)
+                                  .arg(componente(nome))});
+        shared::mainConnection().IBTransaction.commit();
+    }
+    // The form opened by a user of the group, on the open document, then
+    // on the calculated one, tab 9 shown.
+    TfrmNFComercio* abreComoGrupo(int grupo)
+    {
+        mw->grupousuario = grupo;
+        auto* tela = qobject_cast<TfrmNFComercio*>(abre(QStringLiteral("TfrmNFComercio")));
+        if (!tela)
+            return nullptr;
+        QApplication::processEvents();
+        for (const char* numero : {"82", "81"}) {
+            tecla(tela->pc, Qt::Key_1, Qt::AltModifier);
+            tela->edtBuscaSerie->setText(QStringLiteral("T"));
+            tela->edtBuscaNumero->setText(QLatin1String(numero));
+            tecla(tela->edtBuscaNumero, Qt::Key_Return);
+        }
+        tecla(tela->pc, Qt::Key_9, Qt::AltModifier);
+        return tela;
+    }
+    static QString situacao81() { return readValue(QStringLiteral("select ID_ST_NF from MOV_NF_COMERCIO where ID_NF_COMERCIO = 81")); }
+};
+
+TEST_F(NFComercioTelaDireitoSituacao, AGroupWithoutTheButtonCannotMoveTheDocumentToPrinted)
+{
+    retira(1, "btnAlterarSituacaoImpresso");
+    TfrmNFComercio* tela = abreComoGrupo(1);
+    ASSERT_TRUE(tela) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(dmProdutos->IBQ_NF_Comercio.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger(), 81);
+    EXPECT_FALSE(tela->btnAlterarSituacaoImpresso->isEnabled()) << "the edit lock of the open document gave it back";
+    // The other move, still granted, stays at hand.
+    EXPECT_TRUE(tela->btnAlterarSituacaoAberto->isEnabled());
+
+    platform::ui::Script::clearShown();
+    shell::runGuarded([tela] { tela->btnSituacaoImpressoClick(); });
+    EXPECT_EQ(testsupport::mensagens().join(QLatin1Char('\n')),
+              QStringLiteral("Usuário sem permissão para Alterar Situação para Impresso."));
+    EXPECT_EQ(situacao81(), QStringLiteral("2"));
+    EXPECT_EQ(readValue(QStringLiteral("select count(*) from MOV_LOG_CONTROLE where ID_LOG_REGISTRO = 81")), QStringLiteral("0"));
+}
+
+TEST_F(NFComercioTelaDireitoSituacao, AGroupGrantedTheButtonMovesTheCalculatedDocument)
+{
+    concede(2, "btnAlterarSituacaoImpresso");
+    TfrmNFComercio* tela = abreComoGrupo(2);
+    ASSERT_TRUE(tela) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(tela->btnAlterarSituacaoImpresso->isEnabled());
+    EXPECT_FALSE(tela->btnAlterarSituacaoAberto->isEnabled());
+    tela->btnAlterarSituacaoImpresso->setFocus();
+    tecla(tela->btnAlterarSituacaoImpresso, Qt::Key_Space);
+    EXPECT_EQ(situacao81(), QStringLiteral("3")) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(readValue(QStringLiteral("select ID_LOG_EVENTO from MOV_LOG_CONTROLE where ID_LOG_REGISTRO = 81")),
+              QStringLiteral("37"));
 }
 
 // Tabs 6, 7 and 8 edit the service order, the print options, the

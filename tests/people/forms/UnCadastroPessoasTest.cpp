@@ -440,6 +440,63 @@ TEST_F(CadastroPessoas, CpfEditorTakesTheMaskAndRefusesBadNumbers)
     }
 }
 
+// The state registration of a legal person is checked for its state as
+// the user leaves the registration or the state having typed in it; the
+// number stays as typed either way.
+TEST_F(CadastroPessoas, StateRegistrationCheckedForItsStateOnLeavingItsEdits)
+{
+    TfrmCadastroPessoas* tela = abrePessoas("FICHA");
+    ASSERT_NE(tela, nullptr);
+    clica(mw->bttIncluir);
+    ASSERT_EQ(tela->dsPadrao->dataSet()->state(), DataSetState::Insert);
+    QTest::keyClicks(tela->DBEdit2, QStringLiteral("Empresa Inscrita Ltda"));
+    QTest::keyClicks(tela->DBEdit3, QStringLiteral("INSCRITA"));
+    tela->findChild<QCheckBox*>(QStringLiteral("ck_CT_CLIENTE"))->click();
+    tela->cbTipoPessoa->setCurrentIndex(1);
+    emit tela->cbTipoPessoa->activated(1);
+    tela->pc->setCurrentIndex(2);
+    ASSERT_EQ(tela->pc2->currentWidget()->objectName(), QStringLiteral("Documentação PJ"));
+    auto* ie = tela->findChild<QLineEdit*>(QStringLiteral("Documentação PJ|NO_IE_RG"));
+    auto* uf = tela->findChild<QLineEdit*>(QStringLiteral("Documentação PJ|UF_EMISSOR_RG_IE"));
+    ASSERT_TRUE(ie && uf);
+    ASSERT_FALSE(ie->isReadOnly());
+    ASSERT_FALSE(uf->isReadOnly());
+
+    const QString invalida = QStringLiteral("Inscrição Estadual Inválida para este estado");
+    const QString ok = QStringLiteral("Inscrição Estadual OK");
+    struct Caso {
+        const char* nome;
+        QLineEdit* edit;  // the edit typed in and left; null: left untouched
+        const char* digitado;
+        QString mensagem;  // empty: none
+        const char* gravado;
+    };
+    const Caso casos[] = {
+        {"no state yet", ie, "110.042.490.115", {}, "110.042.490.115"},
+        {"the state typed checks the number", uf, "SP", invalida, "110.042.490.115"},
+        {"a right number", ie, "110.042.490.114", ok, "110.042.490.114"},
+        {"left again without typing", nullptr, "", {}, "110.042.490.114"},
+        {"another state", uf, "RJ", invalida, "110.042.490.114"},
+        {"MEI is no number", ie, "MEI", {}, "MEI"},
+        {"state emptied", uf, "", {}, "MEI"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        platform::ui::Script::clearShown();
+        QLineEdit* edit = c.edit ? c.edit : ie;
+        edit->setFocus();
+        if (c.edit) {
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(edit, Qt::Key_Delete);
+            QTest::keyClicks(edit, QString::fromLatin1(c.digitado));
+        }
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(testsupport::mensagens(), c.mensagem.isEmpty() ? QStringList{} : QStringList{c.mensagem});
+        EXPECT_EQ(tela->dsPadrao->dataSet()->fieldByName(QStringLiteral("NO_IE_RG")).asString(),
+                  QString::fromLatin1(c.gravado));
+    }
+}
+
 // A user restricted to his clients sees his own clients and the persons who
 // are not clients; only HR users may tick or untick the employee category.
 TEST_F(CadastroPessoas, SellerAndCategoryRestrictionsOnOpening)

@@ -478,6 +478,39 @@ TEST_F(CadastroPadraoTest, TheGridPageOpensTheRowOnADoubleClickAndTabLeavesIt)
     fecha();
 }
 
+// A register with pages of its own keeps the record view and the grid
+// behind hidden tabs; the current one of them leaves nothing on the bar in
+// either view: the bar looks the same whatever that hidden tab is called.
+TEST_F(CadastroPadraoTest, TheHiddenTabsOfTheTwoViewsLeaveNothingOnTheBar)
+{
+    shell::registerForm(QStringLiteral("TfrmCadastroTesteAbas"), [this](QWidget*) {
+        auto* f = new CadastroTeste(ds.get(), QStringLiteral("frmCadastroTesteAbas"));
+        f->pc->addTab(new QWidget, QStringLiteral("2. Outras Ações"));
+        return f;
+    });
+    for (const char* modo : {"FICHA", "ULT50"}) {
+        SCOPED_TRACE(modo);
+        form = dynamic_cast<CadastroTeste*>(ScreenSuite::abre(QStringLiteral("TfrmCadastroTesteAbas"), modo));
+        ASSERT_TRUE(form);
+        sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+        QApplication::processEvents();
+        QTabBar* barra = form->pc->tabBar();
+        const int atual = form->pc->currentIndex();
+        ASSERT_EQ(atual, QLatin1String(modo) == QLatin1String("FICHA") ? 0 : 1);
+        ASSERT_FALSE(barra->isHidden());
+        ASSERT_FALSE(barra->isTabVisible(atual));
+        const QImage comNome = barra->grab().toImage();
+        const QString nome = form->pc->tabText(atual);
+        form->pc->setTabText(atual, QString());
+        const QImage semNome = barra->grab().toImage();
+        form->pc->setTabText(atual, nome);
+        EXPECT_TRUE(comNome == semNome) << "the label of the hidden tab \"" << nome.toStdString() << "\" is drawn";
+        ds->cancel();
+        fecha();
+    }
+    shell::unregisterForm(QStringLiteral("TfrmCadastroTesteAbas"));
+}
+
 TEST_F(CadastroPadraoTest, ClosingWithANewRecordSavesDropsOrStays)
 {
     struct Row {
