@@ -80,6 +80,34 @@ QString mensagemErroTransmissor(const QByteArray& dados)
     return texto;
 }
 
+// The elements a SOAP answer wraps its body in: the envelope, its body and
+// the operation's response element ("EnviarLoteRpsEnvioResponse", also
+// kept alone as the file's root); the answer proper is the element within.
+bool envoltorioSoap(const QString& nome, const QString& pai, int nivel)
+{
+    return (nivel == 1 && nome == QLatin1String("Envelope"))
+           || (nivel == 2 && nome == QLatin1String("Body") && pai == QLatin1String("Envelope"))
+           || ((nivel == 1 || (nivel == 3 && pai == QLatin1String("Body"))) && nome.endsWith(QLatin1String("Response")));
+}
+
+// The answers of Betha's DPS service (the national NFS-e through the city's
+// provider): the DPS and the cancellation event received, and the status
+// queries of either.
+bool respostaBethaDps(const QString& raiz)
+{
+    return raiz.endsWith(QLatin1String("Resposta"))
+           && (raiz.startsWith(QLatin1String("RecepcionarDps")) || raiz.startsWith(QLatin1String("RecepcionarEvento"))
+               || raiz.startsWith(QLatin1String("ConsultarStatusDps")));
+}
+
+// A message of a refusal list: ABRASF's `MensagemRetorno`, the national
+// `erro`, Equiplano's `erro` and Betha's DPS `listaMensagens/mensagem`.
+bool mensagemRetornoNFSe(const QString& nome, const QString& pai)
+{
+    return nome == QLatin1String("MensagemRetorno") || nome.compare(QLatin1String("erro"), Qt::CaseInsensitive) == 0
+           || (nome == QLatin1String("mensagem") && pai == QLatin1String("listaMensagens"));
+}
+
 bool cnpjPastaNFSe(const QString& cnpj)
 {
     static const QRegularExpression re(QStringLiteral("^[A-Za-z0-9]{1,14}$"));
@@ -229,6 +257,13 @@ std::optional<RetornoNFSe> LeRetornoNFSe(const QByteArray& xml, const QString& n
     QXmlStreamReader x(xml);
     QStringList caminho;
     auto pai = [&](int nivel) { return caminho.size() > nivel ? caminho.at(caminho.size() - 1 - nivel) : QString(); };
+    // The SOAP wrappers above the answer, when the answer came in its
+    // envelope: depths are counted from the answer's own root.
+    int envoltorio = 0;
+    auto nivel = [&] { return int(caminho.size()) - envoltorio; };
+    auto raiz = [&] { return caminho.value(envoltorio); };
+    bool bethaDps = false, cancelamentoBethaDps = false;
+    QString statusBethaDps, chaveBethaDps, numeroBethaDps, linkBethaDps;
     bool reconhecido = false;
     bool temNFSe = false;
     bool nfseLida = false;  // an InfNfse read to its end
@@ -245,6 +280,15 @@ std::optional<RetornoNFSe> LeRetornoNFSe(const QByteArray& xml, const QString& n
             const QString n = x.name().toString();
             caminho << n;
             const QString p = pai(1);
+            if (nivel() == 1 && envoltorioSoap(n, p, int(caminho.size()))) {
+                ++envoltorio;
+                continue;
+            }
+            if (nivel() == 1) {
+                bethaDps = respostaBethaDps(n);
+                cancelamentoBethaDps = bethaDps && n.startsWith(QLatin1String("ConsultarStatusDps"))
+                                       && n.contains(QLatin1String("Cancelamento"));
+            }
             if (n == QLatin1String("infNFSe") && p == QLatin1String("NFSe")) {
                 reconhecido = temNFSe = true;
                 const QString id = x.attributes().value(QStringLiteral("Id")).toString().trimmed();
@@ -252,8 +296,7 @@ std::optional<RetornoNFSe> LeRetornoNFSe(const QByteArray& xml, const QString& n
                     r.chaveAcesso = id;
             } else if (n == QLatin1String("infEvento") && p == QLatin1String("evento")) {
                 reconhecido = true;
-            } else if (n == QLatin1String("MensagemRetorno")
-                       || (n.compare(QLatin1String("erro"), Qt::CaseInsensitive) == 0)) {
+            } else if (mensagemRetornoNFSe(n, p)) {
                 // Alerts are not refusals.
                 if (!p.contains(QLatin1String("Alerta"), Qt::CaseInsensitive))
                     codigo.clear(), texto.clear(), correcao.clear();
@@ -283,7 +326,35 @@ std::optional<RetornoNFSe> LeRetornoNFSe(const QByteArray& xml, const QString& n
                 } else if ((p == QLatin1String("Confirmacao") || p == QLatin1String("InfConfirmacaoCancelamento"))
                            && (n == QLatin1String("DataHora") || n == QLatin1String("DataHoraCancelamento"))) {
                     r.cancelamento = momentoRetornoNFSe(le()), reconhecido = lido = true;
-                } else if (caminho.size() == 2 && caminho.first() == QLatin1String("retorno")) {
+                } else if (bethaDps && (nivel() == 2 || (nivel() == 3 && p == QLatin1String("emissao")))) {
+                    // Betha's DPS answer: the reception's protocol and time,
+                    // the processing status and, once generated, the
+                    // NFS-e's key, number and link (in `emissao`, or beside
+                    // the status).
+                    lido = true;
+                    if (n == QLatin1String("protocolo")) {
+                        valor = le();
+                        if (!valor.isEmpty())
+                            r.protocolo = valor, reconhecido = true;
+                    } else if (n == QLatin1String("dhRecebimento") || n == QLatin1String("dataHoraRecebimento")) {
+                        r.recebimento = momentoRetornoNFSe(le()), reconhecido = true;
+                    } else if (n == QLatin1String("status") || n == QLatin1String("statusProcessamento")) {
+                        statusBethaDps = le(), reconhecido = true;
+                    } else if (n == QLatin1String("mensagemErro")) {
+                        valor = le();
+                        if (!valor.isEmpty())
+                            mensagens << valor;
+                        reconhecido = true;
+                    } else if (n == QLatin1String("chaveAcesso")) {
+                        chaveBethaDps = le();
+                    } else if (n == QLatin1String("numeroNotaFiscal")) {
+                        numeroBethaDps = le();
+                    } else if (n == QLatin1String("linkPdf")) {
+                        linkBethaDps = le();
+                    } else {
+                        lido = false;
+                    }
+                } else if (nivel() == 2 && raiz() == QLatin1String("retorno")) {
                     // The answer of the Castro layout: one `retorno` with the
                     // NFS-e's fields beside its messages.
                     if (n == QLatin1String("numero_nfse"))
@@ -296,13 +367,13 @@ std::optional<RetornoNFSe> LeRetornoNFSe(const QByteArray& xml, const QString& n
                         diaIpm = QDate::fromString(le(), QStringLiteral("dd/MM/yyyy")), reconhecido = lido = true;
                     else if (n == QLatin1String("hora_nfse"))
                         horaIpm = QTime::fromString(le(), QStringLiteral("HH:mm:ss")), lido = true;
-                } else if (caminho.size() == 3 && caminho.first() == QLatin1String("retorno") && p == QLatin1String("mensagem")
+                } else if (nivel() == 3 && raiz() == QLatin1String("retorno") && p == QLatin1String("mensagem")
                            && n == QLatin1String("codigo")) {
                     const QString m = le();
                     if (!m.isEmpty())
                         mensagensIpm << m;
                     reconhecido = lido = true;
-                } else if ((p == QLatin1String("nfse") || p == QLatin1String("nfs")) && caminho.size() >= 3) {
+                } else if ((p == QLatin1String("nfse") || p == QLatin1String("nfs")) && nivel() >= 3) {
                     // Equiplano's NFS-e within its answer.
                     if (n == QLatin1String("nrNfse") || n == QLatin1String("nrNfs"))
                         r.numero = le(), reconhecido = temNFSe = lido = true;
@@ -312,19 +383,18 @@ std::optional<RetornoNFSe> LeRetornoNFSe(const QByteArray& xml, const QString& n
                         r.autorizacao = momentoRetornoNFSe(le()), reconhecido = lido = true;
                 } else if (p == QLatin1String("cancelamento") && n == QLatin1String("dtCancelamento")) {
                     r.cancelamento = momentoRetornoNFSe(le()), reconhecido = lido = true;
-                } else if (p == QLatin1String("protocolo") && caminho.size() == 3) {
+                } else if (p == QLatin1String("protocolo") && nivel() == 3) {
                     // Equiplano's lot received.
                     if (n == QLatin1String("nrProtocolo"))
                         r.protocolo = le(), reconhecido = lido = true;
                     else if (n == QLatin1String("dtRecebimento"))
                         r.recebimento = momentoRetornoNFSe(le()), reconhecido = lido = true;
-                } else if (caminho.size() == 2 && n == QLatin1String("Protocolo")) {
+                } else if (nivel() == 2 && n == QLatin1String("Protocolo")) {
                     r.protocolo = le(), reconhecido = lido = true;
-                } else if (caminho.size() == 2 && n == QLatin1String("DataRecebimento")) {
+                } else if (nivel() == 2 && n == QLatin1String("DataRecebimento")) {
                     r.recebimento = momentoRetornoNFSe(le()), reconhecido = lido = true;
-                } else if (p == QLatin1String("MensagemRetorno")
-                           || p.compare(QLatin1String("erro"), Qt::CaseInsensitive) == 0) {
-                    // ABRASF, national and Equiplano names.
+                } else if (mensagemRetornoNFSe(p, gp)) {
+                    // ABRASF, national, Equiplano and Betha DPS names.
                     if (n.compare(QLatin1String("Codigo"), Qt::CaseInsensitive) == 0 || n == QLatin1String("cdMensagem"))
                         codigo = le(), lido = true;
                     else if (n.compare(QLatin1String("Mensagem"), Qt::CaseInsensitive) == 0
@@ -338,12 +408,16 @@ std::optional<RetornoNFSe> LeRetornoNFSe(const QByteArray& xml, const QString& n
                     caminho.removeLast();
             }
         } else if (x.isEndElement()) {
+            if (!caminho.isEmpty() && int(caminho.size()) == envoltorio)
+                --envoltorio;
             const QString n = caminho.isEmpty() ? QString() : caminho.takeLast();
             if (n == QLatin1String("InfNfse"))
                 nfseLida = true;
-            if ((n == QLatin1String("MensagemRetorno")
-                 || n.compare(QLatin1String("erro"), Qt::CaseInsensitive) == 0)
-                && !pai(0).contains(QLatin1String("Alerta"), Qt::CaseInsensitive) && (!codigo.isEmpty() || !texto.isEmpty())) {
+            // Betha's DPS service tells its notices with "L000" codes among
+            // its messages: they refuse nothing.
+            const bool avisoBethaDps = bethaDps && codigo.contains(QLatin1String("L000"));
+            if (mensagemRetornoNFSe(n, pai(0)) && !pai(0).contains(QLatin1String("Alerta"), Qt::CaseInsensitive) && !avisoBethaDps
+                && (!codigo.isEmpty() || !texto.isEmpty())) {
                 reconhecido = true;
                 if (primeiroCodigo.isEmpty())
                     primeiroCodigo = codigo;
@@ -359,6 +433,33 @@ std::optional<RetornoNFSe> LeRetornoNFSe(const QByteArray& xml, const QString& n
         r.situacaoLote = primeiroCodigo;
         r.mensagem = mensagens.join(QStringLiteral("; "));
         r.correcao = correcoes.join(QStringLiteral("; "));
+    }
+    if (bethaDps) {
+        const bool erro = statusBethaDps.contains(QLatin1String("erro"), Qt::CaseInsensitive);
+        if (cancelamentoBethaDps) {
+            // The cancellation's status carries no time of its own: the
+            // monitor's reading of a successful one stands for it.
+            if (!erro && mensagens.isEmpty() && statusBethaDps.contains(QLatin1String("sucesso"), Qt::CaseInsensitive))
+                r.cancelamento = shared::agoraEmpresa();
+        } else if (!chaveBethaDps.isEmpty() && !erro && mensagens.isEmpty()) {
+            // The NFS-e generated: its national access key checks it, as
+            // the national NFS-e's does, and its time is the monitor's
+            // reading (the answer carries none).
+            r.chaveAcesso = chaveBethaDps;
+            r.codigoVerificacao = chaveBethaDps.startsWith(QLatin1String("NFS")) ? chaveBethaDps.mid(3) : chaveBethaDps;
+            if (!numeroBethaDps.isEmpty())
+                r.numero = numeroBethaDps;
+            if (!linkBethaDps.isEmpty())
+                r.link = linkBethaDps;
+            r.autorizacao = shared::agoraEmpresa();
+            r.situacaoNFSe = QStringLiteral("100");
+            r.situacaoLote = QStringLiteral("100");
+            r.mensagem = QString(), r.correcao = QString();
+        } else if (erro && mensagens.isEmpty()) {
+            // Refused without a detail: the status is what the user sees.
+            r.mensagem = statusBethaDps;
+        }
+        return r;
     }
     if (!mensagensIpm.isEmpty() || diaIpm.isValid()) {
         const bool sucesso = std::any_of(mensagensIpm.cbegin(), mensagensIpm.cend(),

@@ -16,8 +16,10 @@
 // "-loterps.xml" (queries), "-substnfse.xml", "-cannfse.xml"; ".err" in
 // place of ".xml" when the transmitter itself failed. The XML is the
 // authority's answer: the national NFS-e (`NFSe/infNFSe`) or its registered
-// event, or an ABRASF answer (`Protocolo`, `CompNfse/Nfse/InfNfse`, the
-// cancellation's `Confirmacao`, the refusals' `MensagemRetorno`); an
+// event, an ABRASF answer (`Protocolo`, `CompNfse/Nfse/InfNfse`, the
+// cancellation's `Confirmacao`, the refusals' `MensagemRetorno`) or an
+// answer of Betha's DPS service (`protocolo`, `statusProcessamento`,
+// `emissao`, `listaMensagens/mensagem`), bare or in its SOAP envelope; an
 // element left out leaves its column as it was.
 //
 // The monitor claims the file (moved into "Retorno/OK"), writes the columns

@@ -569,6 +569,7 @@ protected:
     }
     void TearDown() override
     {
+        shared::setRelogio({});
         shared::clearSettingValues();
         DpsNacional::TearDown();
     }
@@ -953,6 +954,103 @@ TEST_F(AcompanhamentoNFSeTest, MonitorReadsTheTransmittersAnswers)
     EXPECT_TRUE(QFileInfo::exists(retorno + QStringLiteral("X-ret-loterps.xml")));
     EXPECT_EQ(ProcessaRetornoNFSe(banco, retorno + QStringLiteral("NFSDESCONHECIDA-ret-loterps.xml")),
               ResultadoRetornoNFSe::SemRegistro);
+}
+
+// The answers of Betha's DPS service (a company of city 4100400 issuing
+// through the national system), in their SOAP envelope or as the bare body,
+// with or without prefixes; and Betha's RPS lot answer in its envelope.
+TEST_F(AcompanhamentoNFSeTest, MonitorReadsBethasDpsAnswers)
+{
+    shared::setRelogio([] { return QDateTime(QDate(2026, 3, 6), QTime(9, 30, 0)); });
+    const QString agora = shared::agoraEmpresa().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(".0000");
+    const QString retorno = pasta + QStringLiteral("/11222333000181/Retorno/");
+    QDir().mkpath(retorno);
+    auto& banco = shared::mainConnection().IBDezeridi;
+    const QByteArray decl = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    const QByteArray abre = "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>";
+    const QByteArray fecha = "</soap:Body></soap:Envelope>";
+    const QByteArray ns = "xmlns:ns2=\"http://www.betha.com.br/e-nota-dps\"";
+    const QByteArray chave = "41004002211222333000181000000000000012603123456789";
+    struct Caso {
+        const char* arquivo;
+        QByteArray conteudo;
+        // As the national answers' columns, then CD_CHAVE_ACESSO_NFSE and DS_LINK_NFSE; "@" the monitor's reading.
+        QByteArray colunas;
+        bool guardado;
+    } casos[] = {
+        // The DPS received, to be validated.
+        {"NFSK-ret-loterps.xml",
+         decl + abre + "<ns2:RecepcionarDpsResposta " + ns + "><ns2:protocolo>608635427881452</ns2:protocolo>"
+                "<ns2:dhRecebimento>2026-03-05T10:00:01.076-03:00</ns2:dhRecebimento><ns2:status>Aguardando validacao do "
+                "ambiente nacional</ns2:status></ns2:RecepcionarDpsResposta>" + fecha,
+         "E92|-|-|-|608635427881452|2026-03-05 10:00:01.0000|-|-|antes|-|NFSACESSO1|-", false},
+        // The DPS refused, as the bare body: every message, the notices left out.
+        {"NFSK-ret-loterps.xml",
+         decl + "<RecepcionarDpsResposta xmlns=\"http://www.betha.com.br/e-nota-dps\"><protocolo></protocolo><status>Rejeitado"
+                "</status><listaMensagens><mensagem><codigo>L000</codigo><mensagem>Aviso</mensagem></mensagem><mensagem><codigo>"
+                "E022</codigo><mensagem>CNPJ do prestador invalido</mensagem><correcao>Verifique o CNPJ</correcao></mensagem>"
+                "<mensagem><codigo>E001</codigo><mensagem>Atributo id ausente</mensagem></mensagem></listaMensagens>"
+                "</RecepcionarDpsResposta>",
+         "E022|-|-|-|-|-|-|-|E022 - CNPJ do prestador invalido; E001 - Atributo id ausente|Verifique o CNPJ|NFSACESSO1|-", false},
+        // The status query: the NFS-e generated.
+        {"NFSK-sitloterps.xml",
+         decl + abre + "<ns2:ConsultarStatusDpsEmissaoResposta " + ns + "><ns2:statusProcessamento>Processado com sucesso"
+                "</ns2:statusProcessamento><ns2:dataHoraRecebimento>2026-03-05T10:51:14-03:00</ns2:dataHoraRecebimento>"
+                "<ns2:protocolo>608635427881452</ns2:protocolo><ns2:emissao><ns2:idDps>DPS1</ns2:idDps><ns2:chaveAcesso>" + chave
+                + "</ns2:chaveAcesso><ns2:numeroDps>12</ns2:numeroDps><ns2:numeroNotaFiscal>198</ns2:numeroNotaFiscal><ns2:linkPdf>"
+                  "https://nfse.example/198.pdf</ns2:linkPdf></ns2:emissao></ns2:ConsultarStatusDpsEmissaoResposta>" + fecha,
+         QByteArray("100|100|198|") + chave + "|608635427881452|2026-03-05 10:51:14.0000|@|-|-|-|" + chave + "|https://nfse.example/198.pdf",
+         true},
+        // The status query: refused after validation.
+        {"NFSK-sitloterps.xml",
+         decl + "<ConsultarStatusDpsEmissaoResposta xmlns=\"http://www.betha.com.br/e-nota-dps\"><statusProcessamento>"
+                "Processado com erro</statusProcessamento><protocolo>608635427881452</protocolo><mensagemErro>Prazo expirado"
+                "</mensagemErro></ConsultarStatusDpsEmissaoResposta>",
+         "-|-|-|-|608635427881452|-|-|-|Prazo expirado|-|NFSACESSO1|-", false},
+        // The cancellation received, then its status query done.
+        {"NFSK-cannfse.xml",
+         decl + abre + "<ns2:RecepcionarEventoCancelamentoResposta " + ns + "><ns2:protocolo>77001</ns2:protocolo>"
+                "<ns2:dhRecebimento>2026-03-07T12:22:09-03:00</ns2:dhRecebimento><ns2:status>Nao processado</ns2:status>"
+                "</ns2:RecepcionarEventoCancelamentoResposta>" + fecha,
+         "E92|-|-|-|77001|2026-03-07 12:22:09.0000|-|-|antes|-|NFSACESSO1|-", false},
+        {"NFSK-sitloterps.xml",
+         decl + "<ConsultarStatusDpsCancelamentoResposta xmlns=\"http://www.betha.com.br/e-nota-dps\"><statusProcessamento>"
+                "Processado com sucesso</statusProcessamento><protocolo>77001</protocolo><idCancelamento>C1</idCancelamento>"
+                "</ConsultarStatusDpsCancelamentoResposta>",
+         "E92|-|-|-|77001|-|-|@|antes|-|NFSACESSO1|-", false},
+        // Betha's RPS lot received, in the envelope of its web service.
+        {"NFSK-ret-loterps.xml",
+         decl + abre + "<ns2:EnviarLoteRpsEnvioResponse xmlns:ns2=\"http://www.betha.com.br/e-nota-contribuinte-ws\">"
+                "<EnviarLoteRpsResposta><NumeroLote>12</NumeroLote><DataRecebimento>2026-03-05T10:00:00</DataRecebimento>"
+                "<Protocolo>PRT0002</Protocolo></EnviarLoteRpsResposta></ns2:EnviarLoteRpsEnvioResponse>" + fecha,
+         "E92|-|-|-|PRT0002|2026-03-05 10:00:00.0000|-|-|antes|-|NFSACESSO1|-", false},
+    };
+    const QString backup = pasta + QStringLiteral("/servidor/Backup NFSe/11222333000181/Autorizados/")
+                           + shared::agoraEmpresa().toString(QStringLiteral("yyyyMM")) + QStringLiteral("/NFSK-sitnfse.xml");
+    for (const Caso& c : casos) {
+        fixtures::limpa({"MOV_NFSE"});
+        fixtures::sql("insert into MOV_NFSE (ID_NF_COMERCIO, CD_CHAVE_ENVIO_DPS, CD_CHAVE_ACESSO_NFSE, CD_ST_LOTE, DS_MENSAGEM_LOTE) "
+                      "values (97010, 'NFSK', 'NFSACESSO1', 'E92', 'antes')");
+        fixtures::commit();
+        QDir(pasta + QStringLiteral("/servidor/Backup NFSe")).removeRecursively();
+        // The clock stands still: no two claimed answers of one name.
+        QDir(retorno + QStringLiteral("OK")).removeRecursively();
+        QFile f(retorno + QString::fromLatin1(c.arquivo));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.conteudo);
+        f.close();
+        EXPECT_EQ(VarreRetornosNFSe(banco), 1) << c.arquivo;
+        EXPECT_EQ(fixtures::le("select coalesce(CD_ST_LOTE, '-') || '|' || coalesce(CD_ST_NFSE, '-') || '|' || "
+                               "coalesce(NR_NOTA_FISCAL, '-') || '|' || coalesce(CD_VERIFICACAO_NFSE, '-') || '|' || "
+                               "coalesce(NO_PROTOCOLO_LOTE, '-') || '|' || coalesce(DH_RECEBTO_LOTE, '-') || '|' || "
+                               "coalesce(DH_AUTORIZACAO_NFSE, '-') || '|' || coalesce(DH_AUTORIZACAO_CANCEL_NFSE, '-') || '|' || "
+                               "coalesce(DS_MENSAGEM_LOTE, '-') || '|' || coalesce(DS_CORRECAO_LOTE, '-') || '|' || "
+                               "coalesce(CD_CHAVE_ACESSO_NFSE, '-') || '|' || coalesce(DS_LINK_NFSE, '-') from MOV_NFSE"),
+                  QString::fromLatin1(c.colunas).replace(QLatin1Char('@'), agora))
+            << c.arquivo;
+        EXPECT_FALSE(QFileInfo::exists(retorno + QString::fromLatin1(c.arquivo))) << c.arquivo;
+        EXPECT_EQ(QFileInfo::exists(backup), c.guardado) << c.arquivo;
+    }
 }
 
 }  // namespace

@@ -268,8 +268,8 @@ TEST(FuzzLeXml, ArvoresFundasELargasRecusadasSemEstouro)
     }
 }
 
-// The NFS-e answers the transmitter leaves (national, ABRASF, Castro and
-// Equiplano shapes, and its own error text) bent: the reader takes an
+// The NFS-e answers the transmitter leaves (national, ABRASF, Castro,
+// Equiplano and Betha DPS shapes, and its own error text) bent: the reader takes an
 // answer or refuses it, never more.
 TEST(FuzzRetornoNFSe, RespostasDoTransmissor)
 {
@@ -286,6 +286,11 @@ TEST(FuzzRetornoNFSe, RespostasDoTransmissor)
         "</data_nfse><hora_nfse>10:39:12</hora_nfse><cod_verificador_autenticidade>A</cod_verificador_autenticidade></retorno>",
         "<es:esEnviarLoteRpsResposta xmlns:es=\"http://www.equiplano.com.br/esnfs\"><mensagemRetorno><listaErros><erro>"
         "<cdMensagem>1</cdMensagem><dsMensagem>m</dsMensagem></erro></listaErros></mensagemRetorno></es:esEnviarLoteRpsResposta>",
+        "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body><e:ConsultarStatusDpsEmissaoResposta "
+        "xmlns:e=\"http://www.betha.com.br/e-nota-dps\"><e:statusProcessamento>Processado com sucesso</e:statusProcessamento>"
+        "<e:protocolo>1</e:protocolo><e:emissao><e:chaveAcesso>4100</e:chaveAcesso><e:numeroNotaFiscal>9</e:numeroNotaFiscal>"
+        "</e:emissao><e:listaMensagens><e:mensagem><e:codigo>E1</e:codigo><e:mensagem>m</e:mensagem></e:mensagem>"
+        "</e:listaMensagens></e:ConsultarStatusDpsEmissaoResposta></s:Body></s:Envelope>",
     };
     const QStringList nomes{QStringLiteral("K-ret-loterps.xml"), QStringLiteral("K-sitnfserps.xml"), QStringLiteral("K-cannfse.xml"),
                             QStringLiteral("K-ret-loterps.err")};
@@ -293,7 +298,7 @@ TEST(FuzzRetornoNFSe, RespostasDoTransmissor)
     const int n = fuzz::iteracoes(200);
     int aceitos = 0;
     for (int i = 0; i < n; ++i) {
-        const QByteArray entrada = i < 4 ? sementes[static_cast<size_t>(i)]
+        const QByteArray entrada = i < int(sementes.size()) ? sementes[static_cast<size_t>(i)]
                                          : mutador.muta(sementes[static_cast<size_t>(i) % sementes.size()], sementes);
         const QString nome = nomes.at(i % nomes.size());
         fuzz::roda(vigia, QStringLiteral("retorno-nfse"), i, entrada, [&] {
