@@ -9,7 +9,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMdiArea>
 #include <QTableView>
@@ -169,6 +171,11 @@ TEST_F(PainelAtalhos, TheShortcutsHandThePanelsPersonToTheirScreen)
         auto* lista = sub->widget()->findChild<QComboBox*>(QString::fromLatin1(c.lista));
         ASSERT_NE(lista, nullptr) << c.atalho;
         EXPECT_EQ(lista->currentData().toString(), QStringLiteral("7101")) << c.atalho << ": " << qPrintable(lista->currentText());
+        if (QString::fromLatin1(c.lista) == QLatin1String("LkRecebido")) {
+            auto* recebimento = sub->widget()->findChild<QLineEdit*>(QStringLiteral("DT_RECEBIMENTO"));
+            ASSERT_NE(recebimento, nullptr);
+            EXPECT_EQ(recebimento->text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))) << "received today";
+        }
         if (QString::fromLatin1(c.lista) == QLatin1String("lkCredorDevedor"))
             foto(QStringLiteral("atalho-movimento-pessoa"));
         mw->bttCancelarClick();  // the new record the person began is let go

@@ -903,6 +903,12 @@ void TfrmMenuPrincipal::RxDBGrid1CellClick()
         for (const char* c : {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox_Compra"})
             marca(tela, c, false);
         marca(tela, "CheckBox_Venda", true);
+    } else if (nmForm == QLatin1String("frmCadastroCheque") && pessoa > 0) {
+        // The cheque the chosen person hands over is received today.
+        platform::db::DataSet* cheque = dsAtual ? dsAtual->dataSet() : nullptr;
+        if (cheque && cheque->fieldIndex(QStringLiteral("DT_RECEBIMENTO")) >= 0
+            && (cheque->state() == platform::db::DataSetState::Edit || cheque->state() == platform::db::DataSetState::Insert))
+            cheque->setFieldValue(QStringLiteral("DT_RECEBIMENTO"), shared::hoje());
     } else if (nmForm == QLatin1String("frmParRelCheque") && pessoa > 0) {
         entregaChave(tela, shell::papeisPessoa(shared::mainConnection().IBT_Gen, pessoa).cliente ? "LkRecebido" : "LkEntregue",
                      pessoa);
