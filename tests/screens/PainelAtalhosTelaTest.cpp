@@ -154,6 +154,7 @@ TEST_F(PainelAtalhos, TheShortcutsHandThePanelsPersonToTheirScreen)
         {"Cadastrar CHEQUE Pré-Datado", "LkRecebido"},
         {"Agendar TAREFA", "lkPessoa"},
         {"Registrar OCORRÊNCIA", "lkPessoas"},
+        {"Lançar OPERAÇÃO COMERCIAL", "RxDBLookupCombo3"},
         {"Relatório de CONTAS A RECEBER", "lkCredor"},
     };
     for (const auto& c : casos) {
