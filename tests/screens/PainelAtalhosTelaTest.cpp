@@ -176,6 +176,9 @@ TEST_F(PainelAtalhos, TheShortcutsHandThePanelsPersonToTheirScreen)
             auto* recebimento = sub->widget()->findChild<QLineEdit*>(QStringLiteral("DT_RECEBIMENTO"));
             ASSERT_NE(recebimento, nullptr);
             EXPECT_EQ(recebimento->text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))) << "received today";
+            auto* consultar = sub->widget()->findChild<QWidget*>(QStringLiteral("btnConsultarCliente"));
+            ASSERT_NE(consultar, nullptr);
+            EXPECT_TRUE(consultar->isEnabled()) << "the client who handed the cheque can be looked up";
         }
         if (QString::fromLatin1(c.lista) == QLatin1String("lkCredorDevedor"))
             foto(QStringLiteral("atalho-movimento-pessoa"));
