@@ -8,6 +8,11 @@
 #include "support/TestDatabase.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMdiArea>
 #include <QTableView>
 #include <gtest/gtest.h>
@@ -130,6 +135,95 @@ TEST_F(PainelAtalhos, EveryShortcutOpensItsScreen)
     shell::setErrorHandler(doPrograma);
     platform::ui::Script::setUnexpectedHandler([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
     platform::setPendingStepHandler([](const QString& name) { ADD_FAILURE() << "pending step " << name.toStdString(); });
+}
+
+// A person chosen on the panel (quick search or task) goes into the screen
+// the shortcut opens, as if the user had chosen it in the screen's list.
+TEST_F(PainelAtalhos, TheShortcutsHandThePanelsPersonToTheirScreen)
+{
+    departamentos({QStringLiteral("ST_COMERCIAL"), QStringLiteral("ST_OPERACIONAL"), QStringLiteral("ST_ADMINISTRATIVO"),
+                   QStringLiteral("ST_FINANCEIRO"), QStringLiteral("ST_COMPRA")});
+    testsupport::execute({QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_CLIENTE, CT_FORNECEDOR)"
+                                         " values (7101, 'CLIENTE DO PAINEL', 'CLIENTE PAINEL', 'S', 'S')")});
+    shared::mainConnection().IBTransaction.commit();
+    const struct {
+        const char* atalho;
+        const char* lista;
+    } casos[] = {
+        {"Lançar MOVIMENTO FINANCEIRO", "lkCredorDevedor"},
+        {"Cadastrar CHEQUE Pré-Datado", "LkRecebido"},
+        {"Agendar TAREFA", "lkPessoa"},
+        {"Registrar OCORRÊNCIA", "lkPessoas"},
+        {"Lançar OPERAÇÃO COMERCIAL", "RxDBLookupCombo3"},
+        {"Relatório de CONTAS A RECEBER", "lkCredor"},
+    };
+    for (const auto& c : casos) {
+        fechaTudo();
+        mw->PainelControle();
+        const int linha = atalhos().indexOf(QString::fromUtf8(c.atalho));
+        ASSERT_GE(linha, 0) << c.atalho;
+        mw->iIdGrid = 7101;
+        mw->iIdGridProdutos = -1;
+        mw->RxDBGrid1->setCurrentIndex(mw->modeloFazer->index(linha, 0));
+        mw->RxDBGrid1CellClick();
+        QApplication::processEvents();
+        QMdiSubWindow* sub = mw->mdiArea->activeSubWindow();
+        ASSERT_NE(sub, nullptr) << c.atalho;
+        auto* lista = sub->widget()->findChild<QComboBox*>(QString::fromLatin1(c.lista));
+        ASSERT_NE(lista, nullptr) << c.atalho;
+        EXPECT_EQ(lista->currentData().toString(), QStringLiteral("7101")) << c.atalho << ": " << qPrintable(lista->currentText());
+        if (QString::fromLatin1(c.lista) == QLatin1String("LkRecebido")) {
+            auto* recebimento = sub->widget()->findChild<QLineEdit*>(QStringLiteral("DT_RECEBIMENTO"));
+            ASSERT_NE(recebimento, nullptr);
+            EXPECT_EQ(recebimento->text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))) << "received today";
+            auto* consultar = sub->widget()->findChild<QWidget*>(QStringLiteral("btnConsultarCliente"));
+            ASSERT_NE(consultar, nullptr);
+            EXPECT_TRUE(consultar->isEnabled()) << "the client who handed the cheque can be looked up";
+        }
+        if (QString::fromLatin1(c.lista) == QLatin1String("lkCredorDevedor"))
+            foto(QStringLiteral("atalho-movimento-pessoa"));
+        mw->bttCancelarClick();  // the new record the person began is let go
+    }
+    fechaTudo();
+}
+
+// The financial movements opened from the menu ask for the person of each
+// new document; a shortcut that brought a person leaves that off.
+TEST_F(PainelAtalhos, TheMenusFinancialMovementsAskThePersonOfANewDocument)
+{
+    for (const bool pelaPainel : {false, true}) {
+        fechaTudo();
+        int pesquisas = 0;
+        if (pelaPainel) {
+            departamentos({QStringLiteral("ST_FINANCEIRO")});
+            testsupport::execute({QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_CLIENTE)"
+                                                 " values (7102, 'OUTRO CLIENTE', 'OUTRO', 'S')")});
+            shared::mainConnection().IBTransaction.commit();
+            mw->PainelControle();
+            mw->iIdGrid = 7102;
+            mw->RxDBGrid1->setCurrentIndex(mw->modeloFazer->index(atalhos().indexOf(QStringLiteral("Lançar MOVIMENTO FINANCEIRO")), 0));
+            mw->RxDBGrid1CellClick();
+        } else {
+            QAction* acao = mw->acaoMenu(QStringLiteral("Financeiro"), QStringLiteral("Movimentos Financeiros"));
+            ASSERT_NE(acao, nullptr);
+            acao->trigger();
+        }
+        QApplication::processEvents();
+        QMdiSubWindow* sub = mw->mdiArea->activeSubWindow();
+        ASSERT_NE(sub, nullptr);
+        EXPECT_EQ(sub->widget()->property("it_bAbrirTelaPesquisaPessoa").toBool(), !pelaPainel);
+        if (!pelaPainel) {
+            platform::ui::Script::queueDialog([&pesquisas](QDialog&) {
+                ++pesquisas;
+                return int(QDialog::Rejected);
+            });
+            mw->bttIncluirClick();
+            QApplication::processEvents();
+            EXPECT_EQ(pesquisas, 1) << "the person search opens for the new document";
+        }
+        mw->bttCancelarClick();
+    }
+    fechaTudo();
 }
 
 }  // namespace

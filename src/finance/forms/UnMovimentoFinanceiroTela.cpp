@@ -194,6 +194,7 @@ TfrmMovimentoFinanceiro::TfrmMovimentoFinanceiro(QWidget* parent) : TfrmCadastro
     // 1. Dados Gerais
     QWidget* a1 = aba(QStringLiteral("1. Dados Gerais"), "TabSheet1");
     lkCredorDevedor = lista(a1, "ID_PESSOA", QStringLiteral("Credor/Devedor"), QStringLiteral("pessoas"));
+    lkCredorDevedor->setObjectName(QStringLiteral("lkCredorDevedor"));  // the panel's shortcuts hand it a person
     lkMotivo = lista(a1, "ID_MOTIVO_FINANC", QStringLiteral("Motivo do Movimento"), QStringLiteral("motivos"));
     edDocumento = campo(a1, "NO_DOCUMENTO", QStringLiteral("Nº Documento"), true, true);
     edEmissao = campo(a1, "DT_EMISSAO", QStringLiteral("Emissão"));

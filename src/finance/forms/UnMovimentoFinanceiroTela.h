@@ -35,8 +35,13 @@ class TfrmMovimentoFinanceiro : public TfrmCadastroPadrao,
                                 public shell::SavesOwnRecord,
                                 public shell::DeletesOwnRecord {
     Q_OBJECT
+    // Set by the main window after the menu shows the screen, and cleared by
+    // the panel's shortcuts while they hand over a person.
+    Q_PROPERTY(bool it_bAbrirTelaPesquisaPessoa READ abreTelaPesquisaPessoa WRITE defineAbreTelaPesquisaPessoa)
 public:
     explicit TfrmMovimentoFinanceiro(QWidget* parent = nullptr);
+    bool abreTelaPesquisaPessoa() const { return it_bAbrirTelaPesquisaPessoa; }
+    void defineAbreTelaPesquisaPessoa(bool abre) { it_bAbrirTelaPesquisaPessoa = abre; }
     ~TfrmMovimentoFinanceiro() override;
 
     // --- what other screens call ----------------------------------------------------

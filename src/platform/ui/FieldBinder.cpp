@@ -395,8 +395,15 @@ void FieldBinder::bind(QComboBox* combo, const QString& field)
         write(field, combo->currentData());
         return QString();
     };
-    connect(combo, QOverload<int>::of(&QComboBox::activated), this, [this, raw] {
+    connect(combo, QOverload<int>::of(&QComboBox::activated), this, [this, raw, combo](int indice) {
+        const QVariant escolhido = combo->itemData(indice);
         startEdit(*raw);
+        // The new row a choice begins (its rules, or the screen's lists
+        // filled again) may have shown the row's empty value in the list
+        // meanwhile: the item the user chose is what the field takes.
+        if (escolhido.isValid() && combo->currentData() != escolhido)
+            if (const int i = combo->findData(escolhido); i >= 0)
+                combo->setCurrentIndex(i);
         commitIfDirty(*raw);
     });
     bindings_.push_back(std::move(b));

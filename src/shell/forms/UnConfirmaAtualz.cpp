@@ -1,4 +1,5 @@
 #include "shell/forms/UnConfirmaAtualz.h"
+#include "shell/forms/UnSplash.h"
 
 #include "platform/db/Query.h"
 #include "platform/ui/Messages.h"
@@ -28,7 +29,7 @@ TfrmConfirmaAtualz::TfrmConfirmaAtualz(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmConfirmaAtualz"));
     setWindowTitle(QStringLiteral("Confirmação de Atualização"));
-    const QString sistema = QCoreApplication::applicationName();
+    const QString sistema = shell::kNomePrograma;  // the product's title
     auto* layout = new QVBoxLayout(this);
     PageControl1 = new QTabWidget(this);
     layout->addWidget(PageControl1);
@@ -119,7 +120,7 @@ void TfrmConfirmaAtualz::btatualizaClick()
     if (aplicativos_.size() > 2) {
         ui::showError(QStringLiteral("A atualização não poderá ser executada neste momento pois existem outros usuários ou "
                                      "aplicativos na rede que estão conectados ao banco de dados do ")
-                      + QCoreApplication::applicationName() + QStringLiteral(".\n\nVerifique na aba 2 os aplicativos que "
+                      + shell::kNomePrograma + QStringLiteral(".\n\nVerifique na aba 2 os aplicativos que "
                       "estão em execução neste momento. Devem existir apenas 2 conexões abertas do ")
                       + NomeExecutavel + QStringLiteral(". Os demais aplicativos da lista devem ser fechados.\n\nVerifique "
                       "o IP do computador que está com o aplicativo aberto e solicite ao usuário deste computador que "

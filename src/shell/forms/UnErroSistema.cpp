@@ -53,7 +53,7 @@ TfrmErroSistema::TfrmErroSistema(TfrmClassePrincipal* principal, QWidget* parent
     : QDialog(parent), principal_(principal)
 {
     setObjectName(QStringLiteral("frmErroSistema"));
-    setWindowTitle(QStringLiteral("Sistema Quorvel"));
+    setWindowTitle(QStringLiteral("Sistema quorvel"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(578, 347);
 

@@ -23,8 +23,10 @@
 #include "shell/forms/UnBuscaRapida.h"
 #include "platform/ui/DataSetModel.h"
 #include "shared/UnDatas.h"
+#include "shared/UnSeleciona.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDateTime>
 #include <algorithm>
 #include <QDialog>
@@ -742,7 +744,9 @@ QWidget* TfrmMenuPrincipal::abreComoMenu(const QString& classe)
 namespace {
 
 // Hands a key to a lookup of the screen: the lookup takes it through its
-// setKeyValue(QVariant), or keeps it in its "keyValue" property.
+// setKeyValue(QVariant); a plain list box is chosen as the user would choose
+// it (the record it is bound to takes the key, and the screen's own handlers
+// of the choice run); anything else keeps it in its "keyValue" property.
 void entregaChave(QWidget* tela, const char* lookup, int id)
 {
     if (!tela || id <= 0)
@@ -750,8 +754,20 @@ void entregaChave(QWidget* tela, const char* lookup, int id)
     QObject* alvo = tela->findChild<QObject*>(QString::fromLatin1(lookup));
     if (!alvo)
         return;
-    if (!QMetaObject::invokeMethod(alvo, "setKeyValue", Q_ARG(QVariant, QVariant(id))))
-        alvo->setProperty("keyValue", id);
+    if (alvo->metaObject()->indexOfMethod("setKeyValue(QVariant)") >= 0) {
+        QMetaObject::invokeMethod(alvo, "setKeyValue", Q_ARG(QVariant, QVariant(id)));
+        return;
+    }
+    if (auto* lista = qobject_cast<QComboBox*>(alvo)) {
+        const QString chave = QString::number(id);
+        for (int i = 0; i < lista->count(); ++i)
+            if (lista->itemData(i).toString() == chave) {
+                lista->setCurrentIndex(i);
+                emit lista->activated(i);
+                return;
+            }
+    }
+    alvo->setProperty("keyValue", id);
 }
 
 void marca(QWidget* tela, const char* caixa, bool valor)
@@ -864,9 +880,18 @@ void TfrmMenuPrincipal::RxDBGrid1CellClick()
             QMetaObject::invokeMethod(tela, "OpcaoMenu", Q_ARG(int, pessoa), Q_ARG(int, 1));
         else if (dsOpcao == QLatin1String("BAIXAR CONTAS A RECEBER"))
             QMetaObject::invokeMethod(tela, "OpcaoMenu", Q_ARG(int, pessoa), Q_ARG(int, 2));
-        else if (pessoa > 0) {
+        else {
+            // The person chosen on the panel, or else the one the person
+            // search gives now; the screen's own search stays off meanwhile
+            // (and off for good once a person came from the panel).
             tela->setProperty("it_bAbrirTelaPesquisaPessoa", false);
-            entregaChave(tela, "lkCredorDevedor", pessoa);
+            const QPointer<QWidget> aberta(tela);
+            const int escolhida = pessoa > 0 ? pessoa : SelecionaIDPessoa(QStringLiteral("RDD"));
+            if (!aberta)
+                return;
+            entregaChave(aberta, "lkCredorDevedor", escolhida);
+            if (pessoa <= 0)
+                aberta->setProperty("it_bAbrirTelaPesquisaPessoa", true);
         }
     } else if (nmForm == QLatin1String("frmConsultarHistoricoMovimento")) {
         if (idMenu == 37) {
@@ -882,6 +907,12 @@ void TfrmMenuPrincipal::RxDBGrid1CellClick()
         for (const char* c : {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox_Compra"})
             marca(tela, c, false);
         marca(tela, "CheckBox_Venda", true);
+    } else if (nmForm == QLatin1String("frmCadastroCheque") && pessoa > 0) {
+        // The cheque the chosen person hands over is received today.
+        platform::db::DataSet* cheque = dsAtual ? dsAtual->dataSet() : nullptr;
+        if (cheque && cheque->fieldIndex(QStringLiteral("DT_RECEBIMENTO")) >= 0
+            && (cheque->state() == platform::db::DataSetState::Edit || cheque->state() == platform::db::DataSetState::Insert))
+            cheque->setFieldValue(QStringLiteral("DT_RECEBIMENTO"), shared::hoje());
     } else if (nmForm == QLatin1String("frmParRelCheque") && pessoa > 0) {
         entregaChave(tela, shell::papeisPessoa(shared::mainConnection().IBT_Gen, pessoa).cliente ? "LkRecebido" : "LkEntregue",
                      pessoa);

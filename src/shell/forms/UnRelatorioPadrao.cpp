@@ -1,4 +1,5 @@
 #include "shell/forms/UnRelatorioPadrao.h"
+#include "shell/forms/UnSplash.h"
 
 #include "platform/ui/ReportPreview.h"
 #include "shared/MainConnection.h"
@@ -14,7 +15,7 @@ using namespace platform::report;
 QString AssinaturaRelatorio()
 {
     QSettings ini(ArquivoIniPrograma(), QSettings::IniFormat);
-    return ini.value(QStringLiteral("Relatorio/assinatura"), QCoreApplication::applicationName()).toString();
+    return ini.value(QStringLiteral("Relatorio/assinatura"), shell::kNomePrograma).toString();
 }
 
 TfrmRelatorioPadrao::TfrmRelatorioPadrao(QWidget* parent)

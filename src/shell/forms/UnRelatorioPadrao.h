@@ -13,7 +13,7 @@ class ReportPreview;
 }
 
 // The text the reports print at the right of their footer: the program
-// ini's [Relatorio] assinatura, by default the program's own name.
+// ini's [Relatorio] assinatura, by default the product's title ("Quorvel Zodurad").
 QString AssinaturaRelatorio();
 
 // The base of the report layouts: a hidden form carrying one report with

@@ -3,6 +3,7 @@
 #include "shared/UnShell.h"
 #include "shared/UnWeb.h"
 #include "shell/UnAtualizacao.h"
+#include "shell/forms/UnSplash.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -38,7 +39,8 @@ QUrl novoEmail(const QString& para, const QString& assunto)
 
 TfrmSobre::TfrmSobre(QWidget* parent) : QWidget(parent)
 {
-    const QString sistema = QCoreApplication::applicationName();
+    // The product's title, not the program file's name.
+    const QString sistema = shell::kNomePrograma;
     setObjectName(QStringLiteral("frmSobre"));
     setWindowTitle(QStringLiteral("Sobre o ") + sistema);
     auto* layout = new QVBoxLayout(this);

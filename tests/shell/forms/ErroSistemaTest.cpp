@@ -265,6 +265,7 @@ TEST_F(ErroSistemaTelaTest, TheReportNamesTheUserAndTheOpenScreens)
         mw->mdiArea->addSubWindow(tela)->show();
     }
     TfrmErroSistema tela(mw.get());
+    EXPECT_EQ(tela.windowTitle(), QStringLiteral("Sistema quorvel"));
     const QStringList linhas = tela.corpoRelatorio().split(QLatin1Char('\n'));
     ASSERT_GT(linhas.size(), 11);
     EXPECT_TRUE(linhas[5].endsWith(QStringLiteral(" - Usuário: Maria Aparecida Souza"))) << linhas[5].toStdString();

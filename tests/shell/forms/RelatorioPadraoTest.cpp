@@ -107,7 +107,7 @@ TEST_F(RelatorioPadrao, FirmOnEveryPageAndLogoFromTheParameter)
             EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Data: +") + hoje)));
             EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Página +%1\\b").arg(page))));
             EXPECT_TRUE(text.contains(QStringLiteral("Comércio d'Oeste Ltda")));
-            EXPECT_TRUE(text.contains(QCoreApplication::applicationName()));
+            EXPECT_TRUE(text.contains(QStringLiteral("Quorvel Zodurad"))) << "the product's title in the footer";
             clientes += int(text.count(QRegularExpression(QStringLiteral("Cliente \\d{3}"))));
         }
         EXPECT_EQ(clientes, 130);

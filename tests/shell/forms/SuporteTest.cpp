@@ -139,7 +139,8 @@ TEST_F(SuporteTest, AboutBoxAndOfflineNoticeTexts)
     ScriptRodado = 245;
     TfrmSobre sobre;
     sobre.show();
-    EXPECT_EQ(sobre.windowTitle(), QStringLiteral("Sobre o ") + QCoreApplication::applicationName());
+    EXPECT_EQ(sobre.windowTitle(), QStringLiteral("Sobre o Quorvel Zodurad")) << "the product's title, not the program file's";
+    EXPECT_EQ(sobre.lbTitulo->text(), QStringLiteral("Quorvel Zodurad"));
     EXPECT_EQ(sobre.RxLabel3->text(), QStringLiteral("Versão 3.10"));
     EXPECT_EQ(sobre.lbBanco->text(), QStringLiteral("Versão BD:245"));
     const QString quando = RetornaDataArquivo(QCoreApplication::applicationFilePath());
