@@ -1,6 +1,7 @@
 #include "reports/UnRelMovimentoFinanceiro.h"
 
 #include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 
 #include <QRegularExpression>
 
@@ -262,6 +263,12 @@ std::vector<ItemListaRelatorio> MotivosDoLado(platform::db::Transaction& tr, Lad
 std::vector<ItemListaRelatorio> UsuariosRelatorio(platform::db::Transaction& tr)
 {
     return itens(tr, QStringLiteral("select ID_USUARIO, NM_USUARIO from SIS_USUARIO order by NM_USUARIO"));
+}
+
+QString NomeSistemaParametros(platform::db::Transaction& tr)
+{
+    return platform::db::scalarOr<QString>(tr, QStringLiteral("select first 1 nm_sistema from tab_parametro"), {}, QString())
+        .trimmed();
 }
 
 

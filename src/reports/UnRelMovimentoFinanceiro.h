@@ -112,5 +112,7 @@ QString SqlPendenciaVendedor(const SelecaoComColuna& selecao);
 std::vector<ItemListaRelatorio> MotivosDoLado(platform::db::Transaction& tr, LadoMovimento lado);
 // The users, by name.
 std::vector<ItemListaRelatorio> UsuariosRelatorio(platform::db::Transaction& tr);
+// The system's name of the parameters (NM_SISTEMA), trimmed; empty when none.
+QString NomeSistemaParametros(platform::db::Transaction& tr);
 
 }  // namespace reports

@@ -753,10 +753,8 @@ platform::ui::ReportPreview* TfrmParRelCheque::btnConfirmarClick()
     l->lblData->width = 180;
     l->QRSysData2->x = 180;
     l->QRSysData3->x = 380;
-    const QString sistema = platform::db::scalarOr<QString>(
-        transacaoMov(), QStringLiteral("select first 1 nm_sistema from tab_parametro"), {}, QString());
-    if (!sistema.trimmed().isEmpty())
-        l->QRLabel15->text = sistema.trimmed();
+    if (const QString sistema = reports::NomeSistemaParametros(transacaoMov()); !sistema.isEmpty())
+        l->QRLabel15->text = sistema;
     LayoutMov* layout = l.release();
     return previa(layout, {&layout->qr}, titulo);
 }
