@@ -288,7 +288,7 @@ TEST_F(DialogosOperacaoTela, EachDialogOpensFromItsButtonByKeyboard)
     EXPECT_FALSE(operacao.isNull()) << "Esc keeps the document on the screen";
 }
 
-// A new installation brings the approval and archiving phases: the open
+// A new installation brings the separation, approval and archiving phases: the open
 // operation is archived from its phase dialog by keyboard, the reason
 // asked for before it is saved. A database of its own.
 class FasesInstaladasTela : public DialogosOperacaoTela {
@@ -302,7 +302,7 @@ TEST_F(FasesInstaladasTela, TheInstalledPhasesArchiveAnOperation)
                   databasePath(), QStringLiteral("select list(ID_SITUACAO_ORCAMENTO || ' ' || DS_SITUACAO_ORCAMENTO, '|')"
                                                  " from (select * from FIX_SITUACAO_ORCAMENTO where ID_SITUACAO_ORCAMENTO < 9000"
                                                  " order by ID_SITUACAO_ORCAMENTO)")),
-              QStringLiteral("2 APROVADO|3 ARQUIVADO"));
+              QStringLiteral("-3 AGUARDANDO CONFERÊNCIA|-2 LIBERADO PARA SEPARAÇÃO|2 APROVADO|3 ARQUIVADO"));
     pagina(Qt::Key_9);
     QString recusa;
     EXPECT_TRUE(dialogo<TfrmAlterarFaseProcesso>(tela->btnAlterarFaseProcesso, "dialogo-arquivar",
