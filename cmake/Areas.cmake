@@ -38,6 +38,21 @@ function(erp_add_library target)
   endif()
 endfunction()
 
+# In a sanitizer build that also builds the screens, the screens, the
+# program, the screen tests and the benches are compiled without the
+# sanitizers and without line tables, and linked to the sanitized logic: the
+# logic is compiled once for both kinds of test, and the code the sanitizers
+# are for still runs under them in every suite.
+function(erp_unsanitized target)
+  if(NOT ERP_SANITIZE)
+    return()
+  endif()
+  get_target_property(options ${target} COMPILE_OPTIONS)
+  list(FILTER options EXCLUDE REGEX "^-f(no-)?sanitize")
+  list(APPEND options -g0)
+  set_target_properties(${target} PROPERTIES COMPILE_OPTIONS "${options}")
+endfunction()
+
 # erp_add_area(<area> DEPS <logic deps>... FORMS_DEPS <forms deps>... [ALWAYS_FORMS])
 # The screens are left out when ERP_BUILD_SCREENS is off, but for an area
 # marked ALWAYS_FORMS (windows that rules and the screen tests of the
@@ -67,6 +82,9 @@ function(erp_add_area area)
   if(TARGET erp_${area} AND (ERP_BUILD_SCREENS OR ARG_ALWAYS_FORMS))
     erp_add_library(erp_${area}_forms DIR ${area}/forms DEPS erp_${area} ${forms_deps}
                     PCH ${ERP_PCH_FORMS_HEADERS})
+    if(NOT ARG_ALWAYS_FORMS)
+      erp_unsanitized(erp_${area}_forms)
+    endif()
   endif()
   set(ERP_AREAS ${ERP_AREAS} ${area} PARENT_SCOPE)
 endfunction()
@@ -135,6 +153,9 @@ function(erp_add_area_tests area)
     endif()
   elseif(ERP_BUILD_SCREENS)
     erp_add_test_program(test_${area}_forms ${area}/forms SUPPORT erp_test_support_forms DEPS ${ARG_FORMS_DEPS})
+    if(TARGET test_${area}_forms)
+      erp_unsanitized(test_${area}_forms)
+    endif()
   endif()
   if(TARGET test_${area})
     add_test(NAME test_${area}.links_no_widgets

@@ -3,6 +3,12 @@
 # <program>.<suite>, that runs the suite's cases in one process.
 # Set by the caller: ERP_SUITE_PROGRAM, ERP_SUITE_PREFIX, ERP_SUITE_LIST,
 # ERP_SUITE_ENVIRONMENT.
+#
+# The suites below take a minute or more; CTest starts the costliest first,
+# and on a first run, with no timings of its own yet, it knows them only
+# from here (otherwise they would start last and run alone at the end).
+set(erp_long_suites PrimeiraVendaTela PrimeiroDiaTela Telas CatalogoDireitosTela
+    Aceleradores Menu ImpressaoBoletoTela ManifestoTela)
 if(NOT EXISTS "${ERP_SUITE_PROGRAM}")
   add_test("${ERP_SUITE_PREFIX}_NOT_BUILT" "${ERP_SUITE_PROGRAM}")
   return()
@@ -23,10 +29,14 @@ if(NOT EXISTS "${ERP_SUITE_LIST}" OR "${ERP_SUITE_PROGRAM}" IS_NEWER_THAN "${ERP
     # Suite lines start at the first column: "Suite." or "Prefix/Suite.  # ..."
     if(line MATCHES "^([^ #][^ #]*)\\.")
       set(suite "${CMAKE_MATCH_1}")
+      set(cost "")
+      if(suite IN_LIST erp_long_suites)
+        set(cost " COST 100")
+      endif()
       string(APPEND content
         "add_test(\"${ERP_SUITE_PREFIX}.${suite}\" \"${ERP_SUITE_PROGRAM}\" \"--gtest_filter=${suite}.*\")\n"
         "set_tests_properties(\"${ERP_SUITE_PREFIX}.${suite}\" PROPERTIES FIXTURES_REQUIRED template_db"
-        " SKIP_REGULAR_EXPRESSION \"ERP-TEST-SKIPPED-CLEANLY\" TIMEOUT 900"
+        " SKIP_REGULAR_EXPRESSION \"ERP-TEST-SKIPPED-CLEANLY\" TIMEOUT 900${cost}"
         " ENVIRONMENT \"${ERP_SUITE_ENVIRONMENT}\")\n")
     endif()
   endforeach()
