@@ -29,8 +29,10 @@ if(NOT EXISTS "${ERP_SUITE_LIST}" OR "${ERP_SUITE_PROGRAM}" IS_NEWER_THAN "${ERP
     # Suite lines start at the first column: "Suite." or "Prefix/Suite.  # ..."
     if(line MATCHES "^([^ #][^ #]*)\\.")
       set(suite "${CMAKE_MATCH_1}")
+      # list(FIND): CTest reads this file with the oldest policies, without IN_LIST.
       set(cost "")
-      if(suite IN_LIST erp_long_suites)
+      list(FIND erp_long_suites "${suite}" long)
+      if(long GREATER -1)
         set(cost " COST 100")
       endif()
       string(APPEND content
