@@ -1,6 +1,6 @@
 // "Calcular Documento", steps C.40 and C.41: the document's rounding
-// differences brought to one item, and the totals of operation types whose
-// taxes are typed.
+// differences brought to one item (at the end of the item loop, on the lines
+// it holds), and the totals of operation types whose taxes are typed.
 
 #include "commercial/UnAcessoDados.h"
 #include "commercial/UnArmazenagemDocumento.h"

@@ -1,8 +1,9 @@
 // "Calcular Documento", steps C.37 to C.39: the lots and the return's
 // origin date, the loop over the items (each line's CFOP, cost age,
-// adjusted values, real cost, prices and IPI classification, written once
-// per line with its DIFAL split), the IBS/CBS rows of the document, and the
-// header's fiscal texts.
+// adjusted values, real cost, prices and IPI classification, held with its
+// DIFAL split and the product step's taxes), the IBS/CBS rows of the
+// document, the rounding differences (C.40) and the one write of each line,
+// and the header's fiscal texts.
 
 #include "commercial/UnArmazenagemDocumento.h"
 #include "shared/UnDatas.h"
