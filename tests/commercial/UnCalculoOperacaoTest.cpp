@@ -730,7 +730,8 @@ TEST_F(CalculoDocumentoCompleto, ARecalculationRebuildsTheIbsCbsRowsInPlace)
 // takes a fresh page, which the disk pays for with forced writes on. The
 // first Calcular of a sale under IBS/CBS (taxes, adjusted values, the
 // freight's rounding cent on the last line, real cost, marks) writes each
-// line once; a trigger counts the new versions of each line.
+// line once, and Calcular again with nothing changed writes none; a trigger
+// counts the new versions of each line.
 TEST_F(CalculoDocumentoCompleto, CalcularUpdatesEachLineOnce)
 {
     testsupport::execute({
@@ -746,12 +747,21 @@ TEST_F(CalculoDocumentoCompleto, CalcularUpdatesEachLineOnce)
     commit();
     // Three lines of 10.00 and freight 10.00: 3.33 each, the cent left to the last.
     operacao(808, tres, 1, QStringLiteral("ID_EMPRESA = 4, ID_PLANO_PAGTO = 1, ID_TP_PAGTO = 51"), true);
+    // Each line's count, then the counts cleared.
+    const auto conta = [] {
+        const QString n = todas("select id_nf_comercio_item, coalesce(rdb$get_context('USER_SESSION', 'ESCRITAS_'"
+                                " || id_nf_comercio_item), 0) from mov_nf_comercio_item where id_nf_comercio = 808"
+                                " order by id_nf_comercio_item");
+        readValue(QStringLiteral("select count(rdb$set_context('USER_SESSION', 'ESCRITAS_' || id_nf_comercio_item, null))"
+                                 " from mov_nf_comercio_item where id_nf_comercio = 808"));
+        return n;
+    };
     const ResultadoAcao r = calcula(808);
-    const QString escritas = todas(
-        "select id_nf_comercio_item, coalesce(rdb$get_context('USER_SESSION', 'ESCRITAS_' || id_nf_comercio_item), 0)"
-        " from mov_nf_comercio_item where id_nf_comercio = 808 order by id_nf_comercio_item");
+    const QString escritas = conta();
     const QString frete = todas("select vl_frete_ajustado from mov_nf_comercio_item where id_nf_comercio = 808"
                                 " order by id_nf_comercio_item");
+    const ResultadoAcao denovo = calcula(808, true);
+    const QString escritasDeNovo = conta();
     testsupport::execute({"drop trigger T_TESTE_ESCRITAS_LINHA",
                           "update TAB_NAT_OPERACAO set ST_TRIB_IBS_CBS = null where ID_NAT_OPERACAO = 1"});
     commit();
@@ -759,6 +769,8 @@ TEST_F(CalculoDocumentoCompleto, CalcularUpdatesEachLineOnce)
                                          << (Script::shown().empty() ? std::string() : Script::shown().back().text.toStdString());
     EXPECT_EQ(frete.toStdString(), "3,33 / 3,33 / 3,34");
     EXPECT_EQ(escritas.toStdString(), "80801|1 / 80802|1 / 80803|1");
+    ASSERT_EQ(denovo.fim, FimAcao::Concluida) << denovo.passo.toStdString();
+    EXPECT_EQ(escritasDeNovo.toStdString(), "80801|0 / 80802|0 / 80803|0");
 }
 
 // Calcular, first and again, reads the history's tables through their
