@@ -1,6 +1,6 @@
 // "Calcular Documento", steps C.40 and C.41: the document's rounding
-// differences brought to one item, and the totals of operation types whose
-// taxes are typed.
+// differences brought to one item (at the end of the item loop, on the lines
+// it holds), and the totals of operation types whose taxes are typed.
 
 #include "commercial/UnAcessoDados.h"
 #include "commercial/UnArmazenagemDocumento.h"
@@ -30,33 +30,64 @@ namespace commercial::calculo {
 
 namespace {
 
-// C.40: the rounding differences of the document go to one item. Each
-// difference is bound as a value (no text conversion, TrocaVirgulaPorPonto,
-// nor ExecutaComando of the statement), on the calculation's transaction.
-void AjustaArredondamento(ContextoCalculoDocumento& ctx, const Cabecalho& cab)
+// C.40: the rounding differences of the document go to one item, on the
+// lines as the item loop holds them (written once afterwards). Each
+// difference is a value (no text conversion, TrocaVirgulaPorPonto, nor
+// ExecutaComando of a statement); the header's and the IBS/CBS row's share
+// go on the calculation's transaction.
+void AjustaArredondamento(ContextoCalculoDocumento& ctx, const Cabecalho& cab, fiscal::LinhasCalculo& linhas)
 {
     const int id = ctx.idNfComercio;
     const platform::db::Params doc{{QStringLiteral("id"), id}};
     Decimal ajusteIBSCBS;  // it_cValorAjusteItemIBS_CBS
 
-    // The item with the greatest value of a column (ties: the latest key),
-    // RetornaUltimoItemOperacao.
-    auto itemMaior = [&](const QString& coluna) {
-        Rows q = open(trCalculo(),
-                      QStringLiteral("select first 1 id_nf_comercio_item from mov_nf_comercio_item"
-                                     " where id_nf_comercio = :id order by %1 desc, id_nf_comercio_item desc")
-                          .arg(coluna),
-                      doc);
-        return q.eof() ? 0 : q[0].asInteger();
+    // The lines' columns the differences are measured on and go to, as the
+    // table has them (null: absent); a held value takes their place.
+    static const QStringList colunas{QStringLiteral("vl_total_ajustado"),   QStringLiteral("vl_base_total_icms"),
+                                     QStringLiteral("vl_base_isento_icms"), QStringLiteral("vl_base_outras_icms"),
+                                     QStringLiteral("vl_desconto_ajustado"), QStringLiteral("vl_frete_ajustado"),
+                                     QStringLiteral("vl_seguro_ajustado"),  QStringLiteral("vl_outras_ajustado"),
+                                     QStringLiteral("vl_icms")};
+    std::map<int, std::map<QString, std::optional<Decimal>>> tabela;
+    for (Rows l = open(trCalculo(),
+                       QStringLiteral("select id_nf_comercio_item, ") + colunas.join(QStringLiteral(", "))
+                           + QStringLiteral(" from mov_nf_comercio_item where id_nf_comercio = :id"),
+                       doc);
+         !l.eof(); l.next()) {
+        auto& linha = tabela[l[0].asInteger()];
+        for (qsizetype c = 0; c < colunas.size(); ++c)
+            linha[colunas.at(c)] = l[int(c) + 1].isNull() ? std::nullopt : std::optional<Decimal>(l[int(c) + 1].asDecimal());
+    }
+    auto valor = [&](int item, const QString& coluna) -> std::optional<Decimal> {
+        if (const auto v = linhas.alterado(item, coluna))
+            return v->isNull() ? std::nullopt : std::optional<Decimal>(fiscal::decimalDe(*v));
+        return tabela[item][coluna];
     };
-    auto ajusta = [&](const char* coluna, Decimal valor, int item) {
-        if (item <= 0)
+    // The item with the greatest value of a column (ties: the latest key;
+    // an empty value last), RetornaUltimoItemOperacao.
+    auto itemMaior = [&](const QString& coluna) {
+        int maior = 0;
+        std::optional<Decimal> valorMaior;
+        for (const auto& [item, colunasLinha] : tabela) {
+            const std::optional<Decimal> v = valor(item, coluna);
+            // Keys ascend: an equal value moves to the later key.
+            if (maior == 0 || (v && (!valorMaior || *v >= *valorMaior)) || (!v && !valorMaior)) {
+                maior = item;
+                valorMaior = v;
+            }
+        }
+        return maior;
+    };
+    auto ajusta = [&](const QString& coluna, Decimal diferenca, int item) {
+        if (item <= 0 || !tabela.count(item))
             return;
-        exec(trCalculo(),
-             QStringLiteral("update mov_nf_comercio_item set %1 = coalesce(%1, 0) + :valor where id_nf_comercio = :id"
-                            " and id_nf_comercio_item = :item")
-                 .arg(QString::fromLatin1(coluna)),
-             {{QStringLiteral("valor"), dec(valor)}, {QStringLiteral("id"), id}, {QStringLiteral("item"), item}});
+        linhas.altera(item, coluna, dec(valor(item, coluna).value_or(Decimal()) + diferenca));
+    };
+    auto soma = [&](const QString& coluna) {
+        Decimal s;
+        for (const auto& [item, colunasLinha] : tabela)
+            s += valor(item, coluna).value_or(Decimal());
+        return s;
     };
 
     // The goods' part of the total: the services' value is theirs, never a
@@ -64,40 +95,35 @@ void AjustaArredondamento(ContextoCalculoDocumento& ctx, const Cabecalho& cab)
     const Decimal totalMercadorias = cab.vlTotalNf - cab.vlServico;
     // 1. The total.
     if (totalMercadorias != ctx.cTotal_Ajustado) {
-        const Decimal valor = totalMercadorias - ctx.cTotal_Ajustado;
-        ajusta("vl_total_ajustado", valor, itemMaior(QStringLiteral("vl_base_total_icms")));
+        const Decimal diferenca = totalMercadorias - ctx.cTotal_Ajustado;
+        ajusta(QStringLiteral("vl_total_ajustado"), diferenca, itemMaior(QStringLiteral("vl_base_total_icms")));
     }
     // 2. The item sums.
-    Rows s = open(
-        trCalculo(),
-        QStringLiteral(
-            "select sum(coalesce(vl_base_total_icms, 0) + coalesce(vl_base_isento_icms, 0) + coalesce(vl_base_outras_icms, 0)),"
-            " sum(vl_base_total_icms), sum(vl_base_isento_icms), sum(vl_base_outras_icms), sum(vl_desconto_ajustado),"
-            " sum(vl_frete_ajustado), sum(vl_seguro_ajustado), sum(vl_outras_ajustado), count(*) from mov_nf_comercio_item"
-            " where id_nf_comercio = :id"),
-        doc);
-    const Decimal somaBaseIcms = s[0].asDecimal(), somaBaseTotal = s[1].asDecimal(), somaBaseIsento = s[2].asDecimal(),
-                  somaDesconto = s[4].asDecimal(), somaFrete = s[5].asDecimal(), somaSeguro = s[6].asDecimal(),
-                  somaOutras = s[7].asDecimal();
-    const int linhas = s[8].asInteger();
+    const Decimal somaBaseTotal = soma(QStringLiteral("vl_base_total_icms")),
+                  somaBaseIsento = soma(QStringLiteral("vl_base_isento_icms")),
+                  somaBaseIcms = somaBaseTotal + somaBaseIsento + soma(QStringLiteral("vl_base_outras_icms")),
+                  somaDesconto = soma(QStringLiteral("vl_desconto_ajustado")),
+                  somaFrete = soma(QStringLiteral("vl_frete_ajustado")), somaSeguro = soma(QStringLiteral("vl_seguro_ajustado")),
+                  somaOutras = soma(QStringLiteral("vl_outras_ajustado"));
+    const int nLinhas = int(tabela.size());
     const int ultimo = ctx.idUltimoProdutoAjustado;
     // 3. Discount, freight, insurance. A discount lowers the item's value, so
     // its difference counts against the IBS/CBS item value; freight and
     // insurance raise it.
     if (cab.vlDesconto != somaDesconto) {
-        const Decimal valor = cab.vlDesconto - somaDesconto;
-        ajusta("vl_desconto_ajustado", valor, ultimo);
-        ajusteIBSCBS -= valor;
+        const Decimal diferenca = cab.vlDesconto - somaDesconto;
+        ajusta(QStringLiteral("vl_desconto_ajustado"), diferenca, ultimo);
+        ajusteIBSCBS -= diferenca;
     }
     if (cab.vlFrete != somaFrete) {
-        const Decimal valor = cab.vlFrete - somaFrete;
-        ajusta("vl_frete_ajustado", valor, ultimo);
-        ajusteIBSCBS += valor;
+        const Decimal diferenca = cab.vlFrete - somaFrete;
+        ajusta(QStringLiteral("vl_frete_ajustado"), diferenca, ultimo);
+        ajusteIBSCBS += diferenca;
     }
     if (cab.vlSeguro != somaSeguro) {
-        const Decimal valor = cab.vlSeguro - somaSeguro;
-        ajusta("vl_seguro_ajustado", valor, ultimo);
-        ajusteIBSCBS += valor;
+        const Decimal diferenca = cab.vlSeguro - somaSeguro;
+        ajusta(QStringLiteral("vl_seguro_ajustado"), diferenca, ultimo);
+        ajusteIBSCBS += diferenca;
     }
     // 4. Other expenses, with the document's expenses included in the value
     // (RetornaDespesasDocumentoIncluidas).
@@ -108,9 +134,9 @@ void AjustaArredondamento(ContextoCalculoDocumento& ctx, const Cabecalho& cab)
                       doc);
         const Decimal alvo = cab.vlOutDespesas + d[0].asDecimal();
         if (alvo != somaOutras) {
-            const Decimal valor = alvo - somaOutras;
-            ajusta("vl_outras_ajustado", valor, ultimo);
-            ajusteIBSCBS += valor;
+            const Decimal diferenca = alvo - somaOutras;
+            ajusta(QStringLiteral("vl_outras_ajustado"), diferenca, ultimo);
+            ajusteIBSCBS += diferenca;
         }
     }
     // 5. The IBS/CBS value of that item.
@@ -127,19 +153,12 @@ void AjustaArredondamento(ContextoCalculoDocumento& ctx, const Cabecalho& cab)
     // one is a value that is not the goods' and stays out of their base.
     const Decimal diferencaBase = totalMercadorias - somaBaseIcms;
     if (ctx.sCalcularImpostos == S && !diferencaBase.isZero()
-        && diferencaBase.abs() <= Decimal::fromSql(QLatin1String("0.01")) * Decimal(linhas)) {
+        && diferencaBase.abs() <= Decimal::fromSql(QLatin1String("0.01")) * Decimal(nLinhas)) {
         QString coluna;
         int item = 0;
         if (somaBaseTotal > Decimal()) {
             coluna = QStringLiteral("vl_base_total_icms");
-            item = [&] {  // RetornaItemMaiorICMS
-                Rows q = open(trCalculo(),
-                              QStringLiteral("select first 1 id_nf_comercio_item from mov_nf_comercio_item"
-                                             " where id_nf_comercio = :id order by vl_icms desc,"
-                                             " id_nf_comercio_item desc"),
-                              doc);
-                return q.eof() ? 0 : q[0].asInteger();
-            }();
+            item = itemMaior(QStringLiteral("vl_icms"));  // RetornaItemMaiorICMS
         } else if (somaBaseIsento > Decimal()) {
             coluna = QStringLiteral("vl_base_isento_icms");
             item = itemMaior(coluna);
@@ -148,37 +167,25 @@ void AjustaArredondamento(ContextoCalculoDocumento& ctx, const Cabecalho& cab)
             item = itemMaior(coluna);
         }
         if (item > 0) {
-            const Decimal valor = diferencaBase;
-            Rows it = open(trCalculo(),
-                           QStringLiteral("select vl_icms, vl_base_total_icms from mov_nf_comercio_item"
-                                          " where id_nf_comercio_item = :item"),
-                           {{QStringLiteral("item"), item}});
-            const Decimal icmsAntes = it[0].asDecimal(), baseAntes = it[1].asDecimal();
-            exec(trCalculo(),
-                 QStringLiteral("update mov_nf_comercio_item set %1 = coalesce(%1, 0) + :valor where id_nf_comercio"
-                                " = :id and id_nf_comercio_item = :item")
-                     .arg(coluna),
-                 {{QStringLiteral("valor"), dec(valor)}, {QStringLiteral("id"), id}, {QStringLiteral("item"), item}});
+            const Decimal diferenca = diferencaBase;
+            const Decimal icmsAntes = valor(item, QStringLiteral("vl_icms")).value_or(Decimal()),
+                          baseAntes = valor(item, QStringLiteral("vl_base_total_icms")).value_or(Decimal());
+            ajusta(coluna, diferenca, item);
             if (coluna == QLatin1String("vl_base_total_icms")) {
                 // The item's ICMS follows its base at the item's own rate.
                 Decimal novo;
                 Decimal truncado;
                 if (!baseAntes.isZero()) {
-                    const Decimal produto = (baseAntes + valor) * icmsAntes / baseAntes;
+                    const Decimal produto = (baseAntes + diferenca) * icmsAntes / baseAntes;
                     novo = Arredonda(produto, 2);
                     truncado = TruncaDecimais(2, produto);
                 }
-                exec(trCalculo(),
-                     QStringLiteral("update mov_nf_comercio_item set vl_icms = :icms, vl_icms_min = :minimo"
-                                    " where id_nf_comercio = :id and id_nf_comercio_item = :item"),
-                     {{QStringLiteral("icms"), dec(novo)},
-                      {QStringLiteral("minimo"), dec(truncado)},
-                      {QStringLiteral("id"), id},
-                      {QStringLiteral("item"), item}});
+                linhas.altera(item, QStringLiteral("vl_icms"), dec(novo));
+                linhas.altera(item, QStringLiteral("vl_icms_min"), dec(truncado));
                 exec(trCalculo(),
                      QStringLiteral("update mov_nf_comercio set vl_base_icms = coalesce(vl_base_icms, 0) + :base,"
                                     " vl_icms = coalesce(vl_icms, 0) + :icms where id_nf_comercio = :id"),
-                     {{QStringLiteral("base"), dec(valor)},
+                     {{QStringLiteral("base"), dec(diferenca)},
                       {QStringLiteral("icms"), dec(novo - icmsAntes)},
                       {QStringLiteral("id"), id}});
             }
@@ -188,11 +195,12 @@ void AjustaArredondamento(ContextoCalculoDocumento& ctx, const Cabecalho& cab)
 
 }  // namespace
 
-// C.40: the rounding differences.
+// C.40: the rounding differences, at the end of the item loop (C.38), on
+// the lines it holds.
 void AjustaArredondamentoDocumento(EstadoDocumento& e)
 {
     e.recarrega();
-    AjustaArredondamento(e.ctx, e.cab);
+    AjustaArredondamento(e.ctx, e.cab, e.linhas->linhas());
     e.recarrega();
 }
 

@@ -197,6 +197,8 @@ void ConfirmaCalculo(EstadoDocumento& e)
 // Whatever ended the calculation early takes back everything it wrote.
 void DesfazCalculo(EstadoDocumento& e)
 {
+    // Lines held by a calculation that ended early are dropped with it.
+    e.linhas.reset();
     if (!e.unidade)
         return;
     try {

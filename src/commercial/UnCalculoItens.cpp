@@ -1,8 +1,9 @@
 // "Calcular Documento", steps C.37 to C.39: the lots and the return's
 // origin date, the loop over the items (each line's CFOP, cost age,
-// adjusted values, real cost, prices and IPI classification, written once
-// per line with its DIFAL split), the IBS/CBS rows of the document, and the
-// header's fiscal texts.
+// adjusted values, real cost, prices and IPI classification, held with its
+// DIFAL split and the product step's taxes), the IBS/CBS rows of the
+// document, the rounding differences (C.40) and the one write of each line,
+// and the header's fiscal texts.
 
 #include "commercial/UnArmazenagemDocumento.h"
 #include "shared/UnDatas.h"
@@ -49,14 +50,17 @@ namespace commercial::calculo {
 namespace {
 
 // The adjusted values of every line of the document (`CalculaValoresAjustadosItem`):
-// the facts read in a few statements driven by the document's own lines,
-// each line computed by the fiscal rule. Each line is then written once,
-// with everything the item loop gives it: its adjusted values, its real cost,
+// the facts read in a few statements driven by the document's own lines
+// (the taxes as the product step left them in the held lines), each line
+// computed by the fiscal rule. Everything the item loop gives a line is held
+// with its taxes, to be written once: its adjusted values, its real cost,
 // the SINTEGRA marks, where it has none its product's cost centre and, when
 // the type calculates the taxes, its DIFAL split from its adjusted total.
 class AjustesItens {
 public:
-    AjustesItens(const ContextoCalculoDocumento& ctx, const Cabecalho& cab, const Natureza& nat)
+    AjustesItens(const ContextoCalculoDocumento& ctx, const Cabecalho& cab, const Natureza& nat,
+                 fiscal::LinhasCalculo& linhas)
+        : linhas_(linhas)
     {
         const int id = ctx.idNfComercio;
         const platform::db::Params doc{{QStringLiteral("id"), id}};
@@ -127,7 +131,8 @@ public:
                                 " where mci.id_nf_comercio = :id"),
                  doc);
         for (; !l.eof(); l.next()) {
-            auto v = [&](const char* c) { return l[c].asDecimal(); };
+            const int item = l[0].asInteger();
+            auto v = [&](const char* c) { return linhas.decimal(item, QString::fromLatin1(c), l[c]); };
             fiscal::EntradaAjusteItem x;
             x.vlTotal = v("vl_total");
             x.vlIpi = v("vl_ipi");
@@ -139,8 +144,9 @@ public:
             x.vlCofins = v("vl_cofins");
             x.vlImpostoImportacao = v("vl_imposto_importacao");
             x.vlIcms = v("vl_icms");
-            const auto origem = l["id_origem_merc"];
-            x.idOrigemMerc = origem.isNull() ? QString() : origem.asString().trimmed();
+            x.idOrigemMerc = linhas.nulo(item, QStringLiteral("id_origem_merc"), l["id_origem_merc"])
+                                 ? QString()
+                                 : linhas.texto(item, QStringLiteral("id_origem_merc"), l["id_origem_merc"]).trimmed();
             x.dsCodigoIpi = l["ds_codigo_ipi"].asString().trimmed();
             x.despesasLinha = despesas.value(l["id_produto"].asInteger());
             x.despesasGerais = gerais;
@@ -183,9 +189,10 @@ public:
         return a.vlTotalAjustado;
     }
 
-    // Queues the line's one write: the adjusted values `ajusta` computed,
-    // the SINTEGRA marks, the cost centre, the DIFAL split and, when given,
-    // the real cost (a returned item's is written by the return's own rule).
+    // Holds the line's values for its one write: the adjusted values
+    // `ajusta` computed, the SINTEGRA marks, the cost centre, the DIFAL split
+    // and, when given, the real cost (a returned item's is written by the
+    // return's own rule).
     void grava(int idNfComercioItem, std::optional<Decimal> custoReal)
     {
         const auto it = calculados_.constFind(idNfComercioItem);
@@ -210,32 +217,13 @@ public:
         if (partilhas_)
             for (auto& coluna : partilhas_->colunas(idNfComercioItem, a.vlTotalAjustado))
                 c.push_back(std::move(coluna));
-        // One batch for each set of columns.
-        QString chave;
-        std::vector<QVariant> valores;
-        for (const auto& [nome, valor] : c) {
-            chave += nome + QLatin1Char(',');
-            valores.push_back(valor);
-        }
-        auto& lote = lotes_[chave];
-        if (!lote) {
-            std::vector<platform::db::MergeBatch::Column> colunas;
-            for (const auto& coluna : c)
-                colunas.push_back({coluna.first, QString()});
-            lote = std::make_unique<platform::db::MergeBatch>(trCalculo(), QStringLiteral("mov_nf_comercio_item"),
-                                                              colunas, false);
-        }
-        lote->add(valores);
-    }
-
-    // Writes the lines still queued.
-    void envia()
-    {
-        for (auto& [colunas, lote] : lotes_)
-            lote->send();
+        for (const auto& [nome, valor] : c)
+            if (nome != QLatin1String("id_nf_comercio_item"))
+                linhas_.altera(idNfComercioItem, nome, valor);
     }
 
 private:
+    fiscal::LinhasCalculo& linhas_;
     bool aproximados_ = false;
     QString stGerarSintegra_;
     QVariant dtSintegra_;
@@ -243,7 +231,6 @@ private:
     QHash<int, fiscal::AjusteItem> calculados_;
     QHash<int, QVariant> centros_;  // the cost centre each line ends with
     std::optional<fiscal::PartilhasDocumento> partilhas_;
-    std::map<QString, std::unique_ptr<platform::db::MergeBatch>> lotes_;
 };
 
 // A lot refused: the message, then the line's details on the lot's tab and
@@ -289,7 +276,8 @@ int situacaoEstadoCidade(int idCidade)
     return situacaoEstado;
 }
 
-std::vector<ItemDocumento> leItensDocumento(int id)
+// The CFOP as the product step left it.
+std::vector<ItemDocumento> leItensDocumento(int id, const fiscal::LinhasCalculo& linhas)
 {
     std::vector<ItemDocumento> itens;
     Rows q = open(trCalculo(),
@@ -299,7 +287,8 @@ std::vector<ItemDocumento> leItensDocumento(int id)
                                  " mci.id_nf_comercio = :id order by mci.no_item, mci.id_nf_comercio_item"),
                   {{QStringLiteral("id"), id}});
     for (; !q.eof(); q.next())
-        itens.push_back({q[0].asInteger(), q[1].asInteger(), q[2].asInteger(), q[3].asString(), q[4].asString()});
+        itens.push_back({q[0].asInteger(), q[1].asInteger(), q[2].asInteger(),
+                         linhas.texto(q[0].asInteger(), QStringLiteral("cd_cfop"), q[3]), q[4].asString()});
     return itens;
 }
 
@@ -363,12 +352,9 @@ void CalculaItem(EstadoDocumento& e, AjustesItens& ajustes, const ItemDocumento&
                       : custoCalculado;
         Decimal precoBase;
         if (custoReal > Decimal()) {
-            if (!e.bases) {
-                // The base values read the lines' adjusted totals and costs
-                // written so far.
-                ajustes.envia();
+            // The base values read the lines' totals, which Calcular does not change.
+            if (!e.bases)
                 e.bases.emplace(trCalculo(), e.id);
-            }
             precoBase = e.bases->base(it.id);
         }
         e.precos->atualiza(it.id, custoReal, precoBase);
@@ -411,8 +397,9 @@ void CalculaItens(EstadoDocumento& e)
     e.avisaCusto = !e.exigeCusto && VerificaCustoDesatualizado(trCalculo(), e.cab.idNatOperacao);
     const int situacaoEstado = situacaoEstadoCidade(e.cab.idCidade);
     const bool contribuinte = RetornaContribuinteICMS(e.cab.idDestinatario) == S;  // 38.2
-    const std::vector<ItemDocumento> itens = leItensDocumento(e.id);
-    AjustesItens ajustes(e.ctx, e.cab, e.nat);
+    fiscal::LinhasCalculo& linhas = e.linhas->linhas();
+    const std::vector<ItemDocumento> itens = leItensDocumento(e.id, linhas);
+    AjustesItens ajustes(e.ctx, e.cab, e.nat, linhas);
     // IBS/CBS rows for a model-55 document of a company under IBS/CBS
     // (RetornaRegimeTributario -160, or RegimeSimplesHibrido).
     const auto [regime, hibrido] = regimeEmpresa(e.cab.idEmpresa);
@@ -438,9 +425,9 @@ void CalculaItens(EstadoDocumento& e)
     int noItem = 0;
     for (const ItemDocumento& it : itens)
         CalculaItem(e, ajustes, it, ++noItem, situacaoEstado, contribuinte);
-    ajustes.envia();
-    // 38.6, for the document at once: the lines' IBS/CBS rows, read from what
-    // the loop wrote for each line (nothing in the loop reads them). Under a
+    // 38.6, for the document at once: the lines' IBS/CBS rows, from what the
+    // loop gave each line (nothing in the loop reads them), before the
+    // rounding differences. Under a
     // type that taxes IBS/CBS (TributaIBSCBSNatureza) without calculating the
     // taxes (CalculaImpostosNatureza), the lines without a class
     // (RetornaClassTribIBSCBSItem) take the rules first (AplicarRegrasIBSCBS);
@@ -468,6 +455,11 @@ void CalculaItens(EstadoDocumento& e)
     } else {
         fiscal::GravaRegrasIBSCBS(trCalculo(), regras);
     }
+    // C.40, on the held lines: the document's rounding differences go to
+    // one item each; then every line is written once.
+    AjustaArredondamentoDocumento(e);
+    linhas.grava();
+    e.linhas.reset();
     // A returned item left without cost stops the calculation after the loop.
     if (e.custoDevolucao.itProdutoIncompletoDev)
         throw platform::SilentAbort();

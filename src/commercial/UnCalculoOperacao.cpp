@@ -256,10 +256,9 @@ AcaoEmPassos MontaCalculoDocumento(ContextoCalculoDocumento& ctx)
     passo("C.36", ValidaDesconto);
     // The items.
     passo("C.37", ValidaLotesEDevolucao);
-    passo("C.38", CalculaItens);
+    passo("C.38", CalculaItens);  // with C.40, the rounding differences, on the lines it holds
     passo("C.39", GravaTextosFiscais);
-    // Rounding adjustment and typed taxes.
-    passo("C.40", AjustaArredondamentoDocumento);
+    // Typed taxes.
     passo("C.41", AjustaImpostosManuais);
     // Closing checks and finance.
     passo("C.42", ValidaCSOSNDocumento);

@@ -9,6 +9,7 @@
 #include "commercial/UnCalculoOperacao.h"
 #include "commercial/UnPrecosCustos.h"
 #include "fiscal/UnCustosPrecosDocumento.h"
+#include "fiscal/UnLinhasCalculo.h"
 #include "fiscal/UnProdutosCalculo.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
@@ -104,6 +105,9 @@ struct EstadoDocumento {
     // The IBS/CBS rules the product step found for the lines (C.27), written
     // with the lines' values (C.38).
     fiscal::RegrasIBSCBSLinhas regrasIBSCBS;
+    // The lines' values from the indicators (C.27) to the end of the item
+    // loop (C.38), which writes each changed line once.
+    std::unique_ptr<fiscal::GuardaLinhasCalculo> linhas;
     // The questions and warnings of the steps: the caller's, else the message gate.
     fiscal::DecisoesCalculo& decisoes() { return ctx.decisoes ? *ctx.decisoes : perguntasPadrao; }
     fiscal::DecisoesCalculo perguntasPadrao;
@@ -159,11 +163,11 @@ void ValidaDesconto(EstadoDocumento& e);              // C.36
 
 // The items (UnCalculoItens.cpp).
 void ValidaLotesEDevolucao(EstadoDocumento& e);  // C.37
-void CalculaItens(EstadoDocumento& e);           // C.38
+void CalculaItens(EstadoDocumento& e);           // C.38, then C.40
 void GravaTextosFiscais(EstadoDocumento& e);     // C.39
 
 // Rounding and typed taxes (UnCalculoArredondamento.cpp).
-void AjustaArredondamentoDocumento(EstadoDocumento& e);  // C.40
+void AjustaArredondamentoDocumento(EstadoDocumento& e);  // C.40, at the end of C.38
 void AjustaImpostosManuais(EstadoDocumento& e);          // C.41
 
 // Closing checks, finance, situation and the commit (UnCalculoFechamento.cpp).

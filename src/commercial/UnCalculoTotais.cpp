@@ -52,28 +52,37 @@ void CalculaProdutos(EstadoDocumento& e)
     fiscal::DistribuiDescontos(trCalculo(), id, 2, totalDesconto);
     e.recarrega();
     DefineLocaisArmazenagem(trCalculo(), id);
+    // From here to the end of the item loop the lines' values are held and
+    // each line is written once (fiscal::LinhasCalculo).
+    e.linhas = std::make_unique<fiscal::GuardaLinhasCalculo>(trCalculo(), id);
+    fiscal::LinhasCalculo& linhas = e.linhas->linhas();
     // PreencheIndicadoresItens: the lines without a client kind are a
-    // consumer's, and those without the kept-commission mark do not keep it.
+    // consumer's (the product step reads the kind from the table), and those
+    // without the kept-commission mark do not keep it.
     exec(trCalculo(),
          QStringLiteral("update mov_nf_comercio_item set ct_revendedor = 'C' where id_nf_comercio = :id"
                         " and ct_revendedor is null"),
          {{QStringLiteral("id"), id}});
-    if (MarcaSempreNormal(e.nat.stMarcarAtipica, e.cab.dtEmissao))
-        // Under a type that never marks atypical sales every product line
-        // is a normal one: that mark goes in the same pass over the lines,
-        // and the product step's atypical marking finds nothing to write.
-        exec(trCalculo(),
-             QStringLiteral("update mov_nf_comercio_item i set i.st_manter_comissao = coalesce(i.st_manter_comissao, 'N'),"
-                            " i.st_venda_atipica = iif(exists(select 1 from cad_produto p where p.id_produto = i.id_produto),"
-                            " 'N', i.st_venda_atipica) where i.id_nf_comercio = :id and (i.st_manter_comissao is null"
-                            " or (i.st_venda_atipica is distinct from 'N' and exists(select 1 from cad_produto p"
-                            " where p.id_produto = i.id_produto)))"),
-             {{QStringLiteral("id"), id}});
-    else
-        exec(trCalculo(),
-             QStringLiteral("update mov_nf_comercio_item set st_manter_comissao = 'N' where id_nf_comercio = :id"
-                            " and st_manter_comissao is null"),
-             {{QStringLiteral("id"), id}});
+    // Under a type that never marks atypical sales every product line is a
+    // normal one: that mark goes with the same lines, and the product step's
+    // atypical marking finds nothing to change.
+    const bool normais = MarcaSempreNormal(e.nat.stMarcarAtipica, e.cab.dtEmissao);
+    for (Rows l = open(trCalculo(),
+                       QStringLiteral("select i.id_nf_comercio_item, i.st_manter_comissao, i.st_venda_atipica,"
+                                      " iif(exists(select 1 from cad_produto p where p.id_produto = i.id_produto), 1, 0)"
+                                      " from mov_nf_comercio_item i where i.id_nf_comercio = :id"
+                                      " and (i.st_manter_comissao is null%1)")
+                           .arg(normais ? QStringLiteral(" or (i.st_venda_atipica is distinct from 'N' and exists(select 1"
+                                                         " from cad_produto p where p.id_produto = i.id_produto))")
+                                        : QString()),
+                       {{QStringLiteral("id"), id}});
+         !l.eof(); l.next()) {
+        const int item = l[0].asInteger();
+        if (l[1].isNull())
+            linhas.altera(item, QStringLiteral("st_manter_comissao"), QStringLiteral("N"));
+        if (normais && l[3].asInteger() == 1 && (l[2].isNull() || l[2].asString().trimmed() != QLatin1String("N")))
+            linhas.altera(item, QStringLiteral("st_venda_atipica"), QStringLiteral("N"));
+    }
     IniciaComissoesCalculo();
     fiscal::ContextoCalculo contexto;
     contexto.xmlImportado = ctx.xmlImportado;
@@ -236,12 +245,11 @@ void CalculaTotalDocumento(EstadoDocumento& e)
         exec(trCalculo(), QStringLiteral("update mov_nf_comercio set vl_total_nf = :total where id_nf_comercio = :id"),
              {{QStringLiteral("total"), dec(total)}, {QStringLiteral("id"), id}});
     } else {
-        Rows q = open(trCalculo(),
-                      QStringLiteral("select sum(vl_ipidevol), sum(vl_fcpst) from mov_nf_comercio_item"
-                                     " where id_nf_comercio = :id"),
-                      {{QStringLiteral("id"), id}});
+        // The lines' returned IPI and ICMS-ST fund as the product step left them.
+        const std::vector<Decimal> somas =
+            e.linhas->linhas().somas({QStringLiteral("vl_ipidevol"), QStringLiteral("vl_fcpst")});
         Decimal auxiliar = cab.vlIcmsSubst + ctx.cSomaTotalProdutos + ctx.nValorDespesaExtra + cab.vlFrete + cab.vlOutDespesas
-                           + cab.vlSeguro + cab.vlServico + cab.vlIpi + q[0].asDecimal() + q[1].asDecimal() - cab.vlDesconto;
+                           + cab.vlSeguro + cab.vlServico + cab.vlIpi + somas[0] + somas[1] - cab.vlDesconto;
         if (somar)
             auxiliar = auxiliar + impostos;
         if (cab.vlTotalNf != auxiliar) {

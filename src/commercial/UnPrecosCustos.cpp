@@ -1,6 +1,7 @@
 #include "commercial/UnPrecosCustos.h"
 
 #include "commercial/UnAcessoDados.h"
+#include "fiscal/UnLinhasCalculo.h"
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnFuncoes.h"
@@ -190,8 +191,14 @@ CustosReaisDocumento::CustosReaisDocumento(Transaction& tr, int idNfComercio) : 
                       QStringLiteral("select id_nf_comercio_item, coalesce(id_produto, 0), vl_icms, vl_ipi"
                                      " from mov_nf_comercio_item where id_nf_comercio = :doc"),
                       {{"doc", idNfComercio}});
-        for (; !q.eof(); q.next())
-            itens_[q[0].asInteger()] = Item{q[1].asInteger(), q[2].asDecimal(), q[3].asDecimal()};
+        // Under Calcular the ICMS and IPI the product step left, not yet written.
+        const fiscal::LinhasCalculo* retidas = fiscal::LinhasDoCalculo(idNfComercio);
+        for (; !q.eof(); q.next()) {
+            const int item = q[0].asInteger();
+            itens_[item] = retidas ? Item{q[1].asInteger(), retidas->decimal(item, QStringLiteral("vl_icms"), q[2]),
+                                          retidas->decimal(item, QStringLiteral("vl_ipi"), q[3])}
+                                   : Item{q[1].asInteger(), q[2].asDecimal(), q[3].asDecimal()};
+        }
     }
     Rows q = open(tr,
                   QStringLiteral("select id_produto, vl_despesa from mov_nf_comercio_despesa"

@@ -1,5 +1,6 @@
 #include "commercial/UnVendaAtipica.h"
 
+#include "fiscal/UnLinhasCalculo.h"
 #include "fiscal/UnMotorFiscal.h"
 #include "platform/core/Format.h"
 #include "platform/db/Error.h"
@@ -155,11 +156,16 @@ bool MarcarAtipicaDocumento(platform::db::Transaction& tr, int idNfComercio, con
                             fiscal::DecisoesCalculo& decisoes)
 {
     try {
+        // Under Calcular the marks are held with the lines' other values.
+        fiscal::LinhasCalculo* retidas = fiscal::LinhasDoCalculo(idNfComercio);
         std::map<int, LinhaAtipica> linhas;
         for (Rows l = platform::db::open(tr, kColunasLinha + QStringLiteral(" where i.id_nf_comercio = :id"),
                                          {{QStringLiteral("id"), idNfComercio}});
-             !l.eof(); l.next())
-            linhas.emplace(l[0].asInteger(), linhaDe(l));
+             !l.eof(); l.next()) {
+            LinhaAtipica& a = linhas.emplace(l[0].asInteger(), linhaDe(l)).first->second;
+            if (retidas)
+                a.atual = retidas->texto(a.idItem, QStringLiteral("st_venda_atipica"), a.atual);
+        }
         // The demand of the document's products in the month a year before,
         // read only when the type marks (every line shares the date).
         const auto primeira = linhas.empty() ? linhas.end() : linhas.begin();
@@ -190,7 +196,11 @@ bool MarcarAtipicaDocumento(platform::db::Transaction& tr, int idNfComercio, con
             if (l == linhas.end())
                 continue;
             const QString marca = marcaDa(l->second, decisoes);
-            if (marca != l->second.atual)
+            if (marca == l->second.atual)
+                continue;
+            if (retidas)
+                retidas->altera(item, QStringLiteral("st_venda_atipica"), marca);
+            else
                 lote.add({item, marca});
         }
         lote.send();

@@ -1,5 +1,6 @@
 #include "fiscal/UnAtualizaCabecalho.h"
 
+#include "fiscal/UnLinhasCalculo.h"
 #include "fiscal/UnValoresEmissao.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Format.h"
@@ -9,8 +10,11 @@
 #include "shared/MainConnection.h"
 #include "shared/UnValoresNatureza.h"
 
+#include <QSet>
 #include <QStringList>
 #include <QVariant>
+
+#include <map>
 
 using platform::ui::refuse;
 
@@ -24,6 +28,7 @@ using platform::db::scalarOr;
 using platform::db::Params;
 using platform::db::dec;
 using platform::db::exec;
+using platform::db::open;
 
 namespace {
 
@@ -180,12 +185,29 @@ void atualizaRegistroNFe(int idNfComercio, const Rows& cab, const Rows& nat)
 
 // The credit a Simples Nacional company passes on, told in the fiscal
 // message when the document has items of CSOSN 101.
+// Whether a line of the document is of CSOSN 101 (under Calcular, as the
+// product step left it).
+bool temCsosn101(int idNfComercio)
+{
+    const LinhasCalculo* retidas = LinhasDoCalculo(idNfComercio);
+    if (!retidas)
+        return platform::db::exists(formulariosCabecalho(),
+                                    QStringLiteral(" select 1 from mov_nf_comercio_item mci where mci.id_nf_comercio = :id"
+                                                   " and mci.cd_csosn = '101'"),
+                                    {{"id", idNfComercio}});
+    for (Rows l = open(formulariosCabecalho(),
+                       QStringLiteral("select id_nf_comercio_item, cd_csosn from mov_nf_comercio_item"
+                                      " where id_nf_comercio = :id"),
+                       {{"id", idNfComercio}});
+         !l.eof(); l.next())
+        if (retidas->texto(l[0].asInteger(), QStringLiteral("cd_csosn"), l[1]).trimmed() == QLatin1String("101"))
+            return true;
+    return false;
+}
+
 QString textoCreditoSimples(int idNfComercio, int idEmpresa, Decimal vlTotalNf)
 {
-    if (!platform::db::exists(formulariosCabecalho(),
-                              QStringLiteral(" select 1 from mov_nf_comercio_item mci where mci.id_nf_comercio = :id"
-                                             " and mci.cd_csosn = '101'"),
-                              {{"id", idNfComercio}}))
+    if (!temCsosn101(idNfComercio))
         return QString();
     const Rows empresa = firstRow(geralCabecalho(),
                                   QStringLiteral(" select po_credito_icms, id_regime_tributario from cad_pessoa where id_pessoa = :id"),
@@ -220,6 +242,32 @@ void atualizaRegistroNFSe(int idNfComercio)
 // stay), with their IPI and ICMS-ST.
 Decimal totalItensSemFinanceiro(int idNfComercio)
 {
+    if (const LinhasCalculo* retidas = LinhasDoCalculo(idNfComercio)) {
+        // Under Calcular the lines' CFOP, IPI and ICMS-ST as the product step
+        // left them; the CFOPs of the types with a financial effect read once.
+        QSet<QString> financeiros;
+        for (Rows n = open(formulariosCabecalho(),
+                           QStringLiteral("select cd_cfop, cd_cfop2, cd_cfop3, cd_cfop4, cd_cfop5 from tab_nat_operacao"
+                                          " where st_financeiro = 'S'"));
+             !n.eof(); n.next())
+            for (int c = 0; c < 5; ++c)
+                if (!n[c].isNull())
+                    financeiros.insert(n[c].asString().trimmed());
+        Decimal total;
+        for (Rows l = open(formulariosCabecalho(),
+                           QStringLiteral("select id_nf_comercio_item, cd_cfop, vl_total, vl_ipi, vl_icms_subst"
+                                          " from mov_nf_comercio_item where id_nf_comercio = :id"),
+                           {{"id", idNfComercio}});
+             !l.eof(); l.next()) {
+            const int item = l[0].asInteger();
+            if (retidas->nulo(item, QStringLiteral("cd_cfop"), l[1])
+                || financeiros.contains(retidas->texto(item, QStringLiteral("cd_cfop"), l[1]).trimmed()))
+                continue;
+            total += l[2].asDecimal() + retidas->decimal(item, QStringLiteral("vl_ipi"), l[3])
+                     + retidas->decimal(item, QStringLiteral("vl_icms_subst"), l[4]);
+        }
+        return total;
+    }
     return scalarOr<Decimal>(
         formulariosCabecalho(),
         QStringLiteral(" select(SUM(Coalesce(mci.vl_total,0) + Coalesce(mci.vl_ipi,0) + Coalesce(mci.vl_icms_subst,0)))"
@@ -317,8 +365,18 @@ ResultadoCabecalho AtualizaCabecalhoCalculo(int idNfComercio, const ContextoCabe
     if (anoApuracao.isNull() && dtSaidaEntrada.isValid())
         anoApuracao = dtSaidaEntrada.year();
 
-    // 5. Tax sums of the items.
-    const Rows somas = firstRow(conexao.IBTransaction,
+    // 5. Tax sums of the items (under Calcular, as the product step left them).
+    const QStringList colunasSomadas{QStringLiteral("vl_pis"),      QStringLiteral("vl_cofins"),
+                                     QStringLiteral("VL_FCP"),      QStringLiteral("VL_FCPST"),
+                                     QStringLiteral("VL_IPIDEVOL"), QStringLiteral("VL_FCPUFDEST"),
+                                     QStringLiteral("vl_imposto_importacao")};
+    std::map<QString, Decimal> somas;
+    if (const LinhasCalculo* retidas = LinhasDoCalculo(idNfComercio)) {
+        const std::vector<Decimal> s = retidas->somas(colunasSomadas);
+        for (qsizetype c = 0; c < colunasSomadas.size(); ++c)
+            somas[colunasSomadas.at(c)] = s[size_t(c)];
+    } else {
+        const Rows r = firstRow(conexao.IBTransaction,
                                 QStringLiteral(" select Coalesce(sum(mci.vl_pis), 0) as vl_pis, Coalesce(sum(mci.vl_cofins), 0) as"
                                                " vl_cofins, Coalesce(sum(mci.VL_FCP), 0) as VL_FCP, Coalesce(sum(mci.VL_FCPST), 0)"
                                                " as VL_FCPST, Coalesce(sum(mci.VL_IPIDEVOL), 0) as VL_IPIDEVOL,"
@@ -326,8 +384,11 @@ ResultadoCabecalho AtualizaCabecalhoCalculo(int idNfComercio, const ContextoCabe
                                                " Coalesce(sum(mci.vl_imposto_importacao), 0) as vl_imposto_importacao"
                                                " from mov_nf_comercio_item mci where mci.id_nf_comercio = :id"),
                                 {{"id", idNfComercio}});
-    Decimal vlPis = somas[QStringLiteral("vl_pis")].asDecimal();
-    Decimal vlCofins = somas[QStringLiteral("vl_cofins")].asDecimal();
+        for (const QString& coluna : colunasSomadas)
+            somas[coluna] = r[coluna].asDecimal();
+    }
+    Decimal vlPis = somas[QStringLiteral("vl_pis")];
+    Decimal vlCofins = somas[QStringLiteral("vl_cofins")];
 
     // 6. Book-keeping date: entries on their entry date, exits on emission.
     const bool entrada = tpMovEstoque == 1 || tpMovEstoque == 3 || tpMovEstoque == 5;
@@ -415,8 +476,8 @@ ResultadoCabecalho AtualizaCabecalhoCalculo(int idNfComercio, const ContextoCabe
     p.emplace_back(QStringLiteral("pis"), dec(vlPis));
     p.emplace_back(QStringLiteral("cofins"), dec(vlCofins));
     for (const char* coluna : {"VL_FCP", "VL_FCPST", "VL_IPIDEVOL", "VL_FCPUFDEST"})
-        p.emplace_back(QString::fromLatin1(coluna).mid(3).toLower(), dec(somas[coluna].asDecimal()));
-    p.emplace_back(QStringLiteral("importacao"), dec(somas[QStringLiteral("vl_imposto_importacao")].asDecimal()));
+        p.emplace_back(QString::fromLatin1(coluna).mid(3).toLower(), dec(somas[QString::fromLatin1(coluna)]));
+    p.emplace_back(QStringLiteral("importacao"), dec(somas[QStringLiteral("vl_imposto_importacao")]));
     p.emplace_back(QStringLiteral("sintegra"), dataOuNula(resultado.dtSintegra));
     p.emplace_back(QStringLiteral("modelo"), inteiroOuNulo(nat, QStringLiteral("ID_MODELO_DOC")));
     p.emplace_back(QStringLiteral("modelo_fiscal"), inteiroOuNulo(nat, QStringLiteral("ID_MODELO_DOC_FISCAL")));

@@ -1,4 +1,6 @@
 #include "fiscal/UnIBSCBS.h"
+
+#include "fiscal/UnLinhasCalculo.h"
 #include "fiscal/UnLeitoresIBSCBS.h"
 
 #include "platform/core/Messages.h"
@@ -318,6 +320,7 @@ void CalculaValoresIBSCBSDocumento(platform::db::Transaction& tr, int idNfComerc
     // the same write (the rule's columns, then the values).
     std::optional<platform::db::MergeBatch> lote, comRegra;
     std::set<int> lidos;
+    const LinhasCalculo* retidas = LinhasDoCalculo(idNfComercio);
     // A line without a row reads null rates and gets its row with the values.
     Rows r = open(tr,
                   QStringLiteral("select mci.id_nf_comercio_item, mci.vl_total, mci.vl_total_ajustado,"
@@ -339,7 +342,14 @@ void CalculaValoresIBSCBSDocumento(platform::db::Transaction& tr, int idNfComerc
         if (!pedidos.count(item) || !lidos.insert(item).second)
             continue;
         EntradaIBSCBS e;
-        auto d = [&](const char* c) { return decimalIBSCBS(r, c); };
+        // Under Calcular a line's values are the calculation's, held until
+        // the line is written.
+        auto d = [&](const char* c) {
+            if (retidas)
+                if (const auto v = retidas->alterado(item, QString::fromLatin1(c)))
+                    return decimalDe(*v);
+            return decimalIBSCBS(r, c);
+        };
         e.vlTotal = d("vl_total");
         e.vlTotalAjustado = d("vl_total_ajustado");
         e.vlDescontoAjustado = d("vl_desconto_ajustado");

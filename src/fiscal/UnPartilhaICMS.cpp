@@ -1,6 +1,7 @@
 #include "fiscal/UnPartilhaICMS.h"
 
 #include "fiscal/UnLeitoresFiscais.h"
+#include "fiscal/UnLinhasCalculo.h"
 #include "platform/db/Sql.h"
 
 #include <QStringList>
@@ -117,7 +118,7 @@ QString leituraPartilha()
             " tri.po_icms_uf_dest as po_regra,"
             " (select first 1 tce.sg_estado from cad_end_pessoa ep inner join tab_cidade tce"
             "  on (tce.id_cidade = ep.id_cidade) where ep.id_pessoa = mc.id_empresa and ep.st_fatura = 'S') as uf_empresa,"
-            " tcd.sg_estado as uf_entrega, te.id_st_estado, mci.po_fcpufdest"
+            " tcd.sg_estado as uf_entrega, te.id_st_estado, mci.po_fcpufdest, mci.id_regra_icms"
             " from mov_nf_comercio_item mci"
             " inner join mov_nf_comercio mc on (mc.id_nf_comercio = mci.id_nf_comercio)"
             " left join cad_pessoa emp on (emp.id_pessoa = mc.id_empresa)"
@@ -200,10 +201,48 @@ void CalculaPartilhaICMSUFDestino(platform::db::Transaction& tr, int idNfComerci
 
 PartilhasDocumento::PartilhasDocumento(platform::db::Transaction& tr, int idNfComercio)
 {
+    // Under Calcular the lines' CST, origin, rule and fund rate are the
+    // product step's, held until the lines are written.
+    const LinhasCalculo* retidas = LinhasDoCalculo(idNfComercio);
+    struct Regra {
+        QString convenio, aliquotaEfetiva;
+        Decimal poUfDest;
+    };
+    std::map<int, Regra> regras;
+    auto regra = [&](int id) -> const Regra& {
+        auto it = regras.find(id);
+        if (it == regras.end()) {
+            Regra g;
+            Rows q = open(tr,
+                          QStringLiteral("select st_existe_convenio_protocolo, st_usar_aliq_efet_icms_difal, po_icms_uf_dest"
+                                         " from tab_regra_icms where id_regra_icms = :id"),
+                          {{QStringLiteral("id"), id}});
+            if (!q.eof())
+                g = {q[0].asString().trimmed(), q[1].asString().trimmed(), q[2].isNull() ? Decimal() : q[2].asDecimal()};
+            it = regras.emplace(id, g).first;
+        }
+        return it->second;
+    };
     for (Rows r = open(tr, leituraPartilha() + QStringLiteral(" where mci.id_nf_comercio = :id"),
                        {{QStringLiteral("id"), idNfComercio}});
-         !r.eof(); r.next())
-        linhas_.emplace(r[0].asInteger(), std::pair{entradaPartilha(r), decimalPartilha(r, "po_fcpufdest")});
+         !r.eof(); r.next()) {
+        const int item = r[0].asInteger();
+        EntradaPartilha e = entradaPartilha(r);
+        Decimal poFcp = decimalPartilha(r, "po_fcpufdest");
+        if (retidas) {
+            e.cst = retidas->texto(item, QStringLiteral("cd_situacao_tributaria"), r["cd_situacao_tributaria"]);
+            if (const auto origem = retidas->alterado(item, QStringLiteral("id_origem_merc")))
+                e.idOrigemMerc = origem->isNull() ? -1 : origem->toInt();
+            poFcp = retidas->decimal(item, QStringLiteral("po_fcpufdest"), poFcp);
+            if (const auto id = retidas->alterado(item, QStringLiteral("id_regra_icms"))) {
+                const Regra g = id->isNull() ? Regra{} : regra(id->toInt());
+                e.stConvenio = g.convenio;
+                e.stUsarAliqEfetiva = g.aliquotaEfetiva;
+                e.poUfDestRegra = g.poUfDest;
+            }
+        }
+        linhas_.emplace(item, std::pair{e, poFcp});
+    }
 }
 
 std::vector<std::pair<QString, QVariant>> PartilhasDocumento::colunas(int idNfComercioItem,

@@ -1,5 +1,6 @@
 #include "fiscal/UnProdutosCalculo.h"
 
+#include "fiscal/UnLinhasCalculo.h"
 #include "platform/core/Abort.h"
 #include "platform/db/Keys.h"
 #include "platform/db/Sql.h"
@@ -57,8 +58,10 @@ private:
 using LotesLinhas = std::map<QString, std::unique_ptr<platform::db::MergeBatch>>;
 
 // The line's update: the rule and value columns unless imported, IPI/PIS/
-// COFINS unless a line of an import addition, the ST and FCP columns.
-void gravaLinha(platform::db::Transaction& tr, LotesLinhas& lotes, const ImpostosLinha& i, ContadorComandos* contador)
+// COFINS unless a line of an import addition, the ST and FCP columns. Under
+// Calcular (`retidas`) the columns are held with the line's other values.
+void gravaLinha(platform::db::Transaction& tr, LotesLinhas& lotes, const ImpostosLinha& i, ContadorComandos* contador,
+                LinhasCalculo* retidas)
 {
     std::vector<platform::db::MergeBatch::Column> colunas{{QStringLiteral("id_nf_comercio_item"), QString()}};
     std::vector<QVariant> valores{i.idNfComercioItem};
@@ -125,6 +128,11 @@ void gravaLinha(platform::db::Transaction& tr, LotesLinhas& lotes, const Imposto
     col("vl_ipidevol", dec(i.vlIpiDevol));
     col("po_fcpufdest", dec(i.poFcpUfDest));
     col("vl_fcpufdest", dec(i.vlFcpUfDest));
+    if (retidas) {
+        for (size_t c = 1; c < colunas.size(); ++c)
+            retidas->altera(i.idNfComercioItem, colunas[c].name, valores[c]);
+        return;
+    }
     auto& lote = lotes[chave];
     if (!lote)
         lote = std::make_unique<platform::db::MergeBatch>(tr, QStringLiteral("mov_nf_comercio_item"), colunas, false);
@@ -172,11 +180,30 @@ void GravaCalculoProdutos(Database& database, const DocumentoCalculo& doc, const
     const int id = doc.cabecalho.idNfComercio;
     const std::pair<QString, QVariant> doc_{QStringLiteral("id"), id};
 
+    // Under Calcular the lines' values are held and written once, with the
+    // item loop's.
+    LinhasCalculo* retidas = LinhasDoCalculo(id);
+
     // Indicators of lines that never had them, both in one pass over the lines.
-    cmd.executa(QStringLiteral("update mov_nf_comercio_item set ct_revendedor = coalesce(ct_revendedor, 'C'),"
-                               " st_manter_comissao = coalesce(st_manter_comissao, 'N') where id_nf_comercio = :id"
-                               " and (ct_revendedor is null or st_manter_comissao is null)"),
-                {doc_});
+    if (retidas) {
+        for (platform::db::Rows l = platform::db::open(
+                 tr,
+                 QStringLiteral("select id_nf_comercio_item, ct_revendedor, st_manter_comissao from mov_nf_comercio_item"
+                                " where id_nf_comercio = :id and (ct_revendedor is null or st_manter_comissao is null)"),
+                 {doc_});
+             !l.eof(); l.next()) {
+            const int item = l[0].asInteger();
+            if (retidas->nulo(item, QStringLiteral("ct_revendedor"), l[1]))
+                retidas->altera(item, QStringLiteral("ct_revendedor"), QStringLiteral("C"));
+            if (retidas->nulo(item, QStringLiteral("st_manter_comissao"), l[2]))
+                retidas->altera(item, QStringLiteral("st_manter_comissao"), QStringLiteral("N"));
+        }
+    } else {
+        cmd.executa(QStringLiteral("update mov_nf_comercio_item set ct_revendedor = coalesce(ct_revendedor, 'C'),"
+                                   " st_manter_comissao = coalesce(st_manter_comissao, 'N') where id_nf_comercio = :id"
+                                   " and (ct_revendedor is null or st_manter_comissao is null)"),
+                    {doc_});
+    }
     for (int item : r.linhasExcluidas)
         cmd.executa(QStringLiteral("delete from mov_nf_comercio_item where id_nf_comercio_item = :item"),
                     {{QStringLiteral("item"), item}});
@@ -222,11 +249,21 @@ void GravaCalculoProdutos(Database& database, const DocumentoCalculo& doc, const
     {
         LotesLinhas lotes;
         for (const ImpostosLinha& i : r.impostos)
-            gravaLinha(tr, lotes, i, contador);
+            gravaLinha(tr, lotes, i, contador, retidas);
         for (auto& [colunas, lote] : lotes)
             lote->send();
     }
-    for (const ResultadoCalculo::CfopDigitado& c : r.cfopsDigitados)
+    for (const ResultadoCalculo::CfopDigitado& c : r.cfopsDigitados) {
+        if (retidas) {
+            const int item = c.idNfComercioItem;
+            retidas->altera(item, QStringLiteral("id_regra_icms"), QVariant());
+            retidas->altera(item, QStringLiteral("id_origem_merc"), inteiroOuNulo(c.idOrigemMerc));
+            retidas->altera(item, QStringLiteral("id_tribut_icms"), inteiroOuNulo(c.idTributIcms));
+            if (!textoOuNulo(c.cdCfop).isNull())
+                retidas->altera(item, QStringLiteral("cd_cfop"), textoOuNulo(c.cdCfop));
+            retidas->altera(item, QStringLiteral("no_cfop"), textoOuNulo(c.noCfop));
+            continue;
+        }
         cmd.executa(QStringLiteral("update mov_nf_comercio_item set id_regra_icms = null, id_origem_merc = :origem,"
                                    " id_tribut_icms = :tribut, cd_cfop = coalesce(:cfop, cd_cfop), no_cfop = :tipo"
                                    " where id_nf_comercio_item = :item"),
@@ -235,6 +272,7 @@ void GravaCalculoProdutos(Database& database, const DocumentoCalculo& doc, const
                      {QStringLiteral("cfop"), textoOuNulo(c.cdCfop)},
                      {QStringLiteral("tipo"), textoOuNulo(c.noCfop)},
                      {QStringLiteral("item"), c.idNfComercioItem}});
+    }
 
     // The recipient as the supplier of each product new to it: inserts only,
     // in blocks, their keys drawn from the table's generator at once.

@@ -1,5 +1,6 @@
 #include "fiscal/UnValidacoesNFe.h"
 
+#include "fiscal/UnLinhasCalculo.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Sql.h"
@@ -38,10 +39,13 @@ void ValidarEnquadramentoIPI(platform::db::Transaction& tr, int idNfComercioItem
         {{QStringLiteral("id"), idNfComercioItem}});
     if (r.eof())
         return;
-    const QString cst = r[0].asString().trimmed();
+    // Under Calcular the product step's CST and classification, not yet written.
+    const LinhasCalculo* retidas = LinhasEmCalculo();
+    const QString cst = (retidas ? retidas->texto(idNfComercioItem, QStringLiteral("cd_cst_ipi"), r[0]) : r[0].asString()).trimmed();
     if (cst.isEmpty())
         return;
-    const QString texto = r[1].asString().trimmed();
+    const QString texto =
+        (retidas ? retidas->texto(idNfComercioItem, QStringLiteral("cd_enquadramento_ipi"), r[1]) : r[1].asString()).trimmed();
     bool numero = true;
     const int enquadramento = texto.isEmpty() ? 0 : texto.toInt(&numero);
     const QString item = QStringLiteral("No item ") + QString::number(noItem);

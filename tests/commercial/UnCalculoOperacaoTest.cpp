@@ -726,6 +726,53 @@ TEST_F(CalculoDocumentoCompleto, ARecalculationRebuildsTheIbsCbsRowsInPlace)
     EXPECT_EQ(segundo, primeiro);
 }
 
+// A line that Calcular fills grows past its page: each further write of it
+// takes a fresh page, which the disk pays for with forced writes on. The
+// first Calcular of a sale under IBS/CBS (taxes, adjusted values, the
+// freight's rounding cent on the last line, real cost, marks) writes each
+// line once, and Calcular again with nothing changed writes none; a trigger
+// counts the new versions of each line.
+TEST_F(CalculoDocumentoCompleto, CalcularUpdatesEachLineOnce)
+{
+    testsupport::execute({
+        "update or insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, CD_PESSOA, ID_REGIME_TRIBUTARIO, CT_TRIBUTACAO_ICMS,"
+        " CT_TRIBUTACAO_IPI, TP_PESSOA, NO_CNPJ_CPF) values (4, 'EMPRESA IBS', 'E4', -160, 'S', 'N', 'J', '11444777000161')",
+        "update or insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, NM_BAIRRO,"
+        " ST_FATURA, ST_ENTREGA) values (4, 4, '01000000', 1, 'RUA D', 'CENTRO', 'S', 'S')",
+        "update TAB_NAT_OPERACAO set ST_TRIB_IBS_CBS = 'S' where ID_NAT_OPERACAO = 1",
+        "create trigger T_TESTE_ESCRITAS_LINHA for MOV_NF_COMERCIO_ITEM after update as"
+        " declare n integer; begin n = rdb$set_context('USER_SESSION', 'ESCRITAS_' || new.id_nf_comercio_item,"
+        " coalesce(cast(rdb$get_context('USER_SESSION', 'ESCRITAS_' || new.id_nf_comercio_item) as integer), 0) + 1); end",
+    });
+    commit();
+    // Three lines of 10.00 and freight 10.00: 3.33 each, the cent left to the last.
+    operacao(808, tres, 1, QStringLiteral("ID_EMPRESA = 4, ID_PLANO_PAGTO = 1, ID_TP_PAGTO = 51"), true);
+    // Each line's count, then the counts cleared.
+    const auto conta = [] {
+        const QString n = todas("select id_nf_comercio_item, coalesce(rdb$get_context('USER_SESSION', 'ESCRITAS_'"
+                                " || id_nf_comercio_item), 0) from mov_nf_comercio_item where id_nf_comercio = 808"
+                                " order by id_nf_comercio_item");
+        readValue(QStringLiteral("select count(rdb$set_context('USER_SESSION', 'ESCRITAS_' || id_nf_comercio_item, null))"
+                                 " from mov_nf_comercio_item where id_nf_comercio = 808"));
+        return n;
+    };
+    const ResultadoAcao r = calcula(808);
+    const QString escritas = conta();
+    const QString frete = todas("select vl_frete_ajustado from mov_nf_comercio_item where id_nf_comercio = 808"
+                                " order by id_nf_comercio_item");
+    const ResultadoAcao denovo = calcula(808, true);
+    const QString escritasDeNovo = conta();
+    testsupport::execute({"drop trigger T_TESTE_ESCRITAS_LINHA",
+                          "update TAB_NAT_OPERACAO set ST_TRIB_IBS_CBS = null where ID_NAT_OPERACAO = 1"});
+    commit();
+    ASSERT_EQ(r.fim, FimAcao::Concluida) << r.passo.toStdString() << " "
+                                         << (Script::shown().empty() ? std::string() : Script::shown().back().text.toStdString());
+    EXPECT_EQ(frete.toStdString(), "3,33 / 3,33 / 3,34");
+    EXPECT_EQ(escritas.toStdString(), "80801|1 / 80802|1 / 80803|1");
+    ASSERT_EQ(denovo.fim, FimAcao::Concluida) << denovo.passo.toStdString();
+    EXPECT_EQ(escritasDeNovo.toStdString(), "80801|0 / 80802|0 / 80803|0");
+}
+
 // Calcular, first and again, reads the history's tables through their
 // indexes only: no statement it sends makes the engine read a MOV_ table in
 // full (whatever the number of earlier operations, the rows read follow the
