@@ -11,9 +11,11 @@ namespace fiscal {
 
 namespace {
 
+// Per thread: a Calcular runs on one thread, and another thread's Calcular
+// must never see or write its lines.
 LinhasCalculo*& ativas()
 {
-    static LinhasCalculo* linhas = nullptr;
+    thread_local LinhasCalculo* linhas = nullptr;
     return linhas;
 }
 
