@@ -60,6 +60,15 @@ QByteArray fixture(const char* caminho)
     return f.readAll();
 }
 
+// The ceiling of a reader's peak. Over logic built with AddressSanitizer
+// (the smoke run of the test build) the peak also holds the sanitizer's
+// shadow, redzones and quarantine of freed blocks, about three times over.
+#ifdef ERP_SANITIZED
+constexpr double tetoMB = 1200.0;
+#else
+constexpr double tetoMB = 400.0;
+#endif
+
 // Runs the reader on the input and prints its line of figures.
 template <typename F>
 void mede(const char* nome, const QByteArray& entrada, F&& leitor)
@@ -79,7 +88,7 @@ void mede(const char* nome, const QByteArray& entrada, F&& leitor)
     std::printf("%-12s entrada %5.2f MB  pico antes %7.1f MB  pico depois %7.1f MB  %6lld ms  %s\n", nome,
                 entrada.size() / 1048576.0, antes, depois, static_cast<long long>(t.elapsed()), qPrintable(fim.simplified()));
     std::fflush(stdout);
-    EXPECT_LT(depois, 400.0) << nome;
+    EXPECT_LT(depois, tetoMB) << nome;
 }
 
 QString linha400(int tamanho, std::initializer_list<std::pair<int, QString>> campos)

@@ -22,6 +22,10 @@ MainConnection::MainConnection()
     IBDezeridi.setDefaultTransaction(&IBTransaction);
     // The platform's services state the firm's "now" too.
     platform::setNowSource(&agoraEmpresa);
+    // A process that ends with the connection still open (a tool, a bench)
+    // has it closed as its application object goes, while the engine and
+    // Qt still stand, never among the statics after them.
+    qAddPostRoutine([] { mainConnection().IBDezeridi.close(); });
 }
 
 MainConnection& mainConnection()

@@ -200,14 +200,7 @@ QByteArray fileName(const QString& name)
 
 Database::~Database()
 {
-    try {
-        disconnect();
-    } catch (const std::exception& e) {
-        // A destructor cannot report: the failure goes to the log, and what
-        // could not end by its end action is rolled back with the attachment.
-        qWarning().noquote() << "Database" << name_ << "closed with an error:" << QString::fromStdString(e.what());
-        abandon();
-    }
+    close();
     // Unhooking an object erases it from these lists: walk copies.
     for (Transaction* t : std::exchange(transactions_, {}))
         t->setDatabase(nullptr);
@@ -325,6 +318,18 @@ void Database::createDatabase(const QString& defaultCharset)
     fb::check(status);
     attachment_ = att;
     readStructure();
+}
+
+void Database::close() noexcept
+{
+    try {
+        disconnect();
+    } catch (const std::exception& e) {
+        // Nobody to report to: the failure goes to the log, and what could
+        // not end by its end action is rolled back with the attachment.
+        qWarning().noquote() << "Database" << name_ << "closed with an error:" << QString::fromStdString(e.what());
+        abandon();
+    }
 }
 
 void Database::disconnect()

@@ -66,6 +66,9 @@ public:
     // Ends every transaction with its end action, releases every prepared
     // statement and detaches. Harmless when not connected.
     void disconnect();
+    // The same, never throwing: a failure is logged and what could not end
+    // by its end action is rolled back with the attachment.
+    void close() noexcept;
     bool connected() const { return attachment_ != nullptr; }
 
     // Creates a new database file (page size 8192, dialect 3, the given
