@@ -15,6 +15,7 @@
 #include "fiscal/UnImpostosDigitados.h"
 #include "fiscal/UnPartilhaICMS.h"
 #include "fiscal/UnTributosAproximados.h"
+#include "platform/core/DecimalVariant.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
@@ -60,7 +61,7 @@ void AjustaArredondamento(ContextoCalculoDocumento& ctx, const Cabecalho& cab, f
     }
     auto valor = [&](int item, const QString& coluna) -> std::optional<Decimal> {
         if (const auto v = linhas.alterado(item, coluna))
-            return v->isNull() ? std::nullopt : std::optional<Decimal>(fiscal::decimalDe(*v));
+            return v->isNull() ? std::nullopt : std::optional<Decimal>(platform::amountOf(*v));
         return tabela[item][coluna];
     };
     // The item with the greatest value of a column (ties: the latest key;

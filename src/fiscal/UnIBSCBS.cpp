@@ -3,6 +3,7 @@
 #include "fiscal/UnLinhasCalculo.h"
 #include "fiscal/UnLeitoresIBSCBS.h"
 
+#include "platform/core/DecimalVariant.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
@@ -347,7 +348,7 @@ void CalculaValoresIBSCBSDocumento(platform::db::Transaction& tr, int idNfComerc
         auto d = [&](const char* c) {
             if (retidas)
                 if (const auto v = retidas->alterado(item, QString::fromLatin1(c)))
-                    return decimalDe(*v);
+                    return platform::amountOf(*v);
             return decimalIBSCBS(r, c);
         };
         e.vlTotal = d("vl_total");

@@ -1,5 +1,6 @@
 #include "fiscal/UnLinhasCalculo.h"
 
+#include "platform/core/DecimalVariant.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 
@@ -20,17 +21,6 @@ LinhasCalculo*& ativas()
 }
 
 }  // namespace
-
-Decimal decimalDe(const QVariant& valor)
-{
-    if (valor.isNull() || !valor.isValid())
-        return Decimal();
-    if (valor.userType() == qMetaTypeId<Decimal>())
-        return valor.value<Decimal>();
-    if (valor.userType() == QMetaType::Int || valor.userType() == QMetaType::LongLong)
-        return Decimal::fromInt64(valor.toLongLong());
-    return Decimal::fromSql(valor.toString());
-}
 
 QString textoDe(const QVariant& valor)
 {
@@ -89,7 +79,7 @@ std::optional<QVariant> LinhasCalculo::alterado(int item, const QString& coluna)
 Decimal LinhasCalculo::decimal(int item, const QString& coluna, const platform::db::Field& tabela) const
 {
     const auto v = alterado(item, coluna);
-    return v ? decimalDe(*v) : tabela.asDecimal();
+    return v ? platform::amountOf(*v) : tabela.asDecimal();
 }
 
 QString LinhasCalculo::texto(int item, const QString& coluna, const platform::db::Field& tabela) const
@@ -107,7 +97,7 @@ bool LinhasCalculo::nulo(int item, const QString& coluna, const platform::db::Fi
 Decimal LinhasCalculo::decimal(int item, const QString& coluna, const Decimal& tabela) const
 {
     const auto v = alterado(item, coluna);
-    return v ? decimalDe(*v) : tabela;
+    return v ? platform::amountOf(*v) : tabela;
 }
 
 QString LinhasCalculo::texto(int item, const QString& coluna, const QString& tabela) const

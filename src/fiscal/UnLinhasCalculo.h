@@ -87,8 +87,7 @@ private:
     LinhasCalculo linhas_;
 };
 
-// A held value as an amount (null: zero) and as text (null: empty).
-platform::Decimal decimalDe(const QVariant& valor);
+// A held value as text (null: empty); as an amount, platform::amountOf.
 QString textoDe(const QVariant& valor);
 
 }  // namespace fiscal
