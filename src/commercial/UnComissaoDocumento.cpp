@@ -642,7 +642,7 @@ void AtualizaComissaoDocumento(platform::db::Transaction& tr, int idNfComercio, 
                 item.comissionados = achou->second.comissionados;
             }
         }
-        RatearComissaoVendedores(idNfComercio, tabela, true, shared::mainConnection().IBDezeridi);
+        RatearComissaoVendedores(idNfComercio, tabela, true, tr);
     }
     // 6. A commission needs a seller to be credited to.
     if (cab.stComissao == kSim)

@@ -112,17 +112,15 @@ void ajustaBases(std::vector<ItemBase>& itens, Decimal desconto, Decimal servico
     itens.back().base += ajuste - distribuido;
 }
 
-// Runs the writes in the connection's default transaction as one unit.
+// Runs the writes as one unit inside the caller's transaction: a failure
+// takes back what the split wrote and nothing else; the caller's unit of
+// work decides when it is committed.
 class Gravacao {
 public:
     explicit Gravacao(Transaction& tr) : tr_(tr) { exec(tr_, QStringLiteral("savepoint ERP_RATEIO_COMISSAO")); }
 
     void desfaz() { exec(tr_, QStringLiteral("rollback to savepoint ERP_RATEIO_COMISSAO")); }
-    void confirma()
-    {
-        exec(tr_, QStringLiteral("release savepoint ERP_RATEIO_COMISSAO only"));
-        tr_.commitWork();
-    }
+    void confirma() { exec(tr_, QStringLiteral("release savepoint ERP_RATEIO_COMISSAO only")); }
 
 private:
     Transaction& tr_;
@@ -132,8 +130,14 @@ private:
 
 void RatearComissaoVendedores(int idNfComercio, TabelaRateioComissao& itens, bool verificar, Database& conexao)
 {
-    // 1. The operation.
     Transaction& tr = transacaoRateio(conexao);
+    RatearComissaoVendedores(idNfComercio, itens, verificar, tr);
+    tr.commitWork();
+}
+
+void RatearComissaoVendedores(int idNfComercio, TabelaRateioComissao& itens, bool verificar, Transaction& tr)
+{
+    // 1. The operation.
     Rows q = firstRow(tr,
                       QStringLiteral(" select mc.id_nf_comercio, mc.id_empresa, mc.id_vendedor, mc.id_vendedor2, mc.id_vendedor3,"
                                      " mc.id_vendedor4, mc.id_vendedor5, mc.po_comissao, mc.po_comissao2, mc.po_comissao3,"
@@ -144,7 +148,7 @@ void RatearComissaoVendedores(int idNfComercio, TabelaRateioComissao& itens, boo
 
     // 2. In a split every seller after the first must be an additional one.
     if (verificar) {
-        VerificaManterComissao(idNfComercio, 6, conexao);
+        VerificaManterComissao(idNfComercio, 6, tr);
         for (int k = 2; k <= 5; ++k) {
             if (q[coluna("PO_COMISSAO", k)].asDecimal() > Decimal() && q[coluna("ST_COMISSAO_AD", k)].asString() != QLatin1String("S"))
                 refuse(QStringLiteral("Quando o tipo de comissão é Rateio por Vendedor deve estar marcada a opção Comissão "
@@ -219,9 +223,14 @@ void RatearComissaoVendedores(int idNfComercio, TabelaRateioComissao& itens, boo
 
 void VerificaManterComissao(int idNfComercio, int tipoComissao, Database& conexao)
 {
+    VerificaManterComissao(idNfComercio, tipoComissao, transacaoRateio(conexao));
+}
+
+void VerificaManterComissao(int idNfComercio, int tipoComissao, Transaction& tr)
+{
     if (tipoComissao != 6)
         return;
-    if (platform::db::exists(transacaoRateio(conexao),
+    if (platform::db::exists(tr,
                              QStringLiteral(" select 1 from mov_nf_comercio_item mci where mci.st_manter_comissao = 'S'"
                                             " and mci.id_nf_comercio = :id"),
                              {{"id", idNfComercio}}))

@@ -17,7 +17,9 @@
 // Also here: the flag that tells whether a user runs the outside commission
 // monitor program.
 //
-// Every routine works on the connection given, in its default transaction.
+// The routines given a connection work in its default transaction, and the
+// split given one commits it; the ones given a transaction work in it and
+// leave the commit to the caller's unit of work (Calcular's).
 
 // One item of the operation as the split sees it. The caller fills the
 // percentages and the count; the split fills the rest.
@@ -50,15 +52,19 @@ using TabelaRateioComissao = std::vector<ComissaoItemRateio>;
 // the items in proportion to those bases, so the items' bases add up to the
 // operation's base (products less discount plus services).
 //
-// The writes commit together : a failure leaves none of
-// them. An item whose number has no record in the table is refused before
-// anything is written.
+// The writes stand or fall together: a failure leaves none of them. An item
+// whose number has no record in the table is refused before anything is
+// written. Given a connection, the split commits its default transaction;
+// given a transaction, it writes there and commits nothing.
 void RatearComissaoVendedores(int idNfComercio, TabelaRateioComissao& itens, bool verificar,
                               platform::db::Database& conexao);
+void RatearComissaoVendedores(int idNfComercio, TabelaRateioComissao& itens, bool verificar,
+                              platform::db::Transaction& tr);
 
 // For commission type 6, refuses (message and silent abort) an operation
 // with an item whose commission is fixed by hand.
 void VerificaManterComissao(int idNfComercio, int tipoComissao, platform::db::Database& conexao);
+void VerificaManterComissao(int idNfComercio, int tipoComissao, platform::db::Transaction& tr);
 
 // tab_parametro.ST_MONITOR_COMISSAO_ATIVO ("S" or "N").
 QString RetornaMonitorComissaoAtivo(platform::db::Database& conexao);

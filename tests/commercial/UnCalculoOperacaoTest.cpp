@@ -460,6 +460,38 @@ TEST_F(CalculoDocumento, TheCreditCheckJudgesTheTotalJustCalculated)
     EXPECT_EQ(calcula(482).fim, FimAcao::Concluida);
 }
 
+TEST_F(CalculoDocumento, ASplitCommissionRefusedAfterItsStepLeavesNothingWritten)
+{
+    // Commission type 6 splits the commission among the sellers in the
+    // commission step; the credit check after it refuses: the split's
+    // percentages, the lines and the totals are all taken back with the rest.
+    testsupport::execute({"update or insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO,"
+                          " ID_TP_MOV_ESTOQUE, ID_MODELO_DOC, ID_MODELO_DOC_FISCAL, ST_IMPRIME_NOTA, ST_CALCULAR_IMPOSTOS,"
+                          " ST_TRIB_ICMS, ST_TRIB_IPI, CD_CFOP, CT_FRETE, ST_EXIGIR_CRED_SUFICIENTE, ST_COMISSAO,"
+                          " ID_SUGERIR_COMISSAO) values (38, '138', 'VENDA RATEADA', 2, 1, 55, 'S', 'S', 'S', 'N', '6102',"
+                          " 'I', 'S', 'S', 6)"
+                          " matching (ID_NAT_OPERACAO)",
+                          "update or insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, CD_PESSOA, CT_CATEGORIA,"
+                          " CT_CONTRIBUINTE_ICMS, VL_LIMITE_CREDITO, TP_PESSOA, NO_CNPJ_CPF, NO_IE_RG) values (35,"
+                          " 'CLIENTE RATEIO', 'C35', 'R', 'S', 100, 'J', '66777888000181', '765432') matching (ID_PESSOA)",
+                          "update or insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE,"
+                          " NM_LOGRADOURO, NM_BAIRRO, ST_FATURA, ST_ENTREGA) values (35, 35, '20000000', 2, 'RUA E', 'CENTRO',"
+                          " 'S', 'S') matching (ID_END_PESSOA)",
+                          "update or insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, CD_PESSOA) values (36, 'VENDEDOR',"
+                          " 'V36') matching (ID_PESSOA)"});
+    operacao(493, {"140.00", "60.00"}, 38,
+             QStringLiteral("VL_TOTAL_NF = 50, ID_DESTINATARIO_REMETENTE = 35, ID_VENDEDOR = 36, PO_COMISSAO = 7,"
+                            " VL_PO_PRODUTO_TOTAL = 7"));
+    testsupport::execute({"update mov_nf_comercio_item set po_comissao = 3 where id_nf_comercio = 493"});
+    commit();
+    const QString antes = retrato(493);
+    Script::clearShown();
+    const ResultadoAcao r = calcula(493);
+    EXPECT_EQ(r.fim, FimAcao::Abortada);
+    EXPECT_EQ(r.passo, QStringLiteral("C.45"));
+    EXPECT_EQ(retrato(493).toStdString(), antes.toStdString());
+}
+
 TEST_F(CalculoDocumento, ServiceLinesJoinTheTotalAndAModelLimitStopsTheCalculation)
 {
     // A type of its own whose model takes two services, with a service CFOP.

@@ -682,6 +682,13 @@ TEST_F(DataSetTest, ASelectFromAProcedureThatWritesRunsOnItsOwnTransaction)
              " insert into T_TEMP values (7); N = 1; suspend; N = 2; suspend; end",
              "create procedure P_CHAMA returns (N integer) as begin"
              " for select N from P_GRAVA_DEPOIS into :N do suspend; end",
+             "create procedure P_CHAMA_TEMP returns (N integer) as begin"
+             " for select N from P_GRAVA_TEMP into :N do suspend; end",
+             // A run that writes its temporary table and a table of the
+             // database holds work.
+             "create procedure P_GRAVA_TEMP_E_LOG returns (N integer) as begin"
+             " update or insert into T_TEMP (N) values (8) matching (N); insert into T_LOG values ('log');"
+             " N = 1; suspend; end",
              // The words of a write in a comment or a literal write nothing.
              "create procedure P_SO_LE returns (N integer, T varchar(20)) as begin"
              " /* insert into T_LOG */ for select ID_CAD, 'update' from T_CAD into :N, :T do suspend; end",
@@ -695,7 +702,11 @@ TEST_F(DataSetTest, ASelectFromAProcedureThatWritesRunsOnItsOwnTransaction)
     };
     for (const Case& c : {
              Case{"select N from P_GRAVA_DEPOIS", true},
-             Case{"select N from P_GRAVA_TEMP", true},
+             // Rows of the transaction's own temporary table are no work to
+             // keep: the transaction ends with the action.
+             Case{"select N from P_GRAVA_TEMP", false},
+             Case{"select N from P_CHAMA_TEMP", false},
+             Case{"select N from P_GRAVA_TEMP_E_LOG", true},
              Case{"select c.NM_CAD, p.N from T_CAD c join P_CHAMA p on p.N = c.ID_CAD", true},
              Case{"select N from P_SO_LE", false},
          }) {
@@ -733,8 +744,31 @@ TEST_F(DataSetTest, ASelectFromAProcedureThatWritesRunsOnItsOwnTransaction)
         EXPECT_EQ(conta2.field(0).asInteger(), 0) << "rows piled up on the reader";
         conta2.close();
     }
-    for (const char* ddl : {"drop procedure P_CHAMA", "drop procedure P_GRAVA_DEPOIS", "drop procedure P_GRAVA_TEMP",
-                            "drop procedure P_SO_LE"})
+
+    // A grid over the routine, opened again after the user's next action,
+    // starts from an empty table: the rows of the run before went with the
+    // action's end, and a grid over the table reads them on the transaction
+    // that wrote them, not on the reader.
+    {
+        DataSet temp(&db, &tr);
+        temp.setSql(QStringLiteral("select N from P_GRAVA_TEMP"));
+        DataSet tabela(&db, &tr);
+        tabela.setSql(QStringLiteral("select count(*) from T_TEMP"));
+        for (int vez = 1; vez <= 2; ++vez) {
+            SCOPED_TRACE(vez);
+            temp.open();
+            tabela.open();
+            EXPECT_EQ(tabela.field(0).asInteger(), 1);
+            tabela.close();
+            db.endIdleTransactions();
+            EXPECT_FALSE(tr.active()) << "the action's end left the temporary table's rows in place";
+            temp.last();
+            EXPECT_EQ(temp.field(0).asInteger(), 2) << "the grid's rows stay readable after the action";
+            temp.close();
+        }
+    }
+    for (const char* ddl : {"drop procedure P_CHAMA", "drop procedure P_CHAMA_TEMP", "drop procedure P_GRAVA_TEMP_E_LOG",
+                            "drop procedure P_GRAVA_DEPOIS", "drop procedure P_GRAVA_TEMP", "drop procedure P_SO_LE"})
         exec(QString::fromLatin1(ddl));
     tr.commitWork();
 }

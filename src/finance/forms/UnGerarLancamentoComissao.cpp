@@ -53,16 +53,7 @@ TfrmGerarLancamentoComissao::TfrmGerarLancamentoComissao(QWidget* parent) : Tfrm
     layout->addLayout(form);
     layout->addStretch(1);
 
-    lblAguarde = new QLabel(QStringLiteral("Aguarde..."), Panel1);
-    lblAguarde->setObjectName(QStringLiteral("lblAguarde"));
-    Gauge1 = new QProgressBar(Panel1);
-    Gauge1->setObjectName(QStringLiteral("Gauge1"));
-    lblAguarde->hide();
-    Gauge1->hide();
-    if (auto* linha = qobject_cast<QBoxLayout*>(Panel1->layout()->itemAt(1)->layout())) {
-        linha->insertWidget(0, lblAguarde);
-        linha->insertWidget(1, Gauge1, 1);
-    }
+    criaAguarde();
     btnConfirmar->setText(QStringLiteral("&Executar"));
     connect(btnConfirmar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnConfirmarClick(); }); });
     setTabOrder(lkEmpresa, dtInicial);
@@ -89,23 +80,10 @@ void TfrmGerarLancamentoComissao::btnConfirmarClick()
     periodo.inicial = dtInicial->date();
     periodo.final = dtFinal->date();
     periodo.idEmpresa = lkEmpresa->currentData().toInt();
-    lblAguarde->show();
-    Gauge1->setValue(0);
-    Gauge1->show();
-    struct Esconde {
-        TfrmGerarLancamentoComissao* f;
-        ~Esconde()
-        {
-            f->Gauge1->setValue(0);
-            f->Gauge1->hide();
-            f->lblAguarde->hide();
-        }
-    } esconde{this};
+    const Aguardando esconde = mostraAguarde();
     const finance::ResultadoLancamentoComissao r =
         finance::GeraLancamentosComissao(shared::mainConnection().IBDezeridi, periodo, [this](int feitos, int total) {
-            Gauge1->setMaximum(total);
-            Gauge1->setValue(feitos);
-            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            progressoAguarde(feitos, total);
         });
     if (r.documentos == 0)
         platform::ui::showWarning(QStringLiteral("Não foi encontrado NFs para geração da comissão de venda."));

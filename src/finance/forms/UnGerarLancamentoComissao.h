@@ -18,8 +18,6 @@ public:
     QComboBox* lkEmpresa = nullptr;
     QDateEdit* dtInicial = nullptr;
     QDateEdit* dtFinal = nullptr;
-    QLabel* lblAguarde = nullptr;
-    QProgressBar* Gauge1 = nullptr;
 
     void btnConfirmarClick();
 

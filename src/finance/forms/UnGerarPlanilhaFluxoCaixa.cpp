@@ -79,16 +79,7 @@ TfrmGerarPlanilhaFluxoCaixa::TfrmGerarPlanilhaFluxoCaixa(QWidget* parent) : Tfrm
     PageControl1->addTab(outras, QStringLiteral("&Outras Opções"));
     layout->addWidget(PageControl1);
 
-    lblAguarde = new QLabel(QStringLiteral("Aguarde ..."), Panel1);
-    lblAguarde->setObjectName(QStringLiteral("lblAguarde"));
-    Gauge1 = new QProgressBar(Panel1);
-    Gauge1->setObjectName(QStringLiteral("Gauge1"));
-    lblAguarde->hide();
-    Gauge1->hide();
-    if (auto* linha = qobject_cast<QBoxLayout*>(Panel1->layout()->itemAt(1)->layout())) {
-        linha->insertWidget(0, lblAguarde);
-        linha->insertWidget(1, Gauge1, 1);
-    }
+    criaAguarde(QStringLiteral("Aguarde ..."));
     btnConfirmar->setText(QStringLiteral("&Gerar Planilha"));
     btnConfirmar->setMinimumWidth(btnConfirmar->sizeHint().width());
     btnConfirmar->setMaximumWidth(QWIDGETSIZE_MAX);
@@ -143,20 +134,7 @@ void TfrmGerarPlanilhaFluxoCaixa::btnConfirmarClick()
                                  platform::ui::Icon::Warning);
         return;
     }
-    lblAguarde->show();
-    Gauge1->setRange(0, int(linhas.size()) + 3);
-    Gauge1->setValue(2);
-    Gauge1->show();
-    QApplication::processEvents();
-    struct Esconde {
-        TfrmGerarPlanilhaFluxoCaixa* f;
-        ~Esconde()
-        {
-            f->Gauge1->setValue(f->Gauge1->maximum());
-            f->Gauge1->hide();
-            f->lblAguarde->hide();
-        }
-    } esconde{this};
+    const Aguardando esconde = mostraAguarde(int(linhas.size()) + 3, 2);
     try {
         finance::GravaPlanilhaFluxoCaixa(caminho, linhas, dtInicial->date(), saldo);
     } catch (const platform::workbook::WorkbookError& e) {

@@ -23,8 +23,6 @@ public:
     QLineEdit* ceSaldoInicial = nullptr;
     QComboBox* lkEmpresa = nullptr;
     QLineEdit* mskNomeRelatorio = nullptr;
-    QLabel* lblAguarde = nullptr;
-    QProgressBar* Gauge1 = nullptr;
 
     void btnConfirmarClick();
     // The path of the last workbook written (empty when none).

@@ -127,16 +127,7 @@ TfrmGerarContasPagarComissaoMod2::TfrmGerarContasPagarComissaoMod2(QWidget* pare
     layout->addWidget(gradeVendedores, 1);
     rotuloPeriodo->setBuddy(dtInicial);
 
-    lblAguarde = new QLabel(QStringLiteral("Aguarde..."), Panel1);
-    lblAguarde->setObjectName(QStringLiteral("lblAguarde"));
-    Gauge1 = new QProgressBar(Panel1);
-    Gauge1->setObjectName(QStringLiteral("Gauge1"));
-    lblAguarde->hide();
-    Gauge1->hide();
-    if (auto* linha = qobject_cast<QBoxLayout*>(Panel1->layout()->itemAt(1)->layout())) {
-        linha->insertWidget(0, lblAguarde);
-        linha->insertWidget(1, Gauge1, 1);
-    }
+    criaAguarde();
     btnConfirmar->setText(QStringLiteral("&Gerar Comissão"));
     connect(btnConfirmar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnConfirmarClick(); }); });
     for (QDateEdit* d : {dtInicial, dtFinal})
@@ -245,23 +236,11 @@ void TfrmGerarContasPagarComissaoMod2::btnConfirmarClick()
 {
     const finance::ParametrosPagamentoComissao p = parametros();
     finance::VerificaParametrosPagamentoComissao(p, lblEmpresa->text());
-    lblAguarde->show();
-    Gauge1->setValue(0);
-    Gauge1->show();
-    struct Esconde {
-        TfrmGerarContasPagarComissaoMod2* f;
-        ~Esconde()
-        {
-            f->Gauge1->hide();
-            f->lblAguarde->hide();
-        }
-    } esconde{this};
+    const Aguardando esconde = mostraAguarde();
     finance::ResultadoPagamentoComissao r;
     try {
         r = finance::GeraContasPagarComissao(shared::mainConnection().IBDezeridi, p, [this](int feitos, int total) {
-            Gauge1->setMaximum(total);
-            Gauge1->setValue(feitos);
-            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            progressoAguarde(feitos, total);
         });
     } catch (const platform::SilentAbort&) {
         throw;

@@ -28,8 +28,6 @@ public:
     QComboBox* lkSituacaoCobranca = nullptr;
     QTableWidget* gradeVendedores = nullptr;
     QLabel* lblPrevia = nullptr;
-    QLabel* lblAguarde = nullptr;
-    QProgressBar* Gauge1 = nullptr;
 
     void btnConfirmarClick();
     // Shows what a run would pay with the period and company chosen.

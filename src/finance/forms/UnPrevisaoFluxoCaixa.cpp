@@ -181,16 +181,7 @@ TfrmProcessamentoPrevisao::TfrmProcessamentoPrevisao(QWidget* parent, const char
     layout->addLayout(form);
     layout->addStretch(1);
 
-    lblAguarde = new QLabel(aguarde, Panel1);
-    lblAguarde->setObjectName(QStringLiteral("lblAguarde"));
-    Gauge1 = new QProgressBar(Panel1);
-    Gauge1->setObjectName(QStringLiteral("Gauge1"));
-    lblAguarde->hide();
-    Gauge1->hide();
-    if (auto* linha = qobject_cast<QBoxLayout*>(Panel1->layout()->itemAt(1)->layout())) {
-        linha->insertWidget(0, lblAguarde);
-        linha->insertWidget(1, Gauge1, 1);
-    }
+    criaAguarde(aguarde);
     btnConfirmar->setText(botao);
     connect(btnConfirmar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnConfirmarClick(); }); });
     setTabOrder(lkEmpresa, dtInicial);
@@ -213,22 +204,9 @@ void TfrmProcessamentoPrevisao::FormActivate()
 
 void TfrmProcessamentoPrevisao::comAguarde(const std::function<void(const std::function<void(int, int)>&)>& corpo)
 {
-    lblAguarde->show();
-    Gauge1->setValue(0);
-    Gauge1->show();
-    struct Esconde {
-        TfrmProcessamentoPrevisao* f;
-        ~Esconde()
-        {
-            f->Gauge1->setValue(0);
-            f->Gauge1->hide();
-            f->lblAguarde->hide();
-        }
-    } esconde{this};
+    const Aguardando esconde = mostraAguarde();
     corpo([this](int feitos, int total) {
-        Gauge1->setMaximum(std::max(1, total));
-        Gauge1->setValue(feitos);
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        progressoAguarde(feitos, total);
     });
 }
 

@@ -55,8 +55,6 @@ public:
     QDateEdit* dtInicial = nullptr;
     QDateEdit* dtFinal = nullptr;
     QLabel* lblA = nullptr;
-    QLabel* lblAguarde = nullptr;
-    QProgressBar* Gauge1 = nullptr;
 
     virtual void btnConfirmarClick() = 0;
 

@@ -40,16 +40,7 @@ TfrmRecalcularRateioCentroCustoProduto::TfrmRecalcularRateioCentroCustoProduto(Q
     layout->addLayout(periodo);
     layout->addStretch(1);
 
-    lblAguarde = new QLabel(QStringLiteral("Aguarde..."), Panel1);
-    lblAguarde->setObjectName(QStringLiteral("lblAguarde"));
-    Gauge1 = new QProgressBar(Panel1);
-    Gauge1->setObjectName(QStringLiteral("Gauge1"));
-    lblAguarde->hide();
-    Gauge1->hide();
-    if (auto* linha = qobject_cast<QBoxLayout*>(Panel1->layout()->itemAt(1)->layout())) {
-        linha->insertWidget(0, lblAguarde);
-        linha->insertWidget(1, Gauge1, 1);
-    }
+    criaAguarde();
     connect(btnConfirmar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnConfirmarClick(); }); });
     setTabOrder(dtInicial, dtFinal);
     resize(460, 160);
@@ -64,23 +55,12 @@ void TfrmRecalcularRateioCentroCustoProduto::FormShow()
 
 void TfrmRecalcularRateioCentroCustoProduto::btnConfirmarClick()
 {
-    struct Esconde {
-        TfrmRecalcularRateioCentroCustoProduto* f;
-        ~Esconde()
-        {
-            f->Gauge1->hide();
-            f->lblAguarde->hide();
-        }
-    } esconde{this};
+    const Aguardando esconde(this);
     const finance::ResultadoRateioProduto r = finance::RecalculaRateioCentroCustoProduto(
         shared::mainConnection().IBDezeridi, dtInicial->date(), dtFinal->date(), [this](int feitas, int total) {
-            if (!Gauge1->isVisible()) {
-                lblAguarde->show();
-                Gauge1->show();
-            }
-            Gauge1->setRange(0, total);
-            Gauge1->setValue(feitas);
-            QApplication::processEvents();
+            if (!Gauge1->isVisible())
+                exibeAguarde(total);
+            progressoAguarde(feitas, total);
         });
     platform::ui::messageBox(finance::MensagemRateioProduto(r), platform::ui::Icon::Warning);
 }

@@ -15,8 +15,6 @@ public:
 
     QDateEdit* dtInicial = nullptr;
     QDateEdit* dtFinal = nullptr;
-    QLabel* lblAguarde = nullptr;
-    QProgressBar* Gauge1 = nullptr;
 
     void btnConfirmarClick();
 

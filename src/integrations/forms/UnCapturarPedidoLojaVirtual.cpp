@@ -41,16 +41,7 @@ TfrmCapturarPedidoLojaVirtual::TfrmCapturarPedidoLojaVirtual(QWidget* parent) : 
     layout->addStretch(1);
 
     btnConfirmar->setText(QStringLiteral("&Capturar Pedido"));
-    lblAguarde = new QLabel(QStringLiteral("Aguarde..."), Panel1);
-    lblAguarde->setObjectName(QStringLiteral("lblAguarde"));
-    Gauge1 = new QProgressBar(Panel1);
-    Gauge1->setObjectName(QStringLiteral("Gauge1"));
-    lblAguarde->hide();
-    Gauge1->hide();
-    if (auto* barra = qobject_cast<QBoxLayout*>(Panel1->layout()->itemAt(1)->layout())) {
-        barra->insertWidget(0, lblAguarde);
-        barra->insertWidget(1, Gauge1, 1);
-    }
+    criaAguarde();
     connect(btnConfirmar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnConfirmarClick(); }); });
     connect(btnConsultarPedido, &QPushButton::clicked, this,
             [this] { shell::runGuarded([this] { btnConsultarPedidoClick(); }); });
@@ -62,25 +53,8 @@ TfrmCapturarPedidoLojaVirtual::TfrmCapturarPedidoLojaVirtual(QWidget* parent) : 
 
 void TfrmCapturarPedidoLojaVirtual::btnConfirmarClick()
 {
-    struct Esconde {
-        TfrmCapturarPedidoLojaVirtual* f;
-        ~Esconde()
-        {
-            f->Gauge1->setValue(f->Gauge1->maximum());
-            f->Gauge1->hide();
-            f->lblAguarde->hide();
-        }
-    } esconde{this};
-    lblAguarde->show();
-    Gauge1->setRange(0, 15);
-    Gauge1->setValue(0);
-    Gauge1->show();
-    QApplication::processEvents();
-    integrations::CapturaPedidoLoja(mskNomeArquivo->text(), [this] {
-        Gauge1->setValue(std::min(Gauge1->value() + 1, Gauge1->maximum()));
-        Gauge1->repaint();
-        lblAguarde->repaint();
-    });
+    const Aguardando esconde = mostraAguarde(15);
+    integrations::CapturaPedidoLoja(mskNomeArquivo->text(), [this] { progressoAguarde(Gauge1->value() + 1, 15); });
     platform::ui::messageBox(QStringLiteral("Processamento concluído com sucesso."));
     mskNomeArquivo->setFocus();
 }

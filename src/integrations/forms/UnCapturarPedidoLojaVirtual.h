@@ -17,8 +17,6 @@ public:
 
     QLabel* Label1 = nullptr;
     QLineEdit* mskNomeArquivo = nullptr;
-    QLabel* lblAguarde = nullptr;
-    QProgressBar* Gauge1 = nullptr;
     QPushButton* btnConsultarPedido = nullptr;
 
     void btnConfirmarClick();

@@ -77,16 +77,7 @@ TfrmExportarProdutosLojaVirtual::TfrmExportarProdutosLojaVirtual(QWidget* parent
 
     btnConfirmar->setText(QStringLiteral("&Gerar Arquivo do Excel"));
     btnConfirmar->setFixedWidth(std::max(btnConfirmar->width(), btnConfirmar->sizeHint().width() + 12));
-    lblAguarde = new QLabel(QStringLiteral("Aguarde ..."), Panel1);
-    lblAguarde->setObjectName(QStringLiteral("lblAguarde"));
-    Gauge1 = new QProgressBar(Panel1);
-    Gauge1->setObjectName(QStringLiteral("Gauge1"));
-    lblAguarde->hide();
-    Gauge1->hide();
-    if (auto* barra = qobject_cast<QBoxLayout*>(Panel1->layout()->itemAt(1)->layout())) {
-        barra->insertWidget(0, lblAguarde);
-        barra->insertWidget(1, Gauge1, 1);
-    }
+    criaAguarde(QStringLiteral("Aguarde ..."));
     connect(ckbProdutosAlteracaoEstoquePreco, &QCheckBox::toggled, this, [this] { ckbProdutosAlteracaoEstoquePrecoClick(); });
     connect(btnConfirmar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnConfirmarClick(); }); });
     setTabOrder(ckbProdutoLojaVirtual, ckbProdutosAlteracaoEstoquePreco);
@@ -114,24 +105,12 @@ QString TfrmExportarProdutosLojaVirtual::btnConfirmarClick()
     o.mascaraValor = shared::displayMasks().sMascaraValor;
     o.mascaraQuantidade = shared::displayMasks().sMascaraQuantidade;
 
-    struct Esconde {
-        TfrmExportarProdutosLojaVirtual* f;
-        ~Esconde()
-        {
-            f->Gauge1->setValue(f->Gauge1->maximum());
-            f->Gauge1->hide();
-            f->lblAguarde->hide();
-        }
-    } esconde{this};
+    const Aguardando esconde(this);
     const QString caminho = integrations::ExportaProdutosLojaVirtual(
         shared::mainConnection().IBTransaction, o,
         [this](int total) {
             iQtdeRegistros = total;
-            lblAguarde->show();
-            lblAguarde->repaint();
-            Gauge1->setRange(0, total + 3);
-            Gauge1->setValue(2);
-            Gauge1->show();
+            exibeAguarde(total + 3, 2);
         },
         [this](int feitos) {
             Gauge1->setValue(feitos + 2);

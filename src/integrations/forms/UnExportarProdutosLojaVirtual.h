@@ -23,8 +23,6 @@ public:
     QDateEdit* dtInicial = nullptr;
     QLabel* Label4 = nullptr;
     QLineEdit* mskNomeArquivo = nullptr;
-    QLabel* lblAguarde = nullptr;
-    QProgressBar* Gauge1 = nullptr;
     int iQtdeRegistros = 0;
 
     // The workbook written, or empty when the run was refused.

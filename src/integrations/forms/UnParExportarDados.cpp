@@ -70,16 +70,7 @@ TfrmParExportarDados::TfrmParExportarDados(QWidget* parent) : TfrmParametroRelat
     layout->addStretch(1);
 
     btnConfirmar->setText(QStringLiteral("&Exportar"));
-    lblAguarde = new QLabel(QStringLiteral("Aguarde ..."), Panel1);
-    lblAguarde->setObjectName(QStringLiteral("lblAguarde"));
-    Gauge1 = new QProgressBar(Panel1);
-    Gauge1->setObjectName(QStringLiteral("Gauge1"));
-    lblAguarde->hide();
-    Gauge1->hide();
-    if (auto* barra = qobject_cast<QBoxLayout*>(Panel1->layout()->itemAt(1)->layout())) {
-        barra->insertWidget(0, lblAguarde);
-        barra->insertWidget(1, Gauge1, 1);
-    }
+    criaAguarde(QStringLiteral("Aguarde ..."));
     connect(btnConfirmar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnConfirmarClick(); }); });
     setTabOrder(chkExportarApenasDocContab, btnConfirmar);
     resize(520, 330);
@@ -121,21 +112,16 @@ void TfrmParExportarDados::btnConfirmarClick()
             f->executando_ = false;
             f->btnConfirmar->setEnabled(true);
             f->btnFechar->setEnabled(true);
-            f->lblAguarde->hide();
-            f->Gauge1->setValue(0);
-            f->Gauge1->hide();
         }
     } fim{this};
+    const Aguardando esconde(this);
     executando_ = true;
     btnConfirmar->setEnabled(false);
     btnFechar->setEnabled(false);
     for (int i = 0; i < 4; ++i)
         contador(i)->setText(QString::fromUtf8(kTitulosContadorDiario[i]) + QStringLiteral(" - 0"));
     lblPastaTransferencia->clear();
-    lblAguarde->show();
-    Gauge1->setRange(0, 0);
-    Gauge1->show();
-    QApplication::processEvents();
+    exibeAguarde(0);
 
     integrations::FiltroExportacao filtro;
     filtro.inicio = dDataParametro;

@@ -27,8 +27,6 @@ public:
     QLabel* lblOperacaoComercial = nullptr;
     QLabel* lblProdutoOperacaoComercial = nullptr;
     QLabel* lblFinanceiro = nullptr;
-    QLabel* lblAguarde = nullptr;
-    QProgressBar* Gauge1 = nullptr;
 
     // The window start: the mark, or 01/01/1901. Kept while the form stays
     // open, as the next run's start.

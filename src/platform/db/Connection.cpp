@@ -475,6 +475,7 @@ void Transaction::start()
     fb::check(status);
     handle_ = t;
     written_ = false;
+    scratch_ = false;
 }
 
 ITransaction* Transaction::handle()
@@ -502,6 +503,7 @@ void Transaction::commit()
     fb::check(status);
     handle_ = nullptr;
     written_ = false;
+    scratch_ = false;
     ++generation_;
 }
 
@@ -526,6 +528,7 @@ void Transaction::commitRetaining()
     handle_->commitRetaining(status.get());
     fb::check(status);
     written_ = false;
+    scratch_ = false;
     ++generation_;
 }
 
@@ -553,6 +556,7 @@ void Transaction::rollback()
     handle_->rollback(status.get());
     ++generation_;
     written_ = false;
+    scratch_ = false;
     if (status.failed()) {
         // A rollback that fails (connection lost) still ends our use of it.
         handle_->release();
@@ -570,6 +574,7 @@ void Transaction::rollbackRetaining()
     handle_->rollbackRetaining(status.get());
     fb::check(status);
     written_ = false;
+    scratch_ = false;
     ++generation_;
 }
 
@@ -602,6 +607,7 @@ void Transaction::forgetHandle()
     }
     handle_ = nullptr;
     written_ = false;
+    scratch_ = false;
 }
 
 // ---------------------------------------------------------------------------

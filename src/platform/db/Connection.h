@@ -98,8 +98,16 @@ public:
     // an autonomous transaction, or a call of one that writes), read from
     // the catalogue once per attachment by the queries (Query::open) and
     // forgotten when a statement of this attachment changes the metadata or
-    // it detaches. Names as the catalogue keeps them.
-    std::optional<std::set<QString>>& writingRoutines() { return writingRoutines_; }
+    // it detaches. Names as the catalogue keeps them. Among them, `scratch`
+    // holds those whose only writes go into the transaction's own temporary
+    // tables (global temporary tables "on commit delete rows"), directly or
+    // through the routines they call: rows that go with the transaction's
+    // end, so nothing there is work to keep.
+    struct RoutineWrites {
+        std::set<QString> writing;
+        std::set<QString> scratch;
+    };
+    std::optional<RoutineWrites>& writingRoutines() { return writingRoutines_; }
 
     // Whether the engine reads a read committed statement in a snapshot of
     // its own (read consistency, the default from Firebird 4 on, whose
@@ -143,7 +151,7 @@ private:
     std::vector<Transaction*> transactions_;
     std::vector<Query*> queries_;
     std::map<QString, std::map<QString, QString>> declaredTypes_;
-    std::optional<std::set<QString>> writingRoutines_;
+    std::optional<RoutineWrites> writingRoutines_;
     int odsVersion_ = 0;
     bool readConsistency_ = false;
     std::unique_ptr<Transaction> reader_;  // last: it unhooks itself from transactions_
@@ -223,12 +231,18 @@ public:
     // only, as it would on the attachment's reader.
     bool nothingOfItsOwnToShow() const
     {
-        return !written_ && holds_ == 0 && !readOnlySnapshot_ && !readOnlyCommitted_;
+        return !written_ && !scratch_ && holds_ == 0 && !readOnlySnapshot_ && !readOnlyCommitted_;
     }
 
     // Bookkeeping of the layer: a statement that writes, and a savepoint or
     // unit of work that is in progress on this transaction.
     void markWritten() { written_ = true; }
+    // Rows written only into the transaction's own temporary tables (a
+    // select from a routine that writes nowhere else): no work to keep, so
+    // the transaction is still idle and ends between actions, taking those
+    // rows with it, and the routine's next run starts from none; until then
+    // its results read on it, never on the reader, so they see those rows.
+    void markScratch() { scratch_ = true; }
     void hold() { ++holds_; }
     void unhold() { holds_ = holds_ > 0 ? holds_ - 1 : 0; }
 
@@ -251,6 +265,7 @@ private:
     bool readOnlySnapshot_ = false;
     bool readOnlyCommitted_ = false;
     bool written_ = false;
+    bool scratch_ = false;
     int holds_ = 0;
 };
 

@@ -216,21 +216,40 @@ SelectWords selectWords(const QString& sql)
     return r;
 }
 
-// A routine's source that writes in the transaction it runs in, or may:
-// a write, a lock, a statement built at run time, an autonomous transaction.
-bool sourceWrites(const QString& source)
+// What a routine's source writes in the transaction it runs in, or may: a
+// write, a lock, a statement built at run time, an autonomous transaction
+// are work, unless every write is an insert, update, delete or merge of one
+// of the transaction's own temporary tables (`scratchTables`), which is
+// scratch. A write whose table cannot be told counts as work.
+enum class SourceWrites { Nothing, Scratch, Work };
+
+SourceWrites sourceWrites(const QString& source, const std::set<QString>& scratchTables)
 {
     const std::vector<QString> w = sqlWords(source);
+    const auto at = [&](size_t i) { return i < w.size() ? w[i] : QString(); };
+    SourceWrites found = SourceWrites::Nothing;
     for (size_t i = 0; i < w.size(); ++i) {
         const QString& x = w[i];
-        const QString next = i + 1 < w.size() ? w[i + 1] : QString();
-        if (x == QLatin1String("INSERT") || x == QLatin1String("UPDATE") || x == QLatin1String("DELETE")
-            || x == QLatin1String("MERGE") || x == QLatin1String("AUTONOMOUS")
-            || (x == QLatin1String("WITH") && next == QLatin1String("LOCK"))
+        const QString next = at(i + 1);
+        if (x == QLatin1String("AUTONOMOUS") || (x == QLatin1String("WITH") && next == QLatin1String("LOCK"))
             || (x == QLatin1String("EXECUTE") && next == QLatin1String("STATEMENT")))
-            return true;
+            return SourceWrites::Work;
+        if (x != QLatin1String("INSERT") && x != QLatin1String("UPDATE") && x != QLatin1String("DELETE")
+            && x != QLatin1String("MERGE"))
+            continue;
+        // The table written: INSERT INTO t, UPDATE OR INSERT INTO t, UPDATE t,
+        // DELETE FROM t, MERGE INTO t.
+        size_t j = i + 1;
+        if (x == QLatin1String("UPDATE") && at(j) == QLatin1String("OR") && at(j + 1) == QLatin1String("INSERT"))
+            j += 2;
+        if (at(j) == QLatin1String("INTO") || at(j) == QLatin1String("FROM"))
+            ++j;
+        if (!scratchTables.contains(at(j)))
+            return SourceWrites::Work;
+        found = SourceWrites::Scratch;
+        i = j;
     }
-    return false;
+    return found;
 }
 
 // A statement of metadata that creates, changes or drops a routine (the
@@ -833,52 +852,66 @@ void Query::open()
     beforeOpen();
     prepare();
     Transaction* tr = transaction();
-    const bool writes = statementWrites();
+    const Writes writes = statementWrites();
     // A dataset's result is read on the attachment's reader when its own
     // transaction has nothing uncommitted to show it: the result then
     // outlives the commits of the work around it, and ending that work
     // reads no rows the grid never shows. A statement that turns out to
     // write though nothing told (a routine created by another attachment
     // since the catalogue was read) runs again on the transaction itself.
-    const bool aparte = readsApart_ && !forwardOnly_ && !writes && tr->database() == database_
+    const bool aparte = readsApart_ && !forwardOnly_ && writes == Writes::Nothing && tr->database() == database_
                         && tr->nothingOfItsOwnToShow();
     try {
         openOn(aparte ? &database_->readerTransaction() : tr, writes);
     } catch (const DatabaseError& e) {
         if (!aparte || e.gdsCode() != isc_read_only_trans)
             throw;
-        openOn(tr, true);
+        openOn(tr, Writes::Work);
     }
 }
 
-bool Query::statementWrites()
+Query::Writes Query::statementWrites()
 {
-    if (prepared_->type != isc_info_sql_stmt_select)
-        return true;
-    return prepared_->words.locks || (!bookkeeping_ && readsWritingRoutine(prepared_->words.names));
+    if (prepared_->type != isc_info_sql_stmt_select || prepared_->words.locks)
+        return Writes::Work;
+    return bookkeeping_ ? Writes::Nothing : routinesWrite(prepared_->words.names);
 }
 
-bool Query::readsWritingRoutine(const std::vector<QString>& names)
+Query::Writes Query::routinesWrite(const std::vector<QString>& names)
 {
     if (names.empty())
-        return false;
-    std::optional<std::set<QString>>& known = database_->writingRoutines();
+        return Writes::Nothing;
+    std::optional<Database::RoutineWrites>& known = database_->writingRoutines();
     if (!known)
         known = loadWritingRoutines(database_, transaction());
-    return std::any_of(names.begin(), names.end(), [&](const QString& n) { return known->contains(n); });
+    Writes writes = Writes::Nothing;
+    for (const QString& n : names) {
+        if (!known->writing.contains(n))
+            continue;
+        if (!known->scratch.contains(n))
+            return Writes::Work;
+        writes = Writes::Scratch;
+    }
+    return writes;
 }
 
 // Read on the query's own transaction, which sees the routines it created
 // itself. A catalogue that cannot be read (a server without these columns)
 // leaves the list empty: the reader's refusal still sends a write back to
 // the transaction it belongs to.
-std::set<QString> Query::loadWritingRoutines(Database* database, Transaction* transaction)
+Database::RoutineWrites Query::loadWritingRoutines(Database* database, Transaction* transaction)
 {
     std::set<QString> writing;
+    std::set<QString> work;  // the writing routines whose writes are not all scratch
     std::map<QString, std::vector<QString>> calledBy;  // routine -> the routines that call it
     try {
         Query q(database, transaction);
         q.bookkeeping_ = true;
+        // The transaction's own temporary tables: their rows go at its end.
+        std::set<QString> scratchTables;
+        q.setSql(QStringLiteral("select trim(RDB$RELATION_NAME) from RDB$RELATIONS where RDB$RELATION_TYPE = 5"));
+        for (q.open(); !q.eof(); q.next())
+            scratchTables.insert(q.field(0).asString());
         q.setSql(QStringLiteral(
             "select trim(RDB$PROCEDURE_NAME), RDB$PROCEDURE_SOURCE, 1 from RDB$PROCEDURES"
             " where coalesce(RDB$SYSTEM_FLAG, 0) = 0 and RDB$PACKAGE_NAME is null"
@@ -889,8 +922,13 @@ std::set<QString> Query::loadWritingRoutines(Database* database, Transaction* tr
             // without one is an external library's, which cannot reach the
             // database.
             const bool procedure = q.field(2).asInteger() == 1;
-            if (q.field(1).isNull() ? procedure : sourceWrites(q.field(1).asString()))
+            const SourceWrites w = q.field(1).isNull()
+                ? (procedure ? SourceWrites::Work : SourceWrites::Nothing)
+                : sourceWrites(q.field(1).asString(), scratchTables);
+            if (w != SourceWrites::Nothing)
                 writing.insert(q.field(0).asString());
+            if (w == SourceWrites::Work)
+                work.insert(q.field(0).asString());
         }
         q.setSql(QStringLiteral(
             "select trim(RDB$DEPENDENT_NAME), trim(RDB$DEPENDED_ON_NAME) from RDB$DEPENDENCIES"
@@ -901,19 +939,29 @@ std::set<QString> Query::loadWritingRoutines(Database* database, Transaction* tr
         qWarning().noquote() << "The routines that write could not be read from the catalogue:" << e.message();
         return {};
     }
-    // A routine that calls one that writes writes too.
-    std::vector<QString> pending(writing.begin(), writing.end());
-    while (!pending.empty()) {
-        const QString called = pending.back();
-        pending.pop_back();
-        for (const QString& caller : calledBy[called])
-            if (writing.insert(caller).second)
-                pending.push_back(caller);
-    }
-    return writing;
+    // A routine that calls one that writes writes too, and does work when
+    // the one it calls does.
+    const auto propagate = [&](std::set<QString>& set) {
+        std::vector<QString> pending(set.begin(), set.end());
+        while (!pending.empty()) {
+            const QString called = pending.back();
+            pending.pop_back();
+            for (const QString& caller : calledBy[called])
+                if (set.insert(caller).second)
+                    pending.push_back(caller);
+        }
+    };
+    propagate(writing);
+    propagate(work);
+    Database::RoutineWrites r;
+    r.writing = std::move(writing);
+    for (const QString& n : r.writing)
+        if (!work.contains(n))
+            r.scratch.insert(n);
+    return r;
 }
 
-void Query::openOn(Transaction* tr, bool writes)
+void Query::openOn(Transaction* tr, Writes writes)
 {
     fb::Status status;
     IAttachment* att = database_->handle();
@@ -957,8 +1005,10 @@ void Query::openOn(Transaction* tr, bool writes)
         if (planRecorder)
             recordPlan();
     }
-    if (writes)
+    if (writes == Writes::Work)
         tr->markWritten();
+    else if (writes == Writes::Scratch)
+        tr->markScratch();
     if (prepared_->type == isc_info_sql_stmt_select || prepared_->type == isc_info_sql_stmt_select_for_upd) {
         cursor_ = prepared_->statement->openCursor(status.get(), tra, in.meta, in.buffer.data(), out, 0);
         status.check();

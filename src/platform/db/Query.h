@@ -164,7 +164,10 @@ public:
     // it has a lock clause ("with lock"), or when it reads from a procedure
     // or calls a function that writes (Database::writingRoutines): it runs
     // on the query's own transaction, never on the reader, and marks that
-    // transaction as holding work, so it is not ended as idle.
+    // transaction as holding work, so it is not ended as idle. A select whose
+    // routines write only into the transaction's own temporary tables runs
+    // there too, but leaves it idle (Transaction::markScratch): it ends with
+    // the action, and the routine's next run finds its tables empty.
     void open();
     void close();
     bool isOpen() const { return open_; }
@@ -278,10 +281,13 @@ private:
     friend class StatementReuse;
 
     void prepare();
-    void openOn(Transaction* tr, bool writes);
-    bool statementWrites();
-    bool readsWritingRoutine(const std::vector<QString>& names);
-    static std::set<QString> loadWritingRoutines(Database* database, Transaction* transaction);
+    // What a statement's run writes: nothing, only rows of the transaction's
+    // own temporary tables (through the routines it reads from), or work.
+    enum class Writes { Nothing, Scratch, Work };
+    void openOn(Transaction* tr, Writes writes);
+    Writes statementWrites();
+    Writes routinesWrite(const std::vector<QString>& names);
+    static Database::RoutineWrites loadWritingRoutines(Database* database, Transaction* transaction);
     // Frees the prepared statement, or leaves it to a StatementReuse of the
     // database.
     void letGoPrepared();

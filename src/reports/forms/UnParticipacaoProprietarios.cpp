@@ -34,16 +34,7 @@ TfrmAtualizaParticipacaoProprietario::TfrmAtualizaParticipacaoProprietario(QWidg
     layout->addLayout(form);
     layout->addStretch(1);
 
-    lblAguarde = new QLabel(QStringLiteral("Aguarde..."), Panel1);
-    lblAguarde->setObjectName(QStringLiteral("lblAguarde"));
-    Gauge1 = new QProgressBar(Panel1);
-    Gauge1->setObjectName(QStringLiteral("Gauge1"));
-    lblAguarde->hide();
-    Gauge1->hide();
-    if (auto* linha = qobject_cast<QBoxLayout*>(Panel1->layout()->itemAt(1)->layout())) {
-        linha->insertWidget(0, lblAguarde);
-        linha->insertWidget(1, Gauge1, 1);
-    }
+    criaAguarde();
     connect(btnConfirmar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnConfirmarClick(); }); });
     resize(460, 160);
 }
@@ -70,29 +61,14 @@ void TfrmAtualizaParticipacaoProprietario::btnConfirmarClick()
         mskMes->setFocus();
         return;
     }
-    lblAguarde->show();
-    Gauge1->setValue(0);
-    Gauge1->show();
-    struct Esconde {
-        TfrmAtualizaParticipacaoProprietario* f;
-        ~Esconde()
-        {
-            f->Gauge1->setValue(0);
-            f->Gauge1->hide();
-            f->lblAguarde->hide();
-        }
-    };
     part::ResultadoAtualizacao r;
     {
-        Esconde esconde{this};
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        const Aguardando esconde = mostraAguarde();
         try {
             r = part::AtualizaParticipacaoProprietarios(shared::mainConnection().IBDezeridi, inicial, final,
                                                         [this](int feitos, int total) {
-                                                            Gauge1->setMaximum(total);
-                                                            Gauge1->setValue(feitos);
                                                             if (feitos % 200 == 0 || feitos == total)
-                                                                QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                                                                progressoAguarde(feitos, total);
                                                         });
         } catch (const std::exception& e) {
             platform::ui::showWarning(QStringLiteral("Ocorreram problemas no processamento.\n%1").arg(QString::fromUtf8(e.what())));

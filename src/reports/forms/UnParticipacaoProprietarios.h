@@ -14,8 +14,6 @@ public:
     explicit TfrmAtualizaParticipacaoProprietario(QWidget* parent = nullptr);
 
     QLineEdit* mskMes = nullptr;
-    QLabel* lblAguarde = nullptr;
-    QProgressBar* Gauge1 = nullptr;
 
     void btnConfirmarClick();
 

@@ -76,16 +76,7 @@ TfrmPlanilhaPagamentoRoyalties::TfrmPlanilhaPagamentoRoyalties(QWidget* parent) 
     layout->addLayout(form);
     layout->addStretch(1);
 
-    lblAguarde = new QLabel(QStringLiteral("Aguarde..."), Panel1);
-    lblAguarde->setObjectName(QStringLiteral("lblAguarde"));
-    Gauge1 = new QProgressBar(Panel1);
-    Gauge1->setObjectName(QStringLiteral("Gauge1"));
-    lblAguarde->hide();
-    Gauge1->hide();
-    if (auto* linha = qobject_cast<QBoxLayout*>(Panel1->layout()->itemAt(1)->layout())) {
-        linha->insertWidget(0, lblAguarde);
-        linha->insertWidget(1, Gauge1, 1);
-    }
+    criaAguarde();
     btnConfirmar->setText(QStringLiteral("&Gerar Planilhas"));
     btnConfirmar->setMinimumWidth(120);
     connect(btnConfirmar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnConfirmarClick(); }); });
@@ -135,24 +126,12 @@ void TfrmPlanilhaPagamentoRoyalties::btnConfirmarClick()
     filtro.cotacao = Decimal::parseBrazilian(ceCotacao->text().trimmed()).value_or(Decimal());
     roy::ResultadoRoyalties r;
     {
-        lblAguarde->show();
-        Gauge1->setValue(0);
-        Gauge1->show();
-        struct Esconde {
-            TfrmPlanilhaPagamentoRoyalties* f;
-            ~Esconde()
-            {
-                f->Gauge1->hide();
-                f->lblAguarde->hide();
-            }
-        } esconde{this};
+        const Aguardando esconde = mostraAguarde();
         platform::db::Transaction tr(&shared::mainConnection().IBDezeridi, platform::db::Transaction::EndAction::Rollback);
         tr.start();
         r = roy::GeraPlanilhasRoyalties(tr, filtro, platform::programFolder(), shared::displayMasks().sMascaraQuantidade,
                                         [this](int feitos, int total) {
-                                            Gauge1->setMaximum(total);
-                                            Gauge1->setValue(feitos);
-                                            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                                            progressoAguarde(feitos, total);
                                         });
         tr.rollback();
     }

@@ -21,8 +21,6 @@ public:
     QComboBox* lkProprietario = nullptr;
     QComboBox* lkProduto = nullptr;
     QLineEdit* ceCotacao = nullptr;
-    QLabel* lblAguarde = nullptr;
-    QProgressBar* Gauge1 = nullptr;
 
     void btnConfirmarClick();
     // False (the user told, the focus on the rate) when the rate is 0.

@@ -220,18 +220,11 @@ TfrmParRelResultadoVendaProduto::TfrmParRelResultadoVendaProduto(QWidget* parent
     v2->addStretch(1);
     PageControl1->addTab(pagina2, QStringLiteral("2. Colunas da Planilha"));
 
-    lblAguarde = new QLabel(QStringLiteral("Aguarde"), Panel1);
-    lblAguarde->setObjectName(QStringLiteral("lblAguarde"));
-    lblAguarde->hide();
-    Gauge1 = new QProgressBar(Panel1);
-    Gauge1->setObjectName(QStringLiteral("Gauge1"));
-    Gauge1->hide();
+    criaAguarde(QStringLiteral("Aguarde"));
     btnAbrirPasta = new QPushButton(QStringLiteral("&Abrir Pasta"), Panel1);
     btnAbrirPasta->setObjectName(QStringLiteral("btnAbrirPasta"));
     if (QLayoutItem* item = Panel1->layout()->itemAt(1); item && qobject_cast<QBoxLayout*>(item->layout())) {
         auto* barra = qobject_cast<QBoxLayout*>(item->layout());
-        barra->insertWidget(0, lblAguarde);
-        barra->insertWidget(1, Gauge1);
         barra->insertWidget(barra->indexOf(btnFechar), btnAbrirPasta);
     }
 
@@ -398,21 +391,15 @@ QString TfrmParRelResultadoVendaProduto::btnConfirmarClick()
     o.dataFinal = dtFinal->date();
     o.mascaraQuantidade = shared::displayMasks().sMascaraQuantidade;
     o.mascaraValor = shared::displayMasks().sMascaraValor;
-    Gauge1->setRange(0, int(itens.size()) + 1);
-    Gauge1->setValue(0);
-    lblAguarde->show();
-    Gauge1->show();
-    lblAguarde->repaint();
-    try {
-        res::GravaPlanilhaResultadoVenda(tr, caminho, itens, o, [this] { Gauge1->setValue(Gauge1->value() + 1); });
-    } catch (const std::exception& e) {
-        lblAguarde->hide();
-        Gauge1->hide();
-        platform::ui::refuse(QStringLiteral("O sistema não conseguiu criar o Arquivo, verifique se existe o\nprograma Excel instalado nesta maquina.")
-                             + QStringLiteral("\n\n") + QString::fromUtf8(e.what()));
+    {
+        const Aguardando esconde = mostraAguarde(int(itens.size()) + 1);
+        try {
+            res::GravaPlanilhaResultadoVenda(tr, caminho, itens, o, [this] { Gauge1->setValue(Gauge1->value() + 1); });
+        } catch (const std::exception& e) {
+            platform::ui::refuse(QStringLiteral("O sistema não conseguiu criar o Arquivo, verifique se existe o\nprograma Excel instalado nesta maquina.")
+                                 + QStringLiteral("\n\n") + QString::fromUtf8(e.what()));
+        }
     }
-    lblAguarde->hide();
-    Gauge1->hide();
     shared::openWorkbook(caminho);
     return caminho;
 }

@@ -51,8 +51,6 @@ public:
     QPushButton* btnMarcarTodos = nullptr;
     QPushButton* btnDesmarcarTodos = nullptr;
     QPushButton* btnAbrirPasta = nullptr;
-    QProgressBar* Gauge1 = nullptr;
-    QLabel* lblAguarde = nullptr;
 
     // The workbook written, empty when the generation stopped.
     QString btnConfirmarClick();

@@ -11,6 +11,8 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QApplication>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QVBoxLayout>
@@ -37,6 +39,7 @@ TfrmParametroPadrao::TfrmParametroPadrao(Tipo tipo, QWidget* parent) : TfrmFormP
     Bevel1->setFrameShadow(QFrame::Sunken);
     painel->addWidget(Bevel1);
     auto* botoes = new QHBoxLayout;
+    linhaBotoes_ = botoes;
     botoes->addStretch(1);
     btnConfirmar = new QPushButton(relatorio ? QStringLiteral("&Imprimir") : QStringLiteral("&Processar"), Panel1);
     btnConfirmar->setObjectName(QStringLiteral("btnConfirmar"));
@@ -54,6 +57,49 @@ TfrmParametroPadrao::TfrmParametroPadrao(Tipo tipo, QWidget* parent) : TfrmFormP
 }
 
 void TfrmParametroPadrao::btnFecharClick() { janela()->close(); }
+
+void TfrmParametroPadrao::criaAguarde(const QString& texto)
+{
+    lblAguarde = new QLabel(texto, Panel1);
+    lblAguarde->setObjectName(QStringLiteral("lblAguarde"));
+    Gauge1 = new QProgressBar(Panel1);
+    Gauge1->setObjectName(QStringLiteral("Gauge1"));
+    lblAguarde->hide();
+    Gauge1->hide();
+    linhaBotoes_->insertWidget(0, lblAguarde);
+    linhaBotoes_->insertWidget(1, Gauge1, 1);
+}
+
+TfrmParametroPadrao::Aguardando TfrmParametroPadrao::mostraAguarde(int maximo, int valor)
+{
+    exibeAguarde(maximo, valor);
+    return Aguardando(this);
+}
+
+void TfrmParametroPadrao::exibeAguarde(int maximo, int valor)
+{
+    lblAguarde->show();
+    Gauge1->show();
+    Gauge1->setRange(0, maximo);
+    Gauge1->setValue(valor);
+    lblAguarde->repaint();
+    Gauge1->repaint();
+}
+
+void TfrmParametroPadrao::progressoAguarde(int feitos, int total)
+{
+    Gauge1->setRange(0, std::max(1, total));
+    Gauge1->setValue(std::min(feitos, std::max(1, total)));
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+TfrmParametroPadrao::Aguardando::~Aguardando()
+{
+    if (!form_)
+        return;
+    form_->Gauge1->hide();
+    form_->lblAguarde->hide();
+}
 
 void TfrmParametroPadrao::FormShow()
 {

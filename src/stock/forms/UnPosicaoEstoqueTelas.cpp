@@ -283,17 +283,9 @@ TfrmParRelPosicaoEstoque::TfrmParRelPosicaoEstoque(QWidget* parent) : TfrmParame
     connect(btnConfirmar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { ExecutaRelatorio(); }); });
     btnGerarPlanilha = new QPushButton(QStringLiteral("&Gerar Planilha"), Panel1);
     btnGerarPlanilha->setObjectName(QStringLiteral("btnGerarPlanilha"));
-    lblAguarde = new QLabel(QStringLiteral("Aguarde..."), Panel1);
-    lblAguarde->setObjectName(QStringLiteral("lblAguarde"));
-    Gauge1 = new QProgressBar(Panel1);
-    Gauge1->setObjectName(QStringLiteral("Gauge1"));
-    lblAguarde->hide();
-    Gauge1->hide();
-    if (auto* botoes = qobject_cast<QBoxLayout*>(Panel1->layout()->itemAt(1)->layout())) {
-        botoes->insertWidget(0, lblAguarde);
-        botoes->insertWidget(1, Gauge1, 1);
+    criaAguarde();
+    if (auto* botoes = qobject_cast<QBoxLayout*>(Panel1->layout()->itemAt(1)->layout()))
         botoes->insertWidget(botoes->indexOf(btnConfirmar), btnGerarPlanilha);
-    }
     setTabOrder(mskNomeArquivo, btnGerarPlanilha);
     setTabOrder(btnGerarPlanilha, btnConfirmar);
     connect(btnGerarPlanilha, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { ExportaPlanilha(); }); });
@@ -384,21 +376,10 @@ QString TfrmParRelPosicaoEstoque::ExportaPlanilha()
     int linhas = 0;
     // "Aguarde..." and the gauge while the workbook is written, a step a
     // product, hidden however the writing ends.
-    struct Aguarde {
-        TfrmParRelPosicaoEstoque* f;
-        ~Aguarde()
-        {
-            f->lblAguarde->hide();
-            f->Gauge1->hide();
-        }
-    };
     try {
-        const Aguarde aguarde{this};
-        lblAguarde->show();
-        Gauge1->show();
-        Gauge1->setValue(0);
+        const Aguardando aguarde = mostraAguarde();
         linhas = stock::GeraPlanilhaPosicaoEstoque(parametros(), caminho, [this](int linha, int total) {
-            Gauge1->setMaximum(total);
+            Gauge1->setRange(0, std::max(1, total));
             Gauge1->setValue(linha);
             lblAguarde->repaint();
             Gauge1->repaint();

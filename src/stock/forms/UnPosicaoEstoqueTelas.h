@@ -55,8 +55,6 @@ public:
     QLineEdit* mskNomeArquivo = nullptr;
     QPushButton* btnGerarPlanilha = nullptr;  // "&Gerar Planilha"
     // "Aguarde..." and the gauge, shown while the workbook is written.
-    QLabel* lblAguarde = nullptr;
-    QProgressBar* Gauge1 = nullptr;
 
     stock::ParametrosPosicaoEstoque parametros() const;
     // Recalculates, reads the position and previews it; the layout is

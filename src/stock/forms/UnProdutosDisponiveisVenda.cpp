@@ -166,18 +166,9 @@ TfrmParRelProdutosDisponiveisVenda::TfrmParRelProdutosDisponiveisVenda(QWidget* 
     g->addWidget(MaskEdit1, 6, 1);
     btnGerarExcel = new QPushButton(QStringLiteral("&Gerar Planilha"), Panel1);
     btnGerarExcel->setObjectName(QStringLiteral("btnGerarExcel"));
-    lblAguarde = new QLabel(QStringLiteral("Aguarde ..."), Panel1);
-    lblAguarde->setObjectName(QStringLiteral("lblAguarde"));
-    Gauge1 = new QProgressBar(Panel1);
-    Gauge1->setObjectName(QStringLiteral("Gauge1"));
-    Gauge1->setMinimum(0);
-    lblAguarde->hide();
-    Gauge1->hide();
-    if (auto* botoes = qobject_cast<QBoxLayout*>(Panel1->layout()->itemAt(1)->layout())) {
-        botoes->insertWidget(0, lblAguarde);
-        botoes->insertWidget(1, Gauge1, 1);
+    criaAguarde(QStringLiteral("Aguarde ..."));
+    if (auto* botoes = qobject_cast<QBoxLayout*>(Panel1->layout()->itemAt(1)->layout()))
         botoes->insertWidget(botoes->indexOf(btnConfirmar), btnGerarExcel);
-    }
     setTabOrder(MaskEdit1, btnGerarExcel);
     setTabOrder(btnGerarExcel, btnConfirmar);
     connect(btnConfirmar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnConfirmarClick(); }); });
@@ -236,21 +227,8 @@ QString TfrmParRelProdutosDisponiveisVenda::btnGerarExcelClick()
     const QList<stock::LinhaDisponivelVenda> linhas = stock::ProdutosDisponiveisVendaAtualizado(parametros());
     // "Aguarde ..." and the gauge while the rows are written, hidden however
     // the writing ends.
-    struct Aguarde {
-        TfrmParRelProdutosDisponiveisVenda* f;
-        ~Aguarde()
-        {
-            f->Gauge1->setValue(f->Gauge1->maximum());
-            f->lblAguarde->hide();
-            f->Gauge1->hide();
-        }
-    };
     try {
-        lblAguarde->show();
-        Gauge1->show();
-        Gauge1->setMaximum(std::max<int>(1, int(linhas.size())));
-        Gauge1->setValue(0);
-        const Aguarde aguarde{this};
+        const Aguardando aguarde = mostraAguarde(std::max<int>(1, int(linhas.size())));
         platform::workbook::Writer w(caminho);
         stock::PlanilhaDisponiveisVenda(linhas, CheckBox1->isChecked(), CheckBox2->isChecked(), mascaraDisponiveis(),
                                         [this] {

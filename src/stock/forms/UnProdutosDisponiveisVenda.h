@@ -36,8 +36,6 @@ public:
     QLineEdit* MaskEdit1 = nullptr;
     QPushButton* btnGerarExcel = nullptr;
     // Shown while the workbook is written.
-    QLabel* lblAguarde = nullptr;
-    QProgressBar* Gauge1 = nullptr;
 
     stock::ParametrosDisponiveisVenda parametros() const;
     TfrmRelProdutosDisponiveisVenda* btnConfirmarClick();

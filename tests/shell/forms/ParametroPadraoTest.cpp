@@ -5,6 +5,9 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <stdexcept>
 
 #include <QFile>
 #include <QMdiArea>
@@ -51,6 +54,50 @@ protected:
 
     Direitos direitos{databasePath()};
 };
+
+// A run of a processing dialog: "Aguarde..." and its gauge on the bottom
+// line, before the buttons, shown while the run lasts and hidden as it
+// ends, a failure included.
+class ProcessamentoComAguarde : public TfrmParametroProcessamento {
+public:
+    ProcessamentoComAguarde() { criaAguarde(); }
+    void executa(int passos, bool falha)
+    {
+        const Aguardando aguardando = mostraAguarde(passos);
+        for (int i = 1; i <= passos; ++i) {
+            progressoAguarde(i, passos);
+            vistos << QStringLiteral("%1/%2%3").arg(Gauge1->value()).arg(Gauge1->maximum())
+                          .arg(lblAguarde->isVisible() && Gauge1->isVisible() ? QString() : QStringLiteral(" oculto"));
+        }
+        if (falha)
+            throw std::runtime_error("falhou");
+    }
+    QStringList vistos;
+};
+
+TEST_F(ParametroPadraoTest, AguardeShowsWhileARunLastsAndHidesHoweverItEnds)
+{
+    ProcessamentoComAguarde tela;
+    tela.show();
+    ASSERT_NE(tela.lblAguarde, nullptr);
+    EXPECT_EQ(tela.lblAguarde->text(), QStringLiteral("Aguarde..."));
+    EXPECT_FALSE(tela.lblAguarde->isVisible());
+    EXPECT_FALSE(tela.Gauge1->isVisible());
+    // On the buttons' line, to their left.
+    EXPECT_LT(tela.Gauge1->geometry().right(), tela.btnConfirmar->geometry().left() + 1);
+    EXPECT_EQ(tela.lblAguarde->parentWidget(), tela.Panel1);
+
+    tela.executa(3, false);
+    EXPECT_EQ(tela.vistos, QStringList({"1/3", "2/3", "3/3"}));
+    EXPECT_FALSE(tela.lblAguarde->isVisible());
+    EXPECT_FALSE(tela.Gauge1->isVisible());
+
+    tela.vistos.clear();
+    EXPECT_THROW(tela.executa(2, true), std::runtime_error);
+    EXPECT_EQ(tela.vistos, QStringList({"1/2", "2/2"}));
+    EXPECT_FALSE(tela.lblAguarde->isVisible()) << "a failed run left the notice on the screen";
+    EXPECT_FALSE(tela.Gauge1->isVisible());
+}
 
 TEST_F(ParametroPadraoTest, TheTwinsDifferInCaptionAndConfirmButton)
 {
