@@ -25,6 +25,7 @@ struct ReferenciaExclusao {
     const char* coluna;
 };
 constexpr ReferenciaExclusao kReferenciasExclusao[] = {
+    {"CAD_KIT", "ID_PRODUTO"},
     {"MOV_NF_COMERCIO_SERIE", "ID_PRODUTO"},
     {"MOV_NF_COMERCIO_DESPESA", "ID_PRODUTO"},
     {"MOV_OCORRENCIA", "ID_PRODUTO"},
@@ -172,6 +173,17 @@ QStringList ProdutosEmDocumentosEmitidos(const QList<int>& ids, Transaction& tr)
             nomes << r[0].asString().trimmed();
     }
     return nomes;
+}
+
+QList<ColunaProduto> ColunasProdutoExclusao()
+{
+    QList<ColunaProduto> colunas;
+    for (const ReferenciaExclusao& r : kPonteirosExclusao)
+        colunas.append({texto(r.tabela), texto(r.coluna)});
+    for (const ReferenciaExclusao& r : kReferenciasExclusao)
+        colunas.append({texto(r.tabela), texto(r.coluna)});
+    colunas.append({QStringLiteral("CAD_PRODUTO"), QStringLiteral("ID_PRODUTO")});
+    return colunas;
 }
 
 int PassosExcluiListaProdutos()

@@ -54,6 +54,16 @@ QList<ProdutoListaExclusao> PesquisaListaProdutos(const FiltroListaProdutos& fil
 // deleted.
 QStringList ProdutosEmDocumentosEmitidos(const QList<int>& ids, platform::db::Transaction& tr);
 
+// A column that holds a product's key: table and column, in capitals.
+struct ColunaProduto {
+    QString tabela;
+    QString coluna;
+    bool operator==(const ColunaProduto&) const = default;
+};
+
+// Every column ExcluiListaProdutos clears or deletes the products' rows by.
+QList<ColunaProduto> ColunasProdutoExclusao();
+
 // The number of steps ExcluiListaProdutos reports.
 int PassosExcluiListaProdutos();
 

@@ -23,6 +23,7 @@ struct Referencia {
 
 // The references moved before the suppliers and the stock, in this order.
 constexpr Referencia kReferenciasMovimento[] = {
+    {"CAD_KIT", "ID_PRODUTO"},
     {"MOV_ARMAZENA_PRO", "ID_PRODUTO"},
     {"MOV_C_TRANSPORTE", "ID_PRODUTO"},
     {"MOV_EMBALAGEM", "ID_TP_EMBALAGEM"},
@@ -31,6 +32,7 @@ constexpr Referencia kReferenciasMovimento[] = {
     {"MOV_NF_COMERCIO_SERIE", "ID_PRODUTO"},
     {"MOV_NF_COMERCIO_DESPESA", "ID_PRODUTO"},
     {"MOV_OCORRENCIA", "ID_PRODUTO"},
+    {"MOV_PARTICIPA_NF", "ID_PRODUTO"},
 };
 
 // The registers moved after the stock.
@@ -65,6 +67,22 @@ constexpr ReferenciaChave kReferenciasChave[] = {
     {"CAD_PRODUTO_USUARIO", "ID_USUARIO"},
     {"TAB_PRODUTO_SELECIONADO", "ID_USUARIO"},
     {"MOV_DEMANDA_PRODUTO", "NO_ANO, NO_MES"},
+    {"TMP_PRODUTO_SELECIONADO_USUARIO", "ID_USUARIO"},
+    {"TMP_SINTEGRA_PRODUTO", "ID_EXECUCAO"},
+};
+
+// Rows of the removed product that are deleted, not moved: its stock
+// summaries and marks (rebuilt on the kept product), its price-table rows,
+// its assembly balance of the transaction; and the product itself.
+constexpr Referencia kExcluidosMesclagem[] = {
+    {"MOV_PRODUTO_ESTOQUE_MARCA", "ID_PRODUTO"},
+    {"CAD_PRODUTO_ESTOQUE_EMPRESA", "ID_PRODUTO"},
+    {"CAD_PRODUTO_ESTOQUE", "ID_PRODUTO"},
+    {"MOV_PRODUTO_ESTOQUE", "ID_PRODUTO"},
+    {"TAB_PRECO_TABELA", "ID_PRODUTO"},
+    {"TMP_SALDO_MONTAGEM", "ID_PRODUTO"},
+    {"TAB_PRODUTO_FORNECEDOR", "ID_PRODUTO"},
+    {"CAD_PRODUTO", "ID_PRODUTO"},
 };
 
 QString t(const char* s) { return QString::fromLatin1(s); }
@@ -107,6 +125,20 @@ QList<ProdutoLista> ListaProdutosMesclagem(bool somentePositivos)
          !r.eof(); r.next())
         out.append({r[0].asInteger(), r[1].asString().trimmed()});
     return out;
+}
+
+QList<ColunaProduto> ColunasProdutoMesclagem()
+{
+    QList<ColunaProduto> colunas;
+    for (const Referencia& r : kReferenciasMovimento)
+        colunas.append({t(r.tabela), t(r.coluna)});
+    for (const Referencia& r : kReferenciasCadastro)
+        colunas.append({t(r.tabela), t(r.coluna)});
+    for (const ReferenciaChave& r : kReferenciasChave)
+        colunas.append({t(r.tabela), QStringLiteral("ID_PRODUTO")});
+    for (const Referencia& r : kExcluidosMesclagem)
+        colunas.append({t(r.tabela), t(r.coluna)});
+    return colunas;
 }
 
 void SubstituiProduto(int excluir, int manter, const std::function<void(int)>& passo)

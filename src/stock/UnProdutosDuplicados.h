@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stock/UnExcluirListaProdutos.h"
+
 #include <QList>
 #include <QString>
 
@@ -23,8 +25,12 @@ struct ProdutoLista {
 // out the keys of 0 and below.
 QList<ProdutoLista> ListaProdutosMesclagem(bool somentePositivos);
 
+// Every column SubstituiProduto moves to the kept product or deletes the
+// removed product's rows by.
+QList<ColunaProduto> ColunasProdutoMesclagem();
+
 // The number of steps SubstituiProduto reports.
-constexpr int kPassosSubstituiProduto = 19;
+constexpr int kPassosSubstituiProduto = 23;
 
 // Moves every reference of `excluir` to `manter` and deletes `excluir`, in
 // one unit of work: a failure leaves both products as they were. Refuses a

@@ -3,6 +3,7 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "stock/UnExcluirListaProdutos.h"
+#include "stock/UnProdutosDuplicados.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,8 @@ protected:
     {
         DatabaseSuite::SetUp();
         limpa();
-        for (const char* s : {"delete from MOV_NFE", "delete from TAB_PRODUTO_FORNECEDOR", "delete from TAB_PRECO_TABELA",
+        for (const char* s : {"delete from MOV_NFE", "delete from CAD_KIT", "delete from TAB_PRODUTO_FORNECEDOR",
+                              "delete from TAB_PRECO_TABELA",
                               "delete from TAB_PRODUTO_INSUMO",
                               "update CAD_PRODUTO set ID_PRODUTO_MONTAGEM = null where ID_PRODUTO between 971 and 979",
                               "delete from CAD_PRODUTO where ID_PRODUTO between 971 and 979",
@@ -62,6 +64,8 @@ protected:
                            " values (gen_id(GEN_TAB_PRODUTO_FORNECEDOR_ID, 1), 973, 979)"));
         sql(QStringLiteral("insert into TAB_PRODUTO_INSUMO (ID_PRODUTO_INSUMO, ID_PRODUTO, ID_INSUMO, QT_UTILIZADO)"
                            " values (gen_id(GEN_TAB_PRODUTO_INSUMO_ID, 1), 976, 972, 1)"));
+        // 971 is a kit: its row points at it by a foreign key.
+        sql(QStringLiteral("insert into CAD_KIT (ID_KIT, ID_PRODUTO) values (gen_id(GEN_CAD_KIT_ID, 1), 971)"));
         commit();
         stock::RecalculaEstoqueCustoMedio(0, QDate(2025, 12, 31));
     }
@@ -108,7 +112,7 @@ TEST_F(ExcluirListaProdutosSuite, DeletesTheProductsWithEveryReferenceInOneUnit)
     EXPECT_EQ(stock::ExcluiListaProdutos({971, 972, 973}, shared::mainConnection().IBDezeridi), 3);
 
     EXPECT_EQ(restantes(), "974,975,976");
-    for (const char* t : {"MOV_NF_COMERCIO_ITEM", "MOV_PRODUTO_ESTOQUE", "MOV_PRODUTO_ESTOQUE_MARCA", "CAD_PRODUTO_ESTOQUE",
+    for (const char* t : {"CAD_KIT", "MOV_NF_COMERCIO_ITEM", "MOV_PRODUTO_ESTOQUE", "MOV_PRODUTO_ESTOQUE_MARCA", "CAD_PRODUTO_ESTOQUE",
                           "CAD_PRODUTO_ESTOQUE_EMPRESA", "TAB_PRODUTO_FORNECEDOR"}) {
         SCOPED_TRACE(t);
         EXPECT_EQ(valor(QStringLiteral("select count(*) from %1 where ID_PRODUTO in (971, 972, 973)").arg(QLatin1String(t))), "0");
@@ -169,6 +173,41 @@ TEST_F(ExcluirListaProdutosSuite, AFailureLeavesEverythingInPlace)
     EXPECT_EQ(valor("select ID_PRODUTO_MONTAGEM from CAD_PRODUTO where ID_PRODUTO = 976"), "971");
     sql(QStringLiteral("drop table TST_REFERENCIA_PRODUTO"));
     commit();
+}
+
+// Every column of the database that holds a product's key, by a foreign
+// key to the products or by its name, is one the deletion and the merge
+// deal with: a table added later that neither knows fails here.
+TEST_F(ExcluirListaProdutosSuite, TheDeletionAndTheMergeCoverEveryColumnThatHoldsAProduct)
+{
+    const QStringList catalogo = linhas(QStringLiteral(
+        "select trim(f.RDB$RELATION_NAME) || '.' || trim(f.RDB$FIELD_NAME) from RDB$RELATION_FIELDS f"
+        " join RDB$RELATIONS r on r.RDB$RELATION_NAME = f.RDB$RELATION_NAME"
+        " where coalesce(r.RDB$SYSTEM_FLAG, 0) = 0 and r.RDB$VIEW_BLR is null"
+        " and coalesce(r.RDB$RELATION_TYPE, 0) <> 5"  // rows of a transaction's own: gone with it
+        " and (f.RDB$FIELD_NAME in ('ID_PRODUTO', 'ID_INSUMO', 'ID_MATERIA_PRIMA', 'ID_TP_EMBALAGEM',"
+        " 'ID_PRODUTO_ENTRADA_ESTOQUE', 'ID_PRODUTO_MONTAGEM', 'ID_PRODUTO_PRINCIPAL', 'ID_SUGESTAO_PRODUTO')"
+        " or exists (select 1 from RDB$RELATION_CONSTRAINTS c"
+        " join RDB$REF_CONSTRAINTS rc on rc.RDB$CONSTRAINT_NAME = c.RDB$CONSTRAINT_NAME"
+        " join RDB$RELATION_CONSTRAINTS u on u.RDB$CONSTRAINT_NAME = rc.RDB$CONST_NAME_UQ"
+        " join RDB$INDEX_SEGMENTS s on s.RDB$INDEX_NAME = c.RDB$INDEX_NAME"
+        " where c.RDB$RELATION_NAME = f.RDB$RELATION_NAME and s.RDB$FIELD_NAME = f.RDB$FIELD_NAME"
+        " and u.RDB$RELATION_NAME = 'CAD_PRODUTO'))"
+        " order by 1"));
+    ASSERT_GT(catalogo.size(), 30);
+    ASSERT_TRUE(catalogo.contains(QStringLiteral("CAD_KIT.ID_PRODUTO")));
+    const auto faltam = [&](const QList<stock::ColunaProduto>& cobertas) {
+        QStringList nomes;
+        for (const stock::ColunaProduto& c : cobertas)
+            nomes << c.tabela + QLatin1Char('.') + c.coluna;
+        QStringList fora;
+        for (const QString& c : catalogo)
+            if (!nomes.contains(c))
+                fora << c;
+        return fora;
+    };
+    EXPECT_EQ(faltam(stock::ColunasProdutoExclusao()), QStringList()) << "left out of the deletion";
+    EXPECT_EQ(faltam(stock::ColunasProdutoMesclagem()), QStringList()) << "left out of the merge";
 }
 
 TEST(ExcluirListaProdutos, KeywordPatternEscapesWildcards)

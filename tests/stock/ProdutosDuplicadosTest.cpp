@@ -18,7 +18,8 @@ protected:
     {
         DatabaseSuite::SetUp();
         limpa();
-        for (const char* s : {"delete from TAB_PRODUTO_FORNECEDOR", "delete from TAB_PRECO_TABELA",
+        for (const char* s : {"delete from CAD_KIT", "delete from MOV_PARTICIPA_NF",
+                              "delete from TAB_PRODUTO_FORNECEDOR", "delete from TAB_PRECO_TABELA",
                               "delete from CAD_PRODUTO_USUARIO", "delete from CAD_PRODUTO where ID_PRODUTO in (951, 952)",
                               "delete from CAD_PESSOA where ID_PESSOA in (901, 961, 962)"})
             sql(QString::fromLatin1(s));
@@ -118,6 +119,20 @@ TEST_F(ProdutosDuplicadosSuite, TheMarkGoesBackToTheRemovedProductsFirstDay)
                   esperado);
         EXPECT_EQ(valor("select count(*) from MOV_PRODUTO_ESTOQUE where ID_PRODUTO = 951"), "0");
     }
+}
+
+TEST_F(ProdutosDuplicadosSuite, AKitProductAndItsOwnersShareMoveToTheKeptProduct)
+{
+    // The removed product is a kit (whose row points at it by a foreign
+    // key) and has an owner's share of a sale: the merge goes through and
+    // both follow the kept product.
+    sql("insert into CAD_KIT (ID_KIT, ID_PRODUTO) values (gen_id(GEN_CAD_KIT_ID, 1), 951)");
+    sql("insert into MOV_PARTICIPA_NF (ID_PARTICIPA_NF, ID_FORNECEDOR, ID_PRODUTO, QT_VENDA) values (1, 961, 951, 2)");
+    commit();
+    stock::SubstituiProduto(951, 952);
+    EXPECT_EQ(produtos(), "952");
+    EXPECT_EQ(linhas("select ID_PRODUTO from CAD_KIT"), QStringList{"952"});
+    EXPECT_EQ(linhas("select ID_PRODUTO from MOV_PARTICIPA_NF"), QStringList{"952"});
 }
 
 TEST_F(ProdutosDuplicadosSuite, SameOrMissingProductIsRefused)
