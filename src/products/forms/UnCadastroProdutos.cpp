@@ -1246,6 +1246,9 @@ void TfrmCadastroProdutos::FormActivate()
         mw->mywhere = mywhere;
     }
     mostraBotoesBarra(pc->currentIndex() <= 1);
+    // A type, group, ICMS group or maker added in its own register (the
+    // "+" beside the field) is on the lists when the register comes back.
+    carregaLookups();
     registroMudou();
     // The rights are known now: the lists' buttons take them.
     shell::runGuarded([this] { mostraListas(true); });

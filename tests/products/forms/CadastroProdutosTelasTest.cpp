@@ -877,6 +877,22 @@ TEST_F(CadastroProdutosTelas, BotoesAoLadoDosCamposAbremSeusCadastros)
     EXPECT_EQ(tipo->objectName(), QStringLiteral("frmCadastroTipoProduto"));
     EXPECT_EQ(tipo->dsPadrao->dataSet()->state(), DataSetState::Insert);
     EXPECT_EQ(testsupport::mensagens(), QStringList());
+
+    // The new type, typed and saved in its own register, is on the
+    // product's list when the register comes back to the product.
+    auto* nome = tipo->findChild<QLineEdit*>(QStringLiteral("NM_TP_PRODUTO"));
+    ASSERT_NE(nome, nullptr);
+    nome->setFocus();
+    QTest::keyClicks(nome, QStringLiteral("Ferramentas"));
+    clica(mw->bttSalvar);
+    EXPECT_EQ(tipo->dsPadrao->dataSet()->state(), DataSetState::Browse);
+    qobject_cast<QMdiSubWindow*>(tipo->parentWidget())->close();
+    testsupport::liberaFechadas();
+    QApplication::processEvents();
+    ASSERT_EQ(mw->ActiveMDIChild(), tela);
+    auto* tipos = qobject_cast<QComboBox*>(tela->editor(QStringLiteral("ID_TP_PRODUTO")));
+    ASSERT_NE(tipos, nullptr);
+    EXPECT_GE(tipos->findText(QStringLiteral("Ferramentas")), 0) << "the new type is missing until the register is reopened";
 }
 
 }  // namespace
