@@ -91,6 +91,16 @@ const CamposLista& camposListaNaturezas()
     return campos;
 }
 
+const CamposLista& camposListaSituacaoApp()
+{
+    static const CamposLista campos = {
+        // The row keeps the situation's one-letter code.
+        {"lkDescricaoSituacaoApp", "ST_SITUACAO_APP", "IBQ_FIX_SITUACAO_APP_FORCA_VENDA", "CD_SITUACAO_APP_FORCA_VENDA",
+         "DS_SITUACAO_APP_FORCA_VENDA"},
+    };
+    return campos;
+}
+
 const CamposLista& camposListaPessoas()
 {
     static const CamposLista campos = {

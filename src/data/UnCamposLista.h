@@ -45,5 +45,8 @@ void ligaCamposLista(platform::db::DataSet& dataSet, const CamposLista& campos, 
 const CamposLista& camposListaMovimentos();
 const CamposLista& camposListaNaturezas();
 const CamposLista& camposListaPessoas();
+// The app situation's description ("Situação no APP") of a product, a
+// product group or a price table (ST_SITUACAO_APP): lkDescricaoSituacaoApp.
+const CamposLista& camposListaSituacaoApp();
 
 }  // namespace data

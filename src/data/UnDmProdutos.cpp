@@ -1,5 +1,6 @@
 #include "data/UnDmProdutos.h"
 
+#include "data/UnCamposLista.h"
 #include "data/UnDmDezeridi.h"
 #include "data/UndmLookUp.h"
 #include "platform/db/Sql.h"
@@ -130,6 +131,15 @@ void TdmProdutos::DeclaraCampos()
     data::declareTableFields(IBQ_ProdutoMaoObra, QStringLiteral("TAB_PRODUTO_MAO_OBRA"));
     data::declareTableFields(IBQ_TipoProduto, QStringLiteral("TAB_TIPO_PRODUTO"));
     data::declareTableFields(IBQ_GrupoProduto, QStringLiteral("TAB_GRUPO_PRODUTO"));
+    // The app situation shows by its description, on the forms and in the
+    // grids, where the rows keep its code.
+    for (DataSet* ds : {&IBQ_Produto, &IBQ_Tabela_Preco, &IBQ_GrupoProduto}) {
+        data::declaraCamposLista(*ds, data::camposListaSituacaoApp());
+        platform::db::FieldDef& situacao = ds->fieldDef(QStringLiteral("lkDescricaoSituacaoApp"));
+        situacao.displayLabel = QStringLiteral("Situação no APP");
+        situacao.readOnly = true;
+        ds->fieldDef(QStringLiteral("ST_SITUACAO_APP")).visible = false;
+    }
     data::declareTableFields(IBQ_EPI, QStringLiteral("TAB_EPI"));
     data::declareTableFields(IBQ_SinalizacaoRisco, QStringLiteral("TAB_SINALIZACAO_RISCO"));
     data::declareTableFields(IBQ_ReducaoComissao, QStringLiteral("TAB_COMISSAO_REDUCAO"));

@@ -1,4 +1,5 @@
 #include "products/forms/UnCadastroProdutos.h"
+#include "data/UnCamposLista.h"
 #include "data/forms/ListaLookUpTela.h"
 #include "shell/forms/BotoesTela.h"
 
@@ -109,7 +110,9 @@ const char* const kBotoesTravados[] = {
 
 // Each field as "COLUMN|Caption" with an optional third part: "M" memo,
 // "C" flag, "R" shown only, "U" capitals, "D" digits only, "N" NCM,
-// "L:list" a lookup list of dmLookUp, "O:value=text;..." fixed options.
+// "L:list" a lookup list of dmLookUp, "O:value=text;..." fixed options
+// (numeric values stored as numbers), "T:value=text;..." the same for a
+// text column (the values stored as written).
 const QStringList kFicha = {
     "NO_REGISTRO|Nº Registro", "CD_PRODUTO|Código Interno|U", "CD_PRODUTO_FAB|Código p/ NF|U",
     "NM_PRODUTO|Nome do Produto", "DS_PRODUTO_NF|Descrição p/ NF", "NM_PRODUTO_REDUZIDO|Nome Reduzido",
@@ -175,7 +178,9 @@ const QStringList k5F = {
     "ST_CONTROLAR_ESTOQUE|Controlar o Estoque deste Produto|C", "ST_MOSTRA_ESTOQUE_LOJA_VIRTUAL|Mostrar Estoque na Loja Virtual|C",
     "ST_MOSTRAR_ESTOQUE_COMPOSICAO|Mostrar estoque conforme composição|C",
     "ST_MONTAGEM|Incluir na Montagem / Desmontagem de kits|C", "QT_ESTOQUE_MIN|Estoque Mínimo",
-    "QT_ESTOQUE_MAX|Estoque Máximo", "PO_PERDA_ESTOQUE|Perda de Estoque", "CD_PUBLICAR_ESTOQUE_APP|APP Força de Vendas",
+    "QT_ESTOQUE_MAX|Estoque Máximo", "PO_PERDA_ESTOQUE|Perda de Estoque",
+    "CD_PUBLICAR_ESTOQUE_APP|Publicar o estoque no APP|T:1=1. Não publicar o estoque;2=2. Publicar estoque real sem "
+    "limite;3=3. Publicar estoque real até qtde limite;4=4. Publicar estoque com qtde fixa",
     "QT_LIMITE_APP|Qtde Limite", "QT_FIXA_APP|Qtde Fixa", "QT_ESTOQUE_PUBLICADO_APP|Estoque Publicado|R",
     "ST_PUBLICAR_ENTRADA_PREVISTA|Publicar Entrada Prevista|C"};
 const QStringList kCompra = {
@@ -201,7 +206,7 @@ const QStringList kAnexos = {"NM_WEB_SITE|Documento Anexo",
                              "ID_SITUACAO_FOTO|Situação da Foto|L:IBQ_Sit_Foto",
                              "ID_SITUACAO_ANEXO|Situação do Anexo|L:IBQ_Sit_Anexo"};
 const QStringList kApp = {"ID_APP_FORCA_VENDA|ID do APP|R", "DS_RETORNO_API_APP|Retorno da API|R",
-                          "DS_MENSAGEM_API_APP|Mensagem da API|R", "ST_SITUACAO_APP|Situação no APP|R"};
+                          "DS_MENSAGEM_API_APP|Mensagem da API|R", "lkDescricaoSituacaoApp|Situação no APP|R"};
 
 }  // namespace
 
@@ -587,16 +592,19 @@ QWidget* TfrmCadastroProdutos::montaCampos(QWidget* pagina, const QStringList& c
             auto* ck = new QCheckBox(rotulo, area);
             binder_->bind(ck, coluna);
             w = ck;
-        } else if (tipo.startsWith(QLatin1String("L:")) || tipo.startsWith(QLatin1String("O:"))) {
+        } else if (tipo.startsWith(QLatin1String("L:")) || tipo.startsWith(QLatin1String("O:"))
+                   || tipo.startsWith(QLatin1String("T:"))) {
             auto* combo = new QComboBox(area);
-            if (tipo.startsWith(QLatin1String("O:"))) {
+            if (!tipo.startsWith(QLatin1String("L:"))) {
+                const bool texto = tipo.startsWith(QLatin1String("T:"));
                 combo->addItem(QString(), QVariant());
                 for (const QString& opcao : tipo.mid(2).split(QLatin1Char(';'))) {
                     const int igual = opcao.indexOf(QLatin1Char('='));
                     // Numeric keys go to their integer columns as numbers.
                     bool numero = false;
                     const int chave = opcao.left(igual).toInt(&numero);
-                    combo->addItem(opcao.mid(igual + 1), numero ? QVariant(chave) : QVariant(opcao.left(igual)));
+                    combo->addItem(opcao.mid(igual + 1),
+                                   numero && !texto ? QVariant(chave) : QVariant(opcao.left(igual)));
                 }
             } else {
                 combos_.push_back({combo, tipo.mid(2)});
@@ -1249,6 +1257,8 @@ void TfrmCadastroProdutos::FormActivate()
     // A type, group, ICMS group or maker added in its own register (the
     // "+" beside the field) is on the lists when the register comes back.
     carregaLookups();
+    if (dmLookUp && dmProdutos)
+        data::reabreCamposLista(dmProdutos->IBQ_Produto, data::camposListaSituacaoApp());
     registroMudou();
     // The rights are known now: the lists' buttons take them.
     shell::runGuarded([this] { mostraListas(true); });

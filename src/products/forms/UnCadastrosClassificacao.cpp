@@ -90,7 +90,7 @@ TfrmCadastroGrupoProduto::TfrmCadastroGrupoProduto(QWidget* parent)
     app->setObjectName(QStringLiteral("TabSheet3"));
     auto* appForm = new QFormLayout(app);
     for (const auto& [campo, rotulo] : {std::pair{"ID_APP_FORCA_VENDA", "ID do APP:"},
-                                        std::pair{"ST_SITUACAO_APP", "Situação no APP:"},
+                                        std::pair{"lkDescricaoSituacaoApp", "Situação no APP:"},
                                         std::pair{"DS_RETORNO_API_APP", "Retorno da API:"},
                                         std::pair{"DS_MENSAGEM_API_APP", "Mensagem da API:"}}) {
         auto* ed = new QLineEdit(app);

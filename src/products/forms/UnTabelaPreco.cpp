@@ -229,7 +229,7 @@ void TfrmTabelaPreco::FormShow()
             {"ST_RESTRITO_USER_CREDENCIADO", "Uso Restrito"},
             {"DT_VALIDADE_INICIAL", "Data Inicial"},
             {"DT_VALIDADE_FINAL", "Data Final"},
-            {"ST_SITUACAO_APP", "Situação no APP"},
+            {"lkDescricaoSituacaoApp", "Situação no APP"},
             {"ID_APP_FORCA_VENDA", "ID do APP"},
             {"DS_RETORNO_API_APP", "Retorno da API"},
             {"DS_MENSAGEM_API_APP", "Mensagem da API"},

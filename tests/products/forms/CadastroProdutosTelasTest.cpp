@@ -895,4 +895,40 @@ TEST_F(CadastroProdutosTelas, BotoesAoLadoDosCamposAbremSeusCadastros)
     EXPECT_GE(tipos->findText(QStringLiteral("Ferramentas")), 0) << "the new type is missing until the register is reopened";
 }
 
+TEST_F(CadastroProdutosTelas, PublicacaoDoEstoqueOfereceOsModosESituacaoPelaDescricao)
+{
+    testsupport::execute({"update CAD_PRODUTO set ST_SITUACAO_APP = '5' where ID_PRODUTO = 1"});
+    shared::mainConnection().IBTransaction.commit();
+    auto* tela = abreProdutos();
+    ASSERT_NE(tela, nullptr);
+    tela->ExibeFicha();
+    QApplication::processEvents();
+
+    // The app situation by its description, on the form and in the grid.
+    auto* situacao = qobject_cast<QLineEdit*>(tela->editor(QStringLiteral("lkDescricaoSituacaoApp")));
+    ASSERT_NE(situacao, nullptr);
+    EXPECT_EQ(situacao->text(), QStringLiteral("Falha na inclusão no APP"));
+    EXPECT_TRUE(situacao->isReadOnly());
+    EXPECT_FALSE(produto().fieldDef(QStringLiteral("ST_SITUACAO_APP")).visible);
+
+    // The four publication modes, stored as the one-character code.
+    auto* modo = qobject_cast<QComboBox*>(tela->editor(QStringLiteral("CD_PUBLICAR_ESTOQUE_APP")));
+    ASSERT_NE(modo, nullptr) << "the publication mode is a free text box";
+    QStringList modos;
+    for (int i = 0; i < modo->count(); ++i)
+        modos << modo->itemText(i);
+    EXPECT_EQ(modos, QStringList({QString(), QStringLiteral("1. Não publicar o estoque"),
+                                  QStringLiteral("2. Publicar estoque real sem limite"),
+                                  QStringLiteral("3. Publicar estoque real até qtde limite"),
+                                  QStringLiteral("4. Publicar estoque com qtde fixa")}));
+    produto().edit();
+    modo->setCurrentIndex(2);
+    Q_EMIT modo->activated(2);
+    QApplication::processEvents();
+    EXPECT_EQ(campo("CD_PUBLICAR_ESTOQUE_APP"), QStringLiteral("2"));
+    clica(mw->bttSalvar);
+    EXPECT_EQ(daOutraEstacao(databasePath(), QStringLiteral("select CD_PUBLICAR_ESTOQUE_APP from CAD_PRODUTO where ID_PRODUTO = 1")),
+              QStringLiteral("2"));
+}
+
 }  // namespace
