@@ -11,6 +11,7 @@
 #include "products/UnCadastrosClassificacao.h"
 #include "products/UnPublicacaoAppProduto.h"
 #include "products/UnRegrasTipoGrupoProduto.h"
+#include "products/forms/UnCadastroProdutos.h"
 #include "shared/MainConnection.h"
 #include "shared/UnShell.h"
 #include "shared/UnValoresProduto.h"
@@ -26,6 +27,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QMdiSubWindow>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImage>
@@ -613,6 +615,7 @@ TfrmProdutoFornecedor::TfrmProdutoFornecedor(QWidget* parent)
 
 TfrmProdutoFornecedor::~TfrmProdutoFornecedor()
 {
+    liberaCadastroProdutos();
     if (dmProdutos && !sqlOriginal_.isEmpty() && dmProdutos->IBQ_ProdutoFornecedor.state() == DataSetState::Browse) {
         dmProdutos->IBQ_ProdutoFornecedor.close();
         dmProdutos->IBQ_ProdutoFornecedor.setSql(sqlOriginal_);
@@ -634,9 +637,32 @@ void TfrmProdutoFornecedor::FormShow()
     MostrarTodos = QStringLiteral("S");
     enche(lkFornecedor, products::SqlListaFornecedores());
     TfrmCadastroTabelaPessoas::FormShow();
+    // The register stays on its product until this form closes.
+    if (TfrmClassePrincipal* mw = principal()) {
+        if (auto* cadastro = mw->findChild<TfrmCadastroProdutos*>()) {
+            QWidget* janela = qobject_cast<QMdiSubWindow*>(cadastro->parentWidget()) ? cadastro->parentWidget() : cadastro;
+            janela->setEnabled(false);
+            cadastroProdutos_ = janela;
+        }
+    }
     if (!pedido && produto > 0 && dados && dados->active() && dados->state() == DataSetState::Browse)
         dados->append();
     binder->refresh();
+}
+
+bool TfrmProdutoFornecedor::FormClose()
+{
+    if (!TfrmCadastroTabelaPessoas::FormClose())
+        return false;
+    liberaCadastroProdutos();
+    return true;
+}
+
+void TfrmProdutoFornecedor::liberaCadastroProdutos()
+{
+    if (cadastroProdutos_)
+        cadastroProdutos_->setEnabled(true);
+    cadastroProdutos_ = nullptr;
 }
 
 void TfrmProdutoFornecedor::FormActivate()

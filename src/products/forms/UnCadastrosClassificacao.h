@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+
 #include "people/forms/UnCadastroTabelaPessoas.h"
 #include "shell/forms/Capacidades.h"
 #include "shell/forms/UnParametroProcessamento.h"
@@ -171,9 +173,15 @@ public:
 protected:
     void FormShow() override;
     void FormActivate() override;
+    bool FormClose() override;
 
 private:
+    // The product register, off while this form is open: its rows belong
+    // to the product it shows.
+    void liberaCadastroProdutos();
+
     QString sqlOriginal_;
+    QPointer<QWidget> cadastroProdutos_;
 };
 
 namespace products::forms {

@@ -931,4 +931,25 @@ TEST_F(CadastroProdutosTelas, PublicacaoDoEstoqueOfereceOsModosESituacaoPelaDesc
               QStringLiteral("2"));
 }
 
+TEST_F(CadastroProdutosTelas, FornecedorDoProdutoDeixaOCadastroParadoAteFechar)
+{
+    auto* tela = abreProdutos();
+    ASSERT_NE(tela, nullptr);
+    auto* incluir = tela->findChild<QPushButton*>(QStringLiteral("btnIncluirFornecedor"));
+    ASSERT_NE(incluir, nullptr);
+    incluir->setEnabled(true);
+    clica(incluir);
+    QWidget* fornecedor = mw->ActiveMDIChild();
+    ASSERT_NE(fornecedor, nullptr);
+    ASSERT_EQ(fornecedor->objectName(), QStringLiteral("frmProdutoFornecedor"));
+    auto* janela = qobject_cast<QMdiSubWindow*>(tela->parentWidget());
+    ASSERT_NE(janela, nullptr);
+    EXPECT_FALSE(janela->isEnabled()) << "another product could be chosen under the supplier's row";
+    responde(platform::ui::No);  // the new row left unsaved
+    qobject_cast<QMdiSubWindow*>(fornecedor->parentWidget())->close();
+    testsupport::liberaFechadas();
+    QApplication::processEvents();
+    EXPECT_TRUE(janela->isEnabled());
+}
+
 }  // namespace
