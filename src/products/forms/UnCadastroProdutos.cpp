@@ -127,7 +127,7 @@ const QStringList k2A = {
     "VL_ALTURA|Altura", "VL_VOLUME_UNIT|Volume Unitário", "QT_DA_CAIXA|Qtde da Caixa",
     "ID_MODELO_ETIQUETA|Etiqueta p/ Embalagem|L:IBQ_Etiqueta_Embalagem", "DS_FINALIDADE|Indicação / Finalidade",
     "ID_ESPECIFICACAO_ADICIONAL|Especificação Adicional|L:IBQ_Especificacao_Adicional", "QT_VALIDADE|Validade",
-    "ID_TP_VALIDADE|Unidade da Validade|O:1=Dias;2=Meses;3=Anos", "QT_MESES_GARANTIA|Garantia (meses)",
+    "ID_TP_VALIDADE|Unidade da Validade|L:IBQ_Validade", "QT_MESES_GARANTIA|Garantia (meses)",
     "ST_RASTREAR_NO_SERIE|Fazer o rastreamento pelo Nº de Série|C"};
 const QStringList k2B = {"TX_DADOS_ADICIONAIS|Informações Complementares (para uso internto)|M",
                          "TX_ESPECIFICACOES|Especificações Técnicas|M", "DS_MODO_USAR|Modo de Usar|M",

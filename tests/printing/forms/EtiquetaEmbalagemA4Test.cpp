@@ -22,10 +22,8 @@ protected:
         testsupport::execute({
             "insert into mov_nf_comercio_item (id_nf_comercio_item, id_nf_comercio, no_item, id_produto, nm_produto, "
             "po_comissao, qt_produto) values (938199, 9381, 3, 9101, 'Produto Gamma (segunda linha)', 0, 1)",
-            "insert into tab_opcao_tabela (id_opcao_tabela, id_tabela, cd_opcao_tabela, ds_opcao_tabela) values "
-            "(9381, 9381, 'M', 'MESES')",
             QStringLiteral("update cad_produto set ds_finalidade = 'Alimentação animal', ds_modo_usar = '%1', "
-                           "ds_composicao = '%2', qt_validade = 12, id_tp_validade = 9381 where id_produto = 9101")
+                           "ds_composicao = '%2', qt_validade = 12, id_tp_validade = -49002 where id_produto = 9101")
                 .arg(QStringLiteral("Misturar à ração. ").repeated(20), QStringLiteral("Cálcio fósforo ").repeated(20)),
         });
         for (int modelo = 53; modelo <= 55; ++modelo)

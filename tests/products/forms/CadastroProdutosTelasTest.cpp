@@ -952,4 +952,27 @@ TEST_F(CadastroProdutosTelas, FornecedorDoProdutoDeixaOCadastroParadoAteFechar)
     EXPECT_TRUE(janela->isEnabled());
 }
 
+TEST_F(CadastroProdutosTelas, UnidadeDaValidadeVemDaListaQueAEtiquetaLe)
+{
+    auto* tela = abreProdutos();
+    ASSERT_NE(tela, nullptr);
+    auto* unidade = qobject_cast<QComboBox*>(tela->editor(QStringLiteral("ID_TP_VALIDADE")));
+    ASSERT_NE(unidade, nullptr);
+    QStringList unidades;
+    for (int i = 0; i < unidade->count(); ++i)
+        unidades << unidade->itemText(i);
+    EXPECT_TRUE(unidades.contains(QStringLiteral("Meses"))) << unidades.join(QLatin1Char(',')).toStdString();
+    produto().edit();
+    const int meses = unidade->findText(QStringLiteral("Meses"));
+    ASSERT_GE(meses, 0);
+    unidade->setCurrentIndex(meses);
+    Q_EMIT unidade->activated(meses);
+    clica(mw->bttSalvar);
+    // The key of the list's row, whose code the package label prints.
+    EXPECT_EQ(daOutraEstacao(databasePath(), QStringLiteral("select o.CD_OPCAO_TABELA from CAD_PRODUTO p join TAB_OPCAO_TABELA o"
+                                                            " on o.ID_OPCAO_TABELA = p.ID_TP_VALIDADE and o.ID_TABELA = 49"
+                                                            " where p.ID_PRODUTO = 1")),
+              QStringLiteral("M"));
+}
+
 }  // namespace
