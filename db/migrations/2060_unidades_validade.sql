@@ -1,8 +1,8 @@
 -- The units of a product's shelf life (list 49), which the product register
 -- offers and the package labels print beside the number in its small box
--- ("12 M"). The
--- register kept 1, 2 and 3 for days, months and years, keys that belong to
--- another list: a product's unit then moves to the row of its own list.
+-- ("12 M"). The register kept 1, 2 and 3 for days, months and years, keys
+-- that belong to another list: a product's unit moves to the row of its own
+-- list.
 
 update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA)
   values (-49001, 49, 'D', 'Dias') matching (ID_OPCAO_TABELA);
