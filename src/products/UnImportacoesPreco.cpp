@@ -1,5 +1,6 @@
 #include "products/UnImportacoesPreco.h"
 #include "shared/UnDatas.h"
+#include "platform/core/Format.h"
 #include "platform/core/SharedFile.h"
 
 #include "data/UnDmProdutos.h"
@@ -570,9 +571,8 @@ ResumoTabelaFabricante ImportaTabelaFabricante(Transaction& tr, const QString& a
 
 QString ResultadoPrecosQtde::mensagem() const
 {
-    const QString n = QLocale(QLocale::Portuguese, QLocale::Brazil).toString(inseridos).rightJustified(6, QLatin1Char('0'));
-    // "000,000" with the local thousands separator.
-    const QString qtde = n.size() == 6 ? n.left(3) + QLatin1Char('.') + n.mid(3) : n;
+    // "000,000": six digits at least, thousands grouped ("001.234").
+    const QString qtde = platform::formatFloat(double(inseridos), QStringLiteral("000,000"));
     if (inseridos != lidos)
         return QStringLiteral("Processamento concluído. %1 preços foram atualizados, porém alguns produtos não foram encontrados "
                               "na Tabela de Produtos. A seguir será mostrada a lista destes produtos.")

@@ -316,4 +316,20 @@ TEST_F(ImportacoesPreco, PrecosPorQuantidadeEmBlocos)
                                            "encontrados na Tabela de Produtos. A seguir será mostrada a lista destes produtos."));
 }
 
+TEST(ResultadoPrecosQtde, TheCountIsWrittenWithSixDigitsAtLeastAndItsThousandsGrouped)
+{
+    struct Caso {
+        int inseridos;
+        const char* escrito;
+    };
+    for (const Caso& c : {Caso{0, "000.000"}, Caso{12, "000.012"}, Caso{1000, "001.000"}, Caso{1234, "001.234"},
+                          Caso{99999, "099.999"}, Caso{123456, "123.456"}, Caso{1234567, "1.234.567"}}) {
+        SCOPED_TRACE(c.inseridos);
+        products::ResultadoPrecosQtde r;
+        r.lidos = r.inseridos = c.inseridos;
+        EXPECT_EQ(r.mensagem(), QStringLiteral("Processamento concluído com sucesso. %1 preços foram atualizados.")
+                                    .arg(QLatin1String(c.escrito)));
+    }
+}
+
 }  // namespace
