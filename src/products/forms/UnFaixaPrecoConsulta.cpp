@@ -146,7 +146,8 @@ void TfrmAtualizaFaixaPreco::EscolheProduto(int indice)
 
 namespace {
 
-// The band prices take the system's value mask, two places without one.
+// The band prices and the prices of the tables take the system's value
+// mask, two places without one.
 QString mascaraFaixas()
 {
     const QString m = shared::displayMasks().sMascaraValor;
@@ -279,7 +280,7 @@ void TfrmConsultarPrecoProduto::pc_CarregaRegistros(int idProduto)
         auto* nome = new QTableWidgetItem(p.nomeTabela);
         nome->setData(Qt::UserRole, p.tabela);
         grdPrecos->setItem(r, 0, nome);
-        auto* preco = new QTableWidgetItem(p.preco.toBrazilian(2));
+        auto* preco = new QTableWidgetItem(shared::formatMasked(p.preco, mascaraFaixas()));
         preco->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grdPrecos->setItem(r, 1, preco);
         grdPrecos->setItem(r, 2, new QTableWidgetItem(p.ativa));

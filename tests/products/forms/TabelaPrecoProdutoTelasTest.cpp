@@ -5,7 +5,9 @@
 #include "platform/db/DataSet.h"
 #include "products/UnRegrasTabelaPreco.h"
 #include "products/forms/ProductsForms.h"
+#include "products/forms/UnFaixaPrecoConsulta.h"
 #include "products/forms/UnTabelaPrecoProduto.h"
+#include "shared/UnNumeros.h"
 #include "shared/MainConnection.h"
 #include "support/forms/ScreenSuite.h"
 
@@ -17,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QValidator>
@@ -225,6 +228,21 @@ TEST_F(TabelaPrecoProdutoTelas, PesquisaDePrecosVaiParaAGrade)
     QString bom = QStringLiteral("1.234,567");
     int pos = 0;
     EXPECT_EQ(v->validate(bom, pos), QValidator::Acceptable);
+}
+
+TEST_F(TabelaPrecoProdutoTelas, ConsultaDePrecosMostraOPrecoComAMascaraDeValor)
+{
+    testsupport::execute({"update TAB_PRECO_TABELA set VL_PRECO = 3.3333 where ID_PRECO_TABELA = 74"});
+    shared::mainConnection().IBTransaction.commit();
+    const QString antes = shared::displayMasks().sMascaraValor;
+    shared::displayMasks().sMascaraValor = QStringLiteral("#,##0.0000");
+    auto* consulta = qobject_cast<TfrmConsultarPrecoProduto*>(abre(QStringLiteral("TfrmConsultarPrecoProduto"), "FICHA"));
+    ASSERT_NE(consulta, nullptr);
+    consulta->pc_CarregaRegistros(73);
+    shared::displayMasks().sMascaraValor = antes;
+    ASSERT_EQ(consulta->grdPrecos->rowCount(), 1);
+    EXPECT_EQ(consulta->grdPrecos->item(0, 0)->text(), QStringLiteral("VAREJO"));
+    EXPECT_EQ(consulta->grdPrecos->item(0, 1)->text(), QStringLiteral("3,3333"));
 }
 
 }  // namespace
