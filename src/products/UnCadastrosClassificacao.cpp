@@ -162,4 +162,13 @@ QString RotuloUnidadeConversao(platform::db::Transaction& tr, int idSubstituto, 
     return QStringLiteral("(") + substituta + QStringLiteral(" / ") + propria + QStringLiteral(")");
 }
 
+QString UnidadeProdutoBase(platform::db::Transaction& tr, int idProdutoBase)
+{
+    if (idProdutoBase <= 0)
+        return QString();
+    return platform::db::scalarOr<QString>(tr, QStringLiteral("select ds_unidade from cad_produto_base where id_produto_base = :id"),
+                                           {{"id", idProdutoBase}}, QString())
+        .trimmed();
+}
+
 }  // namespace products

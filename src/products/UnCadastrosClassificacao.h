@@ -68,4 +68,6 @@ namespace products {
 // product's unit " / " the product's own unit ")", or "(" own unit ")"
 // without a substitute (0).
 QString RotuloUnidadeConversao(platform::db::Transaction& tr, int idSubstituto, const QString& unidadePropria);
+// The unit of a base product (CAD_PRODUTO_BASE.DS_UNIDADE); empty for none.
+QString UnidadeProdutoBase(platform::db::Transaction& tr, int idProdutoBase);
 }  // namespace products

@@ -436,11 +436,13 @@ TfrmCadastroProdutos::TfrmCadastroProdutos(QWidget* parent) : TfrmCadastroPadrao
     connect(dsPadrao, &platform::db::DataSource::dataChanged, this, [this](int coluna) {
         if (coluna < 0)
             registroMudou();
+        MostraUnidadesSugestao();
         participacao();
         if (pc->currentWidget() == tsPreco)
             MostraReajustes();
     });
     poeBotoesCadastros();
+    poeUnidades();
     products::setTelaCadastroProdutos(this);
     BloqueiaAbas();
 }
@@ -1038,6 +1040,65 @@ void TfrmCadastroProdutos::registroMudou()
     if (fraFotoAnexo)
         shell::runGuarded([this] { fraFotoAnexo->mostra(); });
     mostraPublicacao(false);
+}
+
+void TfrmCadastroProdutos::poeUnidades()
+{
+    // The label goes after the editor, in a row of its own with it.
+    static const char* const colunas[] = {"QT_VENDA_MEDIA", "ID_PRODUTO_BASE", "QT_ESTOQUE_MIN", "QT_ESTOQUE_MAX",
+                                          "QT_LIMITE_APP", "QT_FIXA_APP", "QT_ESTOQUE_PUBLICADO_APP", "QT_DIAS_ESTOQUE",
+                                          "QT_SUGESTAO_COMPRA"};
+    for (const char* c : colunas) {
+        const QString coluna = QLatin1String(c);
+        QWidget* w = editor(coluna);
+        if (!w)
+            continue;
+        // A field that has its register's buttons beside it already sits in
+        // a row of its own: the label goes right after the editor.
+        if (auto* linhaPropria = qobject_cast<QHBoxLayout*>(w->parentWidget()->layout())) {
+            auto* rotulo = new QLabel(w->parentWidget());
+            rotulo->setObjectName(QStringLiteral("lblUnidade_") + coluna);
+            linhaPropria->insertWidget(linhaPropria->indexOf(w) + 1, rotulo);
+            unidades_.insert(coluna, rotulo);
+            continue;
+        }
+        auto* grade = qobject_cast<QGridLayout*>(w->parentWidget()->layout());
+        const int indice = grade ? grade->indexOf(w) : -1;
+        if (indice < 0)
+            continue;
+        int linha = 0, col = 0, linhas = 0, cols = 0;
+        grade->getItemPosition(indice, &linha, &col, &linhas, &cols);
+        auto* caixa = new QWidget(w->parentWidget());
+        auto* h = new QHBoxLayout(caixa);
+        h->setContentsMargins(0, 0, 0, 0);
+        grade->removeWidget(w);
+        h->addWidget(w, 1);
+        auto* rotulo = new QLabel(caixa);
+        rotulo->setObjectName(QStringLiteral("lblUnidade_") + coluna);
+        h->addWidget(rotulo);
+        grade->addWidget(caixa, linha, col, linhas, cols);
+        unidades_.insert(coluna, rotulo);
+    }
+    if (DataSet* ds = NomeDataSet)
+        if (const platform::db::FieldDef* def = ds->findFieldDef(QStringLiteral("QT_SUGESTAO_COMPRA")))
+            const_cast<platform::db::FieldDef*>(def)->displayFormat = QStringLiteral("###,##0");
+}
+
+void TfrmCadastroProdutos::MostraUnidadesSugestao()
+{
+    DataSet* ds = dsPadrao->dataSet();
+    const bool comProduto = ds && ds->active() && (!ds->isEmpty() || ds->state() == DataSetState::Insert);
+    const QString un = comProduto ? ds->fieldByName(QStringLiteral("DS_UNIDADE")).asString().trimmed() : QString();
+    for (auto it = unidades_.cbegin(); it != unidades_.cend(); ++it)
+        it.value()->setText(un);
+    if (QLabel* l = unidade(QStringLiteral("QT_VENDA_MEDIA")))
+        l->setText(un.isEmpty() ? QString() : un + QStringLiteral(" / Mês"));
+    if (QLabel* l = unidade(QStringLiteral("QT_DIAS_ESTOQUE")))
+        l->setText(comProduto ? QStringLiteral("dias") : QString());
+    // A base product shows its own unit.
+    const int base = comProduto ? ds->fieldByName(QStringLiteral("ID_PRODUTO_BASE")).asInteger() : 0;
+    if (QLabel* l = unidade(QStringLiteral("ID_PRODUTO_BASE")); l && base > 0)
+        l->setText(products::UnidadeProdutoBase(shared::mainConnection().IBTransaction, base));
 }
 
 // The app panels; entering 5F (or changing what it publishes) recomputes

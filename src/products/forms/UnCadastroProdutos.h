@@ -118,6 +118,8 @@ public:
     bool ValidaProdutoFabricante(const QString& CdProdutoFab, int IdFabrica = 0) const;
 
     // The edit of a column on the screen (null when none).
+    // The unit label beside a field's editor ("lblUnidade_" + column).
+    QLabel* unidade(const QString& coluna) const { return unidades_.value(coluna); }
     QWidget* editor(const QString& coluna) const { return editores_.value(coluna); }
 
     // The pages.
@@ -210,11 +212,16 @@ private:
     void botoesFornecedores();
     void mostraEstoque();
     void mostraPublicacao(bool entrando);
+    // The unit labels beside the stock, sales, app and purchase quantities
+    // and the base product, the purchase suggestion's days.
+    void poeUnidades();
+    void MostraUnidadesSugestao();
     QWidget* telaPai() const;
 
     platform::ui::FieldBinder* binder_ = nullptr;
     std::vector<Trava> travas_;
     QMap<QString, QWidget*> editores_;
+    QMap<QString, QLabel*> unidades_;
     // The registers opened from the buttons beside the fields, one per class.
     QMap<QString, QPointer<QWidget>> telasCadastros_;
     struct ComboLookUp {

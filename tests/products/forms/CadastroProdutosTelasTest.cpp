@@ -975,4 +975,47 @@ TEST_F(CadastroProdutosTelas, UnidadeDaValidadeVemDaListaQueAEtiquetaLe)
               QStringLiteral("M"));
 }
 
+TEST_F(CadastroProdutosTelas, UnidadesAoLadoDasQuantidadesDeEstoqueVendaECompra)
+{
+    testsupport::execute({"update CAD_PRODUTO set DS_UNIDADE = 'CX', QT_DIAS_ESTOQUE = 12, QT_SUGESTAO_COMPRA = 1234"
+                          " where ID_PRODUTO = 1"});
+    shared::mainConnection().IBTransaction.commit();
+    auto* tela = abreProdutos();
+    ASSERT_NE(tela, nullptr);
+    struct Caso {
+        const char* coluna;
+        const char* rotulo;
+    };
+    for (const Caso& c : {Caso{"QT_VENDA_MEDIA", "CX / Mês"}, Caso{"QT_ESTOQUE_MIN", "CX"}, Caso{"QT_ESTOQUE_MAX", "CX"},
+                          Caso{"QT_LIMITE_APP", "CX"}, Caso{"QT_FIXA_APP", "CX"}, Caso{"QT_ESTOQUE_PUBLICADO_APP", "CX"},
+                          Caso{"QT_DIAS_ESTOQUE", "dias"}, Caso{"QT_SUGESTAO_COMPRA", "CX"}, Caso{"ID_PRODUTO_BASE", "CX"}}) {
+        SCOPED_TRACE(c.coluna);
+        QLabel* l = tela->unidade(QLatin1String(c.coluna));
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->text(), QString::fromUtf8(c.rotulo));
+    }
+    // How the labels sit beside their quantities, at the screen's size.
+    tela->ExibeFicha();
+    mw->resize(1366, 768);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(tela->parentWidget()))
+        sub->setGeometry(0, 0, 1360, 660);
+    for (const char* c : {"QT_ESTOQUE_MIN", "QT_VENDA_MEDIA"}) {
+        QWidget* w = tela->editor(QLatin1String(c));
+        for (QWidget* p = w; p && p != tela; p = p->parentWidget())
+            if (auto* abas = qobject_cast<QTabWidget*>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr))
+                abas->setCurrentWidget(p);
+        QApplication::processEvents();
+        const QString fora = qEnvironmentVariable("ERP_TELAS_PNG");
+        mw->grab().save(QDir(fora.isEmpty() ? pasta : fora).filePath(QStringLiteral("cadastro-produtos-unidades-%1.png").arg(QLatin1String(c))));
+    }
+    auto* sugestao = qobject_cast<QLineEdit*>(tela->editor(QStringLiteral("QT_SUGESTAO_COMPRA")));
+    ASSERT_NE(sugestao, nullptr);
+    EXPECT_EQ(sugestao->text(), QStringLiteral("1.234"));
+    // The unit typed shows at once beside the quantities.
+    produto().edit();
+    produto().setFieldValue(QStringLiteral("DS_UNIDADE"), QStringLiteral("KG"));
+    EXPECT_EQ(tela->unidade(QStringLiteral("QT_ESTOQUE_MIN"))->text(), QStringLiteral("KG"));
+    produto().cancel();
+}
+
 }  // namespace
