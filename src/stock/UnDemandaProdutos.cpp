@@ -444,9 +444,11 @@ PrevisaoDoMes previsoesProduto(Transaction& tr, int idProduto, const QDate& hoje
     auto meses = std::make_shared<QHash<int, Decimal>>();
     const MesAno atual = MesDe(hoje);
     for (Rows r = platform::db::stream(tr,
-                                       QStringLiteral("select NO_ANO, NO_MES, max(QT_DEMANDA_PREVISTA) from MOV_DEMANDA_PREVISTA"
-                                                      " where ID_PRODUTO = :produto and NO_ANO >= :ano"
-                                                      " and QT_DEMANDA_PREVISTA is not null group by NO_ANO, NO_MES"),
+                                       // A month whose forecast could not be made keeps its row with no
+                                       // quantity: a forecast of none, not a missing month.
+                                       QStringLiteral("select NO_ANO, NO_MES, coalesce(max(QT_DEMANDA_PREVISTA), 0)"
+                                                      " from MOV_DEMANDA_PREVISTA where ID_PRODUTO = :produto"
+                                                      " and NO_ANO >= :ano group by NO_ANO, NO_MES"),
                                        {{QStringLiteral("produto"), idProduto}, {QStringLiteral("ano"), atual.ano}});
          !r.eof(); r.next())
         meses->insert(r[0].asInteger() * 12 + r[1].asInteger() - 1, decimalDe(r[2]));

@@ -243,6 +243,26 @@ TEST_F(DemandaSuite, TheEvaluationWritesCoverPurchaseAndAction)
     EXPECT_EQ(Script::shown().back().text, QStringLiteral("Selecione os tipos de demanda."));
 }
 
+TEST_F(DemandaSuite, AMonthWhoseForecastCouldNotBeMadeCountsAsNoDemand)
+{
+    // The forecast run leaves a row with no quantity for a product it could
+    // not forecast: below its minimum, the product is to be bought up to it.
+    sql(QStringLiteral("update CAD_PRODUTO set QT_ESTOQUE_MIN = 500, QT_DIAS_PROVISAO_ESTOQUE = 45 where ID_PRODUTO = 9634"));
+    for (int mes : {6, 7})
+        sql(QStringLiteral("insert into MOV_DEMANDA_PREVISTA (ID_PRODUTO, NO_MES, NO_ANO, QT_DEMANDA_PREVISTA) values (9634, %1, 2025,"
+                           " null)")
+                .arg(mes));
+    commit();
+    const stock::AvaliacaoProduto r = stock::AvaliaProduto(9634, 45, false, QDate(2025, 6, 10));
+    ASSERT_LT(r.posicao.estoqueFinal, platform::Decimal(500));
+    EXPECT_EQ(r.avaliacao.demandaPrevista, 0);
+    EXPECT_EQ(r.avaliacao.sugestaoCompra, platform::Decimal(500) - r.posicao.estoqueFinal);
+    EXPECT_EQ(r.avaliacao.acao, -184);
+    sql(QStringLiteral("delete from MOV_DEMANDA_PREVISTA where ID_PRODUTO = 9634"));
+    sql(QStringLiteral("update CAD_PRODUTO set QT_ESTOQUE_MIN = null, QT_DIAS_PROVISAO_ESTOQUE = null where ID_PRODUTO = 9634"));
+    commit();
+}
+
 TEST_F(DemandaSuite, ClassesAverageSalesAndDemandSettings)
 {
     stock::ParametrosAbc p;
