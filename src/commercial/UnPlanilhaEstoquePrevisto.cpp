@@ -4,7 +4,6 @@
 #include "platform/db/Sql.h"
 #include "platform/workbook/Workbook.h"
 #include "shared/MainConnection.h"
-#include "shared/UnNumeros.h"
 #include "stock/UnFuncoesEstoque.h"
 
 namespace commercial {
@@ -69,15 +68,18 @@ SheetPlan PlanilhaEstoquePrevisto(const QList<LinhaEstoquePrevisto>& linhas, con
                              "Qtde Estoque Previsto"};
     for (int c = 0; c < 5; ++c)
         s.text(1, c + 1, QString::fromUtf8(titulos[c]), negrito);
-    const QString m = mascaraQuantidade.trimmed().isEmpty() ? QStringLiteral("#,##0.000") : mascaraQuantidade.trimmed();
+    // The quantities are numbers shown with the quantity mask.
+    CellFormat quantidade;
+    quantidade.numberFormat = platform::workbook::numberFormatCode(
+        mascaraQuantidade.trimmed().isEmpty() ? QStringLiteral("#,##0.000") : mascaraQuantidade.trimmed());
     int n = 2;
     for (const LinhaEstoquePrevisto& l : linhas) {
         s.text(n, 1, l.codigo);
         if (l.data.isValid())
             s.date(n, 2, l.data, data);
-        s.text(n, 3, shared::formatMasked(l.entrada, m));
-        s.text(n, 4, shared::formatMasked(l.saida, m));
-        s.text(n, 5, shared::formatMasked(l.estoque, m));
+        s.number(n, 3, l.entrada, quantidade);
+        s.number(n, 4, l.saida, quantidade);
+        s.number(n, 5, l.estoque, quantidade);
         ++n;
     }
     return s;

@@ -1,4 +1,5 @@
 #include "commercial/UnPlanilhaEstoquePrevisto.h"
+#include "platform/workbook/Workbook.h"
 #include "commercial/forms/UnFerramentasEstoqueComercial.h"
 #include "platform/core/Paths.h"
 #include "shared/MainConnection.h"
@@ -84,8 +85,20 @@ TEST_F(EstoquePrevistoTela, RunningStockPerDateTheNameAndTheFtpFolder)
     QString erro;
     const auto csv = testsupport::leComLibreOffice(caminho, pasta, false, &erro);
     ASSERT_EQ(csv.size(), 3u) << erro.toStdString();
-    EXPECT_EQ(csv[1], (QStringList{"007", "02/10/2025", "5,000", "3,000", "12,000"}));
-    EXPECT_EQ(csv[2], (QStringList{"007", "02/20/2025", "0,000", "4,000", "8,000"}));
+    EXPECT_EQ(csv[1], (QStringList{"007", "02/10/2025", "5", "3", "12"}));
+    EXPECT_EQ(csv[2], (QStringList{"007", "02/20/2025", "0", "4", "8"}));
+    // The quantities are numbers with the quantity mask, not texts.
+    {
+        const auto plan = platform::workbook::Reader(caminho).sheet(0);
+        for (int c = 2; c <= 4; ++c) {  // C to E of the first row after the titles
+            SCOPED_TRACE(c);
+            const platform::workbook::Cell* celula = plan.cell(1, c);
+            ASSERT_NE(celula, nullptr);
+            EXPECT_EQ(celula->type, platform::workbook::CellType::Number);
+            EXPECT_EQ(celula->numberFormat, QStringLiteral("#,##0.000"));
+        }
+        EXPECT_EQ(plan.cell(1, 4)->number, 12.0);
+    }
     // and the import reads it back by its content
     const stock::ResultadoImportacaoPrevisao lido = stock::CarregaPlanilhaEstoquePrevisto(
         shared::mainConnection().IBDezeridi, 9751, caminho, [](const QString&) { return false; });
