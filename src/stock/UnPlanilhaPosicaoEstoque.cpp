@@ -100,7 +100,11 @@ SheetPlan PlanilhaPosicaoEstoque(const ParametrosPosicaoEstoque& p, const QList<
             s.text(linha, k + 1, textos[k]);
         const QString n = QString::number(linha);
         s.number(linha, 20, l.estoque, quantidade);
-        const Decimal custo = semCusto ? Decimal() : l.custoUnit;
+        // The average cost of the sheet divides the stock's value by its
+        // quantity whenever both are other than 0, a negative stock too.
+        Decimal custo = semCusto ? Decimal() : l.custoUnit;
+        if (p.custo == PrecoCusto::CustoMedio && l.estoque != Decimal() && l.custoMedio != Decimal())
+            custo = shared::proportionHalfEven(l.custoMedio, Decimal::fromInt64(1), l.estoque);
         const Decimal venda = semVenda ? Decimal() : l.vendaUnit;
         if (!semCusto)
             s.number(linha, 21, custo, valor);
@@ -118,7 +122,12 @@ SheetPlan PlanilhaPosicaoEstoque(const ParametrosPosicaoEstoque& p, const QList<
 
 int GeraPlanilhaPosicaoEstoque(const ParametrosPosicaoEstoque& p, const QString& caminho, const PassoPlanilhaPosicao& passo)
 {
-    const QList<LinhaPosicaoEstoque> linhas = PosicaoEstoqueAtualizada(p);
+    return GeraPlanilhaPosicaoEstoque(p, PosicaoEstoqueAtualizada(p), caminho, passo);
+}
+
+int GeraPlanilhaPosicaoEstoque(const ParametrosPosicaoEstoque& p, const QList<LinhaPosicaoEstoque>& linhas,
+                               const QString& caminho, const PassoPlanilhaPosicao& passo)
+{
     if (linhas.isEmpty())
         return 0;
     QHash<int, CadastroPlanilhaPosicao> cadastros;

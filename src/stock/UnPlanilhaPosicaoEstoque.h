@@ -44,5 +44,8 @@ platform::workbook::SheetPlan PlanilhaPosicaoEstoque(const ParametrosPosicaoEsto
 // (replacing a file of the same name). Returns the number of products; 0
 // writes nothing.
 int GeraPlanilhaPosicaoEstoque(const ParametrosPosicaoEstoque& p, const QString& caminho, const PassoPlanilhaPosicao& passo = {});
+// The same for the lines of a position already read (PosicaoEstoqueAtualizada).
+int GeraPlanilhaPosicaoEstoque(const ParametrosPosicaoEstoque& p, const QList<LinhaPosicaoEstoque>& linhas,
+                               const QString& caminho, const PassoPlanilhaPosicao& passo = {});
 
 }  // namespace stock

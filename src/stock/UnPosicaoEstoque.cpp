@@ -26,7 +26,8 @@ bool passaModo(SituacaoEstoque s, Decimal q)
     case SituacaoEstoque::ComEstoque:
         return q != Decimal();
     case SituacaoEstoque::SemEstoque:
-        return q == Decimal();
+        // The products without stock show what they lack.
+        return q <= Decimal();
     case SituacaoEstoque::Positivo:
         return q > Decimal();
     case SituacaoEstoque::Negativo:

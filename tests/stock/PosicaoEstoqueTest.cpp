@@ -2,6 +2,7 @@
 
 #include "platform/db/Sql.h"
 #include "stock/UnFuncoesEstoque.h"
+#include "stock/UnPlanilhaPosicaoEstoque.h"
 #include "stock/UnPosicaoEstoque.h"
 
 #include <gtest/gtest.h>
@@ -108,9 +109,9 @@ TEST_F(PosicaoEstoqueSuite, SituationsCompaniesAndPricesAgainstTheProcedures)
         {"all", 0, SituacaoEstoque::Todos, PrecoCusto::Compra, PrecoVenda::Varejo,
          {"971:8,00|1,50|12,00|5,00|40,00|233,33", "972:0,00|1,00|0,00|2,00|0,00|0,00",
           "973:-4,00|7,00|0,00|9,00|0,00|0,00", "974:6,00|1,00|6,00|3,00|18,00|200,00"}},
-        // Negative stocks under "Sem Estoque", the column under its own mode.
+        // Negative stocks under "Sem Estoque", with what they lack.
         {"without stock", 0, SituacaoEstoque::SemEstoque, PrecoCusto::Compra, PrecoVenda::Nenhum,
-         {"973:0,00|7,00|0,00|0,00|0,00|0,00"}},
+         {"973:-4,00|7,00|0,00|0,00|0,00|0,00"}},
         {"negative", 0, SituacaoEstoque::Negativo, PrecoCusto::Nenhum, PrecoVenda::Varejo,
          {"973:-4,00|0,00|0,00|9,00|0,00|0,00"}},
         // A price table chosen without a table: 0.
@@ -178,6 +179,32 @@ TEST_F(PosicaoEstoqueSuite, TotalsCountOnlyPositiveStock)
     EXPECT_EQ(f(t.custo), "118,00");
     EXPECT_EQ(f(t.venda), "98,00");
     EXPECT_EQ(f(t.lucro()), "222,22");
+}
+
+TEST(PlanilhaPosicaoEstoque, TheAverageCostDividesTheValueByTheQuantityEvenWhenTheStockIsNegative)
+{
+    struct Caso {
+        const char* nome;
+        const char* estoque;
+        const char* valor;
+        const char* unitario;
+    };
+    for (const Caso& c : {Caso{"positive", "8", "22.00", "2.7500"}, Caso{"negative", "-4", "-12.00", "3.0000"},
+                          Caso{"no value", "-4", "0", "0.0000"}, Caso{"no stock", "0", "5.00", "0.0000"}}) {
+        SCOPED_TRACE(c.nome);
+        ParametrosPosicaoEstoque p;
+        p.custo = PrecoCusto::CustoMedio;
+        p.venda = PrecoVenda::Nenhum;
+        LinhaPosicaoEstoque l;
+        l.idProduto = 1;
+        l.estoque = *platform::Decimal::parseSql(QLatin1String(c.estoque));
+        l.custoMedio = *platform::Decimal::parseSql(QLatin1String(c.valor));
+        const platform::workbook::SheetPlan s =
+            stock::PlanilhaPosicaoEstoque(p, {l}, {}, QStringLiteral("#,##0.000"), QStringLiteral("#,##0.0000"));
+        const platform::workbook::PlannedCell* unitario = s.at(2, 21);  // U: "Custo Unit."
+        ASSERT_NE(unitario, nullptr);
+        EXPECT_EQ(unitario->number, *platform::Decimal::parseSql(QLatin1String(c.unitario)));
+    }
 }
 
 }  // namespace

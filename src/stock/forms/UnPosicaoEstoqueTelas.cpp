@@ -364,6 +364,13 @@ QString TfrmParRelPosicaoEstoque::ExportaPlanilha()
         mskNomeArquivo->setFocus();
         return {};
     }
+    // Nothing to write leaves the workbook of the same name in place.
+    const stock::ParametrosPosicaoEstoque par = parametros();
+    const QList<stock::LinhaPosicaoEstoque> posicao = stock::PosicaoEstoqueAtualizada(par);
+    if (posicao.isEmpty()) {
+        platform::ui::showWarning(QStringLiteral("Nenhum Registro Encontrado"));
+        return {};
+    }
     const QString caminho = shared::workbookPath(platform::programFolder(), nome);
     const QString pasta = QFileInfo(caminho).absolutePath();
     if (!QDir().mkpath(pasta))
@@ -378,7 +385,7 @@ QString TfrmParRelPosicaoEstoque::ExportaPlanilha()
     // product, hidden however the writing ends.
     try {
         const Aguardando aguarde = mostraAguarde();
-        linhas = stock::GeraPlanilhaPosicaoEstoque(parametros(), caminho, [this](int linha, int total) {
+        linhas = stock::GeraPlanilhaPosicaoEstoque(par, posicao, caminho, [this](int linha, int total) {
             Gauge1->setRange(0, std::max(1, total));
             Gauge1->setValue(linha);
             lblAguarde->repaint();
@@ -390,10 +397,8 @@ QString TfrmParRelPosicaoEstoque::ExportaPlanilha()
                                   + QString::fromUtf8(e.what()));
         return {};
     }
-    if (linhas == 0) {
-        platform::ui::showWarning(QStringLiteral("Nenhum Registro Encontrado"));
+    if (linhas == 0)
         return {};
-    }
     shared::openWorkbook(caminho);
     return caminho;
 }

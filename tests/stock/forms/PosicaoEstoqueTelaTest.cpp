@@ -172,6 +172,14 @@ TEST_F(PosicaoEstoqueTela, WorkbookOfThePositionReadBackByLibreOffice)
     EXPECT_EQ(celulaCsv(csv, 2, 24), QStringLiteral("25"));
     EXPECT_EQ(celulaCsv(csv, 2, 25), QStringLiteral("0"));
 
+    // A run that finds nothing says so and leaves the last workbook in place.
+    tela->Edt_CodigoLocal->setText(QStringLiteral("NENHUM LOCAL"));
+    platform::ui::Script::clearShown();
+    EXPECT_EQ(tela->ExportaPlanilha(), QString());
+    EXPECT_TRUE(testsupport::mensagens().contains(QStringLiteral("Nenhum Registro Encontrado")));
+    EXPECT_TRUE(QFileInfo::exists(caminho)) << "an empty run deleted the previous export";
+    tela->Edt_CodigoLocal->clear();
+
     // A name with a separator is refused; nothing written.
     tela->mskNomeArquivo->setText(QStringLiteral("../fora"));
     platform::ui::Script::clearShown();
