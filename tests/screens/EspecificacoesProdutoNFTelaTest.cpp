@@ -86,7 +86,7 @@ TEST_F(EspecificacoesProdutoNFTela, ATaxValueOverriddenFromTheLineByKeyboard)
                        " VL_UNITARIO, VL_TOTAL, PO_COMISSAO, VL_ICMS, PO_ALIQ_ICMS, CD_CFOP) values (9601, 9501, 9301, 'ALICATE', 1, 2,"
                        " 12.5, 25, 0, 4.5, 18, '5102')"),
         QStringLiteral("insert into MOV_NF_COMERCIO_IBS_CBS (ID_NF_COMERCIO_ITEM, ID_CLASS_TRIB_IBS_CBS, ID_CST_IBS_CBS, PO_ALIQUOTA_CBS,"
-                       " VL_CBS, VL_BC_IBS_CBS) values (9601, 1, 1, 0.9, 0.23, 25)"),
+                       " VL_CBS, VL_BC_IBS_CBS) values (9601, 1, 0, 0.9, 0.23, 25)"),
     });
     shared::mainConnection().IBTransaction.commit();
 
