@@ -2,11 +2,15 @@
 -- whole, as the national NF-e portal publishes them in its "Tabela de
 -- Classificação Tributária do IBS e CBS": the table published on 01/10/2026
 -- with the Informe Técnico 2025.002 v1.70 (sheets "CST 2026-09-01" and
--- "cClass 2026-09-01"), as republished on 30/10/2026 (file sha256
--- d104ce4d...), the version in force on 01/01/2027. Read from the portal's
--- file of 23/06/2026 (sha256 1448cb63..., kept in public repositories) and
--- the published changes to the two later files; the indicator
--- ind_gMonoDif left the table with v1.70 and stays empty here.
+-- "cClass 2026-09-01"), as republished on 30/10/2026 ("Tabela de
+-- Classificação Tributária do IBS e CBS - Publicada em 30/10/2026",
+-- www.nfe.fazenda.gov.br/portal/exibirArquivo.aspx?conteudo=Lt6DZCZap0g=,
+-- file sha256 d104ce4d...), the version in force on 01/01/2027. Read from
+-- the portal's file of 23/06/2026 (IT 2025.002 v1.60, sheets "CST
+-- 2026-06-01 Pub" and "cClass 2026-06-01 Pub", sha256 1448cb63..., kept in
+-- public repositories) and the changes published to the two later files,
+-- each checked against the earlier value; the indicator ind_gMonoDif left
+-- the table with v1.70 and stays empty here.
 --
 -- A situation's key is its code read as a number (000 is 0), the key the
 -- NF-e import writes; a classification's key is its code read as a number,
