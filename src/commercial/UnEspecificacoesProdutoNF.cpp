@@ -413,7 +413,7 @@ DadosItemNF CarregaDadosItem(Transaction& tr, int idItem)
         tr,
         QStringLiteral("select ibs.*, fc.cd_class_trib_ibs_cbs as X_CD_CLASS, fc.nm_class_trib_ibs_cbs as X_NM_CLASS,"
                        " fi.id_cst_ibs_cbs as X_ID_CST, fi.cd_cst_ibs_cbs as X_CD_CST, fi.ds_cst_ibs_cbs as X_DS_CST,"
-                       " fi.ind_gdif as X_IND_GDIF, fi.ind_gibscbs as X_IND_GIBSCBS,"
+                       " fi.ind_gdif as X_IND_GDIF, fi.ind_gred as X_IND_GRED, fi.ind_gibscbs as X_IND_GIBSCBS,"
                        " fi.ind_gajustecompet as X_IND_GAJUSTECOMPET, tg.ds_grupo_ibs_cbs as X_DS_GRUPO"
                        " from mov_nf_comercio_ibs_cbs ibs"
                        " left join fix_class_trib_ibs_cbs fc on (fc.id_class_trib_ibs_cbs = ibs.id_class_trib_ibs_cbs)"
@@ -428,6 +428,7 @@ DadosItemNF CarregaDadosItem(Transaction& tr, int idItem)
         d.idClassificacaoIBS = inteiro(d.ibs.value(QStringLiteral("ID_CLASS_TRIB_IBS_CBS")));
         d.idCstIBS = b["X_ID_CST"].asInteger();
         d.indGDif = b["X_IND_GDIF"].asString().trimmed();
+        d.indGRed = b["X_IND_GRED"].asString().trimmed();
         d.indGIBSCBS = b["X_IND_GIBSCBS"].asString().trimmed();
         d.indGAjusteCompet = b["X_IND_GAJUSTECOMPET"].asString().trimmed();
         x[QStringLiteral("CLASS_CODIGO")] = b["X_CD_CLASS"].asString().trimmed();

@@ -78,7 +78,7 @@ struct DadosItemNF {
     QDate emissao;
     QString stCalcComissao;        // the header's ST_CALC_COMISSAO as read
     QString stAlterarComissao, stAlterarImpostos, stCalcularImpostos, stComissaoSupervVaria;
-    QString indGDif, indGIBSCBS, indGAjusteCompet;  // of the line's CST
+    QString indGDif, indGRed, indGIBSCBS, indGAjusteCompet;  // of the line's CST
     bool temIBS = false;
     // Every column of the line and of its IBS/CBS row, typed (Decimal,
     // int, QDate, QString; an invalid QVariant for null).

@@ -14,7 +14,8 @@ std::optional<ClassificacaoIBSCBS> LeClassificacaoIBSCBS(platform::db::Transacti
         tr,
         QStringLiteral("select fc.id_class_trib_ibs_cbs, fc.cd_class_trib_ibs_cbs, fc.nm_class_trib_ibs_cbs,"
                        " fc.ds_class_trib_ibs_cbs, fc.po_red_ibs, fc.po_red_cbs, tot.ds_opcao_tabela as ds_tipo_aliquota,"
-                       " fi.cd_cst_ibs_cbs, fi.ds_cst_ibs_cbs, fi.id_cst_ibs_cbs"
+                       " fi.cd_cst_ibs_cbs, fi.ds_cst_ibs_cbs, fi.id_cst_ibs_cbs, fi.ind_gibscbs, fi.ind_gred,"
+                       " fi.ind_gdif, fi.ind_gajustecompet"
                        " from fix_class_trib_ibs_cbs fc"
                        " left join tab_opcao_tabela tot on (tot.id_opcao_tabela = fc.id_tipo_aliquota)"
                        " left join fix_cst_ibs_cbs fi on (fi.id_cst_ibs_cbs = fc.id_cst_ibs_cbs)"
@@ -33,6 +34,10 @@ std::optional<ClassificacaoIBSCBS> LeClassificacaoIBSCBS(platform::db::Transacti
     c.cstCodigo = r[7].asString().trimmed();
     c.cstDescricao = r[8].asString();
     c.idCst = r[9].asInteger();
+    c.indGIBSCBS = r[10].asString().trimmed();
+    c.indGRed = r[11].asString().trimmed();
+    c.indGDif = r[12].asString().trimmed();
+    c.indGAjusteCompet = r[13].asString().trimmed();
     return c;
 }
 

@@ -17,6 +17,8 @@ struct ClassificacaoIBSCBS {
     int idCst = 0;
     QString codigo, nome, descricao, tipoAliquota, cstCodigo, cstDescricao;
     platform::Decimal reducaoIBS, reducaoCBS;
+    // the CST's groups ("1": required): tax, reduction, deferral, competence adjustment
+    QString indGIBSCBS, indGRed, indGDif, indGAjusteCompet;
 };
 // CarregaClassificacaoTributaria / MostraClassificacaoTributaria: the
 // classification with its rate type and CST; nothing for an unknown id.

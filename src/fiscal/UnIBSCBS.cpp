@@ -34,6 +34,10 @@ Decimal decimalIBSCBS(const Rows& r, const char* coluna)
 QVariant taxaIBSCBS(Decimal v) { return dec(v.rounded(4)); }
 QVariant valorIBSCBS(Decimal v) { return dec(v.rounded(2)); }
 
+// The rate the reduction leaves, the one the values are taken at: the NF-e's
+// pAliqEfet, which times the base gives the tax.
+Decimal efetivaIBSCBS(Decimal taxa, Decimal reducao) { return taxa * (kCemIBSCBS - reducao) / kCemIBSCBS; }
+
 
 }  // namespace
 
@@ -211,11 +215,12 @@ RegrasIBSCBSLinhas RegrasIBSCBSItens(platform::db::Transaction& tr, int idNfCome
         bool doacao = false;
         bool temCfop = false;
         int tipo = 0;
+        int modelo = 0;  // the operation type's fiscal model
     };
     std::map<int, Linha> linhas;
     for (Rows l = open(tr,
                        QStringLiteral("select mci.id_nf_comercio_item, mci.no_item, tno.st_doacao, fc.cd_cfop,"
-                                      " fc.tp_financ_cfop from mov_nf_comercio_item mci"
+                                      " fc.tp_financ_cfop, tno.id_modelo_doc_fiscal from mov_nf_comercio_item mci"
                                       " inner join mov_nf_comercio mc on (mc.id_nf_comercio = mci.id_nf_comercio)"
                                       " inner join tab_nat_operacao tno on (tno.id_nat_operacao = mc.id_nat_operacao)"
                                       " left join fix_cfop fc on (fc.cd_cfop = tno.cd_cfop)"
@@ -223,7 +228,7 @@ RegrasIBSCBSLinhas RegrasIBSCBSItens(platform::db::Transaction& tr, int idNfCome
                        {{QStringLiteral("id"), idNfComercio}});
          !l.eof(); l.next())
         linhas[l[0].asInteger()] = {l[1].asInteger(), l[2].asString() == QLatin1String("S"), !l[3].isNull(),
-                                    l[4].asInteger()};
+                                    l[4].asInteger(), l[5].asInteger()};
     // Each line's rule: its own, or the fallback by the type's CFOP.
     std::map<int, int> regras;
     std::set<int> distintas;
@@ -240,12 +245,15 @@ RegrasIBSCBSLinhas RegrasIBSCBSItens(platform::db::Transaction& tr, int idNfCome
     struct Regra {
         int classe = 0, cst = 0;
         Decimal uf, mun, cbs, redIbs, redCbs;
+        bool naNFe = false;     // the classification may go on an NF-e (model 55)
+        QString codigo, nome;   // the classification's
     };
     std::map<int, Regra> porRegra;
     for (Rows r = open(tr,
                        QStringLiteral("select tric.id_regra_ibs_cbs, tric.id_class_trib_ibs_cbs, tric.po_aliquota_ibs_uf,"
                                       " tric.po_aliquota_ibs_mun, tric.po_aliquota_cbs, fct.id_cst_ibs_cbs, fct.po_red_ibs,"
-                                      " fct.po_red_cbs from tab_regra_ibs_cbs tric inner join fix_class_trib_ibs_cbs fct"
+                                      " fct.po_red_cbs, fct.indnfe, fct.cd_class_trib_ibs_cbs, fct.nm_class_trib_ibs_cbs"
+                                      " from tab_regra_ibs_cbs tric inner join fix_class_trib_ibs_cbs fct"
                                       " on (fct.id_class_trib_ibs_cbs = tric.id_class_trib_ibs_cbs)"
                                       " where tric.id_regra_ibs_cbs in (")
                            + listaInteiros(distintas) + QLatin1Char(')'));
@@ -253,7 +261,9 @@ RegrasIBSCBSLinhas RegrasIBSCBSItens(platform::db::Transaction& tr, int idNfCome
         porRegra.emplace(r[0].asInteger(),
                          Regra{r[1].asInteger(), r[5].asInteger(), decimalIBSCBS(r, "po_aliquota_ibs_uf"),
                                decimalIBSCBS(r, "po_aliquota_ibs_mun"), decimalIBSCBS(r, "po_aliquota_cbs"),
-                               decimalIBSCBS(r, "po_red_ibs"), decimalIBSCBS(r, "po_red_cbs")});
+                               decimalIBSCBS(r, "po_red_ibs"), decimalIBSCBS(r, "po_red_cbs"),
+                               r["indnfe"].asString().trimmed() == QLatin1String("1"),
+                               r["cd_class_trib_ibs_cbs"].asString().trimmed(), r["nm_class_trib_ibs_cbs"].asString().trimmed()});
     // Every line checked before any is written: the first that cannot take
     // its rule refuses the calculation.
     for (int item : itens) {
@@ -264,6 +274,15 @@ RegrasIBSCBSLinhas RegrasIBSCBSItens(platform::db::Transaction& tr, int idNfCome
                                      + QStringLiteral(" não tem regra de IBS/CBS (") + QString::number(regras[item])
                                      + QStringLiteral(") com classificação tributária cadastrada, ou o CFOP do tipo de"
                                                       " operação não está cadastrado."),
+                                 platform::ui::Icon::Error);
+        // The published table says on which documents a classification may go.
+        const Regra& g = porRegra.at(regras[item]);
+        if (l->second.modelo == 55 && !g.naNFe)
+            platform::ui::refuse(QStringLiteral("Este documento não pode ser CALCULADO.\r\rO item ")
+                                     + QString::number(l->second.noItem)
+                                     + QStringLiteral(" tem a classificação tributária do IBS/CBS %1 - %2, que não pode ser"
+                                                      " usada na NF-e (modelo 55).")
+                                           .arg(g.codigo, g.nome),
                                  platform::ui::Icon::Error);
     }
     const size_t colunas = colunasRegraIBSCBS().size();
@@ -290,9 +309,9 @@ RegrasIBSCBSLinhas RegrasIBSCBSItens(platform::db::Transaction& tr, int idNfCome
                      g.cst,
                      taxaIBSCBS(g.redIbs),
                      taxaIBSCBS(g.redCbs),
-                     taxaIBSCBS(g.uf),
-                     taxaIBSCBS(g.mun),
-                     taxaIBSCBS(g.cbs)};
+                     taxaIBSCBS(efetivaIBSCBS(g.uf, g.redIbs)),
+                     taxaIBSCBS(efetivaIBSCBS(g.mun, g.redIbs)),
+                     taxaIBSCBS(efetivaIBSCBS(g.cbs, g.redCbs))};
         // the six rates and eight values left at zero, and the item referred to
         while (r.colunas.size() < colunas - 2)
             r.colunas.push_back(0);

@@ -55,7 +55,7 @@ protected:
             "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, NO_ITEM, NO_KIT, QT_KIT,"
             " QT_PRODUTO_KIT, QT_PRODUTO, VL_UNITARIO, VL_TOTAL, PO_COMISSAO) values (520, 500, 30, 'PARAFUSO', 5, 1, 1, 1, 1, 10, 10, 0)",
             "insert into MOV_NF_COMERCIO_IBS_CBS (ID_NF_COMERCIO_ITEM, ID_CLASS_TRIB_IBS_CBS, ID_CST_IBS_CBS, PO_ALIQUOTA_CBS, VL_CBS)"
-            " values (520, 1, 1, 0.9, 0.09)",
+            " values (520, 1, 0, 0.9, 0.09)",
         });
         fixtures::commit();
     }
@@ -208,7 +208,7 @@ TEST_F(EspecificacoesProdutoNF, TextsDatesAndThePeriodAsTheColumnsKeepThem)
     EdicaoItemNF e;
     e.periodoApuracao = QStringLiteral("03/2026");
     e.idClassificacaoIBS = 1;
-    e.idCstIBS = 1;
+    e.idCstIBS = 0;
     e.ibs.insert(QStringLiteral("VL_IBS_APUR"), QStringLiteral("1,235"));
     e.linha.insert(QStringLiteral("DT_FABRICACAO"), QStringLiteral("05/02/2026"));
     commercial::GravaDadosItem(d, e, 1);
@@ -219,7 +219,7 @@ TEST_F(EspecificacoesProdutoNF, TextsDatesAndThePeriodAsTheColumnsKeepThem)
     EXPECT_EQ(d2.textos.value("PERIODO_APURACAO"), QStringLiteral("03/2026"));
     EdicaoItemNF e2;
     e2.idClassificacaoIBS = 1;
-    e2.idCstIBS = 1;
+    e2.idCstIBS = 0;
     commercial::GravaDadosItem(d2, e2, 1);
     EXPECT_EQ(le("select COMPET_APUR from MOV_NF_COMERCIO_IBS_CBS where ID_NF_COMERCIO_ITEM = 520"), QStringLiteral("2026-03"));
 

@@ -162,7 +162,7 @@ TEST_F(IBSCBSBanco, ClassificacaoDoItemEReducoes)
     // the fallback, and the row counts as classified.
     testsupport::execute({
         "insert into FIX_CLASS_TRIB_IBS_CBS (ID_CLASS_TRIB_IBS_CBS, CD_CLASS_TRIB_IBS_CBS, ID_CST_IBS_CBS,"
-        " PO_RED_IBS, PO_RED_CBS) values (999001, '999001', 4, 100, 60)",
+        " PO_RED_IBS, PO_RED_CBS, INDNFE) values (999001, '999001', 200, 100, 60, '1')",
         "insert into TAB_REGRA_IBS_CBS (ID_REGRA_IBS_CBS, ID_CLASS_TRIB_IBS_CBS, PO_ALIQUOTA_IBS_UF,"
         " PO_ALIQUOTA_IBS_MUN, PO_ALIQUOTA_CBS, NO_PRIORIDADE) values (500, 999001, 0.1, 0.05, 0.9, 1)",
     });
@@ -171,6 +171,11 @@ TEST_F(IBSCBSBanco, ClassificacaoDoItemEReducoes)
     fiscal::AplicarRegrasIBSCBS(trIBS(), 10);
     fiscal::CalculaValoresIBSCBSItens(trIBS(), 10);
     EXPECT_EQ(linha(10), "500|999001|null|S|727.50|2.62|0.00|0.00|730.12");
+    // The effective rates are what the reductions leave, the rates the
+    // values were taken at (the NF-e's pAliqEfet).
+    EXPECT_EQ(readValue("select id_cst_ibs_cbs || '|' || po_aliq_efetiva_ibs_uf || '|' || po_aliq_efetiva_ibs_mun || '|'"
+                        " || po_aliq_efetiva_cbs from mov_nf_comercio_ibs_cbs where id_nf_comercio_item = 10"),
+              "200|0.0000|0.0000|0.3600");
     EXPECT_TRUE(fiscal::ItemClassificadoIBSCBS(trIBS(), 10));
     // The readers: the line's row and class, and a class by its code.
     EXPECT_TRUE(fiscal::ExisteIBSCBSItem(trIBS(), 10));
@@ -183,6 +188,33 @@ TEST_F(IBSCBSBanco, ClassificacaoDoItemEReducoes)
     EXPECT_EQ(fiscal::RetornaClassTribIBSCBSItem(trIBS(), 10), 0);
     EXPECT_FALSE(fiscal::ExisteIBSCBSItem(trIBS(), 99));
     EXPECT_EQ(fiscal::RetornaClassTribIBSCBSItem(trIBS(), 99), 0);
+}
+
+// The published table says on which documents a classification may go: a
+// rule naming one the NF-e may not carry (the education services, for the
+// NFS-e alone) refuses Calcular of an NF-e naming the item and the
+// classification, and writes nothing.
+TEST_F(IBSCBSBanco, ClassificacaoForaDaNFeRecusadaPeloNome)
+{
+    testsupport::execute({
+        "insert into TAB_REGRA_IBS_CBS (ID_REGRA_IBS_CBS, ID_CLASS_TRIB_IBS_CBS, PO_ALIQUOTA_IBS_UF,"
+        " PO_ALIQUOTA_IBS_MUN, PO_ALIQUOTA_CBS, NO_PRIORIDADE) values (501, 200028, 0.1, 0, 0.9, 1)",
+    });
+    documento(1, 1);
+    Script::clearShown();
+    EXPECT_THROW(fiscal::AplicarRegrasIBSCBS(trIBS(), 10), platform::SilentAbort);
+    ASSERT_FALSE(Script::shown().empty());
+    EXPECT_EQ(Script::shown().back().text,
+              QStringLiteral("Este documento não pode ser CALCULADO.\r\rO item 1 tem a classificação tributária do IBS/CBS"
+                             " 200028 - Fornecimento dos serviços de educação (Anexo II), que não pode ser usada na NF-e"
+                             " (modelo 55)."));
+    EXPECT_EQ(readValue("select count(*) from mov_nf_comercio_ibs_cbs where id_nf_comercio_item = 10"), "0");
+    // One the NF-e may carry (food of annex VII, 60 % off both) goes.
+    testsupport::execute({"update TAB_REGRA_IBS_CBS set ID_CLASS_TRIB_IBS_CBS = 200034 where ID_REGRA_IBS_CBS = 501"});
+    fiscal::AplicarRegrasIBSCBS(trIBS(), 10);
+    EXPECT_EQ(readValue("select id_class_trib_ibs_cbs || '|' || id_cst_ibs_cbs || '|' || po_red_ibs || '|' || po_red_cbs"
+                        " from mov_nf_comercio_ibs_cbs where id_nf_comercio_item = 10"),
+              "200034|200|60.0000|60.0000");
 }
 
 // The rules and the values written together leave every row as the rules'

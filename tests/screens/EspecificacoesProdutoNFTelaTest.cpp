@@ -9,6 +9,8 @@
 #include "platform/db/DataSet.h"
 #include "screens/Programa.h"
 #include "shared/MainConnection.h"
+#include "shared/UnWeb.h"
+#include "shell/forms/UnPesquisa.h"
 #include "support/TestDatabase.h"
 
 #include <QApplication>
@@ -24,6 +26,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QTest>
+#include <QUrl>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -86,7 +89,7 @@ TEST_F(EspecificacoesProdutoNFTela, ATaxValueOverriddenFromTheLineByKeyboard)
                        " VL_UNITARIO, VL_TOTAL, PO_COMISSAO, VL_ICMS, PO_ALIQ_ICMS, CD_CFOP) values (9601, 9501, 9301, 'ALICATE', 1, 2,"
                        " 12.5, 25, 0, 4.5, 18, '5102')"),
         QStringLiteral("insert into MOV_NF_COMERCIO_IBS_CBS (ID_NF_COMERCIO_ITEM, ID_CLASS_TRIB_IBS_CBS, ID_CST_IBS_CBS, PO_ALIQUOTA_CBS,"
-                       " VL_CBS, VL_BC_IBS_CBS) values (9601, 1, 1, 0.9, 0.23, 25)"),
+                       " VL_CBS, VL_BC_IBS_CBS) values (9601, 1, 0, 0.9, 0.23, 25)"),
     });
     shared::mainConnection().IBTransaction.commit();
 
@@ -323,6 +326,53 @@ TEST_F(EspecificacoesProdutoNFTela, RulesGridShowsNamesAndTheGroupConsultFollows
     mw->mdiArea->closeAllSubWindows();
     testsupport::liberaFechadas();
     mw->grupousuario = grupo;
+}
+
+// The classification register shows the published table; the toolbar's
+// search narrows it (the situation 515 has one classification) and "Abrir
+// Link" hands the row's address to the desktop.
+TEST_F(EspecificacoesProdutoNFTela, TheClassificationRegisterShowsFiltersAndOpensThePublishedRows)
+{
+    QList<QUrl> abertos;
+    shared::setDesktopHooks({[&abertos](const QUrl& u) {
+        abertos << u;
+        return true;
+    }});
+    mw->acaoMenu(QStringLiteral("Comércio"), QStringLiteral("Tabelas Auxiliares|Classificação Tributária do IBS e CBS"))->trigger();
+    QApplication::processEvents();
+    auto* tela = qobject_cast<TfrmClassificacaoTributariaIBSCBS*>(mw->ActiveMDIChild());
+    ASSERT_NE(tela, nullptr) << avisos().toStdString();
+    platform::db::DataSet* ds = tela->dsPadrao->dataSet();
+    ds->fetchAll();
+    EXPECT_EQ(ds->recordCount(), 173);
+
+    platform::ui::Script::queueDialog([](QDialog& d) {
+        auto* pesquisa = qobject_cast<TfrmPesquisa*>(&d);
+        if (!pesquisa)
+            return int(QDialog::Rejected);
+        pesquisa->show();
+        QApplication::processEvents();
+        pesquisa->cb1->setCurrentIndex(pesquisa->cb1->findText(QStringLiteral("CST")));
+        QApplication::processEvents();
+        auto* texto = pesquisa->findChild<QLineEdit*>(QStringLiteral("me1"));
+        if (!texto)
+            return int(QDialog::Rejected);
+        QTest::keyClicks(texto, QStringLiteral("515"));
+        pesquisa->bttPesquisar->click();
+        return pesquisa->result();
+    });
+    mw->bttPesquisa->click();
+    QApplication::processEvents();
+    ds->fetchAll();
+    ASSERT_EQ(ds->recordCount(), 1) << avisos().toStdString();
+    EXPECT_EQ(ds->fieldByName(QStringLiteral("CD_CLASS_TRIB_IBS_CBS")).asString().trimmed(), QStringLiteral("515001"));
+    EXPECT_EQ(ds->fieldByName(QStringLiteral("DS_TIPO_ALIQUOTA")).asString(), QStringLiteral("Padrão"));
+
+    tela->btnAbrirLink->click();
+    EXPECT_EQ(abertos, QList<QUrl>{QUrl(QStringLiteral("https://www.planalto.gov.br/ccivil_03/leis/lcp/lcp214.htm#art138"))});
+    shared::setDesktopHooks({});
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
 }
 
 }  // namespace

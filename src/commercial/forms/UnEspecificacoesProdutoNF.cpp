@@ -801,10 +801,11 @@ void TfrmEspecificacoesProdutoNF::mostra()
 void TfrmEspecificacoesProdutoNF::mostraBlocos()
 {
     const bool dif = dados.indGDif == QLatin1String("1");
+    const bool red = dados.indGRed == QLatin1String("1");
     const bool trib = dados.indGIBSCBS == QLatin1String("1");
     for (const char* s : {"UF", "MUN", "CBS"}) {
         blocos.value(QStringLiteral("DIF_") + QLatin1String(s))->setText(commercial::RotuloBloco(dif));
-        blocos.value(QStringLiteral("RED_") + QLatin1String(s))->setText(commercial::RotuloBloco(dif));
+        blocos.value(QStringLiteral("RED_") + QLatin1String(s))->setText(commercial::RotuloBloco(red));
         blocos.value(QStringLiteral("TRIB_") + QLatin1String(s))->setText(commercial::RotuloBloco(trib));
     }
     blocos.value(QStringLiteral("GOV"))->setText(commercial::RotuloBloco(dados.idTpEnteGovernamental != 0));
@@ -1129,6 +1130,12 @@ void TfrmEspecificacoesProdutoNF::CarregaClassificacaoTributaria(int idClassific
     campo(QStringLiteral("CLASS_NOME"))->setToolTip(c->nome);
     campo(QStringLiteral("CST_CODIGO"))->setText(c->cstCodigo);
     campo(QStringLiteral("CST_DESCRICAO"))->setText(c->cstDescricao);
+    // The blocks follow the groups of the chosen classification's CST.
+    dados.indGIBSCBS = c->indGIBSCBS;
+    dados.indGRed = c->indGRed;
+    dados.indGDif = c->indGDif;
+    dados.indGAjusteCompet = c->indGAjusteCompet;
+    mostraBlocos();
 }
 
 void TfrmEspecificacoesProdutoNF::VerificaCFOPVendaForaEstado()
@@ -1202,7 +1209,9 @@ void TfrmEspecificacoesProdutoNF::ConsultaRegraICMS()
 
 void TfrmEspecificacoesProdutoNF::ConsultaCST()
 {
-    const int cst = it_iidCST_IBS_CBS;
+    // A line without a situation finds none in the register (0 is the key
+    // of CST 000).
+    const int cst = campo(QStringLiteral("CST_CODIGO"))->text().trimmed().isEmpty() ? -1 : it_iidCST_IBS_CBS;
     depoisDeFechar([cst] {
         TfrmMenuPrincipal* mw = frmMenuPrincipal();
         if (!mw)

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -109,6 +110,51 @@ TEST_F(EspecificacoesProdutoNFTela, PagesBlocksAndLocksAsLoaded)
     EXPECT_EQ(e->windowTitle(), QStringLiteral("Detalhes do Produto - TRENA"));
     EXPECT_EQ(e->blocos.value(QStringLiteral("GOV"))->text(), QStringLiteral("Bloco Obrigatório"));
     EXPECT_EQ(e->blocos.value(QStringLiteral("TRIB_CBS"))->text(), QStringLiteral("Bloco Não Permitido"));
+}
+
+// The blocks of page 5 follow the groups the line's CST requires in the
+// published table: a food of annex VII (CST 200) requires the tax and the
+// reduction; choosing another classification brings its CST's groups.
+TEST_F(EspecificacoesProdutoNFTela, TheBlocksFollowTheGroupsOfTheLinesSituation)
+{
+    testsupport::execute({"insert into MOV_NF_COMERCIO_IBS_CBS (ID_NF_COMERCIO_ITEM, ID_CLASS_TRIB_IBS_CBS, ID_CST_IBS_CBS)"
+                          " values (701, 200034, 200)"});
+    shared::mainConnection().IBTransaction.commit();
+    TfrmEspecificacoesProdutoNF* e = abreEditor(1);
+    auto rotulos = [e] {
+        QStringList r;
+        for (const char* b : {"TRIB_UF", "RED_UF", "DIF_UF", "TRIB_MUN", "RED_MUN", "DIF_MUN", "TRIB_CBS", "RED_CBS", "DIF_CBS",
+                              "AJUSTE"})
+            r << QLatin1String(b) + QLatin1Char('=')
+                     + (e->blocos.value(QLatin1String(b))->text() == QStringLiteral("Bloco Obrigatório") ? QLatin1Char('S')
+                                                                                                       : QLatin1Char('N'));
+        return r.join(QLatin1Char(' ')).toStdString();
+    };
+    EXPECT_EQ(e->campo(QStringLiteral("CST_CODIGO"))->text(), QStringLiteral("200"));
+    EXPECT_EQ(rotulos(), "TRIB_UF=S RED_UF=S DIF_UF=N TRIB_MUN=S RED_MUN=S DIF_MUN=N TRIB_CBS=S RED_CBS=S DIF_CBS=N AJUSTE=N");
+    struct Caso {
+        int classificacao;
+        const char* cst;
+        const char* blocos;
+    };
+    for (const Caso& c : {Caso{515001, "515", "TRIB_UF=S RED_UF=S DIF_UF=S TRIB_MUN=S RED_MUN=S DIF_MUN=S TRIB_CBS=S RED_CBS=S"
+                                              " DIF_CBS=S AJUSTE=N"},
+                          Caso{811001, "811", "TRIB_UF=N RED_UF=N DIF_UF=N TRIB_MUN=N RED_MUN=N DIF_MUN=N TRIB_CBS=N RED_CBS=N"
+                                              " DIF_CBS=N AJUSTE=S"},
+                          Caso{1, "000", "TRIB_UF=S RED_UF=N DIF_UF=N TRIB_MUN=S RED_MUN=N DIF_MUN=N TRIB_CBS=S RED_CBS=N"
+                                         " DIF_CBS=N AJUSTE=N"}}) {
+        SCOPED_TRACE(c.classificacao);
+        QComboBox* lista = e->findChild<QComboBox*>(QStringLiteral("lkClassificacao"));
+        ASSERT_TRUE(lista && lista->isEnabled());
+        const int i = lista->findData(c.classificacao);
+        ASSERT_GE(i, 0);
+        lista->setCurrentIndex(i);
+        emit lista->activated(i);
+        QApplication::processEvents();
+        EXPECT_EQ(e->campo(QStringLiteral("CST_CODIGO"))->text(), QLatin1String(c.cst));
+        EXPECT_EQ(rotulos(), c.blocos);
+    }
+    EXPECT_TRUE(e->fecha());
 }
 
 TEST_F(EspecificacoesProdutoNFTela, AWrongBenefitCodeKeepsTheEditorOpenWithWhatWasTyped)

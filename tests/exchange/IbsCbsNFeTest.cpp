@@ -1,0 +1,287 @@
+#include "commercial/Fixtures.h"
+#include "commercial/UnCalculoOperacao.h"
+#include "data/UnDmFinanceiro.h"
+#include "exchange/UnGruposNFe.h"
+#include "exchange/UnSolicitacaoNFe.h"
+#include "exchange/UnTipoEmissaoUniNFe.h"
+#include "finance/UnRegrasFinanceiro.h"
+#include "platform/core/Abort.h"
+#include "platform/core/Messages.h"
+#include "platform/core/Paths.h"
+#include "platform/core/Pending.h"
+#include "shared/MainConnection.h"
+#include "shared/UnDatas.h"
+#include "shared/UnNumeros.h"
+#include "shared/UnSegredo.h"
+#include "support/Esquemas.h"
+#include "support/TestDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using platform::ui::Script;
+using testsupport::readValue;
+
+// The IBSCBS group of each det of a request, read from the file by element
+// names alone: "CST=.. cClassTrib=.. gIBSCBS/vBC=.. gIBSCBS/gIBSUF/pIBSUF=.."
+// (a leaf's path below IBSCBS and its text), one text per item; an item
+// without the group gives "".
+QStringList gruposIBSCBS(const QString& arquivo)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        return {QStringLiteral("<no file>")};
+    QXmlStreamReader r(&f);
+    QStringList itens, caminho, folhas;
+    QString texto;
+    bool emDet = false;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement()) {
+            if (r.name() == QLatin1String("det")) {
+                emDet = true;
+                folhas.clear();
+            }
+            if (!caminho.isEmpty() || r.name() == QLatin1String("IBSCBS"))
+                caminho << r.name().toString();
+            texto.clear();
+        } else if (r.isCharacters()) {
+            texto += r.text();
+        } else if (r.isEndElement()) {
+            if (!caminho.isEmpty()) {
+                if (!texto.trimmed().isEmpty())
+                    folhas << caminho.mid(1).join(QLatin1Char('/')) + QLatin1Char('=') + texto.trimmed();
+                caminho.removeLast();
+                texto.clear();
+            }
+            if (emDet && r.name() == QLatin1String("det")) {
+                itens << folhas.join(QLatin1Char(' '));
+                emDet = false;
+            }
+        }
+    }
+    return itens;
+}
+
+// Company 100 (PR, normal regime) sells to 200, a contributor of Curitiba,
+// by NF-e under type 10 (CFOP 5102), which calculates the taxes and those of
+// the tax reform. The firm's rules: CST 000 / 000001 at CBS 0.9 % and IBS
+// of the state 0.1 % for everything, and for the foods of product group 2
+// the published classification 200034 (annex VII, both reduced by 60 %).
+// Company 150 is the same firm under the Simples.
+class IbsCbsNFe : public testsupport::DatabaseSuite {
+protected:
+    static void SetUpTestSuite()
+    {
+        DatabaseSuite::SetUpTestSuite();
+        testsupport::execute({
+            "insert into TAB_PAIS (ID_PAIS, NM_PAIS, CD_PAIS) values (1, 'BRASIL', 1058)",
+            "insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_ST_ESTADO, ID_PAIS, CD_ESTADO, PO_FCP) values ('PR', 'PARANA', 1, 1, 41, 0)",
+            "insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO, CD_MUNICIPIO) values (1, 'CURITIBA', 'PR', 4106902)",
+            "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CD_PESSOA, CT_EMPRESA, TP_PESSOA, NO_CNPJ_CPF, NO_IE_RG,"
+            " ST_EMITENTE_NFE, ID_REGIME_TRIBUTARIO, CT_TRIBUTACAO_ICMS, CT_TRIBUTACAO_IPI) values (100, 'Emitente Ltda',"
+            " 'EMITENTE', 'E100', 'S', 'J', '11222333000181', '9012345678', 'S', -160, 'S', 'N')",
+            "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, DS_NUMERO, NM_BAIRRO, ST_FATURA,"
+            " ST_ENTREGA) values (101, 100, '80000000', 1, 'Rua XV', '100', 'Centro', 'S', 'S')",
+            "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CD_PESSOA, CT_EMPRESA, TP_PESSOA, NO_CNPJ_CPF, NO_IE_RG,"
+            " ST_EMITENTE_NFE, ID_REGIME_TRIBUTARIO, CT_TRIBUTACAO_ICMS, CT_TRIBUTACAO_IPI) values (150, 'Simples Ltda',"
+            " 'SIMPLES', 'E150', 'S', 'J', '11444777000161', '9012345679', 'S', -158, 'S', 'N')",
+            "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, DS_NUMERO, NM_BAIRRO, ST_FATURA,"
+            " ST_ENTREGA) values (151, 150, '80000000', 1, 'Rua XV', '150', 'Centro', 'S', 'S')",
+            "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, TP_PESSOA, NO_CNPJ_CPF, NO_IE_RG, CT_CONTRIBUINTE_ICMS, CD_PESSOA,"
+            " CT_CATEGORIA) values (200, 'Cliente Ltda', 'J', '33444555000181', '1011122233', 'S', 'C200', 'R')",
+            "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, DS_NUMERO, NM_BAIRRO, ST_FATURA,"
+            " ST_ENTREGA) values (201, 200, '80010000', 1, 'Rua das Flores', '10', 'Batel', 'S', 'S')",
+            "insert into FIX_MODELO_DOC (ID_MODELO_DOC, CD_MODELO_DOC, DS_MODELO_DOC, QT_MAX_ITEM, QT_MAX_PARCELA, ID_TP_DOCUMENTO)"
+            " values (1, 'NF1', 'NF-E', 990, 10, 1)",
+            "insert into FIX_CFOP (CD_CFOP, TP_FINANC_CFOP) values ('5102', 2)",
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, ID_MODELO_DOC,"
+            " ID_MODELO_DOC_FISCAL, ST_IMPRIME_NOTA, ST_CALCULAR_IMPOSTOS, ST_TRIB_ICMS, ST_TRIB_IPI, CD_CFOP, CT_FRETE,"
+            " ST_NOTA_EMPRESA, DS_SERIE_NF, NM_CFOP, ST_ATIVA, ID_FINALIDADE_NFE, ID_INDIC_PRES_COMPRADOR, ST_TRIB_IBS_CBS,"
+            " ST_IMPRIMIR_DATA_ENT_SAI) values (10, 'V', 'VENDA', 2, 1, 55, 'N', 'S', 'S', 'N', '5102', 'I', 'S', '1',"
+            " 'Venda de mercadoria', 'S', -264, 1, 'S', 'N')",
+            "insert into TAB_GRUPO_ICMS (ID_GRUPO_ICMS, DS_GRUPO_ICMS) values (1, 'GERAL')",
+            "insert into TAB_REGRA_ICMS (ID_REGRA_ICMS, DS_REGRA_ICMS, ID_TRIBUT_ICMS, PO_ALIQ_ICMS, CD_CSOSN)"
+            " values (1, 'INTERNA', 0, 19.5, '102')",
+            "insert into TAB_REGRA_GRUPO (ID_REGRA_GRUPO, NO_PRIORIDADE, ID_GRUPO_ICMS, ID_REGRA_ICMS, CT_CONSUMIDOR_REVENDEDOR,"
+            " CT_CONTRIBUINTE_ICMS, CD_SG_ESTADO) values (1, 1, 1, 1, 'T', 'T', 'PR;')",
+            "insert into TAB_GRUPO_IBS_CBS (ID_GRUPO_IBS_CBS, DS_GRUPO_IBS_CBS) values (2, 'ALIMENTOS DO ANEXO VII')",
+            "insert into CAD_PRODUTO (ID_PRODUTO, NM_PRODUTO, DS_UNIDADE, CD_PRODUTO, DS_CODIGO_IPI, ID_ORIGEM_MERC, ID_GRUPO_ICMS,"
+            " CD_CST_PIS_SAI, CD_CST_COFINS_SAI, CD_PRODUTO_FAB) values (300, 'Parafuso', 'PC', 'P300', '7318.15.00', 0, 1, '01', '01',"
+            " 'FAB-300')",
+            "insert into CAD_PRODUTO (ID_PRODUTO, NM_PRODUTO, DS_UNIDADE, CD_PRODUTO, DS_CODIGO_IPI, ID_ORIGEM_MERC, ID_GRUPO_ICMS,"
+            " CD_CST_PIS_SAI, CD_CST_COFINS_SAI, ID_GRUPO_IBS_CBS, CD_PRODUTO_FAB) values (301, 'Queijo', 'KG', 'P301', '0406.10.10',"
+            " 0, 1, '01', '01', 2, 'FAB-301')",
+            "insert into TAB_REGRA_IBS_CBS (ID_REGRA_IBS_CBS, ID_CLASS_TRIB_IBS_CBS, PO_ALIQUOTA_IBS_UF, PO_ALIQUOTA_IBS_MUN,"
+            " PO_ALIQUOTA_CBS, NO_PRIORIDADE, ST_FIXAR_PRIORIDADE) values (910, 1, 0.1, 0, 0.9, 16, 'S')",
+            "insert into TAB_REGRA_IBS_CBS (ID_REGRA_IBS_CBS, ID_GRUPO_IBS_CBS, ID_CLASS_TRIB_IBS_CBS, PO_ALIQUOTA_IBS_UF,"
+            " PO_ALIQUOTA_IBS_MUN, PO_ALIQUOTA_CBS, NO_PRIORIDADE, ST_FIXAR_PRIORIDADE) values (911, 2, 200034, 0.1, 0, 0.9, 12, 'S')",
+            "update TAB_PARAMETRO set ID_FORMATO_IMP_DANFE = -272, ID_AMBIENTE_NFE = -262, NO_VERSAO_EMISSOR_NFE = '1.0',"
+            " ID_FORMA_EMISSAO_NFE = -255, ID_FUSO_HORARIO = -284, ST_HORARIO_DE_VERAO = 'N', ST_EXCLUIR_TRANSPORTA_XML = 'N'"
+            " where ID_PARAMETRO = 1",
+        });
+        shared::mainConnection().IBTransaction.commit();
+    }
+
+    void SetUp() override
+    {
+        DatabaseSuite::SetUp();
+        pasta_ = testsupport::workFolder(QStringLiteral("ibs-cbs-nfe"));
+        testsupport::execute(
+            {QStringLiteral("update TAB_PARAMETRO set NM_CAMINHO_RAIZ_NFE = '%1/' where ID_PARAMETRO = 1").arg(pasta_)});
+        shared::mainConnection().IBTransaction.commitRetaining();
+        shared::displayMasks() = {QStringLiteral("#,##0.00"), QStringLiteral("#,##0.###"), QStringLiteral("#,##0.00")};
+        platform::setProgramFolder(pasta_);
+        shared::networkTimeSettings().servers.clear();
+        shared::setArquivoChaveSegredos(pasta_ + QStringLiteral("/chave.key"));
+        exchange::setEmissionTypePause(std::chrono::milliseconds(0));
+        exchange::setPausaNFe([](std::chrono::milliseconds) {});
+        exchange::InstalaGruposNFe();
+        Script::install();
+        salvos_ = commercial::passosCalculo();
+        commercial::InstalaPassosCalculo();
+        pendentes_ = std::make_unique<platform::PendingSteps>(fixtures::passosNaoConstruidos());
+        dm_ = std::make_unique<TdmFinanceiro>();
+        dmFinanceiro = dm_.get();
+        finance::InstalaRegrasFinanceiro(*dm_);
+    }
+    void TearDown() override
+    {
+        commercial::passosCalculo() = salvos_;
+        dmFinanceiro = nullptr;
+        dm_.reset();
+        pendentes_.reset();
+        exchange::gruposSolicitacaoNFe() = {};
+        exchange::setPausaNFe({});
+        shared::setArquivoChaveSegredos({});
+        Script::uninstall();
+        shared::mainConnection().IBTransaction.rollback();
+        DatabaseSuite::TearDown();
+    }
+
+    // A sale of `empresa` with a line of screws (100.00) and one of cheese
+    // (50.00), calculated; the request written. Returns the request's file
+    // ("" when refused, the refusal kept).
+    QString vendaCalculadaEEmitida(int id, int empresa)
+    {
+        testsupport::execute({
+            QStringLiteral("insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE,"
+                           " ID_ST_NF, DT_EMISSAO, DT_SAIDA_ENTRADA, SG_ESTADO, ID_TP_MOV_ESTOQUE, ID_MODELO_DOC_FISCAL,"
+                           " ID_MODELO_DOC, ID_TP_FRETE, CT_CALCULAR_PESO, DS_SERIE_NF, NR_NOTA_FISCAL, ID_CIDADE, ID_TP_PAGTO)"
+                           " values (%1, %2, 10, 200, 1, '%3', '%3', 'PR', 2, 55, 1, 0, 'N', '1', %1, 1, -4)")
+                .arg(id)
+                .arg(empresa)
+                .arg(shared::agoraEmpresa().date().toString(QStringLiteral("yyyy-MM-dd"))),
+            QStringLiteral("insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, NO_ITEM,"
+                           " QT_PRODUTO, VL_UNITARIO, VL_TOTAL, PO_COMISSAO, CD_CFOP, CT_REVENDEDOR) values (%1 * 10 + 1, %1,"
+                           " 300, 'Parafuso', 1, 4, 25, 100, 0, '5102', 'R')")
+                .arg(id),
+            QStringLiteral("insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, NO_ITEM,"
+                           " QT_PRODUTO, VL_UNITARIO, VL_TOTAL, PO_COMISSAO, CD_CFOP, CT_REVENDEDOR) values (%1 * 10 + 2, %1,"
+                           " 301, 'Queijo', 2, 2, 25, 50, 0, '5102', 'R')")
+                .arg(id),
+        });
+        shared::mainConnection().IBTransaction.commitRetaining();
+        Script::clearShown();
+        recusa_.clear();
+        commercial::ContextoCalculoDocumento ctx;
+        ctx.idNfComercio = id;
+        const commercial::ResultadoAcao r = commercial::CalcularDocumento(ctx);
+        if (r.fim != commercial::FimAcao::Concluida) {
+            recusa_ = QStringLiteral("Calcular ") + r.passo + QStringLiteral(": ")
+                      + (Script::shown().empty() ? QString() : Script::shown().back().text);
+            return {};
+        }
+        try {
+            if (!GerarSolicitacaoNFe(id, false))
+                recusa_ = QStringLiteral("<not written>");
+        } catch (const platform::SilentAbort&) {
+            recusa_ = Script::shown().empty() ? QStringLiteral("<silent>") : Script::shown().back().text;
+        }
+        const QString envio = pasta_ + QLatin1Char('/') + readValue(QStringLiteral("select NO_CNPJ_CPF from CAD_PESSOA where"
+                                                                                    " ID_PESSOA = %1").arg(empresa))
+                              + QStringLiteral("/Envio");
+        const QStringList f = QDir(envio).entryList({QStringLiteral("*-nfe.xml")});
+        return recusa_.isEmpty() && f.size() == 1 ? QDir(envio).filePath(f.first()) : QString();
+    }
+
+    // The request against the official schema (ds:Signature optional: the
+    // transmitter signs), by xmllint: empty when it validates.
+    QString erroEsquema(const QString& arquivo) const
+    {
+        const QString esquemas = testsupport::esquemasSemAssinatura(QStringLiteral("nfe-v4_0"), pasta_ + QStringLiteral("/xsd"));
+        const auto erro = testsupport::validaEsquema(arquivo, esquemas.isEmpty() ? QString() : esquemas + QStringLiteral("/nfe_v4.00.xsd"));
+        return erro ? *erro : QString();
+    }
+
+    QString pasta_;
+    QString recusa_;
+    commercial::PassosCalculo salvos_;
+    std::unique_ptr<platform::PendingSteps> pendentes_;
+    std::unique_ptr<TdmFinanceiro> dm_;
+};
+
+// Calcular takes each line's rule and the published classification's CST
+// and reductions; the request carries gIBSCBS with the rule's rates, the
+// reduced line with gRed (the reduction and the rate it leaves), and passes
+// the official schema.
+TEST_F(IbsCbsNFe, ARegimeNormalSaleCarriesTheTaxGroupWithTheRulesRates)
+{
+    const QString arquivo = vendaCalculadaEEmitida(1000, 100);
+    ASSERT_FALSE(arquivo.isEmpty()) << recusa_.toStdString();
+    EXPECT_EQ(readValue("select list(id_nf_comercio_item || ':' || id_regra_ibs_cbs || ',' || id_cst_ibs_cbs || ','"
+                        " || id_class_trib_ibs_cbs, ' ') from (select * from mov_nf_comercio_ibs_cbs"
+                        " where id_nf_comercio_item in (10001, 10002) order by 1)"),
+              QStringLiteral("10001:910,0,1 10002:911,200,200034"));
+    const QStringList grupos = gruposIBSCBS(arquivo);
+    ASSERT_EQ(grupos.size(), 2) << grupos.join(QLatin1Char('\n')).toStdString();
+    // ICMS 19.50 % of the 100.00 screws and PIS/COFINS of the line out of
+    // the base: what is left is taxed at the rule's rates.
+    const QString base1 = readValue("select cast(vl_bc_ibs_cbs as varchar(20)) from mov_nf_comercio_ibs_cbs where id_nf_comercio_item = 10001");
+    const QString base2 = readValue("select cast(vl_bc_ibs_cbs as varchar(20)) from mov_nf_comercio_ibs_cbs where id_nf_comercio_item = 10002");
+    ASSERT_FALSE(base1.isEmpty());
+    auto valor = [](const QString& base, const char* taxa) {
+        return (platform::Decimal::fromSql(base) * platform::Decimal::fromSql(QLatin1String(taxa)) / platform::Decimal(100))
+            .rounded(2)
+            .toSql();
+    };
+    EXPECT_EQ(grupos[0].toStdString(),
+              QStringLiteral("CST=000 cClassTrib=000001 gIBSCBS/vBC=%1 gIBSCBS/gIBSUF/pIBSUF=0.1000 gIBSCBS/gIBSUF/vIBSUF=%2"
+                             " gIBSCBS/gIBSMun/pIBSMun=0.0000 gIBSCBS/gIBSMun/vIBSMun=0.00 gIBSCBS/vIBS=%2"
+                             " gIBSCBS/gCBS/pCBS=0.9000 gIBSCBS/gCBS/vCBS=%3")
+                  .arg(base1, valor(base1, "0.1"), valor(base1, "0.9"))
+                  .toStdString());
+    EXPECT_EQ(grupos[1].toStdString(),
+              QStringLiteral("CST=200 cClassTrib=200034 gIBSCBS/vBC=%1 gIBSCBS/gIBSUF/pIBSUF=0.1000"
+                             " gIBSCBS/gIBSUF/gRed/pRedAliq=60.0000 gIBSCBS/gIBSUF/gRed/pAliqEfet=0.0400 gIBSCBS/gIBSUF/vIBSUF=%2"
+                             " gIBSCBS/gIBSMun/pIBSMun=0.0000 gIBSCBS/gIBSMun/gRed/pRedAliq=60.0000"
+                             " gIBSCBS/gIBSMun/gRed/pAliqEfet=0.0000 gIBSCBS/gIBSMun/vIBSMun=0.00 gIBSCBS/vIBS=%2"
+                             " gIBSCBS/gCBS/pCBS=0.9000 gIBSCBS/gCBS/gRed/pRedAliq=60.0000 gIBSCBS/gCBS/gRed/pAliqEfet=0.3600"
+                             " gIBSCBS/gCBS/vCBS=%3")
+                  .arg(base2, valor(base2, "0.04"), valor(base2, "0.36"))
+                  .toStdString());
+    EXPECT_EQ(erroEsquema(arquivo).toStdString(), "");
+}
+
+// The same sale by the firm under the Simples: Calcular leaves the tax
+// reform's rows out and the request carries no IBSCBS group.
+TEST_F(IbsCbsNFe, TheSameSaleUnderTheSimplesWritesNoGroup)
+{
+    const QString arquivo = vendaCalculadaEEmitida(1100, 150);
+    ASSERT_FALSE(arquivo.isEmpty()) << recusa_.toStdString();
+    EXPECT_EQ(gruposIBSCBS(arquivo), (QStringList{QString(), QString()}));
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray xml = f.readAll();
+    EXPECT_FALSE(xml.contains("<IBSCBS>"));
+    EXPECT_FALSE(xml.contains("<IBSCBSTot>"));
+    EXPECT_EQ(erroEsquema(arquivo).toStdString(), "");
+}
+
+}  // namespace
