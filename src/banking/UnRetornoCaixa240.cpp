@@ -132,7 +132,7 @@ void trataPar240(ExecucaoRetorno& e, LinhaRetorno& l, const std::optional<QDate>
         liquidacaoPadrao(*t, l);
         if (regras.tarifaNoCredito) {
             try {
-                descontaTarifaBanco(*t, l);
+                verificaTarifaBanco(l);
             } catch (const RecusaTitulo& r) {
                 registra(t->devedor, QStringLiteral("ERRO"), QString::fromStdString(r.what()));
                 return;
@@ -140,7 +140,7 @@ void trataPar240(ExecucaoRetorno& e, LinhaRetorno& l, const std::optional<QDate>
         } else if (regras.creditoLiquidoAbaixo && t->outrasReducoes > reducoesAntes && l.valorLiquido > Decimal()) {
             // Paid below the balance: the settlement is what the bank credited.
             try {
-                descontaTarifaBanco(*t, l);
+                verificaTarifaBanco(l);
             } catch (const RecusaTitulo& r) {
                 registra(t->devedor, QStringLiteral("ERRO"), QString::fromStdString(r.what()));
                 return;

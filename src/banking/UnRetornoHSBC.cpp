@@ -141,7 +141,7 @@ void retornoHSBC400(ExecucaoRetorno& e, const QStringList& linhas)
             t->baixa = e.pedido.dataBaixa ? e.pedido.dataBaixa : l.geracao;
             liquidacaoPadrao(*t, l);
             try {
-                descontaTarifaBanco(*t, l);
+                verificaTarifaBanco(l);
             } catch (const RecusaTitulo& r) {
                 registra(QString::fromStdString(r.what()));
                 continue;

@@ -75,10 +75,11 @@ void retornoUniprime400(ExecucaoRetorno& e, const QStringList& linhas)
             t.extrato = linha.credito;
             liquidacaoUniprime(t, linha);
         };
-        // The bank's fee (176-188) and other charges (189-201) in the
-        // title's other reductions: settled and credited at the net amount,
-        // on the credit date (296-301).
+        // The bank's fee (176-188) and other charges (189-201) debited on the
+        // account beside the amount paid, on the credit date (296-301); a
+        // fee debited by its own notice (28) too.
         regras.tarifaNoCredito = true;
+        regras.codigoDebitoTarifa = 28;
         regras.dataCredito = l.credito;
         trataOcorrencia(e, l, *t, regras);
     });

@@ -369,16 +369,17 @@ TEST_F(CobrancaHSBC, TheReturnSettlesRejectsAndNotesItsTitles)
     EXPECT_EQ(primeira.mid(132), QStringLiteral("Título Baixado"));
 }
 
-// The bank's fee (176-188) goes to the title's other reductions, so the
-// settlement, on the day paid (111-116), is what the bank credits; the
-// account is credited with it on the header's credit date (120-125).
+// The bank's fee (176-188) is the account's: the title settles on the day
+// paid (111-116) at the amount paid; the account (without a fee motive)
+// is credited with what the bank credits on the header's credit date
+// (120-125).
 TEST_F(CobrancaHSBC, TheSettlementBooksTheFeeAndCreditsOnTheHeadersCreditDate)
 {
     titulo(41);
     QString pago = linha(QStringLiteral("41"), "06", "100");
     pago.replace(175, 13, testsupport::centavos13("1.80"));
     roda({header("399", "180325"), pago, QStringLiteral("9") + hsB(399)}, true);
-    EXPECT_EQ(estado(41), "98.20|0.00|0.00|1.80|2025-03-15|06|2025-03-15|N");
+    EXPECT_EQ(estado(41), "100.00|0.00|0.00|0.00|2025-03-15|06|2025-03-15|N");
     EXPECT_EQ(testsupport::readValue(QStringLiteral("select cast(DT_EXTRATO as varchar(10)) from MOV_FINANCEIRO where ID_FINANCEIRO = 41"))
                   .toStdString(),
               "2025-03-18");

@@ -358,10 +358,11 @@ TEST_F(RetornoUnibanco, PairsSettleAndATWithoutUIsLogged)
                                    segmento({{1, QStringLiteral("40999999")}})});
     // Settled on the day paid (U 138-145), not the credit date (U 146-153).
     EXPECT_EQ(estado(41), "100.00|0.00|2025-03-15|06");
-    // Paid below the balance: the reduction and the net amount credited.
-    EXPECT_EQ(estado(42), "97.50|2.50|2025-03-15|06");
-    // The bank's fee (T 199-213) without a net credit: deducted and booked.
-    EXPECT_EQ(estado(44), "98.50|1.50|2025-03-15|06");
+    // Paid below the balance: the shortfall in the reductions, settled at
+    // the amount paid; the account takes the net amount.
+    EXPECT_EQ(estado(42), "98.00|2.00|2025-03-15|06");
+    // The bank's fee (T 199-213) without a net credit: the account's.
+    EXPECT_EQ(estado(44), "100.00|0.00|2025-03-15|06");
     EXPECT_EQ(estado(45), "100.00|0.00|2025-03-15|06");
     EXPECT_EQ(estado(43), "100.00|0.00|-|-");
     // The account is credited with what the bank credited, on its credit date.

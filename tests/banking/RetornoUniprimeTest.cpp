@@ -220,7 +220,7 @@ TEST_F(RetornoUniprime, LiquidaComATarifaEOsJurosNoCreditoDoDia)
                                                     " VL_OUTRAS_REDUCOES || '|' || DT_BAIXA || '|' || DT_EXTRATO from MOV_FINANCEIRO"
                                                     " where ID_FINANCEIRO = 901"))
                   .toStdString(),
-              "99.55|2.50|0.00|2.95|2025-03-15|2025-03-17");
+              "102.50|2.50|0.00|0.00|2025-03-15|2025-03-17");
     EXPECT_EQ(testsupport::readValue(QStringLiteral("select list(VL_MOVIMENTO || '@' || DT_MOVIMENTO) from MOV_CONTA")).toStdString(),
               "99.55@2025-03-17");
 }
