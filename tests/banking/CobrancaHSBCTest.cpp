@@ -347,7 +347,8 @@ TEST_F(CobrancaHSBC, TheReturnSettlesRejectsAndNotesItsTitles)
     // Settled on the day paid (111-116), not the header's credit date.
     EXPECT_EQ(estado(11), "101.50|0.00|1.50|0.00|2025-03-15|06|2025-03-15|N");
     EXPECT_EQ(estado(12), "99.00|0.00|0.00|1.00|2025-03-15|06|2025-03-15|N");
-    EXPECT_EQ(estado(13), "100.00|0.00|0.00|0.00|-|-|-|S");
+    // Nothing paid settles as any other payment, the whole amount reduced.
+    EXPECT_EQ(estado(13), "0.00|0.00|0.00|100.00|2025-03-15|06|2025-03-15|N");
     EXPECT_EQ(estado(14), "100.00|0.00|0.00|0.00|-|03|2025-03-15|S");
     EXPECT_EQ(estado(15), "100.00|0.00|0.00|0.00|-|-|-|S");
     EXPECT_EQ(estado(16), "100.00|0.00|0.00|0.00|2025-03-15|06|2025-03-15|N");
@@ -355,7 +356,8 @@ TEST_F(CobrancaHSBC, TheReturnSettlesRejectsAndNotesItsTitles)
     const QString texto = log.join(QLatin1Char('\n'));
     EXPECT_EQ(log.value(0), QStringLiteral("Arquivo de retorno"));
     EXPECT_EQ(log.value(5).size(), 147);
-    for (const char* esperado : {"Título Baixado", "Documento não baixado - Valor Zerado", "Existe algum erro que impediu o recebimento",
+    EXPECT_FALSE(texto.contains(QStringLiteral("Valor Zerado"))) << texto.toStdString();
+    for (const char* esperado : {"Título Baixado", "Existe algum erro que impediu o recebimento",
                                  "Título não encontrado: 17", "Código de Retorno não identificado: 99"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
     // The log line's columns: debtor, face value, due date, id, paid, occurrence date.
