@@ -61,6 +61,17 @@ TfrmConverteHistoricoConta::TfrmConverteHistoricoConta(QWidget* parent)
     resize(680, 300);
 }
 
+QString TfrmConverteHistoricoConta::condicaoProcura(const platform::db::DataSet& ds, const QString& pedido) const
+{
+    const QString campo = pedido.section(QLatin1Char(','), 0, 0).trimmed();
+    if (campo.compare(QLatin1String("CD_BANCO"), Qt::CaseInsensitive) != 0)
+        return TfrmCadastroFinanceiro::condicaoProcura(ds, pedido);
+    QString banco = pedido.section(QLatin1Char(','), 1).trimmed();
+    while (banco.size() > 1 && banco.startsWith(QLatin1Char('0')))
+        banco.remove(0, 1);
+    return QStringLiteral("coalesce(nullif(trim(leading '0' from trim(CD_BANCO)), ''), '0') = ") + platform::db::quotedSql(banco);
+}
+
 void TfrmConverteHistoricoConta::FormShow()
 {
     shell::runGuarded([this] {
