@@ -90,6 +90,14 @@ void VerificaArquivoConta(const LeitorOFX& leitor, const ContaOFX& conta)
                                  .arg(leitor.AccountID.trimmed(), conta.nome));
 }
 
+QString CondicaoRegrasDoBanco(const QString& banco)
+{
+    QString numero = banco.trimmed();
+    while (numero.size() > 1 && numero.startsWith(QLatin1Char('0')))
+        numero.remove(0, 1);
+    return QStringLiteral("coalesce(nullif(trim(leading '0' from trim(CD_BANCO)), ''), '0') = ") + platform::db::quotedSql(numero);
+}
+
 finance::ItensEscolha ContasCorrentesOFX(Transaction& tr)
 {
     finance::ItensEscolha contas;

@@ -41,6 +41,10 @@ ContaOFX VerificaContaCorrente(platform::db::Transaction& tr, int idConta);
 // digit, whether the account was registered with its digit or not).
 void VerificaArquivoConta(const LeitorOFX& leitor, const ContaOFX& conta);
 
+// The condition of the rules of a bank (TAB_CONVERTE_HISTORICO_CONTA), the
+// code read as a number: "1" and "001" alike.
+QString CondicaoRegrasDoBanco(const QString& banco);
+
 // The current accounts to choose from, by name (the names trimmed).
 finance::ItensEscolha ContasCorrentesOFX(platform::db::Transaction& tr);
 

@@ -66,10 +66,7 @@ QString TfrmConverteHistoricoConta::condicaoProcura(const platform::db::DataSet&
     const QString campo = pedido.section(QLatin1Char(','), 0, 0).trimmed();
     if (campo.compare(QLatin1String("CD_BANCO"), Qt::CaseInsensitive) != 0)
         return TfrmCadastroFinanceiro::condicaoProcura(ds, pedido);
-    QString banco = pedido.section(QLatin1Char(','), 1).trimmed();
-    while (banco.size() > 1 && banco.startsWith(QLatin1Char('0')))
-        banco.remove(0, 1);
-    return QStringLiteral("coalesce(nullif(trim(leading '0' from trim(CD_BANCO)), ''), '0') = ") + platform::db::quotedSql(banco);
+    return banking::CondicaoRegrasDoBanco(pedido.section(QLatin1Char(','), 1));
 }
 
 void TfrmConverteHistoricoConta::FormShow()
