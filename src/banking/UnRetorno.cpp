@@ -462,11 +462,14 @@ void gravaTituloRetorno(Transaction& tr, const TituloRetorno& t, bool liquida)
         p.emplace_back(QStringLiteral("nn"), *t.novoDocCobranca);
     }
     if (liquida) {
-        sql += QStringLiteral(", DT_BAIXA = :baixa, DT_EXTRATO = :extrato, ST_CALC_COMISSAO = 'S', VL_BAIXA = :vl,"
+        sql += QStringLiteral(", DT_BAIXA = :baixa, ST_CALC_COMISSAO = 'S', VL_BAIXA = :vl,"
                               " VL_ABATIMENTO = :abat, VL_DESCONTO = :desc, VL_JUROS = :juros, VL_MULTA = :multa,"
                               " VL_OUTROS_ACRESCIMOS = :acresc, VL_OUTRAS_REDUCOES = :reduc");
         p.emplace_back(QStringLiteral("baixa"), rtDataParam(t.baixa));
-        p.emplace_back(QStringLiteral("extrato"), rtDataParam(t.extrato ? t.extrato : t.baixa));
+        if (t.extrato || !t.manterExtrato) {
+            sql += QStringLiteral(", DT_EXTRATO = :extrato");
+            p.emplace_back(QStringLiteral("extrato"), rtDataParam(t.extrato ? t.extrato : t.baixa));
+        }
         p.emplace_back(QStringLiteral("multa"), dec(t.multa));
         p.emplace_back(QStringLiteral("vl"), dec(t.vlBaixa));
         p.emplace_back(QStringLiteral("abat"), dec(t.abatimento));

@@ -151,6 +151,7 @@ struct TituloRetorno {
     std::optional<QDate> dtRetorno;
     QString gerarArquivo;  // ST_EDI_GERAR_ARQUIVO; empty: left as it is
     std::optional<QDate> extrato;          // DT_EXTRATO of a settlement; none: the settlement date
+    bool manterExtrato = false;            // without `extrato`, DT_EXTRATO keeps its value
     std::optional<QString> novoDocCobranca;  // the bank's nosso número, when it numbers the boletos
 };
 

@@ -119,7 +119,7 @@ void trataOcorrencia(ExecucaoRetorno& e, const LinhaRetorno& l, TituloRetorno& t
                 e.registra(l, t.devedor, QStringLiteral("ERRO"), QString::fromStdString(r.what()));
                 return;
             }
-            if (!t.extrato)
+            if (!t.extrato && !t.manterExtrato)
                 t.extrato = l.credito ? l.credito : t.baixa;
         }
     } else if (regras.exigeGeracao && !l.geracao) {

@@ -72,7 +72,9 @@ void retornoUniprime400(ExecucaoRetorno& e, const QStringList& linhas)
         regras.codigoDesconhecido = l.comando;
         regras.exigeGeracao = false;
         regras.liquidacao = [](TituloRetorno& t, const LinhaRetorno& linha) {
+            // Without a credit date the statement date keeps its value.
             t.extrato = linha.credito;
+            t.manterExtrato = !linha.credito;
             liquidacaoUniprime(t, linha);
         };
         // The bank's fee (176-188) and other charges (189-201) debited on the

@@ -373,6 +373,17 @@ TEST_F(RetornoUnibanco, PairsSettleAndATWithoutUIsLogged)
     const QString log = e.log.join(QLatin1Char('\n'));
     EXPECT_TRUE(log.contains(QStringLiteral("segmento T sem o segmento U"))) << log.toStdString();
     EXPECT_EQ(e.log.value(0), QStringLiteral("Arquivo de retorno"));
+    // A found title's line: its settled value (041-058) and due date
+    // (063-072), then the amount paid (103-112) and the day paid (118-127).
+    QString linha42;
+    for (const QString& l : e.log)
+        if (l.mid(80, 21).trimmed() == QLatin1String("42"))
+            linha42 = l;
+    ASSERT_FALSE(linha42.isEmpty()) << log.toStdString();
+    EXPECT_EQ(linha42.mid(40, 18), QStringLiteral("98,00").rightJustified(18));
+    EXPECT_EQ(linha42.mid(62, 10), QStringLiteral("20/03/2025"));
+    EXPECT_EQ(linha42.mid(102, 10), QStringLiteral("98,00").rightJustified(10));
+    EXPECT_EQ(linha42.mid(117, 10), QStringLiteral("15/03/2025"));
 
     // Another bank's file header is refused.
     banking::ExecucaoRetorno outro{p, banking::bancoDoModelo(5), {}, {}, {}};

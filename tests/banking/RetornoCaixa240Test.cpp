@@ -301,7 +301,7 @@ TEST_F(RetornoCaixa240, AmostraPublica)
 
     const QString comId = QString(amostra[2]).replace(105, 25, QStringLiteral("601").leftJustified(25));
     log = roda({amostra[0], amostra[1], comId, amostra[3], amostra[6], amostra[7]});
-    EXPECT_EQ(estado(601), "80.00|0.00|0.00|2014-01-06|06-020101    |2014-01-06|N");
+    EXPECT_EQ(estado(601), "80.00|0.00|0.00|2014-01-06|06-020101|2014-01-06|N");
     EXPECT_EQ(doLog(log, QStringLiteral("000000011136997")), r4U("BAIXA | Título Baixado").toStdString());
 }
 
