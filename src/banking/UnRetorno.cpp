@@ -593,6 +593,9 @@ void ExecucaoRetorno::registra(const LinhaRetorno& l, const QString& devedor, co
         if (o != ocorrencias.end())
             descricao = o->second.descricao;
     }
+    // Itaú's log describes an error by what went wrong.
+    if (banco == QLatin1String("341") && tipo == QLatin1String("ERRO") && !observacao.isEmpty())
+        descricao = observacao;
     log << linhaLogRetorno(l, devedor, tipo, descricao, notaTitulo.isEmpty() ? observacao : observacao + QLatin1Char(' ') + notaTitulo);
     notaTitulo.clear();
 }

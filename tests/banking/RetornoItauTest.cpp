@@ -221,11 +221,14 @@ TEST_F(RetornoItau, LocalizaLiquidaComTarifaERegistraOcorrencias)
     const std::pair<const char*, std::string> linhas[] = {
         {"00001234", testsupport::utf8("BAIXA | Liquidação normal |").toStdString()},
         {"ABC123", "AVISO | Entrada confirmada |"},
-        {"ABC999", testsupport::utf8("ERRO | Liquidação normal | Título em duplicidade localizado com o valor e vencimento.").toStdString()},
-        {"1239", testsupport::utf8("ERRO | Liquidação normal | Título não encontrado").toStdString()},
+        // An error line of bank 341 describes what went wrong.
+        {"ABC999", testsupport::utf8("ERRO | Título em duplicidade localizado com o valor e vencimento. | Título em duplicidade localizado"
+                                     " com o valor e vencimento.").toStdString()},
+        {"1239", testsupport::utf8("ERRO | Título não encontrado | Título não encontrado").toStdString()},
         {"1240", "ERRO | Entrada rejeitada |"},
         {"1241", "ERRO |  |"},
-        {"1243", testsupport::utf8("ERRO | Liquidação normal | Linha 9 não pôde ser lida: valor principal \"00000000X9700\" não é um valor.").toStdString()},
+        {"1243", testsupport::utf8("ERRO | Linha 9 não pôde ser lida: valor principal \"00000000X9700\" não é um valor. | Linha 9 não pôde ser"
+                                   " lida: valor principal \"00000000X9700\" não é um valor.").toStdString()},
     };
     for (const auto& [chave, esperado] : linhas)
         EXPECT_EQ(doLog(log, QLatin1String(chave)), esperado) << chave;
