@@ -31,6 +31,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTextCursor>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -83,6 +84,16 @@ TfrmDetalhesCobrancaRegistrada::TfrmDetalhesCobrancaRegistrada(TfrmMovimentoFina
     mmInstrucoes->setTabChangesFocus(true);
     lblMemo->setBuddy(mmInstrucoes);
     binder_->bind(mmInstrucoes, QStringLiteral("DS_EDI_INSTRUCOES_COBRANCA"));
+    // The instruction text takes at most 80 characters.
+    connect(mmInstrucoes, &QPlainTextEdit::textChanged, this, [this] {
+        const QString texto = mmInstrucoes->toPlainText();
+        if (texto.size() <= kMaximoInstrucoes)
+            return;
+        const QSignalBlocker bloqueio(mmInstrucoes);
+        mmInstrucoes->setPlainText(texto.left(kMaximoInstrucoes));
+        mmInstrucoes->moveCursor(QTextCursor::End);
+        emit mmInstrucoes->textChanged();
+    });
     g->addWidget(lblMemo, 3, 0, 1, 4);
     g->addWidget(mmInstrucoes, 4, 0, 1, 5);
     raiz->addWidget(gbInstrucoes);
@@ -289,6 +300,25 @@ void TfrmDetalhesCobrancaRegistrada::HabilitaInstrucoes()
     for (QWidget* b : {static_cast<QWidget*>(sbDias1Up), static_cast<QWidget*>(sbDias1Down), static_cast<QWidget*>(sbdias2Up),
                        static_cast<QWidget*>(sbdias2Down)})
         b->setEnabled(editavel);
+}
+
+void TfrmDetalhesCobrancaRegistrada::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    // The instruction lists are read again whenever the dialog becomes the
+    // active window again; what was typed reaches the row first.
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || !isVisible())
+        return;
+    if (!ativado_) {
+        ativado_ = true;
+        return;  // the first activation follows the show, which read them
+    }
+    try {
+        binder_->commitAll();
+        carregaInstrucoes();
+        HabilitaInstrucoes();
+    } catch (const platform::SilentAbort&) {
+    }
 }
 
 void TfrmDetalhesCobrancaRegistrada::showEvent(QShowEvent* event)
