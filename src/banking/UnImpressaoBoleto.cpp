@@ -134,6 +134,8 @@ TituloRegistro PreencheTitulo(Database& db, const Boleto& b, bool comCodigoEmpre
 {
     TituloRegistro t;
     t.idFinanceiro = QString::number(b.idFinanceiro);
+    t.focaNossoNumero = b.focaNossoNumero;
+    t.noDocCobranca = b.noDocCobranca;
     t.nmPessoa = b.empresaNome;
     if (comCodigoEmpresa)
         t.cdEmpresa = b.empresaCodigo;

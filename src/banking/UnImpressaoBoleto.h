@@ -33,6 +33,10 @@ struct TituloRegistro {
         noCnpjCpfCliente, enderecoFaturamento, cepFat, cidadeEstadoFat, dsLocalPagto, sgEspecie, cdIde, espDoc,
         nmContato, instrucao1, instrucao2, linhaDigitavel, codigoBarra, usoBanco;
     QString cnpjTitular;  // the account holder's CNPJ or CPF, masked
+    // A second copy of a model whose number goes back to the movement
+    // form's collection-number field, and that number as stored.
+    bool focaNossoNumero = false;
+    QString noDocCobranca;
 
     QString recibo;
     bool exibeContato = false;

@@ -368,7 +368,14 @@ void installBankingForms()
         movimento.salvaPendente();
         const int id = platform::db::inteiro(*movimento.dsPadrao->dataSet(), "ID_FINANCEIRO");
         banking::VerificaBoletoTitulo(shared::mainConnection().IBDezeridi, id);
-        ImprimeBoletoTitulo(id);
+        const std::optional<banking::TituloRegistro> titulo = ImprimeBoletoTitulo(id);
+        // A second copy of these models brings its number back to the
+        // collection-number field, which takes the focus when it can.
+        QLineEdit* campo = movimento.edNossoNumero;
+        if (titulo && titulo->focaNossoNumero && campo && campo->isEnabled() && campo->isVisibleTo(&movimento)) {
+            campo->setText(titulo->noDocCobranca);
+            campo->setFocus();
+        }
     };
     shell::registerForm(QStringLiteral("TfrmParImprimirBoletoCobranca"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParImprimirBoletoCobranca(parent); });

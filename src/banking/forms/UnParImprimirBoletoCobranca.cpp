@@ -341,7 +341,7 @@ void TfrmParImprimirBoletoCobranca::executa(AcaoBoletos acao)
 
 namespace banking::forms {
 
-void ImprimeBoletoTitulo(int idFinanceiro)
+std::optional<banking::TituloRegistro> ImprimeBoletoTitulo(int idFinanceiro)
 {
     auto& db = pbBanco();
     banking::TituloRegistro titulo;
@@ -349,10 +349,11 @@ void ImprimeBoletoTitulo(int idFinanceiro)
     if (QClipboard* area = QGuiApplication::clipboard())
         area->setText(nome);
     if (!banking::GeraBoletoModelo(db, idFinanceiro, titulo))
-        return;
+        return std::nullopt;
     auto* relatorio = new TfrmRelImpressaoBoleto;
     relatorio->AdicionaDados(titulo);
     relatorio->Preview(nome);
+    return titulo;
 }
 
 }  // namespace banking::forms

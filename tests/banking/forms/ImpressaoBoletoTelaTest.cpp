@@ -28,6 +28,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
@@ -222,13 +223,24 @@ TEST_F(ImpressaoBoletoTela, BotaoDoMovimentoNumeraEDepoisImprimeSegundaVia)
     QApplication::processEvents();
     auto* botao = tela->findChild<QPushButton*>(QStringLiteral("btnBoleto"));
     ASSERT_NE(botao, nullptr);
+    // The page of the collection number shown: a second copy of model 1
+    // brings its number back there and gives it the focus; the first
+    // boleto does not.
+    for (QWidget* w = tela->edNossoNumero; w && w != tela; w = w->parentWidget())
+        if (auto* abas = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
+            abas->setCurrentWidget(w);
+    QApplication::processEvents();
     for (int vez = 0; vez < 2; ++vez) {
+        tela->edNossoNumero->clearFocus();
+        botao->setFocus();
         clica(botao);
         platform::ui::ReportPreview* p = preview();
         ASSERT_NE(p, nullptr) << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
         const QStringList textos = paginas(*p, 0);
         EXPECT_TRUE(textos.contains(QStringLiteral("12345670000000042"))) << vez;
         EXPECT_TRUE(textos.contains(QStringLiteral("OTICA CENTRAL LTDA")));
+        ASSERT_TRUE(tela->edNossoNumero->isEnabled());
+        EXPECT_EQ(tela->focusWidget() == tela->edNossoNumero, vez == 1) << vez;
         delete p;
     }
     EXPECT_EQ(tela->edNossoNumero->text().trimmed(), QStringLiteral("12345670000000042"));
