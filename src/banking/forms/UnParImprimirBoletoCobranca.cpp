@@ -306,7 +306,8 @@ void TfrmParImprimirBoletoCobranca::executa(AcaoBoletos acao)
         if (QClipboard* area = QGuiApplication::clipboard())
             area->setText(banking::EmailCobranca(db, cliente));
     banking::GravaMarcasBoleto(db, titulos_);
-    const banking::LoteBoletos lote = banking::GeraBoletosLote(db, lkTipoCobranca->currentData().toInt(), titulos_);
+    const banking::LoteBoletos lote =
+        banking::GeraBoletosLote(db, lkTipoCobranca->currentData().toInt(), titulos_, acao != AcaoBoletos::Enviar);
     if (!lote.pulados.isEmpty())
         platform::ui::showWarning(QStringLiteral("Os boletos destes documentos não foram gerados: ") +
                                   lote.pulados.join(QStringLiteral(", ")) + QLatin1Char('.'));
