@@ -237,7 +237,7 @@ struct ExecucaoRetorno {
     int detalhes = 0;  // the file's title lines
     // What the title's unit of work has to add to its log line (how its
     // fee was booked); the next log line takes it.
-    QString notaTitulo;
+    QString notaTitulo = {};
 
     // Logs one line of the run.
     void registra(const LinhaRetorno& l, const QString& devedor, const QString& tipo, const QString& observacao);

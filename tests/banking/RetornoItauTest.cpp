@@ -1,6 +1,8 @@
 #include "banking/UnRetorno.h"
 #include "banking/UnRetornoItau.h"
+#include "finance/UnRegrasFinanceiro.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DataSet.h"
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "support/Registro400.h"
@@ -305,14 +307,12 @@ TEST_F(RetornoItau, IssRetidoNaLiquidacao)
              testsupport::registro400({{1, QStringLiteral("9")}})},
          true);
     EXPECT_EQ(estado(1280), "95.00|0.00|0.00|0.00|0.00|2025-03-15|2025-03-17|06-        -    |2025-03-15|N|109/1280-0");
-    EXPECT_EQ(testsupport::readValue(QStringLiteral("select VL_DOCUMENTO - (coalesce(VL_DESCONTO, 0) + coalesce(VL_ABATIMENTO, 0)"
-                                                    " + coalesce(VL_OUTRAS_REDUCOES, 0) + coalesce(VL_IRRF, 0) + coalesce(VL_ISS_RETIDO, 0)"
-                                                    " + coalesce(VL_PIS_RETIDO, 0) + coalesce(VL_COFINS_RETIDO, 0) + coalesce(VL_CS_RETIDO, 0))"
-                                                    " + coalesce(VL_MULTA, 0) + coalesce(VL_OUTROS, 0) + coalesce(VL_JUROS, 0)"
-                                                    " + coalesce(VL_MONETARIA, 0) + coalesce(VL_OUTROS_ACRESCIMOS, 0) - VL_BAIXA"
-                                                    " from MOV_FINANCEIRO where ID_FINANCEIRO = 1280"))
-                  .toStdString(),
-              "0");
+    // What the financial document works out as paid from the title's parts.
+    platform::db::Transaction tr(&shared::mainConnection().IBDezeridi, platform::db::Transaction::EndAction::Rollback);
+    platform::db::DataSet ds(&shared::mainConnection().IBDezeridi, &tr);
+    ds.setSql(QStringLiteral("select * from MOV_FINANCEIRO where ID_FINANCEIRO = 1280"));
+    ds.open();
+    EXPECT_EQ(finance::valorPago(ds), Decimal::fromSql(QStringLiteral("95.00")));
 }
 
 }  // namespace
