@@ -140,7 +140,7 @@ QString Boleto::enderecoFaturamento() const
     return e;
 }
 
-Boleto CarregaBoleto(Database& db, int idFinanceiro)
+Boleto CarregaBoleto(Database& db, int idFinanceiro, ContatoCobranca contato)
 {
     Transaction tr(&db, Transaction::EndAction::Rollback);
     Rows r = platform::db::firstRow(
@@ -241,7 +241,7 @@ Boleto CarregaBoleto(Database& db, int idFinanceiro)
     if (!contatos.eof()) {
         b.nmContato = contatos["NM_CONTATO"].asString();
         contatos.next();
-        if (!contatos.eof())
+        if (!contatos.eof() && contato == ContatoCobranca::UmSo)
             platform::ui::refuse(QStringLiteral("O pagador %1 tem mais de um contato de cobrança: deixe um só para gerar o boleto.")
                                      .arg(b.nmCliente));
     }

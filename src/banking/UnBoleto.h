@@ -78,10 +78,15 @@ struct Boleto {
     QString enderecoFaturamento() const;
 };
 
+// Whether a payer's billing contacts may be more than one: a printed
+// boleto shows one, so more are refused; the remittance's numbering prints
+// none and takes the first.
+enum class ContatoCobranca { UmSo, OPrimeiro };
+
 // Loads the title. Refused, with the reason, when the title does not
-// exist, has no current account or its payer has more than one billing
-// contact.
-Boleto CarregaBoleto(platform::db::Database& db, int idFinanceiro);
+// exist, has no current account or (`UmSo`) its payer has more than one
+// billing contact.
+Boleto CarregaBoleto(platform::db::Database& db, int idFinanceiro, ContatoCobranca contato = ContatoCobranca::UmSo);
 
 // Numbers the loaded title by its model and builds its numbers, writing
 // them back. A title with a collection number is a second copy and never

@@ -65,6 +65,7 @@ ContaOFX VerificaContaCorrente(Transaction& tr, int idConta)
     c.codigoBanco = banco.toInt();
     c.conta = ofxDigitos((r["CD_CONTA"].isNull() ? QString() : r["CD_CONTA"].asString().trimmed())
                         + (r["DV_CONTA"].isNull() ? QString() : r["DV_CONTA"].asString().trimmed()));
+    c.numero = ofxDigitos(r["CD_CONTA"].isNull() ? QString() : r["CD_CONTA"].asString().trimmed());
     return c;
 }
 
@@ -76,13 +77,25 @@ void VerificaArquivoConta(const LeitorOFX& leitor, const ContaOFX& conta)
         platform::ui::refuse(QStringLiteral("O arquivo indicado não é do Banco %1. Verifique se a conta corrente e o arquivo"
                                             " estão corretos.")
                                  .arg(conta.codigoBanco));
-    // The statement's account: its digits end with the account's number and
-    // check digit (some banks put the agency before them).
+    // The statement's account: its digits end with the account's number,
+    // followed by its check digit or not (some banks put the agency before
+    // them, some leave the digit out; the account may be registered either way).
     const QString doArquivo = ofxDigitos(leitor.AccountID);
-    if (conta.conta.isEmpty() || !doArquivo.endsWith(conta.conta))
+    const bool daConta = !conta.numero.isEmpty() &&
+                         (doArquivo.endsWith(conta.conta) || doArquivo.endsWith(conta.numero) ||
+                          (doArquivo.size() > 1 && doArquivo.chopped(1).endsWith(conta.numero)));
+    if (!daConta)
         platform::ui::refuse(QStringLiteral("O arquivo indicado é da conta %1, não da conta corrente %2. Verifique se a conta"
                                             " corrente e o arquivo estão corretos.")
                                  .arg(leitor.AccountID.trimmed(), conta.nome));
+}
+
+QString CondicaoRegrasDoBanco(const QString& banco)
+{
+    QString numero = banco.trimmed();
+    while (numero.size() > 1 && numero.startsWith(QLatin1Char('0')))
+        numero.remove(0, 1);
+    return QStringLiteral("coalesce(nullif(trim(leading '0' from trim(CD_BANCO)), ''), '0') = ") + platform::db::quotedSql(numero);
 }
 
 finance::ItensEscolha ContasCorrentesOFX(Transaction& tr)

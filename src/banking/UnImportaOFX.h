@@ -28,6 +28,7 @@ struct ContaOFX {
     int idTitular = 0;
     int idBanco = 0;
     QString conta;        // CD_CONTA and DV_CONTA, digits only
+    QString numero;       // CD_CONTA alone, digits only
 };
 
 // The account's data, refused with the register's message when it lacks
@@ -36,8 +37,13 @@ struct ContaOFX {
 ContaOFX VerificaContaCorrente(platform::db::Transaction& tr, int idConta);
 
 // The statement must be of the account's bank and of the account itself
-// (its ACCTID holds the account's number and check digit).
+// (its ACCTID ends with the account's number, with or without the check
+// digit, whether the account was registered with its digit or not).
 void VerificaArquivoConta(const LeitorOFX& leitor, const ContaOFX& conta);
+
+// The condition of the rules of a bank (TAB_CONVERTE_HISTORICO_CONTA), the
+// code read as a number: "1" and "001" alike.
+QString CondicaoRegrasDoBanco(const QString& banco);
 
 // The current accounts to choose from, by name (the names trimmed).
 finance::ItensEscolha ContasCorrentesOFX(platform::db::Transaction& tr);

@@ -134,6 +134,8 @@ TituloRegistro PreencheTitulo(Database& db, const Boleto& b, bool comCodigoEmpre
 {
     TituloRegistro t;
     t.idFinanceiro = QString::number(b.idFinanceiro);
+    t.focaNossoNumero = b.focaNossoNumero;
+    t.noDocCobranca = b.noDocCobranca;
     t.nmPessoa = b.empresaNome;
     if (comCodigoEmpresa)
         t.cdEmpresa = b.empresaCodigo;
@@ -585,7 +587,7 @@ void GravaSaidaBoletos(const EnvioBoletos& e)
                     e.nomeArquivo, QString(), QString(), QStringLiteral(".pdf"), QStringLiteral("Email Boletos"));
 }
 
-LoteBoletos GeraBoletosLote(Database& db, int idConta, std::vector<TituloCobranca>& titulos)
+LoteBoletos GeraBoletosLote(Database& db, int idConta, std::vector<TituloCobranca>& titulos, bool impressao)
 {
     if (const int codigo = ValidaContaBoleto(db, idConta, true))
         refuse(MensagemContaBoleto(codigo));
@@ -597,12 +599,13 @@ LoteBoletos GeraBoletosLote(Database& db, int idConta, std::vector<TituloCobranc
     for (TituloCobranca& t : titulos) {
         if (!t.imprimir)
             continue;
+        // The checks of a printed boleto; an e-mail run alone sends without them.
         QString recusa;
-        if (ibEnderecosCobranca(db, t.idPessoa) == 0)
+        if (impressao && ibEnderecosCobranca(db, t.idPessoa) == 0)
             recusa = QStringLiteral("O Endereço de cobrança do cliente ") + t.devedor + QStringLiteral(" não foi encontrado.") + fim;
-        else if (ibContatosCobranca(db, t.idPessoa) > 1)
+        else if (impressao && ibContatosCobranca(db, t.idPessoa) > 1)
             recusa = QStringLiteral("Existe mais de um Contato Financeiro para o cliente ") + t.devedor + QLatin1Char('.') + fim;
-        else if (t.idNfComercio != 0 && ibDuplicadoPendente(db, t.idNfComercio))
+        else if (impressao && t.idNfComercio != 0 && ibDuplicadoPendente(db, t.idNfComercio))
             recusa = QStringLiteral("Não permite imprimir o boleto do documento ") + t.documento +
                      QStringLiteral(" sem estarem impressos os documentos duplicados a partir do documento de origem.") + fim;
         if (!recusa.isEmpty()) {
@@ -610,14 +613,16 @@ LoteBoletos GeraBoletosLote(Database& db, int idConta, std::vector<TituloCobranc
             t.imprimir = false;
             ibGrava(db, QStringLiteral("update MOV_FINANCEIRO set ST_IMPRIMIR_BOLETO = 'N' where ID_FINANCEIRO = :id"),
                     {{QStringLiteral("id"), t.idFinanceiro}});
-            continue;
         }
-        if (!modeloComBoleto(modelo))
-            continue;
         try {
-            if (t.idNfComercio != 0)
+            // The invoice numbers go into the instructions of every title of
+            // an operation, also of one just unmarked.
+            if (t.idNfComercio != 0 && (t.imprimir || !ibDuplicadoPendente(db, t.idNfComercio)))
                 IncluiNotaFiscalInstrucoes(db, t.idFinanceiro, t.idNfComercio);
-            Boleto b = CarregaBoleto(db, t.idFinanceiro);
+            if (!t.imprimir || !modeloComBoleto(modelo))
+                continue;
+            Boleto b = CarregaBoleto(db, t.idFinanceiro,
+                                     impressao ? ContatoCobranca::UmSo : ContatoCobranca::OPrimeiro);
             MontaBoleto(db, b);
             lote.titulos.push_back(PreencheTitulo(db, b, false));
             if (modelo == 3)

@@ -33,6 +33,10 @@ struct TituloRegistro {
         noCnpjCpfCliente, enderecoFaturamento, cepFat, cidadeEstadoFat, dsLocalPagto, sgEspecie, cdIde, espDoc,
         nmContato, instrucao1, instrucao2, linhaDigitavel, codigoBarra, usoBanco;
     QString cnpjTitular;  // the account holder's CNPJ or CPF, masked
+    // A second copy of a model whose number goes back to the movement
+    // form's collection-number field, and that number as stored.
+    bool focaNossoNumero = false;
+    QString noDocCobranca;
 
     QString recibo;
     bool exibeContato = false;
@@ -154,12 +158,14 @@ struct LoteBoletos {
     QStringList pulados;  // documents whose boleto could not be built
 };
 
-// Builds the marked titles of the list in order: a payer without billing
-// address or with two billing contacts and a title whose duplicates are
-// unprinted are told, unmarked and skipped; a boleto refused while built is
-// skipped and named in `pulados`. Marks come from the list, not from the
-// database, so another workstation opening the form meanwhile changes
-// nothing of the run.
-LoteBoletos GeraBoletosLote(platform::db::Database& db, int idConta, std::vector<TituloCobranca>& titulos);
+// Builds the marked titles of the list in order. A run that prints
+// (`impressao`) tells, unmarks and skips a payer without billing address or
+// with two billing contacts and a title whose duplicates are unprinted; an
+// e-mail run alone sends them (the first billing contact). The invoice
+// numbers go into the instructions of every marked title of an operation,
+// one just unmarked too. A boleto refused while built is skipped and named
+// in `pulados`. Marks come from the list, not from the database, so another
+// workstation opening the form meanwhile changes nothing of the run.
+LoteBoletos GeraBoletosLote(platform::db::Database& db, int idConta, std::vector<TituloCobranca>& titulos, bool impressao = true);
 
 }  // namespace banking

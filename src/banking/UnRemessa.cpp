@@ -311,6 +311,15 @@ int diasRegistrarCobranca(Transaction& tr)
     return platform::db::scalarOr<int>(tr, QStringLiteral("select first 1 QT_DIAS_REGISTRAR_COB from TAB_PARAMETRO"), {}, 0);
 }
 
+QString requisitoFormaPagtoRemessa(Transaction& tr)
+{
+    const QString nome = platform::db::scalarOr<QString>(tr, QStringLiteral("select DS_TP_PAGTO from FIX_TP_PAGTO where ID_TP_PAGTO = :id"),
+                                                         {{QStringLiteral("id"), finance::kFormaPagtoBoleto}}, QString())
+                             .trimmed();
+    return QStringLiteral("1. Forma de Pagto = %1 (ou outra com a Forma de Pagto p/ NFe \"15 - Boleto Bancário\")")
+        .arg(nome.isEmpty() ? QStringLiteral("Boleto Bancário") : nome);
+}
+
 QString nomeArquivoRemessa(const QDate& hoje, int numero, const QString& extensao)
 {
     return QStringLiteral("CH") + hoje.toString(QStringLiteral("ddMM")) + QStringLiteral("%1").arg(numero % 100, 2, 10, QLatin1Char('0')) +

@@ -142,6 +142,10 @@ int sincronizaProximaRemessa(platform::db::Transaction& tr, int idConta, int num
 QString retornaDiretorioEnvio(platform::db::Transaction& tr, int idConta);
 // Working days of boletos the generation suggests to hold back (parameter).
 int diasRegistrarCobranca(platform::db::Transaction& tr);
+// The first requirement the remittance screen lists: the boleto payment
+// form by the name this database gives it, and the forms the firm
+// registers as boletos.
+QString requisitoFormaPagtoRemessa(platform::db::Transaction& tr);
 // "CH" + ddMM + the last two digits of the number.
 QString nomeArquivoRemessa(const QDate& hoje, int numero, const QString& extensao);
 

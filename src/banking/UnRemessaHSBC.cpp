@@ -106,8 +106,13 @@ void numeraTitulosHSBC(platform::db::Database& db, const ContaRemessa& conta, st
     for (TituloRemessa& t : titulos) {
         if (conta.imprimeBoleto == QLatin1String("E") && t.docCobranca.size() != 11)
             continue;
+        // The bank numbers the boletos it prints: the file sends zeros, and
+        // a number the title already holds, of whatever length, is kept.
+        if (conta.imprimeBoleto == QLatin1String("B") && !t.docCobranca.trimmed().isEmpty())
+            continue;
         try {
-            Boleto b = CarregaBoleto(db, t.idFinanceiro);
+            // The file names no contact: a payer with two is billed all the same.
+            Boleto b = CarregaBoleto(db, t.idFinanceiro, ContatoCobranca::OPrimeiro);
             MontaBoleto(db, b);
             t.docCobranca = b.noDocCobranca.trimmed();
         } catch (const platform::SilentAbort&) {

@@ -13,8 +13,11 @@ namespace banking {
 // (the boleto engine: a title without a collection number takes the
 // account's counter in one statement, and its bar code and digitable line
 // are written again). A title of an account that prints its own boletos
-// whose number is not eleven characters is left to the writer's refusal; a
-// title the engine refuses keeps the reason in `recusa`.
+// whose number is not eleven characters is left to the writer's refusal;
+// one of an account whose boletos the bank prints that already holds a
+// number is left as it is (the file sends zeros). A payer's billing
+// contacts are not counted (the file names none). A title the engine
+// refuses keeps the reason in `recusa`.
 void numeraTitulosHSBC(platform::db::Database& db, const ContaRemessa& conta, std::vector<TituloRemessa>& titulos);
 
 // The nosso número of 063-073: 11 zeros when the bank prints the boletos;

@@ -433,20 +433,19 @@ Decimal creditoLiquido(const LinhaRetorno& l)
     return l.valorLiquido > Decimal() ? l.valorLiquido : l.valorRecebido - l.tarifa - l.outrasDespesas;
 }
 
-void descontaTarifaBanco(TituloRetorno& t, const LinhaRetorno& l)
+Decimal tarifaBanco(const LinhaRetorno& l)
+{
+    const Decimal tarifa = l.valorRecebido - creditoLiquido(l);
+    return tarifa > Decimal() ? tarifa : Decimal();
+}
+
+void verificaTarifaBanco(const LinhaRetorno& l)
 {
     const Decimal liquido = creditoLiquido(l);
     if (liquido > l.valorRecebido)
         throw RecusaTitulo(QStringLiteral("o crédito líquido %1 não cabe no valor recebido %2")
                                .arg(liquido.toBrazilian(), l.valorRecebido.toBrazilian())
                                .toStdString());
-    // A fee above the amount paid: the title was paid all the same, and is
-    // settled at what was paid; the fee is the account's (creditaLiquidacao).
-    if (liquido < Decimal())
-        return;
-    const Decimal deducoes = l.valorRecebido - liquido;
-    t.outrasReducoes += deducoes;
-    t.vlBaixa -= deducoes;
 }
 
 void gravaTituloRetorno(Transaction& tr, const TituloRetorno& t, bool liquida)
@@ -463,11 +462,14 @@ void gravaTituloRetorno(Transaction& tr, const TituloRetorno& t, bool liquida)
         p.emplace_back(QStringLiteral("nn"), *t.novoDocCobranca);
     }
     if (liquida) {
-        sql += QStringLiteral(", DT_BAIXA = :baixa, DT_EXTRATO = :extrato, ST_CALC_COMISSAO = 'S', VL_BAIXA = :vl,"
+        sql += QStringLiteral(", DT_BAIXA = :baixa, ST_CALC_COMISSAO = 'S', VL_BAIXA = :vl,"
                               " VL_ABATIMENTO = :abat, VL_DESCONTO = :desc, VL_JUROS = :juros, VL_MULTA = :multa,"
                               " VL_OUTROS_ACRESCIMOS = :acresc, VL_OUTRAS_REDUCOES = :reduc");
         p.emplace_back(QStringLiteral("baixa"), rtDataParam(t.baixa));
-        p.emplace_back(QStringLiteral("extrato"), rtDataParam(t.extrato ? t.extrato : t.baixa));
+        if (t.extrato || !t.manterExtrato) {
+            sql += QStringLiteral(", DT_EXTRATO = :extrato");
+            p.emplace_back(QStringLiteral("extrato"), rtDataParam(t.extrato ? t.extrato : t.baixa));
+        }
         p.emplace_back(QStringLiteral("multa"), dec(t.multa));
         p.emplace_back(QStringLiteral("vl"), dec(t.vlBaixa));
         p.emplace_back(QStringLiteral("abat"), dec(t.abatimento));
@@ -476,10 +478,13 @@ void gravaTituloRetorno(Transaction& tr, const TituloRetorno& t, bool liquida)
         p.emplace_back(QStringLiteral("acresc"), dec(t.outrosAcrescimos));
         p.emplace_back(QStringLiteral("reduc"), dec(t.outrasReducoes));
     }
-    sql += QStringLiteral(" where ID_FINANCEIRO = :id and DT_BAIXA is null");
+    // Only a settlement must find the title still open: a notice or an
+    // error after it (a fee debited, a protest's costs) is its own record.
+    sql += liquida ? QStringLiteral(" where ID_FINANCEIRO = :id and DT_BAIXA is null") : QStringLiteral(" where ID_FINANCEIRO = :id");
     rtEscreve(tr, t.idFinanceiro);
     if (platform::db::exec(tr, sql, p) != 1)
-        throw RecusaTitulo(QStringLiteral("o título foi baixado por outra estação").toStdString());
+        throw RecusaTitulo(liquida ? QStringLiteral("o título foi baixado por outra estação").toStdString()
+                                   : QStringLiteral("o título não existe mais").toStdString());
 }
 
 int geraCreditoContaCorrente(Transaction& tr, int idFinanceiro, Decimal valor, const std::optional<QDate>& dataCredito)
@@ -524,7 +529,8 @@ int geraCreditoContaCorrente(Transaction& tr, int idFinanceiro, Decimal valor, c
     return id;
 }
 
-int geraDebitoTarifaBanco(Transaction& tr, int idFinanceiro, Decimal valor, const std::optional<QDate>& dataCredito)
+int geraDebitoTarifaBanco(Transaction& tr, int idFinanceiro, Decimal valor, const std::optional<QDate>& dataCredito,
+                          const QString& observacao)
 {
     Rows r = platform::db::open(tr,
                                 QStringLiteral("select MF.ID_CONTA, MF.DT_BAIXA, CC.ID_MOTIVO_CONTA_TARIFA, TMC.ID_TP_MOV_CONTA,"
@@ -553,7 +559,8 @@ int geraDebitoTarifaBanco(Transaction& tr, int idFinanceiro, Decimal valor, cons
          {QStringLiteral("doc"), rtTexto(r, "NO_DOCUMENTO").trimmed().right(10)},
          {QStringLiteral("vl"), platform::db::dec(valor)},
          {QStringLiteral("hist"), historico.isEmpty() ? QStringLiteral("TARIFA DE COBRANCA") : historico.left(50)},
-         {QStringLiteral("obs"), QStringLiteral("Tarifa de cobrança acima do valor pago - Nosso Número: ") + rtTexto(r, "NO_DOC_COBRANCA")}});
+         {QStringLiteral("obs"), observacao.isEmpty() ? QStringLiteral("Tarifa de cobrança - Nosso Número: ") + rtTexto(r, "NO_DOC_COBRANCA")
+                                                      : observacao}});
     return id;
 }
 
@@ -586,11 +593,16 @@ void ExecucaoRetorno::registra(const LinhaRetorno& l, const QString& devedor, co
         if (o != ocorrencias.end())
             descricao = o->second.descricao;
     }
-    log << linhaLogRetorno(l, devedor, tipo, descricao, observacao);
+    // Itaú's log describes an error by what went wrong.
+    if (banco == QLatin1String("341") && tipo == QLatin1String("ERRO") && !observacao.isEmpty())
+        descricao = observacao;
+    log << linhaLogRetorno(l, devedor, tipo, descricao, notaTitulo.isEmpty() ? observacao : observacao + QLatin1Char(' ') + notaTitulo);
+    notaTitulo.clear();
 }
 
 bool ExecucaoRetorno::unidadeTitulo(const std::function<void(Transaction&)>& passo, QString& motivo)
 {
+    notaTitulo.clear();
     if (rtGrupo) {
         RtGrupo& g = *rtGrupo;
         bool ok = false;
@@ -640,23 +652,70 @@ void ExecucaoRetorno::depoisDaLiquidacao(Transaction& tr, int idFinanceiro, Deci
 {
     BaixaDocumentosAgrupados(tr, idFinanceiro);
     // With the settlement date chosen, the credit is on that day too (the
-    // title's settlement date, as just written).
-    if (pedido.gerarCredito)
+    // title's settlement date, as just written). Nothing paid, nothing to credit.
+    if (pedido.gerarCredito && !recebido.isZero())
         geraCreditoContaCorrente(tr, idFinanceiro, recebido, pedido.dataBaixa ? std::nullopt : dataCredito);
 }
+
+namespace {
+
+// Whether the title's account has a debit motive for the bank's fees.
+bool rtContaDebitaTarifa(Transaction& tr, int idFinanceiro)
+{
+    return platform::db::exists(tr,
+                                QStringLiteral("select 1 from MOV_FINANCEIRO MF join CAD_CONTA CC on CC.ID_CONTA = MF.ID_CONTA"
+                                               " join TAB_MOTIVO_CONTA TMC on TMC.ID_MOTIVO_CONTA = CC.ID_MOTIVO_CONTA_TARIFA"
+                                               " where MF.ID_FINANCEIRO = :id and TMC.ID_TP_MOV_CONTA = 1"),
+                                {{QStringLiteral("id"), idFinanceiro}});
+}
+
+}  // namespace
 
 void ExecucaoRetorno::creditaLiquidacao(Transaction& tr, int idFinanceiro, const LinhaRetorno& l,
                                         const std::optional<QDate>& dataCredito)
 {
+    const Decimal tarifa = tarifaBanco(l);
     const Decimal liquido = creditoLiquido(l);
-    if (liquido >= Decimal()) {
+    // An account without a fee motive is credited with what the bank
+    // credited, so it still matches the bank; a fee above the amount paid
+    // needs the motive (geraDebitoTarifaBanco refuses the title).
+    if (pedido.gerarCredito && tarifa > Decimal() && liquido >= Decimal() && !rtContaDebitaTarifa(tr, idFinanceiro)) {
         depoisDaLiquidacao(tr, idFinanceiro, liquido, dataCredito);
+        notaTitulo = QStringLiteral("Tarifa de %1 creditada líquida: a conta não tem Motivo para Débito da Tarifa.")
+                         .arg(tarifa.toBrazilian());
         return;
     }
-    // The title's credit is what was paid, as its settlement; the fee beside it.
+    // The payer paid the whole amount: the title's credit is what was paid,
+    // the bank's fee the account's own debit beside it.
     depoisDaLiquidacao(tr, idFinanceiro, l.valorRecebido, dataCredito);
-    if (pedido.gerarCredito)
-        geraDebitoTarifaBanco(tr, idFinanceiro, l.valorRecebido - liquido, pedido.dataBaixa ? std::nullopt : dataCredito);
+    if (pedido.gerarCredito && tarifa > Decimal())
+        geraDebitoTarifaBanco(tr, idFinanceiro, tarifa, pedido.dataBaixa ? std::nullopt : dataCredito);
+}
+
+void ExecucaoRetorno::debitaTarifaAviso(Transaction& tr, const TituloRetorno& t, const LinhaRetorno& l,
+                                        const std::optional<QDate>& data)
+{
+    const Decimal tarifa = l.tarifa + l.outrasDespesas;
+    if (!pedido.gerarCredito || tarifa <= Decimal() || !data)
+        return;
+    const QString nosso =
+        platform::db::scalarOr<QString>(tr, QStringLiteral("select NO_DOC_COBRANCA from MOV_FINANCEIRO where ID_FINANCEIRO = :id"),
+                                        {{QStringLiteral("id"), t.idFinanceiro}}, QString());
+    const QString observacao =
+        QStringLiteral("Tarifa de cobrança (ocorrência %1) - Nosso Número: %2").arg(t.cdRetorno.trimmed(), nosso.trimmed());
+    // The same notice read again (the file run twice) is booked once.
+    if (platform::db::exists(tr,
+                             QStringLiteral("select 1 from MOV_CONTA MC join CAD_CONTA CC on CC.ID_CONTA = MC.ID_CONTA"
+                                            " join MOV_FINANCEIRO MF on MF.ID_CONTA = CC.ID_CONTA and MF.ID_FINANCEIRO = :fin"
+                                            " where MC.ID_CONTA = MF.ID_CONTA and MC.DT_MOVIMENTO = :dt"
+                                            " and MC.ID_MOTIVO_CONTA = CC.ID_MOTIVO_CONTA_TARIFA and MC.VL_MOVIMENTO = :vl"
+                                            " and MC.ID_MOV_FINANC is null and cast(MC.TX_OBSERVACAO as varchar(300)) = :obs"),
+                             {{QStringLiteral("fin"), t.idFinanceiro},
+                              {QStringLiteral("dt"), *data},
+                              {QStringLiteral("vl"), platform::db::dec(tarifa)},
+                              {QStringLiteral("obs"), observacao}}))
+        return;
+    geraDebitoTarifaBanco(tr, t.idFinanceiro, tarifa, data, observacao);
 }
 
 namespace {
@@ -947,7 +1006,7 @@ void executaRetorno(ExecucaoRetorno& execucao, int modelo, const QStringList& li
             original(linha, total);
     };
     ExecucaoRetorno e{pedido, execucao.banco, std::move(execucao.ocorrencias), std::move(execucao.log), std::move(execucao.ids),
-                      execucao.detalhes};
+                      execucao.detalhes, {}};
     const auto devolve = [&] {
         execucao.ocorrencias = std::move(e.ocorrencias);
         execucao.log = std::move(e.log);
@@ -1016,7 +1075,7 @@ QString processaRetorno(const PedidoRetorno& pedido)
     f.close();
 
     // The codes of the model's bank and layout describe the lines.
-    ExecucaoRetorno execucao{pedido, bancoDoModelo(modelo), {}, {}, {}, 0};
+    ExecucaoRetorno execucao{pedido, bancoDoModelo(modelo), {}, {}, {}, 0, {}};
     {
         Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
         execucao.ocorrencias = ocorrenciasModelo(tr, modelo);

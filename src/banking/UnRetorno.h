@@ -151,6 +151,7 @@ struct TituloRetorno {
     std::optional<QDate> dtRetorno;
     QString gerarArquivo;  // ST_EDI_GERAR_ARQUIVO; empty: left as it is
     std::optional<QDate> extrato;          // DT_EXTRATO of a settlement; none: the settlement date
+    bool manterExtrato = false;            // without `extrato`, DT_EXTRATO keeps its value
     std::optional<QString> novoDocCobranca;  // the bank's nosso número, when it numbers the boletos
 };
 
@@ -173,17 +174,20 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The bank's deductions (fee and other charges: the amount paid less the
-// net credit) go to the title's other reductions, so the settlement is the
-// amount credited. Deductions above the amount paid (a net credit below
-// zero) cannot reduce the title below nothing: the title is settled at the
-// amount paid and the deductions are the bank's charge on the account
-// (ExecucaoRetorno::creditaLiquidacao). A net credit above the amount paid
-// is refused (RecusaTitulo).
-void descontaTarifaBanco(TituloRetorno& t, const LinhaRetorno& l);
+// The bank's deductions on a settled title (fee and other charges: the
+// amount paid less the net credit) are the account's own debit, not the
+// payer's: the title settles at the amount paid and the account is
+// credited with it and debited with the fee beside it
+// (ExecucaoRetorno::creditaLiquidacao), so it moves by what the bank
+// credited. A net credit above the amount paid is refused (RecusaTitulo).
+void verificaTarifaBanco(const LinhaRetorno& l);
+// The bank's deductions on a settled line: the amount paid less the net
+// credit (zero when the line gives none).
+platform::Decimal tarifaBanco(const LinhaRetorno& l);
 
 // Writes the occurrence (and, with `liquida`, the settlement) of the title.
-// A title settled meanwhile by another run is refused.
+// A notice or an error is recorded on a settled title too; a settlement of
+// a title settled meanwhile by another run is refused.
 void gravaTituloRetorno(platform::db::Transaction& tr, const TituloRetorno& t, bool liquida);
 
 // Books the amount received for a settled title as a credit of the
@@ -194,15 +198,15 @@ void gravaTituloRetorno(platform::db::Transaction& tr, const TituloRetorno& t, b
 // else the title's settlement date.
 int geraCreditoContaCorrente(platform::db::Transaction& tr, int idFinanceiro, platform::Decimal valor,
                              const std::optional<QDate>& dataCredito = std::nullopt);
-// Books the bank's charge on a settled title that the amount paid did not
-// cover as a debit of the title's account, under the account's fee motive
-// (ID_MOTIVO_CONTA_TARIFA, a debit motive) and its history, on
+// Books a bank's fee on a title as a debit of the title's account, under
+// the account's fee motive (ID_MOTIVO_CONTA_TARIFA, a debit motive, the
+// account's "Motivo para Débito da Tarifa") and its history, on
 // `dataCredito` (else the settlement date); the movement names the title's
-// nosso número and is linked to no document (the title's own movement is
-// its credit). Refused (RecusaTitulo) when the account has no fee motive or
-// it is not a debit's. Returns the movement's key.
+// nosso número in `observacao` and is linked to no document (the title's
+// own movement is its credit). Refused (RecusaTitulo) when the account has
+// no fee motive or it is not a debit's. Returns the movement's key.
 int geraDebitoTarifaBanco(platform::db::Transaction& tr, int idFinanceiro, platform::Decimal valor,
-                          const std::optional<QDate>& dataCredito = std::nullopt);
+                          const std::optional<QDate>& dataCredito = std::nullopt, const QString& observacao = {});
 
 // --- the screen's lists ----------------------------------------------------
 
@@ -231,6 +235,9 @@ struct ExecucaoRetorno {
     QStringList log;
     QStringList ids;  // the id of every detail line, for the summary
     int detalhes = 0;  // the file's title lines
+    // What the title's unit of work has to add to its log line (how its
+    // fee was booked); the next log line takes it.
+    QString notaTitulo = {};
 
     // Logs one line of the run.
     void registra(const LinhaRetorno& l, const QString& devedor, const QString& tipo, const QString& observacao);
@@ -245,12 +252,20 @@ struct ExecucaoRetorno {
     // the title's unit of work.
     void depoisDaLiquidacao(platform::db::Transaction& tr, int idFinanceiro, platform::Decimal recebido,
                             const std::optional<QDate>& dataCredito = std::nullopt);
-    // The same for a settlement whose bank's fee is booked
-    // (descontaTarifaBanco): the account is credited with the net amount;
-    // when the fee exceeds the amount paid, with the amount paid, and the
-    // fee is debited beside it, so the account moves by the net amount.
+    // The same for a settlement whose bank's fee is booked: the account is
+    // credited with the amount paid and, when the bank deducted a fee or
+    // other charges (tarifaBanco), debited with them under the account's fee
+    // motive, so it moves by the net amount the bank credited. An account
+    // without the fee motive is credited with the net amount, which the log
+    // line tells (`notaTitulo`).
     void creditaLiquidacao(platform::db::Transaction& tr, int idFinanceiro, const LinhaRetorno& l,
                            const std::optional<QDate>& dataCredito);
+    // A notice that debits a fee of the title (Bradesco's "Débito de
+    // tarifas/custas"): with the credits asked, the fee of the line is
+    // debited under the account's fee motive on the line's date, once: a
+    // second run of the file finds it booked and books nothing.
+    void debitaTarifaAviso(platform::db::Transaction& tr, const TituloRetorno& t, const LinhaRetorno& l,
+                           const std::optional<QDate>& data);
 };
 
 // A header that is not the parser's: its message, and nothing is changed.

@@ -107,7 +107,7 @@ void rbLeCredito(LeitorPosicoes& p, LinhaRetorno& l)
 
 // Before a settlement: a net credit above the amount paid. One below zero
 // (deductions above the amount paid) settles at the amount paid, the
-// deductions debited on the account (descontaTarifaBanco).
+// deductions debited on the account (creditaLiquidacao).
 QString rbCreditoInvalido(const LinhaRetorno& l)
 {
     const Decimal liquido = creditoLiquido(l);
@@ -245,7 +245,7 @@ void retornoBancoBrasil400Tipo7(ExecucaoRetorno& e, const QStringList& linhas)
                 return;
             }
             liquidacaoTipo7(*t, l);
-            descontaTarifaBanco(*t, l);
+            verificaTarifaBanco(l);
         }
         QString motivo;
         const bool ok = e.unidadeTitulo(
@@ -368,7 +368,7 @@ void retornoBancoBrasil400Tipo1(ExecucaoRetorno& e, const QStringList& linhas)
                 return;
             }
             liquidacaoPadrao(*t, l);
-            descontaTarifaBanco(*t, l);
+            verificaTarifaBanco(l);
         }
         QString motivo;
         const bool ok = e.unidadeTitulo(

@@ -119,11 +119,13 @@ void retornoBradesco400(ExecucaoRetorno& e, const QStringList& linhas)
         }
         e.ids.back() = QString::number(t->idFinanceiro);
         RegrasOcorrencia regras;
-        // Settled on the day paid (the occurrence, 111-116); the bank's fee
-        // (176-188) and other charges or protest costs (189-201) booked, the
-        // account credited at the net amount on the credit date (296-301).
+        // Settled on the day paid (the occurrence, 111-116) at the amount
+        // paid; the bank's fee (176-188) and other charges or protest costs
+        // (189-201) debited on the account beside its credit, on the credit
+        // date (296-301); the fee of a notice 28 debited on its own.
         regras.dataBaixa = l.liquidacao;
         regras.tarifaNoCredito = true;
+        regras.codigoDebitoTarifa = 28;
         regras.codigoDesconhecido = l.comando;
         trataOcorrencia(e, l, *t, regras);
     });

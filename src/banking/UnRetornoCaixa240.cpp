@@ -81,13 +81,13 @@ std::optional<int> localizaTituloRetorno(Transaction& tr, int idConta, const Lin
 void trataPar240(ExecucaoRetorno& e, LinhaRetorno& l, const std::optional<QDate>& vencto, const std::optional<QDate>& ocorrencia,
                  const Regras240& regras)
 {
+    std::optional<TituloRetorno> t;
     const auto registra = [&](const QString& devedor, const QString& tipo, const QString& msg) {
         if (regras.registra)
-            regras.registra(l, devedor, msg);
+            regras.registra(l, t ? &*t : nullptr, devedor, msg);
         else
             e.registra(l, devedor, tipo, msg);
     };
-    std::optional<TituloRetorno> t;
     {
         Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
         if (const auto id = localizaTituloRetorno(tr, e.pedido.idConta, l, vencto, regras.seisPrimeiros, regras.porNossoNumero,
@@ -132,7 +132,7 @@ void trataPar240(ExecucaoRetorno& e, LinhaRetorno& l, const std::optional<QDate>
         liquidacaoPadrao(*t, l);
         if (regras.tarifaNoCredito) {
             try {
-                descontaTarifaBanco(*t, l);
+                verificaTarifaBanco(l);
             } catch (const RecusaTitulo& r) {
                 registra(t->devedor, QStringLiteral("ERRO"), QString::fromStdString(r.what()));
                 return;
@@ -140,7 +140,7 @@ void trataPar240(ExecucaoRetorno& e, LinhaRetorno& l, const std::optional<QDate>
         } else if (regras.creditoLiquidoAbaixo && t->outrasReducoes > reducoesAntes && l.valorLiquido > Decimal()) {
             // Paid below the balance: the settlement is what the bank credited.
             try {
-                descontaTarifaBanco(*t, l);
+                verificaTarifaBanco(l);
             } catch (const RecusaTitulo& r) {
                 registra(t->devedor, QStringLiteral("ERRO"), QString::fromStdString(r.what()));
                 return;
@@ -198,7 +198,7 @@ LinhaRetorno leSegmentosCaixa240(const QString& t, const QString& u, const std::
     l.dataVencto = rcDdMmAa(vencto);
     l.valorOriginal = pt.valor(82, 13, QStringLiteral("valor nominal"));
     l.idFinanceiro = idFinanceiroDaLinha(pt.texto(106, 25));
-    l.complemento = t.mid(213, 10);
+    l.complemento = t.mid(213, 10).trimmed();
     LeitorPosicoes pu(u);
     valoresSegmentoU240(pu, l);
     l.tarifa = pt.valor(199, 13, QStringLiteral("tarifa/custas"));
@@ -313,12 +313,15 @@ QStringList cabecalhoLogProprio(const QString& arquivo, const QDate& hoje)
             QString(), QString(), colunas};
 }
 
-QString linhaLogPar240(const LinhaRetorno& l, const QString& devedor, const QString& mensagem)
+QString linhaLogPar240(const LinhaRetorno& l, const QString& devedor, const QString& mensagem, const TituloRetorno* titulo)
 {
-    const QString pago = platform::formatFloat(l.valorRecebido, QStringLiteral("##,###,###,##0.00"));
+    const QString formato = QStringLiteral("##,###,###,##0.00");
+    const QString pago = platform::formatFloat(l.valorRecebido, formato);
     const QString data = CompletaEspacosDireitaTexto(l.geracao ? l.geracao->toString(QStringLiteral("dd/MM/yyyy")) : QString(), 10);
-    return CompletaEspacosDireitaTexto(devedor.left(40), 40) + CompletaEspacosEsquerda(pago, 18) + QString(4, QLatin1Char(' ')) +
-           data + QString(8, QLatin1Char(' ')) + CompletaEspacosDireitaTexto(l.nossoNumero, 21) + QLatin1Char(' ') +
+    const QString valor = titulo ? platform::formatFloat(titulo->vlBaixa, formato) : pago;
+    const QString dia = titulo ? CompletaEspacosDireitaTexto(titulo->vencto.toString(QStringLiteral("dd/MM/yyyy")), 10) : data;
+    return CompletaEspacosDireitaTexto(devedor.left(40), 40) + CompletaEspacosEsquerda(valor, 18) + QString(4, QLatin1Char(' ')) +
+           dia + QString(8, QLatin1Char(' ')) + CompletaEspacosDireitaTexto(l.nossoNumero, 21) + QLatin1Char(' ') +
            (pago.size() >= 10 ? pago : CompletaEspacosEsquerda(pago, 10)) + QString(5, QLatin1Char(' ')) + data +
            QString(9, QLatin1Char(' ')) + mensagem;
 }
@@ -326,8 +329,9 @@ QString linhaLogPar240(const LinhaRetorno& l, const QString& devedor, const QStr
 void percorrePares240(ExecucaoRetorno& e, const QStringList& linhas,
                       const std::function<LinhaRetorno(const QString& t, const QString& u)>& le, int inicioVencto, Regras240 regras)
 {
-    regras.registra = [&e](const LinhaRetorno& l, const QString& devedor, const QString& mensagem) {
-        e.log << linhaLogPar240(l, devedor, mensagem);
+    regras.registra = [&e, comTitulo = regras.logDoTitulo](const LinhaRetorno& l, const TituloRetorno* titulo, const QString& devedor,
+                                                           const QString& mensagem) {
+        e.log << linhaLogPar240(l, devedor, mensagem, comTitulo ? titulo : nullptr);
     };
     const int total = static_cast<int>(linhas.size());
     for (int n = 0; n < total; ++n) {

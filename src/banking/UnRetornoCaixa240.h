@@ -53,8 +53,13 @@ struct Regras240 {
     bool tarifaNoCredito = false;
     QString avisoDocumento = QStringLiteral("Aviso sobre o documento");
     QString dataRetornoIncorreta = QStringLiteral("Data do retorno incorreta");
-    // The layout's own log line; the return log's line when not set.
-    std::function<void(const LinhaRetorno&, const QString& devedor, const QString& mensagem)> registra;
+    // The layout's own log line (the title found, or null); the return
+    // log's line when not set.
+    std::function<void(const LinhaRetorno&, const TituloRetorno* titulo, const QString& devedor, const QString& mensagem)> registra;
+    // The layout's own log line shows a found title's settled value and due
+    // date (041-058, 063-072) where it shows the amount paid and the
+    // occurrence date for a line without a title.
+    bool logDoTitulo = false;
 };
 
 // The title of the account with the line's id; without one, the one
@@ -70,7 +75,9 @@ std::optional<int> localizaTituloRetorno(platform::db::Transaction& tr, int idCo
 // the column line) and one CNAB 240 pair's line (debtor, amount paid,
 // occurrence date, the identification `nossoNumero` holds, the message).
 QStringList cabecalhoLogProprio(const QString& arquivo, const QDate& hoje);
-QString linhaLogPar240(const LinhaRetorno& l, const QString& devedor, const QString& mensagem);
+// With `titulo`, its settled value and due date in 041-058 and 063-072.
+QString linhaLogPar240(const LinhaRetorno& l, const QString& devedor, const QString& mensagem,
+                       const TituloRetorno* titulo = nullptr);
 
 // The pairs of a CNAB 240 return with that log: each segment T completed by
 // the segment U right after it (a T without one is logged), read by `le`,

@@ -94,6 +94,10 @@ ResultadoRetornoIdentificadores ProcessaRetornoIdentificadores(Transaction& tr, 
     for (int i = 1; i < linhas.size(); ++i) {
         const QString& l = linhas[i];
         const QString tipo = rdCampo(l, 16, 16);
+        // A type that is not a number is no line of the layout: the file is
+        // refused naming it (the trailer's "9" is a number, passed over).
+        if (!rdDigitos(tipo))
+            rdFalha(i + 1, QStringLiteral("o tipo \"%1\" não é um número").arg(tipo));
         if (tipo != QLatin1String("1") && tipo != QLatin1String("2") && tipo != QLatin1String("3"))
             continue;
         const QString codigo = rdCampo(l, 17, 33).trimmed();
@@ -132,12 +136,16 @@ ResultadoRetornoDepositos ProcessaRetornoDepositos(Transaction& tr, const QStrin
     platform::db::Query insere(tr.database(), &tr);
     insere.setSql(QStringLiteral("insert into mov_deposito_recebido (id_deposito_recebido, cd_deposito, tp_deposito, dt_deposito,"
                                  " vl_deposito, cd_agencia_recebedora, cd_banco_cheque, cd_agencia_cheque, no_cheque, vl_cheque,"
-                                 " qt_dias_bloqueio) values (:id, :cd, :tp, :dt, :vl, :ag, :bc, :agc, :ch, :vlc, :dias)"));
+                                 " qt_dias_bloqueio, id_deposito_principal) values (:id, :cd, :tp, :dt, :vl, :ag, :bc, :agc, :ch, :vlc,"
+                                 " :dias, :principal)"));
     QString codigo, tipo, agencia;
+    // The row of the deposit's own line; its further cheques point to it.
+    QVariant principal;
     Decimal valor;
     bool temDeposito = false;
     auto grava = [&](const QString& banco, const QString& agCheque, const QString& cheque, const Decimal& vlCheque, int dias) {
-        platform::db::bind(insere, {{QStringLiteral("id"), int(platform::db::nextKey(tr, QStringLiteral("GEN_MOV_DEPOSITO_RECEBIDO_ID")))},
+        const int id = int(platform::db::nextKey(tr, QStringLiteral("GEN_MOV_DEPOSITO_RECEBIDO_ID")));
+        platform::db::bind(insere, {{QStringLiteral("id"), id},
                                     {QStringLiteral("cd"), codigo},
                                     {QStringLiteral("tp"), tipo},
                                     {QStringLiteral("dt"), r.dia},
@@ -147,9 +155,11 @@ ResultadoRetornoDepositos ProcessaRetornoDepositos(Transaction& tr, const QStrin
                                     {QStringLiteral("agc"), agCheque},
                                     {QStringLiteral("ch"), cheque},
                                     {QStringLiteral("vlc"), platform::db::dec(vlCheque)},
-                                    {QStringLiteral("dias"), dias}});
+                                    {QStringLiteral("dias"), dias},
+                                    {QStringLiteral("principal"), principal}});
         insere.exec();
         ++r.linhas;
+        return id;
     };
     for (int i = 1; i < linhas.size(); ++i) {
         const QString& l = linhas[i];
@@ -160,7 +170,8 @@ ResultadoRetornoDepositos ProcessaRetornoDepositos(Transaction& tr, const QStrin
             valor = rdValor(l, 80, i + 1);
             agencia = rdCampo(l, 114, 117).trimmed();
             temDeposito = true;
-            grava(rdCampo(l, 166, 168).trimmed(), rdCampo(l, 169, 173).trimmed(), rdCampo(l, 174, 180).trimmed(), rdValor(l, 181, i + 1),
+            principal = QVariant();
+            principal = grava(rdCampo(l, 166, 168).trimmed(), rdCampo(l, 169, 173).trimmed(), rdCampo(l, 174, 180).trimmed(), rdValor(l, 181, i + 1),
                   rdInteiro(rdCampo(l, 198, 200), i + 1));
         } else if (t == QLatin1String("3")) {
             if (!temDeposito)
@@ -189,12 +200,13 @@ std::vector<DepositoRecebido> DepositosRecebidos(Transaction& tr, const QDate& d
     for (platform::db::Rows r = platform::db::stream(
              tr,
              QStringLiteral("select d.dt_deposito, d.vl_deposito, d.cd_deposito, i.no_documento, p.nm_pesquisa from"
-                            " (select distinct dt_deposito, cd_deposito, cd_agencia_recebedora, vl_deposito from mov_deposito_recebido"
-                            " where dt_deposito between :de and :ate) d"
+                            " (select dt_deposito, cd_deposito, cd_agencia_recebedora, vl_deposito, id_deposito_recebido"
+                            " from mov_deposito_recebido where dt_deposito between :de and :ate"
+                            " and id_deposito_principal is null) d"
                             " left join mov_deposito_identificado i on (i.id_deposito_identificado = (select min(x.id_deposito_identificado)"
                             " from mov_deposito_identificado x where x.cd_deposito_inicial = d.cd_deposito))"
                             " left join cad_pessoa p on (p.id_pessoa = i.id_pessoa)"
-                            " order by d.dt_deposito, d.cd_deposito, d.cd_agencia_recebedora"),
+                            " order by d.dt_deposito, d.cd_deposito, d.cd_agencia_recebedora, d.id_deposito_recebido"),
              {{QStringLiteral("de"), de}, {QStringLiteral("ate"), ate}});
          !r.eof(); r.next())
         v.push_back({r[0].asDate(), r[1].asDecimal(), r[2].asString().trimmed(), r[3].asString().trimmed(), r[4].asString().trimmed()});

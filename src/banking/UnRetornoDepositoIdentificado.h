@@ -37,7 +37,8 @@ ResultadoRetornoDepositos ProcessaRetornoDepositos(platform::db::Transaction& tr
                                                    const std::function<bool()>& reprocessar);
 
 // The received deposits of the period for their report, each deposit once
-// (its cheques' rows share day, code, branch and total) with the document
+// (the row of its own line, not its further cheques' rows; two deposits of
+// the same day, code, branch and total are two) with the document
 // and depositor of the first identifier of its code, by day and code.
 struct DepositoRecebido {
     QDate data;

@@ -127,13 +127,10 @@ void retornoHSBC400(ExecucaoRetorno& e, const QStringList& linhas)
                 registra(QStringLiteral("Movimento Financeiro já baixado"));
                 continue;
             }
-            if (l.valorRecebido <= Decimal()) {
-                registra(QStringLiteral("Documento não baixado - Valor Zerado"));
-                continue;
-            }
-            // Settled on the day paid (111-116); the bank's fee (176-188) in
-            // the title's other reductions, so the settlement is what the
-            // bank credits, on the header's credit date.
+            // Settled on the day paid (111-116) at the amount paid, nothing
+            // paid too (the whole amount to the reductions, nothing
+            // credited); the bank's fee (176-188) the account's, on the
+            // header's credit date.
             if (!l.geracao) {
                 registra(QStringLiteral("Data do arquivo de retorno incorreta."));
                 continue;
@@ -141,7 +138,7 @@ void retornoHSBC400(ExecucaoRetorno& e, const QStringList& linhas)
             t->baixa = e.pedido.dataBaixa ? e.pedido.dataBaixa : l.geracao;
             liquidacaoPadrao(*t, l);
             try {
-                descontaTarifaBanco(*t, l);
+                verificaTarifaBanco(l);
             } catch (const RecusaTitulo& r) {
                 registra(QString::fromStdString(r.what()));
                 continue;

@@ -129,11 +129,12 @@ void liquidacaoItau(TituloRetorno& t, const LinhaRetorno& l)
     t.descontoTit += l.desconto;
     t.multa += l.valorJuros;
     t.juros = Decimal();
-    // The settlement is what the bank credited; its fee goes to the other
-    // reductions, so the title shows both.
-    t.outrasReducoes += l.tarifa;
-    t.vlBaixa = l.valorLiquido;
-    const Decimal reducoes = t.abatimento + t.descontoTit + t.outrasReducoes + t.irrf + t.pis + t.cofins + t.cs;
+    // The settlement is what the payer paid: the principal credited and the
+    // bank's fee, which is the account's own debit (creditaLiquidacao). The
+    // withheld taxes are deductions of the title as the financial document
+    // adds them, so its parts still add to what was paid at its next save.
+    t.vlBaixa = l.valorRecebido;
+    const Decimal reducoes = t.abatimento + t.descontoTit + t.outrasReducoes + t.irrf + t.pis + t.cofins + t.cs + t.iss;
     const Decimal acrescimos = t.multa + t.juros + t.monetaria + t.outrosAcrescimos;
     const Decimal diferenca = (t.documento + t.outros - reducoes + acrescimos - t.vlBaixa).rounded(2);
     if (diferenca < Decimal())
@@ -239,7 +240,7 @@ void retornoItau400(ExecucaoRetorno& e, const QStringList& linhas)
             [&](Transaction& tr) {
                 e.gravaTitulo(tr, *t, liquida);
                 if (liquida)
-                    e.depoisDaLiquidacao(tr, t->idFinanceiro, l.valorLiquido, l.credito);
+                    e.creditaLiquidacao(tr, t->idFinanceiro, l, l.credito);
             },
             motivo);
         if (!ok)

@@ -114,12 +114,12 @@ void trataOcorrencia(ExecucaoRetorno& e, const LinhaRetorno& l, TituloRetorno& t
             liquidacaoPadrao(t, l);
         if (regras.tarifaNoCredito) {
             try {
-                descontaTarifaBanco(t, l);
+                verificaTarifaBanco(l);
             } catch (const RecusaTitulo& r) {
                 e.registra(l, t.devedor, QStringLiteral("ERRO"), QString::fromStdString(r.what()));
                 return;
             }
-            if (!t.extrato)
+            if (!t.extrato && !t.manterExtrato)
                 t.extrato = l.credito ? l.credito : t.baixa;
         }
     } else if (regras.exigeGeracao && !l.geracao) {
@@ -137,6 +137,8 @@ void trataOcorrencia(ExecucaoRetorno& e, const LinhaRetorno& l, TituloRetorno& t
                 e.creditaLiquidacao(tr, t.idFinanceiro, l, regras.dataCredito ? regras.dataCredito : l.credito);
             else if (liquida)
                 e.depoisDaLiquidacao(tr, t.idFinanceiro, l.valorRecebido, regras.dataCredito);
+            else if (categoria == QLatin1String("A") && codigoOcorrencia(l.comando) == regras.codigoDebitoTarifa)
+                e.debitaTarifaAviso(tr, t, l, l.credito ? l.credito : l.geracao);
         },
         motivo);
     if (!ok)

@@ -30,10 +30,15 @@ struct RegrasOcorrencia {
     std::function<void(TituloRetorno&, const LinhaRetorno&)> liquidacao;
     // The credit date handed to the settlement's booking.
     std::optional<QDate> dataCredito;
-    // The bank's fee and other charges are booked (descontaTarifaBanco):
-    // the settlement and the account's credit are the net amount credited,
-    // the statement and the credit dated the line's credit date.
+    // The bank's fee and other charges are booked (creditaLiquidacao): the
+    // title settles at the amount paid, the account is credited with it and
+    // debited with the fee, the statement and both dated the line's credit
+    // date.
     bool tarifaNoCredito = false;
+    // The notice whose line debits a fee of the title (Bradesco's 28,
+    // "Débito de tarifas/custas"): the fee is debited on the account
+    // (ExecucaoRetorno::debitaTarifaAviso); -1: none.
+    int codigoDebitoTarifa = -1;
 };
 
 // The header of a CNAB 400 collection return as most banks write it: 400

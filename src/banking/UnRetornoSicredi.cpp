@@ -123,7 +123,7 @@ void rtsTrataPar240(ExecucaoRetorno& e, const LinhaRetorno& l, const Par240& par
             // The bank's fee and charges (the amount paid less the net
             // credit): the settlement is what the bank credited.
             try {
-                descontaTarifaBanco(novo, l);
+                verificaTarifaBanco(l);
             } catch (const RecusaTitulo& r) {
                 registra(QString::fromStdString(r.what()));
                 return;

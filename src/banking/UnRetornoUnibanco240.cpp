@@ -48,6 +48,8 @@ void retornoUnibanco240(ExecucaoRetorno& e, const QStringList& linhas)
     regras.porNossoNumero = true;
     regras.nossoNumeroDe = 3;
     regras.dataRetornoIncorreta = QStringLiteral("Data do retorno incorreta.");
+    // A found title's line shows its settled value and due date.
+    regras.logDoTitulo = true;
     percorrePares240(e, linhas, leSegmentosUnibanco240, 74, regras);
 }
 

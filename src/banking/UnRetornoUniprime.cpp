@@ -72,13 +72,16 @@ void retornoUniprime400(ExecucaoRetorno& e, const QStringList& linhas)
         regras.codigoDesconhecido = l.comando;
         regras.exigeGeracao = false;
         regras.liquidacao = [](TituloRetorno& t, const LinhaRetorno& linha) {
+            // Without a credit date the statement date keeps its value.
             t.extrato = linha.credito;
+            t.manterExtrato = !linha.credito;
             liquidacaoUniprime(t, linha);
         };
-        // The bank's fee (176-188) and other charges (189-201) in the
-        // title's other reductions: settled and credited at the net amount,
-        // on the credit date (296-301).
+        // The bank's fee (176-188) and other charges (189-201) debited on the
+        // account beside the amount paid, on the credit date (296-301); a
+        // fee debited by its own notice (28) too.
         regras.tarifaNoCredito = true;
+        regras.codigoDebitoTarifa = 28;
         regras.dataCredito = l.credito;
         trataOcorrencia(e, l, *t, regras);
     });

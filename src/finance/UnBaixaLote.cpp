@@ -586,6 +586,7 @@ ResultadoBaixaLote ExecutaBaixaLote(Transaction& tr, const AcoesBaixaLote& a, co
                 DefineCalculoComissaoFinanceiro(id, &tr);
             }
             res.baixados << id;
+            res.valoresBaixados[id] = valorBl(mt, linha, "vlbaixa").rounded(2);
         }
     }
 
@@ -622,7 +623,7 @@ ResultadoBaixaLote ExecutaBaixaLote(Transaction& tr, const AcoesBaixaLote& a, co
 
 // --- bordereau -------------------------------------------------------------------------------------
 
-std::vector<LinhaBordero> LinhasBordero(Transaction& tr, const QList<int>& ids)
+std::vector<LinhaBordero> LinhasBordero(Transaction& tr, const QList<int>& ids, const std::map<int, Decimal>& valores)
 {
     std::map<int, LinhaBordero> porId;
     for (const QString& bloco : BlocosListaID(ids))
@@ -640,7 +641,8 @@ std::vector<LinhaBordero> LinhasBordero(Transaction& tr, const QList<int>& ids)
             l.docCobranca = r[3].asString().trimmed();
             l.emissao = r[4].isNull() ? QDate() : r[4].asDate();
             l.vencimento = r[5].isNull() ? QDate() : r[5].asDate();
-            l.valor = r[6].isNull() ? Decimal() : r[6].asDecimal();
+            const auto doRun = valores.find(l.idFinanceiro);
+            l.valor = doRun != valores.end() ? doRun->second : r[6].isNull() ? Decimal() : r[6].asDecimal();
             l.historico = r[7].asString().trimmed();
             porId[l.idFinanceiro] = l;
         }

@@ -135,6 +135,9 @@ struct ResultadoBaixaLote {
     int idFinanceiroGerado = 0;
     int idMovConta = 0;
     QStringList comissoesPagas;   // documents whose commission was already paid
+    // What the run settled of each document (its row's payoff value): a
+    // grouping document keeps zero once its grouped documents take it.
+    std::map<int, platform::Decimal> valoresBaixados;
 };
 
 // The run over the marked rows of `mt`, on `tr`, never committed (the
@@ -160,8 +163,11 @@ struct LinhaBordero {
     QDate emissao, vencimento;
     platform::Decimal valor;
 };
-// The settled documents as the bordereau prints them, read by their ids.
-std::vector<LinhaBordero> LinhasBordero(platform::db::Transaction& tr, const QList<int>& ids);
+// The settled documents as the bordereau prints them, read by their ids;
+// each with the value the run settled (`valores`) where it is given, so a
+// grouping document's row shows what its summary counts.
+std::vector<LinhaBordero> LinhasBordero(platform::db::Transaction& tr, const QList<int>& ids,
+                                        const std::map<int, platform::Decimal>& valores = {});
 
 struct ContaBordero {
     QString agencia, conta;  // "1234" + digit; "56789-0"

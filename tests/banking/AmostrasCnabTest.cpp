@@ -318,7 +318,7 @@ TEST(AmostrasCnab, RetornosLidosPelasPosicoes)
     EXPECT_EQ(p1.dataVencto, QStringLiteral("020114"));
     EXPECT_EQ(p1.valorOriginal, amD("80"));
     EXPECT_EQ(p1.idFinanceiro.toInt(), 0);
-    EXPECT_EQ(p1.complemento, QStringLiteral("020101    "));
+    EXPECT_EQ(p1.complemento, QStringLiteral("020101"));
     // The fee of T 199-213, the net credit of U 093-107, paid on U 138-145, credited on U 146-153.
     EXPECT_EQ(p1.tarifa, amD("1.25"));
     EXPECT_EQ(p1.valorLiquido, amD("80"));

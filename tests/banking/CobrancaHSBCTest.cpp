@@ -347,7 +347,8 @@ TEST_F(CobrancaHSBC, TheReturnSettlesRejectsAndNotesItsTitles)
     // Settled on the day paid (111-116), not the header's credit date.
     EXPECT_EQ(estado(11), "101.50|0.00|1.50|0.00|2025-03-15|06|2025-03-15|N");
     EXPECT_EQ(estado(12), "99.00|0.00|0.00|1.00|2025-03-15|06|2025-03-15|N");
-    EXPECT_EQ(estado(13), "100.00|0.00|0.00|0.00|-|-|-|S");
+    // Nothing paid settles as any other payment, the whole amount reduced.
+    EXPECT_EQ(estado(13), "0.00|0.00|0.00|100.00|2025-03-15|06|2025-03-15|N");
     EXPECT_EQ(estado(14), "100.00|0.00|0.00|0.00|-|03|2025-03-15|S");
     EXPECT_EQ(estado(15), "100.00|0.00|0.00|0.00|-|-|-|S");
     EXPECT_EQ(estado(16), "100.00|0.00|0.00|0.00|2025-03-15|06|2025-03-15|N");
@@ -355,7 +356,8 @@ TEST_F(CobrancaHSBC, TheReturnSettlesRejectsAndNotesItsTitles)
     const QString texto = log.join(QLatin1Char('\n'));
     EXPECT_EQ(log.value(0), QStringLiteral("Arquivo de retorno"));
     EXPECT_EQ(log.value(5).size(), 147);
-    for (const char* esperado : {"Título Baixado", "Documento não baixado - Valor Zerado", "Existe algum erro que impediu o recebimento",
+    EXPECT_FALSE(texto.contains(QStringLiteral("Valor Zerado"))) << texto.toStdString();
+    for (const char* esperado : {"Título Baixado", "Existe algum erro que impediu o recebimento",
                                  "Título não encontrado: 17", "Código de Retorno não identificado: 99"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
     // The log line's columns: debtor, face value, due date, id, paid, occurrence date.
@@ -369,16 +371,17 @@ TEST_F(CobrancaHSBC, TheReturnSettlesRejectsAndNotesItsTitles)
     EXPECT_EQ(primeira.mid(132), QStringLiteral("Título Baixado"));
 }
 
-// The bank's fee (176-188) goes to the title's other reductions, so the
-// settlement, on the day paid (111-116), is what the bank credits; the
-// account is credited with it on the header's credit date (120-125).
+// The bank's fee (176-188) is the account's: the title settles on the day
+// paid (111-116) at the amount paid; the account (without a fee motive)
+// is credited with what the bank credits on the header's credit date
+// (120-125).
 TEST_F(CobrancaHSBC, TheSettlementBooksTheFeeAndCreditsOnTheHeadersCreditDate)
 {
     titulo(41);
     QString pago = linha(QStringLiteral("41"), "06", "100");
     pago.replace(175, 13, testsupport::centavos13("1.80"));
     roda({header("399", "180325"), pago, QStringLiteral("9") + hsB(399)}, true);
-    EXPECT_EQ(estado(41), "98.20|0.00|0.00|1.80|2025-03-15|06|2025-03-15|N");
+    EXPECT_EQ(estado(41), "100.00|0.00|0.00|0.00|2025-03-15|06|2025-03-15|N");
     EXPECT_EQ(testsupport::readValue(QStringLiteral("select cast(DT_EXTRATO as varchar(10)) from MOV_FINANCEIRO where ID_FINANCEIRO = 41"))
                   .toStdString(),
               "2025-03-18");

@@ -358,10 +358,11 @@ TEST_F(RetornoUnibanco, PairsSettleAndATWithoutUIsLogged)
                                    segmento({{1, QStringLiteral("40999999")}})});
     // Settled on the day paid (U 138-145), not the credit date (U 146-153).
     EXPECT_EQ(estado(41), "100.00|0.00|2025-03-15|06");
-    // Paid below the balance: the reduction and the net amount credited.
-    EXPECT_EQ(estado(42), "97.50|2.50|2025-03-15|06");
-    // The bank's fee (T 199-213) without a net credit: deducted and booked.
-    EXPECT_EQ(estado(44), "98.50|1.50|2025-03-15|06");
+    // Paid below the balance: the shortfall in the reductions, settled at
+    // the amount paid; the account takes the net amount.
+    EXPECT_EQ(estado(42), "98.00|2.00|2025-03-15|06");
+    // The bank's fee (T 199-213) without a net credit: the account's.
+    EXPECT_EQ(estado(44), "100.00|0.00|2025-03-15|06");
     EXPECT_EQ(estado(45), "100.00|0.00|2025-03-15|06");
     EXPECT_EQ(estado(43), "100.00|0.00|-|-");
     // The account is credited with what the bank credited, on its credit date.
@@ -372,6 +373,17 @@ TEST_F(RetornoUnibanco, PairsSettleAndATWithoutUIsLogged)
     const QString log = e.log.join(QLatin1Char('\n'));
     EXPECT_TRUE(log.contains(QStringLiteral("segmento T sem o segmento U"))) << log.toStdString();
     EXPECT_EQ(e.log.value(0), QStringLiteral("Arquivo de retorno"));
+    // A found title's line: its settled value (041-058) and due date
+    // (063-072), then the amount paid (103-112) and the day paid (118-127).
+    QString linha42;
+    for (const QString& l : e.log)
+        if (l.mid(80, 21).trimmed() == QLatin1String("42"))
+            linha42 = l;
+    ASSERT_FALSE(linha42.isEmpty()) << log.toStdString();
+    EXPECT_EQ(linha42.mid(40, 18), QStringLiteral("98,00").rightJustified(18));
+    EXPECT_EQ(linha42.mid(62, 10), QStringLiteral("20/03/2025"));
+    EXPECT_EQ(linha42.mid(102, 10), QStringLiteral("98,00").rightJustified(10));
+    EXPECT_EQ(linha42.mid(117, 10), QStringLiteral("15/03/2025"));
 
     // Another bank's file header is refused.
     banking::ExecucaoRetorno outro{p, banking::bancoDoModelo(5), {}, {}, {}};

@@ -121,12 +121,26 @@ TEST_F(ImportaOFX, AccountAndFileChecks)
                         " arquivo estão corretos.")},
         {"no account", QStringLiteral("001"), QString(),
          QStringLiteral("Este arquivo não está no padrão aceito para importação via OFX.")},
+        {"the file without the check digit", QStringLiteral("001"), QStringLiteral("12345"), QString()},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.nome);
         const LeitorOFX l = le(extrato(k.banco, k.conta, {QStringLiteral("20260305|10|X")}));
         EXPECT_EQ(recusa([&] { banking::VerificaArquivoConta(l, c); }), k.mensagem);
     }
+    // The account registered without its check digit takes the file that has it.
+    testsupport::execute({QStringLiteral("update CAD_CONTA set DV_CONTA = null where ID_CONTA = 8501")});
+    const ContaOFX semDigito = banking::VerificaContaCorrente(tr(), 8501);
+    for (const char* acctid : {"12345-6", "12345", "0001/000123456"}) {
+        SCOPED_TRACE(acctid);
+        const LeitorOFX l = le(extrato(QStringLiteral("001"), QLatin1String(acctid), {QStringLiteral("20260305|10|X")}));
+        EXPECT_EQ(recusa([&] { banking::VerificaArquivoConta(l, semDigito); }), QString());
+    }
+    EXPECT_FALSE(recusa([&] {
+                     banking::VerificaArquivoConta(le(extrato(QStringLiteral("001"), QStringLiteral("99999-6"),
+                                                              {QStringLiteral("20260305|10|X")})),
+                                                   semDigito);
+                 }).isEmpty());
 }
 
 TEST_F(ImportaOFX, RulesIdentifyImportAndUndo)

@@ -256,6 +256,35 @@ TEST_F(ImpressaoBoleto, LotePulaRecusadosEContinua)
     EXPECT_EQ(le(QStringLiteral("select NO_DOC_COBRANCA from MOV_FINANCEIRO where ID_FINANCEIRO = 100")), QStringLiteral("12345670000000042"));
 }
 
+// A run that only e-mails sends the boleto of a payer without collection
+// address, which a printing run tells and unmarks; the title of an invoiced
+// operation takes its invoice number in the instructions either way.
+TEST_F(ImpressaoBoleto, EnvioPorEmailSemAsVerificacoesDaImpressao)
+{
+    sql({QStringLiteral("insert into MOV_NF_COMERCIO (ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO,"
+                         " ID_NF_COMERCIO, NR_NOTA_FISCAL) values (1, 1, 2, 1, '2025-03-01', 41, '123')"),
+         QStringLiteral("insert into MOV_NF_COMERCIO (ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO,"
+                         " ID_NF_COMERCIO, ID_DOC_DUPLICA1, ID_DOC_DUPLICA2) values (1, 1, 2, 1, '2025-03-01', 40, 41, 41)"),
+         QStringLiteral("update MOV_FINANCEIRO set ID_PESSOA = 4, ID_NF_COMERCIO = 40 where ID_FINANCEIRO = 101")});
+    const auto so101 = [this] {
+        std::vector<banking::TituloCobranca> lista = banking::ListaTitulosCobranca(db(), filtro());
+        for (banking::TituloCobranca& t : lista)
+            t.imprimir = t.idFinanceiro == 101;
+        return lista;
+    };
+    std::vector<banking::TituloCobranca> impressao = so101();
+    EXPECT_TRUE(banking::GeraBoletosLote(db(), 1, impressao).titulos.empty());
+    EXPECT_TRUE(le(QStringLiteral("select DS_EDI_INSTRUCOES_COBRANCA from MOV_FINANCEIRO where ID_FINANCEIRO = 101"))
+                    .contains(QStringLiteral("NF-e: 123")));
+    std::vector<banking::TituloCobranca> email = so101();
+    const banking::LoteBoletos lote = banking::GeraBoletosLote(db(), 1, email, false);
+    ASSERT_EQ(lote.titulos.size(), 1u);
+    EXPECT_EQ(lote.titulos[0].idFinanceiro, QStringLiteral("101"));
+    EXPECT_EQ(le(QStringLiteral("select count(*) from MOV_FINANCEIRO where ID_FINANCEIRO = 101 and DS_EDI_INSTRUCOES_COBRANCA"
+                                " containing 'NF-e: 123'")),
+              QStringLiteral("1"));
+}
+
 TEST_F(ImpressaoBoleto, FiltroEListaDaOperacao)
 {
     banking::FiltroCobranca f = filtro();

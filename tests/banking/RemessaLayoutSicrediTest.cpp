@@ -1,4 +1,5 @@
 #include "banking/UnRemessaSicredi.h"
+#include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -510,3 +511,17 @@ TEST(RemessaLayoutSicredi400, CasosDoLayout)
 }
 
 }  // namespace
+
+// The instructions a Sicredi CNAB 240 account offers (codes 1, 3, 8 and 9)
+// go to the protest code of segment P (221): on a new database the one
+// named "Protestar" sends 1, which takes the protest days, and "Não
+// protestar" sends 3, which takes none.
+TEST(RemessaLayoutSicredi240, InstrucoesInstaladasDeProtesto)
+{
+    EXPECT_EQ(testsupport::readFromSecondAttachment(
+                  testsupport::installedDatabase(),
+                  QStringLiteral("select list(CD_EDI_INSTRUCOES_COBRANCA || '=' || DS_EDI_INSTRUCOES_COBRANCA, ';') from"
+                                 " (select * from FIX_EDI_INSTRUCOES_COBRANCA where CD_EDI_BANCO = 748"
+                                 " and CD_EDI_INSTRUCOES_COBRANCA in (1, 3) order by CD_EDI_INSTRUCOES_COBRANCA)")),
+              QString::fromUtf8("1=Protestar;3=Não protestar"));
+}

@@ -233,4 +233,41 @@ TEST_F(RemessaNovosBancos, BmpReferenciaENomeJaUsado)
     EXPECT_EQ(testsupport::readValue(QStringLiteral("select NO_PROX_REMESSA from CAD_CONTA where ID_CONTA = 1")).toStdString(), "50");
 }
 
+// HSBC through the whole run: an account whose boletos the bank prints
+// sends a title that already holds a short number and the titles of a
+// payer with two billing contacts, each with zeros as nosso número.
+TEST_F(RemessaNovosBancos, HsbcBancoImprimeEnviaTodosOsTitulos)
+{
+    modelo(3, "399", "HSBC CNAB 400",
+           QStringLiteral(", CD_AGENCIA = '1234', CD_CONTA = '76543', DV_CONTA = '21', CD_CEDENTE = '12345', CD_CARTEIRA = '1',"
+                          " ST_IMPRIME_BOLETO = 'B'"));
+    titulo(120, QStringLiteral("123"), 1, "100");
+    titulo(121, QString(), 1, "200");
+    testsupport::execute({QStringLiteral("update MOV_FINANCEIRO set NO_DOC_COBRANCA = null where ID_FINANCEIRO = 121"),
+                          QStringLiteral("insert into CAD_CONTATO_PESSOA (ID_CONTATO_PESSOA, ID_PESSOA, NM_CONTATO, ST_CONTATO_COBRANCA)"
+                                         " values (1, 2, 'Ana', 'S')"),
+                          QStringLiteral("insert into CAD_CONTATO_PESSOA (ID_CONTATO_PESSOA, ID_PESSOA, NM_CONTATO, ST_CONTATO_COBRANCA)"
+                                         " values (2, 2, 'Bruno', 'S')")});
+    commit();
+    const QString caminho = gera(rsiOutubro);
+    ASSERT_FALSE(caminho.isEmpty());
+    const QStringList linhas = QString::fromLatin1(rsiLe(caminho)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    // Header, two details, trailer: each detail carries its title's id in
+    // the company's field (038-062) and eleven zeros at 063-073.
+    ASSERT_EQ(linhas.size(), 4) << rsiLe(caminho).toStdString();
+    QStringList ids;
+    for (const QString& l : linhas.mid(1, 2)) {
+        EXPECT_EQ(l.size(), 400);
+        EXPECT_EQ(l.left(1), QStringLiteral("1"));
+        EXPECT_EQ(l.mid(62, 11), QStringLiteral("00000000000"));
+        ids << l.mid(37, 25).trimmed();
+    }
+    EXPECT_EQ(ids, (QStringList{QStringLiteral("120"), QStringLiteral("121")}));
+    EXPECT_EQ(marca(120), "N/40");
+    EXPECT_EQ(marca(121), "N/40");
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select NO_DOC_COBRANCA from MOV_FINANCEIRO where ID_FINANCEIRO = 120")), QStringLiteral("123"));
+    const QString log = QString::fromLatin1(rsiLe(platform::joinPath(pasta, QFileInfo(caminho).completeBaseName() + QStringLiteral(".LOG"))));
+    EXPECT_FALSE(log.contains(QStringLiteral("Nosso n"))) << log.toStdString();
+}
+
 }  // namespace

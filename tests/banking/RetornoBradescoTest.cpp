@@ -66,12 +66,14 @@ protected:
                            " values (1, 'VENDAS', 1, 2)"),
             QStringLiteral("update or insert into TAB_MOTIVO_CONTA (ID_MOTIVO_CONTA, DS_MOTIVO_CONTA, ID_TP_MOV_CONTA)"
                            " values (7, 'COBRANCA', 2)"),
+            QStringLiteral("update or insert into TAB_MOTIVO_CONTA (ID_MOTIVO_CONTA, DS_MOTIVO_CONTA, ID_TP_MOV_CONTA, DS_HISTORICO)"
+                           " values (8, 'TARIFA BANCARIA', 1, 'TARIFA BRADESCO')"),
             QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, TP_PESSOA)"
                            " values (1, 'EMPRESA', 'EMPRESA', 'S', 'J')"),
             QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, TP_PESSOA)"
                            " values (2, 'Cliente', 'Cliente', 'N', 'J')"),
-            QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_BANCO, ID_MODELO_COB_BANCO, ID_MOTIVO_CONTA_COBRANCA)"
-                           " values (1, 'BRADESCO', 1, '237', 4, 7)"),
+            QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_BANCO, ID_MODELO_COB_BANCO, ID_MOTIVO_CONTA_COBRANCA,"
+                           " ID_MOTIVO_CONTA_TARIFA) values (1, 'BRADESCO', 1, '237', 4, 7, 8)"),
             QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_BANCO, ID_MODELO_COB_BANCO, ID_MOTIVO_CONTA_COBRANCA)"
                            " values (2, 'BRADESCO 2', 1, '237', 4, 7)"),
         });
@@ -218,10 +220,21 @@ TEST_F(RetornoBradesco, SemIdPeloNossoNumero)
     EXPECT_TRUE(log.join(QLatin1Char('\n')).contains(QStringLiteral("Título não encontrado"))) << log.join(QLatin1Char('\n')).toStdString();
 }
 
-// The bank's fee (176-188): each title settles on the day paid at what the
-// bank credits, the fee in its other reductions, and the account receives
-// that net amount on the credit date (296-301).
-TEST_F(RetornoBradesco, TarifaDoBancoNoCreditoLiquido)
+// The account's movements in the order booked: amount, kind (1 debit, 2
+// credit), date, title (or "-") and history.
+std::string rdMovimentos()
+{
+    return testsupport::readValue(QStringLiteral("select list(VL_MOVIMENTO || '@' || ID_TP_MOV_CONTA || '@' || DT_MOVIMENTO || '@'"
+                                                 " || coalesce(ID_MOV_FINANC, '-') || '@' || DS_HISTORICO, ' ')"
+                                                 " from (select * from MOV_CONTA order by ID_MOV_CONTA)"))
+        .toStdString();
+}
+
+// The bank's fee (176-188): the payer paid the whole amount, so each title
+// settles on the day paid at the amount paid; the account receives that
+// amount and is debited with the fee under its "Motivo para Débito da
+// Tarifa", both on the credit date (296-301).
+TEST_F(RetornoBradesco, TarifaDoBancoDebitadaNaConta)
 {
     titulo(712);
     titulo(713);
@@ -229,19 +242,17 @@ TEST_F(RetornoBradesco, TarifaDoBancoNoCreditoLiquido)
     roda({rdHeader(), rdLinha({QStringLiteral("712"), QStringLiteral("D712"), QStringLiteral("06"), "100", "100", "0", "2.95"}),
           rdLinha({QStringLiteral("713"), QStringLiteral("D713"), QStringLiteral("06"), "100", "102", "2", "1.50"}),
           testsupport::registro400({{1, QStringLiteral("9")}})});
-    EXPECT_EQ(estado(712), "97.05|0.00|0.00|2.95|2025-03-15|2025-03-17|06-00        |2025-03-15|N");
-    EXPECT_EQ(estado(713), "100.50|2.00|0.00|1.50|2025-03-15|2025-03-17|06-00        |2025-03-15|N");
-    EXPECT_EQ(testsupport::readValue(QStringLiteral("select list(VL_MOVIMENTO || '@' || DT_MOVIMENTO || '@' || ID_MOV_FINANC, ' ')"
-                                                    " from (select * from MOV_CONTA order by ID_MOV_FINANC)"))
-                  .toStdString(),
-              "97.05@2025-03-17@712 100.50@2025-03-17@713");
+    EXPECT_EQ(estado(712), "100.00|0.00|0.00|0.00|2025-03-15|2025-03-17|06-00        |2025-03-15|N");
+    EXPECT_EQ(estado(713), "102.00|2.00|0.00|0.00|2025-03-15|2025-03-17|06-00        |2025-03-15|N");
+    EXPECT_EQ(rdMovimentos(), "100.00@2@2025-03-17@712@Cliente 2.95@1@2025-03-17@-@TARIFA BRADESCO"
+                              " 102.00@2@2025-03-17@713@Cliente 1.50@1@2025-03-17@-@TARIFA BRADESCO");
 }
 
 // Other charges or protest costs (189-201, Bradesco's CNAB 400 return,
-// also read by the readers of its layout) are the bank's as the fee is:
-// the title settles at what the bank credits, both in its other
-// reductions, and the account receives the net amount.
-TEST_F(RetornoBradesco, OutrasDespesasDescontadasComATarifa)
+// also read by the readers of its layout) are the bank's as the fee is.
+// An account without a fee motive is credited with the net amount, so it
+// still matches the bank, and the log line says so.
+TEST_F(RetornoBradesco, OutrasDespesasComATarifaSemMotivoCreditoLiquido)
 {
     const QString linha = rdLinha({QStringLiteral("714"), QStringLiteral("D714"), QStringLiteral("15"), "100", "104", "4", "2.95", "8.40"});
     const struct {
@@ -261,14 +272,57 @@ TEST_F(RetornoBradesco, OutrasDespesasDescontadasComATarifa)
     }
 
     titulo(714);
+    testsupport::execute({QStringLiteral("update CAD_CONTA set ID_MOTIVO_CONTA_TARIFA = null where ID_CONTA = 1")});
     shared::mainConnection().IBTransaction.commit();
-    roda({rdHeader(), rdLinha({QStringLiteral("714"), QStringLiteral("D714"), QStringLiteral("06"), "100", "104", "4", "2.95", "8.40"}),
+    const QStringList log = roda({rdHeader(), rdLinha({QStringLiteral("714"), QStringLiteral("D714"), QStringLiteral("06"), "100", "104", "4", "2.95", "8.40"}),
           testsupport::registro400({{1, QStringLiteral("9")}})});
-    EXPECT_EQ(estado(714), "92.65|4.00|0.00|11.35|2025-03-15|2025-03-17|06-00        |2025-03-15|N");
-    EXPECT_EQ(testsupport::readValue(QStringLiteral("select list(VL_MOVIMENTO || '@' || DT_MOVIMENTO || '@' || ID_MOV_FINANC, ' ')"
-                                                    " from MOV_CONTA"))
-                  .toStdString(),
-              "92.65@2025-03-17@714");
+    EXPECT_EQ(estado(714), "104.00|4.00|0.00|0.00|2025-03-15|2025-03-17|06-00        |2025-03-15|N");
+    EXPECT_EQ(rdMovimentos(), "92.65@2@2025-03-17@714@Cliente");
+    EXPECT_TRUE(log.join(QLatin1Char('\n')).contains(QStringLiteral("Tarifa de 11,35 creditada líquida: a conta não tem Motivo para Débito da Tarifa.")))
+        << log.join(QLatin1Char('\n')).toStdString();
+}
+
+// A settlement (06) and then the bank's fee notice (28, "Débito de
+// tarifas/custas") for the same title, in one file or the next: the notice
+// records its code and date on the settled title, is no error, and its fee
+// is debited on the account; the account ends with what the bank holds.
+// The same files read again book nothing twice.
+TEST_F(RetornoBradesco, AvisoDeTarifaDepoisDaLiquidacao)
+{
+    testsupport::execute({QStringLiteral("insert into MOV_FINANCEIRO (ID_SITUACAO_COBRANCA, ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA,"
+                                         " ID_MOTIVO_FINANC, ID_TP_MOV_FINANC, ID_TP_PAGTO, ST_EDI_GERAR_ARQUIVO, DT_EMISSAO,"
+                                         " DT_VENCTO, VL_DOCUMENTO, VL_BAIXA, ID_CONTA, NO_DOCUMENTO, NO_DOC_COBRANCA)"
+                                         " values (1, 720, 2, 1, 1, 2, -2, 'N', '2025-03-01', '2025-03-20', 166.66, 166.66, 1,"
+                                         " 'D720', '09/00000000720-7')"),
+                          QStringLiteral("insert into MOV_FINANCEIRO (ID_SITUACAO_COBRANCA, ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA,"
+                                         " ID_MOTIVO_FINANC, ID_TP_MOV_FINANC, ID_TP_PAGTO, ST_EDI_GERAR_ARQUIVO, DT_EMISSAO,"
+                                         " DT_VENCTO, VL_DOCUMENTO, VL_BAIXA, ID_CONTA, NO_DOCUMENTO, NO_DOC_COBRANCA)"
+                                         " values (1, 721, 2, 1, 1, 2, -2, 'N', '2025-03-01', '2025-03-20', 100, 100, 1,"
+                                         " 'D721', '09/00000000721-7')")});
+    shared::mainConnection().IBTransaction.commit();
+    const auto linha = [](const char* id, const char* cmd, const char* valor, const char* pago, const char* tarifa) {
+        return rdLinha({QLatin1String(id), QStringLiteral("D") + QLatin1String(id), QLatin1String(cmd), valor, pago, "0", tarifa});
+    };
+    const QString fim = testsupport::registro400({{1, QStringLiteral("9")}});
+    const QStringList umArquivo{rdHeader(), linha("720", "06", "166.66", "166.66", "2.50"), linha("720", "28", "166.66", "0", "1.00"), fim};
+    const QStringList primeiro{rdHeader(), linha("721", "06", "100", "100", "2.00"), fim};
+    const QStringList seguinte{rdHeader(), linha("721", "28", "100", "0", "1.00"), fim};
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        for (const QStringList& arquivo : {umArquivo, primeiro, seguinte}) {
+            const QString log = roda(arquivo).join(QLatin1Char('\n'));
+            EXPECT_FALSE(log.contains(QStringLiteral("outra estação"))) << log.toStdString();
+            EXPECT_FALSE(log.contains(QStringLiteral("ERRO"))) << log.toStdString();
+        }
+        EXPECT_EQ(estado(720), "166.66|0.00|0.00|0.00|2025-03-15|2025-03-17|28-00        |2025-03-15|N");
+        EXPECT_EQ(estado(721), "100.00|0.00|0.00|0.00|2025-03-15|2025-03-17|28-00        |2025-03-15|N");
+        EXPECT_EQ(rdMovimentos(), "166.66@2@2025-03-17@720@Cliente 2.50@1@2025-03-17@-@TARIFA BRADESCO 1.00@1@2025-03-17@-@TARIFA BRADESCO"
+                                  " 100.00@2@2025-03-17@721@Cliente 2.00@1@2025-03-17@-@TARIFA BRADESCO 1.00@1@2025-03-17@-@TARIFA BRADESCO");
+        EXPECT_EQ(testsupport::readValue(QStringLiteral("select sum(iif(ID_TP_MOV_CONTA = 2, VL_MOVIMENTO, -VL_MOVIMENTO))"
+                                                        " from MOV_CONTA where ID_CONTA = 1"))
+                      .toStdString(),
+                  "260,16");
+    }
 }
 
 // "Fazer a baixa dos Títulos no dia": the chosen day is the settlement's,

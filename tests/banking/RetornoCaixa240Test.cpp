@@ -301,7 +301,7 @@ TEST_F(RetornoCaixa240, AmostraPublica)
 
     const QString comId = QString(amostra[2]).replace(105, 25, QStringLiteral("601").leftJustified(25));
     log = roda({amostra[0], amostra[1], comId, amostra[3], amostra[6], amostra[7]});
-    EXPECT_EQ(estado(601), "80.00|0.00|0.00|2014-01-06|06-020101    |2014-01-06|N");
+    EXPECT_EQ(estado(601), "80.00|0.00|0.00|2014-01-06|06-020101|2014-01-06|N");
     EXPECT_EQ(doLog(log, QStringLiteral("000000011136997")), r4U("BAIXA | Título Baixado").toStdString());
 }
 
@@ -407,8 +407,9 @@ TEST_F(RetornoCaixa240, SantanderPorParesComLogProprio)
     EXPECT_EQ(estado(501), "87.66|0.00|0.00|2025-03-16|06|2025-03-16|N");
     EXPECT_EQ(testsupport::readValue(QStringLiteral("select VL_DESCONTO from MOV_FINANCEIRO where ID_FINANCEIRO = 501")).toStdString(),
               "12,34");
-    // Paid 90,00 of 100,00 and credited 88,00: the settlement is the credit.
-    EXPECT_EQ(estado(502), "88.00|0.00|12.00|2025-03-16|06|2025-03-16|N");
+    // Paid 90,00 of 100,00 and credited 88,00: the settlement is what was
+    // paid; the bank's 2,00 is the account's.
+    EXPECT_EQ(estado(502), "90.00|0.00|10.00|2025-03-16|06|2025-03-16|N");
     EXPECT_EQ(estado(503), "100.00|0.00|0.00|-|-|-|N");
     EXPECT_EQ(estado(504), "100.00|0.00|0.00|-|03|2025-03-16|S");
     EXPECT_EQ(estado(505), "100.00|0.00|0.00|-|-|-|N");
@@ -498,7 +499,7 @@ TEST_F(RetornoCaixa240, SantanderPeloNossoNumeroComTarifaEDatas)
         e.ocorrencias = banking::ocorrenciasModelo(tr, 12);
     }
     banking::executaRetorno(e, 12, {r4HeaderSantander(), t, r4USantander(pago), r4TrailerSantander()});
-    EXPECT_EQ(estado(601), "97.90|0.00|2.10|2025-03-16|06|2025-03-16|N") << e.log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(estado(601), "100.00|0.00|0.00|2025-03-16|06|2025-03-16|N") << e.log.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(estado(602), "100.00|0.00|0.00|-|-|-|N");
     EXPECT_EQ(testsupport::readValue(QStringLiteral("select list(VL_MOVIMENTO || '@' || DT_MOVIMENTO) from MOV_CONTA")).toStdString(),
               "97.90@2025-03-17");

@@ -236,11 +236,13 @@ TEST_F(RetornoCaixa400, AmostraDoBancoLiquidaComATarifaNaDataDoCredito)
             .toStdString();
     };
     roda();
-    EXPECT_EQ(titulos(), "458.16|3.00|2020-11-25|2020-11-27 176.80|3.00|2020-11-25|2020-11-27");
+    // Settled at the amount paid; an account without a fee motive is
+    // credited with what the bank credited.
+    EXPECT_EQ(titulos(), "461.16|0.00|2020-11-25|2020-11-27 179.80|0.00|2020-11-25|2020-11-27");
     EXPECT_EQ(movimentos(), "458.16@2020-11-27 176.80@2020-11-27");
     const QStringList segundo = roda();
     EXPECT_EQ(doLog(segundo, QStringLiteral("0000001183-4")), "AVISO | Movimento Financeiro já baixado");
-    EXPECT_EQ(titulos(), "458.16|3.00|2020-11-25|2020-11-27 176.80|3.00|2020-11-25|2020-11-27");
+    EXPECT_EQ(titulos(), "461.16|0.00|2020-11-25|2020-11-27 179.80|0.00|2020-11-25|2020-11-27");
     EXPECT_EQ(movimentos(), "458.16@2020-11-27 176.80@2020-11-27");
 }
 

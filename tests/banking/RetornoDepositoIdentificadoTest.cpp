@@ -151,4 +151,45 @@ TEST_F(RetornoDepositoIdentificado, DepositReturnAndReload)
     EXPECT_NE(testsupport::readValue(QStringLiteral("select list(id_deposito_recebido) from mov_deposito_recebido")), chaves);
 }
 
+// Two deposits of the same day, code, branch and total are two deposits:
+// the report lists both and its total is theirs; the cheques of the first
+// still count once with it.
+TEST_F(RetornoDepositoIdentificado, DoisDepositosIguaisSaoDois)
+{
+    const QString slot = QStringLiteral("001") + QStringLiteral("12345") + QStringLiteral("0000111") + QStringLiteral("00000000000010000")
+                         + QStringLiteral("002");
+    const QString zeros = QStringLiteral("000");
+    const auto deposito = [](const char* cheque) {
+        return linha({{1, QStringLiteral("1")}, {80, QStringLiteral("00000000000025000")}, {114, QStringLiteral("4321")},
+                      {118, QStringLiteral("00000000000000123")}, {166, QStringLiteral("104")}, {169, QStringLiteral("11111")},
+                      {174, QLatin1String(cheque)}, {181, QStringLiteral("00000000000025000")}, {198, QStringLiteral("000")}});
+    };
+    const QStringList l{linha({{2, QStringLiteral("20261215")}, {13, QStringLiteral("IED810")}}), deposito("0000098"),
+                        linha({{1, QStringLiteral("3")}, {16, slot}, {51, zeros}, {86, zeros}, {121, zeros}, {156, zeros}}),
+                        deposito("0000099"), linha({{1, QStringLiteral("9")}})};
+    const banking::ResultadoRetornoDepositos r = banking::ProcessaRetornoDepositos(tr(), grava(QStringLiteral("IED810.RET"), l), {});
+    tr().commit();
+    EXPECT_EQ(r.linhas, 3);
+    const std::vector<banking::DepositoRecebido> rel = banking::DepositosRecebidos(tr(), QDate(2026, 12, 1), QDate(2026, 12, 31));
+    ASSERT_EQ(rel.size(), size_t(2));
+    EXPECT_EQ(rel[0].valor + rel[1].valor, testsupport::dec("500.00"));
+}
+
+// An identifier return line whose type (16) is not a number is no line of
+// the layout: the file is refused naming it, and nothing is changed.
+TEST_F(RetornoDepositoIdentificado, TipoNaoNumericoRecusaOArquivo)
+{
+    const QStringList l{linha({{34, QStringLiteral("SOLIDR")}}),
+                        linha({{16, QStringLiteral("1")}, {17, QStringLiteral("00000000000000123")}, {197, QStringLiteral("A001")}}),
+                        linha({{16, QStringLiteral("X")}, {17, QStringLiteral("00000000000000123")}, {197, QStringLiteral("R999")}}),
+                        linha({{16, QStringLiteral("9")}})};
+    const QString arquivo = grava(QStringLiteral("SOLIDR.RET"), l);
+    const QString m = recusa([&] { banking::ProcessaRetornoIdentificadores(tr(), arquivo, QDate(2026, 12, 16)); });
+    tr().rollback();
+    EXPECT_TRUE(m.startsWith(QStringLiteral("Ocorreram problemas no processamento."))) << m.toStdString();
+    EXPECT_TRUE(m.contains(QStringLiteral("Linha 3"))) << m.toStdString();
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from mov_deposito_identificado where tp_retorno is not null")),
+              QStringLiteral("0"));
+}
+
 }  // namespace

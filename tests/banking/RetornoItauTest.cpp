@@ -1,6 +1,8 @@
 #include "banking/UnRetorno.h"
 #include "banking/UnRetornoItau.h"
+#include "finance/UnRegrasFinanceiro.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DataSet.h"
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "support/Registro400.h"
@@ -75,12 +77,14 @@ protected:
                            " values (1, 'VENDAS', 1, 2)"),
             QStringLiteral("update or insert into TAB_MOTIVO_CONTA (ID_MOTIVO_CONTA, DS_MOTIVO_CONTA, ID_TP_MOV_CONTA)"
                            " values (7, 'COBRANCA', 2)"),
+            QStringLiteral("update or insert into TAB_MOTIVO_CONTA (ID_MOTIVO_CONTA, DS_MOTIVO_CONTA, ID_TP_MOV_CONTA)"
+                           " values (8, 'TARIFA', 1)"),
             QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, TP_PESSOA)"
                            " values (1, 'EMPRESA', 'EMPRESA', 'S', 'J')"),
             QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, TP_PESSOA)"
                            " values (2, 'Cliente', 'Cliente', 'N', 'J')"),
             QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_BANCO, ID_MODELO_COB_BANCO, ID_MOTIVO_CONTA_COBRANCA,"
-                           " CD_AGENCIA, CD_CONTA, ST_IMPRIME_BOLETO) values (1, 'ITAU', 1, '341', 9, 7, '0123', '45678', 'E')"),
+                           " CD_AGENCIA, CD_CONTA, ST_IMPRIME_BOLETO, ID_MOTIVO_CONTA_TARIFA) values (1, 'ITAU', 1, '341', 9, 7, '0123', '45678', 'E', 8)"),
             QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_BANCO, ID_MODELO_COB_BANCO, ID_MOTIVO_CONTA_COBRANCA,"
                            " CD_AGENCIA, CD_CONTA, ST_IMPRIME_BOLETO) values (2, 'ITAU 2', 1, '341', 9, 7, '123', '45678', 'E')"),
             QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_BANCO, ID_MODELO_COB_BANCO, ID_MOTIVO_CONTA_COBRANCA,"
@@ -201,9 +205,10 @@ TEST_F(RetornoItau, LocalizaLiquidaComTarifaERegistraOcorrencias)
     const QStringList log = roda(1, arquivo, true);
 
     const std::pair<int, const char*> titulos[] = {
-        // The settlement is what the bank credited, its fee in the other reductions.
-        {1234, "97.50|0.00|0.00|0.00|2.50|2025-03-15|2025-03-17|06-AA      -    |2025-03-15|N|109/1234-0"},
-        {1235, "95.00|0.00|0.00|0.00|5.00|2025-03-15|2025-03-17|06-        -    |2025-03-15|N|109/1235-0"},
+        // The settlement is what was paid, the principal and the fee; paid
+        // short, the title's other reductions take the difference.
+        {1234, "100.00|0.00|0.00|0.00|0.00|2025-03-15|2025-03-17|06-AA      -    |2025-03-15|N|109/1234-0"},
+        {1235, "97.50|0.00|0.00|0.00|2.50|2025-03-15|2025-03-17|06-        -    |2025-03-15|N|109/1235-0"},
         {1236, "150.00|0.00|0.00|0.00|0.00|-|-|02|2025-03-15|N|109/1236-0"},
         {1237, "200.00|0.00|0.00|0.00|0.00|-|-|-|-|N|109/1237-0"},
         {1239, "100.00|0.00|0.00|0.00|0.00|-|-|-|-|N|109/1239-0"},
@@ -218,21 +223,25 @@ TEST_F(RetornoItau, LocalizaLiquidaComTarifaERegistraOcorrencias)
     const std::pair<const char*, std::string> linhas[] = {
         {"00001234", testsupport::utf8("BAIXA | Liquidação normal |").toStdString()},
         {"ABC123", "AVISO | Entrada confirmada |"},
-        {"ABC999", testsupport::utf8("ERRO | Liquidação normal | Título em duplicidade localizado com o valor e vencimento.").toStdString()},
-        {"1239", testsupport::utf8("ERRO | Liquidação normal | Título não encontrado").toStdString()},
+        // An error line of bank 341 describes what went wrong.
+        {"ABC999", testsupport::utf8("ERRO | Título em duplicidade localizado com o valor e vencimento. | Título em duplicidade localizado"
+                                     " com o valor e vencimento.").toStdString()},
+        {"1239", testsupport::utf8("ERRO | Título não encontrado | Título não encontrado").toStdString()},
         {"1240", "ERRO | Entrada rejeitada |"},
         {"1241", "ERRO |  |"},
-        {"1243", testsupport::utf8("ERRO | Liquidação normal | Linha 9 não pôde ser lida: valor principal \"00000000X9700\" não é um valor.").toStdString()},
+        {"1243", testsupport::utf8("ERRO | Linha 9 não pôde ser lida: valor principal \"00000000X9700\" não é um valor. | Linha 9 não pôde ser"
+                                   " lida: valor principal \"00000000X9700\" não é um valor.").toStdString()},
     };
     for (const auto& [chave, esperado] : linhas)
         EXPECT_EQ(doLog(log, QLatin1String(chave)), esperado) << chave;
 
-    // The current account receives the principal, without the fee, on the
-    // bank's credit date.
-    EXPECT_EQ(testsupport::readValue(QStringLiteral("select list(VL_MOVIMENTO || '@' || DT_MOVIMENTO, ' ') from (select VL_MOVIMENTO,"
-                                                    " DT_MOVIMENTO from MOV_CONTA order by ID_MOV_FINANC)"))
+    // The current account receives the amount paid and is debited with the
+    // fee under its fee motive, both on the bank's credit date: it moves by
+    // the principal the bank credited.
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select list(VL_MOVIMENTO || '@' || ID_TP_MOV_CONTA || '@' || DT_MOVIMENTO, ' ')"
+                                                    " from (select * from MOV_CONTA order by ID_MOV_CONTA)"))
                   .toStdString(),
-              "97.50@2025-03-17 95.00@2025-03-17 101.00@2025-03-17");
+              "100.00@2@2025-03-17 2.50@1@2025-03-17 97.50@2@2025-03-17 2.50@1@2025-03-17 101.00@2@2025-03-17");
 
     const qsizetype resumo = log.indexOf(QStringLiteral("RESUMO DO RETORNO"));
     ASSERT_GT(resumo, 0);
@@ -242,7 +251,7 @@ TEST_F(RetornoItau, LocalizaLiquidaComTarifaERegistraOcorrencias)
     const QStringList segundo = roda(1, arquivo, true);
     EXPECT_EQ(doLog(segundo, QStringLiteral("00001234")),
               testsupport::utf8("AVISO | Liquidação normal | Título localizado com o valor e vencimento já baixado").toStdString());
-    EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from MOV_CONTA")).toStdString(), "3");
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from MOV_CONTA")).toStdString(), "5");
 }
 
 TEST_F(RetornoItau, BancoQueImprimeGravaSeuNossoNumero)
@@ -276,11 +285,34 @@ TEST_F(RetornoItau, SemIdPeloNossoNumeroComATarifa)
     outroNosso.nosso = QStringLiteral("00009999");
     const QStringList log = roda(1, {riHeader(), riLinha(semVencimento), riLinha(outroNosso), testsupport::registro400({{1, QStringLiteral("9")}})},
                                  true);
-    EXPECT_EQ(estado(1270), "97.90|0.00|0.00|0.00|2.10|2025-03-15|2025-03-17|06-        -    |2025-03-15|N|109/00004321-5");
+    EXPECT_EQ(estado(1270), "100.00|0.00|0.00|0.00|0.00|2025-03-15|2025-03-17|06-        -    |2025-03-15|N|109/00004321-5");
     EXPECT_EQ(estado(1271), "100.00|0.00|0.00|0.00|0.00|-|-|-|-|N|109/00004322-3");
-    // The account receives what the bank credited, on its credit date.
-    EXPECT_EQ(testsupport::readValue(QStringLiteral("select list(VL_MOVIMENTO || '@' || DT_MOVIMENTO) from MOV_CONTA")).toStdString(),
-              "97.90@2025-03-17");
+    // The account moves by what the bank credited, on its credit date.
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select list(VL_MOVIMENTO || '@' || ID_TP_MOV_CONTA || '@' || DT_MOVIMENTO, ' ')"
+                                                    " from (select * from MOV_CONTA order by ID_MOV_CONTA)"))
+                  .toStdString(),
+              "100.00@2@2025-03-17 2.10@1@2025-03-17");
+}
+
+// A title with ISS withheld: 100,00 less 5,00 of ISS is paid with 95,00.
+// It settles at 95,00 with nothing in its other reductions, so its parts
+// (as the financial document adds them on every save) still add to what
+// was paid.
+TEST_F(RetornoItau, IssRetidoNaLiquidacao)
+{
+    titulo(1280, 1);
+    testsupport::execute({QStringLiteral("update MOV_FINANCEIRO set VL_ISS_RETIDO = 5, VL_BAIXA = 95 where ID_FINANCEIRO = 1280")});
+    commit();
+    roda(1, {riHeader(), riLinha({QStringLiteral("1280"), QStringLiteral("06"), "100", "0", "95"}),
+             testsupport::registro400({{1, QStringLiteral("9")}})},
+         true);
+    EXPECT_EQ(estado(1280), "95.00|0.00|0.00|0.00|0.00|2025-03-15|2025-03-17|06-        -    |2025-03-15|N|109/1280-0");
+    // What the financial document works out as paid from the title's parts.
+    platform::db::Transaction tr(&shared::mainConnection().IBDezeridi, platform::db::Transaction::EndAction::Rollback);
+    platform::db::DataSet ds(&shared::mainConnection().IBDezeridi, &tr);
+    ds.setSql(QStringLiteral("select * from MOV_FINANCEIRO where ID_FINANCEIRO = 1280"));
+    ds.open();
+    EXPECT_EQ(finance::valorPago(ds), Decimal::fromSql(QStringLiteral("95.00")));
 }
 
 }  // namespace

@@ -180,7 +180,8 @@ TEST_F(RetornoNovosBancos, Sicredi240LiquidaAvisaERegistra)
         r240({{1, QStringLiteral("74800011T01")}}),
         // Paid above the amount: the excess to the additions.
         s240T(QStringLiteral("901"), "D901"), s240U("06", "101"),
-        // Paid below: the shortfall to the reductions, settled at the net credit.
+        // Paid below: the shortfall to the reductions, settled at the amount
+        // paid (the bank's 0,50 is the account's, not the payer's).
         s240T(QStringLiteral("902"), "D902"), s240U("06", "98", "97.50"),
         // Code 27 is a notice in this layout (a refusal in CNAB 400).
         s240T(QStringLiteral("903"), "D903", "27"), s240U("27"),
@@ -195,7 +196,7 @@ TEST_F(RetornoNovosBancos, Sicredi240LiquidaAvisaERegistra)
     };
     const Resultado r = roda(8, arquivo);
     EXPECT_EQ(estado(901), "101.00|1.00|0.00|0.00|2025-10-21|2025-10-21|06|N|25/200901-1");
-    EXPECT_EQ(estado(902), "97.50|0.00|2.50|0.00|2025-10-21|2025-10-21|06|N|25/200902-1");
+    EXPECT_EQ(estado(902), "98.00|0.00|2.00|0.00|2025-10-21|2025-10-21|06|N|25/200902-1");
     EXPECT_EQ(estado(903), "100.00|0.00|0.00|0.00|-|2025-10-21|27|N|25/200903-1");
     EXPECT_EQ(estado(904), "100.00|0.00|0.00|0.00|-|-|-|N|25/200904-1");
     EXPECT_EQ(estado(905), "100.00|0.00|0.00|0.00|2025-10-21|2025-10-21|06|N|25/200905-1");
@@ -230,8 +231,8 @@ TEST_F(RetornoNovosBancos, Sicredi240LiquidaAvisaERegistra)
     EXPECT_EQ(estado(901), "101.00|1.00|0.00|0.00|2025-10-21|2025-10-21|06|N|25/200901-1");
 }
 
-// Paid in full, credited less the bank's fee (T 199-213): the fee is booked
-// in the title's reductions and the settlement is what the bank credited.
+// Paid in full, credited less the bank's fee (T 199-213): the payer paid
+// the whole amount, so the title settles at it; the fee is the account's.
 TEST_F(RetornoNovosBancos, Sicredi240TarifaDoBanco)
 {
     QString t = s240T(QStringLiteral("901"), "D901");
@@ -239,7 +240,7 @@ TEST_F(RetornoNovosBancos, Sicredi240TarifaDoBanco)
     QString u = s240U("06", "100", "98.50");
     u.replace(145, 8, QStringLiteral("23102025"));
     roda(8, {s240Header(), t, u, r240({{1, QStringLiteral("74899999")}})});
-    EXPECT_EQ(estado(901), "98.50|0.00|1.50|0.00|2025-10-21|2025-10-21|06|N|25/200901-1");
+    EXPECT_EQ(estado(901), "100.00|0.00|0.00|0.00|2025-10-21|2025-10-21|06|N|25/200901-1");
 }
 
 TEST_F(RetornoNovosBancos, Sicredi240DataEscolhida)
@@ -416,7 +417,7 @@ TEST_F(RetornoNovosBancos, BmpTarifaNoCreditoDoDia)
         e.ocorrencias = banking::ocorrenciasBanco(tr, e.banco);
     }
     banking::executaRetorno(e, 19, {bmpHeader(), linha, registro400({{1, QStringLiteral("9")}})});
-    EXPECT_EQ(estado(901), "98.50|0.00|1.50|0.00|2025-10-21|2025-10-21|06|N|12345679011-1");
+    EXPECT_EQ(estado(901), "100.00|0.00|0.00|0.00|2025-10-21|2025-10-21|06|N|12345679011-1");
     EXPECT_EQ(testsupport::readValue(QStringLiteral("select cast(DT_EXTRATO as varchar(10)) from MOV_FINANCEIRO where ID_FINANCEIRO = 901"))
                   .toStdString(),
               "2025-10-23");

@@ -122,6 +122,20 @@ TEST_F(RetornoUniprime, LiquidaPeloIdEGuardaONossoNumero)
     }
 }
 
+// A settlement without a credit date (296-301 blank) keeps the statement
+// date the title had; with one, the credit date is the statement date.
+TEST_F(RetornoUniprime, SemDataDeCreditoOExtratoFica)
+{
+    testsupport::execute({QStringLiteral("update MOV_FINANCEIRO set DT_EXTRATO = '2025-02-28' where ID_FINANCEIRO in (901, 902)")});
+    shared::mainConnection().IBTransaction.commit();
+    QString semCredito = ruLinha(QStringLiteral("901"), QStringLiteral("06"));
+    semCredito.replace(295, 6, QStringLiteral("      "));
+    roda({testsupport::registro400({{1, QStringLiteral("02RETORNO01COBRANCA")}, {77, QStringLiteral("099UNIPRIME")}}), semCredito,
+          ruLinha(QStringLiteral("902"), QStringLiteral("06")), testsupport::registro400({{1, QStringLiteral("9")}})});
+    EXPECT_EQ(estado(901), "100.00|0.00|2025-03-15|2025-02-28|06-AB|2025-03-15|N|09/12345901-1");
+    EXPECT_EQ(estado(902), "100.00|0.00|2025-03-15|2025-03-17|06-AB|2025-03-15|N|09/12345902-1");
+}
+
 // A title is found by the id the remittance sent (038-062), else by the
 // nosso número as the bank returns it (071-082): the stored one without its
 // "/" and "-", as the remittance writes it.
@@ -220,7 +234,7 @@ TEST_F(RetornoUniprime, LiquidaComATarifaEOsJurosNoCreditoDoDia)
                                                     " VL_OUTRAS_REDUCOES || '|' || DT_BAIXA || '|' || DT_EXTRATO from MOV_FINANCEIRO"
                                                     " where ID_FINANCEIRO = 901"))
                   .toStdString(),
-              "99.55|2.50|0.00|2.95|2025-03-15|2025-03-17");
+              "102.50|2.50|0.00|0.00|2025-03-15|2025-03-17");
     EXPECT_EQ(testsupport::readValue(QStringLiteral("select list(VL_MOVIMENTO || '@' || DT_MOVIMENTO) from MOV_CONTA")).toStdString(),
               "99.55@2025-03-17");
 }

@@ -848,7 +848,7 @@ TEST_F(Remessa, InstrucoesDeProtestoDoSicoobEDaAilos)
     };
     EXPECT_EQ(protesto(7), 167);
     EXPECT_EQ(protesto(8), 168);
-    EXPECT_EQ(protesto(9), 147);  // Sicredi keeps its own
+    EXPECT_EQ(protesto(9), 146);  // Sicredi keeps its own: code 1, the protest code that asks the protest
 }
 
 }  // namespace

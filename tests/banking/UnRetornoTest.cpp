@@ -325,23 +325,28 @@ TEST_F(Retorno, SemVencimentoLiquidaPorNossoNumeroComTarifaECreditoLiquido)
         roda(1, {rtHeader, rtLinha7(l301), rtLinha7(l302), rtLinha7(l303), rtLinha7(l304), rtLinha7(l305), rtTrailer}, true);
 
     const std::pair<int, const char*> titulos[] = {
-        {301, "95.00|0.00|0.00|5.00|0.00|2025-03-15|06-00|2025-03-16|N"},
-        {302, "245.00|0.00|0.00|5.00|0.00|2025-03-15|06-00|2025-03-16|N"},
+        {301, "100.00|0.00|0.00|0.00|0.00|2025-03-15|06-00|2025-03-16|N"},
+        {302, "250.00|0.00|0.00|0.00|0.00|2025-03-15|06-00|2025-03-16|N"},
         {303, "100.00|0.00|0.00|0.00|0.00|-|-|-|N"},
         {304, "100.00|0.00|0.00|0.00|0.00|-|-|-|N"},
         {305, "100.00|0.00|0.00|0.00|0.00|-|-|-|N"},
     };
     for (const auto& [id, esperado] : titulos)
         EXPECT_EQ(estado(id), esperado) << id;
-    // The current account receives what the bank credited, on the credit date.
-    for (const auto& [id, esperado] : {std::pair{301, "95.00|2025-03-17|2025-03-17"}, std::pair{302, "245.00|2025-03-17|2025-03-17"}})
+    // The current account receives the amount paid and is debited with the
+    // fee, both on the credit date: it moves by what the bank credited.
+    for (const auto& [id, esperado] : {std::pair{301, "100.00|2025-03-17|2025-03-17"}, std::pair{302, "250.00|2025-03-17|2025-03-17"}})
         EXPECT_EQ(testsupport::readValue(QStringLiteral("select M.VL_MOVIMENTO || '|' || M.DT_MOVIMENTO || '|' || M.DT_EXTRATO"
                                                         " from MOV_CONTA M join MOV_FINANCEIRO F on F.ID_MOV_CONTA = M.ID_MOV_CONTA"
                                                         " where F.ID_FINANCEIRO = %1")
                                              .arg(id)),
                   QLatin1String(esperado))
             << id;
-    EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from MOV_CONTA")), QStringLiteral("2"));
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select list(VL_MOVIMENTO || '@' || DT_MOVIMENTO, ' ') from"
+                                                    " (select * from MOV_CONTA where ID_TP_MOV_CONTA = 1 and ID_MOV_FINANC is null"
+                                                    " order by ID_MOV_CONTA)")),
+              QStringLiteral("5.00@2025-03-17 5.00@2025-03-17"));
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from MOV_CONTA")), QStringLiteral("4"));
 
     EXPECT_EQ(doLog(log, QStringLiteral("12345670000000301")),
               rtU("BAIXA | Titulo Baixado. Tarifa/despesas: 5,00; crédito líquido: 95,00 em 17/03/2025.").toStdString());
@@ -358,7 +363,7 @@ TEST_F(Retorno, SemVencimentoLiquidaPorNossoNumeroComTarifaECreditoLiquido)
     QStringList linhasResumo;
     for (const QString& l : log.mid(resumo + 3))
         linhasResumo << l.simplified();
-    EXPECT_TRUE(linhasResumo.contains(rtU("2 350,00 340,00 06-00 B Liquidação normal"))) << linhasResumo.join('\n').toStdString();
+    EXPECT_TRUE(linhasResumo.contains(rtU("2 350,00 350,00 06-00 B Liquidação normal"))) << linhasResumo.join('\n').toStdString();
     EXPECT_TRUE(linhasResumo.contains(QStringLiteral("1 100,00 100,00"))) << linhasResumo.join('\n').toStdString();
 }
 

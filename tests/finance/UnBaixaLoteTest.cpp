@@ -376,6 +376,26 @@ TEST_F(BaixaLote, NewDocumentAndAccountMovementForTheTotal)
     EXPECT_EQ(finance::MontaDadosBordero(4, linhas).responsavel, QStringLiteral("Recebimento Confirmado por:"));
 }
 
+// A grouping document settled in the run hands its payoff to the documents
+// grouped into it and keeps zero; its bordereau row still shows what the
+// run settled, as the summary's total counts it.
+TEST_F(BaixaLote, BorderoDoDocumentoAgrupadorMostraOValorBaixado)
+{
+    prepara({documento(10, {{"VL_DOCUMENTO", "200"}, {"VL_BAIXA", "200"}}),
+             documento(11, {{"ID_DOC_ORIGEM", "10"}, {"DT_BAIXA", "'2026-03-01'"}, {"VL_BAIXA", "0"}}),
+             documento(12, {{"ID_DOC_ORIGEM", "10"}, {"DT_BAIXA", "'2026-03-01'"}, {"VL_BAIXA", "0"}})});
+    FiltrosBaixaLote f;
+    pesquisa(f);
+    marca({10});
+    ASSERT_EQ(executa(baixa(), f), QString());
+    EXPECT_EQ(valor(QStringLiteral("select list(id_financeiro || ':' || vl_baixa, ' ') from (select * from mov_financeiro"
+                                   " where id_financeiro in (10, 11, 12) order by id_financeiro)")),
+              QStringLiteral("10:0.00 11:100.00 12:100.00"));
+    const auto linhas = finance::LinhasBordero(shared::mainConnection().IBTransaction, resultado.baixados, resultado.valoresBaixados);
+    ASSERT_EQ(linhas.size(), 1u);
+    EXPECT_EQ(linhas[0].valor, Decimal(200));
+}
+
 TEST_F(BaixaLote, FailureHalfWayLeavesEverythingAsItWas)
 {
     prepara({QStringLiteral("create exception E_BAIXA_LOTE_TESTE 'falha no terceiro'")});

@@ -366,8 +366,8 @@ TEST_F(CobrancaRegistradaTela, EachModelFromAccountToReturnByKeyboard)
             EXPECT_EQ(segundaEstacao(QStringLiteral("select coalesce(cast(DT_BAIXA as varchar(10)), '-') || ' ' || VL_BAIXA"
                                                     " from MOV_FINANCEIRO where ID_FINANCEIRO = %1")
                                          .arg(titulo)),
-                      // Itaú's fee of 2,50 is booked: the settlement is what the bank credited.
-                      hoje.toString(Qt::ISODate) + (m.modelo == 9 ? QStringLiteral(" 147.50") : QStringLiteral(" 150.00")))
+                      // Itaú's fee of 2,50 is the account's: the title settles at what was paid.
+                      hoje.toString(Qt::ISODate) + QStringLiteral(" 150.00"))
                 << m.modelo << " " << avisos();
             EXPECT_TRUE(QFileInfo::exists(QDir(receb).filePath(QStringLiteral("RETORNO%1.log").arg(sufixo)))) << m.modelo;
         } else {

@@ -345,11 +345,14 @@ TEST_F(ConciliacaoBancariaTela, IdentifierReturnByKeyboard)
 // "Relatório de Depósitos Recebidos": a deposit of two cheques counted once.
 TEST_F(ConciliacaoBancariaTela, ReceivedDepositsReportByKeyboard)
 {
+    // As the deposit return loads them: the deposit's line, then its
+    // further cheque pointing to it.
     for (int id : {9191, 9192})
         naOutraEstacao(QStringLiteral("insert into MOV_DEPOSITO_RECEBIDO (ID_DEPOSITO_RECEBIDO, CD_DEPOSITO, TP_DEPOSITO, DT_DEPOSITO,"
-                                      " VL_DEPOSITO, CD_AGENCIA_RECEBEDORA, CD_BANCO_CHEQUE, NO_CHEQUE, VL_CHEQUE) values (%1,"
-                                      " '00000000000000123', '1', current_date, 250, '4321', '001', '%1', 125)")
-                           .arg(id));
+                                      " VL_DEPOSITO, CD_AGENCIA_RECEBEDORA, CD_BANCO_CHEQUE, NO_CHEQUE, VL_CHEQUE, ID_DEPOSITO_PRINCIPAL)"
+                                      " values (%1, '00000000000000123', '1', current_date, 250, '4321', '001', '%1', 125, %2)")
+                           .arg(id)
+                           .arg(id == 9191 ? QStringLiteral("null") : QStringLiteral("9191")));
     QAction* entrada = mw->acaoMenu(QStringLiteral("Financeiro"),
                                     QStringLiteral("Depósito Identificado|Relatório de Depósitos Recebidos"));
     ASSERT_NE(entrada, nullptr);

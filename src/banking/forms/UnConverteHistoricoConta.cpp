@@ -61,6 +61,14 @@ TfrmConverteHistoricoConta::TfrmConverteHistoricoConta(QWidget* parent)
     resize(680, 300);
 }
 
+QString TfrmConverteHistoricoConta::condicaoProcura(const platform::db::DataSet& ds, const QString& pedido) const
+{
+    const QString campo = pedido.section(QLatin1Char(','), 0, 0).trimmed();
+    if (campo.compare(QLatin1String("CD_BANCO"), Qt::CaseInsensitive) != 0)
+        return TfrmCadastroFinanceiro::condicaoProcura(ds, pedido);
+    return banking::CondicaoRegrasDoBanco(pedido.section(QLatin1Char(','), 1));
+}
+
 void TfrmConverteHistoricoConta::FormShow()
 {
     shell::runGuarded([this] {

@@ -34,6 +34,9 @@ public:
     Q_INVOKABLE void novaRegra(const QString& banco, const QString& historico, int tipo);
 
 protected:
+    // A request for a bank's rules ("CD_BANCO,1") finds them however the
+    // code was typed ("1", "001").
+    QString condicaoProcura(const platform::db::DataSet& ds, const QString& pedido) const override;
     void FormShow() override;
     void FormActivate() override;
     // Closing refreshes the summary of an open OFX import.

@@ -31,6 +31,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTextCursor>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -83,6 +84,16 @@ TfrmDetalhesCobrancaRegistrada::TfrmDetalhesCobrancaRegistrada(TfrmMovimentoFina
     mmInstrucoes->setTabChangesFocus(true);
     lblMemo->setBuddy(mmInstrucoes);
     binder_->bind(mmInstrucoes, QStringLiteral("DS_EDI_INSTRUCOES_COBRANCA"));
+    // The instruction text takes at most 80 characters.
+    connect(mmInstrucoes, &QPlainTextEdit::textChanged, this, [this] {
+        const QString texto = mmInstrucoes->toPlainText();
+        if (texto.size() <= kMaximoInstrucoes)
+            return;
+        const QSignalBlocker bloqueio(mmInstrucoes);
+        mmInstrucoes->setPlainText(texto.left(kMaximoInstrucoes));
+        mmInstrucoes->moveCursor(QTextCursor::End);
+        emit mmInstrucoes->textChanged();
+    });
     g->addWidget(lblMemo, 3, 0, 1, 4);
     g->addWidget(mmInstrucoes, 4, 0, 1, 5);
     raiz->addWidget(gbInstrucoes);
@@ -291,6 +302,25 @@ void TfrmDetalhesCobrancaRegistrada::HabilitaInstrucoes()
         b->setEnabled(editavel);
 }
 
+void TfrmDetalhesCobrancaRegistrada::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    // The instruction lists are read again whenever the dialog becomes the
+    // active window again; what was typed reaches the row first.
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || !isVisible())
+        return;
+    if (!ativado_) {
+        ativado_ = true;
+        return;  // the first activation follows the show, which read them
+    }
+    try {
+        binder_->commitAll();
+        carregaInstrucoes();
+        HabilitaInstrucoes();
+    } catch (const platform::SilentAbort&) {
+    }
+}
+
 void TfrmDetalhesCobrancaRegistrada::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
@@ -338,7 +368,14 @@ void installBankingForms()
         movimento.salvaPendente();
         const int id = platform::db::inteiro(*movimento.dsPadrao->dataSet(), "ID_FINANCEIRO");
         banking::VerificaBoletoTitulo(shared::mainConnection().IBDezeridi, id);
-        ImprimeBoletoTitulo(id);
+        const std::optional<banking::TituloRegistro> titulo = ImprimeBoletoTitulo(id);
+        // A second copy of these models brings its number back to the
+        // collection-number field, which takes the focus when it can.
+        QLineEdit* campo = movimento.edNossoNumero;
+        if (titulo && titulo->focaNossoNumero && campo && campo->isEnabled() && campo->isVisibleTo(&movimento)) {
+            campo->setText(titulo->noDocCobranca);
+            campo->setFocus();
+        }
     };
     shell::registerForm(QStringLiteral("TfrmParImprimirBoletoCobranca"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParImprimirBoletoCobranca(parent); });

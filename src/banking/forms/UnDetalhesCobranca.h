@@ -25,6 +25,9 @@ class FieldBinder;
 // open on the financial-movements form, edited on that form's row and
 // saved through its Save. Payment form -3 shows the instructions, species
 // and acceptance only.
+// The most characters of a title's instruction text.
+inline constexpr int kMaximoInstrucoes = 80;
+
 class TfrmDetalhesCobrancaRegistrada : public QDialog {
     Q_OBJECT
 public:
@@ -56,6 +59,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void done(int result) override;
 
 private:
@@ -71,4 +75,5 @@ private:
     platform::db::DataSource* dsPadrao = nullptr;
     platform::ui::FieldBinder* binder_ = nullptr;
     bool sincronizando_ = false;
+    bool ativado_ = false;  // the activation that follows the show passed
 };

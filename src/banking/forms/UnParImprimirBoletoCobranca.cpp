@@ -306,7 +306,8 @@ void TfrmParImprimirBoletoCobranca::executa(AcaoBoletos acao)
         if (QClipboard* area = QGuiApplication::clipboard())
             area->setText(banking::EmailCobranca(db, cliente));
     banking::GravaMarcasBoleto(db, titulos_);
-    const banking::LoteBoletos lote = banking::GeraBoletosLote(db, lkTipoCobranca->currentData().toInt(), titulos_);
+    const banking::LoteBoletos lote =
+        banking::GeraBoletosLote(db, lkTipoCobranca->currentData().toInt(), titulos_, acao != AcaoBoletos::Enviar);
     if (!lote.pulados.isEmpty())
         platform::ui::showWarning(QStringLiteral("Os boletos destes documentos não foram gerados: ") +
                                   lote.pulados.join(QStringLiteral(", ")) + QLatin1Char('.'));
@@ -341,7 +342,7 @@ void TfrmParImprimirBoletoCobranca::executa(AcaoBoletos acao)
 
 namespace banking::forms {
 
-void ImprimeBoletoTitulo(int idFinanceiro)
+std::optional<banking::TituloRegistro> ImprimeBoletoTitulo(int idFinanceiro)
 {
     auto& db = pbBanco();
     banking::TituloRegistro titulo;
@@ -349,10 +350,11 @@ void ImprimeBoletoTitulo(int idFinanceiro)
     if (QClipboard* area = QGuiApplication::clipboard())
         area->setText(nome);
     if (!banking::GeraBoletoModelo(db, idFinanceiro, titulo))
-        return;
+        return std::nullopt;
     auto* relatorio = new TfrmRelImpressaoBoleto;
     relatorio->AdicionaDados(titulo);
     relatorio->Preview(nome);
+    return titulo;
 }
 
 }  // namespace banking::forms

@@ -4,6 +4,7 @@
 #include "shell/forms/UnParametroRelatorio.h"
 
 #include <QDateTime>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -72,5 +73,6 @@ private:
 
 namespace banking::forms {
 // Builds and previews the boleto of one receivable of the movement form.
-void ImprimeBoletoTitulo(int idFinanceiro);
+// Returns the boleto's page values (none when the model prints no boleto).
+std::optional<banking::TituloRegistro> ImprimeBoletoTitulo(int idFinanceiro);
 }  // namespace banking::forms

@@ -465,8 +465,12 @@ void TfrmParIncluirMovimentosFinanceirosOFX::btnEditarMotivoClick()
         return;
     if (TfrmClassePrincipal* mw = principal())
         mw->ProcuraRegistro = QStringLiteral("CD_BANCO,") + cdsDados.value(QStringLiteral("BANCO")).toString();
-    if (QWidget* tela = ofxAbreTela(principal(), QStringLiteral("TfrmConverteHistoricoConta")))
-        connect(tela, &QObject::destroyed, this, [this] { shell::runGuarded([this] { pc_PreencheResumo(); }); });
+    auto* tela = qobject_cast<TfrmConverteHistoricoConta*>(ofxAbreTela(principal(), QStringLiteral("TfrmConverteHistoricoConta")));
+    if (!tela)
+        return;
+    connect(tela, &QObject::destroyed, this, [this] { shell::runGuarded([this] { pc_PreencheResumo(); }); });
+    // The bank's rules side by side.
+    tela->ExibeTabela();
 }
 
 void TfrmParIncluirMovimentosFinanceirosOFX::btnProcurarDivergenciaClick()

@@ -120,17 +120,21 @@ void TfrmRelImpressaoBoleto::adiciona(const TituloRegistro& t, bool comEmpresa)
     const bool branco = t.boletoBranco;
     const QString linha(40, QLatin1Char('_'));
     const QString curto(12, QLatin1Char('_'));
-    // Pictures: the bank's logo in "imagens", the company's in "Pessoas";
-    // without the company's, the firm's logo of the parameters.
-    const QByteArray logoBanco =
-        rbLeArquivo(arquivoSemCaixa(arquivoSemCaixa(pasta_, QStringLiteral("imagens")),
-                                    QStringLiteral("logo_banco_") + t.cdBanco.trimmed() + QStringLiteral(".jpg")));
+    // Pictures only with the firm's logo in the parameters: then the bank's
+    // logo in "imagens" and the company's in "Pessoas", else the firm's
+    // logo. Without it the page prints the bank's name and no picture.
+    const QByteArray logoParametros = banking::LogoEmpresa(shared::mainConnection().IBDezeridi);
+    QByteArray logoBanco;
     QByteArray logoEmpresa;
-    if (comEmpresa && !t.cdEmpresa.trimmed().isEmpty())
-        logoEmpresa = rbLeArquivo(arquivoSemCaixa(arquivoSemCaixa(pasta_, QStringLiteral("Pessoas")),
-                                                  t.cdEmpresa.trimmed() + QStringLiteral(".JPG")));
-    if (logoEmpresa.isEmpty())
-        logoEmpresa = banking::LogoEmpresa(shared::mainConnection().IBDezeridi);
+    if (!logoParametros.isEmpty()) {
+        logoBanco = rbLeArquivo(arquivoSemCaixa(arquivoSemCaixa(pasta_, QStringLiteral("imagens")),
+                                                QStringLiteral("logo_banco_") + t.cdBanco.trimmed() + QStringLiteral(".jpg")));
+        if (comEmpresa && !t.cdEmpresa.trimmed().isEmpty())
+            logoEmpresa = rbLeArquivo(arquivoSemCaixa(arquivoSemCaixa(pasta_, QStringLiteral("Pessoas")),
+                                                      t.cdEmpresa.trimmed() + QStringLiteral(".JPG")));
+        if (logoEmpresa.isEmpty())
+            logoEmpresa = logoParametros;
+    }
 
     std::vector<QVariant> v{
         t.idFinanceiro, t.nmPessoa, comEmpresa ? t.cdEmpresa : QString(), t.endereco, t.noCep, t.cidadeEstado, t.noFone,

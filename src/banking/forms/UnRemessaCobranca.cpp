@@ -122,7 +122,7 @@ TfrmGerarArquivoCobrancaRegistrada::TfrmGerarArquivoCobrancaRegistrada(QWidget* 
     negrito.setBold(true);
     GroupBox1->setFont(negrito);
     auto* lr = new QVBoxLayout(GroupBox1);
-    auto* Label2 = new QLabel(QStringLiteral("1. Forma de Pagto = *BOLETO PELO SISTEMA\n\n"
+    Label2 = new QLabel(QStringLiteral("1. Forma de Pagto = Boleto Bancário\n\n"
                                              "2. Com boleto emitido ( exceto quando emitido pelo banco )\n\n"
                                              "3. Pendente de recebimento ( ainda não baixado )\n\n"
                                              "4. Com vencimento na data atual ou futura\n\n"
@@ -165,6 +165,10 @@ void TfrmGerarArquivoCobrancaRegistrada::FormShow()
     if (!PermissaoAcesso)
         return;
     Label3->setText(QStringLiteral("&") + NomeCategoriaPessoa(QStringLiteral("NOSSA EMPRESA")) + QLatin1Char(':'));
+    // The boleto form by the name this database gives it.
+    QStringList requisitos = Label2->text().split(QLatin1Char('\n'));
+    requisitos[0] = banking::requisitoFormaPagtoRemessa(trRemessaTela());
+    Label2->setText(requisitos.join(QLatin1Char('\n')));
     const int dias = banking::diasRegistrarCobranca(trRemessaTela());
     lblSugestao->setEnabled(dias != 0);
     lblSugestao->setText(dias != 0 ? QStringLiteral("Sugestão: Não gerar a remessa dos boletos emitidos nos últimos ") +

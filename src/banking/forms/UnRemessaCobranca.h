@@ -21,6 +21,7 @@ public:
     QLabel* lblSugestao = nullptr;
     QLineEdit* dtFim = nullptr;
     QLabel* Label3 = nullptr;
+    QLabel* Label2 = nullptr;  // the requirements of a title sent
     QComboBox* lkEmpresa = nullptr;
     QLabel* lblProximoNumeroRem = nullptr;
     QGroupBox* GroupBox1 = nullptr;

@@ -710,7 +710,7 @@ void TfrmBaixarContasPendentes::btExecutarAcoesClick()
 void TfrmBaixarContasPendentes::ImprimeBordero(const finance::ResultadoBaixaLote& r, const finance::AcoesBaixaLote& a)
 {
     auto& tr = blTransacao();
-    finance::DadosBordero d = finance::MontaDadosBordero(gfChave(lkTipoMovimento).value_or(0), finance::LinhasBordero(tr, r.baixados));
+    finance::DadosBordero d = finance::MontaDadosBordero(gfChave(lkTipoMovimento).value_or(0), finance::LinhasBordero(tr, r.baixados, r.valoresBaixados));
     d.qtdeDocumentos = ceQtdeContaSelecionada->text();
     d.valorTotal = ceValorContaSelecionada->text();
     d.dataBaixa = DateEdit5->text();

@@ -81,8 +81,19 @@ TfrmCadastroContasCorrentes::TfrmCadastroContasCorrentes(QWidget* parent)
     connect(btnConsultarBanco, &QPushButton::clicked, this, [consulta] {
         shell::runGuarded([&] { consulta("ID_BANCO", QStringLiteral("Selecione o Banco que deseja consultar!")); });
     });
-    for (QPushButton* b : {btnIncluirTitular, btnIncluirBanco})
-        connect(b, &QPushButton::clicked, this, [this] { shell::runGuarded([&] { abreTela(QStringLiteral("TfrmCadastroPessoas")); }); });
+    connect(btnIncluirTitular, &QPushButton::clicked, this,
+            [this] { shell::runGuarded([&] { abreTela(QStringLiteral("TfrmCadastroPessoas")); }); });
+    // The banks offered are the people of category Fornecedor: a bank
+    // included from here begins as one.
+    connect(btnIncluirBanco, &QPushButton::clicked, this, [this] {
+        shell::runGuarded([&] {
+            auto* pessoas = qobject_cast<TfrmCadastroPadrao*>(abreTela(QStringLiteral("TfrmCadastroPessoas")));
+            DataSet* ds = pessoas && pessoas->dsPadrao ? pessoas->dsPadrao->dataSet() : nullptr;
+            if (ds && ds->state() == platform::db::DataSetState::Insert)
+                ds->setFieldValue(QStringLiteral("CT_FORNECEDOR"), QStringLiteral("S"));
+        });
+    });
+    lkBanco->setToolTip(QStringLiteral("Os bancos são as pessoas da categoria Fornecedor: inclua o banco em \"Incluir um novo Banco\""));
     connect(btnIncluirGrupoConta, &QPushButton::clicked, this,
             [this] { shell::runGuarded([&] { abreTela(QStringLiteral("TfrmCadastroGrupoConta")); }); });
     // Consulting asks for a chosen person.
@@ -351,8 +362,16 @@ void TfrmCadastroContasCorrentes::FormShow()
 void TfrmCadastroContasCorrentes::FormActivate()
 {
     TfrmCadastroFinanceiro::FormActivate();
-    if (NomeDataSet && !editando(*NomeDataSet))
+    // The lists are read again at every activation, also while an account
+    // is being typed: a bank or holder registered from here is offered on
+    // the way back. What was typed reaches the row first and stays.
+    if (!NomeDataSet)
+        return;
+    shell::runGuarded([&] {
+        if (editando(*NomeDataSet))
+            binder->commitAll();
         encheListas();
+    });
 }
 
 void TfrmCadastroContasCorrentes::registroMudou()

@@ -125,6 +125,11 @@ void TfrmCadastroPadrao::FormShow()
     mw->it_sConfiguracaoAberturaTela = QStringLiteral("INC");
 }
 
+QString TfrmCadastroPadrao::condicaoProcura(const platform::db::DataSet& ds, const QString& pedido) const
+{
+    return shell::CondicaoProcuraRegistro(ds, pedido);
+}
+
 void TfrmCadastroPadrao::escondeAbas()
 {
     // The toolbar switches between the two views.
@@ -154,7 +159,7 @@ void TfrmCadastroPadrao::abreDados(const QString& modo)
         if (!ProcuraRegistro.isEmpty())
             mw->ProcuraRegistro = ProcuraRegistro;
         const QString pedido = mw->ProcuraRegistro;
-        const QString condicao = pedido.isEmpty() ? QString() : shell::CondicaoProcuraRegistro(*ds, pedido);
+        const QString condicao = pedido.isEmpty() ? QString() : condicaoProcura(*ds, pedido);
         const shell::SqlCadastro montado = shell::MontaSqlCadastro(ds->sqlText(), MostrarTodos == QLatin1String("S"), condicao);
         mywhere = montado.mywhere;
         myorderby = montado.myorderby;

@@ -81,6 +81,9 @@ public:
     static bool EstadoBotao(const QString& grupo, const QString& formulario, const QString& componente);
 
 protected:
+    // The condition of a record request "field,value" (ProcuraRegistro);
+    // a register whose key is kept in more than one way compares it its way.
+    virtual QString condicaoProcura(const platform::db::DataSet& ds, const QString& pedido) const;
     void FormCreate() override;
     void FormShow() override;
     void FormActivate() override;

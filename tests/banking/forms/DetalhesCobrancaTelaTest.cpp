@@ -20,7 +20,9 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -160,6 +162,43 @@ TEST_F(DetalhesCobrancaTela, CancelarBoletoLimpaNumeroELinhaEMantemOCodigoDeBarr
     EXPECT_EQ(coluna(14, "DS_LINHA_DIGITAVEL"), QStringLiteral("nulo"));
     EXPECT_EQ(coluna(14, "CD_BARRAS"), QStringLiteral("BARRAS"));
     EXPECT_EQ(coluna(14, "NO_EDI_DIAS_INSTRUCAO_1"), QStringLiteral("6"));
+}
+
+// The instruction text takes 80 characters at most; the lists are read
+// again when the dialog becomes active again; "Não Gerar Remessa" and
+// "Marcar para Gerar Remessa" change and save the title's mark.
+TEST_F(DetalhesCobrancaTela, InstrucoesEMarcasDeRemessa)
+{
+    detalhes(15, [this](TfrmDetalhesCobrancaRegistrada& d) {
+        ASSERT_FALSE(d.mmInstrucoes->isReadOnly());
+        d.mmInstrucoes->setFocus();
+        QTest::keyClicks(d.mmInstrucoes, QString(100, QLatin1Char('X')));
+        EXPECT_EQ(d.mmInstrucoes->toPlainText(), QString(kMaximoInstrucoes, QLatin1Char('X')));
+        EXPECT_EQ(kMaximoInstrucoes, 80);
+
+        const int antes = d.lkInstrucao1->count();
+        testsupport::execute({QStringLiteral("insert into FIX_EDI_INSTRUCOES_COBRANCA values (9131, 104, 77, 'Instrucao nova')")});
+        shared::mainConnection().IBTransaction.commitWork();
+        mw->activateWindow();
+        QApplication::processEvents();
+        d.activateWindow();
+        QApplication::processEvents();
+        EXPECT_EQ(d.lkInstrucao1->count(), antes + 1);
+        EXPECT_EQ(d.mmInstrucoes->toPlainText(), QString(80, QLatin1Char('X')));
+
+        d.btnCancelarRemessa->click();
+        QApplication::processEvents();
+    });
+    EXPECT_EQ(coluna(15, "ST_EDI_GERAR_ARQUIVO"), QStringLiteral("N"));
+    EXPECT_EQ(coluna(15, "DS_EDI_INSTRUCOES_COBRANCA"), QString(80, QLatin1Char('X')));
+    detalhes(12, [](TfrmDetalhesCobrancaRegistrada& d) {
+        d.btnMarcarRemessa->click();
+        QApplication::processEvents();
+    });
+    EXPECT_EQ(coluna(12, "ST_EDI_GERAR_ARQUIVO"), QStringLiteral("S"));
+    EXPECT_EQ(coluna(12, "NO_EDI_ARQUIVO_COB"), QStringLiteral("nulo"));
+    testsupport::execute({QStringLiteral("delete from FIX_EDI_INSTRUCOES_COBRANCA where ID_EDI_INSTRUCOES_COBRANCA = 9131")});
+    shared::mainConnection().IBTransaction.commitWork();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "banking/UnImportaOFX.h"
 #include "banking/forms/BankingForms.h"
+#include "banking/forms/UnConverteHistoricoConta.h"
 #include "banking/forms/UnParIncluirMovimentosFinanceirosOFX.h"
 #include "banking/forms/UnProcurarDivergenciasArquivoOFX.h"
 #include "finance/forms/UnCadastroContasCorrentes.h"
@@ -181,3 +182,48 @@ TEST_F(DivergenciasOFXTela, ImportacaoConsultaEIncluiContaCorrente)
 }
 
 }  // namespace
+
+// "Editar as Regras de Identificação" opens the rules of the line's bank in
+// the table view, whether a rule's code was typed "1" or "001"; another
+// bank's rules stay out.
+TEST_F(DivergenciasOFXTela, RegrasDoBancoDaLinhaNaTabela)
+{
+    struct ModuloFinanceiro {
+        ModuloFinanceiro() { dmFinanceiro = new TdmFinanceiro; }
+        ~ModuloFinanceiro()
+        {
+            delete dmFinanceiro;
+            dmFinanceiro = nullptr;
+        }
+    } modulo;
+    testsupport::execute({
+        QStringLiteral("delete from TAB_CONVERTE_HISTORICO_CONTA"),
+        QStringLiteral("insert into TAB_CONVERTE_HISTORICO_CONTA (ID_CONVERTE_HISTORICO_CONTA, CD_BANCO, DS_HISTORICO) values (1, '001', 'DEPOSITO')"),
+        QStringLiteral("insert into TAB_CONVERTE_HISTORICO_CONTA (ID_CONVERTE_HISTORICO_CONTA, CD_BANCO, DS_HISTORICO) values (2, '1', 'TARIFA')"),
+        QStringLiteral("insert into TAB_CONVERTE_HISTORICO_CONTA (ID_CONVERTE_HISTORICO_CONTA, CD_BANCO, DS_HISTORICO) values (3, '341', 'PIX')"),
+    });
+    shared::mainConnection().IBTransaction.commit();
+    auto* tela =
+        qobject_cast<TfrmParIncluirMovimentosFinanceirosOFX*>(abre(QStringLiteral("TfrmParIncluirMovimentosFinanceirosOFX")));
+    ASSERT_NE(tela, nullptr);
+    tela->cdsDados = linhas;
+    for (int i = 0; i < tela->cdsDados.recordCount(); ++i)
+        tela->cdsDados.setValueAt(i, tela->cdsDados.fieldIndex(QStringLiteral("BANCO")), QStringLiteral("1"));
+    tela->cdsDados.first();
+    tela->btnEditarMotivo->setEnabled(true);
+    tela->btnEditarMotivo->click();
+    QApplication::processEvents();
+    auto* regras = mw->findChild<TfrmConverteHistoricoConta*>();
+    ASSERT_NE(regras, nullptr);
+    platform::db::DataSet* ds = regras->dsPadrao->dataSet();
+    ASSERT_TRUE(ds && ds->active());
+    QStringList historicos;
+    for (ds->first(); !ds->eof(); ds->next())
+        historicos << ds->fieldValue(QStringLiteral("DS_HISTORICO")).toString().trimmed();
+    historicos.sort();
+    EXPECT_EQ(historicos, (QStringList{QStringLiteral("DEPOSITO"), QStringLiteral("TARIFA")}));
+    EXPECT_EQ(regras->pc->currentIndex(), 1);
+    EXPECT_EQ(mw->sFichaTabela, QStringLiteral("T"));
+    regras->close();
+    testsupport::liberaFechadas();
+}

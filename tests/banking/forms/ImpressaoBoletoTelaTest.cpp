@@ -11,6 +11,7 @@
 #include "finance/forms/FinanceForms.h"
 #include "finance/forms/UnMovimentoFinanceiroTela.h"
 #include "platform/core/Messages.h"
+#include "platform/db/Sql.h"
 #include "platform/ui/ReportPreview.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
@@ -19,6 +20,8 @@
 #include "support/forms/ScreenSuite.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -28,6 +31,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
@@ -222,13 +226,24 @@ TEST_F(ImpressaoBoletoTela, BotaoDoMovimentoNumeraEDepoisImprimeSegundaVia)
     QApplication::processEvents();
     auto* botao = tela->findChild<QPushButton*>(QStringLiteral("btnBoleto"));
     ASSERT_NE(botao, nullptr);
+    // The page of the collection number shown: a second copy of model 1
+    // brings its number back there and gives it the focus; the first
+    // boleto does not.
+    for (QWidget* w = tela->edNossoNumero; w && w != tela; w = w->parentWidget())
+        if (auto* abas = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
+            abas->setCurrentWidget(w);
+    QApplication::processEvents();
     for (int vez = 0; vez < 2; ++vez) {
+        tela->edNossoNumero->clearFocus();
+        botao->setFocus();
         clica(botao);
         platform::ui::ReportPreview* p = preview();
         ASSERT_NE(p, nullptr) << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
         const QStringList textos = paginas(*p, 0);
         EXPECT_TRUE(textos.contains(QStringLiteral("12345670000000042"))) << vez;
         EXPECT_TRUE(textos.contains(QStringLiteral("OTICA CENTRAL LTDA")));
+        ASSERT_TRUE(tela->edNossoNumero->isEnabled());
+        EXPECT_EQ(tela->focusWidget() == tela->edNossoNumero, vez == 1) << vez;
         delete p;
     }
     EXPECT_EQ(tela->edNossoNumero->text().trimmed(), QStringLiteral("12345670000000042"));
@@ -335,6 +350,52 @@ TEST_F(ImpressaoBoletoTela, PaginaDeCadaBoletoComOsSeusDados)
 }
 
 }  // namespace
+
+// The bank's logo in "imagens" prints only with the firm's logo in the
+// parameters; without it the page prints the bank's name and no picture.
+TEST_F(ImpressaoBoletoTela, SemLogoDaEmpresaONomeDoBanco)
+{
+    QDir(pasta).mkpath(QStringLiteral("imagens"));
+    QImage azul(40, 10, QImage::Format_RGB32);
+    azul.fill(Qt::blue);
+    ASSERT_TRUE(azul.save(QDir(pasta).filePath(QStringLiteral("imagens/logo_banco_001.jpg")), "JPG"));
+    banking::TituloRegistro t;
+    t.idFinanceiro = QStringLiteral("1");
+    t.nmBanco = QStringLiteral("BANCO DO BRASIL");
+    t.cdBanco = QStringLiteral("001");
+    t.codigoBarra = QStringLiteral("00191101600000150000000001234567000000004217");
+    const auto pagina = [&] {
+        TfrmRelImpressaoBoleto rel;
+        rel.setPastaPrograma(pasta);
+        rel.AdicionaDadosMultiplos(t);
+        const platform::report::Document d = rel.Gera();
+        int figuras = 0;
+        bool nome = false;
+        for (const auto& item : d.pages.at(0)) {
+            if (item.graphic && !item.graphic->image.isNull() && item.element && item.element->name.startsWith(QLatin1String("imgLog")))
+                ++figuras;
+            if (item.text == QLatin1String("BANCO DO BRASIL"))
+                nome = true;
+        }
+        return std::pair{figuras, nome};
+    };
+    testsupport::execute({QStringLiteral("update TAB_PARAMETRO set LOGO_EMPRESA = null")});
+    shared::mainConnection().IBTransaction.commit();
+    EXPECT_EQ(pagina(), (std::pair{0, true}));
+    QByteArray jpeg;
+    {
+        QBuffer b(&jpeg);
+        b.open(QIODevice::WriteOnly);
+        azul.save(&b, "JPG");
+    }
+    platform::db::exec(shared::mainConnection().IBTransaction, QStringLiteral("update TAB_PARAMETRO set LOGO_EMPRESA = :l"),
+                       {{QStringLiteral("l"), jpeg}});
+    shared::mainConnection().IBTransaction.commit();
+    // The bank's logo twice, the firm's twice, and the bank's name hidden.
+    EXPECT_EQ(pagina(), (std::pair{4, false}));
+    testsupport::execute({QStringLiteral("update TAB_PARAMETRO set LOGO_EMPRESA = null")});
+    shared::mainConnection().IBTransaction.commit();
+}
 
 TEST_F(ImpressaoBoletoTela, BotoesSeguemOsDireitosDoGrupo)
 {
