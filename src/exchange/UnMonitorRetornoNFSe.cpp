@@ -262,7 +262,7 @@ std::optional<RetornoNFSe> LeRetornoNFSe(const QByteArray& xml, const QString& n
     int envoltorio = 0;
     auto nivel = [&] { return int(caminho.size()) - envoltorio; };
     auto raiz = [&] { return caminho.value(envoltorio); };
-    bool bethaDps = false, cancelamentoBethaDps = false;
+    bool bethaDps = false, cancelamentoBethaDps = false, eventoBethaDps = false;
     QString statusBethaDps, chaveBethaDps, numeroBethaDps, linkBethaDps;
     bool reconhecido = false;
     bool temNFSe = false;
@@ -288,6 +288,8 @@ std::optional<RetornoNFSe> LeRetornoNFSe(const QByteArray& xml, const QString& n
                 bethaDps = respostaBethaDps(n);
                 cancelamentoBethaDps = bethaDps && n.startsWith(QLatin1String("ConsultarStatusDps"))
                                        && n.contains(QLatin1String("Cancelamento"));
+                // An event received (a cancellation) is no lot of its own.
+                eventoBethaDps = bethaDps && n.contains(QLatin1String("Evento"));
             }
             if (n == QLatin1String("infNFSe") && p == QLatin1String("NFSe")) {
                 reconhecido = temNFSe = true;
@@ -458,6 +460,11 @@ std::optional<RetornoNFSe> LeRetornoNFSe(const QByteArray& xml, const QString& n
         } else if (erro && mensagens.isEmpty()) {
             // Refused without a detail: the status is what the user sees.
             r.mensagem = statusBethaDps;
+        } else if (!erro && !eventoBethaDps && mensagens.isEmpty() && !statusBethaDps.isEmpty()) {
+            // Received and still waiting (to be validated, not processed):
+            // the lot waits, as a municipality's "not yet processed" says,
+            // and the follow-up asks again by itself.
+            r.situacaoLote = QStringLiteral("E92");
         }
         return r;
     }

@@ -3,6 +3,7 @@
 #include "people/UnAppForcaVendaProduto.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
+#include "platform/db/DataSet.h"
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnWeb.h"
@@ -37,6 +38,19 @@ Rows grupoApp(int idGrupo)
 QString SqlGruposIBSCBS() { return QStringLiteral("select * from TAB_GRUPO_IBS_CBS order by DS_GRUPO_IBS_CBS"); }
 QString SqlProdutosBase() { return QStringLiteral("select * from CAD_PRODUTO_BASE order by NM_PRODUTO_BASE"); }
 QString SqlUnidadesMedida() { return QStringLiteral("select * from TAB_UNID_MEDIDA order by CD_UNID_MEDIDA"); }
+
+void VerificaCodigoUnidadeMedida(platform::db::DataSet& unidade)
+{
+    const QString codigo = unidade.fieldByName(QStringLiteral("CD_UNID_MEDIDA")).asString().trimmed();
+    const int id = unidade.fieldByName(QStringLiteral("ID_UNID_MEDIDA")).asInteger();
+    if (codigo.isEmpty() || !unidade.transaction())
+        return;
+    if (platform::db::exists(*unidade.transaction(),
+                             QStringLiteral("select 1 from TAB_UNID_MEDIDA where upper(trim(CD_UNID_MEDIDA)) = :codigo"
+                                            " and ID_UNID_MEDIDA <> :id and sign(ID_UNID_MEDIDA) = sign(:id)"),
+                             {{QStringLiteral("codigo"), codigo.toUpper()}, {QStringLiteral("id"), id}}))
+        platform::ui::refuse(QStringLiteral("Já existe uma Unidade de Medida com o código %1.").arg(codigo));
+}
 QString SqlEspecificacoesAdicionais()
 {
     return QStringLiteral("select * from TAB_ESPECIFICACAO_ADICIONAL order by NM_ESPECIFICACAO_ADICIONAL");

@@ -9,6 +9,7 @@
 // the picture code of protective equipment and risk signs.
 
 namespace platform::db {
+class DataSet;
 class Transaction;
 }
 
@@ -19,6 +20,10 @@ namespace products {
 QString SqlGruposIBSCBS();
 QString SqlProdutosBase();
 QString SqlUnidadesMedida();
+// Refuses, before a unit of measure is saved, a code another unit of the
+// same kind already holds (the firm's units, positive keys; the taxable
+// units, negative ones): the fiscal books list each code once.
+void VerificaCodigoUnidadeMedida(platform::db::DataSet& unidade);
 QString SqlEspecificacoesAdicionais();
 QString SqlTiposServico();
 // The lists of the registers' choices (key, then text).

@@ -107,6 +107,7 @@ void instalaTelas()
     exchange::InstalaMonitorDocumentosFiscais();
     exchange::InstalaRotinasNFe();
     exchange::InstalaSolicitacaoNFe();
+    exchange::setCNPJAutorizadoXML(QStringLiteral(ERP_CNPJ_AUTORIZADO_XML));
     exchange::InstalaGruposNFe();
     commercial::InstalaDespachoImpressao();
     commercial::InstalaDuplicataMatricial();

@@ -1007,30 +1007,37 @@ TEST_F(AcompanhamentoNFSeTest, MonitorReadsBethasDpsAnswers)
                 "Processado com erro</statusProcessamento><protocolo>608635427881452</protocolo><mensagemErro>Prazo expirado"
                 "</mensagemErro></ConsultarStatusDpsEmissaoResposta>",
          "-|-|-|-|608635427881452|-|-|-|Prazo expirado|-|NFSACESSO1|-", false},
+        // The status query: still waiting, the lot waits.
+        {"NFSK-sitloterps.xml",
+         decl + "<ConsultarStatusDpsEmissaoResposta xmlns=\"http://www.betha.com.br/e-nota-dps\"><statusProcessamento>"
+                "Aguardando processamento</statusProcessamento><protocolo>608635427881452</protocolo>"
+                "</ConsultarStatusDpsEmissaoResposta>",
+         "E92|-|-|-|608635427881452|-|-|-|antes|-|NFSACESSO1|-", false},
         // The cancellation received, then its status query done.
         {"NFSK-cannfse.xml",
          decl + abre + "<ns2:RecepcionarEventoCancelamentoResposta " + ns + "><ns2:protocolo>77001</ns2:protocolo>"
                 "<ns2:dhRecebimento>2026-03-07T12:22:09-03:00</ns2:dhRecebimento><ns2:status>Nao processado</ns2:status>"
                 "</ns2:RecepcionarEventoCancelamentoResposta>" + fecha,
-         "E92|-|-|-|77001|2026-03-07 12:22:09.0000|-|-|antes|-|NFSACESSO1|-", false},
+         "-|-|-|-|77001|2026-03-07 12:22:09.0000|-|-|antes|-|NFSACESSO1|-", false},
         {"NFSK-sitloterps.xml",
          decl + "<ConsultarStatusDpsCancelamentoResposta xmlns=\"http://www.betha.com.br/e-nota-dps\"><statusProcessamento>"
                 "Processado com sucesso</statusProcessamento><protocolo>77001</protocolo><idCancelamento>C1</idCancelamento>"
                 "</ConsultarStatusDpsCancelamentoResposta>",
-         "E92|-|-|-|77001|-|-|@|antes|-|NFSACESSO1|-", false},
+         "-|-|-|-|77001|-|-|@|antes|-|NFSACESSO1|-", false},
         // Betha's RPS lot received, in the envelope of its web service.
         {"NFSK-ret-loterps.xml",
          decl + abre + "<ns2:EnviarLoteRpsEnvioResponse xmlns:ns2=\"http://www.betha.com.br/e-nota-contribuinte-ws\">"
                 "<EnviarLoteRpsResposta><NumeroLote>12</NumeroLote><DataRecebimento>2026-03-05T10:00:00</DataRecebimento>"
                 "<Protocolo>PRT0002</Protocolo></EnviarLoteRpsResposta></ns2:EnviarLoteRpsEnvioResponse>" + fecha,
-         "E92|-|-|-|PRT0002|2026-03-05 10:00:00.0000|-|-|antes|-|NFSACESSO1|-", false},
+         "-|-|-|-|PRT0002|2026-03-05 10:00:00.0000|-|-|antes|-|NFSACESSO1|-", false},
     };
     const QString backup = pasta + QStringLiteral("/servidor/Backup NFSe/11222333000181/Autorizados/")
                            + shared::agoraEmpresa().toString(QStringLiteral("yyyyMM")) + QStringLiteral("/NFSK-sitnfse.xml");
     for (const Caso& c : casos) {
         fixtures::limpa({"MOV_NFSE"});
-        fixtures::sql("insert into MOV_NFSE (ID_NF_COMERCIO, CD_CHAVE_ENVIO_DPS, CD_CHAVE_ACESSO_NFSE, CD_ST_LOTE, DS_MENSAGEM_LOTE) "
-                      "values (97010, 'NFSK', 'NFSACESSO1', 'E92', 'antes')");
+        // As the lot was sent: no situation until an answer tells one.
+        fixtures::sql("insert into MOV_NFSE (ID_NF_COMERCIO, CD_CHAVE_ENVIO_DPS, CD_CHAVE_ACESSO_NFSE, DS_MENSAGEM_LOTE) "
+                      "values (97010, 'NFSK', 'NFSACESSO1', 'antes')");
         fixtures::commit();
         QDir(pasta + QStringLiteral("/servidor/Backup NFSe")).removeRecursively();
         // The clock stands still: no two claimed answers of one name.

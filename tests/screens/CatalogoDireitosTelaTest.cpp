@@ -4,11 +4,15 @@
 #include "platform/ui/Messages.h"
 #include "shared/MainConnection.h"
 #include "shell/UnDireitos.h"
+#include "shell/forms/UnDireitos.h"
 #include "shell/UnExecutarInstrucaoSQL.h"
 #include "shell/forms/UnManutencaoEventoAutorizado.h"
 
 #include <QFile>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QAbstractButton>
 #include <QTest>
 #include <QTextStream>
 #include <QToolButton>
@@ -196,6 +200,53 @@ TEST_F(CatalogoDireitosTela, AGroupGrantedTheOperationsScreenOpensItAndInserts)
         }
         fechaTudo();
     }
+}
+
+// A group that may open every screen and use none of its buttons: on every
+// screen, as it opens and when it comes back to the front, each button the
+// rights catalogue holds is off.
+TEST_F(CatalogoDireitosTela, AButtonTheGroupLacksIsOffOnEveryScreen)
+{
+    const Catalogo instalado = leCatalogo();
+    naOutraEstacao(QStringLiteral("insert into SIS_GR_USUARIO (ID_GR_USUARIO, NM_GR_USUARIO) values (77, 'SEM BOTOES')"));
+    // Each screen's own entry, no button of it: the group opens the screen.
+    naOutraEstacao(QStringLiteral(
+        "execute block as declare variable F integer; declare variable C integer; begin"
+        " for select ID_FORM from SIS_FORMULARIO where ID_APLICATIVO = 1 into :F do begin"
+        "   C = gen_id(GEN_SIS_COMPONENTE_NEG, -1);"
+        "   insert into SIS_COMPONENTE (ID_COMPONENTE, ID_FORM, NM_COMPONENTE, NM_CLASSE, DS_CAPTION, ST_ATIVO)"
+        "     values (:C, :F, 'zzAbreTela', 'TBitBtn', 'Abrir', 'S');"
+        "   insert into SIS_EVENTO_AUTORIZADO (ID_EVENTO_AUTORIZADO, ID_GR_USUARIO, ID_COMPONENTE)"
+        "     values (gen_id(GEN_SIS_EVENTO_AUTORIZADO_ID, 1), 77, :C);"
+        " end end"));
+    mw->grupousuario = 77;
+    QStringList ligados;
+    const auto confere = [&](QWidget* tela, const QString& quando) {
+        const auto f = instalado.find(shell::ChaveFormulario(tela->objectName()));
+        if (f == instalado.end())
+            return;
+        for (QAbstractButton* b : shell::BotoesFormulario(tela))
+            if (f->second.componentes.count(b->objectName()) && b->isEnabled() && b->isVisibleTo(tela))
+                ligados << tela->objectName() + QLatin1Char('.') + b->objectName() + QStringLiteral(" (") + quando
+                               + QLatin1Char(')');
+    };
+    percorreTelasRegistradas([&](const telas::TelaAberta& aberta, const QString&) {
+        if (!aberta.tela)
+            return;
+        confere(aberta.tela, QStringLiteral("aberta"));
+        if (aberta.sub) {
+            mw->mdiArea->setActiveSubWindow(nullptr);
+            QApplication::processEvents();
+            mw->mdiArea->setActiveSubWindow(aberta.sub);
+            QApplication::processEvents();
+            if (aberta.tela)
+                confere(aberta.tela, QStringLiteral("reativada"));
+        }
+    });
+    mw->grupousuario = shell::kGrupoTodosDireitos;
+    ligados.removeDuplicates();
+    EXPECT_EQ(ligados, QStringList()) << ligados.size() << " buttons on without the group's right:\n"
+                                      << ligados.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace

@@ -529,6 +529,8 @@ TfrmEntradaPendenteFornecedor::TfrmEntradaPendenteFornecedor(QWidget* parent) : 
     hr->addWidget(new QLabel(QStringLiteral("Valor")));
     hr->addWidget(ceValorTotalMarcado);
     btnCancelarPendencia = botao("btnCancelarPendencia", QStringLiteral("&Cancelar as Entradas Pendentes Marcadas"));
+    // On only with a marked document and the group's right (mostraResumo).
+    btnCancelarPendencia->setEnabled(false);
     btnFechar = botao("btnFechar", QStringLiteral("&Fechar"));
     auto* rodape = new QHBoxLayout;
     rodape->addWidget(resumo);
@@ -568,6 +570,8 @@ void TfrmEntradaPendenteFornecedor::showEvent(QShowEvent* event)
             // granted to a group.
             if (mw->codusuario == shell::kUsuarioSuporte)
                 mw->IncluiObjetos(this);
+            // Its buttons follow the group's rights, as every screen's.
+            mw->applyButtonRights(this);
         }
         if (!carrega())
             QMetaObject::invokeMethod(this, [this] { reject(); }, Qt::QueuedConnection);

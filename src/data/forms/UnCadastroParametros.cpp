@@ -935,10 +935,11 @@ void TfrmCadastroParametros::ControlesDependentes()
         return;
     const bool ged = !txt(*ds, "NM_PASTA_EDI").isEmpty();
     if (BitBtn2) {
-        BitBtn2->setEnabled(!ged);
-        BitBtn19->setEnabled(!ged);
-        BitBtn35->setEnabled(ged);
-        btnAbrirPastaGED->setEnabled(ged);
+        // Each only where the group holds it.
+        shell::forms::habilitaPorDireito(BitBtn2, !ged);
+        shell::forms::habilitaPorDireito(BitBtn19, !ged);
+        shell::forms::habilitaPorDireito(BitBtn35, ged);
+        shell::forms::habilitaPorDireito(btnAbrirPastaGED, ged);
     }
     const bool app = txt(*ds, "ST_SINCRONIZAR_APP_FORCA_VENDA") == QLatin1String("S")
                      || (DBCheckBox28 && DBCheckBox28->isChecked());

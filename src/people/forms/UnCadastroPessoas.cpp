@@ -1869,8 +1869,8 @@ void TfrmCadastroPessoas::AcessoRestritoPainel(bool restrito)
     }
     habilita(BtnContato, idPessoa() > 0);
     habilita(BtnEndereco, idPessoa() > 0);
-    btnEnderecoAnterior->setEnabled(true);
-    btnEnderecoSeguinte->setEnabled(true);
+    habilita(btnEnderecoAnterior, true);
+    habilita(btnEnderecoSeguinte, true);
     AtualizaBotoes();
 }
 

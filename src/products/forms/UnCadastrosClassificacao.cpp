@@ -239,6 +239,7 @@ TfrmCadastroUnidadeMedida::TfrmCadastroUnidadeMedida(QWidget* parent)
                          {"CD_UNID_MEDIDA", "DS_UNID_MEDIDA"});
     ds.setGenerator({QStringLiteral("GEN_TAB_UNID_MEDIDA_ID"), QStringLiteral("ID_UNID_MEDIDA"), 1,
                      DataSet::GeneratorApply::OnNewRecord});
+    ds.BeforePost = [](DataSet& d) { products::VerificaCodigoUnidadeMedida(d); };
     texto("CD_UNID_MEDIDA", QStringLiteral("Código:"), 0, true)->setMaximumWidth(80);
     texto("DS_UNID_MEDIDA", QStringLiteral("Descrição:"));
 }

@@ -1,4 +1,5 @@
 #include "reports/forms/UnDetalhesRelatorio.h"
+#include "shell/forms/BotoesTela.h"
 
 #include "data/UnDmDezeridi.h"
 #include "platform/db/Campos.h"
@@ -251,8 +252,8 @@ TfrmDetalhesRelatorio::TfrmDetalhesRelatorio(int idRelatorio, QWidget* parent) :
     connect(btnMoverBaixo, &QPushButton::clicked, this, [this] { MoveColuna(+1); });
     connect(chkNaoTotalizar, &QCheckBox::clicked, this, [this] {
         colunasEditadas_ = true;
-        btnSalvar->setEnabled(true);
-        btnCancelar->setEnabled(true);
+        shell::forms::habilitaPorDireito(btnSalvar, true);
+        shell::forms::habilitaPorDireito(btnCancelar, true);
     });
 
     connect(grdOrdem, &QTableView::clicked, this, [this](const QModelIndex& i) {
@@ -342,8 +343,8 @@ void TfrmDetalhesRelatorio::pcChange()
     carregando_ = false;
     for (QPushButton* b : {btnMarcarTodas, btnDesmarcarTodas, btnInverterSelecao, btnSalvar, btnCancelar})
         b->setVisible(true);
-    btnSalvar->setEnabled(true);
-    btnCancelar->setEnabled(true);
+    shell::forms::habilitaPorDireito(btnSalvar, true);
+    shell::forms::habilitaPorDireito(btnCancelar, true);
     cdsPadrao->removeRows(0, cdsPadrao->rowCount());
     CarregaAba(abaAtual());
     if (abaAtual() == 5)

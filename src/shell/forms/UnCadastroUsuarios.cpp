@@ -1,4 +1,5 @@
 #include "shell/forms/UnCadastroUsuarios.h"
+#include "shell/forms/BotoesTela.h"
 
 #include "platform/db/DataSet.h"
 #include "platform/ui/DataSetModel.h"
@@ -417,10 +418,10 @@ void TfrmCadastroUsuarios::AtualizaEdicaoSenha()
         btnCancelarSenha->setEnabled(false);
     } else if (novo || bAlterarSenha) {
         btnAlterarSenha->setEnabled(false);
-        btnCancelarSenha->setEnabled(bAlterarSenha);
+        shell::forms::habilitaPorDireito(btnCancelarSenha, bAlterarSenha);
         escrever = true;
     } else {
-        btnAlterarSenha->setEnabled(true);
+        shell::forms::habilitaPorDireito(btnAlterarSenha, true);
         btnCancelarSenha->setEnabled(false);
     }
     for (QLineEdit* e : {edtSenha, edtConfirmacao}) {

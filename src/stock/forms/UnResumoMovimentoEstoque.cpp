@@ -1,4 +1,5 @@
 #include "stock/forms/UnResumoMovimentoEstoque.h"
+#include "shell/forms/BotoesTela.h"
 
 #include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
@@ -285,7 +286,7 @@ void TfrmConsultaResumoMovimento::tipoPesquisa()
     const bool periodo = rbPeriodo->isChecked();
     Dt_Inicial->setEnabled(periodo);
     Dt_Final->setEnabled(periodo);
-    btnSugerirData->setEnabled(periodo);
+    shell::forms::habilitaPorDireito(btnSugerirData, periodo);
     ceNumRegistros->setEnabled(!periodo);
 }
 

@@ -2,6 +2,7 @@
 #include "data/UnDmProdutos.h"
 #include "data/UnDmServicos.h"
 #include "platform/core/Abort.h"
+#include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
 #include "products/UnRegrasServicos.h"
 #include "products/UnRegrasTipoGrupoProduto.h"
@@ -81,6 +82,35 @@ TEST_F(CadastrosClassificacaoTelas, NovoServicoDescricaoCodigoISSQNEPadroes)
     QTest::keyClick(tela->DBEdit1, Qt::Key_Return);
     EXPECT_EQ(ds.fieldByName(QStringLiteral("DS_SERVICO_NF")).asString(), QStringLiteral("Instalacao"));
     ds.cancel();
+}
+
+TEST_F(CadastrosClassificacaoTelas, UnidadeDeMedidaComCodigoRepetidoRecusada)
+{
+    testsupport::execute({"delete from TAB_UNID_MEDIDA where ID_UNID_MEDIDA > 0",
+                          "insert into TAB_UNID_MEDIDA (ID_UNID_MEDIDA, CD_UNID_MEDIDA, DS_UNID_MEDIDA) values (901, 'CX', 'Caixa')"});
+    shared::mainConnection().IBTransaction.commit();
+    auto* tela = qobject_cast<TfrmCadastroUnidadeMedida*>(abre(QStringLiteral("TfrmCadastroUnidadeMedida"), "INC"));
+    ASSERT_NE(tela, nullptr);
+    auto* codigo = tela->findChild<QLineEdit*>(QStringLiteral("CD_UNID_MEDIDA"));
+    auto* descricao = tela->findChild<QLineEdit*>(QStringLiteral("DS_UNID_MEDIDA"));
+    ASSERT_NE(codigo, nullptr);
+    ASSERT_NE(descricao, nullptr);
+    codigo->setFocus();
+    QTest::keyClicks(codigo, QStringLiteral("cx"));
+    descricao->setFocus();
+    QTest::keyClicks(descricao, QStringLiteral("Caixa de novo"));
+    platform::ui::Script::clearShown();
+    clica(mw->bttSalvar);
+    EXPECT_TRUE(testsupport::mensagens().contains(QStringLiteral("Já existe uma Unidade de Medida com o código CX.")))
+        << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from TAB_UNID_MEDIDA where CD_UNID_MEDIDA = 'CX'")),
+              QStringLiteral("1"));
+    // Another code goes through.
+    codigo->selectAll();
+    QTest::keyClicks(codigo, QStringLiteral("FD"));
+    clica(mw->bttSalvar);
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from TAB_UNID_MEDIDA where ID_UNID_MEDIDA > 0")),
+              QStringLiteral("2"));
 }
 
 TEST_F(CadastrosClassificacaoTelas, EspecificacaoAdicionalTomaONomeDoParametro)
