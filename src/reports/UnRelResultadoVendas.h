@@ -161,8 +161,6 @@ TotaisResultadoVenda GravaPlanilhaResultadoVenda(platform::db::Transaction& tr, 
 struct FiltroCustoSaidas {
     QDate inicial, final;
     std::optional<int> empresa;
-    int codusuario = 0;
-    int vendedorRestrito = 0;
 };
 
 // One product of one company within an operation class.

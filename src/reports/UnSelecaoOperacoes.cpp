@@ -35,10 +35,11 @@ struct MontagemSelecao {
     }
 };
 
-const char* const kJuncoesSelecao =
+const char* const kJuncoesTodas =
     " inner join cad_pessoa pe on (pe.id_pessoa = mc.id_destinatario_remetente)"
-    " inner join tab_nat_operacao tab on (tab.id_nat_operacao = mc.id_nat_operacao)"
-    " inner join tmp_nat_operacao_usuario tmp on (tmp.id_nat_operacao = tab.id_nat_operacao)";
+    " inner join tab_nat_operacao tab on (tab.id_nat_operacao = mc.id_nat_operacao)";
+// The operation types the user may see.
+const char* const kJuncaoTiposUsuario = " inner join tmp_nat_operacao_usuario tmp on (tmp.id_nat_operacao = tab.id_nat_operacao)";
 
 QString baseSelecao(const SelecaoOperacoes& s) { return QStringLiteral(" from mov_nf_comercio mc") + s.juncoes; }
 
@@ -59,12 +60,18 @@ RestricaoVendedor LeRestricaoVendedor(Transaction& tr, int codusuario)
     return r;
 }
 
-SelecaoOperacoes MontaSelecaoOperacoes(const OpcoesOperacoes& o, const UsuarioOperacoes& u)
+namespace {
+
+SelecaoOperacoes montaSelecao(const OpcoesOperacoes& o, const UsuarioOperacoes* u)
 {
     MontagemSelecao m;
-    m.texto = QStringLiteral(" where tmp.id_usuario = ") + m.bind(u.codusuario);
-    if (u.vendedor > 0)
-        m.texto += QStringLiteral(" and mc.id_vendedor = ") + m.bind(u.vendedor);
+    if (u) {
+        m.texto = QStringLiteral(" where tmp.id_usuario = ") + m.bind(u->codusuario);
+        if (u->vendedor > 0)
+            m.texto += QStringLiteral(" and mc.id_vendedor = ") + m.bind(u->vendedor);
+    } else {
+        m.texto = QStringLiteral(" where 0 = 0");
+    }
     m.chave("mc.id_empresa", o.empresa);
     m.chave("tab.id_nat_operacao", o.natureza);
     m.chave("tab.id_classe_operacao", o.classe);
@@ -131,7 +138,9 @@ SelecaoOperacoes MontaSelecaoOperacoes(const OpcoesOperacoes& o, const UsuarioOp
     m.chave("tab.id_tp_doc_iss", o.tipoDocIss);
 
     SelecaoOperacoes s;
-    s.juncoes = QLatin1String(kJuncoesSelecao);
+    s.juncoes = QLatin1String(kJuncoesTodas);
+    if (u)
+        s.juncoes += QLatin1String(kJuncaoTiposUsuario);
     s.condicao = m.texto;
     s.params = std::move(m.params);
     switch (o.ordem) {
@@ -147,6 +156,12 @@ SelecaoOperacoes MontaSelecaoOperacoes(const OpcoesOperacoes& o, const UsuarioOp
     }
     return s;
 }
+
+}  // namespace
+
+SelecaoOperacoes MontaSelecaoOperacoes(const OpcoesOperacoes& o, const UsuarioOperacoes& u) { return montaSelecao(o, &u); }
+
+SelecaoOperacoes MontaSelecaoTodasOperacoes(const OpcoesOperacoes& o) { return montaSelecao(o, nullptr); }
 
 QString SqlListaOperacoes(const SelecaoOperacoes& s)
 {

@@ -76,6 +76,11 @@ struct SelecaoOperacoes {
     platform::db::Params params;
 };
 SelecaoOperacoes MontaSelecaoOperacoes(const OpcoesOperacoes& o, const UsuarioOperacoes& u);
+// The same options over every operation, whatever the user may see: for
+// the figures that count the firm's history (a customer's first or last
+// purchase, a cost), which a user's rights must not change. Its WHERE
+// always exists too.
+SelecaoOperacoes MontaSelecaoTodasOperacoes(const OpcoesOperacoes& o);
 
 // The statements of the report over a selection.
 QString SqlListaOperacoes(const SelecaoOperacoes& s);

@@ -348,7 +348,9 @@ void TfrmParRelCurvaABCClientes::CarregaTiposProduto()
         nome->setData(Qt::UserRole, ds.fieldByName(QStringLiteral("ID_TP_PRODUTO")).asInteger());
         DBGrid1->setItem(linha, 0, nome);
         auto* marca = new QTableWidgetItem;
-        marca->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        // The cell's click (and Space) toggles the tick: a box the view
+        // toggled itself as well would flip back on the same click.
+        marca->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         marca->setCheckState(Qt::Checked);
         DBGrid1->setItem(linha, 1, marca);
     }
@@ -436,6 +438,7 @@ QStringList TfrmParRelCurvaABCClientes::btnConfirmarClick()
     l.inicial = f.inicial;
     l.final = f.final;
     l.opcao = f.opcao;
+    l.restricao = abc::RestricaoClientesUsuario(tr, f.usuario);
     const QStringList gravadas = gravaPlanilhas(QStringLiteral("Curva ABC"), lblMensagem, Gauge1,
                                                 [&l](Transaction& t, const abc::PlanilhaABC& pl) { return abc::MontaPlanilhaCurvaABC(t, pl, l); });
     progressoVisivel(lblAguarde, lblMensagem, Gauge1, false);
@@ -566,6 +569,7 @@ QStringList TfrmParRelClientesLista::btnConfirmarClick()
     l.inicial = f.inicial;
     l.final = f.final;
     l.opcao = f.opcao;
+    l.restricao = abc::RestricaoClientesUsuario(tr, f.usuario);
     for (const char* c : {"CLIENTE", "FORNECEDOR", "FABRICANTE", "TRANSPORTADORA", "NOSSA EMPRESA", "FUNCIONARIO", "VENDEDOR", "OUTROS",
                           "OUTROS 2", "OUTROS 3", "OUTROS 4", "OUTROS 5", "OUTROS 6", "OUTROS 7", "OUTROS 8", "OUTROS 9"})
         l.categorias << NomeCategoriaPessoa(QLatin1String(c));

@@ -590,15 +590,6 @@ TfrmRelatorioCustoVendas* TfrmParRelCustoVendas::btnConfirmarClick()
         platform::ui::refuse(QStringLiteral("Informe a data Final"));
     platform::db::Transaction& tr = shared::mainConnection().IBTransaction;
     res::FiltroCustoSaidas f;
-    f.codusuario = shared::logUser();
-    const reports::RestricaoVendedor r = reports::LeRestricaoVendedor(tr, f.codusuario);
-    if (r.restrito) {
-        if (r.pessoa == 0)
-            platform::ui::refuse(QStringLiteral(
-                "Não será possível gerar este relatório, pois o acesso está restrito apenas às operações comerciais do "
-                "vendedor logado e o usuário logado não possui vendedor vinculado."));
-        f.vendedorRestrito = r.pessoa;
-    }
     stock::RecalculaEstoqueCustoMedio(0, dtFinal->date(), shared::mainConnection().IBDezeridi);
     f.inicial = dtInicio->date();
     f.final = dtFinal->date();
