@@ -62,7 +62,7 @@ RestricaoVendedor LeRestricaoVendedor(Transaction& tr, int codusuario)
 
 namespace {
 
-SelecaoOperacoes montaSelecao(const OpcoesOperacoes& o, const UsuarioOperacoes* u)
+SelecaoOperacoes montaSelecao(const OpcoesOperacoes& o, const UsuarioOperacoes* u, bool resumos = false)
 {
     MontagemSelecao m;
     if (u) {
@@ -128,14 +128,16 @@ SelecaoOperacoes montaSelecao(const OpcoesOperacoes& o, const UsuarioOperacoes* 
     if (!situacoes.isEmpty())
         m.texto += QStringLiteral(" and (") + situacoes.join(QStringLiteral(" or ")) + QLatin1Char(')');
 
+    // The series and the ISS document type filter the list, not the summaries.
     const QString serie = o.serie.trimmed().toUpper();
-    if (!serie.isEmpty())
+    if (!serie.isEmpty() && !resumos)
         m.texto += QStringLiteral(" and mc.ds_serie_nf = ") + m.bind(serie);
     if (o.todosSintegra)
         m.texto += QStringLiteral(" and mc.id_modelo_doc_fiscal is not null");
     else
         m.chave("mc.id_modelo_doc_fiscal", o.modelo);
-    m.chave("tab.id_tp_doc_iss", o.tipoDocIss);
+    if (!resumos)
+        m.chave("tab.id_tp_doc_iss", o.tipoDocIss);
 
     SelecaoOperacoes s;
     s.juncoes = QLatin1String(kJuncoesTodas);
@@ -143,6 +145,11 @@ SelecaoOperacoes montaSelecao(const OpcoesOperacoes& o, const UsuarioOperacoes* 
         s.juncoes += QLatin1String(kJuncaoTiposUsuario);
     s.condicao = m.texto;
     s.params = std::move(m.params);
+    if (resumos)
+        return s;
+    SelecaoOperacoes r = montaSelecao(o, u, true);
+    s.condicaoResumos = std::move(r.condicao);
+    s.paramsResumos = std::move(r.params);
     switch (o.ordem) {
     case OrdemOperacoes::Emissao:
         s.ordem = QStringLiteral("mc.dt_emissao, mc.ds_serie_nf, mc.nr_nota_fiscal, mc.id_nf_comercio");
@@ -186,7 +193,7 @@ QString SqlResumoTipo(const SelecaoOperacoes& s)
                " mc.id_nf_comercio, sum(mci.qt_produto) as qt_produto"
                " from mov_nf_comercio_item mci inner join mov_nf_comercio mc on (mc.id_nf_comercio = mci.id_nf_comercio)")
            + s.juncoes + QStringLiteral(" inner join fix_tp_mov_estoque ftme on (ftme.id_tp_mov_estoque = tab.id_tp_mov_estoque)")
-           + s.condicao + QLatin1String(kValidosSelecao)
+           + s.condicaoResumos + QLatin1String(kValidosSelecao)
            + QStringLiteral(" group by ftme.id_tp_mov_estoque, tab.st_estat_venda, tab.st_hist_compra, mc.vl_total_nf,"
                             " mc.id_nf_comercio");
 }
@@ -200,7 +207,7 @@ QString SqlResumoClasse(const SelecaoOperacoes& s)
                " sum(mci.vl_total_ajustado) as valor_total, sum(mci.qt_produto) as qtde_prod"
                " from mov_nf_comercio_item mci inner join mov_nf_comercio mc on (mc.id_nf_comercio = mci.id_nf_comercio)")
            + s.juncoes + QStringLiteral(" inner join tab_classe_operacao tco on (tco.id_classe_operacao = tab.id_classe_operacao)")
-           + s.condicao + QLatin1String(kValidosSelecao)
+           + s.condicaoResumos + QLatin1String(kValidosSelecao)
            + QStringLiteral(" group by tco.id_classe_operacao, tco.ds_classe_operacao order by tco.ds_classe_operacao");
 }
 
@@ -210,7 +217,7 @@ QString SqlResumoNatureza(const SelecaoOperacoes& s)
                "select tab.id_nat_operacao, tab.nm_natureza_interno, tab.cd_cfop,"
                " sum(case when mc.vl_icms > 0 then mc.vl_icms else 0 end) as vl_icms, sum(mc.vl_total_nf) as vl_total_nf")
            + baseSelecao(s) + QStringLiteral(" inner join tab_classe_operacao tco on (tco.id_classe_operacao = tab.id_classe_operacao)")
-           + s.condicao + QLatin1String(kValidosSelecao)
+           + s.condicaoResumos + QLatin1String(kValidosSelecao)
            + QStringLiteral(" group by tab.id_nat_operacao, tab.nm_natureza_interno, tab.cd_cfop"
                             " order by tab.nm_natureza_interno");
 }
@@ -221,7 +228,7 @@ QString SqlResumoFormaPagto(const SelecaoOperacoes& s)
                "select ftp.id_tp_pagto, ftp.ds_tp_pagto, count(*) as qtde, sum(coalesce(mc.vl_total_nf, 0)) as valor_total")
            + baseSelecao(s) + QStringLiteral(" inner join tab_classe_operacao tco on (tco.id_classe_operacao = tab.id_classe_operacao)"
                                       " inner join fix_tp_pagto ftp on (mc.id_tp_pagto = ftp.id_tp_pagto)")
-           + s.condicao + QLatin1String(kValidosSelecao)
+           + s.condicaoResumos + QLatin1String(kValidosSelecao)
            + QStringLiteral(" group by ftp.id_tp_pagto, ftp.ds_tp_pagto order by ftp.ds_tp_pagto");
 }
 
@@ -269,7 +276,7 @@ QString SqlDetalheBloco(DetalheOperacoes d)
 ResumoTipo CalculaResumoTipo(Transaction& tr, const SelecaoOperacoes& s)
 {
     ResumoTipo r;
-    for (platform::db::Rows l = platform::db::stream(tr, SqlResumoTipo(s), s.params); !l.eof(); l.next()) {
+    for (platform::db::Rows l = platform::db::stream(tr, SqlResumoTipo(s), s.paramsResumos); !l.eof(); l.next()) {
         const int tipo = l["ID_TP_MOV_ESTOQUE"].asInteger();
         LinhaResumoTipo* alvo = nullptr;
         if (tipo == 1 || tipo == 3 || tipo == 5)

@@ -74,6 +74,10 @@ struct SelecaoOperacoes {
     QString condicao;
     QString ordem;  // without "order by"
     platform::db::Params params;
+    // The four summaries' WHERE: the same, without the series and the ISS
+    // document type, which filter the list only.
+    QString condicaoResumos;
+    platform::db::Params paramsResumos;
 };
 SelecaoOperacoes MontaSelecaoOperacoes(const OpcoesOperacoes& o, const UsuarioOperacoes& u);
 // The same options over every operation, whatever the user may see: for
@@ -82,7 +86,8 @@ SelecaoOperacoes MontaSelecaoOperacoes(const OpcoesOperacoes& o, const UsuarioOp
 // always exists too.
 SelecaoOperacoes MontaSelecaoTodasOperacoes(const OpcoesOperacoes& o);
 
-// The statements of the report over a selection.
+// The statements of the report over a selection (the summaries over its
+// condicaoResumos, bound with paramsResumos).
 QString SqlListaOperacoes(const SelecaoOperacoes& s);
 QString SqlResumoTipo(const SelecaoOperacoes& s);
 QString SqlResumoClasse(const SelecaoOperacoes& s);
