@@ -391,7 +391,11 @@ TotaisResultadoVenda GravaPlanilhaResultadoVenda(Transaction& tr, const QString&
             case X: folha.writeDecimal(linha, x, v.margemBruta, cor(fmt3, v.margemBruta, true)); break;
             case Y: folha.writeDecimal(linha, x, v.margemCusto, cor(fmt3, v.margemCusto, true)); break;
             case Z: folha.writeNumber(linha, x, v.markupVenda, {fmtZ}); break;
-            case AA: folha.writeText(linha, x, it.dtEmissao.toString(QStringLiteral("MM/dd/yyyy"))); break;
+            // The sale's day as a date cell, which sorts and filters as one.
+            case AA:
+                if (it.dtEmissao.isValid())
+                    folha.writeDate(linha, x, it.dtEmissao, {QStringLiteral("dd/mm/yyyy")});
+                break;
             case AB: folha.writeText(linha, x, it.serie + QLatin1Char(' ') + QString::number(it.nrNotaFiscal)); break;
             case AC: folha.writeText(linha, x, it.codigoCliente); break;
             case AD: folha.writeText(linha, x, it.nomeCliente); break;

@@ -277,7 +277,11 @@ TEST_F(RelResultadoVendasBanco, WorkbookRowsFormatsAndTotals)
     EXPECT_EQ(s.cell(1, 23)->numberFormat, QStringLiteral("###0.00\"%\";(###0.00\")%\""));
     EXPECT_NEAR(s.cell(1, 25)->number, 1.666667, 1e-9);  // Z
     EXPECT_EQ(s.text(1, 27), QStringLiteral("1 100"));
-    EXPECT_EQ(s.text(1, 26), QStringLiteral("03/05/2026"));
+    // AA: the sale of 5 March 2026 as a date cell shown day first.
+    ASSERT_NE(s.cell(1, 26), nullptr);
+    EXPECT_EQ(s.cell(1, 26)->type, wb::CellType::Date);
+    EXPECT_EQ(s.cell(1, 26)->dateTime.date(), QDate(2026, 3, 5));
+    EXPECT_EQ(s.cell(1, 26)->numberFormat, QStringLiteral("dd/mm/yyyy"));
     // Product 2 at 4.00: G 10.00, W 15.00.
     EXPECT_EQ(s.cell(2, 6)->number, 10);
     EXPECT_EQ(s.text(3, 0), QStringLiteral("Totais:"));
