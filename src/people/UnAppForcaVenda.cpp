@@ -423,9 +423,10 @@ void GravaOperacaoApp(const char* tabela, const char* chave, int id, OperacaoApp
         break;
     case OperacaoApp::Exclusao:
         g.situacao = r.ok ? APP_EXCLUIDO : APP_FALHA_EXCLUSAO;
-        // A failed delete keeps the id: the record is still in the app.
-        if (r.ok)
-            g.idApp = QVariant();
+        // Either way the record counts as out of the app: a record the app
+        // no longer holds fails its delete, and is inserted again when next
+        // published instead of failing every update and delete.
+        g.idApp = QVariant();
         break;
     }
     GravaResultadoApp(g);
