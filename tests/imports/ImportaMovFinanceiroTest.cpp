@@ -161,6 +161,16 @@ TEST_F(ImportaMovFinanceiroSuite, Casos)
         {"rateios de 40 e 60", {documento("D1", {{32, "Adm"}, {33, "Loja"}, {34, "40,00"}, {35, "Adm"}, {36, "Fábrica"}, {37, "60,00"}})},
          true, 1, {}, "select list(po_rateio || '/' || vl_rateio, ',') from (select * from mov_financeiro_centro_custo order by po_rateio)",
          "40.00/40.00,60.00/60.00"},
+        // The second split and the next row name no group: their new
+        // centres go under the group of the first split.
+        {"rateio sem grupo usa o grupo do rateio anterior",
+         {documento("D1", {{32, "Adm"}, {33, "Loja"}, {34, "40,00"}, {36, "Fábrica"}, {37, "60,00"}}),
+          documento("D2", {{33, "Depósito"}, {34, "100,00"}})},
+         true, 2, {},
+         "select list(c.nm_centro_custo || '/' || g.nm_grupo_custo || '/' || r.vl_rateio, ',') from (select * from"
+         " mov_financeiro_centro_custo order by vl_rateio, id_centro_custo) r join tab_centro_custo c on c.id_centro_custo = r.id_centro_custo"
+         " join tab_grupo_custo g on g.id_grupo_custo = c.id_grupo_custo",
+         "Loja/Adm/40.00,Fábrica/Adm/60.00,Depósito/Adm/100.00"},
         {"principal 0 não rateia", {documento("D1", {{10, "0"}, {32, "Adm"}, {33, "Loja"}, {34, "40,00"}})}, true, 1, {},
          "select (select count(*) from mov_financeiro_centro_custo) || '|' || (select count(*) from tab_centro_custo) from rdb$database",
          "0|1"},
