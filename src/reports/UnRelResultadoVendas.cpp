@@ -429,6 +429,8 @@ TotaisResultadoVenda GravaPlanilhaResultadoVenda(Transaction& tr, const QString&
     total(W, fmt2, t.lucroBruto, true);
     total(X, fmt1, t.margemPreco(), true);
     total(Y, fmt1, t.margemCusto(), true);
+    if (!o.restricao.isEmpty())
+        folha.writeText(linha + 2, 0, o.restricao, negrito);
     folha.fitColumns();
     escritor.close();
     return t;

@@ -146,6 +146,9 @@ struct OpcoesPlanilhaResultado {
     PrecoConsiderado preco = PrecoConsiderado::Atacado;
     QDate dataFinal;
     QString mascaraQuantidade, mascaraValor;
+    // Written two rows below "Totais:" when the user's rights leave
+    // operations out (reports::TextoRestricaoOperacoes).
+    QString restricao;
 };
 
 // Writes the workbook at `caminho` (the first sheet, default name): the

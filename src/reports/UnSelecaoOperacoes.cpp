@@ -170,6 +170,24 @@ SelecaoOperacoes MontaSelecaoOperacoes(const OpcoesOperacoes& o, const UsuarioOp
 
 SelecaoOperacoes MontaSelecaoTodasOperacoes(const OpcoesOperacoes& o) { return montaSelecao(o, nullptr); }
 
+QString TextoRestricaoOperacoes(Transaction& tr, const UsuarioOperacoes& u)
+{
+    QStringList partes;
+    const bool todosTipos = !platform::db::exists(
+        tr,
+        QStringLiteral("select first 1 1 from tab_nat_operacao t where not exists (select 1 from tmp_nat_operacao_usuario tmp"
+                       " where tmp.id_usuario = :u and tmp.id_nat_operacao = t.id_nat_operacao)"),
+        {{QStringLiteral("u"), u.codusuario}});
+    if (!todosTipos)
+        partes << QStringLiteral("dos tipos de operação liberados ao usuário");
+    if (u.vendedor > 0)
+        partes << QStringLiteral("do vendedor ")
+                      + platform::db::scalarOr<QString>(tr, QStringLiteral("select nm_pesquisa from cad_pessoa where id_pessoa = :id"),
+                                                        {{QStringLiteral("id"), u.vendedor}}, QString())
+                            .trimmed();
+    return partes.isEmpty() ? QString() : QStringLiteral("Restrito às operações ") + partes.join(QStringLiteral(" e "));
+}
+
 QString SqlListaOperacoes(const SelecaoOperacoes& s)
 {
     return QStringLiteral(

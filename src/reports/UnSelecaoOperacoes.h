@@ -86,6 +86,12 @@ SelecaoOperacoes MontaSelecaoOperacoes(const OpcoesOperacoes& o, const UsuarioOp
 // always exists too.
 SelecaoOperacoes MontaSelecaoTodasOperacoes(const OpcoesOperacoes& o);
 
+// The line a report's header carries when the user's rights leave
+// operations out of it: "Restrito às operações dos tipos de operação
+// liberados ao usuário", "... do vendedor <name>", or both joined by " e ";
+// empty when he may see every operation type and every seller.
+QString TextoRestricaoOperacoes(platform::db::Transaction& tr, const UsuarioOperacoes& u);
+
 // The statements of the report over a selection (the summaries over its
 // condicaoResumos, bound with paramsResumos).
 QString SqlListaOperacoes(const SelecaoOperacoes& s);

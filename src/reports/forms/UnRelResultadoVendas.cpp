@@ -1,4 +1,5 @@
 #include "reports/forms/UnRelResultadoVendas.h"
+#include "reports/forms/RestricaoRelatorio.h"
 #include "shared/UnDatas.h"
 
 #include "data/UndmLookUp.h"
@@ -398,6 +399,7 @@ QString TfrmParRelResultadoVendaProduto::btnConfirmarClick()
     o.dataFinal = dtFinal->date();
     o.mascaraQuantidade = shared::displayMasks().sMascaraQuantidade;
     o.mascaraValor = shared::displayMasks().sMascaraValor;
+    o.restricao = reports::TextoRestricaoOperacoes(tr, {f.codusuario, f.vendedorRestrito});
     Gauge1->setRange(0, int(itens.size()) + 1);
     Gauge1->setValue(0);
     lblAguarde->show();
@@ -852,6 +854,7 @@ TfrmRelatorioResultadoVenda* TfrmParRelResultadoVenda::btnConfirmarClick()
     c.nomeEmpresa = shell::NomeEmpresaRelatorio(tr);
     c.logo = logoResultado(tr);
     auto* layout = new TfrmRelatorioResultadoVenda(docs, c, this);
+    reports::forms::AcrescentaRestricaoOperacoes(layout->qr, reports::TextoRestricaoOperacoes(tr, {f.codusuario, f.vendedorRestrito}));
     layout->Preview(this);
     return layout;
 }
