@@ -24,6 +24,9 @@
 #include "shell/forms/UnSugestaoData.h"
 #include "stock/UnFuncoesEstoque.h"
 
+#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
+#include <QKeyEvent>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,14 +48,35 @@ namespace res = reports::resultado;
 
 namespace {
 
+// A date that may be left empty: Delete or Backspace over the whole date
+// empties it (the edit's lowest date, shown blank).
+class DataRes : public QDateEdit {
+public:
+    using QDateEdit::QDateEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if ((e->key() == Qt::Key_Delete || e->key() == Qt::Key_Backspace) && lineEdit()->selectedText() == lineEdit()->text()) {
+            setDate(minimumDate());
+            return;
+        }
+        QDateEdit::keyPressEvent(e);
+    }
+};
+
 QDateEdit* dataRes(QWidget* pai, const char* nome)
 {
-    auto* e = new QDateEdit(pai);
+    auto* e = new DataRes(pai);
     e->setObjectName(QLatin1String(nome));
     e->setCalendarPopup(true);
     e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    e->setMinimumDate(platform::db::zeroDate());
+    e->setSpecialValueText(QStringLiteral(" "));
     return e;
 }
+
+bool semDataRes(const QDateEdit* e) { return !e->date().isValid() || e->date() == e->minimumDate(); }
 
 QComboBox* comboRes(QWidget* pai, const char* nome)
 {
@@ -359,9 +383,9 @@ void TfrmParRelResultadoVendaProduto::btnAbrirPastaClick()
 
 QString TfrmParRelResultadoVendaProduto::btnConfirmarClick()
 {
-    if (!dtInicio->date().isValid())
+    if (semDataRes(dtInicio))
         platform::ui::refuse(QStringLiteral("Informe a Data Inicial"));
-    if (!dtFinal->date().isValid())
+    if (semDataRes(dtFinal))
         platform::ui::refuse(QStringLiteral("Informe a Data Final"));
     platform::db::Transaction& tr = shared::mainConnection().IBTransaction;
     res::FiltroResultadoVendaProduto f;
@@ -586,9 +610,9 @@ void TfrmParRelCustoVendas::FormShow()
 
 TfrmRelatorioCustoVendas* TfrmParRelCustoVendas::btnConfirmarClick()
 {
-    if (!dtInicio->date().isValid())
+    if (semDataRes(dtInicio))
         platform::ui::refuse(QStringLiteral("Informe a data Inicial"));
-    if (!dtFinal->date().isValid())
+    if (semDataRes(dtFinal))
         platform::ui::refuse(QStringLiteral("Informe a data Final"));
     platform::db::Transaction& tr = shared::mainConnection().IBTransaction;
     res::FiltroCustoSaidas f;

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -125,6 +126,15 @@ TEST_F(CurvaABCTela, CurveScreenChecksThenWritesTheGeneralWorkbook)
     EXPECT_TRUE(testsupport::mensagens().last().contains(QStringLiteral("Grupo A"))) << testsupport::mensagens().last().toStdString();
     t->mskGrupoA->setText(QStringLiteral("80"));
     t->ckbClienteNovo->setChecked(true);
+    // A workbook that cannot be written is named, and with none written
+    // there is no closing message.
+    const QString ocupado = QDir(programa.path()).filePath(QStringLiteral("Curva ABC/Curva ABC Geral.xlsx"));
+    ASSERT_TRUE(QDir().mkpath(ocupado));
+    platform::ui::Script::clearShown();
+    EXPECT_TRUE(t->btnConfirmarClick().isEmpty());
+    ASSERT_EQ(testsupport::mensagens().size(), 1) << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(testsupport::mensagens()[0].startsWith(QStringLiteral("O sistema não conseguiu criar o Arquivo Curva ABC Geral.xlsx")));
+    ASSERT_TRUE(QDir(ocupado).removeRecursively());
     const QStringList gravadas = t->btnConfirmarClick();
     platform::setProgramFolder(antes);
     ASSERT_EQ(gravadas.size(), 1);
