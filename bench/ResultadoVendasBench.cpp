@@ -146,7 +146,6 @@ int main(int argc, char** argv)
         res::FiltroCustoSaidas f;
         f.inicial = inicial;
         f.final = final;
-        f.codusuario = 1;
         const std::vector<res::LinhaCustoSaida> linhas = res::LeCustoSaidas(tr, f);
         TfrmRelatorioCustoVendas layout(linhas, QStringLiteral("Relatório de Custo das Saídas do Estoque"), QStringLiteral("Nossa Zodurad"),
                                         QStringLiteral("<TODOS>"), QStringLiteral("01/03/2024 à 31/03/2024"), QString(),

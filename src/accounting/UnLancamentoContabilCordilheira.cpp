@@ -7,6 +7,7 @@
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnCampoFixo.h"
+#include "shared/UnNumeros.h"
 #include "shared/UnProgresso.h"
 #include "shared/UnShell.h"
 #include "shared/UnTexto.h"
@@ -89,9 +90,12 @@ ArquivoLancamentosCordilheira LeLancamentosCordilheira(int idEmpresa, const QDat
             r.next();
         }
     }
+    // A payment's lines spread its settled amount over the centres by their
+    // percentage: the shares typed on the document (VL_RATEIO) split the
+    // document's value, which interest or discounts at settlement moved away.
     const QString sqlPagamentos = QStringLiteral(
-        "select mf.dt_baixa, tcc.cd_centro_custo, bco.cd_contabil, mfcc.vl_rateio, mf.no_documento, mf.ds_historico,"
-        " tcc.nm_centro_custo"
+        "select mf.id_financeiro, mf.dt_baixa, tcc.cd_centro_custo, bco.cd_contabil, mf.vl_baixa, mfcc.po_rateio,"
+        " mf.no_documento, mf.ds_historico, tcc.nm_centro_custo"
         " from mov_financeiro_centro_custo mfcc"
         " inner join mov_financeiro mf on mf.id_financeiro = mfcc.id_financeiro"
         " inner join tab_centro_custo tcc on tcc.id_centro_custo = mfcc.id_centro_custo"
@@ -99,19 +103,64 @@ ArquivoLancamentosCordilheira LeLancamentosCordilheira(int idEmpresa, const QDat
         " left join cad_pessoa bco on bco.id_pessoa = cc.id_banco"
         " where mf.id_tp_mov_financ = 1 and mf.dt_baixa between :inicio and :fim and mf.id_empresa = :empresa"
         " order by mf.dt_baixa, mf.id_financeiro, mfcc.id_financeiro_centro_custo");
-    for (platform::db::Rows r = platform::db::open(tr, sqlPagamentos, p); !r.eof(); r.next()) {
+    struct Parte {
         LancamentoCordilheira l;
-        l.data = r[0].asDate();
-        l.debito = r[1].asString().trimmed();
-        l.credito = r[2].asString().trimmed();
-        l.valor = r[3].asDecimal();
-        l.documento = r[4].asString();
-        l.historico = r[5].asString();
-        a.linhas << LinhaLancamentoCordilheira(l);
-        if (l.debito.isEmpty())
-            a.log << LinhaFaltaCodigoContabil(FaltaCodigoContabil::CentroCusto, r[6].asString(), l.documento);
+        platform::Decimal percentual;
+        QString centro;
+    };
+    std::vector<Parte> documento;
+    platform::Decimal baixa;
+    auto gravaDocumento = [&] {
+        std::vector<platform::Decimal> percentuais;
+        for (const Parte& d : documento)
+            percentuais.push_back(d.percentual);
+        const std::vector<platform::Decimal> partes = RateiaBaixaCentrosCusto(baixa, percentuais);
+        for (std::size_t i = 0; i < documento.size(); ++i) {
+            LancamentoCordilheira l = documento[i].l;
+            l.valor = partes[i];
+            a.linhas << LinhaLancamentoCordilheira(l);
+            if (l.debito.isEmpty())
+                a.log << LinhaFaltaCodigoContabil(FaltaCodigoContabil::CentroCusto, documento[i].centro, l.documento);
+        }
+        documento.clear();
+    };
+    qint64 idAtual = 0;
+    for (platform::db::Rows r = platform::db::open(tr, sqlPagamentos, p); !r.eof(); r.next()) {
+        if (r[0].asInt64() != idAtual && !documento.empty())
+            gravaDocumento();
+        idAtual = r[0].asInt64();
+        Parte d;
+        d.l.data = r[1].asDate();
+        d.l.debito = r[2].asString().trimmed();
+        d.l.credito = r[3].asString().trimmed();
+        baixa = r[4].asDecimal();
+        d.percentual = r[5].asDecimal();
+        d.l.documento = r[6].asString();
+        d.l.historico = r[7].asString();
+        d.centro = r[8].asString();
+        documento.push_back(d);
     }
+    if (!documento.empty())
+        gravaDocumento();
     return a;
+}
+
+std::vector<platform::Decimal> RateiaBaixaCentrosCusto(platform::Decimal baixa, const std::vector<platform::Decimal>& percentuais)
+{
+    std::vector<platform::Decimal> partes(percentuais.size());
+    if (percentuais.empty())
+        return partes;
+    platform::Decimal total;
+    for (const platform::Decimal& po : percentuais)
+        total += po;
+    platform::Decimal distribuido;
+    for (std::size_t i = 0; i + 1 < percentuais.size(); ++i) {
+        partes[i] = total.isZero() ? platform::Decimal() : Arredonda(baixa * percentuais[i] / total, 2);
+        distribuido += partes[i];
+    }
+    // the last centre takes what rounding left, so the lines sum to the settled amount
+    partes.back() = baixa - distribuido;
+    return partes;
 }
 
 QString NomeArquivoLancamentosCordilheira(const QString& cdPessoa, const QDate& inicio, const QDate& fim)

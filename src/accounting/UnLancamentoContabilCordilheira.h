@@ -34,6 +34,11 @@ enum class FaltaCodigoContabil { Cliente = 1, Banco = 2, CentroCusto = 3 };
 // "No documento <doc> faltou o código contábil do Cliente|Banco|Centro de Custo <party>".
 QString LinhaFaltaCodigoContabil(FaltaCodigoContabil caso, const QString& parte, const QString& documento);
 
+// A settled payment's amount over its cost centres in proportion to their
+// percentages (PO_RATEIO), each share rounded to cents and the last taking
+// the remainder, so the shares add up to the settled amount.
+std::vector<platform::Decimal> RateiaBaixaCentrosCusto(platform::Decimal baixa, const std::vector<platform::Decimal>& percentuais);
+
 struct ArquivoLancamentosCordilheira {
     QStringList linhas;  // the CSV
     QStringList log;     // missing codes

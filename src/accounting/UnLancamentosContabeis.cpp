@@ -1,4 +1,5 @@
 #include "accounting/UnLancamentosContabeis.h"
+#include "shared/UnProgressoGeral.h"
 
 #include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
@@ -99,7 +100,7 @@ std::vector<LinhaLancamento> MontaLancamentosContabeis(const std::vector<Movimen
             l.credito = primeiroPreenchido(m.contaMotivo, m.contaCliente);
         }
         l.valor = m.vlDocumento - m.retencoes;
-        l.historico = QStringLiteral("Doc ") + m.noDocumento + QStringLiteral(" - ") + m.nmPessoa.trimmed()
+        l.historico = QStringLiteral(" Doc ") + m.noDocumento + QStringLiteral(" - ") + m.nmPessoa.trimmed()
             + QStringLiteral(" - ") + m.dsHistorico.trimmed() + QStringLiteral(" (ID ") + IdLancamento(m.idFinanceiro)
             + QLatin1Char(')');
         saida.push_back(l);
@@ -260,7 +261,7 @@ ContasItensContabeis LeContasItensContabeis(const std::vector<MovimentoContabil>
     return itens;
 }
 
-void GravaPlanilhaLancamentos(const QString& caminho, const std::vector<LinhaLancamento>& linhas)
+void GravaPlanilhaLancamentos(const QString& caminho, const std::vector<LinhaLancamento>& linhas, const std::function<void()>& avanca)
 {
     namespace wb = platform::workbook;
     wb::Writer w(caminho);
@@ -289,6 +290,8 @@ void GravaPlanilhaLancamentos(const QString& caminho, const std::vector<LinhaLan
         s.writeNumber(linha, 6, 1);
         s.writeText(linha, 7, l.empresaContabil);
         ++linha;
+        if (avanca)
+            avanca();
     }
     s.fitColumns();
     w.close();
@@ -309,8 +312,15 @@ QString GeraPlanilhaLancamentos(int idConta, const QString& mesAno, const QStrin
     if (anterior.exists() && (!anterior.isFile() || !anterior.isWritable()))
         platform::ui::refuse(QStringLiteral("Não foi possivel deletar o arquivo ") + nome.trimmed()
                              + QStringLiteral("\rFeche este arquivo caso esteja em uso."));
+    // The general progress window, a step a line, closed however the run ends.
+    MostraProgressoGeral();
+    IniciaProgressoGeral(QStringLiteral("Aguarde ..."), QStringLiteral("Gerando Planilha..."), QStringLiteral("Aguarde o processamento..."), 0,
+                         int(linhas.size()));
+    struct Fecha {
+        ~Fecha() { FechaProgressoGeral(); }
+    } fecha;
     try {
-        GravaPlanilhaLancamentos(caminho, linhas);
+        GravaPlanilhaLancamentos(caminho, linhas, [] { IncrementaProgressoGeral(); });
     } catch (const platform::workbook::WorkbookError&) {
         platform::ui::refuse(QStringLiteral("Não foi possível criar o arquivo solicitado. Altere o nome da planilha e tente novamente."));
     }

@@ -83,7 +83,9 @@ std::vector<MovimentoContabil> LeMovimentosContabeis(int idConta, const QDate& m
 ContasItensContabeis LeContasItensContabeis(const std::vector<MovimentoContabil>& movimentos);
 
 // Writes the rows under the title row to the workbook at `caminho`.
-void GravaPlanilhaLancamentos(const QString& caminho, const std::vector<LinhaLancamento>& linhas);
+// `avanca` is called once a line written.
+void GravaPlanilhaLancamentos(const QString& caminho, const std::vector<LinhaLancamento>& linhas,
+                              const std::function<void()>& avanca = {});
 
 // The whole run: validates, reads, refuses "Nenhum registro encontrado!"
 // before any file, writes. Returns the workbook written.

@@ -259,9 +259,6 @@ QString GeraArquivoSped(GeracaoSped& g)
         throw std::logic_error("GeraArquivoSped sem transação");
     if (g.idEmpresa <= 0)
         throw std::runtime_error(QStringLiteral("Informe a empresa.").toStdString());
-    const QString recusaInventario = RecusaMotivoInventario(g);
-    if (!recusaInventario.isEmpty())
-        throw std::runtime_error(recusaInventario.toStdString());
     const QStringList faltam = blocosSpedFaltantes();
     if (!faltam.isEmpty())
         throw std::runtime_error(

@@ -247,7 +247,7 @@ bool blocoK(const GeracaoSped& g) { return g.sBlocoGerarK == QLatin1String("S");
 
 // Adds the products (or their units) of an inventory type with a stock
 // above zero at the date, or the stock-controlled products of the block K
-// item types with stock above zero at the date.
+// item types with a stock of zero or more at the date.
 enum class Escolha { Inventario, BlocoK };
 void adicionaEstoque(GeracaoSped& g, ListaIds& lista, Escolha escolha, const QDate& data, bool unidades)
 {
@@ -256,7 +256,9 @@ void adicionaEstoque(GeracaoSped& g, ListaIds& lista, Escolha escolha, const QDa
         if (!(escolha == Escolha::Inventario ? p.inventario : p.blocoK))
             continue;
         const auto posicao = posicoes.constFind(p.id);
-        if (posicao == posicoes.cend() || posicao->quantidade <= platform::Decimal())
+        // K200 lists a zero stock too; the inventory only what is in stock.
+        if (posicao == posicoes.cend() || posicao->quantidade < platform::Decimal()
+            || (escolha == Escolha::Inventario && posicao->quantidade.isZero()))
             continue;
         if (!unidades)
             lista.adiciona(p.id);

@@ -60,7 +60,10 @@ void GeraBloco9(GeracaoSped& g)
     processaEventos();
     ArquivoSped& a = g.arquivo;
     a.grava(QStringLiteral("9001"), {c(QStringLiteral("0"), 1)});
-    const QStringList lista = RegistrosBloco9(g.sCdAtividadeEfd);
+    QStringList lista = RegistrosBloco9(g.sCdAtividadeEfd);
+    // The inventory's complement is listed in the files that carry it.
+    if (a.linhasRegistro(QStringLiteral("H020")) > 0)
+        lista.insert(lista.indexOf(QStringLiteral("H010")) + 1, QStringLiteral("H020"));
     for (const QString& registro : lista) {
         int quantidade = a.linhasRegistro(registro);
         if (registro == QLatin1String("9900"))

@@ -96,12 +96,12 @@ void verificaBlocoK(GeracaoSped& g, const QString& pastaListas)
                        " join tab_nat_operacao tno on tno.id_nat_operacao = nf.id_nat_operacao"
                        " join cad_produto cp on cp.id_produto = i.id_produto"
                        " join tab_unid_medida u on u.cd_unid_medida = cp.ds_unidade"
-                       " where nf.id_st_nf in (3, 5) and tno.st_sped_fiscal = 'S' and tno.id_tp_registro_sped = -351"
+                       " where nf.id_st_nf in (3, 4, 5) and tno.st_sped_fiscal = 'S' and tno.id_tp_registro_sped = -351"
                        " and nf.id_empresa = :empresa and nf.dt_sintegra between :ini and :fim"
                        " and not exists (select 1 from mov_nf_comercio_item c"
                        "   join mov_nf_comercio nc on nc.id_nf_comercio = c.id_nf_comercio"
                        "   join tab_nat_operacao tc on tc.id_nat_operacao = nc.id_nat_operacao"
-                       "   where c.id_item_origem = i.id_nf_comercio_item and nc.id_st_nf in (3, 5)"
+                       "   where c.id_item_origem = i.id_nf_comercio_item and nc.id_st_nf in (3, 4, 5)"
                        "   and tc.id_tp_registro_sped = -352 and tc.st_sped_fiscal = 'S' and nc.id_empresa = :empresa"
                        "   and nc.dt_sintegra between :ini and :fim)"
                        " order by nf.dt_sintegra, i.id_nf_comercio_item"),
@@ -139,8 +139,6 @@ void VerificaDadosGeracao(GeracaoSped& g, const QString& pastaListas)
         throw std::logic_error("VerificaDadosGeracao sem transação");
     if (g.idEmpresa <= 0)
         platform::ui::refuse(QStringLiteral("Informe a empresa."));
-    if (const QString recusa = RecusaMotivoInventario(g); !recusa.isEmpty())
-        platform::ui::refuse(recusa);
     if (idDaEfd(g, "id_contabilista") == 0)
         platform::ui::refuse(QStringLiteral("Faltou informar o Contabilista nas Informações para EFD desta empresa, com Nome, CPF e CRC."));
     if (idDaEfd(g, "id_escritorio_contab") == 0)

@@ -159,9 +159,15 @@ void ImportaMovFinanceiro::ImportaLinha(QuadroImportacao& q, Transaction& tr)
             valores.emplace_back(QString::fromLatin1(c.campo).toLower(), ConverteCelulaImportacao(texto, c.tipo, c.coluna));
         }
     } catch (const CelulaInvalida& e) {
-        return q.RecusaLinha(erroTipo, e.texto());
+        // A cell that does not read is an error of the row's processing.
+        return q.RecusaLinha(QStringLiteral("Erro Importação"), e.texto());
     }
     const QDate emissao = valores[0].second.toDate();
+    // The issue date is part of the document's key: without it the row
+    // cannot be checked or stored.
+    if (!emissao.isValid())
+        return q.RecusaLinha(QStringLiteral("Erro Importação"),
+                             QStringLiteral("Coluna 6: \"%1\" não é uma data (dd/mm/aaaa).").arg(q.celulaAparada(6)));
     const QString documento = q.celulaAparada(5).left(10).toUpper();
 
     // The document stored already (the run's own documents included: they

@@ -56,7 +56,9 @@ public:
     // `idTitular`: the own company a new current account belongs to.
     int LocalizaCadastro(platform::db::Transaction& tr, Cadastro cadastro, const QString& nome, int idTitular = 0);
     int LocalizaCentroCusto(platform::db::Transaction& tr, const QString& nome, int idGrupo);
-    // The cost-centre shares of columns 32 to 49 of a stored movement.
+    // The cost-centre shares of columns 32 to 49 of a stored movement; a
+    // split without a group cell takes the group of the last split that
+    // named one in the run.
     void GravaRateios(QuadroImportacao& q, platform::db::Transaction& tr, int idFinanceiro, const platform::Decimal& documento);
 
     void esquece();
@@ -67,6 +69,9 @@ private:
 
     OpcoesImportaMovFinanceiro opcoes_;
     QHash<QString, int> cadastros_;  // "<kind>|NAME" -> key
+    // The cost group of the last split that named one, in this row or an
+    // earlier one: a new centre of a split without a group goes under it.
+    int grupoCustoAtual_ = 0;
     QHash<QString, QString> geradores_;
 };
 

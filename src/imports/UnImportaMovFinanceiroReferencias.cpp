@@ -46,7 +46,12 @@ const ImfRegistro& imfDe(ImportaMovFinanceiro::Cadastro c)
 
 }  // namespace
 
-void ImportaMovFinanceiro::esquece() { cadastros_.clear(); }
+void ImportaMovFinanceiro::esquece()
+{
+    cadastros_.clear();
+    // The group held may be one the undone line created.
+    grupoCustoAtual_ = 0;
+}
 
 int ImportaMovFinanceiro::criaRegistro(Transaction& tr, const QString& tabela, const QString& chave, const Params& colunas)
 {
@@ -228,9 +233,11 @@ void ImportaMovFinanceiro::GravaRateios(QuadroImportacao& q, Transaction& tr, in
         const QString grupo = q.celulaAparada(29 + 3 * k).left(30);
         const QString centro = q.celulaAparada(30 + 3 * k).left(30);
         const QString valor = q.celulaAparada(31 + 3 * k).left(16);
-        // This share's group only: a centre created without one stays out.
-        const int idGrupo = LocalizaCadastro(tr, Cadastro::GrupoCusto, grupo);
-        const int idCentro = LocalizaCentroCusto(tr, centro, idGrupo);
+        // A split without a group cell keeps the group of the last split
+        // that named one, in this row or an earlier one.
+        if (!grupo.isEmpty())
+            grupoCustoAtual_ = LocalizaCadastro(tr, Cadastro::GrupoCusto, grupo);
+        const int idCentro = LocalizaCentroCusto(tr, centro, grupoCustoAtual_);
         if (centro.isEmpty() || valor.isEmpty() || idCentro == 0)
             continue;
         const QVariant v = ConverteCelulaImportacao(valor, TipoCelula::Decimal, 31 + 3 * k);

@@ -124,10 +124,12 @@ void ImportaPessoas::ImportaEnderecos(QuadroImportacao& q, Transaction& tr, int 
         const int cidade = localizaCidade(q, tr, cel(5).toUpper(), estado);
         const int praca = localizaCidade(q, tr, cel(8).toUpper(), estado);
         if (cidade == 0) {
-            // An address needs its city: without city or state it is left
-            // out and the row's log says so.
+            // An address needs its city (the register requires one): without
+            // city or state it is left out and the row's log says which.
             if (cel(5).isEmpty() || estado.isEmpty())
-                q.EscreveLog(QStringLiteral("Faltou Informação"), pceFaltaCidade());
+                q.EscreveLog(QStringLiteral("Faltou Informação"),
+                             QStringLiteral("Não tem o Nome da Cidade ou do Estado do endereço %1. Este endereço não foi incluído.")
+                                 .arg(bloco));
             continue;
         }
         pceEndereco e;

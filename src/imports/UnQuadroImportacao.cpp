@@ -224,6 +224,17 @@ ResultadoQuadro QuadroImportacao::Executa(const QString& arquivo, const PassoLin
             return r;
         }
     }
+    // The log is made before any row is imported: a folder the log cannot
+    // be written to would otherwise lose the reasons of the refused rows
+    // after the others were stored.
+    {
+        std::vector<EntradaLog> nenhuma;
+        QString motivoLog;
+        if (!gravaLog(nenhuma, &motivoLog)) {
+            ui::messageBox(MensagemFalhaLog() + QStringLiteral("\n\n") + motivoLog, ui::Icon::Warning);
+            return r;
+        }
+    }
     LinhaAtual = cfg_.primeiraLinha ? cfg_.primeiraLinha(planilha_) : 1;
     ValorParada = planilha_.texto(LinhaAtual, cfg_.colunaParada);
     const int maximo = planilha_.ultimaLinha();

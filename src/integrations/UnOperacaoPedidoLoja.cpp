@@ -58,14 +58,6 @@ void VerificaOperacaoPedidoLoja(Transaction& tr, int empresa, const NaturezaLoja
     if (n.modeloDoc == 0)
         platform::ui::refuse(QStringLiteral("Pedido não Capturado. É necessário informar o modelo de impressão do pedido "
                                             "da loja virtual."));
-    if (!platform::db::exists(tr,
-                              QStringLiteral("select 1 from tab_num_documento where id_empresa = :e and id_modelo_doc = :m"
-                                             " and coalesce(trim(ds_serie_nf), '') = :s and no_proximo_num <> 0"),
-                              {{"e", empresa}, {"m", n.modeloDoc}, {"s", n.serie}}))
-        platform::ui::refuse(QStringLiteral("Pedido não Capturado. Não existe numeração de documentos para a série \"%1\" "
-                                            "do modelo de impressão %2 na empresa dos pedidos da loja virtual.")
-                                 .arg(n.serie)
-                                 .arg(n.modeloDoc));
     if (n.financeiro && n.motivoFinanc == 0)
         platform::ui::refuse(QStringLiteral("Pedido não Capturado. A natureza de operação dos pedidos da loja virtual gera "
                                             "financeiro e não tem o motivo financeiro."));
@@ -213,14 +205,12 @@ void CompletaTotaisPedidoLoja(Transaction& tr, const OperacaoLoja& op, const Ped
 int NumeraPedidoLoja(Transaction& tr, OperacaoLoja& op, const NaturezaLoja& n, int usuario, const QDateTime& agora)
 {
     platform::db::Query q(&shared::mainConnection().IBDezeridi, &tr);
+    // Without a numbering row for the series, company and model the
+    // operation stays without a number, as one typed on the form would.
     op.numero = shell::TomaProximoNumero(q, op.empresa, n.modeloDoc, n.serie);
-    if (op.numero == 0)
-        platform::ui::refuse(QStringLiteral("Pedido não Capturado. Não existe numeração de documentos para a série \"%1\" "
-                                            "do modelo de impressão %2 na empresa dos pedidos da loja virtual.")
-                                 .arg(n.serie)
-                                 .arg(n.modeloDoc));
-    platform::db::exec(tr, QStringLiteral("update mov_nf_comercio set nr_nota_fiscal = :n where id_nf_comercio = :id"),
-                       {{"n", op.numero}, {"id", op.id}});
+    if (op.numero != 0)
+        platform::db::exec(tr, QStringLiteral("update mov_nf_comercio set nr_nota_fiscal = :n where id_nf_comercio = :id"),
+                           {{"n", op.numero}, {"id", op.id}});
     GravaLogEvento(1, usuario, op.id, QVariant(), QVariant(), QDateTime(), agora, ResumoDocumento(op.id, &tr), QString(),
                    &tr);
     return op.numero;

@@ -43,8 +43,7 @@ NaturezaLoja LeNaturezaLoja(platform::db::Transaction& tr, int natureza);
 QString NomePlanoPedidoLoja(const PedidoLoja& pedido);
 
 // What refuses the order before anything is written: an operation type
-// without print model or without a numbering row for its series, company
-// and model; with finance on, an operation type without its financial
+// without print model; with finance on, an operation type without its financial
 // reason; a payment plan of more than 24 terms.
 void VerificaOperacaoPedidoLoja(platform::db::Transaction& tr, int empresa, const NaturezaLoja& natureza,
                                 const PedidoLoja& pedido);
@@ -82,7 +81,8 @@ void CompletaTotaisPedidoLoja(platform::db::Transaction& tr, const OperacaoLoja&
 
 // Takes the document number on the capture's transaction (the numbering
 // row stays held until the capture ends), writes it into the header and
-// the event-log row. Answers the number.
+// the event-log row. Answers the number; 0 when the type's series, company
+// and model have no numbering row, the operation then left without one.
 int NumeraPedidoLoja(platform::db::Transaction& tr, OperacaoLoja& operacao, const NaturezaLoja& natureza, int usuario,
                      const QDateTime& agora);
 

@@ -79,7 +79,7 @@ int GeraParcelasPedido(Transaction& tr, const OperacaoLoja& op, const NaturezaLo
              {"tipo", tipo},
              {"historico", historico},
              {"centro", centro},
-             {"documento", QString::number(op.numero) + QLatin1Char('/') + LetraParcelaLoja(k)},
+             {"documento", (op.numero != 0 ? QString::number(op.numero) : QString()) + QLatin1Char('/') + LetraParcelaLoja(k)},
              {"vencto", op.emissao.addDays(plano[k].asInteger())},
              {"valor", platform::db::dec(valor)},
              {"reducoes", platform::db::dec(reducoes)},

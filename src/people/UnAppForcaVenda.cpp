@@ -412,6 +412,7 @@ void GravaOperacaoApp(const char* tabela, const char* chave, int id, OperacaoApp
                       const QString& idAppPassado)
 {
     ResultadoApp g(tabela, chave, id, r.ok, r.mensagem);
+    const bool naoEstaNoApp = !r.ok && r.status == 404;
     switch (operacao) {
     case OperacaoApp::Inclusao:
         g.situacao = r.ok ? APP_INCLUIDO : APP_FALHA_INCLUSAO;
@@ -419,12 +420,16 @@ void GravaOperacaoApp(const char* tabela, const char* chave, int id, OperacaoApp
         break;
     case OperacaoApp::Alteracao:
         g.situacao = r.ok ? APP_ALTERADO : APP_FALHA_ALTERACAO;
-        g.idApp = QVariant(r.ok && !r.idDados.isEmpty() ? r.idDados : idAppPassado);
+        // A record the app no longer holds (404) is out of it: its next
+        // publication inserts it again instead of failing every update.
+        g.idApp = naoEstaNoApp ? QVariant() : QVariant(r.ok && !r.idDados.isEmpty() ? r.idDados : idAppPassado);
         break;
     case OperacaoApp::Exclusao:
         g.situacao = r.ok ? APP_EXCLUIDO : APP_FALHA_EXCLUSAO;
-        // A failed delete keeps the id: the record is still in the app.
-        if (r.ok)
+        // A delete the app refused for its own reasons keeps the id: the
+        // record is still there, and "Excluir no APP" can send it again;
+        // one it no longer holds (404) leaves the record out of the app.
+        if (r.ok || naoEstaNoApp)
             g.idApp = QVariant();
         break;
     }

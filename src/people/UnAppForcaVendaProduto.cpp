@@ -13,15 +13,6 @@ namespace people {
 
 namespace {
 
-// The product group keeps the app's key as a number: none when the app
-// gives something else.
-QVariant idCategoriaApp(const QString& id)
-{
-    bool numero = false;
-    const int chave = id.trimmed().toInt(&numero);
-    return numero ? QVariant(chave) : QVariant();
-}
-
 QByteArray appProdJsonTexto(const char* membro, const QString& texto)
 {
     return QByteArray("{\"") + membro + "\":" + EscapaTextoJSON(texto).toUtf8() + "}";
@@ -88,9 +79,7 @@ QString IncluiCategoriaAppForcaVenda(int idGrupo, const QString& nome)
 {
     const RespostaAppForcaVenda r = ChamaAppForcaVenda(QStringLiteral("POST"), QStringLiteral("/Categorias"), CorpoNomeApp(nome),
                                                        LeituraRespostaApp::PorNome, TextoSucessoApp(OperacaoApp::Inclusao));
-    ResultadoApp g{"TAB_GRUPO_PRODUTO", "ID_GR_PRODUTO", idGrupo, r.ok, r.mensagem, r.ok ? APP_INCLUIDO : APP_FALHA_INCLUSAO};
-    g.idApp = r.ok ? idCategoriaApp(r.idDados) : QVariant();
-    GravaResultadoApp(g);
+    GravaOperacaoApp("TAB_GRUPO_PRODUTO", "ID_GR_PRODUTO", idGrupo, OperacaoApp::Inclusao, r);
     return r.ok ? QStringLiteral("OK") : QString();
 }
 
@@ -99,9 +88,7 @@ QString AlteraCategoriaAppForcaVenda(int idGrupo, const QString& idApp, const QS
     const RespostaAppForcaVenda r =
         ChamaAppForcaVenda(QStringLiteral("PUT"), CaminhoAppForcaVenda(QStringLiteral("/Categorias"), idApp), CorpoNomeApp(nome),
                            LeituraRespostaApp::PorNome, QStringLiteral("Registro atualizado com sucesso"));
-    ResultadoApp g{"TAB_GRUPO_PRODUTO", "ID_GR_PRODUTO", idGrupo, r.ok, r.mensagem, r.ok ? APP_ALTERADO : APP_FALHA_ALTERACAO};
-    g.idApp = idCategoriaApp(r.ok && !r.idDados.isEmpty() ? r.idDados : idApp);
-    GravaResultadoApp(g);
+    GravaOperacaoApp("TAB_GRUPO_PRODUTO", "ID_GR_PRODUTO", idGrupo, OperacaoApp::Alteracao, r, idApp);
     return r.ok ? QStringLiteral("OK") : QString();
 }
 

@@ -60,6 +60,7 @@ Rows AbreDocumentoLayout(int idNfComercio)
             "pesquisa_destinatario, d.cd_pessoa as cd_destinatario, d.no_cnpj_cpf as cnpj_destinatario, "
             "d.no_ie_rg as ie_destinatario, d.cd_produtor, d.tp_pessoa, d.dt_nascimento, d.no_insc_municipal, "
             "pp.nm_plano_pagto, tf.ds_tp_frete, v.nm_pessoa as nm_vendedor, v.cd_pessoa as cd_vendedor, "
+            "v.nm_pesquisa as pesquisa_vendedor, "
             "(select first 1 cv.nm_e_mail from cad_contato_pessoa cv where cv.id_pessoa = mc.id_vendedor order by "
             "cv.id_contato_pessoa) as email_vendedor, t.nm_pessoa as nm_transportador, t.nm_pesquisa as "
             "pesquisa_transportador from mov_nf_comercio mc left "

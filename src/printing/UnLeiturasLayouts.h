@@ -31,7 +31,8 @@ ContatoComercial LeContatoComercial(int idPessoa);
 // the search name or, when empty, the name; CD_DESTINATARIO,
 // CNPJ_DESTINATARIO, IE_DESTINATARIO, CD_PRODUTOR, TP_PESSOA, DT_NASCIMENTO,
 // NO_INSC_MUNICIPAL, TP_CADASTRO), payment plan (NM_PLANO_PAGTO), freight
-// type (DS_TP_FRETE), seller (NM_VENDEDOR, CD_VENDEDOR, EMAIL_VENDEDOR) and
+// type (DS_TP_FRETE), seller (NM_VENDEDOR, CD_VENDEDOR, EMAIL_VENDEDOR,
+// PESQUISA_VENDEDOR his search name) and
 // carrier (NM_TRANSPORTADOR), besides every column of the document.
 platform::db::Rows AbreDocumentoLayout(int idNfComercio);
 

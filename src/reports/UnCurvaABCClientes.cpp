@@ -220,8 +220,6 @@ PercentuaisABC LePercentuaisABC(const QString& a, const QString& b, const QStrin
     le(a, "A", p.a);
     le(b, "B", p.b);
     le(c, "C", p.c);
-    if (p.erro.isEmpty() && p.a + p.b + p.c > Decimal(100))
-        p.erro = QStringLiteral("A soma dos percentuais dos Grupos A, B e C não pode passar de 100%.");
     return p;
 }
 
@@ -335,7 +333,9 @@ int ProcessaCurvaABC(Transaction& tr, const FiltroCurvaABC& f, const std::functi
 
     // The sold items grouped per workbook key, customer, ticked dimension and
     // day: the sums and the last purchase come from these rows.
-    SelecaoOperacoes s = MontaSelecaoOperacoes(opcoesVendas(f.empresa, PeriodoOperacoes{f.inicial, f.final}), f.usuario);
+    // Each customer's purchases are the firm's whatever the user may see; a
+    // seller restricted to his own operations gets his own customers.
+    SelecaoOperacoes s = MontaSelecaoTodasOperacoes(opcoesVendas(f.empresa, PeriodoOperacoes{f.inicial, f.final}));
     Params params = s.params;
     QString chave;
     switch (f.opcao) {
@@ -371,6 +371,8 @@ int ProcessaCurvaABC(Transaction& tr, const FiltroCurvaABC& f, const std::functi
         condicao += QStringLiteral(" and mc.id_vendedor = ") + bindExtra(params, QStringLiteral("rep"), *f.representante);
     if (f.apenasSelecionados)
         condicao += QStringLiteral(" and pe.st_selecionado = 'S'");
+    if (f.usuario.vendedor > 0)
+        condicao += QStringLiteral(" and pe.id_vendedor = ") + bindExtra(params, QStringLiteral("restrito"), f.usuario.vendedor);
     switch (f.opcao) {
     case OpcaoEmissao::Geral:
         break;
@@ -496,9 +498,9 @@ int ProcessaCurvaABC(Transaction& tr, const FiltroCurvaABC& f, const std::functi
 
     // New customers: no purchase before the period, a purchase being what
     // the curve and the new-customers list count (a sale of the statistics,
-    // not returned, in situation 3 or 5, of the user's types); the company's
-    // only when one is chosen.
-    const SelecaoOperacoes anteriores = MontaSelecaoOperacoes(opcoesVendas(f.empresa, std::nullopt), f.usuario);
+    // not returned, in situation 3 or 5, of any type or seller); the
+    // company's only when one is chosen.
+    const SelecaoOperacoes anteriores = MontaSelecaoTodasOperacoes(opcoesVendas(f.empresa, std::nullopt));
     Params novos = anteriores.params;
     const QString inicial = bindExtra(novos, QStringLiteral("inicial"), f.inicial);
     platform::db::exec(tr,
@@ -512,6 +514,13 @@ int ProcessaCurvaABC(Transaction& tr, const FiltroCurvaABC& f, const std::functi
     gravaFones(tr);
     avanca(passo, 10);
     return int(planilhas.size());
+}
+
+QString RestricaoClientesUsuario(Transaction& tr, const UsuarioOperacoes& u)
+{
+    if (u.vendedor <= 0)
+        return QString();
+    return QStringLiteral("Apenas os clientes do vendedor ") + nomeVendedor(tr, u.vendedor);
 }
 
 std::vector<PlanilhaABC> LePlanilhasABC(Transaction& tr)
@@ -576,7 +585,8 @@ QString periodo(const QDate& i, const QDate& f)
            + f.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-void cabecalho(SheetPlan& s, int coluna, const QString& tituloPlanilha, const QDate& inicial, const QDate& final, const QString& linha3)
+void cabecalho(SheetPlan& s, int coluna, const QString& tituloPlanilha, const QDate& inicial, const QDate& final, const QString& linha3,
+               const QString& restricao)
 {
     CellFormat t;
     t.bold = true;
@@ -584,6 +594,9 @@ void cabecalho(SheetPlan& s, int coluna, const QString& tituloPlanilha, const QD
     s.text(1, coluna, tituloPlanilha, t);
     s.text(2, coluna, periodo(inicial, final), formato({}, 12835295));
     s.text(3, coluna, linha3, formato({}, 12835295));
+    // Which customers the user's rights leave out, when they leave any.
+    if (!restricao.isEmpty())
+        s.text(4, coluna, restricao, formato({}, 12835295));
 }
 
 struct ClasseResumo {
@@ -630,7 +643,7 @@ SheetPlan MontaPlanilhaCurvaABC(Transaction& tr, const PlanilhaABC& p, const Lay
     const QString mValor = mascaraBrasileira(l.mascaraValor, QStringLiteral("###.##0,00"));
     const QString mQtde = mascaraBrasileira(l.mascaraQuantidade, QStringLiteral("###.##0,000"));
     SheetPlan s;
-    cabecalho(s, 2, QStringLiteral("Curva ABC de Clientes"), l.inicial, l.final, titulo3(l.opcao, p));
+    cabecalho(s, 2, QStringLiteral("Curva ABC de Clientes"), l.inicial, l.final, titulo3(l.opcao, p), l.restricao);
 
     const QString ordem = l.porNome ? QStringLiteral(" tac.cd_grupo_abc, pe.nm_pesquisa, tac.id_cliente, tap.vl_venda desc, tap.id_abc_produto")
                                     : QStringLiteral(" tac.cd_grupo_abc, tac.no_ranking, tap.vl_venda desc, tap.id_abc_produto");
@@ -850,6 +863,9 @@ std::optional<int> ProcessaClientes(Transaction& tr, ListaClientes lista, const 
     }
     if (f.regiao)
         filtros += QStringLiteral(" and pe.id_regiao_venda = ") + bindExtra(params, QStringLiteral("regiao"), *f.regiao);
+    // A seller restricted to his own operations lists his own customers.
+    if (f.usuario.vendedor > 0)
+        filtros += QStringLiteral(" and pe.id_vendedor = ") + bindExtra(params, QStringLiteral("restrito"), f.usuario.vendedor);
     const QString pessoas = QStringLiteral("select pe.id_pessoa, pe.id_vendedor, pe.id_regiao_venda, tc.id_cidade, tc.sg_estado"
                                            " from cad_pessoa pe left join tab_cidade tc on (tc.id_cidade = ")
                             + endereco + QStringLiteral(") where 0 = 0") + filtros;
@@ -860,8 +876,9 @@ std::optional<int> ProcessaClientes(Transaction& tr, ListaClientes lista, const 
     // The purchases of each person up to the final date: the last (before
     // the period) or the first (within it), with the total of that day's
     // latest (or earliest) document.
-    const SelecaoOperacoes s =
-        MontaSelecaoOperacoes(opcoesVendas(std::nullopt, std::nullopt), f.usuario);
+    // Every operation counts, whatever the user may see: a purchase of a
+    // type outside his rights is still a purchase.
+    const SelecaoOperacoes s = MontaSelecaoTodasOperacoes(opcoesVendas(std::nullopt, std::nullopt));
     const bool novos = lista == ListaClientes::Novos;
     QString condicao = s.condicao;
     for (const auto& [nome, valor] : s.params)
@@ -956,7 +973,7 @@ SheetPlan MontaPlanilhaClientes(Transaction& tr, ListaClientes lista, const Plan
     const bool novos = lista == ListaClientes::Novos;
     SheetPlan s;
     cabecalho(s, 1, novos ? QStringLiteral("Clientes Novos") : QStringLiteral("Clientes que Não Compraram"), l.inicial, l.final,
-              titulo3(l.opcao, p));
+              titulo3(l.opcao, p), l.restricao);
     QStringList titulos;
     if (novos) {
         titulos = {QStringLiteral("Cliente"),          QStringLiteral("Código"),   QStringLiteral("Fone"),

@@ -37,7 +37,7 @@ struct FiltroCurvaABC {
     OpcaoEmissao opcao = OpcaoEmissao::Geral;
     DimensoesABC dimensoes;
     platform::Decimal grupoA = 30, grupoB = 40, grupoC = 30;
-    UsuarioOperacoes usuario;  // allowed operation types and seller restriction
+    UsuarioOperacoes usuario;  // his seller restriction lists his own customers only
 };
 
 // --- pure rules -----------------------------------------------------------------------------------
@@ -96,6 +96,7 @@ struct LayoutABC {
     QString mascaraValor, mascaraQuantidade;
     QDate inicial, final;
     OpcaoEmissao opcao = OpcaoEmissao::Geral;
+    QString restricao;  // row 4: the customers the user's rights leave out (RestricaoClientesUsuario)
 };
 // The first sheet of a workbook of the curve.
 platform::workbook::SheetPlan MontaPlanilhaCurvaABC(platform::db::Transaction& tr, const PlanilhaABC& p, const LayoutABC& l);
@@ -123,7 +124,15 @@ struct LayoutClientes {
     QDate inicial, final;
     OpcaoEmissao opcao = OpcaoEmissao::Geral;
     QStringList categorias;  // the 16 category headings of the people's flags
+    QString restricao;       // row 4, as in the curve
 };
+
+// The purchases these lists and the curve count are the firm's, whatever
+// operation types or seller the user may see; a seller restricted to his
+// own operations gets only the customers registered to him, and the
+// workbooks say so: "Apenas os clientes do vendedor <name>", empty when
+// the user has no such restriction.
+QString RestricaoClientesUsuario(platform::db::Transaction& tr, const UsuarioOperacoes& u);
 platform::workbook::SheetPlan MontaPlanilhaClientes(platform::db::Transaction& tr, ListaClientes lista, const PlanilhaABC& p,
                                                     const LayoutClientes& l);
 

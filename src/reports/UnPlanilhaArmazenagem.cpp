@@ -156,6 +156,8 @@ int GravaPlanilhaArmazenagem(platform::db::Transaction& tr, const QString& camin
         if (o.avanca)
             o.avanca(linha);
     }
+    if (!o.restricao.isEmpty())
+        folha.writeText(linha + 2, 0, o.restricao, negrito);
     folha.fitColumns();
     escritor.close();
     return linha;

@@ -44,6 +44,9 @@ struct OpcoesPlanilhaArmazenagem {
     // line written.
     std::function<void(int total)> inicio;
     std::function<void(int linha)> avanca;
+    // Written two rows below the last line when the user's rights leave
+    // operations out (reports::TextoRestricaoOperacoes).
+    QString restricao;
 };
 
 // Writes the workbook at `caminho` (the first sheet, default name): the

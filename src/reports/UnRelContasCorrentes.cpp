@@ -120,7 +120,9 @@ ConsultaContaCorrente SqlMovimentoContaCorrente(int conta, const QDate& inicial,
 ConsultaContaCorrente SqlMovimentosPorMotivo(int conta, int motivo, const QDate& inicial, const QDate& final)
 {
     return {kColunasMovConta
-                + QStringLiteral(" where a.ID_CONTA = :conta and a.ID_MOTIVO_CONTA = :motivo and a.ID_TP_MOV_CONTA <> 0"
+                // Every movement of the motive, of type 0 or none too: the
+                // count and the total are the motive's whole.
+                + QStringLiteral(" where a.ID_CONTA = :conta and a.ID_MOTIVO_CONTA = :motivo"
                                  " and a.DT_MOVIMENTO between :inicial and :final order by a.DT_MOVIMENTO, a.ID_MOV_CONTA"),
             {{QStringLiteral("conta"), conta},
              {QStringLiteral("motivo"), motivo},

@@ -266,8 +266,14 @@ ResumoMotivo CalculaResumoMotivo(platform::db::Transaction& tr, const FiltroResu
         where += QLatin1String(condicao);
         p.emplace_back(QLatin1String(nome), valor);
     };
-    chave(f.empresa, " and mf.ID_EMPRESA = :empresa", "empresa");
     chave(f.centro, " and mf.ID_CENTRO_CUSTO = :centro", "centro");
+    // A motive's incidence is its share of the side, centre and period,
+    // whatever company, group or situation is chosen; the user's own
+    // restriction still holds, as on every figure he sees.
+    QString baseMotivos = where;
+    if (!f.restricao.isEmpty())
+        baseMotivos += QStringLiteral(" and (") + f.restricao + QLatin1Char(')');
+    chave(f.empresa, " and mf.ID_EMPRESA = :empresa", "empresa");
     chave(f.grupo, " and tgm.ID_GRUPO_MOTIVO = :grupo", "grupo");
     if (!f.livroCaixa) {
         if (f.situacao != 0) {
@@ -287,6 +293,12 @@ ResumoMotivo CalculaResumoMotivo(platform::db::Transaction& tr, const FiltroResu
     ResumoMotivo r;
     platform::db::Rows total = platform::db::open(tr, QStringLiteral("select sum(coalesce(mf.VL_BAIXA, 0))") + de + where, p);
     r.totalGeral = total[0].isNull() ? platform::Decimal() : total[0].asDecimal();
+    platform::db::Params pBase;
+    for (const auto& [nome, valor] : p)
+        if (baseMotivos.contains(QLatin1Char(':') + nome))
+            pBase.emplace_back(nome, valor);
+    platform::db::Rows base = platform::db::open(tr, QStringLiteral("select sum(coalesce(mf.VL_BAIXA, 0))") + de + baseMotivos, pBase);
+    r.totalMotivos = base[0].isNull() ? platform::Decimal() : base[0].asDecimal();
     // The cash book's lines leave out the documents without a motive or group.
     const QString linhas = f.livroCaixa ? QStringLiteral(" and tmf.ID_MOTIVO_FINANC is not null and tgm.ID_GRUPO_MOTIVO is not null")
                                         : QString();

@@ -90,11 +90,14 @@ struct LinhaResumoMotivo {
 };
 struct ResumoMotivo {
     std::vector<LinhaResumoMotivo> linhas;  // by group name and motive
-    // The filtered period total: the base of every incidence, a motive's
-    // too, so the motives of a group add up to the group's share. In the
-    // cash book it also counts the documents without a motive or group,
-    // which have no line.
+    // The filtered period total: the base of the group's and the period's
+    // incidences. In the cash book it also counts the documents without a
+    // motive or group, which have no line.
     platform::Decimal totalGeral;
+    // The base of each motive's incidence: every document of the side,
+    // cost centre and period (and the user's restriction), whatever
+    // company, group or situation was chosen.
+    platform::Decimal totalMotivos;
 };
 ResumoMotivo CalculaResumoMotivo(platform::db::Transaction& tr, const FiltroResumoMotivo& filtro);
 // Days of the period, both ends counted.

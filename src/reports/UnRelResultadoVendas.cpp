@@ -391,7 +391,11 @@ TotaisResultadoVenda GravaPlanilhaResultadoVenda(Transaction& tr, const QString&
             case X: folha.writeDecimal(linha, x, v.margemBruta, cor(fmt3, v.margemBruta, true)); break;
             case Y: folha.writeDecimal(linha, x, v.margemCusto, cor(fmt3, v.margemCusto, true)); break;
             case Z: folha.writeNumber(linha, x, v.markupVenda, {fmtZ}); break;
-            case AA: folha.writeText(linha, x, it.dtEmissao.toString(QStringLiteral("MM/dd/yyyy"))); break;
+            // The sale's day as a date cell, which sorts and filters as one.
+            case AA:
+                if (it.dtEmissao.isValid())
+                    folha.writeDate(linha, x, it.dtEmissao, {QStringLiteral("dd/mm/yyyy")});
+                break;
             case AB: folha.writeText(linha, x, it.serie + QLatin1Char(' ') + QString::number(it.nrNotaFiscal)); break;
             case AC: folha.writeText(linha, x, it.codigoCliente); break;
             case AD: folha.writeText(linha, x, it.nomeCliente); break;
@@ -425,6 +429,8 @@ TotaisResultadoVenda GravaPlanilhaResultadoVenda(Transaction& tr, const QString&
     total(W, fmt2, t.lucroBruto, true);
     total(X, fmt1, t.margemPreco(), true);
     total(Y, fmt1, t.margemCusto(), true);
+    if (!o.restricao.isEmpty())
+        folha.writeText(linha + 2, 0, o.restricao, negrito);
     folha.fitColumns();
     escritor.close();
     return t;
@@ -432,29 +438,30 @@ TotaisResultadoVenda GravaPlanilhaResultadoVenda(Transaction& tr, const QString&
 
 std::vector<LinhaCustoSaida> LeCustoSaidas(Transaction& tr, const FiltroCustoSaidas& f)
 {
-    OpcoesOperacoes o;
-    o.empresa = f.empresa;
-    o.emissao = PeriodoOperacoes{f.inicial, f.final};
-    o.tiposEstoque = {2};
-    UsuarioOperacoes u;
-    u.codusuario = f.codusuario;
-    u.vendedor = f.vendedorRestrito;
-    const SelecaoOperacoes s = MontaSelecaoOperacoes(o, u);
-    // One row per class, product, company and sale date; the dates' costs
-    // are read in memory, every position of a company and day at once.
+    // Every exit from stock of the period counts, whatever its situation,
+    // type, recipient or seller and whoever runs the report: the cost of
+    // the firm's sales is one figure. One row per class, product, company
+    // and sale date; the dates' costs are read in memory, every position of
+    // a company and day at once.
+    platform::db::Params params{{QStringLiteral("inicial"), f.inicial}, {QStringLiteral("final"), f.final}};
+    QString empresa;
+    if (f.empresa) {
+        empresa = QStringLiteral(" and mc.id_empresa = :empresa");
+        params.emplace_back(QStringLiteral("empresa"), *f.empresa);
+    }
     const QString sql =
         QStringLiteral("select coalesce(tab.id_classe_operacao, 0), tco.ds_classe_operacao, cp.nm_produto, cp.cd_produto,"
                        " mc.id_empresa, mci.id_produto, mc.dt_emissao, sum(mci.qt_produto)"
-                       " from mov_nf_comercio mc")
-        + s.juncoes
-        + QStringLiteral(" inner join mov_nf_comercio_item mci on (mci.id_nf_comercio = mc.id_nf_comercio)"
-                         " left join cad_produto cp on (cp.id_produto = mci.id_produto)"
-                         " left join tab_classe_operacao tco on (tco.id_classe_operacao = tab.id_classe_operacao)")
-        + s.condicao
-        + QStringLiteral(" group by 1, 2, 3, 4, 5, 6, 7");
+                       " from mov_nf_comercio mc"
+                       " inner join mov_nf_comercio_item mci on (mci.id_nf_comercio = mc.id_nf_comercio)"
+                       " left join tab_nat_operacao tab on (tab.id_nat_operacao = mc.id_nat_operacao)"
+                       " left join cad_produto cp on (cp.id_produto = mci.id_produto)"
+                       " left join tab_classe_operacao tco on (tco.id_classe_operacao = tab.id_classe_operacao)"
+                       " where mc.id_tp_mov_estoque = 2 and mc.dt_emissao between :inicial and :final")
+        + empresa + QStringLiteral(" group by 1, 2, 3, 4, 5, 6, 7");
     CustosMediosDia custos(tr);
     std::map<std::tuple<QString, QString, int, int, int>, LinhaCustoSaida> linhas;
-    for (Rows q = platform::db::stream(tr, sql, s.params); q; q.next()) {
+    for (Rows q = platform::db::stream(tr, sql, params); q; q.next()) {
         LinhaCustoSaida l;
         l.idClasse = q[0].asInteger();
         l.classe = q[1].asString().trimmed();

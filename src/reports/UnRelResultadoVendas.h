@@ -146,6 +146,9 @@ struct OpcoesPlanilhaResultado {
     PrecoConsiderado preco = PrecoConsiderado::Atacado;
     QDate dataFinal;
     QString mascaraQuantidade, mascaraValor;
+    // Written two rows below "Totais:" when the user's rights leave
+    // operations out (reports::TextoRestricaoOperacoes).
+    QString restricao;
 };
 
 // Writes the workbook at `caminho` (the first sheet, default name): the
@@ -161,8 +164,6 @@ TotaisResultadoVenda GravaPlanilhaResultadoVenda(platform::db::Transaction& tr, 
 struct FiltroCustoSaidas {
     QDate inicial, final;
     std::optional<int> empresa;
-    int codusuario = 0;
-    int vendedorRestrito = 0;
 };
 
 // One product of one company within an operation class.

@@ -35,10 +35,11 @@ struct MontagemSelecao {
     }
 };
 
-const char* const kJuncoesSelecao =
+const char* const kJuncoesTodas =
     " inner join cad_pessoa pe on (pe.id_pessoa = mc.id_destinatario_remetente)"
-    " inner join tab_nat_operacao tab on (tab.id_nat_operacao = mc.id_nat_operacao)"
-    " inner join tmp_nat_operacao_usuario tmp on (tmp.id_nat_operacao = tab.id_nat_operacao)";
+    " inner join tab_nat_operacao tab on (tab.id_nat_operacao = mc.id_nat_operacao)";
+// The operation types the user may see.
+const char* const kJuncaoTiposUsuario = " inner join tmp_nat_operacao_usuario tmp on (tmp.id_nat_operacao = tab.id_nat_operacao)";
 
 QString baseSelecao(const SelecaoOperacoes& s) { return QStringLiteral(" from mov_nf_comercio mc") + s.juncoes; }
 
@@ -59,12 +60,18 @@ RestricaoVendedor LeRestricaoVendedor(Transaction& tr, int codusuario)
     return r;
 }
 
-SelecaoOperacoes MontaSelecaoOperacoes(const OpcoesOperacoes& o, const UsuarioOperacoes& u)
+namespace {
+
+SelecaoOperacoes montaSelecao(const OpcoesOperacoes& o, const UsuarioOperacoes* u, bool resumos = false)
 {
     MontagemSelecao m;
-    m.texto = QStringLiteral(" where tmp.id_usuario = ") + m.bind(u.codusuario);
-    if (u.vendedor > 0)
-        m.texto += QStringLiteral(" and mc.id_vendedor = ") + m.bind(u.vendedor);
+    if (u) {
+        m.texto = QStringLiteral(" where tmp.id_usuario = ") + m.bind(u->codusuario);
+        if (u->vendedor > 0)
+            m.texto += QStringLiteral(" and mc.id_vendedor = ") + m.bind(u->vendedor);
+    } else {
+        m.texto = QStringLiteral(" where 0 = 0");
+    }
     m.chave("mc.id_empresa", o.empresa);
     m.chave("tab.id_nat_operacao", o.natureza);
     m.chave("tab.id_classe_operacao", o.classe);
@@ -121,19 +128,28 @@ SelecaoOperacoes MontaSelecaoOperacoes(const OpcoesOperacoes& o, const UsuarioOp
     if (!situacoes.isEmpty())
         m.texto += QStringLiteral(" and (") + situacoes.join(QStringLiteral(" or ")) + QLatin1Char(')');
 
+    // The series and the ISS document type filter the list, not the summaries.
     const QString serie = o.serie.trimmed().toUpper();
-    if (!serie.isEmpty())
+    if (!serie.isEmpty() && !resumos)
         m.texto += QStringLiteral(" and mc.ds_serie_nf = ") + m.bind(serie);
     if (o.todosSintegra)
         m.texto += QStringLiteral(" and mc.id_modelo_doc_fiscal is not null");
     else
         m.chave("mc.id_modelo_doc_fiscal", o.modelo);
-    m.chave("tab.id_tp_doc_iss", o.tipoDocIss);
+    if (!resumos)
+        m.chave("tab.id_tp_doc_iss", o.tipoDocIss);
 
     SelecaoOperacoes s;
-    s.juncoes = QLatin1String(kJuncoesSelecao);
+    s.juncoes = QLatin1String(kJuncoesTodas);
+    if (u)
+        s.juncoes += QLatin1String(kJuncaoTiposUsuario);
     s.condicao = m.texto;
     s.params = std::move(m.params);
+    if (resumos)
+        return s;
+    SelecaoOperacoes r = montaSelecao(o, u, true);
+    s.condicaoResumos = std::move(r.condicao);
+    s.paramsResumos = std::move(r.params);
     switch (o.ordem) {
     case OrdemOperacoes::Emissao:
         s.ordem = QStringLiteral("mc.dt_emissao, mc.ds_serie_nf, mc.nr_nota_fiscal, mc.id_nf_comercio");
@@ -146,6 +162,30 @@ SelecaoOperacoes MontaSelecaoOperacoes(const OpcoesOperacoes& o, const UsuarioOp
         break;
     }
     return s;
+}
+
+}  // namespace
+
+SelecaoOperacoes MontaSelecaoOperacoes(const OpcoesOperacoes& o, const UsuarioOperacoes& u) { return montaSelecao(o, &u); }
+
+SelecaoOperacoes MontaSelecaoTodasOperacoes(const OpcoesOperacoes& o) { return montaSelecao(o, nullptr); }
+
+QString TextoRestricaoOperacoes(Transaction& tr, const UsuarioOperacoes& u)
+{
+    QStringList partes;
+    const bool todosTipos = !platform::db::exists(
+        tr,
+        QStringLiteral("select first 1 1 from tab_nat_operacao t where not exists (select 1 from tmp_nat_operacao_usuario tmp"
+                       " where tmp.id_usuario = :u and tmp.id_nat_operacao = t.id_nat_operacao)"),
+        {{QStringLiteral("u"), u.codusuario}});
+    if (!todosTipos)
+        partes << QStringLiteral("dos tipos de operação liberados ao usuário");
+    if (u.vendedor > 0)
+        partes << QStringLiteral("do vendedor ")
+                      + platform::db::scalarOr<QString>(tr, QStringLiteral("select nm_pesquisa from cad_pessoa where id_pessoa = :id"),
+                                                        {{QStringLiteral("id"), u.vendedor}}, QString())
+                            .trimmed();
+    return partes.isEmpty() ? QString() : QStringLiteral("Restrito às operações ") + partes.join(QStringLiteral(" e "));
 }
 
 QString SqlListaOperacoes(const SelecaoOperacoes& s)
@@ -171,7 +211,7 @@ QString SqlResumoTipo(const SelecaoOperacoes& s)
                " mc.id_nf_comercio, sum(mci.qt_produto) as qt_produto"
                " from mov_nf_comercio_item mci inner join mov_nf_comercio mc on (mc.id_nf_comercio = mci.id_nf_comercio)")
            + s.juncoes + QStringLiteral(" inner join fix_tp_mov_estoque ftme on (ftme.id_tp_mov_estoque = tab.id_tp_mov_estoque)")
-           + s.condicao + QLatin1String(kValidosSelecao)
+           + s.condicaoResumos + QLatin1String(kValidosSelecao)
            + QStringLiteral(" group by ftme.id_tp_mov_estoque, tab.st_estat_venda, tab.st_hist_compra, mc.vl_total_nf,"
                             " mc.id_nf_comercio");
 }
@@ -185,7 +225,7 @@ QString SqlResumoClasse(const SelecaoOperacoes& s)
                " sum(mci.vl_total_ajustado) as valor_total, sum(mci.qt_produto) as qtde_prod"
                " from mov_nf_comercio_item mci inner join mov_nf_comercio mc on (mc.id_nf_comercio = mci.id_nf_comercio)")
            + s.juncoes + QStringLiteral(" inner join tab_classe_operacao tco on (tco.id_classe_operacao = tab.id_classe_operacao)")
-           + s.condicao + QLatin1String(kValidosSelecao)
+           + s.condicaoResumos + QLatin1String(kValidosSelecao)
            + QStringLiteral(" group by tco.id_classe_operacao, tco.ds_classe_operacao order by tco.ds_classe_operacao");
 }
 
@@ -195,7 +235,7 @@ QString SqlResumoNatureza(const SelecaoOperacoes& s)
                "select tab.id_nat_operacao, tab.nm_natureza_interno, tab.cd_cfop,"
                " sum(case when mc.vl_icms > 0 then mc.vl_icms else 0 end) as vl_icms, sum(mc.vl_total_nf) as vl_total_nf")
            + baseSelecao(s) + QStringLiteral(" inner join tab_classe_operacao tco on (tco.id_classe_operacao = tab.id_classe_operacao)")
-           + s.condicao + QLatin1String(kValidosSelecao)
+           + s.condicaoResumos + QLatin1String(kValidosSelecao)
            + QStringLiteral(" group by tab.id_nat_operacao, tab.nm_natureza_interno, tab.cd_cfop"
                             " order by tab.nm_natureza_interno");
 }
@@ -206,7 +246,7 @@ QString SqlResumoFormaPagto(const SelecaoOperacoes& s)
                "select ftp.id_tp_pagto, ftp.ds_tp_pagto, count(*) as qtde, sum(coalesce(mc.vl_total_nf, 0)) as valor_total")
            + baseSelecao(s) + QStringLiteral(" inner join tab_classe_operacao tco on (tco.id_classe_operacao = tab.id_classe_operacao)"
                                       " inner join fix_tp_pagto ftp on (mc.id_tp_pagto = ftp.id_tp_pagto)")
-           + s.condicao + QLatin1String(kValidosSelecao)
+           + s.condicaoResumos + QLatin1String(kValidosSelecao)
            + QStringLiteral(" group by ftp.id_tp_pagto, ftp.ds_tp_pagto order by ftp.ds_tp_pagto");
 }
 
@@ -254,7 +294,7 @@ QString SqlDetalheBloco(DetalheOperacoes d)
 ResumoTipo CalculaResumoTipo(Transaction& tr, const SelecaoOperacoes& s)
 {
     ResumoTipo r;
-    for (platform::db::Rows l = platform::db::stream(tr, SqlResumoTipo(s), s.params); !l.eof(); l.next()) {
+    for (platform::db::Rows l = platform::db::stream(tr, SqlResumoTipo(s), s.paramsResumos); !l.eof(); l.next()) {
         const int tipo = l["ID_TP_MOV_ESTOQUE"].asInteger();
         LinhaResumoTipo* alvo = nullptr;
         if (tipo == 1 || tipo == 3 || tipo == 5)

@@ -74,10 +74,26 @@ struct SelecaoOperacoes {
     QString condicao;
     QString ordem;  // without "order by"
     platform::db::Params params;
+    // The four summaries' WHERE: the same, without the series and the ISS
+    // document type, which filter the list only.
+    QString condicaoResumos;
+    platform::db::Params paramsResumos;
 };
 SelecaoOperacoes MontaSelecaoOperacoes(const OpcoesOperacoes& o, const UsuarioOperacoes& u);
+// The same options over every operation, whatever the user may see: for
+// the figures that count the firm's history (a customer's first or last
+// purchase, a cost), which a user's rights must not change. Its WHERE
+// always exists too.
+SelecaoOperacoes MontaSelecaoTodasOperacoes(const OpcoesOperacoes& o);
 
-// The statements of the report over a selection.
+// The line a report's header carries when the user's rights leave
+// operations out of it: "Restrito às operações dos tipos de operação
+// liberados ao usuário", "... do vendedor <name>", or both joined by " e ";
+// empty when he may see every operation type and every seller.
+QString TextoRestricaoOperacoes(platform::db::Transaction& tr, const UsuarioOperacoes& u);
+
+// The statements of the report over a selection (the summaries over its
+// condicaoResumos, bound with paramsResumos).
 QString SqlListaOperacoes(const SelecaoOperacoes& s);
 QString SqlResumoTipo(const SelecaoOperacoes& s);
 QString SqlResumoClasse(const SelecaoOperacoes& s);

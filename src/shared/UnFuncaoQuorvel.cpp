@@ -517,6 +517,18 @@ bool criaPasta(const QString& caminho, bool interativo, ui::Icon icone)
     return recusa(interativo, QStringLiteral("Não pode ser Criado o Diretório ") + QDir::toNativeSeparators(pasta), icone);
 }
 
+// A workbook open in the office suite: the file cannot be written, or the
+// suite keeps its lock file (".~lock.<name>#") beside it, as it does on a
+// system that lets an open file be replaced.
+bool planilhaEmUso(const QString& caminho)
+{
+    const QFileInfo arquivo(caminho);
+    if (!arquivo.exists())
+        return false;
+    return !arquivo.isWritable()
+           || QFileInfo::exists(arquivo.dir().filePath(QStringLiteral(".~lock.") + arquivo.fileName() + QLatin1Char('#')));
+}
+
 void abre(const QString& caminho)
 {
     if (const shared::WorkbookOpener& open = shared::opener(); open)
@@ -793,20 +805,23 @@ bool GerarPlanilhaRelatorio(int idRelatorio, const QString& nomeArquivo, const T
     const QString caminho = shared::workbookPath(platform::programFolder(), nomeArquivo);
     if (!criaPasta(caminho, interativo, ui::Icon::Error))
         return false;
-    if (QFileInfo::exists(caminho) && !QFileInfo(caminho).isWritable())
+    if (planilhaEmUso(caminho))
         return recusa(interativo,
                       QStringLiteral("Esta planilha está em uso e não pode ser regravada. Feche a planilha e tente novamente."),
                       ui::Icon::Error);
 
-    // The rows first: no rows, no file.
+    // The rows first: no rows, no file, and no workbook of an earlier run
+    // left to be taken for this one's.
     platform::db::Params parametros;
     for (auto it = sql.parametros.cbegin(); it != sql.parametros.cend(); ++it)
         parametros.emplace_back(it.key(), it.value());
     Rows linhas = platform::db::open(defaultTransaction(database), sql.sql, parametros);
     platform::db::Query& dados = linhas.query();
     dados.fetchAll();
-    if (dados.isEmpty())
+    if (dados.isEmpty()) {
+        QFile::remove(caminho);
         return recusa(interativo, kSemRegistro, ui::Icon::Warning);
+    }
     const int registros = dados.recordCount();
     if (interativo)
         IniciaProgressoGeral(QStringLiteral("Aguarde ..."), QStringLiteral("Gerando a planilha... ..."),

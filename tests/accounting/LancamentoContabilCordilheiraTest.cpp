@@ -57,14 +57,24 @@ protected:
                 " 'NF;1', 'Venda; a vista' || ascii_char(13) || ascii_char(10) || 'loja')"),
             doc("(95002, 9512, 9501, 9531, 2, '2026-03-01', '2026-03-06', '2026-03-06', '2026-03-06', 1234.50, 1234.50, 1, 96,"
                 " 'R2', 'Recebimento')"),
-            doc("(95003, 9511, 9501, 9531, 1, '2026-03-01', '2026-03-07', '2026-03-07', '2026-03-07', 1000, 1000, 1, 95,"
+            // paid with 20,00 interest: the shares typed split the 1.000,00 document
+            doc("(95003, 9511, 9501, 9531, 1, '2026-03-01', '2026-03-07', '2026-03-07', '2026-03-07', 1000, 1020, 1, 95,"
                 " 'P3', 'Aluguel')"),
+            // three thirds of 100,00 paid with 0,01 discount
+            doc("(95006, 9511, 9501, 9531, 1, '2026-03-01', '2026-03-09', '2026-03-09', '2026-03-09', 100, 99.99, 1, 95,"
+                " 'P6', 'Terços')"),
             doc("(95004, 9511, 9501, 9531, 1, '2026-03-01', '2026-03-08', '2026-03-08', '2026-03-08', 70, 70, 1, 95, 'P4', 'Sem centro')"),
             doc("(95005, 9511, 9501, 9531, 2, '2026-04-01', '2026-04-02', '2026-04-02', '2026-04-02', 90, 90, 1, 95, 'ABR', 'Abril')"),
             QStringLiteral("insert into MOV_FINANCEIRO_CENTRO_CUSTO (ID_FINANCEIRO_CENTRO_CUSTO, ID_FINANCEIRO, ID_CENTRO_CUSTO,"
                            " VL_RATEIO, PO_RATEIO) values (95031, 95003, 9521, 600, 60)"),
             QStringLiteral("insert into MOV_FINANCEIRO_CENTRO_CUSTO (ID_FINANCEIRO_CENTRO_CUSTO, ID_FINANCEIRO, ID_CENTRO_CUSTO,"
                            " VL_RATEIO, PO_RATEIO) values (95032, 95003, 9522, 400, 40)"),
+            QStringLiteral("insert into MOV_FINANCEIRO_CENTRO_CUSTO (ID_FINANCEIRO_CENTRO_CUSTO, ID_FINANCEIRO, ID_CENTRO_CUSTO,"
+                           " VL_RATEIO, PO_RATEIO) values (95061, 95006, 9521, 33.33, 33.33)"),
+            QStringLiteral("insert into MOV_FINANCEIRO_CENTRO_CUSTO (ID_FINANCEIRO_CENTRO_CUSTO, ID_FINANCEIRO, ID_CENTRO_CUSTO,"
+                           " VL_RATEIO, PO_RATEIO) values (95062, 95006, 9521, 33.33, 33.33)"),
+            QStringLiteral("insert into MOV_FINANCEIRO_CENTRO_CUSTO (ID_FINANCEIRO_CENTRO_CUSTO, ID_FINANCEIRO, ID_CENTRO_CUSTO,"
+                           " VL_RATEIO, PO_RATEIO) values (95063, 95006, 9521, 33.34, 33.34)"),
         });
         shared::mainConnection().IBTransaction.commit();
     }
@@ -95,7 +105,7 @@ protected:
     QTemporaryDir pasta_;
 };
 
-TEST_F(LancamentoContabilCordilheira, ReceiptsThenPaymentSharesAndTheLogOfMissingCodes)
+TEST_F(LancamentoContabilCordilheira, ReceiptsThenTheSettledPaymentSpreadByPercentageAndTheLogOfMissingCodes)
 {
     Script::clearShown();
     const auto r = accounting::GeraArquivoLancamentosCordilheira(9501, QDate(2026, 3, 1), QDate(2026, 3, 31));
@@ -104,8 +114,11 @@ TEST_F(LancamentoContabilCordilheira, ReceiptsThenPaymentSharesAndTheLogOfMissin
     EXPECT_EQ(linhas(r.csv), (QStringList{
                                  QStringLiteral("05/03/2026;1.1.01;2.1.5;150,75;;;;NF1;;Venda a vista loja;"),
                                  QStringLiteral("06/03/2026;;;1234,50;;;;R2;;Recebimento;"),
-                                 QStringLiteral("07/03/2026;CC1;1.1.01;600,00;;;;P3;;Aluguel;"),
-                                 QStringLiteral("07/03/2026;;1.1.01;400,00;;;;P3;;Aluguel;"),
+                                 QStringLiteral("07/03/2026;CC1;1.1.01;612,00;;;;P3;;Aluguel;"),
+                                 QStringLiteral("07/03/2026;;1.1.01;408,00;;;;P3;;Aluguel;"),
+                                 QStringLiteral("09/03/2026;CC1;1.1.01;33,33;;;;P6;;Terços;"),
+                                 QStringLiteral("09/03/2026;CC1;1.1.01;33,33;;;;P6;;Terços;"),
+                                 QStringLiteral("09/03/2026;CC1;1.1.01;33,33;;;;P6;;Terços;"),
                              }));
     EXPECT_EQ(linhas(r.log), (QStringList{
                                  QStringLiteral("No documento R2 faltou o código contábil do Cliente C12"),

@@ -3,6 +3,7 @@
 #include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
 #include "shared/MainConnection.h"
+#include "shared/UnProgresso.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>
@@ -56,7 +57,7 @@ LinhaLancamento linha(const char* debito, const char* credito, const char* valor
 
 TEST(MontaLancamentosContabeis, RowsOfPaymentsReceiptsAndTransfers)
 {
-    const QString doc = QStringLiteral("Doc NF 10 - Fornecedor Um - Compra (ID 12.345)");
+    const QString doc = QStringLiteral(" Doc NF 10 - Fornecedor Um - Compra (ID 12.345)");
     struct Caso {
         const char* nome;
         std::function<void(MovimentoContabil&)> muda;
@@ -211,12 +212,36 @@ protected:
     QTemporaryDir pasta_;
 };
 
+// What the general progress window was told.
+struct ProgressoGeralLancamentos : shared::ProgressDisplay {
+    ProgressoGeralLancamentos() { shared::setProgressDisplay(shared::ProgressKind::General, this); }
+    ~ProgressoGeralLancamentos() override { shared::setProgressDisplay(shared::ProgressKind::General, nullptr); }
+    void show() override { ++mostrado; }
+    void setUp(const QString& caption, const QString& title, const QString& footer, int, int maximum) override
+    {
+        textos << caption << title << footer;
+        faixa = maximum;
+    }
+    void step() override { ++passos; }
+    void close() override { ++fechado; }
+    int mostrado = 0, fechado = 0, passos = 0, faixa = -1;
+    QStringList textos;
+};
+
 TEST_F(LancamentosContabeis, TheWorkbookReadBackByTheSpreadsheetHoldsTheEntries)
 {
     const QString nome = accounting::NomePlanilhaLancamentos(QStringLiteral("03/2026"), QStringLiteral("Banco X"));
     EXPECT_EQ(nome, QStringLiteral("Lançamentos Contábeis 03-2026 - Banco X"));
+    ProgressoGeralLancamentos progresso;
     const QString arquivo = accounting::GeraPlanilhaLancamentos(91, QStringLiteral("03/2026"), nome);
     EXPECT_EQ(arquivo, QDir(pastaContabilidade()).filePath(nome + QStringLiteral(".xlsx")));
+    // The general progress window, a step a line, closed at the end.
+    EXPECT_EQ(progresso.textos,
+              (QStringList{QStringLiteral("Aguarde ..."), QStringLiteral("Gerando Planilha..."), QStringLiteral("Aguarde o processamento...")}));
+    EXPECT_EQ(progresso.faixa, 3);
+    EXPECT_EQ(progresso.passos, 3);
+    EXPECT_EQ(progresso.mostrado, 1);
+    EXPECT_EQ(progresso.fechado, 1);
     QProcess soffice;
     soffice.start(QStringLiteral("soffice"),
                   {QStringLiteral("--headless"), QStringLiteral("-env:UserInstallation=file://") + pasta_.filePath(QStringLiteral("perfil")),
@@ -228,7 +253,7 @@ TEST_F(LancamentosContabeis, TheWorkbookReadBackByTheSpreadsheetHoldsTheEntries)
     const QStringList linhas = QString::fromUtf8(csv.readAll()).split(QStringLiteral("\n"), Qt::SkipEmptyParts);
     const QStringList esperado{
         QStringLiteral("Data,Cód. Conta Débito,Cód. Conta Crédito,Valor,Cód. Histórico,Complemento Histórico,Inicia Lote,Código Matriz/Filial"),
-        QStringLiteral("05/03/2026,4.1,1.1.1,985.00,1,Doc NF 10 - Fornecedor Um - Compra (ID 12.345),1,77"),
+        QStringLiteral("05/03/2026,4.1,1.1.1,985.00,1, Doc NF 10 - Fornecedor Um - Compra (ID 12.345),1,77"),
         QStringLiteral("05/03/2026,P13,1.1.1,10.00,1,JUROS (ID 12.345),1,77"),
         QStringLiteral("10/03/2026,1.1.2,1.1.1,300.00,1,Para o caixa (ID 12.350 p/ 12.351),1,77"),
     };

@@ -491,7 +491,7 @@ const QMap<QByteArray, RegistroLayout>& registrosLayout()
         {"D160", {8, 3, "D100"}},   {"D162", {10, 4, "D160"}},  {"D190", {9, 3, "D100"}},   {"D990", {2, 1, nullptr}},
         {"E001", {2, 1, nullptr}},  {"E100", {3, 2, nullptr}},  {"E110", {15, 3, "E100"}},  {"E116", {10, 4, "E110"}},
         {"E500", {4, 2, nullptr}},  {"E510", {6, 3, "E500"}},   {"E520", {8, 3, "E500"}},   {"E990", {2, 1, nullptr}},  {"G001", {2, 1, nullptr}},
-        {"G990", {2, 1, nullptr}},  {"H001", {2, 1, nullptr}},  {"H005", {4, 2, nullptr}},  {"H010", {11, 3, "H005"}},
+        {"G990", {2, 1, nullptr}},  {"H001", {2, 1, nullptr}},  {"H005", {4, 2, nullptr}},  {"H010", {11, 3, "H005"}},  {"H020", {4, 4, "H010"}},
         {"H990", {2, 1, nullptr}},  {"K001", {2, 1, nullptr}},  {"K100", {3, 2, nullptr}},  {"K200", {6, 3, "K100"}},
         {"K230", {6, 3, "K100"}},   {"K235", {5, 4, "K230"}},   {"K280", {7, 3, "K100"}},   {"K990", {2, 1, nullptr}},
         {"1001", {2, 1, nullptr}},  {"1010", {14, 2, nullptr}}, {"1990", {2, 1, nullptr}},  {"9001", {2, 1, nullptr}},
@@ -588,6 +588,36 @@ TEST(DataInventarioSped, YearEndOrThePeriodsEnd)
     g.sBlocoGerarK = QStringLiteral("S");
     g.dtFinal = QDate(2025, 2, 28);
     EXPECT_EQ(DataInventarioSped(g, QDate(2025, 3, 5)), g.dtFinal);
+}
+
+// Block H's own date: reason 01 is the year-end inventory whatever the
+// period and whether the company keeps block K; every other reason, and the
+// inventory due without one, is the period's end.
+TEST(DataInventarioBlocoH, TheYearBeforesEndForReason01OnlyBlockKOrNot)
+{
+    const struct {
+        const char* nome;
+        int inventario;
+        const char* blocoK;
+        QDate fim, hoje, esperada;
+        int motivo;
+    } casos[] = {
+        {"reason01", 1, "N", QDate(2025, 2, 28), QDate(2025, 3, 5), QDate(2024, 12, 31), 1},
+        {"reason01_blockK", 1, "S", QDate(2025, 2, 28), QDate(2025, 3, 5), QDate(2024, 12, 31), 1},
+        {"reason01_december", 1, "N", QDate(2025, 12, 31), QDate(2026, 1, 20), QDate(2025, 12, 31), 1},
+        {"none_blockK", 0, "S", QDate(2025, 2, 28), QDate(2025, 3, 5), QDate(2025, 2, 28), 1},
+        {"reason03_blockK", 3, "S", QDate(2025, 2, 28), QDate(2025, 3, 5), QDate(2025, 2, 28), 3},
+        {"reason04", 4, "N", QDate(2025, 2, 28), QDate(2025, 3, 5), QDate(2025, 2, 28), 4},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        GeracaoSped g;
+        g.inventario = caso.inventario;
+        g.sBlocoGerarK = QString::fromLatin1(caso.blocoK);
+        g.dtFinal = caso.fim;
+        EXPECT_EQ(DataInventarioBlocoH(g, caso.hoje), caso.esperada);
+        EXPECT_EQ(MotivoInventarioSped(g), caso.motivo);
+    }
 }
 
 }  // namespace
@@ -931,11 +961,13 @@ TEST_F(SpedFiscalMes, BlocksHAndKFromTheStockProcedures)
         QStringLiteral("|K100|01032025|31032025|"),
         QStringLiteral("|K200|31032025|MP|6,500|0||"),
         QStringLiteral("|K200|31032025|PA|3,000|0||"),
+        // a controlled product out of stock is still declared
+        QStringLiteral("|K200|31032025|ZERO|0,000|0||"),
         QStringLiteral("|K230|12032025|12032025|OP-31|PA|4,000|"),
         QStringLiteral("|K235|11032025|MP|3,500||"),
         QStringLiteral("|K280|28022025|MP||3,000|0||"),
         QStringLiteral("|K280|28022025|PA|1,000||0||"),
-        QStringLiteral("|K990|9|"),
+        QStringLiteral("|K990|10|"),
     };
     EXPECT_EQ(linhas(g, {QStringLiteral("H"), QStringLiteral("K")}).join(QLatin1Char(0x0a)).toStdString(),
               esperado.join(QLatin1Char(0x0a)).toStdString());
@@ -971,17 +1003,58 @@ TEST_F(SpedFiscalMes, BlocksHAndKFromTheStockProcedures)
                            QStringLiteral("|H010|MP|ZZ9|3,000|2,000000|6,00|0|||1.1.4.01|6,00|"), QStringLiteral("|H990|4|"),
                            QStringLiteral("|K001|1|"), QStringLiteral("|K990|2|")}));
 
-    // Reasons 02 to 04 are refused before any file.
-    const QString pasta = testsupport::workFolder(QStringLiteral("sped-motivo"));
-    GeracaoSped motivo = mes(pasta);
+    // Reason 01 with block K on: still the year-end inventory.
+    testsupport::execute({"update CAD_PESSOA_EFD set ST_BLOCO_K = 'S' where ID_PESSOA_EFD = 9761"});
+    GeracaoSped anualK = mes(testsupport::workFolder(QStringLiteral("sped-blocoshk-anual-k")));
+    anualK.inventario = 1;
+    geraConferido(anualK);
+    EXPECT_EQ(linhas(anualK, {QStringLiteral("H")}),
+              (QStringList{QStringLiteral("|H001|0|"), QStringLiteral("|H005|31122024|6,00|01|"),
+                           QStringLiteral("|H010|MP|ZZ9|3,000|2,000000|6,00|0|||1.1.4.01|6,00|"), QStringLiteral("|H990|4|")}));
+
+    // Reason 02 (a change of taxation): at the period's end, each item with
+    // its own-state ICMS: MP taxed with its base reduced by 10 % (unit 2,50,
+    // base 2,25, ICMS 18 % 0,41), PA of foreign origin under ST (no own ICMS).
+    testsupport::execute({
+        "insert into TAB_GRUPO_ICMS (ID_GRUPO_ICMS, DS_GRUPO_ICMS) values (9761, 'REDUZIDA')",
+        "insert into TAB_GRUPO_ICMS (ID_GRUPO_ICMS, DS_GRUPO_ICMS) values (9762, 'ST')",
+        "insert into TAB_REGRA_ICMS (ID_REGRA_ICMS, DS_REGRA_ICMS, ID_TRIBUT_ICMS, PO_ALIQ_ICMS, PO_REDUCAO_BC_ICMS)"
+        " values (9761, 'REDUZIDA', 20, 18, 10)",
+        "insert into TAB_REGRA_ICMS (ID_REGRA_ICMS, DS_REGRA_ICMS, ID_TRIBUT_ICMS, PO_ALIQ_ICMS) values (9762, 'ST', 60, 18)",
+        "insert into TAB_REGRA_GRUPO (ID_REGRA_GRUPO, NO_PRIORIDADE, ID_GRUPO_ICMS, ID_REGRA_ICMS, CT_CONSUMIDOR_REVENDEDOR,"
+        " CT_CONTRIBUINTE_ICMS) values (9761, 1, 9761, 9761, 'T', 'T')",
+        "insert into TAB_REGRA_GRUPO (ID_REGRA_GRUPO, NO_PRIORIDADE, ID_GRUPO_ICMS, ID_REGRA_ICMS, CT_CONSUMIDOR_REVENDEDOR,"
+        " CT_CONTRIBUINTE_ICMS) values (9762, 1, 9762, 9762, 'T', 'T')",
+        "update CAD_PRODUTO set ID_GRUPO_ICMS = 9761, ID_ORIGEM_MERC = 0 where ID_PRODUTO = 9771",
+        "update CAD_PRODUTO set ID_GRUPO_ICMS = 9762, ID_ORIGEM_MERC = 1 where ID_PRODUTO = 9772",
+    });
+    GeracaoSped motivo = mes(testsupport::workFolder(QStringLiteral("sped-motivo")));
     motivo.inventario = 2;
+    geraConferido(motivo);
+    EXPECT_EQ(linhas(motivo, {QStringLiteral("H")}),
+              (QStringList{QStringLiteral("|H001|0|"), QStringLiteral("|H005|31032025|37,62|02|"),
+                           QStringLiteral("|H010|MP|ZZ9|6,500|2,500000|16,25|0|||1.1.4.01|16,25|"),
+                           QStringLiteral("|H020|020|2,25|0,41|"),
+                           QStringLiteral("|H010|PA|ZZ8|3,000|7,123500|21,37|0|||1.1.4.01|21,37|"),
+                           QStringLiteral("|H020|160|0,00|0,00|"), QStringLiteral("|H990|7|")}));
+
+    // An item no ICMS rule reaches refuses the run before any file, naming it.
+    testsupport::execute({"update CAD_PRODUTO set ID_GRUPO_ICMS = null where ID_PRODUTO = 9772"});
+    const QString pasta = testsupport::workFolder(QStringLiteral("sped-motivo-sem-regra"));
+    GeracaoSped semRegra = mes(pasta);
+    semRegra.inventario = 3;
     try {
-        GeraArquivoSped(motivo);
+        GeraArquivoSped(semRegra);
         ADD_FAILURE() << "no refusal";
-    } catch (const std::runtime_error& e) {
+    } catch (const std::exception& e) {
         EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("H020"))) << e.what();
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("PA"))) << e.what();
     }
     EXPECT_TRUE(QDir(pasta).entryList(QDir::Files).isEmpty());
+    testsupport::execute({"update CAD_PRODUTO set ID_GRUPO_ICMS = null, ID_ORIGEM_MERC = null where ID_PRODUTO in (9771, 9772)",
+                          "delete from TAB_REGRA_GRUPO where ID_REGRA_GRUPO in (9761, 9762)",
+                          "delete from TAB_REGRA_ICMS where ID_REGRA_ICMS in (9761, 9762)",
+                          "delete from TAB_GRUPO_ICMS where ID_GRUPO_ICMS in (9761, 9762)"});
 }
 
 TEST_F(SpedFiscalMes, FiscalPrintersOfTheCompany)
@@ -1171,8 +1244,14 @@ TEST_F(SpedFiscalListasBlocoK, NegativeStockThenProductionWithoutConsumptionStop
         return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
     };
 
-    // The production of 9787, whose only consumption is cancelled, has no
-    // raw material.
+    // A cancelled production counts, and so does a cancelled consumption:
+    // 9787, whose only consumption is cancelled, passes; 97991, cancelled
+    // with no consumption at all, has no raw material.
+    testsupport::execute({"insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF,"
+                          " DT_EMISSAO, DT_SINTEGRA, DT_SAIDA_ENTRADA, ID_TP_MOV_ESTOQUE, DS_SERIE_NF, NR_NOTA_FISCAL)"
+                          " values (97991, 9761, 9762, 9761, 4, '2025-03-16', '2025-03-16', '2025-03-16', 1, 'OP', 98)",
+                          "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, PO_COMISSAO, QT_PRODUTO)"
+                          " values (979911, 97991, 9772, 'ACABADO', 0, 1)"});
     Script::clearShown();
     GeracaoSped producao = mes(QString());
     {
@@ -1189,6 +1268,8 @@ TEST_F(SpedFiscalListasBlocoK, NegativeStockThenProductionWithoutConsumptionStop
     EXPECT_TRUE(Script::shown()[0].text.contains(QStringLiteral("produzidos sem a indicação da matéria prima"))) << Script::shown()[0].text.toStdString();
     EXPECT_EQ(lista(arquivoProducaoSemConsumo), QStringLiteral("Produtos produzidos sem a indicação da matéria prima consumida:\r\nPA\r\n"));
     EXPECT_EQ(abertos, QStringList{QDir(pasta).filePath(QString::fromUtf8(arquivoProducaoSemConsumo))});
+    testsupport::execute({"delete from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO_ITEM = 979911",
+                          "delete from MOV_NF_COMERCIO where ID_NF_COMERCIO = 97991"});
 
     // MP below zero at the period's end comes first: a consumption of the
     // 30th takes more than there is. The run recalculates what fell due by

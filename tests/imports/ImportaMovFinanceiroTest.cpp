@@ -161,13 +161,25 @@ TEST_F(ImportaMovFinanceiroSuite, Casos)
         {"rateios de 40 e 60", {documento("D1", {{32, "Adm"}, {33, "Loja"}, {34, "40,00"}, {35, "Adm"}, {36, "Fábrica"}, {37, "60,00"}})},
          true, 1, {}, "select list(po_rateio || '/' || vl_rateio, ',') from (select * from mov_financeiro_centro_custo order by po_rateio)",
          "40.00/40.00,60.00/60.00"},
+        // The second split and the next row name no group: their new
+        // centres go under the group of the first split.
+        {"rateio sem grupo usa o grupo do rateio anterior",
+         {documento("D1", {{32, "Adm"}, {33, "Loja"}, {34, "40,00"}, {36, "Fábrica"}, {37, "60,00"}}),
+          documento("D2", {{33, "Depósito"}, {34, "100,00"}})},
+         true, 2, {},
+         "select list(c.nm_centro_custo || '/' || g.nm_grupo_custo || '/' || r.vl_rateio, ',') from (select * from"
+         " mov_financeiro_centro_custo order by vl_rateio, id_centro_custo) r join tab_centro_custo c on c.id_centro_custo = r.id_centro_custo"
+         " join tab_grupo_custo g on g.id_grupo_custo = c.id_grupo_custo",
+         "Loja/Adm/40.00,Fábrica/Adm/60.00,Depósito/Adm/100.00"},
         {"principal 0 não rateia", {documento("D1", {{10, "0"}, {32, "Adm"}, {33, "Loja"}, {34, "40,00"}})}, true, 1, {},
          "select (select count(*) from mov_financeiro_centro_custo) || '|' || (select count(*) from tab_centro_custo) from rdb$database",
          "0|1"},
         {"motivo com aspas e comentário", {documento("D1", {{4, "'; --"}})}, true, 1, {},
          "select m.ds_motivo_financ from mov_financeiro f join tab_motivo_financ m on m.id_motivo_financ = f.id_motivo_financ", "'; --"},
-        {"texto num valor", {documento("D1", {{21, "dez"}})}, true, 0, {kFinErro + "Coluna 21: \"dez\" não é um valor."},
+        {"texto num valor", {documento("D1", {{21, "dez"}})}, true, 0, {QStringLiteral("Erro Importação / Coluna 21: \"dez\" não é um valor.")},
          "select count(*) from mov_financeiro", "0"},
+        {"sem data de emissão", {documento("D1", {{6, ""}})}, true, 0,
+         {QStringLiteral("Erro Importação / Coluna 6: \"\" não é uma data (dd/mm/aaaa).")}, "select count(*) from mov_financeiro", "0"},
         {"empresa desconhecida", {documento("D1", {{8, "E9"}})}, true, 0, {kFinErro + "Nossa empresa não cadastrada."},
          "select count(*) from cad_pessoa", "2"},
         {"situação, forma, conta e rateio criados", {documento("D1", {{13, "Em carteira"}, {28, "Boleto"}, {29, "Caixa"}, {30, "Por área"}})},

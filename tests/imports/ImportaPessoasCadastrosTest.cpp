@@ -114,7 +114,8 @@ TEST_F(ImportaPessoasSuite, EnderecosEContatos)
 {
     const QString cepVazio = QStringLiteral(
         "Informação cadastrada com alteração / O CEP não estava cadastrado, e foi preenchido com 00000000, no endereço 1");
-    const QString semCidade = QStringLiteral("Faltou Informação / Não tem o Nome da Cidade ou do Estado do endereço 1");
+    const QString semCidade =
+        QStringLiteral("Faltou Informação / Não tem o Nome da Cidade ou do Estado do endereço 1. Este endereço não foi incluído.");
     std::vector<CasoEndereco> casos;
     {
         LinhaPessoa l{{2, "Nova"}};

@@ -187,6 +187,23 @@ TEST_F(QuadroImportacao, LogAntigoApagadoAntesDeAbrir)
     EXPECT_TRUE(abertos_.isEmpty());
 }
 
+// A log that cannot be written stops the run before any row is imported:
+// no row is stored whose refused neighbours' reasons would be lost.
+TEST_F(QuadroImportacao, LogQueNaoPodeSerGravadoParaAntesDasLinhas)
+{
+    imports::ConfiguracaoQuadro c = configuracao();
+    c.folhaLog = QStringLiteral("Pessoas/[1]");  // no sheet may be named so
+    const QString entrada = planilha(QStringLiteral("Clientes.xlsx"), {{"F", "Ana"}, {"F", ""}});
+    imports::QuadroImportacao q(c, shared::mainConnection().IBDezeridi);
+    const imports::ResultadoQuadro r = q.Executa(entrada, passo);
+    EXPECT_EQ(r.fim, imports::ResultadoQuadro::Fim::Abandonado);
+    EXPECT_EQ(r.lidos, 0);
+    EXPECT_TRUE(atividades().isEmpty());
+    ASSERT_EQ(mensagens().size(), 1);
+    EXPECT_TRUE(mensagens()[0].startsWith(imports::MensagemFalhaLog())) << mensagens()[0].toStdString();
+    EXPECT_TRUE(abertos_.isEmpty());
+}
+
 TEST_F(QuadroImportacao, ArquivoNaoInformadoRecusado)
 {
     imports::QuadroImportacao q(configuracao(), shared::mainConnection().IBDezeridi);

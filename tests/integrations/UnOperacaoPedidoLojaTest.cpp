@@ -324,7 +324,7 @@ TEST_F(OperacaoPedidoLojaTest, AnOrderThatFailsMidwayLeavesNothing)
 {
     // A failing item (a quantity the column cannot hold), a bad discount, a
     // database error on the receivables (a financial reason that does not
-    // exist), an operation type without numbering.
+    // exist).
     struct Caso {
         const char* nome;
         QByteArray xml;
@@ -332,8 +332,7 @@ TEST_F(OperacaoPedidoLojaTest, AnOrderThatFailsMidwayLeavesNothing)
     };
     for (const Caso& c : {Caso{"item", pedidoXml({}, {{"ABC", "10.00", "2", "20.00"}, {"ABC", "1.00", "123456789", "9.00"}}), ""},
                           Caso{"desconto", pedidoXml({{"DESCONTOCUPOM", "abc"}}), ""},
-                          Caso{"financeiro", pedidoXml(), "update tab_nat_operacao set id_motivo_financ = 999999"},
-                          Caso{"numeracao", pedidoXml(), "update tab_num_documento set id_modelo_doc = 98"}}) {
+                          Caso{"financeiro", pedidoXml(), "update tab_nat_operacao set id_motivo_financ = 999999"}}) {
         SCOPED_TRACE(c.nome);
         SetUp();
         if (*c.antes) {
@@ -351,6 +350,23 @@ TEST_F(OperacaoPedidoLojaTest, AnOrderThatFailsMidwayLeavesNothing)
         sql(QStringLiteral("update tab_num_documento set id_modelo_doc = 99"));
         commit();
     }
+}
+
+// An operation type whose series, company and model have no numbering row
+// still captures the order: an operation without a number, the numbering
+// table untouched.
+TEST_F(OperacaoPedidoLojaTest, WithoutANumberingRowTheOperationHasNoNumber)
+{
+    sql(QStringLiteral("update tab_num_documento set id_modelo_doc = 98"));
+    commit();
+    const bool recusada = captura(pedidoXml());
+    sql(QStringLiteral("update tab_num_documento set id_modelo_doc = 99"));
+    commit();
+    ASSERT_FALSE(recusada) << mensagens().join('|').toStdString();
+    EXPECT_EQ(operacao(QStringLiteral("coalesce(nr_nota_fiscal, -1)")), QStringLiteral("-1"));
+    EXPECT_EQ(le(QStringLiteral("select no_proximo_num from tab_num_documento where id_num_documento = 9001")),
+              QStringLiteral("100"));
+    EXPECT_EQ(conta(QStringLiteral("mov_financeiro"), QStringLiteral("no_documento starting with '/'")), 3);
 }
 
 TEST_F(OperacaoPedidoLojaTest, TwoCapturesAtOnceTakeTwoNumbers)

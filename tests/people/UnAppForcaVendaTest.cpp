@@ -213,8 +213,12 @@ TEST_F(AppForcaVenda, TabelaDeRespostas)
         {OperacaoApp::Alteracao, 200, R"({"message":"Sem permissão para alterar"})", "",
          "6|A1|False|Sem permissão para alterar"},
         {OperacaoApp::Alteracao, 200, R"({"success":true,"data":{"id":"B2"}})", "OK", "2|B2|True|Atualizado com sucesso"},
+        // A delete the app refused keeps the id; one of a record the app no
+        // longer holds (404) leaves it out of the app, as does an update.
         {OperacaoApp::Exclusao, 200, R"({"message":"apagado","success":true})", "", "7|A1|False|true"},
         {OperacaoApp::Exclusao, 200, R"({"success":false})", "", "7|A1|False|Erro não identificado na API"},
+        {OperacaoApp::Exclusao, 404, R"({"success":false,"message":"Não encontrado"})", "", "7|<null>|False|Não encontrado"},
+        {OperacaoApp::Alteracao, 404, R"({"success":false,"message":"Não encontrado"})", "", "6|<null>|False|Não encontrado"},
         {OperacaoApp::Exclusao, 200, R"({"Success":"true","message":"ok"})", "OK", "4|<null>|True|Registro apagado com sucesso"},
         {OperacaoApp::Alteracao, 422, R"({"success":false,"message":"Descrição inválida"})", "",
          "6|A1|False|Descrição inválida"},
@@ -505,13 +509,22 @@ TEST_F(AppForcaVenda, ClienteAlteracaoExclusaoEDesconhecido)
     EXPECT_EQ(pedidos().last(), QStringLiteral("PUT /api/clientes/K1"));
     EXPECT_EQ(desfecho("CAD_PESSOA", "ID_PESSOA", 9950), QStringLiteral("2|K2|True|Atualizado com sucesso"));
 
-    // A failed delete keeps the id; "Excluir no APP" sends it again.
+    // A delete refused for the app's own reason keeps the id.
     server_->set(QStringLiteral("/api/clientes/K2"), 409, R"({"success":false,"message":"Cliente com pedidos"})");
     people::ExcluiPessoaApp(9950);
     EXPECT_EQ(desfecho("CAD_PESSOA", "ID_PESSOA", 9950), QStringLiteral("7|K2|False|Cliente com pedidos"));
-    server_->set(QStringLiteral("/api/clientes/K2"), 200, R"({"success":true})");
+    // A record the app no longer holds fails its delete; it then counts as
+    // out of the app, and the next publication inserts it again.
+    server_->set(QStringLiteral("/api/clientes/K2"), 404, R"({"success":false,"message":"Cliente não encontrado"})");
     people::ExcluiPessoaApp(9950);
-    EXPECT_EQ(pedidos().mid(2), (QStringList{QStringLiteral("DELETE /api/clientes/K2"), QStringLiteral("DELETE /api/clientes/K2")}));
+    EXPECT_EQ(desfecho("CAD_PESSOA", "ID_PESSOA", 9950), QStringLiteral("7|<null>|False|Cliente não encontrado"));
+    server_->set(QStringLiteral("/api/clientes"), 200, R"({"success":true,"data":{"id":"K3"}})");
+    people::AtualizaPessoaApp(9950);
+    EXPECT_EQ(pedidos().mid(2), (QStringList{QStringLiteral("DELETE /api/clientes/K2"), QStringLiteral("DELETE /api/clientes/K2"),
+                                             QStringLiteral("POST /api/clientes")}));
+    EXPECT_EQ(desfecho("CAD_PESSOA", "ID_PESSOA", 9950), QStringLiteral("1|K3|True|Incluído com sucesso"));
+    server_->set(QStringLiteral("/api/clientes/K3"), 200, R"({"success":true})");
+    people::ExcluiPessoaApp(9950);
     EXPECT_EQ(desfecho("CAD_PESSOA", "ID_PESSOA", 9950), QStringLiteral("4|<null>|True|Registro apagado com sucesso"));
 
     const qsizetype antes = server_->requests().size();

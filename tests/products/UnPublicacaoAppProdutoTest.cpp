@@ -116,11 +116,12 @@ TEST_F(PublicacaoApp, InclusaoEstoqueEExclusaoNoApp)
     EXPECT_EQ(produto("DS_MENSAGEM_API_ESTOQUE_APP"), QStringLiteral("Falhou"));
     EXPECT_EQ(produto("ST_SITUACAO_APP"), QStringLiteral("1"));
 
-    // A failed delete keeps the app id: the product is still in the app.
+    // A failed delete (the app no longer holds it) leaves the product out
+    // of the app: its next publication is an insert.
     server_->set(QStringLiteral("/api/produtos/77"), 404, R"({"success": false, "message": "Não existe"})");
     products::ExcluiProdutoApp(951);
     EXPECT_EQ(produto("ST_SITUACAO_APP"), QStringLiteral("7"));
-    EXPECT_EQ(produto("ID_APP_FORCA_VENDA"), QStringLiteral("77"));
+    EXPECT_EQ(produto("ID_APP_FORCA_VENDA"), QStringLiteral("<null>"));
     EXPECT_EQ(produto("DS_RETORNO_API_APP"), QStringLiteral("False"));
     EXPECT_EQ(produto("DS_MENSAGEM_API_APP"), QStringLiteral("Não existe"));
 }
@@ -131,6 +132,11 @@ TEST_F(PublicacaoApp, CategoriaEEntradasPrevistas)
     EXPECT_EQ(people::IncluiCategoriaAppForcaVenda(952, QStringLiteral("Tubo 1/2\" c\\ rosca")), QStringLiteral("OK"));
     EXPECT_TRUE(server_->requests().last().endsWith(R"({"nome":"Tubo 1/2\" c\\ rosca"})"));
     EXPECT_EQ(people::RetornaIdAppCategoria(952), QStringLiteral("31"));
+    // An id that is no number is kept as the app gave it, so the next
+    // publication of the group is an update.
+    server_->set(QStringLiteral("/api/Categorias"), 200, R"({"success": true, "data": {"id": "cat-7f"}})");
+    EXPECT_EQ(people::IncluiCategoriaAppForcaVenda(952, QStringLiteral("Tubos")), QStringLiteral("OK"));
+    EXPECT_EQ(people::RetornaIdAppCategoria(952), QStringLiteral("cat-7f"));
 
     testsupport::gravaComitado(
         {QStringLiteral("delete from MOV_NF_COMERCIO where ID_NF_COMERCIO in (951, 952)"),

@@ -64,7 +64,8 @@ TEST(CurvaABCClientes, PercentagesAndFileNames)
 {
     EXPECT_TRUE(abc::LePercentuaisABC(QStringLiteral("30"), QStringLiteral("40"), QStringLiteral("30")).erro.isEmpty());
     EXPECT_FALSE(abc::LePercentuaisABC(QStringLiteral(""), QStringLiteral("40"), QStringLiteral("30")).erro.isEmpty());
-    EXPECT_FALSE(abc::LePercentuaisABC(QStringLiteral("60"), QStringLiteral("40"), QStringLiteral("30")).erro.isEmpty());
+    // A sum above 100 only leaves group D empty.
+    EXPECT_TRUE(abc::LePercentuaisABC(QStringLiteral("60"), QStringLiteral("40"), QStringLiteral("30")).erro.isEmpty());
     EXPECT_FALSE(abc::LePercentuaisABC(QStringLiteral("3x"), QStringLiteral("40"), QStringLiteral("30")).erro.isEmpty());
 
     QStringList usados;
@@ -414,6 +415,43 @@ TEST_F(CurvaABCBanco, CustomersWhoDidNotBuyAndNewCustomers)
     // No person at all for the filters.
     f.regiao = 999;
     EXPECT_EQ(abc::ProcessaClientes(tr(), abc::ListaClientes::SemCompra, f), std::nullopt);
+}
+
+// A customer's purchases are the firm's: a user who may see no operation
+// type at all still gets every purchase counted; his restriction to his own
+// operations lists the customers registered to him, and the header says so.
+TEST_F(CurvaABCBanco, TheUsersRightsChooseTheCustomersNotTheirPurchases)
+{
+    const reports::UsuarioOperacoes bruno{2, 11};  // no operation type of his own
+    abc::FiltroClientes f;
+    f.inicial = QDate(2026, 6, 1);
+    f.final = QDate(2026, 12, 31);
+    f.usuario = bruno;
+    // 31, registered to BRUNO, last bought on 31/05; 22 (no seller) is not his.
+    ASSERT_EQ(abc::ProcessaClientes(tr(), abc::ListaClientes::SemCompra, f), std::optional<int>(1));
+    EXPECT_EQ(valor(QStringLiteral("select list(id_cliente) from tmp_abc_cliente")), QStringLiteral("31"));
+    abc::LayoutClientes l;
+    l.inicial = f.inicial;
+    l.final = f.final;
+    l.restricao = abc::RestricaoClientesUsuario(tr(), f.usuario);
+    const wb::SheetPlan s = abc::MontaPlanilhaClientes(tr(), abc::ListaClientes::SemCompra, abc::LePlanilhasABC(tr()).at(0), l);
+    ASSERT_NE(s.at(4, 1), nullptr);
+    EXPECT_EQ(s.at(4, 1)->text, QStringLiteral("Apenas os clientes do vendedor BRUNO"));
+    // 31 bought before the period: not new, though the user sees none of it.
+    EXPECT_EQ(abc::ProcessaClientes(tr(), abc::ListaClientes::Novos, f), std::optional<int>(0));
+
+    // The curve of ANA's customers (30): both of its sales of the year, new.
+    abc::FiltroCurvaABC c = filtroAno();
+    c.apenasSelecionados = false;
+    c.usuario = reports::UsuarioOperacoes{2, 10};
+    ASSERT_EQ(abc::ProcessaCurvaABC(tr(), c), 1);
+    const std::vector<LinhaCliente> v = clientes(tr());
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].cliente, 30);
+    EXPECT_EQ(v[0].venda, dec("100"));
+    EXPECT_EQ(v[0].classe, QStringLiteral("N"));
+    // Without a restriction the header has no such line.
+    EXPECT_TRUE(abc::RestricaoClientesUsuario(tr(), reports::UsuarioOperacoes{1, 0}).isEmpty());
 }
 
 TEST_F(CurvaABCBanco, TwoAttachmentsKeepTheirOwnResult)

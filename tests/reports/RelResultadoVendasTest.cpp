@@ -277,7 +277,11 @@ TEST_F(RelResultadoVendasBanco, WorkbookRowsFormatsAndTotals)
     EXPECT_EQ(s.cell(1, 23)->numberFormat, QStringLiteral("###0.00\"%\";(###0.00\")%\""));
     EXPECT_NEAR(s.cell(1, 25)->number, 1.666667, 1e-9);  // Z
     EXPECT_EQ(s.text(1, 27), QStringLiteral("1 100"));
-    EXPECT_EQ(s.text(1, 26), QStringLiteral("03/05/2026"));
+    // AA: the sale of 5 March 2026 as a date cell shown day first.
+    ASSERT_NE(s.cell(1, 26), nullptr);
+    EXPECT_EQ(s.cell(1, 26)->type, wb::CellType::Date);
+    EXPECT_EQ(s.cell(1, 26)->dateTime.date(), QDate(2026, 3, 5));
+    EXPECT_EQ(s.cell(1, 26)->numberFormat, QStringLiteral("dd/mm/yyyy"));
     // Product 2 at 4.00: G 10.00, W 15.00.
     EXPECT_EQ(s.cell(2, 6)->number, 10);
     EXPECT_EQ(s.text(3, 0), QStringLiteral("Totais:"));
@@ -298,7 +302,8 @@ TEST_F(RelResultadoVendasBanco, WorkbookRowsFormatsAndTotals)
 }
 
 // Cost of the goods that left stock: every document of stock type 2 counts,
-// returned, cancelled and non-sales ones too; 102 becomes an entry. Type 1
+// returned, cancelled and non-sales ones too, with or without a recipient,
+// of any type; 102 becomes an entry. Type 1
 // is in class 5 "VENDAS", type 2 in none. Document 106 sells product 1 in
 // company 4, which has no daily rows.
 TEST_F(RelResultadoVendasBanco, CostOfExitsByClassProductAndCompany)
@@ -313,8 +318,14 @@ TEST_F(RelResultadoVendasBanco, CostOfExitsByClassProductAndCompany)
         "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, PO_COMISSAO, QT_PRODUTO,"
         " VL_UNITARIO, VL_TOTAL_AJUSTADO) values (106, 106, 1, 'X', 0, 1, 10, 10)",
         "update MOV_NF_COMERCIO set ID_TP_MOV_ESTOQUE = iif(ID_NF_COMERCIO = 102, 1, 2) where ID_NF_COMERCIO between 100 and 106",
+        // 107: no recipient (0), of a type no user was given.
+        "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE) values (9, '9', 'BAIXA', 2)",
+        "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO,"
+        " NR_NOTA_FISCAL, DS_SERIE_NF, ID_TP_MOV_ESTOQUE) values (107, 4, 9, 0, 3, '2026-03-06', 107, '1', 2)",
+        "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, PO_COMISSAO, QT_PRODUTO)"
+        " values (107, 107, 1, 'X', 0, 2)",
     });
-    res::FiltroCustoSaidas f{QDate(2026, 3, 1), QDate(2026, 3, 31), std::nullopt, 77, 0};
+    res::FiltroCustoSaidas f{QDate(2026, 3, 1), QDate(2026, 3, 31), std::nullopt};
     const auto linhas = res::LeCustoSaidas(tr(), f);
     struct Esperado {
         const char *classe, *produto;
@@ -322,6 +333,7 @@ TEST_F(RelResultadoVendasBanco, CostOfExitsByClassProductAndCompany)
         const char *qtde, *unitario, *total;
     } esperado[] = {
         {"<Não Informado>", "PARAFUSO", 1, "2.5", "8", "20"},
+        {"<Não Informado>", "PARAFUSO", 4, "2", "0", "0"},  // 107 counts for whoever runs the report
         {"VENDAS", "PARAFUSO", 1, "7.5", "8", "60"},  // 6.00 on the 5th, 8.00 later: the greatest for all
         {"VENDAS", "PARAFUSO", 4, "1", "0", "0"},     // no cost in that company, none at the end either
         {"VENDAS", "PORCA", 1, "2.5", "4", "10"},     // none on the 6th: the cost at the final date
@@ -337,7 +349,7 @@ TEST_F(RelResultadoVendasBanco, CostOfExitsByClassProductAndCompany)
         EXPECT_EQ(linhas[i].custoTotal, dec(esperado[i].total));
     }
     f.empresa = 4;
-    EXPECT_EQ(res::LeCustoSaidas(tr(), f).size(), 1u);
+    EXPECT_EQ(res::LeCustoSaidas(tr(), f).size(), 2u);
     f.empresa.reset();
     f.final = QDate(2026, 3, 4);
     EXPECT_TRUE(res::LeCustoSaidas(tr(), f).empty());

@@ -273,7 +273,13 @@ TEST_F(RelatorioConfiguravel, NoRowsNoFileAndNoTotalsWhenTheModelSaysSo)
     // one just stops. Neither leaves a file.
     modelo(20, QStringLiteral("Vazio"), {1, 37});
     parametro(20, 109, QStringLiteral("ID_OPCAO_FILTRO"), QStringLiteral("999"));
-    QFile::remove(caminho(QStringLiteral("Vazio")));
+    // An earlier run's workbook of the same name goes: it is not this run's.
+    {
+        QDir().mkpath(QFileInfo(caminho(QStringLiteral("Vazio"))).absolutePath());
+        QFile velho(caminho(QStringLiteral("Vazio")));
+        ASSERT_TRUE(velho.open(QIODevice::WriteOnly));
+        velho.write("antigo");
+    }
     EXPECT_THROW(gera(20, true), platform::SilentAbort);
     ASSERT_EQ(ui::Script::shown().size(), 1u);
     EXPECT_EQ(ui::Script::shown()[0].text, QStringLiteral("Não foi encontrado nenhum registro para geração do arquivo."));
@@ -287,6 +293,24 @@ TEST_F(RelatorioConfiguravel, NoRowsNoFileAndNoTotalsWhenTheModelSaysSo)
     EXPECT_NO_THROW(gera(21, true));
     EXPECT_TRUE(ui::Script::shown().empty());
     EXPECT_FALSE(QFileInfo::exists(caminho(QStringLiteral("Sem colunas"))));
+
+    // A workbook the office suite holds open (its lock file beside it) is
+    // not written over.
+    modelo(23, QStringLiteral("Aberta"), {1, 37});
+    gera(23);
+    const QFileInfo aberta(caminho(QStringLiteral("Aberta")));
+    const QDateTime antes = aberta.lastModified();
+    {
+        QFile trava(aberta.dir().filePath(QStringLiteral(".~lock.") + aberta.fileName() + QLatin1Char('#')));
+        ASSERT_TRUE(trava.open(QIODevice::WriteOnly));
+    }
+    ui::Script::clearShown();
+    EXPECT_THROW(gera(23, true), platform::SilentAbort);
+    ASSERT_EQ(ui::Script::shown().size(), 1u);
+    EXPECT_EQ(ui::Script::shown()[0].text,
+              QStringLiteral("Esta planilha está em uso e não pode ser regravada. Feche a planilha e tente novamente."));
+    EXPECT_EQ(QFileInfo(aberta.filePath()).lastModified(), antes);
+    QFile::remove(aberta.dir().filePath(QStringLiteral(".~lock.") + aberta.fileName() + QLatin1Char('#')));
 
     modelo(22, QStringLiteral("Sem totais"), {1, 37}, "S");
     gera(22);

@@ -707,6 +707,41 @@ QStringList confereEfdIcmsIpi(const QByteArray& arquivo)
         }
     }
     fechaH005();
+
+    // H020 (Guia 3.1.8, pages 263 and 264): one under each H010, 1:1, when
+    // H005 MOT_INV is 02 to 05 and VL_INV is not zero; none otherwise.
+    // CST_ICMS is an origin digit and a taxation code of table 4.3.1.
+    {
+        bool devido = false;
+        const Linha* h010 = nullptr;
+        int h020 = 0;
+        const auto fechaH010 = [&] {
+            if (h010 && devido && h020 != 1)
+                l.falta(h010->numero, QStringLiteral("H010 with %1 H020 where MOT_INV asks for one").arg(h020));
+            if (h010 && !devido && h020 != 0)
+                l.falta(h010->numero, QStringLiteral("H020 under an inventory whose MOT_INV or VL_INV asks for none"));
+        };
+        static const QSet<QString> tributacoes{QStringLiteral("00"), QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30"),
+                                               QStringLiteral("40"), QStringLiteral("41"), QStringLiteral("50"), QStringLiteral("51"),
+                                               QStringLiteral("60"), QStringLiteral("70"), QStringLiteral("90")};
+        for (const Linha& linha : l.linhas) {
+            if (linha.reg == QLatin1String("H005") || linha.reg == QLatin1String("H990")) {
+                fechaH010();
+                h010 = nullptr;
+                const int motivo = linha.campos.value(3).toInt();
+                devido = linha.reg == QLatin1String("H005") && motivo >= 2 && motivo <= 5 && valorDe(linha.campos.value(2)) != 0;
+            } else if (linha.reg == QLatin1String("H010")) {
+                fechaH010();
+                h010 = &linha;
+                h020 = 0;
+            } else if (linha.reg == QLatin1String("H020")) {
+                ++h020;
+                const QString cst = linha.campos.value(1);
+                if (cst.size() != 3 || cst[0] < QLatin1Char('0') || cst[0] > QLatin1Char('8') || !tributacoes.contains(cst.mid(1)))
+                    l.falta(linha.numero, QStringLiteral("H020 CST_ICMS %1 is not an origin and a taxation of table 4.3.1").arg(cst));
+            }
+        }
+    }
     return l.faltas;
 }
 

@@ -177,7 +177,9 @@ void TfrmGeraArquivoSintegra::carregaListas()
     RxDBLookupCombo1->clear();
     for (const auto& [id, codigo] : fiscal::sintegra::NaturezasVendaSintegra(tr))
         RxDBLookupCombo1->addItem(codigo, id);
-    RxDBLookupCombo1->setCurrentIndex(tipo.isValid() ? RxDBLookupCombo1->findData(tipo) : (RxDBLookupCombo1->count() > 0 ? 0 : -1));
+    // No type is chosen for the user: record 75's rates come from the type
+    // he names.
+    RxDBLookupCombo1->setCurrentIndex(tipo.isValid() ? RxDBLookupCombo1->findData(tipo) : -1);
 }
 
 void TfrmGeraArquivoSintegra::FormShow()

@@ -263,7 +263,8 @@ public:
         final.addText(0, 5, 1900, 40, s("TX_FINAL")).wrap().align(kMemoMC);
         final.beforePrint = [x = s("TX_FINAL")](Band&) { return !x.trimmed().isEmpty(); };
         Band& vendedor = qr.addChild(sm, 180);
-        vendedor.addText(600, 100, 700, 40, s("NM_VENDEDOR")).align(Qt::AlignCenter);
+        // The seller signs with his search name.
+        vendedor.addText(600, 100, 700, 40, s("PESQUISA_VENDEDOR").trimmed()).align(Qt::AlignCenter);
         vendedor.addLine(600, 145, 700, 0);
         Band& f = RodapePadrao(*this, false);
         f.addImage(0, 110, 1900, 150).withName(QStringLiteral("imgRodape")).withFit(ImageFit::KeepAspect).lastPageOnly = true;

@@ -293,7 +293,8 @@ TfrmPedido4::TfrmPedido4()
     termos.addText(0, 300, 1000, 45, QStringLiteral("Estamos à sua disposição para os esclarecimentos que se"));
     termos.addText(0, 345, 1000, 45, QStringLiteral("fizerem necessários."));
     termos.addText(0, 400, 1000, 45, QStringLiteral("Atenciosamente,"));
-    texto(termos, 0, 450, 900, 45, "NM_VENDEDOR").bold();
+    texto(termos, 0, 450, 760, 45, "NM_VENDEDOR").bold();
+    texto(termos, 770, 450, 230, 45, "CD_VENDEDOR");
     texto(termos, 0, 495, 900, 45, "EMAIL_VENDEDOR");
     termos.addText(1050, 300, 850, 45, QStringLiteral("Declaro estar de acordo com as condições acima."));
     termos.addText(1050, 380, 300, 45, QStringLiteral("Data")).align(Qt::AlignCenter);
@@ -330,7 +331,7 @@ void TfrmPedido4::Abre(int idNfComercio)
     poe("TX_USO_INTERNO", s("ST_IMPRIMIR_USO_INTERNO") == QLatin1String("S") ? s("TX_USO_INTERNO") : QString());
     poe("TX_OBS_NF", s("TX_OBS_NF"));
     for (const char* c : {"DS_PRAZO_ENTREGA", "DS_TP_FRETE", "NM_TRANSPORTADOR", "NM_PLANO_PAGTO", "NM_VENDEDOR",
-                          "EMAIL_VENDEDOR"})
+                          "CD_VENDEDOR", "EMAIL_VENDEDOR"})
         poe(c, s(c));
     const int dias = IBQ_Pedido["QT_DIAS_VALIDADE"].asInteger();
     poe("QT_DIAS_VALIDADE", dias == 0 ? QString() : QString::number(dias) + QStringLiteral(" dias"));

@@ -1,4 +1,5 @@
 #include "reports/forms/UnAvaliacaoComercial.h"
+#include "reports/forms/RestricaoRelatorio.h"
 #include "shared/UnDatas.h"
 
 #include "data/UndmLookUp.h"
@@ -28,6 +29,7 @@
 using namespace platform::report;
 using platform::Decimal;
 using data::forms::PrimeiraEscolha;
+using reports::forms::AcrescentaRestricaoOperacoes;
 
 namespace {
 
@@ -237,6 +239,7 @@ platform::ui::ReportPreview* TfrmParRelAvaliacaoCanalDivulgacao::btnConfirmarCli
     layout->qrlEmpresa->text = lkNossaEmpresa->currentText();
     layout->qrlPeriodo->text = dtInicial->text() + QStringLiteral(" a ") + dtFinal->text();
     layout->qrlNaturezaOperacao->text = lkNaturezaOperacao->currentText();
+    AcrescentaRestricaoOperacoes(layout->qr, reports::TextoRestricaoOperacoes(tr, f.usuario));
     Report* r = &layout->qr;
     return previaAval(std::move(layout), {r});
 }
@@ -411,6 +414,9 @@ platform::ui::ReportPreview* TfrmParAvaliacaoOperacoesComerciais::btnConfirmarCl
     const std::vector<reports::FaseAvaliacao> fases = reports::LeResumoFasesAvaliacao(tr, f);
     auto layout = std::make_unique<TfrmRelAvaliacaoOperacoesComerciais>(operacoes, fases,
                                                                         DataInicial->text() + QStringLiteral(" a ") + DataFinal->text());
+    const QString restricao = reports::TextoRestricaoOperacoes(tr, f.usuario);
+    AcrescentaRestricaoOperacoes(layout->qr, restricao);
+    AcrescentaRestricaoOperacoes(layout->resumo, restricao);
     std::vector<Report*> relatorios{&layout->qr, &layout->resumo};
     return previaAval(std::move(layout), relatorios);
 }
@@ -549,6 +555,7 @@ platform::ui::ReportPreview* TfrmParRelRecebimentosCanalDivulgacao::btnConfirmar
     layout->qrlNossaEmpresa->text = lkNossaEmpresa->currentText();
     layout->qrlPeriodo->text = dtInicial->text() + QStringLiteral(" a ") + dtFinal->text();
     layout->qrlCanalDivulgacao->text = lkCanalDivulgacao->currentText();
+    AcrescentaRestricaoOperacoes(layout->qr, reports::TextoRestricaoOperacoes(tr, f.usuario));
     Report* r = &layout->qr;
     return previaAval(std::move(layout), {r});
 }

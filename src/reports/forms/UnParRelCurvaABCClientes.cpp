@@ -118,8 +118,10 @@ void progressoVisivel(QLabel* aguarde, QLabel* mensagem, QProgressBar* gauge, bo
 // Writes one workbook per row of the work table into `pasta`; the paths.
 // A workbook that cannot be written is named and the others still go.
 template <typename Monta>
-QStringList gravaPlanilhas(const QString& pasta, QLabel* mensagem, QProgressBar* gauge, Monta monta)
+// The workbooks written; `falhas` counts those that could not be.
+QStringList gravaPlanilhas(const QString& pasta, QLabel* mensagem, QProgressBar* gauge, Monta monta, int& falhas)
 {
+    falhas = 0;
     Transaction& tr = shared::mainConnection().IBTransaction;
     mensagem->setText(QStringLiteral("Gerando as planilhas."));
     const QString dir = platform::joinPath(platform::programFolder(), pasta);
@@ -136,6 +138,7 @@ QStringList gravaPlanilhas(const QString& pasta, QLabel* mensagem, QProgressBar*
         if (QFileInfo::exists(caminho) && !QFileInfo(caminho).isWritable()) {
             platform::ui::showWarning(QStringLiteral("Não foi possivel deletar o arquivo ") + p.arquivo
                                       + QStringLiteral("\nFeche este arquivo caso esteja em uso."));
+            ++falhas;
             continue;
         }
         try {
@@ -147,6 +150,7 @@ QStringList gravaPlanilhas(const QString& pasta, QLabel* mensagem, QProgressBar*
         } catch (const platform::workbook::WorkbookError& e) {
             platform::ui::showWarning(QStringLiteral("O sistema não conseguiu criar o Arquivo ") + p.arquivo
                                       + QStringLiteral(", verifique se a pasta permite gravação.\n") + QString::fromStdString(e.what()));
+            ++falhas;
         }
     }
     return gravadas;
@@ -348,7 +352,9 @@ void TfrmParRelCurvaABCClientes::CarregaTiposProduto()
         nome->setData(Qt::UserRole, ds.fieldByName(QStringLiteral("ID_TP_PRODUTO")).asInteger());
         DBGrid1->setItem(linha, 0, nome);
         auto* marca = new QTableWidgetItem;
-        marca->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        // The cell's click (and Space) toggles the tick: a box the view
+        // toggled itself as well would flip back on the same click.
+        marca->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         marca->setCheckState(Qt::Checked);
         DBGrid1->setItem(linha, 1, marca);
     }
@@ -436,9 +442,15 @@ QStringList TfrmParRelCurvaABCClientes::btnConfirmarClick()
     l.inicial = f.inicial;
     l.final = f.final;
     l.opcao = f.opcao;
-    const QStringList gravadas = gravaPlanilhas(QStringLiteral("Curva ABC"), lblMensagem, Gauge1,
-                                                [&l](Transaction& t, const abc::PlanilhaABC& pl) { return abc::MontaPlanilhaCurvaABC(t, pl, l); });
+    l.restricao = abc::RestricaoClientesUsuario(tr, f.usuario);
+    int falhas = 0;
+    const QStringList gravadas = gravaPlanilhas(
+        QStringLiteral("Curva ABC"), lblMensagem, Gauge1,
+        [&l](Transaction& t, const abc::PlanilhaABC& pl) { return abc::MontaPlanilhaCurvaABC(t, pl, l); }, falhas);
     progressoVisivel(lblAguarde, lblMensagem, Gauge1, false);
+    // When no workbook could be written, only their warnings were said.
+    if (gravadas.isEmpty() && falhas > 0)
+        return gravadas;
     platform::ui::showWarning(QStringLiteral("Processamento concluído. As planilhas do Excel foram geradas na pasta ")
                               + QDir::toNativeSeparators(platform::joinPath(platform::programFolder(), QStringLiteral("Curva ABC")))
                               + QDir::separator());
@@ -566,14 +578,18 @@ QStringList TfrmParRelClientesLista::btnConfirmarClick()
     l.inicial = f.inicial;
     l.final = f.final;
     l.opcao = f.opcao;
+    l.restricao = abc::RestricaoClientesUsuario(tr, f.usuario);
     for (const char* c : {"CLIENTE", "FORNECEDOR", "FABRICANTE", "TRANSPORTADORA", "NOSSA EMPRESA", "FUNCIONARIO", "VENDEDOR", "OUTROS",
                           "OUTROS 2", "OUTROS 3", "OUTROS 4", "OUTROS 5", "OUTROS 6", "OUTROS 7", "OUTROS 8", "OUTROS 9"})
         l.categorias << NomeCategoriaPessoa(QLatin1String(c));
     const QString pasta = novos ? QStringLiteral("Clientes Novos") : QStringLiteral("Clientes sem compra");
-    const QStringList gravadas = gravaPlanilhas(pasta, lblMensagem, Gauge1, [&](Transaction& t, const abc::PlanilhaABC& p) {
-        return abc::MontaPlanilhaClientes(t, lista_, p, l);
-    });
+    int falhas = 0;
+    const QStringList gravadas = gravaPlanilhas(
+        pasta, lblMensagem, Gauge1, [&](Transaction& t, const abc::PlanilhaABC& p) { return abc::MontaPlanilhaClientes(t, lista_, p, l); },
+        falhas);
     progressoVisivel(lblAguarde, lblMensagem, Gauge1, false);
+    if (gravadas.isEmpty() && falhas > 0)
+        return gravadas;
     const QString dir = platform::joinPath(platform::programFolder(), pasta);
     platform::ui::showWarning(QStringLiteral("Processamento concluído. As planilhas do Excel foram geradas na pasta ")
                               + QDir::toNativeSeparators(dir) + QDir::separator());

@@ -1,4 +1,5 @@
 #include "reports/forms/UnPlanilhaArmazenagem.h"
+#include "reports/UnSelecaoOperacoes.h"
 #include "shared/UnDatas.h"
 
 #include "data/forms/ListaLookUpTela.h"
@@ -217,6 +218,7 @@ QString TfrmParRelPlanilhaArmazenagem::btnConfirmarClick()
     arm::OpcoesPlanilhaArmazenagem o;
     o.mascaraQuantidade = shared::displayMasks().sMascaraQuantidade;
     o.mascaraValor = shared::displayMasks().sMascaraValor;
+    o.restricao = reports::TextoRestricaoOperacoes(shared::mainConnection().IBTransaction, {f.codusuario, f.vendedorRestrito});
     o.inicio = [this](int total) { Gauge1->setRange(0, std::max(total, 1)); };
     o.avanca = [this](int linha) {
         Gauge1->setValue(linha);

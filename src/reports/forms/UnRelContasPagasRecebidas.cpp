@@ -1118,7 +1118,7 @@ platform::ui::ReportPreview* TfrmParRelResumoMotivo::btnConfirmarClick()
     for (const reports::LinhaResumoMotivo& linha : r.linhas)
         fonte->append({linha.grupo, linha.motivo, QVariant::fromValue(linha.total),
                        QVariant::fromValue(reports::MediaMensal(linha.total, dias)),
-                       reports::TextoIncidencia(reports::Incidencia(linha.total, r.totalGeral))});
+                       reports::TextoIncidencia(reports::Incidencia(linha.total, r.totalMotivos))});
     auto* l = new TfrmRelatorioPadrao;
     l->setObjectName(livroCaixa_ ? QStringLiteral("frmRelatorioResumoMovimentos") : QStringLiteral("frmRelatorioResumoFluxoCaixa"));
     l->qr.title = MaskEdit1->text();
@@ -1227,7 +1227,7 @@ QString TfrmParRelResumoMotivo::btnGeraPlanilhaClick()
             folha.writeText(linha, 1, m.motivo);
             folha.writeDecimal(linha, 2, m.total, valor);
             folha.writeDecimal(linha, 3, Arredonda(reports::MediaMensal(m.total, dias), 2), valor);
-            folha.writeText(linha, 4, reports::TextoIncidencia(reports::Incidencia(m.total, r.totalGeral)));
+            folha.writeText(linha, 4, reports::TextoIncidencia(reports::Incidencia(m.total, r.totalMotivos)));
             ++linha;
             totalGrupo += m.total;
             totalPeriodo += m.total;

@@ -1,4 +1,6 @@
 #include "reports/forms/UnRelFaturamentoVenda.h"
+#include "reports/forms/RestricaoRelatorio.h"
+#include "reports/UnSelecaoOperacoes.h"
 #include "shared/UnDatas.h"
 
 #include "data/forms/ListaLookUpTela.h"
@@ -209,6 +211,7 @@ TfrmRelatorioFaturamentoVenda* TfrmParRelFaturamentoVenda::btnConfirmarClick()
     c.representante = lkRepresentante->currentText();
     c.tipoProduto = lkTipoProduto->currentText();
     auto* layout = new TfrmRelatorioFaturamentoVenda(parcelas, devolvido, c, this);
+    reports::forms::AcrescentaRestricaoOperacoes(layout->qr, reports::TextoRestricaoOperacoes(tr, {f.codusuario, f.vendedorRestrito}));
     cm::mostra(layout);
     return layout;
 }

@@ -682,6 +682,9 @@ void TfrmParRelComercializacaoMAPA::FormShow()
     const auto [inicio, fim] = relprop::PeriodoPadraoProprietarios(shared::hoje());
     dtInicial->setDate(inicio);
     dtFinal->setDate(fim);
+    // The companies first, so the parameters' company can be chosen among
+    // them (the refill on activation keeps the choice).
+    data::forms::encheListaLookUp(lkEmpresa, QStringLiteral("IBQ_Empresa"), std::nullopt);
     if (const int empresa = RetornaEmpresaPadrao(); empresa != 0)
         lkEmpresa->setCurrentIndex(std::max(0, lkEmpresa->findData(empresa)));
     lkModeloRelatorio->setCurrentIndex(lkModeloRelatorio->count() > 0 ? 0 : -1);

@@ -1,4 +1,5 @@
 #include "reports/forms/UnRelResultadoVendas.h"
+#include "reports/forms/RestricaoRelatorio.h"
 #include "shared/UnDatas.h"
 
 #include "data/UndmLookUp.h"
@@ -23,6 +24,9 @@
 #include "shell/forms/UnSugestaoData.h"
 #include "stock/UnFuncoesEstoque.h"
 
+#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
+#include <QKeyEvent>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -44,14 +48,35 @@ namespace res = reports::resultado;
 
 namespace {
 
+// A date that may be left empty: Delete or Backspace over the whole date
+// empties it (the edit's lowest date, shown blank).
+class DataRes : public QDateEdit {
+public:
+    using QDateEdit::QDateEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if ((e->key() == Qt::Key_Delete || e->key() == Qt::Key_Backspace) && lineEdit()->selectedText() == lineEdit()->text()) {
+            setDate(minimumDate());
+            return;
+        }
+        QDateEdit::keyPressEvent(e);
+    }
+};
+
 QDateEdit* dataRes(QWidget* pai, const char* nome)
 {
-    auto* e = new QDateEdit(pai);
+    auto* e = new DataRes(pai);
     e->setObjectName(QLatin1String(nome));
     e->setCalendarPopup(true);
     e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    e->setMinimumDate(platform::db::zeroDate());
+    e->setSpecialValueText(QStringLiteral(" "));
     return e;
 }
+
+bool semDataRes(const QDateEdit* e) { return !e->date().isValid() || e->date() == e->minimumDate(); }
 
 QComboBox* comboRes(QWidget* pai, const char* nome)
 {
@@ -351,9 +376,9 @@ void TfrmParRelResultadoVendaProduto::btnAbrirPastaClick()
 
 QString TfrmParRelResultadoVendaProduto::btnConfirmarClick()
 {
-    if (!dtInicio->date().isValid())
+    if (semDataRes(dtInicio))
         platform::ui::refuse(QStringLiteral("Informe a Data Inicial"));
-    if (!dtFinal->date().isValid())
+    if (semDataRes(dtFinal))
         platform::ui::refuse(QStringLiteral("Informe a Data Final"));
     platform::db::Transaction& tr = shared::mainConnection().IBTransaction;
     res::FiltroResultadoVendaProduto f;
@@ -391,6 +416,7 @@ QString TfrmParRelResultadoVendaProduto::btnConfirmarClick()
     o.dataFinal = dtFinal->date();
     o.mascaraQuantidade = shared::displayMasks().sMascaraQuantidade;
     o.mascaraValor = shared::displayMasks().sMascaraValor;
+    o.restricao = reports::TextoRestricaoOperacoes(tr, {f.codusuario, f.vendedorRestrito});
     {
         const Aguardando esconde = mostraAguarde(int(itens.size()) + 1);
         try {
@@ -571,21 +597,12 @@ void TfrmParRelCustoVendas::FormShow()
 
 TfrmRelatorioCustoVendas* TfrmParRelCustoVendas::btnConfirmarClick()
 {
-    if (!dtInicio->date().isValid())
+    if (semDataRes(dtInicio))
         platform::ui::refuse(QStringLiteral("Informe a data Inicial"));
-    if (!dtFinal->date().isValid())
+    if (semDataRes(dtFinal))
         platform::ui::refuse(QStringLiteral("Informe a data Final"));
     platform::db::Transaction& tr = shared::mainConnection().IBTransaction;
     res::FiltroCustoSaidas f;
-    f.codusuario = shared::logUser();
-    const reports::RestricaoVendedor r = reports::LeRestricaoVendedor(tr, f.codusuario);
-    if (r.restrito) {
-        if (r.pessoa == 0)
-            platform::ui::refuse(QStringLiteral(
-                "Não será possível gerar este relatório, pois o acesso está restrito apenas às operações comerciais do "
-                "vendedor logado e o usuário logado não possui vendedor vinculado."));
-        f.vendedorRestrito = r.pessoa;
-    }
     stock::RecalculaEstoqueCustoMedio(0, dtFinal->date(), shared::mainConnection().IBDezeridi);
     f.inicial = dtInicio->date();
     f.final = dtFinal->date();
@@ -848,6 +865,7 @@ TfrmRelatorioResultadoVenda* TfrmParRelResultadoVenda::btnConfirmarClick()
     c.nomeEmpresa = shell::NomeEmpresaRelatorio(tr);
     c.logo = logoResultado(tr);
     auto* layout = new TfrmRelatorioResultadoVenda(docs, c, this);
+    reports::forms::AcrescentaRestricaoOperacoes(layout->qr, reports::TextoRestricaoOperacoes(tr, {f.codusuario, f.vendedorRestrito}));
     layout->Preview(this);
     return layout;
 }

@@ -1,4 +1,6 @@
 #include "reports/forms/UnRelSolicitacoesClientes.h"
+#include "reports/forms/RestricaoRelatorio.h"
+#include "reports/UnSelecaoOperacoes.h"
 #include "shared/UnDatas.h"
 
 #include "data/forms/ListaLookUpTela.h"
@@ -176,6 +178,8 @@ TfrmRelatorioSolicitacoesClientes* TfrmParRelSolicitacaoCliente::BitBtn1Click()
     c.vendedor = lkVendedor->currentText();
     c.operacao = lkOperacaoComercial->currentText();
     auto* layout = new TfrmRelatorioSolicitacoesClientes(linhas, c, this);
+    reports::forms::AcrescentaRestricaoOperacoes(
+        layout->qr, reports::TextoRestricaoOperacoes(shared::mainConnection().IBTransaction, {f.codusuario, f.vendedorRestrito}));
     cm::mostra(layout);
     return layout;
 }
@@ -328,6 +332,8 @@ TfrmRelatorioContatoVendedor* TfrmParrelContatoVendedor::BitBtn1Click()
     c.rotuloVendedor = Label4->text().remove(QLatin1Char('&'));
     c.vendedor = lkVendedor->currentText();
     auto* layout = new TfrmRelatorioContatoVendedor(contatos, contagem, c, this);
+    reports::forms::AcrescentaRestricaoOperacoes(
+        layout->qr, reports::TextoRestricaoOperacoes(shared::mainConnection().IBTransaction, {f.codusuario, f.vendedorRestrito}));
     cm::mostra(layout);
     return layout;
 }

@@ -1,4 +1,5 @@
 #include "reports/forms/UnRelVendas.h"
+#include "reports/forms/RestricaoRelatorio.h"
 #include "shared/UnDatas.h"
 
 #include "data/UndmLookUp.h"
@@ -278,6 +279,8 @@ vds::FiltroVendas TfrmParRelVendasBase::filtro()
     f.inicial = dtInicio->date();
     f.final = dtFinal->date();
     f.empresa = chave(lkEmpresa);
+    codusuario_ = f.codusuario;
+    vendedorRestrito_ = f.vendedorRestrito;
     return f;
 }
 
@@ -293,6 +296,8 @@ TfrmRelatorioVendas* TfrmParRelVendasBase::mostra(TfrmRelatorioVendas::Descricao
     if (lkEmpresa && lblEmpresa)
         d.filtros.insert(d.filtros.begin(), {lblEmpresa->text() + QStringLiteral(":"), lkEmpresa->currentText()});
     auto* layout = new TfrmRelatorioVendas(std::move(d), this);
+    reports::forms::AcrescentaRestricaoOperacoes(
+        layout->qr, reports::TextoRestricaoOperacoes(shared::mainConnection().IBTransaction, {codusuario_, vendedorRestrito_}));
     return layout;
 }
 

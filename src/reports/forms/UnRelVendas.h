@@ -107,6 +107,9 @@ private:
     };
     std::vector<Lookup> lookups_;
     QString vazioEmpresa_;
+    // The user the last filter was read for, whose restriction the header says.
+    int codusuario_ = 0;
+    int vendedorRestrito_ = 0;
 };
 
 // "Relatório de Vendas por Produto": every item line, by product.

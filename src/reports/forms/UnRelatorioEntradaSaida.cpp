@@ -248,7 +248,7 @@ bool TfrmRelatorioEntradaSaida::Carrega(platform::db::Transaction& tr, const rep
     const auto resumoAoIniciar = [this](Report& r, std::unique_ptr<MemoryRowSource>& fonte, QString (*sql)(const reports::SelecaoOperacoes&)) {
         r.beforePrint = [this, &r, &fonte, sql] {
             if (!fonte) {
-                reports::LinhasOperacoes l = reports::LeLinhas(*tr_, sql(selecao_), selecao_.params);
+                reports::LinhasOperacoes l = reports::LeLinhas(*tr_, sql(selecao_), selecao_.paramsResumos);
                 fonte = std::make_unique<MemoryRowSource>(l.colunas);
                 for (auto& linha : l.linhas)
                     fonte->append(std::move(linha));

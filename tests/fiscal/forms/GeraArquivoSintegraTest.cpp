@@ -67,7 +67,13 @@ TEST_F(GeraArquivoSintegra, FromTheMenuByKeyboardToTheFile)
     ASSERT_NE(tela, nullptr);
     EXPECT_EQ(tela->windowTitle(), QStringLiteral("Gerar Arquivo Sintegra"));
     EXPECT_EQ(tela->dblNossaEmpresa->currentData().toInt(), 12801);
-    EXPECT_EQ(tela->RxDBLookupCombo1->currentText(), QStringLiteral("5102"));
+    // The in-state sale type starts empty: the run asks for it.
+    EXPECT_EQ(tela->RxDBLookupCombo1->currentIndex(), -1);
+    platform::ui::Script::clearShown();
+    EXPECT_TRUE(tela->btnConfirmarClick().isEmpty());
+    EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("Informe a Natureza de Operação padrão para venda dentro do estado")});
+    tela->RxDBLookupCombo1->setCurrentIndex(tela->RxDBLookupCombo1->findText(QStringLiteral("5102")));
+    ASSERT_GE(tela->RxDBLookupCombo1->currentIndex(), 0);
     const auto [inicio, fim] = TfrmGeraArquivoSintegra::PeriodoPadrao(shared::hoje());
     EXPECT_EQ(tela->dtInicial->date(), inicio);
     EXPECT_EQ(tela->dtFinal->date(), fim);
@@ -131,6 +137,7 @@ TEST_F(GeraArquivoSintegra, DocumentsToCorrectAreNamedInTheCritiqueFile)
     auto* tela = qobject_cast<TfrmGeraArquivoSintegra*>(abre(QStringLiteral("TfrmGeraArquivoSintegra")));
     ASSERT_NE(tela, nullptr);
     tela->dblNossaEmpresa->setCurrentIndex(tela->dblNossaEmpresa->findData(12801));
+    tela->RxDBLookupCombo1->setCurrentIndex(tela->RxDBLookupCombo1->findText(QStringLiteral("5102")));
     tela->dtInicial->setDate(QDate(2025, 2, 1));
     tela->dtFinal->setDate(QDate(2025, 2, 28));
     platform::ui::Script::clearShown();

@@ -168,6 +168,10 @@ TEST_F(ImpressaoLayoutsServicos, MemorialTotalsLinesAndPrintsFreightOnlyBeforeTh
                 "Detalhamento do Serviço Executado:", "SV1 Reparo da bomba HR 2 50,00 100,00", "Sub-Total de Serviços: 100,00",
                 "Valor Frete: 15,00", "VALOR TOTAL: 152,50"});
     ausentes(t, {"Defeito Reclamado:", "Valor IPI:", "Valor do Desconto:", "Especificações Técnicas:"});
+    // The seller signs with his search name, not his full name.
+    const QStringList linhas = t.split(QLatin1Char('\n'));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("Vendedor"))) << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("Vendedor Um"))) << t.toStdString();
 }
 
 TEST_F(ImpressaoLayoutsServicos, TechnicalReportMarksWarrantyAndTravelZero)

@@ -313,6 +313,16 @@ TEST_F(ImpressaoTotais, PricesPrintAsMoneyWithoutAValueMask)
 }
 
 // An addressee without a search name is printed by its name.
+// PD1's closing block signs with the seller's name, code and e-mail.
+TEST_F(ImpressaoTotais, PD1ClosingNamesTheSellerWithHisCode)
+{
+    testsupport::execute({"update cad_pessoa set cd_pessoa = 'V4' where id_pessoa = 9004"});
+    const QString t = layoutComValores("PD1").texto(9461, QStringLiteral("pd1_vendedor"));
+    testsupport::execute({"update cad_pessoa set cd_pessoa = null where id_pessoa = 9004"});
+    EXPECT_TRUE(t.contains(QStringLiteral("Atenciosamente,"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Vendedor Um V4"))) << t.toStdString();
+}
+
 TEST_F(ImpressaoTotais, EmptySearchNamePrintsThePersonsName)
 {
     for (const char* modelo : {"PD2", "PD4"}) {

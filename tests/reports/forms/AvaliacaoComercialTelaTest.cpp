@@ -150,6 +150,21 @@ TEST_F(AvaliacaoComercialTela, ChannelsEvaluationPrintsSharesAndTotals)
     EXPECT_TRUE(temLinha(texto, QStringLiteral("RADIO\\s+1\\s+50,00%\\s+1.234,56\\s+92,51%")));
     EXPECT_TRUE(temLinha(texto, QStringLiteral("Total:\\s+2\\s+100,00%\\s+1.334,56\\s+100,00%")));
     EXPECT_TRUE(texto.contains(QStringLiteral("01/04/2026 a 30/04/2026")));
+    // With every type his, nothing is said; a type he was not given makes
+    // the header say the figures are his types' only.
+    testsupport::execute({"insert into TMP_NAT_OPERACAO_USUARIO (ID_USUARIO, ID_NAT_OPERACAO)"
+                          " select 77, t.ID_NAT_OPERACAO from TAB_NAT_OPERACAO t where t.ID_NAT_OPERACAO <> 9811"});
+    shared::mainConnection().IBTransaction.commit();
+    EXPECT_FALSE(pdfDe(tela->btnConfirmarClick(), QStringLiteral("canais-todos")).contains(QStringLiteral("Restrito às operações")));
+    testsupport::execute({"insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE)"
+                          " values (9812, 'X', 'OUTRA', 2)"});
+    shared::mainConnection().IBTransaction.commit();
+    const QString restrito = pdfDe(tela->btnConfirmarClick(), QStringLiteral("canais-restrito"));
+    testsupport::execute({"delete from TMP_NAT_OPERACAO_USUARIO where ID_USUARIO = 77 and ID_NAT_OPERACAO <> 9811",
+                          "delete from TAB_NAT_OPERACAO where ID_NAT_OPERACAO = 9812"});
+    shared::mainConnection().IBTransaction.commit();
+    EXPECT_TRUE(restrito.contains(QStringLiteral("Restrito às operações dos tipos de operação liberados ao usuário")))
+        << restrito.toStdString();
 
     Script::clearShown();
     tela->dtInicial->setDate(QDate(2026, 5, 1));

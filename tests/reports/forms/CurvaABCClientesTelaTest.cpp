@@ -10,10 +10,13 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -97,20 +100,41 @@ TEST_F(CurvaABCTela, CurveScreenChecksThenWritesTheGeneralWorkbook)
     EXPECT_EQ(t->DBGrid1->item(0, 1)->checkState(), Qt::Unchecked);
     QTest::keyClick(t->DBGrid1, Qt::Key_Space);
     EXPECT_EQ(t->DBGrid1->item(0, 1)->checkState(), Qt::Checked);
+    // A click on the tick box turns it once, and a second click back.
+    QTableWidgetItem* marca = t->DBGrid1->item(0, 1);
+    QStyleOptionViewItem opcao;
+    opcao.initFrom(t->DBGrid1->viewport());
+    opcao.rect = t->DBGrid1->visualItemRect(marca);
+    opcao.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QRect caixa = t->DBGrid1->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opcao, t->DBGrid1);
+    QTest::mouseClick(t->DBGrid1->viewport(), Qt::LeftButton, {}, caixa.center());
+    EXPECT_EQ(marca->checkState(), Qt::Unchecked);
+    QTest::mouseClick(t->DBGrid1->viewport(), Qt::LeftButton, {}, caixa.center());
+    EXPECT_EQ(marca->checkState(), Qt::Checked);
 
     t->dtInicial->setDate(QDate(2026, 1, 1));
     t->dtFinal->setDate(QDate(2026, 12, 31));
     QTemporaryDir programa;
     const QString antes = platform::programFolder();
     platform::setProgramFolder(programa.path());
-    // Percentages beyond 100 are refused before anything is processed.
-    t->mskGrupoA->setText(QStringLiteral("80"));
+    // An empty percentage is refused before anything is processed; a sum
+    // above 100 is not.
+    t->mskGrupoA->setText(QString());
     platform::ui::Script::clearShown();
     EXPECT_THROW(t->btnConfirmarClick(), platform::SilentAbort);
     ASSERT_FALSE(testsupport::mensagens().isEmpty());
-    EXPECT_TRUE(testsupport::mensagens().last().contains(QStringLiteral("não pode passar de 100%")));
-    t->mskGrupoA->setText(QStringLiteral("30"));
+    EXPECT_TRUE(testsupport::mensagens().last().contains(QStringLiteral("Grupo A"))) << testsupport::mensagens().last().toStdString();
+    t->mskGrupoA->setText(QStringLiteral("80"));
     t->ckbClienteNovo->setChecked(true);
+    // A workbook that cannot be written is named, and with none written
+    // there is no closing message.
+    const QString ocupado = QDir(programa.path()).filePath(QStringLiteral("Curva ABC/Curva ABC Geral.xlsx"));
+    ASSERT_TRUE(QDir().mkpath(ocupado));
+    platform::ui::Script::clearShown();
+    EXPECT_TRUE(t->btnConfirmarClick().isEmpty());
+    ASSERT_EQ(testsupport::mensagens().size(), 1) << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(testsupport::mensagens()[0].startsWith(QStringLiteral("O sistema não conseguiu criar o Arquivo Curva ABC Geral.xlsx")));
+    ASSERT_TRUE(QDir(ocupado).removeRecursively());
     const QStringList gravadas = t->btnConfirmarClick();
     platform::setProgramFolder(antes);
     ASSERT_EQ(gravadas.size(), 1);

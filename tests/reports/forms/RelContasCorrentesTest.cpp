@@ -469,9 +469,8 @@ TEST_F(RelContasCorrentes, MovementsByMotive)
     const QString texto = pdfDe(t->btnConfirmarClick(), dir.filePath(QStringLiteral("motivo.pdf")));
     for (const char* p : {"Relatório de TARIFA", "Motivo do Movimento: +TARIFA", "Movimentos de +01/03/2025 a 31/03/2025",
                           "01/03/2025 +02/03/2025 +PAGAMENTO FORNECEDOR +D90003 +200,00", "05/03/2025 +TARIFA PENDENTE +D90007 +10,00",
-                          "Qtde Total: +3 +Valor Total: +1\\.710,00"})
+                          "03/03/2025 +03/03/2025 +SEM EFEITO +D90006 +999,00", "Qtde Total: +4 +Valor Total: +2\\.709,00"})
         EXPECT_EQ(falta(texto, QString::fromUtf8(p)), std::string());
-    EXPECT_FALSE(texto.contains(QStringLiteral("SEM EFEITO"))) << "type 0 is not counted";
 
     // An empty period prints the heading, no count and a zero total.
     t->DateEdit1->setDate(QDate(2025, 5, 1));

@@ -534,9 +534,22 @@ TEST_F(ResumoMotivo, AverageIncidenceAndTheDocumentsTaken)
     EXPECT_EQ(livro.linhas[0].motivo, QStringLiteral("ALUGUEL"));
     EXPECT_EQ(livro.linhas[0].total, valor("3100"));
     EXPECT_EQ(livro.linhas[1].total, valor("900"));
-    // The base of the incidence is the filtered period total, the document without a motive included.
+    // The base of the group's and period's incidence is the filtered period
+    // total, the document without a motive included.
     EXPECT_EQ(livro.totalGeral, valor("5000"));
+    EXPECT_EQ(livro.totalMotivos, valor("5000"));
     EXPECT_EQ(reports::TextoIncidencia(reports::Incidencia(livro.linhas[0].total, livro.totalGeral)), QStringLiteral("62,00%"));
+    // A motive's is its share of every company's: another company's
+    // 5,000.00 halves it, and the company's own total stays.
+    testsupport::execute({"insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA) values (5, 'QUINTA', 'QUINTA', 'S')",
+                          "insert into MOV_FINANCEIRO (ID_FINANCEIRO, NO_DOCUMENTO, ID_TP_MOV_FINANC, ID_PESSOA, ID_EMPRESA,"
+                          " ID_MOTIVO_FINANC, DT_EMISSAO, DT_VENCTO, DT_BAIXA, VL_DOCUMENTO, VL_BAIXA, ID_SITUACAO_COBRANCA)"
+                          " values (807, 'E807', 1, 10, 5, 9001, '2026-01-01', '2026-01-12', '2026-01-12', 5000, 5000, 0)"});
+    const reports::ResumoMotivo duas = reports::CalculaResumoMotivo(tr, janeiro(true));
+    EXPECT_EQ(duas.totalGeral, valor("5000"));
+    EXPECT_EQ(duas.totalMotivos, valor("10000"));
+    EXPECT_EQ(reports::TextoIncidencia(reports::Incidencia(duas.linhas[0].total, duas.totalMotivos)), QStringLiteral("31,00%"));
+    testsupport::execute({"delete from MOV_FINANCEIRO where ID_FINANCEIRO = 807"});
 
     auto recebimento = janeiro(true);
     recebimento.recebimento = true;

@@ -1,4 +1,6 @@
+#include "data/UndmLookUp.h"
 #include "platform/core/Abort.h"
+#include "reports/forms/ReportsForms.h"
 #include "shared/UnDatas.h"
 #include "platform/core/Messages.h"
 #include "reports/forms/UnRelProprietarios.h"
@@ -7,6 +9,7 @@
 #include "support/forms/ReportOutput.h"
 #include "support/forms/ScreenSuite.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -472,6 +475,32 @@ TEST_F(RelProprietariosTela, SemenStockPerOwner)
           "Outras Entradas no Período 7 Doses", "Vendas no Período 11 Doses", "Outras Saídas no Período 3 Doses",
           "Estoque Final 113 Doses", "Touro: TOURO DOIS", "Estoque Inicial 0 Doses", "Estoque Final -3 Doses"})
         EXPECT_TRUE(a.contains(QString::fromUtf8(texto))) << texto << "\n" << a.toStdString();
+}
+
+// The MAPA statement opens on the parameters' company, not on the first own
+// company by name.
+TEST_F(RelProprietariosTela, MapaScreenOpensOnTheParametersCompany)
+{
+    testsupport::execute({"insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA) values (3, '003',"
+                          " 'AAA FILIAL', 'AAA FILIAL', 'S')"});
+    shared::mainConnection().IBTransaction.commit();
+    reports::forms::installReportsForms();
+    const bool semLookUp = dmLookUp == nullptr;
+    if (semLookUp)
+        dmLookUp = new TdmLookUp;
+    mostra();
+    auto* t = qobject_cast<TfrmParRelComercializacaoMAPA*>(abre(QStringLiteral("TfrmParRelComercializacaoMAPA")));
+    ASSERT_NE(t, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(t->lkEmpresa->findData(3), 0) << "the other company is first by name";
+    EXPECT_EQ(t->lkEmpresa->currentData().toInt(), 1) << t->lkEmpresa->currentText().toStdString();
+    t->close();
+    if (semLookUp) {
+        delete dmLookUp;
+        dmLookUp = nullptr;
+    }
+    testsupport::execute({"delete from CAD_PESSOA where ID_PESSOA = 3"});
+    shared::mainConnection().IBTransaction.commit();
 }
 
 TEST_F(RelProprietariosTela, MapaStatementFigures)

@@ -21,6 +21,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QRegularExpression>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -134,6 +135,16 @@ TEST_F(RelResultadoVendasTela, ResultByProductWritesTheWorkbook)
     EXPECT_FALSE(t->rgpCustoConsiderado->isEnabled());
     t->lkProduto->setCurrentIndex(0);
     EXPECT_TRUE(t->rgpCustoConsiderado->isEnabled());
+    // A date emptied by Delete over it is asked for before anything runs.
+    const QDate inicio = t->dtInicio->date();
+    t->dtInicio->setFocus();
+    t->dtInicio->selectAll();
+    QTest::keyClick(t->dtInicio, Qt::Key_Delete);
+    EXPECT_EQ(t->dtInicio->text().trimmed(), QString());
+    platform::ui::Script::clearShown();
+    EXPECT_THROW(t->btnConfirmarClick(), platform::SilentAbort);
+    EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("Informe a Data Inicial")});
+    t->dtInicio->setDate(inicio);
     // A search closed without a choice keeps -1.
     TfrmParRelResultadoVendaProduto::defineChave(t->lkCliente, -1);
     EXPECT_EQ(t->lkCliente->currentData().toInt(), -1);

@@ -184,6 +184,19 @@ TEST_F(RelatorioEntradaSaida, KindSummaryCountsDocumentsWithItemsNeitherCancelle
     EXPECT_EQ(r.total(), platform::Decimal::fromSql(QStringLiteral("370")));
     const reports::ResumoTipo restrito = reports::CalculaResumoTipo(tr(), reports::MontaSelecaoOperacoes({}, {1, 3}));
     EXPECT_EQ(restrito.totalDocumentos(), 2) << "seller 3: sale 101 and other entry 103";
+    // The series and the ISS document type filter the list only: the four
+    // summaries count what the other options select.
+    reports::OpcoesOperacoes o;
+    o.serie = QStringLiteral("2");
+    o.tipoDocIss = 999;
+    const reports::SelecaoOperacoes comSerie = reports::MontaSelecaoOperacoes(o, {1, 0});
+    EXPECT_EQ(reports::CalculaResumoTipo(tr(), comSerie).totalDocumentos(), 3);
+    for (QString (*sql)(const reports::SelecaoOperacoes&) : {&reports::SqlResumoClasse, &reports::SqlResumoNatureza, &reports::SqlResumoFormaPagto}) {
+        const QString texto = sql(comSerie);
+        EXPECT_FALSE(texto.contains(QStringLiteral("ds_serie_nf")) || texto.contains(QStringLiteral("id_tp_doc_iss"))) << texto.toStdString();
+        EXPECT_NO_THROW(reports::LeLinhas(tr(), texto, comSerie.paramsResumos));
+    }
+    EXPECT_TRUE(reports::SqlListaOperacoes(comSerie).contains(QStringLiteral("ds_serie_nf")));
 }
 
 TEST_F(RelatorioEntradaSaida, PdfShowsTotalsSummariesAndMasks)
