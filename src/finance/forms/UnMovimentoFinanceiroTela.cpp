@@ -392,7 +392,6 @@ TfrmMovimentoFinanceiro::TfrmMovimentoFinanceiro(QWidget* parent) : TfrmCadastro
     // Each deduction and addition as a percentage of the principal, beside it.
     for (const char* c : {"VL_OUTROS", "VL_MONETARIA", "VL_MULTA", "VL_JUROS", "VL_OUTROS_ACRESCIMOS", "VL_DESCONTO", "VL_ABATIMENTO",
                           "VL_OUTRAS_REDUCOES", "VL_ISS_RETIDO", "VL_IRRF", "VL_PIS_RETIDO", "VL_COFINS_RETIDO", "VL_CS_RETIDO"}) {
-        auto* ed = a4->findChild<QLineEdit*>(QLatin1String(c));
         auto* lbl = a4->findChild<QLabel*>(QStringLiteral("lbl_") + QLatin1String(c));
         auto* pct = new QLabel(QStringLiteral("0,00%"), a4);
         pct->setObjectName(QStringLiteral("pct_") + QLatin1String(c));
@@ -411,7 +410,13 @@ TfrmMovimentoFinanceiro::TfrmMovimentoFinanceiro(QWidget* parent) : TfrmCadastro
         h->addWidget(pct);
         g4->addWidget(caixa, linha, coluna);
         percentuais << qMakePair(pct, c);
-        connect(ed, &QLineEdit::editingFinished, this, [this] {
+    }
+    // Leaving any addition or deduction, or the exchange variation, keeps
+    // the paid amount and the percentages in step.
+    for (const char* c : {"VL_OUTROS", "VL_MONETARIA", "VL_MULTA", "VL_JUROS", "VL_OUTROS_ACRESCIMOS", "VL_DESCONTO", "VL_ABATIMENTO",
+                          "VL_OUTRAS_REDUCOES", "VL_ISS_RETIDO", "VL_IRRF", "VL_PIS_RETIDO", "VL_COFINS_RETIDO", "VL_CS_RETIDO",
+                          "VL_VARIACAO_CAMBIAL"})
+        connect(a4->findChild<QLineEdit*>(QLatin1String(c)), &QLineEdit::editingFinished, this, [this] {
             shell::runGuarded([&] {
                 if (FSemRegistro() || !editando(ds()))
                     return;
@@ -420,7 +425,6 @@ TfrmMovimentoFinanceiro::TfrmMovimentoFinanceiro(QWidget* parent) : TfrmCadastro
                 AtualizaPercentuais();
             });
         });
-    }
     {
         auto* g = static_cast<QGridLayout*>(a4->layout());
         const int linha = g->rowCount();

@@ -200,6 +200,18 @@ TEST_F(MovimentoFinanceiroTela, ReceivableEnteredSavedAndFoundByKeyboard)
     digita(tela->findChild<QLineEdit*>(QStringLiteral("VL_DESCONTO")), QStringLiteral("10,00"));
     digita(tela->findChild<QLineEdit*>(QStringLiteral("VL_MULTA")), QStringLiteral("2,00"));
     digita(tela->findChild<QLineEdit*>(QStringLiteral("VL_JUROS")), QStringLiteral("1,00"));
+    // The exchange variation moves the paid amount as it is left, like the
+    // other boxes.
+    auto* pago = tela->findChild<QLineEdit*>(QStringLiteral("edValorPago4"));
+    ASSERT_NE(pago, nullptr);
+    EXPECT_EQ(pago->text(), QStringLiteral("93,00"));
+    auto* variacao = tela->findChild<QLineEdit*>(QStringLiteral("VL_VARIACAO_CAMBIAL"));
+    variacao->selectAll();
+    digita(variacao, QStringLiteral("5,00"));
+    EXPECT_EQ(pago->text(), QStringLiteral("98,00"));
+    variacao->selectAll();
+    digita(variacao, QStringLiteral("0,00"));
+    EXPECT_EQ(pago->text(), QStringLiteral("93,00"));
     tecla(tela->findChild<QLineEdit*>(QStringLiteral("VL_JUROS")), Qt::Key_6, Qt::AltModifier);
     ASSERT_EQ(tela->pcAbas->currentIndex(), 5) << avisos();
     // No cost centre is chosen as 0, stored as none (the tab saved the
