@@ -159,6 +159,43 @@ TEST_F(BaixaMovimentoTela, ReceivableSettledTodayByKeyboard)
         EXPECT_FALSE(b->isEnabled());
 }
 
+// A receivable without an account: "Hoje" refuses naming the account, and
+// what was typed in the dialog (the fine) stays saved when it is left with
+// "Sair"; the document stays open.
+TEST_F(BaixaMovimentoTela, SettlementWithoutAccountKeepsWhatWasTyped)
+{
+    testsupport::execute({QStringLiteral(
+        "insert into MOV_FINANCEIRO (ID_FINANCEIRO, NO_DOCUMENTO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, ID_TP_MOV_FINANC, DT_EMISSAO,"
+        " DT_VENCTO, VL_DOCUMENTO, ID_SITUACAO_COBRANCA, ID_MOV_CONTA) values (26, 'D26', 2, 1, 1, 2, '2026-04-01', '2026-05-06', 60, 0, 0)")});
+    shared::mainConnection().IBTransaction.commit();
+    auto* tela = qobject_cast<TfrmMovimentoFinanceiro*>(abreTela("TfrmMovimentoFinanceiro"));
+    ASSERT_NE(tela, nullptr) << avisos();
+    tela->FiltraMovimentos(QStringLiteral(" where id_financeiro = 26"));
+    QPushButton* receber = tela->botoesBaixa.front();
+    QString recusa;
+    Script::queueDialog([&](QDialog& d) {
+        auto* multa = d.findChild<QLineEdit*>(QStringLiteral("DBEdit11"));
+        multa->setFocus();
+        multa->selectAll();
+        QTest::keyClicks(multa, QStringLiteral("3,00"));
+        QTest::keyClick(multa, Qt::Key_Tab);
+        Script::clearShown();
+        QTest::keyClick(d.findChild<QPushButton*>(QStringLiteral("btnHoje")), Qt::Key_Space);
+        recusa = Script::shown().empty() ? QString() : Script::shown().back().text;
+        if (d.result() == QDialog::Accepted)
+            return d.result();
+        QTest::keyClick(d.findChild<QPushButton*>(QStringLiteral("btnSair")), Qt::Key_Space);
+        return d.result();
+    });
+    QTest::keyClick(receber, Qt::Key_Space);
+    QApplication::processEvents();
+    EXPECT_EQ(recusa, QStringLiteral("Informe a Conta Corrente para Débito/Crédito"));
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select vl_multa || '|' || vl_baixa || '|' || coalesce(cast(dt_baixa as varchar(10)), 'aberto')"
+                                            " from mov_financeiro where id_financeiro = 26")),
+              QStringLiteral("3.00|63.00|aberto"))
+        << avisos();
+}
+
 // A payable paid today, long after it fell due: the payment's captions on
 // every tab, the lateness told as the days from the due date to the
 // payment, and the account movement left to tab 5's own button.
@@ -435,7 +472,8 @@ TEST_F(BaixaMovimentoTela, ReciboDoRecebivelImpressoDuasVezes)
 
 // The document to receive and the voucher taken in the settlement dialog are
 // saved when taken, as on tab 2: a settlement that fails afterwards keeps
-// them (not the fine typed later), and "Sair" keeps a link taken or
+// them (and the fine typed later, saved before the settlement), and "Sair"
+// keeps a link taken or
 // dropped without settling. A button whose tab-2 twin the group does not
 // hold stays off.
 TEST_F(BaixaMovimentoTela, AnexosDaBaixaGuardadosAoCapturar)
@@ -505,7 +543,7 @@ TEST_F(BaixaMovimentoTela, AnexosDaBaixaGuardadosAoCapturar)
         EXPECT_EQ(guardado("DT_BAIXA"), QString());
         EXPECT_EQ(guardado("DS_DOC_PAGAR_RECEBER"), boleto);
         EXPECT_EQ(guardado("DS_DOC_PAGO_RECEBIDO"), recibo);
-        EXPECT_NE(guardado("VL_MULTA").toDouble(), 7.0);
+        EXPECT_EQ(guardado("VL_MULTA").toDouble(), 7.0);
         // Without the fine it goes through.
         EXPECT_TRUE(ligado(d, "btnMostrarComprovante"));
         multa(d, "0,00");
