@@ -812,6 +812,53 @@ TEST_F(ContasCorrentesTela, MotivoDebitoDaTarifaDeCobranca)
     EXPECT_EQ(segundaEstacao(QStringLiteral("select ID_MOTIVO_CONTA_TARIFA from CAD_CONTA where ID_CONTA = 33")), QStringLiteral("8"));
 }
 
+// The holder's and the bank's consult buttons need the group's right as well
+// as a chosen person, on the first record and on the next.
+TEST_F(ContasCorrentesTela, ConsultButtonsFollowTheGroupsRight)
+{
+    testsupport::execute({
+        QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR) values (37, 'COM TITULAR', 1)"),
+        // The register and two of its buttons in the catalogue, when the
+        // installation has not put them there.
+        QStringLiteral(
+            "execute block as declare variable F integer; begin "
+            "select ID_FORM from SIS_FORMULARIO where NM_FORM = 'frmCadastroContasCorrentes' and ID_APLICATIVO = 1 into :F; "
+            "if (F is null) then begin F = 916200; insert into SIS_FORMULARIO (ID_FORM, NM_FORM, DS_CAPTION, ID_APLICATIVO) "
+            "values (:F, 'frmCadastroContasCorrentes', 'Contas Correntes', 1); end "
+            "if (not exists (select 1 from SIS_COMPONENTE where ID_FORM = :F and NM_COMPONENTE = 'cpfConsulta')) then "
+            "insert into SIS_COMPONENTE (ID_COMPONENTE, ID_FORM, NM_COMPONENTE, NM_CLASSE, DS_CAPTION, ST_ATIVO) "
+            "values (916201, :F, 'cpfConsulta', 'cpfConsulta', 'Consulta', 'S'); "
+            "if (not exists (select 1 from SIS_COMPONENTE where ID_FORM = :F and NM_COMPONENTE = 'btnConsultarTitular')) then "
+            "insert into SIS_COMPONENTE (ID_COMPONENTE, ID_FORM, NM_COMPONENTE, NM_CLASSE, DS_CAPTION, ST_ATIVO) "
+            "values (916202, :F, 'btnConsultarTitular', 'TBitBtn', 'Consultar o Titular da Conta', 'S'); "
+            "if (not exists (select 1 from SIS_COMPONENTE where ID_FORM = :F and NM_COMPONENTE = 'btnConsultarBanco')) then "
+            "insert into SIS_COMPONENTE (ID_COMPONENTE, ID_FORM, NM_COMPONENTE, NM_CLASSE, DS_CAPTION, ST_ATIVO) "
+            "values (916203, :F, 'btnConsultarBanco', 'TBitBtn', 'Consultar o Banco', 'S'); end"),
+        QStringLiteral("insert into SIS_GR_USUARIO (ID_GR_USUARIO, NM_GR_USUARIO) values (9162, 'SEM CONSULTAS')"),
+        QStringLiteral("insert into SIS_EVENTO_AUTORIZADO (ID_EVENTO_AUTORIZADO, ID_GR_USUARIO, ID_COMPONENTE) select"
+                       " gen_id(GEN_SIS_EVENTO_AUTORIZADO_ID, 1), 9162, c.ID_COMPONENTE from SIS_COMPONENTE c"
+                       " join SIS_FORMULARIO f on (f.ID_FORM = c.ID_FORM) where f.NM_FORM = 'frmCadastroContasCorrentes'"
+                       " and f.ID_APLICATIVO = 1 and c.NM_COMPONENTE not in ('btnConsultarTitular', 'btnConsultarBanco')"),
+    });
+    shared::mainConnection().IBTransaction.commit();
+    // The rights are read on the general transaction: it sees the grant.
+    if (shared::mainConnection().IBT_Gen.active())
+        shared::mainConnection().IBT_Gen.commit();
+    const int grupo = mw->grupousuario;
+    for (const int g : {9162, grupo}) {
+        SCOPED_TRACE(g);
+        mw->grupousuario = g;
+        auto* tela = abreContas(37);
+        ASSERT_NE(tela, nullptr) << avisos();
+        ASSERT_EQ(platform::db::inteiro(*tela->dsPadrao->dataSet(), "ID_CONTA"), 37) << avisos();
+        EXPECT_EQ(tela->btnConsultarTitular->isEnabled(), g != 9162);
+        EXPECT_FALSE(tela->btnConsultarBanco->isEnabled() && g == 9162);
+        mw->mdiArea->closeAllSubWindows();
+        testsupport::liberaFechadas();
+    }
+    mw->grupousuario = grupo;
+}
+
 // The holder and the bank are consulted on the people register at the chosen
 // person; nothing chosen asks for one; the account-motive register, not there
 // yet, says it is not available.
