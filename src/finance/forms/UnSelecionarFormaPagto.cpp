@@ -232,8 +232,9 @@ QWidget* TfrmSelecionarFormaPagto::montaBasica()
         auto* b = gfBotaoPequeno(QStringLiteral("btnPesquisa") + combo->objectName(), QStringLiteral("..."), dica);
         connect(b, &QToolButton::clicked, this, [this, tipo, combo] {
             shell::runGuarded([this, tipo, combo] {
+                // A search given up leaves the empty choice: no filter.
                 const int id = SelecionaPessoa(tipo);
-                gfPoeChave(combo, id == 0 ? -1 : id);
+                gfPoeChave(combo, id == 0 ? std::nullopt : std::optional<int>(id));
                 AtualizaListasPesquisa();
             });
         });

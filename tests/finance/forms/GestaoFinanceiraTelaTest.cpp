@@ -366,6 +366,28 @@ TEST_F(GestaoFinanceiraTela, BatchChangeSearchesPersonAndMotive)
     EXPECT_EQ(finance::forms::campos::gfChave(f->lkMotivoMovimento), std::optional<int>(1));
 }
 
+// "Pesquisar Credor/Devedor (1)" and "Pesquisar Nossa Zodurad" given up:
+// no filter on the person or the company, the documents are found.
+TEST_F(GestaoFinanceiraTela, CancelledPersonSearchFiltersNothing)
+{
+    documentos(1, 2);
+    TfrmSelecionarFormaPagto* f = tela();
+    ASSERT_NE(f, nullptr);
+    shared::setPersonSearchLauncher([](const QString&) { return 0; });
+    for (const char* botao : {"btnPesquisaRxDBLookupCombo2", "btnPesquisaRxDBLookupCombo1"}) {
+        auto* b = f->findChild<QToolButton*>(QLatin1String(botao));
+        ASSERT_NE(b, nullptr) << botao;
+        clica(b);
+    }
+    shared::setPersonSearchLauncher({});
+    EXPECT_EQ(finance::forms::campos::gfChave(f->RxDBLookupCombo2), std::nullopt);
+    EXPECT_EQ(finance::forms::campos::gfChave(f->RxDBLookupCombo1), std::nullopt);
+    Script::clearShown();
+    clica(f->btnPesquisar);
+    EXPECT_TRUE(Script::shown().empty()) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(semMnemonico(f->pc->tabText(1)), QStringLiteral("2. Resultado (2)"));
+}
+
 // "1B": each movement type of the list hints what it stands for.
 TEST_F(GestaoFinanceiraTela, MovementTypesHintWhatTheyStandFor)
 {
