@@ -229,6 +229,11 @@ TEST_F(MovimentoFinanceiroTela, ReceivableEnteredSavedAndFoundByKeyboard)
                                  .arg(id))
                   .toStdString(),
               "93.00 2 -1 NF-77");
+    // Stamped as typed on this screen, and as changed once tab 6 saved it.
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select trim(iif(DH_LOG_INC >= current_date - 1, 'inc', '-')) || ' '"
+                                            " || trim(iif(DH_LOG >= DH_LOG_INC, 'alt', '-')) from MOV_FINANCEIRO where ID_FINANCEIRO = %1")
+                                 .arg(id)),
+              QStringLiteral("inc alt"));
     EXPECT_EQ(tela->edTotalReducoes->text(), QStringLiteral("10,00"));
     EXPECT_EQ(tela->edTotalAcrescimos->text(), QStringLiteral("3,00"));
     EXPECT_EQ(tela->windowTitle(), QStringLiteral("Movimentos Financeiros - Doc NF-77 - Vencto ") + vencto.toString(QStringLiteral("dd/MM/yyyy"))
