@@ -21,6 +21,8 @@
 #include "shell/forms/FormRegistry.h"
 #include "shared/UnTexto.h"
 #include "support/forms/GradeVisual.h"
+#include "platform/workbook/Workbook.h"
+#include "platform/core/Paths.h"
 #include "support/forms/ScreenSuite.h"
 
 #include <QApplication>
@@ -31,6 +33,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFileInfo>
+#include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -257,6 +261,42 @@ TEST_F(MovimentoFinanceiroTela, ReceivableEnteredSavedAndFoundByKeyboard)
               "93.00 " + hoje.toString(Qt::ISODate).toStdString());
     EXPECT_TRUE(tela->binder()->isReadOnly(tela->edHistorico));
     EXPECT_FALSE(tela->binder()->isReadOnly(tela->edDataExtrato));
+}
+
+// The toolbar's Excel button writes the documents the screen lists, with
+// the grid's columns, from the record view and from the grid alike.
+TEST_F(MovimentoFinanceiroTela, ExcelExportWritesTheListedDocuments)
+{
+    auto* tela = abreMovimento();
+    ASSERT_NE(tela, nullptr) << avisos();
+    tela->FiltraMovimentos(QStringLiteral(" where id_financeiro in (10, 11, 12)"));
+    ASSERT_EQ(tela->dsPadrao->dataSet()->recordCount(), 3);
+    for (const bool tabela : {false, true}) {
+        SCOPED_TRACE(tabela ? "Tabela" : "Ficha");
+        if (tabela)
+            mw->bttFichaClick();
+        QApplication::processEvents();
+        QString arquivo;
+        Script::queueDialog([&arquivo](QDialog& d) {
+            auto* nome = d.findChild<QLineEdit*>(QStringLiteral("mskNomeArquivo"));
+            nome->setText(QStringLiteral("Movimentos Financeiros Exportados"));
+            arquivo = QDir(platform::programFolder()).filePath(QStringLiteral("Excel/Movimentos Financeiros Exportados.xlsx"));
+            if (QFileInfo::exists(arquivo))
+                Script::queueAnswer(platform::ui::Yes);  // "Regravar este arquivo?"
+            QTest::keyClick(d.findChild<QPushButton*>(QStringLiteral("btnGerarArquivo")), Qt::Key_Space);
+            return d.result();
+        });
+        mw->bttExcelClick();
+        QApplication::processEvents();
+        ASSERT_TRUE(QFileInfo::exists(arquivo)) << arquivo.toStdString() << avisos();
+        const platform::workbook::SheetContents folha = platform::workbook::Reader(arquivo).sheet(0);
+        ASSERT_NE(folha.cell(0, 0), nullptr);
+        EXPECT_FALSE(folha.cell(0, 0)->text.isEmpty());
+        for (int linha = 1; linha <= 3; ++linha)
+            EXPECT_NE(folha.cell(linha, 0), nullptr) << linha;
+        EXPECT_EQ(folha.cell(4, 0), nullptr);
+        EXPECT_EQ(Script::pendingAnswers(), 0);
+    }
 }
 
 // The documents' grid reads as the screen lists it: names where the rows
