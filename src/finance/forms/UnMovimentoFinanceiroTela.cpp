@@ -1595,6 +1595,7 @@ void TfrmMovimentoFinanceiro::btnConfirmaBaixaClick()
     salvaPendente();
     if (dmFinanceiro)
         dmFinanceiro->BAixado = false;
+    const int id = inteiro(ds(), "ID_FINANCEIRO");
     {
         TfrmConfirmaBaixaFinanceiro dialogo(*this);
         platform::ui::execDialog(dialogo);
@@ -1602,6 +1603,10 @@ void TfrmMovimentoFinanceiro::btnConfirmaBaixaClick()
     if (editando(ds()))
         ds().cancel();
     ds().refresh();
+    // A list the settled document no longer belongs to (the open ones, or
+    // one that held only the documents typed here) stays on that document.
+    if (id != 0 && (ds().isEmpty() || inteiro(ds(), "ID_FINANCEIRO") != id))
+        FiltraMovimentos(finance::clausulaDocumentoFinanceiro(id));
     binder_->refresh();
     DBEdit7Change();
     AtualizaSituacaoBaixa();

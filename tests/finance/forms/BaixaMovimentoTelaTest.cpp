@@ -159,6 +159,34 @@ TEST_F(BaixaMovimentoTela, ReceivableSettledTodayByKeyboard)
         EXPECT_FALSE(b->isEnabled());
 }
 
+// "Hoje" on a document listed among the open ones: it is settled at once,
+// and the screen stays on it (settled, its fields shown), though the list
+// of open documents no longer holds it.
+TEST_F(BaixaMovimentoTela, SettledTodayTheScreenStaysOnTheDocument)
+{
+    testsupport::execute({QStringLiteral(
+        "insert into MOV_FINANCEIRO (ID_FINANCEIRO, NO_DOCUMENTO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, ID_TP_MOV_FINANC, DT_EMISSAO,"
+        " DT_VENCTO, VL_DOCUMENTO, ID_SITUACAO_COBRANCA, ID_CONTA, ID_MOV_CONTA) values (27, 'D27', 2, 1, 1, 2, '2026-04-01',"
+        " '2026-05-06', 45, 0, 40, 0)")});
+    shared::mainConnection().IBTransaction.commit();
+    auto* tela = qobject_cast<TfrmMovimentoFinanceiro*>(abreTela("TfrmMovimentoFinanceiro"));
+    ASSERT_NE(tela, nullptr) << avisos();
+    tela->FiltraMovimentos(QStringLiteral(" where id_financeiro = 27 and dt_baixa is null"));
+    ASSERT_EQ(tela->edDocumento->text(), QStringLiteral("D27"));
+    Script::queueDialog([](QDialog& d) {
+        QTest::keyClick(d.findChild<QPushButton*>(QStringLiteral("btnHoje")), Qt::Key_Space);
+        return d.result();
+    });
+    QTest::keyClick(tela->botoesBaixa.front(), Qt::Key_Space);
+    QApplication::processEvents();
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select dt_baixa from mov_financeiro where id_financeiro = 27")),
+              shared::hoje().toString(QStringLiteral("dd/MM/yyyy")))
+        << avisos();
+    EXPECT_EQ(tela->LabelStatus->text(), QStringLiteral("Conta Recebida"));
+    EXPECT_EQ(tela->edDocumento->text(), QStringLiteral("D27"));
+    EXPECT_EQ(platform::db::inteiro(*tela->dsPadrao->dataSet(), "ID_FINANCEIRO"), 27);
+}
+
 // A receivable without an account: "Hoje" refuses naming the account, and
 // what was typed in the dialog (the fine) stays saved when it is left with
 // "Sair"; the document stays open.
