@@ -10,6 +10,7 @@
 #include "finance/UnAcoesMovimentoFinanceiro.h"
 #include "finance/UnBaixaFinanceiro.h"
 #include "finance/UnCadastrosContaMotivo.h"
+#include "finance/UnGestaoFinanceira.h"
 #include "finance/UnPadroesFinanceiro.h"
 #include "finance/UnRecibo.h"
 #include "finance/forms/UnRelatorioRecibo.h"
@@ -1913,7 +1914,10 @@ void TfrmMovimentoFinanceiro::CriaMovimentoConta()
     if (nulo(d, "DT_BAIXA"))
         platform::ui::refuse(QStringLiteral("Informe a Data do Pagamento / Recebimento."));
     const int idFinanceiro = inteiro(d, "ID_FINANCEIRO");
-    TfrmGerarMovimentoContaCorrente dialogo(inteiro(d, "ID_TP_MOV_FINANC"), this);
+    // The account movement takes the document's side: the payment types
+    // (1, 3, 5, 7) a debit, the receipt types a credit.
+    const int lado = finance::RetornaTipoBaseMovimento(inteiro(d, "ID_TP_MOV_FINANC"));
+    TfrmGerarMovimentoContaCorrente dialogo(lado, this);
     for (QLabel* rotulo : pcAbas->widget(4)->findChildren<QLabel*>())
         if (rotulo->buddy() == lkConta5)
             dialogo.lblConta->setText(rotulo->text());
@@ -1943,7 +1947,7 @@ void TfrmMovimentoFinanceiro::CriaMovimentoConta()
     poe(mc, "DS_HISTORICO", edHistorico->text());
     poe(mc, "VL_MOVIMENTO", d.fieldByName(QStringLiteral("VL_PAGO")).value());
     poe(mc, "ID_MOV_FINANC", idFinanceiro);
-    poe(mc, "ID_TP_MOV_CONTA", inteiro(d, "ID_TP_MOV_FINANC"));
+    poe(mc, "ID_TP_MOV_CONTA", lado);
     poe(mc, "ID_MOTIVO_CONTA", dialogo.motivo());
     poe(mc, "NO_DOCUMENTO", dialogo.edDocumento->text());
     // The movements screen's save writes it and links the document to it.
