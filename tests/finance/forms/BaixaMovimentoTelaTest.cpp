@@ -283,6 +283,50 @@ TEST_F(BaixaMovimentoTela, PayablePaidLateShowsThePaymentCaptionsAndItsLateness)
     EXPECT_TRUE(tela->btnCriarMovConta->isEnabled());
 }
 
+// A movement whose motive has no kind leaves the payee's buttons and the
+// cheque prints off; one with a kind has them. An internet-banking
+// address kept without its scheme opens as a web address.
+TEST_F(BaixaMovimentoTela, ButtonsFollowTheMotivesKindAndTheBankAddressOpens)
+{
+    testsupport::execute({
+        QStringLiteral("insert into TAB_MOTIVO_CONTA (ID_MOTIVO_CONTA, DS_MOTIVO_CONTA, ID_TP_MOV_CONTA) values (70, 'SEM TIPO', null)"),
+        QStringLiteral("insert into TAB_MOTIVO_CONTA (ID_MOTIVO_CONTA, DS_MOTIVO_CONTA, ID_TP_MOV_CONTA) values (71, 'SAIDA', 1)"),
+        QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, NM_INTERNET_BANKING) values (42, 'BANCO SEM ESQUEMA', 1,"
+                       " 'www.banco42.example/pj')"),
+        QStringLiteral("insert into MOV_CONTA (ID_MOV_CONTA, ID_CONTA, DT_MOVIMENTO, ID_MOTIVO_CONTA, ID_TP_MOV_CONTA, NO_DOCUMENTO,"
+                       " VL_MOVIMENTO) values (70, 42, '2026-03-05', 70, 0, 'SEMTIPO', 5)"),
+        QStringLiteral("insert into MOV_CONTA (ID_MOV_CONTA, ID_CONTA, DT_MOVIMENTO, ID_MOTIVO_CONTA, ID_TP_MOV_CONTA, NO_DOCUMENTO,"
+                       " VL_MOVIMENTO) values (71, 42, '2026-03-05', 71, 0, 'SAIDA', 5)"),  // kind 0: in no balance
+    });
+    shared::mainConnection().IBTransaction.commit();
+    auto* tela = qobject_cast<TfrmMovimentoContas*>(abreTela("TfrmMovimentoContas"));
+    ASSERT_NE(tela, nullptr) << avisos();
+    platform::db::DataSet* d = tela->dsPadrao->dataSet();
+    const auto botoes = [tela] {
+        QList<QPushButton*> l{tela->btnImprimirCheque, tela->btnVersoCheque, tela->btnCopiaCheque};
+        for (const char* nome : {"Btn_IncluirPessoa", "Btn_ConsultarPessoa"})
+            l << tela->findChild<QPushButton*>(QLatin1String(nome));
+        return l;
+    };
+    for (const auto& [movimento, ligados] : {std::pair{70, false}, {71, true}}) {
+        SCOPED_TRACE(movimento);
+        d->close();
+        d->setSql(QStringLiteral("select * from mov_conta where id_mov_conta = %1").arg(movimento));
+        d->open();
+        tela->HabilitaBotoes();
+        for (QPushButton* b : botoes()) {
+            ASSERT_NE(b, nullptr);
+            EXPECT_EQ(b->isEnabled(), ligados) << b->objectName().toStdString();
+        }
+    }
+    tela->LK_AtualizaContaCorrente->setCurrentIndex(tela->LK_AtualizaContaCorrente->findData(42));
+    tela->Btn_AtualizarClick();
+    ASSERT_TRUE(tela->btnInternetBanking->isEnabled());
+    abertas.clear();
+    tela->btnInternetBanking->click();
+    EXPECT_EQ(abertas.value(0), QUrl(QStringLiteral("http://www.banco42.example/pj")));
+}
+
 TEST_F(BaixaMovimentoTela, BalancesAndQuickSearch)
 {
     auto* tela = qobject_cast<TfrmMovimentoContas*>(abreTela("TfrmMovimentoContas"));
