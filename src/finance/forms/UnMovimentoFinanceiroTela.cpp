@@ -7,6 +7,7 @@
 
 #include "data/UnCamposLista.h"
 #include "data/UnDmFinanceiro.h"
+#include "data/UnDmProdutos.h"
 #include "finance/UnAcoesMovimentoFinanceiro.h"
 #include "finance/UnBaixaFinanceiro.h"
 #include "finance/UnCadastrosContaMotivo.h"
@@ -865,9 +866,17 @@ void TfrmMovimentoFinanceiro::encheListas()
 
 void TfrmMovimentoFinanceiro::FormShow()
 {
-    // The financial history open meanwhile is refreshed when this closes.
-    if (TfrmClassePrincipal* mw = principal())
+    // The financial history open meanwhile is refreshed when this closes;
+    // the people register is put back on the person it showed, and an open
+    // operation reads its header again (its installments may change here).
+    if (TfrmClassePrincipal* mw = principal()) {
         bHistoricoFinanceiro = mw->findChild<QWidget*>(QStringLiteral("frmConsultarHistoricoFinanceiro")) != nullptr;
+        auto* pessoas = qobject_cast<TfrmCadastroPadrao*>(mw->findChild<QWidget*>(QStringLiteral("frmCadastroPessoas")));
+        DataSet* cadastro = pessoas && pessoas->dsPadrao ? pessoas->dsPadrao->dataSet() : nullptr;
+        bCadastroPessoas = cadastro != nullptr;
+        iidPessoa = cadastro && cadastro->active() && !cadastro->isEmpty() ? inteiro(*cadastro, "ID_PESSOA") : 0;
+        bOperacaoComercial = bOperacaoComercial || mw->findChild<QWidget*>(QStringLiteral("frmNFComercio")) != nullptr;
+    }
     restricaoLogin_ = shell::userDataRestrictions().restricaoFinanceiro;
     somenteLiberados_ = finance::RetornaCategoriaLiberadaUsuario(transacaoMovimento(), shared::logUser()) == QLatin1String("S");
     // Every statement of the documents' dataset keeps both conditions,
@@ -918,6 +927,17 @@ bool TfrmMovimentoFinanceiro::FormClose()
     if (TfrmClassePrincipal* mw = principal(); mw && bHistoricoFinanceiro)
         if (QWidget* historico = mw->findChild<QWidget*>(QStringLiteral("frmConsultarHistoricoFinanceiro")))
             QMetaObject::invokeMethod(historico, "sbPesquisarClick", Qt::QueuedConnection);
+    if (TfrmClassePrincipal* mw = principal(); mw && bCadastroPessoas)
+        if (auto* pessoas = qobject_cast<TfrmCadastroPadrao*>(mw->findChild<QWidget*>(QStringLiteral("frmCadastroPessoas")))) {
+            pessoas->setEnabled(true);
+            DataSet* cadastro = pessoas->dsPadrao ? pessoas->dsPadrao->dataSet() : nullptr;
+            if (cadastro && cadastro->active() && iidPessoa != 0 && !editando(*cadastro))
+                shell::runGuarded([&] { cadastro->locate(QStringLiteral("ID_PESSOA"), iidPessoa); });
+        }
+    if (bOperacaoComercial && dmProdutos && dmProdutos->IBQ_NF_Comercio.active() && !dmProdutos->IBQ_NF_Comercio.isEmpty()
+        && !editando(dmProdutos->IBQ_NF_Comercio))
+        shell::runGuarded([] { dmProdutos->IBQ_NF_Comercio.refreshRecord(); });
+    bOperacaoComercial = false;
     // An open account-movements screen shows the value and date this
     // screen's saves gave its movement.
     if (auto* mw = dynamic_cast<TfrmMenuPrincipal*>(principal()))

@@ -23,6 +23,7 @@
 #include "support/forms/GradeVisual.h"
 #include "platform/workbook/Workbook.h"
 #include "platform/core/Paths.h"
+#include "shell/forms/UnCadastroPadrao.h"
 #include "support/forms/ScreenSuite.h"
 
 #include <QApplication>
@@ -261,6 +262,31 @@ TEST_F(MovimentoFinanceiroTela, ReceivableEnteredSavedAndFoundByKeyboard)
               "93.00 " + hoje.toString(Qt::ISODate).toStdString());
     EXPECT_TRUE(tela->binder()->isReadOnly(tela->edHistorico));
     EXPECT_FALSE(tela->binder()->isReadOnly(tela->edDataExtrato));
+}
+
+// The people register open when the movements screen opened is put back on
+// the person it showed, and enabled, when the movements screen closes.
+TEST_F(MovimentoFinanceiroTela, ClosingPutsThePeopleRegisterBackOnItsPerson)
+{
+    platform::db::DataSet pessoas(&shared::mainConnection().IBDezeridi);
+    pessoas.setSql(QStringLiteral("select * from cad_pessoa where id_pessoa in (1, 2, 3) order by id_pessoa"));
+    pessoas.open();
+    auto* cadastro = new TfrmCadastroPadrao(mw.get());
+    cadastro->setObjectName(QStringLiteral("frmCadastroPessoas"));
+    cadastro->dsPadrao->setDataSet(&pessoas);
+    ASSERT_TRUE(pessoas.locate(QStringLiteral("ID_PESSOA"), 2));
+    auto* tela = abreMovimento();
+    ASSERT_NE(tela, nullptr) << avisos();
+    // Meanwhile the register moved and was held.
+    ASSERT_TRUE(pessoas.locate(QStringLiteral("ID_PESSOA"), 3));
+    cadastro->setEnabled(false);
+    tela->parentWidget()->close();
+    testsupport::liberaFechadas();
+    QApplication::processEvents();
+    EXPECT_EQ(platform::db::inteiro(pessoas, "ID_PESSOA"), 2);
+    EXPECT_TRUE(cadastro->isEnabled());
+    cadastro->dsPadrao->setDataSet(nullptr);
+    delete cadastro;
 }
 
 // The toolbar's Excel button writes the documents the screen lists, with
