@@ -158,6 +158,13 @@ TEST_F(CTeTerceirosTela, BillSavedPayableGeneratedAndReachedBackByKeyboard)
     EXPECT_EQ(platform::db::inteiro(*pagavel, "ID_CT_TRANSPORTE"), id);
     EXPECT_EQ(platform::db::inteiro(*pagavel, "ID_PESSOA"), 8802);
     EXPECT_EQ(segundaEstacao(QStringLiteral("select count(*) from mov_financeiro where id_ct_transporte = %1").arg(id)), QStringLiteral("0"));
+    // A second "Gerar" while it is being typed only shows it again.
+    mw->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(tela->parentWidget()));
+    QApplication::processEvents();
+    tecla(tela->BitBtn3, Qt::Key_Space);
+    ASSERT_EQ(mw->ActiveMDIChild(), movimento);
+    EXPECT_EQ(pagavel->state(), DataSetState::Insert);
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select count(*) from mov_financeiro where id_ct_transporte = %1").arg(id)), QStringLiteral("0"));
     foto("2-movimento");
     // Saved by the user through the form's own save: its rules run.
     platform::ui::Script::clearShown();

@@ -415,6 +415,10 @@ void TfrmConhecimentoTransporteTerceiros::BitBtn3Click()
     DataSet* movimentos = mov->dsPadrao->dataSet();
     if (!movimentos || !movimentos->active() || mw->ActiveMDIChild() != mov)
         return;
+    // The payable of this bill already being typed there is only shown.
+    if (movimentos->state() == platform::db::DataSetState::Insert
+        && platform::db::inteiro(*movimentos, "ID_CT_TRANSPORTE") == platform::db::inteiro(*ds, "ID_C_TRANSPORTE"))
+        return;
     mw->bttIncluirClick();
     if (movimentos->state() != platform::db::DataSetState::Insert)
         return;
