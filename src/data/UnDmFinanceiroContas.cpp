@@ -134,6 +134,10 @@ void TdmFinanceiro::DeclaraCamposContas()
     exige(IBQ_CAD_MOTIVO_CONTABIL, {"ID_MOTIVO_CONTABIL", "ID_EMPRESA", "ID_MOTIVO_FINANC", "CD_CONTA_CONTABIL"});
     exige(IBQ_CadastroCotacaoMoedaEstrangeira, {"ID_COTACAO_MOEDA", "ID_MOEDA", "DT_COTACAO_MOEDA", "VL_COTACAO_MOEDA"});
     exige(IBQ_FaturaPrevisto, {"ID_FATURA_PREVISTO", "ID_EMPRESA", "NO_MES", "NO_ANO", "VL_FATURA"});
+    // The forecast's month, year, value and working days as the register shows them.
+    for (const auto& [campo, formato] : {std::pair{"NO_MES", "00"}, {"NO_ANO", "0000"}, {"VL_FATURA", "###,###,##0.00"},
+                                         {"QT_DIAS_UTEIS", "#0"}})
+        IBQ_FaturaPrevisto.fieldDef(QString::fromLatin1(campo)).displayFormat = QString::fromLatin1(formato);
     exige(IBQ_PrazoFaturamento, {"ID_FATURA_POR_PRAZO", "ID_EMPRESA", "QT_PRAZO", "VL_FATURADO"});
     exige(IBQ_Situacao_Cobranca, {"ID_SITUACAO_COBRANCA", "DS_SITUACAO_COBRANCA"});
     IBQ_MotivoFinanceiro.fieldDef(QStringLiteral("ST_DOC_DUPLICADO")).displayLabel = QStringLiteral("Doc. Duplicado (S/N)");

@@ -296,10 +296,9 @@ bool AcompanhamentoNFSe::excluir()
         platform::ui::refuse(QStringLiteral("Não é permitido exluir este registro pois ele já foi autorizado ou cancelado pela "
                                             "prefeitura."),
                              platform::ui::Icon::Error, kTituloDetalhesNFSe);
-    if (!reg_.protocolo.isEmpty())
-        platform::ui::refuse(QStringLiteral("Não é permitido excluir este registro pois o lote já foi recebido (protocolo ")
-                                 + reg_.protocolo + QStringLiteral(")."),
-                             platform::ui::Icon::Error, kTituloDetalhesNFSe);
+    // A lot received (with its protocol) but neither authorised nor
+    // cancelled goes too: a municipality that answers later may reject it,
+    // and the re-issue then takes a new row and a new lot.
     if (reg_.idNfse == 0)
         platform::ui::refuse(QStringLiteral("Ainda não foi gerado um registro para ser excluído."), platform::ui::Icon::Error,
                              kTituloDetalhesNFSe);
@@ -308,7 +307,7 @@ bool AcompanhamentoNFSe::excluir()
         != platform::ui::Yes)
         return false;
     platform::db::Transaction unidade(&shared::mainConnection().IBDezeridi, platform::db::Transaction::EndAction::Rollback);
-    exec(unidade, QStringLiteral("delete from mov_nfse where id_nfse = :id and no_protocolo_lote is null"), {{"id", reg_.idNfse}});
+    exec(unidade, QStringLiteral("delete from mov_nfse where id_nfse = :id"), {{"id", reg_.idNfse}});
     unidade.commit();
     reg_ = LeRegistroNFSe(id_);
     return true;

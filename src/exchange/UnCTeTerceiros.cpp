@@ -2,7 +2,6 @@
 
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
-#include "platform/db/Keys.h"
 
 using namespace platform::db;
 
@@ -20,7 +19,7 @@ int fc_VerificaMovimentoFinanceiroExistente(Transaction& tr, int fc_iidPessoa, c
                          {{"p", fc_iidPessoa}, {"d", fc_sNoDocumento}}, 0);
 }
 
-int GerarMovimentoFinanceiroCTeTerceiros(Transaction& tr, int idCTransporte)
+std::vector<std::pair<QString, QVariant>> DadosMovimentoFinanceiroCTeTerceiros(Transaction& tr, int idCTransporte)
 {
     if (MovimentoFinanceiroCTeTerceiros(tr, idCTransporte) != 0)
         platform::ui::refuse(QStringLiteral("Operação não realizada. Já existe um movimento financeiro deste CT-e"), platform::ui::Icon::Error);
@@ -39,30 +38,24 @@ int GerarMovimentoFinanceiroCTeTerceiros(Transaction& tr, int idCTransporte)
     if (c["id_motivo_financ"].isNull() || c["id_tp_mov_financ"].isNull())
         platform::ui::refuse(QStringLiteral("Informe o motivo financeiro (com o tipo de movimento) da Natureza de Operação do CT-e."),
                              platform::ui::Icon::Error);
-    // The defaults of a new financial document: no payment type, no
-    // collection situation, every reduction and addition 0.
-    const int id = int(nextKey(tr, keyGeneratorOf(tr, QStringLiteral("MOV_FINANCEIRO"))));
-    exec(tr,
-         QStringLiteral("insert into mov_financeiro (ID_FINANCEIRO, ID_PESSOA, ID_MOTIVO_FINANC, ID_TP_MOV_FINANC, NO_DOCUMENTO, DT_EMISSAO,"
-                        " DS_HISTORICO, ID_EMPRESA, DT_VENCTO, VL_DOCUMENTO, VL_BAIXA, ID_CT_TRANSPORTE, VL_DESCONTO, VL_ABATIMENTO,"
-                        " VL_OUTRAS_REDUCOES, VL_ISS_RETIDO, VL_IRRF, VL_PIS_RETIDO, VL_COFINS_RETIDO, VL_CS_RETIDO, VL_OUTROS,"
-                        " VL_MONETARIA, VL_MULTA, VL_JUROS, VL_OUTROS_ACRESCIMOS, VL_VARIACAO_CAMBIAL, VL_COMISS_REPRE, VL_COMISS_SUPER,"
-                        " VL_BASE_CALCULO, ST_EDI_GERAR_ARQUIVO, ID_TP_PAGTO, ID_SITUACAO_COBRANCA)"
-                        " values (:id, :pessoa, :motivo, :tipo, :doc, :emissao, :historico, :empresa, :vencto, :valor, :valor2, :ct,"
-                        " 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'S', 0, 0)"),
-         {{"id", id},
-          {"pessoa", c["id_transportadora"].value()},
-          {"motivo", c["id_motivo_financ"].value()},
-          {"tipo", c["id_tp_mov_financ"].value()},
-          {"doc", c["no_ct"].asString().trimmed()},
-          {"emissao", c["dt_emissao"].value()},
-          {"historico", c["ds_historico"].value()},
-          {"empresa", c["id_empresa"].value()},
-          {"vencto", c["dt_vencto"].value()},
-          {"valor", c["vl_liq_frete"].value()},
-          {"valor2", c["vl_liq_frete"].value()},
-          {"ct", idCTransporte}});
-    return id;
+    std::vector<std::pair<QString, QVariant>> valores = {
+        {QStringLiteral("ID_PESSOA"), c["id_transportadora"].value()},
+        {QStringLiteral("ID_MOTIVO_FINANC"), c["id_motivo_financ"].value()},
+        {QStringLiteral("ID_TP_MOV_FINANC"), c["id_tp_mov_financ"].value()},
+        {QStringLiteral("NO_DOCUMENTO"), c["no_ct"].asString().trimmed()},
+        {QStringLiteral("DT_EMISSAO"), c["dt_emissao"].value()},
+        {QStringLiteral("DS_HISTORICO"), c["ds_historico"].value()},
+        {QStringLiteral("ID_EMPRESA"), c["id_empresa"].value()},
+        {QStringLiteral("DT_VENCTO"), c["dt_vencto"].value()},
+        {QStringLiteral("VL_DOCUMENTO"), c["vl_liq_frete"].value()},
+        {QStringLiteral("VL_BAIXA"), c["vl_liq_frete"].value()},
+        {QStringLiteral("ID_CT_TRANSPORTE"), idCTransporte},
+    };
+    for (const char* zero : {"VL_DESCONTO", "VL_ABATIMENTO", "VL_OUTRAS_REDUCOES", "VL_ISS_RETIDO", "VL_IRRF", "VL_PIS_RETIDO",
+                             "VL_COFINS_RETIDO", "VL_CS_RETIDO", "VL_OUTROS", "VL_MONETARIA", "VL_MULTA", "VL_JUROS",
+                             "VL_OUTROS_ACRESCIMOS", "VL_VARIACAO_CAMBIAL"})
+        valores.emplace_back(QString::fromLatin1(zero), 0);
+    return valores;
 }
 
 void FiltraCTeTerceirosIncluidosEm(platform::db::DataSet& ds, const QDate& dia)

@@ -3,6 +3,10 @@
 #include "platform/db/Sql.h"
 
 #include <QDate>
+#include <QVariant>
+
+#include <utility>
+#include <vector>
 
 namespace platform::db {
 class DataSet;
@@ -13,16 +17,16 @@ class DataSet;
 
 namespace exchange {
 
-// Writes the payable of the bill into mov_financeiro on the caller's
-// transaction (key from the table's generator), nothing committed: the
+// The values of the bill's payable, for the financial-movement form to show
+// unsaved (the user completes and saves it there, or cancels): the
 // carrier, the motive of the bill's operation type with its movement type
 // and history, the bill number as the document, its emission and due
 // dates, its company, the freight as document and settlement value, the
-// bill in ID_CT_TRANSPORTE and 0 in the reductions and additions. Answers
-// the movement's id. Refused with a message (nothing written): a movement
-// of the bill exists ("Já existe"), or its operation type does not
-// generate financial movements (ST_FINANCEIRO other than "S").
-int GerarMovimentoFinanceiroCTeTerceiros(platform::db::Transaction& tr, int idCTransporte);
+// bill in ID_CT_TRANSPORTE and 0 in the reductions and additions. Refused
+// with a message: a movement of the bill exists ("Já existe"), or its
+// operation type does not generate financial movements (ST_FINANCEIRO
+// other than "S").
+std::vector<std::pair<QString, QVariant>> DadosMovimentoFinanceiroCTeTerceiros(platform::db::Transaction& tr, int idCTransporte);
 
 // The id_financeiro of the bill's payable; 0 when there is none.
 int MovimentoFinanceiroCTeTerceiros(platform::db::Transaction& tr, int idCTransporte);

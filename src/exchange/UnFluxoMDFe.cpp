@@ -236,11 +236,13 @@ void NumerarMDFe(Transaction& tr, int idMdf)
          {{"n", numero}, {"s", serie}, {"id", idMdf}});
 }
 
-bool EmitirMDFe(Transaction& tr, int idMdf, const QDateTime& agora)
+bool EmitirMDFe(Transaction& tr, int idMdf, const QDateTime& agora, QString* aviso)
 {
     Rows r = linhaMDFe(tr, idMdf);
     if (inteiroMDFe(r, "id_st_mdf") == 1) {
-        FecharMDFe(tr, idMdf, agora.date());
+        const QString avisoFechamento = FecharMDFe(tr, idMdf, agora.date());
+        if (aviso)
+            *aviso = avisoFechamento;
         r = linhaMDFe(tr, idMdf);
     }
     if (textoMDFe(r, "cd_chave_acesso_mdfe").isEmpty() && r["dt_emissao_mdf"].asDate() != agora.date()) {
@@ -263,8 +265,23 @@ bool EmitirMDFe(Transaction& tr, int idMdf, const QDateTime& agora)
 void AbrirMDFe(Transaction& tr, int idMdf)
 {
     const Rows r = linhaMDFe(tr, idMdf);
-    if (inteiroMDFe(r, "id_st_mdf") != 2 || pedidoEnviadoFluxoMDFe(r))
-        recusaFluxoMDFe(QStringLiteral("Só é permitido abrir um MDF-e com a situação FECHADO que ainda não foi enviado."));
+    if (inteiroMDFe(r, "id_st_mdf") != 2)
+        recusaFluxoMDFe(QStringLiteral("Só é permitido abrir um MDF-e com a situação FECHADO."));
+    const QString resposta = textoMDFe(r, "cd_st_mdfe");
+    if (resposta == QLatin1String("100"))
+        recusaFluxoMDFe(QStringLiteral("Este MDF-e já foi autorizado e não pode ser aberto para edição."));
+    if (resposta.isEmpty() && pedidoEnviadoFluxoMDFe(r))
+        recusaFluxoMDFe(QStringLiteral("A solicitação deste MDF-e foi enviada e aguarda a resposta: consulte a situação antes de"
+                                       " abri-lo."));
+    // A rejected request authorised nothing: its answer goes, so the next
+    // "Imprimir" composes the key for the corrected data (same number and
+    // numeric code) and waits for a new answer.
+    if (!resposta.isEmpty())
+        exec(tr,
+             QStringLiteral("update mov_mdfe set cd_st_mdfe = null, cd_st_lote_mdfe = null, cd_st_recebto_mdfe = null,"
+                            " no_recibo_mdfe = null, dh_recebto_mdfe = null, dh_processa_mdfe = null, dh_envio_mdfe = null"
+                            " where id_mdf = :id"),
+             {{"id", idMdf}});
     situacaoMDFe(tr, idMdf, 1);
 }
 
@@ -324,11 +341,27 @@ void RegistrarAutorizacaoMDFe(Transaction& tr, int idMdf, const QString& chave, 
                              .trimmed();
     if (k.mid(6, 14) != cnpj.rightJustified(14, QLatin1Char('0')))
         recusaFluxoMDFe(QStringLiteral("A chave de acesso não é de um MDF-e deste emitente."));
-    if (k.mid(22, 3).toInt() != textoMDFe(r, "ds_serie_mdf").toInt() || k.mid(25, 9).toInt() != inteiroMDFe(r, "no_doc_mdf"))
+    // An MDF-e authorised elsewhere before this one was numbered takes the
+    // key's series and number; a numbered one must be the key's.
+    const int serieChave = k.mid(22, 3).toInt();
+    const int numeroChave = k.mid(25, 9).toInt();
+    const bool numerado = inteiroMDFe(r, "no_doc_mdf") != 0;
+    if (numerado && (serieChave != textoMDFe(r, "ds_serie_mdf").toInt() || numeroChave != inteiroMDFe(r, "no_doc_mdf")))
         recusaFluxoMDFe(QStringLiteral("A série e o número da chave de acesso não são os deste MDF-e."));
     static const QRegularExpression quinze(QStringLiteral("^[0-9]{15}$"));
     if (!quinze.match(protocolo.trimmed()).hasMatch())
         recusaFluxoMDFe(QStringLiteral("O protocolo de autorização do MDF-e deve ter 15 dígitos."));
+    if (!numerado) {
+        const QString serie = QString::number(serieChave);
+        if (scalarOr<int>(tr,
+                          QStringLiteral("select count(*) from mov_mdf where id_empresa = :e and no_doc_mdf = :n"
+                                         " and trim(ds_serie_mdf) = :s and id_mdf <> :id"),
+                          {{"e", inteiroMDFe(r, "id_empresa")}, {"n", numeroChave}, {"s", serie}, {"id", idMdf}}, 0)
+            > 0)
+            recusaFluxoMDFe(QStringLiteral("Já existe um outro MDF-e deste emitente com a série %1 e o número %2.").arg(serie).arg(numeroChave));
+        exec(tr, QStringLiteral("update mov_mdf set ds_serie_mdf = :s, no_doc_mdf = :n where id_mdf = :id"),
+             {{"s", serie}, {"n", numeroChave}, {"id", idMdf}});
+    }
     GravarMovMDFe(tr, idMdf);
     exec(tr,
          QStringLiteral("update mov_mdfe set cd_chave_acesso_mdfe = :k, no_cod_numerico_mdfe = :cod, no_protocolo_mdfe = :p,"

@@ -51,11 +51,13 @@ void NumerarMDFe(platform::db::Transaction& tr, int idMdf);
 // "Imprimir". Status 1 is closed first; while no key exists, an emission
 // date other than today moves to `agora`; then the number, the key and the
 // request ("<key>-mdfe.xml"), or, once authorised (answer 100), the print of
-// the authorised copy, which sends nothing. True when it printed.
-bool EmitirMDFe(platform::db::Transaction& tr, int idMdf, const QDateTime& agora);
+// the authorised copy, which sends nothing. True when it printed. The
+// closing's notice, when it closed, goes to `aviso`.
+bool EmitirMDFe(platform::db::Transaction& tr, int idMdf, const QDateTime& agora, QString* aviso = nullptr);
 
-// "Abrir": back to status 1, only from status 2 and only while no request
-// was sent.
+// "Abrir": back to status 1 from status 2, unless authorised (answer 100)
+// or sent and still waiting for its answer; a rejected request's answer is
+// cleared.
 void AbrirMDFe(platform::db::Transaction& tr, int idMdf);
 
 // The events of an authorised MDF-e (status 3).
@@ -69,9 +71,10 @@ QString CancelarMDFe(platform::db::Transaction& tr, int idMdf);
 int IncluirCondutorMDFe(platform::db::Transaction& tr, int idMdf, int idCondutor);
 
 // An authorisation obtained elsewhere, for a closed MDF-e (status 2): the
-// key (44 digits, check digit, model 58, the emitter's CNPJ, the MDF-e's
-// series and number) and the protocol (15 digits) recorded with answer
-// 100, status 3; the document links stay.
+// key (44 digits, check digit, model 58, the emitter's CNPJ; the MDF-e's
+// series and number, or, for an MDF-e not numbered yet, the key's, unless
+// another MDF-e of the company has them) and the protocol (15 digits)
+// recorded with answer 100, status 3; the document links stay.
 void RegistrarAutorizacaoMDFe(platform::db::Transaction& tr, int idMdf, const QString& chave, const QString& protocolo);
 
 // The NF-e issued (status 3, model 55) with that plate on or after the date

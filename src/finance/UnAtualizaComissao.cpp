@@ -231,19 +231,19 @@ ResultadoAtualizaComissao AtualizaParametrosComissao(Database& database, const P
     std::map<int, std::optional<ConfiguracaoVendedor>> vendedores;
     int feitos = 0;
     for (const Documento& d : docs) {
-        // A document without a seller has no settings to take.
-        if ((d.po.isZero() || p.alterar) && d.vendedor != 0) {
+        if (d.po.isZero() || p.alterar) {
             auto v = vendedores.find(d.vendedor);
             if (v == vendedores.end())
-                v = vendedores.emplace(d.vendedor, leVendedor(tr, d.vendedor)).first;
-            if (v->second) {
-                copiaVendedor(tr, d.id, *v->second, d.sugerir != kSugerirFabricante);
-                if (d.sugerir == kSugerirCondicaoPagto)
-                    DefineComissaoPlanoPagto(tr, d.id, res.avisos);
-                else if (d.sugerir == kSugerirFabricante)
-                    AtualizaComissaoFabricante(tr, d.id);
-                ++res.atualizados;
-            }
+                v = vendedores.emplace(d.vendedor, d.vendedor == 0 ? std::nullopt : leVendedor(tr, d.vendedor)).first;
+            // A document without a seller (or whose seller is gone) takes
+            // empty settings: its commission columns are cleared, so no
+            // person 2 to 5 of an earlier seller is posted later.
+            copiaVendedor(tr, d.id, v->second.value_or(ConfiguracaoVendedor{}), d.sugerir != kSugerirFabricante);
+            if (d.sugerir == kSugerirCondicaoPagto)
+                DefineComissaoPlanoPagto(tr, d.id, res.avisos);
+            else if (d.sugerir == kSugerirFabricante)
+                AtualizaComissaoFabricante(tr, d.id);
+            ++res.atualizados;
         }
         if (progresso)
             progresso(++feitos, res.documentos);

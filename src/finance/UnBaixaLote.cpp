@@ -351,8 +351,7 @@ QString TextoObjetivoBaixa(const Decimal& objetivo, const Decimal& valor)
 
 // --- the run ---------------------------------------------------------------------------------------
 
-std::optional<RecusaBaixaLote> ValidaAcoesBaixaLote(const AcoesBaixaLote& a, const MemoryTable& mt, bool telaMovimentoAberta,
-                                                    const QDate& hoje)
+std::optional<RecusaBaixaLote> ValidaAcoesBaixaLote(const AcoesBaixaLote& a, const MemoryTable& mt, bool telaMovimentoAberta)
 {
     if (a.gerarFinanceiro && telaMovimentoAberta)
         return recusa(QStringLiteral("A tela de Movimentos Financeiros está aberta! Para realizar esta alteração feche a tela de "
@@ -392,8 +391,6 @@ std::optional<RecusaBaixaLote> ValidaAcoesBaixaLote(const AcoesBaixaLote& a, con
     if (a.baixar) {
         if (!a.dataBaixa.isValid())
             return recusa(QStringLiteral("Informe a Data da Baixa."), QStringLiteral("DateEdit5"));
-        if (a.dataBaixa > hoje)
-            return recusa(QStringLiteral("Não permite fazer a baixa com data futura."), QStringLiteral("DateEdit5"));
         if (!a.contaAlterada) {
             const int conta = colunaBl(mt, "ID_CONTA");
             for (int i = 0; i < mt.recordCount(); ++i)

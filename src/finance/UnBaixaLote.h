@@ -116,9 +116,10 @@ struct AcoesBaixaLote {
 };
 
 // The checks before a run, in order; `telaMovimentoAberta` tells whether
-// the financial movements screen is open. `hoje` refuses a future payoff.
+// the financial movements screen is open. A payoff date ahead of today is
+// accepted (a payment scheduled at the bank).
 std::optional<RecusaBaixaLote> ValidaAcoesBaixaLote(const AcoesBaixaLote& a, const platform::db::MemoryTable& mt,
-                                                    bool telaMovimentoAberta, const QDate& hoje);
+                                                    bool telaMovimentoAberta);
 
 // A run stopped by a document (settled meanwhile by another workstation,
 // or deleted): the message names it; the caller rolls back and shows it.

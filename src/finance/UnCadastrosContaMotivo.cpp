@@ -153,9 +153,13 @@ bool aceitaTeclaSoDigitos(int tecla, const QString& digitado)
 
 QString enderecoInternetBanking(const QString& texto)
 {
-    const QString t = texto.trimmed();
+    QString t = texto.trimmed();
     if (t.isEmpty())
         return QString();
+    // An address kept without its scheme ("www.banco.com.br") is a web
+    // address; any other scheme than http and https is not opened.
+    if (!t.contains(QLatin1String("://")) && !t.contains(QLatin1Char(':')))
+        t.prepend(QStringLiteral("http://"));
     const QUrl url(t, QUrl::StrictMode);
     const QString esquema = url.scheme().toLower();
     if (!url.isValid() || (esquema != QLatin1String("http") && esquema != QLatin1String("https")) || url.host().isEmpty())

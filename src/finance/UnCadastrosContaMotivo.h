@@ -67,7 +67,8 @@ bool aceitaTeclaNossoNumero(int tecla, const QString& digitado, const QString& t
 bool aceitaTeclaSoDigitos(int tecla, const QString& digitado);
 
 // The internet-banking address as one the desktop may open: an http or
-// https address with a host; empty for anything else.
+// https address with a host (one kept without a scheme taken as http);
+// empty for anything else.
 QString enderecoInternetBanking(const QString& texto);
 
 // --- motives ----------------------------------------------------------------------

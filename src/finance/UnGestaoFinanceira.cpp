@@ -472,6 +472,7 @@ std::vector<ItemListaGestao> ItensListaGestao(Transaction& tr, ListaGestao lista
     case ListaGestao::Cobradores:
         sql = "select id_pessoa, nm_pessoa from cad_pessoa where ct_fornecedor = 'S' or ct_funcionario = 'S' order by nm_pessoa";
         break;
+    case ListaGestao::Vendedores: sql = "select id_pessoa, nm_pessoa from cad_pessoa where ct_represent = 'S' order by nm_pessoa"; break;
     case ListaGestao::SituacoesCobranca:
         sql = "select id_situacao_cobranca, ds_situacao_cobranca from tab_situacao_cobranca order by ds_situacao_cobranca";
         break;

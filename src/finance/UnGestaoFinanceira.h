@@ -140,7 +140,8 @@ int GrupoEmpresaPessoa(platform::db::Transaction& tr, int idPessoa);
 // types by their key): the companies, every person, the motives and their
 // groups, the accounts, the payment forms and the invoice payment forms,
 // the cost centres and their groups, the movement types, the collectors
-// (suppliers and employees), the collection situations and the person
+// (suppliers and employees), the sellers (the persons of category
+// "Vendedor"), the collection situations and the person
 // groups. Texts trimmed, empty when not informed.
 enum class ListaGestao {
     Empresas,
@@ -154,6 +155,7 @@ enum class ListaGestao {
     GruposCusto,
     TiposMovimento,
     Cobradores,
+    Vendedores,
     SituacoesCobranca,
     GruposPessoa
 };

@@ -146,7 +146,7 @@ MotivoConta motivoConta(Transaction& tr, int idMotivoConta)
                                     {{"id", idMotivoConta}});
     if (r.eof())
         return {};
-    return {r[0].isNull() ? 0 : r[0].asInteger(), r[1].asString()};
+    return {r[0].isNull() ? 0 : r[0].asInteger(), !r[0].isNull(), r[1].asString()};
 }
 
 int titularConta(Transaction& tr, int conta)

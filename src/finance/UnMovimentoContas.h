@@ -66,6 +66,7 @@ DadosConta dadosConta(platform::db::Transaction& tr, int conta);
 // A movement motive's kind (1 debit, 2 credit, 0 none) and default history.
 struct MotivoConta {
     int tipo = 0;
+    bool temTipo = false;  // the motive exists and its kind is filled (0 included)
     QString historico;
 };
 MotivoConta motivoConta(platform::db::Transaction& tr, int idMotivoConta);

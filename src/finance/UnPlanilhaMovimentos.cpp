@@ -326,7 +326,8 @@ SqlPlanilha MontaConsultaPlanilha(const OpcoesPlanilhaMovimento& o, const TRestr
 }
 
 int GeraPlanilhaMovimentos(Transaction& tr, const OpcoesPlanilhaMovimento& o, const TRestricaoAcessoFinanceiroUsuario& restricao,
-                           const QString& caminho, const std::function<void(int, int)>& progresso)
+                           const QString& caminho, const std::function<void(int, int)>& progresso,
+                           const std::function<bool()>& antesDeGravar)
 {
     namespace wb = platform::workbook;
     const SqlPlanilha consulta = MontaConsultaPlanilha(o, restricao);
@@ -339,6 +340,8 @@ int GeraPlanilhaMovimentos(Transaction& tr, const OpcoesPlanilhaMovimento& o, co
     Rows r = stream(tr, consulta.sql, consulta.params);
     if (r.eof())
         return 0;
+    if (antesDeGravar && !antesDeGravar())
+        return -1;
 
     const auto& cs = ColunasPlanilhaMovimento();
     struct Coluna {

@@ -82,12 +82,14 @@ struct SqlPlanilha {
 SqlPlanilha MontaConsultaPlanilha(const OpcoesPlanilhaMovimento& o, const TRestricaoAcessoFinanceiroUsuario& restricao);
 
 // Runs the statement and writes the workbook at `caminho` when it has rows
-// (none: nothing is written and 0 is answered). `progresso`(row, count)
-// at each row. Throws platform::workbook::WorkbookError when the file
-// cannot be written.
+// (none: nothing is written, the file there is left as it is, and 0 is
+// answered). `antesDeGravar`, when given, is asked once the rows are known
+// and before the file is touched (the caller frees the path there); false
+// stops with -1, nothing written. `progresso`(row, count) at each row.
+// Throws platform::workbook::WorkbookError when the file cannot be written.
 int GeraPlanilhaMovimentos(platform::db::Transaction& tr, const OpcoesPlanilhaMovimento& o,
                            const TRestricaoAcessoFinanceiroUsuario& restricao, const QString& caminho,
-                           const std::function<void(int, int)>& progresso = {});
+                           const std::function<void(int, int)>& progresso = {}, const std::function<bool()>& antesDeGravar = {});
 
 extern const char* const kNomePlanilhaMovimentos;
 

@@ -218,10 +218,10 @@ ResultadoPrevisao GeraReceitasPrevistas(platform::db::Database& database, const 
             linhas.emplace(Chave{r[1].asInteger(), r[2].asDate().toJulianDay(), r[3].asDate().toJulianDay(), r[4].asInteger()},
                            r[0].asInt64());
         const auto grava = [&](int empresa, const QDate& vencimento, const QDate& ajustada, int motivo, Decimal valor,
-                               const char* coluna) {
+                               const char* coluna, bool linhaPropria = false) {
             const Chave chave{empresa, vencimento.toJulianDay(), ajustada.toJulianDay(), motivo};
             const QString col = QLatin1String(coluna);
-            if (auto it = linhas.find(chave); it != linhas.end()) {
+            if (auto it = linhas.find(chave); !linhaPropria && it != linhas.end()) {
                 exec(QStringLiteral("update mov_previsao_despesa set %1 = %1 + :valor where id_previsao_despesa = :id").arg(col),
                      {{"valor", dec(valor)}, {"id", it->second}});
             } else {
@@ -238,7 +238,8 @@ ResultadoPrevisao GeraReceitasPrevistas(platform::db::Database& database, const 
                       {"motivo", motivo != 0 ? QVariant(motivo) : QVariant()},
                       {"prevista", dec(prevista ? valor : Decimal())},
                       {"lancada", dec(prevista ? Decimal() : valor)}});
-                linhas.emplace(chave, id);
+                if (!linhaPropria)
+                    linhas.emplace(chave, id);
             }
             ++resultado.linhas;
         };
@@ -260,10 +261,14 @@ ResultadoPrevisao GeraReceitasPrevistas(platform::db::Database& database, const 
         }
         sqlReceber += QStringLiteral(" group by mf.dt_vencto, mf.id_empresa, mf.id_conta, mf.id_motivo_financ, cc.qt_dias_floating "
                                      "order by mf.dt_vencto, mf.id_empresa, mf.id_conta, mf.id_motivo_financ");
+        // Those without a motive gather in the day's row without one; those
+        // with a motive make a row of their own, apart from the expected
+        // receipts of that motive.
         for (Rows r = open(sqlReceber, pr); !r.eof(); r.next()) {
             const QDate vencimento = r[1].asDate();
-            grava(r[0].asInteger(), vencimento, DataRecebimento(vencimento, std::max(0, r[4].asInteger())), r[3].asInteger(),
-                  r[2].asDecimal(), "vl_rec_lancada");
+            const int motivo = r[3].asInteger();
+            grava(r[0].asInteger(), vencimento, DataRecebimento(vencimento, std::max(0, r[4].asInteger())), motivo, r[2].asDecimal(),
+                  "vl_rec_lancada", motivo != 0);
         }
         passo(5);
     });

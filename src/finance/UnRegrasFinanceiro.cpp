@@ -434,6 +434,16 @@ void antesGravarFinanceiro(TdmFinanceiro& dm, DataSet& ds)
     // 15, its writes.
     if (comissao)
         comissoes(dm, ds);
+    // Who typed the document and who changed it last, at the firm's time
+    // (the table's trigger fills them for the writers that do not).
+    const QVariant quem = usuario > 0 ? QVariant(usuario) : QVariant();
+    if (inserindo) {
+        poe(ds, "ID_LOG_INC", quem);
+        poe(ds, "DH_LOG_INC", agora);
+    } else {
+        poe(ds, "ID_LOG", quem);
+        poe(ds, "DH_LOG", agora);
+    }
 }
 
 // --- IBQ_Financeiro: after the post --------------------------------------

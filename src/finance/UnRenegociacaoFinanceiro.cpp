@@ -100,6 +100,16 @@ DocumentoRenegociacao CarregaRenegociacao(Transaction& tr, int idFinanceiro)
     return d;
 }
 
+void GravaVencimentoOriginal(int idFinanceiro)
+{
+    Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
+    platform::db::exec(tr,
+                       QStringLiteral("update mov_financeiro set dt_vencto_orig = dt_vencto where id_financeiro = :id"
+                                      " and dt_vencto_orig is null and dt_baixa is null"),
+                       {{"id", idFinanceiro}});
+    tr.commit();
+}
+
 int atrasoRenegociacao(const QDate& anterior, const QDate& novo)
 {
     if (!anterior.isValid() || !novo.isValid())

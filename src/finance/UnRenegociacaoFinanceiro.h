@@ -57,6 +57,11 @@ struct DocumentoRenegociacao {
 // additions carry the system's boleto re-issue fee.
 DocumentoRenegociacao CarregaRenegociacao(platform::db::Transaction& tr, int idFinanceiro);
 
+// The due date before the first renegotiation: DT_VENCTO copied into an
+// empty DT_VENCTO_ORIG of the open document, committed at once (the
+// renegotiation's opening step).
+void GravaVencimentoOriginal(int idFinanceiro);
+
 // Days from the prior due date to the new one (negative before it).
 int atrasoRenegociacao(const QDate& anterior, const QDate& novo);
 // Fine: the percentage of the principal once, from one day late; else 0.

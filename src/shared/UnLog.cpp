@@ -3,6 +3,7 @@
 #include "shared/ProcessState.h"
 
 #include "platform/db/Error.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 
 #include <vector>
@@ -279,6 +280,14 @@ void setLogUserSource(std::function<int()> source) { userSource() = std::move(so
 std::function<int()> logUserSource() { return userSource(); }
 
 int logUser() { return userSource() ? userSource()() : 0; }
+
+void MarcaUsuarioConexao(platform::db::Database& conexao, int usuario)
+{
+    platform::db::Transaction tr(&conexao, platform::db::Transaction::EndAction::Rollback);
+    platform::db::scalarOr<int>(tr, QStringLiteral("select rdb$set_context('USER_SESSION', 'ID_USUARIO', :u) from rdb$database"),
+                                {{"u", usuario > 0 ? QVariant(QString::number(usuario)) : QVariant()}}, 0);
+    tr.commit();
+}
 
 QString logLines(const QString& text)
 {

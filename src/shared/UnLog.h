@@ -58,6 +58,10 @@ namespace shared {
 void setLogUserSource(std::function<int()> source);
 int logUser();
 
+// Names the logged-in user on the attachment (USER_SESSION ID_USUARIO), for
+// the triggers that stamp who made or changed a row; 0 clears it.
+void MarcaUsuarioConexao(platform::db::Database& conexao, int usuario);
+
 // The text with every line break ("\r\n", "\n") turned into a single "\r",
 // as log texts are kept in the database.
 QString logLines(const QString& text);

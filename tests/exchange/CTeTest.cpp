@@ -17,6 +17,7 @@
 #include "support/TestDatabase.h"
 
 #include <QDir>
+#include <QMap>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -576,22 +577,28 @@ protected:
 TEST_F(CTeTerceiros, PayableOnceAndOnlyWhenTheOperationTypeAsks)
 {
     EXPECT_EQ(exchange::MovimentoFinanceiroCTeTerceiros(tr(), 1), 0);
-    const int id = exchange::GerarMovimentoFinanceiroCTeTerceiros(tr(), 1);
-    ASSERT_NE(id, 0);
-    EXPECT_EQ(exchange::MovimentoFinanceiroCTeTerceiros(tr(), 1), id);
-    EXPECT_EQ(exchange::fc_VerificaMovimentoFinanceiroExistente(tr(), 100, QStringLiteral("4321")), id);
-    EXPECT_EQ(testsupport::readValue(QStringLiteral("select id_pessoa || '|' || id_empresa || '|' || id_motivo_financ || '|' ||"
-                                                    " id_tp_mov_financ || '|' || ds_historico || '|' || dt_emissao || '|' || dt_vencto || '|'"
-                                                    " || vl_documento || '|' || vl_baixa || '|' || vl_juros from mov_financeiro"
-                                                    " where id_financeiro = %1")
-                                         .arg(id)),
-              QStringLiteral("100|110|5|2|PAGTO FRETE|2026-03-02|2026-04-01|350.75|350.75|0.00"));
+    // The payable's values for the financial form; nothing is written.
+    QMap<QString, QString> valores;
+    for (const auto& [campo, valor] : exchange::DadosMovimentoFinanceiroCTeTerceiros(tr(), 1))
+        valores.insert(campo, valor.toString());
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from mov_financeiro")), QStringLiteral("0"));
+    EXPECT_EQ(QStringList({valores.value("ID_PESSOA"), valores.value("ID_EMPRESA"), valores.value("ID_MOTIVO_FINANC"),
+                           valores.value("ID_TP_MOV_FINANC"), valores.value("DS_HISTORICO"), valores.value("NO_DOCUMENTO"),
+                           valores.value("DT_EMISSAO"), valores.value("DT_VENCTO"), valores.value("ID_CT_TRANSPORTE"),
+                           valores.value("VL_JUROS"), valores.value("VL_VARIACAO_CAMBIAL")})
+                  .join(QLatin1Char('|')),
+              QStringLiteral("100|110|5|2|PAGTO FRETE|4321|2026-03-02|2026-04-01|1|0|0"));
+    EXPECT_EQ(valores.value("VL_DOCUMENTO").toDouble(), 350.75);
+    EXPECT_EQ(valores.value("VL_BAIXA").toDouble(), 350.75);
 
-    EXPECT_EQ(refusal([] { exchange::GerarMovimentoFinanceiroCTeTerceiros(tr(), 1); }),
+    testsupport::execute({QStringLiteral("insert into mov_financeiro (id_financeiro, id_pessoa, id_empresa, id_motivo_financ, id_tp_mov_financ, dt_emissao,"
+                                          " dt_vencto, vl_documento, id_situacao_cobranca, id_ct_transporte) values (9001, 100, 110, 5, 2, '2026-03-02',"
+                                          " '2026-04-01', 350.75, 0, 1)")});
+    EXPECT_EQ(exchange::MovimentoFinanceiroCTeTerceiros(tr(), 1), 9001);
+    EXPECT_EQ(refusal([] { exchange::DadosMovimentoFinanceiroCTeTerceiros(tr(), 1); }),
               QStringLiteral("Operação não realizada. Já existe um movimento financeiro deste CT-e"));
-    EXPECT_EQ(refusal([] { exchange::GerarMovimentoFinanceiroCTeTerceiros(tr(), 2); }),
+    EXPECT_EQ(refusal([] { exchange::DadosMovimentoFinanceiroCTeTerceiros(tr(), 2); }),
               QStringLiteral("Esta Natureza de Operação não permite gerar Movimento Financeiro"));
-    EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from mov_financeiro")), QStringLiteral("1"));
 }
 
 // The cancellation event and the situation query of the authorised CT-e 1:

@@ -765,8 +765,9 @@ TEST_F(AcompanhamentoNFSeTest, AuthorisedCancellationCancelsTheOperationAndClose
     EXPECT_EQ(operacao.cancelamentos.size(), 1);
 }
 
-// "Excluir Lote Enviado": refused without the right, once received or
-// authorised, and for an operation without a row; otherwise asked.
+// "Excluir Lote Enviado": refused without the right, once authorised or
+// cancelled, and for an operation without a row; otherwise asked, a lot
+// already received (its protocol) included.
 TEST_F(AcompanhamentoNFSeTest, DeletingTheSentLot)
 {
     struct Caso {
@@ -779,7 +780,7 @@ TEST_F(AcompanhamentoNFSeTest, DeletingTheSentLot)
         {"", false, "sem permissão", 0, "1"},
         {"CD_VERIFICACAO_NFSE = 'V1'", true, "exluir este registro pois ele já foi autorizado", 0, "1"},
         {"DH_AUTORIZACAO_CANCEL_NFSE = current_timestamp", true, "já foi autorizado ou cancelado", 0, "1"},
-        {"NO_PROTOCOLO_LOTE = '123'", true, "protocolo 123", 0, "1"},
+        {"NO_PROTOCOLO_LOTE = '123'", true, "Tem certeza", platform::ui::Yes, "0"},
         {nullptr, true, "Ainda não foi gerado um registro", 0, "0"},
         {"", true, "Tem certeza", platform::ui::No, "1"},
         {"", true, "Tem certeza", platform::ui::Yes, "0"},

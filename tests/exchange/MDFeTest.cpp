@@ -725,6 +725,72 @@ TEST_F(FluxoMDFe, StatusFollowsTheAnswersAndAbrirOnlyBeforeSending)
     EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from mov_mdf_doc where id_mdf = 1")), QStringLiteral("0"));
 }
 
+TEST_F(FluxoMDFe, RejectedRequestReopensAndImprimirClosingTellsTheCIOTNotice)
+{
+    const QDateTime agora = shared::agoraEmpresa();
+    sql("update MOV_MDF set ID_CIDADE_DESCARREGAMENTO = 4 where ID_MDF = 1");
+    // "Imprimir" on the open MDF-e closes it first and hands on the notice.
+    QString aviso;
+    EXPECT_FALSE(exchange::EmitirMDFe(tr(), 1, agora, &aviso));
+    EXPECT_TRUE(aviso.startsWith(QStringLiteral("Informe o CIOT vinculado a este MDF-e."))) << aviso.toStdString();
+    const QString chave = mdfe("cd_chave_acesso_mdfe");
+    ASSERT_EQ(arquivos(), QStringList{chave + QStringLiteral("-mdfe.xml")});
+    // Sent and not answered yet: not reopened.
+    EXPECT_TRUE(refusal([] { exchange::AbrirMDFe(tr(), 1); }).contains(QStringLiteral("aguarda a resposta")));
+    // Rejected by the authority: reopened for correction, its answer gone.
+    QFile::remove(envio() + QLatin1Char('/') + chave + QStringLiteral("-mdfe.xml"));
+    sql("update MOV_MDFE set CD_ST_MDFE = '611' where ID_MDF = 1");
+    EXPECT_EQ(refusal([] { exchange::AbrirMDFe(tr(), 1); }), QString());
+    EXPECT_EQ(mdf("id_st_mdf"), QStringLiteral("1"));
+    EXPECT_EQ(mdfe("coalesce(cd_st_mdfe, '') || coalesce(cast(dh_envio_mdfe as varchar(30)), '')"), QString());
+    // Its NF-e can leave it; closed and sent again under its number.
+    sql("delete from MOV_MDF_DOC where ID_NF_COMERCIO = 503");
+    aviso.clear();
+    EXPECT_FALSE(exchange::EmitirMDFe(tr(), 1, agora, &aviso));
+    EXPECT_EQ(mdf("no_doc_mdf"), QStringLiteral("7"));
+    EXPECT_EQ(mdf("qt_nfe"), QStringLiteral("3"));
+    EXPECT_EQ(mdfe("cd_chave_acesso_mdfe"), chave);
+    EXPECT_EQ(arquivos(), QStringList{chave + QStringLiteral("-mdfe.xml")});
+    // Authorised: never reopened.
+    sql("update MOV_MDFE set CD_ST_MDFE = '100' where ID_MDF = 1");
+    EXPECT_TRUE(refusal([] { exchange::AbrirMDFe(tr(), 1); }).contains(QStringLiteral("autorizado")));
+    EXPECT_EQ(mdf("id_st_mdf"), QStringLiteral("2"));
+}
+
+TEST_F(FluxoMDFe, AuthorisationObtainedElsewhereGivesAnUnnumberedMDFeTheKeysNumber)
+{
+    sql("update MOV_MDF set ID_CIDADE_DESCARREGAMENTO = 4 where ID_MDF = 1");
+    exchange::FecharMDFe(tr(), 1, shared::hoje());
+    ASSERT_EQ(mdf("coalesce(no_doc_mdf, 0)"), QStringLiteral("0"));
+    const auto chave = [](const char* cnpj, const char* modelo, const char* serie, const char* numero) {
+        const QString base = QStringLiteral("412603") + QLatin1String(cnpj) + QLatin1String(modelo) + QLatin1String(serie)
+                             + QLatin1String(numero) + QStringLiteral("112345678");
+        return base + QString::number(CalcularDigitoChaveAcesso(base));
+    };
+    const QString boa = chave("11222333000181", "58", "002", "000000123");
+    QString digitoErrado = boa;
+    digitoErrado[43] = QLatin1Char(boa[43] == QLatin1Char('0') ? '1' : '0');
+    sql("insert into MOV_MDF (ID_MDF, ID_EMPRESA, SG_ESTADO_EMIT, ID_VEICULO, ID_ST_MDF, NO_DOC_MDF, DS_SERIE_MDF)"
+        " values (2, 100, 'PR', 10, 3, 124, '2')");
+    const struct {
+        QString chave;
+        const char* recusa;
+    } casos[] = {
+        {digitoErrado, "dígito verificador"},
+        {chave("11222333000181", "55", "002", "000000123"), "modelo 58"},
+        {chave("99888777000166", "58", "002", "000000123"), "não é de um MDF-e deste emitente"},
+        {chave("11222333000181", "58", "002", "000000124"), "série 2 e o número 124"},
+    };
+    for (const auto& c : casos)
+        EXPECT_TRUE(refusal([&] { exchange::RegistrarAutorizacaoMDFe(tr(), 1, c.chave, QStringLiteral("941000000000001")); })
+                        .contains(QString::fromUtf8(c.recusa)))
+            << c.recusa;
+    EXPECT_EQ(mdf("id_st_mdf"), QStringLiteral("2"));
+    exchange::RegistrarAutorizacaoMDFe(tr(), 1, boa, QStringLiteral("941000000000001"));
+    EXPECT_EQ(mdf("ds_serie_mdf || '|' || no_doc_mdf || '|' || id_st_mdf"), QStringLiteral("2|123|3"));
+    EXPECT_EQ(mdfe("cd_chave_acesso_mdfe || '|' || cd_st_mdfe"), QStringLiteral("MDFe") + boa + QStringLiteral("|100"));
+}
+
 TEST_F(FluxoMDFe, DriversManualAuthorisationAndAutomaticLinks)
 {
     sql("update MOV_MDF set ID_CIDADE_DESCARREGAMENTO = 4 where ID_MDF = 1");

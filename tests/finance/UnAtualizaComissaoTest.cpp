@@ -134,6 +134,24 @@ TEST_F(AtualizaComissao, CopiaOsParametrosDoVendedor)
     EXPECT_EQ(le(QStringLiteral("select PO_COMISSAO from MOV_NF_COMERCIO where ID_NF_COMERCIO = 102")), QStringLiteral("0"));
 }
 
+// A document without a seller takes empty settings: under "Alterar" its
+// other commissioned persons and percentages are cleared, never left to be
+// posted.
+TEST_F(AtualizaComissao, DocumentoSemVendedorTemAsComissoesLimpas)
+{
+    commit({documento(104, 1, 1, QStringLiteral("PO_COMISSAO, ID_VENDEDOR2, PO_COMISSAO2, ST_COMISSAO_AD2, ID_VENDEDOR3, PO_COMISSAO3"),
+                      QStringLiteral("3, 11, 1.5, 'S', 12, 2"))});
+    const QString colunas =
+        QStringLiteral("select PO_COMISSAO || '|' || coalesce(ID_VENDEDOR2, '-') || '|' || PO_COMISSAO2 || '|' || coalesce(ST_COMISSAO_AD2, '-')"
+                       " || '|' || coalesce(ID_VENDEDOR3, '-') || '|' || PO_COMISSAO3 from MOV_NF_COMERCIO where ID_NF_COMERCIO = 104");
+    // "Manter" keeps a document whose percentage is set.
+    EXPECT_EQ(atualiza().atualizados, 0);
+    EXPECT_EQ(le(colunas), QStringLiteral("3.00|11|1.50|S|12|2.00"));
+    const auto r = atualiza(true);
+    EXPECT_EQ(r.atualizados, 1);
+    EXPECT_EQ(le(colunas), QStringLiteral("0.00|-|0.00|-|-|0.00"));
+}
+
 // Type 6: each person's manufacturer percentage divided by the number of
 // persons with one.
 TEST_F(AtualizaComissao, FabricanteDivideEntreAsPessoas)

@@ -255,7 +255,7 @@ TEST_F(BaixaLote, ChecksOfARun)
     pesquisa({});
     const QDate hoje(2026, 3, 20);
     auto mensagem = [&](const AcoesBaixaLote& a, bool telaAberta = false) {
-        const auto r = finance::ValidaAcoesBaixaLote(a, mt, telaAberta, hoje);
+        const auto r = finance::ValidaAcoesBaixaLote(a, mt, telaAberta);
         return r ? r->mensagem : QString();
     };
     EXPECT_EQ(mensagem(AcoesBaixaLote{}), QStringLiteral("Marque as ações desejadas!"));
@@ -279,7 +279,8 @@ TEST_F(BaixaLote, ChecksOfARun)
     c.contaMovimento = 9501;
     EXPECT_EQ(mensagem(c), QStringLiteral("Informe o Motivo do Movimento em Conta Corrente."));
     EXPECT_EQ(mensagem(baixa(QDate())), QStringLiteral("Informe a Data da Baixa."));
-    EXPECT_EQ(mensagem(baixa(hoje.addDays(1))), QStringLiteral("Não permite fazer a baixa com data futura."));
+    // A payoff dated ahead (a payment scheduled at the bank) is no refusal.
+    EXPECT_EQ(mensagem(baixa(hoje.addDays(1))), QString());
     // A marked document without an account blocks the payoff unless an
     // account is chosen to be written.
     marca({2});

@@ -586,7 +586,7 @@ TEST_F(GestaoFinanceira, MarksTargetsAndScopes)
     EXPECT_EQ(o.qtdFalta, 2);
     EXPECT_EQ(o.qtdSobra, 0);
 
-    // The side of a type.
+    // The side of a type: 7, the advance payment, pays (see the README).
     const std::pair<int, int> bases[] = {{1, 1}, {2, 2}, {3, 1}, {5, 1}, {7, 1}, {8, 2}, {0, 2}};
     for (const auto& [tipo, base] : bases)
         EXPECT_EQ(finance::RetornaTipoBaseMovimento(tipo), base) << tipo;

@@ -274,7 +274,9 @@ TEST(ContaCorrenteWeb, SoEnderecosHttp)
 {
     EXPECT_EQ(finance::enderecoInternetBanking(QStringLiteral(" https://banco.example/pj ")), QStringLiteral("https://banco.example/pj"));
     EXPECT_EQ(finance::enderecoInternetBanking(QStringLiteral("http://banco.example")), QStringLiteral("http://banco.example"));
-    for (const char* ruim : {"", "file:///etc/passwd", "banco.example", "javascript:alert(1)", "/usr/bin/xterm", "smb://srv/x"})
+    // An address kept without its scheme is opened as a web address.
+    EXPECT_EQ(finance::enderecoInternetBanking(QStringLiteral("www.banco.example/pj")), QStringLiteral("http://www.banco.example/pj"));
+    for (const char* ruim : {"", "file:///etc/passwd", "javascript:alert(1)", "/usr/bin/xterm", "smb://srv/x", "localhost:8080"})
         EXPECT_TRUE(finance::enderecoInternetBanking(QString::fromLatin1(ruim)).isEmpty()) << ruim;
 }
 

@@ -412,6 +412,24 @@ TEST_F(PrevisaoFluxoCaixa, PrazosDeFaturamentoDosRecebimentosDeOperacoes)
     EXPECT_TRUE(linhas(QStringLiteral("select id_empresa from tab_fatura_por_prazo")).isEmpty());
 }
 
+// A booked receipt with a motive is a row of its own, even on a day whose
+// expected receipts carry that motive; those without a motive gather.
+TEST_F(PrevisaoFluxoCaixa, ReceitaLancadaComMotivoTemLinhaPropria)
+{
+    grava({
+        QStringLiteral("insert into TAB_FATURA_PREVISTO (ID_FATURA_PREVISTO, ID_EMPRESA, NO_MES, NO_ANO, VL_FATURA, QT_DIAS_UTEIS) "
+                       "values (1, 4, 6, 2027, 22000, 22)"),
+        QStringLiteral("insert into TAB_FATURA_POR_PRAZO (ID_FATURA_POR_PRAZO, ID_EMPRESA, QT_PRAZO, VL_FATURADO) values (1, 4, 0, 500)"),
+        // Two receivables due on Wednesday 09/06, motive 41 (the forecast's).
+        titulo(40, 4, 2, "2027-05-01", "2027-06-09", "300"),
+        titulo(41, 4, 2, "2027-05-02", "2027-06-09", "200"),
+    });
+    finance::GeraReceitasPrevistas(banco(), {dia("2027-06-01"), dia("2027-06-30"), 4, 41, 0});
+    EXPECT_EQ(linhas(QStringLiteral("select coalesce(id_motivo_financ, 0), vl_rec_prevista, vl_rec_lancada from mov_previsao_despesa"
+                                    " where dt_movimento = '2027-06-09' order by vl_rec_lancada")),
+              (QStringList{QStringLiteral("41|1000|0"), QStringLiteral("41|0|500")}));
+}
+
 TEST_F(PrevisaoFluxoCaixa, ReceitasPrevistasEspalhadasPelosDiasUteisEPrazos)
 {
     grava({

@@ -382,6 +382,48 @@ TEST_F(RegrasFinanceiro, NovoDocumentoGanhaNumeroEPrimeiroLogDeInclusao)
     EXPECT_EQ(leFinanceiro(QStringLiteral("select count(*) from MOV_LOG_CONTROLE where ID_LOG_EVENTO = 24")), "1");
 }
 
+// Who typed a document and who changed it last: the form's save stamps
+// them at the firm's time; a writer of its own (plain statements) gets them
+// from the table's trigger, with the user named on its attachment; a
+// writer that stamps them itself keeps its stamp. The documents included
+// or changed today by the user are then found by their stamps.
+TEST_F(RegrasFinanceiro, DocumentosGuardamQuemIncluiuEQuemAlterou)
+{
+    novo();
+    ASSERT_TRUE(salva()) << ultimaMensagem().toStdString();
+    auto& ds = dm->IBQ_Financeiro;
+    const int id = ds.fieldByName("ID_FINANCEIRO").asInteger();
+    const QString carimbos = QStringLiteral("select coalesce(ID_LOG_INC, 0) || '|' || trim(iif(DH_LOG_INC is null, '-', 'inc')) || '|'"
+                                            " || coalesce(ID_LOG, 0) || '|' || trim(iif(DH_LOG is null, '-', 'alt')) from MOV_FINANCEIRO"
+                                            " where ID_FINANCEIRO = %1");
+    EXPECT_EQ(leFinanceiro(carimbos.arg(id)), QStringLiteral("7|inc|0|-"));
+    ds.edit();
+    ds.setFieldValue("DS_HISTORICO", "ALTERADO");
+    ASSERT_TRUE(salva());
+    EXPECT_EQ(leFinanceiro(carimbos.arg(id)), QStringLiteral("7|inc|7|alt"));
+
+    // Plain statements of another writer, the user 9 named on the attachment.
+    shared::MarcaUsuarioConexao(shared::mainConnection().IBDezeridi, 9);
+    documento(9101, 2, 2, "50.00");
+    EXPECT_EQ(leFinanceiro(carimbos.arg(9101)), QStringLiteral("9|inc|0|-"));
+    sqlFinanceiro(QStringLiteral("update MOV_FINANCEIRO set DS_HISTORICO = 'RETORNO' where ID_FINANCEIRO = 9101"));
+    EXPECT_EQ(leFinanceiro(carimbos.arg(9101)), QStringLiteral("9|inc|9|alt"));
+    // A writer's own stamp stays.
+    sqlFinanceiro(QStringLiteral("update MOV_FINANCEIRO set DS_HISTORICO = 'LOTE', ID_LOG = 3, DH_LOG = timestamp '2026-01-02 10:00:00'"
+                                 " where ID_FINANCEIRO = 9101"));
+    EXPECT_EQ(leFinanceiro(QStringLiteral("select ID_LOG || ' ' || DH_LOG from MOV_FINANCEIRO where ID_FINANCEIRO = 9101")),
+              QStringLiteral("3 2026-01-02 10:00:00.0000"));
+    // A mark the system keeps on it (the mailing stamp) is no change.
+    sqlFinanceiro(QStringLiteral("update MOV_FINANCEIRO set DT_EMAIL_ENVIADO_AVISO_VENCTO = current_date where ID_FINANCEIRO = 9101"));
+    EXPECT_EQ(leFinanceiro(QStringLiteral("select ID_LOG || ' ' || DH_LOG from MOV_FINANCEIRO where ID_FINANCEIRO = 9101")),
+              QStringLiteral("3 2026-01-02 10:00:00.0000"));
+    shared::MarcaUsuarioConexao(shared::mainConnection().IBDezeridi, 0);
+    // Included today by user 7: the typed document.
+    EXPECT_EQ(leFinanceiro(QStringLiteral("select list(ID_FINANCEIRO) from MOV_FINANCEIRO where ID_LOG_INC = 7"
+                                          " and DH_LOG_INC >= current_date - 1")),
+              QString::number(id));
+}
+
 TEST_F(RegrasFinanceiro, ReceberAcimaDoLimiteMostraJanelaERecusaSemValorDeBaixa)
 {
     documento(60, 4, 2, "120.00");

@@ -84,6 +84,7 @@ TEST_F(CTeTerceirosTela, BillSavedPayableGeneratedAndReachedBackByKeyboard)
              "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, CD_CFOP, ST_ATIVA,"
              " ID_MODELO_DOC_FISCAL, ST_FINANCEIRO, ID_MOTIVO_FINANC) values (8806, 'FC', 'FRETE SOBRE COMPRAS', 1, '1353', 'S', 57, 'S',"
              " 8805)",
+             "update TAB_PARAMETRO set ST_VENCTO_CONTA_PAGAR_RECEBER = 'S' where ID_PARAMETRO = 1",
          })
         naOutraEstacao(QString::fromUtf8(s));
     const QString base = QStringLiteral("4126031122233300018157001000004321100000777");
@@ -120,7 +121,11 @@ TEST_F(CTeTerceirosTela, BillSavedPayableGeneratedAndReachedBackByKeyboard)
     digita(tela->edValorFrete, QStringLiteral("850,00"));
     digita(tela->edCst, QStringLiteral("90"));
     digita(tela->edAliquota, QStringLiteral("12"));
-    digita(tela->edVencimento, shared::hoje().addDays(30).toString(QStringLiteral("dd/MM/yyyy")));
+    // Due on a Sunday: the payable's save moves it to a working day.
+    QDate domingo = shared::hoje().addDays(30);
+    while (domingo.dayOfWeek() != Qt::Sunday)
+        domingo = domingo.addDays(1);
+    digita(tela->edVencimento, domingo.toString(QStringLiteral("dd/MM/yyyy")));
 
     // 43 digits: refused on save, the bill stays in insert.
     platform::ui::Script::clearShown();
@@ -143,19 +148,38 @@ TEST_F(CTeTerceirosTela, BillSavedPayableGeneratedAndReachedBackByKeyboard)
               QStringLiteral("8801|8802|8806|%1|4321|8803|8804|2|850.00|850.00|102.00").arg(chave));
     EXPECT_EQ(tela->windowTitle(), QStringLiteral("CT-e de Terceiros - Série: 1 - Nº CT: 4321 - RAPIDO OESTE"));
 
-    // "Gerar Movimento Financeiro": the payable, shown on the movement form.
+    // "Gerar Movimento Financeiro": the payable, unsaved on the movement
+    // form for the user to complete; nothing written yet.
     tecla(tela->BitBtn3, Qt::Key_Space);
     auto* movimento = qobject_cast<TfrmMovimentoFinanceiro*>(mw->ActiveMDIChild());
     ASSERT_NE(movimento, nullptr) << avisos().toStdString() << ultimaMensagem().toStdString();
+    platform::db::DataSet* pagavel = movimento->dsPadrao->dataSet();
+    ASSERT_EQ(pagavel->state(), DataSetState::Insert) << avisos().toStdString();
+    EXPECT_EQ(platform::db::inteiro(*pagavel, "ID_CT_TRANSPORTE"), id);
+    EXPECT_EQ(platform::db::inteiro(*pagavel, "ID_PESSOA"), 8802);
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select count(*) from mov_financeiro where id_ct_transporte = %1").arg(id)), QStringLiteral("0"));
+    // A second "Gerar" while it is being typed only shows it again.
+    mw->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(tela->parentWidget()));
+    QApplication::processEvents();
+    tecla(tela->BitBtn3, Qt::Key_Space);
+    ASSERT_EQ(mw->ActiveMDIChild(), movimento);
+    EXPECT_EQ(pagavel->state(), DataSetState::Insert);
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select count(*) from mov_financeiro where id_ct_transporte = %1").arg(id)), QStringLiteral("0"));
+    foto("2-movimento");
+    // Saved by the user through the form's own save: its rules run.
+    platform::ui::Script::clearShown();
+    tecla(movimento, Qt::Key_F3);
+    ASSERT_EQ(pagavel->state(), DataSetState::Browse) << avisos().toStdString() << ultimaMensagem().toStdString();
     const QString pagar = segundaEstacao(
         QStringLiteral("select id_financeiro || '|' || id_pessoa || '|' || id_empresa || '|' || id_motivo_financ || '|' || id_tp_mov_financ"
-                       " || '|' || no_documento || '|' || vl_documento from mov_financeiro where id_ct_transporte = %1")
+                       " || '|' || no_documento || '|' || vl_documento || '|' || dt_vencto from mov_financeiro where id_ct_transporte = %1")
             .arg(id));
     ASSERT_FALSE(pagar.isEmpty());
-    EXPECT_EQ(pagar.section(QLatin1Char('|'), 1), QStringLiteral("8802|8801|8805|1|4321|850.00"));
-    ASSERT_TRUE(movimento->dsPadrao->dataSet()->active());
-    EXPECT_EQ(platform::db::inteiro(*movimento->dsPadrao->dataSet(), "ID_FINANCEIRO"), pagar.section(QLatin1Char('|'), 0, 0).toInt());
-    foto("2-movimento");
+    EXPECT_EQ(pagar.section(QLatin1Char('|'), 1, 6), QStringLiteral("8802|8801|8805|1|4321|850.00"));
+    const QDate vencimento = QDate::fromString(pagar.section(QLatin1Char('|'), 7), Qt::ISODate);
+    EXPECT_GT(vencimento, domingo);
+    EXPECT_LT(vencimento.dayOfWeek(), int(Qt::Saturday));
+    EXPECT_EQ(platform::db::inteiro(*pagavel, "ID_FINANCEIRO"), pagar.section(QLatin1Char('|'), 0, 0).toInt());
 
     // A second payable of the same bill is refused.
     mw->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(tela->parentWidget()));

@@ -138,6 +138,11 @@ TEST_F(CadastrosPequenosTela, FaturamentoPrevistoPeloTeclado)
     EXPECT_EQ(segundaEstacao(QStringLiteral("select NO_MES || '|' || NO_ANO || '|' || QT_DIAS_UTEIS || '|' || VL_FATURA"
                                             " from TAB_FATURA_PREVISTO where ID_EMPRESA = 9501")),
               QStringLiteral("3|2025|21|150000.00"));
+    // Shown through their masks: the month in two digits, the year in four.
+    EXPECT_EQ(tela->findChild<QLineEdit*>(QStringLiteral("NO_MES"))->text(), QStringLiteral("03"));
+    EXPECT_EQ(tela->findChild<QLineEdit*>(QStringLiteral("NO_ANO"))->text(), QStringLiteral("2025"));
+    EXPECT_EQ(valor->text(), QStringLiteral("150.000,00"));
+    EXPECT_EQ(tela->findChild<QLineEdit*>(QStringLiteral("QT_DIAS_UTEIS"))->text(), QStringLiteral("21"));
 
     // A month outside the year is refused and nothing is written.
     tecla(valor, Qt::Key_F2);

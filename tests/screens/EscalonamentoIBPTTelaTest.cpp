@@ -148,6 +148,45 @@ TEST_F(EscalonamentoIBPTTela, TabelaEFaixasPeloTeclado)
     EXPECT_TRUE(linhasAvisos().isEmpty()) << linhasAvisos().join(QLatin1Char('\n')).toStdString();
 }
 
+// The bands' "Incluir" and "Alterar" follow the group's rights, on every
+// activation and record: a group holding the register but not those two
+// buttons never gets them; the administrators do.
+TEST_F(EscalonamentoIBPTTela, BotoesDasFaixasSeguemODireitoDoGrupo)
+{
+    testsupport::execute({
+        QStringLiteral("insert into TAB_COMISSAO_ESCALONAMENTO (ID_COMISSAO_ESCALONAMENTO, DS_COMISSAO_ESCALONAMENTO) values (1, 'BALCAO')"),
+        QStringLiteral("insert into TAB_COMISSAO_ESCALONAMENTO_FAIX (ID_COMISSAO_ESCALONAMENTO_FAIX, ID_COMISSAO_ESCALONAMENTO, VL_FAIXA_VALOR,"
+                       " VL_FAIXA_VALOR_FINAL, VL_TAMANHO_FAIXA, PO_COMISSAO) values (1, 1, 0.01, 999999999.99, 999999999.98, 2)"),
+        QStringLiteral("insert into SIS_GR_USUARIO (ID_GR_USUARIO, NM_GR_USUARIO) values (9161, 'SEM FAIXAS')"),
+        QStringLiteral("insert into SIS_EVENTO_AUTORIZADO (ID_EVENTO_AUTORIZADO, ID_GR_USUARIO, ID_COMPONENTE) select"
+                       " gen_id(GEN_SIS_EVENTO_AUTORIZADO_ID, 1), 9161, c.ID_COMPONENTE from SIS_COMPONENTE c join SIS_FORMULARIO f"
+                       " on (f.ID_FORM = c.ID_FORM) where f.NM_FORM = 'frmTabelaEscalonamentoComissao' and f.ID_APLICATIVO = 1"
+                       " and c.NM_COMPONENTE not in ('btnIncluir', 'btnAlterar')"),
+    });
+    shared::mainConnection().IBTransaction.commit();
+    const int grupo = mw->grupousuario;
+    for (const int g : {9161, grupo}) {
+        SCOPED_TRACE(g);
+        mw->grupousuario = g;
+        auto* tabela = qobject_cast<TfrmTabelaEscalonamentoComissao*>(
+            abreMenu("Produtos e Serviços", "Comissão de Venda|Tabelas de Escalonamento de Comissão"));
+        ASSERT_NE(tabela, nullptr) << avisos().toStdString();
+        auto* nome = tabela->findChild<QLineEdit*>(QStringLiteral("DBEdit1"));
+        tecla(nome, Qt::Key_F7);
+        ASSERT_FALSE(tabela->dsPadrao->dataSet()->isEmpty()) << avisos().toStdString();
+        EXPECT_EQ(tabela->IBQ_FaixaValorEscalonamento.recordCount(), 1);
+        const bool pode = g != 9161;
+        EXPECT_EQ(tabela->btnIncluir->isEnabled(), pode);
+        EXPECT_EQ(tabela->btnAlterar->isEnabled(), pode);
+        // The bands refreshed again (a record or an activation): the same.
+        tabela->AtualizaFaixasEscalonamento();
+        EXPECT_EQ(tabela->btnIncluir->isEnabled(), pode);
+        EXPECT_EQ(tabela->btnAlterar->isEnabled(), pode);
+        fecha();
+    }
+    mw->grupousuario = grupo;
+}
+
 TEST_F(EscalonamentoIBPTTela, MesGeradoEExcluidoPeloTeclado)
 {
     naOutraEstacao(QStringLiteral("insert into TAB_COMISSAO_ESCALONAMENTO (ID_COMISSAO_ESCALONAMENTO, DS_COMISSAO_ESCALONAMENTO)"

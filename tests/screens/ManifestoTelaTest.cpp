@@ -354,3 +354,84 @@ TEST_F(ManifestoTela, IssuedNFeManifestedAuthorisedAndEndedByKeyboard)
 }
 
 }  // namespace
+
+namespace {
+
+// Two closed MDF-e of two vehicles: one the authority rejected, one whose
+// authorisation has just arrived. The quick search finds each by its
+// vehicle; the answer moves the status only on the control page; the
+// rejected one is reopened by "Abrir".
+TEST_F(ManifestoTela, QuickSearchByVehicleAnswersOnTheControlPageAndRejectedReopens)
+{
+    const QString hoje = shared::hoje().toString(Qt::ISODate);
+    testsupport::execute({
+        QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, TP_PESSOA, NM_PESSOA, NM_PESQUISA, NO_CNPJ_CPF, CT_EMPRESA,"
+                       " ST_EMITENTE_MDFE) values (9301, '9301', 'J', 'Transportes Lagoa Ltda', 'LAGOA', '11444777000161', 'S', 'S')"),
+        QStringLiteral("insert into CAD_VEICULO (ID_VEICULO, DS_PLACA_VEICULO, VL_TARA_VEICULO, SG_ESTADO_LICENCIADO)"
+                       " values (9304, 'QWE1R23', 7000, 'PR')"),
+        QStringLiteral("insert into CAD_VEICULO (ID_VEICULO, DS_PLACA_VEICULO, VL_TARA_VEICULO, SG_ESTADO_LICENCIADO)"
+                       " values (9305, 'RTY4U56', 7000, 'PR')"),
+        QStringLiteral("insert into MOV_MDF (ID_MDF, ID_EMPRESA, SG_ESTADO_EMIT, ID_VEICULO, ID_ST_MDF, DT_EMISSAO_MDF, NO_DOC_MDF,"
+                       " DS_SERIE_MDF) values (9310, 9301, 'PR', 9304, 2, '%1', 31, '1')")
+            .arg(hoje),
+        QStringLiteral("insert into MOV_MDF (ID_MDF, ID_EMPRESA, SG_ESTADO_EMIT, ID_VEICULO, ID_ST_MDF, DT_EMISSAO_MDF, NO_DOC_MDF,"
+                       " DS_SERIE_MDF) values (9311, 9301, 'PR', 9305, 2, '%1', 32, '1')")
+            .arg(hoje),
+        QStringLiteral("insert into MOV_MDFE (ID_MDFE, ID_MDF, CD_CHAVE_ACESSO_MDFE, CD_ST_MDFE, DH_ENVIO_MDFE)"
+                       " values (9320, 9310, 'MDFe41260311444777000161580010000000311123456780', '611', current_timestamp)"),
+        QStringLiteral("insert into MOV_MDFE (ID_MDFE, ID_MDF, CD_CHAVE_ACESSO_MDFE, CD_ST_MDFE, NO_PROTOCOLO_MDFE, DH_ENVIO_MDFE)"
+                       " values (9321, 9311, 'MDFe41260311444777000161580010000000321123456781', '100', '941000000000009',"
+                       " current_timestamp)"),
+    });
+    shared::mainConnection().IBTransaction.commit();
+
+    QAction* entrada = mw->acaoMenu(QStringLiteral("Transporte"), QStringLiteral("Manifestos Eletrônicos de Documentos Fiscais - MDF-e"));
+    ASSERT_NE(entrada, nullptr);
+    entrada->trigger();
+    QApplication::processEvents();
+    auto* tela = qobject_cast<TfrmManifestoDocEletronico*>(mw->ActiveMDIChild());
+    ASSERT_NE(tela, nullptr) << avisos().toStdString();
+    auto* ds = tela->dsPadrao->dataSet();
+
+    // The vehicle box of the quick search.
+    tela->pc->setCurrentIndex(0);
+    QApplication::processEvents();
+    ASSERT_NE(tela->RxDBLookupCombo2, nullptr);
+    escolhe(tela->RxDBLookupCombo2, QStringLiteral("RTY"));
+    EXPECT_EQ(tela->RxDBLookupCombo2->currentText(), QStringLiteral("RTY4U56"));
+    tecla(tela->btnPesquisar, Qt::Key_Space);
+    ASSERT_FALSE(ds->isEmpty()) << avisos().toStdString();
+    EXPECT_EQ(ds->recordCount(), 1);
+    EXPECT_EQ(ds->fieldByName(QStringLiteral("ID_MDF")).asInteger(), 9311);
+    EXPECT_EQ(tela->lblSituacaoMDF->text(), QStringLiteral("FECHADO"));
+
+    // The answer waits while another page is shown, and moves the status on
+    // the control page.
+    tela->tickSituacao();
+    EXPECT_EQ(tela->lblSituacaoMDF->text(), QStringLiteral("FECHADO"));
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select id_st_mdf from mov_mdf where id_mdf = 9311")), QStringLiteral("2"));
+    tela->pc->setCurrentWidget(tela->findChild<QWidget*>(QStringLiteral("TabSheet5")));
+    QApplication::processEvents();
+    tela->tickSituacao();
+    EXPECT_EQ(tela->lblSituacaoMDF->text(), QStringLiteral("IMPRESSO"));
+
+    // The rejected one: "Abrir" reopens it for correction.
+    tela->pc->setCurrentIndex(0);
+    QApplication::processEvents();
+    QTest::qWait(1100);  // the list's type-ahead forgets the first plate
+    escolhe(tela->RxDBLookupCombo2, QStringLiteral("QWE"));
+    tecla(tela->btnPesquisar, Qt::Key_Space);
+    ASSERT_EQ(ds->recordCount(), 1);
+    EXPECT_EQ(ds->fieldByName(QStringLiteral("ID_MDF")).asInteger(), 9310);
+    ASSERT_TRUE(tela->btnAbrir->isEnabled());
+    platform::ui::Script::clearShown();
+    tecla(tela->btnAbrir, Qt::Key_Space);
+    EXPECT_EQ(avisos(), QString());
+    EXPECT_EQ(tela->lblSituacaoMDF->text(), QStringLiteral("ABERTO"));
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select id_st_mdf || '|' || coalesce(mme.cd_st_mdfe, '-') from mov_mdf mm join mov_mdfe mme"
+                                            " on mme.id_mdf = mm.id_mdf where mm.id_mdf = 9310")),
+              QStringLiteral("1|-"));
+    EXPECT_TRUE(tela->lkPlacaVeiculo->isEnabled());
+}
+
+}  // namespace

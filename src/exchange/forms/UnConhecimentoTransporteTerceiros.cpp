@@ -17,6 +17,7 @@
 #include "shell/forms/FormRegistry.h"
 #include "shell/forms/UnMenuPrincipal.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -388,48 +389,41 @@ void TfrmConhecimentoTransporteTerceiros::BitBtn3Click()
         return;
     auto& tr = ds->transaction() ? *ds->transaction() : shared::mainConnection().IBTransaction;
     binder_->commitAll();
-    int idFinanceiro = 0;
     {
-        // The bill (when it holds a change) and its payable stand or fall
-        // together; a refusal of the payable keeps the bill saved.
+        // The bill is saved first; a refusal of its payable keeps it saved.
         platform::db::UnitOfWork unidade(tr, {ds});
         if (platform::db::editando(*ds))
             ds->post();
         if (ds->updatesPending())
             ds->applyUpdates();
-        const int id = platform::db::inteiro(*ds, "ID_C_TRANSPORTE");
-        try {
-            idFinanceiro = exchange::GerarMovimentoFinanceiroCTeTerceiros(tr, id);
-        } catch (const platform::SilentAbort&) {
-            unidade.commit();
-            binder_->refresh();
-            AtualizarTitulo();
-            throw;
-        }
         unidade.commit();
     }
     binder_->refresh();
     AtualizarTitulo();
+    const auto valores = exchange::DadosMovimentoFinanceiroCTeTerceiros(tr, platform::db::inteiro(*ds, "ID_C_TRANSPORTE"));
     auto* mw = dynamic_cast<TfrmMenuPrincipal*>(principal());
     if (!mw)
         return;
-    // The payable on the financial-movement form, for the user to complete
-    // (payment type, account); an open form shows it in its list.
-    QWidget* aberta = nullptr;
-    for (QWidget* w : mw->listaFormularios())
-        if (w->objectName().compare(QLatin1String("frmMovimentoFinanceiro"), Qt::CaseInsensitive) == 0)
-            aberta = w;
-    if (auto* mov = qobject_cast<TfrmMovimentoFinanceiro*>(aberta)) {
-        DataSet* movimentos = mov->dsPadrao->dataSet();
-        if (movimentos && platform::db::editando(*movimentos))
-            platform::ui::refuse(QStringLiteral("O movimento financeiro foi gerado. Salve ou cancele o documento em edição nos Movimentos "
-                                                "Financeiros para consultá-lo."),
-                                 platform::ui::Icon::Information);
-        mw->AbreTelaRegistrada(QStringLiteral("TfrmMovimentoFinanceiro"));
-        mov->FiltraMovimentos(finance::clausulaDocumentoFinanceiro(idFinanceiro));
+    // The payable goes unsaved on the financial-movement form, through its
+    // own "Incluir" (its rights) and its save rules, for the user to complete
+    // (payment type, account) and save, or cancel.
+    mw->it_sConfiguracaoAberturaTela = QStringLiteral("FICHA");
+    auto* mov = qobject_cast<TfrmMovimentoFinanceiro*>(mw->AbreTelaRegistrada(QStringLiteral("TfrmMovimentoFinanceiro"), "FICHA"));
+    if (!mov)
         return;
-    }
-    mw->AbreRegistro(QStringLiteral("TfrmMovimentoFinanceiro"), QStringLiteral("id_financeiro"), idFinanceiro, false);
+    QApplication::processEvents();
+    DataSet* movimentos = mov->dsPadrao->dataSet();
+    if (!movimentos || !movimentos->active() || mw->ActiveMDIChild() != mov)
+        return;
+    // The payable of this bill already being typed there is only shown.
+    if (movimentos->state() == platform::db::DataSetState::Insert
+        && platform::db::inteiro(*movimentos, "ID_CT_TRANSPORTE") == platform::db::inteiro(*ds, "ID_C_TRANSPORTE"))
+        return;
+    mw->bttIncluirClick();
+    if (movimentos->state() != platform::db::DataSetState::Insert)
+        return;
+    for (const auto& [campo, valor] : valores)
+        platform::db::poe(*movimentos, campo, valor);
 }
 
 void TfrmConhecimentoTransporteTerceiros::btnConsultarMovimentoFinanceiroClick()

@@ -364,6 +364,7 @@ TfrmManifestoDocEletronico::TfrmManifestoDocEletronico(QWidget* parent) : TfrmCa
     edBuscaSerie->setObjectName(QStringLiteral("edBuscaSerie"));
     edBuscaNumero = new QLineEdit;
     edBuscaNumero->setObjectName(QStringLiteral("edBuscaNumero"));
+    RxDBLookupCombo2 = lista("RxDBLookupCombo2", 12);
     cbSituacao = lista("cbSituacao", 12);
     cbSituacao->addItems({QStringLiteral("<Todas>"), QStringLiteral("Aberto"), QStringLiteral("Fechado"),
                           QStringLiteral("Impresso"), QStringLiteral("Cancelado"), QStringLiteral("Encerrado")});
@@ -372,6 +373,7 @@ TfrmManifestoDocEletronico::TfrmManifestoDocEletronico(QWidget* parent) : TfrmCa
     fb->addRow(QStringLiteral("Emissão"), edBuscaData);
     fb->addRow(QStringLiteral("Série"), edBuscaSerie);
     fb->addRow(QStringLiteral("Nº Doc"), edBuscaNumero);
+    fb->addRow(QStringLiteral("Veículo"), RxDBLookupCombo2);
     fb->addRow(QStringLiteral("Situação"), cbSituacao);
     fb->addRow(btnPesquisar);
     g1->addWidget(busca, 0, 1, 3, 1);
@@ -732,6 +734,7 @@ void TfrmManifestoDocEletronico::carregaListas()
 {
     data::forms::encheListaLookUp(lkEmpresa, QStringLiteral("IBQ_EmpresaMDFe"), QString());
     data::forms::encheListaLookUp(lkPlacaVeiculo, QStringLiteral("IBQ_Veiculo"), QString());
+    data::forms::encheListaLookUp(RxDBLookupCombo2, QStringLiteral("IBQ_Veiculo"), QStringLiteral("<Todos>"));
     data::forms::encheListaLookUp(lkCondutor, QStringLiteral("IBQ_Motorista"), QStringLiteral("<Nenhum>"));
     data::forms::encheListaLookUp(RxDBLookupCombo1, QStringLiteral("IBQ_Veiculo_Reboque"), QStringLiteral("<Nenhum>"));
     data::forms::encheListaLookUp(lkCondutorMDF, QStringLiteral("IBQ_Motorista"), QStringLiteral("<NENHUM>"));
@@ -931,6 +934,15 @@ void TfrmManifestoDocEletronico::tickSituacao()
     const int id = idAtual();
     if (id == 0 || !ds || ds->state() != DataSetState::Browse)
         return;
+    // The answers are followed only where they are shown: the control page
+    // moves the status, the further drivers' page reloads their answers.
+    const QString pagina = pc->currentWidget() ? pc->currentWidget()->objectName() : QString();
+    if (pagina == QLatin1String("TabSheet6")) {
+        carregaCondutores();
+        return;
+    }
+    if (pagina != QLatin1String("TabSheet5"))
+        return;
     const int antes = situacaoAtual();
     int depois = antes;
     {
@@ -944,9 +956,6 @@ void TfrmManifestoDocEletronico::tickSituacao()
         MostrarRegistro();
         return;
     }
-    // The answers of the further drivers and of the control row; the
-    // lists the user may be working on stay as they are.
-    carregaCondutores();
     carregaControle();
 }
 
@@ -967,7 +976,16 @@ void TfrmManifestoDocEletronico::btnImprimirClick()
     const int empresa = ds->fieldByName(QStringLiteral("ID_EMPRESA")).asInteger();
     if (!exchange::IniciarMonitorMDFe(trMDFe(), empresa))
         return;
-    passo([this](int id) { exchange::EmitirMDFe(trMDFe(), id, agora()); });
+    QString aviso;
+    passo([this, &aviso](int id) { exchange::EmitirMDFe(trMDFe(), id, agora(), &aviso); });
+    if (!aviso.isEmpty())
+        platform::ui::showWarning(aviso);
+    mostraControle();
+}
+
+void TfrmManifestoDocEletronico::mostraControle()
+{
+    // The page where the answers are followed.
     if (QWidget* controle = findChild<QWidget*>(QStringLiteral("TabSheet5")))
         pc->setCurrentWidget(controle);
 }
@@ -984,6 +1002,7 @@ void TfrmManifestoDocEletronico::btnEncerrarMDFClick()
     if (!exchange::IniciarMonitorMDFe(trMDFe(), dsPadrao->dataSet()->fieldByName(QStringLiteral("ID_EMPRESA")).asInteger()))
         return;
     passo([](int id) { exchange::EncerrarMDFe(trMDFe(), id); });
+    mostraControle();
 }
 
 void TfrmManifestoDocEletronico::btnCancelarMDFClick()
@@ -993,6 +1012,7 @@ void TfrmManifestoDocEletronico::btnCancelarMDFClick()
     if (!exchange::IniciarMonitorMDFe(trMDFe(), dsPadrao->dataSet()->fieldByName(QStringLiteral("ID_EMPRESA")).asInteger()))
         return;
     passo([](int id) { exchange::CancelarMDFe(trMDFe(), id); });
+    mostraControle();
 }
 
 void TfrmManifestoDocEletronico::btnConsultarSituacaoClick()
@@ -1002,6 +1022,7 @@ void TfrmManifestoDocEletronico::btnConsultarSituacaoClick()
     if (!exchange::IniciarMonitorMDFe(trMDFe(), dsPadrao->dataSet()->fieldByName(QStringLiteral("ID_EMPRESA")).asInteger()))
         return;
     passo([](int id) { exchange::GerarConsultaSituacaoMDFe(trMDFe(), id); });
+    mostraControle();
 }
 
 void TfrmManifestoDocEletronico::btnIncluirNFeClick()
@@ -1050,6 +1071,7 @@ void TfrmManifestoDocEletronico::btnPesquisarClick()
     filtro.emissao = QDate::fromString(edBuscaData->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
     filtro.serie = edBuscaSerie->text();
     filtro.numero = edBuscaNumero->text();
+    filtro.idVeiculo = RxDBLookupCombo2->currentData().toInt();
     filtro.situacao = cbSituacao->currentIndex();
     platform::db::Params parametros;
     const QString sql = exchange::SqlPesquisaMDFe(filtro, parametros);

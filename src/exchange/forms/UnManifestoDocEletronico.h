@@ -29,7 +29,8 @@ class FieldBinder;
 // workflow (exchange/UnFluxoMDFe): "Calcular MDF-e", "Imprimir", "Abrir",
 // "Encerrar MDF-e", "Cancelar MDF-e" (both asked Yes/No first), "Consultar
 // Situação", "Incluir Condutor no MDF-e". The status controller reads the
-// answers once a second whatever page is shown (`tickSituacao`, the clock
+// answers once a second while the control page is shown (`tickSituacao`,
+// the further drivers page reloads their answers; the clock
 // replaceable). The editors that only an open MDF-e may change are the
 // list `editaveisAbertos_`.
 class TfrmManifestoDocEletronico : public TfrmCadastroPadrao {
@@ -60,6 +61,7 @@ public:
     QLineEdit* edBuscaData = nullptr;
     QLineEdit* edBuscaSerie = nullptr;
     QLineEdit* edBuscaNumero = nullptr;
+    QComboBox* RxDBLookupCombo2 = nullptr;  // the vehicle
     QComboBox* cbSituacao = nullptr;
     QPushButton* btnPesquisar = nullptr;
     QTableView* DBGrid1 = nullptr;
@@ -108,6 +110,7 @@ public:
     void MostrarRegistro();
     // One pass of the status controller.
     void tickSituacao();
+    void mostraControle();
     // The clock of the workflow (the firm's date and time now by default).
     void setRelogio(std::function<QDateTime()> relogio) { relogio_ = std::move(relogio); }
 

@@ -669,7 +669,7 @@ void TfrmBaixarContasPendentes::btExecutarAcoesClick()
     const bool movimentoAberto = a.gerarFinanceiro && menu
                                  && menu->VerificaFormAtivo(QStringLiteral("TfrmMovimentoFinanceiro"),
                                                             QStringLiteral("frmMovimentoFinanceiro"));
-    if (const auto recusa = finance::ValidaAcoesBaixaLote(a, mt, movimentoAberto, shared::hoje())) {
+    if (const auto recusa = finance::ValidaAcoesBaixaLote(a, mt, movimentoAberto)) {
         platform::ui::messageBox(recusa->mensagem, recusa->erro ? platform::ui::Icon::Error : platform::ui::Icon::Warning);
         focaCampo(recusa->campo);
         return;

@@ -8,6 +8,7 @@
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/Layouts.h"
 #include "shared/MainConnection.h"
+#include "shared/UnValoresNatureza.h"
 #include "shared/UnWeb.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/FormRegistry.h"
@@ -96,18 +97,19 @@ TfrmCadastroContasCorrentes::TfrmCadastroContasCorrentes(QWidget* parent)
     lkBanco->setToolTip(QStringLiteral("Os bancos são as pessoas da categoria Fornecedor: inclua o banco em \"Incluir um novo Banco\""));
     connect(btnIncluirGrupoConta, &QPushButton::clicked, this,
             [this] { shell::runGuarded([&] { abreTela(QStringLiteral("TfrmCadastroGrupoConta")); }); });
-    // Consulting asks for a chosen person.
-    auto habilita = [this, lkTitular, lkBanco] {
+    // Consulting asks for a chosen person and the group's right on the
+    // button (its tag, set as the screen is shown).
+    habilitaConsultas_ = [this, lkTitular, lkBanco] {
         const auto escolhido = [](QComboBox* c) {
             const QString t = c->currentText().trimmed();
             return !t.isEmpty() && t != QLatin1String("<NENHUM>");
         };
-        btnConsultarTitular->setEnabled(escolhido(lkTitular));
-        btnConsultarBanco->setEnabled(escolhido(lkBanco));
+        btnConsultarTitular->setEnabled(escolhido(lkTitular) && TagLiberado(btnConsultarTitular));
+        btnConsultarBanco->setEnabled(escolhido(lkBanco) && TagLiberado(btnConsultarBanco));
     };
-    connect(lkTitular, &QComboBox::currentIndexChanged, this, habilita);
-    connect(lkBanco, &QComboBox::currentIndexChanged, this, habilita);
-    habilita();
+    connect(lkTitular, &QComboBox::currentIndexChanged, this, [this] { habilitaConsultas_(); });
+    connect(lkBanco, &QComboBox::currentIndexChanged, this, [this] { habilitaConsultas_(); });
+    habilitaConsultas_();
     secao(p1, "Informações Bancárias");
     edBanco = campo(p1, "CD_BANCO", QStringLiteral("Código do Banco"));
     campo(p1, "DV_BANCO", QStringLiteral("DV Bco"));
@@ -393,6 +395,7 @@ void TfrmCadastroContasCorrentes::registroMudou()
     const bool empresa = !vazio && txt(d, "ST_IMPRIME_BOLETO") == QLatin1String("E");
     edNossoNumeroFixo->setEnabled(empresa);
     edProximoNumero->setEnabled(empresa);
+    habilitaConsultas_();
 }
 
 void TfrmCadastroContasCorrentes::CodigoBancoChange()

@@ -3,6 +3,8 @@
 #include "finance/UnRegrasContaCorrente.h"
 #include "finance/forms/UnCadastroFinanceiroBase.h"
 
+#include <functional>
+
 class QPushButton;
 class QToolButton;
 
@@ -62,6 +64,9 @@ private:
     void escolhePasta(const char* campo, bool deposito);
     bool ajustando_ = false;
     QVariant chaveMostrada_;
+    // The holder's and the bank's consult buttons: a person chosen and the
+    // group's right.
+    std::function<void()> habilitaConsultas_;
     QList<QObject*> soDigitos_;  // MCI code, contract, remittance number
 };
 

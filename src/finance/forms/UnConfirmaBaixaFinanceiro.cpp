@@ -316,17 +316,15 @@ void TfrmConfirmaBaixaFinanceiro::btnConfirmarClick()
         binder_->commitAll();
         DataSet& ds = *movimento_.dsPadrao->dataSet();
         const QDate data = QDate::fromString(dtDiaBaixa->text(), QStringLiteral("dd/MM/yyyy"));
+        // What was typed is saved first: a refusal below (no account) keeps
+        // it, and "Sair" then loses nothing.
+        if (platform::db::editando(ds))
+            movimento_.salvaRegistro();
         if (platform::db::inteiro(ds, "ID_CONTA") <= 0)
             lkTipoCobranca->setFocus();
-        if (data.isValid()) {
-            // The dialog's changes (values, attachments) are posted by the
-            // settlement itself: they are stored with it or not at all.
+        finance::VerificaContaInformada(ds);
+        if (data.isValid())
             finance::ConfirmaBaixa(*dmFinanceiro, data);
-        } else {
-            if (platform::db::editando(ds))
-                movimento_.salvaRegistro();
-            finance::VerificaContaInformada(ds);
-        }
         accept();
     });
 }

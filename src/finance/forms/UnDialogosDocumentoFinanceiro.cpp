@@ -380,7 +380,9 @@ TfrmRenegociacao::TfrmRenegociacao(const finance::DocumentoRenegociacao& doc, QW
     raiz->addLayout(botoes, 3, 0, 1, 2);
 
     dlgEnche(cbSituacao, QStringLiteral("situacoesCobranca"), QString());
-    dlgPosiciona(cbSituacao, doc.idSituacao);
+    // Situation 0 ("NORMAL") is a situation of its own, not the empty choice.
+    if (const int i = cbSituacao->findData(doc.idSituacao); i >= 0)
+        cbSituacao->setCurrentIndex(i);
 
     // Loading: the starting values, fine and interest 0,00, the new due date on the prior one.
     edVenctoOriginal->setText(dlgData(doc.vencimentoAnterior));
@@ -436,6 +438,9 @@ TfrmRenegociacao::TfrmRenegociacao(const finance::DocumentoRenegociacao& doc, QW
 bool TfrmRenegociacao::abre(int idFinanceiro, QWidget* parent)
 {
     const finance::DocumentoRenegociacao doc = finance::CarregaRenegociacao(dlgTransacao(), idFinanceiro);
+    // The due date before the first renegotiation is kept before the dialog
+    // opens, whether or not it is then confirmed.
+    finance::GravaVencimentoOriginal(idFinanceiro);
     TfrmRenegociacao dialogo(doc, parent);
     platform::ui::execDialog(dialogo);
     return dialogo.gravou_;
@@ -512,7 +517,8 @@ bool TfrmRenegociacao::PGravaAlteracao()
     r.novoVencimento = dlgLeData(dtInicio, QStringLiteral("Novo Vencto"));
     r.vencimentoAnterior = anterior_;
     r.valores = valores();
-    r.idSituacao = dlgChave(cbSituacao).value_or(0);
+    // The empty choice keeps the document's situation.
+    r.idSituacao = dlgChave(cbSituacao).value_or(doc_.idSituacao);
     r.notas = Memo1->toPlainText();
     finance::GravaRenegociacao(doc_, r);
     gravou_ = true;

@@ -500,7 +500,7 @@ void TfrmGerarPlanilhaMovimento::FormActivate()
         {lkCentroCusto, todos, L::CentrosCusto},     {lkGrupoCusto, todos, L::GruposCusto},
         {lkFormaPagamento, todas, L::FormasPagto},   {lkContaCobranca, todas, L::Contas},
         {lkSituacaoCobranca, todas, L::SituacoesCobranca}, {lkEmpresa, todas, L::Empresas},
-        {lkCredorDevedor, todos, L::Pessoas},        {lkVendedor, todos, L::Pessoas},
+        {lkCredorDevedor, todos, L::Pessoas},        {lkVendedor, todos, L::Vendedores},
         {rxlCobrador, todos, L::Cobradores},         {lkGrupoPessoa, todos, L::GruposPessoa},
     };
     for (const auto& l : listas) {
@@ -544,13 +544,17 @@ void TfrmGerarPlanilhaMovimento::btnConfirmarClick()
         platform::ui::messageBox(erroGeral, platform::ui::Icon::Error);
         return;
     }
-    if (QFileInfo::exists(caminho) && !QFile::remove(caminho)) {
+    // The previous workbook of that name goes only once there are rows to
+    // replace it: an empty period keeps it.
+    const auto liberaArquivo = [&] {
+        if (!QFileInfo::exists(caminho) || QFile::remove(caminho))
+            return true;
         platform::ui::messageBox(QStringLiteral("Não foi possivel deletar o arquivo ") + nome
                                      + QStringLiteral("\rFeche este arquivo caso esteja em uso."),
                                  platform::ui::Icon::Warning);
         platform::ui::messageBox(erroGeral, platform::ui::Icon::Error);
-        return;
-    }
+        return false;
+    };
     int linhas = 0;
     struct Fecha {
         bool aberto = false;
@@ -573,7 +577,8 @@ void TfrmGerarPlanilhaMovimento::btnConfirmarClick()
                                                                          QStringLiteral("%1 de %2").arg(n).arg(total), 0, total);
                                                          QApplication::processEvents();
                                                      }
-                                                 });
+                                                 },
+                                                 liberaArquivo);
     } catch (const platform::db::DatabaseError& e) {
         platform::ui::messageBox(erroGeral + QStringLiteral("\r") + QString::fromUtf8(e.what()), platform::ui::Icon::Error);
         return;
@@ -585,6 +590,8 @@ void TfrmGerarPlanilhaMovimento::btnConfirmarClick()
         platform::ui::messageBox(erroGeral, platform::ui::Icon::Error);
         return;
     }
+    if (linhas < 0)
+        return;
     if (linhas == 0) {
         platform::ui::messageBox(QStringLiteral("Nenhum registro encontrado !"), platform::ui::Icon::Warning);
         return;

@@ -168,10 +168,13 @@ void TfrmLimiteCreditoVencidoPessoa::pc_PreencheDadosTela(int idPessoa)
     const Decimal limite = RetornaLimiteCreditoPessoa(idPessoa);
     lblLimite->setText(platform::formatFloat(limite, kFormatoValor));
     lblUtilizado->setText(platform::formatFloat(creditoUtilizado_, kFormatoValor));
-    const Decimal disponivel = mostraDisponivel(*lblDisponivel, limite, creditoUtilizado_);
+    mostraDisponivel(*lblDisponivel, limite, creditoUtilizado_);
     lblAUtilizar->setText(platform::formatFloat(creditoAUtilizar_, kFormatoValor));
-    if (disponivel < creditoAUtilizar_) {
-        lblExcesso->setText(platform::formatFloat(creditoAUtilizar_ - disponivel, kFormatoValor));
+    // The excess counts what was already used over the limit: the credit
+    // left is not cut to zero here.
+    const Decimal livre = limite - creditoUtilizado_;
+    if (livre < creditoAUtilizar_) {
+        lblExcesso->setText(platform::formatFloat(creditoAUtilizar_ - livre, kFormatoValor));
         pintaTexto(*lblExcesso, Qt::red);
     } else {
         lblExcesso->setText(platform::formatFloat(Decimal(), kFormatoValor));

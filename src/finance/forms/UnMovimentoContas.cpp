@@ -422,7 +422,12 @@ void TfrmMovimentoContas::HabilitaBotoes()
                                             ? finance::motivoConta(transacaoMovContas(), platform::db::inteiro(*d, "ID_MOTIVO_CONTA"))
                                             : finance::MotivoConta{};
     auto* rotulo = rotuloDe(LK_Favorecido);
-    if (comRegistro && platform::db::inteiro(*d, "ID_MOTIVO_CONTA") > 0) {
+    // The payee's buttons and the cheque prints need a motive with a kind.
+    QList<QPushButton*> doTipo{btnImprimirCheque, btnVersoCheque, btnCopiaCheque};
+    for (const char* nome : {"Btn_IncluirPessoa", "Btn_ConsultarPessoa"})
+        if (auto* b = findChild<QPushButton*>(QLatin1String(nome)))
+            doTipo << b;
+    if (comRegistro && motivo.temTipo) {
         lblTipoMovimento->show();
         if (motivo.tipo == 1) {
             lblTipoMovimento->setText(QStringLiteral("Débito"));
@@ -437,8 +442,12 @@ void TfrmMovimentoContas::HabilitaBotoes()
         if (rotulo)
             rotulo->setText(motivo.tipo == 2 ? QStringLiteral("Pagador:") : QStringLiteral("Favorecido:"));
         btnGerarCheque->setEnabled(concedidoMovContas(btnGerarCheque));
+        for (QPushButton* b : doTipo)
+            b->setEnabled(concedidoMovContas(b));
     } else {
         lblTipoMovimento->hide();
+        for (QPushButton* b : doTipo)
+            b->setEnabled(false);
     }
     const int id = comRegistro ? platform::db::inteiro(*d, "ID_MOV_CONTA") : 0;
     if (id <= 0) {

@@ -7,9 +7,11 @@
 
 #include "data/UnCamposLista.h"
 #include "data/UnDmFinanceiro.h"
+#include "data/UnDmProdutos.h"
 #include "finance/UnAcoesMovimentoFinanceiro.h"
 #include "finance/UnBaixaFinanceiro.h"
 #include "finance/UnCadastrosContaMotivo.h"
+#include "finance/UnGestaoFinanceira.h"
 #include "finance/UnPadroesFinanceiro.h"
 #include "finance/UnRecibo.h"
 #include "finance/forms/UnRelatorioRecibo.h"
@@ -392,7 +394,6 @@ TfrmMovimentoFinanceiro::TfrmMovimentoFinanceiro(QWidget* parent) : TfrmCadastro
     // Each deduction and addition as a percentage of the principal, beside it.
     for (const char* c : {"VL_OUTROS", "VL_MONETARIA", "VL_MULTA", "VL_JUROS", "VL_OUTROS_ACRESCIMOS", "VL_DESCONTO", "VL_ABATIMENTO",
                           "VL_OUTRAS_REDUCOES", "VL_ISS_RETIDO", "VL_IRRF", "VL_PIS_RETIDO", "VL_COFINS_RETIDO", "VL_CS_RETIDO"}) {
-        auto* ed = a4->findChild<QLineEdit*>(QLatin1String(c));
         auto* lbl = a4->findChild<QLabel*>(QStringLiteral("lbl_") + QLatin1String(c));
         auto* pct = new QLabel(QStringLiteral("0,00%"), a4);
         pct->setObjectName(QStringLiteral("pct_") + QLatin1String(c));
@@ -411,7 +412,13 @@ TfrmMovimentoFinanceiro::TfrmMovimentoFinanceiro(QWidget* parent) : TfrmCadastro
         h->addWidget(pct);
         g4->addWidget(caixa, linha, coluna);
         percentuais << qMakePair(pct, c);
-        connect(ed, &QLineEdit::editingFinished, this, [this] {
+    }
+    // Leaving any addition or deduction, or the exchange variation, keeps
+    // the paid amount and the percentages in step.
+    for (const char* c : {"VL_OUTROS", "VL_MONETARIA", "VL_MULTA", "VL_JUROS", "VL_OUTROS_ACRESCIMOS", "VL_DESCONTO", "VL_ABATIMENTO",
+                          "VL_OUTRAS_REDUCOES", "VL_ISS_RETIDO", "VL_IRRF", "VL_PIS_RETIDO", "VL_COFINS_RETIDO", "VL_CS_RETIDO",
+                          "VL_VARIACAO_CAMBIAL"})
+        connect(a4->findChild<QLineEdit*>(QLatin1String(c)), &QLineEdit::editingFinished, this, [this] {
             shell::runGuarded([&] {
                 if (FSemRegistro() || !editando(ds()))
                     return;
@@ -420,7 +427,6 @@ TfrmMovimentoFinanceiro::TfrmMovimentoFinanceiro(QWidget* parent) : TfrmCadastro
                 AtualizaPercentuais();
             });
         });
-    }
     {
         auto* g = static_cast<QGridLayout*>(a4->layout());
         const int linha = g->rowCount();
@@ -860,9 +866,17 @@ void TfrmMovimentoFinanceiro::encheListas()
 
 void TfrmMovimentoFinanceiro::FormShow()
 {
-    // The financial history open meanwhile is refreshed when this closes.
-    if (TfrmClassePrincipal* mw = principal())
+    // The financial history open meanwhile is refreshed when this closes;
+    // the people register is put back on the person it showed, and an open
+    // operation reads its header again (its installments may change here).
+    if (TfrmClassePrincipal* mw = principal()) {
         bHistoricoFinanceiro = mw->findChild<QWidget*>(QStringLiteral("frmConsultarHistoricoFinanceiro")) != nullptr;
+        auto* pessoas = qobject_cast<TfrmCadastroPadrao*>(mw->findChild<QWidget*>(QStringLiteral("frmCadastroPessoas")));
+        DataSet* cadastro = pessoas && pessoas->dsPadrao ? pessoas->dsPadrao->dataSet() : nullptr;
+        bCadastroPessoas = cadastro != nullptr;
+        iidPessoa = cadastro && cadastro->active() && !cadastro->isEmpty() ? inteiro(*cadastro, "ID_PESSOA") : 0;
+        bOperacaoComercial = bOperacaoComercial || mw->findChild<QWidget*>(QStringLiteral("frmNFComercio")) != nullptr;
+    }
     restricaoLogin_ = shell::userDataRestrictions().restricaoFinanceiro;
     somenteLiberados_ = finance::RetornaCategoriaLiberadaUsuario(transacaoMovimento(), shared::logUser()) == QLatin1String("S");
     // Every statement of the documents' dataset keeps both conditions,
@@ -913,6 +927,17 @@ bool TfrmMovimentoFinanceiro::FormClose()
     if (TfrmClassePrincipal* mw = principal(); mw && bHistoricoFinanceiro)
         if (QWidget* historico = mw->findChild<QWidget*>(QStringLiteral("frmConsultarHistoricoFinanceiro")))
             QMetaObject::invokeMethod(historico, "sbPesquisarClick", Qt::QueuedConnection);
+    if (TfrmClassePrincipal* mw = principal(); mw && bCadastroPessoas)
+        if (auto* pessoas = qobject_cast<TfrmCadastroPadrao*>(mw->findChild<QWidget*>(QStringLiteral("frmCadastroPessoas")))) {
+            pessoas->setEnabled(true);
+            DataSet* cadastro = pessoas->dsPadrao ? pessoas->dsPadrao->dataSet() : nullptr;
+            if (cadastro && cadastro->active() && iidPessoa != 0 && !editando(*cadastro))
+                shell::runGuarded([&] { cadastro->locate(QStringLiteral("ID_PESSOA"), iidPessoa); });
+        }
+    if (bOperacaoComercial && dmProdutos && dmProdutos->IBQ_NF_Comercio.active() && !dmProdutos->IBQ_NF_Comercio.isEmpty()
+        && !editando(dmProdutos->IBQ_NF_Comercio))
+        shell::runGuarded([] { dmProdutos->IBQ_NF_Comercio.refreshRecord(); });
+    bOperacaoComercial = false;
     // An open account-movements screen shows the value and date this
     // screen's saves gave its movement.
     if (auto* mw = dynamic_cast<TfrmMenuPrincipal*>(principal()))
@@ -1591,6 +1616,7 @@ void TfrmMovimentoFinanceiro::btnConfirmaBaixaClick()
     salvaPendente();
     if (dmFinanceiro)
         dmFinanceiro->BAixado = false;
+    const int id = inteiro(ds(), "ID_FINANCEIRO");
     {
         TfrmConfirmaBaixaFinanceiro dialogo(*this);
         platform::ui::execDialog(dialogo);
@@ -1598,6 +1624,10 @@ void TfrmMovimentoFinanceiro::btnConfirmaBaixaClick()
     if (editando(ds()))
         ds().cancel();
     ds().refresh();
+    // A list the settled document no longer belongs to (the open ones, or
+    // one that held only the documents typed here) stays on that document.
+    if (id != 0 && (ds().isEmpty() || inteiro(ds(), "ID_FINANCEIRO") != id))
+        FiltraMovimentos(finance::clausulaDocumentoFinanceiro(id));
     binder_->refresh();
     DBEdit7Change();
     AtualizaSituacaoBaixa();
@@ -1904,7 +1934,10 @@ void TfrmMovimentoFinanceiro::CriaMovimentoConta()
     if (nulo(d, "DT_BAIXA"))
         platform::ui::refuse(QStringLiteral("Informe a Data do Pagamento / Recebimento."));
     const int idFinanceiro = inteiro(d, "ID_FINANCEIRO");
-    TfrmGerarMovimentoContaCorrente dialogo(inteiro(d, "ID_TP_MOV_FINANC"), this);
+    // The account movement takes the document's side: the payment types
+    // (1, 3, 5, 7) a debit, the receipt types a credit.
+    const int lado = finance::RetornaTipoBaseMovimento(inteiro(d, "ID_TP_MOV_FINANC"));
+    TfrmGerarMovimentoContaCorrente dialogo(lado, this);
     for (QLabel* rotulo : pcAbas->widget(4)->findChildren<QLabel*>())
         if (rotulo->buddy() == lkConta5)
             dialogo.lblConta->setText(rotulo->text());
@@ -1934,7 +1967,7 @@ void TfrmMovimentoFinanceiro::CriaMovimentoConta()
     poe(mc, "DS_HISTORICO", edHistorico->text());
     poe(mc, "VL_MOVIMENTO", d.fieldByName(QStringLiteral("VL_PAGO")).value());
     poe(mc, "ID_MOV_FINANC", idFinanceiro);
-    poe(mc, "ID_TP_MOV_CONTA", inteiro(d, "ID_TP_MOV_FINANC"));
+    poe(mc, "ID_TP_MOV_CONTA", lado);
     poe(mc, "ID_MOTIVO_CONTA", dialogo.motivo());
     poe(mc, "NO_DOCUMENTO", dialogo.edDocumento->text());
     // The movements screen's save writes it and links the document to it.

@@ -158,9 +158,12 @@ TfrmSelecionarFormaPagto::TfrmSelecionarFormaPagto(QWidget* parent) : TfrmFormPa
     connect(cbOrdenacaoAba2, &QComboBox::currentIndexChanged, this,
             [this] { shell::runGuarded([this] { cbOrdenacaoAba2Change(); }); });
     connect(pc, &QTabWidget::currentChanged, this, [this](int i) {
-        if (i == 0)
+        if (i == 0) {
+            // Back on the search: the basic page and the day's panel as it
+            // stands now.
             pc2->setCurrentIndex(0);
-        else if (i == 2)
+            shell::runGuarded([this] { AtualizaResumoDia(); });
+        } else if (i == 2)
             shell::runGuarded([this] {
                 AtualizaOpcoesAplicacao();
                 const auto lembrados = finance::MotivosAntecipacaoLembrados(gfTransacao());
@@ -232,8 +235,9 @@ QWidget* TfrmSelecionarFormaPagto::montaBasica()
         auto* b = gfBotaoPequeno(QStringLiteral("btnPesquisa") + combo->objectName(), QStringLiteral("..."), dica);
         connect(b, &QToolButton::clicked, this, [this, tipo, combo] {
             shell::runGuarded([this, tipo, combo] {
+                // A search given up leaves the empty choice: no filter.
                 const int id = SelecionaPessoa(tipo);
-                gfPoeChave(combo, id == 0 ? -1 : id);
+                gfPoeChave(combo, id == 0 ? std::nullopt : std::optional<int>(id));
                 AtualizaListasPesquisa();
             });
         });
@@ -338,8 +342,15 @@ QWidget* TfrmSelecionarFormaPagto::montaBasica()
     RadioButton3 = gfRadio("RadioButton3", QStringLiteral("Todos"));
     RadioButton1->setToolTip(finance::DicaTipoMovimentoFinanceiro(1));
     RadioButton2->setToolTip(finance::DicaTipoMovimentoFinanceiro(2));
-    for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3})
+    for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3}) {
         ft->addWidget(r);
+        // Choosing a type reads the motives again (the one chosen stays).
+        connect(r, &QRadioButton::clicked, this, [this] {
+            shell::runGuarded([this] {
+                gfEnche(RxDBLookupCombo3, QStringLiteral("<TODOS>"), finance::ItensListaGestao(gfTransacao(), finance::ListaGestao::Motivos));
+            });
+        });
+    }
     ft->addStretch();
     g->addWidget(tipo, 0, 2);
 

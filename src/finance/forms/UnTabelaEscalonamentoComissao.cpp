@@ -6,6 +6,7 @@
 #include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
 #include "shared/MainConnection.h"
+#include "shared/UnValoresNatureza.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/FormRegistry.h"
 #include "shell/forms/UnMenuPrincipal.h"
@@ -122,9 +123,15 @@ void TfrmTabelaEscalonamentoComissao::AtualizaFaixasEscalonamento()
     IBQ_FaixaValorEscalonamento.setParam(QStringLiteral("idComissaoEscalonamento"), id);
     IBQ_FaixaValorEscalonamento.open();
     IBQ_FaixaValorEscalonamento.fetchAll();
-    const bool salva = id != 0;
-    btnIncluir->setEnabled(salva);
-    btnAlterar->setEnabled(salva && !IBQ_FaixaValorEscalonamento.isEmpty());
+    // Enabled only for a saved table and through the group's right (the
+    // button's tag); "Alterar" also asks for a band.
+    btnIncluir->setEnabled(false);
+    btnAlterar->setEnabled(false);
+    if (id == 0)
+        return;
+    HabilitaBotaoTag(btnIncluir);
+    if (!IBQ_FaixaValorEscalonamento.isEmpty())
+        HabilitaBotaoTag(btnAlterar);
 }
 
 void TfrmTabelaEscalonamentoComissao::FormActivate()

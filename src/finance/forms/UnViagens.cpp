@@ -205,8 +205,8 @@ TfrmRelFechamentoFinanceiro::TfrmRelFechamentoFinanceiro(const finance::Viagem& 
                          dataViagem(l.vencimento), valorViagem(l.valorOriginal)});
     qr.source = linhas_.get();
 
-    // The trip.
-    Band& cab = qr.addBand(BandKind::Title, 170);
+    // The trip, under the page header on every page.
+    Band& cab = qr.addBand(BandKind::ColumnHeader, 170);
     cab.name = QStringLiteral("BandViagem");
     const auto par = [&cab](int x, int y, int wr, int wv, const QString& rotulo, const QString& valor, const char* nome) {
         cab.addText(x, y, wr, 45, rotulo).withSize(9).bold();

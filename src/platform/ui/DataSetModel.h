@@ -56,10 +56,12 @@ public:
     // Shows a field's bytes (JPEG, PNG, ...) as a picture in its cell.
     void setImageField(const QString& field);
 
+    // The dataset shown (its source's current one); null without one.
+    db::DataSet* dataSet() const { return source_ ? source_->dataSet() : nullptr; }
+
 private:
     void reshape();
     void rowChanged();
-    db::DataSet* dataSet() const { return source_ ? source_->dataSet() : nullptr; }
 
     QPointer<db::DataSource> source_;
     std::vector<int> columns_;

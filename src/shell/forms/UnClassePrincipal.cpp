@@ -11,6 +11,7 @@
 #include "platform/ui/Messages.h"
 #include "shared/MainConnection.h"
 #include "shared/UnFuncoes.h"
+#include "shared/UnLog.h"
 #include "shared/UnLogAcesso.h"
 #include "shared/UnNumeros.h"
 #include "shared/UnTutorial.h"
@@ -423,6 +424,8 @@ void TfrmClassePrincipal::ConectaBanco()
         solicitaTermino();
         return;
     }
+    // The rows this workstation writes are stamped with the logged-in user.
+    shared::MarcaUsuarioConexao(IBDezeridi, shared::logUser());
     // What the program builds on the connection; its failure is an error
     // like any other, not a bad ini file.
     if (aoConectar_)

@@ -119,7 +119,15 @@ std::vector<ExcelColumn> gridColumns(const DataSet& dataSet)
 
 std::vector<ExcelColumn> gridColumns(const QWidget* form, const DataSet& dataSet)
 {
-    const auto* grid = form ? form->findChild<QTableView*>(QStringLiteral("DBGrid1")) : nullptr;
+    // The register's grid: "DBGrid1", or the grid that shows this dataset
+    // under a name of its own (the financial movements' "RxDBGrid1").
+    const QTableView* grid = form ? form->findChild<QTableView*>(QStringLiteral("DBGrid1")) : nullptr;
+    if (!grid && form)
+        for (const QTableView* t : form->findChildren<QTableView*>())
+            if (const auto* m = qobject_cast<const ui::DataSetModel*>(t->model()); m && m->dataSet() == &dataSet) {
+                grid = t;
+                break;
+            }
     if (!grid)
         return {};
     const auto* model = qobject_cast<const ui::DataSetModel*>(grid->model());

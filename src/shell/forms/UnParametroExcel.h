@@ -26,9 +26,9 @@ struct ExcelColumn {
     QString title;
 };
 
-// The columns of the register grid "DBGrid1" on `form`, in the grid's order
-// and with its titles, hidden columns left out; none when the form has no
-// such grid. A grid that does not show a dataset through the platform's
+// The columns of the register grid on `form` ("DBGrid1", or the grid that
+// shows the dataset under another name), in the grid's order and with its
+// titles, hidden columns left out; none when the form has no such grid. A grid that does not show a dataset through the platform's
 // model gives the dataset's own grid columns.
 std::vector<ExcelColumn> gridColumns(const QWidget* form, const platform::db::DataSet& dataSet);
 // The grid columns of a dataset: its visible declared fields, in order,

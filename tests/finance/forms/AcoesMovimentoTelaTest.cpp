@@ -257,6 +257,37 @@ TEST_F(AcoesMovimentoTela, AuthenticationLineWrittenToTheFileDevice)
         << avisos();
 }
 
+// A payment to confirm (type 3) settled: its account movement offers the
+// debit motives and is written as a debit.
+TEST_F(AcoesMovimentoTela, AccountMovementOfAPaymentToConfirmIsADebit)
+{
+    testsupport::execute({
+        QStringLiteral("update or insert into TAB_MOTIVO_CONTA (ID_MOTIVO_CONTA, DS_MOTIVO_CONTA, ID_TP_MOV_CONTA) values (9, 'PAGAMENTO', 1)"),
+        QStringLiteral("insert into MOV_FINANCEIRO (ID_FINANCEIRO, NO_DOCUMENTO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, ID_TP_MOV_FINANC,"
+                       " DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, VL_BAIXA, ID_SITUACAO_COBRANCA, DT_BAIXA, ID_CONTA, ID_MOV_CONTA)"
+                       " values (29, 'P29', 2, 1, 2, 3, '2026-04-01', '2026-05-06', 60, 60, 0, '2026-05-06', 40, 0)"),
+    });
+    shared::mainConnection().IBTransaction.commit();
+    auto* tela = abreNoDocumento(29);
+    ASSERT_NE(tela, nullptr) << avisos();
+    tela->PAba(5);
+    QStringList oferecidos;
+    Script::queueDialog([&](QDialog& d) {
+        auto& g = static_cast<TfrmGerarMovimentoContaCorrente&>(d);
+        for (int i = 0; i < g.LK_Motivo->count(); ++i)
+            if (g.LK_Motivo->itemData(i).toInt() > 0)
+                oferecidos << g.LK_Motivo->itemText(i);
+        g.LK_Motivo->setCurrentIndex(g.LK_Motivo->findData(9));
+        g.BtnGerarCopias->click();
+        return d.result();
+    });
+    clica(tela->btnCriarMovConta);
+    EXPECT_EQ(oferecidos, QStringList{QStringLiteral("PAGAMENTO")});
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select id_tp_mov_conta || ';' || id_motivo_conta from mov_conta where id_mov_financ = 29")),
+              QStringLiteral("1;9"))
+        << avisos();
+}
+
 TEST_F(AcoesMovimentoTela, AccountMovementAndChequeFromTab5)
 {
     auto* tela = abreNoDocumento(26);

@@ -159,6 +159,71 @@ TEST_F(BaixaMovimentoTela, ReceivableSettledTodayByKeyboard)
         EXPECT_FALSE(b->isEnabled());
 }
 
+// "Hoje" on a document listed among the open ones: it is settled at once,
+// and the screen stays on it (settled, its fields shown), though the list
+// of open documents no longer holds it.
+TEST_F(BaixaMovimentoTela, SettledTodayTheScreenStaysOnTheDocument)
+{
+    testsupport::execute({QStringLiteral(
+        "insert into MOV_FINANCEIRO (ID_FINANCEIRO, NO_DOCUMENTO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, ID_TP_MOV_FINANC, DT_EMISSAO,"
+        " DT_VENCTO, VL_DOCUMENTO, ID_SITUACAO_COBRANCA, ID_CONTA, ID_MOV_CONTA) values (27, 'D27', 2, 1, 1, 2, '2026-04-01',"
+        " '2026-05-06', 45, 0, 40, 0)")});
+    shared::mainConnection().IBTransaction.commit();
+    auto* tela = qobject_cast<TfrmMovimentoFinanceiro*>(abreTela("TfrmMovimentoFinanceiro"));
+    ASSERT_NE(tela, nullptr) << avisos();
+    tela->FiltraMovimentos(QStringLiteral(" where id_financeiro = 27 and dt_baixa is null"));
+    ASSERT_EQ(tela->edDocumento->text(), QStringLiteral("D27"));
+    Script::queueDialog([](QDialog& d) {
+        QTest::keyClick(d.findChild<QPushButton*>(QStringLiteral("btnHoje")), Qt::Key_Space);
+        return d.result();
+    });
+    QTest::keyClick(tela->botoesBaixa.front(), Qt::Key_Space);
+    QApplication::processEvents();
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select dt_baixa from mov_financeiro where id_financeiro = 27")),
+              shared::hoje().toString(QStringLiteral("dd/MM/yyyy")))
+        << avisos();
+    EXPECT_EQ(tela->LabelStatus->text(), QStringLiteral("Conta Recebida"));
+    EXPECT_EQ(tela->edDocumento->text(), QStringLiteral("D27"));
+    EXPECT_EQ(platform::db::inteiro(*tela->dsPadrao->dataSet(), "ID_FINANCEIRO"), 27);
+}
+
+// A receivable without an account: "Hoje" refuses naming the account, and
+// what was typed in the dialog (the fine) stays saved when it is left with
+// "Sair"; the document stays open.
+TEST_F(BaixaMovimentoTela, SettlementWithoutAccountKeepsWhatWasTyped)
+{
+    testsupport::execute({QStringLiteral(
+        "insert into MOV_FINANCEIRO (ID_FINANCEIRO, NO_DOCUMENTO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, ID_TP_MOV_FINANC, DT_EMISSAO,"
+        " DT_VENCTO, VL_DOCUMENTO, ID_SITUACAO_COBRANCA, ID_MOV_CONTA) values (26, 'D26', 2, 1, 1, 2, '2026-04-01', '2026-05-06', 60, 0, 0)")});
+    shared::mainConnection().IBTransaction.commit();
+    auto* tela = qobject_cast<TfrmMovimentoFinanceiro*>(abreTela("TfrmMovimentoFinanceiro"));
+    ASSERT_NE(tela, nullptr) << avisos();
+    tela->FiltraMovimentos(QStringLiteral(" where id_financeiro = 26"));
+    QPushButton* receber = tela->botoesBaixa.front();
+    QString recusa;
+    Script::queueDialog([&](QDialog& d) {
+        auto* multa = d.findChild<QLineEdit*>(QStringLiteral("DBEdit11"));
+        multa->setFocus();
+        multa->selectAll();
+        QTest::keyClicks(multa, QStringLiteral("3,00"));
+        QTest::keyClick(multa, Qt::Key_Tab);
+        Script::clearShown();
+        QTest::keyClick(d.findChild<QPushButton*>(QStringLiteral("btnHoje")), Qt::Key_Space);
+        recusa = Script::shown().empty() ? QString() : Script::shown().back().text;
+        if (d.result() == QDialog::Accepted)
+            return d.result();
+        QTest::keyClick(d.findChild<QPushButton*>(QStringLiteral("btnSair")), Qt::Key_Space);
+        return d.result();
+    });
+    QTest::keyClick(receber, Qt::Key_Space);
+    QApplication::processEvents();
+    EXPECT_EQ(recusa, QStringLiteral("Informe a Conta Corrente para Débito/Crédito"));
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select vl_multa || '|' || vl_baixa || '|' || coalesce(cast(dt_baixa as varchar(10)), 'aberto')"
+                                            " from mov_financeiro where id_financeiro = 26")),
+              QStringLiteral("3.00|63.00|aberto"))
+        << avisos();
+}
+
 // A payable paid today, long after it fell due: the payment's captions on
 // every tab, the lateness told as the days from the due date to the
 // payment, and the account movement left to tab 5's own button.
@@ -216,6 +281,50 @@ TEST_F(BaixaMovimentoTela, PayablePaidLateShowsThePaymentCaptionsAndItsLateness)
     EXPECT_EQ(tela->findChild<QLabel*>(QStringLiteral("lblMovimentoConta"))->text(),
               QStringLiteral("Não existe um Movimento de Conta Corrente vinculado"));
     EXPECT_TRUE(tela->btnCriarMovConta->isEnabled());
+}
+
+// A movement whose motive has no kind leaves the payee's buttons and the
+// cheque prints off; one with a kind has them. An internet-banking
+// address kept without its scheme opens as a web address.
+TEST_F(BaixaMovimentoTela, ButtonsFollowTheMotivesKindAndTheBankAddressOpens)
+{
+    testsupport::execute({
+        QStringLiteral("insert into TAB_MOTIVO_CONTA (ID_MOTIVO_CONTA, DS_MOTIVO_CONTA, ID_TP_MOV_CONTA) values (70, 'SEM TIPO', null)"),
+        QStringLiteral("insert into TAB_MOTIVO_CONTA (ID_MOTIVO_CONTA, DS_MOTIVO_CONTA, ID_TP_MOV_CONTA) values (71, 'SAIDA', 1)"),
+        QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, NM_INTERNET_BANKING) values (42, 'BANCO SEM ESQUEMA', 1,"
+                       " 'www.banco42.example/pj')"),
+        QStringLiteral("insert into MOV_CONTA (ID_MOV_CONTA, ID_CONTA, DT_MOVIMENTO, ID_MOTIVO_CONTA, ID_TP_MOV_CONTA, NO_DOCUMENTO,"
+                       " VL_MOVIMENTO) values (70, 42, '2026-03-05', 70, 0, 'SEMTIPO', 5)"),
+        QStringLiteral("insert into MOV_CONTA (ID_MOV_CONTA, ID_CONTA, DT_MOVIMENTO, ID_MOTIVO_CONTA, ID_TP_MOV_CONTA, NO_DOCUMENTO,"
+                       " VL_MOVIMENTO) values (71, 42, '2026-03-05', 71, 0, 'SAIDA', 5)"),  // kind 0: in no balance
+    });
+    shared::mainConnection().IBTransaction.commit();
+    auto* tela = qobject_cast<TfrmMovimentoContas*>(abreTela("TfrmMovimentoContas"));
+    ASSERT_NE(tela, nullptr) << avisos();
+    platform::db::DataSet* d = tela->dsPadrao->dataSet();
+    const auto botoes = [tela] {
+        QList<QPushButton*> l{tela->btnImprimirCheque, tela->btnVersoCheque, tela->btnCopiaCheque};
+        for (const char* nome : {"Btn_IncluirPessoa", "Btn_ConsultarPessoa"})
+            l << tela->findChild<QPushButton*>(QLatin1String(nome));
+        return l;
+    };
+    for (const auto& [movimento, ligados] : {std::pair{70, false}, {71, true}}) {
+        SCOPED_TRACE(movimento);
+        d->close();
+        d->setSql(QStringLiteral("select * from mov_conta where id_mov_conta = %1").arg(movimento));
+        d->open();
+        tela->HabilitaBotoes();
+        for (QPushButton* b : botoes()) {
+            ASSERT_NE(b, nullptr);
+            EXPECT_EQ(b->isEnabled(), ligados) << b->objectName().toStdString();
+        }
+    }
+    tela->LK_AtualizaContaCorrente->setCurrentIndex(tela->LK_AtualizaContaCorrente->findData(42));
+    tela->Btn_AtualizarClick();
+    ASSERT_TRUE(tela->btnInternetBanking->isEnabled());
+    abertas.clear();
+    tela->btnInternetBanking->click();
+    EXPECT_EQ(abertas.value(0), QUrl(QStringLiteral("http://www.banco42.example/pj")));
 }
 
 TEST_F(BaixaMovimentoTela, BalancesAndQuickSearch)
@@ -435,7 +544,8 @@ TEST_F(BaixaMovimentoTela, ReciboDoRecebivelImpressoDuasVezes)
 
 // The document to receive and the voucher taken in the settlement dialog are
 // saved when taken, as on tab 2: a settlement that fails afterwards keeps
-// them (not the fine typed later), and "Sair" keeps a link taken or
+// them (and the fine typed later, saved before the settlement), and "Sair"
+// keeps a link taken or
 // dropped without settling. A button whose tab-2 twin the group does not
 // hold stays off.
 TEST_F(BaixaMovimentoTela, AnexosDaBaixaGuardadosAoCapturar)
@@ -505,7 +615,7 @@ TEST_F(BaixaMovimentoTela, AnexosDaBaixaGuardadosAoCapturar)
         EXPECT_EQ(guardado("DT_BAIXA"), QString());
         EXPECT_EQ(guardado("DS_DOC_PAGAR_RECEBER"), boleto);
         EXPECT_EQ(guardado("DS_DOC_PAGO_RECEBIDO"), recibo);
-        EXPECT_NE(guardado("VL_MULTA").toDouble(), 7.0);
+        EXPECT_EQ(guardado("VL_MULTA").toDouble(), 7.0);
         // Without the fine it goes through.
         EXPECT_TRUE(ligado(d, "btnMostrarComprovante"));
         multa(d, "0,00");

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -122,6 +123,53 @@ TEST_F(DialogosDocumento, RenegotiationShowsFineAndInterestOfTheNewDate)
     d.btnConfirmar->click();
     EXPECT_EQ(le(QStringLiteral("select cast(DT_VENCTO as varchar(20)) || ' ' || VL_BAIXA from MOV_FINANCEIRO where ID_FINANCEIRO = 20")),
               QStringLiteral("2026-04-10 309.00"));
+}
+
+// "3. Renegociar": the prior due date is kept before the dialog opens (a
+// cancelled dialog keeps it too); situation 0 is shown by its name; the
+// empty choice keeps the document's situation.
+TEST_F(DialogosDocumento, RenegotiationKeepsThePriorDueDateAndTheSituation)
+{
+    // Situation 0 as a new database holds it (its key trigger reads 0 as no
+    // key: written, then given 0), and another one.
+    testsupport::execute({QStringLiteral("execute block as declare variable n integer; begin"
+                                         " if (not exists(select 1 from TAB_SITUACAO_COBRANCA where ID_SITUACAO_COBRANCA = 0)) then begin"
+                                         " insert into TAB_SITUACAO_COBRANCA (DS_SITUACAO_COBRANCA) values ('NORMAL')"
+                                         " returning ID_SITUACAO_COBRANCA into :n;"
+                                         " update TAB_SITUACAO_COBRANCA set ID_SITUACAO_COBRANCA = 0 where ID_SITUACAO_COBRANCA = :n; end end"),
+                          QStringLiteral("update or insert into TAB_SITUACAO_COBRANCA (ID_SITUACAO_COBRANCA, DS_SITUACAO_COBRANCA)"
+                                         " values (7, 'EM CARTORIO')")});
+    shared::mainConnection().IBTransaction.commit();
+    QString situacao, origemAberto;
+    Script::queueDialog([&](QDialog& d) {
+        auto& r = static_cast<TfrmRenegociacao&>(d);
+        situacao = r.cbSituacao->currentText();
+        origemAberto = le(QStringLiteral("select coalesce(cast(DT_VENCTO_ORIG as varchar(10)), '-') from MOV_FINANCEIRO"
+                                         " where ID_FINANCEIRO = 20"));
+        return int(QDialog::Rejected);
+    });
+    EXPECT_FALSE(TfrmRenegociacao::abre(20, nullptr));
+    EXPECT_EQ(situacao, QStringLiteral("NORMAL"));
+    EXPECT_EQ(origemAberto, QStringLiteral("2026-03-31"));
+    EXPECT_EQ(le(QStringLiteral("select cast(DT_VENCTO_ORIG as varchar(10)) from MOV_FINANCEIRO where ID_FINANCEIRO = 20")),
+              QStringLiteral("2026-03-31"));
+
+    testsupport::execute({QStringLiteral("update MOV_FINANCEIRO set ID_SITUACAO_COBRANCA = 7 where ID_FINANCEIRO = 20")});
+    shared::mainConnection().IBTransaction.commit();
+    Script::queueDialog([&](QDialog& d) {
+        auto& r = static_cast<TfrmRenegociacao&>(d);
+        situacao = r.cbSituacao->currentText();
+        r.cbSituacao->setCurrentIndex(r.cbSituacao->findData(QVariant()));
+        r.dtInicio->setText(QStringLiteral("10/04/2026"));
+        r.dtInicioChange();
+        r.btnConfirmar->click();
+        return d.result();
+    });
+    EXPECT_TRUE(TfrmRenegociacao::abre(20, nullptr));
+    EXPECT_EQ(situacao, QStringLiteral("EM CARTORIO"));
+    EXPECT_EQ(le(QStringLiteral("select ID_SITUACAO_COBRANCA || ' ' || cast(DT_VENCTO as varchar(10)) || ' '"
+                                " || cast(DT_VENCTO_ORIG as varchar(10)) from MOV_FINANCEIRO where ID_FINANCEIRO = 20")),
+              QStringLiteral("7 2026-04-10 2026-03-31"));
 }
 
 TEST_F(DialogosDocumento, ANewDueDateOnASaturdayMovesToMondayWhenTheParameterAsks)

@@ -5,6 +5,7 @@
 #include "finance/forms/UnSelecionarFormaPagto.h"
 #include "platform/core/Messages.h"
 #include "shared/MainConnection.h"
+#include "shared/UnDatas.h"
 #include "shared/UnProgresso.h"
 #include "shared/UnSeleciona.h"
 #include "support/Comitado.h"
@@ -364,6 +365,57 @@ TEST_F(GestaoFinanceiraTela, BatchChangeSearchesPersonAndMotive)
     EXPECT_EQ(tipoPedido, QStringLiteral("RDD"));
     EXPECT_EQ(finance::forms::campos::gfChave(f->lkAlterarCredorDevedor), std::optional<int>(1));
     EXPECT_EQ(finance::forms::campos::gfChave(f->lkMotivoMovimento), std::optional<int>(1));
+}
+
+// "Pesquisar Credor/Devedor (1)" and "Pesquisar Nossa Zodurad" given up:
+// no filter on the person or the company, the documents are found.
+TEST_F(GestaoFinanceiraTela, CancelledPersonSearchFiltersNothing)
+{
+    documentos(1, 2);
+    TfrmSelecionarFormaPagto* f = tela();
+    ASSERT_NE(f, nullptr);
+    shared::setPersonSearchLauncher([](const QString&) { return 0; });
+    for (const char* botao : {"btnPesquisaRxDBLookupCombo2", "btnPesquisaRxDBLookupCombo1"}) {
+        auto* b = f->findChild<QToolButton*>(QLatin1String(botao));
+        ASSERT_NE(b, nullptr) << botao;
+        clica(b);
+    }
+    shared::setPersonSearchLauncher({});
+    EXPECT_EQ(finance::forms::campos::gfChave(f->RxDBLookupCombo2), std::nullopt);
+    EXPECT_EQ(finance::forms::campos::gfChave(f->RxDBLookupCombo1), std::nullopt);
+    Script::clearShown();
+    clica(f->btnPesquisar);
+    EXPECT_TRUE(Script::shown().empty()) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(semMnemonico(f->pc->tabText(1)), QStringLiteral("2. Resultado (2)"));
+}
+
+// Back on "1. Pesquisa" the day's panel is read again; a movement type
+// chosen reads the motives again.
+TEST_F(GestaoFinanceiraTela, SearchTabRefreshesTheDaysPanelAndTypesTheMotives)
+{
+    TfrmSelecionarFormaPagto* f = tela();
+    ASSERT_NE(f, nullptr);
+    const QString antes = f->lblValorTotalAPagarDia->text();
+    testsupport::execute({
+        QStringLiteral("insert into MOV_FINANCEIRO (ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, ID_TP_MOV_FINANC, DT_EMISSAO,"
+                       " DT_VENCTO, VL_DOCUMENTO, VL_BAIXA, ID_SITUACAO_COBRANCA) values (7001, 1, 1, 1, 1, '%1', '%1', 12.5, 12.5, 0)")
+            .arg(shared::hoje().toString(Qt::ISODate)),
+        QStringLiteral("insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO, ID_TP_MOV_FINANC)"
+                       " values (7002, 'MOTIVO NOVO DA GESTAO', 1, 1)"),
+    });
+    shared::mainConnection().IBTransaction.commit();
+    if (shared::mainConnection().IBT_Gen.active())
+        shared::mainConnection().IBT_Gen.commit();
+    f->pc->setCurrentIndex(1);
+    f->pc->setCurrentIndex(0);
+    QApplication::processEvents();
+    EXPECT_NE(f->lblValorTotalAPagarDia->text(), antes);
+    EXPECT_TRUE(f->lblValorTotalAPagarDia->text().contains(QStringLiteral("12,50"))) << f->lblValorTotalAPagarDia->text().toStdString();
+    EXPECT_EQ(f->RxDBLookupCombo3->findData(7002), -1);
+    clica(f->RadioButton1);
+    EXPECT_GE(f->RxDBLookupCombo3->findData(7002), 0);
+    testsupport::execute({QStringLiteral("delete from TAB_MOTIVO_FINANC where ID_MOTIVO_FINANC = 7002")});
+    shared::mainConnection().IBTransaction.commit();
 }
 
 // "1B": each movement type of the list hints what it stands for.

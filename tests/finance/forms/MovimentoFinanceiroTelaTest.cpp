@@ -21,6 +21,9 @@
 #include "shell/forms/FormRegistry.h"
 #include "shared/UnTexto.h"
 #include "support/forms/GradeVisual.h"
+#include "platform/workbook/Workbook.h"
+#include "platform/core/Paths.h"
+#include "shell/forms/UnCadastroPadrao.h"
 #include "support/forms/ScreenSuite.h"
 
 #include <QApplication>
@@ -31,6 +34,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFileInfo>
+#include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -200,6 +205,18 @@ TEST_F(MovimentoFinanceiroTela, ReceivableEnteredSavedAndFoundByKeyboard)
     digita(tela->findChild<QLineEdit*>(QStringLiteral("VL_DESCONTO")), QStringLiteral("10,00"));
     digita(tela->findChild<QLineEdit*>(QStringLiteral("VL_MULTA")), QStringLiteral("2,00"));
     digita(tela->findChild<QLineEdit*>(QStringLiteral("VL_JUROS")), QStringLiteral("1,00"));
+    // The exchange variation moves the paid amount as it is left, like the
+    // other boxes.
+    auto* pago = tela->findChild<QLineEdit*>(QStringLiteral("edValorPago4"));
+    ASSERT_NE(pago, nullptr);
+    EXPECT_EQ(pago->text(), QStringLiteral("93,00"));
+    auto* variacao = tela->findChild<QLineEdit*>(QStringLiteral("VL_VARIACAO_CAMBIAL"));
+    variacao->selectAll();
+    digita(variacao, QStringLiteral("5,00"));
+    EXPECT_EQ(pago->text(), QStringLiteral("98,00"));
+    variacao->selectAll();
+    digita(variacao, QStringLiteral("0,00"));
+    EXPECT_EQ(pago->text(), QStringLiteral("93,00"));
     tecla(tela->findChild<QLineEdit*>(QStringLiteral("VL_JUROS")), Qt::Key_6, Qt::AltModifier);
     ASSERT_EQ(tela->pcAbas->currentIndex(), 5) << avisos();
     // No cost centre is chosen as 0, stored as none (the tab saved the
@@ -217,6 +234,11 @@ TEST_F(MovimentoFinanceiroTela, ReceivableEnteredSavedAndFoundByKeyboard)
                                  .arg(id))
                   .toStdString(),
               "93.00 2 -1 NF-77");
+    // Stamped as typed on this screen, and as changed once tab 6 saved it.
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select trim(iif(DH_LOG_INC >= current_date - 1, 'inc', '-')) || ' '"
+                                            " || trim(iif(DH_LOG >= DH_LOG_INC, 'alt', '-')) from MOV_FINANCEIRO where ID_FINANCEIRO = %1")
+                                 .arg(id)),
+              QStringLiteral("inc alt"));
     EXPECT_EQ(tela->edTotalReducoes->text(), QStringLiteral("10,00"));
     EXPECT_EQ(tela->edTotalAcrescimos->text(), QStringLiteral("3,00"));
     EXPECT_EQ(tela->windowTitle(), QStringLiteral("Movimentos Financeiros - Doc NF-77 - Vencto ") + vencto.toString(QStringLiteral("dd/MM/yyyy"))
@@ -240,6 +262,67 @@ TEST_F(MovimentoFinanceiroTela, ReceivableEnteredSavedAndFoundByKeyboard)
               "93.00 " + hoje.toString(Qt::ISODate).toStdString());
     EXPECT_TRUE(tela->binder()->isReadOnly(tela->edHistorico));
     EXPECT_FALSE(tela->binder()->isReadOnly(tela->edDataExtrato));
+}
+
+// The people register open when the movements screen opened is put back on
+// the person it showed, and enabled, when the movements screen closes.
+TEST_F(MovimentoFinanceiroTela, ClosingPutsThePeopleRegisterBackOnItsPerson)
+{
+    platform::db::DataSet pessoas(&shared::mainConnection().IBDezeridi);
+    pessoas.setSql(QStringLiteral("select * from cad_pessoa where id_pessoa in (1, 2, 3) order by id_pessoa"));
+    pessoas.open();
+    auto* cadastro = new TfrmCadastroPadrao(mw.get());
+    cadastro->setObjectName(QStringLiteral("frmCadastroPessoas"));
+    cadastro->dsPadrao->setDataSet(&pessoas);
+    ASSERT_TRUE(pessoas.locate(QStringLiteral("ID_PESSOA"), 2));
+    auto* tela = abreMovimento();
+    ASSERT_NE(tela, nullptr) << avisos();
+    // Meanwhile the register moved and was held.
+    ASSERT_TRUE(pessoas.locate(QStringLiteral("ID_PESSOA"), 3));
+    cadastro->setEnabled(false);
+    tela->parentWidget()->close();
+    testsupport::liberaFechadas();
+    QApplication::processEvents();
+    EXPECT_EQ(platform::db::inteiro(pessoas, "ID_PESSOA"), 2);
+    EXPECT_TRUE(cadastro->isEnabled());
+    cadastro->dsPadrao->setDataSet(nullptr);
+    delete cadastro;
+}
+
+// The toolbar's Excel button writes the documents the screen lists, with
+// the grid's columns, from the record view and from the grid alike.
+TEST_F(MovimentoFinanceiroTela, ExcelExportWritesTheListedDocuments)
+{
+    auto* tela = abreMovimento();
+    ASSERT_NE(tela, nullptr) << avisos();
+    tela->FiltraMovimentos(QStringLiteral(" where id_financeiro in (10, 11, 12)"));
+    ASSERT_EQ(tela->dsPadrao->dataSet()->recordCount(), 3);
+    for (const bool tabela : {false, true}) {
+        SCOPED_TRACE(tabela ? "Tabela" : "Ficha");
+        if (tabela)
+            mw->bttFichaClick();
+        QApplication::processEvents();
+        QString arquivo;
+        Script::queueDialog([&arquivo](QDialog& d) {
+            auto* nome = d.findChild<QLineEdit*>(QStringLiteral("mskNomeArquivo"));
+            nome->setText(QStringLiteral("Movimentos Financeiros Exportados"));
+            arquivo = QDir(platform::programFolder()).filePath(QStringLiteral("Excel/Movimentos Financeiros Exportados.xlsx"));
+            if (QFileInfo::exists(arquivo))
+                Script::queueAnswer(platform::ui::Yes);  // "Regravar este arquivo?"
+            QTest::keyClick(d.findChild<QPushButton*>(QStringLiteral("btnGerarArquivo")), Qt::Key_Space);
+            return d.result();
+        });
+        mw->bttExcelClick();
+        QApplication::processEvents();
+        ASSERT_TRUE(QFileInfo::exists(arquivo)) << arquivo.toStdString() << avisos();
+        const platform::workbook::SheetContents folha = platform::workbook::Reader(arquivo).sheet(0);
+        ASSERT_NE(folha.cell(0, 0), nullptr);
+        EXPECT_FALSE(folha.cell(0, 0)->text.isEmpty());
+        for (int linha = 1; linha <= 3; ++linha)
+            EXPECT_NE(folha.cell(linha, 0), nullptr) << linha;
+        EXPECT_EQ(folha.cell(4, 0), nullptr);
+        EXPECT_EQ(Script::pendingAnswers(), 0);
+    }
 }
 
 // The documents' grid reads as the screen lists it: names where the rows
@@ -798,6 +881,53 @@ TEST_F(ContasCorrentesTela, MotivoDebitoDaTarifaDeCobranca)
     tecla(tela->edBanco, Qt::Key_F3);
     EXPECT_EQ(tela->dsPadrao->dataSet()->state(), DataSetState::Browse) << avisos();
     EXPECT_EQ(segundaEstacao(QStringLiteral("select ID_MOTIVO_CONTA_TARIFA from CAD_CONTA where ID_CONTA = 33")), QStringLiteral("8"));
+}
+
+// The holder's and the bank's consult buttons need the group's right as well
+// as a chosen person, on the first record and on the next.
+TEST_F(ContasCorrentesTela, ConsultButtonsFollowTheGroupsRight)
+{
+    testsupport::execute({
+        QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR) values (37, 'COM TITULAR', 1)"),
+        // The register and two of its buttons in the catalogue, when the
+        // installation has not put them there.
+        QStringLiteral(
+            "execute block as declare variable F integer; begin "
+            "select ID_FORM from SIS_FORMULARIO where NM_FORM = 'frmCadastroContasCorrentes' and ID_APLICATIVO = 1 into :F; "
+            "if (F is null) then begin F = 916200; insert into SIS_FORMULARIO (ID_FORM, NM_FORM, DS_CAPTION, ID_APLICATIVO) "
+            "values (:F, 'frmCadastroContasCorrentes', 'Contas Correntes', 1); end "
+            "if (not exists (select 1 from SIS_COMPONENTE where ID_FORM = :F and NM_COMPONENTE = 'cpfConsulta')) then "
+            "insert into SIS_COMPONENTE (ID_COMPONENTE, ID_FORM, NM_COMPONENTE, NM_CLASSE, DS_CAPTION, ST_ATIVO) "
+            "values (916201, :F, 'cpfConsulta', 'cpfConsulta', 'Consulta', 'S'); "
+            "if (not exists (select 1 from SIS_COMPONENTE where ID_FORM = :F and NM_COMPONENTE = 'btnConsultarTitular')) then "
+            "insert into SIS_COMPONENTE (ID_COMPONENTE, ID_FORM, NM_COMPONENTE, NM_CLASSE, DS_CAPTION, ST_ATIVO) "
+            "values (916202, :F, 'btnConsultarTitular', 'TBitBtn', 'Consultar o Titular da Conta', 'S'); "
+            "if (not exists (select 1 from SIS_COMPONENTE where ID_FORM = :F and NM_COMPONENTE = 'btnConsultarBanco')) then "
+            "insert into SIS_COMPONENTE (ID_COMPONENTE, ID_FORM, NM_COMPONENTE, NM_CLASSE, DS_CAPTION, ST_ATIVO) "
+            "values (916203, :F, 'btnConsultarBanco', 'TBitBtn', 'Consultar o Banco', 'S'); end"),
+        QStringLiteral("insert into SIS_GR_USUARIO (ID_GR_USUARIO, NM_GR_USUARIO) values (9162, 'SEM CONSULTAS')"),
+        QStringLiteral("insert into SIS_EVENTO_AUTORIZADO (ID_EVENTO_AUTORIZADO, ID_GR_USUARIO, ID_COMPONENTE) select"
+                       " gen_id(GEN_SIS_EVENTO_AUTORIZADO_ID, 1), 9162, c.ID_COMPONENTE from SIS_COMPONENTE c"
+                       " join SIS_FORMULARIO f on (f.ID_FORM = c.ID_FORM) where f.NM_FORM = 'frmCadastroContasCorrentes'"
+                       " and f.ID_APLICATIVO = 1 and c.NM_COMPONENTE not in ('btnConsultarTitular', 'btnConsultarBanco')"),
+    });
+    shared::mainConnection().IBTransaction.commit();
+    // The rights are read on the general transaction: it sees the grant.
+    if (shared::mainConnection().IBT_Gen.active())
+        shared::mainConnection().IBT_Gen.commit();
+    const int grupo = mw->grupousuario;
+    for (const int g : {9162, grupo}) {
+        SCOPED_TRACE(g);
+        mw->grupousuario = g;
+        auto* tela = abreContas(37);
+        ASSERT_NE(tela, nullptr) << avisos();
+        ASSERT_EQ(platform::db::inteiro(*tela->dsPadrao->dataSet(), "ID_CONTA"), 37) << avisos();
+        EXPECT_EQ(tela->btnConsultarTitular->isEnabled(), g != 9162);
+        EXPECT_FALSE(tela->btnConsultarBanco->isEnabled() && g == 9162);
+        mw->mdiArea->closeAllSubWindows();
+        testsupport::liberaFechadas();
+    }
+    mw->grupousuario = grupo;
 }
 
 // The holder and the bank are consulted on the people register at the chosen

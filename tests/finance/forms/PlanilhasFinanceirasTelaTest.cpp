@@ -5,6 +5,7 @@
 #include "finance/forms/UnGerarPlanilhaMovimento.h"
 #include "finance/forms/UnSelecionarFormaPagto.h"
 #include "platform/core/Messages.h"
+#include "platform/core/Paths.h"
 #include "shared/MainConnection.h"
 #include "shared/UnComandos.h"
 #include "shared/UnFuncaoQuorvel.h"
@@ -15,7 +16,9 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -108,14 +111,26 @@ TEST_F(PlanilhasFinanceirasTela, MovementsScreenChecksAndWarnings)
     EXPECT_TRUE(f->itens.at(QStringLiteral("ckb7JurosMora"))->isChecked());
     f->grupo[7]->click();
     EXPECT_FALSE(f->itens.at(QStringLiteral("ckb7JurosMora"))->isChecked());
+    // The seller filter lists the sellers only.
+    EXPECT_EQ(f->lkVendedor->findText(QStringLiteral("FORNECEDOR WEB")), -1);
     // Ordering by cost centre checks option 2 with its notice; nothing
-    // issued today: the empty message and no file.
+    // issued today: the empty message, and the previous workbook of that
+    // name stays.
+    const QString anterior = shared::workbookPath(platform::programFolder(), f->mskNomeRelatorio->text());
+    QDir().mkpath(QFileInfo(anterior).absolutePath());
+    {
+        QFile arquivo(anterior);
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write("anterior");
+    }
     f->cboOrdem->setCurrentIndex(5);
     Script::clearShown();
     f->btnConfirmar->click();
     QApplication::processEvents();
     EXPECT_EQ(textos(), (QStringList{QStringLiteral("A opção 2 do conteúdo da planilha foi marcada para permitir a ordenação escolhida."),
                                      QStringLiteral("Nenhum registro encontrado !")}));
+    EXPECT_TRUE(QFileInfo::exists(anterior));
+    QFile::remove(anterior);
     EXPECT_TRUE(f->grupo[2]->isChecked());
     EXPECT_TRUE(f->itens.at(QStringLiteral("ckb2GrupoCusto"))->isChecked());
     EXPECT_TRUE(abertos.isEmpty());

@@ -86,26 +86,38 @@ TEST_F(SituacaoCreditoTela, ProcessamentoBloqueiaEMostraAsAlteracoesDoDia)
 }
 
 // The limit passed over: the captions name each amount, and what goes over
-// the available credit is the excess, in red.
+// the credit left (limit less used, below zero too) is the excess, in red.
 TEST_F(SituacaoCreditoTela, LimiteInsuficienteNomeiaCadaValor)
 {
-    testsupport::execute({QStringLiteral("update CAD_PESSOA set VL_LIMITE_CREDITO = 100 where ID_PESSOA = 1")});
-    shared::mainConnection().IBTransaction.commit();
-    TfrmLimiteCreditoVencidoPessoa janela;
-    janela.pc_SetValorCreditoUtilizado(platform::Decimal::fromSql(QStringLiteral("70")));
-    janela.pc_SetValorCreditoAUtilizar(platform::Decimal::fromSql(QStringLiteral("50")));
-    janela.pc_PreencheDadosTela(1);
-    QStringList rotulos;
-    for (QLabel* l : janela.findChildren<QLabel*>())
-        if (!l->text().isEmpty() && l->text().endsWith(QLatin1Char(':')))
-            rotulos << l->text();
-    for (const char* r : {"Limite de Crédito:", "Valor já utilizado:", "Valor disponível:", "Valor a ser utilizado:", "Valor excedente:",
-                          "Data de Validade:"})
-        EXPECT_TRUE(rotulos.contains(QString::fromUtf8(r))) << r << " in " << rotulos.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(janela.lblDisponivel->text(), QStringLiteral("30,00"));
-    EXPECT_EQ(janela.lblExcesso->text(), QStringLiteral("20,00"));
-    EXPECT_TRUE(janela.lblExcesso->styleSheet().contains(QStringLiteral("red")) ||
-                janela.lblExcesso->palette().color(QPalette::WindowText) == QColor(Qt::red));
+    const struct {
+        const char *nome, *limite, *utilizado, *aUtilizar, *disponivel, *excesso;
+        bool vermelho;
+    } casos[] = {
+        {"within", "100", "70", "50", "30,00", "20,00", true},
+        {"usedOverLimit", "1000", "1200", "100", "0,00", "300,00", true},
+        {"enoughLeft", "1000", "400", "500", "600,00", "0,00", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        testsupport::execute({QStringLiteral("update CAD_PESSOA set VL_LIMITE_CREDITO = %1 where ID_PESSOA = 1").arg(QLatin1String(c.limite))});
+        shared::mainConnection().IBTransaction.commit();
+        TfrmLimiteCreditoVencidoPessoa janela;
+        janela.pc_SetValorCreditoUtilizado(platform::Decimal::fromSql(QLatin1String(c.utilizado)));
+        janela.pc_SetValorCreditoAUtilizar(platform::Decimal::fromSql(QLatin1String(c.aUtilizar)));
+        janela.pc_PreencheDadosTela(1);
+        QStringList rotulos;
+        for (QLabel* l : janela.findChildren<QLabel*>())
+            if (!l->text().isEmpty() && l->text().endsWith(QLatin1Char(':')))
+                rotulos << l->text();
+        for (const char* r : {"Limite de Crédito:", "Valor já utilizado:", "Valor disponível:", "Valor a ser utilizado:", "Valor excedente:",
+                              "Data de Validade:"})
+            EXPECT_TRUE(rotulos.contains(QString::fromUtf8(r))) << r << " in " << rotulos.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(janela.lblDisponivel->text(), QLatin1String(c.disponivel));
+        EXPECT_EQ(janela.lblExcesso->text(), QLatin1String(c.excesso));
+        EXPECT_EQ(janela.lblExcesso->styleSheet().contains(QStringLiteral("red"))
+                      || janela.lblExcesso->palette().color(QPalette::WindowText) == QColor(Qt::red),
+                  c.vermelho);
+    }
 }
 
 TEST_F(SituacaoCreditoTela, RelatorioComOUsuarioLogadoOuTodos)

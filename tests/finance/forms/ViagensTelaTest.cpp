@@ -270,6 +270,31 @@ TEST_F(ViagensTela, FechamentoDaViagemComSaldoFinal)
     EXPECT_FALSE(t.contains(QStringLiteral("NAO ENTRA")));
 }
 
+// A closing of several pages shows the trip's header on each of them.
+TEST_F(ViagensTela, CabecalhoDaViagemEmCadaPagina)
+{
+    finance::Viagem v;
+    v.existe = true;
+    v.empresa = QStringLiteral("MATRIZ");
+    v.vendedor = QStringLiteral("JOAO");
+    v.regiao = QStringLiteral("OESTE");
+    v.kit = QStringLiteral("77");
+    finance::FechamentoViagem f;
+    for (int i = 0; i < 150; ++i)
+        f.movimentos.push_back({QDate(2026, 3, 1), platform::Decimal(10), QStringLiteral("Pagto"), QStringLiteral("DINHEIRO"),
+                                QStringLiteral("DOC%1").arg(i), QStringLiteral("ADIANTAMENTO"), QStringLiteral("LINHA %1").arg(i)});
+    (new TfrmRelFechamentoFinanceiro(v, QStringLiteral("100"), QStringLiteral("01/03/2026"), QStringLiteral("10/03/2026"), f,
+                                     QStringLiteral("Fechamento Financeiro")))
+        ->Preview();
+    QApplication::processEvents();
+    const QString t = pdfDaPrevia(QStringLiteral("fechamento-paginas"));
+    ASSERT_FALSE(t.isEmpty()) << avisos();
+    const qsizetype paginas = t.count(QStringLiteral("Página"));
+    EXPECT_GE(paginas, 3);
+    EXPECT_EQ(t.count(QStringLiteral("Nossa Zodurad: MATRIZ")), paginas) << t.toStdString();
+    EXPECT_EQ(t.count(QStringLiteral("Nº Viagem 100")), paginas);
+}
+
 TEST_F(ViagensTela, TransferenciaDeSaldoEntreViagens)
 {
     auto* tela = qobject_cast<TfrmTransfSaldo*>(peloMenu("Fechamento Financeiro|Transferência de Saldo de Viagem"));
