@@ -246,6 +246,13 @@ void antesGravarPessoa(TDmDezeridi& dm, DataSet& ds)
     }
     // 2. the CPF / CNPJ, checked again (a number refused on leaving its edit stays typed)
     VerificaCNPJCPFAoGravar(ds, estado.it_sValorAnteriorEdicaoNO_CNPJ_CPF);
+    // the plate, checked again when it changed (a plate refused on leaving
+    // its edit stays typed; one stored before is left alone)
+    {
+        const QString placa = txt(ds, "DS_PLACA_VEICULO").trimmed();
+        if (placa != antigo(ds, "DS_PLACA_VEICULO").trimmed() && !placa.isEmpty() && PlacaVeiculoInvalida(placa))
+            refuse(QStringLiteral("Placa inválida"), Icon::Warning);
+    }
     // due day
     const int dia = inteiro(ds, "DIA_VENCIMENTO");
     if (dia < 0 || dia > 30)

@@ -570,11 +570,12 @@ QWidget* TfrmCadastroPessoas::montaFicha()
     geral.campos << dtCadastro << ativa << selecionada << cbSituacao_;
     topo->addLayout(datas);
 
+    // The price option belongs to the commercial defaults, where
+    // MontaPadroesOperacao places it; the person's post rule stores it.
     cbOpcaoPreco = new QComboBox(ficha);
     cbOpcaoPreco->setObjectName(QStringLiteral("cbOpcaoPreco"));
     cbOpcaoPreco->addItems({QStringLiteral("Usar Preço Normal"), QStringLiteral("Usar Preço Promocional 1"),
                             QStringLiteral("Usar Preço Promocional 2")});
-    datas->addRow(cbOpcaoPreco);
     layout->addWidget(montaPainelContatosEnderecos(), 1);
 
     // The bottom bar: the person's tasks and occurrences, the quick
@@ -975,16 +976,21 @@ void TfrmCadastroPessoas::registroMudou()
     if (!ds || !ds->active())
         return;
     const int id = ds->fieldValue(QStringLiteral("ID_PESSOA")).toInt();
+    const bool outraPessoa = id != ultimoId_;
     mudancaLabel();
     ajustaDireitoAlterar();
-    if (ds->state() == DataSetState::Browse && id != ultimoId_)
+    if (ds->state() == DataSetState::Browse && outraPessoa)
         BloqueiaGrupos();
     ultimoId_ = id;
     AtualizaPainel();
     HabilitaBotoesCampoObrigatorio();
     HabilitaExclusaoApp();
-    const QString opcao = ds->fieldValue(QStringLiteral("CD_OP_PRECO_PRODUTO")).toString();
-    cbOpcaoPreco->setCurrentIndex(opcao == QLatin1String("1") ? 1 : opcao == QLatin1String("2") ? 2 : 0);
+    // The price option shows the person's stored one; while the person is
+    // edited it keeps the user's choice, which Salvar stores.
+    if (outraPessoa || ds->state() == DataSetState::Browse) {
+        const QString opcao = ds->fieldValue(QStringLiteral("CD_OP_PRECO_PRODUTO")).toString();
+        cbOpcaoPreco->setCurrentIndex(opcao == QLatin1String("1") ? 1 : opcao == QLatin1String("2") ? 2 : 0);
+    }
 }
 
 void TfrmCadastroPessoas::estadoMudou()

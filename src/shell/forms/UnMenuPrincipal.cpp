@@ -1009,6 +1009,14 @@ void TfrmMenuPrincipal::setControlPanelVisible(bool visible)
         gbpainelcontrole->setVisible(visible);
 }
 
+bool TfrmMenuPrincipal::EscPainelControle()
+{
+    if (!gbpainelcontrole || !gbpainelcontrole->isVisible() || !buscaRapida || !buscaRapida->isVisible())
+        return false;
+    buscaRapida->BitBtn1->click();
+    return true;
+}
+
 void TfrmMenuPrincipal::FormClose()
 {
     TfrmClassePrincipal::FormClose();
