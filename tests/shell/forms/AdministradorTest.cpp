@@ -129,6 +129,16 @@ TEST_F(AdministradorTelas, AGrantAndARevokeInTheEditorReachTheRightsCheck)
     EXPECT_TRUE(direito("btnExcluir"));
     EXPECT_EQ(tela->clbForm->item(0)->checkState(), Qt::Checked);
 
+    // "Selecionar Todas Rotinas" grants the whole screen, also one already
+    // shown marked with part of its actions.
+    responde(ui::Yes);
+    clica(tela->BitBtn1);
+    EXPECT_TRUE(direito("btnSalvar")) << "the partial grant is completed";
+    EXPECT_TRUE(direito("btnExcluir"));
+    EXPECT_EQ(tela->clbComponentes->item(1)->checkState(), Qt::Checked);
+    tela->clbComponentes->item(1)->setCheckState(Qt::Unchecked);
+    ASSERT_FALSE(direito("btnSalvar"));
+
     // "Desmarcar Todas Ações" asks first; No changes nothing.
     responde(ui::No);
     clica(tela->BitBtn5);
