@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <utility>
@@ -18,6 +19,14 @@ std::vector<std::pair<int, QString>> PessoasParaFusao();
 
 // The number of steps, for a progress bar.
 int PassosExclusaoPessoaDuplicada();
+
+// "TABLE.COLUMN" of every column the merge re-points (the steps of the
+// list, then every further column that holds a person's key), and of the
+// columns named like a person's key that it leaves (users, the person's
+// own keys, scratch rows). Together they hold every such column of the
+// catalogue, by foreign key and by name.
+QStringList ColunasFusaoPessoa();
+QStringList ColunasForaDaFusaoPessoa();
 
 // Refuses (message, silent abort, nothing written) a missing choice, the
 // same person twice and a person of our companies; then runs the steps,
