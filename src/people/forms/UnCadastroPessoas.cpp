@@ -1491,9 +1491,17 @@ void TfrmCadastroPessoas::HabilitaBotoesCampoObrigatorio()
     if (!DBEdit1 || !BtnOcorrencias)
         return;
     const bool nomeada = !DBEdit1->text().isEmpty() && !DBEdit2->text().isEmpty() && !DBEdit3->text().isEmpty();
-    for (QPushButton* b : {BtnOcorrencias, BtnIncluirOcorrencia, btnCadastro, btnDuplicar, btnIncluirFoto,
-                           btnMostrarFoto, btnExcluirFoto, btnTarefas, btnIncluirTarefa, btnHistoricoCompras, btnHistoricoVendas})
+    for (QPushButton* b : {BtnOcorrencias, BtnIncluirOcorrencia, btnDuplicar, btnIncluirFoto, btnMostrarFoto, btnExcluirFoto,
+                           btnTarefas, btnIncluirTarefa, btnHistoricoCompras, btnHistoricoVendas})
         habilita(b, nomeada);
+    habilitaFichaCadastral(nomeada);
+}
+
+// The record card shows an employee's contacts, addresses and documents:
+// outside HR it stays off for an employee, whatever enables the others.
+void TfrmCadastroPessoas::habilitaFichaCadastral(bool nomeada)
+{
+    habilita(btnCadastro, nomeada && !painelRestrito_);
 }
 
 // "Incluir Logo / Foto": a JPEG chosen by the user becomes the person's
@@ -1520,9 +1528,10 @@ void TfrmCadastroPessoas::nomeMudou()
     if (!BtnOcorrencias)
         return;
     const bool nomeada = !DBEdit2->text().isEmpty() && !DBEdit3->text().isEmpty();
-    for (QPushButton* b : {BtnOcorrencias, BtnIncluirOcorrencia, btnCadastro, btnDuplicar, btnIncluirFoto,
-                           btnMostrarFoto, btnExcluirFoto, btnHistoricoCompras, btnHistoricoVendas})
+    for (QPushButton* b : {BtnOcorrencias, BtnIncluirOcorrencia, btnDuplicar, btnIncluirFoto, btnMostrarFoto, btnExcluirFoto,
+                           btnHistoricoCompras, btnHistoricoVendas})
         habilita(b, nomeada);
+    habilitaFichaCadastral(nomeada);
 }
 
 // The print and copy of the person wait for the next refresh after a change
@@ -1878,6 +1887,7 @@ void TfrmCadastroPessoas::AcessoRestritoPainel(bool restrito)
     btnEnderecoAnterior->setEnabled(true);
     btnEnderecoSeguinte->setEnabled(true);
     AtualizaBotoes();
+    HabilitaBotoesCampoObrigatorio();
 }
 
 void TfrmCadastroPessoas::AtualizaBotoes()

@@ -651,8 +651,24 @@ TEST_F(CadastroPessoas, EmployeeDocumentsHiddenOutsideHR)
         ASSERT_TRUE(ds.locate(QStringLiteral("ID_PESSOA"), 2));
         EXPECT_EQ(coberto(tela, "Documentação PF"), !rh);
         EXPECT_EQ(coberto(tela, "Documentação PJ"), !rh);
+        // The record card stays off for the employee outside HR, also when
+        // the register is activated again or a name is typed.
+        auto* ficha = tela->findChild<QPushButton*>(QStringLiteral("btnCadastro"));
+        ASSERT_NE(ficha, nullptr);
+        EXPECT_EQ(ficha->isEnabled(), rh);
+        auto* outra = new QWidget;
+        outra->setObjectName(QStringLiteral("frmOutra"));
+        QMdiSubWindow* subOutra = mw->AbreFilhoMDI(outra);
+        mw->mdiArea->setActiveSubWindow(subOutra);
+        mw->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(tela->parentWidget()));
+        EXPECT_EQ(ficha->isEnabled(), rh) << "on activation";
+        subOutra->close();
+        QTest::keyClicks(tela->DBEdit3, QStringLiteral("X"));
+        EXPECT_EQ(ficha->isEnabled(), rh) << "on typing a name";
+        clica(mw->bttCancelar);
         ASSERT_TRUE(ds.locate(QStringLiteral("ID_PESSOA"), 1));
         EXPECT_FALSE(coberto(tela, "Documentação PF"));
+        EXPECT_TRUE(ficha->isEnabled()) << "a person who is no employee";
         tela->close();
         testsupport::liberaFechadas();
     }
