@@ -520,6 +520,13 @@ QWidget* TfrmCadastroPessoas::montaFicha()
     connect(DBEdit1, &QLineEdit::editingFinished, this, &TfrmCadastroPessoas::HabilitaBotoesCampoObrigatorio);
     connect(DBEdit2, &QLineEdit::textChanged, this, &TfrmCadastroPessoas::nomeMudou);
     connect(DBEdit3, &QLineEdit::textChanged, this, &TfrmCadastroPessoas::nomeMudou);
+    // The short name proposed from the full name (its first 40 characters)
+    // fills the edit: entering it selects the proposal, so what the user
+    // types replaces it instead of finding no room left.
+    DBEdit3->installEventFilter(new people::forms::SelecionaProposta(DBEdit3, [this] {
+        return !DBEdit3->isReadOnly() && !DBEdit3->text().isEmpty()
+               && DBEdit3->text() == DBEdit2->text().left(DBEdit3->maxLength());
+    }));
     // The names and the dates side by side: the contacts and addresses below get the height.
     auto* topo = new QHBoxLayout;
     topo->addLayout(form, 1);

@@ -330,6 +330,29 @@ TEST_F(CadastroPessoas, PersonTypedAndSavedWithTheToolbar)
               QStringLiteral("1"));
 }
 
+// A full name of 40 characters or more proposes its first 40 as the short
+// name, which fills the edit: entering it selects the proposal, so the
+// trade name typed replaces it.
+TEST_F(CadastroPessoas, TheProposedShortNameGivesWayToTheTypedOne)
+{
+    TfrmCadastroPessoas* tela = abrePessoas("FICHA");
+    ASSERT_NE(tela, nullptr);
+    QApplication::setActiveWindow(mw.get());
+    clica(mw->bttIncluir);
+    ASSERT_EQ(tela->dsPadrao->dataSet()->state(), DataSetState::Insert);
+    const QString razao = QStringLiteral("Comercio de Materiais de Construcao Silva Ltda");
+    tela->DBEdit2->setFocus();
+    QTest::keyClicks(tela->DBEdit2, razao);
+    QTest::mouseClick(tela->DBEdit3, Qt::LeftButton, {}, QPoint(tela->DBEdit3->width() / 2, tela->DBEdit3->height() / 2));
+    QApplication::processEvents();
+    ASSERT_EQ(tela->DBEdit3->text(), razao.left(40)) << "the proposal";
+    QTest::keyClicks(tela->DBEdit3, QStringLiteral("SILVA MATERIAIS"));
+    EXPECT_EQ(tela->DBEdit3->text(), QStringLiteral("SILVA MATERIAIS"));
+    QTest::keyClick(tela->DBEdit3, Qt::Key_Tab);
+    EXPECT_EQ(tela->dsPadrao->dataSet()->fieldValue(QStringLiteral("NM_PESQUISA")).toString(), QStringLiteral("SILVA MATERIAIS"));
+    clica(mw->bttCancelar);
+}
+
 // The categories carry the names the firm gave them, on the boxes and in
 // the grid; a category left unnamed keeps the register's own name.
 TEST_F(CadastroPessoas, CategoriesCarryTheFirmsNames)
