@@ -305,6 +305,9 @@ TEST_F(AdministradorTelas, AUserCreatedOnTheRegisterKeepsOnlyTheHashOfHisPasswor
     mostra();
     auto* tela = dynamic_cast<TfrmCadastroUsuarios*>(abre(QStringLiteral("TfrmCadastroUsuarios"), "FICHA"));
     ASSERT_NE(tela, nullptr);
+    auto* bloqueioPreco = tela->findChild<QCheckBox*>(QStringLiteral("cbST_PERMITIR_EDITAR_PRECO_OP_COM"));
+    ASSERT_NE(bloqueioPreco, nullptr);
+    EXPECT_EQ(bloqueioPreco->text(), QStringLiteral("Bloquear a alteração do preço dos produtos nas operações comerciais"));
     auto* ds = tela->dsPadrao->dataSet();
     clica(mw->bttIncluir);
     ASSERT_EQ(ds->state(), platform::db::DataSetState::Insert);
