@@ -12,7 +12,12 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -70,7 +75,7 @@ protected:
             "values (8, 'S8', 'Consulta', 'Consulta', 1, 'UN', 0)",
         };
         // One person for each test, as the suite shares its database.
-        for (int id : {81, 82, 83, 84, 85, 86, 87})
+        for (int id : {81, 82, 83, 84, 85, 86, 87, 88})
             linhas << QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_CLIENTE, "
                                      "DS_HISTORICO, VL_UNITARIO) values (%1, 'C%1', 'Pessoa %1', 'P%1', 'S', "
                                      "'Meu historico', 12.5)")
@@ -451,6 +456,36 @@ TEST_F(PadroesOperacaoPagina, PlacaInvalidaRecusadaAoSairEAoSalvar)
             abreGrupo(QStringLiteral("(2E) Operações Comerciais"));
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// At 1366×768 the register fits the main window, and the commercial
+// defaults' page fits the register: nothing is cut or needs a sideways scroll.
+TEST_F(PadroesOperacaoPagina, PaginaComercialCabeNaJanelaDe1366)
+{
+    mw->show();
+    mw->resize(1366, 768);
+    QApplication::processEvents();
+    abrePessoa(88);
+    auto* cadastro = qobject_cast<TfrmCadastroPessoas*>(tela);
+    TfrmCadastroPessoas::Grupo* g = cadastro->grupo(QStringLiteral("(2E) Operações Comerciais"));
+    ASSERT_NE(g, nullptr);
+    for (int i = 0; i < cadastro->pc->count(); ++i)
+        if (cadastro->pc->widget(i)->isAncestorOf(g->pagina))
+            cadastro->pc->setCurrentIndex(i);
+    abreGrupo(QStringLiteral("(2E) Operações Comerciais"));
+    QApplication::processEvents();
+    ASSERT_TRUE(g->conteudo->isVisible());
+    const QRect area = mw->mdiArea->viewport()->rect();
+    QWidget* janela = tela->parentWidget();
+    EXPECT_TRUE(area.contains(janela->geometry())) << "the register inside the main window";
+    auto* rolagem = tela->findChild<QScrollArea*>(g->nome + QStringLiteral("|rolagem"));
+    ASSERT_NE(rolagem, nullptr);
+    EXPECT_LE(g->conteudo->minimumSizeHint().width(), rolagem->viewport()->width()) << "no sideways scroll";
+    EXPECT_FALSE(rolagem->horizontalScrollBar()->isVisible());
 }
 
 }  // namespace
