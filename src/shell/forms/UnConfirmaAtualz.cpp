@@ -193,7 +193,7 @@ void TfrmForcaAtualizacao::btnSimClick()
         ProcuraNovaVersao(VersaoERP, QStringLiteral("forcar"));
     } catch (const ErroVerificacaoVersao&) {
         ui::messageBox(QStringLiteral("Não foi possível verificar se existe uma nova versão do sistema pois não "
-                                      "conseguiu acesso ao site."),
+                                      "conseguiu acesso ao site da Quorvel."),
                        ui::Icon::None);
         reject();
         return;

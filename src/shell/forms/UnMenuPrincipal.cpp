@@ -1144,7 +1144,7 @@ bool podeAtualizar(TfrmMenuPrincipal& mw)
     if (mw.grupousuario == shell::kGrupoTodosDireitos || mw.VerificaUsuario(QStringLiteral("frmConfirmaAtualz")))
         return true;
     ui::showError(QStringLiteral("Seu usuário não tem permissão para acessar esta rotina. Entre em contato com o "
-                                 "administrador do sistema ou com o suporte."));
+                                 "administrador do sistema ou com o suporte da Quorvel."));
     return false;
 }
 }  // namespace
@@ -1158,7 +1158,7 @@ void TfrmMenuPrincipal::ProcurarAtualizaes1Click()
         resposta = ProcuraNovaVersao(VersaoERP, QStringLiteral("procurar"));
     } catch (const ErroVerificacaoVersao&) {
         ui::messageBox(QStringLiteral("Não foi possível verificar se existe uma nova versão do sistema pois não "
-                                      "conseguiu acesso ao site."),
+                                      "conseguiu acesso ao site da Quorvel."),
                        ui::Icon::None);
         return;
     }
@@ -1195,12 +1195,12 @@ void TfrmMenuPrincipal::ExecutaMonitorComissao()
 {
     QStringList comando = shared::programaConfigurado(QStringLiteral("Programas/MonitorComissao"));
     if (comando.isEmpty()) {
-        ui::showError(QStringLiteral("Não foi instalado o monitor comissão neste computador."));
+        ui::showError(QStringLiteral("Não foi instalado o Quorvel monitor comissão neste computador."));
         return;
     }
     VerificaMonitorComissao();
     if (marcaMonitor() == QLatin1String("S")) {
-        ui::showError(QStringLiteral("Já existe um usuário executando o monitor comissões"));
+        ui::showError(QStringLiteral("Já existe um usuário executando o Quorvel monitor comissões"));
         return;
     }
     gravaMarcaMonitor(true);

@@ -309,6 +309,27 @@ TEST_F(SuporteTest, LaunchersAreDisabledWithoutTheirCommand)
     EXPECT_TRUE(testsupport::mensagens().isEmpty()) << testsupport::mensagens().join('\n').toStdString();
 }
 
+// The refusals of the support and update entries name the maker.
+TEST_F(SuporteTest, RefusalsOfTheUpdateEntriesAndTheMonitorNameTheMaker)
+{
+    mw->grupousuario = 5;  // a group without the update entries' right
+    ui::Script::clearShown();
+    mw->ProcurarAtualizaes1Click();
+    EXPECT_EQ(testsupport::mensagens(),
+              QStringList{QStringLiteral("Seu usuário não tem permissão para acessar esta rotina. Entre em contato com o "
+                                         "administrador do sistema ou com o suporte da Quorvel.")});
+    mw->grupousuario = -1;
+    shared::setSettingValue(QStringLiteral("Web/ServidorArquivos"), QString());
+    ui::Script::clearShown();
+    mw->ProcurarAtualizaes1Click();
+    EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("Não foi possível verificar se existe uma nova versão do sistema "
+                                                                   "pois não conseguiu acesso ao site da Quorvel.")});
+    shared::setSettingValue(QStringLiteral("Programas/MonitorComissao"), QString());
+    ui::Script::clearShown();
+    mw->ExecutaMonitorComissao();
+    EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("Não foi instalado o Quorvel monitor comissão neste computador.")});
+}
+
 TEST_F(SuporteTest, MonitorMarkIsClearedWhenItsProcessIsGone)
 {
     shared::setSettingValue(QStringLiteral("Programas/MonitorComissao"), QStringLiteral("/bin/sh -c \"sleep 1\""));
@@ -317,7 +338,7 @@ TEST_F(SuporteTest, MonitorMarkIsClearedWhenItsProcessIsGone)
     ASSERT_GT(mw->pidMonitorComissao(), 0);
 
     mw->ExecutaMonitorComissao();  // still running: refused
-    EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("Já existe um usuário executando o monitor comissões")});
+    EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("Já existe um usuário executando o Quorvel monitor comissões")});
 
     QDeadlineTimer prazo(testsupport::timeAllowance(10000));
     while (mw->pidMonitorComissao() != 0 && !prazo.hasExpired()) {
