@@ -406,12 +406,24 @@ void TfrmMenuPrincipal::FormShow()
     bMostrarMensagemDocumentosPendentes = true;
     iIdGrid = -1;
     iIdGridProdutos = -1;
-    leParametros();
-    MostraLogotipo();
-
+    AplicaParametros();
     DefineRestricaoFinanceiroUsuario(contextoLogin().RestricaoFinanceiro);
     AtualizaNaturezasUsuario(codusuario);
     AplicaRestricaoProdutosLookUp(codusuario);
+
+    PainelControle();
+    ::ExecutaAssistente(codusuario);
+    AtualizaLancadores();
+    it_sConfiguracaoAberturaTela = QStringLiteral("INC");
+    formShowDone_ = true;
+    if (isActiveWindow())
+        FormActivate();
+}
+
+void TfrmMenuPrincipal::AplicaParametros()
+{
+    leParametros();
+    MostraLogotipo();
 
     auto texto = [this](const char* coluna) { return parametros_.fieldByName(QString::fromLatin1(coluna)).asString().trimmed(); };
     sMascaraQuantidade = texto("FM_MASCARA_QUANTIDADE");
@@ -445,14 +457,6 @@ void TfrmMenuPrincipal::FormShow()
             acao->setText(QStringLiteral("Relatório de produtos por ") + NomeCategoriaPessoa(QStringLiteral("Fabricante")));
             break;
         }
-
-    PainelControle();
-    ::ExecutaAssistente(codusuario);
-    AtualizaLancadores();
-    it_sConfiguracaoAberturaTela = QStringLiteral("INC");
-    formShowDone_ = true;
-    if (isActiveWindow())
-        FormActivate();
 }
 
 bool TfrmMenuPrincipal::event(QEvent* event)

@@ -107,6 +107,7 @@ public:
     shell::PesquisaSql AbrePesquisaAvancada(const QString& classe, const char* propriedade);
     void setControlPanelVisible(bool visible) override;
     bool EscPainelControle() override;
+    void AplicaParametros() override;
     // The plain menu pattern for the financial management.
     void AbreGestaoFinanceira();
 
