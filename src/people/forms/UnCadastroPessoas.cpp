@@ -549,6 +549,7 @@ QWidget* TfrmCadastroPessoas::montaFicha()
             // Changes only through the own-company actions.
             ckNossaEmpresa = ck;
             ck->setEnabled(false);
+            ck->setToolTip(QStringLiteral("Habilitar/Desabilitar a Nossa Zodurad pela aba 5 Ações"));
         } else {
             geral.campos << ck;
         }

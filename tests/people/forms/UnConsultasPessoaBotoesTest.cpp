@@ -21,6 +21,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QApplication>
+#include <QTabWidget>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -250,6 +252,23 @@ TEST_F(ConsultasPessoa, OwnCompanyButtons)
     ie->close();
     testsupport::liberaFechadas();
     EXPECT_EQ(contador->text(), QStringLiteral("1"));
+
+    // One kept meanwhile from elsewhere: entering the legal-entity page counts again.
+    testsupport::execute({"insert into TAB_IE_ST (ID_IE_ST, ID_NOSSA_EMPRESA, SG_ESTADO, NO_IE) values (5190, 51, 'RJ', '99999999')"});
+    shared::mainConnection().IBTransaction.commitRetaining();
+    mw->show();
+    TfrmCadastroPessoas::Grupo* pj = tela->grupo(QStringLiteral("Documentação PJ"));
+    ASSERT_NE(pj, nullptr);
+    tela->pc->setCurrentIndex(0);
+    QApplication::processEvents();
+    for (int i = 0; i < tela->pc->count(); ++i)
+        if (tela->pc->widget(i)->isAncestorOf(pj->pagina))
+            tela->pc->setCurrentIndex(i);
+    clica(tela->findChild<QToolButton*>(QStringLiteral("btn(2A) Documentação")));
+    QApplication::processEvents();
+    ASSERT_TRUE(pj->conteudo->isVisible());
+    EXPECT_EQ(contador->text(), QStringLiteral("2"));
+    EXPECT_EQ(tela->ckNossaEmpresa->toolTip(), QStringLiteral("Habilitar/Desabilitar a Nossa Zodurad pela aba 5 Ações"));
 
     clica(botao(tela, "btnInformacoesSPED"));
     auto* efd = mw->findChild<TfrmInformacoesPessoaSPEDFiscal*>();
