@@ -1275,11 +1275,16 @@ QWidget* TfrmCadastroPessoas::montaAcoes()
 
     auto* app = new QGroupBox(QStringLiteral("APP Força de Vendas"), pagina);
     auto* lp = new QFormLayout(app);
+    // The state of the last call in words (lkSituacaoApp, the description
+    // of ST_SITUACAO_APP's code) beside its returns.
     for (const auto& [campo, rotulo] : {std::pair{"ID_APP_FORCA_VENDA", "ID do APP"},
+                                        std::pair{"lkSituacaoApp", "Situação no APP"},
                                         std::pair{"DS_RETORNO_API_APP", "Retorno da API"},
                                         std::pair{"DS_MENSAGEM_API_APP", "Mensagem da API"}}) {
         auto* ed = new QLineEdit(app);
-        ed->setObjectName(QStringLiteral("edt_") + QString::fromLatin1(campo));
+        ed->setObjectName(QLatin1String(campo) == QLatin1String("lkSituacaoApp")
+                              ? QStringLiteral("lkDescricaoSituacaoApp")
+                              : QStringLiteral("edt_") + QString::fromLatin1(campo));
         binder_->bind(ed, QString::fromLatin1(campo));
         ed->setReadOnly(true);
         somenteLeitura_ << ed;

@@ -653,6 +653,14 @@ TEST_F(CadastroPessoas, GridNamesTheListsBehindThePersonsKeys)
         EXPECT_LT(visiveis.indexOf(ordem[i - 1]), visiveis.indexOf(ordem[i]))
             << ordem[i - 1].toStdString() << " before " << ordem[i].toStdString() << ": "
             << visiveis.join(QLatin1Char('|')).toStdString();
+    // The record view's "5. Ações" names the app state too.
+    auto& ds = *tela->dsPadrao->dataSet();
+    ASSERT_TRUE(ds.locate(QStringLiteral("ID_PESSOA"), 80));
+    tela->ExibeFicha();
+    auto* situacaoApp = tela->findChild<QLineEdit*>(QStringLiteral("lkDescricaoSituacaoApp"));
+    ASSERT_NE(situacaoApp, nullptr);
+    EXPECT_EQ(situacaoApp->text(), QStringLiteral("Alterado no APP"));
+    EXPECT_TRUE(situacaoApp->isReadOnly());
     tela->close();
     testsupport::liberaFechadas();
 }
