@@ -1,4 +1,5 @@
 #include "people/forms/UnCadastroEnderecoPessoas.h"
+#include "shared/UnProgressoGeral.h"
 
 #include "people/UnEnderecoPessoa.h"
 #include "shell/forms/BotoesTela.h"
@@ -492,7 +493,16 @@ void TfrmCadastroEnderecoPessoas::definirCoordenadas()
     DataSet* d = ds();
     if (!d || !d->active() || d->isEmpty())
         return;
+    // The general progress window stays through the steps, closed however
+    // they end.
+    MostraProgressoGeral();
+    IniciaProgressoGeral(QStringLiteral("Aguarde ..."), QStringLiteral("Obtendo coordenadas... ..."),
+                         QStringLiteral("Aguarde o processamento..."), 1, 2);
+    struct Fecha {
+        ~Fecha() { FechaProgressoGeral(); }
+    } fecha;
     const QString resposta = RetornaCoordenadasEndereco(idEndereco(), shared::mainConnection().IBDezeridi);
+    IncrementaProgressoGeral();
     if (d->state() == DataSetState::Browse)
         d->edit();
     if (!resposta.isEmpty()) {

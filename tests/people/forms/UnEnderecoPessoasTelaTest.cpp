@@ -9,6 +9,7 @@
 #include "platform/db/DataSet.h"
 #include "shared/MainConnection.h"
 #include "shared/UnWeb.h"
+#include "shared/UnProgresso.h"
 #include "support/FakeWebServer.h"
 #include "support/forms/ScreenSuite.h"
 
@@ -279,6 +280,39 @@ TEST_F(EnderecosTela, ZoomChosenWhileEditingStaysInTheEdit)
     EXPECT_EQ(ds.state(), DataSetState::Edit);
     EXPECT_EQ(ds.fieldByName(QStringLiteral("VL_ZOOM_MAP")).asDecimal(), platform::Decimal::fromSql(QStringLiteral("15.75")));
     EXPECT_EQ(ds.fieldValue(QStringLiteral("DS_NUMERO")).toString(), QStringLiteral("77"));
+}
+
+// "Definir Coordenadas do Endereço" asks the maps service inside the general
+// progress window, closed also when nothing is found.
+TEST_F(EnderecosTela, CoordinatesAreFetchedInTheProgressWindow)
+{
+    struct Progresso : shared::ProgressDisplay {
+        QStringList passos;
+        void show() override { passos << QStringLiteral("show"); }
+        void setUp(const QString& caption, const QString& title, const QString&, int minimum, int maximum) override
+        {
+            passos << QStringLiteral("%1 %2 %3-%4").arg(caption, title).arg(minimum).arg(maximum);
+        }
+        void step() override { passos << QStringLiteral("step"); }
+        void close() override { passos << QStringLiteral("close"); }
+    } progresso;
+    shared::setProgressDisplay(shared::ProgressKind::General, &progresso);
+    struct Solta {
+        ~Solta() { shared::setProgressDisplay(shared::ProgressKind::General, nullptr); }
+    } solta;
+    shared::setSettingValue(QStringLiteral("Mapas/Geocodificacao"), QString());
+    TfrmCadastroPessoas* pessoas = abrePessoa(1);
+    ASSERT_NE(pessoas, nullptr);
+    auto* tela = abreEnderecos(pessoas->btnEnderecos);
+    ASSERT_NE(tela, nullptr);
+    auto* botao = tela->findChild<QAbstractButton*>(QStringLiteral("btnDefinirCoordenadaEndereco"));
+    ASSERT_NE(botao, nullptr);
+    platform::ui::Script::clearShown();
+    clica(botao);
+    EXPECT_EQ(progresso.passos, (QStringList{QStringLiteral("show"), QStringLiteral("Aguarde ... Obtendo coordenadas... ... 1-2"),
+                                             QStringLiteral("step"), QStringLiteral("close")}));
+    EXPECT_EQ(testsupport::mensagens().size(), 1) << "not found: the warning";
+    EXPECT_EQ(tela->dsPadrao->dataSet()->fieldByName(QStringLiteral("NO_LATITUDE_MAP")).asDecimal(), platform::Decimal());
 }
 
 TEST_F(EnderecosTela, StreetSearchListsSortedRowsAndTheChosenOneFillsTheAddress)
