@@ -304,12 +304,12 @@ TfrmCadastroEnderecoPessoas::TfrmCadastroEnderecoPessoas(QWidget* parent) : Tfrm
         connect(b, &QPushButton::clicked, this, [acao = std::move(acao)] { shell::runGuarded(acao); });
     };
     guarda(sbCEP2, [this] {
-        if (!pesquisaCEP) {
-            pesquisaCEP = new TfrmPesquisarCEP(this);
-            pesquisaCEP->setAttribute(Qt::WA_DeleteOnClose);
-        }
-        pesquisaCEP->show();
-        pesquisaCEP->raise();
+        // One search at a time, brought forward when open.
+        auto* tela = qobject_cast<TfrmPesquisarCEP*>(abreTela(QStringLiteral("TfrmPesquisarCEP")));
+        if (!tela)
+            return;
+        tela->setEnderecos(this);
+        pesquisaCEP = tela;
     });
     guarda(Btn_TipoProduto, [this] { abreCidades(true); });
     guarda(btnConsultarCidade, [this] { abreCidades(false); });
@@ -328,7 +328,9 @@ TfrmCadastroEnderecoPessoas::~TfrmCadastroEnderecoPessoas()
 {
     if (dsPadrao)
         disconnect(dsPadrao, nullptr, this, nullptr);
-    delete pesquisaCEP;
+    // The search goes with the addresses it writes into.
+    if (pesquisaCEP)
+        pesquisaCEP->btnFecharClick();
 }
 
 DataSet* TfrmCadastroEnderecoPessoas::ds() const { return dsPadrao ? dsPadrao->dataSet() : nullptr; }
@@ -684,6 +686,6 @@ bool TfrmCadastroEnderecoPessoas::FormClose()
     if (!TfrmCadastroPadrao::FormClose())
         return false;
     if (pesquisaCEP)
-        pesquisaCEP->close();
+        pesquisaCEP->btnFecharClick();
     return true;
 }

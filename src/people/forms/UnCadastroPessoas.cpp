@@ -5,6 +5,7 @@
 #include "shell/forms/BotoesTela.h"
 
 #include "people/forms/PeopleForms.h"
+#include "people/forms/UnPesquisarCEP.h"
 #include "people/forms/UnVerificaDocumentosPessoa.h"
 #include "people/forms/UnCadastroEnderecoPessoas.h"
 #include "people/forms/UnGerarCodigoPessoa.h"
@@ -1984,6 +1985,7 @@ void installPeopleForms()
     installInformacoesEmpresa();
     installPesquisaPessoaComercio();
     installEnviarSMSCidades();
+    installPesquisarCEP();
     shell::registerForm(QStringLiteral("TfrmGerarCodigoPessoa"),
                         [](QWidget* parent) -> QWidget* { return new TfrmGerarCodigoPessoa(parent); });
 }
