@@ -241,6 +241,28 @@ QStringList ColunasFusaoPessoa()
     return r;
 }
 
+QString ReferenciaPessoa(Transaction& tr, int idPessoa)
+{
+    // The rows that go with the person: its contacts, addresses, accounting
+    // rows and the cities it serves.
+    static const QSet<QString> satelites = {
+        QStringLiteral("CAD_CONTATO_PESSOA.ID_PESSOA"), QStringLiteral("CAD_END_PESSOA.ID_PESSOA"),
+        QStringLiteral("CAD_PESSOA_CONTABIL.ID_PESSOA"), QStringLiteral("CAD_PESSOA_CIDADE.ID_PESSOA")};
+    const QSet<QString> catalogo = fusaoCatalogo(tr);
+    for (const QString& coluna : ColunasFusaoPessoa()) {
+        if (satelites.contains(coluna) || !catalogo.contains(coluna))
+            continue;
+        const QString tabela = coluna.section(QLatin1Char('.'), 0, 0).toLower();
+        const QString campo = coluna.section(QLatin1Char('.'), 1).toLower();
+        // The person's own row does not count as a reference to it.
+        const QString propria = tabela == QLatin1String("cad_pessoa") ? QStringLiteral(" and id_pessoa <> :id") : QString();
+        if (platform::db::exists(tr, QStringLiteral("select 1 from %1 where %2 = :id%3").arg(tabela, campo, propria),
+                                 {{"id", idPessoa}}))
+            return coluna;
+    }
+    return QString();
+}
+
 QStringList ColunasForaDaFusaoPessoa()
 {
     QStringList r;

@@ -4,6 +4,10 @@
 #include <QStringList>
 
 #include <functional>
+
+namespace platform::db {
+class Transaction;
+}
 #include <utility>
 #include <vector>
 
@@ -27,6 +31,12 @@ int PassosExclusaoPessoaDuplicada();
 // catalogue, by foreign key and by name.
 QStringList ColunasFusaoPessoa();
 QStringList ColunasForaDaFusaoPessoa();
+
+// The first of those columns (the person's contacts, addresses, accounting
+// rows and cities served aside) where a row other than the person's own
+// holds its key, "TABLE.COLUMN"; empty when none does. Deleting a person is
+// refused while one does: few of them have a foreign key that would.
+QString ReferenciaPessoa(platform::db::Transaction& tr, int idPessoa);
 
 // Refuses (message, silent abort, nothing written) a missing choice, the
 // same person twice and a person of our companies; then runs the steps,
