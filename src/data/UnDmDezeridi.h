@@ -148,6 +148,9 @@ public:
     platform::db::DataSet IBQ_Num_Documento;
     platform::db::DataSet IBQ_InutilizacaoNumeracaoNfe;
     platform::db::Query IBQ_AmbienteNFeInutil;
+    // The print models as the numbering rows name them (description and
+    // code); the numbering register reopens it as it is activated.
+    platform::db::Query IBQ_ModeloDocNumeracao;
 
     // --- other registers and lists ----------------------------------------
     // Scheduled expenses (tab_despesa_prog), identified deposits

@@ -18,8 +18,11 @@ void TDmDezeridi::PreparaNumeracao()
         ds->setDatabase(&c.IBDezeridi);
         ds->setTransaction(&c.IBTransaction);
     }
-    IBQ_AmbienteNFeInutil.setDatabase(&c.IBDezeridi);
-    IBQ_AmbienteNFeInutil.setTransaction(&c.IBTransaction);
+    for (platform::db::Query* lista : {&IBQ_AmbienteNFeInutil, &IBQ_ModeloDocNumeracao}) {
+        lista->setDatabase(&c.IBDezeridi);
+        lista->setTransaction(&c.IBTransaction);
+    }
+    IBQ_ModeloDocNumeracao.setSql(shell::SqlModelosDocNumeracao());
 
     IBQ_Num_Documento.objectName = QStringLiteral("IBQ_Num_Documento");
     IBQ_Num_Documento.setSql(shell::SqlNumDocumentos());
@@ -48,19 +51,27 @@ void TDmDezeridi::DeclaraCamposNumeracao()
     rotulo(n, "ID_MODELO_DOC", QStringLiteral("Modelo para Impressão"));
     rotulo(n, "DS_SERIE_NF", QStringLiteral("Série"));
     rotulo(n, "NO_PROXIMO_NUM", QStringLiteral("Próximo Número"));
-    // Read with the row (joined), never written.
-    auto exibicao = [&n](const char* nome, const QString& texto, int tamanho) {
+    // The names of the company and of the model follow the row's keys as
+    // they are chosen, not only as the row was read.
+    auto nome = [&n](const char* campo, const QString& texto, int tamanho, const char* chave, platform::db::Query* lista,
+                     const char* chaveLista, const char* resultado) {
         FieldDef d;
-        d.name = QString::fromLatin1(nome);
+        d.name = QString::fromLatin1(campo);
+        d.kind = FieldKind::Lookup;
         d.type = FieldType::VarChar;
         d.size = tamanho;
         d.readOnly = true;
         d.displayLabel = texto;
+        d.keyFields = QString::fromLatin1(chave);
+        d.lookupDataSet = lista;
+        d.lookupKeyFields = QString::fromLatin1(chaveLista);
+        d.lookupResultField = QString::fromLatin1(resultado);
         n.addField(d);
     };
-    exibicao("NMEMPRESA", QStringLiteral("Nossa Zodurad"), 40);
-    exibicao("DS_MODELO_DOC", QStringLiteral("Modelo"), 60);
-    exibicao("CD_MODELO_DOC", QStringLiteral("Código do Modelo"), 5);
+    nome("NMEMPRESA", QStringLiteral("Nossa Zodurad"), 40, "ID_EMPRESA", &IBQ_Empresa, "ID_PESSOA", "NM_PESQUISA");
+    nome("DS_MODELO_DOC", QStringLiteral("Modelo"), 60, "ID_MODELO_DOC", &IBQ_ModeloDocNumeracao, "ID_MODELO_DOC", "DS_MODELO_DOC");
+    nome("CD_MODELO_DOC", QStringLiteral("Código do Modelo"), 5, "ID_MODELO_DOC", &IBQ_ModeloDocNumeracao, "ID_MODELO_DOC",
+         "CD_MODELO_DOC");
     for (const char* oculto : {"ID_EMPRESA", "ID_MODELO_DOC"})
         n.fieldDef(QString::fromLatin1(oculto)).visible = false;
 

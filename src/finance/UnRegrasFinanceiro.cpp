@@ -272,10 +272,13 @@ void limiteCredito(DataSet& ds, bool inserindo)
     const Decimal aUtilizar = valor(ds, "VL_BAIXA");
     const QDateTime validade = RetornaValidadeCreditoPessoa(pessoa);
     const bool vencida = !semData(validade) && shared::hoje() > validade.date();
-    if (utilizado + aUtilizar > limite || vencida)
+    if (utilizado + aUtilizar > limite || vencida) {
         MostraLimiteCreditoVencido(pessoa, utilizado, aUtilizar);
-    if (inserindo && aUtilizar.isZero())
-        throw platform::SilentAbort{};
+        // The window told why: a new document with nothing to settle stops
+        // there. Within the limit it is saved like any other.
+        if (inserindo && aUtilizar.isZero())
+            throw platform::SilentAbort{};
+    }
 }
 
 // Step 15 once every check passed: the commission rows go, the calculation

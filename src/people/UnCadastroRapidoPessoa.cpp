@@ -41,12 +41,12 @@ QString ValidaCadastroRapido(const QString& texto, const CategoriasRapidas& cate
     return aceito;
 }
 
-QList<QPair<QString, QVariant>> CamposPessoaRapida(const QString& cnpj, const CategoriasRapidas& c)
+QList<QPair<QString, QVariant>> CamposPessoaRapida(const QString& cnpj, const CategoriasRapidas& c, const QString& areaTransferencia)
 {
     QList<QPair<QString, QVariant>> campos{
         {QStringLiteral("TP_PESSOA"), QStringLiteral("J")},
         {QStringLiteral("NO_CNPJ_CPF"), cnpj},
-        {QStringLiteral("NM_PESSOA"), cnpj.left(50)},
+        {QStringLiteral("NM_PESSOA"), (areaTransferencia.isEmpty() ? cnpj : areaTransferencia).left(50)},
     };
     const std::pair<bool, const char*> marcas[] = {
         {c.cliente, "CT_CLIENTE"},         {c.fabricante, "CT_FABRICA"},   {c.motorista, "CT_OUTROS"},

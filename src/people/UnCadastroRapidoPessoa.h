@@ -38,8 +38,10 @@ QString LimpaCNPJRapido(const QString& texto);
 QString ValidaCadastroRapido(const QString& texto, const CategoriasRapidas& categorias);
 
 // Column -> value of the new person before its save. The provisional name
-// is the CNPJ itself (the lookup replaces it).
-QList<QPair<QString, QVariant>> CamposPessoaRapida(const QString& cnpj, const CategoriasRapidas& categorias);
+// (the lookup replaces it) is the clipboard's text, its first 50
+// characters, when it holds any, else the CNPJ itself.
+QList<QPair<QString, QVariant>> CamposPessoaRapida(const QString& cnpj, const CategoriasRapidas& categorias,
+                                                   const QString& areaTransferencia = {});
 
 // The registry lookup of the saved person: true when its data came
 // (statuses 0 and 10); otherwise, a service that failed or could not be

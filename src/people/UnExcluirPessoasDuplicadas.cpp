@@ -57,8 +57,80 @@ const std::vector<PassoFusao>& passosFusao()
         {"CAD_PESSOA_CIDADE", {"ID_PESSOA"}},
         {"MOV_PARTICIPA_NF", {"ID_CLIENTE"}},
         {"MOV_COMISSAO", {"ID_VENDEDOR"}},
+        // Further columns that hold a person's key, after the steps above:
+        // with them the merge leaves no reference to the deleted person.
+        {"CAD_PESSOA_CONTABIL", {"ID_PESSOA", "ID_EMPRESA"}},
+        {"CAD_PESSOA", {"ID_CONTROLADORA", "ID_FORNECEDOR"}},
+        {"CAD_PESSOA_EFD", {"ID_NOSSA_EMPRESA", "ID_CONTABILISTA", "ID_ESCRITORIO_CONTAB"}},
+        {"CAD_PRODUTO", {"ID_CLIENTE"}},
+        {"CAD_PRODUTO_CODIGO", {"ID_PROPRIETARIO"}},
+        {"CAD_VEICULO", {"ID_PROPRIETARIO", "ID_CONDUTOR"}},
+        {"CAD_VEICULO_REBOQUE", {"ID_PROPRIETARIO"}},
+        {"MOV_PESAGEM", {"ID_CLIENTE_FORNECEDOR", "ID_TRANSPORTADORA", "ID_EMPRESA"}},
+        {"MOV_ORDEM_CARREGAMENTO", {"ID_CONDUTOR"}},
+        {"MOV_C_TRANSPORTE", {"ID_REMETENTE", "ID_DESTINATARIO", "ID_TRANSPORTADORA", "ID_MOTORISTA", "ID_EMPRESA"}},
+        {"MOV_CTE", {"ID_REMETENTE_CTE", "ID_DESTINATARIO_CTE", "ID_EMPRESA_CTE"}},
+        {"MOV_MDF", {"ID_EMPRESA", "ID_TRANSPORTADORA", "ID_PROPRIETARIO", "ID_CONDUTOR"}},
+        {"MOV_MDF_CONDUTOR", {"ID_CONDUTOR"}},
+        {"MOV_MDF_CIOT", {"ID_TOMADOR_SERVICO"}},
+        {"MOV_PARTICIPA_NF", {"ID_FORNECEDOR"}},
+        {"MOV_COMISSAO", {"ID_CLIENTE", "ID_EMPRESA"}},
+        {"MOV_COMISSAO_ESCALONAMENTO", {"ID_COMISSIONADO"}},
+        {"MOV_ESTOQUE_FAB", {"ID_FABRICA"}},
+        {"MOV_ATUALIZA_KIT", {"ID_EMPRESA", "ID_VENDEDOR"}},
+        {"TAB_COMISSAO_COND_PAGTO", {"ID_VENDEDOR"}},
+        {"TAB_COMISSAO_POR_VENDEDOR", {"ID_VENDEDOR", "ID_FABRICANTE", "ID_EMPRESA"}},
+        {"TAB_META_VENDA", {"ID_VENDEDOR"}},
+        {"TAB_MODALIDADE_TRANSPORTE", {"ID_TRANSPORTADOR"}},
+        {"TAB_PARAMETRO", {"ID_EMPRESA_APP_FORCA_VENDA", "ID_EMPRESA_CLIENTE_NOVO", "ID_EMPRESA_LOJA", "ID_EMPRESA_MT",
+                           "ID_EMPRESA_PED_SM", "ID_EMPRESA_WSSIM", "ID_PESSOA_RESUMIR", "ID_VENDEDOR_LOJA", "ID_VENDEDOR_SM",
+                           "ID_CONSUMIDOR_MT"}},
+        {"SIS_USUARIO", {"ID_PESSOA", "ID_REPRESENTANTE"}},
+        {"TAB_DESPESA_PROG", {"ID_EMPRESA"}},
+        {"MOV_AVAL_PATRIMONIO", {"ID_EMPRESA"}},
+        {"CAD_CONTA_CONTABIL_ESPECIFICA", {"ID_EMPRESA"}},
+        {"CAD_MOTIVO_CONTABIL", {"ID_EMPRESA"}},
+        {"CAD_PRODUTO_ESTOQUE_EMPRESA", {"ID_EMPRESA"}},
+        {"MOV_NFE_INUTIL", {"ID_EMPRESA"}},
+        {"MOV_PREVISAO_DESPESA", {"ID_EMPRESA"}},
+        {"MOV_PREVISTO_REALIZADO", {"ID_EMPRESA"}},
+        {"MOV_PRODUTO_ESTOQUE_MARCA", {"ID_EMPRESA"}},
+        {"TAB_FATURA_POR_PRAZO", {"ID_EMPRESA"}},
+        {"TAB_FATURA_PREVISTO", {"ID_EMPRESA"}},
+        {"TAB_IE_ST", {"ID_NOSSA_EMPRESA"}},
+        {"TAB_RELATORIO", {"ID_EMPRESA"}},
     };
     return passos;
+}
+
+// Columns named like a person's key that hold something else, or rows that
+// go with the person: the merge leaves them.
+const std::vector<std::pair<const char*, const char*>>& colunasForaDaFusao()
+{
+    static const std::vector<std::pair<const char*, const char*>> fora = {
+        // the person's own row and its keys
+        {"CAD_PESSOA", "ID_PESSOA"},
+        // the key the person had in an imported system
+        {"CAD_PESSOA", "ID_PESSOA_SIM"},
+        // the seller's code in the sales-force app (text)
+        {"CAD_PESSOA", "ID_VENDEDOR_APP_FORCA_VENDA"},
+        // the quick-search copy of the names: deleted with the person
+        {"CAD_PESSOA_BUSCA", "ID_PESSOA"},
+        // keys of the satellite rows themselves
+        {"CAD_PESSOA_CIDADE", "ID_PESSOA_CIDADE"},
+        {"CAD_PESSOA_CONTABIL", "ID_PESSOA_CONTABIL"},
+        {"CAD_PESSOA_EFD", "ID_PESSOA_EFD"},
+        // users, not persons
+        {"MOV_PESAGEM", "ID_OPERADOR"},
+        {"MOV_ORDEM_CARREGAMENTO", "ID_OPERADOR"},
+        {"SIS_COMUNICACAO", "ID_REMETENTE"},
+        {"SIS_COMUNICACAO", "ID_DESTINATARIO"},
+        // scratch rows every run of their report writes again
+        {"TMP_ABC_CLIENTE", "ID_CLIENTE"},
+        {"TMP_ABC_PLANILHA", "ID_VENDEDOR"},
+        {"TMP_ESTOQUE_SOMA_MARCAS", "ID_EMPRESA"},
+    };
+    return fora;
 }
 
 [[noreturn]] void fusaoRecusa(const QString& texto, platform::ui::Icon icone = platform::ui::Icon::Warning)
@@ -103,6 +175,17 @@ void fusaoPasso(Transaction& tr, const PassoFusao& passo, const QSet<QString>& c
             platform::db::exec(tr, QStringLiteral("delete from tab_produto_fornecedor tpf where tpf.id_fornecedor = :velha"),
                                {{"velha", excluida}});
         }
+    } else if (tabela == QLatin1String("CAD_PESSOA_CONTABIL")) {
+        // One accounting row a person: the deleted person's moves only to a
+        // person without one.
+        if (tem("ID_PESSOA")) {
+            platform::db::exec(tr, QStringLiteral("update cad_pessoa_contabil set id_pessoa = :nova where id_pessoa = :velha"
+                                                  " and not exists (select 1 from cad_pessoa_contabil c where c.id_pessoa = :nova2)"),
+                               {{"nova", substituta}, {"velha", excluida}, {"nova2", substituta}});
+            platform::db::exec(tr, QStringLiteral("delete from cad_pessoa_contabil where id_pessoa = :velha"), {{"velha", excluida}});
+        }
+        if (tem("ID_EMPRESA"))
+            platform::db::exec(tr, QStringLiteral("update cad_pessoa_contabil set id_empresa = :nova where id_empresa = :velha"), ids);
     } else if (tabela == QLatin1String("CAD_PESSOA_CIDADE")) {
         if (tem("ID_PESSOA") && tem("ID_CIDADE")) {
             std::vector<int> cidades;
@@ -147,6 +230,46 @@ std::vector<std::pair<int, QString>> PessoasParaFusao()
 }
 
 int PassosExclusaoPessoaDuplicada() { return int(passosFusao().size()) + 1; }
+
+QStringList ColunasFusaoPessoa()
+{
+    QStringList r;
+    for (const PassoFusao& p : passosFusao())
+        for (const char* c : p.colunas)
+            r << QLatin1String(p.tabela) + QLatin1Char('.') + QLatin1String(c);
+    r.removeDuplicates();
+    return r;
+}
+
+QString ReferenciaPessoa(Transaction& tr, int idPessoa)
+{
+    // The rows that go with the person: its contacts, addresses, accounting
+    // rows and the cities it serves.
+    static const QSet<QString> satelites = {
+        QStringLiteral("CAD_CONTATO_PESSOA.ID_PESSOA"), QStringLiteral("CAD_END_PESSOA.ID_PESSOA"),
+        QStringLiteral("CAD_PESSOA_CONTABIL.ID_PESSOA"), QStringLiteral("CAD_PESSOA_CIDADE.ID_PESSOA")};
+    const QSet<QString> catalogo = fusaoCatalogo(tr);
+    for (const QString& coluna : ColunasFusaoPessoa()) {
+        if (satelites.contains(coluna) || !catalogo.contains(coluna))
+            continue;
+        const QString tabela = coluna.section(QLatin1Char('.'), 0, 0).toLower();
+        const QString campo = coluna.section(QLatin1Char('.'), 1).toLower();
+        // The person's own row does not count as a reference to it.
+        const QString propria = tabela == QLatin1String("cad_pessoa") ? QStringLiteral(" and id_pessoa <> :id") : QString();
+        if (platform::db::exists(tr, QStringLiteral("select 1 from %1 where %2 = :id%3").arg(tabela, campo, propria),
+                                 {{"id", idPessoa}}))
+            return coluna;
+    }
+    return QString();
+}
+
+QStringList ColunasForaDaFusaoPessoa()
+{
+    QStringList r;
+    for (const auto& [tabela, coluna] : colunasForaDaFusao())
+        r << QLatin1String(tabela) + QLatin1Char('.') + QLatin1String(coluna);
+    return r;
+}
 
 void ExcluiPessoaDuplicada(int idPessoaExcluida, int idPessoaSubstituta,
                            const std::function<void(int passo, const QString& tabela)>& progresso)

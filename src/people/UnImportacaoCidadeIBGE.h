@@ -11,8 +11,9 @@ class Transaction;
 
 // The city table filled from the IBGE municipalities database
 // (people::BancoMunicipios, on the installation's own connection): each
-// municipality updates the city of the same name (its first 30 characters,
-// any case) and state with its IBGE code, or becomes a new city.
+// municipality updates the city of its state holding its IBGE code, else
+// the city of the same name (its first 30 characters) written with or
+// without accents, in any case, or becomes a new city.
 
 namespace people {
 

@@ -265,7 +265,7 @@ QString juncaoPersonalizada(const char* tabela, const char* alias, const char* c
 QString sqlPessoasPersonalizada(const QString& condicao)
 {
     return QStringLiteral(
-               "select pe.*, st.ds_st_pessoa as lk_st_pessoa, cast(null as varchar(1)) as lk_estado_civil, rv.nm_regiao_venda as lk_regiao,"
+               "select pe.*, st.ds_st_pessoa as lk_st_pessoa, ec.ds_estado_civil as lk_estado_civil, rv.nm_regiao_venda as lk_regiao,"
                " atv.nm_atividade as lk_atividade, pot.ds_potencial as lk_potencial, ge.nm_grupo_empresa as lk_grupo,"
                " sc.ds_st_credito as lk_st_credito, cv.nm_comissao_vendedor as lk_comissao, ven.nm_pessoa as lk_vendedor_nome,"
                " ven.nm_pesquisa as lk_vendedor, sup.nm_pesquisa as lk_supervisor, c3.nm_pesquisa as lk_comissionado3,"
@@ -290,6 +290,7 @@ QString sqlPessoasPersonalizada(const QString& condicao)
            + juncaoPersonalizada("cad_pessoa", "emp", "id_pessoa", "id_empresa")
            + juncaoPersonalizada("tab_nat_operacao", "nat", "id_nat_operacao", "id_nat_operacao")
            + juncaoPersonalizada("fix_tp_frete", "fr", "id_tp_frete", "id_tp_frete")
+           + juncaoPersonalizada("fix_estado_civil", "ec", "id_estado_civil", "id_estado_civil")
            + juncaoPersonalizada("cad_pessoa", "tra", "id_pessoa", "id_transportadora")
            + juncaoPersonalizada("tab_tabela_preco", "tp", "id_tabela_preco", "id_tabela_preco")
            + juncaoPersonalizada("tab_plano_pagto", "pp", "id_plano_pagto", "id_plano_pagto")
@@ -363,8 +364,9 @@ int GeraPlanilhaPersonalizada(Transaction& tr, const QString& caminho, const Con
     if (contatos)
         linhasContatos = leSateliteGrupoPersonalizada(
             tr,
-            QStringLiteral("select cp.*, cast(null as varchar(1)) as lk_tp_contato from cad_contato_pessoa cp"
-                           " join cad_pessoa pe on pe.id_pessoa = cp.id_pessoa where 0=0")
+            QStringLiteral("select cp.*, tc.ds_tp_contato as lk_tp_contato from cad_contato_pessoa cp"
+                           " join cad_pessoa pe on pe.id_pessoa = cp.id_pessoa"
+                           " left join fix_tp_contato tc on tc.id_tp_contato = cp.id_tp_contato where 0=0")
                 + condicao + QStringLiteral(" order by cp.id_pessoa, cp.id_contato_pessoa"),
             colunasGrupoPersonalizada(GrupoContatos, avaliacoes));
     if (enderecos)

@@ -3,6 +3,7 @@
 #include "platform/db/Campos.h"
 
 #include "people/UnDocumentosPessoa.h"
+#include "people/UnExcluirPessoasDuplicadas.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Connection.h"
@@ -246,6 +247,13 @@ void antesGravarPessoa(TDmDezeridi& dm, DataSet& ds)
     }
     // 2. the CPF / CNPJ, checked again (a number refused on leaving its edit stays typed)
     VerificaCNPJCPFAoGravar(ds, estado.it_sValorAnteriorEdicaoNO_CNPJ_CPF);
+    // the plate, checked again when it changed (a plate refused on leaving
+    // its edit stays typed; one stored before is left alone)
+    {
+        const QString placa = txt(ds, "DS_PLACA_VEICULO").trimmed();
+        if (placa != antigo(ds, "DS_PLACA_VEICULO").trimmed() && !placa.isEmpty() && PlacaVeiculoInvalida(placa))
+            refuse(QStringLiteral("Placa inválida"), Icon::Warning);
+    }
     // due day
     const int dia = inteiro(ds, "DIA_VENCIMENTO");
     if (dia < 0 || dia > 30)
@@ -385,6 +393,12 @@ void antesExcluirPessoa(DataSet& ds)
     const QString app = txt(ds, "ST_SITUACAO_APP").trimmed();
     if (!app.isEmpty() && app != QLatin1String("4"))
         refuse(QStringLiteral("Antes de excluir este registro faça a exclusão no APP"), Icon::Error);
+    // A person still named by a document, a register or another person
+    // stays: its key would be left pointing at nobody.
+    if (const QString referencia = ReferenciaPessoa(transacaoCadastro(), inteiro(ds, "ID_PESSOA")); !referencia.isEmpty())
+        refuse(QStringLiteral("Não foi possível excluir a pessoa selecionada pois ainda existem dependências desta pessoa (")
+                   + referencia.section(QLatin1Char('.'), 0, 0) + QStringLiteral(")."),
+               Icon::Error);
     const QDateTime agora = shared::agoraEmpresa();
     GravaLogEvento(39, shared::logUser(), inteiro(ds, "ID_PESSOA"), 0, 0, agora, agora,
                    QStringLiteral("Código: ") + txt(ds, "CD_PESSOA") + QStringLiteral(" - CNPJ/CPF: ") + txt(ds, "NO_CNPJ_CPF")

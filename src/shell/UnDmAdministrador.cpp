@@ -103,7 +103,7 @@ constexpr Flag kOpcoes[] = {
     {"ST_RESTRICAO_PRO_VENDA", u"Permitir acesso apenas aos produtos disponíveis para venda"},
     {"ST_RESTRICAO_PRO_SEG", u"Permitir acesso apenas aos produtos dos Segmentos que o usuário atua"},
     {"ST_AVISAR_PEND_DEPTO", u"Avisar quando houverem novas pendências do meu depto"},
-    {"ST_PERMITIR_EDITAR_PRECO_OP_COM", u"Blloquear a alteração do preço dos produtos nas operações comerciais"},
+    {"ST_PERMITIR_EDITAR_PRECO_OP_COM", u"Bloquear a alteração do preço dos produtos nas operações comerciais"},
     {"ST_PERMITIR_ACESSO_CUSTO_OP_COM", u"Bloquear o acesso ao custo dos produtos nas operações comerciais"},
     {"ST_PERMITIR_ACESSO_TAB_PRECO", u"Permitir o acesso às tabelas de preço de uso restrito"},
     {"ST_RESTRICAO_CLI", u"Permitir o acesso apenas aos clientes deste Vendedor"},

@@ -22,6 +22,9 @@ namespace shell {
 const QString kRelatorioEnviado = QStringLiteral(
     "Um relatório do erro foi enviado automaticamente para a equipe de suporte da quorvel. Pedimos desculpas pelo "
     "transtorno. Por favor, reinicie o sistema e tente novamente.");
+const QString kRelatorioNaoEnviado = QStringLiteral(
+    "O relatório do erro não pôde ser enviado para a equipe de suporte da quorvel: informe a ela o código do erro. Pedimos "
+    "desculpas pelo transtorno. Por favor, reinicie o sistema e tente novamente.");
 const QString kSolucaoPadrao = QStringLiteral("Entre em contato com o suporte técnico.");
 
 namespace {

@@ -88,6 +88,9 @@ void encerraPrograma();
 // The texts the screen shows beside a classification.
 extern const QString kSolucaoPadrao;
 extern const QString kRelatorioEnviado;
+// The restart text when no report went out (the mailbox not configured, or
+// the sending failed): it asks the user to reach the support himself.
+extern const QString kRelatorioNaoEnviado;
 
 // Whether the main window's error handler opens the error screen (the
 // program turns it on at start) or shows the plain message box. Returns the

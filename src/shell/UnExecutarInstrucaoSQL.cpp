@@ -11,6 +11,7 @@
 #include "shared/UnTexto.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <QFile>
 #include <QSaveFile>
 #include <stdexcept>
@@ -31,6 +32,24 @@ bool controlaTransacao(const QString& instrucao)
         QRegularExpression::CaseInsensitiveOption);
     return re.match(instrucao).hasMatch();
 }
+
+}  // namespace
+
+bool AlteraEstrutura(const QString& instrucao)
+{
+    static const QRegularExpression re(
+        QStringLiteral("^\\s*(create|alter|drop|recreate|comment\\s+on|grant|revoke|declare\\s+external|set\\s+generator|"
+                       "create\\s+or\\s+alter)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    return re.match(instrucao).hasMatch();
+}
+
+bool LoteAlteraEstrutura(const QStringList& instrucoes)
+{
+    return std::any_of(instrucoes.begin(), instrucoes.end(), [](const QString& i) { return AlteraEstrutura(i); });
+}
+
+namespace {
 
 QString observacaoLote(const QString& arquivo, const QString& resultado)
 {
@@ -76,11 +95,18 @@ void ExecutaLoteSql(const QStringList& instrucoes, const QString& nomeArquivo, i
     // exactly the batch.
     platform::db::Transaction tr(&c.IBDezeridi, platform::db::Transaction::EndAction::Rollback);
     int atual = 0;
+    int gravadas = 0;  // the statements committed with a change of the structure
     try {
         for (; atual < instrucoes.size(); ++atual) {
-            Query q(&c.IBDezeridi, &tr);
-            q.setSql(instrucoes.at(atual));
-            q.exec();
+            {
+                Query q(&c.IBDezeridi, &tr);
+                q.setSql(instrucoes.at(atual));
+                q.exec();
+            }
+            if (AlteraEstrutura(instrucoes.at(atual))) {
+                tr.commit();
+                gravadas = atual + 1;
+            }
         }
         GravaLogEvento(kEventoLoteSql, usuario, 0, QVariant(), QVariant(), QDateTime(), shared::agoraEmpresa(),
                        observacaoLote(nomeArquivo, QStringLiteral("%1 instruções executadas").arg(instrucoes.size())),
@@ -89,9 +115,11 @@ void ExecutaLoteSql(const QStringList& instrucoes, const QString& nomeArquivo, i
     } catch (const std::exception& e) {
         if (tr.active())
             tr.rollback();
+        const QString aplicado = gravadas == 0 ? QStringLiteral("nada aplicado")
+                                               : QStringLiteral("gravadas as instruções 1 a %1").arg(gravadas);
         const QString falha = atual < instrucoes.size()
-                                  ? QStringLiteral("falhou na instrução %1 de %2, nada aplicado").arg(atual + 1).arg(instrucoes.size())
-                                  : QStringLiteral("falhou ao gravar, nada aplicado");
+                                  ? QStringLiteral("falhou na instrução %1 de %2, %3").arg(atual + 1).arg(instrucoes.size()).arg(aplicado)
+                                  : QStringLiteral("falhou ao gravar, %1").arg(aplicado);
         const QString texto = QString::fromUtf8(e.what())
                               + (atual < instrucoes.size() ? QStringLiteral("\r") + instrucoes.at(atual) : QString());
         GravaLogEvento(kEventoLoteSql, usuario, 0, QVariant(), QVariant(), QDateTime(), shared::agoraEmpresa(),

@@ -21,13 +21,21 @@ constexpr int kUsuarioSuporte = -2;
 QStringList DivideLoteSql(const QString& texto);
 
 // Runs the statements in order on one transaction of the main connection
-// and commits them together; the first failure rolls every one of them back
-// and is raised with the engine's text. The run (file, user, statement count
-// and, on failure, which statement failed and why) is written to the event
-// log. Refused without running anything: a user other than the support user,
-// and a batch holding transaction control (commit, rollback, savepoints),
-// which would break the unit of work.
+// and commits them together; the first failure rolls back what is not yet
+// committed and is raised with the engine's text. A statement that changes
+// the structure (create, alter, drop, recreate...) is committed as it runs,
+// with the statements before it: the engine lets the statements after it use
+// the new metadata only once committed. The run (file, user, statement count
+// and, on failure, which statement failed, why and up to which one the batch
+// stays written) goes to the event log. Refused without running anything: a
+// user other than the support user, and a batch holding transaction control
+// (commit, rollback, savepoints), which would break the unit of work.
 void ExecutaLoteSql(const QStringList& instrucoes, const QString& nomeArquivo, int usuario);
+
+// Whether the statement changes the structure of the database, and whether
+// a batch holds one: the confirmation then says it is committed as it runs.
+bool AlteraEstrutura(const QString& instrucao);
+bool LoteAlteraEstrutura(const QStringList& instrucoes);
 
 // The batch that brings another database's catalogue of screens and buttons
 // up to this one's master registrations (negative keys) of applications 1 to

@@ -77,10 +77,12 @@ QString SerieAoGravar(int idModeloDoc, const QString& serie)
 
 QString SqlNumDocumentos()
 {
-    return QStringLiteral("select tnd.*, pe.NM_PESQUISA as NMEMPRESA, fmd.DS_MODELO_DOC, fmd.CD_MODELO_DOC from tab_num_documento tnd"
-                          " left join cad_pessoa pe on (pe.id_pessoa = tnd.id_empresa)"
-                          " left join fix_modelo_doc fmd on (fmd.id_modelo_doc = tnd.id_modelo_doc) where 0=0"
-                          " order by tnd.id_empresa ");
+    return QStringLiteral("select tnd.* from tab_num_documento tnd where 0=0 order by tnd.id_empresa ");
+}
+
+QString SqlModelosDocNumeracao()
+{
+    return QStringLiteral("select id_modelo_doc, ds_modelo_doc, cd_modelo_doc from fix_modelo_doc order by ds_modelo_doc");
 }
 
 QString SqlListaEmpresasNumDocumento()

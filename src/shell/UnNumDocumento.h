@@ -38,9 +38,11 @@ bool DevolveNumeroReservado(int empresa, int modelo, const QString& serie, int n
 int EmpresaPadraoNumDocumento();
 QString SerieAoGravar(int idModeloDoc, const QString& serie);
 
-// The register's statement: the numbers with the names of company and model
-// joined, so the grid shows them without a lookup per row.
+// The register's statement; the names of company and model are the
+// dataset's lookups, which follow the keys as they are chosen.
 QString SqlNumDocumentos();
+// The print models the numbering rows name: key, description and code.
+QString SqlModelosDocNumeracao();
 // The lists of the record view: key, then name, by name.
 QString SqlListaEmpresasNumDocumento();
 QString SqlListaModelosDoc();

@@ -447,6 +447,18 @@ TEST_F(RegrasFinanceiro, ReceberAcimaDoLimiteMostraJanelaERecusaSemValorDeBaixa)
     EXPECT_EQ(janelas.limites.size(), 2u);
 }
 
+// Within the limit and its validity, a new receivable with nothing to
+// settle is saved: the refusal belongs to the limit window alone.
+TEST_F(RegrasFinanceiro, ReceberSemValorDentroDoLimiteGravaSemJanela)
+{
+    documento(61, 4, 2, "30.00");
+    commit();
+    novo({{"ID_PESSOA", 4}, {"VL_DOCUMENTO", QVariant::fromValue(dec("0.00"))}});
+    EXPECT_TRUE(salva()) << Script::shown().size();
+    EXPECT_TRUE(janelas.limites.empty());
+    EXPECT_EQ(leCommitado(QStringLiteral("select count(*) from MOV_FINANCEIRO where ID_PESSOA = 4")), "2");
+}
+
 TEST_F(RegrasFinanceiro, NumeroRepetidoAvisaComONumeroDigitadoComoValor)
 {
     documento(61, 2, 2, "10.00");

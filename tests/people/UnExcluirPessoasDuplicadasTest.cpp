@@ -1,9 +1,12 @@
 #include "people/UnExcluirPessoasDuplicadas.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
+#include "platform/db/Sql.h"
+#include "shared/MainConnection.h"
 #include "support/Comitado.h"
 #include "support/TestDatabase.h"
 
+#include <QSet>
 #include <gtest/gtest.h>
 
 using platform::ui::Script;
@@ -91,6 +94,95 @@ TEST_F(ExcluirPessoasDuplicadas, ReferenciasVaoParaASubstitutaEADuplicadaSai)
                                      " where ID_PESSOA between 9801 and 9804 order by ID_CIDADE)")),
               QStringLiteral("9801:9802 9802:9802"));
     EXPECT_EQ(fusaoLe(QStringLiteral("select ID_COMISSIONADO3 from CAD_PESSOA where ID_PESSOA = 9804")), QStringLiteral("9802"));
+}
+
+// Every column of the catalogue that holds a person's key, by foreign key
+// to CAD_PESSOA or by a name that says so, is re-pointed by the merge or
+// named as left by it.
+QStringList colunasPessoaDoCatalogo()
+{
+    static const char* const nomes[] = {
+        "ID_PESSOA",     "ID_CLIENTE",     "ID_CLI_FOR",      "ID_FORNECEDOR",  "ID_TRANSPORTADOR", "ID_PROPRIETARIO",
+        "ID_CONDUTOR",   "ID_MOTORISTA",   "ID_VENDEDOR",     "ID_EMPRESA",     "ID_NOSSA_EMPRESA", "ID_TITULAR",
+        "ID_FAVORECIDO", "ID_REPRESENTANTE", "ID_COMISSIONADO", "ID_DESTINATARIO", "ID_REMETENTE",   "ID_TECNICO",
+        "ID_COBRADOR",   "ID_FABRICA",     "ID_RESPONSAVEL",  "ID_UNIDADE",     "ID_ATENDIDO",      "ID_CONTROLADORA",
+        "ID_CONTABILISTA", "ID_ESCRITORIO", "ID_TOMADOR",     "ID_OPERADOR",    "ID_CONSUMIDOR",    "ID_BANCO",
+    };
+    QStringList condicoes;
+    for (const char* n : nomes)
+        condicoes << QStringLiteral("rf.rdb$field_name starting with '%1'").arg(QLatin1String(n));
+    auto& c = shared::mainConnection();
+    platform::db::Transaction tr(&c.IBDezeridi);
+    QStringList r;
+    for (platform::db::Rows q = platform::db::open(
+             tr, QStringLiteral("select trim(rf.rdb$relation_name) || '.' || trim(rf.rdb$field_name) from rdb$relation_fields rf"
+                                " join rdb$relations t on t.rdb$relation_name = rf.rdb$relation_name"
+                                " where coalesce(t.rdb$system_flag, 0) = 0 and t.rdb$view_blr is null and (%1"
+                                " or exists (select 1 from rdb$relation_constraints rc"
+                                " join rdb$ref_constraints ref on ref.rdb$constraint_name = rc.rdb$constraint_name"
+                                " join rdb$relation_constraints pk on pk.rdb$constraint_name = ref.rdb$const_name_uq"
+                                " join rdb$index_segments s on s.rdb$index_name = rc.rdb$index_name"
+                                " where rc.rdb$relation_name = rf.rdb$relation_name and s.rdb$field_name = rf.rdb$field_name"
+                                " and pk.rdb$relation_name = 'CAD_PESSOA')) order by 1")
+                        .arg(condicoes.join(QStringLiteral(" or "))));
+         !q.eof(); q.next())
+        r << q[0].asString();
+    tr.commit();
+    return r;
+}
+
+TEST_F(ExcluirPessoasDuplicadas, ListaCobreTodaColunaDePessoaDoCatalogo)
+{
+    const QStringList catalogo = colunasPessoaDoCatalogo();
+    ASSERT_GT(catalogo.size(), 50);
+    const QStringList fusao = people::ColunasFusaoPessoa();
+    const QStringList fora = people::ColunasForaDaFusaoPessoa();
+    QStringList faltam;
+    for (const QString& coluna : catalogo)
+        if (!fusao.contains(coluna) && !fora.contains(coluna))
+            faltam << coluna;
+    EXPECT_TRUE(faltam.isEmpty()) << faltam.join(QLatin1Char(' ')).toStdString();
+    for (const QString& coluna : fusao)
+        EXPECT_FALSE(fora.contains(coluna)) << coluna.toStdString();
+}
+
+// The weighing ticket, the vehicle and the product code of the deleted
+// person reach the one kept: no column of the catalogue keeps its id.
+TEST_F(ExcluirPessoasDuplicadas, NenhumaColunaGuardaAPessoaExcluida)
+{
+    testsupport::gravaComitado({
+        QStringLiteral("delete from MOV_PESAGEM where ID_PESAGEM = 9801"),
+        QStringLiteral("delete from CAD_VEICULO where ID_VEICULO = 9801"),
+        QStringLiteral("delete from CAD_PRODUTO_CODIGO where ID_PRODUTO_CODIGO = 9801"),
+        QStringLiteral("delete from CAD_PESSOA_CONTABIL where ID_PESSOA between 9801 and 9804"),
+        QStringLiteral("insert into CAD_VEICULO (ID_VEICULO, DS_PLACA_VEICULO, ID_PROPRIETARIO, ID_CONDUTOR)"
+                       " values (9801, 'ABC1234', 9801, 9801)"),
+        QStringLiteral("insert into MOV_PESAGEM (ID_PESAGEM, ID_EMPRESA, ID_VEICULO, NM_CONDUTOR, ID_TRANSPORTADORA,"
+                       " ID_CLIENTE_FORNECEDOR, ID_PRODUTO, DT_ENTRADA, HR_ENTRADA)"
+                       " values (9801, 9803, 9801, 'Motorista', 9801, 9801, 9801, current_date, '08:00')"),
+        QStringLiteral("insert into CAD_PRODUTO_CODIGO (ID_PRODUTO_CODIGO, ID_PRODUTO, CT_CATEGORIA, CD_PRODUTO, ID_PROPRIETARIO)"
+                       " values (9801, 9801, 'F', 'DUP-1', 9801)"),
+        QStringLiteral("insert into CAD_PESSOA_CONTABIL (ID_PESSOA_CONTABIL, ID_PESSOA, ID_EMPRESA) values (9801, 9801, 9803)"),
+    });
+    people::ExcluiPessoaDuplicada(9801, 9802);
+    EXPECT_EQ(fusaoLe(QStringLiteral("select count(*) from CAD_PESSOA where ID_PESSOA = 9801")), QStringLiteral("0"));
+    EXPECT_EQ(fusaoLe(QStringLiteral("select ID_CLIENTE_FORNECEDOR || ':' || ID_TRANSPORTADORA from MOV_PESAGEM where ID_PESAGEM = 9801")),
+              QStringLiteral("9802:9802"));
+    EXPECT_EQ(fusaoLe(QStringLiteral("select ID_PROPRIETARIO || ':' || ID_CONDUTOR from CAD_VEICULO where ID_VEICULO = 9801")),
+              QStringLiteral("9802:9802"));
+    EXPECT_EQ(fusaoLe(QStringLiteral("select ID_PESSOA from CAD_PESSOA_CONTABIL where ID_PESSOA_CONTABIL = 9801")), QStringLiteral("9802"));
+    const QStringList fora = people::ColunasForaDaFusaoPessoa();
+    for (const QString& coluna : colunasPessoaDoCatalogo()) {
+        if (fora.contains(coluna))
+            continue;
+        const QString tabela = coluna.section(QLatin1Char('.'), 0, 0), campo = coluna.section(QLatin1Char('.'), 1);
+        EXPECT_EQ(fusaoLe(QStringLiteral("select count(*) from %1 where %2 = 9801").arg(tabela, campo)), QStringLiteral("0"))
+            << coluna.toStdString();
+    }
+    testsupport::gravaComitado({QStringLiteral("delete from MOV_PESAGEM where ID_PESAGEM = 9801"),
+                                QStringLiteral("delete from CAD_VEICULO where ID_VEICULO = 9801"),
+                                QStringLiteral("delete from CAD_PRODUTO_CODIGO where ID_PRODUTO_CODIGO = 9801"),
+                                QStringLiteral("delete from CAD_PESSOA_CONTABIL where ID_PESSOA between 9801 and 9804")});
 }
 
 TEST_F(ExcluirPessoasDuplicadas, ReferenciaForaDaListaImpedeAExclusao)

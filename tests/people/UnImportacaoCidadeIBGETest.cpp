@@ -89,6 +89,29 @@ TEST_F(ImportacaoCidadeIBGE, DuasImportacoesDaoAsMesmasLinhas)
     EXPECT_EQ(cidades(), QStringLiteral("DIAS D'ÁVILA:BA:2910057|SALVADOR:BA:2927408|UM NOME DE MUNICIPIO BEM MAIOR:BA:2900000"));
 }
 
+// The installation writes its cities without accents: an accented
+// municipality finds its city by name, and a city already holding the
+// municipality's code is that city whatever its name.
+TEST_F(ImportacaoCidadeIBGE, CidadeSemAcentoOuComOCodigoEAtualizadaNaoDuplicada)
+{
+    testsupport::execute({"insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO) values (402, 'DIAS D''AVILA', 'BA')",
+                          "insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO, CD_MUNICIPIO) values (403, 'SAMPA', 'SP', 3550308)"});
+    tr().commitRetaining();
+    people::BancoMunicipios banco;
+    ASSERT_TRUE(banco.conecta());
+    auto municipios = banco.municipios(QStringLiteral("BA"));
+    const auto sp = banco.municipios(QStringLiteral("SP"));
+    municipios.insert(municipios.end(), sp.begin(), sp.end());
+    const auto r = people::ImportaCidadesIBGE(tr(), municipios, false, true);
+    EXPECT_EQ(r.incluidas, 1) << "only the long name is new";
+    EXPECT_EQ(r.atualizadas, 3);
+    EXPECT_EQ(cidades(), QStringLiteral("DIAS D'ÁVILA:BA:2910057|SALVADOR:BA:2927408|UM NOME DE MUNICIPIO BEM MAIOR:BA:2900000|"
+                                        "SÃO PAULO:SP:3550308"));
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select list(id_cidade) from (select id_cidade from tab_cidade"
+                                                    " where id_cidade in (401, 402, 403) order by id_cidade)")),
+              QStringLiteral("401,402,403"));
+}
+
 TEST_F(ImportacaoCidadeIBGE, TodosOsEstadosParaNoEstadoAusente)
 {
     people::BancoMunicipios banco;

@@ -390,6 +390,11 @@ TEST_F(LigacoesPessoa, CadastroRapidoRecusasEmOrdem)
     }
     EXPECT_EQ(marcadas, (QStringList{"CT_OUTROS=S", "CT_FORNECEDOR=S"}));
     EXPECT_EQ(nome, "11222333000181") << "the provisional name is the CNPJ";
+    // With text on the clipboard, its first 50 characters.
+    const QString copiado = QString(60, QLatin1Char('X'));
+    for (const auto& [coluna, valor] : people::CamposPessoaRapida(QStringLiteral("11222333000181"), duas, copiado))
+        if (coluna == QLatin1String("NM_PESSOA"))
+            EXPECT_EQ(valor.toString(), copiado.left(50));
 }
 
 TEST_F(LigacoesPessoa, CadastroRapidoConsultaRegistro)

@@ -25,9 +25,10 @@ protected:
             "update or insert into TAB_PARAMETRO (ID_PARAMETRO, NM_AVALIACAO_2) values (1, 'Fidelidade') matching (ID_PARAMETRO)",
             "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, DT_CADASTRO, ST_ATIVO_INATIVO,"
             " ST_SELECIONADO, VL_DOCUMENTO) values (1, '007', 'Alfa Ltda', 'ALFA', 'J', '2024-03-15', 'S', 'N', 0)",
-            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, ST_ATIVO_INATIVO, ST_SELECIONADO)"
-            " values (2, 'F1', 'Bruno Costa', 'BRUNO', 'F', 'N', 'S')",
-            "insert into CAD_CONTATO_PESSOA (ID_CONTATO_PESSOA, ID_PESSOA, NM_CONTATO, NO_FONE) values (1, 1, 'C1', '111')",
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, ST_ATIVO_INATIVO, ST_SELECIONADO,"
+            " ID_ESTADO_CIVIL) values (2, 'F1', 'Bruno Costa', 'BRUNO', 'F', 'N', 'S', 1)",
+            "insert into CAD_CONTATO_PESSOA (ID_CONTATO_PESSOA, ID_PESSOA, NM_CONTATO, NO_FONE, ID_TP_CONTATO)"
+            " values (1, 1, 'C1', '111', (select min(ID_TP_CONTATO) from FIX_TP_CONTATO))",
             "insert into CAD_CONTATO_PESSOA (ID_CONTATO_PESSOA, ID_PESSOA, NM_CONTATO, NO_FONE) values (2, 1, 'C2', '222')",
             "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, TP_IMOVEL)"
             " values (1, 1, '13010000', 100, 'Rua Um', 'O')",
@@ -82,7 +83,7 @@ TEST_F(PlanilhaPersonalizada, ContactsAndAddressesSideBySide)
     EXPECT_EQ(linhas[0][8], "Nome Contato");
     EXPECT_EQ(linhas[0][31], "Endereço");
     const QStringList fixas{"1:Jurídica", "2:Alfa Ltda", "3:ALFA", "4:007", "5:15/03/2024", "7:S", "8:N"};
-    EXPECT_EQ(preenchidas(linhas[1]), (fixas + QStringList{"9:C1", "10:111", "32:Rua Um", "36:Campinas", "37:SP", "38:13010-000",
+    EXPECT_EQ(preenchidas(linhas[1]), (fixas + QStringList{"9:C1", "10:111", "15:Proprietário / Sócio", "32:Rua Um", "36:Campinas", "37:SP", "38:13010-000",
                                                           "48:Outros"}));
     EXPECT_EQ(preenchidas(linhas[2]), (fixas + QStringList{"9:C2", "10:222", "32:Rua Dois", "36:Jundiaí", "37:SP", "38:13200-000"}));
     EXPECT_EQ(preenchidas(linhas[3]), (fixas + QStringList{"32:Rua Três", "36:Campinas", "37:SP", "38:13010-001"}));
@@ -103,6 +104,19 @@ TEST_F(PlanilhaPersonalizada, EveryGroup)
     EXPECT_EQ(linhas[0][131], "Potencial de Venda");
     EXPECT_EQ(linhas[0][127], "Valor Documento");
     EXPECT_EQ(linhas[1][127], "") << "vl_documento 0 stays empty";
+
+    // The names of the contact's kind and of the marital status, from their lists.
+    const int tipoContato = int(linhas[0].indexOf(QStringLiteral("Tipo de Contato")));
+    const int estadoCivil = int(linhas[0].indexOf(QStringLiteral("Estado Civil")));
+    ASSERT_GE(tipoContato, 0);
+    ASSERT_GE(estadoCivil, 0);
+    const QString tipo = testsupport::readValue(
+        QStringLiteral("select DS_TP_CONTATO from FIX_TP_CONTATO where ID_TP_CONTATO = (select min(ID_TP_CONTATO) from FIX_TP_CONTATO)"));
+    ASSERT_FALSE(tipo.isEmpty());
+    EXPECT_EQ(linhas[1][tipoContato], tipo) << "ALFA's contact C1";
+    EXPECT_EQ(linhas[2][tipoContato], "") << "C2 has no kind";
+    EXPECT_EQ(linhas.last()[estadoCivil], QStringLiteral("Solteiro(a)")) << "BRUNO";
+    EXPECT_EQ(linhas[1][estadoCivil], "");
 }
 
 }  // namespace

@@ -415,6 +415,24 @@ TEST_F(RegrasPessoa, RestricaoDoVendedorEExclusoes)
         EXPECT_EQ(Script::shown().back().text, caso.mensagem);
         EXPECT_EQ(Script::shown().back().icon, platform::ui::Icon::Error);
     }
+    // A person still named elsewhere stays; one with only its own contact goes.
+    usuario = 7;
+    testsupport::execute({"insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, CT_CLIENTE) values (9601, 'C9601', 'Pesada', 'S')",
+                          "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, CT_CLIENTE) values (9602, 'C9602', 'Livre', 'S')",
+                          "insert into CAD_VEICULO (ID_VEICULO, DS_PLACA_VEICULO, ID_PROPRIETARIO) values (9601, 'ABC1234', 9601)",
+                          "insert into CAD_CONTATO_PESSOA (ID_CONTATO_PESSOA, ID_PESSOA, NM_CONTATO) values (9602, 9602, 'Ana')"},
+                         &shared::mainConnection().IBDezeridi);
+    abrePessoa(9601);
+    Script::clearShown();
+    EXPECT_THROW(dm->IBQ_Pessoas.remove(), platform::SilentAbort);
+    ASSERT_FALSE(Script::shown().empty());
+    EXPECT_EQ(Script::shown().back().text, QStringLiteral("Não foi possível excluir a pessoa selecionada pois ainda existem "
+                                                          "dependências desta pessoa (CAD_VEICULO)."));
+    abrePessoa(9602);
+    Script::clearShown();
+    EXPECT_NO_THROW(dm->IBQ_Pessoas.remove());
+    EXPECT_TRUE(Script::shown().empty()) << Script::shown().back().text.toStdString();
+
     // A restricted user who is not a seller may not edit.
     usuario = 9;
     abrePessoa(2);

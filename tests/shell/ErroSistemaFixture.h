@@ -21,6 +21,9 @@ const QString kRestart = QStringLiteral("Ocorreu uma falha inesperada e para pro
 const QString kRelatorio = QStringLiteral(
     "Um relatório do erro foi enviado automaticamente para a equipe de suporte da quorvel. Pedimos desculpas pelo "
     "transtorno. Por favor, reinicie o sistema e tente novamente.");
+const QString kRelatorioNaoEnviado = QStringLiteral(
+    "O relatório do erro não pôde ser enviado para a equipe de suporte da quorvel: informe a ela o código do erro. Pedimos "
+    "desculpas pelo transtorno. Por favor, reinicie o sistema e tente novamente.");
 const QString kGenerico = QStringLiteral("Ocorreu um problema que não pode ser tratado automaticamente pelo sistema");
 const QString kJaExiste = QStringLiteral(" que você está tentando cadastrar já existe no sistema.");
 const QString kChaveDuplicada = QStringLiteral(

@@ -17,10 +17,13 @@
 #include "shell/UnRegistroAlteracoesDados.h"
 #include "support/TestDatabase.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QDir>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 #include <gtest/gtest.h>
 
@@ -314,6 +317,92 @@ TEST_F(LoteSql, ABatchFailingOnItsThirdStatementLeavesNothing)
     EXPECT_EQ(lido("select count(*) from MOV_LOG_CONTROLE where ID_LOG_EVENTO = 950"
                    " and DS_LOG_OBSERVACAO = 'Lote SQL bom.sql: 2 instruções executadas'"),
               QStringLiteral("1"));
+}
+
+// What another attachment to the main connection's database reads.
+QString lidoPorOutraConexao(const QString& sql)
+{
+    const platform::db::Database& principal = shared::mainConnection().IBDezeridi;
+    platform::db::Database db;
+    db.setDatabaseName(principal.databaseName());
+    db.setOptions(principal.options());
+    platform::db::Transaction tr(&db);
+    platform::db::Query q(&db, &tr);
+    q.setSql(sql);
+    q.open();
+    const QString v = q.eof() ? QString() : q.field(0).asString().trimmed();
+    q.close();
+    tr.commit();
+    db.disconnect();
+    return v;
+}
+
+// A batch that creates a table, adds a column and fills it: the engine lets
+// a transaction use metadata only once it is committed, so each change of
+// the structure is committed as it runs, with what came before it. A
+// failure after it undoes only the statements since.
+void loteQueAlteraEstrutura(const QString& sufixo)
+{
+    const QString t = QStringLiteral("T_LOTE_") + sufixo;
+    const QStringList lote = shell::DivideLoteSql(
+        QStringLiteral("create table %1 (A integer);;\r\ninsert into %1 values (1);;\r\nalter table %1 add B integer;;\r\n"
+                       "update %1 set B = A + 1;;\r\n")
+            .arg(t));
+    ASSERT_EQ(lote.size(), 4);
+    EXPECT_TRUE(shell::LoteAlteraEstrutura(lote));
+    EXPECT_FALSE(shell::LoteAlteraEstrutura(lote.mid(1, 1)));
+    shell::ExecutaLoteSql(lote, QStringLiteral("estrutura.sql"), shell::kUsuarioSuporte);
+    EXPECT_EQ(lidoPorOutraConexao(QStringLiteral("select A || ':' || B from %1").arg(t)), QStringLiteral("1:2"));
+
+    const QStringList falha = shell::DivideLoteSql(
+        QStringLiteral("insert into %1 values (5, 5);;\r\nalter table %1 add C integer;;\r\nupdate %1 set C = 3;;\r\n"
+                       "insert into %1 (A) values ('x');;\r\n")
+            .arg(t));
+    EXPECT_THROW(shell::ExecutaLoteSql(falha, QStringLiteral("falha.sql"), shell::kUsuarioSuporte), DatabaseError);
+    EXPECT_EQ(lidoPorOutraConexao(QStringLiteral("select list(A || ':' || coalesce(C, 0)) from (select * from %1 order by A)").arg(t)),
+              QStringLiteral("1:0,5:0"))
+        << "the insert and the new column stay, the update after it is undone";
+    EXPECT_EQ(lidoPorOutraConexao(QStringLiteral("select DS_LOG_OBSERVACAO from MOV_LOG_CONTROLE where ID_LOG_EVENTO = 950"
+                                                 " and DS_LOG_OBSERVACAO starting with 'Lote SQL falha.sql'")),
+              QStringLiteral("Lote SQL falha.sql: falhou na instrução 4 de 4, gravadas as instruções 1 a 2"));
+}
+
+TEST_F(LoteSql, ABatchThatAddsAColumnAndFillsItRuns)
+{
+    loteQueAlteraEstrutura(QStringLiteral("EMBUTIDO"));
+}
+
+// The same batch on the Firebird server the test script starts.
+TEST_F(LoteSql, ABatchThatAddsAColumnAndFillsItRunsOnTheServer)
+{
+    const QString pastaServidor = qEnvironmentVariable("ERP_TEST_SERVER_DIR");
+    if (pastaServidor.isEmpty() || qEnvironmentVariableIsEmpty("ISC_PASSWORD"))
+        GTEST_SKIP() << "no Firebird server for this run (scripts/test starts one)";
+    const QString arquivo = pastaServidor + QStringLiteral("/lote-sql-%1.fdb").arg(QCoreApplication::applicationPid());
+    QFile::remove(arquivo);
+    ASSERT_TRUE(QFile::copy(testsupport::templateDatabase(), arquivo));
+    QFile::setPermissions(arquivo, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                       | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther);
+    platform::db::Database& principal = shared::mainConnection().IBDezeridi;
+    const QString bancoAntes = principal.databaseName();
+    const platform::db::ConnectOptions opcoesAntes = principal.options();
+    struct Volta {
+        std::function<void()> f;
+        ~Volta() { f(); }
+    } volta{[&] {
+        principal.disconnect();
+        principal.setDatabaseName(bancoAntes);
+        principal.setOptions(opcoesAntes);
+        principal.connect();
+        QFile::remove(arquivo);
+    }};
+    principal.disconnect();
+    platform::db::ConnectOptions opcoes;
+    opcoes.password = qEnvironmentVariable("ISC_PASSWORD");
+    principal.setDatabaseName(QStringLiteral("localhost:") + arquivo);
+    principal.setOptions(opcoes);
+    principal.connect();
+    loteQueAlteraEstrutura(QStringLiteral("SERVIDOR"));
 }
 
 TEST_F(LoteSql, OnlyTheSupportUserRunsABatchAndNeverOneWithTransactionControl)

@@ -1073,6 +1073,9 @@ bool TfrmCadastroParametros::FormClose()
             mw->sMascaraQuantidade = txt(*ds, "FM_MASCARA_QUANTIDADE").trimmed();
             mw->sMascaraQuantidadeServ = txt(*ds, "FM_MASCARA_QTDE_SERV").trimmed();
         }
+        // The logo, the names and the captions the main window shows take
+        // the values just saved.
+        mw->AplicaParametros();
         mw->setControlPanelVisible(mw->mdiArea->subWindowList().size() < 2);
     }
     data::setTelaParametros(nullptr);

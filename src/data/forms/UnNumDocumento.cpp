@@ -29,7 +29,10 @@ TfrmNumDocumento::TfrmNumDocumento(QWidget* parent) : TfrmCadastroPadrao(parent)
     lkModeloDoc->setObjectName(QStringLiteral("lkModeloDoc"));
     form->addRow(QStringLiteral("Modelo para Impressão"), lkModeloDoc);
     edtCodigoModelo = new QLineEdit;
+    edtCodigoModelo->setObjectName(QStringLiteral("edtCodigoModelo"));
+    // The code of the model chosen above: shown, never typed.
     edtCodigoModelo->setReadOnly(true);
+    edtCodigoModelo->setFocusPolicy(Qt::NoFocus);
     form->addRow(QStringLiteral("Código do Modelo"), edtCodigoModelo);
     edtSerie = new QLineEdit;
     edtSerie->setObjectName(QStringLiteral("edtSerie"));
@@ -47,6 +50,7 @@ TfrmNumDocumento::TfrmNumDocumento(QWidget* parent) : TfrmCadastroPadrao(parent)
     DBGrid1 = montaTabela(QStringLiteral("Tabela"), [this] { ExibeFicha(); });
 
     auto* binder = new platform::ui::FieldBinder(dsPadrao, this);
+    binder_ = binder;
     binder->bind(lkEmpresa, QStringLiteral("ID_EMPRESA"));
     binder->bind(lkModeloDoc, QStringLiteral("ID_MODELO_DOC"));
     binder->bind(edtCodigoModelo, QStringLiteral("CD_MODELO_DOC"));
@@ -65,6 +69,7 @@ void TfrmNumDocumento::FormShow()
     }
     abreListas();
     TfrmCadastroPadrao::FormShow();
+    mostrado_ = true;
     const QString empresa = NomeCategoriaPessoa(QStringLiteral("NOSSA EMPRESA"));
     lblEmpresa->setText(empresa);
     if (IBQ_Num_Documento)
@@ -81,4 +86,21 @@ void TfrmNumDocumento::abreListas()
     };
     enche(lkEmpresa, shell::SqlListaEmpresasNumDocumento());
     enche(lkModeloDoc, shell::SqlListaModelosDoc());
+    // The names the rows show, as other screens left the companies and models.
+    if (DmDezeridi) {
+        for (platform::db::Query* lista : {&DmDezeridi->IBQ_Empresa, &DmDezeridi->IBQ_ModeloDocNumeracao}) {
+            lista->close();
+            lista->open();
+        }
+    }
+}
+
+void TfrmNumDocumento::FormActivate()
+{
+    TfrmCadastroPadrao::FormActivate();
+    // A model or a company added on another screen since is offered and named.
+    if (mostrado_)
+        abreListas();
+    if (binder_)
+        binder_->refresh();
 }

@@ -10,6 +10,9 @@ class QTableView;
 namespace platform::db {
 class DataSet;
 }
+namespace platform::ui {
+class FieldBinder;
+}
 
 // "Numerações de Documentos": the next number of each printed document per
 // own company, print model and series, kept through the record toolbar over
@@ -33,7 +36,10 @@ public:
 
 protected:
     void FormShow() override;
+    void FormActivate() override;
 
 private:
     void abreListas();
+    platform::ui::FieldBinder* binder_ = nullptr;
+    bool mostrado_ = false;
 };

@@ -1,4 +1,5 @@
 #include "people/forms/UnCadastroEnderecoPessoas.h"
+#include "shared/UnProgressoGeral.h"
 
 #include "people/UnEnderecoPessoa.h"
 #include "shell/forms/BotoesTela.h"
@@ -303,12 +304,12 @@ TfrmCadastroEnderecoPessoas::TfrmCadastroEnderecoPessoas(QWidget* parent) : Tfrm
         connect(b, &QPushButton::clicked, this, [acao = std::move(acao)] { shell::runGuarded(acao); });
     };
     guarda(sbCEP2, [this] {
-        if (!pesquisaCEP) {
-            pesquisaCEP = new TfrmPesquisarCEP(this);
-            pesquisaCEP->setAttribute(Qt::WA_DeleteOnClose);
-        }
-        pesquisaCEP->show();
-        pesquisaCEP->raise();
+        // One search at a time, brought forward when open.
+        auto* tela = qobject_cast<TfrmPesquisarCEP*>(abreTela(QStringLiteral("TfrmPesquisarCEP")));
+        if (!tela)
+            return;
+        tela->setEnderecos(this);
+        pesquisaCEP = tela;
     });
     guarda(Btn_TipoProduto, [this] { abreCidades(true); });
     guarda(btnConsultarCidade, [this] { abreCidades(false); });
@@ -327,7 +328,9 @@ TfrmCadastroEnderecoPessoas::~TfrmCadastroEnderecoPessoas()
 {
     if (dsPadrao)
         disconnect(dsPadrao, nullptr, this, nullptr);
-    delete pesquisaCEP;
+    // The search goes with the addresses it writes into.
+    if (pesquisaCEP)
+        pesquisaCEP->btnFecharClick();
 }
 
 DataSet* TfrmCadastroEnderecoPessoas::ds() const { return dsPadrao ? dsPadrao->dataSet() : nullptr; }
@@ -492,7 +495,16 @@ void TfrmCadastroEnderecoPessoas::definirCoordenadas()
     DataSet* d = ds();
     if (!d || !d->active() || d->isEmpty())
         return;
+    // The general progress window stays through the steps, closed however
+    // they end.
+    MostraProgressoGeral();
+    IniciaProgressoGeral(QStringLiteral("Aguarde ..."), QStringLiteral("Obtendo coordenadas... ..."),
+                         QStringLiteral("Aguarde o processamento..."), 1, 2);
+    struct Fecha {
+        ~Fecha() { FechaProgressoGeral(); }
+    } fecha;
     const QString resposta = RetornaCoordenadasEndereco(idEndereco(), shared::mainConnection().IBDezeridi);
+    IncrementaProgressoGeral();
     if (d->state() == DataSetState::Browse)
         d->edit();
     if (!resposta.isEmpty()) {
@@ -674,6 +686,6 @@ bool TfrmCadastroEnderecoPessoas::FormClose()
     if (!TfrmCadastroPadrao::FormClose())
         return false;
     if (pesquisaCEP)
-        pesquisaCEP->close();
+        pesquisaCEP->btnFecharClick();
     return true;
 }

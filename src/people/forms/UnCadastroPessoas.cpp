@@ -5,6 +5,7 @@
 #include "shell/forms/BotoesTela.h"
 
 #include "people/forms/PeopleForms.h"
+#include "people/forms/UnPesquisarCEP.h"
 #include "people/forms/UnVerificaDocumentosPessoa.h"
 #include "people/forms/UnCadastroEnderecoPessoas.h"
 #include "people/forms/UnGerarCodigoPessoa.h"
@@ -520,6 +521,13 @@ QWidget* TfrmCadastroPessoas::montaFicha()
     connect(DBEdit1, &QLineEdit::editingFinished, this, &TfrmCadastroPessoas::HabilitaBotoesCampoObrigatorio);
     connect(DBEdit2, &QLineEdit::textChanged, this, &TfrmCadastroPessoas::nomeMudou);
     connect(DBEdit3, &QLineEdit::textChanged, this, &TfrmCadastroPessoas::nomeMudou);
+    // The short name proposed from the full name (its first 40 characters)
+    // fills the edit: entering it selects the proposal, so what the user
+    // types replaces it instead of finding no room left.
+    DBEdit3->installEventFilter(new people::forms::SelecionaProposta(DBEdit3, [this] {
+        return !DBEdit3->isReadOnly() && !DBEdit3->text().isEmpty()
+               && DBEdit3->text() == DBEdit2->text().left(DBEdit3->maxLength());
+    }));
     // The names and the dates side by side: the contacts and addresses below get the height.
     auto* topo = new QHBoxLayout;
     topo->addLayout(form, 1);
@@ -542,6 +550,7 @@ QWidget* TfrmCadastroPessoas::montaFicha()
             // Changes only through the own-company actions.
             ckNossaEmpresa = ck;
             ck->setEnabled(false);
+            ck->setToolTip(QStringLiteral("Habilitar/Desabilitar a Nossa Zodurad pela aba 5 Ações"));
         } else {
             geral.campos << ck;
         }
@@ -570,11 +579,12 @@ QWidget* TfrmCadastroPessoas::montaFicha()
     geral.campos << dtCadastro << ativa << selecionada << cbSituacao_;
     topo->addLayout(datas);
 
+    // The price option belongs to the commercial defaults, where
+    // MontaPadroesOperacao places it; the person's post rule stores it.
     cbOpcaoPreco = new QComboBox(ficha);
     cbOpcaoPreco->setObjectName(QStringLiteral("cbOpcaoPreco"));
     cbOpcaoPreco->addItems({QStringLiteral("Usar Preço Normal"), QStringLiteral("Usar Preço Promocional 1"),
                             QStringLiteral("Usar Preço Promocional 2")});
-    datas->addRow(cbOpcaoPreco);
     layout->addWidget(montaPainelContatosEnderecos(), 1);
 
     // The bottom bar: the person's tasks and occurrences, the quick
@@ -975,16 +985,21 @@ void TfrmCadastroPessoas::registroMudou()
     if (!ds || !ds->active())
         return;
     const int id = ds->fieldValue(QStringLiteral("ID_PESSOA")).toInt();
+    const bool outraPessoa = id != ultimoId_;
     mudancaLabel();
     ajustaDireitoAlterar();
-    if (ds->state() == DataSetState::Browse && id != ultimoId_)
+    if (ds->state() == DataSetState::Browse && outraPessoa)
         BloqueiaGrupos();
     ultimoId_ = id;
     AtualizaPainel();
     HabilitaBotoesCampoObrigatorio();
     HabilitaExclusaoApp();
-    const QString opcao = ds->fieldValue(QStringLiteral("CD_OP_PRECO_PRODUTO")).toString();
-    cbOpcaoPreco->setCurrentIndex(opcao == QLatin1String("1") ? 1 : opcao == QLatin1String("2") ? 2 : 0);
+    // The price option shows the person's stored one; while the person is
+    // edited it keeps the user's choice, which Salvar stores.
+    if (outraPessoa || ds->state() == DataSetState::Browse) {
+        const QString opcao = ds->fieldValue(QStringLiteral("CD_OP_PRECO_PRODUTO")).toString();
+        cbOpcaoPreco->setCurrentIndex(opcao == QLatin1String("1") ? 1 : opcao == QLatin1String("2") ? 2 : 0);
+    }
 }
 
 void TfrmCadastroPessoas::estadoMudou()
@@ -1261,11 +1276,16 @@ QWidget* TfrmCadastroPessoas::montaAcoes()
 
     auto* app = new QGroupBox(QStringLiteral("APP Força de Vendas"), pagina);
     auto* lp = new QFormLayout(app);
+    // The state of the last call in words (lkSituacaoApp, the description
+    // of ST_SITUACAO_APP's code) beside its returns.
     for (const auto& [campo, rotulo] : {std::pair{"ID_APP_FORCA_VENDA", "ID do APP"},
+                                        std::pair{"lkSituacaoApp", "Situação no APP"},
                                         std::pair{"DS_RETORNO_API_APP", "Retorno da API"},
                                         std::pair{"DS_MENSAGEM_API_APP", "Mensagem da API"}}) {
         auto* ed = new QLineEdit(app);
-        ed->setObjectName(QStringLiteral("edt_") + QString::fromLatin1(campo));
+        ed->setObjectName(QLatin1String(campo) == QLatin1String("lkSituacaoApp")
+                              ? QStringLiteral("lkDescricaoSituacaoApp")
+                              : QStringLiteral("edt_") + QString::fromLatin1(campo));
         binder_->bind(ed, QString::fromLatin1(campo));
         ed->setReadOnly(true);
         somenteLeitura_ << ed;
@@ -1485,9 +1505,17 @@ void TfrmCadastroPessoas::HabilitaBotoesCampoObrigatorio()
     if (!DBEdit1 || !BtnOcorrencias)
         return;
     const bool nomeada = !DBEdit1->text().isEmpty() && !DBEdit2->text().isEmpty() && !DBEdit3->text().isEmpty();
-    for (QPushButton* b : {BtnOcorrencias, BtnIncluirOcorrencia, btnCadastro, btnDuplicar, btnIncluirFoto,
-                           btnMostrarFoto, btnExcluirFoto, btnTarefas, btnIncluirTarefa, btnHistoricoCompras, btnHistoricoVendas})
+    for (QPushButton* b : {BtnOcorrencias, BtnIncluirOcorrencia, btnDuplicar, btnIncluirFoto, btnMostrarFoto, btnExcluirFoto,
+                           btnTarefas, btnIncluirTarefa, btnHistoricoCompras, btnHistoricoVendas})
         habilita(b, nomeada);
+    habilitaFichaCadastral(nomeada);
+}
+
+// The record card shows an employee's contacts, addresses and documents:
+// outside HR it stays off for an employee, whatever enables the others.
+void TfrmCadastroPessoas::habilitaFichaCadastral(bool nomeada)
+{
+    habilita(btnCadastro, nomeada && !painelRestrito_);
 }
 
 // "Incluir Logo / Foto": a JPEG chosen by the user becomes the person's
@@ -1514,9 +1542,10 @@ void TfrmCadastroPessoas::nomeMudou()
     if (!BtnOcorrencias)
         return;
     const bool nomeada = !DBEdit2->text().isEmpty() && !DBEdit3->text().isEmpty();
-    for (QPushButton* b : {BtnOcorrencias, BtnIncluirOcorrencia, btnCadastro, btnDuplicar, btnIncluirFoto,
-                           btnMostrarFoto, btnExcluirFoto, btnHistoricoCompras, btnHistoricoVendas})
+    for (QPushButton* b : {BtnOcorrencias, BtnIncluirOcorrencia, btnDuplicar, btnIncluirFoto, btnMostrarFoto, btnExcluirFoto,
+                           btnHistoricoCompras, btnHistoricoVendas})
         habilita(b, nomeada);
+    habilitaFichaCadastral(nomeada);
 }
 
 // The print and copy of the person wait for the next refresh after a change
@@ -1872,6 +1901,7 @@ void TfrmCadastroPessoas::AcessoRestritoPainel(bool restrito)
     habilita(btnEnderecoAnterior, true);
     habilita(btnEnderecoSeguinte, true);
     AtualizaBotoes();
+    HabilitaBotoesCampoObrigatorio();
 }
 
 void TfrmCadastroPessoas::AtualizaBotoes()
@@ -1955,6 +1985,7 @@ void installPeopleForms()
     installInformacoesEmpresa();
     installPesquisaPessoaComercio();
     installEnviarSMSCidades();
+    installPesquisarCEP();
     shell::registerForm(QStringLiteral("TfrmGerarCodigoPessoa"),
                         [](QWidget* parent) -> QWidget* { return new TfrmGerarCodigoPessoa(parent); });
 }

@@ -142,6 +142,7 @@ public:
 
     // The buttons that need a person with code, name and short name.
     void HabilitaBotoesCampoObrigatorio();
+    void habilitaFichaCadastral(bool nomeada);
     // "Excluir no APP" only for a person the app knows.
     void HabilitaExclusaoApp();
     // Opens a satellite screen for the current person: Salvar first when

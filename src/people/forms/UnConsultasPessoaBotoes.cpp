@@ -24,6 +24,7 @@
 #include <QDialog>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -350,6 +351,23 @@ struct BotoesEmpresa {
     QLabel* qtdeInscricoesST = nullptr;
 };
 
+// Runs `acao` each time the watched widget is shown.
+class AoMostrar : public QObject {
+public:
+    AoMostrar(QObject* pai, std::function<void()> acao) : QObject(pai), acao_(std::move(acao)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            shell::runGuarded(acao_);
+        return false;
+    }
+
+private:
+    std::function<void()> acao_;
+};
+
 void contaInscricoesST(TfrmCadastroPessoas& tela, QLabel* contador)
 {
     const int id = idPessoa(tela);
@@ -414,6 +432,9 @@ BotoesEmpresa montaEmpresa(TfrmCadastroPessoas& tela)
         linha->addStretch();
         form->addRow(linha);
         QLabel* contador = b.qtdeInscricoesST;
+        // Entering the page counts again: the registrations may have been
+        // kept from another screen meanwhile.
+        pai->installEventFilter(new AoMostrar(pai, [&tela, contador] { contaInscricoesST(tela, contador); }));
         aoClicar(b.inscricaoST, [&tela, contador] {
             const int id = idPessoa(tela);
             if (id <= 0 || jaAberta(QStringLiteral("TfrmCadastroInscricaoEstadualEmpresa")))

@@ -1,5 +1,15 @@
 #include "people/forms/UnDialogosPessoa.h"
 
+#include "people/forms/UnCadastroPessoas.h"
+#include "shared/UnProgressoGeral.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTimer>
+
 #include "data/UnDmDezeridi.h"
 #include "people/UnCadastroPessoa.h"
 #include "people/UnDuplicarPessoa.h"
@@ -265,7 +275,18 @@ void TfrmCadastroRapidoPessoa::btnIncluirPessoaClick()
         if (endereco != 0)
             AbreMapaEndereco(endereco, shared::mainConnection().IBDezeridi);
     }
+    // The register's name takes the focus once the dialog is gone: the
+    // name the lookup gave, or the provisional one, to check or type.
     close();
+    if (TfrmClassePrincipal* mw = frmClassePrincipal())
+        if (QPointer<TfrmCadastroPessoas> registro = mw->findChild<TfrmCadastroPessoas*>())
+            QTimer::singleShot(0, registro, [registro, principal = QPointer<TfrmClassePrincipal>(mw)] {
+                if (!registro || !principal)
+                    return;
+                if (auto* sub = qobject_cast<QMdiSubWindow*>(registro->parentWidget()))
+                    principal->mdiArea->setActiveSubWindow(sub);
+                registro->DBEdit2->setFocus();
+            });
 }
 
 int TfrmCadastroRapidoPessoa::IncluiPessoa(const QString& cnpj)
@@ -278,7 +299,8 @@ int TfrmCadastroRapidoPessoa::IncluiPessoa(const QString& cnpj)
         ds.open();
     if (ds.state() != DataSetState::Insert)
         ds.insert();
-    for (const auto& [coluna, valor] : people::CamposPessoaRapida(cnpj, categorias()))
+    const QClipboard* area = QApplication::clipboard();
+    for (const auto& [coluna, valor] : people::CamposPessoaRapida(cnpj, categorias(), area ? area->text() : QString()))
         ds.setFieldValue(coluna, valor);
     mw->bttSalvar->click();
     // A refused save leaves the row pending; its message was shown.
@@ -287,9 +309,18 @@ int TfrmCadastroRapidoPessoa::IncluiPessoa(const QString& cnpj)
     const int id = ds.fieldValue(QStringLiteral("ID_PESSOA")).toInt();
     mw->bttAtualizaClick();
     ds.locate(QStringLiteral("ID_PESSOA"), id);
+    // The lookup of the company's data, in the general progress window,
+    // closed however it ends.
+    MostraProgressoGeral();
+    IniciaProgressoGeral(QStringLiteral("Aguarde ..."), QStringLiteral("Capturando dados da empresa..."),
+                         QStringLiteral("Aguarde o processamento..."), 1, 2);
+    struct Fecha {
+        ~Fecha() { FechaProgressoGeral(); }
+    } fecha;
     if (people::CapturaDadosEmpresa(id, mw->codusuario)) {
         mw->bttAtualizaClick();
         ds.locate(QStringLiteral("ID_PESSOA"), id);
+        IncrementaProgressoGeral();
     }
     return id;
 }

@@ -10,6 +10,7 @@
 #include "shared/UnSeleciona.h"
 #include "shell/forms/Application.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHash>
@@ -231,6 +232,26 @@ void MontaPadroesOperacao(TfrmCadastroPessoas& tela)
             poeAoLado(g, lk, b);
             QObject::connect(b, &QToolButton::clicked, lk, [lk] {
                 shell::runGuarded([lk] { escolhe(lk, SelecionaNaturezaOperacao()); });
+            });
+        }
+        // The price option, under the sales-target box, locked with the
+        // page. The combo is no field of the row: choosing another option
+        // puts the person in edit, and the post rule stores it.
+        if (QComboBox* opcao = tela.cbOpcaoPreco) {
+            auto* form = static_cast<QFormLayout*>(g->conteudo->layout());
+            int linha = -1;
+            QFormLayout::ItemRole papel;
+            if (auto* meta = editor<QCheckBox>(g, QStringLiteral("CT_AVALIACAO_META_VENDA")))
+                form->getWidgetPosition(meta, &linha, &papel);
+            opcao->setParent(g->conteudo);
+            form->insertRow(linha < 0 ? form->rowCount() : linha + 1, QStringLiteral("Opção de Preço:"), opcao);
+            g->campos << opcao;
+            QObject::connect(opcao, &QComboBox::activated, opcao, [t] {
+                shell::runGuarded([t] {
+                    DataSet* ds = pessoa(*t);
+                    if (ds && ds->state() == platform::db::DataSetState::Browse)
+                        ds->edit();
+                });
             });
         }
     }

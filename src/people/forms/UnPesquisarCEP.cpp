@@ -17,6 +17,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "shell/forms/FormRegistry.h"
+
 namespace {
 
 // Typed text is upper-cased as it is typed.
@@ -36,70 +38,63 @@ QString contagem(int n)
 
 }  // namespace
 
-TfrmPesquisarCEP::TfrmPesquisarCEP(TfrmCadastroEnderecoPessoas* enderecos, QWidget* parent)
-    : QWidget(parent ? parent : static_cast<QWidget*>(enderecos), Qt::Window), enderecos_(enderecos)
+TfrmPesquisarCEP::TfrmPesquisarCEP(QWidget* parent) : TfrmParametroProcessamento(parent)
 {
     setObjectName(QStringLiteral("frmPesquisarCEP"));
     setWindowTitle(QStringLiteral("Pesquisar CEP"));
-    resize(760, 420);
-    auto* l = new QVBoxLayout(this);
+    QWidget* area = areaParametros();
+    auto* l = new QVBoxLayout(area);
     auto* f = new QFormLayout;
-    lkEstado = new QComboBox(this);
+    lkEstado = new QComboBox(area);
     lkEstado->setObjectName(QStringLiteral("lkEstado"));
     lkEstado->setPlaceholderText(QStringLiteral("<Informe o Estado>"));
     f->addRow(QStringLiteral("Estado"), lkEstado);
-    mskCidade = new QLineEdit(this);
+    mskCidade = new QLineEdit(area);
     mskCidade->setObjectName(QStringLiteral("mskCidade"));
     maiusculas(mskCidade);
     f->addRow(QStringLiteral("Cidade"), mskCidade);
-    mskLogradouro = new QLineEdit(this);
+    mskLogradouro = new QLineEdit(area);
     mskLogradouro->setObjectName(QStringLiteral("mskLogradouro"));
     maiusculas(mskLogradouro);
     f->addRow(QStringLiteral("Logradouro"), mskLogradouro);
     l->addLayout(f);
     auto* linha = new QHBoxLayout;
-    btnLocalizar = new QPushButton(QStringLiteral("&Pesquisar CEP"), this);
+    btnLocalizar = new QPushButton(QStringLiteral("&Pesquisar CEP"), area);
     btnLocalizar->setObjectName(QStringLiteral("btnLocalizar"));
-    lblCepsEncontrados = new QLabel(QStringLiteral("000 CEPs Encontrados"), this);
+    lblCepsEncontrados = new QLabel(QStringLiteral("000 CEPs Encontrados"), area);
     lblCepsEncontrados->setObjectName(QStringLiteral("lblCepsEncontrados"));
     linha->addWidget(btnLocalizar);
     linha->addStretch();
     linha->addWidget(lblCepsEncontrados);
     l->addLayout(linha);
-    sgGridResultado = new QTableWidget(this);
+    sgGridResultado = new QTableWidget(area);
     sgGridResultado->setObjectName(QStringLiteral("sgGridResultado"));
     sgGridResultado->setSelectionBehavior(QAbstractItemView::SelectRows);
     sgGridResultado->setSelectionMode(QAbstractItemView::SingleSelection);
     sgGridResultado->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sgGridResultado->verticalHeader()->hide();
+    sgGridResultado->setMinimumSize(720, 260);
     LimpaGradeResultado();
     int c = 0;
     for (int largura : {10, 103, 279, 113, 107, 93})
         sgGridResultado->setColumnWidth(c++, largura);
     l->addWidget(sgGridResultado, 1);
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    btnConfirmar = new QPushButton(QStringLiteral("&Confirmar"), this);
-    btnConfirmar->setObjectName(QStringLiteral("btnConfirmar"));
-    btnFechar = new QPushButton(QStringLiteral("&Fechar"), this);
-    btnFechar->setObjectName(QStringLiteral("btnFechar"));
-    botoes->addWidget(btnConfirmar);
-    botoes->addWidget(btnFechar);
-    l->addLayout(botoes);
+    btnConfirmar->setText(QStringLiteral("&Confirmar"));
 
     for (QLineEdit* e : {mskCidade, mskLogradouro})
         connect(e, &QLineEdit::editingFinished, this, [e] { e->setText(people::MantemLetrasDigitos(e->text())); });
     connect(btnLocalizar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnLocalizarClick(); }); });
     connect(btnConfirmar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnConfirmarClick(); }); });
-    connect(sgGridResultado, &QTableWidget::cellDoubleClicked, this,
-            [this] { shell::runGuarded([this] { btnConfirmarClick(); }); });
-    connect(btnFechar, &QPushButton::clicked, this, &QWidget::close);
+    connect(sgGridResultado, &QTableWidget::cellDoubleClicked, this, [this] {
+        if (btnConfirmar->isEnabled())
+            shell::runGuarded([this] { btnConfirmarClick(); });
+    });
 }
 
-void TfrmPesquisarCEP::showEvent(QShowEvent* event)
+void TfrmPesquisarCEP::FormActivate()
 {
-    QWidget::showEvent(event);
-    shell::runGuarded([this] { CarregaEstados(); });
+    TfrmParametroProcessamento::FormActivate();
+    CarregaEstados();
 }
 
 void TfrmPesquisarCEP::CarregaEstados()
@@ -180,5 +175,14 @@ void TfrmPesquisarCEP::btnConfirmarClick()
         if (!enderecos_->AplicaCEP(cep))
             return;
     }
-    close();
+    btnFecharClick();
 }
+
+namespace people::forms {
+
+void installPesquisarCEP()
+{
+    shell::registerForm(QStringLiteral("TfrmPesquisarCEP"), [](QWidget* parent) -> QWidget* { return new TfrmPesquisarCEP(parent); });
+}
+
+}  // namespace people::forms

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "people/UnEnderecoPessoa.h"
+#include "shell/forms/UnParametroProcessamento.h"
 
-#include <QWidget>
+#include <QPointer>
 
 class QComboBox;
 class QLabel;
@@ -14,11 +15,14 @@ class TfrmCadastroEnderecoPessoas;
 // "Pesquisar CEP": the CEPs of a street in a city of a state, as the
 // postal-code service gives them (people::PesquisaCEPPorLogradouro), sorted; the
 // chosen one goes into the address of the addresses form that opened it,
-// which completes the address from it. Not modal; freed when closed.
-class TfrmPesquisarCEP : public QWidget {
+// which completes the address from it. A processing dialog: the group's
+// rights on it and its buttons, its size kept; not modal; freed when closed.
+class TfrmPesquisarCEP : public TfrmParametroProcessamento {
     Q_OBJECT
 public:
-    explicit TfrmPesquisarCEP(TfrmCadastroEnderecoPessoas* enderecos, QWidget* parent = nullptr);
+    explicit TfrmPesquisarCEP(QWidget* parent = nullptr);
+    // The addresses form the chosen CEP goes to.
+    void setEnderecos(TfrmCadastroEnderecoPessoas* enderecos) { enderecos_ = enderecos; }
 
     QComboBox* lkEstado = nullptr;
     QLineEdit* mskCidade = nullptr;
@@ -26,8 +30,6 @@ public:
     QPushButton* btnLocalizar = nullptr;
     QLabel* lblCepsEncontrados = nullptr;
     QTableWidget* sgGridResultado = nullptr;
-    QPushButton* btnConfirmar = nullptr;
-    QPushButton* btnFechar = nullptr;
 
     void CarregaEstados();
     void btnLocalizarClick();
@@ -36,9 +38,14 @@ public:
     void LimpaGradeResultado();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void FormActivate() override;
 
 private:
     bool ValidaFiltrosPesquisa();
-    TfrmCadastroEnderecoPessoas* enderecos_;
+    QPointer<TfrmCadastroEnderecoPessoas> enderecos_;
 };
+
+namespace people::forms {
+// Registers "TfrmPesquisarCEP" with the main window's screens.
+void installPesquisarCEP();
+}  // namespace people::forms

@@ -17,6 +17,7 @@
 #include "shell/forms/UnFormularios.h"
 #include "shell/forms/UnMenuPrincipal.h"
 
+#include <QPointer>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -375,36 +376,43 @@ void TfrmRegistroOcorrencias::MostraAvisosAlerta()
 
 namespace people::forms {
 
-void MostraAvisosAlertaProduto(int idProduto)
+namespace {
+
+// Opens the occurrences on the alerts of the key just set, or turns the form
+// already open to them, and keeps the caller waiting until it closes.
+void mostraAvisos()
 {
     auto* menu = frmMenuPrincipal();
     if (!menu)
         return;
     QWidget* chamador = menu->ActiveMDIChild();
-    IdProdutoAvisoAlerta = idProduto;
-    struct Zera {
-        ~Zera() { IdProdutoAvisoAlerta = 0; }
-    } zera;
+    QPointer<TfrmRegistroOcorrencias> aberta = menu->findChild<TfrmRegistroOcorrencias*>();
     QWidget* tela = menu->AbreTelaRegistrada(QStringLiteral("TfrmRegistroOcorrencias"));
-    // The caller waits until the alerts are closed.
+    // An open form is only brought forward: its list turns to these alerts.
+    if (aberta && tela == aberta)
+        aberta->MostraAvisosAlerta();
     if (tela && chamador && chamador != tela)
         chamador->setEnabled(false);
 }
 
+}  // namespace
+
+void MostraAvisosAlertaProduto(int idProduto)
+{
+    IdProdutoAvisoAlerta = idProduto;
+    struct Zera {
+        ~Zera() { IdProdutoAvisoAlerta = 0; }
+    } zera;
+    mostraAvisos();
+}
+
 void MostraAvisosAlertaPessoa(int idPessoa)
 {
-    auto* menu = frmMenuPrincipal();
-    if (!menu)
-        return;
-    QWidget* chamador = menu->ActiveMDIChild();
     IdPessoaAvisoAlerta = idPessoa;
     struct Zera {
         ~Zera() { IdPessoaAvisoAlerta = 0; }
     } zera;
-    QWidget* tela = menu->AbreTelaRegistrada(QStringLiteral("TfrmRegistroOcorrencias"));
-    // The caller waits until the alerts are closed.
-    if (tela && chamador && chamador != tela)
-        chamador->setEnabled(false);
+    mostraAvisos();
 }
 
 void installOcorrenciasForms()

@@ -17,7 +17,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFormLayout>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QPushButton>
 #include <QToolButton>
 #include <memory>
@@ -137,18 +137,22 @@ void MontaTabelaPrecoPessoa(TfrmCadastroPessoas& tela)
     if (!g)
         return;
     auto* form = static_cast<QFormLayout*>(g->conteudo->layout());
-    auto* linha = new QHBoxLayout;
+    // Two by two: in one row the four would make the page wider than a
+    // register at 1366×768.
+    auto* linha = new QGridLayout;
+    int n = 0;
     auto botao = [&](const char* nome, const char* texto) {
         auto* b = new QPushButton(QString::fromUtf8(texto), g->conteudo);
         b->setObjectName(QString::fromLatin1(nome));
-        linha->addWidget(b);
+        linha->addWidget(b, n / 2, n % 2);
+        ++n;
         return b;
     };
     QPushButton* criar = botao("btnCriarTabelaPreco", "Criar tabela de preço para esta pessoa");
     QPushButton* incluir = botao("btnIncluirTabelaPreco", "Incluir produto nesta tabela de preço");
     QPushButton* consultar = botao("btnConsultarTabelaPreco", "Consultar os produtos desta tabela de preço");
     QPushButton* excluir = botao("btnExcluirTabelaPreco", "Excluir tabela de preço desta pessoa");
-    linha->addStretch();
+    linha->setColumnStretch(2, 1);
     form->insertRow(form->rowCount() - 1, linha);
 
     TfrmCadastroPessoas* t = &tela;

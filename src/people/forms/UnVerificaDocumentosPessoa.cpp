@@ -109,6 +109,28 @@ void ligaNome(TfrmCadastroPessoas* tela, QLineEdit* edit, const char* campo, std
     });
 }
 
+// The plate of the commercial defaults, checked as the user leaves it: an
+// invalid plate keeps the focus there. The plate of "(3C) Motorista", the
+// same field, is not checked.
+void ligaPlaca(TfrmCadastroPessoas* tela, QLineEdit* edit)
+{
+    if (!edit)
+        return;
+    auto verificando = std::make_shared<bool>(false);
+    // Connected after the binder's own: the field holds what was typed.
+    QObject::connect(edit, &QLineEdit::editingFinished, tela, [tela, edit, verificando] {
+        if (*verificando || !tela->dsPadrao->dataSet() || edit->isReadOnly())
+            return;
+        *verificando = true;
+        shell::runGuarded([&] {
+            const DataSet& ds = *tela->dsPadrao->dataSet();
+            if (!VerificaPlacaPessoa(ds.fieldByName(QStringLiteral("DS_PLACA_VEICULO")).asString().trimmed()))
+                QTimer::singleShot(0, edit, [edit] { edit->setFocus(); });
+        });
+        *verificando = false;
+    });
+}
+
 // The state registration of the legal-entity page, checked for its state
 // when the user leaves either of the two edits having typed in it.
 void ligaInscricaoEstadual(TfrmCadastroPessoas* tela, QLineEdit* inscricao, QLineEdit* estado)
@@ -137,6 +159,19 @@ void ligaInscricaoEstadual(TfrmCadastroPessoas* tela, QLineEdit* inscricao, QLin
 
 }  // namespace
 
+SelecionaProposta::SelecionaProposta(QLineEdit* edit, std::function<bool()> proposta)
+    : QObject(edit), edit_(edit), proposta_(std::move(proposta))
+{
+}
+
+bool SelecionaProposta::eventFilter(QObject* watched, QEvent* event)
+{
+    // After the press that gave the focus has placed the cursor.
+    if (watched == edit_ && event->type() == QEvent::FocusIn && proposta_ && proposta_())
+        QTimer::singleShot(0, edit_, [edit = edit_] { edit->selectAll(); });
+    return false;
+}
+
 QObject* filtroTeclasCNPJ(QLineEdit* edit)
 {
     auto* filtro = new FiltroCNPJ(edit);
@@ -154,6 +189,7 @@ void LigaVerificacoesDocumento(TfrmCadastroPessoas* tela)
         filtroTeclasCNPJ(cnpj);
     ligaInscricaoEstadual(tela, tela->findChild<QLineEdit*>(QStringLiteral("Documentação PJ|NO_IE_RG")),
                           tela->findChild<QLineEdit*>(QStringLiteral("Documentação PJ|UF_EMISSOR_RG_IE")));
+    ligaPlaca(tela, tela->findChild<QLineEdit*>(QStringLiteral("(2E) Operações Comerciais|DS_PLACA_VEICULO")));
     ligaNome(tela, tela->DBEdit2, "NM_PESSOA", [tela] { tela->DBEdit3->setFocus(); });
     ligaNome(tela, tela->DBEdit3, "NM_PESQUISA", [tela] { tela->DBEdit1->setFocus(); });
 }

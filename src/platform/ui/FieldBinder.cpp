@@ -289,6 +289,14 @@ void FieldBinder::write(const QString& field, const QVariant& value)
     showing_ = true;
     try {
         ds->setFieldValue(field, value);
+        // A lookup that names the key just chosen shows the new name (the
+        // code of a model, the name of a company).
+        for (auto& b : bindings_) {
+            const db::FieldDef* d = b->widget && !b->dirty ? ds->findFieldDef(b->field) : nullptr;
+            if (d && d->kind == db::FieldKind::Lookup
+                && d->keyFields.split(QLatin1Char(';'), Qt::SkipEmptyParts).contains(field, Qt::CaseInsensitive))
+                b->show();
+        }
     } catch (...) {
         showing_ = false;
         throw;

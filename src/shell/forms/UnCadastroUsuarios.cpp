@@ -178,7 +178,7 @@ TfrmCadastroUsuarios::TfrmCadastroUsuarios(QWidget* parent) : TfrmCadastroPadrao
     const std::pair<const char*, const char16_t*> gerais[] = {
         {"ST_CATEGORIA_LIBERADO", u"Permitir o acesso apenas aos motivos de movimentos financeiros da categoria \"Liberado\""},
         {"ST_AVISAR_PEND_DEPTO", u"Avisar quando houverem novas pendências do meu depto"},
-        {"ST_PERMITIR_EDITAR_PRECO_OP_COM", u"Blloquear a alteração do preço dos produtos nas operações comerciais"},
+        {"ST_PERMITIR_EDITAR_PRECO_OP_COM", u"Bloquear a alteração do preço dos produtos nas operações comerciais"},
         {"ST_PERMITIR_ACESSO_CUSTO_OP_COM", u"Bloquear o acesso ao custo dos produtos nas operações comerciais"},
         {"ST_PERMITIR_ACESSO_TAB_PRECO", u"Permitir o acesso às tabelas de preço de uso restrito"},
         {"ST_RESTRICAO_PRO_VENDA", u"Permitir acesso apenas aos produtos disponíveis para venda"},

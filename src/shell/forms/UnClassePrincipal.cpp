@@ -568,15 +568,17 @@ void TfrmClassePrincipal::EscondeBotoesBarra()
 
 bool TfrmClassePrincipal::eventFilter(QObject* watched, QEvent* event)
 {
-    // Esc with no screen open ends the program, also when a toolbar
-    // button's key (Cancelar) takes it.
+    // Esc with no screen open is the control panel's "Nova Pesquisa" while
+    // the panel shows; with no panel it ends the program, also when a
+    // toolbar button's key (Cancelar) takes it.
     const bool esc = (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape
                       && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier)
                      || (event->type() == QEvent::Shortcut
                          && static_cast<QShortcutEvent*>(event)->key() == QKeySequence(Qt::Key_Escape));
     if (esc && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this && !QApplication::activePopupWidget()
         && MDIChildCount() == 0 && !closed_) {
-        close();
+        if (!EscPainelControle())
+            close();
         return true;
     }
     // Ctrl+Tab and Ctrl+Shift+Tab turn the pages of the active screen, not

@@ -198,6 +198,13 @@ public:
     virtual void setControlPanelVisible(bool visible) { Q_UNUSED(visible); }
     // Fills the control panel shown while no screen is open.
     virtual void PainelControle() {}
+    // Esc with no screen open: the control panel's cancel button ("Nova
+    // Pesquisa") takes it while the panel shows; false when there is none.
+    virtual bool EscPainelControle() { return false; }
+    // Reads the system parameters again and applies them to the main window:
+    // masks, the Enter key, the category, segment and supervisor names, the
+    // logo and the captions that carry them (the parameters form closing).
+    virtual void AplicaParametros() {}
     // The toolbar's function keys act only on a binding that belongs to the
     // active screen (its own data source), never on another screen's data.
     bool bindingBelongsToActiveScreen() const;

@@ -117,11 +117,14 @@ void TfrmConfirmaAtualz::btVerificarNovamenteClick()
 void TfrmConfirmaAtualz::btatualizaClick()
 {
     GravaDesconectar();
-    if (aplicativos_.size() > 2) {
+    // This workstation holds one attachment, its main connection (the
+    // listing reads through it): any other is another workstation's or
+    // another program's.
+    if (aplicativos_.size() > 1) {
         ui::showError(QStringLiteral("A atualização não poderá ser executada neste momento pois existem outros usuários ou "
                                      "aplicativos na rede que estão conectados ao banco de dados do ")
                       + shell::kNomePrograma + QStringLiteral(".\n\nVerifique na aba 2 os aplicativos que "
-                      "estão em execução neste momento. Devem existir apenas 2 conexões abertas do ")
+                      "estão em execução neste momento. Deve existir apenas 1 conexão aberta do ")
                       + NomeExecutavel + QStringLiteral(". Os demais aplicativos da lista devem ser fechados.\n\nVerifique "
                       "o IP do computador que está com o aplicativo aberto e solicite ao usuário deste computador que "
                       "feche o aplicativo."));
@@ -190,7 +193,7 @@ void TfrmForcaAtualizacao::btnSimClick()
         ProcuraNovaVersao(VersaoERP, QStringLiteral("forcar"));
     } catch (const ErroVerificacaoVersao&) {
         ui::messageBox(QStringLiteral("Não foi possível verificar se existe uma nova versão do sistema pois não "
-                                      "conseguiu acesso ao site."),
+                                      "conseguiu acesso ao site da Quorvel."),
                        ui::Icon::None);
         reject();
         return;

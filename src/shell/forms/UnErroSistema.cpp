@@ -154,7 +154,8 @@ void TfrmErroSistema::FormShow()
     mmErro->setPlainText(QStringLiteral("Ocorreu um problema que não pode ser tratado automaticamente pelo sistema"));
     if (it_bEncerrarSistemaAutomaticamente) {
         corSolucao(mmSolucao, "red");
-        mmSolucao->setPlainText(shell::kRelatorioEnviado);
+        // The text says a report went out only when one did.
+        mmSolucao->setPlainText(relatorio == shell::ErrorReportResult::Sent ? shell::kRelatorioEnviado : shell::kRelatorioNaoEnviado);
     }
 }
 

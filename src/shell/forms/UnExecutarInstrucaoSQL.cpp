@@ -77,10 +77,15 @@ void TfrmExecutarInstrucaoSQL::ExecutaArquivoSQL()
     const QString caminho = QDir::fromNativeSeparators(fedtArquivo->text().trimmed());
     const QStringList instrucoes = shell::DivideLoteSql(shell::LeArquivoLote(caminho));
     const QString nome = QFileInfo(caminho).fileName();
-    if (!ui::askYesNo(QStringLiteral("Executar o arquivo %1 com %2 instrução(ões) SQL no banco de dados conectado?\n"
-                                     "Todas as instruções serão gravadas juntas, ou nenhuma.")
+    const QString gravacao = shell::LoteAlteraEstrutura(instrucoes)
+                                 ? QStringLiteral("Cada alteração da estrutura do banco (create, alter, drop...) é gravada ao ser "
+                                                  "executada, junto com as instruções anteriores; as demais são gravadas juntas ao "
+                                                  "final. Uma falha desfaz apenas as instruções desde a última alteração da estrutura.")
+                                 : QStringLiteral("Todas as instruções serão gravadas juntas, ou nenhuma.");
+    if (!ui::askYesNo(QStringLiteral("Executar o arquivo %1 com %2 instrução(ões) SQL no banco de dados conectado?\n%3")
                           .arg(nome)
-                          .arg(instrucoes.size()),
+                          .arg(instrucoes.size())
+                          .arg(gravacao),
                       ui::No))
         throw platform::SilentAbort();
     const TfrmClassePrincipal* mw = principal();

@@ -295,7 +295,14 @@ void TfrmAutorizacaoGrupoUsuario::MarcaTela(int indice, bool marcar)
     if (!item)
         return;
     clbForm->setCurrentItem(item);
-    item->setCheckState(marcar ? Qt::Checked : Qt::Unchecked);  // aoMudarTela writes it
+    const Qt::CheckState estado = marcar ? Qt::Checked : Qt::Unchecked;
+    if (item->checkState() != estado) {
+        item->setCheckState(estado);  // aoMudarTela writes it
+        return;
+    }
+    // A screen shown marked may hold only part of its actions (one marked
+    // action marks it): the button grants, or revokes, every one all the same.
+    aoMudarTela(item);
 }
 
 void TfrmAutorizacaoGrupoUsuario::aoMudarTela(QListWidgetItem* item)

@@ -406,12 +406,24 @@ void TfrmMenuPrincipal::FormShow()
     bMostrarMensagemDocumentosPendentes = true;
     iIdGrid = -1;
     iIdGridProdutos = -1;
-    leParametros();
-    MostraLogotipo();
-
+    AplicaParametros();
     DefineRestricaoFinanceiroUsuario(contextoLogin().RestricaoFinanceiro);
     AtualizaNaturezasUsuario(codusuario);
     AplicaRestricaoProdutosLookUp(codusuario);
+
+    PainelControle();
+    ::ExecutaAssistente(codusuario);
+    AtualizaLancadores();
+    it_sConfiguracaoAberturaTela = QStringLiteral("INC");
+    formShowDone_ = true;
+    if (isActiveWindow())
+        FormActivate();
+}
+
+void TfrmMenuPrincipal::AplicaParametros()
+{
+    leParametros();
+    MostraLogotipo();
 
     auto texto = [this](const char* coluna) { return parametros_.fieldByName(QString::fromLatin1(coluna)).asString().trimmed(); };
     sMascaraQuantidade = texto("FM_MASCARA_QUANTIDADE");
@@ -445,14 +457,6 @@ void TfrmMenuPrincipal::FormShow()
             acao->setText(QStringLiteral("Relatório de produtos por ") + NomeCategoriaPessoa(QStringLiteral("Fabricante")));
             break;
         }
-
-    PainelControle();
-    ::ExecutaAssistente(codusuario);
-    AtualizaLancadores();
-    it_sConfiguracaoAberturaTela = QStringLiteral("INC");
-    formShowDone_ = true;
-    if (isActiveWindow())
-        FormActivate();
 }
 
 bool TfrmMenuPrincipal::event(QEvent* event)
@@ -1009,6 +1013,14 @@ void TfrmMenuPrincipal::setControlPanelVisible(bool visible)
         gbpainelcontrole->setVisible(visible);
 }
 
+bool TfrmMenuPrincipal::EscPainelControle()
+{
+    if (!gbpainelcontrole || !gbpainelcontrole->isVisible() || !buscaRapida || !buscaRapida->isVisible())
+        return false;
+    buscaRapida->BitBtn1->click();
+    return true;
+}
+
 void TfrmMenuPrincipal::FormClose()
 {
     TfrmClassePrincipal::FormClose();
@@ -1136,7 +1148,7 @@ bool podeAtualizar(TfrmMenuPrincipal& mw)
     if (mw.grupousuario == shell::kGrupoTodosDireitos || mw.VerificaUsuario(QStringLiteral("frmConfirmaAtualz")))
         return true;
     ui::showError(QStringLiteral("Seu usuário não tem permissão para acessar esta rotina. Entre em contato com o "
-                                 "administrador do sistema ou com o suporte."));
+                                 "administrador do sistema ou com o suporte da Quorvel."));
     return false;
 }
 }  // namespace
@@ -1150,7 +1162,7 @@ void TfrmMenuPrincipal::ProcurarAtualizaes1Click()
         resposta = ProcuraNovaVersao(VersaoERP, QStringLiteral("procurar"));
     } catch (const ErroVerificacaoVersao&) {
         ui::messageBox(QStringLiteral("Não foi possível verificar se existe uma nova versão do sistema pois não "
-                                      "conseguiu acesso ao site."),
+                                      "conseguiu acesso ao site da Quorvel."),
                        ui::Icon::None);
         return;
     }
@@ -1187,12 +1199,12 @@ void TfrmMenuPrincipal::ExecutaMonitorComissao()
 {
     QStringList comando = shared::programaConfigurado(QStringLiteral("Programas/MonitorComissao"));
     if (comando.isEmpty()) {
-        ui::showError(QStringLiteral("Não foi instalado o monitor comissão neste computador."));
+        ui::showError(QStringLiteral("Não foi instalado o Quorvel monitor comissão neste computador."));
         return;
     }
     VerificaMonitorComissao();
     if (marcaMonitor() == QLatin1String("S")) {
-        ui::showError(QStringLiteral("Já existe um usuário executando o monitor comissões"));
+        ui::showError(QStringLiteral("Já existe um usuário executando o Quorvel monitor comissões"));
         return;
     }
     gravaMarcaMonitor(true);

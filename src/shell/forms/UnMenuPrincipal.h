@@ -106,6 +106,8 @@ public:
     // without a search or not built.
     shell::PesquisaSql AbrePesquisaAvancada(const QString& classe, const char* propriedade);
     void setControlPanelVisible(bool visible) override;
+    bool EscPainelControle() override;
+    void AplicaParametros() override;
     // The plain menu pattern for the financial management.
     void AbreGestaoFinanceira();
 

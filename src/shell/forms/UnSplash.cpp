@@ -82,7 +82,8 @@ TfrmSplash::TfrmSplash(QWidget* parent)
       today_(shared::hoje())
 {
     setObjectName(QStringLiteral("frmSplash"));
-    setWindowTitle(QStringLiteral("Aviso do Sistema"));
+    // The program's name: the window is where the user logs in, no notice.
+    setWindowTitle(shell::kNomePrograma);
     // No border icons: the splash is left through Sair or Esc only.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     IBD_Teste.setDefaultTransaction(&IBTransaction1);

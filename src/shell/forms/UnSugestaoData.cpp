@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QCalendarWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -33,6 +34,16 @@ QString textoLimpo(const QLineEdit* edit)
     t.remove(QLatin1Char('/'));
     t.remove(QLatin1Char('_'));
     return t.trimmed();
+}
+
+QToolButton* botaoCalendario(QWidget* pai, const char* nome)
+{
+    auto* b = new QToolButton(pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setText(QStringLiteral("..."));
+    b->setToolTip(QStringLiteral("Calendário"));
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
 }
 
 QLineEdit* novoNumero(QWidget* pai, const char* nome)
@@ -110,20 +121,36 @@ TfrmSugestaoData::TfrmSugestaoData(QWidget* parent) : QDialog(parent)
     dtInicial->setObjectName(QStringLiteral("dtInicial"));
     dtFinal = new QLineEdit(gbPeriodo);
     dtFinal->setObjectName(QStringLiteral("dtFinal"));
-    for (QLineEdit* d : {dtInicial, dtFinal})
-        d->setMaximumWidth(90);
+    // The dates take digits in their mask and offer a calendar beside them.
+    for (QLineEdit* d : {dtInicial, dtFinal}) {
+        d->setInputMask(QStringLiteral("99/99/9999;_"));
+        d->setMinimumWidth(d->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 12);
+        d->setMaximumWidth(110);
+    }
+    btnCalendarioInicial = botaoCalendario(gbPeriodo, "btnCalendarioInicial");
+    btnCalendarioFinal = botaoCalendario(gbPeriodo, "btnCalendarioFinal");
+    auto* linhaInicial = new QHBoxLayout;
+    linhaInicial->setContentsMargins(0, 0, 0, 0);
+    linhaInicial->setSpacing(0);
+    linhaInicial->addWidget(dtInicial);
+    linhaInicial->addWidget(btnCalendarioInicial);
+    auto* linhaFinal = new QHBoxLayout;
+    linhaFinal->setContentsMargins(0, 0, 0, 0);
+    linhaFinal->setSpacing(0);
+    linhaFinal->addWidget(dtFinal);
+    linhaFinal->addWidget(btnCalendarioFinal);
     sbDataInicial = new TBotaoGiro(gbPeriodo);
     sbDataFinal = new TBotaoGiro(gbPeriodo);
     ceQtdeDiasDataInicial = novoNumero(gbPeriodo, "ceQtdeDiasDataInicial");
     ceQtdeDiasDataFinal = novoNumero(gbPeriodo, "ceQtdeDiasDataFinal");
     gp->addWidget(rbInicial, 0, 0);
-    gp->addWidget(dtInicial, 0, 1);
+    gp->addLayout(linhaInicial, 0, 1);
     gp->addWidget(sbDataInicial, 0, 2);
     gp->addWidget(new QLabel(QStringLiteral("ou"), gbPeriodo), 0, 3);
     gp->addWidget(ceQtdeDiasDataInicial, 0, 4);
     gp->addWidget(new QLabel(QStringLiteral("dias a partir de hoje"), gbPeriodo), 0, 5);
     gp->addWidget(rbFinal, 1, 0);
-    gp->addWidget(dtFinal, 1, 1);
+    gp->addLayout(linhaFinal, 1, 1);
     gp->addWidget(sbDataFinal, 1, 2);
     gp->addWidget(new QLabel(QStringLiteral("ou"), gbPeriodo), 1, 3);
     gp->addWidget(ceQtdeDiasDataFinal, 1, 4);
@@ -184,6 +211,9 @@ TfrmSugestaoData::TfrmSugestaoData(QWidget* parent) : QDialog(parent)
     for (QLineEdit* e : {edtAno, edtMes, edtDias})
         connect(e, &QLineEdit::textChanged, this, [this] { sincronizaC(); });
 
+    connect(btnCalendarioInicial, &QToolButton::clicked, this,
+            [this] { abreCalendario(dtInicial); });
+    connect(btnCalendarioFinal, &QToolButton::clicked, this, [this] { abreCalendario(dtFinal); });
     connect(sbDataInicial, &TBotaoGiro::acima, this, [this] { giraData(dtInicial, it_bDigitouSelecionouDataInicial, 1); });
     connect(sbDataInicial, &TBotaoGiro::abaixo, this, [this] { giraData(dtInicial, it_bDigitouSelecionouDataInicial, -1); });
     connect(sbDataFinal, &TBotaoGiro::acima, this, [this] { giraData(dtFinal, it_bDigitouSelecionouDataFinal, 1); });
@@ -458,6 +488,26 @@ void TfrmSugestaoData::edtDiasExit()
 {
     if (numero(edtDias) < 1)
         setNumero(edtDias, 1);
+}
+
+void TfrmSugestaoData::abreCalendario(QLineEdit* edit)
+{
+    auto* calendario = new QCalendarWidget(this);
+    calendario->setObjectName(QStringLiteral("calendario"));
+    calendario->setWindowFlags(Qt::Popup);
+    calendario->setAttribute(Qt::WA_DeleteOnClose);
+    const QDate atual = data(edit);
+    calendario->setSelectedDate(atual.isValid() ? atual : hoje());
+    connect(calendario, &QCalendarWidget::clicked, this, [this, edit, calendario](const QDate& escolhida) {
+        // A pick is typing this date alone (the focus may still be in the
+        // other one): the other controls follow it.
+        it_bDigitouSelecionouDataInicial = edit == dtInicial;
+        it_bDigitouSelecionouDataFinal = edit == dtFinal;
+        setData(edit, escolhida);
+        calendario->close();
+    });
+    calendario->move(edit->mapToGlobal(QPoint(0, edit->height())));
+    calendario->show();
 }
 
 void TfrmSugestaoData::giraData(QLineEdit* edit, bool& digitado, int dias)

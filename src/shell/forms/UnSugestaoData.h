@@ -49,6 +49,9 @@ public:
     QLineEdit* ceQtdeDiasDataFinal = nullptr;
     TBotaoGiro* sbDataInicial = nullptr;
     TBotaoGiro* sbDataFinal = nullptr;
+    // The calendars beside the dates.
+    QToolButton* btnCalendarioInicial = nullptr;
+    QToolButton* btnCalendarioFinal = nullptr;
     QLineEdit* edtIntervaloDias = nullptr;
     QLineEdit* edtAno = nullptr;
     QLineEdit* edtMes = nullptr;
@@ -107,6 +110,8 @@ private:
     void pc_AlterarQtdeDiasInicialFinal();
     void recusa(QLineEdit* edit, const QString& texto, const QString& titulo = QStringLiteral("Aviso do Sistema"));
     void giraData(QLineEdit* edit, bool& digitado, int dias);
+    // A calendar under the date: the day clicked is the date, as if typed.
+    void abreCalendario(QLineEdit* edit);
 
     QDate hoje_;
     bool inicializado_ = false;

@@ -5,11 +5,16 @@
 #include "data/forms/UnCadastroParametros.h"
 #include "platform/db/Campos.h"
 #include "shared/MainConnection.h"
+#include "shared/UnTexto.h"
+#include "shell/forms/UnMenuPrincipal.h"
 #include "shared/UnLog.h"
 #include "shared/UnSegredo.h"
 #include "support/forms/ScreenSuite.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QLabel>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -95,6 +100,38 @@ TEST_F(CadastroParametrosTela, CountersAndDecimalsSavedAtTheClose)
     EXPECT_EQ(lido("QT_DIAS_ATRASO_BLOQ_CRED"), QStringLiteral("12"));
     EXPECT_EQ(lido("QT_DIAS_VALIDA_CREDITO"), QStringLiteral("20"));
     EXPECT_TRUE(shared::segredoCifrado(lido("DS_TOKEN_APP_FORCA_VENDA"))) << "the token stays encrypted";
+}
+
+// Closing the parameters hands the main window the names and the logo just
+// saved, with no restart.
+TEST_F(CadastroParametrosTela, TheCloseRefreshesTheMainWindow)
+{
+    TfrmCadastroParametros* tela = abreParametros();
+    ASSERT_NE(tela, nullptr);
+    auto digita = [tela](const char* coluna, const QString& texto) {
+        auto* ed = tela->findChild<QLineEdit*>(QLatin1String(coluna));
+        ASSERT_NE(ed, nullptr) << coluna;
+        ed->setFocus();
+        ed->selectAll();
+        QTest::keyClicks(ed, texto);
+        emit ed->editingFinished();
+    };
+    digita("NM_CT_OUTROS_2", QStringLiteral("Agro"));
+    digita("DS_SUPERVISOR", QStringLiteral("Gerente"));
+    QImage logo(8, 8, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(logo.save(&buffer, "JPG"));
+    DmDezeridi->IBQ_Parametros.setFieldValue(QStringLiteral("LOGO_EMPRESA"), jpeg);
+    ASSERT_FALSE(mw->DBImage1->isVisibleTo(mw.get()));
+    tela->close();
+    testsupport::liberaFechadas();
+    EXPECT_EQ(lido("NM_CT_OUTROS_2"), QStringLiteral("Agro"));
+    EXPECT_EQ(shared::categoryNames().NomeCategoriaOutros_2, QStringLiteral("Agro"));
+    EXPECT_EQ(shared::categoryNames().NomeSupervisor, QStringLiteral("Gerente"));
+    EXPECT_TRUE(mw->DBImage1->isVisibleTo(mw.get())) << "the logo shows";
 }
 
 // The DI conversion service's token typed masked is stored encrypted and

@@ -100,4 +100,47 @@ TEST_F(NumDocumentoTela, ChoosingOnTheEmptyRegisterBeginsANewRow)
               QStringLiteral("7012:811:25"));
 }
 
+// "Código do Modelo" shows the code of the model chosen, at once, after
+// Salvar and in the grid, without Atualizar; it takes no typing.
+TEST_F(NumDocumentoTela, TheModelsCodeFollowsTheChoice)
+{
+    naOutraEstacao(QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA) values (7021, 'Loja C', 'LOJA C', 'S')"));
+    naOutraEstacao(QStringLiteral("insert into FIX_MODELO_DOC (ID_MODELO_DOC, CD_MODELO_DOC, DS_MODELO_DOC, QT_MAX_ITEM, QT_MAX_PARCELA,"
+                                  " ID_TP_DOCUMENTO) values (821, '55', 'NF-e teste', 1, 1, 1)"));
+    naOutraEstacao(QStringLiteral("insert into FIX_MODELO_DOC (ID_MODELO_DOC, CD_MODELO_DOC, DS_MODELO_DOC, QT_MAX_ITEM, QT_MAX_PARCELA,"
+                                  " ID_TP_DOCUMENTO) values (822, '65', 'NFC-e teste', 1, 1, 1)"));
+    mostra();
+    auto* tela = dynamic_cast<TfrmNumDocumento*>(abre(QStringLiteral("TfrmNumDocumento"), "FICHA"));
+    ASSERT_NE(tela, nullptr);
+    EXPECT_EQ(tela->edtCodigoModelo->focusPolicy(), Qt::NoFocus);
+    EXPECT_TRUE(tela->edtCodigoModelo->isReadOnly());
+    mw->bttIncluirClick();
+    auto& ds = DmDezeridi->IBQ_Num_Documento;
+    const int empresa = tela->lkEmpresa->findData(7021);
+    ASSERT_GE(empresa, 0);
+    tela->lkEmpresa->setCurrentIndex(empresa);
+    emit tela->lkEmpresa->activated(empresa);
+    const int modelo = tela->lkModeloDoc->findData(821);
+    ASSERT_GE(modelo, 0);
+    tela->lkModeloDoc->setCurrentIndex(modelo);
+    emit tela->lkModeloDoc->activated(modelo);
+    EXPECT_EQ(tela->edtCodigoModelo->text(), QStringLiteral("55")) << "as the model is chosen";
+    tela->edtProximoNumero->setFocus();
+    QTest::keyClicks(tela->edtProximoNumero, QStringLiteral("1"));
+    mw->bttSalvarClick();
+    EXPECT_EQ(ds.state(), platform::db::DataSetState::Browse);
+    EXPECT_EQ(tela->edtCodigoModelo->text(), QStringLiteral("55")) << "after Salvar";
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("NMEMPRESA")).asString(), QStringLiteral("LOJA C"));
+
+    // Another model chosen on the saved row.
+    const int outro = tela->lkModeloDoc->findData(822);
+    tela->lkModeloDoc->setCurrentIndex(outro);
+    emit tela->lkModeloDoc->activated(outro);
+    EXPECT_EQ(tela->edtCodigoModelo->text(), QStringLiteral("65"));
+    mw->bttSalvarClick();
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("DS_MODELO_DOC")).asString(), QStringLiteral("NFC-e teste"));
+    EXPECT_EQ(tela->edtCodigoModelo->text(), QStringLiteral("65"));
+    shared::mainConnection().IBTransaction.commit();
+}
+
 }  // namespace

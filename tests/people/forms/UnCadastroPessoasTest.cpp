@@ -330,6 +330,29 @@ TEST_F(CadastroPessoas, PersonTypedAndSavedWithTheToolbar)
               QStringLiteral("1"));
 }
 
+// A full name of 40 characters or more proposes its first 40 as the short
+// name, which fills the edit: entering it selects the proposal, so the
+// trade name typed replaces it.
+TEST_F(CadastroPessoas, TheProposedShortNameGivesWayToTheTypedOne)
+{
+    TfrmCadastroPessoas* tela = abrePessoas("FICHA");
+    ASSERT_NE(tela, nullptr);
+    QApplication::setActiveWindow(mw.get());
+    clica(mw->bttIncluir);
+    ASSERT_EQ(tela->dsPadrao->dataSet()->state(), DataSetState::Insert);
+    const QString razao = QStringLiteral("Comercio de Materiais de Construcao Silva Ltda");
+    tela->DBEdit2->setFocus();
+    QTest::keyClicks(tela->DBEdit2, razao);
+    QTest::mouseClick(tela->DBEdit3, Qt::LeftButton, {}, QPoint(tela->DBEdit3->width() / 2, tela->DBEdit3->height() / 2));
+    QApplication::processEvents();
+    ASSERT_EQ(tela->DBEdit3->text(), razao.left(40)) << "the proposal";
+    QTest::keyClicks(tela->DBEdit3, QStringLiteral("SILVA MATERIAIS"));
+    EXPECT_EQ(tela->DBEdit3->text(), QStringLiteral("SILVA MATERIAIS"));
+    QTest::keyClick(tela->DBEdit3, Qt::Key_Tab);
+    EXPECT_EQ(tela->dsPadrao->dataSet()->fieldValue(QStringLiteral("NM_PESQUISA")).toString(), QStringLiteral("SILVA MATERIAIS"));
+    clica(mw->bttCancelar);
+}
+
 // The categories carry the names the firm gave them, on the boxes and in
 // the grid; a category left unnamed keeps the register's own name.
 TEST_F(CadastroPessoas, CategoriesCarryTheFirmsNames)
@@ -630,6 +653,14 @@ TEST_F(CadastroPessoas, GridNamesTheListsBehindThePersonsKeys)
         EXPECT_LT(visiveis.indexOf(ordem[i - 1]), visiveis.indexOf(ordem[i]))
             << ordem[i - 1].toStdString() << " before " << ordem[i].toStdString() << ": "
             << visiveis.join(QLatin1Char('|')).toStdString();
+    // The record view's "5. Ações" names the app state too.
+    auto& ds = *tela->dsPadrao->dataSet();
+    ASSERT_TRUE(ds.locate(QStringLiteral("ID_PESSOA"), 80));
+    tela->ExibeFicha();
+    auto* situacaoApp = tela->findChild<QLineEdit*>(QStringLiteral("lkDescricaoSituacaoApp"));
+    ASSERT_NE(situacaoApp, nullptr);
+    EXPECT_EQ(situacaoApp->text(), QStringLiteral("Alterado no APP"));
+    EXPECT_TRUE(situacaoApp->isReadOnly());
     tela->close();
     testsupport::liberaFechadas();
 }
@@ -651,8 +682,24 @@ TEST_F(CadastroPessoas, EmployeeDocumentsHiddenOutsideHR)
         ASSERT_TRUE(ds.locate(QStringLiteral("ID_PESSOA"), 2));
         EXPECT_EQ(coberto(tela, "Documentação PF"), !rh);
         EXPECT_EQ(coberto(tela, "Documentação PJ"), !rh);
+        // The record card stays off for the employee outside HR, also when
+        // the register is activated again or a name is typed.
+        auto* ficha = tela->findChild<QPushButton*>(QStringLiteral("btnCadastro"));
+        ASSERT_NE(ficha, nullptr);
+        EXPECT_EQ(ficha->isEnabled(), rh);
+        auto* outra = new QWidget;
+        outra->setObjectName(QStringLiteral("frmOutra"));
+        QMdiSubWindow* subOutra = mw->AbreFilhoMDI(outra);
+        mw->mdiArea->setActiveSubWindow(subOutra);
+        mw->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(tela->parentWidget()));
+        EXPECT_EQ(ficha->isEnabled(), rh) << "on activation";
+        subOutra->close();
+        QTest::keyClicks(tela->DBEdit3, QStringLiteral("X"));
+        EXPECT_EQ(ficha->isEnabled(), rh) << "on typing a name";
+        clica(mw->bttCancelar);
         ASSERT_TRUE(ds.locate(QStringLiteral("ID_PESSOA"), 1));
         EXPECT_FALSE(coberto(tela, "Documentação PF"));
+        EXPECT_TRUE(ficha->isEnabled()) << "a person who is no employee";
         tela->close();
         testsupport::liberaFechadas();
     }

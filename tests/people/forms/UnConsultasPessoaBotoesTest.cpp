@@ -12,6 +12,7 @@
 #include "shared/MainConnection.h"
 #include "shared/UnWeb.h"
 #include "support/FakeWebServer.h"
+#include "shared/UnProgresso.h"
 #include "support/forms/ScreenSuite.h"
 
 #include <QCheckBox>
@@ -21,6 +22,9 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QApplication>
+#include <QTabWidget>
+#include <QClipboard>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -251,6 +255,23 @@ TEST_F(ConsultasPessoa, OwnCompanyButtons)
     testsupport::liberaFechadas();
     EXPECT_EQ(contador->text(), QStringLiteral("1"));
 
+    // One kept meanwhile from elsewhere: entering the legal-entity page counts again.
+    testsupport::execute({"insert into TAB_IE_ST (ID_IE_ST, ID_NOSSA_EMPRESA, SG_ESTADO, NO_IE) values (5190, 51, 'RJ', '99999999')"});
+    shared::mainConnection().IBTransaction.commitRetaining();
+    mw->show();
+    TfrmCadastroPessoas::Grupo* pj = tela->grupo(QStringLiteral("Documentação PJ"));
+    ASSERT_NE(pj, nullptr);
+    tela->pc->setCurrentIndex(0);
+    QApplication::processEvents();
+    for (int i = 0; i < tela->pc->count(); ++i)
+        if (tela->pc->widget(i)->isAncestorOf(pj->pagina))
+            tela->pc->setCurrentIndex(i);
+    clica(tela->findChild<QToolButton*>(QStringLiteral("btn(2A) Documentação")));
+    QApplication::processEvents();
+    ASSERT_TRUE(pj->conteudo->isVisible());
+    EXPECT_EQ(contador->text(), QStringLiteral("2"));
+    EXPECT_EQ(tela->ckNossaEmpresa->toolTip(), QStringLiteral("Habilitar/Desabilitar a Nossa Zodurad pela aba 5 Ações"));
+
     clica(botao(tela, "btnInformacoesSPED"));
     auto* efd = mw->findChild<TfrmInformacoesPessoaSPEDFiscal*>();
     ASSERT_NE(efd, nullptr);
@@ -377,6 +398,43 @@ TEST_F(ConsultasPessoa, QuickRegistrationThroughTheRegister)
               QStringLiteral("J/S/MERCADO DO BAIRRO LTDA"));
     EXPECT_EQ(ds.fieldValue(QStringLiteral("NM_PESSOA")).toString(), QStringLiteral("MERCADO DO BAIRRO LTDA"))
         << "the register shows the registry's name";
+
+    // A company the registry does not know: the person keeps the provisional
+    // name from the clipboard; the lookup ran in the general progress window,
+    // closed at the end; the register's name edit has the focus.
+    struct Progresso : shared::ProgressDisplay {
+        QStringList passos;
+        void show() override { passos << QStringLiteral("show"); }
+        void setUp(const QString&, const QString& title, const QString&, int minimum, int maximum) override
+        {
+            passos << QStringLiteral("%1 %2-%3").arg(title).arg(minimum).arg(maximum);
+        }
+        void step() override { passos << QStringLiteral("step"); }
+        void close() override { passos << QStringLiteral("close"); }
+    } progresso;
+    shared::setProgressDisplay(shared::ProgressKind::General, &progresso);
+    struct Solta {
+        ~Solta() { shared::setProgressDisplay(shared::ProgressKind::General, nullptr); }
+    } solta;
+    const QString copiado = QStringLiteral("Padaria Pao Quente Comercio de Alimentos e Bebidas Limitada ME");
+    QApplication::clipboard()->setText(copiado);
+    mw->show();
+    QApplication::setActiveWindow(mw.get());
+    clica(tela->btnInclusaoRapidaPessoa);
+    rapido = mw->findChild<TfrmCadastroRapidoPessoa*>();
+    ASSERT_NE(rapido, nullptr);
+    rapido->edtCNPJCPF->setText(QStringLiteral("11444777000161"));
+    rapido->chkCliente->setChecked(true);
+    rapido->chkVerMapa->setChecked(false);
+    platform::ui::Script::clearShown();
+    clica(rapido->btnIncluirPessoa);
+    testsupport::liberaFechadas();
+    QApplication::processEvents();
+    EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("Não foi possível capturar os dados com este CNPJ.")});
+    EXPECT_EQ(um(QStringLiteral("select NM_PESSOA from CAD_PESSOA where NO_CNPJ_CPF = '11444777000161'")), copiado.left(50));
+    EXPECT_EQ(progresso.passos, (QStringList{QStringLiteral("show"), QStringLiteral("Capturando dados da empresa... 1-2"),
+                                             QStringLiteral("close")}));
+    EXPECT_EQ(QApplication::focusWidget(), tela->DBEdit2);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/db/DataSet.h"
 #include "shared/MainConnection.h"
 #include "shared/UnWeb.h"
+#include "shared/UnProgresso.h"
 #include "support/FakeWebServer.h"
 #include "support/forms/ScreenSuite.h"
 
@@ -279,6 +280,84 @@ TEST_F(EnderecosTela, ZoomChosenWhileEditingStaysInTheEdit)
     EXPECT_EQ(ds.state(), DataSetState::Edit);
     EXPECT_EQ(ds.fieldByName(QStringLiteral("VL_ZOOM_MAP")).asDecimal(), platform::Decimal::fromSql(QStringLiteral("15.75")));
     EXPECT_EQ(ds.fieldValue(QStringLiteral("DS_NUMERO")).toString(), QStringLiteral("77"));
+}
+
+// The street search is a processing dialog: refused to a group without the
+// right to it, its buttons only with their rights, its size kept.
+TEST_F(EnderecosTela, StreetSearchFollowsTheGroupsRightsAndKeepsItsSize)
+{
+    testsupport::execute({
+        "insert into SIS_GR_USUARIO (ID_GR_USUARIO, NM_GR_USUARIO) values (31, 'Busca')",
+        "insert into SIS_GR_USUARIO (ID_GR_USUARIO, NM_GR_USUARIO) values (32, 'Sem busca')",
+        "insert into SIS_FORMULARIO (ID_FORM, NM_FORM, DS_CAPTION, ID_APLICATIVO) values (950, 'frmPesquisarCEP', 'Pesquisar CEP', 1)",
+        "insert into SIS_COMPONENTE (ID_COMPONENTE, ID_FORM, NM_COMPONENTE, NM_CLASSE) values (951, 950, 'btnLocalizar', 'TBitBtn')",
+        "insert into SIS_COMPONENTE (ID_COMPONENTE, ID_FORM, NM_COMPONENTE, NM_CLASSE) values (952, 950, 'btnConfirmar', 'TBitBtn')",
+        "insert into SIS_EVENTO_AUTORIZADO (ID_EVENTO_AUTORIZADO, ID_GR_USUARIO, ID_COMPONENTE) values (951, 31, 951)",
+    });
+    shared::mainConnection().IBTransaction.commitRetaining();
+    TfrmCadastroPessoas* pessoas = abrePessoa(1);
+    ASSERT_NE(pessoas, nullptr);
+    auto* tela = abreEnderecos(pessoas->btnEnderecos);
+    ASSERT_NE(tela, nullptr);
+
+    mw->grupousuario = 32;
+    platform::ui::Script::clearShown();
+    clica(tela->sbCEP2);
+    testsupport::liberaFechadas();
+    EXPECT_TRUE(!tela->pesquisaCEP || !tela->pesquisaCEP->isVisible()) << "refused";
+    EXPECT_EQ(testsupport::mensagens().size(), 1);
+
+    mw->grupousuario = 31;
+    clica(tela->sbCEP2);
+    TfrmPesquisarCEP* dialogo = tela->pesquisaCEP;
+    ASSERT_NE(dialogo, nullptr);
+    EXPECT_TRUE(dialogo->btnLocalizar->isEnabled());
+    EXPECT_FALSE(dialogo->btnConfirmar->isEnabled()) << "no right to confirm";
+    QWidget* janela = dialogo->parentWidget();
+    ASSERT_NE(janela, nullptr);
+    janela->resize(janela->width() + 40, janela->height() + 30);
+    const QSize tamanho = janela->size();
+    dialogo->btnFecharClick();
+    testsupport::liberaFechadas();
+    mw->grupousuario = -1;
+    clica(tela->sbCEP2);
+    ASSERT_NE(tela->pesquisaCEP, nullptr);
+    EXPECT_EQ(tela->pesquisaCEP->parentWidget()->size(), tamanho) << "the size kept";
+    tela->pesquisaCEP->btnFecharClick();
+    testsupport::liberaFechadas();
+}
+
+// "Definir Coordenadas do Endereço" asks the maps service inside the general
+// progress window, closed also when nothing is found.
+TEST_F(EnderecosTela, CoordinatesAreFetchedInTheProgressWindow)
+{
+    struct Progresso : shared::ProgressDisplay {
+        QStringList passos;
+        void show() override { passos << QStringLiteral("show"); }
+        void setUp(const QString& caption, const QString& title, const QString&, int minimum, int maximum) override
+        {
+            passos << QStringLiteral("%1 %2 %3-%4").arg(caption, title).arg(minimum).arg(maximum);
+        }
+        void step() override { passos << QStringLiteral("step"); }
+        void close() override { passos << QStringLiteral("close"); }
+    } progresso;
+    shared::setProgressDisplay(shared::ProgressKind::General, &progresso);
+    struct Solta {
+        ~Solta() { shared::setProgressDisplay(shared::ProgressKind::General, nullptr); }
+    } solta;
+    shared::setSettingValue(QStringLiteral("Mapas/Geocodificacao"), QString());
+    TfrmCadastroPessoas* pessoas = abrePessoa(1);
+    ASSERT_NE(pessoas, nullptr);
+    auto* tela = abreEnderecos(pessoas->btnEnderecos);
+    ASSERT_NE(tela, nullptr);
+    auto* botao = tela->findChild<QAbstractButton*>(QStringLiteral("btnDefinirCoordenadaEndereco"));
+    ASSERT_NE(botao, nullptr);
+    platform::ui::Script::clearShown();
+    clica(botao);
+    EXPECT_EQ(progresso.passos, (QStringList{QStringLiteral("show"), QStringLiteral("Aguarde ... Obtendo coordenadas... ... 1-2"),
+                                             QStringLiteral("step"), QStringLiteral("close")}));
+    EXPECT_EQ(testsupport::mensagens().size(), 1) << "not found: the warning";
+    EXPECT_EQ(tela->dsPadrao->dataSet()->fieldByName(QStringLiteral("NO_LATITUDE_MAP")).asDecimal(), platform::Decimal());
 }
 
 TEST_F(EnderecosTela, StreetSearchListsSortedRowsAndTheChosenOneFillsTheAddress)

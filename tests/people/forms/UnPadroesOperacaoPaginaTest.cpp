@@ -5,14 +5,21 @@
 #include "people/forms/UnCadastroPessoas.h"
 #include "platform/db/DataSet.h"
 #include "shared/MainConnection.h"
+#include "platform/core/Messages.h"
 #include "support/forms/ScreenSuite.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -68,7 +75,7 @@ protected:
             "values (8, 'S8', 'Consulta', 'Consulta', 1, 'UN', 0)",
         };
         // One person for each test, as the suite shares its database.
-        for (int id : {81, 82, 83, 84, 85})
+        for (int id : {81, 82, 83, 84, 85, 86, 87, 88})
             linhas << QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_CLIENTE, "
                                      "DS_HISTORICO, VL_UNITARIO) values (%1, 'C%1', 'Pessoa %1', 'P%1', 'S', "
                                      "'Meu historico', 12.5)")
@@ -386,6 +393,99 @@ TEST_F(PadroesOperacaoPagina, TributacaoComissaoEContratoDigitadosESalvos)
     EXPECT_EQ(gravado("ID_COMISSIONADO3"), QStringLiteral("81"));
     EXPECT_EQ(gravado("ST_COMIISAO_AD3"), QStringLiteral("S"));
     EXPECT_EQ(gravado("TP_VALOR_CONTRATO"), QStringLiteral("A"));
+}
+
+}  // namespace
+
+namespace {
+
+// The price option is one of the commercial defaults: it sits on "(2E)",
+// is locked with that page, and a choice alone is saved.
+TEST_F(PadroesOperacaoPagina, OpcaoDePrecoNaPaginaComercialTravadaComElaESalvaSozinha)
+{
+    abrePessoa(86);
+    auto* cadastro = qobject_cast<TfrmCadastroPessoas*>(tela);
+    ASSERT_NE(cadastro, nullptr);
+    QComboBox* opcao = cadastro->cbOpcaoPreco;
+    TfrmCadastroPessoas::Grupo* g = cadastro->grupo(QStringLiteral("(2E) Operações Comerciais"));
+    ASSERT_TRUE(opcao && g);
+    EXPECT_TRUE(g->conteudo->isAncestorOf(opcao)) << "on the commercial-defaults page";
+    EXPECT_FALSE(cadastro->findChild<QWidget*>(QStringLiteral("TabSheet1"))->isAncestorOf(opcao));
+
+    clica(tela->findChild<QToolButton*>(QStringLiteral("btn(2E) Operações Comerciais")));
+    EXPECT_TRUE(opcao->testAttribute(Qt::WA_TransparentForMouseEvents)) << "locked with the page";
+    EXPECT_EQ(opcao->focusPolicy(), Qt::NoFocus);
+    clica(tela->findChild<QPushButton*>(QStringLiteral("btnAlterar (2E) Operações Comerciais")));
+    EXPECT_FALSE(opcao->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+    ASSERT_EQ(DmDezeridi->IBQ_Pessoas.state(), platform::db::DataSetState::Browse);
+    opcao->setCurrentIndex(1);
+    emit opcao->activated(1);
+    EXPECT_EQ(DmDezeridi->IBQ_Pessoas.state(), platform::db::DataSetState::Edit) << "the choice puts the person in edit";
+    salva();
+    EXPECT_EQ(gravado("CD_OP_PRECO_PRODUTO"), QStringLiteral("1"));
+}
+
+// The plate of the commercial defaults is checked as the user leaves it and
+// again by Salvar: an invalid plate is never stored.
+TEST_F(PadroesOperacaoPagina, PlacaInvalidaRecusadaAoSairEAoSalvar)
+{
+    abrePessoa(87);
+    abreGrupo(QStringLiteral("(2E) Operações Comerciais"));
+    auto* placa = campo<QLineEdit>(QStringLiteral("(2E) Operações Comerciais|DS_PLACA_VEICULO"));
+    ASSERT_NE(placa, nullptr);
+    const struct {
+        const char* digitado;
+        bool aceita;
+    } casos[] = {{"AB12", false}, {"ABC-123", false}, {"1BC1234", false}, {"ABC1234", true}, {"ABC1D23", true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        platform::ui::Script::clearShown();
+        digita(placa, QString::fromLatin1(c.digitado));
+        EXPECT_EQ(testsupport::mensagens().contains(QStringLiteral("Placa inválida")), !c.aceita)
+            << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
+        platform::ui::Script::clearShown();
+        salva();
+        if (c.aceita) {
+            EXPECT_EQ(gravado("DS_PLACA_VEICULO"), QString::fromLatin1(c.digitado));
+        } else {
+            EXPECT_TRUE(testsupport::mensagens().contains(QStringLiteral("Placa inválida")));
+            EXPECT_NE(DmDezeridi->IBQ_Pessoas.state(), platform::db::DataSetState::Browse);
+            EXPECT_NE(gravado("DS_PLACA_VEICULO"), QString::fromLatin1(c.digitado));
+            clica(mw->bttCancelar);
+            abreGrupo(QStringLiteral("(2E) Operações Comerciais"));
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// At 1366×768 the register fits the main window, and the commercial
+// defaults' page fits the register: nothing is cut or needs a sideways scroll.
+TEST_F(PadroesOperacaoPagina, PaginaComercialCabeNaJanelaDe1366)
+{
+    mw->show();
+    mw->resize(1366, 768);
+    QApplication::processEvents();
+    abrePessoa(88);
+    auto* cadastro = qobject_cast<TfrmCadastroPessoas*>(tela);
+    TfrmCadastroPessoas::Grupo* g = cadastro->grupo(QStringLiteral("(2E) Operações Comerciais"));
+    ASSERT_NE(g, nullptr);
+    for (int i = 0; i < cadastro->pc->count(); ++i)
+        if (cadastro->pc->widget(i)->isAncestorOf(g->pagina))
+            cadastro->pc->setCurrentIndex(i);
+    abreGrupo(QStringLiteral("(2E) Operações Comerciais"));
+    QApplication::processEvents();
+    ASSERT_TRUE(g->conteudo->isVisible());
+    const QRect area = mw->mdiArea->viewport()->rect();
+    QWidget* janela = tela->parentWidget();
+    EXPECT_TRUE(area.contains(janela->geometry())) << "the register inside the main window";
+    auto* rolagem = tela->findChild<QScrollArea*>(g->nome + QStringLiteral("|rolagem"));
+    ASSERT_NE(rolagem, nullptr);
+    EXPECT_LE(g->conteudo->minimumSizeHint().width(), rolagem->viewport()->width()) << "no sideways scroll";
+    EXPECT_FALSE(rolagem->horizontalScrollBar()->isVisible());
 }
 
 }  // namespace

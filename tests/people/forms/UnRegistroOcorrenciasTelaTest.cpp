@@ -114,6 +114,26 @@ TEST_F(RegistroOcorrenciasTela, AlertsForACallerThatWaits)
     EXPECT_TRUE(chamador->isEnabled());
 }
 
+// With the occurrences already open, the alerts asked by another screen
+// turn the open form to them; the caller waits until it closes.
+TEST_F(RegistroOcorrenciasTela, AlertsTurnTheOpenFormToThem)
+{
+    TfrmRegistroOcorrencias* tela = abreOcorrencias();
+    ASSERT_NE(tela, nullptr);
+    auto* chamador = new QWidget;
+    chamador->setObjectName(QStringLiteral("frmMovimentoFinanceiro"));
+    mw->AbreFilhoMDI(chamador);
+    QApplication::processEvents();
+    people::forms::MostraAvisosAlertaPessoa(2);
+    EXPECT_EQ(mw->findChildren<TfrmRegistroOcorrencias*>().size(), 1);
+    EXPECT_EQ(ids(tela), (QList<int>{103})) << "the person's alerts";
+    EXPECT_EQ(people::forms::IdPessoaAvisoAlerta, 0);
+    EXPECT_FALSE(chamador->isEnabled());
+    tela->close();
+    testsupport::liberaFechadas();
+    EXPECT_TRUE(chamador->isEnabled());
+}
+
 // "Mesma Pessoa" right after the people register handed its person lists
 // that person's occurrences, the field empty; the next press takes the
 // person of the field.

@@ -129,6 +129,16 @@ TEST_F(AdministradorTelas, AGrantAndARevokeInTheEditorReachTheRightsCheck)
     EXPECT_TRUE(direito("btnExcluir"));
     EXPECT_EQ(tela->clbForm->item(0)->checkState(), Qt::Checked);
 
+    // "Selecionar Todas Rotinas" grants the whole screen, also one already
+    // shown marked with part of its actions.
+    responde(ui::Yes);
+    clica(tela->BitBtn1);
+    EXPECT_TRUE(direito("btnSalvar")) << "the partial grant is completed";
+    EXPECT_TRUE(direito("btnExcluir"));
+    EXPECT_EQ(tela->clbComponentes->item(1)->checkState(), Qt::Checked);
+    tela->clbComponentes->item(1)->setCheckState(Qt::Unchecked);
+    ASSERT_FALSE(direito("btnSalvar"));
+
     // "Desmarcar Todas Ações" asks first; No changes nothing.
     responde(ui::No);
     clica(tela->BitBtn5);
@@ -295,6 +305,9 @@ TEST_F(AdministradorTelas, AUserCreatedOnTheRegisterKeepsOnlyTheHashOfHisPasswor
     mostra();
     auto* tela = dynamic_cast<TfrmCadastroUsuarios*>(abre(QStringLiteral("TfrmCadastroUsuarios"), "FICHA"));
     ASSERT_NE(tela, nullptr);
+    auto* bloqueioPreco = tela->findChild<QCheckBox*>(QStringLiteral("cbST_PERMITIR_EDITAR_PRECO_OP_COM"));
+    ASSERT_NE(bloqueioPreco, nullptr);
+    EXPECT_EQ(bloqueioPreco->text(), QStringLiteral("Bloquear a alteração do preço dos produtos nas operações comerciais"));
     auto* ds = tela->dsPadrao->dataSet();
     clica(mw->bttIncluir);
     ASSERT_EQ(ds->state(), platform::db::DataSetState::Insert);

@@ -118,7 +118,7 @@ TEST_F(ErroSistemaTelaTest, ExplainsLogsReportsAndEndsAsTheConditionAsks)
         {"row_changed_by_another_workstation_is_explained_and_goes_on", kRegistroAlterado, kRegistroAlterado,
          kSolucaoRegistroAlterado, false, false, false, kRegistroAlterado},
         {"unclassified_is_reported_and_goes_on", sintaxe, kGenerico, desenho, true, false, false, QString(sintaxe).replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '))},
-        {"unsafe_condition_is_reported_and_ends", QStringLiteral("access violation at address 0"), kGenerico, kRelatorio, true,
+        {"unsafe_condition_is_reported_and_ends", QStringLiteral("access violation at address 0"), kGenerico, kRelatorioNaoEnviado, true,
          true, true, kRestart},
     };
     int linhas = 3;  // the header of the new log
@@ -192,6 +192,15 @@ TEST_F(ErroSistemaTelaTest, TheReportGoesToTheSupportMailboxAndFailuresAreShown)
         EXPECT_TRUE(server.data.contains("\r\nSubject: Avisos do Sistema - EMP - v")) << server.data.toStdString();
     }
     {
+        // A restart whose report went out says so.
+        testsupport::FakeSmtpsServer server(cert, key);
+        configura(server.port);
+        const Tela t = mostra(QStringLiteral("access violation at address 0"));
+        server.finish();
+        EXPECT_EQ(t.solucao, kRelatorio);
+        EXPECT_FALSE(server.data.isEmpty());
+    }
+    {
         testsupport::FakeSmtpsServer server(cert, key);
         configura(server.port, QStringLiteral("recusada"));
         mostra(engineText("select NAO_EXISTE from T_ERRO_ITEM"));
@@ -208,7 +217,8 @@ TEST_F(ErroSistemaTelaTest, TheReportGoesToTheSupportMailboxAndFailuresAreShown)
         fechada = porta.serverPort();
     }
     configura(fechada);
-    mostra(QStringLiteral("access violation at address 0"));
+    const Tela falhou = mostra(QStringLiteral("access violation at address 0"));
+    EXPECT_EQ(falhou.solucao, kRelatorioNaoEnviado) << "no report went out";
     ASSERT_EQ(ui::Script::shown().size(), 1u);
     EXPECT_EQ(ui::Script::shown().front().text, QStringLiteral("Não foi possível enviar o email para a quorvel"));
 }

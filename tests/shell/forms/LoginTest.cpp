@@ -454,6 +454,7 @@ TEST_F(Login, ShownSplashClosesItselfOnLoginAndOnSair)
 {
     auto s = splashEm(banco);
     s->show();
+    EXPECT_EQ(s->windowTitle(), QStringLiteral("Quorvel Zodurad")) << "the program logs the user in, no notice";
     informa(*s, QStringLiteral("maria"), QStringLiteral("Segredo1"));
     s->bttEntrarClick();
     EXPECT_TRUE(s->bAutorizado);

@@ -181,7 +181,7 @@ TEST_F(MenuPrincipalTest, AnOpenScreenIsBroughtForwardAndAClosedOneIsCreatedAgai
     EXPECT_EQ(mw->MDIChildCount(), 2);
 }
 
-TEST_F(MenuPrincipalTest, EscWithNoScreenOpenEndsTheProgramFromTheControlPanel)
+TEST_F(MenuPrincipalTest, EscInTheControlPanelStartsANewSearchAndKeepsTheProgramOpen)
 {
     mw->show();
     QApplication::setActiveWindow(mw.get());
@@ -199,9 +199,21 @@ TEST_F(MenuPrincipalTest, EscWithNoScreenOpenEndsTheProgramFromTheControlPanel)
     mw->mdiArea->closeAllSubWindows();
     liberaFechadas();
     QApplication::processEvents();
-    painel->setFocus();
-    QTest::keyClick(painel, Qt::Key_Escape);
-    EXPECT_FALSE(mw->isVisible()) << "Esc in the control panel's search ends the program";
+    ASSERT_TRUE(mw->gbpainelcontrole->isVisible());
+    mw->buscaRapida->edtCliente->setText(QStringLiteral("SILVA"));
+    mw->buscaRapida->edtCodigoEve->setText(QStringLiteral("X1"));
+    mw->buscaRapida->edtCodigoCli->setFocus();
+    QTest::keyClick(mw->buscaRapida->edtCodigoCli, Qt::Key_Escape);
+    EXPECT_TRUE(mw->isVisible()) << "Esc in the control panel is \"Nova Pesquisa\", not a logoff";
+    EXPECT_TRUE(mw->buscaRapida->edtCliente->text().isEmpty());
+    EXPECT_TRUE(mw->buscaRapida->edtCodigoEve->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), mw->buscaRapida->edtCliente);
+
+    // Without the panel, Esc with no screen open still ends the program.
+    mw->gbpainelcontrole->hide();
+    mw->setFocus();
+    QTest::keyClick(mw.get(), Qt::Key_Escape);
+    EXPECT_FALSE(mw->isVisible());
 }
 
 TEST(PodeReaproveitarFormulario, ATaskAgendaAheadOfAnOperationRefusesReuse)

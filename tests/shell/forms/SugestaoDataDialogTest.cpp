@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QCalendarWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -152,6 +154,30 @@ TEST_F(SugestaoDataDialogo, YearsDownGoesNegativeAndLeavingTheLengthMakesItOne)
     d->sbIntervalo->btnAbaixo->click();
     d->sbAno->btnAbaixo->click();
     EXPECT_EQ(n(d->edtIntervaloDias), 1);
+}
+
+// The dates take only digits, in their mask, and a day picked on the
+// calendar beside one is that date, the length following it.
+TEST_F(SugestaoDataDialogo, DatesHaveAMaskAndACalendar)
+{
+    abre(dt(1, 5), dt(10, 5));
+    EXPECT_EQ(d->dtInicial->inputMask(), QStringLiteral("99/99/9999;_"));
+    d->dtInicial->setFocus();
+    d->dtInicial->setCursorPosition(0);
+    d->dtInicial->selectAll();
+    QTest::keyClicks(d->dtInicial, QStringLiteral("0a3/x05.2024"));
+    EXPECT_EQ(d->dtInicial->text(), QStringLiteral("03/05/2024"));
+    EXPECT_EQ(inicio(), dt(3, 5));
+    EXPECT_EQ(fim(), dt(12, 5)) << "the length stays, the end follows";
+
+    d->btnCalendarioFinal->click();
+    auto* calendario = d->findChild<QCalendarWidget*>(QStringLiteral("calendario"));
+    ASSERT_NE(calendario, nullptr);
+    EXPECT_EQ(calendario->selectedDate(), dt(12, 5)) << "opens on the date";
+    emit calendario->clicked(dt(20, 5));
+    EXPECT_EQ(fim(), dt(20, 5));
+    EXPECT_EQ(n(d->edtIntervaloDias), 18);
+    EXPECT_EQ(inicio(), dt(3, 5)) << "the start stays";
 }
 
 TEST_F(SugestaoDataDialogo, LeavingADateChecksIt)

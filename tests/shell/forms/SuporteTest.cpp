@@ -32,6 +32,8 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace ui = platform::ui;
 
 namespace {
@@ -220,6 +222,67 @@ TEST_F(SuporteTest, ConfirmationListsTheAttachmentsOfTheDatabase)
     EXPECT_EQ(leArquivo(pasta + QStringLiteral("/Conectado.txt")).trimmed(), QStringLiteral("CONECTAR"));
 }
 
+// The listing reads through this workstation's own main connection: a
+// second attachment is another workstation, and the update waits for it.
+// Only a server names the programs attached (an embedded attachment has no
+// remote process), so the main connection goes to a copy of the database on
+// the server the test script starts.
+TEST_F(SuporteTest, UpdateRefusedWhileAnotherWorkstationIsAttached)
+{
+    const QString pastaServidor = qEnvironmentVariable("ERP_TEST_SERVER_DIR");
+    if (pastaServidor.isEmpty() || qEnvironmentVariableIsEmpty("ISC_PASSWORD"))
+        GTEST_SKIP() << "no Firebird server for this run (scripts/test starts one)";
+    const QString arquivo = pastaServidor + QStringLiteral("/confirma-atualz-%1.fdb").arg(QCoreApplication::applicationPid());
+    QFile::remove(arquivo);
+    ASSERT_TRUE(QFile::copy(testsupport::templateDatabase(), arquivo));
+    QFile::setPermissions(arquivo, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                       | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther);
+    platform::db::Database& principal = shared::mainConnection().IBDezeridi;
+    const QString bancoAntes = principal.databaseName();
+    const platform::db::ConnectOptions opcoesAntes = principal.options();
+    platform::db::ConnectOptions opcoes;
+    opcoes.password = qEnvironmentVariable("ISC_PASSWORD");
+    auto liga = [&](platform::db::Database& db) {
+        db.setDatabaseName(QStringLiteral("localhost:") + arquivo);
+        db.setOptions(opcoes);
+        db.connect();
+    };
+    struct Volta {
+        std::function<void()> f;
+        ~Volta() { f(); }
+    } volta{[&] {
+        principal.disconnect();
+        principal.setDatabaseName(bancoAntes);
+        principal.setOptions(opcoesAntes);
+        principal.connect();
+        QFile::remove(arquivo);
+    }};
+    principal.disconnect();
+    liga(principal);
+
+    auto w = std::make_unique<TfrmConfirmaAtualz>();
+    TfrmConfirmaAtualz* confirma = w.get();
+    platform::db::Database outra;
+    liga(outra);
+    confirma->show();
+    ASSERT_EQ(confirma->quantidadeAplicativos(), 2) << "this workstation and the other";
+    ui::Script::clearShown();
+    confirma->btatualiza->click();
+    ASSERT_FALSE(testsupport::mensagens().isEmpty());
+    EXPECT_TRUE(testsupport::mensagens().first().startsWith(QStringLiteral("A atualização não poderá ser executada neste momento")))
+        << testsupport::mensagens().first().toStdString();
+    EXPECT_TRUE(testsupport::mensagens().first().contains(QStringLiteral("Deve existir apenas 1 conexão aberta do")));
+
+    // The other workstation gone, the same press goes on to the updater.
+    outra.disconnect();
+    confirma->btVerificarNovamente->click();
+    EXPECT_EQ(confirma->quantidadeAplicativos(), 1);
+    ui::Script::clearShown();
+    confirma->btatualiza->click();
+    EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("O programa de atualização não está configurado neste computador.")});
+    confirma->close();
+}
+
 TEST_F(SuporteTest, LaunchersAreDisabledWithoutTheirCommand)
 {
     const QString caminho = QStringLiteral("Solicitar acesso remoto ao seu computador");
@@ -246,6 +309,27 @@ TEST_F(SuporteTest, LaunchersAreDisabledWithoutTheirCommand)
     EXPECT_TRUE(testsupport::mensagens().isEmpty()) << testsupport::mensagens().join('\n').toStdString();
 }
 
+// The refusals of the support and update entries name the maker.
+TEST_F(SuporteTest, RefusalsOfTheUpdateEntriesAndTheMonitorNameTheMaker)
+{
+    mw->grupousuario = 5;  // a group without the update entries' right
+    ui::Script::clearShown();
+    mw->ProcurarAtualizaes1Click();
+    EXPECT_EQ(testsupport::mensagens(),
+              QStringList{QStringLiteral("Seu usuário não tem permissão para acessar esta rotina. Entre em contato com o "
+                                         "administrador do sistema ou com o suporte da Quorvel.")});
+    mw->grupousuario = -1;
+    shared::setSettingValue(QStringLiteral("Web/ServidorArquivos"), QString());
+    ui::Script::clearShown();
+    mw->ProcurarAtualizaes1Click();
+    EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("Não foi possível verificar se existe uma nova versão do sistema "
+                                                                   "pois não conseguiu acesso ao site da Quorvel.")});
+    shared::setSettingValue(QStringLiteral("Programas/MonitorComissao"), QString());
+    ui::Script::clearShown();
+    mw->ExecutaMonitorComissao();
+    EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("Não foi instalado o Quorvel monitor comissão neste computador.")});
+}
+
 TEST_F(SuporteTest, MonitorMarkIsClearedWhenItsProcessIsGone)
 {
     shared::setSettingValue(QStringLiteral("Programas/MonitorComissao"), QStringLiteral("/bin/sh -c \"sleep 1\""));
@@ -254,7 +338,7 @@ TEST_F(SuporteTest, MonitorMarkIsClearedWhenItsProcessIsGone)
     ASSERT_GT(mw->pidMonitorComissao(), 0);
 
     mw->ExecutaMonitorComissao();  // still running: refused
-    EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("Já existe um usuário executando o monitor comissões")});
+    EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("Já existe um usuário executando o Quorvel monitor comissões")});
 
     QDeadlineTimer prazo(testsupport::timeAllowance(10000));
     while (mw->pidMonitorComissao() != 0 && !prazo.hasExpired()) {
