@@ -1216,12 +1216,15 @@ protected:
         auto* tipoPreco = qobject_cast<QComboBox*>(tipos->campo(QStringLiteral("ID_TP_PRECO")));
         mostraPagina(tipoPreco);
         escolheValor(tipoPreco, 6);
-        // The freight its documents suggest: no transport ("9", as the NF-e states it).
-        auto* frete = qobject_cast<QComboBox*>(tipos->campo(QStringLiteral("ID_TP_FRETE")));
-        ASSERT_NE(frete, nullptr);
-        mostraPagina(frete);
-        escolheTexto(frete, QStringLiteral("9 - SEM OCORRÊNCIA DE TRANSPORTE"));
-        foto(tipos, "34-tipo-nfe-frete");
+        // The freight its documents suggest: no transport ("9", as the NF-e
+        // states it); or none, and the sale's clerk chooses it on the document.
+        if (!freteNoDocumento_) {
+            auto* frete = qobject_cast<QComboBox*>(tipos->campo(QStringLiteral("ID_TP_FRETE")));
+            ASSERT_NE(frete, nullptr);
+            mostraPagina(frete);
+            escolheTexto(frete, QStringLiteral("9 - SEM OCORRÊNCIA DE TRANSPORTE"));
+            foto(tipos, "34-tipo-nfe-frete");
+        }
         mostraPagina(tipos->edtNome);
         platform::ui::Script::clearShown();
         tecla(tipos->edtNome, Qt::Key_F3);
@@ -1329,6 +1332,52 @@ protected:
                       .toStdString(),
                   "2 40.00 7.20")
             << avisos().toStdString();
+        if (freteNoDocumento_) {
+            // No freight type: the request is refused before it is written,
+            // and the number Imprimir took goes back to the counter.
+            platform::ui::Script::clearShown();
+            responde(platform::ui::Yes);  // issued in the test environment
+            tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_I, Qt::AltModifier);
+            EXPECT_TRUE(avisos().contains(QStringLiteral("Informe o Tipo de Frete do documento na aba \"1.Dados Gerais\"")))
+                << avisos().toStdString();
+            EXPECT_EQ(segundaEstacao(QStringLiteral("select coalesce(NR_NOTA_FISCAL, 0) || ' ' || (select NO_PROXIMO_NUM from"
+                                                    " TAB_NUM_DOCUMENTO t join FIX_MODELO_DOC m on m.ID_MODELO_DOC = t.ID_MODELO_DOC"
+                                                    " where trim(m.CD_MODELO_DOC) = 'NFE55') from MOV_NF_COMERCIO"
+                                                    " where ID_NF_COMERCIO = %1")
+                                         .arg(nota)),
+                      QStringLiteral("0 1"))
+                << avisos().toStdString();
+            EXPECT_TRUE(QDir(pastaEmpresa + QStringLiteral("/Envio")).entryList({QStringLiteral("*-nfe.xml")}, QDir::Files).isEmpty());
+            // The calculated sale opened again ("Abrir" on "9.Controle"),
+            // and the freight type chosen on its first tab, Alt+1.
+            tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_9, Qt::AltModifier);
+            ASSERT_EQ(venda->pc->currentIndex(), 8);
+            ASSERT_TRUE(venda->btnAbrir->isEnabled());
+            platform::ui::Script::clearShown();
+            tecla(venda->btnAbrir, Qt::Key_Space);
+            EXPECT_EQ(segundaEstacao(QStringLiteral("select ID_ST_NF from MOV_NF_COMERCIO where ID_NF_COMERCIO = %1").arg(nota)),
+                      QStringLiteral("1"))
+                << avisos().toStdString();
+            // The main window active again once the refusal's box has gone,
+            // as the desktop leaves it.
+            if (!QApplication::activeWindow()) {
+                mw->activateWindow();
+                QApplication::processEvents();
+            }
+            tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_1, Qt::AltModifier);
+            ASSERT_EQ(venda->pc->currentIndex(), 0);
+            ASSERT_NE(venda->lkTipoFrete, nullptr);
+            ASSERT_TRUE(venda->lkTipoFrete->isVisible());
+            escolheTexto(venda->lkTipoFrete, QStringLiteral("9 - SEM OCORRÊNCIA DE TRANSPORTE"));
+            foto(venda, "36-nfe-frete-no-documento");
+            platform::ui::Script::clearShown();
+            tecla(venda->lkTipoFrete, Qt::Key_F3);
+            ASSERT_EQ(nf.state(), DataSetState::Browse) << avisos().toStdString() << " salvar " << mw->bttSalvar->isVisible()
+                << mw->bttSalvar->isEnabled() << " focus "
+                << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "-");
+            EXPECT_EQ(segundaEstacao(QStringLiteral("select ID_TP_FRETE from MOV_NF_COMERCIO where ID_NF_COMERCIO = %1").arg(nota)),
+                      QStringLiteral("4"));
+        }
         // Imprimir numbers the NF-e, writes its request into the
         // transmitter's "Envio" and follows it on the NF-e's details window.
         QString tituloDetalhes, protocoloMostrado;
@@ -1407,6 +1456,9 @@ protected:
         testsupport::liberaFechadas();
         EXPECT_EQ(mw->findChild<TfrmNFComercio*>(), nullptr) << avisos().toStdString();
     }
+
+    // The NF-e type suggests no freight: the clerk sets it on the sale.
+    bool freteNoDocumento_ = false;
 
     QString raizNFSe() const { return QDir(pasta).filePath(QStringLiteral("nfse")); }
 
@@ -1752,6 +1804,21 @@ TEST_F(PrimeiraVendaTela, AnAuthorisedNFeMakesTheSalePrintedAndShowsItsProtocol)
     shared::setSettingValue(QStringLiteral("MonitorNFe/IntervaloSegundos"), QStringLiteral("1"));
     exchange::IniciaMonitorRetornosNFe();
     autorizaNFe_ = true;
+    notaEletronica();
+}
+
+// The NF-e type of a new firm suggests no freight: Imprimir refuses the
+// request before writing it and spends no number; the freight chosen on the
+// sale's first tab, the NF-e goes out with the number the refusal left.
+TEST_F(PrimeiraVendaTela, TheFreightTypeIsChosenOnTheSaleAndARefusedRequestSpendsNoNumber)
+{
+    ASSERT_EQ(mw->codusuario, usuario());
+    primeiraVendaImpressa();
+    if (HasFatalFailure())
+        return;
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
+    freteNoDocumento_ = true;
     notaEletronica();
 }
 

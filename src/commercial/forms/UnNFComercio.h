@@ -263,6 +263,7 @@ public:
     // --- Header: operation type and parties (UnNFComercioCabecalho.cpp) ----------------------
 public:
     QComboBox* RxDBLookupCombo6 = nullptr;  // carrier
+    QComboBox* lkTipoFrete = nullptr;       // ID_TP_FRETE, the document's freight type
     QComboBox* dblVendedor = nullptr;       // seller
     QLineEdit* edtPlaca = nullptr;          // DS_PLACA_VEICULO
     QLineEdit* edtUFPlaca = nullptr;        // DS_UF_PLACA
