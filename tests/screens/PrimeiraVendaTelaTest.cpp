@@ -8,6 +8,7 @@
 #include "commercial/UnRegrasOperacao.h"
 #include "commercial/UnValidacoesOperacao.h"
 #include "commercial/forms/UnNFComercio.h"
+#include "commercial/forms/UnDuplicaDocumento.h"
 #include "commercial/forms/UnNaturezaOperacao.h"
 #include "data/UnDmDezeridi.h"
 #include "data/UnDmFinanceiro.h"
@@ -72,6 +73,7 @@
 #include <QDate>
 #include <QDir>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -1312,7 +1314,7 @@ protected:
         platform::ui::Script::clearShown();
         tecla(QApplication::focusWidget(), Qt::Key_2, Qt::AltModifier);
         ASSERT_EQ(nf.state(), DataSetState::Browse) << avisos().toStdString();
-        const int nota = nf.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger();
+        int nota = nf.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger();
         auto& linhas = dmProdutos->IBQ_NF_Comercio_Item;
         tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_F2);
         ASSERT_EQ(linhas.state(), DataSetState::Insert) << avisos().toStdString();
@@ -1348,13 +1350,27 @@ protected:
                       QStringLiteral("0 1"))
                 << avisos().toStdString();
             EXPECT_TRUE(QDir(pastaEmpresa + QStringLiteral("/Envio")).entryList({QStringLiteral("*-nfe.xml")}, QDir::Files).isEmpty());
-            // The calculated sale opened again ("Abrir" on "9.Controle"),
-            // and the freight type chosen on its first tab, Alt+1.
-            tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_9, Qt::AltModifier);
-            ASSERT_EQ(venda->pc->currentIndex(), 8);
-            ASSERT_TRUE(venda->btnAbrir->isEnabled());
-            platform::ui::Script::clearShown();
-            tecla(venda->btnAbrir, Qt::Key_Space);
+            const QString estoque = QStringLiteral("select cast(QT_ESTOQUE_ATUAL as integer) from VW_PRODUTO_ESTOQUE"
+                                                   " where ID_PRODUTO = %1")
+                                        .arg(chave);
+            EXPECT_EQ(segundaEstacao(estoque), QStringLiteral("-2"));
+            if (copiaNoLugar_) {
+                // The refused sale copied with the dialog as it opens: the
+                // copy replaces it, and the original moves no stock any more.
+                const int original = nota;
+                nota = copiaDocumento();
+                ASSERT_NE(nota, original) << avisos().toStdString();
+                EXPECT_EQ(segundaEstacao(QStringLiteral("select ID_TP_MOV_ESTOQUE from MOV_NF_COMERCIO where ID_NF_COMERCIO = %1")
+                                             .arg(original)),
+                          QStringLiteral("6"));
+            } else {
+                // The calculated sale opened again ("Abrir" on "9.Controle").
+                tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_9, Qt::AltModifier);
+                ASSERT_EQ(venda->pc->currentIndex(), 8);
+                ASSERT_TRUE(venda->btnAbrir->isEnabled());
+                platform::ui::Script::clearShown();
+                tecla(venda->btnAbrir, Qt::Key_Space);
+            }
             EXPECT_EQ(segundaEstacao(QStringLiteral("select ID_ST_NF from MOV_NF_COMERCIO where ID_NF_COMERCIO = %1").arg(nota)),
                       QStringLiteral("1"))
                 << avisos().toStdString();
@@ -1443,6 +1459,10 @@ protected:
         EXPECT_EQ(segundaEstacao(QStringLiteral("select NR_NOTA_FISCAL || ' ' || trim(DS_SERIE_NF) from MOV_NF_COMERCIO where ID_NF_COMERCIO = %1")
                                      .arg(nota)),
                   QStringLiteral("1 1"));
+        // One sale of two, copied or not.
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select cast(QT_ESTOQUE_ATUAL as integer) from VW_PRODUTO_ESTOQUE where ID_PRODUTO = %1")
+                                     .arg(chave)),
+                  QStringLiteral("-2"));
         // The request as the authority's schema reads it (the transmitter signs it).
         const QString esquemas = testsupport::esquemasSemAssinatura(QStringLiteral("nfe-v4_0"), QDir(pasta).filePath(QStringLiteral("xsd")));
         const auto erro = testsupport::validaEsquema(QDir(pastaEmpresa + QStringLiteral("/Envio")).filePath(pedidos.first()),
@@ -1457,8 +1477,70 @@ protected:
         EXPECT_EQ(mw->findChild<TfrmNFComercio*>(), nullptr) << avisos().toStdString();
     }
 
+    // The registers of the sale in installments written as they stand once
+    // typed (the first day types them into their screens).
+    void registrosDoPrazoGravados()
+    {
+        testsupport::execute({
+            QStringLiteral("insert into TAB_GRUPO_MOTIVO (ID_GRUPO_MOTIVO, NM_GRUPO_MOTIVO, CD_GRUPO_CONTABIL) values (900, 'RECEITAS', 'R')"),
+            QStringLiteral("insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO, ID_TP_MOV_FINANC,"
+                           " CT_TRANSFERENCIA, DS_HISTORICO) values (900, 'VENDAS', 900, 2, 'N', 'VENDA')"),
+            QStringLiteral("update TAB_NAT_OPERACAO set ST_FINANCEIRO = 'S', ID_MOTIVO_FINANC = 900 where ID_NAT_OPERACAO = %1").arg(natureza),
+            QStringLiteral("insert into TAB_PLANO_PAGTO (ID_PLANO_PAGTO, NM_PLANO_PAGTO, QT_PARCELAS, QT_PRAZO1, QT_PRAZO2)"
+                           " values (900, '30/60', 2, 30, 60)"),
+            QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA) values (900, '900', 'BANCO DO BRASIL', 'BANCO')"),
+            QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, ID_BANCO, CD_BANCO, DV_BANCO, CD_AGENCIA, DV_AGENCIA,"
+                           " CD_CONTA, DV_CONTA, ID_MODELO_COB_BANCO, CD_CEDENTE, CD_CARTEIRA, NO_PROXIMO_NUM, CD_EDI_IDENTIFICACAO,"
+                           " DS_LOCAL_PAGTO, ST_IMPRIME_BOLETO) values (900, 'BB COBRANCA', %1, 900, '001', '9', '1234', '5', '67890',"
+                           " '1', 1, '1234567', '17', 1, 'N', 'PAGAVEL EM QUALQUER BANCO', 'E')")
+                .arg(empresa),
+        });
+        shared::mainConnection().IBTransaction.commitRetaining();
+
+        idMotivo = 900;
+        idPlano = 900;
+        idConta = 900;
+    }
+
     // The NF-e type suggests no freight: the clerk sets it on the sale.
     bool freteNoDocumento_ = false;
+    // ... on a copy of the refused sale, made in its place.
+    bool copiaNoLugar_ = false;
+
+    // "Copiar Documento" on "9.Controle" for the sale shown, with the
+    // dialog's options as it opens ("Gerar a Cópia", Alt+D): the copy's id,
+    // the one the form shows then.
+    int copiaDocumento()
+    {
+        tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_9, Qt::AltModifier);
+        EXPECT_EQ(venda->pc->currentIndex(), 8);
+        bool aberto = false;
+        platform::ui::Script::queueDialog([&](QDialog& d) {
+            auto* dialogo = qobject_cast<TfrmDuplicaDocumento*>(&d);
+            if (!dialogo)
+                return int(QDialog::Rejected);
+            aberto = true;
+            dialogo->resize(dialogo->sizeHint());
+            dialogo->show();
+            QApplication::processEvents();
+            const QImage imagem = dialogo->grab().toImage();
+            imagem.save(QDir(pasta).filePath(QStringLiteral("50-copiar-documento.png")));
+            if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
+                imagem.save(QDir(outra).filePath(QStringLiteral("primeira-venda-50-copiar-documento.png")));
+            EXPECT_TRUE(dialogo->ckbCancelarPendencia->isChecked());
+            EXPECT_FALSE(dialogo->ckCopiarParcelas->isChecked());
+            QTest::keyClick(dialogo, Qt::Key_D, Qt::AltModifier);
+            return dialogo->result();
+        });
+        platform::ui::Script::clearShown();
+        tecla(venda->btnCopiarDocumento, Qt::Key_Space);
+        EXPECT_TRUE(aberto) << avisos().toStdString();
+        if (!QApplication::activeWindow()) {
+            mw->activateWindow();
+            QApplication::processEvents();
+        }
+        return dmProdutos->IBQ_NF_Comercio.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger();
+    }
 
     QString raizNFSe() const { return QDir(pasta).filePath(QStringLiteral("nfse")); }
 
@@ -1822,6 +1904,71 @@ TEST_F(PrimeiraVendaTela, TheFreightTypeIsChosenOnTheSaleAndARefusedRequestSpend
     notaEletronica();
 }
 
+// A printed sale in installments copied with the dialog as it opens: the copy
+// gets its own installments from its plan at Calcular, none settled, with
+// no divergence to explain and nothing to tell on closing.
+TEST_F(PrimeiraVendaTela, ACopyMadeAsTheDialogOpensCalculatesWithItsOwnInstallments)
+{
+    ASSERT_EQ(mw->codusuario, usuario());
+    primeiraVendaImpressa();
+    if (HasFatalFailure())
+        return;
+    registrosDoPrazoGravados();
+    vendaAPrazo();
+    if (HasFatalFailure())
+        return;
+    // Back on the sale's window, as a click on it brings it forward.
+    if (!QApplication::activeWindow())
+        mw->activateWindow();
+    for (QMdiSubWindow* j : mw->mdiArea->subWindowList())
+        if (j->widget() == venda)
+            mw->mdiArea->setActiveSubWindow(j);
+    QApplication::processEvents();
+    venda->pc->setFocus();
+    const int origem = dmProdutos->IBQ_NF_Comercio.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger();
+    const int copia = copiaDocumento();
+    ASSERT_NE(copia, origem) << avisos().toStdString();
+    foto(venda, "51-copia");
+    platform::ui::Script::clearShown();
+    tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_C, Qt::AltModifier);
+    foto(venda, "52-copia-calculada");
+    EXPECT_FALSE(avisos().contains(QStringLiteral("divergente"))) << avisos().toStdString();
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select ID_ST_NF from MOV_NF_COMERCIO where ID_NF_COMERCIO = %1").arg(copia)),
+              QStringLiteral("2"))
+        << avisos().toStdString();
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select list(VL_DOCUMENTO || ':' || trim(iif(DT_BAIXA is null, 'aberta', 'baixada')) || ':' || ID_TP_MOV_FINANC, ' ')"
+                                            " from (select * from MOV_FINANCEIRO where ID_NF_COMERCIO = %1 order by DT_VENCTO)")
+                                 .arg(copia)),
+              QStringLiteral("50.00:aberta:2 50.00:aberta:2"))
+        << avisos().toStdString();
+    // The printed origin keeps its receivables: it is a sale of its own.
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select count(*) from MOV_FINANCEIRO where ID_NF_COMERCIO = %1 and ID_TP_MOV_FINANC = 2")
+                                 .arg(origem)),
+              QStringLiteral("2"));
+    // Leaving the calculated copy says only that it is pending.
+    platform::ui::Script::clearShown();
+    saiDoPendente();
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
+    EXPECT_FALSE(avisos().contains(QStringLiteral("alterada indevidamente"))) << avisos().toStdString();
+}
+
+// The refused NF-e sale copied in its place with the dialog as it opens: the
+// original moves no stock any more, and the copy goes out with the number
+// the refusal gave back.
+TEST_F(PrimeiraVendaTela, ARefusedSaleCopiedInItsPlaceCountsOnce)
+{
+    ASSERT_EQ(mw->codusuario, usuario());
+    primeiraVendaImpressa();
+    if (HasFatalFailure())
+        return;
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
+    freteNoDocumento_ = true;
+    copiaNoLugar_ = true;
+    notaEletronica();
+}
+
 TEST_F(PrimeiraVendaTela, TheFirstSaleOfANewFirmByKeyboardOnly)
 {
     // The first password and the program's start-up came with the suite:
@@ -1836,25 +1983,7 @@ TEST_F(PrimeiraVendaTela, TheFirstSaleOfANewFirmByKeyboardOnly)
     // The registers it reads beyond the first sale's: the receivables
     // motive the operation type now moves, a 30/60 payment plan and the
     // bank account that issues the boletos.
-    testsupport::execute({
-        QStringLiteral("insert into TAB_GRUPO_MOTIVO (ID_GRUPO_MOTIVO, NM_GRUPO_MOTIVO, CD_GRUPO_CONTABIL) values (900, 'RECEITAS', 'R')"),
-        QStringLiteral("insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO, ID_TP_MOV_FINANC,"
-                       " CT_TRANSFERENCIA, DS_HISTORICO) values (900, 'VENDAS', 900, 2, 'N', 'VENDA')"),
-        QStringLiteral("update TAB_NAT_OPERACAO set ST_FINANCEIRO = 'S', ID_MOTIVO_FINANC = 900 where ID_NAT_OPERACAO = %1").arg(natureza),
-        QStringLiteral("insert into TAB_PLANO_PAGTO (ID_PLANO_PAGTO, NM_PLANO_PAGTO, QT_PARCELAS, QT_PRAZO1, QT_PRAZO2)"
-                       " values (900, '30/60', 2, 30, 60)"),
-        QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA) values (900, '900', 'BANCO DO BRASIL', 'BANCO')"),
-        QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, ID_BANCO, CD_BANCO, DV_BANCO, CD_AGENCIA, DV_AGENCIA,"
-                       " CD_CONTA, DV_CONTA, ID_MODELO_COB_BANCO, CD_CEDENTE, CD_CARTEIRA, NO_PROXIMO_NUM, CD_EDI_IDENTIFICACAO,"
-                       " DS_LOCAL_PAGTO, ST_IMPRIME_BOLETO) values (900, 'BB COBRANCA', %1, 900, '001', '9', '1234', '5', '67890',"
-                       " '1', 1, '1234567', '17', 1, 'N', 'PAGAVEL EM QUALQUER BANCO', 'E')")
-            .arg(empresa),
-    });
-    shared::mainConnection().IBTransaction.commitRetaining();
-
-    idMotivo = 900;
-    idPlano = 900;
-    idConta = 900;
+    registrosDoPrazoGravados();
     vendaAPrazo();
     if (HasFatalFailure())
         return;
