@@ -426,11 +426,20 @@ protected:
         cnpj->setFocus();
         QTest::keyClicks(cnpj, QStringLiteral("11.222.333/0001-81"));
         QTest::keyClick(cnpj, Qt::Key_Tab);
+        if (clienteContribuinte_) {
+            // A contributor of the ICMS, with its state registration.
+            auto* ieCliente = pessoas->findChild<QLineEdit*>(QStringLiteral("Documentação PJ|NO_IE_RG"));
+            ASSERT_NE(ieCliente, nullptr);
+            ieCliente->setFocus();
+            QTest::keyClicks(ieCliente, QStringLiteral("112223330003"));
+            QTest::keyClick(ieCliente, Qt::Key_Tab);
+        }
         foto(pessoas, "4-cliente-cnpj");
         // The fiscal marks Calcular requires of every recipient, chosen from
         // their codes on the group "(2B) Tributação" its button shows.
         tecla(pessoas->findChild<QToolButton*>(QStringLiteral("btn(2B) Tributação")), Qt::Key_Space);
-        for (const auto& [coluna, codigo] : {std::pair{"CT_CONTRIBUINTE_ICMS", "N"}, std::pair{"CT_CATEGORIA", "C"}}) {
+        for (const auto& [coluna, codigo] : {std::pair{"CT_CONTRIBUINTE_ICMS", clienteContribuinte_ ? "S" : "N"},
+                                             std::pair{"CT_CATEGORIA", "C"}}) {
             auto* lista = pessoas->findChild<QComboBox*>(QStringLiteral("(2B) Tributação|") + QLatin1String(coluna));
             ASSERT_NE(lista, nullptr) << coluna;
             ASSERT_TRUE(lista->isVisible()) << coluna;
@@ -449,7 +458,7 @@ protected:
                                                 " || CT_CATEGORIA || ' ' || ID_REGIME_TRIBUTARIO_FEDERAL from CAD_PESSOA"
                                                 " where ID_PESSOA = %1")
                                      .arg(cliente)),
-                  QStringLiteral("SJ 11222333000181 NC -252"));
+                  QStringLiteral("SJ 11222333000181 %1C -252").arg(clienteContribuinte_ ? QLatin1Char('S') : QLatin1Char('N')));
 
         enderecoFaturamento(pessoas, cliente, "5-cliente-endereco");
         // --- two products with their sale prices -------------------------------------------
@@ -1469,6 +1478,15 @@ protected:
                                                      esquemas.isEmpty() ? QString() : esquemas + QStringLiteral("/nfe_v4.00.xsd"));
         if (erro)
             EXPECT_EQ(erro->toStdString(), "");
+        if (clienteContribuinte_) {
+            // Firm and client in SP: an operation inside the state, CFOP 5102.
+            QFile pedido(QDir(pastaEmpresa + QStringLiteral("/Envio")).filePath(pedidos.first()));
+            ASSERT_TRUE(pedido.open(QIODevice::ReadOnly));
+            const QString xml = QString::fromUtf8(pedido.readAll());
+            for (const char* esperado : {"<idDest>1</idDest>", "<CFOP>5102</CFOP>", "<indIEDest>1</indIEDest>",
+                                         "<IE>112223330003</IE>", "<modFrete>9</modFrete>"})
+                EXPECT_TRUE(xml.contains(QLatin1String(esperado))) << esperado;
+        }
         // The NF-e waits for the transmitter's answer: leaving the sale says
         // it is still pending, and the clerk says he knows.
         saiDoPendente();
@@ -1506,6 +1524,8 @@ protected:
     bool freteNoDocumento_ = false;
     // ... on a copy of the refused sale, made in its place.
     bool copiaNoLugar_ = false;
+    // The client is a contributor of the ICMS in the firm's own state.
+    bool clienteContribuinte_ = false;
 
     // "Copiar Documento" on "9.Controle" for the sale shown, with the
     // dialog's options as it opens ("Gerar a Cópia", Alt+D): the copy's id,
@@ -1891,10 +1911,12 @@ TEST_F(PrimeiraVendaTela, AnAuthorisedNFeMakesTheSalePrintedAndShowsItsProtocol)
 
 // The NF-e type of a new firm suggests no freight: Imprimir refuses the
 // request before writing it and spends no number; the freight chosen on the
-// sale's first tab, the NF-e goes out with the number the refusal left.
+// sale's first tab, the NF-e to a contributor in the firm's own state goes
+// out with CFOP 5102 and the number the refusal left.
 TEST_F(PrimeiraVendaTela, TheFreightTypeIsChosenOnTheSaleAndARefusedRequestSpendsNoNumber)
 {
     ASSERT_EQ(mw->codusuario, usuario());
+    clienteContribuinte_ = true;
     primeiraVendaImpressa();
     if (HasFatalFailure())
         return;
