@@ -941,8 +941,11 @@ protected:
         auto* tipos = abreTela<TfrmNaturezaOperacao>("TfrmNaturezaOperacao");
         ASSERT_NE(tipos, nullptr);
         auto* tipo = &DmDezeridi->IBQ_Nat_Operacao;
-        // F7 shows the registered types: the sale's only.
+        // F7 shows the registered types, the installation's among them, by
+        // name; Alt+Right walks to the sale's.
         tecla(tipos->edtNome, Qt::Key_F7);
+        for (int i = 0; i < 10 && tipo->fieldByName(QStringLiteral("ID_NAT_OPERACAO")).asInteger() != natureza; ++i)
+            tecla(tipos->edtNome, Qt::Key_Right, Qt::AltModifier);
         ASSERT_EQ(tipo->fieldByName(QStringLiteral("ID_NAT_OPERACAO")).asInteger(), natureza) << avisos().toStdString();
         platform::ui::Script::clearShown();
         // Ticking the box puts the type in edit.
@@ -1864,6 +1867,48 @@ TEST_F(PrimeiroDiaTela, TheFirstDayThroughTheScreensAloneWithoutStatementsOfItsO
     if (HasFatalFailure())
         return;
     notaServico();
+}
+
+// A new database holds the operation types a first sale, purchase and return
+// need, and a cash plan: the registers list them and the sale offers them.
+TEST_F(PrimeiroDiaTela, TheInstallationShipsTheFirstTypesAndACashPlan)
+{
+    auto* tipos = abreTela<TfrmNaturezaOperacao>("TfrmNaturezaOperacao");
+    ASSERT_NE(tipos, nullptr) << avisos().toStdString();
+    tecla(tipos->edtNome, Qt::Key_F7);
+    auto* tipo = &DmDezeridi->IBQ_Nat_Operacao;
+    tipo->fetchAll();
+    QStringList nomes;
+    for (tipo->first(); !tipo->eof(); tipo->next())
+        nomes << tipo->fieldByName(QStringLiteral("NM_NATUREZA_INTERNO")).asString() + QLatin1Char(' ')
+                     + tipo->fieldByName(QStringLiteral("CD_CFOP")).asString();
+    EXPECT_EQ(nomes.join(QLatin1Char('|')), QStringLiteral("COMPRA PARA REVENDA 1102|DEVOLUÇÃO DE VENDA 1202|VENDA DE MERCADORIA 5102"));
+    tipo->first();
+    foto(tipos, "60-tipos-instalados");
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select ST_FINANCEIRO || ID_TP_MOV_ESTOQUE || ' ' || trim(m.CD_MODELO_DOC) || ' '"
+                                            " || f.DS_MOTIVO_FINANC || ' ' || n.ID_TP_FRETE from TAB_NAT_OPERACAO n"
+                                            " join FIX_MODELO_DOC m on m.ID_MODELO_DOC = n.ID_MODELO_DOC"
+                                            " join TAB_MOTIVO_FINANC f on f.ID_MOTIVO_FINANC = n.ID_MOTIVO_FINANC"
+                                            " where n.CD_CFOP = '5102'")),
+              QStringLiteral("S2 NFE55 VENDAS 4"));
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
+
+    auto* planos = abreTela<TfrmCadastroPlanosPagamento>("TfrmCadastroPlanosPagamento");
+    ASSERT_NE(planos, nullptr) << avisos().toStdString();
+    tecla(planos->dbNome, Qt::Key_F7);
+    EXPECT_EQ(planos->NomeDataSet->fieldByName(QStringLiteral("NM_PLANO_PAGTO")).asString(), QStringLiteral("À VISTA"));
+    EXPECT_EQ(planos->NomeDataSet->fieldByName(QStringLiteral("QT_PARCELAS")).asInteger(), 1);
+    foto(planos, "61-plano-a-vista");
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
+
+    venda = abreTela<TfrmNFComercio>("TfrmNFComercio");
+    ASSERT_NE(venda, nullptr) << avisos().toStdString();
+    EXPECT_GE(venda->RxDBLookupCombo9->findText(QStringLiteral("VENDA DE MERCADORIA")), 0);
+    EXPECT_GE(venda->RxDBLookupCombo5->findText(QStringLiteral("À VISTA")), 0);
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
 }
 
 // Screens the first day opens from the menu close with Esc.

@@ -213,7 +213,9 @@ void TfrmNFComercio::RxDBLookupCombo2Change()
     DataSet& nf = cabecalho();
     // The header's type before this edit is read before the type's values
     // reach the row; the screen is configured for the new type either way.
-    const commercial::ResultadoNatureza r = commercial::AlteraNatureza(nf);
+    const bool novo = nf.state() == DataSetState::Insert;
+    const commercial::ResultadoNatureza r = commercial::AlteraNatureza(nf, novo ? naturezaNovoDocumento_ : 0);
+    naturezaNovoDocumento_ = novo ? campoInteiro(nf, "ID_NAT_OPERACAO") : 0;
     it_iID_NAT_OPERACAO_CONTROLE_ALTERACAO = r.idNatOperacaoControle;
     ConfiguraTelaNatureza();
     cfop.clear();
