@@ -1911,6 +1911,25 @@ TEST_F(PrimeiroDiaTela, TheInstallationShipsTheFirstTypesAndACashPlan)
     testsupport::liberaFechadas();
 }
 
+// A register opened from another screen hands the window back to that
+// screen when it closes, not to the screen opened before it: the next click
+// lands where the user was.
+TEST_F(PrimeiroDiaTela, ClosingARegisterBringsBackTheScreenItWasOpenedFrom)
+{
+    venda = abreTela<TfrmNFComercio>("TfrmNFComercio");
+    ASSERT_NE(venda, nullptr) << avisos().toStdString();
+    auto* produtos = abreTela<TfrmCadastroProdutos>("TfrmCadastroProdutos");
+    ASSERT_NE(produtos, nullptr) << avisos().toStdString();
+    auto* grupos = abreTela<TfrmTabelaGrupoICMS>("TfrmTabelaGrupoICMS");
+    ASSERT_NE(grupos, nullptr) << avisos().toStdString();
+    ASSERT_EQ(mw->ActiveMDIChild(), grupos);
+    tecla(grupos->findChild<QLineEdit*>(QStringLiteral("DS_GRUPO_ICMS")), Qt::Key_Escape);
+    testsupport::liberaFechadas();
+    EXPECT_EQ(mw->ActiveMDIChild(), produtos) << (mw->ActiveMDIChild() ? mw->ActiveMDIChild()->objectName().toStdString() : "-");
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
+}
+
 // Screens the first day opens from the menu close with Esc.
 TEST_F(PrimeiroDiaTela, EscClosesTheScreensOpenedFromTheMenu)
 {
