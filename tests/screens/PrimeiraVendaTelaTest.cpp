@@ -1838,6 +1838,9 @@ protected:
 TEST_F(PrimeiroDiaTela, TheFirstDayThroughTheScreensAloneWithoutStatementsOfItsOwn)
 {
     ASSERT_EQ(mw->codusuario, usuario());
+    // The client buys for resale: a contributor of the ICMS in the firm's
+    // own state, whose NF-e goes out with CFOP 5102.
+    clienteContribuinte_ = true;
     primeiraVendaImpressa();
     if (HasFatalFailure())
         return;
