@@ -1887,7 +1887,13 @@ TEST_F(PrimeiroDiaTela, TheInstallationShipsTheFirstTypesAndACashPlan)
                      + tipo->fieldByName(QStringLiteral("CD_CFOP")).asString();
     EXPECT_EQ(nomes.join(QLatin1Char('|')), QStringLiteral("COMPRA PARA REVENDA 1102|DEVOLUÇÃO DE VENDA 1202|VENDA DE MERCADORIA 5102"));
     tipo->first();
+    QApplication::processEvents();
     foto(tipos, "60-tipos-instalados");
+    EXPECT_EQ(tipos->windowTitle(), QStringLiteral("Naturezas de Operação - 1102 - COMPRA PARA REVENDA"));
+    // A new type's window names no type yet.
+    tecla(tipos->edtNome, Qt::Key_F2);
+    EXPECT_EQ(tipos->windowTitle(), QStringLiteral("Naturezas de Operação"));
+    tecla(tipos->edtNome, Qt::Key_F6);
     EXPECT_EQ(segundaEstacao(QStringLiteral("select ST_FINANCEIRO || ID_TP_MOV_ESTOQUE || ' ' || trim(m.CD_MODELO_DOC) || ' '"
                                             " || f.DS_MOTIVO_FINANC || ' ' || n.ID_TP_FRETE from TAB_NAT_OPERACAO n"
                                             " join FIX_MODELO_DOC m on m.ID_MODELO_DOC = n.ID_MODELO_DOC"
