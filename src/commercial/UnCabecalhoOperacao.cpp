@@ -153,7 +153,7 @@ AdaptacaoNatureza AdaptaNatureza(const NaturezaTela& n, int idStNf, bool manterF
     return a;
 }
 
-ResultadoNatureza AlteraNatureza(DataSet& nf)
+ResultadoNatureza AlteraNatureza(DataSet& nf, int idNatAnterior)
 {
     ResultadoNatureza r;
     if (!temLinha(nf))
@@ -178,7 +178,28 @@ ResultadoNatureza AlteraNatureza(DataSet& nf)
         return r;
     if (!editando(nf))
         nf.edit();
-    if (vazio(nf, "ID_TP_MOV_ESTOQUE"))
+    // A new header walked through the list: the suggestions of the type it
+    // passed that it still holds are not the user's, and go.
+    if (nf.state() == DataSetState::Insert && idNatAnterior != 0 && idNatAnterior != idNat) {
+        const SingleRow a(QStringLiteral("SELECT id_tp_frete, ds_marca, ds_especie, tx_observacoes FROM tab_nat_operacao"
+                                         " WHERE id_nat_operacao = ")
+                              + sqlId(idNatAnterior),
+                          OnTransaction::Forms);
+        if (a.found()) {
+            if (a.integer(QStringLiteral("ID_TP_FRETE")) != 0 && inteiro(nf, "ID_TP_FRETE") == a.integer(QStringLiteral("ID_TP_FRETE")))
+                grava(nf, "ID_TP_FRETE", QVariant());
+            for (const char* c : {"DS_MARCA", "DS_ESPECIE", "TX_OBS_NF"}) {
+                const QString sugerido = a.text(QLatin1String(qstrcmp(c, "TX_OBS_NF") == 0 ? "TX_OBSERVACOES" : c));
+                if (!sugerido.trimmed().isEmpty() && nf.fieldByName(QLatin1String(c)).asString() == sugerido)
+                    grava(nf, c, QVariant());
+            }
+        }
+    }
+    // A new document follows the type it is given: the list walked with the
+    // arrow keys passes other types on the way, and the one chosen last
+    // decides whether it is an entry or an exit. A stored document keeps a
+    // movement it has, as the types suggest it only to one without.
+    if (vazio(nf, "ID_TP_MOV_ESTOQUE") || nf.state() == DataSetState::Insert)
         grava(nf, "ID_TP_MOV_ESTOQUE", chave(t.integer(QStringLiteral("ID_TP_MOV_ESTOQUE"))));
     r.idTpMovEstoqueControle = inteiro(nf, "ID_TP_MOV_ESTOQUE");
     grava(nf, "ID_MODELO_DOC", chave(t.integer(QStringLiteral("ID_MODELO_DOC"))));

@@ -106,13 +106,16 @@ struct ResultadoNatureza {
 };
 
 // The header (being edited or inserted) after the user chose another
-// operation type (the value already in ID_NAT_OPERACAO): a header without a
-// stock movement type takes the type's; the print and fiscal models and
+// operation type (the value already in ID_NAT_OPERACAO): a new header, or
+// one without a stock movement type, takes the type's; the print and fiscal models and
 // the two print options always follow the type; empty observations, brand
 // and species and a missing freight type take the type's defaults (the
 // freight type, when the type has none, the parameters'). The form shows
 // the credit-limit window when the answer asks for it.
-ResultadoNatureza AlteraNatureza(platform::db::DataSet& nf);
+// `idNatAnterior`: on a new header, the type it had before this change; what
+// that type suggested and the header still holds (freight type, brand,
+// species, observations) gives way to what the new type suggests.
+ResultadoNatureza AlteraNatureza(platform::db::DataSet& nf, int idNatAnterior = 0);
 
 // What choosing the recipient/sender left for the form to do.
 struct ResultadoDestinatario {

@@ -263,19 +263,6 @@ struct ItemDocumento {
     QString cfop, cdProduto;
 };
 
-// The state situation of the header's city, for the CFOP check.
-int situacaoEstadoCidade(int idCidade)
-{
-    int situacaoEstado = 0;
-    Rows q = open(trCalculo(),
-                  QStringLiteral("select te.id_st_estado from tab_cidade tc inner join tab_estado te on"
-                                 " (tc.sg_estado = te.sg_estado) where tc.id_cidade = :id"),
-                  {{QStringLiteral("id"), idCidade}});
-    if (!q.eof())
-        situacaoEstado = q[0].asInteger();
-    return situacaoEstado;
-}
-
 // The CFOP as the product step left it.
 std::vector<ItemDocumento> leItensDocumento(int id, const fiscal::LinhasCalculo& linhas)
 {
@@ -306,7 +293,8 @@ void CalculaItem(EstadoDocumento& e, AjustesItens& ajustes, const ItemDocumento&
         const QString msg = fiscal::ValidaCFOP(it.cfop, situacaoEstado, it.cdProduto, fiscal::CFOPProdutos,
                                                e.cab.idTpMovEstoque);
         if (!msg.isEmpty() && contribuinte)
-            refuse(msg, ui::Icon::Error);
+            refuse(fiscal::ExplicaDestinoCFOP(msg, it.cfop, it.cdProduto, fiscal::CFOPProdutos, e.cab.idTpMovEstoque),
+                   ui::Icon::Error);
     }
     // 38.3: the age of the product's cost (CustoDesatualizado), required
     // (ExigeCustoAtualizado) or only told (VerificaCustoDesatualizado).
@@ -395,7 +383,7 @@ void CalculaItens(EstadoDocumento& e)
     e.custoExigido = false;
     e.exigeCusto = ExigeCustoAtualizado(trCalculo(), e.cab.idNatOperacao);
     e.avisaCusto = !e.exigeCusto && VerificaCustoDesatualizado(trCalculo(), e.cab.idNatOperacao);
-    const int situacaoEstado = situacaoEstadoCidade(e.cab.idCidade);
+    const int situacaoEstado = fiscal::SituacaoEstadoDocumento(trCalculo(), e.cab.idCidade, e.cab.idEmpresa);
     const bool contribuinte = RetornaContribuinteICMS(e.cab.idDestinatario) == S;  // 38.2
     fiscal::LinhasCalculo& linhas = e.linhas->linhas();
     const std::vector<ItemDocumento> itens = leItensDocumento(e.id, linhas);

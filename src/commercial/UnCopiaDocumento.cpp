@@ -163,6 +163,9 @@ void gravaEventoCopia(Transaction& tr, int evento, int registro, int usuario, co
     GravaLogEvento(evento, usuario, registro, QVariant(), QVariant(), agora, agora, resumo, QString(), &tr);
 }
 
+// Open (1), calculated (2) or being edited (6): no document went out.
+bool origemNaoEmitida(const OrigemCopia& o) { return o.idStNf == 1 || o.idStNf == 2 || o.idStNf == 6; }
+
 // The origin's marks: copied, returned, pendencies cancelled.
 void marcaOrigem(Transaction& tr, const OrigemCopia& o, const OpcoesCopiaDocumento& op, bool retornaMercadoria)
 {
@@ -175,13 +178,26 @@ void marcaOrigem(Transaction& tr, const OrigemCopia& o, const OpcoesCopiaDocumen
     }
     if (retornaMercadoria)
         sets << QStringLiteral("st_devolvido = 'S'");
-    if (op.cancelarPendencia)
+    // A document never issued (open, calculated or being edited) that the
+    // copy replaces moves nothing any more: its stock movement and its
+    // unsettled installments go "sem movimento", as its pendencies do. An
+    // issued one keeps its real movement; only its pendencies are cancelled.
+    const bool substituida = op.cancelarPendencia && origemNaoEmitida(o);
+    if (substituida)
+        sets << QStringLiteral("id_tp_mov_estoque = case id_tp_mov_estoque when 1 then 5 when 2 then 6 when 3 then 5"
+                               " when 4 then 6 else id_tp_mov_estoque end");
+    else if (op.cancelarPendencia)
         sets << QStringLiteral("id_tp_mov_estoque = case id_tp_mov_estoque when 3 then 5 when 4 then 6"
                                " else id_tp_mov_estoque end");
     if (!sets.isEmpty())
         exec(tr, QStringLiteral("update mov_nf_comercio set ") + sets.join(QStringLiteral(", "))
                      + QStringLiteral(" where id_nf_comercio = :id"),
              p);
+    if (substituida)
+        exec(tr, QStringLiteral("update mov_financeiro set id_tp_mov_financ = case id_tp_mov_financ when 1 then 5"
+                                " when 2 then 6 when 3 then 5 when 4 then 6 else id_tp_mov_financ end"
+                                " where id_nf_comercio = :id and dt_baixa is null"),
+             {{"id", o.id}});
     QString fase;
     AtualizaFaseDocumento(-154, o.idNat, o.id, fase, tr);
 }
@@ -427,7 +443,10 @@ PreparacaoCopia PreparaCopiaDocumento(Transaction& tr, int idNfComercio, const Q
     p.imprimirAposCopiar = d["st_imprimir_apos_duplicar"].asString() == kSimCopia;
     p.composicao = d["st_composicao_dup"].asString() == kSimCopia;
     p.integridade = d["st_verificar_integridade_doc"].asString() == kSimCopia;
-    p.copiarParcelas = d["st_nao_duplicar_parcelas"].asString() != kSimCopia;
+    // The installments are copied only when the user ticks it: a copy made
+    // with the dialog as it opens gets its own installments from its plan,
+    // never the origin's settled ones. The type's flag can only keep it off.
+    p.copiarParcelas = false;
 
     // The suggested type: the second suggestion once copied, the first one
     // before, then the recipient's own type, then the document's.
@@ -449,10 +468,6 @@ PreparacaoCopia PreparaCopiaDocumento(Transaction& tr, int idNfComercio, const Q
         p.idNatSugerida = d["nat_pessoa"].asInteger();
     if (p.idNatSugerida <= 0)
         p.idNatSugerida = d["id_nat_operacao"].asInteger();
-
-    // A cancelled document has no installments to carry.
-    if (d["id_st_nf"].asInteger() == 4)
-        p.copiarParcelas = false;
 
     if (entreEmpresas) {
         p.emissao = hoje;

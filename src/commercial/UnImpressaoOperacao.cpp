@@ -441,6 +441,51 @@ struct Impressao {
                                       + QString::number(e.numero));
     }
 
+    // A request refused before it was written leaves no number behind: the
+    // number this print took goes back to the counter, with the key made of
+    // it, unless another document took a later one meanwhile (the document
+    // then keeps it, and prints with it next time).
+    void devolveNumero()
+    {
+        if (!reservou || e.numero == 0)
+            return;
+        bool devolvido = false;
+        auto& tr = shared::mainConnection().IBTransaction;
+        try {
+            Query q(&shared::mainConnection().IBDezeridi, &tr);
+            q.setSql(QStringLiteral("update TAB_NUM_DOCUMENTO set NO_PROXIMO_NUM = :numero"
+                                    " where ID_NUM_DOCUMENTO = (select first 1 ID_NUM_DOCUMENTO from TAB_NUM_DOCUMENTO"
+                                    " where ID_EMPRESA = :empresa and ID_MODELO_DOC = :modelo"
+                                    " and coalesce(trim(DS_SERIE_NF), '') = :serie order by ID_NUM_DOCUMENTO)"
+                                    " and NO_PROXIMO_NUM = :seguinte"));
+            q.setParam(QStringLiteral("numero"), e.numero);
+            q.setParam(QStringLiteral("seguinte"), e.numero + 1);
+            q.setParam(QStringLiteral("empresa"), empresa);
+            q.setParam(QStringLiteral("modelo"), idModeloTipo);
+            q.setParam(QStringLiteral("serie"), serie().trimmed());
+            q.exec();
+            devolvido = q.rowsAffected() > 0;
+            if (devolvido) {
+                exec(tr, QStringLiteral("update mov_nf_comercio set nr_nota_fiscal = null where id_nf_comercio = :id"
+                                        " and nr_nota_fiscal = :numero"),
+                     {{QStringLiteral("id"), id}, {QStringLiteral("numero"), e.numero}});
+                exec(tr, QStringLiteral("update mov_nfe set cd_chave_acesso_nfe = null, no_cod_numerico_nfe = null"
+                                        " where id_nf_comercio = :id and no_protocolo_nfe is null"),
+                     {{QStringLiteral("id"), id}});
+            }
+            tr.commitWork();
+        } catch (const platform::db::DatabaseError&) {
+            tr.rollback();
+            return;  // the document keeps the number
+        }
+        if (!devolvido)
+            return;
+        e.numero = 0;
+        reservou = false;
+        if (nf().state() == DataSetState::Browse)
+            nf().refreshRecord();
+    }
+
     void numeroExistente()
     {
         if (!numerar || nfse || reservou)
@@ -695,7 +740,12 @@ struct Impressao {
                 // Registered by the program at start-up; while unset, says the NF-e status query is not available until the NF-e area registers it
                 indisponivel(QStringLiteral("A consulta da situação da NF-e"));
         } else {
-            solicitaNFe(false);
+            try {
+                solicitaNFe(false);
+            } catch (const platform::SilentAbort&) {
+                devolveNumero();
+                throw;
+            }
         }
         e.bImprimirNfeAcionado = true;
         if (l[4].asInteger() != -261) {

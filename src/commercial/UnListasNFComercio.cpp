@@ -63,6 +63,8 @@ QString sqlLista(ListaOperacao lista)
         return QStringLiteral("select id_tp_operacao, ds_tp_operacao from fix_tp_operacao order by ds_tp_operacao");
     case ListaOperacao::ModosSolicitacao:
         return QStringLiteral("select id_solicitacao, ds_solicitacao from fix_solicitacao order by ds_solicitacao");
+    case ListaOperacao::TiposFrete:
+        return QStringLiteral("select id_tp_frete, ds_tp_frete from fix_tp_frete order by ds_tp_frete");
     }
     throw std::invalid_argument("unknown list of the operation screen");
 }

@@ -37,6 +37,8 @@ enum class ListaOperacao {
     TiposOperacaoTecnica,
     // How the request came (fix_solicitacao).
     ModosSolicitacao,
+    // The freight types (fix_tp_frete), by their code.
+    TiposFrete,
 };
 OpcoesLista LeLista(platform::db::Transaction& tr, ListaOperacao lista);
 // Carriers and others, and the document's own carrier whatever it is.

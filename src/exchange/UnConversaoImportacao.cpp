@@ -159,15 +159,17 @@ QString DicaPesquisaNaturezasImportacao(const QString& tipo, const QString& cfop
     if (cfopPrimeiroItem.isEmpty())
         return QString();
     if (tipo == QStringLiteral("Próprio"))
-        return QStringLiteral("São listadas apenas as Naturezas de Operação ativas cujo CFOP 1 é ") + cfopPrimeiroItem
-               + QStringLiteral(", o CFOP do primeiro produto desta NF-e.");
+        return QStringLiteral("São listadas apenas as Naturezas de Operação ativas cujo CFOP (o primeiro, na aba \"4. Opções "
+                              "para Impressão\") é ")
+               + cfopPrimeiroItem + QStringLiteral(", o CFOP do primeiro produto desta NF-e.");
     const QChar d = espelho(cfopPrimeiroItem.at(0));
     if (d.isNull())
         return QString();
-    return QStringLiteral("São listadas apenas as Naturezas de Operação ativas cujo CFOP 1 começa com ") + d
-           + QStringLiteral(" (a entrada correspondente ao CFOP ") + cfopPrimeiroItem
+    return QStringLiteral("São listadas apenas as Naturezas de Operação ativas cujo CFOP (o primeiro, na aba \"4. Opções "
+                          "para Impressão\") começa com ")
+           + d + QStringLiteral(" (a entrada correspondente ao CFOP ") + cfopPrimeiroItem
            + QStringLiteral(" do emitente). Se nenhuma aparece, cadastre ou ajuste em Naturezas de Operação uma de entrada"
-                            " com o CFOP 1 iniciado por ")
+                            " com esse CFOP iniciado por ")
            + d + QStringLiteral(".");
 }
 

@@ -774,8 +774,9 @@ void totais(QXmlStreamWriter& w, exchange::DocumentoNFe& d)
     const QString modFrete = modalidadeFrete(mc["ID_TP_FRETE"]);
     if (modFrete.isEmpty())
         platform::ui::refuse(QStringLiteral("O tipo de frete do documento não tem modalidade de frete na NF-e. Informe o Tipo de Frete "
-                                           "no tipo de operação (Comércio > Tabelas Auxiliares > Naturezas de Operação, aba "
-                                           "\"3D. Transporte\") ou no cliente (Pessoas, aba \"(2E) Operações Comerciais\")."));
+                                           "do documento na aba \"1.Dados Gerais\". Os novos documentos o recebem do tipo de "
+                                           "operação (Comércio > Tabelas Auxiliares > Naturezas de Operação, aba \"3D. Transporte\") "
+                                           "ou do cliente (Pessoas, aba \"(2E) Operações Comerciais\")."));
 
     // Every sum of lines is the sum of the lines written above.
     auto* escrito = qobject_cast<QBuffer*>(w.device());

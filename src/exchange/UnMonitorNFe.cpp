@@ -25,6 +25,14 @@ QStringList PastasTrocaNFe(int idEmpresa)
     return {RetornaPastaUniNFe(1, base), RetornaPastaUniNFe(3, base)};
 }
 
+namespace {
+
+const QString kCadastreTransmissor = QStringLiteral(
+    "\rCadastre a empresa no transmissor com a pasta para envio que a tela \"Configurações do UniNFe\" mostra: "
+    "ele cria as pastas de envio e de retorno.");
+
+}  // namespace
+
 bool VerificaPastasTrocaNFe(int idEmpresa, bool gravacao)
 {
     const QStringList pastas = PastasTrocaNFe(idEmpresa);
@@ -33,18 +41,26 @@ bool VerificaPastasTrocaNFe(int idEmpresa, bool gravacao)
                                                "Verifique a pasta raiz da NF-e nos parâmetros e o CNPJ da empresa."));
         return false;
     }
+    // Every folder that is missing is named at once: the transmitter makes
+    // them when the company is registered in it.
+    QStringList faltam, semGravacao;
     for (const QString& pasta : pastas) {
         const QFileInfo info(pasta);
-        if (!info.exists() || !info.isDir()) {
-            platform::ui::showError(QStringLiteral("A pasta do transmissor de NF-e não foi encontrada: ") + pasta);
-            return false;
-        }
-        if (gravacao && !info.isWritable()) {
-            platform::ui::showError(QStringLiteral("A pasta do transmissor de NF-e não permite gravação: ") + pasta);
-            return false;
-        }
+        if (!info.exists() || !info.isDir())
+            faltam << pasta;
+        else if (gravacao && !info.isWritable())
+            semGravacao << pasta;
     }
-    return true;
+    if (faltam.size() == 1)
+        platform::ui::showError(QStringLiteral("A pasta do transmissor de NF-e não foi encontrada: ") + faltam.first()
+                                + kCadastreTransmissor);
+    else if (!faltam.isEmpty())
+        platform::ui::showError(QStringLiteral("As pastas do transmissor de NF-e não foram encontradas: ")
+                                + faltam.join(QStringLiteral(", ")) + kCadastreTransmissor);
+    else if (!semGravacao.isEmpty())
+        platform::ui::showError(QStringLiteral("A pasta do transmissor de NF-e não permite gravação: ")
+                                + semGravacao.join(QStringLiteral(", ")));
+    return faltam.isEmpty() && semGravacao.isEmpty();
 }
 
 void InstalaMonitorDocumentosFiscais()

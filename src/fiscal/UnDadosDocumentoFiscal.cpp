@@ -199,7 +199,10 @@ ResultadoDadosFiscais ValidaDadosDocumentoFiscal(platform::db::Transaction& tr, 
                        Icon::Error);
         }
         if (r.iIdRegimeTributarioEmpresa == 0)
-            refuse(QStringLiteral("Informe o Regime Tributário da Nossa Zodurad."));
+            // The NF-e's regime is the one of the company's NF-e options, not
+            // the federal regime of "(2B) Tributação".
+            refuse(QStringLiteral("Informe o Regime Tributário da Nossa Zodurad: Pessoas, aba \"(3E) Nossa empresa\","
+                                  " \"Opções para NF-e (Comércio)\", campo \"Regime Tributário\"."));
         Rows e = platform::db::open(tr, QStringLiteral("select no_insc_municipal, cd_cnae_fiscal from cad_pessoa where id_pessoa = :p"),
                                     pessoaFiscal(empresa));
         if (!e.eof() && !e[0].asString().trimmed().isEmpty() && e[1].asString().trimmed().isEmpty())

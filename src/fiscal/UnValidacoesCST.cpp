@@ -117,6 +117,34 @@ ResultadoCST ExigeCSTouCSOSN(const DocumentoValidacaoCST& documento, CamposValid
     return std::nullopt;
 }
 
+int SituacaoEstadoDocumento(platform::db::Transaction& tr, int idCidade, int idEmpresa)
+{
+    const Rows r = platform::db::firstRow(
+        tr,
+        QStringLiteral("select te.id_st_estado, te.sg_estado,"
+                       " (select first 1 ce.sg_estado from cad_end_pessoa ee inner join tab_cidade ce"
+                       " on (ce.id_cidade = ee.id_cidade) where ee.id_pessoa = :empresa and ee.st_fatura = 'S')"
+                       " from tab_cidade tc inner join tab_estado te on (te.sg_estado = tc.sg_estado)"
+                       " where tc.id_cidade = :cidade"),
+        {{QStringLiteral("empresa"), idEmpresa}, {QStringLiteral("cidade"), idCidade}});
+    if (r.eof())
+        return 0;
+    const int tipo = r[0].asInteger();
+    const QString daEmpresa = r[2].asString().trimmed().toUpper();
+    if (tipo == 3 || daEmpresa.isEmpty())
+        return tipo;
+    return r[1].asString().trimmed().toUpper() == daEmpresa ? 1 : 2;
+}
+
+QString ExplicaDestinoCFOP(const QString& mensagem, const QString& cfop, const QString& cdProduto, int tipo, int tpMovEstoque)
+{
+    if (mensagem.isEmpty() || ValidaCFOP(cfop, 0, cdProduto, tipo, tpMovEstoque) == mensagem)
+        return mensagem;
+    return mensagem + QStringLiteral("\rO destino é o estado da cidade do documento: dentro do estado quando é o do "
+                                     "endereço de faturamento da Nossa Zodurad (Pessoas), fora do país quando o "
+                                     "estado tem o tipo EXTERIOR (Tabelas > Estados).");
+}
+
 ResultadoCST ValidaCFOPLocalizacao(const DocumentoValidacaoCST& documento)
 {
     const QString cfop = documento.cdCFOPNatureza.trimmed();
@@ -128,7 +156,8 @@ ResultadoCST ValidaCFOPLocalizacao(const DocumentoValidacaoCST& documento)
     // held to the CFOP's destination digit.
     if (mensagem.isEmpty() || documento.contribuinteICMS != QLatin1String("S"))
         return std::nullopt;
-    return RecusaCST{mensagem, Icon::Error};
+    return RecusaCST{ExplicaDestinoCFOP(mensagem, cfop, QString(), CFOPNatureza, documento.idTpMovEstoqueNatureza),
+                     Icon::Error};
 }
 
 ResultadoCST ValidaCFOPItens(const DocumentoValidacaoCST& documento, CamposValidacaoCST& campos)
@@ -139,7 +168,9 @@ ResultadoCST ValidaCFOPItens(const DocumentoValidacaoCST& documento, CamposValid
         campos.sMensagem = ValidaCFOP(item.cdCFOP, documento.situacaoEstado, item.cdProduto, CFOPProdutos,
                                       documento.idTpMovEstoque);
         if (!campos.sMensagem.isEmpty() && documento.contribuinteICMS == QLatin1String("S"))
-            return RecusaCST{campos.sMensagem, Icon::Error};
+            return RecusaCST{ExplicaDestinoCFOP(campos.sMensagem, item.cdCFOP, item.cdProduto, CFOPProdutos,
+                                                documento.idTpMovEstoque),
+                             Icon::Error};
     }
     return std::nullopt;
 }
@@ -245,13 +276,11 @@ void leCabecalho(DocumentoValidacaoCST& d, const QString& filtro, const char* pa
                  "select mc.ID_NF_COMERCIO, mc.ID_TP_MOV_ESTOQUE, mc.ID_MODELO_DOC_FISCAL, mc.ID_EMPRESA,"
                  " mc.ID_DESTINATARIO_REMETENTE, tno.ID_TP_MOV_ESTOQUE as TP_MOV_NATUREZA, tno.ID_FINALIDADE_NFE,"
                  " tno.ID_MODELO_DOC_FISCAL as MODELO_NATUREZA, tno.ST_NOTA_EMPRESA, tno.CD_CFOP,"
-                 " emp.ID_REGIME_TRIBUTARIO, emp.PO_CREDITO_ICMS, dest.CT_CONTRIBUINTE_ICMS, te.ID_ST_ESTADO"
+                 " emp.ID_REGIME_TRIBUTARIO, emp.PO_CREDITO_ICMS, dest.CT_CONTRIBUINTE_ICMS, mc.ID_CIDADE"
                  " from mov_nf_comercio mc"
                  " left join tab_nat_operacao tno on (tno.id_nat_operacao = mc.id_nat_operacao)"
                  " left join cad_pessoa emp on (emp.id_pessoa = mc.id_empresa)"
                  " left join cad_pessoa dest on (dest.id_pessoa = mc.id_destinatario_remetente)"
-                 " left join tab_cidade tc on (tc.id_cidade = mc.id_cidade)"
-                 " left join tab_estado te on (te.sg_estado = tc.sg_estado)"
                  " where ")
              + filtro,
                            {{QLatin1String(parametro), chave}});
@@ -270,7 +299,7 @@ void leCabecalho(DocumentoValidacaoCST& d, const QString& filtro, const char* pa
     d.idRegimeTributarioEmpresa = inteiroCST(q, "ID_REGIME_TRIBUTARIO");
     d.poCreditoICMS = valorCST(q, "PO_CREDITO_ICMS");
     d.contribuinteICMS = textoCST(q, "CT_CONTRIBUINTE_ICMS");
-    d.situacaoEstado = inteiroCST(q, "ID_ST_ESTADO");
+    d.situacaoEstado = SituacaoEstadoDocumento(*database.defaultTransaction(), inteiroCST(q, "ID_CIDADE"), d.idEmpresa);
 }
 
 void leItens(DocumentoValidacaoCST& d, const QString& filtro, const char* parametro, int chave, Database& database)

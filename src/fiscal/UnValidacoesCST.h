@@ -87,11 +87,21 @@ constexpr int RegimeSimplesNacional = -158;
 
 // ---- The checks over plain values ----
 
+// The situation of the state of a document's city for the CFOP's first
+// digit: 3 abroad (the state's kind in "Tabelas > Estados"), 1 the state of
+// our company's billing address, 2 any other state; the state's own kind
+// when the company has no billing address; 0 without a city.
+int SituacaoEstadoDocumento(platform::db::Transaction& tr, int idCidade, int idEmpresa);
+
 // The message of a CFOP that does not fit the direction (movement kind 1
 // entry, 2 exit; others are not checked) or the destination (situation 1,
 // 2, 3); empty when it fits. Every failing check replaces the message, so
 // the last one decides. Kinds other than 1 and 2 give no message.
 QString ValidaCFOP(const QString& cfop, int situacaoEstado, const QString& cdProduto, int tipo, int tpMovEstoque);
+
+// A refusal's text: a message the destination decided (situation 1, 2 or 3)
+// goes with a line saying where the destination comes from.
+QString ExplicaDestinoCFOP(const QString& mensagem, const QString& cfop, const QString& cdProduto, int tipo, int tpMovEstoque);
 
 // Which of CST and CSOSN the document uses. Sets sST_SAIDA_DEVOLUCAO and,
 // unless refused, sST_OPERACAO_SIMPLES_NACIONAL.

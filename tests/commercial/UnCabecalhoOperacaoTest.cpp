@@ -297,7 +297,7 @@ protected:
     std::unique_ptr<TdmProdutos> dm;
 };
 
-TEST_F(Cabecalho, OperationTypeKeepsTheMovementButAlwaysReplacesTheModels)
+TEST_F(Cabecalho, ANewHeaderTakesTheTypesMovementAndAlwaysItsModels)
 {
     struct Caso {
         const char* nome;
@@ -312,7 +312,9 @@ TEST_F(Cabecalho, OperationTypeKeepsTheMovementButAlwaysReplacesTheModels)
     };
     const Caso casos[] = {
         {"vazio", 0, "", 0, 0, 20, "2", "MARCA", "1"},
-        {"jaTemMovimento", 4, "PROPRIA", 5, 0, 20, "4", "PROPRIA", "5"},
+        // A new header follows the type chosen last, whatever an earlier
+        // one of the walk through the list left.
+        {"novoSegueOUltimoTipo", 4, "PROPRIA", 5, 0, 20, "2", "PROPRIA", "5"},
         {"tipoSemFreteUsaParametro", 0, "", 0, 6, 21, "1", "", "6"},
         {"semFreteEmLugarNenhum", 0, "", 0, 0, 21, "1", "", ""},
     };
@@ -335,7 +337,26 @@ TEST_F(Cabecalho, OperationTypeKeepsTheMovementButAlwaysReplacesTheModels)
         EXPECT_EQ(v("ID_MODELO_DOC"), c.natureza == 20 ? QStringLiteral("55") : QString());
         EXPECT_EQ(r.idNatOperacaoControle, 0) << "a new header had no type before";
     }
+    // The list walked past type 20 to type 21: what 20 suggested goes, 21's
+    // movement stays; a brand typed by the user stays.
+    fixtures::sql(QStringLiteral("update TAB_PARAMETRO set ID_TP_FRETE = 0"));
+    for (const bool digitada : {false, true}) {
+        SCOPED_TRACE(digitada ? "brand typed" : "brand suggested");
+        nf().cancel();
+        nf().insert();
+        poe("ID_NAT_OPERACAO", 20);
+        AlteraNatureza(nf());
+        if (digitada)
+            poe("DS_MARCA", QStringLiteral("MINHA"));
+        poe("ID_NAT_OPERACAO", 21);
+        AlteraNatureza(nf(), 20);
+        EXPECT_EQ(v("ID_TP_MOV_ESTOQUE"), QStringLiteral("1"));
+        EXPECT_EQ(v("ID_TP_FRETE"), QString());
+        EXPECT_EQ(v("DS_MARCA"), digitada ? QStringLiteral("MINHA") : QString());
+    }
     // Type 20's other columns.
+    nf().cancel();
+    nf().insert();
     EXPECT_EQ(nf().state(), DataSetState::Insert);
     nf().cancel();
     nf().insert();

@@ -152,15 +152,15 @@ TEST_F(CopiaDocumentoTeste, PreparationSuggestsTheTypeAndTheTicks)
         bool segunda;
         const char* emissao;  // dd/MM/yyyy
     } casos[] = {
-        {"not_copied_first_suggestion", {}, 21, true, false, "10/03/2025"},
+        {"not_copied_first_suggestion", {}, 21, false, false, "10/03/2025"},
         {"copied_second_suggestion",
          {"update mov_nf_comercio set dh_duplicado = '2025-03-12 10:00', id_doc_duplica1 = 0 where id_nf_comercio = 100"},
-         22, true, true, "10/03/2025"},
+         22, false, true, "10/03/2025"},
         {"no_suggestion_recipient_type",
          {"update mov_nf_comercio set id_destinatario_remetente = 4, id_nat_operacao = 23 where id_nf_comercio = 100"},
-         26, true, false, "10/03/2025"},
+         26, false, false, "10/03/2025"},
         {"no_suggestion_own_type", {"update mov_nf_comercio set id_nat_operacao = 22 where id_nf_comercio = 100"}, 22,
-         true, false, "10/03/2025"},
+         false, false, "10/03/2025"},
         {"cancelled_unticks_installments", {"update mov_nf_comercio set id_st_nf = 4 where id_nf_comercio = 100"}, 21,
          false, false, "10/03/2025"},
         {"transfer_dated_today_no_installments",

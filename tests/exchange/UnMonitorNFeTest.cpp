@@ -69,11 +69,19 @@ TEST_F(MonitorNFe, ExchangeFoldersMustExistAndTakeFilesForAFirstPrint)
     Script::clearShown();
     exchange::IniciaMonitorRetornosNFe();
 
-    // Missing folders: refused, naming the folder.
+    // Missing folders: refused, naming them all at once and who makes them.
+    const QString cadastre = QStringLiteral("\rCadastre a empresa no transmissor com a pasta para envio que a tela "
+                                            "\"Configurações do UniNFe\" mostra: ele cria as pastas de envio e de retorno.");
+    EXPECT_FALSE(m.IniciarMonitorDANFE(9201));
+    ASSERT_EQ(Script::shown().size(), 1u);
+    EXPECT_EQ(Script::shown()[0].text, QStringLiteral("As pastas do transmissor de NF-e não foram encontradas: ") + empresa
+                                           + QStringLiteral("/Envio/, ") + empresa + QStringLiteral("/Retorno/") + cadastre);
+    ASSERT_TRUE(QDir().mkpath(empresa + QStringLiteral("/Envio")));
+    Script::clearShown();
     EXPECT_FALSE(m.IniciarMonitorDANFE(9201));
     ASSERT_EQ(Script::shown().size(), 1u);
     EXPECT_EQ(Script::shown()[0].text,
-              QStringLiteral("A pasta do transmissor de NF-e não foi encontrada: ") + raiz_ + QStringLiteral("/11222333000181/Envio/"));
+              QStringLiteral("A pasta do transmissor de NF-e não foi encontrada: ") + empresa + QStringLiteral("/Retorno/") + cadastre);
 
     ASSERT_TRUE(QDir().mkpath(empresa + QStringLiteral("/Envio")));
     ASSERT_TRUE(QDir().mkpath(empresa + QStringLiteral("/Retorno")));

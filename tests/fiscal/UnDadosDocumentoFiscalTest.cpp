@@ -119,6 +119,19 @@ TEST_F(DadosDocumentoFiscal, NFeDeExportacaoEEmail)
               QStringList{QStringLiteral("O Nº Registro SUFRAMA do Remetente / Destinatário é inválido.")});
 }
 
+// A company whose federal regime is set but not its NF-e regime is told
+// which field of which tab to fill.
+TEST_F(DadosDocumentoFiscal, RegimeDaNossaEmpresaNomeiaOCampoEAAba)
+{
+    sqlDadosFiscais(QStringLiteral("update CAD_PESSOA set ID_REGIME_TRIBUTARIO = null, ID_REGIME_TRIBUTARIO_FEDERAL = 1"
+                                   " where ID_PESSOA = 1"));
+    bool abortou = false;
+    EXPECT_EQ(validaDados(true, &abortou),
+              QStringList{QStringLiteral("Informe o Regime Tributário da Nossa Zodurad: Pessoas, aba \"(3E) Nossa empresa\","
+                                         " \"Opções para NF-e (Comércio)\", campo \"Regime Tributário\".")});
+    EXPECT_TRUE(abortou);
+}
+
 TEST_F(DadosDocumentoFiscal, NFSeExigeRetencaoDaCidadeDoClienteJuridico)
 {
     sqlDadosFiscais(QStringLiteral("update MOV_NF_COMERCIO set ID_NAT_OPERACAO = 101 where ID_NF_COMERCIO = 110"));

@@ -145,6 +145,16 @@ TEST(ExigeCSTouCSOSN, ReturnsAndSimplesNacionalByTheIssuerOfTheDocument)
 
 // ---- ValidaCFOPLocalizacao and the lines' CFOPs ----
 
+// The line a refusal the destination decided adds.
+QString comDestino(const QString& recusa)
+{
+    if (!recusa.contains(QStringLiteral("Estado")) && !recusa.contains(QStringLiteral("País")))
+        return recusa;
+    return recusa + QStringLiteral("\rO destino é o estado da cidade do documento: dentro do estado quando é o do "
+                                   "endereço de faturamento da Nossa Zodurad (Pessoas), fora do país quando o "
+                                   "estado tem o tipo EXTERIOR (Tabelas > Estados).");
+}
+
 TEST(ValidaCFOPLocalizacao, OnlyAContributorIsRefusedWithAnError)
 {
     struct Caso {
@@ -172,7 +182,7 @@ TEST(ValidaCFOPLocalizacao, OnlyAContributorIsRefusedWithAnError)
         d.idTpMovEstoque = 1;  // the header's kind is not the one checked here
         d.contribuinteICMS = QString::fromLatin1(c.contribuinte);
         const ResultadoCST r = fiscal::ValidaCFOPLocalizacao(d);
-        EXPECT_EQ(mensagem(r), u(c.recusa));
+        EXPECT_EQ(mensagem(r), comDestino(u(c.recusa)));
         if (r) {
             EXPECT_EQ(r->icone, Icon::Error);
         }
@@ -212,7 +222,7 @@ TEST(ValidaCFOPItens, TheFirstBadLineStopsAContributorAndTheLastLineLeavesItsMes
         CamposValidacaoCST campos;
         campos.sMensagem = QStringLiteral("anterior");
         const ResultadoCST r = fiscal::ValidaCFOPItens(d, campos);
-        EXPECT_EQ(mensagem(r), u(c.recusa));
+        EXPECT_EQ(mensagem(r), comDestino(u(c.recusa)));
         if (r) {
             EXPECT_EQ(r->icone, Icon::Error);
         }
@@ -527,14 +537,28 @@ TEST_F(ValidacoesCSTBanco, TheRoutinesShowTheRefusalAndAbort)
     EXPECT_EQ(recusa([&] { fiscal::ExigeCSTouCSOSN(100, campos, db()); }), QString());
     EXPECT_EQ(campos.sST_OPERACAO_SIMPLES_NACIONAL, QStringLiteral("S"));
 
-    // The type's 5202 to a contributor in another state.
+    // The type's 5202 to a contributor in another state; the refusal says
+    // where the destination comes from.
+    const QString onde = QStringLiteral("\rO destino é o estado da cidade do documento: dentro do estado quando é o do "
+                                        "endereço de faturamento da Nossa Zodurad (Pessoas), fora do país quando o "
+                                        "estado tem o tipo EXTERIOR (Tabelas > Estados).");
     EXPECT_EQ(recusa([&] { fiscal::ValidaCFOPLocalizacao(100, db()); }, Icon::Error),
-              QStringLiteral("CFOP para Fora do Estado deve iniciar com 2 ou 6"));
+              QStringLiteral("CFOP para Fora do Estado deve iniciar com 2 ou 6") + onde);
     // Line 1's 5102 stops first; the same lines to a consumer go through and
     // leave line 2's (fitting) result.
     EXPECT_EQ(recusa([&] { fiscal::ValidaCFOPItens(100, campos, db()); }, Icon::Error),
-              QStringLiteral("CFOP dos produtos de documentos para Fora do Estado devem iniciar com 2 ou 6"));
+              QStringLiteral("CFOP dos produtos de documentos para Fora do Estado devem iniciar com 2 ou 6") + onde);
     EXPECT_EQ(campos.sMensagem, QStringLiteral("CFOP dos produtos de documentos para Fora do Estado devem iniciar com 2 ou 6"));
+    // Our company billed from Niterói: RJ is its own state, whatever its
+    // kind says, and the 5202 and 5102 fit; line 2's 6102 does not.
+    testsupport::execute({QStringLiteral("insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO,"
+                                         " DS_NUMERO, ST_FATURA) values (50, 1, 2, '24020000', 'RUA DA CONCEICAO', '1', 'S')")});
+    EXPECT_EQ(fiscal::SituacaoEstadoDocumento(*db().defaultTransaction(), 2, 1), 1);
+    EXPECT_EQ(fiscal::SituacaoEstadoDocumento(*db().defaultTransaction(), 2, 3), 2);  // the kind, without an address
+    EXPECT_EQ(recusa([&] { fiscal::ValidaCFOPLocalizacao(100, db()); }), QString());
+    EXPECT_EQ(recusa([&] { fiscal::ValidaCFOPItens(100, campos, db()); }, Icon::Error),
+              QStringLiteral("CFOP dos produtos de documentos para Dentro do Estado devem iniciar com 1 ou 5") + onde);
+    testsupport::execute({QStringLiteral("delete from CAD_END_PESSOA where ID_END_PESSOA = 50")});
     testsupport::execute({QStringLiteral("update CAD_PESSOA set CT_CONTRIBUINTE_ICMS = 'N' where ID_PESSOA = 2")});
     EXPECT_EQ(recusa([&] { fiscal::ValidaCFOPLocalizacao(100, db()); }), QString());
     EXPECT_EQ(recusa([&] { fiscal::ValidaCFOPItens(100, campos, db()); }), QString());

@@ -156,6 +156,9 @@ TEST(Interrupcao, CalcularMortoNoMeioDeixaODocumentoInteiro)
     // The installation's rows (countries, states, cities, models) are there.
     const QString banco = testsupport::copiaBanco(testsupport::installedDatabase(), QStringLiteral("calcular"));
     QStringList sql{
+        // The sale's own type and no other: the installation's types and plan go.
+        "delete from TAB_NAT_OPERACAO",
+        "delete from TAB_PLANO_PAGTO",
         "update TAB_ESTADO set ID_ST_ESTADO = 1, PO_FCP = 0 where SG_ESTADO = 'SP'",
         "update TAB_ESTADO set ID_ST_ESTADO = 2, PO_FCP = 0 where SG_ESTADO = 'RJ'",
         "update or insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO) values (1, 'SAO PAULO', 'SP')",

@@ -204,6 +204,12 @@ TEST_F(ConversoesImportacaoTela, CaptureFromTheMenuByKeyboard)
     QApplication::processEvents();
     EXPECT_TRUE(captura->DateTimePicker1->isVisible());
     foto("captura-parametros");
+    // The instructions read as written Portuguese.
+    QStringList instrucoes;
+    for (QLabel* l : captura->findChildren<QLabel*>())
+        if (l->text().startsWith(QStringLiteral("9.")))
+            instrucoes << l->text();
+    EXPECT_EQ(instrucoes, QStringList{QStringLiteral("9.Nestes casos também será gerado um arquivo TXT indicando os erros encontrados.")});
 
     QString tipoMostrado;
     platform::ui::Script::clearShown();

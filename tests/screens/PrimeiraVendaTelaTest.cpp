@@ -8,6 +8,7 @@
 #include "commercial/UnRegrasOperacao.h"
 #include "commercial/UnValidacoesOperacao.h"
 #include "commercial/forms/UnNFComercio.h"
+#include "commercial/forms/UnDuplicaDocumento.h"
 #include "commercial/forms/UnNaturezaOperacao.h"
 #include "data/UnDmDezeridi.h"
 #include "data/UnDmFinanceiro.h"
@@ -72,6 +73,7 @@
 #include <QDate>
 #include <QDir>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -424,11 +426,20 @@ protected:
         cnpj->setFocus();
         QTest::keyClicks(cnpj, QStringLiteral("11.222.333/0001-81"));
         QTest::keyClick(cnpj, Qt::Key_Tab);
+        if (clienteContribuinte_) {
+            // A contributor of the ICMS, with its state registration.
+            auto* ieCliente = pessoas->findChild<QLineEdit*>(QStringLiteral("Documentação PJ|NO_IE_RG"));
+            ASSERT_NE(ieCliente, nullptr);
+            ieCliente->setFocus();
+            QTest::keyClicks(ieCliente, QStringLiteral("112223330003"));
+            QTest::keyClick(ieCliente, Qt::Key_Tab);
+        }
         foto(pessoas, "4-cliente-cnpj");
         // The fiscal marks Calcular requires of every recipient, chosen from
         // their codes on the group "(2B) Tributação" its button shows.
         tecla(pessoas->findChild<QToolButton*>(QStringLiteral("btn(2B) Tributação")), Qt::Key_Space);
-        for (const auto& [coluna, codigo] : {std::pair{"CT_CONTRIBUINTE_ICMS", "N"}, std::pair{"CT_CATEGORIA", "C"}}) {
+        for (const auto& [coluna, codigo] : {std::pair{"CT_CONTRIBUINTE_ICMS", clienteContribuinte_ ? "S" : "N"},
+                                             std::pair{"CT_CATEGORIA", "C"}}) {
             auto* lista = pessoas->findChild<QComboBox*>(QStringLiteral("(2B) Tributação|") + QLatin1String(coluna));
             ASSERT_NE(lista, nullptr) << coluna;
             ASSERT_TRUE(lista->isVisible()) << coluna;
@@ -447,7 +458,7 @@ protected:
                                                 " || CT_CATEGORIA || ' ' || ID_REGIME_TRIBUTARIO_FEDERAL from CAD_PESSOA"
                                                 " where ID_PESSOA = %1")
                                      .arg(cliente)),
-                  QStringLiteral("SJ 11222333000181 NC -252"));
+                  QStringLiteral("SJ 11222333000181 %1C -252").arg(clienteContribuinte_ ? QLatin1Char('S') : QLatin1Char('N')));
 
         enderecoFaturamento(pessoas, cliente, "5-cliente-endereco");
         // --- two products with their sale prices -------------------------------------------
@@ -930,8 +941,11 @@ protected:
         auto* tipos = abreTela<TfrmNaturezaOperacao>("TfrmNaturezaOperacao");
         ASSERT_NE(tipos, nullptr);
         auto* tipo = &DmDezeridi->IBQ_Nat_Operacao;
-        // F7 shows the registered types: the sale's only.
+        // F7 shows the registered types, the installation's among them, by
+        // name; Alt+Right walks to the sale's.
         tecla(tipos->edtNome, Qt::Key_F7);
+        for (int i = 0; i < 10 && tipo->fieldByName(QStringLiteral("ID_NAT_OPERACAO")).asInteger() != natureza; ++i)
+            tecla(tipos->edtNome, Qt::Key_Right, Qt::AltModifier);
         ASSERT_EQ(tipo->fieldByName(QStringLiteral("ID_NAT_OPERACAO")).asInteger(), natureza) << avisos().toStdString();
         platform::ui::Script::clearShown();
         // Ticking the box puts the type in edit.
@@ -1216,12 +1230,15 @@ protected:
         auto* tipoPreco = qobject_cast<QComboBox*>(tipos->campo(QStringLiteral("ID_TP_PRECO")));
         mostraPagina(tipoPreco);
         escolheValor(tipoPreco, 6);
-        // The freight its documents suggest: no transport ("9", as the NF-e states it).
-        auto* frete = qobject_cast<QComboBox*>(tipos->campo(QStringLiteral("ID_TP_FRETE")));
-        ASSERT_NE(frete, nullptr);
-        mostraPagina(frete);
-        escolheTexto(frete, QStringLiteral("9 - SEM OCORRÊNCIA DE TRANSPORTE"));
-        foto(tipos, "34-tipo-nfe-frete");
+        // The freight its documents suggest: no transport ("9", as the NF-e
+        // states it); or none, and the sale's clerk chooses it on the document.
+        if (!freteNoDocumento_) {
+            auto* frete = qobject_cast<QComboBox*>(tipos->campo(QStringLiteral("ID_TP_FRETE")));
+            ASSERT_NE(frete, nullptr);
+            mostraPagina(frete);
+            escolheTexto(frete, QStringLiteral("9 - SEM OCORRÊNCIA DE TRANSPORTE"));
+            foto(tipos, "34-tipo-nfe-frete");
+        }
         mostraPagina(tipos->edtNome);
         platform::ui::Script::clearShown();
         tecla(tipos->edtNome, Qt::Key_F3);
@@ -1309,7 +1326,7 @@ protected:
         platform::ui::Script::clearShown();
         tecla(QApplication::focusWidget(), Qt::Key_2, Qt::AltModifier);
         ASSERT_EQ(nf.state(), DataSetState::Browse) << avisos().toStdString();
-        const int nota = nf.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger();
+        int nota = nf.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger();
         auto& linhas = dmProdutos->IBQ_NF_Comercio_Item;
         tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_F2);
         ASSERT_EQ(linhas.state(), DataSetState::Insert) << avisos().toStdString();
@@ -1329,6 +1346,66 @@ protected:
                       .toStdString(),
                   "2 40.00 7.20")
             << avisos().toStdString();
+        if (freteNoDocumento_) {
+            // No freight type: the request is refused before it is written,
+            // and the number Imprimir took goes back to the counter.
+            platform::ui::Script::clearShown();
+            responde(platform::ui::Yes);  // issued in the test environment
+            tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_I, Qt::AltModifier);
+            EXPECT_TRUE(avisos().contains(QStringLiteral("Informe o Tipo de Frete do documento na aba \"1.Dados Gerais\"")))
+                << avisos().toStdString();
+            EXPECT_EQ(segundaEstacao(QStringLiteral("select coalesce(NR_NOTA_FISCAL, 0) || ' ' || (select NO_PROXIMO_NUM from"
+                                                    " TAB_NUM_DOCUMENTO t join FIX_MODELO_DOC m on m.ID_MODELO_DOC = t.ID_MODELO_DOC"
+                                                    " where trim(m.CD_MODELO_DOC) = 'NFE55') from MOV_NF_COMERCIO"
+                                                    " where ID_NF_COMERCIO = %1")
+                                         .arg(nota)),
+                      QStringLiteral("0 1"))
+                << avisos().toStdString();
+            EXPECT_TRUE(QDir(pastaEmpresa + QStringLiteral("/Envio")).entryList({QStringLiteral("*-nfe.xml")}, QDir::Files).isEmpty());
+            const QString estoque = QStringLiteral("select cast(QT_ESTOQUE_ATUAL as integer) from VW_PRODUTO_ESTOQUE"
+                                                   " where ID_PRODUTO = %1")
+                                        .arg(chave);
+            EXPECT_EQ(segundaEstacao(estoque), QStringLiteral("-2"));
+            if (copiaNoLugar_) {
+                // The refused sale copied with the dialog as it opens: the
+                // copy replaces it, and the original moves no stock any more.
+                const int original = nota;
+                nota = copiaDocumento();
+                ASSERT_NE(nota, original) << avisos().toStdString();
+                EXPECT_EQ(segundaEstacao(QStringLiteral("select ID_TP_MOV_ESTOQUE from MOV_NF_COMERCIO where ID_NF_COMERCIO = %1")
+                                             .arg(original)),
+                          QStringLiteral("6"));
+            } else {
+                // The calculated sale opened again ("Abrir" on "9.Controle").
+                tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_9, Qt::AltModifier);
+                ASSERT_EQ(venda->pc->currentIndex(), 8);
+                ASSERT_TRUE(venda->btnAbrir->isEnabled());
+                platform::ui::Script::clearShown();
+                tecla(venda->btnAbrir, Qt::Key_Space);
+            }
+            EXPECT_EQ(segundaEstacao(QStringLiteral("select ID_ST_NF from MOV_NF_COMERCIO where ID_NF_COMERCIO = %1").arg(nota)),
+                      QStringLiteral("1"))
+                << avisos().toStdString();
+            // The main window active again once the refusal's box has gone,
+            // as the desktop leaves it.
+            if (!QApplication::activeWindow()) {
+                mw->activateWindow();
+                QApplication::processEvents();
+            }
+            tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_1, Qt::AltModifier);
+            ASSERT_EQ(venda->pc->currentIndex(), 0);
+            ASSERT_NE(venda->lkTipoFrete, nullptr);
+            ASSERT_TRUE(venda->lkTipoFrete->isVisible());
+            escolheTexto(venda->lkTipoFrete, QStringLiteral("9 - SEM OCORRÊNCIA DE TRANSPORTE"));
+            foto(venda, "36-nfe-frete-no-documento");
+            platform::ui::Script::clearShown();
+            tecla(venda->lkTipoFrete, Qt::Key_F3);
+            ASSERT_EQ(nf.state(), DataSetState::Browse) << avisos().toStdString() << " salvar " << mw->bttSalvar->isVisible()
+                << mw->bttSalvar->isEnabled() << " focus "
+                << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "-");
+            EXPECT_EQ(segundaEstacao(QStringLiteral("select ID_TP_FRETE from MOV_NF_COMERCIO where ID_NF_COMERCIO = %1").arg(nota)),
+                      QStringLiteral("4"));
+        }
         // Imprimir numbers the NF-e, writes its request into the
         // transmitter's "Envio" and follows it on the NF-e's details window.
         QString tituloDetalhes, protocoloMostrado;
@@ -1394,18 +1471,98 @@ protected:
         EXPECT_EQ(segundaEstacao(QStringLiteral("select NR_NOTA_FISCAL || ' ' || trim(DS_SERIE_NF) from MOV_NF_COMERCIO where ID_NF_COMERCIO = %1")
                                      .arg(nota)),
                   QStringLiteral("1 1"));
+        // One sale of two, copied or not.
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select cast(QT_ESTOQUE_ATUAL as integer) from VW_PRODUTO_ESTOQUE where ID_PRODUTO = %1")
+                                     .arg(chave)),
+                  QStringLiteral("-2"));
         // The request as the authority's schema reads it (the transmitter signs it).
         const QString esquemas = testsupport::esquemasSemAssinatura(QStringLiteral("nfe-v4_0"), QDir(pasta).filePath(QStringLiteral("xsd")));
         const auto erro = testsupport::validaEsquema(QDir(pastaEmpresa + QStringLiteral("/Envio")).filePath(pedidos.first()),
                                                      esquemas.isEmpty() ? QString() : esquemas + QStringLiteral("/nfe_v4.00.xsd"));
         if (erro)
             EXPECT_EQ(erro->toStdString(), "");
+        if (clienteContribuinte_) {
+            // Firm and client in SP: an operation inside the state, CFOP 5102.
+            QFile pedido(QDir(pastaEmpresa + QStringLiteral("/Envio")).filePath(pedidos.first()));
+            ASSERT_TRUE(pedido.open(QIODevice::ReadOnly));
+            const QString xml = QString::fromUtf8(pedido.readAll());
+            for (const char* esperado : {"<idDest>1</idDest>", "<CFOP>5102</CFOP>", "<indIEDest>1</indIEDest>",
+                                         "<IE>112223330003</IE>", "<modFrete>9</modFrete>"})
+                EXPECT_TRUE(xml.contains(QLatin1String(esperado))) << esperado;
+        }
         // The NF-e waits for the transmitter's answer: leaving the sale says
         // it is still pending, and the clerk says he knows.
         saiDoPendente();
         mw->mdiArea->closeAllSubWindows();
         testsupport::liberaFechadas();
         EXPECT_EQ(mw->findChild<TfrmNFComercio*>(), nullptr) << avisos().toStdString();
+    }
+
+    // The registers of the sale in installments written as they stand once
+    // typed (the first day types them into their screens).
+    void registrosDoPrazoGravados()
+    {
+        testsupport::execute({
+            QStringLiteral("insert into TAB_GRUPO_MOTIVO (ID_GRUPO_MOTIVO, NM_GRUPO_MOTIVO, CD_GRUPO_CONTABIL) values (900, 'RECEITAS', 'R')"),
+            QStringLiteral("insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO, ID_TP_MOV_FINANC,"
+                           " CT_TRANSFERENCIA, DS_HISTORICO) values (900, 'VENDAS', 900, 2, 'N', 'VENDA')"),
+            QStringLiteral("update TAB_NAT_OPERACAO set ST_FINANCEIRO = 'S', ID_MOTIVO_FINANC = 900 where ID_NAT_OPERACAO = %1").arg(natureza),
+            QStringLiteral("insert into TAB_PLANO_PAGTO (ID_PLANO_PAGTO, NM_PLANO_PAGTO, QT_PARCELAS, QT_PRAZO1, QT_PRAZO2)"
+                           " values (900, '30/60', 2, 30, 60)"),
+            QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA) values (900, '900', 'BANCO DO BRASIL', 'BANCO')"),
+            QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, ID_BANCO, CD_BANCO, DV_BANCO, CD_AGENCIA, DV_AGENCIA,"
+                           " CD_CONTA, DV_CONTA, ID_MODELO_COB_BANCO, CD_CEDENTE, CD_CARTEIRA, NO_PROXIMO_NUM, CD_EDI_IDENTIFICACAO,"
+                           " DS_LOCAL_PAGTO, ST_IMPRIME_BOLETO) values (900, 'BB COBRANCA', %1, 900, '001', '9', '1234', '5', '67890',"
+                           " '1', 1, '1234567', '17', 1, 'N', 'PAGAVEL EM QUALQUER BANCO', 'E')")
+                .arg(empresa),
+        });
+        shared::mainConnection().IBTransaction.commitRetaining();
+
+        idMotivo = 900;
+        idPlano = 900;
+        idConta = 900;
+    }
+
+    // The NF-e type suggests no freight: the clerk sets it on the sale.
+    bool freteNoDocumento_ = false;
+    // ... on a copy of the refused sale, made in its place.
+    bool copiaNoLugar_ = false;
+    // The client is a contributor of the ICMS in the firm's own state.
+    bool clienteContribuinte_ = false;
+
+    // "Copiar Documento" on "9.Controle" for the sale shown, with the
+    // dialog's options as it opens ("Gerar a Cópia", Alt+D): the copy's id,
+    // the one the form shows then.
+    int copiaDocumento()
+    {
+        tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_9, Qt::AltModifier);
+        EXPECT_EQ(venda->pc->currentIndex(), 8);
+        bool aberto = false;
+        platform::ui::Script::queueDialog([&](QDialog& d) {
+            auto* dialogo = qobject_cast<TfrmDuplicaDocumento*>(&d);
+            if (!dialogo)
+                return int(QDialog::Rejected);
+            aberto = true;
+            dialogo->resize(dialogo->sizeHint());
+            dialogo->show();
+            QApplication::processEvents();
+            const QImage imagem = dialogo->grab().toImage();
+            imagem.save(QDir(pasta).filePath(QStringLiteral("50-copiar-documento.png")));
+            if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
+                imagem.save(QDir(outra).filePath(QStringLiteral("primeira-venda-50-copiar-documento.png")));
+            EXPECT_TRUE(dialogo->ckbCancelarPendencia->isChecked());
+            EXPECT_FALSE(dialogo->ckCopiarParcelas->isChecked());
+            QTest::keyClick(dialogo, Qt::Key_D, Qt::AltModifier);
+            return dialogo->result();
+        });
+        platform::ui::Script::clearShown();
+        tecla(venda->btnCopiarDocumento, Qt::Key_Space);
+        EXPECT_TRUE(aberto) << avisos().toStdString();
+        if (!QApplication::activeWindow()) {
+            mw->activateWindow();
+            QApplication::processEvents();
+        }
+        return dmProdutos->IBQ_NF_Comercio.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger();
     }
 
     QString raizNFSe() const { return QDir(pasta).filePath(QStringLiteral("nfse")); }
@@ -1681,6 +1838,9 @@ protected:
 TEST_F(PrimeiroDiaTela, TheFirstDayThroughTheScreensAloneWithoutStatementsOfItsOwn)
 {
     ASSERT_EQ(mw->codusuario, usuario());
+    // The client buys for resale: a contributor of the ICMS in the firm's
+    // own state, whose NF-e goes out with CFOP 5102.
+    clienteContribuinte_ = true;
     primeiraVendaImpressa();
     if (HasFatalFailure())
         return;
@@ -1710,6 +1870,73 @@ TEST_F(PrimeiroDiaTela, TheFirstDayThroughTheScreensAloneWithoutStatementsOfItsO
     if (HasFatalFailure())
         return;
     notaServico();
+}
+
+// A new database holds the operation types a first sale, purchase and return
+// need, and a cash plan: the registers list them and the sale offers them.
+TEST_F(PrimeiroDiaTela, TheInstallationShipsTheFirstTypesAndACashPlan)
+{
+    auto* tipos = abreTela<TfrmNaturezaOperacao>("TfrmNaturezaOperacao");
+    ASSERT_NE(tipos, nullptr) << avisos().toStdString();
+    tecla(tipos->edtNome, Qt::Key_F7);
+    auto* tipo = &DmDezeridi->IBQ_Nat_Operacao;
+    tipo->fetchAll();
+    QStringList nomes;
+    for (tipo->first(); !tipo->eof(); tipo->next())
+        nomes << tipo->fieldByName(QStringLiteral("NM_NATUREZA_INTERNO")).asString() + QLatin1Char(' ')
+                     + tipo->fieldByName(QStringLiteral("CD_CFOP")).asString();
+    EXPECT_EQ(nomes.join(QLatin1Char('|')), QStringLiteral("COMPRA PARA REVENDA 1102|DEVOLUÇÃO DE VENDA 1202|VENDA DE MERCADORIA 5102"));
+    tipo->first();
+    QApplication::processEvents();
+    foto(tipos, "60-tipos-instalados");
+    EXPECT_EQ(tipos->windowTitle(), QStringLiteral("Naturezas de Operação - 1102 - COMPRA PARA REVENDA"));
+    // A new type's window names no type yet.
+    tecla(tipos->edtNome, Qt::Key_F2);
+    EXPECT_EQ(tipos->windowTitle(), QStringLiteral("Naturezas de Operação"));
+    tecla(tipos->edtNome, Qt::Key_F6);
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select ST_FINANCEIRO || ID_TP_MOV_ESTOQUE || ' ' || trim(m.CD_MODELO_DOC) || ' '"
+                                            " || f.DS_MOTIVO_FINANC || ' ' || n.ID_TP_FRETE from TAB_NAT_OPERACAO n"
+                                            " join FIX_MODELO_DOC m on m.ID_MODELO_DOC = n.ID_MODELO_DOC"
+                                            " join TAB_MOTIVO_FINANC f on f.ID_MOTIVO_FINANC = n.ID_MOTIVO_FINANC"
+                                            " where n.CD_CFOP = '5102'")),
+              QStringLiteral("S2 NFE55 VENDAS 4"));
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
+
+    auto* planos = abreTela<TfrmCadastroPlanosPagamento>("TfrmCadastroPlanosPagamento");
+    ASSERT_NE(planos, nullptr) << avisos().toStdString();
+    tecla(planos->dbNome, Qt::Key_F7);
+    EXPECT_EQ(planos->NomeDataSet->fieldByName(QStringLiteral("NM_PLANO_PAGTO")).asString(), QStringLiteral("À VISTA"));
+    EXPECT_EQ(planos->NomeDataSet->fieldByName(QStringLiteral("QT_PARCELAS")).asInteger(), 1);
+    foto(planos, "61-plano-a-vista");
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
+
+    venda = abreTela<TfrmNFComercio>("TfrmNFComercio");
+    ASSERT_NE(venda, nullptr) << avisos().toStdString();
+    EXPECT_GE(venda->RxDBLookupCombo9->findText(QStringLiteral("VENDA DE MERCADORIA")), 0);
+    EXPECT_GE(venda->RxDBLookupCombo5->findText(QStringLiteral("À VISTA")), 0);
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
+}
+
+// A register opened from another screen hands the window back to that
+// screen when it closes, not to the screen opened before it: the next click
+// lands where the user was.
+TEST_F(PrimeiroDiaTela, ClosingARegisterBringsBackTheScreenItWasOpenedFrom)
+{
+    venda = abreTela<TfrmNFComercio>("TfrmNFComercio");
+    ASSERT_NE(venda, nullptr) << avisos().toStdString();
+    auto* produtos = abreTela<TfrmCadastroProdutos>("TfrmCadastroProdutos");
+    ASSERT_NE(produtos, nullptr) << avisos().toStdString();
+    auto* grupos = abreTela<TfrmTabelaGrupoICMS>("TfrmTabelaGrupoICMS");
+    ASSERT_NE(grupos, nullptr) << avisos().toStdString();
+    ASSERT_EQ(mw->ActiveMDIChild(), grupos);
+    tecla(grupos->findChild<QLineEdit*>(QStringLiteral("DS_GRUPO_ICMS")), Qt::Key_Escape);
+    testsupport::liberaFechadas();
+    EXPECT_EQ(mw->ActiveMDIChild(), produtos) << (mw->ActiveMDIChild() ? mw->ActiveMDIChild()->objectName().toStdString() : "-");
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
 }
 
 // Screens the first day opens from the menu close with Esc.
@@ -1755,6 +1982,88 @@ TEST_F(PrimeiraVendaTela, AnAuthorisedNFeMakesTheSalePrintedAndShowsItsProtocol)
     notaEletronica();
 }
 
+// The NF-e type of a new firm suggests no freight: Imprimir refuses the
+// request before writing it and spends no number; the freight chosen on the
+// sale's first tab, the NF-e to a contributor in the firm's own state goes
+// out with CFOP 5102 and the number the refusal left.
+TEST_F(PrimeiraVendaTela, TheFreightTypeIsChosenOnTheSaleAndARefusedRequestSpendsNoNumber)
+{
+    ASSERT_EQ(mw->codusuario, usuario());
+    clienteContribuinte_ = true;
+    primeiraVendaImpressa();
+    if (HasFatalFailure())
+        return;
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
+    freteNoDocumento_ = true;
+    notaEletronica();
+}
+
+// A printed sale in installments copied with the dialog as it opens: the copy
+// gets its own installments from its plan at Calcular, none settled, with
+// no divergence to explain and nothing to tell on closing.
+TEST_F(PrimeiraVendaTela, ACopyMadeAsTheDialogOpensCalculatesWithItsOwnInstallments)
+{
+    ASSERT_EQ(mw->codusuario, usuario());
+    primeiraVendaImpressa();
+    if (HasFatalFailure())
+        return;
+    registrosDoPrazoGravados();
+    vendaAPrazo();
+    if (HasFatalFailure())
+        return;
+    // Back on the sale's window, as a click on it brings it forward.
+    if (!QApplication::activeWindow())
+        mw->activateWindow();
+    for (QMdiSubWindow* j : mw->mdiArea->subWindowList())
+        if (j->widget() == venda)
+            mw->mdiArea->setActiveSubWindow(j);
+    QApplication::processEvents();
+    venda->pc->setFocus();
+    const int origem = dmProdutos->IBQ_NF_Comercio.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger();
+    const int copia = copiaDocumento();
+    ASSERT_NE(copia, origem) << avisos().toStdString();
+    foto(venda, "51-copia");
+    platform::ui::Script::clearShown();
+    tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_C, Qt::AltModifier);
+    foto(venda, "52-copia-calculada");
+    EXPECT_FALSE(avisos().contains(QStringLiteral("divergente"))) << avisos().toStdString();
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select ID_ST_NF from MOV_NF_COMERCIO where ID_NF_COMERCIO = %1").arg(copia)),
+              QStringLiteral("2"))
+        << avisos().toStdString();
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select list(VL_DOCUMENTO || ':' || trim(iif(DT_BAIXA is null, 'aberta', 'baixada')) || ':' || ID_TP_MOV_FINANC, ' ')"
+                                            " from (select * from MOV_FINANCEIRO where ID_NF_COMERCIO = %1 order by DT_VENCTO)")
+                                 .arg(copia)),
+              QStringLiteral("50.00:aberta:2 50.00:aberta:2"))
+        << avisos().toStdString();
+    // The printed origin keeps its receivables: it is a sale of its own.
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select count(*) from MOV_FINANCEIRO where ID_NF_COMERCIO = %1 and ID_TP_MOV_FINANC = 2")
+                                 .arg(origem)),
+              QStringLiteral("2"));
+    // Leaving the calculated copy says only that it is pending.
+    platform::ui::Script::clearShown();
+    saiDoPendente();
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
+    EXPECT_FALSE(avisos().contains(QStringLiteral("alterada indevidamente"))) << avisos().toStdString();
+}
+
+// The refused NF-e sale copied in its place with the dialog as it opens: the
+// original moves no stock any more, and the copy goes out with the number
+// the refusal gave back.
+TEST_F(PrimeiraVendaTela, ARefusedSaleCopiedInItsPlaceCountsOnce)
+{
+    ASSERT_EQ(mw->codusuario, usuario());
+    primeiraVendaImpressa();
+    if (HasFatalFailure())
+        return;
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
+    freteNoDocumento_ = true;
+    copiaNoLugar_ = true;
+    notaEletronica();
+}
+
 TEST_F(PrimeiraVendaTela, TheFirstSaleOfANewFirmByKeyboardOnly)
 {
     // The first password and the program's start-up came with the suite:
@@ -1769,25 +2078,7 @@ TEST_F(PrimeiraVendaTela, TheFirstSaleOfANewFirmByKeyboardOnly)
     // The registers it reads beyond the first sale's: the receivables
     // motive the operation type now moves, a 30/60 payment plan and the
     // bank account that issues the boletos.
-    testsupport::execute({
-        QStringLiteral("insert into TAB_GRUPO_MOTIVO (ID_GRUPO_MOTIVO, NM_GRUPO_MOTIVO, CD_GRUPO_CONTABIL) values (900, 'RECEITAS', 'R')"),
-        QStringLiteral("insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO, ID_TP_MOV_FINANC,"
-                       " CT_TRANSFERENCIA, DS_HISTORICO) values (900, 'VENDAS', 900, 2, 'N', 'VENDA')"),
-        QStringLiteral("update TAB_NAT_OPERACAO set ST_FINANCEIRO = 'S', ID_MOTIVO_FINANC = 900 where ID_NAT_OPERACAO = %1").arg(natureza),
-        QStringLiteral("insert into TAB_PLANO_PAGTO (ID_PLANO_PAGTO, NM_PLANO_PAGTO, QT_PARCELAS, QT_PRAZO1, QT_PRAZO2)"
-                       " values (900, '30/60', 2, 30, 60)"),
-        QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA) values (900, '900', 'BANCO DO BRASIL', 'BANCO')"),
-        QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, ID_BANCO, CD_BANCO, DV_BANCO, CD_AGENCIA, DV_AGENCIA,"
-                       " CD_CONTA, DV_CONTA, ID_MODELO_COB_BANCO, CD_CEDENTE, CD_CARTEIRA, NO_PROXIMO_NUM, CD_EDI_IDENTIFICACAO,"
-                       " DS_LOCAL_PAGTO, ST_IMPRIME_BOLETO) values (900, 'BB COBRANCA', %1, 900, '001', '9', '1234', '5', '67890',"
-                       " '1', 1, '1234567', '17', 1, 'N', 'PAGAVEL EM QUALQUER BANCO', 'E')")
-            .arg(empresa),
-    });
-    shared::mainConnection().IBTransaction.commitRetaining();
-
-    idMotivo = 900;
-    idPlano = 900;
-    idConta = 900;
+    registrosDoPrazoGravados();
     vendaAPrazo();
     if (HasFatalFailure())
         return;

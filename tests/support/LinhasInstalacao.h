@@ -14,7 +14,8 @@ namespace testsupport {
 // rows of the tables whose rows the suites make themselves (states, cities,
 // countries, municipalities, CFOP codes, state kinds, print models and
 // their kinds, duplicata models, freight kinds, printer families, accounting items,
-// potentials, product types, process phases, account-movement motives, collection situations, the control panel's
+// potentials, product types, process phases, account-movement motives, collection situations, the first sale's
+// operation types and payment plan, the control panel's
 // shortcuts, financial motives and
 // their groups, the rights catalogue and its
 // grants): each suite's fixture states
@@ -24,6 +25,9 @@ namespace testsupport {
 inline const QStringList& tabelasSemLinhasInstalacao()
 {
     static const QStringList tabelas = {
+        // The first sale's operation types and cash plan, before the models
+        // and motives they name.
+        QStringLiteral("TAB_NAT_OPERACAO"), QStringLiteral("TAB_PLANO_PAGTO"),
         QStringLiteral("TAB_MUNICIPIO"),   QStringLiteral("TAB_CIDADE"),       QStringLiteral("TAB_ESTADO"),
         QStringLiteral("TAB_PAIS"),        QStringLiteral("FIX_CFOP"),         QStringLiteral("FIX_ST_ESTADO"),
         QStringLiteral("FIX_MODELO_DOC"),  QStringLiteral("FIX_TP_DOCUMENTO"), QStringLiteral("FIX_TP_FRETE"),

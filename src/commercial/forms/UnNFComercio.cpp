@@ -632,6 +632,8 @@ void TfrmNFComercio::dsPadraoStateChange()
 {
     AtualizaBarraRegistro();
     DataSet& nf = cabecalho();
+    if (nf.state() != DataSetState::Insert)
+        naturezaNovoDocumento_ = 0;
     const int situacao = nf.active() && (!nf.isEmpty() || nf.state() == DataSetState::Insert)
                              ? nf.fieldByName(QStringLiteral("ID_ST_NF")).asInteger()
                              : 0;

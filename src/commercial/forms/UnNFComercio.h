@@ -263,6 +263,10 @@ public:
     // --- Header: operation type and parties (UnNFComercioCabecalho.cpp) ----------------------
 public:
     QComboBox* RxDBLookupCombo6 = nullptr;  // carrier
+    QComboBox* lkTipoFrete = nullptr;       // ID_TP_FRETE, the document's freight type
+    // The type a new document had before the last type change (0 once it
+    // is stored): what that type suggested gives way to the next one's.
+    int naturezaNovoDocumento_ = 0;
     QComboBox* dblVendedor = nullptr;       // seller
     QLineEdit* edtPlaca = nullptr;          // DS_PLACA_VEICULO
     QLineEdit* edtUFPlaca = nullptr;        // DS_UF_PLACA

@@ -45,6 +45,8 @@ namespace {
 
 // What the seller list shows for a document without a seller.
 const QString kSemVendedor = QStringLiteral("<NENHUM>");
+// What the freight list shows for a document without a freight type.
+const QString kSemFrete = QStringLiteral("<Nenhum>");
 
 void somenteLeitura(QLineEdit* e, bool sim)
 {
@@ -61,6 +63,9 @@ void TfrmNFComercio::montaCabecalho(QFormLayout* form)
     dblVendedor = new QComboBox;
     dblVendedor->setObjectName(QStringLiteral("dblVendedor"));
     dblVendedor->setPlaceholderText(kSemVendedor);
+    lkTipoFrete = new QComboBox;
+    lkTipoFrete->setObjectName(QStringLiteral("lkTipoFrete"));
+    lkTipoFrete->setPlaceholderText(kSemFrete);
     edtPlaca = new QLineEdit;
     edtPlaca->setObjectName(QStringLiteral("DBEdit44"));
     edtPlaca->setMaxLength(10);
@@ -79,6 +84,7 @@ void TfrmNFComercio::montaCabecalho(QFormLayout* form)
     lblVendedor = new QLabel(NomeCategoriaPessoa(QStringLiteral("VENDEDOR")));
     lblVendedor->setObjectName(QStringLiteral("lblVendedor"));
     form->addRow(NomeCategoriaPessoa(QStringLiteral("TRANSPORTADORA")), RxDBLookupCombo6);
+    form->addRow(QStringLiteral("Tipo de Frete"), lkTipoFrete);
     form->addRow(QStringLiteral("Placa / UF"), edtPlaca);
     form->addRow(QString(), edtUFPlaca);
     form->addRow(lblVendedor, dblVendedor);
@@ -86,6 +92,7 @@ void TfrmNFComercio::montaCabecalho(QFormLayout* form)
     form->addRow(btnDetalheComissao);
 
     binder_->bind(RxDBLookupCombo6, QStringLiteral("ID_TRANSPORTADORA"));
+    binder_->bind(lkTipoFrete, QStringLiteral("ID_TP_FRETE"));
     binder_->bind(dblVendedor, QStringLiteral("ID_VENDEDOR"));
     binder_->bind(edtPlaca, QStringLiteral("DS_PLACA_VEICULO"), platform::ui::TextKind::Plate);
     binder_->bind(edtUFPlaca, QStringLiteral("DS_UF_PLACA"));
@@ -121,6 +128,7 @@ void TfrmNFComercio::carregaListasCabecalho()
 {
     carregaLista(dblVendedor, commercial::LeLista(commercial::transacaoTelas(), commercial::ListaOperacao::Vendedores),
                  kSemVendedor);
+    carregaLista(lkTipoFrete, commercial::LeLista(commercial::transacaoTelas(), commercial::ListaOperacao::TiposFrete), kSemFrete);
     AbreListaTransportadores(operacaoMostrada());
 }
 
@@ -205,7 +213,9 @@ void TfrmNFComercio::RxDBLookupCombo2Change()
     DataSet& nf = cabecalho();
     // The header's type before this edit is read before the type's values
     // reach the row; the screen is configured for the new type either way.
-    const commercial::ResultadoNatureza r = commercial::AlteraNatureza(nf);
+    const bool novo = nf.state() == DataSetState::Insert;
+    const commercial::ResultadoNatureza r = commercial::AlteraNatureza(nf, novo ? naturezaNovoDocumento_ : 0);
+    naturezaNovoDocumento_ = novo ? campoInteiro(nf, "ID_NAT_OPERACAO") : 0;
     it_iID_NAT_OPERACAO_CONTROLE_ALTERACAO = r.idNatOperacaoControle;
     ConfiguraTelaNatureza();
     cfop.clear();

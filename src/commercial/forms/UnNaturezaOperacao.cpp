@@ -1034,6 +1034,8 @@ void TfrmNaturezaOperacao::dsPadraoDataChange()
         const QString rod = commercial::ArquivoImagemNatureza(pasta, commercial::ImagemNatureza::Rodape, id);
         mostraImagens(QFile::exists(cab) ? cab : QString(), QFile::exists(rod) ? rod : QString());
     } else {
+        // A new type (or none) is not the record shown before it.
+        setWindowTitle(QStringLiteral("Naturezas de Operação"));
         mostraImagens(QString(), QString());
     }
 }

@@ -215,7 +215,7 @@ TfrmImportarNfeXml::TfrmImportarNfeXml(QWidget* parent) : TfrmParametroRelatorio
           "6.Nestes casos também será gerado um arquivo TXT indicando as pendências da NF-e.",
           "7.Após resolver as pendências de cada NF-e exclua o arquivo TXT da pasta Lidos.",
           "8.Os XML que não puderem ser capturados serão movidos para a pasta Erros.",
-          "9.Nestes casos também será gerado um arquivo TXT indicando os error encontrados.",
+          "9.Nestes casos também será gerado um arquivo TXT indicando os erros encontrados.",
           "10.Após o tratamento dos erros mova o XML novamente para a pasta de leitura.",
           "11.Repita estes passos até todos erros serem resolvidos."})
         ti->addWidget(new QLabel(QString::fromUtf8(linha), instrucoes));

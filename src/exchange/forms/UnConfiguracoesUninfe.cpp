@@ -115,7 +115,15 @@ void TfrmConfiguracoesUninfe::setPessoa(int id)
         RetornaPastaBackupNFe(QString(), shared::hoje().toString(QStringLiteral("yyyyMM")), id, false);
     const qsizetype corte = backup.lastIndexOf(QStringLiteral("/Autorizados/"));
     edtPastaBackup->setText(corte >= 0 ? backup.left(corte) : backup);
-    edtPastaEnvio->setText(RetornaPastaUniNFe(1, RetornaPastaRaizNFe() + edtCNPJ->text()));
+    // Without the NF-e root the sending folder would sit at the disk's root:
+    // the firm is told where to set the root instead.
+    const QString raiz = RetornaPastaRaizNFe();
+    const bool semRaiz = raiz.trimmed().isEmpty() || raiz.trimmed() == QLatin1String("/");
+    edtPastaEnvio->setText(semRaiz ? QString() : RetornaPastaUniNFe(1, raiz + edtCNPJ->text()));
+    edtPastaEnvio->setPlaceholderText(semRaiz ? QStringLiteral("Informe a Pasta para controle da NF-e em Configurações "
+                                                               "Gerais / 5. Documentos Fiscais / 5A. NF-e")
+                                              : QString());
+    BitBtn1->setEnabled(!semRaiz);
 }
 
 namespace exchange::forms {

@@ -179,9 +179,16 @@ QString TfrmGerarSpedFiscal2::btnConfirmarClick()
         return {};
     }
     // Documents of the period whose operation type is not marked for the
-    // book are told, with their count, before the file is taken as complete.
-    if (const QString aviso = fiscal::sped::AvisoDocumentosForaDoSped(fora); !aviso.isEmpty())
+    // book are told, with their count; a file without them is not a
+    // success, whatever it holds.
+    if (const QString aviso = fiscal::sped::AvisoDocumentosForaDoSped(fora); !aviso.isEmpty()) {
         platform::ui::showWarning(aviso);
+        ExecutaShell(nome);
+        platform::ui::showWarning(QStringLiteral("O arquivo foi gerado sem esses documentos e não está completo para a "
+                                                 "entrega.\rO arquivo encontra-se em ")
+                                  + QDir::toNativeSeparators(nome));
+        return nome;
+    }
     ExecutaShell(nome);
     platform::ui::showInfo(QStringLiteral("Processamento concluído com sucesso!\rO arquivo encontra-se em ")
                            + QDir::toNativeSeparators(nome));

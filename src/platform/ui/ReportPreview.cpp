@@ -3,6 +3,7 @@
 #include "platform/core/Messages.h"
 #include "platform/ui/Messages.h"
 
+#include <QKeyEvent>
 #include <QApplication>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -58,6 +59,15 @@ ReportPreview::ReportPreview(std::unique_ptr<report::Pagination> pagination, QWi
 }
 
 ReportPreview::~ReportPreview() = default;
+
+void ReportPreview::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && isWindow()) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
 
 void ReportPreview::layoutSlice()
 {

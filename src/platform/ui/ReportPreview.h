@@ -81,6 +81,9 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Esc closes a preview shown as a window of its own; inside a dialog it
+    // goes on to the dialog.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void build();

@@ -272,6 +272,9 @@ TfrmClassePrincipal::TfrmClassePrincipal(QWidget* parent)
 
     mdiArea = new QMdiArea(central);
     mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    // A screen that closes hands the window back to the one active before
+    // it (the screen that opened a register), not to the one opened before.
+    mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     layout->addWidget(mdiArea, 1);
     setCentralWidget(central);
 

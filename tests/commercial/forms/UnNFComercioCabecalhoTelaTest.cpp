@@ -96,10 +96,11 @@ TEST_F(NFComercioCabecalhoTela, TakesAnOperationTypeAndARecipientThroughAltRByKe
     EXPECT_TRUE(tela->edtNumero->isReadOnly());
 
     // The exit type: the other captions, series and number free again; the
-    // header keeps the movement it already had and drops the entry's model.
+    // new header follows the type chosen last, an exit, and drops the
+    // entry's model.
     tecla(tela->RxDBLookupCombo9, Qt::Key_Down);
     EXPECT_EQ(v("ID_NAT_OPERACAO"), QStringLiteral("31"));
-    EXPECT_EQ(v("ID_TP_MOV_ESTOQUE"), QStringLiteral("1"));
+    EXPECT_EQ(v("ID_TP_MOV_ESTOQUE"), QStringLiteral("2"));
     EXPECT_EQ(v("ID_MODELO_DOC"), QString());
     EXPECT_EQ(tela->lblParte->text(), QStringLiteral("Destinatário"));
     EXPECT_EQ(tela->lblData->text(), QStringLiteral("Saída"));

@@ -96,7 +96,7 @@ TEST_F(NFComercioCopiaTela, AltDOpensTheDialogAndTheFormShowsTheCopy)
     EXPECT_EQ(Script::pendingAnswers(), 0);
     EXPECT_EQ(visto, (QStringList{QStringLiteral("Copiar Documento"), QStringLiteral("DV"),
                                   QStringLiteral("Devolução de Venda"), QStringLiteral("10/03/2025"),
-                                  QStringLiteral("1"), QStringLiteral("1,0000")}));
+                                  QStringLiteral("0"), QStringLiteral("1,0000")}));
     EXPECT_TRUE(testsupport::mensagens().contains(QStringLiteral("Procedimento executado com sucesso !")));
     EXPECT_TRUE(QFileInfo::exists(png));
 

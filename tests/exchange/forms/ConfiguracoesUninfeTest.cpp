@@ -148,4 +148,27 @@ TEST_F(ConfiguracoesUninfe, CompanyWithoutBillingAddress)
               (pasta + QStringLiteral("/Backup NFe/11444777000161")).toStdString());
 }
 
+// Without the NF-e root the sending folder is not shown at the disk's root:
+// the form says where to set the root, and its copy button is off.
+TEST_F(ConfiguracoesUninfe, WithoutTheNFeRootTheFormSaysWhereToSetIt)
+{
+    const auto raiz = [](const char* sql) {
+        testsupport::execute({QString::fromLatin1(sql)});
+        shared::mainConnection().IBTransaction.commit();
+        if (shared::mainConnection().IBT_Gen.active())
+            shared::mainConnection().IBT_Gen.commit();
+    };
+    raiz("update TAB_PARAMETRO set NM_CAMINHO_RAIZ_NFE = null");
+    TfrmConfiguracoesUninfe form;
+    form.setProperty("it_iidPessoa", 71);
+    EXPECT_TRUE(form.edtPastaEnvio->text().isEmpty()) << form.edtPastaEnvio->text().toStdString();
+    EXPECT_EQ(form.edtPastaEnvio->placeholderText(),
+              QStringLiteral("Informe a Pasta para controle da NF-e em Configurações Gerais / 5. Documentos Fiscais / 5A. NF-e"));
+    EXPECT_FALSE(form.BitBtn1->isEnabled());
+    raiz("update TAB_PARAMETRO set NM_CAMINHO_RAIZ_NFE = 'D:\\UniNFe'");
+    form.setProperty("it_iidPessoa", 71);
+    EXPECT_EQ(form.edtPastaEnvio->text(), QStringLiteral("D:/UniNFe/11222333000181/Envio/"));
+    EXPECT_TRUE(form.BitBtn1->isEnabled());
+}
+
 }  // namespace

@@ -166,7 +166,8 @@ TEST_F(DecisoesImportacaoTelas, NaturePickerListsByFirstCfopAndCloseIsAbort)
     EXPECT_EQ(ConverterNaturezaOperacao(unidade, p, *decisoesImportacao()), std::optional<int>(811));
     EXPECT_EQ(listados, QStringList{QStringLiteral("CF")});
     // the list's narrowing is told, so an empty list says what would appear
-    EXPECT_TRUE(dica.startsWith(QStringLiteral("São listadas apenas as Naturezas de Operação ativas cujo CFOP 1 começa com 2 "
+    EXPECT_TRUE(dica.startsWith(QStringLiteral("São listadas apenas as Naturezas de Operação ativas cujo CFOP (o primeiro, na "
+                                               "aba \"4. Opções para Impressão\") começa com 2 "
                                                "(a entrada correspondente ao CFOP 6102 do emitente)."))) << dica.toStdString();
     EXPECT_EQ(textos(), QStringList{QStringLiteral("Pesquise e selecione a Natureza de Operação correspondente")});
     EXPECT_TRUE(informacoes.contains(QStringLiteral("Série NF: 1  Nº NF: 1234   Emissão: 10/03/2025 Hora: 14:30:00")));

@@ -145,8 +145,8 @@ protected:
 };
 
 // Operation types as a clerk creates them leave "Incluir no SPED Fiscal"
-// off: the run still succeeds, and says first how many of the period's
-// documents stayed out, and of which types.
+// off: the run writes the file, says how many of the period's documents
+// stayed out, and of which types, and does not call it a success.
 TEST_F(GerarSpedFiscalExecucao, TellsTheDocumentsLeftOutByTheirOperationType)
 {
     testsupport::execute({
@@ -170,7 +170,10 @@ TEST_F(GerarSpedFiscalExecucao, TellsTheDocumentsLeftOutByTheirOperationType)
                                    "está marcado \"Incluir no SPED Fiscal\" (cadastro de Naturezas de Operação, aba \"2F. "
                                    "Contabilidade\"):\rC1 - COMPRA: 1 documento(s)\rV1 - VENDA: 2 documento(s)\r"
                                    "Marque a opção nesses tipos e gere o arquivo de novo."));
-    EXPECT_TRUE(m[1].startsWith(QStringLiteral("Processamento concluído com sucesso!"))) << m[1].toStdString();
+    // Not a success: the file lacks the period's documents.
+    EXPECT_TRUE(m[1].startsWith(QStringLiteral("O arquivo foi gerado sem esses documentos e não está completo para a entrega.\r"
+                                               "O arquivo encontra-se em ")))
+        << m[1].toStdString();
     EXPECT_EQ(abertos.size(), 1);
 }
 

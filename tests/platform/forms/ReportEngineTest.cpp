@@ -5,6 +5,7 @@
 #include "support/TestDatabase.h"
 #include "support/forms/ReportOutput.h"
 
+#include <QTest>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -1084,6 +1085,20 @@ TEST(ReportPagination, ACopyKeepsItsTextsWhenTheOriginalIsGone)
 // The preview shows page 1 while the rest is still being laid out ("1 de
 // ..." until the count is known), lays the rest out from the event loop,
 // and ends with the pages render gives; a PDF asked for midway is whole.
+// Esc closes the preview window, as it closes the program's other windows.
+TEST(ReportPreviewWidget, EscClosesThePreviewWindow)
+{
+    SalesAndSummary s(10);
+    platform::ui::ReportPreview preview(renderComposite(s.reports()));
+    preview.resize(800, 900);
+    preview.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(preview.isVisible());
+    QTest::keyClick(&preview, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(preview.isVisible());
+}
+
 TEST(ReportPreviewWidget, ShowsTheFirstPageBeforeTheLayoutEnds)
 {
     SalesAndSummary s(3000);
