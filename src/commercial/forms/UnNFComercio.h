@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/forms/Aberturas.h"
+
 #include "commercial/UnCabecalhoOperacao.h"
 #include "commercial/UnControleNFComercio.h"
 #include "commercial/UnImpressaoOperacao.h"
@@ -49,9 +51,14 @@ class TfrmNFComercio : public TfrmFormPadrao,
                        public shell::UsesRecordToolbar,
                        public shell::SavesOwnRecord,
                        public commercial::TelaOperacaoComercial,
-                       public commercial::TelaNFComercio {
+                       public commercial::TelaNFComercio,
+                       public shell::AbertaPeloPainel {
     Q_OBJECT
 public:
+    // A shortcut of the control panel: its person is the operation's, unless
+    // only an employee (neither client nor supplier).
+    void recebeEscolhaPainel(const shell::EscolhaPainel& escolha) override;
+
     explicit TfrmNFComercio(QWidget* parent = nullptr);
     ~TfrmNFComercio() override;
 

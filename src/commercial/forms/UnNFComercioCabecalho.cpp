@@ -18,6 +18,7 @@
 #include "shared/UnSeleciona.h"
 #include "shared/UnTexto.h"
 #include "platform/ui/Messages.h"
+#include "shell/UnMenuPrincipal.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/BotoesTela.h"
 #include "shell/forms/FormRegistry.h"
@@ -217,6 +218,15 @@ void TfrmNFComercio::RxDBLookupCombo2Change()
     stcomissao = r.stcomissao;
     if (r.mostrarLimiteCredito && campoInteiro(nf, "ID_DESTINATARIO_REMETENTE") != 0)
         MostraLimiteCreditoUtilizado(campoInteiro(nf, "ID_DESTINATARIO_REMETENTE"));
+}
+
+void TfrmNFComercio::recebeEscolhaPainel(const shell::EscolhaPainel& escolha)
+{
+    if (escolha.pessoa <= 0)
+        return;
+    const shell::PapeisPessoa papeis = shell::papeisPessoa(shared::mainConnection().IBT_Gen, escolha.pessoa);
+    if (!(papeis.funcionario && !papeis.cliente && !papeis.fornecedor))
+        shell::forms::escolheNaLista(cmbDestinatario, escolha.pessoa);
 }
 
 void TfrmNFComercio::RxDBLookupCombo3Change()

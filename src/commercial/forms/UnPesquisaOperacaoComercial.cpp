@@ -756,6 +756,12 @@ CriteriosPesquisaOperacao TfrmPesquisaOperacaoComercial::criterios() const
 
 // --- actions ------------------------------------------------------------------------------------
 
+void TfrmPesquisaOperacaoComercial::recebeEscolhaPainel(const shell::EscolhaPainel&)
+{
+    ckbPendenteDepto->setChecked(true);
+    btnPesquisarClick();
+}
+
 void TfrmPesquisaOperacaoComercial::btnPesquisarClick()
 {
     const CriteriosPesquisaOperacao c = criterios();

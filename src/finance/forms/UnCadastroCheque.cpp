@@ -7,6 +7,7 @@
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/Layouts.h"
 #include "shared/MainConnection.h"
+#include "shared/UnDatas.h"
 #include "shared/UnTexto.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/BotoesTela.h"
@@ -150,6 +151,16 @@ TfrmCadastroCheque::TfrmCadastroCheque(QWidget* parent)
     titulo("NR_CHEQUE", QStringLiteral("Cheque"));
     titulo("DT_EMISSAO", QStringLiteral("Emissão"));
     resize(900, 560);
+}
+
+void TfrmCadastroCheque::recebeEscolhaPainel(const shell::EscolhaPainel& escolha)
+{
+    if (escolha.pessoa <= 0)
+        return;
+    shell::forms::escolheNaLista(LkRecebido, escolha.pessoa);
+    platform::db::DataSet* cheque = dsPadrao ? dsPadrao->dataSet() : nullptr;
+    if (cheque && platform::db::editando(*cheque))
+        cheque->setFieldValue(QStringLiteral("DT_RECEBIMENTO"), shared::hoje());
 }
 
 void TfrmCadastroCheque::FormShow()

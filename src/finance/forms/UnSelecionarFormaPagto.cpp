@@ -1,4 +1,5 @@
 #include "finance/forms/UnSelecionarFormaPagto.h"
+#include "shell/forms/Aberturas.h"
 #include "shared/UnDatas.h"
 #include "finance/forms/UnSaldoContasCorrentes.h"
 
@@ -1383,12 +1384,8 @@ void TfrmSelecionarFormaPagto::btnHistoricoFinanceiroClick()
     const int pessoa = idPessoaAtual();
     if (pessoa == 0)
         return;
-    QWidget* tela = gfAbreTela(principal(), QStringLiteral("TfrmConsultarHistoricoFinanceiro"), "FICHA");
-    if (!tela)
-        return;
-    if (auto* combo = tela->findChild<QComboBox*>(QStringLiteral("lkCredorDevedor")))
-        gfPoeChave(combo, pessoa);
-    QMetaObject::invokeMethod(tela, "sbPesquisarClick");
+    if (auto* historico = dynamic_cast<shell::AbertaNaPessoa*>(gfAbreTela(principal(), QStringLiteral("TfrmConsultarHistoricoFinanceiro"), "FICHA")))
+        historico->abreNaPessoa(pessoa);
 }
 
 void TfrmSelecionarFormaPagto::btnInstrucoesPagtoClick()

@@ -1,5 +1,8 @@
 #include "people/forms/UnCadastroPessoas.h"
 
+#include "shell/forms/Aberturas.h"
+#include "people/forms/UnAgendaTarefas.h"
+#include "shell/forms/UnRegistroAlteracoesDados.h"
 #include "data/UnCamposLista.h"
 #include "data/forms/ListaLookUpTela.h"
 #include "shell/forms/BotoesTela.h"
@@ -1357,11 +1360,8 @@ void TfrmCadastroPessoas::btnFichaFinanceiraClick()
         rotinaIndisponivel();
         return;
     }
-    QWidget* tela = menu->AbreTelaRegistrada(QStringLiteral("TfrmConsultarHistoricoFinanceiro"), "FICHA");
-    if (!tela)
-        return;
-    tela->setProperty("lkCredorDevedor", id);
-    QMetaObject::invokeMethod(tela, "sbPesquisarClick");
+    if (auto* historico = shell::forms::abreTela<shell::AbertaNaPessoa>(QStringLiteral("TfrmConsultarHistoricoFinanceiro"), "FICHA"))
+        historico->abreNaPessoa(id);
 }
 
 QWidget* TfrmCadastroPessoas::AbreSatelite(const QString& classe, const QString& procura, bool desabilita)
@@ -1424,18 +1424,21 @@ void TfrmCadastroPessoas::tarefas(bool nova)
     auto* menu = dynamic_cast<TfrmMenuPrincipal*>(principal());
     if (!menu)
         return;
-    if (menu->VerificaFormAtivo(QStringLiteral("TfrmAgendaTarefas"), QStringLiteral("frmAgendaTarefas")))
-        return;
     if (!shell::formFactory(QStringLiteral("TfrmAgendaTarefas"))) {
         rotinaIndisponivel();
         return;
     }
+    // An open agenda only comes forward; a new task still takes the person
+    // while its person lookup shows "<Nenhuma>".
+    const bool aberta = menu->VerificaFormAtivo(QStringLiteral("TfrmAgendaTarefas"), QStringLiteral("frmAgendaTarefas"));
+    if (aberta && !nova)
+        return;
     menu->setControlPanelVisible(false);
     if (!nova)
         menu->ProcuraRegistro = QStringLiteral("id_pessoa,") + QString::number(id);
     iIdPessoas = id;
-    if (QWidget* tela = abreTela(QStringLiteral("TfrmAgendaTarefas")); tela && nova)
-        tela->setProperty("iIdPessoa", id);
+    if (auto* agenda = shell::forms::abreTela<TfrmAgendaTarefas>(QStringLiteral("TfrmAgendaTarefas")); agenda && nova)
+        agenda->novaTarefaDaPessoa(id);
 }
 
 void TfrmCadastroPessoas::consultaLogEventos()
@@ -1443,11 +1446,8 @@ void TfrmCadastroPessoas::consultaLogEventos()
     const int id = idPessoa();
     if (id <= 0)
         return;
-    if (QWidget* tela = abreTela(QStringLiteral("TfrmRegistroAlteracoesDados"))) {
-        // The person table's log, of this person, from the beginning.
-        tela->setProperty("idTabela", 2);
-        tela->setProperty("idRegistro", id);
-    }
+    // The person table's log, of this person.
+    shell::forms::ConsultaLogEventos(2, id);
 }
 
 void TfrmCadastroPessoas::atualizaCadastroReceita()

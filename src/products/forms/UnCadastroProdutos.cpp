@@ -1,4 +1,7 @@
 #include "products/forms/UnCadastroProdutos.h"
+#include "shell/forms/Aberturas.h"
+#include "shell/forms/unPesquisaPessoa.h"
+#include "shell/forms/UnRegistroAlteracoesDados.h"
 #include "data/forms/ListaLookUpTela.h"
 #include "shell/forms/BotoesTela.h"
 
@@ -530,6 +533,11 @@ void TfrmCadastroProdutos::poeBotoesCadastros()
             AbreFormulario(classe, telasCadastros_[classe], 2, chave, valor);
             AbrirDataSet = QStringLiteral("N");
         });
+        if (coluna == QLatin1String("ID_FABRICA")) {
+            btnPesquisarPessoas = botaoPequeno(h, QStringLiteral("btnPesquisarPessoas"), QStringLiteral("P"),
+                                               QStringLiteral("Pesquisar Cliente"));
+            aoClicar(btnPesquisarPessoas, [this] { btnPesquisarPessoasClick(); });
+        }
     }
     for (const Ajuda& a : ajudas) {
         QHBoxLayout* h = linhaDe(a.coluna);
@@ -722,7 +730,8 @@ QWidget* TfrmCadastroProdutos::montaFicha()
     aoClicar(btnMostrarFoto, [this] { fraFotoAnexo->MostrarFoto(); });
     aoClicar(log, [this] {
         salvaSeEditando();
-        abreTela(QStringLiteral("TfrmRegistroAlteracoesDados"));
+        if (const int id = idProduto(); id > 0)
+            shell::forms::ConsultaLogEventos(7, id);
     });
     return ficha;
 }
@@ -1172,6 +1181,16 @@ void TfrmCadastroProdutos::carregaLookups()
     binder_->refresh();
 }
 
+void TfrmCadastroProdutos::btnPesquisarPessoasClick()
+{
+    // The person search over the makers, while the maker's list shows one;
+    // the register waits disabled until the search goes.
+    auto* fabricante = qobject_cast<QComboBox*>(editor(QStringLiteral("ID_FABRICA")));
+    if (!fabricante || fabricante->currentText().trimmed().isEmpty())
+        return;
+    shell::forms::AbrePesquisaPessoas(this, {shell::Fabricante});
+}
+
 void TfrmCadastroProdutos::rotinaIndisponivel() { shell::forms::AvisaRotinaIndisponivel(); }
 
 void TfrmCadastroProdutos::abreTela(const QString& classe, const QString& procura)
@@ -1183,8 +1202,9 @@ void TfrmCadastroProdutos::abreTela(const QString& classe, const QString& procur
     }
     if (!procura.isEmpty())
         menu->ProcuraRegistro = procura;
-    if (QWidget* tela = menu->AbreTelaRegistrada(classe))
-        tela->setProperty("itIdProduto", idProduto());
+    // A screen that works on one product takes this one.
+    if (auto* noProduto = dynamic_cast<shell::AbertaNoProduto*>(menu->AbreTelaRegistrada(classe)))
+        noProduto->abreNoProduto(idProduto());
 }
 
 // --- life of the screen ---------------------------------------------------------------------------

@@ -95,6 +95,8 @@ public:
     void btnManterCustoClick();
     // "Duplicar este Produto" and "Gerar novo Código Interno".
     void btnDuplicarClick();
+    // The person search with its "Fabricante" box ticked.
+    void btnPesquisarPessoasClick();
     void btnGerarCodigoClick();
     // The supplier rows of the product on tab 8.
     void AtualizaFornecedores();
@@ -166,6 +168,7 @@ public:
     QLineEdit* edtNome = nullptr;               // NM_PRODUTO
     QPushButton* btnGerarCodigo = nullptr;      // "Gerar novo Código Interno"
     QPushButton* btnDuplicar = nullptr;         // "Duplicar este Produto"
+    QPushButton* btnPesquisarPessoas = nullptr;  // "Pesquisar Cliente", beside the maker
     QPushButton* btnMostrarFoto = nullptr;
 
     // The access buttons of algorithm "restricted tabs", by tab.

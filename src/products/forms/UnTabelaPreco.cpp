@@ -193,14 +193,7 @@ QWidget* TfrmTabelaPreco::montaAcoes()
         const int id = idTabela();
         if (id <= 0)
             return;
-        auto* tela = qobject_cast<TfrmRegistroAlteracoesDados*>(abre(QStringLiteral("TfrmRegistroAlteracoesDados")));
-        if (!tela)
-            return;
-        tela->dtInicial->setDate(QDate(1900, 1, 1));
-        tela->dtFinal->setDate(shared::hoje());
-        tela->defineTabela(10);
-        tela->ceIDRegistro->setValue(id);
-        tela->btnPesquisarClick();
+        shell::forms::ConsultaLogEventos(10, id);
     });
     aoClicar(this, btnImportarPlanilha, [this] {
         salvaSeEditando();

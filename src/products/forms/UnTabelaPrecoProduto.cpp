@@ -659,13 +659,6 @@ void TfrmTabelaPrecoProduto::consultaLog()
     const int id = campoInteiro("ID_PRECO_TABELA");
     if (id <= 0)
         return;
-    auto* tela = qobject_cast<TfrmRegistroAlteracoesDados*>(abreTela(QStringLiteral("TfrmRegistroAlteracoesDados")));
-    if (!tela)
-        return;
-    // The price rows' log, of this row, from the beginning.
-    tela->dtInicial->setDate(QDate(1900, 1, 1));
-    tela->dtFinal->setDate(shared::hoje());
-    tela->defineTabela(11);
-    tela->ceIDRegistro->setValue(id);
-    tela->btnPesquisarClick();
+    // The price rows' log, of this row.
+    shell::forms::ConsultaLogEventos(11, id);
 }

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QString>
+#include <typeinfo>
+
+class QWidget;
+
+// How one screen opens another on a record or a choice. The opener asks for
+// the screen as the type it knows (the screen's own class, when it lives in
+// the opener's area or below, or an interface of a lower area the screen
+// implements) and calls what that type exposes; nothing is handed over by a
+// control's name or by a property the screen might never read, so a renamed
+// control or a dropped member stops the build instead of leaving the screen
+// open on nothing.
+
+namespace shell {
+
+// What the control panel chose when one of its shortcuts opens a screen:
+// the person and the product of the quick search or the task list (above 0
+// when chosen, -1 when not), the shortcut's text (DS_OPCAO) and key
+// (ID_MENU_FAZER).
+struct EscolhaPainel {
+    int pessoa = -1;
+    int produto = -1;
+    QString opcao;
+    int idMenu = 0;
+};
+
+// A screen a control-panel shortcut opens and hands the panel's choice to:
+// the screen puts the person or the product into its own lists, as if the
+// user had chosen them there, and runs what the shortcut asks of it.
+class AbertaPeloPainel {
+public:
+    virtual ~AbertaPeloPainel() = default;
+    virtual void recebeEscolhaPainel(const EscolhaPainel& escolha) = 0;
+};
+
+// A screen another area's screen opens on a person (the people register's
+// "Ficha Financeira" opens the financial history): it shows that person's
+// records, its search run.
+class AbertaNaPessoa {
+public:
+    virtual ~AbertaNaPessoa() = default;
+    virtual void abreNaPessoa(int idPessoa) = 0;
+};
+
+// A screen another area's screen opens on a product (the product register's
+// label, technical sheet and price screens).
+class AbertaNoProduto {
+public:
+    virtual ~AbertaNoProduto() = default;
+    virtual void abreNoProduto(int idProduto) = 0;
+};
+
+// The spreadsheet models register opened to publish one sheet (the
+// available-products sheet's "Publicar Planilha"): the model shown as the
+// sheet of that name, on its publication options only.
+class PublicaPlanilha {
+public:
+    virtual ~PublicaPlanilha() = default;
+    virtual void publicaPlanilha(const QString& nomePlanilha) = 0;
+};
+
+// A screen whose search shows what another screen changes, run again when
+// that screen is done (the financial history after the movements it opened
+// close).
+class RefazPesquisa {
+public:
+    virtual ~RefazPesquisa() = default;
+    virtual void refazPesquisa() = 0;
+};
+
+}  // namespace shell
+
+class QComboBox;
+
+namespace shell::forms {
+
+// Chooses the item of that key (its data) as the user would: the record the
+// list is bound to takes it and the screen's handlers of the choice run. A
+// key not in the list (or none, 0 or -1) leaves the list as it is.
+void escolheNaLista(QComboBox* lista, int chave);
+// The item of that key (its data, a number or its text), or -1.
+int posicaoDaChave(const QComboBox* lista, int chave);
+
+namespace detail {
+// The screen registered under the class, opened as a menu entry opens it
+// (an open instance comes forward); null when it refused itself, and null
+// after the "not available" answer when nobody registered it.
+QWidget* abreTelaRegistrada(const QString& classe, const char* modo);
+// The class registered under that name is not the type its opener knows.
+[[noreturn]] void telaDeOutroTipo(const QString& classe, const char* tipo);
+}  // namespace detail
+
+// Opens the screen registered under the class and returns it as Tela; null
+// when it did not open (refused, or not available). A registration that
+// builds another type is a fault of the program and is thrown.
+template <typename Tela>
+Tela* abreTela(const QString& classe, const char* modo = nullptr)
+{
+    QWidget* tela = detail::abreTelaRegistrada(classe, modo);
+    if (!tela)
+        return nullptr;
+    auto* tipada = dynamic_cast<Tela*>(tela);
+    if (!tipada)
+        detail::telaDeOutroTipo(classe, typeid(Tela).name());
+    return tipada;
+}
+
+}  // namespace shell::forms
