@@ -714,10 +714,6 @@ QWidget* TfrmCadastroProdutos::montaFicha()
     Edt_CodigoFabricante->setObjectName(QStringLiteral("Edt_CodigoFabricante"));
     edtNome = qobject_cast<QLineEdit*>(editor(QStringLiteral("NM_PRODUTO")));
     editor(QStringLiteral("DT_CADASTRO"))->setFocusPolicy(Qt::ClickFocus);
-    // The segments take the names the categories are given.
-    for (int i = 2; i <= 9; ++i)
-        if (auto* ck = qobject_cast<QCheckBox*>(editor(QStringLiteral("CT_OUTROS_%1").arg(i))))
-            ck->setProperty("categoria", QStringLiteral("Outros %1").arg(i));
     auto* linha = new QHBoxLayout;
     btnGerarCodigo = botao(QStringLiteral("btnGerarCodigo"), QStringLiteral("Gerar novo Código Interno"), ficha);
     btnMostrarFoto = botao(QStringLiteral("btnMostrarFoto"), QStringLiteral("Mostrar Foto"), ficha);

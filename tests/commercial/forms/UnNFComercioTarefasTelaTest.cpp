@@ -1,6 +1,8 @@
 #include "NFComercioTelaSuite.h"
 
 #include "commercial/forms/UnNFComercio.h"
+#include "people/forms/UnAgendaTarefas.h"
+#include "shared/UnDatas.h"
 #include "shared/UnWeb.h"
 #include "support/Comitado.h"
 #include "shell/forms/FormRegistry.h"
@@ -62,8 +64,7 @@ protected:
                                  },
                                  {}});
         shell::registerForm(QStringLiteral("TfrmAgendaTarefas"), [](QWidget* pai) {
-            auto* w = new QWidget(pai);
-            w->setObjectName(QStringLiteral("frmAgendaTarefas"));
+            auto* w = new TfrmAgendaTarefas(pai);
             agenda() = w;
             return w;
         });
@@ -77,9 +78,9 @@ protected:
         shared::clearSettingValues();
         NFComercioTelaSuite::TearDown();
     }
-    static QPointer<QWidget>& agenda()
+    static QPointer<TfrmAgendaTarefas>& agenda()
     {
-        static QPointer<QWidget> w;
+        static QPointer<TfrmAgendaTarefas> w;
         return w;
     }
     TfrmNFComercio* abreDocumento(int id)
@@ -164,6 +165,9 @@ TEST_F(NFComercioTarefasTela, RequestAndConsultFromTab9)
     foto(tela, "nf_comercio_aba7_tarefas");
 }
 
+// "Consultar" opens the agenda on the operation's tasks; "Incluir (6)"
+// opens it afresh on a new task linked to the operation and its client,
+// which "Consultar" then finds.
 TEST_F(NFComercioTarefasTela, AgendaOpenedWithTheOperation)
 {
     auto* tela = abreDocumento(80);
@@ -172,16 +176,29 @@ TEST_F(NFComercioTarefasTela, AgendaOpenedWithTheOperation)
     QApplication::processEvents();
     clica(tela->btnConsultarTarefas);
     ASSERT_TRUE(agenda());
-    EXPECT_EQ(agenda()->property("iidNfComercio").toInt(), 80);
-    EXPECT_TRUE(agenda()->property("sqlTarefas").toString().contains(QStringLiteral("tt.id_nf_comercio = :id")));
+    platform::db::DataSet* tarefas = agenda()->dsPadrao->dataSet();
+    ASSERT_TRUE(tarefas && tarefas->active());
+    EXPECT_EQ(tarefas->recordCount(), 1);
+    EXPECT_EQ(tarefas->fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger(), 80);
     EXPECT_EQ(tela->AbrirDataSet, QStringLiteral("N"));
-    delete agenda().data();
+
     mw->activateWindow();
     QApplication::processEvents();
     clica(tela->btnIncluirTarefa);
     ASSERT_TRUE(agenda());
-    EXPECT_EQ(agenda()->property("iidPessoa").toInt(), 2);
-    EXPECT_EQ(agenda()->property("lblDocumento").toString(), QStringLiteral("Documento: 1 321"));
+    tarefas = agenda()->dsPadrao->dataSet();
+    ASSERT_TRUE(tarefas);
+    EXPECT_EQ(tarefas->state(), platform::db::DataSetState::Insert);
+    EXPECT_EQ(tarefas->fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger(), 80);
+    EXPECT_EQ(agenda()->lkPessoa->currentData().toInt(), 2) << "the operation's client";
+    EXPECT_EQ(tarefas->fieldByName(QStringLiteral("ST_COMERCIAL")).asString(), QStringLiteral("N"));
+    EXPECT_EQ(tarefas->fieldByName(QStringLiteral("DT_AVISO")).asDate(), shared::hoje());
+    EXPECT_TRUE(agenda()->lblDocumentoOperacao->text().contains(QStringLiteral("321"))) << qPrintable(agenda()->lblDocumentoOperacao->text());
+    agenda()->edtAssunto->setText(QStringLiteral("Retorno"));
+    tarefas->setFieldValue(QStringLiteral("DS_TAREFA"), QStringLiteral("Retorno"));
+    mw->bttSalvarClick();
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from TAB_TAREFA where ID_NF_COMERCIO = 80 and ID_PESSOA = 2")), QStringLiteral("1"))
+        << "the new task is the operation's and its client's";
 }
 
 }  // namespace
