@@ -22,6 +22,8 @@ QT_SLOTS = {"quit", "close", "deleteLater", "show", "hide", "update", "repaint",
 NAME = r'(?:QStringLiteral\(|QLatin1String\()?"([A-Za-z_][A-Za-z_0-9]*)"'
 SET_PROPERTY = re.compile(r'setProperty\(\s*' + NAME)
 READ_PROPERTY = re.compile(r'\bproperty\(\s*' + NAME)
+# A helper that reads a property by the name handed to it.
+HELPER_READ = re.compile(r'Propriedade\w*\(\s*[\w.*&>-]+\s*,\s*' + NAME)
 PROPERTY_NAME = re.compile(r'propertyName\(\)\s*==\s*"([A-Za-z_][A-Za-z_0-9]*)"')
 Q_PROPERTY = re.compile(r'Q_PROPERTY\(\s*[\w:<>*&\s]+?\b([A-Za-z_][A-Za-z_0-9]*)\s+(?:READ|WRITE|MEMBER)\b')
 INVOKE = re.compile(r'QMetaObject::invokeMethod\(\s*[^,()]+(?:\([^()]*\))?\s*,\s*' + NAME)
@@ -29,6 +31,27 @@ INVOKABLE = re.compile(r'Q_INVOKABLE\s+[^;(]*?\b([A-Za-z_][A-Za-z_0-9]*)\s*\(')
 ACCESS = re.compile(r'^\s*(public|protected|private)\s*(Q_SLOTS|slots)?\s*:')
 SIGNALS = re.compile(r'^\s*(signals|Q_SIGNALS)\s*:')
 DECLARED = re.compile(r'\b([A-Za-z_][A-Za-z_0-9]*)\s*\(')
+
+
+OPENER = re.compile(r'AbreTela\w*Operacao\s*\(')
+MAP_KEY = re.compile(r'\{\s*QStringLiteral\("([A-Za-z_][A-Za-z_0-9]*)"\)\s*,')
+
+
+def opener_keys(text):
+    """The property names of the maps handed to commercial's openers by
+    class name (AbreTelaOperacao and its kin), with their line numbers."""
+    for m in OPENER.finditer(text):
+        depth, j = 0, m.end() - 1
+        while j < len(text):
+            if text[j] == "(":
+                depth += 1
+            elif text[j] == ")":
+                depth -= 1
+                if depth == 0:
+                    break
+            j += 1
+        for k in MAP_KEY.finditer(text, m.end() - 1, j):
+            yield k.group(1), text.count("\n", 0, k.start()) + 1
 
 
 def code(text):
@@ -44,6 +67,7 @@ def main():
     for p, text in texts.items():
         read.update(READ_PROPERTY.findall(text))
         read.update(PROPERTY_NAME.findall(text))
+        read.update(HELPER_READ.findall(text))
         read.update(Q_PROPERTY.findall(text))
         invokable.update(INVOKABLE.findall(text))
         if p.suffix == ".h":
@@ -69,6 +93,9 @@ def main():
             for name in INVOKE.findall(line):
                 if name not in invokable:
                     faults.append(f"{rel}:{n}: \"{name}\" is invoked by name but is not invokable")
+        for name, n in opener_keys(text):
+            if name not in read:
+                faults.append(f"{rel}:{n}: property \"{name}\" is handed over but nothing reads it")
     for f in faults:
         print(f)
     if faults:

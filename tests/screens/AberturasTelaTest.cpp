@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -135,7 +136,7 @@ TEST_F(Aberturas, PublishingTheSheetOpensItsModelReadyToPublish)
 // search over the makers, the register disabled until it goes.
 TEST_F(Aberturas, TheProductRegisterOpensThePersonSearchOnItsMaker)
 {
-    testsupport::execute({"insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_FABRICANTE) values (9811, '9811', "
+    testsupport::execute({"insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_FABRICA) values (9811, '9811', "
                           "'FABRICA', 'FABRICA', 'S')",
                           "insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE, ID_FABRICA) values (9811, 'FB-1', "
                           "'PRODUTO FABRICA', 'UN', 9811)"});

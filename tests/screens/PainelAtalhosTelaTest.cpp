@@ -14,6 +14,7 @@
 #include "support/TestDatabase.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QDialog>
@@ -252,11 +253,11 @@ TEST_F(PainelAtalhos, EachShortcutHandsItsChoiceToTheScreenItOpens)
          QStringLiteral("insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, CD_PRODUTO_FAB, NM_PRODUTO, DS_UNIDADE, DS_PRODUTO_NF)"
                         " values (7301, 'PN-01', 'FAB-77', 'PARAFUSO DO PAINEL', 'UN', 'PARAFUSO')"),
          QStringLiteral("insert into MOV_FINANCEIRO (ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, ID_TP_MOV_FINANC, ID_TP_RATEIO,"
-                        " DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO) values (7401, 7201, 7201, 1, 1, -1, current_date, current_date + 5, 10)"),
+                        " DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, ID_SITUACAO_COBRANCA) values (7401, 7201, 7201, 1, 1, -1, current_date, current_date + 5, 10, (select min(ID_SITUACAO_COBRANCA) from TAB_SITUACAO_COBRANCA))"),
          QStringLiteral("insert into MOV_FINANCEIRO (ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, ID_TP_MOV_FINANC, ID_TP_RATEIO,"
-                        " DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO) values (7402, 7201, 7201, 1, 2, -1, current_date, current_date + 5, 20)"),
+                        " DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, ID_SITUACAO_COBRANCA) values (7402, 7201, 7201, 1, 2, -1, current_date, current_date + 5, 20, (select min(ID_SITUACAO_COBRANCA) from TAB_SITUACAO_COBRANCA))"),
          QStringLiteral("insert into MOV_FINANCEIRO (ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, ID_TP_MOV_FINANC, ID_TP_RATEIO,"
-                        " DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO) values (7403, 7202, 7201, 1, 2, -1, current_date, current_date + 5, 30)")});
+                        " DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, ID_SITUACAO_COBRANCA) values (7403, 7202, 7201, 1, 2, -1, current_date, current_date + 5, 30, (select min(ID_SITUACAO_COBRANCA) from TAB_SITUACAO_COBRANCA))")});
     shared::mainConnection().IBTransaction.commit();
     const auto clica = [this](const char* atalho, int pessoa, int produto) -> QWidget* {
         fechaTudo();

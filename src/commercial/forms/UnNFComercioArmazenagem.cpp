@@ -107,7 +107,6 @@ void TfrmNFComercio::btnDetalhesArmazenagemClick()
     AbrirDataSet = QStringLiteral("N");
     commercial::AbreTelaOperacao(QStringLiteral("TfrmDetalhesArmazenagem"),
                                  {{QStringLiteral("iidNfComercio"), id},
-                                  {QStringLiteral("iidNfComercioItem"), campoInteiro(linhas, "ID_NF_COMERCIO_ITEM")},
                                   {QStringLiteral("iidProduto"), produto},
                                   {QStringLiteral("iidStNf"), situacao}},
                                  true);

@@ -284,6 +284,5 @@ void TfrmNFComercio::btnImprimirTarefaClick()
     if (id == 0 || ContaTarefasOperacao(id) <= 0)
         return;
     commercial::AbreTelaOperacao(QStringLiteral("TfrmRelatorioContatoComercial"),
-                                 {{QStringLiteral("sqlContatos"), commercial::sqlRelatorioTarefasOperacao()},
-                                  {QStringLiteral("iidNfComercio"), id}});
+                                 {{QStringLiteral("iidNfComercio"), id}});
 }

@@ -36,7 +36,8 @@ class TfrmMovimentoFinanceiro : public TfrmCadastroPadrao,
                                 public finance::TelaMovimentoFinanceiro,
                                 public shell::SavesOwnRecord,
                                 public shell::DeletesOwnRecord,
-                                public shell::AbertaPeloPainel {
+                                public shell::AbertaPeloPainel,
+                                public shell::AbertaPeloMenu {
     Q_OBJECT
     // Set by the main window after the menu shows the screen, and cleared by
     // the panel's shortcuts while they hand over a person.
@@ -56,6 +57,8 @@ public:
     // person's without one); any other takes the panel's person, or else
     // the one the person search gives now, as the document's person.
     void recebeEscolhaPainel(const shell::EscolhaPainel& escolha) override;
+    // From the menu the person search opens for each new document.
+    void abertaPeloMenu() override { defineAbreTelaPesquisaPessoa(true); }
     // Lists the documents of a clause (a where and an order, or empty).
     void FiltraMovimentos(const QString& clausula);
     // The whole form refreshed for the current document.

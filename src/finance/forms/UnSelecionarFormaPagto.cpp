@@ -1,5 +1,6 @@
 #include "finance/forms/UnSelecionarFormaPagto.h"
 #include "shell/forms/Aberturas.h"
+#include "finance/forms/UnMovimentoFinanceiroTela.h"
 #include "shared/UnDatas.h"
 #include "finance/forms/UnSaldoContasCorrentes.h"
 
@@ -1417,10 +1418,10 @@ void TfrmSelecionarFormaPagto::IncluiMovimento()
     if (!menu || menu->VerificaFormAtivo(QStringLiteral("TfrmMovimentoFinanceiro"), QStringLiteral("frmMovimentoFinanceiro")))
         return;
     menu->it_sConfiguracaoAberturaTela = QStringLiteral("FICHA");
-    QWidget* tela = menu->AbreTelaRegistrada(QStringLiteral("TfrmMovimentoFinanceiro"), "FICHA");
+    auto* tela = qobject_cast<TfrmMovimentoFinanceiro*>(menu->AbreTelaRegistrada(QStringLiteral("TfrmMovimentoFinanceiro"), "FICHA"));
     if (!tela)
         return;
-    tela->setProperty("it_bAbrirTelaPesquisaPessoa", true);
+    tela->defineAbreTelaPesquisaPessoa(true);
     menu->bttIncluirClick();
 }
 

@@ -2,6 +2,7 @@
 
 #include "shell/forms/Aberturas.h"
 #include "people/forms/UnAgendaTarefas.h"
+#include "people/forms/UnRegistroOcorrencias.h"
 #include "shell/forms/UnRegistroAlteracoesDados.h"
 #include "data/UnCamposLista.h"
 #include "data/forms/ListaLookUpTela.h"
@@ -606,12 +607,12 @@ QWidget* TfrmCadastroPessoas::montaFicha()
             const int id = idPessoa();
             if (id <= 0)
                 return;
-            QWidget* tela = abreTela(QStringLiteral("TfrmConsultarHistoricoMovimento"));
-            if (!tela)
+            auto* historico = shell::forms::abreTela<shell::HistoricoComercial>(QStringLiteral("TfrmConsultarHistoricoMovimento"));
+            if (!historico)
                 return;
             setEnabled(false);
-            connect(tela, &QObject::destroyed, this, [this] { setEnabled(true); });
-            QMetaObject::invokeMethod(tela, "HistoricoPessoa", Q_ARG(int, id));
+            connect(dynamic_cast<QObject*>(historico), &QObject::destroyed, this, [this] { setEnabled(true); });
+            historico->HistoricoPessoa(id);
         });
     aoClicar(btnTarefas, [this] { tarefas(false); });
     aoClicar(btnIncluirTarefa, [this] { tarefas(true); });
@@ -1218,8 +1219,8 @@ QWidget* TfrmCadastroPessoas::montaAcoes()
     aoClicar(btnConsultarLogEvento, [this] { consultaLogEventos(); });
     aoClicar(btnDuplicar, [this] {
         salvaSeEditando();
-        if (QWidget* tela = abreTela(QStringLiteral("TfrmDuplicarPessoa")))
-            tela->setProperty("it_iidPessoaAtual", idPessoa());
+        if (auto* tela = qobject_cast<TfrmDuplicarPessoa*>(abreTela(QStringLiteral("TfrmDuplicarPessoa"))))
+            tela->setPessoaAtual(idPessoa());
     });
     aoClicar(btnCadastro, [this] { abreTela(QStringLiteral("TfrmRelCadastroPessoas")); });
     aoClicar(btnFichaFinanceira, [this] { btnFichaFinanceiraClick(); });
@@ -1402,16 +1403,10 @@ void TfrmCadastroPessoas::ocorrencias(bool nova)
     }
     QWidget* tela = AbreSatelite(QStringLiteral("TfrmRegistroOcorrencias"),
                                  nova ? QStringLiteral("id_ocorrencia,0") : QString(), true);
-    if (!tela)
-        return;
-    // The occurrences screen works on this person.
-    tela->setProperty("bPessoas", true);
-    tela->setProperty("iIdPessoa", QString::number(id));
-    if (!nova)
-        tela->setProperty("bPessoasPesquisa", true);
-    // The screen lists the person's occurrences (in the grid) or starts one
-    // for the person.
-    QMetaObject::invokeMethod(tela, "AbrePelaPessoa", Q_ARG(int, id), Q_ARG(bool, !nova));
+    // The screen works on this person: it lists the person's occurrences
+    // (in the grid) or starts one for the person.
+    if (auto* registro = qobject_cast<TfrmRegistroOcorrencias*>(tela))
+        registro->AbrePelaPessoa(id, !nova);
 }
 
 void TfrmCadastroPessoas::tarefas(bool nova)

@@ -1,4 +1,5 @@
 #include "people/forms/UnTabelaPrecoPessoaBotoes.h"
+#include "shell/forms/Aberturas.h"
 #include "shell/forms/BotoesTela.h"
 
 #include "data/UnDmProdutos.h"
@@ -80,11 +81,12 @@ void criaTabela(TfrmCadastroPessoas& tela)
     IniciaTabelaPrecoPessoa(*dmProdutos, ds->fieldValue(QStringLiteral("NM_PESQUISA")).toString());
     std::unique_ptr<QWidget> janela(shell::formFactory(QStringLiteral("TfrmCriarTabelaPreco"))(&tela));
     auto* dialogo = qobject_cast<QDialog*>(janela.get());
-    if (!dialogo)
+    auto* criacao = dynamic_cast<shell::CriacaoTabelaPrecoCliente*>(janela.get());
+    if (!dialogo || !criacao)
         return;
-    dialogo->setProperty("itIdCliente", pessoa);
+    criacao->defineCliente(pessoa);
     platform::ui::execDialog(*dialogo);
-    const int nova = dialogo->property("idTabelaCriada").toInt();
+    const int nova = criacao->tabelaCriada();
     if (dmProdutos->IBQ_Tabela_Preco.state() == platform::db::DataSetState::Insert)
         dmProdutos->IBQ_Tabela_Preco.cancel();
     if (nova <= 0)

@@ -770,13 +770,8 @@ QWidget* TfrmCadastroProdutos::montaAcoes()
             aoClicar(b, [this, classe, classeOperacao] {
                 salvaSeEditando();
                 const int id = idProduto();
-                auto* menu = dynamic_cast<TfrmMenuPrincipal*>(principal());
-                if (!menu || !shell::formFactory(classe)) {
-                    rotinaIndisponivel();
-                    return;
-                }
-                if (QWidget* tela = menu->AbreTelaRegistrada(classe))
-                    QMetaObject::invokeMethod(tela, "HistoricoProduto", Q_ARG(int, id), Q_ARG(int, classeOperacao));
+                if (auto* historico = shell::forms::abreTela<shell::HistoricoComercial>(classe))
+                    historico->HistoricoProduto(id, classeOperacao);
             });
         } else {
             aoClicar(b, [this, classe] {

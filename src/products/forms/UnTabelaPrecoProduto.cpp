@@ -1,4 +1,5 @@
 #include "products/forms/UnTabelaPrecoProduto.h"
+#include "products/forms/UnPrecificacaoProduto.h"
 #include "shared/UnDatas.h"
 
 #include "data/UnDmProdutos.h"
@@ -648,10 +649,8 @@ void TfrmTabelaPrecoProduto::fichaTecnica()
     auto* menu = dynamic_cast<TfrmMenuPrincipal*>(principal());
     if (menu && menu->VerificaFormAtivo(QStringLiteral("TfrmPrecificacaoProduto"), QStringLiteral("frmPrecificacaoProduto")))
         return;
-    if (QWidget* tela = abreTela(QStringLiteral("TfrmPrecificacaoProduto"))) {
-        tela->setProperty("itIdProduto", produto);
-        QMetaObject::invokeMethod(tela, "PC_AtualizaInformacaoDoProduto");
-    }
+    if (auto* tela = qobject_cast<TfrmPrecificacaoProduto*>(abreTela(QStringLiteral("TfrmPrecificacaoProduto"))))
+        tela->setItIdProduto(produto);
 }
 
 void TfrmTabelaPrecoProduto::consultaLog()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/UnPesquisaDialogos.h"
+
 #include <QString>
 #include <typeinfo>
 
@@ -35,6 +37,31 @@ public:
     virtual void recebeEscolhaPainel(const EscolhaPainel& escolha) = 0;
 };
 
+// An advanced search of the quick search (persons, products): run modally,
+// it leaves the statement of its last search (empty when none ran).
+class PesquisaAvancada {
+public:
+    virtual ~PesquisaAvancada() = default;
+    virtual shell::PesquisaSql pesquisaFeita() const = 0;
+};
+
+// The internal mail, opened by the control panel's "Ler as Mensagens" on
+// the user's received messages.
+class CorreioRecebido {
+public:
+    virtual ~CorreioRecebido() = default;
+    virtual void CorreioInterno() = 0;
+};
+
+// A screen whose menu entry asks more of it than opening (its person
+// search on, the focus on a list, its period prepared): the menu runs this
+// once the screen is shown.
+class AbertaPeloMenu {
+public:
+    virtual ~AbertaPeloMenu() = default;
+    virtual void abertaPeloMenu() = 0;
+};
+
 // A screen another area's screen opens on a person (the people register's
 // "Ficha Financeira" opens the financial history): it shows that person's
 // records, its search run.
@@ -59,6 +86,25 @@ class PublicaPlanilha {
 public:
     virtual ~PublicaPlanilha() = default;
     virtual void publicaPlanilha(const QString& nomePlanilha) = 0;
+};
+
+// The price-table creation of the products area, opened by the people
+// register for a client: the table it created (0: none) once it is done.
+class CriacaoTabelaPrecoCliente {
+public:
+    virtual ~CriacaoTabelaPrecoCliente() = default;
+    virtual void defineCliente(int idPessoa) = 0;
+    virtual int tabelaCriada() const = 0;
+};
+
+// The commercial history, opened by the people and product registers (areas
+// below it) on one of their records, its search run.
+class HistoricoComercial {
+public:
+    virtual ~HistoricoComercial() = default;
+    virtual void HistoricoPessoa(int idPessoa) = 0;
+    // The purchase (class -1) or sales (-2) history of a product.
+    virtual void HistoricoProduto(int idProduto, int idClasseOperacao) = 0;
 };
 
 // A screen whose search shows what another screen changes, run again when

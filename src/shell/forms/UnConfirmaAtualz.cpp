@@ -195,7 +195,7 @@ void TfrmForcaAtualizacao::btnSimClick()
         reject();
         return;
     }
-    shell::forms::AtualizaEConfirma(parentWidget(), property("idUsuario").toInt());
+    shell::forms::AtualizaEConfirma(parentWidget(), idUsuario);
     accept();
 }
 

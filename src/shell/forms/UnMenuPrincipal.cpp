@@ -290,16 +290,9 @@ void TfrmMenuPrincipal::abreEntrada(const shell::EntradaMenu& e)
         return;  // the form refused itself as it showed
     if (e.flags & shell::CantoSuperiorEsquerdo)
         sub->move(0, 0);
-    if (e.flags & shell::PesquisaPessoa)
-        form->setProperty("it_bAbrirTelaPesquisaPessoa", true);
-    if (e.flags & shell::FocoFabricante)
-        if (auto* lookup = form->findChild<QWidget*>(QStringLiteral("lkFabricante")))
-            lookup->setFocus();
-    if (e.flags & shell::Inicializa) {
-        QMetaObject::invokeMethod(form, "Inicializa");
-        if (auto* data = form->findChild<QLineEdit*>(QStringLiteral("Dt_Inicial")))
-            data->selectAll();
-    }
+    if (e.flags & (shell::PesquisaPessoa | shell::FocoFabricante | shell::Inicializa))
+        if (auto* pelaEntrada = dynamic_cast<shell::AbertaPeloMenu*>(form.data()))
+            pelaEntrada->abertaPeloMenu();
     if (e.flags & shell::FichaTabelaETodos)
         if (auto* cadastro = dynamic_cast<shell::RegisterForm*>(form.data()); cadastro && cadastro->permissaoAcesso()) {
             bttFichaClick();
@@ -854,7 +847,7 @@ QWidget* TfrmMenuPrincipal::AbreRegistro(const QString& classe, const QString& c
     return AbreTelaRegistrada(classe);
 }
 
-shell::PesquisaSql TfrmMenuPrincipal::AbrePesquisaAvancada(const QString& classe, const char* propriedade)
+shell::PesquisaSql TfrmMenuPrincipal::AbrePesquisaAvancada(const QString& classe)
 {
     const shell::FormFactory factory = shell::formFactory(classe);
     if (!factory) {
@@ -863,11 +856,11 @@ shell::PesquisaSql TfrmMenuPrincipal::AbrePesquisaAvancada(const QString& classe
     }
     std::unique_ptr<QWidget> tela(factory(this));
     auto* dialogo = qobject_cast<QDialog*>(tela.get());
-    if (!dialogo)
+    auto* pesquisa = dynamic_cast<shell::PesquisaAvancada*>(tela.get());
+    if (!dialogo || !pesquisa)
         return {};
-    dialogo->setProperty(propriedade, QVariant::fromValue(shell::PesquisaSql{}));
     ui::execDialog(*dialogo);
-    return dialogo->property(propriedade).value<shell::PesquisaSql>();
+    return pesquisa->pesquisaFeita();
 }
 
 void TfrmMenuPrincipal::DBGrid2DblClick()
@@ -904,9 +897,8 @@ void TfrmMenuPrincipal::BtnMensagemRecebidaClick()
         return;
     }
     ProcuraRegistro = QStringLiteral("id_destinatario,") + QString::number(codusuario);
-    QPointer<QWidget> tela = AbreTelaRegistrada(QStringLiteral("TfrmCorreioInterno"));
-    if (tela)
-        QMetaObject::invokeMethod(tela, "CorreioInterno");
+    if (auto* correio = dynamic_cast<shell::CorreioRecebido*>(AbreTelaRegistrada(QStringLiteral("TfrmCorreioInterno"))))
+        correio->CorreioInterno();
 }
 
 void TfrmMenuPrincipal::BtnCorreioInternoClick()
@@ -1078,7 +1070,7 @@ void TfrmMenuPrincipal::ForarAtualizao1Click()
     if (!podeAtualizar(*this))
         return;
     TfrmForcaAtualizacao forca(this);
-    forca.setProperty("idUsuario", codusuario);
+    forca.idUsuario = codusuario;
     ui::execDialog(forca);
 }
 

@@ -2,6 +2,7 @@
 
 #include "commercial/forms/UnNFComercio.h"
 #include "people/forms/UnAgendaTarefas.h"
+#include "people/forms/UnRegistroOcorrencias.h"
 #include "shared/UnDatas.h"
 #include "shared/UnWeb.h"
 #include "support/Comitado.h"
