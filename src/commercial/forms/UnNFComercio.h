@@ -464,7 +464,6 @@ private:
     // The rules are commercial::UnArmazenagemDocumento; the storage details
     // dialog opens by class name, the deletion asks
     // TfrmConfirmarExcluirDocArmazenagem, which sets the flag below.
-    Q_PROPERTY(bool bContinuarExcluirDocArmazenagem MEMBER bContinuarExcluirDocArmazenagem)
 public:
     QPushButton* btnDetalhesArmazenagem = nullptr;  // "Detalhes da Armazenagem" (tab 2)
     QPushButton* BitBtn16 = nullptr;                // "Excluir Doc Armazenagem" (tab 9)

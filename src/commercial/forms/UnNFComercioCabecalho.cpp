@@ -4,6 +4,7 @@
 // decided in commercial/UnCabecalhoOperacao; this file moves the controls.
 
 #include "commercial/forms/UnNFComercio.h"
+#include "finance/forms/UnDetalhesComissaoVendedores.h"
 #include "commercial/UnLinhasServicoDespesa.h"
 #include "commercial/UnComissaoDocumento.h"
 #include "commercial/forms/UnNFComercioComponentes.h"
@@ -346,9 +347,10 @@ void TfrmNFComercio::btnDetalheComissaoClick()
         return;
     }
     std::unique_ptr<QWidget> tela(fabrica(this));
-    tela->setProperty("Status", nf.fieldByName(QStringLiteral("ID_ST_NF")).asInteger());
-    if (auto* dialogo = qobject_cast<QDialog*>(tela.get()))
+    if (auto* dialogo = qobject_cast<TfrmDetalhesComissaoVendedores*>(tela.get())) {
+        dialogo->Status = nf.fieldByName(QStringLiteral("ID_ST_NF")).asInteger();
         platform::ui::execDialog(*dialogo);
+    }
     tela.reset();
     binder_->refresh();
 }

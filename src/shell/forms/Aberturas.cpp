@@ -46,6 +46,16 @@ QWidget* abreTelaRegistrada(const QString& classe, const char* modo)
     return menu->AbreTelaRegistrada(classe, modo);
 }
 
+QWidget* criaTelaRegistrada(const QString& classe, QWidget* pai)
+{
+    const shell::FormFactory fabrica = shell::formFactory(classe);
+    if (!fabrica) {
+        AvisaRotinaIndisponivel();
+        return nullptr;
+    }
+    return fabrica(pai);
+}
+
 void telaDeOutroTipo(const QString& classe, const char* tipo)
 {
     throw std::logic_error("A tela registrada como " + classe.toStdString() + " não é " + tipo);

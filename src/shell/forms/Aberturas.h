@@ -3,6 +3,7 @@
 #include "shell/UnPesquisaDialogos.h"
 
 #include <QString>
+#include <memory>
 #include <typeinfo>
 
 class QWidget;
@@ -134,6 +135,9 @@ namespace detail {
 // (an open instance comes forward); null when it refused itself, and null
 // after the "not available" answer when nobody registered it.
 QWidget* abreTelaRegistrada(const QString& classe, const char* modo);
+// The window the class's registration builds, not shown; null after the
+// "not available" answer when nobody registered it.
+QWidget* criaTelaRegistrada(const QString& classe, QWidget* pai);
 // The class registered under that name is not the type its opener knows.
 [[noreturn]] void telaDeOutroTipo(const QString& classe, const char* tipo);
 }  // namespace detail
@@ -151,6 +155,22 @@ Tela* abreTela(const QString& classe, const char* modo = nullptr)
     if (!tipada)
         detail::telaDeOutroTipo(classe, typeid(Tela).name());
     return tipada;
+}
+
+// Creates (without showing) the window registered under the class, as Tela,
+// for the opener to fill and run; null after the "not available" answer
+// when nobody registered it. Another type is thrown, as above.
+template <typename Tela>
+std::unique_ptr<Tela> criaTela(const QString& classe, QWidget* pai)
+{
+    std::unique_ptr<QWidget> tela(detail::criaTelaRegistrada(classe, pai));
+    if (!tela)
+        return nullptr;
+    auto* tipada = dynamic_cast<Tela*>(tela.get());
+    if (!tipada)
+        detail::telaDeOutroTipo(classe, typeid(Tela).name());
+    tela.release();
+    return std::unique_ptr<Tela>(tipada);
 }
 
 }  // namespace shell::forms
