@@ -1340,6 +1340,12 @@ void TfrmCadastroPessoas::salvaSeEditando()
 
 void TfrmCadastroPessoas::rotinaIndisponivel() { shell::forms::AvisaRotinaIndisponivel(); }
 
+void TfrmCadastroPessoas::marcaCategoria(const char* campo)
+{
+    if (auto* ck = findChild<QCheckBox*>(QStringLiteral("ck_") + QLatin1String(campo)))
+        ck->setChecked(true);
+}
+
 QWidget* TfrmCadastroPessoas::abreTela(const QString& classe)
 {
     auto* menu = dynamic_cast<TfrmMenuPrincipal*>(principal());

@@ -37,6 +37,8 @@ class DataSetModel;
 class TfrmCadastroPessoas : public TfrmCadastroPadrao, public people::TelaCadastroPessoas, public shell::SavesOwnRecord {
     Q_OBJECT
 public:
+    // Ticks the category box of that column (a new person of the category).
+    void marcaCategoria(const char* campo);
     explicit TfrmCadastroPessoas(QWidget* parent = nullptr);
     ~TfrmCadastroPessoas() override;
 

@@ -102,22 +102,10 @@ void criaTabela(TfrmCadastroPessoas& tela)
 // table, active, the product to be chosen.
 void incluiProduto(TfrmCadastroPessoas& tela)
 {
-    QWidget* w = abreTelaPreco(QStringLiteral("TfrmTabelaPrecoProduto"), "INC");
+    auto* precos = dynamic_cast<shell::NovoPrecoNaTabela*>(abreTelaPreco(QStringLiteral("TfrmTabelaPrecoProduto"), "INC"));
     const int tabela = tabelaAtual(tela);
-    if (!w || tabela <= 0)
-        return;
-    if (auto* lk = w->findChild<QComboBox*>(QStringLiteral("lkTabelaPreco"))) {
-        for (int i = 0; i < lk->count(); ++i)
-            if (lk->itemData(i).isValid() && lk->itemData(i).toInt() == tabela) {
-                lk->setCurrentIndex(i);
-                emit lk->activated(i);
-                break;
-            }
-    }
-    if (auto* ativo = w->findChild<QCheckBox*>(QStringLiteral("chkAtivo")))
-        ativo->setChecked(true);
-    if (auto* produto = w->findChild<QComboBox*>(QStringLiteral("lkProduto")))
-        produto->setFocus();
+    if (precos && tabela > 0)
+        precos->novoPrecoNaTabela(tabela);
 }
 
 // "Consultar os produtos desta tabela de preço": the prices of the table.

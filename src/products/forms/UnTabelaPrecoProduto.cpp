@@ -653,6 +653,13 @@ void TfrmTabelaPrecoProduto::fichaTecnica()
         tela->setItIdProduto(produto);
 }
 
+void TfrmTabelaPrecoProduto::novoPrecoNaTabela(int idTabelaPreco)
+{
+    shell::forms::escolheNaLista(lkTabelaPreco, idTabelaPreco);
+    chkAtivo->setChecked(true);
+    lkProduto->setFocus();
+}
+
 void TfrmTabelaPrecoProduto::consultaLog()
 {
     const int id = campoInteiro("ID_PRECO_TABELA");

@@ -98,6 +98,15 @@ public:
     virtual int tabelaCriada() const = 0;
 };
 
+// The price rows register of the products area, opened by the people
+// register on a new row of the person's table: the table chosen, the row
+// active, the product to be chosen.
+class NovoPrecoNaTabela {
+public:
+    virtual ~NovoPrecoNaTabela() = default;
+    virtual void novoPrecoNaTabela(int idTabelaPreco) = 0;
+};
+
 // The commercial history, opened by the people and product registers (areas
 // below it) on one of their records, its search run.
 class HistoricoComercial {
