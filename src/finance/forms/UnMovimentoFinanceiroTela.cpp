@@ -944,6 +944,12 @@ bool TfrmMovimentoFinanceiro::FormKeyPress(QKeyEvent* e)
 
 void TfrmMovimentoFinanceiro::OpcaoMenu(int Pessoa, int Opcao) { FiltraMovimentos(finance::OpcaoMenu(Pessoa, Opcao)); }
 
+void TfrmMovimentoFinanceiro::cadastroPessoasFechado()
+{
+    setEnabled(true);
+    lkCredorDevedor->setFocus();
+}
+
 void TfrmMovimentoFinanceiro::recebeEscolhaPainel(const shell::EscolhaPainel& escolha)
 {
     if (escolha.opcao == QLatin1String("BAIXAR CONTAS A PAGAR")) {

@@ -37,7 +37,8 @@ class TfrmMovimentoFinanceiro : public TfrmCadastroPadrao,
                                 public shell::SavesOwnRecord,
                                 public shell::DeletesOwnRecord,
                                 public shell::AbertaPeloPainel,
-                                public shell::AbertaPeloMenu {
+                                public shell::AbertaPeloMenu,
+                                public shell::EsperaCadastroPessoas {
     Q_OBJECT
     // Set by the main window after the menu shows the screen, and cleared by
     // the panel's shortcuts while they hand over a person.
@@ -59,6 +60,7 @@ public:
     void recebeEscolhaPainel(const shell::EscolhaPainel& escolha) override;
     // From the menu the person search opens for each new document.
     void abertaPeloMenu() override { defineAbreTelaPesquisaPessoa(true); }
+    void cadastroPessoasFechado() override;
     // Lists the documents of a clause (a where and an order, or empty).
     void FiltraMovimentos(const QString& clausula);
     // The whole form refreshed for the current document.

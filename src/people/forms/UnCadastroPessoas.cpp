@@ -1543,21 +1543,9 @@ void TfrmCadastroPessoas::devolveBotoesOutrasTelas()
     auto* menu = dynamic_cast<TfrmMenuPrincipal*>(principal());
     if (!menu)
         return;
-    const QString grupo = QString::number(menu->grupousuario);
-    for (QWidget* tela : menu->listaFormularios()) {
-        const QString nome = tela->objectName();
-        const char* botaoCadastro = nome == QLatin1String("frmMovimentoFinanceiro") ? "btnCadastroCliente"
-                                    : nome == QLatin1String("frmCadastroProdutos")  ? "btnCadastroFabricante"
-                                                                                     : nullptr;
-        if (!botaoCadastro)
-            continue;
-        if (auto* b = tela->findChild<QAbstractButton*>(QString::fromLatin1(botaoCadastro)))
-            b->setEnabled(EstadoBotao(grupo, nome, QString::fromLatin1(botaoCadastro)));
-        tela->setEnabled(true);
-        if (nome == QLatin1String("frmMovimentoFinanceiro"))
-            if (auto* lookup = tela->findChild<QWidget*>(QStringLiteral("lkCredorDevedor")))
-                lookup->setFocus();
-    }
+    for (QWidget* tela : menu->listaFormularios())
+        if (auto* espera = dynamic_cast<shell::EsperaCadastroPessoas*>(tela))
+            espera->cadastroPessoasFechado();
 }
 
 

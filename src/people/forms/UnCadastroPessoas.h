@@ -37,10 +37,10 @@ class DataSetModel;
 class TfrmCadastroPessoas : public TfrmCadastroPadrao, public people::TelaCadastroPessoas, public shell::SavesOwnRecord {
     Q_OBJECT
 public:
-    // Ticks the category box of that column (a new person of the category).
-    void marcaCategoria(const char* campo);
     explicit TfrmCadastroPessoas(QWidget* parent = nullptr);
     ~TfrmCadastroPessoas() override;
+    // Ticks the category box of that column (a new person of the category).
+    void marcaCategoria(const char* campo);
 
     // One locked group: its group button (none on the record view), the
     // page it shows, its unlock button and the editors it locks.

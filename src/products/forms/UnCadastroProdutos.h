@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/forms/Aberturas.h"
+
 #include "platform/core/Decimal.h"
 #include "platform/db/DataSet.h"
 #include "products/UnRegrasProduto.h"
@@ -45,7 +47,8 @@ class FieldBinder;
 class TfrmCadastroProdutos : public TfrmCadastroPadrao,
                              public products::TelaCadastroProdutos,
                              public shell::SavesOwnRecord,
-                             public shell::DeletesOwnRecord {
+                             public shell::DeletesOwnRecord,
+                             public shell::EsperaCadastroPessoas {
     Q_OBJECT
 public:
     explicit TfrmCadastroProdutos(QWidget* parent = nullptr);
@@ -97,6 +100,7 @@ public:
     void btnDuplicarClick();
     // The person search with its "Fabricante" box ticked.
     void btnPesquisarPessoasClick();
+    void cadastroPessoasFechado() override { setEnabled(true); }
     void btnGerarCodigoClick();
     // The supplier rows of the product on tab 8.
     void AtualizaFornecedores();

@@ -107,6 +107,15 @@ public:
     virtual void novoPrecoNaTabela(int idTabelaPreco) = 0;
 };
 
+// A screen that waits, off, while the people register it opened is open
+// (the financial movement, the product register): enabled again, and its
+// person list focused, when the register closes.
+class EsperaCadastroPessoas {
+public:
+    virtual ~EsperaCadastroPessoas() = default;
+    virtual void cadastroPessoasFechado() = 0;
+};
+
 // The commercial history, opened by the people and product registers (areas
 // below it) on one of their records, its search run.
 class HistoricoComercial {
