@@ -1,19 +1,29 @@
 #include "screens/Programa.h"
 
+#include "commercial/forms/UnNFComercio.h"
+#include "commercial/forms/UnReparosOperacaoTelas.h"
+#include "data/UnDmProdutos.h"
+#include "people/forms/UnAgendaTarefas.h"
+#include "people/forms/UnCadastroPessoas.h"
+#include "people/forms/UnRegistroOcorrencias.h"
 #include "platform/ui/Messages.h"
+#include "shared/UnDatas.h"
 #include "products/forms/UnCadastroProdutos.h"
 #include "products/forms/UnParPlanilhaProdutoDisponivelVenda.h"
 #include "reports/forms/UnTabelaRelatorio.h"
 #include "shared/MainConnection.h"
+#include "shell/forms/Application.h"
 #include "shell/forms/UnMenuPrincipal.h"
 #include "shell/forms/UnRegistroAlteracoesDados.h"
 #include "shell/forms/unPesquisaPessoa.h"
 #include "support/TestDatabase.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -156,6 +166,143 @@ TEST_F(Aberturas, TheProductRegisterOpensThePersonSearchOnItsMaker)
         sub->close();
     QApplication::processEvents();
     EXPECT_TRUE(produtos->isEnabled());
+    fechaTudo();
+}
+
+// "Consultar Documento" of the cost repair: the operation form, already
+// open on another document, comes forward on the item's document.
+TEST_F(Aberturas, TheCostRepairShowsTheItemsDocumentInTheOpenOperationForm)
+{
+    const QString hoje = shared::hoje().toString(QStringLiteral("yyyy-MM-dd"));
+    QStringList sql{
+        QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA) values (9821, '9821', 'EMPRESA', 'EMPRESA', 'S')"),
+        QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_CLIENTE) values (9822, '9822', 'CLIENTE', 'CLIENTE', 'S')"),
+        QStringLiteral("insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE) values (9821, 'SC-1', 'SEM CUSTO', 'UN')"),
+        QStringLiteral("insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, ID_TP_MOV_ESTOQUE, CD_INTERNO, NM_NATUREZA_INTERNO, DS_SERIE_NF)"
+                       " values (982, 2, 'VSC', 'VENDA SEM CUSTO', 'S9')"),
+        QStringLiteral("update or insert into TMP_NAT_OPERACAO_USUARIO (ID_USUARIO, ID_NAT_OPERACAO) values (%1, 982)"
+                       " matching (ID_USUARIO, ID_NAT_OPERACAO)")
+            .arg(usuario())};
+    for (int id : {9821, 9822})
+        sql << QStringLiteral("insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE,"
+                              " ID_ST_NF, ID_TP_MOV_ESTOQUE, DT_EMISSAO, DS_SERIE_NF, NR_NOTA_FISCAL, VL_TOTAL_NF)"
+                              " values (%1, 9821, 982, 9822, 3, 2, '%2', 'S9', %1, 100)")
+                   .arg(id)
+                   .arg(hoje)
+            << QStringLiteral("insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO,"
+                              " PO_COMISSAO, QT_PRODUTO, VL_UNITARIO, VL_TOTAL) values (%1, %1, 9821, 'SEM CUSTO', 0, 1, 100, 100)")
+                   .arg(id);
+    testsupport::execute(sql);
+    shared::mainConnection().IBTransaction.commit();
+
+    fechaTudo();
+    mw->AbreRegistro(QStringLiteral("TfrmNFComercio"), QStringLiteral("id_nf_comercio"), 9821, false);
+    QApplication::processEvents();
+    auto* operacao = ativa<TfrmNFComercio>();
+    ASSERT_NE(operacao, nullptr) << qPrintable(testsupport::mensagens().join(QLatin1Char('\n')));
+    ASSERT_EQ(dmProdutos->IBQ_NF_Comercio.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger(), 9821);
+
+    QAction* acao = mw->acaoMenu(QStringLiteral("Comércio"), QStringLiteral("Atualiza Custo das Operações Comerciais"));
+    ASSERT_NE(acao, nullptr);
+    acao->trigger();
+    QApplication::processEvents();
+    auto* custo = ativa<TfrmAtualizaCustoOperacaoComercial>();
+    ASSERT_NE(custo, nullptr);
+    custo->btnConfirmar->click();
+    QApplication::processEvents();
+    int linha = -1;
+    for (int r = 0; r < custo->DBGrid1->rowCount(); ++r)
+        if (custo->DBGrid1->item(r, 2) && custo->DBGrid1->item(r, 2)->text() == QStringLiteral("9822"))
+            linha = r;
+    ASSERT_GE(linha, 0) << "the second document's item is listed";
+    custo->DBGrid1->setCurrentCell(linha, 0);
+    custo->btnConsultarDocumento->click();
+    QApplication::processEvents();
+    EXPECT_EQ(mw->ActiveMDIChild(), operacao) << "the open operation form comes forward";
+    EXPECT_EQ(dmProdutos->IBQ_NF_Comercio.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger(), 9822);
+    fechaTudo();
+}
+
+// The operation's "Consultar" lists its tasks in the agenda; "Incluir (6)"
+// opens the agenda afresh on a new task linked to the operation and its
+// client, which is then the operation's. The people register's new task
+// gives its person to an agenda already open on an empty task.
+TEST_F(Aberturas, TheAgendaTakesTheOperationAndThePersonOfANewTask)
+{
+    const QString hoje = shared::hoje().toString(QStringLiteral("yyyy-MM-dd"));
+    testsupport::execute(
+        {QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA) values (9831, '9831', 'EMPRESA', 'EMPRESA', 'S')"),
+         QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_CLIENTE) values (9832, '9832', 'CLIENTE TAREFA', 'CLIENTE TAREFA', 'S')"),
+         QStringLiteral("insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, ID_TP_MOV_ESTOQUE, CD_INTERNO, NM_NATUREZA_INTERNO, DS_SERIE_NF)"
+                        " values (983, 2, 'VTR', 'VENDA COM TAREFA', 'T9')"),
+         QStringLiteral("update or insert into TMP_NAT_OPERACAO_USUARIO (ID_USUARIO, ID_NAT_OPERACAO) values (%1, 983)"
+                        " matching (ID_USUARIO, ID_NAT_OPERACAO)")
+             .arg(usuario()),
+         QStringLiteral("insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF,"
+                        " ID_TP_MOV_ESTOQUE, DT_EMISSAO, DS_SERIE_NF, NR_NOTA_FISCAL, VL_TOTAL_NF) values (9831, 9831, 983, 9832, 3, 2, '%1',"
+                        " 'T9', 731, 100)")
+             .arg(hoje),
+         QStringLiteral("insert into TAB_TAREFA (ID_TAREFA, DS_TAREFA, ID_NF_COMERCIO, ID_TP_TAREFA, ID_ST_TAREFA, ID_PRIORIDADE_TAREFA)"
+                        " values (9831, 'Visita', 9831, 1, 1, 1)")});
+    shared::mainConnection().IBTransaction.commit();
+
+    fechaTudo();
+    mw->AbreRegistro(QStringLiteral("TfrmNFComercio"), QStringLiteral("id_nf_comercio"), 9831, false);
+    QApplication::processEvents();
+    auto* operacao = ativa<TfrmNFComercio>();
+    ASSERT_NE(operacao, nullptr) << qPrintable(testsupport::mensagens().join(QLatin1Char('\n')));
+    operacao->pc->setCurrentIndex(6);
+    QApplication::processEvents();
+    operacao->btnConsultarTarefas->click();
+    QApplication::processEvents();
+    auto* agenda = ativa<TfrmAgendaTarefas>();
+    ASSERT_NE(agenda, nullptr) << qPrintable(testsupport::mensagens().join(QLatin1Char('\n')));
+    platform::db::DataSet* tarefas = agenda->dsPadrao->dataSet();
+    ASSERT_TRUE(tarefas && tarefas->active());
+    EXPECT_EQ(tarefas->recordCount(), 1);
+    EXPECT_EQ(tarefas->fieldByName(QStringLiteral("ID_TAREFA")).asInteger(), 9831);
+
+    mw->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(operacao->parentWidget()));
+    QApplication::processEvents();
+    operacao->btnIncluirTarefa->click();
+    QApplication::processEvents();
+    agenda = ativa<TfrmAgendaTarefas>();
+    ASSERT_NE(agenda, nullptr) << qPrintable(testsupport::mensagens().join(QLatin1Char('\n')));
+    tarefas = agenda->dsPadrao->dataSet();
+    ASSERT_TRUE(tarefas);
+    EXPECT_EQ(tarefas->state(), platform::db::DataSetState::Insert);
+    EXPECT_EQ(tarefas->fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger(), 9831);
+    EXPECT_EQ(agenda->lkPessoa->currentData().toInt(), 9832) << qPrintable(agenda->lkPessoa->currentText());
+    EXPECT_EQ(tarefas->fieldByName(QStringLiteral("ST_COMERCIAL")).asString(), QStringLiteral("N"));
+    EXPECT_EQ(tarefas->fieldByName(QStringLiteral("DT_AVISO")).asDate(), shared::hoje());
+    EXPECT_TRUE(agenda->lblDocumentoOperacao->text().contains(QStringLiteral("731"))) << qPrintable(agenda->lblDocumentoOperacao->text());
+    // The user names the task and the department to warn, and saves.
+    tarefas->setFieldValue(QStringLiteral("DS_TAREFA"), QStringLiteral("Retorno"));
+    agenda->ckDepartamento[0]->click();
+    platform::ui::Script::clearShown();
+    shell::runGuarded([this] { mw->bttSalvarClick(); });
+    QApplication::processEvents();
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from TAB_TAREFA where ID_NF_COMERCIO = 9831 and ID_PESSOA = 9832")),
+              QStringLiteral("1"))
+        << "the new task is the operation's and its client's: " << qPrintable(testsupport::mensagens().join(QLatin1Char('\n')));
+
+    // An agenda left open on an empty new task takes the register's person.
+    fechaTudo();
+    mw->Btn_IncluirTarefaClick();
+    QApplication::processEvents();
+    agenda = ativa<TfrmAgendaTarefas>();
+    ASSERT_NE(agenda, nullptr);
+    if (agenda->dsPadrao->dataSet()->state() != platform::db::DataSetState::Insert)
+        mw->bttIncluirClick();
+    ASSERT_LE(agenda->lkPessoa->currentData().toInt(), 0) << "an empty task";
+    mw->AbreRegistro(QStringLiteral("TfrmCadastroPessoas"), QStringLiteral("id_pessoa"), 9832, false);
+    QApplication::processEvents();
+    auto* pessoas = ativa<TfrmCadastroPessoas>();
+    ASSERT_NE(pessoas, nullptr);
+    pessoas->btnIncluirTarefa->click();
+    QApplication::processEvents();
+    EXPECT_EQ(agenda->lkPessoa->currentData().toInt(), 9832) << qPrintable(agenda->lkPessoa->currentText());
+    platform::ui::Script::queueAnswer(platform::ui::No);  // the new task let go
     fechaTudo();
 }
 

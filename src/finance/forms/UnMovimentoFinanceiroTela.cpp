@@ -944,11 +944,7 @@ bool TfrmMovimentoFinanceiro::FormKeyPress(QKeyEvent* e)
 
 void TfrmMovimentoFinanceiro::OpcaoMenu(int Pessoa, int Opcao) { FiltraMovimentos(finance::OpcaoMenu(Pessoa, Opcao)); }
 
-void TfrmMovimentoFinanceiro::cadastroPessoasFechado()
-{
-    setEnabled(true);
-    lkCredorDevedor->setFocus();
-}
+void TfrmMovimentoFinanceiro::cadastroPessoasFechado() { lkCredorDevedor->setFocus(); }
 
 void TfrmMovimentoFinanceiro::recebeEscolhaPainel(const shell::EscolhaPainel& escolha)
 {

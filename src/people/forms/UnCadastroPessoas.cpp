@@ -1543,9 +1543,14 @@ void TfrmCadastroPessoas::devolveBotoesOutrasTelas()
     auto* menu = dynamic_cast<TfrmMenuPrincipal*>(principal());
     if (!menu)
         return;
+    const QString grupo = QString::number(menu->grupousuario);
     for (QWidget* tela : menu->listaFormularios())
-        if (auto* espera = dynamic_cast<shell::EsperaCadastroPessoas*>(tela))
+        if (auto* espera = dynamic_cast<shell::EsperaCadastroPessoas*>(tela)) {
+            if (QAbstractButton* b = espera->botaoCadastroPessoas())
+                b->setEnabled(EstadoBotao(grupo, tela->objectName(), b->objectName()));
+            tela->setEnabled(true);
             espera->cadastroPessoasFechado();
+        }
 }
 
 

@@ -100,7 +100,6 @@ public:
     void btnDuplicarClick();
     // The person search with its "Fabricante" box ticked.
     void btnPesquisarPessoasClick();
-    void cadastroPessoasFechado() override { setEnabled(true); }
     void btnGerarCodigoClick();
     // The supplier rows of the product on tab 8.
     void AtualizaFornecedores();

@@ -6,6 +6,8 @@
 #include <memory>
 #include <typeinfo>
 
+class QAbstractButton;
+class QComboBox;
 class QWidget;
 
 // How one screen opens another on a record or a choice. The opener asks for
@@ -107,13 +109,15 @@ public:
     virtual void novoPrecoNaTabela(int idTabelaPreco) = 0;
 };
 
-// A screen that waits, off, while the people register it opened is open
-// (the financial movement, the product register): enabled again, and its
-// person list focused, when the register closes.
+// A screen that may wait, off, while the people register is open (the
+// financial movement, the product register): when the register closes the
+// screen is enabled again, its person button (when it has one) as the
+// user's group may use it, and then told.
 class EsperaCadastroPessoas {
 public:
     virtual ~EsperaCadastroPessoas() = default;
-    virtual void cadastroPessoasFechado() = 0;
+    virtual QAbstractButton* botaoCadastroPessoas() const { return nullptr; }
+    virtual void cadastroPessoasFechado() {}
 };
 
 // The commercial history, opened by the people and product registers (areas
@@ -136,8 +140,6 @@ public:
 };
 
 }  // namespace shell
-
-class QComboBox;
 
 namespace shell::forms {
 

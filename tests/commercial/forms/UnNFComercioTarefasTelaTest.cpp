@@ -1,9 +1,6 @@
 #include "NFComercioTelaSuite.h"
 
 #include "commercial/forms/UnNFComercio.h"
-#include "people/forms/UnAgendaTarefas.h"
-#include "people/forms/UnRegistroOcorrencias.h"
-#include "shared/UnDatas.h"
 #include "shared/UnWeb.h"
 #include "support/Comitado.h"
 #include "shell/forms/FormRegistry.h"
@@ -65,7 +62,8 @@ protected:
                                  },
                                  {}});
         shell::registerForm(QStringLiteral("TfrmAgendaTarefas"), [](QWidget* pai) {
-            auto* w = new TfrmAgendaTarefas(pai);
+            auto* w = new QWidget(pai);
+            w->setObjectName(QStringLiteral("frmAgendaTarefas"));
             agenda() = w;
             return w;
         });
@@ -79,9 +77,9 @@ protected:
         shared::clearSettingValues();
         NFComercioTelaSuite::TearDown();
     }
-    static QPointer<TfrmAgendaTarefas>& agenda()
+    static QPointer<QWidget>& agenda()
     {
-        static QPointer<TfrmAgendaTarefas> w;
+        static QPointer<QWidget> w;
         return w;
     }
     TfrmNFComercio* abreDocumento(int id)
@@ -166,40 +164,6 @@ TEST_F(NFComercioTarefasTela, RequestAndConsultFromTab9)
     foto(tela, "nf_comercio_aba7_tarefas");
 }
 
-// "Consultar" opens the agenda on the operation's tasks; "Incluir (6)"
-// opens it afresh on a new task linked to the operation and its client,
-// which "Consultar" then finds.
-TEST_F(NFComercioTarefasTela, AgendaOpenedWithTheOperation)
-{
-    auto* tela = abreDocumento(80);
-    ASSERT_TRUE(tela);
-    tela->pc->setCurrentIndex(6);
-    QApplication::processEvents();
-    clica(tela->btnConsultarTarefas);
-    ASSERT_TRUE(agenda());
-    platform::db::DataSet* tarefas = agenda()->dsPadrao->dataSet();
-    ASSERT_TRUE(tarefas && tarefas->active());
-    EXPECT_EQ(tarefas->recordCount(), 1);
-    EXPECT_EQ(tarefas->fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger(), 80);
-    EXPECT_EQ(tela->AbrirDataSet, QStringLiteral("N"));
-
-    mw->activateWindow();
-    QApplication::processEvents();
-    clica(tela->btnIncluirTarefa);
-    ASSERT_TRUE(agenda());
-    tarefas = agenda()->dsPadrao->dataSet();
-    ASSERT_TRUE(tarefas);
-    EXPECT_EQ(tarefas->state(), platform::db::DataSetState::Insert);
-    EXPECT_EQ(tarefas->fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger(), 80);
-    EXPECT_EQ(agenda()->lkPessoa->currentData().toInt(), 2) << "the operation's client";
-    EXPECT_EQ(tarefas->fieldByName(QStringLiteral("ST_COMERCIAL")).asString(), QStringLiteral("N"));
-    EXPECT_EQ(tarefas->fieldByName(QStringLiteral("DT_AVISO")).asDate(), shared::hoje());
-    EXPECT_TRUE(agenda()->lblDocumentoOperacao->text().contains(QStringLiteral("321"))) << qPrintable(agenda()->lblDocumentoOperacao->text());
-    agenda()->edtAssunto->setText(QStringLiteral("Retorno"));
-    tarefas->setFieldValue(QStringLiteral("DS_TAREFA"), QStringLiteral("Retorno"));
-    mw->bttSalvarClick();
-    EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from TAB_TAREFA where ID_NF_COMERCIO = 80 and ID_PESSOA = 2")), QStringLiteral("1"))
-        << "the new task is the operation's and its client's";
-}
+// The agenda's buttons of tab 7 open the real agenda: tests/screens/AberturasTelaTest.cpp.
 
 }  // namespace
