@@ -55,6 +55,14 @@ QLabel* destaque(QWidget* pai, const QString& texto, const char* nome, const cha
 
 }  // namespace
 
+void TfrmDetalhesNFSe::abreNaOperacao(int idNfComercio, TfrmNFComercio* form)
+{
+    setIdNfComercio(idNfComercio);
+    formOperacao_ = form;
+}
+
+TfrmNFComercio* TfrmDetalhesNFSe::formOperacao() const { return qobject_cast<TfrmNFComercio*>(formOperacao_.data()); }
+
 TfrmDetalhesNFSe::TfrmDetalhesNFSe(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmDetalhesNFSe"));

@@ -1,5 +1,6 @@
 #include "exchange/forms/UnOperacaoNFeTela.h"
 
+#include "commercial/forms/JanelasOperacao.h"
 #include "commercial/forms/UnNFComercio.h"
 
 #include <QApplication>
@@ -12,8 +13,8 @@ OperacaoNFeTela::OperacaoNFeTela(TfrmNFComercio* form) : form_(form) {}
 
 TfrmNFComercio* OperacaoNFeTela::localizaForm(const QWidget& janela)
 {
-    if (auto* dado = qobject_cast<TfrmNFComercio*>(janela.property("frmNFComercio").value<QObject*>()))
-        return dado;
+    if (auto* daOperacao = dynamic_cast<const commercial::forms::JanelaDaOperacao*>(&janela); daOperacao && daOperacao->formOperacao())
+        return daOperacao->formOperacao();
     for (QWidget* w : QApplication::allWidgets())
         if (auto* form = qobject_cast<TfrmNFComercio*>(w))
             return form;

@@ -18,8 +18,8 @@ namespace exchange::forms {
 class OperacaoNFeTela : public exchange::OperacaoCancelada {
 public:
     explicit OperacaoNFeTela(TfrmNFComercio* form = nullptr);
-    // The form given by the window's "frmNFComercio" property, else the
-    // open operation form of the main window.
+    // The form that opened the window (commercial::forms::JanelaDaOperacao),
+    // else the open operation form of the main window.
     static TfrmNFComercio* localizaForm(const QWidget& janela);
 
     void carrega(exchange::EstadoAcompanhamentoNFe& estado) const;
