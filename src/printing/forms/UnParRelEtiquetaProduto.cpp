@@ -280,7 +280,7 @@ TfrmParRelEtiquetaProduto::TfrmParRelEtiquetaProduto(QWidget* parent) : QWidget(
     Lk_CDInterno = new QLineEdit(this);
     linha(esquerda, "&Código Interno", Lk_CDInterno, "Lk_CDInterno");
     Lk_CDFabricante = new QComboBox(this);
-    linha(esquerda, "Código do &Fabricante", Lk_CDFabricante, "Lk_CDFabricante");
+    linha(esquerda, "Código do F&abricante", Lk_CDFabricante, "Lk_CDFabricante");
     lkPreco = new QComboBox(this);
     linha(esquerda, "Pre&ço", lkPreco, "lkPreco");
     mskPreco = new QLineEdit(this);
