@@ -5,12 +5,13 @@ name a property-change handler looks for), and every method invoked by name
 (QMetaObject::invokeMethod with a string) must be invokable (Q_INVOKABLE or
 a slot). A screen opened on a record is handed what it reads through what it
 exposes (shell/forms/Aberturas.h); these names are what is left to check.
-Prints each offending line and exits 1."""
+Prints each offending line and exits 1. The tree checked is the project's
+src, or the src under the folder given."""
 import pathlib
 import re
 import sys
 
-ROOT = pathlib.Path(__file__).resolve().parent.parent
+ROOT = pathlib.Path(sys.argv[1]).resolve() if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent
 SRC = ROOT / "src"
 
 # Properties and slots Qt itself declares, set or invoked by name on widgets.
@@ -55,8 +56,9 @@ def opener_keys(text):
 
 
 def code(text):
-    # Comment lines say what the code does; they neither set nor read.
-    return "\n".join(line for line in text.splitlines() if not line.lstrip().startswith("//"))
+    # Comment lines say what the code does; they neither set nor read (kept
+    # empty, so the lines keep their numbers).
+    return "\n".join("" if line.lstrip().startswith("//") else line for line in text.splitlines())
 
 
 def main():
