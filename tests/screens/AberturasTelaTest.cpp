@@ -8,6 +8,7 @@
 #include "people/forms/UnRegistroOcorrencias.h"
 #include "platform/ui/Messages.h"
 #include "shared/UnDatas.h"
+#include "printing/forms/UnParRelEtiquetaProduto.h"
 #include "products/forms/UnCadastroProdutos.h"
 #include "products/forms/UnParPlanilhaProdutoDisponivelVenda.h"
 #include "reports/forms/UnTabelaRelatorio.h"
@@ -27,6 +28,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -303,6 +305,38 @@ TEST_F(Aberturas, TheAgendaTakesTheOperationAndThePersonOfANewTask)
     QApplication::processEvents();
     EXPECT_EQ(agenda->lkPessoa->currentData().toInt(), 9832) << qPrintable(agenda->lkPessoa->currentText());
     platform::ui::Script::queueAnswer(platform::ui::No);  // the new task let go
+    fechaTudo();
+}
+
+// The label screen chooses its product by name or by maker's code as well
+// as by the internal code: the three show the one product chosen.
+TEST_F(Aberturas, TheLabelTakesItsProductByNameOrByMakersCode)
+{
+    testsupport::execute({"insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, CD_PRODUTO_FAB, NM_PRODUTO, DS_UNIDADE, DS_PRODUTO_NF) values"
+                          " (9841, 'ET-1', 'FB-AAA', 'ARRUELA', 'UN', 'ARRUELA LISA')",
+                          "insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, CD_PRODUTO_FAB, NM_PRODUTO, DS_UNIDADE, DS_PRODUTO_NF) values"
+                          " (9842, 'ET-2', 'FB-BBB', 'BUCHA', 'UN', 'BUCHA NYLON')"});
+    shared::mainConnection().IBTransaction.commit();
+    fechaTudo();
+    mw->AbreTelaRegistrada(QStringLiteral("TfrmParRelEtiquetaProduto"));
+    QApplication::processEvents();
+    auto* etiqueta = ativa<TfrmParRelEtiquetaProduto>();
+    ASSERT_NE(etiqueta, nullptr);
+    const auto escolhe = [](QComboBox* lista, const QString& texto) {
+        const int i = lista->findText(texto);
+        ASSERT_GE(i, 0) << qPrintable(texto);
+        lista->setCurrentIndex(i);
+        emit lista->activated(i);
+        QApplication::processEvents();
+    };
+    escolhe(etiqueta->Lk_Produtos, QStringLiteral("ARRUELA"));
+    EXPECT_EQ(etiqueta->Lk_CDInterno->text(), QStringLiteral("ET-1"));
+    EXPECT_EQ(etiqueta->Lk_CDFabricante->currentText(), QStringLiteral("FB-AAA"));
+    EXPECT_EQ(etiqueta->Memo1->toPlainText(), QStringLiteral("ARRUELA LISA"));
+    escolhe(etiqueta->Lk_CDFabricante, QStringLiteral("FB-BBB"));
+    EXPECT_EQ(etiqueta->Lk_Produtos->currentText(), QStringLiteral("BUCHA"));
+    EXPECT_EQ(etiqueta->Lk_CDInterno->text(), QStringLiteral("ET-2"));
+    EXPECT_EQ(etiqueta->Memo1->toPlainText(), QStringLiteral("BUCHA NYLON"));
     fechaTudo();
 }
 
