@@ -51,14 +51,8 @@ bool VerificaModeloAuxiliar(int idNfComercio, int idNatOperacao, bool respondido
     if (aux == 0)
         return false;
     if (!respondido) {
-        const ModelosImpressao m = LeModelosImpressao(idNatOperacao);
-        AbreTelaOperacao(QStringLiteral("TfrmParRelatorioAuxiliar"),
-                         {{QStringLiteral("iidNfComercio"), idNfComercio},
-                          {QStringLiteral("modeloAuxiliar"), m.auxiliar},
-                          {QStringLiteral("modeloPrincipal"), m.principal},
-                          {QStringLiteral("legendaAuxiliar"), m.legendaAuxiliar},
-                          {QStringLiteral("legendaPrincipal"), m.legendaPrincipal}},
-                         false);
+        // The chooser reads the document's models itself.
+        AbreTelaOperacao(QStringLiteral("TfrmParRelatorioAuxiliar"), {{QStringLiteral("iidNfComercio"), idNfComercio}}, false);
     }
     return true;
 }

@@ -76,7 +76,8 @@ protected:
 TEST_F(DespachoImpressao, AuxiliaryModelOpensTheChooserOnlyWhenNotAnswered)
 {
     EXPECT_TRUE(VerificaModeloAuxiliar(1, 30, false));
-    EXPECT_EQ(abertas, QStringList{QStringLiteral("TfrmParRelatorioAuxiliar solta iidNfComercio=1 modeloAuxiliar=OR1")});
+    // The chooser reads the document's models itself: only the document goes.
+    EXPECT_EQ(abertas, QStringList{QStringLiteral("TfrmParRelatorioAuxiliar solta iidNfComercio=1")});
     abertas.clear();
     EXPECT_TRUE(VerificaModeloAuxiliar(1, 30, true));
     EXPECT_FALSE(VerificaModeloAuxiliar(2, 31, false));

@@ -1,5 +1,11 @@
 #include "screens/Programa.h"
 
+#include "finance/forms/UnMovimentoContas.h"
+#include "finance/forms/UnMovimentoFinanceiroTela.h"
+#include "printing/forms/UnParRelEtiquetaProduto.h"
+#include "products/forms/UnFaixaPrecoConsulta.h"
+#include "stock/forms/UnConsultarHistoricoMovimento.h"
+
 #include "platform/core/Pending.h"
 #include "platform/ui/DataSetModel.h"
 #include "platform/ui/Messages.h"
@@ -8,12 +14,14 @@
 #include "support/TestDatabase.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMdiArea>
+#include <QSpinBox>
 #include <QTableView>
 #include <gtest/gtest.h>
 
@@ -223,6 +231,83 @@ TEST_F(PainelAtalhos, TheMenusFinancialMovementsAskThePersonOfANewDocument)
         }
         mw->bttCancelarClick();
     }
+    fechaTudo();
+}
+
+}  // namespace
+
+namespace {
+
+// The person or product chosen on the panel reaches what the screen shows:
+// the payoffs list the person's open documents of their type, the prices
+// and the label show the product, the account movement takes the person as
+// its payee, the commercial history searches the product.
+TEST_F(PainelAtalhos, EachShortcutHandsItsChoiceToTheScreenItOpens)
+{
+    departamentos({QStringLiteral("ST_COMERCIAL"), QStringLiteral("ST_OPERACIONAL"), QStringLiteral("ST_ADMINISTRATIVO"),
+                   QStringLiteral("ST_FINANCEIRO"), QStringLiteral("ST_COMPRA")});
+    testsupport::execute(
+        {QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_CLIENTE, CT_FORNECEDOR, CT_EMPRESA)"
+                        " values (7201, 'CLIENTE DO PAINEL', 'CLIENTE PAINEL', 'S', 'S', 'S')"),
+         QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_CLIENTE) values (7202, 'OUTRA', 'OUTRA', 'S')"),
+         QStringLiteral("insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, CD_PRODUTO_FAB, NM_PRODUTO, DS_UNIDADE, DS_PRODUTO_NF)"
+                        " values (7301, 'PN-01', 'FAB-77', 'PARAFUSO DO PAINEL', 'UN', 'PARAFUSO')"),
+         QStringLiteral("insert into MOV_FINANCEIRO (ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, ID_TP_MOV_FINANC, ID_TP_RATEIO,"
+                        " DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, ID_SITUACAO_COBRANCA) values (7401, 7201, 7201, 1, 1, -1, current_date, current_date + 5, 10, (select min(ID_SITUACAO_COBRANCA) from TAB_SITUACAO_COBRANCA))"),
+         QStringLiteral("insert into MOV_FINANCEIRO (ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, ID_TP_MOV_FINANC, ID_TP_RATEIO,"
+                        " DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, ID_SITUACAO_COBRANCA) values (7402, 7201, 7201, 1, 2, -1, current_date, current_date + 5, 20, (select min(ID_SITUACAO_COBRANCA) from TAB_SITUACAO_COBRANCA))"),
+         QStringLiteral("insert into MOV_FINANCEIRO (ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, ID_TP_MOV_FINANC, ID_TP_RATEIO,"
+                        " DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, ID_SITUACAO_COBRANCA) values (7403, 7202, 7201, 1, 2, -1, current_date, current_date + 5, 30, (select min(ID_SITUACAO_COBRANCA) from TAB_SITUACAO_COBRANCA))")});
+    shared::mainConnection().IBTransaction.commit();
+    const auto clica = [this](const char* atalho, int pessoa, int produto) -> QWidget* {
+        fechaTudo();
+        mw->PainelControle();
+        const int linha = atalhos().indexOf(QString::fromUtf8(atalho));
+        EXPECT_GE(linha, 0) << atalho;
+        mw->iIdGrid = pessoa;
+        mw->iIdGridProdutos = produto;
+        mw->RxDBGrid1->setCurrentIndex(mw->modeloFazer->index(linha, 0));
+        mw->RxDBGrid1CellClick();
+        QApplication::processEvents();
+        QMdiSubWindow* sub = mw->mdiArea->activeSubWindow();
+        return sub ? sub->widget() : nullptr;
+    };
+    const auto documentos = [](QWidget* tela) {
+        QStringList ids;
+        auto* movimento = dynamic_cast<TfrmMovimentoFinanceiro*>(tela);
+        platform::db::DataSet* ds = movimento && movimento->dsPadrao ? movimento->dsPadrao->dataSet() : nullptr;
+        for (int i = 0; ds && i < ds->recordCount(); ++i) {
+            ds->moveTo(i);
+            ids << ds->fieldByName(QStringLiteral("ID_FINANCEIRO")).asString();
+        }
+        return ids.join(QLatin1Char(','));
+    };
+    EXPECT_EQ(documentos(clica("BAIXAR CONTAS A PAGAR", 7201, -1)), QStringLiteral("7401"));
+    EXPECT_EQ(documentos(clica("BAIXAR CONTAS A RECEBER", 7201, -1)), QStringLiteral("7402"));
+    EXPECT_EQ(documentos(clica("BAIXAR CONTAS A RECEBER", -1, -1)), QStringLiteral("7402,7403")) << "every person's without one";
+
+    auto* precos = dynamic_cast<TfrmConsultarPrecoProduto*>(clica("Consultar PREÇOS do Produto", -1, 7301));
+    ASSERT_NE(precos, nullptr);
+    EXPECT_EQ(precos->produto(), 7301);
+    EXPECT_TRUE(precos->edtProduto->text().startsWith(QStringLiteral("PN-01"))) << qPrintable(precos->edtProduto->text());
+
+    auto* etiqueta = dynamic_cast<TfrmParRelEtiquetaProduto*>(clica("Imprimir ETIQUETA DE PRODUTO", -1, 7301));
+    ASSERT_NE(etiqueta, nullptr);
+    EXPECT_EQ(etiqueta->Lk_Produtos->currentText(), QStringLiteral("PARAFUSO DO PAINEL"));
+    EXPECT_EQ(etiqueta->Lk_CDInterno->text(), QStringLiteral("PN-01"));
+    EXPECT_EQ(etiqueta->Lk_CDFabricante->currentText(), QStringLiteral("FAB-77"));
+    EXPECT_TRUE(etiqueta->SpinEdt_QtdeEtiqueta->hasFocus());
+
+    auto* contas = dynamic_cast<TfrmMovimentoContas*>(clica("Lançar MOVIMENTO DE CONTA CORRENTE", 7201, -1));
+    ASSERT_NE(contas, nullptr);
+    EXPECT_EQ(contas->LK_Favorecido->currentData().toString(), QStringLiteral("7201")) << qPrintable(contas->LK_Favorecido->currentText());
+    mw->bttCancelarClick();
+
+    auto* historico = dynamic_cast<TfrmConsultarHistoricoMovimento*>(clica("Consultar HISTÓRICO COMERCIAL", 7201, 7301));
+    ASSERT_NE(historico, nullptr);
+    EXPECT_TRUE(historico->ckbProdutos->isChecked());
+    EXPECT_EQ(historico->Lk_Produto->currentData().toString(), QStringLiteral("7301"));
+    EXPECT_EQ(historico->Lk_Dest_Remetente->currentData().toString(), QStringLiteral("7201"));
     fechaTudo();
 }
 

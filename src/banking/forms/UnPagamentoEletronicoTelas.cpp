@@ -1,4 +1,5 @@
 #include "banking/forms/UnPagamentoEletronicoTelas.h"
+#include "finance/forms/UnCadastroContasCorrentes.h"
 #include "shared/UnDatas.h"
 
 #include "banking/UnGeraPagamentoEletronico.h"
@@ -169,16 +170,10 @@ void TfrmGerarArquivoPagtoEletronico::executa(bool gerar)
     // shown and its motive list focused.
     acoes.abreContaCorrente = [this](int conta) {
         auto* menu = dynamic_cast<TfrmMenuPrincipal*>(principal());
-        QWidget* cadastro =
-            menu ? menu->AbreRegistro(QStringLiteral("TfrmCadastroContasCorrentes"), QStringLiteral("ID_CONTA"), conta, false)
-                 : nullptr;
-        auto* paginas = cadastro ? cadastro->findChild<QTabWidget*>(QStringLiteral("paginas")) : nullptr;
-        QWidget* pagina = cadastro ? cadastro->findChild<QWidget*>(QStringLiteral("TabSheet6")) : nullptr;
-        if (!paginas || !pagina)
-            return;
-        paginas->setCurrentWidget(pagina);
-        if (auto* motivo = pagina->findChild<QComboBox*>(QStringLiteral("ID_MOTIVO_CONTA")))
-            motivo->setFocus();
+        auto* cadastro = qobject_cast<TfrmCadastroContasCorrentes*>(
+            menu ? menu->AbreRegistro(QStringLiteral("TfrmCadastroContasCorrentes"), QStringLiteral("ID_CONTA"), conta, false) : nullptr);
+        if (cadastro)
+            cadastro->mostraPagamentoEletronico();
     };
     // The failing field takes the focus, as the user fixes it next.
     if (!p.dtInicial.isValid())

@@ -1,4 +1,5 @@
 #include "commercial/forms/UnCalculoPrecoVenda.h"
+#include "products/forms/UnPrecificacaoProduto.h"
 #include "shared/UnDatas.h"
 
 #include "commercial/UnAcessoDados.h"
@@ -261,10 +262,8 @@ void TfrmCalculoPrecoVenda::btnFichaTecnicaClick()
         shell::forms::AvisaRotinaIndisponivel();
         return;
     }
-    if (QWidget* tela = mw->AbreTelaRegistrada(QStringLiteral("TfrmPrecificacaoProduto"))) {
-        tela->setProperty("itIdProduto", produto);
-        QMetaObject::invokeMethod(tela, "PC_AtualizaInformacaoDoProduto");
-    }
+    if (auto* tela = qobject_cast<TfrmPrecificacaoProduto*>(mw->AbreTelaRegistrada(QStringLiteral("TfrmPrecificacaoProduto"))))
+        tela->setItIdProduto(produto);
 }
 
 namespace commercial::forms {

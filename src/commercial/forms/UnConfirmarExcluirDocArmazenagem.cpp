@@ -45,8 +45,7 @@ TfrmConfirmarExcluirDocArmazenagem::TfrmConfirmarExcluirDocArmazenagem(QWidget* 
     connect(btnSair, &QPushButton::clicked, this, &QDialog::reject);
     connect(ckbConcordo, &QCheckBox::toggled, btnExcluir, &QPushButton::setEnabled);
     connect(btnExcluir, &QPushButton::clicked, this, [this] {
-        if (frmNFComercio)
-            frmNFComercio->setProperty("bContinuarExcluirDocArmazenagem", true);
+        confirmado_ = true;
         accept();
     });
 }

@@ -7,18 +7,19 @@ class QPushButton;
 
 // The confirmation of "Excluir Doc Armazenagem": "Excluir" is enabled only
 // while "Estou ciente destas informações." is ticked, and sets the opener's
-// `bContinuarExcluirDocArmazenagem` (the property of the operation form
-// handed as "frmNFComercio") before closing; "Sair", Esc and the frame's
-// close button leave it false.
+// confirmado() before closing; "Sair", Esc and the frame's close button
+// leave it false.
 class TfrmConfirmarExcluirDocArmazenagem : public QDialog {
     Q_OBJECT
-    Q_PROPERTY(QObject* frmNFComercio MEMBER frmNFComercio)
 public:
     explicit TfrmConfirmarExcluirDocArmazenagem(QWidget* parent = nullptr);
-    QObject* frmNFComercio = nullptr;
+    bool confirmado() const { return confirmado_; }
     QCheckBox* ckbConcordo = nullptr;
     QPushButton* btnExcluir = nullptr;
     QPushButton* btnSair = nullptr;
+
+private:
+    bool confirmado_ = false;
 };
 
 // "DOCUMENTO PENDENTE": closing the operation form on a document still

@@ -1,4 +1,5 @@
 #include "commercial/forms/UnEspecificacoesProdutoNF.h"
+#include "commercial/forms/UnNFComercio.h"
 
 #include "commercial/UnAcessoDados.h"
 #include "data/UnDmDezeridi.h"
@@ -869,13 +870,13 @@ void TfrmEspecificacoesProdutoNF::primeiraPagina()
     }
 }
 
-QObject* TfrmEspecificacoesProdutoNF::operacao() const
+TfrmNFComercio* TfrmEspecificacoesProdutoNF::operacao() const
 {
     if (frmNFComercio)
         return frmNFComercio;
     for (QWidget* w : QApplication::allWidgets())
-        if (qstrcmp(w->metaObject()->className(), "TfrmNFComercio") == 0)
-            return w;
+        if (auto* form = qobject_cast<TfrmNFComercio*>(w))
+            return form;
     return nullptr;
 }
 
@@ -946,9 +947,8 @@ bool TfrmEspecificacoesProdutoNF::fecha()
     if (!salvo)
         return false;
     fechando_ = true;
-    if (QObject* form = operacao())
-        QMetaObject::invokeMethod(form, "AtualizaItemDetalhes", Q_ARG(int, iidNFComercioItem),
-                                  Q_ARG(bool, r.atualizarLista || bAtualizarListaProduto), Q_ARG(bool, r.atualizarCabecalho));
+    if (TfrmNFComercio* form = operacao())
+        form->AtualizaItemDetalhes(iidNFComercioItem, r.atualizarLista || bAtualizarListaProduto, r.atualizarCabecalho);
     QDialog::accept();
     return true;
 }
@@ -1157,7 +1157,7 @@ void TfrmEspecificacoesProdutoNF::MostraDetalhesCFOP(const QString& cfop)
 void TfrmEspecificacoesProdutoNF::CriarAplicacaoRegraICMS()
 {
     const QVariantMap valores = commercial::ValoresNovaAplicacaoICMS(dados);
-    QPointer<QObject> form = operacao();
+    QPointer<TfrmNFComercio> form = operacao();
     depoisDeFechar([valores, form] {
         TfrmMenuPrincipal* mw = frmMenuPrincipal();
         QWidget* tela = mw ? mw->AbreTelaRegistrada(QStringLiteral("TfrmTabelaRegrasGrupoICMS")) : nullptr;
@@ -1166,7 +1166,7 @@ void TfrmEspecificacoesProdutoNF::CriarAplicacaoRegraICMS()
         if (auto* cadastro = qobject_cast<TfrmCadastroPadrao*>(tela))
             cadastro->incluir = true;
         if (form)
-            form->setProperty("AbrirDataSet", QStringLiteral("N"));
+            form->AbrirDataSet = QStringLiteral("N");
         platform::db::DataSet& ds = DmDezeridi->IBQ_Regra_Grupo;
         if (ds.state() != platform::db::DataSetState::Edit && ds.state() != platform::db::DataSetState::Insert)
             ds.insert();

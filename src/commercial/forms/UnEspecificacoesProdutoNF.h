@@ -22,13 +22,14 @@ class QToolButton;
 // below; the editor reaches the operation form only through
 // `frmNFComercio` (or the open operation form) and its invokable member
 // AtualizaItemDetalhes, so it runs without one too.
+class TfrmNFComercio;
+
 class TfrmEspecificacoesProdutoNF : public QDialog {
     Q_OBJECT
     Q_PROPERTY(int iidNFComercioItem MEMBER iidNFComercioItem)
     Q_PROPERTY(int iidStNf MEMBER iidStNf)
     Q_PROPERTY(QString sAbaAtiva MEMBER sAbaAtiva)
     Q_PROPERTY(QString SCampoFocus MEMBER SCampoFocus)
-    Q_PROPERTY(QObject* frmNFComercio MEMBER frmNFComercio)
 public:
     explicit TfrmEspecificacoesProdutoNF(QWidget* parent = nullptr);
 
@@ -36,7 +37,7 @@ public:
     int iidStNf = 0;  // 0: the header's, read on load
     QString sAbaAtiva;
     QString SCampoFocus;
-    QObject* frmNFComercio = nullptr;
+    TfrmNFComercio* frmNFComercio = nullptr;  // the operation form that opened it
 
     // The editor's state (of the line as loaded and of the commands).
     commercial::DadosItemNF dados;
@@ -145,7 +146,7 @@ private:
     void primeiraPagina();
     // Opens a register after the editor closed (queued on the main window).
     void depoisDeFechar(std::function<void()> abrir);
-    QObject* operacao() const;
+    TfrmNFComercio* operacao() const;
 
     std::vector<Campo> lista_;
     bool carregado_ = false;

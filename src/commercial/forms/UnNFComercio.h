@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/forms/Aberturas.h"
+
 #include "commercial/UnCabecalhoOperacao.h"
 #include "commercial/UnControleNFComercio.h"
 #include "commercial/UnImpressaoOperacao.h"
@@ -49,9 +51,14 @@ class TfrmNFComercio : public TfrmFormPadrao,
                        public shell::UsesRecordToolbar,
                        public shell::SavesOwnRecord,
                        public commercial::TelaOperacaoComercial,
-                       public commercial::TelaNFComercio {
+                       public commercial::TelaNFComercio,
+                       public shell::AbertaPeloPainel {
     Q_OBJECT
 public:
+    // A shortcut of the control panel: its person is the operation's, unless
+    // only an employee (neither client nor supplier).
+    void recebeEscolhaPainel(const shell::EscolhaPainel& escolha) override;
+
     explicit TfrmNFComercio(QWidget* parent = nullptr);
     ~TfrmNFComercio() override;
 
@@ -461,7 +468,6 @@ private:
     // The rules are commercial::UnArmazenagemDocumento; the storage details
     // dialog opens by class name, the deletion asks
     // TfrmConfirmarExcluirDocArmazenagem, which sets the flag below.
-    Q_PROPERTY(bool bContinuarExcluirDocArmazenagem MEMBER bContinuarExcluirDocArmazenagem)
 public:
     QPushButton* btnDetalhesArmazenagem = nullptr;  // "Detalhes da Armazenagem" (tab 2)
     QPushButton* BitBtn16 = nullptr;                // "Excluir Doc Armazenagem" (tab 9)

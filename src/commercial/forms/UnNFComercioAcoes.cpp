@@ -163,19 +163,7 @@ void TfrmNFComercio::ligaAcoesControle()
     liga(btnCriarPendencia, [this](int id) { commercial::CriaPendencia(id, controle_->codusuario); });
     liga(btnCancelarPendencia, [this](int id) { commercial::CancelaPendencia(id, controle_->codusuario); });
     // ConsultaLogEventos: the changes log of table 1 on this document.
-    liga(btnConsultarLogEvento, [](int id) {
-        TfrmMenuPrincipal* mw = frmMenuPrincipal();
-        auto* log = mw ? qobject_cast<TfrmRegistroAlteracoesDados*>(mw->AbreTelaRegistrada(
-                             QStringLiteral("TfrmRegistroAlteracoesDados")))
-                       : nullptr;
-        if (!log)
-            return;
-        log->dtInicial->setDate(QDate(1900, 1, 1));
-        log->dtFinal->setDate(shared::hoje());
-        log->defineTabela(1);
-        log->ceIDRegistro->setValue(id);
-        log->btnPesquisarClick();
-    });
+    liga(btnConsultarLogEvento, [](int id) { shell::forms::ConsultaLogEventos(1, id); });
     // btnAlterarFaseProcessoClick.
     liga(btnAlterarFaseProcesso, [this](int id) {
         // The dialog saves the phase on its own unit of work: what the header

@@ -4,6 +4,7 @@
 #include "commercial/UnArmazenagemDocumento.h"
 #include "commercial/UnDespachoImpressao.h"
 #include "commercial/forms/UnNFComercio.h"
+#include "commercial/forms/UnConfirmarExcluirDocArmazenagem.h"
 #include "commercial/forms/UnNFComercioComponentes.h"
 #include "data/UnDmProdutos.h"
 #include "platform/core/Abort.h"
@@ -107,7 +108,6 @@ void TfrmNFComercio::btnDetalhesArmazenagemClick()
     AbrirDataSet = QStringLiteral("N");
     commercial::AbreTelaOperacao(QStringLiteral("TfrmDetalhesArmazenagem"),
                                  {{QStringLiteral("iidNfComercio"), id},
-                                  {QStringLiteral("iidNfComercioItem"), campoInteiro(linhas, "ID_NF_COMERCIO_ITEM")},
                                   {QStringLiteral("iidProduto"), produto},
                                   {QStringLiteral("iidStNf"), situacao}},
                                  true);
@@ -129,9 +129,10 @@ void TfrmNFComercio::BitBtn16Click()
         std::unique_ptr<QWidget> janela(fabrica(this));
         if (!janela)
             return false;
-        janela->setProperty("frmNFComercio", QVariant::fromValue(static_cast<QObject*>(this)));
-        if (auto* dialogo = qobject_cast<QDialog*>(janela.get()))
+        if (auto* dialogo = qobject_cast<TfrmConfirmarExcluirDocArmazenagem*>(janela.get())) {
             platform::ui::execDialog(*dialogo);
+            bContinuarExcluirDocArmazenagem = dialogo->confirmado();
+        }
         return bContinuarExcluirDocArmazenagem;
     });
 }

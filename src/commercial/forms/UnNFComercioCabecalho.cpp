@@ -4,6 +4,7 @@
 // decided in commercial/UnCabecalhoOperacao; this file moves the controls.
 
 #include "commercial/forms/UnNFComercio.h"
+#include "finance/forms/UnDetalhesComissaoVendedores.h"
 #include "commercial/UnLinhasServicoDespesa.h"
 #include "commercial/UnComissaoDocumento.h"
 #include "commercial/forms/UnNFComercioComponentes.h"
@@ -18,6 +19,7 @@
 #include "shared/UnSeleciona.h"
 #include "shared/UnTexto.h"
 #include "platform/ui/Messages.h"
+#include "shell/UnMenuPrincipal.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/BotoesTela.h"
 #include "shell/forms/FormRegistry.h"
@@ -229,6 +231,15 @@ void TfrmNFComercio::RxDBLookupCombo2Change()
         MostraLimiteCreditoUtilizado(campoInteiro(nf, "ID_DESTINATARIO_REMETENTE"));
 }
 
+void TfrmNFComercio::recebeEscolhaPainel(const shell::EscolhaPainel& escolha)
+{
+    if (escolha.pessoa <= 0)
+        return;
+    const shell::PapeisPessoa papeis = shell::papeisPessoa(shared::mainConnection().IBT_Gen, escolha.pessoa);
+    if (!(papeis.funcionario && !papeis.cliente && !papeis.fornecedor))
+        shell::forms::escolheNaLista(cmbDestinatario, escolha.pessoa);
+}
+
 void TfrmNFComercio::RxDBLookupCombo3Change()
 {
     CaptionForm();
@@ -346,9 +357,10 @@ void TfrmNFComercio::btnDetalheComissaoClick()
         return;
     }
     std::unique_ptr<QWidget> tela(fabrica(this));
-    tela->setProperty("Status", nf.fieldByName(QStringLiteral("ID_ST_NF")).asInteger());
-    if (auto* dialogo = qobject_cast<QDialog*>(tela.get()))
+    if (auto* dialogo = qobject_cast<TfrmDetalhesComissaoVendedores*>(tela.get())) {
+        dialogo->Status = nf.fieldByName(QStringLiteral("ID_ST_NF")).asInteger();
         platform::ui::execDialog(*dialogo);
+    }
     tela.reset();
     binder_->refresh();
 }

@@ -5,6 +5,7 @@
 // commercial::UnCancelamentoOperacao and commercial::UnCancelarDocumento.
 #include "commercial/UnCancelamentoOperacao.h"
 #include "commercial/UnCancelarDocumento.h"
+#include "commercial/forms/JanelasOperacao.h"
 #include "commercial/forms/UnNFComercio.h"
 #include "platform/core/Abort.h"
 #include "platform/db/DataSet.h"
@@ -47,15 +48,12 @@ public:
             return false;
         if (janela->objectName().isEmpty())
             janela->setObjectName(classe.mid(1));
-        if (nfe) {
-            bool aceita = true;
-            if (QMetaObject::invokeMethod(janela.get(), "VerificarTipoEmissaoNFe", Q_RETURN_ARG(bool, aceita),
-                                          Q_ARG(int, id))
-                && !aceita)
-                throw platform::SilentAbort();
-        }
-        janela->setProperty("iidNfComercio", id);
-        janela->setProperty("frmNFComercio", QVariant::fromValue(static_cast<QObject*>(&form_)));
+        auto* daOperacao = dynamic_cast<commercial::forms::JanelaDaOperacao*>(janela.get());
+        if (!daOperacao)
+            return false;
+        daOperacao->abreNaOperacao(id, &form_);
+        if (nfe && !daOperacao->aceitaOperacao(id))
+            throw platform::SilentAbort();
         if (auto* dialogo = qobject_cast<QDialog*>(janela.get()))
             platform::ui::execDialog(*dialogo);
         return form_.bCancelarDocumento;
@@ -69,8 +67,8 @@ public:
             shell::forms::AvisaRotinaIndisponivel();
             return;
         }
-        if (QWidget* janela = mw->AbreTelaRegistrada(classe))
-            janela->setProperty("iidNfComercio", id);
+        if (auto* janela = dynamic_cast<commercial::forms::JanelaDaOperacao*>(mw->AbreTelaRegistrada(classe)))
+            janela->abreNaOperacao(id, &form_);
     }
 
 private:

@@ -6,6 +6,7 @@
 // then.
 
 #include "commercial/forms/UnNFComercio.h"
+#include "commercial/forms/UnConsultarDesconto.h"
 #include "commercial/forms/UnNFComercioComponentes.h"
 
 #include "data/UnDmProdutos.h"
@@ -42,10 +43,12 @@ void TfrmNFComercio::btnConsultaDescontoClick()
     }
     itDistribuirProduto = false;
     std::unique_ptr<QWidget> tela(fabrica(this));
-    tela->setProperty("id_nf_comercio", id);
-    if (auto* dialogo = qobject_cast<QDialog*>(tela.get()))
-        platform::ui::execDialog(*dialogo);
-    itDistribuirProduto = tela->property("itDistribuirProduto").toBool();
+    auto* desconto = qobject_cast<TfrmConsultarDesconto*>(tela.get());
+    if (!desconto)
+        return;
+    desconto->idNfComercio = id;
+    platform::ui::execDialog(*desconto);
+    itDistribuirProduto = desconto->itDistribuirProduto;
     tela.reset();
     if (itDistribuirProduto)
         btnCalcularClick();

@@ -4,6 +4,10 @@
 // rules; these handlers only route clicks, keys and focus.
 
 #include "commercial/forms/UnNFComercio.h"
+#include "shell/forms/Aberturas.h"
+#include "commercial/forms/UnDialogosOperacao.h"
+#include "commercial/forms/UnEspecificacoesProdutoNF.h"
+#include "commercial/forms/UnEquipCliente.h"
 #include "commercial/forms/UnNFComercioComponentes.h"
 
 #include "data/UnDmNotaFiscal.h"
@@ -808,25 +812,6 @@ void TfrmNFComercio::habilitaGradeItens(bool sim)
 
 // --- enabling by situation and state, product search, details, equipment actions ---------------------
 
-namespace {
-
-// A dialog of another area, opened by its class name with the values it
-// reads; "not available" while nobody registered it.
-void abreDialogoRegistrado(QWidget* pai, const QString& classe, const QVariantMap& valores)
-{
-    const shell::FormFactory fabrica = shell::formFactory(classe);
-    if (!fabrica) {
-        shell::forms::AvisaRotinaIndisponivel();
-        return;
-    }
-    std::unique_ptr<QWidget> tela(fabrica(pai));
-    for (auto it = valores.cbegin(); it != valores.cend(); ++it)
-        tela->setProperty(it.key().toUtf8().constData(), it.value());
-    if (auto* dialogo = qobject_cast<QDialog*>(tela.get()))
-        platform::ui::execDialog(*dialogo);
-}
-
-}  // namespace
 
 void TfrmNFComercio::montaAcoesItensSeries(QBoxLayout* botoesItens, QBoxLayout* abaSeries)
 {
@@ -1050,13 +1035,16 @@ void TfrmNFComercio::btnEspecificacoesClick()
     if (linha <= 0)
         return;
     // The editor refreshes the lines through AtualizaItemDetalhes when it closes.
-    abreDialogoRegistrado(this, QStringLiteral("TfrmEspecificacoesProdutoNF"),
-                          {{QStringLiteral("iidNFComercioItem"), linha},
-                           {QStringLiteral("iidStNf"), itens().situacao()},
-                           {QStringLiteral("sAbaAtiva"), QStringLiteral("TabSheet1")},
-                           {QStringLiteral("SCampoFocus"), QString()},
-                           {QStringLiteral("frmNFComercio"), QVariant::fromValue<QObject*>(this)},
-                           {QStringLiteral("windowTitle"), QStringLiteral("Detalhes do Produto - ") + ds.fieldByName(QStringLiteral("NM_PRODUTO")).asString()}});
+    auto detalhes = shell::forms::criaTela<TfrmEspecificacoesProdutoNF>(QStringLiteral("TfrmEspecificacoesProdutoNF"), this);
+    if (!detalhes)
+        return;
+    detalhes->iidNFComercioItem = linha;
+    detalhes->iidStNf = itens().situacao();
+    detalhes->sAbaAtiva = QStringLiteral("TabSheet1");
+    detalhes->SCampoFocus.clear();
+    detalhes->frmNFComercio = this;
+    detalhes->setWindowTitle(QStringLiteral("Detalhes do Produto - ") + ds.fieldByName(QStringLiteral("NM_PRODUTO")).asString());
+    platform::ui::execDialog(*detalhes);
 }
 
 void TfrmNFComercio::AtualizaItemDetalhes(int idItem, bool recarregaLista, bool recarregaCabecalho)
@@ -1124,16 +1112,18 @@ void TfrmNFComercio::btMostraEquipClick()
         return;
     }
     std::unique_ptr<QWidget> tela(fabrica(this));
-    tela->setProperty("itIdCLiente", cliente);
-    if (auto* dialogo = qobject_cast<QDialog*>(tela.get()))
-        platform::ui::execDialog(*dialogo);
+    auto* equipamentos = qobject_cast<TfrmEquipCliente*>(tela.get());
+    if (!equipamentos)
+        return;
+    equipamentos->itIdCLiente = cliente;
+    platform::ui::execDialog(*equipamentos);
     // "Incluir o Equipamento": a new equipment line with the chosen product
     // (none when the customer has no equipment), left for the user to save.
-    if (!tela->property("incluir").toBool())
+    if (!equipamentos->incluir)
         return;
     detalhes_->binderSerie->runOnRow([&] {
         series().Incluir();
-        series().ProdutoEscolhido(tela->property("idProdutoEscolhido").toInt());
+        series().ProdutoEscolhido(equipamentos->idProdutoEscolhido);
     });
     detalhes_->binderSerie->refresh();
 }
@@ -1145,8 +1135,10 @@ void TfrmNFComercio::btnAlterarNoSerieClick()
     const int linha = campoInteiro(series().IBQ_NoSerie, "ID_NF_COMERCIO_SERIE");
     if (linha <= 0)
         return;
-    abreDialogoRegistrado(this, QStringLiteral("TfrmAlterarSerieDetalhesTecnicos"),
-                          {{QStringLiteral("id_nf_comercio_serie"), linha}});
+    if (auto serie = shell::forms::criaTela<TfrmAlterarSerieDetalhesTecnicos>(QStringLiteral("TfrmAlterarSerieDetalhesTecnicos"), this)) {
+        serie->idNfComercioSerie = linha;
+        platform::ui::execDialog(*serie);
+    }
     series().Abre(series().documento());
     series().IBQ_NoSerie.locate(QStringLiteral("ID_NF_COMERCIO_SERIE"), linha);
     detalhes_->binderSerie->refresh();

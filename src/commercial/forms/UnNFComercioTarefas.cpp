@@ -4,12 +4,14 @@
 #include "commercial/UnTarefasOperacao.h"
 #include "commercial/forms/UnNFComercio.h"
 #include "commercial/forms/UnNFComercioComponentes.h"
+#include "people/forms/UnAgendaTarefas.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Campos.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/FieldBinder.h"
 #include "shared/UnValoresTarefa.h"
 #include "shared/UnWeb.h"
+#include "shell/forms/Aberturas.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/BotoesTela.h"
 #include "shell/forms/FormRegistry.h"
@@ -244,19 +246,17 @@ void TfrmNFComercio::btnIncluirTarefaClick()
         shell::forms::AvisaRotinaIndisponivel();
         return;
     }
-    const DataSet& nf = cabecalho();
-    mw->setControlPanelVisible(false);
+    const int pessoa = inteiro(cabecalho(), "ID_DESTINATARIO_REMETENTE");
     AbrirDataSet = QStringLiteral("N");
-    QWidget* tarefas = mw->AbreTelaRegistrada(QStringLiteral("TfrmAgendaTarefas"), "INC");
-    if (!tarefas)
-        return;
-    // What the agenda puts in a new, empty task of this operation.
-    tarefas->setProperty("iidNfComercio", id);
-    tarefas->setProperty("iidPessoa", inteiro(nf, "ID_DESTINATARIO_REMETENTE"));
-    tarefas->setProperty("lblDocumento", QStringLiteral("Documento: ") + nf.fieldByName(QStringLiteral("DS_SERIE_NF")).asString()
-                                             + QLatin1Char(' ') + nf.fieldByName(QStringLiteral("NR_NOTA_FISCAL")).asString());
-    tarefas->setProperty("lblEmissao", QStringLiteral("Emissão: ") + nf.fieldByName(QStringLiteral("DT_EMISSAO")).asString());
-    tarefas->setProperty("lblNatureza", RxDBLookupCombo9->currentText());
+    // The agenda opens afresh: an open one goes first (its pending task saved).
+    for (QWidget* aberta : mw->listaFormularios())
+        if (qobject_cast<TfrmAgendaTarefas*>(aberta)) {
+            QWidget* janela = aberta->parentWidget() ? aberta->parentWidget() : aberta;
+            if (!janela->close())
+                return;
+        }
+    if (auto* agenda = shell::forms::abreTela<TfrmAgendaTarefas>(QStringLiteral("TfrmAgendaTarefas"), "INC"))
+        agenda->novaTarefaDaOperacao(id, pessoa);
 }
 
 void TfrmNFComercio::btnConsultarTarefasClick()
@@ -273,13 +273,9 @@ void TfrmNFComercio::btnConsultarTarefasClick()
     }
     mw->setControlPanelVisible(false);
     mw->ProcuraRegistro = QStringLiteral("id_nf_comercio,") + QString::number(id);
-    QWidget* tarefas = mw->AbreTelaRegistrada(QStringLiteral("TfrmAgendaTarefas"));
+    // The agenda opens on the operation's tasks.
+    mw->AbreTelaRegistrada(QStringLiteral("TfrmAgendaTarefas"));
     AbrirDataSet = QStringLiteral("N");
-    if (!tarefas)
-        return;
-    // The agenda lists the operation's tasks, newest first.
-    tarefas->setProperty("sqlTarefas", commercial::sqlTarefasOperacao());
-    tarefas->setProperty("iidNfComercio", id);
 }
 
 void TfrmNFComercio::btnImprimirTarefaClick()
@@ -288,6 +284,5 @@ void TfrmNFComercio::btnImprimirTarefaClick()
     if (id == 0 || ContaTarefasOperacao(id) <= 0)
         return;
     commercial::AbreTelaOperacao(QStringLiteral("TfrmRelatorioContatoComercial"),
-                                 {{QStringLiteral("sqlContatos"), commercial::sqlRelatorioTarefasOperacao()},
-                                  {QStringLiteral("iidNfComercio"), id}});
+                                 {{QStringLiteral("iidNfComercio"), id}});
 }

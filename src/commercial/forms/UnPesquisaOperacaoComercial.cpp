@@ -756,6 +756,39 @@ CriteriosPesquisaOperacao TfrmPesquisaOperacaoComercial::criterios() const
 
 // --- actions ------------------------------------------------------------------------------------
 
+void TfrmPesquisaOperacaoComercial::recebeEscolhaPainel(const shell::EscolhaPainel&)
+{
+    ckbPendenteDepto->setChecked(true);
+    btnPesquisarClick();
+}
+
+void TfrmPesquisaOperacaoComercial::pesquisaDocumentosComissao(int idVendedor, int tipo, const QDate& inicioMes)
+{
+    const auto escolhe = [](QComboBox* c, int i) {
+        if (i >= 0)
+            c->setCurrentIndex(i);
+    };
+    const auto data = [](QLineEdit* e, const QDate& d) { e->setText(d.toString(QStringLiteral("dd/MM/yyyy"))); };
+    escolhe(lkVendedor, lkVendedor->findData(idVendedor));
+    escolhe(lkTipoComissao, lkTipoComissao->findData(7));
+    ckbIgnorarDocCanceladoDentroMes->setChecked(true);
+    ckbPagarComissao->setChecked(tipo == 1 || tipo == 2);
+    ckbDescontarComissao->setChecked(tipo == 3 || tipo == 4);
+    const QDate ultimo = inicioMes.addMonths(1).addDays(-1);
+    if (tipo == 1 || tipo == 3) {
+        escolhe(cbSituacaoDocumento, cbSituacaoDocumento->findText(QStringLiteral("<Finalizado> (Impresso/Arquivado/Cancelado)")));
+        data(dtEmissaoInicial, inicioMes);
+        data(dtEmissaoFinal, ultimo);
+    } else {
+        escolhe(cbSituacaoDocumento, cbSituacaoDocumento->findText(QStringLiteral("CANCELADO")));
+        data(dtEmissaoInicial, QDate(1900, 1, 1));
+        data(dtEmissaoFinal, inicioMes.addDays(-1));
+        data(dtCancelamentoInicial, inicioMes);
+        data(dtCancelamentoFinal, ultimo);
+    }
+    btnPesquisar->click();
+}
+
 void TfrmPesquisaOperacaoComercial::btnPesquisarClick()
 {
     const CriteriosPesquisaOperacao c = criterios();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "finance/forms/UnConsultaComissaoEscalonada.h"
+#include "shell/forms/Aberturas.h"
+
 #include "commercial/UnPesquisaOperacaoComercial.h"
 #include "platform/db/MemoryTable.h"
 #include "shell/forms/UnFormPadrao.h"
@@ -23,9 +26,15 @@ class ModeloListaOperacoes;
 // actions. The statement and the list are commercial's
 // (UnPesquisaOperacaoComercial); the screen reads its controls into the
 // criteria and shows the result.
-class TfrmPesquisaOperacaoComercial : public TfrmFormPadrao {
+class TfrmPesquisaOperacaoComercial : public TfrmFormPadrao,
+                                      public shell::AbertaPeloPainel,
+                                      public finance::forms::PesquisaDocumentosComissao {
     Q_OBJECT
 public:
+    // A shortcut of the control panel: the operations pending in the user's
+    // departments, searched.
+    void recebeEscolhaPainel(const shell::EscolhaPainel& escolha) override;
+    void pesquisaDocumentosComissao(int idVendedor, int tipo, const QDate& inicioMes) override;
     explicit TfrmPesquisaOperacaoComercial(QWidget* parent = nullptr);
     ~TfrmPesquisaOperacaoComercial() override;
 

@@ -54,6 +54,11 @@ void carregaPesagem(QComboBox* combo, commercial::ListaPesagem lista) { carregaL
 
 }  // namespace
 
+void TfrmRegistroPesagem::recebeEscolhaPainel(const shell::EscolhaPainel& escolha)
+{
+    shell::forms::escolheNaLista(lkClienteFornecedor, escolha.pessoa);
+}
+
 TfrmRegistroPesagem::TfrmRegistroPesagem(QWidget* parent) : TfrmCadastroPadrao(parent)
 {
     setObjectName(QStringLiteral("frmRegistroPesagem"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/forms/Aberturas.h"
+
 #include "commercial/UnRegrasPesagem.h"
 #include "shell/forms/UnCadastroPadrao.h"
 #include "shell/forms/UnRelatorioPadrao.h"
@@ -26,10 +28,13 @@ class FieldBinder;
 // print, locked while archived or cancelled (until "Editar" reopens it),
 // and turned into a commercial operation once archived. The rules are
 // commercial::UnRegrasPesagem.
-class TfrmRegistroPesagem : public TfrmCadastroPadrao {
+class TfrmRegistroPesagem : public TfrmCadastroPadrao, public shell::AbertaPeloPainel {
     Q_OBJECT
 public:
     explicit TfrmRegistroPesagem(QWidget* parent = nullptr);
+    // A shortcut of the control panel: its person is the weighing's client
+    // or supplier.
+    void recebeEscolhaPainel(const shell::EscolhaPainel& escolha) override;
     ~TfrmRegistroPesagem() override;
 
     QComboBox* lkEmpresa = nullptr;

@@ -1,4 +1,7 @@
 #include "commercial/forms/UnReparosOperacaoTelas.h"
+#include "platform/db/Campos.h"
+#include "data/UnDmProdutos.h"
+#include "commercial/forms/UnNFComercio.h"
 #include "shared/UnDatas.h"
 
 #include "platform/core/Messages.h"
@@ -150,6 +153,20 @@ void TfrmAtualizaCustoOperacaoComercial::consulta(bool documento)
     if (linha < 0 || linha >= semCusto_.size() || !menu)
         return;
     const commercial::ItemSemCusto& s = semCusto_[linha];
+    if (documento) {
+        // An open operation form is brought forward on the item's document
+        // (what it holds is no answer); a new one opens on it.
+        for (QWidget* w : menu->listaFormularios())
+            if (auto* operacao = qobject_cast<TfrmNFComercio*>(w)) {
+                menu->VerificaFormAtivo(QStringLiteral("TfrmNFComercio"), QStringLiteral("frmNFComercio"));
+                // Its pending change is saved first; a refused save keeps it.
+                operacao->salvaBarra();
+                if (dmProdutos && platform::db::editando(dmProdutos->IBQ_NF_Comercio))
+                    return;
+                operacao->ExecutaFiltroSQL(commercial::FiltroCabecalho{}.e(commercial::ColunaFiltro::IdNfComercio, s.idNfComercio));
+                return;
+            }
+    }
     menu->ProcuraRegistro = documento ? QStringLiteral("id_nf_comercio,%1").arg(s.idNfComercio)
                                       : QStringLiteral("id_produto,%1").arg(s.idProduto);
     menu->AbreTelaRegistrada(documento ? QStringLiteral("TfrmNFComercio") : QStringLiteral("TfrmCadastroProdutos"));

@@ -825,15 +825,7 @@ void TfrmCadastroParametros::montaPaginas()
         QGroupBox* g = grupoParametro(pagina(QStringLiteral("8. Controle"), QString()), QStringLiteral("Controle"));
         auto* b = shell::forms::botaoNomeado(QStringLiteral("btnConsultarLogEvento"), QStringLiteral("Consultar Log de Eventos"), g);
         static_cast<QFormLayout*>(g->layout())->addRow(b);
-        shell::forms::aoClicar(this, b, [this] {
-            TfrmClassePrincipal* mw = principal();
-            if (!mw)
-                return;
-            auto* log = new TfrmRegistroAlteracoesDados;
-            mw->AbreFilhoMDI(log);
-            log->defineTabela(9);
-            log->btnPesquisarClick();
-        });
+        shell::forms::aoClicar(this, b, [] { shell::forms::ConsultaLogEventos(9, 0); });
     }
 }
 

@@ -1,4 +1,5 @@
 #include "exchange/forms/UnCancelarDocumentoNFe.h"
+#include "commercial/forms/UnNFComercio.h"
 
 #include "exchange/UnCancelamentoNFe.h"
 #include "exchange/forms/UnOperacaoNFeTela.h"
@@ -10,6 +11,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+void TfrmCancelarDocumento::abreNaOperacao(int idNfComercio, TfrmNFComercio* form)
+{
+    setIdNfComercio(idNfComercio);
+    formOperacao_ = form;
+}
+
+TfrmNFComercio* TfrmCancelarDocumento::formOperacao() const { return qobject_cast<TfrmNFComercio*>(formOperacao_.data()); }
 
 TfrmCancelarDocumento::TfrmCancelarDocumento(QWidget* parent) : QDialog(parent)
 {

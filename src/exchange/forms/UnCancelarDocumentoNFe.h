@@ -1,8 +1,11 @@
 #pragma once
 
+#include "commercial/forms/JanelasOperacao.h"
+
 #include "exchange/UnAcompanhamentoNFe.h"
 
 #include <QDialog>
+#include <QPointer>
 
 class QComboBox;
 class QLabel;
@@ -10,12 +13,16 @@ class QPushButton;
 
 // "Cancelamento do Documento": the reason and the confirmation of the
 // cancellation of the operation (exchange::ConfirmaCancelamentoDocumento).
-class TfrmCancelarDocumento : public QDialog {
+class TfrmCancelarDocumento : public QDialog, public commercial::forms::JanelaDaOperacao {
     Q_OBJECT
     Q_PROPERTY(int iidNfComercio READ idNfComercio WRITE setIdNfComercio)
 
 public:
     explicit TfrmCancelarDocumento(QWidget* parent = nullptr);
+    // The operation form's opening on its document.
+    void abreNaOperacao(int idNfComercio, TfrmNFComercio* form) override;
+    TfrmNFComercio* formOperacao() const override;
+    bool aceitaOperacao(int idNfComercio) override { return VerificarTipoEmissaoNFe(idNfComercio); }
 
     int idNfComercio() const { return id_; }
     void setIdNfComercio(int id) { id_ = id; }
@@ -35,6 +42,9 @@ protected:
 
 private:
     int id_ = 0;
+
+private:
+    QPointer<QObject> formOperacao_;  // the TfrmNFComercio that opened it
 };
 
 namespace exchange::forms {

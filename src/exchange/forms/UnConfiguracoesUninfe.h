@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/forms/Aberturas.h"
+
 #include <QDialog>
 
 class QLineEdit;
@@ -10,14 +12,15 @@ class QPushButton;
 // system uses, and buttons that copy them to the clipboard. The company is
 // handed over in the property it_iidPessoa; setting it reads the company
 // and creates its backup folders.
-class TfrmConfiguracoesUninfe : public QDialog {
+class TfrmConfiguracoesUninfe : public QDialog, public shell::AbertaNaPessoa {
     Q_OBJECT
-    Q_PROPERTY(int it_iidPessoa READ pessoa WRITE setPessoa)
 public:
     explicit TfrmConfiguracoesUninfe(QWidget* parent = nullptr);
 
     int pessoa() const { return it_iidPessoa; }
     void setPessoa(int id);
+    // The people register's own company.
+    void abreNaPessoa(int idPessoa) override { setPessoa(idPessoa); }
 
     int it_iidPessoa = 0;
     QLineEdit* edtCNPJ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "commercial/UnDespachoImpressao.h"
 #include "commercial/UnImpressaoOperacao.h"
+#include "commercial/forms/UnNFComercio.h"
 #include "shell/UnDireitos.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/FormRegistry.h"
@@ -53,6 +54,14 @@ QLabel* destaque(QWidget* pai, const QString& texto, const char* nome, const cha
 }
 
 }  // namespace
+
+void TfrmDetalhesNFSe::abreNaOperacao(int idNfComercio, TfrmNFComercio* form)
+{
+    setIdNfComercio(idNfComercio);
+    formOperacao_ = form;
+}
+
+TfrmNFComercio* TfrmDetalhesNFSe::formOperacao() const { return qobject_cast<TfrmNFComercio*>(formOperacao_.data()); }
 
 TfrmDetalhesNFSe::TfrmDetalhesNFSe(QWidget* parent) : QDialog(parent)
 {
@@ -197,10 +206,10 @@ void TfrmDetalhesNFSe::inicia()
     s.abreLayout = [](const QString& classe, int id) {
         return commercial::AbreTelaOperacao(classe, {{QStringLiteral("it_iidNfComercio"), id}}, true);
     };
-    QObject* form = exchange::forms::OperacaoNFeTela::localizaForm(*this);
-    s.recarregaOperacao = [form = QPointer<QObject>(form)] {
+    TfrmNFComercio* form = exchange::forms::OperacaoNFeTela::localizaForm(*this);
+    s.recarregaOperacao = [form = QPointer<TfrmNFComercio>(form)] {
         if (form)
-            QMetaObject::invokeMethod(form, "RecarregaOperacao");
+            form->RecarregaOperacao();
     };
     s.podeExcluir = [this] {
         TfrmMenuPrincipal* mw = frmMenuPrincipal();

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "commercial/forms/JanelasOperacao.h"
+
 #include "exchange/UnAcompanhamentoNFSe.h"
 #include "exchange/forms/UnOperacaoNFeTela.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <memory>
 
 class QLabel;
@@ -16,12 +19,15 @@ class QTimer;
 // its request (exchange::AcompanhamentoNFSe); the refresh timer reads the
 // row every second, the countdown timer runs while the lot waits, every way
 // out carries the outcome into the operation.
-class TfrmDetalhesNFSe : public QDialog {
+class TfrmDetalhesNFSe : public QDialog, public commercial::forms::JanelaDaOperacao {
     Q_OBJECT
     Q_PROPERTY(int iidNfComercio READ idNfComercio WRITE setIdNfComercio)
 
 public:
     explicit TfrmDetalhesNFSe(QWidget* parent = nullptr);
+    // The operation form's opening on its document.
+    void abreNaOperacao(int idNfComercio, TfrmNFComercio* form) override;
+    TfrmNFComercio* formOperacao() const override;
     ~TfrmDetalhesNFSe() override;
 
     int idNfComercio() const { return id_; }
@@ -74,6 +80,9 @@ private:
     int id_ = 0;
     std::unique_ptr<exchange::forms::OperacaoNFeTela> operacao_;
     std::unique_ptr<exchange::AcompanhamentoNFSe> acompanhamento_;
+
+private:
+    QPointer<QObject> formOperacao_;  // the TfrmNFComercio that opened it
 };
 
 namespace exchange::forms {

@@ -1,4 +1,5 @@
 #include "exchange/forms/UnDetalhesNFe.h"
+#include "commercial/forms/UnNFComercio.h"
 
 #include "commercial/UnDespachoImpressao.h"
 #include "commercial/UnImpressaoOperacao.h"
@@ -36,6 +37,14 @@ QLineEdit* campoDetalhe(QWidget* pai, const char* nome, int largura = 160)
 QString textoCodigoDetalhe(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
 }  // namespace
+
+void TfrmDetalhesNFe::abreNaOperacao(int idNfComercio, TfrmNFComercio* form)
+{
+    setIdNfComercio(idNfComercio);
+    formOperacao_ = form;
+}
+
+TfrmNFComercio* TfrmDetalhesNFe::formOperacao() const { return qobject_cast<TfrmNFComercio*>(formOperacao_.data()); }
 
 TfrmDetalhesNFe::TfrmDetalhesNFe(QWidget* parent) : QDialog(parent)
 {

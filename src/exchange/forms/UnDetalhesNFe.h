@@ -1,9 +1,12 @@
 #pragma once
 
+#include "commercial/forms/JanelasOperacao.h"
+
 #include "exchange/UnAcompanhamentoNFe.h"
 #include "exchange/forms/UnOperacaoNFeTela.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <memory>
 
 class QLineEdit;
@@ -14,12 +17,15 @@ class QTimer;
 // "Detalhes da Nf-e": the NF-e register row of the operation and the
 // follow-up of its request (exchange::AcompanhamentoNFe); the timers drive
 // the ticks, the close request the outcome.
-class TfrmDetalhesNFe : public QDialog {
+class TfrmDetalhesNFe : public QDialog, public commercial::forms::JanelaDaOperacao {
     Q_OBJECT
     Q_PROPERTY(int iidNfComercio READ idNfComercio WRITE setIdNfComercio)
 
 public:
     explicit TfrmDetalhesNFe(QWidget* parent = nullptr);
+    // The operation form's opening on its document.
+    void abreNaOperacao(int idNfComercio, TfrmNFComercio* form) override;
+    TfrmNFComercio* formOperacao() const override;
     ~TfrmDetalhesNFe() override;
 
     int idNfComercio() const { return id_; }
@@ -76,6 +82,9 @@ private:
     int id_ = 0;
     std::unique_ptr<exchange::forms::OperacaoNFeTela> operacao_;
     std::unique_ptr<exchange::AcompanhamentoNFe> acompanhamento_;
+
+private:
+    QPointer<QObject> formOperacao_;  // the TfrmNFComercio that opened it
 };
 
 namespace exchange::forms {

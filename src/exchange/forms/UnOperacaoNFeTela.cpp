@@ -1,19 +1,23 @@
 #include "exchange/forms/UnOperacaoNFeTela.h"
 
+#include "commercial/forms/JanelasOperacao.h"
+#include "commercial/forms/UnNFComercio.h"
+
 #include <QApplication>
-#include <QMetaObject>
 #include <QVariant>
 #include <QWidget>
 
 namespace exchange::forms {
 
-QObject* OperacaoNFeTela::localizaForm(const QWidget& janela)
+OperacaoNFeTela::OperacaoNFeTela(TfrmNFComercio* form) : form_(form) {}
+
+TfrmNFComercio* OperacaoNFeTela::localizaForm(const QWidget& janela)
 {
-    if (auto* dado = janela.property("frmNFComercio").value<QObject*>())
-        return dado;
+    if (auto* daOperacao = dynamic_cast<const commercial::forms::JanelaDaOperacao*>(&janela); daOperacao && daOperacao->formOperacao())
+        return daOperacao->formOperacao();
     for (QWidget* w : QApplication::allWidgets())
-        if (qstrcmp(w->metaObject()->className(), "TfrmNFComercio") == 0)
-            return w;
+        if (auto* form = qobject_cast<TfrmNFComercio*>(w))
+            return form;
     return nullptr;
 }
 
@@ -21,26 +25,26 @@ void OperacaoNFeTela::carrega(exchange::EstadoAcompanhamentoNFe& e) const
 {
     if (!form_)
         return;
-    e.acao = form_->property("itAcaoNfe").toString();
-    e.imprimirAcionado = form_->property("bImprimirNfeAcionado").toBool();
-    e.cancelarDocumento = form_->property("bCancelarDocumento").toBool();
-    e.imprimirDANFECancelamento = form_->property("ImprimirDANFECancelamento").toBool();
+    e.acao = form_->itAcaoNfe;
+    e.imprimirAcionado = form_->imprimirNfeAcionado();
+    e.cancelarDocumento = form_->bCancelarDocumento;
+    e.imprimirDANFECancelamento = form_->ImprimirDANFECancelamento;
 }
 
 void OperacaoNFeTela::devolve(const exchange::EstadoAcompanhamentoNFe& e) const
 {
     if (!form_)
         return;
-    form_->setProperty("itAcaoNfe", e.acao);
-    form_->setProperty("bImprimirNfeAcionado", e.imprimirAcionado);
-    form_->setProperty("bCancelarDocumento", e.cancelarDocumento);
-    form_->setProperty("ImprimirDANFECancelamento", e.imprimirDANFECancelamento);
+    form_->itAcaoNfe = e.acao;
+    form_->setImprimirNfeAcionado(e.imprimirAcionado);
+    form_->bCancelarDocumento = e.cancelarDocumento;
+    form_->ImprimirDANFECancelamento = e.imprimirDANFECancelamento;
 }
 
 void OperacaoNFeTela::statusNF(int situacao)
 {
     if (form_)
-        QMetaObject::invokeMethod(form_, "StatusNF", Q_ARG(int, situacao));
+        form_->StatusNF(situacao);
 }
 
 void OperacaoNFeTela::cancelarDocumento(const QString& texto, bool devolvido)
@@ -50,19 +54,19 @@ void OperacaoNFeTela::cancelarDocumento(const QString& texto, bool devolvido)
     // The form cancels only while its pending mark is set.
     if (estado)
         devolve(*estado);
-    QMetaObject::invokeMethod(form_, "CancelarDocumento", Q_ARG(QString, texto), Q_ARG(bool, devolvido));
+    form_->CancelarDocumento(texto, devolvido);
 }
 
 void OperacaoNFeTela::habilitaCancelamento()
 {
     if (form_)
-        QMetaObject::invokeMethod(form_, "HabilitaCancelamento");
+        form_->HabilitaCancelamento();
 }
 
 void OperacaoNFeTela::avisa(const QString& acao)
 {
     if (form_)
-        QMetaObject::invokeMethod(form_, "PcMsgCiente", Q_ARG(QString, acao));
+        form_->PcMsgCiente(acao);
 }
 
 }  // namespace exchange::forms

@@ -6,20 +6,21 @@
 #include <QPointer>
 
 class QWidget;
+class TfrmNFComercio;
 
 namespace exchange::forms {
 
-// The operation form behind the NF-e windows, reached through its
-// properties (itAcaoNfe, bImprimirNfeAcionado, bCancelarDocumento,
-// ImprimirDANFECancelamento) and invokable members (StatusNF,
-// CancelarDocumento, HabilitaCancelamento, PcMsgCiente). Without a form
-// the state stays the window's own and the outcome does nothing on screen.
+// The operation form behind the NF-e windows, reached through its members
+// (itAcaoNfe, bImprimirNfeAcionado, bCancelarDocumento,
+// ImprimirDANFECancelamento, StatusNF, CancelarDocumento,
+// HabilitaCancelamento, PcMsgCiente). Without a form the state stays the
+// window's own and the outcome does nothing on screen.
 class OperacaoNFeTela : public exchange::OperacaoCancelada {
 public:
-    explicit OperacaoNFeTela(QObject* form = nullptr) : form_(form) {}
-    // The form given by the window's "frmNFComercio" property, else the
-    // open operation form of the main window.
-    static QObject* localizaForm(const QWidget& janela);
+    explicit OperacaoNFeTela(TfrmNFComercio* form = nullptr);
+    // The form that opened the window (commercial::forms::JanelaDaOperacao),
+    // else the open operation form of the main window.
+    static TfrmNFComercio* localizaForm(const QWidget& janela);
 
     void carrega(exchange::EstadoAcompanhamentoNFe& estado) const;
     void devolve(const exchange::EstadoAcompanhamentoNFe& estado) const;
@@ -33,7 +34,7 @@ public:
     exchange::EstadoAcompanhamentoNFe* estado = nullptr;
 
 private:
-    QPointer<QObject> form_;
+    QPointer<TfrmNFComercio> form_;
 };
 
 }  // namespace exchange::forms

@@ -1,4 +1,5 @@
 #include "finance/forms/UnCadastroCheque.h"
+#include "people/forms/UnCadastroPessoas.h"
 
 #include "data/UnDmFinanceiro.h"
 #include "finance/UnCheques.h"
@@ -7,6 +8,7 @@
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/Layouts.h"
 #include "shared/MainConnection.h"
+#include "shared/UnDatas.h"
 #include "shared/UnTexto.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/BotoesTela.h"
@@ -103,8 +105,8 @@ TfrmCadastroCheque::TfrmCadastroCheque(QWidget* parent)
     const auto ao = [this](QPushButton* b, std::function<void()> acao) {
         connect(b, &QPushButton::clicked, this, [acao] { shell::runGuarded(acao); });
     };
-    ao(btnIncluirCliente, [this] { incluiPessoa("ck_CT_CLIENTE"); });
-    ao(btnIncluirEmpresa, [this] { incluiPessoa("ck_CT_CLIENTE"); });
+    ao(btnIncluirCliente, [this] { incluiPessoa("CT_CLIENTE"); });
+    ao(btnIncluirEmpresa, [this] { incluiPessoa("CT_CLIENTE"); });
     ao(btnIncluirFornecedor, [this] { incluiPessoa(nullptr); });
     ao(btnConsultarCliente, [this] {
         abreTela(QStringLiteral("TfrmCadastroPessoas"), QStringLiteral("id_pessoa,") + QString::number(chequeChave(NomeDataSet, "ID_PESSOA_RECEBIDO")));
@@ -150,6 +152,16 @@ TfrmCadastroCheque::TfrmCadastroCheque(QWidget* parent)
     titulo("NR_CHEQUE", QStringLiteral("Cheque"));
     titulo("DT_EMISSAO", QStringLiteral("Emissão"));
     resize(900, 560);
+}
+
+void TfrmCadastroCheque::recebeEscolhaPainel(const shell::EscolhaPainel& escolha)
+{
+    if (escolha.pessoa <= 0)
+        return;
+    shell::forms::escolheNaLista(LkRecebido, escolha.pessoa);
+    platform::db::DataSet* cheque = dsPadrao ? dsPadrao->dataSet() : nullptr;
+    if (cheque && platform::db::editando(*cheque))
+        cheque->setFieldValue(QStringLiteral("DT_RECEBIMENTO"), shared::hoje());
 }
 
 void TfrmCadastroCheque::FormShow()
@@ -206,10 +218,9 @@ void TfrmCadastroCheque::cancela(const char* pessoa, const char* data)
 
 void TfrmCadastroCheque::incluiPessoa(const char* categoria)
 {
-    QWidget* tela = abreTela(QStringLiteral("TfrmCadastroPessoas"));
-    if (tela && categoria)
-        if (auto* ck = tela->findChild<QCheckBox*>(QLatin1String(categoria)))
-            ck->setChecked(true);
+    auto* pessoas = qobject_cast<TfrmCadastroPessoas*>(abreTela(QStringLiteral("TfrmCadastroPessoas")));
+    if (pessoas && categoria)
+        pessoas->marcaCategoria(categoria);
 }
 
 // --- copies -------------------------------------------------------------------------------------

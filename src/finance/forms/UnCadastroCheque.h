@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/forms/Aberturas.h"
+
 #include "finance/forms/UnCadastroFinanceiroBase.h"
 
 #include <QDialog>
@@ -16,10 +18,13 @@ class QSpinBox;
 // passed on to suppliers, who issued each, its bank data, value and dates,
 // from whom it came and to whom it went, and the financial document it
 // settles.
-class TfrmCadastroCheque : public TfrmCadastroFinanceiro {
+class TfrmCadastroCheque : public TfrmCadastroFinanceiro, public shell::AbertaPeloPainel {
     Q_OBJECT
 public:
     explicit TfrmCadastroCheque(QWidget* parent = nullptr);
+    // A shortcut of the control panel: the person handed the cheque over,
+    // received today.
+    void recebeEscolhaPainel(const shell::EscolhaPainel& escolha) override;
 
     QLineEdit* dbCnpjCpf = nullptr;
     QComboBox* LkRecebido = nullptr;

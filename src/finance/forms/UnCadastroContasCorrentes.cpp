@@ -247,8 +247,9 @@ TfrmCadastroContasCorrentes::TfrmCadastroContasCorrentes(QWidget* parent)
     }
 
     QWidget* p6 = pagina(QStringLiteral("6.Pagamento Eletrônico"), "TabSheet6");
+    TabSheet6 = p6;
     secao(p6, "Motivo para Débito no Lançamento em Conta Corrente");
-    auto* lkMotivoDebito = lista(p6, "ID_MOTIVO_CONTA", QStringLiteral("Motivo para Débito"), QStringLiteral("motivosContaDebito"));
+    lkMotivoDebito = lista(p6, "ID_MOTIVO_CONTA", QStringLiteral("Motivo para Débito"), QStringLiteral("motivosContaDebito"));
     {
         auto* consultar = botaoConta(p6, "btnConsultarMotivoDebito", QStringLiteral("Consultar o Motivo Selecionado"));
         auto* incluir = botaoConta(p6, "btnIncluirMotivoDebito", QStringLiteral("Incluir um novo Motivo do Movimento"));
@@ -353,6 +354,12 @@ QLabel* TfrmCadastroContasCorrentes::dica(const char* c) const { return findChil
 
 QString TfrmCadastroContasCorrentes::convenioLider(const DataSet&) { return edConvenioLider->text(); }
 QString TfrmCadastroContasCorrentes::tipoCobranca(const DataSet&) { return edTipoCobranca->text(); }
+
+void TfrmCadastroContasCorrentes::mostraPagamentoEletronico()
+{
+    paginas->setCurrentWidget(TabSheet6);
+    lkMotivoDebito->setFocus();
+}
 
 void TfrmCadastroContasCorrentes::FormShow()
 {

@@ -41,6 +41,11 @@ public:
     QLabel* lbl2 = nullptr;
     QComboBox* lkImprime = nullptr;
     QComboBox* lkMotivoTarifa = nullptr;
+    QWidget* TabSheet6 = nullptr;          // "6.Pagamento Eletrônico"
+    QComboBox* lkMotivoDebito = nullptr;   // ID_MOTIVO_CONTA
+    // The electronic payments page shown, its motive list focused (the
+    // payment screens open the account there).
+    void mostraPagamentoEletronico();
     QLineEdit* edCarteira = nullptr;
     QLineEdit* edCedente = nullptr;
     QLineEdit* edAplicacao = nullptr;

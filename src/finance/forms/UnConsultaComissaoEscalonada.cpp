@@ -1,4 +1,5 @@
 #include "finance/forms/UnConsultaComissaoEscalonada.h"
+#include "shell/forms/Aberturas.h"
 #include "shared/UnDatas.h"
 
 #include "data/UnDmDezeridi.h"
@@ -373,45 +374,9 @@ void TfrmConsultaComissaoEscalonada::ConsultaDocumentosEscalonamento(int tipo)
     const QDate inicio(ano, mes, 1);
     if (pessoa == 0 || !inicio.isValid())
         return;
-    // The operation search belongs to a higher area: it is reached by its
-    // class name and filled through its named controls.
-    QWidget* pesquisa = abreTela(QStringLiteral("TfrmPesquisaOperacaoComercial"));
-    if (!pesquisa)
-        return;
-    const auto combo = [&](const char* nome, const QVariant& valor, const QString& texto) {
-        if (auto* c = pesquisa->findChild<QComboBox*>(QLatin1String(nome))) {
-            const int i = valor.isValid() ? c->findData(valor) : c->findText(texto);
-            if (i >= 0)
-                c->setCurrentIndex(i);
-        }
-    };
-    const auto marca = [&](const char* nome, bool valor) {
-        if (auto* c = pesquisa->findChild<QCheckBox*>(QLatin1String(nome)))
-            c->setChecked(valor);
-    };
-    const auto data = [&](const char* nome, const QDate& d) {
-        if (auto* e = pesquisa->findChild<QLineEdit*>(QLatin1String(nome)))
-            e->setText(d.toString(QStringLiteral("dd/MM/yyyy")));
-    };
-    combo("lkVendedor", pessoa, {});
-    combo("lkTipoComissao", 7, {});
-    marca("ckbIgnorarDocCanceladoDentroMes", true);
-    marca("ckbPagarComissao", tipo == 1 || tipo == 2);
-    marca("ckbDescontarComissao", tipo == 3 || tipo == 4);
-    const QDate ultimo = inicio.addMonths(1).addDays(-1);
-    if (tipo == 1 || tipo == 3) {
-        combo("cbSituacaoDocumento", {}, QStringLiteral("<Finalizado> (Impresso/Arquivado/Cancelado)"));
-        data("dtEmissaoInicial", inicio);
-        data("dtEmissaoFinal", ultimo);
-    } else {
-        combo("cbSituacaoDocumento", {}, QStringLiteral("CANCELADO"));
-        data("dtEmissaoInicial", QDate(1900, 1, 1));
-        data("dtEmissaoFinal", inicio.addDays(-1));
-        data("dtCancelamentoInicial", inicio);
-        data("dtCancelamentoFinal", ultimo);
-    }
-    if (auto* b = pesquisa->findChild<QPushButton*>(QStringLiteral("btnPesquisar")))
-        b->click();
+    // The operation search belongs to a higher area: it fills its own filters.
+    if (auto* pesquisa = shell::forms::abreTela<finance::forms::PesquisaDocumentosComissao>(QStringLiteral("TfrmPesquisaOperacaoComercial")))
+        pesquisa->pesquisaDocumentosComissao(pessoa, tipo, inicio);
 }
 
 void TfrmConsultaComissaoEscalonada::FormShow()

@@ -3,6 +3,7 @@
 #include "people/forms/UnCadastroTabelaPessoas.h"
 #include "platform/db/DataSet.h"
 
+class QDate;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -48,4 +49,14 @@ private:
 
 namespace finance::forms {
 void installConsultaComissaoEscalonada();
+
+// The operation search (of the commercial area, above this one) opened on
+// the documents behind a value of an escalated commission: the seller's
+// documents of the month (tipo 1 sales, 2 cancelled sales, 3 returns, 4
+// cancelled returns), searched.
+class PesquisaDocumentosComissao {
+public:
+    virtual ~PesquisaDocumentosComissao() = default;
+    virtual void pesquisaDocumentosComissao(int idVendedor, int tipo, const QDate& inicioMes) = 0;
+};
 }

@@ -155,7 +155,8 @@ TfrmDetalhesComissaoVendedores::TfrmDetalhesComissaoVendedores(QWidget* parent) 
             e->setReadOnly(true);
         }
     };
-    mostra(QStringLiteral("Valor da Comissão dos Produtos"), linha(QStringLiteral("DBEdit1"), parametros), "VL_COMISSAO");
+    DBEdit1 = linha(QStringLiteral("DBEdit1"), parametros);
+    mostra(QStringLiteral("Valor da Comissão dos Produtos"), DBEdit1, "VL_COMISSAO");
     mostra(QStringLiteral("% Comissão dos Produtos"), linha(QStringLiteral("DBEdit2"), parametros), "VL_PO_PRODUTO_TOTAL");
     mostra(QStringLiteral("Base de Cálculo da Comissão"), linha(QStringLiteral("DBEdit3"), parametros), "VL_BASE_COMISSAO");
     ceValorProdutos = linha(QStringLiteral("ceValorProdutos"), parametros);

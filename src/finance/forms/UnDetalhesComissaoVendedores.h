@@ -42,6 +42,7 @@ public:
     QLabel* lblVendedor = nullptr;
     QLabel* lblSupervisor = nullptr;
     QLabel* lblTipoComissao = nullptr;
+    QLineEdit* DBEdit1 = nullptr;  // VL_COMISSAO, the products' commission (the slip reads it)
     QLineEdit* ceValorProdutos = nullptr;
     QLineEdit* edtPoResultadoVenda = nullptr;
     QLineEdit* ceDeducaoComissao = nullptr;

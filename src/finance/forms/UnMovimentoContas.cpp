@@ -414,6 +414,11 @@ void TfrmMovimentoContas::FormActivate()
     HabilitaBotoes();
 }
 
+void TfrmMovimentoContas::recebeEscolhaPainel(const shell::EscolhaPainel& escolha)
+{
+    shell::forms::escolheNaLista(LK_Favorecido, escolha.pessoa);
+}
+
 void TfrmMovimentoContas::HabilitaBotoes()
 {
     DataSet* d = NomeDataSet;

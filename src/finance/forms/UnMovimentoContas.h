@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/forms/Aberturas.h"
+
 #include "finance/UnImpressaoCheque.h"
 #include "finance/forms/UnCadastroFinanceiroBase.h"
 #include "shell/forms/Capacidades.h"
@@ -13,10 +15,16 @@ class QCheckBox;
 // balance panel (current, future and statement balances of one account or
 // of all). Saving and deleting go through the account rules as one unit of
 // work each.
-class TfrmMovimentoContas : public TfrmCadastroFinanceiro, public shell::SavesOwnRecord, public shell::DeletesOwnRecord {
+class TfrmMovimentoContas : public TfrmCadastroFinanceiro,
+                            public shell::SavesOwnRecord,
+                            public shell::DeletesOwnRecord,
+                            public shell::AbertaPeloPainel {
     Q_OBJECT
 public:
     explicit TfrmMovimentoContas(QWidget* parent = nullptr);
+    // A shortcut of the control panel: its person is the new movement's
+    // payer or payee.
+    void recebeEscolhaPainel(const shell::EscolhaPainel& escolha) override;
 
     void HabilitaBotoes();
     // Reads the current movement again (a financial document's save moves

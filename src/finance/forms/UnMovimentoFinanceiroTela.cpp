@@ -1,4 +1,5 @@
 #include "finance/forms/UnMovimentoFinanceiroTela.h"
+#include "shell/forms/Aberturas.h"
 #include "shared/UnDatas.h"
 #include "finance/UnFormaPagtoBoleto.h"
 
@@ -45,6 +46,7 @@
 #include "shell/forms/UnMenuPrincipal.h"
 #include "shell/forms/UnRegistroAlteracoesDados.h"
 
+#include <QPointer>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -925,8 +927,12 @@ bool TfrmMovimentoFinanceiro::FormClose()
         NomeDataSet->setRowRestriction(QStringLiteral("mf"), restricaoLogin_);
     it_bAbrirTelaPesquisaPessoa = false;
     if (TfrmClassePrincipal* mw = principal(); mw && bHistoricoFinanceiro)
-        if (QWidget* historico = mw->findChild<QWidget*>(QStringLiteral("frmConsultarHistoricoFinanceiro")))
-            QMetaObject::invokeMethod(historico, "sbPesquisarClick", Qt::QueuedConnection);
+        if (QWidget* historico = mw->findChild<QWidget*>(QStringLiteral("frmConsultarHistoricoFinanceiro"));
+            dynamic_cast<shell::RefazPesquisa*>(historico))
+            // Queued on the history itself: gone by then, nothing runs.
+            QMetaObject::invokeMethod(
+                historico, [historico] { shell::runGuarded([historico] { dynamic_cast<shell::RefazPesquisa*>(historico)->refazPesquisa(); }); },
+                Qt::QueuedConnection);
     if (TfrmClassePrincipal* mw = principal(); mw && bCadastroPessoas)
         if (auto* pessoas = qobject_cast<TfrmCadastroPadrao*>(mw->findChild<QWidget*>(QStringLiteral("frmCadastroPessoas")))) {
             pessoas->setEnabled(true);
@@ -962,6 +968,30 @@ bool TfrmMovimentoFinanceiro::FormKeyPress(QKeyEvent* e)
 // --- selection ---------------------------------------------------------------------------------
 
 void TfrmMovimentoFinanceiro::OpcaoMenu(int Pessoa, int Opcao) { FiltraMovimentos(finance::OpcaoMenu(Pessoa, Opcao)); }
+
+void TfrmMovimentoFinanceiro::cadastroPessoasFechado() { lkCredorDevedor->setFocus(); }
+
+void TfrmMovimentoFinanceiro::recebeEscolhaPainel(const shell::EscolhaPainel& escolha)
+{
+    if (escolha.opcao == QLatin1String("BAIXAR CONTAS A PAGAR")) {
+        OpcaoMenu(escolha.pessoa, 1);
+        return;
+    }
+    if (escolha.opcao == QLatin1String("BAIXAR CONTAS A RECEBER")) {
+        OpcaoMenu(escolha.pessoa, 2);
+        return;
+    }
+    // The screen's own person search stays off meanwhile, and off for good
+    // once the person came from the panel.
+    it_bAbrirTelaPesquisaPessoa = false;
+    const QPointer<TfrmMovimentoFinanceiro> eu(this);
+    const int pessoa = escolha.pessoa > 0 ? escolha.pessoa : SelecionaIDPessoa(QStringLiteral("RDD"));
+    if (!eu)
+        return;
+    shell::forms::escolheNaLista(lkCredorDevedor, pessoa);
+    if (escolha.pessoa <= 0)
+        it_bAbrirTelaPesquisaPessoa = true;
+}
 
 void TfrmMovimentoFinanceiro::FiltraMovimentos(const QString& clausula)
 {
@@ -2103,17 +2133,8 @@ void TfrmMovimentoFinanceiro::ConsultaLogDocumento()
     if (FSemRegistro())
         return;
     const int id = inteiro(ds(), "ID_FINANCEIRO");
-    auto* mw = dynamic_cast<TfrmMenuPrincipal*>(principal());
-    if (!mw || id == 0)
-        return;
-    auto* log = qobject_cast<TfrmRegistroAlteracoesDados*>(mw->AbreTelaRegistrada(QStringLiteral("TfrmRegistroAlteracoesDados")));
-    if (!log)
-        return;
-    log->dtInicial->setDate(QDate(1900, 1, 1));
-    log->dtFinal->setDate(shared::hoje());
-    log->defineTabela(3);
-    log->ceIDRegistro->setValue(id);
-    log->btnPesquisarClick();
+    if (id != 0)
+        shell::forms::ConsultaLogEventos(3, id);
 }
 
 void TfrmMovimentoFinanceiro::btnAutenticacaoClick()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/forms/Aberturas.h"
+
 #include <array>
 
 #include "finance/UnRegrasFinanceiro.h"
@@ -33,7 +35,10 @@ class FieldBinder;
 class TfrmMovimentoFinanceiro : public TfrmCadastroPadrao,
                                 public finance::TelaMovimentoFinanceiro,
                                 public shell::SavesOwnRecord,
-                                public shell::DeletesOwnRecord {
+                                public shell::DeletesOwnRecord,
+                                public shell::AbertaPeloPainel,
+                                public shell::AbertaPeloMenu,
+                                public shell::EsperaCadastroPessoas {
     Q_OBJECT
     // Set by the main window after the menu shows the screen, and cleared by
     // the panel's shortcuts while they hand over a person.
@@ -48,6 +53,14 @@ public:
     // The open documents of one type (1 payables, 2 receivables) of a person
     // (-1: every person).
     void OpcaoMenu(int Pessoa, int Opcao);
+    // A shortcut of the control panel: "BAIXAR CONTAS A PAGAR" and "A
+    // RECEBER" list the person's open documents of that type (every
+    // person's without one); any other takes the panel's person, or else
+    // the one the person search gives now, as the document's person.
+    void recebeEscolhaPainel(const shell::EscolhaPainel& escolha) override;
+    // From the menu the person search opens for each new document.
+    void abertaPeloMenu() override { defineAbreTelaPesquisaPessoa(true); }
+    void cadastroPessoasFechado() override;
     // Lists the documents of a clause (a where and an order, or empty).
     void FiltraMovimentos(const QString& clausula);
     // The whole form refreshed for the current document.

@@ -1,4 +1,6 @@
 #include "finance/forms/UnSelecionarFormaPagto.h"
+#include "shell/forms/Aberturas.h"
+#include "finance/forms/UnMovimentoFinanceiroTela.h"
 #include "shared/UnDatas.h"
 #include "finance/forms/UnSaldoContasCorrentes.h"
 
@@ -1394,12 +1396,8 @@ void TfrmSelecionarFormaPagto::btnHistoricoFinanceiroClick()
     const int pessoa = idPessoaAtual();
     if (pessoa == 0)
         return;
-    QWidget* tela = gfAbreTela(principal(), QStringLiteral("TfrmConsultarHistoricoFinanceiro"), "FICHA");
-    if (!tela)
-        return;
-    if (auto* combo = tela->findChild<QComboBox*>(QStringLiteral("lkCredorDevedor")))
-        gfPoeChave(combo, pessoa);
-    QMetaObject::invokeMethod(tela, "sbPesquisarClick");
+    if (auto* historico = dynamic_cast<shell::AbertaNaPessoa*>(gfAbreTela(principal(), QStringLiteral("TfrmConsultarHistoricoFinanceiro"), "FICHA")))
+        historico->abreNaPessoa(pessoa);
 }
 
 void TfrmSelecionarFormaPagto::btnInstrucoesPagtoClick()
@@ -1431,10 +1429,10 @@ void TfrmSelecionarFormaPagto::IncluiMovimento()
     if (!menu || menu->VerificaFormAtivo(QStringLiteral("TfrmMovimentoFinanceiro"), QStringLiteral("frmMovimentoFinanceiro")))
         return;
     menu->it_sConfiguracaoAberturaTela = QStringLiteral("FICHA");
-    QWidget* tela = menu->AbreTelaRegistrada(QStringLiteral("TfrmMovimentoFinanceiro"), "FICHA");
+    auto* tela = qobject_cast<TfrmMovimentoFinanceiro*>(menu->AbreTelaRegistrada(QStringLiteral("TfrmMovimentoFinanceiro"), "FICHA"));
     if (!tela)
         return;
-    tela->setProperty("it_bAbrirTelaPesquisaPessoa", true);
+    tela->defineAbreTelaPesquisaPessoa(true);
     menu->bttIncluirClick();
 }
 

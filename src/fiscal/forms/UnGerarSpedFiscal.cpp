@@ -1,4 +1,5 @@
 #include "fiscal/forms/UnGerarSpedFiscal.h"
+#include "people/forms/UnInformacoesEmpresa.h"
 #include "shared/UnDatas.h"
 
 #include "fiscal/UnSpedFiscal.h"
@@ -203,8 +204,8 @@ void TfrmGerarSpedFiscal2::btnConsultarSpedClick()
         return;
     if (mw->VerificaFormAtivo(QStringLiteral("TfrmInformacoesPessoaSPEDFiscal"), QStringLiteral("frmInformacoesPessoaSPEDFiscal")))
         return;
-    if (QWidget* t = mw->AbreTelaRegistrada(QStringLiteral("TfrmInformacoesPessoaSPEDFiscal"))) {
-        t->setProperty("iidNossaEmpresa", id);
+    if (auto* t = qobject_cast<TfrmInformacoesPessoaSPEDFiscal*>(mw->AbreTelaRegistrada(QStringLiteral("TfrmInformacoesPessoaSPEDFiscal")))) {
+        t->setEmpresa(id);
         t->setWindowTitle(QStringLiteral("Informações para EFD - ") + lkEmpresa->currentText());
     }
 }

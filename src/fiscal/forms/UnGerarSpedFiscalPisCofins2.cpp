@@ -1,4 +1,5 @@
 #include "fiscal/forms/UnGerarSpedFiscalPisCofins2.h"
+#include "people/forms/UnInformacoesEmpresa.h"
 #include "shared/UnDatas.h"
 
 #include "fiscal/UnSpedFiscal.h"
@@ -386,8 +387,8 @@ void TfrmGerarSpedFiscalPisCofins2::btnConsultarSpedClick()
     if (id <= 0 || !mw)
         return;
     if (!mw->VerificaFormAtivo(QStringLiteral("TfrmInformacoesPessoaSPEDFiscal"), QStringLiteral("frmInformacoesPessoaSPEDFiscal"))) {
-        if (QWidget* t = mw->AbreTelaRegistrada(QStringLiteral("TfrmInformacoesPessoaSPEDFiscal"))) {
-            t->setProperty("iidNossaEmpresa", id);
+        if (auto* t = qobject_cast<TfrmInformacoesPessoaSPEDFiscal*>(mw->AbreTelaRegistrada(QStringLiteral("TfrmInformacoesPessoaSPEDFiscal")))) {
+            t->setEmpresa(id);
             t->setWindowTitle(QStringLiteral("Informações para EFD - ") + lkEmpresa->currentText());
             // The block M defaults follow what was saved there.
             connect(t, &QObject::destroyed, this, [this] { CarregaParametrosBlocoM(); });

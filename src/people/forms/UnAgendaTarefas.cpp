@@ -1,4 +1,5 @@
 #include "people/forms/PeopleForms.h"
+#include "shell/forms/UnRegistroAlteracoesDados.h"
 #include "shared/UnDatas.h"
 #include "data/forms/ListaLookUpTela.h"
 #include "people/forms/UnAgendaTarefas.h"
@@ -286,15 +287,7 @@ TfrmAgendaTarefas::TfrmAgendaTarefas(QWidget* parent) : TfrmCadastroPadrao(paren
         DataSet* t = tarefas();
         if (!t || !t->active() || nulo(*t, "ID_TAREFA"))
             return;
-        auto* menu = dynamic_cast<TfrmMenuPrincipal*>(principal());
-        if (!menu || !shell::formFactory(QStringLiteral("TfrmRegistroAlteracoesDados"))) {
-            shell::forms::AvisaRotinaIndisponivel();
-            return;
-        }
-        if (QWidget* tela = menu->AbreTelaRegistrada(QStringLiteral("TfrmRegistroAlteracoesDados"))) {
-            tela->setProperty("idTabela", 6);
-            tela->setProperty("idRegistro", inteiro(*t, "ID_TAREFA"));
-        }
+        shell::forms::ConsultaLogEventos(6, inteiro(*t, "ID_TAREFA"));
     });
     clique(BitBtn4, [this] {
         auto* menu = dynamic_cast<TfrmMenuPrincipal*>(principal());
@@ -348,16 +341,39 @@ DataSet* TfrmAgendaTarefas::tarefas() const { return dsPadrao ? dsPadrao->dataSe
 
 int TfrmAgendaTarefas::idPessoa() const { return lkPessoa->chave(); }
 
-void TfrmAgendaTarefas::setIdPessoaNova(int id)
+void TfrmAgendaTarefas::novaTarefaDaPessoa(int idPessoa)
 {
-    idPessoaNova_ = id;
     DataSet* t = tarefas();
-    if (id <= 0 || !t || !t->active() || lkPessoa->chave() > 0)
+    if (idPessoa <= 0 || !t || !t->active() || lkPessoa->chave() > 0)
         return;
     if (!platform::db::editando(*t))
         t->insert();
-    poe(*t, "ID_PESSOA", id);
+    poe(*t, "ID_PESSOA", idPessoa);
     binder_->refresh();
+    registroMudou();
+}
+
+void TfrmAgendaTarefas::recebeEscolhaPainel(const shell::EscolhaPainel& escolha)
+{
+    if (escolha.pessoa > 0)
+        lkPessoa->setKeyValue(escolha.pessoa);
+}
+
+void TfrmAgendaTarefas::novaTarefaDaOperacao(int idNfComercio, int idPessoa)
+{
+    DataSet* t = tarefas();
+    if (idNfComercio <= 0 || !t || !t->active() || lkPessoa->chave() > 0)
+        return;
+    if (!platform::db::editando(*t))
+        t->insert();
+    poe(*t, "ID_NF_COMERCIO", idNfComercio);
+    poe(*t, "ID_PESSOA", idPessoa > 0 ? QVariant(idPessoa) : QVariant());
+    for (const char* departamento : kDepartamentosAgenda)
+        poe(*t, departamento, QStringLiteral("N"));
+    poe(*t, "DT_AVISO", shared::hoje());
+    poe(*t, "ID_USUARIO_AVISO", QVariant());
+    binder_->refresh();
+    registroMudou();
 }
 
 void TfrmAgendaTarefas::FormShow()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/forms/Aberturas.h"
+
 #include "people/UnAgendaTarefas.h"
 #include "people/UnRegrasTarefas.h"
 #include "shell/forms/UnCadastroPadrao.h"
@@ -20,11 +22,11 @@ class FieldBinder;
 
 // "Tarefas": the task agenda over DmDezeridi->IBQ_AgendaTarefas. It shows
 // what the task rules tell it (situation and due legend) while open, keeps
-// the person lookup lkPessoa and the linked-operation labels other screens
-// fill for a new task, and lists, concludes and exports tasks.
-class TfrmAgendaTarefas : public TfrmCadastroPadrao, public people::TelaAgendaTarefas {
+// what the people register and the operation form start a new task with
+// (novaTarefaDaPessoa, novaTarefaDaOperacao), and lists, concludes and
+// exports tasks.
+class TfrmAgendaTarefas : public TfrmCadastroPadrao, public people::TelaAgendaTarefas, public shell::AbertaPeloPainel {
     Q_OBJECT
-    Q_PROPERTY(int iIdPessoa READ idPessoaNova WRITE setIdPessoaNova)
 public:
     explicit TfrmAgendaTarefas(QWidget* parent = nullptr);
     ~TfrmAgendaTarefas() override;
@@ -35,9 +37,17 @@ public:
     void focaDataAviso() override;
     void limpaTarefaPermitida() override {}
 
-    // The person of a new task (people register): set while the lookup is empty.
-    int idPessoaNova() const { return idPessoaNova_; }
-    void setIdPessoaNova(int id);
+    // A new task of the person (the people register's): the person is set
+    // while the person lookup shows "<Nenhuma>".
+    void novaTarefaDaPessoa(int idPessoa);
+    // A new task of a commercial operation (the operation form's): while the
+    // person lookup shows "<Nenhuma>", the task is put into editing linked to
+    // the operation and its party, no department ticked, warned today and no
+    // user to warn; the group "Operação Comercial Vinculada" names the
+    // operation. Otherwise nothing is prefilled.
+    void novaTarefaDaOperacao(int idNfComercio, int idPessoa);
+    // A shortcut of the control panel: its person is the task's.
+    void recebeEscolhaPainel(const shell::EscolhaPainel& escolha) override;
 
     void AtualizaListas();
     void FiltraAcoesTipoTarefa();
@@ -108,7 +118,6 @@ private:
     platform::db::DataSet* tarefas() const;
 
     platform::ui::FieldBinder* binder_ = nullptr;
-    int idPessoaNova_ = 0;
     int tipoFiltrado_ = -1;
 };
 

@@ -1,6 +1,7 @@
 #include "people/forms/UnCadastroEnderecoPessoas.h"
 #include "shared/UnProgressoGeral.h"
 
+#include "shell/forms/UnRegistroAlteracoesDados.h"
 #include "people/UnEnderecoPessoa.h"
 #include "shell/forms/BotoesTela.h"
 
@@ -622,11 +623,8 @@ void TfrmCadastroEnderecoPessoas::consultaLog()
     const int id = idEndereco();
     if (id <= 0)
         return;
-    if (QWidget* tela = abreTela(QStringLiteral("TfrmRegistroAlteracoesDados"))) {
-        // The addresses' log, of this address, from the beginning.
-        tela->setProperty("idTabela", 5);
-        tela->setProperty("idRegistro", id);
-    }
+    // The addresses' log, of this address.
+    shell::forms::ConsultaLogEventos(5, id);
 }
 
 void TfrmCadastroEnderecoPessoas::abreCidades(bool nova)

@@ -441,16 +441,6 @@ void TfrmCadastroFonesContatos::btnConsultarLogEventoClick()
     const int id = ds->fieldByName(QStringLiteral("ID_CONTATO_PESSOA")).asInteger();
     if (id == 0)
         return;
-    auto* menu = dynamic_cast<TfrmMenuPrincipal*>(principal());
-    if (!menu || !shell::formFactory(QStringLiteral("TfrmRegistroAlteracoesDados")))
-        return;
-    auto* log = qobject_cast<TfrmRegistroAlteracoesDados*>(menu->AbreTelaRegistrada(QStringLiteral("TfrmRegistroAlteracoesDados")));
-    if (!log)
-        return;
-    // The contacts table of the log, this contact, from the beginning.
-    log->dtInicial->setDate(QDate(1900, 1, 1));
-    log->dtFinal->setDate(shared::hoje());
-    log->defineTabela(4);
-    log->ceIDRegistro->setValue(id);
-    log->btnPesquisarClick();
+    // The contacts table of the log, this contact.
+    shell::forms::ConsultaLogEventos(4, id);
 }

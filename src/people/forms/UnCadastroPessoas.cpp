@@ -1,5 +1,9 @@
 #include "people/forms/UnCadastroPessoas.h"
 
+#include "shell/forms/Aberturas.h"
+#include "people/forms/UnAgendaTarefas.h"
+#include "people/forms/UnRegistroOcorrencias.h"
+#include "shell/forms/UnRegistroAlteracoesDados.h"
 #include "data/UnCamposLista.h"
 #include "data/forms/ListaLookUpTela.h"
 #include "shell/forms/BotoesTela.h"
@@ -613,12 +617,12 @@ QWidget* TfrmCadastroPessoas::montaFicha()
             const int id = idPessoa();
             if (id <= 0)
                 return;
-            QWidget* tela = abreTela(QStringLiteral("TfrmConsultarHistoricoMovimento"));
-            if (!tela)
+            auto* historico = shell::forms::abreTela<shell::HistoricoComercial>(QStringLiteral("TfrmConsultarHistoricoMovimento"));
+            if (!historico)
                 return;
             setEnabled(false);
-            connect(tela, &QObject::destroyed, this, [this] { setEnabled(true); });
-            QMetaObject::invokeMethod(tela, "HistoricoPessoa", Q_ARG(int, id));
+            connect(dynamic_cast<QObject*>(historico), &QObject::destroyed, this, [this] { setEnabled(true); });
+            historico->HistoricoPessoa(id);
         });
     aoClicar(btnTarefas, [this] { tarefas(false); });
     aoClicar(btnIncluirTarefa, [this] { tarefas(true); });
@@ -1230,8 +1234,8 @@ QWidget* TfrmCadastroPessoas::montaAcoes()
     aoClicar(btnConsultarLogEvento, [this] { consultaLogEventos(); });
     aoClicar(btnDuplicar, [this] {
         salvaSeEditando();
-        if (QWidget* tela = abreTela(QStringLiteral("TfrmDuplicarPessoa")))
-            tela->setProperty("it_iidPessoaAtual", idPessoa());
+        if (auto* tela = qobject_cast<TfrmDuplicarPessoa*>(abreTela(QStringLiteral("TfrmDuplicarPessoa"))))
+            tela->setPessoaAtual(idPessoa());
     });
     aoClicar(btnCadastro, [this] { abreTela(QStringLiteral("TfrmRelCadastroPessoas")); });
     aoClicar(btnFichaFinanceira, [this] { btnFichaFinanceiraClick(); });
@@ -1356,6 +1360,12 @@ void TfrmCadastroPessoas::salvaSeEditando()
 
 void TfrmCadastroPessoas::rotinaIndisponivel() { shell::forms::AvisaRotinaIndisponivel(); }
 
+void TfrmCadastroPessoas::marcaCategoria(const char* campo)
+{
+    if (auto* ck = findChild<QCheckBox*>(QStringLiteral("ck_") + QLatin1String(campo)))
+        ck->setChecked(true);
+}
+
 QWidget* TfrmCadastroPessoas::abreTela(const QString& classe)
 {
     auto* menu = dynamic_cast<TfrmMenuPrincipal*>(principal());
@@ -1377,11 +1387,8 @@ void TfrmCadastroPessoas::btnFichaFinanceiraClick()
         rotinaIndisponivel();
         return;
     }
-    QWidget* tela = menu->AbreTelaRegistrada(QStringLiteral("TfrmConsultarHistoricoFinanceiro"), "FICHA");
-    if (!tela)
-        return;
-    tela->setProperty("lkCredorDevedor", id);
-    QMetaObject::invokeMethod(tela, "sbPesquisarClick");
+    if (auto* historico = shell::forms::abreTela<shell::AbertaNaPessoa>(QStringLiteral("TfrmConsultarHistoricoFinanceiro"), "FICHA"))
+        historico->abreNaPessoa(id);
 }
 
 QWidget* TfrmCadastroPessoas::AbreSatelite(const QString& classe, const QString& procura, bool desabilita)
@@ -1422,16 +1429,10 @@ void TfrmCadastroPessoas::ocorrencias(bool nova)
     }
     QWidget* tela = AbreSatelite(QStringLiteral("TfrmRegistroOcorrencias"),
                                  nova ? QStringLiteral("id_ocorrencia,0") : QString(), true);
-    if (!tela)
-        return;
-    // The occurrences screen works on this person.
-    tela->setProperty("bPessoas", true);
-    tela->setProperty("iIdPessoa", QString::number(id));
-    if (!nova)
-        tela->setProperty("bPessoasPesquisa", true);
-    // The screen lists the person's occurrences (in the grid) or starts one
-    // for the person.
-    QMetaObject::invokeMethod(tela, "AbrePelaPessoa", Q_ARG(int, id), Q_ARG(bool, !nova));
+    // The screen works on this person: it lists the person's occurrences
+    // (in the grid) or starts one for the person.
+    if (auto* registro = qobject_cast<TfrmRegistroOcorrencias*>(tela))
+        registro->AbrePelaPessoa(id, !nova);
 }
 
 void TfrmCadastroPessoas::tarefas(bool nova)
@@ -1444,18 +1445,21 @@ void TfrmCadastroPessoas::tarefas(bool nova)
     auto* menu = dynamic_cast<TfrmMenuPrincipal*>(principal());
     if (!menu)
         return;
-    if (menu->VerificaFormAtivo(QStringLiteral("TfrmAgendaTarefas"), QStringLiteral("frmAgendaTarefas")))
-        return;
     if (!shell::formFactory(QStringLiteral("TfrmAgendaTarefas"))) {
         rotinaIndisponivel();
         return;
     }
+    // An open agenda only comes forward; a new task still takes the person
+    // while its person lookup shows "<Nenhuma>".
+    const bool aberta = menu->VerificaFormAtivo(QStringLiteral("TfrmAgendaTarefas"), QStringLiteral("frmAgendaTarefas"));
+    if (aberta && !nova)
+        return;
     menu->setControlPanelVisible(false);
     if (!nova)
         menu->ProcuraRegistro = QStringLiteral("id_pessoa,") + QString::number(id);
     iIdPessoas = id;
-    if (QWidget* tela = abreTela(QStringLiteral("TfrmAgendaTarefas")); tela && nova)
-        tela->setProperty("iIdPessoa", id);
+    if (auto* agenda = shell::forms::abreTela<TfrmAgendaTarefas>(QStringLiteral("TfrmAgendaTarefas")); agenda && nova)
+        agenda->novaTarefaDaPessoa(id);
 }
 
 void TfrmCadastroPessoas::consultaLogEventos()
@@ -1463,11 +1467,8 @@ void TfrmCadastroPessoas::consultaLogEventos()
     const int id = idPessoa();
     if (id <= 0)
         return;
-    if (QWidget* tela = abreTela(QStringLiteral("TfrmRegistroAlteracoesDados"))) {
-        // The person table's log, of this person, from the beginning.
-        tela->setProperty("idTabela", 2);
-        tela->setProperty("idRegistro", id);
-    }
+    // The person table's log, of this person.
+    shell::forms::ConsultaLogEventos(2, id);
 }
 
 void TfrmCadastroPessoas::atualizaCadastroReceita()
@@ -1572,20 +1573,13 @@ void TfrmCadastroPessoas::devolveBotoesOutrasTelas()
     if (!menu)
         return;
     const QString grupo = QString::number(menu->grupousuario);
-    for (QWidget* tela : menu->listaFormularios()) {
-        const QString nome = tela->objectName();
-        const char* botaoCadastro = nome == QLatin1String("frmMovimentoFinanceiro") ? "btnCadastroCliente"
-                                    : nome == QLatin1String("frmCadastroProdutos")  ? "btnCadastroFabricante"
-                                                                                     : nullptr;
-        if (!botaoCadastro)
-            continue;
-        if (auto* b = tela->findChild<QAbstractButton*>(QString::fromLatin1(botaoCadastro)))
-            b->setEnabled(EstadoBotao(grupo, nome, QString::fromLatin1(botaoCadastro)));
-        tela->setEnabled(true);
-        if (nome == QLatin1String("frmMovimentoFinanceiro"))
-            if (auto* lookup = tela->findChild<QWidget*>(QStringLiteral("lkCredorDevedor")))
-                lookup->setFocus();
-    }
+    for (QWidget* tela : menu->listaFormularios())
+        if (auto* espera = dynamic_cast<shell::EsperaCadastroPessoas*>(tela)) {
+            if (QAbstractButton* b = espera->botaoCadastroPessoas())
+                b->setEnabled(EstadoBotao(grupo, tela->objectName(), b->objectName()));
+            tela->setEnabled(true);
+            espera->cadastroPessoasFechado();
+        }
 }
 
 

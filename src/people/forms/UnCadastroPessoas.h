@@ -39,6 +39,8 @@ class TfrmCadastroPessoas : public TfrmCadastroPadrao, public people::TelaCadast
 public:
     explicit TfrmCadastroPessoas(QWidget* parent = nullptr);
     ~TfrmCadastroPessoas() override;
+    // Ticks the category box of that column (a new person of the category).
+    void marcaCategoria(const char* campo);
 
     // One locked group: its group button (none on the record view), the
     // page it shows, its unlock button and the editors it locks.

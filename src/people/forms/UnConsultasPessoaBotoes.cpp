@@ -1,4 +1,6 @@
 #include "people/forms/UnConsultasPessoaBotoes.h"
+#include "people/forms/UnInformacoesEmpresa.h"
+#include "shell/forms/Aberturas.h"
 #include "shell/forms/BotoesTela.h"
 
 #include "people/UnAppForcaVenda.h"
@@ -186,7 +188,8 @@ void abreConfiguracoesUninfe(int id)
         return;
     if (tela->objectName().isEmpty())
         tela->setObjectName(classe.mid(1));
-    tela->setProperty("it_iidPessoa", id);
+    if (auto* naPessoa = dynamic_cast<shell::AbertaNaPessoa*>(tela.get()))
+        naPessoa->abreNaPessoa(id);
     if (auto* dialogo = qobject_cast<QDialog*>(tela.get()))
         platform::ui::execDialog(*dialogo);
 }
@@ -414,8 +417,8 @@ BotoesEmpresa montaEmpresa(TfrmCadastroPessoas& tela)
             const int id = idPessoa(tela);
             if (id <= 0 || jaAberta(QStringLiteral("TfrmInformacoesPessoaSPEDFiscal")))
                 return;
-            if (QWidget* t = abreTela(QStringLiteral("TfrmInformacoesPessoaSPEDFiscal")))
-                t->setProperty("iidNossaEmpresa", id);
+            if (auto* t = qobject_cast<TfrmInformacoesPessoaSPEDFiscal*>(abreTela(QStringLiteral("TfrmInformacoesPessoaSPEDFiscal"))))
+                t->setEmpresa(id);
         });
     }
 
@@ -439,10 +442,10 @@ BotoesEmpresa montaEmpresa(TfrmCadastroPessoas& tela)
             const int id = idPessoa(tela);
             if (id <= 0 || jaAberta(QStringLiteral("TfrmCadastroInscricaoEstadualEmpresa")))
                 return;
-            QWidget* t = abreTela(QStringLiteral("TfrmCadastroInscricaoEstadualEmpresa"));
+            auto* t = qobject_cast<TfrmCadastroInscricaoEstadualEmpresa*>(abreTela(QStringLiteral("TfrmCadastroInscricaoEstadualEmpresa")));
             if (!t)
                 return;
-            t->setProperty("iidEmpresa", id);
+            t->setEmpresa(id);
             // The count follows what the dialog kept once it is gone.
             QPointer<QLabel> alvo(contador);
             QObject::connect(t, &QObject::destroyed, contador, [&tela, alvo] {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/forms/Aberturas.h"
+
 #include "shell/forms/UnCadastroPadrao.h"
 
 class QComboBox;
@@ -19,7 +21,7 @@ class DataSetModel;
 // user sent or received; the text of an unread message shows only to its
 // sender; the recipient reads it by "Ler Mensagem", which stamps the
 // reading; only the sender's unread message may be changed or deleted.
-class TfrmCorreioInterno : public TfrmCadastroPadrao {
+class TfrmCorreioInterno : public TfrmCadastroPadrao, public shell::CorreioRecebido {
     Q_OBJECT
 public:
     explicit TfrmCorreioInterno(QWidget* parent = nullptr);
@@ -45,7 +47,7 @@ public:
 
     // The control panel's opening: the first message after "Ler as
     // Mensagens".
-    Q_INVOKABLE void CorreioInterno();
+    void CorreioInterno() override;
     void btnLerMensagemClick();
     void btnImprimirClick();
 

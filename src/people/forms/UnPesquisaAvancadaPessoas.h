@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/forms/Aberturas.h"
+
 #include "people/UnPesquisaAvancadaPessoas.h"
 
 #include <QDialog>
@@ -11,14 +13,13 @@ class QLineEdit;
 class QPushButton;
 
 // "Pesquisa Avançada de Pessoas": composes the people statement of the
-// main window's search and hands it over, with its values, in `gsSQL_Pes`;
+// main window's search and hands it over, with its values (`gsSQL_Pes`);
 // the address list also raises the main window's bPesquisaEndereco.
-class TfrmPesquisaAvancadaPessoas : public QDialog {
+class TfrmPesquisaAvancadaPessoas : public QDialog, public shell::PesquisaAvancada {
     Q_OBJECT
-    // The main window clears and reads it by name.
-    Q_PROPERTY(shell::PesquisaSql gsSQL_Pes MEMBER gsSQL_Pes)
 public:
     explicit TfrmPesquisaAvancadaPessoas(QWidget* parent = nullptr);
+    shell::PesquisaSql pesquisaFeita() const override { return gsSQL_Pes; }
 
     // The statement of the last search; empty until one is run.
     shell::PesquisaSql gsSQL_Pes;

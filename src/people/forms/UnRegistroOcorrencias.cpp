@@ -348,6 +348,14 @@ void TfrmRegistroOcorrencias::BtnMesmoProdutoClick()
     lista(int(people::ListaOcorrencia::MesmoProduto));
 }
 
+void TfrmRegistroOcorrencias::recebeEscolhaPainel(const shell::EscolhaPainel& escolha)
+{
+    if (escolha.pessoa > 0)
+        lkPessoas->setKeyValue(escolha.pessoa);
+    if (escolha.produto > 0)
+        LkProduto->setKeyValue(escolha.produto);
+}
+
 void TfrmRegistroOcorrencias::AbrePelaPessoa(int idPessoa, bool listar)
 {
     bPessoas = true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/forms/Aberturas.h"
+
 #include "shell/forms/UnCadastroPadrao.h"
 
 #include <QComboBox>
@@ -44,7 +46,7 @@ signals:
 // "Ocorrências": dated notes about a person, a product or both, over
 // DmDezeridi->IBQ_RegistroOcorrencias, with the lists by person, product,
 // user and period and the alerts other screens ask for.
-class TfrmRegistroOcorrencias : public TfrmCadastroPadrao {
+class TfrmRegistroOcorrencias : public TfrmCadastroPadrao, public shell::AbertaPeloPainel {
     Q_OBJECT
     Q_PROPERTY(bool bPessoas MEMBER bPessoas)
     Q_PROPERTY(bool bProdutos MEMBER bProdutos)
@@ -93,6 +95,9 @@ public:
     // The people register hands its person: the person's occurrences in
     // the grid (listar), or a new occurrence of the person.
     Q_INVOKABLE void AbrePelaPessoa(int idPessoa, bool listar);
+    // A shortcut of the control panel: its person and product are the
+    // occurrence's.
+    void recebeEscolhaPainel(const shell::EscolhaPainel& escolha) override;
     void MostraAvisosAlerta();
 
 protected:

@@ -1,4 +1,5 @@
 #include "people/forms/UnTabelaPrecoPessoaBotoes.h"
+#include "shell/forms/Aberturas.h"
 #include "shell/forms/BotoesTela.h"
 
 #include "data/UnDmProdutos.h"
@@ -80,11 +81,12 @@ void criaTabela(TfrmCadastroPessoas& tela)
     IniciaTabelaPrecoPessoa(*dmProdutos, ds->fieldValue(QStringLiteral("NM_PESQUISA")).toString());
     std::unique_ptr<QWidget> janela(shell::formFactory(QStringLiteral("TfrmCriarTabelaPreco"))(&tela));
     auto* dialogo = qobject_cast<QDialog*>(janela.get());
-    if (!dialogo)
+    auto* criacao = dynamic_cast<shell::CriacaoTabelaPrecoCliente*>(janela.get());
+    if (!dialogo || !criacao)
         return;
-    dialogo->setProperty("itIdCliente", pessoa);
+    criacao->defineCliente(pessoa);
     platform::ui::execDialog(*dialogo);
-    const int nova = dialogo->property("idTabelaCriada").toInt();
+    const int nova = criacao->tabelaCriada();
     if (dmProdutos->IBQ_Tabela_Preco.state() == platform::db::DataSetState::Insert)
         dmProdutos->IBQ_Tabela_Preco.cancel();
     if (nova <= 0)
@@ -100,22 +102,10 @@ void criaTabela(TfrmCadastroPessoas& tela)
 // table, active, the product to be chosen.
 void incluiProduto(TfrmCadastroPessoas& tela)
 {
-    QWidget* w = abreTelaPreco(QStringLiteral("TfrmTabelaPrecoProduto"), "INC");
+    auto* precos = dynamic_cast<shell::NovoPrecoNaTabela*>(abreTelaPreco(QStringLiteral("TfrmTabelaPrecoProduto"), "INC"));
     const int tabela = tabelaAtual(tela);
-    if (!w || tabela <= 0)
-        return;
-    if (auto* lk = w->findChild<QComboBox*>(QStringLiteral("lkTabelaPreco"))) {
-        for (int i = 0; i < lk->count(); ++i)
-            if (lk->itemData(i).isValid() && lk->itemData(i).toInt() == tabela) {
-                lk->setCurrentIndex(i);
-                emit lk->activated(i);
-                break;
-            }
-    }
-    if (auto* ativo = w->findChild<QCheckBox*>(QStringLiteral("chkAtivo")))
-        ativo->setChecked(true);
-    if (auto* produto = w->findChild<QComboBox*>(QStringLiteral("lkProduto")))
-        produto->setFocus();
+    if (precos && tabela > 0)
+        precos->novoPrecoNaTabela(tabela);
 }
 
 // "Consultar os produtos desta tabela de preço": the prices of the table.

@@ -2,6 +2,7 @@
 #include "shared/UnDatas.h"
 
 #include "platform/core/Messages.h"
+#include "data/forms/ListaLookUpTela.h"
 #include "printing/UnEtiquetasTermicas.h"
 #include "printing/forms/UnMolduraImpressao.h"
 #include "shell/UnExecutarInstrucaoSQL.h"
@@ -10,7 +11,6 @@
 
 #include <QComboBox>
 #include <QDate>
-#include <QDynamicPropertyChangeEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -21,7 +21,10 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSpinBox>
+#include <QSignalBlocker>
+#include <algorithm>
 #include <deque>
+#include <utility>
 
 namespace printing::forms {
 
@@ -271,12 +274,13 @@ TfrmParRelEtiquetaProduto::TfrmParRelEtiquetaProduto(QWidget* parent) : QWidget(
     SpinEdt_EtiquetaSaltar = new QSpinBox(this);
     SpinEdt_EtiquetaSaltar->setRange(0, 99999);
     linha(esquerda, "Etiquetas a &Saltar", SpinEdt_EtiquetaSaltar, "SpinEdt_EtiquetaSaltar");
+    Lk_Produtos = new QComboBox(this);
+    Lk_Produtos->setMinimumWidth(260);
+    linha(esquerda, "P&roduto", Lk_Produtos, "Lk_Produtos");
     Lk_CDInterno = new QLineEdit(this);
     linha(esquerda, "&Código Interno", Lk_CDInterno, "Lk_CDInterno");
-    edtNomeProduto = new QLineEdit(this);
-    edtNomeProduto->setReadOnly(true);
-    edtNomeProduto->setFocusPolicy(Qt::NoFocus);
-    linha(esquerda, "Produto", edtNomeProduto, "edtNomeProduto");
+    Lk_CDFabricante = new QComboBox(this);
+    linha(esquerda, "Código do F&abricante", Lk_CDFabricante, "Lk_CDFabricante");
     lkPreco = new QComboBox(this);
     linha(esquerda, "Pre&ço", lkPreco, "lkPreco");
     mskPreco = new QLineEdit(this);
@@ -323,6 +327,13 @@ TfrmParRelEtiquetaProduto::TfrmParRelEtiquetaProduto(QWidget* parent) : QWidget(
                 escolheProduto(ProdutoPorCodigo(Lk_CDInterno->text()));
         });
     });
+    for (QComboBox* lista : {Lk_Produtos, Lk_CDFabricante})
+        connect(lista, &QComboBox::activated, this, [this, lista](int i) {
+            shell::runGuarded([this, lista, i] {
+                if (const int id = lista->itemData(i).toInt(); id > 0)
+                    escolheProduto(id);
+            });
+        });
     connect(lkPreco, &QComboBox::currentIndexChanged, this, [this] {
         shell::runGuarded([this] {
             mskPreco->setText(CodigoPrecoEtiqueta(idProduto_, lkPreco->currentData().toInt(), mskPreco->text()));
@@ -386,25 +397,40 @@ void TfrmParRelEtiquetaProduto::showEvent(QShowEvent* e)
         mskEmpresa->setText(EmpresaEtiqueta());
         mskData->setText(shared::hoje().toString(QStringLiteral("dd/MM/yyyy")));
         lkEtiquetasChange();
-        if (const int id = property("itIdProduto").toInt())
+        abreListasProduto();
+        if (const int id = std::exchange(produtoPedido_, 0))
             escolheProduto(id);
     });
     SpinEdt_QtdeEtiqueta->setFocus();
 }
 
-bool TfrmParRelEtiquetaProduto::event(QEvent* e)
+void TfrmParRelEtiquetaProduto::abreListasProduto()
 {
-    // The product register names its product after the screen is shown.
-    if (e->type() == QEvent::DynamicPropertyChange
-        && static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName() == "itIdProduto" && lkEtiquetas->count() > 0) {
-        const int id = property("itIdProduto").toInt();
-        shell::runGuarded([this, id] {
-            if (id != 0)
-                escolheProduto(id);
-        });
-        SpinEdt_QtdeEtiqueta->setFocus();
-    }
-    return QWidget::event(e);
+    const QSignalBlocker nome(Lk_Produtos);
+    const QSignalBlocker fabricante(Lk_CDFabricante);
+    data::forms::encheListaLookUp(Lk_Produtos, QStringLiteral("IBQ_Produto"), QString());
+    data::forms::encheListaLookUp(Lk_CDFabricante, QStringLiteral("IBQ_Produto"), QString(), QStringLiteral("CD_PRODUTO_FAB"));
+    for (QComboBox* lista : {Lk_Produtos, Lk_CDFabricante})
+        lista->setCurrentIndex(std::max(0, shell::forms::posicaoDaChave(lista, idProduto_)));
+}
+
+void TfrmParRelEtiquetaProduto::abreNoProduto(int idProduto)
+{
+    if (idProduto <= 0)
+        return;
+    // Before its first show the screen has no lists yet: it takes the
+    // product as it shows.
+    if (lkEtiquetas->count() == 0)
+        produtoPedido_ = idProduto;
+    else
+        escolheProduto(idProduto);
+    SpinEdt_QtdeEtiqueta->setFocus();
+}
+
+void TfrmParRelEtiquetaProduto::recebeEscolhaPainel(const shell::EscolhaPainel& escolha)
+{
+    abreNoProduto(escolha.produto);
+    SpinEdt_QtdeEtiqueta->setFocus();
 }
 
 void TfrmParRelEtiquetaProduto::keyPressEvent(QKeyEvent* e)
@@ -441,8 +467,12 @@ void TfrmParRelEtiquetaProduto::escolheProduto(int idProduto)
     Memo1->setPlainText(d.produto);
     mskLocal->setText(d.local);
     mskCodigoProduto->setText(d.codigo);
+    // The three views of the product show the same key.
     Lk_CDInterno->setText(d.codigo);
-    edtNomeProduto->setText(d.produto);
+    for (QComboBox* lista : {Lk_Produtos, Lk_CDFabricante}) {
+        const QSignalBlocker quieta(lista);
+        lista->setCurrentIndex(std::max(0, shell::forms::posicaoDaChave(lista, idProduto)));
+    }
     mskLote->setText(d.lote);
     lkPreco->setEnabled(true);
 }

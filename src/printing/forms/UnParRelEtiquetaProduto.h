@@ -2,6 +2,7 @@
 
 #include "printing/UnEtiquetaProduto.h"
 #include "printing/forms/UnLayoutComposto.h"
+#include "shell/forms/Aberturas.h"
 
 #include <QWidget>
 
@@ -26,18 +27,25 @@ PartesLayout PartesEtiquetaProdutoFolha(int modelo, const DadosEtiquetaProduto& 
 
 // "Etiqueta de Produto": labels of one product by the chosen model, on
 // label sheets, a matrix printer or a thermal printer. Opened from the menu
-// and from the product register (property `itIdProduto`).
-class TfrmParRelEtiquetaProduto : public QWidget {
+// and from the product register and the control panel on a product. The
+// product is chosen by name (Lk_Produtos), internal code (Lk_CDInterno) or
+// maker's code (Lk_CDFabricante): three views of one key.
+class TfrmParRelEtiquetaProduto : public QWidget, public shell::AbertaNoProduto, public shell::AbertaPeloPainel {
     Q_OBJECT
 public:
     explicit TfrmParRelEtiquetaProduto(QWidget* parent = nullptr);
+
+    // The product chosen (once the screen is shown), the focus on the count.
+    void abreNoProduto(int idProduto) override;
+    void recebeEscolhaPainel(const shell::EscolhaPainel& escolha) override;
 
     QComboBox* lkEtiquetas;
     QComboBox* RxDBLookupCombo1;  // printer family of the matrix model
     QSpinBox* SpinEdt_QtdeEtiqueta;
     QSpinBox* SpinEdt_EtiquetaSaltar;
+    QComboBox* Lk_Produtos;       // the product by its name
     QLineEdit* Lk_CDInterno;      // the product by its internal code
-    QLineEdit* edtNomeProduto;    // the product's name, shown
+    QComboBox* Lk_CDFabricante;   // the product by its maker's code
     QLineEdit* mskEmpresa;
     QPlainTextEdit* Memo1;
     QLineEdit* mskCodigoProduto;
@@ -56,13 +64,14 @@ public:
     printing::DadosEtiquetaProduto dados() const;
 
 protected:
-    bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void fecha();
 
 private:
     int idProduto_ = 0;
+    int produtoPedido_ = 0;  // asked for before the screen was shown
+    void abreListasProduto();
     bool recusada_ = false;  // the user's group may not use the screen
     void lkEtiquetasChange();
 };

@@ -1,5 +1,8 @@
 #include "products/forms/UnCadastroProdutos.h"
 #include "data/UnCamposLista.h"
+#include "shell/forms/Aberturas.h"
+#include "shell/forms/unPesquisaPessoa.h"
+#include "shell/forms/UnRegistroAlteracoesDados.h"
 #include "data/forms/ListaLookUpTela.h"
 #include "shell/forms/BotoesTela.h"
 
@@ -537,6 +540,11 @@ void TfrmCadastroProdutos::poeBotoesCadastros()
             AbreFormulario(classe, telasCadastros_[classe], 2, chave, valor);
             AbrirDataSet = QStringLiteral("N");
         });
+        if (coluna == QLatin1String("ID_FABRICA")) {
+            btnPesquisarPessoas = botaoPequeno(h, QStringLiteral("btnPesquisarPessoas"), QStringLiteral("P"),
+                                               QStringLiteral("Pesquisar Cliente"));
+            aoClicar(btnPesquisarPessoas, [this] { btnPesquisarPessoasClick(); });
+        }
     }
     for (const Ajuda& a : ajudas) {
         QHBoxLayout* h = linhaDe(a.coluna);
@@ -716,10 +724,6 @@ QWidget* TfrmCadastroProdutos::montaFicha()
     Edt_CodigoFabricante->setObjectName(QStringLiteral("Edt_CodigoFabricante"));
     edtNome = qobject_cast<QLineEdit*>(editor(QStringLiteral("NM_PRODUTO")));
     editor(QStringLiteral("DT_CADASTRO"))->setFocusPolicy(Qt::ClickFocus);
-    // The segments take the names the categories are given.
-    for (int i = 2; i <= 9; ++i)
-        if (auto* ck = qobject_cast<QCheckBox*>(editor(QStringLiteral("CT_OUTROS_%1").arg(i))))
-            ck->setProperty("categoria", QStringLiteral("Outros %1").arg(i));
     auto* linha = new QHBoxLayout;
     btnGerarCodigo = botao(QStringLiteral("btnGerarCodigo"), QStringLiteral("Gerar novo Código Interno"), ficha);
     btnMostrarFoto = botao(QStringLiteral("btnMostrarFoto"), QStringLiteral("Mostrar Foto"), ficha);
@@ -732,7 +736,8 @@ QWidget* TfrmCadastroProdutos::montaFicha()
     aoClicar(btnMostrarFoto, [this] { fraFotoAnexo->MostrarFoto(); });
     aoClicar(log, [this] {
         salvaSeEditando();
-        abreTela(QStringLiteral("TfrmRegistroAlteracoesDados"));
+        if (const int id = idProduto(); id > 0)
+            shell::forms::ConsultaLogEventos(7, id);
     });
     return ficha;
 }
@@ -775,13 +780,8 @@ QWidget* TfrmCadastroProdutos::montaAcoes()
             aoClicar(b, [this, classe, classeOperacao] {
                 salvaSeEditando();
                 const int id = idProduto();
-                auto* menu = dynamic_cast<TfrmMenuPrincipal*>(principal());
-                if (!menu || !shell::formFactory(classe)) {
-                    rotinaIndisponivel();
-                    return;
-                }
-                if (QWidget* tela = menu->AbreTelaRegistrada(classe))
-                    QMetaObject::invokeMethod(tela, "HistoricoProduto", Q_ARG(int, id), Q_ARG(int, classeOperacao));
+                if (auto* historico = shell::forms::abreTela<shell::HistoricoComercial>(classe))
+                    historico->HistoricoProduto(id, classeOperacao);
             });
         } else {
             aoClicar(b, [this, classe] {
@@ -1241,6 +1241,16 @@ void TfrmCadastroProdutos::carregaLookups()
     binder_->refresh();
 }
 
+void TfrmCadastroProdutos::btnPesquisarPessoasClick()
+{
+    // The person search over the makers, while the maker's list shows one;
+    // the register waits disabled until the search goes.
+    auto* fabricante = qobject_cast<QComboBox*>(editor(QStringLiteral("ID_FABRICA")));
+    if (!fabricante || fabricante->currentText().trimmed().isEmpty())
+        return;
+    shell::forms::AbrePesquisaPessoas(this, {shell::Fabricante});
+}
+
 void TfrmCadastroProdutos::rotinaIndisponivel() { shell::forms::AvisaRotinaIndisponivel(); }
 
 void TfrmCadastroProdutos::abreTela(const QString& classe, const QString& procura)
@@ -1252,8 +1262,9 @@ void TfrmCadastroProdutos::abreTela(const QString& classe, const QString& procur
     }
     if (!procura.isEmpty())
         menu->ProcuraRegistro = procura;
-    if (QWidget* tela = menu->AbreTelaRegistrada(classe))
-        tela->setProperty("itIdProduto", idProduto());
+    // A screen that works on one product takes this one.
+    if (auto* noProduto = dynamic_cast<shell::AbertaNoProduto*>(menu->AbreTelaRegistrada(classe)))
+        noProduto->abreNoProduto(idProduto());
 }
 
 // --- life of the screen ---------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/forms/Aberturas.h"
+
 #include "platform/core/Decimal.h"
 #include "platform/db/DataSet.h"
 #include "products/UnRegrasProduto.h"
@@ -45,7 +47,8 @@ class FieldBinder;
 class TfrmCadastroProdutos : public TfrmCadastroPadrao,
                              public products::TelaCadastroProdutos,
                              public shell::SavesOwnRecord,
-                             public shell::DeletesOwnRecord {
+                             public shell::DeletesOwnRecord,
+                             public shell::EsperaCadastroPessoas {
     Q_OBJECT
 public:
     explicit TfrmCadastroProdutos(QWidget* parent = nullptr);
@@ -95,6 +98,8 @@ public:
     void btnManterCustoClick();
     // "Duplicar este Produto" and "Gerar novo Código Interno".
     void btnDuplicarClick();
+    // The person search with its "Fabricante" box ticked.
+    void btnPesquisarPessoasClick();
     void btnGerarCodigoClick();
     // The supplier rows of the product on tab 8.
     void AtualizaFornecedores();
@@ -168,6 +173,7 @@ public:
     QLineEdit* edtNome = nullptr;               // NM_PRODUTO
     QPushButton* btnGerarCodigo = nullptr;      // "Gerar novo Código Interno"
     QPushButton* btnDuplicar = nullptr;         // "Duplicar este Produto"
+    QPushButton* btnPesquisarPessoas = nullptr;  // "Pesquisar Cliente", beside the maker
     QPushButton* btnMostrarFoto = nullptr;
 
     // The access buttons of algorithm "restricted tabs", by tab.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/forms/Aberturas.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -12,14 +14,13 @@ class QPushButton;
 // client itIdCliente; the proposed name shows at once), refuses an
 // empty or used name, marks the table active, gives it the next key, fills
 // it on request with the products for sale at a suggested price and binds
-// it to the client, all stored as one unit. idTabelaCriada is the new
+// it to the client, all stored as one unit. tabelaCriada is the new
 // table's key afterwards (0 when the user gave up).
-class TfrmCriarTabelaPreco : public QDialog {
+class TfrmCriarTabelaPreco : public QDialog, public shell::CriacaoTabelaPrecoCliente {
     Q_OBJECT
-    Q_PROPERTY(int itIdCliente MEMBER itIdCliente)
-    Q_PROPERTY(int idTabelaCriada READ tabelaCriada)
 public:
     explicit TfrmCriarTabelaPreco(QWidget* parent = nullptr);
+    void defineCliente(int idPessoa) override { itIdCliente = idPessoa; }
 
     int itIdCliente = 0;
     QLineEdit* edtNomeTabela = nullptr;
@@ -28,7 +29,7 @@ public:
     QPushButton* btnCriarTabela = nullptr;
     QPushButton* btnCancelar = nullptr;
 
-    int tabelaCriada() const { return idTabelaCriada_; }
+    int tabelaCriada() const override { return idTabelaCriada_; }
 
     // "Criar Tabela"; a refusal says why and leaves the dialog open.
     void btnCriarTabelaClick();

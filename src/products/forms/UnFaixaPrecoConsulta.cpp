@@ -259,10 +259,15 @@ TfrmConsultarPrecoProduto::TfrmConsultarPrecoProduto(QWidget* parent) : TfrmForm
     resize(620, 380);
 }
 
+void TfrmConsultarPrecoProduto::recebeEscolhaPainel(const shell::EscolhaPainel& escolha)
+{
+    if (escolha.produto > 0)
+        pc_CarregaRegistros(escolha.produto);
+}
+
 void TfrmConsultarPrecoProduto::pc_CarregaRegistros(int idProduto)
 {
-    // The product comes as a property; a record request left for this
-    // opening is not for the next register.
+    // A record request left for this opening is not for the next register.
     if (TfrmClassePrincipal* mw = principal())
         mw->ProcuraRegistro.clear();
     produto_ = idProduto;

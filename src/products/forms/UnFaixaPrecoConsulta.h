@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/forms/Aberturas.h"
+
 #include "products/UnFaixaPrecoProduto.h"
 #include "shell/forms/UnFormPadrao.h"
 #include "shell/forms/UnParametroProcessamento.h"
@@ -43,11 +45,14 @@ private:
 
 // "Consultar Preços do Produto": a product's prices in the tables the
 // logged-in user may use today.
-class TfrmConsultarPrecoProduto : public TfrmFormPadrao {
+class TfrmConsultarPrecoProduto : public TfrmFormPadrao, public shell::AbertaPeloPainel, public shell::AbertaNoProduto {
     Q_OBJECT
-    Q_PROPERTY(int itIdProduto READ produto WRITE pc_CarregaRegistros)
 public:
     explicit TfrmConsultarPrecoProduto(QWidget* parent = nullptr);
+    // A shortcut of the control panel: the prices of its product.
+    void recebeEscolhaPainel(const shell::EscolhaPainel& escolha) override;
+    // The product register's "Consultar Preços": the prices of its product.
+    void abreNoProduto(int idProduto) override { pc_CarregaRegistros(idProduto); }
 
     QLineEdit* edtProduto = nullptr;  // read-only: code and name
     QPushButton* btnPesquisarProduto = nullptr;

@@ -1,3 +1,4 @@
+#include "shell/forms/Aberturas.h"
 #include "products/forms/UnCodigosProdutoDialogos.h"
 #include "products/forms/UnParPlanilhaProdutoDisponivelVenda.h"
 
@@ -61,11 +62,9 @@ void TfrmParPlanilhaProdutoDisponivelVenda::BitBtn1Click()
         return;
     // The models register on the model of key -1, the one the price list
     // is published as.
-    QWidget* tela = mw->AbreRegistro(QStringLiteral("TfrmTabelaRelatorio"), QStringLiteral("id_relatorio"), -1, false);
-    if (!tela)
-        return;
-    tela->setProperty("it_sNomePlanilha", mskNomeRelatorio->text());
-    tela->setWindowTitle(QStringLiteral("Tabela de Planilhas - ") + mskNomeRelatorio->text());
+    if (auto* modelos = dynamic_cast<shell::PublicaPlanilha*>(
+            mw->AbreRegistro(QStringLiteral("TfrmTabelaRelatorio"), QStringLiteral("id_relatorio"), -1, false)))
+        modelos->publicaPlanilha(mskNomeRelatorio->text());
 }
 
 namespace products::forms {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/forms/Aberturas.h"
+
 #include "products/forms/CamposPesquisaProduto.h"
 
 #include <QDialog>
@@ -12,14 +14,13 @@ class QPushButton;
 
 // "Pesquisa Avançada de Produtos": builds the product statement out of the
 // same criteria as the product search and hands it, with its values, to
-// the main window in `sSqlProduto`, which runs it in its own product grid.
+// the main window (`sSqlProduto`), which runs it in its own product grid.
 // The user's product list bounds the statement whatever the boxes say.
-class TfrmPesquisaAvancadaProduto : public QDialog {
+class TfrmPesquisaAvancadaProduto : public QDialog, public shell::PesquisaAvancada {
     Q_OBJECT
-    // The main window clears and reads it by name.
-    Q_PROPERTY(shell::PesquisaSql sSqlProduto MEMBER sSqlProduto)
 public:
     explicit TfrmPesquisaAvancadaProduto(QWidget* parent = nullptr);
+    shell::PesquisaSql pesquisaFeita() const override { return sSqlProduto; }
 
     // The statement of the last search; empty until one is run.
     shell::PesquisaSql sSqlProduto;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/forms/Aberturas.h"
+
 #include "platform/db/DataSet.h"
 #include "products/UnPrecificacaoProduto.h"
 #include "shell/forms/UnFormPadrao.h"
@@ -23,7 +25,7 @@ class DataSetModel;
 // the update of its base, wholesale and retail prices and the printed
 // sheet. The opener sets itIdProduto; the work lives in
 // products/UnPrecificacaoProduto.
-class TfrmPrecificacaoProduto : public TfrmFormPadrao {
+class TfrmPrecificacaoProduto : public TfrmFormPadrao, public shell::AbertaNoProduto {
     Q_OBJECT
     Q_PROPERTY(int itIdProduto READ itIdProduto WRITE setItIdProduto)
 public:
@@ -33,6 +35,7 @@ public:
     int itIdProduto() const { return idProduto_; }
     // Sets the product and loads the sheet.
     void setItIdProduto(int id);
+    void abreNoProduto(int idProduto) override { setItIdProduto(idProduto); }
     Q_INVOKABLE void PC_AtualizaInformacaoDoProduto();
 
     QTabWidget* pc = nullptr;

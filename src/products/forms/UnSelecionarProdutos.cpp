@@ -1,4 +1,5 @@
 #include "products/forms/UnSelecionarProdutos.h"
+#include "products/forms/UnPrecificacaoProduto.h"
 #include "shared/UnDatas.h"
 
 #include "platform/core/Abort.h"
@@ -756,6 +757,8 @@ void TfrmSelecionarProdutos::montaAlterar(QWidget* aba)
     }
 }
 
+void TfrmSelecionarProdutos::abertaPeloMenu() { lkFabricante->setFocus(); }
+
 void TfrmSelecionarProdutos::FormShow()
 {
     TfrmFormPadrao::FormShow();
@@ -1011,11 +1014,8 @@ void TfrmSelecionarProdutos::btnConsultarProdutoClick()
     if (!products::VerificaTipoProdutoPrecificacao(tspTransacao(), id))
         platform::ui::refuse(QStringLiteral("Para utilizar a precificação do produto, o tipo de produto deve ser Mercadoria, Produto "
                                             "em Elaboração ou Produto Acabado."));
-    QWidget* tela = menu->AbreTelaRegistrada(QStringLiteral("TfrmPrecificacaoProduto"));
-    if (!tela)
-        return;
-    tela->setProperty("itIdProduto", id);
-    QMetaObject::invokeMethod(tela, "PC_AtualizaInformacaoDoProduto");
+    if (auto* tela = qobject_cast<TfrmPrecificacaoProduto*>(menu->AbreTelaRegistrada(QStringLiteral("TfrmPrecificacaoProduto"))))
+        tela->setItIdProduto(id);
 }
 
 void TfrmSelecionarProdutos::concluido()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/forms/Aberturas.h"
+
 #include "products/UnSelecionarProdutos.h"
 #include "shell/forms/UnFormPadrao.h"
 
@@ -21,10 +23,12 @@ class QTableWidget;
 // products (shared by every workstation), tab 2 shows it in memory and acts
 // on one product, tab 3 changes every listed product at once. The rules are
 // those of products/UnSelecionarProdutos.
-class TfrmSelecionarProdutos : public TfrmFormPadrao {
+class TfrmSelecionarProdutos : public TfrmFormPadrao, public shell::AbertaPeloMenu {
     Q_OBJECT
 public:
     explicit TfrmSelecionarProdutos(QWidget* parent = nullptr);
+    // From the menu the filter starts at the maker.
+    void abertaPeloMenu() override;
 
     QTabWidget* pcMain = nullptr;
     QTabWidget* pcParametros = nullptr;

@@ -1,4 +1,5 @@
 #include "products/forms/UnTabelaPreco.h"
+#include "products/forms/UnImportacoesPrecoDialogos.h"
 #include "shared/UnDatas.h"
 
 #include "products/forms/ProductsForms.h"
@@ -170,8 +171,8 @@ QWidget* TfrmTabelaPreco::montaAcoes()
         const int id = idTabela();
         if (id <= 0)
             return;
-        if (QWidget* tela = abre(QStringLiteral("TfrmReajusteTabelaPrecoProduto")))
-            QMetaObject::invokeMethod(tela, "defineTabela", Q_ARG(int, id));
+        if (auto* tela = qobject_cast<TfrmReajusteTabelaPrecoProduto*>(abre(QStringLiteral("TfrmReajusteTabelaPrecoProduto"))))
+            tela->defineTabela(id);
     });
     aoClicar(this, btnExcluirProdutos, [this] {
         salvaSeEditando();
@@ -186,29 +187,22 @@ QWidget* TfrmTabelaPreco::montaAcoes()
         const int id = idTabela();
         if (id <= 0)
             return;
-        if (QWidget* tela = abre(QStringLiteral("TfrmCopiarPrecosOutraTabela")))
-            QMetaObject::invokeMethod(tela, "pc_SetarTabelaPrecoAtual", Q_ARG(int, id));
+        if (auto* tela = qobject_cast<TfrmCopiarPrecosOutraTabela*>(abre(QStringLiteral("TfrmCopiarPrecosOutraTabela"))))
+            tela->pc_SetarTabelaPrecoAtual(id);
     });
     aoClicar(this, btnConsultarLog, [this] {
         const int id = idTabela();
         if (id <= 0)
             return;
-        auto* tela = qobject_cast<TfrmRegistroAlteracoesDados*>(abre(QStringLiteral("TfrmRegistroAlteracoesDados")));
-        if (!tela)
-            return;
-        tela->dtInicial->setDate(QDate(1900, 1, 1));
-        tela->dtFinal->setDate(shared::hoje());
-        tela->defineTabela(10);
-        tela->ceIDRegistro->setValue(id);
-        tela->btnPesquisarClick();
+        shell::forms::ConsultaLogEventos(10, id);
     });
     aoClicar(this, btnImportarPlanilha, [this] {
         salvaSeEditando();
         const int id = idTabela();
         if (id <= 0)
             return;
-        if (QWidget* tela = abre(QStringLiteral("TfrmImportarPlanilhaPreco")))
-            tela->setProperty("it_iTabelaPreco", id);
+        if (auto* tela = qobject_cast<TfrmImportarPlanilhaPreco*>(abre(QStringLiteral("TfrmImportarPlanilhaPreco"))))
+            tela->it_iTabelaPreco = id;
     });
     return p;
 }

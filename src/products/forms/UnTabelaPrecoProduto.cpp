@@ -1,4 +1,5 @@
 #include "products/forms/UnTabelaPrecoProduto.h"
+#include "products/forms/UnPrecificacaoProduto.h"
 #include "shared/UnDatas.h"
 
 #include "data/UnDmProdutos.h"
@@ -648,10 +649,15 @@ void TfrmTabelaPrecoProduto::fichaTecnica()
     auto* menu = dynamic_cast<TfrmMenuPrincipal*>(principal());
     if (menu && menu->VerificaFormAtivo(QStringLiteral("TfrmPrecificacaoProduto"), QStringLiteral("frmPrecificacaoProduto")))
         return;
-    if (QWidget* tela = abreTela(QStringLiteral("TfrmPrecificacaoProduto"))) {
-        tela->setProperty("itIdProduto", produto);
-        QMetaObject::invokeMethod(tela, "PC_AtualizaInformacaoDoProduto");
-    }
+    if (auto* tela = qobject_cast<TfrmPrecificacaoProduto*>(abreTela(QStringLiteral("TfrmPrecificacaoProduto"))))
+        tela->setItIdProduto(produto);
+}
+
+void TfrmTabelaPrecoProduto::novoPrecoNaTabela(int idTabelaPreco)
+{
+    shell::forms::escolheNaLista(lkTabelaPreco, idTabelaPreco);
+    chkAtivo->setChecked(true);
+    lkProduto->setFocus();
 }
 
 void TfrmTabelaPrecoProduto::consultaLog()
@@ -659,13 +665,6 @@ void TfrmTabelaPrecoProduto::consultaLog()
     const int id = campoInteiro("ID_PRECO_TABELA");
     if (id <= 0)
         return;
-    auto* tela = qobject_cast<TfrmRegistroAlteracoesDados*>(abreTela(QStringLiteral("TfrmRegistroAlteracoesDados")));
-    if (!tela)
-        return;
-    // The price rows' log, of this row, from the beginning.
-    tela->dtInicial->setDate(QDate(1900, 1, 1));
-    tela->dtFinal->setDate(shared::hoje());
-    tela->defineTabela(11);
-    tela->ceIDRegistro->setValue(id);
-    tela->btnPesquisarClick();
+    // The price rows' log, of this row.
+    shell::forms::ConsultaLogEventos(11, id);
 }

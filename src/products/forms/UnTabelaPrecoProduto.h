@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/forms/Aberturas.h"
+
 #include "people/forms/UnCadastroTabelaPessoas.h"
 #include "platform/core/Decimal.h"
 #include "shell/forms/Capacidades.h"
@@ -22,10 +24,11 @@ class QTabWidget;
 // or the whole list renewed), its readjustment against the product's base
 // price now, and the search for prices that need attention. The work
 // behind them lives in products/UnPrecoTabelaProduto.
-class TfrmTabelaPrecoProduto : public TfrmCadastroTabelaPessoas, public shell::SavesOwnRecord {
+class TfrmTabelaPrecoProduto : public TfrmCadastroTabelaPessoas, public shell::SavesOwnRecord, public shell::NovoPrecoNaTabela {
     Q_OBJECT
 public:
     explicit TfrmTabelaPrecoProduto(QWidget* parent = nullptr);
+    void novoPrecoNaTabela(int idTabelaPreco) override;
 
     QTabWidget* pcFicha = nullptr;  // the record view's pages
 

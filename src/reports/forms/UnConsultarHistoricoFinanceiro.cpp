@@ -282,6 +282,20 @@ TfrmConsultarHistoricoFinanceiro::~TfrmConsultarHistoricoFinanceiro() = default;
 
 int TfrmConsultarHistoricoFinanceiro::pessoa() const { return lkCredorDevedor->currentData().toInt(); }
 void TfrmConsultarHistoricoFinanceiro::setPessoa(int idPessoa) { lkCredorDevedor->setKeyValue(idPessoa); }
+
+void TfrmConsultarHistoricoFinanceiro::abreNaPessoa(int idPessoa)
+{
+    setPessoa(idPessoa);
+    sbPesquisarClick();
+}
+
+void TfrmConsultarHistoricoFinanceiro::recebeEscolhaPainel(const shell::EscolhaPainel& escolha)
+{
+    if (escolha.opcao == QStringLiteral("Consultar PENDÊNCIAS FINANCEIRAS"))
+        setApenasPendentes(true);
+    if (escolha.pessoa > 0)
+        setPessoa(escolha.pessoa);
+}
 bool TfrmConsultarHistoricoFinanceiro::apenasPendentes() const { return CheckBoxContasPendentes->isChecked(); }
 void TfrmConsultarHistoricoFinanceiro::setApenasPendentes(bool v) { CheckBoxContasPendentes->setChecked(v); }
 bool TfrmConsultarHistoricoFinanceiro::apenasAtraso() const { return ckbContasEmAtraso->isChecked(); }

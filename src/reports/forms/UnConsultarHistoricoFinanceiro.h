@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/forms/Aberturas.h"
+
 #include "reports/UnConsultarHistoricoFinanceiro.h"
 #include "reports/forms/UnRelContasPagarReceber.h"
 #include "shell/forms/UnFormPadrao.h"
@@ -21,12 +23,15 @@ class ModeloHistoricoFinanceiro;
 // "Consultar Histórico Financeiro": a person, or the person's company
 // group, gives the payables and receivables on "1. Resultado da Pesquisa"
 // and the open, settled and general summaries on "2. Resumo Financeiro".
-// The callers preset the person and the two boxes by name (properties
-// lkCredorDevedor, CheckBoxContasPendentes, ckbContasEmAtraso, or the
-// lookup's setKeyValue); a change of person searches once the presets of
-// the same turn are in.
-class TfrmConsultarHistoricoFinanceiro : public TfrmFormPadrao {
+// Other screens open it on a person (abreNaPessoa, the control panel's
+// shortcuts); a change of person searches once the presets of the same
+// turn are in.
+class TfrmConsultarHistoricoFinanceiro : public TfrmFormPadrao,
+                                         public shell::AbertaNaPessoa,
+                                         public shell::AbertaPeloPainel,
+                                         public shell::RefazPesquisa {
     Q_OBJECT
+    // The commercial operation's Calcular opens it by these (its area lies below).
     Q_PROPERTY(int lkCredorDevedor READ pessoa WRITE setPessoa)
     Q_PROPERTY(bool CheckBoxContasPendentes READ apenasPendentes WRITE setApenasPendentes)
     Q_PROPERTY(bool ckbContasEmAtraso READ apenasAtraso WRITE setApenasAtraso)
@@ -50,6 +55,12 @@ public:
     // "Resumo Geral das Contas", receipts then payments: first, last,
     // count, total, average value, average term, average delay.
     QLineEdit* geral[2][7] = {};
+
+    // The person's history, searched.
+    void abreNaPessoa(int idPessoa) override;
+    // "Consultar PENDÊNCIAS FINANCEIRAS" ticks the open documents only.
+    void recebeEscolhaPainel(const shell::EscolhaPainel& escolha) override;
+    void refazPesquisa() override { sbPesquisarClick(); }
 
     int pessoa() const;
     void setPessoa(int idPessoa);

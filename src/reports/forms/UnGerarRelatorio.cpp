@@ -231,10 +231,11 @@ void TfrmGerarRelatorio::sbDetalhesClick()
     if (relatorio.isNull() || !mw)
         return;
     const QString nome = lkRelatorio->currentText();
-    QWidget* tela = mw->AbreRegistro(QStringLiteral("TfrmTabelaRelatorio"), QStringLiteral("id_relatorio"), relatorio.toInt(), false);
+    auto* tela = qobject_cast<TfrmTabelaRelatorio*>(
+        mw->AbreRegistro(QStringLiteral("TfrmTabelaRelatorio"), QStringLiteral("id_relatorio"), relatorio.toInt(), false));
     if (!tela)
         return;
-    tela->setProperty("it_sNomePlanilha", nome);
+    tela->it_sNomePlanilha = nome;
     tela->setWindowTitle(QStringLiteral("Configurações de Planilhas de Operações Comerciais - ") + nome);
 }
 

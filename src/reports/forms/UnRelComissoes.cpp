@@ -1044,9 +1044,8 @@ void installRelComissoes()
         if (!dialogo)
             return nullptr;
         const Decimal valorProdutos = Decimal::parseBrazilian(dialogo->ceValorProdutos->text().trimmed()).value_or(Decimal());
-        auto* comissao = dialogo->findChild<QLineEdit*>(QStringLiteral("DBEdit1"));
         BorderoComissao b = LeBorderoComissao(dmProdutos->IBQ_NF_Comercio, shared::mainConnection().IBTransaction, valorProdutos,
-                                              comissao ? comissao->text() : QString());
+                                              dialogo->DBEdit1->text());
         auto* layout = new Tfrmrel_detalhesComissao(dialogo);
         layout->Carrega(b);
         return layout->PreviewComposto();

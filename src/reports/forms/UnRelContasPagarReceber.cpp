@@ -406,6 +406,12 @@ void TfrmParRelFinanceiro::FormShow()
                                                                  QStringLiteral("btnConfirmar")));
 }
 
+void TfrmParRelFinanceiro::recebeEscolhaPainel(const shell::EscolhaPainel& escolha)
+{
+    if (escolha.pessoa > 0)
+        lkCredor->setKeyValue(escolha.pessoa);
+}
+
 void TfrmParRelFinanceiro::edCredorExit()
 {
     const int id = lkCredor->currentData().toInt();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/UnRelContasPagarReceber.h"
+#include "shell/forms/Aberturas.h"
 #include "shell/forms/UnParametroRelatorio.h"
 #include "shell/forms/UnRelatorioPadrao.h"
 
@@ -31,8 +32,8 @@ class ReportPreview;
 #include <QVariant>
 
 // A lookup of the report dialogs: the key of each entry in its data; the
-// first entry ("<Todas>"/"<Todos>") is key 0, no choice. The control
-// panel's shortcuts preset it through setKeyValue.
+// first entry ("<Todas>"/"<Todos>") is key 0, no choice; setKeyValue
+// chooses a key (one not in the list: no choice).
 class TRelLookup : public QComboBox {
     Q_OBJECT
 public:
@@ -65,9 +66,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-class TfrmParRelFinanceiro : public TfrmParametroRelatorio {
+class TfrmParRelFinanceiro : public TfrmParametroRelatorio, public shell::AbertaPeloPainel {
     Q_OBJECT
 public:
+    // A shortcut of the control panel: its person is the report's person.
+    void recebeEscolhaPainel(const shell::EscolhaPainel& escolha) override;
+
     QLabel* Label6 = nullptr;  // the own-company category's name
     TRelLookup* lkEmpresa = nullptr;
     TRelLookup* lkCredor = nullptr;

@@ -12,6 +12,7 @@
 #include "shared/MainConnection.h"
 #include "shared/UnFuncaoQuorvel.h"
 #include "shared/UnTexto.h"
+#include "shell/UnMenuPrincipal.h"
 #include "shell/UnRestricoesUsuario.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/FormRegistry.h"
@@ -925,3 +926,11 @@ void installRelMovimentoFinanceiro()
 }
 
 }  // namespace reports::forms
+
+void TfrmParRelCheque::recebeEscolhaPainel(const shell::EscolhaPainel& escolha)
+{
+    if (escolha.pessoa <= 0)
+        return;
+    const bool cliente = shell::papeisPessoa(shared::mainConnection().IBT_Gen, escolha.pessoa).cliente;
+    (cliente ? LkRecebido : LkEntregue)->setKeyValue(escolha.pessoa);
+}

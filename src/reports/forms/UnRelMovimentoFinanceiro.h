@@ -63,6 +63,9 @@ class TfrmParRelCheque : public TfrmParRelFinanceiro {
     Q_OBJECT
 public:
     explicit TfrmParRelCheque(QWidget* parent = nullptr);
+    // A shortcut's person: a client received the cheques, anybody else was
+    // handed them.
+    void recebeEscolhaPainel(const shell::EscolhaPainel& escolha) override;
 
     QComboBox* ComboBox1 = nullptr;  // the date column
     QCheckBox* CheckBox_Recebido = nullptr;

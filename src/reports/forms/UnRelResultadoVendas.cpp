@@ -232,7 +232,6 @@ TfrmParRelResultadoVendaProduto::TfrmParRelResultadoVendaProduto(QWidget* parent
         c->setObjectName(QLatin1String(defs[i].checkBox));
         c->setToolTip(QString::fromUtf8(defs[i].hint));
         c->setChecked(defs[i].marcada);
-        c->setProperty("tag", 7);
         colunas[i] = c;
         grade->addWidget(c, i % kLinhasGrade, i / kLinhasGrade);
     }

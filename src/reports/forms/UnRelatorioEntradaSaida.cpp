@@ -728,6 +728,15 @@ void relOpLiga(QCheckBox* caixa, std::initializer_list<QDateEdit*> datas)
 
 }  // namespace
 
+void TfrmParRelatorioEntradaSaida::recebeEscolhaPainel(const shell::EscolhaPainel& escolha)
+{
+    if (escolha.pessoa > 0)
+        lkEmitente->setKeyValue(escolha.pessoa);
+    for (QCheckBox* c : {CheckBox1, CheckBox2, CheckBox3, CheckBox_Compra})
+        c->setChecked(false);
+    CheckBox_Venda->setChecked(true);
+}
+
 TfrmParRelatorioEntradaSaida::TfrmParRelatorioEntradaSaida(QWidget* parent) : TfrmParametroRelatorio(parent)
 {
     setObjectName(QStringLiteral("frmParRelatorioEntradaSaida"));

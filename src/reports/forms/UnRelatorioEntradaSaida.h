@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/forms/Aberturas.h"
+
 #include "platform/report/RowSource.h"
 #include "reports/UnSelecaoOperacoes.h"
 #include "reports/forms/UnGerarRelatorio.h"
@@ -95,10 +97,12 @@ private:
 };
 
 // The parameters of the commercial operations report, on five tabs.
-class TfrmParRelatorioEntradaSaida : public TfrmParametroRelatorio {
+class TfrmParRelatorioEntradaSaida : public TfrmParametroRelatorio, public shell::AbertaPeloPainel {
     Q_OBJECT
 public:
     explicit TfrmParRelatorioEntradaSaida(QWidget* parent = nullptr);
+    // A shortcut of the control panel: the sales of the person as issuer.
+    void recebeEscolhaPainel(const shell::EscolhaPainel& escolha) override;
 
     QTabWidget* PageControl1 = nullptr;
     reports::forms::ComboChave *LkEmpresa = nullptr, *lkOperacao = nullptr, *lkClasseOperacao = nullptr,

@@ -471,11 +471,30 @@ void TfrmTabelaRelatorio::ajustaGrade()
                 cabecalho->moveSection(cabecalho->visualIndex(col), destino);
 }
 
+void TfrmTabelaRelatorio::publicaPlanilha(const QString& nomePlanilha)
+{
+    it_sNomePlanilha = nomePlanilha;
+    edtNome->setReadOnly(true);
+    edtNome->setEnabled(false);
+    defineKeyPreview(false);
+    setWindowTitle(QStringLiteral("Tabela de Planilhas - ") + nomePlanilha);
+    const int pagina = pc->indexOf(TabSheet4);
+    if (pc->currentIndex() != pagina)
+        pc->setCurrentIndex(pagina);  // its change handler runs
+    else
+        AtualizaAbas();
+    if (TfrmClassePrincipal* mw = principal())
+        for (QToolButton* b : mw->botoesBarra())
+            b->setVisible(b == mw->bttCancelar || b == mw->bttSalvar);
+}
+
 void TfrmTabelaRelatorio::AtualizaTitulo()
 {
     DataSet* ds = modelo();
     const QString nome = ds && ds->active() && !ds->isEmpty() ? txt(*ds, "NM_RELATORIO") : QString();
-    setWindowTitle(QStringLiteral("Modelos de Planilha - ") + nome);
+    // A sheet being published keeps its own caption.
+    if (it_sNomePlanilha.isEmpty())
+        setWindowTitle(QStringLiteral("Modelos de Planilha - ") + nome);
 }
 
 void TfrmTabelaRelatorio::AtualizaAbas()

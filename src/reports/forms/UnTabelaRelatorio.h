@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/forms/Aberturas.h"
 #include "shell/forms/UnCadastroPadrao.h"
 
 class QCheckBox;
@@ -24,10 +25,15 @@ class DataSetModel;
 // "1.Dados Gerais" and, once saved, "2.Publicação"; the fixed sheets
 // (type 2) only "2.Opções para Publicação". The FTP password is edited
 // masked and written encrypted.
-class TfrmTabelaRelatorio : public TfrmCadastroPadrao {
+class TfrmTabelaRelatorio : public TfrmCadastroPadrao, public shell::PublicaPlanilha {
     Q_OBJECT
 public:
     explicit TfrmTabelaRelatorio(QWidget* parent = nullptr);
+
+    // The model's name read only and disabled, no key preview, the caption
+    // "Tabela de Planilhas - " and the name, the page TabSheet4, and of the
+    // record toolbar only "Cancelar" and "Salvar".
+    void publicaPlanilha(const QString& nomePlanilha) override;
     ~TfrmTabelaRelatorio() override;
 
     // Editors of the FTP settings of one publication page.
@@ -40,7 +46,7 @@ public:
         QPushButton* testar = nullptr;
     };
 
-    QString it_sNomePlanilha;  // set by the screen that opens the register on one model
+    QString it_sNomePlanilha;  // the sheet being published (publicaPlanilha)
 
     QWidget* TabSheet1 = nullptr;  // 1.Dados Gerais
     QLineEdit* edtNome = nullptr;

@@ -316,7 +316,7 @@ void TfrmBuscaRapida::btnPesquisaAvancadaClick()
 {
     for (QLineEdit* box : {edtCliente, edtCodigoCli, edtCodigoEve, edtEvento})
         box->clear();
-    principal_->sSQL_Pes = principal_->AbrePesquisaAvancada(QStringLiteral("TfrmPesquisaAvancadaPessoas"), "gsSQL_Pes");
+    principal_->sSQL_Pes = principal_->AbrePesquisaAvancada(QStringLiteral("TfrmPesquisaAvancadaPessoas"));
     if (!principal_->sSQL_Pes.text.isEmpty())
         bttConsultaClick();
 }
@@ -325,7 +325,7 @@ void TfrmBuscaRapida::btnPesquisaAvancadaProdutoClick()
 {
     for (QLineEdit* box : {edtCliente, edtCodigoCli, edtCodigoEve, edtEvento})
         box->clear();
-    principal_->sSQL_Pro = principal_->AbrePesquisaAvancada(QStringLiteral("TfrmPesquisaAvancadaProduto"), "sSqlProduto");
+    principal_->sSQL_Pro = principal_->AbrePesquisaAvancada(QStringLiteral("TfrmPesquisaAvancadaProduto"));
     if (principal_->sSQL_Pro.text.isEmpty())
         return;
     principal_->iIdGrid = -1;

@@ -198,7 +198,7 @@ void TfrmForcaAtualizacao::btnSimClick()
         reject();
         return;
     }
-    shell::forms::AtualizaEConfirma(parentWidget(), property("idUsuario").toInt());
+    shell::forms::AtualizaEConfirma(parentWidget(), idUsuario);
     accept();
 }
 

@@ -51,6 +51,7 @@ class TfrmForcaAtualizacao : public QDialog {
 public:
     explicit TfrmForcaAtualizacao(QWidget* parent = nullptr);
     void btnSimClick();
+    int idUsuario = 0;  // who asks for the update
     QPushButton* btnSim = nullptr;
     QPushButton* btnNao = nullptr;
 };

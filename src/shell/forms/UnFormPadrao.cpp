@@ -402,7 +402,7 @@ void TfrmFormPadrao::LeCFG(int)
 
 bool TfrmFormPadrao::eventFilter(QObject* watched, QEvent* e)
 {
-    if (e->type() != QEvent::KeyPress || recusado_)
+    if (e->type() != QEvent::KeyPress || recusado_ || !keyPreview_)
         return QWidget::eventFilter(watched, e);
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w || !(w == this || isAncestorOf(w) || (subJanela() && w == subJanela())))

@@ -73,6 +73,10 @@ public:
     void PreparaCFG();
     // The button check of the screen (rights of the logged-in group).
     void PcPermissaoAcesso();
+    // Key preview: the form sees each key before its controls (Esc closes,
+    // Enter moves on). Off, the keys go to the controls alone.
+    void defineKeyPreview(bool previa) { keyPreview_ = previa; }
+    bool keyPreview() const { return keyPreview_; }
 
     // The first show runs FormShow before the screen becomes visible; a
     // screen refused there stays hidden.
@@ -131,4 +135,5 @@ private:
     bool redimensionavel_ = false;
     QSize tamanhoProjetado_;
     bool conectado_ = false;
+    bool keyPreview_ = true;
 };

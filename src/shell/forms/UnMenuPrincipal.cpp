@@ -1,4 +1,6 @@
 #include "shell/forms/UnMenuPrincipal.h"
+
+#include "shell/forms/Aberturas.h"
 #include "shell/forms/BotoesTela.h"
 
 #include "platform/ui/Messages.h"
@@ -288,16 +290,9 @@ void TfrmMenuPrincipal::abreEntrada(const shell::EntradaMenu& e)
         return;  // the form refused itself as it showed
     if (e.flags & shell::CantoSuperiorEsquerdo)
         sub->move(0, 0);
-    if (e.flags & shell::PesquisaPessoa)
-        form->setProperty("it_bAbrirTelaPesquisaPessoa", true);
-    if (e.flags & shell::FocoFabricante)
-        if (auto* lookup = form->findChild<QWidget*>(QStringLiteral("lkFabricante")))
-            lookup->setFocus();
-    if (e.flags & shell::Inicializa) {
-        QMetaObject::invokeMethod(form, "Inicializa");
-        if (auto* data = form->findChild<QLineEdit*>(QStringLiteral("Dt_Inicial")))
-            data->selectAll();
-    }
+    if (e.flags & (shell::PesquisaPessoa | shell::FocoFabricante | shell::Inicializa))
+        if (auto* pelaEntrada = dynamic_cast<shell::AbertaPeloMenu*>(form.data()))
+            pelaEntrada->abertaPeloMenu();
     if (e.flags & shell::FichaTabelaETodos)
         if (auto* cadastro = dynamic_cast<shell::RegisterForm*>(form.data()); cadastro && cadastro->permissaoAcesso()) {
             bttFichaClick();
@@ -747,82 +742,54 @@ QWidget* TfrmMenuPrincipal::abreComoMenu(const QString& classe)
 
 namespace {
 
-// Hands a key to a lookup of the screen: the lookup takes it through its
-// setKeyValue(QVariant); a plain list box is chosen as the user would choose
-// it (the record it is bound to takes the key, and the screen's own handlers
-// of the choice run); anything else keeps it in its "keyValue" property.
-void entregaChave(QWidget* tela, const char* lookup, int id)
-{
-    if (!tela || id <= 0)
-        return;
-    QObject* alvo = tela->findChild<QObject*>(QString::fromLatin1(lookup));
-    if (!alvo)
-        return;
-    if (alvo->metaObject()->indexOfMethod("setKeyValue(QVariant)") >= 0) {
-        QMetaObject::invokeMethod(alvo, "setKeyValue", Q_ARG(QVariant, QVariant(id)));
-        return;
-    }
-    if (auto* lista = qobject_cast<QComboBox*>(alvo)) {
-        const QString chave = QString::number(id);
-        for (int i = 0; i < lista->count(); ++i)
-            if (lista->itemData(i).toString() == chave) {
-                lista->setCurrentIndex(i);
-                emit lista->activated(i);
-                return;
-            }
-    }
-    alvo->setProperty("keyValue", id);
-}
-
-void marca(QWidget* tela, const char* caixa, bool valor)
-{
-    if (QObject* alvo = tela ? tela->findChild<QObject*>(QString::fromLatin1(caixa)) : nullptr)
-        alvo->setProperty("checked", valor);
-}
-
-// What a shortcut opens (the form class of its menu entry) and which lookups
-// take the chosen person and product.
+// What a shortcut opens (the form class of its menu entry). The screen takes
+// the panel's person and product itself (shell::AbertaPeloPainel).
 struct Atalho {
     const char* nmForm;
     const char* classe;
-    const char* pessoa;
-    const char* produto;
 };
 
 const Atalho kAtalhos[] = {
-    {"frmCadastroPessoas", "TfrmCadastroPessoas", nullptr, nullptr},
-    {"frmConsultarHistoricoFinanceiro", "TfrmConsultarHistoricoFinanceiro", "lkCredorDevedor", nullptr},
-    {"frmCadastroProdutos", "TfrmCadastroProdutos", nullptr, nullptr},
-    {"frmConsultarPrecoProduto", "TfrmConsultarPrecoProduto", nullptr, "lkProduto"},
-    {"frmCadastroCheque", "TfrmCadastroCheque", "LkRecebido", nullptr},
-    {"frmAgendaTarefas", "TfrmAgendaTarefas", "lkPessoa", nullptr},
-    {"frmRegistroOcorrencias", "TfrmRegistroOcorrencias", "lkPessoas", "LkProduto"},
-    {"frmNFComercio", "TfrmNFComercio", nullptr, nullptr},
-    {"frmParRelFluxoCaixaPrevisto", "TfrmParRelFluxoCaixaPrevisto", "lkCredor", nullptr},
-    {"frmParRelLivroCaixa", "TfrmParRelMovFinanceiro", "lkCredor", nullptr},
-    {"frmConsultaSaldoContasCorrentes", "TfrmConsultaSaldoContasCorrentes", nullptr, nullptr},
-    {"frmMovimentoFinanceiro", "TfrmMovimentoFinanceiro", nullptr, nullptr},
-    {"frmConsultarHistoricoMovimento", "TfrmConsultarHistoricoMovimento", "Lk_Dest_Remetente", nullptr},
-    {"frmParRelPessoas", "TfrmParRelPessoas", nullptr, nullptr},
-    {"frmParRelProdutos", "TfrmParRelProdutos", nullptr, nullptr},
-    {"frmParRelPosicaoEstoque", "TfrmParRelPosicaoEstoque", nullptr, nullptr},
-    {"frmParRelatorioEntradaSaida", "TfrmParRelatorioEntradaSaida", "lkEmitente", nullptr},
-    {"frmParRelContasAPagar", "TfrmParRelContasAPagar", "lkCredor", nullptr},
-    {"frmParRelContasAReceber", "TfrmParRelContasAReceber", "lkCredor", nullptr},
-    {"frmParRelContasPagas", "TfrmParRelContasPagas", "lkCredor", nullptr},
-    {"frmParRelContasRecebidas", "TfrmParRelContasRecebidas", "lkCredor", nullptr},
-    {"frmParRelCheque", "TfrmParRelCheque", nullptr, nullptr},
-    {"frmMovimentoContas", "TfrmMovimentoContas", nullptr, nullptr},
-    {"frmParRelMovimentoContaCorrente", "TfrmParRelMovimentoContaCorrente", nullptr, nullptr},
-    {"frmParRelExtratoContaCorrente", "TfrmParRelExtratoContaCorrente", nullptr, nullptr},
-    {"frmParRelEtiquetaProduto", "TfrmParRelEtiquetaProduto", nullptr, "Lk_Produtos"},
-    {"frmPesquisaOperacaoComercial", "TfrmPesquisaOperacaoComercial", nullptr, nullptr},
-    {"frmRegistroPesagem", "TfrmRegistroPesagem", "lkClienteFornecedor", nullptr},
-    {"frmSelecionarFormaPagto", "TfrmSelecionarFormaPagto", nullptr, nullptr},
+    {"frmCadastroPessoas", "TfrmCadastroPessoas"},
+    {"frmConsultarHistoricoFinanceiro", "TfrmConsultarHistoricoFinanceiro"},
+    {"frmCadastroProdutos", "TfrmCadastroProdutos"},
+    {"frmConsultarPrecoProduto", "TfrmConsultarPrecoProduto"},
+    {"frmCadastroCheque", "TfrmCadastroCheque"},
+    {"frmAgendaTarefas", "TfrmAgendaTarefas"},
+    {"frmRegistroOcorrencias", "TfrmRegistroOcorrencias"},
+    {"frmNFComercio", "TfrmNFComercio"},
+    {"frmParRelFluxoCaixaPrevisto", "TfrmParRelFluxoCaixaPrevisto"},
+    {"frmParRelLivroCaixa", "TfrmParRelMovFinanceiro"},
+    {"frmConsultaSaldoContasCorrentes", "TfrmConsultaSaldoContasCorrentes"},
+    {"frmMovimentoFinanceiro", "TfrmMovimentoFinanceiro"},
+    {"frmConsultarHistoricoMovimento", "TfrmConsultarHistoricoMovimento"},
+    {"frmParRelPessoas", "TfrmParRelPessoas"},
+    {"frmParRelProdutos", "TfrmParRelProdutos"},
+    {"frmParRelPosicaoEstoque", "TfrmParRelPosicaoEstoque"},
+    {"frmParRelatorioEntradaSaida", "TfrmParRelatorioEntradaSaida"},
+    {"frmParRelContasAPagar", "TfrmParRelContasAPagar"},
+    {"frmParRelContasAReceber", "TfrmParRelContasAReceber"},
+    {"frmParRelContasPagas", "TfrmParRelContasPagas"},
+    {"frmParRelContasRecebidas", "TfrmParRelContasRecebidas"},
+    {"frmParRelCheque", "TfrmParRelCheque"},
+    {"frmMovimentoContas", "TfrmMovimentoContas"},
+    {"frmParRelMovimentoContaCorrente", "TfrmParRelMovimentoContaCorrente"},
+    {"frmParRelExtratoContaCorrente", "TfrmParRelExtratoContaCorrente"},
+    {"frmParRelEtiquetaProduto", "TfrmParRelEtiquetaProduto"},
+    {"frmPesquisaOperacaoComercial", "TfrmPesquisaOperacaoComercial"},
+    {"frmRegistroPesagem", "TfrmRegistroPesagem"},
+    {"frmSelecionarFormaPagto", "TfrmSelecionarFormaPagto"},
     // The purchase suggestion has no plain menu entry: the shortcut opens its
     // screen when one is registered and is hidden otherwise.
-    {"frmSugestaoCompra", "TfrmSugestaoCompra", nullptr, nullptr},
+    {"frmSugestaoCompra", "TfrmSugestaoCompra"},
 };
+
+// The panel's choice handed to the screen a shortcut opened.
+void entregaEscolha(QWidget* tela, const shell::EscolhaPainel& escolha)
+{
+    if (auto* aberta = dynamic_cast<shell::AbertaPeloPainel*>(tela))
+        aberta->recebeEscolhaPainel(escolha);
+}
 
 }  // namespace
 
@@ -831,28 +798,29 @@ void TfrmMenuPrincipal::RxDBGrid1CellClick()
     if (!IBQ_Fazer.active() || IBQ_Fazer.isEmpty())
         return;
     const QString nmForm = IBQ_Fazer.fieldByName(QStringLiteral("NM_FORM")).asString();
-    const QString dsOpcao = IBQ_Fazer.fieldByName(QStringLiteral("DS_OPCAO")).asString();
-    const int idMenu = IBQ_Fazer.fieldByName(QStringLiteral("ID_MENU_FAZER")).asInteger();
     const Atalho* atalho = nullptr;
     for (const Atalho& a : kAtalhos)
         if (nmForm == QLatin1String(a.nmForm))
             atalho = &a;
     if (!atalho)
         return;
-    const int pessoa = iIdGrid;
-    const int produto = iIdGridProdutos;
+    shell::EscolhaPainel escolha;
+    escolha.pessoa = iIdGrid;
+    escolha.produto = iIdGridProdutos;
+    escolha.opcao = IBQ_Fazer.fieldByName(QStringLiteral("DS_OPCAO")).asString();
+    escolha.idMenu = IBQ_Fazer.fieldByName(QStringLiteral("ID_MENU_FAZER")).asInteger();
     const QString classe = QString::fromLatin1(atalho->classe);
-    QWidget* tela = nullptr;
     if (nmForm == QLatin1String("frmMovimentoContas")) {
         if (!shell::formFactory(classe)) {
             shell::forms::AvisaRotinaIndisponivel();
             return;
         }
+        // An open screen only comes forward: the person goes to a new one.
         bool criada = false;
-        tela = criaTela(classe, "INC", criada);
+        QWidget* tela = criaTela(classe, "INC", criada);
         if (tela && criada) {
             AbreFilhoMDI(tela);
-            entregaChave(tela, "LK_Favorecido", pessoa);
+            entregaEscolha(tela, escolha);
         }
         return;
     }
@@ -860,73 +828,13 @@ void TfrmMenuPrincipal::RxDBGrid1CellClick()
         AbreGestaoFinanceira();
         return;
     }
-    tela = abreComoMenu(classe);
+    QWidget* tela = abreComoMenu(classe);
     if (!tela)
         return;  // refused, not built, or abandoned by its entry
-    if (atalho->pessoa)
-        entregaChave(tela, atalho->pessoa, pessoa);
-    if (atalho->produto)
-        entregaChave(tela, atalho->produto, produto);
-    if (nmForm == QLatin1String("frmCadastroPessoas")) {
+    if (nmForm == QLatin1String("frmCadastroPessoas"))
         bttIncluirClick();
-    } else if (nmForm == QLatin1String("frmConsultarHistoricoFinanceiro")) {
-        if (dsOpcao == QStringLiteral("Consultar PENDÊNCIAS FINANCEIRAS"))
-            marca(tela, "CheckBoxContasPendentes", true);
-    } else if (nmForm == QLatin1String("frmConsultarPrecoProduto")) {
-        if (produto > 0)
-            QMetaObject::invokeMethod(tela, "pc_CarregaRegistros", Q_ARG(int, produto), Q_ARG(int, codusuario));
-    } else if (nmForm == QLatin1String("frmNFComercio") && pessoa > 0) {
-        const shell::PapeisPessoa papeis = shell::papeisPessoa(shared::mainConnection().IBT_Gen, pessoa);
-        if (!(papeis.funcionario && !papeis.cliente && !papeis.fornecedor))
-            entregaChave(tela, "RxDBLookupCombo3", pessoa);
-    } else if (nmForm == QLatin1String("frmMovimentoFinanceiro")) {
-        if (dsOpcao == QLatin1String("BAIXAR CONTAS A PAGAR"))
-            QMetaObject::invokeMethod(tela, "OpcaoMenu", Q_ARG(int, pessoa), Q_ARG(int, 1));
-        else if (dsOpcao == QLatin1String("BAIXAR CONTAS A RECEBER"))
-            QMetaObject::invokeMethod(tela, "OpcaoMenu", Q_ARG(int, pessoa), Q_ARG(int, 2));
-        else {
-            // The person chosen on the panel, or else the one the person
-            // search gives now; the screen's own search stays off meanwhile
-            // (and off for good once a person came from the panel).
-            tela->setProperty("it_bAbrirTelaPesquisaPessoa", false);
-            const QPointer<QWidget> aberta(tela);
-            const int escolhida = pessoa > 0 ? pessoa : SelecionaIDPessoa(QStringLiteral("RDD"));
-            if (!aberta)
-                return;
-            entregaChave(aberta, "lkCredorDevedor", escolhida);
-            if (pessoa <= 0)
-                aberta->setProperty("it_bAbrirTelaPesquisaPessoa", true);
-        }
-    } else if (nmForm == QLatin1String("frmConsultarHistoricoMovimento")) {
-        if (idMenu == 37) {
-            entregaChave(tela, "lkInformacoesTecnicas", produto);
-            marca(tela, "ckbInformacoesTecnicas", true);
-        } else {
-            entregaChave(tela, "Lk_Produto", produto);
-            marca(tela, "ckbProdutos", true);
-        }
-        if (auto* pesquisar = tela->findChild<QWidget*>(QStringLiteral("sbPesquisar")))
-            pesquisar->setFocus();
-    } else if (nmForm == QLatin1String("frmParRelatorioEntradaSaida")) {
-        for (const char* c : {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox_Compra"})
-            marca(tela, c, false);
-        marca(tela, "CheckBox_Venda", true);
-    } else if (nmForm == QLatin1String("frmCadastroCheque") && pessoa > 0) {
-        // The cheque the chosen person hands over is received today.
-        platform::db::DataSet* cheque = dsAtual ? dsAtual->dataSet() : nullptr;
-        if (cheque && cheque->fieldIndex(QStringLiteral("DT_RECEBIMENTO")) >= 0
-            && (cheque->state() == platform::db::DataSetState::Edit || cheque->state() == platform::db::DataSetState::Insert))
-            cheque->setFieldValue(QStringLiteral("DT_RECEBIMENTO"), shared::hoje());
-    } else if (nmForm == QLatin1String("frmParRelCheque") && pessoa > 0) {
-        entregaChave(tela, shell::papeisPessoa(shared::mainConnection().IBT_Gen, pessoa).cliente ? "LkRecebido" : "LkEntregue",
-                     pessoa);
-    } else if (nmForm == QLatin1String("frmPesquisaOperacaoComercial")) {
-        marca(tela, "ckbPendenteDepto", true);
-        QMetaObject::invokeMethod(tela, "btnPesquisarClick");
-    } else if (nmForm == QLatin1String("frmParRelEtiquetaProduto")) {
-        if (auto* qtde = tela->findChild<QWidget*>(QStringLiteral("SpinEdt_QtdeEtiqueta")))
-            qtde->setFocus();
-    }
+    else
+        entregaEscolha(tela, escolha);
 }
 
 QWidget* TfrmMenuPrincipal::AbreRegistro(const QString& classe, const QString& campo, int id, bool checaProdutos)
@@ -943,7 +851,7 @@ QWidget* TfrmMenuPrincipal::AbreRegistro(const QString& classe, const QString& c
     return AbreTelaRegistrada(classe);
 }
 
-shell::PesquisaSql TfrmMenuPrincipal::AbrePesquisaAvancada(const QString& classe, const char* propriedade)
+shell::PesquisaSql TfrmMenuPrincipal::AbrePesquisaAvancada(const QString& classe)
 {
     const shell::FormFactory factory = shell::formFactory(classe);
     if (!factory) {
@@ -952,11 +860,11 @@ shell::PesquisaSql TfrmMenuPrincipal::AbrePesquisaAvancada(const QString& classe
     }
     std::unique_ptr<QWidget> tela(factory(this));
     auto* dialogo = qobject_cast<QDialog*>(tela.get());
-    if (!dialogo)
+    auto* pesquisa = dynamic_cast<shell::PesquisaAvancada*>(tela.get());
+    if (!dialogo || !pesquisa)
         return {};
-    dialogo->setProperty(propriedade, QVariant::fromValue(shell::PesquisaSql{}));
     ui::execDialog(*dialogo);
-    return dialogo->property(propriedade).value<shell::PesquisaSql>();
+    return pesquisa->pesquisaFeita();
 }
 
 void TfrmMenuPrincipal::DBGrid2DblClick()
@@ -993,9 +901,8 @@ void TfrmMenuPrincipal::BtnMensagemRecebidaClick()
         return;
     }
     ProcuraRegistro = QStringLiteral("id_destinatario,") + QString::number(codusuario);
-    QPointer<QWidget> tela = AbreTelaRegistrada(QStringLiteral("TfrmCorreioInterno"));
-    if (tela)
-        QMetaObject::invokeMethod(tela, "CorreioInterno");
+    if (auto* correio = dynamic_cast<shell::CorreioRecebido*>(AbreTelaRegistrada(QStringLiteral("TfrmCorreioInterno"))))
+        correio->CorreioInterno();
 }
 
 void TfrmMenuPrincipal::BtnCorreioInternoClick()
@@ -1175,7 +1082,7 @@ void TfrmMenuPrincipal::ForarAtualizao1Click()
     if (!podeAtualizar(*this))
         return;
     TfrmForcaAtualizacao forca(this);
-    forca.setProperty("idUsuario", codusuario);
+    forca.idUsuario = codusuario;
     ui::execDialog(forca);
 }
 

@@ -101,10 +101,10 @@ public:
     // screen nobody built answers with the menu's "not available" message;
     // checaProdutos refuses users with product restrictions first.
     QWidget* AbreRegistro(const QString& classe, const QString& campo, int id, bool checaProdutos);
-    // Runs an advanced search dialog modally and returns the statement (a
-    // shell::PesquisaSql) it leaves in that property; empty when closed
-    // without a search or not built.
-    shell::PesquisaSql AbrePesquisaAvancada(const QString& classe, const char* propriedade);
+    // Runs an advanced search dialog (shell::PesquisaAvancada) modally and
+    // returns the statement it leaves; empty when closed without a search or
+    // not built.
+    shell::PesquisaSql AbrePesquisaAvancada(const QString& classe);
     void setControlPanelVisible(bool visible) override;
     bool EscPainelControle() override;
     void AplicaParametros() override;

@@ -1,4 +1,6 @@
 #include "shell/forms/UnRegistroAlteracoesDados.h"
+
+#include "shell/forms/Aberturas.h"
 #include "shared/UnDatas.h"
 
 #include "shell/forms/UnSugestaoData.h"
@@ -235,6 +237,16 @@ void TfrmRegistroAlteracoesDados::defineTabela(int idLogTabela)
     lkTabelaChange();
 }
 
+void TfrmRegistroAlteracoesDados::abreNoRegistro(int idLogTabela, int idRegistro)
+{
+    PageControl1->setCurrentIndex(0);
+    dtInicial->setDate(QDate(1900, 1, 1));
+    dtFinal->setDate(shared::hoje());
+    defineTabela(idLogTabela);
+    ceIDRegistro->setValue(idRegistro);
+    btnPesquisarClick();
+}
+
 void TfrmRegistroAlteracoesDados::lkTabelaChange()
 {
     const int tabela = chave(lkTabela);
@@ -346,4 +358,10 @@ void TfrmRegistroAlteracoesDados::btnSugerirPeriodoClick(int opcaoFoco)
     shell::forms::SugerePeriodo(inicial, final, opcaoFoco);
     dtInicial->setDate(inicial);
     dtFinal->setDate(final);
+}
+
+void shell::forms::ConsultaLogEventos(int idLogTabela, int idRegistro)
+{
+    if (auto* log = abreTela<TfrmRegistroAlteracoesDados>(QStringLiteral("TfrmRegistroAlteracoesDados")))
+        log->abreNoRegistro(idLogTabela, idRegistro);
 }

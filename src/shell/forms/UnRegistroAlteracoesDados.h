@@ -29,8 +29,7 @@ public:
 
 // "Consultar Log de Eventos": searches the event and change log and
 // describes the record an entry concerns. Other screens open it on one
-// record: dates from 01/01/1900 to today, the table and the record key set,
-// then btnPesquisarClick.
+// record through ConsultaLogEventos (abreNoRegistro).
 class TfrmRegistroAlteracoesDados : public TfrmFormPadrao {
     Q_OBJECT
 public:
@@ -63,8 +62,12 @@ public:
     void lkTabelaChange();
     void btnDetalhesRegistroClick() { MostraDetalhesRegistro(); }
     void btnDetalhesComplementarClick() { MostraTextoComplementar(); }
-    // Chooses the table (0: none) and the record, as the opening screens do.
+    // Chooses the table (0: none); its events and fields are listed.
     void defineTabela(int idLogTabela);
+    // On one record of a log table (record 0: the whole table): the period
+    // from 01/01/1900 to today, the table and the record chosen, and the
+    // search run.
+    void abreNoRegistro(int idLogTabela, int idRegistro);
 
     void LimpaPesquisa();
     void PesquisaLog();
@@ -83,3 +86,9 @@ private:
     // The current row's hidden values.
     int valorLinha(int coluna) const;
 };
+
+namespace shell::forms {
+// "Consultar Log de Eventos" of a screen: the viewer opened (or brought
+// forward) on that record of that log table, its search run.
+void ConsultaLogEventos(int idLogTabela, int idRegistro);
+}  // namespace shell::forms

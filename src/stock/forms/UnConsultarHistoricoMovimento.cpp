@@ -1054,6 +1054,17 @@ void TfrmConsultarHistoricoMovimento::PesquisaEquipamentos()
     habilitaBotoes();
 }
 
+void TfrmConsultarHistoricoMovimento::recebeEscolhaPainel(const shell::EscolhaPainel& escolha)
+{
+    if (escolha.pessoa > 0)
+        hPoeChave(Lk_Dest_Remetente, escolha.pessoa);
+    const bool equipamento = escolha.idMenu == 37;
+    (equipamento ? ckbInformacoesTecnicas : ckbProdutos)->setChecked(true);
+    if (escolha.produto > 0)
+        hPoeChave(equipamento ? lkInformacoesTecnicas : Lk_Produto, escolha.produto);
+    sbPesquisar->setFocus();
+}
+
 void TfrmConsultarHistoricoMovimento::SaidasPendentes()
 {
     hPoeChave(lkTipoMovimento, 4);

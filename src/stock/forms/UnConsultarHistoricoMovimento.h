@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/forms/Aberturas.h"
+
 #include "shell/forms/UnFormPadrao.h"
 #include "stock/UnConsultarHistoricoMovimento.h"
 
@@ -36,9 +38,13 @@ public:
 // they select on four tabs, with the summaries by kind of movement. The
 // statements are stock's (UnConsultarHistoricoMovimento); the screen reads
 // its controls into the filters and shows what the searches return.
-class TfrmConsultarHistoricoMovimento : public TfrmFormPadrao {
+class TfrmConsultarHistoricoMovimento : public TfrmFormPadrao, public shell::AbertaPeloPainel, public shell::HistoricoComercial {
     Q_OBJECT
 public:
+    // A shortcut of the control panel: the person as the party; the product
+    // as the product searched (the equipment for shortcut 37), its box ticked.
+    void recebeEscolhaPainel(const shell::EscolhaPainel& escolha) override;
+
     explicit TfrmConsultarHistoricoMovimento(QWidget* parent = nullptr);
     ~TfrmConsultarHistoricoMovimento() override;
 
@@ -97,9 +103,9 @@ public:
 public slots:
     void sbPesquisarClick();
     // The product register's purchase (-1) or sales (-2) history of a product.
-    void HistoricoProduto(int idProduto, int idClasseOperacao);
+    void HistoricoProduto(int idProduto, int idClasseOperacao) override;
     // The person register's history of a person: the last 120 days.
-    void HistoricoPessoa(int idPessoa);
+    void HistoricoPessoa(int idPessoa) override;
 
 public:
     void PesquisaDocumentos();

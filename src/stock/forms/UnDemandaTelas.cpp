@@ -910,8 +910,15 @@ void TfrmParRelSugestaoCompra::abreTela(const QString& classe, const QString& no
     auto* menu = qobject_cast<TfrmMenuPrincipal*>(principal());
     if (!menu || menu->VerificaFormAtivo(classe, nome))
         return;
-    if (QWidget* tela = menu->AbreTelaRegistrada(classe); tela && inicializa)
-        QMetaObject::invokeMethod(tela, "Inicializa");
+    QWidget* tela = menu->AbreTelaRegistrada(classe);
+    if (auto* abc = qobject_cast<TfrmAtualizarClassificacaoABCProdutos*>(tela); abc && inicializa)
+        abc->Inicializa();
+}
+
+void TfrmAtualizarClassificacaoABCProdutos::abertaPeloMenu()
+{
+    Inicializa();
+    Dt_Inicial->selectAll();
 }
 
 void TfrmParRelSugestaoCompra::FormShow()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/forms/Aberturas.h"
+
 #include "shell/forms/UnParametroProcessamento.h"
 #include "shell/forms/UnParametroRelatorio.h"
 #include "stock/UnDemandaProdutos.h"
@@ -89,10 +91,12 @@ public:
 };
 
 // "Atualizar Classificação ABC dos Produtos".
-class TfrmAtualizarClassificacaoABCProdutos : public TfrmParametroProcessamento {
+class TfrmAtualizarClassificacaoABCProdutos : public TfrmParametroProcessamento, public shell::AbertaPeloMenu {
     Q_OBJECT
 public:
     explicit TfrmAtualizarClassificacaoABCProdutos(QWidget* parent = nullptr);
+    // From the menu: the period prepared, its start selected.
+    void abertaPeloMenu() override;
 
     QRadioButton* rbVendaPeriodo = nullptr;
     QRadioButton* rbHistoricoDemanda = nullptr;

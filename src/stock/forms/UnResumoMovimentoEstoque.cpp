@@ -20,7 +20,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
-#include <QDynamicPropertyChangeEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -263,22 +262,15 @@ void TfrmConsultaResumoMovimento::FormShow()
     rbPeriodo->setFocus();
 }
 
-bool TfrmConsultaResumoMovimento::event(QEvent* e)
+void TfrmConsultaResumoMovimento::abreNoProduto(int idProduto)
 {
-    // The product register opens the screen on its product: the last 90
-    // days of it, searched at once.
-    if (e->type() == QEvent::DynamicPropertyChange
-        && static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName() == "itIdProduto") {
-        const int id = property("itIdProduto").toInt();
-        if (id > 0) {
-            Lk_Produto->setCurrentIndex(std::max(0, Lk_Produto->findData(id)));
-            rbPeriodo->setChecked(true);
-            Dt_Inicial->setDate(shared::hoje().addDays(-90));
-            Dt_Final->setDate(shared::hoje());
-            shell::runGuarded([this] { sbPesquisarClick(); });
-        }
-    }
-    return TfrmFormPadrao::event(e);
+    if (idProduto <= 0)
+        return;
+    Lk_Produto->setCurrentIndex(std::max(0, Lk_Produto->findData(idProduto)));
+    rbPeriodo->setChecked(true);
+    Dt_Inicial->setDate(shared::hoje().addDays(-90));
+    Dt_Final->setDate(shared::hoje());
+    sbPesquisarClick();
 }
 
 void TfrmConsultaResumoMovimento::tipoPesquisa()

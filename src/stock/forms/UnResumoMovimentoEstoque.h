@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/forms/Aberturas.h"
+
 #include "shell/forms/UnFormPadrao.h"
 #include "stock/UnResumoMovimentoEstoque.h"
 
@@ -14,10 +16,13 @@ class QToolButton;
 
 // "Consultar Resumo dos Movimentos": the daily stock rows of a period or the
 // latest ones, the day's costs of the selected row, totals and a workbook.
-class TfrmConsultaResumoMovimento : public TfrmFormPadrao {
+class TfrmConsultaResumoMovimento : public TfrmFormPadrao, public shell::AbertaNoProduto {
     Q_OBJECT
 public:
     explicit TfrmConsultaResumoMovimento(QWidget* parent = nullptr);
+    // The product register's button: the last 90 days of its product,
+    // searched at once.
+    void abreNoProduto(int idProduto) override;
 
     QRadioButton *rbPeriodo = nullptr, *rbUltimos = nullptr;  // "Tipo de Pesquisa"
     QDateEdit *Dt_Inicial = nullptr, *Dt_Final = nullptr;
@@ -41,7 +46,6 @@ public:
 
 protected:
     void FormShow() override;
-    bool event(QEvent* e) override;
 
 private:
     void tipoPesquisa();

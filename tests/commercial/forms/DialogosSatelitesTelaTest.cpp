@@ -773,10 +773,7 @@ TEST_F(TextosEAvisosTela, TheEquipmentPickerHandsBackTheChosenProductOrNone)
 
 TEST_F(TextosEAvisosTela, DeletingTheStorageDocumentNeedsTheTickAtTheMoment)
 {
-    QObject opener;
-    opener.setProperty("bContinuarExcluirDocArmazenagem", false);
     TfrmConfirmarExcluirDocArmazenagem d(mw.get());
-    d.frmNFComercio = &opener;
     d.show();
     foto(d, "confirmar-excluir-armazenagem");
     EXPECT_FALSE(d.btnExcluir->isEnabled());
@@ -787,7 +784,7 @@ TEST_F(TextosEAvisosTela, DeletingTheStorageDocumentNeedsTheTickAtTheMoment)
     // The frame's close button is "Sair".
     d.close();
     EXPECT_FALSE(d.isVisible());
-    EXPECT_FALSE(opener.property("bContinuarExcluirDocArmazenagem").toBool());
+    EXPECT_FALSE(d.confirmado());
     EXPECT_EQ(d.findChild<QLabel*>(QStringLiteral("lblMensagem"))->text().left(60),
               QStringLiteral("IMPORTANTE: Antes de fazer esta exclusão, gere e guarde uma "));
 }

@@ -3,6 +3,7 @@
 #include "commercial/UnDespachoImpressao.h"
 #include "commercial/UnDuplicataMatricial.h"
 #include "commercial/UnRegrasOperacao.h"
+#include "commercial/forms/UnConsultarDesconto.h"
 #include "commercial/forms/UnNFComercio.h"
 #include "data/UnDmFinanceiro.h"
 #include "data/UnDmProdutos.h"
@@ -550,17 +551,15 @@ TEST_F(NFComercioParcelasTela, DiscountButtonsOpenTheDialogOnTheDocument)
         int id = 0;
         bool distribui = false;
     } aberto;
-    shell::registerForm(QStringLiteral("TfrmConsultarDesconto"), [](QWidget* pai) -> QWidget* {
-        auto* d = new QDialog(pai);
-        d->setObjectName(QStringLiteral("frmConsultarDesconto"));
-        d->setWindowTitle(QStringLiteral("Detalhes do Desconto"));
-        return d;
-    });
+    shell::registerForm(QStringLiteral("TfrmConsultarDesconto"), [](QWidget* pai) -> QWidget* { return new TfrmConsultarDesconto(pai); });
     auto respondeDialogo = [&aberto] {
         Script::queueDialog([&aberto](QDialog& d) {
+            auto* desconto = qobject_cast<TfrmConsultarDesconto*>(&d);
+            EXPECT_NE(desconto, nullptr);
             ++aberto.vezes;
-            aberto.id = d.property("id_nf_comercio").toInt();
-            d.setProperty("itDistribuirProduto", aberto.distribui);
+            aberto.id = desconto ? desconto->idNfComercio : 0;
+            if (desconto)
+                desconto->itDistribuirProduto = aberto.distribui;
             return int(QDialog::Accepted);
         });
     };

@@ -164,24 +164,6 @@ TEST_F(NFComercioTarefasTela, RequestAndConsultFromTab9)
     foto(tela, "nf_comercio_aba7_tarefas");
 }
 
-TEST_F(NFComercioTarefasTela, AgendaOpenedWithTheOperation)
-{
-    auto* tela = abreDocumento(80);
-    ASSERT_TRUE(tela);
-    tela->pc->setCurrentIndex(6);
-    QApplication::processEvents();
-    clica(tela->btnConsultarTarefas);
-    ASSERT_TRUE(agenda());
-    EXPECT_EQ(agenda()->property("iidNfComercio").toInt(), 80);
-    EXPECT_TRUE(agenda()->property("sqlTarefas").toString().contains(QStringLiteral("tt.id_nf_comercio = :id")));
-    EXPECT_EQ(tela->AbrirDataSet, QStringLiteral("N"));
-    delete agenda().data();
-    mw->activateWindow();
-    QApplication::processEvents();
-    clica(tela->btnIncluirTarefa);
-    ASSERT_TRUE(agenda());
-    EXPECT_EQ(agenda()->property("iidPessoa").toInt(), 2);
-    EXPECT_EQ(agenda()->property("lblDocumento").toString(), QStringLiteral("Documento: 1 321"));
-}
+// The agenda's buttons of tab 7 open the real agenda: tests/screens/AberturasTelaTest.cpp.
 
 }  // namespace

@@ -141,7 +141,7 @@ TEST_F(ConfiguracoesUninfe, CompanyWithoutBillingAddress)
     EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("Informe o Endereço de Faturamento da Zodurad")});
 
     TfrmConfiguracoesUninfe form;
-    form.setProperty("it_iidPessoa", 72);
+    form.setPessoa(72);
     EXPECT_EQ(form.edtNome->text(), QStringLiteral("FILIAL"));
     EXPECT_TRUE(form.edtUF->text().isEmpty());
     EXPECT_EQ(form.edtPastaBackup->text().toStdString(),

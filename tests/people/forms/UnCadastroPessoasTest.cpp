@@ -1,4 +1,6 @@
 #include "data/UnDmDezeridi.h"
+#include "shell/forms/Aberturas.h"
+#include "people/forms/UnRegistroOcorrencias.h"
 #include "data/UndmLookUp.h"
 #include "people/UnRegrasPessoa.h"
 #include "people/forms/PeopleForms.h"
@@ -771,7 +773,9 @@ protected:
             if (auto* cadastro = mw->findChild<TfrmCadastroPessoas*>())
                 s.cadastroHabilitado = cadastro->isEnabled();
             ++s.criadas;
-            auto* w = new QWidget(parent);
+            // The occurrences are the real screen: the register calls what it exposes.
+            QWidget* w = s.classe == QLatin1String("TfrmRegistroOcorrencias") ? new TfrmRegistroOcorrencias(parent)
+                                                                              : new QWidget(parent);
             s.tela = w;
             return w;
         });
@@ -826,8 +830,10 @@ TEST_F(CadastroPessoasSatelites, SatelliteSavesFirstAndReturnsToThePerson)
     EXPECT_EQ(tela->iIdPessoas, 3);
     EXPECT_EQ(ocorrencias.tela->property("iIdPessoa").toString(), QStringLiteral("3"));
 
-    // Meanwhile the register moved elsewhere; the satellite goes.
+    // Meanwhile the register moved elsewhere; the satellite goes, its new
+    // occurrence let go.
     ASSERT_TRUE(ds.locate(QStringLiteral("ID_PESSOA"), 1));
+    platform::ui::Script::queueAnswer(platform::ui::No);
     fecha(ocorrencias.tela);
     EXPECT_TRUE(tela->isEnabled());
     if (mw->ActiveMDIChild() != tela)
@@ -862,7 +868,16 @@ TEST_F(CadastroPessoasSatelites, SatelliteRefusals)
     clica(tela->BtnOcorrencias);
     ASSERT_EQ(ocorrencias.criadas, 1);
     EXPECT_EQ(ocorrencias.condicao, QStringLiteral(" and id_pessoa = 1"));
-    EXPECT_TRUE(ocorrencias.tela->property("bPessoasPesquisa").toBool());
+    // The list is the person's occurrences.
+    auto* lista = qobject_cast<TfrmRegistroOcorrencias*>(ocorrencias.tela.data());
+    ASSERT_NE(lista, nullptr);
+    platform::db::DataSet* registros = lista->dsPadrao->dataSet();
+    ASSERT_TRUE(registros && registros->active());
+    ASSERT_GT(registros->recordCount(), 0);
+    for (int i = 0; i < registros->recordCount(); ++i) {
+        registros->moveTo(i);
+        EXPECT_EQ(registros->fieldByName(QStringLiteral("ID_PESSOA")).asInteger(), 1);
+    }
     EXPECT_FALSE(tela->isEnabled());
     fecha(ocorrencias.tela);
     EXPECT_TRUE(tela->isEnabled());
@@ -891,6 +906,13 @@ TEST_F(CadastroPessoasSatelites, SatelliteRefusals)
     EXPECT_FALSE(copia->edtNM_PESSOA->text().isEmpty());
 }
 
+// A screen that waits on the people register, with its person button.
+struct EsperaPessoas : QWidget, shell::EsperaCadastroPessoas {
+    using QWidget::QWidget;
+    QPushButton* botao = nullptr;
+    QAbstractButton* botaoCadastroPessoas() const override { return botao; }
+};
+
 // Closing the register gives the financial movement and the product
 // register back their person buttons (when granted) and enables them.
 TEST_F(CadastroPessoasSatelites, ClosingGivesOtherScreensTheirButtonsBack)
@@ -906,9 +928,9 @@ TEST_F(CadastroPessoasSatelites, ClosingGivesOtherScreensTheirButtonsBack)
                               Tela{"TfrmCadastroProdutos", "btnCadastroFabricante"}}) {
             const QString botao = QString::fromLatin1(t.botao);
             shell::registerForm(QString::fromLatin1(t.classe), [botao](QWidget* parent) -> QWidget* {
-                auto* w = new QWidget(parent);
-                auto* b = new QPushButton(QStringLiteral("Pessoa"), w);
-                b->setObjectName(botao);
+                auto* w = new EsperaPessoas(parent);
+                w->botao = new QPushButton(QStringLiteral("Pessoa"), w);
+                w->botao->setObjectName(botao);
                 return w;
             });
             registrados_ << QString::fromLatin1(t.classe);

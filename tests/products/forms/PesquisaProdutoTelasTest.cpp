@@ -212,7 +212,7 @@ TEST_F(PesquisaProdutoTelas, UsuarioSugeridoComecaComCaixaDeVenda)
         EXPECT_TRUE(d.ckbProdutoInativo->isChecked());
         return int(QDialog::Rejected);
     });
-    EXPECT_EQ(mw->AbrePesquisaAvancada(QStringLiteral("TfrmPesquisaAvancadaProduto"), "sSqlProduto").text, QString());
+    EXPECT_EQ(mw->AbrePesquisaAvancada(QStringLiteral("TfrmPesquisaAvancadaProduto")).text, QString());
 }
 
 // The advanced search hands back a statement with its values, within the
@@ -229,7 +229,7 @@ TEST_F(PesquisaProdutoTelas, PesquisaAvancadaDevolveOComando)
         QTest::keyClick(d.mePalavraChave, Qt::Key_Return);
         return d.result();
     });
-    const shell::PesquisaSql sql = mw->AbrePesquisaAvancada(QStringLiteral("TfrmPesquisaAvancadaProduto"), "sSqlProduto");
+    const shell::PesquisaSql sql = mw->AbrePesquisaAvancada(QStringLiteral("TfrmPesquisaAvancadaProduto"));
     ASSERT_FALSE(sql.text.isEmpty());
     EXPECT_FALSE(sql.text.contains(QStringLiteral("AGUA"), Qt::CaseInsensitive));
     platform::db::Query q(&shared::mainConnection().IBDezeridi);
