@@ -376,6 +376,26 @@ void TfrmRegistroOcorrencias::AbrePelaPessoa(int idPessoa, bool listar)
     HabilitaBotoes();
 }
 
+void TfrmRegistroOcorrencias::AbrePeloProduto(int idProduto, bool listar)
+{
+    bProdutos = true;
+    sIdProduto = QString::number(idProduto);
+    if (listar) {
+        LkProduto->setKeyValue(idProduto);
+        HabilitaBotoes();
+        BtnMesmoProdutoClick();
+        ExibeTabela();
+        return;
+    }
+    DataSet* ds = dsPadrao->dataSet();
+    if (ds && ds->active() && !platform::db::editando(*ds)) {
+        ds->insert();
+        poe(*ds, "ID_PRODUTO", idProduto);
+    }
+    LkProduto->setKeyValue(idProduto);
+    HabilitaBotoes();
+}
+
 void TfrmRegistroOcorrencias::MostraAvisosAlerta()
 {
     if (DataSet* ds = dsPadrao->dataSet())

@@ -95,6 +95,9 @@ public:
     // The people register hands its person: the person's occurrences in
     // the grid (listar), or a new occurrence of the person.
     Q_INVOKABLE void AbrePelaPessoa(int idPessoa, bool listar);
+    // The product register hands its product: the product's occurrences in
+    // the grid (listar), or a new occurrence of the product.
+    void AbrePeloProduto(int idProduto, bool listar);
     // A shortcut of the control panel: its person and product are the
     // occurrence's.
     void recebeEscolhaPainel(const shell::EscolhaPainel& escolha) override;

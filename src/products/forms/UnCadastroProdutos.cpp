@@ -10,6 +10,7 @@
 #include "data/UnDmProdutos.h"
 #include "data/UndmLookUp.h"
 #include "people/forms/UnCadastroPessoas.h"
+#include "people/forms/UnRegistroOcorrencias.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/FieldBinder.h"
 #include "products/UnCadastroProdutos.h"
 #include "products/UnCadastrosClassificacao.h"
+#include "products/forms/UnCadastrosClassificacao.h"
 #include "products/UnCodigosProduto.h"
 #include "products/UnPrecosProduto.h"
 #include "products/forms/UnCodigosProdutoAba.h"
@@ -525,6 +527,10 @@ void TfrmCadastroProdutos::poeBotoesCadastros()
             salvaSeEditando();
             AbreFormulario(classe, telasCadastros_[classe], 1);
             AbrirDataSet = QStringLiteral("N");
+            // A new base product takes the product's name.
+            if (auto* base = qobject_cast<TfrmProdutoBase*>(telasCadastros_[classe].data()); base && NomeDataSet
+                && NomeDataSet->active())
+                base->propoeNome(NomeDataSet->fieldByName(QStringLiteral("NM_PRODUTO")).asString());
         });
         if (!a.consultar)
             continue;
@@ -782,6 +788,21 @@ QWidget* TfrmCadastroProdutos::montaAcoes()
                 const int id = idProduto();
                 if (auto* historico = shell::forms::abreTela<shell::HistoricoComercial>(classe))
                     historico->HistoricoProduto(id, classeOperacao);
+            });
+        } else if (classe == QLatin1String("TfrmRegistroOcorrencias")) {
+            // The product's occurrences, or a new one of the product.
+            const bool nova = b->objectName() == QLatin1String("btnIncluirOcorrencia");
+            aoClicar(b, [this, classe, nova] {
+                salvaSeEditando();
+                auto* menu = dynamic_cast<TfrmMenuPrincipal*>(principal());
+                if (!menu || !shell::formFactory(classe)) {
+                    rotinaIndisponivel();
+                    return;
+                }
+                if (nova)
+                    menu->ProcuraRegistro = QStringLiteral("id_ocorrencia,0");
+                if (auto* registro = qobject_cast<TfrmRegistroOcorrencias*>(menu->AbreTelaRegistrada(classe)))
+                    registro->AbrePeloProduto(idProduto(), !nova);
             });
         } else {
             aoClicar(b, [this, classe] {

@@ -232,6 +232,14 @@ TfrmProdutoBase::TfrmProdutoBase(QWidget* parent)
     texto("DS_UNIDADE", QStringLiteral("Unidade do Produto Base:"), 0, true)->setMaximumWidth(80);
 }
 
+void TfrmProdutoBase::propoeNome(const QString& nomeProduto)
+{
+    if (!dados || dados->state() != DataSetState::Insert)
+        return;
+    dados->setFieldValue(QStringLiteral("NM_PRODUTO_BASE"), nomeProduto.left(50).trimmed());
+    binder->refresh();
+}
+
 TfrmCadastroUnidadeMedida::TfrmCadastroUnidadeMedida(QWidget* parent)
     : TfrmCadastroTabelaPessoas(parent, QStringLiteral("frmCadastroUnidadeMedida"), QStringLiteral("Unidades de Medida"))
 {

@@ -58,6 +58,9 @@ class TfrmProdutoBase : public TfrmCadastroTabelaPessoas {
     Q_OBJECT
 public:
     explicit TfrmProdutoBase(QWidget* parent = nullptr);
+    // A new base product opened from a product: its name proposed from the
+    // product's (its first 50 characters), while the row is new.
+    void propoeNome(const QString& nomeProduto);
 };
 
 class TfrmCadastroUnidadeMedida : public TfrmCadastroTabelaPessoas {

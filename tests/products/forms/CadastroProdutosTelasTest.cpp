@@ -1,3 +1,4 @@
+#include "data/UnDmDezeridi.h"
 #include "data/UnDmProdutos.h"
 #include "shared/UnDatas.h"
 #include "data/UndmLookUp.h"
@@ -10,6 +11,7 @@
 #include "products/forms/UnCadastroProdutos.h"
 #include "products/forms/UnCodigosProdutoAba.h"
 #include "products/forms/UnCodigosProdutoDialogos.h"
+#include "people/forms/UnRegistroOcorrencias.h"
 #include "products/forms/UnPrecosQuantidadeProdutoAba.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
@@ -1016,6 +1018,45 @@ TEST_F(CadastroProdutosTelas, UnidadesAoLadoDasQuantidadesDeEstoqueVendaECompra)
     produto().setFieldValue(QStringLiteral("DS_UNIDADE"), QStringLiteral("KG"));
     EXPECT_EQ(tela->unidade(QStringLiteral("QT_ESTOQUE_MIN"))->text(), QStringLiteral("KG"));
     produto().cancel();
+}
+
+TEST_F(CadastroProdutosTelas, NovoProdutoBaseEOcorrenciasDoProduto)
+{
+    products::forms::installProductsForms();
+    auto* tela = abreProdutos();
+    ASSERT_NE(tela, nullptr);
+    // "+" beside "Produto Base": a new base product named after the product.
+    auto* incluirBase = tela->findChild<QPushButton*>(QStringLiteral("btnIncluirProdutoBase"));
+    ASSERT_NE(incluirBase, nullptr);
+    clica(incluirBase);
+    auto* base = dynamic_cast<TfrmCadastroPadrao*>(mw->ActiveMDIChild());
+    ASSERT_NE(base, nullptr);
+    ASSERT_EQ(base->objectName(), QStringLiteral("frmProdutoBase"));
+    ASSERT_EQ(base->dsPadrao->dataSet()->state(), DataSetState::Insert);
+    EXPECT_EQ(base->dsPadrao->dataSet()->fieldByName(QStringLiteral("NM_PRODUTO_BASE")).asString(), QStringLiteral("Parafuso"));
+    base->dsPadrao->dataSet()->cancel();
+    qobject_cast<QMdiSubWindow*>(base->parentWidget())->close();
+    testsupport::liberaFechadas();
+    QApplication::processEvents();
+
+    // "Incluir Nova Ocorrência" starts an occurrence of the product, where
+    // "Consultar Ocorrências" lists the product's.
+    people::forms::installOcorrenciasForms();
+    DmDezeridi = new TDmDezeridi;
+    auto* nova = tela->findChild<QPushButton*>(QStringLiteral("btnIncluirOcorrencia"));
+    ASSERT_NE(nova, nullptr);
+    nova->setEnabled(true);
+    clica(nova);
+    auto* ocorrencias = qobject_cast<TfrmRegistroOcorrencias*>(mw->ActiveMDIChild());
+    ASSERT_NE(ocorrencias, nullptr);
+    ASSERT_EQ(ocorrencias->dsPadrao->dataSet()->state(), DataSetState::Insert);
+    EXPECT_EQ(ocorrencias->dsPadrao->dataSet()->fieldByName(QStringLiteral("ID_PRODUTO")).asInteger(), 1);
+    EXPECT_TRUE(ocorrencias->bProdutos);
+    ocorrencias->dsPadrao->dataSet()->cancel();
+    qobject_cast<QMdiSubWindow*>(ocorrencias->parentWidget())->close();
+    testsupport::liberaFechadas();
+    delete DmDezeridi;
+    DmDezeridi = nullptr;
 }
 
 }  // namespace
