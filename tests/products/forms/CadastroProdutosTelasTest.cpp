@@ -870,6 +870,9 @@ TEST_F(CadastroProdutosTelas, BotoesAoLadoDosCamposAbremSeusCadastros)
     EXPECT_EQ(grupo->objectName(), QStringLiteral("frmCadastroGrupoProduto"));
     EXPECT_EQ(grupo->dsPadrao->dataSet()->fieldByName(QStringLiteral("ID_GR_PRODUTO")).asInteger(), 3);
     EXPECT_EQ(tela->AbrirDataSet, QStringLiteral("N"));
+    qobject_cast<QMdiSubWindow*>(grupo->parentWidget())->close();
+    testsupport::liberaFechadas();
+    QApplication::processEvents();
 
     auto* incluir = tela->findChild<QPushButton*>(QStringLiteral("btnIncluirTipoProduto"));
     ASSERT_NE(incluir, nullptr);
