@@ -278,6 +278,7 @@ TfrmCadastroPessoas::TfrmCadastroPessoas(QWidget* parent) : TfrmCadastroPadrao(p
                               "ST_EMITENTE_NFE|Zodurad Emitente de NF-e", "ST_EMITENTE_NFSE|Zodurad Emitente de NFS-e",
                               "ST_EMITENTE_MDFE|Zodurad Emitente de MDF-e", "ST_EMITENTE_CTE|Zodurad Emitente de CT-e",
                               "ST_EMISSOR_NACIONAL_NFSE|Emissor Nacional de NFS-e",
+                              "NO_INDICADOR_MUNICIPAL_NFSE|Indicador Municipal para a NFS-e",
                               "NO_CNPJ_CPF_XML_NFE|CNPJ ou CPF autorizado a acessar o XML da NF-e",
                               "# Tributos Recolhidos pela Zodurad ", "CT_TRIBUTACAO_ICMS|ICMS", "CT_TRIBUTACAO_IPI|IPI",
                               "#Informações Comerciais", "PO_INADIMPLENCIA_VENDAS|Inadimplência sobre as vendas",

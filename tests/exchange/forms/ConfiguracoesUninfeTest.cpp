@@ -160,13 +160,13 @@ TEST_F(ConfiguracoesUninfe, WithoutTheNFeRootTheFormSaysWhereToSetIt)
     };
     raiz("update TAB_PARAMETRO set NM_CAMINHO_RAIZ_NFE = null");
     TfrmConfiguracoesUninfe form;
-    form.setProperty("it_iidPessoa", 71);
+    form.setPessoa(71);
     EXPECT_TRUE(form.edtPastaEnvio->text().isEmpty()) << form.edtPastaEnvio->text().toStdString();
     EXPECT_EQ(form.edtPastaEnvio->placeholderText(),
               QStringLiteral("Informe a Pasta para controle da NF-e em Configurações Gerais / 5. Documentos Fiscais / 5A. NF-e"));
     EXPECT_FALSE(form.BitBtn1->isEnabled());
     raiz("update TAB_PARAMETRO set NM_CAMINHO_RAIZ_NFE = 'D:\\UniNFe'");
-    form.setProperty("it_iidPessoa", 71);
+    form.setPessoa(71);
     EXPECT_EQ(form.edtPastaEnvio->text(), QStringLiteral("D:/UniNFe/11222333000181/Envio/"));
     EXPECT_TRUE(form.BitBtn1->isEnabled());
 }

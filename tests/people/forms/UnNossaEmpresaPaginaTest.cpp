@@ -193,6 +193,8 @@ TEST_F(NossaEmpresaPagina, TypedSavedAndReadBack)
     campo<QCheckBox>(tela, "CT_TRIBUTACAO_IPI")->click();
     campo<QCheckBox>(tela, "ST_CLAU_23_CONV_52_2017")->click();
     digita(campo<QLineEdit>(tela, "NO_CNPJ_CPF_XML_NFE"), QStringLiteral("11444777000161"));
+    // The provider's municipal indicator the national DPS sends.
+    digita(campo<QLineEdit>(tela, "NO_INDICADOR_MUNICIPAL_NFSE"), QStringLiteral("123456"));
     digita(campo<QLineEdit>(tela, "PO_INADIMPLENCIA_VENDAS"), QStringLiteral("2,5"));
     digita(campo<QLineEdit>(tela, "PO_CREDITO_ICMS"), QStringLiteral("1,25"));
     escolhe(campo<QComboBox>(tela, "ID_REGIME_TRIBUTARIO"), -158);
@@ -211,9 +213,9 @@ TEST_F(NossaEmpresaPagina, TypedSavedAndReadBack)
                   "select NO_PROXIMO_NSU || '/' || ST_EMITENTE_NFE || CT_TRIBUTACAO_IPI || ST_CLAU_23_CONV_52_2017 || '/' "
                   "|| NO_CNPJ_CPF_XML_NFE || '/' || PO_INADIMPLENCIA_VENDAS || '/' || PO_CREDITO_ICMS || '/' "
                   "|| ID_REGIME_TRIBUTARIO || '/' || ID_REGIME_ESPECIAL_TRIBUTACAO || '/' "
-                  "|| ID_REGIME_APUR_TRIBUT_SIMP_NAC || '/' || TX_MSG_FISCO || '/' || CD_EMPRESA_SISTEMA_CONTABIL "
-                  "from CAD_PESSOA where ID_PESSOA = 61")),
-              QStringLiteral("4521/SSS/11444777000161/2.50/1.25/-158/-74001/-9901/Linha um/EMP-7"));
+                  "|| ID_REGIME_APUR_TRIBUT_SIMP_NAC || '/' || TX_MSG_FISCO || '/' || CD_EMPRESA_SISTEMA_CONTABIL || '/' "
+                  "|| NO_INDICADOR_MUNICIPAL_NFSE from CAD_PESSOA where ID_PESSOA = 61")),
+              QStringLiteral("4521/SSS/11444777000161/2.50/1.25/-158/-74001/-9901/Linha um/EMP-7/123456"));
 
     clica(mw->bttAtualiza);
     ASSERT_TRUE(ds.locate(QStringLiteral("ID_PESSOA"), 61));
