@@ -405,6 +405,25 @@ TEST_F(CalculoDocumento, TheSaleResultAndTheCommissionBase)
     EXPECT_EQ(readValue("select coalesce(vl_base_comissao || '', 'null') || ' ' || vl_resultado_venda from"
                         " mov_nf_comercio where id_nf_comercio = 462"),
               QStringLiteral("null 0.00"));
+
+    // The tax expense is taken on the total of goods, freight and taxes,
+    // before the discount: 10% of the company's rates, and the taxes.
+    const QString regime = readValue("select coalesce(id_regime_tributario, 0) || ' ' || coalesce(po_aliquota_pis, 0) from"
+                                     " cad_pessoa where id_pessoa = 1");
+    testsupport::execute({"update cad_pessoa set id_regime_tributario = -160, po_aliquota_pis = 10 where id_pessoa = 1"});
+    operacao(463, {"100.00", "100.00"}, 1, QStringLiteral("VL_PRODUTOS = 200, TP_DESC1 = 'V', VL_DESC1 = 10"));
+    commit();
+    const auto fim = calcula(463).fim;
+    testsupport::execute({QStringLiteral("update cad_pessoa set id_regime_tributario = nullif(%1, 0), po_aliquota_pis = %2"
+                                         " where id_pessoa = 1")
+                              .arg(regime.section(QLatin1Char(' '), 0, 0), regime.section(QLatin1Char(' '), 1, 1))});
+    commit();
+    ASSERT_EQ(fim, FimAcao::Concluida) << (Script::shown().empty() ? QString() : Script::shown().back().text).toStdString();
+    // Goods 200.00 and freight 10.00: 10% of 210.00 and the ICMS of 24.00,
+    // though the document's total is 200.00 after the discount.
+    EXPECT_EQ(readValue("select vl_desconto || ' ' || vl_icms || ' ' || vl_total_nf || ' ' || vl_despesa_imposto from"
+                        " mov_nf_comercio where id_nf_comercio = 463"),
+              QStringLiteral("10.00 24.00 200.00 45.00"));
 }
 
 TEST_F(CalculoDocumento, AProductOutsideTheCompanysSegmentsIsRefused)
