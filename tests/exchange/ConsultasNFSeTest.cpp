@@ -212,6 +212,17 @@ TEST_F(ConsultasNFSe, CancellingAnNFSeMarksItPendingOnlyWhenSent)
     EXPECT_FALSE(semFormato.cancelarDocumento);
     EXPECT_EQ(mensagens().size(), 1);
     EXPECT_TRUE(operacao.cancelamentos.isEmpty());
+    // An NFS-e without its key in a city that has the format: told so, no
+    // file and no pending mark.
+    QFile::remove(envio(9602) + QStringLiteral("NFSE9602-ped-cannfse.xml"));
+    fixtures::sql("update MOV_NFSE set CD_CHAVE_ACESSO_NFSE = null where ID_NF_COMERCIO = 96020");
+    EstadoAcompanhamentoNFe semChave{QStringLiteral("cancelar"), false, false, true};
+    EXPECT_TRUE(ConfirmaCancelamentoDocumento(96020, 0, QStringLiteral("<Não Informado>"), semChave, operacao));
+    EXPECT_FALSE(semChave.cancelarDocumento);
+    ASSERT_EQ(mensagens().size(), 2);
+    EXPECT_TRUE(mensagens().back().startsWith(QStringLiteral("A NFS-e deste documento não tem chave de acesso")));
+    EXPECT_TRUE(QDir(envio(9602)).entryList(QDir::Files).isEmpty());
+    fixtures::sql("update MOV_NFSE set CD_CHAVE_ACESSO_NFSE = 'NFSE9602' where ID_NF_COMERCIO = 96020");
 }
 
 TEST_F(ConsultasNFSe, NumberRecovery)
