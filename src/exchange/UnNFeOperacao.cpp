@@ -1,4 +1,5 @@
 #include "exchange/UnNFeOperacao.h"
+#include "exchange/UnConfiguracoesEstacao.h"
 #include "shared/UnDatas.h"
 #include "exchange/UnNFSeMunicipal.h"
 
@@ -39,19 +40,16 @@ using platform::db::Rows;
 
 namespace {
 
-// The workstation's command for the DANFE (program ini, "DANFE/comando").
+// The workstation's program for the DANFE, typed on its settings screen.
 class ImpressoraDANFEComando : public ImpressoraDANFE {
 public:
     bool imprime(const QStringList& parametros) override
     {
-        const QString comando =
-            QSettings(shared::programIni(), QSettings::IniFormat).value(QStringLiteral("DANFE/comando")).toString().trimmed();
+        const QString comando = LeConfiguracoesEstacao().comandoDANFE;
         if (comando.isEmpty()) {
-            // No screen keeps this workstation's command: the message names
-            // the key and the file where it goes.
             platform::ui::showInfo(QStringLiteral("A impressão do DANFE não está disponível nesta estação: informe o "
-                                                  "programa de impressão do DANFE ")
-                                   + shared::lugarConfiguracao(QStringLiteral("DANFE/comando")) + QLatin1Char('.'));
+                                                  "programa de impressão do DANFE em ")
+                                   + QString::fromUtf16(kTelaConfiguracoesEstacao) + QLatin1Char('.'));
             return false;
         }
         return QProcess::startDetached(comando, parametros);
