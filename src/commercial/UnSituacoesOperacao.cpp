@@ -192,6 +192,21 @@ int CancelaPendencia(int idNfComercio, int usuario)
     return novo;
 }
 
+bool HabilitaDetalhesNFe(int idNfComercio)
+{
+    if (idNfComercio == 0)
+        return false;
+    const Rows l = firstRow(transacaoTelas(),
+                            QStringLiteral("select mnc.id_modelo_doc_fiscal, tno.st_imprime_nota from mov_nf_comercio mnc "
+                                           "inner join tab_nat_operacao tno on tno.id_nat_operacao = mnc.id_nat_operacao "
+                                           "where mnc.id_nf_comercio = :id"),
+                            {{"id", idNfComercio}});
+    if (l.eof())
+        return false;
+    const int modelo = l[0].asInteger();
+    return (modelo == 55 || modelo == 99) && l[1].asString() == QLatin1String("S");
+}
+
 void VerificaFaseNaoEditavel(int idFase)
 {
     if (scalarOr<QString>(transacaoTelas(),

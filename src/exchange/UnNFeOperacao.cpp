@@ -9,6 +9,7 @@
 #include "exchange/UnConsultasNFe.h"
 #include "exchange/UnDespachoNFSe.h"
 #include "exchange/UnDpsNacional.h"
+#include "fiscal/UnValoresEmissao.h"
 #include "exchange/UnLogProcessoNFe.h"
 #include "exchange/UnPastasNFe.h"
 #include "exchange/UnRotinasNFe.h"
@@ -280,6 +281,21 @@ void DetalhesNFe(int idNfComercio) { abreDetalhesNFe(idNfComercio, true); }
 
 void ConsultaSituacaoNFe(int idNfComercio)
 {
+    // An NFS-e is consulted by its RPS.
+    if (modeloFiscalNFe(idNfComercio) == 99) {
+        const QString envio = scalarOr<QString>(transacaoTelas(),
+                                                QStringLiteral("select first 1 nfse.cd_chave_envio_dps from mov_nfse nfse "
+                                                               "where nfse.id_nf_comercio = :id order by nfse.id_nfse desc"),
+                                                {{"id", idNfComercio}}, QString())
+                                  .trimmed();
+        if (envio.isEmpty()) {
+            platform::ui::showInfo(QStringLiteral("Não foi encontrado a chave de acesso para a consulta da NFe !"));
+            return;
+        }
+        GerarConsultaNFSePorRPS(envio);
+        abreDetalhesNFe(idNfComercio, true);
+        return;
+    }
     const QString chave = chaveNFeDocumento(idNfComercio);
     if (chave.isEmpty()) {
         platform::ui::showInfo(QStringLiteral("Não foi encontrado a chave de acesso para a consulta da NFe !"));
@@ -306,6 +322,21 @@ QString CopiaXMLAreaTrabalho(int idNfComercio)
         caminho = RetornaPastaBackupNFe(l[2].asString().trimmed(), l[0].asDate().toString(QStringLiteral("yyyyMM")),
                                         l[1].asInteger(), false)
                   + chaveNFeDocumento(idNfComercio) + QStringLiteral("-procnfe.xml");
+    } else if (modeloFiscalNFe(idNfComercio) == 99) {
+        // Only the national NFS-e keeps its lot answer in a backup folder.
+        const Rows l = firstRow(transacaoTelas(),
+                                QStringLiteral("select first 1 mc.id_empresa, ns.cd_chave_acesso_nfse, ns.cd_chave_envio_dps "
+                                               "from mov_nf_comercio mc left join mov_nfse ns on (ns.id_nf_comercio = "
+                                               "mc.id_nf_comercio) where mc.id_nf_comercio = :id order by ns.id_nfse desc"),
+                                {{"id", idNfComercio}});
+        if (l.eof() || !fiscal::EmissorNacionalNFSe(l[0].asInteger()))
+            return QString();
+        const QString chave = l[1].asString().trimmed();
+        QString pasta = RetornaPastaBackupNFSe(chave, 0);
+        if (pasta.isEmpty() || !QDir(pasta).exists())
+            pasta = RetornaPastaBackupNFSe(chave, 1);
+        if (!pasta.isEmpty())
+            caminho = pasta + l[2].asString().trimmed() + QStringLiteral("-ret-loterps.xml");
     }
     AbreTelaOperacao(QStringLiteral("TfrmOpcoesArquivoXMLNF"), {{QStringLiteral("caminho"), caminho}}, true);
     return caminho;

@@ -253,6 +253,33 @@ TEST_F(EventosNFeTela, DetailsShowEveryAnswerOfTheRegister)
     fechaTudo();
 }
 
+// Tab 9's consults follow the document: an NF-e its type prints has them;
+// a document of another model has them disabled.
+TEST_F(EventosNFeTela, TheConsultButtonsFollowTheDocumentsModel)
+{
+    testsupport::execute({"update MOV_NF_COMERCIO set ID_MODELO_DOC_FISCAL = 55 where ID_NF_COMERCIO = 9711",
+                          "update TAB_NAT_OPERACAO set ST_IMPRIME_NOTA = 'S' where ID_NAT_OPERACAO = 971"});
+    shared::mainConnection().IBTransaction.commit();
+    auto* busca = pesquisa(9711);
+    ASSERT_NE(busca, nullptr);
+    pressiona(busca->btnConsultarDocumento);
+    auto* venda = ativa<TfrmNFComercio>();
+    ASSERT_NE(venda, nullptr) << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
+    const auto consultas = [&] {
+        venda->pc->setCurrentIndex(0);
+        venda->pc->setCurrentIndex(8);
+        QApplication::processEvents();
+        return QList<bool>{venda->btnDetalhesNFe->isEnabled(), venda->btnConsultarNfeSEFA->isEnabled(),
+                           venda->btnConsultarSituacaoNfe->isEnabled()};
+    };
+    EXPECT_EQ(consultas(), (QList<bool>{true, true, true}));
+    naOutraEstacao(QStringLiteral("update MOV_NF_COMERCIO set ID_MODELO_DOC_FISCAL = 1 where ID_NF_COMERCIO = 9711"));
+    EXPECT_EQ(consultas(), (QList<bool>{false, false, false}));
+    fechaTudo();
+    naOutraEstacao(QStringLiteral("update MOV_NF_COMERCIO set ID_MODELO_DOC_FISCAL = null where ID_NF_COMERCIO = 9711"));
+    naOutraEstacao(QStringLiteral("update TAB_NAT_OPERACAO set ST_IMPRIME_NOTA = null where ID_NAT_OPERACAO = 971"));
+}
+
 TEST_F(EventosNFeTela, NumberVoidingFromTheMenu)
 {
     QAction* a = mw->acaoMenu(QStringLiteral("Tabelas"), QStringLiteral("Inutilizações de Numeração de NF-e"));

@@ -12,6 +12,7 @@
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/FieldBinder.h"
+#include "shell/forms/UnDireitos.h"
 #include "platform/ui/Messages.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/FormRegistry.h"
@@ -113,6 +114,10 @@ void TfrmNFComercio::mostraAcoesControle()
     const bool pendente = tipo == 3 || tipo == 4;
     btnCriarPendencia->setVisible(!pendente);
     btnCancelarPendencia->setVisible(pendente);
+    // The consults follow the document's model, within the group's rights.
+    const bool consultas = commercial::HabilitaDetalhesNFe(operacaoMostrada());
+    for (QPushButton* b : {btnDetalhesNFe, btnConsultarNfeSEFA, btnConsultarSituacaoNfe})
+        b->setEnabled(consultas && (!principal() || shell::TagComponente(b) == 1));
 }
 
 void TfrmNFComercio::btnSituacaoAbertoClick()
