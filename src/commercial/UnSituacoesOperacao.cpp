@@ -1,4 +1,5 @@
 #include "commercial/UnSituacoesOperacao.h"
+#include "shared/UnSituacaoDocumento.h"
 #include "shared/UnDatas.h"
 
 #include "commercial/UnAcessoDados.h"
@@ -115,7 +116,8 @@ bool AlteraSituacaoAberto(int idNfComercio, int usuario)
                              + l[1].asString());
     if (ExcluiComissaoDocumento(idNfComercio, tr) == 1)
         return false;
-    exec(tr, QStringLiteral("update mov_nf_comercio set id_st_nf = 1 where id_nf_comercio = :id"), {{"id", idNfComercio}});
+    // Through the situation's routine: the cancellation time goes with it.
+    shared::GravaSituacaoDocumento(tr, idNfComercio, 1);
     GravaLogSituacaoAdministrativa(SituacaoAdministrativa::Aberto, idNfComercio, usuario, &tr);
     tr.commit();
     return true;
@@ -140,7 +142,8 @@ bool AlteraSituacaoImpresso(int idNfComercio, int idNatOperacao, int usuario)
         == 0)
         platform::ui::refuse(QStringLiteral("Não existe modelo para impressão."));
     DefineCalculoComissaoDocumento(idNfComercio, tr);
-    exec(tr, QStringLiteral("update mov_nf_comercio set id_st_nf = 3 where id_nf_comercio = :id"), {{"id", idNfComercio}});
+    // Through the situation's routine: the seller check and the export marks.
+    shared::GravaSituacaoDocumento(tr, idNfComercio, 3);
     QString fase;
     AtualizaFaseDocumento(-147, idNatOperacao, idNfComercio, fase, tr);
     GravaLogSituacaoAdministrativa(SituacaoAdministrativa::Impresso, idNfComercio, usuario, &tr);

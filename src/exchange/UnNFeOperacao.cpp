@@ -1,4 +1,5 @@
 #include "exchange/UnNFeOperacao.h"
+#include "shared/UnSituacaoDocumento.h"
 #include "exchange/UnConfiguracoesEstacao.h"
 #include "shared/UnDatas.h"
 #include "exchange/UnNFSeMunicipal.h"
@@ -401,8 +402,7 @@ bool RecuperaNFeExcluida(int idNfComercio)
              {{"doc", idNfComercio}, {"nfe", idNfe}});
         exec(unidade, QStringLiteral("delete from mov_nfe where id_nf_comercio = :doc and cd_chave_acesso_nfe is null"),
              {{"doc", idNfComercio}});
-        exec(unidade, QStringLiteral("update mov_nf_comercio set id_st_nf = 3 where id_nf_comercio = :doc"),
-             {{"doc", idNfComercio}});
+        shared::GravaSituacaoDocumento(unidade, idNfComercio, 3);
         GravaLogEvento(29, shared::logUser(), idNfComercio, QVariant(), QVariant(), QDateTime(),
                        shared::agoraEmpresa(),
                        QStringLiteral("Recuperada a NF-e Série ") + serie + QStringLiteral(" Nº ") + numero, QString(),

@@ -278,6 +278,8 @@ public:
     QString cfop;
     QString stfinanceiro;
     QString sLancarDuplicata;
+    // The operation type offers the commission suggestion (ID_SUGERIR_COMISSAO).
+    bool sugerirComissaoNatureza = true;
     QString sTXTNatureza;
     QString sCalcularImpostos;
     QString sAlterarImpostos;
@@ -287,6 +289,9 @@ public:
     commercial::ValoresDocumento valoresDocumento;
 
     void ConfiguraTelaNatureza();
+    // What the operation type decides on the lines' editors and the tabs'
+    // buttons (part of ConfiguraTelaNatureza).
+    void aplicaNaturezaLinhas(const commercial::AdaptacaoNatureza& a);
     void RxDBLookupCombo2Change();  // the operation type changed
     void RxDBLookupCombo3Change();  // the recipient/sender changed
     // A recipient with a service of its own, for an operation type marked

@@ -197,6 +197,7 @@ void TfrmNFComercio::ConfiguraTelaNatureza()
         else
             btnAbrir->setEnabled(permitido(btnAbrir));
         HabilitaEtiquetaEmbalagem();
+        aplicaNaturezaLinhas(a);
     }
 }
 

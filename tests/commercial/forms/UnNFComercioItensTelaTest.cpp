@@ -685,8 +685,7 @@ TEST_F(NFComercioItensTela, TheLinesFixingMarksAndFiscalCodesAreTypedOnTheTabAnd
     ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(tela->DBEdit90));
     digita(tela->DBEdit90, QStringLiteral("5102"));
 
-    tela->DBEdit50->setFocus();
-    digita(tela->DBEdit50, QStringLiteral("102"));
+    EXPECT_TRUE(tela->DBEdit50->isReadOnly());  // the calculation gives the CSOSN too
     tela->DBEdit33->setFocus();
     digita(tela->DBEdit33, QStringLiteral("3,5"));
     for (QCheckBox* marca : {tela->mskManterValorUnitario, tela->ckbManterComissao, tela->ckbFixarCFOP}) {
@@ -702,9 +701,52 @@ TEST_F(NFComercioItensTela, TheLinesFixingMarksAndFiscalCodesAreTypedOnTheTabAnd
         << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
 
     EXPECT_EQ(leItens(QStringLiteral("select ST_MANTER_PRECO || ST_MANTER_COMISSAO || ST_FIXAR_CFOP || ':' || CD_CFOP || ':' "
-                                     "|| CD_CSOSN || ':' || PO_COMISSAO || ':' || CT_REVENDEDOR || ':' || VL_UNITARIO "
+                                     "|| coalesce(CD_CSOSN, '') || ':' || PO_COMISSAO || ':' || CT_REVENDEDOR || ':' || VL_UNITARIO "
                                      "from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO_ITEM = 531")),
-              QStringLiteral("SSS:5102:102:3.50:R:12.5000"));
+              QStringLiteral("SSS:5102::3.50:R:12.5000"));
+}
+
+// A type that does not calculate taxes hands the line's CST, CSOSN, ICMS
+// rate and IPI value to the user; one that pays no commission locks the
+// line's commission; without a duplicata model, a suggestion kind or
+// storage the tabs' buttons are off.
+TEST_F(NFComercioItensTela, TheOperationTypeShapesTheLinesEditorsAndButtons)
+{
+    testsupport::execute({"update TAB_NAT_OPERACAO set ST_CALCULAR_IMPOSTOS = 'N', ST_COMISSAO = 'N', ID_MODELO_DUP = null,"
+                          " ID_SUGERIR_COMISSAO = 0, ST_ATUALIZA_ESTOQUE_ARMAZENAGEM = 'N' where ID_NAT_OPERACAO = 40",
+                          "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, "
+                          "NO_ITEM, QT_PRODUTO, VL_UNITARIO, VL_TOTAL, PO_COMISSAO) values (532, 500, 30, 'ALICATE', 1, 2, "
+                          "12.5, 25, 0)"});
+    shared::mainConnection().IBTransaction.commit();
+    auto* tela = abreNosProdutos();
+    const auto volta = [] {
+        testsupport::execute({"update TAB_NAT_OPERACAO set ST_CALCULAR_IMPOSTOS = null, ST_COMISSAO = null,"
+                              " ID_SUGERIR_COMISSAO = null, ST_ATUALIZA_ESTOQUE_ARMAZENAGEM = null where ID_NAT_OPERACAO = 40"});
+        shared::mainConnection().IBTransaction.commit();
+    };
+    if (!tela)
+        volta();
+    ASSERT_TRUE(tela);
+    QApplication::processEvents();
+    for (QLineEdit* e : {tela->DBEdit36, tela->DBEdit50, tela->DBEdit22, tela->DBEdit24})
+        EXPECT_FALSE(e->isReadOnly()) << e->objectName().toStdString();
+    EXPECT_TRUE(tela->DBEdit33->isReadOnly());
+    EXPECT_FALSE(tela->btnSugerirComissao->isEnabled());
+    EXPECT_FALSE(tela->btnDetalhesArmazenagem->isEnabled());
+    EXPECT_FALSE(tela->btnImprimirDuplicata->isEnabled());
+    const std::pair<QLineEdit*, const char*> digitados[] = {
+        {tela->DBEdit36, "040"}, {tela->DBEdit50, "400"}, {tela->DBEdit22, "7"}, {tela->DBEdit24, "1,5"}};
+    for (const auto& [e, texto] : digitados) {
+        e->setFocus();
+        digita(e, QString::fromLatin1(texto));
+    }
+    tecla(tela->DBEdit17, Qt::Key_F3);
+    EXPECT_EQ(dmProdutos->IBQ_NF_Comercio_Item.state(), DataSetState::Browse)
+        << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    volta();
+    EXPECT_EQ(leItens(QStringLiteral("select CD_SITUACAO_TRIBUTARIA || ':' || CD_CSOSN || ':' || PO_ALIQ_ICMS || ':' || VL_IPI "
+                                     "from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO_ITEM = 532")),
+              QStringLiteral("040:400:7.00:1.50"));
 }
 
 // A gross or net weight typed over the one the document holds is kept by the
