@@ -1,6 +1,7 @@
 #include "commercial/UnItensOperacao.h"
 #include "commercial/UnRegrasOperacao.h"
 #include "commercial/forms/UnCalculoPrecoVenda.h"
+#include "commercial/forms/UnEspecificacoesTexto.h"
 #include "commercial/forms/UnNFComercio.h"
 #include "platform/core/Messages.h"
 #include "data/UnDmProdutos.h"
@@ -220,6 +221,47 @@ TEST_F(NFComercioItensTela, TheEquipmentsTextsAreTypedAndSavedOnTheTechnicalTab)
     EXPECT_EQ(leItens(QStringLiteral("select DS_PRODUTO || '|' || NM_MODELO || '|' || NO_SERIE || '|' || trim(DS_VOLTAGEM) || '|' || "
                                      "DS_ACESSORIOS from MOV_NF_COMERCIO_SERIE where ID_NF_COMERCIO = 500")),
               QStringLiteral("FURADEIRA DE BANCADA|FB-13|SN-1|220V|MANDRIL E CHAVE"))
+        << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+}
+
+// Before any equipment row is saved, "Alterar Defeito Reclamado" begins
+// the row and takes the text, which is saved with the row once its
+// equipment is chosen.
+TEST_F(NFComercioItensTela, TheDefectIsTypedBeforeTheEquipmentRowIsSaved)
+{
+    testsupport::execute({"delete from MOV_NF_COMERCIO_SERIE",
+                          "update or insert into TAB_TIPO_PRODUTO (ID_TP_PRODUTO, NM_TP_PRODUTO, CT_EQUIPAMENTO) "
+                          "values (60, 'EQUIPAMENTOS', 'S') matching (ID_TP_PRODUTO)",
+                          "update CAD_PRODUTO set ID_TP_PRODUTO = 60 where ID_PRODUTO = 30"});
+    shared::mainConnection().IBTransaction.commit();
+    auto* tela = abreNosProdutos();
+    ASSERT_TRUE(tela);
+    tela->pc->setCurrentIndex(5);
+    QApplication::processEvents();
+    bool mostrado = false;
+    Script::queueDialog([&](QDialog& d) {
+        mostrado = true;
+        auto* dialogo = qobject_cast<TfrmEspecificacoesTexto*>(&d);
+        if (!dialogo)
+            return int(QDialog::Rejected);
+        EXPECT_TRUE(dialogo->memo->isEnabled());
+        dialogo->memo->setFocus();
+        QTest::keyClicks(dialogo->memo, QStringLiteral("NAO LIGA"));
+        dialogo->btnConfirmar->click();
+        return d.result();
+    });
+    tela->btnDefeitoReclamado->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(mostrado) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(tela->series().IBQ_NoSerie.state(), DataSetState::Insert);
+    const int equipamento = tela->RxDBLookupCombo14->findData(30);
+    ASSERT_GE(equipamento, 0);
+    tela->RxDBLookupCombo14->setCurrentIndex(equipamento);
+    emit tela->RxDBLookupCombo14->activated(equipamento);
+    tela->bttSalvarSerie->click();
+    EXPECT_EQ(leItens(QStringLiteral("select ID_PRODUTO || '|' || TX_DEFEITO_CLIENTE from MOV_NF_COMERCIO_SERIE where "
+                                     "ID_NF_COMERCIO = 500")),
+              QStringLiteral("30|NAO LIGA"))
         << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
 }
 
