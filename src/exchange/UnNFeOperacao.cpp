@@ -10,6 +10,7 @@
 #include "exchange/UnConsultasNFe.h"
 #include "exchange/UnDespachoNFSe.h"
 #include "exchange/UnDpsNacional.h"
+#include "exchange/UnGruposNFe.h"
 #include "fiscal/UnValoresEmissao.h"
 #include "exchange/UnLogProcessoNFe.h"
 #include "exchange/UnPastasNFe.h"
@@ -67,6 +68,27 @@ std::shared_ptr<ImpressoraDANFE>& impressoraDANFEAtual()
 // The company folder of the transmitter (root + CNPJ).
 QString pastaEmpresaDANFE(const QString& cnpj) { return RetornaPastaRaizNFe() + cnpj; }
 
+// The files of an authorised NF-e the transmitter may leave under the bare
+// 44 digits: the authorised XML, then the request.
+const char* const kSufixosRecuperacao[] = {"-procNFe.xml", "-nfe.xml"};
+
+// pc_RenomearXMLNFe: the bare-digit files of the key in the folder take the
+// prefixed names, with the pauses the transmitter and its monitor need; a
+// rename that fails is left for the next round.
+void renomeiaXMLNFe(const QString& pasta, const QString& chave)
+{
+    PausaNFe(std::chrono::milliseconds(2000));
+    for (const char* sufixo : kSufixosRecuperacao) {
+        const QString devolvido = ArquivoNFe(pasta, chave.mid(3) + QLatin1String(sufixo));
+        if (QFileInfo::exists(devolvido) && !QFileInfo::exists(ArquivoNFe(pasta, chave + QLatin1String(sufixo))))
+            QFile::rename(devolvido, pasta + chave + QLatin1String(sufixo));
+    }
+    PausaNFe(std::chrono::milliseconds(1000));
+}
+
+// pc_CopiarXMLNFe: from the transmitter's "Autorizados" folder of the
+// emission month into the backup folder, each file renamed there first when
+// it lies under the bare digits; a file already in the backup is kept.
 void copiaAutorizadoDANFE(int idNfComercio, const QString& destino)
 {
     const Rows l = firstRow(transacaoTelas(),
@@ -77,13 +99,25 @@ void copiaAutorizadoDANFE(int idNfComercio, const QString& destino)
                             {{"id", idNfComercio}});
     if (l.eof())
         return;
-    const QString nome = l[0].asString().trimmed() + QStringLiteral("-procnfe.xml");
-    const QString origem = ArquivoNFe(RetornaPastaUniNFe(9, pastaEmpresaDANFE(l[2].asString().trimmed()))
-                                          + l[1].asDate().toString(QStringLiteral("yyyyMM")) + QLatin1Char('/'),
-                                      nome);
-    // A file already in the backup is kept.
-    if (QFileInfo::exists(origem) && !QFileInfo::exists(ArquivoNFe(destino, nome)))
-        QFile::copy(origem, destino + QFileInfo(origem).fileName());
+    const QString chave = l[0].asString().trimmed();
+    if (chave.size() != 47)
+        return;
+    const QString origem = RetornaPastaUniNFe(9, pastaEmpresaDANFE(l[2].asString().trimmed()))
+                           + l[1].asDate().toString(QStringLiteral("yyyyMM")) + QLatin1Char('/');
+    for (const char* sufixo : kSufixosRecuperacao) {
+        const QString nome = chave + QLatin1String(sufixo);
+        const QString digitos = ArquivoNFe(origem, chave.mid(3) + QLatin1String(sufixo));
+        if (QFileInfo::exists(digitos) && !QFileInfo::exists(ArquivoNFe(origem, nome))) {
+            QFile::rename(digitos, origem + nome);
+            PausaNFe(std::chrono::milliseconds(500));
+        }
+        const QString arquivo = ArquivoNFe(origem, nome);
+        if (QFileInfo::exists(arquivo)) {
+            PausaNFe(std::chrono::milliseconds(500));
+            if (!QFileInfo::exists(ArquivoNFe(destino, nome)))
+                QFile::copy(arquivo, destino + QFileInfo(arquivo).fileName());
+        }
+    }
 }
 
 }  // namespace
@@ -109,14 +143,7 @@ RecuperacaoXMLNFe recuperacaoXMLNFePadrao()
             if (impressaoDocumentos().geraConsultaSituacaoNFe)
                 impressaoDocumentos().geraConsultaSituacaoNFe(chave);
         },
-        [](const QString& pasta, const QString& chave) {
-            // A returned file named by the bare key takes the expected name.
-            const QString esperado = ArquivoNFe(pasta, chave + QStringLiteral("-procnfe.xml"));
-            const QString devolvido = ArquivoNFe(pasta, chave.mid(3) + QStringLiteral("-procnfe.xml"));
-            if (!QFileInfo::exists(esperado) && QFileInfo::exists(devolvido))
-                QFile::rename(devolvido, esperado);
-        },
-        copiaAutorizadoDANFE};
+        renomeiaXMLNFe, copiaAutorizadoDANFE};
 }
 
 ParametrosDANFE MontaParametrosDANFE(int idNfComercio)

@@ -2,6 +2,7 @@
 
 #include "commercial/UnDespachoImpressao.h"
 #include "exchange/UnConfiguracoesEstacao.h"
+#include "exchange/UnGruposNFe.h"
 #include "exchange/UnMonitorRetornoNFe.h"
 #include "exchange/UnNFeOperacao.h"
 #include "platform/core/Abort.h"
@@ -252,8 +253,10 @@ TEST_F(NFeOperacao, ALostBackupIsCopiedFromTheTransmittersAuthorisedFolder)
     // the rename and the copy are the real ones.
     recuperacaoXMLNFe().regravaSolicitacao = [](int) {};
     recuperacaoXMLNFe().consultaSituacao = [](const QString&) {};
+    setPausaNFe([](std::chrono::milliseconds) {});
     Script::queueAnswer(platform::ui::Yes);
     EXPECT_TRUE(ImprimirDANFE(1));
+    setPausaNFe({});
     ASSERT_EQ(Script::shown().size(), 1u);
     EXPECT_TRUE(QFileInfo::exists(backup("Autorizados") + nome));
     ASSERT_EQ(impressora->chamadas.size(), 1);
@@ -265,6 +268,34 @@ TEST_F(NFeOperacao, ALostBackupIsCopiedFromTheTransmittersAuthorisedFolder)
     impressora->chamadas.clear();
     EXPECT_TRUE(ImprimirDANFE(1));
     EXPECT_TRUE(Script::shown().empty());
+    EXPECT_EQ(impressora->chamadas.size(), 1);
+}
+
+// Files the transmitter left under the bare 44 digits in its "Autorizados"
+// folder are renamed to the prefixed key and copied into the backup, the
+// request beside the authorised XML, with the pauses its monitor needs.
+TEST_F(NFeOperacao, ABackupLeftUnderTheBareDigitsIsRenamedAndCopied)
+{
+    documento(1, 40, 3, "135260000000001", 990001);
+    fixtures::commit();
+    const QString autorizados =
+        pasta + QStringLiteral("/uninfe/") + QLatin1String(kCnpjOperacao) + QStringLiteral("/Enviado/Autorizados/202603/");
+    const QString digitos = chaveOperacao(11).mid(3);
+    cria(autorizados + digitos + QStringLiteral("-procNFe.xml"));
+    cria(autorizados + digitos + QStringLiteral("-nfe.xml"));
+    int pausas = 0;
+    setPausaNFe([&](std::chrono::milliseconds t) { pausas += int(t.count()); });
+    recuperacaoXMLNFe().regravaSolicitacao = [](int) {};
+    recuperacaoXMLNFe().consultaSituacao = [](const QString&) {};
+    Script::queueAnswer(platform::ui::Yes);
+    EXPECT_TRUE(ImprimirDANFE(1));
+    setPausaNFe({});
+    EXPECT_TRUE(QFileInfo::exists(autorizados + chaveOperacao(11) + QStringLiteral("-procNFe.xml")));
+    EXPECT_TRUE(QFileInfo::exists(backup("Autorizados") + chaveOperacao(11) + QStringLiteral("-procNFe.xml")));
+    EXPECT_TRUE(QFileInfo::exists(backup("Autorizados") + chaveOperacao(11) + QStringLiteral("-nfe.xml")));
+    // Two seconds and one in the renaming, half a second per file renamed
+    // and per file copied.
+    EXPECT_EQ(pausas, 3000 + 4 * 500);
     EXPECT_EQ(impressora->chamadas.size(), 1);
 }
 
