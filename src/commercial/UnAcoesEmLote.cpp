@@ -351,7 +351,8 @@ void incluiItensResumo(Transaction& tr, int chave, int novo, bool usarCusto, con
               {"produto", produto},
               {"qt", platform::db::dec(qtde)},
               {"unit", platform::db::dec(vlUnitario)},
-              {"total", platform::db::dec(Arredonda(qtde * vlUnitario, 2))},
+              // the total of the unit as read, not of the unit shown
+              {"total", platform::db::dec(Arredonda(qtde * unitario, 2))},
               {"custo", platform::db::dec(Arredonda(custo, 2))}});
     }
 }
