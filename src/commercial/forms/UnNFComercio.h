@@ -760,6 +760,8 @@ public:
     QLineEdit* DBEdit53 = nullptr;                 // PO_COMISSAO
     QPlainTextEdit* DBMemo2 = nullptr;             // TX_COMPLEMENTAR
     QComboBox* cmbExecutor = nullptr;              // ID_PESSOA
+    QComboBox* lkCodigoCentroCusto = nullptr;      // ID_CENTRO_CUSTO by code, shown only
+    QComboBox* lkCentroCusto = nullptr;            // ID_CENTRO_CUSTO by name, shown only
     QLineEdit* DBEdit48 = nullptr;                 // VL_TEMPO_PREVISTO
     QLineEdit* DBEdit70 = nullptr;                 // DH_INICIO
     QLineEdit* DBEdit71 = nullptr;                 // DH_FINAL
