@@ -776,6 +776,9 @@ TEST_F(NFComercioItensTela, TheOperationTypeShapesTheLinesEditorsAndButtons)
     EXPECT_FALSE(tela->btnSugerirComissao->isEnabled());
     EXPECT_FALSE(tela->btnDetalhesArmazenagem->isEnabled());
     EXPECT_FALSE(tela->btnImprimirDuplicata->isEnabled());
+    // A sale with stock movement: neither pending button of tab 9 is offered.
+    EXPECT_TRUE(tela->btnCriarPendencia->isHidden());
+    EXPECT_TRUE(tela->btnCancelarPendencia->isHidden());
     const std::pair<QLineEdit*, const char*> digitados[] = {
         {tela->DBEdit36, "040"}, {tela->DBEdit50, "400"}, {tela->DBEdit22, "7"}, {tela->DBEdit24, "1,5"}};
     for (const auto& [e, texto] : digitados) {
