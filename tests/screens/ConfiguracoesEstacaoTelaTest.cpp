@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -28,6 +29,17 @@ protected:
 
 TEST_F(ConfiguracoesEstacaoTela, TheDanfeProgramAndTheMonitorAreTypedAndKept)
 {
+    // The workstation's settings go back as they were, and its monitor runs
+    // again, for the suites that follow.
+    const bool monitorLigado = exchange::MonitorNFeLigado();
+    const auto volta = qScopeGuard([monitorLigado] {
+        QSettings ini(shared::programIni(), QSettings::IniFormat);
+        ini.remove(QStringLiteral("DANFE/comando"));
+        ini.remove(QStringLiteral("MonitorNFe/Ativo"));
+        ini.sync();
+        if (monitorLigado)
+            exchange::IniciaMonitorRetornosNFe();
+    });
     QAction* acao = mw->acaoMenu(QStringLiteral("&Arquivo"), QStringLiteral("Configurações da Estação"));
     ASSERT_NE(acao, nullptr);
     acao->trigger();
