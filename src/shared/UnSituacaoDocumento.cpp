@@ -70,7 +70,9 @@ void GravaSituacaoDocumento(platform::db::Transaction& tr, int idNfComercio, int
     if (e.limpaCancelamento)
         sets += QStringLiteral(", dh_cancel_nfe = null");
     if (e.marcaCancelamento) {
-        sets += QStringLiteral(", dh_cancel_nfe = :agora");
+        // The first cancellation's time stays (Calcular of a cancelled
+        // document writes its situation again).
+        sets += QStringLiteral(", dh_cancel_nfe = coalesce(dh_cancel_nfe, :agora)");
         p.emplace_back(QStringLiteral("agora"), QVariant(shared::agoraEmpresa()));
     }
     platform::db::exec(tr, QStringLiteral("update mov_nf_comercio set %1 where id_nf_comercio = :id").arg(sets), p);

@@ -4,10 +4,10 @@
 
 // The situation of a commercial operation (mov_nf_comercio.ID_ST_NF) and
 // what goes with each change of it, whoever changes it: the cancellation
-// time (cleared when the document opens again, set when it is cancelled)
-// and, under a type that exports to the sibling program, the export marks
-// of the document, its recipient and its products, refused when the seller
-// is not one of that program's. The operation form's StatusNF applies the
+// time (cleared when the document opens again, set when it is cancelled,
+// kept when already set) and, under a type that exports to the sibling
+// program, the export marks of the document, its recipient and its
+// products, refused when the seller is not one of that program's. The operation form's StatusNF applies the
 // same decisions to the document it shows.
 
 namespace shared {

@@ -1,4 +1,5 @@
 #include "Fixtures.h"
+#include "shared/UnSituacaoDocumento.h"
 
 #include "commercial/UnCancelamentoOperacao.h"
 #include "commercial/UnCancelarDocumento.h"
@@ -149,6 +150,11 @@ TEST_F(SituacoesCancelamento, TheSituationButtonsCarryTheSituationsEffects)
 {
     documento(1, 4, 2, "DH_CANCEL_NFE = '2026-03-06 10:00:00'");
     fixtures::commit();
+    // Written again as cancelled (Calcular of a cancelled document), the
+    // first cancellation's time stays.
+    shared::GravaSituacaoDocumento(shared::mainConnection().IBTransaction, 1, 4);
+    fixtures::commit();
+    EXPECT_EQ(le("select DH_CANCEL_NFE from MOV_NF_COMERCIO"), "06/03/2026 10:00:00");
     EXPECT_TRUE(AlteraSituacaoAberto(1, 7));
     EXPECT_EQ(le("select ID_ST_NF || '|' || coalesce(DH_CANCEL_NFE || '', 'null') from MOV_NF_COMERCIO"), "1|null");
 
