@@ -1,4 +1,5 @@
 #include "commercial/UnAcoesEmLote.h"
+#include "shared/UnSituacaoDocumento.h"
 #include "shared/UnDatas.h"
 
 #include "commercial/UnEstoquePrevisto.h"
@@ -155,10 +156,15 @@ bool AplicaPendencia(Transaction& tr, int id, TipoPendencia tipo)
         exec(tr, QStringLiteral("delete from mov_nf_comercio where id_nf_comercio = :id"), p);
         break;
     case TipoPendencia::CalculadoNumerado:
-        exec(tr, QStringLiteral("update mov_nf_comercio mc set mc.id_st_nf = (select case tno.st_imprime_nota when 'S' then 3"
-                                " else 5 end from tab_nat_operacao tno where tno.id_nat_operacao = mc.id_nat_operacao)"
-                                " where mc.id_nf_comercio = :id"),
-             p);
+        shared::GravaSituacaoDocumento(
+            tr, id,
+            scalarOr<QString>(tr,
+                              QStringLiteral("select tno.st_imprime_nota from mov_nf_comercio mc inner join tab_nat_operacao tno"
+                                             " on (tno.id_nat_operacao = mc.id_nat_operacao) where mc.id_nf_comercio = :id"),
+                              p, QString())
+                    == QLatin1String("S")
+                ? 3
+                : 5);
         break;
     case TipoPendencia::PendenciaNFe:
         exec(tr, QStringLiteral("update mov_nf_comercio mc set mc.id_doc_duplica1 = null where mc.id_nf_comercio = :id"), p);
@@ -345,7 +351,8 @@ void incluiItensResumo(Transaction& tr, int chave, int novo, bool usarCusto, con
               {"produto", produto},
               {"qt", platform::db::dec(qtde)},
               {"unit", platform::db::dec(vlUnitario)},
-              {"total", platform::db::dec(Arredonda(qtde * vlUnitario, 2))},
+              // the total of the unit as read, not of the unit shown
+              {"total", platform::db::dec(Arredonda(qtde * unitario, 2))},
               {"custo", platform::db::dec(Arredonda(custo, 2))}});
     }
 }
@@ -607,8 +614,7 @@ int AgrupaOperacoes(const std::vector<int>& ids, int usuario)
     const QDateTime agora = shared::agoraEmpresa();
     // Without a number the new document is not printed, archived or
     // cancelled, whatever the first source was: it opens again.
-    QString sets = QStringLiteral("dt_emissao = :agora, dt_saida_entrada = :agora, nr_nota_fiscal = null,"
-                                  " id_st_nf = case when id_st_nf in (1, 2) then id_st_nf else 1 end");
+    QString sets = QStringLiteral("dt_emissao = :agora, dt_saida_entrada = :agora, nr_nota_fiscal = null");
     platform::db::Params p{{"agora", agora}, {"id", novo}};
     for (int i = 0; i < kQtdeValoresAgrupados; ++i) {
         const QString nome = QStringLiteral("v%1").arg(i);
@@ -616,6 +622,9 @@ int AgrupaOperacoes(const std::vector<int>& ids, int usuario)
         p.emplace_back(nome, platform::db::dec(somas[size_t(i)]));
     }
     exec(tr, QStringLiteral("update mov_nf_comercio set ") + sets + QStringLiteral(" where id_nf_comercio = :id"), p);
+    const int situacao = scalarOr<int>(tr, QStringLiteral("select id_st_nf from mov_nf_comercio where id_nf_comercio = :id"),
+                                       {{"id", novo}}, 1);
+    shared::GravaSituacaoDocumento(tr, novo, situacao == 1 || situacao == 2 ? situacao : 1);
 
     for (int id : ids) {
         Rows o = firstRow(tr, QStringLiteral("select ds_serie_nf, nr_nota_fiscal from mov_nf_comercio where id_nf_comercio = :id"),

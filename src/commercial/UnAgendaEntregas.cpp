@@ -1,4 +1,5 @@
 #include "commercial/UnAgendaEntregas.h"
+#include "shared/UnSituacaoDocumento.h"
 
 #include "commercial/UnPesquisaOperacaoComercial.h"
 #include "platform/core/Format.h"
@@ -143,7 +144,8 @@ void VerificaDocumentoAlteravel(int idNfComercio)
 void SalvaEdicaoAgenda(int idNfComercio, int idNfComercioItem, const QString& usoInterno, const std::optional<Decimal>& quantidade)
 {
     Transaction tr(&bancoAgenda(), Transaction::EndAction::Rollback);
-    platform::db::exec(tr, QStringLiteral("update mov_nf_comercio set id_st_nf = 1, tx_uso_interno = :texto where id_nf_comercio = :id"),
+    shared::GravaSituacaoDocumento(tr, idNfComercio, 1);
+    platform::db::exec(tr, QStringLiteral("update mov_nf_comercio set tx_uso_interno = :texto where id_nf_comercio = :id"),
                        {{QStringLiteral("texto"), usoInterno}, {QStringLiteral("id"), idNfComercio}});
     if (quantidade) {
         const Rows r = platform::db::firstRow(

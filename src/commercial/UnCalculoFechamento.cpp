@@ -4,6 +4,7 @@
 // the final updates and the commit of the unit of work.
 
 #include "commercial/UnAcessoDados.h"
+#include "shared/UnSituacaoDocumento.h"
 #include "shared/UnDatas.h"
 #include "commercial/UnCalculoOperacaoEstado.h"
 #include "commercial/UnComissaoDocumento.h"
@@ -113,8 +114,7 @@ void GravaSituacao(EstadoDocumento& e)
     int situacao = 2;
     if (ctx.recalcular)
         situacao = e.cab.cancelada ? 4 : (e.nat.stImprimeNota == S ? 3 : 5);
-    exec(trCalculo(), QStringLiteral("update mov_nf_comercio set id_st_nf = :s where id_nf_comercio = :id"),
-         {{QStringLiteral("s"), situacao}, {QStringLiteral("id"), id}});
+    shared::GravaSituacaoDocumento(trCalculo(), id, situacao);
     ctx.situacaoFinal = situacao;
     GravaLog(3, id, shared::logUser(), &trCalculo());
     e.recarrega();

@@ -98,6 +98,10 @@ void CalculaProdutos(EstadoDocumento& e)
     }();
     AtualizaDocumentosArmazenagem(trCalculo(), id);
     ctx.sCodigoFiscal = r.estado.sCodigoFiscal;
+    ctx.sTXTMsgFisco = r.estado.sTXTMsgFisco;
+    // The product step leaves the commission sum at zero; the document's
+    // commission step accumulates it later.
+    ctx.cSomaComissao = Decimal();
     ctx.cSomaTotalProdutos = r.estado.cSomaTotalProdutos;
     ctx.cVT_IPIDEVOL = r.estado.cVT_IPIDEVOL;
     ctx.cVT_FCPST = r.estado.cVT_FCPST;
@@ -154,14 +158,14 @@ void ContaServicosEDetalhes(EstadoDocumento& e)
                                        " documento."));
 }
 
-// C.30: the header's service value (VL_COMISSAO stays as it is).
+// C.30: the header's commission as the product step left it, and no
+// service value without service lines.
 void AtualizaValorServico(EstadoDocumento& e)
 {
-    // The product step does not hand over the lines' commission sum
-    // yet (docs/ARCHITECTURE.md, Pending): VL_COMISSAO is left as it is.
-    if (e.ctx.iQtdeServico == 0)
-        exec(trCalculo(), QStringLiteral("update mov_nf_comercio set vl_servico = 0 where id_nf_comercio = :id"),
-             {{QStringLiteral("id"), e.id}});
+    exec(trCalculo(),
+         QStringLiteral("update mov_nf_comercio set vl_comissao = :comissao%1 where id_nf_comercio = :id")
+             .arg(e.ctx.iQtdeServico == 0 ? QStringLiteral(", vl_servico = 0") : QString()),
+         {{QStringLiteral("comissao"), dec(e.ctx.cSomaComissao)}, {QStringLiteral("id"), e.id}});
     e.recarrega();
 }
 

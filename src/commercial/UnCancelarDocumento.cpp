@@ -1,4 +1,5 @@
 #include "commercial/UnCancelarDocumento.h"
+#include "shared/UnSituacaoDocumento.h"
 #include "shared/UnDatas.h"
 
 #include "commercial/UnAcessoDados.h"
@@ -261,8 +262,7 @@ ResultadoCancelamento CancelarDocumento(int idNfComercio, const QString& textoOb
                        QStringLiteral("Exclusão Doc Armazenagem"), QString(), &tr);
     }
     if (modelo != 55 && !devolvido)
-        exec(tr, QStringLiteral("update mov_nf_comercio set id_st_nf = 4, dh_cancel_nfe = :agora where id_nf_comercio = :id"),
-             {{"agora", agora}, {"id", idNfComercio}});
+        shared::GravaSituacaoDocumento(tr, idNfComercio, 4);
     tr.commit();
     r.executado = true;
     return r;

@@ -1,4 +1,5 @@
 #include "commercial/UnControleNFComercio.h"
+#include "shared/UnSituacaoDocumento.h"
 #include "shared/UnDatas.h"
 
 #include "commercial/UnRegrasOperacao.h"
@@ -571,22 +572,23 @@ void ControleNFComercio::StatusNF(int iStatus)
     if (!emEdicao(nf))
         nf.edit();
     const int idNat = nf.fieldByName(QStringLiteral("ID_NAT_OPERACAO")).asInteger();
-    const bool exporta = NaturezaExportaTralvena(idNat);
+    const shared::EfeitosSituacao e = shared::EfeitosMudancaSituacao(
+        iStatus, NaturezaExportaTralvena(idNat),
+        Fc_VendedorTralvena(nf.fieldByName(QStringLiteral("ID_VENDEDOR")).asInteger()) == QLatin1String("S"));
+    if (e.recusaVendedor) {
+        platform::ui::showWarning(shared::MensagemVendedorSemExportacao());
+        nf.cancel();
+        throw platform::SilentAbort();
+    }
     nf.setFieldValue(QStringLiteral("ID_ST_NF"), iStatus);
-    if (exporta && (iStatus == 3 || iStatus == 4 || iStatus == 5 || iStatus == 7)) {
-        if (Fc_VendedorTralvena(nf.fieldByName(QStringLiteral("ID_VENDEDOR")).asInteger()) != QLatin1String("S")) {
-            platform::ui::showWarning(QStringLiteral("Não foi possível exportar esse documento para Tralvena pois o "
-                                                     "vendedor selecionado não é um Vendedor Tralvena"));
-            nf.cancel();
-            throw platform::SilentAbort();
-        }
+    if (e.marcaExportacao) {
         nf.setFieldValue(QStringLiteral("ST_ENVIAR_TRALVENA"), QStringLiteral("S"));
         MarcaPessoaEnviarTralvena(nf.fieldByName(QStringLiteral("ID_DESTINATARIO_REMETENTE")).asInteger());
         MarcaProdutosEnviarTralvena(nf.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger());
     }
-    if (iStatus == 1)
+    if (e.limpaCancelamento)
         nf.setFieldValue(QStringLiteral("DH_CANCEL_NFE"), QVariant());
-    else if (iStatus == 4)
+    else if (e.marcaCancelamento)
         nf.setFieldValue(QStringLiteral("DH_CANCEL_NFE"), shared::agoraEmpresa());
     if (!tela_.salvaBarra())
         SalvaOperacao(dm_);

@@ -1,4 +1,5 @@
 #include "commercial/UnDescontoOperacao.h"
+#include "shared/UnSituacaoDocumento.h"
 
 #include "commercial/UnAcessoDados.h"
 #include "platform/core/Messages.h"
@@ -193,9 +194,10 @@ void DistribuiDescontoProdutos(int idNfComercio)
         lote.add({l.id, dec(l.total), dec(shared::proportionRoundedHalfUp(l.total, Decimal(1), l.quantidade, 4))});
     lote.send();
     platform::db::exec(tr,
-                       QStringLiteral("update mov_nf_comercio set vl_produtos = :soma, id_st_nf = 1, vl_desc1 = 0,"
+                       QStringLiteral("update mov_nf_comercio set vl_produtos = :soma, vl_desc1 = 0,"
                                       " vl_desc2 = 0, po_desconto_1 = 0, po_desconto_2 = 0 where id_nf_comercio = :id"),
                        {{QStringLiteral("soma"), dec(soma)}, {QStringLiteral("id"), idNfComercio}});
+    shared::GravaSituacaoDocumento(tr, idNfComercio, 1);
     unidade.commit();
 }
 

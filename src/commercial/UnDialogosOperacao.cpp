@@ -284,6 +284,14 @@ std::vector<EntradaPendente> EntradasPendentesFornecedor(Transaction& tr, int id
     return lista;
 }
 
+DireitosDespesasIndiretas DireitosDespesaIndireta(int grupoUsuario)
+{
+    const QString tela = QStringLiteral("frmCadastroDespesasNF");
+    return {shell::GrupoTemDireito(grupoUsuario, tela, QStringLiteral("cpfIncluir")),
+            shell::GrupoTemDireito(grupoUsuario, tela, QStringLiteral("cpfAlterar")),
+            shell::GrupoTemDireito(grupoUsuario, tela, QStringLiteral("cpfExcluir"))};
+}
+
 bool PermiteCancelarEntradasPendentes(int grupoUsuario)
 {
     return shell::GrupoTemDireito(grupoUsuario, QStringLiteral("frmEntradaPendenteFornecedor"),

@@ -89,6 +89,12 @@ std::optional<QString> ValidaDespesaIndireta(const DespesaIndireta& d);
 // indirect one ("N"); one unit of work. The row's key.
 int GravaDespesaIndireta(int idNfComercio, const DespesaIndireta& d);
 void ExcluiDespesaIndireta(int idNfComercioDespesa);
+// The group's standard rights over the register ("frmCadastroDespesasNF":
+// cpfIncluir, cpfAlterar, cpfExcluir); group -1 holds them all.
+struct DireitosDespesasIndiretas {
+    bool incluir = false, alterar = false, excluir = false;
+};
+DireitosDespesasIndiretas DireitosDespesaIndireta(int grupoUsuario);
 // The lines of the operation, in their order, whose real cost the closing
 // of the register recomputes.
 std::vector<int> ItensCustoReal(platform::db::Transaction& tr, int idNfComercio);

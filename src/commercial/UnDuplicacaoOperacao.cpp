@@ -1,4 +1,5 @@
 #include "commercial/UnDuplicacaoOperacao.h"
+#include "shared/UnSituacaoDocumento.h"
 #include "shared/UnDatas.h"
 
 #include "commercial/UnAcessoDados.h"
@@ -116,8 +117,7 @@ int duplicaCabecalho(Transaction& tr, const OrigemDuplicacao& o, const TipoDupli
                      QStringLiteral("dt_emissao = :emissao"),
                      QStringLiteral("dt_saida_entrada = :saida"),
                      QStringLiteral("nr_nota_fiscal = null"),
-                     // a new document, open: not the origin's print nor its NF-e
-                     QStringLiteral("id_st_nf = 1"),
+                     // a new document, open (below): not the origin's print nor its NF-e
                      QStringLiteral("cd_chave_acesso_nfe = null"),
                      QStringLiteral("ds_nosso_pedido = :nosso"),
                      QStringLiteral("st_devolvido = 'N'"),
@@ -150,6 +150,7 @@ int duplicaCabecalho(Transaction& tr, const OrigemDuplicacao& o, const TipoDupli
     exec(tr, QStringLiteral("update mov_nf_comercio set ") + sets.join(QStringLiteral(", "))
                  + QStringLiteral(" where id_nf_comercio = :id"),
          p);
+    shared::GravaSituacaoDocumento(tr, idNovo, 1);
     return idNovo;
 }
 

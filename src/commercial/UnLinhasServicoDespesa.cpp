@@ -239,6 +239,18 @@ OpcoesLista ExecutoresServico()
                                                      " coalesce(st_ativo_inativo, 'S') <> 'N' order by nm_pesquisa"));
 }
 
+OpcoesLista CentrosCustoPorCodigo()
+{
+    return LeOpcoes(transacaoTelas(), QStringLiteral("select id_centro_custo, cd_centro_custo from tab_centro_custo"
+                                                     " order by cd_centro_custo"));
+}
+
+OpcoesLista CentrosCustoPorNome()
+{
+    return LeOpcoes(transacaoTelas(), QStringLiteral("select id_centro_custo, nm_centro_custo from tab_centro_custo"
+                                                     " order by nm_centro_custo"));
+}
+
 OpcoesLista ProdutosDoDocumento(int idNfComercio)
 {
     return LeOpcoes(transacaoTelas(),

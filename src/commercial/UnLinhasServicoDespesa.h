@@ -48,6 +48,9 @@ QString UnidadeServico(int idServico);
 // service, the products of the document's lines (for an expense).
 OpcoesLista ServicosPorCodigo();
 OpcoesLista ExecutoresServico();
+// The cost centres, by code and by name, that a service line shows.
+OpcoesLista CentrosCustoPorCodigo();
+OpcoesLista CentrosCustoPorNome();
 OpcoesLista ProdutosDoDocumento(int idNfComercio);
 // The service's code; empty without one.
 QString CodigoServico(int idServico);

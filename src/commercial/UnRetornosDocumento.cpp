@@ -1,4 +1,5 @@
 #include "commercial/UnRetornosDocumento.h"
+#include "shared/UnSituacaoDocumento.h"
 #include "shared/UnDatas.h"
 
 #include "commercial/UnAcessoDados.h"
@@ -147,7 +148,7 @@ int GeraRetornoRemessa(Transaction& tr, int idNfComercio, const RetornoRemessaVa
     exec(tr, QStringLiteral("execute procedure DUPLICA_NF_COMERCIO(:origem, :novo)"), {{"origem", idNfComercio}, {"novo", idNovo}});
     exec(tr,
          QStringLiteral("update mov_nf_comercio set id_nat_operacao = :nat, nr_nota_fiscal = null, dt_emissao = :hoje,"
-                        " dt_saida_entrada = :hoje, id_st_nf = 1, id_atualiza_kit = :viagem, id_tp_mov_estoque = :mov,"
+                        " dt_saida_entrada = :hoje, id_atualiza_kit = :viagem, id_tp_mov_estoque = :mov,"
                         " ds_nosso_pedido = :nosso, id_doc_origem = :origem, dt_doc_origem = :emissao, vl_frete = 0,"
                         " vl_seguro = 0, vl_out_despesas = 0, vl_produtos = 0, vl_total_nf = 0, no_volumes = 0,"
                         " vl_total_peso_liq = 0, vl_total_peso_brut = 0, dh_duplicado = null, dt_doc_gerado = null,"
@@ -160,6 +161,8 @@ int GeraRetornoRemessa(Transaction& tr, int idNfComercio, const RetornoRemessaVa
           {"origem", idNfComercio},
           {"emissao", emissao.isValid() ? QVariant(emissao) : QVariant()},
           {"id", idNovo}});
+    // Open, through the situation's routine: not the origin's cancellation.
+    shared::GravaSituacaoDocumento(tr, idNovo, 1);
 
     // 3. The source items: the shipment's, then those of the trip's other
     // printed shipments whose product the shipment does not carry.

@@ -1,4 +1,5 @@
 #include "commercial/UnSituacoesOperacao.h"
+#include "shared/UnSituacaoDocumento.h"
 #include "shared/UnDatas.h"
 
 #include "commercial/UnAcessoDados.h"
@@ -115,7 +116,8 @@ bool AlteraSituacaoAberto(int idNfComercio, int usuario)
                              + l[1].asString());
     if (ExcluiComissaoDocumento(idNfComercio, tr) == 1)
         return false;
-    exec(tr, QStringLiteral("update mov_nf_comercio set id_st_nf = 1 where id_nf_comercio = :id"), {{"id", idNfComercio}});
+    // Through the situation's routine: the cancellation time goes with it.
+    shared::GravaSituacaoDocumento(tr, idNfComercio, 1);
     GravaLogSituacaoAdministrativa(SituacaoAdministrativa::Aberto, idNfComercio, usuario, &tr);
     tr.commit();
     return true;
@@ -140,7 +142,8 @@ bool AlteraSituacaoImpresso(int idNfComercio, int idNatOperacao, int usuario)
         == 0)
         platform::ui::refuse(QStringLiteral("Não existe modelo para impressão."));
     DefineCalculoComissaoDocumento(idNfComercio, tr);
-    exec(tr, QStringLiteral("update mov_nf_comercio set id_st_nf = 3 where id_nf_comercio = :id"), {{"id", idNfComercio}});
+    // Through the situation's routine: the seller check and the export marks.
+    shared::GravaSituacaoDocumento(tr, idNfComercio, 3);
     QString fase;
     AtualizaFaseDocumento(-147, idNatOperacao, idNfComercio, fase, tr);
     GravaLogSituacaoAdministrativa(SituacaoAdministrativa::Impresso, idNfComercio, usuario, &tr);
@@ -190,6 +193,21 @@ int CancelaPendencia(int idNfComercio, int usuario)
     }
     GravaLog(9, idNfComercio, usuario);
     return novo;
+}
+
+bool HabilitaDetalhesNFe(int idNfComercio)
+{
+    if (idNfComercio == 0)
+        return false;
+    const Rows l = firstRow(transacaoTelas(),
+                            QStringLiteral("select mnc.id_modelo_doc_fiscal, tno.st_imprime_nota from mov_nf_comercio mnc "
+                                           "inner join tab_nat_operacao tno on tno.id_nat_operacao = mnc.id_nat_operacao "
+                                           "where mnc.id_nf_comercio = :id"),
+                            {{"id", idNfComercio}});
+    if (l.eof())
+        return false;
+    const int modelo = l[0].asInteger();
+    return (modelo == 55 || modelo == 99) && l[1].asString() == QLatin1String("S");
 }
 
 void VerificaFaseNaoEditavel(int idFase)

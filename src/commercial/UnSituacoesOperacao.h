@@ -47,4 +47,8 @@ int CancelaPendencia(int idNfComercio, int usuario);
 // when the phase forbids editing.
 void VerificaFaseNaoEditavel(int idFase);
 
+// habilitabtnDetalhesNFe: the NF-e and NFS-e consults of tab 9 apply to a
+// document of fiscal model 55 or 99 whose type prints it.
+bool HabilitaDetalhesNFe(int idNfComercio);
+
 }  // namespace commercial

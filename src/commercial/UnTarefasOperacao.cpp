@@ -1,4 +1,5 @@
 #include "commercial/UnTarefasOperacao.h"
+#include "shared/UnSituacaoDocumento.h"
 #include "shared/UnDatas.h"
 
 #include "platform/core/Format.h"
@@ -82,21 +83,9 @@ void MarcaProdutosEnviarTralvena(int idNfComercio)
     geral.commitWork();
 }
 
-void MarcaPessoaEnviarTralvena(Transaction& tr, int idPessoa)
-{
-    Rows r = firstRow(tr, QStringLiteral("select st_enviar_tralvena from cad_pessoa where id_pessoa = :id"), {{"id", idPessoa}});
-    if (r.eof() || !r[0].isNull())
-        return;
-    exec(tr, QStringLiteral("update cad_pessoa set st_enviar_tralvena = 'S' where id_pessoa = :id"), {{"id", idPessoa}});
-}
+void MarcaPessoaEnviarTralvena(Transaction& tr, int idPessoa) { shared::MarcaPessoaExportacao(tr, idPessoa); }
 
-void MarcaProdutosEnviarTralvena(Transaction& tr, int idNfComercio)
-{
-    exec(tr,
-         QStringLiteral("update cad_produto set st_enviar_tralvena = 'S' where st_enviar_tralvena is null and id_produto in"
-                        " (select mci.id_produto from mov_nf_comercio_item mci where mci.id_nf_comercio = :doc)"),
-         {{"doc", idNfComercio}});
-}
+void MarcaProdutosEnviarTralvena(Transaction& tr, int idNfComercio) { shared::MarcaProdutosExportacao(tr, idNfComercio); }
 
 // --- the operation's field-service task ---------------------------------------------------------
 

@@ -4,6 +4,7 @@
 // the forms of several areas bind. Statements and field declarations.
 
 #include "data/UnDmDezeridi.h"
+#include "data/UnCamposLista.h"
 
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
@@ -225,6 +226,14 @@ void TDmDezeridi::DeclaraCamposRegistros()
     rotuloCampoRegistro(IBQ_ModalidadeTransporte, "NO_PROXIMO_NUMERO", "Próximo Nº");
     rotuloCampoRegistro(IBQ_ModalidadeTransporte, "CD_SUFIXO", "Sufixo");
     rotuloCampoRegistro(IBQ_ModalidadeTransporte, "NO_MAXIMO", "Nº Máximo");
+    // The grid names the carrier, where the row keeps its key.
+    data::declaraCamposLista(IBQ_ModalidadeTransporte, {{"NM_TRANSPORTADOR", "ID_TRANSPORTADOR", "IBQ_Transportador"}});
+    IBQ_ModalidadeTransporte.showFields({{QStringLiteral("NM_MODALIDADE"), QStringLiteral("Nome da Modalidade")},
+                                         {QStringLiteral("NM_TRANSPORTADOR"), QStringLiteral("Transportador")},
+                                         {QStringLiteral("CD_PREFIXO"), QStringLiteral("Prefixo")},
+                                         {QStringLiteral("CD_SUFIXO"), QStringLiteral("Sufixo")},
+                                         {QStringLiteral("NO_PROXIMO_NUMERO"), QStringLiteral("Próximo Nº")},
+                                         {QStringLiteral("NO_MAXIMO"), QStringLiteral("Nº Máximo")}});
     // The reasons' grid shows the reason only: the list number and the code are fixed.
     for (const char* c : {"ID_TABELA", "CD_OPCAO_TABELA"})
         IBQ_MotivoCancelamento.fieldDef(QString::fromLatin1(c)).visible = false;

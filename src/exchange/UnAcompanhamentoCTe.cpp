@@ -1,3 +1,4 @@
+#include "exchange/UnConfiguracoesEstacao.h"
 #include "exchange/UnAcompanhamentoCTe.h"
 
 #include "exchange/UnCTe.h"
@@ -90,8 +91,7 @@ bool IniciarMonitorCTe()
 {
     if (MonitorNFeLigado())
         return true;
-    platform::ui::messageBox(QStringLiteral("O quorvel Monitor CTe não está instalado neste computador.\n"
-                                            "A comunicação com a Receita não funcionará."),
+    platform::ui::messageBox(MensagemMonitorDesligado(QStringLiteral("CTe")),
                              platform::ui::Icon::Warning, platform::ui::Ok, QStringLiteral("Atenção"));
     return false;
 }

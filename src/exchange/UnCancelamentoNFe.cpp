@@ -136,6 +136,41 @@ bool MotivoCancelamentoVisivel(int idNfComercio)
            && (RetornaMunicipioFatura(l[1].asInteger()) == 4104907 || fiscal::EmissorNacionalNFSe(l[1].asInteger()));
 }
 
+namespace {
+
+// The transmitter's "Envio" folder of the company loaded for the NF-e;
+// empty, after telling so, when it does not exist.
+QString pastaEnvioCancelamento()
+{
+    const NfeCompanyContext& ctx = nfeCompanyContext();
+    const QString envio = RetornaPastaUniNFe(1, ctx.PastaRaizNFe + ctx.CNPJEmpresaNFe);
+    if (ctx.CNPJEmpresaNFe.isEmpty() || !QDir(envio).exists()) {
+        avisoCancelamento(QStringLiteral("Não foi encontrado o diretório ") + envio
+                              + QStringLiteral(" para cancelar este documento."),
+                          QStringLiteral("Aviso do sistema"));
+        return QString();
+    }
+    return envio;
+}
+
+// The NF-e's protocol and key, when a cancellation request is to be written.
+bool nfeComPedidoCancelamento(int idNfComercio)
+{
+    const Rows l = firstRow(transacaoTelas(),
+                            QStringLiteral("select first 1 nfe.cd_chave_acesso_nfe, nfe.no_protocolo_nfe from mov_nfe nfe "
+                                           "where nfe.id_nf_comercio = :id order by nfe.id_nfe desc"),
+                            {{"id", idNfComercio}});
+    return !l.eof() && !l[1].asString().trimmed().isEmpty() && l[0].asString().trimmed().length() == 47;
+}
+
+// The cities whose provider takes a cancellation file.
+bool cidadeComArquivoCancelamento(int cidade)
+{
+    return cidade == 3520509 || cidade == 4100400 || cidade == 4106902 || cidade == 4119905;
+}
+
+}  // namespace
+
 QString GerarCancelamentoNFe(int idNfComercio, int idMotivo, const QString& motivo)
 {
     const Rows l = firstRow(
@@ -153,14 +188,9 @@ QString GerarCancelamentoNFe(int idNfComercio, int idMotivo, const QString& moti
     if (protocolo.isEmpty() || chave.length() != 47)
         return QString();
     const int empresa = l[3].asInteger();
-    const NfeCompanyContext& ctx = nfeCompanyContext();
-    const QString envio = RetornaPastaUniNFe(1, ctx.PastaRaizNFe + ctx.CNPJEmpresaNFe);
-    if (ctx.CNPJEmpresaNFe.isEmpty() || !QDir(envio).exists()) {
-        avisoCancelamento(QStringLiteral("Não foi encontrado o diretório ") + envio
-                              + QStringLiteral(" para cancelar este documento."),
-                          QStringLiteral("Aviso do sistema"));
+    const QString envio = pastaEnvioCancelamento();
+    if (envio.isEmpty())
         return QString();
-    }
     IniciarMonitorDANFE(empresa);
     auto& tr = transacaoTelas();
     exec(tr, QStringLiteral("update mov_nfe set id_motivo_cancel_nfe = :motivo where id_nfe = :nfe"),
@@ -331,6 +361,19 @@ bool ConfirmaCancelamentoDocumento(int idNfComercio, int idMotivo, const QString
             cancelamentosNFSe().castro(idNfComercio, motivo);
             return true;
         }
+        // The request is named by the NFS-e's key: without one there is
+        // nothing the provider's answer could be matched to.
+        if (cidadeComArquivoCancelamento(cidade)
+            && scalarOr<QString>(transacaoTelas(),
+                                 QStringLiteral("select first 1 ns.cd_chave_acesso_nfse from mov_nfse ns where "
+                                                "ns.id_nf_comercio = :id order by ns.id_nfse desc"),
+                                 {{"id", idNfComercio}}, QString())
+                   .trimmed()
+                   .isEmpty()) {
+            platform::ui::showWarning(QStringLiteral("A NFS-e deste documento não tem chave de acesso: consulte a sua "
+                                                     "situação antes de cancelá-la. O documento não foi cancelado."));
+            return true;
+        }
         if (GerarCancelamentoNFSeArquivo(idNfComercio, cidade).isEmpty()) {
             platform::ui::showWarning(QStringLiteral("Não há cancelamento de NFS-e para o município desta empresa: o "
                                                      "documento não foi cancelado."));
@@ -348,8 +391,13 @@ bool ConfirmaCancelamentoDocumento(int idNfComercio, int idMotivo, const QString
         avisoCancelamento(QStringLiteral("O Motivo do Cancelamento deve conter no mínimo 15 caracateres."));
         return false;
     }
+    // A request that cannot be written keeps the window open and sets no
+    // pending mark: the follow-up would wait for an answer that never comes.
+    const bool nfe = verificaSeNfe(idNfComercio);
+    if (nfe && nfeComPedidoCancelamento(idNfComercio) && pastaEnvioCancelamento().isEmpty())
+        return false;
     estado.cancelarDocumento = true;
-    if (!verificaSeNfe(idNfComercio)) {
+    if (!nfe) {
         operacao.cancelarDocumento(QLatin1String(kTextoCancelado), false);
         return true;
     }

@@ -31,6 +31,16 @@ const char* const kNamespaceCarta = "http://www.portalfiscal.inf.br/nfe";
 
 void recusaCarta(const QString& texto) { platform::ui::refuse(texto, platform::ui::Icon::Warning); }
 
+// The memo's lines joined by CR LF, which the cleaner turns into ";": a letter
+// of several lines reaches the authority with its lines apart.
+QString linhasCorrecao(const QString& texto)
+{
+    QString t = texto;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t.split(QLatin1Char('\n')).join(QStringLiteral("\r\n"));
+}
+
 // Emission type 1 in the parameters, or the refusal given.
 void tipoEmissaoNormalCarta(const QString& recusa)
 {
@@ -156,7 +166,7 @@ QString EnviarCartaCorrecao(int idNfComercio, int sequencia, const QString& text
         linha(9, QStringLiteral("<verEvento>1.00</verEvento>")),
         linha(9, QStringLiteral("<detEvento versao=\"1.00\">")),
         linha(12, QStringLiteral("<descEvento>Carta de Correcao</descEvento>")),
-        elementoCarta(12, "xCorrecao", TratarTextoAcentuadoNFe(texto)),
+        elementoCarta(12, "xCorrecao", TratarTextoAcentuadoNFe(linhasCorrecao(texto))),
         elementoCarta(12, "xCondUso", CondicaoUsoCartaCorrecao()),
         linha(9, QStringLiteral("</detEvento>")),
         linha(6, QStringLiteral("</infEvento>")),

@@ -1,3 +1,4 @@
+#include "exchange/UnConfiguracoesEstacao.h"
 #include "exchange/UnMDFe.h"
 
 #include "exchange/UnGruposNFe.h"
@@ -735,8 +736,7 @@ QString GerarEncerramentoMDFeAvulso(Transaction& tr, const QString& chave, const
 bool IniciarMonitorMDFe(Transaction& tr, int idEmpresa)
 {
     if (!MonitorNFeLigado()) {
-        platform::ui::messageBox(QStringLiteral("O quorvel Monitor MDFe não está instalado neste computador.\n"
-                                                "A comunicação com a Receita não funcionará."),
+        platform::ui::messageBox(MensagemMonitorDesligado(QStringLiteral("MDFe")),
                                  platform::ui::Icon::Warning, platform::ui::Ok, QStringLiteral("Atenção"));
         // The request is still written: the transmitter sends it and the
         // answer is applied once a monitor runs again.

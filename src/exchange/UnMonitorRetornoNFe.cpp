@@ -1,4 +1,5 @@
 #include "exchange/UnMonitorRetornoNFe.h"
+#include "exchange/UnConfiguracoesEstacao.h"
 #include "shared/UnDatas.h"
 
 #include "exchange/UnMonitorRetornoMDFe.h"
@@ -392,7 +393,7 @@ QTimer*& timerMonitor()
 void IniciaMonitorRetornosNFe()
 {
     ParaMonitorRetornosNFe();
-    if (shared::settingValue(QStringLiteral("MonitorNFe/Ativo")).compare(QLatin1String("N"), Qt::CaseInsensitive) == 0)
+    if (MonitorDesligadoNaEstacao())
         return;
     bool ok = false;
     int segundos = shared::settingValue(QStringLiteral("MonitorNFe/IntervaloSegundos")).toInt(&ok);

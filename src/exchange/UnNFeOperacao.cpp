@@ -1,4 +1,6 @@
 #include "exchange/UnNFeOperacao.h"
+#include "shared/UnSituacaoDocumento.h"
+#include "exchange/UnConfiguracoesEstacao.h"
 #include "shared/UnDatas.h"
 #include "exchange/UnNFSeMunicipal.h"
 
@@ -8,6 +10,8 @@
 #include "exchange/UnConsultasNFe.h"
 #include "exchange/UnDespachoNFSe.h"
 #include "exchange/UnDpsNacional.h"
+#include "exchange/UnGruposNFe.h"
+#include "fiscal/UnValoresEmissao.h"
 #include "exchange/UnLogProcessoNFe.h"
 #include "exchange/UnPastasNFe.h"
 #include "exchange/UnRotinasNFe.h"
@@ -39,19 +43,16 @@ using platform::db::Rows;
 
 namespace {
 
-// The workstation's command for the DANFE (program ini, "DANFE/comando").
+// The workstation's program for the DANFE, typed on its settings screen.
 class ImpressoraDANFEComando : public ImpressoraDANFE {
 public:
     bool imprime(const QStringList& parametros) override
     {
-        const QString comando =
-            QSettings(shared::programIni(), QSettings::IniFormat).value(QStringLiteral("DANFE/comando")).toString().trimmed();
+        const QString comando = LeConfiguracoesEstacao().comandoDANFE;
         if (comando.isEmpty()) {
-            // No screen keeps this workstation's command: the message names
-            // the key and the file where it goes.
             platform::ui::showInfo(QStringLiteral("A impressão do DANFE não está disponível nesta estação: informe o "
-                                                  "programa de impressão do DANFE ")
-                                   + shared::lugarConfiguracao(QStringLiteral("DANFE/comando")) + QLatin1Char('.'));
+                                                  "programa de impressão do DANFE em ")
+                                   + QString::fromUtf16(kTelaConfiguracoesEstacao) + QLatin1Char('.'));
             return false;
         }
         return QProcess::startDetached(comando, parametros);
@@ -67,6 +68,27 @@ std::shared_ptr<ImpressoraDANFE>& impressoraDANFEAtual()
 // The company folder of the transmitter (root + CNPJ).
 QString pastaEmpresaDANFE(const QString& cnpj) { return RetornaPastaRaizNFe() + cnpj; }
 
+// The files of an authorised NF-e the transmitter may leave under the bare
+// 44 digits: the authorised XML, then the request.
+const char* const kSufixosRecuperacao[] = {"-procNFe.xml", "-nfe.xml"};
+
+// pc_RenomearXMLNFe: the bare-digit files of the key in the folder take the
+// prefixed names, with the pauses the transmitter and its monitor need; a
+// rename that fails is left for the next round.
+void renomeiaXMLNFe(const QString& pasta, const QString& chave)
+{
+    PausaNFe(std::chrono::milliseconds(2000));
+    for (const char* sufixo : kSufixosRecuperacao) {
+        const QString devolvido = ArquivoNFe(pasta, chave.mid(3) + QLatin1String(sufixo));
+        if (QFileInfo::exists(devolvido) && !QFileInfo::exists(ArquivoNFe(pasta, chave + QLatin1String(sufixo))))
+            QFile::rename(devolvido, pasta + chave + QLatin1String(sufixo));
+    }
+    PausaNFe(std::chrono::milliseconds(1000));
+}
+
+// pc_CopiarXMLNFe: from the transmitter's "Autorizados" folder of the
+// emission month into the backup folder, each file renamed there first when
+// it lies under the bare digits; a file already in the backup is kept.
 void copiaAutorizadoDANFE(int idNfComercio, const QString& destino)
 {
     const Rows l = firstRow(transacaoTelas(),
@@ -77,13 +99,25 @@ void copiaAutorizadoDANFE(int idNfComercio, const QString& destino)
                             {{"id", idNfComercio}});
     if (l.eof())
         return;
-    const QString nome = l[0].asString().trimmed() + QStringLiteral("-procnfe.xml");
-    const QString origem = ArquivoNFe(RetornaPastaUniNFe(9, pastaEmpresaDANFE(l[2].asString().trimmed()))
-                                          + l[1].asDate().toString(QStringLiteral("yyyyMM")) + QLatin1Char('/'),
-                                      nome);
-    // A file already in the backup is kept.
-    if (QFileInfo::exists(origem) && !QFileInfo::exists(ArquivoNFe(destino, nome)))
-        QFile::copy(origem, destino + QFileInfo(origem).fileName());
+    const QString chave = l[0].asString().trimmed();
+    if (chave.size() != 47)
+        return;
+    const QString origem = RetornaPastaUniNFe(9, pastaEmpresaDANFE(l[2].asString().trimmed()))
+                           + l[1].asDate().toString(QStringLiteral("yyyyMM")) + QLatin1Char('/');
+    for (const char* sufixo : kSufixosRecuperacao) {
+        const QString nome = chave + QLatin1String(sufixo);
+        const QString digitos = ArquivoNFe(origem, chave.mid(3) + QLatin1String(sufixo));
+        if (QFileInfo::exists(digitos) && !QFileInfo::exists(ArquivoNFe(origem, nome))) {
+            QFile::rename(digitos, origem + nome);
+            PausaNFe(std::chrono::milliseconds(500));
+        }
+        const QString arquivo = ArquivoNFe(origem, nome);
+        if (QFileInfo::exists(arquivo)) {
+            PausaNFe(std::chrono::milliseconds(500));
+            if (!QFileInfo::exists(ArquivoNFe(destino, nome)))
+                QFile::copy(arquivo, destino + QFileInfo(arquivo).fileName());
+        }
+    }
 }
 
 }  // namespace
@@ -109,14 +143,7 @@ RecuperacaoXMLNFe recuperacaoXMLNFePadrao()
             if (impressaoDocumentos().geraConsultaSituacaoNFe)
                 impressaoDocumentos().geraConsultaSituacaoNFe(chave);
         },
-        [](const QString& pasta, const QString& chave) {
-            // A returned file named by the bare key takes the expected name.
-            const QString esperado = ArquivoNFe(pasta, chave + QStringLiteral("-procnfe.xml"));
-            const QString devolvido = ArquivoNFe(pasta, chave.mid(3) + QStringLiteral("-procnfe.xml"));
-            if (!QFileInfo::exists(esperado) && QFileInfo::exists(devolvido))
-                QFile::rename(devolvido, esperado);
-        },
-        copiaAutorizadoDANFE};
+        renomeiaXMLNFe, copiaAutorizadoDANFE};
 }
 
 ParametrosDANFE MontaParametrosDANFE(int idNfComercio)
@@ -282,6 +309,21 @@ void DetalhesNFe(int idNfComercio) { abreDetalhesNFe(idNfComercio, true); }
 
 void ConsultaSituacaoNFe(int idNfComercio)
 {
+    // An NFS-e is consulted by its RPS.
+    if (modeloFiscalNFe(idNfComercio) == 99) {
+        const QString envio = scalarOr<QString>(transacaoTelas(),
+                                                QStringLiteral("select first 1 nfse.cd_chave_envio_dps from mov_nfse nfse "
+                                                               "where nfse.id_nf_comercio = :id order by nfse.id_nfse desc"),
+                                                {{"id", idNfComercio}}, QString())
+                                  .trimmed();
+        if (envio.isEmpty()) {
+            platform::ui::showInfo(QStringLiteral("Não foi encontrado a chave de acesso para a consulta da NFe !"));
+            return;
+        }
+        GerarConsultaNFSePorRPS(envio);
+        abreDetalhesNFe(idNfComercio, true);
+        return;
+    }
     const QString chave = chaveNFeDocumento(idNfComercio);
     if (chave.isEmpty()) {
         platform::ui::showInfo(QStringLiteral("Não foi encontrado a chave de acesso para a consulta da NFe !"));
@@ -308,6 +350,21 @@ QString CopiaXMLAreaTrabalho(int idNfComercio)
         caminho = RetornaPastaBackupNFe(l[2].asString().trimmed(), l[0].asDate().toString(QStringLiteral("yyyyMM")),
                                         l[1].asInteger(), false)
                   + chaveNFeDocumento(idNfComercio) + QStringLiteral("-procnfe.xml");
+    } else if (modeloFiscalNFe(idNfComercio) == 99) {
+        // Only the national NFS-e keeps its lot answer in a backup folder.
+        const Rows l = firstRow(transacaoTelas(),
+                                QStringLiteral("select first 1 mc.id_empresa, ns.cd_chave_acesso_nfse, ns.cd_chave_envio_dps "
+                                               "from mov_nf_comercio mc left join mov_nfse ns on (ns.id_nf_comercio = "
+                                               "mc.id_nf_comercio) where mc.id_nf_comercio = :id order by ns.id_nfse desc"),
+                                {{"id", idNfComercio}});
+        if (l.eof() || !fiscal::EmissorNacionalNFSe(l[0].asInteger()))
+            return QString();
+        const QString chave = l[1].asString().trimmed();
+        QString pasta = RetornaPastaBackupNFSe(chave, 0);
+        if (pasta.isEmpty() || !QDir(pasta).exists())
+            pasta = RetornaPastaBackupNFSe(chave, 1);
+        if (!pasta.isEmpty())
+            caminho = pasta + l[2].asString().trimmed() + QStringLiteral("-ret-loterps.xml");
     }
     AbreTelaOperacao(QStringLiteral("TfrmOpcoesArquivoXMLNF"), {{QStringLiteral("caminho"), caminho}}, true);
     return caminho;
@@ -372,8 +429,7 @@ bool RecuperaNFeExcluida(int idNfComercio)
              {{"doc", idNfComercio}, {"nfe", idNfe}});
         exec(unidade, QStringLiteral("delete from mov_nfe where id_nf_comercio = :doc and cd_chave_acesso_nfe is null"),
              {{"doc", idNfComercio}});
-        exec(unidade, QStringLiteral("update mov_nf_comercio set id_st_nf = 3 where id_nf_comercio = :doc"),
-             {{"doc", idNfComercio}});
+        shared::GravaSituacaoDocumento(unidade, idNfComercio, 3);
         GravaLogEvento(29, shared::logUser(), idNfComercio, QVariant(), QVariant(), QDateTime(),
                        shared::agoraEmpresa(),
                        QStringLiteral("Recuperada a NF-e Série ") + serie + QStringLiteral(" Nº ") + numero, QString(),

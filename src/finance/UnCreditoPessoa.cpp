@@ -1,4 +1,5 @@
 #include "finance/UnCreditoPessoa.h"
+#include "fiscal/UnValidacoesDestinatario.h"
 #include "shared/UnDatas.h"
 
 #include "platform/core/Abort.h"
@@ -204,25 +205,7 @@ bool VerificaPagtoGarantidoOperacao(int idNfComercio)
 
 bool VerificaPagtoGarantidoOperacao(int idNfComercio, platform::db::Transaction& transacao)
 {
-    const bool propriaGarantida =
-        scalarOr<QString>(transacao,
-                          QStringLiteral(" select ftp.st_pagto_garantido from mov_nf_comercio mc"
-                                         " left join fix_tp_pagto ftp on (ftp.id_tp_pagto = mc.id_tp_pagto)"
-                                         " where mc.id_nf_comercio = :id"),
-                          {{"id", idNfComercio}}, QString())
-        == QLatin1String("S");
-
-    // The installments grouped by the guaranteed flag of their payment type.
-    Rows grupos = open(transacao,
-                       QStringLiteral(" select ftp.st_pagto_garantido, count(mf.id_financeiro) as qtde from mov_financeiro mf"
-                                      " left join fix_tp_pagto ftp on (ftp.id_tp_pagto = mf.id_tp_pagto)"
-                                      " where mf.id_nf_comercio = :id group by ftp.st_pagto_garantido"),
-                       {{"id", idNfComercio}});
-    if (grupos.eof())
-        return propriaGarantida;
-    const bool soGarantidas = grupos["st_pagto_garantido"].asString() == QLatin1String("S");
-    grupos.next();
-    return grupos.eof() && soGarantidas && propriaGarantida;
+    return fiscal::PagamentoGarantidoOperacao(transacao, idNfComercio);
 }
 
 void MostraLimiteCreditoUtilizado(int idPessoa)

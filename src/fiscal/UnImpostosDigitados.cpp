@@ -194,9 +194,11 @@ ResultadoDigitados rateiaDigitados(const CabecalhoDigitado& cab, const std::vect
             o.cstIpi = QStringLiteral("49");
             o.cstPis = o.cstCofins = QStringLiteral("99");
         } else {
-            const bool tribIpi = !entrada || op.sOperacaoTributaIPI == S;
-            const bool tribPis = !entrada || op.sOperacaoTributaPIS == S;
-            const bool tribCofins = !entrada || op.sOperacaoTributaCOFINS == S;
+            // The type's tax flags decide both ways: a tax the type does not
+            // bear takes the direction's default situation, without value.
+            const bool tribIpi = op.sOperacaoTributaIPI == S;
+            const bool tribPis = op.sOperacaoTributaPIS == S;
+            const bool tribCofins = op.sOperacaoTributaCOFINS == S;
             const QString cstIpi = entrada ? l.cstIpiEnt : l.cstIpiSai;
             const QString cstPis = entrada ? l.cstPisEnt : l.cstPisSai;
             const QString cstCofins = entrada ? l.cstCofinsEnt : l.cstCofinsSai;

@@ -112,9 +112,9 @@ bool lotVazio(const QVariant& lote)
 
 void lotAtualiza(platform::db::Transaction& tr, int id, const ColunasLote& c)
 {
-    // The lines with their products' lots, read at once; the products'
-    // lots are followed line by line in memory and each product changed is
-    // written once, with the lot of the last line that replaced it.
+    // The lines with their products' lots, read at once: each line is
+    // measured against its product's lot as it was read, and each product
+    // changed is written once, with the lot of its last qualifying line.
     Rows q = platform::db::stream(
         tr,
         QStringLiteral("select i.id_produto, i.%1, i.%2, i.%3, p.%6, p.%7 from mov_nf_comercio_item i inner join"
@@ -136,10 +136,12 @@ void lotAtualiza(platform::db::Transaction& tr, int id, const ColunasLote& c)
         auto [it, novo] = produtos.try_emplace(produto, Lote{q[4].value(), q[5].value(), QVariant(), false});
         Lote& atual = it->second;
         const QVariant validade = q[2].value();
+        const QVariant loteLido = q[4].value();
+        const QVariant validadeLida = q[5].value();
         // The product keeps a lot that expires no sooner than the line's; a
         // lot without its validity date expires before any dated one.
-        const bool vence = !validade.isNull() && (atual.validade.isNull() || atual.validade.toDate() < validade.toDate());
-        if (!lotVazio(atual.lote) && !vence)
+        const bool vence = !validade.isNull() && (validadeLida.isNull() || validadeLida.toDate() < validade.toDate());
+        if (!lotVazio(loteLido) && !vence)
             continue;
         if (!atual.trocado)
             ordem.push_back(produto);

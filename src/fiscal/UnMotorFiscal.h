@@ -344,6 +344,7 @@ struct EstadoCalculo {
     int iidFinalidadeEmissao = 0;
     int iNoItem = 0;
     QStringList sCodigoFiscal;
+    QStringList sTXTMsgFisco;  // the rules' fiscal messages met, each once, at most 20
     // document accumulators
     Decimal cVT_PRO, cVT_DESP;
     double cFatorAjuste = 0;  // a ratio at six places, binary as the calculation defines it

@@ -55,6 +55,9 @@ public:
     Decimal estoqueAtual(int idProduto, int idNfComercioItem) override;
     PrecoTabelaCalculo precoTabela(int idTabelaPreco, int idProduto) override;
     bool fornecedorVinculado(int idProduto, int idFornecedor) override;
+    // The fiscal messages of the rules the lines took, in order of first
+    // appearance, each once; a rule's code is its message's place.
+    const QStringList& mensagensFisco() const { return mensagensFisco_; }
 
     struct Aplicacao;  // a row of tab_regra_grupo
 

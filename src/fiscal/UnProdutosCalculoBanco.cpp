@@ -383,6 +383,8 @@ void leAplicacoes(const Abertura& abre, std::vector<Aplicacao*>& aplicacoes,
     });
 }
 
+constexpr qsizetype kMensagensFiscoDocumento = 20;
+
 // Every rule body the applications name, with its fiscal message.
 void leRegras(const Abertura& abre, QHash<int, RegraICMS>& regras, QHash<int, QString>& mensagensRegra)
 {
@@ -623,12 +625,14 @@ ConsultasFiscais::ResultadoRegra CarregadorCalculo::regraICMS(const LinhaCalculo
     }
     RegraICMS regra = regras_.value(achada);
     regra.idRegraICMS = achada;
-    // The rule's fiscal message joins the document's list; its place is its code.
+    // The rule's fiscal message joins the document's list of 20; its place
+    // is its code (none when the list is full of others).
     const QString mensagem = mensagensRegra_.value(achada);
     if (!mensagem.trimmed().isEmpty()) {
-        if (!mensagensFisco_.contains(mensagem))
+        if (!mensagensFisco_.contains(mensagem) && mensagensFisco_.size() < kMensagensFiscoDocumento)
             mensagensFisco_.append(mensagem);
-        regra.sCodigoRegra = QString::number(mensagensFisco_.indexOf(mensagem) + 1).rightJustified(2, QLatin1Char('0'));
+        if (const qsizetype i = mensagensFisco_.indexOf(mensagem); i >= 0)
+            regra.sCodigoRegra = QString::number(i + 1).rightJustified(2, QLatin1Char('0'));
     }
     r.regra = regra;
     return r;

@@ -375,6 +375,7 @@ ResultadoCalculo CalcularProdutosOperacao(int idNfComercio, DecisoesCalculo& dec
     par.codigosFiscais = contexto.codigosFiscais;
     carga.documento().stOperacaoSimplesNacional = contexto.stOperacaoSimplesNacional;
     ResultadoCalculo r = ValidarProdutosCalculo(carga.documento(), carga, decisoes);
+    r.estado.sTXTMsgFisco = carga.mensagensFisco();
     if (r.recusa) {
         if (!r.recusa->texto.isEmpty())
             platform::ui::messageBox(r.recusa->texto, r.recusa->icone);

@@ -22,15 +22,10 @@ void AtualizaTotaisCabecalho(const CabecalhoCalculo& cab, const NaturezaCalculo&
     r.vlIcmsSubst = st.nVl_ICMS_Sub;
     r.vlBaseIcms = st.cVT_BASE_ICMS;
     r.vlIcms = st.cVT_ICMS;
-    Decimal ipi, pis, cofins, importacao;
+    Decimal ipi;
     for (size_t i = 0; i < linhas.size(); ++i) {
         const bool calculada = i < impostos.size() && impostos[i].gravaIpiPisCofins;
         ipi += calculada ? impostos[i].vlIpi : linhas[i].vlIpi;
-        if (i < impostos.size()) {
-            pis += impostos[i].vlPis;
-            cofins += impostos[i].vlCofins;
-        }
-        importacao += linhas[i].vlImpostoImportacao;
     }
     r.vlIpi = ipi;
     r.vlProdutos = st.cSomaTotalProdutos;
@@ -71,12 +66,9 @@ void AtualizaTotaisCabecalho(const CabecalhoCalculo& cab, const NaturezaCalculo&
             incluso += vezes(l.qtProduto, l.vlFreteUnit);
     r.vlFreteIncluso = incluso;
 
-    // 7. Tax expense over the total the calculation settles: after the
-    // discount, with services and extra expenses (and the taxes that enter
-    // the total when ICMS is added to it).
-    Decimal total = r.vlTotalNf + cab.vlDespesaExtra + cab.vlServico - cab.vlDesconto;
-    if (nat.stSomarIcms == QLatin1String("S"))
-        total += r.vlIcms + pis + cofins + importacao;
+    // 7. Tax expense over the goods' total of step 5 (the discount,
+    // services and extra expenses are settled later and stay out of it).
+    const Decimal total = r.vlTotalNf;
     const Decimal aliquotas = empresa.idRegimeTributario == kRegimeSimplesNacional
                                   ? empresa.poAliquotaSimples
                                   : empresa.poAliquotaPis + empresa.poAliquotaCofins + empresa.poAliquotaCsll

@@ -63,11 +63,9 @@ void ValidaDadosDestinatario(platform::db::Transaction& tr, int idNfComercio, co
                        " tno.st_avisa_credito_vencido, coalesce(mc.id_transportadora, 0), coalesce(mc.id_tp_pagto, 0),"
                        " coalesce(mc.id_situacao_orcamento, 0), coalesce(mc.id_destinatario_remetente, 0),"
                        " cp.no_cnpj_cpf, cp.ct_contribuinte_icms, cp.no_ie_rg, cp.tp_pessoa, cp.dt_nascimento,"
-                       " cp.dt_validade_credito, coalesce(cp.id_regiao_venda, 0), coalesce(cp.id_regiao_venda2, 0),"
-                       " coalesce(ftp.st_pagto_garantido, 'N')"
+                       " cp.dt_validade_credito, coalesce(cp.id_regiao_venda, 0), coalesce(cp.id_regiao_venda2, 0)"
                        " from mov_nf_comercio mc inner join tab_nat_operacao tno on (tno.id_nat_operacao = mc.id_nat_operacao)"
                        " left join cad_pessoa cp on (cp.id_pessoa = mc.id_destinatario_remetente)"
-                       " left join fix_tp_pagto ftp on (ftp.id_tp_pagto = mc.id_tp_pagto)"
                        " where mc.id_nf_comercio = :id"),
         {{QStringLiteral("id"), idNfComercio}});
     if (q.eof())
@@ -100,7 +98,7 @@ void ValidaDadosDestinatario(platform::db::Transaction& tr, int idNfComercio, co
         {flag(7) && q[14].asInteger() == 0, "Informe a Transportadora"},
         {flag(8) && q[15].asInteger() == 0, "Informe a Forma de Pagto na aba 5 (Pagamentos)"},
         {flag(9) && q[16].asInteger() == 0, "Informe a Fase do Processo Comercial na aba 7"},
-        {q[26].asString() != kSimDest && flag(10) && creditoVencido,
+        {flag(10) && creditoVencido && !PagamentoGarantidoOperacao(tr, idNfComercio),
          "Para que esta operação seja realizada é obrigatório que a Situação de Crédito do remetente/destinatário esteja"
          " dentro do prazo de validade. Verifique no cadastro da pessoa."},
         {flag(11) && q[24].asInteger() == 0,
@@ -120,6 +118,28 @@ void ValidaDadosDestinatario(platform::db::Transaction& tr, int idNfComercio, co
         decisoes.avisar(QStringLiteral("A Situação de Crédito do remetente/destinatário precisa ser atualizada. Verifique"
                                        " no cadastro da pessoa."),
                         Icon::Warning);
+}
+
+bool PagamentoGarantidoOperacao(platform::db::Transaction& tr, int idNfComercio)
+{
+    const bool propriaGarantida =
+        platform::db::scalarOr<QString>(tr,
+                                        QStringLiteral("select ftp.st_pagto_garantido from mov_nf_comercio mc"
+                                                       " left join fix_tp_pagto ftp on (ftp.id_tp_pagto = mc.id_tp_pagto)"
+                                                       " where mc.id_nf_comercio = :id"),
+                                        {{QStringLiteral("id"), idNfComercio}}, QString())
+        == kSimDest;
+    // The installments grouped by the guaranteed flag of their payment type.
+    Rows grupos = platform::db::open(tr,
+                                     QStringLiteral("select ftp.st_pagto_garantido, count(mf.id_financeiro) from mov_financeiro mf"
+                                                    " left join fix_tp_pagto ftp on (ftp.id_tp_pagto = mf.id_tp_pagto)"
+                                                    " where mf.id_nf_comercio = :id group by ftp.st_pagto_garantido"),
+                                     {{QStringLiteral("id"), idNfComercio}});
+    if (grupos.eof())
+        return propriaGarantida;
+    const bool soGarantidas = grupos[0].asString() == kSimDest;
+    grupos.next();
+    return grupos.eof() && soGarantidas && propriaGarantida;
 }
 
 int EnderecoPessoaPorTipo(platform::db::Transaction& tr, int idPessoa, const QString& coluna)

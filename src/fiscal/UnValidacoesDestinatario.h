@@ -32,6 +32,11 @@ void ValidaNossaEmpresa(platform::db::Transaction& tr, int idDestinatario, int i
 void ValidaDadosDestinatario(platform::db::Transaction& tr, int idNfComercio, const QDate& hoje,
                              DecisoesCalculo& decisoes);
 
+// True when the operation's payment is guaranteed: the header's payment
+// type and every installment's are marked guaranteed (the header's alone
+// when there are no installments).
+bool PagamentoGarantidoOperacao(platform::db::Transaction& tr, int idNfComercio);
+
 // The id of the person's first address flagged by `coluna` (one of
 // "ST_FATURA", "ST_ENTREGA", "ST_COBRANCA"); 0 when none.
 int EnderecoPessoaPorTipo(platform::db::Transaction& tr, int idPessoa, const QString& coluna);

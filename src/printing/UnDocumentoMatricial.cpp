@@ -102,7 +102,7 @@ void ImprimeDocumentoMatricial()
         QStringLiteral("select mc.id_destinatario_remetente, mc.id_tp_frete, mc.nr_nota_fiscal, tno.nm_cfop, "
                        "tno.cd_cfop, p.nm_pessoa, p.no_cnpj_cpf, p.cd_pessoa, p.no_ie_rg, "
                        "tno.st_imprimir_data_ent_sai, tno.st_imprimir_hora_saida, mc.id_transportadora, "
-                       "mc.ds_placa_veiculo, mc.ds_uf_placa, tno.tx_msg_fisco, mc.vl_icms_subst, mc.vl_iss, "
+                       "mc.ds_placa_veiculo, mc.ds_uf_placa, mc.tx_msg_fisco, mc.vl_icms_subst, mc.vl_iss, "
                        "mc.vl_servico, mc.dt_emissao, mc.hr_impressao, mc.vl_produtos, mc.vl_total_nf from "
                        "mov_nf_comercio mc inner join tab_nat_operacao tno on (tno.id_nat_operacao = "
                        "mc.id_nat_operacao) left join cad_pessoa p on (p.id_pessoa = mc.id_destinatario_remetente) "

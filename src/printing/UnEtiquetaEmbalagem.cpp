@@ -117,12 +117,15 @@ ImpressaoEmbalagem LeImpressaoEmbalagem(int idNfComercio)
         commercial::transacaoTelas(),
         QStringLiteral("select fmd.nm_impressora, fmd.vl_margem_superior, fi.id_impressora, fi.cd_reset, "
                        "fi.cd_expandido, fi.cd_desexpandido, fi.cd_negrito, fi.cd_desnegrito, mc.nr_nota_fiscal, "
-                       "mc.dt_emissao, emp.nm_pesquisa, cli.nm_pesquisa, mc.id_destinatario_remetente from "
+                       "mc.dt_emissao, emp.nm_pesquisa, cli.nm_pesquisa, mc.id_destinatario_remetente, tc.nm_cidade, "
+                       "tc.sg_estado, mc.id_end_entrega from "
                        "mov_nf_comercio mc inner join tab_nat_operacao nat on (nat.id_nat_operacao = "
                        "mc.id_nat_operacao) left join fix_modelo_doc fmd on (fmd.id_modelo_doc = "
                        "nat.id_modelo_etiqueta_emb) left join fix_impressora fi on (fi.id_impressora = "
                        "fmd.id_impressora) left join cad_pessoa emp on (emp.id_pessoa = mc.id_empresa) left join "
-                       "cad_pessoa cli on (cli.id_pessoa = mc.id_destinatario_remetente) where mc.id_nf_comercio = :id"),
+                       "cad_pessoa cli on (cli.id_pessoa = mc.id_destinatario_remetente) left join cad_end_pessoa cep on "
+                       "(cep.id_end_pessoa = mc.id_end_entrega) left join tab_cidade tc on (tc.id_cidade = "
+                       "cep.id_cidade) where mc.id_nf_comercio = :id"),
         {{"id", idNfComercio}});
     if (r.eof()) {
         p.erro = QStringLiteral("Não foi encontrado nenhuma impressora para este modelo de documento.");
@@ -142,18 +145,25 @@ ImpressaoEmbalagem LeImpressaoEmbalagem(int idNfComercio)
     p.dados.emissao = r[9].isNull() ? QString() : r[9].asDateTime().toString(QStringLiteral("dd/MM/yyyy"));
     p.dados.empresa = r[10].asString();
     p.dados.destinatario = r[11].asString();
+    // The monitor's label names the city of the document's delivery address.
+    if (p.argox) {
+        if (!r[13].isNull())
+            p.dados.cidade = r[13].asString().trimmed() + QStringLiteral(" - ") + r[14].asString().trimmed();
+        return p;
+    }
+    // The matrix label needs a delivery address of the client: the
+    // document's own when it is one, else the client's first.
     const Rows end = platform::db::firstRow(
         commercial::transacaoTelas(),
         QStringLiteral("select first 1 tc.nm_cidade, tc.sg_estado from cad_end_pessoa cep inner join tab_cidade tc on "
                        "(tc.id_cidade = cep.id_cidade) where cep.id_pessoa = :pessoa and cep.st_entrega = 'S' order "
-                       "by cep.id_end_pessoa"),
-        {{"pessoa", r[12].asInteger()}});
-    if (!p.argox && end.eof()) {
+                       "by iif(cep.id_end_pessoa = :entrega, 0, 1), cep.id_end_pessoa"),
+        {{"pessoa", r[12].asInteger()}, {"entrega", r[15].isNull() ? 0 : r[15].asInteger()}});
+    if (end.eof()) {
         p.erro = QStringLiteral("Informe o Endereço de Entrega do Cliente!");
         return p;
     }
-    if (!end.eof())
-        p.dados.cidade = end[0].asString() + QStringLiteral(" - ") + end[1].asString();
+    p.dados.cidade = end[0].asString() + QStringLiteral(" - ") + end[1].asString();
     return p;
 }
 

@@ -10,6 +10,7 @@ namespace {
 const EntradaMenu kEntradas[] = {
     // &Arquivo
     {u"&Arquivo", u"Configurações Gerais", "TfrmCadastroParametros", nullptr, 0, 0},
+    {u"&Arquivo", u"Configurações da Estação", "TfrmConfiguracoesEstacao", nullptr, 0, 0},
     {u"&Arquivo", u"Importação de Dados|Importar Tabela de Pessoas", "TfrmImportaTabelaPessoas", nullptr, 0, 0},
     {u"&Arquivo", u"Importação de Dados|Importar Operações Comerciais", "TfrmImportarOperacaoComercial", nullptr, 0, 0},
     {u"&Arquivo", u"Importação de Dados|Importar Produtos das Operações Comerciais", "TfrmImportar_produto_operacao", nullptr, 0, 0},

@@ -1,4 +1,5 @@
 #include "stock/UnEstoqueDisponivel.h"
+#include "shared/UnSituacaoDocumento.h"
 #include "shared/UnDatas.h"
 
 #include "platform/core/Messages.h"
@@ -102,8 +103,7 @@ bool AlteraQuantidadeItem(platform::db::Database& database, int idNfComercio, in
         if (situacao == 4 || situacao == 7)
             platform::ui::refuse(QStringLiteral("Este documento está cancelado ou excluído e não pode ser alterado."));
         const Decimal total = ::Arredonda(d[1].isNull() ? Decimal() : d[1].asDecimal() * nova, 2);
-        platform::db::exec(tr, QStringLiteral("update mov_nf_comercio set id_st_nf = 1 where id_nf_comercio = :d"),
-                           {{QStringLiteral("d"), idNfComercio}});
+        shared::GravaSituacaoDocumento(tr, idNfComercio, 1);
         platform::db::exec(tr, QStringLiteral("update mov_nf_comercio_item set qt_produto = :q, vl_total = :t"
                                               " where id_nf_comercio_item = :i"),
                            {{QStringLiteral("q"), platform::db::dec(nova)},

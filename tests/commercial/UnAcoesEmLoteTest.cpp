@@ -793,6 +793,9 @@ TEST_F(AcoesEmLote, SummaryLinesByPriceOrAtCostAndOnlyEfdTypes3And4ForK230)
         {"by unit price", 30, false, "1 Parafuso NF 1.000 3.00 3.00 2.00; 1 Parafuso NF 2.000 3.50 7.00 2.00; 2 Porca NF 1.000 5.00 5.00 4.50; 3 Arruela NF 1.000 1.00 1.00 1.00"},
         {"at cost", 30, true, "1 Parafuso NF 3.000 2.00 6.00 2.00; 2 Porca NF 1.000 4.50 4.50 4.50; 3 Arruela NF 1.000 1.00 1.00 1.00"},
         {"K230", 33, false, "2 Porca NF 1.000 5.00 5.00 4.50"},
+        // Ten at 1.2345: the total of the unit read, 12.35, not of the unit
+        // shown (10 x 1.23).
+        {"four-place unit", 30, false, "1 Parafuso NF 1.000 3.00 3.00 2.00; 1 Parafuso NF 2.000 3.50 7.00 2.00; 2 Porca NF 1.000 5.00 5.00 4.50; 3 Arruela NF 1.000 1.00 1.00 1.00; 3 Arruela NF 10.000 1.23 12.35 1.00"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -803,6 +806,8 @@ TEST_F(AcoesEmLote, SummaryLinesByPriceOrAtCostAndOnlyEfdTypes3And4ForK230)
         itemResumo(2003, 200, 3, "1", "1");
         origemResumo(201, "2026-03-10", "2026-03-10 11:00:00", c.natureza);
         itemResumo(2011, 201, 1, "2", "3.5");
+        if (std::string(c.nome) == "four-place unit")
+            itemResumo(2012, 201, 3, "10", "1.2345");
         fixtures::commit();
         OpcoesResumo o;
         o.usarCusto = c.custo;

@@ -405,6 +405,25 @@ TEST_F(CalculoDocumento, TheSaleResultAndTheCommissionBase)
     EXPECT_EQ(readValue("select coalesce(vl_base_comissao || '', 'null') || ' ' || vl_resultado_venda from"
                         " mov_nf_comercio where id_nf_comercio = 462"),
               QStringLiteral("null 0.00"));
+
+    // The tax expense is taken on the total of goods, freight and taxes,
+    // before the discount: 10% of the company's rates, and the taxes.
+    const QString regime = readValue("select coalesce(id_regime_tributario, 0) || ' ' || coalesce(po_aliquota_pis, 0) from"
+                                     " cad_pessoa where id_pessoa = 1");
+    testsupport::execute({"update cad_pessoa set id_regime_tributario = -160, po_aliquota_pis = 10 where id_pessoa = 1"});
+    operacao(463, {"100.00", "100.00"}, 1, QStringLiteral("VL_PRODUTOS = 200, TP_DESC1 = 'V', VL_DESC1 = 10"));
+    commit();
+    const auto fim = calcula(463).fim;
+    testsupport::execute({QStringLiteral("update cad_pessoa set id_regime_tributario = nullif(%1, 0), po_aliquota_pis = %2"
+                                         " where id_pessoa = 1")
+                              .arg(regime.section(QLatin1Char(' '), 0, 0), regime.section(QLatin1Char(' '), 1, 1))});
+    commit();
+    ASSERT_EQ(fim, FimAcao::Concluida) << (Script::shown().empty() ? QString() : Script::shown().back().text).toStdString();
+    // Goods 200.00 and freight 10.00: 10% of 210.00 and the ICMS of 24.00,
+    // though the document's total is 200.00 after the discount.
+    EXPECT_EQ(readValue("select vl_desconto || ' ' || vl_icms || ' ' || vl_total_nf || ' ' || vl_despesa_imposto from"
+                        " mov_nf_comercio where id_nf_comercio = 463"),
+              QStringLiteral("10.00 24.00 200.00 45.00"));
 }
 
 TEST_F(CalculoDocumento, AProductOutsideTheCompanysSegmentsIsRefused)
@@ -522,6 +541,14 @@ TEST_F(CalculoDocumento, ServiceLinesJoinTheTotalAndAModelLimitStopsTheCalculati
     EXPECT_EQ(readValue(QStringLiteral("select a.vl_total_nf - b.vl_total_nf from mov_nf_comercio a, mov_nf_comercio b"
                                        " where a.id_nf_comercio = 492 and b.id_nf_comercio = 491")),
               QStringLiteral("50"));
+    // Services only: the commission typed before is not kept.
+    operacao(493, {}, 8, QStringLiteral("VL_COMISSAO = 99"));
+    testsupport::execute({"insert into MOV_NF_COMERCIO_SERVICO (ID_NF_COMERCIO_SERVICO, ID_NF_COMERCIO, ID_SERVICO,"
+                          " DS_SERVICO_NF, QT_SERVICO, VL_UNITARIO, VL_TOTAL_SERVICO) values (4904, 493, 1, 'MONTAGEM', 1, 50, 50)"});
+    commit();
+    ASSERT_EQ(calcula(493).fim, FimAcao::Concluida)
+        << (Script::shown().empty() ? std::string() : Script::shown().back().text.toStdString());
+    EXPECT_EQ(readValue(QStringLiteral("select vl_comissao from mov_nf_comercio where id_nf_comercio = 493")), QStringLiteral("0"));
     // A third service on the document: more than the model takes.
     testsupport::execute({"update MOV_NF_COMERCIO_SERVICO set ID_NF_COMERCIO = 492 where ID_NF_COMERCIO_SERVICO = 4903"});
     commit();
@@ -569,6 +596,23 @@ TEST_F(CalculoDocumento, TheLegendOfTheFiscalClassifications)
     ASSERT_EQ(calcula(602).fim, FimAcao::Concluida);
     EXPECT_EQ(readValue("select coalesce(tx_msg_fisco, '') from mov_nf_comercio where id_nf_comercio = 602"), QString());
     EXPECT_EQ(LegendaClassificacaoFiscal({}), QString());
+}
+
+TEST_F(CalculoDocumento, TheRulesFiscalMessagesReachTheDocument)
+{
+    // The rule's legal remark enters the fiscal message once, whatever the
+    // number of lines that took it; its place is the lines' rule code.
+    testsupport::execute({"update TAB_REGRA_ICMS set TX_MSG_FISCO = 'Reducao de base conforme RICMS' where ID_REGRA_ICMS = 1"});
+    operacao(603, QStringList(2, QStringLiteral("10.00")), 1, QStringLiteral("ID_MODELO_DOC = 2"));
+    commit();
+    const auto fim = calcula(603).fim;
+    testsupport::execute({"update TAB_REGRA_ICMS set TX_MSG_FISCO = null where ID_REGRA_ICMS = 1"});
+    commit();
+    ASSERT_EQ(fim, FimAcao::Concluida) << (Script::shown().empty() ? QString() : Script::shown().back().text).toStdString();
+    EXPECT_EQ(readValue("select tx_msg_fisco from mov_nf_comercio where id_nf_comercio = 603").toStdString(),
+              "Reducao de base conforme RICMS; ");
+    EXPECT_EQ(todas("select cd_regra from mov_nf_comercio_item where id_nf_comercio = 603 order by id_nf_comercio_item"),
+              QStringLiteral("01 / 01"));
 }
 
 TEST_F(CalculoDocumento, AStopAfterTheProductStepLeavesTheLinesUntouched)

@@ -134,8 +134,8 @@ TEST_F(LotesCustosDocumento, TheCopyComesBeforeTheCheckAndOnlyTheFirstLotIsCompa
 TEST_F(LotesCustosDocumento, LotsAreWrittenBackByValidity)
 {
     documento(2, 1);
-    // The first line expires after the product's lot and replaces it; the
-    // second expires before the new one and is left out.
+    // Both lines expire after the product's lot as it was read (30/06/2026):
+    // the last of them is written back, though it expires before the first.
     linha(1, 10, "NO_LOTE_FABRICACAO = 'F2', DT_FABRICACAO = '2026-02-01', DT_VALIDADE = '2026-12-31',"
                  " NO_LOTE_VENDA = 'V0', DT_CRIACAO_LOTE_VENDA = '2025-01-01', DT_VALIDADE_VENDA = '2025-12-31'");
     linha(2, 10, "NO_LOTE_FABRICACAO = 'F3', DT_FABRICACAO = '2026-02-01', DT_VALIDADE = '2026-09-30'");
@@ -143,7 +143,7 @@ TEST_F(LotesCustosDocumento, LotsAreWrittenBackByValidity)
     fiscal::AtualizaLoteVendaProdutos(trLotes(), 1);
     EXPECT_EQ(fixtures::linhas(QStringLiteral("select no_lote, dt_validade, no_lote_venda, dt_validade_venda from"
                                               " cad_produto where id_produto = 10")),
-              QStringLiteral("F2|31/12/2026|V1|31/05/2026"));
+              QStringLiteral("F3|30/09/2026|V1|31/05/2026"));
 }
 
 // A product's lot without its validity date is replaced by a purchased lot

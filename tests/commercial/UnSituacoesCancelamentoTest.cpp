@@ -1,4 +1,5 @@
 #include "Fixtures.h"
+#include "shared/UnSituacaoDocumento.h"
 
 #include "commercial/UnCancelamentoOperacao.h"
 #include "commercial/UnCancelarDocumento.h"
@@ -139,6 +140,46 @@ TEST_F(SituacoesCancelamento, PrintedOnlyFromCalculatedWithNumberAndModel)
               "3|S|70");
     EXPECT_EQ(le("select ST_CALC_COMISSAO from MOV_FINANCEIRO"), "S");
     EXPECT_EQ(le("select count(*) from MOV_LOG_CONTROLE where ID_LOG_EVENTO = 37"), "1");
+}
+
+// The two situation buttons go through the situation's routine: a
+// cancelled document opened again loses its cancellation time (Calcular
+// would make it CANCELADO again), and a printed one of an exporting type
+// is refused without an exporting seller and marked for export with one.
+TEST_F(SituacoesCancelamento, TheSituationButtonsCarryTheSituationsEffects)
+{
+    documento(1, 4, 2, "DH_CANCEL_NFE = '2026-03-06 10:00:00'");
+    fixtures::commit();
+    // Written again as cancelled (Calcular of a cancelled document), the
+    // first cancellation's time stays.
+    shared::GravaSituacaoDocumento(shared::mainConnection().IBTransaction, 1, 4);
+    fixtures::commit();
+    EXPECT_EQ(le("select DH_CANCEL_NFE from MOV_NF_COMERCIO"), "06/03/2026 10:00:00");
+    EXPECT_TRUE(AlteraSituacaoAberto(1, 7));
+    EXPECT_EQ(le("select ID_ST_NF || '|' || coalesce(DH_CANCEL_NFE || '', 'null') from MOV_NF_COMERCIO"), "1|null");
+
+    fixtures::sql({"update TAB_NAT_OPERACAO set ST_EXPORTAR_TRALVENA = 'S' where ID_NAT_OPERACAO = 50",
+                   "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA) values (8, '8', 'Vendedor')",
+                   "insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE) values (80, 'P80', 'Produto', 'UN')"});
+    documento(2, 2, 2, "ID_VENDEDOR = 8");
+    fixtures::sql({"insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, QT_PRODUTO,"
+                   " PO_COMISSAO) values (20, 2, 80, 'Produto', 1, 0)"});
+    fixtures::commit();
+    EXPECT_THROW(AlteraSituacaoImpresso(2, 50, 7), platform::SilentAbort);
+    EXPECT_EQ(Script::shown().back().text, QStringLiteral("Não foi possível exportar esse documento para Tralvena pois o "
+                                                          "vendedor selecionado não é um Vendedor Tralvena"));
+    EXPECT_EQ(le("select ID_ST_NF from MOV_NF_COMERCIO where ID_NF_COMERCIO = 2"), "2");
+    fixtures::sql({"update CAD_PESSOA set ST_VENDEDOR_TRALVENA = 'S' where ID_PESSOA = 8"});
+    fixtures::commit();
+    EXPECT_TRUE(AlteraSituacaoImpresso(2, 50, 7));
+    EXPECT_EQ(le("select ID_ST_NF || '|' || ST_ENVIAR_TRALVENA from MOV_NF_COMERCIO where ID_NF_COMERCIO = 2"), "3|S");
+    EXPECT_EQ(le("select ST_ENVIAR_TRALVENA from CAD_PESSOA where ID_PESSOA = 1"), "S");
+    EXPECT_EQ(le("select ST_ENVIAR_TRALVENA from CAD_PRODUTO where ID_PRODUTO = 80"), "S");
+    fixtures::sql({"update TAB_NAT_OPERACAO set ST_EXPORTAR_TRALVENA = null where ID_NAT_OPERACAO = 50",
+                   "update CAD_PESSOA set ST_ENVIAR_TRALVENA = null where ID_PESSOA = 1",
+                   "delete from MOV_NF_COMERCIO_ITEM", "delete from CAD_PRODUTO where ID_PRODUTO = 80",
+                   "delete from CAD_PESSOA where ID_PESSOA = 8"});
+    fixtures::commit();
 }
 
 TEST_F(SituacoesCancelamento, PendingEntriesAndExits)

@@ -416,6 +416,21 @@ TEST_F(SeguimentoNFe, NFeCancellationEvent)
     EXPECT_TRUE(leTexto(arquivo).contains(QStringLiteral("<xJust>Outro motivo de teste</xJust>")));
     EXPECT_EQ(leTexto(arquivo).count(QStringLiteral("<envEvento")), 1);
 
+    // Without the transmitter's "Envio" folder: told, the window stays open
+    // and no answer is awaited.
+    {
+        registro(100);
+        const QString guardada = pasta + QStringLiteral("/envio-guardado");
+        QDir().rename(envio(), guardada);
+        Script::clearShown();
+        EstadoAcompanhamentoNFe semPasta{QStringLiteral("cancelar"), false, false, false};
+        EXPECT_FALSE(ConfirmaCancelamentoDocumento(9550, 990301, QStringLiteral("Erro na emissão"), semPasta, operacao));
+        EXPECT_FALSE(semPasta.cancelarDocumento);
+        ASSERT_FALSE(Script::shown().empty());
+        EXPECT_TRUE(Script::shown().back().text.startsWith(QStringLiteral("Não foi encontrado o diretório ")));
+        QDir().rename(guardada, envio());
+    }
+
     // Without a key: the empty reason's text passes, nothing is written.
     registro(0, 0, nullptr, 990201, nullptr);
     QFile::remove(arquivo);

@@ -10,6 +10,9 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 
+#include "exchange/UnNFeOperacao.h"
+#include "shared/UnWeb.h"
+
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -191,6 +194,34 @@ TEST_F(ConsultasNFSe, CancellationFilesByCity)
 }
 
 
+// Tab 9's "Consultar Situação" of an NFS-e writes the consult by its RPS;
+// without the RPS key it is told; "Copiar Arquivo XML" takes the national
+// NFS-e's lot answer from its backup folder.
+TEST_F(ConsultasNFSe, TheSituationAndCopyButtonsOfAnNFSe)
+{
+    QDir(pasta + QStringLiteral("/nfse")).removeRecursively();
+    QDir().mkpath(pasta + QStringLiteral("/nfse"));
+    ConsultaSituacaoNFe(96010);
+    EXPECT_TRUE(QFileInfo::exists(envio(9601) + QStringLiteral("ENV9601-ped-sitnfserps.xml")));
+    Script::clearShown();  // the details window, not installed here
+    fixtures::sql("update MOV_NFSE set CD_CHAVE_ENVIO_DPS = null where ID_NF_COMERCIO = 96020");
+    ConsultaSituacaoNFe(96020);
+    EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Não foi encontrado a chave de acesso para a consulta da NFe !")});
+    fixtures::sql("update MOV_NFSE set CD_CHAVE_ENVIO_DPS = 'ENV9602' where ID_NF_COMERCIO = 96020");
+
+    EXPECT_EQ(CopiaXMLAreaTrabalho(96010), QString());  // a municipal NFS-e keeps no lot answer
+    fixtures::sql("update MOV_NFSE set DH_AUTORIZACAO_NFSE = '2026-03-05 10:00:00' where ID_NF_COMERCIO = 96070");
+    fixtures::sql("update CAD_PESSOA set NO_CNPJ_CPF = '11222333096070' where ID_PESSOA = 9607");
+    QDir().mkpath(pasta + QStringLiteral("/backup"));
+    shared::setSettingValue(QStringLiteral("NFSe/pastaBackup"), pasta + QStringLiteral("/backup"));
+    const QString caminho = CopiaXMLAreaTrabalho(96070);
+    shared::setSettingValue(QStringLiteral("NFSe/pastaBackup"), QString());
+    fixtures::sql("update CAD_PESSOA set NO_CNPJ_CPF = '1122233309607' where ID_PESSOA = 9607");
+    EXPECT_TRUE(QDir::fromNativeSeparators(caminho).endsWith(
+        QStringLiteral("/backup/Backup NFSe/11222333096070/Autorizados/202603/ENV9607-ret-loterps.xml")))
+        << caminho.toStdString();
+}
+
 struct OperacaoNFSeGravada : OperacaoCancelada {
     QStringList cancelamentos;
     void statusNF(int) override {}
@@ -212,6 +243,17 @@ TEST_F(ConsultasNFSe, CancellingAnNFSeMarksItPendingOnlyWhenSent)
     EXPECT_FALSE(semFormato.cancelarDocumento);
     EXPECT_EQ(mensagens().size(), 1);
     EXPECT_TRUE(operacao.cancelamentos.isEmpty());
+    // An NFS-e without its key in a city that has the format: told so, no
+    // file and no pending mark.
+    QFile::remove(envio(9602) + QStringLiteral("NFSE9602-ped-cannfse.xml"));
+    fixtures::sql("update MOV_NFSE set CD_CHAVE_ACESSO_NFSE = null where ID_NF_COMERCIO = 96020");
+    EstadoAcompanhamentoNFe semChave{QStringLiteral("cancelar"), false, false, true};
+    EXPECT_TRUE(ConfirmaCancelamentoDocumento(96020, 0, QStringLiteral("<Não Informado>"), semChave, operacao));
+    EXPECT_FALSE(semChave.cancelarDocumento);
+    ASSERT_EQ(mensagens().size(), 2);
+    EXPECT_TRUE(mensagens().back().startsWith(QStringLiteral("A NFS-e deste documento não tem chave de acesso")));
+    EXPECT_TRUE(QDir(envio(9602)).entryList(QDir::Files).isEmpty());
+    fixtures::sql("update MOV_NFSE set CD_CHAVE_ACESSO_NFSE = 'NFSE9602' where ID_NF_COMERCIO = 96020");
 }
 
 TEST_F(ConsultasNFSe, NumberRecovery)

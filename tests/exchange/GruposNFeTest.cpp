@@ -928,9 +928,11 @@ TEST_F(EventosNFe, CorrectionLetterSequenceFileAndRow)
     EXPECT_EQ(recusa_, QStringLiteral("Esta carta de correção já foi autorizada e não poderá ser reenviada."));
     c = exchange::CarregarCartaCorrecao(1000);
     EXPECT_EQ(c.sequencia, 2);
-    const QString segunda = tenta([&] { return exchange::EnviarCartaCorrecao(1000, 2, texto); });
+    // A letter of several lines keeps its lines apart.
+    const QString segunda = tenta([&] { return exchange::EnviarCartaCorrecao(1000, 2, QStringLiteral("linha um da carta\nlinha dois")); });
     ASSERT_FALSE(segunda.isEmpty()) << recusa_.toStdString();
     const QString xml2 = lerArquivoGrupos(segunda);
+    EXPECT_EQ(valorGrupos(xml2, QStringLiteral("xCorrecao")), QStringLiteral("linha um da carta;linha dois"));
     EXPECT_TRUE(xml2.contains(QStringLiteral("Id=\"ID110110") + kChave44 + QStringLiteral("02\"")));
     EXPECT_EQ(valorGrupos(xml2, QStringLiteral("nSeqEvento")), QStringLiteral("2"));
     EXPECT_EQ(linhas("MOV_NFE_CORRECAO"), 2);

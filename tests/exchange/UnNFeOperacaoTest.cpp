@@ -1,6 +1,9 @@
 #include "../commercial/Fixtures.h"
 
 #include "commercial/UnDespachoImpressao.h"
+#include "exchange/UnConfiguracoesEstacao.h"
+#include "exchange/UnGruposNFe.h"
+#include "exchange/UnMonitorRetornoNFe.h"
 #include "exchange/UnNFeOperacao.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
@@ -10,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <gtest/gtest.h>
 
 using namespace commercial;
@@ -137,21 +141,43 @@ protected:
     QStringList abertas, area, enderecos;
 };
 
-// A workstation without its DANFE command prints nothing and is told the
-// key and the file of the program ini where the command goes: no screen
-// keeps it.
-TEST_F(NFeOperacao, WithoutACommandTheDanfeMessageNamesWhereItIsSet)
+// A workstation without its DANFE program prints nothing and is sent to
+// its settings screen; the program typed there must exist and run, and is
+// what prints. A monitor switched off there is told as switched off.
+TEST_F(NFeOperacao, TheDanfeProgramAndTheMonitorAreSetOnTheWorkstationsScreen)
 {
     const QString ini = pasta + QStringLiteral("/programa.ini");
     shared::setProgramIni(ini);
     setImpressoraDANFE(nullptr);
     EXPECT_FALSE(impressoraDANFE().imprime({QStringLiteral("ARQUIVO=x.xml")}));
-    shared::setProgramIni(QString());
     ASSERT_EQ(Script::shown().size(), 1u);
     EXPECT_EQ(Script::shown()[0].text, QStringLiteral("A impressão do DANFE não está disponível nesta estação: informe o "
-                                                      "programa de impressão do DANFE na chave \"comando\" da seção "
-                                                      "[DANFE] do arquivo ")
-                                           + QDir::toNativeSeparators(ini) + QLatin1Char('.'));
+                                                      "programa de impressão do DANFE em Arquivo > Configurações da Estação."));
+
+    Script::clearShown();
+    ConfiguracoesEstacao c;
+    c.comandoDANFE = pasta + QStringLiteral("/nao-existe");
+    EXPECT_FALSE(GravaConfiguracoesEstacao(c));
+    ASSERT_EQ(Script::shown().size(), 1u);
+    EXPECT_TRUE(Script::shown()[0].text.startsWith(QStringLiteral("O programa de impressão do DANFE não foi encontrado")));
+    EXPECT_TRUE(LeConfiguracoesEstacao().comandoDANFE.isEmpty());
+
+    c.comandoDANFE = QStringLiteral("/bin/true");
+    c.monitorAtivo = false;
+    ASSERT_TRUE(GravaConfiguracoesEstacao(c));
+    EXPECT_EQ(QSettings(ini, QSettings::IniFormat).value(QStringLiteral("DANFE/comando")).toString(), QStringLiteral("/bin/true"));
+    EXPECT_EQ(LeConfiguracoesEstacao().comandoDANFE, QStringLiteral("/bin/true"));
+    EXPECT_FALSE(LeConfiguracoesEstacao().monitorAtivo);
+    EXPECT_FALSE(MonitorNFeLigado());
+    Script::clearShown();
+    EXPECT_TRUE(impressoraDANFE().imprime({QStringLiteral("ARQUIVO=x.xml")}));
+    EXPECT_TRUE(Script::shown().empty());
+    EXPECT_EQ(MensagemMonitorDesligado(QStringLiteral("CTe")),
+              QStringLiteral("O quorvel Monitor CTe está desligado nesta estação: ligue-o em Arquivo > Configurações da "
+                             "Estação.\nA comunicação com a Receita não funcionará."));
+    QSettings(ini, QSettings::IniFormat).remove(QStringLiteral("MonitorNFe/Ativo"));
+    EXPECT_TRUE(MensagemMonitorDesligado(QStringLiteral("MDFe")).startsWith(QStringLiteral("O quorvel Monitor MDFe não está instalado")));
+    shared::setProgramIni(QString());
 }
 
 TEST_F(NFeOperacao, DanfeParametersBySituation)
@@ -227,8 +253,10 @@ TEST_F(NFeOperacao, ALostBackupIsCopiedFromTheTransmittersAuthorisedFolder)
     // the rename and the copy are the real ones.
     recuperacaoXMLNFe().regravaSolicitacao = [](int) {};
     recuperacaoXMLNFe().consultaSituacao = [](const QString&) {};
+    setPausaNFe([](std::chrono::milliseconds) {});
     Script::queueAnswer(platform::ui::Yes);
     EXPECT_TRUE(ImprimirDANFE(1));
+    setPausaNFe({});
     ASSERT_EQ(Script::shown().size(), 1u);
     EXPECT_TRUE(QFileInfo::exists(backup("Autorizados") + nome));
     ASSERT_EQ(impressora->chamadas.size(), 1);
@@ -240,6 +268,34 @@ TEST_F(NFeOperacao, ALostBackupIsCopiedFromTheTransmittersAuthorisedFolder)
     impressora->chamadas.clear();
     EXPECT_TRUE(ImprimirDANFE(1));
     EXPECT_TRUE(Script::shown().empty());
+    EXPECT_EQ(impressora->chamadas.size(), 1);
+}
+
+// Files the transmitter left under the bare 44 digits in its "Autorizados"
+// folder are renamed to the prefixed key and copied into the backup, the
+// request beside the authorised XML, with the pauses its monitor needs.
+TEST_F(NFeOperacao, ABackupLeftUnderTheBareDigitsIsRenamedAndCopied)
+{
+    documento(1, 40, 3, "135260000000001", 990001);
+    fixtures::commit();
+    const QString autorizados =
+        pasta + QStringLiteral("/uninfe/") + QLatin1String(kCnpjOperacao) + QStringLiteral("/Enviado/Autorizados/202603/");
+    const QString digitos = chaveOperacao(11).mid(3);
+    cria(autorizados + digitos + QStringLiteral("-procNFe.xml"));
+    cria(autorizados + digitos + QStringLiteral("-nfe.xml"));
+    int pausas = 0;
+    setPausaNFe([&](std::chrono::milliseconds t) { pausas += int(t.count()); });
+    recuperacaoXMLNFe().regravaSolicitacao = [](int) {};
+    recuperacaoXMLNFe().consultaSituacao = [](const QString&) {};
+    Script::queueAnswer(platform::ui::Yes);
+    EXPECT_TRUE(ImprimirDANFE(1));
+    setPausaNFe({});
+    EXPECT_TRUE(QFileInfo::exists(autorizados + chaveOperacao(11) + QStringLiteral("-procNFe.xml")));
+    EXPECT_TRUE(QFileInfo::exists(backup("Autorizados") + chaveOperacao(11) + QStringLiteral("-procNFe.xml")));
+    EXPECT_TRUE(QFileInfo::exists(backup("Autorizados") + chaveOperacao(11) + QStringLiteral("-nfe.xml")));
+    // Two seconds and one in the renaming, half a second per file renamed
+    // and per file copied.
+    EXPECT_EQ(pausas, 3000 + 4 * 500);
     EXPECT_EQ(impressora->chamadas.size(), 1);
 }
 

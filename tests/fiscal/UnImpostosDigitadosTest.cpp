@@ -91,6 +91,48 @@ TEST(ImpostosDigitados, DevolucaoDoSimplesLevaOValorDoIPI)
     EXPECT_EQ(r.linhas[0].vlBaseIpi, dec("0"));
 }
 
+// The type's tax flags decide the IPI, PIS and COFINS of an exit as of an
+// entry: a tax the type bears takes the product's situation and rate, one
+// it does not bear the direction's default without value.
+TEST(ImpostosDigitados, AsMarcasDoTipoDecidemNaSaidaComoNaEntrada)
+{
+    struct Caso {
+        const char* nome;
+        int tpMov;
+        const char* tributa;
+        const char *ipi, *pis, *cofins, *vlPis;
+    };
+    const Caso casos[] = {
+        {"saída que tributa", 2, "S", "50", "01", "01", "1,65"},
+        {"saída que não tributa", 2, "N", "53", "08", "08", "0,00"},
+        {"entrada que tributa", 1, "S", "00", "50", "50", "1,65"},
+        {"entrada que não tributa", 1, "N", "53", "74", "74", "0,00"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        CabecalhoDigitado cab;
+        cab.vlProdutos = 100;
+        cab.vlTotalNf = 100;
+        cab.idTpMovEstoque = c.tpMov;
+        auto linhas = linhasDigitadas({"100"});
+        LinhaDigitada& l = linhas[0];
+        l.cstIpiSai = QStringLiteral("50");
+        l.cstIpiEnt = QStringLiteral("00");
+        l.cstPisSai = l.cstCofinsSai = QStringLiteral("01");
+        l.cstPisEnt = l.cstCofinsEnt = QStringLiteral("50");
+        l.poPisSai = l.poPisEnt = dec("1.65");
+        l.poCofinsSai = l.poCofinsEnt = dec("7.6");
+        OpcoesDigitados op;
+        op.sOperacaoTributaIPI = op.sOperacaoTributaPIS = op.sOperacaoTributaCOFINS = QString::fromLatin1(c.tributa);
+        const auto r = fiscal::RateiaImpostosDigitados(cab, linhas, op);
+        ASSERT_EQ(r.linhas.size(), 1u);
+        EXPECT_EQ(r.linhas[0].cstIpi, QLatin1String(c.ipi));
+        EXPECT_EQ(r.linhas[0].cstPis, QLatin1String(c.pis));
+        EXPECT_EQ(r.linhas[0].cstCofins, QLatin1String(c.cofins));
+        EXPECT_EQ(r.linhas[0].vlPis.toBrazilian(2, false), QLatin1String(c.vlPis));
+    }
+}
+
 TEST(ImpostosDigitados, ValorSemBaseUsaABaseGravada)
 {
     CabecalhoDigitado cab;

@@ -188,6 +188,47 @@ TEST_F(ValidacoesDestinatario, VariasFaltasUmaCaixaCadaEUmSoAbandono)
               QStringList{QStringLiteral("Informe se o Remetente / Destinatário é ou não Contribuinte, na aba de Tributação.")});
 }
 
+// An expired credit under a type that requires it is refused unless the
+// payment is guaranteed: the header's payment type and every installment's.
+TEST_F(ValidacoesDestinatario, CreditoVencidoSoPassaComTodasAsParcelasGarantidas)
+{
+    const QString recusa = QStringLiteral("Para que esta operação seja realizada é obrigatório que a Situação de Crédito do"
+                                          " remetente/destinatário esteja dentro do prazo de validade. Verifique no cadastro da"
+                                          " pessoa.");
+    for (const char* c : {
+             "update TAB_NAT_OPERACAO set ST_EXIGE_CREDITO_VALIDO = 'S' where ID_NAT_OPERACAO = 90",
+             "update CAD_PESSOA set DT_VALIDADE_CREDITO = '2025-03-01' where ID_PESSOA = 2",
+             "insert into FIX_TP_PAGTO (ID_TP_PAGTO, DS_TP_PAGTO, ST_PAGTO_GARANTIDO) values (9501, 'A VISTA', 'S')",
+             "insert into FIX_TP_PAGTO (ID_TP_PAGTO, DS_TP_PAGTO, ST_PAGTO_GARANTIDO) values (9502, 'BOLETO', 'N')",
+             "update MOV_NF_COMERCIO set ID_TP_PAGTO = 9501 where ID_NF_COMERCIO = 95",
+         })
+        sqlValDest(QString::fromLatin1(c));
+    fiscal::DecisoesCalculo d;
+    auto valida = [&](auto& tr) { fiscal::ValidaDadosDestinatario(tr, 95, QDate(2025, 3, 10), d); };
+    auto parcela = [](int id, int tipo) {
+        sqlValDest(QStringLiteral("insert into MOV_FINANCEIRO (ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC,"
+                                  " ID_TP_MOV_FINANC, DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, ID_NF_COMERCIO, ID_SITUACAO_COBRANCA, ID_TP_PAGTO) values (%1, 2, 1, 1, 1,"
+                                  " '2025-03-10', '2025-04-10', 50, 95, 0, %2)")
+                       .arg(id)
+                       .arg(tipo));
+    };
+    // The header's type alone, without installments: guaranteed.
+    bool abortou = false;
+    EXPECT_EQ(mensagensValDest(valida, &abortou), QStringList());
+    EXPECT_FALSE(abortou);
+    // One installment not guaranteed: refused.
+    parcela(9501, 9501);
+    parcela(9502, 9502);
+    EXPECT_EQ(mensagensValDest(valida, &abortou), QStringList{recusa});
+    EXPECT_TRUE(abortou);
+    // Every installment guaranteed: passes.
+    sqlValDest(QStringLiteral("update MOV_FINANCEIRO set ID_TP_PAGTO = 9501 where ID_FINANCEIRO = 9502"));
+    EXPECT_EQ(mensagensValDest(valida, &abortou), QStringList());
+    // The header's type not guaranteed: refused.
+    sqlValDest(QStringLiteral("update MOV_NF_COMERCIO set ID_TP_PAGTO = 9502 where ID_NF_COMERCIO = 95"));
+    EXPECT_EQ(mensagensValDest(valida, &abortou), QStringList{recusa});
+}
+
 TEST_F(ValidacoesDestinatario, EnderecosCEPCodigosEBairros)
 {
     fiscal::DecisoesCalculo d;

@@ -74,11 +74,14 @@ protected:
             "qt_max_servico, nm_impressora, id_impressora, vl_margem_superior, tp_impressora, id_tp_documento) values "
             "(9820, 'NF28', 'Nota 28', 10, 0, 0, 'Epson LPT2 sala', 9990, 3, 'M', 1)",
             "insert into tab_nat_operacao (id_nat_operacao, cd_interno, nm_natureza_interno, id_tp_mov_estoque, "
-            "id_modelo_doc, nm_impressao, cd_cfop, nm_cfop) values (9210, 'N28', 'Nota matricial', 1, 9820, 'NOTA', "
-            "'5102', 'VENDA')",
+            "id_modelo_doc, nm_impressao, cd_cfop, nm_cfop, tx_msg_fisco) values (9210, 'N28', 'Nota matricial', 1, 9820, "
+            "'NOTA', '5102', 'VENDA', 'Modelo do tipo')",
         });
         shared::mainConnection().IBTransaction.commit();
-        pedidofixture::documento(9361, 9210, 9002, QStringLiteral("nr_nota_fiscal = 1234567"), 2);
+        pedidofixture::documento(9361, 9210, 9002,
+                                 QStringLiteral("nr_nota_fiscal = 1234567, tx_msg_fisco = 'DIFAL: R$ 1,00' || ascii_char(13) || "
+                                                "ascii_char(10) || 'Revenda'"),
+                                 2);
     }
     void SetUp() override
     {
@@ -147,6 +150,8 @@ TEST_F(ImpressaoMatricial, DocumentoNaSaidaDaPortaComMargemECodigos)
     EXPECT_EQ(d.cnpjCpf, QStringLiteral("123.456.789-01"));
     EXPECT_EQ(d.cep, QStringLiteral("13020-200"));
     EXPECT_EQ(d.itens.size(), 2);
+    // The document's own fiscal message, as the calculation wrote it.
+    EXPECT_EQ(d.mensagemFisco, QStringLiteral("DIFAL: R$ 1,00 Revenda"));
     QFile f(lpt2);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();

@@ -182,3 +182,30 @@ TEST_F(EtiquetaZT231Banco, PastaDoMonitorArgoxDosParametros)
     EXPECT_EQ(f.readAll(), printing::ArquivoMonitorArgox(d, 2));
     QDir(pasta).removeRecursively();
 }
+
+// The monitor's label takes the city of the document's delivery address,
+// not the client's first one.
+TEST_F(EtiquetaZT231Banco, CidadeDoMonitorArgoxEADoEnderecoDeEntregaDoDocumento)
+{
+    pedidofixture::documento(9372, 9201, 9002, QStringLiteral("id_end_entrega = 93722"), 1);
+    testsupport::execute({
+        "update or insert into fix_impressora (id_impressora, nm_impressora) values (10, 'ARGOX') matching (id_impressora)",
+        "update or insert into fix_modelo_doc (id_modelo_doc, cd_modelo_doc, ds_modelo_doc, qt_max_item, qt_max_parcela, "
+        "qt_max_servico, qt_copias, tp_impressora, id_tp_documento, id_impressora) values (93720, 'EMBA', 'Argox', 0, 0, 0, 1, "
+        "'M', 3, 10) matching (id_modelo_doc)",
+        "update tab_nat_operacao set id_modelo_etiqueta_emb = 93720 where id_nat_operacao = 9201",
+        "update or insert into tab_cidade (id_cidade, nm_cidade, sg_estado) values (93721, 'Primeira', 'SP') matching (id_cidade)",
+        "update or insert into tab_cidade (id_cidade, nm_cidade, sg_estado) values (93722, 'Jundiaí', 'SP') matching (id_cidade)",
+        "insert into cad_end_pessoa (id_end_pessoa, id_pessoa, no_cep, id_cidade, nm_logradouro, st_entrega) values "
+        "(93721, 9002, '13000000', 93721, 'Rua 1', 'S')",
+        "insert into cad_end_pessoa (id_end_pessoa, id_pessoa, no_cep, id_cidade, nm_logradouro, st_entrega) values "
+        "(93722, 9002, '13200000', 93722, 'Rua 2', 'S')",
+    });
+    shared::mainConnection().IBTransaction.commit();
+    const printing::ImpressaoEmbalagem p = printing::LeImpressaoEmbalagem(9372);
+    EXPECT_TRUE(p.erro.isEmpty()) << p.erro.toStdString();
+    EXPECT_TRUE(p.argox);
+    EXPECT_EQ(p.dados.cidade, QStringLiteral("Jundiaí - SP"));
+    testsupport::execute({"update tab_nat_operacao set id_modelo_etiqueta_emb = null where id_nat_operacao = 9201"});
+    shared::mainConnection().IBTransaction.commit();
+}

@@ -69,7 +69,22 @@ TEST_F(AgendaOrdensTela, MarkOrderPrintLookUpAndCancelByKeyboard)
     EXPECT_EQ(a->DBGrid1->item(0, 10)->text(), QStringLiteral("VENDAS"));
     percorreComTab(a->lkNossaEmpresa, a->btnGerarPlanilha);
 
-    // "Editar Documento": the quantity typed and saved by Enter.
+    // "Editar Documento": the same quantity retyped without its decimals is no
+    // change, and the operation keeps its situation.
+    naOutraEstacao(QStringLiteral("update MOV_NF_COMERCIO set ID_ST_NF = 2 where ID_NF_COMERCIO = 9601"));
+    a->DBGrid1->setCurrentCell(1, 3);
+    a->btnAlteraQtde->click();
+    TfrmAlteraQtdeAgendaEntrega* mesma = a->dialogoEdicao();
+    ASSERT_NE(mesma, nullptr) << texto().toStdString();
+    EXPECT_EQ(mesma->ceQtde->text(), QStringLiteral("5,000"));
+    mesma->ceQtde->selectAll();
+    QTest::keyClicks(mesma->ceQtde, QStringLiteral("5"));
+    QTest::keyClick(mesma->ceQtde, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select ID_ST_NF from MOV_NF_COMERCIO where ID_NF_COMERCIO = 9601")), QStringLiteral("2"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // The quantity typed and saved by Enter.
     a->DBGrid1->setCurrentCell(0, 3);
     a->btnAlteraQtde->click();
     TfrmAlteraQtdeAgendaEntrega* e = a->dialogoEdicao();

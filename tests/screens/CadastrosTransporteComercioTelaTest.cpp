@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -99,6 +100,16 @@ TEST_F(CadastrosTransporteComercioTela, ModalitySealBoxAndTheOtherRegisters)
     ASSERT_TRUE(ds.active());
     EXPECT_EQ(ds.fieldByName(QStringLiteral("ID_MODALIDADE_TRANSPORTE")).asInteger(), 98951);
     EXPECT_EQ(t->lkTransportador->currentText(), QStringLiteral("TRANSP"));
+    // The grid names the carrier, beside the modality.
+    auto* grade = t->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+    ASSERT_NE(grade, nullptr);
+    QStringList titulos, valores;
+    for (int c = 0; c < grade->model()->columnCount(); ++c) {
+        titulos << grade->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        valores << grade->model()->index(0, c).data().toString();
+    }
+    EXPECT_EQ(titulos.mid(0, 2), (QStringList{QStringLiteral("Nome da Modalidade"), QStringLiteral("Transportador")}));
+    EXPECT_EQ(valores.mid(0, 2), (QStringList{QStringLiteral("SEDEX"), QStringLiteral("TRANSP")}));
     t->CarregaChancela();
     // No seal file: the box is empty.
     EXPECT_TRUE(t->imgChancela->pixmap().isNull());

@@ -425,6 +425,12 @@ TEST_F(EtiquetasOperacaoTela, EmbalagemMatricialPeloTeclado)
         "delete from CAD_END_PESSOA where ID_PESSOA = 9102",
         "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, ST_FATURA, "
         "ST_ENTREGA) values (9101, 9102, '13200000', 9101, 'Rua A', 'S', 'S')",
+        // The client's first delivery address is not the document's.
+        "update or insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO) values (9102, 'Campinas', 'SP') "
+        "matching (ID_CIDADE)",
+        "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, ST_FATURA, "
+        "ST_ENTREGA) values (9100, 9102, '13000000', 9102, 'Rua B', 'N', 'S')",
+        "update MOV_NF_COMERCIO set ID_END_ENTREGA = 9101 where ID_NF_COMERCIO = 9101",
         "update TAB_NAT_OPERACAO set ID_MODELO_ETIQUETA_EMB = 9101 where ID_NAT_OPERACAO = 9101",
     });
     shared::mainConnection().IBTransaction.commit();

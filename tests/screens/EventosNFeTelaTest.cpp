@@ -68,11 +68,11 @@ protected:
             "'Construtora Horizonte', 'CONSTRUTORA HORIZONTE', 'S')",
             // A sale issued on the NF-e's own print model, as installed.
             "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, ID_TP_MOV_ESTOQUE, CD_INTERNO, NM_NATUREZA_INTERNO, DS_SERIE_NF, "
-            "ID_MODELO_DOC_FISCAL, ST_NOTA_EMPRESA, ID_MODELO_DOC) values (971, 2, 'VNF', 'VENDA COM NF-E', '1', 55, 'S', "
-            "(select ID_MODELO_DOC from FIX_MODELO_DOC where CD_MODELO_DOC = 'NFE55'))",
+            "ID_MODELO_DOC_FISCAL, ST_NOTA_EMPRESA, ST_IMPRIME_NOTA, ID_MODELO_DOC) values (971, 2, 'VNF', 'VENDA COM NF-E', "
+            "'1', 55, 'S', 'S', (select ID_MODELO_DOC from FIX_MODELO_DOC where CD_MODELO_DOC = 'NFE55'))",
             QStringLiteral("insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, "
-                           "ID_ST_NF, ID_TP_MOV_ESTOQUE, DT_EMISSAO, DT_SAIDA_ENTRADA, DS_SERIE_NF, NR_NOTA_FISCAL, VL_TOTAL_NF) "
-                           "values (9711, 9701, 971, 9702, 3, 2, '%1', '%1', '1', 42, 100)")
+                           "ID_ST_NF, ID_TP_MOV_ESTOQUE, DT_EMISSAO, DT_SAIDA_ENTRADA, DS_SERIE_NF, NR_NOTA_FISCAL, VL_TOTAL_NF, "
+                           "ID_MODELO_DOC_FISCAL) values (9711, 9701, 971, 9702, 3, 2, '%1', '%1', '1', 42, 100, 55)")
                 .arg(hoje),
             QStringLiteral("insert into MOV_NFE (ID_NF_COMERCIO, ID_AMBIENTE_NFE, ID_FORMA_EMISSAO_NFE, CD_CHAVE_ACESSO_NFE, "
                            "NO_COD_NUMERICO_NFE, CD_ST_NFE, NO_PROTOCOLO_NFE) values (9711, -262, -255, 'NFe%1', 10000000, 100, "
@@ -251,6 +251,29 @@ TEST_F(EventosNFeTela, DetailsShowEveryAnswerOfTheRegister)
                                    QStringLiteral("12/03/2026 10:15:30"), QStringLiteral("100"), QStringLiteral("141260000000001"),
                                    QStringLiteral("13/03/2026 08:00:00")}));
     fechaTudo();
+}
+
+// Tab 9's consults follow the document: an NF-e its type prints has them;
+// a document of another model has them disabled.
+TEST_F(EventosNFeTela, TheConsultButtonsFollowTheDocumentsModel)
+{
+    auto* busca = pesquisa(9711);
+    ASSERT_NE(busca, nullptr);
+    pressiona(busca->btnConsultarDocumento);
+    auto* venda = ativa<TfrmNFComercio>();
+    ASSERT_NE(venda, nullptr) << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
+    const auto consultas = [&] {
+        venda->pc->setCurrentIndex(0);
+        venda->pc->setCurrentIndex(8);
+        QApplication::processEvents();
+        return QList<bool>{venda->btnDetalhesNFe->isEnabled(), venda->btnConsultarNfeSEFA->isEnabled(),
+                           venda->btnConsultarSituacaoNfe->isEnabled()};
+    };
+    EXPECT_EQ(consultas(), (QList<bool>{true, true, true}));
+    naOutraEstacao(QStringLiteral("update MOV_NF_COMERCIO set ID_MODELO_DOC_FISCAL = 1 where ID_NF_COMERCIO = 9711"));
+    EXPECT_EQ(consultas(), (QList<bool>{false, false, false}));
+    fechaTudo();
+    naOutraEstacao(QStringLiteral("update MOV_NF_COMERCIO set ID_MODELO_DOC_FISCAL = 55 where ID_NF_COMERCIO = 9711"));
 }
 
 TEST_F(EventosNFeTela, NumberVoidingFromTheMenu)

@@ -51,20 +51,43 @@ void TfrmAtualizacaoFaseProcesso::FormShow()
         carrega();
 }
 
+void TfrmAtualizacaoFaseProcesso::FormActivate()
+{
+    TfrmFormPadrao::FormActivate();
+    if (PermissaoAcesso && carregado_)
+        AtualizaListaFases();
+}
+
 void TfrmAtualizacaoFaseProcesso::carrega()
+{
+    const QMap<int, int> atual = commercial::LeFasesNatureza(iidNatOperacao);
+    QList<int> escolhidas;
+    for (const auto& evento : commercial::eventosFase())
+        escolhidas.append(atual.value(evento.id, 0));
+    encheListas(escolhidas);
+    carregado_ = true;
+}
+
+void TfrmAtualizacaoFaseProcesso::AtualizaListaFases()
+{
+    QList<int> escolhidas;
+    for (QComboBox* combo : fases)
+        escolhidas.append(combo->currentData().toInt());
+    encheListas(escolhidas);
+}
+
+void TfrmAtualizacaoFaseProcesso::encheListas(const QList<int>& escolhidas)
 {
     QList<QPair<QString, int>> lista;
     for (const commercial::OpcaoLista& o : commercial::FasesProcesso(commercial::transacaoGeral()))
         lista.append({o.texto, o.chave.toInt()});
-    const QMap<int, int> atual = commercial::LeFasesNatureza(iidNatOperacao);
-    const auto& eventos = commercial::eventosFase();
-    for (size_t i = 0; i < eventos.size(); ++i) {
-        QComboBox* combo = fases[i];
+    for (qsizetype i = 0; i < qsizetype(fases.size()) && i < escolhidas.size(); ++i) {
+        QComboBox* combo = fases[size_t(i)];
         combo->clear();
         combo->addItem(QStringLiteral("<NENHUM>"), QVariant());
         for (const auto& [nome, id] : lista)
             combo->addItem(nome, id);
-        const int indice = combo->findData(atual.value(eventos[i].id, 0));
+        const int indice = combo->findData(escolhidas.at(i));
         combo->setCurrentIndex(indice < 0 ? 0 : indice);
     }
 }

@@ -25,8 +25,16 @@ public:
 
     // The type's configuration shown in the lists.
     void carrega();
+    // The phases read again (a phase registered meanwhile is offered), each
+    // list keeping its choice.
+    void AtualizaListaFases();
     void btnConfirmarClick();
 
 protected:
     void FormShow() override;
+    void FormActivate() override;
+
+private:
+    void encheListas(const QList<int>& escolhidas);
+    bool carregado_ = false;
 };

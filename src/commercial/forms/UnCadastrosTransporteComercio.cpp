@@ -1,4 +1,5 @@
 #include "commercial/forms/UnCadastrosTransporteComercio.h"
+#include "data/UnCamposLista.h"
 
 #include "commercial/UnChancelaModalidade.h"
 #include "data/UnDmDezeridi.h"
@@ -201,6 +202,9 @@ void TfrmModalidadeTransporte::FormActivate()
 {
     TfrmCadastroSimplesComercio::FormActivate();
     data::forms::encheListaLookUp(lkTransportador, QStringLiteral("IBQ_Transportador"));
+    if (DmDezeridi)
+        data::reabreCamposLista(DmDezeridi->IBQ_ModalidadeTransporte,
+                                {{"NM_TRANSPORTADOR", "ID_TRANSPORTADOR", "IBQ_Transportador"}});
     binder()->refresh();
     CarregaChancela();
 }

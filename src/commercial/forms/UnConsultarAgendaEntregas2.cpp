@@ -439,7 +439,11 @@ TfrmAlteraQtdeAgendaEntrega::TfrmAlteraQtdeAgendaEntrega(TfrmConsultarAgendaEntr
 
 void TfrmAlteraQtdeAgendaEntrega::btnSalvarClick()
 {
-    const bool qtdeMudou = ceQtde->text().trimmed() != cValorAnteriorQtde.trimmed();
+    // The quantity is compared as a number: "10" retyped over "10,000" is no change.
+    const auto digitada = platform::Decimal::parseBrazilian(ceQtde->text());
+    const auto anterior = platform::Decimal::parseBrazilian(cValorAnteriorQtde);
+    const bool qtdeMudou = digitada && anterior ? TruncaCasasDecimais(*digitada, casas_) != *anterior
+                                                : ceQtde->text().trimmed() != cValorAnteriorQtde.trimmed();
     const bool textoMudou = meTxUsoInterno->toPlainText() != cValorAnteriorTxUsoInterno;
     if (!qtdeMudou && !textoMudou) {
         close();

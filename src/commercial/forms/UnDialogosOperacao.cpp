@@ -388,6 +388,19 @@ void TfrmCadastroDespesasNF::showEvent(QShowEvent* event)
     if (event->spontaneous())
         return;
     shell::runGuarded([this] {
+        if (TfrmMenuPrincipal* mw = frmMenuPrincipal()) {
+            if (grupoUsuario == 0)
+                grupoUsuario = mw->grupousuario;
+            // Shown to the support user, the register lists its standard
+            // operations in the rights editor, so a group can be granted them.
+            if (mw->codusuario == shell::kUsuarioSuporte)
+                mw->IncluiObjetos(this);
+        }
+        const commercial::DireitosDespesasIndiretas d = commercial::DireitosDespesaIndireta(grupoUsuario);
+        incluir_ = d.incluir;
+        alterar_ = d.alterar;
+        excluir_ = d.excluir;
+        btnIncluir->setEnabled(incluir_);
         commercial::forms::componentes::carregaLista(
             lkProduto, commercial::ProdutosDespesaIndireta(commercial::transacaoTelas(), iidNfComercio),
             QStringLiteral("<TODOS>"));
@@ -434,11 +447,17 @@ void TfrmCadastroDespesasNF::mostraLinha()
     edtValor->setText(d.valor ? d.valor->toBrazilian(2, false) : QString());
     edtData->setText(d.data.isValid() ? d.data.toString(QStringLiteral("dd/MM/yyyy")) : QString());
     edtComprovante->setText(d.comprovante);
-    btnExcluir->setEnabled(!nova_ && i >= 0);
+    const bool nova = nova_ || i < 0;
+    btnExcluir->setEnabled(!nova && excluir_);
+    btnSalvar->setEnabled(nova ? incluir_ : alterar_);
 }
 
 void TfrmCadastroDespesasNF::Incluir()
 {
+    if (!incluir_) {
+        platform::ui::showWarning(QStringLiteral("Usuário sem permissão para Inserir !"));
+        return;
+    }
     nova_ = true;
     mostraLinha();
     lkProduto->setFocus();
@@ -450,6 +469,11 @@ bool TfrmCadastroDespesasNF::Salvar()
     const int i = grdDespesas->currentRow();
     if (!nova_ && i >= 0 && i < int(despesas_.size()))
         d.id = despesas_[size_t(i)].id;
+    if (d.id == 0 ? !incluir_ : !alterar_) {
+        platform::ui::showWarning(d.id == 0 ? QStringLiteral("Usuário sem permissão para Inserir !")
+                                            : QStringLiteral("Usuário sem permissão para alterar !"));
+        return false;
+    }
     d.idProduto = lkProduto->currentData().toInt();
     d.descricao = edtDescricao->text();
     if (!edtValor->text().trimmed().isEmpty()) {
@@ -486,6 +510,10 @@ void TfrmCadastroDespesasNF::Excluir()
     const int i = grdDespesas->currentRow();
     if (nova_ || i < 0 || i >= int(despesas_.size()))
         return;
+    if (!excluir_) {
+        platform::ui::showWarning(QStringLiteral("Usuário sem permissão para excluir !"));
+        return;
+    }
     if (!platform::ui::askYesNo(QStringLiteral("Confirma a Exclusão deste registro?")))
         return;
     commercial::ExcluiDespesaIndireta(despesas_[size_t(i)].id);

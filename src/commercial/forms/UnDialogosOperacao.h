@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commercial/UnDialogosOperacao.h"
+#include "shell/forms/Capacidades.h"
 
 #include <QDialog>
 #include <functional>
@@ -82,12 +83,14 @@ class QTableWidget;
 // add to the products' real cost but not to the document's total. Closing
 // it recomputes every line's real cost; the opener then reloads its lines
 // and expenses.
-class TfrmCadastroDespesasNF : public QDialog {
+// The group's insert, change and delete rights over the register apply.
+class TfrmCadastroDespesasNF : public QDialog, public shell::ChecksStandardOperations {
     Q_OBJECT
     Q_PROPERTY(int iidNfComercio MEMBER iidNfComercio)
 public:
     explicit TfrmCadastroDespesasNF(QWidget* parent = nullptr);
     int iidNfComercio = 0;
+    int grupoUsuario = 0;  // read from the main window when shown, unless set
     QTableWidget* grdDespesas = nullptr;
     QComboBox* lkProduto = nullptr;
     QLineEdit* edtDescricao = nullptr;
@@ -113,6 +116,7 @@ private:
     std::vector<commercial::DespesaIndireta> despesas_;
     bool nova_ = false;
     bool fechou_ = false;
+    bool incluir_ = true, alterar_ = true, excluir_ = true;
 };
 
 // "Entradas Pendentes Deste Fornecedor": the supplier's documents waiting

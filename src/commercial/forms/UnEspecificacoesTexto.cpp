@@ -39,8 +39,10 @@ TfrmEspecificacoesTexto::TfrmEspecificacoesTexto(const QString& titulo, platform
 
 void TfrmEspecificacoesTexto::confirmar()
 {
-    if (editavel_)
+    if (editavel_ && gravaLinha_)
         binder_->runOnRow([this] { commercial::GravaTextoTecnico(ds_); });
+    else if (editavel_)
+        binder_->runOnRow([] {});
     accept();
 }
 

@@ -25,6 +25,9 @@ public:
                             QWidget* parent = nullptr);
     QPlainTextEdit* memo = nullptr;
     QPushButton* btnConfirmar = nullptr;
+    // False: "&Salvar" leaves the text in the row for the row's own save
+    // (a row still being inserted).
+    void setGravaLinha(bool grava) { gravaLinha_ = grava; }
 
 private:
     void confirmar();
@@ -32,6 +35,7 @@ private:
     platform::db::DataSource* fonte_ = nullptr;
     platform::ui::FieldBinder* binder_ = nullptr;
     bool editavel_ = false;
+    bool gravaLinha_ = true;
 };
 
 // "Especificações Técnicas" of a service line (TX_COMPLEMENTAR).

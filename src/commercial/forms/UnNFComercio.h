@@ -289,6 +289,8 @@ public:
     QString cfop;
     QString stfinanceiro;
     QString sLancarDuplicata;
+    // The operation type offers the commission suggestion (ID_SUGERIR_COMISSAO).
+    bool sugerirComissaoNatureza = true;
     QString sTXTNatureza;
     QString sCalcularImpostos;
     QString sAlterarImpostos;
@@ -298,6 +300,9 @@ public:
     commercial::ValoresDocumento valoresDocumento;
 
     void ConfiguraTelaNatureza();
+    // What the operation type decides on the lines' editors and the tabs'
+    // buttons (part of ConfiguraTelaNatureza).
+    void aplicaNaturezaLinhas(const commercial::AdaptacaoNatureza& a);
     void RxDBLookupCombo2Change();  // the operation type changed
     void RxDBLookupCombo3Change();  // the recipient/sender changed
     // A recipient with a service of its own, for an operation type marked
@@ -765,6 +770,8 @@ public:
     QLineEdit* DBEdit53 = nullptr;                 // PO_COMISSAO
     QPlainTextEdit* DBMemo2 = nullptr;             // TX_COMPLEMENTAR
     QComboBox* cmbExecutor = nullptr;              // ID_PESSOA
+    QComboBox* lkCodigoCentroCusto = nullptr;      // ID_CENTRO_CUSTO by code, shown only
+    QComboBox* lkCentroCusto = nullptr;            // ID_CENTRO_CUSTO by name, shown only
     QLineEdit* DBEdit48 = nullptr;                 // VL_TEMPO_PREVISTO
     QLineEdit* DBEdit70 = nullptr;                 // DH_INICIO
     QLineEdit* DBEdit71 = nullptr;                 // DH_FINAL

@@ -12,6 +12,7 @@
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/FieldBinder.h"
+#include "shell/forms/UnDireitos.h"
 #include "platform/ui/Messages.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/FormRegistry.h"
@@ -110,9 +111,18 @@ void TfrmNFComercio::mostraAcoesControle()
         return;
     const platform::db::DataSet& nf = cabecalho();
     const int tipo = temLinha(nf) ? campoInteiro(nf, "ID_TP_MOV_ESTOQUE") : 0;
+    // A pending entry or exit (3, 4) may be cancelled; one without stock
+    // movement (5, 6) made pending once the document is past ABERTO.
     const bool pendente = tipo == 3 || tipo == 4;
-    btnCriarPendencia->setVisible(!pendente);
+    const bool semMovimento = tipo == 5 || tipo == 6;
+    btnCriarPendencia->setVisible(semMovimento);
     btnCancelarPendencia->setVisible(pendente);
+    btnCriarPendencia->setEnabled(semMovimento && campoInteiro(nf, "ID_ST_NF") > 1
+                                  && (!principal() || shell::TagComponente(btnCriarPendencia) == 1));
+    // The consults follow the document's model, within the group's rights.
+    const bool consultas = commercial::HabilitaDetalhesNFe(operacaoMostrada());
+    for (QPushButton* b : {btnDetalhesNFe, btnConsultarNfeSEFA, btnConsultarSituacaoNfe})
+        b->setEnabled(consultas && (!principal() || shell::TagComponente(b) == 1));
 }
 
 void TfrmNFComercio::btnSituacaoAbertoClick()

@@ -207,6 +207,7 @@ void TfrmNFComercio::ConfiguraTelaNatureza()
         else
             btnAbrir->setEnabled(permitido(btnAbrir));
         HabilitaEtiquetaEmbalagem();
+        aplicaNaturezaLinhas(a);
     }
 }
 

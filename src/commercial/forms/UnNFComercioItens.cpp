@@ -884,10 +884,37 @@ void TfrmNFComercio::HabilitaBotaoSituacao(QAbstractButton* b) const
 {
     if (!b)
         return;
-    if (!situacaoPermiteLinhas())
+    if (!situacaoPermiteLinhas() || (b == btnSugerirComissao && !sugerirComissaoNatureza))
         b->setEnabled(false);
     else if (permitido(b))
         b->setEnabled(true);
+}
+
+void TfrmNFComercio::aplicaNaturezaLinhas(const commercial::AdaptacaoNatureza& a)
+{
+    // The item's taxes are typed only under a type that does not calculate
+    // them; the commission only where the type pays and lets it be altered.
+    const auto editavel = [this](QLineEdit* e, bool sim) {
+        if (!e || !detalhes_)
+            return;
+        detalhes_->binderItens->setReadOnly(e, !sim);
+        e->setProperty("semTrava", !sim);
+        e->setFocusPolicy(sim ? Qt::StrongFocus : Qt::NoFocus);
+    };
+    for (QLineEdit* e : {DBEdit36, DBEdit50, DBEdit24, DBEdit22})
+        editavel(e, !a.impostosItemSomenteLeitura);
+    editavel(DBEdit33, a.comissaoItemEditavel);
+    const auto conforme = [this](QPushButton* b, bool sim) {
+        if (b)
+            b->setEnabled(sim && permitido(b));
+    };
+    conforme(btnImprimirDuplicata, a.duplicatas);
+    conforme(btnDetalhesArmazenagem, a.armazenagem);
+    sugerirComissaoNatureza = a.sugerirComissao;
+    HabilitaBotaoSituacao(btnSugerirComissao);
+    if (lkPesquisaMercado && a.canalPesquisa)
+        lkPesquisaMercado->setEnabled(*a.canalPesquisa);
+    mostraAcoesControle();
 }
 
 void TfrmNFComercio::HabilitaBotoesSituacao()

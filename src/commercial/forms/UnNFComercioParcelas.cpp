@@ -13,6 +13,7 @@
 #include "finance/UnParcelasOperacao.h"
 #include "finance/UnParcelasPlano.h"
 #include "finance/UnRegrasFinanceiro.h"
+#include "finance/forms/UnMovimentoFinanceiroTela.h"
 #include "platform/core/Abort.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/DataSetModel.h"
@@ -415,8 +416,23 @@ void TfrmNFComercio::BitBtn1Click()
     auto* mw = dynamic_cast<TfrmMenuPrincipal*>(principal());
     if (!mw)
         return;
-    mw->AbreRegistro(QStringLiteral("TfrmMovimentoFinanceiro"), QStringLiteral("id_nf_comercio"), id, false);
+    QWidget* financeiro = mw->AbreRegistro(QStringLiteral("TfrmMovimentoFinanceiro"), QStringLiteral("id_nf_comercio"), id, false);
     AbrirDataSet = QStringLiteral("N");
+    // Opened from the operation: what changed there shows on the operation
+    // once the movements' window goes.
+    if (auto* f = qobject_cast<TfrmMovimentoFinanceiro*>(financeiro)) {
+        f->bOperacaoComercial = true;
+        connect(f, &QObject::destroyed, this, [this, id] {
+            shell::runGuarded([this, id] {
+                if (operacaoMostrada() != id)
+                    return;
+                if (cabecalho().state() == platform::db::DataSetState::Browse)
+                    cabecalho().refreshRecord();
+                abreParcelas(true);
+                habilitaBotoesParcelas();
+            });
+        });
+    }
 }
 
 void TfrmNFComercio::btnTipoCobrancaClick()

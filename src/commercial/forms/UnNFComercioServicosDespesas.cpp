@@ -99,6 +99,13 @@ void TfrmNFComercio::montaAbasServicosDespesas(QWidget* abaServicos, QWidget* ab
     DBMemo2->setTabChangesFocus(true);
     DBMemo2->setMaximumHeight(70);
     cmbExecutor = lista("cmbExecutor");
+    // The line's cost centre, shown: it is changed by its own buttons.
+    lkCodigoCentroCusto = lista("lkCodigoCentroCusto");
+    lkCentroCusto = lista("lkCentroCusto");
+    for (QComboBox* c : {lkCodigoCentroCusto, lkCentroCusto}) {
+        c->setEnabled(false);
+        c->setProperty("semTrava", true);
+    }
     DBEdit48 = edit("DBEdit48");
     DBEdit70 = edit("DBEdit70");
     DBEdit71 = edit("DBEdit71");
@@ -118,6 +125,10 @@ void TfrmNFComercio::montaAbasServicosDespesas(QWidget* abaServicos, QWidget* ab
     t.binderServico->bind(DBEdit53, QStringLiteral("PO_COMISSAO"));
     t.binderServico->bind(DBMemo2, QStringLiteral("TX_COMPLEMENTAR"));
     t.binderServico->bind(cmbExecutor, QStringLiteral("ID_PESSOA"));
+    for (QComboBox* c : {lkCodigoCentroCusto, lkCentroCusto}) {
+        t.binderServico->bind(c, QStringLiteral("ID_CENTRO_CUSTO"));
+        t.binderServico->setReadOnly(c, true);
+    }
     t.binderServico->bind(DBEdit48, QStringLiteral("VL_TEMPO_PREVISTO"));
     t.binderServico->bind(DBEdit70, QStringLiteral("DH_INICIO"));
     t.binderServico->bind(DBEdit71, QStringLiteral("DH_FINAL"));
@@ -150,6 +161,10 @@ void TfrmNFComercio::montaAbasServicosDespesas(QWidget* abaServicos, QWidget* ab
     tempo->addWidget(new QLabel(QStringLiteral("Final")));
     tempo->addWidget(DBEdit71);
     f->addRow(QStringLiteral("Executor"), tempo);
+    auto* centro = new QHBoxLayout;
+    centro->addWidget(lkCodigoCentroCusto);
+    centro->addWidget(lkCentroCusto, 1);
+    f->addRow(QStringLiteral("Centro de Custo"), centro);
 
     // "Tributação dos Serviços": the header's service totals and retentions.
     auto* tributacao = new QGroupBox(QStringLiteral("Tributação dos Serviços"));
@@ -445,6 +460,8 @@ void TfrmNFComercio::preparaAbaServicosDespesas(Aba aba)
     if (aba == Aba::Servicos) {
         carregaLista(lkCodigoServico, commercial::ServicosPorCodigo());
         carregaLista(cmbExecutor, commercial::ExecutoresServico());
+        carregaLista(lkCodigoCentroCusto, commercial::CentrosCustoPorCodigo());
+        carregaLista(lkCentroCusto, commercial::CentrosCustoPorNome());
         commercial::AbreServicosOperacao(*dmProdutos);
         Label_QtdServico->setText(QStringLiteral("Serviços: %1").arg(dmProdutos->IBQ_Comercio_Servico.recordCount()));
         // The retentions are typed only where the operation type allows it.

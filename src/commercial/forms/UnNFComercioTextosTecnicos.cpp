@@ -5,6 +5,7 @@
 #include "commercial/forms/UnNFComercio.h"
 
 #include "commercial/UnSugestaoComissaoItem.h"
+#include "commercial/UnTextosTecnicos.h"
 #include "commercial/forms/UnEspecificacoesTexto.h"
 #include "commercial/forms/UnNFComercioComponentes.h"
 #include "data/UnDmProdutos.h"
@@ -26,13 +27,17 @@ namespace {
 
 int situacaoDocumentoTT() { return campoInteiro(dmProdutos->IBQ_NF_Comercio, "ID_ST_NF"); }
 
-// Shows a text dialog on the current row; nothing without a row.
+// Shows a text dialog on the current row; nothing without a row. A row
+// still being inserted keeps the text typed until it is saved with the rest
+// of its data.
 template <typename Dialogo>
 void abreTextoTecnico(QWidget* pai, DataSet& ds)
 {
-    if (!ds.active() || ds.isEmpty())
+    const bool inserindo = ds.state() == platform::db::DataSetState::Insert;
+    if (!inserindo && (!ds.active() || ds.isEmpty()))
         return;
     Dialogo dialogo(ds, situacaoDocumentoTT(), pai);
+    dialogo.setGravaLinha(!inserindo);
     platform::ui::execDialog(dialogo);
 }
 
@@ -87,30 +92,37 @@ void TfrmNFComercio::btnEspecificacoesServicoClick()
 
 namespace {
 
-// The equipment line in edit is saved first ("Salvar (5)").
-void salvaEquipamentoPendente(TfrmNFComercio& f)
+// The equipment line in edit is saved first ("Salvar (5)"); one being
+// inserted keeps waiting for its equipment. Without any line, in a document
+// whose lines may be typed, a new line is begun: its texts can be typed
+// before the equipment is chosen.
+void preparaEquipamento(TfrmNFComercio& f)
 {
-    if (platform::db::editando(f.series().IBQ_NoSerie))
+    DataSet& ds = f.series().IBQ_NoSerie;
+    if (ds.state() == platform::db::DataSetState::Edit)
         f.bttSalvarSerieClick();
+    else if (ds.state() != platform::db::DataSetState::Insert && ds.active() && ds.isEmpty()
+             && commercial::TextoTecnicoEditavel(situacaoDocumentoTT()) && f.bttIncluirSerie->isEnabled())
+        f.bttIncluirSerieClick();
 }
 
 }  // namespace
 
 void TfrmNFComercio::btnDefeitoReclamadoClick()
 {
-    salvaEquipamentoPendente(*this);
+    preparaEquipamento(*this);
     abreTextoTecnico<TfrmEspecificacoesDefeitoReclamado>(this, series().IBQ_NoSerie);
 }
 
 void TfrmNFComercio::btnDefeitoEncontradoClick()
 {
-    salvaEquipamentoPendente(*this);
+    preparaEquipamento(*this);
     abreTextoTecnico<TfrmEspecificacoesDefeitoEncontrado>(this, series().IBQ_NoSerie);
 }
 
 void TfrmNFComercio::btnServicoExecutadoClick()
 {
-    salvaEquipamentoPendente(*this);
+    preparaEquipamento(*this);
     abreTextoTecnico<TfrmEspecificacoesServicoExecutado>(this, series().IBQ_NoSerie);
 }
 

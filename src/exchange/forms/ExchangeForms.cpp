@@ -6,6 +6,7 @@
 #include "exchange/forms/UnCapturaCTeTelas.h"
 #include "exchange/forms/UnCapturaNFeTelas.h"
 #include "exchange/forms/UnCartasCorrecaoNFe.h"
+#include "exchange/forms/UnConfiguracoesEstacao.h"
 #include "exchange/forms/UnConfiguracoesUninfe.h"
 #include "exchange/forms/UnConhecimentoTransporteEletronico.h"
 #include "exchange/forms/UnConhecimentoTransporteTerceiros.h"
@@ -49,6 +50,7 @@ void installExchangeForms()
 {
     exchange::setContingencyNotice(mostraAvisoContingencia);
     installConfiguracoesUninfe();
+    installConfiguracoesEstacao();
     installDetalhesNFe();
     installDetalhesNFSe();
     installCancelarDocumento();

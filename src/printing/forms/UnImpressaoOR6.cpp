@@ -6,6 +6,7 @@
 #include "printing/UnMolduraLayout.h"
 #include "printing/forms/UnMolduraImpressao.h"
 #include "shared/UnTexto.h"
+#include "shared/UnValoresPessoa.h"
 
 using namespace platform::report;
 using namespace printing::forms;
@@ -263,9 +264,10 @@ void TfrmOrcamentoOR6_2::Abre(int idNfComercio)
     poe("TX_OBSERVACAO", s("TX_OBS_NF") + QLatin1Char('\n') + s("TX_INFORMACAO_IMPRESSAO"));
     poe("TX_FINAL", s("TX_FINAL"));
     poe("NM_PESSOA_VEN", s("NM_VENDEDOR"));
-    const printing::ContatosPessoa v = printing::LeContatosPessoa(doc["ID_VENDEDOR"].asInteger());
-    poe("qrlEmailVendedor", s("EMAIL_VENDEDOR"));
-    poe("qrlFoneVendedor", v.fone);
+    // The seller signs with the e-mail and phone of the commercial contact.
+    const int vendedor = doc["ID_VENDEDOR"].asInteger();
+    poe("qrlEmailVendedor", RetornaEmailContato(vendedor, QStringLiteral("CM")));
+    poe("qrlFoneVendedor", RetornaFoneContatoPessoa(vendedor, 2));
 }
 
 namespace printing::forms {

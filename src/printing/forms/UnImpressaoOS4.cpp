@@ -416,9 +416,26 @@ void TfrmImpressaoOSE_Materiais::Abre(int idNfComercio)
     temItens_ = !IBQ_Produto.eof();
     qr.source = &fonte(IBQ_Produto);
     const platform::db::Rows doc = AbreDocumentoServico(idNfComercio);
-    const platform::db::Rows serie = AbreSeriesServico(idNfComercio);
-    const QString encontrado = serie.eof() ? QString() : serie["TX_INFORMACOES_TECNICAS"].asString();
-    const QString executados = serie.eof() ? QString() : serie["TX_SERVICOS_EXECUTADOS"].asString();
+    // Every equipment line's texts; with more than one line holding a text,
+    // each is named by its serial number.
+    QList<std::pair<QString, QString>> defeitos, servicos;
+    for (platform::db::Rows serie = AbreSeriesServico(idNfComercio); !serie.eof(); serie.next()) {
+        const QString numero = serie["NO_SERIE"].asString().trimmed();
+        if (const QString t = serie["TX_INFORMACOES_TECNICAS"].asString().trimmed(); !t.isEmpty())
+            defeitos.append({numero, t});
+        if (const QString t = serie["TX_SERVICOS_EXECUTADOS"].asString().trimmed(); !t.isEmpty())
+            servicos.append({numero, t});
+    }
+    const auto junta = [](const QList<std::pair<QString, QString>>& textos) {
+        if (textos.size() == 1)
+            return textos.front().second;
+        QStringList linhas;
+        for (const auto& [numero, t] : textos)
+            linhas << QStringLiteral("Nº Série ") + numero + QStringLiteral(": ") + t;
+        return linhas.join(QLatin1Char('\n'));
+    };
+    const QString encontrado = junta(defeitos);
+    const QString executados = junta(servicos);
     poe("TX_INFORMACOES_TECNICAS", encontrado);
     poe("TX_SERVICOS_EXECUTADOS", executados);
     AjustaTextoManuscrito(*qr.band(BandKind::Title), encontrado.trimmed().isEmpty());

@@ -1054,6 +1054,7 @@ TEST_F(CustosPrecosTela, AnIndirectExpenseWithoutProductCountsForAllLines)
 {
     auto d = std::make_unique<TfrmCadastroDespesasNF>(mw.get());
     d->setProperty("iidNfComercio", 76);
+    d->grupoUsuario = -1;
     d->setWindowModality(Qt::ApplicationModal);
     d->show();
     QApplication::processEvents();
@@ -1075,6 +1076,78 @@ TEST_F(CustosPrecosTela, AnIndirectExpenseWithoutProductCountsForAllLines)
     EXPECT_FALSE(d->isVisible());
     // 60 + 6 and 40 + 4: the expense shared by the lines' totals.
     EXPECT_EQ(custos(), QStringLiteral("66.00 44.00"));
+}
+
+// The group's rights over the register: group 5 may only change, so it can
+// neither insert nor delete an expense; granted the insert, it inserts.
+TEST_F(CustosPrecosTela, IndirectExpensesFollowTheGroupsRights)
+{
+    testsupport::execute({
+        "insert into MOV_NF_COMERCIO_DESPESA (ID_NF_COMERCIO_DESPESA, ID_NF_COMERCIO, DS_DESPESA, VL_DESPESA, DT_DESPESA,"
+        " ST_INCLUIR_VALOR) values (7601, 76, 'Seguro', 5, '2025-03-10', 'N')",
+    });
+    auto concede = [](int id, const char* componente) {
+        testsupport::execute({QStringLiteral("insert into SIS_EVENTO_AUTORIZADO (ID_EVENTO_AUTORIZADO, ID_GR_USUARIO, ID_COMPONENTE)"
+                                             " select %1, 5, sc.ID_COMPONENTE from SIS_COMPONENTE sc join SIS_FORMULARIO sf on"
+                                             " sf.ID_FORM = sc.ID_FORM where sf.NM_FORM = 'frmCadastroDespesasNF' and"
+                                             " sc.NM_COMPONENTE = '%2'")
+                                  .arg(id)
+                                  .arg(QLatin1String(componente))});
+        shared::mainConnection().IBTransaction.commit();
+        shared::mainConnection().IBT_Gen.commitRetaining();
+    };
+    // Shown to the support user, the register enters the catalogue with its
+    // standard operations.
+    const int usuario = mw->codusuario;
+    mw->codusuario = shell::kUsuarioSuporte;
+    {
+        auto suporte = std::make_unique<TfrmCadastroDespesasNF>(mw.get());
+        suporte->setProperty("iidNfComercio", 76);
+        suporte->grupoUsuario = -1;
+        suporte->show();
+        QApplication::processEvents();
+    }
+    mw->codusuario = usuario;
+    concede(-9061, "cpfAlterar");
+    ASSERT_EQ(readValue(QStringLiteral("select count(*) from SIS_EVENTO_AUTORIZADO where ID_EVENTO_AUTORIZADO = -9061")),
+              QStringLiteral("1"))
+        << "the standard operations are not in the rights catalogue";
+    auto abre = [this] {
+        auto d = std::make_unique<TfrmCadastroDespesasNF>(mw.get());
+        d->setProperty("iidNfComercio", 76);
+        d->grupoUsuario = 5;
+        d->show();
+        QApplication::processEvents();
+        return d;
+    };
+    {
+        auto d = abre();
+        ASSERT_EQ(d->grdDespesas->rowCount(), 1);
+        EXPECT_FALSE(d->btnIncluir->isEnabled());
+        EXPECT_FALSE(d->btnExcluir->isEnabled());
+        EXPECT_TRUE(d->btnSalvar->isEnabled());  // the row shown may be changed
+        d->edtValor->setText(QStringLiteral("7,00"));
+        EXPECT_TRUE(d->Salvar());
+        EXPECT_EQ(readValue(QStringLiteral("select vl_despesa from mov_nf_comercio_despesa where id_nf_comercio_despesa = 7601")),
+                  QStringLiteral("7"));
+        d->Incluir();
+        EXPECT_EQ(testsupport::mensagens().value(0), QStringLiteral("Usuário sem permissão para Inserir !"));
+    }
+    concede(-9062, "cpfIncluir");
+    {
+        auto d = abre();
+        EXPECT_TRUE(d->btnIncluir->isEnabled());
+        d->Incluir();
+        EXPECT_TRUE(d->btnSalvar->isEnabled());
+        d->edtDescricao->setText(QStringLiteral("Frete"));
+        d->edtValor->setText(QStringLiteral("3,00"));
+        EXPECT_TRUE(d->Salvar());
+        EXPECT_EQ(readValue(QStringLiteral("select count(*) from mov_nf_comercio_despesa where id_nf_comercio = 76")),
+                  QStringLiteral("2"));
+        EXPECT_FALSE(d->btnExcluir->isEnabled());
+    }
+    testsupport::execute({QStringLiteral("delete from SIS_EVENTO_AUTORIZADO where ID_EVENTO_AUTORIZADO in (-9061, -9062)")});
+    shared::mainConnection().IBTransaction.commit();
 }
 
 TEST_F(CustosPrecosTela, PendingEntriesAreMarkedAndTakenOut)

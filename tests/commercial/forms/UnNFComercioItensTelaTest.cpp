@@ -1,6 +1,7 @@
 #include "commercial/UnItensOperacao.h"
 #include "commercial/UnRegrasOperacao.h"
 #include "commercial/forms/UnCalculoPrecoVenda.h"
+#include "commercial/forms/UnEspecificacoesTexto.h"
 #include "commercial/forms/UnNFComercio.h"
 #include "platform/core/Messages.h"
 #include "data/UnDmProdutos.h"
@@ -220,6 +221,47 @@ TEST_F(NFComercioItensTela, TheEquipmentsTextsAreTypedAndSavedOnTheTechnicalTab)
     EXPECT_EQ(leItens(QStringLiteral("select DS_PRODUTO || '|' || NM_MODELO || '|' || NO_SERIE || '|' || trim(DS_VOLTAGEM) || '|' || "
                                      "DS_ACESSORIOS from MOV_NF_COMERCIO_SERIE where ID_NF_COMERCIO = 500")),
               QStringLiteral("FURADEIRA DE BANCADA|FB-13|SN-1|220V|MANDRIL E CHAVE"))
+        << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+}
+
+// Before any equipment row is saved, "Alterar Defeito Reclamado" begins
+// the row and takes the text, which is saved with the row once its
+// equipment is chosen.
+TEST_F(NFComercioItensTela, TheDefectIsTypedBeforeTheEquipmentRowIsSaved)
+{
+    testsupport::execute({"delete from MOV_NF_COMERCIO_SERIE",
+                          "update or insert into TAB_TIPO_PRODUTO (ID_TP_PRODUTO, NM_TP_PRODUTO, CT_EQUIPAMENTO) "
+                          "values (60, 'EQUIPAMENTOS', 'S') matching (ID_TP_PRODUTO)",
+                          "update CAD_PRODUTO set ID_TP_PRODUTO = 60 where ID_PRODUTO = 30"});
+    shared::mainConnection().IBTransaction.commit();
+    auto* tela = abreNosProdutos();
+    ASSERT_TRUE(tela);
+    tela->pc->setCurrentIndex(5);
+    QApplication::processEvents();
+    bool mostrado = false;
+    Script::queueDialog([&](QDialog& d) {
+        mostrado = true;
+        auto* dialogo = qobject_cast<TfrmEspecificacoesTexto*>(&d);
+        if (!dialogo)
+            return int(QDialog::Rejected);
+        EXPECT_TRUE(dialogo->memo->isEnabled());
+        dialogo->memo->setFocus();
+        QTest::keyClicks(dialogo->memo, QStringLiteral("NAO LIGA"));
+        dialogo->btnConfirmar->click();
+        return d.result();
+    });
+    tela->btnDefeitoReclamado->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(mostrado) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(tela->series().IBQ_NoSerie.state(), DataSetState::Insert);
+    const int equipamento = tela->RxDBLookupCombo14->findData(30);
+    ASSERT_GE(equipamento, 0);
+    tela->RxDBLookupCombo14->setCurrentIndex(equipamento);
+    emit tela->RxDBLookupCombo14->activated(equipamento);
+    tela->bttSalvarSerie->click();
+    EXPECT_EQ(leItens(QStringLiteral("select ID_PRODUTO || '|' || TX_DEFEITO_CLIENTE from MOV_NF_COMERCIO_SERIE where "
+                                     "ID_NF_COMERCIO = 500")),
+              QStringLiteral("30|NAO LIGA"))
         << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
 }
 
@@ -685,8 +727,7 @@ TEST_F(NFComercioItensTela, TheLinesFixingMarksAndFiscalCodesAreTypedOnTheTabAnd
     ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(tela->DBEdit90));
     digita(tela->DBEdit90, QStringLiteral("5102"));
 
-    tela->DBEdit50->setFocus();
-    digita(tela->DBEdit50, QStringLiteral("102"));
+    EXPECT_TRUE(tela->DBEdit50->isReadOnly());  // the calculation gives the CSOSN too
     tela->DBEdit33->setFocus();
     digita(tela->DBEdit33, QStringLiteral("3,5"));
     for (QCheckBox* marca : {tela->mskManterValorUnitario, tela->ckbManterComissao, tela->ckbFixarCFOP}) {
@@ -702,9 +743,55 @@ TEST_F(NFComercioItensTela, TheLinesFixingMarksAndFiscalCodesAreTypedOnTheTabAnd
         << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
 
     EXPECT_EQ(leItens(QStringLiteral("select ST_MANTER_PRECO || ST_MANTER_COMISSAO || ST_FIXAR_CFOP || ':' || CD_CFOP || ':' "
-                                     "|| CD_CSOSN || ':' || PO_COMISSAO || ':' || CT_REVENDEDOR || ':' || VL_UNITARIO "
+                                     "|| coalesce(CD_CSOSN, '') || ':' || PO_COMISSAO || ':' || CT_REVENDEDOR || ':' || VL_UNITARIO "
                                      "from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO_ITEM = 531")),
-              QStringLiteral("SSS:5102:102:3.50:R:12.5000"));
+              QStringLiteral("SSS:5102::3.50:R:12.5000"));
+}
+
+// A type that does not calculate taxes hands the line's CST, CSOSN, ICMS
+// rate and IPI value to the user; one that pays no commission locks the
+// line's commission; without a duplicata model, a suggestion kind or
+// storage the tabs' buttons are off.
+TEST_F(NFComercioItensTela, TheOperationTypeShapesTheLinesEditorsAndButtons)
+{
+    testsupport::execute({"update TAB_NAT_OPERACAO set ST_CALCULAR_IMPOSTOS = 'N', ST_COMISSAO = 'N', ID_MODELO_DUP = null,"
+                          " ID_SUGERIR_COMISSAO = 0, ST_ATUALIZA_ESTOQUE_ARMAZENAGEM = 'N' where ID_NAT_OPERACAO = 40",
+                          "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, "
+                          "NO_ITEM, QT_PRODUTO, VL_UNITARIO, VL_TOTAL, PO_COMISSAO) values (532, 500, 30, 'ALICATE', 1, 2, "
+                          "12.5, 25, 0)"});
+    shared::mainConnection().IBTransaction.commit();
+    auto* tela = abreNosProdutos();
+    const auto volta = [] {
+        testsupport::execute({"update TAB_NAT_OPERACAO set ST_CALCULAR_IMPOSTOS = null, ST_COMISSAO = null,"
+                              " ID_SUGERIR_COMISSAO = null, ST_ATUALIZA_ESTOQUE_ARMAZENAGEM = null where ID_NAT_OPERACAO = 40"});
+        shared::mainConnection().IBTransaction.commit();
+    };
+    if (!tela)
+        volta();
+    ASSERT_TRUE(tela);
+    QApplication::processEvents();
+    for (QLineEdit* e : {tela->DBEdit36, tela->DBEdit50, tela->DBEdit22, tela->DBEdit24})
+        EXPECT_FALSE(e->isReadOnly()) << e->objectName().toStdString();
+    EXPECT_TRUE(tela->DBEdit33->isReadOnly());
+    EXPECT_FALSE(tela->btnSugerirComissao->isEnabled());
+    EXPECT_FALSE(tela->btnDetalhesArmazenagem->isEnabled());
+    EXPECT_FALSE(tela->btnImprimirDuplicata->isEnabled());
+    // A sale with stock movement: neither pending button of tab 9 is offered.
+    EXPECT_TRUE(tela->btnCriarPendencia->isHidden());
+    EXPECT_TRUE(tela->btnCancelarPendencia->isHidden());
+    const std::pair<QLineEdit*, const char*> digitados[] = {
+        {tela->DBEdit36, "040"}, {tela->DBEdit50, "400"}, {tela->DBEdit22, "7"}, {tela->DBEdit24, "1,5"}};
+    for (const auto& [e, texto] : digitados) {
+        e->setFocus();
+        digita(e, QString::fromLatin1(texto));
+    }
+    tecla(tela->DBEdit17, Qt::Key_F3);
+    EXPECT_EQ(dmProdutos->IBQ_NF_Comercio_Item.state(), DataSetState::Browse)
+        << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    volta();
+    EXPECT_EQ(leItens(QStringLiteral("select CD_SITUACAO_TRIBUTARIA || ':' || CD_CSOSN || ':' || PO_ALIQ_ICMS || ':' || VL_IPI "
+                                     "from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO_ITEM = 532")),
+              QStringLiteral("040:400:7.00:1.50"));
 }
 
 // A gross or net weight typed over the one the document holds is kept by the

@@ -8,6 +8,7 @@
 #include "data/UnDmFinanceiro.h"
 #include "data/UnDmProdutos.h"
 #include "finance/UnRegrasFinanceiro.h"
+#include "finance/forms/UnMovimentoFinanceiroTela.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
 #include "shared/MainConnection.h"
@@ -595,3 +596,36 @@ TEST_F(NFComercioParcelasTela, DiscountButtonsOpenTheDialogOnTheDocument)
 
 }  // namespace
 
+
+namespace {
+
+// "Consultar no Financeiro": the movements' window opened from the
+// operation is marked as such, and when it goes the operation shows what
+// changed there.
+TEST_F(NFComercioParcelasTela, TheOperationShowsWhatChangedInTheFinanceWindow)
+{
+    parcela(5001, "500/1");
+    shell::registerForm(QStringLiteral("TfrmMovimentoFinanceiro"),
+                        [](QWidget* pai) -> QWidget* { return new TfrmMovimentoFinanceiro(pai); });
+    auto* tela = abreNaAbaParcelas();
+    ASSERT_TRUE(tela);
+    ASSERT_EQ(parcelas().fieldByName(QStringLiteral("VL_DOCUMENTO")).asDecimal(), platform::Decimal::fromInt64(50));
+    clica(tela->BitBtn1);
+    QApplication::processEvents();
+    TfrmMovimentoFinanceiro* financeiro = nullptr;
+    for (QMdiSubWindow* sub : mw->mdiArea->subWindowList())
+        if (auto* f = qobject_cast<TfrmMovimentoFinanceiro*>(sub->widget()))
+            financeiro = f;
+    ASSERT_NE(financeiro, nullptr) << vistas();
+    EXPECT_TRUE(financeiro->bOperacaoComercial);
+    naOutraEstacao(QStringLiteral("update MOV_FINANCEIRO set VL_DOCUMENTO = 70 where ID_FINANCEIRO = 5001"));
+    for (QMdiSubWindow* sub : mw->mdiArea->subWindowList())
+        if (sub->widget() == financeiro)
+            sub->close();
+    testsupport::liberaFechadas();
+    QApplication::processEvents();
+    EXPECT_EQ(parcelas().fieldByName(QStringLiteral("VL_DOCUMENTO")).asDecimal(), platform::Decimal::fromInt64(70)) << vistas();
+    shell::unregisterForm(QStringLiteral("TfrmMovimentoFinanceiro"));
+}
+
+}  // namespace

@@ -95,8 +95,13 @@ protected:
 // service list filled, so a service can be chosen with the keys at once.
 TEST_F(NFComercioServicosDespesasTela, AltThreeReadsThePageLinesAndLists)
 {
-    testsupport::execute({"insert into MOV_NF_COMERCIO_SERVICO (ID_NF_COMERCIO_SERVICO, ID_NF_COMERCIO, ID_SERVICO,"
-                          " DS_SERVICO_NF, QT_SERVICO, VL_UNITARIO, VL_TOTAL_SERVICO) values (6001, 600, 1, 'MONTAGEM', 1, 25, 25)"});
+    testsupport::execute({"update or insert into TAB_GRUPO_CUSTO (ID_GRUPO_CUSTO, NM_GRUPO_CUSTO) values (60, 'SERVICOS')"
+                          " matching (ID_GRUPO_CUSTO)",
+                          "update or insert into TAB_CENTRO_CUSTO (ID_CENTRO_CUSTO, NM_CENTRO_CUSTO, ID_GRUPO_CUSTO, CD_CENTRO_CUSTO)"
+                          " values (60, 'OFICINA', 60, '3.1.01') matching (ID_CENTRO_CUSTO)",
+                          "insert into MOV_NF_COMERCIO_SERVICO (ID_NF_COMERCIO_SERVICO, ID_NF_COMERCIO, ID_SERVICO,"
+                          " DS_SERVICO_NF, QT_SERVICO, VL_UNITARIO, VL_TOTAL_SERVICO, ID_CENTRO_CUSTO) values (6001, 600, 1,"
+                          " 'MONTAGEM', 1, 25, 25, 60)"});
     shared::mainConnection().IBTransaction.commit();
     auto* tela = abreNaAba(Qt::Key_1);
     ASSERT_TRUE(tela);
@@ -108,6 +113,11 @@ TEST_F(NFComercioServicosDespesasTela, AltThreeReadsThePageLinesAndLists)
     ASSERT_TRUE(servicos.active());
     EXPECT_EQ(servicos.recordCount(), 1);
     EXPECT_EQ(tela->Label_QtdServico->text(), QStringLiteral("Serviços: 1"));
+    // The line's cost centre shows by code and by name, not to be chosen here.
+    EXPECT_EQ(tela->lkCodigoCentroCusto->currentText(), QStringLiteral("3.1.01"));
+    EXPECT_EQ(tela->lkCentroCusto->currentText(), QStringLiteral("OFICINA"));
+    EXPECT_FALSE(tela->lkCodigoCentroCusto->isEnabled());
+    EXPECT_FALSE(tela->lkCentroCusto->isEnabled());
 }
 
 TEST_F(NFComercioServicosDespesasTela, AServiceLineIsAddedSpecifiedAndDeletedByKeyboard)

@@ -500,7 +500,7 @@ TEST_F(NFComercioTela, ActivationReloadsTheListsAndReturnsToTheLastDocument)
 
 TEST_F(NFComercioTela, PhaseConfigurationSavedThroughTheForm)
 {
-    testsupport::execute({"delete from FIX_SITUACAO_ORCAMENTO where ID_SITUACAO_ORCAMENTO in (901, 902)",
+    testsupport::execute({"delete from FIX_SITUACAO_ORCAMENTO where ID_SITUACAO_ORCAMENTO in (901, 902, 903)",
                           "insert into FIX_SITUACAO_ORCAMENTO (ID_SITUACAO_ORCAMENTO, DS_SITUACAO_ORCAMENTO) values (901, 'Fase A')",
                           "insert into FIX_SITUACAO_ORCAMENTO (ID_SITUACAO_ORCAMENTO, DS_SITUACAO_ORCAMENTO) values (902, 'Fase B')",
                           "insert into MOV_ATUALIZACAO_FASE_DOC (ID_ATUALIZACAO_FASE_DOC, ID_NAT_OPERACAO, ID_EVENTO_FASE, "
@@ -517,6 +517,17 @@ TEST_F(NFComercioTela, PhaseConfigurationSavedThroughTheForm)
         tela->fases[3]->setCurrentIndex(0);
         tela->fases[0]->setCurrentIndex(tela->fases[0]->findText(QStringLiteral("Fase A")));
         tela->fases[9]->setCurrentIndex(tela->fases[9]->findText(QStringLiteral("Fase B")));
+        if (vez == 0) {
+            // A phase registered meanwhile is offered when the form is active
+            // again, and the choices made stay.
+            testsupport::execute({"insert into FIX_SITUACAO_ORCAMENTO (ID_SITUACAO_ORCAMENTO, DS_SITUACAO_ORCAMENTO) values "
+                                  "(903, 'Fase C')"});
+            shared::mainConnection().IBTransaction.commit();
+            tela->AtualizaListaFases();
+            EXPECT_GE(tela->fases[5]->findText(QStringLiteral("Fase C")), 0);
+            EXPECT_EQ(tela->fases[0]->currentText(), QStringLiteral("Fase A"));
+            EXPECT_EQ(tela->fases[9]->currentText(), QStringLiteral("Fase B"));
+        }
         tela->btnConfirmarClick();
         delete tela;
         EXPECT_EQ(testsupport::readFromSecondAttachment(

@@ -64,6 +64,9 @@ protected:
           << "update mov_nf_comercio_item set ct_revendedor = 'C' where id_nf_comercio = 9452 and no_item = 1"
           << "update mov_nf_comercio_item set ct_revendedor = 'I' where id_nf_comercio = 9452 and no_item = 2"
           << "update cad_end_pessoa set st_fatura = 'S', st_entrega = 'S' where id_end_pessoa = 9614"
+          // The seller's commercial contact, after its main one.
+          << "insert into cad_contato_pessoa (id_contato_pessoa, id_pessoa, nm_contato, no_fone, nm_e_mail, "
+             "st_contato_comercial) values (9705, 9004, 'Vendas', '(19) 97777-0005', 'vendas@modelo.com.br', 'S')"
           << layoutsfixture::parcela(9461, 9451, "1/3", "10", "2025-04-10", 9902)
           << layoutsfixture::parcela(9462, 9451, "2/3", "10", "2025-05-10", 9902)
           << layoutsfixture::parcela(9463, 9451, "3/3", "10", "2025-06-10", 9902);
@@ -169,7 +172,9 @@ TEST_F(ImpressaoOrcamentos, OR6ItemsPurposeDifalAndTwoColumnInstallments)
                 "Exceto o(s) item(ns) 3 que tem por finalidade a Revenda.", "CONDIÇÕES PARA PAGTO",
                 "1/3 10,00 10/04/25 BOLETO 2/3 10,00 10/05/25 BOLETO", "3/3 10,00 10/06/25 BOLETO",
                 "INFORMAÇÕES COMPLEMENTARES", "Validade deste Documento: 15 dias", "APROVAÇÃO -"});
-    ausentes(t, {"Entrega: Rua", "saldo do cliente", "Desconto:"});
+    ausentes(t, {"Entrega: Rua", "saldo do cliente", "Desconto:", "rep@modelo.com.br", "(19) 9888-0004"});
+    // The seller signs with the e-mail and phone of the commercial contact.
+    emOrdem(t, {"vendas@modelo.com.br", "(19) 97777-0005"});
     // The installments' columns line up in the fixed-pitch memo.
     const QStringList linhas = testsupport::pdfText(arquivo(QStringLiteral("or6_9451"))).split(QLatin1Char('\n'));
     const QStringList pares = linhas.filter(QStringLiteral("10/04/25"));

@@ -254,6 +254,15 @@ TEST_F(ImpressaoServicos, OSEPrintsServicesAndMaterialsWithSubtotalsUnlessOmitte
                 "Técnico Responsável:",
                 "Declaro estar de acordo com as condições acima."});
 
+    // A second equipment with its own texts: each printed, named by its serial.
+    testsupport::execute({"update mov_nf_comercio_serie set tx_informacoes_tecnicas = 'Rolamento gasto',"
+                          " tx_servicos_executados = 'Troca do rolamento' where id_nf_comercio_serie = 95512"});
+    const QString dois = texto(PartesOSE(9551), QStringLiteral("ose_dois"));
+    emOrdem(dois, {"Defeito Encontrado: Nº Série S-100: Capacitor queimado", "Nº Série S-200: Rolamento gasto",
+                   "Serviços Executados: Nº Série S-100: Troca do capacitor", "Nº Série S-200: Troca do rolamento"});
+    testsupport::execute({"update mov_nf_comercio_serie set tx_informacoes_tecnicas = null, tx_servicos_executados = null"
+                          " where id_nf_comercio_serie = 95512"});
+
     // Omitted service values, no services, no items, no texts: the ruled lines.
     testsupport::execute({"update mov_nf_comercio set st_omitir_vl_servico = 'S' where id_nf_comercio = 9551"});
     const QString omitido = texto(PartesOSE(9551), QStringLiteral("ose_omitido"));
