@@ -292,7 +292,9 @@ int CopiaCabecalho(Transaction& tr, const OrigemCopia& o, const OpcoesCopiaDocum
     // origin's situation; the inter-company copy is the same invoice and
     // keeps it.
     if (!entreEmpresas)
-        sets << QStringLiteral("id_st_nf = 1");
+        sets << QStringLiteral("id_st_nf = 1")
+             // an open document was never cancelled, whatever its origin was
+             << QStringLiteral("dh_cancel_nfe = null");
     if (destino.existe || entreEmpresas) {
         sets << QStringLiteral("ds_serie_nf = :serie");
         p.emplace_back(QStringLiteral("serie"), serie);

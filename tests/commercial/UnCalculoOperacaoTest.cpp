@@ -498,17 +498,17 @@ TEST_F(CalculoDocumento, ASplitCommissionRefusedAfterItsStepLeavesNothingWritten
                           " 'S', 'S') matching (ID_END_PESSOA)",
                           "update or insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, CD_PESSOA) values (36, 'VENDEDOR',"
                           " 'V36') matching (ID_PESSOA)"});
-    operacao(493, {"140.00", "60.00"}, 38,
+    operacao(4930, {"140.00", "60.00"}, 38,
              QStringLiteral("VL_TOTAL_NF = 50, ID_DESTINATARIO_REMETENTE = 35, ID_VENDEDOR = 36, PO_COMISSAO = 7,"
                             " VL_PO_PRODUTO_TOTAL = 7"));
-    testsupport::execute({"update mov_nf_comercio_item set po_comissao = 3 where id_nf_comercio = 493"});
+    testsupport::execute({"update mov_nf_comercio_item set po_comissao = 3 where id_nf_comercio = 4930"});
     commit();
-    const QString antes = retrato(493);
+    const QString antes = retrato(4930);
     Script::clearShown();
-    const ResultadoAcao r = calcula(493);
+    const ResultadoAcao r = calcula(4930);
     EXPECT_EQ(r.fim, FimAcao::Abortada);
     EXPECT_EQ(r.passo, QStringLiteral("C.45"));
-    EXPECT_EQ(retrato(493).toStdString(), antes.toStdString());
+    EXPECT_EQ(retrato(4930).toStdString(), antes.toStdString());
 }
 
 TEST_F(CalculoDocumento, ServiceLinesJoinTheTotalAndAModelLimitStopsTheCalculation)

@@ -307,6 +307,17 @@ TEST_F(CopiaDocumentoTeste, HeaderRulesByDestinationAndOptions)
     }
 }
 
+TEST_F(CopiaDocumentoTeste, ACopyOfACancelledDocumentOpensWithoutItsCancellation)
+{
+    fixtures::sql({"update mov_nf_comercio set id_st_nf = 4, dh_cancel_nfe = '2025-03-11 10:00:00' where id_nf_comercio = 100"});
+    fixtures::commit();
+    const QString id = QString::number(commercial::CopiaDocumento(100, opcoes(22)));
+    EXPECT_EQ(linhas(QStringLiteral("select id_st_nf, coalesce(cast(dh_cancel_nfe as varchar(30)), 'null')"
+                                    " from mov_nf_comercio where id_nf_comercio = ")
+                     + id),
+              QStringLiteral("1|null"));
+}
+
 TEST_F(CopiaDocumentoTeste, AnInterCompanyCopyIsTheSameInvoiceSeenFromTheReceivingCompany)
 {
     fixtures::sql({"update mov_nf_comercio set id_nat_operacao = 24, id_destinatario_remetente = 3"

@@ -226,7 +226,10 @@ TEST_F(CatalogoDireitosTela, AButtonTheGroupLacksIsOffOnEveryScreen)
         if (f == instalado.end())
             return;
         for (QAbstractButton* b : shell::BotoesFormulario(tela))
-            if (f->second.componentes.count(b->objectName()) && b->isEnabled() && b->isVisibleTo(tela))
+            // A button that only closes the screen is no right a group is
+            // refused (a register of standard operations keeps it on).
+            if (f->second.componentes.count(b->objectName()) && b->objectName() != QLatin1String("btnFechar")
+                && b->isEnabled() && b->isVisibleTo(tela))
                 ligados << tela->objectName() + QLatin1Char('.') + b->objectName() + QStringLiteral(" (") + quando
                                + QLatin1Char(')');
     };

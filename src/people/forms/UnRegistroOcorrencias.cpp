@@ -356,44 +356,43 @@ void TfrmRegistroOcorrencias::recebeEscolhaPainel(const shell::EscolhaPainel& es
         LkProduto->setKeyValue(escolha.produto);
 }
 
+void TfrmRegistroOcorrencias::novaOcorrenciaDe(const char* coluna, int id, TLookupOcorrencia* lista)
+{
+    DataSet* ds = dsPadrao->dataSet();
+    if (ds && ds->active() && !platform::db::editando(*ds)) {
+        ds->insert();
+        poe(*ds, coluna, id);
+    }
+    lista->setKeyValue(id);
+    HabilitaBotoes();
+}
+
 void TfrmRegistroOcorrencias::AbrePelaPessoa(int idPessoa, bool listar)
 {
     bPessoas = true;
     iIdPessoa = QString::number(idPessoa);
-    if (listar) {
-        bPessoasPesquisa = true;
-        HabilitaBotoes();
-        BtnMesmaPessoaClick();
-        ExibeTabela();
+    if (!listar) {
+        novaOcorrenciaDe("ID_PESSOA", idPessoa, lkPessoas);
         return;
     }
-    DataSet* ds = dsPadrao->dataSet();
-    if (ds && ds->active() && !platform::db::editando(*ds)) {
-        ds->insert();
-        poe(*ds, "ID_PESSOA", idPessoa);
-    }
-    lkPessoas->setKeyValue(idPessoa);
+    bPessoasPesquisa = true;
     HabilitaBotoes();
+    BtnMesmaPessoaClick();
+    ExibeTabela();
 }
 
 void TfrmRegistroOcorrencias::AbrePeloProduto(int idProduto, bool listar)
 {
     bProdutos = true;
     sIdProduto = QString::number(idProduto);
-    if (listar) {
-        LkProduto->setKeyValue(idProduto);
-        HabilitaBotoes();
-        BtnMesmoProdutoClick();
-        ExibeTabela();
+    if (!listar) {
+        novaOcorrenciaDe("ID_PRODUTO", idProduto, LkProduto);
         return;
-    }
-    DataSet* ds = dsPadrao->dataSet();
-    if (ds && ds->active() && !platform::db::editando(*ds)) {
-        ds->insert();
-        poe(*ds, "ID_PRODUTO", idProduto);
     }
     LkProduto->setKeyValue(idProduto);
     HabilitaBotoes();
+    BtnMesmoProdutoClick();
+    ExibeTabela();
 }
 
 void TfrmRegistroOcorrencias::MostraAvisosAlerta()

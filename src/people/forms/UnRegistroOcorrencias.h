@@ -109,6 +109,8 @@ protected:
     bool FormClose() override;
 
 private:
+    // A new occurrence of the person or product another register hands.
+    void novaOcorrenciaDe(const char* coluna, int id, TLookupOcorrencia* lista);
     void carregaListas();
     void ajustaGrade();
     void lista(int qual);
