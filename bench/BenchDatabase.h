@@ -39,12 +39,13 @@ inline QString criaBancoBench(platform::db::Database& db, const QString& arquivo
         QFile::copy(modelo, path);
     if (esquema == Esquema::Sistema) {
         platform::db::MigrationRunner::openOrCreate(db);
-        // The fixtures state their own financial motives and groups, with
-        // keys of their own, as the suites do: the ones a new database
-        // ships go.
+        // The fixtures state their own operation types, payment plans,
+        // financial motives and groups, with keys of their own, as the
+        // suites do: the ones a new database ships go (the types and plans
+        // before the motives they name).
         platform::db::Transaction tr(&db);
         platform::db::Query q(&db, &tr);
-        for (const char* tabela : {"TAB_MOTIVO_FINANC", "TAB_GRUPO_MOTIVO"}) {
+        for (const char* tabela : {"TAB_NAT_OPERACAO", "TAB_PLANO_PAGTO", "TAB_MOTIVO_FINANC", "TAB_GRUPO_MOTIVO"}) {
             q.setSql(QStringLiteral("delete from ") + QLatin1String(tabela));
             q.exec();
         }
