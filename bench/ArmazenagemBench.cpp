@@ -39,6 +39,9 @@ QString benchDatabase()
              "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE,"
              " ST_ATUALIZA_ESTOQUE_ARMAZENAGEM, ID_MOTIVO_SAIDA_ARMAZENAGEM, ID_MOTIVO_ENTRADA_ARMAZENAGEM)"
              " values (1, '101', 'TRANSFERENCIA', 2, 'S', 20, 22)",
+             // The storage rows a new database ships give way to the fixture's own.
+             "delete from TAB_LOCAL_ARMAZENA where ID_LOCAL_ARMAZENA > 0", "delete from TAB_APRES_PRODUTO",
+             "delete from TAB_TP_ESTOQUE where ID_TP_ESTOQUE <> 5",
              "insert into TAB_TP_ESTOQUE (ID_TP_ESTOQUE, DS_TP_ESTOQUE, ST_DISPONIVEL_VENDA) values (1, 'PRATELEIRA', 'S')",
              "insert into TAB_TP_ESTOQUE (ID_TP_ESTOQUE, DS_TP_ESTOQUE, ST_DISPONIVEL_VENDA) values (2, 'VENDEDOR', 'S')",
              "insert into TAB_LOCAL_ARMAZENA (ID_LOCAL_ARMAZENA, DS_LOCAL_ARMAZENA, ID_TP_ESTOQUE) values (1, 'P1', 1)",

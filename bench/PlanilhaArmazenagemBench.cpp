@@ -45,6 +45,9 @@ QString criaBancoArmazenagem()
         "i = 1; while (i <= 500) do begin "
         "insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE) values (:i, 'P' || :i, 'PRODUTO ' || :i, 'SC');"
         " i = i + 1; end "
+        // The storage rows a new database ships give way to the bench's own.
+        "delete from TAB_LOCAL_ARMAZENA where ID_LOCAL_ARMAZENA > 0; delete from TAB_APRES_PRODUTO; "
+        "delete from TAB_TP_ESTOQUE where ID_TP_ESTOQUE <> 5; "
         "update or insert into TAB_TP_ESTOQUE (ID_TP_ESTOQUE, DS_TP_ESTOQUE) values (1, 'PROPRIO'); "
         "insert into TAB_LOCAL_ARMAZENA (ID_LOCAL_ARMAZENA, DS_LOCAL_ARMAZENA, SG_LOCAL_ARMAZENA, ID_TP_ESTOQUE)"
         " values (1, 'GALPAO', 'G1', 1); "

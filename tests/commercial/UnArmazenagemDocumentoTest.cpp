@@ -110,6 +110,9 @@ protected:
             "insert into CAD_PRODUTO (ID_PRODUTO, NM_PRODUTO, DS_UNIDADE, DS_CODIGO_IPI, ID_ORIGEM_MERC, ID_GRUPO_ICMS,"
             " CD_CST_PIS_SAI, CD_CST_COFINS_SAI, CD_CST_PIS_ENT, CD_CST_COFINS_ENT) values (11, 'P11', 'UN',"
             " '7318.15.01', 0, 1, '01', '01', '50', '50')",
+            // The storage rows a new database ships give way to the fixture's own.
+            "delete from TAB_LOCAL_ARMAZENA where ID_LOCAL_ARMAZENA > 0", "delete from TAB_APRES_PRODUTO",
+            "delete from TAB_TP_ESTOQUE where ID_TP_ESTOQUE <> 5",
             "insert into TAB_TP_ESTOQUE (ID_TP_ESTOQUE, DS_TP_ESTOQUE, ST_DISPONIVEL_VENDA) values (1, 'A PRATELEIRA', 'S')",
             "insert into TAB_TP_ESTOQUE (ID_TP_ESTOQUE, DS_TP_ESTOQUE, ST_DISPONIVEL_VENDA) values (2, 'B VENDEDOR', 'S')",
             "insert into TAB_TP_ESTOQUE (ID_TP_ESTOQUE, DS_TP_ESTOQUE, ST_DISPONIVEL_VENDA) values (3, 'C BLOQUEADO', 'N')",

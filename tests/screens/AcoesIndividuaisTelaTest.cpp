@@ -84,6 +84,9 @@ protected:
             "'TAB-01', 'TABUA DE PINHO 2 M', 'UN', 5, 4)",
             "insert into TAB_PRODUTO_MATERIA_PRIMA (ID_PRODUTO_MATERIA_PRIMA, ID_PRODUTO, ID_MATERIA_PRIMA, QT_UTILIZADA) values "
             "(9601, 9601, 9602, 2)",
+            // The storage rows a new database ships give way to the fixture's own.
+            "delete from TAB_LOCAL_ARMAZENA where ID_LOCAL_ARMAZENA > 0", "delete from TAB_APRES_PRODUTO",
+            "delete from TAB_TP_ESTOQUE where ID_TP_ESTOQUE <> 5",
             "insert into TAB_TP_ESTOQUE (ID_TP_ESTOQUE, DS_TP_ESTOQUE, ST_DISPONIVEL_VENDA) values (9601, 'DISPONIVEL', 'S')",
             "insert into TAB_LOCAL_ARMAZENA (ID_LOCAL_ARMAZENA, DS_LOCAL_ARMAZENA, SG_LOCAL_ARMAZENA, ID_TP_ESTOQUE) values "
             "(9601, 'DEPOSITO', 'DEP', 9601)",

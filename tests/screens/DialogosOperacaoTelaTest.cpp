@@ -328,6 +328,55 @@ TEST_F(FasesInstaladasTela, TheInstalledPhasesArchiveAnOperation)
               QStringLiteral("3 Cliente desistiu hoje"));
 }
 
+// A new installation's storage rows: "Detalhes da Armazenagem" offers the
+// presentations and the warehouse it ships, and a row typed by keyboard
+// is saved with them. A database of its own.
+class ArmazenagemInstalacaoTela : public DialogosOperacaoTela {
+protected:
+    QString nomePasta() const override { return QStringLiteral("armazenagem-instalacao"); }
+};
+
+TEST_F(ArmazenagemInstalacaoTela, StorageDetailsWorkWithTheRowsANewDatabaseShips)
+{
+    pagina(Qt::Key_2);
+    ASSERT_EQ(tela->pc->currentIndex(), 1);
+    QStringList apresentacoes, locais;
+    QString recusas;
+    EXPECT_TRUE(dialogo<TfrmDetalhesArmazenagem>(tela->btnDetalhesArmazenagem, "armazenagem-instalacao",
+                                                 [&](TfrmDetalhesArmazenagem& d) {
+                                                     for (int i = 0; i < d.lkApresentacao->count(); ++i)
+                                                         apresentacoes << d.lkApresentacao->itemText(i);
+                                                     for (int i = 0; i < d.lkLocal->count(); ++i)
+                                                         locais << d.lkLocal->itemText(i);
+                                                     tecla(d.btnIncluir, Qt::Key_Space);
+                                                     d.lkApresentacao->setCurrentIndex(d.lkApresentacao->findText(QStringLiteral("UN")));
+                                                     d.edtLote->setFocus();
+                                                     QTest::keyClicks(d.edtLote, QStringLiteral("L1"));
+                                                     d.lkLocal->setCurrentIndex(d.lkLocal->findText(QStringLiteral("DEP")));
+                                                     d.edtQtde->setFocus();
+                                                     d.edtQtde->selectAll();
+                                                     QTest::keyClicks(d.edtQtde, QStringLiteral("2"));
+                                                     Script::clearShown();
+                                                     tecla(d.btnSalvar, Qt::Key_Space);
+                                                     recusas = avisos();
+                                                     esc(d);
+                                                 }))
+        << avisos().toStdString();
+    for (const char* sigla : {"UN", "CX", "PCT"})
+        EXPECT_TRUE(apresentacoes.contains(QString::fromLatin1(sigla))) << sigla << " " << apresentacoes.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(locais.contains(QStringLiteral("DEP"))) << locais.join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(recusas, QString());
+    EXPECT_EQ(testsupport::readFromSecondAttachment(
+                  databasePath(), QStringLiteral("select list(tap.DS_APRES_PRODUTO || '|' || tla.DS_LOCAL_ARMAZENA || '|' ||"
+                                                 " ttp.DS_TP_ESTOQUE || '|' || map.NO_LOTE || '|' || cast(map.QT_ARMAZENA_PRO as integer))"
+                                                 " from MOV_ARMAZENA_PRO map join MOV_ARMAZENA ma on ma.ID_ARMAZENA = map.ID_ARMAZENA"
+                                                 " join TAB_APRES_PRODUTO tap on tap.ID_APRES_PRODUTO = map.ID_APRES_PRODUTO"
+                                                 " join TAB_LOCAL_ARMAZENA tla on tla.ID_LOCAL_ARMAZENA = map.ID_LOCAL_ARMAZENA"
+                                                 " join TAB_TP_ESTOQUE ttp on ttp.ID_TP_ESTOQUE = tla.ID_TP_ESTOQUE"
+                                                 " where ma.ID_NF_COMERCIO = 9001")),
+              QStringLiteral("UNIDADE|DEPÓSITO|DISPONÍVEL PARA VENDA|L1|2"));
+}
+
 // A dialog of the lines' page gives the page's keys back when it closes:
 // the line edited after it is saved with F3, as on the first page the
 // header is. A database of its own.

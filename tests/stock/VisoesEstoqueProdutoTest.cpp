@@ -169,6 +169,9 @@ TEST_F(VisoesEstoqueSuite, PrevisaoEMovimentosDoDia)
 TEST_F(VisoesEstoqueSuite, CadaOrdemDaArmazenagem)
 {
     for (const char* s : {
+             // The storage rows a new database ships give way to the fixture's own.
+             "delete from TAB_LOCAL_ARMAZENA where ID_LOCAL_ARMAZENA > 0", "delete from TAB_APRES_PRODUTO",
+             "delete from TAB_TP_ESTOQUE where ID_TP_ESTOQUE <> 5",
              "insert into TAB_TP_ESTOQUE (ID_TP_ESTOQUE, DS_TP_ESTOQUE) values (901, 'Próprio')",
              "insert into TAB_LOCAL_ARMAZENA (ID_LOCAL_ARMAZENA, DS_LOCAL_ARMAZENA, SG_LOCAL_ARMAZENA, ID_TP_ESTOQUE)"
              " values (1, 'Galpão B', 'GB', 901)",

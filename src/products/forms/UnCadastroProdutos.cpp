@@ -1337,6 +1337,11 @@ void TfrmCadastroProdutos::FormShow()
 
 void TfrmCadastroProdutos::FormActivate()
 {
+    // A register opened from one of the tabs' buttons had the toolbar while
+    // it was active; back here the toolbar, its keys and the close's
+    // question about a pending change are this register's again.
+    if (AbrirDataSet == QLatin1String("N"))
+        AbrirDataSet.clear();
     TfrmCadastroPadrao::FormActivate();
     if (!PermissaoAcesso)
         return;

@@ -109,7 +109,9 @@ TfrmRelPosicaoEstoque::TfrmRelPosicaoEstoque(QWidget* parent) : TfrmRelatorioPad
     Band& d = *DetailBand1;
     d.height = 42;
     d.addField(0, 0, 160, 40, QStringLiteral("CD_PRODUTO"));
-    d.addField(165, 0, 470, 40, QStringLiteral("NM_PRODUTO"));
+    // A long name wraps under itself and the line grows: it never reaches
+    // the unit beside it.
+    d.addField(165, 0, 470, 40, QStringLiteral("NM_PRODUTO")).wrap().align(Qt::AlignLeft | Qt::AlignTop);
     d.addField(640, 0, 90, 40, QStringLiteral("DS_UNIDADE"));
     const auto num = [&](Band& b, int x, int larg, const char* campo, const QString& mascara, const char* nome) -> Element& {
         return b.addField(x, 0, larg, 40, QLatin1String(campo))

@@ -61,6 +61,9 @@ protected:
             "insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE, CD_PRODUTO_FAB) "
             "values (1, '100', 'PARAFUSO', 'UN', 'F-100')",
             "insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE) values (2, '200', 'PORCA', 'UN')",
+            // The storage rows a new database ships give way to the fixture's own.
+            "delete from TAB_LOCAL_ARMAZENA where ID_LOCAL_ARMAZENA > 0", "delete from TAB_APRES_PRODUTO",
+            "delete from TAB_TP_ESTOQUE where ID_TP_ESTOQUE <> 5",
             "insert into TAB_APRES_PRODUTO (ID_APRES_PRODUTO, DS_APRES_PRODUTO, SG_APRES_PRODUTO) values (1, 'CAIXA', 'CX')",
             "insert into TAB_TP_ESTOQUE (ID_TP_ESTOQUE, DS_TP_ESTOQUE, ST_DISPONIVEL_VENDA) values (1, 'PRATELEIRA', 'S')",
             "insert into TAB_TP_ESTOQUE (ID_TP_ESTOQUE, DS_TP_ESTOQUE, ST_DISPONIVEL_VENDA) values (2, 'VENDEDOR', 'S')",

@@ -37,6 +37,9 @@ protected:
             "ST_IMPRIME_NOTA, ST_ATUALIZA_ESTOQUE_ARMAZENAGEM, ID_MOTIVO_SAIDA_ARMAZENAGEM) values (10, 'V', 'Venda', 2,"
             " 'S', 'S', 20)",
             "insert into TMP_NAT_OPERACAO_USUARIO (ID_USUARIO, ID_NAT_OPERACAO) values (7, 10)",
+            // The storage rows a new database ships give way to the fixture's own.
+            "delete from TAB_LOCAL_ARMAZENA where ID_LOCAL_ARMAZENA > 0", "delete from TAB_APRES_PRODUTO",
+            "delete from TAB_TP_ESTOQUE where ID_TP_ESTOQUE <> 5",
             "insert into TAB_TP_ESTOQUE (ID_TP_ESTOQUE, DS_TP_ESTOQUE, ST_DISPONIVEL_VENDA) values (1, 'PRATELEIRA', 'S')",
             "insert into TAB_LOCAL_ARMAZENA (ID_LOCAL_ARMAZENA, DS_LOCAL_ARMAZENA, SG_LOCAL_ARMAZENA, ID_TP_ESTOQUE)"
             " values (1, 'PRATELEIRA UM', 'P1', 1)",

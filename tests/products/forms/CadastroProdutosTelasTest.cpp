@@ -1063,3 +1063,99 @@ TEST_F(CadastroProdutosTelas, NovoProdutoBaseEOcorrenciasDoProduto)
 }
 
 }  // namespace
+
+// Prices typed after "Alterar Preços" and left in their editor reach the
+// database when the window closes, by its close box, Ctrl+F4 or Esc, also
+// after a register opened from a "+" has come and gone: the close asks
+// "Salvar alterações ?" and Yes saves what the editor holds.
+TEST_F(CadastroProdutosTelas, PrecoDigitadoPerguntaAoFecharDepoisDeOutroCadastro)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(TfrmCadastroProdutos*)> fecha;
+    };
+    const Caso casos[] = {
+        {"close box", [](TfrmCadastroProdutos* t) { qobject_cast<QMdiSubWindow*>(t->parentWidget())->close(); }},
+        {"Ctrl+F4", [](TfrmCadastroProdutos*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier); }},
+        {"Esc", [](TfrmCadastroProdutos*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }},
+    };
+    int preco = 20;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto* tela = abreProdutos();
+        ASSERT_NE(tela, nullptr);
+        tela->ExibeFicha();
+        // A group added from the "+" beside the group, its register closed unsaved.
+        clica(tela->findChild<QPushButton*>(QStringLiteral("btnIncluirGrupoProduto")));
+        auto* grupo = dynamic_cast<TfrmCadastroPadrao*>(mw->ActiveMDIChild());
+        ASSERT_NE(grupo, nullptr);
+        ASSERT_EQ(grupo->objectName(), QStringLiteral("frmCadastroGrupoProduto"));
+        responde(platform::ui::No);
+        qobject_cast<QMdiSubWindow*>(grupo->parentWidget())->close();
+        testsupport::liberaFechadas();
+        QApplication::processEvents();
+        ASSERT_EQ(mw->ActiveMDIChild(), tela);
+
+        tecla(tela->pc, Qt::Key_4, Qt::AltModifier);
+        ASSERT_EQ(tela->pc->currentWidget(), tela->tsPreco);
+        clica(tela->findChild<QPushButton*>(QStringLiteral("btnAlterarPrecos")));
+        QLineEdit* venda = edit(tela, "VL_VENDA");
+        ASSERT_FALSE(venda->isReadOnly());
+        venda->setFocus();
+        venda->selectAll();
+        QTest::keyClicks(venda, QString::number(++preco));
+        Script::clearShown();
+        responde(platform::ui::Yes);
+        c.fecha(tela);
+        testsupport::esperaCliques();
+        testsupport::liberaFechadas();
+        EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("Salvar alterações ?")});
+        EXPECT_EQ(mw->ActiveMDIChild(), nullptr) << "the register closed";
+        EXPECT_EQ(daOutraEstacao(databasePath(), QStringLiteral("select VL_VENDA from CAD_PRODUTO where ID_PRODUTO = 1")),
+                  QString::number(preco));
+    }
+}
+
+// A new product whose group list is still empty: the "+" beside the group
+// saves it first (without a group, which the product does not require) and
+// opens the groups' register, which the user leaves without a group. Back
+// on the product, the toolbar and its keys are the product's again: F3
+// saves the next change.
+TEST_F(CadastroProdutosTelas, SemGrupoDepoisDoMaisOTecladoVoltaAoProduto)
+{
+    testsupport::execute({"update CAD_PRODUTO set ID_GR_PRODUTO = null", "delete from TAB_GRUPO_PRODUTO"});
+    shared::mainConnection().IBTransaction.commit();
+    auto* tela = abreProdutos(7, -1, "FICHA");
+    ASSERT_NE(tela, nullptr);
+    tela->DBEdit1->setFocus();
+    tecla(tela->DBEdit1, Qt::Key_F2);
+    ASSERT_EQ(produto().state(), DataSetState::Insert);
+    digita(tela->DBEdit2, QStringLiteral("SG-1"));
+    digita(tela->edtNome, QStringLiteral("Sem grupo"));
+    Script::clearShown();
+    clica(tela->findChild<QPushButton*>(QStringLiteral("btnIncluirGrupoProduto")));
+    EXPECT_EQ(testsupport::mensagens(), QStringList());
+    EXPECT_EQ(daOutraEstacao(databasePath(),
+                             QStringLiteral("select NM_PRODUTO || '|' || coalesce(ID_GR_PRODUTO, 0) from CAD_PRODUTO where CD_PRODUTO = 'SG-1'")),
+              QStringLiteral("Sem grupo|0"));
+    auto* grupo = dynamic_cast<TfrmCadastroPadrao*>(mw->ActiveMDIChild());
+    ASSERT_NE(grupo, nullptr);
+    ASSERT_EQ(grupo->objectName(), QStringLiteral("frmCadastroGrupoProduto"));
+    responde(platform::ui::No);
+    qobject_cast<QMdiSubWindow*>(grupo->parentWidget())->close();
+    testsupport::liberaFechadas();
+    QApplication::processEvents();
+    ASSERT_EQ(mw->ActiveMDIChild(), tela);
+    EXPECT_TRUE(mw->bttSalvar->isVisibleTo(mw->bttSalvar->parentWidget())) << "the toolbar is the product's again";
+
+    Script::clearShown();
+    clica(tela->findChild<QPushButton*>(QStringLiteral("btnAlterarDadosGerais")));
+    tela->edtNome->setFocus();
+    tela->edtNome->selectAll();
+    QTest::keyClicks(tela->edtNome, QStringLiteral("Ainda sem grupo"));
+    tecla(tela->edtNome, Qt::Key_F3);
+    EXPECT_EQ(testsupport::mensagens(), QStringList());
+    EXPECT_EQ(produto().state(), DataSetState::Browse);
+    EXPECT_EQ(daOutraEstacao(databasePath(), QStringLiteral("select NM_PRODUTO from CAD_PRODUTO where CD_PRODUTO = 'SG-1'")),
+              QStringLiteral("Ainda sem grupo"));
+}

@@ -93,6 +93,9 @@ protected:
             " DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, ID_SITUACAO_COBRANCA, ID_NF_COMERCIO) values (4011, '401/1', 3, 1, 1, 2, '2026-03-06',"
             " '2026-04-06', 80.25, 1, 401)",
             // Storage lines of 400.
+            // The storage rows a new database ships give way to the fixture's own.
+            "delete from TAB_LOCAL_ARMAZENA where ID_LOCAL_ARMAZENA > 0", "delete from TAB_APRES_PRODUTO",
+            "delete from TAB_TP_ESTOQUE where ID_TP_ESTOQUE <> 5",
             "update or insert into TAB_TP_ESTOQUE (ID_TP_ESTOQUE, DS_TP_ESTOQUE) values (1, 'PROPRIO')",
             "insert into TAB_LOCAL_ARMAZENA (ID_LOCAL_ARMAZENA, DS_LOCAL_ARMAZENA, SG_LOCAL_ARMAZENA, ID_TP_ESTOQUE) values (1, 'GALPAO', 'G1', 1)",
             "insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA) values (9001, 90, 'PA', 'PADRAO A')",

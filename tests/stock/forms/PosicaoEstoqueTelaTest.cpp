@@ -112,6 +112,33 @@ TEST_F(PosicaoEstoqueTela, PrintedPositionReadFromThePdf)
         QStringLiteral("Não existem dados que atendam as condições para geração deste relatório.")));
 }
 
+// A name longer than its column keeps to it: it wraps under itself, the
+// unit column holds only the units and the whole name is read in its own
+// column.
+TEST_F(PosicaoEstoqueTela, ALongNameWrapsInsideItsColumn)
+{
+    const QString nome = QStringLiteral("PARAFUSO SEXTAVADO ZINCADO M8 X 50 MM ROSCA INTEIRA CLASSE 8.8 CAIXA COM 100");
+    estoque::sql(QStringLiteral("update CAD_PRODUTO set NM_PRODUTO = '%1' where ID_PRODUTO = 981").arg(nome));
+    estoque::commit();
+    auto* tela = qobject_cast<TfrmParRelPosicaoEstoque*>(abre(QStringLiteral("TfrmParRelPosicaoEstoque")));
+    ASSERT_NE(tela, nullptr);
+    tela->DateEdit1->setDate(QDate(2025, 6, 30));
+    tela->RadioGroup2->setCurrentIndex(int(stock::SituacaoEstoque::Todos));
+    TfrmRelPosicaoEstoque* relatorio = tela->ExecutaRelatorio();
+    ASSERT_NE(relatorio, nullptr);
+    const QString pdf = QDir(pasta).filePath(QStringLiteral("posicao-nome-longo.pdf"));
+    relatorio->SalvaPdf(pdf);
+    // The layout's columns from the left margin (10 mm): the name from
+    // 16,5 mm to 63,5 mm, the unit from 64 mm to 73 mm.
+    const QString unidades = testsupport::pdfAreaText(pdf, 1, 100 + 640, 0, 90, 2970);
+    const QString colunaUnidade = unidades.mid(unidades.indexOf(QStringLiteral("Unid.")));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Unid\\.( UN){2,}$")).match(colunaUnidade).hasMatch())
+        << unidades.toStdString();
+    const QString nomes = testsupport::pdfAreaText(pdf, 1, 100 + 165, 0, 470, 2970);
+    EXPECT_TRUE(nomes.contains(nome)) << nomes.toStdString();
+    EXPECT_TRUE(nomes.contains(QStringLiteral("Bucha"))) << nomes.toStdString();
+}
+
 // "&Gerar Planilha": the same name replaces the file; a cost of
 // "<NENHUM>" gives 0 totals and margin; codes keep their zeros; the margin
 // formula uses ",".
