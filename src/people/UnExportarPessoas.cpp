@@ -6,6 +6,7 @@
 #include "platform/core/Paths.h"
 #include "platform/core/Abort.h"
 #include "platform/db/Sql.h"
+#include "shared/EntregaPlanilha.h"
 #include "shared/UnFuncaoQuorvel.h"
 
 #include <QDir>
@@ -41,16 +42,14 @@ void ExportaPlanilhaPadrao(Transaction& tr, const ParametrosExportacao& p)
 {
     const QString caminho = CaminhoPlanilhaPessoas(p.nomeArquivo);
     GeraPlanilhaPadrao(tr, caminho, p.conjunto, p.progresso);
-    ui::messageBox(QStringLiteral("Planilha gerada com sucesso."), ui::Icon::Warning);
-    shared::openWorkbook(caminho);
+    shared::entregaPlanilha(caminho, QStringLiteral("Planilha gerada com sucesso."), ui::Icon::Warning);
 }
 
 void ExportaPlanilhaTralvena(Transaction& tr, const ParametrosExportacao& p)
 {
     const QString caminho = CaminhoPlanilhaPessoas(p.nomeArquivo);
     GeraPlanilhaTralvena(tr, caminho, p.conjunto, p.progresso);
-    ui::messageBox(QStringLiteral("Planilha gerada com sucesso."), ui::Icon::Warning);
-    shared::openWorkbook(caminho);
+    shared::entregaPlanilha(caminho, QStringLiteral("Planilha gerada com sucesso."), ui::Icon::Warning);
 }
 
 void MarcaExportacaoTralvena(Transaction&, const ParametrosExportacao& p) { MarcaPessoasTralvena(p.conjunto); }
@@ -78,13 +77,13 @@ void ExportaPlanilhaPersonalizada(Transaction& tr, const ParametrosExportacao& p
     } catch (const std::exception&) {
         ui::refuse(QStringLiteral("Erro na geração do arquivo"));
     }
-    ui::messageBox(QStringLiteral("PROCESSAMENTO CONCLUÍDO.\n\nNome do Arquivo Gerado: ") + QFileInfo(caminho).fileName()
-                       + QStringLiteral("\nLocal do Arquivo Gerado:\n")
-                       + QDir::toNativeSeparators(QFileInfo(caminho).absolutePath() + QLatin1Char('/'))
-                       + QStringLiteral("\n\nQtde Total de Registros: ")
-                       + platform::formatFloat(double(gravadas), QStringLiteral("000,000")),
-                   ui::Icon::Information);
-    shared::openWorkbook(caminho);
+    shared::entregaPlanilha(caminho,
+                            QStringLiteral("PROCESSAMENTO CONCLUÍDO.\n\nNome do Arquivo Gerado: ") + QFileInfo(caminho).fileName()
+                                + QStringLiteral("\nLocal do Arquivo Gerado:\n")
+                                + QDir::toNativeSeparators(QFileInfo(caminho).absolutePath() + QLatin1Char('/'))
+                                + QStringLiteral("\n\nQtde Total de Registros: ")
+                                + platform::formatFloat(double(gravadas), QStringLiteral("000,000")),
+                            ui::Icon::Information);
 }
 
 void ExportaPessoas(Transaction& tr, int modelo, const ParametrosExportacao& p)

@@ -220,8 +220,8 @@ void declaraCamposModulos()
 std::unique_ptr<TfrmMenuPrincipal> inicia(const shell::LoginContext& contexto, const QString& arquivoIniPrograma)
 {
     shared::setLogUserSource([usuario = contexto.codusuario] { return usuario; });
-    // Empty date fields take the digits typed, starting from the firm's day.
-    platform::ui::permiteDigitarDatasVazias([] { return shared::hoje(); });
+    // Date fields take a date typed digit by digit; an empty one starts from the firm's day.
+    platform::ui::permiteDigitarDatas([] { return shared::hoje(); });
     shared::setServerIniSource([ini = contexto.arquivoIniServidor] { return ini; });
     // The main window and the data modules come with the login, in this
     // order: the data modules' datasets use the main window's connection.

@@ -5,6 +5,7 @@
 #include "platform/core/Paths.h"
 #include "platform/db/Sql.h"
 #include "platform/workbook/Workbook.h"
+#include "shared/EntregaPlanilha.h"
 #include "shared/UnProgressoGeral.h"
 #include "shared/UnValorUnico.h"
 
@@ -529,11 +530,6 @@ bool planilhaEmUso(const QString& caminho)
            || QFileInfo::exists(arquivo.dir().filePath(QStringLiteral(".~lock.") + arquivo.fileName() + QLatin1Char('#')));
 }
 
-void abre(const QString& caminho)
-{
-    if (const shared::WorkbookOpener& open = shared::opener(); open)
-        open(caminho);
-}
 
 // How a decimal column shows, by its name.
 struct MascaraDecimal {
@@ -932,8 +928,10 @@ bool GerarPlanilhaRelatorio(int idRelatorio, const QString& nomeArquivo, const T
                       QStringLiteral("Houve um problema na criação desta planilha. Verifique se o Excel está funcionando neste computador."),
                       ui::Icon::Error);
     }
+    // An interactive run ends as every export does: where the workbook
+    // went, then the workbook opened.
     if (interativo)
-        abre(caminho);
+        shared::entregaPlanilha(caminho);
     return true;
 }
 
@@ -1041,7 +1039,9 @@ bool GerarPlanilhaPrecosProdutos(const QString& nomeArquivo, bool interativo, Da
                       QStringLiteral("O sistema não conseguiu criar o Arquivo, verifique se existe o\rprograma Excel instalado nesta maquina."),
                       ui::Icon::Warning);
     }
+    // An interactive run ends as every export does: where the workbook
+    // went, then the workbook opened.
     if (interativo)
-        abre(caminho);
+        shared::entregaPlanilha(caminho);
     return true;
 }

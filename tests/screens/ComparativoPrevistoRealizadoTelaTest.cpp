@@ -1,5 +1,6 @@
 #include "accounting/forms/UnGerarComparativoPrevistoRealizado.h"
 #include "shared/UnDatas.h"
+#include "shared/UnFuncaoQuorvel.h"
 #include "platform/core/Messages.h"
 #include "platform/workbook/Workbook.h"
 #include "screens/Programa.h"
@@ -87,6 +88,7 @@ TEST_F(ComparativoPrevistoRealizadoTela, OsDoisDialogosPeloTeclado)
                                  return true;
                              },
                              [](const QString&) {}});
+    shared::setWorkbookOpener([&abertos](const QString& caminho) { abertos << caminho; });
     // Last month: a company, an expense motive, 100 planned and 120 paid on
     // its last day.
     const QDate hoje = shared::hoje();
@@ -190,6 +192,7 @@ TEST_F(ComparativoPrevistoRealizadoTela, OsDoisDialogosPeloTeclado)
     EXPECT_DOUBLE_EQ(folha.cell(3, 8)->number, 880);
     fecha(planilha);
     shared::setDesktopHooks({});
+    shared::setWorkbookOpener({});
 }
 
 }  // namespace

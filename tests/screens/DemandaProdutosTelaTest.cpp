@@ -17,6 +17,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -235,7 +236,7 @@ TEST_F(DemandaProdutosTela, ThePurchaseSuggestionWritesItsWorkbook)
     } registro;
     shared::ProgressDisplay* anterior = shared::progressDisplay(shared::ProgressKind::General);
     shared::setProgressDisplay(shared::ProgressKind::General, &registro);
-    EXPECT_TRUE(confirma(sugestao->btnConfirmar).isEmpty()) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    const QStringList ditos = confirma(sugestao->btnConfirmar);
     shared::setProgressDisplay(shared::ProgressKind::General, anterior);
     ASSERT_GE(registro.eventos.size(), 4);
     EXPECT_EQ(registro.eventos.first(), QStringLiteral("show"));
@@ -245,6 +246,9 @@ TEST_F(DemandaProdutosTela, ThePurchaseSuggestionWritesItsWorkbook)
               QStringLiteral("Aguarde ...|Gerando Planilha...|Aguarde o processamento...|0-%1").arg(produtos));
     EXPECT_EQ(registro.eventos.last(), QStringLiteral("close"));
     EXPECT_TRUE(QFile::exists(sugestao->sNomeArquivo)) << sugestao->sNomeArquivo.toStdString();
+    // Where it went, said before it opens.
+    EXPECT_EQ(ditos, QStringList{QStringLiteral("Arquivo gerado em ")
+                                 + QDir::toNativeSeparators(QFileInfo(sugestao->sNomeArquivo).absoluteFilePath())});
     EXPECT_EQ(testsupport::readValue(QStringLiteral("select cast(DT_AVISO as varchar(10)) from TAB_TAREFA where DS_TAREFA starting with 'COMPRAS:'")),
               shared::hoje().addDays(4).toString(Qt::ISODate));
     // Asked before an existing workbook is replaced; No keeps it.

@@ -195,8 +195,10 @@ TEST_F(RelComissoesTela, StatementsFutureCommissionsAndWorkbooksByKeyboard)
     mw->activateWindow();
     QApplication::processEvents();
     tecla(futuras->mskNomeArquivo, Qt::Key_G, Qt::AltModifier);
-    EXPECT_EQ(avisos(), QStringLiteral("Planilha gerada com sucesso.")) << avisos().toStdString();
     ASSERT_EQ(abertas_.size(), 1);
+    EXPECT_EQ(avisos(), QStringLiteral("Planilha gerada com sucesso.\n\nArquivo gerado em ")
+                            + QDir::toNativeSeparators(QFileInfo(abertas_[0]).absoluteFilePath()))
+        << avisos().toStdString();
     EXPECT_EQ(QFileInfo(abertas_[0]).fileName(), QStringLiteral("Relatório de Comissões Futuras.xlsx"));
     EXPECT_EQ(platform::workbook::Reader(abertas_[0]).sheet(0).text(1, 1), QStringLiteral("9510/1"));
     // A name leaving the folder is refused.

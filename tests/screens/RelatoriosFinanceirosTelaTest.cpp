@@ -3,12 +3,14 @@
 #include "reports/forms/UnRelContasPagarReceber.h"
 #include "screens/Programa.h"
 #include "shared/MainConnection.h"
+#include "shared/UnDatas.h"
 #include "support/TestDatabase.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
@@ -64,6 +66,54 @@ TEST_F(RelatoriosFinanceirosTela, BothDialogsOpenFromTheMenuAndWalkByKeyboard)
     // A new installation's database: nothing to list, the no-data stop.
     testsupport::mensagens();
     EXPECT_EQ(c->BitBtn1Click(), nullptr);
+}
+
+// A date typed into the receivables dialog's period, as the program starts:
+// the initial date blank, the final one today; each entered by Tab or by a
+// click anywhere in the field, then typed with or without the separators.
+TEST_F(RelatoriosFinanceirosTela, ADateTypedIntoThePeriodIsTheDateTyped)
+{
+    QAction* receber = mw->acaoMenu(QStringLiteral("Financeiro"),
+                                    QStringLiteral("Relatórios de Contas a Pagar e Receber|Relatório de Contas a Receber"));
+    ASSERT_NE(receber, nullptr);
+    receber->trigger();
+    auto* c = ativa<TfrmParRelContasAReceber>();
+    ASSERT_NE(c, nullptr);
+    struct Caso {
+        const char* campo;
+        bool clique;
+        const char* digitado;
+        QDate esperada;
+    } casos[] = {
+        {"dtInicial", false, "01122026", QDate(2026, 12, 1)},  {"dtInicial", true, "01/12/2026", QDate(2026, 12, 1)},
+        {"dtFinal", true, "01122026", QDate(2026, 12, 1)},     {"dtFinal", false, "31/01/2027", QDate(2027, 1, 31)},
+        {"dtFinal", true, "4/3/2026", QDate(2026, 3, 4)},      {"dtReferencia", true, "15032026", QDate(2026, 3, 15)},
+    };
+    c->ckbConsiderarDataReferencia->setChecked(true);
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::string(caso.campo) + (caso.clique ? " clicked, " : " by Tab, ") + caso.digitado);
+        // Each case on the field as the dialog opens it.
+        c->dtInicial->setDate(c->dtInicial->minimumDate());
+        c->dtFinal->setDate(shared::hoje());
+        c->dtReferencia->setDate(shared::hoje());
+        auto* campo = c->findChild<QDateEdit*>(QLatin1String(caso.campo));
+        ASSERT_NE(campo, nullptr);
+        c->lkEmpresa->setFocus();
+        QApplication::processEvents();
+        auto* linha = campo->findChild<QLineEdit*>();
+        if (caso.clique)
+            QTest::mouseClick(linha, Qt::LeftButton, {}, QPoint(linha->width() - 4, linha->height() / 2));
+        else
+            campo->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), campo);
+        QTest::keyClicks(campo, QString::fromLatin1(caso.digitado));
+        // Leaving the field keeps what was typed.
+        QTest::keyClick(campo, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(campo->date().toString(Qt::ISODate).toStdString(), caso.esperada.toString(Qt::ISODate).toStdString());
+        EXPECT_EQ(campo->text().toStdString(), caso.esperada.toString(QStringLiteral("dd/MM/yyyy")).toStdString());
+    }
 }
 
 TEST_F(RelatoriosFinanceirosTela, TheControlPanelShortcutsOpenBothDialogs)

@@ -1,4 +1,5 @@
 #include "accounting/forms/UnGerarComparativoPrevistoRealizado.h"
+#include "shared/EntregaPlanilha.h"
 #include "shared/UnDatas.h"
 
 #include "accounting/UnGerarComparativoPrevistoRealizado.h"
@@ -9,7 +10,6 @@
 #include "platform/db/DataSet.h"
 #include "platform/workbook/Workbook.h"
 #include "shared/MainConnection.h"
-#include "shared/UnShell.h"
 #include "shared/UnValoresNatureza.h"
 #include "shell/forms/Application.h"
 
@@ -289,6 +289,6 @@ void TfrmGerarPlanilhaComparativoPrevistoRealizado::btnConfirmarClick()
         platform::ui::refuse(QStringLiteral("O sistema não conseguiu criar o Arquivo, verifique se existe o\n"
                                             "programa Excel instalado nesta máquina."));
     }
-    platform::ui::showWarning(QStringLiteral("Planilha gerada com sucesso. O Arquivo encontra-se em: ") + sNomeArquivo);
-    ExecutaShell(sNomeArquivo);
+    shared::entregaPlanilha(sNomeArquivo, QStringLiteral("Planilha gerada com sucesso. O Arquivo encontra-se em: ") + sNomeArquivo,
+                            platform::ui::Icon::Warning);
 }

@@ -1,4 +1,5 @@
 #include "accounting/forms/UnGerarPlanilhaBalancete.h"
+#include "shared/EntregaPlanilha.h"
 #include "shared/UnDatas.h"
 
 #include "accounting/UnGerarPlanilhaBalancete.h"
@@ -113,5 +114,5 @@ void TfrmGerarPlanilhaBalancete::btnConfirmarClick()
                                                             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
                                                         });
     foco.ok = true;
-    shared::openWorkbook(it_sNomeArquivo);
+    shared::entregaPlanilha(it_sNomeArquivo);
 }

@@ -1,4 +1,5 @@
 #include "commercial/forms/UnConsultarAgendaEntregas2.h"
+#include "shared/EntregaPlanilha.h"
 #include "shared/UnDatas.h"
 
 #include "commercial/UnRegrasFasesCarregamento.h"
@@ -382,8 +383,8 @@ QString TfrmConsultarAgendaEntregas2::GeraPlanilhaAgenda()
         platform::ui::showWarning(QStringLiteral("Nenhum Registro Encontrado"));
         return {};
     }
-    platform::ui::showWarning(QStringLiteral("Planilha gerada com sucesso. O Arquivo encontra-se em: ") + QDir::toNativeSeparators(caminho));
-    shared::openWorkbook(caminho);
+    shared::entregaPlanilha(caminho, QStringLiteral("Planilha gerada com sucesso. O Arquivo encontra-se em: ") + QDir::toNativeSeparators(caminho),
+                            platform::ui::Icon::Warning);
     return caminho;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
 #include "platform/workbook/Workbook.h"
+#include "shared/EntregaPlanilha.h"
 #include "shared/UnFuncaoQuorvel.h"
 #include "shared/UnNumeros.h"
 #include "shell/forms/Application.h"
@@ -94,9 +95,10 @@ QString TfrmRelatorioEstoquePrevisto::btnConfirmarClick()
                                                  "programa Excel instalado nesta máquina."));
         return {};
     }
-    platform::ui::showInfo(QStringLiteral("Arquivo gerado com sucesso"));
-    if (!ftp)
-        shared::openWorkbook(caminho);
+    if (ftp)
+        platform::ui::showInfo(QStringLiteral("Arquivo gerado com sucesso"));
+    else
+        shared::entregaPlanilha(caminho, QStringLiteral("Arquivo gerado com sucesso"));
     return caminho;
 }
 

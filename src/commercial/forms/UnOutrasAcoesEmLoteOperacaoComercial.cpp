@@ -2,6 +2,7 @@
 
 #include "commercial/UnAcoesEmLote.h"
 #include "commercial/UnPesquisaOperacaoComercial.h"
+#include "shared/EntregaPlanilha.h"
 #include "shared/MainConnection.h"
 #include "commercial/forms/UnPesquisaOperacaoComercial.h"
 #include "platform/core/Format.h"
@@ -359,7 +360,7 @@ QString TfrmOutrasAcoesEmLoteOperacaoComercial::GeraPlanilha()
                                  platform::ui::Icon::Warning);
         return {};
     }
-    shared::openWorkbook(caminho);
+    shared::entregaPlanilha(caminho);
     return caminho;
 }
 

@@ -1,4 +1,5 @@
 #include "commercial/forms/UnPlanilhaOrdensCarregamento.h"
+#include "shared/EntregaPlanilha.h"
 #include "shared/UnDatas.h"
 
 #include "commercial/UnPlanilhaOrdensCarregamento.h"
@@ -142,7 +143,6 @@ QString TfrmParRelPlanilhaOrdensCarregamento::GeraPlanilhaOrdens()
         platform::ui::showError(QStringLiteral("Nenhum registro encontrado!"));
         return {};
     }
-    platform::ui::showWarning(QStringLiteral("Planilha gerada com sucesso!"));
-    shared::openWorkbook(caminho);
+    shared::entregaPlanilha(caminho, QStringLiteral("Planilha gerada com sucesso!"), platform::ui::Icon::Warning);
     return caminho;
 }

@@ -1,4 +1,5 @@
 #include "exchange/forms/UnFerramentasNFe.h"
+#include "shared/EntregaPlanilha.h"
 #include "shared/UnDatas.h"
 
 #include "data/UndmLookUp.h"
@@ -278,10 +279,10 @@ bool TfrmGerarPlanilhaXMLNFeNaoEncontrado::GerarPlanilha()
         platform::ui::messageBox(QStringLiteral("Nenhum Registro Encontrado"), Icon::Warning, platform::ui::Ok, kAvisoRegistroNFe);
         return false;
     }
-    platform::ui::messageBox(QStringLiteral("Planilha gerada com sucesso. O Arquivo encontra-se em: ")
-                                 + QDir::toNativeSeparators(it_sNomeArquivo),
-                             Icon::Warning, platform::ui::Ok, kAvisoRegistroNFe);
-    shared::openWorkbook(it_sNomeArquivo);
+    shared::entregaPlanilha(it_sNomeArquivo,
+                            QStringLiteral("Planilha gerada com sucesso. O Arquivo encontra-se em: ")
+                                + QDir::toNativeSeparators(it_sNomeArquivo),
+                            Icon::Warning, kAvisoRegistroNFe);
     return true;
 }
 

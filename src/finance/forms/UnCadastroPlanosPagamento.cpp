@@ -7,6 +7,7 @@
 #include "platform/db/Campos.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/Layouts.h"
+#include "shared/forms/SelecionaAoEntrar.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/BotoesTela.h"
 #include "shell/forms/FormRegistry.h"
@@ -55,6 +56,8 @@ TfrmCadastroPlanosPagamento::TfrmCadastroPlanosPagamento(QWidget* parent)
         auto* ed = new QLineEdit(prazos);
         ed->setObjectName(QStringLiteral("dbDias%1").arg(k));
         ed->setValidator(new QIntValidator(0, 99999, ed));
+        // The day shown (often one the plan proposed) gives way to the day typed.
+        new shared::forms::SelecionaAoEntrar(ed);
         ed->setMaximumWidth(64);
         ed->setAlignment(Qt::AlignRight);
         binder->bind(ed, QStringLiteral("QT_PRAZO%1").arg(k));
@@ -344,6 +347,9 @@ void TfrmCadastroPlanosPagamento::focaCampo(const QString& nome)
                 break;
             }
         w->setFocus();
+        // A refused day or number is typed again, not added to.
+        if (auto* ed = qobject_cast<QLineEdit*>(w))
+            shared::forms::SelecionaAoEntrar::seleciona(ed);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "finance/forms/UnGerarPlanilhaFluxoCaixa.h"
+#include "shared/EntregaPlanilha.h"
 #include "shared/UnDatas.h"
 
 #include "finance/UnGestaoFinanceira.h"
@@ -145,7 +146,7 @@ void TfrmGerarPlanilhaFluxoCaixa::btnConfirmarClick()
         return;
     }
     sNomeArquivo = caminho;
-    shared::openWorkbook(caminho);
+    shared::entregaPlanilha(caminho);
 }
 
 namespace finance::forms {

@@ -1,4 +1,5 @@
 #include "finance/forms/UnGerarPlanilhaMovimento.h"
+#include "shared/EntregaPlanilha.h"
 #include "shared/UnDatas.h"
 
 #include "finance/UnGestaoFinanceira.h"
@@ -597,7 +598,7 @@ void TfrmGerarPlanilhaMovimento::btnConfirmarClick()
         return;
     }
     sNomeArquivo = caminho;
-    shared::openWorkbook(caminho);
+    shared::entregaPlanilha(caminho);
     if (fecha.aberto) {
         FechaProgresso();
         fecha.aberto = false;

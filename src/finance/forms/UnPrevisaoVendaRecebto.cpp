@@ -11,6 +11,7 @@
 #include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/workbook/Workbook.h"
+#include "shared/EntregaPlanilha.h"
 #include "shared/MainConnection.h"
 #include "shared/UnFuncaoQuorvel.h"
 #include "shared/UnDatas.h"
@@ -429,8 +430,8 @@ void TfrmPlanilhaPrevisaoBase::btnConfirmarClick()
         platform::ui::refuse(QStringLiteral("O sistema não conseguiu criar o Arquivo, verifique se existe o\n"
                                             "programa Excel instalado nesta máquina."));
     }
-    platform::ui::showWarning(QStringLiteral("Planilha gerada com sucesso. O Arquivo encontra-se em: ") + sNomeArquivo);
-    shared::openWorkbook(sNomeArquivo);
+    shared::entregaPlanilha(sNomeArquivo, QStringLiteral("Planilha gerada com sucesso. O Arquivo encontra-se em: ") + sNomeArquivo,
+                            platform::ui::Icon::Warning);
 }
 
 TfrmGerarPlanilhaPrevisaoVendasRecebto::TfrmGerarPlanilhaPrevisaoVendasRecebto(QWidget* parent)

@@ -6,6 +6,7 @@
 // installed at start-up.
 
 #include "finance/forms/UnSelecionarFormaPagto.h"
+#include "shared/EntregaPlanilha.h"
 #include "shared/UnDatas.h"
 
 #include "finance/UnGestaoFinanceiraRelatorios.h"
@@ -183,7 +184,7 @@ void TfrmSelecionarFormaPagto::BitBtn6Click()
         throw;
     }
     QApplication::restoreOverrideCursor();
-    shared::openWorkbook(caminho);
+    shared::entregaPlanilha(caminho);
 }
 
 // --- 3D. the instruction remittance ----------------------------------------------------------------

@@ -1,4 +1,5 @@
 #include "fiscal/forms/UnGerarPlanilhaImposto.h"
+#include "shared/EntregaPlanilha.h"
 #include "shared/UnDatas.h"
 
 #include "fiscal/UnPlanilhaImpostos.h"
@@ -103,6 +104,6 @@ QString TfrmGerarPlanilhaImposto::btnConfirmarClick()
         platform::ui::messageBox(QStringLiteral("O sistema não conseguiu criar o Arquivo: ") + QString::fromUtf8(e.what()), Icon::Warning);
         return {};
     }
-    shared::openWorkbook(itNomeArquivo);
+    shared::entregaPlanilha(itNomeArquivo);
     return itNomeArquivo;
 }

@@ -1,4 +1,5 @@
 #include "integrations/forms/UnExportarProdutosLojaVirtual.h"
+#include "shared/EntregaPlanilha.h"
 #include "shared/UnDatas.h"
 
 #include "integrations/UnExportarProdutosLojaVirtual.h"
@@ -117,7 +118,7 @@ QString TfrmExportarProdutosLojaVirtual::btnConfirmarClick()
             if (feitos % 200 == 0)
                 QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         });
-    shared::openWorkbook(caminho);
+    shared::entregaPlanilha(caminho);
     return caminho;
 }
 

@@ -1,5 +1,6 @@
 #include "people/forms/PeopleForms.h"
 #include "shell/forms/UnRegistroAlteracoesDados.h"
+#include "shared/EntregaPlanilha.h"
 #include "shared/UnDatas.h"
 #include "data/forms/ListaLookUpTela.h"
 #include "people/forms/UnAgendaTarefas.h"
@@ -597,7 +598,7 @@ void TfrmAgendaTarefas::GeraPlanilhaContatos()
         salvaTarefa();
     const QString caminho = shared::workbookPath(platform::programFolder(), QStringLiteral("Tarefas para Contato.xlsx"));
     people::GeraPlanilhaContatos(*t, caminho);
-    shared::openWorkbook(caminho);
+    shared::entregaPlanilha(caminho);
 }
 
 namespace people::forms {

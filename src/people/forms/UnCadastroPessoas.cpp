@@ -42,6 +42,7 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "shared/MainConnection.h"
+#include "shared/forms/SelecionaAoEntrar.h"
 #include "shared/UnTexto.h"
 #include "shared/UnValoresTarefa.h"
 #include "people/UnCadastroPessoa.h"
@@ -529,10 +530,10 @@ QWidget* TfrmCadastroPessoas::montaFicha()
     // The short name proposed from the full name (its first 40 characters)
     // fills the edit: entering it selects the proposal, so what the user
     // types replaces it instead of finding no room left.
-    DBEdit3->installEventFilter(new people::forms::SelecionaProposta(DBEdit3, [this] {
+    new shared::forms::SelecionaAoEntrar(DBEdit3, [this] {
         return !DBEdit3->isReadOnly() && !DBEdit3->text().isEmpty()
                && DBEdit3->text() == DBEdit2->text().left(DBEdit3->maxLength());
-    }));
+    });
     // The names and the dates side by side: the contacts and addresses below get the height.
     auto* topo = new QHBoxLayout;
     topo->addLayout(form, 1);

@@ -159,19 +159,6 @@ void ligaInscricaoEstadual(TfrmCadastroPessoas* tela, QLineEdit* inscricao, QLin
 
 }  // namespace
 
-SelecionaProposta::SelecionaProposta(QLineEdit* edit, std::function<bool()> proposta)
-    : QObject(edit), edit_(edit), proposta_(std::move(proposta))
-{
-}
-
-bool SelecionaProposta::eventFilter(QObject* watched, QEvent* event)
-{
-    // After the press that gave the focus has placed the cursor.
-    if (watched == edit_ && event->type() == QEvent::FocusIn && proposta_ && proposta_())
-        QTimer::singleShot(0, edit_, [edit = edit_] { edit->selectAll(); });
-    return false;
-}
-
 QObject* filtroTeclasCNPJ(QLineEdit* edit)
 {
     auto* filtro = new FiltroCNPJ(edit);

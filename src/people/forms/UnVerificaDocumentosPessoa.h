@@ -1,29 +1,10 @@
 #pragma once
 
-#include <QObject>
-
-#include <functional>
-
 class QLineEdit;
+class QObject;
 class TfrmCadastroPessoas;
 
 namespace people::forms {
-
-// Selects the whole text of an edit as the user enters it (by key or by
-// mouse) while `proposta` holds: a text the program proposed, which what the
-// user types then replaces.
-class SelecionaProposta : public QObject {
-public:
-    SelecionaProposta(QLineEdit* edit, std::function<bool()> proposta);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    QLineEdit* edit_;
-    std::function<bool()> proposta_;
-};
-
 
 // Ties the checks of the identifying fields to the people register's
 // editors: the CPF and CNPJ edits of the documentation pages (the number

@@ -1,4 +1,5 @@
 #include "products/forms/UnImportacoesPrecoDialogos.h"
+#include "shared/EntregaPlanilha.h"
 #include "shared/UnDatas.h"
 
 #include "platform/core/Abort.h"
@@ -190,8 +191,7 @@ void TfrmImportarPlanilhaPrecoVenda::GeraPlanilhaModelo()
         ipdProgresso p(QStringLiteral("Gerando Planilha..."), 0);
         products::GeraPlanilhaPrecoVenda(ipdTransacao(), caminho);
     }
-    platform::ui::messageBox(QStringLiteral("Planilha gerada com sucesso!"), platform::ui::Icon::Warning);
-    shared::openWorkbook(caminho);
+    shared::entregaPlanilha(caminho, QStringLiteral("Planilha gerada com sucesso!"), platform::ui::Icon::Warning);
 }
 
 void TfrmImportarPlanilhaPrecoVenda::ExecutaImportacao()

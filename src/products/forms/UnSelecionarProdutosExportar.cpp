@@ -1,4 +1,5 @@
 #include "products/forms/UnSelecionarProdutosExportar.h"
+#include "shared/EntregaPlanilha.h"
 #include "shared/UnLog.h"
 
 #include "platform/core/Abort.h"
@@ -83,8 +84,7 @@ std::vector<int> spxIdsOuRecusa(const IdsDaListaSelecao& ids)
 
 void spxConcluiPlanilha(const QString& caminho)
 {
-    shared::openWorkbook(caminho);
-    platform::ui::messageBox(products::MensagemPlanilhaGravada(caminho), platform::ui::Icon::Warning);
+    shared::entregaPlanilha(caminho, products::MensagemPlanilhaGravada(caminho), platform::ui::Icon::Warning);
 }
 
 }  // namespace

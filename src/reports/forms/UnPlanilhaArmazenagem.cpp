@@ -1,5 +1,6 @@
 #include "reports/forms/UnPlanilhaArmazenagem.h"
 #include "reports/UnSelecaoOperacoes.h"
+#include "shared/EntregaPlanilha.h"
 #include "shared/UnDatas.h"
 
 #include "data/forms/ListaLookUpTela.h"
@@ -236,7 +237,7 @@ QString TfrmParRelPlanilhaArmazenagem::btnConfirmarClick()
         platform::ui::messageBox(QStringLiteral("Nenhum Registro Encontrado"), platform::ui::Icon::Warning, platform::ui::Ok, aviso);
         return QString();
     }
-    shared::openWorkbook(caminho);
+    shared::entregaPlanilha(caminho);
     return caminho;
 }
 

@@ -1,4 +1,5 @@
 #include "reports/forms/UnPlanilhaFluxoCaixaConsolidado.h"
+#include "shared/EntregaPlanilha.h"
 #include "shared/UnDatas.h"
 
 #include "data/forms/ListaLookUpTela.h"
@@ -115,7 +116,7 @@ void TfrmPlanilhaFluxoCaixaConsolidado::btnConfirmarClick()
     } foco{this};
     const QString caminho = GeraPlanilhaFluxoCaixaConsolidado();
     foco.ok = true;
-    shared::openWorkbook(caminho);
+    shared::entregaPlanilha(caminho);
 }
 
 namespace reports::forms {

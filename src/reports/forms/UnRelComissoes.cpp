@@ -1,4 +1,5 @@
 #include "reports/forms/UnRelComissoes.h"
+#include "shared/EntregaPlanilha.h"
 #include "shared/UnDatas.h"
 
 #include "data/UnDmProdutos.h"
@@ -918,8 +919,7 @@ QString TfrmParRelComissoesFuturas::btnGerarExcelClick()
     } catch (const platform::workbook::WorkbookError&) {
         falhaPlanilhaCom();
     }
-    platform::ui::messageBox(QStringLiteral("Planilha gerada com sucesso."), platform::ui::Icon::Warning);
-    shared::openWorkbook(caminho);
+    shared::entregaPlanilha(caminho, QStringLiteral("Planilha gerada com sucesso."), platform::ui::Icon::Warning);
     return caminho;
 }
 
@@ -1018,8 +1018,9 @@ QString TfrmPlanilhaComissaoVenda::btnConfirmarClick()
     if (falhou)
         falhaPlanilhaCom();
     if (detalhada_)
-        platform::ui::messageBox(QStringLiteral("Planilha gerada com sucesso!"), platform::ui::Icon::Warning);
-    shared::openWorkbook(caminho);
+        shared::entregaPlanilha(caminho, QStringLiteral("Planilha gerada com sucesso!"), platform::ui::Icon::Warning);
+    else
+        shared::entregaPlanilha(caminho);
     return caminho;
 }
 

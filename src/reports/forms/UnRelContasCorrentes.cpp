@@ -1,4 +1,5 @@
 #include "reports/forms/UnRelContasCorrentes.h"
+#include "shared/EntregaPlanilha.h"
 #include "shared/UnDatas.h"
 
 #include "platform/core/Abort.h"
@@ -401,8 +402,8 @@ QString TfrmParRelExtratoContaCorrente::btnGerarPlanilhaClick()
         platform::ui::showWarning(QStringLiteral("Nenhum Registro Encontrado"));
         return QString();
     }
-    platform::ui::showWarning(QStringLiteral("Planilha gerada com sucesso. O Arquivo encontra-se em: ") + QDir::toNativeSeparators(caminho));
-    shared::openWorkbook(caminho);
+    shared::entregaPlanilha(caminho, QStringLiteral("Planilha gerada com sucesso. O Arquivo encontra-se em: ") + QDir::toNativeSeparators(caminho),
+                            platform::ui::Icon::Warning);
     return caminho;
 }
 

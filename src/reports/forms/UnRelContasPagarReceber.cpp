@@ -1,4 +1,5 @@
 #include "reports/forms/UnRelContasPagarReceber.h"
+#include "shared/EntregaPlanilha.h"
 #include "shared/UnDatas.h"
 
 #include "platform/core/Abort.h"
@@ -519,7 +520,7 @@ void TfrmParRelFinanceiro::exportaPlanilha(const reports::SelecaoFinanceira& sel
         platform::ui::showWarning(QStringLiteral("Erro na geração do arquivo"));
         throw platform::SilentAbort();
     }
-    shared::openWorkbook(caminho);
+    shared::entregaPlanilha(caminho);
 }
 
 // --- payables ----------------------------------------------------------------------------------

@@ -1,4 +1,5 @@
 #include "reports/forms/UnRelContasPagasRecebidas.h"
+#include "shared/EntregaPlanilha.h"
 #include "shared/UnDatas.h"
 
 #include "platform/core/Abort.h"
@@ -1250,7 +1251,7 @@ QString TfrmParRelResumoMotivo::btnGeraPlanilhaClick()
         platform::ui::showWarning(QStringLiteral("Erro na geração do arquivo"));
         throw platform::SilentAbort();
     }
-    shared::openWorkbook(caminho);
+    shared::entregaPlanilha(caminho);
     return caminho;
 }
 

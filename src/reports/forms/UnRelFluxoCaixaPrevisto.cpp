@@ -1,4 +1,5 @@
 #include "reports/forms/UnRelFluxoCaixaPrevisto.h"
+#include "shared/EntregaPlanilha.h"
 #include "shared/UnDatas.h"
 
 #include "platform/core/Abort.h"
@@ -380,7 +381,7 @@ QString TfrmParRelFluxoCaixaPrevisto::BitBtn2Click()
         platform::ui::showInfo(QStringLiteral("Não foi encontrado nenhum registro para geração do arquivo."));
         throw platform::SilentAbort();
     }
-    shared::openWorkbook(caminho);
+    shared::entregaPlanilha(caminho);
     return caminho;
 }
 

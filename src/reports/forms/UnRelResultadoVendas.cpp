@@ -1,5 +1,6 @@
 #include "reports/forms/UnRelResultadoVendas.h"
 #include "reports/forms/RestricaoRelatorio.h"
+#include "shared/EntregaPlanilha.h"
 #include "shared/UnDatas.h"
 
 #include "data/UndmLookUp.h"
@@ -425,7 +426,7 @@ QString TfrmParRelResultadoVendaProduto::btnConfirmarClick()
                                  + QStringLiteral("\n\n") + QString::fromUtf8(e.what()));
         }
     }
-    shared::openWorkbook(caminho);
+    shared::entregaPlanilha(caminho);
     return caminho;
 }
 

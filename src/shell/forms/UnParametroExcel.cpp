@@ -4,10 +4,10 @@
 #include "platform/ui/DataSetModel.h"
 #include "platform/ui/Messages.h"
 #include "platform/workbook/Workbook.h"
+#include "shared/EntregaPlanilha.h"
 #include "shared/MainConnection.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,7 +17,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
-#include <QUrl>
 
 #include <exception>
 #include <stdexcept>
@@ -34,20 +33,6 @@ namespace {
 
 // A memo goes into the sheet cut to this many characters.
 constexpr int kMemoLength = 255;
-
-shell::DocumentOpener& opener()
-{
-    static shell::DocumentOpener current;
-    return current;
-}
-
-void openDocument(const QString& path)
-{
-    if (opener())
-        opener()(path);
-    else
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-}
 
 // The register's parameters go with its statement when it runs again.
 void copyParams(DataSet& from, Query& to)
@@ -155,8 +140,6 @@ QString excelFileName(const QString& caption)
     const qsizetype dash = caption.indexOf(QLatin1Char('-'));
     return (dash < 0 ? caption : caption.left(dash)).trimmed();
 }
-
-void setExcelOpener(DocumentOpener newOpener) { opener() = std::move(newOpener); }
 
 void writeRegisterSheet(wb::Sheet& sheet, const DataSet& bound, const std::vector<ExcelColumn>& columns,
                         Query& padrao, Query& gen, const std::function<void()>& rowWritten)
@@ -301,10 +284,8 @@ void TfrmParametroExcel::btnGerarArquivoClick()
     }
     if (!GeraPlanilhaExcel())
         return;
-    // Where the workbook went, said before it opens: without a program for
-    // workbooks nothing opens, and the user still knows where to find it.
-    ui::messageBox(QStringLiteral("Arquivo gerado em ") + QDir::toNativeSeparators(arquivoExcel()), ui::Icon::Information);
-    openDocument(arquivoExcel());
+    // Where the workbook went, said before it opens, as every export says it.
+    shared::entregaPlanilha(arquivoExcel());
     accept();
 }
 

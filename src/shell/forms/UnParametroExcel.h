@@ -39,11 +39,6 @@ std::vector<ExcelColumn> gridColumns(const platform::db::DataSet& dataSet);
 // first "-", trimmed (the whole caption when it has none).
 QString excelFileName(const QString& caption);
 
-// Opens a written workbook with the desktop's default application. Tests
-// replace it; an empty function restores the desktop's.
-using DocumentOpener = std::function<void(const QString& path)>;
-void setExcelOpener(DocumentOpener opener);
-
 // Writes the register into `sheet`: row 0 holds the column titles in bold;
 // from row 1 on, one row per record of `padrao` (already open on the
 // register's statement), each column by its field:

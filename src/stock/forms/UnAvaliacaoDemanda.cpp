@@ -1,4 +1,5 @@
 #include "stock/forms/UnAvaliacaoDemanda.h"
+#include "shared/EntregaPlanilha.h"
 #include "shared/UnDatas.h"
 
 #include "platform/core/Messages.h"
@@ -567,11 +568,10 @@ void TfrmAvaliacaoDemanda::btnGeraPlanilhaClick()
         platform::ui::messageBox(QStringLiteral("Houve um erro durante o processamento !"), Icon::Error);
         return;
     }
-    shared::openWorkbook(caminho);
-    platform::ui::messageBox(QStringLiteral("O arquivo \"") + QFileInfo(caminho).fileName()
-                                 + QStringLiteral("\" foi gravado na pasta ")
-                                 + QDir::toNativeSeparators(QFileInfo(caminho).absolutePath() + QLatin1Char('/')),
-                             Icon::Warning);
+    shared::entregaPlanilha(caminho,
+                            QStringLiteral("O arquivo \"") + QFileInfo(caminho).fileName() + QStringLiteral("\" foi gravado na pasta ")
+                                + QDir::toNativeSeparators(QFileInfo(caminho).absolutePath() + QLatin1Char('/')),
+                            Icon::Warning);
 }
 
 void TfrmAvaliacaoDemanda::btnComprarClick()

@@ -1,4 +1,5 @@
 #include "stock/forms/UnDemandaTelas.h"
+#include "shared/EntregaPlanilha.h"
 #include "shared/UnDatas.h"
 
 #include "platform/core/Messages.h"
@@ -996,7 +997,7 @@ void TfrmParRelSugestaoCompra::btnConfirmarClick()
         return;
     }
     sNomeArquivo = p.caminho;
-    shared::openWorkbook(p.caminho);
+    shared::entregaPlanilha(p.caminho);
 }
 
 namespace stock::forms {

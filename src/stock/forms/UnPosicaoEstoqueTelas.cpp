@@ -1,4 +1,5 @@
 #include "stock/forms/UnPosicaoEstoqueTelas.h"
+#include "shared/EntregaPlanilha.h"
 #include "shared/UnDatas.h"
 
 #include "platform/core/Messages.h"
@@ -401,6 +402,6 @@ QString TfrmParRelPosicaoEstoque::ExportaPlanilha()
     }
     if (linhas == 0)
         return {};
-    shared::openWorkbook(caminho);
+    shared::entregaPlanilha(caminho);
     return caminho;
 }

@@ -4,6 +4,7 @@
 #include "platform/core/Paths.h"
 #include "platform/ui/ReportPreview.h"
 #include "platform/workbook/Workbook.h"
+#include "shared/EntregaPlanilha.h"
 #include "shared/UnFuncaoQuorvel.h"
 #include "shared/UnNumeros.h"
 #include "shell/forms/Application.h"
@@ -247,7 +248,6 @@ QString TfrmParRelProdutosDisponiveisVenda::btnGerarExcelClick()
         platform::ui::showWarning(QStringLiteral("Nenhum Registro Encontrado"));
         return caminho;
     }
-    platform::ui::showWarning(QStringLiteral("Planilha gerada com sucesso."));
-    shared::openWorkbook(caminho);
+    shared::entregaPlanilha(caminho, QStringLiteral("Planilha gerada com sucesso."), platform::ui::Icon::Warning);
     return caminho;
 }

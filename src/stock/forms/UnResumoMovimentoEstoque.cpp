@@ -4,6 +4,7 @@
 #include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
 #include "platform/workbook/Workbook.h"
+#include "shared/EntregaPlanilha.h"
 #include "shared/UnDatas.h"
 #include "shared/UnFuncaoQuorvel.h"
 #include "shared/UnNumeros.h"
@@ -388,8 +389,9 @@ QString TfrmConsultaResumoMovimento::btnGeraPlanilhaClick()
         falha();
         return {};
     }
-    shared::openWorkbook(caminho);
-    platform::ui::showWarning(QStringLiteral("O arquivo \"") + QFileInfo(caminho).fileName() + QStringLiteral("\" foi gravado na pasta ")
-                              + QDir::toNativeSeparators(pasta) + QDir::separator());
+    shared::entregaPlanilha(caminho,
+                            QStringLiteral("O arquivo \"") + QFileInfo(caminho).fileName() + QStringLiteral("\" foi gravado na pasta ")
+                                + QDir::toNativeSeparators(pasta) + QDir::separator(),
+                            platform::ui::Icon::Warning);
     return caminho;
 }

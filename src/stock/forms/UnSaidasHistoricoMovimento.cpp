@@ -4,6 +4,7 @@
 #include "platform/core/Paths.h"
 #include "platform/ui/ReportPreview.h"
 #include "platform/workbook/Workbook.h"
+#include "shared/EntregaPlanilha.h"
 #include "shared/UnFuncaoQuorvel.h"
 #include "shared/UnNumeros.h"
 #include "shared/UnProgresso.h"
@@ -167,9 +168,10 @@ QString GeraPlanilhaHistorico(TfrmConsultarHistoricoMovimento* consulta, bool pr
         platform::ui::showError(erroGeral);
         return {};
     }
-    shared::openWorkbook(caminho);
-    platform::ui::showWarning(QStringLiteral("O arquivo \"") + QFileInfo(caminho).fileName() + QStringLiteral("\" foi gravado na pasta ")
-                              + QDir::toNativeSeparators(pasta) + QDir::separator());
+    shared::entregaPlanilha(caminho,
+                            QStringLiteral("O arquivo \"") + QFileInfo(caminho).fileName() + QStringLiteral("\" foi gravado na pasta ")
+                                + QDir::toNativeSeparators(pasta) + QDir::separator(),
+                            platform::ui::Icon::Warning);
     return caminho;
 }
 

@@ -159,8 +159,8 @@ TEST_F(PlanilhasFinanceirasTela, CashFlowScreenWritesAndOpensOrWarns)
     Script::clearShown();
     f->ceSaldoInicial->setText(QStringLiteral("1.000,00"));
     f->btnConfirmar->click();
-    EXPECT_TRUE(textos().isEmpty()) << textos().join(QLatin1Char('\n')).toStdString();
     ASSERT_EQ(abertos.size(), 1);
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("Arquivo gerado em ") + QDir::toNativeSeparators(QFileInfo(abertos[0]).absoluteFilePath())});
     EXPECT_TRUE(abertos[0].endsWith(QStringLiteral("Excel/Planilha de Previsão do Fluxo de Caixa.xlsx")));
     EXPECT_TRUE(QFile::exists(abertos[0]));
 }

@@ -178,8 +178,10 @@ TEST_F(TelaExportarPessoas, ExportsTheChosenSet)
     t->rbApenasSelecionados->setChecked(true);
     t->MaskEdit1->setText(QStringLiteral("Clientes SP"));
     clica(t->btnConfirmar);
-    EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("Planilha gerada com sucesso.")});
     const QString esperado = QDir(platform::programFolder()).filePath(QStringLiteral("Excel/Clientes SP.xlsx"));
+    EXPECT_EQ(testsupport::mensagens(),
+              QStringList{QStringLiteral("Planilha gerada com sucesso.\n\nArquivo gerado em ")
+                          + QDir::toNativeSeparators(QFileInfo(esperado).absoluteFilePath())});
     ASSERT_EQ(abertos.size(), 1);
     EXPECT_EQ(QFileInfo(abertos[0]).absoluteFilePath(), QFileInfo(esperado).absoluteFilePath());
     EXPECT_TRUE(QFileInfo::exists(esperado));

@@ -15,6 +15,7 @@
 #include "products/forms/UnPrecosQuantidadeProdutoAba.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
+#include "shared/UnFuncaoQuorvel.h"
 #include "shell/LoginContext.h"
 #include "shell/forms/UnParametroExcel.h"
 #include "support/forms/ScreenSuite.h"
@@ -501,14 +502,14 @@ TEST_F(CadastroProdutosTelas, MarcaAntigaDeSelecaoForaDaFichaEDaPlanilha)
     EXPECT_NE(tela->editor(QStringLiteral("CT_OUTROS_2")), nullptr);
 
     QStringList abertos;
-    shell::setExcelOpener([&](const QString& arquivo) { abertos << arquivo; });
+    shared::setWorkbookOpener([&](const QString& arquivo) { abertos << arquivo; });
     {
         TfrmParametroExcel dialogo(tela->dsPadrao, tela);
         dialogo.setPastaPrograma(pasta);
         dialogo.mskNomeArquivo->setText(QStringLiteral("Produtos"));
         dialogo.btnGerarArquivoClick();
     }
-    shell::setExcelOpener({});
+    shared::setWorkbookOpener({});
     ASSERT_EQ(abertos.size(), 1) << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
     const platform::workbook::SheetContents folha = platform::workbook::Reader(abertos.front()).sheet(0);
     QStringList titulos;

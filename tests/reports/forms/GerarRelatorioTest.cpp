@@ -15,6 +15,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -106,7 +107,9 @@ TEST_F(GerarRelatorio, TheChosenModelIsWrittenOverThePeriodAndOpened)
     clica(tela->btnConfirmar);
     ASSERT_TRUE(QFileInfo::exists(caminho()));
     EXPECT_EQ(abertos_, QStringList{caminho()});
-    EXPECT_TRUE(testsupport::mensagens().isEmpty());
+    // Where it went, said before it opens.
+    EXPECT_EQ(testsupport::mensagens(),
+              QStringList{QStringLiteral("Arquivo gerado em ") + QDir::toNativeSeparators(QFileInfo(caminho()).absoluteFilePath())});
     const wb::SheetContents s = wb::Reader(caminho()).sheet(0);
     EXPECT_EQ(s.text(0, 0), QStringLiteral("Cliente"));
     EXPECT_EQ(s.text(0, 1), QStringLiteral("Valor Total"));

@@ -475,6 +475,10 @@ TEST_F(RelContasPagarReceber, ReceivablesWorkbookTakesTheListingConditions)
     const QString caminho = shared::workbookPath(platform::programFolder(), QStringLiteral("Contas a Receber"));
     QFile::remove(caminho);
     t->BitBtn2Click();
+    // The workbook says where it went before it opens.
+    EXPECT_EQ(testsupport::mensagens(),
+              QStringList{QStringLiteral("Arquivo gerado em ") + QDir::toNativeSeparators(QFileInfo(caminho).absoluteFilePath())});
+    EXPECT_EQ(abertos_, QStringList{caminho});
     const wb::SheetContents s = wb::Reader(caminho).sheet(0);
     const QStringList titulos{"Vencimento", "Documento", "Devedor", "Valor", "Endereço"};
     for (int c = 0; c < titulos.size(); ++c)

@@ -1,3 +1,4 @@
+#include "shared/UnFuncaoQuorvel.h"
 #include "shell/forms/UnParametroExcel.h"
 
 #include "platform/ui/DataSetModel.h"
@@ -88,7 +89,7 @@ protected:
         DatabaseSuite::SetUp();
         pasta = testsupport::workFolder(QStringLiteral("excel"));
         opened.clear();
-        shell::setExcelOpener([this](const QString& path) { opened << path; });
+        shared::setWorkbookOpener([this](const QString& path) { opened << path; });
 
         grupos.setSql(QStringLiteral("select CD_GRUPO, NM_GRUPO from TESTE_GRUPO order by NM_GRUPO"));
         grupos.open();
@@ -137,7 +138,7 @@ protected:
 
     void TearDown() override
     {
-        shell::setExcelOpener({});
+        shared::setWorkbookOpener({});
         ds.close();
         grupos.close();
         feriados.close();
