@@ -541,6 +541,14 @@ void CopiaParcelas(Transaction& t, const CopiaParcelasEntrada& e)
         if (e.cancelarPendencia && (tipoOrigem == 3 || tipoOrigem == 4))
             exec(t, QStringLiteral("update MOV_FINANCEIRO set ID_TP_MOV_FINANC = :tipo where ID_FINANCEIRO = :id"),
                  {{QStringLiteral("tipo"), tipoOrigem + 2}, {QStringLiteral("id"), idAnterior}});
+        // A settlement the copy keeps counts there, not in the origin's
+        // pending or cancelled installment: its account movement goes with it.
+        if (baixada && !copiaAberta && !e.entreEmpresas) {
+            exec(t, QStringLiteral("update MOV_CONTA set ID_MOV_FINANC = :novo where ID_MOV_FINANC = :anterior"),
+                 {{QStringLiteral("novo"), chave}, {QStringLiteral("anterior"), idAnterior}});
+            exec(t, QStringLiteral("update MOV_FINANCEIRO set ID_MOV_CONTA = null where ID_FINANCEIRO = :anterior"),
+                 {{QStringLiteral("anterior"), idAnterior}});
+        }
     }
 }
 
