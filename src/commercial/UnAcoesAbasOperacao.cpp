@@ -5,6 +5,8 @@
 #include "platform/db/Campos.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Sql.h"
+#include "platform/core/Messages.h"
+#include "shared/UnValoresNatureza.h"
 
 namespace commercial {
 
@@ -60,6 +62,20 @@ QString NomeArquivoListaProdutos(const QDate& emissao, const QString& serie, con
 {
     return QStringLiteral("Produtos - ") + emissao.toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(" - ")
            + serie.trimmed() + QStringLiteral(" - ") + numero.trimmed() + QStringLiteral(" - ") + destinatario;
+}
+
+void RecusaGerarParcelasSemFinanceiro(int idNatOperacao, int idTpMovEstoque, const QString& nomeNatureza)
+{
+    if (idNatOperacao == 0 || NaturezaGeraFinanceiro(idNatOperacao) == QLatin1String("S"))
+        return;
+    const bool entrada = idTpMovEstoque == 1 || idTpMovEstoque == 3 || idTpMovEstoque == 5;
+    const QString caixa = entrada ? QStringLiteral("Informar Parcelas para Pagamento")
+                                  : QStringLiteral("Informar Parcelas para Recebimento");
+    const QString nome = nomeNatureza.trimmed().isEmpty() ? QString() : QLatin1Char(' ') + nomeNatureza.trimmed();
+    platform::ui::refuse(QStringLiteral("As parcelas não foram geradas: a Natureza de Operação%1 não gera parcelas.\n"
+                                        "Marque \"%2\" na aba 2C. Financeiro da Natureza de Operação, com o seu Motivo,"
+                                        " e gere as parcelas novamente.")
+                             .arg(nome, caixa));
 }
 
 }  // namespace commercial

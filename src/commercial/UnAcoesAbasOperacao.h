@@ -39,4 +39,10 @@ bool TeclaAceitaChaveAcesso(const QString& texto, int tecla);
 QString NomeArquivoListaProdutos(const QDate& emissao, const QString& serie, const QString& numero,
                                  const QString& destinatario);
 
+// "Gerar Parcelas" under an operation type without installments ("Informar
+// Parcelas…" unticked on its tab 2C): the calculation would leave the
+// financial value at 0 and make none, so the button refuses first, naming
+// the type and the box to tick (payment for an entry, receipt otherwise).
+void RecusaGerarParcelasSemFinanceiro(int idNatOperacao, int idTpMovEstoque, const QString& nomeNatureza);
+
 }  // namespace commercial

@@ -500,7 +500,24 @@ void CopiaParcelas(Transaction& t, const CopiaParcelasEntrada& e)
         poe("DS_HISTORICO", historico.left(50));
         if (motivo != 0)
             poe("ID_MOTIVO_FINANC", motivo);
-        if (e.atualizaVencimento && !baixada && dias != 0 && !origem[3].isNull())
+        // A receipt or payment stays with the document that took the money:
+        // an origin installment still in force (1 or 2, not turned into a
+        // cancelled pendency by this copy) keeps its settlement, and its
+        // copy comes open, without the settlement's date, amounts, bank
+        // return and account movement, so the account counts it once.
+        const bool origemContinua = tipoOrigem == 1 || tipoOrigem == 2;
+        const bool copiaAberta = baixada && origemContinua && !e.entreEmpresas;
+        if (copiaAberta) {
+            for (const char* coluna : {"DT_BAIXA", "DT_EXTRATO", "ID_MOV_CONTA", "CD_EDI_RETORNO", "DT_EDI_RETORNO"})
+                poe(coluna, QVariant());
+            // an open title's amount to settle is its face value, as the
+            // generated installments hold it
+            sets << QStringLiteral("VL_BAIXA = VL_DOCUMENTO");
+            for (const char* coluna : {"VL_DESCONTO", "VL_MULTA", "VL_JUROS", "VL_OUTROS", "VL_ABATIMENTO",
+                                       "VL_OUTRAS_REDUCOES", "VL_MONETARIA", "VL_OUTROS_ACRESCIMOS", "VL_VARIACAO_CAMBIAL"})
+                poe(coluna, 0);
+        }
+        if (e.atualizaVencimento && (!baixada || copiaAberta) && dias != 0 && !origem[3].isNull())
             poe("DT_VENCTO", origem[3].asDate().addDays(dias));
         if (e.entreEmpresas) {
             poe("ID_EMPRESA", e.idDestinatarioOrigem);
@@ -524,6 +541,14 @@ void CopiaParcelas(Transaction& t, const CopiaParcelasEntrada& e)
         if (e.cancelarPendencia && (tipoOrigem == 3 || tipoOrigem == 4))
             exec(t, QStringLiteral("update MOV_FINANCEIRO set ID_TP_MOV_FINANC = :tipo where ID_FINANCEIRO = :id"),
                  {{QStringLiteral("tipo"), tipoOrigem + 2}, {QStringLiteral("id"), idAnterior}});
+        // A settlement the copy keeps counts there, not in the origin's
+        // pending or cancelled installment: its account movement goes with it.
+        if (baixada && !copiaAberta && !e.entreEmpresas) {
+            exec(t, QStringLiteral("update MOV_CONTA set ID_MOV_FINANC = :novo where ID_MOV_FINANC = :anterior"),
+                 {{QStringLiteral("novo"), chave}, {QStringLiteral("anterior"), idAnterior}});
+            exec(t, QStringLiteral("update MOV_FINANCEIRO set ID_MOV_CONTA = null where ID_FINANCEIRO = :anterior"),
+                 {{QStringLiteral("anterior"), idAnterior}});
+        }
     }
 }
 

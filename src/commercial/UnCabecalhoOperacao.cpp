@@ -439,13 +439,20 @@ ValoresDocumento LeValoresDocumento(const DataSet& nf)
         v.stcomissao = t.text(QStringLiteral("ST_COMISSAO"));
     }
     v.iParcNoDoc = inteiro(nf, "NR_NOTA_FISCAL");
-    v.dParcDtEmissao = nf.fieldByName(QStringLiteral("DT_EMISSAO")).asDate();
+    // An empty date is remembered as empty, as the financial step reads the
+    // header's, so a document without a typed first due date agrees with
+    // its installments.
+    auto data = [&nf](const char* coluna) {
+        const auto& f = nf.fieldByName(QLatin1String(coluna));
+        return f.isNull() ? QDate() : f.asDate();
+    };
+    v.dParcDtEmissao = data("DT_EMISSAO");
     v.sStFreteParc = texto(nf, "ST_INCLUIR_FRETE_PARC");
     v.sStImpostosAntec = texto(nf, "ST_IMPOSTO_ANTEC");
     v.cValorPrimeiraParc = nf.fieldByName(QStringLiteral("VL_PRIMEIRA_PARC")).asDecimal();
     v.idParcFormaPagto = inteiro(nf, "ID_TP_PAGTO");
     v.idParcContaCobranca = inteiro(nf, "ID_CONTA");
-    v.dDataPrimeiraParc = nf.fieldByName(QStringLiteral("DT_VENCTO1")).asDate();
+    v.dDataPrimeiraParc = data("DT_VENCTO1");
     v.mostraCancelarPendencia = v.idTpMovEstoque == 3 || v.idTpMovEstoque == 4;
     v.mostraCriarPendencia = v.idTpMovEstoque == 5 || v.idTpMovEstoque == 6;
     return v;

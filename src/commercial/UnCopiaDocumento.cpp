@@ -167,7 +167,8 @@ void gravaEventoCopia(Transaction& tr, int evento, int registro, int usuario, co
 bool origemNaoEmitida(const OrigemCopia& o) { return o.idStNf == 1 || o.idStNf == 2 || o.idStNf == 6; }
 
 // The origin's marks: copied, returned, pendencies cancelled.
-void marcaOrigem(Transaction& tr, const OrigemCopia& o, const OpcoesCopiaDocumento& op, bool retornaMercadoria)
+void marcaOrigem(Transaction& tr, const OrigemCopia& o, const OpcoesCopiaDocumento& op, bool retornaMercadoria,
+                 bool copiaParcelas)
 {
     QStringList sets;
     Params p{{"id", o.id}};
@@ -193,10 +194,14 @@ void marcaOrigem(Transaction& tr, const OrigemCopia& o, const OpcoesCopiaDocumen
         exec(tr, QStringLiteral("update mov_nf_comercio set ") + sets.join(QStringLiteral(", "))
                      + QStringLiteral(" where id_nf_comercio = :id"),
              p);
+    // The settled ones too when the copy carries the installments: their
+    // receipts then belong to the copy, which takes them with their
+    // settlement; otherwise they stay the origin's.
     if (substituida)
         exec(tr, QStringLiteral("update mov_financeiro set id_tp_mov_financ = case id_tp_mov_financ when 1 then 5"
                                 " when 2 then 6 when 3 then 5 when 4 then 6 else id_tp_mov_financ end"
-                                " where id_nf_comercio = :id and dt_baixa is null"),
+                                " where id_nf_comercio = :id")
+                     + (copiaParcelas ? QString() : QStringLiteral(" and dt_baixa is null")),
              {{"id", o.id}});
     QString fase;
     AtualizaFaseDocumento(-154, o.idNat, o.id, fase, tr);
@@ -538,7 +543,7 @@ int CopiaDocumento(Transaction& tr, int idOrigem, const OpcoesCopiaDocumento& op
     // The origin's marks.
     const bool retornaMercadoria = destino.retorno || destino.devolucao;
     const QString textoImpressao = retornaMercadoria ? textoRetornoCopia(o, destino) : QString();
-    marcaOrigem(tr, o, op, retornaMercadoria);
+    marcaOrigem(tr, o, op, retornaMercadoria, op.copiarParcelas && destino.financeiro);
     passoCopia(passo);
     comissoesOrigem(tr, o, natOrigem);
     passoCopia(passo);

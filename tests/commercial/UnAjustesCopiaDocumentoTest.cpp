@@ -1,5 +1,6 @@
 #include "commercial/Fixtures.h"
 #include "commercial/UnAjustesCopiaDocumento.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnNumeros.h"
 #include "support/TestDatabase.h"
@@ -293,26 +294,38 @@ protected:
     }
 };
 
+// A paid pendency (an order paid in advance) moves into the copy with its
+// payoff; a paid title still in force stays the origin's receipt or
+// payment, and its copy comes open, moved like the other open ones.
 TEST_F(ParcelasCopia, PaidInstallmentsKeepTheirDatesAndOpenOnesMove)
 {
     struct Caso {
         const char* nome;
+        int tipoPaga;
         bool atualiza, cancela;
         const char* copia;
         const char* origem;
+        const char* jurosCopia;
     };
     const Caso casos[] = {
-        {"shifted and cancelled", true, true,
+        {"paid pendency, shifted and cancelled", 3, true, true,
          "01|2026-04-20|-|0.00|10|2|VENDAS|1|2|2026-03-15|0.00 / "
          "02|2026-05-10|2026-04-01|51.00|10|2|VENDAS|1|2|2026-03-15|0.00",
-         "5 / 1"},
-        {"as they were", false, false,
+         "5 / 5", "1.00"},
+        {"paid pendency as it was", 3, false, false,
          "01|2026-04-10|-|0.00|10|2|VENDAS|1|2|2026-03-15|0.00 / "
          "02|2026-05-10|2026-04-01|51.00|10|2|VENDAS|1|2|2026-03-15|0.00",
-         "3 / 1"},
+         "3 / 3", "1.00"},
+        {"paid title in force", 1, true, true,
+         "01|2026-04-20|-|0.00|10|2|VENDAS|1|2|2026-03-15|0.00 / "
+         "02|2026-05-20|-|50.00|10|2|VENDAS|1|2|2026-03-15|0.00",
+         "5 / 1", "0.00"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
+        platform::db::exec(trCopia(), QStringLiteral("update MOV_FINANCEIRO set ID_TP_MOV_FINANC = :t, ID_MOV_CONTA = 9,"
+                                                     " DT_EXTRATO = DT_BAIXA where ID_FINANCEIRO = 2"),
+                           {{QStringLiteral("t"), c.tipoPaga}});
         commercial::CopiaParcelasEntrada e = entrada();
         e.atualizaVencimento = c.atualiza;
         e.cancelarPendencia = c.cancela;
@@ -320,9 +333,12 @@ TEST_F(ParcelasCopia, PaidInstallmentsKeepTheirDatesAndOpenOnesMove)
         EXPECT_EQ(copiadas(), QLatin1String(c.copia));
         EXPECT_EQ(linhasCopia("select ID_TP_MOV_FINANC from MOV_FINANCEIRO where ID_NF_COMERCIO = 100 order by 1 desc"),
                   QLatin1String(c.origem));
-        EXPECT_EQ(linhasCopia("select cast(VL_JUROS as varchar(20)) from MOV_FINANCEIRO where ID_NF_COMERCIO = 200"
-                              " and DT_BAIXA is not null"),
-                  QStringLiteral("1.00"));
+        // The payoff's own amounts, statement date and movement go with it.
+        const bool paga = std::string(c.jurosCopia) != "0.00";
+        EXPECT_EQ(linhasCopia("select cast(coalesce(VL_JUROS, 0) as varchar(20)), coalesce(ID_MOV_CONTA, 0),"
+                              " coalesce(cast(DT_EXTRATO as varchar(10)), '-') from MOV_FINANCEIRO"
+                              " where ID_NF_COMERCIO = 200 and NO_DOCUMENTO = '02'"),
+                  QLatin1String(c.jurosCopia) + (paga ? QStringLiteral("|9|2026-04-01") : QStringLiteral("|0|-")));
         EXPECT_EQ(vistoDeFora("select count(*) from MOV_FINANCEIRO"), QStringLiteral("2"));
         trCopia().rollback();
     }

@@ -307,6 +307,63 @@ TEST_F(CopiaDocumentoTeste, HeaderRulesByDestinationAndOptions)
     }
 }
 
+// The installments copied from a sale with one receivable open and one
+// received (with its account movement): an origin never issued that the
+// copy replaces hands both over, the receipt with its movement; a printed
+// origin keeps its receipt, and the copy's installment comes open.
+TEST_F(CopiaDocumentoTeste, ACopiedReceiptCountsOnceWithItsMovement)
+{
+    struct Caso {
+        const char* nome;
+        int situacao;
+        const char* origem;    // kind|movement of the origin's installments
+        const char* copia;     // number|kind|settled|amount settled|movement
+        const char* vinculo;   // the movement's document: the origin's (O) or the copy's (C)
+    } casos[] = {
+        {"replaced", 2, "6|0 / 6|0", "01|2|-|30.00|0 / 02|2|2025-03-20|30.00|9", "C"},
+        {"printed", 3, "2|0 / 2|9", "01|2|-|30.00|0 / 02|2|-|30.00|0", "O"},
+    };
+    // The copy's type moves receivables by its motive, as Calcular demands.
+    fixtures::sql({"update or insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO, ID_TP_MOV_FINANC,"
+                   " DS_HISTORICO) values (7701, 'DEVOLUCOES', 1, 2, 'Devolucao') matching (ID_MOTIVO_FINANC)",
+                   "update TAB_NAT_OPERACAO set ID_MOTIVO_FINANC = 7701 where ID_NAT_OPERACAO = 21"});
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        reinicia();
+        fixtures::sql(QStringLiteral("update mov_nf_comercio set id_st_nf = %1 where id_nf_comercio = 100").arg(c.situacao));
+        fixtures::sql({
+            "insert into MOV_FINANCEIRO (ID_FINANCEIRO, NO_DOCUMENTO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, ID_SITUACAO_COBRANCA,"
+            " ID_TP_MOV_FINANC, DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, VL_BAIXA, ID_NF_COMERCIO) values (501, '555/01', 2, 1, 1, 0, 2,"
+            " '2025-03-10', '2025-04-10', 30, 30, 100)",
+            "insert into MOV_FINANCEIRO (ID_FINANCEIRO, NO_DOCUMENTO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, ID_SITUACAO_COBRANCA,"
+            " ID_TP_MOV_FINANC, DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, DT_BAIXA, VL_BAIXA, ID_CONTA, ID_MOV_CONTA, ID_NF_COMERCIO)"
+            " values (502, '555/02', 2, 1, 1, 0, 2, '2025-03-10', '2025-05-10', 30, '2025-03-20', 30, 7, 9, 100)",
+            "update or insert into MOV_CONTA (ID_MOV_CONTA, ID_CONTA, DT_MOVIMENTO, ID_MOTIVO_CONTA, ID_TP_MOV_CONTA, VL_MOVIMENTO,"
+            " ID_MOV_FINANC) values (9, 7, '2025-03-20', 1, 2, 30, 502) matching (ID_MOV_CONTA)",
+        });
+        fixtures::commit();
+        OpcoesCopiaDocumento o = opcoes(21);
+        o.copiarParcelas = true;
+        o.cancelarPendencia = true;
+        o.atualizaVencimento = false;
+        const QString id = QString::number(commercial::CopiaDocumento(100, o));
+        EXPECT_EQ(linhas(QStringLiteral("select id_tp_mov_financ, coalesce(id_mov_conta, 0) from mov_financeiro"
+                                        " where id_nf_comercio = 100 order by id_financeiro")),
+                  QLatin1String(c.origem));
+        EXPECT_EQ(linhas(QStringLiteral("select no_documento, id_tp_mov_financ, coalesce(cast(dt_baixa as varchar(10)), '-'),"
+                                        " cast(vl_baixa as varchar(20)), coalesce(id_mov_conta, 0) from mov_financeiro"
+                                        " where id_nf_comercio = %1 order by no_documento")
+                             .arg(id)),
+                  QLatin1String(c.copia));
+        EXPECT_EQ(le(QStringLiteral("select iif(f.id_nf_comercio = 100, 'O', 'C') from mov_conta m join mov_financeiro f"
+                                    " on f.id_financeiro = m.id_mov_financ where m.id_mov_conta = 9")),
+                  QLatin1String(c.vinculo));
+    }
+    fixtures::limpa({"MOV_CONTA where ID_MOV_CONTA = 9"});
+    fixtures::sql({"update TAB_NAT_OPERACAO set ID_MOTIVO_FINANC = null where ID_NAT_OPERACAO = 21"});
+    fixtures::commit();
+}
+
 TEST_F(CopiaDocumentoTeste, ACopyOfACancelledDocumentOpensWithoutItsCancellation)
 {
     fixtures::sql({"update mov_nf_comercio set id_st_nf = 4, dh_cancel_nfe = '2025-03-11 10:00:00' where id_nf_comercio = 100"});

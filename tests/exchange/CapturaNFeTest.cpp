@@ -599,6 +599,41 @@ TEST_F(CapturaItensNFe, AWholeDocumentWithItemsTaxesPayablesRecordAndLog)
     EXPECT_TRUE(VerificaLogEvento19(fixtures::le(QStringLiteral("select id_nf_comercio from mov_nf_comercio")).toInt()));
 }
 
+// An item's use ("Uso") follows its product's type: resale goods (EFD item
+// type 00) come as "R", a product without a type, as the capture creates
+// them, or of another type as "C".
+TEST_F(CapturaItensNFe, TheItemsUseFollowsTheProductsType)
+{
+    fixtures::sql({"update or insert into TAB_TIPO_PRODUTO (ID_TP_PRODUTO, NM_TP_PRODUTO, ID_TIPO_ITEM_EFD, ST_INVENTARIO) values "
+                   "(7601, 'MERCADORIA PARA REVENDA', 0, 'S') matching (ID_TP_PRODUTO)",
+                   "update or insert into TAB_TIPO_PRODUTO (ID_TP_PRODUTO, NM_TP_PRODUTO, ID_TIPO_ITEM_EFD, ST_INVENTARIO) values "
+                   "(7602, 'MATERIAL DE USO E CONSUMO', 7, 'N') matching (ID_TP_PRODUTO)"});
+    const QString revenda = QStringLiteral("7601");
+    const QString consumo = QStringLiteral("7602");
+    struct Caso {
+        const char* nome;
+        QString tipo7301, tipo7302;
+        const char* usos;
+    };
+    const Caso casos[] = {
+        {"resale goods and no type", revenda, QStringLiteral("null"), "R / C"},
+        {"use and consumption and resale goods", consumo, revenda, "C / R"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        fixtures::limpa({"MOV_FINANCEIRO", "MOV_LOG_CONTROLE", "MOV_NFE", "MOV_NF_COMERCIO_ITEM", "MOV_NF_COMERCIO"});
+        fixtures::sql(QStringLiteral("update CAD_PRODUTO set ID_TP_PRODUTO = %1 where ID_PRODUTO = 7301").arg(c.tipo7301));
+        fixtures::sql(QStringLiteral("update CAD_PRODUTO set ID_TP_PRODUTO = %1 where ID_PRODUTO = 7302").arg(c.tipo7302));
+        fixtures::commit();
+        roteiro.produtos = {7302};
+        poe(QStringLiteral("itens.xml"), fixtureCaptura("terceiro-itens.xml"));
+        const ResumoCaptura r = roda();
+        ASSERT_EQ(r.capturados, 1) << mensagens("Erros", QStringLiteral("itens.xml")).toStdString();
+        EXPECT_EQ(itens("id_produto, ct_revendedor"), QStringLiteral("7301|%1 / 7302|%2")
+                                                          .arg(QString::fromLatin1(c.usos).left(1), QString::fromLatin1(c.usos).right(1)));
+    }
+}
+
 TEST_F(CapturaItensNFe, BillingInstallmentsFromDup)
 {
     // a type that calculates by itself, which Calcular refuses for an

@@ -1,4 +1,5 @@
 #include "data/UnDmDezeridi.h"
+#include "data/UnDmProdutos.h"
 #include "support/Referencias.h"
 #include "exchange/forms/UnConversoesImportacao.h"
 #include "commercial/forms/UnNFComercio.h"
@@ -447,6 +448,134 @@ TEST_F(ConversoesImportacaoTela, ASuppliersNFeCapturedIsCalculatedAndArchived)
     mw->mdiArea->closeAllSubWindows();
     testsupport::liberaFechadas();
     EXPECT_EQ(mw->findChild<TfrmNFComercio*>(), nullptr);
+    shared::setDesktopHooks({});
+}
+
+// A supplier's NF-e captured on a database as the installation leaves it,
+// under the shipped "COMPRA PARA REVENDA" (1102) as a firm that registered
+// it without installments has it ("Informar Parcelas para Pagamento"
+// unticked), so the capture made none. "Gerar Parcelas" on "5.Pagamentos"
+// says why it makes none and leaves the financial value; the box ticked,
+// it asks for the plan; the shipped "À VISTA" chosen, it makes the one
+// installment of the purchase's value.
+TEST_F(ConversoesImportacaoTela, GerarParcelasOnACapturedPurchaseSaysWhyAndKeepsTheFinancialValue)
+{
+    const QString compra = segundaEstacao(QStringLiteral("select id_nat_operacao from tab_nat_operacao where cd_interno = '1102'"));
+    ASSERT_FALSE(compra.isEmpty());
+    testsupport::execute({
+        QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NO_CNPJ_CPF, CT_EMPRESA) values (8801, '8801', "
+                       "'Ferragens Primeira Ltda', '11222333000181', 'S')"),
+        QStringLiteral("insert into TAB_CONVERTE_NATUREZA (ID_CONVERTE_NATUREZA, NO_CNPJ_CPF, DS_NATUREZA, ID_NAT_OPERACAO) values "
+                       "(8804, '11444777000161', 'VENDA DE MERCADORIA', %1)").arg(compra),
+        QStringLiteral("insert into TAB_CONVERTE_CFOP (ID_CONVERTE_CFOP, NO_CNPJ_CPF, CD_CFOP, CD_NOSSO_CFOP) values "
+                       "(8805, '11444777000161', '6102', '1102')"),
+        QStringLiteral("update TAB_NAT_OPERACAO set ST_FINANCEIRO = 'N' where ID_NAT_OPERACAO = %1").arg(compra),
+        QStringLiteral("update or insert into TMP_NAT_OPERACAO_USUARIO (ID_USUARIO, ID_NAT_OPERACAO) values (%1, %2)").arg(usuario()).arg(compra),
+        QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NO_CNPJ_CPF, CT_FORNECEDOR) values (8806, '8806', "
+                       "'Distribuidora de Parafusos Ltda', '11444777000161', 'S')"),
+        QStringLiteral("insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE) values (8807, 'A', 'Arruela', 'UN')"),
+        QStringLiteral("insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE) values (8808, 'B', 'Parafuso', 'UN')"),
+        QStringLiteral("insert into CAD_PRODUTO_CODIGO (ID_PRODUTO_CODIGO, ID_PRODUTO, ID_PROPRIETARIO, CT_CATEGORIA, CD_PRODUTO) values "
+                       "(8809, 8807, 8806, 'O', 'ITEM-A')"),
+        QStringLiteral("insert into CAD_PRODUTO_CODIGO (ID_PRODUTO_CODIGO, ID_PRODUTO, ID_PROPRIETARIO, CT_CATEGORIA, CD_PRODUTO) values "
+                       "(8810, 8808, 8806, 'O', 'ITEM-B')"),
+        QStringLiteral("update CAD_PESSOA set TP_PESSOA = 'J', CT_CONTRIBUINTE_ICMS = 'S', NO_IE_RG = '111222333444', CT_CATEGORIA = 'C', "
+                       "ID_REGIME_TRIBUTARIO_FEDERAL = -252, ST_ATIVO_INATIVO = 'S', ID_REGIME_TRIBUTARIO = -160, "
+                       "NM_PESQUISA = substring(NM_PESSOA from 1 for 30) where ID_PESSOA in (8801, 8806)"),
+        QStringLiteral("update or insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO, CD_MUNICIPIO) values (8811, 'Curitiba', 'PR', 4106902)"),
+        QStringLiteral("update or insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO, CD_MUNICIPIO) values (8812, 'Sao Paulo', 'SP', 3550308)"),
+        QStringLiteral("insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, DS_NUMERO, NM_BAIRRO, "
+                       "ST_COBRANCA, ST_CORRESP, ST_ENTREGA, ST_FATURA, ST_COMERCIAL, ST_CONJUGE, ST_RESIDENCIAL) values (8813, 8806, 8812, "
+                       "'01310000', 'Rua das Industrias', '100', 'Centro', 'S', 'S', 'S', 'S', 'S', 'N', 'N')"),
+        QStringLiteral("insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, DS_NUMERO, NM_BAIRRO, "
+                       "ST_COBRANCA, ST_CORRESP, ST_ENTREGA, ST_FATURA, ST_COMERCIAL, ST_CONJUGE, ST_RESIDENCIAL) values (8814, 8801, 8812, "
+                       "'01001000', 'Praca da Se', '10', 'Se', 'S', 'S', 'S', 'S', 'S', 'N', 'N')"),
+    });
+    shared::mainConnection().IBTransaction.commit();
+    const QString leitura = QDir(pasta).filePath(QStringLiteral("leitura-compra"));
+    QDir().mkpath(leitura);
+    // The supplier is under the normal regime (CRT 3): both items with a CST.
+    {
+        QFile origem(testsupport::caminhoFonte("/tests/exchange/fixtures/nfe/terceiro-itens.xml"));
+        ASSERT_TRUE(origem.open(QIODevice::ReadOnly));
+        QByteArray xml = origem.readAll();
+        xml.replace("<ICMSSN102><orig>0</orig><CSOSN>102</CSOSN></ICMSSN102>",
+                    "<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>300.00</vBC><pICMS>12.00</pICMS>"
+                    "<vICMS>36.00</vICMS></ICMS00>");
+        QFile destino(QDir(leitura).filePath(QStringLiteral("compra.xml")));
+        ASSERT_TRUE(destino.open(QIODevice::WriteOnly));
+        destino.write(xml);
+    }
+    testsupport::execute({QStringLiteral("update tab_parametro set nm_pasta_nfe = '%1'").arg(leitura)});
+    shared::mainConnection().IBTransaction.commit();
+    shared::setDesktopHooks({[](const QUrl&) { return true; }, {}});
+
+    auto* captura = qobject_cast<TfrmImportarNfeXml*>(abreMenu("Capturar NF-e via XML"));
+    ASSERT_NE(captura, nullptr) << avisos().toStdString();
+    platform::ui::Script::clearShown();
+    platform::ui::Script::queueDialog([](QDialog& d) {
+        auto& janela = dynamic_cast<TFXmlCompra&>(d);
+        d.show();
+        for (int i = 0; i < 50 && !janela.executou; ++i)
+            QTest::qWait(100);
+        return d.result();
+    });
+    platform::ui::Script::queueAnswer(platform::ui::No);  // "Deseja consultar as NF-e importadas via XML ?"
+    tecla(captura->btnConfirmar, Qt::Key_Space);
+    const QString id = segundaEstacao(QStringLiteral("select id_nf_comercio from mov_nf_comercio"));
+    ASSERT_FALSE(id.isEmpty()) << avisos().toStdString();
+    const QString financeiro = QStringLiteral("select vl_financeiro || '|' || (select count(*) || '|' || coalesce(sum(vl_documento), 0)"
+                                              " from mov_financeiro where id_nf_comercio = n.id_nf_comercio)"
+                                              " from mov_nf_comercio n");
+    ASSERT_EQ(segundaEstacao(financeiro), QStringLiteral("432.00|0|0.00"));
+    // What Calcular asks of a captured purchase, given as it says: taxes as
+    // the XML brought them, the NF-e general settings, the payment form.
+    testsupport::execute({
+        QStringLiteral("update TAB_NAT_OPERACAO set ST_CALCULAR_IMPOSTOS = 'N' where ID_NAT_OPERACAO = %1").arg(compra),
+        QStringLiteral("update TAB_PARAMETRO set ID_FORMATO_IMP_DANFE = -272, ID_AMBIENTE_NFE = -263, ID_FORMA_EMISSAO_NFE = -255, "
+                       "NO_VERSAO_EMISSOR_NFE = '1.0'"),
+        QStringLiteral("update MOV_NF_COMERCIO set ID_TP_PAGTO = -4"),
+    });
+    shared::mainConnection().IBTransaction.commit();
+
+    mw->ProcuraRegistro = QStringLiteral("id_nf_comercio,") + id;
+    mw->it_sConfiguracaoAberturaTela = QStringLiteral("FICHA");
+    auto* compraTela = qobject_cast<TfrmNFComercio*>(abreMenu("Operações Comerciais"));
+    ASSERT_NE(compraTela, nullptr);
+    auto gera = [&] {
+        platform::ui::Script::clearShown();
+        compraTela->setFocus();
+        QTest::keyClick(compraTela, Qt::Key_5, Qt::AltModifier);
+        QApplication::processEvents();
+        tecla(compraTela->btnGerarParc, Qt::Key_Space);
+        return avisos();
+    };
+    const QString semParcelas = gera();
+    EXPECT_EQ(semParcelas, QStringLiteral("As parcelas não foram geradas: a Natureza de Operação COMPRA PARA REVENDA não gera parcelas.\n"
+                                          "Marque \"Informar Parcelas para Pagamento\" na aba 2C. Financeiro da Natureza de"
+                                          " Operação, com o seu Motivo, e gere as parcelas novamente."));
+    EXPECT_EQ(segundaEstacao(financeiro), QStringLiteral("432.00|0|0.00"));
+    EXPECT_EQ(dmProdutos->IBQ_NF_Comercio.fieldByName(QStringLiteral("VL_FINANCEIRO")).asDecimal(), platform::Decimal(432));
+
+    // The box ticked on the type, as the message says: the plan is asked for.
+    testsupport::execute({QStringLiteral("update TAB_NAT_OPERACAO set ST_FINANCEIRO = 'S' where ID_NAT_OPERACAO = %1").arg(compra)});
+    shared::mainConnection().IBTransaction.commit();
+    EXPECT_EQ(gera(), QStringLiteral("As parcelas não puderam ser geradas automaticamente.\n"
+                                     "Informe o plano de pagto ou cadastre as parcelas manualmente."));
+    EXPECT_EQ(segundaEstacao(financeiro), QStringLiteral("432.00|0|0.00"));
+
+    // "À VISTA" on the tab: one installment of the purchase's value.
+    const int aVista = segundaEstacao(QStringLiteral("select id_plano_pagto from tab_plano_pagto where nm_plano_pagto = 'À VISTA'")).toInt();
+    ASSERT_NE(aVista, 0);
+    QComboBox* plano = compraTela->RxDBLookupCombo5;
+    plano->setFocus();
+    QTest::keyClick(plano, Qt::Key_Home);
+    for (int k = 0; k < plano->count() && plano->currentData().toInt() != aVista; ++k)
+        QTest::keyClick(plano, Qt::Key_Down);
+    ASSERT_EQ(plano->currentData().toInt(), aVista);
+    EXPECT_EQ(gera(), QString());
+    EXPECT_EQ(segundaEstacao(financeiro), QStringLiteral("432.00|1|432.00"));
+    foto(QStringLiteral("compra-gerar-parcelas"));
     shared::setDesktopHooks({});
 }
 

@@ -1531,9 +1531,10 @@ protected:
     bool clienteContribuinte_ = false;
 
     // "Copiar Documento" on "9.Controle" for the sale shown, with the
-    // dialog's options as it opens ("Gerar a Cópia", Alt+D): the copy's id,
-    // the one the form shows then.
-    int copiaDocumento()
+    // dialog's options as it opens ("Gerar a Cópia", Alt+D), or with "Copiar
+    // as parcelas…" ticked by the keyboard: the copy's id, the one the form
+    // shows then.
+    int copiaDocumento(bool copiarParcelas = false)
     {
         tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_9, Qt::AltModifier);
         EXPECT_EQ(venda->pc->currentIndex(), 8);
@@ -1552,6 +1553,11 @@ protected:
                 imagem.save(QDir(outra).filePath(QStringLiteral("primeira-venda-50-copiar-documento.png")));
             EXPECT_TRUE(dialogo->ckbCancelarPendencia->isChecked());
             EXPECT_FALSE(dialogo->ckCopiarParcelas->isChecked());
+            if (copiarParcelas) {
+                dialogo->ckCopiarParcelas->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(dialogo->ckCopiarParcelas, Qt::Key_Space);
+                EXPECT_TRUE(dialogo->ckCopiarParcelas->isChecked());
+            }
             QTest::keyClick(dialogo, Qt::Key_D, Qt::AltModifier);
             return dialogo->result();
         });
@@ -2041,6 +2047,91 @@ TEST_F(PrimeiraVendaTela, ACopyMadeAsTheDialogOpensCalculatesWithItsOwnInstallme
                                  .arg(origem)),
               QStringLiteral("2"));
     // Leaving the calculated copy says only that it is pending.
+    platform::ui::Script::clearShown();
+    saiDoPendente();
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
+    EXPECT_FALSE(avisos().contains(QStringLiteral("alterada indevidamente"))) << avisos().toStdString();
+}
+
+// The same sale, its first installment received on "Movimentos Financeiros"
+// ("Receber", "Hoje"), copied with "Copiar as parcelas para pagamento
+// inclusive as já baixadas" ticked: the copy calculates with the copied
+// installments, with no divergence and no refusal about settled ones, and
+// the receipt stays with the sale that took the money, so the copy's first
+// installment is open and the account counts the 50,00 once.
+TEST_F(PrimeiraVendaTela, ACopyWithTheInstallmentsTickedCalculatesWithTheCopiedOnes)
+{
+    ASSERT_EQ(mw->codusuario, usuario());
+    primeiraVendaImpressa();
+    if (HasFatalFailure())
+        return;
+    registrosDoPrazoGravados();
+    vendaAPrazo();
+    if (HasFatalFailure())
+        return;
+    // "Movimentos Financeiros" is on the sale's first installment.
+    auto* financeiro = qobject_cast<TfrmMovimentoFinanceiro*>(mw->ActiveMDIChild());
+    ASSERT_NE(financeiro, nullptr) << avisos().toStdString();
+    const int primeira = financeiro->dsPadrao->dataSet()->fieldByName(QStringLiteral("ID_FINANCEIRO")).asInteger();
+    platform::ui::Script::queueDialog([](QDialog& d) {
+        if (auto* hoje = d.findChild<QPushButton*>(QStringLiteral("btnHoje")))
+            tecla(hoje, Qt::Key_Space);
+        return d.result();
+    });
+    ASSERT_FALSE(financeiro->botoesBaixa.empty());
+    tecla(financeiro->botoesBaixa.front(), Qt::Key_Space);
+    ASSERT_EQ(segundaEstacao(QStringLiteral("select cast(VL_BAIXA as numeric(18, 2)) || '' from MOV_FINANCEIRO where ID_FINANCEIRO = %1"
+                                            " and DT_BAIXA is not null")
+                                 .arg(primeira)),
+              QStringLiteral("50.00"))
+        << avisos().toStdString();
+    const QString recebidoNaConta =
+        QStringLiteral("select cast(sum(VL_BAIXA) as numeric(18, 2)) || '' from MOV_FINANCEIRO where ID_CONTA = %1 and ID_TP_MOV_FINANC in (1, 2)"
+                       " and DT_BAIXA is not null")
+            .arg(idConta);
+    ASSERT_EQ(segundaEstacao(recebidoNaConta), QStringLiteral("50.00"));
+
+    if (!QApplication::activeWindow())
+        mw->activateWindow();
+    for (QMdiSubWindow* j : mw->mdiArea->subWindowList())
+        if (j->widget() == venda)
+            mw->mdiArea->setActiveSubWindow(j);
+    QApplication::processEvents();
+    venda->pc->setFocus();
+    const int origem = dmProdutos->IBQ_NF_Comercio.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger();
+    const int copia = copiaDocumento(true);
+    ASSERT_NE(copia, origem) << avisos().toStdString();
+    const QString parcelasCopia =
+        QStringLiteral("select list(VL_DOCUMENTO || ':' || trim(iif(DT_BAIXA is null, 'aberta', 'baixada')) || ':'"
+                       " || cast(coalesce(VL_BAIXA, 0) as numeric(18, 2)) || ':' || coalesce(ID_MOV_CONTA, 0) || ':' || ID_TP_MOV_FINANC, ' ')"
+                       " from (select * from MOV_FINANCEIRO where ID_NF_COMERCIO = %1 order by DT_VENCTO)")
+            .arg(copia);
+    EXPECT_EQ(segundaEstacao(parcelasCopia).toStdString(), "50.00:aberta:50.00:0:2 50.00:aberta:50.00:0:2")
+        << avisos().toStdString();
+    const QString chaves = QStringLiteral("select list(ID_FINANCEIRO) from (select ID_FINANCEIRO from MOV_FINANCEIRO"
+                                          " where ID_NF_COMERCIO = %1 order by ID_FINANCEIRO)")
+                               .arg(copia);
+    const QString copiadas = segundaEstacao(chaves);
+
+    platform::ui::Script::clearShown();
+    tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_C, Qt::AltModifier);
+    foto(venda, "53-copia-parcelas-calculada");
+    EXPECT_FALSE(avisos().contains(QStringLiteral("divergente"))) << avisos().toStdString();
+    EXPECT_FALSE(avisos().contains(QStringLiteral("alterada indevidamente"))) << avisos().toStdString();
+    EXPECT_FALSE(avisos().contains(QStringLiteral("inconsistência"))) << avisos().toStdString();
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select ID_ST_NF from MOV_NF_COMERCIO where ID_NF_COMERCIO = %1").arg(copia)),
+              QStringLiteral("2"))
+        << avisos().toStdString();
+    // Calcular kept the copied installments.
+    EXPECT_EQ(segundaEstacao(chaves), copiadas);
+    EXPECT_EQ(segundaEstacao(parcelasCopia).toStdString(), "50.00:aberta:50.00:0:2 50.00:aberta:50.00:0:2");
+    // The origin keeps its receipt; the account holds it once.
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select count(*) from MOV_FINANCEIRO where ID_NF_COMERCIO = %1 and ID_TP_MOV_FINANC = 2"
+                                            " and DT_BAIXA is not null")
+                                 .arg(origem)),
+              QStringLiteral("1"));
+    EXPECT_EQ(segundaEstacao(recebidoNaConta), QStringLiteral("50.00"));
     platform::ui::Script::clearShown();
     saiDoPendente();
     mw->mdiArea->closeAllSubWindows();

@@ -6,6 +6,7 @@
 
 #include "commercial/forms/UnNFComercio.h"
 #include "commercial/forms/UnNFComercioComponentes.h"
+#include "commercial/UnAcoesAbasOperacao.h"
 #include "commercial/UnListasNFComercio.h"
 
 #include "data/UnDmFinanceiro.h"
@@ -356,6 +357,9 @@ void TfrmNFComercio::btnGerarParcClick()
         salvaBarra();
     if (operacaoMostrada() == 0)
         return;
+    commercial::RecusaGerarParcelasSemFinanceiro(campoInteiro(cabecalho(), "ID_NAT_OPERACAO"),
+                                                 campoInteiro(cabecalho(), "ID_TP_MOV_ESTOQUE"),
+                                                 RxDBLookupCombo9->currentText());
     geraParcelasPeloCalculo();
     if (pc->currentIndex() == kAbaParcelas) {
         abreParcelas(true);
