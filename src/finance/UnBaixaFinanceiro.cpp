@@ -173,6 +173,20 @@ ResultadoBaixa GravaBaixaDocumento(Transaction& tr, const BaixaDocumento& b)
     return res;
 }
 
+void GravaDataExtratoDaBaixa(Transaction& tr, int id)
+{
+    Rows d = platform::db::firstRow(tr,
+                                    QStringLiteral("select id_tp_pagto, id_conta, id_pessoa, dt_baixa from mov_financeiro"
+                                                   " where id_financeiro = :id and dt_baixa is not null and dt_extrato is null"),
+                                    {{"id", id}});
+    if (d.eof())
+        return;
+    const auto inteiroOu0 = [&](int i) { return d[i].isNull() ? 0 : d[i].asInteger(); };
+    if (const auto extrato = DataExtratoDaBaixa(inteiroOu0(0), inteiroOu0(1), inteiroOu0(2), d[3].asDate()))
+        platform::db::exec(tr, QStringLiteral("update mov_financeiro set dt_extrato = :extrato where id_financeiro = :id"),
+                           {{"extrato", *extrato}, {"id", id}});
+}
+
 bool EfeitosBaixaDocumento(Transaction& tr, int id)
 {
     GeraCentrosCustoFinanceiro(tr, id);

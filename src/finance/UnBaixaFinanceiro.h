@@ -89,6 +89,11 @@ struct ResultadoBaixa {
 
 ResultadoBaixa GravaBaixaDocumento(platform::db::Transaction& tr, const BaixaDocumento& baixa);
 
+// The statement date of a document just settled, by the payment form's rule,
+// when it has none yet (for a writer that saved the settlement in its own
+// row, as the plan's installments are).
+void GravaDataExtratoDaBaixa(platform::db::Transaction& tr, int idFinanceiro);
+
 // What follows a settlement already written (the cost-centre shares, the
 // commissions, the grouped documents);
 // true when the commission postings were paid and kept. Running it again
