@@ -738,6 +738,9 @@ void SalvaFinanceiro(TdmFinanceiro& dm)
     // The checks, the commission rows, the account movement, the log rows,
     // the applied row and its cost-centre shares stand or fall together.
     platform::db::UnitOfWork unidade(tr, {&ds});
+    // A settlement date typed and saved settles the document as the settle
+    // buttons do.
+    const bool liquida = vazio(ds.oldValue(QStringLiteral("DT_BAIXA"))) && !nulo(ds, "DT_BAIXA");
     try {
         ds.post();
     } catch (...) {
@@ -745,7 +748,10 @@ void SalvaFinanceiro(TdmFinanceiro& dm)
         throw;
     }
     ds.applyUpdates();
-    GeraCentrosCustoFinanceiro(tr, inteiro(ds, "ID_FINANCEIRO"));
+    if (liquida && !nulo(ds, "DT_BAIXA"))
+        EfeitosBaixaDocumento(tr, inteiro(ds, "ID_FINANCEIRO"));
+    else
+        GeraCentrosCustoFinanceiro(tr, inteiro(ds, "ID_FINANCEIRO"));
     unidade.commit();
 }
 
