@@ -119,17 +119,24 @@ ResultadoBaixa GravaBaixaDocumento(Transaction& tr, const BaixaDocumento& b)
     ResultadoBaixa res;
     if (!b.data.isValid())
         return res;
-    Rows d = platform::db::firstRow(tr,
-                                    QStringLiteral("select id_tp_pagto, id_conta, id_pessoa from mov_financeiro"
-                                                   " where id_financeiro = :id and dt_baixa is null"),
-                                    {{"id", b.idFinanceiro}});
-    if (d.eof())
-        return res;
+    // The payment form, account and person the statement rule reads, when
+    // the writer leaves the statement date to that rule.
+    const bool pelaForma = b.modoExtrato == BaixaDocumento::Extrato::PelaFormaPagto;
+    int idTpPagto = 0, idConta = 0, idPessoa = 0;
+    if (pelaForma) {
+        Rows d = platform::db::firstRow(tr,
+                                        QStringLiteral("select id_tp_pagto, id_conta, id_pessoa from mov_financeiro"
+                                                       " where id_financeiro = :id and dt_baixa is null"),
+                                        {{"id", b.idFinanceiro}});
+        if (d.eof())
+            return res;
+        idTpPagto = d[0].isNull() ? 0 : d[0].asInteger();
+        idConta = d[1].isNull() ? 0 : d[1].asInteger();
+        idPessoa = d[2].isNull() ? 0 : d[2].asInteger();
+    }
     QString sets = QStringLiteral("dt_baixa = :baixa_data");
     platform::db::Params p{{QStringLiteral("baixa_data"), b.data}, {QStringLiteral("baixa_id"), b.idFinanceiro}};
     bool comValor = false;
-    int idTpPagto = d[0].isNull() ? 0 : d[0].asInteger();
-    int idConta = d[1].isNull() ? 0 : d[1].asInteger();
     for (const auto& [coluna, valor] : b.colunas) {
         const QString nome = QStringLiteral("c%1").arg(p.size());
         sets += QStringLiteral(", %1 = :%2").arg(coluna, nome);
@@ -148,7 +155,7 @@ ResultadoBaixa GravaBaixaDocumento(Transaction& tr, const BaixaDocumento& b)
         p.emplace_back(QStringLiteral("baixa_extrato"), b.extrato.isValid() ? QVariant(b.extrato) : QVariant());
         break;
     case BaixaDocumento::Extrato::PelaFormaPagto:
-        if (const auto extrato = DataExtratoDaBaixa(idTpPagto, idConta, d[2].isNull() ? 0 : d[2].asInteger(), b.data)) {
+        if (const auto extrato = DataExtratoDaBaixa(idTpPagto, idConta, idPessoa, b.data)) {
             sets += QStringLiteral(", dt_extrato = coalesce(dt_extrato, :baixa_extrato)");
             p.emplace_back(QStringLiteral("baixa_extrato"), *extrato);
         }
