@@ -14,7 +14,7 @@
 #include "banking/UnRetornoSicredi.h"
 #include "banking/UnRetornoUnibanco240.h"
 #include "banking/UnRetornoUniprime.h"
-#include "finance/UnBaixaAgrupados.h"
+#include "finance/UnBaixaFinanceiro.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Format.h"
 #include "platform/core/Latin1.h"
@@ -451,40 +451,53 @@ void verificaTarifaBanco(const LinhaRetorno& l)
 void gravaTituloRetorno(Transaction& tr, const TituloRetorno& t, bool liquida)
 {
     using platform::db::dec;
-    Params p{{QStringLiteral("cd"), t.cdRetorno}, {QStringLiteral("dt"), rtDataParam(t.dtRetorno)}, {QStringLiteral("id"), t.idFinanceiro}};
-    QString sql = QStringLiteral("update MOV_FINANCEIRO set CD_EDI_RETORNO = :cd, DT_EDI_RETORNO = :dt");
-    if (!t.gerarArquivo.isEmpty()) {
-        sql += QStringLiteral(", ST_EDI_GERAR_ARQUIVO = :st");
-        p.emplace_back(QStringLiteral("st"), t.gerarArquivo);
-    }
-    if (t.novoDocCobranca) {
-        sql += QStringLiteral(", NO_DOC_COBRANCA = :nn");
-        p.emplace_back(QStringLiteral("nn"), *t.novoDocCobranca);
-    }
-    if (liquida) {
-        sql += QStringLiteral(", DT_BAIXA = :baixa, ST_CALC_COMISSAO = 'S', VL_BAIXA = :vl,"
-                              " VL_ABATIMENTO = :abat, VL_DESCONTO = :desc, VL_JUROS = :juros, VL_MULTA = :multa,"
-                              " VL_OUTROS_ACRESCIMOS = :acresc, VL_OUTRAS_REDUCOES = :reduc");
-        p.emplace_back(QStringLiteral("baixa"), rtDataParam(t.baixa));
-        if (t.extrato || !t.manterExtrato) {
-            sql += QStringLiteral(", DT_EXTRATO = :extrato");
-            p.emplace_back(QStringLiteral("extrato"), rtDataParam(t.extrato ? t.extrato : t.baixa));
-        }
-        p.emplace_back(QStringLiteral("multa"), dec(t.multa));
-        p.emplace_back(QStringLiteral("vl"), dec(t.vlBaixa));
-        p.emplace_back(QStringLiteral("abat"), dec(t.abatimento));
-        p.emplace_back(QStringLiteral("desc"), dec(t.descontoTit));
-        p.emplace_back(QStringLiteral("juros"), dec(t.juros));
-        p.emplace_back(QStringLiteral("acresc"), dec(t.outrosAcrescimos));
-        p.emplace_back(QStringLiteral("reduc"), dec(t.outrasReducoes));
-    }
-    // Only a settlement must find the title still open: a notice or an
-    // error after it (a fee debited, a protest's costs) is its own record.
-    sql += liquida ? QStringLiteral(" where ID_FINANCEIRO = :id and DT_BAIXA is null") : QStringLiteral(" where ID_FINANCEIRO = :id");
+    // The return's own marks, written with the settlement or alone.
+    std::vector<std::pair<QString, QVariant>> marcas{{QStringLiteral("CD_EDI_RETORNO"), t.cdRetorno},
+                                                     {QStringLiteral("DT_EDI_RETORNO"), rtDataParam(t.dtRetorno)}};
+    if (!t.gerarArquivo.isEmpty())
+        marcas.emplace_back(QStringLiteral("ST_EDI_GERAR_ARQUIVO"), t.gerarArquivo);
+    if (t.novoDocCobranca)
+        marcas.emplace_back(QStringLiteral("NO_DOC_COBRANCA"), *t.novoDocCobranca);
     rtEscreve(tr, t.idFinanceiro);
-    if (platform::db::exec(tr, sql, p) != 1)
-        throw RecusaTitulo(liquida ? QStringLiteral("o título foi baixado por outra estação").toStdString()
-                                   : QStringLiteral("o título não existe mais").toStdString());
+    if (liquida) {
+        // Only a settlement must find the title still open; it goes through
+        // the document's settlement, with everything that follows one.
+        finance::BaixaDocumento b;
+        b.idFinanceiro = t.idFinanceiro;
+        b.data = t.baixa ? *t.baixa : QDate();
+        b.colunas = std::move(marcas);
+        b.colunas.insert(b.colunas.end(), {{QStringLiteral("VL_BAIXA"), dec(t.vlBaixa)},
+                                           {QStringLiteral("VL_ABATIMENTO"), dec(t.abatimento)},
+                                           {QStringLiteral("VL_DESCONTO"), dec(t.descontoTit)},
+                                           {QStringLiteral("VL_JUROS"), dec(t.juros)},
+                                           {QStringLiteral("VL_MULTA"), dec(t.multa)},
+                                           {QStringLiteral("VL_OUTROS_ACRESCIMOS"), dec(t.outrosAcrescimos)},
+                                           {QStringLiteral("VL_OUTRAS_REDUCOES"), dec(t.outrasReducoes)}});
+        if (t.extrato || !t.manterExtrato) {
+            b.modoExtrato = finance::BaixaDocumento::Extrato::Informado;
+            const std::optional<QDate> extrato = t.extrato ? t.extrato : t.baixa;
+            b.extrato = extrato ? *extrato : QDate();
+        } else {
+            b.modoExtrato = finance::BaixaDocumento::Extrato::Mantido;
+        }
+        if (!finance::GravaBaixaDocumento(tr, b).baixado)
+            throw RecusaTitulo(QStringLiteral("o título foi baixado por outra estação").toStdString());
+        return;
+    }
+    // A notice or an error after a settlement (a fee debited, a protest's
+    // costs) is its own record.
+    QStringList sets;
+    Params p{{QStringLiteral("id"), t.idFinanceiro}};
+    for (const auto& [coluna, valor] : marcas) {
+        const QString nome = QStringLiteral("m%1").arg(p.size());
+        sets << QStringLiteral("%1 = :%2").arg(coluna, nome);
+        p.emplace_back(nome, valor);
+    }
+    if (platform::db::exec(tr, QStringLiteral("update MOV_FINANCEIRO set ") + sets.join(QStringLiteral(", "))
+                                   + QStringLiteral(" where ID_FINANCEIRO = :id"),
+                           p)
+        != 1)
+        throw RecusaTitulo(QStringLiteral("o título não existe mais").toStdString());
 }
 
 int geraCreditoContaCorrente(Transaction& tr, int idFinanceiro, Decimal valor, const std::optional<QDate>& dataCredito)
@@ -650,7 +663,7 @@ void ExecucaoRetorno::gravaTitulo(Transaction& tr, TituloRetorno& t, bool liquid
 void ExecucaoRetorno::depoisDaLiquidacao(Transaction& tr, int idFinanceiro, Decimal recebido,
                                          const std::optional<QDate>& dataCredito)
 {
-    BaixaDocumentosAgrupados(tr, idFinanceiro);
+    // The grouped titles followed the settlement (gravaTituloRetorno).
     // With the settlement date chosen, the credit is on that day too (the
     // title's settlement date, as just written). Nothing paid, nothing to credit.
     if (pedido.gerarCredito && !recebido.isZero())

@@ -1,5 +1,6 @@
 #include "commercial/UnAlterarOperacoes.h"
 
+#include "finance/UnBaixaFinanceiro.h"
 #include "finance/UnFuncoesComissao.h"
 #include "finance/UnRegrasFinanceiro.h"
 #include "platform/core/Messages.h"
@@ -141,10 +142,6 @@ void AlteraOperacao(Transaction& tr, int id, const AlteracaoOperacoes& a)
                 sets << QStringLiteral("id_conta = :conta");
                 p.emplace_back(QStringLiteral("conta"), *a.conta);
             }
-            if (a.baixar) {
-                sets << QStringLiteral("dt_baixa = :baixa");
-                p.emplace_back(QStringLiteral("baixa"), a.dataBaixa);
-            }
             if (recalcula && f.emissao.isValid() && f.vencimento.isValid()) {
                 // The installment keeps its term in days, counted from the phase date.
                 sets << QStringLiteral("dt_vencto = :vencto");
@@ -154,7 +151,15 @@ void AlteraOperacao(Transaction& tr, int id, const AlteracaoOperacoes& a)
                 exec(tr, QStringLiteral("update mov_financeiro set ") + sets.join(QStringLiteral(", "))
                              + QStringLiteral(" where id_financeiro = :id"),
                      p);
-            DefineCalculoComissaoFinanceiro(f.id, &tr);
+            if (a.baixar) {
+                // Settled as any document is; one already settled keeps its date.
+                finance::BaixaDocumento b;
+                b.idFinanceiro = f.id;
+                b.data = a.dataBaixa;
+                finance::GravaBaixaDocumento(tr, b);
+            } else {
+                DefineCalculoComissaoFinanceiro(f.id, &tr);
+            }
         }
         if (a.conta)
             exec(tr, QStringLiteral("update mov_nf_comercio set id_conta = :conta where id_nf_comercio = :id"),

@@ -61,7 +61,7 @@ struct AlteracaoOperacoes {
     QDate dataFase;
     bool recalcularVencimentos = false;
     std::optional<int> conta;
-    bool baixar = false;  // "Baixar Pagamentos no Dia": sets only DT_BAIXA
+    bool baixar = false;  // "Baixar Pagamentos no Dia": settles the open installments
     QDate dataBaixa;
 };
 
@@ -71,8 +71,9 @@ void VerificaAlteracaoOperacoes(const AlteracaoOperacoes& a, int selecionadas);
 // One operation inside the caller's unit: the phase with its log (event 13
 // when it changes) and commission delivery marks, each installment (its
 // commission rows dropped first when it is paid off; an installment whose
-// commission was already paid is left as it was, with a message), the
-// account. Nothing committed.
+// commission was already paid is left as it was, with a message; an open
+// one paid off through the document's settlement, a settled one keeping its
+// date), the account. Nothing committed.
 void AlteraOperacao(platform::db::Transaction& tr, int idNfComercio, const AlteracaoOperacoes& a);
 
 // Every selected operation, each on a unit of its own; then "Processamento

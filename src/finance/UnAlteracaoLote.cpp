@@ -1,6 +1,7 @@
 #include "finance/UnAlteracaoLote.h"
 
 #include "data/UnDmDezeridi.h"
+#include "finance/UnBaixaFinanceiro.h"
 #include "finance/UnDiasUteis.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Error.h"
@@ -493,6 +494,7 @@ int ExecutaAlteracaoLote(platform::db::Database& banco, AcaoLote acao, const Alt
                     BloqueiaCreditoCliente(tr, pessoa, ctx.textoBloqueio, ctx.usuario, ctx.agora);
                 else if (acao == AcaoLote::DesbloquearCredito)
                     DesbloqueiaCreditoCliente(tr, pessoa, ctx.usuario, ctx.agora);
+                const bool aberto = ds.fieldByName(QStringLiteral("DT_BAIXA")).isNull();
                 ds.edit();
                 if (acao == AcaoLote::ExecutarMarcadas)
                     aplicaAlteracoes(tr, ds, alt);
@@ -503,6 +505,9 @@ int ExecutaAlteracaoLote(platform::db::Database& banco, AcaoLote acao, const Alt
                     poeAl(ds, "ST_EDI_GERAR_ARQUIVO", QStringLiteral("S"));
                 ds.post();
                 ds.applyUpdates();
+                // A document settled here carries what every settlement does.
+                if (aberto && !ds.fieldByName(QStringLiteral("DT_BAIXA")).isNull())
+                    EfeitosBaixaDocumento(tr, id);
             }
             tr.commit();
         } catch (const std::exception& e) {

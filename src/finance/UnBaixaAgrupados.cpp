@@ -1,6 +1,7 @@
 #include "finance/UnBaixaAgrupados.h"
 #include "shared/UnDatas.h"
 
+#include "finance/UnBaixaFinanceiro.h"
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 
@@ -148,6 +149,8 @@ void BaixaDocumentosAgrupados(int idFinanceiro)
     tr.commit();
 }
 
+QString finance::ExpressaoValorLiquido() { return valorLiquido(); }
+
 void BaixaDocumentosAgrupados(Transaction& tr, int idFinanceiro)
 {
 
@@ -250,12 +253,27 @@ void BaixaDocumentosAgrupados(Transaction& tr, int idFinanceiro)
                                        " que foram agrupados e este documento foi baixado com valor zero para não duplicar o valor."))}});
 }
 
+void BaixaParcelasAVista(Transaction& tr, int idNfComercio)
+{
+    std::vector<std::pair<int, QDate>> parcelas;
+    for (Rows r = open(tr,
+                       QStringLiteral(" select id_financeiro, dt_emissao from mov_financeiro where id_nf_comercio = :id"
+                                      " and dt_emissao = dt_vencto and dt_baixa is null order by id_financeiro"),
+                       {{"id", idNfComercio}});
+         !r.eof(); r.next())
+        parcelas.emplace_back(r[0].asInteger(), r[1].asDate());
+    // Each one settled as any document is, on its issue date at its net value.
+    for (const auto& [id, emissao] : parcelas) {
+        finance::BaixaDocumento b;
+        b.idFinanceiro = id;
+        b.data = emissao;
+        finance::GravaBaixaDocumento(tr, b);
+    }
+}
+
 void BaixaParcelasAVista(int idNfComercio)
 {
     auto& conexao = shared::mainConnection();
-    exec(conexao.IBTransaction,
-         QStringLiteral(" update mov_financeiro set dt_baixa = DT_EMISSAO, vl_baixa = VL_DOCUMENTO"
-                        " where DT_EMISSAO = DT_VENCTO and ID_NF_COMERCIO = :id"),
-         {{"id", idNfComercio}});
+    BaixaParcelasAVista(conexao.IBTransaction, idNfComercio);
     conexao.IBTransaction.commitWork();
 }

@@ -37,6 +37,10 @@ platform::Decimal parteAgrupada(platform::Decimal valorAgrupador, platform::Deci
                                 platform::Decimal soma, platform::Decimal documentoAgrupado,
                                 platform::Decimal documentoAgrupador);
 
+// The net value of a row of MOV_FINANCEIRO aliased `mf`, as an SQL
+// expression (each missing term counting as 0).
+QString ExpressaoValorLiquido();
+
 }  // namespace finance
 
 // Settles the documents grouped into the financial document given, after its
@@ -49,7 +53,10 @@ void BaixaDocumentosAgrupados(int idFinanceiro);
 // The same inside the caller's unit of work: written on `tr`, never committed.
 void BaixaDocumentosAgrupados(platform::db::Transaction& tr, int idFinanceiro);
 
-// Pays off, at their face value and issue date, the installments of the
-// commercial operation that fall due on their issue date. Runs on the forms'
-// transaction and commits it.
+// Settles, on their issue date and at their net value, the open installments
+// of the commercial operation that fall due on their issue date, each through
+// the document's settlement (finance::GravaBaixaDocumento); an installment
+// already settled keeps its settlement. Written on `tr`, never committed.
+void BaixaParcelasAVista(platform::db::Transaction& tr, int idNfComercio);
+// The same on the forms' transaction, committed.
 void BaixaParcelasAVista(int idNfComercio);

@@ -3,6 +3,8 @@
 
 #include "finance/UnBaixaAgrupados.h"
 #include "finance/UnCentrosCustoFinanceiro.h"
+#include "finance/UnDiasUteis.h"
+#include "finance/UnRegrasFinanceiro.h"
 #include "fiscal/UnLeitoresFiscais.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Campos.h"
@@ -11,6 +13,7 @@
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
 #include "shared/UnValoresFinanceiro.h"
+#include "shared/UnValoresPessoa.h"
 
 #include <QDateTime>
 
@@ -88,6 +91,121 @@ QString textoVariacaoValor(const std::optional<Decimal>& variacao)
     return QStringLiteral("Reduziu ") + textoPercentual(variacao->abs()) + QStringLiteral(" sobre o valor anterior");
 }
 
+std::optional<QDate> DataExtratoDaBaixa(int idTpPagto, int idConta, int idPessoa, const QDate& baixa)
+{
+    if (!baixa.isValid())
+        return std::nullopt;
+    switch (RetornaGravaDataExtrato(idTpPagto)) {
+    case 2:
+        return baixa;
+    case 3: {
+        if (baixa <= QDate(1899, 12, 30))
+            return std::nullopt;
+        if (idConta == 0)
+            return baixa;
+        auto& banco = shared::mainConnection().IBDezeridi;
+        const int floating = RetornaDiasFloating(idConta);
+        const bool antecipa = RetornaAnteciparVenctoDiaUtilPessoa(idPessoa) == QLatin1String("S");
+        return antecipa ? SubtraiDiasVencimento(floating, QStringLiteral("S"), banco, baixa)
+                        : AdicionaDiasVencimento(floating, QStringLiteral("S"), banco, baixa);
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+ResultadoBaixa GravaBaixaDocumento(Transaction& tr, const BaixaDocumento& b)
+{
+    ResultadoBaixa res;
+    if (!b.data.isValid())
+        return res;
+    // The payment form, account and person the statement rule reads, when
+    // the writer leaves the statement date to that rule.
+    const bool pelaForma = b.modoExtrato == BaixaDocumento::Extrato::PelaFormaPagto;
+    int idTpPagto = 0, idConta = 0, idPessoa = 0;
+    if (pelaForma) {
+        Rows d = platform::db::firstRow(tr,
+                                        QStringLiteral("select id_tp_pagto, id_conta, id_pessoa from mov_financeiro"
+                                                       " where id_financeiro = :id and dt_baixa is null"),
+                                        {{"id", b.idFinanceiro}});
+        if (d.eof())
+            return res;
+        idTpPagto = d[0].isNull() ? 0 : d[0].asInteger();
+        idConta = d[1].isNull() ? 0 : d[1].asInteger();
+        idPessoa = d[2].isNull() ? 0 : d[2].asInteger();
+    }
+    QString sets = QStringLiteral("dt_baixa = :baixa_data");
+    platform::db::Params p{{QStringLiteral("baixa_data"), b.data}, {QStringLiteral("baixa_id"), b.idFinanceiro}};
+    bool comValor = false;
+    for (const auto& [coluna, valor] : b.colunas) {
+        const QString nome = QStringLiteral("c%1").arg(p.size());
+        sets += QStringLiteral(", %1 = :%2").arg(coluna, nome);
+        p.emplace_back(nome, valor);
+        const QString c = coluna.toUpper();
+        comValor = comValor || c == QLatin1String("VL_BAIXA");
+        // The statement date follows the payment form and account the settlement writes.
+        if (c == QLatin1String("ID_TP_PAGTO"))
+            idTpPagto = valor.isNull() ? 0 : valor.toInt();
+        if (c == QLatin1String("ID_CONTA"))
+            idConta = valor.isNull() ? 0 : valor.toInt();
+    }
+    switch (b.modoExtrato) {
+    case BaixaDocumento::Extrato::Informado:
+        sets += QStringLiteral(", dt_extrato = :baixa_extrato");
+        p.emplace_back(QStringLiteral("baixa_extrato"), b.extrato.isValid() ? QVariant(b.extrato) : QVariant());
+        break;
+    case BaixaDocumento::Extrato::PelaFormaPagto:
+        if (const auto extrato = DataExtratoDaBaixa(idTpPagto, idConta, idPessoa, b.data)) {
+            sets += QStringLiteral(", dt_extrato = coalesce(dt_extrato, :baixa_extrato)");
+            p.emplace_back(QStringLiteral("baixa_extrato"), *extrato);
+        }
+        break;
+    case BaixaDocumento::Extrato::Mantido:
+        break;
+    }
+    // Still open as this statement runs: a workstation that settled it in
+    // between leaves this one with nothing written.
+    if (platform::db::exec(tr, QStringLiteral("update mov_financeiro set ") + sets
+                                   + QStringLiteral(" where id_financeiro = :baixa_id and dt_baixa is null"),
+                           p)
+        != 1)
+        return res;
+    if (!comValor)
+        platform::db::exec(tr,
+                           QStringLiteral("update mov_financeiro mf set mf.vl_baixa = %1 where mf.id_financeiro = :id")
+                               .arg(ExpressaoValorLiquido()),
+                           {{"id", b.idFinanceiro}});
+    res.baixado = true;
+    res.comissaoPaga = EfeitosBaixaDocumento(tr, b.idFinanceiro);
+    return res;
+}
+
+void GravaDataExtratoDaBaixa(Transaction& tr, int id)
+{
+    Rows d = platform::db::firstRow(tr,
+                                    QStringLiteral("select id_tp_pagto, id_conta, id_pessoa, dt_baixa from mov_financeiro"
+                                                   " where id_financeiro = :id and dt_baixa is not null and dt_extrato is null"),
+                                    {{"id", id}});
+    if (d.eof())
+        return;
+    const auto inteiroOu0 = [&](int i) { return d[i].isNull() ? 0 : d[i].asInteger(); };
+    if (const auto extrato = DataExtratoDaBaixa(inteiroOu0(0), inteiroOu0(1), inteiroOu0(2), d[3].asDate()))
+        platform::db::exec(tr, QStringLiteral("update mov_financeiro set dt_extrato = :extrato where id_financeiro = :id"),
+                           {{"extrato", *extrato}, {"id", id}});
+}
+
+bool EfeitosBaixaDocumento(Transaction& tr, int id)
+{
+    GeraCentrosCustoFinanceiro(tr, id);
+    const bool paga = comissaoPaga(id, tr);
+    if (!paga) {
+        platform::db::exec(tr, QStringLiteral("delete from mov_comissao where id_financeiro = :id"), {{"id", id}});
+        DefineCalculoComissaoFinanceiro(id, &tr);
+    }
+    BaixaDocumentosAgrupados(tr, id);
+    return paga;
+}
+
 void VerificaContaInformada(const DataSet& ds)
 {
     if (inteiro(ds, "ID_CONTA") <= 0)
@@ -127,8 +245,7 @@ void ConfirmaBaixa(TdmFinanceiro& dm, const QDate& data)
         throw;
     }
     ds.applyUpdates();
-    GeraCentrosCustoFinanceiro(tr, id);
-    BaixaDocumentosAgrupados(tr, id);
+    EfeitosBaixaDocumento(tr, id);
     unidade.commit();
     ds.refresh();
 }

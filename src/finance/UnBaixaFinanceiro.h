@@ -5,7 +5,10 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace platform::db {
 class Transaction;
@@ -38,6 +41,64 @@ std::optional<platform::Decimal> CalculaVariacaoValor(platform::db::Transaction&
 // "Aumentou 25,00% sobre o valor anterior", "Manteve o valor anterior",
 // "Reduziu ...", "Não existem valores anteriores".
 QString textoVariacaoValor(const std::optional<platform::Decimal>& variacao);
+
+// --- the settlement of a document ---------------------------------------
+//
+// Every writer that settles a document goes through GravaBaixaDocumento
+// (the movement screen's dataset post runs the same effects through
+// EfeitosBaixaDocumento), so a settlement always carries the same marks:
+//  - DT_BAIXA written only while the document is still open;
+//  - VL_BAIXA the amount the writer paid, or else the net value of the row;
+//  - DT_EXTRATO by the writer's rule, or else the payment form's rule
+//    (DataExtratoDaBaixa) when the document has none yet;
+//  - the cost-centre shares rebuilt;
+//  - the commission postings not yet paid dropped and the calculation mark
+//    set from the operation's type (paid postings are kept and reported);
+//  - the documents grouped into it settled (BaixaDocumentosAgrupados).
+// The account movement is the writer's: the batch payoff's total, the
+// return's credit, the movement screen's own row (whose date the document
+// takes); the document screen's save keeps a linked movement in step.
+// Everything runs on the caller's transaction; nothing is committed here.
+
+// The statement date a settlement on `baixa` takes from the payment form's
+// rule: 2 the settlement date; 3 the settlement date moved by the account's
+// floating days (backwards for a person who anticipates due dates), the
+// settlement date itself without an account; any other rule none.
+std::optional<QDate> DataExtratoDaBaixa(int idTpPagto, int idConta, int idPessoa, const QDate& baixa);
+
+struct BaixaDocumento {
+    enum class Extrato {
+        PelaFormaPagto,  // DataExtratoDaBaixa, when the document has no statement date yet
+        Informado,       // `extrato` as given (an invalid date writes null)
+        Mantido,         // the statement date stays as it is
+    };
+    int idFinanceiro = 0;
+    QDate data;
+    Extrato modoExtrato = Extrato::PelaFormaPagto;
+    QDate extrato;
+    // Further columns written in the same statement: the amounts the writer
+    // settled with (VL_BAIXA among them), account, payment form, movement,
+    // origin, return marks. Names are the program's own, never typed text.
+    std::vector<std::pair<QString, QVariant>> colunas;
+};
+
+struct ResultadoBaixa {
+    bool baixado = false;       // false: the document was no longer open (or does not exist); nothing written
+    bool comissaoPaga = false;  // its commission postings were paid and were kept
+};
+
+ResultadoBaixa GravaBaixaDocumento(platform::db::Transaction& tr, const BaixaDocumento& baixa);
+
+// The statement date of a document just settled, by the payment form's rule,
+// when it has none yet (for a writer that saved the settlement in its own
+// row, as the plan's installments are).
+void GravaDataExtratoDaBaixa(platform::db::Transaction& tr, int idFinanceiro);
+
+// What follows a settlement already written (the cost-centre shares, the
+// commissions, the grouped documents);
+// true when the commission postings were paid and kept. Running it again
+// changes nothing.
+bool EfeitosBaixaDocumento(platform::db::Transaction& tr, int idFinanceiro);
 
 // The account check of a settlement: without an account it refuses with
 // "Informe a Conta Corrente para Débito/Crédito".

@@ -1,7 +1,6 @@
 #include "finance/UnBaixaLote.h"
 
-#include "finance/UnBaixaAgrupados.h"
-#include "finance/UnCentrosCustoFinanceiro.h"
+#include "finance/UnBaixaFinanceiro.h"
 #include "finance/UnNovoDocumentoFinanceiro.h"
 #include "finance/UnRegrasFinanceiro.h"
 #include "platform/core/Messages.h"
@@ -525,63 +524,43 @@ ResultadoBaixaLote ExecutaBaixaLote(Transaction& tr, const AcoesBaixaLote& a, co
             if (e == estados.end())
                 throw BaixaLoteRecusada(QStringLiteral("O documento %1 não existe mais. Nenhuma baixa foi feita.")
                                             .arg(documentoDaLinha(mt, linha)));
-            QString sets;
-            Params p;
-            for (const auto& [coluna, campo] : kColunasBaixa) {
-                const QString nome = QString::fromLatin1(coluna).toLower();
-                sets += QStringLiteral("%1 = :%2, ").arg(QLatin1String(coluna), nome);
-                p.push_back({nome, QVariant::fromValue(valorBl(mt, linha, campo).rounded(2))});
-            }
-            sets += QStringLiteral("DT_BAIXA = :dt_baixa");
-            p.push_back({QStringLiteral("dt_baixa"), a.dataBaixa});
-            const QDate extrato = DataExtratoBaixa(e->second.gravaDataExtrato, a.dataBaixa, e->second.idConta != 0,
-                                                   e->second.diasFloating);
+            BaixaDocumento b;
+            b.idFinanceiro = id;
+            b.data = a.dataBaixa;
+            for (const auto& [coluna, campo] : kColunasBaixa)
+                b.colunas.emplace_back(QLatin1String(coluna), QVariant::fromValue(valorBl(mt, linha, campo).rounded(2)));
+            // The run's own statement rule, by the payment form the document had.
             if (e->second.gravaDataExtrato == 2 || e->second.gravaDataExtrato == 3) {
-                sets += QStringLiteral(", DT_EXTRATO = :dt_extrato");
-                p.push_back({QStringLiteral("dt_extrato"), extrato.isValid() ? QVariant(extrato) : QVariant()});
+                b.modoExtrato = BaixaDocumento::Extrato::Informado;
+                b.extrato = DataExtratoBaixa(e->second.gravaDataExtrato, a.dataBaixa, e->second.idConta != 0, e->second.diasFloating);
+            } else {
+                b.modoExtrato = BaixaDocumento::Extrato::Mantido;
             }
-            if (a.gerarMovimentoConta && res.idMovConta != 0) {
-                sets += QStringLiteral(", ID_MOV_CONTA = :mov_conta");
-                p.push_back({QStringLiteral("mov_conta"), res.idMovConta});
-            }
-            if (a.contaAlterada) {
-                sets += QStringLiteral(", ID_CONTA = :conta");
-                p.push_back({QStringLiteral("conta"), *a.contaAlterada});
-            }
-            if (a.gerarFinanceiro) {
-                sets += QStringLiteral(", ID_DOC_ORIGEM = :origem");
-                p.push_back({QStringLiteral("origem"), res.idFinanceiroGerado});
-            }
-            if (a.formaPagto) {
-                sets += QStringLiteral(", ID_TP_PAGTO = :forma_pagto");
-                p.push_back({QStringLiteral("forma_pagto"), *a.formaPagto});
-            }
-            p.push_back({QStringLiteral("id"), id});
-            int alteradas = 0;
+            if (a.gerarMovimentoConta && res.idMovConta != 0)
+                b.colunas.emplace_back(QStringLiteral("ID_MOV_CONTA"), res.idMovConta);
+            if (a.contaAlterada)
+                b.colunas.emplace_back(QStringLiteral("ID_CONTA"), *a.contaAlterada);
+            if (a.gerarFinanceiro)
+                b.colunas.emplace_back(QStringLiteral("ID_DOC_ORIGEM"), res.idFinanceiroGerado);
+            if (a.formaPagto)
+                b.colunas.emplace_back(QStringLiteral("ID_TP_PAGTO"), *a.formaPagto);
+            ResultadoBaixa feita;
             try {
                 // Only while still open: a document another workstation settled
                 // meanwhile stops the run, and nothing of it stays.
-                alteradas = platform::db::exec(tr, QStringLiteral("update mov_financeiro set ") + sets
-                                                       + QStringLiteral(" where id_financeiro = :id and dt_baixa is null"),
-                                               p);
+                feita = GravaBaixaDocumento(tr, b);
             } catch (const platform::db::DatabaseError& erro) {
                 if (!erro.isUpdateConflict())
                     throw;
             }
-            if (alteradas != 1)
+            if (!feita.baixado)
                 throw BaixaLoteRecusada(QStringLiteral("O documento %1 já foi baixado ou está sendo alterado em outra estação. "
                                                        "Nenhuma baixa foi feita.")
                                             .arg(documentoDaLinha(mt, linha)));
-            GeraCentrosCustoFinanceiro(tr, id);
-            BaixaDocumentosAgrupados(tr, id);
-            // Commissions: a document whose postings were paid keeps them and is
-            // settled anyway; the others are marked afresh.
-            if (comissaoPaga(id, tr)) {
+            // A document whose commission postings were paid keeps them and is
+            // settled anyway.
+            if (feita.comissaoPaga)
                 res.comissoesPagas << documentoDaLinha(mt, linha);
-            } else {
-                platform::db::exec(tr, QStringLiteral("delete from mov_comissao where id_financeiro = :id"), {{"id", id}});
-                DefineCalculoComissaoFinanceiro(id, &tr);
-            }
             res.baixados << id;
             res.valoresBaixados[id] = valorBl(mt, linha, "vlbaixa").rounded(2);
         }

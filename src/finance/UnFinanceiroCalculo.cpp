@@ -1,4 +1,5 @@
 #include "finance/UnFinanceiroCalculo.h"
+#include "finance/UnBaixaAgrupados.h"
 #include "finance/UnFormaPagtoBoleto.h"
 
 #include "finance/UnParcelasPlano.h"
@@ -273,10 +274,7 @@ void ValidaFinanceiroCalculo(platform::db::Transaction& tr, int id, ContextoFina
                                                            " where id_nat_operacao = :n"),
                                             {{QStringLiteral("n"), cab.idNatOperacao}}, QString())
             == kS)
-            platform::db::exec(tr,
-                               QStringLiteral("update mov_financeiro set dt_baixa = dt_emissao, vl_baixa = vl_documento"
-                                              " where dt_emissao = dt_vencto and id_nf_comercio = :id"),
-                               {{QStringLiteral("id"), id}});
+            BaixaParcelasAVista(tr, id);
         if (contaParcelasCalculo(tr, id, QStringLiteral(" and coalesce(id_atualiza_kit, 0) <> :k"),
                                  {{QStringLiteral("k"), cab.idAtualizaKit}})
             > 0)

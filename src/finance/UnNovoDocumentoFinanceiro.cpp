@@ -1,4 +1,5 @@
 #include "finance/UnNovoDocumentoFinanceiro.h"
+#include "finance/UnBaixaFinanceiro.h"
 #include "shared/UnDatas.h"
 
 #include "platform/db/Keys.h"
@@ -88,6 +89,12 @@ int InsereDocumentoFinanceiro(platform::db::Transaction& tr, const NovoDocumento
                        p);
     if (d.usuario != 0)
         GravaLogEvento(40, d.usuario, id, QVariant(), QVariant(), QDateTime(), shared::agoraEmpresa(), QString(), QString(), &tr);
+    // A document born settled carries what every settlement does.
+    if (d.baixa.isValid()) {
+        if (!d.extrato.isValid())
+            GravaDataExtratoDaBaixa(tr, id);
+        EfeitosBaixaDocumento(tr, id);
+    }
     return id;
 }
 

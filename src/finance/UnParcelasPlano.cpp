@@ -1,5 +1,6 @@
 #include "finance/UnParcelasPlano.h"
 #include "shared/UnDatas.h"
+#include "finance/UnBaixaFinanceiro.h"
 #include "finance/UnFormaPagtoBoleto.h"
 #include "platform/db/Campos.h"
 
@@ -457,6 +458,12 @@ void GeraParcelasPlanoPagto(int idNfComercio, const ContextoParcelas& ctx)
                 if (idAtualizaKit != 0)
                     poe(ds, "ID_ATUALIZA_KIT", idAtualizaKit);
                 SalvaParcelaOperacao(form, OrigemParcela::Geracao, false);
+                // An installment born settled carries what every settlement does.
+                if (!ds.fieldByName(QStringLiteral("DT_BAIXA")).isNull()) {
+                    const int idParcela = ds.fieldByName(QStringLiteral("ID_FINANCEIRO")).asInteger();
+                    finance::GravaDataExtratoDaBaixa(transacaoPlano(), idParcela);
+                    finance::EfeitosBaixaDocumento(transacaoPlano(), idParcela);
+                }
             }
             // Read back in number order: each new row went in where the
             // grid stood.

@@ -1,6 +1,7 @@
 #include "finance/UnRegrasContaCorrente.h"
 #include "shared/UnDatas.h"
 #include "platform/db/Campos.h"
+#include "finance/UnBaixaFinanceiro.h"
 
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
@@ -135,8 +136,17 @@ void depoisGravarMovimento(TdmFinanceiro& dm, DataSet& ds)
     const bool difere = documento["DT_BAIXA"].isNull() || documento["DT_BAIXA"].asDate() != movimento;
     if (!difere)
         return;
-    exec(tr, QStringLiteral("update mov_financeiro\nset dt_baixa = :dt_baixa\nwhere id_financeiro = :id_financeiro"),
-         {{"dt_baixa", movimento}, {"id_financeiro", idFinanceiro}});
+    if (documento["DT_BAIXA"].isNull()) {
+        // An open document is settled by its movement as any settlement is.
+        finance::BaixaDocumento b;
+        b.idFinanceiro = idFinanceiro;
+        b.data = movimento;
+        finance::GravaBaixaDocumento(tr, b);
+    } else {
+        exec(tr, QStringLiteral("update mov_financeiro\nset dt_baixa = :dt_baixa\nwhere id_financeiro = :id_financeiro"),
+             {{"dt_baixa", movimento}, {"id_financeiro", idFinanceiro}});
+        finance::EfeitosBaixaDocumento(tr, idFinanceiro);
+    }
     platform::ui::showWarning(QStringLiteral("A data da baixa foi atualizada automaticamente no movimento financeiro."));
     reposiciona(dm, idFinanceiro);
 }

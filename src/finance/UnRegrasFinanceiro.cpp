@@ -3,6 +3,7 @@
 #include "platform/db/Campos.h"
 
 #include "data/UnDmProdutos.h"
+#include "finance/UnBaixaFinanceiro.h"
 #include "finance/UnCentrosCustoFinanceiro.h"
 #include "finance/UnCreditoPessoa.h"
 #include "finance/UnDiasUteis.h"
@@ -150,30 +151,9 @@ void dataExtrato(DataSet& ds)
     }
     if (!vazio(ds.oldValue(QStringLiteral("DT_BAIXA"))) || !nulo(ds, "DT_EXTRATO"))
         return;
-    const QDate baixa = data(ds, "DT_BAIXA");
-    switch (RetornaGravaDataExtrato(inteiro(ds, "ID_TP_PAGTO"))) {
-    case 2:
-        poe(ds, "DT_EXTRATO", baixa);
-        break;
-    case 3: {
-        if (!temData(baixa))
-            break;
-        const int conta = inteiro(ds, "ID_CONTA");
-        if (conta == 0) {
-            poe(ds, "DT_EXTRATO", baixa);
-            break;
-        }
-        auto& banco = shared::mainConnection().IBDezeridi;
-        const int floating = RetornaDiasFloating(conta);
-        const bool antecipa = RetornaAnteciparVenctoDiaUtilPessoa(inteiro(ds, "ID_PESSOA")) == QLatin1String("S");
-        poe(ds, "DT_EXTRATO",
-            antecipa ? SubtraiDiasVencimento(floating, QStringLiteral("S"), banco, baixa)
-                     : AdicionaDiasVencimento(floating, QStringLiteral("S"), banco, baixa));
-        break;
-    }
-    default:
-        break;
-    }
+    if (const auto extrato = DataExtratoDaBaixa(inteiro(ds, "ID_TP_PAGTO"), inteiro(ds, "ID_CONTA"), inteiro(ds, "ID_PESSOA"),
+                                                data(ds, "DT_BAIXA")))
+        poe(ds, "DT_EXTRATO", *extrato);
 }
 
 // Step 8: a settled document linked to an account movement.
@@ -758,6 +738,9 @@ void SalvaFinanceiro(TdmFinanceiro& dm)
     // The checks, the commission rows, the account movement, the log rows,
     // the applied row and its cost-centre shares stand or fall together.
     platform::db::UnitOfWork unidade(tr, {&ds});
+    // A settlement date typed and saved settles the document as the settle
+    // buttons do.
+    const bool liquida = vazio(ds.oldValue(QStringLiteral("DT_BAIXA"))) && !nulo(ds, "DT_BAIXA");
     try {
         ds.post();
     } catch (...) {
@@ -765,7 +748,10 @@ void SalvaFinanceiro(TdmFinanceiro& dm)
         throw;
     }
     ds.applyUpdates();
-    GeraCentrosCustoFinanceiro(tr, inteiro(ds, "ID_FINANCEIRO"));
+    if (liquida && !nulo(ds, "DT_BAIXA"))
+        EfeitosBaixaDocumento(tr, inteiro(ds, "ID_FINANCEIRO"));
+    else
+        GeraCentrosCustoFinanceiro(tr, inteiro(ds, "ID_FINANCEIRO"));
     unidade.commit();
 }
 

@@ -457,13 +457,16 @@ TEST_F(ParcelasOperacao, SabadoSoSeMoveComParametroEAVistaSaiBaixada)
     ASSERT_TRUE(gera());
     EXPECT_EQ(parcelas("DT_VENCTO"), std::vector<QString>{QStringLiteral("2025-03-17")});
 
-    // A cash sale: the installment due on the issue date is settled, the
-    // later one is not.
+    // A cash sale: the installment due on the issue date is settled, with
+    // the statement date its payment form gives a settlement; the later one
+    // is not.
     sqlPlano(QStringLiteral("update TAB_PARAMETRO set ST_VENCTO_CONTA_PAGAR_RECEBER = 'N' where ID_PARAMETRO = 1"));
     sqlPlano(QStringLiteral("update MOV_NF_COMERCIO set ID_NAT_OPERACAO = 32, ID_PLANO_PAGTO = 5"));
+    sqlPlano(QStringLiteral("update FIX_TP_PAGTO set ID_GRAVA_DT_EXTRATO = 2 where ID_TP_PAGTO = 51"));
+    comitaParcelas();
     ASSERT_TRUE(gera()) << mensagemParcelas().toStdString();
-    EXPECT_EQ(parcelas("NO_DOCUMENTO, DT_VENCTO, DT_BAIXA"),
-              (std::vector<QString>{QStringLiteral("/A|2025-03-11|2025-03-11"), QStringLiteral("/B|2025-04-10|null")}));
+    EXPECT_EQ(parcelas("NO_DOCUMENTO, DT_VENCTO, DT_BAIXA, DT_EXTRATO"),
+              (std::vector<QString>{QStringLiteral("/A|2025-03-11|2025-03-11|2025-03-11"), QStringLiteral("/B|2025-04-10|null|null")}));
 }
 
 // --- the installment save and buttons ------------------------------------------------

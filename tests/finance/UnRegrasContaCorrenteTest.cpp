@@ -200,6 +200,32 @@ TEST_F(ContaCorrente, DocumentoMostradoDeNovoDepoisDoMovimento)
     EXPECT_FALSE(documentos.active());
 }
 
+// A movement made for an open document settles it as any settlement does:
+// the statement date its payment form gives, its unpaid commission posting
+// dropped.
+TEST_F(ContaCorrente, MovimentoDeUmDocumentoAbertoOBaixaComoUmaBaixa)
+{
+    testsupport::execute({QStringLiteral("update or insert into FIX_TP_PAGTO (ID_TP_PAGTO, DS_TP_PAGTO, ID_GRAVA_DT_EXTRATO)"
+                                         " values (9602, 'DINHEIRO X', 2)"),
+                          QStringLiteral("update MOV_FINANCEIRO set ID_TP_PAGTO = 9602 where ID_FINANCEIRO = 103"),
+                          QStringLiteral("delete from MOV_COMISSAO"),
+                          QStringLiteral("insert into MOV_COMISSAO (ID_COMISSAO, ID_FINANCEIRO) values (9901, 103)")});
+    shared::mainConnection().IBTransaction.commitRetaining();
+    auto& m = dm->IBQ_MOV_CONTA;
+    m.insert();
+    poe(m, "ID_CONTA", 1);
+    poe(m, "ID_MOTIVO_CONTA", 1);
+    poe(m, "ID_TP_MOV_CONTA", 1);
+    poe(m, "DT_MOVIMENTO", QDate(2026, 3, 15));
+    poe(m, "VL_MOVIMENTO", QVariant::fromValue(dec("25.00")));
+    poe(m, "ID_MOV_FINANC", 103);
+    EXPECT_EQ(executa([&] { finance::SalvaMovConta(*dm); }),
+              QStringList{QStringLiteral("A data da baixa foi atualizada automaticamente no movimento financeiro.")});
+    EXPECT_EQ(lido(QStringLiteral("select DT_BAIXA || ' ' || DT_EXTRATO from MOV_FINANCEIRO where ID_FINANCEIRO = 103")),
+              QStringLiteral("2026-03-15 2026-03-15"));
+    EXPECT_EQ(lido(QStringLiteral("select count(*) from MOV_COMISSAO where ID_FINANCEIRO = 103")), QStringLiteral("0"));
+}
+
 TEST_F(ContaCorrente, NovoMovimentoQueFalhaAoGravarNaoLigaODocumento)
 {
     auto& m = dm->IBQ_MOV_CONTA;

@@ -524,6 +524,24 @@ TEST_F(RegrasFinanceiro, DocumentoBaixadoMantemMovimentoDaContaEmDia)
     EXPECT_EQ(leFinanceiro(QStringLiteral("select ID_MOV_FINANC from MOV_CONTA where ID_MOV_CONTA = 50")), "null");
 }
 
+// A settlement date typed and saved on the toolbar settles the documents
+// grouped into this one, as the settle buttons do.
+TEST_F(RegrasFinanceiro, BaixaDigitadaESalvaBaixaOsAgrupados)
+{
+    documento(63, 2, 2, "100.00");
+    documento(64, 2, 2, "100.00", QStringLiteral(", ID_DOC_ORIGEM, DT_BAIXA"), QStringLiteral(", 63, current_date - 1"));
+    sqlFinanceiro(QStringLiteral("update MOV_FINANCEIRO set VL_BAIXA = 0, VL_OUTRAS_REDUCOES = 100 where ID_FINANCEIRO = 64"));
+    commit();
+    abre(63);
+    auto& ds = dm->IBQ_Financeiro;
+    ds.edit();
+    ds.setFieldValue("DT_BAIXA", shared::hoje());
+    ASSERT_TRUE(salva()) << ultimaMensagem().toStdString();
+    EXPECT_EQ(leCommitado(QStringLiteral("select cast(DT_BAIXA as varchar(10)) || ' ' || cast(VL_BAIXA as varchar(20))"
+                                         " from MOV_FINANCEIRO where ID_FINANCEIRO = 64")),
+              shared::hoje().toString(Qt::ISODate) + QStringLiteral(" 100.00"));
+}
+
 TEST_F(RegrasFinanceiro, ComissoesSaemSoDepoisDeTodasAsVerificacoes)
 {
     documento(62, 2, 2, "100.00");
