@@ -3,8 +3,10 @@
 #include "banking/forms/UnRetornoCobranca.h"
 #include "finance/forms/UnCadastroContasCorrentes.h"
 #include "finance/forms/UnSaldoContasCorrentes.h"
+#include "finance/forms/UnMovimentoFinanceiroTela.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
+#include "platform/ui/ReportPreview.h"
 #include "screens/Programa.h"
 #include "shared/MainConnection.h"
 #include "support/TestDatabase.h"
@@ -18,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -385,11 +388,27 @@ TEST_F(CobrancaRegistradaTela, EachModelFromAccountToReturnByKeyboard)
 
 // The week's collection at Itaú walked again on a new database: the account
 // with its bank, wallet and the motives of its credit and of the bank's fee
-// typed on "Contas Correntes", a title of 166,66 in the remittance, and the
+// typed on "Contas Correntes", a receivable of 166,66 typed on "Movimentos
+// Financeiros" with its boleto printed, the remittance, and the
 // bank's return read with "Gerar os créditos na conta corrente": the title
 // paid in full with a fee of 2,50, then the bank's notice 28 of a fee of
 // 1,00. The title settles at what the payer paid, each fee is the account's
 // own debit, and both balance screens show what the bank holds.
+// The check digit of modulo 10 as Itaú's manual computes it: the digits
+// from the right weighed 2, 1, 2, ..., the digits of each product added,
+// ten less the sum's remainder (0 for 10).
+QString itauModulo10(const QString& digitos)
+{
+    int soma = 0;
+    int peso = 2;
+    for (int i = int(digitos.size()) - 1; i >= 0; --i) {
+        const int p = digitos.at(i).digitValue() * peso;
+        soma += p / 10 + p % 10;
+        peso = 3 - peso;
+    }
+    return QString::number((10 - soma % 10) % 10);
+}
+
 class TarifasRetornoTela : public CobrancaRegistradaTela {
 protected:
     QString nomePasta() const override { return QStringLiteral("tarifas-retorno"); }
@@ -426,8 +445,8 @@ TEST_F(TarifasRetornoTela, TheReturnsFeesAreTheAccountsOwnDebitsAndBothBalancesS
 {
     const QDate hoje = shared::hoje();
     const QString d6 = hoje.toString(QStringLiteral("ddMMyy"));
-    // The firm, the customer with its collection address and the bank as a
-    // supplier: the people register's rows.
+    // The firm with its billing address, the customer with its collection
+    // address and the bank as a supplier: the people register's rows.
     testsupport::execute({
         QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, TP_PESSOA, NO_CNPJ_CPF)"
                        " values (900, '900', 'Ferragens Semana Ltda', 'SEMANA', 'S', 'J', '11222333000181')"),
@@ -437,6 +456,8 @@ TEST_F(TarifasRetornoTela, TheReturnsFeesAreTheAccountsOwnDebitsAndBothBalancesS
                        " ST_COBRANCA) values (901, 901, '01001000', 20, 'Praca da Se', '100', 'Se', 'S')"),
         QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, CT_FORNECEDOR, TP_PESSOA)"
                        " values (902, '902', 'Itau Unibanco S.A.', 'ITAU', 'N', 'S', 'J')"),
+        QStringLiteral("insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, DS_NUMERO, NM_BAIRRO,"
+                       " ST_FATURA) values (900, 900, '01001000', 20, 'Rua Direita', '10', 'Se', 'S')"),
     });
     shared::mainConnection().IBTransaction.commit();
     // The motives a new installation ships: the sales', the receipt's and the bank fee's.
@@ -463,6 +484,7 @@ TEST_F(TarifasRetornoTela, TheReturnsFeesAreTheAccountsOwnDebitsAndBothBalancesS
     escolheValor(contas->findChild<QComboBox*>(QStringLiteral("ID_TITULAR")), 900);
     escolheValor(contas->findChild<QComboBox*>(QStringLiteral("ID_BANCO")), 902);
     digita(contas->edBanco, QStringLiteral("341"));
+    digita(contas->findChild<QLineEdit*>(QStringLiteral("DV_BANCO")), QStringLiteral("7"));
     digita(contas->findChild<QLineEdit*>(QStringLiteral("CD_AGENCIA")), QStringLiteral("0123"));
     digita(contas->findChild<QLineEdit*>(QStringLiteral("CD_CONTA")), QStringLiteral("45678"));
     digita(contas->findChild<QLineEdit*>(QStringLiteral("DV_CONTA")), QStringLiteral("9"));
@@ -474,6 +496,13 @@ TEST_F(TarifasRetornoTela, TheReturnsFeesAreTheAccountsOwnDebitsAndBothBalancesS
     escolheValor(contas->lkMotivoTarifa, tarifa);
     foto(QStringLiteral("1-conta-cobranca"));
     escolheValor(contas->lkImprime, QStringLiteral("E"));
+    {
+        auto* local = contas->findChild<QPlainTextEdit*>(QStringLiteral("DS_LOCAL_PAGTO"));
+        ASSERT_NE(local, nullptr);
+        mostraPagina(local);
+        local->setFocus();
+        QTest::keyClicks(local, QStringLiteral("PAGAVEL EM QUALQUER BANCO ATE O VENCIMENTO"));
+    }
     digita(contas->edProximoNumero, QStringLiteral("100"));
     digita(contas->findChild<QLineEdit*>(QStringLiteral("DS_DIRETORIO_ENVIO")), envio);
     digita(contas->findChild<QLineEdit*>(QStringLiteral("DS_DIRETORIO_RECEB")), receb);
@@ -492,19 +521,50 @@ TEST_F(TarifasRetornoTela, TheReturnsFeesAreTheAccountsOwnDebitsAndBothBalancesS
     tecla(contas->edBanco, Qt::Key_Escape);
     testsupport::liberaFechadas();
 
-    // --- the week's open title of 166,66 at the account (a sale's installment) --------
-    const int titulo = 9100;
-    const QDate vencto = hoje.addDays(20);
-    testsupport::execute({QStringLiteral("insert into MOV_FINANCEIRO (ID_SITUACAO_COBRANCA, ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA,"
-                                         " ID_MOTIVO_FINANC, ID_TP_MOV_FINANC, ID_TP_PAGTO, ST_EDI_GERAR_ARQUIVO, DT_EMISSAO,"
-                                         " DT_VENCTO, VL_DOCUMENTO, VL_BAIXA, ID_CONTA, NO_DOCUMENTO, NO_DOC_COBRANCA)"
-                                         " values (1, %1, 901, 900, %2, 2, -2, 'S', '%3', '%4', 166.66, 166.66, %5, 'D9100/1',"
-                                         " '109/00000100-7')")
-                              .arg(titulo)
-                              .arg(vendas)
-                              .arg(hoje.addDays(-5).toString(Qt::ISODate), vencto.toString(Qt::ISODate))
-                              .arg(conta)});
-    shared::mainConnection().IBTransaction.commit();
+    // --- the week's receivable of 166,66, typed on "Movimentos Financeiros", its boleto printed
+    QDate vencto = hoje.addDays(20);
+    while (vencto.dayOfWeek() != 3)
+        vencto = vencto.addDays(1);
+    auto* financeiro = abreTela<TfrmMovimentoFinanceiro>("TfrmMovimentoFinanceiro", "FICHA");
+    ASSERT_NE(financeiro, nullptr) << avisos();
+    auto* documento = financeiro->dsPadrao->dataSet();
+    tecla(financeiro->edDocumento, Qt::Key_F2);
+    ASSERT_EQ(documento->state(), DataSetState::Insert) << avisos();
+    escolheValor(financeiro->lkCredorDevedor, 901);
+    escolheValor(financeiro->lkMotivo, vendas);
+    escolheValor(financeiro->LkEmpresa, 900);
+    digita(financeiro->edDocumento, QStringLiteral("D9100/1"));
+    digita(financeiro->edEmissao, hoje.addDays(-5).toString(QStringLiteral("dd/MM/yyyy")));
+    digita(financeiro->edValorDocumento, QStringLiteral("166,66"));
+    digita(financeiro->edVencimento, vencto.toString(QStringLiteral("dd/MM/yyyy")));
+    tecla(financeiro->edVencimento, Qt::Key_3, Qt::AltModifier);
+    escolheValor(financeiro->lkConta, conta);
+    escolheValor(financeiro->lkFormaPagto, -2);
+    platform::ui::Script::clearShown();
+    tecla(financeiro->lkFormaPagto, Qt::Key_F3);
+    ASSERT_EQ(documento->state(), DataSetState::Browse) << avisos();
+    const int titulo = documento->fieldByName(QStringLiteral("ID_FINANCEIRO")).asInteger();
+    ASSERT_GT(titulo, 0);
+    auto* boleto = financeiro->findChild<QPushButton*>(QStringLiteral("btnBoleto"));
+    ASSERT_NE(boleto, nullptr);
+    platform::ui::Script::clearShown();
+    tecla(boleto, Qt::Key_Space);
+    platform::ui::ReportPreview* previa = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<platform::ui::ReportPreview*>(w); p && p->isVisible())
+            previa = p;
+    ASSERT_NE(previa, nullptr) << avisos();
+    delete previa;
+    // The boleto gave the title the account's next nosso número.
+    const QString nosso = segundaEstacao(QStringLiteral("select trim(NO_DOC_COBRANCA) || ' ' || VL_DOCUMENTO || ' ' || ID_TP_PAGTO || ' '"
+                                                        " || ID_CONTA from MOV_FINANCEIRO where ID_FINANCEIRO = %1")
+                                             .arg(titulo));
+    // Its check digit over agency, account, wallet and number, as the bank computes it.
+    const QString dac = itauModulo10(QStringLiteral("0123") + QStringLiteral("45678") + QStringLiteral("109") + QStringLiteral("00000100"));
+    ASSERT_TRUE(nosso.startsWith(QStringLiteral("109/00000100-") + dac)) << nosso.toStdString() << " " << avisos();
+    EXPECT_TRUE(nosso.endsWith(QStringLiteral(" 166.66 -2 %1").arg(conta))) << nosso.toStdString();
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
 
     // --- the remittance --------------------------------------------------------------
     auto* remessa = abreTela<TfrmGerarArquivoCobrancaRegistrada>("TfrmGerarArquivoCobrancaRegistrada");
@@ -551,7 +611,7 @@ TEST_F(TarifasRetornoTela, TheReturnsFeesAreTheAccountsOwnDebitsAndBothBalancesS
     const auto detalhe = [&](const char* ocorrencia, int valorTitulo, int tarifaCobranca, int principal, int sequencia) {
         return cnab400({{1, QStringLiteral("102")}, {4, QStringLiteral("11222333000181")}, {18, QStringLiteral("0123")},
                         {22, QStringLiteral("00")}, {24, QStringLiteral("45678")}, {29, QStringLiteral("9")}, {38, usoEmpresa},
-                        {63, QStringLiteral("00000100")}, {83, QStringLiteral("109")}, {86, QStringLiteral("000001007")},
+                        {63, QStringLiteral("00000100")}, {83, QStringLiteral("109")}, {86, QStringLiteral("00000100") + dac},
                         {108, QStringLiteral("I")}, {109, QLatin1String(ocorrencia)}, {111, d6},
                         {117, QStringLiteral("D9100/1   ")}, {127, QStringLiteral("00000100")},
                         {147, vencto.toString(QStringLiteral("ddMMyy"))}, {153, cbCentavos(13, valorTitulo)},
