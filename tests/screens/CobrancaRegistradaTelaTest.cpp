@@ -632,42 +632,51 @@ TEST_F(TarifasRetornoTela, TheReturnsFeesAreTheAccountsOwnDebitsAndBothBalancesS
              // The fee of the list of settlements, 1,00.
              detalhe("28", 16666, 100, 0, 3),
              cnab400({{1, QStringLiteral("9201341")}, {395, QStringLiteral("000004")}})});
-    auto* retorno = abreTela<TfrmProcessarRetornoCobrancaRegistrada>("TfrmProcessarRetornoCobrancaRegistrada");
-    ASSERT_NE(retorno, nullptr) << avisos();
-    escolheValor(retorno->lkContaCobranca, conta);
-    digita(retorno->fedtArquivoRetorno, QDir::toNativeSeparators(arquivoRetorno));
-    retorno->ckbGerarMovContaCorrente->setFocus();
-    QTest::keyClick(retorno->ckbGerarMovContaCorrente, Qt::Key_Space);
-    ASSERT_TRUE(retorno->ckbGerarMovContaCorrente->isChecked());
-    foto(QStringLiteral("2-retorno"));
-    platform::ui::Script::clearShown();
-    platform::ui::Script::queueAnswer(platform::ui::No);
-    tecla(retorno->fedtArquivoRetorno, Qt::Key_E, Qt::AltModifier);
-    EXPECT_TRUE(avisos().find("Arquivo processado com sucesso") != std::string::npos) << avisos();
-    tecla(retorno->fedtArquivoRetorno, Qt::Key_Escape);
-    testsupport::liberaFechadas();
+    // Read on the return screen with "Gerar os créditos na conta corrente";
+    // the log of the run holds no error.
+    const auto processa = [&](const char* nomeFoto, const char* lancamento) {
+        auto* retorno = abreTela<TfrmProcessarRetornoCobrancaRegistrada>("TfrmProcessarRetornoCobrancaRegistrada");
+        ASSERT_NE(retorno, nullptr) << avisos();
+        escolheValor(retorno->lkContaCobranca, conta);
+        digita(retorno->fedtArquivoRetorno, QDir::toNativeSeparators(arquivoRetorno));
+        retorno->ckbGerarMovContaCorrente->setFocus();
+        QTest::keyClick(retorno->ckbGerarMovContaCorrente, Qt::Key_Space);
+        ASSERT_TRUE(retorno->ckbGerarMovContaCorrente->isChecked());
+        foto(QLatin1String(nomeFoto));
+        platform::ui::Script::clearShown();
+        platform::ui::Script::queueAnswer(platform::ui::No);
+        tecla(retorno->fedtArquivoRetorno, Qt::Key_E, Qt::AltModifier);
+        EXPECT_TRUE(avisos().find("Arquivo processado com sucesso") != std::string::npos) << avisos();
+        tecla(retorno->fedtArquivoRetorno, Qt::Key_Escape);
+        testsupport::liberaFechadas();
+        QFile log(QDir(receb).filePath(QStringLiteral("RETORNO.log")));
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << log.fileName().toStdString();
+        const QString texto = QString::fromLatin1(log.readAll());
+        EXPECT_FALSE(texto.contains(QStringLiteral("ERRO"))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QLatin1String(lancamento))) << texto.toStdString();
+    };
+    processa("2-retorno", "BAIXA");
+    if (HasFatalFailure())
+        return;
+    // The same file read again (a clerk who runs it twice) books nothing more.
+    processa("2-retorno-outra-vez", "AVISO");
+    if (HasFatalFailure())
+        return;
 
     // The title settled at what the payer paid, nothing deducted.
     EXPECT_EQ(segundaEstacao(QStringLiteral("select cast(DT_BAIXA as varchar(10)) || ' ' || VL_BAIXA || ' ' || coalesce(VL_OUTRAS_REDUCOES, 0)"
                                             " from MOV_FINANCEIRO where ID_FINANCEIRO = %1")
-                                 .arg(titulo)),
-              hoje.toString(Qt::ISODate) + QStringLiteral(" 166.66 0.00"))
+                                 .arg(titulo))
+                  .toStdString(),
+              (hoje.toString(Qt::ISODate) + QStringLiteral(" 166.66 0.00")).toStdString())
         << avisos();
-    // The account: the title's credit and the two fees under the account's fee motive.
+    // The account: the title's credit and the two fees under the account's fee motive, once.
     EXPECT_EQ(segundaEstacao(QStringLiteral("select list(ID_TP_MOV_CONTA || ':' || VL_MOVIMENTO || ':' || ID_MOTIVO_CONTA || ':'"
                                             " || coalesce(ID_MOV_FINANC, 0), ' ') from (select * from MOV_CONTA where ID_CONTA = %1"
                                             " order by VL_MOVIMENTO desc)")
                                  .arg(conta))
                   .toStdString(),
               QStringLiteral("2:166.66:%1:%2 1:2.50:%3:0 1:1.00:%3:0").arg(recebimento).arg(titulo).arg(tarifa).toStdString());
-    // The log holds no error.
-    {
-        QFile log(QDir(receb).filePath(QStringLiteral("RETORNO.log")));
-        ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << log.fileName().toStdString();
-        const QString texto = QString::fromLatin1(log.readAll());
-        EXPECT_FALSE(texto.contains(QStringLiteral("ERRO"))) << texto.toStdString();
-        EXPECT_TRUE(texto.contains(QStringLiteral("BAIXA"))) << texto.toStdString();
-    }
 
     // --- what the firm reads: both balance screens --------------------------------------
     auto* consulta = abreMenu<TfrmConsultaSaldoContasCorrentes>(QStringLiteral("Contas Correntes"),
