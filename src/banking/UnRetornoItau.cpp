@@ -4,6 +4,8 @@
 #include "shared/MainConnection.h"
 #include "shared/UnCampoFixo.h"
 
+#include <set>
+
 using platform::Decimal;
 using platform::db::Rows;
 using platform::db::Transaction;
@@ -81,6 +83,15 @@ std::optional<TituloRetorno> riTituloDaConta(Transaction& tr, int idConta, int i
                               {{QStringLiteral("id"), idFinanceiro}, {QStringLiteral("conta"), idConta}}))
         return std::nullopt;
     return carregaTituloRetorno(tr, idFinanceiro);
+}
+
+// The notices of a fee or a cost the bank debits for the one title of the
+// line (its collection fee, 176-188). The monthly debits of the same fees
+// (30, 40-46, 51-55, 62, 88-93) are the month's sums and stay notices.
+bool riAvisoDebitaTarifa(int codigo)
+{
+    static const std::set<int> codigos{20, 23, 26, 27, 28, 29, 33, 34, 35, 36, 37, 38, 39, 48, 56, 61, 80, 82, 83, 85, 86, 87};
+    return codigos.count(codigo) > 0;
 }
 
 }  // namespace
@@ -241,6 +252,8 @@ void retornoItau400(ExecucaoRetorno& e, const QStringList& linhas)
                 e.gravaTitulo(tr, *t, liquida);
                 if (liquida)
                     e.creditaLiquidacao(tr, t->idFinanceiro, l, l.credito);
+                else if (categoria == QLatin1String("A") && riAvisoDebitaTarifa(codigoOcorrencia(l.comando)))
+                    e.debitaTarifaAviso(tr, *t, l, l.credito ? l.credito : l.liquidacao);
             },
             motivo);
         if (!ok)

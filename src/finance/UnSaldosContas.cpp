@@ -110,11 +110,28 @@ std::vector<SaldoContaTitulos> SaldosContasTitulos(Transaction& tr, const QDate&
                                                           QStringLiteral("tmf.ST_CATEGORIA_LIBERADO"));
     if (!filtro.isEmpty())
         saldos += QStringLiteral(" and (") + filtro + QLatin1Char(')');
+    // The bank's fees a collection return debits beside the titles it
+    // settles (at the account's fee motive, linked to no title): the titles
+    // settle at what the payer paid, so the fees are counted here for the
+    // balance to be what the bank holds. They are the cost of collecting the
+    // receivables: a user who sees only the payables, or only the released
+    // category, does not count them.
+    const QString tarifas = QStringLiteral(
+        "select sum(case when mc.dt_movimento <= :data then mc.vl_movimento end), "
+        "sum(case when mc.dt_extrato is not null and mc.dt_extrato <= :data then mc.vl_movimento end) "
+        "from mov_conta mc join cad_conta cc on (cc.id_conta = mc.id_conta) "
+        "where mc.id_conta = :conta and mc.id_motivo_conta = cc.id_motivo_conta_tarifa and mc.id_tp_mov_conta = 1 "
+        "and mc.id_mov_financ is null");
+    const bool comTarifas = restricao.TipoAcessoFinanceiro != opSomentePagar && !restricao.bSomenteCategoriaLiberado;
+    const auto valor = [](Rows& r, int i) { return r.eof() || r[i].isNull() ? Decimal() : r[i].asDecimal(); };
     for (SaldoContaTitulos& c : contas) {
         Rows r = platform::db::open(tr, saldos, {{"conta", c.idConta}, {"data", referencia}});
-        if (!r.eof()) {
-            c.atual = r[0].isNull() ? Decimal() : r[0].asDecimal();
-            c.extrato = r[1].isNull() ? Decimal() : r[1].asDecimal();
+        c.atual = valor(r, 0);
+        c.extrato = valor(r, 1);
+        if (comTarifas) {
+            Rows t = platform::db::open(tr, tarifas, {{"conta", c.idConta}, {"data", referencia}});
+            c.atual -= valor(t, 0);
+            c.extrato -= valor(t, 1);
         }
     }
     return contas;

@@ -505,6 +505,43 @@ TEST_F(PrevisaoFluxoCaixa, ReceitasPorEmpresaParticipacoesEPrazosSemValor)
     EXPECT_THROW(finance::GeraReceitasPrevistas(banco(), {dia("2027-06-10"), dia("2027-06-20"), 0, 0, 0}), platform::SilentAbort);
 }
 
+// The bank's fees a collection return debits beside the titles it settles
+// (the account's fee motive, no title) come off the titles' balance, by
+// movement date and by statement date, for a user who sees the receivables;
+// a debit of another motive stays out, as the screen counts titles.
+TEST_F(PrevisaoFluxoCaixa, SaldoDosTitulosDescontaAsTarifasDoRetorno)
+{
+    grava({
+        QStringLiteral("update or insert into TAB_MOTIVO_CONTA (ID_MOTIVO_CONTA, DS_MOTIVO_CONTA, ID_TP_MOV_CONTA) values (62, 'Tarifa', 1)"
+                       " matching (ID_MOTIVO_CONTA)"),
+        QStringLiteral("update CAD_CONTA set ID_MOTIVO_CONTA_TARIFA = 62 where ID_CONTA = 50"),
+        titulo(40, 3, 2, "2027-03-01", "2027-03-05", "166.66", ", ID_CONTA, DT_BAIXA, DT_EXTRATO", ", 50, '2027-03-05', '2027-03-05'"),
+        QStringLiteral("insert into MOV_CONTA (ID_MOV_CONTA, ID_CONTA, DT_MOVIMENTO, DT_EXTRATO, ID_MOTIVO_CONTA, ID_TP_MOV_CONTA, "
+                       "VL_MOVIMENTO) values (1, 50, '2027-03-05', '2027-03-05', 62, 1, 2.50)"),
+        // Not yet on the statement, and after the date.
+        QStringLiteral("insert into MOV_CONTA (ID_MOV_CONTA, ID_CONTA, DT_MOVIMENTO, ID_MOTIVO_CONTA, ID_TP_MOV_CONTA, VL_MOVIMENTO) "
+                       "values (2, 50, '2027-03-20', 62, 1, 1.00)"),
+        QStringLiteral("insert into MOV_CONTA (ID_MOV_CONTA, ID_CONTA, DT_MOVIMENTO, DT_EXTRATO, ID_MOTIVO_CONTA, ID_TP_MOV_CONTA, "
+                       "VL_MOVIMENTO) values (3, 50, '2027-04-05', '2027-04-05', 62, 1, 7.00)"),
+        QStringLiteral("insert into MOV_CONTA (ID_MOV_CONTA, ID_CONTA, DT_MOVIMENTO, DT_EXTRATO, ID_MOTIVO_CONTA, ID_TP_MOV_CONTA, "
+                       "VL_MOVIMENTO) values (4, 50, '2027-03-10', '2027-03-10', 60, 1, 300)"),
+    });
+    auto& tr = shared::mainConnection().IBTransaction;
+    const struct {
+        TOpcoesAcessoFinanceiroUsuario acesso;
+        const char *atual, *extrato;
+    } casos[] = {{opCompleto, "163,16", "164,16"}, {opSomenteReceber, "163,16", "164,16"}, {opSomentePagar, "0,00", "0,00"}};
+    for (const auto& c : casos) {
+        TRestricaoAcessoFinanceiroUsuario restricao;
+        restricao.TipoAcessoFinanceiro = c.acesso;
+        const auto tit = finance::SaldosContasTitulos(tr, dia("2027-03-31"), 0, restricao);
+        ASSERT_EQ(tit.size(), 2u);
+        EXPECT_EQ(tit[0].atual.toBrazilian(), QLatin1String(c.atual)) << int(c.acesso);
+        EXPECT_EQ(tit[0].extrato.toBrazilian(), QLatin1String(c.extrato)) << int(c.acesso);
+    }
+    grava({QStringLiteral("update CAD_CONTA set ID_MOTIVO_CONTA_TARIFA = null where ID_CONTA = 50")});
+}
+
 TEST_F(PrevisaoFluxoCaixa, SaldosDasContasDosMovimentosEDosTitulos)
 {
     grava({
