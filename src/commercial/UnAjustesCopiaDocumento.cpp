@@ -508,7 +508,7 @@ void CopiaParcelas(Transaction& t, const CopiaParcelasEntrada& e)
         const bool origemContinua = tipoOrigem == 1 || tipoOrigem == 2;
         const bool copiaAberta = baixada && origemContinua && !e.entreEmpresas;
         if (copiaAberta) {
-            for (const char* coluna : {"DT_BAIXA", "DT_EXTRATO", "ID_MOV_CONTA", "CD_EDI_RETORNO", "DT_EDI_RETORNO"})
+            for (const char* coluna : {"DT_BAIXA", "DT_EXTRATO", "ID_MOV_CONTA"})
                 poe(coluna, QVariant());
             // an open title's amount to settle is its face value, as the
             // generated installments hold it
@@ -516,6 +516,15 @@ void CopiaParcelas(Transaction& t, const CopiaParcelasEntrada& e)
             for (const char* coluna : {"VL_DESCONTO", "VL_MULTA", "VL_JUROS", "VL_OUTROS", "VL_ABATIMENTO",
                                        "VL_OUTRAS_REDUCOES", "VL_MONETARIA", "VL_OUTROS_ACRESCIMOS", "VL_VARIACAO_CAMBIAL"})
                 poe(coluna, 0);
+        }
+        // An open title beside an origin still in force is a title of its
+        // own: it gets its own boleto and goes to the bank in the next
+        // remittance, never under the origin's number, file or return.
+        if (origemContinua && (!baixada || copiaAberta || e.entreEmpresas)) {
+            poe("ST_EDI_GERAR_ARQUIVO", QStringLiteral("S"));
+            for (const char* coluna : {"NO_DOC_COBRANCA", "NO_EDI_ARQUIVO_COB", "NO_EDI_ARQUIVO", "DT_EDI_REMESSA",
+                                       "CD_EDI_RETORNO", "DT_EDI_RETORNO"})
+                poe(coluna, QVariant());
         }
         if (e.atualizaVencimento && (!baixada || copiaAberta) && dias != 0 && !origem[3].isNull())
             poe("DT_VENCTO", origem[3].asDate().addDays(dias));

@@ -319,9 +319,13 @@ TEST_F(CopiaDocumentoTeste, ACopiedReceiptCountsOnceWithItsMovement)
         const char* origem;    // kind|movement of the origin's installments
         const char* copia;     // number|kind|settled|amount settled|movement
         const char* vinculo;   // the movement's document: the origin's (O) or the copy's (C)
+        const char* cobranca;  // the copy's bank state: boleto|to send|file|remittance|return, per installment
     } casos[] = {
-        {"replaced", 2, "6|0 / 6|0", "01|2|-|30.00|0 / 02|2|2025-03-20|30.00|9", "C"},
-        {"printed", 3, "2|0 / 2|9", "01|2|-|30.00|0 / 02|2|-|30.00|0", "O"},
+        // A copy that replaces its origin takes over the boleto the bank holds.
+        {"replaced", 2, "6|0 / 6|0", "01|2|-|30.00|0 / 02|2|2025-03-20|30.00|9", "C",
+         "00012345|N|3|2025-03-11|- / -|S|-|-|06"},
+        // Beside an origin in force each copied title is a new one for the bank.
+        {"printed", 3, "2|0 / 2|9", "01|2|-|30.00|0 / 02|2|-|30.00|0", "O", "-|S|-|-|- / -|S|-|-|-"},
     };
     // The copy's type moves receivables by its motive, as Calcular demands.
     fixtures::sql({"update or insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO, ID_TP_MOV_FINANC,"
@@ -332,12 +336,16 @@ TEST_F(CopiaDocumentoTeste, ACopiedReceiptCountsOnceWithItsMovement)
         reinicia();
         fixtures::sql(QStringLiteral("update mov_nf_comercio set id_st_nf = %1 where id_nf_comercio = 100").arg(c.situacao));
         fixtures::sql({
+            // the first one's boleto printed and sent, the second one paid at the bank
             "insert into MOV_FINANCEIRO (ID_FINANCEIRO, NO_DOCUMENTO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, ID_SITUACAO_COBRANCA,"
-            " ID_TP_MOV_FINANC, DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, VL_BAIXA, ID_NF_COMERCIO) values (501, '555/01', 2, 1, 1, 0, 2,"
-            " '2025-03-10', '2025-04-10', 30, 30, 100)",
+            " ID_TP_MOV_FINANC, DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, VL_BAIXA, ID_CONTA, NO_DOC_COBRANCA, ST_EDI_GERAR_ARQUIVO,"
+            " NO_EDI_ARQUIVO_COB, DT_EDI_REMESSA, ID_NF_COMERCIO) values (501, '555/01', 2, 1, 1, 0, 2,"
+            " '2025-03-10', '2025-04-10', 30, 30, 7, '00012345', 'N', 3, '2025-03-11', 100)",
             "insert into MOV_FINANCEIRO (ID_FINANCEIRO, NO_DOCUMENTO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, ID_SITUACAO_COBRANCA,"
-            " ID_TP_MOV_FINANC, DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, DT_BAIXA, VL_BAIXA, ID_CONTA, ID_MOV_CONTA, ID_NF_COMERCIO)"
-            " values (502, '555/02', 2, 1, 1, 0, 2, '2025-03-10', '2025-05-10', 30, '2025-03-20', 30, 7, 9, 100)",
+            " ID_TP_MOV_FINANC, DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, DT_BAIXA, VL_BAIXA, ID_CONTA, ID_MOV_CONTA, CD_EDI_RETORNO,"
+            " DT_EDI_RETORNO, ST_EDI_GERAR_ARQUIVO, ID_NF_COMERCIO)"
+            " values (502, '555/02', 2, 1, 1, 0, 2, '2025-03-10', '2025-05-10', 30, '2025-03-20', 30, 7, 9, '06', '2025-03-20',"
+            " 'S', 100)",
             "update or insert into MOV_CONTA (ID_MOV_CONTA, ID_CONTA, DT_MOVIMENTO, ID_MOTIVO_CONTA, ID_TP_MOV_CONTA, VL_MOVIMENTO,"
             " ID_MOV_FINANC) values (9, 7, '2025-03-20', 1, 2, 30, 502) matching (ID_MOV_CONTA)",
         });
@@ -358,6 +366,12 @@ TEST_F(CopiaDocumentoTeste, ACopiedReceiptCountsOnceWithItsMovement)
         EXPECT_EQ(le(QStringLiteral("select iif(f.id_nf_comercio = 100, 'O', 'C') from mov_conta m join mov_financeiro f"
                                     " on f.id_financeiro = m.id_mov_financ where m.id_mov_conta = 9")),
                   QLatin1String(c.vinculo));
+        EXPECT_EQ(linhas(QStringLiteral("select coalesce(no_doc_cobranca, '-'), coalesce(st_edi_gerar_arquivo, '-'),"
+                                        " coalesce(cast(no_edi_arquivo_cob as varchar(10)), '-'),"
+                                        " coalesce(cast(dt_edi_remessa as varchar(10)), '-'), coalesce(trim(cd_edi_retorno), '-')"
+                                        " from mov_financeiro where id_nf_comercio = %1 order by no_documento")
+                             .arg(id)),
+                  QLatin1String(c.cobranca));
     }
     fixtures::limpa({"MOV_CONTA where ID_MOV_CONTA = 9"});
     fixtures::sql({"update TAB_NAT_OPERACAO set ID_MOTIVO_FINANC = null where ID_NAT_OPERACAO = 21"});
