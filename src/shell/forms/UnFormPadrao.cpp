@@ -172,12 +172,10 @@ QList<QWidget*> TfrmFormPadrao::outrasTelas() const
 
 void TfrmFormPadrao::escondeBotoesBarra()
 {
-    TfrmClassePrincipal* mw = principal();
-    if (!mw)
-        return;
-    for (QToolButton* b : mw->botoesBarra())
-        if (b != mw->bttEditar)
-            b->hide();
+    // Editar too: left by a register closed in its grid view, it would
+    // stay on the toolbar of a screen it does not act on.
+    if (TfrmClassePrincipal* mw = principal())
+        mw->EscondeBotoesBarra();
 }
 
 // --- show ---------------------------------------------------------------------------------------

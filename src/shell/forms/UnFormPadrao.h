@@ -120,7 +120,8 @@ protected:
     void liberaSemMostrar();
     // Screens other than this one on the MDI area.
     QList<QWidget*> outrasTelas() const;
-    // The toolbar buttons this base hides (Editar and the help panel stay).
+    // Hides every toolbar button and the toolbar's help: none of them acts
+    // on a screen of this base.
     void escondeBotoesBarra();
     bool recusado() const { return recusado_; }
 
