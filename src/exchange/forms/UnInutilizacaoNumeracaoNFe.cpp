@@ -156,9 +156,14 @@ TfrmInutilizacaoNumeracaoNFe::~TfrmInutilizacaoNumeracaoNFe() = default;
 
 void TfrmInutilizacaoNumeracaoNFe::FormShow()
 {
-    lkEmpresa->clear();
-    for (const auto& [id, nome] : exchange::EmpresasInutilizacao())
-        lkEmpresa->addItem(nome, id);
+    // The companies come again at every activation.
+    listaReabertaNaAtivacao(lkEmpresa, [this] {
+        reencheMantendoEscolha(lkEmpresa, [this] {
+            lkEmpresa->clear();
+            for (const auto& [id, nome] : exchange::EmpresasInutilizacao())
+                lkEmpresa->addItem(nome, id);
+        });
+    });
     lkAmbiente->clear();
     for (const auto& [id, nome] : exchange::AmbientesInutilizacao())
         lkAmbiente->addItem(nome, id);

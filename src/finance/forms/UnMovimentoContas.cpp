@@ -410,6 +410,11 @@ void TfrmMovimentoContas::FormActivate()
     if (NomeDataSet && NomeDataSet->active() && !platform::db::editando(*NomeDataSet) && !recemLidas) {
         encheListas();
         LK_Favorecido->setItemText(0, QStringLiteral("<Nenhum>"));
+        // The search and the balance update offer the accounts registered
+        // meanwhile too, keeping the one chosen.
+        const finance::ItensEscolha contas = finance::itensLista(transacaoMovContas(), QStringLiteral("contas"));
+        for (QComboBox* c : {LK_ContaPesquisa, LK_AtualizaContaCorrente})
+            reencheMantendoEscolha(c, [&] { encheContasMovContas(c, QStringLiteral("<TODAS>"), contas); });
     }
     HabilitaBotoes();
 }

@@ -18,6 +18,8 @@
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QTabWidget>
+#include <QComboBox>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QTextEdit>
 #include <QToolButton>
@@ -278,7 +280,7 @@ void TfrmFormPadrao::conectaAtivacao()
         if (ativa == sub) {
             if (!ativo_ && !recusado_) {
                 ativo_ = true;
-                shell::runGuarded([this] { FormActivate(); });
+                this->ativa();
             }
         } else if (ativa) {
             ativo_ = false;
@@ -286,12 +288,84 @@ void TfrmFormPadrao::conectaAtivacao()
     });
 }
 
+void TfrmFormPadrao::ativa()
+{
+    shell::runGuarded([this] { FormActivate(); });
+    // Lists filled by the show (or by this very activation) are current.
+    if (!recusado_)
+        shell::runGuarded([this] { reabre(false); });
+}
+
+void TfrmFormPadrao::listaReabertaNaAtivacao(QObject* lista, std::function<void()> enche)
+{
+    if (!lista || !enche)
+        return;
+    // A list filled inside a registered fill (the screen's own routine
+    // fills its lists one by one) comes again with that fill.
+    if (preenchendo_ > 0) {
+        enche();
+        return;
+    }
+    std::erase_if(listas_, [lista](const ListaReaberta& l) { return !l.lista || l.lista == lista; });
+    listas_.push_back({lista, enche, true});
+    // Fresh for an activation that comes with this same step (the show
+    // activates the screen it fills); any later one fills it again.
+    if (!listasFrescas_) {
+        listasFrescas_ = true;
+        QTimer::singleShot(0, this, [this] {
+            listasFrescas_ = false;
+            for (ListaReaberta& l : listas_)
+                l.fresca = false;
+        });
+    }
+    ++preenchendo_;
+    struct Fim {
+        int& n;
+        ~Fim() { --n; }
+    } fim{preenchendo_};
+    enche();
+}
+
+void TfrmFormPadrao::reabreListas() { reabre(true); }
+
+void TfrmFormPadrao::reabre(bool todas)
+{
+    std::erase_if(listas_, [](const ListaReaberta& l) { return !l.lista; });
+    ++preenchendo_;
+    struct Fim {
+        int& n;
+        ~Fim() { --n; }
+    } fim{preenchendo_};
+    // A copy: a fill may close the screen or register another list.
+    const std::vector<ListaReaberta> listas = listas_;
+    for (const ListaReaberta& l : listas)
+        if (l.lista && (todas || !l.fresca))
+            l.enche();
+}
+
+void TfrmFormPadrao::reencheMantendoEscolha(QComboBox* lista, const std::function<void()>& enche)
+{
+    const QSignalBlocker quieto(lista);
+    const QVariant atual = lista->currentData();
+    enche();
+    const int i = atual.isValid() ? lista->findData(atual) : -1;
+    lista->setCurrentIndex(i >= 0 ? i : std::min(0, lista->count() - 1));
+}
+
+TfrmFormPadrao* TfrmFormPadrao::telaDe(QObject* widget)
+{
+    for (QObject* o = widget; o; o = o->parent())
+        if (auto* tela = qobject_cast<TfrmFormPadrao*>(o))
+            return tela;
+    return nullptr;
+}
+
 bool TfrmFormPadrao::event(QEvent* e)
 {
     if (e->type() == QEvent::ParentAboutToChange)
         capturaTamanhoProjetado();
     else if (e->type() == QEvent::WindowActivate && isWindow() && mostrado_ && !recusado_)
-        shell::runGuarded([this] { FormActivate(); });
+        ativa();
     return QWidget::event(e);
 }
 

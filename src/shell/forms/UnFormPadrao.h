@@ -3,8 +3,11 @@
 #include <QPointer>
 #include <QSize>
 #include <QWidget>
+#include <functional>
 #include <optional>
+#include <vector>
 
+class QComboBox;
 class QKeyEvent;
 class QMdiSubWindow;
 class TfrmClassePrincipal;
@@ -82,6 +85,22 @@ public:
     // screen refused there stays hidden.
     void setVisible(bool visible) override;
 
+    // A list the screen offers from the database (a lookup combo, a pick
+    // list): `enche` fills it now and again at every later activation of
+    // the screen, after the screen's own FormActivate, so rows another
+    // screen or workstation committed meanwhile (a group saved from the
+    // "+" beside the field) are offered on coming back. Registered under
+    // the widget it fills: a second registration of the same widget
+    // replaces the first, and a widget that goes takes its entry along.
+    void listaReabertaNaAtivacao(QObject* lista, std::function<void()> enche);
+    // Fills every registered list again (what an activation does).
+    void reabreListas();
+    // The screen of a widget that lies on it, or null.
+    static TfrmFormPadrao* telaDe(QObject* widget);
+    // Fills a combo again with its signals quiet, keeping the choice while
+    // it is still listed (else the first choice).
+    static void reencheMantendoEscolha(QComboBox* lista, const std::function<void()>& enche);
+
 protected:
     virtual void FormCreate();
     virtual void FormShow();
@@ -133,6 +152,19 @@ private:
     bool mostrado_ = false;
     bool recusado_ = false;
     bool ativo_ = false;
+    // The lists filled again at each activation, and whether they were
+    // filled since the last one (the first activation follows the show).
+    struct ListaReaberta {
+        QPointer<QObject> lista;
+        std::function<void()> enche;
+        bool fresca = true;  // filled by this very step
+    };
+    std::vector<ListaReaberta> listas_;
+    bool listasFrescas_ = false;
+    // Fills the registered lists again: all, or those not filled by this step.
+    void reabre(bool todas);
+    int preenchendo_ = 0;
+    void ativa();
     bool redimensionavel_ = false;
     QSize tamanhoProjetado_;
     bool conectado_ = false;
