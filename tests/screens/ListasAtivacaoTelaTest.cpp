@@ -61,6 +61,18 @@ protected:
             QStringLiteral("insert into TAB_SITUACAO_COBRANCA (ID_SITUACAO_COBRANCA, DS_SITUACAO_COBRANCA) values (%1, %2)").arg(i, m),
             QStringLiteral("insert into TAB_ST_PESSOA (ID_ST_PESSOA, DS_ST_PESSOA) values (%1, %2)").arg(i, m),
             QStringLiteral("insert into TAB_CLASSE_OPERACAO (ID_CLASSE_OPERACAO, DS_CLASSE_OPERACAO) values (%1, %2)").arg(i, m),
+            QStringLiteral("insert into TAB_SERVICO (ID_SERVICO, CD_SERVICO, NM_SERVICO, DS_SERVICO_NF, ID_GRUPO_SERVICO, DS_UNIDADE) "
+                           "values (%1, 'Z%1', %2, %2, %1, 'UN')")
+                .arg(i, m),
+            QStringLiteral("insert into TAB_CANAL_DIVULGACAO (ID_CANAL_DIVULGACAO, DS_CANAL_DIVULGACAO, ST_ATIVO) values (%1, %2, 'S')").arg(i, m),
+            QStringLiteral("insert into TAB_MOTIVO_CONTA (ID_MOTIVO_CONTA, DS_MOTIVO_CONTA) values (%1, %2)").arg(i, m),
+            QStringLiteral("insert into TAB_PAIS (ID_PAIS, NM_PAIS) values (%1, %2)").arg(i, m),
+            QStringLiteral("insert into TAB_UNID_MEDIDA (ID_UNID_MEDIDA, CD_UNID_MEDIDA, DS_UNID_MEDIDA) values (%1, 'Z%3', %2)")
+                .arg(i, m, QString::number(n % 1000)),
+            // One choice more in every list of options.
+            QStringLiteral("insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, DS_OPCAO_TABELA) "
+                           "select distinct %1 * 1000 + ID_TABELA, ID_TABELA, %2 from TAB_OPCAO_TABELA where ID_TABELA between 0 and 999")
+                .arg(QString::number(800 + n), m),
             QStringLiteral("insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE) values (%1, '%3', %2, 5)")
                 .arg(i, m, QString::number(n % 100000)),
         };

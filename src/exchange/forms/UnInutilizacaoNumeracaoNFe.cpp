@@ -164,9 +164,13 @@ void TfrmInutilizacaoNumeracaoNFe::FormShow()
                 lkEmpresa->addItem(nome, id);
         });
     });
-    lkAmbiente->clear();
-    for (const auto& [id, nome] : exchange::AmbientesInutilizacao())
-        lkAmbiente->addItem(nome, id);
+    listaReabertaNaAtivacao(lkAmbiente, [this] {
+        reencheMantendoEscolha(lkAmbiente, [this] {
+            lkAmbiente->clear();
+            for (const auto& [id, nome] : exchange::AmbientesInutilizacao())
+                lkAmbiente->addItem(nome, id);
+        });
+    });
     if (DmDezeridi)
         NomeDataSet = &DmDezeridi->IBQ_InutilizacaoNumeracaoNfe;
     MostrarTodos = QStringLiteral("S");

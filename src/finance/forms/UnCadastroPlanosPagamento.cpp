@@ -227,10 +227,7 @@ void TfrmCadastroPlanosPagamento::FormShow()
 {
     // The lists come again at every activation, also while a plan is
     // typed: what was typed reaches the row first and stays.
-    listaReabertaNaAtivacao(lkConta1, [this] {
-        if (NomeDataSet && platform::db::editando(*NomeDataSet))
-            binder->commitAll();
-        encheListas();
+    encheListasNaAtivacao([this] {
         for (QComboBox* c : {lkMotivoRecebimento, lkMotivoPagamento, lkConta1, lkContaOutras})
             c->setItemText(0, QStringLiteral("<padrão>"));
     });
