@@ -293,7 +293,7 @@ void TfrmFormPadrao::ativa()
     shell::runGuarded([this] { FormActivate(); });
     // Lists filled by the show (or by this very activation) are current.
     if (!recusado_)
-        shell::runGuarded([this] { reabre(false); });
+        shell::runGuarded([this] { reabreListasVelhas(); });
 }
 
 void TfrmFormPadrao::listaReabertaNaAtivacao(QObject* lista, std::function<void()> enche)
@@ -326,9 +326,7 @@ void TfrmFormPadrao::listaReabertaNaAtivacao(QObject* lista, std::function<void(
     enche();
 }
 
-void TfrmFormPadrao::reabreListas() { reabre(true); }
-
-void TfrmFormPadrao::reabre(bool todas)
+void TfrmFormPadrao::reabreListasVelhas()
 {
     std::erase_if(listas_, [](const ListaReaberta& l) { return !l.lista; });
     ++preenchendo_;
@@ -339,7 +337,7 @@ void TfrmFormPadrao::reabre(bool todas)
     // A copy: a fill may close the screen or register another list.
     const std::vector<ListaReaberta> listas = listas_;
     for (const ListaReaberta& l : listas)
-        if (l.lista && (todas || !l.fresca))
+        if (l.lista && !l.fresca)
             l.enche();
 }
 

@@ -93,8 +93,6 @@ public:
     // the widget it fills: a second registration of the same widget
     // replaces the first, and a widget that goes takes its entry along.
     void listaReabertaNaAtivacao(QObject* lista, std::function<void()> enche);
-    // Fills every registered list again (what an activation does).
-    void reabreListas();
     // The screen of a widget that lies on it, or null.
     static TfrmFormPadrao* telaDe(QObject* widget);
     // Fills a combo again with its signals quiet, keeping the choice while
@@ -161,8 +159,8 @@ private:
     };
     std::vector<ListaReaberta> listas_;
     bool listasFrescas_ = false;
-    // Fills the registered lists again: all, or those not filled by this step.
-    void reabre(bool todas);
+    // Fills the registered lists again, but those this very step filled.
+    void reabreListasVelhas();
     int preenchendo_ = 0;
     void ativa();
     bool redimensionavel_ = false;
