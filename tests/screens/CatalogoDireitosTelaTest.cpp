@@ -8,7 +8,9 @@
 #include "shell/UnExecutarInstrucaoSQL.h"
 #include "shell/forms/UnManutencaoEventoAutorizado.h"
 
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>

@@ -10,6 +10,7 @@
 
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QAction>
 #include <QApplication>

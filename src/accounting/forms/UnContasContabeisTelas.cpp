@@ -53,8 +53,12 @@ void TfrmPlanoContaContabeis::FormShow()
 {
     TfrmCadastroTabelaPessoas::FormShow();
     // The natures of option list 85, by their description.
-    enche(lkNaturezaConta, accounting::ListaNaturezasConta(shared::mainConnection().IBTransaction));
-    binder->refresh();
+    // Read again at every activation.
+    listaReabertaNaAtivacao(lkNaturezaConta, [this] {
+        binder->commitAll();
+        enche(lkNaturezaConta, accounting::ListaNaturezasConta(shared::mainConnection().IBTransaction));
+        binder->refresh();
+    });
 }
 
 // --- Specific accounts -------------------------------------------------------------

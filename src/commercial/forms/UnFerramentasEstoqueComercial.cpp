@@ -44,13 +44,17 @@ TfrmRelatorioEstoquePrevisto::TfrmRelatorioEstoquePrevisto(QWidget* parent) : Tf
 void TfrmRelatorioEstoquePrevisto::FormShow()
 {
     TfrmParametroRelatorio::FormShow();
-    shell::runGuarded([this] {
-        lkFabricante->clear();
-        for (const commercial::FabricantePrevisao& f : commercial::ListaFabricantesPrevisao()) {
-            lkFabricante->addItem(f.nome, f.id);
-            lkFabricante->setItemData(lkFabricante->count() - 1, f.codigo, Qt::UserRole + 1);
-        }
-        lkFabricante->setCurrentIndex(-1);
+    // The list comes again at every activation, keeping the choice.
+    listaReabertaNaAtivacao(lkFabricante, [this] {
+        shell::runGuarded([this] {
+            const QVariant atual = lkFabricante->currentData();
+            lkFabricante->clear();
+            for (const commercial::FabricantePrevisao& f : commercial::ListaFabricantesPrevisao()) {
+                lkFabricante->addItem(f.nome, f.id);
+                lkFabricante->setItemData(lkFabricante->count() - 1, f.codigo, Qt::UserRole + 1);
+            }
+            lkFabricante->setCurrentIndex(atual.isValid() ? lkFabricante->findData(atual) : -1);
+        });
     });
     lkFabricante->setFocus();
 }

@@ -106,14 +106,22 @@ void TfrmNFRetorno::FormShow()
     if (!nome.trimmed().isEmpty())
         lblEmpresa->setText(nome.trimmed());
     auto& tr = commercial::transacaoTelas();
-    lkEmpresa->clear();
-    lkEmpresa->addItem(QString(), 0);
-    for (const commercial::OpcaoLista& o : commercial::EmpresasRetorno(tr))
-        lkEmpresa->addItem(o.texto, o.chave);
-    lkNatureza->clear();
-    lkNatureza->addItem(QString(), 0);
-    for (const commercial::OpcaoLista& o : commercial::NaturezasEntradaRetorno(tr))
-        lkNatureza->addItem(o.texto, o.chave);
+    // The companies and types come again at every activation.
+    listaReabertaNaAtivacao(lkEmpresa, [this] {
+        auto& t = commercial::transacaoTelas();
+        reencheMantendoEscolha(lkEmpresa, [&] {
+            lkEmpresa->clear();
+            lkEmpresa->addItem(QString(), 0);
+            for (const commercial::OpcaoLista& o : commercial::EmpresasRetorno(t))
+                lkEmpresa->addItem(o.texto, o.chave);
+        });
+        reencheMantendoEscolha(lkNatureza, [&] {
+            lkNatureza->clear();
+            lkNatureza->addItem(QString(), 0);
+            for (const commercial::OpcaoLista& o : commercial::NaturezasEntradaRetorno(t))
+                lkNatureza->addItem(o.texto, o.chave);
+        });
+    });
     if (const int empresa = commercial::EmpresaPadraoRetorno(tr); empresa > 0)
         lkEmpresa->setCurrentIndex(std::max(0, lkEmpresa->findData(empresa)));
     DateEdit1->setDate(shared::hoje());

@@ -2,14 +2,17 @@
 
 #include "data/UndmLookUp.h"
 #include "platform/db/DataSet.h"
+#include "shell/forms/UnFormPadrao.h"
 
 #include <QComboBox>
+#include <QPointer>
 #include <QSignalBlocker>
 
 namespace data::forms {
 
-void encheListaLookUp(QComboBox* combo, const QString& lista, const std::optional<PrimeiraEscolha>& primeira,
-                      const QString& coluna)
+namespace {
+
+void enche(QComboBox* combo, const QString& lista, const std::optional<PrimeiraEscolha>& primeira, const QString& coluna)
 {
     const QSignalBlocker quieto(combo);
     const QVariant atual = combo->currentData();
@@ -28,6 +31,22 @@ void encheListaLookUp(QComboBox* combo, const QString& lista, const std::optiona
     }
     if (const int i = atual.isValid() ? combo->findData(atual) : -1; i >= 0)
         combo->setCurrentIndex(i);
+}
+
+}  // namespace
+
+void encheListaLookUp(QComboBox* combo, const QString& lista, const std::optional<PrimeiraEscolha>& primeira,
+                      const QString& coluna)
+{
+    // On a screen the list comes again at every activation.
+    if (TfrmFormPadrao* tela = TfrmFormPadrao::telaDe(combo)) {
+        tela->listaReabertaNaAtivacao(combo, [c = QPointer<QComboBox>(combo), lista, primeira, coluna] {
+            if (c)
+                enche(c, lista, primeira, coluna);
+        });
+        return;
+    }
+    enche(combo, lista, primeira, coluna);
 }
 
 void encheListaLookUp(QComboBox* combo, const QString& lista, const QString& vazio, const QString& coluna)

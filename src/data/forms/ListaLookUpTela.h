@@ -20,7 +20,8 @@ struct PrimeiraEscolha {
 // what was committed since: the first choice (none when not given), then
 // every row (the list's display column, or the column named, trimmed) keyed
 // by the list's key. The choice shown before stays when its key is still
-// listed. Signals stay quiet while it fills.
+// listed. Signals stay quiet while it fills. A combo that lies on a screen
+// is filled again at every activation of the screen.
 void encheListaLookUp(QComboBox* combo, const QString& lista, const std::optional<PrimeiraEscolha>& primeira,
                       const QString& coluna = QString());
 // The same with an empty first choice (no key) showing the text given.

@@ -850,8 +850,12 @@ void TfrmCadastroParametros::FormShow()
         ds.open();
         ds.first();
     }
-    carregaListas();
-    binder_->refresh();
+    // The lists come again at every activation, keeping what is typed.
+    listaReabertaNaAtivacao(pcParametros, [this] {
+        binder_->commitAll();
+        carregaListas();
+        binder_->refresh();
+    });
     DataSet* ds = parametros();
     if (ds && ds->active() && !ds->isEmpty()) {
         mostraImagem(imgLogo, "LOGO_EMPRESA");

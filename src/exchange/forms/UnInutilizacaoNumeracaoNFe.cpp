@@ -156,12 +156,21 @@ TfrmInutilizacaoNumeracaoNFe::~TfrmInutilizacaoNumeracaoNFe() = default;
 
 void TfrmInutilizacaoNumeracaoNFe::FormShow()
 {
-    lkEmpresa->clear();
-    for (const auto& [id, nome] : exchange::EmpresasInutilizacao())
-        lkEmpresa->addItem(nome, id);
-    lkAmbiente->clear();
-    for (const auto& [id, nome] : exchange::AmbientesInutilizacao())
-        lkAmbiente->addItem(nome, id);
+    // The companies come again at every activation.
+    listaReabertaNaAtivacao(lkEmpresa, [this] {
+        reencheMantendoEscolha(lkEmpresa, [this] {
+            lkEmpresa->clear();
+            for (const auto& [id, nome] : exchange::EmpresasInutilizacao())
+                lkEmpresa->addItem(nome, id);
+        });
+    });
+    listaReabertaNaAtivacao(lkAmbiente, [this] {
+        reencheMantendoEscolha(lkAmbiente, [this] {
+            lkAmbiente->clear();
+            for (const auto& [id, nome] : exchange::AmbientesInutilizacao())
+                lkAmbiente->addItem(nome, id);
+        });
+    });
     if (DmDezeridi)
         NomeDataSet = &DmDezeridi->IBQ_InutilizacaoNumeracaoNfe;
     MostrarTodos = QStringLiteral("S");

@@ -189,6 +189,19 @@ std::map<QString, finance::ItensEscolha> TfrmCadastroFinanceiro::encheListas()
     return lidas;
 }
 
+void TfrmCadastroFinanceiro::encheListasNaAtivacao(std::function<void()> depois)
+{
+    if (listas.empty())
+        return;
+    listaReabertaNaAtivacao(listas.front().first, [this, depois = std::move(depois)] {
+        if (NomeDataSet && platform::db::editando(*NomeDataSet))
+            binder->commitAll();
+        encheListas();
+        if (depois)
+            depois();
+    });
+}
+
 QWidget* TfrmCadastroFinanceiro::abreTela(const QString& classe, const QString& procura)
 {
     auto* menu = dynamic_cast<TfrmMenuPrincipal*>(window());

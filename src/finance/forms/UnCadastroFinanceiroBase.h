@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QPair>
+#include <functional>
 #include <initializer_list>
 #include <map>
 
@@ -71,6 +72,10 @@ protected:
     // Fills every list of the screen, reading each named list once however
     // many combos show it; gives what it read, by name, for other combos.
     std::map<QString, finance::ItensEscolha> encheListas();
+    // Fills every list now and again at every later activation of the
+    // screen, also while a row is typed (what was typed reaches the row
+    // first and stays); `depois` runs after each fill.
+    void encheListasNaAtivacao(std::function<void()> depois = {});
     // Opens a registered screen through the main window, on the record
     // `procura` names ("ID_CAMPO,id") when given; a screen not registered
     // says the routine is not available.

@@ -144,7 +144,8 @@ void TfrmCadastroFormasPagamento::btnExcluirAppClick() { acaoApp(finance::Exclui
 
 void TfrmCadastroFormasPagamento::FormShow()
 {
-    encheListas();
+    // The lists come again at every activation.
+    encheListasNaAtivacao();
     TfrmCadastroFinanceiro::FormShow();
 }
 

@@ -228,10 +228,13 @@ TfrmCadastroPlanosPagamento::~TfrmCadastroPlanosPagamento() { finance::setTelaPl
 
 void TfrmCadastroPlanosPagamento::FormShow()
 {
-    encheListas();
+    // The lists come again at every activation, also while a plan is
+    // typed: what was typed reaches the row first and stays.
+    encheListasNaAtivacao([this] {
+        for (QComboBox* c : {lkMotivoRecebimento, lkMotivoPagamento, lkConta1, lkContaOutras})
+            c->setItemText(0, QStringLiteral("<padrão>"));
+    });
     TfrmCadastroFinanceiro::FormShow();
-    for (QComboBox* c : {lkMotivoRecebimento, lkMotivoPagamento, lkConta1, lkContaOutras})
-        c->setItemText(0, QStringLiteral("<padrão>"));
     linhaMudou();
 }
 

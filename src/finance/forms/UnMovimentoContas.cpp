@@ -408,8 +408,16 @@ void TfrmMovimentoContas::FormActivate()
     TfrmCadastroFinanceiro::FormActivate();
     const bool recemLidas = std::exchange(listasDaAbertura_, false);
     if (NomeDataSet && NomeDataSet->active() && !platform::db::editando(*NomeDataSet) && !recemLidas) {
-        encheListas();
+        const std::map<QString, finance::ItensEscolha> lidas = encheListas();
         LK_Favorecido->setItemText(0, QStringLiteral("<Nenhum>"));
+        // The search and the balance update offer the accounts registered
+        // meanwhile too, keeping the one chosen; the accounts read once.
+        const auto lidasContas = lidas.find(QStringLiteral("contas"));
+        const finance::ItensEscolha contas = lidasContas != lidas.end()
+                                                 ? lidasContas->second
+                                                 : finance::itensLista(transacaoMovContas(), QStringLiteral("contas"));
+        for (QComboBox* c : {LK_ContaPesquisa, LK_AtualizaContaCorrente})
+            reencheMantendoEscolha(c, [&] { encheContasMovContas(c, QStringLiteral("<TODAS>"), contas); });
     }
     HabilitaBotoes();
 }

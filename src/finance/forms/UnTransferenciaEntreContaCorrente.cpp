@@ -78,8 +78,12 @@ void TfrmTransferenciaEntreContaCorrente::FormShow()
     if (!PermissaoAcesso)
         return;
     auto& tr = shared::mainConnection().IBT_Gen;
-    gfEnche(lkContaCorrenteOrigem, QString(), finance::ItensListaGestao(tr, finance::ListaGestao::Contas));
-    gfEnche(lkContaCorrenteDestino, QString(), finance::ItensListaGestao(tr, finance::ListaGestao::Contas));
+    // The accounts come again at every activation.
+    listaReabertaNaAtivacao(lkContaCorrenteOrigem, [this] {
+        const auto contas = finance::ItensListaGestao(shared::mainConnection().IBT_Gen, finance::ListaGestao::Contas);
+        gfEnche(lkContaCorrenteOrigem, QString(), contas);
+        gfEnche(lkContaCorrenteDestino, QString(), contas);
+    });
     gfEnche(lkFormaPagto, QString(), finance::ItensListaGestao(tr, finance::ListaGestao::FormasPagto));
     {
         QSignalBlocker bloqueio(lkMotivoTransferencia);

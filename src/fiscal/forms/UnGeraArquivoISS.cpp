@@ -67,11 +67,15 @@ void TfrmGeraArquivoISS::FormShow()
 {
     TfrmParametroRelatorio::FormShow();
     meMesAno->setText(fiscal::iss::MesAnteriorISS(shared::hoje()));
-    auto& tr = shared::mainConnection().IBTransaction;
-    dblNossaEmpresa->clear();
-    for (const auto& [id, nome] : fiscal::iss::EmpresasArquivoISS(tr))
-        dblNossaEmpresa->addItem(nome, id);
-    dblNossaEmpresa->setCurrentIndex(dblNossaEmpresa->findData(fiscal::sped::RetornaEmpresaParametro(tr)));
+    // At every activation the companies are read again and the one of the
+    // parameters is chosen.
+    listaReabertaNaAtivacao(dblNossaEmpresa, [this] {
+        auto& tr = shared::mainConnection().IBTransaction;
+        dblNossaEmpresa->clear();
+        for (const auto& [id, nome] : fiscal::iss::EmpresasArquivoISS(tr))
+            dblNossaEmpresa->addItem(nome, id);
+        dblNossaEmpresa->setCurrentIndex(dblNossaEmpresa->findData(fiscal::sped::RetornaEmpresaParametro(tr)));
+    });
 }
 
 void TfrmGeraArquivoISS::FormActivate() { TfrmParametroRelatorio::FormActivate(); }

@@ -185,7 +185,8 @@ void TfrmGeraArquivoSintegra::carregaListas()
 void TfrmGeraArquivoSintegra::FormShow()
 {
     TfrmParametroRelatorio::FormShow();
-    carregaListas();
+    // The lists come again at every activation.
+    listaReabertaNaAtivacao(dblNossaEmpresa, [this] { carregaListas(); });
     Label1->setText(NomeCategoriaPessoa(QStringLiteral("NOSSA EMPRESA")));
     const int padrao = fiscal::sped::RetornaEmpresaParametro(shared::mainConnection().IBTransaction);
     if (padrao != 0)

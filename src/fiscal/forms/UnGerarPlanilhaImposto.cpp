@@ -74,12 +74,15 @@ TfrmGerarPlanilhaImposto::TfrmGerarPlanilhaImposto(QWidget* parent) : TfrmParame
 void TfrmGerarPlanilhaImposto::FormShow()
 {
     TfrmParametroRelatorio::FormShow();
-    const QVariant atual = RxDBLookupCombo1->currentData();
-    RxDBLookupCombo1->clear();
-    RxDBLookupCombo1->addItem(QStringLiteral("<Todas>"), 0);
-    for (const auto& [id, nome] : fiscal::sintegra::EmpresasSintegra(shared::mainConnection().IBTransaction))
-        RxDBLookupCombo1->addItem(nome, id);
-    RxDBLookupCombo1->setCurrentIndex(atual.isValid() ? std::max(0, RxDBLookupCombo1->findData(atual)) : 0);
+    // The companies come again at every activation.
+    listaReabertaNaAtivacao(RxDBLookupCombo1, [this] {
+        reencheMantendoEscolha(RxDBLookupCombo1, [this] {
+            RxDBLookupCombo1->clear();
+            RxDBLookupCombo1->addItem(QStringLiteral("<Todas>"), 0);
+            for (const auto& [id, nome] : fiscal::sintegra::EmpresasSintegra(shared::mainConnection().IBTransaction))
+                RxDBLookupCombo1->addItem(nome, id);
+        });
+    });
 }
 
 QString TfrmGerarPlanilhaImposto::btnConfirmarClick()

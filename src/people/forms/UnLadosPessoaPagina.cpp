@@ -330,11 +330,14 @@ void MontaLadosPessoa(TfrmCadastroPessoas& tela)
         if (lados->gradeContas)
             lados->carregaContas();
     });
-    if (lados->lkCidadeAtendida)
+    if (lados->lkCidadeAtendida) {
         QObject::connect(tela.pc, &QTabWidget::currentChanged, lados->lkCidadeAtendida, [lados](int pagina) {
             if (pagina == 4)
                 lados->carregaListaCidades();
         });
+        // A city registered meanwhile is offered when the register comes back.
+        tela.listaReabertaNaAtivacao(lados->lkCidadeAtendida, [lados] { lados->carregaListaCidades(); });
+    }
 }
 
 }  // namespace people::forms

@@ -40,9 +40,15 @@ TfrmAtualizaFaixaPreco::TfrmAtualizaFaixaPreco(QWidget* parent) : TfrmParametroP
     lkGrupo = new QComboBox;
     lkGrupo->setObjectName(QStringLiteral("lkGrupo"));
     lkGrupo->setMinimumWidth(300);
-    lkGrupo->addItem(QStringLiteral("<Todos>"), 0);
-    for (const auto& [id, nome] : products::GruposFaixa())
-        lkGrupo->addItem(nome, id);
+    // The groups come again at every activation.
+    listaReabertaNaAtivacao(lkGrupo, [this] {
+        reencheMantendoEscolha(lkGrupo, [this] {
+            lkGrupo->clear();
+            lkGrupo->addItem(QStringLiteral("<Todos>"), 0);
+            for (const auto& [id, nome] : products::GruposFaixa())
+                lkGrupo->addItem(nome, id);
+        });
+    });
     fp->addRow(QStringLiteral("Grupo do Produto"), lkGrupo);
     auto* ordem = new QHBoxLayout;
     rbNome = new QRadioButton(QStringLiteral("Nome do Produto"));

@@ -519,14 +519,17 @@ void TfrmParRelRecebimentosCanalDivulgacao::FormShow()
         return;
     Label6->setText(QStringLiteral("&") + NomeCategoriaPessoa(QStringLiteral("NOSSA EMPRESA")));
     // Every channel, active or not, as the table keeps them.
-    const int atual = lkCanalDivulgacao->currentData().toInt();
-    while (lkCanalDivulgacao->count() > 1)
-        lkCanalDivulgacao->removeItem(1);
-    platform::db::DataSet& canais = dmLookUp->Reabre(QStringLiteral("IBQ_CanalDivulgacao"));
-    for (canais.first(); !canais.eof(); canais.next())
-        lkCanalDivulgacao->addItem(canais.fieldByName(QStringLiteral("DS_CANAL_DIVULGACAO")).asString().trimmed(),
-                                   canais.fieldByName(QStringLiteral("ID_CANAL_DIVULGACAO")).asInteger());
-    lkCanalDivulgacao->setKeyValue(atual);
+    // Read again at every activation.
+    listaReabertaNaAtivacao(lkCanalDivulgacao, [this] {
+        const int atual = lkCanalDivulgacao->currentData().toInt();
+        while (lkCanalDivulgacao->count() > 1)
+            lkCanalDivulgacao->removeItem(1);
+        platform::db::DataSet& canais = dmLookUp->Reabre(QStringLiteral("IBQ_CanalDivulgacao"));
+        for (canais.first(); !canais.eof(); canais.next())
+            lkCanalDivulgacao->addItem(canais.fieldByName(QStringLiteral("DS_CANAL_DIVULGACAO")).asString().trimmed(),
+                                       canais.fieldByName(QStringLiteral("ID_CANAL_DIVULGACAO")).asInteger());
+        lkCanalDivulgacao->setKeyValue(atual);
+    });
     dtInicial->setDate(shared::hoje());
     dtFinal->setDate(shared::hoje());
     pc->setCurrentIndex(0);

@@ -319,7 +319,8 @@ void TfrmConsultarHistoricoFinanceiro::FormShow()
     if (!PermissaoAcesso)
         return;
     defineBorda(true);
-    enchePessoas();
+    // The people come again at every activation.
+    listaReabertaNaAtivacao(lkCredorDevedor, [this] { enchePessoas(); });
     pc->setCurrentIndex(0);
     ckbPessoaMesmoGrupo->setText(QStringLiteral("Consultar pelo ") + NomeCategoriaPessoa(QStringLiteral("Grupo"))
                                  + QStringLiteral(" da pessoa"));

@@ -215,7 +215,8 @@ TfrmParRelExtratoContaCorrente::TfrmParRelExtratoContaCorrente(QWidget* parent) 
 void TfrmParRelExtratoContaCorrente::FormShow()
 {
     TfrmParametroRelatorio::FormShow();
-    encheListaCC(LK_Conta, reports::ContasCorrentesRelatorio(transacaoCC()));
+    // The accounts come again at every activation.
+    listaReabertaNaAtivacao(LK_Conta, [this] { encheListaCC(LK_Conta, reports::ContasCorrentesRelatorio(transacaoCC())); });
     DTedt_DTInicial->setDate(shared::hoje().addDays(-30));
     DTedt_DtFinal->setDate(shared::hoje());
 }
@@ -447,7 +448,8 @@ TfrmParRelMovimentoContaCorrente::TfrmParRelMovimentoContaCorrente(QWidget* pare
 void TfrmParRelMovimentoContaCorrente::FormShow()
 {
     TfrmParametroRelatorio::FormShow();
-    encheListaCC(LK_Conta, reports::ContasCorrentesRelatorio(transacaoCC()));
+    // The accounts come again at every activation.
+    listaReabertaNaAtivacao(LK_Conta, [this] { encheListaCC(LK_Conta, reports::ContasCorrentesRelatorio(transacaoCC())); });
     rdb_Movimento->setChecked(true);
     DTedit_Dt_inicial->setDate(shared::hoje().addDays(-30));
     DTedit_Dt_Final->setDate(shared::hoje());
@@ -710,8 +712,11 @@ TfrmParRelMovCC_P_Motivo::TfrmParRelMovCC_P_Motivo(QWidget* parent) : TfrmParame
 void TfrmParRelMovCC_P_Motivo::FormShow()
 {
     TfrmParametroRelatorio::FormShow();
-    encheListaCC(RxDbLkpContaCorrente, reports::ContasCorrentesRelatorio(transacaoCC()));
-    encheListaCC(RxDBLookupCombo2, reports::MotivosContaRelatorio(transacaoCC()));
+    // The accounts and motives come again at every activation.
+    listaReabertaNaAtivacao(RxDbLkpContaCorrente, [this] {
+        encheListaCC(RxDbLkpContaCorrente, reports::ContasCorrentesRelatorio(transacaoCC()));
+        encheListaCC(RxDBLookupCombo2, reports::MotivosContaRelatorio(transacaoCC()));
+    });
     DateEdit1->setDate(shared::hoje().addDays(-30));
     DateEdit2->setDate(shared::hoje());
 }

@@ -383,14 +383,18 @@ void TfrmParRelFinanceiro::FormShow()
     TfrmParametroRelatorio::FormShow();
     Label6->setText(rotuloEmpresa());
     using reports::ListaRelatorioFinanceiro;
-    const auto enche = [](QComboBox* c, ListaRelatorioFinanceiro lista) {
-        const int atual = c->currentData().toInt();
-        while (c->count() > 1)
-            c->removeItem(1);
-        for (const reports::ItemListaRelatorio& item : reports::ItensListaRelatorio(rcpTransacao(), lista))
-            c->addItem(item.texto, item.chave);
-        const int i = c->findData(atual);
-        c->setCurrentIndex(i < 0 ? 0 : i);
+    // Each list comes again at every activation: a company, person or
+    // account registered meanwhile is offered on coming back.
+    const auto enche = [this](QComboBox* c, ListaRelatorioFinanceiro lista) {
+        listaReabertaNaAtivacao(c, [c, lista] {
+            const int atual = c->currentData().toInt();
+            while (c->count() > 1)
+                c->removeItem(1);
+            for (const reports::ItemListaRelatorio& item : reports::ItensListaRelatorio(rcpTransacao(), lista))
+                c->addItem(item.texto, item.chave);
+            const int i = c->findData(atual);
+            c->setCurrentIndex(i < 0 ? 0 : i);
+        });
     };
     enche(lkEmpresa, ListaRelatorioFinanceiro::Empresas);
     enche(lkCredor, ListaRelatorioFinanceiro::Pessoas);

@@ -242,12 +242,15 @@ void TfrmParRelContasPagasBase::FormShow()
         Label8->setText(NomeCategoriaPessoa(QStringLiteral("VENDEDOR")));
         if (Label8->text().trimmed().isEmpty())
             Label8->setText(QStringLiteral("Vendedor"));
-        const int atual = lkVendedorBase->currentData().toInt();
-        while (lkVendedorBase->count() > 1)
-            lkVendedorBase->removeItem(1);
-        for (const reports::ItemListaRelatorio& item : reports::VendedoresRelatorio(transacao()))
-            lkVendedorBase->addItem(item.texto, item.chave);
-        lkVendedorBase->setKeyValue(atual);
+        // The sellers come again at every activation.
+        listaReabertaNaAtivacao(lkVendedorBase, [this] {
+            const int atual = lkVendedorBase->currentData().toInt();
+            while (lkVendedorBase->count() > 1)
+                lkVendedorBase->removeItem(1);
+            for (const reports::ItemListaRelatorio& item : reports::VendedoresRelatorio(transacao()))
+                lkVendedorBase->addItem(item.texto, item.chave);
+            lkVendedorBase->setKeyValue(atual);
+        });
     }
 }
 
@@ -1077,12 +1080,15 @@ void TfrmParRelResumoMotivo::FormShow()
     if (livroCaixa_)
         dtInicial->setDate(shared::hoje().addDays(-30));
     rbPagamento->setChecked(true);
-    const int atual = lkGrupoMotivo->currentData().toInt();
-    while (lkGrupoMotivo->count() > 1)
-        lkGrupoMotivo->removeItem(1);
-    for (const reports::ItemListaRelatorio& item : reports::GruposMotivoRelatorio(transacao()))
-        lkGrupoMotivo->addItem(item.texto, item.chave);
-    lkGrupoMotivo->setKeyValue(atual);
+    // The motive groups come again at every activation.
+    listaReabertaNaAtivacao(lkGrupoMotivo, [this] {
+        const int atual = lkGrupoMotivo->currentData().toInt();
+        while (lkGrupoMotivo->count() > 1)
+            lkGrupoMotivo->removeItem(1);
+        for (const reports::ItemListaRelatorio& item : reports::GruposMotivoRelatorio(transacao()))
+            lkGrupoMotivo->addItem(item.texto, item.chave);
+        lkGrupoMotivo->setKeyValue(atual);
+    });
     if (DBGrid1)
         encheSituacoes(DBGrid1);
 }

@@ -355,13 +355,21 @@ void TfrmParRelDocumentoSintegra::FormShow()
 {
     TfrmParametroRelatorio::FormShow();
     auto& tr = shared::mainConnection().IBTransaction;
-    dblNossaEmpresa->clear();
-    for (const auto& [id, nome] : fiscal::sintegra::EmpresasSintegra(tr))
-        dblNossaEmpresa->addItem(nome, id);
-    lkEstado->clear();
-    lkEstado->addItem(QStringLiteral("<Todos>"), QString());
-    for (const auto& [sigla, nome] : reports::fiscais::EstadosRelatorio(tr))
-        lkEstado->addItem(nome, sigla);
+    // The companies and states come again at every activation.
+    listaReabertaNaAtivacao(dblNossaEmpresa, [this] {
+        auto& t = shared::mainConnection().IBTransaction;
+        reencheMantendoEscolha(dblNossaEmpresa, [&] {
+            dblNossaEmpresa->clear();
+            for (const auto& [id, nome] : fiscal::sintegra::EmpresasSintegra(t))
+                dblNossaEmpresa->addItem(nome, id);
+        });
+        reencheMantendoEscolha(lkEstado, [&] {
+            lkEstado->clear();
+            lkEstado->addItem(QStringLiteral("<Todos>"), QString());
+            for (const auto& [sigla, nome] : reports::fiscais::EstadosRelatorio(t))
+                lkEstado->addItem(nome, sigla);
+        });
+    });
     cbOrdenacao->setCurrentIndex(0);
     const QDate base = shared::hoje().addDays(-30);
     dtInicial->setDate(QDate(base.year(), base.month(), 1));
@@ -615,10 +623,15 @@ void TfrmParRelConhecimentoTransporteSPED::FormShow()
 {
     TfrmParametroRelatorio::FormShow();
     auto& tr = shared::mainConnection().IBTransaction;
-    lkEmpresa->clear();
-    lkEmpresa->addItem(QStringLiteral("<Todas>"), 0);
-    for (const auto& [id, nome] : fiscal::sintegra::EmpresasSintegra(tr))
-        lkEmpresa->addItem(nome, id);
+    // The companies come again at every activation.
+    listaReabertaNaAtivacao(lkEmpresa, [this] {
+        reencheMantendoEscolha(lkEmpresa, [this] {
+            lkEmpresa->clear();
+            lkEmpresa->addItem(QStringLiteral("<Todas>"), 0);
+            for (const auto& [id, nome] : fiscal::sintegra::EmpresasSintegra(shared::mainConnection().IBTransaction))
+                lkEmpresa->addItem(nome, id);
+        });
+    });
     if (const int padrao = fiscal::sped::RetornaEmpresaParametro(tr); padrao != 0)
         lkEmpresa->setCurrentIndex(std::max(0, lkEmpresa->findData(padrao)));
     const QDate base = shared::hoje().addDays(-30);

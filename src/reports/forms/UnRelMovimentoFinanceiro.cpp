@@ -657,9 +657,12 @@ void TfrmParRelCheque::FormShow()
 {
     TfrmParRelFinanceiro::FormShow();
     Label6->setText(rotuloEmpresaMov() + QLatin1Char(':'));
-    const auto pessoas = reports::ItensListaRelatorio(transacaoMov(), reports::ListaRelatorioFinanceiro::Pessoas);
-    encheLookupMov(LkRecebido, pessoas);
-    encheLookupMov(LkEntregue, pessoas);
+    // The people come again at every activation.
+    listaReabertaNaAtivacao(LkRecebido, [this] {
+        const auto pessoas = reports::ItensListaRelatorio(transacaoMov(), reports::ListaRelatorioFinanceiro::Pessoas);
+        encheLookupMov(LkRecebido, pessoas);
+        encheLookupMov(LkEntregue, pessoas);
+    });
     dtInicial->setDate(shared::hoje().addDays(-30));
     dtFinal->setDate(shared::hoje());
     ComboBox1->setCurrentIndex(3);
@@ -823,7 +826,7 @@ void TfrmParRelPendenciaVendedor::FormShow()
         lb->setText(vendedor + QLatin1Char(':'));
     Label6->setText(rotuloEmpresaMov() + QLatin1Char(':'));
     ckbVendedor->setText(QStringLiteral("Usar o ") + vendedor + QStringLiteral(" indicado no cadastro do cliente"));
-    encheLookupMov(LK_Vendedor, reports::VendedoresRelatorio(transacaoMov()));
+    listaReabertaNaAtivacao(LK_Vendedor, [this] { encheLookupMov(LK_Vendedor, reports::VendedoresRelatorio(transacaoMov())); });
     DBGrid1->carrega(reports::ItensListaRelatorio(transacaoMov(), reports::ListaRelatorioFinanceiro::SituacoesCobranca));
 }
 

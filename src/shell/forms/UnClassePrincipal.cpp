@@ -7,6 +7,7 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Paths.h"
 #include "platform/db/Keys.h"
+#include "platform/ui/BuscaNasListas.h"
 #include "platform/ui/ElidedLabel.h"
 #include "platform/ui/Messages.h"
 #include "shared/MainConnection.h"
@@ -119,6 +120,8 @@ TfrmClassePrincipal::TfrmClassePrincipal(QWidget* parent)
       programIni_(ArquivoIniPrograma())
 {
     setObjectName(QStringLiteral("frmClassePrincipal"));
+    // Every screen's lists search the words typed, blanks included.
+    platform::ui::instalaBuscaNasListas();
 
     // Status bar: progress, user, group.
     sb = statusBar();

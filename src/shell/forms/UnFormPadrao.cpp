@@ -18,6 +18,8 @@
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QTabWidget>
+#include <QComboBox>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QTextEdit>
 #include <QToolButton>
@@ -172,12 +174,10 @@ QList<QWidget*> TfrmFormPadrao::outrasTelas() const
 
 void TfrmFormPadrao::escondeBotoesBarra()
 {
-    TfrmClassePrincipal* mw = principal();
-    if (!mw)
-        return;
-    for (QToolButton* b : mw->botoesBarra())
-        if (b != mw->bttEditar)
-            b->hide();
+    // Editar too: left by a register closed in its grid view, it would
+    // stay on the toolbar of a screen it does not act on.
+    if (TfrmClassePrincipal* mw = principal())
+        mw->EscondeBotoesBarra();
 }
 
 // --- show ---------------------------------------------------------------------------------------
@@ -280,7 +280,7 @@ void TfrmFormPadrao::conectaAtivacao()
         if (ativa == sub) {
             if (!ativo_ && !recusado_) {
                 ativo_ = true;
-                shell::runGuarded([this] { FormActivate(); });
+                this->ativa();
             }
         } else if (ativa) {
             ativo_ = false;
@@ -288,12 +288,82 @@ void TfrmFormPadrao::conectaAtivacao()
     });
 }
 
+void TfrmFormPadrao::ativa()
+{
+    shell::runGuarded([this] { FormActivate(); });
+    // Lists filled by the show (or by this very activation) are current.
+    if (!recusado_)
+        shell::runGuarded([this] { reabreListasVelhas(); });
+}
+
+void TfrmFormPadrao::listaReabertaNaAtivacao(QObject* lista, std::function<void()> enche)
+{
+    if (!lista || !enche)
+        return;
+    // A list filled inside a registered fill (the screen's own routine
+    // fills its lists one by one) comes again with that fill.
+    if (preenchendo_ > 0) {
+        enche();
+        return;
+    }
+    std::erase_if(listas_, [lista](const ListaReaberta& l) { return !l.lista || l.lista == lista; });
+    listas_.push_back({lista, enche, true});
+    // Fresh for an activation that comes with this same step (the show
+    // activates the screen it fills); any later one fills it again.
+    if (!listasFrescas_) {
+        listasFrescas_ = true;
+        QTimer::singleShot(0, this, [this] {
+            listasFrescas_ = false;
+            for (ListaReaberta& l : listas_)
+                l.fresca = false;
+        });
+    }
+    ++preenchendo_;
+    struct Fim {
+        int& n;
+        ~Fim() { --n; }
+    } fim{preenchendo_};
+    enche();
+}
+
+void TfrmFormPadrao::reabreListasVelhas()
+{
+    std::erase_if(listas_, [](const ListaReaberta& l) { return !l.lista; });
+    ++preenchendo_;
+    struct Fim {
+        int& n;
+        ~Fim() { --n; }
+    } fim{preenchendo_};
+    // A copy: a fill may close the screen or register another list.
+    const std::vector<ListaReaberta> listas = listas_;
+    for (const ListaReaberta& l : listas)
+        if (l.lista && !l.fresca)
+            l.enche();
+}
+
+void TfrmFormPadrao::reencheMantendoEscolha(QComboBox* lista, const std::function<void()>& enche)
+{
+    const QSignalBlocker quieto(lista);
+    const QVariant atual = lista->currentData();
+    enche();
+    const int i = atual.isValid() ? lista->findData(atual) : -1;
+    lista->setCurrentIndex(i >= 0 ? i : std::min(0, lista->count() - 1));
+}
+
+TfrmFormPadrao* TfrmFormPadrao::telaDe(QObject* widget)
+{
+    for (QObject* o = widget; o; o = o->parent())
+        if (auto* tela = qobject_cast<TfrmFormPadrao*>(o))
+            return tela;
+    return nullptr;
+}
+
 bool TfrmFormPadrao::event(QEvent* e)
 {
     if (e->type() == QEvent::ParentAboutToChange)
         capturaTamanhoProjetado();
     else if (e->type() == QEvent::WindowActivate && isWindow() && mostrado_ && !recusado_)
-        shell::runGuarded([this] { FormActivate(); });
+        ativa();
     return QWidget::event(e);
 }
 

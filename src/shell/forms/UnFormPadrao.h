@@ -3,8 +3,11 @@
 #include <QPointer>
 #include <QSize>
 #include <QWidget>
+#include <functional>
 #include <optional>
+#include <vector>
 
+class QComboBox;
 class QKeyEvent;
 class QMdiSubWindow;
 class TfrmClassePrincipal;
@@ -82,6 +85,20 @@ public:
     // screen refused there stays hidden.
     void setVisible(bool visible) override;
 
+    // A list the screen offers from the database (a lookup combo, a pick
+    // list): `enche` fills it now and again at every later activation of
+    // the screen, after the screen's own FormActivate, so rows another
+    // screen or workstation committed meanwhile (a group saved from the
+    // "+" beside the field) are offered on coming back. Registered under
+    // the widget it fills: a second registration of the same widget
+    // replaces the first, and a widget that goes takes its entry along.
+    void listaReabertaNaAtivacao(QObject* lista, std::function<void()> enche);
+    // The screen of a widget that lies on it, or null.
+    static TfrmFormPadrao* telaDe(QObject* widget);
+    // Fills a combo again with its signals quiet, keeping the choice while
+    // it is still listed (else the first choice).
+    static void reencheMantendoEscolha(QComboBox* lista, const std::function<void()>& enche);
+
 protected:
     virtual void FormCreate();
     virtual void FormShow();
@@ -120,7 +137,8 @@ protected:
     void liberaSemMostrar();
     // Screens other than this one on the MDI area.
     QList<QWidget*> outrasTelas() const;
-    // The toolbar buttons this base hides (Editar and the help panel stay).
+    // Hides every toolbar button and the toolbar's help: none of them acts
+    // on a screen of this base.
     void escondeBotoesBarra();
     bool recusado() const { return recusado_; }
 
@@ -132,6 +150,19 @@ private:
     bool mostrado_ = false;
     bool recusado_ = false;
     bool ativo_ = false;
+    // The lists filled again at each activation, and whether they were
+    // filled since the last one (the first activation follows the show).
+    struct ListaReaberta {
+        QPointer<QObject> lista;
+        std::function<void()> enche;
+        bool fresca = true;  // filled by this very step
+    };
+    std::vector<ListaReaberta> listas_;
+    bool listasFrescas_ = false;
+    // Fills the registered lists again, but those this very step filled.
+    void reabreListasVelhas();
+    int preenchendo_ = 0;
+    void ativa();
     bool redimensionavel_ = false;
     QSize tamanhoProjetado_;
     bool conectado_ = false;

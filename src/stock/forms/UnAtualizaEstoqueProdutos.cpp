@@ -8,6 +8,7 @@
 #include "stock/UnProdutosDuplicados.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGridLayout>
@@ -33,11 +34,13 @@ const char* const kOpcoesAtualizaEstoque[5] = {
 void encheAtualiza(QComboBox* c, const QList<stock::ItemLista>& itens, const QString& vazio)
 {
     const QSignalBlocker b(c);
+    // Filled again, the list keeps the choice still listed.
+    const QVariant atual = c->currentData();
     c->clear();
     c->addItem(vazio, 0);
     for (const stock::ItemLista& i : itens)
         c->addItem(i.nome, i.id);
-    c->setCurrentIndex(0);
+    c->setCurrentIndex(std::max(0, atual.isValid() ? c->findData(atual) : 0));
 }
 
 }  // namespace
@@ -112,7 +115,9 @@ void TfrmAtualizaEstoqueProdutos2::FormShow()
         lblFabricante->setText(fabricante + QLatin1Char(':'));
     lblTempoTotal->clear();
     mostraProgresso(false);
-    shell::runGuarded([this] {
+    // The lists come again at every activation.
+    listaReabertaNaAtivacao(lkProduto, [this] {
+        shell::runGuarded([this] {
         QList<stock::ItemLista> produtos;
         for (const stock::ProdutoLista& p : stock::ListaProdutosMesclagem(false))
             produtos.append({p.id, p.nome});
@@ -121,6 +126,7 @@ void TfrmAtualizaEstoqueProdutos2::FormShow()
         encheAtualiza(lkTipoProduto, stock::ListaTiposProduto(), QStringLiteral("<TODOS>"));
         encheAtualiza(lkGrupoProduto, stock::ListaGruposProduto(), QStringLiteral("<TODOS>"));
         encheAtualiza(lkAplicacao, stock::ListaAtividades(), QStringLiteral("<TODAS>"));
+        });
     });
 }
 

@@ -351,14 +351,22 @@ void TfrmLancamentoContagemEstoque::FormShow()
     if (!fabricante.isEmpty())
         lblFabricante->setText(fabricante);
     DateEdit1->setDate(shared::hoje());
+    // The lists come again at every activation, keeping the choices.
+    listaReabertaNaAtivacao(RxDBLookupCombo1, [this] {
+        shell::runGuarded([this] {
+            const auto lista = [](QComboBox* c, const std::function<QList<stock::ItemLista>()>& itens, const QString& vazio) {
+                TfrmFormPadrao::reencheMantendoEscolha(c, [&] { encheContagem(c, itens(), vazio); });
+            };
+            lista(RxDBLookupCombo1, [] { return stock::ListaEmpresasProprias(); }, QString());
+            lista(RxDBLookupCombo2, [] { return stock::ListaFabricantes(); }, QStringLiteral("<TODOS>"));
+            lista(RxDBLookupCombo3, [] { return stock::ListaTiposProduto(); }, QStringLiteral("<TODOS>"));
+            lista(RxDBLookupCombo4, [] { return stock::ListaGruposProduto(); }, QStringLiteral("<TODOS>"));
+            lista(RxDBLookupCombo5, [] { return stock::ListaAtividades(); }, QStringLiteral("<TODOS>"));
+        });
+    });
     shell::runGuarded([this] {
-        encheContagem(RxDBLookupCombo1, stock::ListaEmpresasProprias(), QString());
         const int padrao = stock::EmpresaParametro();
         RxDBLookupCombo1->setCurrentIndex(padrao != 0 ? RxDBLookupCombo1->findData(padrao) : -1);
-        encheContagem(RxDBLookupCombo2, stock::ListaFabricantes(), QStringLiteral("<TODOS>"));
-        encheContagem(RxDBLookupCombo3, stock::ListaTiposProduto(), QStringLiteral("<TODOS>"));
-        encheContagem(RxDBLookupCombo4, stock::ListaGruposProduto(), QStringLiteral("<TODOS>"));
-        encheContagem(RxDBLookupCombo5, stock::ListaAtividades(), QStringLiteral("<TODOS>"));
     });
     rbOrdem[0]->setChecked(true);
     DateEdit1->setFocus();

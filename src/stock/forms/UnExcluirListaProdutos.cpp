@@ -158,11 +158,14 @@ void TfrmExcluirlistaProdutos::FormShow()
     const QString fabricante = NomeCategoriaPessoa(QStringLiteral("Fabricante"));
     if (auto* lb = findChild<QLabel*>(QStringLiteral("lbFabricante")); lb && !fabricante.isEmpty())
         lb->setText(fabricante);
-    shell::runGuarded([this] {
+    // The lists come again at every activation.
+    listaReabertaNaAtivacao(lkFabricante, [this] {
+        shell::runGuarded([this] {
         preencheFiltro(lkFabricante, stock::OpcoesFiltroProduto(stock::ListaFiltroProduto::Fabricantes));
         preencheFiltro(lkTipoProduto, stock::OpcoesFiltroProduto(stock::ListaFiltroProduto::Tipos));
         preencheFiltro(lkGrupoProduto, stock::OpcoesFiltroProduto(stock::ListaFiltroProduto::Grupos));
         preencheFiltro(lkAtividade, stock::OpcoesFiltroProduto(stock::ListaFiltroProduto::Atividades));
+        });
     });
     lkFabricante->setFocus();
 }

@@ -197,9 +197,13 @@ void TfrmParRelMovimentosEstoque::FormShow()
     dtInicial->setDate(shared::hoje());
     dtFinal->setDate(shared::hoje());
     cbPreco->setCurrentIndex(0);
-    shell::runGuarded([this] {
-        encheMovimentos(lkEmpresa, stock::ListaEmpresasProprias());
-        encheMovimentos(lkClasseOperacao, stock::ListaClassesOperacao());
+    // The lists come again at every activation, keeping the choices.
+    listaReabertaNaAtivacao(lkEmpresa, [this] {
+        shell::runGuarded([this] {
+            reencheMantendoEscolha(lkEmpresa, [this] { encheMovimentos(lkEmpresa, stock::ListaEmpresasProprias()); });
+            reencheMantendoEscolha(lkClasseOperacao,
+                                   [this] { encheMovimentos(lkClasseOperacao, stock::ListaClassesOperacao()); });
+        });
     });
     lkEmpresa->setFocus();
 }

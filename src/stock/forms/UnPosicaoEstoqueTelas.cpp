@@ -299,14 +299,20 @@ void TfrmParRelPosicaoEstoque::FormShow()
     TfrmParametroRelatorio::FormShow();
     lblEmpresa->setText(NomeCategoriaPessoa(QStringLiteral("NOSSA EMPRESA")) + QLatin1Char(':'));
     DateEdit1->setDate(shared::hoje());
-    shell::runGuarded([this] {
-        enche(LkEmpresa, stock::ListaEmpresasProprias(), QStringLiteral("<TODAS>"));
-        enche(LkTpProduto, stock::ListaTiposProduto(), QStringLiteral("<TODOS>"));
-        enche(LkGrProduto, stock::ListaGruposProduto(), QStringLiteral("<TODOS>"));
-        enche(lkCentroCusto, stock::ListaCentrosCusto(), QStringLiteral("<TODOS>"));
-        const QList<stock::ItemLista> tabelas = stock::ListaTabelasPrecoVigentes();
-        enche(lkTabelaPrecoNormal, tabelas, QStringLiteral("<NENHUMA>"));
-        enche(lkTabelaPrecoPromocional, tabelas, QStringLiteral("<NENHUMA>"));
+    // The lists come again at every activation, keeping the choices.
+    listaReabertaNaAtivacao(LkEmpresa, [this] {
+        shell::runGuarded([this] {
+            const auto lista = [](QComboBox* c, const QList<stock::ItemLista>& itens, const QString& vazio) {
+                reencheMantendoEscolha(c, [&] { enche(c, itens, vazio); });
+            };
+            lista(LkEmpresa, stock::ListaEmpresasProprias(), QStringLiteral("<TODAS>"));
+            lista(LkTpProduto, stock::ListaTiposProduto(), QStringLiteral("<TODOS>"));
+            lista(LkGrProduto, stock::ListaGruposProduto(), QStringLiteral("<TODOS>"));
+            lista(lkCentroCusto, stock::ListaCentrosCusto(), QStringLiteral("<TODOS>"));
+            const QList<stock::ItemLista> tabelas = stock::ListaTabelasPrecoVigentes();
+            lista(lkTabelaPrecoNormal, tabelas, QStringLiteral("<NENHUMA>"));
+            lista(lkTabelaPrecoPromocional, tabelas, QStringLiteral("<NENHUMA>"));
+        });
     });
     cbPrecoCusto->setCurrentIndex(int(stock::PrecoCusto::CustoMedio));
     cbPrecoVenda->setCurrentIndex(int(stock::PrecoVenda::Varejo));

@@ -242,16 +242,22 @@ void TfrmConsultaResumoMovimento::FormShow()
     TfrmFormPadrao::FormShow();
     if (auto* l = findChild<QLabel*>(QStringLiteral("lblRotuloEmpresa")))
         l->setText(NomeCategoriaPessoa(QStringLiteral("NOSSA EMPRESA")));
-    shell::runGuarded([this] {
-        const QSignalBlocker b1(Lk_Produto), b2(Lk_Empresa);
-        Lk_Produto->clear();
-        Lk_Produto->addItem(QStringLiteral("<TODOS>"), 0);
-        for (const stock::ProdutoLista& p : stock::ListaProdutosMesclagem(false))
-            Lk_Produto->addItem(p.nome, p.id);
-        Lk_Empresa->clear();
-        Lk_Empresa->addItem(QStringLiteral("<TODAS>"), 0);
-        for (const stock::ItemLista& e : stock::ListaEmpresasProprias())
-            Lk_Empresa->addItem(e.nome, e.id);
+    // The lists come again at every activation.
+    listaReabertaNaAtivacao(Lk_Empresa, [this] {
+        shell::runGuarded([this] {
+            reencheMantendoEscolha(Lk_Produto, [this] {
+                Lk_Produto->clear();
+                Lk_Produto->addItem(QStringLiteral("<TODOS>"), 0);
+                for (const stock::ProdutoLista& p : stock::ListaProdutosMesclagem(false))
+                    Lk_Produto->addItem(p.nome, p.id);
+            });
+            reencheMantendoEscolha(Lk_Empresa, [this] {
+                Lk_Empresa->clear();
+                Lk_Empresa->addItem(QStringLiteral("<TODAS>"), 0);
+                for (const stock::ItemLista& e : stock::ListaEmpresasProprias())
+                    Lk_Empresa->addItem(e.nome, e.id);
+            });
+        });
     });
     Dt_Inicial->setDate(shared::hoje());
     Dt_Final->setDate(shared::hoje());

@@ -17,6 +17,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractItemView>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPushButton>
 #include <QStackedLayout>
 #include <QTableWidget>
@@ -198,6 +201,73 @@ TEST_F(EnderecosTela, CepNotFoundEmptiesTheAddressAndKeepsTheEdit)
     EXPECT_TRUE(tela->edtLogradouro->text().isEmpty());
     EXPECT_TRUE(tela->cbCidade->hasFocus());
     EXPECT_EQ(um("select NM_LOGRADOURO from CAD_END_PESSOA where ID_END_PESSOA = 12"), QStringLiteral("Rua Dois"));
+}
+
+// A CEP the service does not know: the warning closed with Enter as a
+// box on the screen, the user types the city into the list the focus went
+// to. The blank between the words goes on with the search instead of
+// opening the list, so the list's search does not start afresh on
+// "PAULO" and pick another city.
+TEST_F(EnderecosTela, TheCityTypedAfterTheCepWarningIsTheOneChosen)
+{
+    servidor.set("/ws/99999999/json/", 200, "{\"erro\": \"true\"}");
+    // Cities around the one typed, as the installation lists them.
+    for (const char* uf : {"SP", "BA", "AM", "MG"})
+        naOutraEstacao(QStringLiteral("update or insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_ST_ESTADO) values ('%1', '%1', 2) "
+                                      "matching (SG_ESTADO)")
+                           .arg(QLatin1String(uf)));
+    int id = 900;
+    for (const auto& [cidade, uf] : {std::pair{"SABARA", "MG"}, std::pair{"SAO BENTO DO SAPUCAI", "SP"},
+                                     std::pair{"SAO PAULO", "SP"}, std::pair{"SAO PAULO DE OLIVENCA", "AM"},
+                                     std::pair{"SAO PEDRO", "SP"}, std::pair{"PAULINIA", "SP"}, std::pair{"PAULO AFONSO", "BA"}})
+        naOutraEstacao(QStringLiteral("update or insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO) values (%1, '%2', '%3') "
+                                      "matching (ID_CIDADE)")
+                           .arg(++id)
+                           .arg(QLatin1String(cidade), QLatin1String(uf)));
+    TfrmCadastroPessoas* pessoas = abrePessoa(1);
+    ASSERT_NE(pessoas, nullptr);
+    auto* tela = abreEnderecos(pessoas->btnEnderecos);
+    ASSERT_NE(tela, nullptr);
+    ASSERT_GE(tela->cbCidade->findText(QStringLiteral("SAO PAULO - SP")), 0);
+    ASSERT_GE(tela->cbCidade->findText(QStringLiteral("PAULO AFONSO - BA")), 0);
+
+    // The boxes show as they do for the user; the warning gets its Enter.
+    platform::ui::Script::uninstall();
+    QStringList caixas;
+    QTimer enter;
+    QObject::connect(&enter, &QTimer::timeout, [&] {
+        if (auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            caixas << caixa->text();
+            QTest::keyClick(caixa, Qt::Key_Return);
+        }
+    });
+    enter.start(50);
+    tela->DBEdit1->setFocus();
+    tela->DBEdit1->clear();
+    QTest::keyClicks(tela->DBEdit1, QStringLiteral("99999999"));
+    QTest::keyClick(tela->DBEdit1, Qt::Key_Return);
+    enter.stop();
+    platform::ui::Script::install();
+    EXPECT_EQ(caixas.value(caixas.size() - 1), QStringLiteral("CEP não encontrado!"));
+    // The desktop gives the window back its activation once the boxes went.
+    mw->activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(tela->cbCidade->hasFocus());
+
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("SAO PAULO"));
+    EXPECT_FALSE(tela->cbCidade->view()->isVisible()) << "the blank opened the list";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(tela->cbCidade->currentText().toStdString(), "SAO PAULO - SP");
+    EXPECT_EQ(tela->dsPadrao->dataSet()->fieldValue(QStringLiteral("ID_CIDADE")).toInt(),
+              um("select ID_CIDADE from TAB_CIDADE where NM_CIDADE = 'SAO PAULO' and SG_ESTADO = 'SP'").toInt());
+    EXPECT_TRUE(testsupport::mensagens().isEmpty()) << testsupport::mensagens().join('|').toStdString();
+
+    // A blank typed with no search under way still opens the list.
+    tela->cbCidade->setFocus();
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    QTest::keyClick(tela->cbCidade, Qt::Key_Space);
+    EXPECT_TRUE(tela->cbCidade->view()->isVisible());
+    tela->cbCidade->hidePopup();
 }
 
 // No postal-code service set: leaving a changed CEP asks nothing, keeps it
