@@ -748,7 +748,7 @@ void SalvaFinanceiro(TdmFinanceiro& dm)
         throw;
     }
     ds.applyUpdates();
-    if (liquida && !nulo(ds, "DT_BAIXA"))
+    if (liquida)
         EfeitosBaixaDocumento(tr, inteiro(ds, "ID_FINANCEIRO"));
     else
         GeraCentrosCustoFinanceiro(tr, inteiro(ds, "ID_FINANCEIRO"));

@@ -318,27 +318,30 @@ void TfrmFormPadrao::listaReabertaNaAtivacao(QObject* lista, std::function<void(
                 l.fresca = false;
         });
     }
+    preenche(enche);
+}
+
+void TfrmFormPadrao::reabreListasVelhas()
+{
+    std::erase_if(listas_, [](const ListaReaberta& l) { return !l.lista; });
+    // A copy: a fill may close the screen or register another list.
+    const std::vector<ListaReaberta> listas = listas_;
+    preenche([&listas] {
+        for (const ListaReaberta& l : listas)
+            if (l.lista && !l.fresca)
+                l.enche();
+    });
+}
+
+void TfrmFormPadrao::preenche(const std::function<void()>& enche)
+{
+    // Lists registered while this runs are part of this fill.
     ++preenchendo_;
     struct Fim {
         int& n;
         ~Fim() { --n; }
     } fim{preenchendo_};
     enche();
-}
-
-void TfrmFormPadrao::reabreListasVelhas()
-{
-    std::erase_if(listas_, [](const ListaReaberta& l) { return !l.lista; });
-    ++preenchendo_;
-    struct Fim {
-        int& n;
-        ~Fim() { --n; }
-    } fim{preenchendo_};
-    // A copy: a fill may close the screen or register another list.
-    const std::vector<ListaReaberta> listas = listas_;
-    for (const ListaReaberta& l : listas)
-        if (l.lista && !l.fresca)
-            l.enche();
 }
 
 void TfrmFormPadrao::reencheMantendoEscolha(QComboBox* lista, const std::function<void()>& enche)

@@ -161,6 +161,8 @@ private:
     bool listasFrescas_ = false;
     // Fills the registered lists again, but those this very step filled.
     void reabreListasVelhas();
+    // Runs a fill with the lists it registers counted as its own.
+    void preenche(const std::function<void()>& enche);
     int preenchendo_ = 0;
     void ativa();
     bool redimensionavel_ = false;
