@@ -659,4 +659,22 @@ void SalvaPessoa(TDmDezeridi& dm)
     unidade.commit();
 }
 
+void SalvaEnderecoPessoa(TDmDezeridi& dm)
+{
+    auto& c = shared::mainConnection();
+    DataSet& ds = dm.IBQ_EnderecosPessoas;
+    // The address and the flags the other addresses give up to it stand or
+    // fall together: a refused post or write leaves the stored addresses as
+    // they were and the typed one in its edit.
+    platform::db::UnitOfWork unidade(c.IBTransaction, {&ds});
+    if (ds.state() == DataSetState::Insert && ds.fieldByName(QStringLiteral("ID_END_PESSOA")).isNull())
+        ds.setFieldValue(QStringLiteral("ID_END_PESSOA"),
+                         int(platform::db::nextKey(c.IBTransaction, QStringLiteral("GEN_CAD_END_PESSOA_ID"))));
+    if (ds.state() == DataSetState::Edit || ds.state() == DataSetState::Insert)
+        ds.post();
+    limpaFlags(ds, c.IBTransaction, kEndereco, kFlagsEndereco);
+    ds.applyUpdates();
+    unidade.commit();
+}
+
 }  // namespace people

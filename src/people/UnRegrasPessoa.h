@@ -79,5 +79,9 @@ void AplicaRestricaoPessoas(platform::db::DataSet& ds, const QString& condicao);
 // datasets back as they were (the rows typed in edit or insert, what the
 // user typed kept) and is raised.
 void SalvaPessoa(TDmDezeridi& dm);
+// The addresses register's save: the current address, with the billing,
+// delivery and collection flags it takes over cleared on the person's other
+// addresses, in one unit of work.
+void SalvaEnderecoPessoa(TDmDezeridi& dm);
 
 }  // namespace people

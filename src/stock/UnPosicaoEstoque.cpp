@@ -161,8 +161,11 @@ QList<LinhaPosicaoEstoque> PosicaoEstoque(const ParametrosPosicaoEstoque& p, Tra
     // rows in force that day (each row holds from its day to
     // DT_FIM_POSICAO, kept by the database), the same sums the procedure
     // makes (the value of each row rounded to four places, as it adds).
+    // A product never stocked has no row in force: its sum is null, which
+    // "Sem Estoque" takes in.
     struct Posicao {
         Decimal estoque, custoMedio;
+        bool nulo = true;
     };
     QHash<int, Posicao> posicoes;
     const QVariant empresa = p.empresa != 0 ? QVariant(p.empresa) : QVariant(QMetaType(QMetaType::Int));
@@ -174,8 +177,8 @@ QList<LinhaPosicaoEstoque> PosicaoEstoque(const ParametrosPosicaoEstoque& p, Tra
                                               {{QStringLiteral("empresa"), empresa},
                                                {QStringLiteral("produto"), x.l.idProduto},
                                                {QStringLiteral("dia"), p.data}});
-            if (!r.eof())
-                posicoes.insert(x.l.idProduto, {r[0].asDecimal(), r[1].asDecimal()});
+            if (!r.eof() && !r[0].isNull())
+                posicoes.insert(x.l.idProduto, {r[0].asDecimal(), r[1].asDecimal(), false});
         }
     } else {
         Params pp{{QStringLiteral("dia"), p.data}};
@@ -189,7 +192,7 @@ QList<LinhaPosicaoEstoque> PosicaoEstoque(const ParametrosPosicaoEstoque& p, Tra
         }
         todas += QStringLiteral(" group by m.ID_PRODUTO");
         for (Rows r = platform::db::stream(tr, todas, pp); !r.eof(); r.next())
-            posicoes.insert(r[0].asInteger(), {r[1].asDecimal(), r[2].asDecimal()});
+            posicoes.insert(r[0].asInteger(), {r[1].asDecimal(), r[2].asDecimal(), false});
     }
 
     QList<LinhaPosicaoEstoque> out;
@@ -205,6 +208,8 @@ QList<LinhaPosicaoEstoque> PosicaoEstoque(const ParametrosPosicaoEstoque& p, Tra
             entra = q != Decimal();
             break;
         case SituacaoEstoque::SemEstoque:
+            entra = q < Decimal() || pos.nulo;
+            break;
         case SituacaoEstoque::Negativo:
             entra = q < Decimal();
             break;

@@ -20,7 +20,8 @@ const QDate kDiaPosicao(2025, 6, 30);
 
 // Companies 901 and 902. Products: 971 "Arruela" 5 in 901 at 2,00 and 3 in
 // 902 at 4,00 (location "A%1"); 972 "Bucha" 2 in and 2 out (stock 0,
-// location "AB"); 973 "Cola" 4 out (stock -4); 974 "Disco" 6 in at cost 0.
+// location "AB"); 973 "Cola" 4 out (stock -4); 974 "Disco" 6 in at cost 0;
+// 975 "Esponja" never stocked (no daily row at all).
 class PosicaoEstoqueSuite : public testsupport::DatabaseSuite {
 protected:
     static void SetUpTestSuite()
@@ -28,7 +29,7 @@ protected:
         DatabaseSuite::SetUpTestSuite();
         limpa();
         for (const char* s : {
-                 "delete from CAD_PRODUTO where ID_PRODUTO between 971 and 974",
+                 "delete from CAD_PRODUTO where ID_PRODUTO between 971 and 975",
                  "delete from CAD_PESSOA where ID_PESSOA in (901, 902)",
                  "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA) values (901, 'Beta', 'Beta', 'S')",
                  "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA) values (902, 'Alfa', 'Alfa', 'S')",
@@ -40,6 +41,8 @@ protected:
                  " values (973, 'P3', 'Cola', 'UN', 7, 9)",
                  "insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE, VL_COMPRA, VL_VENDA)"
                  " values (974, 'P4', 'Disco', 'UN', 1, 3)",
+                 "insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE, VL_COMPRA, VL_VENDA)"
+                 " values (975, 'P5', 'Esponja', 'UN', 2, 4)",
              })
             sql(QString::fromUtf8(s));
         int n = 9700;
@@ -65,7 +68,7 @@ protected:
         platform::db::Transaction tr(&shared::mainConnection().IBDezeridi, platform::db::Transaction::EndAction::Rollback);
         QList<LinhaPosicaoEstoque> l;
         for (const LinhaPosicaoEstoque& x : stock::PosicaoEstoque(p, tr, limite))
-            if (x.idProduto >= 971 && x.idProduto <= 974)
+            if (x.idProduto >= 971 && x.idProduto <= 975)
                 l << x;
         return l;
     }
@@ -108,10 +111,15 @@ TEST_F(PosicaoEstoqueSuite, SituationsCompaniesAndPricesAgainstTheProcedures)
         // Stock 0 only under "Todos"; a negative stock totals 0, its unit prices print.
         {"all", 0, SituacaoEstoque::Todos, PrecoCusto::Compra, PrecoVenda::Varejo,
          {"971:8,00|1,50|12,00|5,00|40,00|233,33", "972:0,00|1,00|0,00|2,00|0,00|0,00",
-          "973:-4,00|7,00|0,00|9,00|0,00|0,00", "974:6,00|1,00|6,00|3,00|18,00|200,00"}},
-        // Negative stocks under "Sem Estoque", with what they lack.
+          "973:-4,00|7,00|0,00|9,00|0,00|0,00", "974:6,00|1,00|6,00|3,00|18,00|200,00",
+          "975:0,00|2,00|0,00|4,00|0,00|0,00"}},
+        // Negative stocks under "Sem Estoque", with what they lack, and a
+        // product never stocked.
         {"without stock", 0, SituacaoEstoque::SemEstoque, PrecoCusto::Compra, PrecoVenda::Nenhum,
-         {"973:-4,00|7,00|0,00|0,00|0,00|0,00"}},
+         {"973:-4,00|7,00|0,00|0,00|0,00|0,00", "975:0,00|2,00|0,00|0,00|0,00|0,00"}},
+        {"without stock in one company", 902, SituacaoEstoque::SemEstoque, PrecoCusto::Nenhum, PrecoVenda::Nenhum,
+         {"972:0,00|0,00|0,00|0,00|0,00|0,00", "973:0,00|0,00|0,00|0,00|0,00|0,00", "974:0,00|0,00|0,00|0,00|0,00|0,00",
+          "975:0,00|0,00|0,00|0,00|0,00|0,00"}},
         {"negative", 0, SituacaoEstoque::Negativo, PrecoCusto::Nenhum, PrecoVenda::Varejo,
          {"973:-4,00|0,00|0,00|9,00|0,00|0,00"}},
         // A price table chosen without a table: 0.

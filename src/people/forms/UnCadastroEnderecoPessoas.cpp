@@ -7,6 +7,7 @@
 
 #include "data/UnDmDezeridi.h"
 #include "people/UnCadastroPessoa.h"
+#include "people/UnRegrasPessoa.h"
 #include "people/UnImpressaoEnvelope.h"
 #include "people/UnTabelasPessoa.h"
 #include "people/forms/UnCadastroPessoas.h"
@@ -686,4 +687,13 @@ bool TfrmCadastroEnderecoPessoas::FormClose()
     if (pesquisaCEP)
         pesquisaCEP->btnFecharClick();
     return true;
+}
+
+void TfrmCadastroEnderecoPessoas::salvaRegistro()
+{
+    if (!DmDezeridi)
+        throw platform::SilentAbort{};
+    binder_->commitAll();
+    escreveCEP();
+    people::SalvaEnderecoPessoa(*DmDezeridi);
 }

@@ -3,6 +3,7 @@
 #include "people/UnEnderecoPessoa.h"
 #include "people/UnImpressaoEnvelope.h"
 #include "platform/core/Decimal.h"
+#include "shell/forms/Capacidades.h"
 #include "shell/forms/UnCadastroPadrao.h"
 
 #include <QDialog>
@@ -29,7 +30,7 @@ class TfrmPesquisarCEP;
 // coordinates, map pages, the zoom, the change log, the cities register, the
 // label and the envelope hang on its buttons. The people register stays
 // disabled while it is open.
-class TfrmCadastroEnderecoPessoas : public TfrmCadastroPadrao {
+class TfrmCadastroEnderecoPessoas : public TfrmCadastroPadrao, public shell::SavesOwnRecord {
     Q_OBJECT
 public:
     explicit TfrmCadastroEnderecoPessoas(QWidget* parent = nullptr);
@@ -82,6 +83,7 @@ protected:
     void FormShow() override;
     void FormActivate() override;
     bool FormClose() override;
+    void salvaRegistro() override;
 
 private:
     platform::db::DataSet* ds() const;

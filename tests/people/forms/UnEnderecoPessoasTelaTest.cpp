@@ -14,6 +14,7 @@
 #include "support/forms/ScreenSuite.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -335,6 +336,51 @@ TEST_F(EnderecosTela, WithoutAServiceOneMistakeGetsOneMessage)
     EXPECT_EQ(um("select list(NO_CEP || '|' || NM_LOGRADOURO || '|' || ID_CIDADE) from CAD_END_PESSOA where ID_PESSOA = 3"
                  " and NM_LOGRADOURO containing 'Brasil'"),
               QStringLiteral("88102000|Av Brasil|10"));
+}
+
+// A second address that takes over the billing and the delivery, saved by the
+// addresses form's own Salvar: the first address gives the flags up, so the
+// person keeps one of each.
+TEST_F(EnderecosTela, AnAddressTakingOverTheBillingLeavesTheOldOneUnflagged)
+{
+    shared::setSettingValue(QStringLiteral("ViaCEP/EnderecoBase"), QString());
+    TfrmCadastroPessoas* pessoas = abrePessoa(3);
+    ASSERT_NE(pessoas, nullptr);
+    const auto novo = [&](const QString& rua, bool assume) {
+        TfrmCadastroEnderecoPessoas* tela = novoEndereco(pessoas);
+        ASSERT_NE(tela, nullptr);
+        tela->DBEdit1->setFocus();
+        QTest::keyClicks(tela->DBEdit1, QStringLiteral("88102-000"));
+        QTest::keyClick(tela->DBEdit1, Qt::Key_Tab);
+        tela->edtLogradouro->setFocus();
+        QTest::keyClicks(tela->edtLogradouro, rua);
+        QTest::keyClicks(tela->edtNumero, QStringLiteral("1"));
+        const int cidade = tela->cbCidade->findData(10);
+        ASSERT_GE(cidade, 0);
+        tela->cbCidade->setCurrentIndex(cidade);
+        emit tela->cbCidade->activated(cidade);
+        if (assume) {
+            for (QCheckBox* c : tela->findChildren<QCheckBox*>())
+                if (c->text() == QStringLiteral("Faturamento") || c->text() == QStringLiteral("Entrega / Prestação")) {
+                    EXPECT_FALSE(c->isChecked()) << "another address holds it";
+                    clica(c);
+                }
+            responde(platform::ui::Yes);
+            responde(platform::ui::Yes);
+        }
+        platform::ui::Script::clearShown();
+        clica(mw->bttSalvar);
+        EXPECT_EQ(tela->dsPadrao->dataSet()->state(), DataSetState::Browse)
+            << testsupport::mensagens().join('|').toStdString();
+        tela->close();
+        testsupport::liberaFechadas();
+    };
+    novo(QStringLiteral("Rua Primeira"), false);
+    novo(QStringLiteral("Rua Segunda"), true);
+    EXPECT_EQ(um("select list(trim(NM_LOGRADOURO) || ':' || ST_FATURA || ST_ENTREGA || ST_COBRANCA, ' ') from"
+                 " (select NM_LOGRADOURO, ST_FATURA, ST_ENTREGA, ST_COBRANCA from CAD_END_PESSOA where ID_PESSOA = 3"
+                 " order by ID_END_PESSOA)"),
+              QStringLiteral("Rua Primeira:NNS Rua Segunda:SSN"));
 }
 
 TEST_F(EnderecosTela, ZoomChosenWhileEditingStaysInTheEdit)
