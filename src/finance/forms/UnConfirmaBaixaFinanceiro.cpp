@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 using platform::Decimal;
@@ -214,7 +215,12 @@ TfrmConfirmaBaixaFinanceiro::TfrmConfirmaBaixaFinanceiro(TfrmMovimentoFinanceiro
         confirmaNaData(movimento_.dsPadrao->dataSet()->fieldByName(QStringLiteral("DT_VENCTO")).asDate());
     });
     connect(btnConfirmar, &QPushButton::clicked, this, [this] { btnConfirmarClick(); });
-    connect(btnSair, &QPushButton::clicked, this, &QDialog::reject);
+    // "Sair" posts and settles nothing, but what was typed stays in the
+    // document's edit, for the movements screen's Salvar or Cancelar.
+    connect(btnSair, &QPushButton::clicked, this, [this] {
+        shell::runGuarded([&] { binder_->commitAll(); });
+        reject();
+    });
 
     // Show.
     valorBaixaAnterior_ = platform::db::valor(ds, "VL_BAIXA");
@@ -316,6 +322,16 @@ void TfrmConfirmaBaixaFinanceiro::btnConfirmarClick()
         binder_->commitAll();
         DataSet& ds = *movimento_.dsPadrao->dataSet();
         const QDate data = QDate::fromString(dtDiaBaixa->text(), QStringLiteral("dd/MM/yyyy"));
+        // A date begun and not finished is no date: it is refused by name,
+        // and the dialog stays open with everything typed.
+        if (!data.isValid() && dtDiaBaixa->text().contains(QRegularExpression(QStringLiteral("[0-9]")))) {
+            QString rotulo;
+            for (const QLabel* l : findChildren<QLabel*>())
+                if (l->buddy() == dtDiaBaixa)
+                    rotulo = l->text();
+            dtDiaBaixa->setFocus();
+            platform::ui::refuse(QStringLiteral("Data inválida em \"%1\": %2").arg(rotulo, dtDiaBaixa->text()));
+        }
         // What was typed is saved first: a refusal below (no account) keeps
         // it, and "Sair" then loses nothing.
         if (platform::db::editando(ds))

@@ -1651,8 +1651,14 @@ void TfrmMovimentoFinanceiro::btnConfirmaBaixaClick()
         TfrmConfirmaBaixaFinanceiro dialogo(*this);
         platform::ui::execDialog(dialogo);
     }
-    if (editando(ds()))
-        ds().cancel();
+    // "Sair" without "Confirmar" leaves what was typed in the document's
+    // edit, for this screen's Salvar or Cancelar: nothing was written.
+    if (editando(ds())) {
+        binder_->refresh();
+        DBEdit7Change();
+        AtualizaSituacaoBaixa();
+        return;
+    }
     ds().refresh();
     // A list the settled document no longer belongs to (the open ones, or
     // one that held only the documents typed here) stays on that document.

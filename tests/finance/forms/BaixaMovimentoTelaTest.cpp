@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using platform::db::DataSetState;
@@ -221,6 +222,55 @@ TEST_F(BaixaMovimentoTela, SettlementWithoutAccountKeepsWhatWasTyped)
     EXPECT_EQ(segundaEstacao(QStringLiteral("select vl_multa || '|' || vl_baixa || '|' || coalesce(cast(dt_baixa as varchar(10)), 'aberto')"
                                             " from mov_financeiro where id_financeiro = 26")),
               QStringLiteral("3.00|63.00|aberto"))
+        << avisos();
+}
+
+// "Sair" without "Confirmar" leaves what was typed in the document's edit,
+// for the screen's own Salvar; a date half typed is refused by name and the
+// dialog stays open, settling nothing.
+TEST_F(BaixaMovimentoTela, LeavingByExitKeepsTheTypedFineAndAHalfTypedDateIsRefused)
+{
+    testsupport::execute({QStringLiteral(
+        "insert into MOV_FINANCEIRO (ID_FINANCEIRO, NO_DOCUMENTO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, ID_TP_MOV_FINANC, DT_EMISSAO,"
+        " DT_VENCTO, VL_DOCUMENTO, ID_SITUACAO_COBRANCA, ID_CONTA, ID_MOV_CONTA) values (28, 'D28', 2, 1, 1, 2, '2026-04-01', '2026-05-06', 50, 0, 40, 0)")});
+    shared::mainConnection().IBTransaction.commit();
+    auto* tela = qobject_cast<TfrmMovimentoFinanceiro*>(abreTela("TfrmMovimentoFinanceiro"));
+    ASSERT_NE(tela, nullptr) << avisos();
+    tela->FiltraMovimentos(QStringLiteral(" where id_financeiro = 28"));
+    QPushButton* receber = tela->botoesBaixa.front();
+    QString recusa;
+    bool abertoDepoisDaRecusa = false;
+    Script::queueDialog([&](QDialog& d) {
+        auto* data = d.findChild<QLineEdit*>(QStringLiteral("dtDiaBaixa"));
+        data->setFocus();
+        data->home(false);
+        QTest::keyClicks(data, QStringLiteral("120"));
+        Script::clearShown();
+        QTest::keyClick(d.findChild<QPushButton*>(QStringLiteral("btnConfirmar")), Qt::Key_Space);
+        QApplication::processEvents();
+        recusa = Script::shown().empty() ? QString() : Script::shown().back().text;
+        abertoDepoisDaRecusa = d.result() != QDialog::Accepted;
+        auto* multa = d.findChild<QLineEdit*>(QStringLiteral("DBEdit11"));
+        multa->setFocus();
+        multa->selectAll();
+        QTest::keyClicks(multa, QStringLiteral("4,00"));
+        QTest::keyClick(multa, Qt::Key_Tab);
+        QTest::keyClick(d.findChild<QPushButton*>(QStringLiteral("btnSair")), Qt::Key_Space);
+        return d.result();
+    });
+    QTest::keyClick(receber, Qt::Key_Space);
+    QApplication::processEvents();
+    EXPECT_TRUE(recusa.startsWith(QStringLiteral("Data inválida"))) << recusa.toStdString();
+    EXPECT_TRUE(abertoDepoisDaRecusa);
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select coalesce(cast(dt_baixa as varchar(10)), 'aberto') from mov_financeiro"
+                                            " where id_financeiro = 28")),
+              QStringLiteral("aberto"));
+    auto& ds = *tela->dsPadrao->dataSet();
+    EXPECT_TRUE(ds.state() == platform::db::DataSetState::Edit) << "the typed fine waits for the screen's Salvar";
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("VL_MULTA")).asDecimal().toBrazilian(2, false), QStringLiteral("4,00"));
+    clica(mw->bttSalvar);
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select vl_multa || '|' || vl_baixa from mov_financeiro where id_financeiro = 28")),
+              QStringLiteral("4.00|54.00"))
         << avisos();
 }
 
