@@ -74,8 +74,7 @@ QString SqlResumoMovimentoFinanceiro(const SelecaoFinanceira& s)
            + kOriginalMovimento + QStringLiteral(") as VALOR_ORIGINAL, sum(") + SqlDeducoesDocumento() + QStringLiteral(") as TOTAL_DEDUCOES, sum(")
            + SqlAcrescimosDocumento()
            + QStringLiteral(") as TOTAL_ACRESCIMOS, sum(coalesce(mf.VL_BAIXA, 0)) as VALOR_TOTAL,"
-                            " sum(coalesce((mf.DT_VENCTO - mf.DT_EMISSAO) * mf.VL_DOCUMENTO, 0)) as PRAZO_MEDIO,"
-                            " sum(coalesce(mf.VL_DOCUMENTO, 0)) as BASE_PRAZO")
+                            " sum(coalesce((mf.DT_VENCTO - mf.DT_EMISSAO) * mf.VL_DOCUMENTO, 0)) as PRAZO_MEDIO")
            + s.deOnde + QStringLiteral(" group by 1, mf.ID_MOTIVO_FINANC, tmf.DS_MOTIVO_FINANC order by 1 desc, tmf.DS_MOTIVO_FINANC");
 }
 

@@ -43,7 +43,7 @@ QString SqlMovimentoFinanceiro(const SelecaoFinanceira& selecao);
 // 1, 3 and 5, 2 receipts), ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, QUANTIDADE,
 // VALOR_ORIGINAL, TOTAL_DEDUCOES, TOTAL_ACRESCIMOS, VALOR_TOTAL,
 // PRAZO_MEDIO (the days from issue to due date times the document's
-// value) and BASE_PRAZO (the documents' value).
+// value; a side's average term divides its sum by the side's VALOR_TOTAL).
 QString SqlResumoMovimentoFinanceiro(const SelecaoFinanceira& selecao);
 // The average term of a side in days: Σ days × value / Σ value; null
 // (nothing printed) when the values add up to zero.

@@ -383,19 +383,19 @@ platform::ui::ReportPreview* TfrmParRelMovimentoFinanceiro::btnConfirmarClick()
     // The summary by side and motive, receipts first.
     const QStringList colunas = {QStringLiteral("GRUPO"),           QStringLiteral("DS_MOTIVO_FINANC"), QStringLiteral("QUANTIDADE"),
                                  QStringLiteral("VALOR_ORIGINAL"),  QStringLiteral("TOTAL_DEDUCOES"),   QStringLiteral("TOTAL_ACRESCIMOS"),
-                                 QStringLiteral("VALOR_TOTAL"),     QStringLiteral("PRAZO_MEDIO"),      QStringLiteral("BASE_PRAZO")};
+                                 QStringLiteral("VALOR_TOTAL"),     QStringLiteral("PRAZO_MEDIO")};
     l->linhasResumo = std::make_unique<MemoryRowSource>(colunas);
     Decimal totalPagto, totalRecebto;
     // Each side's average term, from its rows' sums.
     auto prazos = std::make_shared<std::map<int, std::pair<Decimal, Decimal>>>();
     for (platform::db::Rows q = platform::db::open(transacaoMov(), reports::SqlResumoMovimentoFinanceiro(s), s.parametros); q; q.next()) {
         std::vector<QVariant> linha{q["GRUPO"].asInteger(), q["DS_MOTIVO_FINANC"].asString(), q["QUANTIDADE"].asInt64()};
-        for (const char* c : {"VALOR_ORIGINAL", "TOTAL_DEDUCOES", "TOTAL_ACRESCIMOS", "VALOR_TOTAL", "PRAZO_MEDIO", "BASE_PRAZO"})
+        for (const char* c : {"VALOR_ORIGINAL", "TOTAL_DEDUCOES", "TOTAL_ACRESCIMOS", "VALOR_TOTAL", "PRAZO_MEDIO"})
             linha.push_back(QVariant::fromValue(q[c].asDecimal()));
         (q["GRUPO"].asInteger() == 1 ? totalPagto : totalRecebto) += q["VALOR_TOTAL"].asDecimal();
         auto& [prazo, base] = (*prazos)[q["GRUPO"].asInteger()];
         prazo += q["PRAZO_MEDIO"].asDecimal();
-        base += q["BASE_PRAZO"].asDecimal();
+        base += q["VALOR_TOTAL"].asDecimal();
         l->linhasResumo->append(std::move(linha));
     }
     l->resumo = std::make_unique<Report>();

@@ -243,8 +243,9 @@ TEST_F(RelMovimentoFinanceiro, MovementsSelectionAndSummary)
                                    q["VL_ACRESCIMOS"].asDecimal().toBrazilian(2, false), q["VL_BAIXA"].asDecimal().toBrazilian(2, false)}
                            .join(QLatin1Char('/'));
     EXPECT_EQ(valores, (QStringList{"1000,00/0,00/50,00/1050,00", "300,00/3,00/0,00/297,00"}));
-    // The average term weighs by the document's value, not the settled one.
-    EXPECT_EQ(reports::PrazoMedio(Decimal::fromInt64(38100), Decimal::fromInt64(1270))->toBrazilian(0, false), QStringLiteral("30"));
+    // The average term: the days weighed by the document's value, over the
+    // side's total (the sum of VL_BAIXA).
+    EXPECT_EQ(reports::PrazoMedio(Decimal::fromInt64(38100), Decimal::fromInt64(1300))->toBrazilian(0, false), QStringLiteral("29"));
     EXPECT_FALSE(reports::PrazoMedio(Decimal::fromInt64(100), Decimal()).has_value());
 }
 
@@ -262,9 +263,9 @@ TEST_F(RelMovimentoFinanceiro, MovementsReportPrintsValuesTermAndResult)
     EXPECT_TRUE(todos.contains(QStringLiteral("PAGO NO CAIXA")));
     EXPECT_TRUE(todos.contains(QStringLiteral("RESUMO DOS RECEBIMENTOS POR MOTIVO DE MOVIMENTO")));
     EXPECT_TRUE(todos.contains(QStringLiteral("RESUMO DOS PAGAMENTOS POR MOTIVO DE MOVIMENTO")));
-    // Receipts: (30 × 1,000 + 30 × 200 + 30 × 70) / 1,270; the discount
-    // of M2 leaves it at 30. Payments: 10 × 300 / 450.
-    EXPECT_TRUE(temLinha(todos, QStringLiteral("Prazo Médio dos Recebimentos:\\s+30 dias"))) << todos.toStdString();
+    // Receipts: (30 × 1,000 + 30 × 200 + 30 × 70) over the side's total
+    // 1,300,00 (VL_BAIXA). Payments: 10 × 300 / 447.
+    EXPECT_TRUE(temLinha(todos, QStringLiteral("Prazo Médio dos Recebimentos:\\s+29 dias"))) << todos.toStdString();
     EXPECT_TRUE(temLinha(todos, QStringLiteral("Prazo Médio dos Pagamentos:\\s+7 dias")));
     EXPECT_TRUE(temLinha(todos, QStringLiteral("RESULTADO DO PERÍODO:\\s+853,00")));
     EXPECT_TRUE(temLinha(todos, QStringLiteral("Total:\\s+3\\s+1\\.270,00\\s+20,00\\s+50,00\\s+1\\.300,00")));
