@@ -164,6 +164,7 @@ TEST_F(PainelAtalhos, TheShortcutsHandThePanelsPersonToTheirScreen)
         {"Registrar OCORRÊNCIA", "lkPessoas"},
         {"Lançar OPERAÇÃO COMERCIAL", "RxDBLookupCombo3"},
         {"Relatório de CONTAS A RECEBER", "lkCredor"},
+        {"Relatório de LIVRO CAIXA", "lkCredor"},
     };
     for (const auto& c : casos) {
         fechaTudo();

@@ -728,8 +728,14 @@ QWidget* TfrmMenuPrincipal::abreComoMenu(const QString& classe)
         if (entradas[i].classe && classe == QLatin1String(entradas[i].classe)) {
             const QString nome = classe.mid(1);
             abreEntrada(entradas[i]);
+            // The screen the entry opened: by its name or, for a screen
+            // named apart from its class (the cash book is
+            // "frmParRelLivroCaixa"), by its class.
             QWidget* ativa = ActiveMDIChild();
-            return ativa && ativa->objectName().compare(nome, Qt::CaseInsensitive) == 0 ? ativa : nullptr;
+            const bool aberta = ativa
+                                && (ativa->objectName().compare(nome, Qt::CaseInsensitive) == 0
+                                    || classe == QLatin1String(ativa->metaObject()->className()));
+            return aberta ? ativa : nullptr;
         }
     // A screen without a menu entry opens as the plain pattern does.
     if (!shell::formFactory(classe)) {
