@@ -263,19 +263,8 @@ bool TfrmConsultarAgendaEntregas2::VerificaAvisosAlerta(const EntregaAgenda& lin
     if (a.total() < 1)
         return true;
     platform::ui::showWarning(commercial::MensagemAvisosAlerta(a.total()));
-    TfrmMenuPrincipal* mw = frmMenuPrincipal();
-    if (!mw)
-        return true;
-    people::forms::IdPessoaAvisoAlerta = linha.idPessoa;
-    people::forms::IdProdutoAvisoAlerta = a.produto > 0 ? linha.idProduto : 0;
-    struct Zera {
-        ~Zera()
-        {
-            people::forms::IdPessoaAvisoAlerta = 0;
-            people::forms::IdProdutoAvisoAlerta = 0;
-        }
-    } zera;
-    mw->AbreTelaRegistrada(QStringLiteral("TfrmRegistroOcorrencias"), "FICHA");
+    // A register already open comes forward turned to these alerts.
+    people::forms::MostraAvisosAlertaPessoaProduto(linha.idPessoa, a.produto > 0 ? linha.idProduto : 0);
     return true;
 }
 

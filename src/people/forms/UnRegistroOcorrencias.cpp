@@ -407,7 +407,7 @@ namespace {
 
 // Opens the occurrences on the alerts of the key just set, or turns the form
 // already open to them, and keeps the caller waiting until it closes.
-void mostraAvisos()
+void mostraAvisos(bool chamadorEspera = true)
 {
     auto* menu = frmMenuPrincipal();
     if (!menu)
@@ -418,7 +418,7 @@ void mostraAvisos()
     // An open form is only brought forward: its list turns to these alerts.
     if (aberta && tela == aberta)
         aberta->MostraAvisosAlerta();
-    if (tela && chamador && chamador != tela)
+    if (chamadorEspera && tela && chamador && chamador != tela)
         chamador->setEnabled(false);
 }
 
@@ -440,6 +440,20 @@ void MostraAvisosAlertaPessoa(int idPessoa)
         ~Zera() { IdPessoaAvisoAlerta = 0; }
     } zera;
     mostraAvisos();
+}
+
+void MostraAvisosAlertaPessoaProduto(int idPessoa, int idProduto)
+{
+    IdPessoaAvisoAlerta = idPessoa;
+    IdProdutoAvisoAlerta = idProduto;
+    struct Zera {
+        ~Zera()
+        {
+            IdPessoaAvisoAlerta = 0;
+            IdProdutoAvisoAlerta = 0;
+        }
+    } zera;
+    mostraAvisos(false);
 }
 
 void installOcorrenciasForms()

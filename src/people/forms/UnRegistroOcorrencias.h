@@ -29,6 +29,9 @@ extern int IdPessoaAvisoAlerta;
 void MostraAvisosAlertaProduto(int idProduto);
 // The same for a person's alerts (the parties of an operation on Calcular).
 void MostraAvisosAlertaPessoa(int idPessoa);
+// The delivery agenda's: the alerts of the client or the product, in a new
+// register or the one already open turned to them; the agenda stays usable.
+void MostraAvisosAlertaPessoaProduto(int idPessoa, int idProduto);
 }  // namespace people::forms
 
 // A lookup of the register: a list of keys by name whose key the main

@@ -134,6 +134,25 @@ TEST_F(RegistroOcorrenciasTela, AlertsTurnTheOpenFormToThem)
     EXPECT_TRUE(chamador->isEnabled());
 }
 
+// The delivery agenda's alerts of a client or a product, with the
+// occurrences already open: the open form turns to them (it is not only
+// brought forward on its old list), and the agenda stays usable.
+TEST_F(RegistroOcorrenciasTela, TheAgendasAlertsTurnTheOpenFormToThem)
+{
+    TfrmRegistroOcorrencias* tela = abreOcorrencias();
+    ASSERT_NE(tela, nullptr);
+    auto* agenda = new QWidget;
+    agenda->setObjectName(QStringLiteral("frmConsultarAgendaEntregas2"));
+    mw->AbreFilhoMDI(agenda);
+    QApplication::processEvents();
+    people::forms::MostraAvisosAlertaPessoaProduto(1, 5);
+    EXPECT_EQ(mw->findChildren<TfrmRegistroOcorrencias*>().size(), 1);
+    EXPECT_EQ(ids(tela), (QList<int>{102, 101}));
+    EXPECT_EQ(people::forms::IdPessoaAvisoAlerta, 0);
+    EXPECT_EQ(people::forms::IdProdutoAvisoAlerta, 0);
+    EXPECT_TRUE(agenda->isEnabled());
+}
+
 // "Mesma Pessoa" right after the people register handed its person lists
 // that person's occurrences, the field empty; the next press takes the
 // person of the field.
