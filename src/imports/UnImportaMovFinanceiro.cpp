@@ -89,17 +89,6 @@ platform::Decimal ImportaMovFinanceiro::ValorBaixa(const Valores& v)
            + (v.multa + v.juros + v.monetaria + v.outrosAcrescimos) + v.outros;
 }
 
-QString ImportaMovFinanceiro::ValidaLayout(const PlanilhaQuadro& p)
-{
-    // Beyond the 56 columns the daily export writes nothing the import reads;
-    // a sheet much wider is not a financial movements workbook.
-    constexpr int kImfUltimaColuna = 60;
-    if (p.ultimaColuna() > kImfUltimaColuna)
-        return QStringLiteral("A planilha tem dados além da coluna %1: não está no layout da importação de movimentos financeiros."
-                              "\nNenhum movimento foi importado.")
-            .arg(kImfUltimaColuna);
-    return {};
-}
 
 ConfiguracaoQuadro ImportaMovFinanceiro::configuracao()
 {
@@ -113,7 +102,7 @@ ConfiguracaoQuadro ImportaMovFinanceiro::configuracao()
     c.regraNomeLog = NomeLog::SemUltimos4;
     c.sufixoLog = QStringLiteral("_Log.xls");
     c.primeiraLinha = [](const PlanilhaQuadro&) { return 2; };
-    c.validaLayout = [](const PlanilhaQuadro& p) { return ValidaLayout(p); };
+    // Columns 1 to 56 are read; whatever lies beyond them is not the import's.
     c.linhaLogOrdinal = false;
     c.tipoErroLinha = QStringLiteral("Erro Importação");
     c.linhasPorTransacao = 500;

@@ -31,7 +31,6 @@ public:
     // row in "Linha", 500 rows a commit.
     ConfiguracaoQuadro configuracao();
     void ImportaLinha(QuadroImportacao& q, platform::db::Transaction& tr);
-    static QString ValidaLayout(const PlanilhaQuadro& p);
 
     // The settlement value: principal − reductions and withholdings +
     // additions + other amounts.

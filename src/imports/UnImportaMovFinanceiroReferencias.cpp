@@ -238,6 +238,15 @@ void ImportaMovFinanceiro::GravaRateios(QuadroImportacao& q, Transaction& tr, in
         if (!grupo.isEmpty())
             grupoCustoAtual_ = LocalizaCadastro(tr, Cadastro::GrupoCusto, grupo);
         const int idCentro = LocalizaCentroCusto(tr, centro, grupoCustoAtual_);
+        // A new centre needs a group (the register holds none without one):
+        // before any group of the run its split is left out, and the log
+        // says which and why; the document stands.
+        if (!centro.isEmpty() && idCentro == 0 && grupoCustoAtual_ == 0)
+            q.EscreveLog(QStringLiteral("Faltou Informação"),
+                         QStringLiteral("Rateio %1 não gravado: o Centro de Custo \"%2\" não existe e não foi informado o Grupo de Custo (coluna %3)")
+                             .arg(k)
+                             .arg(centro)
+                             .arg(29 + 3 * k));
         if (centro.isEmpty() || valor.isEmpty() || idCentro == 0)
             continue;
         const QVariant v = ConverteCelulaImportacao(valor, TipoCelula::Decimal, 31 + 3 * k);

@@ -63,16 +63,11 @@ QString ImportaPessoas::ValidaLayout(const PlanilhaQuadro& p)
 {
     layout91_ = false;
     const bool cabecalho = p.texto(1, 1).trimmed() == TituloPrimeiraColunaPessoas();
-    if (cabecalho) {
+    // The columns are read by position: headings of the firm's own wording
+    // are no reason to refuse the sheet. The people export's sheet is told
+    // by its seller's name at column 83.
+    if (cabecalho)
         layout91_ = p.texto(1, 83).trimmed().compare(kPesTituloVendedor, Qt::CaseInsensitive) == 0;
-        const QStringList& titulos = layout91_ ? people::TitulosPlanilhaPadrao() : TitulosLayoutPessoas();
-        for (int c = 1; c <= titulos.size(); ++c)
-            if (p.texto(1, c).trimmed().compare(titulos[c - 1], Qt::CaseInsensitive) != 0)
-                return QStringLiteral("A planilha não está no layout da importação de pessoas: a coluna %1 (%2) deveria ser \"%3\" "
-                                      "e é \"%4\".\nNenhuma pessoa foi importada.")
-                    .arg(c)
-                    .arg(platform::workbook::columnLetters(c), titulos[c - 1], p.texto(1, c).trimmed());
-    }
     const int ultima = layout91_ ? kPesColunasExportacao : kPesColunasLayout;
     if (p.ultimaColuna() > ultima)
         for (int r = 1; r <= p.ultimaLinha(); ++r)

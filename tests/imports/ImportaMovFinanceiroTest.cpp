@@ -132,6 +132,8 @@ TEST_F(ImportaMovFinanceiroSuite, Casos)
     const std::vector<Caso> casos = {
         {"cabeçalho e três documentos", {documento("a1"), documento("A2"), documento("A3")}, true, 3, {},
          "select list(no_documento, ',') from (select no_documento from mov_financeiro order by 1)", "A1,A2,A3"},
+        {"o que está além da coluna 56 não é lido", {documento("A1", {{57, "nota"}, {70, "x"}})}, true, 1, {},
+         "select no_documento from mov_financeiro", "A1"},
         {"documento repetido gravado uma vez", {documento("D1"), documento("d1")}, true, 1, {kFinErro + "Documento já cadastrado."},
          "select count(*) from mov_financeiro", "1"},
         {"sem vencimento e sem principal", {documento("D1", {{9, ""}, {10, ""}})}, true, 0,
@@ -171,6 +173,13 @@ TEST_F(ImportaMovFinanceiroSuite, Casos)
          " mov_financeiro_centro_custo order by vl_rateio, id_centro_custo) r join tab_centro_custo c on c.id_centro_custo = r.id_centro_custo"
          " join tab_grupo_custo g on g.id_grupo_custo = c.id_grupo_custo",
          "Loja/Adm/40.00,Fábrica/Adm/60.00,Depósito/Adm/100.00"},
+        // A new centre before any group of the run cannot be registered: its
+        // split is left out and the log says so; the document is stored.
+        {"centro novo sem grupo na execução", {documento("D1", {{33, "Loja"}, {34, "40,00"}})}, true, 1,
+         {QStringLiteral("Faltou Informação / Rateio 1 não gravado: o Centro de Custo \"Loja\" não existe e não foi informado o Grupo de"
+                         " Custo (coluna 32)")},
+         "select (select count(*) from mov_financeiro) || '|' || (select count(*) from mov_financeiro_centro_custo) from rdb$database",
+         "1|0"},
         {"principal 0 não rateia", {documento("D1", {{10, "0"}, {32, "Adm"}, {33, "Loja"}, {34, "40,00"}})}, true, 1, {},
          "select (select count(*) from mov_financeiro_centro_custo) || '|' || (select count(*) from tab_centro_custo) from rdb$database",
          "0|1"},

@@ -203,17 +203,6 @@ TEST_F(ImportaPessoasSuite, ArquivosRecusadosSemGravarNada)
              w.close();
              return c;
          }, layout},
-        {"títulos que não são do layout", [](const QString& p) {
-             const QString c = p + QStringLiteral("/titulos.xlsx");
-             platform::workbook::Writer w(c);
-             auto& s = w.addSheet();
-             const QStringList& t = imports::TitulosLayoutPessoas();
-             for (int col = 0; col < t.size(); ++col)
-                 s.writeText(0, col, col == 11 ? QStringLiteral("Representante") : t[col]);
-             s.writeText(1, 1, QStringLiteral("Ana"));
-             w.close();
-             return c;
-         }, layout},
     };
     for (const CasoArquivo& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -230,11 +219,23 @@ TEST_F(ImportaPessoasSuite, ArquivosRecusadosSemGravarNada)
             << platform::ui::Script::shown()[0].text.toStdString();
         EXPECT_EQ(valor("select count(*) from cad_pessoa"), QStringLiteral("3"));
     }
-    // The heading's check names the column.
+    // Headings of the firm's own wording: the columns are read by position
+    // and the person is imported.
     platform::ui::Script::clearShown();
-    imports::ImportaPlanilhaPessoas(pasta_.filePath(QStringLiteral("titulos.xlsx")), {}, shared::mainConnection().IBDezeridi);
-    EXPECT_TRUE(platform::ui::Script::shown()[0].text.contains(QStringLiteral("coluna 12 (L) deveria ser \"Vendedor (S/N)\"")))
-        << platform::ui::Script::shown()[0].text.toStdString();
+    const QString titulos = pasta_.filePath(QStringLiteral("titulos.xlsx"));
+    {
+        platform::workbook::Writer w(titulos);
+        auto& s = w.addSheet();
+        const QStringList& t = imports::TitulosLayoutPessoas();
+        for (int col = 0; col < t.size(); ++col)
+            s.writeText(0, col, col == 11 ? QStringLiteral("Representante") : t[col]);
+        s.writeText(1, 0, QStringLiteral("F"));
+        s.writeText(1, 1, QStringLiteral("Ana Titulos"));
+        w.close();
+    }
+    const imports::ResultadoQuadro r = imports::ImportaPlanilhaPessoas(titulos, {}, shared::mainConnection().IBDezeridi);
+    EXPECT_EQ(r.gravados, 1);
+    EXPECT_EQ(valor("select count(*) from cad_pessoa where nm_pessoa = 'Ana Titulos'"), QStringLiteral("1"));
 }
 
 }  // namespace
