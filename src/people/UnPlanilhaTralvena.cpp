@@ -90,9 +90,11 @@ int GeraPlanilhaTralvena(Transaction& tr, const QString& caminho, const Conjunto
                 planilha.writeText(linha, coluna, valor);
             ++coluna;
         };
+        // The client-relationship program reads its dates as text,
+        // month first.
         const auto data = [&](const char* campo, bool escreve = true) {
             if (escreve && !r[campo].isNull() && r[campo].asDate().isValid())
-                planilha.writeDate(linha, coluna, r[campo].asDate());
+                planilha.writeText(linha, coluna, r[campo].asDate().toString(QStringLiteral("MM/dd/yyyy")));
             ++coluna;
         };
         for (const char* campo : {"LOGIN", "NM_ATIVIDADE", "TP_PESSOA", "CD_PESSOA", "NM_PESSOA", "NM_PESQUISA", "NM_CIDADE",

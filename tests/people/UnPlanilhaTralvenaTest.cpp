@@ -99,10 +99,10 @@ TEST_F(PlanilhaTralvena, WorkbookReadBack)
     EXPECT_EQ(linhas[0], people::TitulosPlanilhaTralvena());
     const QStringList esperado[] = {
         {"VEND", "Comércio", "J", "007", "Empresa Alfa Ltda", "ALFA", "Campinas", "SP", "3333", "", "11.222.333/0001-81", "0012345",
-         "", "Rua Faturamento", "10", "", "Centro", "13010000", "Ana", "Compras", "1111", "9999", "ana@alfa.com", "10/05/2024"},
+         "", "Rua Faturamento", "10", "", "Centro", "13010000", "Ana", "Compras", "1111", "9999", "ana@alfa.com", "05/10/2024"},
         {"VEND", "Comércio", "J", "007", "Empresa Alfa Ltda", "ALFA", "Campinas", "SP", "3333", "", "11.222.333/0001-81", "0012345",
-         "", "Rua Faturamento", "10", "", "Centro", "13010000", "Beto", "Gerente", "2222", "9999", "beto@alfa.com", "10/05/2024"},
-        {"", "", "F", "F1", "Bruno Costa", "BRUNO", "", "", "", "03/02/1990", "529.982.247-25", "", "", "", "", "", "", "", "", "",
+         "", "Rua Faturamento", "10", "", "Centro", "13010000", "Beto", "Gerente", "2222", "9999", "beto@alfa.com", "05/10/2024"},
+        {"", "", "F", "F1", "Bruno Costa", "BRUNO", "", "", "", "02/03/1990", "529.982.247-25", "", "", "", "", "", "", "", "", "",
          "", "", "", ""},
     };
     for (int l = 0; l < 3; ++l)
