@@ -146,9 +146,10 @@ TfrmDetalhesPagtoEletronico::TfrmDetalhesPagtoEletronico(TfrmMovimentoFinanceiro
     binder_->bind(DBEdit3, QStringLiteral("NO_EDI_ATRIB_BANCO"));
     binder_->bind(DBEdit4, QStringLiteral("NO_EDI_LOTE"));
     raiz->addWidget(gbRetorno);
-    // What the generation and the bank's return write is only shown here.
-    for (QWidget* w : {static_cast<QWidget*>(DBEdit1), static_cast<QWidget*>(DBDateEdit1), static_cast<QWidget*>(DBEdit2),
-                       static_cast<QWidget*>(edDataRetorno), static_cast<QWidget*>(DBEdit3), static_cast<QWidget*>(DBEdit4)}) {
+    // The generation's date and the bank's number are only shown here; the
+    // file's number and the return's code, date and batch may be corrected
+    // by hand.
+    for (QWidget* w : {static_cast<QWidget*>(DBDateEdit1), static_cast<QWidget*>(DBEdit3)}) {
         binder_->setReadOnly(w, true);
         pintaPagto(w, true);
         w->setFocusPolicy(Qt::ClickFocus);

@@ -245,6 +245,29 @@ TEST_F(PagtoEletronicoTela, OutraFormaTravaALinhaEAMantem)
     EXPECT_EQ(coluna(21, "ID_EDI_FORMA_PAGTO"), QStringLiteral("41"));
 }
 
+// The file's number and the return's code, date and batch are typed by hand
+// and stored; the generation's date and the bank's number are only shown.
+TEST_F(PagtoEletronicoTela, NumeroDoArquivoEDadosDoRetornoDigitados)
+{
+    detalhes(21, [](TfrmDetalhesPagtoEletronico& d) {
+        EXPECT_TRUE(d.DBDateEdit1->isReadOnly());
+        EXPECT_TRUE(d.DBEdit3->isReadOnly());
+        const std::pair<QLineEdit*, const char*> digitados[] = {
+            {d.DBEdit1, "12"}, {d.DBEdit2, "00"}, {d.edDataRetorno, "05/03/2026"}, {d.DBEdit4, "3"}};
+        for (const auto& [campo, texto] : digitados) {
+            EXPECT_FALSE(campo->isReadOnly()) << campo->objectName().toStdString();
+            campo->setFocus();
+            campo->selectAll();
+            QTest::keyClicks(campo, QLatin1String(texto));
+            QTest::keyClick(campo, Qt::Key_Tab);
+        }
+    });
+    EXPECT_EQ(coluna(21, "NO_EDI_ARQUIVO"), QStringLiteral("12"));
+    EXPECT_EQ(coluna(21, "CD_EDI_RETORNO"), QStringLiteral("00"));
+    EXPECT_EQ(coluna(21, "DT_EDI_RETORNO"), QStringLiteral("2026-03-05"));
+    EXPECT_EQ(coluna(21, "NO_EDI_LOTE"), QStringLiteral("3"));
+}
+
 TEST_F(PagtoEletronicoTela, PagamentoJaEnviadoAbreTravado)
 {
     detalhes(22, [](TfrmDetalhesPagtoEletronico& d) {
