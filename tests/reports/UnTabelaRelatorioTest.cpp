@@ -10,7 +10,10 @@
 #include "support/PlainFtpServer.h"
 #include "support/TestDatabase.h"
 
+#include <sodium.h>
+
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTime>
 #include <gtest/gtest.h>
@@ -114,6 +117,33 @@ TEST_F(TabelaRelatorio, TheFtpPasswordIsStoredEncryptedAndReadAsTyped)
     poe(ds(), "DS_SENHA_FTP", QString(200, QLatin1Char('x')));
     EXPECT_THROW(ds().post(), platform::SilentAbort);
     ds().cancel();
+}
+
+// The outside publisher reads the stored password as the reports README
+// says, with libsodium alone and a copy of the installation's key file:
+// "$enc1$", then base64 of the 24-byte nonce followed by the secretbox of
+// the password's UTF-8 bytes.
+TEST_F(TabelaRelatorio, ThePublisherReadsTheStoredPasswordByTheDocumentedForm)
+{
+    ds().insert();
+    poe(ds(), "NM_RELATORIO", QStringLiteral("Publicada por fora"));
+    poe(ds(), "DS_SENHA_FTP", QStringLiteral("senhá-do-ftp"));
+    grava();
+    const QString guardada = guardado("DS_SENHA_FTP");
+    ASSERT_TRUE(guardada.startsWith(QStringLiteral("$enc1$")));
+    const QByteArray dados = QByteArray::fromBase64(guardada.mid(6).toLatin1());
+    QFile arquivoChave(shared::arquivoChaveSegredos());
+    ASSERT_TRUE(arquivoChave.open(QIODevice::ReadOnly));
+    const QByteArray chave = arquivoChave.readAll();
+    ASSERT_EQ(chave.size(), qsizetype(crypto_secretbox_KEYBYTES));
+    ASSERT_GT(dados.size(), qsizetype(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES));
+    QByteArray claro(dados.size() - qsizetype(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES), '\0');
+    const auto* nonce = reinterpret_cast<const unsigned char*>(dados.constData());
+    ASSERT_EQ(crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(claro.data()), nonce + crypto_secretbox_NONCEBYTES,
+                                         static_cast<unsigned long long>(dados.size() - qsizetype(crypto_secretbox_NONCEBYTES)), nonce,
+                                         reinterpret_cast<const unsigned char*>(chave.constData())),
+              0);
+    EXPECT_EQ(QString::fromUtf8(claro), QStringLiteral("senhá-do-ftp"));
 }
 
 TEST_F(TabelaRelatorio, TheMonthsSpinNeverGoesBelowZero)
