@@ -243,6 +243,10 @@ ResultadoAtualizaComissao AtualizaParametrosComissao(Database& database, const P
                 DefineComissaoPlanoPagto(tr, d.id, res.avisos);
             else if (d.sugerir == kSugerirFabricante)
                 AtualizaComissaoFabricante(tr, d.id);
+            // Each document is a unit of its own: a failure further on
+            // leaves the documents done so far updated, and the batch can
+            // be run again over the period (it copies the same settings).
+            tr.commitRetaining();
             ++res.atualizados;
         }
         if (progresso)

@@ -134,6 +134,26 @@ TEST_F(AtualizaComissao, CopiaOsParametrosDoVendedor)
     EXPECT_EQ(le(QStringLiteral("select PO_COMISSAO from MOV_NF_COMERCIO where ID_NF_COMERCIO = 102")), QStringLiteral("0"));
 }
 
+// Each document is its own unit of work: a failure on one ends the batch
+// with the documents before it updated and committed, and itself as it was.
+TEST_F(AtualizaComissao, UmaFalhaNoMeioGuardaOsDocumentosJaAtualizados)
+{
+    commit({
+        documento(110, 1, 1, QStringLiteral("ID_VENDEDOR, PO_COMISSAO"), QStringLiteral("10, 0")),
+        documento(111, 1, 1, QStringLiteral("ID_VENDEDOR, PO_COMISSAO"), QStringLiteral("10, 0")),
+        QStringLiteral("create exception E_TESTE_ATUALIZA_COMISSAO 'falha no documento'"),
+    });
+    commit({QStringLiteral("create trigger T_TESTE_ATUALIZA_COMISSAO for MOV_NF_COMERCIO before update as begin"
+                           " if (new.ID_NF_COMERCIO = 111 and new.PO_COMISSAO <> old.PO_COMISSAO)"
+                           " then exception E_TESTE_ATUALIZA_COMISSAO; end")});
+    EXPECT_ANY_THROW(atualiza());
+    commit({QStringLiteral("drop trigger T_TESTE_ATUALIZA_COMISSAO")});
+    commit({QStringLiteral("drop exception E_TESTE_ATUALIZA_COMISSAO")});
+    EXPECT_EQ(le(QStringLiteral("select list(ID_NF_COMERCIO || ':' || PO_COMISSAO, ' ') from"
+                                " (select * from MOV_NF_COMERCIO where ID_NF_COMERCIO in (110, 111) order by ID_NF_COMERCIO)")),
+              QStringLiteral("110:2.00 111:0.00"));
+}
+
 // A document without a seller takes empty settings: under "Alterar" its
 // other commissioned persons and percentages are cleared, never left to be
 // posted.
