@@ -340,4 +340,20 @@ TEST_F(Aberturas, TheLabelTakesItsProductByNameOrByMakersCode)
     fechaTudo();
 }
 
+// The duplicate people merge runs by its "&Executar" button (Alt+E).
+TEST_F(Aberturas, TheDuplicatePeopleMergeRunsByExecutar)
+{
+    fechaTudo();
+    QAction* acao = mw->acaoMenu(QStringLiteral("Pessoas"), QStringLiteral("Excluir Pessoas Duplicadas"));
+    ASSERT_NE(acao, nullptr);
+    acao->trigger();
+    QApplication::processEvents();
+    QWidget* tela = mw->ActiveMDIChild();
+    ASSERT_NE(tela, nullptr);
+    auto* executar = tela->findChild<QPushButton*>(QStringLiteral("btnConfirmar"));
+    ASSERT_NE(executar, nullptr);
+    EXPECT_EQ(executar->text(), QStringLiteral("&Executar"));
+    fechaTudo();
+}
+
 }  // namespace

@@ -17,6 +17,7 @@ TfrmExcluirPessoasDuplicadas::TfrmExcluirPessoasDuplicadas(QWidget* parent) : Tf
 {
     setObjectName(QStringLiteral("frmExcluirPessoasDuplicadas"));
     setWindowTitle(QStringLiteral("Excluir Pessoas Duplicadas"));
+    btnConfirmar->setText(QStringLiteral("&Executar"));
     auto* grade = new QGridLayout(areaParametros());
     auto lista = [&](QComboBox*& c, const char* nome, const QString& rotulo, int linha) {
         auto* l = new QLabel(rotulo, areaParametros());
