@@ -3,6 +3,7 @@
 #include "platform/core/Messages.h"
 #include "platform/db/Sql.h"
 #include "platform/workbook/Workbook.h"
+#include "shared/UnFuncaoQuorvel.h"
 #include "shared/UnTexto.h"
 
 #include <QDir>
@@ -17,6 +18,12 @@ using platform::db::Transaction;
 namespace people {
 
 namespace {
+
+QString mensagemArquivoNaoCriado()
+{
+    return QStringLiteral("O sistema não conseguiu criar o arquivo indicado. Caso este arquivo já esteja aberto, precisa ser fechado. "
+                          "Caso o Excel não esteja instalado neste computador, faça a instalação.");
+}
 
 enum class TipoColuna { Texto, Data, Valor, ValorPositivo, Numero, Inteiro, TipoPessoa, TipoImovel, Cep, CnpjCpf };
 
@@ -350,6 +357,9 @@ int GeraPlanilhaPersonalizada(Transaction& tr, const QString& caminho, const Con
     const QString pasta = QFileInfo(caminho).absolutePath();
     if (!QDir().mkpath(pasta))
         ui::refuse(QStringLiteral("Não pode ser Criado o Diretório ") + QDir::toNativeSeparators(pasta), ui::Icon::Error);
+    // A workbook open in the spreadsheet program cannot be created again.
+    if (shared::workbookInUse(caminho))
+        ui::refuse(mensagemArquivoNaoCriado(), ui::Icon::Error);
     const QString condicao = CondicaoConjuntoExportacao(conjunto);
     const int total = platform::db::scalarOr<int>(
         tr, QStringLiteral("select count(*) from cad_pessoa pe where 0=0") + condicao, {}, 0);
@@ -429,7 +439,8 @@ int GeraPlanilhaPersonalizada(Transaction& tr, const QString& caminho, const Con
     try {
         arquivo.close();
     } catch (const wb::WorkbookError&) {
-        ui::refuse(QStringLiteral("Erro na geração do arquivo"), ui::Icon::Error);
+        // Closing is where the file is created.
+        ui::refuse(mensagemArquivoNaoCriado(), ui::Icon::Error);
     }
     return feitos;
 }

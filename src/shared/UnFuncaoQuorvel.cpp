@@ -45,6 +45,15 @@ void openWorkbook(const QString& path)
         opener()(path);
 }
 
+bool workbookInUse(const QString& path)
+{
+    const QFileInfo arquivo(path);
+    if (!arquivo.exists())
+        return false;
+    return !arquivo.isWritable()
+           || QFileInfo::exists(arquivo.dir().filePath(QStringLiteral(".~lock.") + arquivo.fileName() + QLatin1Char('#')));
+}
+
 QString workbookPath(const QString& programFolder, const QString& name)
 {
     return workbookPath(programFolder, QStringLiteral("Excel"), name);
@@ -521,14 +530,7 @@ bool criaPasta(const QString& caminho, bool interativo, ui::Icon icone)
 // A workbook open in the office suite: the file cannot be written, or the
 // suite keeps its lock file (".~lock.<name>#") beside it, as it does on a
 // system that lets an open file be replaced.
-bool planilhaEmUso(const QString& caminho)
-{
-    const QFileInfo arquivo(caminho);
-    if (!arquivo.exists())
-        return false;
-    return !arquivo.isWritable()
-           || QFileInfo::exists(arquivo.dir().filePath(QStringLiteral(".~lock.") + arquivo.fileName() + QLatin1Char('#')));
-}
+bool planilhaEmUso(const QString& caminho) { return shared::workbookInUse(caminho); }
 
 
 // How a decimal column shows, by its name.

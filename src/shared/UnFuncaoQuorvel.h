@@ -111,4 +111,8 @@ QString workbookPath(const QString& programFolder, const QString& name);
 // The same in another folder of the program folder ("Curva ABC").
 QString workbookPath(const QString& programFolder, const QString& folder, const QString& name);
 
+// True when the workbook exists and cannot be written over now: read-only,
+// or open in the spreadsheet program (its lock file beside it).
+bool workbookInUse(const QString& path);
+
 }  // namespace shared

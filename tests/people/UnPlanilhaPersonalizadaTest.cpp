@@ -4,6 +4,11 @@
 #include "shared/MainConnection.h"
 #include "support/TestDatabase.h"
 
+#include "platform/core/Abort.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using platform::ui::Script;
@@ -71,6 +76,29 @@ TEST_F(PlanilhaPersonalizada, NoGroupGivesTheFixedColumns)
                                       "Data Cadastro", "Situação", "Ativa", "Selecionada"}));
     EXPECT_EQ(linhas[1], (QStringList{"Jurídica", "Alfa Ltda", "ALFA", "007", "15/03/2024", "", "S", "N"}));
     EXPECT_EQ(linhas[2], (QStringList{"Física", "Bruno Costa", "BRUNO", "F1", "", "", "N", "S"}));
+}
+
+// A workbook left open in the spreadsheet program (its lock file beside it)
+// cannot be created again: the message says to close it, and the file
+// stays as it was.
+TEST_F(PlanilhaPersonalizada, AnOpenWorkbookIsRefusedWithTheCloseItMessage)
+{
+    const QString pasta = testsupport::workFolder(QStringLiteral("planilha-personalizada-aberta"));
+    const QString caminho = pasta + QStringLiteral("/p.xlsx");
+    people::GeraPlanilhaPersonalizada(shared::mainConnection().IBT_Gen, caminho, {true, false}, Grupos{});
+    QFile trava(pasta + QStringLiteral("/.~lock.p.xlsx#"));
+    ASSERT_TRUE(trava.open(QIODevice::WriteOnly));
+    trava.close();
+    const QDateTime antes = QFileInfo(caminho).lastModified();
+    Script::clearShown();
+    EXPECT_THROW(people::GeraPlanilhaPersonalizada(shared::mainConnection().IBT_Gen, caminho, {true, false}, Grupos{}),
+                 platform::SilentAbort);
+    ASSERT_FALSE(Script::shown().empty());
+    EXPECT_TRUE(Script::shown().back().text.startsWith(QStringLiteral("O sistema não conseguiu criar o arquivo indicado. Caso este "
+                                                                      "arquivo já esteja aberto, precisa ser fechado.")))
+        << Script::shown().back().text.toStdString();
+    EXPECT_EQ(QFileInfo(caminho).lastModified(), antes);
+    QFile::remove(trava.fileName());
 }
 
 TEST_F(PlanilhaPersonalizada, ContactsAndAddressesSideBySide)
