@@ -1,6 +1,7 @@
 #include "integrations/UnExportarDadosZ2E.h"
 
 #include "platform/core/Format.h"
+#include "platform/core/Latin1.h"
 #include "platform/core/Paths.h"
 #include "platform/db/Sql.h"
 #include "stock/UnFuncoesEstoque.h"
@@ -23,18 +24,7 @@ using platform::db::Rows;
 
 namespace {
 
-// The characters Windows-1252 puts in 0x80-0x9F.
-const char16_t kEspeciaisZ2E[] = u"€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ";
-
-bool cabeEm1252(char32_t c)
-{
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return true;
-    for (char16_t e : kEspeciaisZ2E)
-        if (e != 0 && c == e)
-            return true;
-    return false;
-}
+bool cabeEm1252(char32_t c) { return platform::fitsWindows1252(c); }
 
 QString textoCampoZ2E(const Field& f) { return f.isNull() ? QString() : f.asString(); }
 QDate dataCampoZ2E(const Field& f) { return f.isNull() ? QDate() : f.asDate(); }

@@ -28,4 +28,22 @@ TEST(Latin1, MapsOutsideCharactersToPlainForms)
     }
 }
 
+// Windows-1252 keeps what it holds, the euro and the typographic quotes and
+// dashes among them, and maps the rest as Latin-1 does.
+TEST(Latin1, Windows1252KeepsItsOwnSignsAndMapsTheRest)
+{
+    const Row casos[] = {
+        {"portuguese_stays", u"Ação çé", "A\xe7\xe3o \xe7\xe9"},
+        {"its_own_signs", u"\u20ac \u201cx\u201d \u2013 \u2026", "\x80 \x93x\x94 \x96 \x85"},
+        {"outside_mapped", u"\u0150 \u2212 \U0001F600", "O - ?"},
+    };
+    for (const Row& c : casos) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(platform::toWindows1252(QString::fromUtf16(c.in)), QByteArray(c.out));
+    }
+    EXPECT_TRUE(platform::fitsWindows1252(0x20AC));
+    EXPECT_FALSE(platform::fitsWindows1252(0x81));
+}
+
 }  // namespace
+

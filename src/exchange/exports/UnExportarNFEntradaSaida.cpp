@@ -186,7 +186,7 @@ public:
     }
     void linha(const QString& texto)
     {
-        QByteArray bytes = platform::toLatin1(texto);
+        QByteArray bytes = platform::toWindows1252(texto);
         bytes.append("\r\n", 2);
         if (arquivo_.write(bytes) != bytes.size())
             falha();

@@ -1,5 +1,7 @@
 #include "platform/core/Latin1.h"
 
+#include <QStringEncoder>
+
 namespace platform {
 namespace {
 
@@ -92,6 +94,29 @@ QString plainLatin1(const QString& text)
 {
     const QByteArray bytes = toLatin1(text);
     return QString::fromLatin1(bytes);
+}
+
+bool fitsWindows1252(char32_t c)
+{
+    static const char16_t especiais[] = u"€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ";
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return true;
+    for (char16_t e : especiais)
+        if (e != 0 && c == e)
+            return true;
+    return false;
+}
+
+QByteArray toWindows1252(const QString& text)
+{
+    QString cabe;
+    cabe.reserve(text.size());
+    for (char32_t c : text.toUcs4()) {
+        const QString letra = QString::fromUcs4(&c, 1);
+        cabe += fitsWindows1252(c) ? letra : plainLatin1(letra);
+    }
+    QStringEncoder cp1252("Windows-1252");
+    return cp1252.encode(cabe);
 }
 
 }  // namespace platform

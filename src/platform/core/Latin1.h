@@ -19,6 +19,13 @@ QByteArray toLatin1Statement(const QString& text);
 // The same mapping, kept as a QString (useful before a length check).
 QString plainLatin1(const QString& text);
 
+// Whether Windows-1252 holds the character: Latin-1's printable range and
+// the typographic signs it puts in 0x80-0x9F (euro, quotes, dashes...).
+bool fitsWindows1252(char32_t c);
+// Text for a file read in the Windows ANSI code page: Windows-1252, each
+// character it cannot hold mapped as toLatin1 maps it.
+QByteArray toWindows1252(const QString& text);
+
 inline QString fromLatin1(const char* data, qsizetype size)
 {
     return QString::fromLatin1(data, size);
