@@ -13,6 +13,7 @@
 #include "fiscal/UnDescontosCabecalho.h"
 #include "fiscal/UnIBSCBS.h"
 #include "fiscal/UnImpostosDigitados.h"
+#include "fiscal/UnMotorFiscal.h"
 #include "fiscal/UnPartilhaICMS.h"
 #include "fiscal/UnTributosAproximados.h"
 #include "platform/core/DecimalVariant.h"
@@ -220,6 +221,9 @@ void AjustaImpostosManuais(EstadoDocumento& e)
     op.sOperacaoTributaIPI = ctx.tributacao.sOperacaoTributaIPI;
     op.sOperacaoTributaPIS = ctx.tributacao.sOperacaoTributaPIS;
     op.sOperacaoTributaCOFINS = ctx.tributacao.sOperacaoTributaCOFINS;
+    // Extinct PIS and COFINS are borne by no type.
+    if (fiscal::PisCofinsExtintos(e.cab.dtEmissao))
+        op.sOperacaoTributaPIS = op.sOperacaoTributaCOFINS = QStringLiteral("N");
     if (ctx.sSomarICMS == S) {
         if (!manual) {
             fiscal::RecalcularICMSST(trCalculo(), id, op);

@@ -9,6 +9,7 @@
 #include "shared/MainConnection.h"
 #include "shared/UnRegrasFiscais.h"
 
+#include <QDate>
 #include <map>
 #include <set>
 #include <optional>
@@ -200,6 +201,62 @@ void GravaRegrasIBSCBS(platform::db::Transaction& tr, const RegrasIBSCBSLinhas& 
     lote.send();
 }
 
+namespace {
+
+// The fixed rules of a taxed line, one pair (the automatic rule, the one of
+// a type that neither calculates nor takes typed taxes) for each period of
+// the law's rates.
+struct RegrasFixasIBSCBS {
+    int automatica, manual;
+};
+constexpr RegrasFixasIBSCBS kRegrasFixasTributadas[] = {
+    {kRegraIBSCBSTributada, kRegraIBSCBSManualTributada},
+    {kRegraIBSCBSTributada2027, kRegraIBSCBSManualTributada2027},
+};
+
+bool regraFixaTributada(int regra)
+{
+    for (const RegrasFixasIBSCBS& f : kRegrasFixasTributadas)
+        if (regra == f.automatica)
+            return true;
+    return false;
+}
+
+// The fixed rules of a taxed line whose validity holds the date (each end
+// may be open): the pair of the first, or none.
+std::optional<RegrasFixasIBSCBS> regrasFixasNaData(platform::db::Transaction& tr, const QDate& data)
+{
+    std::map<int, std::pair<QDate, QDate>> validade;
+    for (Rows r = open(tr, QStringLiteral("select id_regra_ibs_cbs, dt_validade_inicial, dt_validade_final from"
+                                          " tab_regra_ibs_cbs where id_regra_ibs_cbs in (%1, %2)")
+                               .arg(kRegraIBSCBSTributada)
+                               .arg(kRegraIBSCBSTributada2027));
+         !r.eof(); r.next())
+        validade[r[0].asInteger()] = {r[1].isNull() ? QDate() : r[1].asDate(), r[2].isNull() ? QDate() : r[2].asDate()};
+    for (const RegrasFixasIBSCBS& f : kRegrasFixasTributadas) {
+        const auto v = validade.find(f.automatica);
+        if (v == validade.end())
+            continue;
+        const auto& [inicio, fim] = v->second;
+        if ((!inicio.isValid() || !data.isValid() || data >= inicio) && (!fim.isValid() || !data.isValid() || data <= fim))
+            return f;
+    }
+    return std::nullopt;
+}
+
+const QString kRegistroRegrasIBSCBS =
+    QStringLiteral("Comércio > Tabelas Auxiliares > Aplicações das Regras de IBS e CSB");
+
+// The rule a taxed line of a type that neither calculates nor takes typed
+// taxes carries: the fixed one of the emission date (1 when none holds it).
+int regraManualTributada(platform::db::Transaction& tr, const QDate& emissao)
+{
+    const auto f = regrasFixasNaData(tr, emissao);
+    return f ? f->manual : kRegraIBSCBSManualTributada;
+}
+
+}  // namespace
+
 RegrasIBSCBSLinhas RegrasIBSCBSItens(platform::db::Transaction& tr, int idNfComercio, const std::vector<int>& itens)
 {
     RegrasIBSCBSLinhas resultado;
@@ -229,7 +286,21 @@ RegrasIBSCBSLinhas RegrasIBSCBSItens(platform::db::Transaction& tr, int idNfCome
          !l.eof(); l.next())
         linhas[l[0].asInteger()] = {l[1].asInteger(), l[2].asString() == QLatin1String("S"), !l[3].isNull(),
                                     l[4].asInteger(), l[5].asInteger()};
-    // Each line's rule: its own, or the fallback by the type's CFOP.
+    // The document's date and whether its company is under IBS/CBS.
+    QDate emissao;
+    bool regime = false;
+    if (Rows d = open(tr,
+                      QStringLiteral("select mc.dt_emissao, emp.id_regime_tributario, emp.st_regime_tribut_simples_hibrid"
+                                     " from mov_nf_comercio mc left join cad_pessoa emp on (emp.id_pessoa = mc.id_empresa)"
+                                     " where mc.id_nf_comercio = :id"),
+                      {{QStringLiteral("id"), idNfComercio}});
+        !d.eof()) {
+        emissao = d[0].isNull() ? QDate() : d[0].asDate();
+        regime = EmpresaRegimeIBSCBS(d[1].asInteger(), d[2].asString());
+    }
+    std::optional<std::optional<RegrasFixasIBSCBS>> fixasNaData;
+    // Each line's rule: its own, or the fallback by the type's CFOP (a
+    // taxed line's, the one of the emission date).
     std::map<int, int> regras;
     std::set<int> distintas;
     for (int item : itens) {
@@ -237,7 +308,24 @@ RegrasIBSCBSLinhas RegrasIBSCBSItens(platform::db::Transaction& tr, int idNfCome
         if (regra == 0) {
             const auto l = linhas.find(item);
             const int tipo = l == linhas.end() ? 0 : l->second.tipo;
-            regra = (tipo == 1 || tipo == 2) ? kRegraIBSCBSTributada : kRegraIBSCBSNaoTributada;
+            if (tipo == 1 || tipo == 2) {
+                if (!fixasNaData)
+                    fixasNaData = regrasFixasNaData(tr, emissao);
+                if (*fixasNaData)
+                    regra = (*fixasNaData)->automatica;
+                else if (regime)
+                    platform::ui::refuse(
+                        QStringLiteral("Este documento não pode ser CALCULADO.\r\rO item %1 não tem regra de IBS/CBS para a"
+                                       " emissão de %2, e nenhuma das regras fixas vale nessa data. Cadastre a regra com as"
+                                       " alíquotas em %3.")
+                            .arg(QString::number(l == linhas.end() ? 0 : l->second.noItem),
+                                 emissao.toString(QStringLiteral("dd/MM/yyyy")), kRegistroRegrasIBSCBS),
+                        platform::ui::Icon::Error);
+                else
+                    regra = kRegraIBSCBSTributada;
+            } else {
+                regra = kRegraIBSCBSNaoTributada;
+            }
         }
         regras[item] = regra;
         distintas.insert(regra);
@@ -247,6 +335,7 @@ RegrasIBSCBSLinhas RegrasIBSCBSItens(platform::db::Transaction& tr, int idNfCome
         Decimal uf, mun, cbs, redIbs, redCbs;
         bool naNFe = false;     // the classification may go on an NF-e (model 55)
         QString codigo, nome;   // the classification's
+        bool semTaxa = false;   // a rate left empty
     };
     std::map<int, Regra> porRegra;
     for (Rows r = open(tr,
@@ -263,7 +352,9 @@ RegrasIBSCBSLinhas RegrasIBSCBSItens(platform::db::Transaction& tr, int idNfCome
                                decimalIBSCBS(r, "po_aliquota_ibs_mun"), decimalIBSCBS(r, "po_aliquota_cbs"),
                                decimalIBSCBS(r, "po_red_ibs"), decimalIBSCBS(r, "po_red_cbs"),
                                r["indnfe"].asString().trimmed() == QLatin1String("1"),
-                               r["cd_class_trib_ibs_cbs"].asString().trimmed(), r["nm_class_trib_ibs_cbs"].asString().trimmed()});
+                               r["cd_class_trib_ibs_cbs"].asString().trimmed(), r["nm_class_trib_ibs_cbs"].asString().trimmed(),
+                               r["po_aliquota_ibs_uf"].isNull() || r["po_aliquota_ibs_mun"].isNull()
+                                   || r["po_aliquota_cbs"].isNull()});
     // Every line checked before any is written: the first that cannot take
     // its rule refuses the calculation.
     for (int item : itens) {
@@ -275,8 +366,17 @@ RegrasIBSCBSLinhas RegrasIBSCBSItens(platform::db::Transaction& tr, int idNfCome
                                      + QStringLiteral(") com classificação tributária cadastrada, ou o CFOP do tipo de"
                                                       " operação não está cadastrado."),
                                  platform::ui::Icon::Error);
-        // The published table says on which documents a classification may go.
+        // A fixed rule with an empty rate: the rate was not published when
+        // the rule was shipped, and the firm types it.
         const Regra& g = porRegra.at(regras[item]);
+        if (regime && g.semTaxa && regraFixaTributada(regras[item]))
+            platform::ui::refuse(QStringLiteral("Este documento não pode ser CALCULADO.\r\rO item %1 cai na regra fixa de IBS/CBS"
+                                                " %2, que não tem todas as alíquotas para a emissão de %3. Informe as alíquotas"
+                                                " na regra, ou cadastre uma regra própria, em %4.")
+                                     .arg(QString::number(l->second.noItem), QString::number(regras[item]),
+                                          emissao.toString(QStringLiteral("dd/MM/yyyy")), kRegistroRegrasIBSCBS),
+                                 platform::ui::Icon::Error);
+        // The published table says on which documents a classification may go.
         if (l->second.modelo == 55 && !g.naNFe)
             platform::ui::refuse(QStringLiteral("Este documento não pode ser CALCULADO.\r\rO item ")
                                      + QString::number(l->second.noItem)
@@ -341,6 +441,7 @@ void CalculaValoresIBSCBSDocumento(platform::db::Transaction& tr, int idNfComerc
     std::optional<platform::db::MergeBatch> lote, comRegra;
     std::set<int> lidos;
     const LinhasCalculo* retidas = LinhasDoCalculo(idNfComercio);
+    std::optional<int> manualTributada;  // the document's, read once
     // A line without a row reads null rates and gets its row with the values.
     Rows r = open(tr,
                   QStringLiteral("select mci.id_nf_comercio_item, mci.vl_total, mci.vl_total_ajustado,"
@@ -349,7 +450,7 @@ void CalculaValoresIBSCBSDocumento(platform::db::Transaction& tr, int idNfComerc
                                  " mci.vl_imposto_importacao, mci.vl_ipi, mci.vl_ipidevol, ic.po_aliquota_ibs_uf,"
                                  " ic.po_aliquota_ibs_mun, ic.po_aliquota_cbs, ic.po_red_ibs, ic.po_red_cbs,"
                                  " ic.st_tributado, tno.st_calcular_impostos, tno.st_informar_impostos_manual,"
-                                 " fc.tp_financ_cfop"
+                                 " fc.tp_financ_cfop, mc.dt_emissao"
                                  " from mov_nf_comercio_item mci"
                                  " inner join mov_nf_comercio mc on (mc.id_nf_comercio = mci.id_nf_comercio)"
                                  " inner join tab_nat_operacao tno on (tno.id_nat_operacao = mc.id_nat_operacao)"
@@ -420,7 +521,10 @@ void CalculaValoresIBSCBSDocumento(platform::db::Transaction& tr, int idNfComerc
                                       valorIBSCBS(v.vlCbs)};
         // Under a type that neither calculates the taxes nor takes them typed
         // in, the values' rule replaces the line's.
-        const QVariant regraManual = (tipo == 1 || tipo == 2) ? kRegraIBSCBSManualTributada : kRegraIBSCBSManualNaoTributada;
+        if ((tipo == 1 || tipo == 2) && !mantemRegra && !manualTributada)
+            manualTributada = regraManualTributada(tr, r["dt_emissao"].isNull() ? QDate() : r["dt_emissao"].asDate());
+        const QVariant regraManual = (tipo == 1 || tipo == 2) ? manualTributada.value_or(kRegraIBSCBSManualTributada)
+                                                              : kRegraIBSCBSManualNaoTributada;
         if (regra == regras.end()) {
             if (!mantemRegra) {
                 colunas.push_back({QStringLiteral("id_regra_ibs_cbs"), QStringLiteral("integer")});
