@@ -221,9 +221,7 @@ void AjustaImpostosManuais(EstadoDocumento& e)
     op.sOperacaoTributaIPI = ctx.tributacao.sOperacaoTributaIPI;
     op.sOperacaoTributaPIS = ctx.tributacao.sOperacaoTributaPIS;
     op.sOperacaoTributaCOFINS = ctx.tributacao.sOperacaoTributaCOFINS;
-    // Extinct PIS and COFINS are borne by no type.
-    if (fiscal::PisCofinsExtintos(e.cab.dtEmissao))
-        op.sOperacaoTributaPIS = op.sOperacaoTributaCOFINS = QStringLiteral("N");
+    op.pisCofinsExtintos = fiscal::PisCofinsExtintos(e.cab.dtEmissao);
     if (ctx.sSomarICMS == S) {
         if (!manual) {
             fiscal::RecalcularICMSST(trCalculo(), id, op);

@@ -313,6 +313,13 @@ protected:
             "delete from TAB_REGRA_IBS_CBS where ID_REGRA_IBS_CBS in (910, 911)",
             "update TAB_NAT_OPERACAO set ST_TRIB_PIS = 'S', ST_TRIB_COFINS = 'S' where ID_NAT_OPERACAO = 10",
             "update CAD_PRODUTO set PO_PIS_SAI = 1.65, PO_COFINS_SAI = 7.6 where ID_PRODUTO in (300, 301)",
+            // Type 11: the same sale by a type that neither calculates the
+            // taxes nor takes them typed in.
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, ID_MODELO_DOC,"
+            " ID_MODELO_DOC_FISCAL, ST_IMPRIME_NOTA, ST_CALCULAR_IMPOSTOS, ST_INFORMAR_IMPOSTOS_MANUAL, ST_TRIB_ICMS, ST_TRIB_IPI,"
+            " ST_TRIB_PIS, ST_TRIB_COFINS, CD_CFOP, CT_FRETE, ST_NOTA_EMPRESA, DS_SERIE_NF, NM_CFOP, ST_ATIVA, ID_FINALIDADE_NFE,"
+            " ID_INDIC_PRES_COMPRADOR, ST_TRIB_IBS_CBS, ST_IMPRIMIR_DATA_ENT_SAI) values (11, 'VM', 'VENDA SEM CALCULO', 2, 1,"
+            " 55, 'N', 'N', 'N', 'S', 'N', 'S', 'S', '5102', 'I', 'S', '1', 'Venda de mercadoria', 'S', -264, 1, 'S', 'N')",
         });
         shared::mainConnection().IBTransaction.commit();
     }
@@ -405,6 +412,61 @@ TEST_F(IbsCbsNFeVirada, EachSideOfTheTurnTakesItsYearsRatesAndPisCofins)
                         " where id_nf_comercio = 2100"),
               QStringLiteral("0.00|0.00"));
     confereRequisicao(janeiro);
+}
+
+// A type that neither calculates the taxes nor takes them typed in: its
+// lines carry the fixed rule of such types for their year (1 in 2026, -4 in
+// 2027) at the rates of the year's rule.
+TEST_F(IbsCbsNFeVirada, ATypeThatCalculatesNoTaxesTakesTheFixedRuleOfItsYear)
+{
+    testsupport::execute({"update TAB_REGRA_IBS_CBS set PO_ALIQUOTA_CBS = 11.2 where ID_REGRA_IBS_CBS = -3"});
+    shared::mainConnection().IBTransaction.commitRetaining();
+    struct Caso {
+        int id;
+        QDate dia;
+        const char *regras, *taxas;
+    };
+    for (const Caso& c : {Caso{2400, QDate(2026, 12, 31), "24001:1 24002:1", "0.1000|0.0000|0.9000"},
+                          Caso{2500, QDate(2027, 1, 4), "25001:-4 25002:-4", "0.0500|0.0500|11.2000"}}) {
+        SCOPED_TRACE(c.dia.toString(Qt::ISODate).toStdString());
+        const QString arquivo = [&] {
+            shared::setRelogio([d = c.dia] { return QDateTime(d, QTime(15, 0), QTimeZone::utc()); });
+            testsupport::execute({QStringLiteral("insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO,"
+                                                 " ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, DT_SAIDA_ENTRADA, SG_ESTADO,"
+                                                 " ID_TP_MOV_ESTOQUE, ID_MODELO_DOC_FISCAL, ID_MODELO_DOC, ID_TP_FRETE,"
+                                                 " CT_CALCULAR_PESO, DS_SERIE_NF, NR_NOTA_FISCAL, ID_CIDADE, ID_TP_PAGTO,"
+                                                 " VL_PRODUTOS, VL_TOTAL_NF) values (%1, 100, %3, 200, 1, '%2', '%2', 'PR', 2, 55,"
+                                                 " 1, 0, 'N', '1', %1, 1, -4, 150, 150)")
+                                      .arg(c.id)
+                                      .arg(c.dia.toString(Qt::ISODate))
+                                      .arg(11)});
+            for (int n : {1, 2})
+                testsupport::execute({QStringLiteral("insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO,"
+                                                     " ID_PRODUTO, NM_PRODUTO, NO_ITEM, QT_PRODUTO, VL_UNITARIO, VL_TOTAL,"
+                                                     " PO_COMISSAO, CD_CFOP, CT_REVENDEDOR, ID_ORIGEM_MERC, ID_TRIBUT_ICMS,"
+                                                     " CD_SITUACAO_TRIBUTARIA) values (%1 * 10 + %2, %1, %3, 'P', %2, 1, %4,"
+                                                     " %4, 0, '5102', 'R', 0, 41, '041')")
+                                          .arg(c.id)
+                                          .arg(n)
+                                          .arg(n == 1 ? 300 : 301)
+                                          .arg(n == 1 ? 100 : 50)});
+            shared::mainConnection().IBTransaction.commitRetaining();
+            return calculadaEEmitida(c.id, 100);
+        }();
+        ASSERT_FALSE(arquivo.isEmpty()) << recusa_.toStdString();
+        EXPECT_EQ(readValue(QStringLiteral("select list(id_nf_comercio_item || ':' || id_regra_ibs_cbs, ' ') from (select *"
+                                           " from mov_nf_comercio_ibs_cbs where id_nf_comercio_item in (%1, %2) order by 1)")
+                                .arg(c.id * 10 + 1)
+                                .arg(c.id * 10 + 2)),
+                  QString::fromLatin1(c.regras));
+        EXPECT_EQ(readValue(QStringLiteral("select distinct cast(po_aliquota_ibs_uf as varchar(12)) || '|' ||"
+                                           " cast(po_aliquota_ibs_mun as varchar(12)) || '|' || cast(po_aliquota_cbs as"
+                                           " varchar(12)) from mov_nf_comercio_ibs_cbs where id_nf_comercio_item in (%1, %2)")
+                                .arg(c.id * 10 + 1)
+                                .arg(c.id * 10 + 2)),
+                  QString::fromLatin1(c.taxas));
+        confereRequisicao(arquivo);
+    }
 }
 
 // A date no fixed rule holds refuses a company under IBS/CBS; the same sale
