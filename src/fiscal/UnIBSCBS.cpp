@@ -298,7 +298,7 @@ RegrasIBSCBSLinhas RegrasIBSCBSItens(platform::db::Transaction& tr, int idNfCome
         emissao = d[0].isNull() ? QDate() : d[0].asDate();
         regime = EmpresaRegimeIBSCBS(d[1].asInteger(), d[2].asString());
     }
-    std::optional<std::optional<RegrasFixasIBSCBS>> fixasNaData;
+    const std::optional<RegrasFixasIBSCBS> fixasNaData = regrasFixasNaData(tr, emissao);
     // Each line's rule: its own, or the fallback by the type's CFOP (a
     // taxed line's, the one of the emission date).
     std::map<int, int> regras;
@@ -309,10 +309,8 @@ RegrasIBSCBSLinhas RegrasIBSCBSItens(platform::db::Transaction& tr, int idNfCome
             const auto l = linhas.find(item);
             const int tipo = l == linhas.end() ? 0 : l->second.tipo;
             if (tipo == 1 || tipo == 2) {
-                if (!fixasNaData)
-                    fixasNaData = regrasFixasNaData(tr, emissao);
-                if (*fixasNaData)
-                    regra = (*fixasNaData)->automatica;
+                if (fixasNaData)
+                    regra = fixasNaData->automatica;
                 else if (regime)
                     platform::ui::refuse(
                         QStringLiteral("Este documento não pode ser CALCULADO.\r\rO item %1 não tem regra de IBS/CBS para a"
