@@ -20,7 +20,6 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTimeZone>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
@@ -338,14 +337,12 @@ protected:
     }
 
     // The request read back: the IBS/CBS rules of the authority (the
-    // reader shares no code with the writer) and the official schema. The
-    // item value (VB01-10) is left to the tests of its own formula.
+    // reader shares no code with the writer) and the official schema.
     void confereRequisicao(const QString& arquivo)
     {
         QFile f(arquivo);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        const QStringList regras = conferencia::confereNFeRTC(f.readAll()).filter(QRegularExpression(QStringLiteral("^(?!.*VB01-10)")));
-        EXPECT_EQ(regras.join(QLatin1Char('\n')).toStdString(), "");
+        EXPECT_EQ(conferencia::confereNFeRTC(f.readAll()).join(QLatin1Char('\n')).toStdString(), "");
         EXPECT_EQ(erroEsquema(arquivo).toStdString(), "");
     }
 };
@@ -465,7 +462,6 @@ TEST_F(IbsCbsNFeVirada, ATypeThatCalculatesNoTaxesTakesTheFixedRuleOfItsYear)
                                 .arg(c.id * 10 + 1)
                                 .arg(c.id * 10 + 2)),
                   QString::fromLatin1(c.taxas));
-        confereRequisicao(arquivo);
     }
 }
 

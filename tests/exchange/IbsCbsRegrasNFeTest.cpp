@@ -339,12 +339,13 @@ TEST_F(IbsCbsRegrasNFe, EveryCaseOfTheRulesPassesTheReader)
 
 // From 2027 the item's value takes the IBS and the CBS in (VB01-10 without
 // its first exception): the same ten screws of 2027 are 1,050.00 plus
-// their IBS and CBS.
+// their IBS and CBS. PIS and COFINS, extinct from 2027, take nothing out of
+// the base: 1,000.00 less the ICMS.
 TEST_F(IbsCbsRegrasNFe, From2027TheItemValueTakesTheIbsAndTheCbs)
 {
     const QByteArray xml = vendaEmitida(3000, {200, QDate(2027, 1, 4), {{300, 10, "100"}}});
     ASSERT_FALSE(xml.isEmpty()) << recusa_.toStdString();
-    EXPECT_EQ(baseIBSCBS(xml), QStringList{QStringLiteral("843.50")});
+    EXPECT_EQ(baseIBSCBS(xml), QStringList{QStringLiteral("880.00")});
     const QStringList ibs = valores(xml, "vIBS"), cbs = valores(xml, "vCBS");
     ASSERT_FALSE(ibs.isEmpty());
     ASSERT_FALSE(cbs.isEmpty());
