@@ -1,6 +1,7 @@
 #include "fiscal/UnAtualizaCabecalho.h"
 
 #include "fiscal/UnLinhasCalculo.h"
+#include "fiscal/UnMotorFiscal.h"
 #include "fiscal/UnValoresEmissao.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Format.h"
@@ -425,13 +426,15 @@ ResultadoCabecalho AtualizaCabecalhoCalculo(int idNfComercio, const ContextoCabe
             vlFinanceiro -= cab[QStringLiteral("VL_FRETE")].asDecimal();
     }
 
-    // 12. Taxes on services, where both the company and the type bear them.
+    // 12. Taxes on services, where both the company and the type bear them
+    // (PIS and COFINS while they exist).
     const Decimal vlServico = cab[QStringLiteral("VL_SERVICO")].asDecimal();
     const Decimal cem(100);
     QVariant vlCsll, vlIr;
-    if (ehS(ctx.sEmpTribPis) && ehS(ctx.sOperacaoTributaPis))
+    const bool pisCofins = !PisCofinsExtintos(dtEmissao);
+    if (pisCofins && ehS(ctx.sEmpTribPis) && ehS(ctx.sOperacaoTributaPis))
         vlPis += vlServico * ctx.poPisEmpresa / cem;
-    if (ehS(ctx.sEmpTribCofins) && ehS(ctx.sOperacaoTributaCofins))
+    if (pisCofins && ehS(ctx.sEmpTribCofins) && ehS(ctx.sOperacaoTributaCofins))
         vlCofins += vlServico * ctx.poCofinsEmpresa / cem;
     if (ehS(ctx.sEmpTribCsll) && ehS(ctx.sOperacaoTributaCsll))
         vlCsll = QVariant::fromValue(vlServico * ctx.poCsllEmpresa / cem);

@@ -9,6 +9,7 @@
 #include "shared/MainConnection.h"
 #include "shared/UnRegrasFiscais.h"
 
+#include <QDate>
 #include <map>
 #include <set>
 #include <optional>
@@ -44,17 +45,30 @@ Decimal efetivaIBSCBS(Decimal taxa, Decimal reducao) { return taxa * (kCemIBSCBS
 ValoresIBSCBS CalculaIBSCBS(const EntradaIBSCBS& e)
 {
     ValoresIBSCBS v;
-    const Decimal antes = e.vlTotal - e.vlDescontoAjustado - e.vlIcmsSubst - e.vlPis - e.vlCofins - e.vlIcms
-                          + e.vlFcpst + e.vlFreteAjustado + e.vlSeguroAjustado + e.vlOutrasAjustado
-                          + e.vlImpostoImportacao + e.vlIpi + e.vlIpiDevol;
-    v.vlBc = e.tributado ? e.vlTotalAjustado - e.vlPis - e.vlCofins - e.vlIcms : Decimal();
-    auto imposto = [&](Decimal taxa, Decimal reducao) {
-        return (v.vlBc * taxa / kCemIBSCBS * (kCemIBSCBS - reducao) / kCemIBSCBS).rounded(2);
+    // The line's share of the invoice (VB01-10): what the buyer pays for it.
+    const Decimal st = e.stRetido ? Decimal() : e.vlIcmsSubst;
+    const Decimal valor = e.vlTotal - e.vlDescontoAjustado + st + e.vlFcpst + e.vlFreteAjustado + e.vlSeguroAjustado
+                          + e.vlOutrasAjustado + e.vlImpostoImportacao + e.vlIpi + e.vlIpiDevol;
+    // The base (UB16-10; LC 214/2025, art. 12): the operation's value, the
+    // IPI and the ICMS-ST outside it, less the taxes the transition takes out.
+    if (e.tributado)
+        v.vlBc = (e.vlTotal + e.vlFreteAjustado + e.vlSeguroAjustado + e.vlOutrasAjustado + e.vlImpostoImportacao
+                  - e.vlDescontoAjustado - e.vlPis - e.vlCofins - e.vlIcms - e.vlIcmsUfDest - e.vlFcp - e.vlFcpUfDest)
+                     .rounded(2);
+    // Each tax at its effective rate, as the NF-e carries it (four places),
+    // less the deferred share.
+    auto imposto = [&](Decimal taxa, Decimal reducao, Decimal diferimento, Decimal& diferido) {
+        const Decimal efetiva = efetivaIBSCBS(taxa, reducao).rounded(4);
+        const Decimal bruto = v.vlBc * efetiva / kCemIBSCBS;
+        diferido = (bruto * diferimento / kCemIBSCBS).rounded(2);
+        return bruto.rounded(2) - diferido;
     };
-    v.vlIbsUf = imposto(e.poIbsUf, e.poRedIbs);
-    v.vlIbsMun = imposto(e.poIbsMun, e.poRedIbs);
-    v.vlCbs = imposto(e.poCbs, e.poRedCbs);
-    v.vlItem = antes + v.vlIbsUf + v.vlIbsMun + v.vlCbs;
+    v.vlIbsUf = imposto(e.poIbsUf, e.poRedIbs, e.poDifUf, v.vlDifUf);
+    v.vlIbsMun = imposto(e.poIbsMun, e.poRedIbs, e.poDifMun, v.vlDifMun);
+    v.vlCbs = imposto(e.poCbs, e.poRedCbs, e.poDifCbs, v.vlDifCbs);
+    v.vlItem = valor;
+    if (e.anoEmissao >= kAnoIBSCBSNoValorItem)
+        v.vlItem += v.vlIbsUf + v.vlIbsMun + v.vlCbs;
     return v;
 }
 
@@ -200,6 +214,62 @@ void GravaRegrasIBSCBS(platform::db::Transaction& tr, const RegrasIBSCBSLinhas& 
     lote.send();
 }
 
+namespace {
+
+// The fixed rules of a taxed line, one pair (the automatic rule, the one of
+// a type that neither calculates nor takes typed taxes) for each period of
+// the law's rates.
+struct RegrasFixasIBSCBS {
+    int automatica, manual;
+};
+constexpr RegrasFixasIBSCBS kRegrasFixasTributadas[] = {
+    {kRegraIBSCBSTributada, kRegraIBSCBSManualTributada},
+    {kRegraIBSCBSTributada2027, kRegraIBSCBSManualTributada2027},
+};
+
+bool regraFixaTributada(int regra)
+{
+    for (const RegrasFixasIBSCBS& f : kRegrasFixasTributadas)
+        if (regra == f.automatica)
+            return true;
+    return false;
+}
+
+// The fixed rules of a taxed line whose validity holds the date (each end
+// may be open): the pair of the first, or none.
+std::optional<RegrasFixasIBSCBS> regrasFixasNaData(platform::db::Transaction& tr, const QDate& data)
+{
+    std::map<int, std::pair<QDate, QDate>> validade;
+    for (Rows r = open(tr, QStringLiteral("select id_regra_ibs_cbs, dt_validade_inicial, dt_validade_final from"
+                                          " tab_regra_ibs_cbs where id_regra_ibs_cbs in (%1, %2)")
+                               .arg(kRegraIBSCBSTributada)
+                               .arg(kRegraIBSCBSTributada2027));
+         !r.eof(); r.next())
+        validade[r[0].asInteger()] = {r[1].isNull() ? QDate() : r[1].asDate(), r[2].isNull() ? QDate() : r[2].asDate()};
+    for (const RegrasFixasIBSCBS& f : kRegrasFixasTributadas) {
+        const auto v = validade.find(f.automatica);
+        if (v == validade.end())
+            continue;
+        const auto& [inicio, fim] = v->second;
+        if ((!inicio.isValid() || !data.isValid() || data >= inicio) && (!fim.isValid() || !data.isValid() || data <= fim))
+            return f;
+    }
+    return std::nullopt;
+}
+
+const QString kRegistroRegrasIBSCBS =
+    QStringLiteral("Comércio > Tabelas Auxiliares > Aplicações das Regras de IBS e CSB");
+
+// The rule a taxed line of a type that neither calculates nor takes typed
+// taxes carries: the fixed one of the emission date (1 when none holds it).
+int regraManualTributada(platform::db::Transaction& tr, const QDate& emissao)
+{
+    const auto f = regrasFixasNaData(tr, emissao);
+    return f ? f->manual : kRegraIBSCBSManualTributada;
+}
+
+}  // namespace
+
 RegrasIBSCBSLinhas RegrasIBSCBSItens(platform::db::Transaction& tr, int idNfComercio, const std::vector<int>& itens)
 {
     RegrasIBSCBSLinhas resultado;
@@ -229,7 +299,21 @@ RegrasIBSCBSLinhas RegrasIBSCBSItens(platform::db::Transaction& tr, int idNfCome
          !l.eof(); l.next())
         linhas[l[0].asInteger()] = {l[1].asInteger(), l[2].asString() == QLatin1String("S"), !l[3].isNull(),
                                     l[4].asInteger(), l[5].asInteger()};
-    // Each line's rule: its own, or the fallback by the type's CFOP.
+    // The document's date and whether its company is under IBS/CBS.
+    QDate emissao;
+    bool regime = false;
+    if (Rows d = open(tr,
+                      QStringLiteral("select mc.dt_emissao, emp.id_regime_tributario, emp.st_regime_tribut_simples_hibrid"
+                                     " from mov_nf_comercio mc left join cad_pessoa emp on (emp.id_pessoa = mc.id_empresa)"
+                                     " where mc.id_nf_comercio = :id"),
+                      {{QStringLiteral("id"), idNfComercio}});
+        !d.eof()) {
+        emissao = d[0].isNull() ? QDate() : d[0].asDate();
+        regime = EmpresaRegimeIBSCBS(d[1].asInteger(), d[2].asString());
+    }
+    const std::optional<RegrasFixasIBSCBS> fixasNaData = regrasFixasNaData(tr, emissao);
+    // Each line's rule: its own, or the fallback by the type's CFOP (a
+    // taxed line's, the one of the emission date).
     std::map<int, int> regras;
     std::set<int> distintas;
     for (int item : itens) {
@@ -237,7 +321,22 @@ RegrasIBSCBSLinhas RegrasIBSCBSItens(platform::db::Transaction& tr, int idNfCome
         if (regra == 0) {
             const auto l = linhas.find(item);
             const int tipo = l == linhas.end() ? 0 : l->second.tipo;
-            regra = (tipo == 1 || tipo == 2) ? kRegraIBSCBSTributada : kRegraIBSCBSNaoTributada;
+            if (tipo == 1 || tipo == 2) {
+                if (fixasNaData)
+                    regra = fixasNaData->automatica;
+                else if (regime)
+                    platform::ui::refuse(
+                        QStringLiteral("Este documento não pode ser CALCULADO.\r\rO item %1 não tem regra de IBS/CBS para a"
+                                       " emissão de %2, e nenhuma das regras fixas vale nessa data. Cadastre a regra com as"
+                                       " alíquotas em %3.")
+                            .arg(QString::number(l == linhas.end() ? 0 : l->second.noItem),
+                                 emissao.toString(QStringLiteral("dd/MM/yyyy")), kRegistroRegrasIBSCBS),
+                        platform::ui::Icon::Error);
+                else
+                    regra = kRegraIBSCBSTributada;
+            } else {
+                regra = kRegraIBSCBSNaoTributada;
+            }
         }
         regras[item] = regra;
         distintas.insert(regra);
@@ -247,6 +346,7 @@ RegrasIBSCBSLinhas RegrasIBSCBSItens(platform::db::Transaction& tr, int idNfCome
         Decimal uf, mun, cbs, redIbs, redCbs;
         bool naNFe = false;     // the classification may go on an NF-e (model 55)
         QString codigo, nome;   // the classification's
+        bool semTaxa = false;   // a rate left empty
     };
     std::map<int, Regra> porRegra;
     for (Rows r = open(tr,
@@ -263,7 +363,9 @@ RegrasIBSCBSLinhas RegrasIBSCBSItens(platform::db::Transaction& tr, int idNfCome
                                decimalIBSCBS(r, "po_aliquota_ibs_mun"), decimalIBSCBS(r, "po_aliquota_cbs"),
                                decimalIBSCBS(r, "po_red_ibs"), decimalIBSCBS(r, "po_red_cbs"),
                                r["indnfe"].asString().trimmed() == QLatin1String("1"),
-                               r["cd_class_trib_ibs_cbs"].asString().trimmed(), r["nm_class_trib_ibs_cbs"].asString().trimmed()});
+                               r["cd_class_trib_ibs_cbs"].asString().trimmed(), r["nm_class_trib_ibs_cbs"].asString().trimmed(),
+                               r["po_aliquota_ibs_uf"].isNull() || r["po_aliquota_ibs_mun"].isNull()
+                                   || r["po_aliquota_cbs"].isNull()});
     // Every line checked before any is written: the first that cannot take
     // its rule refuses the calculation.
     for (int item : itens) {
@@ -275,8 +377,17 @@ RegrasIBSCBSLinhas RegrasIBSCBSItens(platform::db::Transaction& tr, int idNfCome
                                      + QStringLiteral(") com classificação tributária cadastrada, ou o CFOP do tipo de"
                                                       " operação não está cadastrado."),
                                  platform::ui::Icon::Error);
-        // The published table says on which documents a classification may go.
+        // A fixed rule with an empty rate: the rate was not published when
+        // the rule was shipped, and the firm types it.
         const Regra& g = porRegra.at(regras[item]);
+        if (regime && g.semTaxa && regraFixaTributada(regras[item]))
+            platform::ui::refuse(QStringLiteral("Este documento não pode ser CALCULADO.\r\rO item %1 cai na regra fixa de IBS/CBS"
+                                                " %2, que não tem todas as alíquotas para a emissão de %3. Informe as alíquotas"
+                                                " na regra, ou cadastre uma regra própria, em %4.")
+                                     .arg(QString::number(l->second.noItem), QString::number(regras[item]),
+                                          emissao.toString(QStringLiteral("dd/MM/yyyy")), kRegistroRegrasIBSCBS),
+                                 platform::ui::Icon::Error);
+        // The published table says on which documents a classification may go.
         if (l->second.modelo == 55 && !g.naNFe)
             platform::ui::refuse(QStringLiteral("Este documento não pode ser CALCULADO.\r\rO item ")
                                      + QString::number(l->second.noItem)
@@ -341,15 +452,18 @@ void CalculaValoresIBSCBSDocumento(platform::db::Transaction& tr, int idNfComerc
     std::optional<platform::db::MergeBatch> lote, comRegra;
     std::set<int> lidos;
     const LinhasCalculo* retidas = LinhasDoCalculo(idNfComercio);
+    std::optional<int> manualTributada;  // the document's, read once
     // A line without a row reads null rates and gets its row with the values.
     Rows r = open(tr,
                   QStringLiteral("select mci.id_nf_comercio_item, mci.vl_total, mci.vl_total_ajustado,"
                                  " mci.vl_desconto_ajustado, mci.vl_icms_subst, mci.vl_pis, mci.vl_cofins, mci.vl_icms,"
                                  " mci.vl_fcpst, mci.vl_frete_ajustado, mci.vl_seguro_ajustado, mci.vl_outras_ajustado,"
-                                 " mci.vl_imposto_importacao, mci.vl_ipi, mci.vl_ipidevol, ic.po_aliquota_ibs_uf,"
-                                 " ic.po_aliquota_ibs_mun, ic.po_aliquota_cbs, ic.po_red_ibs, ic.po_red_cbs,"
+                                 " mci.vl_imposto_importacao, mci.vl_ipi, mci.vl_ipidevol, mci.vl_fcp, mci.vl_icms_uf_dest,"
+                                 " mci.vl_fcpufdest, mci.cd_situacao_tributaria, mci.cd_csosn, mc.dt_emissao,"
+                                 " ic.po_aliquota_ibs_uf, ic.po_aliquota_ibs_mun, ic.po_aliquota_cbs, ic.po_red_ibs,"
+                                 " ic.po_red_cbs, ic.po_dif_uf, ic.po_dif_mun, ic.po_dif_cbs,"
                                  " ic.st_tributado, tno.st_calcular_impostos, tno.st_informar_impostos_manual,"
-                                 " fc.tp_financ_cfop"
+                                 " fc.tp_financ_cfop, mc.dt_emissao"
                                  " from mov_nf_comercio_item mci"
                                  " inner join mov_nf_comercio mc on (mc.id_nf_comercio = mci.id_nf_comercio)"
                                  " inner join tab_nat_operacao tno on (tno.id_nat_operacao = mc.id_nat_operacao)"
@@ -384,6 +498,20 @@ void CalculaValoresIBSCBSDocumento(platform::db::Transaction& tr, int idNfComerc
         e.vlImpostoImportacao = d("vl_imposto_importacao");
         e.vlIpi = d("vl_ipi");
         e.vlIpiDevol = d("vl_ipidevol");
+        e.vlFcp = d("vl_fcp");
+        e.vlIcmsUfDest = d("vl_icms_uf_dest");
+        e.vlFcpUfDest = d("vl_fcpufdest");
+        {
+            auto texto = [&](const char* c) {
+                if (retidas)
+                    if (const auto v = retidas->alterado(item, QString::fromLatin1(c)))
+                        return v->toString().trimmed();
+                return r[c].asString().trimmed();
+            };
+            e.stRetido = texto("cd_situacao_tributaria").mid(1, 2) == QLatin1String("60")
+                         || texto("cd_csosn") == QLatin1String("500");
+        }
+        e.anoEmissao = r["dt_emissao"].isNull() ? 0 : r["dt_emissao"].asDate().year();
         const auto regra = regras.find(item);
         if (regra != regras.end()) {
             const RegraIBSCBSLinha& g = regra->second;
@@ -399,6 +527,10 @@ void CalculaValoresIBSCBSDocumento(platform::db::Transaction& tr, int idNfComerc
             e.poCbs = d("po_aliquota_cbs");
             e.poRedIbs = d("po_red_ibs");
             e.poRedCbs = d("po_red_cbs");
+            // A deferral the line's row holds (typed or imported): the rules leave none.
+            e.poDifUf = d("po_dif_uf");
+            e.poDifMun = d("po_dif_mun");
+            e.poDifCbs = d("po_dif_cbs");
             e.tributado = r["st_tributado"].asString() == QLatin1String("S");
         }
         const bool mantemRegra = r["st_calcular_impostos"].asString() == QLatin1String("S")
@@ -420,8 +552,17 @@ void CalculaValoresIBSCBSDocumento(platform::db::Transaction& tr, int idNfComerc
                                       valorIBSCBS(v.vlCbs)};
         // Under a type that neither calculates the taxes nor takes them typed
         // in, the values' rule replaces the line's.
-        const QVariant regraManual = (tipo == 1 || tipo == 2) ? kRegraIBSCBSManualTributada : kRegraIBSCBSManualNaoTributada;
+        if ((tipo == 1 || tipo == 2) && !mantemRegra && !manualTributada)
+            manualTributada = regraManualTributada(tr, r["dt_emissao"].isNull() ? QDate() : r["dt_emissao"].asDate());
+        const QVariant regraManual = (tipo == 1 || tipo == 2) ? manualTributada.value_or(kRegraIBSCBSManualTributada)
+                                                              : kRegraIBSCBSManualNaoTributada;
         if (regra == regras.end()) {
+            // The deferred values go with the values (a rule's row has none).
+            for (const auto& [coluna, diferido] : {std::pair{"vl_dif_uf", v.vlDifUf}, std::pair{"vl_dif_mun", v.vlDifMun},
+                                                   std::pair{"vl_dif_cbs", v.vlDifCbs}}) {
+                colunas.push_back({QString::fromLatin1(coluna), valor});
+                valores.push_back(valorIBSCBS(diferido));
+            }
             if (!mantemRegra) {
                 colunas.push_back({QStringLiteral("id_regra_ibs_cbs"), QStringLiteral("integer")});
                 valores.push_back(regraManual);

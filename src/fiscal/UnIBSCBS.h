@@ -27,20 +27,37 @@ constexpr int kRegraIBSCBSTributada = -1;
 constexpr int kRegraIBSCBSNaoTributada = -2;
 constexpr int kRegraIBSCBSManualTributada = 1;
 constexpr int kRegraIBSCBSManualNaoTributada = 101;
+// The fixed rules of a taxed line for 2027 and 2028 (-1 and 1 end on
+// 2026-12-31). Of the fixed rules of a taxed line the one whose validity
+// holds the emission date applies.
+constexpr int kRegraIBSCBSTributada2027 = -3;
+constexpr int kRegraIBSCBSManualTributada2027 = -4;
 
 // What a line's IBS/CBS values are computed from.
 struct EntradaIBSCBS {
     Decimal vlTotal, vlTotalAjustado, vlDescontoAjustado, vlIcmsSubst, vlPis, vlCofins, vlIcms, vlFcpst;
     Decimal vlFreteAjustado, vlSeguroAjustado, vlOutrasAjustado, vlImpostoImportacao, vlIpi, vlIpiDevol;
+    Decimal vlFcp, vlIcmsUfDest, vlFcpUfDest;
     Decimal poIbsUf, poIbsMun, poCbs, poRedIbs, poRedCbs;
-    bool tributado = false;  // ST_TRIBUTADO = "S"
+    Decimal poDifUf, poDifMun, poDifCbs;  // deferred share of each tax (percent)
+    bool tributado = false;               // ST_TRIBUTADO = "S"
+    bool stRetido = false;                // the line's ICMS-ST was retained before (CST 60, CSOSN 500)
+    int anoEmissao = 0;                   // the document's emission year
 };
 
 struct ValoresIBSCBS {
     Decimal vlBc, vlIbsUf, vlIbsMun, vlCbs, vlItem;
+    Decimal vlDifUf, vlDifMun, vlDifCbs;
 };
 
+// The NF-e's rules (NT 2025.002-RTC, see README): the base of UB16-10, each
+// tax at the effective rate of four places less its deferral (UB35-10,
+// UB54-10, UB67-10), and the line's share of the invoice of VB01-10, with
+// the IBS and the CBS in it from 2027 on.
 ValoresIBSCBS CalculaIBSCBS(const EntradaIBSCBS& e);
+
+// The year from which the item value carries the IBS and the CBS.
+constexpr int kAnoIBSCBSNoValorItem = 2027;
 
 // The company is under IBS/CBS: regime -160 or flagged hybrid.
 bool EmpresaRegimeIBSCBS(int idRegimeTributario, const QString& stHibrido);
@@ -56,10 +73,13 @@ bool DocumentoValoresIBSCBS(int idModeloDocFiscal, int idRegimeTributario, const
 // but the values and Calcular every value, so they end as a new row would,
 // without a delete, an insert and an update for every line at each run.
 void ExcluiIBSCBSDocumento(platform::db::Transaction& tr, int idNfComercio, const std::vector<int>& regrasSeguem = {});
-// Finds the line's rule (the fallback -1 or -2 when none matches) and copies
-// it, its classification and rates into the line's row. A missing rule,
-// classification or CFOP of the operation type refuses the calculation,
-// naming the line; nothing is written then.
+// Finds the line's rule (the fallback -1 or -2 when none matches, a taxed
+// line's by the emission date) and copies it, its classification and rates
+// into the line's row. A missing rule, classification or CFOP of the
+// operation type refuses the calculation, naming the line; so does, for a
+// company under IBS/CBS, a taxed line that falls to the fixed rules when
+// none holds the emission date or the one that does lacks a rate. Nothing
+// is written then.
 void AplicarRegrasIBSCBS(platform::db::Transaction& tr, int idNfComercioItem);
 // The same for the lines named of one document, in their order: the
 // document's facts and rules read once, the rows written in batches. Every

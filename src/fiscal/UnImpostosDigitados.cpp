@@ -197,8 +197,8 @@ ResultadoDigitados rateiaDigitados(const CabecalhoDigitado& cab, const std::vect
             // The type's tax flags decide both ways: a tax the type does not
             // bear takes the direction's default situation, without value.
             const bool tribIpi = op.sOperacaoTributaIPI == S;
-            const bool tribPis = op.sOperacaoTributaPIS == S;
-            const bool tribCofins = op.sOperacaoTributaCOFINS == S;
+            const bool tribPis = op.sOperacaoTributaPIS == S && !op.pisCofinsExtintos;
+            const bool tribCofins = op.sOperacaoTributaCOFINS == S && !op.pisCofinsExtintos;
             const QString cstIpi = entrada ? l.cstIpiEnt : l.cstIpiSai;
             const QString cstPis = entrada ? l.cstPisEnt : l.cstPisSai;
             const QString cstCofins = entrada ? l.cstCofinsEnt : l.cstCofinsSai;

@@ -47,6 +47,7 @@ struct LinhaDigitada {
 struct OpcoesDigitados {
     QString sSomarICMSTotalDocumento, sST_OPERACAO_SIMPLES_NACIONAL, sOperacaoTributaIPI, sOperacaoTributaPIS,
         sOperacaoTributaCOFINS, sST_SAIDA_DEVOLUCAO;
+    bool pisCofinsExtintos = false;  // the document issued from 2027 (PisCofinsExtintos): borne by no type
 };
 
 // What is written on a line.

@@ -152,6 +152,11 @@ void PisCofins(ImpostosEmCalculo& c)
         const bool entrada = in(QString::number(c.cab.idTpMovEstoque), {"1", "3", "5"});
         c.cstIpi = st.sOperacaoTributaIPI == S ? (entrada ? produto.cdCstIpiEnt : produto.cdCstIpiSai)
                                                : QString::fromLatin1(entrada ? "49" : "99");
+        if (PisCofinsExtintos(c.cab.dtEmissao)) {
+            // Extinct whatever the flags say: no incidence, no value.
+            c.cstPis = c.cstCofins = QString::fromLatin1(entrada ? "74" : "08");
+            return;
+        }
         auto tributo = [&](const QString& flag, const QString& cstEnt, const QString& cstSai, Decimal poEnt,
                            Decimal poSai, QString& cst, Decimal& po, Decimal& bc, Decimal& vl) {
             if (flag == S) {

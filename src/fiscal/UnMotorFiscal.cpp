@@ -2,6 +2,8 @@
 
 namespace fiscal {
 
+bool PisCofinsExtintos(const QDate& emissao) { return emissao.isValid() && emissao >= QDate(2027, 1, 1); }
+
 using platform::ui::Icon;
 
 bool DecisoesCalculo::excluirQuantidadeZero()

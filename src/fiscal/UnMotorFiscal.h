@@ -31,6 +31,10 @@ using platform::Decimal;
 constexpr int kRegimeSimplesNacional = -158;  // lines carry a CSOSN
 constexpr int kRegimePisCofinsItem = -160;    // PIS/COFINS per line
 
+// PIS and COFINS are extinct from 2027-01-01, the CBS charged in their
+// place: a document issued from then on computes neither (src/fiscal/README.md).
+bool PisCofinsExtintos(const QDate& emissao);
+
 // The operation header (mov_nf_comercio).
 struct CabecalhoCalculo {
     int idNfComercio = 0;

@@ -13,11 +13,14 @@
 #include "shared/UnDatas.h"
 #include "shared/UnNumeros.h"
 #include "shared/UnSegredo.h"
+#include "support/ConferenciaRTC.h"
 #include "support/Esquemas.h"
 #include "support/TestDatabase.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QTimeZone>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
@@ -32,7 +35,7 @@ using testsupport::readValue;
 // names alone: "CST=.. cClassTrib=.. gIBSCBS/vBC=.. gIBSCBS/gIBSUF/pIBSUF=.."
 // (a leaf's path below IBSCBS and its text), one text per item; an item
 // without the group gives "".
-QStringList gruposIBSCBS(const QString& arquivo)
+QStringList gruposIBSCBS(const QString& arquivo, const QString& grupo = QStringLiteral("IBSCBS"))
 {
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly))
@@ -48,7 +51,7 @@ QStringList gruposIBSCBS(const QString& arquivo)
                 emDet = true;
                 folhas.clear();
             }
-            if (!caminho.isEmpty() || r.name() == QLatin1String("IBSCBS"))
+            if (!caminho.isEmpty() || r.name() == grupo)
                 caminho << r.name().toString();
             texto.clear();
         } else if (r.isCharacters()) {
@@ -166,10 +169,13 @@ protected:
     }
 
     // A sale of `empresa` with a line of screws (100.00) and one of cheese
-    // (50.00), calculated; the request written. Returns the request's file
-    // ("" when refused, the refusal kept).
-    QString vendaCalculadaEEmitida(int id, int empresa)
+    // (50.00), issued on `emissao` (today when not given), calculated; the
+    // request written. Returns the request's file ("" when refused, the
+    // refusal kept).
+    QString vendaCalculadaEEmitida(int id, int empresa, QDate emissao = {})
     {
+        if (!emissao.isValid())
+            emissao = shared::agoraEmpresa().date();
         testsupport::execute({
             QStringLiteral("insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE,"
                            " ID_ST_NF, DT_EMISSAO, DT_SAIDA_ENTRADA, SG_ESTADO, ID_TP_MOV_ESTOQUE, ID_MODELO_DOC_FISCAL,"
@@ -177,7 +183,7 @@ protected:
                            " values (%1, %2, 10, 200, 1, '%3', '%3', 'PR', 2, 55, 1, 0, 'N', '1', %1, 1, -4)")
                 .arg(id)
                 .arg(empresa)
-                .arg(shared::agoraEmpresa().date().toString(QStringLiteral("yyyy-MM-dd"))),
+                .arg(emissao.toString(QStringLiteral("yyyy-MM-dd"))),
             QStringLiteral("insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, NO_ITEM,"
                            " QT_PRODUTO, VL_UNITARIO, VL_TOTAL, PO_COMISSAO, CD_CFOP, CT_REVENDEDOR) values (%1 * 10 + 1, %1,"
                            " 300, 'Parafuso', 1, 4, 25, 100, 0, '5102', 'R')")
@@ -188,6 +194,13 @@ protected:
                 .arg(id),
         });
         shared::mainConnection().IBTransaction.commitRetaining();
+        return calculadaEEmitida(id, empresa);
+    }
+
+    // Calcular of the document, then its request written: the request's
+    // file, or "" with the refusal kept.
+    QString calculadaEEmitida(int id, int empresa)
+    {
         Script::clearShown();
         recusa_.clear();
         commercial::ContextoCalculoDocumento ctx;
@@ -198,15 +211,18 @@ protected:
                       + (Script::shown().empty() ? QString() : Script::shown().back().text);
             return {};
         }
+        const QString envio = pasta_ + QLatin1Char('/') + readValue(QStringLiteral("select NO_CNPJ_CPF from CAD_PESSOA where"
+                                                                                    " ID_PESSOA = %1").arg(empresa))
+                              + QStringLiteral("/Envio");
+        // The folder keeps the request of this document alone.
+        for (const QString& antigo : QDir(envio).entryList({QStringLiteral("*-nfe.xml")}))
+            QFile::remove(QDir(envio).filePath(antigo));
         try {
             if (!GerarSolicitacaoNFe(id, false))
                 recusa_ = QStringLiteral("<not written>");
         } catch (const platform::SilentAbort&) {
             recusa_ = Script::shown().empty() ? QStringLiteral("<silent>") : Script::shown().back().text;
         }
-        const QString envio = pasta_ + QLatin1Char('/') + readValue(QStringLiteral("select NO_CNPJ_CPF from CAD_PESSOA where"
-                                                                                    " ID_PESSOA = %1").arg(empresa))
-                              + QStringLiteral("/Envio");
         const QStringList f = QDir(envio).entryList({QStringLiteral("*-nfe.xml")});
         return recusa_.isEmpty() && f.size() == 1 ? QDir(envio).filePath(f.first()) : QString();
     }
@@ -282,6 +298,186 @@ TEST_F(IbsCbsNFe, TheSameSaleUnderTheSimplesWritesNoGroup)
     EXPECT_FALSE(xml.contains("<IBSCBS>"));
     EXPECT_FALSE(xml.contains("<IBSCBSTot>"));
     EXPECT_EQ(erroEsquema(arquivo).toStdString(), "");
+}
+
+// The same firm with no rules of its own: every taxed line falls to the
+// fixed rules, which follow the law's years. The type bears PIS and COFINS
+// (1.65 % and 7.60 % of the products).
+class IbsCbsNFeVirada : public IbsCbsNFe {
+protected:
+    static void SetUpTestSuite()
+    {
+        IbsCbsNFe::SetUpTestSuite();
+        testsupport::execute({
+            "delete from TAB_REGRA_IBS_CBS where ID_REGRA_IBS_CBS in (910, 911)",
+            "update TAB_NAT_OPERACAO set ST_TRIB_PIS = 'S', ST_TRIB_COFINS = 'S' where ID_NAT_OPERACAO = 10",
+            "update CAD_PRODUTO set PO_PIS_SAI = 1.65, PO_COFINS_SAI = 7.6 where ID_PRODUTO in (300, 301)",
+            // Type 11: the same sale by a type that neither calculates the
+            // taxes nor takes them typed in.
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, ID_MODELO_DOC,"
+            " ID_MODELO_DOC_FISCAL, ST_IMPRIME_NOTA, ST_CALCULAR_IMPOSTOS, ST_INFORMAR_IMPOSTOS_MANUAL, ST_TRIB_ICMS, ST_TRIB_IPI,"
+            " ST_TRIB_PIS, ST_TRIB_COFINS, CD_CFOP, CT_FRETE, ST_NOTA_EMPRESA, DS_SERIE_NF, NM_CFOP, ST_ATIVA, ID_FINALIDADE_NFE,"
+            " ID_INDIC_PRES_COMPRADOR, ST_TRIB_IBS_CBS, ST_IMPRIMIR_DATA_ENT_SAI) values (11, 'VM', 'VENDA SEM CALCULO', 2, 1,"
+            " 55, 'N', 'N', 'N', 'S', 'N', 'S', 'S', '5102', 'I', 'S', '1', 'Venda de mercadoria', 'S', -264, 1, 'S', 'N')",
+        });
+        shared::mainConnection().IBTransaction.commit();
+    }
+
+    void TearDown() override
+    {
+        shared::setRelogio({});
+        IbsCbsNFe::TearDown();
+    }
+
+    // A sale calculated and its request written on the day it is issued.
+    QString vendaDoDia(int id, int empresa, QDate dia)
+    {
+        shared::setRelogio([dia] { return QDateTime(dia, QTime(15, 0), QTimeZone::utc()); });
+        return vendaCalculadaEEmitida(id, empresa, dia);
+    }
+
+    // The request read back: the IBS/CBS rules of the authority (the
+    // reader shares no code with the writer) and the official schema.
+    void confereRequisicao(const QString& arquivo)
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(conferencia::confereNFeRTC(f.readAll()).join(QLatin1Char('\n')).toStdString(), "");
+        EXPECT_EQ(erroEsquema(arquivo).toStdString(), "");
+    }
+};
+
+// The last day of 2026 takes 2026's fixed rule and PIS and COFINS as the
+// type bears them; the first business day of 2027 takes the rule of 2027 and
+// 2028, whose CBS no resolution had fixed when it was shipped: Calcular
+// refuses naming the register, writes nothing, and once the firm types the
+// rate there the NF-e carries 2027's IBS and the typed CBS, and PIS and
+// COFINS without incidence or value.
+TEST_F(IbsCbsNFeVirada, EachSideOfTheTurnTakesItsYearsRatesAndPisCofins)
+{
+    const QString dezembro = vendaDoDia(2000, 100, QDate(2026, 12, 31));
+    ASSERT_FALSE(dezembro.isEmpty()) << recusa_.toStdString();
+    EXPECT_EQ(readValue("select list(id_nf_comercio_item || ':' || id_regra_ibs_cbs, ' ') from (select * from"
+                        " mov_nf_comercio_ibs_cbs where id_nf_comercio_item in (20001, 20002) order by 1)"),
+              QStringLiteral("20001:-1 20002:-1"));
+    const QStringList grupos2026 = gruposIBSCBS(dezembro);
+    ASSERT_EQ(grupos2026.size(), 2);
+    for (const QString& g : grupos2026) {
+        EXPECT_TRUE(g.contains(QStringLiteral("gIBSUF/pIBSUF=0.1000 "))) << g.toStdString();
+        EXPECT_TRUE(g.contains(QStringLiteral("gIBSMun/pIBSMun=0.0000 "))) << g.toStdString();
+        EXPECT_TRUE(g.contains(QStringLiteral("gCBS/pCBS=0.9000 "))) << g.toStdString();
+    }
+    EXPECT_EQ(gruposIBSCBS(dezembro, QStringLiteral("PIS")),
+              (QStringList{QStringLiteral("PISAliq/CST=01 PISAliq/vBC=100.00 PISAliq/pPIS=1.65 PISAliq/vPIS=1.65"),
+                           QStringLiteral("PISAliq/CST=01 PISAliq/vBC=50.00 PISAliq/pPIS=1.65 PISAliq/vPIS=0.83")}));
+    EXPECT_EQ(gruposIBSCBS(dezembro, QStringLiteral("COFINS")),
+              (QStringList{QStringLiteral("COFINSAliq/CST=01 COFINSAliq/vBC=100.00 COFINSAliq/pCOFINS=7.60 COFINSAliq/vCOFINS=7.60"),
+                           QStringLiteral("COFINSAliq/CST=01 COFINSAliq/vBC=50.00 COFINSAliq/pCOFINS=7.60 COFINSAliq/vCOFINS=3.80")}));
+    confereRequisicao(dezembro);
+
+    EXPECT_TRUE(vendaDoDia(2100, 100, QDate(2027, 1, 4)).isEmpty());
+    EXPECT_TRUE(recusa_.contains(QStringLiteral("regra fixa de IBS/CBS -3"))) << recusa_.toStdString();
+    EXPECT_TRUE(recusa_.contains(QStringLiteral("04/01/2027"))) << recusa_.toStdString();
+    EXPECT_TRUE(recusa_.contains(QStringLiteral("Comércio > Tabelas Auxiliares > Aplicações das Regras de IBS e CSB")))
+        << recusa_.toStdString();
+    EXPECT_EQ(readValue("select count(*) from mov_nf_comercio_ibs_cbs where id_nf_comercio_item in (21001, 21002)"),
+              QStringLiteral("0"));
+    EXPECT_EQ(readValue("select coalesce(sum(vl_pis), 0) + coalesce(sum(vl_cofins), 0) from mov_nf_comercio_item"
+                        " where id_nf_comercio = 2100"),
+              QStringLiteral("0"));
+
+    // The rate the firm types into the fixed rule.
+    testsupport::execute({"update TAB_REGRA_IBS_CBS set PO_ALIQUOTA_CBS = 11.2 where ID_REGRA_IBS_CBS = -3"});
+    shared::mainConnection().IBTransaction.commitRetaining();
+    const QString janeiro = calculadaEEmitida(2100, 100);
+    ASSERT_FALSE(janeiro.isEmpty()) << recusa_.toStdString();
+    EXPECT_EQ(readValue("select list(id_nf_comercio_item || ':' || id_regra_ibs_cbs, ' ') from (select * from"
+                        " mov_nf_comercio_ibs_cbs where id_nf_comercio_item in (21001, 21002) order by 1)"),
+              QStringLiteral("21001:-3 21002:-3"));
+    const QStringList grupos2027 = gruposIBSCBS(janeiro);
+    ASSERT_EQ(grupos2027.size(), 2);
+    for (const QString& g : grupos2027) {
+        EXPECT_TRUE(g.contains(QStringLiteral("gIBSUF/pIBSUF=0.0500 "))) << g.toStdString();
+        EXPECT_TRUE(g.contains(QStringLiteral("gIBSMun/pIBSMun=0.0500 "))) << g.toStdString();
+        EXPECT_TRUE(g.contains(QStringLiteral("gCBS/pCBS=11.2000 "))) << g.toStdString();
+    }
+    EXPECT_EQ(gruposIBSCBS(janeiro, QStringLiteral("PIS")),
+              (QStringList{QStringLiteral("PISNT/CST=08"), QStringLiteral("PISNT/CST=08")}));
+    EXPECT_EQ(gruposIBSCBS(janeiro, QStringLiteral("COFINS")),
+              (QStringList{QStringLiteral("COFINSNT/CST=08"), QStringLiteral("COFINSNT/CST=08")}));
+    EXPECT_EQ(readValue("select cast(vl_pis as varchar(20)) || '|' || cast(vl_cofins as varchar(20)) from mov_nf_comercio"
+                        " where id_nf_comercio = 2100"),
+              QStringLiteral("0.00|0.00"));
+    confereRequisicao(janeiro);
+}
+
+// A type that neither calculates the taxes nor takes them typed in: its
+// lines carry the fixed rule of such types for their year (1 in 2026, -4 in
+// 2027) at the rates of the year's rule.
+TEST_F(IbsCbsNFeVirada, ATypeThatCalculatesNoTaxesTakesTheFixedRuleOfItsYear)
+{
+    testsupport::execute({"update TAB_REGRA_IBS_CBS set PO_ALIQUOTA_CBS = 11.2 where ID_REGRA_IBS_CBS = -3"});
+    shared::mainConnection().IBTransaction.commitRetaining();
+    struct Caso {
+        int id;
+        QDate dia;
+        const char *regras, *taxas;
+    };
+    for (const Caso& c : {Caso{2400, QDate(2026, 12, 31), "24001:1 24002:1", "0.1000|0.0000|0.9000"},
+                          Caso{2500, QDate(2027, 1, 4), "25001:-4 25002:-4", "0.0500|0.0500|11.2000"}}) {
+        SCOPED_TRACE(c.dia.toString(Qt::ISODate).toStdString());
+        const QString arquivo = [&] {
+            shared::setRelogio([d = c.dia] { return QDateTime(d, QTime(15, 0), QTimeZone::utc()); });
+            testsupport::execute({QStringLiteral("insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO,"
+                                                 " ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, DT_SAIDA_ENTRADA, SG_ESTADO,"
+                                                 " ID_TP_MOV_ESTOQUE, ID_MODELO_DOC_FISCAL, ID_MODELO_DOC, ID_TP_FRETE,"
+                                                 " CT_CALCULAR_PESO, DS_SERIE_NF, NR_NOTA_FISCAL, ID_CIDADE, ID_TP_PAGTO,"
+                                                 " VL_PRODUTOS, VL_TOTAL_NF) values (%1, 100, %3, 200, 1, '%2', '%2', 'PR', 2, 55,"
+                                                 " 1, 0, 'N', '1', %1, 1, -4, 150, 150)")
+                                      .arg(c.id)
+                                      .arg(c.dia.toString(Qt::ISODate))
+                                      .arg(11)});
+            for (int n : {1, 2})
+                testsupport::execute({QStringLiteral("insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO,"
+                                                     " ID_PRODUTO, NM_PRODUTO, NO_ITEM, QT_PRODUTO, VL_UNITARIO, VL_TOTAL,"
+                                                     " PO_COMISSAO, CD_CFOP, CT_REVENDEDOR, ID_ORIGEM_MERC, ID_TRIBUT_ICMS,"
+                                                     " CD_SITUACAO_TRIBUTARIA) values (%1 * 10 + %2, %1, %3, 'P', %2, 1, %4,"
+                                                     " %4, 0, '5102', 'R', 0, 41, '041')")
+                                          .arg(c.id)
+                                          .arg(n)
+                                          .arg(n == 1 ? 300 : 301)
+                                          .arg(n == 1 ? 100 : 50)});
+            shared::mainConnection().IBTransaction.commitRetaining();
+            return calculadaEEmitida(c.id, 100);
+        }();
+        ASSERT_FALSE(arquivo.isEmpty()) << recusa_.toStdString();
+        EXPECT_EQ(readValue(QStringLiteral("select list(id_nf_comercio_item || ':' || id_regra_ibs_cbs, ' ') from (select *"
+                                           " from mov_nf_comercio_ibs_cbs where id_nf_comercio_item in (%1, %2) order by 1)")
+                                .arg(c.id * 10 + 1)
+                                .arg(c.id * 10 + 2)),
+                  QString::fromLatin1(c.regras));
+        EXPECT_EQ(readValue(QStringLiteral("select distinct cast(po_aliquota_ibs_uf as varchar(12)) || '|' ||"
+                                           " cast(po_aliquota_ibs_mun as varchar(12)) || '|' || cast(po_aliquota_cbs as"
+                                           " varchar(12)) from mov_nf_comercio_ibs_cbs where id_nf_comercio_item in (%1, %2)")
+                                .arg(c.id * 10 + 1)
+                                .arg(c.id * 10 + 2)),
+                  QString::fromLatin1(c.taxas));
+    }
+}
+
+// A date no fixed rule holds refuses a company under IBS/CBS; the same sale
+// by the firm under the Simples, which writes no IBS/CBS, goes on.
+TEST_F(IbsCbsNFeVirada, ADateNoFixedRuleHoldsRefusesOnlyACompanyUnderTheRegime)
+{
+    EXPECT_TRUE(vendaDoDia(2200, 100, QDate(2029, 1, 2)).isEmpty());
+    EXPECT_TRUE(recusa_.contains(QStringLiteral("nenhuma das regras fixas vale nessa data"))) << recusa_.toStdString();
+    EXPECT_TRUE(recusa_.contains(QStringLiteral("02/01/2029"))) << recusa_.toStdString();
+    EXPECT_TRUE(recusa_.contains(QStringLiteral("Aplicações das Regras de IBS e CSB"))) << recusa_.toStdString();
+    EXPECT_EQ(readValue("select count(*) from mov_nf_comercio_ibs_cbs where id_nf_comercio_item in (22001, 22002)"),
+              QStringLiteral("0"));
+
+    const QString simples = vendaDoDia(2300, 150, QDate(2029, 1, 2));
+    EXPECT_FALSE(simples.isEmpty()) << recusa_.toStdString();
 }
 
 }  // namespace

@@ -196,13 +196,67 @@ TEST(TabelasIBSCBS, AnUpgradedDatabaseHoldsTheSameRowsAndKeepsTheFirmsData)
     EXPECT_EQ(linhas(antiga, QStringLiteral("select ID_REGRA_IBS_CBS, ID_CLASS_TRIB_IBS_CBS, cast(PO_ALIQUOTA_IBS_UF as"
                                             " varchar(12)), cast(PO_ALIQUOTA_CBS as varchar(12)), NO_PRIORIDADE"
                                             " from TAB_REGRA_IBS_CBS order by 1")),
-              texto({"-2|410999|0.0000|0.0000|-", "-1|1|0.1000|0.9000|-", "1|1|0.1000|0.9000|-",
-                     "101|410999|0.0000|0.0000|-", "900|200028|0.0500|0.9000|3"}));
+              texto({"-4|1|0.0500|-|-", "-3|1|0.0500|-|-", "-2|410999|0.0000|0.0000|-", "-1|1|0.1000|0.9000|-",
+                     "1|1|0.1000|0.9000|-", "101|410999|0.0000|0.0000|-", "900|200028|0.0500|0.9000|3"}));
     EXPECT_EQ(linhas(antiga, QStringLiteral("select ID_NF_COMERCIO_ITEM, ID_CST_IBS_CBS, ID_CLASS_TRIB_IBS_CBS from"
                                             " MOV_NF_COMERCIO_IBS_CBS order by 1")),
               texto({"11|200|200028", "12|810|-", "13|410|410999", "14|-|-"}));
     antiga.disconnect();
     nova.disconnect();
+}
+
+// The fixed rules of a taxed line follow the law's years on a new database
+// and on an upgraded one: 2026's rates end on 2026-12-31, and -3 and -4 carry
+// 2027's and 2028's IBS with the CBS left for the firm to type. On the
+// upgraded one the rules the firm changed or keeps of its own stay as they
+// were, a rule of its own under a small positive key too.
+TEST(TabelasIBSCBS, TheFixedRulesFollowTheLawsYearsAndTheFirmsRulesStay)
+{
+    const QString regras = QStringLiteral(
+        "select ID_REGRA_IBS_CBS, ID_CLASS_TRIB_IBS_CBS, cast(DT_VALIDADE_INICIAL as varchar(10)),"
+        " cast(DT_VALIDADE_FINAL as varchar(10)), cast(PO_ALIQUOTA_IBS_UF as varchar(12)),"
+        " cast(PO_ALIQUOTA_IBS_MUN as varchar(12)), cast(PO_ALIQUOTA_CBS as varchar(12)) from TAB_REGRA_IBS_CBS order by 1");
+    Database nova;
+    nova.setDatabaseName(testsupport::freshDatabase(QStringLiteral("regras-ibs-cbs-nova")));
+    nova.setOptions({});
+    EXPECT_EQ(linhas(nova, regras),
+              texto({"-4|1|2027-01-01|2028-12-31|0.0500|0.0500|-", "-3|1|2027-01-01|2028-12-31|0.0500|0.0500|-",
+                     "-2|410999|-|-|0.0000|0.0000|0.0000", "-1|1|-|2026-12-31|0.1000|0.0000|0.9000",
+                     "1|1|-|2026-12-31|0.1000|0.0000|0.9000", "101|410999|-|-|0.0000|0.0000|0.0000"}));
+    nova.disconnect();
+
+    Database antiga;
+    antiga.setDatabaseName(testsupport::freshDatabase(QStringLiteral("regras-ibs-cbs-antiga")));
+    antiga.setOptions({});
+    {
+        // The rules as the earlier installation left them, the firm having
+        // typed its own rates into rule 1 and kept rules of its own.
+        platform::db::Transaction tr(&antiga);
+        for (const char* sql : {
+                 "delete from TAB_REGRA_IBS_CBS where ID_REGRA_IBS_CBS in (-3, -4)",
+                 "update TAB_REGRA_IBS_CBS set DT_VALIDADE_FINAL = null where ID_REGRA_IBS_CBS in (-1, 1)",
+                 "update TAB_REGRA_IBS_CBS set PO_ALIQUOTA_IBS_UF = 0.05, PO_ALIQUOTA_IBS_MUN = 0.05, PO_ALIQUOTA_CBS = 8.8"
+                 " where ID_REGRA_IBS_CBS = 1",
+                 "insert into TAB_REGRA_IBS_CBS (ID_REGRA_IBS_CBS, ID_CLASS_TRIB_IBS_CBS, PO_ALIQUOTA_IBS_UF, PO_ALIQUOTA_IBS_MUN,"
+                 " PO_ALIQUOTA_CBS, NO_PRIORIDADE, ST_FIXAR_PRIORIDADE) values (3, 200028, 0.1, 0, 0.9, 8, 'S')",
+                 "insert into TAB_REGRA_IBS_CBS (ID_REGRA_IBS_CBS, ID_CLASS_TRIB_IBS_CBS, DT_VALIDADE_INICIAL, PO_ALIQUOTA_IBS_UF,"
+                 " PO_ALIQUOTA_IBS_MUN, PO_ALIQUOTA_CBS, NO_PRIORIDADE, ST_FIXAR_PRIORIDADE) values (900, 1, '2027-01-01',"
+                 " 0.05, 0.05, 8.8, 16, 'N')",
+                 "delete from SIS_MIGRACAO where NM_MIGRACAO starting with '2150_'",
+             })
+            platform::db::exec(tr, QString::fromLatin1(sql));
+        tr.commit();
+    }
+    const QString pasta = testsupport::workFolder(QStringLiteral("regras-ibs-cbs"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(":/db/migrations/2150_ibs_cbs_regras_por_ano.sql"),
+                            pasta + QStringLiteral("/2150_ibs_cbs_regras_por_ano.sql")));
+    ASSERT_EQ(platform::db::MigrationRunner(pasta).apply(antiga).size(), 1);
+    EXPECT_EQ(linhas(antiga, regras),
+              texto({"-4|1|2027-01-01|2028-12-31|0.0500|0.0500|-", "-3|1|2027-01-01|2028-12-31|0.0500|0.0500|-",
+                     "-2|410999|-|-|0.0000|0.0000|0.0000", "-1|1|-|2026-12-31|0.1000|0.0000|0.9000",
+                     "1|1|-|-|0.0500|0.0500|8.8000", "3|200028|-|-|0.1000|0.0000|0.9000",
+                     "101|410999|-|-|0.0000|0.0000|0.0000", "900|1|2027-01-01|-|0.0500|0.0500|8.8000"}));
+    antiga.disconnect();
 }
 
 }  // namespace

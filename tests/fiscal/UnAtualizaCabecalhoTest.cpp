@@ -7,6 +7,7 @@
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 using fiscal::AtualizaCabecalhoCalculo;
 using fiscal::ContextoCabecalho;
@@ -485,25 +486,33 @@ TEST_F(AtualizaCabecalho, RegistroNFSeSoParaQuemNaoEmiteNoSistemaNacional)
     EXPECT_GT(leCabecalho(QStringLiteral("select id_nfse from mov_nfse where id_nf_comercio = 1101")).toInt(), 0);
 }
 
+// The services' PIS and COFINS at the company's rates while they exist; a
+// document issued from 2027 sums the lines' alone.
 TEST_F(AtualizaCabecalho, SomasDosItensEImpostosDosServicos)
 {
-    documento(1201, QStringLiteral("ID_NAT_OPERACAO = 2, ID_TP_MOV_ESTOQUE = 4, VL_SERVICO = 1000, VL_IR = 3.33"));
-    item(12011, 1201, "5102", "100", "VL_PIS = 1.65, VL_COFINS = 7.60, VL_FCP = 2, VL_FCPST = 1, VL_IPIDEVOL = 0.5");
-    item(12012, 1201, "5102", "100", "VL_PIS = 1.65, VL_COFINS = 7.60, VL_FCPUFDEST = 4, VL_IMPOSTO_IMPORTACAO = 9.99");
-    auto ctx = contexto(4, 2);
-    ctx.sEmpTribPis = ctx.sOperacaoTributaPis = QStringLiteral("S");
-    ctx.sEmpTribCofins = QStringLiteral("N");  // the company does not pay it
-    ctx.sOperacaoTributaCofins = QStringLiteral("S");
-    ctx.sEmpTribCsll = ctx.sOperacaoTributaCsll = QStringLiteral("S");
-    ctx.sEmpTribIr = QStringLiteral("S");  // the type does not bear it
-    ctx.poPisEmpresa = dec("0.65");
-    ctx.poCofinsEmpresa = dec("3");
-    ctx.poCsllEmpresa = dec("1");
-    ctx.poIrpjEmpresa = dec("1.5");
-    EXPECT_EQ(roda(1201, ctx), QString());
-    EXPECT_EQ(cabecalho(1201, "VL_PIS || '|' || VL_COFINS || '|' || VL_FCP || '|' || VL_FCPST || '|' || VL_IPIDEVOL || '|' ||"
-                              " VL_FCPUFDEST || '|' || VL_IMPOSTO_IMPORTACAO || '|' || VL_CSLL || '|' || VL_IR"),
-              QStringLiteral("9.80|15.20|2.00|1.00|0.50|4.00|9.99|10.00|3.33"));
+    for (const auto& [id, emissao, esperado] :
+           {std::tuple{1201, "2026-12-31", "9.80|15.20|2.00|1.00|0.50|4.00|9.99|10.00|3.33"},
+            std::tuple{1202, "2027-01-04", "3.30|15.20|2.00|1.00|0.50|4.00|9.99|10.00|3.33"}}) {
+        SCOPED_TRACE(emissao);
+        documento(id, QStringLiteral("ID_NAT_OPERACAO = 2, ID_TP_MOV_ESTOQUE = 4, VL_SERVICO = 1000, VL_IR = 3.33,"
+                                     " DT_EMISSAO = '%1', DT_SAIDA_ENTRADA = '%1'").arg(QLatin1String(emissao)));
+        item(id * 10 + 1, id, "5102", "100", "VL_PIS = 1.65, VL_COFINS = 7.60, VL_FCP = 2, VL_FCPST = 1, VL_IPIDEVOL = 0.5");
+        item(id * 10 + 2, id, "5102", "100", "VL_PIS = 1.65, VL_COFINS = 7.60, VL_FCPUFDEST = 4, VL_IMPOSTO_IMPORTACAO = 9.99");
+        auto ctx = contexto(4, 2);
+        ctx.sEmpTribPis = ctx.sOperacaoTributaPis = QStringLiteral("S");
+        ctx.sEmpTribCofins = QStringLiteral("N");  // the company does not pay it
+        ctx.sOperacaoTributaCofins = QStringLiteral("S");
+        ctx.sEmpTribCsll = ctx.sOperacaoTributaCsll = QStringLiteral("S");
+        ctx.sEmpTribIr = QStringLiteral("S");  // the type does not bear it
+        ctx.poPisEmpresa = dec("0.65");
+        ctx.poCofinsEmpresa = dec("3");
+        ctx.poCsllEmpresa = dec("1");
+        ctx.poIrpjEmpresa = dec("1.5");
+        EXPECT_EQ(roda(id, ctx), QString());
+        EXPECT_EQ(cabecalho(id, "VL_PIS || '|' || VL_COFINS || '|' || VL_FCP || '|' || VL_FCPST || '|' || VL_IPIDEVOL || '|' ||"
+                                " VL_FCPUFDEST || '|' || VL_IMPOSTO_IMPORTACAO || '|' || VL_CSLL || '|' || VL_IR"),
+                  QString::fromLatin1(esperado));
+    }
 }
 
 }  // namespace

@@ -93,7 +93,8 @@ TEST(ImpostosDigitados, DevolucaoDoSimplesLevaOValorDoIPI)
 
 // The type's tax flags decide the IPI, PIS and COFINS of an exit as of an
 // entry: a tax the type bears takes the product's situation and rate, one
-// it does not bear the direction's default without value.
+// it does not bear the direction's default without value, and so do PIS and
+// COFINS from 2027, whatever the type bears.
 TEST(ImpostosDigitados, AsMarcasDoTipoDecidemNaSaidaComoNaEntrada)
 {
     struct Caso {
@@ -101,12 +102,15 @@ TEST(ImpostosDigitados, AsMarcasDoTipoDecidemNaSaidaComoNaEntrada)
         int tpMov;
         const char* tributa;
         const char *ipi, *pis, *cofins, *vlPis;
+        bool extintos = false;  // issued from 2027
     };
     const Caso casos[] = {
         {"saída que tributa", 2, "S", "50", "01", "01", "1,65"},
         {"saída que não tributa", 2, "N", "53", "08", "08", "0,00"},
         {"entrada que tributa", 1, "S", "00", "50", "50", "1,65"},
         {"entrada que não tributa", 1, "N", "53", "74", "74", "0,00"},
+        {"saída de 2027 que tributa", 2, "S", "50", "08", "08", "0,00", true},
+        {"entrada de 2027 que tributa", 1, "S", "00", "74", "74", "0,00", true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -124,6 +128,7 @@ TEST(ImpostosDigitados, AsMarcasDoTipoDecidemNaSaidaComoNaEntrada)
         l.poCofinsSai = l.poCofinsEnt = dec("7.6");
         OpcoesDigitados op;
         op.sOperacaoTributaIPI = op.sOperacaoTributaPIS = op.sOperacaoTributaCOFINS = QString::fromLatin1(c.tributa);
+        op.pisCofinsExtintos = c.extintos;
         const auto r = fiscal::RateiaImpostosDigitados(cab, linhas, op);
         ASSERT_EQ(r.linhas.size(), 1u);
         EXPECT_EQ(r.linhas[0].cstIpi, QLatin1String(c.ipi));
