@@ -163,12 +163,8 @@ void gravaEventoCopia(Transaction& tr, int evento, int registro, int usuario, co
     GravaLogEvento(evento, usuario, registro, QVariant(), QVariant(), agora, agora, resumo, QString(), &tr);
 }
 
-// Open (1), calculated (2) or being edited (6): no document went out.
-bool origemNaoEmitida(const OrigemCopia& o) { return o.idStNf == 1 || o.idStNf == 2 || o.idStNf == 6; }
-
 // The origin's marks: copied, returned, pendencies cancelled.
-void marcaOrigem(Transaction& tr, const OrigemCopia& o, const OpcoesCopiaDocumento& op, bool retornaMercadoria,
-                 bool copiaParcelas)
+void marcaOrigem(Transaction& tr, const OrigemCopia& o, const OpcoesCopiaDocumento& op, bool retornaMercadoria)
 {
     QStringList sets;
     Params p{{"id", o.id}};
@@ -179,30 +175,17 @@ void marcaOrigem(Transaction& tr, const OrigemCopia& o, const OpcoesCopiaDocumen
     }
     if (retornaMercadoria)
         sets << QStringLiteral("st_devolvido = 'S'");
-    // A document never issued (open, calculated or being edited) that the
-    // copy replaces moves nothing any more: its stock movement and its
-    // unsettled installments go "sem movimento", as its pendencies do. An
-    // issued one keeps its real movement; only its pendencies are cancelled.
-    const bool substituida = op.cancelarPendencia && origemNaoEmitida(o);
-    if (substituida)
-        sets << QStringLiteral("id_tp_mov_estoque = case id_tp_mov_estoque when 1 then 5 when 2 then 6 when 3 then 5"
-                               " when 4 then 6 else id_tp_mov_estoque end");
-    else if (op.cancelarPendencia)
+    // Only the pendencies (an open order's 3 and 4) are cancelled: a real
+    // movement (1, 2) stays, whatever the origin's situation, since a copy
+    // does not say it replaces its origin. Cancelling the origin is the
+    // user's own act.
+    if (op.cancelarPendencia)
         sets << QStringLiteral("id_tp_mov_estoque = case id_tp_mov_estoque when 3 then 5 when 4 then 6"
                                " else id_tp_mov_estoque end");
     if (!sets.isEmpty())
         exec(tr, QStringLiteral("update mov_nf_comercio set ") + sets.join(QStringLiteral(", "))
                      + QStringLiteral(" where id_nf_comercio = :id"),
              p);
-    // The settled ones too when the copy carries the installments: their
-    // receipts then belong to the copy, which takes them with their
-    // settlement; otherwise they stay the origin's.
-    if (substituida)
-        exec(tr, QStringLiteral("update mov_financeiro set id_tp_mov_financ = case id_tp_mov_financ when 1 then 5"
-                                " when 2 then 6 when 3 then 5 when 4 then 6 else id_tp_mov_financ end"
-                                " where id_nf_comercio = :id")
-                     + (copiaParcelas ? QString() : QStringLiteral(" and dt_baixa is null")),
-             {{"id", o.id}});
     QString fase;
     AtualizaFaseDocumento(-154, o.idNat, o.id, fase, tr);
 }
@@ -476,12 +459,14 @@ PreparacaoCopia PreparaCopiaDocumento(Transaction& tr, int idNfComercio, const Q
     if (p.idNatSugerida <= 0)
         p.idNatSugerida = d["id_nat_operacao"].asInteger();
 
+    // An inter-company copy is the same invoice seen from the receiving
+    // company, on the origin's dates; any other copy is a new document of today.
     if (entreEmpresas) {
-        p.emissao = hoje;
-        p.saidaEntrada = hoje;
-    } else {
         p.emissao = dataOuNulaCopia(d["dt_emissao"]);
         p.saidaEntrada = dataOuNulaCopia(d["dt_saida_entrada"]);
+    } else {
+        p.emissao = hoje;
+        p.saidaEntrada = hoje;
     }
     p.serie = d["ds_serie_nf"].asString();
     p.numero = d["nr_nota_fiscal"].isNull() ? QString() : d["nr_nota_fiscal"].asString();
@@ -543,7 +528,7 @@ int CopiaDocumento(Transaction& tr, int idOrigem, const OpcoesCopiaDocumento& op
     // The origin's marks.
     const bool retornaMercadoria = destino.retorno || destino.devolucao;
     const QString textoImpressao = retornaMercadoria ? textoRetornoCopia(o, destino) : QString();
-    marcaOrigem(tr, o, op, retornaMercadoria, op.copiarParcelas && destino.financeiro);
+    marcaOrigem(tr, o, op, retornaMercadoria);
     passoCopia(passo);
     comissoesOrigem(tr, o, natOrigem);
     passoCopia(passo);
