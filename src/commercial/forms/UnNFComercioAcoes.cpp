@@ -172,7 +172,13 @@ void TfrmNFComercio::ligaAcoesControle()
     connect(btnAlterarSituacaoImpresso, &QPushButton::clicked, this,
             [this] { shell::runGuarded([this] { btnSituacaoImpressoClick(); }); });
     liga(btnCriarPendencia, [this](int id) { commercial::CriaPendencia(id, controle_->codusuario); });
-    liga(btnCancelarPendencia, [this](int id) { commercial::CancelaPendencia(id, controle_->codusuario); });
+    liga(btnCancelarPendencia, [this](int id) {
+        // The type set here is the document's own from now on: Calcular
+        // keeps it and does not take the type's default back.
+        const int novo = commercial::CancelaPendencia(id, controle_->codusuario);
+        if (novo == 5 || novo == 6)
+            it_iID_TP_MOV_ESTOQUE_CONTROLE_ALTERACAO = novo;
+    });
     // ConsultaLogEventos: the changes log of table 1 on this document.
     liga(btnConsultarLogEvento, [](int id) { shell::forms::ConsultaLogEventos(1, id); });
     // btnAlterarFaseProcessoClick.

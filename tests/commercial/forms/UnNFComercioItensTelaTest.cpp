@@ -826,6 +826,27 @@ TEST_F(NFComercioItensTela, TheOperationTypeShapesTheLinesEditorsAndButtons)
               QStringLiteral("040:400:7.00:1.50"));
 }
 
+// "Cancelar E/S Pendente" of a pending exit: the document moves no stock
+// (6) and that type is the one the form holds for the next Calcular.
+TEST_F(NFComercioItensTela, CancellingThePendingExitIsTheTypeTheFormKeeps)
+{
+    testsupport::execute({"update MOV_NF_COMERCIO set ID_TP_MOV_ESTOQUE = 4, ID_ST_NF = 2 where ID_NF_COMERCIO = 500"});
+    shared::mainConnection().IBTransaction.commit();
+    auto* tela = abreNosProdutos();
+    ASSERT_TRUE(tela);
+    tela->pc->setCurrentIndex(8);
+    QApplication::processEvents();
+    ASSERT_TRUE(tela->btnCancelarPendencia->isVisible());
+    ASSERT_TRUE(tela->btnCancelarPendencia->isEnabled());
+    Script::queueAnswer(platform::ui::Yes);
+    tela->btnCancelarPendencia->click();
+    QApplication::processEvents();
+    EXPECT_EQ(leItens(QStringLiteral("select ID_TP_MOV_ESTOQUE from MOV_NF_COMERCIO where ID_NF_COMERCIO = 500")),
+              QStringLiteral("6"))
+        << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(tela->it_iID_TP_MOV_ESTOQUE_CONTROLE_ALTERACAO, 6);
+}
+
 // A gross or net weight typed over the one the document holds is kept by the
 // calculation ("Manter Peso Informado" ticked); passing through the weight
 // without changing it marks nothing.
