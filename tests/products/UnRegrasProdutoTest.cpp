@@ -217,7 +217,7 @@ TEST_F(RegrasProduto, GravarRecusaComAMensagemDoPasso)
         {"enquadramentoSemCst", {{"CD_CST_IPI_SAI", QVariant()}, {"CD_ENQUADRAMENTO_IPI", "7"}}, ""},
         {"enquadramentoTexto", {{"CD_CST_IPI_ENT", "4"}, {"CD_ENQUADRAMENTO_IPI", "x"}},
          "O Código de Enquadramento Legal do IPI informado não é válido."},
-        {"pisSaidaZero", {{"CD_CST_PIS_SAI", "0"}, {"PO_PIS_SAI", 0}}, "Código CST do PIS de Saída Inválido!"},
+        {"pisSaidaDez", {{"CD_CST_PIS_SAI", "10"}, {"PO_PIS_SAI", 0}}, "Código CST do PIS de Saída Inválido!"},
         {"pisSaidaSemTaxa", {{"CD_CST_PIS_SAI", "1"}, {"PO_PIS_SAI", QVariant()}},
          "Informe a Alíquota do PIS das Saídas, na aba 3 (Tributação)."},
         {"previdenciaSemTaxa", {{"CD_ATIVIDADE_PREVIDENCIA", "123"}},
