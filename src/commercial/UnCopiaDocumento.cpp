@@ -163,8 +163,22 @@ void gravaEventoCopia(Transaction& tr, int evento, int registro, int usuario, co
     GravaLogEvento(evento, usuario, registro, QVariant(), QVariant(), agora, agora, resumo, QString(), &tr);
 }
 
+// Open (1), calculated (2) or being edited (6): no document went out.
+bool origemNaoEmitida(const OrigemCopia& o) { return o.idStNf == 1 || o.idStNf == 2 || o.idStNf == 6; }
+
+// Whether the copy takes its origin's place: the same document made again
+// (the origin's own operation type) from one that never went out, such as
+// a sale whose NF-e was refused, with the origin's pendencies to cancel.
+// A copy into another type (a return, the invoice of an order, a transfer)
+// or of an issued document is a document of its own beside the origin.
+bool copiaSubstituiOrigem(const OrigemCopia& o, const OpcoesCopiaDocumento& op)
+{
+    return op.cancelarPendencia && origemNaoEmitida(o) && op.idNatDestino == o.idNat;
+}
+
 // The origin's marks: copied, returned, pendencies cancelled.
-void marcaOrigem(Transaction& tr, const OrigemCopia& o, const OpcoesCopiaDocumento& op, bool retornaMercadoria)
+void marcaOrigem(Transaction& tr, const OrigemCopia& o, const OpcoesCopiaDocumento& op, bool retornaMercadoria,
+                 bool copiaParcelas)
 {
     QStringList sets;
     Params p{{"id", o.id}};
@@ -175,17 +189,30 @@ void marcaOrigem(Transaction& tr, const OrigemCopia& o, const OpcoesCopiaDocumen
     }
     if (retornaMercadoria)
         sets << QStringLiteral("st_devolvido = 'S'");
-    // Only the pendencies (an open order's 3 and 4) are cancelled: a real
-    // movement (1, 2) stays, whatever the origin's situation, since a copy
-    // does not say it replaces its origin. Cancelling the origin is the
-    // user's own act.
-    if (op.cancelarPendencia)
+    // An origin the copy replaces moves nothing any more: its stock movement
+    // and its unsettled installments go "sem movimento", as its pendencies
+    // do. Any other origin keeps its real movement (1, 2) and its
+    // receivables in force; only its pendencies (3, 4) are cancelled.
+    const bool substituida = copiaSubstituiOrigem(o, op);
+    if (substituida)
+        sets << QStringLiteral("id_tp_mov_estoque = case id_tp_mov_estoque when 1 then 5 when 2 then 6 when 3 then 5"
+                               " when 4 then 6 else id_tp_mov_estoque end");
+    else if (op.cancelarPendencia)
         sets << QStringLiteral("id_tp_mov_estoque = case id_tp_mov_estoque when 3 then 5 when 4 then 6"
                                " else id_tp_mov_estoque end");
     if (!sets.isEmpty())
         exec(tr, QStringLiteral("update mov_nf_comercio set ") + sets.join(QStringLiteral(", "))
                      + QStringLiteral(" where id_nf_comercio = :id"),
              p);
+    // The settled ones too when the copy carries the installments: their
+    // receipts then belong to the copy, which takes them with their
+    // settlement; otherwise they stay the origin's.
+    if (substituida)
+        exec(tr, QStringLiteral("update mov_financeiro set id_tp_mov_financ = case id_tp_mov_financ when 1 then 5"
+                                " when 2 then 6 when 3 then 5 when 4 then 6 else id_tp_mov_financ end"
+                                " where id_nf_comercio = :id")
+                     + (copiaParcelas ? QString() : QStringLiteral(" and dt_baixa is null")),
+             {{"id", o.id}});
     QString fase;
     AtualizaFaseDocumento(-154, o.idNat, o.id, fase, tr);
 }
@@ -528,7 +555,7 @@ int CopiaDocumento(Transaction& tr, int idOrigem, const OpcoesCopiaDocumento& op
     // The origin's marks.
     const bool retornaMercadoria = destino.retorno || destino.devolucao;
     const QString textoImpressao = retornaMercadoria ? textoRetornoCopia(o, destino) : QString();
-    marcaOrigem(tr, o, op, retornaMercadoria);
+    marcaOrigem(tr, o, op, retornaMercadoria, op.copiarParcelas && destino.financeiro);
     passoCopia(passo);
     comissoesOrigem(tr, o, natOrigem);
     passoCopia(passo);

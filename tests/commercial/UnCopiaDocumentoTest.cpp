@@ -314,8 +314,11 @@ TEST_F(CopiaDocumentoTeste, HeaderRulesByDestinationAndOptions)
 // received (with its account movement). Pending receivables (kind 4) that
 // the copy cancels hand both over, the receipt with its movement; a
 // receivable in force stays the origin's with its receipt, and the copy's
-// installment comes open, whether the origin was issued or not: a copy
-// never stops its origin counting in stock and receivables.
+// installment comes open: a return of a sale never issued does not stop
+// the sale counting. Only the same sale made again from one never issued
+// (the origin's own type) takes its place: the origin moves no stock and
+// its open receivable goes "sem movimento" (the receipt stays with it when
+// the installments are not copied).
 TEST_F(CopiaDocumentoTeste, ACopiedReceiptCountsOnceWithItsMovement)
 {
     struct Caso {
@@ -327,6 +330,7 @@ TEST_F(CopiaDocumentoTeste, ACopiedReceiptCountsOnceWithItsMovement)
         const char* copia;     // number|kind|settled|amount settled|movement
         const char* vinculo;   // the movement's document: the origin's (O) or the copy's (C)
         const char* cobranca;  // the copy's bank state: boleto|to send|file|remittance|return, per installment
+        int destino = 21;      // the copy's type
     } casos[] = {
         // Cancelled pendencies: the copy takes over the boleto the bank holds.
         {"pending_order", 2, 4, 4, "6|6|0 / 6|0", "01|2|-|30.00|0 / 02|2|2025-03-20|30.00|9", "C",
@@ -335,6 +339,7 @@ TEST_F(CopiaDocumentoTeste, ACopiedReceiptCountsOnceWithItsMovement)
         {"printed", 3, 2, 2, "2|2|0 / 2|9", "01|2|-|30.00|0 / 02|2|-|30.00|0", "O", "-|S|-|-|- / -|S|-|-|-"},
         {"never_issued_keeps_counting", 2, 2, 2, "2|2|0 / 2|9", "01|2|-|30.00|0 / 02|2|-|30.00|0", "O",
          "-|S|-|-|- / -|S|-|-|-"},
+        {"same_sale_made_again_replaces", 2, 2, 2, "6|6|0 / 2|9", "", "O", "", 20},
     };
     // The copy's type moves receivables by its motive, as Calcular demands.
     fixtures::sql({"update or insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO, ID_TP_MOV_FINANC,"
@@ -362,7 +367,7 @@ TEST_F(CopiaDocumentoTeste, ACopiedReceiptCountsOnceWithItsMovement)
              })
             fixtures::sql(s);
         fixtures::commit();
-        OpcoesCopiaDocumento o = opcoes(21);
+        OpcoesCopiaDocumento o = opcoes(c.destino);
         o.copiarParcelas = true;
         o.cancelarPendencia = true;
         o.atualizaVencimento = false;
