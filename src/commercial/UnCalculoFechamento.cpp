@@ -187,11 +187,17 @@ void ConfirmaCalculo(EstadoDocumento& e)
         qWarning("stock marks of operation %d left unfolded: %s", id, qPrintable(erro.message()));
     }
     const Cabecalho cab = leCabecalho(id);
-    if (e.ctx.sStFinanceiro == S && cab.vlFinanceiro != cab.vlTotalNf)
-        ui::showInfo(QStringLiteral("O Valor Financeiro ficou ")
-                     + formataValor(cab.vlTotalNf - cab.vlFinanceiro, QStringLiteral("R$ "))
-                     + QStringLiteral(" menor que o Valor Total do documento devido ao Tipo de Frete ou CFOP de"
-                                      " alguns produtos não gerarem movimento financeiro."));
+    if (e.ctx.sStFinanceiro == S && cab.vlFinanceiro != cab.vlTotalNf) {
+        const QString aviso = QStringLiteral("O Valor Financeiro ficou ")
+                              + formataValor(cab.vlTotalNf - cab.vlFinanceiro, QStringLiteral("R$ "))
+                              + QStringLiteral(" menor que o Valor Total do documento devido ao Tipo de Frete ou CFOP de"
+                                               " alguns produtos não gerarem movimento financeiro.");
+        // to be acknowledged, not just seen
+        if (telasOperacao().ciencia)
+            telasOperacao().ciencia(aviso);
+        else
+            ui::showInfo(aviso);
+    }
 }
 
 // Whatever ended the calculation early takes back everything it wrote.

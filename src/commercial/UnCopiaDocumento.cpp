@@ -166,6 +166,16 @@ void gravaEventoCopia(Transaction& tr, int evento, int registro, int usuario, co
 // Open (1), calculated (2) or being edited (6): no document went out.
 bool origemNaoEmitida(const OrigemCopia& o) { return o.idStNf == 1 || o.idStNf == 2 || o.idStNf == 6; }
 
+// Whether the copy takes its origin's place: the same document made again
+// (the origin's own operation type) from one that never went out, such as
+// a sale whose NF-e was refused, with the origin's pendencies to cancel.
+// A copy into another type (a return, the invoice of an order, a transfer)
+// or of an issued document is a document of its own beside the origin.
+bool copiaSubstituiOrigem(const OrigemCopia& o, const OpcoesCopiaDocumento& op)
+{
+    return op.cancelarPendencia && origemNaoEmitida(o) && op.idNatDestino == o.idNat;
+}
+
 // The origin's marks: copied, returned, pendencies cancelled.
 void marcaOrigem(Transaction& tr, const OrigemCopia& o, const OpcoesCopiaDocumento& op, bool retornaMercadoria,
                  bool copiaParcelas)
@@ -179,11 +189,11 @@ void marcaOrigem(Transaction& tr, const OrigemCopia& o, const OpcoesCopiaDocumen
     }
     if (retornaMercadoria)
         sets << QStringLiteral("st_devolvido = 'S'");
-    // A document never issued (open, calculated or being edited) that the
-    // copy replaces moves nothing any more: its stock movement and its
-    // unsettled installments go "sem movimento", as its pendencies do. An
-    // issued one keeps its real movement; only its pendencies are cancelled.
-    const bool substituida = op.cancelarPendencia && origemNaoEmitida(o);
+    // An origin the copy replaces moves nothing any more: its stock movement
+    // and its unsettled installments go "sem movimento", as its pendencies
+    // do. Any other origin keeps its real movement (1, 2) and its
+    // receivables in force; only its pendencies (3, 4) are cancelled.
+    const bool substituida = copiaSubstituiOrigem(o, op);
     if (substituida)
         sets << QStringLiteral("id_tp_mov_estoque = case id_tp_mov_estoque when 1 then 5 when 2 then 6 when 3 then 5"
                                " when 4 then 6 else id_tp_mov_estoque end");
@@ -476,12 +486,14 @@ PreparacaoCopia PreparaCopiaDocumento(Transaction& tr, int idNfComercio, const Q
     if (p.idNatSugerida <= 0)
         p.idNatSugerida = d["id_nat_operacao"].asInteger();
 
+    // An inter-company copy is the same invoice seen from the receiving
+    // company, on the origin's dates; any other copy is a new document of today.
     if (entreEmpresas) {
-        p.emissao = hoje;
-        p.saidaEntrada = hoje;
-    } else {
         p.emissao = dataOuNulaCopia(d["dt_emissao"]);
         p.saidaEntrada = dataOuNulaCopia(d["dt_saida_entrada"]);
+    } else {
+        p.emissao = hoje;
+        p.saidaEntrada = hoje;
     }
     p.serie = d["ds_serie_nf"].asString();
     p.numero = d["nr_nota_fiscal"].isNull() ? QString() : d["nr_nota_fiscal"].asString();

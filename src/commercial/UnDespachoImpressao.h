@@ -28,6 +28,9 @@ struct TelasOperacao {
     std::function<void(const QString& texto)> areaTransferencia;
     // Opens a web address with the desktop's browser.
     std::function<bool(const QString& endereco)> abreEndereco;
+    // An important notice the user acknowledges in the acknowledgement box
+    // (TfrmMsgCheck); unset, a plain information box.
+    std::function<void(const QString& texto)> ciencia;
 };
 TelasOperacao& telasOperacao();
 

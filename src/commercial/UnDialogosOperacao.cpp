@@ -292,12 +292,6 @@ DireitosDespesasIndiretas DireitosDespesaIndireta(int grupoUsuario)
             shell::GrupoTemDireito(grupoUsuario, tela, QStringLiteral("cpfExcluir"))};
 }
 
-bool PermiteCancelarEntradasPendentes(int grupoUsuario)
-{
-    return shell::GrupoTemDireito(grupoUsuario, QStringLiteral("frmEntradaPendenteFornecedor"),
-                                  QStringLiteral("btnCancelarPendencia"));
-}
-
 void CancelaEntradasPendentes(const std::vector<int>& documentos)
 {
     Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);

@@ -118,9 +118,6 @@ struct EntradaPendente {
 // The supplier's documents waiting for goods (stock movement 3), by date,
 // series and number.
 std::vector<EntradaPendente> EntradasPendentesFornecedor(platform::db::Transaction& tr, int idFornecedor);
-// Whether the user may take entries out of the pending ones (the button's
-// right on the dialog for his group; every right for group -1).
-bool PermiteCancelarEntradasPendentes(int grupoUsuario);
 // The marked documents leave the pending entries (movement 5); one unit.
 void CancelaEntradasPendentes(const std::vector<int>& documentos);
 

@@ -199,6 +199,7 @@ PreparacaoDuplicacao PreparaDuplicacao(Transaction& tr, int idNfComercio, const 
     PreparacaoDuplicacao p;
     p.emissao = hoje;
     p.entradaSaida = hoje;
+    p.idNatOrigem = d[0].asInteger();
     p.idNatSugerida = d[4].asInteger();
     if (p.idNatSugerida <= 0)
         p.idNatSugerida = d[3].asInteger();

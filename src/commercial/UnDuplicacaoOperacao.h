@@ -27,6 +27,7 @@ namespace commercial {
 // What the duplication dialog proposes for an operation.
 struct PreparacaoDuplicacao {
     int idNatSugerida = 0;        // the type's duplication type, else the recipient's own, else the origin's
+    int idNatOrigem = 0;          // the origin's own type: shown when the one proposed is not among the user's
     QDate emissao;                // today
     QDate entradaSaida;           // today
     bool integridade = false;     // ST_VERIFICAR_INTEGRIDADE_DOC of the origin's type

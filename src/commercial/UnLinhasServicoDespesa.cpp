@@ -72,8 +72,7 @@ bool HabilitaInclusaoServico(TdmProdutos& dm)
     const DataSet& nf = dm.IBQ_NF_Comercio;
     if (RetornaRetencaoISSEntrega(platform::db::inteiro(nf, "ID_DESTINATARIO_REMETENTE")).isZero()) {
         ui::showWarning(QStringLiteral("Não foi informada a alíquota do ISS da cidade do endereço de entrega do"
-                                       " remetente/destinatário. Informe-a em Tabelas > Cidades, no campo"
-                                       " Retenção do ISS da cidade."));
+                                       " remetente/destinatário"));
         return false;
     }
     Rows q = open(transacaoTelas(),

@@ -35,7 +35,6 @@ bool TelaNaturezaOperacao::mostraModeloImpressao(const DataSet& ds)
 namespace {
 
 TelaNaturezaOperacao* g_telaNaturezaOperacao = nullptr;
-std::function<QString()> g_pastaImagens;
 
 TelaNaturezaOperacao& telaNaturezaOperacao()
 {
@@ -199,10 +198,10 @@ void antesGravarNatureza(TDmDezeridi& dm, DataSet& ds)
                Icon::Warning);
     // 10. The images of a type not stored yet; the copies stay even when a
     // later check refuses the post.
-    if (g_pastaImagens
+    if (!pastaImagensNatureza().isEmpty()
         && !exists(transacaoTelas(), QStringLiteral("select 1 from tab_nat_operacao nat where nat.cd_interno = :codigo"),
                    {{"codigo", txt(ds, "CD_INTERNO")}})) {
-        const QString pasta = g_pastaImagens();
+        const QString pasta = pastaImagensNatureza();
         const QString cab = copiaImagem(dm.gCaminhoCabecalho, pasta, QStringLiteral("Cab%1.JPG").arg(id));
         const QString rod = copiaImagem(dm.gCaminhoRodape, pasta, QStringLiteral("Rod%1.JPG").arg(id));
         telaNaturezaOperacao().mostraImagens(cab, rod);
@@ -317,9 +316,20 @@ void antesGravarConversao(DataSet& ds)
 }  // namespace
 
 void setTelaNaturezaOperacao(TelaNaturezaOperacao* t) { g_telaNaturezaOperacao = t; }
-void setPastaImagensNatureza(std::function<QString()> pasta) { g_pastaImagens = std::move(pasta); }
-
-QString pastaImagensNatureza() { return g_pastaImagens ? g_pastaImagens() : QString(); }
+QString pastaImagensNatureza()
+{
+    const QString dados = shared::serverIniFolder();
+    if (dados.isEmpty())
+        return QString();
+    const QString nome = QStringLiteral("Imagens");
+    const QDir dir(dados);
+    const QStringList pastas = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks | QDir::Hidden);
+    if (!pastas.contains(nome))
+        for (const QString& n : pastas)
+            if (n.compare(nome, Qt::CaseInsensitive) == 0)
+                return dir.filePath(n);
+    return dir.filePath(nome);
+}
 
 bool FValidarNatOperacoes(const QString& lista)
 {

@@ -32,10 +32,10 @@ public:
 };
 void setTelaNaturezaOperacao(TelaNaturezaOperacao* tela);
 
-// The folder the header and footer images of operation types are copied to
-// ("Imagens" beside the start-up ini); unset, no image is copied.
-void setPastaImagensNatureza(std::function<QString()> pasta);
-// That folder; empty when unset.
+// The folder of the header and footer images of operation types, the one
+// the prints read: "Imagens" in the shared data folder (the folder of the
+// server ini), as it exists whatever its case; empty while that ini is
+// unknown.
 QString pastaImagensNatureza();
 
 // True when every code of the list exists as an operation type's internal

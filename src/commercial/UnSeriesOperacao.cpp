@@ -208,12 +208,12 @@ void SeriesOperacao::ProdutoEscolhido(int idProduto)
                  {{"id", idProduto}});
     if (q.eof())
         return;
-    const bool editando = emEdicao();
-    if (!editando)
+    // The equipment chosen puts the row in edit: a stored row given another
+    // equipment takes its description too.
+    if (!emEdicao())
         ds.edit();
     ds.setFieldValue(QStringLiteral("ID_PRODUTO"), idProduto);
-    if (ds.fieldByName(QStringLiteral("DS_PRODUTO")).asString().isEmpty() || editando)
-        ds.setFieldValue(QStringLiteral("DS_PRODUTO"), RetornaDescricaoProdutoNF(idProduto).left(120));
+    ds.setFieldValue(QStringLiteral("DS_PRODUTO"), RetornaDescricaoProdutoNF(idProduto).left(120));
     ds.setFieldValue(QStringLiteral("NM_MODELO"), q["nm_produto_reduzido"].asString().left(20));
     ds.setFieldValue(QStringLiteral("NO_SERIE"), q["no_registro"].asString().left(20));
     ds.setFieldValue(QStringLiteral("DS_ACESSORIOS"), q["ds_composicao"].asString().left(80));

@@ -118,6 +118,13 @@ Decimal precoProposto(const DocumentoSugestao& d, Decimal base)
     return shared::productHalfEven(base, d.multiplicador);
 }
 
+// A unit price as the value mask shows it (half up to the mask's places),
+// as the line stores it; without a mask, the four places of the amounts.
+Decimal precoMascara(Decimal preco)
+{
+    return preco.rounded(::CasasDecimaisMascara(shared::displayMasks().sMascaraValor));
+}
+
 // One prepared insert of item lines, run once per line.
 class InsercaoItens {
 public:
@@ -327,13 +334,14 @@ int SugereProdutosMontagem(Transaction& tr, int idNfComercio)
     for (const SugestaoMontagem& s : sugestoes) {
         if ((s.quantidade > 0) != montagem)
             continue;
-        const Decimal preco = precoProposto(d, montagem ? s.custoMontagem : s.custoDesmontagem);
+        // the cost at the mask, times the multiplier
+        const Decimal preco = precoProposto(d, precoMascara(montagem ? s.custoMontagem : s.custoDesmontagem));
         const Decimal quantidade = Decimal::fromInt64(s.quantidade < 0 ? -s.quantidade : s.quantidade);
         insercao.insere({{"doc", idNfComercio},
                          {"produto", s.idProduto},
                          {"nome", s.nome},
                          {"qt", dec(quantidade)},
-                         {"unitario", dec(preco)},
+                         {"unitario", dec(precoMascara(preco))},
                          {"total", dec((preco.rounded(2) * quantidade).rounded(2))}});
     }
     IncrementaProgresso();
@@ -368,7 +376,7 @@ int SugereProdutosTabelaPreco(Transaction& tr, int idNfComercio, const LinhaAtua
         insercao.insere({{"doc", idNfComercio},
                          {"produto", q[0].asInteger()},
                          {"nome", q[1].value()},
-                         {"unitario", dec(preco)},
+                         {"unitario", dec(precoMascara(preco))},
                          {"item", atual.noItem < 1 ? 1 : atual.noItem},
                          {"kit", atual.noKit < 1 ? 1 : atual.noKit},
                          {"qtkit", atual.qtKit < 1 ? 1 : atual.qtKit},
@@ -428,7 +436,7 @@ int SugereProdutosFornecedor(Transaction& tr, int idNfComercio)
                          {"produto", q[0].asInteger()},
                          {"nome", q[1].value()},
                          {"qt", dec(quantidade)},
-                         {"unitario", dec(preco)},
+                         {"unitario", dec(precoMascara(preco))},
                          {"total", dec(totalLinha(quantidade, preco))}});
     }
     return insercao.linhas();
@@ -473,7 +481,7 @@ int SugereProdutosEstoqueNegativo(Transaction& tr, int idNfComercio, fiscal::Dec
                          {"produto", q[0].asInteger()},
                          {"nome", q[2].value()},
                          {"qt", dec(quantidade)},
-                         {"unitario", dec(preco)},
+                         {"unitario", dec(precoMascara(preco))},
                          {"total", dec(totalLinha(quantidade, preco))}});
         IncrementaProgresso();
     }
@@ -582,17 +590,18 @@ int AtualizaPrecoProdutos(int idNfComercio, int idNatOperacao, fiscal::DecisoesC
         const Decimal quantidade = linhas[1].asDecimal();
         Decimal preco = linhas[2].asDecimal();
         Query* q = &unitario;
+        // a price re-proposed is the value at the mask
         if (tipoPreco >= 1 && tipoPreco <= 6) {
-            preco = precoProposto(d, linhas[2 + tipoPreco].asDecimal());
+            preco = precoMascara(precoProposto(d, linhas[2 + tipoPreco].asDecimal()));
         } else if (tipoPreco == 7) {
             if (tabela >= 1 && !linhas["vl_tabela"].isNull())
-                preco = precoProposto(d, linhas["vl_tabela"].asDecimal());
+                preco = precoMascara(precoProposto(d, linhas["vl_tabela"].asDecimal()));
         } else {
             q = &tabelado;
         }
         q->clearParams();
         if (q == &tabelado)
-            q->setParam(QStringLiteral("tabela"), dec(precoProposto(d, linhas["vl_venda"].asDecimal())));
+            q->setParam(QStringLiteral("tabela"), dec(precoMascara(precoProposto(d, linhas["vl_venda"].asDecimal()))));
         else
             q->setParam(QStringLiteral("unitario"), dec(preco));
         // The total follows the unit price the line keeps.

@@ -248,4 +248,29 @@ void TdmProdutos::DeclaraCamposTransporte()
     rotuloTransporte(IBQ_CAD_VEICULO, "ID_CONDUTOR", "Condutor");
     rotuloTransporte(IBQ_CAD_VEICULO_REBOQUE, "VL_CAPACIDADE_VEIC", "Capacidade em KG");
     IBQ_CAD_VEICULO_REBOQUE.fieldDef(QStringLiteral("VL_CAPACIDADE_VEIC")).displayFormat = QStringLiteral("#,###,##0");
+    // The grids name the wheel and body types, the state, the driver and
+    // the owner, not their keys.
+    lookupTransporte(IBQ_CAD_VEICULO, "lkTipoRodado", "ID_TIPO_RODADO", "IBQ_Tipo_Rodado", "Tipo de Rodado");
+    lookupTransporte(IBQ_CAD_VEICULO, "lkCondutor", "ID_CONDUTOR", "IBQ_Motorista", "Condutor");
+    for (DataSet* veiculo : {&IBQ_CAD_VEICULO, &IBQ_CAD_VEICULO_REBOQUE}) {
+        lookupTransporte(*veiculo, "lkTipoCarroceria", "ID_TIPO_CARROCERIA", "IBQ_Tipo_Carroceria", "Tipo de Carroceria");
+        lookupTransporte(*veiculo, "lkEstado", "SG_ESTADO_LICENCIADO", "IBQ_EstadoMDFe", "UF do Veículo");
+        lookupTransporte(*veiculo, "lkProprietario", "ID_PROPRIETARIO", "IBQ_Proprietario", "Proprietário");
+        lookupTransporte(*veiculo, "lkTipoProprietario", "ID_TP_PROPRIETARIO", "IBQ_Tipo_Proprietario", "Tipo de Proprietário");
+    }
+    gradeTransporte(IBQ_CAD_VEICULO, {{"DS_PLACA_VEICULO", "Placa"},
+                                      {"VL_TARA_VEICULO", "Tara em KG"},
+                                      {"lkTipoRodado", "Tipo de Rodado"},
+                                      {"lkTipoCarroceria", "Tipo de Carroceria"},
+                                      {"lkEstado", "UF do Veículo"},
+                                      {"lkCondutor", "Condutor"},
+                                      {"lkProprietario", "Proprietário"},
+                                      {"lkTipoProprietario", "Tipo de Proprietário"}});
+    gradeTransporte(IBQ_CAD_VEICULO_REBOQUE, {{"DS_PLACA_VEICULO", "Placa"},
+                                              {"VL_TARA_VEICULO", "Tara em KG"},
+                                              {"VL_CAPACIDADE_VEIC", "Capacidade em KG"},
+                                              {"lkTipoCarroceria", "Tipo de Carroceria"},
+                                              {"lkEstado", "UF do Veículo"},
+                                              {"lkProprietario", "Proprietário"},
+                                              {"lkTipoProprietario", "Tipo de Proprietário"}});
 }

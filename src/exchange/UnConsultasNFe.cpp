@@ -139,7 +139,9 @@ QString GerarConsultaSituacaoNFe(const QString& chave)
     const QString ambiente = l[0].asString().trimmed();
     const int idNfComercio = l[1].asInteger();
     const QString chave44 = chave.mid(3);
-    IniciarMonitorDANFE(l[2].asInteger());
+    // No consult without the monitor that reads its answer.
+    if (!IniciarMonitorDANFE(l[2].asInteger()))
+        return QString();
     const NfeCompanyContext& ctx = nfeCompanyContext();
     if (!cnpjDePastaConsulta(ctx.CNPJEmpresaNFe))
         return QString();

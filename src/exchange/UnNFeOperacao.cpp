@@ -324,17 +324,24 @@ void ConsultaSituacaoNFe(int idNfComercio)
         abreDetalhesNFe(idNfComercio, true);
         return;
     }
+    const int empresa = scalarOr<int>(transacaoTelas(),
+                                      QStringLiteral("select id_empresa from mov_nf_comercio where id_nf_comercio = :id"),
+                                      {{"id", idNfComercio}}, 0);
+    // Without the monitor no answer would ever reach the details (it says why).
+    if (!IniciarMonitorDANFE(empresa))
+        throw platform::SilentAbort();
     const QString chave = chaveNFeDocumento(idNfComercio);
     if (chave.isEmpty()) {
         platform::ui::showInfo(QStringLiteral("Não foi encontrado a chave de acesso para a consulta da NFe !"));
         return;
     }
-    const int empresa = scalarOr<int>(transacaoTelas(),
-                                      QStringLiteral("select id_empresa from mov_nf_comercio where id_nf_comercio = :id"),
-                                      {{"id", idNfComercio}}, 0);
     if (!ValidarParametrosNFe(empresa, true))
         throw platform::SilentAbort();
-    recuperacaoXMLNFe().consultaSituacao(chave);
+    // The details wait for the answer to a consult: none written, none to wait for.
+    if (GerarConsultaSituacaoNFe(chave).isEmpty()) {
+        platform::ui::showWarning(QStringLiteral("Não foi possível gerar a consulta da situação da NF-e."));
+        throw platform::SilentAbort();
+    }
     abreDetalhesNFe(idNfComercio, true);
 }
 

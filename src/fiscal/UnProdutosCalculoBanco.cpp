@@ -582,9 +582,7 @@ ConsultasFiscais::ResultadoRegra CarregadorCalculo::regraICMS(const LinhaCalculo
     }
     const QString item = QString::number(linha.noItem);
     if (produto.idGrupoIcms == 0 && produto.idProduto != -1) {
-        r.erro = QStringLiteral("Informe o Grupo de Tributação do ICMS no cadastro do item ") + item
-                 + QStringLiteral(" (Produtos e Serviços > Produtos). Os grupos são cadastrados em Produtos e Serviços > "
-                                  "Tabelas Auxiliares > Grupos de Produtos para ICMS.");
+        r.erro = QStringLiteral("Informe o Grupo de Tributação do ICMS no cadastro do item ") + item;
         return r;
     }
     const CabecalhoCalculo& c = documento_.cabecalho;
@@ -616,9 +614,7 @@ ConsultasFiscais::ResultadoRegra CarregadorCalculo::regraICMS(const LinhaCalculo
     }
     if (achada == 0) {
         r.erro = QStringLiteral("Não foi encontrada uma regra para a tributação do ICMS do item ") + item
-                 + QStringLiteral(". As regras são cadastradas em Comércio > Tabelas Auxiliares > Regras de Cálculo do ICMS e "
-                                  "aplicadas em Comércio > Tabelas Auxiliares > Aplicações das Regras de ICMS.")
-                 + QStringLiteral(" A seguir serão mostradas as informações utilizadas para a pesquisa.")
+                 + QStringLiteral(". A seguir serão mostradas as informações utilizadas para a pesquisa.")
                  + QStringLiteral(" Verifique se todas as informações estão corretas e, se tiver dúvida, envie um print "
                                   "da próxima tela para o suporte da quorvel avaliar.");
         return r;

@@ -454,9 +454,9 @@ void ValidaCSTProduto(const QString& imposto, int direcao, int codigo)
         valido = direcao == 1 ? (entre(0, 5) || codigo == 49) : (entre(50, 55) || codigo == 99);
         mensagem = direcao == 1 ? QStringLiteral("Código CST do IPI de Entrada Inválido!") : QStringLiteral("Código CST do IPI de Saída Inválido!");
     } else {
-        // PIS and COFINS share the official table: exits 01 to 09, 49 and 99.
+        // PIS and COFINS share one table: exits 0 to 9, 49 and 99.
         valido = direcao == 1 ? (entre(50, 56) || entre(60, 67) || entre(70, 75) || codigo == 98 || codigo == 99)
-                              : (entre(1, 9) || codigo == 49 || codigo == 99);
+                              : (entre(0, 9) || codigo == 49 || codigo == 99);
         mensagem = QStringLiteral("Código CST do %1 de %2 Inválido!")
                        .arg(imposto, direcao == 1 ? QStringLiteral("Entrada") : QStringLiteral("Saída"));
     }

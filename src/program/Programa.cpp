@@ -157,7 +157,6 @@ void criaModulosDados(const shell::LoginContext& contexto)
     data::setAlteraTipoEmissao(
         [](const QString& pastaRaiz, int idOpcao) { AlteraTipoEmissaoUniNFe(pastaRaiz, QStringLiteral("T"), idOpcao); });
     commercial::InstalaRegrasNatureza(*DmDezeridi);
-    commercial::setPastaImagensNatureza([] { return QCoreApplication::applicationDirPath() + QStringLiteral("/Imagens"); });
     fiscal::InstalaRegrasICMS(*DmDezeridi);
     fiscal::setServicosRegrasICMS({ValidaListaEstados, commercial::FValidarNatOperacoes});
     finance::InstalaRegrasComissao(*DmDezeridi);

@@ -733,6 +733,30 @@ TEST_F(CalculoDocumentoCompleto, CalcularWritesTheAddressesTheInstallmentsAndThe
     }));
 }
 
+// A line whose CFOP no financial type holds stays out of the installments:
+// the difference is a notice the user acknowledges in its box.
+TEST_F(CalculoDocumentoCompleto, AFinancialValueBelowTheTotalIsAcknowledged)
+{
+    operacao(809, tres, 1, QStringLiteral("ID_PLANO_PAGTO = 1, ID_TP_PAGTO = 51, ID_CIDADE = null, DT_SAIDA_ENTRADA = '2025-03-10'"));
+    testsupport::execute({"update or insert into FIX_CFOP (CD_CFOP, TP_FINANC_CFOP) values ('6949', 2) matching (CD_CFOP)",
+                          "update mov_nf_comercio_item set cd_cfop = '6949', st_fixar_cfop = 'S'"
+                          " where id_nf_comercio_item = (select min(id_nf_comercio_item) from mov_nf_comercio_item"
+                          " where id_nf_comercio = 809)"});
+    commit();
+    QStringList ciencias;
+    const auto antes = commercial::telasOperacao().ciencia;
+    commercial::telasOperacao().ciencia = [&](const QString& texto) { ciencias << texto; };
+    const ResultadoAcao r = calcula(809);
+    commercial::telasOperacao().ciencia = antes;
+    ASSERT_EQ(r.fim, FimAcao::Concluida) << r.passo.toStdString() << " "
+                                         << (Script::shown().empty() ? std::string() : Script::shown().back().text.toStdString());
+    EXPECT_EQ(todas("select vl_total_nf || '|' || vl_financeiro from mov_nf_comercio where id_nf_comercio = 809"),
+              QStringLiteral("40.00|30.00"));
+    EXPECT_EQ(ciencias, QStringList{QStringLiteral("O Valor Financeiro ficou R$ 10,00 menor que o Valor Total do documento"
+                                                   " devido ao Tipo de Frete ou CFOP de alguns produtos não gerarem"
+                                                   " movimento financeiro.")});
+}
+
 TEST_F(CalculoDocumentoCompleto, ACompanyUnderIbsCbsGetsARowPerLineAndTheHeaderSums)
 {
     // Company 4 is under the IBS/CBS regime; the type taxes IBS/CBS.

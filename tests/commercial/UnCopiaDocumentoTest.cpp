@@ -150,22 +150,23 @@ TEST_F(CopiaDocumentoTeste, PreparationSuggestsTheTypeAndTheTicks)
         int natureza;
         bool parcelas;
         bool segunda;
-        const char* emissao;  // dd/MM/yyyy
+        const char* datas;  // emission|exit or entry, dd/MM/yyyy
     } casos[] = {
-        {"not_copied_first_suggestion", {}, 21, false, false, "10/03/2025"},
+        {"not_copied_first_suggestion", {}, 21, false, false, "20/05/2025|20/05/2025"},
         {"copied_second_suggestion",
          {"update mov_nf_comercio set dh_duplicado = '2025-03-12 10:00', id_doc_duplica1 = 0 where id_nf_comercio = 100"},
-         22, false, true, "10/03/2025"},
+         22, false, true, "20/05/2025|20/05/2025"},
         {"no_suggestion_recipient_type",
          {"update mov_nf_comercio set id_destinatario_remetente = 4, id_nat_operacao = 23 where id_nf_comercio = 100"},
-         26, false, false, "10/03/2025"},
+         26, false, false, "20/05/2025|20/05/2025"},
         {"no_suggestion_own_type", {"update mov_nf_comercio set id_nat_operacao = 22 where id_nf_comercio = 100"}, 22,
-         false, false, "10/03/2025"},
+         false, false, "20/05/2025|20/05/2025"},
         {"cancelled_unticks_installments", {"update mov_nf_comercio set id_st_nf = 4 where id_nf_comercio = 100"}, 21,
-         false, false, "10/03/2025"},
-        {"transfer_dated_today_no_installments",
+         false, false, "20/05/2025|20/05/2025"},
+        // the receiving company's entry is the same invoice: the origin's dates
+        {"transfer_on_the_origins_dates_no_installments",
          {"update mov_nf_comercio set id_nat_operacao = 24, id_destinatario_remetente = 3 where id_nf_comercio = 100"}, 24,
-         false, false, "20/05/2025"},
+         false, false, "10/03/2025|11/03/2025"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -176,7 +177,9 @@ TEST_F(CopiaDocumentoTeste, PreparationSuggestsTheTypeAndTheTicks)
         EXPECT_EQ(p.idNatSugerida, c.natureza);
         EXPECT_EQ(p.copiarParcelas, c.parcelas);
         EXPECT_EQ(p.segundaSugestao, c.segunda);
-        EXPECT_EQ(p.emissao.toString(QStringLiteral("dd/MM/yyyy")), QLatin1String(c.emissao));
+        EXPECT_EQ(p.emissao.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char('|')
+                      + p.saidaEntrada.toString(QStringLiteral("dd/MM/yyyy")),
+                  QLatin1String(c.datas));
         EXPECT_EQ(p.serie, QStringLiteral("A"));
         EXPECT_EQ(p.numero, QStringLiteral("555"));
     }
@@ -308,24 +311,35 @@ TEST_F(CopiaDocumentoTeste, HeaderRulesByDestinationAndOptions)
 }
 
 // The installments copied from a sale with one receivable open and one
-// received (with its account movement): an origin never issued that the
-// copy replaces hands both over, the receipt with its movement; a printed
-// origin keeps its receipt, and the copy's installment comes open.
+// received (with its account movement). Pending receivables (kind 4) that
+// the copy cancels hand both over, the receipt with its movement; a
+// receivable in force stays the origin's with its receipt, and the copy's
+// installment comes open: a return of a sale never issued does not stop
+// the sale counting. Only the same sale made again from one never issued
+// (the origin's own type) takes its place: the origin moves no stock and
+// its open receivable goes "sem movimento" (the receipt stays with it when
+// the installments are not copied).
 TEST_F(CopiaDocumentoTeste, ACopiedReceiptCountsOnceWithItsMovement)
 {
     struct Caso {
         const char* nome;
         int situacao;
-        const char* origem;    // kind|movement of the origin's installments
+        int estoque;           // the origin's stock movement
+        int tipo;              // the origin's installments' kind
+        const char* origem;    // stock|kind and movement of the origin's installments
         const char* copia;     // number|kind|settled|amount settled|movement
         const char* vinculo;   // the movement's document: the origin's (O) or the copy's (C)
         const char* cobranca;  // the copy's bank state: boleto|to send|file|remittance|return, per installment
+        int destino = 21;      // the copy's type
     } casos[] = {
-        // A copy that replaces its origin takes over the boleto the bank holds.
-        {"replaced", 2, "6|0 / 6|0", "01|2|-|30.00|0 / 02|2|2025-03-20|30.00|9", "C",
+        // Cancelled pendencies: the copy takes over the boleto the bank holds.
+        {"pending_order", 2, 4, 4, "6|6|0 / 6|0", "01|2|-|30.00|0 / 02|2|2025-03-20|30.00|9", "C",
          "00012345|N|3|2025-03-11|- / -|S|-|-|06"},
         // Beside an origin in force each copied title is a new one for the bank.
-        {"printed", 3, "2|0 / 2|9", "01|2|-|30.00|0 / 02|2|-|30.00|0", "O", "-|S|-|-|- / -|S|-|-|-"},
+        {"printed", 3, 2, 2, "2|2|0 / 2|9", "01|2|-|30.00|0 / 02|2|-|30.00|0", "O", "-|S|-|-|- / -|S|-|-|-"},
+        {"never_issued_keeps_counting", 2, 2, 2, "2|2|0 / 2|9", "01|2|-|30.00|0 / 02|2|-|30.00|0", "O",
+         "-|S|-|-|- / -|S|-|-|-"},
+        {"same_sale_made_again_replaces", 2, 2, 2, "6|6|0 / 2|9", "", "O", "", 20},
     };
     // The copy's type moves receivables by its motive, as Calcular demands.
     fixtures::sql({"update or insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO, ID_TP_MOV_FINANC,"
@@ -334,29 +348,33 @@ TEST_F(CopiaDocumentoTeste, ACopiedReceiptCountsOnceWithItsMovement)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         reinicia();
-        fixtures::sql(QStringLiteral("update mov_nf_comercio set id_st_nf = %1 where id_nf_comercio = 100").arg(c.situacao));
-        fixtures::sql({
-            // the first one's boleto printed and sent, the second one paid at the bank
-            "insert into MOV_FINANCEIRO (ID_FINANCEIRO, NO_DOCUMENTO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, ID_SITUACAO_COBRANCA,"
-            " ID_TP_MOV_FINANC, DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, VL_BAIXA, ID_CONTA, NO_DOC_COBRANCA, ST_EDI_GERAR_ARQUIVO,"
-            " NO_EDI_ARQUIVO_COB, DT_EDI_REMESSA, ID_NF_COMERCIO) values (501, '555/01', 2, 1, 1, 0, 2,"
-            " '2025-03-10', '2025-04-10', 30, 30, 7, '00012345', 'N', 3, '2025-03-11', 100)",
-            "insert into MOV_FINANCEIRO (ID_FINANCEIRO, NO_DOCUMENTO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, ID_SITUACAO_COBRANCA,"
-            " ID_TP_MOV_FINANC, DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, DT_BAIXA, VL_BAIXA, ID_CONTA, ID_MOV_CONTA, CD_EDI_RETORNO,"
-            " DT_EDI_RETORNO, ST_EDI_GERAR_ARQUIVO, ID_NF_COMERCIO)"
-            " values (502, '555/02', 2, 1, 1, 0, 2, '2025-03-10', '2025-05-10', 30, '2025-03-20', 30, 7, 9, '06', '2025-03-20',"
-            " 'S', 100)",
-            "update or insert into MOV_CONTA (ID_MOV_CONTA, ID_CONTA, DT_MOVIMENTO, ID_MOTIVO_CONTA, ID_TP_MOV_CONTA, VL_MOVIMENTO,"
-            " ID_MOV_FINANC) values (9, 7, '2025-03-20', 1, 2, 30, 502) matching (ID_MOV_CONTA)",
-        });
+        fixtures::sql(QStringLiteral("update mov_nf_comercio set id_st_nf = %1, id_tp_mov_estoque = %2 where id_nf_comercio = 100")
+                          .arg(c.situacao)
+                          .arg(c.estoque));
+        // the first one's boleto printed and sent, the second one paid at the bank
+        for (const QString& s : {
+            QStringLiteral("insert into MOV_FINANCEIRO (ID_FINANCEIRO, NO_DOCUMENTO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC,"
+            " ID_SITUACAO_COBRANCA, ID_TP_MOV_FINANC, DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, VL_BAIXA, ID_CONTA, NO_DOC_COBRANCA,"
+            " ST_EDI_GERAR_ARQUIVO, NO_EDI_ARQUIVO_COB, DT_EDI_REMESSA, ID_NF_COMERCIO) values (501, '555/01', 2, 1, 1, 0, %1,"
+            " '2025-03-10', '2025-04-10', 30, 30, 7, '00012345', 'N', 3, '2025-03-11', 100)").arg(c.tipo),
+            QStringLiteral("insert into MOV_FINANCEIRO (ID_FINANCEIRO, NO_DOCUMENTO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC,"
+            " ID_SITUACAO_COBRANCA, ID_TP_MOV_FINANC, DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, DT_BAIXA, VL_BAIXA, ID_CONTA,"
+            " ID_MOV_CONTA, CD_EDI_RETORNO, DT_EDI_RETORNO, ST_EDI_GERAR_ARQUIVO, ID_NF_COMERCIO)"
+            " values (502, '555/02', 2, 1, 1, 0, %1, '2025-03-10', '2025-05-10', 30, '2025-03-20', 30, 7, 9, '06',"
+            " '2025-03-20', 'S', 100)").arg(c.tipo),
+            QStringLiteral("update or insert into MOV_CONTA (ID_MOV_CONTA, ID_CONTA, DT_MOVIMENTO, ID_MOTIVO_CONTA, ID_TP_MOV_CONTA,"
+            " VL_MOVIMENTO, ID_MOV_FINANC) values (9, 7, '2025-03-20', 1, 2, 30, 502) matching (ID_MOV_CONTA)"),
+             })
+            fixtures::sql(s);
         fixtures::commit();
-        OpcoesCopiaDocumento o = opcoes(21);
+        OpcoesCopiaDocumento o = opcoes(c.destino);
         o.copiarParcelas = true;
         o.cancelarPendencia = true;
         o.atualizaVencimento = false;
         const QString id = QString::number(commercial::CopiaDocumento(100, o));
-        EXPECT_EQ(linhas(QStringLiteral("select id_tp_mov_financ, coalesce(id_mov_conta, 0) from mov_financeiro"
-                                        " where id_nf_comercio = 100 order by id_financeiro")),
+        EXPECT_EQ(le(QStringLiteral("select id_tp_mov_estoque from mov_nf_comercio where id_nf_comercio = 100")) + '|'
+                      + linhas(QStringLiteral("select id_tp_mov_financ, coalesce(id_mov_conta, 0) from mov_financeiro"
+                                              " where id_nf_comercio = 100 order by id_financeiro")),
                   QLatin1String(c.origem));
         EXPECT_EQ(linhas(QStringLiteral("select no_documento, id_tp_mov_financ, coalesce(cast(dt_baixa as varchar(10)), '-'),"
                                         " cast(vl_baixa as varchar(20)), coalesce(id_mov_conta, 0) from mov_financeiro"

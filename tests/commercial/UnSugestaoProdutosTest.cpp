@@ -3,6 +3,7 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "shared/MainConnection.h"
+#include "shared/UnNumeros.h"
 
 #include "Fixtures.h"
 
@@ -390,6 +391,43 @@ TEST_F(SugestaoProdutos, AtualizaPrecoRecusasENao)
     r.respostas = {false};
     EXPECT_EQ(commercial::AtualizaPrecoProdutos(802, 10, r), 0);
     EXPECT_EQ(linhasSugeridas(802), QLatin1String("10|2.000|1.0000|2.00"));
+}
+
+// A proposed price with more places than the value mask shows is stored
+// as the mask shows it: 1.60 x 1.333 is 2.1328, kept as 2.13; the table's
+// 90.00 x 1.3333 is 119.997, kept as 120.00.
+TEST_F(SugestaoProdutos, PrecosSugeridosNaMascaraDeValor)
+{
+    const QString antes = shared::displayMasks().sMascaraValor;
+    shared::displayMasks().sMascaraValor = QStringLiteral("#,##0.00");
+    sql({"update TAB_NAT_OPERACAO set VL_MULTIPLICADOR_PRECO = 1.333 where ID_NAT_OPERACAO = 10",
+         "update TAB_NAT_OPERACAO set VL_MULTIPLICADOR_PRECO = 1.3333 where ID_NAT_OPERACAO = 11",
+         "insert into CAD_PRODUTO_ESTOQUE (ID_PRODUTO, QT_ESTOQUE_ATUAL) values (10, 12)"});
+    natureza(906, 0, 2, 6, "1.333");
+    natureza(908, 0, 2, 8, "1.333");
+    operacao(900, 10, 2);
+    operacao(901, 11, 2);
+    operacao(906, 906, 2);
+    operacao(908, 908, 2);
+    for (int id : {906, 908})
+        sql(QStringLiteral("insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, QT_PRODUTO,"
+                           " VL_UNITARIO, VL_TOTAL, PO_COMISSAO) values (%1, 10, 'X', 2, 1, 2, 0)")
+                .arg(id));
+    fixtures::commit();
+    RespostasSugestao r;
+    sugere(900, r);
+    sugere(901, r);
+    EXPECT_EQ(commercial::AtualizaPrecoProdutos(906, 906, r), 1);
+    EXPECT_EQ(commercial::AtualizaPrecoProdutos(908, 908, r), 1);
+    shared::displayMasks().sMascaraValor = antes;
+    // the supplier's line: 13 at 2.13, its total from the price as proposed
+    EXPECT_EQ(linhasSugeridas(900), QLatin1String("10|13.000|2.1300|27.73"));
+    EXPECT_EQ(linhasSugeridas(901), QLatin1String("10|0.000|120.0000|0.00"));
+    // re-priced: the total from the unit price the line keeps
+    EXPECT_EQ(linhasSugeridas(906), QLatin1String("10|2.000|2.1300|4.26"));
+    EXPECT_EQ(le(QStringLiteral("select cast(VL_UNIT_TABELA as varchar(20)) from MOV_NF_COMERCIO_ITEM"
+                    " where ID_NF_COMERCIO = 908")),
+              QLatin1String("2.1300"));
 }
 
 // The forecast's readers: sums over the product's rows, 0 over none.

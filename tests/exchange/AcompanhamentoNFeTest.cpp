@@ -1,5 +1,6 @@
 #include "../commercial/Fixtures.h"
 
+#include "commercial/UnDespachoImpressao.h"
 #include "exchange/UnAcompanhamentoNFe.h"
 #include "exchange/UnCancelamentoNFe.h"
 #include "exchange/UnConsultasNFe.h"
@@ -8,6 +9,7 @@
 #include "exchange/UnNFeOperacao.h"
 #include "exchange/UnPastasNFe.h"
 #include "exchange/UnRotinasNFe.h"
+#include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "shared/MainConnection.h"
 #include "shared/UnDatas.h"
@@ -203,6 +205,59 @@ TEST_F(SeguimentoNFe, SituationQueryNamedByTheKeyAndValid)
     QFile::remove(arquivo);
     EXPECT_EQ(GerarConsultaSituacaoNFe(QStringLiteral("NFe35260311222333000181550010000000991000000010")), QString());
     EXPECT_TRUE(QDir(envio()).isEmpty());
+}
+
+// "Consultar Situação na Sefaz" opens the details only on a consult
+// written: not with the monitor stopped, nor when no consult could be made
+// (a register without its environment).
+TEST_F(SeguimentoNFe, TheSituationConsultOpensTheDetailsOnlyOnAConsultWritten)
+{
+    QStringList abertas;
+    const auto abreAntes = commercial::telasOperacao().abre;
+    commercial::telasOperacao().abre = [&](const QString& classe, const QVariantMap&, bool) {
+        abertas << classe;
+        return true;
+    };
+    const QString arquivo = envio() + QLatin1String(kChaveAcomp + 3) + QStringLiteral("-ped-sit.xml");
+    struct Caso {
+        const char* nome;
+        bool monitor;
+        int ambiente;
+        bool escrito;
+        const char* aviso;  // the last message, empty when none
+    } casos[] = {
+        {"monitor_stopped", false, 990102, false, "O monitor dos documentos fiscais está desligado nesta estação."},
+        {"no_environment", true, 0, false, "Não foi possível gerar a consulta da situação da NF-e."},
+        {"written", true, 990102, true, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        registro(0);
+        if (!c.ambiente)
+            fixtures::sql("update MOV_NFE set ID_AMBIENTE_NFE = null where ID_NFE = 9550");
+        fixtures::commit();
+        if (!c.monitor)
+            ParaMonitorRetornosNFe();
+        QFile::remove(arquivo);
+        abertas.clear();
+        Script::clearShown();
+        try {
+            ConsultaSituacaoNFe(9550);
+        } catch (const platform::SilentAbort&) {
+        }
+        if (!c.monitor)
+            IniciaMonitorRetornosNFe();
+        EXPECT_EQ(QFileInfo::exists(arquivo), c.escrito);
+        EXPECT_EQ(abertas, c.escrito ? QStringList{QStringLiteral("TfrmDetalhesNFe")} : QStringList());
+        const QStringList m = mensagens();
+        if (*c.aviso) {
+            ASSERT_FALSE(m.isEmpty());
+            EXPECT_TRUE(m.back().startsWith(QString::fromUtf8(c.aviso))) << m.back().toStdString();
+        } else {
+            EXPECT_EQ(m, QStringList());
+        }
+    }
+    commercial::telasOperacao().abre = abreAntes;
 }
 
 // The follow-up of one request: codes of the register, the ticks of timer 1

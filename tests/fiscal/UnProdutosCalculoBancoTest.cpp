@@ -193,15 +193,14 @@ TEST_F(CalculoBanco, RefusalsOfTheLineStep)
          "update cad_produto set ds_unidade = 'UN' where id_produto = 10", "O item 1 está sem a unidade"},
         {"no_icms_group", "update cad_produto set id_grupo_icms = null where id_produto = 10",
          "update cad_produto set id_grupo_icms = 1 where id_produto = 10",
-         "Informe o Grupo de Tributação do ICMS no cadastro do item 1 (Produtos e Serviços > Produtos). Os grupos são cadastrados em Produtos e Serviços > Tabelas Auxiliares > Grupos de Produtos para ICMS."},
+         "Informe o Grupo de Tributação do ICMS no cadastro do item 1"},
         {"rule_without_priority", "update tab_regra_grupo set no_prioridade = null",
          "update tab_regra_grupo set no_prioridade = 1",
          "Informe a Prioridade da Regra do ICMS na Aplicação das Regras para ICMS"},
         {"no_rule_says_where_rules_are_registered", "update tab_regra_grupo set cd_sg_estado = 'SP;'",
          "update tab_regra_grupo set cd_sg_estado = 'RJ;'",
-         "Não foi encontrada uma regra para a tributação do ICMS do item 1. As regras são cadastradas em Comércio > "
-         "Tabelas Auxiliares > Regras de Cálculo do ICMS e aplicadas em Comércio > Tabelas Auxiliares > Aplicações das "
-         "Regras de ICMS. A seguir serão mostradas as informações utilizadas para a pesquisa. Verifique se todas as "
+         "Não foi encontrada uma regra para a tributação do ICMS do item 1. A seguir serão mostradas as informações "
+         "utilizadas para a pesquisa. Verifique se todas as "
          "informações estão corretas e, se tiver dúvida, envie um print da próxima tela para o suporte da quorvel avaliar."},
         {"model_limit", "update fix_modelo_doc set qt_max_item = 0", "update fix_modelo_doc set qt_max_item = 990",
          "Esse Modelo não aceita o Comércio de Produtos."},

@@ -138,8 +138,8 @@ TEST_F(RegraICMSItem, AProductWithoutICMSGroupIsNamedByItsPlaceInTheCalculation)
         QList<int> produtos;
         const char* texto;
     } casos[] = {
-        {"third_item", 2, {11, 12, 16}, "Informe o Grupo de Tributação do ICMS no cadastro do item 3 (Produtos e Serviços > Produtos). Os grupos são cadastrados em Produtos e Serviços > Tabelas Auxiliares > Grupos de Produtos para ICMS."},
-        {"first_item", 3, {16, 11}, "Informe o Grupo de Tributação do ICMS no cadastro do item 1 (Produtos e Serviços > Produtos). Os grupos são cadastrados em Produtos e Serviços > Tabelas Auxiliares > Grupos de Produtos para ICMS."},
+        {"third_item", 2, {11, 12, 16}, "Informe o Grupo de Tributação do ICMS no cadastro do item 3"},
+        {"first_item", 3, {16, 11}, "Informe o Grupo de Tributação do ICMS no cadastro do item 1"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

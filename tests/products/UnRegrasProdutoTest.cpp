@@ -36,10 +36,10 @@ TEST(ValidaCSTProduto, TabelaOficialPorImpostoEDirecao)
     const Caso casos[] = {
         {"IPI", 1, 0, ""},   {"IPI", 1, 49, ""},  {"IPI", 1, 6, "Código CST do IPI de Entrada Inválido!"},
         {"IPI", 2, 50, ""},  {"IPI", 2, 99, ""},  {"IPI", 2, 49, "Código CST do IPI de Saída Inválido!"},
-        {"PIS", 2, 1, ""},   {"PIS", 2, 49, ""},  {"PIS", 2, 0, "Código CST do PIS de Saída Inválido!"},
+        {"PIS", 2, 1, ""},   {"PIS", 2, 49, ""},  {"PIS", 2, 0, ""},  {"PIS", 2, 10, "Código CST do PIS de Saída Inválido!"},
         {"PIS", 2, 50, "Código CST do PIS de Saída Inválido!"},
         {"PIS", 1, 56, ""},  {"PIS", 1, 98, ""},  {"PIS", 1, 57, "Código CST do PIS de Entrada Inválido!"},
-        {"COFINS", 2, 9, ""}, {"COFINS", 2, 0, "Código CST do COFINS de Saída Inválido!"},
+        {"COFINS", 2, 9, ""}, {"COFINS", 2, 0, ""}, {"COFINS", 2, 48, "Código CST do COFINS de Saída Inválido!"},
         {"COFINS", 1, 75, ""}, {"COFINS", 1, 1, "Código CST do COFINS de Entrada Inválido!"},
     };
     for (const Caso& c : casos) {
@@ -217,7 +217,7 @@ TEST_F(RegrasProduto, GravarRecusaComAMensagemDoPasso)
         {"enquadramentoSemCst", {{"CD_CST_IPI_SAI", QVariant()}, {"CD_ENQUADRAMENTO_IPI", "7"}}, ""},
         {"enquadramentoTexto", {{"CD_CST_IPI_ENT", "4"}, {"CD_ENQUADRAMENTO_IPI", "x"}},
          "O Código de Enquadramento Legal do IPI informado não é válido."},
-        {"pisSaidaZero", {{"CD_CST_PIS_SAI", "0"}, {"PO_PIS_SAI", 0}}, "Código CST do PIS de Saída Inválido!"},
+        {"pisSaidaDez", {{"CD_CST_PIS_SAI", "10"}, {"PO_PIS_SAI", 0}}, "Código CST do PIS de Saída Inválido!"},
         {"pisSaidaSemTaxa", {{"CD_CST_PIS_SAI", "1"}, {"PO_PIS_SAI", QVariant()}},
          "Informe a Alíquota do PIS das Saídas, na aba 3 (Tributação)."},
         {"previdenciaSemTaxa", {{"CD_ATIVIDADE_PREVIDENCIA", "123"}},

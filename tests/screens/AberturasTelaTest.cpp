@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -270,6 +271,8 @@ TEST_F(Aberturas, TheAgendaTakesTheOperationAndThePersonOfANewTask)
     QApplication::processEvents();
     agenda = ativa<TfrmAgendaTarefas>();
     ASSERT_NE(agenda, nullptr) << qPrintable(testsupport::mensagens().join(QLatin1Char('\n')));
+    // "Incluir (6)" leaves the control panel hidden behind the agenda.
+    EXPECT_FALSE(mw->gbpainelcontrole->isVisible());
     tarefas = agenda->dsPadrao->dataSet();
     ASSERT_TRUE(tarefas);
     EXPECT_EQ(tarefas->state(), platform::db::DataSetState::Insert);

@@ -342,6 +342,34 @@ TEST_F(AcoesIndividuaisTela, EachActionFromTheSearchByKeyboard)
     testsupport::liberaFechadas();
 }
 
+// The order's duplication type is not among the user's types: the
+// duplication proposes the order's own type instead of empty combos.
+TEST_F(AcoesIndividuaisTela, ADuplicationTypeOutsideTheUsersListFallsBackToTheOrigins)
+{
+    testsupport::execute({QStringLiteral("delete from TMP_NAT_OPERACAO_USUARIO where ID_USUARIO = %1 and ID_NAT_OPERACAO = 962")
+                              .arg(usuario())});
+    shared::mainConnection().IBTransaction.commit();
+    TfrmOutrasAcoesOperacaoComercial* acoes = acoesDe(9611);
+    ASSERT_NE(acoes, nullptr) << avisos().toStdString();
+    QString codigo, nome;
+    bool viu = false;
+    Script::queueDialog([&](QDialog& d) {
+        auto* dup = qobject_cast<TfrmDuplicarOperacaoComercial*>(&d);
+        if (!dup)
+            return int(QDialog::Rejected);
+        viu = true;
+        d.show();
+        QApplication::processEvents();
+        codigo = dup->dblNatOperacaoCodigo->currentText();
+        nome = dup->dblNatOperacao->currentText();
+        return int(QDialog::Rejected);
+    });
+    tecla(acoes->BtnGerarCopias, Qt::Key_Space);
+    EXPECT_TRUE(viu);
+    EXPECT_TRUE(codigo.startsWith(QStringLiteral("PED "))) << codigo.toStdString();
+    EXPECT_EQ(nome, QStringLiteral("PEDIDO DE VENDA"));
+}
+
 TEST_F(AcoesIndividuaisTela, RemittanceReturnFromTheMenu)
 {
     // Remittance 503 of 3 tables under "PED-503"; a sale of 1 under it.

@@ -6,6 +6,7 @@
 #include "shared/UnSeleciona.h"
 #include "support/TestDatabase.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -103,6 +105,24 @@ TEST_F(VeiculosTela, VehicleAndTrailerMadeByKeyboardFromTheMenu)
                                             " || id_tipo_carroceria || '|' || sg_estado_licenciado || '|' || id_condutor"
                                             " from cad_veiculo where id_veiculo > 0")),
               QStringLiteral("ABC1D23|8000|-81001|-82002|AC|9101"));
+    // The grid names the types, the state and the driver, never their keys.
+    {
+        const QAbstractItemModel* grade = veiculo->DBGrid1->model();
+        ASSERT_NE(grade, nullptr);
+        QStringList titulos, valores;
+        for (int c = 0; c < grade->columnCount(); ++c) {
+            titulos << grade->headerData(c, Qt::Horizontal).toString();
+            valores << grade->index(0, c).data().toString();
+        }
+        EXPECT_EQ(titulos.mid(0, 8), (QStringList{QStringLiteral("Placa"), QStringLiteral("Tara em KG"),
+                                                  QStringLiteral("Tipo de Rodado"), QStringLiteral("Tipo de Carroceria"),
+                                                  QStringLiteral("UF do Veículo"), QStringLiteral("Condutor"),
+                                                  QStringLiteral("Proprietário"), QStringLiteral("Tipo de Proprietário")}));
+        EXPECT_EQ(valores.value(5), QStringLiteral("ZE MOTORISTA")) << valores.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(valores.value(2).startsWith(QStringLiteral("Truck"))) << valores.join(QLatin1Char('|')).toStdString();
+        for (const QString& chave : {QStringLiteral("9101"), QStringLiteral("-81001"), QStringLiteral("-82002")})
+            EXPECT_FALSE(valores.contains(chave)) << valores.join(QLatin1Char('|')).toStdString();
+    }
     mw->mdiArea->closeAllSubWindows();
     testsupport::liberaFechadas();
 

@@ -557,7 +557,7 @@ TfrmEntradaPendenteFornecedor::TfrmEntradaPendenteFornecedor(QWidget* parent) : 
     hr->addWidget(new QLabel(QStringLiteral("Valor")));
     hr->addWidget(ceValorTotalMarcado);
     btnCancelarPendencia = botao("btnCancelarPendencia", QStringLiteral("&Cancelar as Entradas Pendentes Marcadas"));
-    // On only with a marked document and the group's right (mostraResumo).
+    // On only with a marked document (mostraResumo).
     btnCancelarPendencia->setEnabled(false);
     btnFechar = botao("btnFechar", QStringLiteral("&Fechar"));
     auto* rodape = new QHBoxLayout;
@@ -589,18 +589,9 @@ void TfrmEntradaPendenteFornecedor::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
+    // Whoever keys in the purchase takes the entries it fulfils out of the
+    // pending ones: the dialog asks no right of its own.
     shell::runGuarded([this] {
-        if (TfrmMenuPrincipal* mw = frmMenuPrincipal()) {
-            if (grupoUsuario == 0)
-                grupoUsuario = mw->grupousuario;
-            // Shown to the support user, the dialog lists its buttons in the
-            // rights editor as every screen does, so the cancel can be
-            // granted to a group.
-            if (mw->codusuario == shell::kUsuarioSuporte)
-                mw->IncluiObjetos(this);
-            // Its buttons follow the group's rights, as every screen's.
-            mw->applyButtonRights(this);
-        }
         if (!carrega())
             QMetaObject::invokeMethod(this, [this] { reject(); }, Qt::QueuedConnection);
     });
@@ -608,7 +599,6 @@ void TfrmEntradaPendenteFornecedor::showEvent(QShowEvent* event)
 
 bool TfrmEntradaPendenteFornecedor::carrega()
 {
-    permitido_ = commercial::PermiteCancelarEntradasPendentes(grupoUsuario);
     auto lidos = commercial::EntradasPendentesFornecedor(commercial::transacaoTelas(), it_iDestinatarioRemetente);
     if (lidos.empty()) {
         platform::ui::showWarning(QStringLiteral("Nenhum Registro Encontrado!"));
@@ -656,13 +646,11 @@ void TfrmEntradaPendenteFornecedor::mostraResumo()
 {
     ceQtdeMarcado->setText(QString::number(qtde_));
     ceValorTotalMarcado->setText(platform::formatFloat(valor_, QStringLiteral(",0.00")));
-    btnCancelarPendencia->setEnabled(qtde_ > 0 && permitido_);
+    btnCancelarPendencia->setEnabled(qtde_ > 0);
 }
 
 void TfrmEntradaPendenteFornecedor::CancelarPendencias()
 {
-    if (!permitido_)
-        platform::ui::refuse(QStringLiteral("Usuário sem permissão para cancelar entradas pendentes."));
     std::vector<int> marcados;
     for (const auto& d : documentos_)
         if (d.marcado)

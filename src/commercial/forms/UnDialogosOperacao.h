@@ -128,7 +128,6 @@ class TfrmEntradaPendenteFornecedor : public QDialog {
 public:
     explicit TfrmEntradaPendenteFornecedor(QWidget* parent = nullptr);
     int it_iDestinatarioRemetente = 0;
-    int grupoUsuario = 0;  // read from the main window when shown, unless set
     QTableWidget* grdDocumentos = nullptr;
     QLineEdit* ceQtdeMarcado = nullptr;
     QLineEdit* ceValorTotalMarcado = nullptr;
@@ -150,7 +149,6 @@ private:
     std::vector<commercial::EntradaPendente> documentos_;
     int qtde_ = 0;
     platform::Decimal valor_;
-    bool permitido_ = false;
 };
 
 // "Sugerir o Valor Unitário (2)": the line's wholesale and retail prices and

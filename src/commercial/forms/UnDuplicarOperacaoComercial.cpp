@@ -152,8 +152,11 @@ void TfrmDuplicarOperacaoComercial::CarregaCampos()
         dblNatOperacaoCodigo->addItem(o.texto, o.chave);
     for (const commercial::OpcaoLista& o : commercial::NaturezasDoUsuario(tr, usuario, false))
         dblNatOperacao->addItem(o.texto, o.chave);
-    dblNatOperacaoCodigo->setCurrentIndex(dblNatOperacaoCodigo->findData(p.idNatSugerida));
-    dblNatOperacao->setCurrentIndex(dblNatOperacao->findData(p.idNatSugerida));
+    // A proposed type the user may not use shows nothing: the origin's own
+    // type is proposed then.
+    const int natureza = dblNatOperacaoCodigo->findData(p.idNatSugerida) >= 0 ? p.idNatSugerida : p.idNatOrigem;
+    dblNatOperacaoCodigo->setCurrentIndex(dblNatOperacaoCodigo->findData(natureza));
+    dblNatOperacao->setCurrentIndex(dblNatOperacao->findData(natureza));
     trocando_ = false;
     dtEmissao->setDate(p.emissao);
     dtEntradaSaida->setDate(p.entradaSaida);

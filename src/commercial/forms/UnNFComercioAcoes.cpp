@@ -13,6 +13,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/ui/FieldBinder.h"
 #include "shell/forms/UnDireitos.h"
+#include "shell/forms/UnMSgCheck.h"
 #include "platform/ui/Messages.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/FormRegistry.h"
@@ -171,7 +172,13 @@ void TfrmNFComercio::ligaAcoesControle()
     connect(btnAlterarSituacaoImpresso, &QPushButton::clicked, this,
             [this] { shell::runGuarded([this] { btnSituacaoImpressoClick(); }); });
     liga(btnCriarPendencia, [this](int id) { commercial::CriaPendencia(id, controle_->codusuario); });
-    liga(btnCancelarPendencia, [this](int id) { commercial::CancelaPendencia(id, controle_->codusuario); });
+    liga(btnCancelarPendencia, [this](int id) {
+        // The type set here is the document's own from now on: Calcular
+        // keeps it and does not take the type's default back.
+        const int novo = commercial::CancelaPendencia(id, controle_->codusuario);
+        if (novo == 5 || novo == 6)
+            it_iID_TP_MOV_ESTOQUE_CONTROLE_ALTERACAO = novo;
+    });
     // ConsultaLogEventos: the changes log of table 1 on this document.
     liga(btnConsultarLogEvento, [](int id) { shell::forms::ConsultaLogEventos(1, id); });
     // btnAlterarFaseProcessoClick.
@@ -191,6 +198,7 @@ void TfrmNFComercio::ligaAcoesControle()
     });
     liga(btnConsultarNfeSEFA, [this](int id) {
         itAcaoNfe = QStringLiteral("consulta");
+        ImprimirDANFECancelamento = false;
         acaoNFe(commercial::acoesNFe().consultaSite, id);
     });
     // btnConsultarSituacaoNfeClick.
@@ -198,10 +206,19 @@ void TfrmNFComercio::ligaAcoesControle()
         itAcaoNfe = QStringLiteral("detalhe");
         ImprimirDANFECancelamento = false;
         // An authorisation or a cancellation the consult finds is carried
-        // into the document by the details window.
+        // into the document by the details window; a consult that never
+        // started carries nothing.
+        const bool acionado = estadoImpressao.bImprimirNfeAcionado;
+        const bool cancelar = bCancelarDocumento;
         estadoImpressao.bImprimirNfeAcionado = true;
         bCancelarDocumento = true;
-        acaoNFe(commercial::acoesNFe().consultaSituacao, id);
+        try {
+            acaoNFe(commercial::acoesNFe().consultaSituacao, id);
+        } catch (...) {
+            estadoImpressao.bImprimirNfeAcionado = acionado;
+            bCancelarDocumento = cancelar;
+            throw;
+        }
     });
     liga(btnCopiarXML, [](int id) { acaoNFe(commercial::acoesNFe().copiaXML, id); });
     // The recovery of a deleted NF-e: the window answers whether the number
@@ -262,6 +279,7 @@ void instalaTelasOperacao()
             area->setText(texto);
     };
     t.abreEndereco = [](const QString& endereco) { return QDesktopServices::openUrl(QUrl(endereco)); };
+    t.ciencia = [](const QString& texto) { shell::confirmaCiencia(texto, frmMenuPrincipal()); };
 }
 
 }  // namespace commercial::forms

@@ -188,6 +188,8 @@ void TfrmNFComercio::montaAbasItensSeries(QWidget* abaItens, QWidget* abaSeries)
     DBEdit33->setProperty("papelTrava", QStringLiteral("valor"));
     DBEdit24 = edit("DBEdit24");
     DBEdit36 = edit("DBEdit36");
+    // the CST takes digits only
+    DBEdit36->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), DBEdit36));
     DBEdit22 = edit("DBEdit22");
     DBEdit50 = edit("DBEdit50");
     DBEdit50->setMaxLength(3);
@@ -903,6 +905,13 @@ void TfrmNFComercio::aplicaNaturezaLinhas(const commercial::AdaptacaoNatureza& a
     };
     for (QLineEdit* e : {DBEdit36, DBEdit50, DBEdit24, DBEdit22})
         editavel(e, !a.impostosItemSomenteLeitura);
+    // The IPI rate, on its own binder beside the list, follows the same rule.
+    if (DBEdit23 && binderItemIPI_) {
+        const bool sim = !a.impostosItemSomenteLeitura;
+        binderItemIPI_->setReadOnly(DBEdit23, !sim);
+        DBEdit23->setProperty("semTrava", !sim);
+        DBEdit23->setFocusPolicy(sim ? Qt::StrongFocus : Qt::NoFocus);
+    }
     editavel(DBEdit33, a.comissaoItemEditavel);
     const auto conforme = [this](QPushButton* b, bool sim) {
         if (b)

@@ -6,6 +6,7 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
+#include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
 #include "products/UnTabelaPrecoApp.h"
 #include "products/UnTabelasICMS.h"
@@ -298,9 +299,6 @@ TfrmTabelaRegrasICMS::TfrmTabelaRegrasICMS(QWidget* parent)
     fs->addRow(QString(), edtExplicacaoCST);
     lkCSOSN = ligaLista(listaICMS("CD_CSOSN"), "CD_CSOSN", "CSOSN");
     fs->addRow(QStringLiteral("CSOSN"), lkCSOSN);
-    edtBeneficio = liga(editorICMS("CD_BENEF"), "CD_BENEF", "Código do Benefício Fiscal");
-    maiusculasICMS(edtBeneficio);
-    fs->addRow(QStringLiteral("Código do Benefício Fiscal"), edtBeneficio);
     vi->addWidget(gbSituacao);
 
     auto* gbAliquotas = new QGroupBox(QStringLiteral("Alíquotas e Reduções"));
@@ -377,6 +375,14 @@ TfrmTabelaRegrasICMS::TfrmTabelaRegrasICMS(QWidget* parent)
     mensagem->setTabChangesFocus(true);
     binder->bind(mensagem, QStringLiteral("TX_MSG_FISCO"));
     va->addWidget(mensagem);
+    // The benefit code beside the notice on what it does and does not say.
+    auto* beneficio = new QHBoxLayout;
+    beneficio->addWidget(new QLabel(QStringLiteral("Código de Benefício Fiscal")));
+    edtBeneficio = liga(editorICMS("CD_BENEF"), "CD_BENEF", "Código de Benefício Fiscal");
+    maiusculasICMS(edtBeneficio);
+    beneficio->addWidget(edtBeneficio);
+    beneficio->addStretch();
+    va->addLayout(beneficio);
     auto* observacoes = new QLabel(QStringLiteral(
         "OBSERVAÇÕES: A indicação do Código do Benefício Fiscal não isenta nem proíbe a colocação do texto de "
         "embasamento legal correspondente na NF-e.\r\nVerifique a tabela de códigos permitidos pela Receita do seu "
@@ -415,6 +421,35 @@ TfrmTabelaRegrasICMS::TfrmTabelaRegrasICMS(QWidget* parent)
         connect(dsPadrao, &platform::db::DataSource::dataChanged, this, [this] { mostraRegra(); });
         connect(dsPadrao, &platform::db::DataSource::stateChanged, this, [this] { mostraRegra(); });
     }
+    // The grid's columns, in this order, under their short titles.
+    static const std::pair<const char*, const char*> colunasGrade[] = {
+        {"DS_REGRA_ICMS", nullptr},
+        {"ID_TRIBUT_ICMS", "CST ICMS"},
+        {"CD_CSOSN", "CSOSN"},
+        {"PO_ALIQ_ICMS", "ICMS"},
+        {"PO_REDUCAO_BC_ICMS", "Red. BC"},
+        {"PO_REDUCAO_ICMS", "Diferimento"},
+        {"PO_ALIQ_ICMS_ST", "ICMS/ST"},
+        {"PO_REDUCAO_ICMS_ST", "Red. BC ST"},
+        {"ST_CARGA_MEDIA", "Carga Média"},
+        {"PO_VAL_AGREGADO", "MVA"},
+        {"ST_BASE_REAL_ICMS_ST", "BC Real ICMS/ST"},
+        {"ST_USAR_ALIQ_EFET_ICMS_DIFAL", "Alíquotas Efetivas p/ Difal"},
+        {"PO_ICMS_UF_DEST", "ICMS Interno Efetivo"},
+        {"ST_EXISTE_CONVENIO_PROTOCOLO", "Tem Convênio"},
+        {"CD_CST_IPI", "CST IPI"},
+        {"CD_ENQUADRAMENTO_IPI", "Cod. Enquadramento IPI"},
+        {"CD_CST_PIS", "CST PIS"},
+        {"CD_CST_COFINS", "CST COFINS"},
+    };
+    QStringList ordem;
+    for (const auto& [campo, rotulo] : colunasGrade) {
+        ordem << QLatin1String(campo);
+        if (rotulo)
+            titulo(campo, QString::fromUtf8(rotulo));
+    }
+    if (DBGrid1)
+        platform::ui::keepColumnOrder(DBGrid1, ordem);
     estadoAliquotaEfetiva();
     cresceParaAFicha();
 }

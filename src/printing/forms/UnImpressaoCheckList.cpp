@@ -301,8 +301,10 @@ public:
             return;
         const auto s2 = [&](const char* c2) { return cab[c2].asString().trimmed(); };
         for (const char* c2 : {"NM_IMPRESSAO", "NM_PESQUISA", "NR_NOTA_FISCAL", "DS_MOTORISTA", "DS_TP_RODADO", "DS_PLACA_VEICULO",
-                               "TX_OBS_NF", "NM_EMPRESA"})
+                               "TX_OBS_NF"})
             poe(c2, s2(c2));
+        // the footer names the firm of the system parameters
+        poe("NM_EMPRESA", LeParametrosImpressao().nomeEmpresa.trimmed());
         poe("DT_EMISSAO", DataBr(cab["DT_EMISSAO"].asDate()));
         if (!s2("DS_CARREGAMENTO").isEmpty())
             poe("qrlCarregamento", s2("DS_CARREGAMENTO"));

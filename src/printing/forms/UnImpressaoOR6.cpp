@@ -8,11 +8,44 @@
 #include "shared/UnTexto.h"
 #include "shared/UnValoresPessoa.h"
 
+#include <QPainter>
+#include <QPainterPath>
+
 using namespace platform::report;
 using namespace printing::forms;
 using platform::Decimal;
 
 namespace {
+
+// The messaging-app mark beside the seller's phone: a green speech bubble
+// with a white handset, drawn so the layout needs no picture file.
+QImage imagemMensageiro()
+{
+    QImage img(96, 96, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor verde(37, 211, 102);
+    p.setPen(Qt::NoPen);
+    p.setBrush(verde);
+    p.drawEllipse(QRectF(8, 6, 82, 82));
+    p.drawPolygon(QPolygonF({QPointF(14, 62), QPointF(6, 92), QPointF(36, 82)}));
+    p.setBrush(Qt::white);
+    p.drawEllipse(QRectF(18, 16, 62, 62));
+    p.setBrush(verde);
+    QPainterPath fone;
+    fone.moveTo(34, 30);
+    fone.cubicTo(30, 42, 44, 62, 60, 66);
+    fone.lineTo(66, 58);
+    fone.lineTo(58, 52);
+    fone.lineTo(54, 56);
+    fone.cubicTo(48, 54, 42, 46, 40, 40);
+    fone.lineTo(44, 36);
+    fone.lineTo(40, 26);
+    fone.closeSubpath();
+    p.drawPath(fone);
+    return img;
+}
 
 const Qt::Alignment kDireitaOR6 = Qt::AlignRight | Qt::AlignVCenter;
 const QString kDinheiroOR6 = QStringLiteral("###,###,##0.00");
@@ -231,7 +264,9 @@ TfrmOrcamentoOR6_2::TfrmOrcamentoOR6_2()
     c3.addText(0, 120, 950, 40, QStringLiteral("Até breve,"));
     texto(c3, 0, 170, 900, 40, "NM_PESSOA_VEN").bold();
     texto(c3, 0, 210, 900, 40, "qrlEmailVendedor");
-    texto(c3, 0, 250, 900, 40, "qrlFoneVendedor");
+    c3.addImage(0, 250, 40, 40).withName(QStringLiteral("imgMensageiro")).withFit(ImageFit::KeepAspect).image =
+        imagemMensageiro();
+    texto(c3, 50, 250, 850, 40, "qrlFoneVendedor");
     c3.addFrame(1000, 20, 900, 290);
     c3.addText(1020, 30, 860, 40, QStringLiteral("APROVAÇÃO - ")).bold();
     c3.addText(1020, 75, 860, 40, QStringLiteral("Revisei todas as informações e está"));

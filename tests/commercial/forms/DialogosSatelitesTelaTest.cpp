@@ -1157,7 +1157,6 @@ TEST_F(CustosPrecosTela, PendingEntriesAreMarkedAndTakenOut)
 {
     auto d = std::make_unique<TfrmEntradaPendenteFornecedor>(mw.get());
     d->setProperty("it_iDestinatarioRemetente", 8);
-    d->grupoUsuario = -1;
     d->setWindowModality(Qt::ApplicationModal);
     d->show();
     QApplication::processEvents();
@@ -1187,55 +1186,29 @@ TEST_F(CustosPrecosTela, PendingEntriesAreMarkedAndTakenOut)
     EXPECT_EQ(finance::ContaEntradasPendentesFornecedor(shared::mainConnection().IBTransaction, 8), 0);
 }
 
-TEST_F(CustosPrecosTela, CancellingPendingEntriesNeedsTheRight)
+// A group without any right of its own on the dialog takes the pending
+// entries out as the administrators do: the dialog asks for none.
+TEST_F(CustosPrecosTela, AnyGroupTakesPendingEntriesOut)
 {
+    const int grupo = mw->grupousuario;
+    mw->grupousuario = 5;
     auto d = std::make_unique<TfrmEntradaPendenteFornecedor>(mw.get());
     d->setProperty("it_iDestinatarioRemetente", 8);
-    d->grupoUsuario = 5;
     d->show();
     QApplication::processEvents();
+    mw->grupousuario = grupo;
     d->marca(0);
-    EXPECT_FALSE(d->btnCancelarPendencia->isEnabled());
+    ASSERT_TRUE(d->btnCancelarPendencia->isEnabled());
+    d->btnCancelarPendencia->click();
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(readValue(QStringLiteral("select id_tp_mov_estoque from mov_nf_comercio where id_nf_comercio = 80")),
+              QStringLiteral("5"));
     // A supplier without pending documents is told so.
     Script::clearShown();
     auto vazio = std::make_unique<TfrmEntradaPendenteFornecedor>(mw.get());
     vazio->setProperty("it_iDestinatarioRemetente", 2);
     EXPECT_FALSE(vazio->carrega());
     EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("Nenhum Registro Encontrado!")});
-}
-
-// The support user's visit lists the dialog's cancel button among the
-// rights, so it can be granted to a group; the group then may cancel.
-TEST_F(CustosPrecosTela, TheCancelRightCanBeGrantedToAGroup)
-{
-    const int usuario = mw->codusuario;
-    mw->codusuario = shell::kUsuarioSuporte;
-    auto suporte = std::make_unique<TfrmEntradaPendenteFornecedor>(mw.get());
-    suporte->setProperty("it_iDestinatarioRemetente", 8);
-    suporte->grupoUsuario = -1;
-    suporte->show();
-    QApplication::processEvents();
-    suporte.reset();
-    mw->codusuario = usuario;
-    const QString componente = readValue(QStringLiteral("select sc.id_componente from sis_componente sc join sis_formulario sf on"
-                                                        " sf.id_form = sc.id_form where sf.nm_form = 'frmEntradaPendenteFornecedor'"
-                                                        " and sc.nm_componente = 'btnCancelarPendencia'"));
-    ASSERT_FALSE(componente.isEmpty()) << "the button is not in the rights catalogue";
-    testsupport::execute({QStringLiteral("insert into SIS_EVENTO_AUTORIZADO (ID_EVENTO_AUTORIZADO, ID_GR_USUARIO, ID_COMPONENTE)"
-                                         " values (-9051, 5, %1)")
-                              .arg(componente)});
-    shared::mainConnection().IBTransaction.commit();
-    shared::mainConnection().IBT_Gen.commitRetaining();
-
-    auto d = std::make_unique<TfrmEntradaPendenteFornecedor>(mw.get());
-    d->setProperty("it_iDestinatarioRemetente", 8);
-    d->grupoUsuario = 5;
-    d->show();
-    QApplication::processEvents();
-    d->marca(0);
-    EXPECT_TRUE(d->btnCancelarPendencia->isEnabled());
-    testsupport::execute({QStringLiteral("delete from SIS_EVENTO_AUTORIZADO where ID_EVENTO_AUTORIZADO = -9051")});
-    shared::mainConnection().IBTransaction.commit();
 }
 
 TEST_F(CustosPrecosTela, PriceOptionsOfferTheTablesTheUserMaySee)

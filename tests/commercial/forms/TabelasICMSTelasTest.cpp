@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QTest>
 #include <QToolButton>
+#include <QHeaderView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -183,6 +184,9 @@ TEST_F(TabelasICMSTelas, RegraEmPaginasComATaxaEfetivaEOsFiltrosDeTeclas)
     clica(regra->chkUsarAliquotaEfetiva);
     EXPECT_TRUE(regra->edtAliquotaEfetiva->isReadOnly());
 
+    // The benefit code is typed on page 3, beside the notice about it.
+    EXPECT_TRUE(regra->pcRegra->widget(2)->isAncestorOf(regra->edtBeneficio));
+    regra->pcRegra->setCurrentIndex(2);
     digita(regra, "CD_BENEF", QStringLiteral("pr800001"));
     EXPECT_EQ(regra->edtBeneficio->text(), QStringLiteral("PR800001"));
     regra->pcRegra->setCurrentIndex(1);
@@ -200,6 +204,19 @@ TEST_F(TabelasICMSTelas, RegraEmPaginasComATaxaEfetivaEOsFiltrosDeTeclas)
             mw->grab().save(QDir(olhar).filePath(QStringLiteral("regra-icms-pagina%1.png").arg(pagina + 1)));
         }
     regra->dsPadrao->dataSet()->cancel();
+
+    // The grid: the short titles in their order.
+    QStringList titulos;
+    const QHeaderView* cabecalho = regra->DBGrid1->horizontalHeader();
+    for (int visual = 0; visual < 18 && visual < cabecalho->count(); ++visual)
+        titulos << regra->DBGrid1->model()->headerData(cabecalho->logicalIndex(visual), Qt::Horizontal).toString();
+    EXPECT_EQ(titulos.mid(1), (QStringList{QStringLiteral("CST ICMS"), QStringLiteral("CSOSN"), QStringLiteral("ICMS"),
+                                           QStringLiteral("Red. BC"), QStringLiteral("Diferimento"), QStringLiteral("ICMS/ST"),
+                                           QStringLiteral("Red. BC ST"), QStringLiteral("Carga Média"), QStringLiteral("MVA"),
+                                           QStringLiteral("BC Real ICMS/ST"), QStringLiteral("Alíquotas Efetivas p/ Difal"),
+                                           QStringLiteral("ICMS Interno Efetivo"), QStringLiteral("Tem Convênio"),
+                                           QStringLiteral("CST IPI"), QStringLiteral("Cod. Enquadramento IPI"),
+                                           QStringLiteral("CST PIS"), QStringLiteral("CST COFINS")}));
 }
 
 // The application's priority is typed only when fixed; "Consultar" needs a

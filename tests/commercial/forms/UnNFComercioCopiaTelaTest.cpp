@@ -4,6 +4,8 @@
 #include "commercial/forms/UnNFComercio.h"
 #include "data/UnDmProdutos.h"
 #include "platform/db/DataSet.h"
+#include "shared/UnDatas.h"
+
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -94,8 +96,9 @@ TEST_F(NFComercioCopiaTela, AltDOpensTheDialogAndTheFormShowsTheCopy)
     tela->setFocus();
     tecla(tela, Qt::Key_D, Qt::AltModifier);
     EXPECT_EQ(Script::pendingAnswers(), 0);
+    // A return is a document of its own: dated today, not on the sale's day.
     EXPECT_EQ(visto, (QStringList{QStringLiteral("Copiar Documento"), QStringLiteral("DV"),
-                                  QStringLiteral("Devolução de Venda"), QStringLiteral("10/03/2025"),
+                                  QStringLiteral("Devolução de Venda"), shared::hoje().toString(QStringLiteral("dd/MM/yyyy")),
                                   QStringLiteral("0"), QStringLiteral("1,0000")}));
     EXPECT_TRUE(testsupport::mensagens().contains(QStringLiteral("Procedimento executado com sucesso !")));
     EXPECT_TRUE(QFileInfo::exists(png));
@@ -108,6 +111,7 @@ TEST_F(NFComercioCopiaTela, AltDOpensTheDialogAndTheFormShowsTheCopy)
     EXPECT_EQ(dmProdutos->IBQ_NF_Comercio.fieldByName(QStringLiteral("DS_SERIE_NF")).asString(), QStringLiteral("D"));
     EXPECT_EQ(readValue(QStringLiteral("select count(*) from mov_nf_comercio_item where id_nf_comercio = %1").arg(novo)),
               QStringLiteral("1"));
+    EXPECT_EQ(dmProdutos->IBQ_NF_Comercio.fieldByName(QStringLiteral("DT_EMISSAO")).asDate(), shared::hoje());
     EXPECT_EQ(readValue(QStringLiteral("select st_devolvido from mov_nf_comercio where id_nf_comercio = 50")),
               QStringLiteral("S"));
 }

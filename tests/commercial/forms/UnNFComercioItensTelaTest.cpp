@@ -224,6 +224,34 @@ TEST_F(NFComercioItensTela, TheEquipmentsTextsAreTypedAndSavedOnTheTechnicalTab)
         << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
 }
 
+// A stored equipment row given another equipment takes that one's
+// description: the old one would name a machine the row no longer holds.
+TEST_F(NFComercioItensTela, AnotherEquipmentOnAStoredRowTakesItsDescription)
+{
+    testsupport::execute({"delete from MOV_NF_COMERCIO_SERIE",
+                          "update or insert into TAB_TIPO_PRODUTO (ID_TP_PRODUTO, NM_TP_PRODUTO, CT_EQUIPAMENTO) "
+                          "values (60, 'EQUIPAMENTOS', 'S') matching (ID_TP_PRODUTO)",
+                          "update CAD_PRODUTO set ID_TP_PRODUTO = 60 where ID_PRODUTO in (30, 31)",
+                          "insert into MOV_NF_COMERCIO_SERIE (ID_NF_COMERCIO_SERIE, ID_NF_COMERCIO, ID_PRODUTO, DS_PRODUTO) "
+                          "values (1, 500, 30, 'ALICATE')"});
+    shared::mainConnection().IBTransaction.commit();
+    auto* tela = abreNosProdutos();
+    ASSERT_TRUE(tela);
+    tela->pc->setCurrentIndex(5);
+    QApplication::processEvents();
+    ASSERT_EQ(tela->series().IBQ_NoSerie.state(), DataSetState::Browse);
+    const int equipamento = tela->RxDBLookupCombo14->findData(31);
+    ASSERT_GE(equipamento, 0);
+    tela->RxDBLookupCombo14->setCurrentIndex(equipamento);
+    emit tela->RxDBLookupCombo14->activated(equipamento);
+    EXPECT_EQ(tela->edtDescricaoEquipamento->text(), QStringLiteral("BROCA"));
+    tela->bttSalvarSerie->click();
+    EXPECT_EQ(leItens(QStringLiteral("select ID_PRODUTO || '|' || DS_PRODUTO from MOV_NF_COMERCIO_SERIE where "
+                                     "ID_NF_COMERCIO = 500")),
+              QStringLiteral("31|BROCA"))
+        << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+}
+
 // Before any equipment row is saved, "Alterar Defeito Reclamado" begins
 // the row and takes the text, which is saved with the row once its
 // equipment is chosen.
@@ -709,6 +737,8 @@ TEST_F(NFComercioItensTela, TheLinesFixingMarksAndFiscalCodesAreTypedOnTheTabAnd
     EXPECT_TRUE(tela->DBEdit22->isReadOnly());
     EXPECT_TRUE(tela->DBEdit36->isReadOnly());
     EXPECT_TRUE(tela->DBEdit24->isReadOnly());
+    // the IPI rate beside the list too
+    EXPECT_TRUE(tela->DBEdit23->isReadOnly());
     EXPECT_TRUE(tela->DBEdit22->text().startsWith(QStringLiteral("18"))) << tela->DBEdit22->text().toStdString();
     EXPECT_TRUE(tela->DBEdit49->text().startsWith(QStringLiteral("25"))) << tela->DBEdit49->text().toStdString();
 
@@ -770,7 +800,7 @@ TEST_F(NFComercioItensTela, TheOperationTypeShapesTheLinesEditorsAndButtons)
         volta();
     ASSERT_TRUE(tela);
     QApplication::processEvents();
-    for (QLineEdit* e : {tela->DBEdit36, tela->DBEdit50, tela->DBEdit22, tela->DBEdit24})
+    for (QLineEdit* e : {tela->DBEdit36, tela->DBEdit50, tela->DBEdit22, tela->DBEdit24, tela->DBEdit23})
         EXPECT_FALSE(e->isReadOnly()) << e->objectName().toStdString();
     EXPECT_TRUE(tela->DBEdit33->isReadOnly());
     EXPECT_FALSE(tela->btnSugerirComissao->isEnabled());
@@ -780,11 +810,13 @@ TEST_F(NFComercioItensTela, TheOperationTypeShapesTheLinesEditorsAndButtons)
     EXPECT_TRUE(tela->btnCriarPendencia->isHidden());
     EXPECT_TRUE(tela->btnCancelarPendencia->isHidden());
     const std::pair<QLineEdit*, const char*> digitados[] = {
-        {tela->DBEdit36, "040"}, {tela->DBEdit50, "400"}, {tela->DBEdit22, "7"}, {tela->DBEdit24, "1,5"}};
+        {tela->DBEdit36, "0A4-0"}, {tela->DBEdit50, "400"}, {tela->DBEdit22, "7"}, {tela->DBEdit24, "1,5"}};
     for (const auto& [e, texto] : digitados) {
         e->setFocus();
         digita(e, QString::fromLatin1(texto));
     }
+    // the CST took the digits alone
+    EXPECT_EQ(tela->DBEdit36->text(), QStringLiteral("040"));
     tecla(tela->DBEdit17, Qt::Key_F3);
     EXPECT_EQ(dmProdutos->IBQ_NF_Comercio_Item.state(), DataSetState::Browse)
         << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
@@ -792,6 +824,27 @@ TEST_F(NFComercioItensTela, TheOperationTypeShapesTheLinesEditorsAndButtons)
     EXPECT_EQ(leItens(QStringLiteral("select CD_SITUACAO_TRIBUTARIA || ':' || CD_CSOSN || ':' || PO_ALIQ_ICMS || ':' || VL_IPI "
                                      "from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO_ITEM = 532")),
               QStringLiteral("040:400:7.00:1.50"));
+}
+
+// "Cancelar E/S Pendente" of a pending exit: the document moves no stock
+// (6) and that type is the one the form holds for the next Calcular.
+TEST_F(NFComercioItensTela, CancellingThePendingExitIsTheTypeTheFormKeeps)
+{
+    testsupport::execute({"update MOV_NF_COMERCIO set ID_TP_MOV_ESTOQUE = 4, ID_ST_NF = 2 where ID_NF_COMERCIO = 500"});
+    shared::mainConnection().IBTransaction.commit();
+    auto* tela = abreNosProdutos();
+    ASSERT_TRUE(tela);
+    tela->pc->setCurrentIndex(8);
+    QApplication::processEvents();
+    ASSERT_TRUE(tela->btnCancelarPendencia->isVisible());
+    ASSERT_TRUE(tela->btnCancelarPendencia->isEnabled());
+    Script::queueAnswer(platform::ui::Yes);
+    tela->btnCancelarPendencia->click();
+    QApplication::processEvents();
+    EXPECT_EQ(leItens(QStringLiteral("select ID_TP_MOV_ESTOQUE from MOV_NF_COMERCIO where ID_NF_COMERCIO = 500")),
+              QStringLiteral("6"))
+        << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(tela->it_iID_TP_MOV_ESTOQUE_CONTROLE_ALTERACAO, 6);
 }
 
 // A gross or net weight typed over the one the document holds is kept by the

@@ -131,6 +131,10 @@ TEST_F(NFComercioServicosDespesasTela, AServiceLineIsAddedSpecifiedAndDeletedByK
     // which fills it.
     tecla(tela->pc, Qt::Key_F2);
     ASSERT_EQ(servicos.state(), DataSetState::Insert) << vistasSD();
+    // the client's city has no ISS rate: told, and the line stays
+    EXPECT_TRUE(testsupport::mensagens().contains(QStringLiteral(
+        "Não foi informada a alíquota do ISS da cidade do endereço de entrega do remetente/destinatário")))
+        << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
     ASSERT_EQ(QApplication::focusWidget(), tela->lkCodigoServico);
     ASSERT_EQ(tela->lkCodigoServico->findData(1), 1);
     tecla(tela->lkCodigoServico, Qt::Key_Home);

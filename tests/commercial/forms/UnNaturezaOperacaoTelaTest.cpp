@@ -6,6 +6,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
 #include "shared/MainConnection.h"
+#include "shared/ProcessState.h"
 #include "shared/UnLog.h"
 #include "support/forms/GradeVisual.h"
 #include "support/forms/ScreenSuite.h"
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -46,8 +48,10 @@ protected:
                               "ID_TP_MOV_ESTOQUE, ST_IMPRIME_NOTA, ST_NOTA_EMPRESA, ST_COMERCIAL, ST_ATIVA, CD_CFOP2) "
                               "values (12, 'V', 'Venda', 2, 'N', 'N', 'S', 'S', '6102')"});
         shared::mainConnection().IBTransaction.commit();
+        // The images live in the shared data folder, beside the server ini.
+        iniAntes = shared::serverIniSource();
+        shared::setServerIniSource([this] { return pasta + QStringLiteral("/servidor.ini"); });
         imagens = pasta + QStringLiteral("/Imagens");
-        commercial::setPastaImagensNatureza([this] { return imagens; });
         DmDezeridi = new TDmDezeridi;
         commercial::InstalaRegrasNatureza(*DmDezeridi);
         commercial::forms::installCommercialForms();
@@ -65,11 +69,12 @@ protected:
         ScreenSuite::TearDown();
         delete DmDezeridi;
         DmDezeridi = nullptr;
-        commercial::setPastaImagensNatureza({});
+        shared::setServerIniSource(iniAntes);
         shared::mainConnection().IBTransaction.rollback();
     }
 
     QString imagens;
+    std::function<QString()> iniAntes;
     TfrmNaturezaOperacao* tela = nullptr;
     platform::db::DataSet* ds = nullptr;
 };
@@ -183,9 +188,26 @@ TEST_F(NaturezaOperacaoTela, HeaderImageIsWrittenAsCabIdJpgUnderImagens)
     tela->gravaImagem(commercial::ImagemNatureza::Cabecalho, origem);
     EXPECT_TRUE(QFile::exists(imagens + QStringLiteral("/Cab12.JPG")));
     EXPECT_FALSE(tela->imgCabecalho->pixmap().isNull());
+    // in the shared data folder, where the prints read it
+    EXPECT_EQ(shared::serverIniFolder(), pasta + QLatin1Char('/'));
     tela->removeImagem(commercial::ImagemNatureza::Cabecalho);
     EXPECT_FALSE(QFile::exists(imagens + QStringLiteral("/Cab12.JPG")));
     EXPECT_TRUE(tela->imgCabecalho->pixmap().isNull());
+}
+
+// A data folder whose picture folder is spelt in capitals keeps one folder:
+// the footer goes where the prints look for it.
+TEST_F(NaturezaOperacaoTela, TheFooterGoesIntoTheFolderThePrintsRead)
+{
+    ASSERT_TRUE(QDir().mkpath(pasta + QStringLiteral("/IMAGENS")));
+    const QString origem = pasta + QStringLiteral("/rodape.jpg");
+    QImage img(8, 8, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    ASSERT_TRUE(img.save(origem, "JPG"));
+    tela->gravaImagem(commercial::ImagemNatureza::Rodape, origem);
+    EXPECT_TRUE(QFile::exists(pasta + QStringLiteral("/IMAGENS/Rod12.JPG")));
+    EXPECT_FALSE(QFileInfo::exists(imagens));
+    QDir(pasta + QStringLiteral("/IMAGENS")).removeRecursively();
 }
 
 }  // namespace

@@ -143,6 +143,8 @@ TEST_F(ImpressaoLayoutsServicos, LoadingOrderWeighsMissingWeightAsZeroAndKeepsSi
                 "1 Produto Gamma 2,000 UN 25", "2 Produto Foxtrot 3,000 UN 0", "TOTAL 5,000 25", "OBSERVAÇÃO", "Carregar pela doca 2", "Usuário - Expedição",
                 "Carregador", "Motorista", "Quorvel Zodurad"});
     ausentes(t, {"Veículo Rodado"});
+    // the footer names the firm of the parameters, not the document's company
+    EXPECT_EQ(PartesOCA1(9702)[0]->el("NM_EMPRESA")->text, QStringLiteral("Empresa Modelo"));
 }
 
 TEST_F(ImpressaoLayoutsServicos, TechnicalServiceReportUsesModelMarginsAndTheOSPosition)

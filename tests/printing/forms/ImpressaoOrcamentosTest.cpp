@@ -173,8 +173,19 @@ TEST_F(ImpressaoOrcamentos, OR6ItemsPurposeDifalAndTwoColumnInstallments)
                 "1/3 10,00 10/04/25 BOLETO 2/3 10,00 10/05/25 BOLETO", "3/3 10,00 10/06/25 BOLETO",
                 "INFORMAÇÕES COMPLEMENTARES", "Validade deste Documento: 15 dias", "APROVAÇÃO -"});
     ausentes(t, {"Entrega: Rua", "saldo do cliente", "Desconto:", "rep@modelo.com.br", "(19) 9888-0004"});
-    // The seller signs with the e-mail and phone of the commercial contact.
+    // The seller signs with the e-mail and phone of the commercial contact,
+    // the messaging-app picture beside the phone.
     emOrdem(t, {"vendas@modelo.com.br", "(19) 97777-0005"});
+    {
+        TfrmOrcamentoOR6_2 condicoes;
+        condicoes.Abre(9451);
+        const platform::report::Element* marca = condicoes.el("imgMensageiro");
+        const platform::report::Element* fone = condicoes.el("qrlFoneVendedor");
+        ASSERT_TRUE(marca && fone);
+        EXPECT_FALSE(marca->image.isNull());
+        EXPECT_EQ(marca->y, fone->y);
+        EXPECT_LE(marca->x + marca->width, fone->x);
+    }
     // The installments' columns line up in the fixed-pitch memo.
     const QStringList linhas = testsupport::pdfText(arquivo(QStringLiteral("or6_9451"))).split(QLatin1Char('\n'));
     const QStringList pares = linhas.filter(QStringLiteral("10/04/25"));
