@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <gtest/gtest.h>
@@ -117,8 +118,9 @@ TEST_F(ListasAtivacaoTela, EveryListOfAScreenOffersTheRowsAddedWhileItWasOpen)
     ASSERT_EQ(falhas_, QStringList());
     std::map<QString, std::map<QString, bool>> abertas;
     percorreTelasRegistradas([&](const telas::TelaAberta& aberta, const QString& classe) {
-        // The screens a user can leave for another window and come back to.
-        if (aberta.sub && qobject_cast<TfrmFormPadrao*>(aberta.tela))
+        // The screens a user can leave for another window and come back to
+        // (a dialog holds the user until it closes).
+        if (aberta.sub && !qobject_cast<QDialog*>(aberta.tela))
             abertas[classe] = listas(aberta.tela, QStringLiteral("ZZABERTA"));
     });
     QStringList velhas;

@@ -28,7 +28,7 @@ TfrmExcluirPessoasDuplicadas::TfrmExcluirPessoasDuplicadas(QWidget* parent) : Tf
         grade->addWidget(l, linha, 0);
         grade->addWidget(c, linha, 1);
     };
-    lista(lkPessoaExcluida, "lkPessoaExcluida", QStringLiteral("Pessoa a ser &Excluída:"), 0);
+    lista(lkPessoaExcluida, "lkPessoaExcluida", QStringLiteral("&Pessoa a ser Excluída:"), 0);
     lista(lkPessoaSubstituta, "lkPessoaSubstituta", QStringLiteral("Pessoa &Substituta:"), 1);
     lblAguarde = new QLabel(QStringLiteral("Aguarde"), areaParametros());
     lblAtualizacao = new QLabel(areaParametros());

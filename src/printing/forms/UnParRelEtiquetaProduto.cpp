@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -384,15 +385,12 @@ void TfrmParRelEtiquetaProduto::showEvent(QShowEvent* e)
         });
     }
     shell::runGuarded([this] {
-        for (const auto& [id, nome] : ModelosEtiquetaProduto())
-            lkEtiquetas->addItem(nome, id);
+        abreModelosEPrecos();
         lkEtiquetas->setCurrentIndex(lkEtiquetas->findData(ModeloEtiquetaPadrao()));
         for (const auto& [id, nome] : ImpressorasEtiqueta())
             RxDBLookupCombo1->addItem(nome, id);
         RxDBLookupCombo1->setCurrentIndex(-1);
-        lkPreco->addItem(QStringLiteral("<NENHUM>"), 0);
-        for (const auto& [id, nome] : TiposPrecoEtiqueta())
-            lkPreco->addItem(nome, id);
+        lkPreco->setCurrentIndex(0);
         lkPreco->setEnabled(false);
         mskEmpresa->setText(EmpresaEtiqueta());
         mskData->setText(shared::hoje().toString(QStringLiteral("dd/MM/yyyy")));
@@ -402,6 +400,53 @@ void TfrmParRelEtiquetaProduto::showEvent(QShowEvent* e)
             escolheProduto(id);
     });
     SpinEdt_QtdeEtiqueta->setFocus();
+    conectaAtivacao();
+}
+
+void TfrmParRelEtiquetaProduto::abreModelosEPrecos()
+{
+    const QVariant modelo = lkEtiquetas->currentData();
+    const QVariant preco = lkPreco->currentData();
+    {
+        const QSignalBlocker bloqueio(lkEtiquetas);
+        lkEtiquetas->clear();
+        for (const auto& [id, nome] : ModelosEtiquetaProduto())
+            lkEtiquetas->addItem(nome, id);
+        lkEtiquetas->setCurrentIndex(modelo.isValid() ? lkEtiquetas->findData(modelo) : -1);
+    }
+    const QSignalBlocker bloqueio(lkPreco);
+    lkPreco->clear();
+    lkPreco->addItem(QStringLiteral("<NENHUM>"), 0);
+    for (const auto& [id, nome] : TiposPrecoEtiqueta())
+        lkPreco->addItem(nome, id);
+    lkPreco->setCurrentIndex(std::max(0, preco.isValid() ? lkPreco->findData(preco) : 0));
+}
+
+void TfrmParRelEtiquetaProduto::conectaAtivacao()
+{
+    // The screen's window: its parent, or an ancestor where the window
+    // holds it in a scroll area.
+    QMdiSubWindow* sub = nullptr;
+    for (QWidget* w = parentWidget(); w && !sub; w = w->parentWidget())
+        sub = qobject_cast<QMdiSubWindow*>(w);
+    if (conectada_ || !sub || !sub->mdiArea())
+        return;
+    conectada_ = true;
+    ativa_ = sub->mdiArea()->activeSubWindow() == sub;
+    connect(sub->mdiArea(), &QMdiArea::subWindowActivated, this, [this, sub](QMdiSubWindow* ativa) {
+        if (ativa != sub) {
+            if (ativa)
+                ativa_ = false;
+            return;
+        }
+        if (ativa_ || recusada_)
+            return;
+        ativa_ = true;
+        shell::runGuarded([this] {
+            abreListasProduto();
+            abreModelosEPrecos();
+        });
+    });
 }
 
 void TfrmParRelEtiquetaProduto::abreListasProduto()

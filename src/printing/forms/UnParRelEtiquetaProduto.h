@@ -72,6 +72,14 @@ private:
     int idProduto_ = 0;
     int produtoPedido_ = 0;  // asked for before the screen was shown
     void abreListasProduto();
+    // The models and the price kinds, the current choice kept.
+    void abreModelosEPrecos();
+    // Each time the screen comes back to the front its lists are read
+    // again: what another screen or workstation registered meanwhile is
+    // offered.
+    void conectaAtivacao();
+    bool conectada_ = false;
+    bool ativa_ = false;
     bool recusada_ = false;  // the user's group may not use the screen
     void lkEtiquetasChange();
 };
