@@ -281,7 +281,8 @@ void retornoCaixa240(ExecucaoRetorno& e, const QStringList& linhas)
         const int primeira = linhaT;
         linhaT = -1;
         const std::optional<QDate> vencto = LeitorPosicoes(linhas[primeira]).data8(74, {});
-        e.ids << l.idFinanceiro;
+        // The title found is the summary's (trataPar240).
+        e.ids << QStringLiteral("0");
         if (!l.falha.isEmpty()) {
             e.registra(l, {}, QStringLiteral("ERRO"),
                        QStringLiteral("Linhas %1 e %2 não puderam ser lidas: %3.").arg(primeira + 1).arg(n + 1).arg(l.falha));

@@ -267,14 +267,15 @@ TEST_F(Retorno, Tipo7LocalizaLiquidaERegistraCadaOcorrencia)
     EXPECT_TRUE(log.join('\n').contains(rtU("Liquidação normal")));
     EXPECT_EQ(log.mid(7, 1).value(0).size(), 300);
 
-    // The summary: the titles the lines found (whatever key found them) or
-    // whose ids they carried, by return code.
+    // The summary: the titles the lines found (whatever key found them), by
+    // return code; a line whose title was not found counts none, whatever
+    // id it carried (that id may name another title, its amount no receipt).
     const qsizetype resumo = log.indexOf(QStringLiteral("RESUMO DO RETORNO"));
     ASSERT_GT(resumo, 0);
     const QStringList linhasResumo = log.mid(resumo + 3);
     ASSERT_EQ(linhasResumo.size(), 5) << log.mid(resumo).join('\n').toStdString();
     const char* resumoEsperado[] = {
-        "3 300,00 300,00",
+        "1 100,00 100,00",  // 106, settled before
         "1 100,00 100,00 02-00 A Confirmação de entrada de título",
         "1 100,00 100,00 03-12 E Comando recusado",
         "2 200,00 201,00 06-00 B Liquidação normal",

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// The return a bank sends for a remittance it received: built from the
+// remittance file's own records by the bank's published layout, field by
+// field, with nothing of the program's writers or readers. Each event is
+// what the bank did with one title of the remittance; the fields the bank
+// echoes (the firm's control field, the document number, the nosso número,
+// the due date and face value) are copied from the title's record, the
+// others are the event's. Columns are 1-based, as the manuals give them.
+namespace testsupport::retorno {
+
+// What happened to one title at the bank.
+struct Evento {
+    int detalhe = 0;      // the title's detail record, 0 for the first of the remittance
+    QString ocorrencia;   // the bank's occurrence code
+    QString pago = QStringLiteral("0");    // amount paid, "153.00"
+    QString juros = QStringLiteral("0");   // interest and fine paid
+    QString tarifa = QStringLiteral("0");  // the bank's collection fee
+    QDate data;           // the occurrence (payment) date
+    QDate credito;        // the credit date; none: blanks
+    QString motivos;      // the reasons of the occurrence
+};
+
+namespace detalhe {
+
+inline QString campo(const QString& registro, int inicio, int largura) { return registro.mid(inicio - 1, largura); }
+
+inline void poe(QString& registro, int inicio, const QString& valor) { registro.replace(inicio - 1, valor.size(), valor); }
+
+inline QString zeros(qint64 n, int largura) { return QStringLiteral("%1").arg(n, largura, 10, QLatin1Char('0')); }
+
+// "153.00" (or "153") as cents in `largura` digits.
+inline QString centavos(const QString& valor, int largura = 13)
+{
+    const qsizetype ponto = valor.indexOf(QLatin1Char('.'));
+    const QString reais = ponto < 0 ? valor : valor.left(ponto);
+    const QString cents = ponto < 0 ? QStringLiteral("00") : (valor.mid(ponto + 1) + QStringLiteral("00")).left(2);
+    return zeros(reais.toLongLong() * 100 + cents.toLongLong(), largura);
+}
+
+inline QString ddmmaa(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("ddMMyy")) : QStringLiteral("000000"); }
+
+inline QString texto(const QString& s, int largura) { return s.leftJustified(largura, QLatin1Char(' '), true); }
+
+// The remittance's detail records of type `tipo` (their first column).
+inline QStringList detalhes(const QStringList& remessa, QChar tipo = QLatin1Char('1'))
+{
+    QStringList d;
+    for (const QString& r : remessa)
+        if (r.startsWith(tipo))
+            d << r;
+    return d;
+}
+
+}  // namespace detalhe
+
+// Bradesco, CNAB 400 "Cobrança" return (Manual de Procedimentos Nº
+// 4008.524.0121, version 08, 11/09/2013). The remittance's detail: 021-037
+// the beneficiary (zero, wallet, agency, account), 038-062 "Nº Controle do
+// Participante", 071-082 the nosso número with its digit, 111-120 "Nº do
+// Documento", 121-126 due date, 127-139 face value; its header 027-046 the
+// company's code. The return's header: "02RETORNO01COBRANCA", 027-046 the
+// company's code, 047-076 its name, 077-079 "237", 080-094 "BRADESCO",
+// 095-100 the date written; the detail: 001 "1", 021-037 the beneficiary,
+// 038-062 the participant's control, 071-082 nosso número, 109-110
+// occurrence, 111-116 occurrence date, 117-126 document number, 147-152
+// due date, 153-165 face value, 166-168 the paying bank, 176-188 the
+// collection fee, 228-240 rebate, 241-253 discount, 254-266 amount paid,
+// 267-279 interest and fine, 296-301 credit date, 319-328 the occurrence's
+// reasons, 395-400 the sequence; the trailer "9201237".
+inline QStringList bradesco400(const QStringList& remessa, const std::vector<Evento>& eventos, const QDate& gravacao)
+{
+    using namespace detalhe;
+    const QStringList titulos = detalhes(remessa);
+    const QString& cabecalhoRemessa = remessa.first();
+    QStringList r;
+    QString h(400, QLatin1Char(' '));
+    poe(h, 1, QStringLiteral("02RETORNO01") + texto(QStringLiteral("COBRANCA"), 15));
+    poe(h, 27, campo(cabecalhoRemessa, 27, 20));
+    poe(h, 47, campo(cabecalhoRemessa, 47, 30));
+    poe(h, 77, QStringLiteral("237") + texto(QStringLiteral("BRADESCO"), 15) + ddmmaa(gravacao));
+    poe(h, 395, zeros(1, 6));
+    r << h;
+    for (const Evento& e : eventos) {
+        const QString& t = titulos.at(e.detalhe);
+        QString d(400, QLatin1Char(' '));
+        poe(d, 1, QStringLiteral("102") + zeros(0, 14) + QStringLiteral("000"));
+        poe(d, 21, campo(t, 21, 17));
+        poe(d, 38, campo(t, 38, 25));
+        poe(d, 63, zeros(0, 8));
+        poe(d, 71, campo(t, 71, 12));
+        poe(d, 83, zeros(0, 22));
+        poe(d, 108, QStringLiteral("9"));
+        poe(d, 109, e.ocorrencia + ddmmaa(e.data));
+        poe(d, 117, campo(t, 111, 10));
+        poe(d, 127, zeros(0, 20));
+        poe(d, 147, campo(t, 121, 6) + campo(t, 127, 13));
+        poe(d, 166, e.pago == QLatin1String("0") ? zeros(0, 8) : QStringLiteral("23701234"));
+        poe(d, 174, QStringLiteral("  "));
+        poe(d, 176, centavos(e.tarifa) + zeros(0, 13 * 3));
+        poe(d, 228, zeros(0, 26));
+        poe(d, 254, centavos(e.pago) + centavos(e.juros) + zeros(0, 13));
+        poe(d, 296, e.credito.isValid() ? ddmmaa(e.credito) : QStringLiteral("      "));
+        poe(d, 319, texto(e.motivos, 10));
+        poe(d, 395, zeros(r.size() + 1, 6));
+        r << d;
+    }
+    QString fim(400, QLatin1Char(' '));
+    poe(fim, 1, QStringLiteral("9201237"));
+    poe(fim, 395, zeros(r.size() + 1, 6));
+    r << fim;
+    return r;
+}
+
+}  // namespace testsupport::retorno
