@@ -235,7 +235,9 @@ TEST_F(IdaEVoltaCobranca, CadaBancoLiquidaPeloRetornoDaPropriaRemessa)
         ivGrava(arquivo, b.retorno(enviado, eventos, QDate(2026, 12, 21)));
 
         const QString mensagem = retorno(arquivo);
-        EXPECT_TRUE(mensagem.contains(QStringLiteral("sucesso"))) << mensagem.toStdString();
+        EXPECT_TRUE(mensagem.startsWith(ivU("Arquivo processado com sucesso: 4 ocorrência(s) registrada(s).\rTarifas do banco"
+                                            " debitadas na conta corrente: 6,00.")))
+            << mensagem.toStdString();
         const auto confere = [&] {
             EXPECT_EQ(titulo(501), "100.00|0.00|2026-12-15|2026-12-16|28|N");
             EXPECT_EQ(titulo(502), "100.00|0.00|-|-|03|S");
@@ -245,13 +247,45 @@ TEST_F(IdaEVoltaCobranca, CadaBancoLiquidaPeloRetornoDaPropriaRemessa)
             EXPECT_EQ(saldos(), std::make_pair(std::string("247,00"), std::string("247,00")));
         };
         confere();
-        const QString log = ivLinhas(platform::joinPath(pasta, QStringLiteral("RETORNO.log"))).join(QLatin1Char('\n'));
+        const QString caminhoLog = platform::joinPath(pasta, QStringLiteral("RETORNO.log"));
+        const QString log = ivLinhas(caminhoLog).join(QLatin1Char('\n'));
         EXPECT_EQ(log.count(ivU("Título Baixado")), 2) << log.toStdString();
         EXPECT_FALSE(log.contains(ivU("não encontrado"))) << log.toStdString();
+        // Each fee on its title's line, and their sum at the end.
+        EXPECT_EQ(log.count(ivU("Tarifa de 2,50 debitada na conta corrente.")), 2) << log.toStdString();
+        EXPECT_EQ(log.count(ivU("Tarifa de 1,00 debitada na conta corrente.")), 1) << log.toStdString();
+        EXPECT_TRUE(log.endsWith(ivU("Tarifas do banco debitadas na conta corrente: 6,00 em 3 lançamento(s)."))) << log.toStdString();
 
-        // The same file again changes nothing, and says so.
-        retorno(arquivo);
+        // The same file again changes nothing, says so, and its log follows
+        // the first run's.
+        const QString segunda = retorno(arquivo);
         confere();
+        EXPECT_TRUE(segunda.startsWith(ivU("Este arquivo já havia sido processado por inteiro"))) << segunda.toStdString();
+        const QString logs = ivLinhas(caminhoLog).join(QLatin1Char('\n'));
+        EXPECT_TRUE(logs.startsWith(log)) << logs.toStdString();
+        EXPECT_EQ(logs.count(ivU("LOG DO ARQUIVO DE RETORNO")), 2);
+
+        // A return none of whose lines is a title of the account writes
+        // nothing and says which lines it left out and why.
+        QStringList alheio = enviado;
+        for (QString& r : alheio)
+            if (r.startsWith(QLatin1Char('1')))
+                r.replace(37, 25, QStringLiteral("9999").leftJustified(25))
+                    .replace(70, 12, QStringLiteral("000000999999"))
+                    .replace(110, 10, QStringLiteral("X/9").leftJustified(10));
+        const QString outro = platform::joinPath(pasta, QStringLiteral("OUTRO.RET"));
+        ivGrava(outro, b.retorno(alheio, {eventos[0], eventos[2]}, QDate(2026, 12, 21)));
+        const QString nada = retorno(outro);
+        EXPECT_TRUE(nada.startsWith(ivU("Nenhum título foi alterado por este arquivo.\rLinhas sem alteração:\r2 linha(s): Título"
+                                        " não encontrado\r")))
+            << nada.toStdString();
+        confere();
+        // Its summary counts no title: the ids its lines carried are no
+        // receipt of this account's.
+        const QStringList logOutro = ivLinhas(platform::joinPath(pasta, QStringLiteral("OUTRO.log")));
+        const qsizetype resumo = logOutro.indexOf(QStringLiteral("RESUMO DO RETORNO"));
+        ASSERT_GT(resumo, 0) << logOutro.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(logOutro.size(), resumo + 3) << logOutro.join(QLatin1Char('\n')).toStdString();
     }
 }
 
