@@ -43,6 +43,14 @@ QStringList ivLinhas(const QString& caminho)
     return l;
 }
 
+QString ivMensagens()
+{
+    QStringList m;
+    for (const auto& s : Script::shown())
+        m << s.text;
+    return m.join(QStringLiteral(" | "));
+}
+
 void ivGrava(const QString& caminho, const QStringList& linhas)
 {
     QFile f(caminho);
@@ -71,6 +79,9 @@ std::vector<BancoIdaVolta> ivBancos()
                         " NO_PROXIMO_NUM = 4"),
          [](int n) { return QStringLiteral("09/%1-%2").arg(n, 11, 10, QLatin1Char('0')).arg(n % 10); },
          testsupport::retorno::bradesco400, "06", "28", "03", "0021"},
+        {"Itau", 9, "341", QStringLiteral("CD_AGENCIA = '0123', CD_CONTA = '45678', DV_CONTA = '9', CD_CARTEIRA = '109', NO_PROXIMO_NUM = 4"),
+         [](int n) { return QStringLiteral("109/%1-%2").arg(n, 8, 10, QLatin1Char('0')).arg(n % 10); },
+         testsupport::retorno::itau400, "06", "28", "03", "05"},
     };
 }
 
@@ -151,8 +162,14 @@ protected:
         p.dtFimTexto = ivHoje.toString(QStringLiteral("dd/MM/yyyy"));
         p.empresa = QStringLiteral("<Todas>");
         p.hoje = ivHoje;
+        Script::clearShown();
         Script::queueAnswer(platform::ui::No);  // do not open the log
-        const QString caminho = banking::geraRemessa(p, {});
+        QString caminho;
+        try {
+            caminho = banking::geraRemessa(p, {});
+        } catch (...) {
+            ADD_FAILURE() << "remittance refused: " << ivMensagens().toStdString();
+        }
         EXPECT_FALSE(caminho.isEmpty());
         return ivLinhas(caminho);
     }
@@ -168,14 +185,18 @@ protected:
         p.hoje = QDate(2026, 12, 22);
         Script::clearShown();
         Script::queueAnswer(platform::ui::No);  // do not open the log
-        banking::processaRetorno(p);
+        try {
+            banking::processaRetorno(p);
+        } catch (...) {
+            ADD_FAILURE() << "return refused: " << ivMensagens().toStdString();
+        }
         return Script::shown().empty() ? QString() : Script::shown().back().text;
     }
 
     static std::string titulo(int id)
     {
         return testsupport::readValue(
-                   QStringLiteral("select coalesce(VL_BAIXA, 0) || '|' || coalesce(VL_JUROS, 0) || '|' ||"
+                   QStringLiteral("select coalesce(VL_BAIXA, 0) || '|' || (coalesce(VL_JUROS, 0) + coalesce(VL_MULTA, 0)) || '|' ||"
                                   " coalesce(cast(DT_BAIXA as varchar(10)), '-') || '|' || coalesce(cast(DT_EXTRATO as varchar(10)), '-')"
                                   " || '|' || coalesce(substring(CD_EDI_RETORNO from 1 for 2), '-') || '|' || ST_EDI_GERAR_ARQUIVO"
                                   " from MOV_FINANCEIRO where ID_FINANCEIRO = %1")
@@ -231,7 +252,7 @@ TEST_F(IdaEVoltaCobranca, CadaBancoLiquidaPeloRetornoDaPropriaRemessa)
             {2, QLatin1String(b.liquidacao), QStringLiteral("153.00"), QStringLiteral("3.00"), QStringLiteral("2.50"),
              QDate(2026, 12, 20), QDate(2026, 12, 21), {}},
         };
-        const QString arquivo = platform::joinPath(pasta, QStringLiteral("RETORNO.RET"));
+        const QString arquivo = platform::joinPath(pasta, QStringLiteral("RETORNO%1.RET").arg(b.modelo));
         ivGrava(arquivo, b.retorno(enviado, eventos, QDate(2026, 12, 21)));
 
         const QString mensagem = retorno(arquivo);
@@ -247,9 +268,9 @@ TEST_F(IdaEVoltaCobranca, CadaBancoLiquidaPeloRetornoDaPropriaRemessa)
             EXPECT_EQ(saldos(), std::make_pair(std::string("247,00"), std::string("247,00")));
         };
         confere();
-        const QString caminhoLog = platform::joinPath(pasta, QStringLiteral("RETORNO.log"));
+        const QString caminhoLog = platform::joinPath(pasta, QStringLiteral("RETORNO%1.log").arg(b.modelo));
         const QString log = ivLinhas(caminhoLog).join(QLatin1Char('\n'));
-        EXPECT_EQ(log.count(ivU("Título Baixado")), 2) << log.toStdString();
+        EXPECT_EQ(log.count(QStringLiteral("  BAIXA  ")), 2) << log.toStdString();
         EXPECT_FALSE(log.contains(ivU("não encontrado"))) << log.toStdString();
         // Each fee on its title's line, and their sum at the end.
         EXPECT_EQ(log.count(ivU("Tarifa de 2,50 debitada na conta corrente.")), 2) << log.toStdString();
@@ -273,7 +294,7 @@ TEST_F(IdaEVoltaCobranca, CadaBancoLiquidaPeloRetornoDaPropriaRemessa)
                 r.replace(37, 25, QStringLiteral("9999").leftJustified(25))
                     .replace(70, 12, QStringLiteral("000000999999"))
                     .replace(110, 10, QStringLiteral("X/9").leftJustified(10));
-        const QString outro = platform::joinPath(pasta, QStringLiteral("OUTRO.RET"));
+        const QString outro = platform::joinPath(pasta, QStringLiteral("OUTRO%1.RET").arg(b.modelo));
         ivGrava(outro, b.retorno(alheio, {eventos[0], eventos[2]}, QDate(2026, 12, 21)));
         const QString nada = retorno(outro);
         EXPECT_TRUE(nada.startsWith(ivU("Nenhum título foi alterado por este arquivo.\rLinhas sem alteração:\r2 linha(s): Título"
@@ -282,7 +303,7 @@ TEST_F(IdaEVoltaCobranca, CadaBancoLiquidaPeloRetornoDaPropriaRemessa)
         confere();
         // Its summary counts no title: the ids its lines carried are no
         // receipt of this account's.
-        const QStringList logOutro = ivLinhas(platform::joinPath(pasta, QStringLiteral("OUTRO.log")));
+        const QStringList logOutro = ivLinhas(platform::joinPath(pasta, QStringLiteral("OUTRO%1.log").arg(b.modelo)));
         const qsizetype resumo = logOutro.indexOf(QStringLiteral("RESUMO DO RETORNO"));
         ASSERT_GT(resumo, 0) << logOutro.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(logOutro.size(), resumo + 3) << logOutro.join(QLatin1Char('\n')).toStdString();

@@ -118,4 +118,65 @@ inline QStringList bradesco400(const QStringList& remessa, const std::vector<Eve
     return r;
 }
 
+// Itaú, CNAB 400 "Cobrança" return (layout "Cobrança CNAB 400 bytes" of
+// the bank, its file layout_cobranca_400bytes_cnab_itau). The remittance's
+// header: 027-030 agency, 033-037 account, 038 its DAC; its detail: 038-062
+// "Uso da Empresa", 063-070 nosso número, 084-086 wallet, 111-120 "Nº do
+// Documento", 121-126 due date, 127-139 face value. The return's header:
+// "02RETORNO01COBRANCA", 027-030 agency, 031-032 zeros, 033-037 account,
+// 038 DAC, 047-076 the company's name, 077-079 "341", 080-094 "BANCO ITAU
+// SA", 095-100 the date written; the detail: 001 "1", 018-021 agency,
+// 024-028 account, 029 DAC, 038-062 "uso da empresa", 063-070 nosso número,
+// 083-085 wallet, 086-093 nosso número, 094 its DAC, 108 the wallet's
+// code, 109-110 occurrence, 111-116 occurrence date, 117-126 document,
+// 127-134 nosso número, 147-152 due date, 153-165 face value, 166-168 the
+// paying bank, 176-188 the collection fee, 228-240 rebate, 241-253
+// discount, 254-266 "valor principal" (what is credited on the account),
+// 267-279 interest and fine, 296-301 credit date, 325-354 the payer's
+// name, 378-385 the error codes, 395-400 the sequence.
+inline QStringList itau400(const QStringList& remessa, const std::vector<Evento>& eventos, const QDate& gravacao)
+{
+    using namespace detalhe;
+    const QStringList titulos = detalhes(remessa);
+    const QString& cr = remessa.first();
+    QStringList r;
+    QString h(400, QLatin1Char(' '));
+    poe(h, 1, QStringLiteral("02RETORNO01") + texto(QStringLiteral("COBRANCA"), 15));
+    poe(h, 27, campo(cr, 27, 4) + QStringLiteral("00") + campo(cr, 33, 5) + campo(cr, 38, 1));
+    poe(h, 47, campo(cr, 47, 30));
+    poe(h, 77, QStringLiteral("341") + texto(QStringLiteral("BANCO ITAU SA"), 15) + ddmmaa(gravacao));
+    poe(h, 395, zeros(1, 6));
+    r << h;
+    for (const Evento& e : eventos) {
+        const QString& t = titulos.at(e.detalhe);
+        QString d(400, QLatin1Char(' '));
+        poe(d, 1, QStringLiteral("102") + zeros(11222333000181LL, 14));
+        poe(d, 18, campo(cr, 27, 4) + QStringLiteral("00") + campo(cr, 33, 5) + campo(cr, 38, 1));
+        poe(d, 38, campo(t, 38, 25));
+        poe(d, 63, campo(t, 63, 8));
+        poe(d, 83, campo(t, 84, 3) + campo(t, 63, 8) + QStringLiteral("0"));
+        poe(d, 108, QStringLiteral("I") + e.ocorrencia + ddmmaa(e.data));
+        poe(d, 117, campo(t, 111, 10) + campo(t, 63, 8));
+        poe(d, 147, campo(t, 121, 6) + campo(t, 127, 13));
+        poe(d, 166, e.pago == QLatin1String("0") ? zeros(0, 8) : QStringLiteral("34101234"));
+        poe(d, 174, QStringLiteral("01"));
+        poe(d, 176, centavos(e.tarifa));
+        poe(d, 215, zeros(0, 13 * 3));
+        // What the bank credits: the amount paid less its fee.
+        const qint64 credito = e.pago == QLatin1String("0") ? 0 : centavos(e.pago).toLongLong() - centavos(e.tarifa).toLongLong();
+        poe(d, 254, zeros(credito, 13) + centavos(e.juros) + zeros(0, 13));
+        poe(d, 296, e.credito.isValid() ? ddmmaa(e.credito) : QStringLiteral("000000"));
+        poe(d, 311, zeros(0, 13));
+        poe(d, 325, texto(QStringLiteral("INDUSTRIA CLIENTE SA"), 30));
+        poe(d, 378, texto(e.motivos, 8));
+        poe(d, 395, zeros(r.size() + 1, 6));
+        r << d;
+    }
+    QString fim(400, QLatin1Char(' '));
+    poe(fim, 1, QStringLiteral("9201341"));
+    poe(fim, 395, zeros(r.size() + 1, 6));
+    r << fim;
+    return r;
+}
+
 }  // namespace testsupport::retorno
