@@ -74,7 +74,10 @@ inline QStringList detalhes(const QStringList& remessa, QChar tipo = QLatin1Char
 // collection fee, 228-240 rebate, 241-253 discount, 254-266 amount paid,
 // 267-279 interest and fine, 296-301 credit date, 319-328 the occurrence's
 // reasons, 395-400 the sequence; the trailer "9201237".
-inline QStringList bradesco400(const QStringList& remessa, const std::vector<Evento>& eventos, const QDate& gravacao)
+// Uniprime (099) returns its collection in the same layout, under its own
+// code and name.
+inline QStringList leiauteBradesco400(const QString& banco, const QString& nome, const QStringList& remessa,
+                                      const std::vector<Evento>& eventos, const QDate& gravacao)
 {
     using namespace detalhe;
     const QStringList titulos = detalhes(remessa);
@@ -84,7 +87,7 @@ inline QStringList bradesco400(const QStringList& remessa, const std::vector<Eve
     poe(h, 1, QStringLiteral("02RETORNO01") + texto(QStringLiteral("COBRANCA"), 15));
     poe(h, 27, campo(cabecalhoRemessa, 27, 20));
     poe(h, 47, campo(cabecalhoRemessa, 47, 30));
-    poe(h, 77, QStringLiteral("237") + texto(QStringLiteral("BRADESCO"), 15) + ddmmaa(gravacao));
+    poe(h, 77, banco + texto(nome, 15) + ddmmaa(gravacao));
     poe(h, 395, zeros(1, 6));
     r << h;
     for (const Evento& e : eventos) {
@@ -101,7 +104,7 @@ inline QStringList bradesco400(const QStringList& remessa, const std::vector<Eve
         poe(d, 117, campo(t, 111, 10));
         poe(d, 127, zeros(0, 20));
         poe(d, 147, campo(t, 121, 6) + campo(t, 127, 13));
-        poe(d, 166, e.pago == QLatin1String("0") ? zeros(0, 8) : QStringLiteral("23701234"));
+        poe(d, 166, e.pago == QLatin1String("0") ? zeros(0, 8) : banco + QStringLiteral("01234"));
         poe(d, 174, QStringLiteral("  "));
         poe(d, 176, centavos(e.tarifa) + zeros(0, 13 * 3));
         poe(d, 228, zeros(0, 26));
@@ -112,10 +115,20 @@ inline QStringList bradesco400(const QStringList& remessa, const std::vector<Eve
         r << d;
     }
     QString fim(400, QLatin1Char(' '));
-    poe(fim, 1, QStringLiteral("9201237"));
+    poe(fim, 1, QStringLiteral("9201") + banco);
     poe(fim, 395, zeros(r.size() + 1, 6));
     r << fim;
     return r;
+}
+
+inline QStringList bradesco400(const QStringList& remessa, const std::vector<Evento>& eventos, const QDate& gravacao)
+{
+    return leiauteBradesco400(QStringLiteral("237"), QStringLiteral("BRADESCO"), remessa, eventos, gravacao);
+}
+
+inline QStringList uniprime400(const QStringList& remessa, const std::vector<Evento>& eventos, const QDate& gravacao)
+{
+    return leiauteBradesco400(QStringLiteral("099"), QStringLiteral("UNIPRIME"), remessa, eventos, gravacao);
 }
 
 // Itaú, CNAB 400 "Cobrança" return (layout "Cobrança CNAB 400 bytes" of
