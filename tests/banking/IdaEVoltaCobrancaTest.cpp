@@ -84,6 +84,10 @@ std::vector<BancoIdaVolta> ivBancos()
                         " NO_PROXIMO_NUM = 4"),
          [](int n) { return QStringLiteral("09/%1-%2").arg(n, 8, 10, QLatin1Char('0')).arg(n % 10); },
          testsupport::retorno::uniprime400, "06", "28", "03", "0021"},
+        {"BMP", 19, "274", QStringLiteral("CD_AGENCIA = '0001', CD_CONTA = '76543', DV_CONTA = '2', CD_CARTEIRA = '09',"
+                                        " CD_CEDENTE = '4567890', NO_PROXIMO_NUM = 4"),
+         [](int n) { return QStringLiteral("%1-%2").arg(n, 11, 10, QLatin1Char('0')).arg(n % 10); },
+         testsupport::retorno::bmp400, "06", "28", "03", "0021"},
         {"Itau", 9, "341", QStringLiteral("CD_AGENCIA = '0123', CD_CONTA = '45678', DV_CONTA = '9', CD_CARTEIRA = '109', NO_PROXIMO_NUM = 4"),
          [](int n) { return QStringLiteral("109/%1-%2").arg(n, 8, 10, QLatin1Char('0')).arg(n % 10); },
          testsupport::retorno::itau400, "06", "28", "03", "05"},

@@ -74,8 +74,8 @@ inline QStringList detalhes(const QStringList& remessa, QChar tipo = QLatin1Char
 // collection fee, 228-240 rebate, 241-253 discount, 254-266 amount paid,
 // 267-279 interest and fine, 296-301 credit date, 319-328 the occurrence's
 // reasons, 395-400 the sequence; the trailer "9201237".
-// Uniprime (099) returns its collection in the same layout, under its own
-// code and name.
+// Uniprime (099) and BMP Money Plus (274) return their collection in the
+// same layout, under their own code and name.
 inline QStringList leiauteBradesco400(const QString& banco, const QString& nome, const QStringList& remessa,
                                       const std::vector<Evento>& eventos, const QDate& gravacao)
 {
@@ -129,6 +129,13 @@ inline QStringList bradesco400(const QStringList& remessa, const std::vector<Eve
 inline QStringList uniprime400(const QStringList& remessa, const std::vector<Evento>& eventos, const QDate& gravacao)
 {
     return leiauteBradesco400(QStringLiteral("099"), QStringLiteral("UNIPRIME"), remessa, eventos, gravacao);
+}
+
+// BMP Money Plus (274) likewise; its header names the account at 027-046,
+// as the remittance's header does.
+inline QStringList bmp400(const QStringList& remessa, const std::vector<Evento>& eventos, const QDate& gravacao)
+{
+    return leiauteBradesco400(QStringLiteral("274"), QStringLiteral("BMP MONEY PLUS"), remessa, eventos, gravacao);
 }
 
 // Itaú, CNAB 400 "Cobrança" return (layout "Cobrança CNAB 400 bytes" of
