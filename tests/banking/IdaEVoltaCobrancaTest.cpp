@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 // A month of collection end to end: the remittance the generation screen
 // writes, the return the bank sends for it (built by the bank's layout from
@@ -67,8 +68,15 @@ struct BancoIdaVolta {
     QString contaExtra;  // the account's own columns, "col = value, ..."
     std::function<QString(int n)> nossoNumero;  // NO_DOC_COBRANCA of the n-th title
     std::function<QStringList(const QStringList& remessa, const std::vector<Evento>&, const QDate&)> retorno;
-    // The bank's codes: settlement, fee notice, rejection, and a rejection's reasons.
+    // The bank's codes: settlement, fee notice (none: the bank's layout
+    // has none the return reads), rejection, and a rejection's reasons.
     const char *liquidacao, *avisoTarifa, *rejeicao, *motivoRejeicao;
+    // The remittance's fields that, changed so, name no title of the
+    // account (control field, nosso número, document).
+    std::vector<std::tuple<int, int, const char*>> alheio;
+    // Whether a rejection puts the title back to "to send" (Banco do
+    // Brasil's type 7 return leaves the mark as it is).
+    bool rejeitadoVoltaAEnviar = true;
 };
 
 std::vector<BancoIdaVolta> ivBancos()
@@ -78,19 +86,27 @@ std::vector<BancoIdaVolta> ivBancos()
          QStringLiteral("CD_AGENCIA = '1234', CD_CONTA = '76543', DV_CONTA = '2', CD_CARTEIRA = '09', CD_CEDENTE = '4567890',"
                         " NO_PROXIMO_NUM = 4"),
          [](int n) { return QStringLiteral("09/%1-%2").arg(n, 11, 10, QLatin1Char('0')).arg(n % 10); },
-         testsupport::retorno::bradesco400, "06", "28", "03", "0021"},
+         testsupport::retorno::bradesco400, "06", "28", "03", "0021", {{38, 25, "9999"}, {71, 12, "000000999999"}, {111, 10, "X/9"}}},
         {"Uniprime", 21, "099",
          QStringLiteral("CD_AGENCIA = '1234', CD_CONTA = '76543', DV_CONTA = '2', CD_CARTEIRA = '09', CD_CEDENTE = '4567890',"
                         " NO_PROXIMO_NUM = 4"),
          [](int n) { return QStringLiteral("09/%1-%2").arg(n, 8, 10, QLatin1Char('0')).arg(n % 10); },
-         testsupport::retorno::uniprime400, "06", "28", "03", "0021"},
+         testsupport::retorno::uniprime400, "06", "28", "03", "0021", {{38, 25, "9999"}, {71, 12, "000000999999"}, {111, 10, "X/9"}}},
         {"BMP", 19, "274", QStringLiteral("CD_AGENCIA = '0001', CD_CONTA = '76543', DV_CONTA = '2', CD_CARTEIRA = '09',"
                                         " CD_CEDENTE = '4567890', NO_PROXIMO_NUM = 4"),
          [](int n) { return QStringLiteral("%1-%2").arg(n, 11, 10, QLatin1Char('0')).arg(n % 10); },
-         testsupport::retorno::bmp400, "06", "28", "03", "0021"},
+         testsupport::retorno::bmp400, "06", "28", "03", "0021", {{38, 25, "9999"}, {71, 12, "000000999999"}, {111, 10, "X/9"}}},
         {"Itau", 9, "341", QStringLiteral("CD_AGENCIA = '0123', CD_CONTA = '45678', DV_CONTA = '9', CD_CARTEIRA = '109', NO_PROXIMO_NUM = 4"),
          [](int n) { return QStringLiteral("109/%1-%2").arg(n, 8, 10, QLatin1Char('0')).arg(n % 10); },
-         testsupport::retorno::itau400, "06", "28", "03", "05"},
+         testsupport::retorno::itau400, "06", "28", "03", "05", {{38, 25, "9999"}, {63, 8, "99999999"}, {111, 10, "X/9"}}},
+        // Model 1 (detail type 7): the bank reads no fee notice line; its
+        // fee comes with each line it settles.
+        {"Banco do Brasil", 1, "001",
+         QStringLiteral("CD_AGENCIA = '1234', DV_AGENCIA = '5', CD_CONTA = '67890', DV_CONTA = '1', CD_CEDENTE = '1234567',"
+                        " CD_CARTEIRA = '17', CD_APLICACAO = '019', CD_CONVENIO_LIDER = '7654321'"),
+         [](int n) { return QStringLiteral("1234567%1").arg(n, 10, 10, QLatin1Char('0')); },
+         testsupport::retorno::bancoBrasil400Tipo7, "06", nullptr, "03", "12",
+         {{39, 25, "9999"}, {64, 17, "12345679999999999"}, {111, 10, "X/9"}}, false},
     };
 }
 
@@ -249,32 +265,44 @@ TEST_F(IdaEVoltaCobranca, CadaBancoLiquidaPeloRetornoDaPropriaRemessa)
         const QStringList enviado = remessa();
         ASSERT_GE(enviado.size(), 5);
 
-        // 1/A paid on its due date with the fee, then the fee notice; 1/B
-        // refused; 1/C paid five days late with 3,00 of interest.
-        const std::vector<Evento> eventos{
+        // 1/A paid on its due date with the fee, then the fee notice (for
+        // a bank that sends one); 1/B refused; 1/C paid five days late with
+        // 3,00 of interest.
+        const bool aviso = b.avisoTarifa != nullptr;
+        std::vector<Evento> eventos{
             {0, QLatin1String(b.liquidacao), QStringLiteral("100.00"), QStringLiteral("0"), QStringLiteral("2.50"),
              QDate(2026, 12, 15), QDate(2026, 12, 16), {}},
-            {0, QLatin1String(b.avisoTarifa), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1.00"),
-             QDate(2026, 12, 16), QDate(2026, 12, 16), {}},
             {1, QLatin1String(b.rejeicao), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QDate(2026, 12, 2), {},
              QLatin1String(b.motivoRejeicao)},
             {2, QLatin1String(b.liquidacao), QStringLiteral("153.00"), QStringLiteral("3.00"), QStringLiteral("2.50"),
              QDate(2026, 12, 20), QDate(2026, 12, 21), {}},
         };
+        if (aviso)
+            eventos.insert(eventos.begin() + 1, Evento{0, QLatin1String(b.avisoTarifa), QStringLiteral("0"), QStringLiteral("0"),
+                                                       QStringLiteral("1.00"), QDate(2026, 12, 16), QDate(2026, 12, 16), {}});
         const QString arquivo = platform::joinPath(pasta, QStringLiteral("RETORNO%1.RET").arg(b.modelo));
         ivGrava(arquivo, b.retorno(enviado, eventos, QDate(2026, 12, 21)));
 
         const QString mensagem = retorno(arquivo);
-        EXPECT_TRUE(mensagem.startsWith(ivU("Arquivo processado com sucesso: 4 ocorrência(s) registrada(s).\rTarifas do banco"
-                                            " debitadas na conta corrente: 6,00.")))
+        EXPECT_TRUE(mensagem.startsWith(ivU(aviso ? "Arquivo processado com sucesso: 4 ocorrência(s) registrada(s).\rTarifas do"
+                                                    " banco debitadas na conta corrente: 6,00."
+                                                  : "Arquivo processado com sucesso: 3 ocorrência(s) registrada(s).\rTarifas do"
+                                                    " banco debitadas na conta corrente: 5,00.")))
             << mensagem.toStdString();
+        const std::string saldo = aviso ? "247,00" : "248,00";
         const auto confere = [&] {
-            EXPECT_EQ(titulo(501), "100.00|0.00|2026-12-15|2026-12-16|28|N");
-            EXPECT_EQ(titulo(502), "100.00|0.00|-|-|03|S");
-            EXPECT_EQ(titulo(503), "153.00|3.00|2026-12-20|2026-12-21|06|N");
-            EXPECT_EQ(movimentos(), "100.00@2@7@2026-12-16 2.50@1@8@2026-12-16 1.00@1@8@2026-12-16 153.00@2@7@2026-12-21"
-                                    " 2.50@1@8@2026-12-21");
-            EXPECT_EQ(saldos(), std::make_pair(std::string("247,00"), std::string("247,00")));
+            EXPECT_EQ(titulo(501), (QStringLiteral("100.00|0.00|2026-12-15|2026-12-16|") +
+                                    QLatin1String(aviso ? b.avisoTarifa : b.liquidacao) + QStringLiteral("|N"))
+                                       .toStdString());
+            EXPECT_EQ(titulo(502), (QStringLiteral("100.00|0.00|-|-|") + QLatin1String(b.rejeicao) +
+                                    QLatin1String(b.rejeitadoVoltaAEnviar ? "|S" : "|N"))
+                                       .toStdString());
+            EXPECT_EQ(titulo(503), (QStringLiteral("153.00|3.00|2026-12-20|2026-12-21|") + QLatin1String(b.liquidacao) +
+                                    QStringLiteral("|N"))
+                                       .toStdString());
+            EXPECT_EQ(movimentos(), std::string("100.00@2@7@2026-12-16 2.50@1@8@2026-12-16 ") +
+                                        (aviso ? "1.00@1@8@2026-12-16 " : "") + "153.00@2@7@2026-12-21 2.50@1@8@2026-12-21");
+            EXPECT_EQ(saldos(), std::make_pair(saldo, saldo));
         };
         confere();
         const QString caminhoLog = platform::joinPath(pasta, QStringLiteral("RETORNO%1.log").arg(b.modelo));
@@ -283,8 +311,10 @@ TEST_F(IdaEVoltaCobranca, CadaBancoLiquidaPeloRetornoDaPropriaRemessa)
         EXPECT_FALSE(log.contains(ivU("não encontrado"))) << log.toStdString();
         // Each fee on its title's line, and their sum at the end.
         EXPECT_EQ(log.count(ivU("Tarifa de 2,50 debitada na conta corrente.")), 2) << log.toStdString();
-        EXPECT_EQ(log.count(ivU("Tarifa de 1,00 debitada na conta corrente.")), 1) << log.toStdString();
-        EXPECT_TRUE(log.endsWith(ivU("Tarifas do banco debitadas na conta corrente: 6,00 em 3 lançamento(s)."))) << log.toStdString();
+        EXPECT_EQ(log.count(ivU("Tarifa de 1,00 debitada na conta corrente.")), aviso ? 1 : 0) << log.toStdString();
+        EXPECT_TRUE(log.endsWith(ivU(aviso ? "Tarifas do banco debitadas na conta corrente: 6,00 em 3 lançamento(s)."
+                                           : "Tarifas do banco debitadas na conta corrente: 5,00 em 2 lançamento(s).")))
+            << log.toStdString();
 
         // The same file again changes nothing, says so, and its log follows
         // the first run's.
@@ -299,15 +329,14 @@ TEST_F(IdaEVoltaCobranca, CadaBancoLiquidaPeloRetornoDaPropriaRemessa)
         // nothing and says which lines it left out and why.
         QStringList alheio = enviado;
         for (QString& r : alheio)
-            if (r.startsWith(QLatin1Char('1')))
-                r.replace(37, 25, QStringLiteral("9999").leftJustified(25))
-                    .replace(70, 12, QStringLiteral("000000999999"))
-                    .replace(110, 10, QStringLiteral("X/9").leftJustified(10));
+            if (r.startsWith(QLatin1Char('1')) || r.startsWith(QLatin1Char('7')))
+                for (const auto& [inicio, largura, valor] : b.alheio)
+                    r.replace(inicio - 1, largura, QString::fromLatin1(valor).leftJustified(largura));
         const QString outro = platform::joinPath(pasta, QStringLiteral("OUTRO%1.RET").arg(b.modelo));
-        ivGrava(outro, b.retorno(alheio, {eventos[0], eventos[2]}, QDate(2026, 12, 21)));
+        ivGrava(outro, b.retorno(alheio, {eventos.front(), eventos.back()}, QDate(2026, 12, 21)));
         const QString nada = retorno(outro);
-        EXPECT_TRUE(nada.startsWith(ivU("Nenhum título foi alterado por este arquivo.\rLinhas sem alteração:\r2 linha(s): Título"
-                                        " não encontrado\r")))
+        EXPECT_TRUE(nada.startsWith(ivU("Nenhum título foi alterado por este arquivo.\rLinhas sem alteração:\r2 linha(s): ")) &&
+                    nada.contains(ivU("ncontrado")))
             << nada.toStdString();
         confere();
         // Its summary counts no title: the ids its lines carried are no

@@ -199,4 +199,62 @@ inline QStringList itau400(const QStringList& remessa, const std::vector<Evento>
     return r;
 }
 
+// Banco do Brasil, CNAB 400 return of agreements of seven digits (layout
+// CBR643, "Doc2628CBR643Pos7" of the bank). The remittance (CBR641): header
+// 027-030 agency, 031 its digit, 032-039 account, 040 its digit, 130-136
+// the leading agreement; detail type 7: 039-063 "Número de Controle do
+// Participante", 064-080 nosso número, 111-120 "Seu Número", 121-126 due
+// date, 127-139 face value. The return's header: "02RETORNO01COBRANCA",
+// 027-030 agency, 031 digit, 032-039 account, 040 digit, 047-076 name,
+// 077-094 "001BANCO DO BRASIL", 095-100 the date written, 150-156 the
+// leading agreement; detail type 7: 018-021 agency, 022 digit, 023-030
+// account, 031 digit, 032-038 agreement, 039-063 the participant's
+// control, 064-080 nosso número, 087-088 the reasons ("natureza do
+// recebimento"), 107-108 wallet, 109-110 occurrence ("comando"), 111-116
+// its date, 117-126 document, 147-152 due date, 153-165 face value,
+// 166-168 paying bank, 176-181 credit date, 182-188 the fee, 228-240
+// rebate, 241-253 discount, 254-266 amount received, 267-279 interest,
+// 306-318 the amount credited, 395-400 the sequence.
+inline QStringList bancoBrasil400Tipo7(const QStringList& remessa, const std::vector<Evento>& eventos, const QDate& gravacao)
+{
+    using namespace detalhe;
+    const QStringList titulos = detalhes(remessa, QLatin1Char('7'));
+    const QString& cr = remessa.first();
+    QStringList r;
+    QString h(400, QLatin1Char(' '));
+    poe(h, 1, QStringLiteral("02RETORNO01") + texto(QStringLiteral("COBRANCA"), 15));
+    poe(h, 27, campo(cr, 27, 14) + zeros(0, 6) + campo(cr, 47, 30));
+    poe(h, 77, QStringLiteral("001") + texto(QStringLiteral("BANCO DO BRASIL"), 15) + ddmmaa(gravacao));
+    poe(h, 101, zeros(1, 7));
+    poe(h, 150, campo(cr, 130, 7));
+    poe(h, 395, zeros(1, 6));
+    r << h;
+    for (const Evento& e : eventos) {
+        const QString& t = titulos.at(e.detalhe);
+        QString d(400, QLatin1Char(' '));
+        poe(d, 1, QStringLiteral("7") + zeros(0, 16));
+        poe(d, 18, campo(cr, 27, 4) + campo(cr, 31, 1) + campo(cr, 32, 8) + campo(cr, 40, 1) + campo(t, 32, 7));
+        poe(d, 39, campo(t, 39, 25) + campo(t, 64, 17));
+        poe(d, 81, QStringLiteral("11") + zeros(0, 4) + texto(e.motivos.isEmpty() ? QStringLiteral("00") : e.motivos, 2));
+        poe(d, 89, QStringLiteral("   ") + campo(t, 92, 3) + zeros(0, 11));
+        poe(d, 107, campo(t, 107, 2) + e.ocorrencia + ddmmaa(e.data));
+        poe(d, 117, campo(t, 111, 10) + QString(20, QLatin1Char(' ')));
+        poe(d, 147, campo(t, 121, 6) + campo(t, 127, 13));
+        poe(d, 166, e.pago == QLatin1String("0") ? zeros(0, 8) : QStringLiteral("00112345"));
+        poe(d, 174, QStringLiteral("01") + (e.credito.isValid() ? ddmmaa(e.credito) : zeros(0, 6)) + centavos(e.tarifa, 7));
+        poe(d, 189, zeros(0, 13 * 3));
+        poe(d, 228, zeros(0, 26));
+        poe(d, 254, centavos(e.pago) + centavos(e.juros) + zeros(0, 26));
+        const qint64 credito = e.pago == QLatin1String("0") ? 0 : centavos(e.pago).toLongLong() - centavos(e.tarifa).toLongLong();
+        poe(d, 306, zeros(credito, 13) + QStringLiteral("C"));
+        poe(d, 395, zeros(r.size() + 1, 6));
+        r << d;
+    }
+    QString fim(400, QLatin1Char(' '));
+    poe(fim, 1, QStringLiteral("9201001"));
+    poe(fim, 395, zeros(r.size() + 1, 6));
+    r << fim;
+    return r;
+}
+
 }  // namespace testsupport::retorno
