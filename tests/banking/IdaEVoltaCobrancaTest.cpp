@@ -107,6 +107,11 @@ std::vector<BancoIdaVolta> ivBancos()
          [](int n) { return QStringLiteral("1234567%1").arg(n, 10, 10, QLatin1Char('0')); },
          testsupport::retorno::bancoBrasil400Tipo7, "06", nullptr, "03", "12",
          {{39, 25, "9999"}, {64, 17, "12345679999999999"}, {111, 10, "X/9"}}, false},
+        {"Caixa SIGCB 240", 15, "104", QStringLiteral("CD_AGENCIA = '1234', CD_CONTA = '67890', DV_CONTA = '1', CD_CEDENTE = '043210',"
+                                                   " NO_PROXIMO_NUM = 4"),
+         [](int n) { return QStringLiteral("14%1-%2").arg(n, 15, 10, QLatin1Char('0')).arg(n % 10); },
+         testsupport::retorno::caixa240, "06", "28", "03", "0000000012",
+         {{196, 25, "9999"}, {43, 15, "999999999999999"}, {63, 11, "X/9"}}},
     };
 }
 
@@ -329,7 +334,8 @@ TEST_F(IdaEVoltaCobranca, CadaBancoLiquidaPeloRetornoDaPropriaRemessa)
         // nothing and says which lines it left out and why.
         QStringList alheio = enviado;
         for (QString& r : alheio)
-            if (r.startsWith(QLatin1Char('1')) || r.startsWith(QLatin1Char('7')))
+            if (r.size() == 240 ? r.mid(7, 1) == QLatin1String("3") && r.mid(13, 1) == QLatin1String("P")
+                                : r.startsWith(QLatin1Char('1')) || r.startsWith(QLatin1Char('7')))
                 for (const auto& [inicio, largura, valor] : b.alheio)
                     r.replace(inicio - 1, largura, QString::fromLatin1(valor).leftJustified(largura));
         const QString outro = platform::joinPath(pasta, QStringLiteral("OUTRO%1.RET").arg(b.modelo));

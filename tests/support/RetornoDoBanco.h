@@ -257,4 +257,75 @@ inline QStringList bancoBrasil400Tipo7(const QStringList& remessa, const std::ve
     return r;
 }
 
+// Caixa, CNAB 240 SIGCB return (layout 040 of the bank's "Leiaute de
+// Arquivo Eletrônico Padrão CNAB 240 - Cobrança Bancária Caixa - SIGCB",
+// the positions as its public return sample,
+// tests/fixtures/banking/amostras/caixa240.ret, holds them). The
+// remittance's file header: 018-032 the beneficiary's registration,
+// 059-064 the beneficiary code, 073-102 its name; segment P: 041-042 the
+// nosso número's modality, 043-057 its 15 digits, 063-073 "Número do
+// Documento", 078-085 due date, 086-100 face value, 196-220 "Identificação
+// do Título na Empresa". The return: file header "10400000", 059-064 the
+// beneficiary, 143 "2", 144-151 the date, 158-163 its number, 164-166
+// "040"; batch header "10400011T01", 192-199 the date written; segment T:
+// 016-017 movement, 024-029 beneficiary, 040-041 modality, 042-056 nosso
+// número, 059-069 document, 074-081 due date, 082-096 face value, 106-130
+// the firm's identification, 199-213 fee, 214-223 reasons; segment U:
+// 016-017 movement, 018-032 interest, fine and charges, 033-047 discount,
+// 048-062 rebate, 078-092 amount paid, 093-107 net amount credited,
+// 138-145 occurrence date, 146-153 credit date; the batch trailer
+// "10400015" with its records at 018-023, the file trailer "10499999".
+inline QStringList caixa240(const QStringList& remessa, const std::vector<Evento>& eventos, const QDate& gravacao)
+{
+    using namespace detalhe;
+    QStringList p;
+    for (const QString& r : remessa)
+        if (r.size() == 240 && r.mid(7, 1) == QLatin1String("3") && r.mid(13, 1) == QLatin1String("P"))
+            p << r;
+    const QString& cr = remessa.first();
+    const QString data8 = gravacao.toString(QStringLiteral("ddMMyyyy"));
+    const auto d8 = [](const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("ddMMyyyy")) : QStringLiteral("00000000"); };
+    QStringList r;
+    QString h(240, QLatin1Char(' '));
+    poe(h, 1, QStringLiteral("10400000"));
+    poe(h, 18, campo(cr, 18, 15) + zeros(0, 20));
+    poe(h, 53, zeros(0, 6) + campo(cr, 59, 6) + zeros(0, 8) + campo(cr, 73, 30) + texto(QStringLiteral("C ECON FEDERAL"), 30));
+    poe(h, 143, QStringLiteral("2") + data8 + QStringLiteral("120000") + zeros(1, 6) + QStringLiteral("040"));
+    r << h;
+    QString lote(240, QLatin1Char(' '));
+    poe(lote, 1, QStringLiteral("10400011T0100030 ") + campo(cr, 18, 15) + campo(cr, 59, 6));
+    poe(lote, 74, campo(cr, 73, 30));
+    poe(lote, 184, zeros(1, 8) + data8 + zeros(0, 8));
+    r << lote;
+    int n = 0;
+    for (const Evento& e : eventos) {
+        const QString& t = p.at(e.detalhe);
+        QString st(240, QLatin1Char(' '));
+        poe(st, 1, QStringLiteral("10400013") + zeros(++n, 5) + QStringLiteral("T ") + e.ocorrencia + zeros(0, 6) + campo(cr, 59, 6) +
+                       zeros(0, 7));
+        poe(st, 40, campo(t, 41, 2) + campo(t, 43, 15) + QStringLiteral("01"));
+        poe(st, 59, campo(t, 63, 11) + zeros(0, 4) + campo(t, 78, 8) + campo(t, 86, 15));
+        poe(st, 97, e.pago == QLatin1String("0") ? zeros(0, 9) : QStringLiteral("104010860"));
+        poe(st, 106, campo(t, 196, 25) + QStringLiteral("09") + QStringLiteral("0") + zeros(0, 15));
+        poe(st, 199, centavos(e.tarifa, 15) + texto(e.motivos, 10));
+        r << st;
+        QString su(240, QLatin1Char(' '));
+        poe(su, 1, QStringLiteral("10400013") + zeros(++n, 5) + QStringLiteral("U ") + e.ocorrencia);
+        poe(su, 18, centavos(e.juros, 15) + zeros(0, 15 * 3));
+        const qint64 credito = e.pago == QLatin1String("0") ? 0 : centavos(e.pago).toLongLong() - centavos(e.tarifa).toLongLong();
+        poe(su, 78, centavos(e.pago, 15) + zeros(credito, 15) + zeros(0, 30));
+        poe(su, 138, d8(e.data) + d8(e.credito) + zeros(0, 4) + zeros(0, 8) + zeros(0, 15));
+        r << su;
+    }
+    QString tl(240, QLatin1Char(' '));
+    poe(tl, 1, QStringLiteral("10400015"));
+    poe(tl, 18, zeros(n + 2, 6));
+    r << tl;
+    QString ta(240, QLatin1Char(' '));
+    poe(ta, 1, QStringLiteral("10499999"));
+    poe(ta, 18, zeros(1, 6) + zeros(n + 4, 6));
+    r << ta;
+    return r;
+}
+
 }  // namespace testsupport::retorno
