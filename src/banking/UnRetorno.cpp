@@ -609,16 +609,25 @@ void ExecucaoRetorno::registra(const LinhaRetorno& l, const QString& devedor, co
     // Itaú's log describes an error by what went wrong.
     if (banco == QLatin1String("341") && tipo == QLatin1String("ERRO") && !observacao.isEmpty())
         descricao = observacao;
-    log << linhaLogRetorno(l, devedor, tipo, descricao, notaTitulo.isEmpty() ? observacao : observacao + QLatin1Char(' ') + notaTitulo);
+    // A line without observation that wrote nothing is left out by its type.
+    if (observacao.isEmpty() && !unidadeGravada)
+        ++deixadas[tipo];
+    log << linhaLogRetorno(l, devedor, tipo, descricao, anotaLinha(observacao));
+}
+
+QString ExecucaoRetorno::anotaLinha(const QString& observacao)
+{
+    const QString linha = notaTitulo.isEmpty() ? observacao : observacao + QLatin1Char(' ') + notaTitulo;
     notaTitulo.clear();
     // A line whose title's unit of work wrote nothing is left out, by its reason.
-    if (!unidadeGravada) {
+    if (!unidadeGravada && !observacao.isEmpty()) {
         QString motivo = observacao.section(QLatin1Char(':'), 0, 0).trimmed();
         if (motivo.startsWith(QLatin1String("Linha")))
             motivo = QStringLiteral("Linha que não pôde ser lida");
-        ++deixadas[motivo.isEmpty() ? tipo : motivo];
+        ++deixadas[motivo];
     }
     unidadeGravada = false;
+    return linha;
 }
 
 bool ExecucaoRetorno::unidadeTitulo(const std::function<void(Transaction&)>& passo, QString& motivo)

@@ -256,6 +256,10 @@ struct ExecucaoRetorno {
 
     // Logs one line of the run.
     void registra(const LinhaRetorno& l, const QString& devedor, const QString& tipo, const QString& observacao);
+    // What a log line of the layout's own takes: the observation with what
+    // the title's unit of work added (notaTitulo, then cleared), the line
+    // counted as left out when that unit wrote nothing.
+    QString anotaLinha(const QString& observacao);
     // Runs `passo` as the title's unit of work and commits it; false (the
     // unit rolled back, the reason in `motivo`) when a step failed.
     bool unidadeTitulo(const std::function<void(platform::db::Transaction&)>& passo, QString& motivo);

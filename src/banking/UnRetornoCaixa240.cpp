@@ -338,7 +338,7 @@ void percorrePares240(ExecucaoRetorno& e, const QStringList& linhas,
 {
     regras.registra = [&e, comTitulo = regras.logDoTitulo](const LinhaRetorno& l, const TituloRetorno* titulo, const QString& devedor,
                                                            const QString& mensagem) {
-        e.log << linhaLogPar240(l, devedor, mensagem, comTitulo ? titulo : nullptr);
+        e.log << linhaLogPar240(l, devedor, e.anotaLinha(mensagem), comTitulo ? titulo : nullptr);
     };
     const int total = static_cast<int>(linhas.size());
     for (int n = 0; n < total; ++n) {
@@ -349,7 +349,7 @@ void percorrePares240(ExecucaoRetorno& e, const QStringList& linhas,
         // Only the segment U right after completes the T.
         if (n + 1 >= total || !segmento240(linhas[n + 1], QLatin1Char('U'))) {
             const LinhaRetorno l = le(linhas[n], QString());
-            e.log << linhaLogPar240(l, {}, QStringLiteral("Linha %1: segmento T sem o segmento U que o completa.").arg(n + 1));
+            e.log << linhaLogPar240(l, {}, e.anotaLinha(QStringLiteral("Linha %1: segmento T sem o segmento U que o completa.").arg(n + 1)));
             continue;
         }
         LinhaRetorno l = le(linhas[n], linhas[n + 1]);

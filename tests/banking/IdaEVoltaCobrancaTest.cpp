@@ -77,6 +77,8 @@ struct BancoIdaVolta {
     // Whether a rejection puts the title back to "to send" (Banco do
     // Brasil's type 7 return leaves the mark as it is).
     bool rejeitadoVoltaAEnviar = true;
+    // The return's log has the layout's own columns (no type column).
+    bool logProprio = false;
 };
 
 std::vector<BancoIdaVolta> ivBancos()
@@ -112,6 +114,12 @@ std::vector<BancoIdaVolta> ivBancos()
          [](int n) { return QStringLiteral("14%1-%2").arg(n, 15, 10, QLatin1Char('0')).arg(n % 10); },
          testsupport::retorno::caixa240, "06", "28", "03", "0000000012",
          {{196, 25, "9999"}, {43, 15, "999999999999999"}, {63, 11, "X/9"}}},
+        {"Santander 240", 12, "033",
+         QStringLiteral("CD_AGENCIA = '4567', DV_AGENCIA = '5', CD_CONTA = '13000123', DV_CONTA = '9', CD_CEDENTE = '4567501',"
+                        " CD_TRANSMISSAO = '456750111111119', NO_PROXIMO_NUM = 4"),
+         [](int n) { return QStringLiteral("%1").arg(n, 13, 10, QLatin1Char('0')); },
+         testsupport::retorno::santander240, "06", "28", "03", "0000000012",
+         {{196, 25, "9999"}, {45, 13, "9999999999999"}, {63, 15, "X/9"}}, true, true},
     };
 }
 
@@ -312,7 +320,8 @@ TEST_F(IdaEVoltaCobranca, CadaBancoLiquidaPeloRetornoDaPropriaRemessa)
         confere();
         const QString caminhoLog = platform::joinPath(pasta, QStringLiteral("RETORNO%1.log").arg(b.modelo));
         const QString log = ivLinhas(caminhoLog).join(QLatin1Char('\n'));
-        EXPECT_EQ(log.count(QStringLiteral("  BAIXA  ")), 2) << log.toStdString();
+        if (!b.logProprio)
+            EXPECT_EQ(log.count(QStringLiteral("  BAIXA  ")), 2) << log.toStdString();
         EXPECT_FALSE(log.contains(ivU("não encontrado"))) << log.toStdString();
         // Each fee on its title's line, and their sum at the end.
         EXPECT_EQ(log.count(ivU("Tarifa de 2,50 debitada na conta corrente.")), 2) << log.toStdString();
@@ -328,7 +337,7 @@ TEST_F(IdaEVoltaCobranca, CadaBancoLiquidaPeloRetornoDaPropriaRemessa)
         EXPECT_TRUE(segunda.startsWith(ivU("Este arquivo já havia sido processado por inteiro"))) << segunda.toStdString();
         const QString logs = ivLinhas(caminhoLog).join(QLatin1Char('\n'));
         EXPECT_TRUE(logs.startsWith(log)) << logs.toStdString();
-        EXPECT_EQ(logs.count(ivU("LOG DO ARQUIVO DE RETORNO")), 2);
+        EXPECT_EQ(logs.count(log.section(QLatin1Char('\n'), 0, 0)), 2);
 
         // A return none of whose lines is a title of the account writes
         // nothing and says which lines it left out and why.
@@ -347,10 +356,13 @@ TEST_F(IdaEVoltaCobranca, CadaBancoLiquidaPeloRetornoDaPropriaRemessa)
         confere();
         // Its summary counts no title: the ids its lines carried are no
         // receipt of this account's.
+        // (A layout's own log has no summary.)
         const QStringList logOutro = ivLinhas(platform::joinPath(pasta, QStringLiteral("OUTRO%1.log").arg(b.modelo)));
         const qsizetype resumo = logOutro.indexOf(QStringLiteral("RESUMO DO RETORNO"));
-        ASSERT_GT(resumo, 0) << logOutro.join(QLatin1Char('\n')).toStdString();
-        EXPECT_EQ(logOutro.size(), resumo + 3) << logOutro.join(QLatin1Char('\n')).toStdString();
+        if (!b.logProprio) {
+            ASSERT_GT(resumo, 0) << logOutro.join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(logOutro.size(), resumo + 3) << logOutro.join(QLatin1Char('\n')).toStdString();
+        }
     }
 }
 

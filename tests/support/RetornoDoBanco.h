@@ -328,4 +328,72 @@ inline QStringList caixa240(const QStringList& remessa, const std::vector<Evento
     return r;
 }
 
+// Santander, CNAB 240 "Cobrança" return (layout H7815 of the bank, version
+// 040; the positions as its public return sample,
+// tests/fixtures/banking/amostras/santander240.ret, holds them). The
+// remittance's file header: 018-032 the beneficiary's registration,
+// 073-102 its name; segment P: 018-021 agency, 022 its digit, 023-031
+// account, 032 its digit, 045-057 nosso número, 063-077 "Seu Número",
+// 078-085 due date, 086-100 face value, 196-220 "Identificação do Título
+// na Empresa". The return: file header "03300000", 018-032 registration,
+// 033-036 agency, 037 digit, 038-046 account, 047 digit, 073-102 name,
+// 143 "2", 144-151 the date, 164-166 "040"; segment T: 016-017 movement,
+// 018-032 agency and account as in P, 041-053 nosso número, 055-069 seu
+// número, 070-077 due date, 078-092 face value, 101-125 the firm's
+// identification, 194-208 fee, 209-218 reasons; segment U: 016-017
+// movement, 018-032 interest and fine, 078-092 amount paid, 093-107 net
+// credited, 138-145 occurrence date, 146-153 credit date; trailers
+// "03300015" and "03399999".
+inline QStringList santander240(const QStringList& remessa, const std::vector<Evento>& eventos, const QDate& gravacao)
+{
+    using namespace detalhe;
+    QStringList p;
+    for (const QString& r : remessa)
+        if (r.size() == 240 && r.mid(7, 1) == QLatin1String("3") && r.mid(13, 1) == QLatin1String("P"))
+            p << r;
+    const QString& cr = remessa.first();
+    const QString& p0 = p.first();
+    const QString data8 = gravacao.toString(QStringLiteral("ddMMyyyy"));
+    const auto d8 = [](const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("ddMMyyyy")) : QStringLiteral("00000000"); };
+    QStringList r;
+    QString h(240, QLatin1Char(' '));
+    poe(h, 1, QStringLiteral("03300000"));
+    poe(h, 17, campo(cr, 17, 16) + campo(p0, 18, 4) + campo(p0, 22, 1) + campo(p0, 23, 9) + campo(p0, 32, 1));
+    poe(h, 73, campo(cr, 73, 30) + texto(QStringLiteral("BANCO SANTANDER (BRASIL) S/A"), 30));
+    poe(h, 143, QStringLiteral("2") + data8 + zeros(0, 6) + zeros(1, 6) + QStringLiteral("040"));
+    r << h;
+    QString lote(240, QLatin1Char(' '));
+    poe(lote, 1, QStringLiteral("03300011T01  040 ") + campo(cr, 18, 15));
+    poe(lote, 74, campo(cr, 73, 30));
+    poe(lote, 184, zeros(1, 8) + data8);
+    r << lote;
+    int n = 0;
+    for (const Evento& e : eventos) {
+        const QString& t = p.at(e.detalhe);
+        QString st(240, QLatin1Char(' '));
+        poe(st, 1, QStringLiteral("03300013") + zeros(++n, 5) + QStringLiteral("T ") + e.ocorrencia + campo(t, 18, 15));
+        poe(st, 41, campo(t, 45, 13) + QStringLiteral("1") + campo(t, 63, 15) + campo(t, 78, 8) + campo(t, 86, 15));
+        poe(st, 93, e.pago == QLatin1String("0") ? zeros(0, 8) : QStringLiteral("03303530"));
+        poe(st, 101, campo(t, 196, 25) + QStringLiteral("00") + QStringLiteral("2") + zeros(0, 15));
+        poe(st, 194, centavos(e.tarifa, 15) + texto(e.motivos, 10));
+        r << st;
+        QString su(240, QLatin1Char(' '));
+        poe(su, 1, QStringLiteral("03300013") + zeros(++n, 5) + QStringLiteral("U ") + e.ocorrencia);
+        poe(su, 18, centavos(e.juros, 15) + zeros(0, 15 * 3));
+        const qint64 credito = e.pago == QLatin1String("0") ? 0 : centavos(e.pago).toLongLong() - centavos(e.tarifa).toLongLong();
+        poe(su, 78, centavos(e.pago, 15) + zeros(credito, 15) + zeros(0, 30));
+        poe(su, 138, d8(e.data) + d8(e.credito) + zeros(0, 4) + zeros(0, 8) + zeros(0, 15));
+        r << su;
+    }
+    QString tl(240, QLatin1Char(' '));
+    poe(tl, 1, QStringLiteral("03300015"));
+    poe(tl, 18, zeros(n + 2, 6));
+    r << tl;
+    QString ta(240, QLatin1Char(' '));
+    poe(ta, 1, QStringLiteral("03399999"));
+    poe(ta, 18, zeros(1, 6) + zeros(n + 4, 6));
+    r << ta;
+    return r;
+}
+
 }  // namespace testsupport::retorno
