@@ -120,6 +120,12 @@ std::vector<BancoIdaVolta> ivBancos()
          [](int n) { return QStringLiteral("%1").arg(n, 13, 10, QLatin1Char('0')); },
          testsupport::retorno::santander240, "06", "28", "03", "0000000012",
          {{196, 25, "9999"}, {45, 13, "9999999999999"}, {63, 15, "X/9"}}, true, true},
+        {"Unibanco 240", 5, "409",
+         QStringLiteral("CD_AGENCIA = '0123', DV_AGENCIA = '4', CD_CONTA = '1234567', DV_CONTA = '8', CD_CEDENTE = '1234567',"
+                        " CD_CARTEIRA = '1', NO_PROXIMO_NUM = 4"),
+         [](int n) { return QStringLiteral("09%1-%2").arg(n, 11, 10, QLatin1Char('0')).arg(n % 10); },
+         testsupport::retorno::unibanco240, "06", "28", "03", "0000000012",
+         {{196, 25, "9999"}, {38, 20, "99999999999"}, {63, 15, "X/9"}}, true, true},
     };
 }
 

@@ -396,4 +396,77 @@ inline QStringList santander240(const QStringList& remessa, const std::vector<Ev
     return r;
 }
 
+// The FEBRABAN CNAB 240 collection return ("Layout Padrão FEBRABAN 240
+// posições", version 08 and later), which Unibanco (409) follows. The
+// remittance's file header: 018-032 registration, 033-052 agreement,
+// 053-057 agency, 058 its digit, 059-070 account, 071 its digit, 073-102
+// name; segment P: 018-037 agency and account, 038-057 nosso número, 058
+// wallet, 063-077 "Número do Documento de Cobrança", 078-085 due date,
+// 086-100 face value, 196-220 "Identificação do Título na Empresa". The
+// return: file header 001-003 the bank, "00000", 018-072 as the
+// remittance's, 073-102 name, 143 "2", 144-151 the date; batch header
+// "0001" "1" "T"; segment T: 016-017 movement, 018-037 agency and
+// account, 038-057 nosso número, 058 wallet, 059-073 document, 074-081
+// due date, 082-096 face value, 097-105 the paying bank and agency,
+// 106-130 the firm's identification, 199-213 fee, 214-223 reasons; segment
+// U: 016-017 movement, 018-032 interest, fine and charges, 033-047
+// discount, 048-062 rebate, 078-092 amount paid, 093-107 net credited,
+// 138-145 occurrence date, 146-153 credit date; the batch trailer "5" and
+// the file trailer "9999" "9".
+inline QStringList febraban240(const QString& banco, const QStringList& remessa, const std::vector<Evento>& eventos,
+                               const QDate& gravacao)
+{
+    using namespace detalhe;
+    QStringList p;
+    for (const QString& r : remessa)
+        if (r.size() == 240 && r.mid(7, 1) == QLatin1String("3") && r.mid(13, 1) == QLatin1String("P"))
+            p << r;
+    const QString& cr = remessa.first();
+    const QString data8 = gravacao.toString(QStringLiteral("ddMMyyyy"));
+    const auto d8 = [](const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("ddMMyyyy")) : QStringLiteral("00000000"); };
+    QStringList r;
+    QString h(240, QLatin1Char(' '));
+    poe(h, 1, banco + QStringLiteral("00000"));
+    poe(h, 17, campo(cr, 17, 86));
+    poe(h, 143, QStringLiteral("2") + data8 + zeros(0, 6) + zeros(1, 6) + QStringLiteral("080"));
+    r << h;
+    QString lote(240, QLatin1Char(' '));
+    poe(lote, 1, banco + QStringLiteral("00011T01  040 ") + campo(cr, 18, 15));
+    poe(lote, 34, campo(cr, 33, 40));
+    poe(lote, 184, zeros(1, 8) + data8 + zeros(0, 8));
+    r << lote;
+    int n = 0;
+    for (const Evento& e : eventos) {
+        const QString& t = p.at(e.detalhe);
+        QString st(240, QLatin1Char(' '));
+        poe(st, 1, banco + QStringLiteral("00013") + zeros(++n, 5) + QStringLiteral("T ") + e.ocorrencia + campo(t, 18, 20));
+        poe(st, 38, campo(t, 38, 21) + campo(t, 63, 15) + campo(t, 78, 8) + campo(t, 86, 15));
+        poe(st, 97, e.pago == QLatin1String("0") ? zeros(0, 9) : banco + QStringLiteral("012340"));
+        poe(st, 106, campo(t, 196, 25) + QStringLiteral("09") + QStringLiteral("2") + zeros(0, 15));
+        poe(st, 189, zeros(0, 10) + centavos(e.tarifa, 15) + texto(e.motivos, 10));
+        r << st;
+        QString su(240, QLatin1Char(' '));
+        poe(su, 1, banco + QStringLiteral("00013") + zeros(++n, 5) + QStringLiteral("U ") + e.ocorrencia);
+        poe(su, 18, centavos(e.juros, 15) + zeros(0, 15 * 3));
+        const qint64 credito = e.pago == QLatin1String("0") ? 0 : centavos(e.pago).toLongLong() - centavos(e.tarifa).toLongLong();
+        poe(su, 78, centavos(e.pago, 15) + zeros(credito, 15) + zeros(0, 30));
+        poe(su, 138, d8(e.data) + d8(e.credito) + zeros(0, 4) + zeros(0, 8) + zeros(0, 15));
+        r << su;
+    }
+    QString tl(240, QLatin1Char(' '));
+    poe(tl, 1, banco + QStringLiteral("00015"));
+    poe(tl, 18, zeros(n + 2, 6));
+    r << tl;
+    QString ta(240, QLatin1Char(' '));
+    poe(ta, 1, banco + QStringLiteral("99999"));
+    poe(ta, 18, zeros(1, 6) + zeros(n + 4, 6));
+    r << ta;
+    return r;
+}
+
+inline QStringList unibanco240(const QStringList& remessa, const std::vector<Evento>& eventos, const QDate& gravacao)
+{
+    return febraban240(QStringLiteral("409"), remessa, eventos, gravacao);
+}
+
 }  // namespace testsupport::retorno
