@@ -126,6 +126,11 @@ std::vector<BancoIdaVolta> ivBancos()
          [](int n) { return QStringLiteral("09%1-%2").arg(n, 11, 10, QLatin1Char('0')).arg(n % 10); },
          testsupport::retorno::unibanco240, "06", "28", "03", "0000000012",
          {{196, 25, "9999"}, {38, 20, "99999999999"}, {63, 15, "X/9"}}, true, true},
+        {"Sicredi 240", 8, "748",
+         QStringLiteral("CD_AGENCIA = '0710', CD_CONTA = '12345', DV_CONTA = '6', CD_CEDENTE = '12345', NO_PROXIMO_NUM = 4"),
+         [](int n) { return QStringLiteral("26/2%1-%2").arg(n, 5, 10, QLatin1Char('0')).arg(n % 10); },
+         testsupport::retorno::sicredi240, "06", "28", "03", "0000000012",
+         {{196, 25, "9999"}, {38, 20, "999999999"}, {63, 15, "X/9"}}, true, true},
     };
 }
 

@@ -397,7 +397,8 @@ inline QStringList santander240(const QStringList& remessa, const std::vector<Ev
 }
 
 // The FEBRABAN CNAB 240 collection return ("Layout Padrão FEBRABAN 240
-// posições", version 08 and later), which Unibanco (409) follows. The
+// posições", version 08 and later), which Unibanco (409) and Sicredi (748,
+// "Manual para cedentes do Sicredi Cobrança padrão 240 posições") follow. The
 // remittance's file header: 018-032 registration, 033-052 agreement,
 // 053-057 agency, 058 its digit, 059-070 account, 071 its digit, 073-102
 // name; segment P: 018-037 agency and account, 038-057 nosso número, 058
@@ -462,6 +463,11 @@ inline QStringList febraban240(const QString& banco, const QStringList& remessa,
     poe(ta, 18, zeros(1, 6) + zeros(n + 4, 6));
     r << ta;
     return r;
+}
+
+inline QStringList sicredi240(const QStringList& remessa, const std::vector<Evento>& eventos, const QDate& gravacao)
+{
+    return febraban240(QStringLiteral("748"), remessa, eventos, gravacao);
 }
 
 inline QStringList unibanco240(const QStringList& remessa, const std::vector<Evento>& eventos, const QDate& gravacao)
