@@ -137,7 +137,8 @@ void trataOcorrencia(ExecucaoRetorno& e, const LinhaRetorno& l, TituloRetorno& t
                 e.creditaLiquidacao(tr, t.idFinanceiro, l, regras.dataCredito ? regras.dataCredito : l.credito);
             else if (liquida)
                 e.depoisDaLiquidacao(tr, t.idFinanceiro, l.valorRecebido, regras.dataCredito);
-            else if (categoria == QLatin1String("A") && codigoOcorrencia(l.comando) == regras.codigoDebitoTarifa)
+            else if (categoria == QLatin1String("A") && (codigoOcorrencia(l.comando) == regras.codigoDebitoTarifa ||
+                                                        codigoOcorrencia(l.comando) == regras.outroCodigoDebitoTarifa))
                 e.debitaTarifaAviso(tr, t, l, l.credito ? l.credito : l.geracao);
         },
         motivo);

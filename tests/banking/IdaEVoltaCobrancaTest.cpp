@@ -109,6 +109,11 @@ std::vector<BancoIdaVolta> ivBancos()
          [](int n) { return QStringLiteral("1234567%1").arg(n, 10, 10, QLatin1Char('0')); },
          testsupport::retorno::bancoBrasil400Tipo7, "06", nullptr, "03", "12",
          {{39, 25, "9999"}, {64, 17, "12345679999999999"}, {111, 10, "X/9"}}, false},
+        {"Caixa 400", 13, "104", QStringLiteral("CD_AGENCIA = '1234', CD_CONTA = '67890', DV_CONTA = '1', CD_CEDENTE = '449774060320',"
+                                               " CD_CARTEIRA = '01', NO_PROXIMO_NUM = 4"),
+         [](int n) { return QStringLiteral("%1-%2").arg(n, 10, 10, QLatin1Char('0')).arg(n % 10); },
+         testsupport::retorno::caixa400, "21", "32", "99", "08",
+         {{38, 25, "9999"}, {63, 11, "99999999999"}, {111, 10, "X/9"}}},
         {"Caixa SIGCB 240", 15, "104", QStringLiteral("CD_AGENCIA = '1234', CD_CONTA = '67890', DV_CONTA = '1', CD_CEDENTE = '043210',"
                                                    " NO_PROXIMO_NUM = 4"),
          [](int n) { return QStringLiteral("14%1-%2").arg(n, 15, 10, QLatin1Char('0')).arg(n % 10); },

@@ -475,4 +475,58 @@ inline QStringList unibanco240(const QStringList& remessa, const std::vector<Eve
     return febraban240(QStringLiteral("409"), remessa, eventos, gravacao);
 }
 
+// Caixa, CNAB 400 SIGCB return (the bank's "Leiaute de Arquivo Eletrônico
+// Padrão CNAB 400 - Cobrança Bancária Caixa - SIGCB"; the positions as its
+// public return lines, tests/support/AmostrasRetorno400.h, hold them).
+// The remittance's header: 027-042 the beneficiary code, 047-076 name; its
+// detail: 032-056 "Uso da Empresa" (the beneficiary code's end, blanks and
+// the firm's identification), 063-073 nosso número, 111-120 "Seu Número",
+// 121-126 due date, 127-139 face value. The return's header:
+// "02RETORNO01COBRANCA", 027-042 the beneficiary code left-aligned,
+// 047-076 name, 077-079 "104", 080-094 "C ECON FEDERAL", 095-100 the
+// date; the detail: 001 "1", 002-003 registration type, 004-017 the
+// registration, 032-056 "uso da empresa" as sent, 057-058 modality,
+// 059-073 nosso número, 080-082 reasons, 107-108 wallet, 109-110
+// occurrence, 111-116 its date, 117-126 seu número, 147-152 due date,
+// 153-165 face value, 166-168 paying bank, 176-188 fee, 195-200 the fee's
+// debit date, 254-266 amount paid, 267-279 interest, 280-292 fine,
+// 294-299 credit date, 395-400 the sequence.
+inline QStringList caixa400(const QStringList& remessa, const std::vector<Evento>& eventos, const QDate& gravacao)
+{
+    using namespace detalhe;
+    const QStringList titulos = detalhes(remessa);
+    const QString& cr = remessa.first();
+    QString cedente = campo(cr, 27, 16).trimmed();
+    while (cedente.startsWith(QLatin1Char('0')))
+        cedente.remove(0, 1);
+    QStringList r;
+    QString h(400, QLatin1Char(' '));
+    poe(h, 1, QStringLiteral("02RETORNO01") + texto(QStringLiteral("COBRANCA"), 15) + texto(cedente, 16));
+    poe(h, 47, campo(cr, 47, 30) + QStringLiteral("104") + texto(QStringLiteral("C ECON FEDERAL"), 15) + ddmmaa(gravacao));
+    poe(h, 395, zeros(1, 6));
+    r << h;
+    for (const Evento& e : eventos) {
+        const QString& t = titulos.at(e.detalhe);
+        QString d(400, QLatin1Char(' '));
+        poe(d, 1, QStringLiteral("102") + zeros(11222333000181LL, 14) + texto(cedente, 14));
+        poe(d, 32, campo(t, 32, 25) + QStringLiteral("14") + zeros(campo(t, 63, 11).toLongLong(), 15));
+        poe(d, 80, texto(e.motivos, 3));
+        poe(d, 107, QStringLiteral("01") + e.ocorrencia + ddmmaa(e.data) + campo(t, 111, 10));
+        poe(d, 147, campo(t, 121, 6) + campo(t, 127, 13));
+        poe(d, 166, e.pago == QLatin1String("0") ? zeros(0, 8) : QStringLiteral("10408575"));
+        poe(d, 174, QStringLiteral("09") + centavos(e.tarifa) + QStringLiteral("004") + QStringLiteral("1") + QStringLiteral("02"));
+        poe(d, 195, e.credito.isValid() ? ddmmaa(e.credito) : zeros(0, 6));
+        poe(d, 215, zeros(0, 13 * 3));
+        poe(d, 254, centavos(e.pago) + centavos(e.juros) + zeros(0, 13) + QStringLiteral("1"));
+        poe(d, 294, e.credito.isValid() ? ddmmaa(e.credito) : zeros(0, 6));
+        poe(d, 395, zeros(r.size() + 1, 6));
+        r << d;
+    }
+    QString fim(400, QLatin1Char(' '));
+    poe(fim, 1, QStringLiteral("9201104"));
+    poe(fim, 395, zeros(r.size() + 1, 6));
+    r << fim;
+    return r;
+}
+
 }  // namespace testsupport::retorno
