@@ -89,6 +89,12 @@ std::vector<BancoIdaVolta> ivBancos()
                         " NO_PROXIMO_NUM = 4"),
          [](int n) { return QStringLiteral("09/%1-%2").arg(n, 11, 10, QLatin1Char('0')).arg(n % 10); },
          testsupport::retorno::bradesco400, "06", "28", "03", "0021", {{38, 25, "9999"}, {71, 12, "000000999999"}, {111, 10, "X/9"}}},
+        // The bank prints the boletos and numbers them: the titles go without nosso número.
+        {"Bradesco, o banco imprime", 4, "237",
+         QStringLiteral("CD_AGENCIA = '1234', CD_CONTA = '76543', DV_CONTA = '2', CD_CARTEIRA = '09', CD_CEDENTE = '4567890',"
+                        " ST_IMPRIME_BOLETO = 'B'"),
+         [](int) { return QString(); }, testsupport::retorno::bradesco400, "06", "28", "03", "0021",
+         {{38, 25, "9999"}, {71, 12, "000000999999"}, {111, 10, "X/9"}}},
         {"Uniprime", 21, "099",
          QStringLiteral("CD_AGENCIA = '1234', CD_CONTA = '76543', DV_CONTA = '2', CD_CARTEIRA = '09', CD_CEDENTE = '4567890',"
                         " NO_PROXIMO_NUM = 4"),
@@ -101,11 +107,21 @@ std::vector<BancoIdaVolta> ivBancos()
         {"Itau", 9, "341", QStringLiteral("CD_AGENCIA = '0123', CD_CONTA = '45678', DV_CONTA = '9', CD_CARTEIRA = '109', NO_PROXIMO_NUM = 4"),
          [](int n) { return QStringLiteral("109/%1-%2").arg(n, 8, 10, QLatin1Char('0')).arg(n % 10); },
          testsupport::retorno::itau400, "06", "28", "03", "05", {{38, 25, "9999"}, {63, 8, "99999999"}, {111, 10, "X/9"}}},
+        {"Itau, carteira 150", 9, "341",
+         QStringLiteral("CD_AGENCIA = '0123', CD_CONTA = '45678', DV_CONTA = '9', CD_CARTEIRA = '150', NO_PROXIMO_NUM = 4"),
+         [](int n) { return QStringLiteral("150/%1-%2").arg(n, 8, 10, QLatin1Char('0')).arg(n % 10); },
+         testsupport::retorno::itau400, "06", "28", "03", "05", {{38, 25, "9999"}, {63, 8, "99999999"}, {111, 10, "X/9"}}},
         // Model 1 (detail type 7): the bank reads no fee notice line; its
         // fee comes with each line it settles.
         {"Banco do Brasil", 1, "001",
          QStringLiteral("CD_AGENCIA = '1234', DV_AGENCIA = '5', CD_CONTA = '67890', DV_CONTA = '1', CD_CEDENTE = '1234567',"
                         " CD_CARTEIRA = '17', CD_APLICACAO = '019', CD_CONVENIO_LIDER = '7654321'"),
+         [](int n) { return QStringLiteral("1234567%1").arg(n, 10, 10, QLatin1Char('0')); },
+         testsupport::retorno::bancoBrasil400Tipo7, "06", nullptr, "03", "12",
+         {{39, 25, "9999"}, {64, 17, "12345679999999999"}, {111, 10, "X/9"}}, false},
+        {"Banco do Brasil, carteira 12", 1, "001",
+         QStringLiteral("CD_AGENCIA = '1234', DV_AGENCIA = '5', CD_CONTA = '67890', DV_CONTA = '1', CD_CEDENTE = '1234567',"
+                        " CD_CARTEIRA = '12', CD_APLICACAO = '019', CD_CONVENIO_LIDER = '7654321'"),
          [](int n) { return QStringLiteral("1234567%1").arg(n, 10, 10, QLatin1Char('0')); },
          testsupport::retorno::bancoBrasil400Tipo7, "06", nullptr, "03", "12",
          {{39, 25, "9999"}, {64, 17, "12345679999999999"}, {111, 10, "X/9"}}, false},
@@ -159,6 +175,7 @@ protected:
         testsupport::execute({
             QStringLiteral("delete from MOV_FINANCEIRO"),
             QStringLiteral("delete from MOV_CONTA"),
+            QStringLiteral("delete from MOV_RETORNO_ANDAMENTO"),
             QStringLiteral("delete from CAD_CONTA"),
             QStringLiteral("delete from CAD_END_PESSOA"),
             QStringLiteral("delete from CAD_CONTATO_PESSOA"),
@@ -288,7 +305,9 @@ protected:
 
 TEST_F(IdaEVoltaCobranca, CadaBancoLiquidaPeloRetornoDaPropriaRemessa)
 {
-    for (const BancoIdaVolta& b : ivBancos()) {
+    const std::vector<BancoIdaVolta> bancos = ivBancos();
+    for (int indice = 0; indice < int(bancos.size()); ++indice) {
+        const BancoIdaVolta& b = bancos[indice];
         SCOPED_TRACE(b.nome);
         prepara(b);
         const QStringList enviado = remessa();
@@ -309,7 +328,7 @@ TEST_F(IdaEVoltaCobranca, CadaBancoLiquidaPeloRetornoDaPropriaRemessa)
         if (aviso)
             eventos.insert(eventos.begin() + 1, Evento{0, QLatin1String(b.avisoTarifa), QStringLiteral("0"), QStringLiteral("0"),
                                                        QStringLiteral("1.00"), QDate(2026, 12, 16), QDate(2026, 12, 16), {}});
-        const QString arquivo = platform::joinPath(pasta, QStringLiteral("RETORNO%1.RET").arg(b.modelo));
+        const QString arquivo = platform::joinPath(pasta, QStringLiteral("RETORNO%1.RET").arg(indice));
         ivGrava(arquivo, b.retorno(enviado, eventos, QDate(2026, 12, 21)));
 
         const QString mensagem = retorno(arquivo);
@@ -334,7 +353,7 @@ TEST_F(IdaEVoltaCobranca, CadaBancoLiquidaPeloRetornoDaPropriaRemessa)
             EXPECT_EQ(saldos(), std::make_pair(saldo, saldo));
         };
         confere();
-        const QString caminhoLog = platform::joinPath(pasta, QStringLiteral("RETORNO%1.log").arg(b.modelo));
+        const QString caminhoLog = platform::joinPath(pasta, QStringLiteral("RETORNO%1.log").arg(indice));
         const QString log = ivLinhas(caminhoLog).join(QLatin1Char('\n'));
         if (!b.logProprio)
             EXPECT_EQ(log.count(QStringLiteral("  BAIXA  ")), 2) << log.toStdString();
@@ -363,7 +382,7 @@ TEST_F(IdaEVoltaCobranca, CadaBancoLiquidaPeloRetornoDaPropriaRemessa)
                                 : r.startsWith(QLatin1Char('1')) || r.startsWith(QLatin1Char('7')))
                 for (const auto& [inicio, largura, valor] : b.alheio)
                     r.replace(inicio - 1, largura, QString::fromLatin1(valor).leftJustified(largura));
-        const QString outro = platform::joinPath(pasta, QStringLiteral("OUTRO%1.RET").arg(b.modelo));
+        const QString outro = platform::joinPath(pasta, QStringLiteral("OUTRO%1.RET").arg(indice));
         ivGrava(outro, b.retorno(alheio, {eventos.front(), eventos.back()}, QDate(2026, 12, 21)));
         const QString nada = retorno(outro);
         EXPECT_TRUE(nada.startsWith(ivU("Nenhum título foi alterado por este arquivo.\rLinhas sem alteração:\r2 linha(s): ")) &&
@@ -373,7 +392,7 @@ TEST_F(IdaEVoltaCobranca, CadaBancoLiquidaPeloRetornoDaPropriaRemessa)
         // Its summary counts no title: the ids its lines carried are no
         // receipt of this account's.
         // (A layout's own log has no summary.)
-        const QStringList logOutro = ivLinhas(platform::joinPath(pasta, QStringLiteral("OUTRO%1.log").arg(b.modelo)));
+        const QStringList logOutro = ivLinhas(platform::joinPath(pasta, QStringLiteral("OUTRO%1.log").arg(indice)));
         const qsizetype resumo = logOutro.indexOf(QStringLiteral("RESUMO DO RETORNO"));
         if (!b.logProprio) {
             ASSERT_GT(resumo, 0) << logOutro.join(QLatin1Char('\n')).toStdString();
