@@ -125,6 +125,13 @@ std::vector<BancoIdaVolta> ivBancos()
          [](int n) { return QStringLiteral("1234567%1").arg(n, 10, 10, QLatin1Char('0')); },
          testsupport::retorno::bancoBrasil400Tipo7, "06", nullptr, "03", "12",
          {{39, 25, "9999"}, {64, 17, "12345679999999999"}, {111, 10, "X/9"}}, false},
+        // Model 2 (detail type 1, agreements of six digits).
+        {"Banco do Brasil, convenio de 6 digitos", 2, "001",
+         QStringLiteral("CD_AGENCIA = '1234', DV_AGENCIA = '5', CD_CONTA = '67890', DV_CONTA = '1', CD_CEDENTE = '123456',"
+                        " CD_CARTEIRA = '17', CD_APLICACAO = '019', CD_CONVENIO_LIDER = '123456'"),
+         [](int n) { return QStringLiteral("123456%1-%2").arg(n, 5, 10, QLatin1Char('0')).arg(n % 10); },
+         testsupport::retorno::bancoBrasil400Tipo1, "06", nullptr, "03", "12",
+         {{38, 25, "9999"}, {63, 12, "999999999999"}, {111, 10, "X/9"}}, true},
         {"Caixa 400", 13, "104", QStringLiteral("CD_AGENCIA = '1234', CD_CONTA = '67890', DV_CONTA = '1', CD_CEDENTE = '449774060320',"
                                                " CD_CARTEIRA = '01', NO_PROXIMO_NUM = 4"),
          [](int n) { return QStringLiteral("%1-%2").arg(n, 10, 10, QLatin1Char('0')).arg(n % 10); },
@@ -386,7 +393,7 @@ TEST_F(IdaEVoltaCobranca, CadaBancoLiquidaPeloRetornoDaPropriaRemessa)
         ivGrava(outro, b.retorno(alheio, {eventos.front(), eventos.back()}, QDate(2026, 12, 21)));
         const QString nada = retorno(outro);
         EXPECT_TRUE(nada.startsWith(ivU("Nenhum título foi alterado por este arquivo.\rLinhas sem alteração:\r2 linha(s): ")) &&
-                    nada.contains(ivU("ncontrado")))
+                    nada.contains(ivU("O motivo de cada linha está no log.")))
             << nada.toStdString();
         confere();
         // Its summary counts no title: the ids its lines carried are no

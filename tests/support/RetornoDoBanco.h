@@ -529,4 +529,53 @@ inline QStringList caixa400(const QStringList& remessa, const std::vector<Evento
     return r;
 }
 
+// Banco do Brasil, CNAB 400 return of agreements of six digits (CBR643,
+// detail type 1). The remittance (CBR641, type 1): header 027-030 agency,
+// 031 digit, 032-039 account, 040 digit, 041-046 the agreement; detail
+// 018-037 agency, account and agreement, 038-062 "Número de Controle do
+// Participante", 063-074 nosso número and its digit, 107-108 wallet,
+// 111-120 "Seu Número", 121-126 due date, 127-139 face value. The return:
+// header "02RETORNO01COBRANCA", 027-046 as the remittance's, 047-076 name,
+// 077-094 "001BANCO DO BRASIL", 095-100 the date; detail type 1: 018-037
+// agency, account and agreement, 038-062 the participant's control,
+// 063-074 nosso número, 081-082 the reasons, 107-108 wallet, 109-110
+// occurrence, 111-116 its date, 117-126 seu número, 147-152 due date,
+// 153-165 face value, 166-173 paying bank and agency, 176-181 credit
+// date, 182-188 fee, 228-240 rebate, 241-253 discount, 254-266 amount
+// received, 267-279 interest, 306-318 amount credited.
+inline QStringList bancoBrasil400Tipo1(const QStringList& remessa, const std::vector<Evento>& eventos, const QDate& gravacao)
+{
+    using namespace detalhe;
+    const QStringList titulos = detalhes(remessa);
+    const QString& cr = remessa.first();
+    QStringList r;
+    QString h(400, QLatin1Char(' '));
+    poe(h, 1, QStringLiteral("02RETORNO01") + texto(QStringLiteral("COBRANCA"), 15) + campo(cr, 27, 20) + campo(cr, 47, 30));
+    poe(h, 77, QStringLiteral("001") + texto(QStringLiteral("BANCO DO BRASIL"), 15) + ddmmaa(gravacao) + zeros(1, 7));
+    poe(h, 395, zeros(1, 6));
+    r << h;
+    for (const Evento& e : eventos) {
+        const QString& t = titulos.at(e.detalhe);
+        QString d(400, QLatin1Char(' '));
+        poe(d, 1, QStringLiteral("1") + campo(t, 2, 36) + campo(t, 38, 25) + campo(t, 63, 12));
+        poe(d, 75, QStringLiteral("0000") + zeros(0, 2) + texto(e.motivos.isEmpty() ? QStringLiteral("00") : e.motivos, 2));
+        poe(d, 107, campo(t, 107, 2) + e.ocorrencia + ddmmaa(e.data) + campo(t, 111, 10) + QString(20, QLatin1Char(' ')));
+        poe(d, 147, campo(t, 121, 6) + campo(t, 127, 13));
+        poe(d, 166, e.pago == QLatin1String("0") ? zeros(0, 8) : QStringLiteral("00112345"));
+        poe(d, 174, QStringLiteral("01") + (e.credito.isValid() ? ddmmaa(e.credito) : zeros(0, 6)) + centavos(e.tarifa, 7));
+        poe(d, 189, zeros(0, 13 * 3));
+        poe(d, 228, zeros(0, 26));
+        poe(d, 254, centavos(e.pago) + centavos(e.juros) + zeros(0, 26));
+        const qint64 credito = e.pago == QLatin1String("0") ? 0 : centavos(e.pago).toLongLong() - centavos(e.tarifa).toLongLong();
+        poe(d, 306, zeros(credito, 13) + QStringLiteral("C"));
+        poe(d, 395, zeros(r.size() + 1, 6));
+        r << d;
+    }
+    QString fim(400, QLatin1Char(' '));
+    poe(fim, 1, QStringLiteral("9201001"));
+    poe(fim, 395, zeros(r.size() + 1, 6));
+    r << fim;
+    return r;
+}
+
 }  // namespace testsupport::retorno
