@@ -79,6 +79,8 @@ struct BancoIdaVolta {
     bool rejeitadoVoltaAEnviar = true;
     // The return's log has the layout's own columns (no type column).
     bool logProprio = false;
+    // The layout has no fee field: the bank's fees are not in its return.
+    bool semTarifa = false;
 };
 
 std::vector<BancoIdaVolta> ivBancos()
@@ -137,6 +139,11 @@ std::vector<BancoIdaVolta> ivBancos()
          [](int n) { return QStringLiteral("%1-%2").arg(n, 10, 10, QLatin1Char('0')).arg(n % 10); },
          testsupport::retorno::caixa400, "21", "32", "99", "08",
          {{38, 25, "9999"}, {63, 11, "99999999999"}, {111, 10, "X/9"}}},
+        // The bank numbers the boletos; its layout has no fee field.
+        {"Banco Inter", 20, "077", QStringLiteral("CD_AGENCIA = '0001', CD_CONTA = '0318631490', CD_CARTEIRA = '112',"
+                                                       " ST_IMPRIME_BOLETO = 'B'"),
+         [](int) { return QString(); }, testsupport::retorno::inter400, "06", nullptr, "03", "0000000012",
+         {{38, 25, "X/9"}, {111, 10, "9999"}}, true, false, true},
         {"Caixa SIGCB 240", 15, "104", QStringLiteral("CD_AGENCIA = '1234', CD_CONTA = '67890', DV_CONTA = '1', CD_CEDENTE = '043210',"
                                                    " NO_PROXIMO_NUM = 4"),
          [](int n) { return QStringLiteral("14%1-%2").arg(n, 15, 10, QLatin1Char('0')).arg(n % 10); },
@@ -274,7 +281,8 @@ protected:
     static std::string titulo(int id)
     {
         return testsupport::readValue(
-                   QStringLiteral("select coalesce(VL_BAIXA, 0) || '|' || (coalesce(VL_JUROS, 0) + coalesce(VL_MULTA, 0)) || '|' ||"
+                   QStringLiteral("select coalesce(VL_BAIXA, 0) || '|' || (coalesce(VL_JUROS, 0) + coalesce(VL_MULTA, 0) + coalesce(VL_OUTROS_ACRESCIMOS, 0))"
+                                  " || '|' ||"
                                   " coalesce(cast(DT_BAIXA as varchar(10)), '-') || '|' || coalesce(cast(DT_EXTRATO as varchar(10)), '-')"
                                   " || '|' || coalesce(substring(CD_EDI_RETORNO from 1 for 2), '-') || '|' || ST_EDI_GERAR_ARQUIVO"
                                   " from MOV_FINANCEIRO where ID_FINANCEIRO = %1")
@@ -324,12 +332,13 @@ TEST_F(IdaEVoltaCobranca, CadaBancoLiquidaPeloRetornoDaPropriaRemessa)
         // a bank that sends one); 1/B refused; 1/C paid five days late with
         // 3,00 of interest.
         const bool aviso = b.avisoTarifa != nullptr;
+        const QString tarifa = b.semTarifa ? QStringLiteral("0") : QStringLiteral("2.50");
         std::vector<Evento> eventos{
-            {0, QLatin1String(b.liquidacao), QStringLiteral("100.00"), QStringLiteral("0"), QStringLiteral("2.50"),
+            {0, QLatin1String(b.liquidacao), QStringLiteral("100.00"), QStringLiteral("0"), tarifa,
              QDate(2026, 12, 15), QDate(2026, 12, 16), {}},
             {1, QLatin1String(b.rejeicao), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QDate(2026, 12, 2), {},
              QLatin1String(b.motivoRejeicao)},
-            {2, QLatin1String(b.liquidacao), QStringLiteral("153.00"), QStringLiteral("3.00"), QStringLiteral("2.50"),
+            {2, QLatin1String(b.liquidacao), QStringLiteral("153.00"), QStringLiteral("3.00"), tarifa,
              QDate(2026, 12, 20), QDate(2026, 12, 21), {}},
         };
         if (aviso)
@@ -339,12 +348,15 @@ TEST_F(IdaEVoltaCobranca, CadaBancoLiquidaPeloRetornoDaPropriaRemessa)
         ivGrava(arquivo, b.retorno(enviado, eventos, QDate(2026, 12, 21)));
 
         const QString mensagem = retorno(arquivo);
-        EXPECT_TRUE(mensagem.startsWith(ivU(aviso ? "Arquivo processado com sucesso: 4 ocorrência(s) registrada(s).\rTarifas do"
-                                                    " banco debitadas na conta corrente: 6,00."
-                                                  : "Arquivo processado com sucesso: 3 ocorrência(s) registrada(s).\rTarifas do"
-                                                    " banco debitadas na conta corrente: 5,00.")))
+        // The fees the bank took: 2,50 on each settlement and the notice's 1,00.
+        const int debitos = b.semTarifa ? 0 : aviso ? 3 : 2;
+        const QString totalTarifas = b.semTarifa ? QString() : aviso ? QStringLiteral("6,00") : QStringLiteral("5,00");
+        EXPECT_TRUE(mensagem.startsWith(QStringLiteral("Arquivo processado com sucesso: %1 ocorrência(s) registrada(s).\r")
+                                            .arg(aviso ? 4 : 3) +
+                                        (b.semTarifa ? QStringLiteral("Deseja")
+                                                     : QStringLiteral("Tarifas do banco debitadas na conta corrente: %1.").arg(totalTarifas))))
             << mensagem.toStdString();
-        const std::string saldo = aviso ? "247,00" : "248,00";
+        const std::string saldo = b.semTarifa ? "253,00" : aviso ? "247,00" : "248,00";
         const auto confere = [&] {
             EXPECT_EQ(titulo(501), (QStringLiteral("100.00|0.00|2026-12-15|2026-12-16|") +
                                     QLatin1String(aviso ? b.avisoTarifa : b.liquidacao) + QStringLiteral("|N"))
@@ -355,8 +367,10 @@ TEST_F(IdaEVoltaCobranca, CadaBancoLiquidaPeloRetornoDaPropriaRemessa)
             EXPECT_EQ(titulo(503), (QStringLiteral("153.00|3.00|2026-12-20|2026-12-21|") + QLatin1String(b.liquidacao) +
                                     QStringLiteral("|N"))
                                        .toStdString());
-            EXPECT_EQ(movimentos(), std::string("100.00@2@7@2026-12-16 2.50@1@8@2026-12-16 ") +
-                                        (aviso ? "1.00@1@8@2026-12-16 " : "") + "153.00@2@7@2026-12-21 2.50@1@8@2026-12-21");
+            EXPECT_EQ(movimentos(), b.semTarifa ? std::string("100.00@2@7@2026-12-16 153.00@2@7@2026-12-21")
+                                                : std::string("100.00@2@7@2026-12-16 2.50@1@8@2026-12-16 ") +
+                                                      (aviso ? "1.00@1@8@2026-12-16 " : "") +
+                                                      "153.00@2@7@2026-12-21 2.50@1@8@2026-12-21");
             EXPECT_EQ(saldos(), std::make_pair(saldo, saldo));
         };
         confere();
@@ -366,11 +380,15 @@ TEST_F(IdaEVoltaCobranca, CadaBancoLiquidaPeloRetornoDaPropriaRemessa)
             EXPECT_EQ(log.count(QStringLiteral("  BAIXA  ")), 2) << log.toStdString();
         EXPECT_FALSE(log.contains(ivU("não encontrado"))) << log.toStdString();
         // Each fee on its title's line, and their sum at the end.
-        EXPECT_EQ(log.count(ivU("Tarifa de 2,50 debitada na conta corrente.")), 2) << log.toStdString();
+        EXPECT_EQ(log.count(ivU("Tarifa de 2,50 debitada na conta corrente.")), b.semTarifa ? 0 : 2) << log.toStdString();
         EXPECT_EQ(log.count(ivU("Tarifa de 1,00 debitada na conta corrente.")), aviso ? 1 : 0) << log.toStdString();
-        EXPECT_TRUE(log.endsWith(ivU(aviso ? "Tarifas do banco debitadas na conta corrente: 6,00 em 3 lançamento(s)."
-                                           : "Tarifas do banco debitadas na conta corrente: 5,00 em 2 lançamento(s).")))
-            << log.toStdString();
+        if (debitos > 0)
+            EXPECT_TRUE(log.endsWith(QStringLiteral("Tarifas do banco debitadas na conta corrente: %1 em %2 lançamento(s).")
+                                         .arg(totalTarifas)
+                                         .arg(debitos)))
+                << log.toStdString();
+        else
+            EXPECT_FALSE(log.contains(QStringLiteral("Tarifas do banco"))) << log.toStdString();
 
         // The same file again changes nothing, says so, and its log follows
         // the first run's.

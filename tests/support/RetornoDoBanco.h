@@ -578,4 +578,51 @@ inline QStringList bancoBrasil400Tipo1(const QStringList& remessa, const std::ve
     return r;
 }
 
+// Banco Inter, CNAB 400 return (the positions as the bank's own return
+// file, tests/support/AmostrasRetorno400.h, holds them). The remittance's
+// detail: 028-037 the account, 038-062 the document ("Seu Número" of the
+// firm), 111-120 the firm's identification, 121-126 due date, 127-139
+// face value. The return's header: "02RETORNO01COBRANCA", 027-046 the
+// account right-aligned, 047-076 name, 077-079 "077", 080-094 "INTER",
+// 095-100 the date; the detail: 001 "1", 002-003 registration type,
+// 004-017 registration, 021-023 wallet, 024-027 agency, 028-037 account,
+// 038-062 as the remittance's, 071-081 the bank's nosso número, 090-091
+// occurrence, 092-097 its date, 098-107 the firm's identification,
+// 108-118 nosso número, 119-124 due date, 125-137 face value, 138-140
+// "077", 141-145 agency, 160-172 amount paid, 173-178 credit date, 182-221
+// the payer, 241-257 the reasons; there is no fee field.
+inline QStringList inter400(const QStringList& remessa, const std::vector<Evento>& eventos, const QDate& gravacao)
+{
+    using namespace detalhe;
+    const QStringList titulos = detalhes(remessa);
+    const QString& cr = remessa.first();
+    const QString conta = campo(titulos.first(), 28, 10);
+    QStringList r;
+    QString h(400, QLatin1Char(' '));
+    poe(h, 1, QStringLiteral("02RETORNO01") + texto(QStringLiteral("COBRANCA"), 15) + conta.rightJustified(20));
+    poe(h, 47, campo(cr, 47, 30) + QStringLiteral("077") + texto(QStringLiteral("INTER"), 15) + ddmmaa(gravacao));
+    poe(h, 395, zeros(1, 6));
+    r << h;
+    int nosso = 9074847000;
+    for (const Evento& e : eventos) {
+        const QString& t = titulos.at(e.detalhe);
+        const QString nn = zeros(nosso + e.detalhe, 11);
+        QString d(400, QLatin1Char(' '));
+        poe(d, 1, QStringLiteral("102") + zeros(11222333000181LL, 14) + QStringLiteral("000112") + QStringLiteral("0001") + conta);
+        poe(d, 38, campo(t, 38, 25) + zeros(0, 8) + nn + QStringLiteral("00   112"));
+        poe(d, 90, e.ocorrencia + ddmmaa(e.data) + campo(t, 111, 10) + nn + campo(t, 121, 6) + campo(t, 127, 13));
+        poe(d, 138, QStringLiteral("07700010") + QStringLiteral("1 "));
+        poe(d, 160, centavos(e.pago) + (e.credito.isValid() ? ddmmaa(e.credito) : zeros(0, 6)));
+        poe(d, 182, texto(QStringLiteral("INDUSTRIA CLIENTE SA"), 40));
+        poe(d, 241, texto(e.motivos, 17));
+        poe(d, 395, zeros(r.size() + 1, 6));
+        r << d;
+    }
+    QString fim(400, QLatin1Char(' '));
+    poe(fim, 1, QStringLiteral("9201077"));
+    poe(fim, 395, zeros(r.size() + 1, 6));
+    r << fim;
+    return r;
+}
+
 }  // namespace testsupport::retorno
