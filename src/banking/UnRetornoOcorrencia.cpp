@@ -86,6 +86,9 @@ void trataOcorrencia(ExecucaoRetorno& e, const LinhaRetorno& l, TituloRetorno& t
         // Only the return code is recorded.
         if (regras.gravaDesconhecida)
             e.unidadeTitulo([&](Transaction& tr) { gravaTituloRetorno(tr, t, false); }, motivo);
+        // The code is kept, but what the bank did is not known: the line is
+        // one the run left out.
+        e.unidadeGravada = false;
         e.registra(l, t.devedor, QStringLiteral("ERRO"), QStringLiteral("Código de Retorno não identificado: ") + regras.codigoDesconhecido);
         return;
     }

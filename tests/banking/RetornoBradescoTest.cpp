@@ -103,7 +103,7 @@ protected:
             .toStdString();
     }
 
-    static QStringList roda(const QStringList& linhas, std::optional<QDate> dataBaixa = std::nullopt)
+    static QStringList roda(const QStringList& linhas, std::optional<QDate> dataBaixa = std::nullopt, QString* mensagem = nullptr)
     {
         banking::PedidoRetorno p;
         p.dataBaixa = dataBaixa;
@@ -118,6 +118,8 @@ protected:
             e.ocorrencias = banking::ocorrenciasBanco(tr, e.banco);
         }
         banking::executaRetorno(e, 4, linhas);
+        if (mensagem)
+            *mensagem = banking::mensagemFimRetorno(e);
         return e.log;
     }
 
@@ -352,6 +354,27 @@ TEST_F(RetornoBradesco, BaixaNoDiaEscolhidoEPartesQueSomamOValorBaixado)
                                                     " from (select * from MOV_CONTA order by ID_MOV_FINANC)"))
                   .toStdString(),
               "101.50@2025-03-18@2025-03-18 99.00@2025-03-18@2025-03-18");
+}
+
+// The closing message counts what the run wrote and names, by reason, the
+// lines it left out: a file partly applied is no plain success, and an
+// unknown code kept on its title is a line left out too.
+TEST_F(RetornoBradesco, MensagemFinalDizOQueFicouDeFora)
+{
+    titulo(730);
+    titulo(731);
+    shared::mainConnection().IBTransaction.commit();
+    const QString fim = testsupport::registro400({{1, QStringLiteral("9")}});
+    QString mensagem;
+    roda({rdHeader(), rdLinha({QStringLiteral("730"), QStringLiteral("D730")}), rdLinha({QStringLiteral("739"), QStringLiteral("X739")}),
+          rdLinha({QStringLiteral("731"), QStringLiteral("D731"), QStringLiteral("99")}), fim},
+         std::nullopt, &mensagem);
+    EXPECT_EQ(mensagem, testsupport::utf8("Arquivo processado: 1 ocorrência(s) registrada(s), mas 2 linha(s) não alteraram título"
+                                          " algum.\rLinhas sem alteração:\r1 linha(s): Código de Retorno não identificado\r1 linha(s):"
+                                          " Título não encontrado\rO motivo de cada linha está no log."));
+    roda({rdHeader(), rdLinha({QStringLiteral("730"), QStringLiteral("D730")}), fim}, std::nullopt, &mensagem);
+    EXPECT_EQ(mensagem, testsupport::utf8("Nenhum título foi alterado por este arquivo.\rLinhas sem alteração:\r1 linha(s): Movimento"
+                                          " Financeiro já baixado\rO motivo de cada linha está no log."));
 }
 
 }  // namespace
