@@ -377,4 +377,21 @@ TEST_F(RetornoBradesco, MensagemFinalDizOQueFicouDeFora)
                                           " Financeiro já baixado\rO motivo de cada linha está no log."));
 }
 
+// A file sent before the remittance wrote the document alone carried it
+// followed by the account's counter ("1/A4" for the title 1/A): its return
+// is still the title's; any other text after the document is not.
+TEST_F(RetornoBradesco, DocumentoSeguidoDoContadorDeArquivoAntigo)
+{
+    titulo(741);
+    titulo(742);
+    testsupport::execute({QStringLiteral("update MOV_FINANCEIRO set NO_DOCUMENTO = '1/A' where ID_FINANCEIRO = 741"),
+                          QStringLiteral("update MOV_FINANCEIRO set NO_DOCUMENTO = '1/B' where ID_FINANCEIRO = 742")});
+    shared::mainConnection().IBTransaction.commit();
+    const QStringList log = roda({rdHeader(), rdLinha({QStringLiteral("741"), QStringLiteral("1/A4")}),
+                                  rdLinha({QStringLiteral("742"), QStringLiteral("1/BX")}), testsupport::registro400({{1, QStringLiteral("9")}})});
+    EXPECT_EQ(estado(741), "100.00|0.00|0.00|0.00|2025-03-15|2025-03-17|06-00        |2025-03-15|N");
+    EXPECT_EQ(estado(742), "100.00|0.00|0.00|0.00|-|-|-|-|N");
+    EXPECT_TRUE(log.join(QLatin1Char('\n')).contains(testsupport::utf8("Título não encontrado"))) << log.join(QLatin1Char('\n')).toStdString();
+}
+
 }  // namespace
