@@ -625,4 +625,39 @@ inline QStringList inter400(const QStringList& remessa, const std::vector<Evento
     return r;
 }
 
+// Itaú SISPAG return (the bank's "SISPAG - Layout de arquivos" CNAB 240 of
+// payments): the file the firm sent comes back with 143 of the file
+// header "2" (return) and, on each payment's segment, the bank's
+// occurrences at 231-240 ("00" paid, "BD" scheduled, "BE" scheduled with
+// another date, others refused) and its own number for the payment: segment
+// A 135-149 ("nosso número"), segment J 216-230; the firm's number of the
+// payment is segment A 074-093 ("seu número") and J 183-202. The
+// occurrences of each payment by the firm's number; a payment not named
+// keeps the code `outros`.
+struct OcorrenciaSispag {
+    QString seuNumero;
+    QString codigos;
+    QString numeroBanco;
+};
+inline QStringList sispag(const QStringList& remessa, const std::vector<OcorrenciaSispag>& ocorrencias)
+{
+    QStringList r = remessa;
+    r[0].replace(142, 1, QStringLiteral("2"));
+    for (QString& l : r) {
+        if (l.size() != 240 || l.at(7) != QLatin1Char('3'))
+            continue;
+        const QChar segmento = l.at(13);
+        if (segmento != QLatin1Char('A') && !(segmento == QLatin1Char('J') && l.mid(17, 2) != QLatin1String("52")))
+            continue;
+        const QString seu = segmento == QLatin1Char('A') ? l.mid(73, 20).trimmed() : l.mid(182, 20).trimmed();
+        for (const OcorrenciaSispag& o : ocorrencias) {
+            if (o.seuNumero != seu)
+                continue;
+            l.replace(230, 10, o.codigos.leftJustified(10, QLatin1Char(' ')));
+            l.replace(segmento == QLatin1Char('A') ? 134 : 215, 15, o.numeroBanco.leftJustified(15, QLatin1Char(' ')));
+        }
+    }
+    return r;
+}
+
 }  // namespace testsupport::retorno
