@@ -89,6 +89,10 @@ void retornoCaixa400(ExecucaoRetorno& e, const QStringList& linhas)
         RegrasOcorrencia regras;
         regras.dataBaixa = l.liquidacao;
         regras.tarifaNoCredito = true;
+        // "Tarifa sobre título vencido" and "Outras tarifas de alteração":
+        // the fee of the line (176-188) is the account's.
+        regras.codigoDebitoTarifa = 31;
+        regras.outroCodigoDebitoTarifa = 32;
         regras.gravaDesconhecida = true;
         regras.codigoDesconhecido = l.comando + QLatin1Char('-') + l.complemento;
         trataOcorrencia(e, l, *t, regras);

@@ -104,13 +104,13 @@ void retornoHSBC400(ExecucaoRetorno& e, const QStringList& linhas)
             continue;
         e.ids << (t ? QString::number(t->idFinanceiro) : QStringLiteral("0"));
         if (!t) {
-            e.log << linhaLogHSBC(linha, {}, QStringLiteral("Título não encontrado: ") + idTexto);
+            e.log << linhaLogHSBC(linha, {}, e.anotaLinha(QStringLiteral("Título não encontrado: ") + idTexto));
             continue;
         }
         LinhaRetorno l = leDetalheHSBC400(linha, dataCredito);
         l.idFinanceiro = QString::number(t->idFinanceiro);
         const QString devedor = t->devedor;
-        auto registra = [&](const QString& observacao) { e.log << linhaLogHSBC(linha, devedor, observacao); };
+        auto registra = [&](const QString& observacao) { e.log << linhaLogHSBC(linha, devedor, e.anotaLinha(observacao)); };
         if (!l.falha.isEmpty() && !l.falha.startsWith(QLatin1String("data da ocorrência"))) {
             registra(QStringLiteral("Linha %1 não pôde ser lida: %2.").arg(n + 1).arg(l.falha));
             continue;

@@ -86,6 +86,9 @@ void trataOcorrencia(ExecucaoRetorno& e, const LinhaRetorno& l, TituloRetorno& t
         // Only the return code is recorded.
         if (regras.gravaDesconhecida)
             e.unidadeTitulo([&](Transaction& tr) { gravaTituloRetorno(tr, t, false); }, motivo);
+        // The code is kept, but what the bank did is not known: the line is
+        // one the run left out.
+        e.unidadeGravada = false;
         e.registra(l, t.devedor, QStringLiteral("ERRO"), QStringLiteral("Código de Retorno não identificado: ") + regras.codigoDesconhecido);
         return;
     }
@@ -137,7 +140,8 @@ void trataOcorrencia(ExecucaoRetorno& e, const LinhaRetorno& l, TituloRetorno& t
                 e.creditaLiquidacao(tr, t.idFinanceiro, l, regras.dataCredito ? regras.dataCredito : l.credito);
             else if (liquida)
                 e.depoisDaLiquidacao(tr, t.idFinanceiro, l.valorRecebido, regras.dataCredito);
-            else if (categoria == QLatin1String("A") && codigoOcorrencia(l.comando) == regras.codigoDebitoTarifa)
+            else if (categoria == QLatin1String("A") && (codigoOcorrencia(l.comando) == regras.codigoDebitoTarifa ||
+                                                        codigoOcorrencia(l.comando) == regras.outroCodigoDebitoTarifa))
                 e.debitaTarifaAviso(tr, t, l, l.credito ? l.credito : l.geracao);
         },
         motivo);
@@ -163,7 +167,9 @@ void percorreDetalhes400(ExecucaoRetorno& e, const QStringList& linhas,
         if (!linha.trimmed().startsWith(tipo))
             continue;
         LinhaRetorno l = le(linha);
-        e.ids << l.idFinanceiro;
+        // The line's title, once found, is the summary's: a line whose
+        // title is not found adds none (its id may name another title).
+        e.ids << QStringLiteral("0");
         if (!l.falha.isEmpty()) {
             e.registra(l, {}, QStringLiteral("ERRO"), QStringLiteral("Linha %1 não pôde ser lida: %2.").arg(n + 1).arg(l.falha));
             continue;

@@ -39,6 +39,8 @@ struct RegrasOcorrencia {
     // "Débito de tarifas/custas"): the fee is debited on the account
     // (ExecucaoRetorno::debitaTarifaAviso); -1: none.
     int codigoDebitoTarifa = -1;
+    // A second such notice, where the bank has two (Caixa's 31 and 32).
+    int outroCodigoDebitoTarifa = -1;
 };
 
 // The header of a CNAB 400 collection return as most banks write it: 400

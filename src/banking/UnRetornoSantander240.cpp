@@ -33,6 +33,7 @@ void retornoSantander240(ExecucaoRetorno& e, const QStringList& linhas)
     regras.creditoLiquidoAbaixo = true;
     regras.porNossoNumero = true;
     regras.tarifaNoCredito = true;
+    regras.codigoDebitoTarifa = 28;  // "Débito de tarifas/custas"
     regras.avisoDocumento = QStringLiteral("Aviso sobre o documento.");
     regras.dataRetornoIncorreta = QStringLiteral("Data do retorno incorreta.");
     percorrePares240(e, linhas, leSegmentosSantander240, 70, regras);

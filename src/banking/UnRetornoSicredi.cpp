@@ -84,7 +84,7 @@ std::optional<TituloRetorno> rtsLocaliza240(int idConta, const LinhaRetorno& l, 
 void rtsTrataPar240(ExecucaoRetorno& e, const LinhaRetorno& l, const Par240& par)
 {
     std::optional<TituloRetorno> t = rtsLocaliza240(e.pedido.idConta, l, par.vencimento);
-    const auto registra = [&](const QString& mensagem) { e.log << rtsLinhaLog240(l, par, t, mensagem); };
+    const auto registra = [&](const QString& mensagem) { e.log << rtsLinhaLog240(l, par, t, e.anotaLinha(mensagem)); };
     if (!t) {
         registra(QStringLiteral("Título não encontrado: ") + l.nossoNumero);
         return;
@@ -129,6 +129,9 @@ void rtsTrataPar240(ExecucaoRetorno& e, const LinhaRetorno& l, const Par240& par
                 return;
             }
         }
+        // On the statement the day the bank credits it, as its movement.
+        if (l.credito)
+            novo.extrato = l.credito;
         novo.gerarArquivo = QStringLiteral("N");
         mensagem = QStringLiteral("Título Baixado");
     } else {
@@ -148,6 +151,9 @@ void rtsTrataPar240(ExecucaoRetorno& e, const LinhaRetorno& l, const Par240& par
             e.gravaTitulo(tr, novo, liquida);
             if (liquida)
                 e.creditaLiquidacao(tr, novo.idFinanceiro, l, l.credito);
+            // "Débito de tarifas/custas": the fee of T 199-213 is the account's.
+            else if (categoria == QLatin1String("A") && codigoOcorrencia(l.comando) == 28)
+                e.debitaTarifaAviso(tr, novo, l, l.credito ? l.credito : l.geracao);
         },
         motivo);
     if (ok)
@@ -243,7 +249,7 @@ void retornoSicredi240(ExecucaoRetorno& e, const QStringList& linhas)
         if (n + 1 >= total || !segmento240(linhas[n + 1], QLatin1Char('U'))) {
             LinhaRetorno l = leSegmentosSicredi240(t, QString());
             e.log << rtsLinhaLog240(l, par, std::nullopt,
-                                   QStringLiteral("Linha %1: segmento T sem o segmento U que o completa.").arg(n + 1));
+                                   e.anotaLinha(QStringLiteral("Linha %1: segmento T sem o segmento U que o completa.").arg(n + 1)));
             continue;
         }
         LinhaRetorno l = leSegmentosSicredi240(t, linhas[n + 1]);
@@ -252,7 +258,7 @@ void retornoSicredi240(ExecucaoRetorno& e, const QStringList& linhas)
             e.pedido.progresso(n, total);
         if (!l.falha.isEmpty()) {
             e.log << rtsLinhaLog240(l, par, std::nullopt,
-                                   QStringLiteral("Linhas %1 e %2 não puderam ser lidas: %3.").arg(n).arg(n + 1).arg(l.falha));
+                                   e.anotaLinha(QStringLiteral("Linhas %1 e %2 não puderam ser lidas: %3.").arg(n).arg(n + 1).arg(l.falha)));
             continue;
         }
         rtsTrataPar240(e, l, par);
@@ -296,8 +302,7 @@ void retornoSicredi400(ExecucaoRetorno& e, const QStringList& linhas)
         e.ocorrencias = ocorrenciasBanco(tr, QStringLiteral("748"), 400);
     }
     percorreRetorno400(e, linhas, leDetalheSicredi400, [&](LinhaRetorno& l, const QString&) {
-        // The title is the one of the nosso número; the seu número is only
-        // the summary's.
+        // The title is the one of the nosso número, the summary's too.
         LinhaRetorno pelaChave = l;
         pelaChave.idFinanceiro = QStringLiteral("0");
         int encontrados = 0;
@@ -308,6 +313,7 @@ void retornoSicredi400(ExecucaoRetorno& e, const QStringList& linhas)
                        encontrados == 0 ? QStringLiteral("Título não encontrado") : QStringLiteral("Diversos títulos encontrados"));
             return;
         }
+        e.ids.back() = QString::number(t->idFinanceiro);
         RegrasOcorrencia regras;
         regras.dataBaixa = l.liquidacao;
         regras.gravaDesconhecida = true;

@@ -43,6 +43,7 @@ void retornoUnibanco240(ExecucaoRetorno& e, const QStringList& linhas)
     regras.seisPrimeiros = true;
     regras.creditoLiquidoAbaixo = true;
     regras.tarifaNoCredito = true;
+    regras.codigoDebitoTarifa = 28;  // "Débito de tarifas/custas"
     // Without the id, the bank's nosso número (T 038-057): the eleven
     // characters of the stored one the remittance sends from its third.
     regras.porNossoNumero = true;

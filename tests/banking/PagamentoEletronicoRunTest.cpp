@@ -1,6 +1,7 @@
 #include "banking/UnGeraPagamentoEletronico.h"
 #include "support/Referencias.h"
 #include "banking/UnRetornoPagamentoEletronico.h"
+#include "finance/UnSaldosContas.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
@@ -8,6 +9,8 @@
 #include "shared/MainConnection.h"
 #include "shared/UnPastaServidor.h"
 #include "shared/UnWeb.h"
+#include "shell/UnRestricoesUsuario.h"
+#include "support/RetornoDoBanco.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>
@@ -436,6 +439,46 @@ TEST_F(PagtoEletronico, BoletoETributoEmLotesPropriosIgualAReferencia)
     QFile gravado(arquivo);
     ASSERT_TRUE(gravado.open(QIODevice::ReadOnly));
     EXPECT_EQ(gravado.readAll().toStdString(), f.readAll().toStdString()) << "written: " << arquivo.toStdString();
+}
+
+// The payment file the screen writes, answered by the bank paying every
+// payment: each payable is debited once on its payment day, and
+// "Consulta Saldo" and "Saldo das Contas Correntes" show the same balance;
+// the same return again changes nothing.
+TEST_F(PagtoEletronico, RetornoQuePagaTudoDeixaOsDoisSaldosIguais)
+{
+    pagavel(11, 1);
+    pagavel(12, 1);
+    pagavel(13, 30, QStringLiteral(", NO_DOC_COBRANCA"), QStringLiteral(", '34191090080000000000300000000009880000000015000'"));
+    commit();
+    Script::queueAnswer(platform::ui::No);
+    const QString arquivo = banking::geraPagtoEletronico(pedido(), {});
+    const QString retorno = platform::joinPath(testsupport::workFolder(QStringLiteral("retorno_pagto")), QStringLiteral("RET0800.txt"));
+    pgeGrava(retorno, testsupport::retorno::sispag(pgeLinhas(arquivo), {{QStringLiteral("11"), QStringLiteral("00"), QStringLiteral("B11")},
+                                                                        {QStringLiteral("12"), QStringLiteral("00"), QStringLiteral("B12")},
+                                                                        {QStringLiteral("13"), QStringLiteral("00"), QStringLiteral("B13")}}));
+    const auto saldos = [] {
+        auto& tr = shared::mainConnection().IBTransaction;
+        const TRestricaoAcessoFinanceiroUsuario livre;
+        std::string movimento = "-", titulos = "-";
+        for (const auto& c : finance::SaldosContasMovimento(tr, QDate(2026, 12, 31), 0, livre))
+            if (c.idConta == 1)
+                movimento = c.atual.toBrazilian().toStdString();
+        for (const auto& c : finance::SaldosContasTitulos(tr, QDate(2026, 12, 31), 0, livre))
+            if (c.idConta == 1)
+                titulos = c.atual.toBrazilian().toStdString();
+        tr.commit();
+        return std::make_pair(movimento, titulos);
+    };
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        Script::queueAnswer(platform::ui::No);
+        const banking::ResultadoRetornoPagto res = banking::processaRetornoPagtoEletronico(retorno, pgeHoje);
+        EXPECT_EQ(res.debitos, vez == 0 ? 3 : 0);
+        EXPECT_EQ(le(QStringLiteral("select count(*) || '/' || sum(VL_MOVIMENTO) || '/' || min(DT_MOVIMENTO) from MOV_CONTA")),
+                  "3/450.00/2026-12-18");
+        EXPECT_EQ(saldos(), std::make_pair(std::string("-450,00"), std::string("-450,00")));
+    }
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ protected:
             .toStdString();
     }
 
-    static QStringList roda(const QStringList& linhas, std::optional<QDate> dataBaixa = std::nullopt)
+    static QStringList roda(const QStringList& linhas, std::optional<QDate> dataBaixa = std::nullopt, QString* mensagem = nullptr)
     {
         banking::PedidoRetorno p;
         p.dataBaixa = dataBaixa;
@@ -118,6 +118,8 @@ protected:
             e.ocorrencias = banking::ocorrenciasBanco(tr, e.banco);
         }
         banking::executaRetorno(e, 4, linhas);
+        if (mensagem)
+            *mensagem = banking::mensagemFimRetorno(e);
         return e.log;
     }
 
@@ -352,6 +354,44 @@ TEST_F(RetornoBradesco, BaixaNoDiaEscolhidoEPartesQueSomamOValorBaixado)
                                                     " from (select * from MOV_CONTA order by ID_MOV_FINANC)"))
                   .toStdString(),
               "101.50@2025-03-18@2025-03-18 99.00@2025-03-18@2025-03-18");
+}
+
+// The closing message counts what the run wrote and names, by reason, the
+// lines it left out: a file partly applied is no plain success, and an
+// unknown code kept on its title is a line left out too.
+TEST_F(RetornoBradesco, MensagemFinalDizOQueFicouDeFora)
+{
+    titulo(730);
+    titulo(731);
+    shared::mainConnection().IBTransaction.commit();
+    const QString fim = testsupport::registro400({{1, QStringLiteral("9")}});
+    QString mensagem;
+    roda({rdHeader(), rdLinha({QStringLiteral("730"), QStringLiteral("D730")}), rdLinha({QStringLiteral("739"), QStringLiteral("X739")}),
+          rdLinha({QStringLiteral("731"), QStringLiteral("D731"), QStringLiteral("99")}), fim},
+         std::nullopt, &mensagem);
+    EXPECT_EQ(mensagem, testsupport::utf8("Arquivo processado: 1 ocorrência(s) registrada(s), mas 2 linha(s) não alteraram título"
+                                          " algum.\rLinhas sem alteração:\r1 linha(s): Código de Retorno não identificado\r1 linha(s):"
+                                          " Título não encontrado\rO motivo de cada linha está no log."));
+    roda({rdHeader(), rdLinha({QStringLiteral("730"), QStringLiteral("D730")}), fim}, std::nullopt, &mensagem);
+    EXPECT_EQ(mensagem, testsupport::utf8("Nenhum título foi alterado por este arquivo.\rLinhas sem alteração:\r1 linha(s): Movimento"
+                                          " Financeiro já baixado\rO motivo de cada linha está no log."));
+}
+
+// A file sent before the remittance wrote the document alone carried it
+// followed by the account's counter ("1/A4" for the title 1/A): its return
+// is still the title's; any other text after the document is not.
+TEST_F(RetornoBradesco, DocumentoSeguidoDoContadorDeArquivoAntigo)
+{
+    titulo(741);
+    titulo(742);
+    testsupport::execute({QStringLiteral("update MOV_FINANCEIRO set NO_DOCUMENTO = '1/A' where ID_FINANCEIRO = 741"),
+                          QStringLiteral("update MOV_FINANCEIRO set NO_DOCUMENTO = '1/B' where ID_FINANCEIRO = 742")});
+    shared::mainConnection().IBTransaction.commit();
+    const QStringList log = roda({rdHeader(), rdLinha({QStringLiteral("741"), QStringLiteral("1/A4")}),
+                                  rdLinha({QStringLiteral("742"), QStringLiteral("1/BX")}), testsupport::registro400({{1, QStringLiteral("9")}})});
+    EXPECT_EQ(estado(741), "100.00|0.00|0.00|0.00|2025-03-15|2025-03-17|06-00        |2025-03-15|N");
+    EXPECT_EQ(estado(742), "100.00|0.00|0.00|0.00|-|-|-|-|N");
+    EXPECT_TRUE(log.join(QLatin1Char('\n')).contains(testsupport::utf8("Título não encontrado"))) << log.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace
