@@ -1,5 +1,9 @@
 #include "support/ConferenciaRTC.h"
+#include "support/TestDatabase.h"
+#include "support/TestTransmitter.h"
 
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 // The reader of the reform's rules on documents typed here from the
@@ -143,6 +147,32 @@ TEST(ConferenciaRTC, TheCteTotalOfTheDocument)
     EXPECT_TRUE(confereDFeRTC(nfe()).isEmpty());
     EXPECT_FALSE(confereDFeRTC(nfe(QStringLiteral("2026"), {{QStringLiteral("<vNFTot>1050.00"), QStringLiteral("<vNFTot>1.00")}}))
                      .isEmpty());
+}
+
+// The suite's transmitter refuses a request that breaks the rules, as the
+// authority would, naming the rule; a sound one is authorised.
+TEST(ConferenciaRTC, TheTestTransmitterRefusesWhatTheRulesRefuse)
+{
+    const QString raiz = testsupport::workFolder(QStringLiteral("conferencia-rtc"));
+    const QString chave = QStringLiteral("31261211222333000181550010000010001000000017");
+    const QString envio = raiz + QStringLiteral("/11222333000181/Envio");
+    auto pede = [&](const QByteArray& xml) {
+        QDir(raiz + QStringLiteral("/11222333000181")).removeRecursively();
+        QDir().mkpath(envio);
+        QFile f(envio + QStringLiteral("/NFe") + chave + QStringLiteral("-nfe.xml"));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(xml).replace("<infNFe>", "<infNFe Id=\"NFe" + chave.toLatin1() + "\">"));
+        f.close();
+        testsupport::TestTransmitter t(raiz, raiz + QStringLiteral("/dados"));
+        EXPECT_EQ(t.processa(), 1);
+        QFile r(raiz + QStringLiteral("/11222333000181/Retorno/NFe") + chave + QStringLiteral("-pro-rec.xml"));
+        return r.open(QIODevice::ReadOnly) ? QString::fromUtf8(r.readAll()) : QString();
+    };
+    EXPECT_TRUE(pede(nfe()).contains(QLatin1String("<cStat>100</cStat>")));
+    const QString recusa = pede(nfe(QStringLiteral("2026"), {{QStringLiteral("<vItem>1050.00"), QStringLiteral("<vItem>973.03")}}));
+    EXPECT_TRUE(recusa.contains(QLatin1String("<cStat>999</cStat>"))) << recusa.toStdString();
+    EXPECT_TRUE(recusa.contains(QLatin1String("VB01-10"))) << recusa.toStdString();
+    EXPECT_TRUE(QFile::exists(raiz + QStringLiteral("/11222333000181/Erro/NFe") + chave + QStringLiteral("-nfe.xml")));
 }
 
 }  // namespace
