@@ -433,6 +433,30 @@ RegrasIBSCBSLinhas RegrasIBSCBSItens(platform::db::Transaction& tr, int idNfCome
     return resultado;
 }
 
+namespace {
+
+// The document goes to someone who pays no ICMS in another state of the
+// country (its delivery address, else the recipient's delivery one): the
+// NF-e carries the destination's share (ICMSUFDest) only then, and only
+// then does the share leave the IBS/CBS base.
+bool partilhaNoDestino(platform::db::Transaction& tr, int idNfComercio)
+{
+    Rows r = open(tr,
+                  QStringLiteral("select first 1 te.id_st_estado, te.sg_estado, pe.ct_contribuinte_icms,"
+                                 " (select first 1 tce.sg_estado from cad_end_pessoa cee inner join tab_cidade tce"
+                                 " on (tce.id_cidade = cee.id_cidade) where cee.id_pessoa = mc.id_empresa and cee.st_fatura = 'S')"
+                                 " from mov_nf_comercio mc inner join cad_end_pessoa cep on (cep.id_pessoa = mc.id_destinatario_remetente"
+                                 " and (cep.id_end_pessoa = mc.id_end_entrega or (mc.id_end_entrega is null and cep.st_entrega = 'S')))"
+                                 " inner join cad_pessoa pe on (pe.id_pessoa = cep.id_pessoa)"
+                                 " inner join tab_cidade tc on (tc.id_cidade = cep.id_cidade)"
+                                 " inner join tab_estado te on (te.sg_estado = tc.sg_estado) where mc.id_nf_comercio = :id"),
+                  {{QStringLiteral("id"), idNfComercio}});
+    return !r.eof() && r[0].asInteger() == 2 && r[1].asString().trimmed() != r[3].asString().trimmed()
+           && r[2].asString().trimmed() != QLatin1String("S");
+}
+
+}  // namespace
+
 void CalculaValoresIBSCBSItens(platform::db::Transaction& tr, int idNfComercioItem)
 {
     CalculaValoresIBSCBSDocumento(tr, documentoDaLinha(tr, idNfComercioItem), {idNfComercioItem});
@@ -453,17 +477,18 @@ void CalculaValoresIBSCBSDocumento(platform::db::Transaction& tr, int idNfComerc
     std::set<int> lidos;
     const LinhasCalculo* retidas = LinhasDoCalculo(idNfComercio);
     std::optional<int> manualTributada;  // the document's, read once
+    const bool partilha = partilhaNoDestino(tr, idNfComercio);
     // A line without a row reads null rates and gets its row with the values.
     Rows r = open(tr,
                   QStringLiteral("select mci.id_nf_comercio_item, mci.vl_total, mci.vl_total_ajustado,"
                                  " mci.vl_desconto_ajustado, mci.vl_icms_subst, mci.vl_pis, mci.vl_cofins, mci.vl_icms,"
                                  " mci.vl_fcpst, mci.vl_frete_ajustado, mci.vl_seguro_ajustado, mci.vl_outras_ajustado,"
                                  " mci.vl_imposto_importacao, mci.vl_ipi, mci.vl_ipidevol, mci.vl_fcp, mci.vl_icms_uf_dest,"
-                                 " mci.vl_fcpufdest, mci.cd_situacao_tributaria, mci.cd_csosn, mc.dt_emissao,"
+                                 " mci.vl_fcpufdest, mci.po_icms_inter, mci.cd_situacao_tributaria, mci.cd_csosn, mc.dt_emissao,"
                                  " ic.po_aliquota_ibs_uf, ic.po_aliquota_ibs_mun, ic.po_aliquota_cbs, ic.po_red_ibs,"
                                  " ic.po_red_cbs, ic.po_dif_uf, ic.po_dif_mun, ic.po_dif_cbs,"
                                  " ic.st_tributado, tno.st_calcular_impostos, tno.st_informar_impostos_manual,"
-                                 " fc.tp_financ_cfop, mc.dt_emissao"
+                                 " fc.tp_financ_cfop"
                                  " from mov_nf_comercio_item mci"
                                  " inner join mov_nf_comercio mc on (mc.id_nf_comercio = mci.id_nf_comercio)"
                                  " inner join tab_nat_operacao tno on (tno.id_nat_operacao = mc.id_nat_operacao)"
@@ -499,8 +524,12 @@ void CalculaValoresIBSCBSDocumento(platform::db::Transaction& tr, int idNfComerc
         e.vlIpi = d("vl_ipi");
         e.vlIpiDevol = d("vl_ipidevol");
         e.vlFcp = d("vl_fcp");
-        e.vlIcmsUfDest = d("vl_icms_uf_dest");
-        e.vlFcpUfDest = d("vl_fcpufdest");
+        // The destination's share only where the NF-e carries it (ICMSUFDest:
+        // such a destination and an interstate rate on the line).
+        if (partilha && d("po_icms_inter") > Decimal()) {
+            e.vlIcmsUfDest = d("vl_icms_uf_dest");
+            e.vlFcpUfDest = d("vl_fcpufdest");
+        }
         {
             auto texto = [&](const char* c) {
                 if (retidas)

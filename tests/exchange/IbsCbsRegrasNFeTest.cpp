@@ -323,6 +323,7 @@ TEST_F(IbsCbsRegrasNFe, EveryCaseOfTheRulesPassesTheReader)
         {"redução do CST 200", {200, QDate(2026, 12, 29), {{301, 4, "25"}}}, "<gRed>"},
         {"diferimento", {200, QDate(2026, 12, 29), {{304, 5, "80"}}}, "<gDif>"},
         {"consumidor final de SP, com partilha e FCP", {210, QDate(2026, 12, 29), {{300, 1, "500"}}}, "<vFCPUFDest>"},
+        {"ICMS-ST com FCP-ST ao consumidor final de SP", {210, QDate(2026, 12, 29), {{303, 1, "300"}}}, "<vFCPST>"},
         {"emitida em 2027", {200, QDate(2027, 1, 4), {{300, 10, "100"}, {301, 1, "40"}}}, "<vItem>"},
     };
     int id = 2000;

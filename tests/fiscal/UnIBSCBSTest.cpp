@@ -203,6 +203,29 @@ TEST_F(IBSCBSBanco, RegrasFixasValoresETotais)
     EXPECT_EQ(readValue("select vl_nf_tot || '|' || vl_cbs from mov_nf_comercio where id_nf_comercio = 1"), "0.00|0.00");
 }
 
+// A deferral the line's row holds (typed in the item's details, or
+// imported) under a type that keeps the row: each tax less its deferred
+// share, the deferred values written beside them and summed on the header;
+// applying the rules again leaves no deferral.
+TEST_F(IBSCBSBanco, DiferimentoDaLinhaSaiDoValor)
+{
+    documento(3, 3);
+    fiscal::AplicarRegrasIBSCBS(trIBS(), 30);
+    testsupport::execute({"update MOV_NF_COMERCIO_IBS_CBS set PO_DIF_UF = 40, PO_DIF_CBS = 100 where ID_NF_COMERCIO_ITEM = 30"});
+    fiscal::CalculaValoresIBSCBSItens(trIBS(), 30);
+    // CBS 727.50 x 0.9 % = 6.55, all deferred; IBS 0.73 less 40 % (0.29).
+    EXPECT_EQ(readValue("select vl_cbs || '|' || vl_dif_cbs || '|' || vl_ibs_uf || '|' || vl_dif_uf || '|' || vl_item"
+                        " from mov_nf_comercio_ibs_cbs where id_nf_comercio_item = 30"),
+              "0.00|6.55|0.44|0.29|1000.00");
+    fiscal::AtualizaTotaisIBSCBS(trIBS(), 3);
+    EXPECT_EQ(readValue("select vl_cbs || '|' || vl_dif_cbs || '|' || vl_dif_uf from mov_nf_comercio where id_nf_comercio = 3"),
+              "0.00|6.55|0.29");
+    fiscal::AplicarRegrasIBSCBS(trIBS(), 30);
+    fiscal::CalculaValoresIBSCBSItens(trIBS(), 30);
+    EXPECT_EQ(readValue("select vl_cbs || '|' || vl_dif_cbs from mov_nf_comercio_ibs_cbs where id_nf_comercio_item = 30"),
+              "6.55|0.00");
+}
+
 TEST_F(IBSCBSBanco, ClassificacaoDoItemEReducoes)
 {
     // A rule of the product group with a 60 % CBS reduction class wins over

@@ -48,6 +48,7 @@
 #include "shared/UnLog.h"
 #include "shared/UnSeleciona.h"
 #include "shared/UnWeb.h"
+#include "support/ConferenciaRTC.h"
 #include "support/Esquemas.h"
 #include "support/TestTransmitter.h"
 #include "exchange/UnMonitorRetornoNFe.h"
@@ -1481,6 +1482,13 @@ protected:
                                                      esquemas.isEmpty() ? QString() : esquemas + QStringLiteral("/nfe_v4.00.xsd"));
         if (erro)
             EXPECT_EQ(erro->toStdString(), "");
+        {
+            // Its IBS/CBS values as the reform's rules compute them, read
+            // back by the rules' own reader.
+            QFile pedido(QDir(pastaEmpresa + QStringLiteral("/Envio")).filePath(pedidos.first()));
+            ASSERT_TRUE(pedido.open(QIODevice::ReadOnly));
+            EXPECT_EQ(conferencia::confereNFeRTC(pedido.readAll()).join(QLatin1Char('\n')).toStdString(), "");
+        }
         if (clienteContribuinte_) {
             // Firm and client in SP: an operation inside the state, CFOP 5102.
             QFile pedido(QDir(pastaEmpresa + QStringLiteral("/Envio")).filePath(pedidos.first()));

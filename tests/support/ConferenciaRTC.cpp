@@ -213,7 +213,9 @@ QStringList confereNFe(const No& nfe)
                 // UB16-10: the base as the law composes it (LC 214/2025, art. 12).
                 const long double base = vProd + vFrete + vSeg + vOutro + vII + vIS - vDesc - vPIS - vCOFINS - vICMS
                                          - vICMSUFDest - vFCP - vFCPUFDest - vICMSMono - vISSQN;
-                if (!tolera(vBC, base))
+                // CST 222 and 830 reduce or exclude the base by law: the rule's composition is not theirs.
+                const bool baseReduzida = cst == QLatin1String("222") || cst == QLatin1String("830");
+                if (!baseReduzida && !tolera(vBC, base))
                     falha(QStringLiteral("UB16-10"),
                           QStringLiteral("vBC is %1, the rule gives %2 (vProd %3 + vFrete %4 + vSeg %5 + vOutro %6 + vII %7"
                                          " - vDesc %8 - vPIS %9 - vCOFINS %10 - vICMS %11 - vICMSUFDest %12 - vFCP %13"
@@ -314,7 +316,7 @@ QStringList confereNFe(const No& nfe)
         falhas << QStringLiteral("total, W34-10: IBSCBSTot is written and no item carries IBSCBS");
     if (!tot && algumIBSCBS)
         falhas << QStringLiteral("total, W34-20: items carry IBSCBS and IBSCBSTot is missing");
-    if (tot) {
+    if (tot && algumIBSCBS) {
         auto confere = [&](const char* regra, const QString& caminho, long double soma) {
             const long double escrito = valor(tot, caminho);
             if (centavos(escrito) != centavos(soma))

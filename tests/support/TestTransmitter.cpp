@@ -1,4 +1,5 @@
 #include "support/TestTransmitter.h"
+#include "support/ConferenciaRTC.h"
 #include "shared/UnDatas.h"
 
 #include <QDir>
@@ -61,11 +62,17 @@ int TestTransmitter::processa()
             const auto emi = dhEmiRe.match(pedido);
             const QString mes = emi.hasMatch() ? emi.captured(1) + emi.captured(2) : agora.toString(QStringLiteral("yyyyMM"));
 
-            const int codigoDito = rejeicoes_.value(chave).first;
+            // A request that breaks the reform's rules over its IBS/CBS
+            // values is refused, as the authority refuses it (the rule named).
+            const QStringList regras = rejeicoes_.contains(chave) ? QStringList() : conferencia::confereNFeRTC(pedido.toUtf8());
+            const bool foraDasRegras = !regras.isEmpty();
+            const int codigoDito = foraDasRegras ? 999 : rejeicoes_.value(chave).first;
             const bool denegada = codigoDito == 110 || codigoDito == 205 || (codigoDito >= 301 && codigoDito <= 303);
-            const bool rejeitada = rejeicoes_.contains(chave) && !denegada;
-            const int cStat = rejeicoes_.contains(chave) ? codigoDito : 100;
-            const QString motivo = rejeicoes_.contains(chave) ? rejeicoes_.value(chave).second : QStringLiteral("Autorizado o uso da NF-e");
+            const bool rejeitada = (rejeicoes_.contains(chave) || foraDasRegras) && !denegada;
+            const int cStat = rejeicoes_.contains(chave) || foraDasRegras ? codigoDito : 100;
+            const QString motivo = foraDasRegras              ? QStringLiteral("Rejeicao: ") + regras.first().left(200)
+                                   : rejeicoes_.contains(chave) ? rejeicoes_.value(chave).second
+                                                                : QStringLiteral("Autorizado o uso da NF-e");
             QString nProt;
             if (!rejeitada) {
                 nProt = QStringLiteral("1%1%2").arg(chave.left(2)).arg(++sequencia_, 12, 10, QLatin1Char('0'));

@@ -15,7 +15,9 @@
 // "NFe<key>-procNFe.xml" in
 // "Enviado/Autorizados/<yyyymm>" and in the backup tree "Backup NFe/<CNPJ>/
 // Autorizados/<yyyymm>" of the data folder; a rejected request goes to
-// "Erro" with the code it was told for its key.
+// "Erro" with the code it was told for its key, and so does a request that
+// breaks the reform's rules over its IBS/CBS values (conferencia::
+// confereNFeRTC: code 999, the first broken rule in the reason).
 //
 // The answers it writes, and the hand-written ones below, validate against
 // the authority's return schemas.
