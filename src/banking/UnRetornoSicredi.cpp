@@ -277,6 +277,7 @@ LinhaRetorno leDetalheSicredi400(const QString& linha)
     l.idFinanceiro = idFinanceiroDaLinha(l.numeroDocumento);
     l.dataVencto = p.texto(147, 6);
     l.valorOriginal = p.valor(153, 11, QStringLiteral("valor do título"));
+    l.tarifa = p.valor(176, 11, QStringLiteral("despesas de cobrança"));
     l.abatimento = p.valor(228, 11, QStringLiteral("abatimento"));
     l.desconto = p.valor(241, 11, QStringLiteral("desconto"));
     l.valorRecebido = p.valor(254, 11, QStringLiteral("valor pago"));
@@ -315,7 +316,12 @@ void retornoSicredi400(ExecucaoRetorno& e, const QStringList& linhas)
         }
         e.ids.back() = QString::number(t->idFinanceiro);
         RegrasOcorrencia regras;
+        // Settled on the day paid at the amount paid; the bank's fee
+        // (176-188) debited on the account beside its credit, and the fee
+        // of a notice 28 ("Tarifa") on its own.
         regras.dataBaixa = l.liquidacao;
+        regras.tarifaNoCredito = true;
+        regras.codigoDebitoTarifa = 28;
         regras.gravaDesconhecida = true;
         regras.codigoDesconhecido = l.comando;
         regras.codigoSemComplemento = true;

@@ -81,6 +81,9 @@ struct BancoIdaVolta {
     bool logProprio = false;
     // The layout has no fee field: the bank's fees are not in its return.
     bool semTarifa = false;
+    // The return as its layout is read carries no credit date: the
+    // statement and the movements take the day paid.
+    bool semDataCredito = false;
 };
 
 std::vector<BancoIdaVolta> ivBancos()
@@ -166,6 +169,19 @@ std::vector<BancoIdaVolta> ivBancos()
          [](int n) { return QStringLiteral("26/2%1-%2").arg(n, 5, 10, QLatin1Char('0')).arg(n % 10); },
          testsupport::retorno::sicredi240, "06", "28", "03", "0000000012",
          {{196, 25, "9999"}, {38, 20, "999999999"}, {63, 15, "X/9"}}, true, true},
+        // Its return reads no fee notice (the fee comes with each
+        // settlement) and no credit date.
+        {"HSBC", 3, "399",
+         QStringLiteral("CD_AGENCIA = '1234', CD_CONTA = '76543', DV_CONTA = '21', CD_CEDENTE = '12345', CD_CARTEIRA = '1',"
+                        " NO_PROXIMO_NUM = 4"),
+         [](int n) { return QStringLiteral("%1").arg(n, 11, 10, QLatin1Char('0')); },
+         testsupport::retorno::hsbc400, "06", nullptr, "03", "35",
+         {{38, 25, "9999"}, {63, 11, "99999999999"}, {111, 10, "X/9"}}, true, true, false, true},
+        {"Sicredi 400", 16, "748",
+         QStringLiteral("CD_AGENCIA = '0710', CD_CONTA = '12345', DV_CONTA = '6', CD_CEDENTE = '12345', NO_PROXIMO_NUM = 4"),
+         [](int n) { return QStringLiteral("26/2%1-%2").arg(n, 5, 10, QLatin1Char('0')).arg(n % 10); },
+         testsupport::retorno::sicredi400, "06", "28", "03", "0000000008",
+         {{48, 9, "999999999"}, {111, 10, "X/9"}}, true, false, false, true},
     };
 }
 
@@ -357,20 +373,25 @@ TEST_F(IdaEVoltaCobranca, CadaBancoLiquidaPeloRetornoDaPropriaRemessa)
                                                      : QStringLiteral("Tarifas do banco debitadas na conta corrente: %1.").arg(totalTarifas))))
             << mensagem.toStdString();
         const std::string saldo = b.semTarifa ? "253,00" : aviso ? "247,00" : "248,00";
+        // Credited the next day, or on the day paid where the return has no credit date.
+        const char* credito1 = b.semDataCredito ? "2026-12-15" : "2026-12-16";
+        const char* credito3 = b.semDataCredito ? "2026-12-20" : "2026-12-21";
         const auto confere = [&] {
-            EXPECT_EQ(titulo(501), (QStringLiteral("100.00|0.00|2026-12-15|2026-12-16|") +
+            EXPECT_EQ(titulo(501), (QStringLiteral("100.00|0.00|2026-12-15|") + QLatin1String(credito1) + QLatin1Char('|') +
                                     QLatin1String(aviso ? b.avisoTarifa : b.liquidacao) + QStringLiteral("|N"))
                                        .toStdString());
             EXPECT_EQ(titulo(502), (QStringLiteral("100.00|0.00|-|-|") + QLatin1String(b.rejeicao) +
                                     QLatin1String(b.rejeitadoVoltaAEnviar ? "|S" : "|N"))
                                        .toStdString());
-            EXPECT_EQ(titulo(503), (QStringLiteral("153.00|3.00|2026-12-20|2026-12-21|") + QLatin1String(b.liquidacao) +
+            EXPECT_EQ(titulo(503), (QStringLiteral("153.00|3.00|2026-12-20|") + QLatin1String(credito3) + QLatin1Char('|') +
+                                    QLatin1String(b.liquidacao) +
                                     QStringLiteral("|N"))
                                        .toStdString());
-            EXPECT_EQ(movimentos(), b.semTarifa ? std::string("100.00@2@7@2026-12-16 153.00@2@7@2026-12-21")
-                                                : std::string("100.00@2@7@2026-12-16 2.50@1@8@2026-12-16 ") +
-                                                      (aviso ? "1.00@1@8@2026-12-16 " : "") +
-                                                      "153.00@2@7@2026-12-21 2.50@1@8@2026-12-21");
+            const std::string c1 = credito1, c3 = credito3;
+            EXPECT_EQ(movimentos(), b.semTarifa ? "100.00@2@7@" + c1 + " 153.00@2@7@" + c3
+                                                : "100.00@2@7@" + c1 + " 2.50@1@8@" + c1 + " " +
+                                                      (aviso ? "1.00@1@8@2026-12-16 " : "") + "153.00@2@7@" + c3 +
+                                                      " 2.50@1@8@" + c3);
             EXPECT_EQ(saldos(), std::make_pair(saldo, saldo));
         };
         confere();

@@ -660,4 +660,108 @@ inline QStringList sispag(const QStringList& remessa, const std::vector<Ocorrenc
     return r;
 }
 
+// HSBC (399), CNAB 400 collection return, the positions of the public
+// layout tables of the bank's return (laravel-boleto's HSBC CNAB 400 return
+// and its sample file). The remittance's header: 028-031 agency, 034-044
+// agency, account and digit; its detail: 038-062 "controle do
+// participante", 063-073 nosso número with its digit, 108 wallet, 111-120
+// "seu número", 121-126 due date, 127-139 face value. The return's header:
+// "02RETORNO01COBRANCA", 028-031 agency, 038-043 account, 044 its digit,
+// 077-079 "399", 080-094 "HSBC", 095-100 the date written; the detail: 001
+// "1", 038-062 the participant's control, 063-073 nosso número, 108
+// wallet, 109-110 occurrence, 111-116 occurrence date, 117-126 "seu
+// número", 147-152 due date, 153-165 face value, 176-188 the collection
+// fee, 228-240 rebate, 241-253 discount, 254-266 amount paid, 267-279
+// interest, 302-303 the rejection's reason, 395-400 the sequence; the
+// trailer "9". The layout gives the header no credit date.
+inline QStringList hsbc400(const QStringList& remessa, const std::vector<Evento>& eventos, const QDate& gravacao)
+{
+    using namespace detalhe;
+    const QStringList titulos = detalhes(remessa);
+    const QString& cr = remessa.first();
+    QStringList r;
+    QString h(400, QLatin1Char(' '));
+    poe(h, 1, QStringLiteral("02RETORNO01") + texto(QStringLiteral("COBRANCA"), 15));
+    poe(h, 27, QStringLiteral("0") + campo(cr, 28, 4));
+    poe(h, 32, zeros(0, 6));
+    // The account and its digit are the last of the remittance's 034-044.
+    const QString contaDigito = campo(cr, 34, 11).trimmed();
+    poe(h, 38, contaDigito.right(7));
+    poe(h, 47, campo(cr, 47, 30));
+    poe(h, 77, QStringLiteral("399") + texto(QStringLiteral("HSBC"), 15) + ddmmaa(gravacao));
+    poe(h, 395, zeros(1, 6));
+    r << h;
+    for (const Evento& e : eventos) {
+        const QString& t = titulos.at(e.detalhe);
+        QString d(400, QLatin1Char(' '));
+        poe(d, 1, QStringLiteral("102") + zeros(11222333000181LL, 14));
+        poe(d, 38, campo(t, 38, 25));
+        poe(d, 63, campo(t, 63, 11));
+        poe(d, 108, campo(t, 108, 1) + e.ocorrencia + ddmmaa(e.data));
+        poe(d, 117, campo(t, 111, 10));
+        poe(d, 147, campo(t, 121, 6) + campo(t, 127, 13));
+        poe(d, 166, e.pago == QLatin1String("0") ? zeros(0, 8) : QStringLiteral("39901234"));
+        poe(d, 176, centavos(e.tarifa));
+        poe(d, 228, zeros(0, 26));
+        poe(d, 254, centavos(e.pago) + centavos(e.juros));
+        poe(d, 302, texto(e.motivos, 2));
+        poe(d, 395, zeros(r.size() + 1, 6));
+        r << d;
+    }
+    QString fim(400, QLatin1Char(' '));
+    poe(fim, 1, QStringLiteral("9201399"));
+    poe(fim, 395, zeros(r.size() + 1, 6));
+    r << fim;
+    return r;
+}
+
+// Sicredi (748), CNAB 400 collection return. The positions agreed by two
+// public layouts drawn from the bank's CNAB 400 manual (laravel-boleto's
+// Sicredi CNAB 400 return and the Sicredi CNAB 400 handler of the axctg3
+// project): the nosso número in 048-062, fifteen positions, where the
+// remittance wrote its nine digits at 048-056 followed by blanks. The
+// remittance's header: 027-031 the beneficiary's code, 032-045 its CNPJ;
+// its detail: 048-056 nosso número, 111-120 "seu número", 121-126 due date,
+// 127-139 face value. The return's header: "02RETORNO01COBRANCA", 027-031
+// the beneficiary's code, 032-045 its CNPJ, 077-079 "748", 080-094
+// "SICREDI", 095-102 the date written (yyyymmdd); the detail: 001 "1",
+// 048-062 nosso número, 109-110 occurrence, 111-116 occurrence date,
+// 117-126 "seu número", 147-152 due date, 153-165 face value, 176-188 the
+// collection fee, 228-240 rebate, 241-253 discount, 254-266 amount paid,
+// 267-279 interest, 319-328 the occurrence's reasons, 395-400 the
+// sequence; the trailer "92748" and the beneficiary's code.
+inline QStringList sicredi400(const QStringList& remessa, const std::vector<Evento>& eventos, const QDate& gravacao)
+{
+    using namespace detalhe;
+    const QStringList titulos = detalhes(remessa);
+    const QString& cr = remessa.first();
+    QStringList r;
+    QString h(400, QLatin1Char(' '));
+    poe(h, 1, QStringLiteral("02RETORNO01") + texto(QStringLiteral("COBRANCA"), 15));
+    poe(h, 27, campo(cr, 27, 5) + campo(cr, 32, 14));
+    poe(h, 77, QStringLiteral("748") + texto(QStringLiteral("SICREDI"), 15) + gravacao.toString(QStringLiteral("yyyyMMdd")));
+    poe(h, 395, zeros(1, 6));
+    r << h;
+    for (const Evento& e : eventos) {
+        const QString& t = titulos.at(e.detalhe);
+        QString d(400, QLatin1Char(' '));
+        poe(d, 1, QStringLiteral("1"));
+        poe(d, 48, campo(t, 48, 15));
+        poe(d, 109, e.ocorrencia + ddmmaa(e.data));
+        poe(d, 117, campo(t, 111, 10));
+        poe(d, 147, campo(t, 121, 6) + campo(t, 127, 13));
+        poe(d, 176, centavos(e.tarifa) + zeros(0, 13));
+        poe(d, 228, zeros(0, 26));
+        poe(d, 254, centavos(e.pago) + centavos(e.juros) + zeros(0, 13));
+        poe(d, 319, texto(e.motivos, 10));
+        poe(d, 395, zeros(r.size() + 1, 6));
+        r << d;
+    }
+    QString fim(400, QLatin1Char(' '));
+    poe(fim, 1, QStringLiteral("92748") + campo(cr, 27, 5));
+    poe(fim, 395, zeros(r.size() + 1, 6));
+    r << fim;
+    return r;
+}
+
 }  // namespace testsupport::retorno
