@@ -298,7 +298,8 @@ TEST_F(ConversoesImportacaoTela, AnOwnNFeCapturedAndSearched)
 // untick before Calcular and Arquivar, Calcular refuses an imported NF-e with
 // its own text; with the type unticked the form offers Arquivar, and once the
 // settings Calcular asks for are given the purchase is calculated and
-// archived by a firm that does not issue NF-e itself.
+// archived by a firm that does not issue NF-e itself; its type makes no
+// installments, and archiving says that no payable holds its value.
 TEST_F(ConversoesImportacaoTela, ASuppliersNFeCapturedIsCalculatedAndArchived)
 {
     testsupport::execute({
@@ -442,7 +443,14 @@ TEST_F(ConversoesImportacaoTela, ASuppliersNFeCapturedIsCalculatedAndArchived)
         arquivar << m.text;
     EXPECT_EQ(segundaEstacao(QStringLiteral("select id_st_nf from mov_nf_comercio")), QStringLiteral("5"))
         << arquivar.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(arquivar, QStringList());
+    // The type makes no installments: no payable holds the purchase's value,
+    // and archiving says so.
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select count(*) from mov_financeiro")), QStringLiteral("0"));
+    EXPECT_EQ(arquivar, QStringList{QStringLiteral("Documento arquivado sem parcelas: a Natureza de Operação COMPRA não gera parcelas,"
+                                                   " e nenhuma conta a pagar foi criada para os R$ 432,00 do documento.\nSe ela é"
+                                                   " devida, lance-a no Financeiro; para que os próximos documentos desta natureza"
+                                                   " tenham parcelas, marque \"Informar Parcelas para Pagamento\" na aba 2C."
+                                                   " Financeiro da Natureza de Operação, com o seu Motivo.")});
     foto(QStringLiteral("compra-arquivada"));
     // an archived document leaves without the pending notice
     mw->mdiArea->closeAllSubWindows();
