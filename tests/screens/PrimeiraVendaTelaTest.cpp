@@ -2155,6 +2155,86 @@ TEST_F(PrimeiraVendaTela, ARefusedSaleCopiedInItsPlaceCountsOnce)
     notaEletronica();
 }
 
+// "Gerar Parcelas" on a sale in installments refused after the installments
+// were made (the type asks for enough credit, the client has none, and the
+// shipped payment forms carry no "guaranteed" mark, so the boletos count):
+// the refusal leaves no receivable behind, neither in the database nor on
+// the installments tab, and the sale as it was.
+TEST_F(PrimeiraVendaTela, GerarParcelasRefusedAfterTheInstallmentsLeavesNoReceivable)
+{
+    ASSERT_EQ(mw->codusuario, usuario());
+    primeiraVendaImpressa();
+    if (HasFatalFailure())
+        return;
+    registrosDoPrazoGravados();
+    testsupport::execute({QStringLiteral("update TAB_NAT_OPERACAO set ST_EXIGIR_CRED_SUFICIENTE = 'S' where ID_NAT_OPERACAO = %1")
+                              .arg(natureza)});
+    shared::mainConnection().IBTransaction.commitRetaining();
+    auto& nf = dmProdutos->IBQ_NF_Comercio;
+    auto& linhas = dmProdutos->IBQ_NF_Comercio_Item;
+    aEscolher = {idsProdutos.first()};
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
+    venda = abreTela<TfrmNFComercio>("TfrmNFComercio");
+    ASSERT_NE(venda, nullptr);
+    tecla(venda->RxDBLookupCombo9, Qt::Key_F2);
+    ASSERT_EQ(nf.state(), DataSetState::Insert) << avisos().toStdString();
+    escolheValor(venda->RxDBLookupCombo9, natureza);
+    tecla(venda->RxDBLookupCombo9, Qt::Key_R, Qt::AltModifier);
+    escolheValor(venda->cmbEmpresa, empresa);
+    for (QLineEdit* data : {venda->edtEmissao, venda->edtEntradaSaida}) {
+        data->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(data, hoje);
+        QTest::keyClick(data, Qt::Key_Tab);
+    }
+    platform::ui::Script::clearShown();
+    tecla(QApplication::focusWidget(), Qt::Key_2, Qt::AltModifier);
+    ASSERT_EQ(nf.state(), DataSetState::Browse) << avisos().toStdString();
+    const int id = nf.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger();
+    tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_F2);
+    ASSERT_EQ(linhas.state(), DataSetState::Insert) << avisos().toStdString();
+    digita(venda->DBEdit16, QStringLiteral("8"));
+    tecla(QApplication::focusWidget(), Qt::Key_F3);
+    ASSERT_EQ(linhas.state(), DataSetState::Browse) << avisos().toStdString();
+    // "5.Pagamentos": the plan, the boleto and the account.
+    tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_5, Qt::AltModifier);
+    ASSERT_EQ(venda->pc->currentIndex(), 4) << avisos().toStdString();
+    escolheValor(venda->cmbContaCobranca, idConta);
+    escolheValor(venda->RxDBLookupCombo5, idPlano);
+    escolheValor(venda->cmbFormaPagto, -2);
+    const QString cabecalho = QStringLiteral("select ID_ST_NF || ' ' || coalesce(NR_NOTA_FISCAL, 0) from MOV_NF_COMERCIO"
+                                             " where ID_NF_COMERCIO = %1")
+                                  .arg(id);
+    const QString antes = segundaEstacao(cabecalho);
+    // The credit window is only shown and closed.
+    QString janela;
+    platform::ui::Script::queueDialog([&](QDialog& d) {
+        janela = d.windowTitle();
+        d.reject();
+        return int(QDialog::Rejected);
+    });
+    platform::ui::Script::clearShown();
+    tecla(venda->btnGerarParc, Qt::Key_Space);
+    foto(venda, "70-gerar-parcelas-recusado");
+    const QString ditas = avisos() + QLatin1Char('|') + janela;
+    // The client's credit was checked with the new installments, and refused.
+    EXPECT_EQ(janela, QStringLiteral("Limite de Crédito Vencido ou Insuficiente")) << ditas.toStdString();
+    const QString parcelas = QStringLiteral("select count(*) || ' ' || coalesce(list(trim(NO_DOCUMENTO) || ':' || VL_DOCUMENTO), '-')"
+                                            " from MOV_FINANCEIRO where ID_NF_COMERCIO = %1")
+                                 .arg(id);
+    EXPECT_EQ(segundaEstacao(parcelas).toStdString(), "0 -") << ditas.toStdString();
+    EXPECT_EQ(venda->RxDBGrid2->model()->rowCount(), 0) << ditas.toStdString();
+    EXPECT_EQ(segundaEstacao(cabecalho), antes);
+    // Nor after leaving the tab and the sale.
+    tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_1, Qt::AltModifier);
+    EXPECT_EQ(segundaEstacao(parcelas).toStdString(), "0 -") << avisos().toStdString();
+    platform::ui::Script::clearShown();
+    saiDoPendente();
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
+    EXPECT_EQ(segundaEstacao(parcelas).toStdString(), "0 -") << avisos().toStdString();
+}
+
 TEST_F(PrimeiraVendaTela, TheFirstSaleOfANewFirmByKeyboardOnly)
 {
     // The first password and the program's start-up came with the suite:
