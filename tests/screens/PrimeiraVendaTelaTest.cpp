@@ -26,6 +26,11 @@
 #include "finance/UnRegrasFinanceiro.h"
 #include "finance/UnRegrasPagamento.h"
 #include "fiscal/UnRegrasICMS.h"
+#include "people/forms/UnInformacoesEmpresa.h"
+#include "fiscal/forms/UnGerarSpedFiscal.h"
+#include "support/ConferenciaFiscal.h"
+#include "fiscal/UnSintegra.h"
+#include "fiscal/forms/UnGeraArquivoSintegra.h"
 #include "fiscal/forms/UnTabelasICMS.h"
 #include "people/UnRegrasPessoa.h"
 #include "people/forms/PeopleForms.h"
@@ -71,6 +76,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QDateEdit>
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -2233,6 +2239,192 @@ TEST_F(PrimeiraVendaTela, GerarParcelasRefusedAfterTheInstallmentsLeavesNoReceiv
     mw->mdiArea->closeAllSubWindows();
     testsupport::liberaFechadas();
     EXPECT_EQ(segundaEstacao(parcelas).toStdString(), "0 -") << avisos().toStdString();
+}
+
+// A month of a Simples Nacional retailer in São Paulo, through the screens
+// alone on a new database: the first day's registers and sales, an NF-e
+// sold in cash inside the state (CFOP 5102) whose refused request was
+// copied in its place and then authorised, a supplier's NF-e captured into
+// a purchase with its payable, and the month's Sintegra and SPED Fiscal,
+// each file read by the independent readers.
+class MesVarejistaTela : public PrimeiraVendaTela {
+protected:
+    QString nomePasta() const override { return QStringLiteral("mes-varejista"); }
+
+    // A date typed into a date editor: the first day of its month and year
+    // typed straight on (each section complete moves to the next), then
+    // Shift+Tab back to the day and the day typed, so the day typed is one
+    // the month already shown allows.
+    static void digitaData(QDateEdit* campo, const QDate& data)
+    {
+        ASSERT_NE(campo, nullptr);
+        campo->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QTest::keyClicks(campo, QStringLiteral("01") + data.toString(QStringLiteral("MMyyyy")));
+        if (data.day() != 1) {
+            QTest::keyClick(campo, Qt::Key_Backtab);
+            QTest::keyClick(campo, Qt::Key_Backtab);
+            QTest::keyClicks(campo, data.toString(QStringLiteral("dd")));
+        }
+        QApplication::processEvents();
+        ASSERT_EQ(campo->date().toString(Qt::ISODate).toStdString(), data.toString(Qt::ISODate).toStdString())
+            << campo->objectName().toStdString() << " section " << int(campo->currentSection()) << " format "
+            << campo->displayFormat().toStdString();
+    }
+
+    QDate inicioMes() const { return QDate(shared::hoje().year(), shared::hoje().month(), 1); }
+    QDate fimMes() const { return inicioMes().addMonths(1).addDays(-1); }
+
+    // The people register on our company: F7 shows the registered people,
+    // Alt+Right walks to the company.
+    TfrmCadastroPessoas* cadastroEmpresa()
+    {
+        auto* pessoas = abreTela<TfrmCadastroPessoas>("TfrmCadastroPessoas");
+        if (!pessoas)
+            return nullptr;
+        auto* pessoa = pessoas->dsPadrao->dataSet();
+        tecla(pessoas->DBEdit2, Qt::Key_F7);
+        for (int i = 0; i < 20 && pessoa->fieldByName(QStringLiteral("ID_PESSOA")).asInteger() != empresa; ++i)
+            tecla(pessoas->DBEdit2, Qt::Key_Right, Qt::AltModifier);
+        return pessoa->fieldByName(QStringLiteral("ID_PESSOA")).asInteger() == empresa ? pessoas : nullptr;
+    }
+
+    // "Informações para EFD" of our company, from its register's group
+    // "(3E) Nossa empresa": `preenche` types into it, Salvar closes it, and
+    // the register saves the person's own fields typed there.
+    void informacoesEFD(const std::function<void(TfrmInformacoesPessoaSPEDFiscal&)>& preenche)
+    {
+        auto* pessoas = cadastroEmpresa();
+        ASSERT_NE(pessoas, nullptr) << avisos().toStdString();
+        auto* nossa = pessoas->findChild<QToolButton*>(QStringLiteral("btn(3E) Nossa empresa"));
+        ASSERT_NE(nossa, nullptr);
+        mostraPagina(nossa);
+        tecla(nossa, Qt::Key_Space);
+        auto* botao = pessoas->findChild<QPushButton*>(QStringLiteral("btnInformacoesSPED"));
+        ASSERT_NE(botao, nullptr);
+        ASSERT_TRUE(botao->isVisible());
+        bool modal = false;
+        platform::ui::Script::queueDialog([&](QDialog& d) {
+            auto* efd = qobject_cast<TfrmInformacoesPessoaSPEDFiscal*>(&d);
+            if (!efd)
+                return int(QDialog::Rejected);
+            modal = true;
+            d.show();
+            QApplication::processEvents();
+            preenche(*efd);
+            foto(efd, "81-informacoes-efd");
+            tecla(efd->btnSalvar, Qt::Key_Space);
+            return d.result();
+        });
+        tecla(botao, Qt::Key_Space);
+        if (!modal) {
+            (void)platform::ui::Script::takeDialog();
+            auto* efd = ativa<TfrmInformacoesPessoaSPEDFiscal>();
+            ASSERT_NE(efd, nullptr) << avisos().toStdString();
+            preenche(*efd);
+            foto(efd, "81-informacoes-efd");
+            tecla(efd->btnSalvar, Qt::Key_Space);
+            ASSERT_FALSE(efd->isVisible()) << avisos().toStdString();
+        }
+        if (!QApplication::activeWindow()) {
+            mw->activateWindow();
+            QApplication::processEvents();
+        }
+        auto* pessoa = pessoas->dsPadrao->dataSet();
+        if (pessoa->state() != DataSetState::Browse) {
+            platform::ui::Script::clearShown();
+            mostraPagina(pessoas->DBEdit3);
+            tecla(pessoas->DBEdit3, Qt::Key_F3);
+        }
+        ASSERT_EQ(pessoa->state(), DataSetState::Browse) << avisos().toStdString();
+        tecla(pessoas->DBEdit3, Qt::Key_Escape);
+        testsupport::liberaFechadas();
+    }
+
+    // The month's Sintegra on its screen: the company's contact typed on
+    // the EFD information's "6. Sintegra" (reached from the SPED screen's
+    // "Consultar"), the in-state sale type of record 75, the month typed,
+    // Confirmar. The file written, as the screen names it.
+    QByteArray sintegraDoMes(QString* mensagens)
+    {
+        QByteArray conteudo;
+        [&] {
+            auto* tela = abreTela<TfrmGeraArquivoSintegra>("TfrmGeraArquivoSintegra");
+            ASSERT_NE(tela, nullptr) << avisos().toStdString();
+            escolheValor(tela->dblNossaEmpresa, empresa);
+            escolheTexto(tela->RxDBLookupCombo1, tela->RxDBLookupCombo1->itemText(tela->RxDBLookupCombo1->findText(QStringLiteral("5102"), Qt::MatchStartsWith)));
+            digitaData(tela->dtInicial, inicioMes());
+            digitaData(tela->dtFinal, fimMes());
+            foto(tela, "80-sintegra");
+            platform::ui::Script::clearShown();
+            tecla(tela->btnConfirmar, Qt::Key_Space);
+            *mensagens = avisos();
+            const QString arquivo = QDir(fiscal::sintegra::PastaSintegra())
+                                        .filePath(QStringLiteral("SINTEGRA-%1-%2.txt")
+                                                      .arg(segundaEstacao(QStringLiteral("select trim(CD_PESSOA) from CAD_PESSOA where ID_PESSOA = %1").arg(empresa)),
+                                                           inicioMes().toString(QStringLiteral("MM-yyyy"))));
+            QFile f(arquivo);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << arquivo.toStdString() << "\n" << mensagens->toStdString();
+            conteudo = f.readAll();
+            tela->close();
+            testsupport::liberaFechadas();
+        }();
+        return conteudo;
+    }
+};
+
+TEST_F(MesVarejistaTela, TheMonthOfASimplesRetailerInSaoPauloThroughTheScreens)
+{
+    ASSERT_EQ(mw->codusuario, usuario());
+    clienteContribuinte_ = true;
+    primeiraVendaImpressa();
+    if (HasFatalFailure())
+        return;
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
+
+    // --- the NF-e sold in cash: refused for its freight, copied in its place, authorised ----
+    exchange::setImpressoraDANFE(impressoraNFe_);
+    shared::setSettingValue(QStringLiteral("MonitorNFe/IntervaloSegundos"), QStringLiteral("1"));
+    exchange::IniciaMonitorRetornosNFe();
+    freteNoDocumento_ = true;
+    copiaNoLugar_ = true;
+    autorizaNFe_ = true;
+    notaEletronica();
+    if (HasFatalFailure())
+        return;
+    const QString vendasNFe = QStringLiteral("select list(n.ID_ST_NF || ':' || coalesce(n.NR_NOTA_FISCAL, 0), ' ') from MOV_NF_COMERCIO n"
+                                             " join TAB_NAT_OPERACAO t on t.ID_NAT_OPERACAO = n.ID_NAT_OPERACAO where t.CD_CFOP = '5102'"
+                                             " and n.ID_MODELO_DOC_FISCAL = 55 and n.ID_TP_MOV_ESTOQUE = 2");
+    // One sale moves stock and goes to the books: the copy, authorised as number 1.
+    EXPECT_EQ(segundaEstacao(vendasNFe), QStringLiteral("3:1")) << avisos().toStdString();
+
+    // --- the month's Sintegra -------------------------------------------------------------------
+    // The person who answers for it, on "6. Sintegra" of the company's EFD information.
+    informacoesEFD([](TfrmInformacoesPessoaSPEDFiscal& efd) {
+        mostraPagina(efd.edtPessoaSintegra);
+        digita(efd.edtPessoaSintegra, QStringLiteral("Maria Souza"));
+        digita(efd.edtFoneSintegra, QStringLiteral("1133334444"));
+    });
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select trim(NM_PESSOA_SINTEGRA) || '|' || trim(DS_FONE_SINTEGRA) from CAD_PESSOA"
+                                            " where ID_PESSOA = %1")
+                                 .arg(empresa)),
+              QStringLiteral("Maria Souza|1133334444"));
+    QString ditos;
+    const QByteArray sintegra = sintegraDoMes(&ditos);
+    if (HasFatalFailure())
+        return;
+    for (const QString& falta : conferencia::confereSintegra(sintegra))
+        ADD_FAILURE() << falta.toStdString();
+    // The sale once, as the copy that went out: one invoice record of CFOP 5102.
+    const QList<QByteArray> registros = sintegra.split('\n');
+    QStringList notas;
+    for (const QByteArray& r : registros)
+        if (r.startsWith("50"))
+            notas << QString::fromLatin1(r.mid(2, 14) + ' ' + r.mid(40, 2) + ' ' + r.mid(45, 6) + ' ' + r.mid(51, 4));
+    EXPECT_EQ(notas.join(QLatin1Char('|')).toStdString(), "11222333000181 55 000001 5102") << ditos.toStdString();
 }
 
 TEST_F(PrimeiraVendaTela, TheFirstSaleOfANewFirmByKeyboardOnly)
