@@ -26,6 +26,9 @@
 #include "finance/UnRegrasFinanceiro.h"
 #include "finance/UnRegrasPagamento.h"
 #include "fiscal/UnRegrasICMS.h"
+#include "fiscal/UnTextoXML.h"
+#include "exchange/forms/UnDecisoesImportacaoTelas.h"
+#include "exchange/forms/UnCapturaNFeTelas.h"
 #include "people/forms/UnInformacoesEmpresa.h"
 #include "fiscal/forms/UnGerarSpedFiscal.h"
 #include "support/ConferenciaFiscal.h"
@@ -72,6 +75,7 @@
 #include "platform/ui/ReportPreview.h"
 #include "support/forms/ReportOutput.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -2341,6 +2345,220 @@ protected:
         testsupport::liberaFechadas();
     }
 
+    // A supplier's NF-e of this month addressed to our company, as the
+    // supplier's system sends it: the capture fixture's document from a
+    // supplier of São Paulo, its dates today's, its key rebuilt with the
+    // supplier's CNPJ, one duplicate due in 30 days.
+    QByteArray xmlFornecedor() const
+    {
+        QFile origem(testsupport::caminhoFonte("/tests/exchange/fixtures/nfe/terceiro-itens.xml"));
+        if (!origem.open(QIODevice::ReadOnly))
+            return {};
+        QString xml = QString::fromUtf8(origem.readAll());
+        const QDate hojeData = shared::hoje();
+        QString chave = QStringLiteral("35") + hojeData.toString(QStringLiteral("yyMM")) + QStringLiteral("55566677000183")
+                        + QStringLiteral("55001000002000112345678");
+        chave += QString::number(CalcularDigitoChaveAcesso(chave));
+        xml.replace(QStringLiteral("41250311444777000161550010000020001123456786"), chave);
+        xml.replace(QStringLiteral("<CNPJ>11444777000161</CNPJ>"), QStringLiteral("<CNPJ>55566677000183</CNPJ>"));
+        xml.replace(QStringLiteral("<CNPJ>11222333000181</CNPJ>"), QStringLiteral("<CNPJ>11444777000161</CNPJ>"));
+        xml.replace(QStringLiteral("<IE>111222333444</IE>"), QStringLiteral("<IE>110042490114</IE>"));
+        xml.replace(QStringLiteral("2025-03-10"), hojeData.toString(Qt::ISODate));
+        // A supplier of São Paulo too: an operation inside the state.
+        for (const auto& [de, para] : {std::pair{"<cUF>41</cUF>", "<cUF>35</cUF>"}, std::pair{"4106902", "3550308"},
+                                       std::pair{"<xMun>Curitiba</xMun>", "<xMun>Sao Paulo</xMun>"},
+                                       std::pair{"<UF>PR</UF>", "<UF>SP</UF>"}, std::pair{"<CEP>80010000</CEP>", "<CEP>01310000</CEP>"},
+                                       std::pair{"<idDest>2</idDest>", "<idDest>1</idDest>"},
+                                       std::pair{"<CFOP>6102</CFOP>", "<CFOP>5102</CFOP>"}})
+            xml.replace(QLatin1String(de), QLatin1String(para));
+        // The supplier is under the normal regime: the second item with its CST too.
+        xml.replace(QStringLiteral("<ICMSSN102><orig>0</orig><CSOSN>102</CSOSN></ICMSSN102>"),
+                    QStringLiteral("<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>300.00</vBC><pICMS>12.00</pICMS>"
+                                   "<vICMS>36.00</vICMS></ICMS00>"));
+        xml.replace(QStringLiteral("<ICMSTot><vBC>100.00</vBC><vICMS>12.00</vICMS>"),
+                    QStringLiteral("<ICMSTot><vBC>400.00</vBC><vICMS>48.00</vICMS>"));
+        xml.replace(QStringLiteral("</transp>"),
+                    QStringLiteral("</transp><cobr><fat><nFat>2000</nFat><vOrig>432.00</vOrig><vDesc>0.00</vDesc><vLiq>432.00</vLiq>"
+                                   "</fat><dup><nDup>001</nDup><dVenc>%1</dVenc><vDup>432.00</vDup></dup></cobr>")
+                        .arg(hojeData.addDays(30).toString(Qt::ISODate)));
+        return xml.toUtf8();
+    }
+
+    // "Capturar NF-e via XML" from the menu: the reading folder chosen with
+    // its button, the run over the supplier's file, each question of the
+    // capture answered as the clerk does (the purchase type by its code,
+    // our CFOP typed, the first item as the product we sell, the second as a
+    // new product named as the XML names it). The summary's texts.
+    QStringList capturaCompra()
+    {
+        QStringList textos;
+        [&] {
+            const QString leitura = QDir(pasta).filePath(QStringLiteral("xml-fornecedores"));
+            ASSERT_TRUE(QDir().mkpath(leitura));
+            {
+                QFile f(QDir(leitura).filePath(QStringLiteral("nfe-fornecedor.xml")));
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(xmlFornecedor());
+            }
+            shared::setFolderChooser([leitura](const QString&, const QString&) -> std::optional<QString> { return leitura; });
+            shared::setDesktopHooks({[](const QUrl&) { return true; }, {}});
+            QAction* acao = mw->acaoMenu(QStringLiteral("Comércio"), QStringLiteral("Capturar NF-e via XML"));
+            ASSERT_NE(acao, nullptr);
+            acao->trigger();
+            QApplication::processEvents();
+            if (!QApplication::activeWindow()) {
+                mw->activateWindow();
+                QApplication::processEvents();
+            }
+            auto* captura = qobject_cast<TfrmImportarNfeXml*>(mw->ActiveMDIChild());
+            ASSERT_NE(captura, nullptr) << avisos().toStdString();
+            tecla(captura->btnAlterarPastaLeituraXML, Qt::Key_Space);
+            ASSERT_EQ(captura->edPastaXml->text(), leitura);
+            foto(captura, "70-captura");
+            int produtos = 0;
+            QStringList perguntas;
+            const auto responde = [&](QDialog& d) -> int {
+                perguntas << QString::fromLatin1(d.metaObject()->className());
+                d.show();
+                QApplication::processEvents();
+                if (auto* janela = dynamic_cast<TFXmlCompra*>(&d)) {
+                    for (int i = 0; i < 100 && !janela->executou; ++i)
+                        QTest::qWait(100);
+                    return d.result();
+                }
+                if (auto* natureza = qobject_cast<TfrmPesquisaConverteNat*>(&d)) {
+                    foto(&d, "71-captura-natureza");
+                    digita(natureza->meCodigo, QStringLiteral("1102"));
+                    tecla(natureza->btnPesquisar, Qt::Key_Space);
+                    tecla(natureza->btnConfirmar, Qt::Key_Space);
+                    return d.result();
+                }
+                if (auto* cfop = qobject_cast<TfrmConversaoCfopNfe*>(&d)) {
+                    foto(&d, "72-captura-cfop");
+                    cfop->meCFOPEmpresa->setFocus();
+                    QTest::keyClicks(cfop->meCFOPEmpresa, QStringLiteral("1102"));
+                    tecla(cfop->meCFOPEmpresa, Qt::Key_Return);
+                    return d.result();
+                }
+                if (auto* produto = qobject_cast<TfPesquisaProduto*>(&d)) {
+                    foto(&d, produtos == 0 ? "73-captura-produto" : "74-captura-produto-novo");
+                    if (produtos++ == 0) {
+                        digita(produto->mePalavraChave, QStringLiteral("CHAVE"));
+                        tecla(produto->btnPesquisar, Qt::Key_Space);
+                        tecla(produto->btnConfirmar, Qt::Key_Space);
+                    } else {
+                        tecla(produto->btnIncluirNovo, Qt::Key_Space);
+                        tecla(produto->btnIncluirProduto, Qt::Key_Space);
+                    }
+                    return d.result();
+                }
+                foto(&d, "79-captura-outra-pergunta");
+                d.reject();
+                return int(QDialog::Rejected);
+            };
+            for (int i = 0; i < 8; ++i)
+                platform::ui::Script::queueDialog(responde);
+            platform::ui::Script::clearShown();
+            platform::ui::Script::queueAnswer(platform::ui::No);  // "Deseja consultar as NF-e importadas via XML ?"
+            tecla(captura->btnConfirmar, Qt::Key_Space);
+            while (platform::ui::Script::takeDialog()) {
+            }
+            for (const auto& m : platform::ui::Script::shown())
+                textos << m.text;
+            EXPECT_TRUE(QFileInfo::exists(QDir(leitura).filePath(QStringLiteral("Lidos/nfe-fornecedor.xml"))))
+                << textos.join(QLatin1Char('\n')).toStdString();
+            shared::setFolderChooser({});
+            shared::setDesktopHooks({});
+            mw->mdiArea->closeAllSubWindows();
+            testsupport::liberaFechadas();
+        }();
+        return textos;
+    }
+
+    // An operation type's boxes set on its register: F7 and Alt+Right to the
+    // type, each box ticked or unticked with the space bar on its page, F3.
+    void marcaTipo(int idTipo, std::initializer_list<std::pair<const char*, bool>> caixas)
+    {
+        auto* tipos = abreTela<TfrmNaturezaOperacao>("TfrmNaturezaOperacao");
+        ASSERT_NE(tipos, nullptr);
+        auto* tipo = &DmDezeridi->IBQ_Nat_Operacao;
+        tecla(tipos->edtNome, Qt::Key_F7);
+        for (int i = 0; i < 20 && tipo->fieldByName(QStringLiteral("ID_NAT_OPERACAO")).asInteger() != idTipo; ++i)
+            tecla(tipos->edtNome, Qt::Key_Right, Qt::AltModifier);
+        ASSERT_EQ(tipo->fieldByName(QStringLiteral("ID_NAT_OPERACAO")).asInteger(), idTipo) << avisos().toStdString();
+        platform::ui::Script::clearShown();
+        for (const auto& [coluna, marcada] : caixas) {
+            auto* caixa = qobject_cast<QCheckBox*>(tipos->campo(QLatin1String(coluna)));
+            ASSERT_NE(caixa, nullptr) << coluna;
+            mostraPagina(caixa);
+            caixa->setFocus();
+            if (caixa->isChecked() != marcada)
+                QTest::keyClick(caixa, Qt::Key_Space);
+            QApplication::processEvents();
+            ASSERT_EQ(caixa->isChecked(), marcada) << coluna << " " << avisos().toStdString();
+        }
+        foto(tipos, "75-tipo-marcado");
+        mostraPagina(tipos->edtNome);
+        tecla(tipos->edtNome, Qt::Key_F3);
+        ASSERT_EQ(tipo->state(), DataSetState::Browse) << avisos().toStdString();
+        tecla(tipos->edtNome, Qt::Key_Escape);
+        mw->mdiArea->closeAllSubWindows();
+        testsupport::liberaFechadas();
+    }
+
+    // The captured purchase on the operation form (the last document, F7
+    // and Alt+End), calculated with Alt+C and archived with Alt+I; the
+    // texts of each.
+    QStringList calculaEArquivaCompra(int idCompra)
+    {
+        QStringList textos;
+        [&] {
+            venda = abreTela<TfrmNFComercio>("TfrmNFComercio");
+            ASSERT_NE(venda, nullptr);
+            auto& nf = dmProdutos->IBQ_NF_Comercio;
+            tecla(venda->RxDBLookupCombo9, Qt::Key_F7);
+            for (int i = 0; i < 10 && nf.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger() != idCompra; ++i)
+                tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_Right, Qt::AltModifier);
+            ASSERT_EQ(nf.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger(), idCompra) << avisos().toStdString();
+            // Paid in cash, on "5.Pagamentos".
+            tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_5, Qt::AltModifier);
+            ASSERT_EQ(venda->pc->currentIndex(), 4) << avisos().toStdString();
+            escolheValor(venda->cmbFormaPagto, -4);
+            // The duplicate's form came from the XML as none of ours: Calcular
+            // says so, and where it is chosen.
+            platform::ui::Script::clearShown();
+            tecla(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+            foto(venda, "76-compra-sem-forma-na-parcela");
+            for (const auto& m : platform::ui::Script::shown())
+                textos << m.text;
+            EXPECT_EQ(segundaEstacao(QStringLiteral("select ID_ST_NF from MOV_NF_COMERCIO where ID_NF_COMERCIO = %1").arg(idCompra)),
+                      QStringLiteral("1"));
+            // The installment's form chosen on the tab, the installment saved.
+            tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_5, Qt::AltModifier);
+            ASSERT_EQ(venda->pc->currentIndex(), 4) << avisos().toStdString();
+            ASSERT_EQ(venda->RxDBGrid2->model()->rowCount(), 1);
+            escolheValor(venda->cmbTipoPagtoParcela, -4);
+            ASSERT_TRUE(venda->btnSalvarDuplicata->isEnabled()) << avisos().toStdString();
+            tecla(venda->btnSalvarDuplicata, Qt::Key_Space);
+            EXPECT_EQ(segundaEstacao(QStringLiteral("select list(ID_TP_PAGTO) from MOV_FINANCEIRO where ID_NF_COMERCIO = %1").arg(idCompra)),
+                      QStringLiteral("-4"))
+                << avisos().toStdString();
+            platform::ui::Script::clearShown();
+            tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_C, Qt::AltModifier);
+            foto(venda, "76-compra-calculada");
+            for (const auto& m : platform::ui::Script::shown())
+                textos << m.text;
+            platform::ui::Script::clearShown();
+            tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_I, Qt::AltModifier);
+            foto(venda, "77-compra-arquivada");
+            for (const auto& m : platform::ui::Script::shown())
+                textos << m.text;
+            mw->mdiArea->closeAllSubWindows();
+            testsupport::liberaFechadas();
+        }();
+        return textos;
+    }
+
     // The month's Sintegra on its screen: the company's contact typed on
     // the EFD information's "6. Sintegra" (reached from the SPED screen's
     // "Consultar"), the in-state sale type of record 75, the month typed,
@@ -2399,6 +2617,35 @@ TEST_F(MesVarejistaTela, TheMonthOfASimplesRetailerInSaoPauloThroughTheScreens)
     // One sale moves stock and goes to the books: the copy, authorised as number 1.
     EXPECT_EQ(segundaEstacao(vendasNFe), QStringLiteral("3:1")) << avisos().toStdString();
 
+    // --- the supplier's NF-e captured into a purchase with its payable ------------------------
+    const QStringList captura = capturaCompra();
+    if (HasFatalFailure())
+        return;
+    ASSERT_FALSE(captura.isEmpty());
+    EXPECT_EQ(captura.first().section(QLatin1Char('\n'), 0, 0), QStringLiteral("Foram capturadas 1 NF-e sem erros."))
+        << captura.join(QLatin1Char('\n')).toStdString();
+    const QString compra = QStringLiteral("select n.ID_ST_NF || ' ' || n.VL_TOTAL_NF || ' ' || n.VL_FINANCEIRO || ' ' || t.CD_CFOP || ' '"
+                                          " || (select count(*) || ' ' || coalesce(sum(f.VL_DOCUMENTO), 0) from MOV_FINANCEIRO f"
+                                          " where f.ID_NF_COMERCIO = n.ID_NF_COMERCIO and f.ID_TP_MOV_FINANC = 1)"
+                                          " from MOV_NF_COMERCIO n join TAB_NAT_OPERACAO t on t.ID_NAT_OPERACAO = n.ID_NAT_OPERACAO"
+                                          " where n.ID_TP_MOV_ESTOQUE = 1");
+    // Open, its value and its payable from the XML's duplicate.
+    EXPECT_EQ(segundaEstacao(compra).toStdString(), "1 432.00 432.00 1102 1 432.00");
+    // As the summary says, the purchase type calculates nothing of its own;
+    // both types go to the SPED Fiscal.
+    const int tipoCompra = segundaEstacao(QStringLiteral("select ID_NAT_OPERACAO from TAB_NAT_OPERACAO where CD_INTERNO = '1102'")).toInt();
+    marcaTipo(tipoCompra, {{"ST_CALCULAR_IMPOSTOS", false}, {"ST_SPED_FISCAL", true}});
+    if (HasFatalFailure())
+        return;
+    const int idCompra = segundaEstacao(QStringLiteral("select ID_NF_COMERCIO from MOV_NF_COMERCIO where ID_TP_MOV_ESTOQUE = 1")).toInt();
+    const QStringList arquivada = calculaEArquivaCompra(idCompra);
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(segundaEstacao(compra).toStdString(), "5 432.00 432.00 1102 1 432.00") << arquivada.join(QLatin1Char('\n')).toStdString();
+    ASSERT_FALSE(arquivada.isEmpty());
+    EXPECT_EQ(arquivada.first(), QStringLiteral("Faltou informar a Forma de Pagto da parcela 2000/1: escolha-a na parcela, na aba"
+                                                " \"5.Pagamentos\" do documento, e salve a parcela."));
+
     // --- the month's Sintegra -------------------------------------------------------------------
     // The person who answers for it, on "6. Sintegra" of the company's EFD information.
     informacoesEFD([](TfrmInformacoesPessoaSPEDFiscal& efd) {
@@ -2424,7 +2671,12 @@ TEST_F(MesVarejistaTela, TheMonthOfASimplesRetailerInSaoPauloThroughTheScreens)
     for (const QByteArray& r : registros)
         if (r.startsWith("50"))
             notas << QString::fromLatin1(r.mid(2, 14) + ' ' + r.mid(40, 2) + ' ' + r.mid(45, 6) + ' ' + r.mid(51, 4));
-    EXPECT_EQ(notas.join(QLatin1Char('|')).toStdString(), "11222333000181 55 000001 5102") << ditos.toStdString();
+    EXPECT_EQ(notas.join(QLatin1Char('|')).toStdString(), "11222333000181 55 000001 5102|55566677000183 55 002000 1102")
+        << ditos.toStdString();
+    EXPECT_EQ(ditos, QStringLiteral("O Arquivo: ") + QDir::toNativeSeparators(QDir(fiscal::sintegra::PastaSintegra())
+                                                                             .filePath(QStringLiteral("SINTEGRA-1-%1.txt")
+                                                                                           .arg(inicioMes().toString(QStringLiteral("MM-yyyy")))))
+                         + QStringLiteral(" foi gerado com Sucesso!"));
 }
 
 TEST_F(PrimeiraVendaTela, TheFirstSaleOfANewFirmByKeyboardOnly)
