@@ -40,6 +40,7 @@
 #include "people/forms/UnCadastroEnderecoPessoas.h"
 #include "people/forms/UnCadastroCidades.h"
 #include "people/forms/UnCadastroPessoas.h"
+#include "people/forms/UnCadastroFonesContatos.h"
 #include "platform/core/Messages.h"
 #include "platform/core/Pending.h"
 #include "platform/db/DataSet.h"
@@ -2463,6 +2464,9 @@ protected:
             tecla(captura->btnConfirmar, Qt::Key_Space);
             while (platform::ui::Script::takeDialog()) {
             }
+            // The type once, our CFOP once (kept for the second item), each product.
+            EXPECT_EQ(perguntas.join(QLatin1Char(' ')).toStdString(),
+                      "TFXmlCompra TfrmPesquisaConverteNat TfPesquisaProduto TfrmConversaoCfopNfe TfPesquisaProduto");
             for (const auto& m : platform::ui::Script::shown())
                 textos << m.text;
             EXPECT_TRUE(QFileInfo::exists(QDir(leitura).filePath(QStringLiteral("Lidos/nfe-fornecedor.xml"))))
@@ -2559,6 +2563,100 @@ protected:
         return textos;
     }
 
+    // A supplier of the firm typed into the people register: a natural
+    // person with CPF and the regional council's number (the accountant),
+    // or a legal person with CNPJ, billing address and a principal e-mail
+    // contact (the accounting office). Its id.
+    int fornecedorContabil(bool contabilista)
+    {
+        int id = 0;
+        [&] {
+            auto* pessoas = abreTela<TfrmCadastroPessoas>("TfrmCadastroPessoas");
+            ASSERT_NE(pessoas, nullptr);
+            auto* pessoa = pessoas->dsPadrao->dataSet();
+            tecla(pessoas->DBEdit2, Qt::Key_F2);
+            ASSERT_EQ(pessoa->state(), DataSetState::Insert) << avisos().toStdString();
+            escolhe(pessoas->cbTipoPessoa, contabilista ? QStringLiteral("F") : QStringLiteral("J"));
+            digita(pessoas->DBEdit2, contabilista ? QStringLiteral("Carlos Contador") : QStringLiteral("Escritorio Contabil Ltda"));
+            digita(pessoas->DBEdit3, contabilista ? QStringLiteral("CONTADOR") : QStringLiteral("ESCRITORIO"));
+            marca(pessoas->findChild<QCheckBox*>(QStringLiteral("ck_CT_FORNECEDOR")));
+            const QString grupo = contabilista ? QStringLiteral("Documentação PF|") : QStringLiteral("Documentação PJ|");
+            auto* documento = pessoas->findChild<QLineEdit*>(grupo + QStringLiteral("NO_CNPJ_CPF"));
+            ASSERT_NE(documento, nullptr);
+            mostraPagina(documento);
+            documento->setFocus();
+            QTest::keyClicks(documento, contabilista ? QStringLiteral("529.982.247-25") : QStringLiteral("22.333.444/0001-81"));
+            QTest::keyClick(documento, Qt::Key_Tab);
+            if (contabilista) {
+                auto* crc = pessoas->findChild<QLineEdit*>(grupo + QStringLiteral("NO_REG_CONS_REGIONAL"));
+                ASSERT_NE(crc, nullptr);
+                digita(crc, QStringLiteral("1SP123456"));
+            }
+            foto(pessoas, contabilista ? "82-contabilista" : "83-escritorio");
+            mostraPagina(pessoas->DBEdit3);
+            platform::ui::Script::clearShown();
+            tecla(pessoas->DBEdit3, Qt::Key_F3);
+            ASSERT_EQ(pessoa->state(), DataSetState::Browse) << avisos().toStdString();
+            id = pessoa->fieldByName(QStringLiteral("ID_PESSOA")).asInteger();
+            if (!contabilista) {
+                enderecoFaturamento(pessoas, id, "83-escritorio-endereco");
+                if (HasFatalFailure())
+                    return;
+                // The office's principal e-mail, a contact of its own.
+                tecla(pessoas->BtnContato, Qt::Key_Space);
+                auto* contatos = qobject_cast<TfrmCadastroFonesContatos*>(mw->ActiveMDIChild());
+                ASSERT_NE(contatos, nullptr) << avisos().toStdString();
+                auto* linha = contatos->dsPadrao->dataSet();
+                ASSERT_EQ(linha->state(), DataSetState::Insert) << avisos().toStdString();
+                digita(contatos->dbNomeContato, QStringLiteral("Atendimento"));
+                digita(contatos->dbEmail, QStringLiteral("contato@escritorio.com.br"));
+                marca(contatos->findChild<QCheckBox*>(QStringLiteral("ST_EMAIL_PRINCIPAL")));
+                foto(contatos, "83-escritorio-contato");
+                platform::ui::Script::clearShown();
+                tecla(contatos->dbNomeContato, Qt::Key_F3);
+                ASSERT_EQ(linha->state(), DataSetState::Browse) << avisos().toStdString();
+                tecla(contatos->dbNomeContato, Qt::Key_Escape);
+                testsupport::liberaFechadas();
+            }
+            mw->mdiArea->closeAllSubWindows();
+            testsupport::liberaFechadas();
+        }();
+        return id;
+    }
+
+    // The month's SPED Fiscal on its screen: the company and the month
+    // typed, Confirmar; the file the run names at its end (the screen
+    // opens it, here into the list of what was opened).
+    QByteArray spedDoMes(QString* mensagens)
+    {
+        QByteArray conteudo;
+        [&] {
+            QStringList abertos;
+            shared::setDesktopHooks({[&abertos](const QUrl& u) {
+                                         abertos << u.toLocalFile();
+                                         return true;
+                                     },
+                                     [](const QString&) {}});
+            auto* tela = abreTela<TfrmGerarSpedFiscal2>("TfrmGerarSpedFiscal2");
+            ASSERT_NE(tela, nullptr) << avisos().toStdString();
+            escolheValor(tela->lkEmpresa, empresa);
+            digitaData(tela->dtInicial, inicioMes());
+            digitaData(tela->dtFinal, fimMes());
+            foto(tela, "84-sped-fiscal");
+            platform::ui::Script::clearShown();
+            tecla(tela->btnConfirmar, Qt::Key_Space);
+            *mensagens = avisos();
+            shared::setDesktopHooks({});
+            ASSERT_EQ(abertos.size(), 1) << mensagens->toStdString();
+            QFile f(abertos.first());
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << abertos.first().toStdString();
+            conteudo = f.readAll();
+            tela->close();
+            testsupport::liberaFechadas();
+        }();
+        return conteudo;
+    }
+
     // The month's Sintegra on its screen: the company's contact typed on
     // the EFD information's "6. Sintegra" (reached from the SPED screen's
     // "Consultar"), the in-state sale type of record 75, the month typed,
@@ -2647,8 +2745,19 @@ TEST_F(MesVarejistaTela, TheMonthOfASimplesRetailerInSaoPauloThroughTheScreens)
                                                 " \"5.Pagamentos\" do documento, e salve a parcela."));
 
     // --- the month's Sintegra -------------------------------------------------------------------
-    // The person who answers for it, on "6. Sintegra" of the company's EFD information.
-    informacoesEFD([](TfrmInformacoesPessoaSPEDFiscal& efd) {
+    // The accountant and the accounting office, suppliers of the firm; the
+    // company's EFD information names them on "1. SPED Fiscal", and the
+    // person who answers for the Sintegra on "6. Sintegra".
+    const int contabilista = fornecedorContabil(true);
+    if (HasFatalFailure())
+        return;
+    const int escritorio = fornecedorContabil(false);
+    if (HasFatalFailure())
+        return;
+    informacoesEFD([&](TfrmInformacoesPessoaSPEDFiscal& efd) {
+        mostraPagina(efd.cbContabilista);
+        escolheValor(efd.cbContabilista, contabilista);
+        escolheValor(efd.cbEscritorio, escritorio);
         mostraPagina(efd.edtPessoaSintegra);
         digita(efd.edtPessoaSintegra, QStringLiteral("Maria Souza"));
         digita(efd.edtFoneSintegra, QStringLiteral("1133334444"));
@@ -2677,6 +2786,31 @@ TEST_F(MesVarejistaTela, TheMonthOfASimplesRetailerInSaoPauloThroughTheScreens)
                                                                              .filePath(QStringLiteral("SINTEGRA-1-%1.txt")
                                                                                            .arg(inicioMes().toString(QStringLiteral("MM-yyyy")))))
                          + QStringLiteral(" foi gerado com Sucesso!"));
+
+    // --- the month's SPED Fiscal ----------------------------------------------------------------
+    // The NF-e type goes to the book too.
+    marcaTipo(segundaEstacao(QStringLiteral("select ID_NAT_OPERACAO from TAB_NAT_OPERACAO where NM_NATUREZA_INTERNO = 'VENDA NF-E'")).toInt(),
+              {{"ST_SPED_FISCAL", true}});
+    if (HasFatalFailure())
+        return;
+    QString ditosSped;
+    const QByteArray sped = spedDoMes(&ditosSped);
+    if (HasFatalFailure())
+        return;
+    for (const QString& falta : conferencia::confereEfdIcmsIpi(sped))
+        ADD_FAILURE() << falta.toStdString();
+    EXPECT_TRUE(ditosSped.startsWith(QStringLiteral("Processamento concluído com sucesso!"))) << ditosSped.toStdString();
+    // The sale once, as the copy authorised; the purchase with its items.
+    QStringList documentos;
+    for (const QByteArray& l : sped.split('\n'))
+        if (l.startsWith("|C100|") || l.startsWith("|C190|")) {
+            const QList<QByteArray> c = l.split('|');
+            documentos << QString::fromLatin1(l.startsWith("|C100|") ? c[1] + ' ' + c[2] + ' ' + c[5] + ' ' + c[8] + ' ' + c[12]
+                                                                    : c[1] + ' ' + c[3] + ' ' + c[5]);
+        }
+    EXPECT_EQ(documentos.join(QLatin1Char('|')).toStdString(),
+              "C100 1 55 1 40,00|C190 5102 40,00|C100 0 55 2000 432,00|C190 1102 432,00")
+        << sped.constData();
 }
 
 TEST_F(PrimeiraVendaTela, TheFirstSaleOfANewFirmByKeyboardOnly)
