@@ -24,7 +24,9 @@ QString bbPrefixo(const QString& carteira)
     const int n = CompletaZerosEsquerda(carteira.trimmed().left(2), 2).toInt();
     if (n == 31 || n == 51)
         return QStringLiteral("SD ");
-    // Carteira 12 and the others: blanks, as the bank's layout has them.
+    // Carteira 12 gives "AIU"; the others blanks.
+    if (n == 12)
+        return QStringLiteral("AIU");
     return QStringLiteral("   ");
 }
 

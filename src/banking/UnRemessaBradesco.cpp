@@ -33,7 +33,6 @@ Campos cabecalhoBradesco400(const ContaRemessa& c, const CabecalhoRemessa& cab)
 Campos detalheBradesco400(const ContaRemessa& c, const TituloRemessa& t)
 {
     const bool bancoImprime = c.imprimeBoleto == QLatin1String("B");
-    const QString proximo = c.proximoNum ? QString::number(*c.proximoNum) : QString();
     return {
         {1, 1, '9', QStringLiteral("1")},
         {2, 5, '9', t.ediAgencia},
@@ -59,7 +58,9 @@ Campos detalheBradesco400(const ContaRemessa& c, const TituloRemessa& t)
         {106, 1, '9', QStringLiteral("2")},
         {107, 2, 'X', {}},
         {109, 2, '9', QStringLiteral("01")},
-        {111, 10, 'X', (t.documento.trimmed() + proximo).left(10)},
+        // The title's document number, which the bank returns at 117-126
+        // and the return compares with the title's.
+        {111, 10, 'X', t.documento.trimmed()},
         {121, 6, '9', remessaData(t.vencto)},
         {127, 13, '9', remessaCentavos(t.valor)},
         {140, 8, '9', {}},

@@ -611,11 +611,35 @@ void ExecucaoRetorno::registra(const LinhaRetorno& l, const QString& devedor, co
         descricao = observacao;
     log << linhaLogRetorno(l, devedor, tipo, descricao, notaTitulo.isEmpty() ? observacao : observacao + QLatin1Char(' ') + notaTitulo);
     notaTitulo.clear();
+    // A line whose title's unit of work wrote nothing is left out, by its reason.
+    if (!unidadeGravada) {
+        QString motivo = observacao.section(QLatin1Char(':'), 0, 0).trimmed();
+        if (motivo.startsWith(QLatin1String("Linha")))
+            motivo = QStringLiteral("Linha que não pôde ser lida");
+        ++deixadas[motivo.isEmpty() ? tipo : motivo];
+    }
+    unidadeGravada = false;
 }
 
 bool ExecucaoRetorno::unidadeTitulo(const std::function<void(Transaction&)>& passo, QString& motivo)
 {
     notaTitulo.clear();
+    tarifaDaUnidade = Decimal();
+    debitosDaUnidade = 0;
+    // What the unit did counts only when it is kept.
+    const auto conta = [this](bool ok) {
+        unidadeGravada = ok;
+        if (ok) {
+            ++gravados;
+            tarifasDebitadas += tarifaDaUnidade;
+            debitosTarifa += debitosDaUnidade;
+        } else {
+            notaTitulo.clear();
+        }
+        tarifaDaUnidade = Decimal();
+        debitosDaUnidade = 0;
+        return ok;
+    };
     if (rtGrupo) {
         RtGrupo& g = *rtGrupo;
         bool ok = false;
@@ -636,13 +660,13 @@ bool ExecucaoRetorno::unidadeTitulo(const std::function<void(Transaction&)>& pas
         ++g.unidades;
         if (g.unidades >= rtTitulosPorGrupo || g.relogio.elapsed() >= 2000)
             g.grava(false);
-        return ok;
+        return conta(ok);
     }
     Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
     try {
         passo(tr);
         tr.commit();
-        return true;
+        return conta(true);
     } catch (const RecusaTitulo& e) {
         motivo = QString::fromStdString(e.what());
     } catch (const platform::db::DatabaseError& e) {
@@ -650,7 +674,7 @@ bool ExecucaoRetorno::unidadeTitulo(const std::function<void(Transaction&)>& pas
     }
     if (tr.active())
         tr.rollback();
-    return false;
+    return conta(false);
 }
 
 void ExecucaoRetorno::gravaTitulo(Transaction& tr, TituloRetorno& t, bool liquida)
@@ -701,8 +725,12 @@ void ExecucaoRetorno::creditaLiquidacao(Transaction& tr, int idFinanceiro, const
     // The payer paid the whole amount: the title's credit is what was paid,
     // the bank's fee the account's own debit beside it.
     depoisDaLiquidacao(tr, idFinanceiro, l.valorRecebido, dataCredito);
-    if (pedido.gerarCredito && tarifa > Decimal())
+    if (pedido.gerarCredito && tarifa > Decimal()) {
         geraDebitoTarifaBanco(tr, idFinanceiro, tarifa, pedido.dataBaixa ? std::nullopt : dataCredito);
+        notaTitulo = QStringLiteral("Tarifa de %1 debitada na conta corrente.").arg(tarifa.toBrazilian());
+        tarifaDaUnidade += tarifa;
+        ++debitosDaUnidade;
+    }
 }
 
 void ExecucaoRetorno::debitaTarifaAviso(Transaction& tr, const TituloRetorno& t, const LinhaRetorno& l,
@@ -729,6 +757,9 @@ void ExecucaoRetorno::debitaTarifaAviso(Transaction& tr, const TituloRetorno& t,
                               {QStringLiteral("obs"), observacao}}))
         return;
     geraDebitoTarifaBanco(tr, t.idFinanceiro, tarifa, data, observacao);
+    notaTitulo = QStringLiteral("Tarifa de %1 debitada na conta corrente.").arg(tarifa.toBrazilian());
+    tarifaDaUnidade += tarifa;
+    ++debitosDaUnidade;
 }
 
 namespace {
@@ -1000,6 +1031,7 @@ void executaRetorno(ExecucaoRetorno& execucao, int modelo, const QStringList& li
                                     {{QStringLiteral("conta"), grupo.idConta}, {QStringLiteral("chave"), grupo.chave}});
         if (!r.eof() && r["NO_LINHA"].asInteger() >= grupo.total) {
             grupo.andamento = true;
+            execucao.jaProcessado = true;
             execucao.log << QStringLiteral("Este arquivo já foi processado por inteiro em %1: os títulos baixados por ele"
                                            " não são baixados de novo.")
                                 .arg(r["DH_GRAVACAO"].asDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
@@ -1019,11 +1051,21 @@ void executaRetorno(ExecucaoRetorno& execucao, int modelo, const QStringList& li
             original(linha, total);
     };
     ExecucaoRetorno e{pedido, execucao.banco, std::move(execucao.ocorrencias), std::move(execucao.log), std::move(execucao.ids),
-                      execucao.detalhes, {}};
+                      execucao.detalhes, {}, 0, {}, {}, 0, execucao.jaProcessado, false, {}, 0};
     const auto devolve = [&] {
+        // The bank's fees the run debited close its log.
+        if (e.debitosTarifa > 0)
+            e.log << QString()
+                  << QStringLiteral("Tarifas do banco debitadas na conta corrente: %1 em %2 lançamento(s).")
+                         .arg(e.tarifasDebitadas.toBrazilian())
+                         .arg(e.debitosTarifa);
         execucao.ocorrencias = std::move(e.ocorrencias);
         execucao.log = std::move(e.log);
         execucao.ids = std::move(e.ids);
+        execucao.gravados = e.gravados;
+        execucao.deixadas = std::move(e.deixadas);
+        execucao.tarifasDebitadas = e.tarifasDebitadas;
+        execucao.debitosTarifa = e.debitosTarifa;
     };
     rtGrupo = &grupo;
     try {
@@ -1046,6 +1088,35 @@ void executaRetorno(ExecucaoRetorno& execucao, int modelo, const QStringList& li
         throw;
     }
     devolve();
+}
+
+QString mensagemFimRetorno(const ExecucaoRetorno& execucao)
+{
+    if (execucao.detalhes == 0)
+        return QStringLiteral("O arquivo não tem linhas de títulos: nada foi alterado.");
+    int deixadas = 0;
+    QStringList motivos;
+    for (const auto& [motivo, linhas] : execucao.deixadas) {
+        deixadas += linhas;
+        motivos << QStringLiteral("%1 linha(s): %2").arg(linhas).arg(motivo);
+    }
+    QString m;
+    if (execucao.jaProcessado)
+        m = QStringLiteral("Este arquivo já havia sido processado por inteiro: nenhum título foi baixado de novo.");
+    else if (execucao.gravados == 0)
+        m = QStringLiteral("Nenhum título foi alterado por este arquivo.");
+    else if (deixadas == 0)
+        m = QStringLiteral("Arquivo processado com sucesso: %1 ocorrência(s) registrada(s).").arg(execucao.gravados);
+    else
+        m = QStringLiteral("Arquivo processado: %1 ocorrência(s) registrada(s), mas %2 linha(s) não alteraram título algum.")
+                .arg(execucao.gravados)
+                .arg(deixadas);
+    if (execucao.debitosTarifa > 0)
+        m += QStringLiteral("\rTarifas do banco debitadas na conta corrente: %1.").arg(execucao.tarifasDebitadas.toBrazilian());
+    if (!motivos.isEmpty() && !execucao.jaProcessado)
+        m += QStringLiteral("\rLinhas sem alteração:\r") + motivos.join(QLatin1Char('\r')) +
+             QStringLiteral("\rO motivo de cada linha está no log.");
+    return m;
 }
 
 QString processaRetorno(const PedidoRetorno& pedido)
@@ -1088,14 +1159,22 @@ QString processaRetorno(const PedidoRetorno& pedido)
     f.close();
 
     // The codes of the model's bank and layout describe the lines.
-    ExecucaoRetorno execucao{pedido, bancoDoModelo(modelo), {}, {}, {}, 0, {}};
+    ExecucaoRetorno execucao{pedido, bancoDoModelo(modelo), {}, {}, {}, 0, {}, 0, {}, {}, 0, false, false, {}, 0};
     {
         Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
         execucao.ocorrencias = ocorrenciasModelo(tr, modelo);
     }
     const QString log = nomeLogRetorno(caminho);
     const auto salvaLog = [&] {
+        // A file read again keeps the earlier runs' logs before this one's.
         QByteArray dados;
+        if (const QFileInfo anterior(log); anterior.isFile() && !anterior.isSymLink()) {
+            QFile f(log);
+            if (f.open(QIODevice::ReadOnly))
+                dados = f.readAll();
+            if (!dados.isEmpty())
+                dados += "\r\n";
+        }
         for (const QString& l : execucao.log)
             dados += platform::toLatin1(l) + "\r\n";
         return platform::writeFileNoFollow(log, dados);
@@ -1115,10 +1194,11 @@ QString processaRetorno(const PedidoRetorno& pedido)
         pedido.progresso(int(linhas.size()), int(linhas.size()));
     if (!salvaLog())
         refuse(QStringLiteral("O log do retorno não pôde ser gravado em %1.").arg(log), Icon::Warning, titulo);
-    const QString resultado = execucao.detalhes > 0 ? QStringLiteral("Arquivo processado com sucesso")
-                                                    : QStringLiteral("O arquivo não tem linhas de títulos: nada foi alterado.");
-    if (platform::ui::messageBox(QStringLiteral("%1\rDeseja abrir o arquivo de log:\r%2 ?").arg(resultado, log), Icon::Information,
-                                 platform::ui::Yes | platform::ui::No, titulo) == platform::ui::Yes)
+    const QString resultado = mensagemFimRetorno(execucao);
+    const bool sucesso = resultado.startsWith(QLatin1String("Arquivo processado com sucesso"));
+    if (platform::ui::messageBox(QStringLiteral("%1\rDeseja abrir o arquivo de log:\r%2 ?").arg(resultado, log),
+                                 sucesso ? Icon::Information : Icon::Warning, platform::ui::Yes | platform::ui::No,
+                                 titulo) == platform::ui::Yes)
         shared::openDesktopUrl(QUrl::fromLocalFile(log));
     return log;
 }

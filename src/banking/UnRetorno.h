@@ -238,6 +238,21 @@ struct ExecucaoRetorno {
     // What the title's unit of work has to add to its log line (how its
     // fee was booked); the next log line takes it.
     QString notaTitulo = {};
+    // What the run did, for its closing message and the log's end: the
+    // titles' units of work written, the lines that wrote nothing counted
+    // by their reason (the log line's observation up to its ":"), the
+    // bank's fees debited on the account and their movements, and whether
+    // the file had been read to its end before.
+    int gravados = 0;
+    std::map<QString, int> deixadas = {};
+    platform::Decimal tarifasDebitadas = {};
+    int debitosTarifa = 0;
+    bool jaProcessado = false;
+    // Within the title's unit of work: whether it was written, and the fee
+    // it debited (counted once the unit is).
+    bool unidadeGravada = false;
+    platform::Decimal tarifaDaUnidade = {};
+    int debitosDaUnidade = 0;
 
     // Logs one line of the run.
     void registra(const LinhaRetorno& l, const QString& devedor, const QString& tipo, const QString& observacao);
@@ -274,8 +289,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The closing message of a run: "Arquivo processado com sucesso" only
+// when titles were written and no line was left out; otherwise how many
+// lines wrote nothing and why, and a file read to its end before says so.
+QString mensagemFimRetorno(const ExecucaoRetorno& execucao);
+
 // The checks of the screen, the parser of the account's collection model
-// and the log file (saved also when the run stops). Returns the log's path.
+// and the log file (saved also when the run stops; a later run of a file
+// adds its log after the earlier one's). Returns the log's path.
 // The checks tell the user and abort (platform::ui::refuse).
 QString processaRetorno(const PedidoRetorno& pedido);
 

@@ -246,6 +246,9 @@ void retornoBancoBrasil400Tipo7(ExecucaoRetorno& e, const QStringList& linhas)
             }
             liquidacaoTipo7(*t, l);
             verificaTarifaBanco(l);
+            // On the statement the day the bank credits it, as its movement.
+            if (l.credito)
+                t->extrato = l.credito;
         }
         QString motivo;
         const bool ok = e.unidadeTitulo(

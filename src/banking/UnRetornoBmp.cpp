@@ -48,9 +48,11 @@ void retornoBmp400(ExecucaoRetorno& e, const QStringList& linhas)
         RegrasOcorrencia regras;
         // Settled on the day paid (111-116); the bank's fee (176-188) and
         // other charges (189-201) booked, the account credited at the net
-        // amount on the credit date (296-301).
+        // amount on the credit date (296-301); the fee of a notice 28
+        // ("Débito de tarifas/custas") debited on its own, as Bradesco's.
         regras.dataBaixa = l.liquidacao;
         regras.tarifaNoCredito = true;
+        regras.codigoDebitoTarifa = 28;
         regras.gravaDesconhecida = true;
         regras.codigoDesconhecido = l.comando;
         regras.codigoSemComplemento = true;

@@ -4,6 +4,8 @@
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 
+#include <algorithm>
+
 using platform::Decimal;
 using platform::db::Rows;
 using platform::db::Transaction;
@@ -11,6 +13,21 @@ using platform::db::Transaction;
 namespace banking {
 
 namespace {
+
+// Whether the document number the bank returned (117-126, what the
+// remittance sent at 111-120) is the title's. Files written before the
+// remittance sent the document alone carried it followed by the account's
+// counter, cut to the field's ten characters: such a file's return is still
+// the title's.
+bool rdMesmoDocumento(const QString& doTitulo, const QString& daLinha)
+{
+    if (daLinha == doTitulo)
+        return true;
+    const QString resto = daLinha.mid(doTitulo.size());
+    if (!daLinha.startsWith(doTitulo) || resto.isEmpty())
+        return false;
+    return std::all_of(resto.cbegin(), resto.cend(), [](QChar c) { return c.isDigit(); });
+}
 
 // The title of the account with this id, confirmed by its document number
 // and due date (when the line has one); without a title of the id, the one
@@ -25,7 +42,7 @@ std::optional<TituloRetorno> rdLocaliza(Transaction& tr, int idConta, const Linh
                                 {{QStringLiteral("id"), l.idFinanceiro.toInt()}, {QStringLiteral("conta"), idConta}});
     if (!r.eof()) {
         const QString documento = r["NO_DOCUMENTO"].isNull() ? QString() : r["NO_DOCUMENTO"].asString().trimmed();
-        if (documento != l.numeroDocumento || (vencto.isValid() && r["DT_VENCTO"].asDate() != vencto))
+        if (!rdMesmoDocumento(documento, l.numeroDocumento) || (vencto.isValid() && r["DT_VENCTO"].asDate() != vencto))
             return std::nullopt;
         return carregaTituloRetorno(tr, l.idFinanceiro.toInt());
     }

@@ -137,6 +137,9 @@ void trataPar240(ExecucaoRetorno& e, LinhaRetorno& l, const std::optional<QDate>
                 registra(t->devedor, QStringLiteral("ERRO"), QString::fromStdString(r.what()));
                 return;
             }
+            // On the statement the day the bank credits it, as its movement.
+            if (l.credito)
+                t->extrato = l.credito;
         } else if (regras.creditoLiquidoAbaixo && t->outrasReducoes > reducoesAntes && l.valorLiquido > Decimal()) {
             // Paid below the balance: the settlement is what the bank credited.
             try {
@@ -169,6 +172,8 @@ void trataPar240(ExecucaoRetorno& e, LinhaRetorno& l, const std::optional<QDate>
                 e.creditaLiquidacao(tr, t->idFinanceiro, l, l.credito);
             else if (liquida)
                 e.depoisDaLiquidacao(tr, t->idFinanceiro, l.valorRecebido);
+            else if (categoria == QLatin1String("A") && codigoOcorrencia(l.comando) == regras.codigoDebitoTarifa)
+                e.debitaTarifaAviso(tr, *t, l, l.credito ? l.credito : l.geracao);
         },
         motivo);
     if (!ok)
@@ -281,7 +286,8 @@ void retornoCaixa240(ExecucaoRetorno& e, const QStringList& linhas)
         const int primeira = linhaT;
         linhaT = -1;
         const std::optional<QDate> vencto = LeitorPosicoes(linhas[primeira]).data8(74, {});
-        e.ids << l.idFinanceiro;
+        // The title found is the summary's (trataPar240).
+        e.ids << QStringLiteral("0");
         if (!l.falha.isEmpty()) {
             e.registra(l, {}, QStringLiteral("ERRO"),
                        QStringLiteral("Linhas %1 e %2 não puderam ser lidas: %3.").arg(primeira + 1).arg(n + 1).arg(l.falha));
@@ -289,6 +295,7 @@ void retornoCaixa240(ExecucaoRetorno& e, const QStringList& linhas)
         }
         Regras240 regras;
         regras.tarifaNoCredito = true;
+        regras.codigoDebitoTarifa = 28;
         trataPar240(e, l, vencto, l.liquidacao, regras);
     }
     semU();

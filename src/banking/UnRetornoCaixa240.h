@@ -51,6 +51,9 @@ struct Regras240 {
     // account's credit are the net amount credited, the credit dated the
     // bank's credit date.
     bool tarifaNoCredito = false;
+    // The notice whose fee (T 199-213) the bank debits on the account
+    // ("Débito de tarifas/custas"): booked as the account's fee; -1 none.
+    int codigoDebitoTarifa = -1;
     QString avisoDocumento = QStringLiteral("Aviso sobre o documento");
     QString dataRetornoIncorreta = QStringLiteral("Data do retorno incorreta");
     // The layout's own log line (the title found, or null); the return

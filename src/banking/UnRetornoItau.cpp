@@ -178,7 +178,7 @@ void retornoItau400(ExecucaoRetorno& e, const QStringList& linhas)
         // The log names the payer as the bank wrote it.
         const QString devedor = linha.mid(324, 30).trimmed();
         if (!l.falha.isEmpty()) {
-            e.ids << l.idFinanceiro;
+            e.ids << QStringLiteral("0");
             e.registra(l, devedor, QStringLiteral("ERRO"), QStringLiteral("Linha %1 não pôde ser lida: %2.").arg(n + 1).arg(l.falha));
             continue;
         }
@@ -205,7 +205,8 @@ void retornoItau400(ExecucaoRetorno& e, const QStringList& linhas)
                 }
                 l.idFinanceiro = achado;
             }
-            e.ids << l.idFinanceiro;
+            // The title found, below, is the summary's.
+            e.ids << QStringLiteral("0");
             t = riTituloDaConta(tr, e.pedido.idConta, l.idFinanceiro.toInt());
             if (!t && vencto.isValid())
                 if (const int id = riPorDocumento(tr, e.pedido.idConta, linha.mid(37, 6).trimmed(), vencto); id != 0)

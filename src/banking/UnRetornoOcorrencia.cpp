@@ -163,7 +163,9 @@ void percorreDetalhes400(ExecucaoRetorno& e, const QStringList& linhas,
         if (!linha.trimmed().startsWith(tipo))
             continue;
         LinhaRetorno l = le(linha);
-        e.ids << l.idFinanceiro;
+        // The line's title, once found, is the summary's: a line whose
+        // title is not found adds none (its id may name another title).
+        e.ids << QStringLiteral("0");
         if (!l.falha.isEmpty()) {
             e.registra(l, {}, QStringLiteral("ERRO"), QStringLiteral("Linha %1 não pôde ser lida: %2.").arg(n + 1).arg(l.falha));
             continue;

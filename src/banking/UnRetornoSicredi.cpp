@@ -296,8 +296,7 @@ void retornoSicredi400(ExecucaoRetorno& e, const QStringList& linhas)
         e.ocorrencias = ocorrenciasBanco(tr, QStringLiteral("748"), 400);
     }
     percorreRetorno400(e, linhas, leDetalheSicredi400, [&](LinhaRetorno& l, const QString&) {
-        // The title is the one of the nosso número; the seu número is only
-        // the summary's.
+        // The title is the one of the nosso número, the summary's too.
         LinhaRetorno pelaChave = l;
         pelaChave.idFinanceiro = QStringLiteral("0");
         int encontrados = 0;
@@ -308,6 +307,7 @@ void retornoSicredi400(ExecucaoRetorno& e, const QStringList& linhas)
                        encontrados == 0 ? QStringLiteral("Título não encontrado") : QStringLiteral("Diversos títulos encontrados"));
             return;
         }
+        e.ids.back() = QString::number(t->idFinanceiro);
         RegrasOcorrencia regras;
         regras.dataBaixa = l.liquidacao;
         regras.gravaDesconhecida = true;

@@ -185,7 +185,7 @@ TEST(RemessaLayoutBancoBrasil, CarteirasDozeDezesseteEDezoitoCampoACampo)
                 {"grupo de valor", 83, 2, QStringLiteral("00")},
                 {"complemento", 85, 3, lyB(3)},
                 {"indicativo de sacador avalista", 88, 1, QLatin1String(e.avalistaFlag)},
-                {"prefixo do titulo", 89, 3, lyB(3)},
+                {"prefixo do titulo", 89, 3, QLatin1String(carteira) == QLatin1String("12") ? QStringLiteral("AIU") : lyB(3)},
                 {"variacao da carteira", 92, 3, QStringLiteral("019")},
                 {"conta caucao", 95, 1, QStringLiteral("0")},
                 {"numero do bordero", 96, 6, QStringLiteral("000000")},

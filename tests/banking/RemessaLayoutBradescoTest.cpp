@@ -145,7 +145,7 @@ TEST(RemessaLayoutBradesco, HeaderDetalheETrailerCampoACampo)
             {"aviso de debito automatico", 106, 1, QStringLiteral("2")},
             {"quantidade de pagamentos", 107, 2, bdB(2)},
             {"identificacao da ocorrencia", 109, 2, QStringLiteral("01")},
-            {"numero do documento", 111, 10, bdX(QStringLiteral("1234/157"), 10)},
+            {"numero do documento", 111, 10, bdX(QStringLiteral("1234/1"), 10)},
             {"vencimento", 121, 6, QStringLiteral("310325")},
             {"valor do titulo", 127, 13, QStringLiteral("0000000123456")},
             {"banco encarregado e agencia depositaria", 140, 8, bdZ(8)},

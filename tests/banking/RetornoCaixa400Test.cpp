@@ -374,7 +374,9 @@ TEST_F(RetornoCaixa400, TarifaAcimaDoValorPagoDebitadaNaConta)
             .toStdString();
     };
     const QStringList log = rodaComCredito();
-    EXPECT_EQ(doLog(log, QStringLiteral("0007311048-3")), testsupport::utf8("BAIXA | Título Baixado").toStdString());
+    // The line names the fee the account was debited.
+    EXPECT_EQ(doLog(log, QStringLiteral("0007311048-3")),
+              testsupport::utf8("BAIXA | Título Baixado Tarifa de 1,15 debitada na conta corrente.").toStdString());
     EXPECT_EQ(estadoTitulo(), "1.13|0.00|2021-02-01|2021-02-02");
     EXPECT_EQ(movimentos(), "2|1.13|2021-02-02|841 1|1.15|2021-02-02|-");
     // The title's movement is its credit; the account's balance moves by the net.

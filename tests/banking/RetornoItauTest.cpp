@@ -221,7 +221,8 @@ TEST_F(RetornoItau, LocalizaLiquidaComTarifaERegistraOcorrencias)
         EXPECT_EQ(estado(id), esperado) << id;
 
     const std::pair<const char*, std::string> linhas[] = {
-        {"00001234", testsupport::utf8("BAIXA | Liquidação normal |").toStdString()},
+        // The settled line names the fee the account was debited.
+        {"00001234", testsupport::utf8("BAIXA | Liquidação normal | Tarifa de 2,50 debitada na conta corrente.").toStdString()},
         {"ABC123", "AVISO | Entrada confirmada |"},
         // An error line of bank 341 describes what went wrong.
         {"ABC999", testsupport::utf8("ERRO | Título em duplicidade localizado com o valor e vencimento. | Título em duplicidade localizado"

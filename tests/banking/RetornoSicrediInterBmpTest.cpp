@@ -309,7 +309,7 @@ TEST_F(RetornoNovosBancos, Sicredi400)
 
     const Resultado r = roda(16, {s400Header(),
                                   s400Linha("252009011", QStringLiteral("901"), "06", "101"),
-                                  // Letters in the id: "0" for the summary, still found by the nosso número.
+                                  // Letters in the id: found by the nosso número, the summary's as any title found.
                                   s400Linha("252009021", QStringLiteral("AB902"), "06", "98"),
                                   // 24 refuses the entry in this layout: the title goes back to the next file.
                                   s400Linha("252009031", QStringLiteral("903"), "24"),
@@ -320,8 +320,9 @@ TEST_F(RetornoNovosBancos, Sicredi400)
     EXPECT_EQ(estado(902), "98.00|0.00|2.00|0.00|2025-10-21|2025-10-21|06|N|25/200902-1");
     EXPECT_EQ(estado(903), "100.00|0.00|0.00|0.00|-|2025-10-21|24|S|25/200903-1");
     EXPECT_EQ(estado(904), "100.00|0.00|0.00|0.00|-|-|88|N|25/200904-1");
-    EXPECT_EQ(r.ids, (QStringList{QStringLiteral("901"), QStringLiteral("0"), QStringLiteral("903"), QStringLiteral("904"),
-                                  QStringLiteral("906")}));
+    // Another account's title (906) is not the summary's.
+    EXPECT_EQ(r.ids, (QStringList{QStringLiteral("901"), QStringLiteral("902"), QStringLiteral("903"), QStringLiteral("904"),
+                                  QStringLiteral("0")}));
     EXPECT_TRUE(noLog(r.log, utf8("Código de Retorno não identificado: 88")));
     // Another account's title is not found.
     EXPECT_TRUE(noLog(r.log, utf8("Título não encontrado")));

@@ -267,14 +267,15 @@ TEST_F(Retorno, Tipo7LocalizaLiquidaERegistraCadaOcorrencia)
     EXPECT_TRUE(log.join('\n').contains(rtU("Liquidação normal")));
     EXPECT_EQ(log.mid(7, 1).value(0).size(), 300);
 
-    // The summary: the titles the lines found (whatever key found them) or
-    // whose ids they carried, by return code.
+    // The summary: the titles the lines found (whatever key found them), by
+    // return code; a line whose title was not found counts none, whatever
+    // id it carried (that id may name another title, its amount no receipt).
     const qsizetype resumo = log.indexOf(QStringLiteral("RESUMO DO RETORNO"));
     ASSERT_GT(resumo, 0);
     const QStringList linhasResumo = log.mid(resumo + 3);
     ASSERT_EQ(linhasResumo.size(), 5) << log.mid(resumo).join('\n').toStdString();
     const char* resumoEsperado[] = {
-        "3 300,00 300,00",
+        "1 100,00 100,00",  // 106, settled before
         "1 100,00 100,00 02-00 A Confirmação de entrada de título",
         "1 100,00 100,00 03-12 E Comando recusado",
         "2 200,00 201,00 06-00 B Liquidação normal",
@@ -349,7 +350,7 @@ TEST_F(Retorno, SemVencimentoLiquidaPorNossoNumeroComTarifaECreditoLiquido)
     EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from MOV_CONTA")), QStringLiteral("4"));
 
     EXPECT_EQ(doLog(log, QStringLiteral("12345670000000301")),
-              rtU("BAIXA | Titulo Baixado. Tarifa/despesas: 5,00; crédito líquido: 95,00 em 17/03/2025.").toStdString());
+              rtU("BAIXA | Titulo Baixado. Tarifa/despesas: 5,00; crédito líquido: 95,00 em 17/03/2025. Tarifa de 5,00 debitada na conta corrente.").toStdString());
     EXPECT_EQ(doLog(log, QStringLiteral("12345670000000303")),
               rtU("ERRO | Não encontrado documento com este vencto e valor.").toStdString());
     EXPECT_EQ(doLog(log, QStringLiteral("99999999999999999")),
@@ -384,7 +385,7 @@ TEST_F(Retorno, TarifaAcimaDoValorPagoDebitadaNaConta)
                   .toStdString(),
               "2|1.13|2025-03-17|306 1|1.15|2025-03-17|-");
     EXPECT_EQ(doLog(log, QStringLiteral("12345670000000306")),
-              rtU("BAIXA | Titulo Baixado. Tarifa/despesas: 1,15; crédito líquido: -0,02 em 17/03/2025.").toStdString());
+              rtU("BAIXA | Titulo Baixado. Tarifa/despesas: 1,15; crédito líquido: -0,02 em 17/03/2025. Tarifa de 1,15 debitada na conta corrente.").toStdString());
     // The credit under the account's collection motive, the fee under its
     // fee motive (a debit's) with that motive's history.
     EXPECT_EQ(testsupport::readValue(QStringLiteral("select list(ID_MOTIVO_CONTA || '|' || ID_TP_MOV_CONTA || '|' || trim(DS_HISTORICO), ' ')"
@@ -656,7 +657,7 @@ TEST_F(Retorno, ArquivoPelaTelaComLogAoLado)
     EXPECT_TRUE(texto.endsWith(QStringLiteral("\r\n")));
     EXPECT_EQ(estado(401), "100.00|0.00|0.00|0.00|0.00|2025-03-15|06-00|2025-03-16|N");
     ASSERT_FALSE(Script::shown().empty());
-    EXPECT_TRUE(Script::shown().back().text.startsWith(QStringLiteral("Arquivo processado com sucesso\rDeseja abrir o arquivo de log:\r")));
+    EXPECT_TRUE(Script::shown().back().text.startsWith(QStringLiteral("Arquivo processado com sucesso: 1 ocorrência(s) registrada(s).\rDeseja abrir o arquivo de log:\r")));
 }
 
 TEST_F(Retorno, RecusasAntesDeQualquerLinha)
@@ -755,7 +756,7 @@ TEST_F(Retorno, FinsDeLinhaCrEArquivoSemTitulos)
     const QByteArray cr = platform::toLatin1(rtHeader) + '\r' +
                           platform::toLatin1(rtLinha7({QStringLiteral("601"), QStringLiteral("N601"), QStringLiteral("06")})) + '\r' +
                           platform::toLatin1(rtTrailer) + '\r';
-    EXPECT_TRUE(processa(QStringLiteral("CR.RET"), cr).startsWith(QStringLiteral("Arquivo processado com sucesso\r")));
+    EXPECT_TRUE(processa(QStringLiteral("CR.RET"), cr).startsWith(QStringLiteral("Arquivo processado com sucesso")));
     EXPECT_EQ(estado(601), "100.00|0.00|0.00|0.00|0.00|2025-03-15|06-00|2025-03-16|N");
     const QByteArray semTitulos = platform::toLatin1(rtHeader) + "\r\n" + platform::toLatin1(rtTrailer) + "\r\n";
     EXPECT_TRUE(processa(QStringLiteral("SEM.RET"), semTitulos)

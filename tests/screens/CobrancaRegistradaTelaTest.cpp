@@ -634,7 +634,7 @@ TEST_F(TarifasRetornoTela, TheReturnsFeesAreTheAccountsOwnDebitsAndBothBalancesS
              cnab400({{1, QStringLiteral("9201341")}, {395, QStringLiteral("000004")}})});
     // Read on the return screen with "Gerar os créditos na conta corrente";
     // the log of the run holds no error.
-    const auto processa = [&](const char* nomeFoto, const char* lancamento) {
+    const auto processa = [&](const char* nomeFoto, const char* lancamento, const char* mensagem) {
         auto* retorno = abreTela<TfrmProcessarRetornoCobrancaRegistrada>("TfrmProcessarRetornoCobrancaRegistrada");
         ASSERT_NE(retorno, nullptr) << avisos();
         escolheValor(retorno->lkContaCobranca, conta);
@@ -646,7 +646,7 @@ TEST_F(TarifasRetornoTela, TheReturnsFeesAreTheAccountsOwnDebitsAndBothBalancesS
         platform::ui::Script::clearShown();
         platform::ui::Script::queueAnswer(platform::ui::No);
         tecla(retorno->fedtArquivoRetorno, Qt::Key_E, Qt::AltModifier);
-        EXPECT_TRUE(avisos().find("Arquivo processado com sucesso") != std::string::npos) << avisos();
+        EXPECT_TRUE(avisos().find(mensagem) != std::string::npos) << avisos();
         tecla(retorno->fedtArquivoRetorno, Qt::Key_Escape);
         testsupport::liberaFechadas();
         QFile log(QDir(receb).filePath(QStringLiteral("RETORNO.log")));
@@ -655,11 +655,12 @@ TEST_F(TarifasRetornoTela, TheReturnsFeesAreTheAccountsOwnDebitsAndBothBalancesS
         EXPECT_FALSE(texto.contains(QStringLiteral("ERRO"))) << texto.toStdString();
         EXPECT_TRUE(texto.contains(QLatin1String(lancamento))) << texto.toStdString();
     };
-    processa("2-retorno", "BAIXA");
+    processa("2-retorno", "BAIXA", "Arquivo processado com sucesso");
     if (HasFatalFailure())
         return;
-    // The same file read again (a clerk who runs it twice) books nothing more.
-    processa("2-retorno-outra-vez", "AVISO");
+    // The same file read again (a clerk who runs it twice) books nothing
+    // more, and says so; its log follows the first run's.
+    processa("2-retorno-outra-vez", "AVISO", "já havia sido processado por inteiro");
     if (HasFatalFailure())
         return;
 
