@@ -40,7 +40,6 @@ void AjustaArredondamento(ContextoCalculoDocumento& ctx, const Cabecalho& cab, f
 {
     const int id = ctx.idNfComercio;
     const platform::db::Params doc{{QStringLiteral("id"), id}};
-    Decimal ajusteIBSCBS;  // it_cValorAjusteItemIBS_CBS
 
     // The lines' columns the differences are measured on and go to, as the
     // table has them (null: absent); a held value takes their place.
@@ -108,23 +107,19 @@ void AjustaArredondamento(ContextoCalculoDocumento& ctx, const Cabecalho& cab, f
                   somaOutras = soma(QStringLiteral("vl_outras_ajustado"));
     const int nLinhas = int(tabela.size());
     const int ultimo = ctx.idUltimoProdutoAjustado;
-    // 3. Discount, freight, insurance. A discount lowers the item's value, so
-    // its difference counts against the IBS/CBS item value; freight and
-    // insurance raise it.
+    // 3. Discount, freight, insurance. (The IBS/CBS rows are computed after
+    // these differences, from the lines as they end.)
     if (cab.vlDesconto != somaDesconto) {
         const Decimal diferenca = cab.vlDesconto - somaDesconto;
         ajusta(QStringLiteral("vl_desconto_ajustado"), diferenca, ultimo);
-        ajusteIBSCBS -= diferenca;
     }
     if (cab.vlFrete != somaFrete) {
         const Decimal diferenca = cab.vlFrete - somaFrete;
         ajusta(QStringLiteral("vl_frete_ajustado"), diferenca, ultimo);
-        ajusteIBSCBS += diferenca;
     }
     if (cab.vlSeguro != somaSeguro) {
         const Decimal diferenca = cab.vlSeguro - somaSeguro;
         ajusta(QStringLiteral("vl_seguro_ajustado"), diferenca, ultimo);
-        ajusteIBSCBS += diferenca;
     }
     // 4. Other expenses, with the document's expenses included in the value
     // (RetornaDespesasDocumentoIncluidas).
@@ -137,19 +132,9 @@ void AjustaArredondamento(ContextoCalculoDocumento& ctx, const Cabecalho& cab, f
         if (alvo != somaOutras) {
             const Decimal diferenca = alvo - somaOutras;
             ajusta(QStringLiteral("vl_outras_ajustado"), diferenca, ultimo);
-            ajusteIBSCBS += diferenca;
         }
     }
-    // 5. The IBS/CBS value of that item.
-    const auto [regime, hibrido] = regimeEmpresa(cab.idEmpresa);
-    Q_UNUSED(hibrido);
-    if (regime == -160 && cab.idModeloDocFiscal == 55 && !ajusteIBSCBS.isZero() && ultimo > 0
-        && TabelaExiste(trCalculo(), QStringLiteral("MOV_NF_COMERCIO_IBS_CBS")))
-        exec(trCalculo(),
-             QStringLiteral("update mov_nf_comercio_ibs_cbs set vl_item = coalesce(vl_item, 0) + :valor"
-                            " where id_nf_comercio_item = :item"),
-             {{QStringLiteral("valor"), dec(ajusteIBSCBS)}, {QStringLiteral("item"), ultimo}});
-    // 6. The ICMS base: only a rounding difference of the goods' own bases,
+    // 5. The ICMS base: only a rounding difference of the goods' own bases,
     // at most a cent a line, is brought to their part of the total; a larger
     // one is a value that is not the goods' and stays out of their base.
     const Decimal diferencaBase = totalMercadorias - somaBaseIcms;

@@ -413,9 +413,13 @@ void CalculaItens(EstadoDocumento& e)
     int noItem = 0;
     for (const ItemDocumento& it : itens)
         CalculaItem(e, ajustes, it, ++noItem, situacaoEstado, contribuinte);
+    // C.40, on the held lines: the document's rounding differences go to
+    // one item each; then every line is written once.
+    AjustaArredondamentoDocumento(e);
     // 38.6, for the document at once: the lines' IBS/CBS rows, from what the
-    // loop gave each line (nothing in the loop reads them), before the
-    // rounding differences. Under a
+    // loop gave each line (nothing in the loop reads them) with the rounding
+    // differences in, so the base and the item value are those of the
+    // line as the NF-e carries it. Under a
     // type that taxes IBS/CBS (TributaIBSCBSNatureza) without calculating the
     // taxes (CalculaImpostosNatureza), the lines without a class
     // (RetornaClassTribIBSCBSItem) take the rules first (AplicarRegrasIBSCBS);
@@ -443,9 +447,6 @@ void CalculaItens(EstadoDocumento& e)
     } else {
         fiscal::GravaRegrasIBSCBS(trCalculo(), regras);
     }
-    // C.40, on the held lines: the document's rounding differences go to
-    // one item each; then every line is written once.
-    AjustaArredondamentoDocumento(e);
     linhas.grava();
     e.linhas.reset();
     // A returned item left without cost stops the calculation after the loop.

@@ -553,6 +553,103 @@ void impostosItem(QXmlStreamWriter& w, exchange::DocumentoNFe& d, Rows& it)
 
 bool regimeIBSCBS(const ContextoGrupos& c) { return c.regime == -160 || c.hibrido; }
 
+// The item's share of the invoice (NT 2025.002-RTC, rule VB01-10), from the
+// line as the request holds it so far (its prod, imposto and impostoDevol
+// written): vProd - vDesc - vICMSDeson (when deducted) + vICMSST +
+// vICMSMonoReten + vFCPST + vFrete + vSeg + vOutro + vII + vIPI + vIPIDevol
+// + PIS-ST and COFINS-ST (when summed); from 2027 also vIBS, vCBS and vIS
+// (the rule's first exception keeps them out in 2025 and 2026).
+Decimal valorItemEscrito(const QByteArray& escrito, int anoEmissao)
+{
+    const qsizetype inicio = escrito.lastIndexOf("<det ");
+    if (inicio < 0)
+        return Decimal();
+    // The open det is read to the end of what is written; the reader stops
+    // at its unclosed end, which is expected.
+    QXmlStreamReader r(escrito.mid(inicio));
+    QStringList pilha;
+    Decimal total;
+    Decimal deson, pisSt, cofinsSt;
+    bool deduzDeson = false, somaPisSt = false, somaCofinsSt = false;
+    const bool tributosNovos = anoEmissao >= 2027;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement()) {
+            pilha << r.name().toString();
+            continue;
+        }
+        if (r.isEndElement()) {
+            if (!pilha.isEmpty())
+                pilha.removeLast();
+            continue;
+        }
+        if (!r.isCharacters() || r.isWhitespace() || pilha.size() < 2)
+            continue;
+        const QString campo = pilha.last(), pai = pilha.at(pilha.size() - 2);
+        const QString texto = r.text().toString().trimmed();
+        // The values' fields are numbers; the others (codes, names) are not read.
+        static const QRegularExpression numero(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+        if (!numero.match(texto).hasMatch())
+            continue;
+        const Decimal v = Decimal::fromSql(texto);
+        const QString avo = pilha.size() >= 3 ? pilha.at(pilha.size() - 3) : QString();
+        if (pai == QLatin1String("prod")) {
+            if (campo == QLatin1String("vProd") || campo == QLatin1String("vFrete") || campo == QLatin1String("vSeg")
+                || campo == QLatin1String("vOutro"))
+                total += v;
+            else if (campo == QLatin1String("vDesc"))
+                total -= v;
+        } else if (avo == QLatin1String("ICMS")) {
+            if (campo == QLatin1String("vICMSST") || campo == QLatin1String("vICMSMonoReten") || campo == QLatin1String("vFCPST"))
+                total += v;
+            else if (campo == QLatin1String("vICMSDeson"))
+                deson = v;
+            else if (campo == QLatin1String("indDeduzDeson"))
+                deduzDeson = texto == QLatin1String("1");
+        } else if ((pai == QLatin1String("IPITrib") && campo == QLatin1String("vIPI"))
+                   || (pai == QLatin1String("II") && campo == QLatin1String("vII"))
+                   || (pai == QLatin1String("IPI") && campo == QLatin1String("vIPIDevol"))) {
+            total += v;
+        } else if (pai == QLatin1String("PISST")) {
+            if (campo == QLatin1String("vPIS"))
+                pisSt = v;
+            else if (campo == QLatin1String("indSomaPISST"))
+                somaPisSt = texto == QLatin1String("1");
+        } else if (pai == QLatin1String("COFINSST")) {
+            if (campo == QLatin1String("vCOFINS"))
+                cofinsSt = v;
+            else if (campo == QLatin1String("indSomaCOFINSST"))
+                somaCofinsSt = texto == QLatin1String("1");
+        } else if (tributosNovos
+                   && ((pai == QLatin1String("gIBSCBS") && campo == QLatin1String("vIBS"))
+                       || (pai == QLatin1String("gCBS") && avo == QLatin1String("gIBSCBS") && campo == QLatin1String("vCBS"))
+                       || (pai == QLatin1String("IS") && campo == QLatin1String("vIS"))
+                       || (pai == QLatin1String("gIBSCBSMono")
+                           && (campo == QLatin1String("vTotIBSMonoItem") || campo == QLatin1String("vTotCBSMonoItem"))))) {
+            total += v;
+        }
+    }
+    if (deduzDeson)
+        total -= deson;
+    if (somaPisSt)
+        total += pisSt;
+    if (somaCofinsSt)
+        total += cofinsSt;
+    return total;
+}
+
+// vItem of the line just written, for a company under regime -160.
+void valorItem(QXmlStreamWriter& w, exchange::DocumentoNFe& d)
+{
+    ContextoGrupos& c = contextoGrupos(d);
+    if (c.regime != -160)
+        return;
+    auto* escrito = qobject_cast<QBuffer*>(w.device());
+    if (!escrito)
+        throw std::logic_error("the NF-e request is not being written in memory");
+    gnV2(w, "vItem", valorItemEscrito(escrito->data(), c.emissao.year()));
+}
+
 void ibsCbsItem(QXmlStreamWriter& w, exchange::DocumentoNFe& d, Rows& it, bool depoisImposto)
 {
     ContextoGrupos& c = contextoGrupos(d);
@@ -571,8 +668,7 @@ void ibsCbsItem(QXmlStreamWriter& w, exchange::DocumentoNFe& d, Rows& it, bool d
             w.writeEndElement();
             w.writeEndElement();
         }
-        if (c.regime == -160)
-            gnV2(w, "vItem", r ? (*r)["VL_ITEM"].asDecimal() : Decimal());
+        valorItem(w, d);
         if (r && !(*r)["CHAVE_ACESSO_DFE_REF"].asString().trimmed().isEmpty()) {
             w.writeStartElement(QStringLiteral("DFeReferenciado"));
             gnEl(w, "chaveAcesso", (*r)["CHAVE_ACESSO_DFE_REF"].asString().trimmed());
@@ -744,6 +840,12 @@ SomasLinhasNFe somasDasLinhas(const QByteArray& escrito)
             soma(campo, Decimal::fromSql(texto));
         } else if (pai == QLatin1String("IPI") && campo == QLatin1String("vIPIDevol")) {
             soma(campo, Decimal::fromSql(texto));
+        } else if (pai == QLatin1String("det") && campo == QLatin1String("vItem")) {
+            soma(campo, Decimal::fromSql(texto));
+        } else if (const qsizetype g = pilha.indexOf(QLatin1String("gIBSCBS")); g >= 0) {
+            // The items' IBS/CBS values by their path under gIBSCBS
+            // ("gIBSCBS/vBC", "gIBSCBS/gIBSUF/gDif/vDif", ...).
+            soma(pilha.mid(g).join(QLatin1Char('/')), Decimal::fromSql(texto));
         }
     }
     return s;
@@ -836,34 +938,41 @@ void totais(QXmlStreamWriter& w, exchange::DocumentoNFe& d)
             gnV2(w, tag, mc[coluna].asDecimal());
         w.writeEndElement();
     }
-    if (regimeIBSCBS(c)) {
+    // The IBS/CBS totals are the sums of the items as written (W35-10 to
+    // W56-10), present when an item carries the group (W34-10, W34-20);
+    // vNFTot is the sum of the items' vItem (W60-10).
+    const bool ibsNosItens = escrito->data().contains("<IBSCBS>");
+    if (regimeIBSCBS(c) && ibsNosItens) {
+        auto v = [&s](const char* caminho) { return s[caminho]; };
         w.writeStartElement(QStringLiteral("IBSCBSTot"));
-        gnV2(w, "vBCIBSCBS", mc["VL_BC_IBS_CBS"].asDecimal());
+        gnV2(w, "vBCIBSCBS", v("gIBSCBS/vBC"));
         w.writeStartElement(QStringLiteral("gIBS"));
         w.writeStartElement(QStringLiteral("gIBSUF"));
-        gnV2(w, "vDif", mc["VL_DIF_UF"].asDecimal());
-        gnV2(w, "vDevTrib", mc["VL_DEV_TRIB_UF"].asDecimal());
-        gnV2(w, "vIBSUF", mc["VL_IBS_UF"].asDecimal());
+        gnV2(w, "vDif", v("gIBSCBS/gIBSUF/gDif/vDif"));
+        gnV2(w, "vDevTrib", v("gIBSCBS/gIBSUF/gDevTrib/vDevTrib"));
+        gnV2(w, "vIBSUF", v("gIBSCBS/gIBSUF/vIBSUF"));
         w.writeEndElement();
         w.writeStartElement(QStringLiteral("gIBSMun"));
-        gnV2(w, "vDif", mc["VL_DIF_MUN"].asDecimal());
-        gnV2(w, "vDevTrib", mc["VL_DEV_TRIB_MUN"].asDecimal());
-        gnV2(w, "vIBSMun", mc["VL_IBS_MUN"].asDecimal());
+        gnV2(w, "vDif", v("gIBSCBS/gIBSMun/gDif/vDif"));
+        gnV2(w, "vDevTrib", v("gIBSCBS/gIBSMun/gDevTrib/vDevTrib"));
+        gnV2(w, "vIBSMun", v("gIBSCBS/gIBSMun/vIBSMun"));
         w.writeEndElement();
-        gnV2(w, "vIBS", mc["VL_IBS"].asDecimal());
+        gnV2(w, "vIBS", v("gIBSCBS/vIBS"));
         gnV2(w, "vCredPres", mc["VL_CRED_PRES_IBS"].asDecimal());
         gnV2(w, "vCredPresCondSus", mc["VL_CRED_PRES_COND_SUS_IBS"].asDecimal());
         w.writeEndElement();  // gIBS
         w.writeStartElement(QStringLiteral("gCBS"));
-        gnV2(w, "vDif", mc["VL_DIF_CBS"].asDecimal());
-        gnV2(w, "vDevTrib", mc["VL_DEV_TRIB_CBS"].asDecimal());
-        gnV2(w, "vCBS", mc["VL_CBS"].asDecimal());
+        gnV2(w, "vDif", v("gIBSCBS/gCBS/gDif/vDif"));
+        gnV2(w, "vDevTrib", v("gIBSCBS/gCBS/gDevTrib/vDevTrib"));
+        gnV2(w, "vCBS", v("gIBSCBS/gCBS/vCBS"));
         gnV2(w, "vCredPres", mc["VL_CRED_PRES_CBS"].asDecimal());
         gnV2(w, "vCredPresCondSus", mc["VL_CRED_PRES_COND_SUS_CBS"].asDecimal());
         w.writeEndElement();  // gCBS
         w.writeEndElement();  // IBSCBSTot
-        gnV2(w, "vNFTot", mc["VL_NF_TOT"].asDecimal());
     }
+    // (The layout takes no zero vNFTot: a document without lines leaves it out.)
+    if (c.regime == -160 && gnPositivo(s["vItem"]))
+        gnV2(w, "vNFTot", s["vItem"]);
     w.writeEndElement();  // total
 
     // transp
@@ -1121,6 +1230,7 @@ void InstalaGruposNFe()
     auto& g = gruposSolicitacaoNFe();
     g.impostosItem = impostosItem;
     g.ibsCbsItem = ibsCbsItem;
+    g.valorItemServico = valorItem;
     g.totais = totais;
     g.fechamento = fechamento;
 }

@@ -321,6 +321,8 @@ void linhaServico(QXmlStreamWriter& w, exchange::DocumentoNFe& d, Rows& s, const
     w.writeEndElement();  // ISSQN
     pisCofinsNaoTributados(w);
     w.writeEndElement();  // imposto
+    if (const auto& grupos = exchange::gruposSolicitacaoNFe(); grupos.valorItemServico)
+        grupos.valorItemServico(w, d);
     w.writeEndElement();  // det
     d.totalServicos += total;
     ++d.nItem;

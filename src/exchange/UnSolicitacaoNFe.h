@@ -108,6 +108,8 @@ struct GruposSolicitacaoNFe {
     // IBSCBS inside imposto, then impostoDevol, vItem and DFeReferenciado
     // after it (the latter after `imposto` is closed: `depoisImposto`).
     std::function<void(QXmlStreamWriter&, DocumentoNFe&, platform::db::Rows& item, bool depoisImposto)> ibsCbsItem;
+    // vItem of a service line, after its imposto.
+    std::function<void(QXmlStreamWriter&, DocumentoNFe&)> valorItemServico;
     // total, transp, cobr and pag.
     std::function<void(QXmlStreamWriter&, DocumentoNFe&)> totais;
     // infIntermed, infAdic, exporta and infRespTec.

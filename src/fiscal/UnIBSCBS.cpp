@@ -44,17 +44,30 @@ Decimal efetivaIBSCBS(Decimal taxa, Decimal reducao) { return taxa * (kCemIBSCBS
 ValoresIBSCBS CalculaIBSCBS(const EntradaIBSCBS& e)
 {
     ValoresIBSCBS v;
-    const Decimal antes = e.vlTotal - e.vlDescontoAjustado - e.vlIcmsSubst - e.vlPis - e.vlCofins - e.vlIcms
-                          + e.vlFcpst + e.vlFreteAjustado + e.vlSeguroAjustado + e.vlOutrasAjustado
-                          + e.vlImpostoImportacao + e.vlIpi + e.vlIpiDevol;
-    v.vlBc = e.tributado ? e.vlTotalAjustado - e.vlPis - e.vlCofins - e.vlIcms : Decimal();
-    auto imposto = [&](Decimal taxa, Decimal reducao) {
-        return (v.vlBc * taxa / kCemIBSCBS * (kCemIBSCBS - reducao) / kCemIBSCBS).rounded(2);
+    // The line's share of the invoice (VB01-10): what the buyer pays for it.
+    const Decimal st = e.stRetido ? Decimal() : e.vlIcmsSubst;
+    const Decimal valor = e.vlTotal - e.vlDescontoAjustado + st + e.vlFcpst + e.vlFreteAjustado + e.vlSeguroAjustado
+                          + e.vlOutrasAjustado + e.vlImpostoImportacao + e.vlIpi + e.vlIpiDevol;
+    // The base (UB16-10; LC 214/2025, art. 12): the operation's value, the
+    // IPI and the ICMS-ST outside it, less the taxes the transition takes out.
+    if (e.tributado)
+        v.vlBc = (e.vlTotal + e.vlFreteAjustado + e.vlSeguroAjustado + e.vlOutrasAjustado + e.vlImpostoImportacao
+                  - e.vlDescontoAjustado - e.vlPis - e.vlCofins - e.vlIcms - e.vlIcmsUfDest - e.vlFcp - e.vlFcpUfDest)
+                     .rounded(2);
+    // Each tax at its effective rate, as the NF-e carries it (four places),
+    // less the deferred share.
+    auto imposto = [&](Decimal taxa, Decimal reducao, Decimal diferimento, Decimal& diferido) {
+        const Decimal efetiva = efetivaIBSCBS(taxa, reducao).rounded(4);
+        const Decimal bruto = v.vlBc * efetiva / kCemIBSCBS;
+        diferido = (bruto * diferimento / kCemIBSCBS).rounded(2);
+        return bruto.rounded(2) - diferido;
     };
-    v.vlIbsUf = imposto(e.poIbsUf, e.poRedIbs);
-    v.vlIbsMun = imposto(e.poIbsMun, e.poRedIbs);
-    v.vlCbs = imposto(e.poCbs, e.poRedCbs);
-    v.vlItem = antes + v.vlIbsUf + v.vlIbsMun + v.vlCbs;
+    v.vlIbsUf = imposto(e.poIbsUf, e.poRedIbs, e.poDifUf, v.vlDifUf);
+    v.vlIbsMun = imposto(e.poIbsMun, e.poRedIbs, e.poDifMun, v.vlDifMun);
+    v.vlCbs = imposto(e.poCbs, e.poRedCbs, e.poDifCbs, v.vlDifCbs);
+    v.vlItem = valor;
+    if (e.anoEmissao >= kAnoIBSCBSNoValorItem)
+        v.vlItem += v.vlIbsUf + v.vlIbsMun + v.vlCbs;
     return v;
 }
 
@@ -346,8 +359,10 @@ void CalculaValoresIBSCBSDocumento(platform::db::Transaction& tr, int idNfComerc
                   QStringLiteral("select mci.id_nf_comercio_item, mci.vl_total, mci.vl_total_ajustado,"
                                  " mci.vl_desconto_ajustado, mci.vl_icms_subst, mci.vl_pis, mci.vl_cofins, mci.vl_icms,"
                                  " mci.vl_fcpst, mci.vl_frete_ajustado, mci.vl_seguro_ajustado, mci.vl_outras_ajustado,"
-                                 " mci.vl_imposto_importacao, mci.vl_ipi, mci.vl_ipidevol, ic.po_aliquota_ibs_uf,"
-                                 " ic.po_aliquota_ibs_mun, ic.po_aliquota_cbs, ic.po_red_ibs, ic.po_red_cbs,"
+                                 " mci.vl_imposto_importacao, mci.vl_ipi, mci.vl_ipidevol, mci.vl_fcp, mci.vl_icms_uf_dest,"
+                                 " mci.vl_fcpufdest, mci.cd_situacao_tributaria, mci.cd_csosn, mc.dt_emissao,"
+                                 " ic.po_aliquota_ibs_uf, ic.po_aliquota_ibs_mun, ic.po_aliquota_cbs, ic.po_red_ibs,"
+                                 " ic.po_red_cbs, ic.po_dif_uf, ic.po_dif_mun, ic.po_dif_cbs,"
                                  " ic.st_tributado, tno.st_calcular_impostos, tno.st_informar_impostos_manual,"
                                  " fc.tp_financ_cfop"
                                  " from mov_nf_comercio_item mci"
@@ -384,6 +399,20 @@ void CalculaValoresIBSCBSDocumento(platform::db::Transaction& tr, int idNfComerc
         e.vlImpostoImportacao = d("vl_imposto_importacao");
         e.vlIpi = d("vl_ipi");
         e.vlIpiDevol = d("vl_ipidevol");
+        e.vlFcp = d("vl_fcp");
+        e.vlIcmsUfDest = d("vl_icms_uf_dest");
+        e.vlFcpUfDest = d("vl_fcpufdest");
+        {
+            auto texto = [&](const char* c) {
+                if (retidas)
+                    if (const auto v = retidas->alterado(item, QString::fromLatin1(c)))
+                        return v->toString().trimmed();
+                return r[c].asString().trimmed();
+            };
+            e.stRetido = texto("cd_situacao_tributaria").mid(1, 2) == QLatin1String("60")
+                         || texto("cd_csosn") == QLatin1String("500");
+        }
+        e.anoEmissao = r["dt_emissao"].isNull() ? 0 : r["dt_emissao"].asDate().year();
         const auto regra = regras.find(item);
         if (regra != regras.end()) {
             const RegraIBSCBSLinha& g = regra->second;
@@ -399,6 +428,10 @@ void CalculaValoresIBSCBSDocumento(platform::db::Transaction& tr, int idNfComerc
             e.poCbs = d("po_aliquota_cbs");
             e.poRedIbs = d("po_red_ibs");
             e.poRedCbs = d("po_red_cbs");
+            // A deferral the line's row holds (typed or imported): the rules leave none.
+            e.poDifUf = d("po_dif_uf");
+            e.poDifMun = d("po_dif_mun");
+            e.poDifCbs = d("po_dif_cbs");
             e.tributado = r["st_tributado"].asString() == QLatin1String("S");
         }
         const bool mantemRegra = r["st_calcular_impostos"].asString() == QLatin1String("S")
@@ -422,6 +455,12 @@ void CalculaValoresIBSCBSDocumento(platform::db::Transaction& tr, int idNfComerc
         // in, the values' rule replaces the line's.
         const QVariant regraManual = (tipo == 1 || tipo == 2) ? kRegraIBSCBSManualTributada : kRegraIBSCBSManualNaoTributada;
         if (regra == regras.end()) {
+            // The deferred values go with the values (a rule's row has none).
+            for (const auto& [coluna, diferido] : {std::pair{"vl_dif_uf", v.vlDifUf}, std::pair{"vl_dif_mun", v.vlDifMun},
+                                                   std::pair{"vl_dif_cbs", v.vlDifCbs}}) {
+                colunas.push_back({QString::fromLatin1(coluna), valor});
+                valores.push_back(valorIBSCBS(diferido));
+            }
             if (!mantemRegra) {
                 colunas.push_back({QStringLiteral("id_regra_ibs_cbs"), QStringLiteral("integer")});
                 valores.push_back(regraManual);

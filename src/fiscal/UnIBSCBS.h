@@ -32,15 +32,27 @@ constexpr int kRegraIBSCBSManualNaoTributada = 101;
 struct EntradaIBSCBS {
     Decimal vlTotal, vlTotalAjustado, vlDescontoAjustado, vlIcmsSubst, vlPis, vlCofins, vlIcms, vlFcpst;
     Decimal vlFreteAjustado, vlSeguroAjustado, vlOutrasAjustado, vlImpostoImportacao, vlIpi, vlIpiDevol;
+    Decimal vlFcp, vlIcmsUfDest, vlFcpUfDest;
     Decimal poIbsUf, poIbsMun, poCbs, poRedIbs, poRedCbs;
-    bool tributado = false;  // ST_TRIBUTADO = "S"
+    Decimal poDifUf, poDifMun, poDifCbs;  // deferred share of each tax (percent)
+    bool tributado = false;               // ST_TRIBUTADO = "S"
+    bool stRetido = false;                // the line's ICMS-ST was retained before (CST 60, CSOSN 500)
+    int anoEmissao = 0;                   // the document's emission year
 };
 
 struct ValoresIBSCBS {
     Decimal vlBc, vlIbsUf, vlIbsMun, vlCbs, vlItem;
+    Decimal vlDifUf, vlDifMun, vlDifCbs;
 };
 
+// The NF-e's rules (NT 2025.002-RTC, see README): the base of UB16-10, each
+// tax at the effective rate of four places less its deferral (UB35-10,
+// UB54-10, UB67-10), and the line's share of the invoice of VB01-10, with
+// the IBS and the CBS in it from 2027 on.
 ValoresIBSCBS CalculaIBSCBS(const EntradaIBSCBS& e);
+
+// The year from which the item value carries the IBS and the CBS.
+constexpr int kAnoIBSCBSNoValorItem = 2027;
 
 // The company is under IBS/CBS: regime -160 or flagged hybrid.
 bool EmpresaRegimeIBSCBS(int idRegimeTributario, const QString& stHibrido);

@@ -520,16 +520,19 @@ TEST_F(GruposNFe, IbsCbsGroup)
     const QString xml = caso({linha.arg(9000)});
     EXPECT_EQ(grupo(xml, QStringLiteral("IBSCBS")),
               QStringLiteral("CST=901 cClassTrib=000001 gIBSCBS[vBC=100.00 gIBSUF=0.100010.00 gIBSMun=0.02502.50 vIBS=12.50 gCBS=0.90000.90]"));
-    EXPECT_EQ(valorGrupos(xml, QStringLiteral("vItem")), QStringLiteral("113.40"));
+    // vItem is the line's share of the invoice as written (VB01-10), not
+    // what the row holds.
+    EXPECT_EQ(valorGrupos(xml, QStringLiteral("vItem")), QStringLiteral("100.00"));
     // Competence adjustment alone; both groups at once are refused.
     EXPECT_EQ(grupo(caso({linha.arg(9001)}), QStringLiteral("IBSCBS")),
               QStringLiteral("CST=902 cClassTrib=000001 gAjusteCompet[competApur=2026-03 vIBS=1.00 vCBS=2.00]"));
     EXPECT_TRUE(caso({linha.arg(9002)}).isEmpty());
     EXPECT_TRUE(recusa_.contains(QStringLiteral("não podem ir juntos"))) << recusa_.toStdString();
-    // Without a row: no group, vItem 0.00.
+    // Without a row: no group and no IBS/CBS total; vItem is still the line's share.
     const QString semLinha = caso({});
     EXPECT_TRUE(grupo(semLinha, QStringLiteral("IBSCBS")).isNull());
-    EXPECT_EQ(valorGrupos(semLinha, QStringLiteral("vItem")), QStringLiteral("0.00"));
+    EXPECT_TRUE(grupo(semLinha, QStringLiteral("IBSCBSTot")).isNull());
+    EXPECT_EQ(valorGrupos(semLinha, QStringLiteral("vItem")), QStringLiteral("100.00"));
     // Under the Simples: no IBSCBS and no IBSCBSTot.
     const QString simples = caso({linha.arg(9000), "update CAD_PESSOA set ID_REGIME_TRIBUTARIO = -158 where ID_PESSOA = 100"});
     EXPECT_TRUE(grupo(simples, QStringLiteral("IBSCBS")).isNull());
@@ -701,7 +704,7 @@ TEST_F(GruposNFe, CompleteRequestsValidateAgainstTheSchema)
          " values (77, 'ST', 1, 12, 0, 35, 18, 0)"});
     const QString ibs = QStringLiteral(
         "insert into MOV_NF_COMERCIO_IBS_CBS (ID_NF_COMERCIO_ITEM, ID_CST_IBS_CBS, ID_CLASS_TRIB_IBS_CBS, VL_BC_IBS_CBS, PO_ALIQUOTA_IBS_UF,"
-        " VL_IBS_UF, PO_ALIQUOTA_IBS_MUN, VL_IBS_MUN, PO_ALIQUOTA_CBS, VL_CBS, VL_ITEM) values (1001, 9000, 9100, 100, 0.1, 0.1, 0, 0, 0.9, 0.9, 101)");
+        " VL_IBS_UF, PO_ALIQUOTA_IBS_MUN, VL_IBS_MUN, PO_ALIQUOTA_CBS, VL_CBS, VL_ITEM) values (1001, 9000, 9100, 80.5, 0.1, 0.08, 0, 0, 0.9, 0.72, 101)");
     const struct {
         const char* nome;
         QStringList sql;

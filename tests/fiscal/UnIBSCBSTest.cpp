@@ -33,6 +33,10 @@ EntradaIBSCBS linhaMil()
     return e;
 }
 
+// The NF-e's rules: the base of UB16-10 (IPI, ICMS-ST and its FCP outside
+// it; PIS, COFINS, ICMS, FCP and the destination's ICMS and FCP taken out),
+// the taxes at the four-place effective rate less their deferral, and the
+// item value of VB01-10, which takes the IBS and the CBS in only from 2027.
 TEST(IBSCBSValores, TabelaDeCasos)
 {
     struct Caso {
@@ -40,10 +44,47 @@ TEST(IBSCBSValores, TabelaDeCasos)
         void (*muda)(EntradaIBSCBS&);
         const char *base, *cbs, *ibsUf, *item;
     } casos[] = {
-        {"regra -1", [](EntradaIBSCBS&) {}, "727.5", "6.55", "0.73", "734.78"},
-        {"CBS reduzida 60 %", [](EntradaIBSCBS& e) { e.poRedCbs = 60; }, "727.5", "2.62", "0.73", "730.85"},
-        {"IBS reduzido 100 %", [](EntradaIBSCBS& e) { e.poRedIbs = 100; }, "727.5", "6.55", "0", "734.05"},
-        {"não tributado", [](EntradaIBSCBS& e) { e.tributado = false; }, "0", "0", "0", "727.5"},
+        {"regra -1", [](EntradaIBSCBS&) {}, "727.5", "6.55", "0.73", "1000"},
+        {"CBS reduzida 60 %", [](EntradaIBSCBS& e) { e.poRedCbs = 60; }, "727.5", "2.62", "0.73", "1000"},
+        {"IBS reduzido 100 %", [](EntradaIBSCBS& e) { e.poRedIbs = 100; }, "727.5", "6.55", "0", "1000"},
+        {"não tributado", [](EntradaIBSCBS& e) { e.tributado = false; }, "0", "0", "0", "1000"},
+        {"IPI fora da base, no item",
+         [](EntradaIBSCBS& e) {
+             e.vlIpi = dec("50.00");
+             e.vlTotalAjustado = dec("1050.00");
+         },
+         "727.5", "6.55", "0.73", "1050"},
+        {"ICMS-ST e FCP-ST fora da base, no item",
+         [](EntradaIBSCBS& e) {
+             e.vlIcmsSubst = dec("40.00");
+             e.vlFcpst = dec("4.00");
+         },
+         "727.5", "6.55", "0.73", "1044"},
+        {"ST retida: fora do item", [](EntradaIBSCBS& e) { e.vlIcmsSubst = dec("40.00"), e.stRetido = true; }, "727.5", "6.55",
+         "0.73", "1000"},
+        {"frete, seguro, outras e desconto",
+         [](EntradaIBSCBS& e) {
+             e.vlFreteAjustado = dec("30.00");
+             e.vlSeguroAjustado = dec("5.00");
+             e.vlOutrasAjustado = dec("2.00");
+             e.vlDescontoAjustado = dec("100.00");
+         },
+         "664.5", "5.98", "0.66", "937"},
+        {"FCP e partilha do destino fora da base",
+         [](EntradaIBSCBS& e) {
+             e.vlFcp = dec("20.00");
+             e.vlIcmsUfDest = dec("50.00");
+             e.vlFcpUfDest = dec("10.00");
+         },
+         "647.5", "5.83", "0.65", "1000"},
+        {"diferimento de 40 %",
+         [](EntradaIBSCBS& e) {
+             e.poDifUf = e.poDifCbs = dec("40");
+         },
+         "727.5", "3.93", "0.44", "1000"},
+        {"emitida em 2027: IBS e CBS no item", [](EntradaIBSCBS& e) { e.anoEmissao = 2027; }, "727.5", "6.55", "0.73",
+         "1007.28"},
+        {"emitida em 2026: fora do item", [](EntradaIBSCBS& e) { e.anoEmissao = 2026; }, "727.5", "6.55", "0.73", "1000"},
     };
     for (const Caso& c : casos) {
         EntradaIBSCBS e = linhaMil();
@@ -55,6 +96,12 @@ TEST(IBSCBSValores, TabelaDeCasos)
         EXPECT_EQ(v.vlIbsMun, dec("0")) << c.nome;
         EXPECT_EQ(v.vlItem, dec(c.item)) << c.nome;
     }
+    // The deferral: the deferred share of the tax at the effective rate.
+    EntradaIBSCBS e = linhaMil();
+    e.poDifUf = e.poDifCbs = dec("40");
+    const auto v = CalculaIBSCBS(e);
+    EXPECT_EQ(v.vlDifCbs, dec("2.62"));
+    EXPECT_EQ(v.vlDifUf, dec("0.29"));
 }
 
 // Company 1 under regime -160; operation types: 1 a sale (CFOP 5102, type
@@ -126,9 +173,9 @@ TEST_F(IBSCBSBanco, RegrasFixasValoresETotais)
         fiscal::AplicarRegrasIBSCBS(trIBS(), item);
         fiscal::CalculaValoresIBSCBSItens(trIBS(), item);
     }
-    EXPECT_EQ(linha(10), "-1|1|null|S|727.50|6.55|0.73|0.00|734.78");
-    EXPECT_EQ(linha(20), "-2|410999|1|N|0.00|0.00|0.00|0.00|727.50");
-    EXPECT_EQ(linha(30), "1|1|null|S|727.50|6.55|0.73|0.00|734.78");
+    EXPECT_EQ(linha(10), "-1|1|null|S|727.50|6.55|0.73|0.00|1000.00");
+    EXPECT_EQ(linha(20), "-2|410999|1|N|0.00|0.00|0.00|0.00|1000.00");
+    EXPECT_EQ(linha(30), "1|1|null|S|727.50|6.55|0.73|0.00|1000.00");
 
     // A line whose type's CFOP is not taxed in this sense gets 101.
     testsupport::execute({"update TAB_NAT_OPERACAO set CD_CFOP = '5910' where ID_NAT_OPERACAO = 3"});
@@ -139,7 +186,7 @@ TEST_F(IBSCBSBanco, RegrasFixasValoresETotais)
     fiscal::AtualizaTotaisIBSCBS(trIBS(), 1);
     EXPECT_EQ(readValue("select vl_bc_ibs_cbs || '|' || vl_cbs || '|' || vl_ibs_uf || '|' || vl_ibs_mun || '|' || vl_ibs"
                         " || '|' || vl_nf_tot || '|' || vl_cred_pres_cbs from mov_nf_comercio where id_nf_comercio = 1"),
-              "727.50|6.55|0.73|0.00|0.73|734.78|0.00");
+              "727.50|6.55|0.73|0.00|0.73|1000.00|0.00");
     {
         // The engine reaches the rows through the document's lines, never
         // by reading the whole table.
@@ -170,7 +217,7 @@ TEST_F(IBSCBSBanco, ClassificacaoDoItemEReducoes)
     EXPECT_FALSE(fiscal::ItemClassificadoIBSCBS(trIBS(), 10));
     fiscal::AplicarRegrasIBSCBS(trIBS(), 10);
     fiscal::CalculaValoresIBSCBSItens(trIBS(), 10);
-    EXPECT_EQ(linha(10), "500|999001|null|S|727.50|2.62|0.00|0.00|730.12");
+    EXPECT_EQ(linha(10), "500|999001|null|S|727.50|2.62|0.00|0.00|1000.00");
     // The effective rates are what the reductions leave, the rates the
     // values were taken at (the NF-e's pAliqEfet).
     EXPECT_EQ(readValue("select id_cst_ibs_cbs || '|' || po_aliq_efetiva_ibs_uf || '|' || po_aliq_efetiva_ibs_mun || '|'"

@@ -1,5 +1,6 @@
 #include "Esquemas.h"
 
+#include "ConferenciaRTC.h"
 #include "Referencias.h"
 
 #include <QDir>
@@ -21,8 +22,15 @@ std::optional<QString> validaEsquema(const QString& arquivo, const QString& xsd)
     p.start(xmllint, {QStringLiteral("--noout"), QStringLiteral("--schema"), xsd, arquivo});
     if (!p.waitForFinished(60000))
         return QStringLiteral("xmllint did not finish on ") + arquivo;
-    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 ? QString()
-                                                                       : QString::fromUtf8(p.readAllStandardError());
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return QString::fromUtf8(p.readAllStandardError());
+    // A document that carries IBS/CBS also answers to the technical notes'
+    // rules over its values, which the schema leaves open.
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("cannot read ") + arquivo;
+    const QStringList regras = conferencia::confereDFeRTC(f.readAll());
+    return regras.isEmpty() ? QString() : arquivo + QStringLiteral(" breaks the IBS/CBS rules:\n") + regras.join(QLatin1Char('\n'));
 }
 
 QString esquemasSemAssinatura(const QString& origem, const QString& pasta)

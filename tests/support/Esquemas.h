@@ -6,8 +6,9 @@
 
 namespace testsupport {
 
-// xmllint against a schema: an empty text when the file validates, the
-// validator's complaint otherwise, nullopt when the check is left out
+// xmllint against a schema and, for a document that carries IBS/CBS, the
+// technical notes' rules over its values (conferencia::confereDFeRTC): an
+// empty text when the file passes both, the complaint otherwise, nullopt when the check is left out
 // because xmllint or the schema is missing (see referenciaAusente).
 std::optional<QString> validaEsquema(const QString& arquivo, const QString& xsd);
 
