@@ -360,15 +360,17 @@ TEST_F(ConversoesImportacaoTela, ASuppliersNFeCapturedIsCalculatedAndArchived)
               QStringLiteral("Foram capturadas 1 NF-e sem erros.\nAs NF-e emitidas por terceiros ficaram com a situação ABERTO para "
                              "serem validadas pelo sistema. Para isso, estas NF-e precisam ser calculadas e arquivadas.\n"
                              "Uma NF-e importada via XML não é calculada pelo sistema: antes de calcular, desmarque \"Calcular "
-                             "automaticamente todos os impostos\" na Natureza de Operação COMPRA.\n"
+                             "automaticamente todos os impostos\" (aba \"2. Regras\" / \"2A. Tributação\") na Natureza de"
+                             " Operação COMPRA.\n"
                              "Uma NF-e de terceiros é arquivada, não impressa: para que o botão Arquivar apareça depois de calcular, "
-                             "desmarque \"Imprimir Documento\" na Natureza de Operação COMPRA."));
+                             "desmarque \"Imprimir Documento\" (aba \"4. Opções para Impressão\") na Natureza de Operação COMPRA."));
     const QString id = segundaEstacao(QStringLiteral("select id_nf_comercio from mov_nf_comercio"));
     ASSERT_FALSE(id.isEmpty());
 
     // The captured purchase opened on the operation form; Calcular by Alt+C.
     const QString xmlImportado = QStringLiteral("Esta NF-e foi importada via XML e não deve ser calculada pelo sistema.\rDesmarque a"
-                                                " opção de Calcular Automaticamente desta Natureza de Operação");
+                                                " opção de Calcular Automaticamente desta Natureza de Operação (\"Calcular"
+                                                " automaticamente todos os impostos\", aba \"2. Regras\" / \"2A. Tributação\")");
     // Leaving the open purchase: "DOCUMENTO PENDENTE", both marks ticked.
     auto fechaOperacao = [this] {
         if (mw->findChild<TfrmNFComercio*>())

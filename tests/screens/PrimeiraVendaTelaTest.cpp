@@ -26,6 +26,8 @@
 #include "finance/UnRegrasFinanceiro.h"
 #include "finance/UnRegrasPagamento.h"
 #include "fiscal/UnRegrasICMS.h"
+#include "finance/forms/UnSaldoContasCorrentes.h"
+#include "support/RetornoDoBanco.h"
 #include "fiscal/UnTextoXML.h"
 #include "exchange/forms/UnDecisoesImportacaoTelas.h"
 #include "exchange/forms/UnCapturaNFeTelas.h"
@@ -2722,6 +2724,10 @@ TEST_F(MesVarejistaTela, TheMonthOfASimplesRetailerInSaoPauloThroughTheScreens)
     ASSERT_FALSE(captura.isEmpty());
     EXPECT_EQ(captura.first().section(QLatin1Char('\n'), 0, 0), QStringLiteral("Foram capturadas 1 NF-e sem erros."))
         << captura.join(QLatin1Char('\n')).toStdString();
+    // What to untick before Calcular, with the tab where it is.
+    EXPECT_TRUE(captura.first().contains(QStringLiteral("desmarque \"Calcular automaticamente todos os impostos\" (aba \"2. Regras\""
+                                                        " / \"2A. Tributação\") na Natureza de Operação COMPRA PARA REVENDA.")))
+        << captura.first().toStdString();
     const QString compra = QStringLiteral("select n.ID_ST_NF || ' ' || n.VL_TOTAL_NF || ' ' || n.VL_FINANCEIRO || ' ' || t.CD_CFOP || ' '"
                                           " || (select count(*) || ' ' || coalesce(sum(f.VL_DOCUMENTO), 0) from MOV_FINANCEIRO f"
                                           " where f.ID_NF_COMERCIO = n.ID_NF_COMERCIO and f.ID_TP_MOV_FINANC = 1)"
@@ -2811,6 +2817,358 @@ TEST_F(MesVarejistaTela, TheMonthOfASimplesRetailerInSaoPauloThroughTheScreens)
     EXPECT_EQ(documentos.join(QLatin1Char('|')).toStdString(),
               "C100 1 55 1 40,00|C190 5102 40,00|C100 0 55 2000 432,00|C190 1102 432,00")
         << sped.constData();
+}
+
+// A sale in three installments by boleto on a Bradesco account, through the
+// screens alone on a new database: the registers typed, the sale calculated
+// and printed, each boleto printed, the remittance written, the bank's
+// return built from it by the bank's layout (one title settled with its
+// fee, a fee notice on another, the third paid late with interest), read
+// on its screen, and both balance screens showing the account alike.
+class CobrancaBradescoTela : public MesVarejistaTela {
+protected:
+    QString nomePasta() const override { return QStringLiteral("cobranca-bradesco"); }
+
+    // A plan of three installments at 30, 60 and 90 days.
+    void planoTresParcelas()
+    {
+        auto* planos = abreTela<TfrmCadastroPlanosPagamento>("TfrmCadastroPlanosPagamento");
+        ASSERT_NE(planos, nullptr);
+        auto* plano = planos->NomeDataSet;
+        tecla(planos->dbNome, Qt::Key_F2);
+        ASSERT_EQ(plano->state(), DataSetState::Insert) << avisos().toStdString();
+        digita(planos->dbNome, QStringLiteral("30/60/90"));
+        digita(planos->dbParcelas, QStringLiteral("3"));
+        digita(planos->dbDias[1], QStringLiteral("30"));
+        digita(planos->dbDias[2], QStringLiteral("60"));
+        digita(planos->dbDias[3], QStringLiteral("90"));
+        platform::ui::Script::clearShown();
+        tecla(planos->dbNome, Qt::Key_F3);
+        ASSERT_EQ(plano->state(), DataSetState::Browse) << avisos().toStdString();
+        idPlano = plano->fieldByName(QStringLiteral("ID_PLANO_PAGTO")).asInteger();
+        tecla(planos->dbNome, Qt::Key_Escape);
+        testsupport::liberaFechadas();
+    }
+
+    // The bank, a supplier, and the Bradesco account (collection model 4,
+    // wallet 09) with the installation's motives for the credits and the
+    // bank's fees, its fine and interest.
+    void contaBradesco()
+    {
+        auto* pessoas = abreTela<TfrmCadastroPessoas>("TfrmCadastroPessoas");
+        ASSERT_NE(pessoas, nullptr);
+        auto* pessoa = pessoas->dsPadrao->dataSet();
+        tecla(pessoas->DBEdit2, Qt::Key_F2);
+        ASSERT_EQ(pessoa->state(), DataSetState::Insert) << avisos().toStdString();
+        escolhe(pessoas->cbTipoPessoa, QStringLiteral("J"));
+        digita(pessoas->DBEdit2, QStringLiteral("Banco Bradesco S.A."));
+        digita(pessoas->DBEdit3, QStringLiteral("BRADESCO"));
+        marca(pessoas->findChild<QCheckBox*>(QStringLiteral("ck_CT_FORNECEDOR")));
+        platform::ui::Script::clearShown();
+        tecla(pessoas->DBEdit3, Qt::Key_F3);
+        ASSERT_EQ(pessoa->state(), DataSetState::Browse) << avisos().toStdString();
+        idBanco = pessoa->fieldByName(QStringLiteral("ID_PESSOA")).asInteger();
+        tecla(pessoas->DBEdit3, Qt::Key_Escape);
+        testsupport::liberaFechadas();
+
+        auto* contas = abreTela<TfrmCadastroContasCorrentes>("TfrmCadastroContasCorrentes");
+        ASSERT_NE(contas, nullptr);
+        auto* conta = contas->dsPadrao->dataSet();
+        tecla(contas->edBanco, Qt::Key_F2);
+        ASSERT_EQ(conta->state(), DataSetState::Insert) << avisos().toStdString();
+        const auto campo = [&](const char* nome, const QString& texto) {
+            auto* ed = contas->findChild<QLineEdit*>(QString::fromLatin1(nome));
+            ASSERT_NE(ed, nullptr) << nome;
+            mostraPagina(ed);
+            digita(ed, texto);
+        };
+        const auto lista = [&](const char* nome, const QString& texto) {
+            auto* l = contas->findChild<QComboBox*>(QString::fromLatin1(nome));
+            ASSERT_NE(l, nullptr) << nome;
+            mostraPagina(l);
+            escolheTexto(l, texto);
+        };
+        campo("NM_CONTA", QStringLiteral("BRADESCO COBRANCA"));
+        escolheValor(contas->findChild<QComboBox*>(QStringLiteral("ID_TITULAR")), empresa);
+        escolheValor(contas->findChild<QComboBox*>(QStringLiteral("ID_BANCO")), idBanco);
+        campo("CD_BANCO", QStringLiteral("237"));
+        campo("DV_BANCO", QStringLiteral("2"));
+        campo("CD_AGENCIA", QStringLiteral("1234"));
+        campo("DV_AGENCIA", QStringLiteral("7"));
+        campo("CD_CONTA", QStringLiteral("76543"));
+        campo("DV_CONTA", QStringLiteral("2"));
+        mostraPagina(contas->lkModelo);
+        escolheValor(contas->lkModelo, 4);
+        campo("CD_CEDENTE", QStringLiteral("4567890"));
+        campo("CD_CARTEIRA", QStringLiteral("09"));
+        campo("CD_EDI_ESPECIE_TITULO", QStringLiteral("01"));
+        escolheValor(contas->findChild<QComboBox*>(QStringLiteral("CD_EDI_IDENTIFICACAO")), QStringLiteral("N"));
+        lista("ID_MOTIVO_CONTA_COBRANCA", QStringLiteral("RECEBIMENTO"));
+        lista("ID_MOTIVO_CONTA_TARIFA", QStringLiteral("TARIFA BANCARIA"));
+        mostraPagina(contas->lkImprime);
+        escolheValor(contas->lkImprime, QStringLiteral("E"));
+        campo("NO_PROXIMO_NUM", QStringLiteral("1"));
+        campo("PO_MULTA", QStringLiteral("2"));
+        campo("PO_JUROS", QStringLiteral("3"));
+        pastaRemessa = QDir(pasta).filePath(QStringLiteral("remessas"));
+        pastaRetorno = QDir(pasta).filePath(QStringLiteral("retornos"));
+        QDir().mkpath(pastaRemessa);
+        QDir().mkpath(pastaRetorno);
+        campo("DS_DIRETORIO_ENVIO", pastaRemessa);
+        campo("DS_DIRETORIO_RECEB", pastaRetorno);
+        campo("NO_PROX_REMESSA", QStringLiteral("1"));
+        {
+            auto* local = contas->findChild<QPlainTextEdit*>(QStringLiteral("DS_LOCAL_PAGTO"));
+            ASSERT_NE(local, nullptr);
+            mostraPagina(local);
+            local->setFocus();
+            QTest::keyClicks(local, QStringLiteral("PAGAVEL EM QUALQUER BANCO"));
+        }
+        mostraPagina(contas->lkModelo);
+        foto(contas, "90-conta-bradesco");
+        platform::ui::Script::clearShown();
+        tecla(contas->edCedente, Qt::Key_F3);
+        ASSERT_EQ(conta->state(), DataSetState::Browse) << avisos().toStdString();
+        idConta = conta->fieldByName(QStringLiteral("ID_CONTA")).asInteger();
+        tecla(contas->edCedente, Qt::Key_Escape);
+        testsupport::liberaFechadas();
+    }
+
+    // The sale of eight of the first product (R$ 100,00) on the plan, the
+    // boleto and the account; Calcular and Imprimir. Its id.
+    int vendaTresBoletos()
+    {
+        int id = 0;
+        [&] {
+            auto& nf = dmProdutos->IBQ_NF_Comercio;
+            auto& linhas = dmProdutos->IBQ_NF_Comercio_Item;
+            aEscolher = {idsProdutos.first()};
+            venda = abreTela<TfrmNFComercio>("TfrmNFComercio");
+            ASSERT_NE(venda, nullptr);
+            tecla(venda->RxDBLookupCombo9, Qt::Key_F2);
+            ASSERT_EQ(nf.state(), DataSetState::Insert) << avisos().toStdString();
+            escolheValor(venda->RxDBLookupCombo9, natureza);
+            tecla(venda->RxDBLookupCombo9, Qt::Key_R, Qt::AltModifier);
+            escolheValor(venda->cmbEmpresa, empresa);
+            for (QLineEdit* data : {venda->edtEmissao, venda->edtEntradaSaida}) {
+                data->setFocus(Qt::TabFocusReason);
+                QTest::keyClicks(data, hoje);
+                QTest::keyClick(data, Qt::Key_Tab);
+            }
+            platform::ui::Script::clearShown();
+            tecla(QApplication::focusWidget(), Qt::Key_2, Qt::AltModifier);
+            ASSERT_EQ(nf.state(), DataSetState::Browse) << avisos().toStdString();
+            id = nf.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger();
+            tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_F2);
+            ASSERT_EQ(linhas.state(), DataSetState::Insert) << avisos().toStdString();
+            digita(venda->DBEdit16, QStringLiteral("8"));
+            tecla(QApplication::focusWidget(), Qt::Key_F3);
+            ASSERT_EQ(linhas.state(), DataSetState::Browse) << avisos().toStdString();
+            tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_5, Qt::AltModifier);
+            ASSERT_EQ(venda->pc->currentIndex(), 4) << avisos().toStdString();
+            escolheValor(venda->cmbContaCobranca, idConta);
+            escolheValor(venda->RxDBLookupCombo5, idPlano);
+            escolheValor(venda->cmbFormaPagto, -2);
+            platform::ui::Script::clearShown();
+            tecla(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+            ASSERT_EQ(segundaEstacao(QStringLiteral("select count(*) from MOV_FINANCEIRO where ID_NF_COMERCIO = %1").arg(id)),
+                      QStringLiteral("3"))
+                << avisos().toStdString();
+            platform::ui::Script::clearShown();
+            tecla(venda->pc, Qt::Key_I, Qt::AltModifier);
+            ASSERT_EQ(segundaEstacao(QStringLiteral("select ID_ST_NF from MOV_NF_COMERCIO where ID_NF_COMERCIO = %1").arg(id)),
+                      QStringLiteral("3"))
+                << avisos().toStdString();
+            mw->mdiArea->closeAllSubWindows();
+            testsupport::liberaFechadas();
+        }();
+        return id;
+    }
+
+    // Each installment's boleto printed from "Movimentos Financeiros" (the
+    // preview closed).
+    void imprimeBoletos(int idVenda)
+    {
+        const QStringList titulos = segundaEstacao(QStringLiteral("select list(ID_FINANCEIRO) from (select ID_FINANCEIRO from MOV_FINANCEIRO"
+                                                                  " where ID_NF_COMERCIO = %1 order by DT_VENCTO)")
+                                                       .arg(idVenda))
+                                        .split(QLatin1Char(','));
+        ASSERT_EQ(titulos.size(), 3);
+        QAction* movimentos = mw->acaoMenu(QStringLiteral("Financeiro"), QStringLiteral("Movimentos Financeiros"));
+        ASSERT_NE(movimentos, nullptr);
+        movimentos->trigger();
+        QApplication::processEvents();
+        if (!QApplication::activeWindow()) {
+            mw->activateWindow();
+            QApplication::processEvents();
+        }
+        auto* financeiro = qobject_cast<TfrmMovimentoFinanceiro*>(mw->ActiveMDIChild());
+        ASSERT_NE(financeiro, nullptr) << avisos().toStdString();
+        for (const QString& t : titulos) {
+            financeiro->FiltraMovimentos(QStringLiteral(" where id_financeiro = %1").arg(t.trimmed()));
+            QApplication::processEvents();
+            ASSERT_EQ(financeiro->dsPadrao->dataSet()->fieldByName(QStringLiteral("ID_FINANCEIRO")).asInteger(), t.trimmed().toInt());
+            auto* boleto = financeiro->findChild<QPushButton*>(QStringLiteral("btnBoleto"));
+            ASSERT_NE(boleto, nullptr);
+            platform::ui::Script::clearShown();
+            tecla(boleto, Qt::Key_Space);
+            platform::ui::ReportPreview* previa = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* p = qobject_cast<platform::ui::ReportPreview*>(w); p && p->isVisible())
+                    previa = p;
+            ASSERT_NE(previa, nullptr) << avisos().toStdString();
+            delete previa;
+            QApplication::processEvents();
+        }
+        mw->mdiArea->closeAllSubWindows();
+        testsupport::liberaFechadas();
+    }
+
+    // The balance of the account as each screen shows it at the date.
+    QString saldoNaTela(const char* classe, const QDate& dia)
+    {
+        QString saldo;
+        [&] {
+            QWidget* tela = abre(QString::fromLatin1(classe));
+            ASSERT_NE(tela, nullptr) << classe;
+            QApplication::processEvents();
+            QTableView* grade = tela->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+            ASSERT_NE(grade, nullptr) << classe;
+            if (auto* data = tela->findChild<QDateEdit*>(QStringLiteral("DateEdit1")))
+                digitaData(data, dia);
+            if (auto* data = tela->findChild<QDateEdit*>(QStringLiteral("dtReferencia")))
+                digitaData(data, dia);
+            // "Consulta Saldo" reads the balances again with its first button.
+            if (auto* le = tela->findChild<QPushButton*>(QStringLiteral("BitBtn1")); le && le->isVisible())
+                tecla(le, Qt::Key_Space);
+            QApplication::processEvents();
+            foto(tela, classe);
+            const QAbstractItemModel* m = grade->model();
+            ASSERT_NE(m, nullptr);
+            QStringList linhas;
+            for (int r = 0; r < m->rowCount(); ++r) {
+                QStringList c;
+                for (int k = 0; k < m->columnCount(); ++k)
+                    c << m->index(r, k).data().toString();
+                linhas << c.join(QLatin1Char('|'));
+                // The first amount after the account's name: its current balance.
+                const qsizetype nome = c.indexOf(QStringLiteral("BRADESCO COBRANCA"));
+                for (qsizetype k = nome + 1; nome >= 0 && k < c.size() && saldo.isEmpty(); ++k)
+                    if (c[k].contains(QLatin1Char(',')))
+                        saldo = c[k];
+            }
+            EXPECT_FALSE(saldo.isEmpty()) << classe << ": " << linhas.join(QLatin1String(" // ")).toStdString();
+            tela->close();
+            mw->mdiArea->closeAllSubWindows();
+            testsupport::liberaFechadas();
+        }();
+        return saldo;
+    }
+};
+
+TEST_F(CobrancaBradescoTela, ThreeBoletosOnBradescoRemittedAndSettledByTheBanksReturnThroughTheScreens)
+{
+    ASSERT_EQ(mw->codusuario, usuario());
+    clienteContribuinte_ = true;
+    primeiraVendaImpressa();
+    if (HasFatalFailure())
+        return;
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
+    registrosDoPrazo();
+    if (HasFatalFailure())
+        return;
+    planoTresParcelas();
+    if (HasFatalFailure())
+        return;
+    contaBradesco();
+    if (HasFatalFailure())
+        return;
+    tipoComParcelas();
+    if (HasFatalFailure())
+        return;
+    const int idVenda = vendaTresBoletos();
+    if (HasFatalFailure())
+        return;
+    imprimeBoletos(idVenda);
+    if (HasFatalFailure())
+        return;
+
+    // --- the remittance ---------------------------------------------------------------------
+    auto* tela = abreTela<TfrmGerarArquivoCobrancaRegistrada>("TfrmGerarArquivoCobrancaRegistrada");
+    ASSERT_NE(tela, nullptr) << avisos().toStdString();
+    escolheValor(tela->lkConta, idConta);
+    digita(tela->dtFim, shared::hoje().addDays(100).toString(QStringLiteral("dd/MM/yyyy")));
+    platform::ui::Script::clearShown();
+    responde(platform::ui::No);
+    tecla(tela->bttGerarArquivo, Qt::Key_Space);
+    const QStringList arquivos = QDir(pastaRemessa).entryList({QStringLiteral("*.REM")}, QDir::Files);
+    ASSERT_EQ(arquivos.size(), 1) << avisos().toStdString();
+    QStringList remessa;
+    {
+        QFile f(QDir(pastaRemessa).filePath(arquivos.first()));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        for (const QByteArray& l : f.readAll().split('\n'))
+            if (!l.trimmed().isEmpty())
+                remessa << QString::fromLatin1(l).remove(QLatin1Char('\r'));
+    }
+    ASSERT_EQ(testsupport::retorno::detalhe::detalhes(remessa).size(), 3) << remessa.join(QLatin1Char('\n')).toStdString();
+    tecla(tela->bttGerarArquivo, Qt::Key_Escape);
+    testsupport::liberaFechadas();
+
+    // --- the bank's return: settled with its fee, a fee notice, paid late ------------------------
+    const QDate pago = shared::hoje();
+    const QDate credito = shared::hoje();
+    using testsupport::retorno::Evento;
+    const std::vector<Evento> eventos{
+        Evento{0, QStringLiteral("06"), QStringLiteral("33.34"), QStringLiteral("0"), QStringLiteral("2.50"), pago, credito, {}},
+        Evento{1, QStringLiteral("28"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1.00"), pago, credito, {}},
+        Evento{2, QStringLiteral("06"), QStringLiteral("34.33"), QStringLiteral("1.00"), QStringLiteral("2.50"), pago, credito, {}},
+    };
+    const QString arquivoRetorno = QDir(pastaRetorno).filePath(QStringLiteral("BRADESCO.RET"));
+    {
+        QFile f(arquivoRetorno);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        for (const QString& l : testsupport::retorno::bradesco400(remessa, eventos, pago))
+            f.write(l.toLatin1() + "\r\n");
+    }
+    auto* retorno = abreTela<TfrmProcessarRetornoCobrancaRegistrada>("TfrmProcessarRetornoCobrancaRegistrada");
+    ASSERT_NE(retorno, nullptr) << avisos().toStdString();
+    escolheValor(retorno->lkContaCobranca, idConta);
+    digita(retorno->fedtArquivoRetorno, arquivoRetorno);
+    marca(retorno->ckbGerarMovContaCorrente);
+    foto(retorno, "91-retorno-bradesco");
+    platform::ui::Script::clearShown();
+    responde(platform::ui::No);
+    tecla(retorno->BitBtn2, Qt::Key_Space);
+    const QString ditos = avisos();
+    tecla(retorno->BitBtn2, Qt::Key_Escape);
+    testsupport::liberaFechadas();
+    // Every line applied, the fees told.
+    EXPECT_TRUE(ditos.startsWith(QStringLiteral("Arquivo processado com sucesso: 3 ocorrência(s) registrada(s)."))) << ditos.toStdString();
+    EXPECT_TRUE(ditos.contains(QStringLiteral("Tarifas do banco debitadas na conta corrente: 6,00."))) << ditos.toStdString();
+    // The first settled at its value, the second still open after its fee
+    // notice, the third paid late with its interest.
+    const QString dia = pago.toString(Qt::ISODate);
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select list(trim(NO_DOCUMENTO) || ':' || iif(DT_BAIXA is null, 'aberto', VL_BAIXA || ':'"
+                                            " || (coalesce(VL_JUROS, 0) + coalesce(VL_MULTA, 0)) || ':' || DT_BAIXA), ' ') from (select *"
+                                            " from MOV_FINANCEIRO where ID_NF_COMERCIO = %1 order by DT_VENCTO)")
+                                 .arg(idVenda))
+                  .toStdString(),
+              QStringLiteral("2/A:33.34:0.00:%1 2/B:aberto 2/C:34.33:1.00:%1").arg(dia).toStdString())
+        << ditos.toStdString();
+    // The account: each credit and each fee under its motive.
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select list(m.VL_MOVIMENTO || '@' || m.ID_TP_MOV_CONTA || '@' || trim(t.DS_MOTIVO_CONTA), ' ')"
+                                            " from (select * from MOV_CONTA where ID_CONTA = %1 order by ID_MOV_CONTA) m"
+                                            " join TAB_MOTIVO_CONTA t on t.ID_MOTIVO_CONTA = m.ID_MOTIVO_CONTA")
+                                 .arg(idConta))
+                  .toStdString(),
+              "33.34@2@RECEBIMENTO 2.50@1@TARIFA BANCARIA 1.00@1@TARIFA BANCARIA 34.33@2@RECEBIMENTO 2.50@1@TARIFA BANCARIA");
+    // Both balance screens: 33,34 + 34,33 - 6,00.
+    const QString consulta = saldoNaTela("TfrmConsultaSaldoContasCorrentes", shared::hoje());
+    const QString pesquisa = saldoNaTela("TfrmPesquisaSaldoContaCorrente", shared::hoje());
+    EXPECT_EQ(consulta, QStringLiteral("61,67"));
+    EXPECT_EQ(pesquisa, consulta);
 }
 
 TEST_F(PrimeiraVendaTela, TheFirstSaleOfANewFirmByKeyboardOnly)
