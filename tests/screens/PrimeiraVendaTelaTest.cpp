@@ -3132,18 +3132,28 @@ TEST_F(CobrancaBradescoTela, ThreeBoletosOnBradescoRemittedAndSettledByTheBanksR
         for (const QString& l : testsupport::retorno::bradesco400(remessa, eventos, pago))
             f.write(l.toLatin1() + "\r\n");
     }
-    auto* retorno = abreTela<TfrmProcessarRetornoCobrancaRegistrada>("TfrmProcessarRetornoCobrancaRegistrada");
-    ASSERT_NE(retorno, nullptr) << avisos().toStdString();
-    escolheValor(retorno->lkContaCobranca, idConta);
-    digita(retorno->fedtArquivoRetorno, arquivoRetorno);
-    marca(retorno->ckbGerarMovContaCorrente);
-    foto(retorno, "91-retorno-bradesco");
-    platform::ui::Script::clearShown();
-    responde(platform::ui::No);
-    tecla(retorno->BitBtn2, Qt::Key_Space);
-    const QString ditos = avisos();
-    tecla(retorno->BitBtn2, Qt::Key_Escape);
-    testsupport::liberaFechadas();
+    // The return read on its screen, with the account's movements.
+    const auto processaRetorno = [&] {
+        QString texto;
+        [&] {
+            auto* retorno = abreTela<TfrmProcessarRetornoCobrancaRegistrada>("TfrmProcessarRetornoCobrancaRegistrada");
+            ASSERT_NE(retorno, nullptr) << avisos().toStdString();
+            escolheValor(retorno->lkContaCobranca, idConta);
+            digita(retorno->fedtArquivoRetorno, arquivoRetorno);
+            marca(retorno->ckbGerarMovContaCorrente);
+            foto(retorno, "91-retorno-bradesco");
+            platform::ui::Script::clearShown();
+            responde(platform::ui::No);
+            tecla(retorno->BitBtn2, Qt::Key_Space);
+            texto = avisos();
+            tecla(retorno->BitBtn2, Qt::Key_Escape);
+            testsupport::liberaFechadas();
+        }();
+        return texto;
+    };
+    const QString ditos = processaRetorno();
+    if (HasFatalFailure())
+        return;
     // Every line applied, the fees told.
     EXPECT_TRUE(ditos.startsWith(QStringLiteral("Arquivo processado com sucesso: 3 ocorrência(s) registrada(s)."))) << ditos.toStdString();
     EXPECT_TRUE(ditos.contains(QStringLiteral("Tarifas do banco debitadas na conta corrente: 6,00."))) << ditos.toStdString();
@@ -3169,6 +3179,24 @@ TEST_F(CobrancaBradescoTela, ThreeBoletosOnBradescoRemittedAndSettledByTheBanksR
     const QString pesquisa = saldoNaTela("TfrmPesquisaSaldoContaCorrente", shared::hoje());
     EXPECT_EQ(consulta, QStringLiteral("61,67"));
     EXPECT_EQ(pesquisa, consulta);
+
+    // The same file again changes nothing, and says so.
+    const QString titulos = segundaEstacao(QStringLiteral("select list(ID_FINANCEIRO || ':' || coalesce(VL_BAIXA, 0) || ':'"
+                                                          " || coalesce(cast(DT_BAIXA as varchar(10)), '-'), ' ') from (select * from"
+                                                          " MOV_FINANCEIRO where ID_NF_COMERCIO = %1 order by ID_FINANCEIRO)")
+                                               .arg(idVenda));
+    const QString movimentos = segundaEstacao(QStringLiteral("select count(*) || ' ' || sum(VL_MOVIMENTO) from MOV_CONTA where ID_CONTA = %1")
+                                                  .arg(idConta));
+    const QString denovo = processaRetorno();
+    EXPECT_TRUE(denovo.startsWith(QStringLiteral("Este arquivo já havia sido processado por inteiro"))) << denovo.toStdString();
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select list(ID_FINANCEIRO || ':' || coalesce(VL_BAIXA, 0) || ':'"
+                                            " || coalesce(cast(DT_BAIXA as varchar(10)), '-'), ' ') from (select * from"
+                                            " MOV_FINANCEIRO where ID_NF_COMERCIO = %1 order by ID_FINANCEIRO)")
+                                 .arg(idVenda)),
+              titulos);
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select count(*) || ' ' || sum(VL_MOVIMENTO) from MOV_CONTA where ID_CONTA = %1").arg(idConta)),
+              movimentos);
+    EXPECT_EQ(saldoNaTela("TfrmConsultaSaldoContasCorrentes", shared::hoje()), QStringLiteral("61,67"));
 }
 
 TEST_F(PrimeiraVendaTela, TheFirstSaleOfANewFirmByKeyboardOnly)
