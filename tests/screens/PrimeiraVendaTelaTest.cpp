@@ -34,6 +34,7 @@
 #include "people/forms/UnInformacoesEmpresa.h"
 #include "fiscal/forms/UnGerarSpedFiscal.h"
 #include "support/ConferenciaFiscal.h"
+#include "support/ConferenciaRTC.h"
 #include "fiscal/UnSintegra.h"
 #include "fiscal/forms/UnGeraArquivoSintegra.h"
 #include "fiscal/forms/UnTabelasICMS.h"
@@ -85,6 +86,7 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QDir>
+#include <QDirIterator>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QFile>
@@ -2716,6 +2718,23 @@ TEST_F(MesVarejistaTela, TheMonthOfASimplesRetailerInSaoPauloThroughTheScreens)
                                              " and n.ID_MODELO_DOC_FISCAL = 55 and n.ID_TP_MOV_ESTOQUE = 2");
     // One sale moves stock and goes to the books: the copy, authorised as number 1.
     EXPECT_EQ(segundaEstacao(vendasNFe), QStringLiteral("3:1")) << avisos().toStdString();
+    // Its request as the reform's validation rules read its IBS/CBS values.
+    {
+        // Wherever the transmitter left it: the request, or the authorised document.
+        QDirIterator pedidos(pasta, {QStringLiteral("*.xml")}, QDir::Files, QDirIterator::Subdirectories);
+        QStringList lidos;
+        while (pedidos.hasNext()) {
+            QFile f(pedidos.next());
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            const QByteArray xml = f.readAll();
+            if (!xml.contains("<infNFe"))
+                continue;
+            lidos << QFileInfo(f.fileName()).fileName();
+            for (const QString& falta : conferencia::confereDFeRTC(xml))
+                ADD_FAILURE() << f.fileName().toStdString() << ": " << falta.toStdString();
+        }
+        EXPECT_FALSE(lidos.isEmpty());
+    }
 
     // --- the supplier's NF-e captured into a purchase with its payable ------------------------
     const QStringList captura = capturaCompra();
