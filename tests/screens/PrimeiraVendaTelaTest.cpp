@@ -340,7 +340,8 @@ protected:
         tecla(nossa, Qt::Key_Space);
         marca(pessoas->findChild<QCheckBox*>(QStringLiteral("(3E) Nossa empresa|ST_EMITENTE_NFE")));
         marca(pessoas->findChild<QCheckBox*>(QStringLiteral("(3E) Nossa empresa|CT_TRIBUTACAO_ICMS")));
-        escolheValor(pessoas->findChild<QComboBox*>(QStringLiteral("(3E) Nossa empresa|ID_REGIME_TRIBUTARIO")), -160);
+        escolheValor(pessoas->findChild<QComboBox*>(QStringLiteral("(3E) Nossa empresa|ID_REGIME_TRIBUTARIO")),
+                     simplesNacional_ ? -158 : -160);
         // Its services go by the national NFS-e, outside the Simples Nacional.
         marca(pessoas->findChild<QCheckBox*>(QStringLiteral("(3E) Nossa empresa|ST_EMITENTE_NFSE")));
         marca(pessoas->findChild<QCheckBox*>(QStringLiteral("(3E) Nossa empresa|ST_EMISSOR_NACIONAL_NFSE")));
@@ -358,7 +359,7 @@ protected:
                                                 " from CAD_PESSOA where ID_PESSOA = %1")
                                      .arg(empresa))
                       .toStdString(),
-                  "11444777000161 110042490114 SS -160");
+                  simplesNacional_ ? "11444777000161 110042490114 SS -158" : "11444777000161 110042490114 SS -160");
         enderecoFaturamento(pessoas, empresa, "1-empresa-endereco");
 
         // --- the operation type: a sale of our own document, printed without a layout -----
@@ -1110,6 +1111,9 @@ protected:
         ASSERT_EQ(regras->dsPadrao->dataSet()->state(), DataSetState::Insert) << avisos().toStdString();
         digita(nomeRegra, QStringLiteral("INTERNA 18"));
         escolheTexto(regras->lkTributacao, QStringLiteral("00 - Tributada integralmente"));
+        // A firm of the Simples Nacional states its CSOSN instead.
+        if (simplesNacional_)
+            escolheTexto(regras->lkCSOSN, QStringLiteral("102 - Tributada pelo Simples Nacional sem permissão de crédito"));
         for (const auto& [coluna, valor] : {std::pair{"PO_ALIQ_ICMS", "18"}, std::pair{"PO_REDUCAO_BC_ICMS", "0"}}) {
             auto* ed = regras->findChild<QLineEdit*>(QLatin1String(coluna));
             ASSERT_NE(ed, nullptr) << coluna;
@@ -1359,7 +1363,7 @@ protected:
                                                 " where ID_NF_COMERCIO = %1")
                                      .arg(nota))
                       .toStdString(),
-                  "2 40.00 7.20")
+                  simplesNacional_ ? "2 40.00 0.00" : "2 40.00 7.20")
             << avisos().toStdString();
         if (freteNoDocumento_) {
             // No freight type: the request is refused before it is written,
@@ -1544,6 +1548,8 @@ protected:
     bool copiaNoLugar_ = false;
     // The client is a contributor of the ICMS in the firm's own state.
     bool clienteContribuinte_ = false;
+    // Our company is of the Simples Nacional (its ICMS by CSOSN), not of the normal regime.
+    bool simplesNacional_ = false;
 
     // "Copiar Documento" on "9.Controle" for the sale shown, with the
     // dialog's options as it opens ("Gerar a Cópia", Alt+D), or with "Copiar
@@ -2697,6 +2703,7 @@ TEST_F(MesVarejistaTela, TheMonthOfASimplesRetailerInSaoPauloThroughTheScreens)
 {
     ASSERT_EQ(mw->codusuario, usuario());
     clienteContribuinte_ = true;
+    simplesNacional_ = true;
     primeiraVendaImpressa();
     if (HasFatalFailure())
         return;
@@ -2730,6 +2737,8 @@ TEST_F(MesVarejistaTela, TheMonthOfASimplesRetailerInSaoPauloThroughTheScreens)
             if (!xml.contains("<infNFe"))
                 continue;
             lidos << QFileInfo(f.fileName()).fileName();
+            // A firm of the Simples Nacional: CRT 1, the item by its CSOSN.
+            EXPECT_TRUE(xml.contains("<CRT>1</CRT>") && xml.contains("<CSOSN>102</CSOSN>")) << f.fileName().toStdString();
             for (const QString& falta : conferencia::confereDFeRTC(xml))
                 ADD_FAILURE() << f.fileName().toStdString() << ": " << falta.toStdString();
         }
