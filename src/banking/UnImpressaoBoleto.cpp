@@ -199,19 +199,20 @@ TituloRegistro PreencheTitulo(Database& db, const Boleto& b, bool comCodigoEmpre
 QString MensagemContaBoleto(int codigo)
 {
     switch (codigo) {
-    case 1: return QStringLiteral("Informe o Código do Banco na Tabela de Contas Correntes");
-    case 2: return QStringLiteral("Informe o Dígito Verificador do Banco na Tabela de Contas Correntes");
-    case 3: return QStringLiteral("Informe o Código da Agência na Tabela de Contas Correntes");
-    case 4: return QStringLiteral("Informe o Dígito Verificador da Agência na Tabela de Contas Correntes");
-    case 5: return QStringLiteral("Informe o Nº da Conta Corrente na Tabela de Contas Correntes");
-    case 6: return QStringLiteral("Informe o Dígito Verificador da Conta Corrente na Tabela de Contas Correntes");
-    case 7: return QStringLiteral("Informe a Opção de Aceite na Tabela de Contas Correntes");
-    case 8: return QStringLiteral("Informe o Local de Pagamento na Tabela de Contas Correntes");
-    case 9: return QStringLiteral("Informe a Parte Variável do Nosso Número na Tabela de Contas Correntes");
-    case 10: return QStringLiteral("Informe o Nome do Banco na Tabela de Contas Correntes");
+    case 1: return QStringLiteral("Informe o Código do Banco na Tabela de Contas Correntes, aba \"1.Dados Gerais\"");
+    case 2: return QStringLiteral("Informe o Dígito Verificador do Banco na Tabela de Contas Correntes, aba \"1.Dados Gerais\"");
+    case 3: return QStringLiteral("Informe o Código da Agência na Tabela de Contas Correntes, aba \"1.Dados Gerais\"");
+    case 4: return QStringLiteral("Informe o Dígito Verificador da Agência na Tabela de Contas Correntes, aba \"1.Dados Gerais\"");
+    case 5: return QStringLiteral("Informe o Nº da Conta Corrente na Tabela de Contas Correntes, aba \"1.Dados Gerais\"");
+    case 6: return QStringLiteral("Informe o Dígito Verificador da Conta Corrente na Tabela de Contas Correntes, aba \"1.Dados Gerais\"");
+    case 7: return QStringLiteral("Informe a Opção de Aceite na Tabela de Contas Correntes, aba \"2.Cobrança Bancária\"");
+    case 8: return QStringLiteral("Informe o Local de Pagamento na Tabela de Contas Correntes, aba \"3.Boleto Bancário\"");
+    case 9: return QStringLiteral("Informe a Parte Variável do Nosso Número na Tabela de Contas Correntes, aba \"3.Boleto Bancário\"");
+    case 10: return QStringLiteral("Informe o Nome do Banco na Tabela de Contas Correntes, aba \"1.Dados Gerais\"");
     case 11:
-        return QStringLiteral("Para fazer a Impressão do Boleto pela Zodurad selecione esta opção no cadastro desta Conta Corrente.");
-    case 12: return QStringLiteral("Informe o Modelo de Cobrança na Tabela de Contas Correntes");
+        return QStringLiteral("Para fazer a Impressão do Boleto pela Zodurad selecione esta opção no cadastro desta Conta Corrente"
+                              " (\"Opção para Impressão do Boleto\", aba \"3.Boleto Bancário\").");
+    case 12: return QStringLiteral("Informe o Modelo de Cobrança na Tabela de Contas Correntes, aba \"2.Cobrança Bancária\"");
     default: return QString();
     }
 }

@@ -78,4 +78,28 @@ void RecusaGerarParcelasSemFinanceiro(int idNatOperacao, int idTpMovEstoque, con
                              .arg(nome, caixa));
 }
 
+QString AvisoArquivadoSemParcelas(int idNfComercio)
+{
+    const Rows d = firstRow(transacaoTelas(),
+                            QStringLiteral("select n.id_nat_operacao, n.id_tp_mov_estoque, n.vl_total_nf, t.nm_natureza_interno,"
+                                           " (select count(*) from mov_financeiro f where f.id_nf_comercio = n.id_nf_comercio) qt"
+                                           " from mov_nf_comercio n left join tab_nat_operacao t on t.id_nat_operacao = n.id_nat_operacao"
+                                           " where n.id_nf_comercio = :id"),
+                            {{QStringLiteral("id"), idNfComercio}});
+    if (d.eof() || d["QT"].asInteger() > 0 || d["VL_TOTAL_NF"].asDecimal() <= platform::Decimal()
+        || NaturezaGeraFinanceiro(d["ID_NAT_OPERACAO"].asInteger()) == QLatin1String("S"))
+        return {};
+    const int tpMov = d["ID_TP_MOV_ESTOQUE"].asInteger();
+    const bool entrada = tpMov == 1 || tpMov == 3 || tpMov == 5;
+    const QString nome = d["NM_NATUREZA_INTERNO"].asString().trimmed();
+    return QStringLiteral("Documento arquivado sem parcelas: a Natureza de Operação%1 não gera parcelas, e nenhuma %2 foi"
+                          " criada para os R$ %3 do documento.\nSe ela é devida, lance-a no Financeiro; para que os próximos"
+                          " documentos desta natureza tenham parcelas, marque \"%4\" na aba 2C. Financeiro da Natureza de"
+                          " Operação, com o seu Motivo.")
+        .arg(nome.isEmpty() ? QString() : QLatin1Char(' ') + nome,
+             entrada ? QStringLiteral("conta a pagar") : QStringLiteral("conta a receber"),
+             d["VL_TOTAL_NF"].asDecimal().toBrazilian(2, true),
+             entrada ? QStringLiteral("Informar Parcelas para Pagamento") : QStringLiteral("Informar Parcelas para Recebimento"));
+}
+
 }  // namespace commercial

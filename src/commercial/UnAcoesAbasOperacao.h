@@ -45,4 +45,10 @@ QString NomeArquivoListaProdutos(const QDate& emissao, const QString& serie, con
 // the type and the box to tick (payment for an entry, receipt otherwise).
 void RecusaGerarParcelasSemFinanceiro(int idNatOperacao, int idTpMovEstoque, const QString& nomeNatureza);
 
+// A document archived under such a type, with a total and no installment:
+// the notice that no payable (an entry) or receivable was made for its
+// value, naming the type and the box; empty when it has installments, no
+// total, or a type that makes them.
+QString AvisoArquivadoSemParcelas(int idNfComercio);
+
 }  // namespace commercial

@@ -110,7 +110,8 @@ void VerificaCalculoXmlImportado(EstadoDocumento& e)
     ctx.sCalcularImpostos = e.nat.stCalcularImpostos;
     if (ctx.xmlImportado && ctx.sCalcularImpostos == S)
         para(QStringLiteral("Esta NF-e foi importada via XML e não deve ser calculada pelo sistema.\rDesmarque a"
-                            " opção de Calcular Automaticamente desta Natureza de Operação"),
+                            " opção de Calcular Automaticamente desta Natureza de Operação (\"Calcular automaticamente"
+                            " todos os impostos\", aba \"2. Regras\" / \"2A. Tributação\")"),
              ui::Icon::Error);
 }
 

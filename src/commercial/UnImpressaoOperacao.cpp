@@ -1,4 +1,6 @@
 #include "commercial/UnImpressaoOperacao.h"
+
+#include "commercial/UnAcoesAbasOperacao.h"
 #include "shared/UnDatas.h"
 
 #include "commercial/UnManutencaoOperacao.h"
@@ -648,7 +650,14 @@ struct Impressao {
     // documents only (the electronic ones have their own windows).
     void avisaResultado()
     {
-        if (ctx.acao == AcaoImprimir::Arquivar || eletronico())
+        if (ctx.acao == AcaoImprimir::Arquivar) {
+            // Archived under a type that makes no installments: no payable
+            // or receivable holds its value, and the clerk is told.
+            if (const QString aviso = AvisoArquivadoSemParcelas(id); e.bImpressaoOk && !aviso.isEmpty())
+                platform::ui::showInfo(aviso);
+            return;
+        }
+        if (eletronico())
             return;
         const int numero = numeroDocumento();
         const QString documento = numero > 0 ? QStringLiteral("Documento Nº ") + QString::number(numero)

@@ -359,12 +359,14 @@ QStringList MensagensResumo(const ResumoCaptura& r)
                  + (r.naturezasCalculoAutomatico.isEmpty()
                         ? QString()
                         : QStringLiteral("\nUma NF-e importada via XML não é calculada pelo sistema: antes de calcular, desmarque "
-                                         "\"Calcular automaticamente todos os impostos\" na Natureza de Operação ")
+                                         "\"Calcular automaticamente todos os impostos\" (aba \"2. Regras\" / \"2A. Tributação\") na "
+                                         "Natureza de Operação ")
                               + r.naturezasCalculoAutomatico.join(QStringLiteral(", ")) + QLatin1Char('.'))
                  + (r.naturezasImprimem.isEmpty()
                         ? QString()
                         : QStringLiteral("\nUma NF-e de terceiros é arquivada, não impressa: para que o botão Arquivar apareça depois "
-                                         "de calcular, desmarque \"Imprimir Documento\" na Natureza de Operação ")
+                                         "de calcular, desmarque \"Imprimir Documento\" (aba \"4. Opções para Impressão\") na Natureza de "
+                                         "Operação ")
                               + r.naturezasImprimem.join(QStringLiteral(", ")) + QLatin1Char('.'));
     if (r.emErros > 0)
         m << QStringLiteral("Existem %1 NF-e na pasta Erros que estão aguardando solução.").arg(r.emErros)

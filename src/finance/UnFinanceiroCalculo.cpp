@@ -330,7 +330,7 @@ void ValidaFinanceiroCalculo(platform::db::Transaction& tr, int id, ContextoFina
                                        QStringLiteral("select count(*) from mov_financeiro mf"
                                                       " inner join fix_tp_pagto ftp on (ftp.id_tp_pagto = mf.id_tp_pagto)"
                                                       " where mf.id_nf_comercio = :id and mf.id_tp_mov_financ = 2"
-                                                      " and mf.dt_baixa is null and ftp.st_pagto_garantido <> 'S'"),
+                                                      " and mf.dt_baixa is null and coalesce(ftp.st_pagto_garantido, 'N') <> 'S'"),
                                        {{QStringLiteral("id"), id}}, 0)
                > 0
         && ContaParcelasVencidasPessoa(cab.atual.idParcCliente) > 0)

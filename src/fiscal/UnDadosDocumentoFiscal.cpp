@@ -63,21 +63,29 @@ void ValidarFormaPagtoNFe(platform::db::Transaction& tr, int idNfComercio)
 {
     const Params id{{QStringLiteral("id"), idNfComercio}};
     // An installment without the NF-e payment code is told before the
-    // document's own payment form.
+    // document's own payment form. One with no payment form at all (a
+    // capture leaves none for an XML form it does not know) is told as
+    // that: the form is chosen on the installment, on "5.Pagamentos".
     Rows q = platform::db::open(tr,
-                                QStringLiteral("select first 1 mf.no_documento from mov_financeiro mf left join fix_tp_pagto ftp"
-                                               " on (ftp.id_tp_pagto = mf.id_tp_pagto) where mf.id_nf_comercio = :id"
-                                               " and ftp.id_tp_pagto_nfe is null order by mf.no_documento"),
+                                QStringLiteral("select first 1 mf.no_documento, ftp.id_tp_pagto from mov_financeiro mf"
+                                               " left join fix_tp_pagto ftp on (ftp.id_tp_pagto = mf.id_tp_pagto)"
+                                               " where mf.id_nf_comercio = :id and ftp.id_tp_pagto_nfe is null"
+                                               " order by mf.no_documento"),
                                 id);
+    if (!q.eof() && q[1].isNull())
+        refuse(QStringLiteral("Faltou informar a Forma de Pagto da parcela ") + q[0].asString().trimmed()
+               + QStringLiteral(": escolha-a na parcela, na aba \"5.Pagamentos\" do documento, e salve a parcela."));
     if (!q.eof())
         refuse(QStringLiteral("Faltou informar a Forma de Pagto p/ NFe para a parcela ") + q[0].asString().trimmed()
                + QStringLiteral(", cadastrado na Tabela de Formas de Pagamento"));
-    if (platform::db::scalarOr<int>(tr,
-                                    QStringLiteral("select count(*) from mov_nf_comercio mc left join fix_tp_pagto ftp"
-                                                   " on (ftp.id_tp_pagto = mc.id_tp_pagto) where mc.id_nf_comercio = :id"
-                                                   " and ftp.id_tp_pagto_nfe is null"),
-                                    id, 0)
-        > 0)
+    Rows doc = platform::db::open(tr,
+                                  QStringLiteral("select ftp.id_tp_pagto from mov_nf_comercio mc left join fix_tp_pagto ftp"
+                                                 " on (ftp.id_tp_pagto = mc.id_tp_pagto) where mc.id_nf_comercio = :id"
+                                                 " and ftp.id_tp_pagto_nfe is null"),
+                                  id);
+    if (!doc.eof() && doc[0].isNull())
+        refuse(QStringLiteral("Faltou informar a Forma de Pagto do documento, na aba \"5.Pagamentos\"."));
+    if (!doc.eof())
         refuse(QStringLiteral("Faltou informar a Forma de Pagto p/ NFe do documento, cadastrado na Tabela de Formas de"
                               " Pagamento"));
 }

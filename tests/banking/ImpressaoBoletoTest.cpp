@@ -158,7 +158,15 @@ TEST_F(ImpressaoBoleto, ContaRecusadaPeloPrimeiroCampoQueFalta)
     }
     sql({QStringLiteral("update CAD_CONTA set ST_IMPRIME_BOLETO = 'B', NO_PROXIMO_NUM = null where ID_CONTA = 1")});
     EXPECT_EQ(banking::ValidaContaBoleto(db(), 1, true), 9);
-    EXPECT_EQ(banking::MensagemContaBoleto(4), QStringLiteral("Informe o Dígito Verificador da Agência na Tabela de Contas Correntes"));
+    // Each message names the field and the tab of the account's register where it is set.
+    EXPECT_EQ(banking::MensagemContaBoleto(4),
+              QStringLiteral("Informe o Dígito Verificador da Agência na Tabela de Contas Correntes, aba \"1.Dados Gerais\""));
+    EXPECT_EQ(banking::MensagemContaBoleto(7),
+              QStringLiteral("Informe a Opção de Aceite na Tabela de Contas Correntes, aba \"2.Cobrança Bancária\""));
+    EXPECT_EQ(banking::MensagemContaBoleto(9),
+              QStringLiteral("Informe a Parte Variável do Nosso Número na Tabela de Contas Correntes, aba \"3.Boleto Bancário\""));
+    for (int codigo = 1; codigo <= 12; ++codigo)
+        EXPECT_TRUE(banking::MensagemContaBoleto(codigo).contains(QStringLiteral("aba \""))) << codigo;
 }
 
 TEST_F(ImpressaoBoleto, NotasDaOperacaoEntramUmaVezNasInstrucoes)

@@ -646,7 +646,8 @@ TEST_F(CapturaItensNFe, BillingInstallmentsFromDup)
     const QString tipo = fixtures::le(QStringLiteral("select trim(nm_natureza_interno) from tab_nat_operacao where id_nat_operacao = 851"));
     EXPECT_TRUE(MensagensResumo(r).first().endsWith(
         QStringLiteral("precisam ser calculadas e arquivadas.\nUma NF-e importada via XML não é calculada pelo sistema: antes de "
-                       "calcular, desmarque \"Calcular automaticamente todos os impostos\" na Natureza de Operação ")
+                       "calcular, desmarque \"Calcular automaticamente todos os impostos\" (aba \"2. Regras\" / \"2A. Tributação\") na "
+                       "Natureza de Operação ")
         + tipo + QLatin1Char('.')))
         << MensagensResumo(r).first().toStdString();
     // three dup, the second without dVenc: two documents

@@ -823,6 +823,19 @@ TEST_F(GruposNFe, IpiFrameworkAndPaymentChecks)
     Script::clearShown();
     EXPECT_THROW(fiscal::ValidarFormaPagtoNFe(tr, 1000), platform::SilentAbort);
     EXPECT_TRUE(Script::shown().back().text.startsWith(QStringLiteral("Faltou informar a Forma de Pagto p/ NFe do documento")));
+    // No payment form at all (a captured duplicate whose XML form has none
+    // of ours): what is missing is the form, chosen on "5.Pagamentos".
+    sql("insert into MOV_FINANCEIRO (ID_FINANCEIRO, ID_NF_COMERCIO, NO_DOCUMENTO, DT_VENCTO, DT_EMISSAO, VL_DOCUMENTO, ID_TP_PAGTO,"
+        " ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, ID_TP_MOV_FINANC, ID_SITUACAO_COBRANCA) values (1, 1000, '42/1', '2026-04-10',"
+        " '2026-03-10', 100, 0, 200, 100, 1, 1, 1)");
+    Script::clearShown();
+    EXPECT_THROW(fiscal::ValidarFormaPagtoNFe(tr, 1000), platform::SilentAbort);
+    EXPECT_EQ(Script::shown().back().text, QStringLiteral("Faltou informar a Forma de Pagto da parcela 42/1: escolha-a na parcela, na"
+                                                          " aba \"5.Pagamentos\" do documento, e salve a parcela."));
+    sql({"delete from MOV_FINANCEIRO where ID_FINANCEIRO = 1", "update MOV_NF_COMERCIO set ID_TP_PAGTO = null where ID_NF_COMERCIO = 1000"});
+    Script::clearShown();
+    EXPECT_THROW(fiscal::ValidarFormaPagtoNFe(tr, 1000), platform::SilentAbort);
+    EXPECT_EQ(Script::shown().back().text, QStringLiteral("Faltou informar a Forma de Pagto do documento, na aba \"5.Pagamentos\"."));
 }
 
 }  // namespace

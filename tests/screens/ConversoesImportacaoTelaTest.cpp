@@ -298,7 +298,8 @@ TEST_F(ConversoesImportacaoTela, AnOwnNFeCapturedAndSearched)
 // untick before Calcular and Arquivar, Calcular refuses an imported NF-e with
 // its own text; with the type unticked the form offers Arquivar, and once the
 // settings Calcular asks for are given the purchase is calculated and
-// archived by a firm that does not issue NF-e itself.
+// archived by a firm that does not issue NF-e itself; its type makes no
+// installments, and archiving says that no payable holds its value.
 TEST_F(ConversoesImportacaoTela, ASuppliersNFeCapturedIsCalculatedAndArchived)
 {
     testsupport::execute({
@@ -359,15 +360,17 @@ TEST_F(ConversoesImportacaoTela, ASuppliersNFeCapturedIsCalculatedAndArchived)
               QStringLiteral("Foram capturadas 1 NF-e sem erros.\nAs NF-e emitidas por terceiros ficaram com a situação ABERTO para "
                              "serem validadas pelo sistema. Para isso, estas NF-e precisam ser calculadas e arquivadas.\n"
                              "Uma NF-e importada via XML não é calculada pelo sistema: antes de calcular, desmarque \"Calcular "
-                             "automaticamente todos os impostos\" na Natureza de Operação COMPRA.\n"
+                             "automaticamente todos os impostos\" (aba \"2. Regras\" / \"2A. Tributação\") na Natureza de"
+                             " Operação COMPRA.\n"
                              "Uma NF-e de terceiros é arquivada, não impressa: para que o botão Arquivar apareça depois de calcular, "
-                             "desmarque \"Imprimir Documento\" na Natureza de Operação COMPRA."));
+                             "desmarque \"Imprimir Documento\" (aba \"4. Opções para Impressão\") na Natureza de Operação COMPRA."));
     const QString id = segundaEstacao(QStringLiteral("select id_nf_comercio from mov_nf_comercio"));
     ASSERT_FALSE(id.isEmpty());
 
     // The captured purchase opened on the operation form; Calcular by Alt+C.
     const QString xmlImportado = QStringLiteral("Esta NF-e foi importada via XML e não deve ser calculada pelo sistema.\rDesmarque a"
-                                                " opção de Calcular Automaticamente desta Natureza de Operação");
+                                                " opção de Calcular Automaticamente desta Natureza de Operação (\"Calcular"
+                                                " automaticamente todos os impostos\", aba \"2. Regras\" / \"2A. Tributação\")");
     // Leaving the open purchase: "DOCUMENTO PENDENTE", both marks ticked.
     auto fechaOperacao = [this] {
         if (mw->findChild<TfrmNFComercio*>())
@@ -442,7 +445,14 @@ TEST_F(ConversoesImportacaoTela, ASuppliersNFeCapturedIsCalculatedAndArchived)
         arquivar << m.text;
     EXPECT_EQ(segundaEstacao(QStringLiteral("select id_st_nf from mov_nf_comercio")), QStringLiteral("5"))
         << arquivar.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(arquivar, QStringList());
+    // The type makes no installments: no payable holds the purchase's value,
+    // and archiving says so.
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select count(*) from mov_financeiro")), QStringLiteral("0"));
+    EXPECT_EQ(arquivar, QStringList{QStringLiteral("Documento arquivado sem parcelas: a Natureza de Operação COMPRA não gera parcelas,"
+                                                   " e nenhuma conta a pagar foi criada para os R$ 432,00 do documento.\nSe ela é"
+                                                   " devida, lance-a no Financeiro; para que os próximos documentos desta natureza"
+                                                   " tenham parcelas, marque \"Informar Parcelas para Pagamento\" na aba 2C."
+                                                   " Financeiro da Natureza de Operação, com o seu Motivo.")});
     foto(QStringLiteral("compra-arquivada"));
     // an archived document leaves without the pending notice
     mw->mdiArea->closeAllSubWindows();

@@ -26,12 +26,24 @@
 #include "finance/UnRegrasFinanceiro.h"
 #include "finance/UnRegrasPagamento.h"
 #include "fiscal/UnRegrasICMS.h"
+#include "finance/forms/UnSaldoContasCorrentes.h"
+#include "support/RetornoDoBanco.h"
+#include "fiscal/UnTextoXML.h"
+#include "exchange/forms/UnDecisoesImportacaoTelas.h"
+#include "exchange/forms/UnCapturaNFeTelas.h"
+#include "people/forms/UnInformacoesEmpresa.h"
+#include "fiscal/forms/UnGerarSpedFiscal.h"
+#include "support/ConferenciaFiscal.h"
+#include "support/ConferenciaRTC.h"
+#include "fiscal/UnSintegra.h"
+#include "fiscal/forms/UnGeraArquivoSintegra.h"
 #include "fiscal/forms/UnTabelasICMS.h"
 #include "people/UnRegrasPessoa.h"
 #include "people/forms/PeopleForms.h"
 #include "people/forms/UnCadastroEnderecoPessoas.h"
 #include "people/forms/UnCadastroCidades.h"
 #include "people/forms/UnCadastroPessoas.h"
+#include "people/forms/UnCadastroFonesContatos.h"
 #include "platform/core/Messages.h"
 #include "platform/core/Pending.h"
 #include "platform/db/DataSet.h"
@@ -68,11 +80,14 @@
 #include "platform/ui/ReportPreview.h"
 #include "support/forms/ReportOutput.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QDateEdit>
 #include <QDir>
+#include <QDirIterator>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QFile>
@@ -326,7 +341,8 @@ protected:
         tecla(nossa, Qt::Key_Space);
         marca(pessoas->findChild<QCheckBox*>(QStringLiteral("(3E) Nossa empresa|ST_EMITENTE_NFE")));
         marca(pessoas->findChild<QCheckBox*>(QStringLiteral("(3E) Nossa empresa|CT_TRIBUTACAO_ICMS")));
-        escolheValor(pessoas->findChild<QComboBox*>(QStringLiteral("(3E) Nossa empresa|ID_REGIME_TRIBUTARIO")), -160);
+        escolheValor(pessoas->findChild<QComboBox*>(QStringLiteral("(3E) Nossa empresa|ID_REGIME_TRIBUTARIO")),
+                     simplesNacional_ ? -158 : -160);
         // Its services go by the national NFS-e, outside the Simples Nacional.
         marca(pessoas->findChild<QCheckBox*>(QStringLiteral("(3E) Nossa empresa|ST_EMITENTE_NFSE")));
         marca(pessoas->findChild<QCheckBox*>(QStringLiteral("(3E) Nossa empresa|ST_EMISSOR_NACIONAL_NFSE")));
@@ -344,7 +360,7 @@ protected:
                                                 " from CAD_PESSOA where ID_PESSOA = %1")
                                      .arg(empresa))
                       .toStdString(),
-                  "11444777000161 110042490114 SS -160");
+                  simplesNacional_ ? "11444777000161 110042490114 SS -158" : "11444777000161 110042490114 SS -160");
         enderecoFaturamento(pessoas, empresa, "1-empresa-endereco");
 
         // --- the operation type: a sale of our own document, printed without a layout -----
@@ -1096,6 +1112,9 @@ protected:
         ASSERT_EQ(regras->dsPadrao->dataSet()->state(), DataSetState::Insert) << avisos().toStdString();
         digita(nomeRegra, QStringLiteral("INTERNA 18"));
         escolheTexto(regras->lkTributacao, QStringLiteral("00 - Tributada integralmente"));
+        // A firm of the Simples Nacional states its CSOSN instead.
+        if (simplesNacional_)
+            escolheTexto(regras->lkCSOSN, QStringLiteral("102 - Tributada pelo Simples Nacional sem permissão de crédito"));
         for (const auto& [coluna, valor] : {std::pair{"PO_ALIQ_ICMS", "18"}, std::pair{"PO_REDUCAO_BC_ICMS", "0"}}) {
             auto* ed = regras->findChild<QLineEdit*>(QLatin1String(coluna));
             ASSERT_NE(ed, nullptr) << coluna;
@@ -1345,7 +1364,7 @@ protected:
                                                 " where ID_NF_COMERCIO = %1")
                                      .arg(nota))
                       .toStdString(),
-                  "2 40.00 7.20")
+                  simplesNacional_ ? "2 40.00 0.00" : "2 40.00 7.20")
             << avisos().toStdString();
         if (freteNoDocumento_) {
             // No freight type: the request is refused before it is written,
@@ -1537,6 +1556,8 @@ protected:
     bool copiaNoLugar_ = false;
     // The client is a contributor of the ICMS in the firm's own state.
     bool clienteContribuinte_ = false;
+    // Our company is of the Simples Nacional (its ICMS by CSOSN), not of the normal regime.
+    bool simplesNacional_ = false;
 
     // "Copiar Documento" on "9.Controle" for the sale shown, with the
     // dialog's options as it opens ("Gerar a Cópia", Alt+D), or with "Copiar
@@ -2161,6 +2182,1057 @@ TEST_F(PrimeiraVendaTela, ARefusedSaleCopiedInItsPlaceCountsOnce)
     freteNoDocumento_ = true;
     copiaNoLugar_ = true;
     notaEletronica();
+}
+
+// "Gerar Parcelas" on a sale in installments refused after the installments
+// were made (the type asks for enough credit, the client has none, and the
+// shipped payment forms carry no "guaranteed" mark, so the boletos count):
+// the refusal leaves no receivable behind, neither in the database nor on
+// the installments tab, and the sale as it was.
+TEST_F(PrimeiraVendaTela, GerarParcelasRefusedAfterTheInstallmentsLeavesNoReceivable)
+{
+    ASSERT_EQ(mw->codusuario, usuario());
+    primeiraVendaImpressa();
+    if (HasFatalFailure())
+        return;
+    registrosDoPrazoGravados();
+    testsupport::execute({QStringLiteral("update TAB_NAT_OPERACAO set ST_EXIGIR_CRED_SUFICIENTE = 'S' where ID_NAT_OPERACAO = %1")
+                              .arg(natureza)});
+    shared::mainConnection().IBTransaction.commitRetaining();
+    auto& nf = dmProdutos->IBQ_NF_Comercio;
+    auto& linhas = dmProdutos->IBQ_NF_Comercio_Item;
+    aEscolher = {idsProdutos.first()};
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
+    venda = abreTela<TfrmNFComercio>("TfrmNFComercio");
+    ASSERT_NE(venda, nullptr);
+    tecla(venda->RxDBLookupCombo9, Qt::Key_F2);
+    ASSERT_EQ(nf.state(), DataSetState::Insert) << avisos().toStdString();
+    escolheValor(venda->RxDBLookupCombo9, natureza);
+    tecla(venda->RxDBLookupCombo9, Qt::Key_R, Qt::AltModifier);
+    escolheValor(venda->cmbEmpresa, empresa);
+    for (QLineEdit* data : {venda->edtEmissao, venda->edtEntradaSaida}) {
+        data->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(data, hoje);
+        QTest::keyClick(data, Qt::Key_Tab);
+    }
+    platform::ui::Script::clearShown();
+    tecla(QApplication::focusWidget(), Qt::Key_2, Qt::AltModifier);
+    ASSERT_EQ(nf.state(), DataSetState::Browse) << avisos().toStdString();
+    const int id = nf.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger();
+    tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_F2);
+    ASSERT_EQ(linhas.state(), DataSetState::Insert) << avisos().toStdString();
+    digita(venda->DBEdit16, QStringLiteral("8"));
+    tecla(QApplication::focusWidget(), Qt::Key_F3);
+    ASSERT_EQ(linhas.state(), DataSetState::Browse) << avisos().toStdString();
+    // "5.Pagamentos": the plan, the boleto and the account.
+    tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_5, Qt::AltModifier);
+    ASSERT_EQ(venda->pc->currentIndex(), 4) << avisos().toStdString();
+    escolheValor(venda->cmbContaCobranca, idConta);
+    escolheValor(venda->RxDBLookupCombo5, idPlano);
+    escolheValor(venda->cmbFormaPagto, -2);
+    const QString cabecalho = QStringLiteral("select ID_ST_NF || ' ' || coalesce(NR_NOTA_FISCAL, 0) from MOV_NF_COMERCIO"
+                                             " where ID_NF_COMERCIO = %1")
+                                  .arg(id);
+    const QString antes = segundaEstacao(cabecalho);
+    // The credit window is only shown and closed.
+    QString janela;
+    platform::ui::Script::queueDialog([&](QDialog& d) {
+        janela = d.windowTitle();
+        d.reject();
+        return int(QDialog::Rejected);
+    });
+    platform::ui::Script::clearShown();
+    tecla(venda->btnGerarParc, Qt::Key_Space);
+    foto(venda, "70-gerar-parcelas-recusado");
+    const QString ditas = avisos() + QLatin1Char('|') + janela;
+    // The client's credit was checked with the new installments, and refused.
+    EXPECT_EQ(janela, QStringLiteral("Limite de Crédito Vencido ou Insuficiente")) << ditas.toStdString();
+    const QString parcelas = QStringLiteral("select count(*) || ' ' || coalesce(list(trim(NO_DOCUMENTO) || ':' || VL_DOCUMENTO), '-')"
+                                            " from MOV_FINANCEIRO where ID_NF_COMERCIO = %1")
+                                 .arg(id);
+    EXPECT_EQ(segundaEstacao(parcelas).toStdString(), "0 -") << ditas.toStdString();
+    EXPECT_EQ(venda->RxDBGrid2->model()->rowCount(), 0) << ditas.toStdString();
+    EXPECT_EQ(segundaEstacao(cabecalho), antes);
+    // Nor after leaving the tab and the sale.
+    tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_1, Qt::AltModifier);
+    EXPECT_EQ(segundaEstacao(parcelas).toStdString(), "0 -") << avisos().toStdString();
+    platform::ui::Script::clearShown();
+    saiDoPendente();
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
+    EXPECT_EQ(segundaEstacao(parcelas).toStdString(), "0 -") << avisos().toStdString();
+}
+
+// A month of a Simples Nacional retailer in São Paulo, through the screens
+// alone on a new database: the first day's registers and sales, an NF-e
+// sold in cash inside the state (CFOP 5102) whose refused request was
+// copied in its place and then authorised, a supplier's NF-e captured into
+// a purchase with its payable, and the month's Sintegra and SPED Fiscal,
+// each file read by the independent readers.
+class MesVarejistaTela : public PrimeiraVendaTela {
+protected:
+    QString nomePasta() const override { return QStringLiteral("mes-varejista"); }
+
+    // A date typed into a date editor: the first day of its month and year
+    // typed straight on (each section complete moves to the next), then
+    // Shift+Tab back to the day and the day typed, so the day typed is one
+    // the month already shown allows.
+    static void digitaData(QDateEdit* campo, const QDate& data)
+    {
+        ASSERT_NE(campo, nullptr);
+        campo->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QTest::keyClicks(campo, QStringLiteral("01") + data.toString(QStringLiteral("MMyyyy")));
+        if (data.day() != 1) {
+            QTest::keyClick(campo, Qt::Key_Backtab);
+            QTest::keyClick(campo, Qt::Key_Backtab);
+            QTest::keyClicks(campo, data.toString(QStringLiteral("dd")));
+        }
+        QApplication::processEvents();
+        ASSERT_EQ(campo->date().toString(Qt::ISODate).toStdString(), data.toString(Qt::ISODate).toStdString())
+            << campo->objectName().toStdString() << " section " << int(campo->currentSection()) << " format "
+            << campo->displayFormat().toStdString();
+    }
+
+    QDate inicioMes() const { return QDate(shared::hoje().year(), shared::hoje().month(), 1); }
+    QDate fimMes() const { return inicioMes().addMonths(1).addDays(-1); }
+
+    // The people register on our company: F7 shows the registered people,
+    // Alt+Right walks to the company.
+    TfrmCadastroPessoas* cadastroEmpresa()
+    {
+        auto* pessoas = abreTela<TfrmCadastroPessoas>("TfrmCadastroPessoas");
+        if (!pessoas)
+            return nullptr;
+        auto* pessoa = pessoas->dsPadrao->dataSet();
+        tecla(pessoas->DBEdit2, Qt::Key_F7);
+        for (int i = 0; i < 20 && pessoa->fieldByName(QStringLiteral("ID_PESSOA")).asInteger() != empresa; ++i)
+            tecla(pessoas->DBEdit2, Qt::Key_Right, Qt::AltModifier);
+        return pessoa->fieldByName(QStringLiteral("ID_PESSOA")).asInteger() == empresa ? pessoas : nullptr;
+    }
+
+    // "Informações para EFD" of our company, from its register's group
+    // "(3E) Nossa empresa": `preenche` types into it, Salvar closes it, and
+    // the register saves the person's own fields typed there.
+    void informacoesEFD(const std::function<void(TfrmInformacoesPessoaSPEDFiscal&)>& preenche)
+    {
+        auto* pessoas = cadastroEmpresa();
+        ASSERT_NE(pessoas, nullptr) << avisos().toStdString();
+        auto* nossa = pessoas->findChild<QToolButton*>(QStringLiteral("btn(3E) Nossa empresa"));
+        ASSERT_NE(nossa, nullptr);
+        mostraPagina(nossa);
+        tecla(nossa, Qt::Key_Space);
+        auto* botao = pessoas->findChild<QPushButton*>(QStringLiteral("btnInformacoesSPED"));
+        ASSERT_NE(botao, nullptr);
+        ASSERT_TRUE(botao->isVisible());
+        bool modal = false;
+        platform::ui::Script::queueDialog([&](QDialog& d) {
+            auto* efd = qobject_cast<TfrmInformacoesPessoaSPEDFiscal*>(&d);
+            if (!efd)
+                return int(QDialog::Rejected);
+            modal = true;
+            d.show();
+            QApplication::processEvents();
+            preenche(*efd);
+            foto(efd, "81-informacoes-efd");
+            tecla(efd->btnSalvar, Qt::Key_Space);
+            return d.result();
+        });
+        tecla(botao, Qt::Key_Space);
+        if (!modal) {
+            (void)platform::ui::Script::takeDialog();
+            auto* efd = ativa<TfrmInformacoesPessoaSPEDFiscal>();
+            ASSERT_NE(efd, nullptr) << avisos().toStdString();
+            preenche(*efd);
+            foto(efd, "81-informacoes-efd");
+            tecla(efd->btnSalvar, Qt::Key_Space);
+            ASSERT_FALSE(efd->isVisible()) << avisos().toStdString();
+        }
+        if (!QApplication::activeWindow()) {
+            mw->activateWindow();
+            QApplication::processEvents();
+        }
+        auto* pessoa = pessoas->dsPadrao->dataSet();
+        if (pessoa->state() != DataSetState::Browse) {
+            platform::ui::Script::clearShown();
+            mostraPagina(pessoas->DBEdit3);
+            tecla(pessoas->DBEdit3, Qt::Key_F3);
+        }
+        ASSERT_EQ(pessoa->state(), DataSetState::Browse) << avisos().toStdString();
+        tecla(pessoas->DBEdit3, Qt::Key_Escape);
+        testsupport::liberaFechadas();
+    }
+
+    // A supplier's NF-e of this month addressed to our company, as the
+    // supplier's system sends it: the capture fixture's document from a
+    // supplier of São Paulo, its dates today's, its key rebuilt with the
+    // supplier's CNPJ, one duplicate due in 30 days.
+    QByteArray xmlFornecedor() const
+    {
+        QFile origem(testsupport::caminhoFonte("/tests/exchange/fixtures/nfe/terceiro-itens.xml"));
+        if (!origem.open(QIODevice::ReadOnly))
+            return {};
+        QString xml = QString::fromUtf8(origem.readAll());
+        const QDate hojeData = shared::hoje();
+        QString chave = QStringLiteral("35") + hojeData.toString(QStringLiteral("yyMM")) + QStringLiteral("55566677000183")
+                        + QStringLiteral("55001000002000112345678");
+        chave += QString::number(CalcularDigitoChaveAcesso(chave));
+        xml.replace(QStringLiteral("41250311444777000161550010000020001123456786"), chave);
+        xml.replace(QStringLiteral("<CNPJ>11444777000161</CNPJ>"), QStringLiteral("<CNPJ>55566677000183</CNPJ>"));
+        xml.replace(QStringLiteral("<CNPJ>11222333000181</CNPJ>"), QStringLiteral("<CNPJ>11444777000161</CNPJ>"));
+        xml.replace(QStringLiteral("<IE>111222333444</IE>"), QStringLiteral("<IE>110042490114</IE>"));
+        xml.replace(QStringLiteral("2025-03-10"), hojeData.toString(Qt::ISODate));
+        // A supplier of São Paulo too: an operation inside the state.
+        for (const auto& [de, para] : {std::pair{"<cUF>41</cUF>", "<cUF>35</cUF>"}, std::pair{"4106902", "3550308"},
+                                       std::pair{"<xMun>Curitiba</xMun>", "<xMun>Sao Paulo</xMun>"},
+                                       std::pair{"<UF>PR</UF>", "<UF>SP</UF>"}, std::pair{"<CEP>80010000</CEP>", "<CEP>01310000</CEP>"},
+                                       std::pair{"<idDest>2</idDest>", "<idDest>1</idDest>"},
+                                       std::pair{"<CFOP>6102</CFOP>", "<CFOP>5102</CFOP>"}})
+            xml.replace(QLatin1String(de), QLatin1String(para));
+        // The supplier is under the normal regime: the second item with its CST too.
+        xml.replace(QStringLiteral("<ICMSSN102><orig>0</orig><CSOSN>102</CSOSN></ICMSSN102>"),
+                    QStringLiteral("<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>300.00</vBC><pICMS>12.00</pICMS>"
+                                   "<vICMS>36.00</vICMS></ICMS00>"));
+        xml.replace(QStringLiteral("<ICMSTot><vBC>100.00</vBC><vICMS>12.00</vICMS>"),
+                    QStringLiteral("<ICMSTot><vBC>400.00</vBC><vICMS>48.00</vICMS>"));
+        xml.replace(QStringLiteral("</transp>"),
+                    QStringLiteral("</transp><cobr><fat><nFat>2000</nFat><vOrig>432.00</vOrig><vDesc>0.00</vDesc><vLiq>432.00</vLiq>"
+                                   "</fat><dup><nDup>001</nDup><dVenc>%1</dVenc><vDup>432.00</vDup></dup></cobr>")
+                        .arg(hojeData.addDays(30).toString(Qt::ISODate)));
+        return xml.toUtf8();
+    }
+
+    // "Capturar NF-e via XML" from the menu: the reading folder chosen with
+    // its button, the run over the supplier's file, each question of the
+    // capture answered as the clerk does (the purchase type by its code,
+    // our CFOP typed, the first item as the product we sell, the second as a
+    // new product named as the XML names it). The summary's texts.
+    QStringList capturaCompra()
+    {
+        QStringList textos;
+        [&] {
+            const QString leitura = QDir(pasta).filePath(QStringLiteral("xml-fornecedores"));
+            ASSERT_TRUE(QDir().mkpath(leitura));
+            {
+                QFile f(QDir(leitura).filePath(QStringLiteral("nfe-fornecedor.xml")));
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(xmlFornecedor());
+            }
+            shared::setFolderChooser([leitura](const QString&, const QString&) -> std::optional<QString> { return leitura; });
+            shared::setDesktopHooks({[](const QUrl&) { return true; }, {}});
+            QAction* acao = mw->acaoMenu(QStringLiteral("Comércio"), QStringLiteral("Capturar NF-e via XML"));
+            ASSERT_NE(acao, nullptr);
+            acao->trigger();
+            QApplication::processEvents();
+            if (!QApplication::activeWindow()) {
+                mw->activateWindow();
+                QApplication::processEvents();
+            }
+            auto* captura = qobject_cast<TfrmImportarNfeXml*>(mw->ActiveMDIChild());
+            ASSERT_NE(captura, nullptr) << avisos().toStdString();
+            tecla(captura->btnAlterarPastaLeituraXML, Qt::Key_Space);
+            ASSERT_EQ(captura->edPastaXml->text(), leitura);
+            foto(captura, "70-captura");
+            int produtos = 0;
+            QStringList perguntas;
+            const auto responde = [&](QDialog& d) -> int {
+                perguntas << QString::fromLatin1(d.metaObject()->className());
+                d.show();
+                QApplication::processEvents();
+                if (auto* janela = dynamic_cast<TFXmlCompra*>(&d)) {
+                    for (int i = 0; i < 100 && !janela->executou; ++i)
+                        QTest::qWait(100);
+                    return d.result();
+                }
+                if (auto* natureza = qobject_cast<TfrmPesquisaConverteNat*>(&d)) {
+                    foto(&d, "71-captura-natureza");
+                    digita(natureza->meCodigo, QStringLiteral("1102"));
+                    tecla(natureza->btnPesquisar, Qt::Key_Space);
+                    tecla(natureza->btnConfirmar, Qt::Key_Space);
+                    return d.result();
+                }
+                if (auto* cfop = qobject_cast<TfrmConversaoCfopNfe*>(&d)) {
+                    foto(&d, "72-captura-cfop");
+                    cfop->meCFOPEmpresa->setFocus();
+                    QTest::keyClicks(cfop->meCFOPEmpresa, QStringLiteral("1102"));
+                    tecla(cfop->meCFOPEmpresa, Qt::Key_Return);
+                    return d.result();
+                }
+                if (auto* produto = qobject_cast<TfPesquisaProduto*>(&d)) {
+                    foto(&d, produtos == 0 ? "73-captura-produto" : "74-captura-produto-novo");
+                    if (produtos++ == 0) {
+                        digita(produto->mePalavraChave, QStringLiteral("CHAVE"));
+                        tecla(produto->btnPesquisar, Qt::Key_Space);
+                        tecla(produto->btnConfirmar, Qt::Key_Space);
+                    } else {
+                        tecla(produto->btnIncluirNovo, Qt::Key_Space);
+                        tecla(produto->btnIncluirProduto, Qt::Key_Space);
+                    }
+                    return d.result();
+                }
+                foto(&d, "79-captura-outra-pergunta");
+                d.reject();
+                return int(QDialog::Rejected);
+            };
+            for (int i = 0; i < 8; ++i)
+                platform::ui::Script::queueDialog(responde);
+            platform::ui::Script::clearShown();
+            platform::ui::Script::queueAnswer(platform::ui::No);  // "Deseja consultar as NF-e importadas via XML ?"
+            tecla(captura->btnConfirmar, Qt::Key_Space);
+            while (platform::ui::Script::takeDialog()) {
+            }
+            // The type once, our CFOP once (kept for the second item), each product.
+            EXPECT_EQ(perguntas.join(QLatin1Char(' ')).toStdString(),
+                      "TFXmlCompra TfrmPesquisaConverteNat TfPesquisaProduto TfrmConversaoCfopNfe TfPesquisaProduto");
+            for (const auto& m : platform::ui::Script::shown())
+                textos << m.text;
+            EXPECT_TRUE(QFileInfo::exists(QDir(leitura).filePath(QStringLiteral("Lidos/nfe-fornecedor.xml"))))
+                << textos.join(QLatin1Char('\n')).toStdString();
+            shared::setFolderChooser({});
+            shared::setDesktopHooks({});
+            mw->mdiArea->closeAllSubWindows();
+            testsupport::liberaFechadas();
+        }();
+        return textos;
+    }
+
+    // An operation type's boxes set on its register: F7 and Alt+Right to the
+    // type, each box ticked or unticked with the space bar on its page, F3.
+    void marcaTipo(int idTipo, std::initializer_list<std::pair<const char*, bool>> caixas)
+    {
+        auto* tipos = abreTela<TfrmNaturezaOperacao>("TfrmNaturezaOperacao");
+        ASSERT_NE(tipos, nullptr);
+        auto* tipo = &DmDezeridi->IBQ_Nat_Operacao;
+        tecla(tipos->edtNome, Qt::Key_F7);
+        for (int i = 0; i < 20 && tipo->fieldByName(QStringLiteral("ID_NAT_OPERACAO")).asInteger() != idTipo; ++i)
+            tecla(tipos->edtNome, Qt::Key_Right, Qt::AltModifier);
+        ASSERT_EQ(tipo->fieldByName(QStringLiteral("ID_NAT_OPERACAO")).asInteger(), idTipo) << avisos().toStdString();
+        platform::ui::Script::clearShown();
+        for (const auto& [coluna, marcada] : caixas) {
+            auto* caixa = qobject_cast<QCheckBox*>(tipos->campo(QLatin1String(coluna)));
+            ASSERT_NE(caixa, nullptr) << coluna;
+            mostraPagina(caixa);
+            caixa->setFocus();
+            if (caixa->isChecked() != marcada)
+                QTest::keyClick(caixa, Qt::Key_Space);
+            QApplication::processEvents();
+            ASSERT_EQ(caixa->isChecked(), marcada) << coluna << " " << avisos().toStdString();
+        }
+        foto(tipos, "75-tipo-marcado");
+        mostraPagina(tipos->edtNome);
+        tecla(tipos->edtNome, Qt::Key_F3);
+        ASSERT_EQ(tipo->state(), DataSetState::Browse) << avisos().toStdString();
+        tecla(tipos->edtNome, Qt::Key_Escape);
+        mw->mdiArea->closeAllSubWindows();
+        testsupport::liberaFechadas();
+    }
+
+    // The captured purchase on the operation form (the last document, F7
+    // and Alt+End), calculated with Alt+C and archived with Alt+I; the
+    // texts of each.
+    QStringList calculaEArquivaCompra(int idCompra)
+    {
+        QStringList textos;
+        [&] {
+            venda = abreTela<TfrmNFComercio>("TfrmNFComercio");
+            ASSERT_NE(venda, nullptr);
+            auto& nf = dmProdutos->IBQ_NF_Comercio;
+            tecla(venda->RxDBLookupCombo9, Qt::Key_F7);
+            for (int i = 0; i < 10 && nf.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger() != idCompra; ++i)
+                tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_Right, Qt::AltModifier);
+            ASSERT_EQ(nf.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger(), idCompra) << avisos().toStdString();
+            // Paid in cash, on "5.Pagamentos".
+            tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_5, Qt::AltModifier);
+            ASSERT_EQ(venda->pc->currentIndex(), 4) << avisos().toStdString();
+            escolheValor(venda->cmbFormaPagto, -4);
+            // The duplicate's form came from the XML as none of ours: Calcular
+            // says so, and where it is chosen.
+            platform::ui::Script::clearShown();
+            tecla(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+            foto(venda, "76-compra-sem-forma-na-parcela");
+            for (const auto& m : platform::ui::Script::shown())
+                textos << m.text;
+            EXPECT_EQ(segundaEstacao(QStringLiteral("select ID_ST_NF from MOV_NF_COMERCIO where ID_NF_COMERCIO = %1").arg(idCompra)),
+                      QStringLiteral("1"));
+            // The installment's form chosen on the tab, the installment saved.
+            tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_5, Qt::AltModifier);
+            ASSERT_EQ(venda->pc->currentIndex(), 4) << avisos().toStdString();
+            ASSERT_EQ(venda->RxDBGrid2->model()->rowCount(), 1);
+            escolheValor(venda->cmbTipoPagtoParcela, -4);
+            ASSERT_TRUE(venda->btnSalvarDuplicata->isEnabled()) << avisos().toStdString();
+            tecla(venda->btnSalvarDuplicata, Qt::Key_Space);
+            EXPECT_EQ(segundaEstacao(QStringLiteral("select list(ID_TP_PAGTO) from MOV_FINANCEIRO where ID_NF_COMERCIO = %1").arg(idCompra)),
+                      QStringLiteral("-4"))
+                << avisos().toStdString();
+            platform::ui::Script::clearShown();
+            tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_C, Qt::AltModifier);
+            foto(venda, "76-compra-calculada");
+            for (const auto& m : platform::ui::Script::shown())
+                textos << m.text;
+            platform::ui::Script::clearShown();
+            tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_I, Qt::AltModifier);
+            foto(venda, "77-compra-arquivada");
+            for (const auto& m : platform::ui::Script::shown())
+                textos << m.text;
+            mw->mdiArea->closeAllSubWindows();
+            testsupport::liberaFechadas();
+        }();
+        return textos;
+    }
+
+    // A supplier of the firm typed into the people register: a natural
+    // person with CPF and the regional council's number (the accountant),
+    // or a legal person with CNPJ, billing address and a principal e-mail
+    // contact (the accounting office). Its id.
+    int fornecedorContabil(bool contabilista)
+    {
+        int id = 0;
+        [&] {
+            auto* pessoas = abreTela<TfrmCadastroPessoas>("TfrmCadastroPessoas");
+            ASSERT_NE(pessoas, nullptr);
+            auto* pessoa = pessoas->dsPadrao->dataSet();
+            tecla(pessoas->DBEdit2, Qt::Key_F2);
+            ASSERT_EQ(pessoa->state(), DataSetState::Insert) << avisos().toStdString();
+            escolhe(pessoas->cbTipoPessoa, contabilista ? QStringLiteral("F") : QStringLiteral("J"));
+            digita(pessoas->DBEdit2, contabilista ? QStringLiteral("Carlos Contador") : QStringLiteral("Escritorio Contabil Ltda"));
+            digita(pessoas->DBEdit3, contabilista ? QStringLiteral("CONTADOR") : QStringLiteral("ESCRITORIO"));
+            marca(pessoas->findChild<QCheckBox*>(QStringLiteral("ck_CT_FORNECEDOR")));
+            const QString grupo = contabilista ? QStringLiteral("Documentação PF|") : QStringLiteral("Documentação PJ|");
+            auto* documento = pessoas->findChild<QLineEdit*>(grupo + QStringLiteral("NO_CNPJ_CPF"));
+            ASSERT_NE(documento, nullptr);
+            mostraPagina(documento);
+            documento->setFocus();
+            QTest::keyClicks(documento, contabilista ? QStringLiteral("529.982.247-25") : QStringLiteral("22.333.444/0001-81"));
+            QTest::keyClick(documento, Qt::Key_Tab);
+            if (contabilista) {
+                auto* crc = pessoas->findChild<QLineEdit*>(grupo + QStringLiteral("NO_REG_CONS_REGIONAL"));
+                ASSERT_NE(crc, nullptr);
+                digita(crc, QStringLiteral("1SP123456"));
+            }
+            foto(pessoas, contabilista ? "82-contabilista" : "83-escritorio");
+            mostraPagina(pessoas->DBEdit3);
+            platform::ui::Script::clearShown();
+            tecla(pessoas->DBEdit3, Qt::Key_F3);
+            ASSERT_EQ(pessoa->state(), DataSetState::Browse) << avisos().toStdString();
+            id = pessoa->fieldByName(QStringLiteral("ID_PESSOA")).asInteger();
+            if (!contabilista) {
+                enderecoFaturamento(pessoas, id, "83-escritorio-endereco");
+                if (HasFatalFailure())
+                    return;
+                // The office's principal e-mail, a contact of its own.
+                tecla(pessoas->BtnContato, Qt::Key_Space);
+                auto* contatos = qobject_cast<TfrmCadastroFonesContatos*>(mw->ActiveMDIChild());
+                ASSERT_NE(contatos, nullptr) << avisos().toStdString();
+                auto* linha = contatos->dsPadrao->dataSet();
+                ASSERT_EQ(linha->state(), DataSetState::Insert) << avisos().toStdString();
+                digita(contatos->dbNomeContato, QStringLiteral("Atendimento"));
+                digita(contatos->dbEmail, QStringLiteral("contato@escritorio.com.br"));
+                marca(contatos->findChild<QCheckBox*>(QStringLiteral("ST_EMAIL_PRINCIPAL")));
+                foto(contatos, "83-escritorio-contato");
+                platform::ui::Script::clearShown();
+                tecla(contatos->dbNomeContato, Qt::Key_F3);
+                ASSERT_EQ(linha->state(), DataSetState::Browse) << avisos().toStdString();
+                tecla(contatos->dbNomeContato, Qt::Key_Escape);
+                testsupport::liberaFechadas();
+            }
+            mw->mdiArea->closeAllSubWindows();
+            testsupport::liberaFechadas();
+        }();
+        return id;
+    }
+
+    // The month's SPED Fiscal on its screen: the company and the month
+    // typed, Confirmar; the file the run names at its end (the screen
+    // opens it, here into the list of what was opened).
+    QByteArray spedDoMes(QString* mensagens)
+    {
+        QByteArray conteudo;
+        [&] {
+            QStringList abertos;
+            shared::setDesktopHooks({[&abertos](const QUrl& u) {
+                                         abertos << u.toLocalFile();
+                                         return true;
+                                     },
+                                     [](const QString&) {}});
+            auto* tela = abreTela<TfrmGerarSpedFiscal2>("TfrmGerarSpedFiscal2");
+            ASSERT_NE(tela, nullptr) << avisos().toStdString();
+            escolheValor(tela->lkEmpresa, empresa);
+            digitaData(tela->dtInicial, inicioMes());
+            digitaData(tela->dtFinal, fimMes());
+            foto(tela, "84-sped-fiscal");
+            platform::ui::Script::clearShown();
+            tecla(tela->btnConfirmar, Qt::Key_Space);
+            *mensagens = avisos();
+            shared::setDesktopHooks({});
+            ASSERT_EQ(abertos.size(), 1) << mensagens->toStdString();
+            QFile f(abertos.first());
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << abertos.first().toStdString();
+            conteudo = f.readAll();
+            tela->close();
+            testsupport::liberaFechadas();
+        }();
+        return conteudo;
+    }
+
+    // The month's Sintegra on its screen: the company's contact typed on
+    // the EFD information's "6. Sintegra" (reached from the SPED screen's
+    // "Consultar"), the in-state sale type of record 75, the month typed,
+    // Confirmar. The file written, as the screen names it.
+    QByteArray sintegraDoMes(QString* mensagens)
+    {
+        QByteArray conteudo;
+        [&] {
+            auto* tela = abreTela<TfrmGeraArquivoSintegra>("TfrmGeraArquivoSintegra");
+            ASSERT_NE(tela, nullptr) << avisos().toStdString();
+            escolheValor(tela->dblNossaEmpresa, empresa);
+            escolheTexto(tela->RxDBLookupCombo1, tela->RxDBLookupCombo1->itemText(tela->RxDBLookupCombo1->findText(QStringLiteral("5102"), Qt::MatchStartsWith)));
+            digitaData(tela->dtInicial, inicioMes());
+            digitaData(tela->dtFinal, fimMes());
+            foto(tela, "80-sintegra");
+            platform::ui::Script::clearShown();
+            tecla(tela->btnConfirmar, Qt::Key_Space);
+            *mensagens = avisos();
+            const QString arquivo = QDir(fiscal::sintegra::PastaSintegra())
+                                        .filePath(QStringLiteral("SINTEGRA-%1-%2.txt")
+                                                      .arg(segundaEstacao(QStringLiteral("select trim(CD_PESSOA) from CAD_PESSOA where ID_PESSOA = %1").arg(empresa)),
+                                                           inicioMes().toString(QStringLiteral("MM-yyyy"))));
+            QFile f(arquivo);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << arquivo.toStdString() << "\n" << mensagens->toStdString();
+            conteudo = f.readAll();
+            tela->close();
+            testsupport::liberaFechadas();
+        }();
+        return conteudo;
+    }
+};
+
+TEST_F(MesVarejistaTela, TheMonthOfASimplesRetailerInSaoPauloThroughTheScreens)
+{
+    ASSERT_EQ(mw->codusuario, usuario());
+    clienteContribuinte_ = true;
+    simplesNacional_ = true;
+    primeiraVendaImpressa();
+    if (HasFatalFailure())
+        return;
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
+
+    // --- the NF-e sold in cash: refused for its freight, copied in its place, authorised ----
+    exchange::setImpressoraDANFE(impressoraNFe_);
+    shared::setSettingValue(QStringLiteral("MonitorNFe/IntervaloSegundos"), QStringLiteral("1"));
+    exchange::IniciaMonitorRetornosNFe();
+    freteNoDocumento_ = true;
+    copiaNoLugar_ = true;
+    autorizaNFe_ = true;
+    notaEletronica();
+    if (HasFatalFailure())
+        return;
+    const QString vendasNFe = QStringLiteral("select list(n.ID_ST_NF || ':' || coalesce(n.NR_NOTA_FISCAL, 0), ' ') from MOV_NF_COMERCIO n"
+                                             " join TAB_NAT_OPERACAO t on t.ID_NAT_OPERACAO = n.ID_NAT_OPERACAO where t.CD_CFOP = '5102'"
+                                             " and n.ID_MODELO_DOC_FISCAL = 55 and n.ID_TP_MOV_ESTOQUE = 2");
+    // One sale moves stock and goes to the books: the copy, authorised as number 1.
+    EXPECT_EQ(segundaEstacao(vendasNFe), QStringLiteral("3:1")) << avisos().toStdString();
+    // Its request as the reform's validation rules read its IBS/CBS values.
+    {
+        // Wherever the transmitter left it: the request, or the authorised document.
+        QDirIterator pedidos(pasta, {QStringLiteral("*.xml")}, QDir::Files, QDirIterator::Subdirectories);
+        QStringList lidos;
+        while (pedidos.hasNext()) {
+            QFile f(pedidos.next());
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            const QByteArray xml = f.readAll();
+            if (!xml.contains("<infNFe"))
+                continue;
+            lidos << QFileInfo(f.fileName()).fileName();
+            // A firm of the Simples Nacional: CRT 1, the item by its CSOSN.
+            EXPECT_TRUE(xml.contains("<CRT>1</CRT>") && xml.contains("<CSOSN>102</CSOSN>")) << f.fileName().toStdString();
+            for (const QString& falta : conferencia::confereDFeRTC(xml))
+                ADD_FAILURE() << f.fileName().toStdString() << ": " << falta.toStdString();
+        }
+        EXPECT_FALSE(lidos.isEmpty());
+    }
+
+    // --- the supplier's NF-e captured into a purchase with its payable ------------------------
+    const QStringList captura = capturaCompra();
+    if (HasFatalFailure())
+        return;
+    ASSERT_FALSE(captura.isEmpty());
+    EXPECT_EQ(captura.first().section(QLatin1Char('\n'), 0, 0), QStringLiteral("Foram capturadas 1 NF-e sem erros."))
+        << captura.join(QLatin1Char('\n')).toStdString();
+    // What to untick before Calcular, with the tab where it is.
+    EXPECT_TRUE(captura.first().contains(QStringLiteral("desmarque \"Calcular automaticamente todos os impostos\" (aba \"2. Regras\""
+                                                        " / \"2A. Tributação\") na Natureza de Operação COMPRA PARA REVENDA.")))
+        << captura.first().toStdString();
+    const QString compra = QStringLiteral("select n.ID_ST_NF || ' ' || n.VL_TOTAL_NF || ' ' || n.VL_FINANCEIRO || ' ' || t.CD_CFOP || ' '"
+                                          " || (select count(*) || ' ' || coalesce(sum(f.VL_DOCUMENTO), 0) from MOV_FINANCEIRO f"
+                                          " where f.ID_NF_COMERCIO = n.ID_NF_COMERCIO and f.ID_TP_MOV_FINANC = 1)"
+                                          " from MOV_NF_COMERCIO n join TAB_NAT_OPERACAO t on t.ID_NAT_OPERACAO = n.ID_NAT_OPERACAO"
+                                          " where n.ID_TP_MOV_ESTOQUE = 1");
+    // Open, its value and its payable from the XML's duplicate.
+    EXPECT_EQ(segundaEstacao(compra).toStdString(), "1 432.00 432.00 1102 1 432.00");
+    // As the summary says, the purchase type calculates nothing of its own;
+    // both types go to the SPED Fiscal.
+    const int tipoCompra = segundaEstacao(QStringLiteral("select ID_NAT_OPERACAO from TAB_NAT_OPERACAO where CD_INTERNO = '1102'")).toInt();
+    marcaTipo(tipoCompra, {{"ST_CALCULAR_IMPOSTOS", false}, {"ST_SPED_FISCAL", true}});
+    if (HasFatalFailure())
+        return;
+    const int idCompra = segundaEstacao(QStringLiteral("select ID_NF_COMERCIO from MOV_NF_COMERCIO where ID_TP_MOV_ESTOQUE = 1")).toInt();
+    const QStringList arquivada = calculaEArquivaCompra(idCompra);
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(segundaEstacao(compra).toStdString(), "5 432.00 432.00 1102 1 432.00") << arquivada.join(QLatin1Char('\n')).toStdString();
+    ASSERT_FALSE(arquivada.isEmpty());
+    EXPECT_EQ(arquivada.first(), QStringLiteral("Faltou informar a Forma de Pagto da parcela 2000/1: escolha-a na parcela, na aba"
+                                                " \"5.Pagamentos\" do documento, e salve a parcela."));
+
+    // --- the month's Sintegra -------------------------------------------------------------------
+    // The accountant and the accounting office, suppliers of the firm; the
+    // company's EFD information names them on "1. SPED Fiscal", and the
+    // person who answers for the Sintegra on "6. Sintegra".
+    const int contabilista = fornecedorContabil(true);
+    if (HasFatalFailure())
+        return;
+    const int escritorio = fornecedorContabil(false);
+    if (HasFatalFailure())
+        return;
+    informacoesEFD([&](TfrmInformacoesPessoaSPEDFiscal& efd) {
+        mostraPagina(efd.cbContabilista);
+        escolheValor(efd.cbContabilista, contabilista);
+        escolheValor(efd.cbEscritorio, escritorio);
+        mostraPagina(efd.edtPessoaSintegra);
+        digita(efd.edtPessoaSintegra, QStringLiteral("Maria Souza"));
+        digita(efd.edtFoneSintegra, QStringLiteral("1133334444"));
+    });
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select trim(NM_PESSOA_SINTEGRA) || '|' || trim(DS_FONE_SINTEGRA) from CAD_PESSOA"
+                                            " where ID_PESSOA = %1")
+                                 .arg(empresa)),
+              QStringLiteral("Maria Souza|1133334444"));
+    QString ditos;
+    const QByteArray sintegra = sintegraDoMes(&ditos);
+    if (HasFatalFailure())
+        return;
+    for (const QString& falta : conferencia::confereSintegra(sintegra))
+        ADD_FAILURE() << falta.toStdString();
+    // The sale once, as the copy that went out: one invoice record of CFOP 5102.
+    const QList<QByteArray> registros = sintegra.split('\n');
+    QStringList notas;
+    for (const QByteArray& r : registros)
+        if (r.startsWith("50"))
+            notas << QString::fromLatin1(r.mid(2, 14) + ' ' + r.mid(40, 2) + ' ' + r.mid(45, 6) + ' ' + r.mid(51, 4));
+    EXPECT_EQ(notas.join(QLatin1Char('|')).toStdString(), "11222333000181 55 000001 5102|55566677000183 55 002000 1102")
+        << ditos.toStdString();
+    EXPECT_EQ(ditos, QStringLiteral("O Arquivo: ") + QDir::toNativeSeparators(QDir(fiscal::sintegra::PastaSintegra())
+                                                                             .filePath(QStringLiteral("SINTEGRA-1-%1.txt")
+                                                                                           .arg(inicioMes().toString(QStringLiteral("MM-yyyy")))))
+                         + QStringLiteral(" foi gerado com Sucesso!"));
+
+    // --- the month's SPED Fiscal ----------------------------------------------------------------
+    // The NF-e type goes to the book too.
+    marcaTipo(segundaEstacao(QStringLiteral("select ID_NAT_OPERACAO from TAB_NAT_OPERACAO where NM_NATUREZA_INTERNO = 'VENDA NF-E'")).toInt(),
+              {{"ST_SPED_FISCAL", true}});
+    if (HasFatalFailure())
+        return;
+    QString ditosSped;
+    const QByteArray sped = spedDoMes(&ditosSped);
+    if (HasFatalFailure())
+        return;
+    for (const QString& falta : conferencia::confereEfdIcmsIpi(sped))
+        ADD_FAILURE() << falta.toStdString();
+    EXPECT_TRUE(ditosSped.startsWith(QStringLiteral("Processamento concluído com sucesso!"))) << ditosSped.toStdString();
+    // The sale once, as the copy authorised; the purchase with its items.
+    QStringList documentos;
+    for (const QByteArray& l : sped.split('\n'))
+        if (l.startsWith("|C100|") || l.startsWith("|C190|")) {
+            const QList<QByteArray> c = l.split('|');
+            documentos << QString::fromLatin1(l.startsWith("|C100|") ? c[1] + ' ' + c[2] + ' ' + c[5] + ' ' + c[8] + ' ' + c[12]
+                                                                    : c[1] + ' ' + c[3] + ' ' + c[5]);
+        }
+    EXPECT_EQ(documentos.join(QLatin1Char('|')).toStdString(),
+              "C100 1 55 1 40,00|C190 5102 40,00|C100 0 55 2000 432,00|C190 1102 432,00")
+        << sped.constData();
+}
+
+// A sale in three installments by boleto on a Bradesco account, through the
+// screens alone on a new database: the registers typed, the sale calculated
+// and printed, each boleto printed, the remittance written, the bank's
+// return built from it by the bank's layout (one title settled with its
+// fee, a fee notice on another, the third paid late with interest), read
+// on its screen, and both balance screens showing the account alike.
+class CobrancaBradescoTela : public MesVarejistaTela {
+protected:
+    QString nomePasta() const override { return QStringLiteral("cobranca-bradesco"); }
+
+    // A plan of three installments at 30, 60 and 90 days.
+    void planoTresParcelas()
+    {
+        auto* planos = abreTela<TfrmCadastroPlanosPagamento>("TfrmCadastroPlanosPagamento");
+        ASSERT_NE(planos, nullptr);
+        auto* plano = planos->NomeDataSet;
+        tecla(planos->dbNome, Qt::Key_F2);
+        ASSERT_EQ(plano->state(), DataSetState::Insert) << avisos().toStdString();
+        digita(planos->dbNome, QStringLiteral("30/60/90"));
+        digita(planos->dbParcelas, QStringLiteral("3"));
+        digita(planos->dbDias[1], QStringLiteral("30"));
+        digita(planos->dbDias[2], QStringLiteral("60"));
+        digita(planos->dbDias[3], QStringLiteral("90"));
+        platform::ui::Script::clearShown();
+        tecla(planos->dbNome, Qt::Key_F3);
+        ASSERT_EQ(plano->state(), DataSetState::Browse) << avisos().toStdString();
+        idPlano = plano->fieldByName(QStringLiteral("ID_PLANO_PAGTO")).asInteger();
+        tecla(planos->dbNome, Qt::Key_Escape);
+        testsupport::liberaFechadas();
+    }
+
+    // The bank, a supplier, and the Bradesco account (collection model 4,
+    // wallet 09) with the installation's motives for the credits and the
+    // bank's fees, its fine and interest.
+    void contaBradesco()
+    {
+        auto* pessoas = abreTela<TfrmCadastroPessoas>("TfrmCadastroPessoas");
+        ASSERT_NE(pessoas, nullptr);
+        auto* pessoa = pessoas->dsPadrao->dataSet();
+        tecla(pessoas->DBEdit2, Qt::Key_F2);
+        ASSERT_EQ(pessoa->state(), DataSetState::Insert) << avisos().toStdString();
+        escolhe(pessoas->cbTipoPessoa, QStringLiteral("J"));
+        digita(pessoas->DBEdit2, QStringLiteral("Banco Bradesco S.A."));
+        digita(pessoas->DBEdit3, QStringLiteral("BRADESCO"));
+        marca(pessoas->findChild<QCheckBox*>(QStringLiteral("ck_CT_FORNECEDOR")));
+        platform::ui::Script::clearShown();
+        tecla(pessoas->DBEdit3, Qt::Key_F3);
+        ASSERT_EQ(pessoa->state(), DataSetState::Browse) << avisos().toStdString();
+        idBanco = pessoa->fieldByName(QStringLiteral("ID_PESSOA")).asInteger();
+        tecla(pessoas->DBEdit3, Qt::Key_Escape);
+        testsupport::liberaFechadas();
+
+        auto* contas = abreTela<TfrmCadastroContasCorrentes>("TfrmCadastroContasCorrentes");
+        ASSERT_NE(contas, nullptr);
+        auto* conta = contas->dsPadrao->dataSet();
+        tecla(contas->edBanco, Qt::Key_F2);
+        ASSERT_EQ(conta->state(), DataSetState::Insert) << avisos().toStdString();
+        const auto campo = [&](const char* nome, const QString& texto) {
+            auto* ed = contas->findChild<QLineEdit*>(QString::fromLatin1(nome));
+            ASSERT_NE(ed, nullptr) << nome;
+            mostraPagina(ed);
+            digita(ed, texto);
+        };
+        const auto lista = [&](const char* nome, const QString& texto) {
+            auto* l = contas->findChild<QComboBox*>(QString::fromLatin1(nome));
+            ASSERT_NE(l, nullptr) << nome;
+            mostraPagina(l);
+            escolheTexto(l, texto);
+        };
+        campo("NM_CONTA", QStringLiteral("BRADESCO COBRANCA"));
+        escolheValor(contas->findChild<QComboBox*>(QStringLiteral("ID_TITULAR")), empresa);
+        escolheValor(contas->findChild<QComboBox*>(QStringLiteral("ID_BANCO")), idBanco);
+        campo("CD_BANCO", QStringLiteral("237"));
+        campo("DV_BANCO", QStringLiteral("2"));
+        campo("CD_AGENCIA", QStringLiteral("1234"));
+        campo("DV_AGENCIA", QStringLiteral("7"));
+        campo("CD_CONTA", QStringLiteral("76543"));
+        campo("DV_CONTA", QStringLiteral("2"));
+        mostraPagina(contas->lkModelo);
+        escolheValor(contas->lkModelo, 4);
+        campo("CD_CEDENTE", QStringLiteral("4567890"));
+        campo("CD_CARTEIRA", QStringLiteral("09"));
+        campo("CD_EDI_ESPECIE_TITULO", QStringLiteral("01"));
+        escolheValor(contas->findChild<QComboBox*>(QStringLiteral("CD_EDI_IDENTIFICACAO")), QStringLiteral("N"));
+        lista("ID_MOTIVO_CONTA_COBRANCA", QStringLiteral("RECEBIMENTO"));
+        lista("ID_MOTIVO_CONTA_TARIFA", QStringLiteral("TARIFA BANCARIA"));
+        mostraPagina(contas->lkImprime);
+        escolheValor(contas->lkImprime, QStringLiteral("E"));
+        campo("NO_PROXIMO_NUM", QStringLiteral("1"));
+        campo("PO_MULTA", QStringLiteral("2"));
+        campo("PO_JUROS", QStringLiteral("3"));
+        pastaRemessa = QDir(pasta).filePath(QStringLiteral("remessas"));
+        pastaRetorno = QDir(pasta).filePath(QStringLiteral("retornos"));
+        QDir().mkpath(pastaRemessa);
+        QDir().mkpath(pastaRetorno);
+        campo("DS_DIRETORIO_ENVIO", pastaRemessa);
+        campo("DS_DIRETORIO_RECEB", pastaRetorno);
+        campo("NO_PROX_REMESSA", QStringLiteral("1"));
+        {
+            auto* local = contas->findChild<QPlainTextEdit*>(QStringLiteral("DS_LOCAL_PAGTO"));
+            ASSERT_NE(local, nullptr);
+            mostraPagina(local);
+            local->setFocus();
+            QTest::keyClicks(local, QStringLiteral("PAGAVEL EM QUALQUER BANCO"));
+        }
+        mostraPagina(contas->lkModelo);
+        foto(contas, "90-conta-bradesco");
+        platform::ui::Script::clearShown();
+        tecla(contas->edCedente, Qt::Key_F3);
+        ASSERT_EQ(conta->state(), DataSetState::Browse) << avisos().toStdString();
+        idConta = conta->fieldByName(QStringLiteral("ID_CONTA")).asInteger();
+        tecla(contas->edCedente, Qt::Key_Escape);
+        testsupport::liberaFechadas();
+    }
+
+    // The sale of eight of the first product (R$ 100,00) on the plan, the
+    // boleto and the account; Calcular and Imprimir. Its id.
+    int vendaTresBoletos()
+    {
+        int id = 0;
+        [&] {
+            auto& nf = dmProdutos->IBQ_NF_Comercio;
+            auto& linhas = dmProdutos->IBQ_NF_Comercio_Item;
+            aEscolher = {idsProdutos.first()};
+            venda = abreTela<TfrmNFComercio>("TfrmNFComercio");
+            ASSERT_NE(venda, nullptr);
+            tecla(venda->RxDBLookupCombo9, Qt::Key_F2);
+            ASSERT_EQ(nf.state(), DataSetState::Insert) << avisos().toStdString();
+            escolheValor(venda->RxDBLookupCombo9, natureza);
+            tecla(venda->RxDBLookupCombo9, Qt::Key_R, Qt::AltModifier);
+            escolheValor(venda->cmbEmpresa, empresa);
+            for (QLineEdit* data : {venda->edtEmissao, venda->edtEntradaSaida}) {
+                data->setFocus(Qt::TabFocusReason);
+                QTest::keyClicks(data, hoje);
+                QTest::keyClick(data, Qt::Key_Tab);
+            }
+            platform::ui::Script::clearShown();
+            tecla(QApplication::focusWidget(), Qt::Key_2, Qt::AltModifier);
+            ASSERT_EQ(nf.state(), DataSetState::Browse) << avisos().toStdString();
+            id = nf.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger();
+            tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_F2);
+            ASSERT_EQ(linhas.state(), DataSetState::Insert) << avisos().toStdString();
+            digita(venda->DBEdit16, QStringLiteral("8"));
+            tecla(QApplication::focusWidget(), Qt::Key_F3);
+            ASSERT_EQ(linhas.state(), DataSetState::Browse) << avisos().toStdString();
+            tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_5, Qt::AltModifier);
+            ASSERT_EQ(venda->pc->currentIndex(), 4) << avisos().toStdString();
+            escolheValor(venda->cmbContaCobranca, idConta);
+            escolheValor(venda->RxDBLookupCombo5, idPlano);
+            escolheValor(venda->cmbFormaPagto, -2);
+            platform::ui::Script::clearShown();
+            tecla(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+            ASSERT_EQ(segundaEstacao(QStringLiteral("select count(*) from MOV_FINANCEIRO where ID_NF_COMERCIO = %1").arg(id)),
+                      QStringLiteral("3"))
+                << avisos().toStdString();
+            platform::ui::Script::clearShown();
+            tecla(venda->pc, Qt::Key_I, Qt::AltModifier);
+            ASSERT_EQ(segundaEstacao(QStringLiteral("select ID_ST_NF from MOV_NF_COMERCIO where ID_NF_COMERCIO = %1").arg(id)),
+                      QStringLiteral("3"))
+                << avisos().toStdString();
+            mw->mdiArea->closeAllSubWindows();
+            testsupport::liberaFechadas();
+        }();
+        return id;
+    }
+
+    // Each installment's boleto printed from "Movimentos Financeiros" (the
+    // preview closed).
+    void imprimeBoletos(int idVenda)
+    {
+        const QStringList titulos = segundaEstacao(QStringLiteral("select list(ID_FINANCEIRO) from (select ID_FINANCEIRO from MOV_FINANCEIRO"
+                                                                  " where ID_NF_COMERCIO = %1 order by DT_VENCTO)")
+                                                       .arg(idVenda))
+                                        .split(QLatin1Char(','));
+        ASSERT_EQ(titulos.size(), 3);
+        QAction* movimentos = mw->acaoMenu(QStringLiteral("Financeiro"), QStringLiteral("Movimentos Financeiros"));
+        ASSERT_NE(movimentos, nullptr);
+        movimentos->trigger();
+        QApplication::processEvents();
+        if (!QApplication::activeWindow()) {
+            mw->activateWindow();
+            QApplication::processEvents();
+        }
+        auto* financeiro = qobject_cast<TfrmMovimentoFinanceiro*>(mw->ActiveMDIChild());
+        ASSERT_NE(financeiro, nullptr) << avisos().toStdString();
+        for (const QString& t : titulos) {
+            financeiro->FiltraMovimentos(QStringLiteral(" where id_financeiro = %1").arg(t.trimmed()));
+            QApplication::processEvents();
+            ASSERT_EQ(financeiro->dsPadrao->dataSet()->fieldByName(QStringLiteral("ID_FINANCEIRO")).asInteger(), t.trimmed().toInt());
+            auto* boleto = financeiro->findChild<QPushButton*>(QStringLiteral("btnBoleto"));
+            ASSERT_NE(boleto, nullptr);
+            platform::ui::Script::clearShown();
+            tecla(boleto, Qt::Key_Space);
+            platform::ui::ReportPreview* previa = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* p = qobject_cast<platform::ui::ReportPreview*>(w); p && p->isVisible())
+                    previa = p;
+            ASSERT_NE(previa, nullptr) << avisos().toStdString();
+            delete previa;
+            QApplication::processEvents();
+        }
+        mw->mdiArea->closeAllSubWindows();
+        testsupport::liberaFechadas();
+    }
+
+    // The balance of the account as each screen shows it at the date.
+    QString saldoNaTela(const char* classe, const QDate& dia)
+    {
+        QString saldo;
+        [&] {
+            QWidget* tela = abre(QString::fromLatin1(classe));
+            ASSERT_NE(tela, nullptr) << classe;
+            QApplication::processEvents();
+            QTableView* grade = tela->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+            ASSERT_NE(grade, nullptr) << classe;
+            if (auto* data = tela->findChild<QDateEdit*>(QStringLiteral("DateEdit1")))
+                digitaData(data, dia);
+            if (auto* data = tela->findChild<QDateEdit*>(QStringLiteral("dtReferencia")))
+                digitaData(data, dia);
+            // "Consulta Saldo" reads the balances again with its first button.
+            if (auto* le = tela->findChild<QPushButton*>(QStringLiteral("BitBtn1")); le && le->isVisible())
+                tecla(le, Qt::Key_Space);
+            QApplication::processEvents();
+            foto(tela, classe);
+            const QAbstractItemModel* m = grade->model();
+            ASSERT_NE(m, nullptr);
+            QStringList linhas;
+            for (int r = 0; r < m->rowCount(); ++r) {
+                QStringList c;
+                for (int k = 0; k < m->columnCount(); ++k)
+                    c << m->index(r, k).data().toString();
+                linhas << c.join(QLatin1Char('|'));
+                // The first amount after the account's name: its current balance.
+                const qsizetype nome = c.indexOf(QStringLiteral("BRADESCO COBRANCA"));
+                for (qsizetype k = nome + 1; nome >= 0 && k < c.size() && saldo.isEmpty(); ++k)
+                    if (c[k].contains(QLatin1Char(',')))
+                        saldo = c[k];
+            }
+            EXPECT_FALSE(saldo.isEmpty()) << classe << ": " << linhas.join(QLatin1String(" // ")).toStdString();
+            tela->close();
+            mw->mdiArea->closeAllSubWindows();
+            testsupport::liberaFechadas();
+        }();
+        return saldo;
+    }
+};
+
+TEST_F(CobrancaBradescoTela, ThreeBoletosOnBradescoRemittedAndSettledByTheBanksReturnThroughTheScreens)
+{
+    ASSERT_EQ(mw->codusuario, usuario());
+    clienteContribuinte_ = true;
+    primeiraVendaImpressa();
+    if (HasFatalFailure())
+        return;
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
+    registrosDoPrazo();
+    if (HasFatalFailure())
+        return;
+    planoTresParcelas();
+    if (HasFatalFailure())
+        return;
+    contaBradesco();
+    if (HasFatalFailure())
+        return;
+    tipoComParcelas();
+    if (HasFatalFailure())
+        return;
+    const int idVenda = vendaTresBoletos();
+    if (HasFatalFailure())
+        return;
+    imprimeBoletos(idVenda);
+    if (HasFatalFailure())
+        return;
+
+    // --- the remittance ---------------------------------------------------------------------
+    auto* tela = abreTela<TfrmGerarArquivoCobrancaRegistrada>("TfrmGerarArquivoCobrancaRegistrada");
+    ASSERT_NE(tela, nullptr) << avisos().toStdString();
+    escolheValor(tela->lkConta, idConta);
+    digita(tela->dtFim, shared::hoje().addDays(100).toString(QStringLiteral("dd/MM/yyyy")));
+    platform::ui::Script::clearShown();
+    responde(platform::ui::No);
+    tecla(tela->bttGerarArquivo, Qt::Key_Space);
+    const QStringList arquivos = QDir(pastaRemessa).entryList({QStringLiteral("*.REM")}, QDir::Files);
+    ASSERT_EQ(arquivos.size(), 1) << avisos().toStdString();
+    QStringList remessa;
+    {
+        QFile f(QDir(pastaRemessa).filePath(arquivos.first()));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        for (const QByteArray& l : f.readAll().split('\n'))
+            if (!l.trimmed().isEmpty())
+                remessa << QString::fromLatin1(l).remove(QLatin1Char('\r'));
+    }
+    ASSERT_EQ(testsupport::retorno::detalhe::detalhes(remessa).size(), 3) << remessa.join(QLatin1Char('\n')).toStdString();
+    tecla(tela->bttGerarArquivo, Qt::Key_Escape);
+    testsupport::liberaFechadas();
+
+    // --- the bank's return: settled with its fee, a fee notice, paid late ------------------------
+    const QDate pago = shared::hoje();
+    const QDate credito = shared::hoje();
+    using testsupport::retorno::Evento;
+    const std::vector<Evento> eventos{
+        Evento{0, QStringLiteral("06"), QStringLiteral("33.34"), QStringLiteral("0"), QStringLiteral("2.50"), pago, credito, {}},
+        Evento{1, QStringLiteral("28"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1.00"), pago, credito, {}},
+        Evento{2, QStringLiteral("06"), QStringLiteral("34.33"), QStringLiteral("1.00"), QStringLiteral("2.50"), pago, credito, {}},
+    };
+    const QString arquivoRetorno = QDir(pastaRetorno).filePath(QStringLiteral("BRADESCO.RET"));
+    {
+        QFile f(arquivoRetorno);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        for (const QString& l : testsupport::retorno::bradesco400(remessa, eventos, pago))
+            f.write(l.toLatin1() + "\r\n");
+    }
+    // The return read on its screen, with the account's movements.
+    const auto processaRetorno = [&] {
+        QString texto;
+        [&] {
+            auto* retorno = abreTela<TfrmProcessarRetornoCobrancaRegistrada>("TfrmProcessarRetornoCobrancaRegistrada");
+            ASSERT_NE(retorno, nullptr) << avisos().toStdString();
+            escolheValor(retorno->lkContaCobranca, idConta);
+            digita(retorno->fedtArquivoRetorno, arquivoRetorno);
+            marca(retorno->ckbGerarMovContaCorrente);
+            foto(retorno, "91-retorno-bradesco");
+            platform::ui::Script::clearShown();
+            responde(platform::ui::No);
+            tecla(retorno->BitBtn2, Qt::Key_Space);
+            texto = avisos();
+            tecla(retorno->BitBtn2, Qt::Key_Escape);
+            testsupport::liberaFechadas();
+        }();
+        return texto;
+    };
+    const QString ditos = processaRetorno();
+    if (HasFatalFailure())
+        return;
+    // Every line applied, the fees told.
+    EXPECT_TRUE(ditos.startsWith(QStringLiteral("Arquivo processado com sucesso: 3 ocorrência(s) registrada(s)."))) << ditos.toStdString();
+    EXPECT_TRUE(ditos.contains(QStringLiteral("Tarifas do banco debitadas na conta corrente: 6,00."))) << ditos.toStdString();
+    // The first settled at its value, the second still open after its fee
+    // notice, the third paid late with its interest.
+    const QString dia = pago.toString(Qt::ISODate);
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select list(trim(NO_DOCUMENTO) || ':' || iif(DT_BAIXA is null, 'aberto', VL_BAIXA || ':'"
+                                            " || (coalesce(VL_JUROS, 0) + coalesce(VL_MULTA, 0)) || ':' || DT_BAIXA), ' ') from (select *"
+                                            " from MOV_FINANCEIRO where ID_NF_COMERCIO = %1 order by DT_VENCTO)")
+                                 .arg(idVenda))
+                  .toStdString(),
+              QStringLiteral("2/A:33.34:0.00:%1 2/B:aberto 2/C:34.33:1.00:%1").arg(dia).toStdString())
+        << ditos.toStdString();
+    // The account: each credit and each fee under its motive.
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select list(m.VL_MOVIMENTO || '@' || m.ID_TP_MOV_CONTA || '@' || trim(t.DS_MOTIVO_CONTA), ' ')"
+                                            " from (select * from MOV_CONTA where ID_CONTA = %1 order by ID_MOV_CONTA) m"
+                                            " join TAB_MOTIVO_CONTA t on t.ID_MOTIVO_CONTA = m.ID_MOTIVO_CONTA")
+                                 .arg(idConta))
+                  .toStdString(),
+              "33.34@2@RECEBIMENTO 2.50@1@TARIFA BANCARIA 1.00@1@TARIFA BANCARIA 34.33@2@RECEBIMENTO 2.50@1@TARIFA BANCARIA");
+    // Both balance screens: 33,34 + 34,33 - 6,00.
+    const QString consulta = saldoNaTela("TfrmConsultaSaldoContasCorrentes", shared::hoje());
+    const QString pesquisa = saldoNaTela("TfrmPesquisaSaldoContaCorrente", shared::hoje());
+    EXPECT_EQ(consulta, QStringLiteral("61,67"));
+    EXPECT_EQ(pesquisa, consulta);
+
+    // The same file again changes nothing, and says so.
+    const QString titulos = segundaEstacao(QStringLiteral("select list(ID_FINANCEIRO || ':' || coalesce(VL_BAIXA, 0) || ':'"
+                                                          " || coalesce(cast(DT_BAIXA as varchar(10)), '-'), ' ') from (select * from"
+                                                          " MOV_FINANCEIRO where ID_NF_COMERCIO = %1 order by ID_FINANCEIRO)")
+                                               .arg(idVenda));
+    const QString movimentos = segundaEstacao(QStringLiteral("select count(*) || ' ' || sum(VL_MOVIMENTO) from MOV_CONTA where ID_CONTA = %1")
+                                                  .arg(idConta));
+    const QString denovo = processaRetorno();
+    EXPECT_TRUE(denovo.startsWith(QStringLiteral("Este arquivo já havia sido processado por inteiro"))) << denovo.toStdString();
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select list(ID_FINANCEIRO || ':' || coalesce(VL_BAIXA, 0) || ':'"
+                                            " || coalesce(cast(DT_BAIXA as varchar(10)), '-'), ' ') from (select * from"
+                                            " MOV_FINANCEIRO where ID_NF_COMERCIO = %1 order by ID_FINANCEIRO)")
+                                 .arg(idVenda)),
+              titulos);
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select count(*) || ' ' || sum(VL_MOVIMENTO) from MOV_CONTA where ID_CONTA = %1").arg(idConta)),
+              movimentos);
+    EXPECT_EQ(saldoNaTela("TfrmConsultaSaldoContasCorrentes", shared::hoje()), QStringLiteral("61,67"));
 }
 
 TEST_F(PrimeiraVendaTela, TheFirstSaleOfANewFirmByKeyboardOnly)

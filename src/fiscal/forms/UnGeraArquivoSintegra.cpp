@@ -1,6 +1,7 @@
 #include "fiscal/forms/UnGeraArquivoSintegra.h"
 #include "shared/UnDatas.h"
 
+#include "fiscal/UnDocumentosForaDoPeriodo.h"
 #include "fiscal/UnSintegra.h"
 #include "fiscal/UnSpedFiscal.h"
 #include "platform/core/Abort.h"
@@ -270,6 +271,15 @@ QString TfrmGeraArquivoSintegra::btnConfirmarClick()
                                      + QDir::toNativeSeparators(resultado.criticas),
                                  Icon::Warning);
         return resultado.criticas;
+    }
+    // A file without a document of the period, or without the NF-e captured
+    // in it, says what it left out and why.
+    if (const QString aviso = fiscal::AvisoDocumentosForaDoPeriodo(
+            fiscal::ConfereDocumentosDoPeriodo(*g.tr, g.idEmpresa, g.dtInicial, g.dtFinal), g.dtInicial, g.dtFinal,
+            resultado.arquivo);
+        !aviso.isEmpty()) {
+        platform::ui::messageBox(aviso, Icon::Warning);
+        return resultado.arquivo;
     }
     platform::ui::messageBox(QStringLiteral("O Arquivo: ") + QDir::toNativeSeparators(resultado.arquivo) + QStringLiteral(" foi gerado com Sucesso!"),
                              Icon::Warning);

@@ -1,4 +1,6 @@
 #include "fiscal/forms/UnGerarSpedFiscal.h"
+
+#include "fiscal/UnDocumentosForaDoPeriodo.h"
 #include "people/forms/UnInformacoesEmpresa.h"
 #include "shared/UnDatas.h"
 
@@ -191,6 +193,14 @@ QString TfrmGerarSpedFiscal2::btnConfirmarClick()
         return nome;
     }
     ExecutaShell(nome);
+    // A file without a document of the period, or without the NF-e captured
+    // in it, says what it left out and why.
+    if (const QString aviso = fiscal::AvisoDocumentosForaDoPeriodo(
+            fiscal::ConfereDocumentosDoPeriodo(*g.tr, g.idEmpresa, g.dtInicial, g.dtFinal), g.dtInicial, g.dtFinal, nome);
+        !aviso.isEmpty()) {
+        platform::ui::showWarning(aviso);
+        return nome;
+    }
     platform::ui::showInfo(QStringLiteral("Processamento concluído com sucesso!\rO arquivo encontra-se em ")
                            + QDir::toNativeSeparators(nome));
     return nome;

@@ -119,8 +119,12 @@ TEST_F(GeraArquivoSintegra, FromTheMenuByKeyboardToTheFile)
     EXPECT_EQ(maiorPasso, 21);
     EXPECT_TRUE(visivel);
     const QString arquivo = QDir(fiscal::sintegra::PastaSintegra()).filePath(QStringLiteral("SINTEGRA-28-01-2025.txt"));
+    // January holds no document: the file is written, but not called a success.
     EXPECT_EQ(testsupport::mensagens(),
-              QStringList{QStringLiteral("O Arquivo: ") + QDir::toNativeSeparators(arquivo) + QStringLiteral(" foi gerado com Sucesso!")});
+              QStringList{QStringLiteral("O arquivo não contém nenhum documento: nenhum documento da empresa tem data de escrituração"
+                                         " (a data de entrada nas entradas, a de emissão nas saídas) entre 01/01/2025 e 31/01/2025.\r"
+                                         "O arquivo encontra-se em ")
+                          + QDir::toNativeSeparators(arquivo)});
     QFile f(arquivo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray conteudo = f.readAll();
@@ -151,6 +155,47 @@ TEST_F(GeraArquivoSintegra, DocumentsToCorrectAreNamedInTheCritiqueFile)
     QFile f(criticas);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().contains("10.02.2025  1      77\r\n"));
+}
+
+// A supplier's NF-e captured in April whose entry date the capture took
+// from its XML (2018): April's file holds no document, and the run names
+// the capture, its dates and where the entry date is set.
+TEST_F(GeraArquivoSintegra, ACaptureDatedOutsideThePeriodIsNamedWithWhy)
+{
+    testsupport::execute({
+        "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, TP_PESSOA, NM_PESSOA, NM_PESQUISA, CT_FORNECEDOR, NO_CNPJ_CPF)"
+        " values (12802, '29', 'J', 'Distribuidora Ltda', 'DISTRIBUIDORA', 'S', '11444777000161')",
+        "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, CD_CFOP,"
+        " ID_MODELO_DOC_FISCAL) values (12822, '1102', 'COMPRA', 1, '1102', 55)",
+        "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO,"
+        " DT_SAIDA_ENTRADA, ID_TP_MOV_ESTOQUE, DS_SERIE_NF, NR_NOTA_FISCAL, VL_PRODUTOS, VL_TOTAL_NF, ID_MODELO_DOC_FISCAL)"
+        " values (12812, 12801, 12822, 12802, 5, '2018-05-02', '2018-05-03', 1, '1', 2000, 5780, 5780, 55)",
+        "insert into MOV_NFE_CAPTURADA (CD_CHAVE_ACESSO_NFE, ID_NF_COMERCIO, DT_CAPTURA)"
+        " values ('35180511444777000161550010000020001000020001', 12812, '2025-04-15 10:00:00')",
+    });
+    shared::mainConnection().IBTransaction.commit();
+    auto* tela = qobject_cast<TfrmGeraArquivoSintegra*>(abre(QStringLiteral("TfrmGeraArquivoSintegra")));
+    ASSERT_NE(tela, nullptr);
+    tela->dblNossaEmpresa->setCurrentIndex(tela->dblNossaEmpresa->findData(12801));
+    tela->RxDBLookupCombo1->setCurrentIndex(tela->RxDBLookupCombo1->findText(QStringLiteral("5102")));
+    tela->dtInicial->setDate(QDate(2025, 4, 1));
+    tela->dtFinal->setDate(QDate(2025, 4, 30));
+    const QString captura = QStringLiteral("1 NF-e capturada(s) de XML neste período ficaram fora do arquivo porque a data de entrada"
+                                           " está fora dele:\rNF 2000 série 1 de Distribuidora Ltda: entrada em 03/05/2018,"
+                                           " emissão em 02/05/2018, capturada em 15/04/2025\r"
+                                           "A captura com \"Capturar a data do XML\" dá à entrada a data do XML. Para escriturá-las"
+                                           " neste período, corrija o campo \"Entrada/Saída\" na aba \"1.Dados Gerais\" da"
+                                           " operação, ou capture com \"Usar uma data fixa\", e gere o arquivo de novo.\r");
+    platform::ui::Script::clearShown();
+    const QString arquivo = tela->btnConfirmarClick();
+    ASSERT_FALSE(arquivo.isEmpty()) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(testsupport::mensagens(),
+              QStringList{QStringLiteral("O arquivo não contém nenhum documento: nenhum documento da empresa tem data de escrituração"
+                                         " (a data de entrada nas entradas, a de emissão nas saídas) entre 01/04/2025 e 30/04/2025.\r")
+                          + captura + QStringLiteral("O arquivo encontra-se em ") + QDir::toNativeSeparators(arquivo)});
+
+    testsupport::execute({"delete from MOV_NF_COMERCIO where ID_NF_COMERCIO = 12812"});
+    shared::mainConnection().IBTransaction.commit();
 }
 
 TEST_F(GeraArquivoSintegra, TheChecksStopBeforeAnything)

@@ -177,6 +177,36 @@ TEST_F(GerarSpedFiscalExecucao, TellsTheDocumentsLeftOutByTheirOperationType)
     EXPECT_EQ(abertos.size(), 1);
 }
 
+// A month with no document of the company's (the only one captured in it
+// took its entry date from the XML, 2018): the file is written but not
+// called a success; the run says it holds no document and names the capture.
+TEST_F(GerarSpedFiscalExecucao, AFileWithoutDocumentsOfThePeriodSaysWhy)
+{
+    testsupport::execute({
+        "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, CD_CFOP, ST_SPED_FISCAL)"
+        " values (9813, 'C2', 'COMPRA', 1, '1102', 'S')",
+        "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO,"
+        " DT_SAIDA_ENTRADA, DT_SINTEGRA, ID_MODELO_DOC_FISCAL, NR_NOTA_FISCAL, DS_SERIE_NF)"
+        " values (9824, 9802, 9813, 9801, 5, '2018-05-02', '2018-05-03', '2018-05-03', 55, 2000, '1')",
+        "insert into MOV_NFE_CAPTURADA (CD_CHAVE_ACESSO_NFE, ID_NF_COMERCIO, DT_CAPTURA)"
+        " values ('35180511444777000161550010000020001000020001', 9824, '2025-03-31 18:00:00')",
+    });
+    TfrmGerarSpedFiscal2* tela = abre();
+    platform::ui::Script::clearShown();
+    clica(tela->btnConfirmar);
+    const QStringList m = testsupport::mensagens();
+    ASSERT_EQ(m.size(), 1) << m.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(m[0].contains(QStringLiteral("sucesso"))) << m[0].toStdString();
+    EXPECT_TRUE(m[0].startsWith(QStringLiteral("O arquivo não contém nenhum documento: nenhum documento da empresa tem data de"
+                                               " escrituração (a data de entrada nas entradas, a de emissão nas saídas) entre"
+                                               " 01/03/2025 e 31/03/2025.\r1 NF-e capturada(s) de XML neste período ficaram fora"
+                                               " do arquivo porque a data de entrada está fora dele:\rNF 2000 série 1 de Matriz Ltda:"
+                                               " entrada em 03/05/2018, emissão em 02/05/2018, capturada em 31/03/2025\r")))
+        << m[0].toStdString();
+    EXPECT_EQ(abertos.size(), 1);
+    testsupport::execute({"delete from MOV_NF_COMERCIO where ID_NF_COMERCIO = 9824"});
+}
+
 // A refusal for data the user mends (here block 0's, for a unit missing
 // from the register) is told as it is, without the administrator.
 TEST_F(GerarSpedFiscalExecucao, ARefusalSaysWhatToMendAndWhere)
