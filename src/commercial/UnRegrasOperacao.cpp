@@ -332,7 +332,7 @@ void calculaOperacao(DataSet& ds)
         if (base > Decimal()) {
             static const char* const taxas[] = {"PO_COMISSAO2", "PO_COMISSAO3", "PO_COMISSAO4", "PO_COMISSAO5"};
             for (int i = 0; i < 4; ++i)
-                c[i] = base * valor(ds, taxas[i]) / Decimal::fromInt64(100);
+                c[i] = shared::proportionRoundedHalfUp(base, valor(ds, taxas[i]), Decimal::fromInt64(100), 4);
         } else {
             vendedor = Decimal();
         }
