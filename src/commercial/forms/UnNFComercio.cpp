@@ -731,6 +731,13 @@ void TfrmNFComercio::salvaRegistro()
     CaptionForm();
 }
 
+void TfrmNFComercio::excluiRegistro()
+{
+    commercial::ExcluiOperacao(*dmProdutos);
+    binder_->refresh();
+    CaptionForm();
+}
+
 bool TfrmNFComercio::salvaBarra()
 {
     TfrmClassePrincipal* mw = principal();

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTabWidget>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -167,3 +168,25 @@ TEST_F(NFComercioTarefasTela, RequestAndConsultFromTab9)
 // The agenda's buttons of tab 7 open the real agenda: tests/screens/AberturasTelaTest.cpp.
 
 }  // namespace
+
+// Excluir on the toolbar deletes an open operation with its tasks and its
+// log row in one commit; a task of another operation stays.
+TEST_F(NFComercioTarefasTela, ExcluirTakesTheOpenOperationsTasksAndLogsIt)
+{
+    testsupport::execute({"insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, "
+                          "ID_ST_NF, DT_EMISSAO, DT_SAIDA_ENTRADA, DS_SERIE_NF, NR_NOTA_FISCAL, VL_TOTAL_NF) values (82, 1, 12, 2, 1, "
+                          "'2025-03-12', '2025-03-12', '1', 322, 50)",
+                          "insert into TAB_TAREFA (ID_TAREFA, DS_TAREFA, ID_NF_COMERCIO, ID_TP_TAREFA, ID_ST_TAREFA) values (2, "
+                          "'Ligar', 82, 1, 1)",
+                          "delete from MOV_LOG_CONTROLE"});
+    shared::mainConnection().IBTransaction.commit();
+    auto* tela = abreDocumento(82);
+    ASSERT_TRUE(tela);
+    ASSERT_TRUE(mw->bttExcluir->isEnabled());
+    responde(platform::ui::Yes);
+    clica(mw->bttExcluir);
+    EXPECT_EQ(segunda(QStringLiteral("select count(*) from MOV_NF_COMERCIO where ID_NF_COMERCIO = 82")), QStringLiteral("0"));
+    EXPECT_EQ(segunda(QStringLiteral("select list(ID_TAREFA) from TAB_TAREFA")), QStringLiteral("1"));
+    EXPECT_EQ(segunda(QStringLiteral("select count(*) from MOV_LOG_CONTROLE where ID_LOG_EVENTO = 11 and ID_LOG_REGISTRO = 82")),
+              QStringLiteral("1"));
+}
