@@ -105,6 +105,11 @@ struct EstadoDocumento {
     // The IBS/CBS rules the product step found for the lines (C.27), written
     // with the lines' values (C.38).
     fiscal::RegrasIBSCBSLinhas regrasIBSCBS;
+    // The installments' settings as the financial step leaves them (C.43):
+    // the caller's copy takes them only once the calculation commits, so a
+    // refused calculation leaves it as it was and the next one sees the
+    // same divergence.
+    std::optional<finance::ParcelasLembradas> lembradas;
     // The lines' values from the indicators (C.27) to the end of the item
     // loop (C.38), which writes each changed line once.
     std::unique_ptr<fiscal::GuardaLinhasCalculo> linhas;
