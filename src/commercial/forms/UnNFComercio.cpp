@@ -414,6 +414,9 @@ void TfrmNFComercio::FormActivate()
     AbrirDataSet.clear();
     NomeDataSet = &cabecalho();
     mw->dsAtual = dsPadrao;
+    // "Todos" and "Pesquisar" keep the user's restriction, and no condition
+    // another screen left.
+    mw->mywhere = commercial::CondicaoFixaCabecalho(controle_->idVendedorRestrito);
     mw->myorderby.clear();
     mw->PageControl = pc;
     for (QToolButton* b : {mw->bttAnterior, mw->bttAtualiza, mw->bttCancelar, mw->bttExcluir, mw->bttFechar, mw->bttIncluir,

@@ -190,3 +190,25 @@ TEST_F(NFComercioTarefasTela, ExcluirTakesTheOpenOperationsTasksAndLogsIt)
     EXPECT_EQ(segunda(QStringLiteral("select count(*) from MOV_LOG_CONTROLE where ID_LOG_EVENTO = 11 and ID_LOG_REGISTRO = 82")),
               QStringLiteral("1"));
 }
+
+// "Todos (F7)" keeps a restricted seller to his own documents, whatever
+// condition another screen left in the main window.
+TEST_F(NFComercioTarefasTela, TodosKeepsTheSellersRestriction)
+{
+    testsupport::execute({"update MOV_NF_COMERCIO set ID_VENDEDOR = 1 where ID_NF_COMERCIO = 80",
+                          "update MOV_NF_COMERCIO set ID_VENDEDOR = 2 where ID_NF_COMERCIO = 81",
+                          "update or insert into SIS_USUARIO (ID_USUARIO, NM_USUARIO, ID_GR_USUARIO, NM_ACESSO, ID_PESSOA, "
+                          "ST_RESTRICAO_NF) values (7, 'VENDEDOR', 1, 'VENDEDOR', 2, 'S') matching (ID_USUARIO)"});
+    shared::mainConnection().IBTransaction.commit();
+    mw->mywhere = QStringLiteral(" and ID_PESSOA = 1");  // left by a register of people
+    auto* tela = abreDocumento(0);
+    ASSERT_TRUE(tela);
+    auto& cab = dmProdutos->IBQ_NF_Comercio;
+    clica(mw->bttMostrarTodos);
+    QStringList vistos;
+    for (cab.first(); !cab.eof(); cab.next())
+        vistos << cab.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asString();
+    EXPECT_EQ(vistos, QStringList{QStringLiteral("81")});
+    testsupport::execute({"update SIS_USUARIO set ST_RESTRICAO_NF = 'N' where ID_USUARIO = 7"});
+    shared::mainConnection().IBTransaction.commit();
+}
