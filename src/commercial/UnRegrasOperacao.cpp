@@ -251,6 +251,19 @@ void efeitosExclusao(int id, int natureza, int origem)
     exec(formularios(), QStringLiteral("delete from mov_armazena where id_nf_comercio = :id"), {{QStringLiteral("id"), id}});
 }
 
+// The rows that make up a deleted operation: its lines (their IBS/CBS rows go
+// by the database's key), serial numbers, services, expenses, participants
+// and open installments (a paid one refuses the delete; their cost-centre
+// split goes by the database's key). Run after the header's delete, whose
+// trigger has already taken the lines out of the stock marks.
+void excluiLinhasOperacao(int id)
+{
+    for (const char* tabela : {"MOV_NF_COMERCIO_ITEM", "MOV_NF_COMERCIO_SERIE", "MOV_NF_COMERCIO_SERVICO",
+                               "MOV_NF_COMERCIO_DESPESA", "MOV_PARTICIPA_NF", "MOV_FINANCEIRO"})
+        exec(formularios(), QStringLiteral("delete from %1 where id_nf_comercio = :id").arg(QLatin1String(tabela)),
+             {{QStringLiteral("id"), id}});
+}
+
 // A document being edited is kept as situation 7 instead of deleted: its
 // side effects and the archived row are one unit of work.
 void arquivaOperacao(DataSet& ds)
@@ -643,6 +656,7 @@ void ExcluiOperacao(TdmProdutos& dm)
     try {
         ds.applyUpdates();
         efeitosExclusao(id, natureza, origem);
+        excluiLinhasOperacao(id);
         const QDateTime agora = shared::agoraEmpresa();
         GravaLogEvento(11, shared::logUser(), id, QVariant(), QVariant(), QDateTime(), agora, resumo, QString(), &tr);
     } catch (...) {
