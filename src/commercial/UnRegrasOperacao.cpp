@@ -1,4 +1,5 @@
 #include "commercial/UnRegrasOperacao.h"
+#include "commercial/UnTarefasOperacao.h"
 #include "platform/core/DecimalVariant.h"
 #include "platform/db/Campos.h"
 #include "platform/db/Sql.h"
@@ -239,7 +240,7 @@ void antesExcluirOperacao(DataSet& ds);
 // operation, on IBTransaction (the caller's unit of work).
 void efeitosExclusao(int id, int natureza, int origem)
 {
-    exec(formularios(), QStringLiteral("delete from tab_tarefa where id_nf_comercio = :id"), {{QStringLiteral("id"), id}});
+    ExcluiTarefasDocumento(formularios(), id);
     if (origem != 0) {
         QString fase;
         AtualizaFaseDocumento(-157, natureza, origem, fase, formularios());
