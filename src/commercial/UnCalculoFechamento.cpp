@@ -205,6 +205,8 @@ void DesfazCalculo(EstadoDocumento& e)
     e.linhas.reset();
     if (!e.unidade)
         return;
+    e.ctx.idNatOperacaoControle = e.natControleInicial;
+    e.ctx.idTpMovEstoqueControle = e.tpMovControleInicial;
     try {
         e.unidade->rollback();
     } catch (const platform::db::DatabaseError&) {

@@ -82,7 +82,8 @@ std::pair<int, QString> regimeEmpresa(int idEmpresa);
 // Every step takes it.
 struct EstadoDocumento {
     explicit EstadoDocumento(ContextoCalculoDocumento& contexto)
-        : ctx(contexto), id(contexto.idNfComercio), c(shared::mainConnection())
+        : ctx(contexto), id(contexto.idNfComercio), c(shared::mainConnection()),
+          natControleInicial(contexto.idNatOperacaoControle), tpMovControleInicial(contexto.idTpMovEstoqueControle)
     {
     }
     // The header again, once a step has written it.
@@ -92,6 +93,9 @@ struct EstadoDocumento {
     const int id;
     shared::MainConnection& c;
     std::unique_ptr<platform::db::UnitOfWork> unidade;
+    // The type and movement the form last saw (C.35 moves them on with the
+    // header): a calculation undone hands them back as they came.
+    const int natControleInicial, tpMovControleInicial;
     Cabecalho cab;
     Natureza nat;
     bool custoExigido = false;  // an item's cost is outdated on a type that requires it (C.38, abort in C.39)

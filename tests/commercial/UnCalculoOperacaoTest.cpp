@@ -1284,3 +1284,32 @@ TEST_F(CalculoDocumentoCompleto, ARefusedCalculationLeavesTheRememberedInstallme
     testsupport::execute({"drop trigger T_TESTE_CALCULO", "drop exception E_TESTE_CALCULO"});
     commit();
 }
+
+// The type and movement the form last saw move on with the header only when
+// the calculation commits: one undone hands them back as they came, so the
+// next Calcular changes the movement the header still has.
+TEST_F(CalculoDocumentoCompleto, AnUndoneCalculationHandsBackTheTypeAndMovementTheFormSaw)
+{
+    const QString prazo = QStringLiteral("ID_PLANO_PAGTO = 1, ID_TP_PAGTO = 51, ID_CIDADE = null, DT_SAIDA_ENTRADA = '2025-03-10'");
+    operacao(311, tres, 1, prazo);
+    testsupport::execute({"create exception E_TESTE_MOVIMENTO 'falha de teste'",
+                          "create trigger T_TESTE_MOVIMENTO for MOV_NF_COMERCIO before update as"
+                          " begin if (new.ID_NF_COMERCIO = 311 and new.ID_ST_NF = 2) then exception E_TESTE_MOVIMENTO; end"});
+    commit();
+    ContextoCalculoDocumento ctx;
+    ctx.idNfComercio = 311;
+    ctx.idTpMovEstoqueControle = 1;  // the form showed an entry; type 1 makes an exit (2)
+    ResultadoAcao r;
+    try {
+        r = CalcularDocumento(ctx);
+    } catch (const platform::db::DatabaseError&) {
+        r.fim = FimAcao::Abortada;
+        r.passo = QStringLiteral("erro");
+    }
+    EXPECT_NE(r.fim, FimAcao::Concluida);
+    EXPECT_EQ(r.passo, QStringLiteral("erro")) << (Script::shown().empty() ? std::string() : Script::shown().back().text.toStdString());
+    EXPECT_EQ(ctx.idTpMovEstoqueControle, 1);
+    EXPECT_EQ(ctx.idNatOperacaoControle, 0);
+    testsupport::execute({"drop trigger T_TESTE_MOVIMENTO", "drop exception E_TESTE_MOVIMENTO"});
+    commit();
+}
