@@ -149,10 +149,15 @@ bool AplicaPendencia(Transaction& tr, int id, TipoPendencia tipo)
     const platform::db::Params p{{"id", id}};
     switch (tipo) {
     case TipoPendencia::Nulo:
-        // The lines go with the header: nothing is left pointing at it.
+        // The lines go with the header: nothing is left pointing at it (a
+        // null document has no installment, NF-e nor NFS-e).
         exec(tr, QStringLiteral("delete from mov_nf_comercio_item where id_nf_comercio = :id"), p);
         exec(tr, QStringLiteral("delete from mov_nf_comercio_servico where id_nf_comercio = :id"), p);
         exec(tr, QStringLiteral("delete from mov_nf_comercio_serie where id_nf_comercio = :id"), p);
+        exec(tr, QStringLiteral("delete from mov_nf_comercio_despesa where id_nf_comercio = :id"), p);
+        exec(tr, QStringLiteral("delete from mov_participa_nf where id_nf_comercio = :id"), p);
+        exec(tr, QStringLiteral("delete from tab_tarefa where id_nf_comercio = :id"), p);
+        exec(tr, QStringLiteral("delete from mov_armazena where id_nf_comercio = :id"), p);
         exec(tr, QStringLiteral("delete from mov_nf_comercio where id_nf_comercio = :id"), p);
         break;
     case TipoPendencia::CalculadoNumerado:

@@ -57,14 +57,16 @@ void GeraParcelas(EstadoDocumento& e)
     // value of the document: the NF-e writer reads it when it writes IEST.
     // "Gerar Parcelas" replaces the open installments first; the check
     // below then finds them in agreement with the header.
+    if (ctx.parcelasLembradas && !e.lembradas)
+        e.lembradas = *ctx.parcelasLembradas;
     if (const auto& gera = passosCalculo().GeraParcelasPlanoPagto;
         ctx.bBotaoGerarParcelas && fiscal::ganchoPronto(gera, "GeraParcelasPlanoPagto")) {
         gera(id, ctx);
         // The new rows are what the header now says.
-        if (ctx.parcelasLembradas)
-            *ctx.parcelasLembradas = finance::LeParcelasLembradas(trCalculo(), id);
+        if (e.lembradas)
+            *e.lembradas = finance::LeParcelasLembradas(trCalculo(), id);
     }
-    finance::ContextoFinanceiroCalculo financeiro{ctx.sStFinanceiro, ctx.parcelasLembradas, {}};
+    finance::ContextoFinanceiroCalculo financeiro{ctx.sStFinanceiro, e.lembradas ? &*e.lembradas : nullptr, {}};
     try {
         finance::ValidaFinanceiroCalculo(trCalculo(), id, financeiro, e.decisoes());
     } catch (const platform::SilentAbort&) {
@@ -178,6 +180,8 @@ void ConfirmaCalculo(EstadoDocumento& e)
     const int id = e.id;
     e.unidade->commit();
     e.unidade.reset();
+    if (e.lembradas && e.ctx.parcelasLembradas)
+        *e.ctx.parcelasLembradas = *e.lembradas;
     // The stock marks this calculation left are folded at once, so a
     // product's marks never pile up with the history. The work above is
     // already committed: a failure here only leaves the marks for later.
@@ -207,6 +211,8 @@ void DesfazCalculo(EstadoDocumento& e)
     e.linhas.reset();
     if (!e.unidade)
         return;
+    e.ctx.idNatOperacaoControle = e.natControleInicial;
+    e.ctx.idTpMovEstoqueControle = e.tpMovControleInicial;
     try {
         e.unidade->rollback();
     } catch (const platform::db::DatabaseError&) {

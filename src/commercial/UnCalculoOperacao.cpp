@@ -276,13 +276,16 @@ AcaoEmPassos MontaCalculoDocumento(ContextoCalculoDocumento& ctx)
     return acao;
 }
 
-ResultadoAcao CalcularDocumento(ContextoCalculoDocumento& contexto)
+ResultadoAcao CalcularDocumento(ContextoCalculoDocumento& contexto, std::function<void(FimAcao)> aoFim)
 {
     // The calculation's statements (a few hundred texts, the line blocks'
     // among them) are prepared on the connection's first Calcular and
     // kept for the next.
     platform::db::StatementReuse reuse(shared::mainConnection().IBDezeridi, "Calcular");
-    return MontaCalculoDocumento(contexto).executa();
+    AcaoEmPassos acao = MontaCalculoDocumento(contexto);
+    if (aoFim)
+        acao.aoFim(std::move(aoFim));
+    return acao.executa();
 }
 
 }  // namespace commercial

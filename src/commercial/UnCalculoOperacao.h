@@ -95,14 +95,14 @@ void InstalaPassosCalculo();
 // The product step's hooks alone (part of InstalaPassosCalculo).
 void InstalaGanchosProdutos();
 
-// The calculation (`btnCalcularClick` without the form). Its steps show
-// their own messages; the result says how it ended. Database errors are
-// thrown after the unit of work was undone.
-ResultadoAcao CalcularDocumento(ContextoCalculoDocumento& contexto);
+// The calculation (`btnCalcularClick`): its statements are prepared on the
+// connection's first Calcular and kept for the next. Its steps show their
+// own messages; the result says how it ended. Database errors are thrown
+// after the unit of work was undone. `aoFim`, when given, runs last, after
+// the unit of work was settled (the form: progress, grids, flags).
+ResultadoAcao CalcularDocumento(ContextoCalculoDocumento& contexto, std::function<void(FimAcao)> aoFim = {});
 
-// The pipeline itself, for callers that add their own final blocks (the
-// form: progress, grids, flags). `aoFimDaForma` runs after the unit of
-// work was settled.
+// The pipeline itself.
 AcaoEmPassos MontaCalculoDocumento(ContextoCalculoDocumento& contexto);
 
 // While Calcular's product step runs on the document, the IBS/CBS rules it

@@ -82,7 +82,8 @@ std::pair<int, QString> regimeEmpresa(int idEmpresa);
 // Every step takes it.
 struct EstadoDocumento {
     explicit EstadoDocumento(ContextoCalculoDocumento& contexto)
-        : ctx(contexto), id(contexto.idNfComercio), c(shared::mainConnection())
+        : ctx(contexto), id(contexto.idNfComercio), c(shared::mainConnection()),
+          natControleInicial(contexto.idNatOperacaoControle), tpMovControleInicial(contexto.idTpMovEstoqueControle)
     {
     }
     // The header again, once a step has written it.
@@ -92,6 +93,9 @@ struct EstadoDocumento {
     const int id;
     shared::MainConnection& c;
     std::unique_ptr<platform::db::UnitOfWork> unidade;
+    // The type and movement the form last saw (C.35 moves them on with the
+    // header): a calculation undone hands them back as they came.
+    const int natControleInicial, tpMovControleInicial;
     Cabecalho cab;
     Natureza nat;
     bool custoExigido = false;  // an item's cost is outdated on a type that requires it (C.38, abort in C.39)
@@ -105,6 +109,11 @@ struct EstadoDocumento {
     // The IBS/CBS rules the product step found for the lines (C.27), written
     // with the lines' values (C.38).
     fiscal::RegrasIBSCBSLinhas regrasIBSCBS;
+    // The installments' settings as the financial step leaves them (C.43):
+    // the caller's copy takes them only once the calculation commits, so a
+    // refused calculation leaves it as it was and the next one sees the
+    // same divergence.
+    std::optional<finance::ParcelasLembradas> lembradas;
     // The lines' values from the indicators (C.27) to the end of the item
     // loop (C.38), which writes each changed line once.
     std::unique_ptr<fiscal::GuardaLinhasCalculo> linhas;

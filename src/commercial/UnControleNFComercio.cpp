@@ -331,6 +331,11 @@ SqlFiltro SqlFiltroCabecalho(int codusuario, int idVendedorRestrito, const Filtr
     return r;
 }
 
+QString CondicaoFixaCabecalho(int idVendedorRestrito)
+{
+    return idVendedorRestrito > 0 ? QStringLiteral(" and (mc.id_vendedor = %1)").arg(idVendedorRestrito) : QString();
+}
+
 int VendedorRestricaoOperacao(int codusuario)
 {
     const shared::SingleRow u(QStringLiteral("select ST_RESTRICAO_NF, ID_PESSOA from SIS_USUARIO where ID_USUARIO = %1")

@@ -162,6 +162,11 @@ struct SqlFiltro {
 // first, then series, then number descending.
 SqlFiltro SqlFiltroCabecalho(int codusuario, int idVendedorRestrito, const FiltroCabecalho& filtro);
 
+// The header's fixed condition for the toolbar's "Todos" and "Pesquisar"
+// (the main window's `mywhere`): only the seller's own documents when
+// idVendedorRestrito > 0, else none.
+QString CondicaoFixaCabecalho(int idVendedorRestrito);
+
 // The person a user restricted to his own documents sells as
 // (sis_usuario.ST_RESTRICAO_NF = 'S' with a person); 0 when unrestricted.
 int VendedorRestricaoOperacao(int codusuario);

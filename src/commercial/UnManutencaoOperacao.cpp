@@ -193,17 +193,3 @@ void ExcluiSeriesOperacao(int idNfComercio)
              {{"doc", idNfComercio}});
     });
 }
-
-void RenumeraItensOperacao(int idNfComercio)
-{
-    emTransacaoPropria([&](Transaction& tr) {
-        exec(tr,
-             QStringLiteral("merge into mov_nf_comercio_item mci using ("
-                            " select id_nf_comercio_item, rank() over (partition by id_nf_comercio"
-                            " order by id_nf_comercio_item) as novo_numero_item"
-                            " from mov_nf_comercio_item where id_nf_comercio = :doc"
-                            " ) temp on mci.id_nf_comercio_item = temp.id_nf_comercio_item"
-                            " when matched then update set mci.no_item = temp.novo_numero_item"),
-             {{"doc", idNfComercio}});
-    });
-}

@@ -43,5 +43,3 @@ void GeraSeriesItens(int idNfComercio);
 // Deletes every serial-number row of the operation.
 void ExcluiSeriesOperacao(int idNfComercio);
 
-// Numbers the operation's items 1, 2, 3 ... in the order of their ids.
-void RenumeraItensOperacao(int idNfComercio);

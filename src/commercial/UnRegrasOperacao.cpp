@@ -1,4 +1,5 @@
 #include "commercial/UnRegrasOperacao.h"
+#include "commercial/UnTarefasOperacao.h"
 #include "platform/core/DecimalVariant.h"
 #include "platform/db/Campos.h"
 #include "platform/db/Sql.h"
@@ -239,7 +240,7 @@ void antesExcluirOperacao(DataSet& ds);
 // operation, on IBTransaction (the caller's unit of work).
 void efeitosExclusao(int id, int natureza, int origem)
 {
-    exec(formularios(), QStringLiteral("delete from tab_tarefa where id_nf_comercio = :id"), {{QStringLiteral("id"), id}});
+    ExcluiTarefasDocumento(formularios(), id);
     if (origem != 0) {
         QString fase;
         AtualizaFaseDocumento(-157, natureza, origem, fase, formularios());
@@ -249,6 +250,19 @@ void efeitosExclusao(int id, int natureza, int origem)
                         "(select id_armazena from mov_armazena where id_nf_comercio = :id)"),
          {{QStringLiteral("id"), id}});
     exec(formularios(), QStringLiteral("delete from mov_armazena where id_nf_comercio = :id"), {{QStringLiteral("id"), id}});
+}
+
+// The rows that make up a deleted operation: its lines (their IBS/CBS rows go
+// by the database's key), serial numbers, services, expenses, participants
+// and open installments (a paid one refuses the delete; their cost-centre
+// split goes by the database's key). Run after the header's delete, whose
+// trigger has already taken the lines out of the stock marks.
+void excluiLinhasOperacao(int id)
+{
+    for (const char* tabela : {"MOV_NF_COMERCIO_ITEM", "MOV_NF_COMERCIO_SERIE", "MOV_NF_COMERCIO_SERVICO",
+                               "MOV_NF_COMERCIO_DESPESA", "MOV_PARTICIPA_NF", "MOV_FINANCEIRO"})
+        exec(formularios(), QStringLiteral("delete from %1 where id_nf_comercio = :id").arg(QLatin1String(tabela)),
+             {{QStringLiteral("id"), id}});
 }
 
 // A document being edited is kept as situation 7 instead of deleted: its
@@ -332,7 +346,7 @@ void calculaOperacao(DataSet& ds)
         if (base > Decimal()) {
             static const char* const taxas[] = {"PO_COMISSAO2", "PO_COMISSAO3", "PO_COMISSAO4", "PO_COMISSAO5"};
             for (int i = 0; i < 4; ++i)
-                c[i] = base * valor(ds, taxas[i]) / Decimal::fromInt64(100);
+                c[i] = shared::proportionRoundedHalfUp(base, valor(ds, taxas[i]), Decimal::fromInt64(100), 4);
         } else {
             vendedor = Decimal();
         }
@@ -643,6 +657,7 @@ void ExcluiOperacao(TdmProdutos& dm)
     try {
         ds.applyUpdates();
         efeitosExclusao(id, natureza, origem);
+        excluiLinhasOperacao(id);
         const QDateTime agora = shared::agoraEmpresa();
         GravaLogEvento(11, shared::logUser(), id, QVariant(), QVariant(), QDateTime(), agora, resumo, QString(), &tr);
     } catch (...) {

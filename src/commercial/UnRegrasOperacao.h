@@ -67,8 +67,9 @@ void SalvaOperacao(TdmProdutos& dm, const std::function<void(platform::db::Trans
 
 // Deletes the current operation. The refusals change nothing; a document
 // being edited (situation 6) is archived as 7 instead. Otherwise the row,
-// its tasks, the phase of its origin document, its storage documents and
-// the delete's log row are one unit of work: a failure in any leaves the
+// its lines, serial numbers, services, expenses, participants and open
+// installments, its tasks, the phase of its origin document, its storage
+// documents and the delete's log row are one unit of work: a failure in any leaves the
 // operation and all of them as they were (the row back in the dataset).
 void ExcluiOperacao(TdmProdutos& dm);
 

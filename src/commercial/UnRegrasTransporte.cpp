@@ -254,13 +254,16 @@ void InstalaRegrasTransporte(TdmProdutos& dm)
     dm.IBQ_MOV_CTE.AfterInsert = cteDepoisInserir;
     dm.IBQ_MOV_CTE.BeforePost = cteAntesGravar;
     dm.IBQ_MOV_CTE.BeforeDelete = cteAntesExcluir;
+    // The row with its linked NF-e and return rows in one statement.
+    dm.IBQ_MOV_CTE.setDeleteSql(QStringLiteral("execute procedure SP_EXCLUI_CTE :OLD_ID_CTE"));
     dm.IBQ_Mov_c_Transporte.AfterInsert = conhecimentoDepoisInserir;
     dm.IBQ_Mov_c_Transporte.BeforePost = conhecimentoAntesGravar;
     dm.IBQ_Mov_c_Transporte.BeforeDelete = conhecimentoAntesExcluir;
     dm.IBQ_MOV_MDF.AfterInsert = mdfDepoisInserir;
     dm.IBQ_MOV_MDF.BeforePost = mdfAntesGravar;
     dm.IBQ_MOV_MDF.BeforeDelete = mdfAntesExcluir;
-    // The row and the unlinking of its electronic records in one statement.
+    // The row, its linked documents, CIOT and drivers, and the unlinking of
+    // its electronic records in one statement.
     dm.IBQ_MOV_MDF.setDeleteSql(QStringLiteral("execute procedure SP_EXCLUI_MDF :OLD_ID_MDF"));
     dm.IBQ_CAD_VEICULO.BeforePost = veiculoAntesGravar;
     dm.IBQ_CAD_VEICULO.BeforeDelete = veiculoAntesExcluir;

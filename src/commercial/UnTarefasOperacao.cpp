@@ -45,11 +45,9 @@ void CriaTarefaEstoqueZerado(int idUsuario, int idNfComercio, int idProduto)
     geral.commitWork();
 }
 
-void ExcluiTarefasDocumento(int idNfComercio)
+void ExcluiTarefasDocumento(Transaction& tr, int idNfComercio)
 {
-    Transaction& geral = shared::mainConnection().IBT_Gen;
-    exec(geral, QStringLiteral("delete from tab_tarefa where id_nf_comercio = :doc"), {{"doc", idNfComercio}});
-    geral.commitWork();
+    exec(tr, QStringLiteral("delete from tab_tarefa where id_nf_comercio = :doc"), {{"doc", idNfComercio}});
 }
 
 void AvisaPedidosPendentesPessoa(int idNfComercio)

@@ -18,8 +18,9 @@ class Transaction;
 // ran out with the operation; one task per operation and product (a second
 // call creates nothing).
 void CriaTarefaEstoqueZerado(int idUsuario, int idNfComercio, int idProduto);
-// Deletes the operation's tasks.
-void ExcluiTarefasDocumento(int idNfComercio);
+// Deletes the operation's tasks on the caller's unit of work (the
+// operation's delete commits them with the rest).
+void ExcluiTarefasDocumento(platform::db::Transaction& tr, int idNfComercio);
 // When the operation's type asks for it, warns that the client has other
 // orders (every other forecast document of his, whatever its status). The
 // action goes on.

@@ -10,7 +10,7 @@ namespace finance {
 
 Decimal PrincipalDaBase(Decimal base, Decimal percentual)
 {
-    return Arredonda(percentual / Decimal::fromInt64(100) * base, 2);
+    return shared::proportionRoundedHalfUp(base, percentual, Decimal::fromInt64(100), 2);
 }
 
 QString RotuloContaAviso(int tipoMovimento)

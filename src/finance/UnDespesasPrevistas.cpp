@@ -294,7 +294,7 @@ ResultadoPrevisao GeraDespesasPrevistas(platform::db::Database& database, const 
                     const QDate mesAnterior = d.addDays(-d.day());
                     const Decimal base = pr.metodo == QLatin1String("F") ? ger.faturamento(pr.empresa, mesAnterior)
                                                                          : ger.recebimentos(pr.empresa, mesAnterior);
-                    valor = pr.percentual / Decimal::fromInt64(100) * base;
+                    valor = shared::proportionRoundedHalfUp(base, pr.percentual, Decimal::fromInt64(100), 4);
                 }
                 acumula(pr.empresa, pr.motivo, d).programado += Arredonda(valor, 2);
             }

@@ -237,6 +237,13 @@ std::vector<int> GeraCopias(TdmFinanceiro& dm, int idFonte, const OpcoesCopia& o
                         " and n.id_st_nf = 3 and n.st_estornar_comissao = 'S' and coalesce(n.st_calc_estorno, 'N') <> 'S'"),
          {{"id", idFonte}});
     auto& tela = telaMovimentoFinanceiro();
+    // The copies switch the person search off for their own inserts; a copy
+    // refused half way leaves the screen's switch as it was.
+    struct RestauraPesquisa {
+        decltype(tela)& t;
+        bool valor;
+        ~RestauraPesquisa() { t.it_bAbrirTelaPesquisaPessoa = valor; }
+    } restaura{tela, tela.it_bAbrirTelaPesquisaPessoa};
     CalculaVencimentoMesmoDia mesmoDia;
     std::vector<int> ids;
     for (int i = 1; i <= opcoes.copias; ++i) {

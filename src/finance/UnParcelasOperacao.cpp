@@ -172,7 +172,7 @@ void SalvaParcelaOperacao(const FormularioParcela& form, OrigemParcela origem, b
         const Decimal despesa = scalarOr<Decimal>(con.IBTransaction,
                                                   QStringLiteral("select PO_DESPESA_COBRANCA from TAB_PLANO_PAGTO where ID_PLANO_PAGTO = :id"),
                                                   {{"id", form.idPlanoPagto}}, Decimal());
-        const Decimal reducoes = Arredonda(despesa / Decimal::fromInt64(100) * liquido, 4);
+        const Decimal reducoes = shared::proportionRoundedHalfUp(liquido, despesa, Decimal::fromInt64(100), 4);
         poe(ds, "VL_OUTRAS_REDUCOES", QVariant::fromValue(reducoes));
         liquido -= reducoes;
     }

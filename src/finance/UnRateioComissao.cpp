@@ -174,10 +174,10 @@ void RatearComissaoVendedores(int idNfComercio, TabelaRateioComissao& itens, boo
     for (const ItemBase& item : bases) {
         ComissaoItemRateio& r = itens[size_t(item.indice)];
         for (int i = 0; i < 5; ++i) {
-            const Decimal parte = r.comissionados == 0
+            // base x percentage / (100 x sellers), rounded once.
+            const Decimal valor = r.comissionados == 0
                 ? Decimal()
-                : shared::proportionHalfEven(r.percentuais[size_t(i)], Decimal(1), Decimal(r.comissionados));
-            const Decimal valor = shared::proportionHalfEven(item.base, parte, Decimal(100));
+                : shared::proportionHalfEven(item.base, r.percentuais[size_t(i)], Decimal(100 * r.comissionados));
             r.valores[size_t(i)] = truncaCentavos(valor);
         }
         r.idNfComercioItem = item.idNfComercioItem;

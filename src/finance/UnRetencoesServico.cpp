@@ -257,7 +257,7 @@ void CalculaRetencoesServico(int idNfComercio)
             if (aliquotaCidade > 0 && !op.clientePessoaFisica)
                 retencoes.iss = Decimal::fromDouble(Arredonda((op.vlTotalNf * aliquotaCidade / 100).toDouble(), 2));  // rule on the binary value
             const Decimal base = op.clienteIncluiProdutosBaseIss ? op.vlServico + op.vlProdutos : op.vlServico;
-            iss = op.aliquotaIssEmpresa / 100 * base;
+            iss = shared::proportionRoundedHalfUp(base, op.aliquotaIssEmpresa, Decimal(100), 4);
         }
         exec(c.IBT_Gen,
              QStringLiteral("update mov_nf_comercio mc set mc.VL_ISS = :iss, mc.VL_RETENCAO_ISS = :retido,"

@@ -12,7 +12,9 @@ Decimal R2(Decimal value) { return Arredonda(value, 2); }
 Decimal T2(Decimal value) { return TruncaDecimais(2, value); }
 Decimal vezes(Decimal a, Decimal b) { return shared::productHalfEven(a, b); }
 Decimal dividido(Decimal a, Decimal b) { return shared::proportionHalfEven(a, Decimal(1), b); }
-Decimal percentual(Decimal rate, Decimal base) { return vezes(dividido(rate, Decimal(100)), base); }
+// base x rate / 100 computed whole and rounded once: a four-place rate keeps
+// all its digits (33,3333 % of 10.000,00 is 3.333,33, not 3.333,00).
+Decimal percentual(Decimal rate, Decimal base) { return shared::proportionHalfEven(base, rate, Decimal(100)); }
 Decimal vezesRazao(Decimal amount, double ratio)  // the calculation's ratios are binary
 {
     return Decimal::fromDouble(amount.toDouble() * ratio, Decimal::Rounding::HalfEven);
@@ -39,8 +41,21 @@ bool in(const QString& value, std::initializer_list<const char*> list)
     throw RecusaLancada{r};
 }
 
-// base x (1 - percent / 100), each step back on the four-place grid.
-Decimal reduzida(Decimal base, Decimal percent) { return vezes(base, Decimal(1) - dividido(percent, Decimal(100))); }
+// base x (100 - percent) / 100, rounded once.
+Decimal reduzida(Decimal base, Decimal percent)
+{
+    return shared::proportionHalfEven(base, Decimal(100) - percent, Decimal(100));
+}
+
+// base x (100 + percent) / 100, rounded once (the value added to an ST base).
+Decimal acrescida(Decimal base, Decimal percent)
+{
+    return shared::proportionHalfEven(base, Decimal(100) + percent, Decimal(100));
+}
+
+// value / (1 - rate / 100) as value x 100 / (100 - rate), rounded once: the
+// base that holds its own tax.
+Decimal porDentro(Decimal value, Decimal rate) { return shared::proportionHalfEven(value, Decimal(100), Decimal(100) - rate); }
 
 // The CFOP kinds' refusals when the operation type lacks the CFOP.
 QString mensagemCfop(const QString& tipo)
@@ -294,7 +309,7 @@ void Icms(ImpostosEmCalculo& c)
                 c.baseIcms = R2(reduzida(c.baseIcms, c.cAL_REDUCAO_BC_ICMS));
             // ICMS inside its own base (imports): gross the base up.
             if (st.sSomarICMSTotalDocumento == S)
-                c.baseIcms = R2(dividido(c.baseIcms, Decimal(1) - dividido(c.aliqIcms, Decimal(100))));
+                c.baseIcms = R2(porDentro(c.baseIcms, c.aliqIcms));
             st.cVT_BASE_ICMS += R2(c.baseIcms);
             c.icmsTruncado = T2(percentual(c.aliqIcms, c.baseIcms));
             c.cVL_ICMS = R2(percentual(c.aliqIcms, c.baseIcms));
@@ -421,8 +436,9 @@ void IcmsSt(ImpostosEmCalculo& c)
                        + QStringLiteral(" pois não foi informada a Carga Média, no Cadastro do Cliente / Outras "
                                         "Informações / Tributação. "),
                    Icon::Error, c.linha.idNfComercioItem);
-        const Decimal cFatorICMS = st.cVT_PRO > Decimal(0) ? dividido(cVL_PRO, st.cVT_PRO) : Decimal(0);
-        const Decimal cVL_DESP = R2(vezes(st.cVT_DESP, cFatorICMS));
+        // The line's share of the document expenses, in proportion to its value.
+        const Decimal cVL_DESP =
+            st.cVT_PRO > Decimal(0) ? R2(shared::proportionHalfEven(st.cVT_DESP, cVL_PRO, st.cVT_PRO)) : Decimal(0);
         if (st.sST_SUBST_TRIB == S) {
             const Decimal aliq = c.cAL_ICMS_REGRA;
             const Decimal aliqSt = c.cAL_ICMS_REGRA_ST;
@@ -430,7 +446,7 @@ void IcmsSt(ImpostosEmCalculo& c)
             if (c.baseReal == S) {
                 // Real base: the price already holds the whole chain's ICMS.
                 const Decimal proprio = R2(percentual(aliq, cVL_PRO));
-                c.cVL_BASE2 = R2(dividido(cVL_PRO - proprio, Decimal(1) - dividido(aliqSt, Decimal(100))));
+                c.cVL_BASE2 = R2(porDentro(cVL_PRO - proprio, aliqSt));
                 valorSt = R2(percentual(aliqSt, c.cVL_BASE2) - proprio);
             } else {
                 // The line's discount leaves both bases as it leaves the
@@ -439,7 +455,7 @@ void IcmsSt(ImpostosEmCalculo& c)
                 const Decimal base1 = R2(reduzida(liquido, c.cAL_REDUCAO_BC_ICMS));
                 const Decimal baseP = R2(reduzida(liquido + c.cVL_IPI, c.cAL_REDUCAO_ICMS_ST));
                 c.cVL_BASE2 = aliqSt > Decimal(0)
-                                  ? R2(vezes(baseP, Decimal(1) + dividido(c.cAL_VALOR_AGREGADO, Decimal(100))))
+                                  ? R2(acrescida(baseP, c.cAL_VALOR_AGREGADO))
                                   : Decimal(0);
                 if (c.cargaMedia != S) {
                     valorSt = R2(percentual(aliqSt, c.cVL_BASE2) - percentual(aliq, base1));
@@ -448,7 +464,7 @@ void IcmsSt(ImpostosEmCalculo& c)
                     valorSt = R2(percentual(c.dest.poCargaMedia,
                                             cVL_PRO + c.cVL_IPI + c.frete + c.seguro + c.outras - c.descontoLinha));
                     c.cVL_BASE2 = aliqSt > Decimal(0)
-                                      ? dividido(c.cVL_ICMS + valorSt, dividido(aliqSt, Decimal(100)))
+                                      ? shared::proportionHalfEven(c.cVL_ICMS + valorSt, Decimal(100), aliqSt)
                                       : Decimal(0);
                 }
             }

@@ -22,7 +22,7 @@ Decimal R2(Decimal value);
 Decimal T2(Decimal value);
 Decimal vezes(Decimal a, Decimal b);
 Decimal dividido(Decimal a, Decimal b);
-Decimal percentual(Decimal rate, Decimal base);  // rate / 100 x base
+Decimal percentual(Decimal rate, Decimal base);  // base x rate / 100, rounded once
 Decimal vezesRazao(Decimal amount, double ratio);  // the ratio stays binary; the product comes back to four places
 
 // The per-line tax step (`CalcularImpostosItens`): computes the line's

@@ -725,7 +725,7 @@ void Passo::somasLinha(const LinhaCalculo& l, const ProdutoCalculo& p)
     st.cSomaTotalPesoBruto += vezes(l.qtProduto, p.pesoBruto);
     st.iSomaTotalProdutos += 1;
     st.cSomaTotalQtdeProduto += l.qtProduto;
-    st.cSomaQtdeVolumes += dividido(vezes(l.qtProduto, p.vlVolumeUnit), Decimal(1000000));
+    st.cSomaQtdeVolumes += shared::proportionHalfEven(l.qtProduto, p.vlVolumeUnit, Decimal(1000000));
 }
 
 void Passo::encerramento()

@@ -637,7 +637,7 @@ TEST_F(CalculoDocumento, AStopAfterTheProductStepLeavesTheLinesUntouched)
     EXPECT_EQ(ctx.sRetorno, QStringLiteral("Erro"));
     ASSERT_FALSE(Script::shown().empty());
     EXPECT_TRUE(Script::shown().back().text.startsWith(QStringLiteral("O Valor Total informado não confere.")))
-        << Script::shown().back().text.toStdString();
+        << (Script::shown().empty() ? std::string() : Script::shown().back().text.toStdString());
     EXPECT_TRUE(r.executados.contains(QStringLiteral("C.27")));
     EXPECT_EQ(retrato(701), antes);
 }
@@ -1261,4 +1261,79 @@ TEST_F(CalculoDocumento, AnEntryOffersTheSuppliersPendingEntries)
     EXPECT_TRUE(abertas.contains(QStringLiteral("TfrmEntradaPendenteFornecedor"))) << abertas.join(QLatin1Char(','))
                                                                                     .toStdString();
     EXPECT_EQ(propriedades.value(QStringLiteral("it_iDestinatarioRemetente")).toInt(), 2);
+}
+
+// The installments' settings the form remembers are handed back only by a
+// calculation that commits: one that fails after the financial step leaves
+// them as they were, so the next Calcular sees the same divergence.
+TEST_F(CalculoDocumentoCompleto, ARefusedCalculationLeavesTheRememberedInstallmentSettings)
+{
+    const QString prazo = QStringLiteral("ID_PLANO_PAGTO = 1, ID_TP_PAGTO = 51, ID_CIDADE = null, DT_SAIDA_ENTRADA = '2025-03-10'");
+    operacao(301, tres, 1, prazo);
+    operacao(302, tres, 1, prazo);
+    testsupport::execute({"create exception E_TESTE_CALCULO 'falha de teste'",
+                          "create trigger T_TESTE_CALCULO for MOV_NF_COMERCIO before update as"
+                          " begin if (new.ID_NF_COMERCIO = 301 and new.ID_ST_NF = 2) then exception E_TESTE_CALCULO; end"});
+    commit();
+    for (const int id : {301, 302}) {
+        SCOPED_TRACE(id);
+        finance::ParcelasLembradas lembradas;
+        lembradas.idParcFormaPagto = 77;
+        lembradas.idParcContaCobranca = 88;
+        lembradas.Mudou_Plano_Pagto = true;
+        ContextoCalculoDocumento ctx;
+        ctx.idNfComercio = id;
+        ctx.parcelasLembradas = &lembradas;
+        FimAcao fim = FimAcao::Concluida;
+        try {
+            fim = CalcularDocumento(ctx).fim;
+        } catch (const platform::db::DatabaseError&) {
+            fim = FimAcao::Abortada;
+        }
+        const QString parcelas =
+            readValue(QStringLiteral("select count(*) from mov_financeiro where id_nf_comercio = %1").arg(id));
+        if (id == 301) {
+            EXPECT_NE(fim, FimAcao::Concluida);
+            EXPECT_EQ(parcelas, QStringLiteral("0")) << "the installments went with the rollback";
+            EXPECT_EQ(lembradas.idParcFormaPagto, 77);
+            EXPECT_EQ(lembradas.idParcContaCobranca, 88);
+            EXPECT_TRUE(lembradas.Mudou_Plano_Pagto);
+        } else {
+            EXPECT_EQ(fim, FimAcao::Concluida) << (Script::shown().empty() ? std::string() : Script::shown().back().text.toStdString());
+            EXPECT_EQ(parcelas, QStringLiteral("2"));
+            EXPECT_NE(lembradas.idParcFormaPagto, 77) << "the settings the new installments were made with";
+            EXPECT_FALSE(lembradas.Mudou_Plano_Pagto);
+        }
+    }
+    testsupport::execute({"drop trigger T_TESTE_CALCULO", "drop exception E_TESTE_CALCULO"});
+    commit();
+}
+
+// The type and movement the form last saw move on with the header only when
+// the calculation commits: one undone hands them back as they came, so the
+// next Calcular changes the movement the header still has.
+TEST_F(CalculoDocumentoCompleto, AnUndoneCalculationHandsBackTheTypeAndMovementTheFormSaw)
+{
+    const QString prazo = QStringLiteral("ID_PLANO_PAGTO = 1, ID_TP_PAGTO = 51, ID_CIDADE = null, DT_SAIDA_ENTRADA = '2025-03-10'");
+    operacao(311, tres, 1, prazo);
+    testsupport::execute({"create exception E_TESTE_MOVIMENTO 'falha de teste'",
+                          "create trigger T_TESTE_MOVIMENTO for MOV_NF_COMERCIO before update as"
+                          " begin if (new.ID_NF_COMERCIO = 311 and new.ID_ST_NF = 2) then exception E_TESTE_MOVIMENTO; end"});
+    commit();
+    ContextoCalculoDocumento ctx;
+    ctx.idNfComercio = 311;
+    ctx.idTpMovEstoqueControle = 1;  // the form showed an entry; type 1 makes an exit (2)
+    ResultadoAcao r;
+    try {
+        r = CalcularDocumento(ctx);
+    } catch (const platform::db::DatabaseError&) {
+        r.fim = FimAcao::Abortada;
+        r.passo = QStringLiteral("erro");
+    }
+    EXPECT_NE(r.fim, FimAcao::Concluida);
+    EXPECT_EQ(r.passo, QStringLiteral("erro")) << (Script::shown().empty() ? std::string() : Script::shown().back().text.toStdString());
+    EXPECT_EQ(ctx.idTpMovEstoqueControle, 1);
+    EXPECT_EQ(ctx.idNatOperacaoControle, 0);
+    testsupport::execute({"drop trigger T_TESTE_MOVIMENTO", "drop exception E_TESTE_MOVIMENTO"});
+    commit();
 }

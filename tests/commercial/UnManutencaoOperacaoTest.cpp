@@ -211,22 +211,6 @@ TEST_F(ManutencaoOperacao, SerialRowsOnePerUnitOfATrackedProductAndNeverDoubled)
         << "other operations keep their rows";
 }
 
-TEST_F(ManutencaoOperacao, ItemsAreRenumberedInTheOrderOfTheirIds)
-{
-    for (int id : {1001, 1002, 1003, 1004})
-        item(id, 100, 10, "1");
-    item(1010, 101, 10, "1");
-    sql(QStringLiteral("update MOV_NF_COMERCIO_ITEM set NO_ITEM = 9"));
-    sql(QStringLiteral("delete from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO_ITEM = 1002"));
-    fixtures::commit();
-    RenumeraItensOperacao(100);
-    EXPECT_EQ(leOutraEstacao(QStringLiteral("select list(NO_ITEM, ',') from (select NO_ITEM from MOV_NF_COMERCIO_ITEM"
-                                            " where ID_NF_COMERCIO = 100 order by ID_NF_COMERCIO_ITEM)")),
-              QStringLiteral("1,2,3"));
-    EXPECT_EQ(le(QStringLiteral("select NO_ITEM from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO_ITEM = 1010")),
-              QStringLiteral("9"));
-}
-
 // Serial rows of a second product refused by a constraint: the first
 // product's rows must not stay either.
 class ManutencaoOperacaoFalha : public ManutencaoOperacao {};

@@ -5,6 +5,7 @@
 #include "shared/MainConnection.h"
 #include "shared/UnDatas.h"
 #include "shared/UnLog.h"
+#include "support/Catalogo.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -416,6 +417,63 @@ TEST_F(RegrasOperacao, ExclusaoLevaTarefasFaseDaOrigemELogNumaUnidade)
     EXPECT_EQ(leOutraEstacao(QStringLiteral("select ID_LOG_USUARIO || '|' || DS_LOG_OBSERVACAO from MOV_LOG_CONTROLE "
                                             "where ID_LOG_EVENTO = 11 and ID_LOG_REGISTRO = 71")),
               QStringLiteral("7|Documento: 1 - 71 - Emissão: 10/03/2025 - Valor: 100,00"));
+}
+
+// An open operation goes with every row that is part of it, in the one unit
+// of the delete; another operation's rows stay. The catalogue names every
+// column that holds an operation's key: one added later that the delete
+// neither covers nor keeps on purpose fails here.
+TEST_F(RegrasOperacao, ExclusaoLevaCadaLinhaQueGuardaAChaveDaOperacao)
+{
+    // Rows the delete takes with the operation.
+    const QStringList levadas{"MOV_ARMAZENA.ID_NF_COMERCIO",  "MOV_FINANCEIRO.ID_NF_COMERCIO",
+                              "MOV_NF_COMERCIO_DESPESA.ID_NF_COMERCIO", "MOV_NF_COMERCIO_ITEM.ID_NF_COMERCIO",
+                              "MOV_NF_COMERCIO_SERIE.ID_NF_COMERCIO", "MOV_NF_COMERCIO_SERVICO.ID_NF_COMERCIO",
+                              "MOV_PARTICIPA_NF.ID_NF_COMERCIO", "TAB_TAREFA.ID_NF_COMERCIO"};
+    // The database's own foreign keys take or clear these.
+    const QStringList doBanco{"MOV_NFE_CAPTURADA.ID_NF_COMERCIO", "MOV_NF_EXPEDICAO.ID_NF_COMERCIO",
+                              "MOV_NF_RETORNO_REMESSA.ID_NF_COMERCIO_REMESSA",
+                              "MOV_NF_RETORNO_REMESSA.ID_NF_COMERCIO_RETORNO"};
+    // Kept on purpose: the row itself; the electronic records of an NF-e,
+    // its letters of correction and an NFS-e are the fiscal trail and are
+    // never deleted; commission postings, CT-e and MDF-e links exist only
+    // for an issued document, which cannot be deleted; a weighing ticket
+    // keeps the operation it produced.
+    const QStringList mantidas{"MOV_COMISSAO.ID_NF_COMERCIO", "MOV_CTE_NFE.ID_NF_COMERCIO", "MOV_MDF_DOC.ID_NF_COMERCIO",
+                               "MOV_NFE.ID_NF_COMERCIO",      "MOV_NFE_CORRECAO.ID_NF_COMERCIO", "MOV_NFSE.ID_NF_COMERCIO",
+                               "MOV_NF_COMERCIO.ID_NF_COMERCIO", "MOV_PESAGEM.ID_NF_COMERCIO"};
+    QStringList conhecidas = levadas + doBanco + mantidas;
+    conhecidas.sort();
+    EXPECT_EQ(testsupport::colunasComChave(QStringLiteral("MOV_NF_COMERCIO"), {QStringLiteral("ID_NF_COMERCIO")}), conhecidas);
+
+    fixtures::limpa({"MOV_NF_COMERCIO", "MOV_NF_COMERCIO_ITEM", "MOV_NF_COMERCIO_SERIE", "MOV_NF_COMERCIO_SERVICO",
+                     "MOV_NF_COMERCIO_DESPESA", "MOV_PARTICIPA_NF", "MOV_FINANCEIRO", "MOV_ARMAZENA", "TAB_TAREFA"});
+    guarda(71, 1);
+    guarda(72, 1);
+    for (const int id : {71, 72})
+        testsupport::execute({QStringLiteral("insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO,"
+                                      " PO_COMISSAO) values (%1, %1, 1, 'P', 0)").arg(id),
+                       QStringLiteral("insert into MOV_NF_COMERCIO_SERIE (ID_NF_COMERCIO_SERIE, ID_NF_COMERCIO) values (%1, %1)").arg(id),
+                       QStringLiteral("insert into MOV_NF_COMERCIO_SERVICO (ID_NF_COMERCIO_SERVICO, ID_NF_COMERCIO) values (%1, %1)")
+                           .arg(id),
+                       QStringLiteral("insert into MOV_NF_COMERCIO_DESPESA (ID_NF_COMERCIO_DESPESA, ID_NF_COMERCIO, DS_DESPESA,"
+                                      " DT_DESPESA, VL_DESPESA) values (%1, %1, 'FRETE', '2025-03-10', 1)").arg(id),
+                       QStringLiteral("insert into MOV_PARTICIPA_NF (ID_PARTICIPA_NF, ID_NF_COMERCIO) values (%1, %1)").arg(id),
+                       QStringLiteral("insert into MOV_FINANCEIRO (ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC,"
+                                      " ID_TP_MOV_FINANC, DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, ID_SITUACAO_COBRANCA, ID_NF_COMERCIO)"
+                                      " values (%1, 2, 1, 1, 2, '2025-03-10', '2025-04-10', 100, 1, %1)").arg(id),
+                       QStringLiteral("insert into TAB_TAREFA (ID_TAREFA, DS_TAREFA, ID_NF_COMERCIO) values (%1, 'ligar', %1)").arg(id)});
+    fixtures::commit();
+    abre(71);
+    bool recusado = true;
+    exclui(&recusado);
+    ASSERT_FALSE(recusado);
+    for (const QString& c : levadas) {
+        const QStringList p = c.split(QLatin1Char('.'));
+        EXPECT_EQ(leOutraEstacao(QStringLiteral("select coalesce(list(%1), '') from %2").arg(p[1], p[0])),
+                  p[0] == QLatin1String("MOV_ARMAZENA") ? QString() : QStringLiteral("72"))
+            << c.toStdString();
+    }
 }
 
 TEST_F(RegrasOperacao, ExclusaoCujoEfeitoFalhaNaoDeixaNada)

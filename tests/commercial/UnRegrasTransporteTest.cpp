@@ -5,6 +5,7 @@
 #include "platform/core/Messages.h"
 #include "platform/db/Connection.h"
 #include "shared/MainConnection.h"
+#include "support/Catalogo.h"
 #include "support/TestDatabase.h"
 
 #include <QDate>
@@ -400,6 +401,61 @@ TEST_F(RegrasTransporte, ExclusaoDoMDFeDesvinculaSeusRegistrosNaMesmaUnidade)
     EXPECT_EQ(testsupport::readFromSecondAttachment(databasePath(), QStringLiteral("select ID_MDF from MOV_MDFE where ID_MDFE = 81")),
               QStringLiteral("-1"))
         << "committed";
+}
+
+// An open CT-e or MDF-e goes with every row that holds its key, in the one
+// statement of the delete, so that its NF-e can be carried or listed again;
+// another document's rows stay. The catalogue names every such column: one
+// added later that the delete does not know fails here.
+TEST_F(RegrasTransporte, ExclusaoDoCTeEDoMDFeLevaAsLinhasComSuaChave)
+{
+    struct Caso {
+        const char* tabela;
+        const char* chave;
+        QStringList levadas;   // the delete removes their rows
+        QStringList mantidas;  // kept on purpose
+    } casos[] = {
+        {"MOV_CTE", "ID_CTE", {"MOV_CTE_NFE.ID_CTE", "MOV_CTE_RET.ID_CTE"},
+         // the row itself; a financial title keeps the CT-e it came from
+         {"MOV_CTE.ID_CTE", "MOV_FINANCEIRO.ID_CTE"}},
+        {"MOV_MDF", "ID_MDF", {"MOV_MDF_CIOT.ID_MDF", "MOV_MDF_CONDUTOR.ID_MDF", "MOV_MDF_DOC.ID_MDF"},
+         // the row itself; the electronic records point to the negated key
+         {"MOV_MDF.ID_MDF", "MOV_MDFE.ID_MDF"}},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.tabela);
+        QStringList conhecidas = k.levadas + k.mantidas;
+        conhecidas.sort();
+        EXPECT_EQ(testsupport::colunasComChave(QLatin1String(k.tabela), {QLatin1String(k.chave)}), conhecidas);
+    }
+
+    testsupport::execute({
+        "insert into MOV_CTE_NFE (ID_CTE_NFE, ID_CTE, ID_NF_COMERCIO) values (1, 1, 500)",
+        "insert into MOV_CTE_NFE (ID_CTE_NFE, ID_CTE, ID_NF_COMERCIO) values (2, 2, 501)",
+        "insert into MOV_CTE_RET (ID_CTE_RET, ID_CTE) values (1, 1)",
+        "insert into MOV_CTE_RET (ID_CTE_RET, ID_CTE) values (2, 2)",
+        "insert into MOV_MDF_DOC (ID_MDF_DOC, ID_MDF, ID_NF_COMERCIO) values (1, 1, 500)",
+        "insert into MOV_MDF_DOC (ID_MDF_DOC, ID_MDF, ID_NF_COMERCIO) values (2, 2, 501)",
+        "insert into MOV_MDF_CIOT (ID_MDF_CIOT, ID_MDF) values (1, 1)",
+        "insert into MOV_MDF_CIOT (ID_MDF_CIOT, ID_MDF) values (2, 2)",
+        "insert into MOV_MDF_CONDUTOR (ID_MDF_CONDUTOR, ID_MDF) values (1, 1)",
+        "insert into MOV_MDF_CONDUTOR (ID_MDF_CONDUTOR, ID_MDF) values (2, 2)",
+    });
+    shared::mainConnection().IBTransaction.commit();
+    for (auto [ds, chave] : {std::pair{&dm->IBQ_MOV_CTE, "ID_CTE"}, std::pair{&dm->IBQ_MOV_MDF, "ID_MDF"}}) {
+        abre(*ds);
+        vaiPara(*ds, chave, 1);
+        ds->remove();
+        platform::db::saveAsUnit(*ds, shared::mainConnection().IBTransaction);
+    }
+    for (const char* t : {"MOV_CTE_NFE.ID_CTE", "MOV_CTE_RET.ID_CTE", "MOV_MDF_DOC.ID_MDF", "MOV_MDF_CIOT.ID_MDF",
+                          "MOV_MDF_CONDUTOR.ID_MDF"}) {
+        const QStringList p = QString::fromLatin1(t).split(QLatin1Char('.'));
+        EXPECT_EQ(testsupport::readFromSecondAttachment(databasePath(),
+                                                        QStringLiteral("select list(%1) from %2").arg(p[1], p[0])),
+                  QStringLiteral("2"))
+            << t;
+    }
 }
 
 // ---- vehicles and trailers ---------------------------------------------------

@@ -75,7 +75,8 @@ TEST_F(UnTarefasOperacao, OneTaskPerOperationAndProduct)
     EXPECT_GT(le(QStringLiteral("select min(id_tarefa) from tab_tarefa where id_nf_comercio is not null")).toInt(), 40)
         << "new keys never collide with existing tasks";
 
-    ExcluiTarefasDocumento(100);
+    ExcluiTarefasDocumento(shared::mainConnection().IBT_Gen, 100);
+    shared::mainConnection().IBT_Gen.commitWork();
     EXPECT_EQ(testsupport::readFromSecondAttachment(databasePath(), QStringLiteral("select list(id_nf_comercio) from tab_tarefa"
                                                                                   " where id_nf_comercio is not null")),
               QStringLiteral("101"));

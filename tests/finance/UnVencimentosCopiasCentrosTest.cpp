@@ -245,9 +245,12 @@ TEST_F(DuplicaLancamento, CopiesGoThroughTheDocumentsSave)
     testsupport::execute({QStringLiteral("update TAB_PARAMETRO set ST_TITULAR_DIFERENTE_NF = 'S'"),
                           QStringLiteral("update CAD_CONTA set ID_TITULAR = 2 where ID_CONTA = 20")});
     commitCopia();
+    finance::telaMovimentoFinanceiro().it_bAbrirTelaPesquisaPessoa = true;
     EXPECT_TRUE(recusaCopia([&] { finance::GeraCopias(1, o); }));
     EXPECT_TRUE(ultima().startsWith(QStringLiteral("A Conta Crédito/Débito deve ser da mesma"))) << ultima().toStdString();
     EXPECT_EQ(contagem(), QStringLiteral("0"));
+    EXPECT_TRUE(finance::telaMovimentoFinanceiro().it_bAbrirTelaPesquisaPessoa)
+        << "a refused copy leaves the next insert's person search as it was";
     testsupport::execute({QStringLiteral("update TAB_PARAMETRO set ST_TITULAR_DIFERENTE_NF = 'N'"),
                           QStringLiteral("update CAD_CONTA set ID_TITULAR = 1 where ID_CONTA = 20")});
     commitCopia();

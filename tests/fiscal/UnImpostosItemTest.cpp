@@ -186,6 +186,54 @@ TEST(CalcularImpostosItens, WorkedExamplesToTheCent)
     }
 }
 
+TEST(CalcularImpostosItens, FourPlaceRatesKeepAllTheirDigits)
+{
+    // 10.000,00 under rates with four decimals: the rate over 100 is never
+    // cut to four places before it multiplies (33,3333 % off leaves
+    // 6.666,67, not 6.667,00).
+    struct Caso {
+        const char* nome;
+        const char* tipo;
+        const char* aliquota;
+        const char* reducaoBase;
+        const char* mva;
+        const char* reducaoSt;
+        const char* baseIcms;
+        const char* icms;
+        const char* baseSt;
+        const char* st;
+    } casos[] = {
+        {"base_reduction", "20", "18", "33.3333", "0", "0", "6666.67", "1200.00", "0", "0"},
+        {"rate", "00", "18.1234", "0", "0", "0", "10000.00", "1812.34", "0", "0"},
+        // base2 = 13.333,33; ST = 2.400,00 - 1.800,00
+        {"mva", "10", "18", "0", "33.3333", "0", "10000.00", "1800.00", "13333.33", "600.00"},
+        // base2 = 6.666,67 x 1,5 = 10.000,005; ST = 1.800,0018 - 1.800,00
+        {"st_reduction", "10", "18", "0", "50", "33.3333", "10000.00", "1800.00", "10000.01", "0.00"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        Cenario c;
+        c.linha.vlTotal = c.cab.vlProdutos = c.st.cVT_PRO = dec("10000.00");
+        c.linha.vlUnitario = dec("10000.00");
+        RegraICMS& r = c.regra(QLatin1String(k.tipo), k.aliquota);
+        r.nRedutorBC = dec(k.reducaoBase);
+        const bool st = QLatin1String(k.tipo) == QLatin1String("10");
+        if (st) {
+            r.nAliquotaICMS_ST = dec("18");
+            r.nMVA = dec(k.mva);
+            r.nRedutorICMS_ST = dec(k.reducaoSt);
+            r.sST_SUBST_TRIB = QStringLiteral("S");
+        }
+        const ImpostosLinha out = c.calcula();
+        EXPECT_EQ(out.vlBaseTotalIcms, dec(k.baseIcms));
+        EXPECT_EQ(out.vlIcms, dec(k.icms));
+        if (st) {
+            EXPECT_EQ(out.vlBaseIcmsSubst, dec(k.baseSt));
+            EXPECT_EQ(out.vlIcmsSubst, dec(k.st));
+        }
+    }
+}
+
 TEST(CalcularImpostosItens, PisCofinsCstsByRegimeAndDirection)
 {
     struct Caso {

@@ -182,6 +182,21 @@ TEST_F(EscalonamentoIBPTTela, BotoesDasFaixasSeguemODireitoDoGrupo)
         tabela->AtualizaFaixasEscalonamento();
         EXPECT_EQ(tabela->btnIncluir->isEnabled(), pode);
         EXPECT_EQ(tabela->btnAlterar->isEnabled(), pode);
+        // A double click on the band is "Alterar"'s way in: the same right.
+        QTableView* grade = tabela->RxDBGrid3;
+        ASSERT_TRUE(grade->isVisible());
+        const QRect celula = grade->visualRect(grade->model()->index(0, 0));
+        QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, celula.center());
+        QTest::mouseDClick(grade->viewport(), Qt::LeftButton, {}, celula.center());
+        QApplication::processEvents();
+        auto* faixas = qobject_cast<TfrmTabelaEscalonamentoComissaoFaixaValor*>(mw->ActiveMDIChild());
+        EXPECT_EQ(faixas != nullptr, pode) << avisos().toStdString();
+        if (faixas) {
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(faixas->parentWidget()))
+                sub->close();
+            testsupport::liberaFechadas();
+            QApplication::processEvents();
+        }
         fecha();
     }
     mw->grupousuario = grupo;

@@ -253,8 +253,8 @@ TfrmProcurarDivergenciasArquivoOFX::TfrmProcurarDivergenciasArquivoOFX(QWidget* 
             shell::runGuarded([this] { AtualizaGrupo(); });
         }
     });
-    connect(dbGridMovimentosCapturadosMovFin, &QTableView::doubleClicked, this,
-            [this] { shell::runGuarded([this] { btnConfirmarClick(); }); });
+    // The double click is the button's way in: nothing while the button is off.
+    connect(dbGridMovimentosCapturadosMovFin, &QTableView::doubleClicked, btnConfirmar, &QAbstractButton::click);
 }
 
 TfrmProcurarDivergenciasArquivoOFX::~TfrmProcurarDivergenciasArquivoOFX()

@@ -37,7 +37,8 @@ TfrmEquipCliente::TfrmEquipCliente(QWidget* parent) : QDialog(parent)
     v->addLayout(botoes);
     connect(btnIncluir, &QPushButton::clicked, this, [this] { Incluir(); });
     connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
-    connect(grdEquipamentos, &QTableWidget::cellDoubleClicked, this, [this] { Incluir(); });
+    // The double click is the button's way in: nothing while the button is off.
+    connect(grdEquipamentos, &QTableWidget::cellDoubleClicked, btnIncluir, &QAbstractButton::click);
 }
 
 void TfrmEquipCliente::showEvent(QShowEvent* event)

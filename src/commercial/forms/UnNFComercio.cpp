@@ -414,6 +414,9 @@ void TfrmNFComercio::FormActivate()
     AbrirDataSet.clear();
     NomeDataSet = &cabecalho();
     mw->dsAtual = dsPadrao;
+    // "Todos" and "Pesquisar" keep the user's restriction, and no condition
+    // another screen left.
+    mw->mywhere = commercial::CondicaoFixaCabecalho(controle_->idVendedorRestrito);
     mw->myorderby.clear();
     mw->PageControl = pc;
     for (QToolButton* b : {mw->bttAnterior, mw->bttAtualiza, mw->bttCancelar, mw->bttExcluir, mw->bttFechar, mw->bttIncluir,
@@ -727,6 +730,13 @@ void TfrmNFComercio::salvaRegistro()
     commercial::SalvaOperacao(*dmProdutos);
     controle_->iIdNfComercio = cabecalho().fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger();
     TelaNFComercio::iIdNfComercio = controle_->iIdNfComercio;
+    binder_->refresh();
+    CaptionForm();
+}
+
+void TfrmNFComercio::excluiRegistro()
+{
+    commercial::ExcluiOperacao(*dmProdutos);
     binder_->refresh();
     CaptionForm();
 }

@@ -50,6 +50,7 @@ class FieldBinder;
 class TfrmNFComercio : public TfrmFormPadrao,
                        public shell::UsesRecordToolbar,
                        public shell::SavesOwnRecord,
+                       public shell::DeletesOwnRecord,
                        public commercial::TelaOperacaoComercial,
                        public commercial::TelaNFComercio,
                        public shell::AbertaPeloPainel {
@@ -115,6 +116,9 @@ public:
 
     // --- shell::SavesOwnRecord ---------------------------------------------------------------
     void salvaRegistro() override;
+    // --- shell::DeletesOwnRecord: the operation with its tasks, its origin's
+    // phase, its storage documents and the delete's log row.
+    void excluiRegistro() override;
 
     // --- commercial::TelaOperacaoComercial --------------------------------------------------
     bool salvaBarra() override;

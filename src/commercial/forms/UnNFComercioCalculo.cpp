@@ -60,8 +60,7 @@ commercial::FimAcao TfrmNFComercio::executaCalculo()
     }
     MostraProgresso();
     IniciaProgresso(QStringLiteral("Calculando o documento"), windowTitle(), QString(), 0, 45);
-    commercial::AcaoEmPassos acao = commercial::MontaCalculoDocumento(ctx);
-    acao.aoFim([this, id](commercial::FimAcao) {
+    const commercial::ResultadoAcao r = commercial::CalcularDocumento(ctx, [this, id](commercial::FimAcao) {
         FechaProgresso();
         bBotaoGerarParcelas = false;
         bLogAlteracao = true;
@@ -75,7 +74,6 @@ commercial::FimAcao TfrmNFComercio::executaCalculo()
         // The totals and the situation the calculation wrote show at once.
         binder_->refresh();
     });
-    const commercial::ResultadoAcao r = acao.executa();
     sRetorno = ctx.sRetorno;
     valoresDocumento.idParcCliente = lembradas.idParcCliente;
     valoresDocumento.idParcEmpresa = lembradas.idParcEmpresa;

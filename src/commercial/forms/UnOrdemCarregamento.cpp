@@ -237,7 +237,8 @@ TfrmOrdemCarregamento::TfrmOrdemCarregamento(QWidget* parent) : TfrmCadastroPadr
     });
     connect(BitBtn5, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { BitBtn5Click(); }); });
     connect(btnConsultarDocumento, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnConsultarDocumentoClick(); }); });
-    connect(grdProdutos, &QTableWidget::cellDoubleClicked, this, [this] { shell::runGuarded([this] { btnConsultarDocumentoClick(); }); });
+    // The double click is the button's way in: nothing while the button is off.
+    connect(grdProdutos, &QTableWidget::cellDoubleClicked, btnConsultarDocumento, &QAbstractButton::click);
     connect(btnImprimir, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnImprimirClick(); }); });
     connect(btnCancelar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnCancelarClick(); }); });
     connect(btnFechar, &QPushButton::clicked, this, [this] { janela()->close(); });

@@ -587,7 +587,7 @@ void TfrmPesquisaOperacaoComercial::montaResultado(QWidget* pagina)
     });
     connect(DBGrid1, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
         if (!modelo_->colunaMarca(i.column()))
-            shell::runGuarded([this] { btnConsultarDocumentoClick(); });
+            btnConsultarDocumento->click();  // nothing while the button is off
     });
     l->addWidget(DBGrid1, 1);
 

@@ -131,7 +131,8 @@ TfrmRatearDespesasIndiretasImportacao::TfrmRatearDespesasIndiretasImportacao(QWi
     connect(edNumeroDI, &QLineEdit::returnPressed, this, [this] { shell::runGuarded([this] { btnPesquisarClick(); }); });
     connect(btnRatear, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnRatearClick(); }); });
     connect(btnConsultarDocumento, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { ConsultarDocumento(); }); });
-    connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this] { shell::runGuarded([this] { ConsultarDocumento(); }); });
+    // The double click is the button's way in: nothing while the button is off.
+    connect(DBGrid1, &QTableWidget::cellDoubleClicked, btnConsultarDocumento, &QAbstractButton::click);
     connect(DBGrid1, &QTableWidget::currentCellChanged, this, [this] { AtualizaLegenda(); });
     connect(edValor, &QLineEdit::editingFinished, this, [this] {
         const Decimal v = valorDespesa();

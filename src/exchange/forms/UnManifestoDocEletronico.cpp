@@ -403,7 +403,8 @@ TfrmManifestoDocEletronico::TfrmManifestoDocEletronico(QWidget* parent) : TfrmCa
                                  QStringLiteral("Cidade do Descarregamento"), QStringLiteral("UF"), QStringLiteral("Peso Bruto"),
                                  QStringLiteral("Valor da NF-e")});
     v3->addWidget(DBGrid2, 1);
-    connect(DBGrid2, &QTableWidget::cellDoubleClicked, this, [this](int, int) { shell::runGuarded([this] { ConsultarDocumentoMDF(); }); });
+    // The double click is the button's way in: nothing while the button is off.
+    connect(DBGrid2, &QTableWidget::cellDoubleClicked, btnConsultarDoc, &QAbstractButton::click);
     auto* resumo = new QGroupBox(QStringLiteral("Resumo do MDF-e"));
     auto* fres = new QHBoxLayout(resumo);
     dbeQtdeNFe = somenteLeitura("dbeQtdeNFe");

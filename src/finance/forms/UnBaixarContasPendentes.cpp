@@ -186,7 +186,7 @@ QWidget* TfrmBaixarContasPendentes::montaResultado()
     });
     connect(DBGrid1, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
         if (!modelo_->colunaMarca(i.column()))
-            shell::runGuarded([this] { BitBtn6Click(); });
+            BitBtn6->click();  // nothing while the button is off
     });
     l->addWidget(DBGrid1, 1);
 

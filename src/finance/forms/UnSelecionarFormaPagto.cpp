@@ -558,7 +558,7 @@ QWidget* TfrmSelecionarFormaPagto::montaResultado()
     });
     connect(DBGrid1, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
         if (!modelo_->colunaMarca(i.column()))
-            shell::runGuarded([this] { btnConsultarMovimentoFinanceiroClick(); });
+            btnConsultarMovimentoFinanceiro->click();  // nothing while the button is off
     });
     l->addWidget(DBGrid1, 1);
 

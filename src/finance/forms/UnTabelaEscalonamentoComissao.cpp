@@ -96,7 +96,8 @@ TfrmTabelaEscalonamentoComissao::TfrmTabelaEscalonamentoComissao(QWidget* parent
     formulario->addRow(QString(), botoes);
     connect(btnIncluir, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnIncluirClick(); }); });
     connect(btnAlterar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnAlterarClick(); }); });
-    connect(RxDBGrid3, &QTableView::doubleClicked, this, [this] { shell::runGuarded([this] { btnAlterarClick(); }); });
+    // The double click is the button's way in: nothing while the button is off.
+    connect(RxDBGrid3, &QTableView::doubleClicked, btnAlterar, &QAbstractButton::click);
     // The key's change refreshes the bands.
     connect(dsPadrao, &platform::db::DataSource::dataChanged, this, [this](int coluna) {
         if (coluna < 0)

@@ -142,7 +142,8 @@ TfrmCadastroCidades::TfrmCadastroCidades(QWidget* parent)
 
     connect(pc, &QTabWidget::currentChanged, this, [this](int i) { shell::runGuarded([&] { pcChange(i); }); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { shell::runGuarded([&] { BitBtn1Click(); }); });
-    connect(RxDBGrid1, &QTableView::doubleClicked, this, [this] { shell::runGuarded([&] { BitBtn1Click(); }); });
+    // The double click is the button's way in: nothing while the button is off.
+    connect(RxDBGrid1, &QTableView::doubleClicked, BitBtn1, &QAbstractButton::click);
     connect(BitBtn2, &QPushButton::clicked, this, [this] { shell::runGuarded([&] { BitBtn2Click(); }); });
     connect(BitBtn3, &QPushButton::clicked, this, [this] { shell::runGuarded([&] { BitBtn3Click(); }); });
     connect(BitBtn4, &QPushButton::clicked, this, [this] { shell::runGuarded([&] { BitBtn4Click(); }); });

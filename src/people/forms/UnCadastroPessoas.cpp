@@ -914,14 +914,14 @@ void TfrmCadastroPessoas::AcessoRestrito()
 {
     DataSet* ds = dsPadrao->dataSet();
     const bool rh = usuarioDoRH();
-    const bool funcionario = ds && ds->active() && !ds->isEmpty()
-                             && ds->fieldValue(QStringLiteral("CT_FUNCIONARIO")).toString() == QLatin1String("S");
+    const bool oculta = ds && ds->active() && !ds->isEmpty()
+                        && people::OcultaDadosFuncionario(rh, ds->fieldValue(QStringLiteral("CT_FUNCIONARIO")).toString());
     for (const char* nome : {kDocumentacaoPF, kDocumentacaoPJ})
         if (Grupo* g = grupo(QString::fromUtf8(nome)))
-            cobre(*g, funcionario && !rh);
+            cobre(*g, oculta);
     if (ckFuncionario_)
         ckFuncionario_->setEnabled(rh);
-    AcessoRestritoPainel(funcionario && !rh);
+    AcessoRestritoPainel(oculta);
     // The grid repaints its hidden cells.
     if (DBGrid1)
         DBGrid1->viewport()->update();

@@ -146,6 +146,8 @@ TfrmPesquisaPessoaComercio::TfrmPesquisaPessoaComercio(QWidget* parent)
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this] {
+        if (!BitBtn2->isEnabled())
+            return;  // "Confirmar"'s way in: nothing while that button is off
         DBGrid1->setFocus();
         protegidoPesquisa([this] { Confirmar(); });
     });

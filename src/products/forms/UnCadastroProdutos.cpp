@@ -1564,7 +1564,8 @@ void TfrmCadastroProdutos::montaFornecedores(QWidget* fornecedores)
             abreTela(QStringLiteral("TfrmCadastroPessoas"), QStringLiteral("id_pessoa,") + QString::number(chave(1)));
     };
     aoClicar(btnConsultarFornecedor, consultar);
-    connect(grdFornecedores, &QTableWidget::cellDoubleClicked, this, [consultar] { shell::runGuarded(consultar); });
+    // The double click is the button's way in: nothing while the button is off.
+    connect(grdFornecedores, &QTableWidget::cellDoubleClicked, btnConsultarFornecedor, &QAbstractButton::click);
 }
 
 void TfrmCadastroProdutos::AtualizaFornecedores()

@@ -260,7 +260,8 @@ TfrmConsultarPrecoProduto::TfrmConsultarPrecoProduto(QWidget* parent) : TfrmForm
             pc_CarregaRegistros(p);
     });
     aoClicar(this, btnConsultarTabela, [this] { ConsultaTabela(); });
-    connect(grdPrecos, &QTableWidget::cellDoubleClicked, this, [this] { shell::runGuarded([this] { ConsultaTabela(); }); });
+    // The double click is the button's way in: nothing while the button is off.
+    connect(grdPrecos, &QTableWidget::cellDoubleClicked, btnConsultarTabela, &QAbstractButton::click);
     connect(btnFechar, &QPushButton::clicked, this, [this] { janela()->close(); });
     resize(620, 380);
 }

@@ -320,7 +320,8 @@ TfrmIncluirRiscoProduto::TfrmIncluirRiscoProduto(TipoRisco tipo, int idProduto, 
     l->addWidget(botoes);
     shell::forms::aoClicar(this, btnIncluir, [this] { incluir(); });
     connect(botoes, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(lstItens, &QListWidget::itemDoubleClicked, this, [this] { shell::runGuarded([this] { incluir(); }); });
+    // The double click is the button's way in: nothing while the button is off.
+    connect(lstItens, &QListWidget::itemDoubleClicked, btnIncluir, &QAbstractButton::click);
 }
 
 void TfrmIncluirRiscoProduto::incluir()

@@ -116,7 +116,8 @@ TfrmPesquisaProdutoComercio::TfrmPesquisaProdutoComercio(QWidget* parent)
     connect(BitBtn2, &QPushButton::clicked, this, [this] { Confirmar(true); });
     connect(BitBtn3, &QPushButton::clicked, this, [this] { LimpaPesquisa(); });
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
-    connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this] { Confirmar(true); });
+    // The double click is "Confirmar"'s way in: nothing while the button is off.
+    connect(DBGrid1, &QTableWidget::cellDoubleClicked, BitBtn2, &QAbstractButton::click);
     resize(760, 560);
 }
 

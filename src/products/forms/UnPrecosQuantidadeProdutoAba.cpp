@@ -212,7 +212,8 @@ void TfraPrecosQuantidadeProduto::btnAlterarPrecoQtdClick()
 void TfraPrecosQuantidadeProduto::DBGridPrecoQtdDblClick()
 {
     const int linha = linhaAtual();
-    if (somenteLeitura_ || linha <= 0)
+    // "Alterar (1)"'s way in: nothing while that button is off.
+    if (somenteLeitura_ || linha <= 0 || !btnAlterarPrecoQtd->isEnabled())
         return;
     abreDialogo(linha);
 }

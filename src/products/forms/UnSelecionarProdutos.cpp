@@ -546,8 +546,8 @@ void TfrmSelecionarProdutos::montaLista(QWidget* aba)
         if (coluna == 3)
             AlternaExcluir(linha);
     });
-    connect(DBGrid1, &QTableWidget::cellDoubleClicked, this,
-            [this](int, int) { shell::runGuarded([this] { btnConsultarProdutoClick(); }); });
+    // The double click is the button's way in: nothing while the button is off.
+    connect(DBGrid1, &QTableWidget::cellDoubleClicked, btnConsultarProduto, &QAbstractButton::click);
 }
 
 void TfrmSelecionarProdutos::montaAlterar(QWidget* aba)

@@ -243,10 +243,11 @@ TfrmDetalhesRelatorio::TfrmDetalhesRelatorio(int idRelatorio, QWidget* parent) :
     connect(btnPesquisar, &QToolButton::clicked, this, [this] { Pesquisa(); });
     connect(btnCancelarPesquisa, &QToolButton::clicked, this, [this] { CancelaPesquisa(); });
     connect(btnIncluirColuna, &QPushButton::clicked, this, [this] { IncluiColuna(); });
-    connect(tlbListaDisponivel, &QListWidget::itemDoubleClicked, this, [this] { IncluiColuna(); });
+    // The double clicks are the buttons' way in: nothing while a button is off.
+    connect(tlbListaDisponivel, &QListWidget::itemDoubleClicked, btnIncluirColuna, &QAbstractButton::click);
     connect(btnIncluirTodas, &QPushButton::clicked, this, [this] { IncluiTodasColunas(); });
     connect(btnExcluirColuna, &QPushButton::clicked, this, [this] { ExcluiColuna(); });
-    connect(tlbListaSelecionada, &QListWidget::itemDoubleClicked, this, [this] { ExcluiColuna(); });
+    connect(tlbListaSelecionada, &QListWidget::itemDoubleClicked, btnExcluirColuna, &QAbstractButton::click);
     connect(btnExcluirTodas, &QPushButton::clicked, this, [this] { ExcluiTodasColunas(); });
     connect(btnMoverCima, &QPushButton::clicked, this, [this] { MoveColuna(-1); });
     connect(btnMoverBaixo, &QPushButton::clicked, this, [this] { MoveColuna(+1); });

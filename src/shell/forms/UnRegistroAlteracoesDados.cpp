@@ -200,7 +200,8 @@ TfrmRegistroAlteracoesDados::TfrmRegistroAlteracoesDados(QWidget* parent) : Tfrm
     connect(lkTabela, &QComboBox::currentIndexChanged, this, guarda(&TfrmRegistroAlteracoesDados::lkTabelaChange));
     connect(btnDetalhesRegistro, &QPushButton::clicked, this, guarda(&TfrmRegistroAlteracoesDados::btnDetalhesRegistroClick));
     connect(btnDetalhesComplementar, &QPushButton::clicked, this, guarda(&TfrmRegistroAlteracoesDados::btnDetalhesComplementarClick));
-    connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, guarda(&TfrmRegistroAlteracoesDados::btnDetalhesRegistroClick));
+    // The double click is the button's way in: nothing while the button is off.
+    connect(DBGrid1, &QTableWidget::cellDoubleClicked, btnDetalhesRegistro, &QAbstractButton::click);
 
     resize(670, 509);
     abreUsuariosTabelas();

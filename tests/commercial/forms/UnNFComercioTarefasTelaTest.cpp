@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTabWidget>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -167,3 +168,47 @@ TEST_F(NFComercioTarefasTela, RequestAndConsultFromTab9)
 // The agenda's buttons of tab 7 open the real agenda: tests/screens/AberturasTelaTest.cpp.
 
 }  // namespace
+
+// Excluir on the toolbar deletes an open operation with its tasks and its
+// log row in one commit; a task of another operation stays.
+TEST_F(NFComercioTarefasTela, ExcluirTakesTheOpenOperationsTasksAndLogsIt)
+{
+    testsupport::execute({"insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, "
+                          "ID_ST_NF, DT_EMISSAO, DT_SAIDA_ENTRADA, DS_SERIE_NF, NR_NOTA_FISCAL, VL_TOTAL_NF) values (82, 1, 12, 2, 1, "
+                          "'2025-03-12', '2025-03-12', '1', 322, 50)",
+                          "insert into TAB_TAREFA (ID_TAREFA, DS_TAREFA, ID_NF_COMERCIO, ID_TP_TAREFA, ID_ST_TAREFA) values (2, "
+                          "'Ligar', 82, 1, 1)",
+                          "delete from MOV_LOG_CONTROLE"});
+    shared::mainConnection().IBTransaction.commit();
+    auto* tela = abreDocumento(82);
+    ASSERT_TRUE(tela);
+    ASSERT_TRUE(mw->bttExcluir->isEnabled());
+    responde(platform::ui::Yes);
+    clica(mw->bttExcluir);
+    EXPECT_EQ(segunda(QStringLiteral("select count(*) from MOV_NF_COMERCIO where ID_NF_COMERCIO = 82")), QStringLiteral("0"));
+    EXPECT_EQ(segunda(QStringLiteral("select list(ID_TAREFA) from TAB_TAREFA")), QStringLiteral("1"));
+    EXPECT_EQ(segunda(QStringLiteral("select count(*) from MOV_LOG_CONTROLE where ID_LOG_EVENTO = 11 and ID_LOG_REGISTRO = 82")),
+              QStringLiteral("1"));
+}
+
+// "Todos (F7)" keeps a restricted seller to his own documents, whatever
+// condition another screen left in the main window.
+TEST_F(NFComercioTarefasTela, TodosKeepsTheSellersRestriction)
+{
+    testsupport::execute({"update MOV_NF_COMERCIO set ID_VENDEDOR = 1 where ID_NF_COMERCIO = 80",
+                          "update MOV_NF_COMERCIO set ID_VENDEDOR = 2 where ID_NF_COMERCIO = 81",
+                          "update or insert into SIS_USUARIO (ID_USUARIO, NM_USUARIO, ID_GR_USUARIO, NM_ACESSO, ID_PESSOA, "
+                          "ST_RESTRICAO_NF) values (7, 'VENDEDOR', 1, 'VENDEDOR', 2, 'S') matching (ID_USUARIO)"});
+    shared::mainConnection().IBTransaction.commit();
+    mw->mywhere = QStringLiteral(" and ID_PESSOA = 1");  // left by a register of people
+    auto* tela = abreDocumento(0);
+    ASSERT_TRUE(tela);
+    auto& cab = dmProdutos->IBQ_NF_Comercio;
+    clica(mw->bttMostrarTodos);
+    QStringList vistos;
+    for (cab.first(); !cab.eof(); cab.next())
+        vistos << cab.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asString();
+    EXPECT_EQ(vistos, QStringList{QStringLiteral("81")});
+    testsupport::execute({"update SIS_USUARIO set ST_RESTRICAO_NF = 'N' where ID_USUARIO = 7"});
+    shared::mainConnection().IBTransaction.commit();
+}
