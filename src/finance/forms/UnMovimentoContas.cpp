@@ -525,8 +525,15 @@ void TfrmMovimentoContas::Btn_ConsultaClick()
     for (const auto& [nome, valor] : c.params)
         d.setParam(nome, valor);
     d.open();
+    // "Todos (F7)" lists every movement again, and the toolbar counts the
+    // movements found.
+    auto* mw = dynamic_cast<TfrmMenuPrincipal*>(principal());
+    if (mw)
+        mw->mywhere = QStringLiteral("BUSCARAPIDA");
     LK_Conta->setFocus();
     HabilitaBotoes();
+    if (mw)
+        mw->TotalRegistros();
 }
 
 void TfrmMovimentoContas::BitBtn7Click()

@@ -155,6 +155,19 @@ TEST_F(MovimentoContasGerarTela, GerarAbreODocumentoFinanceiroPreenchidoDoMovime
     f.cancel();
 }
 
+TEST_F(MovimentoContasGerarTela, BuscaRapidaContaOsMovimentosAchadosNaBarra)
+{
+    TfrmMovimentoContas* tela = movimentoSete();
+    ASSERT_NE(tela, nullptr) << avisos();
+    ASSERT_EQ(dmFinanceiro->IBQ_MOV_CONTA.recordCount(), 1);
+    EXPECT_EQ(mw->pnlQtdeRegistros->text(), shell::LegendaQtdeRegistros(1, tela->windowTitle()));
+    EXPECT_EQ(mw->mywhere, QStringLiteral("BUSCARAPIDA"));
+
+    tela->edDocumentoPesquisa->setText(QStringLiteral("999"));
+    tela->Btn_ConsultaClick();
+    EXPECT_EQ(mw->pnlQtdeRegistros->text(), shell::LegendaQtdeRegistros(0, tela->windowTitle()));
+}
+
 TEST_F(MovimentoContasGerarTela, ChequePreDatadoDoMovimento)
 {
     TfrmMovimentoContas* tela = movimentoSete();
