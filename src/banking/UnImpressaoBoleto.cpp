@@ -615,24 +615,20 @@ LoteBoletos GeraBoletosLote(Database& db, int idConta, std::vector<TituloCobranc
             ibGrava(db, QStringLiteral("update MOV_FINANCEIRO set ST_IMPRIMIR_BOLETO = 'N' where ID_FINANCEIRO = :id"),
                     {{QStringLiteral("id"), t.idFinanceiro}});
         }
-        try {
-            // The invoice numbers go into the instructions of every title of
-            // an operation, also of one just unmarked.
-            if (t.idNfComercio != 0 && (t.imprimir || !ibDuplicadoPendente(db, t.idNfComercio)))
-                IncluiNotaFiscalInstrucoes(db, t.idFinanceiro, t.idNfComercio);
-            if (!t.imprimir || !modeloComBoleto(modelo))
-                continue;
-            Boleto b = CarregaBoleto(db, t.idFinanceiro,
-                                     impressao ? ContatoCobranca::UmSo : ContatoCobranca::OPrimeiro);
-            MontaBoleto(db, b);
-            lote.titulos.push_back(PreencheTitulo(db, b, false));
-            if (modelo == 3)
-                ibGrava(db, QStringLiteral("update MOV_FINANCEIRO set NO_DOC_COBRANCA = :n where ID_FINANCEIRO = :id"),
-                        {{QStringLiteral("n"), b.nossoNumero}, {QStringLiteral("id"), t.idFinanceiro}});
-        } catch (const platform::SilentAbort&) {
-            // Told already; the run goes on with the next title.
-            lote.pulados << t.documento;
-        }
+        // The invoice numbers go into the instructions of every title of an
+        // operation, also of one just unmarked.
+        if (t.idNfComercio != 0 && (t.imprimir || !ibDuplicadoPendente(db, t.idNfComercio)))
+            IncluiNotaFiscalInstrucoes(db, t.idFinanceiro, t.idNfComercio);
+        if (!t.imprimir || !modeloComBoleto(modelo))
+            continue;
+        // A refusal while a boleto is built ends the run: the titles numbered
+        // before keep their numbers, and nothing is printed or sent.
+        Boleto b = CarregaBoleto(db, t.idFinanceiro, impressao ? ContatoCobranca::UmSo : ContatoCobranca::OPrimeiro);
+        MontaBoleto(db, b);
+        lote.titulos.push_back(PreencheTitulo(db, b, false));
+        if (modelo == 3)
+            ibGrava(db, QStringLiteral("update MOV_FINANCEIRO set NO_DOC_COBRANCA = :n where ID_FINANCEIRO = :id"),
+                    {{QStringLiteral("n"), b.nossoNumero}, {QStringLiteral("id"), t.idFinanceiro}});
     }
     return lote;
 }

@@ -155,7 +155,6 @@ QString NomeArquivoBoletos(const QString& nomeCliente, const QDateTime& agora);
 
 struct LoteBoletos {
     std::vector<TituloRegistro> titulos;
-    QStringList pulados;  // documents whose boleto could not be built
 };
 
 // Builds the marked titles of the list in order. A run that prints
@@ -163,8 +162,8 @@ struct LoteBoletos {
 // with two billing contacts and a title whose duplicates are unprinted; an
 // e-mail run alone sends them (the first billing contact). The invoice
 // numbers go into the instructions of every marked title of an operation,
-// one just unmarked too. A boleto refused while built is skipped and named
-// in `pulados`. Marks come from the list, not from the database, so another
+// one just unmarked too. A boleto refused while built ends the run with its
+// message (the titles numbered before stay numbered). Marks come from the list, not from the database, so another
 // workstation opening the form meanwhile changes nothing of the run.
 LoteBoletos GeraBoletosLote(platform::db::Database& db, int idConta, std::vector<TituloCobranca>& titulos, bool impressao = true);
 

@@ -62,7 +62,7 @@ void GeraCentrosCustoFinanceiro(Transaction& tr, int idFinanceiro)
     std::vector<int> centros;
     std::vector<Decimal> percentuais;
     for (Rows r = platform::db::open(tr,
-                                     QStringLiteral("select id_centro_custo, po_rateio from tab_tp_rateio_valores"
+                                     QStringLiteral("select id_centro_custo, po_centro_custo from tab_tp_rateio_valores"
                                                     " where id_tp_rateio = :tipo order by id_tp_rateio_valores"),
                                      {{"tipo", tipo}});
          !r.eof(); r.next()) {
@@ -195,7 +195,7 @@ std::vector<LinhaTipoRateio> LinhasTipoRateio(Transaction& tr, int idTipo)
 {
     std::vector<LinhaTipoRateio> linhas;
     for (Rows r = platform::db::open(tr,
-                                     QStringLiteral("select v.id_tp_rateio_valores, v.id_centro_custo, c.nm_centro_custo, v.po_rateio"
+                                     QStringLiteral("select v.id_tp_rateio_valores, v.id_centro_custo, c.nm_centro_custo, v.po_centro_custo"
                                                     " from tab_tp_rateio_valores v"
                                                     " left join tab_centro_custo c on c.id_centro_custo = v.id_centro_custo"
                                                     " where v.id_tp_rateio = :tipo order by v.id_tp_rateio_valores"),
@@ -223,11 +223,11 @@ int GravaLinhaTipoRateio(int idTipo, const LinhaTipoRateio& linha)
         id = int(platform::db::nextKey(tr, platform::db::keyGeneratorOf(tr, QStringLiteral("TAB_TP_RATEIO_VALORES"))));
         platform::db::exec(tr,
                            QStringLiteral("insert into tab_tp_rateio_valores (id_tp_rateio_valores, id_tp_rateio, id_centro_custo,"
-                                          " po_rateio) values (:id, :tipo, :cc, :po)"),
+                                          " po_centro_custo) values (:id, :tipo, :cc, :po)"),
                            {{"id", id}, {"tipo", idTipo}, {"cc", linha.idCentroCusto}, {"po", platform::db::dec(linha.percentual.rounded(2))}});
     } else {
         platform::db::exec(tr,
-                           QStringLiteral("update tab_tp_rateio_valores set id_centro_custo = :cc, po_rateio = :po"
+                           QStringLiteral("update tab_tp_rateio_valores set id_centro_custo = :cc, po_centro_custo = :po"
                                           " where id_tp_rateio_valores = :id"),
                            {{"id", id}, {"cc", linha.idCentroCusto}, {"po", platform::db::dec(linha.percentual.rounded(2))}});
     }

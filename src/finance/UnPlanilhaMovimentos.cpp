@@ -111,15 +111,17 @@ void OpcoesPlanilhaMovimento::marcaGrupo(int opcao, bool marcado)
 std::vector<AvisoPlanilha> VerificaOpcoesPlanilha(OpcoesPlanilhaMovimento& o)
 {
     std::vector<AvisoPlanilha> avisos;
-    const auto recusa = [&avisos](const char* texto, const char* titulo = "Aviso do Sistema") {
-        avisos.push_back({QString::fromUtf8(texto), QString::fromUtf8(titulo), true});
+    // The filters' refusals are information boxes; the missing columns and
+    // the options checked for the order are warnings.
+    const auto recusa = [&avisos](const char* texto, const char* titulo = "Aviso do Sistema", bool alerta = false) {
+        avisos.push_back({QString::fromUtf8(texto), QString::fromUtf8(titulo), true, alerta});
         return avisos;
     };
     bool alguma = false;
     for (bool c : o.colunas)
         alguma = alguma || c;
     if (!alguma)
-        return recusa("Marque os campo desejados para impressão!");
+        return recusa("Marque os campo desejados para impressão!", "Aviso do Sistema", true);
     bool tipo = false;
     for (int t = 1; t <= 6; ++t)
         tipo = tipo || o.tipos[size_t(t)];
@@ -139,12 +141,12 @@ std::vector<AvisoPlanilha> VerificaOpcoesPlanilha(OpcoesPlanilhaMovimento& o)
     if (o.ordem == 4 && !o.grupos[3]) {
         o.marcaGrupo(3, true);
         avisos.push_back({QStringLiteral("A opção 3 do conteúdo da planilha foi marcada para permitir a ordenação escolhida."),
-                          QStringLiteral("Aviso do Sistema"), false});
+                          QStringLiteral("Aviso do Sistema"), false, true});
     }
     if (o.ordem == 5 && !o.grupos[2]) {
         o.marcaGrupo(2, true);
         avisos.push_back({QStringLiteral("A opção 2 do conteúdo da planilha foi marcada para permitir a ordenação escolhida."),
-                          QStringLiteral("Aviso do Sistema"), false});
+                          QStringLiteral("Aviso do Sistema"), false, true});
     }
     return avisos;
 }

@@ -64,6 +64,7 @@ struct AvisoPlanilha {
     QString texto;
     QString titulo = QStringLiteral("Aviso do Sistema");
     bool recusa = true;  // false: shown, and the generation goes on
+    bool alerta = false;  // a warning box; otherwise an information box
 };
 
 // The checks before the statement, in order: columns, types, situations,

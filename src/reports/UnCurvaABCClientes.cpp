@@ -496,11 +496,12 @@ int ProcessaCurvaABC(Transaction& tr, const FiltroCurvaABC& f, const std::functi
     loteProdutos.send();
     avanca(passo, 7);
 
-    // New customers: no purchase before the period, a purchase being what
-    // the curve and the new-customers list count (a sale of the statistics,
-    // not returned, in situation 3 or 5, of any type or seller); the
-    // company's only when one is chosen.
-    const SelecaoOperacoes anteriores = MontaSelecaoTodasOperacoes(opcoesVendas(f.empresa, std::nullopt));
+    // New customers: no document before the period of a nature of the
+    // sales statistics, not returned, in any situation, of any type or
+    // seller; the company's only when one is chosen.
+    OpcoesOperacoes anterioresOpcoes = opcoesVendas(f.empresa, std::nullopt);
+    anterioresOpcoes.situacoes.clear();
+    const SelecaoOperacoes anteriores = MontaSelecaoTodasOperacoes(anterioresOpcoes);
     Params novos = anteriores.params;
     const QString inicial = bindExtra(novos, QStringLiteral("inicial"), f.inicial);
     platform::db::exec(tr,

@@ -550,7 +550,8 @@ int AtualizaSituacaoEstoque(const FiltroAvaliacao& filtro, const AcompanhaDemand
             const PrevisaoDoMes previsao = previsoesProduto(tr, x.id, hoje);
             const AvaliacaoEstoque av = AvaliaEstoque(pos.estoqueFinal, Decimal(x.minimo),
                                                       DemandaPrevista(hoje, x.provisao, previsao),
-                                                      PrazoFimEstoque(hoje, pos.estoqueFinal, previsao), giro);
+                                                      PrazoFimEstoque(hoje, pos.estoqueFinal, previsao), giro,
+                                                      OndeAvalia::AtualizacaoSituacao);
             gravaAvaliacao(tr, x.id, av);
             tr.commit();
         } catch (const platform::db::DatabaseError& e) {

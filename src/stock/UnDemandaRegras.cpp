@@ -312,7 +312,7 @@ PosicaoDemanda SomaPosicoes(const std::vector<PosicaoEmpresaDemanda>& empresas)
 }
 
 AvaliacaoEstoque AvaliaEstoque(const Decimal& estoqueFinal, const Decimal& estoqueMinimo, int demandaPrevista,
-                               int diasCobertura, int diasGiro)
+                               int diasCobertura, int diasGiro, OndeAvalia onde)
 {
     AvaliacaoEstoque a;
     a.demandaPrevista = demandaPrevista;
@@ -325,7 +325,7 @@ AvaliacaoEstoque AvaliaEstoque(const Decimal& estoqueFinal, const Decimal& estoq
     a.diasEstoque = std::max(diasCobertura, 0);
     if (a.sugestaoCompra > Decimal(0))
         a.acao = kAcaoComprar;
-    else if (diasCobertura == 999 || demandaPrevista < 0)
+    else if (diasCobertura == 999 || (demandaPrevista < 0 && onde == OndeAvalia::Produto))
         a.acao = kAcaoIndeterminada;
     else if (diasCobertura > diasGiro)
         a.acao = kAcaoExcesso;

@@ -167,9 +167,13 @@ struct AvaliacaoEstoque {
     Decimal sugestaoCompra;          // whole number
     int acao = kAcaoIndeterminada;
 };
-// Days of cover and I already counted; F the minimum stock.
+// Days of cover and I already counted; F the minimum stock. An incomplete
+// I suggests no purchase; the product's own evaluation then calls the action
+// undetermined, while the situation update of many products takes the action
+// from the cover (`OndeAvalia`).
+enum class OndeAvalia { Produto, AtualizacaoSituacao };
 AvaliacaoEstoque AvaliaEstoque(const Decimal& estoqueFinal, const Decimal& estoqueMinimo, int demandaPrevista,
-                               int diasCobertura, int diasGiro);
+                               int diasCobertura, int diasGiro, OndeAvalia onde = OndeAvalia::Produto);
 
 // --- the ABC classes --------------------------------------------------------------------------
 

@@ -238,7 +238,7 @@ TEST_F(ImpressaoBoleto, CaixaMascaraSacadorEArquivo)
     EXPECT_FALSE(escapa.contains(QLatin1Char('/')) || escapa.contains(QLatin1Char('\\'))) << escapa.toStdString();
 }
 
-TEST_F(ImpressaoBoleto, LotePulaRecusadosEContinua)
+TEST_F(ImpressaoBoleto, LoteRecusaOTituloSemEnderecoEParaNoBoletoRecusado)
 {
     // 101 has a payer without collection address; 102 would take the
     // number 103 already holds.
@@ -250,18 +250,29 @@ TEST_F(ImpressaoBoleto, LotePulaRecusadosEContinua)
     // Another workstation opening the form clears the marks meanwhile.
     banking::LimpaMarcasBoleto(db());
 
-    const banking::LoteBoletos lote = banking::GeraBoletosLote(db(), 1, lista);
-    ASSERT_EQ(lote.titulos.size(), 1u);
-    EXPECT_EQ(lote.titulos[0].idFinanceiro, QStringLiteral("100"));
-    EXPECT_TRUE(lote.titulos[0].cdEmpresa.isEmpty());
-    EXPECT_EQ(lote.pulados, QStringList{QStringLiteral("D102")});
+    // The refusal while 102 is built ends the run: nothing is printed; 100,
+    // built before, keeps its number, and 102 is left without one.
+    EXPECT_THROW(banking::GeraBoletosLote(db(), 1, lista), platform::SilentAbort);
     EXPECT_FALSE(lista[1].imprimir);
     ASSERT_GE(Script::shown().size(), 2u);
     EXPECT_EQ(Script::shown()[0].text,
               QStringLiteral("O Endereço de cobrança do cliente SEM END não foi encontrado.\rO Boleto não será impresso."));
-    EXPECT_EQ(le(QStringLiteral("select coalesce(NO_DOC_COBRANCA, 'nulo') from MOV_FINANCEIRO where ID_FINANCEIRO = 104")),
-              QStringLiteral("nulo"));
+    EXPECT_TRUE(Script::shown().back().text.startsWith(QStringLiteral("IMPORTANTE: O Nosso Número 12345670000000043 já foi utilizado")))
+        << Script::shown().back().text.toStdString();
     EXPECT_EQ(le(QStringLiteral("select NO_DOC_COBRANCA from MOV_FINANCEIRO where ID_FINANCEIRO = 100")), QStringLiteral("12345670000000042"));
+    for (const char* id : {"102", "104"})
+        EXPECT_EQ(le(QStringLiteral("select coalesce(NO_DOC_COBRANCA, 'nulo') from MOV_FINANCEIRO where ID_FINANCEIRO = ") +
+                     QLatin1String(id)),
+                  QStringLiteral("nulo"))
+            << id;
+
+    // The next run takes the next number for 102.
+    std::vector<banking::TituloCobranca> denovo = banking::ListaTitulosCobranca(db(), filtro());
+    for (banking::TituloCobranca& t : denovo)
+        t.imprimir = t.idFinanceiro == 102;
+    const banking::LoteBoletos lote = banking::GeraBoletosLote(db(), 1, denovo);
+    ASSERT_EQ(lote.titulos.size(), 1u);
+    EXPECT_EQ(lote.titulos[0].idFinanceiro, QStringLiteral("102"));
 }
 
 // A run that only e-mails sends the boleto of a payer without collection

@@ -6,6 +6,7 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Campos.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
 #include "support/TestDatabase.h"
@@ -92,9 +93,9 @@ protected:
             QStringLiteral("insert into TAB_CENTRO_CUSTO (ID_CENTRO_CUSTO, NM_CENTRO_CUSTO, ID_GRUPO_CUSTO) values (1, 'VENDAS', 1)"),
             QStringLiteral("insert into TAB_CENTRO_CUSTO (ID_CENTRO_CUSTO, NM_CENTRO_CUSTO, ID_GRUPO_CUSTO) values (2, 'FABRICA', 1)"),
             QStringLiteral("insert into TAB_TP_RATEIO (ID_TP_RATEIO, DS_TP_RATEIO) values (5, 'METADE')"),
-            QStringLiteral("insert into TAB_TP_RATEIO_VALORES (ID_TP_RATEIO_VALORES, ID_TP_RATEIO, ID_CENTRO_CUSTO, PO_RATEIO) "
+            QStringLiteral("insert into TAB_TP_RATEIO_VALORES (ID_TP_RATEIO_VALORES, ID_TP_RATEIO, ID_CENTRO_CUSTO, PO_CENTRO_CUSTO) "
                            "values (1, 5, 1, 60)"),
-            QStringLiteral("insert into TAB_TP_RATEIO_VALORES (ID_TP_RATEIO_VALORES, ID_TP_RATEIO, ID_CENTRO_CUSTO, PO_RATEIO) "
+            QStringLiteral("insert into TAB_TP_RATEIO_VALORES (ID_TP_RATEIO_VALORES, ID_TP_RATEIO, ID_CENTRO_CUSTO, PO_CENTRO_CUSTO) "
                            "values (2, 5, 2, 40)"),
             QStringLiteral("update TAB_PARAMETRO set ST_VENCTO_CONTA_PAGAR_RECEBER = 'N', ST_TITULAR_DIFERENTE_NF = 'N'"),
         });
@@ -311,6 +312,25 @@ TEST_F(CentrosCusto, ATypeSharesAddUpWithTheRemainderOnTheLast)
     finance::GeraCentrosCustoFinanceiro(tr, 1);
     commitCopia();
     EXPECT_EQ(rateios(1), QStringLiteral("1:600.00:60.00 2:400.00:40.00"));
+}
+
+TEST_F(CentrosCusto, TheTypeRegisterKeepsEachCentresPercentageInItsColumn)
+{
+    const int id = finance::GravaLinhaTipoRateio(5, {0, 2, {}, dec("15")});
+    finance::GravaLinhaTipoRateio(5, {1, 1, {}, dec("45")});
+    commitCopia();
+    auto& tr = shared::mainConnection().IBTransaction;
+    EXPECT_EQ(platform::db::scalarOr<Decimal>(tr, QStringLiteral("select PO_CENTRO_CUSTO from TAB_TP_RATEIO_VALORES where ID_TP_RATEIO_VALORES = :id"),
+                                              {{"id", id}}, Decimal()),
+              dec("15"));
+    const std::vector<finance::LinhaTipoRateio> linhas = finance::LinhasTipoRateio(tr, 5);
+    ASSERT_EQ(linhas.size(), 3u);
+    EXPECT_EQ(linhas[0].percentual, dec("45"));
+    EXPECT_EQ(linhas[0].nomeCentroCusto, QStringLiteral("VENDAS"));
+    EXPECT_EQ(finance::totalLinhasTipo(linhas), dec("100"));
+    finance::ExcluiLinhaTipoRateio(id);
+    finance::GravaLinhaTipoRateio(5, {1, 1, {}, dec("60")});
+    commitCopia();
 }
 
 TEST_F(CentrosCusto, SplitDialogProposalsAndChecks)

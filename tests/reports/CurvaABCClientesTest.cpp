@@ -223,9 +223,11 @@ TEST_F(CurvaABCBanco, GeneralCurveRanksClassesAndLastPurchase)
     EXPECT_EQ(valor(QStringLiteral("select nm_arquivo from tmp_abc_planilha")), QStringLiteral("Curva ABC Geral.xlsx"));
 }
 
-// The curve's class "N" and the new-customers list count the same
-// purchases: a document cancelled before the period makes nobody old.
-TEST_F(CurvaABCBanco, NewClassAgreesWithTheNewCustomersList)
+// The curve's class "N" looks at any earlier document of a sales nature
+// that was not returned, whatever its situation: a document cancelled before
+// the period makes its customer old for the curve, while the new-customers
+// list counts only the issued ones.
+TEST_F(CurvaABCBanco, NewClassCountsAnyEarlierDocumentWhateverItsSituation)
 {
     testsupport::execute({"insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE,"
                           " ID_ST_NF, DT_EMISSAO, NR_NOTA_FISCAL, DS_SERIE_NF, VL_TOTAL_NF, ID_VENDEDOR, ST_DEVOLVIDO, ID_TP_MOV_ESTOQUE)"
@@ -247,8 +249,8 @@ TEST_F(CurvaABCBanco, NewClassAgreesWithTheNewCustomersList)
             lista.insert(l.cliente);
     testsupport::execute({"delete from MOV_NF_COMERCIO where ID_NF_COMERCIO = 120"});
     tr().commit();
-    EXPECT_EQ(curva, (std::set<int>{20, 22}));
-    EXPECT_EQ(lista, curva);
+    EXPECT_EQ(curva, (std::set<int>{20}));
+    EXPECT_EQ(lista, (std::set<int>{20, 22}));
 }
 
 TEST_F(CurvaABCBanco, PerSellerACustomerIsInBothWorkbooks)

@@ -221,6 +221,16 @@ TEST(AvaliacaoEstoque, PurchaseAndAction)
         EXPECT_EQ(a.diasEstoque, c.dias);
         EXPECT_EQ(a.estoquePrevisto.has_value(), c.i >= 0);
     }
+    // The situation update of many products takes the action of an
+    // incomplete forecast from the cover alone.
+    const struct {
+        int cobertura, acao;
+    } semPrevisao[] = {{3, kAcaoNormal}, {45, kAcaoExcesso}, {999, kAcaoIndeterminada}};
+    for (const auto& c : semPrevisao) {
+        const AvaliacaoEstoque a = AvaliaEstoque(dq("5"), dq("10"), -1, c.cobertura, 30, OndeAvalia::AtualizacaoSituacao);
+        EXPECT_EQ(a.acao, c.acao) << c.cobertura;
+        EXPECT_EQ(a.sugestaoCompra, dq("0"));
+    }
     // Each company's figures as whole numbers, halves to even.
     const PosicaoDemanda p = SomaPosicoes({{dq("2.5"), dq("1.5"), dq("0.4")}, {dq("3.5"), dq("0"), dq("2.6")}});
     EXPECT_EQ(p.estoque, dq("6"));

@@ -308,9 +308,6 @@ void TfrmParImprimirBoletoCobranca::executa(AcaoBoletos acao)
     banking::GravaMarcasBoleto(db, titulos_);
     const banking::LoteBoletos lote =
         banking::GeraBoletosLote(db, lkTipoCobranca->currentData().toInt(), titulos_, acao != AcaoBoletos::Enviar);
-    if (!lote.pulados.isEmpty())
-        platform::ui::showWarning(QStringLiteral("Os boletos destes documentos não foram gerados: ") +
-                                  lote.pulados.join(QStringLiteral(", ")) + QLatin1Char('.'));
     if (lote.titulos.empty()) {
         platform::ui::showWarning(acao == AcaoBoletos::Enviar
                                       ? QStringLiteral("Marque a opção Imprimir dos boletos que serão enviados")

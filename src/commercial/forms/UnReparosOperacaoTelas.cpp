@@ -114,22 +114,37 @@ void TfrmAtualizaCustoOperacaoComercial::btnConfirmarClick()
             f->lblAguarde->hide();
         }
     } esconde{this};
-    const int n = commercial::AtualizaCustoItens(dtInicio->date(), dtFinal->date(), rbManter->isChecked(), [this](int feito, int total) {
-        if (feito == 1) {
-            Gauge->setRange(0, total);
-            Gauge->show();
-            lblAguarde->show();
-        }
-        Gauge->setValue(feito);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    });
+    // A failure of the update (undone whole) or of the list is told in plain
+    // words; the items keep the costs they had.
+    const auto falhou = [] {
+        platform::ui::refuse(QStringLiteral("Ocorreram problemas no processamento entre em contato com o administrador do sistema"),
+                             platform::ui::Icon::Error);
+    };
+    int n = 0;
+    try {
+        n = commercial::AtualizaCustoItens(dtInicio->date(), dtFinal->date(), rbManter->isChecked(), [this](int feito, int total) {
+            if (feito == 1) {
+                Gauge->setRange(0, total);
+                Gauge->show();
+                lblAguarde->show();
+            }
+            Gauge->setValue(feito);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
+    } catch (const std::exception&) {
+        falhou();
+    }
     bEncontrouRegistros = n > 0;
     if (!bEncontrouRegistros) {
         platform::ui::messageBox(QStringLiteral("Não foram encontrados registros atendam essas condições"), platform::ui::Icon::Warning,
                                  platform::ui::Ok, QStringLiteral("Avisso do Sistema"));
         return;
     }
-    semCusto_ = commercial::ListaItensSemCusto(dtInicio->date(), dtFinal->date());
+    try {
+        semCusto_ = commercial::ListaItensSemCusto(dtInicio->date(), dtFinal->date());
+    } catch (const std::exception&) {
+        falhou();
+    }
     DBGrid1->setRowCount(int(semCusto_.size()));
     for (int i = 0; i < semCusto_.size(); ++i) {
         const commercial::ItemSemCusto& s = semCusto_[i];

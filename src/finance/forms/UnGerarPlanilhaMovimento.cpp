@@ -531,7 +531,7 @@ void TfrmGerarPlanilhaMovimento::btnConfirmarClick()
     OpcoesPlanilhaMovimento o = opcoes();
     const std::vector<finance::AvisoPlanilha> avisos = finance::VerificaOpcoesPlanilha(o);
     for (const finance::AvisoPlanilha& a : avisos) {
-        platform::ui::messageBox(a.texto, a.recusa ? platform::ui::Icon::Warning : platform::ui::Icon::Information, platform::ui::Ok,
+        platform::ui::messageBox(a.texto, a.alerta ? platform::ui::Icon::Warning : platform::ui::Icon::Information, platform::ui::Ok,
                                  a.titulo);
         if (a.recusa)
             return;

@@ -462,6 +462,10 @@ void TfrmMovimentoContas::HabilitaBotoes()
         for (QPushButton* b : doTipo)
             b->setEnabled(false);
     }
+    // The account's and the motive's consult buttons need one chosen.
+    for (const auto& [nome, coluna] : {std::pair{"BitBtn4", "ID_CONTA"}, std::pair{"BitBtn6", "ID_MOTIVO_CONTA"}})
+        if (auto* b = findChild<QPushButton*>(QLatin1String(nome)))
+            b->setEnabled(comRegistro && platform::db::inteiro(*d, coluna) > 0 && concedidoMovContas(b));
     const int id = comRegistro ? platform::db::inteiro(*d, "ID_MOV_CONTA") : 0;
     if (id <= 0) {
         lblVinculo->clear();
@@ -471,7 +475,7 @@ void TfrmMovimentoContas::HabilitaBotoes()
     }
     const bool gerado = finance::documentosDoMovimento(transacaoMovContas(), id) > 0;
     lblVinculo->setText(gerado ? QStringLiteral("Gerado") : QStringLiteral("Não Gerado"));
-    bitConsultarCC->setVisible(gerado);
+    bitConsultarCC->setVisible(gerado && concedidoMovContas(bitConsultarCC));
     bitConsultarCC->setEnabled(gerado && concedidoMovContas(bitConsultarCC));
     bitGerar1->setVisible(!gerado);
     bitGerar1->setEnabled(!gerado && concedidoMovContas(bitGerar1));
@@ -525,8 +529,15 @@ void TfrmMovimentoContas::Btn_ConsultaClick()
     for (const auto& [nome, valor] : c.params)
         d.setParam(nome, valor);
     d.open();
+    // "Todos (F7)" lists every movement again, and the toolbar counts the
+    // movements found.
+    auto* mw = dynamic_cast<TfrmMenuPrincipal*>(principal());
+    if (mw)
+        mw->mywhere = QStringLiteral("BUSCARAPIDA");
     LK_Conta->setFocus();
     HabilitaBotoes();
+    if (mw)
+        mw->TotalRegistros();
 }
 
 void TfrmMovimentoContas::BitBtn7Click()

@@ -1191,17 +1191,17 @@ platform::ui::ReportPreview* TfrmParRelResumoMotivo::btnConfirmarClick()
 
 QString TfrmParRelResumoMotivo::btnGeraPlanilhaClick()
 {
-    const QString nome = MaskEdit1->text().trimmed();
-    if (nome.isEmpty()) {
-        platform::ui::showInfo(QStringLiteral("Informe o Nome do Relatório."));
-        MaskEdit1->setFocus();
-        throw platform::SilentAbort();
-    }
     const reports::FiltroResumoMotivo f = filtro();
     const reports::ResumoMotivo r = reports::CalculaResumoMotivo(transacao(), f);
     // The rows first: without any, nothing is written or opened.
     if (r.linhas.empty()) {
         platform::ui::showInfo(kSemDados);
+        throw platform::SilentAbort();
+    }
+    const QString nome = MaskEdit1->text().trimmed();
+    if (nome.isEmpty()) {
+        platform::ui::showInfo(QStringLiteral("Informe o Nome do Relatório."));
+        MaskEdit1->setFocus();
         throw platform::SilentAbort();
     }
     const QString caminho = shared::workbookPath(platform::programFolder(), nome);
@@ -1238,7 +1238,8 @@ QString TfrmParRelResumoMotivo::btnGeraPlanilhaClick()
             ++linha;
             totalGrupo += m.total;
             totalPeriodo += m.total;
-            if (i + 1 == r.linhas.size() || r.linhas[i + 1].grupo != m.grupo) {
+            // A group ends where the next motive belongs to another group.
+            if (i + 1 == r.linhas.size() || r.linhas[i + 1].idGrupo != m.idGrupo) {
                 folha.writeText(linha, 0, m.grupo, negrito);
                 folha.writeText(linha, 1, QStringLiteral("Total do Grupo"), negrito);
                 folha.writeDecimal(linha, 2, totalGrupo, valor);

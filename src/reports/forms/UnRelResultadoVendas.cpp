@@ -351,15 +351,26 @@ void TfrmParRelResultadoVendaProduto::btnSugerirDataVendaClick()
 
 void TfrmParRelResultadoVendaProduto::lkProdutoChange() { rgpCustoConsiderado->setEnabled(lkProduto->currentData().toInt() == 0); }
 
+// Leaving a date of the period: clearing it clears the other; otherwise the
+// other follows it when it would stand on the wrong side, and an empty one
+// takes its date.
 void TfrmParRelResultadoVendaProduto::dtInicioExit()
 {
-    if (dtFinal->date() < dtInicio->date())
+    if (semDataRes(dtInicio)) {
+        dtFinal->setDate(dtFinal->minimumDate());
+        return;
+    }
+    if (semDataRes(dtFinal) || dtFinal->date() < dtInicio->date())
         dtFinal->setDate(dtInicio->date());
 }
 
 void TfrmParRelResultadoVendaProduto::dtFinalExit()
 {
-    if (dtInicio->date() > dtFinal->date())
+    if (semDataRes(dtFinal)) {
+        dtInicio->setDate(dtInicio->minimumDate());
+        return;
+    }
+    if (semDataRes(dtInicio) || dtInicio->date() > dtFinal->date())
         dtInicio->setDate(dtFinal->date());
 }
 

@@ -155,6 +155,42 @@ TEST_F(MovimentoContasGerarTela, GerarAbreODocumentoFinanceiroPreenchidoDoMovime
     f.cancel();
 }
 
+TEST_F(MovimentoContasGerarTela, BuscaRapidaContaOsMovimentosAchadosNaBarra)
+{
+    TfrmMovimentoContas* tela = movimentoSete();
+    ASSERT_NE(tela, nullptr) << avisos();
+    ASSERT_EQ(dmFinanceiro->IBQ_MOV_CONTA.recordCount(), 1);
+    EXPECT_EQ(mw->pnlQtdeRegistros->text(), shell::LegendaQtdeRegistros(1, tela->windowTitle()));
+    EXPECT_EQ(mw->mywhere, QStringLiteral("BUSCARAPIDA"));
+
+    tela->edDocumentoPesquisa->setText(QStringLiteral("999"));
+    tela->Btn_ConsultaClick();
+    EXPECT_EQ(mw->pnlQtdeRegistros->text(), shell::LegendaQtdeRegistros(0, tela->windowTitle()));
+}
+
+TEST_F(MovimentoContasGerarTela, ConsultarContaEMotivoPedemUmEscolhido)
+{
+    TfrmMovimentoContas* tela = movimentoSete();
+    ASSERT_NE(tela, nullptr) << avisos();
+    auto* conta = tela->findChild<QPushButton*>(QStringLiteral("BitBtn4"));
+    auto* motivo = tela->findChild<QPushButton*>(QStringLiteral("BitBtn6"));
+    ASSERT_TRUE(conta && motivo);
+    EXPECT_TRUE(conta->isEnabled());
+    EXPECT_TRUE(motivo->isEnabled());
+    clica(mw->bttIncluir);
+    ASSERT_EQ(dmFinanceiro->IBQ_MOV_CONTA.state(), DataSetState::Insert);
+    platform::db::poe(dmFinanceiro->IBQ_MOV_CONTA, "ID_MOTIVO_CONTA", QVariant());
+    platform::db::poe(dmFinanceiro->IBQ_MOV_CONTA, "ID_CONTA", QVariant());
+    tela->HabilitaBotoes();
+    EXPECT_FALSE(conta->isEnabled());
+    EXPECT_FALSE(motivo->isEnabled());
+    platform::db::poe(dmFinanceiro->IBQ_MOV_CONTA, "ID_CONTA", 40);
+    tela->HabilitaBotoes();
+    EXPECT_TRUE(conta->isEnabled());
+    EXPECT_FALSE(motivo->isEnabled());
+    dmFinanceiro->IBQ_MOV_CONTA.cancel();
+}
+
 TEST_F(MovimentoContasGerarTela, ChequePreDatadoDoMovimento)
 {
     TfrmMovimentoContas* tela = movimentoSete();

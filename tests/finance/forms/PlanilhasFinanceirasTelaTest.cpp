@@ -129,6 +129,8 @@ TEST_F(PlanilhasFinanceirasTela, MovementsScreenChecksAndWarnings)
     QApplication::processEvents();
     EXPECT_EQ(textos(), (QStringList{QStringLiteral("A opção 2 do conteúdo da planilha foi marcada para permitir a ordenação escolhida."),
                                      QStringLiteral("Nenhum registro encontrado !")}));
+    // The notice of the order is a warning.
+    EXPECT_EQ(Script::shown().front().icon, platform::ui::Icon::Warning);
     EXPECT_TRUE(QFileInfo::exists(anterior));
     QFile::remove(anterior);
     EXPECT_TRUE(f->grupo[2]->isChecked());
@@ -141,6 +143,24 @@ TEST_F(PlanilhasFinanceirasTela, MovementsScreenChecksAndWarnings)
     f->btnConfirmar->click();
     ASSERT_EQ(Script::shown().size(), 1u);
     EXPECT_EQ(Script::shown().back().title, QStringLiteral("Aviso do Sistem"));
+    // The filters' refusals are information boxes; no column is a warning.
+    EXPECT_EQ(Script::shown().back().icon, platform::ui::Icon::Information);
+    f->chkPagamento->setChecked(true);
+    f->chkPagoRecebido->setChecked(false);
+    f->chkPagarReceber->setChecked(false);
+    Script::clearShown();
+    f->btnConfirmar->click();
+    ASSERT_EQ(Script::shown().size(), 1u);
+    EXPECT_EQ(Script::shown().back().text, QStringLiteral("Informe as situações de baixa desejadas."));
+    EXPECT_EQ(Script::shown().back().icon, platform::ui::Icon::Information);
+    for (int g = 1; g <= 8; ++g)
+        if (f->grupo[size_t(g)]->isChecked())
+            f->grupo[size_t(g)]->click();
+    Script::clearShown();
+    f->btnConfirmar->click();
+    ASSERT_EQ(Script::shown().size(), 1u);
+    EXPECT_EQ(Script::shown().back().text, QStringLiteral("Marque os campo desejados para impressão!"));
+    EXPECT_EQ(Script::shown().back().icon, platform::ui::Icon::Warning);
 }
 
 TEST_F(PlanilhasFinanceirasTela, CashFlowScreenWritesAndOpensOrWarns)

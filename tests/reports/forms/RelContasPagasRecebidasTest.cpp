@@ -1,6 +1,7 @@
 #include "platform/core/Messages.h"
 #include "shared/UnDatas.h"
 #include "platform/core/Paths.h"
+#include "platform/workbook/Workbook.h"
 #include "shared/UnFuncaoQuorvel.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/ReportPreview.h"
@@ -507,6 +508,13 @@ protected:
     void TearDown() override
     {
         shared::mainConnection().IBTransaction.rollback();
+        // A workbook run commits the screen's transaction: what it carried
+        // of this fixture goes too.
+        testsupport::execute({"delete from MOV_FINANCEIRO where ID_FINANCEIRO between 801 and 807",
+                              "delete from TAB_MOTIVO_FINANC where ID_MOTIVO_FINANC in (9002, 9003)",
+                              "delete from TAB_GRUPO_MOTIVO where ID_GRUPO_MOTIVO in (9601, 9602)",
+                              "delete from CAD_PESSOA where ID_PESSOA = 4"});
+        shared::mainConnection().IBTransaction.commit();
         RelContasPagasRecebidas::TearDown();
     }
     static reports::FiltroResumoMotivo janeiro(bool livroCaixa)
@@ -561,6 +569,47 @@ TEST_F(ResumoMotivo, AverageIncidenceAndTheDocumentsTaken)
     ASSERT_EQ(fluxo.linhas.size(), 2u);  // the open document without a motive keeps an empty line
     EXPECT_EQ(fluxo.totalGeral, valor("300"));
     EXPECT_TRUE(fluxo.linhas[0].motivo.isEmpty() || fluxo.linhas[1].motivo.isEmpty());
+}
+
+// Two motive groups of the same name: each has its own "Total do Grupo"
+// row; and without rows the empty report name is not asked about.
+TEST_F(ResumoMotivo, EachGroupOfTheWorkbookTotalsItsOwnMotives)
+{
+    testsupport::execute({
+        "insert into TAB_GRUPO_MOTIVO (ID_GRUPO_MOTIVO, NM_GRUPO_MOTIVO) values (9602, 'DESPESAS FIXAS')",
+        "insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO) values (9003, 'AGUA', 9602)",
+        "insert into MOV_FINANCEIRO (ID_FINANCEIRO, NO_DOCUMENTO, ID_TP_MOV_FINANC, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, DT_EMISSAO,"
+        " DT_VENCTO, DT_BAIXA, VL_DOCUMENTO, VL_BAIXA, ID_SITUACAO_COBRANCA) values (807, 'E807', 1, 10, 4, 9003, '2026-01-01',"
+        " '2026-01-12', '2026-01-12', 40, 40, 0)",
+    });
+    auto* t = abreTela<TfrmParRelResumoMovimentos>("TfrmParRelResumoMovimentos");
+    ASSERT_NE(t, nullptr);
+    t->dtInicial->setDate(QDate(2026, 1, 1));
+    t->dtFinal->setDate(QDate(2026, 1, 31));
+    t->lkEmpresa->setKeyValue(4);
+    QTemporaryDir programa;
+    const QString antes = platform::programFolder();
+    platform::setProgramFolder(programa.path());
+    shared::setWorkbookOpener([](const QString&) {});
+    t->MaskEdit1->setText(QStringLiteral("Resumo Grupos"));
+    const QString caminho = t->btnGeraPlanilhaClick();
+    const platform::workbook::SheetContents folha = platform::workbook::Reader(caminho).sheet(0);
+    QStringList linhas;
+    for (int r = 1; r < folha.rowCount(); ++r)
+        linhas << folha.text(r, 0) + QLatin1Char('|') + folha.text(r, 1);
+    EXPECT_EQ(linhas, (QStringList{QStringLiteral("ALUGUEIS|ALUGUEL"), QStringLiteral("ALUGUEIS|Total do Grupo"),
+                                   QStringLiteral("DESPESAS FIXAS|AGUA"), QStringLiteral("DESPESAS FIXAS|Total do Grupo"),
+                                   QStringLiteral("DESPESAS FIXAS|ENERGIA"), QStringLiteral("DESPESAS FIXAS|Total do Grupo"),
+                                   QStringLiteral("Total do Período|Total do Período")}));
+
+    t->dtInicial->setDate(QDate(2020, 1, 1));
+    t->dtFinal->setDate(QDate(2020, 1, 31));
+    t->MaskEdit1->clear();
+    platform::ui::Script::clearShown();
+    EXPECT_THROW(t->btnGeraPlanilhaClick(), platform::SilentAbort);
+    EXPECT_FALSE(testsupport::mensagens().contains(QStringLiteral("Informe o Nome do Relatório.")));
+    shared::setWorkbookOpener({});
+    platform::setProgramFolder(antes);
 }
 
 TEST_F(ResumoMotivo, CashBookSummaryPdfAndWorkbookOnANewInstallation)

@@ -145,6 +145,34 @@ TEST_F(RelResultadoVendasTela, ResultByProductWritesTheWorkbook)
     EXPECT_THROW(t->btnConfirmarClick(), platform::SilentAbort);
     EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("Informe a Data Inicial")});
     t->dtInicio->setDate(inicio);
+    // Leaving a date: clearing one clears the other, an empty one takes the
+    // other's date, and the period is kept in order.
+    {
+        const QDate fim = t->dtFinal->date();
+        const QDate vazia = t->dtInicio->minimumDate(), d1(2026, 3, 10), d2(2026, 3, 20);
+        const struct {
+            const char* nome;
+            bool inicial;  // which date is left
+            QDate de, ate, deDepois, ateDepois;
+        } casos[] = {
+            {"initial cleared", true, vazia, d2, vazia, vazia},
+            {"final empty takes the initial", true, d1, vazia, d1, d1},
+            {"final before the initial moves forward", true, d2, d1, d2, d2},
+            {"final cleared", false, d1, vazia, vazia, vazia},
+            {"initial empty takes the final", false, vazia, d2, d2, d2},
+            {"initial after the final moves back", false, d2, d1, d1, d1},
+        };
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.nome);
+            t->dtInicio->setDate(c.de);
+            t->dtFinal->setDate(c.ate);
+            c.inicial ? t->dtInicioExit() : t->dtFinalExit();
+            EXPECT_EQ(t->dtInicio->date(), c.deDepois);
+            EXPECT_EQ(t->dtFinal->date(), c.ateDepois);
+        }
+        t->dtInicio->setDate(inicio);
+        t->dtFinal->setDate(fim);
+    }
     // A search closed without a choice keeps -1.
     TfrmParRelResultadoVendaProduto::defineChave(t->lkCliente, -1);
     EXPECT_EQ(t->lkCliente->currentData().toInt(), -1);
