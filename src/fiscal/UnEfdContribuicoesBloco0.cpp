@@ -47,8 +47,7 @@ void grava0000(GeracaoEfdContrib& g)
     // The Guia's 0000: the company's CNPJ, UF and city are required.
     const QString empresaLinha = QStringLiteral("empresa %1").arg(g.sCodigoEmpresa.trimmed());
     if (!tem)
-        RecusaEfdContrib(QStringLiteral("0000"), empresaLinha,
-                         QStringLiteral("falta o endereço de faturamento com a cidade, de que saem a UF e o município."));
+        RecusaEfdContrib(QStringLiteral("0000"), empresaLinha, fiscal::sped::FaltaEmpresaRegistro0000(*g.tr, g.idEmpresa));
     if (!ValidaCNPJAlfanumerico(fiscal::sped::DigitosSped(col("NO_CNPJ_CPF"))))
         RecusaEfdContrib(QStringLiteral("0000"), empresaLinha,
                          QStringLiteral("o CNPJ '%1' não tem 14 dígitos com os dígitos verificadores certos.").arg(col("NO_CNPJ_CPF").trimmed()));

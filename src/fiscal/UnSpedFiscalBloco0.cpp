@@ -49,8 +49,7 @@ void gravaRegistro0000(GeracaoSped& g)
     // The Guia's 0000: the company's IE and CNPJ are required.
     const QString empresa = QStringLiteral("empresa %1").arg(g.sCodigoEmpresa.trimmed());
     if (r.eof())
-        RecusaSped(QStringLiteral("0000"), empresa,
-                   QStringLiteral("falta o endereço de faturamento com a cidade, de que saem a UF e o município."));
+        RecusaSped(QStringLiteral("0000"), empresa, FaltaEmpresaRegistro0000(*g.tr, g.idEmpresa));
     const QString cnpj = DigitosSped(texto(r, "NO_CNPJ_CPF"));
     if (!ValidaCNPJAlfanumerico(cnpj))
         RecusaSped(QStringLiteral("0000"), empresa,
