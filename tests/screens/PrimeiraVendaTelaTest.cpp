@@ -774,6 +774,14 @@ protected:
         digita(venda->DBEdit16, QStringLiteral("8"));
         tecla(QApplication::focusWidget(), Qt::Key_F3);
         ASSERT_EQ(linhas.state(), DataSetState::Browse) << avisos().toStdString();
+        // The item's commission, 0,00 under a type that calculates none,
+        // says where that is set.
+        ASSERT_NE(venda->lblOrigemComissao, nullptr);
+        EXPECT_EQ(venda->lblOrigemComissao->text(), QStringLiteral("(tipo sem comissão)"));
+        EXPECT_TRUE(venda->lblOrigemComissao->isVisible());
+        EXPECT_TRUE(venda->lblOrigemComissao->toolTip().contains(QStringLiteral("\"2D. Comissões\", \"Calcular Comissão\"")))
+            << venda->lblOrigemComissao->toolTip().toStdString();
+        foto(venda, "10b-item-comissao");
 
         // "5.Pagamentos": the plan, the boleto and the account that collects.
         tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_5, Qt::AltModifier);
