@@ -64,6 +64,9 @@
 #include "finance/forms/UnCadastroPlanosPagamento.h"
 #include "finance/forms/UnGerarLancamentoComissao.h"
 #include "finance/forms/UnMovimentoFinanceiroTela.h"
+#include "finance/forms/UnMovimentoContas.h"
+#include "banking/forms/UnConciliacaobancaria.h"
+#include "fiscal/forms/UnTabelaCodigosNCMNBS.h"
 #include "platform/ui/ReportPreview.h"
 #include "support/forms/ReportOutput.h"
 
@@ -79,6 +82,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QToolButton>
@@ -1537,6 +1541,9 @@ protected:
     bool copiaNoLugar_ = false;
     // The client is a contributor of the ICMS in the firm's own state.
     bool clienteContribuinte_ = false;
+    // The service's NBS code gets its approximate taxes typed on the IBPT
+    // register before the service is sold.
+    bool ibptDigitado_ = false;
 
     // "Copiar Documento" on "9.Controle" for the sale shown, with the
     // dialog's options as it opens ("Gerar a Cópia", Alt+D), or with "Copiar
@@ -1644,6 +1651,11 @@ protected:
                   QStringLiteral("Manutenção de ferramentas|Manutenção de ferramentas|140101"));
         tecla(servicos->DBEdit1, Qt::Key_Escape);
         testsupport::liberaFechadas();
+        if (ibptDigitado_) {
+            ibptDoServico();
+            if (HasFatalFailure())
+                return;
+        }
 
         // --- the operation type of the NFS-e, numbered by the national system -------------------
         auto* tipos = abreTela<TfrmNaturezaOperacao>("TfrmNaturezaOperacao");
@@ -1814,10 +1826,199 @@ protected:
         for (const char* esperado : {"<xDescServ>Manutenção de ferramentas</xDescServ>", "<cTribNac>140101</cTribNac>",
                                      "<tribISSQN>1</tribISSQN>", "<opSimpNac>1</opSimpNac>"})
             EXPECT_TRUE(xml.contains(QString::fromUtf8(esperado))) << esperado;
+        // The approximate taxes typed for its NBS code.
+        if (ibptDigitado_)
+            for (const char* esperado : {"<cNBS>120011000</cNBS>", "<pTotTribFed>13.45</pTotTribFed>",
+                                         "<pTotTribMun>2.90</pTotTribMun>"})
+                EXPECT_TRUE(xml.contains(QString::fromUtf8(esperado))) << esperado << "\n" << xml.toStdString();
         saiDoPendente();
         mw->mdiArea->closeAllSubWindows();
         testsupport::liberaFechadas();
         EXPECT_EQ(mw->findChild<TfrmNFComercio*>(), nullptr) << avisos().toStdString();
+    }
+
+    // A new firm has no IBPT account: "Atualizar Tabela de Impostos do
+    // IBPT" lists the codes its products and services use and opens them on
+    // "Impostos do IBPT", where the service's rates are typed and saved.
+    void ibptDoServico()
+    {
+        auto* atualiza = abreTela<TfrmAtualizarTabelaImpostosIBPT>("TfrmAtualizarTabelaImpostosIBPT");
+        ASSERT_NE(atualiza, nullptr) << avisos().toStdString();
+        platform::ui::Script::clearShown();
+        tecla(atualiza->btnConfirmar, Qt::Key_A, Qt::AltModifier);
+        EXPECT_TRUE(avisos().contains(QStringLiteral("O webservice do IBPT não está configurado"))) << avisos().toStdString();
+        auto* registro = qobject_cast<TfrmTabelaCodigosNCMNBS*>(mw->ActiveMDIChild());
+        ASSERT_NE(registro, nullptr) << avisos().toStdString();
+        auto* codigo = registro->findChild<QLineEdit*>(QStringLiteral("CD_NCM_NBS"));
+        ASSERT_NE(codigo, nullptr);
+        registro->dsPadrao->dataSet()->locate(QStringLiteral("CD_NCM_NBS"), QStringLiteral("1.2001.10.00"));
+        QApplication::processEvents();
+        ASSERT_EQ(codigo->text(), QStringLiteral("1.2001.10.00")) << avisos().toStdString();
+        auto* nacional = registro->findChild<QLineEdit*>(QStringLiteral("PO_ALIQ_NAC"));
+        auto* municipal = registro->findChild<QLineEdit*>(QStringLiteral("PO_ALIQ_MUN"));
+        ASSERT_NE(nacional, nullptr);
+        ASSERT_NE(municipal, nullptr);
+        digita(nacional, QStringLiteral("13,45"));
+        digita(municipal, QStringLiteral("2,90"));
+        foto(registro, "39-ibpt-nbs");
+        platform::ui::Script::clearShown();
+        tecla(nacional, Qt::Key_F3);
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select cast(PO_ALIQ_NAC * 100 as integer) || '|' || cast(PO_ALIQ_MUN * 100 as integer)"
+                                                " || '|' || SG_ESTADO from TAB_NCM_NBS where CD_NCM_NBS = '1.2001.10.00'")),
+                  QStringLiteral("1345|290|SP"))
+            << avisos().toStdString();
+        mw->mdiArea->closeAllSubWindows();
+        testsupport::liberaFechadas();
+    }
+
+    // The bank's statement of the month for the collecting account, as OFX:
+    // the receipt the return settled yesterday and the collection fee.
+    // "Conciliação Bancária com OFX": the automatic pass names both lines
+    // and why they stay; the receipt's movement made from its title
+    // ("Criar um Movimento de Conta Corrente" on "5. Baixa") meets its line
+    // on the next pass; the fee, with no movement anywhere, is entered by
+    // hand from its line. The money is in the account once.
+    void extratoConciliado()
+    {
+        const QString titulo = segundaEstacao(QStringLiteral("select first 1 ID_FINANCEIRO from MOV_FINANCEIRO where ID_CONTA = %1"
+                                                             " and NO_EDI_ARQUIVO_COB is not null and DT_BAIXA is not null")
+                                                  .arg(idConta));
+        ASSERT_FALSE(titulo.isEmpty());
+        const QDate pago = shared::hoje().addDays(-1);
+        const QString arquivo = QDir(pasta).filePath(QStringLiteral("extrato.ofx"));
+        {
+            QFile f(arquivo);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            const QByteArray dia = pago.toString(QStringLiteral("yyyyMMdd")).toLatin1();
+            f.write("OFXHEADER:100\r\nDATA:OFXSGML\r\nVERSION:102\r\n\r\n<OFX>\r\n<BANKACCTFROM>\r\n<BANKID>001\r\n"
+                    "<ACCTID>678901\r\n</BANKACCTFROM>\r\n<BANKTRANLIST>\r\n"
+                    "<STMTTRN>\r\n<TRNTYPE>CREDIT\r\n<DTPOSTED>" + dia + "\r\n<TRNAMT>50.00\r\n<FITID>2026120001\r\n"
+                    "<MEMO>LIQUIDACAO DE COBRANCA\r\n</STMTTRN>\r\n"
+                    "<STMTTRN>\r\n<TRNTYPE>FEE\r\n<DTPOSTED>" + dia + "\r\n<TRNAMT>-2.50\r\n<FITID>2026120002\r\n"
+                    "<MEMO>TARIFA COBRANCA\r\n</STMTTRN>\r\n</BANKTRANLIST>\r\n</OFX>\r\n");
+        }
+        QAction* entrada = mw->acaoMenu(QStringLiteral("Contas Correntes"), QStringLiteral("Conciliação Bancaria via OFX"));
+        ASSERT_NE(entrada, nullptr);
+        entrada->trigger();
+        QApplication::processEvents();
+        if (!QApplication::activeWindow()) {
+            mw->activateWindow();
+            QApplication::processEvents();
+        }
+        auto* conciliacao = qobject_cast<TfrmConciliacaobancaria*>(mw->ActiveMDIChild());
+        ASSERT_NE(conciliacao, nullptr) << avisos().toStdString();
+        escolheValor(conciliacao->lkContaCorrente, idConta);
+        platform::ui::Script::clearShown();
+        platform::ui::Script::queueDialog([&arquivo](QDialog& d) {
+            auto* escolha = qobject_cast<QFileDialog*>(&d);
+            if (!escolha)
+                return int(QDialog::Rejected);
+            escolha->selectFile(arquivo);
+            return int(QDialog::Accepted);
+        });
+        tecla(conciliacao->btImportaOFX, Qt::Key_Space);
+        ASSERT_EQ(conciliacao->cdsOFX.recordCount(), 2) << avisos().toStdString();
+
+        // The automatic pass: neither line has a movement yet, and it says so.
+        platform::ui::Script::clearShown();
+        tecla(conciliacao->btnConfirmar, Qt::Key_Space);
+        const QString resumo = avisos();
+        for (const char* parte : {"0 lançamento(s) conciliado(s), 2 ficaram pendentes",
+                                  "ainda não tem movimento de conta corrente", "\"TARIFA COBRANCA\": nenhum movimento desta conta"})
+            EXPECT_TRUE(resumo.contains(QString::fromUtf8(parte))) << parte << "\n" << resumo.toStdString();
+        EXPECT_FALSE(resumo.contains(QStringLiteral("Sucesso"))) << resumo.toStdString();
+        foto(conciliacao, "60-conciliacao-automatica");
+
+        // The receipt's movement, made from its title as the message says.
+        QAction* movimentos = mw->acaoMenu(QStringLiteral("Financeiro"), QStringLiteral("Movimentos Financeiros"));
+        ASSERT_NE(movimentos, nullptr);
+        movimentos->trigger();
+        QApplication::processEvents();
+        if (!QApplication::activeWindow()) {
+            mw->activateWindow();
+            QApplication::processEvents();
+        }
+        auto* financeiro = qobject_cast<TfrmMovimentoFinanceiro*>(mw->ActiveMDIChild());
+        ASSERT_NE(financeiro, nullptr) << avisos().toStdString();
+        financeiro->FiltraMovimentos(QStringLiteral(" where id_financeiro = %1").arg(titulo));
+        QApplication::processEvents();
+        financeiro->PAba(5);
+        QString motivos;
+        platform::ui::Script::queueDialog([&motivos](QDialog& d) {
+            auto* g = qobject_cast<TfrmGerarMovimentoContaCorrente*>(&d);
+            if (!g)
+                return int(QDialog::Rejected);
+            d.show();
+            QApplication::processEvents();
+            for (int i = 0; i < g->LK_Motivo->count(); ++i)
+                motivos += g->LK_Motivo->itemText(i) + QLatin1Char('|');
+            const int recebimento = g->LK_Motivo->findText(QStringLiteral("RECEBIMENTO"));
+            if (recebimento < 0)
+                return int(QDialog::Rejected);
+            g->LK_Motivo->setCurrentIndex(recebimento);
+            if (auto* mesmaData = g->findChild<QPushButton*>(QStringLiteral("btnDataBaixa")))
+                tecla(mesmaData, Qt::Key_Space);
+            tecla(g->BtnGerarCopias, Qt::Key_Space);
+            return d.result();
+        });
+        platform::ui::Script::clearShown();
+        ASSERT_NE(financeiro->btnCriarMovConta, nullptr);
+        tecla(financeiro->btnCriarMovConta, Qt::Key_Space);
+        ASSERT_EQ(segundaEstacao(QStringLiteral("select count(*) from MOV_CONTA where ID_MOV_FINANC = %1").arg(titulo)),
+                  QStringLiteral("1"))
+            << motivos.toStdString() << "\n" << avisos().toStdString();
+
+        // The next pass meets the receipt; the fee stays.
+        for (QMdiSubWindow* j : mw->mdiArea->subWindowList())
+            if (j->widget() == conciliacao)
+                mw->mdiArea->setActiveSubWindow(j);
+        QApplication::processEvents();
+        platform::ui::Script::clearShown();
+        tecla(conciliacao->btnConfirmar, Qt::Key_Space);
+        EXPECT_TRUE(avisos().contains(QStringLiteral("1 lançamento(s) conciliado(s), 1 ficaram pendentes"))) << avisos().toStdString();
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select trim(ID_OFX) from MOV_CONTA where ID_MOV_FINANC = %1").arg(titulo)),
+                  QStringLiteral("2026120001"));
+
+        // The fee by hand: its line, "Conciliação Manual", nothing found,
+        // "Incluir Novo Movimento" with the fee's motive, "Confirmar".
+        ASSERT_TRUE(conciliacao->cdsOFX.locate(QStringLiteral("ID_OFX"), QStringLiteral("2026120002")));
+        QString pesquisa;
+        platform::ui::Script::queueDialog([&](QDialog& d) {
+            auto* busca = qobject_cast<TfrmLancamentoOFx*>(&d);
+            if (!busca)
+                return int(QDialog::Rejected);
+            d.show();
+            QApplication::processEvents();
+            platform::ui::Script::clearShown();
+            tecla(busca->btnPesquisar, Qt::Key_Space);
+            pesquisa = avisos();
+            platform::ui::Script::queueDialog([](QDialog& m) {
+                auto* mov = qobject_cast<TfrmMovimentoCC*>(&m);
+                if (!mov)
+                    return int(QDialog::Rejected);
+                m.show();
+                QApplication::processEvents();
+                const int tarifa = mov->cbMotivo->findText(QStringLiteral("TARIFA BANCARIA"));
+                if (tarifa < 0)
+                    return int(QDialog::Rejected);
+                mov->cbMotivo->setFocus();
+                mov->cbMotivo->setCurrentIndex(tarifa);
+                tecla(mov->btnConfirmar, Qt::Key_Space);
+                return m.result();
+            });
+            tecla(busca->btnIncluir, Qt::Key_Space);
+            return d.result();
+        });
+        tecla(conciliacao->btnFechar, Qt::Key_Space);
+        EXPECT_EQ(pesquisa, QStringLiteral("Nenhum lançamento encontrado com estas informações.")) << pesquisa.toStdString();
+        foto(conciliacao, "61-conciliacao-manual");
+        EXPECT_EQ(conciliacao->rdApenasEncontrado->text(), QStringLiteral("Apenas &Encontrados (2)")) << avisos().toStdString();
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select list(ID_TP_MOV_CONTA || ':' || VL_MOVIMENTO || ':' || trim(ID_OFX), ' ') from"
+                                                " (select * from MOV_CONTA where ID_CONTA = %1 order by ID_TP_MOV_CONTA)")
+                                     .arg(idConta)),
+                  QStringLiteral("1:2.50:2026120002 2:50.00:2026120001"));
+        mw->mdiArea->closeAllSubWindows();
+        testsupport::liberaFechadas();
     }
 
     QString pastaRemessa;
@@ -1884,6 +2085,55 @@ TEST_F(PrimeiroDiaTela, TheFirstDayThroughTheScreensAloneWithoutStatementsOfItsO
     if (HasFatalFailure())
         return;
     notaServico();
+}
+
+// The firm's month after its first day, through the screens alone: its
+// service's NBS code given its approximate taxes on the IBPT register
+// before the NFS-e (the DPS carries them), and the bank's statement of the
+// month reconciled against the receipt and the fee, automatically and by
+// hand.
+class PrimeiroMesTela : public PrimeiraVendaTela {
+protected:
+    QString nomePasta() const override { return QStringLiteral("primeiro-mes"); }
+};
+
+TEST_F(PrimeiroMesTela, TheServiceFirmsMonthThroughTheScreensAlone)
+{
+    ASSERT_EQ(mw->codusuario, usuario());
+    clienteContribuinte_ = true;
+    ibptDigitado_ = true;
+    primeiraVendaImpressa();
+    if (HasFatalFailure())
+        return;
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
+    registrosDoPrazo();
+    if (HasFatalFailure())
+        return;
+    contaCobranca();
+    if (HasFatalFailure())
+        return;
+    tipoComParcelas();
+    if (HasFatalFailure())
+        return;
+    vendaAPrazo();
+    if (HasFatalFailure())
+        return;
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
+    remessa();
+    if (HasFatalFailure())
+        return;
+    retorno();
+    if (HasFatalFailure())
+        return;
+    notaEletronica();
+    if (HasFatalFailure())
+        return;
+    notaServico();
+    if (HasFatalFailure())
+        return;
+    extratoConciliado();
 }
 
 // A new database holds the operation types a first sale, purchase and return

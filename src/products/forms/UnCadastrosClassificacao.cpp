@@ -329,13 +329,12 @@ TfrmCadastroServicos::TfrmCadastroServicos(QWidget* parent)
     lkTributacao = lista("ID_TRIBUTACAO_ISSQN", QStringLiteral("Tributação do ISSQN:"));
     // The service keeps no ISS rate of its own: the calculation takes the
     // company's, and the document's withholding the taker's city's.
-    auto* ondeIss = new QLabel(QStringLiteral("A alíquota do ISS é a da empresa que presta o serviço: cadastro de Pessoas, aba "
-                                              "\"2.Dados Complementares\", quadro \"(2B) Tributação\", campos \"Tributa ISS\" e "
-                                              "\"Alíquota ISS\". A retenção do ISS é a da cidade do tomador: cadastro de Cidades, "
-                                              "campo \"Retenção do ISS\"."),
-                               ficha);
+    auto* ondeIss = new QLabel(QStringLiteral("Alíquota do ISS: a da empresa, em Pessoas, (2B) Tributação"), ficha);
     ondeIss->setObjectName(QStringLiteral("lblOndeAliquotaISS"));
-    ondeIss->setWordWrap(true);
+    ondeIss->setToolTip(QStringLiteral("A alíquota do ISS é a da empresa que presta o serviço: cadastro de Pessoas, aba "
+                                       "\"2.Dados Complementares\", quadro \"(2B) Tributação\", campos \"Tributa ISS\" e "
+                                       "\"Alíquota ISS\". A retenção do ISS é a da cidade do tomador: cadastro de Cidades, "
+                                       "campo \"Retenção do ISS\"."));
     formulario->addRow(QString(), ondeIss);
     texto("CD_ISSQN_MUNICIPAL", QStringLiteral("Código Complementar:"), 0, true)
         ->setToolTip(QStringLiteral("Código de 3 dígitos definido pela Prefeitura Municipal"));
