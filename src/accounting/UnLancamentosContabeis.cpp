@@ -143,9 +143,13 @@ void ValidaContaCorrenteContabil(int idConta)
     if (r.eof() || r[1].asString().trimmed() != QStringLiteral("S"))
         platform::ui::refuse(QStringLiteral("O titular da Conta Corrente deve ser da categoria Nossa Zodurad"), Icon::Error);
     if (r[0].asString().trimmed().isEmpty())
-        platform::ui::refuse(QStringLiteral("Informe a Conta Contábil no cadastro desta Conta Corrente"), Icon::Error);
+        platform::ui::refuse(QStringLiteral("Informe a Conta Contábil no cadastro desta Conta Corrente (Contas Correntes > Contas "
+                                            "Correntes, aba \"1.Dados Gerais\", campo \"Conta Contábil\")"),
+                             Icon::Error);
     if (r[2].asString().trimmed().isEmpty())
-        platform::ui::refuse(QStringLiteral("Informe o Código da Zodurad no Sistema Contábil no cadastro desta Nossa Zodurad"),
+        platform::ui::refuse(QStringLiteral("Informe o Código da Zodurad no Sistema Contábil no cadastro desta Nossa Zodurad "
+                                            "(Pessoas, aba \"3.Dados Específicos\", quadro \"(3E) Nossa empresa\", campo "
+                                            "\"Código da Zodurad no Sistema Contábil\")"),
                              Icon::Error);
 }
 

@@ -67,6 +67,7 @@
 #include "finance/forms/UnMovimentoContas.h"
 #include "banking/forms/UnConciliacaobancaria.h"
 #include "fiscal/forms/UnTabelaCodigosNCMNBS.h"
+#include "accounting/forms/UnLancamentosContabeisTelas.h"
 #include "platform/ui/ReportPreview.h"
 #include "support/forms/ReportOutput.h"
 
@@ -84,6 +85,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QTabBar>
 #include <QToolButton>
 #include <QTabWidget>
@@ -2021,6 +2023,98 @@ protected:
         testsupport::liberaFechadas();
     }
 
+    // "Gerar Lançamentos Contábeis" for the collecting account and the month:
+    // the workbook the accountant takes holds the receipt; a title the
+    // month left without its statement date is named with where to type it.
+    void lancamentosContabeis()
+    {
+        const QString titulo = segundaEstacao(QStringLiteral("select first 1 ID_FINANCEIRO from MOV_FINANCEIRO where ID_CONTA = %1"
+                                                             " and NO_EDI_ARQUIVO_COB is not null and DT_BAIXA is not null")
+                                                  .arg(idConta));
+        ASSERT_FALSE(titulo.isEmpty());
+        // The accountant's codes the workbook names: the account's ledger
+        // account and the company's code in the accounting system.
+        auto* contas = abreTela<TfrmCadastroContasCorrentes>("TfrmCadastroContasCorrentes");
+        ASSERT_NE(contas, nullptr) << avisos().toStdString();
+        auto* contabil = contas->findChild<QLineEdit*>(QStringLiteral("CD_CONTA_CONTABIL"));
+        ASSERT_NE(contabil, nullptr);
+        tecla(contabil, Qt::Key_F7);  // "Todos"
+        ASSERT_TRUE(contas->dsPadrao->dataSet()->locate(QStringLiteral("ID_CONTA"), idConta)) << avisos().toStdString();
+        mostraPagina(contabil);
+        digita(contabil, QStringLiteral("1.1.1.02"));
+        platform::ui::Script::clearShown();
+        tecla(contabil, Qt::Key_F3);
+        ASSERT_EQ(segundaEstacao(QStringLiteral("select trim(CD_CONTA_CONTABIL) from CAD_CONTA where ID_CONTA = %1").arg(idConta)),
+                  QStringLiteral("1.1.1.02"))
+            << avisos().toStdString();
+        mw->mdiArea->closeAllSubWindows();
+        testsupport::liberaFechadas();
+        auto* pessoas = abreTela<TfrmCadastroPessoas>("TfrmCadastroPessoas");
+        ASSERT_NE(pessoas, nullptr) << avisos().toStdString();
+        tecla(pessoas->DBEdit2, Qt::Key_F7);  // "Todos"
+        ASSERT_TRUE(pessoas->dsPadrao->dataSet()->locate(QStringLiteral("ID_PESSOA"), empresa)) << avisos().toStdString();
+        auto* nossa = pessoas->findChild<QToolButton*>(QStringLiteral("btn(3E) Nossa empresa"));
+        ASSERT_NE(nossa, nullptr);
+        mostraPagina(nossa);
+        tecla(nossa, Qt::Key_Space);
+        // The group's fields open to editing with its "Alterar" button.
+        auto* alterar = pessoas->findChild<QPushButton*>(QStringLiteral("btnAlterar (3E) Nossa empresa"));
+        ASSERT_NE(alterar, nullptr);
+        tecla(alterar, Qt::Key_Space);
+        auto* codigoContabil = pessoas->findChild<QLineEdit*>(QStringLiteral("(3E) Nossa empresa|CD_EMPRESA_SISTEMA_CONTABIL"));
+        ASSERT_NE(codigoContabil, nullptr);
+        digita(codigoContabil, QStringLiteral("77"));
+        platform::ui::Script::clearShown();
+        tecla(codigoContabil, Qt::Key_F3);
+        ASSERT_EQ(segundaEstacao(QStringLiteral("select trim(CD_EMPRESA_SISTEMA_CONTABIL) from CAD_PESSOA where ID_PESSOA = %1")
+                                     .arg(empresa)),
+                  QStringLiteral("77"))
+            << avisos().toStdString();
+        mw->mdiArea->closeAllSubWindows();
+        testsupport::liberaFechadas();
+
+        QAction* entrada = mw->acaoMenu(QStringLiteral("Financeiro"), QStringLiteral("Informações para Contabilidade|Gerar Lançamentos Contábeis"));
+        ASSERT_NE(entrada, nullptr);
+        entrada->trigger();
+        QApplication::processEvents();
+        if (!QApplication::activeWindow()) {
+            mw->activateWindow();
+            QApplication::processEvents();
+        }
+        auto* lancamentos = qobject_cast<TfrmParGerarLancamentosContabeis*>(mw->ActiveMDIChild());
+        ASSERT_NE(lancamentos, nullptr) << avisos().toStdString();
+        escolheValor(lancamentos->lkContaCorrente, idConta);
+        lancamentos->meMesAno->setFocus();
+        QTest::keyClick(lancamentos->meMesAno, Qt::Key_Home);
+        QTest::keyClicks(lancamentos->meMesAno, shared::hoje().toString(QStringLiteral("MMyyyy")));
+        QTest::keyClick(lancamentos->meMesAno, Qt::Key_Tab);
+        ASSERT_EQ(lancamentos->meMesAno->text(), shared::hoje().toString(QStringLiteral("MM/yyyy")));
+        platform::ui::Script::clearShown();
+        tecla(lancamentos->btnConfirmar, Qt::Key_Space);
+        foto(lancamentos, "62-lancamentos-contabeis");
+        ASSERT_TRUE(avisos().contains(QStringLiteral("Planilha gerada com sucesso!")))
+            << avisos().toStdString() << "\n"
+            << segundaEstacao(QStringLiteral("select coalesce(cast(DT_EXTRATO as varchar(10)), 'sem extrato') || ' ' || ID_TP_PAGTO from"
+                                             " MOV_FINANCEIRO where ID_FINANCEIRO = %1")
+                                  .arg(titulo))
+                   .toStdString();
+        const QString arquivo = lancamentos->it_sNomeArquivo;
+        ASSERT_TRUE(QFileInfo::exists(arquivo)) << arquivo.toStdString();
+        QProcess soffice;
+        soffice.start(QStringLiteral("soffice"),
+                      {QStringLiteral("--headless"), QStringLiteral("-env:UserInstallation=file://") + QDir(pasta).filePath(QStringLiteral("perfil")),
+                       QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1"), QStringLiteral("--outdir"),
+                       pasta, arquivo});
+        ASSERT_TRUE(soffice.waitForFinished(120000));
+        QFile csv(QDir(pasta).filePath(QFileInfo(arquivo).completeBaseName() + QStringLiteral(".csv")));
+        ASSERT_TRUE(csv.open(QIODevice::ReadOnly)) << soffice.readAllStandardError().toStdString();
+        const QString conteudo = QString::fromUtf8(csv.readAll()).remove(QLatin1Char('"'));
+        EXPECT_TRUE(conteudo.contains(QStringLiteral(",50.00,"))) << conteudo.toStdString();
+        EXPECT_TRUE(conteudo.contains(QStringLiteral("Construtora Cliente Ltda"), Qt::CaseInsensitive)) << conteudo.toStdString();
+        mw->mdiArea->closeAllSubWindows();
+        testsupport::liberaFechadas();
+    }
+
     QString pastaRemessa;
     QString pastaRetorno;
     int idBanco = 0;
@@ -2089,9 +2183,10 @@ TEST_F(PrimeiroDiaTela, TheFirstDayThroughTheScreensAloneWithoutStatementsOfItsO
 
 // The firm's month after its first day, through the screens alone: its
 // service's NBS code given its approximate taxes on the IBPT register
-// before the NFS-e (the DPS carries them), and the bank's statement of the
+// before the NFS-e (the DPS carries them), the bank's statement of the
 // month reconciled against the receipt and the fee, automatically and by
-// hand.
+// hand, and the accountant's entries workbook of the month holding the
+// receipt.
 class PrimeiroMesTela : public PrimeiraVendaTela {
 protected:
     QString nomePasta() const override { return QStringLiteral("primeiro-mes"); }
@@ -2134,6 +2229,9 @@ TEST_F(PrimeiroMesTela, TheServiceFirmsMonthThroughTheScreensAlone)
     if (HasFatalFailure())
         return;
     extratoConciliado();
+    if (HasFatalFailure())
+        return;
+    lancamentosContabeis();
 }
 
 // A new database holds the operation types a first sale, purchase and return
