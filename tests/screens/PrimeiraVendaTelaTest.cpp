@@ -68,12 +68,17 @@
 #include "banking/forms/UnConciliacaobancaria.h"
 #include "fiscal/forms/UnTabelaCodigosNCMNBS.h"
 #include "accounting/forms/UnLancamentosContabeisTelas.h"
+#include "fiscal/UnEfdContribuicoes.h"
+#include "fiscal/forms/UnGerarSpedFiscalPisCofins2.h"
+#include "people/forms/UnInformacoesEmpresa.h"
+#include "support/ConferenciaFiscal.h"
 #include "platform/ui/ReportPreview.h"
 #include "support/forms/ReportOutput.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDate>
 #include <QDir>
 #include <QMdiArea>
@@ -2115,6 +2120,145 @@ protected:
         testsupport::liberaFechadas();
     }
 
+    // A supplier of the firm's books typed into the people register: the
+    // accountant (a natural person with CPF and CRC) or the accounting
+    // office (a legal person with its CNPJ and billing address).
+    int pessoaDosLivros(bool juridica, const QString& nome, const QString& pesquisa, const QString& documento, const QString& crc)
+    {
+        auto* pessoas = abreTela<TfrmCadastroPessoas>("TfrmCadastroPessoas");
+        EXPECT_NE(pessoas, nullptr) << avisos().toStdString();
+        if (!pessoas)
+            return 0;
+        auto* pessoa = pessoas->dsPadrao->dataSet();
+        tecla(pessoas->DBEdit2, Qt::Key_F2);
+        EXPECT_EQ(pessoa->state(), DataSetState::Insert) << avisos().toStdString();
+        escolhe(pessoas->cbTipoPessoa, juridica ? QStringLiteral("J") : QStringLiteral("F"));
+        digita(pessoas->DBEdit2, nome);
+        digita(pessoas->DBEdit3, pesquisa);
+        marca(pessoas->findChild<QCheckBox*>(QStringLiteral("ck_CT_FORNECEDOR")));
+        const QString grupo = juridica ? QStringLiteral("Documentação PJ|") : QStringLiteral("Documentação PF|");
+        auto* doc = pessoas->findChild<QLineEdit*>(grupo + QStringLiteral("NO_CNPJ_CPF"));
+        EXPECT_NE(doc, nullptr);
+        if (!doc)
+            return 0;
+        mostraPagina(doc);
+        doc->setFocus();
+        QTest::keyClicks(doc, documento);
+        QTest::keyClick(doc, Qt::Key_Tab);
+        if (!crc.isEmpty())
+            if (auto* registro = pessoas->findChild<QLineEdit*>(grupo + QStringLiteral("NO_REG_CONS_REGIONAL")))
+                digita(registro, crc);
+        mostraPagina(pessoas->DBEdit3);
+        platform::ui::Script::clearShown();
+        tecla(pessoas->DBEdit3, Qt::Key_F3);
+        EXPECT_EQ(pessoa->state(), DataSetState::Browse) << avisos().toStdString();
+        const int id = pessoa->fieldByName(QStringLiteral("ID_PESSOA")).asInteger();
+        if (juridica)
+            enderecoFaturamento(pessoas, id, "70-escritorio-endereco");
+        mw->mdiArea->closeAllSubWindows();
+        testsupport::liberaFechadas();
+        return id;
+    }
+
+    // "Gerar Arquivo EFD Contribuições" of the month: the accountant and
+    // the office typed, the company's information for EFD typed on its
+    // "EFD..." button, the file written and read by the independent reader.
+    void efdContribuicoes()
+    {
+        const int contador = pessoaDosLivros(false, QStringLiteral("Maria Contadora"), QStringLiteral("CONTADORA"),
+                                             QStringLiteral("529.982.247-25"), QStringLiteral("1SP123456"));
+        const int escritorio = pessoaDosLivros(true, QStringLiteral("Escritorio Contabil Ltda"), QStringLiteral("ESCRITORIO"),
+                                               QStringLiteral("12.345.678/0001-95"), QString());
+        if (HasFatalFailure() || HasFailure())
+            return;
+        QAction* acao =
+            mw->acaoMenu(QStringLiteral("Comércio"), QStringLiteral("Informações para Contabilidade|Gerar Arquivo EFD Contribuições"));
+        ASSERT_NE(acao, nullptr);
+        acao->trigger();
+        QApplication::processEvents();
+        if (!QApplication::activeWindow()) {
+            mw->activateWindow();
+            QApplication::processEvents();
+        }
+        auto* tela = qobject_cast<TfrmGerarSpedFiscalPisCofins2*>(mw->ActiveMDIChild());
+        ASSERT_NE(tela, nullptr) << avisos().toStdString();
+        // The month of the documents, typed day, month and year.
+        const QDate hojeData = shared::hoje();
+        // The first day, the month and year, then back (Shift+Tab through
+        // the sections) to the day.
+        const auto dataDigitada = [](QDateEdit* e, const QDate& d) {
+            e->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(e, QStringLiteral("01") + d.toString(QStringLiteral("MMyyyy")));
+            QTest::keyClick(e, Qt::Key_Tab, Qt::ShiftModifier);
+            QTest::keyClick(e, Qt::Key_Tab, Qt::ShiftModifier);
+            QTest::keyClicks(e, d.toString(QStringLiteral("dd")));
+            QApplication::processEvents();
+        };
+        dataDigitada(tela->dtInicial, QDate(hojeData.year(), hojeData.month(), 1));
+        dataDigitada(tela->dtFinal, QDate(hojeData.year(), hojeData.month(), hojeData.daysInMonth()));
+        ASSERT_EQ(tela->dtInicial->date(), QDate(hojeData.year(), hojeData.month(), 1));
+        ASSERT_EQ(tela->dtFinal->date(), QDate(hojeData.year(), hojeData.month(), hojeData.daysInMonth()))
+            << tela->dtFinal->date().toString(Qt::ISODate).toStdString();
+        escolheValor(tela->lkEmpresa, empresa);
+        tecla(tela->btnConsultarSped, Qt::Key_Space);
+        auto* info = ativa<TfrmInformacoesPessoaSPEDFiscal>();
+        ASSERT_NE(info, nullptr) << avisos().toStdString();
+        escolheValor(info->cbPerfil, QStringLiteral("A"));
+        escolheValor(info->cbAtividade, QStringLiteral("2"));
+        escolheValor(info->cbContabilista, contador);
+        escolheValor(info->cbEscritorio, escritorio);
+        info->pc->setCurrentIndex(1);
+        escolheTexto(info->cbNatureza, QStringLiteral("00 - Pessoa jurídica em geral"));
+        escolheValor(info->cbIncidencia, QStringLiteral("2"));
+        info->pc->setCurrentIndex(2);
+        escolheValor(info->cbTipoContribuicao, QStringLiteral("1"));
+        escolheValor(info->cbRegimeCumulativo, QStringLiteral("2"));
+        // Block M of a cumulative firm: field 12 of M200 and M600, the
+        // contribution at the basic cumulative rate (51).
+        info->pc->setCurrentIndex(4);
+        for (const auto& [edit, valor] : {std::pair{info->edtCampoM200, "12"}, std::pair{info->edtReceitaPIS, "810902"},
+                                          std::pair{info->edtContribuicaoPIS, "51"}, std::pair{info->edtCampoM600, "12"},
+                                          std::pair{info->edtReceitaCOFINS, "217201"}, std::pair{info->edtContribuicaoCOFINS, "51"}}) {
+            ASSERT_NE(edit, nullptr);
+            digita(edit, QString::fromLatin1(valor));
+        }
+        foto(info, "71-informacoes-efd");
+        platform::ui::Script::clearShown();
+        tecla(info->btnSalvar, Qt::Key_Space);
+        ASSERT_EQ(segundaEstacao(QStringLiteral("select CD_PERFIL_EFD || CD_ATIVIDADE_EFD || ' ' || ID_CONTABILISTA || ' ' || ID_ESCRITORIO_CONTAB"
+                                                " || ' ' || NO_COD_INC_TRIB from CAD_PESSOA_EFD where ID_NOSSA_EMPRESA = %1")
+                                     .arg(empresa)),
+                  QStringLiteral("A2 %1 %2 2").arg(contador).arg(escritorio))
+            << avisos().toStdString();
+        testsupport::liberaFechadas();
+        for (QMdiSubWindow* j : mw->mdiArea->subWindowList())
+            if (j->widget() == tela)
+                mw->mdiArea->setActiveSubWindow(j);
+        QApplication::processEvents();
+        const QString codigo = segundaEstacao(QStringLiteral("select trim(CD_PESSOA) from CAD_PESSOA where ID_PESSOA = %1").arg(empresa));
+        const QString nome =
+            QDir(fiscal::efdcontrib::PastaEfdContrib()).filePath(fiscal::efdcontrib::NomeArquivoEfdContrib(codigo, tela->dtInicial->date()));
+        QFile::remove(nome);
+        platform::ui::Script::clearShown();
+        tecla(tela->btnConfirmar, Qt::Key_Space);
+        foto(tela, "72-efd-contribuicoes");
+        ASSERT_TRUE(avisos().contains(QStringLiteral("Processamento concluído com sucesso!"))) << avisos().toStdString();
+        QFile arquivo(nome);
+        ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << nome.toStdString();
+        const QByteArray conteudo = arquivo.readAll();
+        const QStringList faltas = conferencia::confereEfdContribuicoes(conteudo);
+        EXPECT_TRUE(faltas.isEmpty()) << faltas.join(QLatin1Char('\n')).toStdString();
+        for (const char* registro : {"|0000|006|0|", "\r\n|0100|Maria Contadora|52998224725|1SP123456|12345678000195|01001000|",
+                                     "\r\n|0110|2|"})
+            EXPECT_TRUE(conteudo.contains(registro)) << registro << "\n" << conteudo.toStdString();
+        // The NF-e's type is not marked for the file: the success says so.
+        EXPECT_TRUE(avisos().contains(QStringLiteral("1 documento(s) do período não entraram no arquivo")))
+            << avisos().toStdString();
+        EXPECT_TRUE(avisos().contains(QStringLiteral("campo \"Incluir na EFD Contribuições\""))) << avisos().toStdString();
+        mw->mdiArea->closeAllSubWindows();
+        testsupport::liberaFechadas();
+    }
+
     QString pastaRemessa;
     QString pastaRetorno;
     int idBanco = 0;
@@ -2185,8 +2329,9 @@ TEST_F(PrimeiroDiaTela, TheFirstDayThroughTheScreensAloneWithoutStatementsOfItsO
 // service's NBS code given its approximate taxes on the IBPT register
 // before the NFS-e (the DPS carries them), the bank's statement of the
 // month reconciled against the receipt and the fee, automatically and by
-// hand, and the accountant's entries workbook of the month holding the
-// receipt.
+// hand, the accountant's entries workbook of the month holding the
+// receipt, and the month's EFD-Contribuições read by the independent
+// reader, its success telling the documents its types keep out.
 class PrimeiroMesTela : public PrimeiraVendaTela {
 protected:
     QString nomePasta() const override { return QStringLiteral("primeiro-mes"); }
@@ -2222,6 +2367,11 @@ TEST_F(PrimeiroMesTela, TheServiceFirmsMonthThroughTheScreensAlone)
     retorno();
     if (HasFatalFailure())
         return;
+    // The goods' NF-e authorised by the transmitter, as the books take it.
+    exchange::setImpressoraDANFE(impressoraNFe_);
+    shared::setSettingValue(QStringLiteral("MonitorNFe/IntervaloSegundos"), QStringLiteral("1"));
+    exchange::IniciaMonitorRetornosNFe();
+    autorizaNFe_ = true;
     notaEletronica();
     if (HasFatalFailure())
         return;
@@ -2232,6 +2382,9 @@ TEST_F(PrimeiroMesTela, TheServiceFirmsMonthThroughTheScreensAlone)
     if (HasFatalFailure())
         return;
     lancamentosContabeis();
+    if (HasFatalFailure())
+        return;
+    efdContribuicoes();
 }
 
 // A new database holds the operation types a first sale, purchase and return
