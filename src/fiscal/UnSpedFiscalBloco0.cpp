@@ -123,7 +123,8 @@ void gravaRegistro0100(GeracaoSped& g)
     // and billing address).
     if (texto(r, "EMAIL").trimmed().isEmpty())
         RecusaSped(QStringLiteral("0100"), QStringLiteral("empresa %1").arg(g.sCodigoEmpresa.trimmed()),
-                   QStringLiteral("falta o e-mail principal do escritório contábil."));
+                   QStringLiteral("falta o e-mail principal do escritório contábil: no cadastro de Pessoas do escritório, quadro "
+                                  "\"Contatos\", botão \"Incluir (1)\", campo \"e-mail\" com \"e-mail Principal\" marcado."));
     if (texto(r, "CD_MUNICIPIO").trimmed().size() != 7)
         RecusaSped(QStringLiteral("0100"), QStringLiteral("empresa %1").arg(g.sCodigoEmpresa.trimmed()),
                    QStringLiteral("falta a cidade, com o código do IBGE, no endereço de faturamento do escritório contábil."));

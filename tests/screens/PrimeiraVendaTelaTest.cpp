@@ -32,6 +32,7 @@
 #include "people/forms/UnCadastroEnderecoPessoas.h"
 #include "people/forms/UnCadastroCidades.h"
 #include "people/forms/UnCadastroPessoas.h"
+#include "people/forms/UnCadastroFonesContatos.h"
 #include "platform/core/Messages.h"
 #include "platform/core/Pending.h"
 #include "platform/db/DataSet.h"
@@ -70,6 +71,8 @@
 #include "accounting/forms/UnLancamentosContabeisTelas.h"
 #include "fiscal/UnEfdContribuicoes.h"
 #include "fiscal/forms/UnGerarSpedFiscalPisCofins2.h"
+#include "fiscal/forms/UnGerarSpedFiscal.h"
+#include "fiscal/UnSpedFiscal.h"
 #include "people/forms/UnInformacoesEmpresa.h"
 #include "support/ConferenciaFiscal.h"
 #include "platform/ui/ReportPreview.h"
@@ -2153,8 +2156,29 @@ protected:
         tecla(pessoas->DBEdit3, Qt::Key_F3);
         EXPECT_EQ(pessoa->state(), DataSetState::Browse) << avisos().toStdString();
         const int id = pessoa->fieldByName(QStringLiteral("ID_PESSOA")).asInteger();
-        if (juridica)
+        if (juridica) {
             enderecoFaturamento(pessoas, id, "70-escritorio-endereco");
+            // Its principal e-mail, typed on "Contatos" ("Incluir (1)").
+            tecla(pessoas->BtnContato, Qt::Key_Space);
+            auto* contatos = qobject_cast<TfrmCadastroFonesContatos*>(mw->ActiveMDIChild());
+            EXPECT_NE(contatos, nullptr) << avisos().toStdString();
+            if (!contatos)
+                return id;
+            digita(contatos->dbNomeContato, QStringLiteral("Atendimento"));
+            auto* email = contatos->findChild<QLineEdit*>(QStringLiteral("1.Dados Gerais|NM_E_MAIL"));
+            EXPECT_NE(email, nullptr);
+            if (!email)
+                return id;
+            digita(email, QStringLiteral("contato@escritorio.com.br"));
+            marca(contatos->findChild<QCheckBox*>(QStringLiteral("ST_EMAIL_PRINCIPAL")));
+            platform::ui::Script::clearShown();
+            tecla(email, Qt::Key_F3);
+            EXPECT_EQ(segundaEstacao(QStringLiteral("select trim(NM_E_MAIL) || ' ' || ST_EMAIL_PRINCIPAL from CAD_CONTATO_PESSOA"
+                                                    " where ID_PESSOA = %1")
+                                         .arg(id)),
+                      QStringLiteral("contato@escritorio.com.br S"))
+                << avisos().toStdString();
+        }
         mw->mdiArea->closeAllSubWindows();
         testsupport::liberaFechadas();
         return id;
@@ -2259,6 +2283,76 @@ protected:
         testsupport::liberaFechadas();
     }
 
+    // "Gerar Arquivo SPED Fiscal" of the month, the company's information
+    // for EFD as the EFD-Contribuições step left it: the file read by the
+    // independent reader.
+    void spedFiscal()
+    {
+        QAction* acao = mw->acaoMenu(QStringLiteral("Comércio"), QStringLiteral("Informações para Contabilidade|Gerar Arquivo SPED Fiscal"));
+        ASSERT_NE(acao, nullptr);
+        acao->trigger();
+        QApplication::processEvents();
+        if (!QApplication::activeWindow()) {
+            mw->activateWindow();
+            QApplication::processEvents();
+        }
+        auto* tela = qobject_cast<TfrmGerarSpedFiscal2*>(mw->ActiveMDIChild());
+        ASSERT_NE(tela, nullptr) << avisos().toStdString();
+        const QDate hojeData = shared::hoje();
+        const auto dataDigitada = [](QDateEdit* e, const QDate& d) {
+            e->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(e, QStringLiteral("01") + d.toString(QStringLiteral("MMyyyy")));
+            QTest::keyClick(e, Qt::Key_Tab, Qt::ShiftModifier);
+            QTest::keyClick(e, Qt::Key_Tab, Qt::ShiftModifier);
+            QTest::keyClicks(e, d.toString(QStringLiteral("dd")));
+            QApplication::processEvents();
+        };
+        dataDigitada(tela->dtInicial, QDate(hojeData.year(), hojeData.month(), 1));
+        dataDigitada(tela->dtFinal, QDate(hojeData.year(), hojeData.month(), hojeData.daysInMonth()));
+        ASSERT_EQ(tela->dtFinal->date(), QDate(hojeData.year(), hojeData.month(), hojeData.daysInMonth()));
+        escolheValor(tela->lkEmpresa, empresa);
+        const QString codigo = segundaEstacao(QStringLiteral("select trim(CD_PESSOA) from CAD_PESSOA where ID_PESSOA = %1").arg(empresa));
+        const QString nome = QDir(fiscal::sped::PastaSped()).filePath(fiscal::sped::NomeArquivoSped(codigo, tela->dtInicial->date()));
+        QFile::remove(nome);
+        platform::ui::Script::clearShown();
+        tecla(tela->btnConfirmar, Qt::Key_Space);
+        // The NF-e's type is not marked for the book yet: the file is told
+        // incomplete, naming the type and where its mark is.
+        EXPECT_TRUE(avisos().contains(QStringLiteral("VENDA NF-E: 1 documento(s)"))) << avisos().toStdString();
+        EXPECT_TRUE(avisos().contains(QStringLiteral("não está completo para a entrega"))) << avisos().toStdString();
+        auto* tipos = abreTela<TfrmNaturezaOperacao>("TfrmNaturezaOperacao");
+        ASSERT_NE(tipos, nullptr) << avisos().toStdString();
+        tecla(tipos->edtNome, Qt::Key_F7);  // "Todos"
+        ASSERT_TRUE(DmDezeridi->IBQ_Nat_Operacao.locate(QStringLiteral("NM_NATUREZA_INTERNO"), QStringLiteral("VENDA NF-E")));
+        auto* sped = qobject_cast<QCheckBox*>(tipos->campo(QStringLiteral("ST_SPED_FISCAL")));
+        ASSERT_NE(sped, nullptr);
+        mostraPagina(sped);
+        marca(sped);
+        mostraPagina(tipos->edtNome);
+        platform::ui::Script::clearShown();
+        tecla(tipos->edtNome, Qt::Key_F3);
+        ASSERT_EQ(segundaEstacao(QStringLiteral("select ST_SPED_FISCAL from TAB_NAT_OPERACAO where NM_NATUREZA_INTERNO = 'VENDA NF-E'")),
+                  QStringLiteral("S"))
+            << avisos().toStdString();
+        for (QMdiSubWindow* j : mw->mdiArea->subWindowList())
+            if (j->widget() == tela)
+                mw->mdiArea->setActiveSubWindow(j);
+        QApplication::processEvents();
+        QFile::remove(nome);
+        platform::ui::Script::clearShown();
+        tecla(tela->btnConfirmar, Qt::Key_Space);
+        EXPECT_TRUE(avisos().contains(QStringLiteral("Processamento concluído com sucesso!"))) << avisos().toStdString();
+        foto(tela, "73-sped-fiscal");
+        QFile arquivo(nome);
+        ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << nome.toStdString() << "\n" << avisos().toStdString();
+        const QByteArray conteudo = arquivo.readAll();
+        const QStringList faltas = conferencia::confereEfdIcmsIpi(conteudo);
+        EXPECT_TRUE(faltas.isEmpty()) << faltas.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(conteudo.contains("\r\n|C100|")) << avisos().toStdString() << "\n" << conteudo.toStdString();
+        mw->mdiArea->closeAllSubWindows();
+        testsupport::liberaFechadas();
+    }
+
     QString pastaRemessa;
     QString pastaRetorno;
     int idBanco = 0;
@@ -2330,8 +2424,10 @@ TEST_F(PrimeiroDiaTela, TheFirstDayThroughTheScreensAloneWithoutStatementsOfItsO
 // before the NFS-e (the DPS carries them), the bank's statement of the
 // month reconciled against the receipt and the fee, automatically and by
 // hand, the accountant's entries workbook of the month holding the
-// receipt, and the month's EFD-Contribuições read by the independent
-// reader, its success telling the documents its types keep out.
+// receipt, the month's EFD-Contribuições read by the independent reader
+// (its success telling the documents its types keep out), and the SPED
+// Fiscal, incomplete until the NF-e's type is marked for it, then holding
+// the NF-e, read by the independent reader.
 class PrimeiroMesTela : public PrimeiraVendaTela {
 protected:
     QString nomePasta() const override { return QStringLiteral("primeiro-mes"); }
@@ -2385,6 +2481,9 @@ TEST_F(PrimeiroMesTela, TheServiceFirmsMonthThroughTheScreensAlone)
     if (HasFatalFailure())
         return;
     efdContribuicoes();
+    if (HasFatalFailure())
+        return;
+    spedFiscal();
 }
 
 // A new database holds the operation types a first sale, purchase and return
