@@ -283,12 +283,20 @@ void grava0500(GeracaoEfdContrib& g)
                             " group by tp.dt_alt_inc_cta, pc.cd_nat_cc, pc.cd_ind_cta, pc.no_nivel_cta, pc.cd_cta, pc.nm_cta, pc.cd_cta_ref,"
                             " pc.st_cta_empresa order by pc.cd_cta"),
              ParametrosPeriodoEfdContrib(g));
-         !r.eof(); r.next())
+         !r.eof(); r.next()) {
+        // The Guia's 0500: DT_ALT is required; a file without it is refused
+        // by the validator, so none is written.
+        if (r["DT_ALT_INC_CTA"].isNull())
+            RecusaEfdContrib(QStringLiteral("0500"), QStringLiteral("conta %1").arg(texto(r, "CD_CTA").trimmed()),
+                             QStringLiteral("falta a data da inclusão ou alteração do plano de contas: nas Informações para EFD "
+                                            "da empresa (botão \"EFD...\" desta tela), aba \"3. SPED Contribuições - B\", campo "
+                                            "\"Data da Inclusão / Alteração do Plano de Contas Contábeis\"."));
         g.arquivo.grava(QStringLiteral("0500"),
                         {r["DT_ALT_INC_CTA"].isNull() ? QString() : d(r["DT_ALT_INC_CTA"].asDate()), c(texto(r, "CD_NAT_CC"), 2),
                          c(texto(r, "CD_IND_CTA"), 1), n(texto(r, "NO_NIVEL_CTA"), 0), c(texto(r, "CD_CTA"), 255), c(texto(r, "NM_CTA"), 60),
                          c(texto(r, "CD_CTA_REF"), 60),
                          texto(r, "ST_CTA_EMPRESA").trimmed() == QLatin1String("S") ? c(cnpjEmpresa, 14) : QString()});
+    }
 }
 
 }  // namespace

@@ -69,6 +69,7 @@
 #include "banking/forms/UnConciliacaobancaria.h"
 #include "fiscal/forms/UnTabelaCodigosNCMNBS.h"
 #include "accounting/forms/UnLancamentosContabeisTelas.h"
+#include "accounting/forms/UnContasContabeisTelas.h"
 #include "fiscal/UnEfdContribuicoes.h"
 #include "fiscal/forms/UnGerarSpedFiscalPisCofins2.h"
 #include "fiscal/forms/UnGerarSpedFiscal.h"
@@ -2265,6 +2266,89 @@ protected:
         QFile::remove(nome);
         platform::ui::Script::clearShown();
         tecla(tela->btnConfirmar, Qt::Key_Space);
+        // The NF-e's type is not marked for the file yet: the success says
+        // what stayed out and where the mark is.
+        EXPECT_TRUE(avisos().contains(QStringLiteral("1 documento(s) do período não entraram no arquivo")))
+            << avisos().toStdString();
+        EXPECT_TRUE(avisos().contains(QStringLiteral("campo \"Incluir na EFD Contribuições\""))) << avisos().toStdString();
+        // The revenue account of the chart, and the NF-e's type marked for
+        // the file with it, as the file needs.
+        auto* plano = abreTela<TfrmPlanoContaContabeis>("TfrmPlanoContaContabeis");
+        ASSERT_NE(plano, nullptr) << avisos().toStdString();
+        auto* cdCta = plano->findChild<QLineEdit*>(QStringLiteral("CD_CTA"));
+        ASSERT_NE(cdCta, nullptr);
+        tecla(cdCta, Qt::Key_F2);
+        ASSERT_EQ(plano->dsPadrao->dataSet()->state(), DataSetState::Insert) << avisos().toStdString();
+        digita(cdCta, QStringLiteral("3.1.1.01"));
+        digita(plano->findChild<QLineEdit*>(QStringLiteral("NM_CTA")), QStringLiteral("RECEITA DE VENDAS"));
+        escolheValor(plano->lkTipoConta, QStringLiteral("A"));
+        ASSERT_GT(plano->lkNaturezaConta->count(), 1);
+        escolheValor(plano->lkNaturezaConta, plano->lkNaturezaConta->itemData(plano->lkNaturezaConta->count() - 1));
+        digita(plano->findChild<QLineEdit*>(QStringLiteral("NO_NIVEL_CTA")), QStringLiteral("4"));
+        platform::ui::Script::clearShown();
+        tecla(cdCta, Qt::Key_F3);
+        ASSERT_EQ(plano->dsPadrao->dataSet()->state(), DataSetState::Browse) << avisos().toStdString();
+        const int contaReceita = plano->dsPadrao->dataSet()->fieldByName(QStringLiteral("ID_PLANO_CONTA_CONTAB")).asInteger();
+        auto* tipos = abreTela<TfrmNaturezaOperacao>("TfrmNaturezaOperacao");
+        ASSERT_NE(tipos, nullptr) << avisos().toStdString();
+        tecla(tipos->edtNome, Qt::Key_F7);  // "Todos"
+        ASSERT_TRUE(DmDezeridi->IBQ_Nat_Operacao.locate(QStringLiteral("NM_NATUREZA_INTERNO"), QStringLiteral("VENDA NF-E")));
+        auto* incluir = qobject_cast<QCheckBox*>(tipos->campo(QStringLiteral("ST_SPED_PIS_COFINS")));
+        ASSERT_NE(incluir, nullptr);
+        mostraPagina(incluir);
+        marca(incluir);
+        for (const char* coluna : {"ID_PLANO_CONTA_CONTAB", "ID_PLANO_CONTA_CONTAB_PRAZO"}) {
+            auto* conta = qobject_cast<QComboBox*>(tipos->campo(QString::fromLatin1(coluna)));
+            ASSERT_NE(conta, nullptr) << coluna;
+            escolheValor(conta, contaReceita);
+        }
+        mostraPagina(tipos->edtNome);
+        platform::ui::Script::clearShown();
+        tecla(tipos->edtNome, Qt::Key_F3);
+        ASSERT_EQ(segundaEstacao(QStringLiteral("select ST_SPED_PIS_COFINS || ' ' || ID_PLANO_CONTA_CONTAB || ' ' || ID_PLANO_CONTA_CONTAB_PRAZO"
+                                                " from TAB_NAT_OPERACAO where NM_NATUREZA_INTERNO = 'VENDA NF-E'")),
+                  QStringLiteral("S %1 %1").arg(contaReceita))
+            << avisos().toStdString();
+        for (QMdiSubWindow* j : mw->mdiArea->subWindowList())
+            if (j->widget() == tela)
+                mw->mdiArea->setActiveSubWindow(j);
+        QApplication::processEvents();
+        // The account goes into 0500, whose date of the chart is not typed
+        // yet: refused, naming where it is typed.
+        QFile::remove(nome);
+        platform::ui::Script::clearShown();
+        tecla(tela->btnConfirmar, Qt::Key_Space);
+        EXPECT_TRUE(avisos().contains(QStringLiteral("Registro 0500, conta 3.1.1.01: falta a data da inclusão ou alteração do plano"
+                                                     " de contas")))
+            << avisos().toStdString();
+        EXPECT_FALSE(QFileInfo::exists(nome));
+        tecla(tela->btnConsultarSped, Qt::Key_Space);
+        info = ativa<TfrmInformacoesPessoaSPEDFiscal>();
+        ASSERT_NE(info, nullptr) << avisos().toStdString();
+        info->pc->setCurrentIndex(2);
+        marca(info->chkDataPlanoContas);
+        info->edtDataPlanoContas->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(info->edtDataPlanoContas, QStringLiteral("01012026"));
+        QApplication::processEvents();
+        platform::ui::Script::clearShown();
+        tecla(info->btnSalvar, Qt::Key_Space);
+        // What was saved before is still there.
+        ASSERT_EQ(segundaEstacao(QStringLiteral("select CD_PERFIL_EFD || CD_ATIVIDADE_EFD || ' ' || ID_CONTABILISTA || ' ' || ID_ESCRITORIO_CONTAB"
+                                                " || ' ' || NO_COD_INC_TRIB || ' ' || NO_IND_REG_CUM from CAD_PESSOA_EFD where ID_NOSSA_EMPRESA = %1")
+                                     .arg(empresa)),
+                  QStringLiteral("A2 %1 %2 2 2").arg(contador).arg(escritorio))
+            << avisos().toStdString();
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select cast(DT_ALT_INC_CTA as varchar(10)) from TAB_PARAMETRO where ID_PARAMETRO = 1")),
+                  QStringLiteral("2026-01-01"));
+        testsupport::liberaFechadas();
+        for (QMdiSubWindow* j : mw->mdiArea->subWindowList())
+            if (j->widget() == tela)
+                mw->mdiArea->setActiveSubWindow(j);
+        QApplication::processEvents();
+
+        QFile::remove(nome);
+        platform::ui::Script::clearShown();
+        tecla(tela->btnConfirmar, Qt::Key_Space);
         foto(tela, "72-efd-contribuicoes");
         ASSERT_TRUE(avisos().contains(QStringLiteral("Processamento concluído com sucesso!"))) << avisos().toStdString();
         QFile arquivo(nome);
@@ -2273,12 +2357,9 @@ protected:
         const QStringList faltas = conferencia::confereEfdContribuicoes(conteudo);
         EXPECT_TRUE(faltas.isEmpty()) << faltas.join(QLatin1Char('\n')).toStdString();
         for (const char* registro : {"|0000|006|0|", "\r\n|0100|Maria Contadora|52998224725|1SP123456|12345678000195|01001000|",
-                                     "\r\n|0110|2|"})
+                                     "\r\n|0110|2|", "\r\n|C100|", "\r\n|C170|"})
             EXPECT_TRUE(conteudo.contains(registro)) << registro << "\n" << conteudo.toStdString();
-        // The NF-e's type is not marked for the file: the success says so.
-        EXPECT_TRUE(avisos().contains(QStringLiteral("1 documento(s) do período não entraram no arquivo")))
-            << avisos().toStdString();
-        EXPECT_TRUE(avisos().contains(QStringLiteral("campo \"Incluir na EFD Contribuições\""))) << avisos().toStdString();
+        EXPECT_FALSE(avisos().contains(QStringLiteral("não entraram no arquivo"))) << avisos().toStdString();
         mw->mdiArea->closeAllSubWindows();
         testsupport::liberaFechadas();
     }
