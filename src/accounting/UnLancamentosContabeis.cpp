@@ -143,9 +143,13 @@ void ValidaContaCorrenteContabil(int idConta)
     if (r.eof() || r[1].asString().trimmed() != QStringLiteral("S"))
         platform::ui::refuse(QStringLiteral("O titular da Conta Corrente deve ser da categoria Nossa Zodurad"), Icon::Error);
     if (r[0].asString().trimmed().isEmpty())
-        platform::ui::refuse(QStringLiteral("Informe a Conta Contábil no cadastro desta Conta Corrente"), Icon::Error);
+        platform::ui::refuse(QStringLiteral("Informe a Conta Contábil no cadastro desta Conta Corrente (Contas Correntes > Contas "
+                                            "Correntes, aba \"1.Dados Gerais\", campo \"Conta Contábil\")"),
+                             Icon::Error);
     if (r[2].asString().trimmed().isEmpty())
-        platform::ui::refuse(QStringLiteral("Informe o Código da Zodurad no Sistema Contábil no cadastro desta Nossa Zodurad"),
+        platform::ui::refuse(QStringLiteral("Informe o Código da Zodurad no Sistema Contábil no cadastro desta Nossa Zodurad "
+                                            "(Pessoas, aba \"3.Dados Específicos\", quadro \"(3E) Nossa empresa\", campo "
+                                            "\"Código da Zodurad no Sistema Contábil\")"),
                              Icon::Error);
 }
 
@@ -297,6 +301,45 @@ void GravaPlanilhaLancamentos(const QString& caminho, const std::vector<LinhaLan
     w.close();
 }
 
+QString FaltasLancamentosContabeis(int idConta, const QDate& mes)
+{
+    auto& tr = shared::mainConnection().IBTransaction;
+    const platform::db::Params p{{"inicio", mes}, {"fim", mes.addMonths(1).addDays(-1)}, {"conta", idConta}};
+    QStringList faltas;
+    // The titles settled in the month into the account whose payment form
+    // wrote no statement date: the workbook goes by that date.
+    QStringList formas;
+    int semExtrato = 0;
+    for (platform::db::Rows r = platform::db::open(
+             tr,
+             QStringLiteral("select coalesce(tp.ds_tp_pagto, '(sem forma de pagamento)'), count(*) from mov_financeiro mf"
+                            " left join fix_tp_pagto tp on tp.id_tp_pagto = mf.id_tp_pagto"
+                            " where mf.dt_baixa between :inicio and :fim and mf.id_conta = :conta and mf.dt_extrato is null"
+                            " and mf.id_tp_mov_financ in (1, 2) group by 1 order by 1"),
+             p);
+         !r.eof(); r.next()) {
+        formas << r[0].asString().trimmed();
+        semExtrato += r[1].asInteger();
+    }
+    if (semExtrato > 0)
+        faltas << QStringLiteral("%1 título(s) baixado(s) nesta conta no mês estão sem a data do extrato, pela qual esta planilha "
+                                 "os busca: informe-a no título (Financeiro > Movimentos Financeiros, aba \"1. Dados Gerais\", campo \"Data "
+                                 "Extrato\"); para as próximas baixas, escolha na forma de pagamento (%2) a \"Opção para "
+                                 "preencher a data do extrato\" (Tabelas > Formas de Pagamento, aba \"1.Dados Gerais\").")
+                      .arg(semExtrato)
+                      .arg(formas.join(QStringLiteral(", ")));
+    if (platform::db::exists(tr, QStringLiteral("select 1 from cad_conta where id_conta = :conta and id_titular is null"),
+                             {{"conta", idConta}})
+        && platform::db::exists(tr,
+                                QStringLiteral("select 1 from mov_financeiro mf where mf.dt_extrato between :inicio and :fim"
+                                               " and mf.id_conta = :conta and mf.dt_baixa is not null"
+                                               " and mf.id_tp_mov_financ in (1, 2)"),
+                                p))
+        faltas << QStringLiteral("A conta corrente não tem titular (Contas Correntes > Contas Correntes, campo \"Titular da "
+                                 "Conta\"), de que sai a empresa dos lançamentos.");
+    return faltas.isEmpty() ? QString() : QStringLiteral("\n\n") + faltas.join(QStringLiteral("\n\n"));
+}
+
 QString GeraPlanilhaLancamentos(int idConta, const QString& mesAno, const QString& nome)
 {
     ValidaContaCorrenteContabil(idConta);
@@ -304,7 +347,7 @@ QString GeraPlanilhaLancamentos(int idConta, const QString& mesAno, const QStrin
     const QString caminho = CaminhoPlanilhaLancamentos(nome);
     const std::vector<MovimentoContabil> movimentos = LeMovimentosContabeis(idConta, mes);
     if (movimentos.empty())
-        platform::ui::refuse(QStringLiteral("Nenhum registro encontrado!"), Icon::Error);
+        platform::ui::refuse(QStringLiteral("Nenhum registro encontrado!") + FaltasLancamentosContabeis(idConta, mes), Icon::Error);
     const std::vector<LinhaLancamento> linhas = MontaLancamentosContabeis(movimentos, LeContasItensContabeis(movimentos));
     // A workbook of the same name that cannot be replaced (a folder of that
     // name, a file the firm cannot write) keeps the old one and says so.

@@ -194,7 +194,48 @@ std::vector<int> CandidatosConciliacao(Transaction& tr, int idConta, const QDate
     return ids;
 }
 
-int ConciliacaoAutomatica(Transaction& tr, int idConta, MemoryTable& t)
+std::vector<TituloSemMovimento> TitulosSemMovimentoConciliacao(Transaction& tr, int idConta, const QDate& de, const QDate& ate,
+                                                               const Decimal& valor, int direcao)
+{
+    // A payment type (1, 3, 5, 7) is a debit, a receipt type a credit. Two
+    // indexed reads (by settlement and by statement date) read the days of
+    // the range only.
+    const QString resto = QStringLiteral(
+        " and mf.id_conta = :c and mf.vl_baixa = :v and mod(mf.id_tp_mov_financ, 2) = :impar"
+        " and (mf.id_mov_conta is null or mf.id_mov_conta = 0"
+        "      or not exists (select 1 from mov_conta mc where mc.id_mov_conta = mf.id_mov_conta))");
+    const QString colunas = QStringLiteral(
+        "select mf.id_financeiro, mf.dt_baixa, mf.no_documento, p.nm_pessoa from mov_financeiro mf"
+        " left join cad_pessoa p on p.id_pessoa = mf.id_pessoa where ");
+    std::vector<TituloSemMovimento> v;
+    for (Rows r = platform::db::stream(tr,
+                                       colunas + QStringLiteral("mf.dt_baixa between :de and :ate") + resto
+                                           + QStringLiteral(" union ") + colunas
+                                           + QStringLiteral("mf.dt_extrato between :de and :ate") + resto
+                                           + QStringLiteral(" order by 2, 1"),
+                                       {{QStringLiteral("c"), idConta},
+                                        {QStringLiteral("de"), de},
+                                        {QStringLiteral("ate"), ate},
+                                        {QStringLiteral("v"), platform::db::dec(valor)},
+                                        {QStringLiteral("impar"), direcao == 1 ? 1 : 0}});
+         !r.eof(); r.next())
+        v.push_back({r[0].asInteger(), r[1].isNull() ? QDate() : r[1].asDate(), r[2].isNull() ? QString() : r[2].asString().trimmed(),
+                     r[3].isNull() ? QString() : r[3].asString().trimmed()});
+    return v;
+}
+
+QString DescreveTitulosSemMovimento(const std::vector<TituloSemMovimento>& titulos)
+{
+    QStringList partes;
+    for (const TituloSemMovimento& t : titulos)
+        partes << QStringLiteral("documento %1%2, baixado em %3")
+                      .arg(t.documento.isEmpty() ? QStringLiteral("(sem número)") : t.documento,
+                           t.pessoa.isEmpty() ? QString() : QStringLiteral(" de ") + t.pessoa,
+                           t.baixa.toString(QStringLiteral("dd/MM/yyyy")));
+    return partes.join(QStringLiteral("; "));
+}
+
+int ConciliacaoAutomatica(Transaction& tr, int idConta, MemoryTable& t, std::vector<PendenciaConciliacao>* pendencias)
 {
     t.clearFilter();
     const int s = concCol(t, "SITUACAO");
@@ -203,15 +244,66 @@ int ConciliacaoAutomatica(Transaction& tr, int idConta, MemoryTable& t)
         if (t.valueAt(i, s).toString() != kSituacaoPendente)
             continue;
         t.moveTo(i);
-        const std::vector<int> c =
-            CandidatosConciliacao(tr, idConta, t.value(QStringLiteral("DATA")).toDate(), t.value(QStringLiteral("VALOR")).value<Decimal>(),
-                                  DirecaoLinha(t.value(QStringLiteral("TIPO")).toString()));
+        const QDate dia = t.value(QStringLiteral("DATA")).toDate();
+        const Decimal valor = t.value(QStringLiteral("VALOR")).value<Decimal>();
+        const int direcao = DirecaoLinha(t.value(QStringLiteral("TIPO")).toString());
+        const std::vector<int> c = CandidatosConciliacao(tr, idConta, dia, valor, direcao);
         if (c.size() == 1 && ConciliaMovimento(tr, c.front(), LinhaAtual(t))) {
             t.setValueAt(i, s, kSituacaoEncontrado);
             ++feitas;
+            continue;
         }
+        if (!pendencias)
+            continue;
+        PendenciaConciliacao p;
+        p.data = dia;
+        p.valor = valor;
+        p.tipo = t.value(QStringLiteral("TIPO")).toString();
+        p.historico = t.value(QStringLiteral("HISTORICO")).toString().trimmed();
+        if (c.size() > 1)
+            p.motivo = PendenciaConciliacao::VariosMovimentos;
+        else if (const auto titulos = TitulosSemMovimentoConciliacao(tr, idConta, dia, dia, valor, direcao); !titulos.empty()) {
+            p.motivo = PendenciaConciliacao::TituloSemMovimento;
+            p.titulos = DescreveTitulosSemMovimento(titulos);
+        }
+        pendencias->push_back(p);
     }
     return feitas;
+}
+
+QString MensagemConciliacaoAutomatica(int feitas, const std::vector<PendenciaConciliacao>& pendencias)
+{
+    if (pendencias.empty())
+        return QStringLiteral("Processamento Concluído com Sucesso");
+    QStringList linhas;
+    linhas << QStringLiteral("Conciliação automática concluída: %1 lançamento(s) conciliado(s), %2 ficaram pendentes:")
+                  .arg(feitas)
+                  .arg(pendencias.size());
+    // The first lines named; the rest counted.
+    constexpr int kMostradas = 10;
+    for (int i = 0; i < int(pendencias.size()) && i < kMostradas; ++i) {
+        const PendenciaConciliacao& p = pendencias[size_t(i)];
+        QString porque;
+        switch (p.motivo) {
+        case PendenciaConciliacao::SemMovimento:
+            porque = QStringLiteral("nenhum movimento desta conta do mesmo dia (data do movimento ou do extrato), valor e tipo");
+            break;
+        case PendenciaConciliacao::VariosMovimentos:
+            porque = QStringLiteral("mais de um movimento desta conta do mesmo dia, valor e tipo; escolha-o na Conciliação Manual");
+            break;
+        case PendenciaConciliacao::TituloSemMovimento:
+            porque = QStringLiteral("o título baixado nesta conta (%1) ainda não tem movimento de conta corrente; crie-o em "
+                                    "Movimentos Financeiros, aba \"5. Baixa\", botão \"Criar um Movimento de Conta Corrente\", "
+                                    "e concilie de novo")
+                         .arg(p.titulos);
+            break;
+        }
+        linhas << QStringLiteral("- %1 %2 %3 \"%4\": %5.")
+                      .arg(p.data.toString(QStringLiteral("dd/MM/yyyy")), p.tipo, p.valor.toBrazilian(2), p.historico, porque);
+    }
+    if (int(pendencias.size()) > kMostradas)
+        linhas << QStringLiteral("... e mais %1 lançamento(s) pendente(s).").arg(int(pendencias.size()) - kMostradas);
+    return linhas.join(QLatin1Char('\n'));
 }
 
 void DesfazConciliacao(Transaction& tr, int idConta, const QString& idOfx)

@@ -82,10 +82,42 @@ LinhaConciliacao LinhaAtual(const platform::db::MemoryTable& t);
 std::vector<int> CandidatosConciliacao(platform::db::Transaction& tr, int idConta, const QDate& dia,
                                        const platform::Decimal& valor, int direcao);
 
+// The titles settled in the account within the range (by settlement or
+// statement date), of the amount settled (VL_BAIXA) and the direction (a payment type a
+// debit, a receipt type a credit), that no account movement holds yet: the
+// settlement dialog writes none, so the statement line of such a receipt
+// has no movement to meet until the title's "Criar um Movimento de Conta
+// Corrente" makes it.
+struct TituloSemMovimento {
+    int id = 0;
+    QDate baixa;
+    QString documento, pessoa;
+};
+std::vector<TituloSemMovimento> TitulosSemMovimentoConciliacao(platform::db::Transaction& tr, int idConta, const QDate& de,
+                                                               const QDate& ate, const platform::Decimal& valor, int direcao);
+// "documento 12/A de FULANO, baixado em 05/03/2026", the titles joined by "; ".
+QString DescreveTitulosSemMovimento(const std::vector<TituloSemMovimento>& titulos);
+
+// A pending line the automatic pass left, and why.
+struct PendenciaConciliacao {
+    enum Motivo { SemMovimento, VariosMovimentos, TituloSemMovimento };
+    Motivo motivo = SemMovimento;
+    QDate data;
+    platform::Decimal valor;
+    QString tipo, historico;
+    QString titulos;  // TituloSemMovimento: the titles described
+};
+
 // The automatic pass over every pending line (the filter cleared): a line
 // with exactly one candidate is reconciled with it and becomes
-// "Encontrado". The number of lines reconciled.
-int ConciliacaoAutomatica(platform::db::Transaction& tr, int idConta, platform::db::MemoryTable& t);
+// "Encontrado". The number of lines reconciled; each line left pending,
+// with why, into `pendencias` when given.
+int ConciliacaoAutomatica(platform::db::Transaction& tr, int idConta, platform::db::MemoryTable& t,
+                          std::vector<PendenciaConciliacao>* pendencias = nullptr);
+// What the pass says at its end: "Processamento Concluído com Sucesso" when
+// no pending line was left; else how many were reconciled, and each line
+// left with why and what the user does about it.
+QString MensagemConciliacaoAutomatica(int feitas, const std::vector<PendenciaConciliacao>& pendencias);
 
 // Undo of a line: the movements made from it (ST_OFX "I") deleted, the
 // others' FITID cleared and each one's own observation stripped of its

@@ -10,6 +10,8 @@
 #include "shared/UnValorUnico.h"
 #include "shared/UnValoresPessoa.h"
 
+#include <tuple>
+
 using platform::Decimal;
 using platform::db::DataSet;
 using platform::db::DataSetState;
@@ -121,6 +123,57 @@ std::optional<bool> HabilitaEditFrete(bool manterFrete, const QString& ctFrete)
     return std::nullopt;
 }
 
+std::pair<QString, QString> OrigemComissaoItem(const QString& stComissao, int idSugerirComissao)
+{
+    const QString tipo =
+        QStringLiteral(" (Naturezas de Operação, aba \"2. Regras\", \"2D. Comissões\", \"Sugerir Comissão\")");
+    if (stComissao.trimmed() == QLatin1String("N"))
+        return {QStringLiteral("tipo sem comissão"),
+                QStringLiteral("Este tipo de operação não calcula comissão (Naturezas de Operação, aba \"2. Regras\", "
+                               "\"2D. Comissões\", \"Calcular Comissão\").")};
+    switch (idSugerirComissao) {
+    case 1:
+        return {QStringLiteral("do produto"),
+                QStringLiteral("A comissão do item vem do produto: cadastro de Produtos, aba \"4.Preços\", campo \"Comissão "
+                               "de Venda\" (DO PRODUTO") + tipo + QStringLiteral(").")};
+    case 2:
+        return {QStringLiteral("pela margem"),
+                QStringLiteral("A comissão do item vem da margem de venda: Produtos e Serviços > Comissão de Venda > Comissão "
+                               "por Margem de Venda, do vendedor do documento (POR MARGEM") + tipo + QStringLiteral(").")};
+    case 3:
+        return {QStringLiteral("pela faixa de preço"),
+                QStringLiteral("A comissão do item vem da tabela de comissão do vendedor e da faixa de preço do produto: "
+                               "Produtos e Serviços > Comissão de Venda > Comissão por Faixa de Preço (POR FAIXA DE PREÇO")
+                    + tipo + QStringLiteral(").")};
+    case 4:
+        return {QStringLiteral("pela condição de pagamento"),
+                QStringLiteral("A comissão do item vem da condição de pagamento: Produtos e Serviços > Comissão de Venda > "
+                               "Comissão por Condição de Pagamento, aplicada ao calcular.")};
+    case 5:
+        return {QStringLiteral("0,00: a do documento vem do cliente"),
+                QStringLiteral("RESULTADO DA VENDA") + tipo
+                    + QStringLiteral(": o item fica com 0,00 e a comissão do documento é a do cliente (cadastro de Pessoas, "
+                                     "aba \"2.Dados Complementares\", quadro \"(2F) Comissão de Venda\", campo \"Comissão "
+                                     "(%)\") ou, sem ela, a do vendedor; veja-a em \"Detalhes da Comissão de Venda\".")};
+    case 6:
+        return {QStringLiteral("0,00: rateio por fabricante"),
+                QStringLiteral("POR FABRICANTE") + tipo
+                    + QStringLiteral(": o item fica com 0,00 e a comissão de cada vendedor vem de Produtos e Serviços > "
+                                     "Comissão de Venda > Comissão por Fabricante, rateada ao calcular.")};
+    case 7:
+        return {QStringLiteral("0,00: escalonada"),
+                QStringLiteral("Comissão escalonada") + tipo
+                    + QStringLiteral(": o item fica com 0,00 e a comissão vem da tabela de escalonamento de cada "
+                                     "comissionado, no fim do mês (Comissões Escalonadas).")};
+    default:
+        return {QStringLiteral("não sugerida pelo tipo"),
+                QStringLiteral("Este tipo de operação não sugere a comissão do item (NÃO SUGERIR") + tipo
+                    + QStringLiteral("): digite-a aqui, ou escolha no tipo de onde ela vem, como DO PRODUTO (cadastro de "
+                                     "Produtos, aba \"4.Preços\", campo \"Comissão de Venda\"). A comissão do cliente "
+                                     "(quadro \"(2F) Comissão de Venda\" da pessoa) vale só para RESULTADO DA VENDA.")};
+    }
+}
+
 AdaptacaoNatureza AdaptaNatureza(const NaturezaTela& n, int idStNf, bool manterFrete, const QString& nomeCategoriaVendedor)
 {
     AdaptacaoNatureza a;
@@ -146,6 +199,7 @@ AdaptacaoNatureza AdaptaNatureza(const NaturezaTela& n, int idStNf, bool manterF
     a.detalhesHabilitados = linhasEditaveis;
     a.duplicatas = n.idModeloDup > 0;
     a.sugerirComissao = n.idSugerirComissao > 0 && n.idSugerirComissao != 6;
+    std::tie(a.origemComissaoItem, a.origemComissaoItemDica) = OrigemComissaoItem(n.stComissao, n.idSugerirComissao);
     a.abrir = !linhasEditaveis && !(idStNf == 3 && eh(n.stAlterarDocumento, "N"));
     a.armazenagem = eh(n.stAtualizaEstoqueArmazenagem, "S");
     if (idStNf == 1)

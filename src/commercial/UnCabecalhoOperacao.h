@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QString>
 #include <optional>
+#include <utility>
 
 // The header of a commercial operation: how the operation type shapes the
 // form, and what choosing the operation type, the recipient/sender and the
@@ -79,6 +80,9 @@ struct AdaptacaoNatureza {
     bool detalhesHabilitados = false;        // Incluir/Salvar/Excluir of the detail lines, where allowed
     bool duplicatas = false;                 // where allowed
     bool sugerirComissao = false;            // where allowed
+    // Where the item's commission comes from under the type: a few words
+    // beside the item's "% Comissão" and the whole sentence as its tip.
+    QString origemComissaoItem, origemComissaoItemDica;
     bool abrir = false;
     bool armazenagem = false;                // where allowed
     std::optional<bool> valorFrete;          // nothing: the freight edit stays as it was
@@ -89,6 +93,12 @@ struct AdaptacaoNatureza {
 // operation type's freight category decides: "C" and "P" lock it, "I"
 // opens it, and any other leaves the edit as it is (nothing).
 std::optional<bool> HabilitaEditFrete(bool manterFrete, const QString& ctFrete);
+
+// Where the commission of an item comes from under a type that calculates
+// commission (stComissao) and suggests it by the kind given (the type's
+// "Sugerir Comissão"): {the few words, the sentence naming the register and
+// the field where the rate is typed}.
+std::pair<QString, QString> OrigemComissaoItem(const QString& stComissao, int idSugerirComissao);
 
 // ConfiguraTelaNatureza's decisions for a type shown in the lookup, a
 // document situation and the document's "keep freight" mark.

@@ -70,7 +70,15 @@ void AbreServicosOperacao(TdmProdutos& dm) { lsdReabre(dm.IBQ_Comercio_Servico, 
 bool HabilitaInclusaoServico(TdmProdutos& dm)
 {
     const DataSet& nf = dm.IBQ_NF_Comercio;
-    if (RetornaRetencaoISSEntrega(platform::db::inteiro(nf, "ID_DESTINATARIO_REMETENTE")).isZero()) {
+    // A rate typed as 0 (nothing withheld in that city) is a rate informed:
+    // only a city with none typed, or a client with no delivery address,
+    // is warned of.
+    const bool retencaoInformada = platform::db::exists(
+        transacaoTelas(),
+        QStringLiteral("select 1 from cad_end_pessoa cep inner join tab_cidade tc on (tc.id_cidade = cep.id_cidade)"
+                       " where cep.id_pessoa = :p and cep.st_entrega = 'S' and tc.po_retencao_iss is not null"),
+        {{QStringLiteral("p"), platform::db::inteiro(nf, "ID_DESTINATARIO_REMETENTE")}});
+    if (!retencaoInformada) {
         ui::showWarning(QStringLiteral("Não foi informada a alíquota do ISS da cidade do endereço de entrega do"
                                        " remetente/destinatário"));
         return false;

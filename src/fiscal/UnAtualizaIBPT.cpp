@@ -422,14 +422,71 @@ int QuantidadeCodigosSemAliquota(Transaction& tr)
         tr, QStringLiteral("select count(*) from tab_ncm_nbs tnn where Coalesce(tnn.po_aliq_nac, 0) = 0"), {}, 0);
 }
 
+namespace {
+
+// Without the web service (no token, address or account set) the list of
+// codes is made all the same: the codes of the products for sale and of the
+// services missing from the table are added with no rates, the rows there
+// and the rates typed on them kept, and the register opened on the codes
+// without rates, where they are typed. One unit.
+ResultadoAtualizacaoIBPT ListaCodigosSemServicoIBPT(Database& db, const std::function<void()>& mostraSemAliquota)
+{
+    Transaction trava(&db, Transaction::EndAction::Rollback);
+    tomaTravaIBPT(trava);
+    ResultadoAtualizacaoIBPT resultado;
+    int incluidos = 0;
+    {
+        Transaction tr(&db, Transaction::EndAction::Rollback);
+        const std::vector<LinhaIBPT> linhas = MontaListaCodigosNCMNBS(tr);
+        for (const LinhaIBPT& l : linhas) {
+            const QString tabela(QLatin1Char(l.tabela));
+            if (platform::db::exists(tr,
+                                     QStringLiteral("select 1 from TAB_NCM_NBS where CD_NCM_NBS = :codigo and CD_TABELA = :tabela"
+                                                    " and Coalesce(CD_EX_TIPI, '') = :ex"),
+                                     {{"codigo", l.codigo}, {"tabela", tabela}, {"ex", l.ex}}))
+                continue;
+            exec(tr,
+                 QStringLiteral("insert into TAB_NCM_NBS (ID_NCM_NBS, CD_NCM_NBS, CD_EX_TIPI, CD_TABELA, PO_ALIQ_NAC, PO_ALIQ_IMP, "
+                                "SG_ESTADO) values (next value for GEN_TAB_NCM_NBS_ID, :codigo, :ex, :tabela, 0, 0, :uf)"),
+                 {{"codigo", l.codigo},
+                  {"ex", l.ex.isEmpty() ? QVariant() : QVariant(l.ex)},
+                  {"tabela", tabela},
+                  {"uf", l.uf.isEmpty() ? QVariant() : QVariant(l.uf)}});
+            ++incluidos;
+        }
+        tr.commit();
+        resultado.codigos = int(linhas.size());
+    }
+    trava.rollback();
+    Transaction leitura(&db, Transaction::EndAction::Rollback);
+    for (Rows r = open(leitura, QStringLiteral("select cd_ncm_nbs from tab_ncm_nbs where Coalesce(po_aliq_nac, 0) = 0"
+                                               " order by cd_tabela, cd_ncm_nbs"));
+         !r.eof(); r.next())
+        resultado.semAliquota << r[0].asString().trimmed();
+    resultado.erroCodigo = !resultado.semAliquota.isEmpty();
+    QString texto = QStringLiteral("O webservice do IBPT não está configurado (o token em Arquivo > Configurações Gerais, aba \"5. "
+                                   "Documentos Fiscais\", \"5C. Importação de XML\", campo \"Token do IBPT\"; o endereço e o CNPJ "
+                                   "da conta, IBPT/Endereco e IBPT/CNPJ, no arquivo de configuração) e as alíquotas não foram "
+                                   "buscadas no site do IBPT. A lista dos códigos NCM e NBS dos produtos e serviços foi montada: %1 "
+                                   "código(s) incluído(s), os demais mantidos com as alíquotas que já tinham.")
+                        .arg(incluidos);
+    if (!resultado.semAliquota.isEmpty())
+        texto += QStringLiteral(" Informe a seguir, no registro \"Impostos do IBPT\", as alíquotas dos %1 código(s) sem elas, "
+                                "conforme a tabela do IBPT.")
+                     .arg(resultado.semAliquota.size());
+    platform::ui::messageBox(texto, Icon::Warning);
+    if (!resultado.semAliquota.isEmpty() && mostraSemAliquota)
+        mostraSemAliquota();
+    return resultado;
+}
+
+}  // namespace
+
 ResultadoAtualizacaoIBPT AtualizaTabelaIBPT(Database& db, const ConfiguracaoIBPT& cfg, const std::function<void()>& mostraSemAliquota,
                                             const RequisicaoIBPT& requisicao)
 {
     if (cfg.endereco.isEmpty() || cfg.token.isEmpty() || cfg.cnpj.isEmpty())
-        platform::ui::refuse(QStringLiteral("O webservice do IBPT não está configurado: informe o token nos parâmetros do sistema "
-                                            "e o endereço e o CNPJ da conta (IBPT/Endereco e IBPT/CNPJ) no arquivo de "
-                                            "configuração."),
-                             Icon::Error);
+        return ListaCodigosSemServicoIBPT(db, mostraSemAliquota);
     struct Progresso {
         Progresso() { MostraProgressoGeral(); }
         ~Progresso() { FechaProgressoGeral(); }

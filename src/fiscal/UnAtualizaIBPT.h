@@ -82,7 +82,10 @@ struct ResultadoAtualizacaoIBPT {
 
 // "Atualizar": the whole update, with its messages. mostraSemAliquota opens
 // the register on the codes without a national percentage (called after
-// the closing message when some code failed and such rows exist).
+// the closing message when some code failed and such rows exist). Without
+// the service configured the codes missing from the table are added with
+// no rates, the rows and rates there kept, and the register opened on the
+// codes without rates to have them typed.
 ResultadoAtualizacaoIBPT AtualizaTabelaIBPT(platform::db::Database& db, const ConfiguracaoIBPT& cfg,
                                             const std::function<void()>& mostraSemAliquota = {},
                                             const RequisicaoIBPT& requisicao = RequisicaoPadraoIBPT);

@@ -281,7 +281,9 @@ ResultadoDadosFiscais ValidaDadosDocumentoFiscal(platform::db::Transaction& tr, 
         if (q[29].asInteger() != 0 && clienteJuridico) {
             Rows c = retencaoCidade(q[29].asInteger());
             if (!c.eof() && c[0].isNull())
-                refuse(QStringLiteral("Não foi informada a Alíquota de Retenção do ISS da cidade ") + c[1].asString().trimmed());
+                refuse(QStringLiteral("Não foi informada a Alíquota de Retenção do ISS da cidade ") + c[1].asString().trimmed()
+                       + QStringLiteral(". Informe-a no cadastro de Cidades, campo \"Retenção do ISS\" (0 quando o ISS não é "
+                                        "retido nesta cidade)."));
         }
         const int municipioEmpresa = platform::db::scalarOr<int>(
             tr,
@@ -292,7 +294,8 @@ ResultadoDadosFiscais ValidaDadosDocumentoFiscal(platform::db::Transaction& tr, 
         if ((municipioEmpresa == 4100400 || municipioEmpresa == 4119905) && q[30].asInteger() != 0) {
             Rows c = retencaoCidade(q[30].asInteger());
             if (!c.eof() && (c[0].isNull() || c[0].asDecimal().isZero()))
-                refuse(QStringLiteral("Faltou informar a Alíquota de Retenção do ISS do município de entrega dos serviços"),
+                refuse(QStringLiteral("Faltou informar a Alíquota de Retenção do ISS do município de entrega dos serviços: no "
+                                      "cadastro de Cidades, campo \"Retenção do ISS\"."),
                        Icon::Error);
         }
         // The other information must fit the NFS-e of this city; the

@@ -47,8 +47,7 @@ void grava0000(GeracaoEfdContrib& g)
     // The Guia's 0000: the company's CNPJ, UF and city are required.
     const QString empresaLinha = QStringLiteral("empresa %1").arg(g.sCodigoEmpresa.trimmed());
     if (!tem)
-        RecusaEfdContrib(QStringLiteral("0000"), empresaLinha,
-                         QStringLiteral("falta o endereço de faturamento com a cidade, de que saem a UF e o município."));
+        RecusaEfdContrib(QStringLiteral("0000"), empresaLinha, fiscal::sped::FaltaEmpresaRegistro0000(*g.tr, g.idEmpresa));
     if (!ValidaCNPJAlfanumerico(fiscal::sped::DigitosSped(col("NO_CNPJ_CPF"))))
         RecusaEfdContrib(QStringLiteral("0000"), empresaLinha,
                          QStringLiteral("o CNPJ '%1' não tem 14 dígitos com os dígitos verificadores certos.").arg(col("NO_CNPJ_CPF").trimmed()));
@@ -284,12 +283,20 @@ void grava0500(GeracaoEfdContrib& g)
                             " group by tp.dt_alt_inc_cta, pc.cd_nat_cc, pc.cd_ind_cta, pc.no_nivel_cta, pc.cd_cta, pc.nm_cta, pc.cd_cta_ref,"
                             " pc.st_cta_empresa order by pc.cd_cta"),
              ParametrosPeriodoEfdContrib(g));
-         !r.eof(); r.next())
+         !r.eof(); r.next()) {
+        // The Guia's 0500: DT_ALT is required; a file without it is refused
+        // by the validator, so none is written.
+        if (r["DT_ALT_INC_CTA"].isNull())
+            RecusaEfdContrib(QStringLiteral("0500"), QStringLiteral("conta %1").arg(texto(r, "CD_CTA").trimmed()),
+                             QStringLiteral("falta a data da inclusão ou alteração do plano de contas: nas Informações para EFD "
+                                            "da empresa (botão \"EFD...\" desta tela), aba \"3. SPED Contribuições - B\", campo "
+                                            "\"Data da Inclusão / Alteração do Plano de Contas Contábeis\"."));
         g.arquivo.grava(QStringLiteral("0500"),
                         {r["DT_ALT_INC_CTA"].isNull() ? QString() : d(r["DT_ALT_INC_CTA"].asDate()), c(texto(r, "CD_NAT_CC"), 2),
                          c(texto(r, "CD_IND_CTA"), 1), n(texto(r, "NO_NIVEL_CTA"), 0), c(texto(r, "CD_CTA"), 255), c(texto(r, "NM_CTA"), 60),
                          c(texto(r, "CD_CTA_REF"), 60),
                          texto(r, "ST_CTA_EMPRESA").trimmed() == QLatin1String("S") ? c(cnpjEmpresa, 14) : QString()});
+    }
 }
 
 }  // namespace

@@ -134,15 +134,29 @@ void ValidaContribuicaoSocial(const GeracaoEfdContrib& g)
     };
     const int campo = incidencia == 1 ? 12 : 8;
     recusaSe(incompativel(m.contribSocialPIS),
-             QStringLiteral("O Código da Contribuição Social do PIS não é compatível com o Código da Incidência Tributária no Período."),
+             QStringLiteral("O Código da Contribuição Social do PIS não é compatível com o Código da Incidência Tributária no Período."
+                            " Informe-o na aba \"2. PIS\", campo \"Código da Contribuição Social\" (de 51 a 54 ou 72 para a"
+                            " incidência cumulativa, de 01 a 04 ou 71 para a não cumulativa)."),
              Icon::Error);
     recusaSe(incompativel(m.contribSocialCOFINS),
-             QStringLiteral("O Código da Contribuição Social do COFINS não é compatível com o Código da Incidência Tributária no Período."),
+             QStringLiteral("O Código da Contribuição Social do COFINS não é compatível com o Código da Incidência Tributária no Período."
+                            " Informe-o na aba \"3. COFINS\", campo \"Código da Contribuição Social\" (de 51 a 54 ou 72 para a"
+                            " incidência cumulativa, de 01 a 04 ou 71 para a não cumulativa)."),
              Icon::Error);
+    // Where each value is typed, and the field the incidence takes.
+    const QString onde = QStringLiteral(" Informe %1 na aba \"%2\", campo \"Número do Campo Registro %3\" (ou, para as "
+                                        "próximas gerações, nas Informações para EFD da empresa, aba \"5. EFD Contribuições\"): "
+                                        "%4 para a incidência %5.");
+    const QString certo = QString::number(incidencia == 1 ? 8 : 12);
+    const QString nomeIncidencia = incidencia == 1 ? QStringLiteral("não cumulativa") : QStringLiteral("cumulativa");
     recusaSe(m.numeroCampoM205 == campo,
-             QStringLiteral("O Número do Campo Registro 200 não é compatível com o Código da Incidência Tributária no Período ."), Icon::Error);
+             QStringLiteral("O Número do Campo Registro 200 não é compatível com o Código da Incidência Tributária no Período .")
+                 + onde.arg(QStringLiteral("o do PIS"), QStringLiteral("2. PIS"), QStringLiteral("M200"), certo, nomeIncidencia),
+             Icon::Error);
     recusaSe(m.numeroCampoM605 == campo,
-             QStringLiteral("O Número do Campo Registro 600 não é compatível com o Código da Incidência Tributária no Período ."), Icon::Error);
+             QStringLiteral("O Número do Campo Registro 600 não é compatível com o Código da Incidência Tributária no Período .")
+                 + onde.arg(QStringLiteral("o da COFINS"), QStringLiteral("3. COFINS"), QStringLiteral("M600"), certo, nomeIncidencia),
+             Icon::Error);
 }
 
 void ValidaContasNaturezas(const GeracaoEfdContrib& g)
@@ -150,7 +164,34 @@ void ValidaContasNaturezas(const GeracaoEfdContrib& g)
     recusaSe(conta(*g.tr, QStringLiteral("select count(*) as qtde from tab_nat_operacao tno where tno.st_sped_pis_cofins = 'S'"
                                          " and ((tno.ID_PLANO_CONTA_CONTAB is null) or (tno.ID_PLANO_CONTA_CONTAB_PRAZO is null))"))
                  > 0,
-             QStringLiteral("Não foi informada a conta contábil para uma ou mais naturezas de operações marcadas para geração do EFD Contribuições."));
+             QStringLiteral("Não foi informada a conta contábil para uma ou mais naturezas de operações marcadas para geração do EFD Contribuições."
+                            " Informe-as em Naturezas de Operação, aba \"2. Regras\", \"2F. Contabilidade\", campos \"Conta Contábil"
+                            " (à vista)\" e \"Conta Contábil (a prazo)\"."));
+}
+
+QString DocumentosForaEfdContrib(Transaction& tr, int idEmpresa, const QDate& ini, const QDate& fim)
+{
+    QStringList tipos;
+    int documentos = 0;
+    for (Rows r = platform::db::open(
+             tr,
+             QStringLiteral("select trim(tno.cd_interno) || ' - ' || trim(tno.nm_natureza_interno), count(*) from mov_nf_comercio mc"
+                            " inner join tab_nat_operacao tno on (tno.id_nat_operacao = mc.id_nat_operacao)"
+                            " where mc.id_st_nf in (3, 5) and mc.id_modelo_doc_fiscal in (1, 4, 55)"
+                            " and coalesce(tno.st_sped_pis_cofins, 'N') <> 'S'"
+                            " and mc.id_empresa = :empresa and mc.dt_sintegra between :ini and :fim group by 1 order by 1"),
+             {{QStringLiteral("empresa"), idEmpresa}, {QStringLiteral("ini"), ini}, {QStringLiteral("fim"), fim}});
+         !r.eof(); r.next()) {
+        tipos << r[0].asString();
+        documentos += r[1].asInteger();
+    }
+    if (documentos == 0)
+        return {};
+    return QStringLiteral("%1 documento(s) do período não entraram no arquivo: o tipo de operação deles (%2) não está marcado "
+                          "para a EFD Contribuições (Naturezas de Operação, aba \"2. Regras\", \"2F. Contabilidade\", campo "
+                          "\"Incluir na EFD Contribuições\").")
+        .arg(documentos)
+        .arg(tipos.join(QStringLiteral(", ")));
 }
 
 void ValidaDados(const GeracaoEfdContrib& g)

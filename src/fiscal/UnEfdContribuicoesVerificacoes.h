@@ -37,4 +37,10 @@ QHash<int, QString> ContasContabeisDocumentos(const GeracaoEfdContrib& g);
 // Returns how many documents were stamped.
 int AtualizaContaDocumentos(GeracaoEfdContrib& g);
 
+// What a run leaves out that the period holds: the company's issued
+// documents of the models the file takes (1, 4, 55) whose operation type is
+// not marked for EFD-Contribuições, counted by type, with where the mark is
+// set; empty when there are none.
+QString DocumentosForaEfdContrib(platform::db::Transaction& tr, int idEmpresa, const QDate& ini, const QDate& fim);
+
 }  // namespace fiscal::efdcontrib

@@ -49,8 +49,7 @@ void gravaRegistro0000(GeracaoSped& g)
     // The Guia's 0000: the company's IE and CNPJ are required.
     const QString empresa = QStringLiteral("empresa %1").arg(g.sCodigoEmpresa.trimmed());
     if (r.eof())
-        RecusaSped(QStringLiteral("0000"), empresa,
-                   QStringLiteral("falta o endereço de faturamento com a cidade, de que saem a UF e o município."));
+        RecusaSped(QStringLiteral("0000"), empresa, FaltaEmpresaRegistro0000(*g.tr, g.idEmpresa));
     const QString cnpj = DigitosSped(texto(r, "NO_CNPJ_CPF"));
     if (!ValidaCNPJAlfanumerico(cnpj))
         RecusaSped(QStringLiteral("0000"), empresa,
@@ -124,7 +123,8 @@ void gravaRegistro0100(GeracaoSped& g)
     // and billing address).
     if (texto(r, "EMAIL").trimmed().isEmpty())
         RecusaSped(QStringLiteral("0100"), QStringLiteral("empresa %1").arg(g.sCodigoEmpresa.trimmed()),
-                   QStringLiteral("falta o e-mail principal do escritório contábil."));
+                   QStringLiteral("falta o e-mail principal do escritório contábil: no cadastro de Pessoas do escritório, quadro "
+                                  "\"Contatos\", botão \"Incluir (1)\", campo \"e-mail\" com \"e-mail Principal\" marcado."));
     if (texto(r, "CD_MUNICIPIO").trimmed().size() != 7)
         RecusaSped(QStringLiteral("0100"), QStringLiteral("empresa %1").arg(g.sCodigoEmpresa.trimmed()),
                    QStringLiteral("falta a cidade, com o código do IBGE, no endereço de faturamento do escritório contábil."));

@@ -95,4 +95,22 @@ QByteArray BytesLinhaSped(const QString& linha)
     return bytes;
 }
 
+QString FaltaEmpresaRegistro0000(platform::db::Transaction& tr, int idEmpresa)
+{
+    const platform::db::Params empresa{{QStringLiteral("empresa"), idEmpresa}};
+    const QString semEndereco =
+        QStringLiteral("falta o endereço de faturamento com a cidade, de que saem a UF e o município: no cadastro de Pessoas, na "
+                       "ficha da empresa, quadro \"Endereços\", um endereço com a cidade e \"Faturamento\" marcado.");
+    if (!platform::db::exists(tr,
+                              QStringLiteral("select 1 from cad_end_pessoa e join tab_cidade cid on cid.id_cidade = e.id_cidade"
+                                             " where e.id_pessoa = :empresa and e.st_fatura = 'S'"),
+                              empresa))
+        return semEndereco;
+    if (!platform::db::exists(tr, QStringLiteral("select 1 from cad_pessoa_efd where id_nossa_empresa = :empresa"), empresa))
+        return QStringLiteral("faltam as informações para EFD da empresa (perfil, atividade, contabilista): no cadastro de "
+                              "Pessoas, na ficha da empresa, aba \"3.Dados Específicos\", quadro \"(3E) Nossa empresa\", botão "
+                              "\"Informações para EFD\", ou no botão \"EFD...\" ao lado da empresa nesta tela.");
+    return semEndereco;
+}
+
 }  // namespace fiscal::sped

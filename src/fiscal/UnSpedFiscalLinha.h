@@ -85,6 +85,12 @@ inline bool CfopSaidaSped(const QString& cfop)
     return cfop.startsWith(QLatin1Char('5')) || cfop.startsWith(QLatin1Char('6')) || cfop.startsWith(QLatin1Char('7'));
 }
 
+// What keeps the company out of register 0000 of either book, and where it
+// is set: the billing address with its city, then its information for EFD
+// (the people register's "Informações para EFD"); the address when both
+// are there.
+QString FaltaEmpresaRegistro0000(platform::db::Transaction& tr, int idEmpresa);
+
 // Digits only (a CEP or a document typed with its mask).
 inline QString DigitosSped(const QString& texto)
 {

@@ -273,9 +273,13 @@ TEST_F(LancamentosContabeis, RefusalsComeBeforeAnyWorkbook)
     } casos[] = {
         {"no account", 0, "03/2026", QStringLiteral("Informe a Conta Corrente")},
         {"holder not own", 93, "03/2026", QStringLiteral("O titular da Conta Corrente deve ser da categoria Nossa Zodurad")},
-        {"account without code", 94, "03/2026", QStringLiteral("Informe a Conta Contábil no cadastro desta Conta Corrente")},
+        {"account without code", 94, "03/2026",
+         QStringLiteral("Informe a Conta Contábil no cadastro desta Conta Corrente (Contas Correntes > Contas Correntes, aba"
+                        " \"1.Dados Gerais\", campo \"Conta Contábil\")")},
         {"company without code", 95, "03/2026",
-         QStringLiteral("Informe o Código da Zodurad no Sistema Contábil no cadastro desta Nossa Zodurad")},
+         QStringLiteral("Informe o Código da Zodurad no Sistema Contábil no cadastro desta Nossa Zodurad (Pessoas, aba"
+                        " \"3.Dados Específicos\", quadro \"(3E) Nossa empresa\", campo \"Código da Zodurad no Sistema"
+                        " Contábil\")")},
         {"invalid month", 91, "13/2026", QStringLiteral("Informe um Mês/Ano válido (mm/aaaa)")},
         {"blank month", 91, "  /    ", QStringLiteral("Informe um Mês/Ano válido (mm/aaaa)")},
         {"only open documents", 91, "04/2026", QStringLiteral("Nenhum registro encontrado!")},

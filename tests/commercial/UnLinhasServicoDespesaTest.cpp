@@ -97,6 +97,33 @@ TEST_F(LinhasServicoDespesa, AServiceLineIsFilledCheckedAndSaved)
     EXPECT_EQ(commercial::UnidadeServico(1), QStringLiteral("H"));
 }
 
+// A new service line warns of the withholding rate of the client's delivery
+// city only while none is typed: 0 is what a city that withholds nothing
+// holds. The line stays in every case.
+TEST_F(LinhasServicoDespesa, ANewLineWarnsOfTheCitysWithholdingOnlyWhenNoneIsTyped)
+{
+    fixtures::sql({"update or insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO) values (99001, 'CIDADE DO CLIENTE', 'SP')",
+                   "delete from CAD_END_PESSOA where ID_PESSOA = 2",
+                   "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, ST_ENTREGA) values (99001, 2, 99001, '01001000', 'RUA', 'S')"});
+    fixtures::commit();
+    const struct {
+        const char* retencao;
+        bool avisa;
+    } casos[] = {{"null", true}, {"0", false}, {"2", false}};
+    for (const auto& caso : casos) {
+        fixtures::sql(QStringLiteral("update TAB_CIDADE set PO_RETENCAO_ISS = %1 where ID_CIDADE = 99001").arg(QLatin1String(caso.retencao)));
+        fixtures::commit();
+        if (servicos().state() != DataSetState::Insert)
+            servicos().append();
+        Script::clearShown();
+        commercial::HabilitaInclusaoServico(*dmProdutos);
+        EXPECT_EQ(Script::shown().empty(), !caso.avisa) << caso.retencao << ": " << ultima().toStdString();
+        if (caso.avisa)
+            EXPECT_TRUE(ultima().contains(QStringLiteral("Tabelas > Cidades, no campo Retenção do ISS"))) << ultima().toStdString();
+        EXPECT_EQ(servicos().state(), DataSetState::Insert) << caso.retencao;
+    }
+}
+
 TEST_F(LinhasServicoDespesa, TheClientsOwnServiceAndAFailedDelete)
 {
     ASSERT_TRUE(commercial::SugereServicoPessoa(*dmProdutos));

@@ -252,8 +252,15 @@ TEST_F(AtualizaIBPTTest, TokenGuardadoCifradoELidoDosParametros)
     EXPECT_EQ(cfg.token, QStringLiteral("segredo"));
     EXPECT_EQ(cfg.endereco, QStringLiteral("ibpt.example"));
     EXPECT_EQ(cfg.cnpj, QStringLiteral("11222333000181"));
-    // Without settings the update refuses before asking anything.
-    EXPECT_THROW(fiscal::AtualizaTabelaIBPT(shared::mainConnection().IBDezeridi, fiscal::ConfiguracaoIBPT{}), platform::SilentAbort);
+    // Without settings the update asks nothing: it says why and only lists
+    // the codes, for their rates to be typed.
+    int pedidos = 0;
+    fiscal::AtualizaTabelaIBPT(shared::mainConnection().IBDezeridi, fiscal::ConfiguracaoIBPT{}, {},
+                               [&](const QString&, int) {
+                                   ++pedidos;
+                                   return platform::net::HttpResult{};
+                               });
+    EXPECT_EQ(pedidos, 0);
     EXPECT_TRUE(mostrou(QStringLiteral("não está configurado")));
 }
 

@@ -139,7 +139,8 @@ TEST_F(DadosDocumentoFiscal, NFSeExigeRetencaoDaCidadeDoClienteJuridico)
     sqlDadosFiscais(QStringLiteral("insert into MOV_NF_COMERCIO_SERVICO (ID_NF_COMERCIO_SERVICO, ID_NF_COMERCIO) values (1, 110)"));
     bool abortou = false;
     EXPECT_EQ(validaDados(false, &abortou),
-              QStringList{QStringLiteral("Não foi informada a Alíquota de Retenção do ISS da cidade CAMPINAS")});
+              QStringList{QStringLiteral("Não foi informada a Alíquota de Retenção do ISS da cidade CAMPINAS. Informe-a no cadastro"
+                                         " de Cidades, campo \"Retenção do ISS\" (0 quando o ISS não é retido nesta cidade).")});
     EXPECT_TRUE(abortou);
     // A private client does not need it.
     sqlDadosFiscais(QStringLiteral("update CAD_PESSOA set TP_PESSOA = 'F' where ID_PESSOA = 2"));

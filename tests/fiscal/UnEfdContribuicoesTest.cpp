@@ -479,9 +479,13 @@ TEST_F(EfdContribVerificacoes, EachCheckRefusesWithItsMessageAndThenPasses)
         {"PIS item at a rate needs the PIS code", {}, {}, [](GeracaoEfdContrib& g) { g.blocoM.contribSocialPIS = 0; },
          QStringLiteral("Faltou informar o Código da contribuição social do PIS na aba 2.PIS.")},
         {"non-cumulative regime refuses a cumulative PIS code", {}, {}, [](GeracaoEfdContrib& g) { g.blocoM.contribSocialPIS = 51; },
-         QStringLiteral("O Código da Contribuição Social do PIS não é compatível com o Código da Incidência Tributária no Período.")},
+         QStringLiteral("O Código da Contribuição Social do PIS não é compatível com o Código da Incidência Tributária no Período."
+                        " Informe-o na aba \"2. PIS\", campo \"Código da Contribuição Social\" (de 51 a 54 ou 72 para a"
+                        " incidência cumulativa, de 01 a 04 ou 71 para a não cumulativa).")},
         {"non-cumulative regime refuses field 12 of M200", {}, {}, [](GeracaoEfdContrib& g) { g.blocoM.numeroCampoM205 = 12; },
-         QStringLiteral("O Número do Campo Registro 200 não é compatível com o Código da Incidência Tributária no Período .")},
+         QStringLiteral("O Número do Campo Registro 200 não é compatível com o Código da Incidência Tributária no Período . Informe"
+                        " o do PIS na aba \"2. PIS\", campo \"Número do Campo Registro M200\" (ou, para as próximas gerações, nas"
+                        " Informações para EFD da empresa, aba \"5. EFD Contribuições\"): 8 para a incidência não cumulativa.")},
         {"cumulative regime refuses field 8 of M600",
          {"update CAD_PESSOA_EFD set NO_COD_INC_TRIB = 2 where ID_PESSOA_EFD = 10521"},
          {"update CAD_PESSOA_EFD set NO_COD_INC_TRIB = 1 where ID_PESSOA_EFD = 10521"},
@@ -490,13 +494,18 @@ TEST_F(EfdContribVerificacoes, EachCheckRefusesWithItsMessageAndThenPasses)
              g.blocoM.contribSocialCOFINS = 51;
              g.blocoM.numeroCampoM205 = 12;
          },
-         QStringLiteral("O Número do Campo Registro 600 não é compatível com o Código da Incidência Tributária no Período .")},
+         QStringLiteral("O Número do Campo Registro 600 não é compatível com o Código da Incidência Tributária no Período . Informe"
+                        " o da COFINS na aba \"3. COFINS\", campo \"Número do Campo Registro M600\" (ou, para as próximas"
+                        " gerações, nas Informações para EFD da empresa, aba \"5. EFD Contribuições\"): 12 para a incidência"
+                        " cumulativa.")},
         {"a marked type without its term-sale account, used or not",
          {"insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, CD_CFOP, ST_SPED_PIS_COFINS,"
           " ID_PLANO_CONTA_CONTAB) values (10522, 'V22', 'OUTRA', 2, '5102', 'S', 10521)"},
          {"delete from TAB_NAT_OPERACAO where ID_NAT_OPERACAO = 10522"},
          nullptr,
-         QStringLiteral("Não foi informada a conta contábil para uma ou mais naturezas de operações marcadas para geração do EFD Contribuições.")},
+         QStringLiteral("Não foi informada a conta contábil para uma ou mais naturezas de operações marcadas para geração do EFD Contribuições."
+                        " Informe-as em Naturezas de Operação, aba \"2. Regras\", \"2F. Contabilidade\", campos \"Conta Contábil"
+                        " (à vista)\" e \"Conta Contábil (a prazo)\".")},
     };
     const QString pasta = QDir(testsupport::workFolder(QStringLiteral("efd-contrib-checks"))).filePath(QStringLiteral("saida"));
     for (const auto& caso : casos) {

@@ -110,10 +110,16 @@ TEST_F(ConciliacaoBancariaTela, ImportAutomaticManualAndUndoByKeyboard)
     EXPECT_EQ(QApplication::focusWidget(), tela->btnConfirmar);
     foto(QStringLiteral("1-importado"));
 
-    // The automatic pass: A1 meets 9711; A3's movement is of another day.
+    // The automatic pass: A1 meets 9711; A3's movement is of another day,
+    // and A2 has none: the closing message names both and why.
     tecla(tela->btnConfirmar, Qt::Key_Space);
     ASSERT_FALSE(Script::shown().empty());
-    EXPECT_EQ(Script::shown().back().text, QStringLiteral("Processamento Concluído com Sucesso"));
+    const QString resumo = Script::shown().back().text;
+    EXPECT_TRUE(resumo.startsWith(QStringLiteral("Conciliação automática concluída: 1 lançamento(s) conciliado(s), 2 ficaram pendentes:")))
+        << resumo.toStdString();
+    for (const char* linha : {"- 06/03/2026 Débito 1.234,56 \"TARIFA PACOTE\": nenhum movimento desta conta do mesmo dia",
+                              "- 05/03/2026 Crédito 40,00 \"DEP CHEQUE\": nenhum movimento desta conta do mesmo dia"})
+        EXPECT_TRUE(resumo.contains(QString::fromUtf8(linha))) << linha << "\n" << resumo.toStdString();
     EXPECT_EQ(tela->rdApenasEncontrado->text(), QStringLiteral("Apenas &Encontrados (1)"));
     EXPECT_EQ(testsupport::readValue(QStringLiteral("select id_ofx from mov_conta where id_mov_conta = 9711")), QStringLiteral("A1"));
 
@@ -207,6 +213,101 @@ TEST_F(ConciliacaoBancariaTela, ImportAutomaticManualAndUndoByKeyboard)
     EXPECT_EQ(tela->cdsOFX.value(QStringLiteral("SITUACAO")).toString(), QStringLiteral("Pendente"));
     EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from mov_conta where id_ofx = 'A2'")), QStringLiteral("0"));
     EXPECT_EQ(tela->rdPendente->text(), QStringLiteral("Apenas &Pendentes (1)"));
+}
+
+// A receipt settled on its title into the account, with no account
+// movement yet (the settlement dialog writes none): the automatic pass and
+// the search name the title and where its movement is made, and "Incluir
+// Novo Movimento" asks before entering the money a second time; answered
+// No, nothing is written.
+TEST_F(ConciliacaoBancariaTela, AReceiptSettledOnItsTitleIsNamedAndNotEnteredTwice)
+{
+    naOutraEstacao(QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA) values (9211, 'FIRMA TITULO',"
+                                  " 'FIRMA TITULO', 'S')"));
+    naOutraEstacao(QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA) values (9212, 'CLIENTE PAGADOR',"
+                                  " 'CLIENTE PAGADOR')"));
+    naOutraEstacao(QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_BANCO, CD_AGENCIA, CD_CONTA)"
+                                  " values (9521, 'ITAU TITULOS', 9211, '341', '1234', '567890')"));
+    naOutraEstacao(QStringLiteral("insert into TAB_MOTIVO_CONTA (ID_MOTIVO_CONTA, DS_MOTIVO_CONTA, ID_TP_MOV_CONTA, DS_HISTORICO)"
+                                  " values (9821, 'RECEBIMENTOS', 2, 'RECEBIMENTO')"));
+    naOutraEstacao(QStringLiteral("insert into MOV_FINANCEIRO (ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, ID_TP_MOV_FINANC,"
+                                  " NO_DOCUMENTO, DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, DT_BAIXA, VL_BAIXA, ID_CONTA, ID_SITUACAO_COBRANCA)"
+                                  " values (9231, 9212, 9211, 1, 2, '7/A', '2026-03-01', '2026-03-10', 150, '2026-03-10', 150,"
+                                  " 9521, 0)"));
+    const QString arquivo = QDir(pasta).filePath(QStringLiteral("extrato-titulo.ofx"));
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("OFXHEADER:100\r\n\r\n<OFX>\r\n<BANKID>0341\r\n<ACCTID>12345678909\r\n<BANKTRANLIST>\r\n"
+                "<STMTTRN>\r\n<TRNTYPE>CREDIT\r\n<DTPOSTED>20260310\r\n<TRNAMT>150.00\r\n<FITID>B1\r\n<MEMO>LIQUIDACAO BOLETO\r\n</STMTTRN>\r\n"
+                "</BANKTRANLIST>\r\n</OFX>\r\n");
+    }
+    QAction* entrada = mw->acaoMenu(QStringLiteral("Contas Correntes"), QStringLiteral("Conciliação Bancaria via OFX"));
+    ASSERT_NE(entrada, nullptr);
+    entrada->trigger();
+    QApplication::processEvents();
+    auto* tela = ativa<TfrmConciliacaobancaria>();
+    ASSERT_NE(tela, nullptr);
+    tela->lkContaCorrente->setFocus();
+    for (int i = 0; i < tela->lkContaCorrente->count() && tela->lkContaCorrente->currentData() != QVariant(9521); ++i)
+        tecla(tela->lkContaCorrente, Qt::Key_Down);
+    ASSERT_EQ(tela->lkContaCorrente->currentData(), QVariant(9521));
+    Script::clearShown();
+    Script::queueDialog([&arquivo](QDialog& d) {
+        auto* escolha = qobject_cast<QFileDialog*>(&d);
+        if (!escolha)
+            return int(QDialog::Rejected);
+        escolha->selectFile(arquivo);
+        return int(QDialog::Accepted);
+    });
+    tela->btImportaOFX->setFocus();
+    tecla(tela->btImportaOFX, Qt::Key_Space);
+    ASSERT_EQ(tela->cdsOFX.recordCount(), 1);
+
+    // The automatic pass matches nothing and says why.
+    Script::clearShown();
+    tecla(tela->btnConfirmar, Qt::Key_Space);
+    ASSERT_FALSE(Script::shown().empty());
+    const QString resumo = Script::shown().back().text;
+    EXPECT_FALSE(resumo.contains(QStringLiteral("Sucesso"))) << resumo.toStdString();
+    for (const char* parte : {"0 lançamento(s) conciliado(s), 1 ficaram pendentes",
+                              "documento 7/A de CLIENTE PAGADOR, baixado em 10/03/2026",
+                              "aba \"5. Baixa\", botão \"Criar um Movimento de Conta Corrente\""})
+        EXPECT_TRUE(resumo.contains(QString::fromUtf8(parte))) << parte << "\n" << resumo.toStdString();
+    EXPECT_EQ(tela->cdsOFX.value(QStringLiteral("SITUACAO")).toString(), QStringLiteral("Pendente"));
+
+    // By hand: "Pesquisar" names the title; "Incluir Novo Movimento" asks,
+    // and No writes nothing.
+    QString pesquisa;
+    QString pergunta;
+    Script::queueDialog([&](QDialog& d) {
+        auto* busca = qobject_cast<TfrmLancamentoOFx*>(&d);
+        if (!busca)
+            return int(QDialog::Rejected);
+        d.show();
+        QApplication::processEvents();
+        Script::clearShown();
+        tecla(busca->btnPesquisar, Qt::Key_Space);
+        if (!Script::shown().empty())
+            pesquisa = Script::shown().back().text;
+        EXPECT_EQ(busca->grdLancamentos->rowCount(), 0);
+        Script::clearShown();
+        Script::queueAnswer(platform::ui::No);
+        tecla(busca->btnIncluir, Qt::Key_Space);
+        if (!Script::shown().empty())
+            pergunta = Script::shown().back().text;
+        EXPECT_EQ(Script::pendingAnswers(), 0);
+        d.reject();
+        return int(QDialog::Rejected);
+    });
+    tela->grdOFX->setFocus();
+    tecla(tela->btnFechar, Qt::Key_Space);
+    EXPECT_TRUE(pesquisa.startsWith(QStringLiteral("Nenhum lançamento encontrado com estas informações."))) << pesquisa.toStdString();
+    EXPECT_TRUE(pesquisa.contains(QStringLiteral("documento 7/A de CLIENTE PAGADOR"))) << pesquisa.toStdString();
+    EXPECT_TRUE(pesquisa.contains(QStringLiteral("lançaria este valor uma segunda vez"))) << pesquisa.toStdString();
+    EXPECT_TRUE(pergunta.contains(QStringLiteral("Incluir um novo movimento mesmo assim?"))) << pergunta.toStdString();
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from mov_conta where id_conta = 9521")), QStringLiteral("0"));
+    EXPECT_EQ(tela->cdsOFX.value(QStringLiteral("SITUACAO")).toString(), QStringLiteral("Pendente"));
 }
 
 // "Remessa de Recebimentos" from its menu entry: nothing to send, then one

@@ -242,6 +242,25 @@ TEST_F(ContabilidadeTela, AListIsConfirmedAndTheEntriesDialogNamesTheHolder)
     platform::ui::Script::clearShown();
     tecla(lancamentos->btnConfirmar, Qt::Key_Space);
     EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("Nenhum registro encontrado!")});
+
+    // A receipt of the month settled in cash into the account, its payment
+    // form writing no statement date (as the installed ones leave it): the
+    // refusal says what is missing and where it is set.
+    const QDate dia = QDate::fromString(QStringLiteral("01/") + lancamentos->meMesAno->text(), QStringLiteral("dd/MM/yyyy"));
+    ASSERT_TRUE(dia.isValid()) << lancamentos->meMesAno->text().toStdString();
+    testsupport::execute({QStringLiteral("insert into MOV_FINANCEIRO (ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC,"
+                                         " ID_TP_MOV_FINANC, NO_DOCUMENTO, DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, DT_BAIXA, VL_BAIXA,"
+                                         " ID_CONTA, ID_TP_PAGTO, ID_SITUACAO_COBRANCA) values (9301, 9201, 9101, 1, 2, '1/A', '%1',"
+                                         " '%1', 150, '%1', 150, 91, -4, 0)")
+                              .arg(dia.toString(Qt::ISODate))});
+    shared::mainConnection().IBTransaction.commitRetaining();
+    platform::ui::Script::clearShown();
+    tecla(lancamentos->btnConfirmar, Qt::Key_Space);
+    const QString recusa = testsupport::mensagens().join(QLatin1Char('\n'));
+    for (const char* parte : {"Nenhum registro encontrado!", "1 título(s) baixado(s) nesta conta no mês estão sem a data do extrato",
+                              "campo \"Data Extrato\"", "forma de pagamento (Dinheiro)",
+                              "\"Opção para preencher a data do extrato\" (Tabelas > Formas de Pagamento"})
+        EXPECT_TRUE(recusa.contains(QString::fromUtf8(parte))) << parte << "\n" << recusa.toStdString();
     fecha();
 }
 

@@ -318,4 +318,59 @@ TEST_F(EscalonamentoIBPTTela, AtualizacaoDoIBPTAbreOsCodigosSemAliquota)
     EXPECT_TRUE(linhasAvisos().isEmpty()) << linhasAvisos().join(QLatin1Char('\n')).toStdString();
 }
 
+// A new firm with no IBPT account: "Atualizar" still makes the list of the
+// codes its services use, says why no rate was fetched, and opens the
+// register on the NBS code, where the rates are typed and saved by keys; a
+// second run keeps them.
+TEST_F(EscalonamentoIBPTTela, SemOWebserviceAListaDosCodigosRecebeAsAliquotasDigitadas)
+{
+    shared::clearSettingValues();
+    naOutraEstacao(QStringLiteral("update or insert into TAB_GRUPO_SERVICO (ID_GRUPO_SERVICO, NM_GRUPO_SERVICO) values (9520, 'SERVICOS')"));
+    naOutraEstacao(QStringLiteral("insert into TAB_SERVICO (ID_SERVICO, CD_SERVICO, NM_SERVICO, DS_SERVICO_NF, ID_GRUPO_SERVICO, DS_UNIDADE,"
+                                  " CD_NBS) values (9521, 'M1', 'MANUTENCAO', 'MANUTENCAO', 9520, 'UN', '1.2001.10.00')"));
+    const auto atualiza = [this] {
+        auto* tela = qobject_cast<TfrmAtualizarTabelaImpostosIBPT*>(
+            abreMenu("Produtos e Serviços", "Tabelas Auxiliares|Atualizar Tabela de Impostos do IBPT"));
+        EXPECT_NE(tela, nullptr) << avisos().toStdString();
+        if (!tela)
+            return;
+        platform::ui::Script::clearShown();
+        tecla(tela->btnConfirmar, Qt::Key_A, Qt::AltModifier);
+        QTest::qWait(300);
+    };
+    atualiza();
+    EXPECT_TRUE(avisos().contains(QStringLiteral("O webservice do IBPT não está configurado"))) << avisos().toStdString();
+    EXPECT_TRUE(avisos().contains(QStringLiteral("campo \"Token do IBPT\""))) << avisos().toStdString();
+    EXPECT_TRUE(avisos().contains(QStringLiteral("1 código(s) incluído(s)"))) << avisos().toStdString();
+    auto* registro = qobject_cast<TfrmTabelaCodigosNCMNBS*>(mw->ActiveMDIChild());
+    ASSERT_NE(registro, nullptr) << avisos().toStdString();
+    ASSERT_EQ(registro->dsPadrao->dataSet()->recordCount(), 1);
+    EXPECT_EQ(registro->findChild<QLineEdit*>(QStringLiteral("CD_NCM_NBS"))->text(), QStringLiteral("1.2001.10.00"));
+    EXPECT_EQ(registro->edtTabela->text(), QStringLiteral("Serviços"));
+    auto* nacional = registro->findChild<QLineEdit*>(QStringLiteral("PO_ALIQ_NAC"));
+    auto* municipal = registro->findChild<QLineEdit*>(QStringLiteral("PO_ALIQ_MUN"));
+    ASSERT_NE(nacional, nullptr);
+    ASSERT_NE(municipal, nullptr);
+    tecla(nacional, Qt::Key_F3);
+    digita(nacional, QStringLiteral("13,45"));
+    digita(municipal, QStringLiteral("2"));
+    tecla(nacional, Qt::Key_F3);
+    foto(QStringLiteral("12-aliquota-nbs-digitada"));
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select cast(PO_ALIQ_NAC * 100 as integer) || '|' || cast(PO_ALIQ_MUN * 100 as integer)"
+                                            " || '|' || CD_TABELA from TAB_NCM_NBS where CD_NCM_NBS = '1.2001.10.00'")),
+              QStringLiteral("1345|200|1"))
+        << avisos().toStdString();
+    fecha();
+
+    // Run again: nothing added, the typed rates kept, nothing to type.
+    atualiza();
+    EXPECT_TRUE(avisos().contains(QStringLiteral("0 código(s) incluído(s)"))) << avisos().toStdString();
+    EXPECT_FALSE(avisos().contains(QStringLiteral("Informe a seguir"))) << avisos().toStdString();
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select count(*) || '|' || cast(max(PO_ALIQ_NAC) * 100 as integer) from TAB_NCM_NBS")),
+              QStringLiteral("1|1345"));
+    EXPECT_EQ(qobject_cast<TfrmTabelaCodigosNCMNBS*>(mw->ActiveMDIChild()), nullptr);
+    fecha();
+    EXPECT_TRUE(linhasAvisos().isEmpty()) << linhasAvisos().join(QLatin1Char('\n')).toStdString();
+}
+
 }  // namespace escalonamento_ibpt_tela

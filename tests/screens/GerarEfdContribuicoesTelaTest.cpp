@@ -143,4 +143,64 @@ TEST_F(GerarEfdContribuicoesTela, WalkedByKeyboardUpToTheFileWritten)
         EXPECT_TRUE(conteudo.contains(linha)) << linha;
 }
 
+// A firm with its billing address and no information for EFD yet: the
+// refusal names what is missing and where it is typed, not the address it
+// has.
+TEST_F(GerarEfdContribuicoesTela, AFirmWithoutItsEfdInformationIsToldWhereToTypeIt)
+{
+    testsupport::execute({
+        QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, TP_PESSOA, NO_CNPJ_CPF)"
+                       " values (90200, '902', 'FIRMA SEM EFD LTDA', 'FIRMA SEM EFD', 'S', 'J', '11222333000181')"),
+        QStringLiteral("update or insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_ST_ESTADO, CD_ESTADO) values ('SP', 'SAO PAULO', 2, 35)"),
+        QStringLiteral("insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO, CD_MUNICIPIO) values (90200, 'CAMPINAS', 'SP', 3509502)"),
+    });
+    shared::mainConnection().IBTransaction.commitRetaining();
+    QAction* acao =
+        mw->acaoMenu(QStringLiteral("Comércio"), QStringLiteral("Informações para Contabilidade|Gerar Arquivo EFD Contribuições"));
+    ASSERT_NE(acao, nullptr);
+    // Without an address, then with it: each refusal names its own lack.
+    const std::pair<const char*, const char*> casos[] = {
+        {"quadro \"Endereços\", um endereço com a cidade e \"Faturamento\" marcado", nullptr},
+        {"faltam as informações para EFD da empresa", "botão \"Informações para EFD\""},
+    };
+    for (const auto& [esperado, onde] : casos) {
+        if (onde) {
+            testsupport::execute({QStringLiteral("insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO,"
+                                                 " ST_FATURA) values (90200, 90200, 90200, '13000000', 'RUA E', 'S')")});
+            shared::mainConnection().IBTransaction.commitRetaining();
+        }
+        mw->mdiArea->closeAllSubWindows();
+        testsupport::liberaFechadas();
+        acao->trigger();
+        QApplication::processEvents();
+        if (!QApplication::activeWindow()) {
+            mw->activateWindow();
+            QApplication::processEvents();
+        }
+        auto* tela = qobject_cast<TfrmGerarSpedFiscalPisCofins2*>(mw->ActiveMDIChild());
+        ASSERT_NE(tela, nullptr);
+        tela->dtInicial->setFocus();
+        QApplication::processEvents();
+        for (int i = 0; i < 6; ++i)
+            tecla(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), tela->lkEmpresa);
+        for (int i = 0; i < tela->lkEmpresa->count() && tela->lkEmpresa->currentText() != QStringLiteral("FIRMA SEM EFD"); ++i)
+            tecla(Qt::Key_Down);
+        ASSERT_EQ(tela->lkEmpresa->currentText(), QStringLiteral("FIRMA SEM EFD"));
+        for (int i = 0; i < 12 && QApplication::focusWidget() != tela->btnConfirmar; ++i)
+            tecla(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), tela->btnConfirmar);
+        platform::ui::Script::clearShown();
+        tecla(Qt::Key_Space);
+        const QString msgs = testsupport::mensagens().join(QLatin1Char('\n'));
+        EXPECT_TRUE(msgs.contains(QStringLiteral("Registro 0000"))) << msgs.toStdString();
+        EXPECT_TRUE(msgs.contains(QString::fromUtf8(esperado))) << msgs.toStdString();
+        if (onde) {
+            EXPECT_TRUE(msgs.contains(QString::fromUtf8(onde))) << msgs.toStdString();
+            EXPECT_TRUE(msgs.contains(QStringLiteral("aba \"3.Dados Específicos\""))) << msgs.toStdString();
+            EXPECT_FALSE(msgs.contains(QStringLiteral("endereço de faturamento"))) << msgs.toStdString();
+        }
+    }
+}
+
 }  // namespace

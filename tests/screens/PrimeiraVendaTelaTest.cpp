@@ -77,6 +77,17 @@
 #include "finance/forms/UnCadastroPlanosPagamento.h"
 #include "finance/forms/UnGerarLancamentoComissao.h"
 #include "finance/forms/UnMovimentoFinanceiroTela.h"
+#include "finance/forms/UnMovimentoContas.h"
+#include "banking/forms/UnConciliacaobancaria.h"
+#include "fiscal/forms/UnTabelaCodigosNCMNBS.h"
+#include "accounting/forms/UnLancamentosContabeisTelas.h"
+#include "accounting/forms/UnContasContabeisTelas.h"
+#include "fiscal/UnEfdContribuicoes.h"
+#include "fiscal/forms/UnGerarSpedFiscalPisCofins2.h"
+#include "fiscal/forms/UnGerarSpedFiscal.h"
+#include "fiscal/UnSpedFiscal.h"
+#include "people/forms/UnInformacoesEmpresa.h"
+#include "support/ConferenciaFiscal.h"
 #include "platform/ui/ReportPreview.h"
 #include "support/forms/ReportOutput.h"
 
@@ -84,6 +95,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDate>
 #include <QDateEdit>
 #include <QDir>
@@ -95,7 +107,9 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QTabBar>
 #include <QToolButton>
 #include <QTabWidget>
@@ -791,6 +805,14 @@ protected:
         digita(venda->DBEdit16, QStringLiteral("8"));
         tecla(QApplication::focusWidget(), Qt::Key_F3);
         ASSERT_EQ(linhas.state(), DataSetState::Browse) << avisos().toStdString();
+        // The item's commission, 0,00 under a type that calculates none,
+        // says where that is set.
+        ASSERT_NE(venda->lblOrigemComissao, nullptr);
+        EXPECT_EQ(venda->lblOrigemComissao->text(), QStringLiteral("(tipo sem comissão)"));
+        EXPECT_TRUE(venda->lblOrigemComissao->isVisible());
+        EXPECT_TRUE(venda->lblOrigemComissao->toolTip().contains(QStringLiteral("\"2D. Comissões\", \"Calcular Comissão\"")))
+            << venda->lblOrigemComissao->toolTip().toStdString();
+        foto(venda, "10b-item-comissao");
 
         // "5.Pagamentos": the plan, the boleto and the account that collects.
         tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_5, Qt::AltModifier);
@@ -1558,6 +1580,9 @@ protected:
     bool clienteContribuinte_ = false;
     // Our company is of the Simples Nacional (its ICMS by CSOSN), not of the normal regime.
     bool simplesNacional_ = false;
+    // The service's NBS code gets its approximate taxes typed on the IBPT
+    // register before the service is sold.
+    bool ibptDigitado_ = false;
 
     // "Copiar Documento" on "9.Controle" for the sale shown, with the
     // dialog's options as it opens ("Gerar a Cópia", Alt+D), or with "Copiar
@@ -1665,6 +1690,11 @@ protected:
                   QStringLiteral("Manutenção de ferramentas|Manutenção de ferramentas|140101"));
         tecla(servicos->DBEdit1, Qt::Key_Escape);
         testsupport::liberaFechadas();
+        if (ibptDigitado_) {
+            ibptDoServico();
+            if (HasFatalFailure())
+                return;
+        }
 
         // --- the operation type of the NFS-e, numbered by the national system -------------------
         auto* tipos = abreTela<TfrmNaturezaOperacao>("TfrmNaturezaOperacao");
@@ -1835,10 +1865,601 @@ protected:
         for (const char* esperado : {"<xDescServ>Manutenção de ferramentas</xDescServ>", "<cTribNac>140101</cTribNac>",
                                      "<tribISSQN>1</tribISSQN>", "<opSimpNac>1</opSimpNac>"})
             EXPECT_TRUE(xml.contains(QString::fromUtf8(esperado))) << esperado;
+        // The approximate taxes typed for its NBS code.
+        if (ibptDigitado_)
+            for (const char* esperado : {"<cNBS>120011000</cNBS>", "<pTotTribFed>13.45</pTotTribFed>",
+                                         "<pTotTribMun>2.90</pTotTribMun>"})
+                EXPECT_TRUE(xml.contains(QString::fromUtf8(esperado))) << esperado << "\n" << xml.toStdString();
         saiDoPendente();
         mw->mdiArea->closeAllSubWindows();
         testsupport::liberaFechadas();
         EXPECT_EQ(mw->findChild<TfrmNFComercio*>(), nullptr) << avisos().toStdString();
+    }
+
+    // A new firm has no IBPT account: "Atualizar Tabela de Impostos do
+    // IBPT" lists the codes its products and services use and opens them on
+    // "Impostos do IBPT", where the service's rates are typed and saved.
+    void ibptDoServico()
+    {
+        auto* atualiza = abreTela<TfrmAtualizarTabelaImpostosIBPT>("TfrmAtualizarTabelaImpostosIBPT");
+        ASSERT_NE(atualiza, nullptr) << avisos().toStdString();
+        platform::ui::Script::clearShown();
+        tecla(atualiza->btnConfirmar, Qt::Key_A, Qt::AltModifier);
+        EXPECT_TRUE(avisos().contains(QStringLiteral("O webservice do IBPT não está configurado"))) << avisos().toStdString();
+        auto* registro = qobject_cast<TfrmTabelaCodigosNCMNBS*>(mw->ActiveMDIChild());
+        ASSERT_NE(registro, nullptr) << avisos().toStdString();
+        auto* codigo = registro->findChild<QLineEdit*>(QStringLiteral("CD_NCM_NBS"));
+        ASSERT_NE(codigo, nullptr);
+        registro->dsPadrao->dataSet()->locate(QStringLiteral("CD_NCM_NBS"), QStringLiteral("1.2001.10.00"));
+        QApplication::processEvents();
+        ASSERT_EQ(codigo->text(), QStringLiteral("1.2001.10.00")) << avisos().toStdString();
+        auto* nacional = registro->findChild<QLineEdit*>(QStringLiteral("PO_ALIQ_NAC"));
+        auto* municipal = registro->findChild<QLineEdit*>(QStringLiteral("PO_ALIQ_MUN"));
+        ASSERT_NE(nacional, nullptr);
+        ASSERT_NE(municipal, nullptr);
+        digita(nacional, QStringLiteral("13,45"));
+        digita(municipal, QStringLiteral("2,90"));
+        foto(registro, "39-ibpt-nbs");
+        platform::ui::Script::clearShown();
+        tecla(nacional, Qt::Key_F3);
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select cast(PO_ALIQ_NAC * 100 as integer) || '|' || cast(PO_ALIQ_MUN * 100 as integer)"
+                                                " || '|' || SG_ESTADO from TAB_NCM_NBS where CD_NCM_NBS = '1.2001.10.00'")),
+                  QStringLiteral("1345|290|SP"))
+            << avisos().toStdString();
+        mw->mdiArea->closeAllSubWindows();
+        testsupport::liberaFechadas();
+    }
+
+    // The bank's statement of the month for the collecting account, as OFX:
+    // the receipt the return settled yesterday and the collection fee.
+    // "Conciliação Bancária com OFX": the automatic pass names both lines
+    // and why they stay; the receipt's movement made from its title
+    // ("Criar um Movimento de Conta Corrente" on "5. Baixa") meets its line
+    // on the next pass; the fee, with no movement anywhere, is entered by
+    // hand from its line. The money is in the account once.
+    void extratoConciliado()
+    {
+        const QString titulo = segundaEstacao(QStringLiteral("select first 1 ID_FINANCEIRO from MOV_FINANCEIRO where ID_CONTA = %1"
+                                                             " and NO_EDI_ARQUIVO_COB is not null and DT_BAIXA is not null")
+                                                  .arg(idConta));
+        ASSERT_FALSE(titulo.isEmpty());
+        const QDate pago = shared::hoje().addDays(-1);
+        const QString arquivo = QDir(pasta).filePath(QStringLiteral("extrato.ofx"));
+        {
+            QFile f(arquivo);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            const QByteArray dia = pago.toString(QStringLiteral("yyyyMMdd")).toLatin1();
+            f.write("OFXHEADER:100\r\nDATA:OFXSGML\r\nVERSION:102\r\n\r\n<OFX>\r\n<BANKACCTFROM>\r\n<BANKID>001\r\n"
+                    "<ACCTID>678901\r\n</BANKACCTFROM>\r\n<BANKTRANLIST>\r\n"
+                    "<STMTTRN>\r\n<TRNTYPE>CREDIT\r\n<DTPOSTED>" + dia + "\r\n<TRNAMT>50.00\r\n<FITID>2026120001\r\n"
+                    "<MEMO>LIQUIDACAO DE COBRANCA\r\n</STMTTRN>\r\n"
+                    "<STMTTRN>\r\n<TRNTYPE>FEE\r\n<DTPOSTED>" + dia + "\r\n<TRNAMT>-2.50\r\n<FITID>2026120002\r\n"
+                    "<MEMO>TARIFA COBRANCA\r\n</STMTTRN>\r\n</BANKTRANLIST>\r\n</OFX>\r\n");
+        }
+        QAction* entrada = mw->acaoMenu(QStringLiteral("Contas Correntes"), QStringLiteral("Conciliação Bancaria via OFX"));
+        ASSERT_NE(entrada, nullptr);
+        entrada->trigger();
+        QApplication::processEvents();
+        if (!QApplication::activeWindow()) {
+            mw->activateWindow();
+            QApplication::processEvents();
+        }
+        auto* conciliacao = qobject_cast<TfrmConciliacaobancaria*>(mw->ActiveMDIChild());
+        ASSERT_NE(conciliacao, nullptr) << avisos().toStdString();
+        escolheValor(conciliacao->lkContaCorrente, idConta);
+        platform::ui::Script::clearShown();
+        platform::ui::Script::queueDialog([&arquivo](QDialog& d) {
+            auto* escolha = qobject_cast<QFileDialog*>(&d);
+            if (!escolha)
+                return int(QDialog::Rejected);
+            escolha->selectFile(arquivo);
+            return int(QDialog::Accepted);
+        });
+        tecla(conciliacao->btImportaOFX, Qt::Key_Space);
+        ASSERT_EQ(conciliacao->cdsOFX.recordCount(), 2) << avisos().toStdString();
+
+        // The automatic pass: neither line has a movement yet, and it says so.
+        platform::ui::Script::clearShown();
+        tecla(conciliacao->btnConfirmar, Qt::Key_Space);
+        const QString resumo = avisos();
+        for (const char* parte : {"0 lançamento(s) conciliado(s), 2 ficaram pendentes",
+                                  "ainda não tem movimento de conta corrente", "\"TARIFA COBRANCA\": nenhum movimento desta conta"})
+            EXPECT_TRUE(resumo.contains(QString::fromUtf8(parte))) << parte << "\n" << resumo.toStdString();
+        EXPECT_FALSE(resumo.contains(QStringLiteral("Sucesso"))) << resumo.toStdString();
+        foto(conciliacao, "60-conciliacao-automatica");
+
+        // The receipt's movement, made from its title as the message says.
+        QAction* movimentos = mw->acaoMenu(QStringLiteral("Financeiro"), QStringLiteral("Movimentos Financeiros"));
+        ASSERT_NE(movimentos, nullptr);
+        movimentos->trigger();
+        QApplication::processEvents();
+        if (!QApplication::activeWindow()) {
+            mw->activateWindow();
+            QApplication::processEvents();
+        }
+        auto* financeiro = qobject_cast<TfrmMovimentoFinanceiro*>(mw->ActiveMDIChild());
+        ASSERT_NE(financeiro, nullptr) << avisos().toStdString();
+        financeiro->FiltraMovimentos(QStringLiteral(" where id_financeiro = %1").arg(titulo));
+        QApplication::processEvents();
+        financeiro->PAba(5);
+        QString motivos;
+        platform::ui::Script::queueDialog([&motivos](QDialog& d) {
+            auto* g = qobject_cast<TfrmGerarMovimentoContaCorrente*>(&d);
+            if (!g)
+                return int(QDialog::Rejected);
+            d.show();
+            QApplication::processEvents();
+            for (int i = 0; i < g->LK_Motivo->count(); ++i)
+                motivos += g->LK_Motivo->itemText(i) + QLatin1Char('|');
+            const int recebimento = g->LK_Motivo->findText(QStringLiteral("RECEBIMENTO"));
+            if (recebimento < 0)
+                return int(QDialog::Rejected);
+            g->LK_Motivo->setCurrentIndex(recebimento);
+            if (auto* mesmaData = g->findChild<QPushButton*>(QStringLiteral("btnDataBaixa")))
+                tecla(mesmaData, Qt::Key_Space);
+            tecla(g->BtnGerarCopias, Qt::Key_Space);
+            return d.result();
+        });
+        platform::ui::Script::clearShown();
+        ASSERT_NE(financeiro->btnCriarMovConta, nullptr);
+        tecla(financeiro->btnCriarMovConta, Qt::Key_Space);
+        ASSERT_EQ(segundaEstacao(QStringLiteral("select count(*) from MOV_CONTA where ID_MOV_FINANC = %1").arg(titulo)),
+                  QStringLiteral("1"))
+            << motivos.toStdString() << "\n" << avisos().toStdString();
+
+        // The next pass meets the receipt; the fee stays.
+        for (QMdiSubWindow* j : mw->mdiArea->subWindowList())
+            if (j->widget() == conciliacao)
+                mw->mdiArea->setActiveSubWindow(j);
+        QApplication::processEvents();
+        platform::ui::Script::clearShown();
+        tecla(conciliacao->btnConfirmar, Qt::Key_Space);
+        EXPECT_TRUE(avisos().contains(QStringLiteral("1 lançamento(s) conciliado(s), 1 ficaram pendentes"))) << avisos().toStdString();
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select trim(ID_OFX) from MOV_CONTA where ID_MOV_FINANC = %1").arg(titulo)),
+                  QStringLiteral("2026120001"));
+
+        // The fee by hand: its line, "Conciliação Manual", nothing found,
+        // "Incluir Novo Movimento" with the fee's motive, "Confirmar".
+        ASSERT_TRUE(conciliacao->cdsOFX.locate(QStringLiteral("ID_OFX"), QStringLiteral("2026120002")));
+        QString pesquisa;
+        platform::ui::Script::queueDialog([&](QDialog& d) {
+            auto* busca = qobject_cast<TfrmLancamentoOFx*>(&d);
+            if (!busca)
+                return int(QDialog::Rejected);
+            d.show();
+            QApplication::processEvents();
+            platform::ui::Script::clearShown();
+            tecla(busca->btnPesquisar, Qt::Key_Space);
+            pesquisa = avisos();
+            platform::ui::Script::queueDialog([](QDialog& m) {
+                auto* mov = qobject_cast<TfrmMovimentoCC*>(&m);
+                if (!mov)
+                    return int(QDialog::Rejected);
+                m.show();
+                QApplication::processEvents();
+                const int tarifa = mov->cbMotivo->findText(QStringLiteral("TARIFA BANCARIA"));
+                if (tarifa < 0)
+                    return int(QDialog::Rejected);
+                mov->cbMotivo->setFocus();
+                mov->cbMotivo->setCurrentIndex(tarifa);
+                tecla(mov->btnConfirmar, Qt::Key_Space);
+                return m.result();
+            });
+            tecla(busca->btnIncluir, Qt::Key_Space);
+            return d.result();
+        });
+        tecla(conciliacao->btnFechar, Qt::Key_Space);
+        EXPECT_EQ(pesquisa, QStringLiteral("Nenhum lançamento encontrado com estas informações.")) << pesquisa.toStdString();
+        foto(conciliacao, "61-conciliacao-manual");
+        EXPECT_EQ(conciliacao->rdApenasEncontrado->text(), QStringLiteral("Apenas &Encontrados (2)")) << avisos().toStdString();
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select list(ID_TP_MOV_CONTA || ':' || VL_MOVIMENTO || ':' || trim(ID_OFX), ' ') from"
+                                                " (select * from MOV_CONTA where ID_CONTA = %1 order by ID_TP_MOV_CONTA)")
+                                     .arg(idConta)),
+                  QStringLiteral("1:2.50:2026120002 2:50.00:2026120001"));
+        mw->mdiArea->closeAllSubWindows();
+        testsupport::liberaFechadas();
+    }
+
+    // "Gerar Lançamentos Contábeis" for the collecting account and the month:
+    // the workbook the accountant takes holds the receipt; a title the
+    // month left without its statement date is named with where to type it.
+    void lancamentosContabeis()
+    {
+        const QString titulo = segundaEstacao(QStringLiteral("select first 1 ID_FINANCEIRO from MOV_FINANCEIRO where ID_CONTA = %1"
+                                                             " and NO_EDI_ARQUIVO_COB is not null and DT_BAIXA is not null")
+                                                  .arg(idConta));
+        ASSERT_FALSE(titulo.isEmpty());
+        // The accountant's codes the workbook names: the account's ledger
+        // account and the company's code in the accounting system.
+        auto* contas = abreTela<TfrmCadastroContasCorrentes>("TfrmCadastroContasCorrentes");
+        ASSERT_NE(contas, nullptr) << avisos().toStdString();
+        auto* contabil = contas->findChild<QLineEdit*>(QStringLiteral("CD_CONTA_CONTABIL"));
+        ASSERT_NE(contabil, nullptr);
+        tecla(contabil, Qt::Key_F7);  // "Todos"
+        ASSERT_TRUE(contas->dsPadrao->dataSet()->locate(QStringLiteral("ID_CONTA"), idConta)) << avisos().toStdString();
+        mostraPagina(contabil);
+        digita(contabil, QStringLiteral("1.1.1.02"));
+        platform::ui::Script::clearShown();
+        tecla(contabil, Qt::Key_F3);
+        ASSERT_EQ(segundaEstacao(QStringLiteral("select trim(CD_CONTA_CONTABIL) from CAD_CONTA where ID_CONTA = %1").arg(idConta)),
+                  QStringLiteral("1.1.1.02"))
+            << avisos().toStdString();
+        mw->mdiArea->closeAllSubWindows();
+        testsupport::liberaFechadas();
+        auto* pessoas = abreTela<TfrmCadastroPessoas>("TfrmCadastroPessoas");
+        ASSERT_NE(pessoas, nullptr) << avisos().toStdString();
+        tecla(pessoas->DBEdit2, Qt::Key_F7);  // "Todos"
+        ASSERT_TRUE(pessoas->dsPadrao->dataSet()->locate(QStringLiteral("ID_PESSOA"), empresa)) << avisos().toStdString();
+        auto* nossa = pessoas->findChild<QToolButton*>(QStringLiteral("btn(3E) Nossa empresa"));
+        ASSERT_NE(nossa, nullptr);
+        mostraPagina(nossa);
+        tecla(nossa, Qt::Key_Space);
+        // The group's fields open to editing with its "Alterar" button.
+        auto* alterar = pessoas->findChild<QPushButton*>(QStringLiteral("btnAlterar (3E) Nossa empresa"));
+        ASSERT_NE(alterar, nullptr);
+        tecla(alterar, Qt::Key_Space);
+        auto* codigoContabil = pessoas->findChild<QLineEdit*>(QStringLiteral("(3E) Nossa empresa|CD_EMPRESA_SISTEMA_CONTABIL"));
+        ASSERT_NE(codigoContabil, nullptr);
+        digita(codigoContabil, QStringLiteral("77"));
+        platform::ui::Script::clearShown();
+        tecla(codigoContabil, Qt::Key_F3);
+        ASSERT_EQ(segundaEstacao(QStringLiteral("select trim(CD_EMPRESA_SISTEMA_CONTABIL) from CAD_PESSOA where ID_PESSOA = %1")
+                                     .arg(empresa)),
+                  QStringLiteral("77"))
+            << avisos().toStdString();
+        mw->mdiArea->closeAllSubWindows();
+        testsupport::liberaFechadas();
+
+        QAction* entrada = mw->acaoMenu(QStringLiteral("Financeiro"), QStringLiteral("Informações para Contabilidade|Gerar Lançamentos Contábeis"));
+        ASSERT_NE(entrada, nullptr);
+        entrada->trigger();
+        QApplication::processEvents();
+        if (!QApplication::activeWindow()) {
+            mw->activateWindow();
+            QApplication::processEvents();
+        }
+        auto* lancamentos = qobject_cast<TfrmParGerarLancamentosContabeis*>(mw->ActiveMDIChild());
+        ASSERT_NE(lancamentos, nullptr) << avisos().toStdString();
+        escolheValor(lancamentos->lkContaCorrente, idConta);
+        lancamentos->meMesAno->setFocus();
+        QTest::keyClick(lancamentos->meMesAno, Qt::Key_Home);
+        QTest::keyClicks(lancamentos->meMesAno, shared::hoje().toString(QStringLiteral("MMyyyy")));
+        QTest::keyClick(lancamentos->meMesAno, Qt::Key_Tab);
+        ASSERT_EQ(lancamentos->meMesAno->text(), shared::hoje().toString(QStringLiteral("MM/yyyy")));
+        platform::ui::Script::clearShown();
+        tecla(lancamentos->btnConfirmar, Qt::Key_Space);
+        foto(lancamentos, "62-lancamentos-contabeis");
+        ASSERT_TRUE(avisos().contains(QStringLiteral("Planilha gerada com sucesso!")))
+            << avisos().toStdString() << "\n"
+            << segundaEstacao(QStringLiteral("select coalesce(cast(DT_EXTRATO as varchar(10)), 'sem extrato') || ' ' || ID_TP_PAGTO from"
+                                             " MOV_FINANCEIRO where ID_FINANCEIRO = %1")
+                                  .arg(titulo))
+                   .toStdString();
+        const QString arquivo = lancamentos->it_sNomeArquivo;
+        ASSERT_TRUE(QFileInfo::exists(arquivo)) << arquivo.toStdString();
+        QProcess soffice;
+        soffice.start(QStringLiteral("soffice"),
+                      {QStringLiteral("--headless"), QStringLiteral("-env:UserInstallation=file://") + QDir(pasta).filePath(QStringLiteral("perfil")),
+                       QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1"), QStringLiteral("--outdir"),
+                       pasta, arquivo});
+        ASSERT_TRUE(soffice.waitForFinished(120000));
+        QFile csv(QDir(pasta).filePath(QFileInfo(arquivo).completeBaseName() + QStringLiteral(".csv")));
+        ASSERT_TRUE(csv.open(QIODevice::ReadOnly)) << soffice.readAllStandardError().toStdString();
+        const QString conteudo = QString::fromUtf8(csv.readAll()).remove(QLatin1Char('"'));
+        EXPECT_TRUE(conteudo.contains(QStringLiteral(",50.00,"))) << conteudo.toStdString();
+        EXPECT_TRUE(conteudo.contains(QStringLiteral("Construtora Cliente Ltda"), Qt::CaseInsensitive)) << conteudo.toStdString();
+        mw->mdiArea->closeAllSubWindows();
+        testsupport::liberaFechadas();
+    }
+
+    // A supplier of the firm's books typed into the people register: the
+    // accountant (a natural person with CPF and CRC) or the accounting
+    // office (a legal person with its CNPJ and billing address).
+    int pessoaDosLivros(bool juridica, const QString& nome, const QString& pesquisa, const QString& documento, const QString& crc)
+    {
+        auto* pessoas = abreTela<TfrmCadastroPessoas>("TfrmCadastroPessoas");
+        EXPECT_NE(pessoas, nullptr) << avisos().toStdString();
+        if (!pessoas)
+            return 0;
+        auto* pessoa = pessoas->dsPadrao->dataSet();
+        tecla(pessoas->DBEdit2, Qt::Key_F2);
+        EXPECT_EQ(pessoa->state(), DataSetState::Insert) << avisos().toStdString();
+        escolhe(pessoas->cbTipoPessoa, juridica ? QStringLiteral("J") : QStringLiteral("F"));
+        digita(pessoas->DBEdit2, nome);
+        digita(pessoas->DBEdit3, pesquisa);
+        marca(pessoas->findChild<QCheckBox*>(QStringLiteral("ck_CT_FORNECEDOR")));
+        const QString grupo = juridica ? QStringLiteral("Documentação PJ|") : QStringLiteral("Documentação PF|");
+        auto* doc = pessoas->findChild<QLineEdit*>(grupo + QStringLiteral("NO_CNPJ_CPF"));
+        EXPECT_NE(doc, nullptr);
+        if (!doc)
+            return 0;
+        mostraPagina(doc);
+        doc->setFocus();
+        QTest::keyClicks(doc, documento);
+        QTest::keyClick(doc, Qt::Key_Tab);
+        if (!crc.isEmpty())
+            if (auto* registro = pessoas->findChild<QLineEdit*>(grupo + QStringLiteral("NO_REG_CONS_REGIONAL")))
+                digita(registro, crc);
+        mostraPagina(pessoas->DBEdit3);
+        platform::ui::Script::clearShown();
+        tecla(pessoas->DBEdit3, Qt::Key_F3);
+        EXPECT_EQ(pessoa->state(), DataSetState::Browse) << avisos().toStdString();
+        const int id = pessoa->fieldByName(QStringLiteral("ID_PESSOA")).asInteger();
+        if (juridica) {
+            enderecoFaturamento(pessoas, id, "70-escritorio-endereco");
+            // Its principal e-mail, typed on "Contatos" ("Incluir (1)").
+            tecla(pessoas->BtnContato, Qt::Key_Space);
+            auto* contatos = qobject_cast<TfrmCadastroFonesContatos*>(mw->ActiveMDIChild());
+            EXPECT_NE(contatos, nullptr) << avisos().toStdString();
+            if (!contatos)
+                return id;
+            digita(contatos->dbNomeContato, QStringLiteral("Atendimento"));
+            auto* email = contatos->findChild<QLineEdit*>(QStringLiteral("1.Dados Gerais|NM_E_MAIL"));
+            EXPECT_NE(email, nullptr);
+            if (!email)
+                return id;
+            digita(email, QStringLiteral("contato@escritorio.com.br"));
+            marca(contatos->findChild<QCheckBox*>(QStringLiteral("ST_EMAIL_PRINCIPAL")));
+            platform::ui::Script::clearShown();
+            tecla(email, Qt::Key_F3);
+            EXPECT_EQ(segundaEstacao(QStringLiteral("select trim(NM_E_MAIL) || ' ' || ST_EMAIL_PRINCIPAL from CAD_CONTATO_PESSOA"
+                                                    " where ID_PESSOA = %1")
+                                         .arg(id)),
+                      QStringLiteral("contato@escritorio.com.br S"))
+                << avisos().toStdString();
+        }
+        mw->mdiArea->closeAllSubWindows();
+        testsupport::liberaFechadas();
+        return id;
+    }
+
+    // "Gerar Arquivo EFD Contribuições" of the month: the accountant and
+    // the office typed, the company's information for EFD typed on its
+    // "EFD..." button, the file written and read by the independent reader.
+    void efdContribuicoes()
+    {
+        const int contador = pessoaDosLivros(false, QStringLiteral("Maria Contadora"), QStringLiteral("CONTADORA"),
+                                             QStringLiteral("529.982.247-25"), QStringLiteral("1SP123456"));
+        const int escritorio = pessoaDosLivros(true, QStringLiteral("Escritorio Contabil Ltda"), QStringLiteral("ESCRITORIO"),
+                                               QStringLiteral("12.345.678/0001-95"), QString());
+        if (HasFatalFailure() || HasFailure())
+            return;
+        QAction* acao =
+            mw->acaoMenu(QStringLiteral("Comércio"), QStringLiteral("Informações para Contabilidade|Gerar Arquivo EFD Contribuições"));
+        ASSERT_NE(acao, nullptr);
+        acao->trigger();
+        QApplication::processEvents();
+        if (!QApplication::activeWindow()) {
+            mw->activateWindow();
+            QApplication::processEvents();
+        }
+        auto* tela = qobject_cast<TfrmGerarSpedFiscalPisCofins2*>(mw->ActiveMDIChild());
+        ASSERT_NE(tela, nullptr) << avisos().toStdString();
+        // The month of the documents, typed day, month and year.
+        const QDate hojeData = shared::hoje();
+        // The first day, the month and year, then back (Shift+Tab through
+        // the sections) to the day.
+        const auto dataDigitada = [](QDateEdit* e, const QDate& d) {
+            e->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(e, QStringLiteral("01") + d.toString(QStringLiteral("MMyyyy")));
+            QTest::keyClick(e, Qt::Key_Tab, Qt::ShiftModifier);
+            QTest::keyClick(e, Qt::Key_Tab, Qt::ShiftModifier);
+            QTest::keyClicks(e, d.toString(QStringLiteral("dd")));
+            QApplication::processEvents();
+        };
+        dataDigitada(tela->dtInicial, QDate(hojeData.year(), hojeData.month(), 1));
+        dataDigitada(tela->dtFinal, QDate(hojeData.year(), hojeData.month(), hojeData.daysInMonth()));
+        ASSERT_EQ(tela->dtInicial->date(), QDate(hojeData.year(), hojeData.month(), 1));
+        ASSERT_EQ(tela->dtFinal->date(), QDate(hojeData.year(), hojeData.month(), hojeData.daysInMonth()))
+            << tela->dtFinal->date().toString(Qt::ISODate).toStdString();
+        escolheValor(tela->lkEmpresa, empresa);
+        tecla(tela->btnConsultarSped, Qt::Key_Space);
+        auto* info = ativa<TfrmInformacoesPessoaSPEDFiscal>();
+        ASSERT_NE(info, nullptr) << avisos().toStdString();
+        escolheValor(info->cbPerfil, QStringLiteral("A"));
+        escolheValor(info->cbAtividade, QStringLiteral("2"));
+        escolheValor(info->cbContabilista, contador);
+        escolheValor(info->cbEscritorio, escritorio);
+        info->pc->setCurrentIndex(1);
+        escolheTexto(info->cbNatureza, QStringLiteral("00 - Pessoa jurídica em geral"));
+        escolheValor(info->cbIncidencia, QStringLiteral("2"));
+        info->pc->setCurrentIndex(2);
+        escolheValor(info->cbTipoContribuicao, QStringLiteral("1"));
+        escolheValor(info->cbRegimeCumulativo, QStringLiteral("2"));
+        // Block M of a cumulative firm: field 12 of M200 and M600, the
+        // contribution at the basic cumulative rate (51).
+        info->pc->setCurrentIndex(4);
+        for (const auto& [edit, valor] : {std::pair{info->edtCampoM200, "12"}, std::pair{info->edtReceitaPIS, "810902"},
+                                          std::pair{info->edtContribuicaoPIS, "51"}, std::pair{info->edtCampoM600, "12"},
+                                          std::pair{info->edtReceitaCOFINS, "217201"}, std::pair{info->edtContribuicaoCOFINS, "51"}}) {
+            ASSERT_NE(edit, nullptr);
+            digita(edit, QString::fromLatin1(valor));
+        }
+        foto(info, "71-informacoes-efd");
+        platform::ui::Script::clearShown();
+        tecla(info->btnSalvar, Qt::Key_Space);
+        ASSERT_EQ(segundaEstacao(QStringLiteral("select CD_PERFIL_EFD || CD_ATIVIDADE_EFD || ' ' || ID_CONTABILISTA || ' ' || ID_ESCRITORIO_CONTAB"
+                                                " || ' ' || NO_COD_INC_TRIB from CAD_PESSOA_EFD where ID_NOSSA_EMPRESA = %1")
+                                     .arg(empresa)),
+                  QStringLiteral("A2 %1 %2 2").arg(contador).arg(escritorio))
+            << avisos().toStdString();
+        testsupport::liberaFechadas();
+        for (QMdiSubWindow* j : mw->mdiArea->subWindowList())
+            if (j->widget() == tela)
+                mw->mdiArea->setActiveSubWindow(j);
+        QApplication::processEvents();
+        const QString codigo = segundaEstacao(QStringLiteral("select trim(CD_PESSOA) from CAD_PESSOA where ID_PESSOA = %1").arg(empresa));
+        const QString nome =
+            QDir(fiscal::efdcontrib::PastaEfdContrib()).filePath(fiscal::efdcontrib::NomeArquivoEfdContrib(codigo, tela->dtInicial->date()));
+        QFile::remove(nome);
+        platform::ui::Script::clearShown();
+        tecla(tela->btnConfirmar, Qt::Key_Space);
+        // The NF-e's type is not marked for the file yet: the success says
+        // what stayed out and where the mark is.
+        EXPECT_TRUE(avisos().contains(QStringLiteral("1 documento(s) do período não entraram no arquivo")))
+            << avisos().toStdString();
+        EXPECT_TRUE(avisos().contains(QStringLiteral("campo \"Incluir na EFD Contribuições\""))) << avisos().toStdString();
+        // The revenue account of the chart, and the NF-e's type marked for
+        // the file with it, as the file needs.
+        auto* plano = abreTela<TfrmPlanoContaContabeis>("TfrmPlanoContaContabeis");
+        ASSERT_NE(plano, nullptr) << avisos().toStdString();
+        auto* cdCta = plano->findChild<QLineEdit*>(QStringLiteral("CD_CTA"));
+        ASSERT_NE(cdCta, nullptr);
+        tecla(cdCta, Qt::Key_F2);
+        ASSERT_EQ(plano->dsPadrao->dataSet()->state(), DataSetState::Insert) << avisos().toStdString();
+        digita(cdCta, QStringLiteral("3.1.1.01"));
+        digita(plano->findChild<QLineEdit*>(QStringLiteral("NM_CTA")), QStringLiteral("RECEITA DE VENDAS"));
+        escolheValor(plano->lkTipoConta, QStringLiteral("A"));
+        ASSERT_GT(plano->lkNaturezaConta->count(), 1);
+        escolheValor(plano->lkNaturezaConta, plano->lkNaturezaConta->itemData(plano->lkNaturezaConta->count() - 1));
+        digita(plano->findChild<QLineEdit*>(QStringLiteral("NO_NIVEL_CTA")), QStringLiteral("4"));
+        platform::ui::Script::clearShown();
+        tecla(cdCta, Qt::Key_F3);
+        ASSERT_EQ(plano->dsPadrao->dataSet()->state(), DataSetState::Browse) << avisos().toStdString();
+        const int contaReceita = plano->dsPadrao->dataSet()->fieldByName(QStringLiteral("ID_PLANO_CONTA_CONTAB")).asInteger();
+        auto* tipos = abreTela<TfrmNaturezaOperacao>("TfrmNaturezaOperacao");
+        ASSERT_NE(tipos, nullptr) << avisos().toStdString();
+        tecla(tipos->edtNome, Qt::Key_F7);  // "Todos"
+        ASSERT_TRUE(DmDezeridi->IBQ_Nat_Operacao.locate(QStringLiteral("NM_NATUREZA_INTERNO"), QStringLiteral("VENDA NF-E")));
+        auto* incluir = qobject_cast<QCheckBox*>(tipos->campo(QStringLiteral("ST_SPED_PIS_COFINS")));
+        ASSERT_NE(incluir, nullptr);
+        mostraPagina(incluir);
+        marca(incluir);
+        for (const char* coluna : {"ID_PLANO_CONTA_CONTAB", "ID_PLANO_CONTA_CONTAB_PRAZO"}) {
+            auto* conta = qobject_cast<QComboBox*>(tipos->campo(QString::fromLatin1(coluna)));
+            ASSERT_NE(conta, nullptr) << coluna;
+            escolheValor(conta, contaReceita);
+        }
+        mostraPagina(tipos->edtNome);
+        platform::ui::Script::clearShown();
+        tecla(tipos->edtNome, Qt::Key_F3);
+        ASSERT_EQ(segundaEstacao(QStringLiteral("select ST_SPED_PIS_COFINS || ' ' || ID_PLANO_CONTA_CONTAB || ' ' || ID_PLANO_CONTA_CONTAB_PRAZO"
+                                                " from TAB_NAT_OPERACAO where NM_NATUREZA_INTERNO = 'VENDA NF-E'")),
+                  QStringLiteral("S %1 %1").arg(contaReceita))
+            << avisos().toStdString();
+        for (QMdiSubWindow* j : mw->mdiArea->subWindowList())
+            if (j->widget() == tela)
+                mw->mdiArea->setActiveSubWindow(j);
+        QApplication::processEvents();
+        // The account goes into 0500, whose date of the chart is not typed
+        // yet: refused, naming where it is typed.
+        QFile::remove(nome);
+        platform::ui::Script::clearShown();
+        tecla(tela->btnConfirmar, Qt::Key_Space);
+        EXPECT_TRUE(avisos().contains(QStringLiteral("Registro 0500, conta 3.1.1.01: falta a data da inclusão ou alteração do plano"
+                                                     " de contas")))
+            << avisos().toStdString();
+        EXPECT_FALSE(QFileInfo::exists(nome));
+        tecla(tela->btnConsultarSped, Qt::Key_Space);
+        info = ativa<TfrmInformacoesPessoaSPEDFiscal>();
+        ASSERT_NE(info, nullptr) << avisos().toStdString();
+        info->pc->setCurrentIndex(2);
+        marca(info->chkDataPlanoContas);
+        info->edtDataPlanoContas->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(info->edtDataPlanoContas, QStringLiteral("01012026"));
+        QApplication::processEvents();
+        platform::ui::Script::clearShown();
+        tecla(info->btnSalvar, Qt::Key_Space);
+        // What was saved before is still there.
+        ASSERT_EQ(segundaEstacao(QStringLiteral("select CD_PERFIL_EFD || CD_ATIVIDADE_EFD || ' ' || ID_CONTABILISTA || ' ' || ID_ESCRITORIO_CONTAB"
+                                                " || ' ' || NO_COD_INC_TRIB || ' ' || NO_IND_REG_CUM from CAD_PESSOA_EFD where ID_NOSSA_EMPRESA = %1")
+                                     .arg(empresa)),
+                  QStringLiteral("A2 %1 %2 2 2").arg(contador).arg(escritorio))
+            << avisos().toStdString();
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select cast(DT_ALT_INC_CTA as varchar(10)) from TAB_PARAMETRO where ID_PARAMETRO = 1")),
+                  QStringLiteral("2026-01-01"));
+        testsupport::liberaFechadas();
+        for (QMdiSubWindow* j : mw->mdiArea->subWindowList())
+            if (j->widget() == tela)
+                mw->mdiArea->setActiveSubWindow(j);
+        QApplication::processEvents();
+
+        QFile::remove(nome);
+        platform::ui::Script::clearShown();
+        tecla(tela->btnConfirmar, Qt::Key_Space);
+        foto(tela, "72-efd-contribuicoes");
+        ASSERT_TRUE(avisos().contains(QStringLiteral("Processamento concluído com sucesso!"))) << avisos().toStdString();
+        QFile arquivo(nome);
+        ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << nome.toStdString();
+        const QByteArray conteudo = arquivo.readAll();
+        const QStringList faltas = conferencia::confereEfdContribuicoes(conteudo);
+        EXPECT_TRUE(faltas.isEmpty()) << faltas.join(QLatin1Char('\n')).toStdString();
+        for (const char* registro : {"|0000|006|0|", "\r\n|0100|Maria Contadora|52998224725|1SP123456|12345678000195|01001000|",
+                                     "\r\n|0110|2|", "\r\n|C100|", "\r\n|C170|"})
+            EXPECT_TRUE(conteudo.contains(registro)) << registro << "\n" << conteudo.toStdString();
+        EXPECT_FALSE(avisos().contains(QStringLiteral("não entraram no arquivo"))) << avisos().toStdString();
+        mw->mdiArea->closeAllSubWindows();
+        testsupport::liberaFechadas();
+    }
+
+    // "Gerar Arquivo SPED Fiscal" of the month, the company's information
+    // for EFD as the EFD-Contribuições step left it: the file read by the
+    // independent reader.
+    void spedFiscal()
+    {
+        QAction* acao = mw->acaoMenu(QStringLiteral("Comércio"), QStringLiteral("Informações para Contabilidade|Gerar Arquivo SPED Fiscal"));
+        ASSERT_NE(acao, nullptr);
+        acao->trigger();
+        QApplication::processEvents();
+        if (!QApplication::activeWindow()) {
+            mw->activateWindow();
+            QApplication::processEvents();
+        }
+        auto* tela = qobject_cast<TfrmGerarSpedFiscal2*>(mw->ActiveMDIChild());
+        ASSERT_NE(tela, nullptr) << avisos().toStdString();
+        const QDate hojeData = shared::hoje();
+        const auto dataDigitada = [](QDateEdit* e, const QDate& d) {
+            e->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(e, QStringLiteral("01") + d.toString(QStringLiteral("MMyyyy")));
+            QTest::keyClick(e, Qt::Key_Tab, Qt::ShiftModifier);
+            QTest::keyClick(e, Qt::Key_Tab, Qt::ShiftModifier);
+            QTest::keyClicks(e, d.toString(QStringLiteral("dd")));
+            QApplication::processEvents();
+        };
+        dataDigitada(tela->dtInicial, QDate(hojeData.year(), hojeData.month(), 1));
+        dataDigitada(tela->dtFinal, QDate(hojeData.year(), hojeData.month(), hojeData.daysInMonth()));
+        ASSERT_EQ(tela->dtFinal->date(), QDate(hojeData.year(), hojeData.month(), hojeData.daysInMonth()));
+        escolheValor(tela->lkEmpresa, empresa);
+        const QString codigo = segundaEstacao(QStringLiteral("select trim(CD_PESSOA) from CAD_PESSOA where ID_PESSOA = %1").arg(empresa));
+        const QString nome = QDir(fiscal::sped::PastaSped()).filePath(fiscal::sped::NomeArquivoSped(codigo, tela->dtInicial->date()));
+        QFile::remove(nome);
+        platform::ui::Script::clearShown();
+        tecla(tela->btnConfirmar, Qt::Key_Space);
+        // The NF-e's type is not marked for the book yet: the file is told
+        // incomplete, naming the type and where its mark is.
+        EXPECT_TRUE(avisos().contains(QStringLiteral("VENDA NF-E: 1 documento(s)"))) << avisos().toStdString();
+        EXPECT_TRUE(avisos().contains(QStringLiteral("não está completo para a entrega"))) << avisos().toStdString();
+        auto* tipos = abreTela<TfrmNaturezaOperacao>("TfrmNaturezaOperacao");
+        ASSERT_NE(tipos, nullptr) << avisos().toStdString();
+        tecla(tipos->edtNome, Qt::Key_F7);  // "Todos"
+        ASSERT_TRUE(DmDezeridi->IBQ_Nat_Operacao.locate(QStringLiteral("NM_NATUREZA_INTERNO"), QStringLiteral("VENDA NF-E")));
+        auto* sped = qobject_cast<QCheckBox*>(tipos->campo(QStringLiteral("ST_SPED_FISCAL")));
+        ASSERT_NE(sped, nullptr);
+        mostraPagina(sped);
+        marca(sped);
+        mostraPagina(tipos->edtNome);
+        platform::ui::Script::clearShown();
+        tecla(tipos->edtNome, Qt::Key_F3);
+        ASSERT_EQ(segundaEstacao(QStringLiteral("select ST_SPED_FISCAL from TAB_NAT_OPERACAO where NM_NATUREZA_INTERNO = 'VENDA NF-E'")),
+                  QStringLiteral("S"))
+            << avisos().toStdString();
+        for (QMdiSubWindow* j : mw->mdiArea->subWindowList())
+            if (j->widget() == tela)
+                mw->mdiArea->setActiveSubWindow(j);
+        QApplication::processEvents();
+        QFile::remove(nome);
+        platform::ui::Script::clearShown();
+        tecla(tela->btnConfirmar, Qt::Key_Space);
+        EXPECT_TRUE(avisos().contains(QStringLiteral("Processamento concluído com sucesso!"))) << avisos().toStdString();
+        foto(tela, "73-sped-fiscal");
+        QFile arquivo(nome);
+        ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << nome.toStdString() << "\n" << avisos().toStdString();
+        const QByteArray conteudo = arquivo.readAll();
+        const QStringList faltas = conferencia::confereEfdIcmsIpi(conteudo);
+        EXPECT_TRUE(faltas.isEmpty()) << faltas.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(conteudo.contains("\r\n|C100|")) << avisos().toStdString() << "\n" << conteudo.toStdString();
+        mw->mdiArea->closeAllSubWindows();
+        testsupport::liberaFechadas();
     }
 
     QString pastaRemessa;
@@ -1905,6 +2526,73 @@ TEST_F(PrimeiroDiaTela, TheFirstDayThroughTheScreensAloneWithoutStatementsOfItsO
     if (HasFatalFailure())
         return;
     notaServico();
+}
+
+// The firm's month after its first day, through the screens alone: its
+// service's NBS code given its approximate taxes on the IBPT register
+// before the NFS-e (the DPS carries them), the bank's statement of the
+// month reconciled against the receipt and the fee, automatically and by
+// hand, the accountant's entries workbook of the month holding the
+// receipt, the month's EFD-Contribuições read by the independent reader
+// (its success telling the documents its types keep out), and the SPED
+// Fiscal, incomplete until the NF-e's type is marked for it, then holding
+// the NF-e, read by the independent reader.
+class PrimeiroMesTela : public PrimeiraVendaTela {
+protected:
+    QString nomePasta() const override { return QStringLiteral("primeiro-mes"); }
+};
+
+TEST_F(PrimeiroMesTela, TheServiceFirmsMonthThroughTheScreensAlone)
+{
+    ASSERT_EQ(mw->codusuario, usuario());
+    clienteContribuinte_ = true;
+    ibptDigitado_ = true;
+    primeiraVendaImpressa();
+    if (HasFatalFailure())
+        return;
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
+    registrosDoPrazo();
+    if (HasFatalFailure())
+        return;
+    contaCobranca();
+    if (HasFatalFailure())
+        return;
+    tipoComParcelas();
+    if (HasFatalFailure())
+        return;
+    vendaAPrazo();
+    if (HasFatalFailure())
+        return;
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
+    remessa();
+    if (HasFatalFailure())
+        return;
+    retorno();
+    if (HasFatalFailure())
+        return;
+    // The goods' NF-e authorised by the transmitter, as the books take it.
+    exchange::setImpressoraDANFE(impressoraNFe_);
+    shared::setSettingValue(QStringLiteral("MonitorNFe/IntervaloSegundos"), QStringLiteral("1"));
+    exchange::IniciaMonitorRetornosNFe();
+    autorizaNFe_ = true;
+    notaEletronica();
+    if (HasFatalFailure())
+        return;
+    notaServico();
+    if (HasFatalFailure())
+        return;
+    extratoConciliado();
+    if (HasFatalFailure())
+        return;
+    lancamentosContabeis();
+    if (HasFatalFailure())
+        return;
+    efdContribuicoes();
+    if (HasFatalFailure())
+        return;
+    spedFiscal();
 }
 
 // A new database holds the operation types a first sale, purchase and return

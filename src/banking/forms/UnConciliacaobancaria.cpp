@@ -352,12 +352,14 @@ void TfrmConciliacaobancaria::btnConfirmarClick()
     cdsOFX.clearFilter();
     if (ContPendente == 0)
         platform::ui::refuse(QStringLiteral("Não existe nenhum lançamento pendente"));
-    const int feitas =
-        concUnidade([&](platform::db::Transaction& tr) { return banking::ConciliacaoAutomatica(tr, contaEscolhida(), cdsOFX); });
+    std::vector<banking::PendenciaConciliacao> pendencias;
+    const int feitas = concUnidade(
+        [&](platform::db::Transaction& tr) { return banking::ConciliacaoAutomatica(tr, contaEscolhida(), cdsOFX, &pendencias); });
     ContEncontrado += feitas;
     ContPendente -= feitas;
     PCaptionRadioGroup();
-    platform::ui::showWarning(QStringLiteral("Processamento Concluído com Sucesso"));
+    // A pass that left lines pending says which and why.
+    platform::ui::showWarning(banking::MensagemConciliacaoAutomatica(feitas, pendencias));
 }
 
 void TfrmConciliacaobancaria::ConciliacaoManual()
@@ -518,8 +520,19 @@ void TfrmLancamentoOFx::PBusca()
         grdLancamentos->setItem(i, 1, new QTableWidgetItem(m.historico));
         grdLancamentos->setItem(i, 2, new QTableWidgetItem(m.motivo));
     }
-    if (achados_.empty())
+    if (achados_.empty()) {
+        // A receipt or payment settled in this account on its title alone
+        // has no movement yet: a new one here would enter it a second time.
+        const auto titulos = banking::TitulosSemMovimentoConciliacao(concTransacao(), conta_, dtInicial->date(), dtFinal->date(), valor_,
+                                                                     direcao_);
+        if (!titulos.empty())
+            platform::ui::refuse(QStringLiteral("Nenhum lançamento encontrado com estas informações.\n\nO título baixado nesta conta com "
+                                                "este valor (%1) ainda não tem movimento de conta corrente: crie-o em Movimentos "
+                                                "Financeiros, aba \"5. Baixa\", botão \"Criar um Movimento de Conta Corrente\", e "
+                                                "pesquise de novo. \"Incluir Novo Movimento\" lançaria este valor uma segunda vez.")
+                                     .arg(banking::DescreveTitulosSemMovimento(titulos)));
         platform::ui::refuse(QStringLiteral("Nenhum lançamento encontrado com estas informações."));
+    }
     grdLancamentos->setCurrentCell(0, 0);
     grdLancamentos->setFocus();
 }
@@ -544,6 +557,17 @@ void TfrmLancamentoOFx::IncluirNovoMovimento()
     const QDate data = QDate::fromString(edtData->text(), QStringLiteral("dd/MM/yyyy"));
     if (!valor || !data.isValid())
         platform::ui::refuse(QStringLiteral("O valor ou a data do lançamento não pôde ser lido."));
+    if (const auto titulos = banking::TitulosSemMovimentoConciliacao(concTransacao(), conta_, dtInicial->date(), dtFinal->date(), valor_,
+                                                                     direcao_);
+        !titulos.empty()
+        && !platform::ui::askYesNo(QStringLiteral("Este valor já está na conta pelo título baixado nela (%1), que ainda não tem "
+                                                  "movimento de conta corrente. Um novo movimento lançaria o valor uma segunda vez: "
+                                                  "o certo é criar o movimento pelo título, em Movimentos Financeiros, aba \"5. "
+                                                  "Baixa\", botão \"Criar um Movimento de Conta Corrente\".\n\nIncluir um novo "
+                                                  "movimento mesmo assim?")
+                                       .arg(banking::DescreveTitulosSemMovimento(titulos)),
+                                   platform::ui::No))
+        return;
     banking::LinhaConciliacao l = linha_;
     l.data = data;
     l.historico = edtHistorico->text();

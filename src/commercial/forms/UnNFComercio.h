@@ -152,6 +152,7 @@ public:
     QCheckBox* mskManterValorUnitario = nullptr;  // ST_MANTER_PRECO
     QCheckBox* ckbManterComissao = nullptr;       // ST_MANTER_COMISSAO
     QLineEdit* DBEdit33 = nullptr;                // PO_COMISSAO
+    QLabel* lblOrigemComissao = nullptr;          // where the type takes the item's commission from
     QLineEdit* DBEdit24 = nullptr;                // VL_IPI (read only)
     QLineEdit* DBEdit36 = nullptr;                // CD_SITUACAO_TRIBUTARIA (read only)
     QLineEdit* DBEdit22 = nullptr;                // PO_ALIQ_ICMS (read only)

@@ -260,6 +260,9 @@ void TfrmNFComercio::montaAbasItensSeries(QWidget* abaItens, QWidget* abaSeries)
     auto* comissao = new QHBoxLayout;
     comissao->addWidget(DBEdit33);
     comissao->addWidget(ckbManterComissao);
+    lblOrigemComissao = new QLabel;
+    lblOrigemComissao->setObjectName(QStringLiteral("lblOrigemComissao"));
+    comissao->addWidget(lblOrigemComissao);
     valores->addRow(QStringLiteral("% Comissão"), comissao);
     auto* fiscal = new QFormLayout;
     auto* icms = new QHBoxLayout;
@@ -913,6 +916,13 @@ void TfrmNFComercio::aplicaNaturezaLinhas(const commercial::AdaptacaoNatureza& a
         DBEdit23->setFocusPolicy(sim ? Qt::StrongFocus : Qt::NoFocus);
     }
     editavel(DBEdit33, a.comissaoItemEditavel);
+    // The rate shown 0,00 says where the type takes it from.
+    if (lblOrigemComissao) {
+        lblOrigemComissao->setText(QLatin1Char('(') + a.origemComissaoItem + QLatin1Char(')'));
+        lblOrigemComissao->setToolTip(a.origemComissaoItemDica);
+    }
+    if (DBEdit33)
+        DBEdit33->setToolTip(a.origemComissaoItemDica);
     const auto conforme = [this](QPushButton* b, bool sim) {
         if (b)
             b->setEnabled(sim && permitido(b));

@@ -7,6 +7,7 @@
 #include "fiscal/forms/UnGerarSpedFiscal.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
+#include "fiscal/UnEfdContribuicoesVerificacoes.h"
 #include "shared/MainConnection.h"
 #include "shared/UnShell.h"
 #include "shell/forms/Application.h"
@@ -374,9 +375,13 @@ QString TfrmGerarSpedFiscalPisCofins2::btnConfirmarClick()
                                  platform::ui::Icon::Warning);
         return {};
     }
+    // What the period holds that the file left out is told with the success.
+    const QString fora = fiscal::efdcontrib::DocumentosForaEfdContrib(shared::mainConnection().IBTransaction, g.idEmpresa, g.dtInicial,
+                                                                      g.dtFinal);
     platform::ui::showInfo(QStringLiteral("Processamento concluído com sucesso!\rO arquivo encontra-se em ")
                            + QDir::toNativeSeparators(nome)
-                           + QStringLiteral("\rDocumentos com a conta contábil atualizada: %1.").arg(g.documentosAtualizados));
+                           + QStringLiteral("\rDocumentos com a conta contábil atualizada: %1.").arg(g.documentosAtualizados)
+                           + (fora.isEmpty() ? QString() : QStringLiteral("\r") + fora));
     return nome;
 }
 

@@ -107,6 +107,9 @@ TfrmCadastroCidades::TfrmCadastroCidades(QWidget* parent)
     hl->setContentsMargins(0, 0, 0, 0);
     hl->addWidget(iss, 1);
     hl->addWidget(new QLabel(QStringLiteral("%"), hiss));
+    auto* dicaIss = new QLabel(QStringLiteral("(0 quando o ISS não é retido nesta cidade)"), hiss);
+    dicaIss->setObjectName(QStringLiteral("lblDicaRetencaoISS"));
+    hl->addWidget(dicaIss);
     formulario->addRow(QStringLiteral("Retenção do ISS"), hiss);
 
     titulo("NM_CIDADE", QStringLiteral("Nome da Cidade"));

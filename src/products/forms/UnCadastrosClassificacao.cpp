@@ -327,6 +327,15 @@ TfrmCadastroServicos::TfrmCadastroServicos(QWidget* parent)
     enche(lista("CD_TP_PRESTADOR_SERVICO", QStringLiteral("Município da Prestação do Serviço:")), municipios);
     enche(lista("CD_TP_INCIDENCIA_IMPOSTO", QStringLiteral("Município da Incidência dos Impostos:")), municipios);
     lkTributacao = lista("ID_TRIBUTACAO_ISSQN", QStringLiteral("Tributação do ISSQN:"));
+    // The service keeps no ISS rate of its own: the calculation takes the
+    // company's, and the document's withholding the taker's city's.
+    auto* ondeIss = new QLabel(QStringLiteral("Alíquota do ISS: a da empresa, em Pessoas, (2B) Tributação"), ficha);
+    ondeIss->setObjectName(QStringLiteral("lblOndeAliquotaISS"));
+    ondeIss->setToolTip(QStringLiteral("A alíquota do ISS é a da empresa que presta o serviço: cadastro de Pessoas, aba "
+                                       "\"2.Dados Complementares\", quadro \"(2B) Tributação\", campos \"Tributa ISS\" e "
+                                       "\"Alíquota ISS\". A retenção do ISS é a da cidade do tomador: cadastro de Cidades, "
+                                       "campo \"Retenção do ISS\"."));
+    formulario->addRow(QString(), ondeIss);
     texto("CD_ISSQN_MUNICIPAL", QStringLiteral("Código Complementar:"), 0, true)
         ->setToolTip(QStringLiteral("Código de 3 dígitos definido pela Prefeitura Municipal"));
     formulario->addRow(caixaClassificacao(ficha, binder, "ST_INCLUIR_DADOS_OBRA_NFSE", QStringLiteral("Incluir dados da obra na NFS-e")));
