@@ -18,9 +18,9 @@ TEST(EnviarBancoDados, ArchiveAndFolderNames)
     };
     const Caso casos[] = {
         {QStringLiteral("Casa São João Ltda"), QStringLiteral("3.10"), QStringLiteral("245"),
-         QStringLiteral("Casa_Sao_J_V3.10_BD245.zip")},
+         QStringLiteral("Casa_Sao_J_V3.10_BD245.rar")},
         {QStringLiteral("Açaí"), QStringLiteral("Versao Inicial"), QStringLiteral("0"),
-         QStringLiteral("Acai_VVersao_Inicial_BD0.zip")},
+         QStringLiteral("Acai_VVersao_Inicial_BD0.rar")},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(NomeArquivoEnvioBanco(c.empresa, c.versao, c.script), c.arquivo);
