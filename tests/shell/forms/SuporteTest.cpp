@@ -140,8 +140,13 @@ TEST_F(SuporteTest, AboutBoxAndOfflineNoticeTexts)
 {
     VersaoERP = QStringLiteral("3.10");
     ScriptRodado = 245;
-    TfrmSobre sobre;
-    sobre.show();
+    // A screen of the base form, opened as the menu opens it: its show
+    // checks the group's right.
+    auto* tela = dynamic_cast<TfrmSobre*>(abre(QStringLiteral("TfrmSobre")));
+    ASSERT_NE(tela, nullptr);
+    EXPECT_NE(dynamic_cast<TfrmFormPadrao*>(tela), nullptr);
+    EXPECT_TRUE(tela->PermissaoAcesso);
+    TfrmSobre& sobre = *tela;
     EXPECT_EQ(sobre.windowTitle(), QStringLiteral("Sobre o Quorvel Zodurad")) << "the product's title, not the program file's";
     EXPECT_EQ(sobre.lbTitulo->text(), QStringLiteral("Quorvel Zodurad"));
     EXPECT_EQ(sobre.RxLabel3->text(), QStringLiteral("Versão 3.10"));
