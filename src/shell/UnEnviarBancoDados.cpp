@@ -72,6 +72,17 @@ QString CompactaComSenha(const QString& destino, const QStringList& arquivos, co
     return platform::net::writeEncryptedZip(destino, arquivos, senha);
 }
 
+QStringList ArquivosEnvioBanco(const QString& copiaBanco)
+{
+    QStringList arquivos{copiaBanco};
+    if (PastaUpdate.isEmpty())
+        return arquivos;
+    const QString programa = QDir(PastaUpdate).filePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    if (QFileInfo(programa).isFile())
+        arquivos << programa;
+    return arquivos;
+}
+
 ResultadoEnvioBanco EnviaBancoDados(const QString& nmEmpresa)
 {
     namespace ui = platform::ui;
@@ -115,15 +126,7 @@ ResultadoEnvioBanco EnviaBancoDados(const QString& nmEmpresa)
     r.pasta = NomePastaEnvioBanco();
     const QString pacote = temporaria.filePath(r.arquivo);
     const QString senha = GeraSenhaEnvio();
-    // The program file goes beside the database: the copy the update
-    // folder keeps of it, when there is one.
-    QStringList arquivos{copia};
-    const QString programa =
-        PastaUpdate.isEmpty() ? QString()
-                              : QDir(PastaUpdate).filePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
-    if (!programa.isEmpty() && QFileInfo(programa).isFile())
-        arquivos << programa;
-    const QString erroPacote = CompactaComSenha(pacote, arquivos, senha);
+    const QString erroPacote = CompactaComSenha(pacote, ArquivosEnvioBanco(copia), senha);
     if (!erroPacote.isEmpty()) {
         ui::showError(QStringLiteral("Não foi possível compactar o banco de dados: ") + erroPacote);
         return r;

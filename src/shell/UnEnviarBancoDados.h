@@ -37,6 +37,10 @@ bool EnderecoEnvioSeguro(const QString& url);
 // failed.
 QString CompactaComSenha(const QString& destino, const QStringList& arquivos, const QString& senha);
 
+// What the archive holds: the database copy, then the update folder's copy
+// of the program file when that folder holds one.
+QStringList ArquivosEnvioBanco(const QString& copiaBanco);
+
 struct ResultadoEnvioBanco {
     bool enviado = false;  // the archive reached the server
     QString senha;         // the archive's password, for the user's eyes only

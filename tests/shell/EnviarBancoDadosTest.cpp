@@ -1,7 +1,10 @@
 #include "shell/UnEnviarBancoDados.h"
+#include "shell/UnAtualizacao.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -33,6 +36,24 @@ TEST(EnviarBancoDados, ArchiveAndFolderNames)
         pastas.insert(p);
     }
     EXPECT_EQ(pastas.size(), 20);
+}
+
+// The program file goes with the database when the update folder holds it.
+TEST(EnviarBancoDados, TheArchiveTakesTheUpdateFoldersProgramFile)
+{
+    const QString antes = PastaUpdate;
+    const QString pasta = testsupport::workFolder(QStringLiteral("envio-update"));
+    PastaUpdate = pasta + QLatin1Char('/');
+    const QString copia = pasta + QStringLiteral("/TESSARYN.FDB");
+    EXPECT_EQ(ArquivosEnvioBanco(copia), QStringList{copia});
+    const QString programa = QDir(pasta).filePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    {
+        QFile f(programa);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("programa");
+    }
+    EXPECT_EQ(ArquivosEnvioBanco(copia), (QStringList{copia, programa}));
+    PastaUpdate = antes;
 }
 
 TEST(EnviarBancoDados, OnlyEncryptedUploadAddresses)
