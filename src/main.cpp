@@ -5,7 +5,6 @@
 #include "shared/UnLog.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/UnErroSistema.h"
-#include "shell/forms/UnLocalIni.h"
 #include "shell/forms/UnMenuPrincipal.h"
 #include "shell/forms/UnSplash.h"
 
@@ -60,10 +59,10 @@ int main(int argc, char* argv[])
         return 0;
     }
 
-    // The login's result travels as a value; the start-up form closes.
-    auto* localIni = new TfrmLocalIni(splash);  // hidden, alive until the end
+    // The login's result travels as a value; the start-up form stays,
+    // hidden, until the main window has closed.
     std::unique_ptr<TfrmMenuPrincipal> menuPrincipal = programa::inicia(splash->contextoLogin());
-    delete splash;
+    splash->hide();
     // Between two of the user's actions the workstation holds no
     // transaction open on the server.
     shared::endIdleTransactionsBetweenActions();
@@ -73,8 +72,8 @@ int main(int argc, char* argv[])
     QTimer::singleShot(0, menuPrincipal.get(), [] { shell::instalaTerminoPorSinal(); });
     const int result = QApplication::exec();
 
+    delete splash;
     programa::encerra();
-    delete localIni;
     menuPrincipal.reset();
     return result;
 }

@@ -104,14 +104,21 @@ const CamposLista& camposListaSituacaoApp()
 const CamposLista& camposListaPessoas()
 {
     static const CamposLista campos = {
+        {"nm_atividade", "ID_ATIVIDADE", "IBQ_Atividade"},
+        {"nmRegiaoVenda", "ID_REGIAO_VENDA", "IBQ_Regiao_Venda"},
+        {"nm_potencial", "ID_POTENCIAL", "IBQ_Potencial"},
+        {"nm_situacao_credito", "ID_ST_CREDITO", "IBQ_SituacaoCredito"},
         {"lkSituacao", "ID_ST_PESSOA", "IBQ_Situacao"},
-        {"lkRegiaoVenda", "ID_REGIAO_VENDA", "IBQ_Regiao_Venda"},
-        {"lkAtividade", "ID_ATIVIDADE", "IBQ_Atividade"},
-        {"lkPotencial", "ID_POTENCIAL", "IBQ_Potencial"},
         {"lkGrupoEmpresa", "ID_GRUPO_EMPRESA", "IBQ_Grupo_Empresa"},
         {"lkSituacaoCredito", "ID_ST_CREDITO", "IBQ_SituacaoCredito"},
+        {"nm_natureza", "ID_NAT_OPERACAO", "IBQ_Nat_Operacao"},
+        {"nm_tabelaPreco", "ID_TABELA_PRECO", "IBQ_TabelaPreco"},
+        {"nm_planoPagto", "ID_PLANO_PAGTO", "IBQ_PlanoPagamento"},
+        // The CT-e's collection account.
+        {"nm_contaCobranca", "ID_CONTA_CT", "IBQ_Conta"},
+        {"nm_formaPAgot", "ID_TP_PAGTO", "IBQ_TP_Pagto"},
         // The row keeps the situation's one-letter code.
-        {"lkSituacaoApp", "ST_SITUACAO_APP", "IBQ_FIX_SITUACAO_APP_FORCA_VENDA", "CD_SITUACAO_APP_FORCA_VENDA",
+        {"lkDescricaoSituacaoApp", "ST_SITUACAO_APP", "IBQ_FIX_SITUACAO_APP_FORCA_VENDA", "CD_SITUACAO_APP_FORCA_VENDA",
          "DS_SITUACAO_APP_FORCA_VENDA"},
     };
     return campos;

@@ -85,6 +85,7 @@
 #include "shell/forms/PesquisasRegistro.h"
 #include "shell/forms/SuporteForms.h"
 #include "shell/forms/UnErroSistema.h"
+#include "shell/forms/UnLocalIni.h"
 #include "stock/forms/UnProgressaoAtualizaEstoque.h"
 #include "stock/UnVisoesEstoqueProduto.h"
 #include "shell/LoginContext.h"
@@ -167,6 +168,8 @@ void criaModulosDados(const shell::LoginContext& contexto)
     reports::InstalaRegrasTabelaRelatorio(*DmDezeridi);
     fiscal::setCadastroEstadoAtivo(&TfrmCadastroEstado::ativo);
     people::setRestricaoCadPessoaSource([restricao = contexto.RestricaoCadPessoa] { return restricao; });
+    // The database-file picker, hidden, between the registers and finance.
+    frmLocalIni = new TfrmLocalIni(nullptr);
     dmFinanceiro = new TdmFinanceiro;
     finance::InstalaRegrasFinanceiro(*dmFinanceiro);
     finance::InstalaRegrasContaCorrente(*dmFinanceiro);
@@ -246,7 +249,7 @@ void encerra()
 void liberaModulosDados()
 {
     // Freed in this order (not the reverse of the creation): DmAdministrador,
-    // DmDezeridi, dmFinanceiro, dmProdutos, dmNotaFiscal, DmServicos,
+    // DmDezeridi, frmLocalIni, dmFinanceiro, dmProdutos, dmNotaFiscal, DmServicos,
     // dmSugestaoCompras, dmSintegra, dmLookUp, dmEstoque.
     exchange::ParaMonitorRetornosNFe();
     people::setRestricaoCadPessoaSource({});
@@ -257,6 +260,8 @@ void liberaModulosDados()
     shell::setDmAdministrador(nullptr);
     delete DmDezeridi;
     DmDezeridi = nullptr;
+    delete frmLocalIni;
+    frmLocalIni = nullptr;
     delete dmFinanceiro;
     dmFinanceiro = nullptr;
     delete dmProdutos;

@@ -42,7 +42,6 @@ constexpr Pagina kPaginas[] = {
     {"frmCadastroPessoas", 19, true, Tutoriais, "/2024/12/tutorial-cadastro-de-pessoas-aba-3.html?q=4g"},
     {"frmCadastroPessoas", 20, true, Tutoriais,
      "/2025/02/tutorial-cadastro-de-pessoas-aba-5-acoes.html?q=a%C3%A7%C3%B5es"},
-    {"frmCadastroPessoas", 23, true, Confaz, "/legislacao/convenios/2017/CV052_17"},
     {"frmCadastroFonesContatos", 0, false, Tutoriais, "/2024/11/tutorial-cadastro-de-pessoas-contatos.html?q=2a"},
     {"frmCadastroEnderecoPessoas", 0, false, Tutoriais, "/2024/11/tutorial-cadastro-de-pessoas-endereco.html?q=2a"},
     {"frmOutrasAcoesOperacaoComercial", 1, false, Tutoriais, "/2021/11/tutorial-como-emitir-uma-carta-de.html"},

@@ -8,6 +8,7 @@
 #include "platform/net/Transfer.h"
 #include "shared/MainConnection.h"
 #include "shared/UnCampoFixo.h"
+#include "shared/UnProgresso.h"
 #include "shared/UnWeb.h"
 #include "shell/UnAtualizacao.h"
 
@@ -35,7 +36,7 @@ QString setting(const char* chave) { return shared::settingValue(QString::fromLa
 QString NomeArquivoEnvioBanco(const QString& nmEmpresa, const QString& versaoErp, const QString& scriptRodado)
 {
     QString nome = parteEmpresa(nmEmpresa) + QStringLiteral("_V") + versaoErp + QStringLiteral("_BD") + scriptRodado
-                   + QStringLiteral(".zip");
+                   + QStringLiteral(".rar");
     return RemoveAcentos(nome.replace(QLatin1Char(' '), QLatin1Char('_')));
 }
 
@@ -71,6 +72,17 @@ QString CompactaComSenha(const QString& destino, const QStringList& arquivos, co
     return platform::net::writeEncryptedZip(destino, arquivos, senha);
 }
 
+QStringList ArquivosEnvioBanco(const QString& copiaBanco)
+{
+    QStringList arquivos{copiaBanco};
+    if (PastaUpdate.isEmpty())
+        return arquivos;
+    const QString programa = QDir(PastaUpdate).filePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    if (QFileInfo(programa).isFile())
+        arquivos << programa;
+    return arquivos;
+}
+
 ResultadoEnvioBanco EnviaBancoDados(const QString& nmEmpresa)
 {
     namespace ui = platform::ui;
@@ -94,6 +106,7 @@ ResultadoEnvioBanco EnviaBancoDados(const QString& nmEmpresa)
         ui::showWarning(QStringLiteral("Não foi encontrado o arquivo do banco de dados: ") + banco);
         return r;
     }
+    IncrementaProgresso();
 
     // Copy and archive live in a temporary folder that goes whatever happens.
     QTemporaryDir temporaria;
@@ -102,22 +115,23 @@ ResultadoEnvioBanco EnviaBancoDados(const QString& nmEmpresa)
         return r;
     }
     const QString copia = temporaria.filePath(QStringLiteral("TESSARYN.FDB"));
+    IncrementaProgresso();  // the folder is new: no copy from before
     if (!QFile::copy(banco, copia) || !QFileInfo(copia).isFile()) {
         ui::showError(QStringLiteral("O sistema não conseguiu copiar o arquivo de banco de dados."));
         return r;
     }
+    IncrementaProgresso();
 
     r.arquivo = NomeArquivoEnvioBanco(nmEmpresa, VersaoERP, QString::number(ScriptRodado));
     r.pasta = NomePastaEnvioBanco();
     const QString pacote = temporaria.filePath(r.arquivo);
     const QString senha = GeraSenhaEnvio();
-    // The archive's name carries the program and schema versions; the
-    // program file itself is not sent.
-    const QString erroPacote = CompactaComSenha(pacote, {copia}, senha);
+    const QString erroPacote = CompactaComSenha(pacote, ArquivosEnvioBanco(copia), senha);
     if (!erroPacote.isEmpty()) {
         ui::showError(QStringLiteral("Não foi possível compactar o banco de dados: ") + erroPacote);
         return r;
     }
+    IncrementaProgresso();
 
     platform::net::UploadOptions opcoes;
     opcoes.user = setting("Suporte/UsuarioEnvio");
@@ -136,6 +150,11 @@ ResultadoEnvioBanco EnviaBancoDados(const QString& nmEmpresa)
     }
     r.enviado = true;
     r.senha = senha;
+    IncrementaProgresso();
+    QFile::remove(copia);
+    IncrementaProgresso();
+    QFile::remove(pacote);
+    IncrementaProgresso();
 
     // The link goes to support; the password does not (the user tells it).
     const QString servidorEmail = setting("Suporte/ServidorEmail");
@@ -145,7 +164,7 @@ ResultadoEnvioBanco EnviaBancoDados(const QString& nmEmpresa)
         if (!d.trimmed().isEmpty())
             destinatarios << d.trimmed();
     if (servidorEmail.isEmpty() || caixa.isEmpty() || destinatarios.isEmpty()) {
-        ui::showWarning(QStringLiteral("Não foi possível enviar o email para o suporte: o email não está configurado."));
+        ui::showWarning(QStringLiteral("Não foi possível enviar o email para a Quorvel: o email não está configurado."));
     } else {
         const platform::net::SmtpAccount conta{servidorEmail, caixa,
                                                shared::settingValue(QStringLiteral("Suporte/SenhaEmail")),
@@ -159,8 +178,9 @@ ResultadoEnvioBanco EnviaBancoDados(const QString& nmEmpresa)
         if (enviado.loginRefused)
             ui::showError(QStringLiteral("Erro de autenticação no envio do email"));
         else if (!enviado.ok)
-            ui::showError(QStringLiteral("Não foi possível enviar o email para o suporte"));
+            ui::showError(QStringLiteral("Não foi possível enviar o email para a Quorvel"));
     }
+    IncrementaProgresso();
     ui::showWarning(QStringLiteral("Arquivo enviado com sucesso!"));
     return r;
 }

@@ -21,8 +21,9 @@ class Transaction;
 //   Suporte/EmailSuporte, Suporte/SenhaEmail  sender mailbox and its password
 //   Suporte/EmailDestino   recipients, separated by "," or ";"
 
-// "<first 10 chars of the firm>_V<version>_BD<script>.zip", blanks made
-// "_", accents removed.
+// "<first 10 chars of the firm>_V<version>_BD<script>.rar", blanks made
+// "_", accents removed (the archive is a zip all the same, as support's
+// tools take it).
 QString NomeArquivoEnvioBanco(const QString& nmEmpresa, const QString& versaoErp, const QString& scriptRodado);
 // The server folder of one upload: 32 random hex digits, so that its link
 // cannot be guessed.
@@ -36,6 +37,10 @@ bool EnderecoEnvioSeguro(const QString& url);
 // failed.
 QString CompactaComSenha(const QString& destino, const QStringList& arquivos, const QString& senha);
 
+// What the archive holds: the database copy, then the update folder's copy
+// of the program file when that folder holds one.
+QStringList ArquivosEnvioBanco(const QString& copiaBanco);
+
 struct ResultadoEnvioBanco {
     bool enviado = false;  // the archive reached the server
     QString senha;         // the archive's password, for the user's eyes only
@@ -45,7 +50,9 @@ struct ResultadoEnvioBanco {
 
 // The whole upload: finds the database file (the server ini's
 // "Database/name" beside it), copies and packs it into a temporary folder
-// (always removed), uploads and mails the link.
+// (always removed) with the update folder's copy of the program file,
+// uploads and mails the link; the progress steps once after each of its
+// eight steps (find, clear, copy, pack, upload, two deletes, mail).
 // Every refusal and failure is told through the message gate; the password
 // never is. The server folder gets a random name.
 ResultadoEnvioBanco EnviaBancoDados(const QString& nmEmpresa);

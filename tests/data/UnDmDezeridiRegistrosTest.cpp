@@ -1,4 +1,6 @@
 #include "data/UnDmDezeridi.h"
+#include "data/UndmLookUp.h"
+#include "data/UnCamposLista.h"
 #include "platform/db/Error.h"
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
@@ -92,6 +94,50 @@ TEST_F(RegistrosDezeridi, CadaCadastroEListaAbreSobreSuaTabela)
     }
     dm->IBQ_Fabrica.fetchAll();
     EXPECT_EQ(dm->IBQ_Fabrica.recordCount(), 2);
+}
+
+// The person shows by name what its keys choose: the lists of the lookup
+// module, each under its own field.
+TEST_F(RegistrosDezeridi, APessoaMostraOsNomesDasSuasEscolhas)
+{
+    testsupport::execute({
+        "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, ST_ATIVA)"
+        " values (31, 'V31', 'Venda balcao', 2, 'S')",
+        "insert into TAB_TABELA_PRECO (ID_TABELA_PRECO, DS_TABELA_PRECO) values (32, 'Atacado')",
+        "insert into TAB_PLANO_PAGTO (ID_PLANO_PAGTO, NM_PLANO_PAGTO, QT_PARCELAS) values (33, '30/60 dias', 2)",
+        "insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR) values (34, 'Conta cobranca', 3)",
+        "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, ID_NAT_OPERACAO, ID_TABELA_PRECO, ID_PLANO_PAGTO,"
+        " ID_CONTA_CT, ID_TP_PAGTO) values (30, 'Escolhas', 'ESCOLHAS', 31, 32, 33, 34, 8)",
+    });
+    // The lookup module reads on a transaction of its own.
+    shared::mainConnection().IBTransaction.commit();
+    dm.reset();
+    auto lookUp = std::make_unique<TdmLookUp>();
+    dmLookUp = lookUp.get();
+    dm = std::make_unique<TDmDezeridi>();
+    dm->DeclaraCampos();
+    DataSet& p = dm->IBQ_Pessoas;
+    p.setSql(QStringLiteral("select * from CAD_PESSOA where ID_PESSOA = 30"));
+    p.open();
+    // As the people register binds them on activation.
+    data::reabreCamposLista(p, data::camposListaPessoas());
+    const std::pair<const char*, const char*> nomes[] = {
+        {"nm_natureza", "Venda balcao"}, {"nm_tabelaPreco", "Atacado"},     {"nm_planoPagto", "30/60 dias"},
+        {"nm_contaCobranca", "Conta cobranca"}, {"nm_formaPAgot", "DINHEIRO"},
+    };
+    for (const auto& [campo, nome] : nomes)
+        EXPECT_EQ(p.fieldByName(QLatin1String(campo)).asString(), QLatin1String(nome)) << campo;
+    for (const char* campo : {"nm_atividade", "nmRegiaoVenda", "nm_potencial", "nm_situacao_credito", "lkSituacao",
+                              "lkGrupoEmpresa", "lkSituacaoCredito", "lkDescricaoSituacaoApp"})
+        EXPECT_NE(p.findFieldDef(QLatin1String(campo)), nullptr) << campo;
+    p.close();
+    dm.reset();
+    dmLookUp = nullptr;
+    testsupport::execute({"delete from CAD_PESSOA where ID_PESSOA = 30", "delete from CAD_CONTA where ID_CONTA = 34",
+                          "delete from TAB_PLANO_PAGTO where ID_PLANO_PAGTO = 33",
+                          "delete from TAB_TABELA_PRECO where ID_TABELA_PRECO = 32",
+                          "delete from TAB_NAT_OPERACAO where ID_NAT_OPERACAO = 31"});
+    shared::mainConnection().IBTransaction.commit();
 }
 
 TEST_F(RegistrosDezeridi, NovoRegistroTomaAChaveDoGeradorAoGravar)

@@ -2,6 +2,7 @@
 
 #include "data/UnDmFinanceiro.h"
 #include "data/UnDmProdutos.h"
+#include "shell/forms/UnLocalIni.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,13 @@ TEST_F(Menu, TheStartUpDeclaresTheModulesFieldsOnceConnected)
     const auto campos = dmProdutos->IBQ_Comercio_Servico.fieldDefs().size();
     dmProdutos->DeclaraCampos();
     EXPECT_EQ(dmProdutos->IBQ_Comercio_Servico.fieldDefs().size(), campos);
+}
+
+// The database-file picker comes with the data modules, hidden.
+TEST_F(Menu, TheStartUpKeepsTheDatabasePickerHiddenWithTheModules)
+{
+    ASSERT_NE(frmLocalIni, nullptr);
+    EXPECT_FALSE(frmLocalIni->isVisible());
 }
 
 // The first screen a user opens works whichever it is: the ones whose data

@@ -5,6 +5,7 @@
 #include "shared/UnEmailSaida.h"
 #include "shared/UnMapas.h"
 #include "shared/UnShell.h"
+#include "shared/UnTutorial.h"
 #include "shared/UnWeb.h"
 #include "support/FakeSmtpServer.h"
 #include "support/FakeWebServer.h"
@@ -443,6 +444,31 @@ TEST_F(ShellUtilitiesTest, ConsultationLinksOpenOnlyWebAddresses)
     abertos_.clear();
     ConsultaCNPJWeb(QStringLiteral("12.345.678/0001-95"));
     EXPECT_EQ(abertos_, QStringList{QStringLiteral("https://x.example/12345678000195/a/12345678000195")});
+}
+
+// A form and topic the tutorial table lists opens its page, secure or not;
+// any other pair opens nothing.
+TEST(TutorialFormulario, OnlyTheListedPairsHaveAPage)
+{
+    shared::setSettingValue(QStringLiteral("Web/Tutoriais"), QStringLiteral("tutoriais.exemplo.com.br"));
+    shared::setSettingValue(QStringLiteral("Web/Confaz"), QStringLiteral("www.confaz.exemplo.br"));
+    struct Caso {
+        const char* formulario;
+        int topico;
+        const char* endereco;
+    } casos[] = {
+        {"frmSplash", 7, "https://tutoriais.exemplo.com.br/2024/11/tutorial-abertura-e-encerramento-do.html"},
+        {"frmCadastroPessoas", 5, "http://tutoriais.exemplo.com.br/2024/12/tutorial-cadastro-de-pessoas-dados.html?q=2a"},
+        {"frmCadastroPessoas", 21, ""},
+        {"frmCadastroPessoas", 23, ""},
+        {"frmcadastropessoas", 1, ""},
+        {"frmCriarCartaCorrecao", 2, ""},
+        {"frmCadastroProdutos", 3, "https://www.confaz.exemplo.br/legislacao/convenios/2017/CV052_17"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(EnderecoTutorialFormulario(QLatin1String(c.formulario), c.topico), QLatin1String(c.endereco))
+            << c.formulario << " " << c.topico;
+    shared::clearSettingValues();
 }
 
 TEST(ShellFileUtilities, NamesAndSwitches)

@@ -1,7 +1,10 @@
 #include "shell/UnEnviarBancoDados.h"
+#include "shell/UnAtualizacao.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -18,9 +21,9 @@ TEST(EnviarBancoDados, ArchiveAndFolderNames)
     };
     const Caso casos[] = {
         {QStringLiteral("Casa São João Ltda"), QStringLiteral("3.10"), QStringLiteral("245"),
-         QStringLiteral("Casa_Sao_J_V3.10_BD245.zip")},
+         QStringLiteral("Casa_Sao_J_V3.10_BD245.rar")},
         {QStringLiteral("Açaí"), QStringLiteral("Versao Inicial"), QStringLiteral("0"),
-         QStringLiteral("Acai_VVersao_Inicial_BD0.zip")},
+         QStringLiteral("Acai_VVersao_Inicial_BD0.rar")},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(NomeArquivoEnvioBanco(c.empresa, c.versao, c.script), c.arquivo);
@@ -33,6 +36,24 @@ TEST(EnviarBancoDados, ArchiveAndFolderNames)
         pastas.insert(p);
     }
     EXPECT_EQ(pastas.size(), 20);
+}
+
+// The program file goes with the database when the update folder holds it.
+TEST(EnviarBancoDados, TheArchiveTakesTheUpdateFoldersProgramFile)
+{
+    const QString antes = PastaUpdate;
+    const QString pasta = testsupport::workFolder(QStringLiteral("envio-update"));
+    PastaUpdate = pasta + QLatin1Char('/');
+    const QString copia = pasta + QStringLiteral("/TESSARYN.FDB");
+    EXPECT_EQ(ArquivosEnvioBanco(copia), QStringList{copia});
+    const QString programa = QDir(pasta).filePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    {
+        QFile f(programa);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("programa");
+    }
+    EXPECT_EQ(ArquivosEnvioBanco(copia), (QStringList{copia, programa}));
+    PastaUpdate = antes;
 }
 
 TEST(EnviarBancoDados, OnlyEncryptedUploadAddresses)

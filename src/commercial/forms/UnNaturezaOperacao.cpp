@@ -6,6 +6,7 @@
 #include "data/UndmLookUp.h"
 #include "shared/UnSeleciona.h"
 #include "shared/UnTexto.h"
+#include "shared/UnTutorial.h"
 #include "shell/forms/FormRegistry.h"
 #include "data/UnDmDezeridi.h"
 #include "platform/core/Messages.h"
@@ -40,6 +41,7 @@
 #include <QGroupBox>
 #include <QSignalBlocker>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using platform::db::DataSet;
@@ -464,7 +466,15 @@ TfrmNaturezaOperacao::TfrmNaturezaOperacao(QWidget* parent) : TfrmCadastroPadrao
     poe(novaAba(pcSugestoes, QStringLiteral("3C. Textos")), k3C);
     poe(novaAba(pcSugestoes, QStringLiteral("3D. Transporte")), k3D);
     poe(novaAba(pcSugestoes, QStringLiteral("3E. CT-e")), k3E);
-    poe(novaAba(pcSugestoes, QStringLiteral("3F. Outras Sugestões")), k3F);
+    QFormLayout* f3f = novaAba(pcSugestoes, QStringLiteral("3F. Outras Sugestões"));
+    poe(f3f, k3F);
+    auto* tutorial = new QToolButton;
+    tutorial->setObjectName(QStringLiteral("imgTutorial"));
+    tutorial->setText(QStringLiteral("?"));
+    tutorial->setToolTip(QStringLiteral("TUTORIAL - Preenchimento das informações da Natureza de Operação"));
+    f3f->addRow(tutorial);
+    connect(tutorial, &QToolButton::clicked, this,
+            [] { shell::runGuarded([] { AbreTutorialFormulario(QStringLiteral("frmNaturezaOperacao"), 1); }); });
 
     // 4. print options and CFOPs
     QFormLayout* f4 = novaAba(pcNatureza, QStringLiteral("&4. Opções para Impressão"));

@@ -1,5 +1,6 @@
 #include "people/forms/UnCadastroEnderecoPessoas.h"
 #include "shared/UnProgressoGeral.h"
+#include "shared/UnTutorial.h"
 
 #include "shell/forms/UnRegistroAlteracoesDados.h"
 #include "people/UnEnderecoPessoa.h"
@@ -268,6 +269,11 @@ TfrmCadastroEnderecoPessoas::TfrmCadastroEnderecoPessoas(QWidget* parent) : Tfrm
     auto* lf = new QVBoxLayout(ficha);
     lf->addWidget(pcPaginas);
     auto* rodape = new QHBoxLayout;
+    Image2 = new QToolButton;
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setText(QStringLiteral("?"));
+    Image2->setToolTip(QStringLiteral("TUTORIAL - Cadastro de Pessoas - Endereços"));
+    rodape->addWidget(Image2);
     rodape->addStretch();
     BitBtn1 = botaoEndereco("BitBtn1", QStringLiteral("&Fechar"));
     rodape->addWidget(BitBtn1);
@@ -324,6 +330,9 @@ TfrmCadastroEnderecoPessoas::TfrmCadastroEnderecoPessoas(QWidget* parent) : Tfrm
     guarda(btnVerMapa, [this] { verNoMapa(); });
     guarda(btnConsultarLogEvento, [this] { consultaLog(); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { janela()->close(); });
+    connect(Image2, &QToolButton::clicked, this, [] {
+        shell::runGuarded([] { AbreTutorialFormulario(QStringLiteral("frmCadastroEnderecoPessoas"), 1); });
+    });
 }
 
 TfrmCadastroEnderecoPessoas::~TfrmCadastroEnderecoPessoas()

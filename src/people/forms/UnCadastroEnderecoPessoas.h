@@ -14,6 +14,7 @@
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+class QToolButton;
 class QTableView;
 class QTabWidget;
 
@@ -73,6 +74,7 @@ public:
     QPushButton* btnVerMapa = nullptr;
     QPushButton* btnConsultarLogEvento = nullptr;
     QPushButton* BitBtn1 = nullptr;  // "&Fechar"
+    QToolButton* Image2 = nullptr;   // the tutorial of the addresses
     QPointer<TfrmPesquisarCEP> pesquisaCEP;
 
     // The CEP the record holds: leaving the edit with it asks nothing.

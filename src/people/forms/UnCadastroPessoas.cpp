@@ -134,11 +134,11 @@ const std::pair<const char*, const char*> kColunasGradePessoas[] = {
     {"CT_OUTROS_4", ""}, {"CT_OUTROS_5", ""}, {"CT_OUTROS_6", ""}, {"CT_OUTROS_7", ""}, {"CT_OUTROS_8", ""},
     {"CT_OUTROS_9", ""}, {"DT_CADASTRO", "Data Cadastro"}, {"lkSituacao", ""}, {"ST_ATIVO_INATIVO", "Ativa"},
     {"ST_SELECIONADO", "Selecionada"}, {"NO_CNPJ_CPF", "CNPJ / CPF"}, {"NO_IE_RG", "Insc. Est./RG"},
-    {"lkRegiaoVenda", "Região"}, {"lkAtividade", "Atividade"}, {"lkPotencial", "Potencial"}, {"lkGrupoEmpresa", ""},
+    {"nmRegiaoVenda", "Região"}, {"nm_atividade", "Atividade"}, {"nm_potencial", "Potencial"}, {"lkGrupoEmpresa", ""},
     {"CT_CATEGORIA", "Revenda/Indústria/Consumo"}, {"CT_CONTRIBUINTE_ICMS", "Contribuinte ICMS"},
     {"VL_LIMITE_CREDITO", "Limite de Crédito"}, {"DT_VALIDADE_CREDITO", "Data de Validade"},
     {"lkSituacaoCredito", "Situação do Crédito"}, {"CT_AVALIACAO_META_VENDA", ""},
-    {"lkSituacaoApp", "Situação no APP"}, {"ID_APP_FORCA_VENDA", "ID do APP"}, {"DS_RETORNO_API_APP", "Retorno da API"},
+    {"lkDescricaoSituacaoApp", "Situação no APP"}, {"ID_APP_FORCA_VENDA", "ID do APP"}, {"DS_RETORNO_API_APP", "Retorno da API"},
     {"DS_MENSAGEM_API_APP", "Mensagem da API"}};
 
 // The categories in the order of the Tab key, with their default names.
@@ -1282,14 +1282,14 @@ QWidget* TfrmCadastroPessoas::montaAcoes()
 
     auto* app = new QGroupBox(QStringLiteral("APP Força de Vendas"), pagina);
     auto* lp = new QFormLayout(app);
-    // The state of the last call in words (lkSituacaoApp, the description
+    // The state of the last call in words (lkDescricaoSituacaoApp, the description
     // of ST_SITUACAO_APP's code) beside its returns.
     for (const auto& [campo, rotulo] : {std::pair{"ID_APP_FORCA_VENDA", "ID do APP"},
-                                        std::pair{"lkSituacaoApp", "Situação no APP"},
+                                        std::pair{"lkDescricaoSituacaoApp", "Situação no APP"},
                                         std::pair{"DS_RETORNO_API_APP", "Retorno da API"},
                                         std::pair{"DS_MENSAGEM_API_APP", "Mensagem da API"}}) {
         auto* ed = new QLineEdit(app);
-        ed->setObjectName(QLatin1String(campo) == QLatin1String("lkSituacaoApp")
+        ed->setObjectName(QLatin1String(campo) == QLatin1String("lkDescricaoSituacaoApp")
                               ? QStringLiteral("lkDescricaoSituacaoApp")
                               : QStringLiteral("edt_") + QString::fromLatin1(campo));
         binder_->bind(ed, QString::fromLatin1(campo));

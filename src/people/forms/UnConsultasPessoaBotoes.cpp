@@ -46,8 +46,10 @@ const QString kDocumentacaoPF = QStringLiteral("Documentação PF");
 const QString kDocumentacaoPJ = QStringLiteral("Documentação PJ");
 const QString kNossaEmpresa = QStringLiteral("(3E) Nossa empresa");
 const QString kIntegracao = QStringLiteral("(4F) Integração");
-// The agreement page of "Cláusula 23 do Convênio ICMS 52/2017".
-constexpr int kTopicoConvenio = 23;
+// The agreement page of "Cláusula 23 do Convênio ICMS 52/2017": the one
+// the product register's help opens for the same agreement.
+const QString kFormularioConvenio = QStringLiteral("frmCadastroProdutos");
+constexpr int kTopicoConvenio = 3;
 
 DataSet* pessoas(TfrmCadastroPessoas& tela) { return tela.dsPadrao ? tela.dsPadrao->dataSet() : nullptr; }
 
@@ -387,7 +389,7 @@ BotoesEmpresa montaEmpresa(TfrmCadastroPessoas& tela)
             novo<QPushButton>(pai, QStringLiteral("btnInformacoesSPED"), QStringLiteral("Informações para EFD"));
         auto* convenio = novo<QToolButton>(pai, QStringLiteral("Image23"), QStringLiteral("?"),
                                            QStringLiteral("Consultar o Convênio ICMS 52/2017"));
-        aoClicar(convenio, [] { AbreTutorialFormulario(kFormulario, kTopicoConvenio); });
+        aoClicar(convenio, [] { AbreTutorialFormulario(kFormularioConvenio, kTopicoConvenio); });
         // The agreement's picture beside its box; the transmitter settings
         // under the number authorised to the XML; the EFD profile last.
         if (!poeAoLado(form, campoDoGrupo(tela, kNossaEmpresa, "ST_CLAU_23_CONV_52_2017"), convenio)) {

@@ -15,6 +15,9 @@
 #include "shared/MainConnection.h"
 #include "shared/UnShell.h"
 #include "shared/UnValoresProduto.h"
+#include "shell/forms/Abas.h"
+#include "shell/forms/Application.h"
+#include "shell/forms/UnClassePrincipal.h"
 #include "shell/forms/BotoesTela.h"
 #include "shell/forms/FormRegistry.h"
 #include "shell/forms/UnMenuPrincipal.h"
@@ -30,6 +33,8 @@
 #include <QMdiSubWindow>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QToolButton>
+#include <QTabWidget>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -87,9 +92,14 @@ TfrmCadastroGrupoProduto::TfrmCadastroGrupoProduto(QWidget* parent)
     formulario->addRow(btnCentroCusto);
     texto("QT_MINIMA_VENDA_ATACADO", QStringLiteral("Qtde mínima para venda no atacado:"));
 
-    // The app's side: what the last publication answered.
-    auto* app = new QGroupBox(QStringLiteral("APP Força de Vendas"), ficha);
-    app->setObjectName(QStringLiteral("TabSheet3"));
+    // The app's side, a page of its own: what the last publication answered.
+    pc->setTabText(0, QStringLiteral("1. Dados Gerais"));
+    TabSheet3 = new QWidget;
+    TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
+    auto* paginaApp = new QVBoxLayout(TabSheet3);
+    auto* app = new QGroupBox(QStringLiteral("APP Força de Vendas"), TabSheet3);
+    paginaApp->addWidget(app);
+    paginaApp->addStretch();
     auto* appForm = new QFormLayout(app);
     for (const auto& [campo, rotulo] : {std::pair{"ID_APP_FORCA_VENDA", "ID do APP:"},
                                         std::pair{"lkDescricaoSituacaoApp", "Situação no APP:"},
@@ -108,8 +118,9 @@ TfrmCadastroGrupoProduto::TfrmCadastroGrupoProduto(QWidget* parent)
     botoes->addWidget(btnAtualizarMensagemAPI);
     botoes->addWidget(btnExcluirGrupoAPI);
     appForm->addRow(botoes);
-    formulario->addRow(app);
+    pc->addTab(TabSheet3, QStringLiteral("2. APP Força de Vendas"));
     cresceParaAFicha();
+    connect(pc, &QTabWidget::currentChanged, this, [this](int i) { shell::runGuarded([&] { pcChange(i); }); });
 
     connect(btnCentroCusto, &QPushButton::clicked, this, [this] {
         if (dados && (dados->state() == DataSetState::Edit || dados->state() == DataSetState::Insert))
@@ -130,7 +141,39 @@ void TfrmCadastroGrupoProduto::FormShow()
 {
     enche(lkCentroCusto, products::SqlListaCentrosCusto());
     TfrmCadastroTabelaPessoas::FormShow();
+    pcChange(pc->currentIndex());
     estadoExcluirApp();
+}
+
+void TfrmCadastroGrupoProduto::HabilitaBotoes(bool mostrar)
+{
+    TfrmClassePrincipal* mw = principal();
+    if (!mw)
+        return;
+    if (mostrar) {
+        for (auto& [b, visivel] : barraOculta_)
+            b->setVisible(visivel);
+        barraOculta_.clear();
+        return;
+    }
+    if (!barraOculta_.empty())
+        return;
+    for (QToolButton* b : {mw->bttPrimeiro, mw->bttAnterior, mw->bttSeguinte, mw->bttUltimo, mw->bttIncluir, mw->bttSalvar,
+                           mw->bttExcluir, mw->bttCancelar, mw->bttAtualiza, mw->bttMostrarTodos, mw->bttOrdena,
+                           mw->bttPesquisa, mw->bttFechar, mw->bttFicha, mw->bttExcel}) {
+        barraOculta_.emplace_back(b, b->isVisibleTo(b->parentWidget()));
+        b->setVisible(false);
+    }
+}
+
+void TfrmCadastroGrupoProduto::pcChange(int indice)
+{
+    // The grid stands alone; the two record pages show their tabs.
+    for (int i = 0; i < pc->count(); ++i)
+        shell::defineAbaVisivel(pc, i, i != 1 && indice != 1);
+    HabilitaBotoes(indice != pc->indexOf(TabSheet3));
+    if (indice == pc->indexOf(TabSheet3))
+        estadoExcluirApp();
 }
 
 void TfrmCadastroGrupoProduto::FormActivate()

@@ -2,6 +2,11 @@
 
 #include <QPointer>
 
+#include <utility>
+#include <vector>
+
+class QToolButton;
+
 #include "people/forms/UnCadastroTabelaPessoas.h"
 #include "shell/forms/Capacidades.h"
 #include "shell/forms/UnParametroProcessamento.h"
@@ -24,7 +29,11 @@ public:
     QPushButton* btnCentroCusto = nullptr;
     QPushButton* btnAtualizarMensagemAPI = nullptr;  // "Atualizar no APP"
     QPushButton* btnExcluirGrupoAPI = nullptr;       // "Excluir no APP"
+    QWidget* TabSheet3 = nullptr;                    // "2. APP Força de Vendas"
     void estadoExcluirApp();
+    // The record toolbar shows on "1. Dados Gerais" and the grid, and is
+    // hidden on "2. APP Força de Vendas".
+    void pcChange(int indice);
 
 protected:
     void FormShow() override;
@@ -32,6 +41,8 @@ protected:
 
 private:
     void acaoApp(bool excluir);
+    void HabilitaBotoes(bool mostrar);
+    std::vector<std::pair<QToolButton*, bool>> barraOculta_;
 };
 
 // "Tipos de Produto": the SPED item type and the flags of the type.

@@ -234,6 +234,10 @@ TfrmConsultarPrecoProduto::TfrmConsultarPrecoProduto(QWidget* parent) : TfrmForm
     linha->addWidget(edtProduto);
     linha->addWidget(btnPesquisarProduto);
     f->addRow(QStringLiteral("Produto"), linha);
+    lblCodigoInterno = new QLabel;
+    lblCodigoInterno->setObjectName(QStringLiteral("lblCodigoInterno"));
+    lblCodigoInterno->setMinimumWidth(120);
+    f->addRow(QStringLiteral("Código Interno"), lblCodigoInterno);
     lblUnidade = new QLabel;
     lblUnidade->setObjectName(QStringLiteral("lblUnidade"));
     lblUnidade->setMinimumWidth(80);
@@ -282,6 +286,7 @@ void TfrmConsultarPrecoProduto::pc_CarregaRegistros(int idProduto)
     if (idProduto <= 0)
         return;
     edtProduto->setText(RetornaCdProduto(idProduto) + QStringLiteral(" - ") + RetornaNomeProdutoID(idProduto));
+    lblCodigoInterno->setText(RetornaCdProduto(idProduto));
     lblUnidade->setText(RetornaUnidadeProduto(idProduto));
     TfrmClassePrincipal* mw = principal();
     const int usuario = mw ? mw->codusuario : 0;

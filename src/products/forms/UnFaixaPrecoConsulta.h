@@ -56,6 +56,7 @@ public:
 
     QLineEdit* edtProduto = nullptr;  // read-only: code and name
     QPushButton* btnPesquisarProduto = nullptr;
+    QLabel* lblCodigoInterno = nullptr;  // "Código Interno": the product's CD_PRODUTO
     QLabel* lblUnidade = nullptr;
     QTableWidget* grdPrecos = nullptr;
     QPushButton* btnConsultarTabela = nullptr;

@@ -15,10 +15,10 @@
 TfrmEnviarBancoDadosQuorvel::TfrmEnviarBancoDadosQuorvel(QWidget* parent) : TfrmParametroProcessamento(parent)
 {
     setObjectName(QStringLiteral("frmEnviarBancoDadosQuorvel"));
-    setWindowTitle(QStringLiteral("Enviar Banco de Dados para o Suporte"));
+    setWindowTitle(QStringLiteral("Enviar Banco de Dados para a Quorvel"));
     auto* layout = new QVBoxLayout(areaParametros());
-    lblTexto = new QLabel(QStringLiteral("Esta rotina irá fazer uma cópia do banco de dados do sistema e envia-lo para o "
-                                         "suporte através de uma conexão segura."),
+    lblTexto = new QLabel(QStringLiteral("Esta rotina irá fazer uma cópia do banco de dados do sistema e envia-lo para a "
+                                         "Quorvel através de uma conexão segura."),
                           areaParametros());
     lblTexto->setWordWrap(true);
     layout->addWidget(lblTexto);
@@ -42,8 +42,8 @@ void TfrmEnviarBancoDadosQuorvel::EnviaBancoDados()
 
     const QString empresa = NomeEmpresaEnvio(shared::mainConnection().IBTransaction);
 
-    IniciaProgresso(QStringLiteral("Aguarde ..."), QStringLiteral("Enviando o arquivo para o suporte..."),
-                    QStringLiteral("Aguarde o processamento..."), 1, 2);
+    IniciaProgresso(QStringLiteral("Aguarde ..."), QStringLiteral("Enviando o arquivo para a Quorvel..."),
+                    QStringLiteral("Aguarde o processamento..."), 1, 8);
     MostraProgresso();
     ResultadoEnvioBanco r;
     try {

@@ -15,6 +15,8 @@
 
 namespace ui = platform::ui;
 
+TfrmLocalIni* frmLocalIni = nullptr;
+
 TfrmLocalIni::TfrmLocalIni(TfrmSplash* splash, QWidget* parent) : QDialog(parent), splash_(splash)
 {
     setObjectName(QStringLiteral("frmLocalIni"));

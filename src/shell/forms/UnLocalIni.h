@@ -23,3 +23,7 @@ public:
 private:
     QPointer<TfrmSplash> splash_;  // gone once the login is over
 };
+
+// The hidden picker the program keeps from the login to the end, made with
+// the data modules.
+extern TfrmLocalIni* frmLocalIni;

@@ -225,10 +225,14 @@ void TfrmAutorizacaoGrupoUsuario::SelecionaGrupo()
         return;
     }
     PreencheTela();
-    // Group -1 holds every right: its marks show everything and cannot change.
+    // Group -1 holds every right: its marks show everything and cannot
+    // change; choosing it runs "Selecionar Todas Rotinas", with its question.
     const bool comum = grupo() != shell::kGrupoTodosDireitos;
     for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn4, BitBtn5})
         b->setEnabled(comum);
+    clbForm->setEnabled(true);
+    if (!comum)
+        MarcaTodasTelas(true);
 }
 
 void TfrmAutorizacaoGrupoUsuario::PreencheTela()

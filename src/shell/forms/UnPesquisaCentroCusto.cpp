@@ -17,6 +17,7 @@ TfrmPesquisaCentroCusto::TfrmPesquisaCentroCusto(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmPesquisaCentroCusto"));
     formatoQtde_ = QStringLiteral("0");
+    focaGradeAposPesquisa_ = true;
     edtCodigo = new QLineEdit(this);
     edtCodigo->setMaxLength(13);
     lcGrupoCusto = new QComboBox(this);

@@ -81,16 +81,19 @@ int TfrmPesquisaRegistro::chaveAtual() const
 
 bool TfrmPesquisaRegistro::Pesquisar()
 {
+    bool ok = false;
     try {
         shell::AbrePesquisa(resultado_, montaSql(), transacao());
         mostraResultado();
-        return true;
+        ok = true;
     } catch (const platform::SilentAbort&) {
     } catch (const std::exception& e) {
         // The dialog stays open with the engine's own words shown.
         platform::ui::messageBox(QString::fromUtf8(e.what()), platform::ui::Icon::Error);
     }
-    return false;
+    if (focaGradeAposPesquisa_)
+        grdResultado->setFocus();
+    return ok;
 }
 
 void TfrmPesquisaRegistro::mostraResultado()

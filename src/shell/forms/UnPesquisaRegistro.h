@@ -62,6 +62,9 @@ protected:
     virtual void teclaEsc() { reject(); }
 
     QFormLayout* filtros() const { return filtros_; }
+    // The grid takes the focus after every search, also a failed one, in
+    // the searches that want it.
+    bool focaGradeAposPesquisa_ = false;
     // The count's display format ("###,###,##0" unless set).
     QString formatoQtde_ = QStringLiteral("###,###,##0");
     // Closes with the key in the descendant's result field.

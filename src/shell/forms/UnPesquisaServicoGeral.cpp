@@ -29,6 +29,7 @@ TfrmPesquisaServicoGeral::TfrmPesquisaServicoGeral(QWidget* parent)
                            QStringLiteral("ID_SERVICO"), parent)
 {
     setObjectName(QStringLiteral("frmPesquisaServicoGeral"));
+    focaGradeAposPesquisa_ = true;
     auto edit = [this](const QString& rotulo, bool maiusculas) {
         auto* e = new QLineEdit(this);
         if (maiusculas)
@@ -104,6 +105,4 @@ void TfrmPesquisaServicoGeral::teclaEnter()
         return;
     }
     Pesquisar();
-    // The grid takes the focus after a search, also when it failed.
-    grdResultado->setFocus();
 }

@@ -16,6 +16,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -111,6 +112,9 @@ TfrmRegistroAlteracoesDados::TfrmRegistroAlteracoesDados(QWidget* parent) : Tfrm
     periodo->addWidget(btnSugerirPeriodo);
     connect(btnSugerirPeriodo, &QToolButton::clicked, this,
             [this] { shell::runGuarded([this] { btnSugerirPeriodoClick(); }); });
+    dtFinal->installEventFilter(this);
+    if (auto* texto = dtFinal->findChild<QLineEdit*>())
+        texto->installEventFilter(this);
     g->addLayout(periodo, 0, 1);
     g->addWidget(new QLabel(QStringLiteral("Usuário")), 1, 0);
     lkUsuario = new QComboBox;
@@ -350,6 +354,16 @@ void TfrmRegistroAlteracoesDados::MostraTextoComplementar()
     janela->Memo1->setPlainText(DBGrid1->item(r, Texto)->text().replace(QLatin1Char('\r'), QLatin1Char('\n')));
     ui::execDialog(*janela);
     delete janela.data();
+}
+
+bool TfrmRegistroAlteracoesDados::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() == QEvent::MouseButtonDblClick
+        && (objeto == dtFinal || objeto->parent() == dtFinal)) {
+        shell::runGuarded([this] { btnSugerirPeriodoClick(2); });
+        return true;
+    }
+    return TfrmFormPadrao::eventFilter(objeto, evento);
 }
 
 void TfrmRegistroAlteracoesDados::btnSugerirPeriodoClick(int opcaoFoco)

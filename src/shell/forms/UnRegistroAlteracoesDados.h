@@ -85,6 +85,11 @@ private:
     static int chave(const QComboBox* lista);
     // The current row's hidden values.
     int valorLinha(int coluna) const;
+
+protected:
+    // A double click on the end date asks the date-range dialog with the
+    // focus on its end date.
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 };
 
 namespace shell::forms {

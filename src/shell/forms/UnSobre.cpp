@@ -37,7 +37,7 @@ QUrl novoEmail(const QString& para, const QString& assunto)
 
 }  // namespace
 
-TfrmSobre::TfrmSobre(QWidget* parent) : QWidget(parent)
+TfrmSobre::TfrmSobre(QWidget* parent) : TfrmFormPadrao(parent)
 {
     // The product's title, not the program file's name.
     const QString sistema = shell::kNomePrograma;
@@ -80,18 +80,16 @@ TfrmSobre::TfrmSobre(QWidget* parent) : QWidget(parent)
             [suporte, sistema] { shared::openDesktopUrl(novoEmail(suporte, QStringLiteral("Dúvidas ") + sistema)); });
 
     btnFechar = new QPushButton(QStringLiteral("Fechar"), this);
+    btnFechar->setObjectName(QStringLiteral("btnFechar"));
     connect(btnFechar, &QPushButton::clicked, this, &QWidget::close);
     layout->addWidget(btnFechar);
 }
 
-void TfrmSobre::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    FormShow();
-}
-
 void TfrmSobre::FormShow()
 {
+    TfrmFormPadrao::FormShow();
+    if (!PermissaoAcesso)
+        return;
     lbVersao->setText(QStringLiteral("Atualização: ")
                       + RetornaDataArquivo(QCoreApplication::applicationFilePath()).chopped(3));
     RxLabel3->setText(TextoVersaoERP(VersaoERP));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/forms/UnFormPadrao.h"
+
 #include <QDialog>
 #include <QWidget>
 
@@ -9,12 +11,13 @@ class QPushButton;
 // The about box: the program's name, version, build time and database
 // version, and the contact links (settings "Suporte/EmailInformacoes",
 // "Suporte/EmailSuporte"; the site is the file server's base address).
-class TfrmSobre : public QWidget {
+// A screen of the base form: the rights and the window memory of its show.
+class TfrmSobre : public TfrmFormPadrao {
     Q_OBJECT
 public:
     explicit TfrmSobre(QWidget* parent = nullptr);
-    // Fills the version labels (run on show).
-    void FormShow();
+    // The base form's show, then the version labels.
+    void FormShow() override;
 
     QLabel* lbTitulo = nullptr;
     QLabel* lbVersao = nullptr;
@@ -24,9 +27,6 @@ public:
     QLabel* lbEmailInformacoes = nullptr;
     QLabel* lbEmailSuporte = nullptr;
     QPushButton* btnFechar = nullptr;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 };
 
 // The notice for users without internet: the support telephones (setting

@@ -1,3 +1,4 @@
+#include "shared/UnWeb.h"
 #include "commercial/UnRegrasNatureza.h"
 #include "commercial/forms/UnNFComercio.h"
 #include "commercial/forms/UnNaturezaOperacao.h"
@@ -164,6 +165,24 @@ TEST_F(NaturezaOperacaoTela, SavingTheDuplicateUnchangedIsRefusedForItsName)
     EXPECT_TRUE(testsupport::mensagens().contains(QStringLiteral("Já existe uma Natureza de Operação com mesma Descrição Interna.")))
         << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
     EXPECT_NE(ds->state(), DataSetState::Browse) << "a refused save leaves the row in edit";
+}
+
+// The tutorial image of tab 3F opens the operation type's page.
+TEST_F(NaturezaOperacaoTela, TheTutorialOfTab3FOpensTheOperationTypesPage)
+{
+    QStringList abertas;
+    shared::setSettingValue(QStringLiteral("Web/Tutoriais"), QStringLiteral("tutoriais.exemplo.com.br"));
+    shared::setDesktopHooks({[&abertas](const QUrl& u) {
+                                 abertas << u.toString();
+                                 return true;
+                             },
+                             {}});
+    auto* tutorial = tela->findChild<QToolButton*>(QStringLiteral("imgTutorial"));
+    ASSERT_NE(tutorial, nullptr);
+    tutorial->click();
+    shared::setDesktopHooks({});
+    EXPECT_EQ(abertas, QStringList{QStringLiteral(
+                           "https://tutoriais.exemplo.com.br/2025/11/tutorial-preenchimento-das-informacoes.html")});
 }
 
 TEST_F(NaturezaOperacaoTela, LeavingCfop4FillsOnlyTheEmptyOnes)

@@ -531,6 +531,28 @@ TEST_F(EnderecosTela, StreetSearchListsSortedRowsAndTheChosenOneFillsTheAddress)
     EXPECT_EQ(tela->cbCidade->currentText(), QStringLiteral("SAO JOSE - SC"));
 }
 
+// The tutorial button opens the addresses' page.
+TEST_F(EnderecosTela, TheTutorialButtonOpensTheAddressesPage)
+{
+    QStringList abertas;
+    shared::setSettingValue(QStringLiteral("Web/Tutoriais"), QStringLiteral("tutoriais.exemplo.com.br"));
+    shared::setDesktopHooks({[&abertas](const QUrl& u) {
+                                 abertas << u.toString();
+                                 return true;
+                             },
+                             {}});
+    TfrmCadastroPessoas* pessoas = abrePessoa(1);
+    ASSERT_NE(pessoas, nullptr);
+    auto* tela = abreEnderecos(pessoas->btnEnderecos);
+    ASSERT_NE(tela, nullptr);
+    ASSERT_NE(tela->Image2, nullptr);
+    EXPECT_TRUE(tela->Image2->isEnabled());
+    tela->Image2->click();
+    shared::setDesktopHooks({});
+    EXPECT_EQ(abertas, QStringList{QStringLiteral(
+                           "http://tutoriais.exemplo.com.br/2024/11/tutorial-cadastro-de-pessoas-endereco.html?q=2a")});
+}
+
 TEST_F(EnderecosTela, PanelCountersAndNavigator)
 {
     TfrmCadastroPessoas* pessoas = abrePessoa(1);

@@ -23,7 +23,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -111,6 +113,31 @@ TEST_F(CadastrosClassificacaoTelas, UnidadeDeMedidaComCodigoRepetidoRecusada)
     clica(mw->bttSalvar);
     EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from TAB_UNID_MEDIDA where ID_UNID_MEDIDA > 0")),
               QStringLiteral("2"));
+}
+
+// The product groups keep the app's side on a page of its own, where the
+// record toolbar is hidden; back on "1. Dados Gerais" it shows again.
+TEST_F(CadastrosClassificacaoTelas, GrupoDeProdutoTemAPaginaDoAppSemABarra)
+{
+    auto* tela = qobject_cast<TfrmCadastroGrupoProduto*>(abre(QStringLiteral("TfrmCadastroGrupoProduto")));
+    ASSERT_NE(tela, nullptr);
+    QTabWidget* pc = tela->findChild<QTabWidget*>();
+    ASSERT_NE(pc, nullptr);
+    const int app = pc->indexOf(tela->TabSheet3);
+    ASSERT_GE(app, 0);
+    EXPECT_EQ(pc->tabText(0), QStringLiteral("1. Dados Gerais"));
+    EXPECT_EQ(pc->tabText(app), QStringLiteral("2. APP Força de Vendas"));
+    EXPECT_TRUE(tela->TabSheet3->isAncestorOf(tela->btnAtualizarMensagemAPI));
+    EXPECT_TRUE(tela->TabSheet3->isAncestorOf(tela->btnExcluirGrupoAPI));
+    ASSERT_TRUE(mw->bttSalvar->isVisibleTo(mw->bttSalvar->parentWidget()));
+    pc->setCurrentIndex(app);
+    QApplication::processEvents();
+    EXPECT_FALSE(mw->bttSalvar->isVisibleTo(mw->bttSalvar->parentWidget()));
+    EXPECT_FALSE(mw->bttIncluir->isVisibleTo(mw->bttIncluir->parentWidget()));
+    pc->setCurrentIndex(0);
+    QApplication::processEvents();
+    EXPECT_TRUE(mw->bttSalvar->isVisibleTo(mw->bttSalvar->parentWidget()));
+    EXPECT_TRUE(mw->bttIncluir->isVisibleTo(mw->bttIncluir->parentWidget()));
 }
 
 TEST_F(CadastrosClassificacaoTelas, EspecificacaoAdicionalTomaONomeDoParametro)

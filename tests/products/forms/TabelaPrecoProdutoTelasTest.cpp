@@ -243,6 +243,10 @@ TEST_F(TabelaPrecoProdutoTelas, ConsultaDePrecosMostraOPrecoComAMascaraDeValor)
     ASSERT_EQ(consulta->grdPrecos->rowCount(), 1);
     EXPECT_EQ(consulta->grdPrecos->item(0, 0)->text(), QStringLiteral("VAREJO"));
     EXPECT_EQ(consulta->grdPrecos->item(0, 1)->text(), QStringLiteral("3,3333"));
+    // The product's internal code and unit beside the list.
+    EXPECT_EQ(consulta->lblCodigoInterno->text(), testsupport::readValue(QStringLiteral(
+                                                      "select trim(CD_PRODUTO) from CAD_PRODUTO where ID_PRODUTO = 73")));
+    EXPECT_FALSE(consulta->lblCodigoInterno->text().isEmpty());
 }
 
 }  // namespace

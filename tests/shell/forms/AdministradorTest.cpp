@@ -148,8 +148,14 @@ TEST_F(AdministradorTelas, AGrantAndARevokeInTheEditorReachTheRightsCheck)
     EXPECT_FALSE(direito("btnExcluir"));
 
     // Group -1 cannot be changed: its marks are not the user's to check.
+    // Choosing it asks to mark every screen, and writes nothing.
+    const QString antes = testsupport::readValue(QStringLiteral("select count(*) from SIS_EVENTO_AUTORIZADO"));
+    ui::Script::clearShown();
+    responde(ui::Yes);
     tela->lcbGrupos->setCurrentIndex(tela->lcbGrupos->findData(-1));
     tela->SelecionaGrupo();
+    EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("Tem certeza que deseja executar?")});
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from SIS_EVENTO_AUTORIZADO")), antes);
     EXPECT_FALSE(tela->clbForm->item(0)->flags() & Qt::ItemIsUserCheckable);
     EXPECT_EQ(tela->clbForm->item(0)->checkState(), Qt::Checked);
     EXPECT_FALSE(tela->BitBtn1->isEnabled());

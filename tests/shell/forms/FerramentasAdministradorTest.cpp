@@ -22,6 +22,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -165,6 +166,21 @@ TEST_F(FerramentasAdministradorTest, TheChangeLogViewerTakesItsPeriodFromTheDate
     clica(tela->btnSugerirPeriodo);
     EXPECT_EQ(tela->dtInicial->date(), QDate(2026, 5, 1));
     EXPECT_EQ(tela->dtFinal->date(), QDate(2026, 5, 31));
+
+    // The button focuses the dialog's start date; a double click on the end
+    // date its end date.
+    for (const bool peloFinal : {false, true}) {
+        int opcao = -1;
+        ui::Script::queueDialog([&opcao](QDialog& d) {
+            opcao = dynamic_cast<TfrmSugestaoData&>(d).it_iOpcaoSetarFoco;
+            return int(QDialog::Rejected);
+        });
+        if (peloFinal)
+            QTest::mouseDClick(tela->dtFinal->findChild<QLineEdit*>(), Qt::LeftButton);
+        else
+            clica(tela->btnSugerirPeriodo);
+        EXPECT_EQ(opcao, peloFinal ? 2 : 1);
+    }
 }
 
 TEST_F(FerramentasAdministradorTest, TheBatchRunsOnlyAfterTheConfirmationNamingFileAndCount)

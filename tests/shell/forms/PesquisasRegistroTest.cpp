@@ -154,6 +154,41 @@ TEST_F(PesquisasRegistro, ServicoEnterPesquisaNoFiltroEConfirmaNaGrade)
     EXPECT_EQ(d.result(), QDialog::Accepted);
 }
 
+// The service and cost-centre searches hand the focus to the grid after a
+// search, whichever way it ran, so Enter then confirms the row found.
+TEST_F(PesquisasRegistro, ServicoECentroCustoFocamAGradeAposPesquisar)
+{
+    for (const bool porTecla : {true, false}) {
+        SCOPED_TRACE(porTecla ? "F12" : "Pesquisar");
+        {
+            TfrmPesquisaServicoGeral d;
+            d.show();
+            QTest::keyClicks(d.edtPartesNome, QStringLiteral("o'brien"));
+            d.edtPartesNome->setFocus();
+            if (porTecla)
+                QTest::keyClick(&d, Qt::Key_F12);
+            else
+                d.btnPesquisar->click();
+            EXPECT_EQ(d.focusWidget(), d.grdResultado);
+            QTest::keyClick(&d, Qt::Key_Return);
+            EXPECT_EQ(d.it_iidServico, 2);
+        }
+        {
+            TfrmPesquisaCentroCusto d;
+            d.show();
+            QTest::keyClicks(d.edtParteNome, QStringLiteral("o'brien"));
+            d.edtParteNome->setFocus();
+            if (porTecla)
+                QTest::keyClick(&d, Qt::Key_F12);
+            else
+                d.btnPesquisar->click();
+            EXPECT_EQ(d.focusWidget(), d.grdResultado);
+            QTest::keyClick(&d, Qt::Key_Return);
+            EXPECT_EQ(d.iidCentroCusto, 6);
+        }
+    }
+}
+
 TEST_F(PesquisasRegistro, CentroCustoPorCodigoSemPesquisaEMensagemDeCodigoDesconhecido)
 {
     {

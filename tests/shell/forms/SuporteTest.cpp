@@ -1,6 +1,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Messages.h"
 #include "shared/MainConnection.h"
+#include "shared/UnProgresso.h"
 #include "shared/UnWeb.h"
 #include "shell/UnAtualizacao.h"
 #include "support/SignedManifest.h"
@@ -139,8 +140,13 @@ TEST_F(SuporteTest, AboutBoxAndOfflineNoticeTexts)
 {
     VersaoERP = QStringLiteral("3.10");
     ScriptRodado = 245;
-    TfrmSobre sobre;
-    sobre.show();
+    // A screen of the base form, opened as the menu opens it: its show
+    // checks the group's right.
+    auto* tela = dynamic_cast<TfrmSobre*>(abre(QStringLiteral("TfrmSobre")));
+    ASSERT_NE(tela, nullptr);
+    EXPECT_NE(dynamic_cast<TfrmFormPadrao*>(tela), nullptr);
+    EXPECT_TRUE(tela->PermissaoAcesso);
+    TfrmSobre& sobre = *tela;
     EXPECT_EQ(sobre.windowTitle(), QStringLiteral("Sobre o Quorvel Zodurad")) << "the product's title, not the program file's";
     EXPECT_EQ(sobre.lbTitulo->text(), QStringLiteral("Quorvel Zodurad"));
     EXPECT_EQ(sobre.RxLabel3->text(), QStringLiteral("Versão 3.10"));
@@ -160,6 +166,24 @@ TEST_F(SuporteTest, AboutBoxAndOfflineNoticeTexts)
                                                         "técnico pelos telefones (11) 5555-0100 e (11) 5555-0101"));
 }
 
+// What the progress window of the upload was told.
+struct ProgressoEnvio : shared::ProgressDisplay {
+    ProgressoEnvio() { shared::setProgressDisplay(shared::ProgressKind::Process, this); }
+    ~ProgressoEnvio() override { shared::setProgressDisplay(shared::ProgressKind::Process, nullptr); }
+    void show() override {}
+    void setUp(const QString&, const QString& title, const QString&, int, int maximum) override
+    {
+        titulo = title;
+        maximo = maximum;
+    }
+    void step() override { ++passos; }
+    void close() override { ++fechado; }
+    QString titulo;
+    int maximo = 0;
+    int passos = 0;
+    int fechado = 0;
+};
+
 // Everything the program logs while the upload runs.
 QStringList* g_log = nullptr;
 void capturaLog(QtMsgType, const QMessageLogContext&, const QString& texto)
@@ -171,6 +195,7 @@ void capturaLog(QtMsgType, const QMessageLogContext&, const QString& texto)
 TEST_F(SuporteTest, UploadRefusesPlainFtpAndNeverTellsThePassword)
 {
     TfrmEnviarBancoDadosQuorvel tela;
+    EXPECT_EQ(tela.windowTitle(), QStringLiteral("Enviar Banco de Dados para a Quorvel"));
     shared::setSettingValue(QStringLiteral("Suporte/EnderecoEnvio"), QStringLiteral("ftp://127.0.0.1:1/Dados"));
     tela.EnviaBancoDados();
     ASSERT_EQ(testsupport::mensagens().size(), 1);
@@ -188,7 +213,15 @@ TEST_F(SuporteTest, UploadRefusesPlainFtpAndNeverTellsThePassword)
     QStringList log;
     g_log = &log;
     const QtMessageHandler anterior = qInstallMessageHandler(capturaLog);
-    tela.EnviaBancoDados();
+    {
+        // Eight steps in all; the upload is the fifth, so four were passed.
+        ProgressoEnvio progresso;
+        tela.EnviaBancoDados();
+        EXPECT_EQ(progresso.titulo, QStringLiteral("Enviando o arquivo para a Quorvel..."));
+        EXPECT_EQ(progresso.maximo, 8);
+        EXPECT_EQ(progresso.passos, 4);
+        EXPECT_EQ(progresso.fechado, 1);
+    }
     qInstallMessageHandler(anterior);
     g_log = nullptr;
     const QStringList ditas = testsupport::mensagens();
