@@ -11,6 +11,7 @@
 #include <QSpacerItem>
 #include <QTimer>
 
+#include <memory>
 #include <vector>
 
 namespace platform::ui {
@@ -116,21 +117,37 @@ public:
     // wants it: the keys go to the field they were typed for when it holds
     // the focus; a check that brought the focus back to the field left
     // wants it typed again, and gets nothing of what was meant for the next.
+    // The window may take a moment to get its activation back from the
+    // box: while no widget holds the focus the keys wait (two seconds at
+    // most).
     void entrega()
     {
         qApp->removeEventFilter(this);
         if (teclas_.empty() || !destino_)
             return;
-        QTimer::singleShot(0, destino_, [destino = destino_, teclas = teclas_] {
-            QTimer::singleShot(0, destino, [destino, teclas] {
-                if (!destino || QApplication::focusWidget() != destino)
-                    return;
-                for (const Tecla& t : teclas) {
-                    QCoreApplication::postEvent(destino, new QKeyEvent(QEvent::KeyPress, t.tecla, t.modificadores, t.texto));
-                    QCoreApplication::postEvent(destino, new QKeyEvent(QEvent::KeyRelease, t.tecla, t.modificadores, t.texto));
-                }
-            });
+        auto* espera = new QTimer(destino_);
+        espera->setInterval(0);
+        auto voltas = std::make_shared<int>(0);
+        QObject::connect(espera, &QTimer::timeout, destino_, [espera, voltas, destino = destino_, teclas = teclas_] {
+            QWidget* foco = QApplication::focusWidget();
+            // The second turn comes after the exit check's own queued focus;
+            // then, while the window waits for its activation, every 10 ms.
+            if (++*voltas < 2)
+                return;
+            if (!foco && *voltas < 200) {
+                espera->setInterval(10);
+                return;
+            }
+            espera->deleteLater();
+            espera->stop();
+            if (!destino || foco != destino)
+                return;
+            for (const Tecla& t : teclas) {
+                QCoreApplication::postEvent(destino, new QKeyEvent(QEvent::KeyPress, t.tecla, t.modificadores, t.texto));
+                QCoreApplication::postEvent(destino, new QKeyEvent(QEvent::KeyRelease, t.tecla, t.modificadores, t.texto));
+            }
         });
+        espera->start();
     }
 
 private:

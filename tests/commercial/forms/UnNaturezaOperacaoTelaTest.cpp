@@ -161,6 +161,42 @@ TEST_F(NaturezaOperacaoTela, SavingTheDuplicateUnchangedIsRefusedForItsName)
     EXPECT_NE(ds->state(), DataSetState::Browse) << "a refused save leaves the row in edit";
 }
 
+// A second type with the internal code of one the register does not show:
+// the save says which type holds it and goes on only when told to.
+TEST_F(NaturezaOperacaoTela, ARepeatedInternalCodeIsSavedOnlyWhenTheUserSaysSo)
+{
+    clica(tela->btnDuplicar);
+    ASSERT_EQ(ds->state(), DataSetState::Insert);
+    ds->setFieldValue(QStringLiteral("CD_CFOP2"), QVariant());  // no CFOP table in the fixture
+    ds->setFieldValue(QStringLiteral("NM_NATUREZA_INTERNO"), QStringLiteral("Venda a prazo"));
+    const QString pergunta = QStringLiteral("Já existe uma Natureza de Operação com o Código Interno V: \"Venda\".\r"
+                                            "Deseja gravar outra com o mesmo código?");
+    const auto tipos = [] {
+        return testsupport::readFromSecondAttachment(shared::mainConnection().IBDezeridi.databaseName(),
+                                                     QStringLiteral("select count(*) from TAB_NAT_OPERACAO where CD_INTERNO = 'V'"));
+    };
+    platform::ui::Script::clearShown();
+    platform::ui::Script::queueAnswer(platform::ui::No);
+    clica(mw->bttSalvar);
+    EXPECT_TRUE(testsupport::mensagens().contains(pergunta)) << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(ds->state(), DataSetState::Insert) << "the refused save keeps what was typed";
+    EXPECT_EQ(ds->fieldByName(QStringLiteral("NM_NATUREZA_INTERNO")).asString(), QStringLiteral("Venda a prazo"));
+    EXPECT_EQ(tipos(), QStringLiteral("1"));
+
+    platform::ui::Script::clearShown();
+    platform::ui::Script::queueAnswer(platform::ui::Yes);
+    clica(mw->bttSalvar);
+    EXPECT_EQ(ds->state(), DataSetState::Browse) << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(tipos(), QStringLiteral("2"));
+    // Saved again unchanged, the code is not asked about again.
+    platform::ui::Script::clearShown();
+    ds->edit();
+    ds->setFieldValue(QStringLiteral("NM_NATUREZA_INTERNO"), QStringLiteral("Venda a prazo 30 dias"));
+    clica(mw->bttSalvar);
+    EXPECT_FALSE(testsupport::mensagens().contains(pergunta));
+    EXPECT_EQ(ds->state(), DataSetState::Browse) << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(NaturezaOperacaoTela, LeavingCfop4FillsOnlyTheEmptyOnes)
 {
     tela->pcNatureza->setCurrentIndex(3);

@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -286,9 +287,10 @@ TEST_F(CadastroParametrosTela, AChosenFolderEndsInThisMachinesSeparator)
     auto* ed = tela->findChild<QLineEdit*>(QStringLiteral("NM_CAMINHO_RAIZ_NFE"));
     ASSERT_NE(ed, nullptr);
     EXPECT_FALSE(ed->isReadOnly()) << "the folder can be typed as well as chosen";
-    QToolButton* botao = nullptr;
-    for (QToolButton* b : ed->parentWidget()->findChildren<QToolButton*>())
-        botao = b;
+    QPushButton* botao = nullptr;
+    for (QPushButton* b : ed->parentWidget()->findChildren<QPushButton*>())
+        if (b->objectName().startsWith(QLatin1String("btnAbrirPasta")))
+            botao = b;
     ASSERT_NE(botao, nullptr);
     botao->click();
     QApplication::processEvents();

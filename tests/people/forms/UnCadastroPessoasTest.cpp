@@ -489,12 +489,18 @@ TEST_F(CadastroPessoas, StateRegistrationCheckedForItsStateOnLeavingItsEdits)
 
     const QString invalida = QStringLiteral("Inscrição Estadual Inválida para este estado");
     const QString ok = QStringLiteral("Inscrição Estadual OK");
+    // The documents' own refusal, where the register sets the mark.
+    const QString semContribuinte =
+        QStringLiteral("Para Pessoa Jurídica não contribuinte do ICMS, deixe o campo de Inscrição Estadual em branco ou"
+                       " preencha com o número da inscrição, se houver.\rSe for contribuinte do ICMS, marque"
+                       " \"Contribuinte ICMS\" no quadro \"(2B) Tributação\".");
     struct Caso {
         const char* nome;
         QLineEdit* edit;  // the edit typed in and left; null: left untouched
         const char* digitado;
         QString mensagem;  // empty: none
         const char* gravado;
+        const char* contribuinte = nullptr;  // CT_CONTRIBUINTE_ICMS set before; null: as it is
     };
     const Caso casos[] = {
         {"no state yet", ie, "110.042.490.115", {}, "110.042.490.115"},
@@ -502,11 +508,17 @@ TEST_F(CadastroPessoas, StateRegistrationCheckedForItsStateOnLeavingItsEdits)
         {"a right number", ie, "110.042.490.114", ok, "110.042.490.114"},
         {"left again without typing", nullptr, "", {}, "110.042.490.114"},
         {"another state", uf, "RJ", invalida, "110.042.490.114"},
+        // ISENTO and MEI as the sale takes them: for contributors only.
+        {"ISENTO without the contributor mark", ie, "ISENTO", semContribuinte, "ISENTO"},
+        {"MEI of a non-contributor", ie, "MEI", semContribuinte, "MEI", "N"},
+        {"ISENTO of a contributor", ie, "ISENTO", ok, "ISENTO", "S"},
         {"MEI is no number", ie, "MEI", {}, "MEI"},
         {"state emptied", uf, "", {}, "MEI"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
+        if (c.contribuinte)
+            tela->dsPadrao->dataSet()->setFieldValue(QStringLiteral("CT_CONTRIBUINTE_ICMS"), QString::fromLatin1(c.contribuinte));
         platform::ui::Script::clearShown();
         QLineEdit* edit = c.edit ? c.edit : ie;
         edit->setFocus();

@@ -57,8 +57,7 @@ protected:
         usuario.stop();
         // The desktop gives the window back its activation once the box went.
         janela.activateWindow();
-        for (int i = 0; i < 5; ++i)
-            QApplication::processEvents();
+        QTest::qWait(100);
     }
 
     QWidget janela;
