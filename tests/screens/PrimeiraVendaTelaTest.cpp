@@ -1945,6 +1945,44 @@ TEST_F(PrimeiroDiaTela, ClosingARegisterBringsBackTheScreenItWasOpenedFrom)
     testsupport::liberaFechadas();
 }
 
+// The "+" beside the product's group opens the groups register on a new
+// group, and "..." the product's own group; with none chosen "..." says so.
+TEST_F(PrimeiroDiaTela, TheButtonsBesideTheProductGroupOpenTheGroupsRegister)
+{
+    auto* produtos = abreTela<TfrmCadastroProdutos>("TfrmCadastroProdutos");
+    ASSERT_NE(produtos, nullptr) << avisos().toStdString();
+    // A product being typed, as the first one is.
+    tecla(produtos->DBEdit1, Qt::Key_F2);
+    digita(produtos->edtNome, QStringLiteral("Alicate"));
+    auto* incluir = produtos->findChild<QPushButton*>(QStringLiteral("btnIncluirGrupoProduto"));
+    auto* consultar = produtos->findChild<QPushButton*>(QStringLiteral("btnConsultarGrupoProduto"));
+    ASSERT_TRUE(incluir && consultar);
+    const auto fechaGrupos = [&] {
+        if (QWidget* ativa = mw->ActiveMDIChild(); ativa && ativa != produtos)
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(ativa->parentWidget())) {
+                platform::ui::Script::queueAnswer(platform::ui::No);
+                sub->close();
+            }
+        testsupport::liberaFechadas();
+        QApplication::processEvents();
+    };
+    platform::ui::Script::clearShown();
+    incluir->click();
+    QApplication::processEvents();
+    ASSERT_NE(mw->ActiveMDIChild(), nullptr);
+    EXPECT_EQ(mw->ActiveMDIChild()->objectName().toStdString(), "frmCadastroGrupoProduto") << avisos().toStdString();
+    fechaGrupos();
+
+    platform::ui::Script::clearShown();
+    consultar->click();
+    QApplication::processEvents();
+    EXPECT_EQ(testsupport::mensagens(),
+              QStringList{QStringLiteral("Nada escolhido em \"Grupo do Produto\" para consultar: escolha na lista, ou inclua pelo botão \"+\".")});
+    EXPECT_EQ(mw->ActiveMDIChild(), produtos);
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
+}
+
 // Screens the first day opens from the menu close with Esc.
 TEST_F(PrimeiroDiaTela, EscClosesTheScreensOpenedFromTheMenu)
 {

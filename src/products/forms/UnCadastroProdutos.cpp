@@ -540,8 +540,18 @@ void TfrmCadastroProdutos::poeBotoesCadastros()
         aoClicar(consultar, [this, classe, coluna, chave] {
             DataSet* ds = dsPadrao ? dsPadrao->dataSet() : nullptr;
             const int valor = ds && ds->active() && !ds->isEmpty() ? ds->fieldValue(coluna).toInt() : 0;
-            if (valor == 0)
-                return;
+            // Nothing chosen, nothing to open: the user is told, not left
+            // with a button that does nothing.
+            if (valor == 0) {
+                const auto* rotulo = findChild<QLabel*>(QStringLiteral("lbl_") + coluna);
+                QString campo = rotulo ? rotulo->text() : coluna;
+                campo.remove(QLatin1Char('&'));
+                if (campo.endsWith(QLatin1Char(':')))
+                    campo.chop(1);
+                platform::ui::refuse(QStringLiteral("Nada escolhido em \"%1\" para consultar: escolha na lista, ou inclua pelo botão \"+\".")
+                                         .arg(campo),
+                                     platform::ui::Icon::Information);
+            }
             salvaSeEditando();
             AbreFormulario(classe, telasCadastros_[classe], 2, chave, valor);
             AbrirDataSet = QStringLiteral("N");
