@@ -1176,6 +1176,13 @@ void TfrmCadastroPessoas::salvaRegistro()
 {
     binder_->commitAll();
     people::SalvaPessoa(*DmDezeridi);
+    // The lists of persons on this same register (the customer's seller,
+    // carrier, supervisor) offer the person just saved: a seller registered
+    // a moment ago is chosen on the next customer without closing the screen.
+    if (dmLookUp)
+        for (const auto& c : combos_)
+            if (dmLookUp->possui(c.lista) && dmLookUp->descricao(c.lista).sql.contains(QLatin1String("cad_pessoa"), Qt::CaseInsensitive))
+                data::forms::encheListaLookUp(c.combo, c.lista);
     binder_->refresh();
 }
 

@@ -408,6 +408,30 @@ TEST_F(CadastroPessoas, RefusedSaveKeepsTheTypingAndWritesNothing)
               QStringLiteral("1"));
 }
 
+// A seller saved a moment ago is offered as the next customer's seller on
+// the same open register, without closing it.
+TEST_F(CadastroPessoas, ASellerJustSavedIsOfferedToTheNextCustomer)
+{
+    TfrmCadastroPessoas* tela = abrePessoas("FICHA");
+    ASSERT_NE(tela, nullptr);
+    clica(mw->bttIncluir);
+    QTest::keyClicks(tela->DBEdit2, QStringLiteral("Vendedora Nova"));
+    QTest::keyClicks(tela->DBEdit3, QStringLiteral("VENDEDORA NOVA"));
+    tela->findChild<QCheckBox*>(QStringLiteral("ck_CT_REPRESENT"))->click();
+    platform::ui::Script::clearShown();
+    clica(mw->bttSalvar);
+    ASSERT_EQ(tela->dsPadrao->dataSet()->state(), DataSetState::Browse) << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
+    const int vendedora = tela->dsPadrao->dataSet()->fieldValue(QStringLiteral("ID_PESSOA")).toInt();
+    clica(mw->bttIncluir);
+    for (const char* lista : {"(2E) Operações Comerciais|ID_VENDEDOR", "(2F) Comissão de Venda|ID_VENDEDOR"}) {
+        SCOPED_TRACE(lista);
+        auto* vendedores = tela->findChild<QComboBox*>(QString::fromUtf8(lista));
+        ASSERT_NE(vendedores, nullptr);
+        EXPECT_GE(vendedores->findData(vendedora), 0) << "the seller saved a moment ago is missing";
+    }
+    mw->bttCancelarClick();
+}
+
 // The CPF editor takes the number with its mask or without, shows it masked
 // and keeps the bare number; a number that does not read or whose digits
 // are wrong never reaches the person, and Salvar stores nothing of it.
