@@ -90,6 +90,32 @@ protected:
     }
 };
 
+// The register with an analytic account of the chart the accounting uses.
+class NaturezaOperacaoContasTela : public NaturezaOperacaoGradeTela {
+protected:
+    void SetUp() override
+    {
+        testsupport::execute({"insert into TAB_PLANO_CONTA_CONTAB (ID_PLANO_CONTA_CONTAB, CD_NAT_CC, CD_IND_CTA, NO_NIVEL_CTA,"
+                              " CD_CTA, NM_CTA) values (901, '01', 'A', 4, '1.1.01.001', 'CAIXA GERAL')"});
+        shared::mainConnection().IBTransaction.commit();
+        NaturezaOperacaoGradeTela::SetUp();
+    }
+};
+
+// The accounting accounts of the type read by their code and name, not by
+// a code alone.
+TEST_F(NaturezaOperacaoContasTela, AccountListsShowTheCodeAndTheName)
+{
+    for (const char* coluna : {"lcID_PLANO_CONTA_CONTAB", "lcID_PLANO_CONTA_CONTAB_PRAZO"}) {
+        SCOPED_TRACE(coluna);
+        auto* contas = tela->findChild<QComboBox*>(QLatin1String(coluna));
+        ASSERT_NE(contas, nullptr);
+        const int i = contas->findData(901);
+        ASSERT_GE(i, 0);
+        EXPECT_EQ(contas->itemText(i).toStdString(), "1.1.01.001 - CAIXA GERAL");
+    }
+}
+
 // The grid reads as the first tab lists the type, the stock movement by its
 // name; an edit saved on the screen, read again, the grid keeps that.
 TEST_F(NaturezaOperacaoGradeTela, GridShowsTheMovementByNameInItsOrderAndEditsStillSave)
