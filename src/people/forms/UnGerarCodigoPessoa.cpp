@@ -43,7 +43,8 @@ TfrmGerarCodigoPessoa::TfrmGerarCodigoPessoa(QWidget* parent) : TfrmParametroRel
     btnConfirmar->setText(QStringLiteral("Gerar Código"));
     btnConfirmar->setFixedWidth(std::max(btnConfirmar->width(), btnConfirmar->sizeHint().width()));
     connect(btnConfirmar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnConfirmarClick(); }); });
-    // Enter in the prefix generates the code.
+    // Enter in the prefix generates the code, also where Enter moves on as Tab.
+    mskPrefixo->setProperty(shell::kEnterDoCampo, true);
     connect(mskPrefixo, &QLineEdit::returnPressed, btnConfirmar, &QPushButton::click);
 }
 

@@ -114,6 +114,8 @@ TEST_F(GerarCodigoPessoa, DialogOverTheRegisterClosesAndGivesTheFocusBack)
     mw->resize(1366, 768);
     QApplication::processEvents();
 
+    // The firm's Enter-as-Tab leaves the prefix's Enter to the dialog's button.
+    mw->sUsarEnter = QStringLiteral("S");
     cadastro->btnGerarCodigo->setFocus();
     QTest::keyClick(cadastro->btnGerarCodigo, Qt::Key_Space);
     testsupport::esperaCliques();
@@ -135,6 +137,7 @@ TEST_F(GerarCodigoPessoa, DialogOverTheRegisterClosesAndGivesTheFocusBack)
     ASSERT_EQ(QApplication::focusWidget(), cadastro->DBEdit2);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ana Nova"));
     EXPECT_EQ(cadastro->DBEdit2->text(), QStringLiteral("Ana Nova"));
+    mw->sUsarEnter = QStringLiteral("N");
     pessoas.cancel();
 }
 
