@@ -114,8 +114,6 @@ TEST_F(GerarCodigoPessoa, DialogOverTheRegisterClosesAndGivesTheFocusBack)
     mw->resize(1366, 768);
     QApplication::processEvents();
 
-    // The firm's Enter-as-Tab leaves the prefix's Enter to the dialog's button.
-    mw->sUsarEnter = QStringLiteral("S");
     cadastro->btnGerarCodigo->setFocus();
     QTest::keyClick(cadastro->btnGerarCodigo, Qt::Key_Space);
     testsupport::esperaCliques();
@@ -128,7 +126,10 @@ TEST_F(GerarCodigoPessoa, DialogOverTheRegisterClosesAndGivesTheFocusBack)
     EXPECT_TRUE(registro.contains(janela->geometry().center())) << "over its register";
 
     QTest::keyClicks(dialogo->mskPrefixo, QStringLiteral("ab"));
-    QTest::keyClick(dialogo->mskPrefixo, Qt::Key_Return);
+    // Tab to the button and Enter, as on any button of the system.
+    QTest::keyClick(dialogo->mskPrefixo, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), dialogo->btnConfirmar);
+    QTest::keyClick(dialogo->btnConfirmar, Qt::Key_Return);
     testsupport::esperaCliques();
     testsupport::liberaFechadas();
     EXPECT_TRUE(!dialogo || !dialogo->isVisible()) << "closed once the code is taken";
@@ -137,7 +138,6 @@ TEST_F(GerarCodigoPessoa, DialogOverTheRegisterClosesAndGivesTheFocusBack)
     ASSERT_EQ(QApplication::focusWidget(), cadastro->DBEdit2);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ana Nova"));
     EXPECT_EQ(cadastro->DBEdit2->text(), QStringLiteral("Ana Nova"));
-    mw->sUsarEnter = QStringLiteral("N");
     pessoas.cancel();
 }
 
