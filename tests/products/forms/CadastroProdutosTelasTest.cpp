@@ -432,6 +432,28 @@ TEST_F(CadastroProdutosTelas, IpiComEnquadramento999GravaEOPisDigitadoFica)
               QStringLiteral("50/999/1.6500"));
 }
 
+// The name proposed as the description for the NF when the user clicks into
+// it is selected whole: what he types replaces it, never lands in its middle.
+TEST_F(CadastroProdutosTelas, DescricaoPropostaAoClicarESubstituidaPeloQueSeDigita)
+{
+    auto* tela = abreProdutos(7, -1, "FICHA");
+    ASSERT_NE(tela, nullptr);
+    tela->DBEdit1->setFocus();
+    tecla(tela->DBEdit1, Qt::Key_F2);
+    ASSERT_EQ(produto().state(), DataSetState::Insert);
+    tela->edtNome->setFocus();
+    QTest::keyClicks(tela->edtNome, QStringLiteral("Alicate universal"));
+    QLineEdit* descricao = edit(tela, "DS_PRODUTO_NF");
+    ASSERT_NE(descricao, nullptr);
+    QTest::mouseClick(descricao, Qt::LeftButton, {}, QPoint(descricao->width() / 4, descricao->height() / 2));
+    QApplication::processEvents();
+    ASSERT_TRUE(descricao->hasFocus());
+    EXPECT_EQ(descricao->text(), QStringLiteral("Alicate universal"));
+    QTest::keyClicks(descricao, QStringLiteral("ALICATE 8 POL"));
+    EXPECT_EQ(descricao->text().toStdString(), "ALICATE 8 POL");
+    mw->bttCancelarClick();
+}
+
 // Tab walks the general data down each column, then the next, as a person
 // reads them: a code, Tab, Tab and the name lands in the name, which an
 // ordinary name passes.
