@@ -801,9 +801,15 @@ void TfrmCadastroPessoas::aplicaTrava(Grupo& g)
             pal.setColor(QPalette::Base, liberar ? QColor(Qt::white) : QColor(Qt::lightGray));
             ed->setPalette(pal);
         } else {
-            // Check boxes and combos take no input while locked.
+            // Check boxes and combos take no input while locked, and look
+            // it, as the locked editors do: grey until the group's button.
             w->setAttribute(Qt::WA_TransparentForMouseEvents, !liberar);
             w->setFocusPolicy(liberar ? Qt::StrongFocus : Qt::NoFocus);
+            QPalette pal = w->palette();
+            const QPalette normal = QApplication::palette(w);
+            for (const QPalette::ColorRole papel : {QPalette::Base, QPalette::Button})
+                pal.setColor(papel, liberar ? normal.color(papel) : QColor(Qt::lightGray));
+            w->setPalette(pal);
         }
     }
 }

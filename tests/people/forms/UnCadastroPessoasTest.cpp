@@ -408,6 +408,32 @@ TEST_F(CadastroPessoas, RefusedSaveKeepsTheTypingAndWritesNothing)
               QStringLiteral("1"));
 }
 
+// The tax lists of a person saved before take nothing until "Alterar (2B)
+// Tributação" and look it: grey while locked, as the locked editors are.
+TEST_F(CadastroPessoas, LockedTaxListsLookLockedUntilTheirButton)
+{
+    TfrmCadastroPessoas* tela = abrePessoas("ULT50");
+    ASSERT_NE(tela, nullptr);
+    ASSERT_FALSE(tela->dsPadrao->dataSet()->isEmpty());
+    tela->pc->setCurrentIndex(2);
+    QApplication::processEvents();
+    auto* lista = tela->findChild<QComboBox*>(QStringLiteral("(2B) Tributação|CT_CONTRIBUINTE_ICMS"));
+    ASSERT_NE(lista, nullptr);
+    QPushButton* alterar = nullptr;
+    for (QPushButton* b : tela->findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("Alterar (2B) Tributação"))
+            alterar = b;
+    ASSERT_NE(alterar, nullptr);
+    tela->Habilita(QStringLiteral("(2B) Tributação"), false);
+    EXPECT_TRUE(lista->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_EQ(lista->palette().color(QPalette::Button), QColor(Qt::lightGray)) << "a locked list looks locked";
+    ASSERT_TRUE(alterar->isEnabled());
+    alterar->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(lista->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_NE(lista->palette().color(QPalette::Button), QColor(Qt::lightGray));
+}
+
 // A seller saved a moment ago is offered as the next customer's seller on
 // the same open register, without closing it.
 TEST_F(CadastroPessoas, ASellerJustSavedIsOfferedToTheNextCustomer)
