@@ -373,10 +373,15 @@ protected:
         mostraPagina(tipoPreco);
         escolheValor(tipoPreco, 6);
         foto(tipos, "2-tipo-preco");
-        // Saved from the first page, where the record keys act.
+        // Saved from the first page, where the record keys act. The
+        // installation ships a type under 5102 already: the save says so and
+        // the firm keeps its own beside it.
         mostraPagina(tipos->edtNome);
         platform::ui::Script::clearShown();
+        platform::ui::Script::queueAnswer(platform::ui::Yes);
         tecla(tipos->edtNome, Qt::Key_F3);
+        EXPECT_TRUE(avisos().contains(QStringLiteral("Já existe uma Natureza de Operação com o Código Interno 5102")))
+            << avisos().toStdString();
         ASSERT_EQ(tipo->state(), DataSetState::Browse) << avisos().toStdString() << " focus "
             << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "-") << " "
             << tipo->fieldByName(QStringLiteral("ID_MODELO_DOC")).asString().toStdString() << " "
