@@ -43,8 +43,7 @@ TfrmGerarCodigoPessoa::TfrmGerarCodigoPessoa(QWidget* parent) : TfrmParametroRel
     btnConfirmar->setText(QStringLiteral("Gerar Código"));
     btnConfirmar->setFixedWidth(std::max(btnConfirmar->width(), btnConfirmar->sizeHint().width()));
     connect(btnConfirmar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnConfirmarClick(); }); });
-    // Enter in the prefix generates the code, also where Enter moves on as Tab.
-    mskPrefixo->setProperty(shell::kEnterDoCampo, true);
+    // Enter in the prefix generates the code.
     connect(mskPrefixo, &QLineEdit::returnPressed, btnConfirmar, &QPushButton::click);
 }
 

@@ -519,9 +519,6 @@ bool TfrmFormPadrao::FormKeyPress(QKeyEvent* e)
         QWidget* foco = QApplication::focusWidget();
         if (!foco || !isAncestorOf(foco))
             return false;
-        // A field whose Enter presses its screen's button keeps it.
-        if (foco->property(shell::kEnterDoCampo).toBool())
-            return false;
         // Controls of several lines, grids and buttons keep their Enter.
         for (QWidget* p = foco; p && p != this; p = p->parentWidget())
             if (qobject_cast<QPlainTextEdit*>(p) || qobject_cast<QTextEdit*>(p) || qobject_cast<QAbstractItemView*>(p))

@@ -35,11 +35,6 @@ struct MemoriaJanela {
 std::optional<MemoriaJanela> LeMemoriaJanela(const QString& texto, bool comEstado);
 QString EscreveMemoriaJanela(const MemoriaJanela& memoria, bool comEstado);
 
-// A field with this property set (true) keeps its Enter when the firm turns
-// Enter into Tab: its Enter presses the button of its screen ("Gerar
-// Código" from its prefix).
-inline constexpr const char* kEnterDoCampo = "shell_enterDoCampo";
-
 }  // namespace shell
 
 // The base of the MDI screens that manage their own data instead of binding
