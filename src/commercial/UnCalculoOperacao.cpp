@@ -147,7 +147,7 @@ Natureza leNatureza(int idNatOperacao)
         QStringLiteral("select id_modelo_doc_fiscal, id_modelo_doc, id_sugerir_comissao, id_finalidade_nfe, st_nota_empresa,"
                        " ds_serie_nf, st_imprime_nota, st_somar_icms, st_financeiro, st_qtde_volumes, st_retorno, st_devolucao,"
                        " st_calcular_impostos, tx_msg_fisco, st_imprimir_objeto_contrato, cd_cfop, st_trib_ibs_cbs,"
-                       " st_marcar_atipica, iif(")
+                       " st_marcar_atipica, st_editar_serie_numero, iif(")
             + fiscal::SqlModeloImpressaoNFe(QStringLiteral("tab_nat_operacao.id_modelo_doc"))
             + QStringLiteral(", 1, 0) as impressao_nfe"
                              " from tab_nat_operacao"
@@ -169,6 +169,7 @@ Natureza leNatureza(int idNatOperacao)
     n.stSomarIcms = t("st_somar_icms");
     n.stFinanceiro = t("st_financeiro");
     n.stTribIbsCbs = t("st_trib_ibs_cbs");
+    n.stEditarSerieNumero = t("st_editar_serie_numero");
     n.stQtdeVolumes = t("st_qtde_volumes");
     n.stRetorno = t("st_retorno");
     n.stDevolucao = t("st_devolucao");

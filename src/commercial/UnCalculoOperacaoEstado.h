@@ -64,7 +64,7 @@ struct Natureza {
     int idModeloDocFiscal = 0, idModeloDoc = 0, idSugerirComissao = 0, idFinalidadeNfe = 0;
     QString stNotaEmpresa, dsSerieNf, stImprimeNota, stSomarIcms, stFinanceiro, stQtdeVolumes, stRetorno,
         stDevolucao, stCalcularImpostos, txMsgFisco, stImprimirObjetoContrato, cdCfop;
-    QString stTribIbsCbs, stMarcarAtipica;
+    QString stTribIbsCbs, stMarcarAtipica, stEditarSerieNumero;
     // Prints on the NF-e's print model (fiscal::SqlModeloImpressaoNFe).
     bool modeloImpressaoNFe = false;
 };

@@ -57,15 +57,19 @@ void VerificaXmlImportado(EstadoDocumento& e)
     e.ctx.xmlImportado = VerificaLogEvento19(e.id);
 }
 
-// C.04: the unit of work opens; an open document takes the type's fiscal model and series.
+// C.04: the unit of work opens; an open document takes the type's fiscal
+// model and series (unless the type lets the series be typed and it was).
 void AbreUnidadeEAtualizaSerie(EstadoDocumento& e)
 {
     const int id = e.id;
     e.unidade = std::make_unique<platform::db::UnitOfWork>(e.c.IBTransaction, std::initializer_list<platform::db::DataSet*>{});
     if (e.cab.idStNf != 1)
         return;
+    // A type that lets the user edit the series and number keeps the series
+    // typed on the document: the field he typed it in was open to him.
+    const bool serieDigitada = e.nat.stEditarSerieNumero == S && !e.cab.dsSerieNf.trimmed().isEmpty();
     const bool trocaSerie = e.nat.stNotaEmpresa == S && !e.nat.dsSerieNf.trimmed().isEmpty()
-                            && e.nat.dsSerieNf.trimmed() != e.cab.dsSerieNf.trimmed();
+                            && e.nat.dsSerieNf.trimmed() != e.cab.dsSerieNf.trimmed() && !serieDigitada;
     exec(trCalculo(),
          QStringLiteral("update mov_nf_comercio set id_modelo_doc_fiscal = :modelo%1 where id_nf_comercio = :id")
              .arg(trocaSerie ? QStringLiteral(", ds_serie_nf = :serie, nr_nota_fiscal = null") : QString()),

@@ -131,6 +131,26 @@ void antesGravarNatureza(TDmDezeridi& dm, DataSet& ds)
             QStringLiteral("select 1 from tab_nat_operacao a where a.nm_natureza_interno = :nome and a.id_nat_operacao <> :id"),
             {{"nome", txt(ds, "NM_NATUREZA_INTERNO")}, {"id", id}}))
         refuse(QStringLiteral("Já existe uma Natureza de Operação com mesma Descrição Interna."), Icon::Warning);
+    // The internal code is what the operations, the exports and the books
+    // show of a type: a second type with a code already taken is saved
+    // only when the user says so, as the register opens on no row and the
+    // one that holds the code is not in sight.
+    const QString codigo = txt(ds, "CD_INTERNO").trimmed();
+    const bool codigoDigitado =
+        ds.state() == DataSetState::Insert || ds.oldValue(QStringLiteral("CD_INTERNO")).toString().trimmed() != codigo;
+    if (codigoDigitado && !codigo.isEmpty()) {
+        const auto outra = platform::db::scalar<QString>(
+            transacaoTelas(),
+            QStringLiteral("select first 1 a.nm_natureza_interno from tab_nat_operacao a where a.cd_interno = :codigo"
+                           " and a.id_nat_operacao <> :id order by a.id_nat_operacao"),
+            {{"codigo", codigo}, {"id", id}});
+        if (outra
+            && !platform::ui::askYesNo(QStringLiteral("Já existe uma Natureza de Operação com o Código Interno %1: \"%2\".\r"
+                                                      "Deseja gravar outra com o mesmo código?")
+                                           .arg(codigo, outra->trimmed()),
+                                       platform::ui::No))
+            throw platform::SilentAbort{};
+    }
     // The class, when given, exists (another workstation may have deleted
     // it since the list was read); the database holds to it as well.
     if (!nulo(ds, "ID_CLASSE_OPERACAO")

@@ -1,4 +1,6 @@
 #include "data/UnCadastroParametros.h"
+
+#include "platform/core/Paths.h"
 #include "platform/db/Campos.h"
 
 #include "platform/core/Messages.h"
@@ -68,12 +70,7 @@ int AvancaCasasDecimais(int atual, int passo, int minimo, int maximo)
     return novo < minimo || novo > maximo ? atual : novo;
 }
 
-QString PastaComBarra(const QString& pasta)
-{
-    if (pasta.isEmpty() || pasta.endsWith(QLatin1Char('\\')))
-        return pasta;
-    return pasta + QLatin1Char('\\');
-}
+QString PastaComBarra(const QString& pasta) { return platform::withTrailingSeparator(pasta); }
 
 void setAlteraTipoEmissao(std::function<void(const QString&, int)> altera) { g_alteraTipoEmissao = std::move(altera); }
 

@@ -33,7 +33,8 @@ QString MascaraCasasDecimais(int casas, bool preco);
 // One step of a decimal count within its bounds.
 int AvancaCasasDecimais(int atual, int passo, int minimo, int maximo);
 
-// A chosen folder as the settings keep it: ending in "\".
+// A chosen folder as the settings keep it: ending in a separator
+// (platform::withTrailingSeparator).
 QString PastaComBarra(const QString& pasta);
 
 // The emission type goes to the transmitter through the exchange area,

@@ -101,6 +101,14 @@ const CamposLista& camposListaSituacaoApp()
     return campos;
 }
 
+const CamposLista& camposListaFormasPagamento()
+{
+    static const CamposLista campos = {
+        {"lkTipoPagtoNFe", "ID_TP_PAGTO_NFE", "IBQ_FormaPagtoNFe"},
+    };
+    return campos;
+}
+
 const CamposLista& camposListaPessoas()
 {
     static const CamposLista campos = {

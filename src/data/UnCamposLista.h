@@ -48,5 +48,8 @@ const CamposLista& camposListaPessoas();
 // The app situation's description ("Situação no APP") of a product, a
 // product group or a price table (ST_SITUACAO_APP): lkDescricaoSituacaoApp.
 const CamposLista& camposListaSituacaoApp();
+// The NF-e payment type's name of a payment form (IBQ_FormaPagamento):
+// lkTipoPagtoNFe.
+const CamposLista& camposListaFormasPagamento();
 
 }  // namespace data

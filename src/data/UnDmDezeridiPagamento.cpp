@@ -3,6 +3,7 @@
 
 #include "data/UnDmDezeridi.h"
 
+#include "data/UnCamposLista.h"
 #include "shared/MainConnection.h"
 
 using platform::db::DataSet;
@@ -46,4 +47,8 @@ void TDmDezeridi::DeclaraCamposPagamento()
     IBQ_PlanoPagamento.fieldDef(QStringLiteral("ID_FORMA_PAGTO_NFE")).visible = false;
     for (const char* c : {"ST_USO_PAGTO", "ST_USO_RECEBTO"})
         IBQ_FormaPagamento.fieldDef(QString::fromLatin1(c)).visible = false;
+    // The grid names the NF-e payment type, where the row keeps its key.
+    data::declaraCamposLista(IBQ_FormaPagamento, data::camposListaFormasPagamento());
+    IBQ_FormaPagamento.fieldDef(QStringLiteral("lkTipoPagtoNFe")).displayLabel = QStringLiteral("Tipo de Pagamento");
+    IBQ_FormaPagamento.fieldDef(QStringLiteral("ID_TP_PAGTO_NFE")).visible = false;
 }

@@ -1,4 +1,6 @@
 #include "data/UnRegrasParametros.h"
+
+#include "platform/core/Paths.h"
 #include "platform/db/Campos.h"
 
 #include "platform/core/Abort.h"
@@ -44,14 +46,14 @@ bool pareceHash(const QString& valor) { return valor.startsWith(QLatin1String("$
 
 void antesGravarParametros(DataSet& ds)
 {
-    // 1. folders end in "\" (one typed with "/" at its end already ends in
-    // a separator: another would double it; the separator must fit too: a
-    // folder is never cut)
+    // 1. folders end in a separator (this machine's, or the "\" a folder
+    // written with it alone uses; one already there is not doubled; the
+    // separator must fit too: a folder is never cut)
     for (const auto& [pasta, rotulo] : kPastas) {
         const QString valor = txt(ds, pasta);
-        const QString aparado = valor.trimmed();
-        if (!aparado.isEmpty() && !aparado.endsWith(QLatin1Char('\\')) && !aparado.endsWith(QLatin1Char('/')))
-            poeCaminho(ds, pasta, valor + QLatin1Char('\\'), QString::fromUtf8(rotulo));
+        const QString comSeparador = platform::withTrailingSeparator(valor);
+        if (comSeparador != valor)
+            poeCaminho(ds, pasta, comSeparador, QString::fromUtf8(rotulo));
     }
     // 2.
     if (ds.fieldByName(QStringLiteral("ST_HORARIO_DE_VERAO")).isNull())

@@ -203,9 +203,11 @@ const Simples kSimples[] = {
     {"IBQ_EstadoMDFe", "tab_estado", "sg_estado, nm_estado", "ID_ST_ESTADO <> 3"},
     {"IBQ_UnidadeMedidaTrib", "TAB_UNID_MEDIDA", "id_unid_medida, cd_unid_medida, ds_unid_medida", "ID_UNID_MEDIDA < 0",
      "ds_unid_medida", P},
+    // The account shown by its code and name ("1.1.01 - CAIXA"), the column
+    // its lists display.
     {"IBQ_PlanoContaContab", "tab_plano_conta_contab",
-     "id_plano_conta_contab, cd_cta, nm_cta, cast(cd_cta || ' - ' || nm_cta as varchar(318)) as CD_NM_CTA",
-     "cd_ind_cta = 'A'", "4", P},
+     "id_plano_conta_contab, cast(cd_cta || ' - ' || nm_cta as varchar(318)) as CD_NM_CTA, cd_cta, nm_cta",
+     "cd_ind_cta = 'A'", "2", P},
     {"IBQ_ServicoCTe", "tab_servico s join tab_grupo_servico g on g.id_grupo_servico = s.id_grupo_servico",
      "s.id_servico, s.nm_servico, s.cd_servico", "g.st_servico_transp_cte = 'S'", "s.nm_servico", P},
     {"IBQ_PrecoSugestaoCompra", "fix_tp_preco", "id_tp_preco, ds_tp_preco", "id_tp_preco < 7"},

@@ -1,4 +1,6 @@
 #include "exchange/UnCapturaCTe.h"
+
+#include "platform/core/Paths.h"
 #include "shared/UnDatas.h"
 
 #include "exchange/UnPessoasImportacao.h"
@@ -367,7 +369,7 @@ bool GravaPastaLeituraCTe(const QString& pasta)
     const QString p = semSeparadorCapCTe(pasta);
     if (p.isEmpty())
         return false;
-    GravaParametro(1, QStringLiteral("NM_PASTA_CTE"), p + QLatin1Char('\\'));
+    GravaParametro(1, QStringLiteral("NM_PASTA_CTE"), platform::withTrailingSeparator(p));
     return true;
 }
 

@@ -183,8 +183,11 @@ void linhaProduto(QXmlStreamWriter& w, exchange::DocumentoNFe& d, Rows& mc, Rows
     elItem(w, "cEAN", ean);
     elItem(w, "xProd", limpaItem(it["NM_PRODUTO"].asString(), 120).trimmed());
     elItem(w, "NCM", ncm);
-    elItem(w, "CEST", cest.isEmpty() ? QStringLiteral("0000000") : limpaItem(semPontosItem(cest), 8));
+    // The CEST names the goods of a tax-substitution regime: a product
+    // without one gets no CEST (the layout leaves the group out), never a
+    // code of zeros that names none.
     if (!cest.isEmpty()) {
+        elItem(w, "CEST", limpaItem(semPontosItem(cest), 8));
         elItem(w, "indEscala", escala);
         if (escala == QLatin1String("N"))
             elItem(w, "CNPJFab", cnpjFab);

@@ -121,11 +121,26 @@ void atualizaRegistroNFe(int idNfComercio, const Rows& cab, const Rows& nat)
                                                " tp.ID_FORMA_EMISSAO_NFE, tot.CD_OPCAO_TABELA from tab_parametro tp"
                                                " inner join tab_opcao_tabela tot on (tot.id_opcao_tabela = tp.ID_FORMA_EMISSAO_NFE)"
                                                " where tp.id_parametro = 1"));
-    for (const char* coluna : {"ID_FORMATO_IMP_DANFE", "ID_AMBIENTE_NFE", "NO_VERSAO_EMISSOR_NFE", "ID_FORMA_EMISSAO_NFE"})
-        if (param[coluna].asString().trimmed().isEmpty())
-            refuse(QStringLiteral("Informe as configurações gerais para Nota Fiscal Eletrônica (Arquivo > Configurações Gerais, "
-                                  "aba 5. Documentos Fiscais > 5A. NF-e: formato da DANFE, ambiente, versão do emissor e "
-                                  "tipo de emissão)."));
+    // Only the settings missing are named, as their register labels them;
+    // the menus stay closed while an operation is open, so the message says
+    // how to reach them.
+    // Read apart from the emission option's join, which finds no row
+    // without a type of emission.
+    const Rows ajustes = firstRow(geralCabecalho(),
+                                  QStringLiteral(" Select ID_FORMATO_IMP_DANFE, ID_AMBIENTE_NFE, NO_VERSAO_EMISSOR_NFE,"
+                                                 " ID_FORMA_EMISSAO_NFE from tab_parametro where id_parametro = 1"));
+    QStringList faltam;
+    for (const auto& [coluna, rotulo] :
+         {std::pair{"ID_FORMATO_IMP_DANFE", "Formato de impressão da DANFE"}, std::pair{"ID_AMBIENTE_NFE", "Ambiente"},
+          std::pair{"NO_VERSAO_EMISSOR_NFE", "Versão do aplicativo emissor da NF-e"},
+          std::pair{"ID_FORMA_EMISSAO_NFE", "Tipo de Emissão"}})
+        if (ajustes.eof() || ajustes[coluna].asString().trimmed().isEmpty())
+            faltam << QLatin1Char('"') + QString::fromUtf8(rotulo) + QLatin1Char('"');
+    if (!faltam.isEmpty())
+        refuse(QStringLiteral("Informe as configurações gerais para Nota Fiscal Eletrônica: %1, na aba 5. Documentos Fiscais > "
+                              "5A. NF-e das Configurações Gerais.\rOs menus ficam bloqueados com a operação aberta: feche a "
+                              "operação e abra Arquivo > Configurações Gerais.")
+                   .arg(faltam.join(QStringLiteral(", "))));
 
     const Rows nfe = firstRow(formulariosCabecalho(),
                               QStringLiteral(" select first 1 ID_NFE, CD_CHAVE_ACESSO_NFE, ID_FORMA_EMISSAO_NFE from mov_nfe"

@@ -57,17 +57,30 @@ Decimal acrescida(Decimal base, Decimal percent)
 // base that holds its own tax.
 Decimal porDentro(Decimal value, Decimal rate) { return shared::proportionHalfEven(value, Decimal(100), Decimal(100) - rate); }
 
-// The CFOP kinds' refusals when the operation type lacks the CFOP.
+// The CFOP kinds' refusals when the operation type lacks the CFOP, with the
+// field of the operation type that holds it (its register labels them by
+// number) and the way to it from the open document.
 QString mensagemCfop(const QString& tipo)
 {
-    static const QHash<QString, QString> textos = {
-        {QStringLiteral("1"), QStringLiteral("Informe o CFOP desta Natureza de Operação para Produto de Terceiros s/ ST")},
-        {QStringLiteral("2"), QStringLiteral("Informe o CFOP desta Natureza de Operação para Produto de Terceiros c/ ST")},
-        {QStringLiteral("3"), QStringLiteral("Informe o CFOP desta Natureza de Operação para Serviços")},
-        {QStringLiteral("4"), QStringLiteral("Informe o CFOP desta Natureza de Operação para Produção Própria s/ ST")},
-        {QStringLiteral("5"), QStringLiteral("Informe o CFOP desta Natureza de Operação para Produção Própria c/ ST")},
+    struct Texto {
+        const char* tipo;
+        const char* mensagem;
+        const char* campo;
     };
-    return textos.value(tipo);
+    static const Texto textos[] = {
+        {"1", "Informe o CFOP desta Natureza de Operação para Produto de Terceiros s/ ST", "CFOP"},
+        {"2", "Informe o CFOP desta Natureza de Operação para Produto de Terceiros c/ ST", "2º CFOP"},
+        {"3", "Informe o CFOP desta Natureza de Operação para Serviços", "3º CFOP (Serviços)"},
+        {"4", "Informe o CFOP desta Natureza de Operação para Produção Própria s/ ST", "4º CFOP"},
+        {"5", "Informe o CFOP desta Natureza de Operação para Produção Própria c/ ST", "5º CFOP"},
+    };
+    for (const Texto& t : textos)
+        if (tipo == QLatin1String(t.tipo))
+            return QString::fromUtf8(t.mensagem)
+                   + QStringLiteral(" no campo \"%1\" da aba \"4. Opções para Impressão\" (botão \"Consultar\" ao lado da"
+                                    " Natureza de Operação).")
+                         .arg(QString::fromUtf8(t.campo));
+    return {};
 }
 
 // The line's tax computation as it goes: what the document gives, what

@@ -182,7 +182,8 @@ void antesGravarRegraICMS(DataSet& ds)
     } else if (codigo == 5 || codigo == 55) {
         if (enquadramento < 101 || enquadramento > 199)
             refuse(QStringLiteral("Para IPI com CST 05 ou 55 o Código de Enquadramento deve estar na faixa de 101 a 199"), Icon::Error);
-    } else if (enquadramento != 0) {
+    } else if (enquadramento != 0 && enquadramento != 999) {
+        // 999, "no particular framework", is what the NF-e writes for none.
         refuse(QStringLiteral("Para IPI com este CST o Código de Enquadramento não deve ser informado"), Icon::Error);
     }
 }

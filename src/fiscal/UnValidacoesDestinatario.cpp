@@ -5,6 +5,7 @@
 #include "platform/core/Messages.h"
 #include "platform/db/Sql.h"
 #include "shared/UnTexto.h"
+#include "shared/UnValidaDocumento.h"
 
 namespace fiscal {
 
@@ -320,10 +321,9 @@ std::pair<QString, Icon> ConfereInscricaoDestinatario(const InscricaoDestinatari
             return recusa("Para Pessoa Jurídica contribuinte do ICMS, preencha o campo de Inscrição Estadual com o número da"
                           " inscrição ou com os textos ISENTO ou MEI.",
                           Icon::Warning, InscricaoEstadual);
-        if (!contribuinte && (d.noIeRg == QStringLiteral("ISENTO") || d.noIeRg == QStringLiteral("MEI")))
-            return recusa("Para Pessoa Jurídica não contribuinte do ICMS, deixe o campo de Inscrição Estadual em branco ou"
-                          " preencha com o número da inscrição, se houver.",
-                          Icon::Warning, InscricaoEstadual);
+        if (const QString semContribuinte = RecusaInscricaoSemContribuinte(tp, d.noIeRg, d.ctContribuinte);
+            !semContribuinte.isEmpty())
+            return recusa(semContribuinte.toUtf8().constData(), Icon::Warning, InscricaoEstadual);
         return {};
     }
     if (contribuinte && produtorVazio)

@@ -134,10 +134,19 @@ bool VerificaPlacaPessoa(const QString& placa)
     return false;
 }
 
-bool VerificaInscricaoEstadualPessoa(const QString& inscricao, const QString& uf)
+bool VerificaInscricaoEstadualPessoa(const QString& inscricao, const QString& uf, const QString& tpPessoa,
+                                     const QString& ctContribuinte)
 {
     const QString ie = inscricao.trimmed();
     const QString estado = uf.trimmed().toUpper();
+    // The documents refuse these words for a non-contributor: the register
+    // says so where they are typed, not "OK".
+    if (const QString recusa = RecusaInscricaoSemContribuinte(tpPessoa, inscricao, ctContribuinte); !recusa.isEmpty()) {
+        platform::ui::showWarning(recusa
+                                  + QStringLiteral("\rSe for contribuinte do ICMS, marque \"Contribuinte ICMS\" no quadro"
+                                                   " \"(2B) Tributação\"."));
+        return false;
+    }
     // A micro-entrepreneur's "MEI" is no number; without a state there is
     // nothing to check the number against.
     if (ie.isEmpty() || ie.toUpper() == QLatin1String("MEI") || estado.isEmpty())

@@ -71,9 +71,13 @@ bool ValidaDocumentoDigitado(int tipo, const QString& numero, bool mostrarSucess
 // (UF_EMISSOR_RG_IE) as the user leaves either edit of the legal-entity
 // documentation: "Inscrição Estadual Inválida para este estado" (warning,
 // false) or "Inscrição Estadual OK". Nothing is checked, nor shown, for an
-// empty registration, for "MEI" or without a state. The number stays as
-// typed either way.
-bool VerificaInscricaoEstadualPessoa(const QString& inscricao, const QString& uf);
+// empty registration, for "MEI" or without a state. "ISENTO" and "MEI"
+// follow the documents' rule first (shared::RecusaInscricaoSemContribuinte):
+// for a legal person not marked as an ICMS contributor (`ctContribuinte`)
+// they get the documents' refusal, as a warning (false), with where the
+// mark is set. The number stays as typed either way.
+bool VerificaInscricaoEstadualPessoa(const QString& inscricao, const QString& uf, const QString& tpPessoa = QStringLiteral("J"),
+                                     const QString& ctContribuinte = QStringLiteral("S"));
 
 // DS_PLACA_VEICULO as the user leaves the plate edit of the commercial
 // defaults: an invalid plate warns "Placa inválida" (false).

@@ -231,7 +231,9 @@ void antesGravar(DataSet& ds)
             if (enq < f.de || enq > f.ate)
                 recusaTributacao(QString::fromUtf8(f.mensagem));
         }
-        if (!algumaFaixa && enq != 0)
+        // 999 is the layout's code for "no particular framework": the NF-e
+        // writes it for an empty one and its own check takes it.
+        if (!algumaFaixa && enq != 0 && enq != 999)
             recusaTributacao(QStringLiteral("Para IPI com este CST o Código de Enquadramento não deve ser informado"));
     }
     const int chave = nulo(ds, "ID_PRODUTO") ? -1 : inteiro(ds, "ID_PRODUTO");

@@ -3,6 +3,7 @@
 
 #include "data/UnDmDezeridi.h"
 #include "platform/core/Messages.h"
+#include "platform/core/Paths.h"
 #include "platform/db/Campos.h"
 #include "platform/net/Transfer.h"
 #include "shared/UnLog.h"
@@ -31,9 +32,9 @@ void antesGravarTabelaRelatorio(DataSet& ds)
         poe(ds, "DT_CRIACAO", shared::hoje());
     }
     const QString pasta = txt(ds, "DS_PASTA_SALVAR");
-    if (!pasta.isEmpty() && !pasta.endsWith(QLatin1Char('\\'))) {
+    if (const QString comSeparador = platform::withTrailingSeparator(pasta); comSeparador != pasta) {
         // The closing separator must fit as well: the folder is never cut.
-        poeCaminho(ds, "DS_PASTA_SALVAR", pasta + QLatin1Char('\\'), QStringLiteral("Pasta para Salvar"));
+        poeCaminho(ds, "DS_PASTA_SALVAR", comSeparador, QStringLiteral("Pasta para Salvar"));
     }
     // What is typed is the password; what is kept is its encrypted form.
     const QString senha = txt(ds, "DS_SENHA_FTP");

@@ -179,6 +179,17 @@ bool ValidaInscricaoEstadual(const QString& inscricao, const QString& uf)
     return ConsisteInscricaoEstadual(limpa, uf) != shared::RegistrationValid;
 }
 
+QString RecusaInscricaoSemContribuinte(const QString& tpPessoa, const QString& inscricao, const QString& ctContribuinte)
+{
+    // The words as written: "isento" is read as a number's absence by the
+    // registration check and passes both.
+    if (tpPessoa.trimmed() != QLatin1String("J") || ctContribuinte.trimmed() == QLatin1String("S")
+        || (inscricao != QLatin1String("ISENTO") && inscricao != QLatin1String("MEI")))
+        return {};
+    return QStringLiteral("Para Pessoa Jurídica não contribuinte do ICMS, deixe o campo de Inscrição Estadual em branco ou"
+                          " preencha com o número da inscrição, se houver.");
+}
+
 bool PlacaVeiculoInvalida(const QString& placa)
 {
     const QString p = placa.toUpper();

@@ -36,6 +36,12 @@ QString ValidaCNPJCPF(platform::db::Transaction& tr, int tipo, int idPessoa, con
 // empty state (nothing is checked).
 bool ValidaInscricaoEstadual(const QString& inscricao, const QString& uf);
 
+// The words a legal entity's state registration may hold in place of a
+// number ("ISENTO", "MEI") are for ICMS contributors only: the refusal
+// the documents and the person register both give a non-contributor
+// ("S" in `ctContribuinte` is a contributor), empty when none applies.
+QString RecusaInscricaoSemContribuinte(const QString& tpPessoa, const QString& inscricao, const QString& ctContribuinte);
+
 // True when the plate is in neither the former (ABC1234) nor the Mercosul
 // (ABC1D23) format; case does not matter.
 bool PlacaVeiculoInvalida(const QString& placa);

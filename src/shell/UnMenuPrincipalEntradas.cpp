@@ -157,7 +157,7 @@ const EntradaMenu kEntradas[] = {
     {u"Comércio", u"Tabelas Auxiliares|-", nullptr, nullptr, 0, 0},
     {u"Comércio", u"Tabelas Auxiliares|CST do IBS e CBS", "TfrmCadastroCSTdoIBSCBS", "FICHA", FichaTabelaETodos, 0},
     {u"Comércio", u"Tabelas Auxiliares|Classificação Tributária do IBS e CBS", "TfrmClassificacaoTributariaIBSCBS", "FICHA", FichaTabelaETodos, 0},
-    {u"Comércio", u"Tabelas Auxiliares|Aplicações das Regras de IBS e CSB", "TfrmTabelaRegrasGrupoIBSeCBS", "FICHA", 0, 0},
+    {u"Comércio", u"Tabelas Auxiliares|Aplicações das Regras de IBS e CBS", "TfrmTabelaRegrasGrupoIBSeCBS", "FICHA", 0, 0},
     {u"Comércio", u"-", nullptr, nullptr, 0, 0},
     {u"Comércio", u"Informações para Contabilidade|Gerar Arquivo Sintegra", "TfrmGeraArquivoSintegra", nullptr, 0, 0},
     {u"Comércio", u"Informações para Contabilidade|Relatório de Documentos para Sintegra", "TfrmParRelDocumentoSintegra", nullptr, 0, 0},

@@ -332,6 +332,12 @@ TEST_F(CalculoDocumento, AnOpenDocumentTakesTheSeriesOfItsType)
     ASSERT_EQ(calcula(302, true).fim, FimAcao::Concluida);
     EXPECT_EQ(readValue("select ds_serie_nf || '|' || nr_nota_fiscal from mov_nf_comercio where id_nf_comercio = 302"),
               QStringLiteral("1|55"));
+    // A type that lets the series and number be edited keeps the series typed.
+    testsupport::execute({"update TAB_NAT_OPERACAO set ST_EDITAR_SERIE_NUMERO = 'S' where ID_NAT_OPERACAO = 1"});
+    operacao(303, tres);
+    ASSERT_EQ(calcula(303).fim, FimAcao::Concluida);
+    EXPECT_EQ(readValue("select ds_serie_nf || '|' || coalesce(nr_nota_fiscal, 0) from mov_nf_comercio where id_nf_comercio = 303"),
+              QStringLiteral("1|55"));
 }
 
 TEST_F(CalculoDocumento, RoundingDifferencesGoToOneItem)

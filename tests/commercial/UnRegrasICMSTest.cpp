@@ -369,6 +369,7 @@ TEST_F(RegrasICMS, CorpoDaRegraDoICMS)
         {"cst50_zero", "", "", "50", "0", ""},
         {"cst50_vazio", "", "", "50", "", ""},
         {"cst50_301", "", "", "50", "301", "Para IPI com este CST o Código de Enquadramento não deve ser informado"},
+        {"cst50_999", "", "", "50", "999", ""},
         {"cst02_300", "", "", "02", "300", "Para IPI com CST 02 ou 52 o Código de Enquadramento deve estar na faixa de 301 a 399"},
         {"cst02_301", "", "", "02", "301", ""},
         {"cst54_100", "", "", "54", "100", "Para IPI com CST 04 ou 54 o Código de Enquadramento deve estar na faixa de 001 a 099"},

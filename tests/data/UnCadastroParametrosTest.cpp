@@ -143,7 +143,8 @@ TEST_F(CadastroParametrosBanco, GedLinkAndSave)
     EXPECT_EQ(lido("FM_MASCARA_QTDE_SERV"), QStringLiteral("#,##0.00"));
     EXPECT_EQ(lido("QT_DIAS_ATRASO_BLOQ_CRED"), QStringLiteral("15"));
     EXPECT_EQ(lido("QT_DIAS_VALIDA_CREDITO"), QStringLiteral("30"));
-    EXPECT_EQ(lido("NM_PASTA_EDI"), QStringLiteral("https://nuvem.exemplo.com/ged\\"));
+    // The folders end in a separator: a link in its own, never a backslash.
+    EXPECT_EQ(lido("NM_PASTA_EDI"), QStringLiteral("https://nuvem.exemplo.com/ged/"));
 }
 
 }  // namespace

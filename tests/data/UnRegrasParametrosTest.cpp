@@ -98,7 +98,7 @@ protected:
     std::unique_ptr<TDmDezeridi> dm;
 };
 
-TEST_F(RegrasParametros, PastasTerminamComBarraInvertida)
+TEST_F(RegrasParametros, PastasTerminamComSeparador)
 {
     struct Caso {
         const char* nome;
@@ -110,6 +110,8 @@ TEST_F(RegrasParametros, PastasTerminamComBarraInvertida)
         {"semBarra", "NM_CAMINHO_RAIZ_NFE", QStringLiteral("C:\\NFe"), QStringLiteral("C:\\NFe\\")},
         {"comBarra", "NM_PASTA_CTE", QStringLiteral("C:\\CTe\\"), QStringLiteral("C:\\CTe\\")},
         {"comBarraDestaMaquina", "NM_CAMINHO_RAIZ_MDFE", QStringLiteral("/srv/mdfe/"), QStringLiteral("/srv/mdfe/")},
+        // A folder of this machine gets its separator, never a "\" after it.
+        {"pastaDestaMaquina", "NM_CAMINHO_RAIZ_NFSE", QStringLiteral("/home/loja/nfse"), QStringLiteral("/home/loja/nfse/")},
         {"vazia", "NM_PASTA_EDI", QString(), QVariant()},
         {"emBranco", "NM_PASTA_EMAIL", QStringLiteral("   "), QStringLiteral("   ")},
         {"ftp", "NM_PASTA_ARQUIVO_FTP", QStringLiteral("\\\\srv\\ftp"), QStringLiteral("\\\\srv\\ftp\\")},

@@ -489,11 +489,11 @@ TEST_F(CapturaCTeSuite, FolderAndSummary)
     EXPECT_EQ(PastaLeituraCTe(shared::mainConnection().IBT_Gen), QString());
     EXPECT_FALSE(GravaPastaLeituraCTe(QStringLiteral("   ")));
     EXPECT_EQ(fixtures::leOutraEstacao(QStringLiteral("select coalesce(nm_pasta_cte, 'null') from tab_parametro")), QStringLiteral("null"));
-    // a chosen one is stored bound, ending in "\" as the parameters keep it,
-    // and read without it
+    // a chosen one is stored bound, ending in this machine's separator as
+    // the parameters keep it, and read without it
     const QString comAspas = pasta + QStringLiteral("/it's");
     EXPECT_TRUE(GravaPastaLeituraCTe(comAspas));
-    EXPECT_EQ(fixtures::leOutraEstacao(QStringLiteral("select nm_pasta_cte from tab_parametro")), comAspas + QLatin1Char('\\'));
+    EXPECT_EQ(fixtures::leOutraEstacao(QStringLiteral("select nm_pasta_cte from tab_parametro")), comAspas + QLatin1Char('/'));
     EXPECT_EQ(PastaLeituraCTe(shared::mainConnection().IBT_Gen), comAspas);
     fixtures::sql("update tab_parametro set nm_pasta_cte = null");
     fixtures::commit();

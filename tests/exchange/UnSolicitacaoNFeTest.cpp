@@ -486,7 +486,9 @@ TEST_F(SolicitacaoNFe, GoodsLines)
     EXPECT_EQ(valor(xml, "vUnTrib", 1), QStringLiteral("0"));
     EXPECT_EQ(valor(xml, "cEAN"), QStringLiteral("SEM GTIN"));
     EXPECT_EQ(valor(xml, "cEANTrib"), QStringLiteral("SEM GTIN"));
-    EXPECT_EQ(valor(xml, "CEST"), QStringLiteral("0000000"));
+    // A product without CEST: no CEST group at all, no code of zeros.
+    EXPECT_TRUE(valor(xml, "CEST").isNull()) << valor(xml, "CEST").toStdString();
+    EXPECT_FALSE(xml.contains(QStringLiteral("0000000</CEST>")));
     EXPECT_TRUE(valor(xml, "indEscala").isNull());
     EXPECT_EQ(valor(xml, "NCM"), QStringLiteral("73181500"));
     EXPECT_EQ(valor(xml, "cBenef"), QStringLiteral(""));

@@ -357,9 +357,10 @@ TEST_F(AtualizaCabecalho, SemConfiguracaoDeNFeRecusa)
     const QString mensagem = roda(701, contexto());
     sqlCabecalho(QStringLiteral("update TAB_PARAMETRO set NO_VERSAO_EMISSOR_NFE = '4.00' where ID_PARAMETRO = 1"));
     commit();
-    EXPECT_EQ(mensagem, QStringLiteral("Informe as configurações gerais para Nota Fiscal Eletrônica (Arquivo > Configurações Gerais, "
-                                       "aba 5. Documentos Fiscais > 5A. NF-e: formato da DANFE, ambiente, versão do emissor e "
-                                       "tipo de emissão)."));
+    // Only the setting missing is named, and the way to it with the operation open.
+    EXPECT_EQ(mensagem, QStringLiteral("Informe as configurações gerais para Nota Fiscal Eletrônica: \"Versão do aplicativo emissor "
+                                       "da NF-e\", na aba 5. Documentos Fiscais > 5A. NF-e das Configurações Gerais.\rOs menus ficam "
+                                       "bloqueados com a operação aberta: feche a operação e abra Arquivo > Configurações Gerais."));
     EXPECT_EQ(Script::shown().back().icon, platform::ui::Icon::Warning);
     EXPECT_EQ(leCabecalho(QStringLiteral("select count(*) from mov_nfe where id_nf_comercio = 701")), QStringLiteral("0"));
 }

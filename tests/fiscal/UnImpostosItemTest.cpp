@@ -442,7 +442,10 @@ TEST(CalcularImpostosItens, RulesOriginsAndReturnsNeverCarryAnotherLinesValues)
             c.calcula();
             FAIL();
         } catch (const RecusaLancada& e) {
-            EXPECT_EQ(e.recusa.texto, QStringLiteral("Informe o CFOP desta Natureza de Operação para Produção Própria s/ ST"));
+            // The field is named as the operation type's register labels it.
+            EXPECT_EQ(e.recusa.texto, QStringLiteral("Informe o CFOP desta Natureza de Operação para Produção Própria s/ ST no campo"
+                                                     " \"4º CFOP\" da aba \"4. Opções para Impressão\" (botão \"Consultar\""
+                                                     " ao lado da Natureza de Operação)."));
         }
     }
 }

@@ -214,6 +214,8 @@ TEST_F(RegrasProduto, GravarRecusaComAMensagemDoPasso)
         {"ipi52Com301", {{"CD_CST_IPI_SAI", "52"}, {"CD_ENQUADRAMENTO_IPI", "301"}, {"PO_ALIQUOTA_IPI", 0}}, ""},
         {"ipi50Com1", {{"CD_CST_IPI_SAI", "50"}, {"CD_ENQUADRAMENTO_IPI", "1"}, {"PO_ALIQUOTA_IPI", 0}},
          "Para IPI com este CST o Código de Enquadramento não deve ser informado"},
+        // 999 is "no particular framework", what the NF-e writes for none.
+        {"ipi50Com999", {{"CD_CST_IPI_SAI", "50"}, {"CD_ENQUADRAMENTO_IPI", "999"}, {"PO_ALIQUOTA_IPI", 0}}, ""},
         {"enquadramentoSemCst", {{"CD_CST_IPI_SAI", QVariant()}, {"CD_ENQUADRAMENTO_IPI", "7"}}, ""},
         {"enquadramentoTexto", {{"CD_CST_IPI_ENT", "4"}, {"CD_ENQUADRAMENTO_IPI", "x"}},
          "O Código de Enquadramento Legal do IPI informado não é válido."},

@@ -5,6 +5,7 @@
 #include "screens/Programa.h"
 #include "shell/forms/UnMenuPrincipal.h"
 #include "support/TestDatabase.h"
+#include "support/forms/GradeVisual.h"
 
 #include <QAction>
 #include <QApplication>
@@ -273,6 +274,15 @@ TEST_F(CadastrosPequenosTela, FormasDePagamento)
                                             " || '|' || coalesce(min(ID_GRAVA_DT_EXTRATO), 0) from FIX_TP_PAGTO where DS_TP_PAGTO = 'PIX DA LOJA' and ID_TP_PAGTO > 0")),
               QStringLiteral("1|-84001|S|2"));
     EXPECT_EQ(tela->windowTitle(), QStringLiteral("Formas de Pagamento - PIX DA LOJA"));
+    // The grid names the NF-e payment type, never its key.
+    tela->ExibeTabela();
+    QApplication::processEvents();
+    foto(QStringLiteral("formas-pagamento-grade"));
+    const testsupport::GradeVisual g = testsupport::leGrade(tela->DBGrid1, ds->currentRow());
+    EXPECT_FALSE(g.titulos.contains(QStringLiteral("ID_TP_PAGTO_NFE"))) << g.titulos.join(QLatin1Char('|')).toStdString();
+    const QString tipo = g.celulas.value(QStringLiteral("Tipo de Pagamento"));
+    EXPECT_FALSE(tipo.isEmpty()) << g.titulos.join(QLatin1Char('|')).toStdString();
+    EXPECT_NE(tipo, QStringLiteral("-84001"));
     fecha();
 }
 

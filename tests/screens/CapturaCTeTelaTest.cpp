@@ -110,7 +110,8 @@ TEST_F(CapturaCTeTela, ARefusedFileAndTheRegisterOnToday)
 
     tecla(captura->btnAlterarPastaLeituraXML, Qt::Key_Space);
     EXPECT_EQ(captura->edPastaXml->text(), leitura);
-    EXPECT_EQ(segundaEstacao(QStringLiteral("select nm_pasta_cte from tab_parametro")), leitura + QLatin1Char('\\'));
+    // stored ending in this machine's separator
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select nm_pasta_cte from tab_parametro")), leitura + QLatin1Char('/'));
     // a folder typed is stored as the field is left; a blank one is not
     const QString digitada = QDir(pasta).filePath(QStringLiteral("digitada"));
     captura->edPastaXml->setFocus();
@@ -118,13 +119,13 @@ TEST_F(CapturaCTeTela, ARefusedFileAndTheRegisterOnToday)
     QTest::keyClicks(captura->edPastaXml, digitada);
     QTest::keyClick(captura->edPastaXml, Qt::Key_Tab);
     QApplication::processEvents();
-    EXPECT_EQ(segundaEstacao(QStringLiteral("select nm_pasta_cte from tab_parametro")), digitada + QLatin1Char('\\'));
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select nm_pasta_cte from tab_parametro")), digitada + QLatin1Char('/'));
     captura->edPastaXml->setFocus();
     captura->edPastaXml->selectAll();
     QTest::keyClick(captura->edPastaXml, Qt::Key_Delete);
     QTest::keyClick(captura->edPastaXml, Qt::Key_Tab);
     QApplication::processEvents();
-    EXPECT_EQ(segundaEstacao(QStringLiteral("select nm_pasta_cte from tab_parametro")), digitada + QLatin1Char('\\'));
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select nm_pasta_cte from tab_parametro")), digitada + QLatin1Char('/'));
     tecla(captura->btnAlterarPastaLeituraXML, Qt::Key_Space);
     EXPECT_EQ(captura->edPastaXml->text(), leitura);
     tecla(captura->btnAbrirPasta, Qt::Key_Space);

@@ -199,7 +199,7 @@ TEST_F(EspecificacoesProdutoNFTela, IbsCbsRegistersFromTheMenu)
     for (const auto& [entrada, classe] : std::initializer_list<std::pair<const char*, const char*>>{
              {"Tabelas Auxiliares|CST do IBS e CBS", "TfrmCadastroCSTdoIBSCBS"},
              {"Tabelas Auxiliares|Classificação Tributária do IBS e CBS", "TfrmClassificacaoTributariaIBSCBS"},
-             {"Tabelas Auxiliares|Aplicações das Regras de IBS e CSB", "TfrmTabelaRegrasGrupoIBSeCBS"}}) {
+             {"Tabelas Auxiliares|Aplicações das Regras de IBS e CBS", "TfrmTabelaRegrasGrupoIBSeCBS"}}) {
         QAction* a = mw->acaoMenu(QStringLiteral("Comércio"), QString::fromUtf8(entrada));
         ASSERT_NE(a, nullptr) << entrada;
         a->trigger();

@@ -79,6 +79,10 @@ TEST_F(PrevisaoFluxoCaixaTela, SaldosDasContasPeloTeclado)
     auto* consulta = abre<TfrmConsultaSaldoContasCorrentes>(QStringLiteral("Contas Correntes"),
                                                             QStringLiteral("Consulta Saldo das Contas Correntes"));
     ASSERT_NE(consulta, nullptr);
+    // The two screens count different things, and each says which.
+    ASSERT_NE(consulta->lblBase, nullptr);
+    EXPECT_TRUE(consulta->lblBase->isVisible());
+    EXPECT_TRUE(consulta->lblBase->text().startsWith(QStringLiteral("Saldos pelos Movimentos de Conta Corrente")));
     EXPECT_EQ(consulta->DateEdit1->date(), shared::hoje());
     consulta->DateEdit1->setFocus();
     ASSERT_TRUE(tabAte(consulta->BitBtn1));
@@ -93,6 +97,9 @@ TEST_F(PrevisaoFluxoCaixaTela, SaldosDasContasPeloTeclado)
 
     auto* saldo = abre<TfrmPesquisaSaldoContaCorrente>(QStringLiteral("Financeiro"), QStringLiteral("Saldo das Contas Correntes"));
     ASSERT_NE(saldo, nullptr);
+    ASSERT_NE(saldo->lblBase, nullptr);
+    EXPECT_TRUE(saldo->lblBase->isVisible());
+    EXPECT_TRUE(saldo->lblBase->text().startsWith(QStringLiteral("Saldos pelas baixas das contas a pagar e a receber")));
     EXPECT_FALSE(saldo->lblObjetivoSaldo->isVisible());
     saldo->dtReferencia->setFocus();
     ASSERT_TRUE(tabAte(saldo->ceObjetivoSaldo, 40));

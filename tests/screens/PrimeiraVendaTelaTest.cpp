@@ -385,6 +385,9 @@ protected:
         ASSERT_EQ(tipo->state(), DataSetState::Insert) << avisos().toStdString();
         digita(tipos->edtNome, QStringLiteral("VENDA"));
         digita(tipos->edtCodigo, QStringLiteral("5102"));
+        // The installation ships a type under 5102 already: the first save
+        // (a change of tab saves) says so, and the firm keeps its own beside it.
+        platform::ui::Script::queueAnswer(platform::ui::Yes);
         escolheValor(tipos->cmbMovEstoque, 2);
         marca(qobject_cast<QCheckBox*>(tipos->campo(QStringLiteral("ST_COMERCIAL"))));
         foto(tipos, "2-tipo");
@@ -2658,6 +2661,44 @@ TEST_F(PrimeiroDiaTela, ClosingARegisterBringsBackTheScreenItWasOpenedFrom)
     tecla(grupos->findChild<QLineEdit*>(QStringLiteral("DS_GRUPO_ICMS")), Qt::Key_Escape);
     testsupport::liberaFechadas();
     EXPECT_EQ(mw->ActiveMDIChild(), produtos) << (mw->ActiveMDIChild() ? mw->ActiveMDIChild()->objectName().toStdString() : "-");
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
+}
+
+// The "+" beside the product's group opens the groups register on a new
+// group, and "..." the product's own group; with none chosen "..." says so.
+TEST_F(PrimeiroDiaTela, TheButtonsBesideTheProductGroupOpenTheGroupsRegister)
+{
+    auto* produtos = abreTela<TfrmCadastroProdutos>("TfrmCadastroProdutos");
+    ASSERT_NE(produtos, nullptr) << avisos().toStdString();
+    // A product being typed, as the first one is.
+    tecla(produtos->DBEdit1, Qt::Key_F2);
+    digita(produtos->edtNome, QStringLiteral("Alicate"));
+    auto* incluir = produtos->findChild<QPushButton*>(QStringLiteral("btnIncluirGrupoProduto"));
+    auto* consultar = produtos->findChild<QPushButton*>(QStringLiteral("btnConsultarGrupoProduto"));
+    ASSERT_TRUE(incluir && consultar);
+    const auto fechaGrupos = [&] {
+        if (QWidget* ativa = mw->ActiveMDIChild(); ativa && ativa != produtos)
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(ativa->parentWidget())) {
+                platform::ui::Script::queueAnswer(platform::ui::No);
+                sub->close();
+            }
+        testsupport::liberaFechadas();
+        QApplication::processEvents();
+    };
+    platform::ui::Script::clearShown();
+    incluir->click();
+    QApplication::processEvents();
+    ASSERT_NE(mw->ActiveMDIChild(), nullptr);
+    EXPECT_EQ(mw->ActiveMDIChild()->objectName().toStdString(), "frmCadastroGrupoProduto") << avisos().toStdString();
+    fechaGrupos();
+
+    platform::ui::Script::clearShown();
+    consultar->click();
+    QApplication::processEvents();
+    EXPECT_EQ(testsupport::mensagens(),
+              QStringList{QStringLiteral("Nada escolhido em \"Grupo do Produto\" para consultar: escolha na lista, ou inclua pelo botão \"+\".")});
+    EXPECT_EQ(mw->ActiveMDIChild(), produtos);
     mw->mdiArea->closeAllSubWindows();
     testsupport::liberaFechadas();
 }

@@ -69,8 +69,9 @@ TEST_F(RelatoriosFinanceirosTela, BothDialogsOpenFromTheMenuAndWalkByKeyboard)
 }
 
 // A date typed into the receivables dialog's period, as the program starts:
-// the initial date blank, the final one today; each entered by Tab or by a
-// click anywhere in the field, then typed with or without the separators.
+// the initial date blank, the final one today (or a day of a shorter month);
+// each entered by Tab or by a click anywhere in the field, then typed with
+// or without the separators.
 TEST_F(RelatoriosFinanceirosTela, ADateTypedIntoThePeriodIsTheDateTyped)
 {
     QAction* receber = mw->acaoMenu(QStringLiteral("Financeiro"),
@@ -84,17 +85,21 @@ TEST_F(RelatoriosFinanceirosTela, ADateTypedIntoThePeriodIsTheDateTyped)
         bool clique;
         const char* digitado;
         QDate esperada;
+        QDate inicial = {};  // the final date held before, when not today
     } casos[] = {
         {"dtInicial", false, "01122026", QDate(2026, 12, 1)},  {"dtInicial", true, "01/12/2026", QDate(2026, 12, 1)},
         {"dtFinal", true, "01122026", QDate(2026, 12, 1)},     {"dtFinal", false, "31/01/2027", QDate(2027, 1, 31)},
         {"dtFinal", true, "4/3/2026", QDate(2026, 3, 4)},      {"dtReferencia", true, "15032026", QDate(2026, 3, 15)},
+        // The day typed over a month without it stays once the month typed after it has it.
+        {"dtFinal", true, "31122026", QDate(2026, 12, 31), QDate(2026, 11, 30)},
+        {"dtFinal", false, "31/12/2026", QDate(2026, 12, 31), QDate(2026, 11, 30)},
     };
     c->ckbConsiderarDataReferencia->setChecked(true);
     for (const Caso& caso : casos) {
         SCOPED_TRACE(std::string(caso.campo) + (caso.clique ? " clicked, " : " by Tab, ") + caso.digitado);
         // Each case on the field as the dialog opens it.
         c->dtInicial->setDate(c->dtInicial->minimumDate());
-        c->dtFinal->setDate(shared::hoje());
+        c->dtFinal->setDate(caso.inicial.isValid() ? caso.inicial : shared::hoje());
         c->dtReferencia->setDate(shared::hoje());
         auto* campo = c->findChild<QDateEdit*>(QLatin1String(caso.campo));
         ASSERT_NE(campo, nullptr);

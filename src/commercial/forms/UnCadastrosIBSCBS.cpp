@@ -286,7 +286,7 @@ void TfrmClassificacaoTributariaIBSCBS::FormActivate()
 // --- rule applications ---------------------------------------------------------------------------------
 
 TfrmTabelaRegrasGrupoIBSeCBS::TfrmTabelaRegrasGrupoIBSeCBS(QWidget* parent)
-    : TfrmCadastroTabelaPessoas(parent, QStringLiteral("frmTabelaRegrasGrupoIBSeCBS"), QStringLiteral("Aplicações das Regras de IBS e CSB"))
+    : TfrmCadastroTabelaPessoas(parent, QStringLiteral("frmTabelaRegrasGrupoIBSeCBS"), QStringLiteral("Aplicações das Regras de IBS e CBS"))
 {
     if (DmDezeridi) {
         DmDezeridi->DeclaraCampos();

@@ -49,7 +49,7 @@ private:
     std::unique_ptr<platform::db::DataSet> lista_;
 };
 
-// "Aplicações das Regras de IBS e CSB" (tab_regra_ibs_cbs, over
+// "Aplicações das Regras de IBS e CBS" (tab_regra_ibs_cbs, over
 // DmDezeridi's IBQ_GrupoProdutoIBS_CBS and its save rules).
 class TfrmTabelaRegrasGrupoIBSeCBS : public TfrmCadastroTabelaPessoas {
     Q_OBJECT

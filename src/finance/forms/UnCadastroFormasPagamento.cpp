@@ -1,10 +1,12 @@
 #include "finance/forms/UnCadastroFormasPagamento.h"
 
+#include "data/UnCamposLista.h"
 #include "data/UnDmDezeridi.h"
 #include "data/forms/ListaLookUpTela.h"
 #include "finance/UnRegrasPagamento.h"
 #include "platform/core/Abort.h"
 #include "platform/db/DataSet.h"
+#include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
 #include "shell/forms/BotoesTela.h"
 #include "shell/forms/FormRegistry.h"
@@ -58,7 +60,9 @@ TfrmCadastroFormasPagamento::TfrmCadastroFormasPagamento(QWidget* parent)
     h->addWidget(btnExcluirApp);
     h->addStretch(1);
     linha(p, app, 0, 4);
-    titulo("ID_TP_PAGTO_NFE", QStringLiteral("Tipo de Pagamento"));
+    // The NF-e type by its name, beside the form's.
+    if (DBGrid1)
+        platform::ui::keepColumnOrder(DBGrid1, {QStringLiteral("DS_TP_PAGTO"), QStringLiteral("lkTipoPagtoNFe")});
     titulo("ST_USO_VENDEDOR", QStringLiteral("Uso nas Vendas"));
     titulo("ST_BLOQUEIO_COMERCIAL", QStringLiteral("Bloqueio no Comercial"));
     titulo("ST_MOSTRA_DUP_NA_NF", QStringLiteral("Mostrar Duplicatas"));
@@ -152,6 +156,8 @@ void TfrmCadastroFormasPagamento::FormShow()
 void TfrmCadastroFormasPagamento::FormActivate()
 {
     TfrmCadastroFinanceiro::FormActivate();
+    if (NomeDataSet)
+        data::reabreCamposLista(*NomeDataSet, data::camposListaFormasPagamento());
     AtualizaFormaSistema();
 }
 

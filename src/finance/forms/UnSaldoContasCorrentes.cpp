@@ -184,6 +184,14 @@ TfrmConsultaSaldoContasCorrentes::TfrmConsultaSaldoContasCorrentes(QWidget* pare
         topo->addWidget(w);
     topo->addStretch(1);
     l->addLayout(topo);
+    // The two balance screens count different things: this one the account
+    // movements, the other the settled titles. Each says which.
+    lblBase = new QLabel(QStringLiteral("Saldos pelos Movimentos de Conta Corrente: uma baixa de conta a pagar ou a receber"
+                                        " entra aqui quando tem um Movimento de Conta Corrente vinculado (aba \"5. Baixa\")."),
+                         this);
+    lblBase->setObjectName(QStringLiteral("lblBase"));
+    lblBase->setWordWrap(true);
+    l->addWidget(lblBase);
 
     DBGrid1 = new QTableView(this);
     preparaGrade(DBGrid1);
@@ -338,6 +346,14 @@ TfrmPesquisaSaldoContaCorrente::TfrmPesquisaSaldoContaCorrente(QWidget* parent) 
         topo->addWidget(w);
     topo->addStretch(1);
     l->addLayout(topo);
+    // The two balance screens count different things: this one the settled
+    // titles, the other the account movements. Each says which.
+    lblBase = new QLabel(QStringLiteral("Saldos pelas baixas das contas a pagar e a receber, com ou sem Movimento de Conta"
+                                        " Corrente vinculado (Contas Correntes > Consulta Saldo conta só os movimentos)."),
+                         area);
+    lblBase->setObjectName(QStringLiteral("lblBase"));
+    lblBase->setWordWrap(true);
+    l->addWidget(lblBase);
 
     DBGrid1 = new QTableView(area);
     preparaGrade(DBGrid1);

@@ -31,6 +31,7 @@ public:
     QComboBox* lkGrupoConta = nullptr;
     QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr;
     QTableView* DBGrid1 = nullptr;
+    QLabel* lblBase = nullptr;  // what the balances count
     // Rows: ticked, unticked, all; columns: count, current, future, statement.
     QLineEdit* CurrencyEdit[3][4] = {};
 
@@ -67,6 +68,7 @@ public:
                 *btnInverterSelecao = nullptr;
     QPushButton *btnConsultarBanco = nullptr, *btnConsultarTitular = nullptr, *btnConsultarContaCorrente = nullptr;
     QTableView* DBGrid1 = nullptr;
+    QLabel* lblBase = nullptr;  // what the balances count
     // Rows: ticked, unticked, all; columns: count, current, statement.
     QLineEdit* ceResumo[3][3] = {};
     QRadioButton *rbSaldoExtrato = nullptr, *rbSaldoAtual = nullptr;  // rgTipoSaldo

@@ -801,9 +801,15 @@ void TfrmCadastroPessoas::aplicaTrava(Grupo& g)
             pal.setColor(QPalette::Base, liberar ? QColor(Qt::white) : QColor(Qt::lightGray));
             ed->setPalette(pal);
         } else {
-            // Check boxes and combos take no input while locked.
+            // Check boxes and combos take no input while locked, and look
+            // it, as the locked editors do: grey until the group's button.
             w->setAttribute(Qt::WA_TransparentForMouseEvents, !liberar);
             w->setFocusPolicy(liberar ? Qt::StrongFocus : Qt::NoFocus);
+            QPalette pal = w->palette();
+            const QPalette normal = QApplication::palette(w);
+            for (const QPalette::ColorRole papel : {QPalette::Base, QPalette::Button})
+                pal.setColor(papel, liberar ? normal.color(papel) : QColor(Qt::lightGray));
+            w->setPalette(pal);
         }
     }
 }
@@ -1176,6 +1182,13 @@ void TfrmCadastroPessoas::salvaRegistro()
 {
     binder_->commitAll();
     people::SalvaPessoa(*DmDezeridi);
+    // The lists of persons on this same register (the customer's seller,
+    // carrier, supervisor) offer the person just saved: a seller registered
+    // a moment ago is chosen on the next customer without closing the screen.
+    if (dmLookUp)
+        for (const auto& c : combos_)
+            if (dmLookUp->possui(c.lista) && dmLookUp->descricao(c.lista).sql.contains(QLatin1String("cad_pessoa"), Qt::CaseInsensitive))
+                data::forms::encheListaLookUp(c.combo, c.lista);
     binder_->refresh();
 }
 

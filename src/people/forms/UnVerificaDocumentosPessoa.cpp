@@ -150,7 +150,9 @@ void ligaInscricaoEstadual(TfrmCadastroPessoas* tela, QLineEdit* inscricao, QLin
             shell::runGuarded([tela] {
                 const DataSet& ds = *tela->dsPadrao->dataSet();
                 VerificaInscricaoEstadualPessoa(ds.fieldByName(QStringLiteral("NO_IE_RG")).asString(),
-                                                ds.fieldByName(QStringLiteral("UF_EMISSOR_RG_IE")).asString());
+                                                ds.fieldByName(QStringLiteral("UF_EMISSOR_RG_IE")).asString(),
+                                                ds.fieldByName(QStringLiteral("TP_PESSOA")).asString(),
+                                                ds.fieldByName(QStringLiteral("CT_CONTRIBUINTE_ICMS")).asString());
             });
             *verificando = false;
         });

@@ -33,6 +33,15 @@ QString joinPath(const QString& folder, const QString& name)
     return f + QLatin1Char('/') + n;
 }
 
+QString withTrailingSeparator(const QString& folder)
+{
+    const QString f = folder.trimmed();
+    if (f.isEmpty() || f.endsWith(QLatin1Char('/')) || f.endsWith(QLatin1Char('\\')))
+        return folder;
+    const bool soInvertida = f.contains(QLatin1Char('\\')) && !f.contains(QLatin1Char('/'));
+    return folder + (soInvertida ? QLatin1Char('\\') : QDir::separator());
+}
+
 QString longPathRefusal(const QString& path, const QString& field, int limit)
 {
     if (limit <= 0 || path.size() <= limit)

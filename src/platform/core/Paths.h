@@ -11,6 +11,12 @@ QString nativePath(const QString& path);
 // Joins a folder and a name whatever separator either uses.
 QString joinPath(const QString& folder, const QString& name);
 
+// A folder ending in a separator: as it is when it ends in either; else
+// with the separator of this machine, or with "\" for a folder written
+// with that one alone ("C:\NFe", "\\srv\ftp"), so a folder never mixes
+// the two. Empty stays empty.
+QString withTrailingSeparator(const QString& folder);
+
 // The refusal of a folder or file name longer than the field that keeps it
 // (`limit` characters, the size of its column), naming the field and the
 // limit; empty when it fits or the limit is unknown (0). A path is never cut

@@ -4,6 +4,7 @@
 #include "platform/core/Messages.h"
 #include "platform/ui/DataSetModel.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -12,6 +13,25 @@
 #include <QPlainTextEdit>
 
 namespace platform::ui {
+
+namespace {
+
+// A bound editor the screen locked (or whose field is the program's own)
+// looks locked: its background takes the window's colour, so the user does
+// not type into a field that takes nothing. Unlocked it gets the palette
+// back. An editor with a style sheet of its own keeps the screen's colours.
+void mostraTrava(QWidget* editor, bool travado)
+{
+    static const char* const kPropriedade = "platform_ui_travado";
+    if (!editor || !editor->styleSheet().isEmpty() || editor->property(kPropriedade).toBool() == travado)
+        return;
+    editor->setProperty(kPropriedade, travado);
+    QPalette p = editor->palette();
+    p.setBrush(QPalette::Base, travado ? p.brush(QPalette::Window) : QApplication::palette(editor).brush(QPalette::Base));
+    editor->setPalette(p);
+}
+
+}  // namespace
 
 using db::DataSetState;
 
@@ -111,11 +131,14 @@ void FieldBinder::setReadOnly(const QWidget* scope, bool readOnly)
         // lock applied while the binder is itself at work leaves it so.
         const bool estava = showing_;
         showing_ = true;
-        if (auto* edit = qobject_cast<QLineEdit*>(b->widget.data()))
+        if (auto* edit = qobject_cast<QLineEdit*>(b->widget.data())) {
             edit->setReadOnly(readOnly || !dataSet() || !dataSet()->active() || dataSet()->fieldIndex(b->field) < 0
                               || (dataSet()->findFieldDef(b->field) && dataSet()->findFieldDef(b->field)->readOnly));
-        else if (auto* memo = qobject_cast<QPlainTextEdit*>(b->widget.data()))
+            mostraTrava(edit, readOnly);
+        } else if (auto* memo = qobject_cast<QPlainTextEdit*>(b->widget.data())) {
             memo->setReadOnly(readOnly || !dataSet() || !dataSet()->active() || dataSet()->fieldIndex(b->field) < 0);
+            mostraTrava(memo, readOnly);
+        }
         else
             b->widget->setEnabled(!readOnly && dataSet() && dataSet()->active() && dataSet()->fieldIndex(b->field) >= 0);
         showing_ = estava;
@@ -318,6 +341,7 @@ void FieldBinder::bind(QLineEdit* edit, const QString& field, TextKind kind)
         if (const int length = active ? editorMaxLength(def, kind) : 0; length > 0)
             edit->setMaxLength(length);
         edit->setReadOnly(!active || (def && def->readOnly) || raw->locked);
+        mostraTrava(edit, (def && def->readOnly) || raw->locked);
     };
     b->commit = [this, edit, field, kind] {
         db::DataSet* ds = dataSet();
@@ -347,6 +371,7 @@ void FieldBinder::bind(QPlainTextEdit* edit, const QString& field)
         const bool active = ds && ds->active() && ds->fieldIndex(field) >= 0;
         edit->setPlainText(active ? ds->fieldByName(field).asString() : QString());
         edit->setReadOnly(!active || raw->locked);
+        mostraTrava(edit, raw->locked);
     };
     b->commit = [this, edit, field] {
         const QString t = edit->toPlainText();

@@ -2,10 +2,17 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QMessageBox>
-#include <QSpacerItem>
+#include <QPointer>
 #include <QPushButton>
+#include <QSpacerItem>
+#include <QTimer>
+
+#include <memory>
+#include <vector>
 
 namespace platform::ui {
 
@@ -26,6 +33,133 @@ QMessageBox::StandardButton toStandard(int b)
     default: return QMessageBox::NoButton;
     }
 }
+
+// A field left by Tab, Enter or a click: its exit checks run while the
+// user goes on typing into the next one. Set as a widget loses the focus
+// to another of its window, cleared when the event loop comes round again.
+class TrocaDeFoco : public QObject {
+public:
+    explicit TrocaDeFoco(QObject* parent) : QObject(parent) {}
+
+    bool emAndamento() const { return emAndamento_; }
+
+    // Marked again after a box: a second message of the same exit is one
+    // of the same focus change.
+    void marca()
+    {
+        emAndamento_ = true;
+        if (agendado_)
+            return;
+        agendado_ = true;
+        QTimer::singleShot(0, this, [this] {
+            agendado_ = false;
+            emAndamento_ = false;
+        });
+    }
+
+    bool eventFilter(QObject* alvo, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::FocusOut && alvo->isWidgetType()) {
+            const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
+            // A window or popup taking the focus (a box opening) is no
+            // field left.
+            if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
+                marca();
+        }
+        return false;
+    }
+
+private:
+    bool emAndamento_ = false;
+    bool agendado_ = false;
+};
+
+TrocaDeFoco* trocaDeFoco()
+{
+    static QPointer<TrocaDeFoco> instancia;
+    if (!instancia && qApp) {
+        instancia = new TrocaDeFoco(qApp);
+        qApp->installEventFilter(instancia);
+    }
+    return instancia;
+}
+
+// What the user typed ahead while a box of a field left stood over the next
+// field: the characters go to that field once the box is answered, and
+// never answer the box themselves (a plain "S" or "N" would choose Sim or
+// Não, a blank press the focused button). Enter, Esc, Tab, the arrows and
+// Alt with a letter still answer it.
+class TeclasAdiantadas : public QObject {
+public:
+    TeclasAdiantadas(QMessageBox* caixa, QWidget* destino) : QObject(caixa), caixa_(caixa), destino_(destino)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* alvo, QEvent* evento) override
+    {
+        if ((evento->type() != QEvent::KeyPress && evento->type() != QEvent::ShortcutOverride) || !alvo->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(alvo);
+        if (w != caixa_ && !caixa_->isAncestorOf(w))
+            return false;
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (tecla->text().isEmpty() || !tecla->text().front().isPrint()
+            || (tecla->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)))
+            return false;
+        if (evento->type() == QEvent::KeyPress)
+            teclas_.push_back({tecla->key(), tecla->modifiers(), tecla->text()});
+        evento->accept();
+        return true;
+    }
+
+    // Once the exit check that showed the box has set the focus where it
+    // wants it: the keys go to the field they were typed for when it holds
+    // the focus; a check that brought the focus back to the field left
+    // wants it typed again, and gets nothing of what was meant for the next.
+    // The window may take a moment to get its activation back from the
+    // box: while no widget holds the focus the keys wait (two seconds at
+    // most).
+    void entrega()
+    {
+        qApp->removeEventFilter(this);
+        if (teclas_.empty() || !destino_)
+            return;
+        auto* espera = new QTimer(destino_);
+        espera->setInterval(0);
+        auto voltas = std::make_shared<int>(0);
+        QObject::connect(espera, &QTimer::timeout, destino_, [espera, voltas, destino = destino_, teclas = teclas_] {
+            QWidget* foco = QApplication::focusWidget();
+            // The second turn comes after the exit check's own queued focus;
+            // then, while the window waits for its activation, every 10 ms.
+            if (++*voltas < 2)
+                return;
+            if (!foco && *voltas < 200) {
+                espera->setInterval(10);
+                return;
+            }
+            espera->deleteLater();
+            espera->stop();
+            if (!destino || foco != destino)
+                return;
+            for (const Tecla& t : teclas) {
+                QCoreApplication::postEvent(destino, new QKeyEvent(QEvent::KeyPress, t.tecla, t.modificadores, t.texto));
+                QCoreApplication::postEvent(destino, new QKeyEvent(QEvent::KeyRelease, t.tecla, t.modificadores, t.texto));
+            }
+        });
+        espera->start();
+    }
+
+private:
+    struct Tecla {
+        int tecla;
+        Qt::KeyboardModifiers modificadores;
+        QString texto;
+    };
+    QMessageBox* caixa_;
+    QPointer<QWidget> destino_;
+    std::vector<Tecla> teclas_;
+};
 
 int showMessageBox(const ShownMessage& message, int defaultButton)
 {
@@ -71,7 +205,14 @@ int showMessageBox(const ShownMessage& message, int defaultButton)
         grade->addItem(new QSpacerItem(largura, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grade->rowCount(), 0, 1,
                        grade->columnCount());
     }
+    TrocaDeFoco* troca = trocaDeFoco();
+    const bool deSaida = troca && troca->emAndamento();
+    TeclasAdiantadas* adiantadas = deSaida ? new TeclasAdiantadas(&box, QApplication::focusWidget()) : nullptr;
     box.exec();
+    if (adiantadas) {
+        adiantadas->entrega();
+        troca->marca();
+    }
     const auto pressed = box.standardButton(box.clickedButton());
     for (int b = 1; b <= NoToAll; b <<= 1)
         if (toStandard(b) == pressed)
@@ -81,7 +222,11 @@ int showMessageBox(const ShownMessage& message, int defaultButton)
 
 }  // namespace
 
-void installMessageBoxes() { setMessagePresenter(showMessageBox); }
+void installMessageBoxes()
+{
+    trocaDeFoco();
+    setMessagePresenter(showMessageBox);
+}
 
 int execDialog(QDialog& dialog)
 {

@@ -48,6 +48,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -424,7 +425,16 @@ TfrmCadastroProdutos::TfrmCadastroProdutos(QWidget* parent) : TfrmCadastroPadrao
                 regra(*ds);
         };
     };
-    aoSair("NM_PRODUTO", noDataSet(&products::PreencheNomesProduto));
+    aoSair("NM_PRODUTO", [this, preenche = noDataSet(&products::PreencheNomesProduto)] {
+        auto* focado = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        const bool vazio = focado && focado->text().isEmpty();
+        preenche();
+        // The name proposed into the field the user went to is replaced by
+        // what he types first, instead of taking it in the middle where he
+        // clicked.
+        if (vazio && (focado == editor(QStringLiteral("DS_PRODUTO_NF")) || focado == editor(QStringLiteral("NM_PRODUTO_REDUZIDO"))))
+            substituiProposta(focado);
+    });
     for (const char* c : {"VL_COMPRIMENTO", "VL_LARGURA", "VL_ALTURA"})
         aoSair(c, noDataSet(&products::CalculaVolumeProduto));
     if (auto* grupo = qobject_cast<QComboBox*>(editor(QStringLiteral("ID_GR_PRODUTO"))))
@@ -540,8 +550,18 @@ void TfrmCadastroProdutos::poeBotoesCadastros()
         aoClicar(consultar, [this, classe, coluna, chave] {
             DataSet* ds = dsPadrao ? dsPadrao->dataSet() : nullptr;
             const int valor = ds && ds->active() && !ds->isEmpty() ? ds->fieldValue(coluna).toInt() : 0;
-            if (valor == 0)
-                return;
+            // Nothing chosen, nothing to open: the user is told, not left
+            // with a button that does nothing.
+            if (valor == 0) {
+                const auto* rotulo = findChild<QLabel*>(QStringLiteral("lbl_") + coluna);
+                QString campo = rotulo ? rotulo->text() : coluna;
+                campo.remove(QLatin1Char('&'));
+                if (campo.endsWith(QLatin1Char(':')))
+                    campo.chop(1);
+                platform::ui::refuse(QStringLiteral("Nada escolhido em \"%1\" para consultar: escolha na lista, ou inclua pelo botão \"+\".")
+                                         .arg(campo),
+                                     platform::ui::Icon::Information);
+            }
             salvaSeEditando();
             AbreFormulario(classe, telasCadastros_[classe], 2, chave, valor);
             AbrirDataSet = QStringLiteral("N");
@@ -1156,6 +1176,44 @@ void TfrmCadastroProdutos::mostraListas(bool forcar)
     fraCodigos->mostraProduto(id);
     fraPrecosQuantidade->mostraProduto(id);
     AtualizaFornecedores();
+}
+
+namespace {
+
+// The first character typed into a field holding a proposed text replaces
+// the proposal; a key that moves, or leaving the field, keeps it.
+class SubstituiProposta : public QObject {
+public:
+    explicit SubstituiProposta(QLineEdit* edit) : QObject(edit), edit_(edit), proposta_(edit->text()) {}
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override
+    {
+        if (alvo != edit_ || (evento->type() != QEvent::FocusOut && evento->type() != QEvent::KeyPress))
+            return false;
+        if (evento->type() == QEvent::KeyPress) {
+            const auto* tecla = static_cast<QKeyEvent*>(evento);
+            const bool caractere = !tecla->text().isEmpty() && tecla->text().front().isPrint()
+                                   && !(tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+            if (caractere && edit_->text() == proposta_)
+                edit_->selectAll();
+        }
+        edit_->removeEventFilter(this);
+        deleteLater();
+        return false;
+    }
+
+private:
+    QLineEdit* edit_;
+    QString proposta_;
+};
+
+}  // namespace
+
+void TfrmCadastroProdutos::substituiProposta(QLineEdit* edit)
+{
+    if (edit && !edit->text().isEmpty())
+        edit->installEventFilter(new SubstituiProposta(edit));
 }
 
 void TfrmCadastroProdutos::salvaSeEditando()

@@ -202,6 +202,9 @@ private:
     void abreTela(const QString& classe, const QString& procura = QString());
     void poeBotoesCadastros();
     void rotinaIndisponivel();
+    // The text the register proposed into the field is replaced by the
+    // first character typed there.
+    void substituiProposta(QLineEdit* edit);
     void salvaSeEditando();
     int idProduto() const;
     void trocaPagina(int indice);

@@ -76,6 +76,10 @@ TfrmCadastroUsuarios::TfrmCadastroUsuarios(QWidget* parent) : TfrmCadastroPadrao
     DBEdtCodigo = new QLineEdit(ficha);
     DBEdtCodigo->setObjectName(QStringLiteral("DBEdtCodigo"));
     binder->bind(DBEdtCodigo, QStringLiteral("ID_USUARIO"));
+    // The code comes from the users' generator as the row is saved: shown,
+    // never typed.
+    binder->setReadOnly(DBEdtCodigo, true);
+    corDeFundo(DBEdtCodigo, false);
     dados->addRow(QStringLiteral("Código Usuário"), DBEdtCodigo);
 
     lkUsuario = new QComboBox(ficha);
@@ -105,6 +109,10 @@ TfrmCadastroUsuarios::TfrmCadastroUsuarios(QWidget* parent) : TfrmCadastroPadrao
     DBEdtNome->setObjectName(QStringLiteral("DBEdtNome"));
     DBEdtNome->setMaxLength(40);
     binder->bind(DBEdtNome, QStringLiteral("NM_USUARIO"));
+    // The full name is the linked employee's, written by the save: shown as
+    // soon as the employee is chosen, never typed.
+    binder->setReadOnly(DBEdtNome, true);
+    corDeFundo(DBEdtNome, false);
     dados->addRow(QStringLiteral("Nome Completo"), DBEdtNome);
     DBEdtLogin = new QLineEdit(ficha);
     DBEdtLogin->setObjectName(QStringLiteral("DBEdtLogin"));
@@ -456,8 +464,8 @@ void TfrmCadastroUsuarios::lkUsuarioExit()
 {
     if (!editando())
         return;
-    if (NomeDataSet->fieldByName(QStringLiteral("ID_PESSOA")).asInteger() != 0
-        && NomeDataSet->fieldByName(QStringLiteral("NM_USUARIO")).asString().isEmpty())
+    // The name the save will write, shown at once.
+    if (NomeDataSet->fieldByName(QStringLiteral("ID_PESSOA")).asInteger() != 0)
         NomeDataSet->setFieldValue(QStringLiteral("NM_USUARIO"), lkUsuario->currentText().left(40).trimmed());
 }
 

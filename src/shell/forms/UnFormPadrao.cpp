@@ -16,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
 #include <QComboBox>
@@ -501,6 +502,16 @@ bool TfrmFormPadrao::FormKeyPress(QKeyEvent* e)
         else
             close();
         return true;
+    }
+    // Enter on a button presses it, as Space does: outside a dialog the
+    // toolkit's buttons take no Enter, and a screen's button reached by Tab
+    // ("Gerar Código") would stay unpressed.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
+        auto* botao = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        if (botao && isAncestorOf(botao) && botao->isEnabled() && botao->isVisible() && !botao->menu()) {
+            botao->click();
+            return true;
+        }
     }
     // Enter-as-Tab, when the system parameters ask for it.
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier && mw

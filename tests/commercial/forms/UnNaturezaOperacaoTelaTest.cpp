@@ -96,6 +96,32 @@ protected:
     }
 };
 
+// The register with an analytic account of the chart the accounting uses.
+class NaturezaOperacaoContasTela : public NaturezaOperacaoGradeTela {
+protected:
+    void SetUp() override
+    {
+        testsupport::execute({"insert into TAB_PLANO_CONTA_CONTAB (ID_PLANO_CONTA_CONTAB, CD_NAT_CC, CD_IND_CTA, NO_NIVEL_CTA,"
+                              " CD_CTA, NM_CTA) values (901, '01', 'A', 4, '1.1.01.001', 'CAIXA GERAL')"});
+        shared::mainConnection().IBTransaction.commit();
+        NaturezaOperacaoGradeTela::SetUp();
+    }
+};
+
+// The accounting accounts of the type read by their code and name, not by
+// a code alone.
+TEST_F(NaturezaOperacaoContasTela, AccountListsShowTheCodeAndTheName)
+{
+    for (const char* coluna : {"lcID_PLANO_CONTA_CONTAB", "lcID_PLANO_CONTA_CONTAB_PRAZO"}) {
+        SCOPED_TRACE(coluna);
+        auto* contas = tela->findChild<QComboBox*>(QLatin1String(coluna));
+        ASSERT_NE(contas, nullptr);
+        const int i = contas->findData(901);
+        ASSERT_GE(i, 0);
+        EXPECT_EQ(contas->itemText(i).toStdString(), "1.1.01.001 - CAIXA GERAL");
+    }
+}
+
 // The grid reads as the first tab lists the type, the stock movement by its
 // name; an edit saved on the screen, read again, the grid keeps that.
 TEST_F(NaturezaOperacaoGradeTela, GridShowsTheMovementByNameInItsOrderAndEditsStillSave)
@@ -183,6 +209,42 @@ TEST_F(NaturezaOperacaoTela, TheTutorialOfTab3FOpensTheOperationTypesPage)
     shared::setDesktopHooks({});
     EXPECT_EQ(abertas, QStringList{QStringLiteral(
                            "https://tutoriais.exemplo.com.br/2025/11/tutorial-preenchimento-das-informacoes.html")});
+}
+
+// A second type with the internal code of one the register does not show:
+// the save says which type holds it and goes on only when told to.
+TEST_F(NaturezaOperacaoTela, ARepeatedInternalCodeIsSavedOnlyWhenTheUserSaysSo)
+{
+    clica(tela->btnDuplicar);
+    ASSERT_EQ(ds->state(), DataSetState::Insert);
+    ds->setFieldValue(QStringLiteral("CD_CFOP2"), QVariant());  // no CFOP table in the fixture
+    ds->setFieldValue(QStringLiteral("NM_NATUREZA_INTERNO"), QStringLiteral("Venda a prazo"));
+    const QString pergunta = QStringLiteral("Já existe uma Natureza de Operação com o Código Interno V: \"Venda\".\r"
+                                            "Deseja gravar outra com o mesmo código?");
+    const auto tipos = [] {
+        return testsupport::readFromSecondAttachment(shared::mainConnection().IBDezeridi.databaseName(),
+                                                     QStringLiteral("select count(*) from TAB_NAT_OPERACAO where CD_INTERNO = 'V'"));
+    };
+    platform::ui::Script::clearShown();
+    platform::ui::Script::queueAnswer(platform::ui::No);
+    clica(mw->bttSalvar);
+    EXPECT_TRUE(testsupport::mensagens().contains(pergunta)) << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(ds->state(), DataSetState::Insert) << "the refused save keeps what was typed";
+    EXPECT_EQ(ds->fieldByName(QStringLiteral("NM_NATUREZA_INTERNO")).asString(), QStringLiteral("Venda a prazo"));
+    EXPECT_EQ(tipos(), QStringLiteral("1"));
+
+    platform::ui::Script::clearShown();
+    platform::ui::Script::queueAnswer(platform::ui::Yes);
+    clica(mw->bttSalvar);
+    EXPECT_EQ(ds->state(), DataSetState::Browse) << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(tipos(), QStringLiteral("2"));
+    // Saved again unchanged, the code is not asked about again.
+    platform::ui::Script::clearShown();
+    ds->edit();
+    ds->setFieldValue(QStringLiteral("NM_NATUREZA_INTERNO"), QStringLiteral("Venda a prazo 30 dias"));
+    clica(mw->bttSalvar);
+    EXPECT_FALSE(testsupport::mensagens().contains(pergunta));
+    EXPECT_EQ(ds->state(), DataSetState::Browse) << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(NaturezaOperacaoTela, LeavingCfop4FillsOnlyTheEmptyOnes)

@@ -9,6 +9,7 @@
 #include "shell/forms/UnMenuPrincipal.h"
 #include "shared/UnLog.h"
 #include "shared/UnSegredo.h"
+#include "shared/UnSeleciona.h"
 #include "support/forms/ScreenSuite.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -271,7 +273,32 @@ TEST_F(CadastroParametrosTela, AFolderLongerThanItsColumnIsRefusedNeverCut)
     digita(caminho(249));
     tela->close();
     testsupport::liberaFechadas();
-    EXPECT_EQ(lido("NM_CAMINHO_RAIZ_NFE"), caminho(249) + QLatin1Char('\\')) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(lido("NM_CAMINHO_RAIZ_NFE"), caminho(249) + QLatin1Char('/')) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+}
+
+// The NF-e folder chosen with the button beside it is kept with this
+// machine's separator at its end, and typed it can be, too.
+TEST_F(CadastroParametrosTela, AChosenFolderEndsInThisMachinesSeparator)
+{
+    const QString escolhida = pasta + QStringLiteral("/nfe");
+    shared::setFolderChooser([escolhida](const QString&, const QString&) -> std::optional<QString> { return escolhida; });
+    TfrmCadastroParametros* tela = abreParametros();
+    ASSERT_NE(tela, nullptr);
+    auto* ed = tela->findChild<QLineEdit*>(QStringLiteral("NM_CAMINHO_RAIZ_NFE"));
+    ASSERT_NE(ed, nullptr);
+    EXPECT_FALSE(ed->isReadOnly()) << "the folder can be typed as well as chosen";
+    QPushButton* botao = nullptr;
+    for (QPushButton* b : ed->parentWidget()->findChildren<QPushButton*>())
+        if (b->objectName().startsWith(QLatin1String("btnAbrirPasta")))
+            botao = b;
+    ASSERT_NE(botao, nullptr);
+    botao->click();
+    QApplication::processEvents();
+    EXPECT_EQ(ed->text(), escolhida + QLatin1Char('/'));
+    tela->close();
+    testsupport::liberaFechadas();
+    shared::setFolderChooser({});
+    EXPECT_EQ(lido("NM_CAMINHO_RAIZ_NFE"), escolhida + QLatin1Char('/')) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace

@@ -408,6 +408,56 @@ TEST_F(CadastroPessoas, RefusedSaveKeepsTheTypingAndWritesNothing)
               QStringLiteral("1"));
 }
 
+// The tax lists of a person saved before take nothing until "Alterar (2B)
+// Tributação" and look it: grey while locked, as the locked editors are.
+TEST_F(CadastroPessoas, LockedTaxListsLookLockedUntilTheirButton)
+{
+    TfrmCadastroPessoas* tela = abrePessoas("ULT50");
+    ASSERT_NE(tela, nullptr);
+    ASSERT_FALSE(tela->dsPadrao->dataSet()->isEmpty());
+    tela->pc->setCurrentIndex(2);
+    QApplication::processEvents();
+    auto* lista = tela->findChild<QComboBox*>(QStringLiteral("(2B) Tributação|CT_CONTRIBUINTE_ICMS"));
+    ASSERT_NE(lista, nullptr);
+    QPushButton* alterar = nullptr;
+    for (QPushButton* b : tela->findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("Alterar (2B) Tributação"))
+            alterar = b;
+    ASSERT_NE(alterar, nullptr);
+    tela->Habilita(QStringLiteral("(2B) Tributação"), false);
+    EXPECT_TRUE(lista->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_EQ(lista->palette().color(QPalette::Button), QColor(Qt::lightGray)) << "a locked list looks locked";
+    ASSERT_TRUE(alterar->isEnabled());
+    alterar->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(lista->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_NE(lista->palette().color(QPalette::Button), QColor(Qt::lightGray));
+}
+
+// A seller saved a moment ago is offered as the next customer's seller on
+// the same open register, without closing it.
+TEST_F(CadastroPessoas, ASellerJustSavedIsOfferedToTheNextCustomer)
+{
+    TfrmCadastroPessoas* tela = abrePessoas("FICHA");
+    ASSERT_NE(tela, nullptr);
+    clica(mw->bttIncluir);
+    QTest::keyClicks(tela->DBEdit2, QStringLiteral("Vendedora Nova"));
+    QTest::keyClicks(tela->DBEdit3, QStringLiteral("VENDEDORA NOVA"));
+    tela->findChild<QCheckBox*>(QStringLiteral("ck_CT_REPRESENT"))->click();
+    platform::ui::Script::clearShown();
+    clica(mw->bttSalvar);
+    ASSERT_EQ(tela->dsPadrao->dataSet()->state(), DataSetState::Browse) << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
+    const int vendedora = tela->dsPadrao->dataSet()->fieldValue(QStringLiteral("ID_PESSOA")).toInt();
+    clica(mw->bttIncluir);
+    for (const char* lista : {"(2E) Operações Comerciais|ID_VENDEDOR", "(2F) Comissão de Venda|ID_VENDEDOR"}) {
+        SCOPED_TRACE(lista);
+        auto* vendedores = tela->findChild<QComboBox*>(QString::fromUtf8(lista));
+        ASSERT_NE(vendedores, nullptr);
+        EXPECT_GE(vendedores->findData(vendedora), 0) << "the seller saved a moment ago is missing";
+    }
+    mw->bttCancelarClick();
+}
+
 // The CPF editor takes the number with its mask or without, shows it masked
 // and keeps the bare number; a number that does not read or whose digits
 // are wrong never reaches the person, and Salvar stores nothing of it.
@@ -489,12 +539,18 @@ TEST_F(CadastroPessoas, StateRegistrationCheckedForItsStateOnLeavingItsEdits)
 
     const QString invalida = QStringLiteral("Inscrição Estadual Inválida para este estado");
     const QString ok = QStringLiteral("Inscrição Estadual OK");
+    // The documents' own refusal, where the register sets the mark.
+    const QString semContribuinte =
+        QStringLiteral("Para Pessoa Jurídica não contribuinte do ICMS, deixe o campo de Inscrição Estadual em branco ou"
+                       " preencha com o número da inscrição, se houver.\rSe for contribuinte do ICMS, marque"
+                       " \"Contribuinte ICMS\" no quadro \"(2B) Tributação\".");
     struct Caso {
         const char* nome;
         QLineEdit* edit;  // the edit typed in and left; null: left untouched
         const char* digitado;
         QString mensagem;  // empty: none
         const char* gravado;
+        const char* contribuinte = nullptr;  // CT_CONTRIBUINTE_ICMS set before; null: as it is
     };
     const Caso casos[] = {
         {"no state yet", ie, "110.042.490.115", {}, "110.042.490.115"},
@@ -502,11 +558,17 @@ TEST_F(CadastroPessoas, StateRegistrationCheckedForItsStateOnLeavingItsEdits)
         {"a right number", ie, "110.042.490.114", ok, "110.042.490.114"},
         {"left again without typing", nullptr, "", {}, "110.042.490.114"},
         {"another state", uf, "RJ", invalida, "110.042.490.114"},
+        // ISENTO and MEI as the sale takes them: for contributors only.
+        {"ISENTO without the contributor mark", ie, "ISENTO", semContribuinte, "ISENTO"},
+        {"MEI of a non-contributor", ie, "MEI", semContribuinte, "MEI", "N"},
+        {"ISENTO of a contributor", ie, "ISENTO", ok, "ISENTO", "S"},
         {"MEI is no number", ie, "MEI", {}, "MEI"},
         {"state emptied", uf, "", {}, "MEI"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
+        if (c.contribuinte)
+            tela->dsPadrao->dataSet()->setFieldValue(QStringLiteral("CT_CONTRIBUINTE_ICMS"), QString::fromLatin1(c.contribuinte));
         platform::ui::Script::clearShown();
         QLineEdit* edit = c.edit ? c.edit : ie;
         edit->setFocus();

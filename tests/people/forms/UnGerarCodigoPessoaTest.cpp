@@ -126,7 +126,10 @@ TEST_F(GerarCodigoPessoa, DialogOverTheRegisterClosesAndGivesTheFocusBack)
     EXPECT_TRUE(registro.contains(janela->geometry().center())) << "over its register";
 
     QTest::keyClicks(dialogo->mskPrefixo, QStringLiteral("ab"));
-    QTest::keyClick(dialogo->mskPrefixo, Qt::Key_Return);
+    // Tab to the button and Enter, as on any button of the system.
+    QTest::keyClick(dialogo->mskPrefixo, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), dialogo->btnConfirmar);
+    QTest::keyClick(dialogo->btnConfirmar, Qt::Key_Return);
     testsupport::esperaCliques();
     testsupport::liberaFechadas();
     EXPECT_TRUE(!dialogo || !dialogo->isVisible()) << "closed once the code is taken";

@@ -368,10 +368,16 @@ TEST_F(CadastroProdutosTelas, ProdutoCriadoEPrecoGravadoSoPeloTeclado)
     EXPECT_FALSE(mw->bttIncluir->isVisibleTo(mw->bttIncluir->parentWidget())) << "the toolbar is tab 1's";
     QLineEdit* venda = edit(tela, "VL_VENDA");
     EXPECT_TRUE(venda->isReadOnly());
+    // Locked, the price looks locked: it takes no typing until "Alterar".
+    const auto pareceTravado = [](const QWidget* w) {
+        return w->palette().color(QPalette::Base) == w->palette().color(QPalette::Window);
+    };
+    EXPECT_TRUE(pareceTravado(venda));
     auto* alterar = tela->findChild<QPushButton*>(QStringLiteral("btnAlterarPrecos"));
     alterar->setFocus();
     tecla(alterar, Qt::Key_Space);
     ASSERT_FALSE(venda->isReadOnly());
+    EXPECT_FALSE(pareceTravado(venda));
     digita(venda, QStringLiteral("12,5"));
     // The toolbar stays on tab 1: going back to it saves the price.
     tecla(venda, Qt::Key_1, Qt::AltModifier);
@@ -384,6 +390,68 @@ TEST_F(CadastroProdutosTelas, ProdutoCriadoEPrecoGravadoSoPeloTeclado)
     // The price history from the price the edit found.
     EXPECT_EQ(daOutraEstacao(databasePath(), QStringLiteral("select coalesce(VL_VENDA_ANT, 0)") + onde), QStringLiteral("0"));
     EXPECT_EQ(daOutraEstacao(databasePath(), QStringLiteral("select ID_USUARIO_PC_VAREJO") + onde), QStringLiteral("7"));
+}
+
+// The exit IPI taxed (CST 50) with 999, the layout's "no particular
+// framework" the NF-e writes for none, saves as the tab changes; the PIS
+// and COFINS typed after it on their own page stay typed and are saved.
+TEST_F(CadastroProdutosTelas, IpiComEnquadramento999GravaEOPisDigitadoFica)
+{
+    auto* tela = abreProdutos();
+    ASSERT_NE(tela, nullptr);
+    ASSERT_FALSE(produto().isEmpty());
+    tela->ExibeFicha();
+    tela->pc->setCurrentWidget(tela->tsTributacao);
+    tela->pc3->setCurrentIndex(0);
+    QApplication::processEvents();
+    QLineEdit* cst = edit(tela, "CD_CST_IPI_SAI");
+    ASSERT_NE(cst, nullptr);
+    EXPECT_TRUE(cst->isReadOnly());
+    EXPECT_EQ(cst->palette().color(QPalette::Base), cst->palette().color(QPalette::Window)) << "a locked field looks locked";
+    clica(tela->findChild<QPushButton*>(QStringLiteral("btnAlterarTributacaoInformacoesGerais")));
+    ASSERT_FALSE(cst->isReadOnly());
+    digita(cst, QStringLiteral("50"));
+    digita(edit(tela, "PO_ALIQUOTA_IPI"), QStringLiteral("0"));
+    digita(edit(tela, "CD_ENQUADRAMENTO_IPI"), QStringLiteral("999"));
+    testsupport::mensagens();
+    platform::ui::Script::clearShown();
+    tela->pc3->setCurrentIndex(2);
+    QApplication::processEvents();
+    EXPECT_EQ(produto().state(), DataSetState::Browse) << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
+    clica(tela->findChild<QPushButton*>(QStringLiteral("btnAlterarTributacaoPisCofins")));
+    QLineEdit* pis = edit(tela, "PO_PIS_SAI");
+    ASSERT_NE(pis, nullptr);
+    ASSERT_FALSE(pis->isReadOnly());
+    digita(pis, QStringLiteral("1,65"));
+    tela->pc3->setCurrentIndex(0);
+    QApplication::processEvents();
+    EXPECT_EQ(produto().state(), DataSetState::Browse) << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
+    const QString onde = QStringLiteral(" from CAD_PRODUTO where ID_PRODUTO = ") + campo("ID_PRODUTO");
+    EXPECT_EQ(daOutraEstacao(databasePath(), QStringLiteral("select CD_CST_IPI_SAI || '/' || CD_ENQUADRAMENTO_IPI || '/' || PO_PIS_SAI")
+                                                 + onde),
+              QStringLiteral("50/999/1.6500"));
+}
+
+// The name proposed as the description for the NF when the user clicks into
+// it is selected whole: what he types replaces it, never lands in its middle.
+TEST_F(CadastroProdutosTelas, DescricaoPropostaAoClicarESubstituidaPeloQueSeDigita)
+{
+    auto* tela = abreProdutos(7, -1, "FICHA");
+    ASSERT_NE(tela, nullptr);
+    tela->DBEdit1->setFocus();
+    tecla(tela->DBEdit1, Qt::Key_F2);
+    ASSERT_EQ(produto().state(), DataSetState::Insert);
+    tela->edtNome->setFocus();
+    QTest::keyClicks(tela->edtNome, QStringLiteral("Alicate universal"));
+    QLineEdit* descricao = edit(tela, "DS_PRODUTO_NF");
+    ASSERT_NE(descricao, nullptr);
+    QTest::mouseClick(descricao, Qt::LeftButton, {}, QPoint(descricao->width() / 4, descricao->height() / 2));
+    QApplication::processEvents();
+    ASSERT_TRUE(descricao->hasFocus());
+    EXPECT_EQ(descricao->text(), QStringLiteral("Alicate universal"));
+    QTest::keyClicks(descricao, QStringLiteral("ALICATE 8 POL"));
+    EXPECT_EQ(descricao->text().toStdString(), "ALICATE 8 POL");
+    mw->bttCancelarClick();
 }
 
 // Tab walks the general data down each column, then the next, as a person

@@ -318,7 +318,15 @@ TEST_F(AdministradorTelas, AUserCreatedOnTheRegisterKeepsOnlyTheHashOfHisPasswor
     clica(mw->bttIncluir);
     ASSERT_EQ(ds->state(), platform::db::DataSetState::Insert);
     EXPECT_FALSE(tela->edtSenha->isReadOnly());
+    // The code (the generator's) and the full name (the employee's) are the
+    // save's own: shown, not typed, so nothing typed there is replaced.
+    EXPECT_TRUE(tela->DBEdtCodigo->isReadOnly());
+    EXPECT_TRUE(tela->DBEdtNome->isReadOnly());
+    tela->DBEdtCodigo->setFocus();
+    QTest::keyClicks(tela->DBEdtCodigo, QStringLiteral("2"));
+    EXPECT_TRUE(ds->fieldByName(QStringLiteral("ID_USUARIO")).isNull() || ds->fieldByName(QStringLiteral("ID_USUARIO")).asInteger() != 2);
     escolhe(tela->lkUsuario, 50);
+    EXPECT_EQ(tela->DBEdtNome->text(), QStringLiteral("Dalva Quorvel")) << "the name the save writes shows before it";
     digita(tela->DBEdtLogin, QStringLiteral("DALVA"));
     escolhe(tela->lcbGrupo, 5);
     digita(tela->edtSenha, QStringLiteral("Segredo9"));
