@@ -258,7 +258,7 @@ std::optional<RegrasFixasIBSCBS> regrasFixasNaData(platform::db::Transaction& tr
 }
 
 const QString kRegistroRegrasIBSCBS =
-    QStringLiteral("Comércio > Tabelas Auxiliares > Aplicações das Regras de IBS e CSB");
+    QStringLiteral("Comércio > Tabelas Auxiliares > Aplicações das Regras de IBS e CBS");
 
 // The rule a taxed line of a type that neither calculates nor takes typed
 // taxes carries: the fixed one of the emission date (1 when none holds it).

@@ -378,7 +378,7 @@ TEST_F(IbsCbsNFeVirada, EachSideOfTheTurnTakesItsYearsRatesAndPisCofins)
     EXPECT_TRUE(vendaDoDia(2100, 100, QDate(2027, 1, 4)).isEmpty());
     EXPECT_TRUE(recusa_.contains(QStringLiteral("regra fixa de IBS/CBS -3"))) << recusa_.toStdString();
     EXPECT_TRUE(recusa_.contains(QStringLiteral("04/01/2027"))) << recusa_.toStdString();
-    EXPECT_TRUE(recusa_.contains(QStringLiteral("Comércio > Tabelas Auxiliares > Aplicações das Regras de IBS e CSB")))
+    EXPECT_TRUE(recusa_.contains(QStringLiteral("Comércio > Tabelas Auxiliares > Aplicações das Regras de IBS e CBS")))
         << recusa_.toStdString();
     EXPECT_EQ(readValue("select count(*) from mov_nf_comercio_ibs_cbs where id_nf_comercio_item in (21001, 21002)"),
               QStringLiteral("0"));
@@ -472,7 +472,7 @@ TEST_F(IbsCbsNFeVirada, ADateNoFixedRuleHoldsRefusesOnlyACompanyUnderTheRegime)
     EXPECT_TRUE(vendaDoDia(2200, 100, QDate(2029, 1, 2)).isEmpty());
     EXPECT_TRUE(recusa_.contains(QStringLiteral("nenhuma das regras fixas vale nessa data"))) << recusa_.toStdString();
     EXPECT_TRUE(recusa_.contains(QStringLiteral("02/01/2029"))) << recusa_.toStdString();
-    EXPECT_TRUE(recusa_.contains(QStringLiteral("Aplicações das Regras de IBS e CSB"))) << recusa_.toStdString();
+    EXPECT_TRUE(recusa_.contains(QStringLiteral("Aplicações das Regras de IBS e CBS"))) << recusa_.toStdString();
     EXPECT_EQ(readValue("select count(*) from mov_nf_comercio_ibs_cbs where id_nf_comercio_item in (22001, 22002)"),
               QStringLiteral("0"));
 
