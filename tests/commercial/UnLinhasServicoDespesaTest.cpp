@@ -119,7 +119,8 @@ TEST_F(LinhasServicoDespesa, ANewLineWarnsOfTheCitysWithholdingOnlyWhenNoneIsTyp
         commercial::HabilitaInclusaoServico(*dmProdutos);
         EXPECT_EQ(Script::shown().empty(), !caso.avisa) << caso.retencao << ": " << ultima().toStdString();
         if (caso.avisa)
-            EXPECT_TRUE(ultima().contains(QStringLiteral("Tabelas > Cidades, no campo Retenção do ISS"))) << ultima().toStdString();
+            EXPECT_EQ(ultima(), QStringLiteral("Não foi informada a alíquota do ISS da cidade do endereço de entrega do"
+                                               " remetente/destinatário"));
         EXPECT_EQ(servicos().state(), DataSetState::Insert) << caso.retencao;
     }
 }
