@@ -3407,6 +3407,29 @@ protected:
                 digita(ed, QString::fromLatin1(valor));
             }
             foto(produtos, "102-produto-pis-cofins");
+            // A legal framework typed for the taxed exit is refused on the way
+            // out of the page, naming the field and the tab where it is typed;
+            // emptied, the page saves.
+            auto* enquadramento = qobject_cast<QLineEdit*>(produtos->editor(QStringLiteral("CD_ENQUADRAMENTO_IPI")));
+            ASSERT_NE(enquadramento, nullptr);
+            mostraPagina(enquadramento);
+            tecla(produtos->findChild<QPushButton*>(QStringLiteral("btnAlterarTributacaoInformacoesGerais")), Qt::Key_Space);
+            digita(enquadramento, QStringLiteral("999"));
+            platform::ui::Script::clearShown();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_4, Qt::AltModifier);
+            QApplication::processEvents();
+            EXPECT_TRUE(avisos().contains(QStringLiteral("Para IPI com este CST o Código de Enquadramento não deve ser informado: campo"
+                                                         " \"Código de Enquadramento Legal do IPI\", na aba 3 (Tributação) /"
+                                                         " \"3A. Informações Gerais\".")))
+                << avisos().toStdString();
+            EXPECT_NE(produto->state(), DataSetState::Browse);
+            mostraPagina(enquadramento);
+            enquadramento->setFocus();
+            QTest::keyClick(enquadramento, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(enquadramento, Qt::Key_Backspace);
+            QTest::keyClick(enquadramento, Qt::Key_Tab);
+            QApplication::processEvents();
+            platform::ui::Script::clearShown();
             auto* preco = qobject_cast<QLineEdit*>(produtos->editor(QStringLiteral("VL_VENDA")));
             mostraPagina(preco);
             tecla(produtos->findChild<QPushButton*>(QStringLiteral("btnAlterarPrecos")), Qt::Key_Space);
