@@ -89,6 +89,8 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
+#include <QTimeZone>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QFile>
@@ -3284,6 +3286,23 @@ TEST_F(CobrancaBradescoTela, ThreeBoletosOnBradescoRemittedAndSettledByTheBanksR
 class MesMineiraTela : public CobrancaBradescoTela {
 protected:
     QString nomePasta() const override { return QStringLiteral("mes-mineira"); }
+
+    // The month is December 2026, whatever day the suite runs: the
+    // program's clock starts on the 29th at 10:00 in Brasília and runs.
+    void SetUp() override
+    {
+        auto desde = std::make_shared<QElapsedTimer>();
+        desde->start();
+        shared::setRelogio([desde] {
+            return QDateTime(QDate(2026, 12, 29), QTime(13, 0), QTimeZone::utc()).addMSecs(desde->elapsed()).toLocalTime();
+        });
+        CobrancaBradescoTela::SetUp();
+    }
+    void TearDown() override
+    {
+        CobrancaBradescoTela::TearDown();
+        testsupport::instalaRelogioDoAmbiente();
+    }
 
     // The registers the interstate NF-e reads, typed into their screens,
     // and the sale of ten, calculated and printed: its id, and the name of
