@@ -101,6 +101,16 @@ bool difere(const DataSet& ds, const char* campo)
     throw platform::SilentAbort{};
 }
 
+// A refusal of the IPI's legal framework, naming the field and the tab
+// where it is typed.
+[[noreturn]] void recusaEnquadramento(QString texto)
+{
+    if (texto.endsWith(QLatin1Char('.')))
+        texto.chop(1);
+    recusaTributacao(texto + QStringLiteral(": campo \"Código de Enquadramento Legal do IPI\", na aba 3 (Tributação) /"
+                                            " \"3A. Informações Gerais\"."));
+}
+
 // How many other products (key other than `id`) have `valor` in `coluna`.
 int outrosProdutosCom(platform::db::Transaction& tr, const char* coluna, const QString& valor, int id)
 {
@@ -212,7 +222,7 @@ void antesGravar(DataSet& ds)
         bool ok = true;
         const int enq = texto.isEmpty() ? 0 : texto.toInt(&ok);
         if (!ok)
-            refuse(QStringLiteral("O Código de Enquadramento Legal do IPI informado não é válido."), Icon::Error);
+            recusaEnquadramento(QStringLiteral("O Código de Enquadramento Legal do IPI informado não é válido."));
         struct Faixa {
             const char* entrada;
             const char* saida;
@@ -229,12 +239,12 @@ void antesGravar(DataSet& ds)
                 continue;
             algumaFaixa = true;
             if (enq < f.de || enq > f.ate)
-                recusaTributacao(QString::fromUtf8(f.mensagem));
+                recusaEnquadramento(QString::fromUtf8(f.mensagem));
         }
         // 999 is the layout's code for "no particular framework": the NF-e
         // writes it for an empty one and its own check takes it.
         if (!algumaFaixa && enq != 0 && enq != 999)
-            recusaTributacao(QStringLiteral("Para IPI com este CST o Código de Enquadramento não deve ser informado"));
+            recusaEnquadramento(QStringLiteral("Para IPI com este CST o Código de Enquadramento não deve ser informado"));
     }
     const int chave = nulo(ds, "ID_PRODUTO") ? -1 : inteiro(ds, "ID_PRODUTO");
     auto& tr = shared::mainConnection().IBTransaction;

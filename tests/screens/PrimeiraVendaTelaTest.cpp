@@ -10,6 +10,7 @@
 #include "commercial/forms/UnNFComercio.h"
 #include "commercial/forms/UnDuplicaDocumento.h"
 #include "commercial/forms/UnNaturezaOperacao.h"
+#include "commercial/forms/UnCadastrosIBSCBS.h"
 #include "data/UnDmDezeridi.h"
 #include "data/UnDmFinanceiro.h"
 #include "data/UnDmProdutos.h"
@@ -100,6 +101,8 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
+#include <QTimeZone>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QFile>
@@ -285,9 +288,11 @@ protected:
     // addresses screen its button opens: the postal-code service does not
     // know the CEP, the city is picked from the installation's cities with
     // the arrow keys.
-    void enderecoFaturamento(TfrmCadastroPessoas* pessoas, int pessoa, const char* nomeFoto)
+    // In Belo Horizonte when `mineiro`, in São Paulo otherwise.
+    void enderecoFaturamento(TfrmCadastroPessoas* pessoas, int pessoa, const char* nomeFoto, bool mineiro = false)
     {
-        servicoCEP.set("/ws/01001000/json/", 200, "{\"erro\": \"true\"}");
+        const QString cep = mineiro ? QStringLiteral("30110000") : QStringLiteral("01001000");
+        servicoCEP.set(QStringLiteral("/ws/%1/json/").arg(cep), 200, "{\"erro\": \"true\"}");
         shared::setSettingValue(QStringLiteral("ViaCEP/EnderecoBase"), servicoCEP.base());
         tecla(pessoas->BtnEndereco, Qt::Key_Space);
         auto* endereco = qobject_cast<TfrmCadastroEnderecoPessoas*>(mw->ActiveMDIChild());
@@ -296,13 +301,13 @@ protected:
         ASSERT_EQ(linha->state(), DataSetState::Insert) << avisos().toStdString();
         platform::ui::Script::clearShown();
         endereco->DBEdit1->setFocus();
-        QTest::keyClicks(endereco->DBEdit1, QStringLiteral("01001-000"));
+        QTest::keyClicks(endereco->DBEdit1, mineiro ? QStringLiteral("30110-000") : QStringLiteral("01001-000"));
         QTest::keyClick(endereco->DBEdit1, Qt::Key_Return);
         QApplication::processEvents();
-        escolheTexto(endereco->cbCidade, QStringLiteral("SAO PAULO - SP"));
-        digita(endereco->edtLogradouro, QStringLiteral("Praca da Se"));
+        escolheTexto(endereco->cbCidade, mineiro ? QStringLiteral("BELO HORIZONTE - MG") : QStringLiteral("SAO PAULO - SP"));
+        digita(endereco->edtLogradouro, mineiro ? QStringLiteral("Rua da Bahia") : QStringLiteral("Praca da Se"));
         digita(endereco->edtNumero, QStringLiteral("100"));
-        digita(endereco->edtBairro, QStringLiteral("Se"));
+        digita(endereco->edtBairro, mineiro ? QStringLiteral("Centro") : QStringLiteral("Se"));
         marca(endereco->findChild<QCheckBox*>(QStringLiteral("ST_FATURA")));
         foto(endereco, nomeFoto);
         platform::ui::Script::clearShown();
@@ -312,7 +317,7 @@ protected:
                                                 " where ID_PESSOA = %1")
                                      .arg(pessoa))
                       .toStdString(),
-                  "01001000 20 S");
+                  mineiro ? "30110000 17 S" : "01001000 20 S");
         tecla(endereco->edtBairro, Qt::Key_Escape);
         testsupport::liberaFechadas();
     }
@@ -347,7 +352,7 @@ protected:
         auto* ie = pessoas->findChild<QLineEdit*>(QStringLiteral("Documentação PJ|NO_IE_RG"));
         ASSERT_NE(ie, nullptr);
         ie->setFocus();
-        QTest::keyClicks(ie, QStringLiteral("110042490114"));
+        QTest::keyClicks(ie, empresaMineira_ ? QStringLiteral("0623079040081") : QStringLiteral("110042490114"));
         QTest::keyClick(ie, Qt::Key_Tab);
         auto* nossa = pessoas->findChild<QToolButton*>(QStringLiteral("btn(3E) Nossa empresa"));
         ASSERT_NE(nossa, nullptr);
@@ -355,6 +360,9 @@ protected:
         tecla(nossa, Qt::Key_Space);
         marca(pessoas->findChild<QCheckBox*>(QStringLiteral("(3E) Nossa empresa|ST_EMITENTE_NFE")));
         marca(pessoas->findChild<QCheckBox*>(QStringLiteral("(3E) Nossa empresa|CT_TRIBUTACAO_ICMS")));
+        // The firm of Minas Gerais makes what it sells: it levies the IPI too.
+        if (empresaMineira_)
+            marca(pessoas->findChild<QCheckBox*>(QStringLiteral("(3E) Nossa empresa|CT_TRIBUTACAO_IPI")));
         escolheValor(pessoas->findChild<QComboBox*>(QStringLiteral("(3E) Nossa empresa|ID_REGIME_TRIBUTARIO")),
                      simplesNacional_ ? -158 : -160);
         // Its services go by the national NFS-e, outside the Simples Nacional.
@@ -374,8 +382,10 @@ protected:
                                                 " from CAD_PESSOA where ID_PESSOA = %1")
                                      .arg(empresa))
                       .toStdString(),
-                  simplesNacional_ ? "11444777000161 110042490114 SS -158" : "11444777000161 110042490114 SS -160");
-        enderecoFaturamento(pessoas, empresa, "1-empresa-endereco");
+                  simplesNacional_ ? "11444777000161 110042490114 SS -158"
+                  : empresaMineira_ ? "11444777000161 0623079040081 SS -160"
+                                    : "11444777000161 110042490114 SS -160");
+        enderecoFaturamento(pessoas, empresa, "1-empresa-endereco", empresaMineira_);
 
         // --- the operation type: a sale of our own document, printed without a layout -----
         auto* tipos = abreTela<TfrmNaturezaOperacao>("TfrmNaturezaOperacao");
@@ -473,7 +483,7 @@ protected:
         // their codes on the group "(2B) Tributação" its button shows.
         tecla(pessoas->findChild<QToolButton*>(QStringLiteral("btn(2B) Tributação")), Qt::Key_Space);
         for (const auto& [coluna, codigo] : {std::pair{"CT_CONTRIBUINTE_ICMS", clienteContribuinte_ ? "S" : "N"},
-                                             std::pair{"CT_CATEGORIA", "C"}}) {
+                                             std::pair{"CT_CATEGORIA", clienteRevendedor_ ? "R" : "C"}}) {
             auto* lista = pessoas->findChild<QComboBox*>(QStringLiteral("(2B) Tributação|") + QLatin1String(coluna));
             ASSERT_NE(lista, nullptr) << coluna;
             ASSERT_TRUE(lista->isVisible()) << coluna;
@@ -492,7 +502,9 @@ protected:
                                                 " || CT_CATEGORIA || ' ' || ID_REGIME_TRIBUTARIO_FEDERAL from CAD_PESSOA"
                                                 " where ID_PESSOA = %1")
                                      .arg(cliente)),
-                  QStringLiteral("SJ 11222333000181 %1C -252").arg(clienteContribuinte_ ? QLatin1Char('S') : QLatin1Char('N')));
+                  QStringLiteral("SJ 11222333000181 %1%2 -252")
+                      .arg(QLatin1Char(clienteContribuinte_ ? 'S' : 'N'))
+                      .arg(QLatin1Char(clienteRevendedor_ ? 'R' : 'C')));
 
         enderecoFaturamento(pessoas, cliente, "5-cliente-endereco");
         // --- two products with their sale prices -------------------------------------------
@@ -1105,6 +1117,50 @@ protected:
         testsupport::liberaFechadas();
     }
 
+    // The NF-e's and NFS-e's folders and settings typed on the parameters'
+    // screen, and the transmitter's exchange folders of the company.
+    void parametrosNFe()
+    {
+        // --- the folder the NF-e transmitter watches, on the parameters' screen ------------------
+        const QString raizNFe = QDir(pasta).filePath(QStringLiteral("nfe"));
+        auto* parametros = abreTela<TfrmCadastroParametros>("TfrmCadastroParametros");
+        ASSERT_NE(parametros, nullptr) << avisos().toStdString();
+        auto* pastaNFe = parametros->findChild<QLineEdit*>(QStringLiteral("NM_CAMINHO_RAIZ_NFE"));
+        ASSERT_NE(pastaNFe, nullptr);
+        mostraPagina(pastaNFe);
+        digita(pastaNFe, raizNFe);
+        // The NF-e's general settings beside it: portrait DANFE, the test
+        // environment, the issuer's version and the normal emission.
+        for (const auto& [coluna, valor] : {std::pair{"ID_FORMATO_IMP_DANFE", -272}, std::pair{"ID_AMBIENTE_NFE", -263},
+                                            std::pair{"ID_FORMA_EMISSAO_NFE", -255}})
+            escolheValor(parametros->findChild<QComboBox*>(QLatin1String(coluna)), valor);
+        // The firm's time zone, which every date and time of its NF-e states.
+        escolheValor(parametros->findChild<QComboBox*>(QStringLiteral("ID_FUSO_HORARIO")), -284);  // Brasília
+        auto* versao = parametros->findChild<QLineEdit*>(QStringLiteral("NO_VERSAO_EMISSOR_NFE"));
+        ASSERT_NE(versao, nullptr);
+        digita(versao, QStringLiteral("1.0"));
+        foto(parametros, "35-parametros-nfe");
+        // The NFS-e's folder and settings, on the page beside it.
+        auto* pastaNFSe = parametros->findChild<QLineEdit*>(QStringLiteral("NM_CAMINHO_RAIZ_NFSE"));
+        ASSERT_NE(pastaNFSe, nullptr);
+        mostraPagina(pastaNFSe);
+        digita(pastaNFSe, raizNFSe());
+        escolheValor(parametros->findChild<QComboBox*>(QStringLiteral("ID_AMBIENTE_NFSE")), -263);
+        auto* versaoNFSe = parametros->findChild<QLineEdit*>(QStringLiteral("NO_VERSAO_EMISSOR_NFSE"));
+        ASSERT_NE(versaoNFSe, nullptr);
+        digita(versaoNFSe, QStringLiteral("1.0"));
+        foto(parametros, "35-parametros-nfse");
+        platform::ui::Script::clearShown();
+        parametros->close();
+        testsupport::liberaFechadas();
+        ASSERT_EQ(segundaEstacao(QStringLiteral("select NM_CAMINHO_RAIZ_NFE from TAB_PARAMETRO")).startsWith(raizNFe), true)
+            << avisos().toStdString();
+        // The transmitter's exchange folders of the company, as the transmitter makes them.
+        const QString pastaEmpresa = raizNFe + QStringLiteral("/11444777000161");
+        ASSERT_TRUE(QDir().mkpath(pastaEmpresa + QStringLiteral("/Envio")));
+        ASSERT_TRUE(QDir().mkpath(pastaEmpresa + QStringLiteral("/Retorno")));
+    }
+
     // The registers an NF-e of the firm's own reads, typed into their
     // screens: a group of products for ICMS, a rule of its calculation and
     // the rule's application to the group; a product of that group with its
@@ -1312,44 +1368,11 @@ protected:
         mw->mdiArea->closeAllSubWindows();
         testsupport::liberaFechadas();
 
-        // --- the folder the NF-e transmitter watches, on the parameters' screen ------------------
+        parametrosNFe();
+        if (HasFatalFailure())
+            return;
         const QString raizNFe = QDir(pasta).filePath(QStringLiteral("nfe"));
-        auto* parametros = abreTela<TfrmCadastroParametros>("TfrmCadastroParametros");
-        ASSERT_NE(parametros, nullptr) << avisos().toStdString();
-        auto* pastaNFe = parametros->findChild<QLineEdit*>(QStringLiteral("NM_CAMINHO_RAIZ_NFE"));
-        ASSERT_NE(pastaNFe, nullptr);
-        mostraPagina(pastaNFe);
-        digita(pastaNFe, raizNFe);
-        // The NF-e's general settings beside it: portrait DANFE, the test
-        // environment, the issuer's version and the normal emission.
-        for (const auto& [coluna, valor] : {std::pair{"ID_FORMATO_IMP_DANFE", -272}, std::pair{"ID_AMBIENTE_NFE", -263},
-                                            std::pair{"ID_FORMA_EMISSAO_NFE", -255}})
-            escolheValor(parametros->findChild<QComboBox*>(QLatin1String(coluna)), valor);
-        // The firm's time zone, which every date and time of its NF-e states.
-        escolheValor(parametros->findChild<QComboBox*>(QStringLiteral("ID_FUSO_HORARIO")), -284);  // Brasília
-        auto* versao = parametros->findChild<QLineEdit*>(QStringLiteral("NO_VERSAO_EMISSOR_NFE"));
-        ASSERT_NE(versao, nullptr);
-        digita(versao, QStringLiteral("1.0"));
-        foto(parametros, "35-parametros-nfe");
-        // The NFS-e's folder and settings, on the page beside it.
-        auto* pastaNFSe = parametros->findChild<QLineEdit*>(QStringLiteral("NM_CAMINHO_RAIZ_NFSE"));
-        ASSERT_NE(pastaNFSe, nullptr);
-        mostraPagina(pastaNFSe);
-        digita(pastaNFSe, raizNFSe());
-        escolheValor(parametros->findChild<QComboBox*>(QStringLiteral("ID_AMBIENTE_NFSE")), -263);
-        auto* versaoNFSe = parametros->findChild<QLineEdit*>(QStringLiteral("NO_VERSAO_EMISSOR_NFSE"));
-        ASSERT_NE(versaoNFSe, nullptr);
-        digita(versaoNFSe, QStringLiteral("1.0"));
-        foto(parametros, "35-parametros-nfse");
-        platform::ui::Script::clearShown();
-        parametros->close();
-        testsupport::liberaFechadas();
-        ASSERT_EQ(segundaEstacao(QStringLiteral("select NM_CAMINHO_RAIZ_NFE from TAB_PARAMETRO")).startsWith(raizNFe), true)
-            << avisos().toStdString();
-        // The transmitter's exchange folders of the company, as the transmitter makes them.
         const QString pastaEmpresa = raizNFe + QStringLiteral("/11444777000161");
-        ASSERT_TRUE(QDir().mkpath(pastaEmpresa + QStringLiteral("/Envio")));
-        ASSERT_TRUE(QDir().mkpath(pastaEmpresa + QStringLiteral("/Retorno")));
 
         // --- the NF-e sale ----------------------------------------------------------------------
         // Today in the time zone the firm now states.
@@ -1586,6 +1609,10 @@ protected:
     // The service's NBS code gets its approximate taxes typed on the IBPT
     // register before the service is sold.
     bool ibptDigitado_ = false;
+    // Our company is in Belo Horizonte (MG), with its state registration there.
+    bool empresaMineira_ = false;
+    // The client buys to resell, not to consume: the IPI stays out of its ICMS base.
+    bool clienteRevendedor_ = false;
 
     // "Copiar Documento" on "9.Controle" for the sale shown, with the
     // dialog's options as it opens ("Gerar a Cópia", Alt+D), or with "Copiar
@@ -3829,6 +3856,121 @@ protected:
         }();
         return saldo;
     }
+    // The remittance of the sale's three boletos on its screen, the bank's
+    // return built from it by the bank's layout (the first settled with its
+    // fee, a fee notice on the second, the third paid late with 1,00 of
+    // interest), read on its screen with the account's movements; both
+    // balance screens, and the same file again changing nothing. The sale's
+    // number, what the bank pays for the first and the third, the balance.
+    void remessaERetornoBradesco(int idVenda, const QString& documento, const QString& primeiro, const QString& terceiro,
+                                 const QString& saldo)
+    {
+        // --- the remittance ---------------------------------------------------------------------
+        auto* tela = abreTela<TfrmGerarArquivoCobrancaRegistrada>("TfrmGerarArquivoCobrancaRegistrada");
+        ASSERT_NE(tela, nullptr) << avisos().toStdString();
+        escolheValor(tela->lkConta, idConta);
+        digita(tela->dtFim, shared::hoje().addDays(100).toString(QStringLiteral("dd/MM/yyyy")));
+        platform::ui::Script::clearShown();
+        responde(platform::ui::No);
+        tecla(tela->bttGerarArquivo, Qt::Key_Space);
+        const QStringList arquivos = QDir(pastaRemessa).entryList({QStringLiteral("*.REM")}, QDir::Files);
+        ASSERT_EQ(arquivos.size(), 1) << avisos().toStdString();
+        QStringList remessa;
+        {
+            QFile f(QDir(pastaRemessa).filePath(arquivos.first()));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            for (const QByteArray& l : f.readAll().split('\n'))
+                if (!l.trimmed().isEmpty())
+                    remessa << QString::fromLatin1(l).remove(QLatin1Char('\r'));
+        }
+        ASSERT_EQ(testsupport::retorno::detalhe::detalhes(remessa).size(), 3) << remessa.join(QLatin1Char('\n')).toStdString();
+        tecla(tela->bttGerarArquivo, Qt::Key_Escape);
+        testsupport::liberaFechadas();
+
+        // --- the bank's return: settled with its fee, a fee notice, paid late ------------------------
+        const QDate pago = shared::hoje();
+        const QDate credito = shared::hoje();
+        using testsupport::retorno::Evento;
+        const std::vector<Evento> eventos{
+            Evento{0, QStringLiteral("06"), primeiro, QStringLiteral("0"), QStringLiteral("2.50"), pago, credito, {}},
+            Evento{1, QStringLiteral("28"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1.00"), pago, credito, {}},
+            Evento{2, QStringLiteral("06"), terceiro, QStringLiteral("1.00"), QStringLiteral("2.50"), pago, credito, {}},
+        };
+        const QString arquivoRetorno = QDir(pastaRetorno).filePath(QStringLiteral("BRADESCO.RET"));
+        {
+            QFile f(arquivoRetorno);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            for (const QString& l : testsupport::retorno::bradesco400(remessa, eventos, pago))
+                f.write(l.toLatin1() + "\r\n");
+        }
+        // The return read on its screen, with the account's movements.
+        const auto processaRetorno = [&] {
+            QString texto;
+            [&] {
+                auto* retorno = abreTela<TfrmProcessarRetornoCobrancaRegistrada>("TfrmProcessarRetornoCobrancaRegistrada");
+                ASSERT_NE(retorno, nullptr) << avisos().toStdString();
+                escolheValor(retorno->lkContaCobranca, idConta);
+                digita(retorno->fedtArquivoRetorno, arquivoRetorno);
+                marca(retorno->ckbGerarMovContaCorrente);
+                foto(retorno, "91-retorno-bradesco");
+                platform::ui::Script::clearShown();
+                responde(platform::ui::No);
+                tecla(retorno->BitBtn2, Qt::Key_Space);
+                texto = avisos();
+                tecla(retorno->BitBtn2, Qt::Key_Escape);
+                testsupport::liberaFechadas();
+            }();
+            return texto;
+        };
+        const QString ditos = processaRetorno();
+        if (HasFatalFailure())
+            return;
+        // Every line applied, the fees told.
+        EXPECT_TRUE(ditos.startsWith(QStringLiteral("Arquivo processado com sucesso: 3 ocorrência(s) registrada(s)."))) << ditos.toStdString();
+        EXPECT_TRUE(ditos.contains(QStringLiteral("Tarifas do banco debitadas na conta corrente: 6,00."))) << ditos.toStdString();
+        // The first settled at its value, the second still open after its fee
+        // notice, the third paid late with its interest.
+        const QString dia = pago.toString(Qt::ISODate);
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select list(trim(NO_DOCUMENTO) || ':' || iif(DT_BAIXA is null, 'aberto', VL_BAIXA || ':'"
+                                                " || (coalesce(VL_JUROS, 0) + coalesce(VL_MULTA, 0)) || ':' || DT_BAIXA), ' ') from (select *"
+                                                " from MOV_FINANCEIRO where ID_NF_COMERCIO = %1 order by DT_VENCTO)")
+                                     .arg(idVenda))
+                      .toStdString(),
+                  QStringLiteral("%2/A:%3:0.00:%1 %2/B:aberto %2/C:%4:1.00:%1").arg(dia, documento, primeiro, terceiro).toStdString())
+            << ditos.toStdString();
+        // The account: each credit and each fee under its motive.
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select list(m.VL_MOVIMENTO || '@' || m.ID_TP_MOV_CONTA || '@' || trim(t.DS_MOTIVO_CONTA), ' ')"
+                                                " from (select * from MOV_CONTA where ID_CONTA = %1 order by ID_MOV_CONTA) m"
+                                                " join TAB_MOTIVO_CONTA t on t.ID_MOTIVO_CONTA = m.ID_MOTIVO_CONTA")
+                                     .arg(idConta))
+                      .toStdString(),
+                  QStringLiteral("%1@2@RECEBIMENTO 2.50@1@TARIFA BANCARIA 1.00@1@TARIFA BANCARIA %2@2@RECEBIMENTO 2.50@1@TARIFA BANCARIA")
+                      .arg(primeiro, terceiro)
+                      .toStdString());
+        // Both balance screens: the first and the third less the fees of 6,00.
+        const QString consulta = saldoNaTela("TfrmConsultaSaldoContasCorrentes", shared::hoje());
+        const QString pesquisa = saldoNaTela("TfrmPesquisaSaldoContaCorrente", shared::hoje());
+        EXPECT_EQ(consulta, saldo);
+        EXPECT_EQ(pesquisa, consulta);
+
+        // The same file again changes nothing, and says so.
+        const QString titulos = segundaEstacao(QStringLiteral("select list(ID_FINANCEIRO || ':' || coalesce(VL_BAIXA, 0) || ':'"
+                                                              " || coalesce(cast(DT_BAIXA as varchar(10)), '-'), ' ') from (select * from"
+                                                              " MOV_FINANCEIRO where ID_NF_COMERCIO = %1 order by ID_FINANCEIRO)")
+                                                   .arg(idVenda));
+        const QString movimentos = segundaEstacao(QStringLiteral("select count(*) || ' ' || sum(VL_MOVIMENTO) from MOV_CONTA where ID_CONTA = %1")
+                                                      .arg(idConta));
+        const QString denovo = processaRetorno();
+        EXPECT_TRUE(denovo.startsWith(QStringLiteral("Este arquivo já havia sido processado por inteiro"))) << denovo.toStdString();
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select list(ID_FINANCEIRO || ':' || coalesce(VL_BAIXA, 0) || ':'"
+                                                " || coalesce(cast(DT_BAIXA as varchar(10)), '-'), ' ') from (select * from"
+                                                " MOV_FINANCEIRO where ID_NF_COMERCIO = %1 order by ID_FINANCEIRO)")
+                                     .arg(idVenda)),
+                  titulos);
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select count(*) || ' ' || sum(VL_MOVIMENTO) from MOV_CONTA where ID_CONTA = %1").arg(idConta)),
+                  movimentos);
+        EXPECT_EQ(saldoNaTela("TfrmConsultaSaldoContasCorrentes", shared::hoje()), saldo);
+    }
 };
 
 TEST_F(CobrancaBradescoTela, ThreeBoletosOnBradescoRemittedAndSettledByTheBanksReturnThroughTheScreens)
@@ -3859,109 +4001,387 @@ TEST_F(CobrancaBradescoTela, ThreeBoletosOnBradescoRemittedAndSettledByTheBanksR
     if (HasFatalFailure())
         return;
 
-    // --- the remittance ---------------------------------------------------------------------
-    auto* tela = abreTela<TfrmGerarArquivoCobrancaRegistrada>("TfrmGerarArquivoCobrancaRegistrada");
-    ASSERT_NE(tela, nullptr) << avisos().toStdString();
-    escolheValor(tela->lkConta, idConta);
-    digita(tela->dtFim, shared::hoje().addDays(100).toString(QStringLiteral("dd/MM/yyyy")));
-    platform::ui::Script::clearShown();
-    responde(platform::ui::No);
-    tecla(tela->bttGerarArquivo, Qt::Key_Space);
-    const QStringList arquivos = QDir(pastaRemessa).entryList({QStringLiteral("*.REM")}, QDir::Files);
-    ASSERT_EQ(arquivos.size(), 1) << avisos().toStdString();
-    QStringList remessa;
-    {
-        QFile f(QDir(pastaRemessa).filePath(arquivos.first()));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        for (const QByteArray& l : f.readAll().split('\n'))
-            if (!l.trimmed().isEmpty())
-                remessa << QString::fromLatin1(l).remove(QLatin1Char('\r'));
-    }
-    ASSERT_EQ(testsupport::retorno::detalhe::detalhes(remessa).size(), 3) << remessa.join(QLatin1Char('\n')).toStdString();
-    tecla(tela->bttGerarArquivo, Qt::Key_Escape);
-    testsupport::liberaFechadas();
+    remessaERetornoBradesco(idVenda, QStringLiteral("2"), QStringLiteral("33.34"), QStringLiteral("34.33"), QStringLiteral("61,67"));
+}
 
-    // --- the bank's return: settled with its fee, a fee notice, paid late ------------------------
-    const QDate pago = shared::hoje();
-    const QDate credito = shared::hoje();
-    using testsupport::retorno::Evento;
-    const std::vector<Evento> eventos{
-        Evento{0, QStringLiteral("06"), QStringLiteral("33.34"), QStringLiteral("0"), QStringLiteral("2.50"), pago, credito, {}},
-        Evento{1, QStringLiteral("28"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1.00"), pago, credito, {}},
-        Evento{2, QStringLiteral("06"), QStringLiteral("34.33"), QStringLiteral("1.00"), QStringLiteral("2.50"), pago, credito, {}},
-    };
-    const QString arquivoRetorno = QDir(pastaRetorno).filePath(QStringLiteral("BRADESCO.RET"));
+// The month of a firm of the normal regime in Belo Horizonte (MG) selling to
+// a company of São Paulo, through the screens alone on a new database: the
+// company typed with its MG address and state registration, the client in
+// SP, a product with its IPI of 5 %, the interstate ICMS of 12 %, PIS and
+// COFINS of 0,65 % and 3 %, an IBS/CBS rule typed in the rules register;
+// ten sold at R$ 100,00 in three boletos on Bradesco, calculated, its NF-e
+// requested and read by the schema and the reform's rules' reader; then the
+// boletos printed, remitted and settled by the bank's return.
+class MesMineiraTela : public CobrancaBradescoTela {
+protected:
+    QString nomePasta() const override { return QStringLiteral("mes-mineira"); }
+
+    // The month is December 2026, whatever day the suite runs: the
+    // program's clock starts on the 29th at 10:00 in Brasília and runs.
+    void SetUp() override
     {
-        QFile f(arquivoRetorno);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        for (const QString& l : testsupport::retorno::bradesco400(remessa, eventos, pago))
-            f.write(l.toLatin1() + "\r\n");
+        auto desde = std::make_shared<QElapsedTimer>();
+        desde->start();
+        shared::setRelogio([desde] {
+            return QDateTime(QDate(2026, 12, 29), QTime(13, 0), QTimeZone::utc()).addMSecs(desde->elapsed()).toLocalTime();
+        });
+        CobrancaBradescoTela::SetUp();
     }
-    // The return read on its screen, with the account's movements.
-    const auto processaRetorno = [&] {
-        QString texto;
+    void TearDown() override
+    {
+        CobrancaBradescoTela::TearDown();
+        testsupport::instalaRelogioDoAmbiente();
+    }
+
+    // The registers the interstate NF-e reads, typed into their screens,
+    // and the sale of ten, calculated and printed: its id, and the name of
+    // its request in `pedido`.
+    int vendaInterestadual(QString* pedido)
+    {
+        int id = 0;
         [&] {
-            auto* retorno = abreTela<TfrmProcessarRetornoCobrancaRegistrada>("TfrmProcessarRetornoCobrancaRegistrada");
-            ASSERT_NE(retorno, nullptr) << avisos().toStdString();
-            escolheValor(retorno->lkContaCobranca, idConta);
-            digita(retorno->fedtArquivoRetorno, arquivoRetorno);
-            marca(retorno->ckbGerarMovContaCorrente);
-            foto(retorno, "91-retorno-bradesco");
+            // --- the ICMS of the sales to SP: 12 % --------------------------------------------
+            auto* grupos = abreTela<TfrmTabelaGrupoICMS>("TfrmTabelaGrupoICMS");
+            ASSERT_NE(grupos, nullptr) << avisos().toStdString();
+            auto* nomeGrupo = grupos->findChild<QLineEdit*>(QStringLiteral("DS_GRUPO_ICMS"));
+            ASSERT_NE(nomeGrupo, nullptr);
+            tecla(nomeGrupo, Qt::Key_F2);
+            digita(nomeGrupo, QStringLiteral("MERCADORIAS"));
             platform::ui::Script::clearShown();
-            responde(platform::ui::No);
-            tecla(retorno->BitBtn2, Qt::Key_Space);
-            texto = avisos();
-            tecla(retorno->BitBtn2, Qt::Key_Escape);
+            tecla(nomeGrupo, Qt::Key_F3);
+            ASSERT_EQ(grupos->dsPadrao->dataSet()->state(), DataSetState::Browse) << avisos().toStdString();
+            const int grupoIcms = grupos->dsPadrao->dataSet()->fieldByName(QStringLiteral("ID_GRUPO_ICMS")).asInteger();
+            tecla(nomeGrupo, Qt::Key_Escape);
+            testsupport::liberaFechadas();
+
+            auto* regras = abreTela<TfrmTabelaRegrasICMS>("TfrmTabelaRegrasICMS");
+            ASSERT_NE(regras, nullptr) << avisos().toStdString();
+            auto* nomeRegra = regras->findChild<QLineEdit*>(QStringLiteral("DS_REGRA_ICMS"));
+            ASSERT_NE(nomeRegra, nullptr);
+            tecla(nomeRegra, Qt::Key_F2);
+            digita(nomeRegra, QStringLiteral("INTERESTADUAL 12"));
+            escolheTexto(regras->lkTributacao, QStringLiteral("00 - Tributada integralmente"));
+            for (const auto& [coluna, valor] : {std::pair{"PO_ALIQ_ICMS", "12"}, std::pair{"PO_REDUCAO_BC_ICMS", "0"}}) {
+                auto* ed = regras->findChild<QLineEdit*>(QLatin1String(coluna));
+                ASSERT_NE(ed, nullptr) << coluna;
+                mostraPagina(ed);
+                digita(ed, QString::fromLatin1(valor));
+            }
+            mostraPagina(nomeRegra);
+            platform::ui::Script::clearShown();
+            tecla(nomeRegra, Qt::Key_F3);
+            ASSERT_EQ(regras->dsPadrao->dataSet()->state(), DataSetState::Browse) << avisos().toStdString();
+            const int regraIcms = regras->dsPadrao->dataSet()->fieldByName(QStringLiteral("ID_REGRA_ICMS")).asInteger();
+            tecla(nomeRegra, Qt::Key_Escape);
+            testsupport::liberaFechadas();
+
+            auto* aplicacoes = abreTela<TfrmTabelaRegrasGrupoICMS>("TfrmTabelaRegrasGrupoICMS");
+            ASSERT_NE(aplicacoes, nullptr) << avisos().toStdString();
+            tecla(aplicacoes->lkGrupo, Qt::Key_F2);
+            escolheValor(aplicacoes->lkGrupo, grupoIcms);
+            escolheValor(aplicacoes->lkRegra, regraIcms);
+            digita(aplicacoes->findChild<QLineEdit*>(QStringLiteral("CD_SG_ESTADO")), QStringLiteral("SP;"));
+            platform::ui::Script::clearShown();
+            tecla(aplicacoes->lkGrupo, Qt::Key_F3);
+            ASSERT_EQ(aplicacoes->dsPadrao->dataSet()->state(), DataSetState::Browse) << avisos().toStdString();
+            tecla(aplicacoes->lkGrupo, Qt::Key_Escape);
+            testsupport::liberaFechadas();
+
+            // --- the IBS/CBS rule of every product: CBS 8,8 %, IBS 0,05 % + 0,05 % ------------
+            auto* ibs = abreTela<TfrmTabelaRegrasGrupoIBSeCBS>("TfrmTabelaRegrasGrupoIBSeCBS");
+            ASSERT_NE(ibs, nullptr) << avisos().toStdString();
+            auto* regra = ibs->dsPadrao->dataSet();
+            tecla(ibs->lkClassificacao, Qt::Key_F2);
+            ASSERT_EQ(regra->state(), DataSetState::Insert) << avisos().toStdString();
+            escolheTexto(ibs->lkClassificacao, ibs->lkClassificacao->itemText(
+                                                   ibs->lkClassificacao->findText(QStringLiteral("000001"), Qt::MatchStartsWith)));
+            for (const auto& [coluna, valor] : {std::pair{"PO_ALIQUOTA_IBS_UF", "0,05"}, std::pair{"PO_ALIQUOTA_IBS_MUN", "0,05"},
+                                                std::pair{"PO_ALIQUOTA_CBS", "8,8"}}) {
+                auto* ed = ibs->findChild<QLineEdit*>(QLatin1String(coluna));
+                ASSERT_NE(ed, nullptr) << coluna;
+                digita(ed, QString::fromLatin1(valor));
+            }
+            foto(ibs, "100-regra-ibs-cbs");
+            platform::ui::Script::clearShown();
+            tecla(ibs->lkClassificacao, Qt::Key_F3);
+            ASSERT_EQ(regra->state(), DataSetState::Browse) << avisos().toStdString();
+            EXPECT_EQ(segundaEstacao(QStringLiteral("select ID_CLASS_TRIB_IBS_CBS || ' ' || PO_ALIQUOTA_IBS_UF || ' ' || PO_ALIQUOTA_IBS_MUN"
+                                                    " || ' ' || PO_ALIQUOTA_CBS from TAB_REGRA_IBS_CBS where ID_REGRA_IBS_CBS = %1")
+                                         .arg(regra->fieldByName(QStringLiteral("ID_REGRA_IBS_CBS")).asInteger())),
+                      QStringLiteral("1 0.0500 0.0500 8.8000"));
+            tecla(ibs->lkClassificacao, Qt::Key_Escape);
+            testsupport::liberaFechadas();
+
+            // --- the product: NCM, IPI 5 %, PIS 0,65 % and COFINS 3 %, R$ 100,00 ---------------
+            auto* produtos = abreTela<TfrmCadastroProdutos>("TfrmCadastroProdutos");
+            ASSERT_NE(produtos, nullptr);
+            auto* produto = produtos->dsPadrao->dataSet();
+            tecla(produtos->DBEdit1, Qt::Key_F2);
+            digita(produtos->DBEdit2, QStringLiteral("P1"));
+            digita(produtos->edtNome, QStringLiteral("Parafuso"));
+            if (auto* unidade = qobject_cast<QLineEdit*>(produtos->editor(QStringLiteral("DS_UNIDADE"))))
+                digita(unidade, QStringLiteral("UN"));
+            platform::ui::Script::clearShown();
+            tecla(produtos->edtNome, Qt::Key_F3);
+            ASSERT_EQ(produto->state(), DataSetState::Browse) << avisos().toStdString();
+            const int parafuso = produto->fieldByName(QStringLiteral("ID_PRODUTO")).asInteger();
+            auto* grupoProduto = qobject_cast<QComboBox*>(produtos->editor(QStringLiteral("ID_GRUPO_ICMS")));
+            ASSERT_NE(grupoProduto, nullptr);
+            mostraPagina(grupoProduto);
+            tecla(produtos->findChild<QPushButton*>(QStringLiteral("btnAlterarTributacaoInformacoesGerais")), Qt::Key_Space);
+            escolheValor(grupoProduto, grupoIcms);
+            escolheValor(qobject_cast<QComboBox*>(produtos->editor(QStringLiteral("ID_ORIGEM_MERC"))), 0);
+            auto* ncm = qobject_cast<QLineEdit*>(produtos->editor(QStringLiteral("DS_CODIGO_IPI")));
+            ASSERT_NE(ncm, nullptr);
+            ncm->setFocus();
+            QTest::keyClicks(ncm, QStringLiteral("73181500"));
+            QTest::keyClick(ncm, Qt::Key_Tab);
+            // The legal framework of the IPI stays empty: the register takes
+            // none for a taxed exit (CST 50).
+            for (const auto& [coluna, valor] : {std::pair{"CD_CST_IPI_SAI", "50"}, std::pair{"PO_ALIQUOTA_IPI", "5"}}) {
+                auto* ed = qobject_cast<QLineEdit*>(produtos->editor(QLatin1String(coluna)));
+                ASSERT_NE(ed, nullptr) << coluna;
+                digita(ed, QString::fromLatin1(valor));
+            }
+            foto(produtos, "101-produto-ipi");
+            auto* cstPis = produtos->editor(QStringLiteral("CD_CST_PIS_SAI"));
+            ASSERT_NE(cstPis, nullptr);
+            mostraPagina(cstPis);
+            tecla(produtos->findChild<QPushButton*>(QStringLiteral("btnAlterarTributacaoPisCofins")), Qt::Key_Space);
+            for (const auto& [coluna, valor] : {std::pair{"CD_CST_PIS_SAI", "01"}, std::pair{"PO_PIS_SAI", "0,65"},
+                                                std::pair{"CD_CST_COFINS_SAI", "01"}, std::pair{"PO_COFINS_SAI", "3"}}) {
+                auto* ed = qobject_cast<QLineEdit*>(produtos->editor(QLatin1String(coluna)));
+                ASSERT_NE(ed, nullptr) << coluna;
+                digita(ed, QString::fromLatin1(valor));
+            }
+            foto(produtos, "102-produto-pis-cofins");
+            // A legal framework typed for the taxed exit is refused on the way
+            // out of the page, naming the field and the tab where it is typed;
+            // emptied, the page saves.
+            auto* enquadramento = qobject_cast<QLineEdit*>(produtos->editor(QStringLiteral("CD_ENQUADRAMENTO_IPI")));
+            ASSERT_NE(enquadramento, nullptr);
+            mostraPagina(enquadramento);
+            tecla(produtos->findChild<QPushButton*>(QStringLiteral("btnAlterarTributacaoInformacoesGerais")), Qt::Key_Space);
+            digita(enquadramento, QStringLiteral("123"));
+            platform::ui::Script::clearShown();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_4, Qt::AltModifier);
+            QApplication::processEvents();
+            EXPECT_TRUE(avisos().contains(QStringLiteral("Para IPI com este CST o Código de Enquadramento não deve ser informado: campo"
+                                                         " \"Código de Enquadramento Legal do IPI\", na aba 3 (Tributação) /"
+                                                         " \"3A. Informações Gerais\".")))
+                << avisos().toStdString();
+            EXPECT_NE(produto->state(), DataSetState::Browse);
+            mostraPagina(enquadramento);
+            enquadramento->setFocus();
+            QTest::keyClick(enquadramento, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(enquadramento, Qt::Key_Backspace);
+            QTest::keyClick(enquadramento, Qt::Key_Tab);
+            QApplication::processEvents();
+            platform::ui::Script::clearShown();
+            auto* preco = qobject_cast<QLineEdit*>(produtos->editor(QStringLiteral("VL_VENDA")));
+            mostraPagina(preco);
+            tecla(produtos->findChild<QPushButton*>(QStringLiteral("btnAlterarPrecos")), Qt::Key_Space);
+            digita(preco, QStringLiteral("100"));
+            mostraPagina(produtos->edtNome);
+            ASSERT_EQ(produto->state(), DataSetState::Browse) << avisos().toStdString();
+            EXPECT_EQ(segundaEstacao(QStringLiteral("select DS_CODIGO_IPI || ' ' || CD_CST_IPI_SAI || ' ' || PO_ALIQUOTA_IPI || ' '"
+                                                    " || CD_CST_PIS_SAI || ' ' || PO_PIS_SAI || ' '"
+                                                    " || CD_CST_COFINS_SAI || ' ' || PO_COFINS_SAI || ' ' || VL_VENDA from CAD_PRODUTO"
+                                                    " where ID_PRODUTO = %1")
+                                         .arg(parafuso))
+                          .toStdString(),
+                      "73181500 50 5.00 01 0.6500 01 3.0000 100.0000");
+            mw->mdiArea->closeAllSubWindows();
+            testsupport::liberaFechadas();
+
+            // --- the interstate sale's type, NF-e with every tax, its installments ----------------
+            auto* tipos = abreTela<TfrmNaturezaOperacao>("TfrmNaturezaOperacao");
+            ASSERT_NE(tipos, nullptr);
+            auto* tipo = &DmDezeridi->IBQ_Nat_Operacao;
+            tecla(tipos->edtNome, Qt::Key_F2);
+            ASSERT_EQ(tipo->state(), DataSetState::Insert) << avisos().toStdString();
+            digita(tipos->edtNome, QStringLiteral("VENDA INTERESTADUAL"));
+            digita(tipos->edtCodigo, QStringLiteral("6102"));
+            escolheValor(tipos->cmbMovEstoque, 2);
+            marca(qobject_cast<QCheckBox*>(tipos->campo(QStringLiteral("ST_COMERCIAL"))));
+            mostraPagina(tipos->chkNotaEmpresa);
+            marca(tipos->chkNotaEmpresa);
+            marca(tipos->chkImprimeNota);
+            escolheTexto(qobject_cast<QComboBox*>(tipos->campo(QStringLiteral("ID_MODELO_DOC"))),
+                         QStringLiteral("NF-E - NOTA FISCAL ELETRÔNICA (MODELO 55)"));
+            digita(tipos->edtSerie, QStringLiteral("1"));
+            for (const auto& [coluna, valor] : {std::pair{"ID_MODELO_DOC_FISCAL", 55}, std::pair{"ID_FINALIDADE_NFE", -264},
+                                                std::pair{"ID_INDIC_PRES_COMPRADOR", -287}}) {
+                auto* lista = qobject_cast<QComboBox*>(tipos->campo(QLatin1String(coluna)));
+                ASSERT_NE(lista, nullptr) << coluna;
+                mostraPagina(lista);
+                escolheValor(lista, valor);
+            }
+            auto* cfop = qobject_cast<QLineEdit*>(tipos->campo(QStringLiteral("CD_CFOP")));
+            ASSERT_NE(cfop, nullptr);
+            mostraPagina(cfop);
+            digita(cfop, QStringLiteral("6102"));
+            digita(qobject_cast<QLineEdit*>(tipos->campo(QStringLiteral("NM_CFOP"))), QStringLiteral("Venda de mercadoria"));
+            for (const char* coluna : {"ST_TRIB_ICMS", "ST_TRIB_IPI", "ST_TRIB_PIS", "ST_TRIB_COFINS", "ST_TRIB_IBS_CBS",
+                                       "ST_CALCULAR_IMPOSTOS", "ST_FINANCEIRO"}) {
+                auto* caixa = qobject_cast<QCheckBox*>(tipos->campo(QLatin1String(coluna)));
+                ASSERT_NE(caixa, nullptr) << coluna;
+                mostraPagina(caixa);
+                marca(caixa);
+                ASSERT_TRUE(caixa->isChecked()) << coluna << " " << avisos().toStdString();
+            }
+            auto* motivo = qobject_cast<QComboBox*>(tipos->campo(QStringLiteral("ID_MOTIVO_FINANC")));
+            mostraPagina(motivo);
+            escolheValor(motivo, idMotivo);
+            auto* tipoPreco = qobject_cast<QComboBox*>(tipos->campo(QStringLiteral("ID_TP_PRECO")));
+            mostraPagina(tipoPreco);
+            escolheValor(tipoPreco, 6);
+            auto* frete = qobject_cast<QComboBox*>(tipos->campo(QStringLiteral("ID_TP_FRETE")));
+            ASSERT_NE(frete, nullptr);
+            mostraPagina(frete);
+            escolheTexto(frete, QStringLiteral("9 - SEM OCORRÊNCIA DE TRANSPORTE"));
+            foto(tipos, "103-tipo-interestadual");
+            mostraPagina(tipos->edtNome);
+            platform::ui::Script::clearShown();
+            tecla(tipos->edtNome, Qt::Key_F3);
+            ASSERT_EQ(tipo->state(), DataSetState::Browse) << avisos().toStdString();
+            const int tipoNFe = tipo->fieldByName(QStringLiteral("ID_NAT_OPERACAO")).asInteger();
+            mw->mdiArea->closeAllSubWindows();
+            testsupport::liberaFechadas();
+
+            auto* numeracao = abreTela<TfrmNumDocumento>("TfrmNumDocumento");
+            ASSERT_NE(numeracao, nullptr);
+            tecla(numeracao->lkEmpresa, Qt::Key_F2);
+            escolheValor(numeracao->lkEmpresa, empresa);
+            escolheTexto(numeracao->lkModeloDoc, QStringLiteral("NF-E - NOTA FISCAL ELETRÔNICA (MODELO 55)"));
+            digita(numeracao->edtSerie, QStringLiteral("1"));
+            digita(numeracao->edtProximoNumero, QStringLiteral("1"));
+            platform::ui::Script::clearShown();
+            tecla(numeracao->edtProximoNumero, Qt::Key_F3);
+            ASSERT_EQ(numeracao->dsPadrao->dataSet()->state(), DataSetState::Browse) << avisos().toStdString();
+            mw->mdiArea->closeAllSubWindows();
+            testsupport::liberaFechadas();
+            parametrosNFe();
+            if (HasFatalFailure())
+                return;
+            const QString envio = QDir(pasta).filePath(QStringLiteral("nfe/11444777000161/Envio"));
+
+            // --- the sale: ten at R$ 100,00, three boletos on Bradesco ------------------------------
+            hoje = shared::hoje().toString(QStringLiteral("dd/MM/yyyy"));
+            aEscolher = {parafuso};
+            venda = abreTela<TfrmNFComercio>("TfrmNFComercio");
+            ASSERT_NE(venda, nullptr);
+            auto& nf = dmProdutos->IBQ_NF_Comercio;
+            auto& linhas = dmProdutos->IBQ_NF_Comercio_Item;
+            tecla(venda->RxDBLookupCombo9, Qt::Key_F2);
+            ASSERT_EQ(nf.state(), DataSetState::Insert) << avisos().toStdString();
+            escolheValor(venda->RxDBLookupCombo9, tipoNFe);
+            tecla(venda->RxDBLookupCombo9, Qt::Key_R, Qt::AltModifier);
+            ASSERT_EQ(nf.fieldByName(QStringLiteral("ID_DESTINATARIO_REMETENTE")).asInteger(), cliente) << avisos().toStdString();
+            escolheValor(venda->cmbEmpresa, empresa);
+            for (QLineEdit* data : {venda->edtEmissao, venda->edtEntradaSaida}) {
+                data->setFocus(Qt::TabFocusReason);
+                QTest::keyClicks(data, hoje);
+                QTest::keyClick(data, Qt::Key_Tab);
+            }
+            platform::ui::Script::clearShown();
+            tecla(QApplication::focusWidget(), Qt::Key_2, Qt::AltModifier);
+            ASSERT_EQ(nf.state(), DataSetState::Browse) << avisos().toStdString();
+            id = nf.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger();
+            tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_F2);
+            ASSERT_EQ(linhas.state(), DataSetState::Insert) << avisos().toStdString();
+            digita(venda->DBEdit16, QStringLiteral("10"));
+            tecla(QApplication::focusWidget(), Qt::Key_F3);
+            ASSERT_EQ(linhas.state(), DataSetState::Browse) << avisos().toStdString();
+            tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_5, Qt::AltModifier);
+            ASSERT_EQ(venda->pc->currentIndex(), 4) << avisos().toStdString();
+            escolheValor(venda->cmbContaCobranca, idConta);
+            escolheValor(venda->RxDBLookupCombo5, idPlano);
+            escolheValor(venda->cmbFormaPagto, -2);
+            foto(venda, "104-venda-interestadual");
+            platform::ui::Script::clearShown();
+            tecla(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+            foto(venda, "105-venda-calculada");
+            // The products, the IPI beside them, the ICMS of 12 % and the note's total.
+            ASSERT_EQ(segundaEstacao(QStringLiteral("select ID_ST_NF || ' ' || VL_PRODUTOS || ' ' || VL_IPI || ' ' || VL_ICMS || ' '"
+                                                    " || VL_TOTAL_NF from MOV_NF_COMERCIO where ID_NF_COMERCIO = %1")
+                                         .arg(id))
+                          .toStdString(),
+                      "2 1000.00 50.00 120.00 1050.00")
+                << avisos().toStdString();
+            EXPECT_EQ(segundaEstacao(QStringLiteral("select list(VL_DOCUMENTO, ' ') from (select * from MOV_FINANCEIRO"
+                                                    " where ID_NF_COMERCIO = %1 order by DT_VENCTO)")
+                                         .arg(id)),
+                      QStringLiteral("350.00 350.00 350.00"))
+                << avisos().toStdString();
+            // Imprimir numbers the NF-e and writes its request into "Envio".
+            platform::ui::Script::queueDialog([](QDialog& d) {
+                d.reject();
+                return int(QDialog::Rejected);
+            });
+            platform::ui::Script::clearShown();
+            responde(platform::ui::Yes);  // issued in the test environment
+            tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_I, Qt::AltModifier);
+            foto(venda, "106-nfe-solicitada");
+            EXPECT_EQ(platform::ui::Script::pendingAnswers(), 0) << avisos().toStdString();
+            const QStringList pedidos = QDir(envio).entryList({QStringLiteral("*-nfe.xml")}, QDir::Files);
+            ASSERT_EQ(pedidos.size(), 1) << pedidos.join(QLatin1Char(' ')).toStdString() << "\n" << avisos().toStdString();
+            *pedido = QDir(envio).filePath(pedidos.first());
+            saiDoPendente();
+            mw->mdiArea->closeAllSubWindows();
             testsupport::liberaFechadas();
         }();
-        return texto;
-    };
-    const QString ditos = processaRetorno();
+        return id;
+    }
+};
+
+TEST_F(MesMineiraTela, TheMonthOfARegimeNormalSellerInMinasGeraisToACompanyInSaoPauloThroughTheScreens)
+{
+    ASSERT_EQ(mw->codusuario, usuario());
+    clienteContribuinte_ = true;
+    clienteRevendedor_ = true;
+    empresaMineira_ = true;
+    primeiraVendaImpressa();
     if (HasFatalFailure())
         return;
-    // Every line applied, the fees told.
-    EXPECT_TRUE(ditos.startsWith(QStringLiteral("Arquivo processado com sucesso: 3 ocorrência(s) registrada(s)."))) << ditos.toStdString();
-    EXPECT_TRUE(ditos.contains(QStringLiteral("Tarifas do banco debitadas na conta corrente: 6,00."))) << ditos.toStdString();
-    // The first settled at its value, the second still open after its fee
-    // notice, the third paid late with its interest.
-    const QString dia = pago.toString(Qt::ISODate);
-    EXPECT_EQ(segundaEstacao(QStringLiteral("select list(trim(NO_DOCUMENTO) || ':' || iif(DT_BAIXA is null, 'aberto', VL_BAIXA || ':'"
-                                            " || (coalesce(VL_JUROS, 0) + coalesce(VL_MULTA, 0)) || ':' || DT_BAIXA), ' ') from (select *"
-                                            " from MOV_FINANCEIRO where ID_NF_COMERCIO = %1 order by DT_VENCTO)")
-                                 .arg(idVenda))
-                  .toStdString(),
-              QStringLiteral("2/A:33.34:0.00:%1 2/B:aberto 2/C:34.33:1.00:%1").arg(dia).toStdString())
-        << ditos.toStdString();
-    // The account: each credit and each fee under its motive.
-    EXPECT_EQ(segundaEstacao(QStringLiteral("select list(m.VL_MOVIMENTO || '@' || m.ID_TP_MOV_CONTA || '@' || trim(t.DS_MOTIVO_CONTA), ' ')"
-                                            " from (select * from MOV_CONTA where ID_CONTA = %1 order by ID_MOV_CONTA) m"
-                                            " join TAB_MOTIVO_CONTA t on t.ID_MOTIVO_CONTA = m.ID_MOTIVO_CONTA")
-                                 .arg(idConta))
-                  .toStdString(),
-              "33.34@2@RECEBIMENTO 2.50@1@TARIFA BANCARIA 1.00@1@TARIFA BANCARIA 34.33@2@RECEBIMENTO 2.50@1@TARIFA BANCARIA");
-    // Both balance screens: 33,34 + 34,33 - 6,00.
-    const QString consulta = saldoNaTela("TfrmConsultaSaldoContasCorrentes", shared::hoje());
-    const QString pesquisa = saldoNaTela("TfrmPesquisaSaldoContaCorrente", shared::hoje());
-    EXPECT_EQ(consulta, QStringLiteral("61,67"));
-    EXPECT_EQ(pesquisa, consulta);
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
+    registrosDoPrazo();
+    if (HasFatalFailure())
+        return;
+    planoTresParcelas();
+    if (HasFatalFailure())
+        return;
+    contaBradesco();
+    if (HasFatalFailure())
+        return;
+    QString arquivo;
+    const int idVenda = vendaInterestadual(&arquivo);
+    if (HasFatalFailure())
+        return;
 
-    // The same file again changes nothing, and says so.
-    const QString titulos = segundaEstacao(QStringLiteral("select list(ID_FINANCEIRO || ':' || coalesce(VL_BAIXA, 0) || ':'"
-                                                          " || coalesce(cast(DT_BAIXA as varchar(10)), '-'), ' ') from (select * from"
-                                                          " MOV_FINANCEIRO where ID_NF_COMERCIO = %1 order by ID_FINANCEIRO)")
-                                               .arg(idVenda));
-    const QString movimentos = segundaEstacao(QStringLiteral("select count(*) || ' ' || sum(VL_MOVIMENTO) from MOV_CONTA where ID_CONTA = %1")
-                                                  .arg(idConta));
-    const QString denovo = processaRetorno();
-    EXPECT_TRUE(denovo.startsWith(QStringLiteral("Este arquivo já havia sido processado por inteiro"))) << denovo.toStdString();
-    EXPECT_EQ(segundaEstacao(QStringLiteral("select list(ID_FINANCEIRO || ':' || coalesce(VL_BAIXA, 0) || ':'"
-                                            " || coalesce(cast(DT_BAIXA as varchar(10)), '-'), ' ') from (select * from"
-                                            " MOV_FINANCEIRO where ID_NF_COMERCIO = %1 order by ID_FINANCEIRO)")
-                                 .arg(idVenda)),
-              titulos);
-    EXPECT_EQ(segundaEstacao(QStringLiteral("select count(*) || ' ' || sum(VL_MOVIMENTO) from MOV_CONTA where ID_CONTA = %1").arg(idConta)),
-              movimentos);
-    EXPECT_EQ(saldoNaTela("TfrmConsultaSaldoContasCorrentes", shared::hoje()), QStringLiteral("61,67"));
+    // --- the NF-e request: the schema, the reform's rules and its values ------------------------
+    QFile pedido(arquivo);
+    ASSERT_TRUE(pedido.open(QIODevice::ReadOnly));
+    const QByteArray xml = pedido.readAll();
+    const QString esquemas = testsupport::esquemasSemAssinatura(QStringLiteral("nfe-v4_0"), QDir(pasta).filePath(QStringLiteral("xsd")));
+    if (const auto erro = testsupport::validaEsquema(arquivo, esquemas.isEmpty() ? QString() : esquemas + QStringLiteral("/nfe_v4.00.xsd")))
+        EXPECT_EQ(erro->toStdString(), "");
+    EXPECT_EQ(conferencia::confereNFeRTC(xml).join(QLatin1Char('\n')).toStdString(), "");
+    // From MG to a contributor of SP: an interstate operation, the firm of the normal regime.
+    for (const char* esperado : {"<idDest>2</idDest>", "<CFOP>6102</CFOP>", "<CRT>3</CRT>", "<indIEDest>1</indIEDest>",
+                                 "<UF>MG</UF>", "<UF>SP</UF>", "<IE>0623079040081</IE>", "<pICMS>12.00</pICMS>",
+                                 "<vICMS>120.00</vICMS>", "<vIPI>50.00</vIPI>", "<vPIS>6.50</vPIS>", "<vCOFINS>30.00</vCOFINS>",
+                                 "<vBC>843.50</vBC>", "<vIBSUF>0.42</vIBSUF>", "<vCBS>74.23</vCBS>", "<vItem>1050.00</vItem>", "<vNF>1050.00</vNF>", "<vNFTot>1050.00</vNFTot>"})
+        EXPECT_TRUE(xml.contains(esperado)) << esperado;
+    if (HasFailure())
+        std::printf("%s\n", xml.constData());
+
+    // --- its boletos on Bradesco: printed, remitted, settled by the bank's return ---------------
+    imprimeBoletos(idVenda);
+    if (HasFatalFailure())
+        return;
+    remessaERetornoBradesco(idVenda, QStringLiteral("1"), QStringLiteral("350.00"), QStringLiteral("351.00"), QStringLiteral("695,00"));
 }
 
 TEST_F(PrimeiraVendaTela, TheFirstSaleOfANewFirmByKeyboardOnly)
