@@ -138,6 +138,7 @@ ResultadoDigitados rateiaDigitados(const CabecalhoDigitado& cab, const std::vect
         o.cst = l.cdSituacaoTributaria.trimmed();
         if (!verificacao && o.cst.isEmpty())
             o.cst = l.idOrigemMerc + QStringLiteral("%1").arg(l.idTributIcms, 2, 10, QLatin1Char('0'));
+        o.idOrigemMerc = l.idOrigemMerc;  // the product's, written by the check
         o.noCfop = l.noCfop.trimmed().isEmpty() ? QStringLiteral("1") : l.noCfop;
         o.escreveCfop = !verificacao;
         const QString cfop = l.stFixarCfop == S ? l.cdCfop : cab.cfopNatureza;

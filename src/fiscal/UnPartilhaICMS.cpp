@@ -48,7 +48,9 @@ Partilha CalculaPartilha(const EntradaPartilha& e)
         return p;
     if (c != 0 && c != 20)
         return p;
-    if (e.situacaoEstadoEntrega != 2)
+    // Situation 2 is any state of the country: the goods leave the firm's
+    // state only when the delivery is in another one.
+    if (e.situacaoEstadoEntrega != 2 || e.ufEntrega.trimmed() == e.ufEmpresa.trimmed())
         return p;
 
     const int o = e.idOrigemMerc;

@@ -465,6 +465,35 @@ TEST_F(IbsCbsNFeVirada, ATypeThatCalculatesNoTaxesTakesTheFixedRuleOfItsYear)
     }
 }
 
+// A sale whose lines were entered without the origin (a typed tax
+// situation, the product's origin not on the line) by the type that neither
+// calculates the taxes nor takes them typed in: the request carries each
+// product's origin (0 and 4), and the schema and the rules accept it.
+TEST_F(IbsCbsNFeVirada, ATypeThatCalculatesNoTaxesWritesTheProductsOrigin)
+{
+    shared::setRelogio([] { return QDateTime(QDate(2026, 12, 29), QTime(15, 0), QTimeZone::utc()); });
+    testsupport::execute({"update CAD_PRODUTO set ID_ORIGEM_MERC = 4 where ID_PRODUTO = 301",
+                          "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE,"
+                          " ID_ST_NF, DT_EMISSAO, DT_SAIDA_ENTRADA, SG_ESTADO, ID_TP_MOV_ESTOQUE, ID_MODELO_DOC_FISCAL,"
+                          " ID_MODELO_DOC, ID_TP_FRETE, CT_CALCULAR_PESO, DS_SERIE_NF, NR_NOTA_FISCAL, ID_CIDADE, ID_TP_PAGTO,"
+                          " VL_PRODUTOS, VL_TOTAL_NF) values (2600, 100, 11, 200, 1, '2026-12-29', '2026-12-29', 'PR', 2, 55,"
+                          " 1, 0, 'N', '1', 2600, 1, -4, 150, 150)",
+                          "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO,"
+                          " NO_ITEM, QT_PRODUTO, VL_UNITARIO, VL_TOTAL, PO_COMISSAO, CD_CFOP, CT_REVENDEDOR, ID_TRIBUT_ICMS,"
+                          " CD_SITUACAO_TRIBUTARIA) values (26001, 2600, 300, 'P', 1, 1, 100, 100, 0, '5102', 'R', 41, '041')",
+                          "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO,"
+                          " NO_ITEM, QT_PRODUTO, VL_UNITARIO, VL_TOTAL, PO_COMISSAO, CD_CFOP, CT_REVENDEDOR, ID_TRIBUT_ICMS,"
+                          " CD_SITUACAO_TRIBUTARIA) values (26002, 2600, 301, 'P', 2, 1, 50, 50, 0, '5102', 'R', 41, '441')"});
+    shared::mainConnection().IBTransaction.commitRetaining();
+    const QString arquivo = calculadaEEmitida(2600, 100);
+    testsupport::execute({"update CAD_PRODUTO set ID_ORIGEM_MERC = 0 where ID_PRODUTO = 301"});
+    shared::mainConnection().IBTransaction.commitRetaining();
+    ASSERT_FALSE(arquivo.isEmpty()) << recusa_.toStdString();
+    EXPECT_EQ(gruposIBSCBS(arquivo, QStringLiteral("ICMS")),
+              (QStringList{QStringLiteral("ICMS40/orig=0 ICMS40/CST=41"), QStringLiteral("ICMS40/orig=4 ICMS40/CST=41")}));
+    confereRequisicao(arquivo);
+}
+
 // A date no fixed rule holds refuses a company under IBS/CBS; the same sale
 // by the firm under the Simples, which writes no IBS/CBS, goes on.
 TEST_F(IbsCbsNFeVirada, ADateNoFixedRuleHoldsRefusesOnlyACompanyUnderTheRegime)

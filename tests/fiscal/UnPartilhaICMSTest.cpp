@@ -60,6 +60,22 @@ TEST(PartilhaICMS, TabelaDeCasos)
         {"CST 0A", [](EntradaPartilha& e) { e.cst = QStringLiteral("0A"); }, "0", "0"},
         {"Simples Nacional", [](EntradaPartilha& e) { e.idRegimeEmpresa = -158; }, "0", "0"},
         {"entrada", [](EntradaPartilha& e) { e.idTpMovEstoque = 1; }, "0", "0"},
+        // Every state of the country has situation 2: a delivery in the
+        // firm's own state owes no share, to a contributor or not.
+        {"dentro de SP, contribuinte com convênio",
+         [](EntradaPartilha& e) {
+             e.ufEntrega = QStringLiteral("SP");
+             e.ctContribuinte = QStringLiteral("S");
+             e.stConvenio = QStringLiteral("S");
+             e.poUfDestCabecalho = 18;
+         },
+         "0", "0"},
+        {"dentro de SP, não contribuinte",
+         [](EntradaPartilha& e) {
+             e.ufEntrega = QStringLiteral("SP");
+             e.poUfDestCabecalho = 18;
+         },
+         "0", "0"},
         {"sem cidade de entrega: taxa 0, nada negativo",
          [](EntradaPartilha& e) {
              e.ufEntrega = QStringLiteral("AM");

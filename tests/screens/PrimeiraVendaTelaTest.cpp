@@ -1543,6 +1543,14 @@ protected:
         EXPECT_EQ(segundaEstacao(QStringLiteral("select cast(QT_ESTOQUE_ATUAL as integer) from VW_PRODUTO_ESTOQUE where ID_PRODUTO = %1")
                                      .arg(chave)),
                   QStringLiteral("-2"));
+        // A sale inside SP owes no interstate share: no line and not the
+        // header keeps one.
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select (select count(*) from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO = %1"
+                                                " and (VL_ICMS_UF_DEST <> 0 or PO_ICMS_INTER <> 0)) + (select count(*) from"
+                                                " MOV_NF_COMERCIO where ID_NF_COMERCIO = %1 and VL_ICMS_UF_DEST <> 0)"
+                                                " from RDB$DATABASE")
+                                     .arg(nota)),
+                  QStringLiteral("0"));
         // The request as the authority's schema reads it (the transmitter signs it).
         const QString esquemas = testsupport::esquemasSemAssinatura(QStringLiteral("nfe-v4_0"), QDir(pasta).filePath(QStringLiteral("xsd")));
         const auto erro = testsupport::validaEsquema(QDir(pastaEmpresa + QStringLiteral("/Envio")).filePath(pedidos.first()),
