@@ -49,6 +49,8 @@ def is_head(line):
     m = HEAD.match(line)
     if not m:
         return None
+    if '<<' in m.group('prefix'):  # "lines << Name(...)": a call, not a head
+        return None
     first = IDENT.match(m.group('prefix').strip().lstrip('[').strip())
     if first and first.group(0) in KEYWORDS:
         return None

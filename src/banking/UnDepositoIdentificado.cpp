@@ -26,8 +26,6 @@ std::vector<CampoFixo> diConta(const ContaDepositoIdentificado& c)
 
 }  // namespace
 
-QString CodigoIdentificador(const QString& texto) { return CompletaZerosEsquerda(ApenasDigitos(texto), 17); }
-
 QString CabecalhoDepositoIdentificado(const ContaDepositoIdentificado& c, const QDate& hoje)
 {
     std::vector<CampoFixo> f = diConta(c);

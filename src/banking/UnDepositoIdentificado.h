@@ -18,9 +18,6 @@
 
 namespace banking {
 
-// The code as stored: its digits zero-filled to 17 ("123" -> 14 zeros and 123).
-QString CodigoIdentificador(const QString& texto);
-
 struct ContaDepositoIdentificado {
     QString agencia, conta, mci, contrato;
     int numeroArquivo = 0;

@@ -422,8 +422,8 @@ void CalculaItens(EstadoDocumento& e)
     // line as the NF-e carries it. Under a
     // type that taxes IBS/CBS (TributaIBSCBSNatureza) without calculating the
     // taxes (CalculaImpostosNatureza), the lines without a class
-    // (RetornaClassTribIBSCBSItem) take the rules first (AplicarRegrasIBSCBS);
-    // then every line's values (CalculaValoresIBSCBSItens). The rules the
+    // (ItensClassificadosIBSCBS) take the rules first (AplicarRegrasIBSCBS);
+    // then every line's values (CalculaValoresIBSCBSDocumento). The rules the
     // product step found are written here, each line's with its values.
     std::vector<int> ids;
     for (const ItemDocumento& it : itens)

@@ -428,29 +428,6 @@ PassosAba passosAba(Aba nova)
     }
 }
 
-void MensagensFisco::AdicionaMensagemFisco(const QString& texto)
-{
-    for (auto& m : m_) {
-        if (m.isEmpty() || m == texto) {
-            m = texto;
-            return;
-        }
-        // A message already numbered ("01 texto") counts as the same text.
-        if (m.trimmed().mid(3, 251) == texto)
-            return;
-    }
-}
-
-QString MensagensFisco::RetornaIndiceMensagemFisco(const QString& texto) const
-{
-    if (texto.isEmpty())
-        return {};
-    for (int i = 0; i < int(m_.size()); ++i)
-        if (m_[i].trimmed().left(251) == texto)
-            return QString::number(i + 1);
-    return {};
-}
-
 QString CaptionForm(const QString& serie, const QString& numero, const QString& pessoa)
 {
     return QStringLiteral("Operações Comerciais - Série: ") + serie.trimmed() + QStringLiteral(" - ") +

@@ -190,23 +190,6 @@ struct PassosAba {
 };
 PassosAba passosAba(Aba nova);
 
-// The fiscal messages collected while the items' rules are read: at most
-// 20 distinct texts in positions 1 to 20.
-class MensagensFisco {
-public:
-    // Stores the text in the first empty position or ends at one already
-    // holding it; a position whose content read from its fourth character
-    // equals the text also ends the walk. Nothing after position 20.
-    void AdicionaMensagemFisco(const QString& texto);
-    // The position (as text) of the first equal message; empty when none.
-    QString RetornaIndiceMensagemFisco(const QString& texto) const;
-    const std::array<QString, 20>& mensagens() const { return m_; }
-    void limpa() { m_.fill(QString()); }
-
-private:
-    std::array<QString, 20> m_;
-};
-
 // "Operações Comerciais - Série: 1 - Nº Doc: 10 - CLIENTE".
 QString CaptionForm(const QString& serie, const QString& numero, const QString& pessoa);
 
@@ -249,7 +232,6 @@ public:
     int iIdEmpresa = 0;
     QString ProcuraRegistro;
     Aba paginaAtual = Aba::Principal;
-    MensagensFisco mensagensFisco;
     BotoesSituacao botoes;
 
     // Opens the header on the filter (the user's types and restriction

@@ -68,24 +68,6 @@ QString DefineNomeImpressao(int idNatOperacao, bool auxiliar)
     return auxiliar ? l[1].asString() : l[0].asString();
 }
 
-ModelosImpressao LeModelosImpressao(int idNatOperacao)
-{
-    const Rows l = firstRow(transacaoTelas(),
-                            QStringLiteral("select aux.cd_modelo_doc, pri.cd_modelo_doc, nat.nm_impressao_aux, "
-                                           "nat.nm_impressao from tab_nat_operacao nat left join fix_modelo_doc aux on "
-                                           "(aux.id_modelo_doc = nat.id_modelo_doc_aux) left join fix_modelo_doc pri on "
-                                           "(pri.id_modelo_doc = nat.id_modelo_doc) where nat.id_nat_operacao = :nat"),
-                            {{"nat", idNatOperacao}});
-    ModelosImpressao m;
-    if (l.eof())
-        return m;
-    m.auxiliar = l[0].asString().trimmed();
-    m.principal = l[1].asString().trimmed();
-    m.legendaAuxiliar = QStringLiteral("&1.Imprimir ") + l[2].asString();
-    m.legendaPrincipal = QStringLiteral("&2.Imprimir ") + l[3].asString();
-    return m;
-}
-
 QString CopiaEmailDestinatario(int idNfComercio)
 {
     auto& area = telasOperacao().areaTransferencia;

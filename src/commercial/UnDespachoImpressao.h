@@ -50,14 +50,6 @@ bool VerificaModeloAuxiliar(int idNfComercio, int idNatOperacao, bool respondido
 // type's print names (CarregaNomesImpressao).
 QString DefineNomeImpressao(int idNatOperacao, bool auxiliar);
 
-// What the chooser offers: the auxiliary and the main model's code (trimmed)
-// and the captions of its two buttons.
-struct ModelosImpressao {
-    QString auxiliar, principal;
-    QString legendaAuxiliar, legendaPrincipal;
-};
-ModelosImpressao LeModelosImpressao(int idNatOperacao);
-
 // CopiaEmailDestinatario: clears the clipboard, then puts the recipient's
 // first NF-e contact e-mail (an NF-e print model) or the document's own
 // e-mail (any other model) on it. Returns what was put (empty: nothing).

@@ -86,13 +86,6 @@ QString MarcaDevolucao(int idNfComercio, bool devolvido, int usuario)
     return fase;
 }
 
-int DocumentoOrigem(int idNfComercio)
-{
-    return scalarOr<int>(transacaoTelas(),
-                         QStringLiteral("select id_doc_origem from mov_nf_comercio where id_nf_comercio = :id"),
-                         {{"id", idNfComercio}}, 0);
-}
-
 void VinculaCopiaOrigem(int idOrigem, int idCopia)
 {
     auto& tr = transacaoTelas();

@@ -19,8 +19,6 @@ inline const QString kObservacaoDevolucao = QStringLiteral(" DOCUMENTO CANCELADO
 // the type has none for the event).
 QString MarcaDevolucao(int idNfComercio, bool devolvido, int usuario);
 
-// The document "Mostrar Doc. Origem" shows (ID_DOC_ORIGEM), 0 when none.
-int DocumentoOrigem(int idNfComercio);
 
 // After the print shows the origin of a printed copy: the origin keeps the
 // copy's id in ID_DOC_DUPLICA1 when the copy's type is the origin type's

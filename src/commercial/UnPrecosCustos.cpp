@@ -350,15 +350,6 @@ Decimal PrecosBaseDocumento::base(int idNfComercioItem) const
     return item.total + despesasProprias + parte;
 }
 
-int RetornaIDPrecoTabelaValor(int idTabelaPreco, int idProduto, Decimal preco)
-{
-    return platform::db::scalarOr<int>(
-        commercial::transacaoGeral(),
-        QStringLiteral("select id_preco_tabela from tab_preco_tabela where id_tabela_preco = :tabela"
-                       " and id_produto = :produto and vl_preco = :preco order by id_preco_tabela"),
-        {{"tabela", idTabelaPreco}, {"produto", idProduto}, {"preco", dec(preco)}}, 0);
-}
-
 void MarcaTabelasPrecoApp(int idProduto)
 {
     Transaction& tr = commercial::transacaoGeral();

@@ -93,10 +93,6 @@ private:
     platform::Decimal totalItens_, resto_;
 };
 
-// ID_PRECO_TABELA of the row of the table and product whose price equals the
-// price given (compared to four places); 0 when there is none.
-int RetornaIDPrecoTabelaValor(int idTabelaPreco, int idProduto, platform::Decimal preco);
-
 // Marks the product's price rows, and every price table holding the
 // product, as changed for the sales-force app (situation "3"). Both marks
 // are committed together or not at all.

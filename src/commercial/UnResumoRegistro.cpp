@@ -40,26 +40,3 @@ QString ResumoDocumento(int idNfComercio, Transaction* tr)
            + QStringLiteral(" - Valor: ") + valorResumo(q, "vl_total_nf");
 }
 
-QString ResumoPessoa(int idPessoa)
-{
-    const Rows q = linhaResumo(
-        QStringLiteral("select id_pessoa, nm_pesquisa, cd_pessoa, no_cnpj_cpf from cad_pessoa where id_pessoa = :id"), idPessoa);
-    if (q.eof())
-        return QString();
-    return QStringLiteral("Código: ") + textoResumo(q, "cd_pessoa") + QStringLiteral(" - CNPJ/CPF: ")
-           + textoResumo(q, "no_cnpj_cpf") + QStringLiteral(" - Nome: ") + textoResumo(q, "nm_pesquisa");
-}
-
-QString ResumoFinanceiro(int idFinanceiro)
-{
-    const Rows q =
-        linhaResumo(QStringLiteral("select mf.no_documento, mf.dt_vencto, mf.vl_documento, pe.nm_pesquisa from mov_financeiro mf"
-                                   " inner join cad_pessoa pe on (pe.id_pessoa = mf.id_pessoa) where mf.id_financeiro = :id"),
-                    idFinanceiro);
-    if (q.eof())
-        return QString();
-    return QStringLiteral("Documento: ") + textoResumo(q, "no_documento") + QStringLiteral(" - Valor: ")
-           + valorResumo(q, "vl_documento") + QStringLiteral(" - Vencto: ")
-           + q["dt_vencto"].asDate().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" - Nome: ")
-           + textoResumo(q, "nm_pesquisa");
-}

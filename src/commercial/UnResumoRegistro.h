@@ -7,8 +7,7 @@ class Transaction;
 }
 
 // One-line descriptions of a record for the event log, built from its id
-// when an operation, a person or a financial document is deleted,
-// duplicated, captured or changed. They read on the main connection's forms
+// when an operation is deleted, duplicated, captured or changed. They read on the main connection's forms
 // transaction (IBTransaction), so a record a screen has applied but not
 // committed yet is described too. Texts come as stored, amounts as
 // "1.234,56", dates as dd/mm/yyyy; an id of 0 or of a record that does not
@@ -20,9 +19,3 @@ QString ResumoDocumento(int idNfComercio);
 // operation and has not committed it yet).
 QString ResumoDocumento(int idNfComercio, platform::db::Transaction* tr);
 
-// "Código: <code> - CNPJ/CPF: <document> - Nome: <search name>"
-QString ResumoPessoa(int idPessoa);
-
-// "Documento: <number> - Valor: <value> - Vencto: <due date> - Nome: <search
-// name of the person>"; empty also when the person does not exist.
-QString ResumoFinanceiro(int idFinanceiro);

@@ -201,26 +201,4 @@ QString TextoStatusTarefaAuvo(const QVariant& status)
     return RetornaSituacaoTarefaAuvo(codigoNulo(status) ? QString() : status.toString());
 }
 
-QString sqlTarefasOperacao()
-{
-    return QStringLiteral("select nf.ds_serie_nf, nf.nr_nota_fiscal, nf.dt_emissao, tt.* from tab_tarefa tt inner join mov_nf_comercio nf "
-                          "on (nf.id_nf_comercio = tt.id_nf_comercio) where tt.id_nf_comercio = :id order by tt.dh_criacao desc");
-}
-
-QString sqlRelatorioTarefasOperacao()
-{
-    return QStringLiteral(
-        "select nf.id_nf_comercio, nf.nr_nota_fiscal, nf.ds_serie_nf, nf.dt_emissao, nf.id_solicitacao, nf.dt_solicitacao, "
-        "nf.id_situacao_orcamento, nf.dt_situacao_orcamento, nf.ds_motivo_finalizacao, pe.id_pessoa, pe.nm_pesquisa, pe.id_potencial, "
-        "tt.dh_conclusao, tt.ds_tarefa, tt.tx_detalhe, tp.ds_tp_tarefa, st.ds_st_tarefa, ac.ds_acao_tarefa, rs.ds_resultado_tarefa, "
-        "pr.ds_prioridade_tarefa from tab_tarefa tt inner join mov_nf_comercio nf on (nf.id_nf_comercio = tt.id_nf_comercio) "
-        "inner join cad_pessoa pe on (pe.id_pessoa = nf.id_destinatario_remetente) "
-        "inner join fix_tp_tarefa tp on (tp.id_tp_tarefa = tt.id_tp_tarefa) "
-        "inner join fix_st_tarefa st on (st.id_st_tarefa = tt.id_st_tarefa) "
-        "left join tab_acao_tarefa ac on (ac.id_acao_tarefa = tt.id_acao_tarefa) "
-        "left join tab_resultado_tarefa rs on (rs.id_resultado_tarefa = tt.id_resultado_tarefa) "
-        "left join fix_prioridade_tarefa pr on (pr.id_prioridade_tarefa = tt.id_prioridade_tarefa) "
-        "where tt.id_nf_comercio = :id order by nf.id_nf_comercio, tt.dh_conclusao");
-}
-
 }  // namespace commercial

@@ -79,12 +79,4 @@ QString EnderecoTarefaAuvo(const QVariant& codigoInterno);
 // The status label's text for CD_STATUS_TAREFA_AUVO.
 QString TextoStatusTarefaAuvo(const QVariant& status);
 
-// The agenda tasks of an operation (parameter :id) with its number, series
-// and emission, newest first: the task screen's list.
-QString sqlTarefasOperacao();
-// The same tasks for the commercial-contacts report: the operation, the
-// client and the descriptions of type, situation, action, result and
-// priority, by operation and conclusion.
-QString sqlRelatorioTarefasOperacao();
-
 }  // namespace commercial

@@ -264,6 +264,9 @@ void InstalaConsultasNFe()
     commercial::impressaoDocumentos().geraConsultaSituacaoNFe = [](const QString& chave) {
         return !GerarConsultaSituacaoNFe(chave).isEmpty();
     };
+    // The print of an NF-e or NFS-e not yet printed puts its short name on
+    // the clipboard.
+    commercial::impressaoDocumentos().copiaNomeDocumentoFiscal = [](int idNfComercio) { CopiarNomeDocumentoFiscal(idNfComercio); };
 }
 
 }  // namespace exchange

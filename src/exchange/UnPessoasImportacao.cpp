@@ -73,12 +73,6 @@ PessoaEncontrada TrazIDPessoaPorNome(Transaction& tr, const QString& nome, QStri
                     QStringLiteral("Existem diversas pessoas cadastradas com o mesmo nome: "), avisos);
 }
 
-bool VerificarPessoaCadastrada(Transaction& tr, int idPessoa)
-{
-    return platform::db::exists(tr, QStringLiteral("select 1 from cad_pessoa where id_pessoa = :id"),
-                                {{QStringLiteral("id"), idPessoa}});
-}
-
 QString DocumentoEmitente(const DadosEmitente& e) { return !e.cnpj.isEmpty() ? e.cnpj : e.cpf; }
 
 int RegimeTributarioCRT(const QString& crt)

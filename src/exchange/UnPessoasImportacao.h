@@ -27,7 +27,6 @@ PessoaEncontrada TrazIDPessoa(platform::db::Transaction& tr, const QString& docu
 // By the exact name; several add "Existem diversas pessoas cadastradas com o
 // mesmo nome: " + the name.
 PessoaEncontrada TrazIDPessoaPorNome(platform::db::Transaction& tr, const QString& nome, QStringList* avisos = nullptr);
-bool VerificarPessoaCadastrada(platform::db::Transaction& tr, int idPessoa);
 
 // The emitter of a supplier's NF-e (emit, enderEmit and the ide values the
 // register needs), as read from the file.

@@ -237,16 +237,3 @@ void VerificaManterComissao(int idNfComercio, int tipoComissao, Transaction& tr)
         refuse(QStringLiteral("Quando o tipo de comissão é Rateio por Vendedor não é permitido marcar a opção Fixar "
                               "comissão de venda dos produtos"));
 }
-
-QString RetornaMonitorComissaoAtivo(Database& conexao)
-{
-    return firstRow(transacaoRateio(conexao), QStringLiteral(" select tp.ST_MONITOR_COMISSAO_ATIVO from tab_parametro tp"))[0].asString();
-}
-
-void GravaMonitorComissaoAtivo(bool ativo, Database& conexao)
-{
-    Transaction& tr = transacaoRateio(conexao);
-    exec(tr, QStringLiteral(" update tab_parametro SET ST_MONITOR_COMISSAO_ATIVO = :ativo"),
-         {{"ativo", ativo ? QStringLiteral("S") : QStringLiteral("N")}});
-    tr.commitWork();
-}

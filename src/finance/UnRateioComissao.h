@@ -66,7 +66,3 @@ void RatearComissaoVendedores(int idNfComercio, TabelaRateioComissao& itens, boo
 void VerificaManterComissao(int idNfComercio, int tipoComissao, platform::db::Database& conexao);
 void VerificaManterComissao(int idNfComercio, int tipoComissao, platform::db::Transaction& tr);
 
-// tab_parametro.ST_MONITOR_COMISSAO_ATIVO ("S" or "N").
-QString RetornaMonitorComissaoAtivo(platform::db::Database& conexao);
-// Sets that flag to "S" or "N" and commits.
-void GravaMonitorComissaoAtivo(bool ativo, platform::db::Database& conexao);

@@ -8,28 +8,6 @@ using platform::Decimal;
 using platform::db::Rows;
 using platform::db::Transaction;
 
-std::optional<Decimal> MargemVenda(Decimal unitario, Decimal custo)
-{
-    if (custo <= Decimal())
-        return std::nullopt;
-    // (unitário / custo - 1) x 100, worked out as (unitário - custo) x 100 /
-    // custo: the quotient first would keep only four places of the ratio.
-    return ((unitario - custo) * Decimal(100) / custo).rounded(4);
-}
-
-// The margin goes in with its four places: compared with the column's
-// type it would be rounded to the cent and could reach the band above.
-std::optional<Decimal> ComissaoPorMargem(Transaction& tr, int idVendedor, Decimal margem)
-{
-    Rows r = platform::db::open(tr,
-                                QStringLiteral("select first 1 po_comissao from tab_comissao where id_vendedor = :vendedor"
-                                               " and po_margem <= cast(:margem as numeric(18,4)) order by po_margem desc"),
-                                {{QStringLiteral("vendedor"), idVendedor}, {QStringLiteral("margem"), platform::db::dec(margem)}});
-    if (r.eof())
-        return std::nullopt;
-    return r[0].asDecimal();
-}
-
 std::optional<QString> FaixaPrecoProduto(Transaction& tr, int idProduto, Decimal preco)
 {
     Rows r = platform::db::open(tr,

@@ -15,14 +15,6 @@ class Transaction;
 
 namespace finance {
 
-// A line's margin, (unit price / cost - 1) x 100 at four places; none
-// without a positive cost.
-std::optional<platform::Decimal> MargemVenda(platform::Decimal unitario, platform::Decimal custo);
-
-// tab_comissao: the seller's row with the largest PO_MARGEM not above the
-// margin.
-std::optional<platform::Decimal> ComissaoPorMargem(platform::db::Transaction& tr, int idVendedor, platform::Decimal margem);
-
 // tab_faixa_preco: the product's band letter (upper case) of the row with
 // the largest VL_FAIXA_PRECO not above the price.
 std::optional<QString> FaixaPrecoProduto(platform::db::Transaction& tr, int idProduto, platform::Decimal preco);

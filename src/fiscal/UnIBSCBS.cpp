@@ -1,7 +1,6 @@
 #include "fiscal/UnIBSCBS.h"
 
 #include "fiscal/UnLinhasCalculo.h"
-#include "fiscal/UnLeitoresIBSCBS.h"
 
 #include "platform/core/DecimalVariant.h"
 #include "platform/core/Messages.h"
@@ -457,11 +456,6 @@ bool partilhaNoDestino(platform::db::Transaction& tr, int idNfComercio)
 
 }  // namespace
 
-void CalculaValoresIBSCBSItens(platform::db::Transaction& tr, int idNfComercioItem)
-{
-    CalculaValoresIBSCBSDocumento(tr, documentoDaLinha(tr, idNfComercioItem), {idNfComercioItem});
-}
-
 void CalculaValoresIBSCBSDocumento(platform::db::Transaction& tr, int idNfComercio, const std::vector<int>& itens,
                                    const RegrasIBSCBSLinhas& regras)
 {
@@ -629,11 +623,6 @@ void CalculaValoresIBSCBSDocumento(platform::db::Transaction& tr, int idNfComerc
         if (!lidos.count(item))
             soRegra.emplace(item, regra);
     GravaRegrasIBSCBS(tr, soRegra);
-}
-
-bool ItemClassificadoIBSCBS(platform::db::Transaction& tr, int idNfComercioItem)
-{
-    return RetornaClassTribIBSCBSItem(tr, idNfComercioItem) != 0;
 }
 
 std::set<int> ItensClassificadosIBSCBS(platform::db::Transaction& tr, int idNfComercio)

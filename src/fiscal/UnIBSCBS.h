@@ -100,18 +100,14 @@ using RegrasIBSCBSLinhas = std::map<int, RegraIBSCBSLinha>;
 RegrasIBSCBSLinhas RegrasIBSCBSItens(platform::db::Transaction& tr, int idNfComercio, const std::vector<int>& itens);
 // Writes those rows' rule columns (the values untouched), in batches.
 void GravaRegrasIBSCBS(platform::db::Transaction& tr, const RegrasIBSCBSLinhas& regras);
-// The line's base, the three values and its value in the document total
-// (a line without a row gets one).
-void CalculaValoresIBSCBSItens(platform::db::Transaction& tr, int idNfComercioItem);
-// The same for the lines named of one document, read at once and written in
-// batches. A line of `regras` takes that rule's rates, and its row gets the
+// The lines' base, the three values and their value in the document total
+// (a line without a row gets one), for the lines named of one document, read
+// at once and written in batches. A line of `regras` takes that rule's rates, and its row gets the
 // rule's columns with the values in the same write (the rule and the values
 // of the line in one row write, as the rules' write and then the values'
 // would leave it); the lines of `regras` not named get the rule alone.
 void CalculaValoresIBSCBSDocumento(platform::db::Transaction& tr, int idNfComercio, const std::vector<int>& itens,
                                    const RegrasIBSCBSLinhas& regras = {});
-// True when the line has a row with a classification.
-bool ItemClassificadoIBSCBS(platform::db::Transaction& tr, int idNfComercioItem);
 // The lines of the document that have a row with a classification.
 std::set<int> ItensClassificadosIBSCBS(platform::db::Transaction& tr, int idNfComercio);
 // The rows' sums on the header.

@@ -152,15 +152,6 @@ EntradaPartilha entradaPartilha(const Rows& r)
     return e;
 }
 
-const QString kGravaPartilha = QStringLiteral(
-    "update mov_nf_comercio_item set po_icms_inter = :inter, po_icms_uf_dest = :dest,"
-    " vl_icms_uf_dest = :valor, vl_icms_uf_remet = :remet, vl_base_icms_uf_destino = :base"
-    " where id_nf_comercio_item = :item");
-
-const QString kGravaFcp = QStringLiteral(
-    "update mov_nf_comercio_item set vl_bcfcpufdest = :base, vl_fcpufdest = :valor"
-    " where id_nf_comercio_item = :item");
-
 // The destination's poverty fund stands on the same base as the share; it is
 // written only where that base is the double one and the line has a rate.
 bool temFcp(const Partilha& p, const Decimal& poFcp)
@@ -184,22 +175,6 @@ platform::db::Params valoresPartilha(const Partilha& p, int item)
 }
 
 }  // namespace
-
-void CalculaPartilhaICMSUFDestino(platform::db::Transaction& tr, int idNfComercioItem)
-{
-    Rows r = open(tr, leituraPartilha() + QStringLiteral(" where mci.id_nf_comercio_item = :item"),
-                  {{QStringLiteral("item"), idNfComercioItem}});
-    if (r.eof())
-        return;
-    const Partilha p = CalculaPartilha(entradaPartilha(r));
-    exec(tr, kGravaPartilha, valoresPartilha(p, idNfComercioItem));
-    const Decimal poFcp = decimalPartilha(r, "po_fcpufdest");
-    if (temFcp(p, poFcp))
-        exec(tr, kGravaFcp,
-             {{QStringLiteral("base"), dec(p.vlBase)},
-              {QStringLiteral("valor"), dec(valorFcp(p, poFcp))},
-              {QStringLiteral("item"), idNfComercioItem}});
-}
 
 PartilhasDocumento::PartilhasDocumento(platform::db::Transaction& tr, int idNfComercio)
 {
@@ -281,40 +256,6 @@ std::vector<std::pair<QString, QVariant>> PartilhasDocumento::colunas(int idNfCo
     const auto l = linhas_.find(idNfComercioItem);
     return l == linhas_.end() ? std::vector<std::pair<QString, QVariant>>{}
                               : colunas(idNfComercioItem, l->second.first.vlTotalAjustado);
-}
-
-void CalculaPartilhaICMSUFDestinoDocumento(platform::db::Transaction& tr, int idNfComercio, const std::vector<int>& itens)
-{
-    if (itens.empty())
-        return;
-    const PartilhasDocumento partilhas(tr, idNfComercio);
-    // The columns as declared, the values as the line's statement writes them.
-    platform::db::MergeBatch lote(tr, QStringLiteral("mov_nf_comercio_item"),
-                                  {{QStringLiteral("id_nf_comercio_item"), QStringLiteral("integer")},
-                                   {QStringLiteral("po_icms_inter"), QStringLiteral("numeric(15,4)")},
-                                   {QStringLiteral("po_icms_uf_dest"), QStringLiteral("numeric(15,4)")},
-                                   {QStringLiteral("vl_icms_uf_dest"), QStringLiteral("numeric(18,2)")},
-                                   {QStringLiteral("vl_icms_uf_remet"), QStringLiteral("numeric(18,2)")},
-                                   {QStringLiteral("vl_base_icms_uf_destino"), QStringLiteral("numeric(18,2)")}},
-                                  false);
-    platform::db::MergeBatch loteFcp(tr, QStringLiteral("mov_nf_comercio_item"),
-                                     {{QStringLiteral("id_nf_comercio_item"), QStringLiteral("integer")},
-                                      {QStringLiteral("vl_bcfcpufdest"), QStringLiteral("numeric(18,2)")},
-                                      {QStringLiteral("vl_fcpufdest"), QStringLiteral("numeric(18,2)")}},
-                                     false);
-    for (int item : itens) {
-        const std::vector<std::pair<QString, QVariant>> c = partilhas.colunas(item);
-        if (c.empty())
-            continue;
-        std::vector<QVariant> v{item};
-        for (size_t i = 0; i < 5; ++i)
-            v.push_back(c[i].second);
-        lote.add(v);
-        if (c.size() > 5)
-            loteFcp.add({item, c[5].second, c[6].second});
-    }
-    lote.send();
-    loteFcp.send();
 }
 
 void GravaTotalICMSUFDestino(platform::db::Transaction& tr, int idNfComercio)

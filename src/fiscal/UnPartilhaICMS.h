@@ -51,10 +51,6 @@ Partilha CalculaPartilha(const EntradaPartilha& e);
 // The internal rate of the delivery city's state at the emission date, and
 // the share of 100 %, on the header.
 void GravaAliquotaICMSUFDestino(platform::db::Transaction& tr, int idNfComercio);
-void CalculaPartilhaICMSUFDestino(platform::db::Transaction& tr, int idNfComercioItem);
-// The same for the lines named of one document: read at once, written in
-// batches.
-void CalculaPartilhaICMSUFDestinoDocumento(platform::db::Transaction& tr, int idNfComercio, const std::vector<int>& itens);
 // The shares of one document's lines from their facts read at once (one
 // statement), for a caller that writes each line's share with its other
 // values: a line's share is computed from the adjusted total given (the

@@ -43,7 +43,7 @@ void acrescentaCampos(QString& linha, std::initializer_list<QString> campos) { a
 // An amount (2 places) or a quantity (none) followed by its "|".
 void acrescentaNumero(QString& linha, const Decimal& valor, int casas)
 {
-    linha += valor.toBrazilian(casas, false);
+    linha += casas == 0 ? QuantidadeZ2E(valor) : ValorZ2E(valor);
     linha += QLatin1Char('|');
 }
 

@@ -85,12 +85,4 @@ int ContaAlertasPessoa(int idPessoa)
                                        {{"pessoa", idPessoa}}, 0);
 }
 
-int ContaAlertasProduto(int idProduto)
-{
-    return platform::db::scalarOr<int>(shared::mainConnection().IBT_Gen,
-                                       QStringLiteral("select count(*) as total from mov_ocorrencia where id_produto = :produto "
-                                                      "and ct_alerta = 'S'"),
-                                       {{"produto", idProduto}}, 0);
-}
-
 }  // namespace people

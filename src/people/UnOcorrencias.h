@@ -32,8 +32,7 @@ void AbreListaOcorrencias(platform::db::DataSet& ds, ListaOcorrencia lista, int 
 // oldest first. Neither set: false, and the dataset is left as it is.
 bool AbreAvisosAlerta(platform::db::DataSet& ds, int idProduto, int idPessoa);
 
-// Alert occurrences of a person or a product.
+// Alert occurrences of a person.
 int ContaAlertasPessoa(int idPessoa);
-int ContaAlertasProduto(int idProduto);
 
 }  // namespace people

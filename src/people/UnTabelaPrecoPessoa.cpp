@@ -33,7 +33,11 @@ bool ExcluiTabelaPrecoPessoa(int idPessoa, int idTabelaPreco, platform::db::Data
     const platform::db::Params ids{{QStringLiteral("tabela"), idTabelaPreco}, {QStringLiteral("pessoa"), idPessoa}};
     const bool outraPessoaUsa = platform::db::exists(
         *transacao, QStringLiteral(" select 1 from cad_pessoa where id_tabela_preco = :tabela and id_pessoa <> :pessoa"), ids);
-    if (outraPessoaUsa) {
+    // The firm's default table is in use like another person's: it stays,
+    // so the parameters never point at a table that is gone.
+    const bool padraoDaEmpresa = platform::db::exists(
+        *transacao, QStringLiteral(" select 1 from tab_parametro where id_tabela_preco = :tabela"), {ids[0]});
+    if (outraPessoaUsa || padraoDaEmpresa) {
         platform::db::exec(*transacao, QStringLiteral(" update cad_pessoa set id_tabela_preco = null where id_pessoa = :pessoa"),
                            {ids[1]});
     } else {

@@ -76,22 +76,6 @@ QString LegendaFormulaReajuste(OpcaoReajuste opcao)
     return QString::fromUtf8(l[0]) + QStringLiteral("\n\n") + QString::fromUtf8(l[1]);
 }
 
-Decimal PrecoReajustado(OpcaoReajuste opcao, const Decimal& antigo, const Decimal& p)
-{
-    const Decimal cem(100);
-    switch (opcao) {
-    case OpcaoReajuste::AplicarPorFora:
-        return antigo * (cem + p) / cem;
-    case OpcaoReajuste::AplicarPorDentro:
-        return antigo * cem / (cem - p);
-    case OpcaoReajuste::DesfazerPorFora:
-        return antigo * cem / (cem + p);
-    case OpcaoReajuste::DesfazerPorDentro:
-        break;
-    }
-    return antigo * (cem - p) / cem;
-}
-
 void ValidaReajuste(OpcaoReajuste opcao, const Decimal& percentual)
 {
     if (percentual.isZero())

@@ -40,9 +40,6 @@ enum class OpcaoReajuste {
 // The option's formula, a blank line and its example (the screen's legend).
 QString LegendaFormulaReajuste(OpcaoReajuste opcao);
 
-// The new price of `antigo`, to four places.
-Decimal PrecoReajustado(OpcaoReajuste opcao, const Decimal& antigo, const Decimal& percentual);
-
 // Refuses a percentage of 0 ("Informe o valor do reajuste") and, for the
 // option by inside, one of 100 or more.
 void ValidaReajuste(OpcaoReajuste opcao, const Decimal& percentual);

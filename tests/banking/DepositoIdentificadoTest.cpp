@@ -59,8 +59,6 @@ protected:
 
 TEST_F(DepositoIdentificado, FileAsTheLayoutThenMarksAndNumber)
 {
-    EXPECT_EQ(banking::CodigoIdentificador(QStringLiteral("123")), QString(14, QLatin1Char('0')) + QStringLiteral("123"));
-
     const banking::ResultadoDepositoIdentificado r = banking::GeraArquivoDepositoIdentificado(tr(), 8651, hoje());
     tr().commit();
     EXPECT_EQ(r.identificadores, 3);

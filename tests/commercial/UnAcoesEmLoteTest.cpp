@@ -134,7 +134,10 @@ TEST_F(AcoesEmLote, ANullDocumentGoesWithItsLinesAndOneWithAnEntryIsNotNull)
     operacao(100, 30, 1, 2, "null", "0");
     item(1001, 100, 2);
     fixtures::sql({"insert into MOV_NF_COMERCIO_SERVICO (ID_NF_COMERCIO_SERVICO, ID_NF_COMERCIO, QT_SERVICO) values (2001, 100, 1)",
-                   "insert into MOV_NF_COMERCIO_SERIE (ID_NF_COMERCIO_SERIE, ID_NF_COMERCIO, ID_PRODUTO) values (3001, 100, 1)"});
+                   "insert into MOV_NF_COMERCIO_SERIE (ID_NF_COMERCIO_SERIE, ID_NF_COMERCIO, ID_PRODUTO) values (3001, 100, 1)",
+                   // the weighing ticket the document was generated from
+                   "insert into MOV_PESAGEM (ID_PESAGEM, ID_EMPRESA, ID_VEICULO, NM_CONDUTOR, ID_TRANSPORTADORA, ID_CLIENTE_FORNECEDOR,"
+                   " ID_PRODUTO, DT_ENTRADA, HR_ENTRADA, ID_NF_COMERCIO) values (4001, 1, 1, 'X', 1, 2, 1, '2026-03-01', '08:00', 100)"});
     operacao(101, 30, 1, 2, "0", "0");
     parcela(1, 101, "2026-03-01", "2026-03-31");
     operacao(102, 30, 1, 2, "7", "0");
@@ -156,6 +159,9 @@ TEST_F(AcoesEmLote, ANullDocumentGoesWithItsLinesAndOneWithAnEntryIsNotNull)
                            " + (select count(*) from MOV_NF_COMERCIO_SERIE where ID_NF_COMERCIO = 100) from RDB$DATABASE"),
               QStringLiteral("0"));
     EXPECT_EQ(fixtures::le("select count(*) from MOV_NF_COMERCIO where ID_NF_COMERCIO in (101, 102)"), QStringLiteral("2"));
+    // The ticket stays, free to generate its operation again.
+    EXPECT_EQ(fixtures::le("select count(*) || ' ' || coalesce(max(ID_NF_COMERCIO), 0) from MOV_PESAGEM where ID_PESAGEM = 4001"),
+              QStringLiteral("1 0"));
 }
 
 TEST_F(AcoesEmLote, AFailureAfterTheLinesWereDeletedLeavesTheDocumentWholeAndTheRunGoesOn)

@@ -156,34 +156,6 @@ TEST(BarraRegistro, EnablingOverStateRightsConsultationAndView)
     }
 }
 
-TEST(MensagensFisco, DistinctUpToTwentyComparedFromTheFourthCharacter)
-{
-    MensagensFisco m;
-    m.AdicionaMensagemFisco(QStringLiteral("A"));
-    m.AdicionaMensagemFisco(QStringLiteral("B"));
-    m.AdicionaMensagemFisco(QStringLiteral("A"));
-    EXPECT_EQ(m.mensagens()[0], QStringLiteral("A"));
-    EXPECT_EQ(m.mensagens()[1], QStringLiteral("B"));
-    EXPECT_TRUE(m.mensagens()[2].isEmpty());
-    EXPECT_EQ(m.RetornaIndiceMensagemFisco(QStringLiteral("B")), QStringLiteral("2"));
-    EXPECT_EQ(m.RetornaIndiceMensagemFisco(QStringLiteral("C")), QString());
-    EXPECT_EQ(m.RetornaIndiceMensagemFisco(QString()), QString());
-
-    // A numbered message ("01 TEXTO") read from its fourth character ends
-    // the walk: the text is not stored again after it.
-    MensagensFisco n;
-    n.AdicionaMensagemFisco(QStringLiteral("01 TEXTO"));
-    n.AdicionaMensagemFisco(QStringLiteral("TEXTO"));
-    EXPECT_TRUE(n.mensagens()[1].isEmpty());
-
-    MensagensFisco cheia;
-    for (int i = 1; i <= 21; ++i)
-        cheia.AdicionaMensagemFisco(QStringLiteral("MSG %1").arg(i, 2, 10, QLatin1Char('0')));
-    EXPECT_EQ(cheia.mensagens()[19], QStringLiteral("MSG 20"));
-    EXPECT_EQ(cheia.RetornaIndiceMensagemFisco(QStringLiteral("MSG 21")), QString());
-    EXPECT_EQ(cheia.RetornaIndiceMensagemFisco(QStringLiteral("MSG 20")), QStringLiteral("20"));
-}
-
 TEST(AbasOperacao, WhichTabsSaveTheLineLeftAndTheHeader)
 {
     struct {

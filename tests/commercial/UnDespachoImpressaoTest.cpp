@@ -83,9 +83,6 @@ TEST_F(DespachoImpressao, AuxiliaryModelOpensTheChooserOnlyWhenNotAnswered)
     EXPECT_FALSE(VerificaModeloAuxiliar(2, 31, false));
     EXPECT_TRUE(abertas.isEmpty());
 
-    const ModelosImpressao m = LeModelosImpressao(30);
-    EXPECT_EQ(m.legendaAuxiliar, QStringLiteral("&1.Imprimir ORÇAMENTO"));
-    EXPECT_EQ(m.legendaPrincipal, QStringLiteral("&2.Imprimir ORDEM DE SERVIÇO"));
     EXPECT_EQ(DefineNomeImpressao(30, true), QStringLiteral("ORÇAMENTO"));
     EXPECT_EQ(DefineNomeImpressao(30, false), QStringLiteral("ORDEM DE SERVIÇO"));
 }

@@ -190,8 +190,6 @@ TEST_F(DevolucaoOrigem, TheOriginKeepsItsCopy)
     documento(2, 3, QStringLiteral("ID_DOC_ORIGEM = 1"));
     documento(3, 3, QStringLiteral("ID_DOC_ORIGEM = 1"));
     fixtures::commit();
-    EXPECT_EQ(DocumentoOrigem(2), 1);
-    EXPECT_EQ(DocumentoOrigem(1), 0);
     VinculaCopiaOrigem(1, 2);
     VinculaCopiaOrigem(1, 3);  // the first slot is taken: it stays
     EXPECT_EQ(le(QStringLiteral("select ID_DOC_DUPLICA1 || '/' || coalesce(ID_DOC_DUPLICA2, 0) from MOV_NF_COMERCIO "

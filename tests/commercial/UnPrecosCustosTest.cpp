@@ -286,26 +286,6 @@ TEST_F(PrecosCustos, TheBaseValueSharesWhatTheDocumentCostsBeyondItsItems)
     }
 }
 
-TEST_F(PrecosCustos, PriceTableRowsAreFoundByTheirExactPrice)
-{
-    const struct {
-        const char* name;
-        int table;
-        int product;
-        const char* price;
-        int expected;
-    } rows[] = {
-        {"exact_price", 5, 10, "7.5", 1},
-        {"price_a_ten_thousandth_off", 5, 10, "7.4999", 0},
-        {"other_product", 5, 11, "7.5", 0},
-        {"other_table", 7, 10, "6.25", 3},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(RetornaIDPrecoTabelaValor(row.table, row.product, dec(row.price)), row.expected);
-    }
-}
-
 TEST_F(PrecosCustos, MarkingAProductMarksItsRowsAndTheTablesHoldingIt)
 {
     commit("update TAB_PRECO_TABELA set ST_SITUACAO_APP = '1'");

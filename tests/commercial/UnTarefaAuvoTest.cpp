@@ -229,7 +229,7 @@ protected:
     }
 };
 
-TEST_F(TarefaAuvoBanco, SettingsReadAndAgendaStatements)
+TEST_F(TarefaAuvoBanco, SettingsRead)
 {
     const commercial::DadosTarefaAuvo d = commercial::LeDadosTarefaAuvo(1, 2, QVariant(), 3);
     EXPECT_EQ(d.sincronizar, QStringLiteral("S"));
@@ -238,16 +238,6 @@ TEST_F(TarefaAuvoBanco, SettingsReadAndAgendaStatements)
     EXPECT_EQ(d.codigoCliente, 55);
     EXPECT_EQ(commercial::LeDadosTarefaAuvo(2, 3, QVariant(), 3).codigoCliente, 0);
     EXPECT_EQ(commercial::LeDadosTarefaAuvo(2, 3, QVariant(), 3).sincronizar, QStringLiteral("N"));
-    // The agenda's list, newest first, and the report's rows.
-    EXPECT_EQ(fixtures::linhas(QString(commercial::sqlTarefasOperacao()).replace(QStringLiteral(":id"), QStringLiteral("100"))
-                                   .replace(QStringLiteral("tt.*"), QStringLiteral("tt.ds_tarefa"))),
-              QStringLiteral("1|321|01/03/2026|Retorno / 1|321|01/03/2026|Visita"));
-    const QString relatorio = fixtures::linhas(QString(commercial::sqlRelatorioTarefasOperacao()).replace(QStringLiteral(":id"), QStringLiteral("100")));
-    // Both tasks, with the client and the type's and situation's names.
-    EXPECT_EQ(relatorio.split(QStringLiteral(" / ")).size(), 2) << relatorio.toStdString();
-    EXPECT_TRUE(relatorio.startsWith(QStringLiteral("100|321|1|01/03/2026|"))) << relatorio.toStdString();
-    EXPECT_EQ(relatorio.count(QStringLiteral("|2|CLIENTE|")), 2) << relatorio.toStdString();
-    EXPECT_EQ(relatorio.count(QStringLiteral("|Serviço Interno|Aberta|")), 2) << relatorio.toStdString();
 }
 
 TEST_F(TarefaAuvoBanco, PrintMarksOnlyAnOperationWithoutRequest)

@@ -408,8 +408,6 @@ TEST_F(PessoasImportacao, DuplicadosAvisamEPesquisaDoDestinatario)
     QStringList avisos;
     EXPECT_EQ(TrazIDPessoa(unidade, QStringLiteral("52998224725"), &avisos).id, 11);
     EXPECT_EQ(avisos, QStringList{QStringLiteral("Existem diversas pessoas cadastradas com o CNPJ/CPF: 52998224725")});
-    EXPECT_TRUE(VerificarPessoaCadastrada(unidade, 13));
-    EXPECT_FALSE(VerificarPessoaCadastrada(unidade, 14));
 
     struct Caso {
         const char* nome;

@@ -271,29 +271,9 @@ TEST_F(MonitorRetornoNFe, AnUnreadableFileStaysWhereItIs)
     EXPECT_EQ(retornos(), (QStringList{QStringLiteral("lixo.xml"), QStringLiteral("outro.xml")}));
 }
 
-TEST(StatusNFe, VocabularyOfTheAnswerCodes)
+TEST(StatusNFe, VoidingAnswerCodes)
 {
-    using exchange::SituacaoNFe;
-    const QDate antes(2024, 9, 8);
-    const QDate depois(2024, 9, 9);
-    EXPECT_EQ(exchange::ClassificaStatusNFe(QVariant()), SituacaoNFe::SemResposta);
-    EXPECT_EQ(exchange::ClassificaStatusNFe(100), SituacaoNFe::Autorizada);
-    EXPECT_EQ(exchange::ClassificaStatusNFe(110, depois), SituacaoNFe::Denegada);
-    EXPECT_EQ(exchange::ClassificaStatusNFe(302, antes), SituacaoNFe::Denegada);
-    EXPECT_EQ(exchange::ClassificaStatusNFe(302, depois), SituacaoNFe::Rejeitada);
-    EXPECT_EQ(exchange::ClassificaStatusNFe(303, antes), SituacaoNFe::Denegada);
-    EXPECT_EQ(exchange::ClassificaStatusNFe(204), SituacaoNFe::Duplicidade);
-    EXPECT_EQ(exchange::ClassificaStatusNFe(539), SituacaoNFe::Rejeitada);
-
-    using exchange::SituacaoCancelamento;
-    EXPECT_EQ(exchange::ClassificaCancelamentoNFe(QVariant()), SituacaoCancelamento::SemResposta);
-    EXPECT_EQ(exchange::ClassificaCancelamentoNFe(155), SituacaoCancelamento::Aceito);
-    EXPECT_EQ(exchange::ClassificaCancelamentoNFe(573), SituacaoCancelamento::Duplicidade);
-    EXPECT_EQ(exchange::ClassificaCancelamentoNFe(218), SituacaoCancelamento::Recusado);
-
     using exchange::SituacaoEvento;
-    EXPECT_EQ(exchange::ClassificaCartaCorrecao(QStringLiteral("135")), SituacaoEvento::Registrado);
-    EXPECT_EQ(exchange::ClassificaCartaCorrecao(QStringLiteral(" ")), SituacaoEvento::Pendente);
     EXPECT_EQ(exchange::ClassificaInutilizacao(102, {}), SituacaoEvento::Registrado);
     EXPECT_EQ(exchange::ClassificaInutilizacao(563, QStringLiteral("135240000000044")), SituacaoEvento::Registrado);
     EXPECT_EQ(exchange::ClassificaInutilizacao(563, {}), SituacaoEvento::Recusado);

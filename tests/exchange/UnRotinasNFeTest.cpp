@@ -1,3 +1,5 @@
+#include "commercial/UnImpressaoOperacao.h"
+#include "exchange/UnConsultasNFe.h"
 #include "exchange/UnMonitorRetornoNFe.h"
 #include "exchange/UnRotinasNFe.h"
 #include "platform/core/Abort.h"
@@ -151,9 +153,14 @@ TEST_F(RotinasNFe, DocumentShortNameOnTheClipboard)
 {
     QStringList copiados;
     shared::setDesktopHooks({{}, [&](const QString& t) { copiados << t; }});
-    CopiarNomeDocumentoFiscal(9411);
-    CopiarNomeDocumentoFiscal(9412);
+    // Through the print's hook, as the operation's print runs it.
+    const auto ganchos = commercial::impressaoDocumentos();
+    exchange::InstalaConsultasNFe();
+    ASSERT_TRUE(commercial::impressaoDocumentos().copiaNomeDocumentoFiscal);
+    commercial::impressaoDocumentos().copiaNomeDocumentoFiscal(9411);
+    commercial::impressaoDocumentos().copiaNomeDocumentoFiscal(9412);
     EXPECT_EQ(copiados, (QStringList{QStringLiteral("JOSE NF-e 1 123"), QStringLiteral("JOSE NFS-e 45")}));
+    commercial::impressaoDocumentos() = ganchos;
 }
 
 TEST_F(RotinasNFe, DaylightFlagFollowsTheMachine)

@@ -380,7 +380,11 @@ TEST_F(AcoesGestao, TransferWritesTwoSettledHalvesAndItsCancellationDeletesBoth)
                         .arg(entrada)),
               QStringLiteral("2 %1 9106 9503").arg(saida));
 
-    // The cancellation from the destination half deletes both.
+    // The cancellation from the destination half deletes both; a cheque
+    // that paid the origin half stays, without the link.
+    platform::db::exec(tr, QStringLiteral("insert into cad_cheque (id_cheque, cd_banco, cd_agencia, cd_conta, nr_cheque, vl_cheque,"
+                                          " nm_emitente, id_empresa, id_financeiro) values (9701, 1, '1', '1', 7, 80, 'X', 1, :f)"),
+                       {{"f", saida}});
     QString pergunta;
     ASSERT_FALSE(finance::ValidaCancelamentoTransferencia(tr, entrada, pergunta));
     EXPECT_EQ(pergunta, QStringLiteral("Confirma o cancelamento da transferência financeira no valor de R$ 80,00 feita no dia 05/03/2025"
@@ -389,6 +393,8 @@ TEST_F(AcoesGestao, TransferWritesTwoSettledHalvesAndItsCancellationDeletesBoth)
     tr.commit();
     EXPECT_EQ(valor(QStringLiteral("select count(*) from mov_financeiro where id_financeiro in (%1, %2)").arg(saida).arg(entrada)),
               QStringLiteral("0"));
+    EXPECT_EQ(valor(QStringLiteral("select count(*) || ' ' || coalesce(max(id_financeiro), 0) from cad_cheque where id_cheque = 9701")),
+              QStringLiteral("1 0"));
     prepara({documento(1)});
     EXPECT_EQ(finance::ValidaCancelamentoTransferencia(tr, 1, pergunta)->mensagem,
               QStringLiteral("O motivo deste movimento não é de Transferência Financeira"));

@@ -300,10 +300,6 @@ TEST_F(AtualizaComissao, LeituraDasTabelas)
     commit({
         QStringLiteral("delete from TAB_COMISSAO"),
         QStringLiteral("delete from TAB_FAIXA_PRECO"),
-        QStringLiteral("insert into TAB_COMISSAO (ID_COMISSAO, ID_VENDEDOR, PO_MARGEM, PO_COMISSAO) values (1, 10, 0, 1)"),
-        QStringLiteral("insert into TAB_COMISSAO (ID_COMISSAO, ID_VENDEDOR, PO_MARGEM, PO_COMISSAO) values (2, 10, 20, 2)"),
-        QStringLiteral("insert into TAB_COMISSAO (ID_COMISSAO, ID_VENDEDOR, PO_MARGEM, PO_COMISSAO) values (3, 10, 50, 3)"),
-        QStringLiteral("insert into TAB_COMISSAO (ID_COMISSAO, ID_VENDEDOR, PO_MARGEM, PO_COMISSAO) values (4, 11, 10, 7)"),
         QStringLiteral("insert into TAB_FAIXA_PRECO (ID_FAIXA_PRECO, ID_PRODUTO, VL_FAIXA_PRECO, DS_FAIXA_PRECO) values (1, 5, 0, 'C')"),
         QStringLiteral("insert into TAB_FAIXA_PRECO (ID_FAIXA_PRECO, ID_PRODUTO, VL_FAIXA_PRECO, DS_FAIXA_PRECO) values (2, 5, 90, 'b')"),
         QStringLiteral("insert into TAB_FAIXA_PRECO (ID_FAIXA_PRECO, ID_PRODUTO, VL_FAIXA_PRECO, DS_FAIXA_PRECO) values (3, 5, 100, 'A')"),
@@ -320,25 +316,6 @@ TEST_F(AtualizaComissao, LeituraDasTabelas)
     });
     auto& tr = shared::mainConnection().IBTransaction;
     const auto mostra = [](const std::optional<Decimal>& v) { return v ? v->toSql() : QStringLiteral("-"); };
-    struct Margem {
-        const char *unitario, *custo;
-        int vendedor;
-        const char* esperado;
-    } margens[] = {
-        {"110", "100", 10, "1"},   // 10 %: the 0 % row
-        {"120", "100", 10, "2"},   // 20 %: exactly the 20 % row
-        {"149.99", "100", 10, "2"},
-        {"119.9967", "100", 10, "1"},  // 19.9967 %: under the 20 % row, whatever the cents say
-        {"200", "100", 10, "3"},
-        {"95", "100", 10, "-"},         // a loss: no row below
-        {"120", "100", 11, "7"},   // another seller's rows
-        {"120", "0", 10, "-"},          // no cost, no margin
-    };
-    for (const Margem& m : margens) {
-        SCOPED_TRACE(std::string(m.unitario) + "/" + m.custo);
-        const auto margem = finance::MargemVenda(dec(m.unitario), dec(m.custo));
-        EXPECT_EQ(margem ? mostra(finance::ComissaoPorMargem(tr, m.vendedor, *margem)) : QStringLiteral("-"), QLatin1String(m.esperado));
-    }
     struct Faixa {
         const char* preco;
         const char* esperado;

@@ -348,15 +348,4 @@ TEST_F(RateioComissao, AFailedSplitLeavesTheOperationAsItWas)
     EXPECT_EQ(percentualItem(8002), dec("2.5"));
 }
 
-TEST_F(RateioComissao, TheMonitorFlagIsWrittenAndCommitted)
-{
-    GravaMonitorComissaoAtivo(true, conexao());
-    EXPECT_EQ(RetornaMonitorComissaoAtivo(conexao()), QStringLiteral("S"));
-    EXPECT_EQ(testsupport::readFromSecondAttachment(databasePath(),
-                                                    QStringLiteral("select ST_MONITOR_COMISSAO_ATIVO from TAB_PARAMETRO")),
-              QStringLiteral("S"));
-    GravaMonitorComissaoAtivo(false, conexao());
-    EXPECT_EQ(RetornaMonitorComissaoAtivo(conexao()), QStringLiteral("N"));
-}
-
 }  // namespace

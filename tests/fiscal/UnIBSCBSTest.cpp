@@ -1,5 +1,4 @@
 #include "fiscal/UnIBSCBS.h"
-#include "fiscal/UnLeitoresIBSCBS.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/db/StatementCount.h"
@@ -171,7 +170,7 @@ TEST_F(IBSCBSBanco, RegrasFixasValoresETotais)
     documento(3, 3);
     for (int item : {10, 20, 30}) {
         fiscal::AplicarRegrasIBSCBS(trIBS(), item);
-        fiscal::CalculaValoresIBSCBSItens(trIBS(), item);
+        fiscal::CalculaValoresIBSCBSDocumento(trIBS(), item / 10, {item});
     }
     EXPECT_EQ(linha(10), "-1|1|null|S|727.50|6.55|0.73|0.00|1000.00");
     EXPECT_EQ(linha(20), "-2|410999|1|N|0.00|0.00|0.00|0.00|1000.00");
@@ -179,7 +178,7 @@ TEST_F(IBSCBSBanco, RegrasFixasValoresETotais)
 
     // A line whose type's CFOP is not taxed in this sense gets 101.
     testsupport::execute({"update TAB_NAT_OPERACAO set CD_CFOP = '5910' where ID_NAT_OPERACAO = 3"});
-    fiscal::CalculaValoresIBSCBSItens(trIBS(), 30);
+    fiscal::CalculaValoresIBSCBSDocumento(trIBS(), 3, {30});
     EXPECT_EQ(readValue("select id_regra_ibs_cbs from mov_nf_comercio_ibs_cbs where id_nf_comercio_item = 30"), "101");
 
     // Header sums; a document without rows gets zeros.
@@ -212,7 +211,7 @@ TEST_F(IBSCBSBanco, DiferimentoDaLinhaSaiDoValor)
     documento(3, 3);
     fiscal::AplicarRegrasIBSCBS(trIBS(), 30);
     testsupport::execute({"update MOV_NF_COMERCIO_IBS_CBS set PO_DIF_UF = 40, PO_DIF_CBS = 100 where ID_NF_COMERCIO_ITEM = 30"});
-    fiscal::CalculaValoresIBSCBSItens(trIBS(), 30);
+    fiscal::CalculaValoresIBSCBSDocumento(trIBS(), 3, {30});
     // CBS 727.50 x 0.9 % = 6.55, all deferred; IBS 0.73 less 40 % (0.29).
     EXPECT_EQ(readValue("select vl_cbs || '|' || vl_dif_cbs || '|' || vl_ibs_uf || '|' || vl_dif_uf || '|' || vl_item"
                         " from mov_nf_comercio_ibs_cbs where id_nf_comercio_item = 30"),
@@ -221,7 +220,7 @@ TEST_F(IBSCBSBanco, DiferimentoDaLinhaSaiDoValor)
     EXPECT_EQ(readValue("select vl_cbs || '|' || vl_dif_cbs || '|' || vl_dif_uf from mov_nf_comercio where id_nf_comercio = 3"),
               "0.00|6.55|0.29");
     fiscal::AplicarRegrasIBSCBS(trIBS(), 30);
-    fiscal::CalculaValoresIBSCBSItens(trIBS(), 30);
+    fiscal::CalculaValoresIBSCBSDocumento(trIBS(), 3, {30});
     EXPECT_EQ(readValue("select vl_cbs || '|' || vl_dif_cbs from mov_nf_comercio_ibs_cbs where id_nf_comercio_item = 30"),
               "6.55|0.00");
 }
@@ -237,27 +236,21 @@ TEST_F(IBSCBSBanco, ClassificacaoDoItemEReducoes)
         " PO_ALIQUOTA_IBS_MUN, PO_ALIQUOTA_CBS, NO_PRIORIDADE) values (500, 999001, 0.1, 0.05, 0.9, 1)",
     });
     documento(1, 1);
-    EXPECT_FALSE(fiscal::ItemClassificadoIBSCBS(trIBS(), 10));
+    EXPECT_FALSE(fiscal::ItensClassificadosIBSCBS(trIBS(), 1).count(10));
     fiscal::AplicarRegrasIBSCBS(trIBS(), 10);
-    fiscal::CalculaValoresIBSCBSItens(trIBS(), 10);
+    fiscal::CalculaValoresIBSCBSDocumento(trIBS(), 1, {10});
     EXPECT_EQ(linha(10), "500|999001|null|S|727.50|2.62|0.00|0.00|1000.00");
     // The effective rates are what the reductions leave, the rates the
     // values were taken at (the NF-e's pAliqEfet).
     EXPECT_EQ(readValue("select id_cst_ibs_cbs || '|' || po_aliq_efetiva_ibs_uf || '|' || po_aliq_efetiva_ibs_mun || '|'"
                         " || po_aliq_efetiva_cbs from mov_nf_comercio_ibs_cbs where id_nf_comercio_item = 10"),
               "200|0.0000|0.0000|0.3600");
-    EXPECT_TRUE(fiscal::ItemClassificadoIBSCBS(trIBS(), 10));
-    // The readers: the line's row and class, and a class by its code.
-    EXPECT_TRUE(fiscal::ExisteIBSCBSItem(trIBS(), 10));
-    EXPECT_EQ(fiscal::RetornaClassTribIBSCBSItem(trIBS(), 10), 999001);
-    EXPECT_EQ(fiscal::RetornaIdClassTribIBSCBS(trIBS(), QStringLiteral(" 999001 ")), 999001);
-    EXPECT_EQ(fiscal::RetornaIdClassTribIBSCBS(trIBS(), QStringLiteral("123456")), 0);
-    // A row without a class is there but not classified; no row is neither.
+    EXPECT_TRUE(fiscal::ItensClassificadosIBSCBS(trIBS(), 1).count(10));
+    EXPECT_EQ(readValue("select id_class_trib_ibs_cbs from mov_nf_comercio_ibs_cbs where id_nf_comercio_item = 10"), "999001");
+    // A row without a class is there but not classified.
     testsupport::execute({"update MOV_NF_COMERCIO_IBS_CBS set ID_CLASS_TRIB_IBS_CBS = null where ID_NF_COMERCIO_ITEM = 10"});
-    EXPECT_TRUE(fiscal::ExisteIBSCBSItem(trIBS(), 10));
-    EXPECT_EQ(fiscal::RetornaClassTribIBSCBSItem(trIBS(), 10), 0);
-    EXPECT_FALSE(fiscal::ExisteIBSCBSItem(trIBS(), 99));
-    EXPECT_EQ(fiscal::RetornaClassTribIBSCBSItem(trIBS(), 99), 0);
+    EXPECT_EQ(readValue("select count(*) from mov_nf_comercio_ibs_cbs where id_nf_comercio_item = 10"), "1");
+    EXPECT_FALSE(fiscal::ItensClassificadosIBSCBS(trIBS(), 1).count(10));
 }
 
 // The published table says on which documents a classification may go: a

@@ -156,7 +156,19 @@ TEST_F(PartilhaICMSBanco, DocumentoParaBahiaEDocumentoSemCidade)
               "20.5000|100.0000");
     EXPECT_EQ(readValue("select po_icms_uf_dest || '|' || po_icms_inter_part from mov_nf_comercio where id_nf_comercio = 2"),
               "0.0000|100.0000");
-    fiscal::CalculaPartilhaICMSUFDestino(tr, 10);
+    {
+        // The calculation writes the line's share with its other values.
+        QStringList sets;
+        platform::db::Params params;
+        for (const auto& [nome, valor] : fiscal::PartilhasDocumento(tr, 1).colunas(10)) {
+            sets << nome + QStringLiteral(" = :") + nome;
+            params.emplace_back(nome, valor);
+        }
+        ASSERT_FALSE(sets.isEmpty());
+        platform::db::exec(tr, QStringLiteral("update mov_nf_comercio_item set ") + sets.join(QStringLiteral(", "))
+                                   + QStringLiteral(" where id_nf_comercio_item = 10"),
+                           params);
+    }
     fiscal::GravaTotalICMSUFDestino(tr, 1);
     EXPECT_EQ(readValue("select po_icms_inter || '|' || po_icms_uf_dest || '|' || vl_icms_uf_dest || '|' ||"
                         " vl_icms_uf_remet || '|' || vl_base_icms_uf_destino from mov_nf_comercio_item"

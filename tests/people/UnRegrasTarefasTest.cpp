@@ -292,7 +292,6 @@ TEST_F(RegrasTarefas, OccurrenceLists)
         EXPECT_EQ(ids(o, "ID_OCORRENCIA"), c.esperado) << int(c.lista);
     }
     EXPECT_EQ(people::ContaAlertasPessoa(1), 1);
-    EXPECT_EQ(people::ContaAlertasProduto(5), 1);
     EXPECT_EQ(people::ContaAlertasPessoa(99), 0);
 }
 

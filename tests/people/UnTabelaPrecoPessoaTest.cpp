@@ -104,6 +104,25 @@ TEST_F(TabelaPrecoPessoa, TabelaCompartilhadaSoDesvinculaOCliente)
     EXPECT_EQ(valor("select count(*) from TAB_TABELA_PRECO where ID_TABELA_PRECO = 60"), QStringLiteral("1"));
 }
 
+TEST_F(TabelaPrecoPessoa, TabelaPadraoDaEmpresaSoDesvinculaOCliente)
+{
+    auto& c = shared::mainConnection();
+    const QString padrao = valor("select first 1 coalesce(ID_TABELA_PRECO, 0) from TAB_PARAMETRO");
+    testsupport::execute({"update TAB_PARAMETRO set ID_TABELA_PRECO = 61"}, &c.IBDezeridi);
+    c.IBTransaction.commit();
+    ASSERT_NE(valor("select count(*) from TAB_PARAMETRO where ID_TABELA_PRECO = 61"), QStringLiteral("0"));
+    Script::queueAnswer(platform::ui::Yes);
+    EXPECT_TRUE(people::ExcluiTabelaPrecoPessoa(12, 61, c.IBDezeridi));
+    EXPECT_EQ(valor("select ID_TABELA_PRECO from CAD_PESSOA where ID_PESSOA = 12"), QString());
+    EXPECT_EQ(valor("select count(*) from TAB_TABELA_PRECO where ID_TABELA_PRECO = 61"), QStringLiteral("1"));
+    EXPECT_EQ(valor("select count(*) from TAB_PARAMETRO where ID_TABELA_PRECO = 61"),
+              valor("select count(*) from TAB_PARAMETRO"));
+    testsupport::execute({QStringLiteral("update TAB_PARAMETRO set ID_TABELA_PRECO = %1")
+                              .arg(padrao.isEmpty() || padrao == QLatin1String("0") ? QStringLiteral("null") : padrao)},
+                         &c.IBDezeridi);
+    c.IBTransaction.commit();
+}
+
 TEST_F(TabelaPrecoPessoa, ExclusaoRecusadaPeloBancoNaoDeixaMeioFeito)
 {
     // A trigger stands for whatever keeps the table in the database.

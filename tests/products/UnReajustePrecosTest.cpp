@@ -84,7 +84,6 @@ TEST_F(ReajustePrecos, QuatroFormulasEDesfazer)
                                   .arg(QLatin1String(c.antes))});
         EXPECT_EQ(products::ReajustaPrecos(tr(), s, c.opcao, dr(c.percentual), 7, 30, agora), 1);
         EXPECT_EQ(preco(611), QString::fromLatin1(c.depois));
-        EXPECT_EQ(products::PrecoReajustado(c.opcao, dr(c.antes), dr(c.percentual)), dr(c.depois));
     }
 }
 

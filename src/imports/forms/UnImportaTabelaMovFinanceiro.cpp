@@ -1,5 +1,6 @@
 #include "imports/forms/UnImportaTabelaMovFinanceiro.h"
 
+#include "imports/UnImportaMovFinanceiro.h"
 #include "shared/MainConnection.h"
 
 #include <QCheckBox>
@@ -29,8 +30,5 @@ imports::OpcoesImportaMovFinanceiro TfrmImportaTabelaMovFinanceiro::opcoes() con
 
 imports::ResultadoQuadro TfrmImportaTabelaMovFinanceiro::ExecutaImportacao(const QString& arquivo)
 {
-    imports::ImportaMovFinanceiro importa(opcoes());
-    imports::QuadroImportacao quadro(importa.configuracao(), shared::mainConnection().IBDezeridi);
-    return executaQuadro(quadro, arquivo,
-                         [&importa](imports::QuadroImportacao& q, platform::db::Transaction& tr) { importa.ImportaLinha(q, tr); });
+    return imports::ImportaPlanilhaMovFinanceiro(arquivo, opcoes(), shared::mainConnection().IBDezeridi, progresso());
 }

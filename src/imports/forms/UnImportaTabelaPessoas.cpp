@@ -3,6 +3,7 @@
 #include "imports/forms/UnImportarPedidosSM.h"
 #include "imports/forms/UnImportarOperacaoComercial.h"
 
+#include "imports/UnImportaPessoas.h"
 #include "shared/MainConnection.h"
 #include "shell/forms/FormRegistry.h"
 
@@ -58,10 +59,7 @@ imports::OpcoesImportaPessoas TfrmImportaTabelaPessoas::opcoes() const
 
 imports::ResultadoQuadro TfrmImportaTabelaPessoas::ExecutaImportacao(const QString& arquivo)
 {
-    imports::ImportaPessoas importa(opcoes());
-    imports::QuadroImportacao quadro(importa.configuracao(), shared::mainConnection().IBDezeridi);
-    return executaQuadro(quadro, arquivo,
-                         [&importa](imports::QuadroImportacao& q, platform::db::Transaction& tr) { importa.ImportaLinha(q, tr); });
+    return imports::ImportaPlanilhaPessoas(arquivo, opcoes(), shared::mainConnection().IBDezeridi, progresso());
 }
 
 namespace imports::forms {

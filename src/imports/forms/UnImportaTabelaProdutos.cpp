@@ -1,5 +1,6 @@
 #include "imports/forms/UnImportaTabelaProdutos.h"
 
+#include "imports/UnImportaProdutos.h"
 #include "shared/MainConnection.h"
 
 #include <QGroupBox>
@@ -40,8 +41,5 @@ QString TfrmImportaTabelaProdutos1::textoImportando() const { return QStringLite
 
 imports::ResultadoQuadro TfrmImportaTabelaProdutos1::ExecutaImportacao(const QString& arquivo)
 {
-    imports::ImportaProdutos importa(opcoes());
-    imports::QuadroImportacao quadro(importa.configuracao(), shared::mainConnection().IBDezeridi);
-    return executaQuadro(quadro, arquivo,
-                         [&importa](imports::QuadroImportacao& q, platform::db::Transaction& tr) { importa.ImportaLinha(q, tr); });
+    return imports::ImportaPlanilhaProdutos(arquivo, opcoes(), shared::mainConnection().IBDezeridi, progresso());
 }

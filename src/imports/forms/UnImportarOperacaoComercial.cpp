@@ -7,7 +7,6 @@
 #include "shared/MainConnection.h"
 #include "shell/forms/FormRegistry.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <QLabel>
 #include <QProgressBar>
@@ -25,18 +24,12 @@ TfrmImportarOperacaoComercial::TfrmImportarOperacaoComercial(QWidget* parent)
 
 imports::ResultadoQuadro TfrmImportarOperacaoComercial::ExecutaImportacao(const QString& arquivo)
 {
-    imports::ImportaOperacaoComercial importa;
-    imports::QuadroImportacao quadro(importa.configuracao(), shared::mainConnection().IBDezeridi);
     // The label counts the sheet rows as they go.
-    const imports::ResultadoQuadro r = quadro.Executa(
-        arquivo, [&importa](imports::QuadroImportacao& q, platform::db::Transaction& tr) { importa.ImportaLinha(q, tr); },
-        [this](int posicao, int maximo) {
+    const imports::QuadroImportacao::Progresso barra = progresso();
+    const imports::ResultadoQuadro r =
+        imports::ImportaPlanilhaOperacoes(arquivo, shared::mainConnection().IBDezeridi, [this, &barra](int posicao, int maximo) {
             lblProg->setText(QStringLiteral("Importando dados...") + QString::number(posicao));
-            if (!Progressao->isVisible())
-                Progressao->show();
-            Progressao->setMaximum(std::max(1, maximo));
-            Progressao->setValue(std::min(posicao, std::max(1, maximo)));
-            QCoreApplication::processEvents();
+            barra(posicao, maximo);
         });
     lblProg->setText(QStringLiteral("Processando..."));
     return r;
@@ -54,10 +47,8 @@ TfrmImportar_produto_operacao::TfrmImportar_produto_operacao(QWidget* parent)
 
 imports::ResultadoQuadro TfrmImportar_produto_operacao::ExecutaImportacao(const QString& arquivo)
 {
-    imports::ImportaItensOperacao importa;
-    imports::QuadroImportacao quadro(importa.configuracao(), shared::mainConnection().IBDezeridi);
-    const imports::ResultadoQuadro r = executaQuadro(
-        quadro, arquivo, [&importa](imports::QuadroImportacao& q, platform::db::Transaction& tr) { importa.ImportaLinha(q, tr); });
+    const imports::ResultadoQuadro r =
+        imports::ImportaPlanilhaItensOperacao(arquivo, shared::mainConnection().IBDezeridi, progresso());
     lblProg->setText(QStringLiteral("Processando..."));
     return r;
 }

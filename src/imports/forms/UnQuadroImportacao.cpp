@@ -75,16 +75,15 @@ void TfrmQuadroImportacao::btnConfirmarClick()
     resultado_ = ExecutaImportacao(FilenameEdit1->arquivo());
 }
 
-imports::ResultadoQuadro TfrmQuadroImportacao::executaQuadro(imports::QuadroImportacao& quadro, const QString& arquivo,
-                                                             const imports::QuadroImportacao::PassoLinha& passo)
+imports::QuadroImportacao::Progresso TfrmQuadroImportacao::progresso()
 {
-    return quadro.Executa(arquivo, passo, [this](int posicao, int maximo) {
+    return [this](int posicao, int maximo) {
         if (!Progressao->isVisible())
             Progressao->show();
         Progressao->setMaximum(std::max(1, maximo));
         Progressao->setValue(std::min(posicao, std::max(1, maximo)));
         QCoreApplication::processEvents();
-    });
+    };
 }
 
 bool TfrmQuadroImportacao::FormClose()

@@ -32,11 +32,10 @@ public:
     const imports::ResultadoQuadro& ultimoResultado() const { return resultado_; }
 
 protected:
-    // The import of the descendant: builds its frame and calls `Executa`.
+    // The import of the descendant: its run with the screen's progress.
     virtual imports::ResultadoQuadro ExecutaImportacao(const QString& arquivo) = 0;
-    // Runs the frame with the screen's progress (gauge, label, events served).
-    imports::ResultadoQuadro executaQuadro(imports::QuadroImportacao& quadro, const QString& arquivo,
-                                           const imports::QuadroImportacao::PassoLinha& passo);
+    // The screen's progress for a run (gauge, events served).
+    imports::QuadroImportacao::Progresso progresso();
     // The label's text while a run goes on.
     virtual QString textoImportando() const;
     // Where a descendant lays its options out.

@@ -99,14 +99,3 @@ void AbreFormulario(const QString& classe, QPointer<QWidget>& referencia, int mo
     }
 }
 
-QString ListaFormulariosAbertos()
-{
-    TfrmMenuPrincipal* mw = menuPrincipal();
-    if (!mw)
-        return {};
-    const QList<QWidget*> forms = mw->listaFormularios();
-    QStringList linhas;
-    for (auto it = forms.crbegin(); it != forms.crend(); ++it)
-        linhas << (*it)->objectName() + QStringLiteral(" - ") + (*it)->windowTitle();
-    return linhas.join(QLatin1Char('\r'));
-}

@@ -22,6 +22,3 @@ bool FormularioAberto(const QString& classe, const QString& nome, bool mostra);
 void AbreFormulario(const QString& classe, QPointer<QWidget>& referencia, int modo, const QString& campoChave = {},
                     int valorChave = 0);
 
-// One line per open screen, from the one furthest back to the front one:
-// its name, " - " and its caption; lines end with a carriage return alone.
-QString ListaFormulariosAbertos();

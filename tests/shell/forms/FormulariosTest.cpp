@@ -38,18 +38,14 @@ TEST_F(Formularios, OpenScreensAreFoundAndListed)
     EXPECT_TRUE(FormularioAberto(QString(), QStringLiteral("FRMVENDAS"), false));
     EXPECT_TRUE(FormularioAberto(QStringLiteral("TfrmCaixa"), QStringLiteral("frmcaixa"), false));
     EXPECT_FALSE(FormularioAberto(QString(), QStringLiteral("frmEstoque"), true));
-    // From the one furthest back to the front one.
-    EXPECT_EQ(ListaFormulariosAbertos(), QStringLiteral("frmVendas - Vendas\rfrmCaixa - Caixa do Dia"));
 
     // Asked to show, the screen comes to the front.
     EXPECT_TRUE(FormularioAberto(QString(), QStringLiteral("frmVendas"), true));
     EXPECT_EQ(mw->mdiArea->activeSubWindow()->widget(), vendas);
-    EXPECT_EQ(ListaFormulariosAbertos(), QStringLiteral("frmCaixa - Caixa do Dia\rfrmVendas - Vendas"));
 }
 
 TEST_F(Formularios, NoScreenOpenListsNothing)
 {
-    EXPECT_TRUE(ListaFormulariosAbertos().isEmpty());
     EXPECT_FALSE(FormularioAberto(QString(), QStringLiteral("frmVendas"), true));
 }
 
