@@ -570,24 +570,6 @@ void AlteraDireitoComponente(int grupo, int idComponente, bool conceder)
     tr.commit();
 }
 
-void AlteraDireitoAcao(int aplicativo, int grupo, const QString& tela, const QString& acao, bool conceder)
-{
-    if (grupo == -1)
-        return;
-    Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
-    const auto idComponente = scalar<int>(
-        tr,
-        QStringLiteral(" select first 1 sc.id_componente from sis_componente sc"
-                       " join sis_formulario sf on (sf.id_form = sc.id_form)"
-                       " where sf.id_aplicativo = :aplicativo"
-                       " and sf.ds_caption = :tela and sc.ds_caption = :acao order by sf.id_form, sc.id_componente"),
-        {{"aplicativo", aplicativo}, {"tela", tela}, {"acao", acao}});
-    if (!idComponente)
-        return;
-    alteraDireito(tr, grupo, *idComponente, conceder);
-    tr.commit();
-}
-
 QString arquivoPlanilhaRestricoes(const QString& pastaPrograma, const QString& entradaAplicativo)
 {
     return platform::joinPath(platform::joinPath(pastaPrograma, QStringLiteral("Excel")),

@@ -149,11 +149,6 @@ void AlteraDireitosTela(int aplicativo, int grupo, const QString& tela, const QS
 // Group -1: nothing changes.
 void AlteraDireitoComponente(int grupo, int idComponente, bool conceder);
 
-// Grants or revokes one action, looked up by the screen's caption in the
-// application and the action's caption, in one unit of work. Group -1:
-// nothing changes.
-void AlteraDireitoAcao(int aplicativo, int grupo, const QString& tela, const QString& acao, bool conceder);
-
 // The rights of the application as a workbook (sheet "Restrições de
 // Acesso"): one row per group and action, the group chosen (grupo != 0) or
 // every group. No row: "Nenhum registro encontrado!" and no file. Returns
