@@ -85,6 +85,11 @@ QString ArquivoNFe(const QString& pasta, const QString& nome)
     return achado.isEmpty() ? pasta + nome : achado;
 }
 
+// The settings are asked for with the document open, whose screen keeps
+// every menu locked: the way to them is said.
+const QString kMenusBloqueadosNFe = QStringLiteral("\rOs menus ficam bloqueados com a operação aberta: feche a operação e abra "
+                                                   "Arquivo > Configurações Gerais.");
+
 bool ValidarParametrosNFe(int idEmpresa, bool validar, exchange::NfeCompanyContext* contexto)
 {
     auto& tr = shared::mainConnection().IBT_Gen;
@@ -102,12 +107,14 @@ bool ValidarParametrosNFe(int idEmpresa, bool validar, exchange::NfeCompanyConte
     if (validar) {
         if (semParametros || parametros["ID_FUSO_HORARIO"].isNull()) {
             avisaAtencao(QStringLiteral("Procedimento não realizado. Faltou informar o Fuso Horário para NF-e em Arquivo / "
-                                        "Configurações Gerais / 5. Documentos Fiscais / 5A. NF-e."));
+                                        "Configurações Gerais / 5. Documentos Fiscais / 5A. NF-e.")
+                         + kMenusBloqueadosNFe);
             resultado = false;
         }
         if (semParametros || parametros["ST_HORARIO_DE_VERAO"].isNull()) {
             avisaAtencao(QStringLiteral("Procedimento não realizado. Faltou marcar ou desmarcar a opção de Horário de Verão em "
-                                        "Arquivo / Configurações Gerais / 5. Documentos Fiscais / 5A. NF-e."));
+                                        "Arquivo / Configurações Gerais / 5. Documentos Fiscais / 5A. NF-e.")
+                         + kMenusBloqueadosNFe);
             resultado = false;
         }
         const bool raizVazia = ctx.PastaRaizNFe.trimmed().isEmpty();
@@ -118,11 +125,13 @@ bool ValidarParametrosNFe(int idEmpresa, bool validar, exchange::NfeCompanyConte
             resultado = false;
         }
         if (raizVazia) {
-            avisaAtencao(QStringLiteral("Não foi informada a Pasta para controle da NF-e. Verifique em Configurações Gerais."));
+            avisaAtencao(QStringLiteral("Não foi informada a Pasta para controle da NF-e. Verifique em Configurações Gerais.")
+                         + kMenusBloqueadosNFe);
             resultado = false;
         } else if (!QFileInfo(ctx.PastaRaizNFe).isDir()) {
             avisaAtencao(QStringLiteral("A Pasta para controle da NF-e não é válida para este computador. Verifique em "
-                                        "Configurações Gerais."));
+                                        "Configurações Gerais.")
+                         + kMenusBloqueadosNFe);
             resultado = false;
         }
         // The CNPJ names the company's folder: only letters and digits.

@@ -312,7 +312,9 @@ ResultadoDadosFiscais ValidaDadosDocumentoFiscal(platform::db::Transaction& tr, 
                                             {}, QString())
                 .trimmed()
                 .isEmpty())
-            refuse(QStringLiteral("Faltou informar a Pasta para Controle de NFS-e nas Configurações Gerais."), Icon::Error);
+            refuse(QStringLiteral("Faltou informar a Pasta para Controle de NFS-e nas Configurações Gerais.\rOs menus ficam "
+                                  "bloqueados com a operação aberta: feche a operação e abra Arquivo > Configurações Gerais."),
+                   Icon::Error);
         if (q[10].asString() == kSimFiscal && RetornaRegimeTributarioFederal(tr, cliente) == 0)
             refuse(QStringLiteral("Faltou informar o Regime Tributário Federal na aba de Tributação, no cadastro do cliente."),
                    Icon::Error);

@@ -19,6 +19,7 @@
 #include "shell/UnSenha.h"
 
 #include <QFile>
+#include <algorithm>
 
 using platform::db::DataSet;
 using platform::db::FieldDef;
@@ -123,7 +124,7 @@ QString padraoFiltro(const QString& filtro) { return QLatin1Char('%') + filtro.t
 Rows abreAcoes(Transaction& tr, int aplicativo, const QString& tela, const QString& filtroAcao)
 {
     QString sql = QStringLiteral(
-                      " select sc.id_componente, sc.ds_caption from sis_componente sc, sis_formulario sf"
+                      " select sc.id_componente, sc.ds_caption, sc.nm_componente from sis_componente sc, sis_formulario sf"
                       " where sc.id_form = sf.id_form and sf.id_aplicativo = :aplicativo and sf.ds_caption = :tela");
     Params params{{"aplicativo", aplicativo}, {"tela", tela}};
     if (!filtroAcao.isEmpty()) {
@@ -534,9 +535,19 @@ QList<AcaoDireito> ListaAcoes(int aplicativo, int grupo, const QString& tela, co
         AcaoDireito a;
         a.idComponente = q[0].asInteger();
         a.caption = q[1].asString();
+        a.nome = q[2].asString().trimmed();
         a.marcada = grupo == -1 || idEventoAutorizado(tr, grupo, a.idComponente) != 0;
         acoes << a;
     }
+    // Two buttons of a screen under one caption are told apart by their names.
+    for (AcaoDireito& a : acoes) {
+        const auto mesma = [&a](const AcaoDireito& b) { return b.caption == a.caption; };
+        if (std::count_if(acoes.cbegin(), acoes.cend(), mesma) > 1 && !a.nome.isEmpty())
+            a.rotulo = a.caption + QStringLiteral(" (") + a.nome + QLatin1Char(')');
+    }
+    for (AcaoDireito& a : acoes)
+        if (a.rotulo.isEmpty())
+            a.rotulo = a.caption;
     return acoes;
 }
 
@@ -550,21 +561,12 @@ void AlteraDireitosTela(int aplicativo, int grupo, const QString& tela, const QS
     tr.commit();
 }
 
-void AlteraDireitoAcao(int aplicativo, int grupo, const QString& tela, const QString& acao, bool conceder)
+void AlteraDireitoComponente(int grupo, int idComponente, bool conceder)
 {
-    if (grupo == -1)
+    if (grupo == -1 || idComponente == 0)
         return;
     Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
-    const auto idComponente = scalar<int>(
-        tr,
-        QStringLiteral(" select first 1 sc.id_componente from sis_componente sc"
-                       " join sis_formulario sf on (sf.id_form = sc.id_form)"
-                       " where sf.id_aplicativo = :aplicativo"
-                       " and sf.ds_caption = :tela and sc.ds_caption = :acao order by sf.id_form, sc.id_componente"),
-        {{"aplicativo", aplicativo}, {"tela", tela}, {"acao", acao}});
-    if (!idComponente)
-        return;
-    alteraDireito(tr, grupo, *idComponente, conceder);
+    alteraDireito(tr, grupo, idComponente, conceder);
     tr.commit();
 }
 

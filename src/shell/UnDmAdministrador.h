@@ -127,6 +127,8 @@ struct TelaDireito {
 struct AcaoDireito {
     int idComponente = 0;
     QString caption;
+    QString nome;    // the component's name
+    QString rotulo;  // as listed: the caption, with the name beside it when another action of the screen shares it
     bool marcada = false;
 };
 
@@ -143,10 +145,9 @@ QList<AcaoDireito> ListaAcoes(int aplicativo, int grupo, const QString& tela, co
 // filter, in one unit of work. Group -1 holds every right: nothing changes.
 void AlteraDireitosTela(int aplicativo, int grupo, const QString& tela, const QString& filtroAcao, bool conceder);
 
-// Grants or revokes one action, looked up by the screen's caption in the
-// application and the action's caption, in one unit of work. Group -1:
-// nothing changes.
-void AlteraDireitoAcao(int aplicativo, int grupo, const QString& tela, const QString& acao, bool conceder);
+// Grants or revokes one action by its component, in one unit of work.
+// Group -1: nothing changes.
+void AlteraDireitoComponente(int grupo, int idComponente, bool conceder);
 
 // The rights of the application as a workbook (sheet "Restrições de
 // Acesso"): one row per group and action, the group chosen (grupo != 0) or

@@ -72,14 +72,16 @@ protected:
     QString pasta_;
 };
 
+const QString kMenus = QStringLiteral("\rOs menus ficam bloqueados com a operação aberta: feche a operação e abra Arquivo > "
+                                      "Configurações Gerais.");
 const QString kFuso = QStringLiteral("Procedimento não realizado. Faltou informar o Fuso Horário para NF-e em Arquivo / "
-                                     "Configurações Gerais / 5. Documentos Fiscais / 5A. NF-e.");
+                                     "Configurações Gerais / 5. Documentos Fiscais / 5A. NF-e.") + kMenus;
 const QString kVerao = QStringLiteral("Procedimento não realizado. Faltou marcar ou desmarcar a opção de Horário de Verão em "
-                                      "Arquivo / Configurações Gerais / 5. Documentos Fiscais / 5A. NF-e.");
+                                      "Arquivo / Configurações Gerais / 5. Documentos Fiscais / 5A. NF-e.") + kMenus;
 const QString kEmitente = QStringLiteral("Esta Nossa Zodurad não está marcada como Emitente de NF-e.");
-const QString kSemPasta = QStringLiteral("Não foi informada a Pasta para controle da NF-e. Verifique em Configurações Gerais.");
+const QString kSemPasta = QStringLiteral("Não foi informada a Pasta para controle da NF-e. Verifique em Configurações Gerais.") + kMenus;
 const QString kPastaInvalida = QStringLiteral("A Pasta para controle da NF-e não é válida para este computador. Verifique em "
-                                              "Configurações Gerais.");
+                                              "Configurações Gerais.") + kMenus;
 
 TEST_F(RotinasNFe, CompanyCheckBeforeARequest)
 {

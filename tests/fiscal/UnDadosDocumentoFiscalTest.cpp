@@ -204,5 +204,23 @@ TEST_F(DadosDocumentoFiscal, NFSeDaCidadeQueLimitaAsInformacoes)
     EXPECT_TRUE(mostradas[0].contains(QStringLiteral("reduzindo 52 caracteres"))) << mostradas[0].toStdString();
 }
 
+// An NFS-e calculated with no NFS-e folder in the settings: the refusal
+// says how to reach the settings while every menu is locked by the open
+// operation.
+TEST_F(DadosDocumentoFiscal, NFSeSemPastaDizComoChegarAsConfiguracoes)
+{
+    sqlDadosFiscais(QStringLiteral("update MOV_NF_COMERCIO set ID_NAT_OPERACAO = 101 where ID_NF_COMERCIO = 110"));
+    sqlDadosFiscais(QStringLiteral("insert into MOV_NF_COMERCIO_SERVICO (ID_NF_COMERCIO_SERVICO, ID_NF_COMERCIO) values (1, 110)"));
+    sqlDadosFiscais(QStringLiteral("update CAD_PESSOA set TP_PESSOA = 'F' where ID_PESSOA = 2"));
+    sqlDadosFiscais(QStringLiteral("update TAB_PARAMETRO set NM_CAMINHO_RAIZ_NFSE = null where ID_PARAMETRO = 1"));
+    bool abortou = false;
+    const QStringList mostradas = validaDados(false, &abortou);
+    EXPECT_TRUE(abortou);
+    ASSERT_EQ(mostradas.size(), 1) << mostradas.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(mostradas[0], QStringLiteral("Faltou informar a Pasta para Controle de NFS-e nas Configurações Gerais.\rOs menus ficam "
+                                           "bloqueados com a operação aberta: feche a operação e abra Arquivo > Configurações Gerais."))
+        << mostradas[0].toStdString();
+}
+
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -95,6 +96,36 @@ TEST_F(BarraRegistroTela, TheToolbarFollowsTheScreenLeftWhenARegisterCloses)
         EXPECT_EQ(visiveis(), "");
     }
     EXPECT_EQ(avisos(), QString());
+}
+
+// A register closed with a row being typed, its save declined: the screen
+// left in front shows no Salvar, Excluir or Cancelar of it.
+TEST_F(BarraRegistroTela, NoSaveOrCancelStaysAfterARegisterClosedWhileEditing)
+{
+    for (const char* const* f : {std::initializer_list<const char*>{"Pessoas", "Relatório de Pessoas"}.begin(),
+                                 std::initializer_list<const char*>{"Pessoas", "Pessoas"}.begin()}) {
+        SCOPED_TRACE(f[1]);
+        ASSERT_NE(abreMenu(f[0], f[1]), nullptr);
+        const std::string antes = visiveis();
+        QWidget* cidades = abreMenu("Tabelas", "Cidades");
+        ASSERT_NE(cidades, nullptr);
+        mw->bttIncluir->click();
+        QApplication::processEvents();
+        ASSERT_TRUE(mw->bttSalvar->isVisibleTo(mw.get()));
+        auto* nome = cidades->findChild<QLineEdit*>(QStringLiteral("NM_CIDADE"));
+        ASSERT_NE(nome, nullptr);
+        nome->setFocus();
+        QTest::keyClicks(nome, QStringLiteral("CIDADE NOVA"));
+        platform::ui::Script::clearShown();
+        platform::ui::Script::queueAnswer(platform::ui::No);
+        mw->bttFechar->click();
+        QApplication::processEvents();
+        testsupport::liberaFechadas();
+        QApplication::processEvents();
+        EXPECT_TRUE(avisos().contains(QStringLiteral("Salvar"))) << avisos().toStdString();
+        EXPECT_EQ(visiveis(), antes);
+        fechaTudo();
+    }
 }
 
 }  // namespace barra_registro_tela

@@ -287,3 +287,53 @@ TEST_F(CadastrosPequenosTela, FormasDePagamento)
 }
 
 }  // namespace cadastros_pequenos_tela
+
+namespace cadastros_pequenos_tela {
+
+// A firm's own payment form is changed and saved after the system's forms
+// were shown: Salvar, Excluir and Cancelar are there on it, whether it is
+// reached from a system row or the register opens again after closing on
+// one.
+TEST_F(CadastrosPequenosTela, UmaFormaDaEmpresaSeSalvaDepoisDasDoSistema)
+{
+    naOutraEstacao(QStringLiteral("insert into FIX_TP_PAGTO (ID_TP_PAGTO, DS_TP_PAGTO) values (9701, 'CARTAO DA LOJA')"));
+    for (const bool reaberto : {false, true}) {
+        SCOPED_TRACE(reaberto ? "opened again" : "same window");
+        auto* tela = qobject_cast<TfrmCadastroFormasPagamento*>(abreMenu("Tabelas", "Formas de Pagamento"));
+        ASSERT_NE(tela, nullptr) << avisos().toStdString();
+        auto* ds = tela->dsPadrao->dataSet();
+        tecla(tela->edDescricao, Qt::Key_F7);
+        ds->fetchAll();
+        ASSERT_TRUE(ds->locate(QStringLiteral("ID_TP_PAGTO"), -1));
+        QApplication::processEvents();
+        ASSERT_FALSE(mw->bttSalvar->isVisible());
+        if (reaberto) {
+            fecha();
+            tela = qobject_cast<TfrmCadastroFormasPagamento*>(abreMenu("Tabelas", "Formas de Pagamento"));
+            ASSERT_NE(tela, nullptr);
+            ds = tela->dsPadrao->dataSet();
+            tecla(tela->edDescricao, Qt::Key_F7);
+            ds->fetchAll();
+        }
+        ASSERT_TRUE(ds->locate(QStringLiteral("ID_TP_PAGTO"), 9701));
+        QApplication::processEvents();
+        EXPECT_FALSE(tela->edDescricao->isReadOnly());
+        const QString nome = reaberto ? QStringLiteral("CARTAO DA LOJA 2") : QStringLiteral("CARTAO DA LOJA 1");
+        tela->edDescricao->setFocus();
+        tela->edDescricao->selectAll();
+        QTest::keyClicks(tela->edDescricao, nome);
+        QApplication::processEvents();
+        ASSERT_EQ(ds->state(), DataSetState::Edit) << avisos().toStdString();
+        EXPECT_TRUE(mw->bttSalvar->isVisible());
+        EXPECT_TRUE(mw->bttSalvar->isEnabled());
+        EXPECT_TRUE(mw->bttCancelar->isVisible());
+        foto(QStringLiteral("formas-pagamento-empresa"));
+        tecla(tela->edDescricao, Qt::Key_F3);
+        EXPECT_EQ(ds->state(), DataSetState::Browse) << avisos().toStdString();
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select DS_TP_PAGTO from FIX_TP_PAGTO where ID_TP_PAGTO = 9701")), nome);
+        EXPECT_TRUE(mw->bttExcluir->isVisible());
+        fecha();
+    }
+}
+
+}  // namespace cadastros_pequenos_tela

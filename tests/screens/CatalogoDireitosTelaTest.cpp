@@ -204,6 +204,63 @@ TEST_F(CatalogoDireitosTela, AGroupGrantedTheOperationsScreenOpensItAndInserts)
     }
 }
 
+// "Restrições de Acesso" lists the people register's buttons each under a
+// name of its own: on a new database, and after the register has opened
+// and registered its buttons.
+TEST_F(CatalogoDireitosTela, TheRightsEditorNamesEachButtonOfThePeopleRegisterOnce)
+{
+    naOutraEstacao(QStringLiteral("insert into SIS_GR_USUARIO (ID_GR_USUARIO, NM_GR_USUARIO) values (7, 'VENDAS')"));
+    for (const bool aberto : {false, true}) {
+        SCOPED_TRACE(aberto ? "after the register opened" : "new database");
+        if (aberto) {
+            mw->acaoMenu(QStringLiteral("Pessoas"), QStringLiteral("Pessoas"))->trigger();
+            QApplication::processEvents();
+            ASSERT_NE(mw->ActiveMDIChild(), nullptr);
+            fechaTudo();
+        }
+        mw->acaoMenu(QStringLiteral("Administrador"), QStringLiteral("Restrições de Acesso"))->trigger();
+        auto* editor = ativa<TfrmAutorizacaoGrupoUsuario>();
+        ASSERT_NE(editor, nullptr);
+        editor->lcbGrupos->setFocus();
+        QTest::keyClicks(editor->lcbGrupos, QStringLiteral("VENDAS"));
+        QApplication::processEvents();
+        QListWidgetItem* rotina = nullptr;
+        for (int i = 0; i < editor->clbForm->count() && !rotina; ++i)
+            if (editor->clbForm->item(i)->text().trimmed() == QStringLiteral("Pessoas"))
+                rotina = editor->clbForm->item(i);
+        ASSERT_NE(rotina, nullptr);
+        editor->clbForm->setCurrentItem(rotina);
+        editor->clbFormClick();
+        QApplication::processEvents();
+        ASSERT_GT(editor->clbComponentes->count(), 5);
+        std::map<QString, int> vezes;
+        for (int i = 0; i < editor->clbComponentes->count(); ++i)
+            ++vezes[editor->clbComponentes->item(i)->text().trimmed()];
+        for (const auto& [nome, n] : vezes)
+            EXPECT_EQ(n, 1) << nome.toStdString();
+        if (aberto) {
+            fechaTudo();
+            continue;
+        }
+        // Of two buttons under one caption, the one ticked is the one granted.
+        QListWidgetItem* codigo = nullptr;
+        for (int i = 0; i < editor->clbComponentes->count() && !codigo; ++i)
+            if (editor->clbComponentes->item(i)->text().contains(QStringLiteral("btnAlterarCodigoSistemaAuvo")))
+                codigo = editor->clbComponentes->item(i);
+        ASSERT_NE(codigo, nullptr);
+        foto(QStringLiteral("restricoes-pessoas"));
+        codigo->setCheckState(Qt::Checked);
+        QApplication::processEvents();
+        EXPECT_EQ(testsupport::readFromSecondAttachment(
+                      databasePath(), QStringLiteral("select list(trim(c.NM_COMPONENTE)) from SIS_EVENTO_AUTORIZADO a"
+                                                     " join SIS_COMPONENTE c on c.ID_COMPONENTE = a.ID_COMPONENTE"
+                                                     " join SIS_FORMULARIO f on f.ID_FORM = c.ID_FORM"
+                                                     " where a.ID_GR_USUARIO = 7 and f.NM_FORM = 'frmCadastroPessoas'")),
+                  QStringLiteral("btnAlterarCodigoSistemaAuvo"));
+        fechaTudo();
+    }
+}
+
 // A group that may open every screen and use none of its buttons: on every
 // screen, as it opens and when it comes back to the front, each button the
 // rights catalogue holds is off.

@@ -240,17 +240,17 @@ TEST_F(Administrador, AScreenGrantCoversExactlyTheListedActionsOfItsApplication)
     EXPECT_EQ(direitos(-1), QString());
 }
 
-TEST_F(Administrador, AnActionIsFoundByCaptionWithinTheApplication)
+TEST_F(Administrador, AnActionIsGrantedByItsComponent)
 {
-    shell::AlteraDireitoAcao(2, 5, QStringLiteral("Pessoas"), QStringLiteral("Salvar"), true);
+    shell::AlteraDireitoComponente(5, 201, true);
     EXPECT_EQ(direitos(5), QStringLiteral("103;111;201"));
-    shell::AlteraDireitoAcao(2, 5, QStringLiteral("Pessoas"), QStringLiteral("Salvar"), true);  // twice: one row
+    shell::AlteraDireitoComponente(5, 201, true);  // twice: one row
     EXPECT_EQ(direitos(5), QStringLiteral("103;111;201"));
-    shell::AlteraDireitoAcao(1, 5, QStringLiteral("Pessoas"), QStringLiteral("Excluir"), false);
+    shell::AlteraDireitoComponente(5, 103, false);
     EXPECT_EQ(direitos(5), QStringLiteral("111;201"));
-    // A caption of another case is another action.
-    shell::AlteraDireitoAcao(1, 5, QStringLiteral("Pessoas"), QStringLiteral("EXCLUIR"), true);
-    EXPECT_EQ(direitos(5), QStringLiteral("111;201"));
+    // Group -1 is never written.
+    shell::AlteraDireitoComponente(-1, 201, true);
+    EXPECT_EQ(direitos(-1), QString());
 }
 
 TEST_F(Administrador, TheRightsWorkbookListsGroupsAgainstActions)

@@ -266,7 +266,7 @@ void MontaPadroesOperacao(TfrmCadastroPessoas& tela)
             if (lista.size() > 1)
                 lista.at(1)->setObjectName(QStringLiteral("RxDBLookupCombo2"));
             QToolButton* b = botaoPesquisa(g->conteudo, QStringLiteral("btnPesquisarNaturezaOperacaoTransp"),
-                                           QStringLiteral("Pesquisar Natureza de Operacao"));
+                                           QStringLiteral("Pesquisar Natureza de Operacao do CT-e"));
             poeAoLado(g, porCodigo, b);
             QObject::connect(b, &QToolButton::clicked, porCodigo, [porCodigo] {
                 shell::runGuarded([porCodigo] { escolhe(porCodigo, SelecionaNaturezaOperacao()); });

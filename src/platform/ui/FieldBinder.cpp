@@ -418,9 +418,15 @@ void FieldBinder::bind(QComboBox* combo, const QString& field)
         const bool active = ds && ds->active() && ds->fieldIndex(field) >= 0;
         const QVariant v = active ? ds->fieldByName(field).value() : QVariant();
         int found = -1;
-        for (int i = 0; i < combo->count() && v.isValid(); ++i)
+        for (int i = 0; i < combo->count() && v.isValid() && !v.isNull(); ++i)
             if (combo->itemData(i).toString() == v.toString())
                 found = i;
+        // An empty field shows the list's entry without a key ("<TODOS>",
+        // "<NENHUM>"), the one whose choice saved it empty.
+        if (active && (!v.isValid() || v.isNull()))
+            for (int i = 0; i < combo->count() && found < 0; ++i)
+                if (!combo->itemData(i).isValid())
+                    found = i;
         combo->setCurrentIndex(found);
         combo->setEnabled(active && !raw->locked);
     };

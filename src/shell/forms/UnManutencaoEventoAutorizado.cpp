@@ -283,7 +283,8 @@ void TfrmAutorizacaoGrupoUsuario::clbFormClick()
     preenchendo_ = true;
     bool algumaMarcada = false;
     for (const auto& a : acoes) {
-        auto* item = new QListWidgetItem(a.caption, clbComponentes);
+        auto* item = new QListWidgetItem(a.rotulo, clbComponentes);
+        item->setData(Qt::UserRole, a.idComponente);
         item->setFlags(comum ? item->flags() | Qt::ItemIsUserCheckable : item->flags() & ~Qt::ItemIsUserCheckable);
         item->setCheckState(a.marcada ? Qt::Checked : Qt::Unchecked);
         algumaMarcada = algumaMarcada || a.marcada;
@@ -332,8 +333,7 @@ void TfrmAutorizacaoGrupoUsuario::aoMudarAcao(QListWidgetItem* item)
     QListWidgetItem* tela = clbForm->item(formmarcado);
     if (!tela)
         return;
-    shell::AlteraDireitoAcao(it_iIdAplicativo, grupo(), tela->data(Qt::UserRole).toString(), item->text(),
-                             item->checkState() == Qt::Checked);
+    shell::AlteraDireitoComponente(grupo(), item->data(Qt::UserRole).toInt(), item->checkState() == Qt::Checked);
     // The screen shows marked while one of its actions is; it is not
     // unmarked here (the next listing shows what remains).
     bool alguma = clbComponentes->count() == 0;

@@ -129,6 +129,18 @@ TEST_F(TabelasICMSTelas, GrupoRegraEAplicacaoCadastradosPelasTelas)
               QStringLiteral("Revenda geral|Interestadual 12|0|12.00|RJ;MG;|T"));
     // The application's priority is computed from what it restricts.
     EXPECT_NE(le("select coalesce(NO_PRIORIDADE, 0) from TAB_REGRA_GRUPO"), QStringLiteral("0"));
+    // The regimes left at "<TODOS>" are saved empty and shown as "<TODOS>" again.
+    EXPECT_EQ(le("select coalesce(ID_REGIME_TRIBUT_EMIT, -999) from TAB_REGRA_GRUPO"), QStringLiteral("-999"));
+    EXPECT_EQ(aplicacao->lkRegimeEmitente->currentText(), QStringLiteral("<TODOS>"));
+    EXPECT_EQ(aplicacao->lkRegimeDestinatario->currentText(), QStringLiteral("<TODOS>"));
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
+    mw->ProcuraRegistro = QStringLiteral("ID_REGRA_GRUPO,") + le("select ID_REGRA_GRUPO from TAB_REGRA_GRUPO");
+    aplicacao = qobject_cast<TfrmTabelaRegrasGrupoICMS*>(abre(QStringLiteral("TfrmTabelaRegrasGrupoICMS")));
+    ASSERT_NE(aplicacao, nullptr);
+    EXPECT_EQ(aplicacao->lkGrupo->currentText(), QStringLiteral("Revenda geral"));
+    EXPECT_EQ(aplicacao->lkRegimeEmitente->currentText(), QStringLiteral("<TODOS>"));
+    EXPECT_EQ(aplicacao->lkRegimeDestinatario->currentText(), QStringLiteral("<TODOS>"));
 }
 
 // The group's data and its sales-force app page: the toolbar serves only
