@@ -73,3 +73,15 @@ void TfrmMsgCheck::btCancelarClick()
     bMsgCheckConfirmado = false;
     reject();
 }
+
+namespace shell {
+
+bool confirmaCiencia(const QString& texto, QWidget* parent)
+{
+    TfrmMsgCheck box(parent);
+    box.PCTextodeInformacao(texto);
+    box.ShowModal();
+    return bMsgCheckConfirmado;
+}
+
+}  // namespace shell

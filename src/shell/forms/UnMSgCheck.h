@@ -40,3 +40,11 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
 };
+
+namespace shell {
+
+// Shows the acknowledgement box with `texto` and answers whether the user
+// acknowledged it with OK.
+bool confirmaCiencia(const QString& texto, QWidget* parent = nullptr);
+
+}  // namespace shell

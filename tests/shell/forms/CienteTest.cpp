@@ -102,4 +102,21 @@ TEST_F(CienteTest, ShowingTheBoxClearsTheFlag)
     box.close();
 }
 
+TEST_F(CienteTest, TheShortcutAnswersWhetherTheUserAcknowledged)
+{
+    for (bool tick : {true, false}) {
+        SCOPED_TRACE(tick);
+        QString texto;
+        ui::Script::queueDialog([&](QDialog& d) {
+            auto& b = static_cast<TfrmMsgCheck&>(d);
+            texto = b.lbl_inform->text();
+            b.cbxCondicao->setChecked(tick);
+            b.btOkClick();
+            return b.result();
+        });
+        EXPECT_EQ(shell::confirmaCiencia(QStringLiteral("Um novo atalho foi criado."), nullptr), tick);
+        EXPECT_EQ(texto, QStringLiteral("Um novo atalho foi criado."));
+    }
+}
+
 }  // namespace
