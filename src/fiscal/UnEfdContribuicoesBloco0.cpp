@@ -275,7 +275,10 @@ void grava0200(GeracaoEfdContrib& g)
 
 void grava0400(GeracaoEfdContrib& g)
 {
-    for (Rows r = platform::db::open(*g.tr, QStringLiteral("select cd_interno, nm_cfop from tab_nat_operacao where id_modelo_doc_fiscal is not null"
+    // DESCR_NAT is required: a type without its CFOP's description is
+    // described by its own name.
+    for (Rows r = platform::db::open(*g.tr, QStringLiteral("select cd_interno, coalesce(nullif(trim(nm_cfop), ''), nm_natureza_interno) as nm_cfop"
+                                                           " from tab_nat_operacao where id_modelo_doc_fiscal is not null"
                                                            " and st_sped_pis_cofins = 'S' order by cd_interno, id_nat_operacao"));
          !r.eof(); r.next())
         g.arquivo.grava(QStringLiteral("0400"), {c(texto(r, "CD_INTERNO"), 10), c(texto(r, "NM_CFOP"), 30)});

@@ -1236,7 +1236,7 @@ TEST_F(EfdContribMes, BlockPByActivityAndRateOrCopiedFromTheAccountant)
 // Guia's required fields ask.
 // A month of services alone (May): an own NFS-e of two lines in block A,
 // each line's PIS and COFINS at the company's service rates, the service in
-// 0200 as a service item, and block M counting them. Without the rates the
+// 0200 as a service item, its type in 0400, and block M counting them. Without the rates the
 // file is refused naming the register, the field and the tab.
 TEST_F(EfdContribMes, BlockAServiceDocumentsWithTheirLinesAndBlockM)
 {
@@ -1246,7 +1246,7 @@ TEST_F(EfdContribMes, BlockAServiceDocumentsWithTheirLinesAndBlockM)
         " values (10601, 'S1', 'MANUTENCAO', 'MANUTENCAO', 10601, 'UN')",
         "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, NM_CFOP, ID_TP_MOV_ESTOQUE, CD_CFOP,"
         " ST_SPED_PIS_COFINS, ST_NOTA_EMPRESA, ST_NFE_DENEGADA, ID_MODELO_DOC_FISCAL, ID_PLANO_CONTA_CONTAB, ID_PLANO_CONTA_CONTAB_PRAZO)"
-        " values (10606, 'S', 'TIPO S', 'TIPO S', 2, '5933', 'S', 'S', 'N', 99, 10601, 10602)",
+        " values (10606, 'S', 'TIPO S', null, 2, '5933', 'S', 'S', 'N', 99, 10601, 10602)",
         "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO,"
         " DT_SINTEGRA, DT_SAIDA_ENTRADA, ID_MODELO_DOC_FISCAL, ID_TP_MOV_ESTOQUE, DS_SERIE_NF, NR_NOTA_FISCAL, ID_PLANO_PAGTO,"
         " VL_SERVICO, VL_TOTAL_NF, VL_DESCONTO, VL_ISS, VL_RETENCAO_PIS, VL_RETENCAO_COFINS) values (10610, 10601, 10606, 10602, 3,"
@@ -1301,6 +1301,8 @@ TEST_F(EfdContribMes, BlockAServiceDocumentsWithTheirLinesAndBlockM)
                      QStringLiteral("|A170|2|S1|REVISAO|250,50|0,00|||01|250,50|0,6500|1,63|01|250,50|3,0000|7,52|||"),
                      QStringLiteral("|A990|6|")}));
     EXPECT_EQ(junta(linhas(arquivo, {QStringLiteral("0200|S1")})), "|0200|S1|MANUTENCAO|||UN|09||||||");
+    // A type typed without its CFOP's description is described by its name.
+    EXPECT_EQ(junta(linhas(arquivo, {QStringLiteral("0400|S|")})), "|0400|S|TIPO S|");
     EXPECT_EQ(junta(linhas(arquivo, {QStringLiteral("M200"), QStringLiteral("M210"), QStringLiteral("M600"), QStringLiteral("M610")})),
               junta({QStringLiteral("|M200|8,13|0,00|0,00|8,13|0,00|0,00|8,13|0,00|0,00|0,00|0,00|8,13|"),
                      QStringLiteral("|M210|01|1250,50|1250,50|0,00|0,00|1250,50|0,65|0,00||8,13|0,00|0,00|0,00|0,00|8,13|"),
