@@ -47,6 +47,9 @@
 #include "platform/core/Messages.h"
 #include "platform/core/Pending.h"
 #include "platform/db/DataSet.h"
+#include "platform/core/Paths.h"
+#include "platform/workbook/Workbook.h"
+#include "reports/forms/UnPlanilhaFluxoCaixaConsolidado.h"
 #include "products/UnPrecosProduto.h"
 #include "products/UnRegrasCodigoProduto.h"
 #include "products/UnRegrasComposicao.h"
@@ -2093,6 +2096,57 @@ protected:
         testsupport::liberaFechadas();
     }
 
+    // "Planilha do Fluxo de Caixa Consolidado" of the day the bank paid: the
+    // collecting account's closing balance holds the fee the reconciliation
+    // entered, and the check row shows the 2,50 no settled title explains.
+    void fluxoDeCaixa()
+    {
+        QAction* a = mw->acaoMenu(QStringLiteral("Financeiro"),
+                                  QStringLiteral("Relatórios de Contas Pagas e Recebidas|Planilha do Fluxo de Caixa Consolidado"));
+        ASSERT_NE(a, nullptr);
+        a->trigger();
+        QApplication::processEvents();
+        auto* t = ativa<TfrmPlanilhaFluxoCaixaConsolidado>();
+        ASSERT_NE(t, nullptr) << avisos().toStdString();
+        const QDate pago = shared::hoje().addDays(-1);
+        t->dtInicial->setDate(pago);
+        t->dtFinal->setDate(pago);
+        t->edtNomeRelatorio->setText(QStringLiteral("Fluxo do Mes"));
+        const QString arquivo = QDir(platform::programFolder()).filePath(QStringLiteral("Excel/Fluxo do Mes.xlsx"));
+        QFile::remove(arquivo);
+        platform::ui::Script::clearShown();
+        tecla(t->btnConfirmar, Qt::Key_Space);
+        ASSERT_TRUE(QFileInfo::exists(arquivo)) << avisos().toStdString();
+        const platform::workbook::SheetContents folha = platform::workbook::Reader(arquivo).sheet(0);
+        const QString conta = segundaEstacao(QStringLiteral("select trim(NM_CONTA) from CAD_CONTA where ID_CONTA = %1").arg(idConta));
+        // The account's rows: its opening balance, then its closing one.
+        std::vector<int> linhas;
+        int check = -1;
+        for (int r = 0; r < folha.rowCount(); ++r) {
+            if (folha.text(r, 0).trimmed() == conta)
+                linhas.push_back(r);
+            if (folha.text(r, 0) == QLatin1String("CHECK"))
+                check = r;
+        }
+        ASSERT_EQ(linhas.size(), 2u) << conta.toStdString();
+        ASSERT_GE(check, 0);
+        const auto valor = [&](int r) { return QString::number(folha.text(r, 1).toDouble(), 'f', 2); };
+        // The day's movements of the account, its only ones: the receipt of
+        // 50,00 and the fee's 2,50.
+        EXPECT_EQ(QString::number(folha.text(linhas[1], 1).toDouble() - folha.text(linhas[0], 1).toDouble(), 'f', 2), QStringLiteral("47.50"))
+            << valor(linhas[0]).toStdString() << " " << valor(linhas[1]).toStdString();
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select count(*) from MOV_CONTA where ID_CONTA = %1 and DT_MOVIMENTO = '%2'"
+                                                " and ID_TP_MOV_CONTA = 1 and VL_MOVIMENTO = 2.50 and ID_OFX = '2026120002'")
+                                     .arg(idConta)
+                                     .arg(pago.toString(Qt::ISODate))),
+                  QStringLiteral("1"));
+        EXPECT_EQ(valor(check), QStringLiteral("2.50")) << avisos().toStdString();
+        t->btnFechar->click();
+        QApplication::processEvents();
+        mw->mdiArea->closeAllSubWindows();
+        testsupport::liberaFechadas();
+    }
+
     // "Gerar Lançamentos Contábeis" for the collecting account and the month:
     // the workbook the accountant takes holds the receipt; a title the
     // month left without its statement date is named with where to type it.
@@ -2703,6 +2757,9 @@ TEST_F(PrimeiroMesTela, TheServiceFirmsMonthThroughTheScreensAlone)
     if (HasFatalFailure())
         return;
     extratoConciliado();
+    if (HasFatalFailure())
+        return;
+    fluxoDeCaixa();
     if (HasFatalFailure())
         return;
     lancamentosContabeis();
