@@ -1,5 +1,6 @@
 #include "fiscal/UnEfdContribuicoesBloco0.h"
 
+#include "fiscal/UnEfdContribuicoesBlocoA.h"
 #include "fiscal/UnEfdContribuicoesBlocos.h"
 #include "platform/db/Sql.h"
 #include "fiscal/UnSpedFiscalLinha.h"
@@ -254,11 +255,30 @@ void grava0200(GeracaoEfdContrib& g)
         item.campos[10] = n(QVariant::fromValue(*achada), 2);
         g.arquivo.grava(QStringLiteral("0200"), item.campos);
     }
+    // The services of block A's lines: TIPO_ITEM 09 (COD_LST, optional,
+    // left empty).
+    for (Rows r = platform::db::open(
+             *g.tr,
+             QStringLiteral("select ts.cd_servico, ts.nm_servico, ts.ds_unidade from tab_servico ts"
+                            " where ts.id_servico in (select s.id_servico from mov_nf_comercio_servico s"
+                            "   inner join mov_nf_comercio mc on (mc.id_nf_comercio = s.id_nf_comercio)"
+                            "   inner join tab_nat_operacao tno on (tno.id_nat_operacao = mc.id_nat_operacao) where")
+                 + QLatin1String(kDocumentosBlocoA) + QLatin1String(") order by ts.cd_servico, ts.id_servico"),
+             ParametrosPeriodoEfdContrib(g));
+         !r.eof(); r.next()) {
+        g.arquivo.grava(QStringLiteral("0200"),
+                        {c(texto(r, "CD_SERVICO").trimmed(), 60), c(texto(r, "NM_SERVICO"), 100), QString(), QString(),
+                         c(texto(r, "DS_UNIDADE").trimmed(), 6), QStringLiteral("09"), QString(), QString(), QString(),
+                         QString(), QString()});
+    }
 }
 
 void grava0400(GeracaoEfdContrib& g)
 {
-    for (Rows r = platform::db::open(*g.tr, QStringLiteral("select cd_interno, nm_cfop from tab_nat_operacao where id_modelo_doc_fiscal is not null"
+    // DESCR_NAT is required: a type without its CFOP's description is
+    // described by its own name.
+    for (Rows r = platform::db::open(*g.tr, QStringLiteral("select cd_interno, coalesce(nullif(trim(nm_cfop), ''), nm_natureza_interno) as nm_cfop"
+                                                           " from tab_nat_operacao where id_modelo_doc_fiscal is not null"
                                                            " and st_sped_pis_cofins = 'S' order by cd_interno, id_nat_operacao"));
          !r.eof(); r.next())
         g.arquivo.grava(QStringLiteral("0400"), {c(texto(r, "CD_INTERNO"), 10), c(texto(r, "NM_CFOP"), 30)});

@@ -1,11 +1,13 @@
 #include "fiscal/UnEfdContribuicoesBlocoM.h"
 
+#include "fiscal/UnEfdContribuicoesBlocoA.h"
 #include "fiscal/UnEfdContribuicoesBlocos.h"
 #include "platform/db/Sql.h"
 
 #include <QCoreApplication>
 #include <algorithm>
 #include <map>
+#include <tuple>
 #include <utility>
 
 namespace fiscal::efdcontrib {
@@ -164,6 +166,17 @@ void GeraBlocoM(GeracaoEfdContrib& g)
          !r.eof(); r.next()) {
         soma(pis, r, "CD_CST_PIS", "PO_PIS", "VL_BC_PIS", "VL_PIS", "PO_PIS_SAI", "CD_NATUREZA_RECEITA_CST_PIS");
         soma(cofins, r, "CD_CST_COFINS", "PO_COFINS", "VL_BC_COFINS", "VL_COFINS", "PO_COFINS_SAI", "CD_NATUREZA_RECEITA_CST_COFINS");
+    }
+
+    // The service lines of block A, each taxed at the company's rates.
+    for (const ItemServicoEfd& item : LeItensServicoEfd(g)) {
+        const QString cst = QString::fromLatin1(kCstServicoEfd);
+        for (auto [a, aliquota, valor] : {std::tuple{&pis, item.aliquotaPis, item.pis}, std::tuple{&cofins, item.aliquotaCofins, item.cofins}}) {
+            GrupoAliquota& grupo = a->comAliquota[{cst, aliquota}];
+            grupo.base += item.valor;
+            grupo.receita += item.valor;
+            grupo.valor += valor;
+        }
     }
 
     const ParametrosBlocoM& p = g.blocoM;

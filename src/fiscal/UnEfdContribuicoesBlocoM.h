@@ -5,8 +5,9 @@
 
 // Block M of the EFD-Contribuições file: the assessment of PIS/Pasep
 // (M200, M205, M210, M400, M410) and of COFINS (M600, M605, M610, M800,
-// M810) from the items of the documents block C writes and the amounts and
-// codes of the tabs "2. PIS" and "3. COFINS".
+// M810) from the items of the documents block C writes and the service
+// lines of block A, and the amounts and codes of the tabs "2. PIS" and
+// "3. COFINS".
 namespace fiscal::efdcontrib {
 
 void GeraBlocoM(GeracaoEfdContrib& g);

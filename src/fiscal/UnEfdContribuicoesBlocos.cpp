@@ -28,7 +28,6 @@ void blocoVazio(GeracaoEfdContrib& g, QChar bloco)
 
 void GravaEncerramentoBloco(GeracaoEfdContrib& g, QChar bloco) { g.arquivo.gravaEncerramento(bloco + QStringLiteral("990")); }
 
-void GeraBlocoA(GeracaoEfdContrib& g) { blocoVazio(g, QLatin1Char('A')); }
 void GeraBlocoD(GeracaoEfdContrib& g) { blocoVazio(g, QLatin1Char('D')); }
 void GeraBlocoF(GeracaoEfdContrib& g) { blocoVazio(g, QLatin1Char('F')); }
 void GeraBlocoI(GeracaoEfdContrib& g) { blocoVazio(g, QLatin1Char('I')); }
@@ -46,11 +45,11 @@ void GravaAberturaBlocoC(GeracaoEfdContrib& g)
 QStringList RegistrosBloco9EfdContrib(const fiscal::sped::ArquivoSped& arquivo)
 {
     static const QStringList todos = QStringLiteral(
-        "0000 0001 0100 0110 0140 0145 0150 0190 0200 0400 0450 0500 0990 A001 A990 C001 C010 C100 C110 C120 C170 C990"
+        "0000 0001 0100 0110 0140 0145 0150 0190 0200 0400 0450 0500 0990 A001 A010 A100 A170 A990 C001 C010 C100 C110 C120 C170 C990"
         " D001 D990 F001 F990 I001 I990 M001 M200 M205 M210 M400 M410 M600 M605 M610 M800 M810 M990 P001 P010 P100 P200 P990"
         " 1001 1990 9001 9900 9990 9999")
                                          .split(QLatin1Char(' '));
-    static const QStringList condicionais = QStringLiteral("C120 M205 M210 M400 M410 M605 M610 M800 M810").split(QLatin1Char(' '));
+    static const QStringList condicionais = QStringLiteral("A010 A100 A170 C120 M205 M210 M400 M410 M605 M610 M800 M810").split(QLatin1Char(' '));
     QStringList lista;
     for (const QString& registro : todos)
         if (!condicionais.contains(registro) || arquivo.linhasRegistro(registro) > 0)

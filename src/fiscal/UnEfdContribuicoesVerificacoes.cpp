@@ -9,6 +9,7 @@
 namespace fiscal::efdcontrib {
 
 using platform::db::Transaction;
+using platform::db::Rows;
 
 namespace {
 

@@ -97,7 +97,6 @@ TEST(BlocosEfdContrib, EmptyBlocksAndBlock9Counts)
     GeracaoEfdContrib g;
     g.arquivo.grava(QStringLiteral("0000"), {QStringLiteral("x")});
     g.arquivo.gravaEncerramento(QStringLiteral("0990"));
-    GeraBlocoA(g);
     GeraBlocoD(g);
     GeraBlocoF(g);
     GeraBlocoI(g);
@@ -105,7 +104,7 @@ TEST(BlocosEfdContrib, EmptyBlocksAndBlock9Counts)
     GeraBloco9(g);
     const QByteArray& c = g.arquivo.conteudo();
     // Block I (I001/I990) opens and closes in every file from July 2013.
-    for (const char* bloco : {"A", "D", "F", "I", "1"}) {
+    for (const char* bloco : {"D", "F", "I", "1"}) {
         EXPECT_TRUE(c.contains(QByteArray("|") + bloco + "001|1|\r\n")) << bloco;
         EXPECT_TRUE(c.contains(QByteArray("|") + bloco + "990|2|\r\n")) << bloco;
     }
@@ -115,12 +114,12 @@ TEST(BlocosEfdContrib, EmptyBlocksAndBlock9Counts)
     EXPECT_TRUE(c.contains("|9900|F990|1|\r\n|9900|I001|1|\r\n|9900|I990|1|\r\n|9900|M001|"));
     EXPECT_TRUE(c.contains("|9900|0145|0|\r\n"));
     EXPECT_TRUE(c.contains("|9900|P100|0|\r\n"));
-    EXPECT_TRUE(c.contains("|9900|A001|1|\r\n"));
+    EXPECT_TRUE(c.contains("|9900|A001|0|\r\n"));
     EXPECT_TRUE(c.contains("|9900|9990|1|\r\n|9900|9999|1|\r\n"));
     EXPECT_FALSE(c.contains("|9900|C120|"));
     const auto ultimo = ultimasLinhasEfdContrib(c);
     EXPECT_EQ(ultimo["9990"], "|9990|45|\r");  // 1 + 42 + 2
-    const int total = 2 + 5 * 2 + 45;
+    const int total = 2 + 4 * 2 + 45;
     EXPECT_EQ(ultimo["9999"], QByteArray("|9999|") + QByteArray::number(total) + "|\r");
     EXPECT_EQ(c.count("\r\n"), total);
 
@@ -1235,6 +1234,84 @@ TEST_F(EfdContribMes, BlockPByActivityAndRateOrCopiedFromTheAccountant)
 
 // Refusals before any file, each naming the register and the row, as the
 // Guia's required fields ask.
+// A month of services alone (May): an own NFS-e of two lines in block A,
+// each line's PIS and COFINS at the company's service rates, the service in
+// 0200 as a service item, its type in 0400, and block M counting them. Without the rates the
+// file is refused naming the register, the field and the tab.
+TEST_F(EfdContribMes, BlockAServiceDocumentsWithTheirLinesAndBlockM)
+{
+    testsupport::execute({
+        "insert into TAB_GRUPO_SERVICO (ID_GRUPO_SERVICO, NM_GRUPO_SERVICO) values (10601, 'GRUPO')",
+        "insert into TAB_SERVICO (ID_SERVICO, CD_SERVICO, NM_SERVICO, DS_SERVICO_NF, ID_GRUPO_SERVICO, DS_UNIDADE)"
+        " values (10601, 'S1', 'MANUTENCAO', 'MANUTENCAO', 10601, 'UN')",
+        "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, NM_CFOP, ID_TP_MOV_ESTOQUE, CD_CFOP,"
+        " ST_SPED_PIS_COFINS, ST_NOTA_EMPRESA, ST_NFE_DENEGADA, ID_MODELO_DOC_FISCAL, ID_PLANO_CONTA_CONTAB, ID_PLANO_CONTA_CONTAB_PRAZO)"
+        " values (10606, 'S', 'TIPO S', null, 2, '5933', 'S', 'S', 'N', 99, 10601, 10602)",
+        "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO,"
+        " DT_SINTEGRA, DT_SAIDA_ENTRADA, ID_MODELO_DOC_FISCAL, ID_TP_MOV_ESTOQUE, DS_SERIE_NF, NR_NOTA_FISCAL, ID_PLANO_PAGTO,"
+        " VL_SERVICO, VL_TOTAL_NF, VL_DESCONTO, VL_ISS, VL_RETENCAO_PIS, VL_RETENCAO_COFINS) values (10610, 10601, 10606, 10602, 3,"
+        " '2025-05-06', '2025-05-06', '2025-05-06', 99, 2, '1', 501, 10601, 1250.50, 1250.50, 0, 62.53, 0, 0)",
+        "insert into MOV_NF_COMERCIO_SERVICO (ID_NF_COMERCIO_SERVICO, ID_NF_COMERCIO, ID_SERVICO, DS_SERVICO_NF, QT_SERVICO,"
+        " VL_UNITARIO, VL_TOTAL_SERVICO) values (10601, 10610, 10601, 'MANUTENCAO', 1, 1000, 1000)",
+        "insert into MOV_NF_COMERCIO_SERVICO (ID_NF_COMERCIO_SERVICO, ID_NF_COMERCIO, ID_SERVICO, DS_SERVICO_NF, QT_SERVICO,"
+        " VL_UNITARIO, VL_TOTAL_SERVICO) values (10602, 10610, 10601, 'REVISAO', 1, 250.50, 250.50)",
+    });
+    shared::mainConnection().IBTransaction.commit();
+    // The other tests' month knows nothing of these rows.
+    struct Desfaz {
+        ~Desfaz()
+        {
+            shared::mainConnection().IBTransaction.rollback();
+            testsupport::execute({"delete from MOV_NF_COMERCIO_SERVICO where ID_NF_COMERCIO = 10610",
+                                  "delete from MOV_NF_COMERCIO where ID_NF_COMERCIO = 10610",
+                                  "delete from TAB_NAT_OPERACAO where ID_NAT_OPERACAO = 10606",
+                                  "delete from TAB_SERVICO where ID_SERVICO = 10601",
+                                  "delete from TAB_GRUPO_SERVICO where ID_GRUPO_SERVICO = 10601",
+                                  "update CAD_PESSOA set PO_ALIQUOTA_PIS = null, PO_ALIQUOTA_COFINS = null where ID_PESSOA = 10601"});
+            shared::mainConnection().IBTransaction.commit();
+        }
+    } desfaz;
+    const auto maio = [] {
+        GeracaoEfdContrib g = geracao(testsupport::workFolder(QStringLiteral("efd-contrib-servicos")));
+        g.dtInicial = QDate(2025, 5, 1);
+        g.dtFinal = QDate(2025, 5, 31);
+        return g;
+    };
+    {
+        GeracaoEfdContrib g = maio();
+        try {
+            gera(g);
+            ADD_FAILURE() << "no refusal without the service rates";
+        } catch (const std::runtime_error& e) {
+            const QString texto = QString::fromUtf8(e.what());
+            for (const char* parte : {"Registro A170, documento 501", "aba \"(2B) Tributação\"", "\"Alíquota PIS\""})
+                EXPECT_TRUE(texto.contains(QString::fromUtf8(parte))) << parte << ": " << e.what();
+        }
+        EXPECT_TRUE(QDir(g.pasta).entryList(QDir::Files).isEmpty());
+    }
+    testsupport::execute({"update CAD_PESSOA set PO_ALIQUOTA_PIS = 0.65, PO_ALIQUOTA_COFINS = 3 where ID_PESSOA = 10601"});
+    shared::mainConnection().IBTransaction.commit();
+    GeracaoEfdContrib g = maio();
+    const QByteArray arquivo = gera(g);
+    // 6,50 + 1,63 of PIS (1,628 rounded), 30,00 + 7,52 of COFINS (7,515).
+    EXPECT_EQ(junta(linhas(arquivo, {QStringLiteral("A")})),
+              junta({QStringLiteral("|A001|0|"), QStringLiteral("|A010|11222333000181|"),
+                     QStringLiteral("|A100|1|0|C1|00|1||501||06052025|06052025|1250,50|0|0,00|1250,50|8,13|1250,50|37,52|0,00|0,00|62,53|"),
+                     QStringLiteral("|A170|1|S1|MANUTENCAO|1000,00|0,00|||01|1000,00|0,6500|6,50|01|1000,00|3,0000|30,00|||"),
+                     QStringLiteral("|A170|2|S1|REVISAO|250,50|0,00|||01|250,50|0,6500|1,63|01|250,50|3,0000|7,52|||"),
+                     QStringLiteral("|A990|6|")}));
+    EXPECT_EQ(junta(linhas(arquivo, {QStringLiteral("0200|S1")})), "|0200|S1|MANUTENCAO|||UN|09||||||");
+    // A type typed without its CFOP's description is described by its name.
+    EXPECT_EQ(junta(linhas(arquivo, {QStringLiteral("0400|S|")})), "|0400|S|TIPO S|");
+    EXPECT_EQ(junta(linhas(arquivo, {QStringLiteral("M200"), QStringLiteral("M210"), QStringLiteral("M600"), QStringLiteral("M610")})),
+              junta({QStringLiteral("|M200|8,13|0,00|0,00|8,13|0,00|0,00|8,13|0,00|0,00|0,00|0,00|8,13|"),
+                     QStringLiteral("|M210|01|1250,50|1250,50|0,00|0,00|1250,50|0,65|0,00||8,13|0,00|0,00|0,00|0,00|8,13|"),
+                     QStringLiteral("|M600|37,52|0,00|0,00|37,52|0,00|0,00|37,52|0,00|0,00|0,00|0,00|37,52|"),
+                     QStringLiteral("|M610|01|1250,50|1250,50|0,00|0,00|1250,50|3,00|0,00||37,52|0,00|0,00|0,00|0,00|37,52|")}));
+    for (const char* entrada : {"|9900|A010|1|", "|9900|A100|1|", "|9900|A170|2|"})
+        EXPECT_TRUE(arquivo.contains(QByteArray(entrada) + "\r\n")) << entrada;
+}
+
 TEST_F(EfdContribMes, RefusesMissingRequiredDataNamingRegisterAndRow)
 {
     const struct {

@@ -48,6 +48,9 @@
 #include "platform/core/Messages.h"
 #include "platform/core/Pending.h"
 #include "platform/db/DataSet.h"
+#include "platform/core/Paths.h"
+#include "platform/workbook/Workbook.h"
+#include "reports/forms/UnPlanilhaFluxoCaixaConsolidado.h"
 #include "products/UnPrecosProduto.h"
 #include "products/UnRegrasCodigoProduto.h"
 #include "products/UnRegrasComposicao.h"
@@ -1621,6 +1624,8 @@ protected:
     bool empresaMineira_ = false;
     // The client buys to resell, not to consume: the IPI stays out of its ICMS base.
     bool clienteRevendedor_ = false;
+    // The national system answers the DPS while its details window waits.
+    bool autorizaNFSe_ = false;
 
     // "Copiar Documento" on "9.Controle" for the sale shown, with the
     // dialog's options as it opens ("Gerar a Cópia", Alt+D), or with "Copiar
@@ -1862,6 +1867,8 @@ protected:
         // Imprimir writes the DPS into the NFS-e folder's "Envio" and
         // follows it on the NFS-e's details window.
         QString tituloDetalhes;
+        QStringList pedidos;
+        QString xml;
         platform::ui::Script::queueDialog([&](QDialog& d) {
             tituloDetalhes = d.windowTitle();
             d.show();
@@ -1870,8 +1877,38 @@ protected:
             imagem.save(QDir(pasta).filePath(QStringLiteral("44-detalhes-nfse.png")));
             if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
                 imagem.save(QDir(outra).filePath(QStringLiteral("primeira-venda-44-detalhes-nfse.png")));
-            d.reject();
-            return int(QDialog::Rejected);
+            // The request as written, before the national system takes it.
+            pedidos = QDir(envio).entryList({QStringLiteral("*-env-loterps.xml")}, QDir::Files);
+            if (!pedidos.isEmpty()) {
+                QFile dps(QDir(envio).filePath(pedidos.first()));
+                if (dps.open(QIODevice::ReadOnly))
+                    xml = QString::fromUtf8(dps.readAll());
+                const auto erro = testsupport::validaEsquema(QDir(envio).filePath(pedidos.first()),
+                                                             testsupport::caminhoFonte("/../shared/xsd/nfse-v1_01/DPS_v1.01.xsd"));
+                if (erro)
+                    EXPECT_EQ(erro->toStdString(), "");
+            }
+            if (!autorizaNFSe_) {
+                d.reject();
+                return int(QDialog::Rejected);
+            }
+            // The national system authorises it under the number the print
+            // gave; the window follows the answer and closes by itself.
+            QPointer<QDialog> guarda(&d);
+            testsupport::TestTransmitter transmissor(raizNFSe() + QStringLiteral("/"), QDir(pasta).filePath(QStringLiteral("dados")));
+            transmissor.setNumeroNFSe(segundaEstacao(QStringLiteral("select NR_NOTA_FISCAL from MOV_NF_COMERCIO where ID_NF_COMERCIO = %1")
+                                                         .arg(nota))
+                                          .toInt());
+            QElapsedTimer relogio;
+            relogio.start();
+            while (guarda && guarda->isVisible() && relogio.elapsed() < testsupport::timeAllowance(20000)) {
+                transmissor.processa();
+                QTest::qWait(300);
+            }
+            EXPECT_TRUE(!guarda || !guarda->isVisible()) << "the NFS-e's details did not close by themselves";
+            if (guarda && guarda->isVisible())
+                guarda->reject();
+            return guarda ? guarda->result() : int(QDialog::Accepted);
         });
         platform::ui::Script::clearShown();
         tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_I, Qt::AltModifier);
@@ -1887,19 +1924,16 @@ protected:
         EXPECT_FALSE(serieNumero[1].isEmpty());
         EXPECT_TRUE(venda->windowTitle().contains(QStringLiteral("Série: %1 - Nº Doc: %2").arg(serieNumero[0], serieNumero[1])))
             << venda->windowTitle().toStdString();
-        const QStringList pedidos = QDir(envio).entryList({QStringLiteral("*-env-loterps.xml")}, QDir::Files);
         ASSERT_EQ(pedidos.size(), 1) << pedidos.join(QLatin1Char(' ')).toStdString() << "\n" << avisos().toStdString();
         EXPECT_EQ(pedidos.first(),
                   segundaEstacao(QStringLiteral("select CD_CHAVE_ENVIO_DPS from MOV_NFSE where ID_NF_COMERCIO = %1").arg(nota))
                       + QStringLiteral("-env-loterps.xml"));
-        // The DPS as the national system's schema reads it.
-        const auto erro = testsupport::validaEsquema(QDir(envio).filePath(pedidos.first()),
-                                                     testsupport::caminhoFonte("/../shared/xsd/nfse-v1_01/DPS_v1.01.xsd"));
-        if (erro)
-            EXPECT_EQ(erro->toStdString(), "");
-        QFile dps(QDir(envio).filePath(pedidos.first()));
-        ASSERT_TRUE(dps.open(QIODevice::ReadOnly));
-        const QString xml = QString::fromUtf8(dps.readAll());
+        // The DPS as the national system's schema reads it (checked above).
+        ASSERT_FALSE(xml.isEmpty());
+        if (autorizaNFSe_)
+            EXPECT_EQ(segundaEstacao(QStringLiteral("select ID_ST_NF from MOV_NF_COMERCIO where ID_NF_COMERCIO = %1").arg(nota)),
+                      QStringLiteral("3"))
+                << avisos().toStdString();
         for (const char* esperado : {"<xDescServ>Manutenção de ferramentas</xDescServ>", "<cTribNac>140101</cTribNac>",
                                      "<tribISSQN>1</tribISSQN>", "<opSimpNac>1</opSimpNac>"})
             EXPECT_TRUE(xml.contains(QString::fromUtf8(esperado))) << esperado;
@@ -1908,7 +1942,9 @@ protected:
             for (const char* esperado : {"<cNBS>120011000</cNBS>", "<pTotTribFed>13.45</pTotTribFed>",
                                          "<pTotTribMun>2.90</pTotTribMun>"})
                 EXPECT_TRUE(xml.contains(QString::fromUtf8(esperado))) << esperado << "\n" << xml.toStdString();
-        saiDoPendente();
+        // An authorised NFS-e is no longer pending: the sale closes without asking.
+        if (!autorizaNFSe_)
+            saiDoPendente();
         mw->mdiArea->closeAllSubWindows();
         testsupport::liberaFechadas();
         EXPECT_EQ(mw->findChild<TfrmNFComercio*>(), nullptr) << avisos().toStdString();
@@ -2094,6 +2130,57 @@ protected:
                                                 " (select * from MOV_CONTA where ID_CONTA = %1 order by ID_TP_MOV_CONTA)")
                                      .arg(idConta)),
                   QStringLiteral("1:2.50:2026120002 2:50.00:2026120001"));
+        mw->mdiArea->closeAllSubWindows();
+        testsupport::liberaFechadas();
+    }
+
+    // "Planilha do Fluxo de Caixa Consolidado" of the day the bank paid: the
+    // collecting account's closing balance holds the fee the reconciliation
+    // entered, and the check row shows the 2,50 no settled title explains.
+    void fluxoDeCaixa()
+    {
+        QAction* a = mw->acaoMenu(QStringLiteral("Financeiro"),
+                                  QStringLiteral("Relatórios de Contas Pagas e Recebidas|Planilha do Fluxo de Caixa Consolidado"));
+        ASSERT_NE(a, nullptr);
+        a->trigger();
+        QApplication::processEvents();
+        auto* t = ativa<TfrmPlanilhaFluxoCaixaConsolidado>();
+        ASSERT_NE(t, nullptr) << avisos().toStdString();
+        const QDate pago = shared::hoje().addDays(-1);
+        t->dtInicial->setDate(pago);
+        t->dtFinal->setDate(pago);
+        t->edtNomeRelatorio->setText(QStringLiteral("Fluxo do Mes"));
+        const QString arquivo = QDir(platform::programFolder()).filePath(QStringLiteral("Excel/Fluxo do Mes.xlsx"));
+        QFile::remove(arquivo);
+        platform::ui::Script::clearShown();
+        tecla(t->btnConfirmar, Qt::Key_Space);
+        ASSERT_TRUE(QFileInfo::exists(arquivo)) << avisos().toStdString();
+        const platform::workbook::SheetContents folha = platform::workbook::Reader(arquivo).sheet(0);
+        const QString conta = segundaEstacao(QStringLiteral("select trim(NM_CONTA) from CAD_CONTA where ID_CONTA = %1").arg(idConta));
+        // The account's rows: its opening balance, then its closing one.
+        std::vector<int> linhas;
+        int check = -1;
+        for (int r = 0; r < folha.rowCount(); ++r) {
+            if (folha.text(r, 0).trimmed() == conta)
+                linhas.push_back(r);
+            if (folha.text(r, 0) == QLatin1String("CHECK"))
+                check = r;
+        }
+        ASSERT_EQ(linhas.size(), 2u) << conta.toStdString();
+        ASSERT_GE(check, 0);
+        const auto valor = [&](int r) { return QString::number(folha.text(r, 1).toDouble(), 'f', 2); };
+        // The day's movements of the account, its only ones: the receipt of
+        // 50,00 and the fee's 2,50.
+        EXPECT_EQ(QString::number(folha.text(linhas[1], 1).toDouble() - folha.text(linhas[0], 1).toDouble(), 'f', 2), QStringLiteral("47.50"))
+            << valor(linhas[0]).toStdString() << " " << valor(linhas[1]).toStdString();
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select count(*) from MOV_CONTA where ID_CONTA = %1 and DT_MOVIMENTO = '%2'"
+                                                " and ID_TP_MOV_CONTA = 1 and VL_MOVIMENTO = 2.50 and ID_OFX = '2026120002'")
+                                     .arg(idConta)
+                                     .arg(pago.toString(Qt::ISODate))),
+                  QStringLiteral("1"));
+        EXPECT_EQ(valor(check), QStringLiteral("2.50")) << avisos().toStdString();
+        t->btnFechar->click();
+        QApplication::processEvents();
         mw->mdiArea->closeAllSubWindows();
         testsupport::liberaFechadas();
     }
@@ -2375,6 +2462,23 @@ protected:
                                                 " from TAB_NAT_OPERACAO where NM_NATUREZA_INTERNO = 'VENDA NF-E'")),
                   QStringLiteral("S %1 %1").arg(contaReceita))
             << avisos().toStdString();
+        // The NFS-e's type marked too: its services go into block A.
+        const bool servicos = DmDezeridi->IBQ_Nat_Operacao.locate(QStringLiteral("NM_NATUREZA_INTERNO"), QStringLiteral("SERVIÇO NFS-E"));
+        if (servicos) {
+            mostraPagina(incluir);
+            marca(incluir);
+            for (const char* coluna : {"ID_PLANO_CONTA_CONTAB", "ID_PLANO_CONTA_CONTAB_PRAZO"}) {
+                auto* conta = qobject_cast<QComboBox*>(tipos->campo(QString::fromLatin1(coluna)));
+                ASSERT_NE(conta, nullptr) << coluna;
+                escolheValor(conta, contaReceita);
+            }
+            mostraPagina(tipos->edtNome);
+            platform::ui::Script::clearShown();
+            tecla(tipos->edtNome, Qt::Key_F3);
+            ASSERT_EQ(segundaEstacao(QStringLiteral("select ST_SPED_PIS_COFINS from TAB_NAT_OPERACAO where NM_NATUREZA_INTERNO = 'SERVIÇO NFS-E'")),
+                      QStringLiteral("S"))
+                << avisos().toStdString();
+        }
         for (QMdiSubWindow* j : mw->mdiArea->subWindowList())
             if (j->widget() == tela)
                 mw->mdiArea->setActiveSubWindow(j);
@@ -2412,6 +2516,26 @@ protected:
                 mw->mdiArea->setActiveSubWindow(j);
         QApplication::processEvents();
 
+        if (servicos) {
+            // The service lines' PIS and COFINS need the company's rates:
+            // refused, naming where they are typed; typed there.
+            QFile::remove(nome);
+            platform::ui::Script::clearShown();
+            tecla(tela->btnConfirmar, Qt::Key_Space);
+            EXPECT_TRUE(avisos().contains(QStringLiteral("Registro A170")) && avisos().contains(QStringLiteral("aba \"(2B) Tributação\"")))
+                << avisos().toStdString() << "\n"
+                << segundaEstacao(QStringLiteral("select list(ID_ST_NF || ':' || coalesce(ID_MODELO_DOC_FISCAL, -1) || ':' || coalesce(DT_SINTEGRA, '-')"
+                                                 " || ':' || coalesce(NR_NOTA_FISCAL, '-'), ' ') from MOV_NF_COMERCIO m where exists"
+                                                 " (select 1 from MOV_NF_COMERCIO_SERVICO s where s.ID_NF_COMERCIO = m.ID_NF_COMERCIO)")).toStdString();
+            EXPECT_FALSE(QFileInfo::exists(nome));
+            aliquotasDosServicos();
+            if (HasFatalFailure())
+                return;
+            for (QMdiSubWindow* j : mw->mdiArea->subWindowList())
+                if (j->widget() == tela)
+                    mw->mdiArea->setActiveSubWindow(j);
+            QApplication::processEvents();
+        }
         QFile::remove(nome);
         platform::ui::Script::clearShown();
         tecla(tela->btnConfirmar, Qt::Key_Space);
@@ -2426,7 +2550,55 @@ protected:
                                      "\r\n|0110|2|", "\r\n|C100|", "\r\n|C170|"})
             EXPECT_TRUE(conteudo.contains(registro)) << registro << "\n" << conteudo.toStdString();
         EXPECT_FALSE(avisos().contains(QStringLiteral("não entraram no arquivo"))) << avisos().toStdString();
+        if (servicos) {
+            // The service of 150,00 at 0,65 % and 3 %, counted in block M.
+            for (const char* registro : {"\r\n|A001|0|\r\n|A010|", "\r\n|A100|1|0|",
+                                         "|01|150,00|0,6500|0,98|01|150,00|3,0000|4,50|"})
+                EXPECT_TRUE(conteudo.contains(registro)) << registro << "\n" << conteudo.toStdString();
+            EXPECT_TRUE(conteudo.contains(QByteArray("\r\n|A170|1|M1|") + QStringLiteral("Manutenção de ferramentas").toLatin1() + "|150,00|"))
+                << conteudo.toStdString();
+            EXPECT_TRUE(conteudo.contains("|0,65|0,00||0,98|")) << conteudo.toStdString();
+        }
         mw->mdiArea->closeAllSubWindows();
+        testsupport::liberaFechadas();
+    }
+
+    // The company's PIS and COFINS rates of its services, typed on its
+    // register's group "(2B) Tributação" and saved with F3.
+    void aliquotasDosServicos()
+    {
+        mw->ProcuraRegistro = QStringLiteral("ID_PESSOA,%1").arg(empresa);
+        auto* pessoas = abreTela<TfrmCadastroPessoas>("TfrmCadastroPessoas");
+        ASSERT_NE(pessoas, nullptr) << avisos().toStdString();
+        auto* pessoa = pessoas->dsPadrao->dataSet();
+        ASSERT_EQ(pessoa->fieldByName(QStringLiteral("ID_PESSOA")).asInteger(), empresa) << avisos().toStdString();
+        auto* grupo = pessoas->findChild<QToolButton*>(QStringLiteral("btn(2B) Tributação"));
+        ASSERT_NE(grupo, nullptr);
+        mostraPagina(grupo);
+        tecla(grupo, Qt::Key_Space);
+        // The group opens locked: its "Alterar" button frees it.
+        auto* alterar = pessoas->findChild<QPushButton*>(QStringLiteral("btnAlterar (2B) Tributação"));
+        ASSERT_NE(alterar, nullptr);
+        tecla(alterar, Qt::Key_Space);
+        for (const auto& [coluna, valor] : {std::pair{"PO_ALIQUOTA_PIS", "0,65"}, std::pair{"PO_ALIQUOTA_COFINS", "3"}}) {
+            auto* ed = pessoas->findChild<QLineEdit*>(QStringLiteral("(2B) Tributação|") + QLatin1String(coluna));
+            ASSERT_NE(ed, nullptr) << coluna;
+            ASSERT_TRUE(ed->isVisible()) << coluna;
+            ASSERT_FALSE(ed->isReadOnly()) << coluna;
+            digita(ed, QString::fromLatin1(valor));
+        }
+        EXPECT_NE(pessoa->state(), DataSetState::Browse) << avisos().toStdString();
+        foto(pessoas, "73-aliquotas-servicos");
+        platform::ui::Script::clearShown();
+        tecla(QApplication::focusWidget() ? QApplication::focusWidget() : pessoas->DBEdit3, Qt::Key_Tab);
+        mw->bttSalvar->click();
+        QApplication::processEvents();
+        ASSERT_EQ(segundaEstacao(QStringLiteral("select cast(PO_ALIQUOTA_PIS * 100 as integer) || ' ' || cast(PO_ALIQUOTA_COFINS * 100 as integer)"
+                                                " from CAD_PESSOA where ID_PESSOA = %1")
+                                     .arg(empresa)),
+                  QStringLiteral("65 300"))
+            << avisos().toStdString() << " state " << int(pessoa->state());
+        tecla(pessoas->DBEdit3, Qt::Key_Escape);
         testsupport::liberaFechadas();
     }
 
@@ -2585,6 +2757,7 @@ TEST_F(PrimeiroMesTela, TheServiceFirmsMonthThroughTheScreensAlone)
     ASSERT_EQ(mw->codusuario, usuario());
     clienteContribuinte_ = true;
     ibptDigitado_ = true;
+    autorizaNFSe_ = true;
     primeiraVendaImpressa();
     if (HasFatalFailure())
         return;
@@ -2622,6 +2795,9 @@ TEST_F(PrimeiroMesTela, TheServiceFirmsMonthThroughTheScreensAlone)
     if (HasFatalFailure())
         return;
     extratoConciliado();
+    if (HasFatalFailure())
+        return;
+    fluxoDeCaixa();
     if (HasFatalFailure())
         return;
     lancamentosContabeis();

@@ -792,7 +792,13 @@ QStringList confereEfdContribuicoes(const QByteArray& arquivo)
             if (!unidades.contains(linha.campo(c170, QStringLiteral("UNID"))))
                 l.falta(linha.numero, QStringLiteral("C170 UNID %1 not in 0190").arg(linha.campo(c170, QStringLiteral("UNID"))));
             // VL_PIS is VL_BC_PIS at ALIQ_PIS (percent), VL_COFINS likewise.
-            const auto aliquota = [](qint64 base, qint64 taxa) { return qint64(double(base) * double(taxa) / 1e8 + (base >= 0 ? 0.5 : -0.5)); };
+            // Rounded half up to the cent, as the value is written: 250,50 at
+            // 3 % is 7,52 (7,515 unrounded would miss it by the half cent).
+            const auto aliquota = [](qint64 base, qint64 taxa) {
+                const __int128 p = __int128(base) * taxa;  // millionths x millionths
+                const __int128 cent = __int128(1'000'000'000'000);
+                return qint64((p >= 0 ? p + cent / 2 : p - cent / 2) / cent * 10'000);
+            };
             const qint64 pis = aliquota(v("VL_BC_PIS"), v("ALIQ_PIS"));
             if (!mesmoValor(pis, v("VL_PIS")))
                 l.falta(linha.numero, QStringLiteral("C170 VL_PIS %1 is not VL_BC_PIS %2 at ALIQ_PIS %3").arg(linha.campo(c170, QStringLiteral("VL_PIS")), linha.campo(c170, QStringLiteral("VL_BC_PIS")), linha.campo(c170, QStringLiteral("ALIQ_PIS"))));
@@ -814,6 +820,77 @@ QStringList confereEfdContribuicoes(const QByteArray& arquivo)
         // An NFC-e (65) carries C175 in place of C170 (the Guia's "Atencao" 1).
         if (!curto && doc.c170 == 0 && doc.linha->campo(c100, QStringLiteral("COD_MOD")) != QLatin1String("65"))
             l.falta(doc.linha->numero, QStringLiteral("C100 COD_SIT %1 carries its items in C170").arg(sit));
+    }
+
+    // Block A: each A100 of a service rendered carries its A170 lines, its
+    // participant in 0150 and the sums of their bases and values; each A170
+    // its item in 0200 and VL_PIS (VL_COFINS) as its base at its rate.
+    const Registro& a100 = t[QStringLiteral("A100")];
+    const Registro& a170 = t[QStringLiteral("A170")];
+    struct DocumentoA {
+        const Linha* linha = nullptr;
+        int itens = 0;
+        qint64 bcPis = 0, pis = 0, bcCofins = 0, cofins = 0;
+    };
+    std::vector<DocumentoA> servicos;
+    // The contribution of the taxed items of blocks A and C (CST 01, 02, 03
+    // and 05), which M210 (M610) VL_CONT_APUR add up to.
+    static const QStringList tributados{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"), QStringLiteral("05")};
+    qint64 itensPis = 0, itensCofins = 0;
+    for (const Linha& linha : l.linhas) {
+        if (linha.reg == QLatin1String("C170")) {
+            if (tributados.contains(linha.campo(c170, QStringLiteral("CST_PIS"))))
+                itensPis += valorDe(linha.campo(c170, QStringLiteral("VL_PIS")));
+            if (tributados.contains(linha.campo(c170, QStringLiteral("CST_COFINS"))))
+                itensCofins += valorDe(linha.campo(c170, QStringLiteral("VL_COFINS")));
+        } else if (linha.reg == QLatin1String("A100")) {
+            const QString part = linha.campo(a100, QStringLiteral("COD_PART"));
+            if (!part.isEmpty() && !participantes.contains(part))
+                l.falta(linha.numero, QStringLiteral("A100 COD_PART %1 not in 0150").arg(part));
+            servicos.push_back({&linha});
+        } else if (linha.reg == QLatin1String("A170") && !servicos.empty()) {
+            DocumentoA& doc = servicos.back();
+            ++doc.itens;
+            const auto v = [&](const char* nome) { return valorDe(linha.campo(a170, QLatin1String(nome))); };
+            if (!itens.contains(linha.campo(a170, QStringLiteral("COD_ITEM"))))
+                l.falta(linha.numero, QStringLiteral("A170 COD_ITEM %1 not in 0200").arg(linha.campo(a170, QStringLiteral("COD_ITEM"))));
+            // Rounded half up to the cent, as the value is written: 250,50 at
+            // 3 % is 7,52 (7,515 unrounded would miss it by the half cent).
+            const auto aliquota = [](qint64 base, qint64 taxa) {
+                const __int128 p = __int128(base) * taxa;  // millionths x millionths
+                const __int128 cent = __int128(1'000'000'000'000);
+                return qint64((p >= 0 ? p + cent / 2 : p - cent / 2) / cent * 10'000);
+            };
+            if (!mesmoValor(aliquota(v("VL_BC_PIS"), v("ALIQ_PIS")), v("VL_PIS")))
+                l.falta(linha.numero, QStringLiteral("A170 VL_PIS %1 is not VL_BC_PIS %2 at ALIQ_PIS %3").arg(linha.campo(a170, QStringLiteral("VL_PIS")), linha.campo(a170, QStringLiteral("VL_BC_PIS")), linha.campo(a170, QStringLiteral("ALIQ_PIS"))));
+            if (!mesmoValor(aliquota(v("VL_BC_COFINS"), v("ALIQ_COFINS")), v("VL_COFINS")))
+                l.falta(linha.numero, QStringLiteral("A170 VL_COFINS %1 is not VL_BC_COFINS %2 at ALIQ_COFINS %3").arg(linha.campo(a170, QStringLiteral("VL_COFINS")), linha.campo(a170, QStringLiteral("VL_BC_COFINS")), linha.campo(a170, QStringLiteral("ALIQ_COFINS"))));
+            doc.bcPis += v("VL_BC_PIS");
+            doc.pis += v("VL_PIS");
+            doc.bcCofins += v("VL_BC_COFINS");
+            doc.cofins += v("VL_COFINS");
+            if (tributados.contains(linha.campo(a170, QStringLiteral("CST_PIS"))))
+                itensPis += v("VL_PIS");
+            if (tributados.contains(linha.campo(a170, QStringLiteral("CST_COFINS"))))
+                itensCofins += v("VL_COFINS");
+        }
+    }
+    for (const DocumentoA& doc : servicos) {
+        const QString sit = doc.linha->campo(a100, QStringLiteral("COD_SIT"));
+        if (sit == QLatin1String("00") && doc.itens == 0)
+            l.falta(doc.linha->numero, QStringLiteral("A100 COD_SIT 00 without A170"));
+        for (const auto& [nome, soma] : {std::pair{"VL_BC_PIS", doc.bcPis}, std::pair{"VL_PIS", doc.pis},
+                                         std::pair{"VL_BC_COFINS", doc.bcCofins}, std::pair{"VL_COFINS", doc.cofins}})
+            if (doc.itens && !mesmoValor(valorDe(doc.linha->campo(a100, QLatin1String(nome))), soma))
+                l.falta(doc.linha->numero, QStringLiteral("A100 %1 %2, its A170 add up to %3").arg(QLatin1String(nome), doc.linha->campo(a100, QLatin1String(nome)), centavos(soma)));
+    }
+    for (const auto& [detalhe, soma] : {std::pair{"M210", itensPis}, std::pair{"M610", itensCofins}}) {
+        const Registro& m = t[QLatin1String(detalhe)];
+        qint64 apurado = 0;
+        for (const Linha* x : regs.value(QLatin1String(detalhe)))
+            apurado += valorDe(x->campo(m, QStringLiteral("VL_CONT_APUR")));
+        if (!mesmoValor(apurado, soma))
+            l.falta(0, QStringLiteral("%1 VL_CONT_APUR add up to %2, the taxed items of blocks A and C to %3").arg(QLatin1String(detalhe), centavos(apurado), centavos(soma)));
     }
 
     // M200/M600 against M210/M610 and M205/M605; M400/M800 against M410/M810.

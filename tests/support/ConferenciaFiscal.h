@@ -24,6 +24,8 @@ QStringList confereEfdIcmsIpi(const QByteArray& arquivo);
 // EFD-Contribuições: the same frame with blocks 0 A C D F I M P 1 9;
 // COD_VER of the period; 0100 and 0150 required fields; C100 by COD_SIT
 // (the complementary document with its items), C170's bases and values;
+// A100 with its A170 lines (participant, items, bases and values) and
+// M210/M610 VL_CONT_APUR against the taxed A170 and C170 lines;
 // M200/M600 against M210/M610 and M205/M605, M400/M800 against M410/M810;
 // P010 with its P100 lines and P200 against P100.
 QStringList confereEfdContribuicoes(const QByteArray& arquivo);
