@@ -2234,6 +2234,9 @@ protected:
             << avisos().toStdString();
         mw->mdiArea->closeAllSubWindows();
         testsupport::liberaFechadas();
+        const int pagamento = pagamentoDoMes();
+        if (HasFatalFailure())
+            return;
 
         QAction* entrada = mw->acaoMenu(QStringLiteral("Financeiro"), QStringLiteral("Informações para Contabilidade|Gerar Lançamentos Contábeis"));
         ASSERT_NE(entrada, nullptr);
@@ -2273,8 +2276,94 @@ protected:
         const QString conteudo = QString::fromUtf8(csv.readAll()).remove(QLatin1Char('"'));
         EXPECT_TRUE(conteudo.contains(QStringLiteral(",50.00,"))) << conteudo.toStdString();
         EXPECT_TRUE(conteudo.contains(QStringLiteral("Construtora Cliente Ltda"), Qt::CaseInsensitive)) << conteudo.toStdString();
+        // The payment's row: the rent's document, its amount credited to
+        // the account, on the same statement month as the receipt.
+        QStringList pago;
+        for (const QString& linha : conteudo.split(QLatin1Char('\n')))
+            if (linha.contains(QStringLiteral("Doc ALUG-01 - Imobiliaria Fornecedora - ALUGUEL DO MES"), Qt::CaseInsensitive))
+                pago = linha.trimmed().split(QLatin1Char(','));
+        ASSERT_GE(pago.size(), 8) << conteudo.toStdString();
+        EXPECT_EQ(pago.mid(1, 3).join(QLatin1Char('|')), QStringLiteral("|1.1.1.02|120.00")) << conteudo.toStdString();
+        EXPECT_TRUE(pago.at(5).endsWith(QStringLiteral("(ID %1)").arg(pagamento))) << conteudo.toStdString();
+        EXPECT_EQ(pago.at(7), QStringLiteral("77"));
         mw->mdiArea->closeAllSubWindows();
         testsupport::liberaFechadas();
+    }
+
+    // The month's rent: a supplier typed into the people register, its
+    // payable typed on "Movimentos Financeiros" on the collecting account
+    // and paid today through "Pagar"; the payment form leaves no statement
+    // date, so it is typed in "Data Extrato" and saved. Returns the title.
+    int pagamentoDoMes()
+    {
+        const int fornecedor = pessoaDosLivros(false, QStringLiteral("Imobiliaria Fornecedora"), QStringLiteral("IMOBILIARIA"),
+                                               QStringLiteral("111.444.777-35"), QString());
+        EXPECT_GT(fornecedor, 0);
+        if (fornecedor <= 0)
+            return 0;
+        QAction* movimentos = mw->acaoMenu(QStringLiteral("Financeiro"), QStringLiteral("Movimentos Financeiros"));
+        EXPECT_NE(movimentos, nullptr);
+        if (!movimentos)
+            return 0;
+        movimentos->trigger();
+        QApplication::processEvents();
+        if (!QApplication::activeWindow()) {
+            mw->activateWindow();
+            QApplication::processEvents();
+        }
+        auto* financeiro = qobject_cast<TfrmMovimentoFinanceiro*>(mw->ActiveMDIChild());
+        EXPECT_NE(financeiro, nullptr) << avisos().toStdString();
+        if (!financeiro)
+            return 0;
+        auto* ds = financeiro->dsPadrao->dataSet();
+        tecla(financeiro->edDocumento, Qt::Key_F2);
+        EXPECT_EQ(ds->state(), DataSetState::Insert) << avisos().toStdString();
+        escolheValor(financeiro->lkCredorDevedor, fornecedor);
+        escolheTexto(financeiro->lkMotivo, QStringLiteral("ALUGUEL"));
+        digita(financeiro->edDocumento, QStringLiteral("ALUG-01"));
+        digita(financeiro->edEmissao, hoje);
+        digita(financeiro->edHistorico, QStringLiteral("Aluguel do mes"));
+        escolheValor(financeiro->LkEmpresa, empresa);
+        digita(financeiro->edValorDocumento, QStringLiteral("120,00"));
+        digita(financeiro->edVencimento, hoje);
+        tecla(financeiro->edVencimento, Qt::Key_3, Qt::AltModifier);
+        escolheValor(financeiro->lkConta, idConta);
+        if (HasFatalFailure())
+            return 0;
+        platform::ui::Script::clearShown();
+        tecla(financeiro->lkConta, Qt::Key_F3);
+        EXPECT_EQ(ds->state(), DataSetState::Browse) << avisos().toStdString();
+        const int id = ds->fieldByName(QStringLiteral("ID_FINANCEIRO")).asInteger();
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select ID_TP_MOV_FINANC || ' ' || ID_CONTA || ' ' || VL_DOCUMENTO from MOV_FINANCEIRO"
+                                                " where ID_FINANCEIRO = %1")
+                                     .arg(id)),
+                  QStringLiteral("1 %1 120.00").arg(idConta))
+            << avisos().toStdString();
+        tecla(financeiro->edDocumento, Qt::Key_1, Qt::AltModifier);
+        platform::ui::Script::queueDialog([](QDialog& d) {
+            if (auto* hojeBotao = d.findChild<QPushButton*>(QStringLiteral("btnHoje")))
+                tecla(hojeBotao, Qt::Key_Space);
+            return d.result();
+        });
+        EXPECT_FALSE(financeiro->botoesBaixa.empty());
+        if (financeiro->botoesBaixa.empty())
+            return 0;
+        platform::ui::Script::clearShown();
+        tecla(financeiro->botoesBaixa.front(), Qt::Key_Space);
+        const QString baixa = QStringLiteral("select cast(VL_BAIXA as numeric(18, 2)) || ' ' || DT_BAIXA || ' '"
+                                             " || coalesce(cast(DT_EXTRATO as varchar(10)), '-') from MOV_FINANCEIRO where ID_FINANCEIRO = %1")
+                                  .arg(id);
+        const QString dia = shared::hoje().toString(Qt::ISODate);
+        EXPECT_EQ(segundaEstacao(baixa), QStringLiteral("120.00 %1 -").arg(dia)) << avisos().toStdString();
+        // The statement date, where the settled title leaves it open.
+        mostraPagina(financeiro->edDataExtrato);
+        digita(financeiro->edDataExtrato, hoje);
+        platform::ui::Script::clearShown();
+        tecla(financeiro->edDataExtrato, Qt::Key_F3);
+        EXPECT_EQ(segundaEstacao(baixa), QStringLiteral("120.00 %1 %1").arg(dia)) << avisos().toStdString();
+        mw->mdiArea->closeAllSubWindows();
+        testsupport::liberaFechadas();
+        return id;
     }
 
     // A supplier of the firm's books typed into the people register: the
