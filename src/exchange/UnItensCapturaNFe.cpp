@@ -351,11 +351,22 @@ void declaracaoImportacao(DocumentoCaptura& d, const ElementoXml* prod, const El
 
 }  // namespace
 
+std::optional<QString> CodigoProdutoComNome(Transaction& tr, const QString& nome)
+{
+    const auto codigo = platform::db::scalar<QString>(
+        tr,
+        QStringLiteral("select first 1 coalesce(a.cd_produto, '') from cad_produto a where trim(a.nm_produto) = :n "
+                       "order by a.cd_produto"),
+        {{QStringLiteral("n"), nome}});
+    if (!codigo)
+        return std::nullopt;
+    return codigo->trimmed();
+}
+
 QString ValidaNomeNovoProduto(Transaction& tr, const QString& nome)
 {
-    if (platform::db::exists(tr, QStringLiteral("select 1 from cad_produto a where trim(a.nm_produto) = :n"),
-                             {{QStringLiteral("n"), nome}}))
-        return QStringLiteral("Já existe produto com o mesmo nome.");
+    if (const auto codigo = CodigoProdutoComNome(tr, nome))
+        return QStringLiteral("Já existe produto com o mesmo nome.\nCódigo Interno: ") + *codigo;
     if (nome.trimmed().size() > 100)
         return QStringLiteral("O Nome do Produto deve conter no máximo 100 caracteres");
     return QString();

@@ -3,6 +3,8 @@
 #include "exchange/UnCapturaNFe.h"
 #include "shell/UnPesquisaDialogos.h"
 
+#include <optional>
+
 // The items of a captured NF-e, on the document's unit: one
 // mov_nf_comercio_item per det (in the file's order) with its product, our
 // CFOP, its ICMS, IPI, PIS and COFINS values and its IBS/CBS row, then the
@@ -30,9 +32,12 @@ QString NumeroParcela(const QString& nNF, const QString& nDup);
 // The payment type of an own NF-e's pag/tPag: 1 -4, 2 -5, 3 -8, 4 9, else 0.
 int TipoPagamentoXml(const QString& tPag);
 
+// The code of the product whose trimmed name is the name as typed (the
+// lowest code when several are); none when no product has it.
+std::optional<QString> CodigoProdutoComNome(platform::db::Transaction& tr, const QString& nome);
 // Why a new product cannot take that name ("Já existe produto com o mesmo
-// nome.", "O Nome do Produto deve conter no máximo 100 caracteres"); empty
-// when it can.
+// nome." and the code of the product holding it, "O Nome do Produto deve
+// conter no máximo 100 caracteres"); empty when it can.
 QString ValidaNomeNovoProduto(platform::db::Transaction& tr, const QString& nome);
 // The product picker's search: every typed text bound (upper case), LIKE
 // patterns escaped; the manufacturer, type, group and application chosen in

@@ -538,12 +538,17 @@ void TfPesquisaProduto::teclaEnter()
         grdResultado->setFocus();
 }
 
-void TfPesquisaProduto::NovaPesquisa()
+void TfPesquisaProduto::limpaFiltros()
 {
     for (QLineEdit* e : {meCodigo, meCodigoInterno, mePalavraChave, meProduto, meCodigoFabricante})
         e->clear();
     for (QComboBox* c : {cbFabricante, cbTipoProduto, cbGrupoProduto, cbAplicacaoProduto})
         c->setCurrentIndex(0);
+}
+
+void TfPesquisaProduto::NovaPesquisa()
+{
+    limpaFiltros();
     limpaResultado();
     meCodigo->setFocus();
 }
@@ -579,6 +584,7 @@ void TfPesquisaProduto::IncluirProduto()
 {
     const QString nome = edtDescricaoNovo->text();
     if (const QString erro = exchange::ValidaNomeNovoProduto(*transacao(), nome); !erro.isEmpty()) {
+        mostraProdutoComNome(nome);
         platform::ui::messageBox(erro, platform::ui::Icon::Warning);
         edtDescricaoNovo->setFocus();
         return;
@@ -586,6 +592,21 @@ void TfPesquisaProduto::IncluirProduto()
     escolha = {};
     escolha.nomeNovo = nome.trimmed();
     fecha();
+}
+
+// The product that already holds the name, found by its code in the search
+// beside the new product's page, ready to be confirmed once the inclusion is
+// cancelled. A code the search cannot take as typed (longer than its field,
+// or in small letters, which it compares in capitals) is left to the
+// refusal's text.
+void TfPesquisaProduto::mostraProdutoComNome(const QString& nome)
+{
+    const auto codigo = exchange::CodigoProdutoComNome(*transacao(), nome);
+    if (!codigo || codigo->isEmpty() || codigo->size() > meCodigo->maxLength() || *codigo != codigo->toUpper())
+        return;
+    limpaFiltros();
+    meCodigo->setText(*codigo);
+    Pesquisar();
 }
 
 void TfPesquisaProduto::UsarGenerico()

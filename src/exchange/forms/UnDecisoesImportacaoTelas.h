@@ -144,6 +144,8 @@ protected:
 
 private:
     void mostraNovoProduto(bool mostra);
+    void limpaFiltros();
+    void mostraProdutoComNome(const QString& nome);
     platform::db::Transaction* tr_ = nullptr;
 };
 

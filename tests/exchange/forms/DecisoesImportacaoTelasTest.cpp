@@ -1,4 +1,5 @@
 #include "exchange/UnConversaoImportacao.h"
+#include "exchange/UnItensCapturaNFe.h"
 #include "exchange/forms/UnDecisoesImportacaoTelas.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Sql.h"
@@ -334,7 +335,75 @@ TEST_F(DecisoesImportacaoTelas, ProductPickerSeesWhatTheCaptureMade)
     });
     decisoesImportacao()->produto(p);
     EXPECT_EQ(achado, QStringLiteral("CAP-1"));
-    EXPECT_EQ(recusas, QStringList{QStringLiteral("Já existe produto com o mesmo nome.")});
+    EXPECT_EQ(recusas, QStringList{QStringLiteral("Já existe produto com o mesmo nome.\nCódigo Interno: CAP-1")});
+}
+
+// The item's name as the capture proposes it, held by a registered product
+// (its name stored with blanks after it, in small letters and accents): the
+// refusal names that product's code and the search beside the new product's
+// page shows it, so that the clerk cancels the inclusion and confirms it. A
+// code the search compares in capitals and cannot find is named only.
+TEST_F(DecisoesImportacaoTelas, RepeatedNewNameShowsTheProductHoldingIt)
+{
+    testsupport::execute({
+        QStringLiteral("update or insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE) values "
+                       "(861, 'VR-12', 'Válvula de retenção 1/2  ', 'UN')"),
+        QStringLiteral("update or insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE) values "
+                       "(862, 'sup-77', 'Conexão rápida 3/4', 'UN')"),
+    });
+    shared::mainConnection().IBTransaction.commit();
+    struct Caso {
+        const char* xProd;
+        QString recusa, achadosAoRecusar;
+        int escolhido;
+    };
+    const Caso casos[] = {
+        {"Válvula de retenção 1/2", QStringLiteral("Já existe produto com o mesmo nome.\nCódigo Interno: VR-12"), QStringLiteral("VR-12"),
+         861},
+        {"Conexão rápida 3/4", QStringLiteral("Já existe produto com o mesmo nome.\nCódigo Interno: sup-77"), QString(), 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.xProd);
+        PedidoProduto p;
+        p.xml = xml();
+        p.codigo = QStringLiteral("SUP-5");
+        p.descricao = NomeProdutoItem(QString::fromUtf8(c.xProd));
+        QStringList recusas;
+        QString achados;
+        int antes = -1;
+        bool paginaAberta = false;
+        Script::queueDialog([&](QDialog& d) {
+            auto& f = dynamic_cast<TfPesquisaProduto&>(d);
+            d.show();
+            QApplication::processEvents();
+            antes = f.grdResultado->rowCount();
+            f.btnIncluirNovo->click();
+            Script::clearShown();
+            f.btnIncluirProduto->click();
+            recusas = textos();
+            paginaAberta = f.gbNovoProduto->isVisible();
+            QStringList t;
+            for (int r = 0; r < f.grdResultado->rowCount(); ++r)
+                t << f.grdResultado->item(r, 0)->text();
+            achados = t.join(QLatin1Char(' '));
+            f.btnCancelarInclusao->click();
+            f.grdResultado->setCurrentCell(0, 0);
+            f.btnConfirmar->click();
+            if (d.isVisible())
+                d.reject();
+            return d.result();
+        });
+        const Resposta<EscolhaProduto> r = decisoesImportacao()->produto(p);
+        EXPECT_EQ(antes, 0);
+        EXPECT_EQ(recusas, QStringList{c.recusa});
+        EXPECT_TRUE(paginaAberta);
+        EXPECT_EQ(achados, c.achadosAoRecusar);
+        EXPECT_EQ(r.escolhida ? r.valor.idProduto : 0, c.escolhido);
+        EXPECT_TRUE(r.escolhida ? r.valor.nomeNovo.isEmpty() : true);
+    }
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from cad_produto where trim(nm_produto) in "
+                                                    "('Válvula de retenção 1/2', 'Conexão rápida 3/4')")),
+              QStringLiteral("2"));
 }
 
 }  // namespace
