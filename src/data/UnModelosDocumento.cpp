@@ -80,14 +80,6 @@ std::optional<QByteArray> BytesCodigoControle(const QString& codigo)
     return bytes;
 }
 
-QString TextoCodigoControle(const QByteArray& bytes)
-{
-    QString texto;
-    for (const char b : bytes)
-        texto += QString::number(int(static_cast<unsigned char>(b))) + QLatin1Char(';');
-    return texto;
-}
-
 const QStringList& ColunasCodigoControle()
 {
     static const QStringList colunas = {

@@ -48,8 +48,6 @@ void AvancaValorModelo(platform::db::DataSet& modelos, const QString& campo, int
 // A control code as stored ("27;69;", the last ";" optional) to the bytes it
 // sends; nothing for a value that is not a byte (0 to 255) or not a number.
 std::optional<QByteArray> BytesCodigoControle(const QString& codigo);
-// The bytes as stored: each value followed by ";".
-QString TextoCodigoControle(const QByteArray& bytes);
 
 // The control-code columns of a printer family.
 const QStringList& ColunasCodigoControle();

@@ -33,9 +33,6 @@ TEST(CodigoControle, BytesETextoComoGuardados)
         SCOPED_TRACE(c.nome);
         EXPECT_EQ(data::BytesCodigoControle(QString::fromLatin1(c.guardado)), c.bytes);
     }
-    EXPECT_EQ(data::TextoCodigoControle(QByteArray("\x1b\x45")), QStringLiteral("27;69;"));
-    EXPECT_EQ(data::TextoCodigoControle(QByteArray("\x00\xff", 2)), QStringLiteral("0;255;"));
-    EXPECT_EQ(data::TextoCodigoControle(QByteArray()), QString());
 }
 
 TEST(TipoImpressora, NomeECaixaPorTipo)
