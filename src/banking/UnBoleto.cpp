@@ -340,12 +340,4 @@ void MontaBoleto(Database& db, Boleto& b)
     b.nossoNumeroEmBranco = b.boletoBranco ? b.nossoNumero.mid(11, 10) : QString();
 }
 
-Boleto GeraBoleto(int idFinanceiro)
-{
-    Database& db = shared::mainConnection().IBDezeridi;
-    Boleto b = CarregaBoleto(db, idFinanceiro);
-    MontaBoleto(db, b);
-    return b;
-}
-
 }  // namespace banking

@@ -93,7 +93,4 @@ Boleto CarregaBoleto(platform::db::Database& db, int idFinanceiro, ContatoCobran
 // takes a number from the account.
 void MontaBoleto(platform::db::Database& db, Boleto& b);
 
-// Both steps, on the main connection.
-Boleto GeraBoleto(int idFinanceiro);
-
 }  // namespace banking

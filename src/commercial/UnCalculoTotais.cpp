@@ -170,8 +170,7 @@ void AtualizaValorServico(EstadoDocumento& e)
 }
 
 // C.31: the fiscal remarks and the print models; the legend gives each
-// classification code the letter of its position (RetornaIndiceClassificacaoFiscal,
-// in LegendaClassificacaoFiscal).
+// classification code the letter of its position (LegendaClassificacaoFiscal).
 void MontaObservacoesFiscais(EstadoDocumento& e)
 {
     ContextoCalculoDocumento& ctx = e.ctx;

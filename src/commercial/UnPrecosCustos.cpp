@@ -250,17 +250,6 @@ void CustosReaisDocumento::envia()
 
 CustosReaisDocumento::~CustosReaisDocumento() = default;
 
-Decimal CalculaPrecoBaseItem(int idNfComercioItem)
-{
-    const int documento = platform::db::scalarOr<int>(
-        commercial::transacaoGeral(),
-        QStringLiteral("select id_nf_comercio from mov_nf_comercio_item where id_nf_comercio_item = :item"),
-        {{"item", idNfComercioItem}}, 0);
-    if (documento == 0)
-        return Decimal();
-    return PrecosBaseDocumento(commercial::transacaoGeral(), documento).base(idNfComercioItem);
-}
-
 PrecosBaseDocumento::PrecosBaseDocumento(Transaction& tr, int idNfComercio)
 {
     // The header with its company; without either no item has a base value.

@@ -69,12 +69,10 @@ private:
     std::unique_ptr<platform::db::MergeBatch> lote_;
 };
 
-// The item's base value: its total, its product's expenses when it is that
-// product's last item in the document, and its share of whatever else the
-// document costs beyond its items. The caller divides it by the quantity.
-platform::Decimal CalculaPrecoBaseItem(int idNfComercioItem);
-
-// The same base values for every item of one document, from its header,
+// The base value of every item of one document (its total, its product's
+// expenses when it is that product's last item in the document, and its
+// share of whatever else the document costs beyond its items; the caller
+// divides it by the quantity), from its header,
 // items and expenses read once on the transaction given (three statements,
 // whatever the number of items). An item outside the document gives 0.
 class PrecosBaseDocumento {

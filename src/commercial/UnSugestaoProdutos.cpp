@@ -310,12 +310,6 @@ std::vector<SugestaoMontagem> sugestoesMontagem(Transaction& tr, int idEmpresa, 
 
 }  // namespace
 
-std::vector<SugestaoMontagem> CalculaSugestaoMontagem(Transaction& tr, int idEmpresa, const QDate& data)
-{
-    preparaSaldosMontagem(tr, idEmpresa, data);
-    return sugestoesMontagem(tr, idEmpresa, data);
-}
-
 int SugereProdutosMontagem(Transaction& tr, int idNfComercio)
 {
     const DocumentoSugestao d = leDocumento(tr, idNfComercio);

@@ -68,7 +68,7 @@ int SugereProdutosFornecedor(platform::db::Transaction& tr, int idNfComercio);
 int SugereProdutosEstoqueNegativo(platform::db::Transaction& tr, int idNfComercio, fiscal::DecisoesCalculo& decisoes);
 
 // The assembly suggestion's figures of one assembled product, as the
-// statement computes them (for the tests and the bench).
+// statement computes them.
 struct SugestaoMontagem {
     int idProduto = 0;
     int idProdutoMontagem = 0;
@@ -78,7 +78,6 @@ struct SugestaoMontagem {
     platform::Decimal custoMontagem;     // the base's cost on the day x qtUtilizada
     platform::Decimal custoDesmontagem;  // the product's own cost on the day
 };
-std::vector<SugestaoMontagem> CalculaSugestaoMontagem(platform::db::Transaction& tr, int idEmpresa, const QDate& data);
 
 // BitBtn15Click: re-prices every line of the document by the operation
 // type's price kind (1 to 6 a product price, 7 the client's table, any other

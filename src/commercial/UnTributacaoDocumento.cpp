@@ -85,15 +85,6 @@ void ClassificacaoFiscal::AdicionaClassificacaoFiscal(const QString& codigo)
     codigos_.append(c);
 }
 
-QString ClassificacaoFiscal::RetornaIndiceClassificacaoFiscal(const QString& codigo) const
-{
-    const QString c = codigo.trimmed();
-    if (c.isEmpty())
-        return {};
-    const qsizetype i = codigos_.indexOf(c);
-    return i < 0 ? QString() : QString::number(i + 1);
-}
-
 QString ClassificacaoFiscal::letra(int posicao)
 {
     if (posicao < 1 || posicao > kMaximo)

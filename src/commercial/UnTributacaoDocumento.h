@@ -55,9 +55,6 @@ public:
 
     // Adds a code unless it is blank, already listed or the list is full.
     void AdicionaClassificacaoFiscal(const QString& codigo);
-    // The code's position "1" to "20", or empty text when it is blank or
-    // not listed.
-    QString RetornaIndiceClassificacaoFiscal(const QString& codigo) const;
     // The legend letter of a position 1 to 20 ("A" to "T"); empty outside.
     static QString letra(int posicao);
     // The printed legend of the codes: "Legenda C.F.: A=code; B=code; ,#",

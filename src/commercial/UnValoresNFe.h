@@ -14,11 +14,6 @@ QString RetornaContribuinteICMS(int idPessoa);
 // cad_pessoa.ct_categoria: the consumer category ("C" final consumer, ...).
 QString RetornaCategoriaPessoa(int idPessoa);
 
-// tab_estado.id_st_estado of the state of the city of the person's address
-// (2 for a state of the country, 3 abroad); 0 when the address is not the
-// person's, or its city or state is missing.
-int RetornaSituacaoEstadoEndereco(int idPessoa, int idEndPessoa);
-
 // The purpose of the goods for the fiscal text, from the items' reseller
 // category (mov_nf_comercio_item.ct_revendedor: "C" final consumption, "I"
 // industrialisation, "R" resale): the sentence of the category with most

@@ -2,7 +2,6 @@
 
 #include "platform/db/DataSet.h"
 #include "platform/db/Sql.h"
-#include "shared/MainConnection.h"
 
 using platform::db::DataSet;
 using platform::db::DataSetState;
@@ -57,60 +56,6 @@ void AvancaValorModelo(DataSet& modelos, const QString& campo, int passo)
     garanteEdicao(modelos);
     const int atual = modelos.fieldByName(campo).asInteger();
     modelos.setFieldValue(campo, atual + passo);
-}
-
-std::optional<QByteArray> BytesCodigoControle(const QString& codigo)
-{
-    QByteArray bytes;
-    const QStringList partes = codigo.trimmed().split(QLatin1Char(';'));
-    for (int i = 0; i < partes.size(); ++i) {
-        const QString parte = partes[i].trimmed();
-        if (parte.isEmpty()) {
-            // Only the empty text after the closing ";" is allowed.
-            if (i == partes.size() - 1)
-                continue;
-            return std::nullopt;
-        }
-        bool ok = false;
-        const int valor = parte.toInt(&ok, 10);
-        if (!ok || valor < 0 || valor > 255)
-            return std::nullopt;
-        bytes.append(char(valor));
-    }
-    return bytes;
-}
-
-QString TextoCodigoControle(const QByteArray& bytes)
-{
-    QString texto;
-    for (const char b : bytes)
-        texto += QString::number(int(static_cast<unsigned char>(b))) + QLatin1Char(';');
-    return texto;
-}
-
-const QStringList& ColunasCodigoControle()
-{
-    static const QStringList colunas = {
-        QStringLiteral("CD_RESET"),        QStringLiteral("CD_10CPI"),       QStringLiteral("CD_12CPI"),
-        QStringLiteral("CD_15CPI"),        QStringLiteral("CD_17CPI"),       QStringLiteral("CD_20CPI"),
-        QStringLiteral("CD_EXPANDIDO"),    QStringLiteral("CD_DESEXPANDIDO"), QStringLiteral("CD_ENFANTIZADO"),
-        QStringLiteral("CD_DESENFANTIZADO"), QStringLiteral("CD_NEGRITO"),   QStringLiteral("CD_DESNEGRITO"),
-        QStringLiteral("CD_8LPI"),         QStringLiteral("CD_6LPI")};
-    return colunas;
-}
-
-QByteArray CodigoControleImpressora(int idImpressora, const QString& coluna)
-{
-    const QString nome = coluna.trimmed().toUpper();
-    if (!ColunasCodigoControle().contains(nome))
-        return QByteArray();
-    // The column is one of the fixed list above; the key goes as a parameter.
-    const std::optional<QString> codigo = platform::db::scalar<QString>(
-        shared::mainConnection().IBTransaction,
-        QStringLiteral("select %1 from fix_impressora where id_impressora = :id").arg(nome), {{"id", idImpressora}});
-    if (!codigo)
-        return QByteArray();
-    return BytesCodigoControle(*codigo).value_or(QByteArray());
 }
 
 }  // namespace data

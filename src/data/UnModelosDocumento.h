@@ -45,17 +45,4 @@ bool SelecionaImpressoraModelo(platform::db::DataSet& modelos, FilasImpressao& f
 // column as an integer (empty reads 0) plus the step, no bounds.
 void AvancaValorModelo(platform::db::DataSet& modelos, const QString& campo, int passo);
 
-// A control code as stored ("27;69;", the last ";" optional) to the bytes it
-// sends; nothing for a value that is not a byte (0 to 255) or not a number.
-std::optional<QByteArray> BytesCodigoControle(const QString& codigo);
-// The bytes as stored: each value followed by ";".
-QString TextoCodigoControle(const QByteArray& bytes);
-
-// The control-code columns of a printer family.
-const QStringList& ColunasCodigoControle();
-
-// The bytes of one control code of a family (ID_IMPRESSORA); empty for an
-// unknown family, an empty code or a malformed one.
-QByteArray CodigoControleImpressora(int idImpressora, const QString& coluna);
-
 }  // namespace data

@@ -203,29 +203,6 @@ void ValidaDados(const GeracaoEfdContrib& g)
     ValidaContasNaturezas(g);
 }
 
-bool DocumentoAPrazo(Transaction& tr, int idNfComercio)
-{
-    return platform::db::exists(tr, QStringLiteral("select 1 from mov_financeiro mf where mf.dt_vencto > mf.dt_emissao and mf.id_nf_comercio = :id"),
-                                {{QStringLiteral("id"), idNfComercio}});
-}
-
-QString RetornaContaContabilDocumento(Transaction& tr, int idNfComercio)
-{
-    platform::db::Rows r = platform::db::open(
-        tr,
-        QStringLiteral("select tpccA.cd_cta as CD_CTA_VISTA, tpccP.cd_cta as CD_CTA_PRAZO from mov_nf_comercio mc"
-                       " inner join tab_nat_operacao tno on (tno.id_nat_operacao = mc.id_nat_operacao)"
-                       " inner join cad_pessoa_efd cpe on (cpe.ID_NOSSA_EMPRESA = mc.id_empresa)"
-                       " left join tab_plano_conta_contab tpccA on (tpccA.id_plano_conta_contab = tno.id_plano_conta_contab)"
-                       " left join tab_plano_conta_contab tpccP on (tpccP.id_plano_conta_contab = tno.id_plano_conta_contab_prazo)"
-                       " where mc.id_nf_comercio = :id")
-            + QLatin1String(regimePorDocumento),
-        {{QStringLiteral("id"), idNfComercio}});
-    if (r.eof())
-        return {};
-    return (DocumentoAPrazo(tr, idNfComercio) ? r["CD_CTA_PRAZO"] : r["CD_CTA_VISTA"]).asString();
-}
-
 QHash<int, QString> ContasContabeisDocumentos(const GeracaoEfdContrib& g)
 {
     QHash<int, QString> contas;

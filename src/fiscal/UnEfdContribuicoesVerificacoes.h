@@ -22,15 +22,11 @@ void ValidaContasNaturezas(const GeracaoEfdContrib& g);
 int RetornaIncidenciaPrevidenciaria(platform::db::Transaction& tr, int idEmpresa);
 int RetornaIncidenciaTributaria(platform::db::Transaction& tr, int idEmpresa);
 
-// True when an installment of the document falls due after its issue date.
-bool DocumentoAPrazo(platform::db::Transaction& tr, int idNfComercio);
-// The document's account: the term-sale account of its operation type for a
-// term sale, the cash-sale one otherwise; empty when the company does not
-// keep accounts by document or the type has no such account.
-QString RetornaContaContabilDocumento(platform::db::Transaction& tr, int idNfComercio);
-// The account of every document of the period that enters the file, by the
-// rule of RetornaContaContabilDocumento, in one statement; documents of a
-// company that does not keep accounts by document are left out.
+// The account of every document of the period that enters the file, in one
+// statement: the term-sale account of its operation type for a term sale
+// (an installment due after the issue), the cash-sale one otherwise;
+// documents of a company that does not keep accounts by document are left
+// out.
 QHash<int, QString> ContasContabeisDocumentos(const GeracaoEfdContrib& g);
 // Stamps every document of the period that enters the file with its
 // account, in one unit of work committed before the file is written.

@@ -132,28 +132,6 @@ bool ExisteTabelaPrecoComNome(platform::db::Transaction& tr, const QString& nome
     return platform::db::exists(tr, QStringLiteral("select 1 from TAB_TABELA_PRECO where DS_TABELA_PRECO = :nome"), {{"nome", nome}});
 }
 
-int CriaTabelaPreco(TdmProdutos& dm, const QString& nomeDigitado)
-{
-    DataSet& tabela = dm.IBQ_Tabela_Preco;
-    auto& tr = *transacao();
-    const QString nome = nomeDigitado.trimmed();
-    if (nome.isEmpty())
-        refuse(QStringLiteral("Informe o Nome da Tabela"));
-    if (ExisteTabelaPrecoComNome(tr, nome))
-        refuse(QStringLiteral("Já existe uma tabela de preço com este nome"));
-    if (tabela.state() != DataSetState::Insert) {
-        if (!tabela.active())
-            tabela.open();
-        tabela.append();
-    }
-    poe(tabela, "DS_TABELA_PRECO", nome);
-    poe(tabela, "ST_TABELA_ATIVA", QStringLiteral("S"));
-    const int chave = int(platform::db::nextKey(tr, QStringLiteral("GEN_TAB_TABELA_PRECO_ID")));
-    poe(tabela, "ID_TABELA_PRECO", chave);
-    platform::db::saveAsUnit(tabela, tr);
-    return chave;
-}
-
 QString SqlListaTabelasPreco()
 {
     return QStringLiteral("select ID_TABELA_PRECO, DS_TABELA_PRECO from TAB_TABELA_PRECO order by DS_TABELA_PRECO");

@@ -22,14 +22,6 @@ void SalvaPrecoTabela(TdmProdutos& dm);
 // Whether a price table already has the description.
 bool ExisteTabelaPrecoComNome(platform::db::Transaction& tr, const QString& nome);
 
-// Creates the price table named `nome` (trimmed) on the row of
-// IBQ_Tabela_Preco in insert (one is appended when none is), active, with
-// the next key, stored at once as one unit. Refuses an empty name ("Informe
-// o Nome da Tabela") and a used one ("Já existe uma tabela de preço com este
-// nome"); a refused or failed save leaves nothing written and the row in
-// insert. The new table's key.
-int CriaTabelaPreco(TdmProdutos& dm, const QString& nome);
-
 // The statements of the price tables' and the products' choice lists of the
 // price register (key, text), by text.
 QString SqlListaTabelasPreco();

@@ -46,14 +46,6 @@ Transaction& transacaoEstoque(Database& database)
     return &database == &c.IBDezeridi ? c.IBT_Gen : *database.defaultTransaction();
 }
 
-// A product id that came as text; anything but a number reads as no product.
-int idDeTexto(const QString& texto)
-{
-    bool ok = false;
-    const int id = texto.trimmed().toInt(&ok);
-    return ok ? id : 0;
-}
-
 // Quotient of two amounts rounded to 0.0001, a tie to the even digit.
 Decimal divideMeioPar(Decimal a, Decimal b) { return shared::proportionHalfEven(a, Decimal(1), b); }
 
@@ -163,35 +155,6 @@ Decimal RetornaEstoqueProduto(int idEmpresa, int idProduto, int modo, const QDat
     else
         sql += QStringLiteral("VW_PRODUTO_ESTOQUE rpe where rpe.id_produto = :produto");
     return platform::db::scalarOr<Decimal>(transacao, sql, params, Decimal()).rounded(4);
-}
-
-TResumoEstoque RetornaResumoEstoqueProduto(int idEmpresa, const QString& idProduto, const QDate& data)
-{
-    const Rows q = platform::db::firstRow(
-        shared::mainConnection().IBT_Gen,
-        QStringLiteral("select first 1 sum(m.qt_total_entrada), sum(m.qt_total_saida), sum(m.vl_custo_medio * m.qt_estoque_atual),"
-                       " sum(m.qt_estoque_atual), sum(m.vl_custo_real_entrada) from mov_produto_estoque m"
-                       " where m.id_produto = :produto and m.dt_movimento <= :dia and ")
-            + (idEmpresa == 0 ? QStringLiteral("m.id_empresa <> 0") : QStringLiteral("m.id_empresa = :empresa"))
-            + QStringLiteral(" group by m.id_produto, m.id_empresa, m.dt_movimento order by m.dt_movimento desc, m.id_empresa"),
-        {{"produto", idDeTexto(idProduto)}, {"dia", data}, {"empresa", idEmpresa}});
-    TResumoEstoque r;
-    if (q.eof())
-        return r;
-    r.TotalEntrada = q[0].asDecimal();
-    r.TotalSaida = q[1].asDecimal();
-    r.CustoMedio = q[2].asDecimal();
-    r.EstoqueAtual = q[3].asDecimal();
-    r.CustoRealEntrada = q[4].asDecimal();
-    return r;
-}
-
-bool ExisteMovimentoEstoqueData(int idEmpresa, const QString& idProduto, const QDate& data)
-{
-    return platform::db::exists(shared::mainConnection().IBT_Gen,
-                                QStringLiteral("select first 1 1 from mov_produto_estoque where id_empresa = :empresa "
-                                               "and id_produto = :produto and dt_movimento = :dia"),
-                                {{"empresa", idEmpresa}, {"produto", idDeTexto(idProduto)}, {"dia", data}});
 }
 
 bool ExisteEstoqueAtualizar(const QDate& data) { return ExisteEstoqueAtualizar(data, shared::mainConnection().IBDezeridi); }

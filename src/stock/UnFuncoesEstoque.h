@@ -23,16 +23,6 @@ namespace stock {
 
 using platform::Decimal;
 
-// The latest daily row of a product on or before a day.
-struct TResumoEstoque {
-    Decimal TotalEntrada;
-    Decimal TotalSaida;
-    // The value of the stock that day: average cost times stock.
-    Decimal CustoMedio;
-    Decimal EstoqueAtual;
-    Decimal CustoRealEntrada;
-};
-
 // The stock of a product. Company 0 means every company; a null (or zero)
 // date means now. Mode 5 reads the pending entries, 6 the pending exits,
 // any other the stock; with a date the mode goes to the position procedure
@@ -47,13 +37,6 @@ Decimal RetornaEstoqueProduto(int idEmpresa, int idProduto, int modo, const QDat
 // has not committed yet sees them).
 Decimal RetornaEstoqueProduto(int idEmpresa, int idProduto, int modo, const QDate& data,
                               platform::db::Transaction& transacao);
-
-// The product's latest daily row on or before the day, in the company (0:
-// any company); zeros when there is none.
-TResumoEstoque RetornaResumoEstoqueProduto(int idEmpresa, const QString& idProduto, const QDate& data);
-
-// Whether the product has a daily row in the company on the day.
-bool ExisteMovimentoEstoqueData(int idEmpresa, const QString& idProduto, const QDate& data);
 
 // Whether some product's daily rows are due for recalculation by the day
 // (a mark on or before it, folded or not, or left by a run that ended early).

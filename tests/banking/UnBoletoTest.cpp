@@ -12,6 +12,15 @@ namespace {
 
 using platform::ui::Script;
 
+// The title loaded and numbered on the main connection, as the print does.
+banking::Boleto geraBoleto(int idFinanceiro)
+{
+    platform::db::Database& db = shared::mainConnection().IBDezeridi;
+    banking::Boleto b = banking::CarregaBoleto(db, idFinanceiro);
+    banking::MontaBoleto(db, b);
+    return b;
+}
+
 // Company 1 (billing address in São Paulo, CEP 01310-100), payer 2 with one
 // billing contact, account 1 of bank 001, model 1, agreement 1234567,
 // wallet 17, counter at 42. Receivables 100 to 105 of 150,00 due on
@@ -68,7 +77,7 @@ protected:
 
 TEST_F(BoletoBanco, NumeraEGravaOTituloESegundaViaNaoAvancaOContador)
 {
-    const banking::Boleto b = banking::GeraBoleto(100);
+    const banking::Boleto b = geraBoleto(100);
     EXPECT_EQ(b.noDocCobranca, QStringLiteral("0000000042"));
     EXPECT_EQ(b.nossoNumero, QStringLiteral("12345670000000042"));
     EXPECT_EQ(b.codigoBarras, QStringLiteral("00191101600000150000000001234567000000004217"));
@@ -87,7 +96,7 @@ TEST_F(BoletoBanco, NumeraEGravaOTituloESegundaViaNaoAvancaOContador)
     EXPECT_EQ(titulo(100, "DS_LINHA_DIGITAVEL"), "00190.00009 01234.567004 00000.042176 1 10160000015000");
     EXPECT_EQ(contador(), "43");
 
-    const banking::Boleto via = banking::GeraBoleto(100);
+    const banking::Boleto via = geraBoleto(100);
     EXPECT_TRUE(via.reimprime);
     EXPECT_TRUE(via.focaNossoNumero);
     EXPECT_EQ(via.codigoBarras, b.codigoBarras);
@@ -99,7 +108,7 @@ TEST_F(BoletoBanco, BoletoEmBrancoSemFatorComLinhaDe47Digitos)
 {
     testsupport::execute({QStringLiteral("update MOV_FINANCEIRO set VL_DOCUMENTO = 0 where ID_FINANCEIRO = 101")});
     shared::mainConnection().IBTransaction.commit();
-    const banking::Boleto b = banking::GeraBoleto(101);
+    const banking::Boleto b = geraBoleto(101);
     EXPECT_TRUE(b.boletoBranco);
     EXPECT_EQ(b.codigoBarras.mid(5, 4), QStringLiteral("0000"));
     EXPECT_EQ(b.codigoBarras.mid(9, 10), QStringLiteral("0000015000"));  // the amount charged stays
@@ -134,7 +143,7 @@ TEST_F(BoletoBanco, NumeroJaUsadoLimpaODoTituloEAvancaOContador)
     // Title 104 holds, by another path, the number the counter gives next.
     testsupport::execute({QStringLiteral("update MOV_FINANCEIRO set NO_DOC_COBRANCA = '12345670000000042' where ID_FINANCEIRO = 104")});
     shared::mainConnection().IBTransaction.commit();
-    EXPECT_THROW(banking::GeraBoleto(105), platform::SilentAbort);
+    EXPECT_THROW(geraBoleto(105), platform::SilentAbort);
     ASSERT_FALSE(Script::shown().empty());
     EXPECT_EQ(Script::shown().back().text,
               QStringLiteral("IMPORTANTE: O Nosso Número 12345670000000042 já foi utilizado para outro boleto. Será utilizado o "
@@ -142,14 +151,14 @@ TEST_F(BoletoBanco, NumeroJaUsadoLimpaODoTituloEAvancaOContador)
     EXPECT_EQ(titulo(105, "NO_DOC_COBRANCA"), "nulo");
     EXPECT_EQ(contador(), "43");
     // The next attempt takes the next number.
-    EXPECT_EQ(banking::GeraBoleto(105).nossoNumero, QStringLiteral("12345670000000043"));
+    EXPECT_EQ(geraBoleto(105).nossoNumero, QStringLiteral("12345670000000043"));
 }
 
 TEST_F(BoletoBanco, RecusaDepoisDaNumeracaoDeixaOTituloNumerado)
 {
     testsupport::execute({QStringLiteral("update MOV_FINANCEIRO set DT_VENCTO = '1997-01-01' where ID_FINANCEIRO = 100")});
     shared::mainConnection().IBTransaction.commit();
-    EXPECT_THROW(banking::GeraBoleto(100), platform::SilentAbort);
+    EXPECT_THROW(geraBoleto(100), platform::SilentAbort);
     EXPECT_EQ(titulo(100, "NO_DOC_COBRANCA"), "12345670000000042");
     EXPECT_EQ(titulo(100, "CD_BARRAS"), "nulo");
     EXPECT_EQ(contador(), "43");

@@ -220,7 +220,6 @@ TEST_F(LotesCustosDocumento, TheItemsBaseValuesReadTheTransactionGiven)
     EXPECT_EQ(bases.base(1), dec("50"));
     EXPECT_EQ(bases.base(2), dec("50"));
     EXPECT_EQ(bases.base(3), Decimal());
-    EXPECT_EQ(CalculaPrecoBaseItem(1), Decimal());
 }
 
 TEST_F(LotesCustosDocumento, TheCostOfAReturnedItemAndTheDialogsChoices)

@@ -267,22 +267,25 @@ TEST_F(PrecosCustos, TheBaseValueSharesWhatTheDocumentCostsBeyondItsItems)
     const struct {
         const char* name;
         const char* switches;
+        int documento;
         int item;
         const char* expected;
     } rows[] = {
-        {"first_item_of_a_product_without_its_expenses", "", 3001, "339"},
-        {"last_item_of_a_product_takes_all_its_expenses", "", 3002, "241"},
-        {"product_without_expenses", "", 3003, "565"},
-        {"icms_deducted_from_the_rest", "ST_DEDUZIR_ICMS_PRECO_BASE = 'S'", 3001, "324"},
-        {"icms_and_ipi_deducted", "ST_DEDUZIR_ICMS_PRECO_BASE = 'S', ST_DEDUZIR_IPI_PRECO_BASE = 'S'", 3001, "318"},
-        {"items_total_zero_keeps_total_and_own_expenses", "", 3011, "8"},
-        {"a_third_of_the_rest_to_four_places", "", 3021, "1.3333"},
-        {"unknown_item", "", 999999, "0"},
+        {"first_item_of_a_product_without_its_expenses", "", 300, 3001, "339"},
+        {"last_item_of_a_product_takes_all_its_expenses", "", 300, 3002, "241"},
+        {"product_without_expenses", "", 300, 3003, "565"},
+        {"icms_deducted_from_the_rest", "ST_DEDUZIR_ICMS_PRECO_BASE = 'S'", 300, 3001, "324"},
+        {"icms_and_ipi_deducted", "ST_DEDUZIR_ICMS_PRECO_BASE = 'S', ST_DEDUZIR_IPI_PRECO_BASE = 'S'", 300, 3001, "318"},
+        {"items_total_zero_keeps_total_and_own_expenses", "", 301, 3011, "8"},
+        {"a_third_of_the_rest_to_four_places", "", 302, 3021, "1.3333"},
+        {"an_item_of_another_document", "", 300, 3011, "0"},
+        {"unknown_item", "", 300, 999999, "0"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         natureza3(row.switches);
-        EXPECT_EQ(CalculaPrecoBaseItem(row.item), dec(row.expected));
+        const PrecosBaseDocumento bases(shared::mainConnection().IBT_Gen, row.documento);
+        EXPECT_EQ(bases.base(row.item), dec(row.expected));
     }
 }
 

@@ -2,6 +2,7 @@
 #include "fiscal/UnMotorFiscal.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnNumeros.h"
 
@@ -297,23 +298,19 @@ protected:
     }
 };
 
-TEST_F(SugestaoMontagem, QuantidadesCalculadasAMao)
+TEST_F(SugestaoMontagem, DuasVezesNaMesmaTransacao)
 {
-    // Twice in one transaction: the second run starts from its own stock
-    // figures, not the first one's.
+    // The second run starts from its own stock figures, not the first one's:
+    // the same two lines again (6 of 101, 23 of 102).
+    operacao(600, 13, 1);
+    fixtures::commit();
     platform::db::Transaction tr(&shared::mainConnection().IBDezeridi, platform::db::Transaction::EndAction::Rollback);
-    for (int vez = 0; vez < 2; ++vez) {
-        QStringList r;
-        for (const auto& s : commercial::CalculaSugestaoMontagem(tr, 1, QDate(2026, 3, 10)))
-            r << QStringLiteral("%1:%2 %3/%4")
-                     .arg(s.idProduto)
-                     .arg(s.quantidade)
-                     .arg(s.custoMontagem.toBrazilian(4), s.custoDesmontagem.toBrazilian(4));
-        // Costs: the base's latest on the day (3.00, not the later 9.00 nor
-        // the other company's) x units; the product's own, 0 without rows.
-        EXPECT_EQ(r.join(QLatin1String(", ")),
-                  QLatin1String("101:6 6,0000/7,0000, 102:23 3,0000/0,0000, 103:-19 3,0000/8,0000"));
-    }
+    const QString soma = QStringLiteral("select cast(count(*) || '|' || sum(QT_PRODUTO) as varchar(40))"
+                                        " from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO = 600");
+    EXPECT_EQ(commercial::SugereProdutosMontagem(tr, 600), 2);
+    EXPECT_EQ(platform::db::scalarOr<QString>(tr, soma, {}, QString()), QStringLiteral("2|29.000"));
+    EXPECT_EQ(commercial::SugereProdutosMontagem(tr, 600), 2);
+    EXPECT_EQ(platform::db::scalarOr<QString>(tr, soma, {}, QString()), QStringLiteral("4|58.000"));
 }
 
 // An entry type assembles (price: the base's latest cost on the day times

@@ -330,13 +330,6 @@ TEST_F(TextosImpressao, RecipientValuesForTheFiscalTexts)
     EXPECT_EQ(RetornaContribuinteICMS(99), QString()) << "no such person";
     EXPECT_EQ(RetornaCategoriaPessoa(2), QStringLiteral("C"));
     EXPECT_EQ(RetornaCategoriaPessoa(99), QString());
-    EXPECT_EQ(RetornaSituacaoEstadoEndereco(2, 21), 2);
-    EXPECT_EQ(RetornaSituacaoEstadoEndereco(2, 22), 3);
-    EXPECT_EQ(RetornaSituacaoEstadoEndereco(2, 31), 0) << "another person's address";
-    EXPECT_EQ(RetornaSituacaoEstadoEndereco(2, 99), 0);
-    altera(QStringLiteral("insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO) values (3, 'SEM ESTADO', 'ZZ');"
-                          "update CAD_END_PESSOA set ID_CIDADE = 3 where ID_END_PESSOA = 21"));
-    EXPECT_EQ(RetornaSituacaoEstadoEndereco(2, 21), 0) << "a city whose state is not registered";
 }
 
 // A statement that fails half way through (a column the product query

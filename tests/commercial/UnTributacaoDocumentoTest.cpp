@@ -90,21 +90,15 @@ TEST(ClassificacaoFiscal, EachCodeOnceUpToTwentyWithItsLetter)
     for (int i = 3; i <= 21; ++i)
         lista.AdicionaClassificacaoFiscal(QStringLiteral("9999.%1").arg(i, 2, 10, QLatin1Char('0')));
     ASSERT_EQ(lista.codigos().size(), 20);
-    struct Caso {
-        const char* codigo;
-        const char* posicao;
-    } casos[] = {
-        {"7318.15.00", "1"}, {" 8471.30.12 ", "2"}, {"9999.20", "20"},
-        {"9999.21", ""},  // the twenty-first distinct code was dropped
-        {"", ""},          {"   ", ""}, {"0000.00", ""},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.codigo);
-        EXPECT_EQ(lista.RetornaIndiceClassificacaoFiscal(QString::fromLatin1(c.codigo)), QLatin1String(c.posicao));
-    }
+    EXPECT_EQ(lista.codigos().value(0), QStringLiteral("7318.15.00"));
+    EXPECT_EQ(lista.codigos().value(1), QStringLiteral("8471.30.12"));
+    EXPECT_EQ(lista.codigos().value(19), QStringLiteral("9999.20"));
+    EXPECT_FALSE(lista.codigos().contains(QStringLiteral("9999.21"))) << "the twenty-first distinct code was dropped";
     // Once full, a code already listed keeps its place and a new one stays out.
     lista.AdicionaClassificacaoFiscal(QStringLiteral("7318.15.00"));
-    EXPECT_EQ(lista.RetornaIndiceClassificacaoFiscal(QStringLiteral("7318.15.00")), QStringLiteral("1"));
+    lista.AdicionaClassificacaoFiscal(QStringLiteral("0000.00"));
+    EXPECT_EQ(lista.codigos().size(), 20);
+    EXPECT_EQ(lista.codigos().value(0), QStringLiteral("7318.15.00"));
     EXPECT_EQ(ClassificacaoFiscal::letra(1), QStringLiteral("A"));
     EXPECT_EQ(ClassificacaoFiscal::letra(20), QStringLiteral("T"));
     EXPECT_EQ(ClassificacaoFiscal::letra(21), QString());
@@ -112,5 +106,5 @@ TEST(ClassificacaoFiscal, EachCodeOnceUpToTwentyWithItsLetter)
 
     lista.limpa();
     EXPECT_EQ(lista.textoLegenda(), QString());
-    EXPECT_EQ(lista.RetornaIndiceClassificacaoFiscal(QStringLiteral("7318.15.00")), QString());
+    EXPECT_TRUE(lista.codigos().isEmpty());
 }

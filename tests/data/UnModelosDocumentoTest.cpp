@@ -11,33 +11,6 @@ using platform::db::DataSetState;
 
 namespace {
 
-TEST(CodigoControle, BytesETextoComoGuardados)
-{
-    struct Caso {
-        const char* nome;
-        const char* guardado;
-        std::optional<QByteArray> bytes;
-    };
-    const Caso casos[] = {
-        {"escE", "27;69;", QByteArray("\x1b\x45")},
-        {"semPontoEVirgulaFinal", "27;69;27;38;108;48;79", QByteArray("\x1b\x45\x1b\x26\x6c\x30\x4f")},
-        {"zeroEMaximo", "0;255;", QByteArray("\x00\xff", 2)},
-        {"vazio", "", QByteArray()},
-        {"espacos", " 27 ; 15 ;", QByteArray("\x1b\x0f")},
-        {"acimaDeUmByte", "27;256;", std::nullopt},
-        {"negativo", "-1;", std::nullopt},
-        {"texto", "ESC;E;", std::nullopt},
-        {"vazioNoMeio", "27;;69;", std::nullopt},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nome);
-        EXPECT_EQ(data::BytesCodigoControle(QString::fromLatin1(c.guardado)), c.bytes);
-    }
-    EXPECT_EQ(data::TextoCodigoControle(QByteArray("\x1b\x45")), QStringLiteral("27;69;"));
-    EXPECT_EQ(data::TextoCodigoControle(QByteArray("\x00\xff", 2)), QStringLiteral("0;255;"));
-    EXPECT_EQ(data::TextoCodigoControle(QByteArray()), QString());
-}
-
 TEST(TipoImpressora, NomeECaixaPorTipo)
 {
     struct Caso {
@@ -193,20 +166,6 @@ TEST_F(ModelosDocumento, DescricaoVaziaERecusadaPeloCampoObrigatorio)
     EXPECT_ANY_THROW(m.post());
     EXPECT_EQ(m.state(), DataSetState::Edit);
     m.cancel();
-}
-
-TEST_F(ModelosDocumento, CodigosDeControleDaFamilia)
-{
-    EXPECT_EQ(data::CodigoControleImpressora(1, QStringLiteral("CD_NEGRITO")), QByteArray("\x1b\x45"));
-    EXPECT_EQ(data::CodigoControleImpressora(1, QStringLiteral("cd_desnegrito")), QByteArray("\x1b\x46"));
-    EXPECT_EQ(data::CodigoControleImpressora(2, QStringLiteral("CD_RESET")), QByteArray("\x1b\x45\x1b\x26\x6c\x30\x4f"));
-    // A malformed code sends nothing; so do an unknown family, an empty code
-    // and a name that is not a code column.
-    EXPECT_EQ(data::CodigoControleImpressora(2, QStringLiteral("CD_NEGRITO")), QByteArray());
-    EXPECT_EQ(data::CodigoControleImpressora(9, QStringLiteral("CD_RESET")), QByteArray());
-    EXPECT_EQ(data::CodigoControleImpressora(1, QStringLiteral("CD_20CPI")), QByteArray());
-    EXPECT_EQ(data::CodigoControleImpressora(1, QStringLiteral("NM_IMPRESSORA")), QByteArray());
-    EXPECT_EQ(data::CodigoControleImpressora(1, QStringLiteral("CD_RESET from fix_impressora; --")), QByteArray());
 }
 
 }  // namespace

@@ -537,11 +537,11 @@ TEST_F(EfdContribVerificacoes, EachCheckRefusesWithItsMessageAndThenPasses)
 
 TEST_F(EfdContribVerificacoes, EveryDocumentOfThePeriodIsStampedWithItsAccount)
 {
-    auto& tr = shared::mainConnection().IBTransaction;
-    EXPECT_FALSE(DocumentoAPrazo(tr, 10521));
-    EXPECT_TRUE(DocumentoAPrazo(tr, 10522));
-    EXPECT_EQ(RetornaContaContabilDocumento(tr, 10521), QStringLiteral("1.1.01'VISTA"));
-    EXPECT_EQ(RetornaContaContabilDocumento(tr, 10522), QStringLiteral("1.1.02"));
+    // A cash document takes the cash-sale account, a term one (an
+    // installment due after the issue) the term-sale account.
+    const QHash<int, QString> lidas = ContasContabeisDocumentos(geracao());
+    EXPECT_EQ(lidas.value(10521), QStringLiteral("1.1.01'VISTA"));
+    EXPECT_EQ(lidas.value(10522), QStringLiteral("1.1.02"));
 
     const auto contas = [] {
         return QStringList{testsupport::readFromSecondAttachment(databasePath(),
@@ -565,7 +565,7 @@ TEST_F(EfdContribVerificacoes, EveryDocumentOfThePeriodIsStampedWithItsAccount)
                           "update MOV_NF_COMERCIO set CD_CTA = 'X' where ID_NF_COMERCIO = 10521"});
     GeracaoEfdContrib caixa = geracao();
     EXPECT_EQ(AtualizaContaDocumentos(caixa), 0);
-    EXPECT_EQ(RetornaContaContabilDocumento(tr, 10521), QString());
+    EXPECT_FALSE(ContasContabeisDocumentos(geracao()).contains(10521));
     EXPECT_EQ(testsupport::readValue(QStringLiteral("select cd_cta from mov_nf_comercio where id_nf_comercio = 10521")), QStringLiteral("X"));
     testsupport::execute({"update CAD_PESSOA_EFD set NO_COD_INC_TRIB = 1, NO_IND_REG_CUM = null where ID_PESSOA_EFD = 10521"});
 }

@@ -3,6 +3,7 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Error.h"
+#include "products/UnImportacoesPreco.h"
 #include "products/UnRegrasTabelaPreco.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
@@ -274,7 +275,7 @@ TEST_F(RegrasTabelaPreco, CriarTabelaRecusaNomeVazioOuUsadoEGravaANova)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         bool recusado = false;
-        EXPECT_EQ(roda([&] { products::CriaTabelaPreco(*dm, QString::fromUtf8(c.nome)); }, &recusado),
+        EXPECT_EQ(roda([&] { products::CriaTabelaPrecoPessoa(*dm, QString::fromUtf8(c.nome), 0, false, products::SugestaoPreco::Nenhum, {}); }, &recusado),
                   QStringList{QString::fromUtf8(c.mensagem)});
         EXPECT_TRUE(recusado);
     }
@@ -282,7 +283,7 @@ TEST_F(RegrasTabelaPreco, CriarTabelaRecusaNomeVazioOuUsadoEGravaANova)
               QStringLiteral("2"));
 
     int chave = 0;
-    roda([&] { chave = products::CriaTabelaPreco(*dm, QStringLiteral(" Promoção ")); });
+    roda([&] { chave = products::CriaTabelaPrecoPessoa(*dm, QStringLiteral(" Promoção "), 0, false, products::SugestaoPreco::Nenhum, {}); });
     ASSERT_GT(chave, 0);
     EXPECT_EQ(dm->IBQ_Tabela_Preco.state(), DataSetState::Browse);
     EXPECT_EQ(testsupport::readFromSecondAttachment(

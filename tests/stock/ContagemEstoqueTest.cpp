@@ -98,7 +98,11 @@ TEST_F(AcertosEstoqueSuite, OnlyPositivesMakeOneEntryWhoseCostReachesTheAverage)
     EXPECT_EQ(valor("select count(*) from MOV_LOG_CONTROLE where ID_LOG_EVENTO = 1 and ID_LOG_REGISTRO = " + id), "1");
     // (10 x 10,00 + 5 x 12,00) / 15 = 10,6667 a unit; the stock of 15 at it.
     stock::RecalculaEstoqueCustoMedio(0, QDate(2025, 3, 31));
-    EXPECT_EQ(stock::RetornaResumoEstoqueProduto(901, "931", QDate(2025, 3, 31)).CustoMedio.toSql(), "160.0005");
+    EXPECT_EQ(valor("select cast(cast(sum(VL_CUSTO_MEDIO * QT_ESTOQUE_ATUAL) as numeric(18, 4)) as varchar(30))"
+                    " from MOV_PRODUTO_ESTOQUE"
+                    " where ID_EMPRESA = 901 and ID_PRODUTO = 931 and DT_MOVIMENTO = (select max(DT_MOVIMENTO)"
+                    " from MOV_PRODUTO_ESTOQUE where ID_EMPRESA = 901 and ID_PRODUTO = 931 and DT_MOVIMENTO <= '2025-03-31')"),
+              "160.0005");
     EXPECT_EQ(valor("select cast(VL_CUSTO_MEDIO_UNIT as varchar(20)) from RPE_INDIVIDUAL(901, 931, '2025-03-31', 4)"),
               "10.6667");
     EXPECT_EQ(stock::PedidoOperacoes(ids), "id_nf_comercio," + id);

@@ -284,23 +284,6 @@ TEST_F(EstoqueSuite, LeiturasDoEstoque)
     EXPECT_EQ(RetornaEstoqueProduto(0, 99, 4, QDate()), dec("0"));
     EXPECT_EQ(RetornaEstoqueProduto(0, 0, 4, QDate()), dec("0"));
 
-    // The latest row on or before the day, in a company or any.
-    auto resumo = [](int empresa, const QDate& d) {
-        const stock::TResumoEstoque r = stock::RetornaResumoEstoqueProduto(empresa, QStringLiteral("5"), d);
-        return QStringList{r.TotalEntrada.toSql(), r.TotalSaida.toSql(), r.CustoMedio.toSql(), r.EstoqueAtual.toSql(),
-                           r.CustoRealEntrada.toSql()}
-            .join(QLatin1Char('|'));
-    };
-    EXPECT_EQ(resumo(1, dia(-1)), QStringLiteral("0|0|0|0|0"));
-    EXPECT_EQ(resumo(1, dia(0)), QStringLiteral("10|0|100|10|100"));
-    EXPECT_EQ(resumo(1, dia(3)), QStringLiteral("10|0|100|10|100"));
-    EXPECT_EQ(resumo(1, dia(4)), QStringLiteral("0|3|70|7|0"));
-    EXPECT_EQ(resumo(0, dia(3)), QStringLiteral("4|0|80|4|80"));
-    EXPECT_EQ(resumo(1, QDate(2030, 1, 1)), QStringLiteral("0|3|70|7|0"));
-    EXPECT_EQ(stock::RetornaResumoEstoqueProduto(1, QStringLiteral("5 or 1=1"), dia(4)).EstoqueAtual, dec("0"));
-
-    EXPECT_TRUE(stock::ExisteMovimentoEstoqueData(1, QStringLiteral("5"), dia(4)));
-    EXPECT_FALSE(stock::ExisteMovimentoEstoqueData(2, QStringLiteral("5"), dia(4)));
     EXPECT_FALSE(stock::ExisteEstoqueAtualizar(dia(100)));
     // A mark on the day itself is due.
     saida(6, 1, dia(20), 5, "1");

@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QHash>
-#include <QEventLoop>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -243,51 +242,6 @@ TfrmPesquisarPessoas* AbrePesquisaPessoas(QWidget* abridor, const QList<Categori
 void RegistraVerificacaoPessoa(const QString& nomeTela, std::function<void(QWidget* tela)> verificacao)
 {
     verificacoesPessoa().insert(nomeTela, std::move(verificacao));
-}
-
-QList<CategoriaPessoa> CategoriasDoTipoPesquisa(const QString& tipoPesquisa)
-{
-    const QString tipo = tipoPesquisa.trimmed().toUpper();
-    if (tipo == QLatin1String("C"))
-        return {Cliente};
-    if (tipo == QLatin1String("F"))
-        return {Fornecedor};
-    if (tipo == QLatin1String("CF"))
-        return {Cliente, Fornecedor};
-    if (tipo == QLatin1String("R"))
-        return {Cliente, Fornecedor, Empresa};
-    if (tipo == QLatin1String("E"))
-        return {Empresa};
-    if (tipo == QLatin1String("EM"))
-        return {Transportadora, Empresa};
-    if (tipo == QLatin1String("T") || tipo == QLatin1String("PR"))
-        return {Transportadora, Motorista};
-    if (tipo == QLatin1String("TE"))
-        return {Transportadora, Motorista, Empresa};
-    if (tipo == QLatin1String("M"))
-        return {Motorista};
-    if (tipo == QLatin1String("V"))
-        return {Representante};
-    return {};
-}
-
-int SelecionaPessoaPelaPesquisa(const QString& tipoPesquisa)
-{
-    TfrmClassePrincipal* mw = frmClassePrincipal();
-    if (!mw)
-        return 0;
-    QEventLoop espera;
-    int escolhida = 0;
-    QPointer<TfrmPesquisarPessoas> pesquisa = AbrePesquisaPessoas(mw->ActiveMDIChild(), CategoriasDoTipoPesquisa(tipoPesquisa));
-    if (!pesquisa)
-        return 0;
-    pesquisa->iidPessoa = 0;
-    QObject::connect(pesquisa, &TfrmPesquisarPessoas::pessoaEscolhida, &espera, [&escolhida](int id) { escolhida = id; });
-    QObject::connect(pesquisa, &TfrmPesquisarPessoas::encerrada, &espera, &QEventLoop::quit);
-    // The opener stays disabled while the search is open, so the caller
-    // goes on only once the user has chosen or closed.
-    espera.exec();
-    return escolhida;
 }
 
 }  // namespace shell::forms

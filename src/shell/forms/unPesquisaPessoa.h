@@ -75,15 +75,7 @@ namespace shell::forms {
 // the categories ticked. Null when there is no main window or the user may
 // not use it.
 TfrmPesquisarPessoas* AbrePesquisaPessoas(QWidget* abridor, const QList<CategoriaPessoa>& categorias = {});
-// The categories a search-type code stands for ("C" clients, "F"
-// suppliers, "CF", "R" clients, suppliers and own companies, "E" own
-// companies, "EM" carriers and own companies, "T" carriers); any other
-// code leaves every category open.
-QList<CategoriaPessoa> CategoriasDoTipoPesquisa(const QString& tipoPesquisa);
 // The check an open screen runs when a search is confirmed (the report
 // dialogs check their chosen person still exists), by the screen's name.
 void RegistraVerificacaoPessoa(const QString& nomeTela, std::function<void(QWidget* tela)> verificacao);
-// SelecionaPessoa through the person search: it opens over the active
-// screen, and the call returns once it has gone.
-int SelecionaPessoaPelaPesquisa(const QString& tipoPesquisa);
 }  // namespace shell::forms

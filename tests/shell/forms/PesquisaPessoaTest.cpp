@@ -1,5 +1,4 @@
 #include "shared/MainConnection.h"
-#include "shared/UnSeleciona.h"
 #include "shell/forms/PesquisasRegistro.h"
 #include "shell/forms/unPesquisaPessoa.h"
 #include "support/forms/ScreenSuite.h"
@@ -9,7 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTimer>
 #include <gtest/gtest.h>
 #include <algorithm>
 
@@ -44,7 +42,6 @@ protected:
     {
         ScreenSuite::SetUp();
         shell::forms::installSearchDialogs();
-        shared::setPersonSearchLauncher(&shell::forms::SelecionaPessoaPelaPesquisa);
         mostra();
     }
 
@@ -127,84 +124,6 @@ TEST_F(PesquisaPessoa, TheOpenerIsDisabledWhileTheSearchIsOpen)
     testsupport::liberaFechadas();
     EXPECT_TRUE(p.isNull());
     EXPECT_TRUE(abridor.isEnabled());
-}
-
-// The launchers: the search opens over the active screen, the test plays the
-// user once it is up, and the call returns the person confirmed.
-// The type code a caller passes ticks the categories of the role chosen;
-// a code of no role ticks none.
-TEST(TipoPesquisaPessoa, CadaCodigoMarcaAsCategoriasDoPapel)
-{
-    using namespace shell;
-    const struct {
-        const char* codigo;
-        QList<CategoriaPessoa> categorias;
-    } casos[] = {
-        {"C", {Cliente}},
-        {"CF", {Cliente, Fornecedor}},
-        {"R", {Cliente, Fornecedor, Empresa}},
-        {"E", {Empresa}},
-        {"EM", {Transportadora, Empresa}},
-        {"T", {Transportadora, Motorista}},
-        {"TE", {Transportadora, Motorista, Empresa}},
-        {"M", {Motorista}},
-        {"PR", {Transportadora, Motorista}},
-        {"V", {Representante}},
-        {"RDD", {}},
-        {"", {}},
-    };
-    for (const auto& c : casos)
-        EXPECT_EQ(shell::forms::CategoriasDoTipoPesquisa(QString::fromLatin1(c.codigo)), c.categorias) << c.codigo;
-}
-
-TEST_F(PesquisaPessoa, LaunchersHandBackTheChosenPerson)
-{
-    auto usuario = [this](std::function<void(TfrmPesquisarPessoas*)> faz) {
-        QTimer::singleShot(0, mw.get(), [this, faz] {
-            auto* p = mw->findChild<TfrmPesquisarPessoas*>();
-            if (!p) {
-                ADD_FAILURE() << "the person search did not open";
-                return;
-            }
-            faz(p);
-        });
-    };
-
-    // "C": the clients box ticked; the second row confirmed.
-    usuario([](TfrmPesquisarPessoas* p) {
-        EXPECT_TRUE(p->ckbCategoria[shell::Cliente]->isChecked());
-        EXPECT_FALSE(p->ckbCategoria[shell::Fornecedor]->isChecked());
-        p->edtNomeCompleto->setText(QStringLiteral("Alf"));
-        p->btnPesquisar->click();
-        ASSERT_EQ(p->grdResultado->rowCount(), 2);
-        p->grdResultado->setCurrentCell(1, 0);
-        p->btnConfirmar->click();
-    });
-    EXPECT_EQ(SelecionaPessoa(QStringLiteral("C")), 43);
-    testsupport::liberaFechadas();
-
-    // A double click on a row confirms it.
-    usuario([](TfrmPesquisarPessoas* p) {
-        p->edtNomePesquisa->setText(QStringLiteral("D'AV"));
-        p->btnPesquisar->click();
-        ASSERT_EQ(p->grdResultado->rowCount(), 1);
-        emit p->grdResultado->cellDoubleClicked(0, 0);
-    });
-    EXPECT_EQ(SelecionaIDPessoa(QString()), 45);
-    testsupport::liberaFechadas();
-
-    // Closed without choosing: 0, and -1 for SelecionaIDPessoa.
-    usuario([](TfrmPesquisarPessoas* p) { p->btnFechar->click(); });
-    EXPECT_EQ(SelecionaPessoa(QString()), 0);
-    testsupport::liberaFechadas();
-    usuario([](TfrmPesquisarPessoas* p) {
-        p->btnPesquisar->click();  // nothing typed: the confirm with no row chosen
-        p->grdResultado->setCurrentCell(-1, -1);
-        p->btnConfirmar->click();
-    });
-    EXPECT_EQ(SelecionaIDPessoa(QStringLiteral("T")), -1);
-    testsupport::liberaFechadas();
-    EXPECT_EQ(mw->MDIChildCount(), 0);
 }
 
 }  // namespace
