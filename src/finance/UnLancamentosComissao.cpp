@@ -4,6 +4,8 @@
 #include "platform/db/Sql.h"
 #include "shared/UnNumeros.h"
 
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace finance {
@@ -119,6 +121,16 @@ QString textoPeriodo(const PeriodoLancamentoComissao& p, const QString& coluna, 
     return QStringLiteral(" and %1 = :empresa").arg(coluna);
 }
 
+// Some seller slot of the document credited on receipt.
+QString slotNoRecebimento()
+{
+    QStringList vagas;
+    for (const char* n : {"", "2", "3", "4", "5"})
+        vagas << QStringLiteral("(coalesce(mc.id_vendedor%1, 0) > 0 and coalesce(mc.st_credito_fat%1, 'N') <> 'S')")
+                     .arg(QLatin1String(n));
+    return vagas.join(QStringLiteral(" or "));
+}
+
 std::vector<Documento> documentosDoPeriodo(Transaction& tr, const PeriodoLancamentoComissao& periodo)
 {
     Params params;
@@ -137,7 +149,12 @@ std::vector<Documento> documentosDoPeriodo(Transaction& tr, const PeriodoLancame
                        "left join fix_situacao_orcamento fase on (fase.id_situacao_orcamento = mc.id_situacao_orcamento) "
                        "left join cad_pessoa cli on (cli.id_pessoa = mc.id_destinatario_remetente) "
                        "where mc.dt_emissao between :inicial and :final and mc.id_st_nf = 3 and tno.st_comissao_pagar = 'S' "
-                       "and not exists (select 1 from mov_comissao c where c.id_nf_comercio = mc.id_nf_comercio)")
+                       "and (not exists (select 1 from mov_comissao c where c.id_nf_comercio = mc.id_nf_comercio) "
+                       // A seller credited on receipt and an installment without
+                       // its posting: a settlement took the open one away.
+                       "or (") + slotNoRecebimento() + QStringLiteral(") and exists (select 1 from mov_financeiro f "
+                       "where f.id_nf_comercio = mc.id_nf_comercio and not exists (select 1 from mov_comissao c "
+                       "where c.id_financeiro = f.id_financeiro and c.tp_registro = '2')))")
             + empresa + QStringLiteral(" order by mc.id_nf_comercio"),
         params);
     std::vector<Documento> docs;
@@ -169,11 +186,25 @@ std::vector<Documento> documentosDoPeriodo(Transaction& tr, const PeriodoLancame
     return docs;
 }
 
-// The postings of one document; false when another run posted it first.
-bool lancaDocumento(Transaction& tr, const Documento& d, ResultadoLancamentoComissao& res)
+// The postings of one document it has not got yet: a seller's billing
+// posting, or an installment's receipt posting for a seller (an installment
+// settled after its posting lost the open one and is posted again, now
+// received). What a run posted before stays as it is.
+void lancaDocumento(Transaction& tr, const Documento& d, ResultadoLancamentoComissao& res)
 {
-    if (platform::db::exists(tr, QStringLiteral("select first 1 1 from mov_comissao where id_nf_comercio = :id"), {{"id", d.id}}))
-        return false;
+    std::set<std::pair<int, int>> faturados;  // (seller, 0)
+    std::set<std::pair<int, int>> recebidos;  // (seller, installment)
+    for (Rows e = platform::db::open(tr,
+                                     QStringLiteral("select tp_registro, id_vendedor, id_financeiro from mov_comissao "
+                                                    "where id_nf_comercio = :id"),
+                                     {{"id", d.id}});
+         !e.eof(); e.next()) {
+        const int vendedor = e[1].isNull() ? 0 : e[1].asInteger();
+        if (e[0].asString().trimmed() == QLatin1String("1"))
+            faturados.insert({vendedor, 0});
+        else if (!e[2].isNull())
+            recebidos.insert({vendedor, e[2].asInteger()});
+    }
     Lancamento base;
     base.idNfComercio = d.id;
     base.idEmpresa = d.idEmpresa;
@@ -200,6 +231,8 @@ bool lancaDocumento(Transaction& tr, const Documento& d, ResultadoLancamentoComi
         l.idVendedor = s.vendedor;
         l.percentual = s.percentual;
         if (s.noFaturamento) {
+            if (faturados.count({s.vendedor, 0}))
+                continue;
             l.tipo = QStringLiteral("1");
             l.serie = d.serie;
             l.documento = d.numero;
@@ -231,6 +264,8 @@ bool lancaDocumento(Transaction& tr, const Documento& d, ResultadoLancamentoComi
             continue;
         }
         for (const Parcela& p : parcelas) {
+            if (recebidos.count({s.vendedor, p.id}))
+                continue;
             Lancamento r = l;
             r.tipo = QStringLiteral("2");
             r.idFinanceiro = p.id;
@@ -244,7 +279,6 @@ bool lancaDocumento(Transaction& tr, const Documento& d, ResultadoLancamentoComi
             ++res.lancamentos;
         }
     }
-    return true;
 }
 
 struct Acerto {

@@ -13,8 +13,11 @@
 //
 // Runs of several workstations follow each other (a lock row held on a
 // transaction of its own). A document's postings are written together, or
-// not at all: a document or settlement that has any posting is never posted
-// again, and one that failed is left without postings for the next run.
+// not at all: a settlement that has its posting is never posted again, nor
+// is a seller's billing posting or an installment's receipt posting that
+// exists (an installment settled after its open posting was made lost that
+// posting, and the next run posts it received); a document that failed is
+// left as it was for the next run.
 
 namespace finance {
 

@@ -1,4 +1,5 @@
 #include "commercial/UnSituacoesOperacao.h"
+#include "finance/UnBaixaFinanceiro.h"
 #include "finance/UnFuncoesComissao.h"
 #include "finance/UnLancamentosComissao.h"
 #include "finance/UnRegrasFinanceiro.h"
@@ -285,6 +286,58 @@ TEST_F(ComissaoLancamentos, PostingsOnBillingReceiptAndSettlementsAreMadeOnce)
     const finance::ResultadoLancamentoComissao todas = roda(marco, fimMarco);
     EXPECT_EQ(todas.lancamentos, 2);  // document 204 and settlement 2
     EXPECT_EQ(lancamentos(204).toStdString(), std::string("1:10:-:204:2000.00:2000.00:1.00:20.00:2026-03-05:S:S:S"));
+}
+
+// Document 400: seller 10 at 3 % on billing, seller 12 at 2 % on receipt,
+// two open installments posted before either is paid. The first is then
+// settled as the bank's return settles it: its unpaid posting goes with the
+// settlement, and the next run posts it received on the day it was paid,
+// leaving the other postings as they were; a run after that posts nothing.
+TEST_F(ComissaoLancamentos, AnInstallmentSettledAfterItsPostingIsPostedAgainReceived)
+{
+    commit({
+        documento(400, 1, QStringLiteral("ID_VENDEDOR, PO_COMISSAO, ST_CREDITO_FAT, ID_VENDEDOR2, PO_COMISSAO2, ST_CREDITO_FAT2"),
+                  QStringLiteral("10, 3, 'S', 12, 2, 'N'"))
+            .replace(QStringLiteral("'2026-03-05'"), QStringLiteral("'2026-01-05'")),
+        parcela(4001, 400, "400/A", "1000", "2026-02-05"),
+        parcela(4002, 400, "400/B", "1000", "2026-03-05"),
+    });
+    const QDate janeiro(2026, 1, 1), fimJaneiro(2026, 1, 31);
+    EXPECT_EQ(roda(janeiro, fimJaneiro).lancamentos, 3);
+    const QString antesDaBaixa = lancamentos(400);
+    EXPECT_EQ(antesDaBaixa.toStdString(), std::string("1:10:-:400:2000.00:2000.00:3.00:60.00:2026-01-05:S:S:S | "
+                                                      "2:12:4001:400/A:1000.00:1000.00:2.00:20.00:2026-02-05:N:S:S | "
+                                                      "2:12:4002:400/B:1000.00:1000.00:2.00:20.00:2026-03-05:N:S:S"));
+    const QString chaves = le(QStringLiteral("select list(ID_COMISSAO) from (select ID_COMISSAO from MOV_COMISSAO"
+                                             " where ID_FINANCEIRO = 4002 or TP_REGISTRO = '1' and ID_NF_COMERCIO = 400"
+                                             " order by ID_COMISSAO)"));
+
+    {
+        Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
+        finance::BaixaDocumento b;
+        b.idFinanceiro = 4001;
+        b.data = QDate(2026, 2, 3);
+        b.modoExtrato = finance::BaixaDocumento::Extrato::Informado;
+        b.extrato = b.data;
+        b.colunas = {{QStringLiteral("VL_BAIXA"), platform::db::dec(dec("1000"))}};
+        ASSERT_TRUE(finance::GravaBaixaDocumento(tr, b).baixado);
+        tr.commit();
+    }
+    EXPECT_EQ(le(QStringLiteral("select count(*) from MOV_COMISSAO where ID_FINANCEIRO = 4001")), QStringLiteral("0"));
+
+    const finance::ResultadoLancamentoComissao depois = roda(janeiro, fimJaneiro);
+    EXPECT_EQ(depois.lancamentos, 1);
+    EXPECT_EQ(lancamentos(400).toStdString(), std::string("1:10:-:400:2000.00:2000.00:3.00:60.00:2026-01-05:S:S:S | "
+                                                         "2:12:4001:400/A:1000.00:1000.00:2.00:20.00:2026-02-03:S:S:S | "
+                                                         "2:12:4002:400/B:1000.00:1000.00:2.00:20.00:2026-03-05:N:S:S"));
+    EXPECT_EQ(le(QStringLiteral("select list(ID_COMISSAO) from (select ID_COMISSAO from MOV_COMISSAO"
+                                " where ID_FINANCEIRO = 4002 or TP_REGISTRO = '1' and ID_NF_COMERCIO = 400"
+                                " order by ID_COMISSAO)")),
+              chaves);
+
+    const finance::ResultadoLancamentoComissao terceira = roda(janeiro, fimJaneiro);
+    EXPECT_EQ(terceira.lancamentos, 0);
+    EXPECT_EQ(terceira.documentos, 0);
 }
 
 // Two workstations run the postings of one period at once: each document

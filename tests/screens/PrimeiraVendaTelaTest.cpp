@@ -79,6 +79,7 @@
 #include "finance/forms/UnCadastroContasCorrentes.h"
 #include "finance/forms/UnCadastroMotivoFinanceiro.h"
 #include "finance/forms/UnCadastroPlanosPagamento.h"
+#include "finance/forms/UnCadastrosComissao.h"
 #include "finance/forms/UnGerarLancamentoComissao.h"
 #include "finance/forms/UnMovimentoFinanceiroTela.h"
 #include "finance/forms/UnMovimentoContas.h"
@@ -778,6 +779,134 @@ protected:
         testsupport::liberaFechadas();
     }
 
+    // "Gerar Lançamentos de Comissões" from the menu over today, run with
+    // "Executar"; with documents to post it must succeed.
+    void geraLancamentosComissao(bool comNotas)
+    {
+        QAction* lancamentos = mw->acaoMenu(QStringLiteral("Comércio"), QStringLiteral("Comissões das Vendas|Gerar Lançamentos de Comissões"));
+        ASSERT_NE(lancamentos, nullptr);
+        lancamentos->trigger();
+        QApplication::processEvents();
+        auto* geracao = qobject_cast<TfrmGerarLancamentoComissao*>(QApplication::activeWindow());
+        if (!geracao)
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* g = qobject_cast<TfrmGerarLancamentoComissao*>(w); g && g->isVisible())
+                    geracao = g;
+        if (!geracao)
+            geracao = mw->findChild<TfrmGerarLancamentoComissao*>();
+        ASSERT_NE(geracao, nullptr) << avisos().toStdString();
+        EXPECT_EQ(geracao->lkEmpresa->currentText(), QStringLiteral("<TODAS>"));
+        foto(geracao, "16-gerar-lancamentos-comissao");
+        platform::ui::Script::clearShown();
+        tecla(geracao->btnConfirmar, Qt::Key_Space);
+        if (comNotas)
+            EXPECT_TRUE(avisos().contains(QStringLiteral("Processamento concluído com sucesso."))) << avisos().toStdString();
+        else
+            EXPECT_TRUE(avisos().contains(QStringLiteral("Processamento concluído com sucesso.")) ||
+                        avisos().contains(QStringLiteral("Não foi encontrado NFs para geração da comissão de venda.")))
+                << avisos().toStdString();
+        geracao->close();
+        QApplication::processEvents();
+    }
+
+    // The seller, a person of the category "Vendedor", then on the client's
+    // "(2F) Comissão de Venda" its seller and the rate of its sales.
+    void vendedorDoCliente()
+    {
+        auto* pessoas = abreTela<TfrmCadastroPessoas>("TfrmCadastroPessoas");
+        ASSERT_NE(pessoas, nullptr);
+        auto* pessoa = pessoas->dsPadrao->dataSet();
+        tecla(pessoas->DBEdit2, Qt::Key_F2);
+        ASSERT_EQ(pessoa->state(), DataSetState::Insert) << avisos().toStdString();
+        escolhe(pessoas->cbTipoPessoa, QStringLiteral("J"));
+        digita(pessoas->DBEdit2, QStringLiteral("Representações Vendas Ltda"));
+        digita(pessoas->DBEdit3, QStringLiteral("VENDEDOR"));
+        marca(pessoas->findChild<QCheckBox*>(QStringLiteral("ck_CT_REPRESENT")));
+        platform::ui::Script::clearShown();
+        tecla(pessoas->DBEdit3, Qt::Key_F3);
+        ASSERT_EQ(pessoa->state(), DataSetState::Browse) << avisos().toStdString();
+        vendedor = pessoa->fieldByName(QStringLiteral("ID_PESSOA")).asInteger();
+        ASSERT_GT(vendedor, 0);
+        tecla(pessoas->DBEdit3, Qt::Key_Escape);
+        testsupport::liberaFechadas();
+
+        // The register opened again lists the new seller; F7 and Alt+Right to the client.
+        pessoas = abreTela<TfrmCadastroPessoas>("TfrmCadastroPessoas");
+        ASSERT_NE(pessoas, nullptr);
+        pessoa = pessoas->dsPadrao->dataSet();
+        tecla(pessoas->DBEdit3, Qt::Key_F7);
+        for (int i = 0; i < 20 && pessoa->fieldByName(QStringLiteral("ID_PESSOA")).asInteger() != cliente; ++i)
+            tecla(pessoas->DBEdit3, Qt::Key_Right, Qt::AltModifier);
+        ASSERT_EQ(pessoa->fieldByName(QStringLiteral("ID_PESSOA")).asInteger(), cliente) << avisos().toStdString();
+        tecla(pessoas->findChild<QToolButton*>(QStringLiteral("btn(2F) Comissão de Venda")), Qt::Key_Space);
+        // The group's "Alterar" unlocks its fields.
+        tecla(pessoas->findChild<QPushButton*>(QStringLiteral("btnAlterar (2F) Comissão de Venda")), Qt::Key_Space);
+        escolheValor(pessoas->findChild<QComboBox*>(QStringLiteral("(2F) Comissão de Venda|ID_VENDEDOR")), vendedor);
+        auto* taxa = pessoas->findChild<QLineEdit*>(QStringLiteral("(2F) Comissão de Venda|PO_COMISSAO"));
+        ASSERT_NE(taxa, nullptr);
+        digita(taxa, QStringLiteral("5"));
+        foto(pessoas, "17-vendedor-do-cliente");
+        platform::ui::Script::clearShown();
+        tecla(taxa, Qt::Key_F3);
+        ASSERT_EQ(pessoa->state(), DataSetState::Browse) << avisos().toStdString();
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select ID_VENDEDOR || ' ' || PO_COMISSAO || ' ' || ST_CREDITO_FAT"
+                                                " from CAD_PESSOA where ID_PESSOA = %1")
+                                     .arg(cliente)),
+                  QStringLiteral("%1 5.00 N").arg(vendedor))
+            << avisos().toStdString();
+        tecla(taxa, Qt::Key_Escape);
+        mw->mdiArea->closeAllSubWindows();
+        testsupport::liberaFechadas();
+    }
+
+    // After the receipt, the commission postings of the month generated from
+    // the menu, then read on "Comissões Geradas": the seller's commission of
+    // each installment, 5% of its 50,00, the settled one received on the day
+    // the bank paid it, the open one waiting for its due date.
+    void comissaoDoRecebimento()
+    {
+        const QString pagoEm = shared::hoje().addDays(-1).toString(QStringLiteral("yyyy-MM-dd"));
+        geraLancamentosComissao(true);
+        if (HasFatalFailure())
+            return;
+        auto* consulta = abreTela<TfrmConsultaComissaoGerada>("TfrmConsultaComissaoGerada");
+        ASSERT_NE(consulta, nullptr) << avisos().toStdString();
+        DataSet* postagens = consulta->dsPadrao->dataSet();
+        ASSERT_NE(postagens, nullptr);
+        tecla(QApplication::focusWidget() ? QApplication::focusWidget() : consulta, Qt::Key_F7);
+        postagens->fetchAll();
+        QStringList vistas;
+        for (postagens->first(); !postagens->eof(); postagens->next()) {
+            const auto c = [&](const char* nome) { return postagens->fieldByName(QLatin1String(nome)); };
+            vistas << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                          .arg(c("TP_REGISTRO").asString(), QString::number(c("ID_VENDEDOR").asInteger()),
+                               c("ID_FINANCEIRO").asString(), QString::number(c("VL_COMISSAO").asDouble(), 'f', 2),
+                               c("ST_RECEBIMENTO").asString(),
+                               c("DT_CREDITO").asDate().toString(QStringLiteral("yyyy-MM-dd")));
+        }
+        postagens->first();
+        QApplication::processEvents();
+        foto(consulta, "27-comissoes-geradas");
+        vistas.sort();
+        const QStringList parcelas = segundaEstacao(QStringLiteral("select list(ID_FINANCEIRO || ' ' || coalesce(cast(DT_BAIXA as"
+                                                                   " varchar(10)), cast(DT_VENCTO as varchar(10))) || ' '"
+                                                                   " || iif(DT_BAIXA is null, 'N', 'S'), '|') from (select * from"
+                                                                   " MOV_FINANCEIRO where ID_NF_COMERCIO = %1 order by ID_FINANCEIRO)")
+                                                        .arg(vendaParcelada))
+                                         .split(QLatin1Char('|'));
+        ASSERT_EQ(parcelas.size(), 2) << parcelas.join(QLatin1Char('|')).toStdString();
+        QStringList esperadas;
+        for (const QString& p : parcelas) {
+            const QStringList partes = p.split(QLatin1Char(' '));
+            esperadas << QStringLiteral("2 %1 %2 2.50 %3 %4").arg(vendedor).arg(partes[0], partes[2], partes[1]);
+        }
+        esperadas.sort();
+        EXPECT_EQ(vistas.join(QLatin1Char('|')).toStdString(), esperadas.join(QLatin1Char('|')).toStdString()) << avisos().toStdString();
+        EXPECT_TRUE(esperadas.join(QLatin1Char('|')).contains(QStringLiteral(" 2.50 S ") + pagoEm));
+        mw->mdiArea->closeAllSubWindows();
+        testsupport::liberaFechadas();
+    }
+
     // A sale of eight of the first product in installments by boleto, on
     // the plan, account and motive the members name: Calcular makes the
     // installments, Imprimir prints the sale; its commission, the
@@ -818,6 +947,7 @@ protected:
         ASSERT_EQ(nf.state(), DataSetState::Browse) << avisos().toStdString();
         const int aPrazo = nf.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger();
         ASSERT_NE(aPrazo, documento);
+        vendaParcelada = aPrazo;
         tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_F2);
         ASSERT_EQ(linhas.state(), DataSetState::Insert) << avisos().toStdString();
         digita(venda->DBEdit16, QStringLiteral("8"));
@@ -826,10 +956,15 @@ protected:
         // The item's commission, 0,00 under a type that calculates none,
         // says where that is set.
         ASSERT_NE(venda->lblOrigemComissao, nullptr);
-        EXPECT_EQ(venda->lblOrigemComissao->text(), QStringLiteral("(tipo sem comissão)"));
         EXPECT_TRUE(venda->lblOrigemComissao->isVisible());
-        EXPECT_TRUE(venda->lblOrigemComissao->toolTip().contains(QStringLiteral("\"2D. Comissões\", \"Calcular Comissão\"")))
-            << venda->lblOrigemComissao->toolTip().toStdString();
+        if (vendedorNaVenda_) {
+            EXPECT_EQ(venda->lblOrigemComissao->text(), QStringLiteral("(0,00: a do documento vem do cliente)"));
+            EXPECT_EQ(nf.fieldByName(QStringLiteral("ID_VENDEDOR")).asInteger(), vendedor) << avisos().toStdString();
+        } else {
+            EXPECT_EQ(venda->lblOrigemComissao->text(), QStringLiteral("(tipo sem comissão)"));
+            EXPECT_TRUE(venda->lblOrigemComissao->toolTip().contains(QStringLiteral("\"2D. Comissões\", \"Calcular Comissão\"")))
+                << venda->lblOrigemComissao->toolTip().toStdString();
+        }
         foto(venda, "10b-item-comissao");
 
         // "5.Pagamentos": the plan, the boleto and the account that collects.
@@ -915,28 +1050,15 @@ protected:
         tecla(venda->BitBtn11, Qt::Key_Space);
         EXPECT_TRUE(detalhePorParcela) << avisos().toStdString();
 
-        // "Gerar Lançamentos de Comissões" over the sale's day.
-        QAction* lancamentos = mw->acaoMenu(QStringLiteral("Comércio"), QStringLiteral("Comissões das Vendas|Gerar Lançamentos de Comissões"));
-        ASSERT_NE(lancamentos, nullptr);
-        lancamentos->trigger();
-        QApplication::processEvents();
-        auto* geracao = qobject_cast<TfrmGerarLancamentoComissao*>(QApplication::activeWindow());
-        if (!geracao)
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* g = qobject_cast<TfrmGerarLancamentoComissao*>(w); g && g->isVisible())
-                    geracao = g;
-        if (!geracao)
-            geracao = mw->findChild<TfrmGerarLancamentoComissao*>();
-        ASSERT_NE(geracao, nullptr) << avisos().toStdString();
-        EXPECT_EQ(geracao->lkEmpresa->currentText(), QStringLiteral("<TODAS>"));
-        foto(geracao, "16-gerar-lancamentos-comissao");
-        platform::ui::Script::clearShown();
-        tecla(geracao->btnConfirmar, Qt::Key_Space);
-        EXPECT_TRUE(avisos().contains(QStringLiteral("Processamento concluído com sucesso.")) ||
-                    avisos().contains(QStringLiteral("Não foi encontrado NFs para geração da comissão de venda.")))
-            << avisos().toStdString();
-        geracao->close();
-        QApplication::processEvents();
+        // "Gerar Lançamentos de Comissões" over the sale's day, as the firm
+        // runs it daily; with a seller, both installments posted open, and
+        // again after the receipt.
+        geraLancamentosComissao(vendedorNaVenda_);
+        if (vendedorNaVenda_)
+            EXPECT_EQ(segundaEstacao(QStringLiteral("select count(*) || ' ' || list(distinct ST_RECEBIMENTO) from MOV_COMISSAO"
+                                                    " where ID_NF_COMERCIO = %1 and TP_REGISTRO = '2'")
+                                         .arg(aPrazo)),
+                      QStringLiteral("2 N"));
 
         // --- the installments on Movimentos Financeiros, the boleto of the first --------
         const int primeira = segundaEstacao(QStringLiteral("select first 1 ID_FINANCEIRO from MOV_FINANCEIRO where ID_NF_COMERCIO = %1"
@@ -989,6 +1111,44 @@ protected:
         EXPECT_TRUE(textoPdf.contains(QStringLiteral("CONSTRUTORA CLIENTE LTDA"), Qt::CaseInsensitive)) << textoPdf.toStdString();
         EXPECT_TRUE(textoPdf.contains(QStringLiteral("50,00"))) << textoPdf.toStdString();
         delete previa;
+    }
+
+    // An operation type's boxes set on its register: F7 and Alt+Right to the
+    // type, each box ticked or unticked with the space bar on its page, F3.
+    void marcaTipo(int idTipo, std::initializer_list<std::pair<const char*, bool>> caixas,
+                   std::initializer_list<std::pair<const char*, int>> listas = {})
+    {
+        auto* tipos = abreTela<TfrmNaturezaOperacao>("TfrmNaturezaOperacao");
+        ASSERT_NE(tipos, nullptr);
+        auto* tipo = &DmDezeridi->IBQ_Nat_Operacao;
+        tecla(tipos->edtNome, Qt::Key_F7);
+        for (int i = 0; i < 20 && tipo->fieldByName(QStringLiteral("ID_NAT_OPERACAO")).asInteger() != idTipo; ++i)
+            tecla(tipos->edtNome, Qt::Key_Right, Qt::AltModifier);
+        ASSERT_EQ(tipo->fieldByName(QStringLiteral("ID_NAT_OPERACAO")).asInteger(), idTipo) << avisos().toStdString();
+        platform::ui::Script::clearShown();
+        for (const auto& [coluna, marcada] : caixas) {
+            auto* caixa = qobject_cast<QCheckBox*>(tipos->campo(QLatin1String(coluna)));
+            ASSERT_NE(caixa, nullptr) << coluna;
+            mostraPagina(caixa);
+            caixa->setFocus();
+            if (caixa->isChecked() != marcada)
+                QTest::keyClick(caixa, Qt::Key_Space);
+            QApplication::processEvents();
+            ASSERT_EQ(caixa->isChecked(), marcada) << coluna << " " << avisos().toStdString();
+        }
+        for (const auto& [coluna, valor] : listas) {
+            auto* lista = qobject_cast<QComboBox*>(tipos->campo(QLatin1String(coluna)));
+            ASSERT_NE(lista, nullptr) << coluna;
+            mostraPagina(lista);
+            escolheValor(lista, valor);
+        }
+        foto(tipos, "75-tipo-marcado");
+        mostraPagina(tipos->edtNome);
+        tecla(tipos->edtNome, Qt::Key_F3);
+        ASSERT_EQ(tipo->state(), DataSetState::Browse) << avisos().toStdString();
+        tecla(tipos->edtNome, Qt::Key_Escape);
+        mw->mdiArea->closeAllSubWindows();
+        testsupport::liberaFechadas();
     }
 
     // The operation type moves the receivables now: "Informar Parcelas para
@@ -1626,6 +1786,11 @@ protected:
     bool clienteRevendedor_ = false;
     // The national system answers the DPS while its details window waits.
     bool autorizaNFSe_ = false;
+    // The sale in installments has the client's seller, on a type that pays
+    // commission on receipt; its postings are generated after the receipt.
+    bool vendedorNaVenda_ = false;
+    int vendedor = 0;
+    int vendaParcelada = 0;
 
     // "Copiar Documento" on "9.Controle" for the sale shown, with the
     // dialog's options as it opens ("Gerar a Cópia", Alt+D), or with "Copiar
@@ -2861,6 +3026,15 @@ TEST_F(PrimeiroMesTela, TheServiceFirmsMonthThroughTheScreensAlone)
     tipoComParcelas();
     if (HasFatalFailure())
         return;
+    // The client's seller earns 5% of each installment it receives: the
+    // type calculates the commission from the client's rate and credits it.
+    vendedorDoCliente();
+    if (HasFatalFailure())
+        return;
+    marcaTipo(natureza, {{"ST_COMISSAO", true}, {"ST_COMISSAO_PAGAR", true}}, {{"ID_SUGERIR_COMISSAO", 5}});
+    if (HasFatalFailure())
+        return;
+    vendedorNaVenda_ = true;
     vendaAPrazo();
     if (HasFatalFailure())
         return;
@@ -2870,6 +3044,9 @@ TEST_F(PrimeiroMesTela, TheServiceFirmsMonthThroughTheScreensAlone)
     if (HasFatalFailure())
         return;
     retorno();
+    if (HasFatalFailure())
+        return;
+    comissaoDoRecebimento();
     if (HasFatalFailure())
         return;
     // The goods' NF-e authorised by the transmitter, as the books take it.
@@ -3524,37 +3701,6 @@ protected:
             testsupport::liberaFechadas();
         }();
         return textos;
-    }
-
-    // An operation type's boxes set on its register: F7 and Alt+Right to the
-    // type, each box ticked or unticked with the space bar on its page, F3.
-    void marcaTipo(int idTipo, std::initializer_list<std::pair<const char*, bool>> caixas)
-    {
-        auto* tipos = abreTela<TfrmNaturezaOperacao>("TfrmNaturezaOperacao");
-        ASSERT_NE(tipos, nullptr);
-        auto* tipo = &DmDezeridi->IBQ_Nat_Operacao;
-        tecla(tipos->edtNome, Qt::Key_F7);
-        for (int i = 0; i < 20 && tipo->fieldByName(QStringLiteral("ID_NAT_OPERACAO")).asInteger() != idTipo; ++i)
-            tecla(tipos->edtNome, Qt::Key_Right, Qt::AltModifier);
-        ASSERT_EQ(tipo->fieldByName(QStringLiteral("ID_NAT_OPERACAO")).asInteger(), idTipo) << avisos().toStdString();
-        platform::ui::Script::clearShown();
-        for (const auto& [coluna, marcada] : caixas) {
-            auto* caixa = qobject_cast<QCheckBox*>(tipos->campo(QLatin1String(coluna)));
-            ASSERT_NE(caixa, nullptr) << coluna;
-            mostraPagina(caixa);
-            caixa->setFocus();
-            if (caixa->isChecked() != marcada)
-                QTest::keyClick(caixa, Qt::Key_Space);
-            QApplication::processEvents();
-            ASSERT_EQ(caixa->isChecked(), marcada) << coluna << " " << avisos().toStdString();
-        }
-        foto(tipos, "75-tipo-marcado");
-        mostraPagina(tipos->edtNome);
-        tecla(tipos->edtNome, Qt::Key_F3);
-        ASSERT_EQ(tipo->state(), DataSetState::Browse) << avisos().toStdString();
-        tecla(tipos->edtNome, Qt::Key_Escape);
-        mw->mdiArea->closeAllSubWindows();
-        testsupport::liberaFechadas();
     }
 
     // The captured purchase on the operation form (the last document, F7

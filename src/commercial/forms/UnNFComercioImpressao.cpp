@@ -50,8 +50,12 @@ void TfrmNFComercio::btnImprimirClick()
     tela.statusBotoes = [this](int st) { StatusBotoes(st); };
     tela.desabilitaEdicaoLinhas = [this] { HabilitaBotoesDetalhe(); };
     tela.configuraTelaNatureza = [this] { ConfiguraTelaNatureza(); };
-    // The print may number the document: the caption follows the fields.
+    // The toolbar's refresh: the print wrote to the row itself (its number,
+    // its commission mark), and a later save matches what is read here.
     tela.atualiza = [this] {
+        if (platform::db::DataSet& nf = cabecalho();
+            nf.active() && !nf.isEmpty() && nf.state() == platform::db::DataSetState::Browse)
+            nf.refreshRecord();
         binder_->refresh();
         CaptionForm();
     };

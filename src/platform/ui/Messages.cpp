@@ -5,10 +5,13 @@
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <memory>
@@ -233,7 +236,17 @@ int execDialog(QDialog& dialog)
     if (Script::installed()) {
         if (auto handler = Script::takeDialog())
             return handler(dialog);
-        Script::reportUnexpected(QStringLiteral("Unexpected dialog: ") + dialog.windowTitle());
+        QStringList textos;
+        for (const QLabel* l : dialog.findChildren<QLabel*>())
+            if (!l->text().isEmpty())
+                textos << l->text();
+        for (const QPlainTextEdit* t : dialog.findChildren<QPlainTextEdit*>())
+            textos << t->toPlainText();
+        for (const QTextEdit* t : dialog.findChildren<QTextEdit*>())
+            textos << t->toPlainText();
+        Script::reportUnexpected(QStringLiteral("Unexpected dialog: ") + dialog.windowTitle() + QStringLiteral(" (")
+                                 + QLatin1String(dialog.metaObject()->className()) + QStringLiteral("): ")
+                                 + textos.join(QStringLiteral(" | ")).left(2000));
         return QDialog::Rejected;
     }
     return dialog.exec();
