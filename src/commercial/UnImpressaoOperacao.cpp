@@ -676,9 +676,8 @@ struct Impressao {
         if (e.modelodoc != QLatin1String("XML01"))
             return;
         e.bImpressaoOk = false;
+        // The request in its local form is the document's XML file.
         solicitaNFe(true);
-        if (impressaoDocumentos().gravaXMLDocumento)
-            impressaoDocumentos().gravaXMLDocumento(id);
         xml01 = true;
     }
 

@@ -38,9 +38,9 @@ struct ImpressaoDocumentos {
     // copy or prints them all, as its model says; true when it printed.
     std::function<bool(int idNfComercio, const QString& modelo, int copias)> imprimeLayout;
     // GerarSolicitacaoNFe(xml01): writes the NF-e request; true when written.
+    // For XML01 that is the document's own XML, "Documento <série>-<número>.xml"
+    // in the "XML" folder beside the program.
     std::function<bool(int idNfComercio, bool xml01)> geraSolicitacaoNFe;
-    // GravaXMLDocumento: the document's XML in the "XML" folder.
-    std::function<void(int idNfComercio)> gravaXMLDocumento;
     std::function<bool(int idNfComercio)> imprimeDANFE;
     // GerarConsultaSituacaoNFe: the status consult of an access key.
     std::function<bool(const QString& chave)> geraConsultaSituacaoNFe;
