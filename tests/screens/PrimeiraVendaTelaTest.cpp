@@ -82,6 +82,7 @@
 #include "finance/forms/UnCadastrosComissao.h"
 #include "finance/forms/UnGerarLancamentoComissao.h"
 #include "finance/forms/UnMovimentoFinanceiroTela.h"
+#include "finance/forms/UnPagamentoComissao.h"
 #include "finance/forms/UnMovimentoContas.h"
 #include "banking/forms/UnConciliacaobancaria.h"
 #include "fiscal/forms/UnTabelaCodigosNCMNBS.h"
@@ -101,6 +102,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QTableWidget>
 #include <QDate>
 #include <QDateEdit>
 #include <QDir>
@@ -903,6 +905,46 @@ protected:
         esperadas.sort();
         EXPECT_EQ(vistas.join(QLatin1Char('|')).toStdString(), esperadas.join(QLatin1Char('|')).toStdString()) << avisos().toStdString();
         EXPECT_TRUE(esperadas.join(QLatin1Char('|')).contains(QStringLiteral(" 2.50 S ") + pagoEm));
+        mw->mdiArea->closeAllSubWindows();
+        testsupport::liberaFechadas();
+
+        // "Gerar Contas a Pagar das Comissões" over this month, the shipped
+        // motive "COMISSOES": the seller is owed the received installment's
+        // 2,50 alone, and only that posting takes the payment's protocol.
+        auto* pagar = abreTela<TfrmGerarContasPagarComissaoMod2>("TfrmGerarContasPagarComissaoMod2");
+        ASSERT_NE(pagar, nullptr) << avisos().toStdString();
+        const QDate hojeData = shared::hoje();
+        for (const auto& [edicao, dia] : {std::pair{pagar->dtInicial, QDate(hojeData.year(), hojeData.month(), 1)},
+                                          std::pair{pagar->dtFinal, QDate(hojeData.year(), hojeData.month(), hojeData.daysInMonth())}}) {
+            edicao->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(edicao, QStringLiteral("01") + dia.toString(QStringLiteral("MMyyyy")));
+            edicao->setSelectedSection(QDateTimeEdit::DaySection);
+            QTest::keyClicks(edicao, dia.toString(QStringLiteral("dd")));
+            QApplication::processEvents();
+            ASSERT_EQ(edicao->date(), dia) << edicao->date().toString(Qt::ISODate).toStdString();
+            // Tab to the next field: the preview follows the period.
+            tecla(edicao, Qt::Key_Tab);
+        }
+        escolheValor(pagar->lkEmpresa, empresa);
+        escolheTexto(pagar->lkMotivo, QStringLiteral("COMISSOES"));
+        tecla(pagar->dtVencto, Qt::Key_Up);
+        ASSERT_EQ(pagar->gradeVendedores->rowCount(), 1) << avisos().toStdString();
+        EXPECT_EQ(pagar->gradeVendedores->item(0, 2)->text(), QStringLiteral("2,50"));
+        foto(pagar, "28-contas-pagar-comissoes");
+        platform::ui::Script::clearShown();
+        tecla(pagar->dtVencto, Qt::Key_G, Qt::AltModifier);
+        EXPECT_TRUE(avisos().contains(QStringLiteral("Contas a Pagar das Comissões gerada com sucesso!"))) << avisos().toStdString();
+        // The payable, and the receivable whose commission it pays stamped
+        // with the same protocol.
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select list(VL_DOCUMENTO || ' ' || ID_PESSOA || ' ' || ID_TP_MOV_FINANC, '|') from"
+                                                " (select * from MOV_FINANCEIRO where ID_COMISSAO_GERADA is not null"
+                                                " order by ID_TP_MOV_FINANC)")),
+                  QStringLiteral("2.50 %1 1|50.00 %2 2").arg(vendedor).arg(cliente))
+            << avisos().toStdString();
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select list(trim(ST_RECEBIMENTO || iif(ID_COMISSAO_GERADA is null, ' aberta', ' paga')), '|')"
+                                                " from (select * from MOV_COMISSAO where ID_NF_COMERCIO = %1 order by ST_RECEBIMENTO)")
+                                     .arg(vendaParcelada)),
+                  QStringLiteral("N aberta|S paga"));
         mw->mdiArea->closeAllSubWindows();
         testsupport::liberaFechadas();
     }
