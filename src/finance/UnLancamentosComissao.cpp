@@ -153,7 +153,8 @@ std::vector<Documento> documentosDoPeriodo(Transaction& tr, const PeriodoLancame
                        // A seller credited on receipt and an installment without
                        // its posting: a settlement took the open one away.
                        "or (") + slotNoRecebimento() + QStringLiteral(") and exists (select 1 from mov_financeiro f "
-                       "where f.id_nf_comercio = mc.id_nf_comercio and not exists (select 1 from mov_comissao c "
+                       "where f.id_nf_comercio = mc.id_nf_comercio and f.id_comissao_gerada is null "
+                       "and not exists (select 1 from mov_comissao c "
                        "where c.id_financeiro = f.id_financeiro and c.tp_registro = '2')))")
             + empresa + QStringLiteral(" order by mc.id_nf_comercio"),
         params);
@@ -222,6 +223,7 @@ void lancaDocumento(Transaction& tr, const Documento& d, ResultadoLancamentoComi
         QString numero;
         Decimal valor;
         QDate baixa, vencimento;
+        bool paga;  // its commission was paid under a protocol
     };
     std::vector<Parcela> parcelas;
     for (const Documento::Slot& s : d.vagas) {
@@ -248,12 +250,13 @@ void lancaDocumento(Transaction& tr, const Documento& d, ResultadoLancamentoComi
         if (!parcelasLidas) {
             parcelasLidas = true;
             for (Rows p = platform::db::open(tr,
-                                             QStringLiteral("select id_financeiro, no_documento, vl_documento, dt_baixa, dt_vencto "
-                                                            "from mov_financeiro where id_nf_comercio = :id order by id_financeiro"),
+                                             QStringLiteral("select id_financeiro, no_documento, vl_documento, dt_baixa, dt_vencto, "
+                                                            "id_comissao_gerada from mov_financeiro where id_nf_comercio = :id "
+                                                            "order by id_financeiro"),
                                              {{"id", d.id}});
                  !p.eof(); p.next())
                 parcelas.push_back({p[0].asInteger(), p[1].asString(), p[2].asDecimal(), p[3].isNull() ? QDate() : p[3].asDate(),
-                                    p[4].isNull() ? QDate() : p[4].asDate()});
+                                    p[4].isNull() ? QDate() : p[4].asDate(), !p[5].isNull()});
         }
         if (parcelas.empty())
             continue;
@@ -264,7 +267,8 @@ void lancaDocumento(Transaction& tr, const Documento& d, ResultadoLancamentoComi
             continue;
         }
         for (const Parcela& p : parcelas) {
-            if (recebidos.count({s.vendedor, p.id}))
+            // Posted already, or paid with the row it was split from.
+            if (recebidos.count({s.vendedor, p.id}) || p.paga)
                 continue;
             Lancamento r = l;
             r.tipo = QStringLiteral("2");

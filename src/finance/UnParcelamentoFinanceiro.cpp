@@ -272,6 +272,12 @@ int GeraParcelaParcial(Transaction& tr, int idOrigem, const DadosParcela& dados)
                         {"obs", observacaoSaldo(notas, numeros.parcela, parcial, shared::hoje())},
                         {"id", idOrigem}});
 
+    // The origin's open commission postings carried its whole amount: they
+    // go, and the next posting run posts the balance and the part each at
+    // its own amount (a paid one stays, and the part copies its protocol).
+    platform::db::exec(tr, QStringLiteral("delete from mov_comissao where id_financeiro = :id and id_comissao_gerada is null"),
+                       {{"id", idOrigem}});
+
     // The part's shares: the origin's percentages on the part's amount.
     for (Rows r = platform::db::open(tr,
                                      QStringLiteral("select id_centro_custo, vl_rateio, po_rateio from mov_financeiro_centro_custo"

@@ -1,6 +1,7 @@
 #include "commercial/UnSituacoesOperacao.h"
 #include "finance/UnBaixaFinanceiro.h"
 #include "finance/UnFuncoesComissao.h"
+#include "finance/UnParcelamentoFinanceiro.h"
 #include "finance/UnLancamentosComissao.h"
 #include "finance/UnRegrasFinanceiro.h"
 #include "platform/core/Messages.h"
@@ -338,6 +339,34 @@ TEST_F(ComissaoLancamentos, AnInstallmentSettledAfterItsPostingIsPostedAgainRece
     const finance::ResultadoLancamentoComissao terceira = roda(janeiro, fimJaneiro);
     EXPECT_EQ(terceira.lancamentos, 0);
     EXPECT_EQ(terceira.documentos, 0);
+
+    // The open installment split in two ("2. Parcelar"): its posting of the
+    // whole amount goes with the split, and the run posts the part and the
+    // balance at their own amounts, the seller's share of the document kept.
+    commit({QStringLiteral("update MOV_FINANCEIRO set VL_BAIXA = VL_DOCUMENTO where ID_FINANCEIRO = 4002")});
+    finance::DadosParcela parte;
+    parte.valor = dec("400");
+    parte.vencimento = QDate(2026, 3, 20);
+    const int idParte = finance::GeraParcelaParcial(4002, parte);
+    EXPECT_EQ(le(QStringLiteral("select count(*) from MOV_COMISSAO where ID_FINANCEIRO = 4002")), QStringLiteral("0"));
+    EXPECT_EQ(roda(janeiro, fimJaneiro).lancamentos, 2);
+    EXPECT_EQ(le(QStringLiteral("select list(l, ' | ') from (select ID_FINANCEIRO || ':' || VL_OPERACAO || ':' || VL_COMISSAO"
+                                " || ':' || DT_CREDITO || ':' || ST_RECEBIMENTO as l from MOV_COMISSAO where TP_REGISTRO = '2'"
+                                " and ID_NF_COMERCIO = 400 order by ID_FINANCEIRO)")),
+              QStringLiteral("4001:1000.00:20.00:2026-02-03:S | 4002:600.00:12.00:2026-03-05:N | %1:400.00:8.00:2026-03-20:N")
+                  .arg(idParte));
+
+    // An installment whose commission was paid keeps the protocol on the
+    // row: a part split off it later copies it and is not posted again.
+    commit({QStringLiteral("update MOV_FINANCEIRO set ID_COMISSAO_GERADA = 91 where ID_FINANCEIRO = 4001"),
+            QStringLiteral("update MOV_COMISSAO set ID_COMISSAO_GERADA = 91 where ID_FINANCEIRO = 4001"),
+            QStringLiteral("delete from MOV_COMISSAO where ID_FINANCEIRO = 4001 and ID_COMISSAO_GERADA is null")});
+    commit({QStringLiteral("insert into MOV_FINANCEIRO (ID_FINANCEIRO, NO_DOCUMENTO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC,"
+                           " ID_TP_MOV_FINANC, DT_EMISSAO, DT_VENCTO, DT_BAIXA, VL_DOCUMENTO, ID_NF_COMERCIO, ID_SITUACAO_COBRANCA,"
+                           " ID_COMISSAO_GERADA, ID_DOC_ORIGEM) values (4009, '400/A-1', 2, 1, 1, 2, '2026-01-05', '2026-02-05',"
+                           " '2026-02-03', 100, 400, 1, 91, 4001)")});
+    EXPECT_EQ(roda(janeiro, fimJaneiro).lancamentos, 0);
+    EXPECT_EQ(le(QStringLiteral("select count(*) from MOV_COMISSAO where ID_FINANCEIRO = 4009")), QStringLiteral("0"));
 }
 
 // Two workstations run the postings of one period at once: each document
