@@ -438,6 +438,7 @@ void aplicaProcessamento(Transaction& tr, DataSet& ds, AcaoLote acao, const Cont
         poeAl(ds, "DT_BAIXA_OLD", dataOuNuloAl(dataAl(ds, "DT_BAIXA")));
         poeAl(ds, "DT_BAIXA", QVariant());
         poeAl(ds, "DT_EXTRATO", QVariant());
+        ExcluiComissaoRecebimentoCancelado(tr, inteiroAl(ds, "ID_FINANCEIRO"));
         break;
     case AcaoLote::DesvincularOpeCom:
         poeAl(ds, "ID_NF_COMERCIO_OLD", ds.fieldValue(QStringLiteral("ID_NF_COMERCIO")));

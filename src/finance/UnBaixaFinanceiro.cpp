@@ -250,6 +250,12 @@ void ConfirmaBaixa(TdmFinanceiro& dm, const QDate& data)
     ds.refresh();
 }
 
+void ExcluiComissaoRecebimentoCancelado(Transaction& tr, int idFinanceiro)
+{
+    platform::db::exec(tr, QStringLiteral("delete from mov_comissao where id_financeiro = :id and id_comissao_gerada is null"),
+                       {{"id", idFinanceiro}});
+}
+
 void CancelaBaixa(TdmFinanceiro& dm)
 {
     auto& ds = dm.IBQ_Financeiro;
@@ -272,6 +278,7 @@ void CancelaBaixa(TdmFinanceiro& dm)
                               "movimento de conta corrente que está vinculado."));
     platform::db::exec(tr, QStringLiteral("update mov_financeiro set dt_baixa = null, dt_extrato = null where id_financeiro = :id"),
                        {{"id", id}});
+    ExcluiComissaoRecebimentoCancelado(tr, id);
     GravaLogControle(25, shared::logUser(), id, 0, QDateTime(), shared::agoraEmpresa(),
                      dataAnterior + QStringLiteral(" ==> ") + QStringLiteral("Nulo"), QString(), 9, &tr);
     unidade.commit();

@@ -118,6 +118,11 @@ void ConfirmaBaixa(TdmFinanceiro& dm, const QDate& data);
 // field 9) in one unit of work, then refreshes the row.
 void CancelaBaixa(TdmFinanceiro& dm);
 
+// A settlement cancelled: the document's commission postings not paid yet
+// said it was received, and go; the next posting run posts it open. Paid
+// ones stay (their payment is cancelled on its own).
+void ExcluiComissaoRecebimentoCancelado(platform::db::Transaction& tr, int idFinanceiro);
+
 // Whether the commission payment of the current document may be cancelled:
 // a settled receipt that generated a commission payment.
 bool HabilitaBtnCancelarPagtoComissao(platform::db::Transaction& tr, const platform::db::DataSet& ds);

@@ -197,10 +197,15 @@ TEST_F(AlteracaoLote, PayoffCancellationSplitAndCredit)
     EXPECT_EQ(valor("select dt_baixa || ' ' || dt_extrato || ' ' || coalesce(dt_baixa_old, '-') from mov_financeiro"
                     " where id_financeiro = 1"),
               QStringLiteral("2025-03-14 2025-03-18 -"));
+    // The receipt's commission, posted received and not paid yet.
+    prepara({QStringLiteral("insert into MOV_COMISSAO (TP_REGISTRO, ID_FINANCEIRO, ID_VENDEDOR, ST_RECEBIMENTO, DT_CREDITO,"
+                            " ST_CANCELADA, ST_ENTREGA) values ('2', 1, 9002, 'S', '2025-03-14', 'N', 'S')")});
     ASSERT_EQ(executa(AcaoLote::CancelarBaixa, {}, {1}), QString());
     EXPECT_EQ(valor("select coalesce(dt_baixa, '-') || ' ' || coalesce(dt_extrato, '-') || ' ' || dt_baixa_old from mov_financeiro"
                     " where id_financeiro = 1"),
               QStringLiteral("- - 2025-03-14"));
+    // Nothing was received after all: the posting goes with the settlement.
+    EXPECT_EQ(valor("select count(*) from mov_comissao where id_financeiro = 1"), QStringLiteral("0"));
     ASSERT_EQ(executa(AcaoLote::FazerBaixa, {}, {1}), QString());
     EXPECT_EQ(valor("select coalesce(dt_baixa_old, '-') from mov_financeiro where id_financeiro = 1"), QStringLiteral("-"));
 

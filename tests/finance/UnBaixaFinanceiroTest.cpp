@@ -342,10 +342,24 @@ TEST_F(BaixaFinanceiro, CancellingClearsTheDatesAndLogsTheOldOne)
                        " ID_MOV_FINANC) values (70, 20, '2024-03-10', 1, 2, 100, 2)"),
         QStringLiteral("update MOV_FINANCEIRO set ID_MOV_CONTA = 70 where ID_FINANCEIRO = 2"),
         QStringLiteral("update MOV_FINANCEIRO set ID_MOTIVO_FINANC = 12 where ID_FINANCEIRO = 3"),
+        documento(4, "100", QStringLiteral("DT_BAIXA, VL_BAIXA"), QStringLiteral("'2024-03-10', 100")),
+        // The commission of the receipts: document 1's received and open to
+        // payment, document 4's already paid.
+        QStringLiteral("insert into MOV_COMISSAO (TP_REGISTRO, ID_FINANCEIRO, ID_VENDEDOR, ST_RECEBIMENTO, DT_CREDITO, ST_CANCELADA,"
+                       " ST_ENTREGA) values ('2', 1, 10, 'S', '2024-03-10', 'N', 'S')"),
+        QStringLiteral("insert into MOV_COMISSAO (TP_REGISTRO, ID_FINANCEIRO, ID_VENDEDOR, ST_RECEBIMENTO, DT_CREDITO, ST_CANCELADA,"
+                       " ST_ENTREGA, ID_COMISSAO_GERADA) values ('2', 4, 10, 'S', '2024-03-10', 'N', 'S', 5)"),
     });
     commitBaixa();
     abre(1);
     finance::CancelaBaixa(*dm);
+    // Nothing was received after all: the posting that said so goes, and the
+    // next posting run posts the installment open. A paid one stays.
+    EXPECT_EQ(le(QStringLiteral("select count(*) from mov_comissao where id_financeiro = 1")), QStringLiteral("0"));
+    abre(4);
+    finance::CancelaBaixa(*dm);
+    EXPECT_EQ(le(QStringLiteral("select count(*) from mov_comissao where id_financeiro = 4")), QStringLiteral("1"));
+    abre(1);
     EXPECT_EQ(le(QStringLiteral("select coalesce(cast(dt_baixa as varchar(10)), '-') || coalesce(cast(dt_extrato as varchar(10)), '-')"
                                 " from mov_financeiro where id_financeiro = 1")),
               QStringLiteral("--"));
@@ -358,7 +372,7 @@ TEST_F(BaixaFinanceiro, CancellingClearsTheDatesAndLogsTheOldOne)
         EXPECT_TRUE(recusa([&] { finance::CancelaBaixa(*dm); })) << id;
         EXPECT_EQ(le(QStringLiteral("select dt_baixa from mov_financeiro where id_financeiro = %1").arg(id)), QStringLiteral("10/03/2024"));
     }
-    EXPECT_EQ(le(QStringLiteral("select count(*) from mov_log_controle")), QStringLiteral("1"));
+    EXPECT_EQ(le(QStringLiteral("select count(*) from mov_log_controle")), QStringLiteral("2"));
 }
 
 TEST_F(BaixaFinanceiro, SecondMovementForOneDocumentIsRefused)
