@@ -439,10 +439,23 @@ TEST_F(ServerTest, ConcurrentSavesOfTheLargestKeyPlusOneKeepOnlyTheSuccessfulOne
                                + QStringLiteral(" group by NM_PESSOA having count(distinct rdb$db_key) > 1)")),
               0)
         << "a save reported as failed left its row beside the one saved again";
-    EXPECT_EQ(count(a, ta, QStringLiteral("select count(*) from (select ID_PESSOA from CAD_PESSOA group by ID_PESSOA "
-                                          "having count(distinct rdb$db_key) > 1)")),
-              0)
-        << "a key stored twice";
+    // The key is the table's primary key: a key stored twice stays, while a
+    // record the scan met twice is gone once the collector is done, so the
+    // count is read again in new transactions for a few seconds.
+    const auto chaveRepetida = [&] {
+        int repetidas = 0;
+        for (int vez = 0; vez < 10; ++vez) {
+            Transaction nova(&a);
+            repetidas = count(a, nova, QStringLiteral("select count(*) from (select ID_PESSOA from CAD_PESSOA group by ID_PESSOA "
+                                                      "having count(distinct rdb$db_key) > 1)"));
+            nova.rollback();
+            if (repetidas == 0)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        }
+        return repetidas;
+    };
+    EXPECT_EQ(chaveRepetida(), 0) << "a key stored twice";
     Query names(&a, &ta);
     names.setSql(QStringLiteral("select NM_PESSOA") + ours);
     names.open();
