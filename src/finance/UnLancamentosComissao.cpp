@@ -107,6 +107,7 @@ struct Documento {
     QString nomeCliente;
     Decimal total, base;
     QString pagar, entrega;
+    bool temLancamentos = false;  // some posting already made: post only what is missing
 };
 
 // The period's parameters; the condition on the company (in `coluna`) when
@@ -143,6 +144,8 @@ std::vector<Documento> documentosDoPeriodo(Transaction& tr, const PeriodoLancame
                        "mc.ds_serie_nf, mc.nr_nota_fiscal, mc.dt_emissao, mc.id_destinatario_remetente, mc.vl_total_nf, "
                        "mc.vl_produtos, mc.vl_desconto, mc.id_situacao_orcamento, tno.st_comissao_pagar, tno.st_verifica_fase, "
                        "fase.st_pagar_comissao, cli.nm_pesquisa, "
+                       "iif(exists (select 1 from mov_comissao c where c.id_nf_comercio = mc.id_nf_comercio), 1, 0) "
+                       "as tem_lancamentos, "
                        "(select coalesce(sum(i.qt_produto * i.vl_frete_unit), 0) from mov_nf_comercio_item i "
                        " where i.id_nf_comercio = mc.id_nf_comercio and i.st_frete_incluso = 'S') as vl_frete_incluso "
                        "from mov_nf_comercio mc inner join tab_nat_operacao tno on (tno.id_nat_operacao = mc.id_nat_operacao) "
@@ -163,6 +166,7 @@ std::vector<Documento> documentosDoPeriodo(Transaction& tr, const PeriodoLancame
     for (; !r.eof(); r.next()) {
         Documento d;
         d.id = r["ID_NF_COMERCIO"].asInteger();
+        d.temLancamentos = r["TEM_LANCAMENTOS"].asInteger() != 0;
         d.idEmpresa = r["ID_EMPRESA"].value();
         for (int s = 0; s < 5; ++s) {
             d.vagas[s].vendedor = r[QStringLiteral("ID_VENDEDOR%1").arg(QLatin1String(sufixo[s]))].asInteger();
@@ -195,10 +199,11 @@ void lancaDocumento(Transaction& tr, const Documento& d, ResultadoLancamentoComi
 {
     std::set<std::pair<int, int>> faturados;  // (seller, 0)
     std::set<std::pair<int, int>> recebidos;  // (seller, installment)
-    for (Rows e = platform::db::open(tr,
-                                     QStringLiteral("select tp_registro, id_vendedor, id_financeiro from mov_comissao "
-                                                    "where id_nf_comercio = :id"),
-                                     {{"id", d.id}});
+    for (Rows e = d.temLancamentos ? platform::db::open(tr,
+                                                        QStringLiteral("select tp_registro, id_vendedor, id_financeiro from "
+                                                                       "mov_comissao where id_nf_comercio = :id"),
+                                                        {{"id", d.id}})
+                                   : Rows();
          !e.eof(); e.next()) {
         const int vendedor = e[1].isNull() ? 0 : e[1].asInteger();
         if (e[0].asString().trimmed() == QLatin1String("1"))
